@@ -1,0 +1,24 @@
+// Little-endian fields in byte buffers (files and messages are little-endian throughout).
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+inline uint16_t LoadLe16(const void* p) {
+  const auto* b = static_cast<const uint8_t*>(p);
+  return uint16_t(b[0] | b[1] << 8);
+}
+inline uint32_t LoadLe32(const void* p) {
+  const auto* b = static_cast<const uint8_t*>(p);
+  return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+inline int32_t LoadLeI32(const void* p) { return static_cast<int32_t>(LoadLe32(p)); }
+inline void StoreLe16(void* p, uint16_t v) {
+  auto* b = static_cast<uint8_t*>(p);
+  b[0] = uint8_t(v);
+  b[1] = uint8_t(v >> 8);
+}
+inline void StoreLe32(void* p, uint32_t v) {
+  auto* b = static_cast<uint8_t*>(p);
+  for (int i = 0; i < 4; ++i) b[i] = uint8_t(v >> (8 * i));
+}

@@ -1,0 +1,13 @@
+// Small data tables: a file of a 4-byte record count followed by packed fixed-size records.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+enum class RecordFileResult { Loaded, Missing, Malformed };
+
+// Reads the whole table at `path` into `records` (count × recordSize bytes). A negative count,
+// or a file shorter than its count announces, is Malformed: it is logged with `tableName` and
+// `records` is left empty, so a bad file is never half used.
+RecordFileResult ReadRecordFile(const std::string& path, size_t recordSize, std::string& records,
+                                const char* tableName);
