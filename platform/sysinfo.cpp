@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "platform/codepage.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -72,7 +73,9 @@ void ShowMessageBox(const std::string& text) {
     messageBoxHook(text);
     return;
   }
-  std::fprintf(stderr, "%s\n", text.c_str());
+  const std::u16string wide = MultiByteToWide(
+      SystemLocaleIsSimplifiedChinese() ? kCodePageGbk : kCodePageBig5, text);
+  std::fprintf(stderr, "%s\n", WideToMultiByte(kCodePageUtf8, wide).c_str());
 }
 
 void SetMessageBoxHook(void (*hook)(const std::string& text)) { messageBoxHook = hook; }

@@ -31,8 +31,9 @@ void SetProgramVersionOverride(std::optional<std::string> version);
 // Total physical memory in KiB.
 uint64_t PhysicalMemoryKiB();
 
-// A modal message to the player. Until a display exists this goes to stderr; the display layer
-// installs its own. The text is GBK.
+// A modal message to the player. Until a display exists this goes to stderr (as UTF-8); the
+// display layer installs its own. The text is in the system code page, as the client's display
+// wrappers produce it: GBK on a simplified-Chinese system, Big5 on any other.
 void ShowMessageBox(const std::string& text);
 void SetMessageBoxHook(void (*hook)(const std::string& text));
 

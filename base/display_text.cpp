@@ -1,0 +1,53 @@
+#include "base/display_text.h"
+
+#include <cstdio>
+
+#include "platform/codepage.h"
+#include "platform/sysinfo.h"
+
+// Simplified forms are mapped in GBK after the code-page conversion, traditional ones before it:
+// both code pages hold the traditional forms, only GBK the simplified ones.
+std::string TGBBIG5Convert::Big5ToGB(std::string_view big5) {
+  std::u16string wide = platform::MultiByteToWide(platform::kCodePageBig5, big5);
+  return platform::MapToSimplified(platform::WideToMultiByte(platform::kCodePageGbk, wide));
+}
+
+std::string TGBBIG5Convert::GBToBig5(std::string_view gb) {
+  std::string traditional = platform::MapToTraditional(gb);
+  std::u16string wide = platform::MultiByteToWide(platform::kCodePageGbk, traditional);
+  return platform::WideToMultiByte(platform::kCodePageBig5, wide);
+}
+
+bool DetectSimplifiedLocale() {
+  SimplifiedLocale = platform::SystemLocaleIsSimplifiedChinese();
+  return SimplifiedLocale;
+}
+
+std::string ToDisplayText(std::string_view text) {
+  return SimplifiedLocale ? std::string(text) : TGBBIG5Convert::GBToBig5(text);
+}
+
+std::string ToDisplayPChar(std::string_view text) {
+  return ToDisplayText(text);
+}
+
+std::string Big5TextToGB(std::string_view text) {
+  return TGBBIG5Convert::Big5ToGB(text);
+}
+
+// The text is digits and punctuation only, the same bytes in Big5 and GBK, so it needs no
+// conversion back on a traditional system.
+std::string DateTimeToText(const platform::LocalTime& time) {
+  char text[64];
+  if (time.hour == 0 && time.minute == 0 && time.second == 0 && time.millisecond == 0) {
+    std::snprintf(text, sizeof text, "%d-%d-%d", time.year, time.month, time.day);
+  } else {
+    std::snprintf(text, sizeof text, "%d-%d-%d %d:%02d:%02d", time.year, time.month, time.day,
+                  time.hour, time.minute, time.second);
+  }
+  return text;
+}
+
+void ShowDisplayMessage(std::string_view text) {
+  platform::ShowMessageBox(ToDisplayPChar(text));
+}
