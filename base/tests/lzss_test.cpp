@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "tests/support/bytes.h"
@@ -30,6 +32,9 @@ struct DecodeCase {
   int32_t capacity;
   std::string expected;
 };
+// Cases print as their name, so test names stay short and stable.
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class LzssDecodeTest : public testing::TestWithParam<DecodeCase> {};
 

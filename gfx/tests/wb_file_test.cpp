@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -74,6 +76,9 @@ struct NameBlockCase {
   std::vector<std::string> sorted;  // the names in entry order
   std::vector<std::string> absent;
 };
+// Cases print as their name, so test names stay short and stable.
+void PrintTo(const NameBlockCase& c, std::ostream* os) { *os << c.name; }
+
 
 class NameBlockTest : public MrgFileTest, public testing::WithParamInterface<NameBlockCase> {};
 
@@ -117,6 +122,9 @@ struct MalformedCase {
   const char* name;
   std::string bytes;
 };
+// Cases print as their name, so test names stay short and stable.
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
 
 class MalformedArchiveTest : public MrgFileTest,
                              public testing::WithParamInterface<MalformedCase> {};

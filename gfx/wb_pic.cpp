@@ -1,0 +1,222 @@
+#include "gfx/wb_pic.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+
+#include "base/errors.h"
+#include "gfx/mouse_over.h"
+#include "gfx/pixel_routines.h"
+
+namespace {
+
+// The part of a source rectangle that is drawn, and where its top-left pixel lands.
+struct Clipped {
+  Rect source;
+  int32_t x, y;
+};
+
+// V = R within (R.left - x, R.top - y, R.left - x + dest width, R.top - y + dest height), and
+// within the source picture too, so a careless rectangle never reads outside it. 64-bit
+// arithmetic keeps far-off positions from overflowing.
+std::optional<Clipped> Clip(const Twb_MemSur& dest, int32_t x, int32_t y, const Twb_MemSur& source,
+                            const Rect& r) {
+  if (source.Pixels == nullptr) return std::nullopt;
+  const int64_t left = std::max<int64_t>({r.left, int64_t(r.left) - x, 0});
+  const int64_t top = std::max<int64_t>({r.top, int64_t(r.top) - y, 0});
+  const int64_t right =
+      std::min<int64_t>({r.right, int64_t(r.left) - x + dest.Width, source.Width});
+  const int64_t bottom =
+      std::min<int64_t>({r.bottom, int64_t(r.top) - y + dest.Height, source.Height});
+  if (right <= left || bottom <= top) return std::nullopt;
+  const Rect v{int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)};
+  return Clipped{v, int32_t(x + left - r.left), int32_t(y + top - r.top)};
+}
+
+Rect Whole(const Twb_MemSur& pic) {
+  return Rect{0, 0, pic.Width, pic.Height};
+}
+
+bool Keyed(const Twb_MemSur& source, uint8_t mode) {
+  return (mode & source.KeyFlag) != 0;
+}
+
+// The key of the arithmetic modes: without a keyed draw, pure black is left out.
+uint16_t ArithmeticKey(const Twb_MemSur& source, uint8_t mode) {
+  return Keyed(source, mode) ? source.ColorKey : 0;
+}
+
+}  // namespace
+
+Twb_MemSur::~Twb_MemSur() {
+  if (Allocated) delete[] Pixels;
+}
+
+void Twb_MemSur::AllocatePixels(int32_t w, int32_t h) {
+  // Four spare pixels after the last row; see the class comment of Twb_PlainPic.
+  const int64_t pixels = int64_t(w) * h + 4;
+  if (w < 0 || h < 0 || pixels * 2 > INT32_MAX) throw RangeError("picture size out of range");
+  if (Allocated) delete[] Pixels;
+  Pixels = nullptr;  // should the allocation fail, the picture has no pixels rather than freed ones
+  Allocated = 0;
+  Pixels = new uint16_t[size_t(pixels)];
+  Allocated = 1;
+  Width = w;
+  Height = h;
+  Pitch = 2 * w;
+}
+
+void Twb_MemSur::SetKeyFlag(uint8_t flag) {
+  KeyFlag = flag;
+}
+
+void Twb_MemSur::SetColorKey(uint16_t colour) {
+  ColorKey = colour;
+}
+
+bool Twb_MemSur::PixelIs(int32_t x, int32_t y, uint16_t colour) const {
+  if (x < 0 || y < 0 || x >= Width || y >= Height || Pixels == nullptr) return true;
+  const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const char*>(Pixels) +
+                                                      intptr_t(Pitch) * y);
+  return row[x] == colour;
+}
+
+bool Twb_MemSur::PixelIsChecker(int32_t x, int32_t y, uint16_t colour) const {
+  if (((uint32_t(x) + uint32_t(y)) & 1) == 0) return true;
+  return PixelIs(x, y, colour);
+}
+
+namespace {
+
+void RequirePixels(const Twb_MemSur& dest) {
+  if (!dest.Allocated || dest.Pixels == nullptr) throw std::runtime_error("memory not load");
+}
+
+// Checks the destination, clips and hands the drawn part to draw(clipped); answers the clipped
+// part, if any.
+template <class Draw>
+std::optional<Clipped> ClipAndDraw(Twb_MemSur& dest, int32_t x, int32_t y, const Twb_MemSur& source,
+                                   const Rect& r, Draw draw) {
+  RequirePixels(dest);
+  const std::optional<Clipped> c = Clip(dest, x, y, source, r);
+  if (c) draw(*c);
+  return c;
+}
+
+std::optional<Clipped> Copy(Twb_MemSur& dest, int32_t x, int32_t y, const Twb_MemSur& source,
+                            const Rect& r, uint8_t mode) {
+  return ClipAndDraw(dest, x, y, source, r, [&](const Clipped& c) {
+    if (Keyed(source, mode)) {
+      MmxBlitKeyed(source.Pixels, dest.Pixels, c.source, c.x, c.y, source.ColorKey, source.Pitch,
+                   dest.Pitch);
+      return;
+    }
+    const size_t bytes = size_t(c.source.Width()) * 2;
+    for (int32_t row = 0; row < c.source.Height(); ++row) {
+      const char* from = reinterpret_cast<const char*>(source.Pixels) +
+                         intptr_t(source.Pitch) * (c.source.top + row) + 2 * c.source.left;
+      char* to =
+          reinterpret_cast<char*>(dest.Pixels) + intptr_t(dest.Pitch) * (c.y + row) + 2 * c.x;
+      std::memmove(to, from, bytes);
+    }
+  });
+}
+
+}  // namespace
+
+void Twb_PlainPic::FromBGR24(const uint8_t* buffer) {
+  const size_t count = size_t(Width) * Height;
+  for (size_t i = 0; i < count; ++i, buffer += 3) {
+    Pixels[i] = uint16_t((buffer[0] >> 3) | ((buffer[1] >> 2) << 5) | ((buffer[2] >> 3) << 11));
+  }
+}
+
+void Twb_PlainPic::DrawTo(int32_t x, int32_t y, const Twb_MemSur& source, uint8_t mode) {
+  Copy(*this, x, y, source, Whole(source), mode);
+}
+
+void Twb_PlainPic::DrawRectTo(int32_t x, int32_t y, const Twb_MemSur& source,
+                              const Rect& sourceRect, uint8_t mode) {
+  Copy(*this, x, y, source, sourceRect, mode);
+}
+
+void Twb_PlainPic::DrawHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
+                             const Twb_MemSur& source, uint8_t mode) {
+  const std::optional<Clipped> c = Copy(*this, x, y, source, Whole(source), mode);
+  if (!c) return;
+  // The mouse point in source coordinates must lie in the drawn part and, for a keyed draw, on
+  // a pixel that is not transparent.
+  const int32_t sx = mouseX - x, sy = mouseY - y;
+  const Rect& v = c->source;
+  if (sx < v.left || sx >= v.right || sy < v.top || sy >= v.bottom) return;
+  if (Keyed(source, mode) && source.PixelIs(sx, sy, source.ColorKey)) return;
+  MouseOver = owner;
+}
+
+void Twb_PlainPic::DrawBrightTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t colour) {
+  DrawBrightRectTo(x, y, source, Whole(source), colour);
+}
+
+void Twb_PlainPic::DrawBrightRectTo(int32_t x, int32_t y, const Twb_MemSur& source,
+                                    const Rect& sourceRect, uint16_t colour) {
+  ClipAndDraw(*this, x, y, source, sourceRect, [&](const Clipped& c) {
+    MmxBlitTintKeyed(source.Pixels, Pixels, c.source, c.x, c.y, source.ColorKey, colour,
+                     source.Pitch, Pitch);
+  });
+}
+
+void Twb_PlainPic::DrawAdditiveTo(int32_t x, int32_t y, const Twb_MemSur& source, uint8_t mode) {
+  DrawAdditiveRectTo(x, y, source, Whole(source), mode);
+}
+
+void Twb_PlainPic::DrawAdditiveRectTo(int32_t x, int32_t y, const Twb_MemSur& source,
+                                      const Rect& sourceRect, uint8_t mode) {
+  ClipAndDraw(*this, x, y, source, sourceRect, [&](const Clipped& c) {
+    MmxBlitAdditiveKeyed(source.Pixels, Pixels, c.source, c.x, c.y, ArithmeticKey(source, mode),
+                         source.Pitch, Pitch);
+  });
+}
+
+void Twb_PlainPic::DrawAlphaTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t level,
+                               uint8_t mode) {
+  DrawAlphaRectTo(x, y, source, level, Whole(source), mode);
+}
+
+void Twb_PlainPic::DrawAlphaRectTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t level,
+                                   const Rect& sourceRect, uint8_t mode) {
+  ClipAndDraw(*this, x, y, source, sourceRect, [&](const Clipped& c) {
+    MmxBlitAlphaKeyed(source.Pixels, Pixels, c.source, c.x, c.y, level, ArithmeticKey(source, mode),
+                      source.Pitch, Pitch);
+  });
+}
+
+void Twb_PlainPic::DrawScaledTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t level,
+                                uint8_t mode) {
+  DrawScaledRectTo(x, y, source, level, Whole(source), mode);
+}
+
+void Twb_PlainPic::DrawScaledRectTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t level,
+                                    const Rect& sourceRect, uint8_t mode) {
+  ClipAndDraw(*this, x, y, source, sourceRect, [&](const Clipped& c) {
+    MmxBlitScaledKeyed(source.Pixels, Pixels, c.source, c.x, c.y, level,
+                       ArithmeticKey(source, mode), source.Pitch, Pitch);
+  });
+}
+
+// The phase of the clipped destination position keeps the pattern fixed on the destination.
+void Twb_PlainPic::DrawCheckerTo(int32_t x, int32_t y, const Twb_MemSur& source) {
+  ClipAndDraw(*this, x, y, source, Whole(source), [&](const Clipped& c) {
+    MmxBlitCheckerKeyed(source.Pixels, Pixels, c.source, c.x, c.y, 0, source.Pitch, Pitch,
+                        (c.x + c.y) & 1);
+  });
+}
+
+void Twb_PlainPic::DrawCheckerBrightTo(int32_t x, int32_t y, const Twb_MemSur& source,
+                                       uint16_t colour) {
+  ClipAndDraw(*this, x, y, source, Whole(source), [&](const Clipped& c) {
+    MmxBlitTintCheckerKeyed(source.Pixels, Pixels, c.source, c.x, c.y, 0, colour, source.Pitch,
+                            Pitch, (c.x + c.y) & 1);
+  });
+}

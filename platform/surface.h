@@ -1,0 +1,59 @@
+// An off-screen 16-bit surface in ordinary memory, standing in for the display's off-screen
+// surfaces: pixels are locked for writing and blitted, optionally colour-keyed, onto another
+// surface with clipping.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/rect.h"
+
+namespace platform {
+
+enum class PixelFormat : uint8_t { kRgb565, kRgb555 };
+
+struct LockedPixels {
+  uint16_t* pixels = nullptr;
+  int32_t pitch = 0;  // bytes from one row to the next
+};
+
+class Surface {
+ public:
+  // The contents start black. Width and height below 1 are taken as 1.
+  Surface(int32_t width, int32_t height, PixelFormat format = PixelFormat::kRgb565);
+  ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  int32_t Pitch() const { return pitch_; }
+  PixelFormat Format() const { return format_; }
+
+  // The source colour key used by keyed blits from this surface.
+  void SetColorKey(uint16_t key) { colorKey_ = key; }
+  uint16_t ColorKey() const { return colorKey_; }
+
+  // Direct access to the pixels until Unlock. Blits onto or from a locked surface are refused.
+  LockedPixels Lock();
+  void Unlock();
+  bool Locked() const { return locked_; }
+
+  // Copies sourceRect of source so that its top-left corner lands at (x, y), clipped to both
+  // surfaces; when keyed, source pixels equal to the source's colour key are left out.
+  // False when refused (a surface is locked or the formats differ).
+  bool Blit(int32_t x, int32_t y, const Surface& source, const Rect& sourceRect, bool keyed);
+
+  // Sets every pixel of the rectangle (clipped to the surface) to colour. False while locked.
+  bool Fill(const Rect& rect, uint16_t colour);
+  bool Fill(uint16_t colour) { return Fill(Rect{0, 0, width_, height_}, colour); }
+
+ private:
+  int32_t width_, height_, pitch_;
+  PixelFormat format_;
+  uint16_t colorKey_ = 0;
+  bool locked_ = false;
+  std::unique_ptr<uint16_t[]> pixels_;
+};
+
+}  // namespace platform
