@@ -1,0 +1,87 @@
+// The transport's hot paths: frames through the wire both ways, the body codec, and the pump's
+// per-tick step.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "base/globals.h"
+#include "net/commute.h"
+#include "net/net_common.h"
+#include "net/session_key.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/net_peer.h"
+
+namespace {
+
+// One request framed and enciphered as the pump does it, and one server message of the same
+// size cut from the received bytes, deciphered, split and queued, per iteration.
+void BM_FramesThroughTheWire(benchmark::State& state) {
+  DeriveSessionKey("bnch");
+  Twb_Commute commute;
+  commute.ReceiveBytes(NetPeer::ServerFrame(60, "gone"));  // past the first-message state
+  const size_t size = size_t(state.range(0));
+  const std::string request = "\x06" + std::string(size - 1, 'r');
+  const std::string serverFrame = NetPeer::ServerFrame(6, std::string(size - 1, 's'));
+  for (auto _ : state) {
+    std::string sent = Twb_Commute::Encipher(Twb_Commute::FrameMessage(request));
+    benchmark::DoNotOptimize(sent);
+    commute.ReceiveBytes(serverFrame);
+    commute.receivedCodes.pop_front();
+    commute.receivedBodies.pop_front();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(int64_t(state.iterations() * (request.size() + serverFrame.size())));
+  FreeAllGlobals();
+}
+BENCHMARK(BM_FramesThroughTheWire)->Arg(16)->Arg(200)->Arg(4000);
+
+// A body of mixed fields written with the shared writer and read back.
+void BM_BodyCodec(benchmark::State& state) {
+  TNetCommon_Write& w = SharedNetWriter();
+  TNetCommon_Read r;
+  const std::string name = "江湖少侠";
+  for (auto _ : state) {
+    w.Clear();
+    w.WriteByte(193);
+    w.WriteByte(7);
+    for (int i = 0; i < 8; ++i) {
+      w.WriteWord(uint16_t(i));
+      w.WriteInt(i * 1000);
+      w.WriteStr(name);
+    }
+    r.SetData(w.GetData());
+    int64_t sum = r.ReadByte() + r.ReadByte();
+    for (int i = 0; i < 8; ++i) {
+      sum += r.ReadWord() + r.ReadInt();
+      sum += int64_t(r.ReadStr().size());
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations());
+  FreeAllGlobals();
+}
+BENCHMARK(BM_BodyCodec);
+
+// One main-loop tick of the send road with a chat line and a walk queued: the pump step and
+// the flush (no socket: the frames collect in the pending output, which a reset empties).
+void BM_PumpTick(benchmark::State& state) {
+  FakeClock clock;
+  DeriveSessionKey("pump");
+  Twb_Commute commute;
+  const std::string chat = "\x02\x01" + std::string(40, 'c');
+  const std::string walk = "\x06" + std::string(11, 'w');
+  for (auto _ : state) {
+    commute.Send(chat);
+    commute.Send(walk);
+    commute.PumpSend();
+    commute.Flush();
+    clock.Advance(200);
+    commute.ResetForNewConnection();
+    commute.normalQueue.clear();
+  }
+  state.SetItemsProcessed(state.iterations());
+  FreeAllGlobals();
+}
+BENCHMARK(BM_PumpTick);
+
+}  // namespace

@@ -1,0 +1,67 @@
+// A non-blocking TCP client socket whose events arrive on the thread that polls it.
+//
+// The client was written against socket components that report connect, read, disconnect and
+// error events through the window message loop. Here the main loop calls Poll once per tick
+// (or waits in it), and every event handler runs inside that call. Opening starts a
+// non-blocking connect; its outcome is reported by a later Poll, never from inside Open, so a
+// caller may install its handlers right after opening.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class SocketErrorKind { Lookup, Connect, Read, Send };
+
+class ClientSocket {
+ public:
+  ClientSocket() = default;
+  ~ClientSocket();  // closes without raising events
+  ClientSocket(const ClientSocket&) = delete;
+  ClientSocket& operator=(const ClientSocket&) = delete;
+
+  std::function<void()> onConnect;
+  std::function<void()> onDisconnect;
+  std::function<void()> onRead;
+  // code: an errno value, or the resolver's code for a failed lookup. A socket that fails
+  // while connected raises the error event and then the disconnect event.
+  std::function<void(SocketErrorKind kind, int code)> onError;
+
+  // Starts connecting; an open socket is closed first. A failure shows up as an error event
+  // at the next Poll.
+  void Open(const std::string& address, int port);
+  // Closes the socket; a connected one raises the disconnect event first.
+  void Close();
+  bool Active() const { return state_ != State::Closed; }
+  bool Connected() const { return state_ == State::Connected; }
+
+  // Waits up to timeoutMs for something to happen and raises the events that are due.
+  void Poll(int timeoutMs = 0);
+
+  // Answers the bytes the system took (0 when its buffer is full) or -1 when the socket is not
+  // connected or the send failed; a failure closes the socket and its events follow at the
+  // next Poll.
+  long SendBuf(const char* data, size_t size);
+  // Every byte that can be read now without waiting.
+  std::string ReceiveText();
+  // Waits until a send can take bytes; false when the time ran out or the socket is gone.
+  bool WaitWritable(int timeoutMs);
+  // The peer's address in dotted form while connected, else an empty text.
+  std::string RemoteAddress() const;
+
+ private:
+  enum class State { Closed, Failed, Connecting, Connected };
+  void Fail(SocketErrorKind kind, int code);
+  void Drop();  // closes the descriptor, keeps the handlers
+
+  int fd_ = -1;
+  State state_ = State::Closed;
+  // A failure waiting to be reported by the next Poll (state Failed).
+  SocketErrorKind failKind_ = SocketErrorKind::Connect;
+  int failCode_ = 0;
+  bool wasConnected_ = false;
+};
+
+}  // namespace platform
