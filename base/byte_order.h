@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 inline uint16_t LoadLe16(const void* p) {
   const auto* b = static_cast<const uint8_t*>(p);
@@ -21,4 +22,12 @@ inline void StoreLe16(void* p, uint16_t v) {
 inline void StoreLe32(void* p, uint32_t v) {
   auto* b = static_cast<uint8_t*>(p);
   for (int i = 0; i < 4; ++i) b[i] = uint8_t(v >> (8 * i));
+}
+
+// A fixed text field of a record: one length byte, then up to width - 1 characters. A length
+// byte beyond the field is cut to the field.
+inline std::string LoadFieldText(const void* field, size_t width) {
+  const auto* b = static_cast<const uint8_t*>(field);
+  const size_t length = b[0] < width ? b[0] : width - 1;
+  return std::string(reinterpret_cast<const char*>(b + 1), length);
 }

@@ -21,12 +21,6 @@ constexpr size_t kParamTextAt[TEffectTB::kLists] = {652, 913, 1169, 1425};
 constexpr size_t kCountsAt = 1681;
 constexpr size_t kListsAt = 1697, kListBytes = 64, kParamBytes = 8;
 
-// A length-prefixed text field; a length byte beyond the field is cut to the field.
-std::string FieldText(const uint8_t* record, size_t at, size_t width) {
-  const size_t length = std::min<size_t>(record[at], width - 1);
-  return std::string(reinterpret_cast<const char*>(record + at + 1), length);
-}
-
 void CheckList(int list) {
   if (list < 1 || list > TEffectTB::kLists) throw RangeError("TEffectTB: no parameter list");
 }
@@ -47,19 +41,19 @@ int32_t TEffectTB::Group() const {
   return LoadLeI32(bytes_ + kGroupAt);
 }
 std::string TEffectTB::Name() const {
-  return FieldText(bytes_, kNameAt, kNameWidth);
+  return LoadFieldText(bytes_ + kNameAt, kNameWidth);
 }
 // The title's slot is wider than a length byte can span: at most 255 bytes.
 std::string TEffectTB::Title() const {
-  return FieldText(bytes_, kTitleAt, kTitleWidth);
+  return LoadFieldText(bytes_ + kTitleAt, kTitleWidth);
 }
 std::string TEffectTB::StartText() const {
-  return FieldText(bytes_, kStartTextAt, kTextWidth);
+  return LoadFieldText(bytes_ + kStartTextAt, kTextWidth);
 }
 
 std::string TEffectTB::ParamText(int list) const {
   CheckList(list);
-  return FieldText(bytes_, kParamTextAt[list - 1], kTextWidth);
+  return LoadFieldText(bytes_ + kParamTextAt[list - 1], kTextWidth);
 }
 
 int32_t TEffectTB::Count(int list) const {
