@@ -32,6 +32,33 @@ struct RaceCheckpoint {
   uint8_t kind = 255;
 };
 
+// The scene controller's current hall table and the own seat at it (0-based).
+struct HallSeat {
+  uint8_t table = 0;
+  uint8_t seat = 0;
+};
+
+// One entry of the per-role friends list: the name and its mark (the tick "“" chooses the
+// entry for friends talk).
+struct FriendEntry {
+  std::string name;
+  std::string mark;
+};
+
+// The martial-art practice window as the practice request reads it.
+struct DrillWindowState {
+  bool offline = false;  // offline practice: the request leaves the game
+  uint16_t refill = 0;
+};
+
+// The game-master window's fields that keep the last order for the server's answer.
+struct GmOrder {
+  int32_t target = 0;
+  uint8_t command = 0;
+  uint8_t days = 0;
+  std::string text;
+};
+
 class NetGameLink {
  public:
   virtual ~NetGameLink() = default;
@@ -67,6 +94,58 @@ class NetGameLink {
   virtual void AddNotice(const std::string& /*text*/, int32_t /*colour*/) {}
   virtual void AddLogLine(const std::string& /*text*/, int32_t /*channel*/, int32_t /*flag*/,
                           int32_t /*speaker*/) {}
+
+  // Read and told by the single-code requests.
+  virtual bool BankLocked() const { return false; }  // the own role's bank-lock flag is 1
+  // The scene controller's scene mode (2 while a battle is shown).
+  virtual int32_t SceneMode() const { return 0; }
+  virtual std::vector<FriendEntry> Friends() const { return {}; }
+  // The id of the known player whose name equals `name` ignoring case; -1 when none.
+  virtual int32_t PlayerIdByName(const std::string& /*name*/) const { return -1; }
+  // The ids of the other men at most `dx` pixels left or right and `dy` up or down of the own
+  // man, at most `limit` of them.
+  virtual std::vector<int32_t> ManIdsAround(int32_t /*dx*/, int32_t /*dy*/,
+                                            size_t /*limit*/) const {
+    return {};
+  }
+  // A number 0..n-1 of the shared pseudo-random generator.
+  virtual int32_t Random(int32_t /*n*/) { return 0; }
+  virtual void SetToolKind(uint16_t /*item*/) {}
+  virtual DrillWindowState DrillWindow() const { return {}; }
+  // Takes the practice window from the window manager, frees it and clears its global.
+  virtual void FreeDrillWindow() {}
+  virtual void SetQuitFlag() {}
+  // The headquarters layout editor's editing-mode flag.
+  virtual bool LayoutEditing() const { return false; }
+  virtual void KeepGmOrder(const GmOrder& /*order*/) {}
+  // Ends the scene controller's running scripted effect.
+  virtual void FinishSceneEffect() {}
+
+  // Read and kept by the family requests.
+  // The own role's ten-entry mercenary table: each entry's id, 0 for an empty entry.
+  virtual std::array<int32_t, 10> MercenaryIds() const { return {}; }
+  // The stage controller keeps the pet backpack lists (sub-code 29 the first, 28 the second)
+  // and the pet life-skill text for the server's answers.
+  virtual void KeepPetBankList(uint8_t /*sub*/, const std::string& /*data*/) {}
+  virtual void KeepPetLifeSkillText(const std::string& /*text*/) {}
+  virtual HallSeat OwnHallSeat() const { return {}; }
+  // The two own-role values the catch-game score report is keyed with.
+  virtual std::array<int32_t, 2> CatchGameKeyValues() const { return {}; }
+  virtual bool StudyWindowOpen() const { return false; }
+  // The own role's pending travel item (0 none) and its chosen remembered place; the command
+  // panel's place slot.
+  virtual uint8_t PendingTravelItem() const { return 0; }
+  virtual void ClearPendingTravelItem() {}
+  virtual uint8_t ChosenTravelPlace() const { return 0; }
+  virtual uint8_t TravelPlaceSlot() const { return 0; }
+  // The command panel's mark of a running sea headquarters war.
+  virtual bool HeadquartersWarMarked() const { return false; }
+  // The character manager's direct-move mode: its range in 16-pixel cells (0 when off) and
+  // whether a ground cell is free.
+  virtual int32_t DirectMoveRange() const { return 0; }
+  virtual bool GroundCellFree(int32_t /*column*/, int32_t /*row*/) const { return false; }
+  // The control bar keeps the lottery period last asked for.
+  virtual void KeepLottoPeriod(uint16_t /*period*/) {}
 };
 
 inline Global<NetGameLink> GameLink;

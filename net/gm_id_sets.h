@@ -1,0 +1,19 @@
+// The game-master id sets, agreed with the server, that the single-code requests test besides
+// the broad set.
+#pragma once
+
+#include <cstdint>
+
+namespace protocol {
+
+// Game masters whose trade requests are never sent.
+inline bool InTradeGameMasterSet(int32_t id) {
+  return id >= 71 && id <= 300;
+}
+
+// Game masters whose jail orders are also written to the local jail log.
+inline bool InJailLogGameMasterSet(int32_t id) {
+  return id >= 71 && id <= 90;
+}
+
+}  // namespace protocol

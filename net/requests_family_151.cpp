@@ -1,0 +1,168 @@
+// Family 151: mercenaries, the Q-pet's care and shop, pet trade, the pet backpack and life
+// skills, the roaming pet and the little ghost.
+#include <algorithm>
+
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "net/request_bytes.h"
+#include "net/requests_family.h"
+
+namespace {
+
+RequestBytes Pet(uint8_t sub) {
+  RequestBytes request(151);
+  request.Byte(sub);
+  return request;
+}
+
+}  // namespace
+
+void Twb_MsgSender::SendMercenaryName(int32_t mercenaryId, std::string_view name) {
+  const auto ids = Link().MercenaryIds();
+  const auto entry = std::find(ids.begin(), ids.end(), mercenaryId);
+  if (mercenaryId == 0 || entry == ids.end()) return;
+  QueueRequest(Pet(1).Byte(int32_t(entry - ids.begin()) + 1).Text(name).str());
+}
+
+void Twb_MsgSender::SendPetScripted2() {
+  QueueRequest(Pet(2).str());
+}
+void Twb_MsgSender::SendPetScripted3() {
+  QueueRequest(Pet(3).str());
+}
+void Twb_MsgSender::SendMercenaryPick(uint8_t entry) {
+  QueueRequest(Pet(4).Byte(entry).str());
+}
+void Twb_MsgSender::SendMercenaryHire(uint8_t entry) {
+  QueueRequest(Pet(5).Byte(entry).str());
+}
+
+void Twb_MsgSender::SendMercenaryList(int32_t kind, uint16_t value, std::string_view text) {
+  std::string message;
+  if (kind == 1) message = Pet(6).Byte(value).str();
+  if (kind == 0) message = Pet(4).Byte(2).Word(value).Text(text).str();
+  QueueRequest(std::move(message));
+}
+
+void Twb_MsgSender::SendPetStore(int32_t kind, uint8_t pet) {
+  std::string message;
+  if (kind == 1) message = Pet(7).Byte(1).Byte(pet).str();
+  if (kind == 2) message = Pet(7).Byte(2).str();
+  QueueRequest(std::move(message));
+}
+
+void Twb_MsgSender::SendPetRename(std::string_view name) {
+  QueueRequest(Pet(8).Text(name).str());
+}
+void Twb_MsgSender::SendPetService9() {
+  QueueRequest(Pet(9).str());
+}
+void Twb_MsgSender::SendPetService10() {
+  QueueRequest(Pet(10).str());
+}
+void Twb_MsgSender::SendPetCollect(uint8_t pet) {
+  QueueRequest(Pet(11).Byte(pet).str());
+}
+void Twb_MsgSender::SendPetChoice12(uint8_t choice) {
+  QueueRequest(Pet(12).Byte(choice).str());
+}
+void Twb_MsgSender::SendPetFeed(uint16_t item) {
+  QueueRequest(Pet(13).Word(item).str());
+}
+void Twb_MsgSender::SendPetFeed14() {
+  QueueRequest(Pet(14).str());
+}
+void Twb_MsgSender::SendPetFeed15(uint16_t item) {
+  QueueRequest(Pet(15).Word(item).str());
+}
+void Twb_MsgSender::SendPetPunish() {
+  QueueRequest(Pet(16).str());
+}
+void Twb_MsgSender::SendPetScold() {
+  QueueRequest(Pet(17).str());
+}
+void Twb_MsgSender::SendPetPoints(std::string_view points) {
+  QueueRequest(Pet(18).Text(points).str());
+}
+void Twb_MsgSender::SendPetService19() {
+  QueueRequest(Pet(19).str());
+}
+void Twb_MsgSender::SendPetService20() {
+  QueueRequest(Pet(20).str());
+}
+
+void Twb_MsgSender::SendPetTradeRequest(int32_t manId) {
+  QueueRequest(Pet(21).Int(manId).str());
+}
+void Twb_MsgSender::SendPetTradeButton(uint8_t button) {
+  QueueRequest(Pet(22).Byte(button).str());
+}
+void Twb_MsgSender::SendPetTradeItems(uint8_t op, std::string_view records) {
+  QueueRequest(Pet(23).Byte(op).Text(records).str());
+}
+void Twb_MsgSender::SendPetTradeMoney(int32_t amount) {
+  QueueRequest(Pet(24).Int(amount).str());
+}
+void Twb_MsgSender::SendPetListRequest() {
+  QueueRequest(Pet(25).str());
+}
+void Twb_MsgSender::SendMercenaryCommand() {
+  QueueRequest(Pet(26).str());
+}
+void Twb_MsgSender::SendPetSkill(std::string_view choice) {
+  QueueRequest(Pet(27).Text(choice).str());
+}
+
+void Twb_MsgSender::SendPetBankCommand(uint8_t sub, std::string_view records, int32_t amount) {
+  std::string message;
+  if (sub == 28 || sub == 29) {
+    message = Pet(sub).Text(records).str();
+    Link().KeepPetBankList(sub, std::string(records));
+  } else if (sub == 31 || sub == 32) {
+    message = Pet(sub).Int(amount).str();
+  }
+  QueueRequest(std::move(message));
+}
+
+void Twb_MsgSender::SendPetLifeSkillCommand(int32_t kind, int32_t playerId, std::string_view text) {
+  if (kind < 1 || kind > 6) {
+    QueueRequest({});  // refused as an empty request
+    return;
+  }
+  RequestBytes request = Pet(30);
+  request.Byte(kind);
+  if (kind >= 5) request.Int(playerId);
+  if (kind <= 5) {
+    request.Text(text);
+    Link().KeepPetLifeSkillText(std::string(text));
+  }
+  QueueRequest(std::move(request.str()));
+}
+
+void Twb_MsgSender::SendPetRoamStart() {
+  QueueRequest(Pet(35).str());
+}
+void Twb_MsgSender::SendPetRoamReport() {
+  QueueRequest(Pet(34).str());
+}
+void Twb_MsgSender::SendPetScriptedRequest() {
+  QueueRequest(Pet(33).str());
+}
+
+void Twb_MsgSender::SendDevilName(uint8_t sub, std::string_view name) {
+  QueueRequest(sub == 40 || sub == 42 ? Pet(sub).Text(name).str() : std::string());
+}
+void Twb_MsgSender::SendDevilCommand(uint8_t sub) {
+  QueueRequest(sub == 41 ? Pet(41).str() : std::string());
+}
+void Twb_MsgSender::SendDevilItem(const ItemTriple& item) {
+  RequestBytes request = Pet(43);
+  QueueRequest(AppendItem(request, item).str());
+}
+
+void Twb_MsgSender::SendEquipCommand(uint8_t sub, std::string_view action, uint8_t a, uint8_t b) {
+  std::string message;
+  if (sub == 44 || sub == 46) message = Pet(sub).str();
+  if (sub == 45) message = Pet(45).Text(action).Byte(a).Byte(b).str();
+  QueueRequest(std::move(message));
+}

@@ -1,0 +1,211 @@
+// Work, martial-arts, rebirth, item, composition, firework and roaming-monster requests.
+#include <iterator>
+
+#include "base/errors.h"
+#include "net/commute.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "net/request_bytes.h"
+#include "net/request_checks.h"
+
+namespace {
+
+constexpr uint16_t kFirstFireworkItem = 37006;
+constexpr int32_t kFireworkReachX = 500, kFireworkReachY = 400;
+
+// What follows [147][sub] for each sub-code.
+enum class ComposeLayout : uint8_t { CodeOnly, None, Text, Recipe, Value, ValueText, FlagText };
+
+ComposeLayout ComposeLayoutOf(uint8_t sub) {
+  using L = ComposeLayout;
+  static constexpr ComposeLayout kLayouts[16] = {
+      L::CodeOnly,  L::None, L::Text, L::Recipe,   L::Value,    L::ValueText, L::Value, L::None,
+      L::ValueText, L::Text, L::Text, L::FlagText, L::FlagText, L::Text,      L::Text,  L::Text,
+  };
+  return sub < std::size(kLayouts) ? kLayouts[sub] : L::CodeOnly;
+}
+
+// The school byte the rebirth request writes for a choice; -1 writes none.
+int32_t RebirthSchoolByte(int32_t choice) {
+  static constexpr struct {
+    int32_t choice, written;
+  } kMapped[] = {{1, -1}, {2, 1}, {5, 2},  {6, 5},   {7, 6},
+                 {8, 7},  {9, 8}, {10, 9}, {11, 10}, {12, 11}};
+  for (const auto& m : kMapped) {
+    if (m.choice == choice) return m.written;
+  }
+  return choice;
+}
+
+void AppendMonsterIds(RequestBytes& request, const std::vector<uint16_t>& ids) {
+  for (uint16_t id : ids) request.Word(id);
+}
+
+}  // namespace
+
+void Twb_MsgSender::SendWorkAction(uint8_t kind, uint8_t type, uint8_t a, uint16_t b, uint16_t c,
+                                   uint8_t d) {
+  RequestBytes request(90);
+  request.Raw32(NextSequence()).Byte(kind).Byte(type).Byte(a).Word(b).Word(c).Byte(d);
+  AppendCheckByte(request);
+  QueueRequest(std::move(request.str()));
+}
+
+void Twb_MsgSender::SendWorkValue(uint8_t a, uint16_t b) {
+  QueueRequest(RequestBytes(91).Byte(a).Word(b).str());
+}
+
+void Twb_MsgSender::SendWorkSpot(uint8_t a, uint8_t b, uint16_t c, uint16_t d, uint8_t e) {
+  RequestBytes request(92);
+  request.Raw32(NextSequence()).Byte(a).Byte(b).Word(c).Word(d).Byte(e);
+  AppendCheckByte(request);
+  QueueRequest(std::move(request.str()));
+}
+
+void Twb_MsgSender::SendStudyWugon(uint16_t a, uint16_t skill, uint16_t steps) {
+  if (!Link().StudyWindowOpen()) return;
+  RequestBytes request(94);
+  request.Word(a).Word(skill).Word(steps).Raw32(NextSequence());
+  AppendCheckByte(request);
+  QueueRequest(std::move(request.str()));
+}
+
+void Twb_MsgSender::SendReadBook(uint16_t a, uint16_t b, uint8_t c) {
+  QueueRequest(RequestBytes(96).Word(a).Word(b).Byte(c).str());
+}
+
+void Twb_MsgSender::SendUseForce(uint8_t sub, int32_t value) {
+  if (value < 0) throw RangeError("Twb_MsgSender.SendUseForce: negative value");
+  RequestBytes request(98);
+  request.Byte(sub).Raw32(NextSequence());
+  AppendCheckByte(request);
+  if (value != 0) request.Int(value);
+  QueueRequest(std::move(request.str()));
+}
+
+void Twb_MsgSender::SendDrillWugon(uint16_t skill, uint8_t b) {
+  NetGameLink& link = Link();
+  const DrillWindowState window = link.DrillWindow();
+  if (window.offline) {
+    QueueRequest(RequestBytes(49).Byte(131).Word(skill).str());
+    link.SetQuitFlag();
+    SendLogout();
+    Commute->Disconnect();
+    return;
+  }
+  RequestBytes request(99);
+  request.Word(skill).Byte(b).Raw32(NextSequence());
+  AppendCheckByte(request);
+  QueueRequest(std::move(request.Word(window.refill).str()));
+  if (window.refill != 0) link.FreeDrillWindow();
+}
+
+void Twb_MsgSender::SendCompose(uint16_t recipe, uint16_t count, uint16_t value, uint8_t b) {
+  RequestBytes request(27);
+  request.Word(recipe).Raw32(NextSequence());
+  AppendCheckByte(request);
+  QueueRequest(std::move(request.Word(count).Word(value).Byte(b).str()));
+}
+
+void Twb_MsgSender::SendItemAction(uint16_t item, uint16_t slot, uint8_t b) {
+  Link().SetToolKind(item);
+  QueueRequest(RequestBytes(95).Word(item).Word(slot).Byte(b).str());
+}
+
+void Twb_MsgSender::SendComposeRequest(uint8_t sub, uint16_t value, std::string_view text) {
+  RequestBytes request(147);
+  const ComposeLayout layout = ComposeLayoutOf(sub);
+  if (layout != ComposeLayout::CodeOnly) request.Byte(sub);
+  switch (layout) {
+    case ComposeLayout::CodeOnly:
+    case ComposeLayout::None:
+      break;
+    case ComposeLayout::Text:
+      request.Text(text);
+      break;
+    case ComposeLayout::Recipe:
+      request.Word(value).Raw32(NextSequence());
+      AppendCheckByte(request);
+      break;
+    case ComposeLayout::Value:
+      request.Word(value);
+      break;
+    case ComposeLayout::ValueText:
+      request.Word(value).Text(text);
+      break;
+    case ComposeLayout::FlagText:
+      request.Byte(Link().LayoutEditing() ? 0 : 1).Text(text);
+      break;
+  }
+  QueueRequest(std::move(request.str()));
+}
+
+void Twb_MsgSender::SendRebirthAttributes(const uint8_t (&attributes)[7], int32_t schoolChoice) {
+  RequestBytes request(141);
+  for (uint8_t value : attributes) request.Byte(value);
+  const int32_t school = RebirthSchoolByte(schoolChoice);
+  if (school != -1) request.Byte(school);
+  QueueRequest(std::move(request.str()));
+}
+
+void Twb_MsgSender::SendMiniGameResult(uint8_t kind, uint8_t value) {
+  const NetGameLink& link = Link();
+  if (link.BattleRunning() || link.SceneMode() == 2) return;
+  RequestBytes request(110);
+  request.Raw32(NextSequence()).Byte(kind).Byte(value);
+  AppendCheckByte(request);
+  QueueRequest(std::move(request.str()));
+}
+
+void Twb_MsgSender::SendFireworkUse(uint8_t kind, uint16_t item, uint16_t value, uint8_t target,
+                                    std::string_view text) {
+  NetGameLink& link = Link();
+  const OwnManPlace own = link.OwnMan();
+  RequestBytes request(142);
+  request.Byte(kind).Word(item).Word(value).Byte(target).Int(own.x).Int(own.y);
+  request.Byte(1 + link.Random(5)).Byte(item - kFirstFireworkItem);
+  AppendCheckByte(request);
+  const std::vector<int32_t> ids = link.ManIdsAround(kFireworkReachX, kFireworkReachY, 255);
+  request.Byte(int32_t(ids.size()));
+  for (int32_t id : ids) request.Int(id);
+  if (kind == 2) request.Text(text);
+  QueueRequest(std::move(request.str()));
+}
+
+void Twb_MsgSender::SendSkillOnMan(int32_t manId) {
+  QueueRequest(RequestBytes(143).Int(manId).str());
+}
+
+void Twb_MsgSender::SendManOrder154(int32_t manId) {
+  QueueRequest(RequestBytes(154).Int(manId).str());
+}
+
+void Twb_MsgSender::SendDeleteSkill(uint8_t kind, std::string_view password,
+                                    std::string_view secondaryCode, std::string_view skill) {
+  QueueRequest(
+      RequestBytes(106).Byte(kind).TextL1(password).TextL1(secondaryCode).Text(skill).str());
+}
+
+void Twb_MsgSender::SendMapOpen() {
+  QueueRequest(RequestBytes(122).str());
+}
+
+void Twb_MsgSender::SendMonsterMeet(const std::vector<uint16_t>& ids) {
+  RequestBytes request(130);
+  AppendMonsterIds(request, ids);
+  QueueRequest(std::move(request.str()));
+}
+
+void Twb_MsgSender::SendMonsterLeave(const std::vector<uint16_t>& ids) {
+  RequestBytes request(131);
+  AppendMonsterIds(request, ids);
+  QueueRequest(std::move(request.str()));
+}
+
+void Twb_MsgSender::SendFaceChange(uint8_t a, uint8_t b, int32_t kind) {
+  RequestBytes request(145);
+  request.Byte(a).Byte(b).Raw32(NextSequence());
+  AppendCheckByte(request);
+  if (kind >= 1 && kind <= 3) request.Byte(kind);
+  QueueRequest(std::move(request.str()));
+}
