@@ -2,41 +2,30 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "gfx/mouse_over.h"
 #include "gfx/pixel_routines.h"
 
 namespace {
 
-// The part of a source rectangle that is drawn, and where its top-left pixel lands.
-struct Clipped {
-  Rect source;
-  int32_t x, y;
-};
-
-// V = R within (R.left - x, R.top - y, R.left - x + dest width, R.top - y + dest height), and
-// within the source picture too, so a careless rectangle never reads outside it. 64-bit
-// arithmetic keeps far-off positions from overflowing.
-std::optional<Clipped> Clip(const Twb_MemSur& dest, int32_t x, int32_t y, const Twb_MemSur& source,
-                            const Rect& r) {
+std::optional<ClippedBlit> Clip(const Twb_MemSur& dest, int32_t x, int32_t y,
+                                const Twb_MemSur& source, const Rect& r) {
   if (source.Pixels == nullptr) return std::nullopt;
-  const int64_t left = std::max<int64_t>({r.left, int64_t(r.left) - x, 0});
-  const int64_t top = std::max<int64_t>({r.top, int64_t(r.top) - y, 0});
-  const int64_t right =
-      std::min<int64_t>({r.right, int64_t(r.left) - x + dest.Width, source.Width});
-  const int64_t bottom =
-      std::min<int64_t>({r.bottom, int64_t(r.top) - y + dest.Height, source.Height});
-  if (right <= left || bottom <= top) return std::nullopt;
-  const Rect v{int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)};
-  return Clipped{v, int32_t(x + left - r.left), int32_t(y + top - r.top)};
+  return ClipBlit(dest.Width, dest.Height, source.Width, source.Height, x, y, r);
 }
 
 Rect Whole(const Twb_MemSur& pic) {
   return Rect{0, 0, pic.Width, pic.Height};
+}
+
+bool Inside(const Rect& r, int64_t x, int64_t y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
 bool Keyed(const Twb_MemSur& source, uint8_t mode) {
@@ -49,6 +38,29 @@ uint16_t ArithmeticKey(const Twb_MemSur& source, uint8_t mode) {
 }
 
 }  // namespace
+
+bool EntrySizeValid(int32_t w, int32_t h) {
+  return w >= 0 && h >= 0 && w <= kMaxEntrySide && h <= kMaxEntrySide;
+}
+
+void LogBadPictureEntry(const std::string& archiveName, int entry, const char* what) {
+  char text[1024];
+  std::snprintf(text, sizeof text, "%s: picture entry %d: %s", archiveName.c_str(), entry, what);
+  WriteErrorLog(text);
+}
+
+// R within (R.left - x, R.top - y, R.left - x + dest width, R.top - y + dest height) and within
+// the source. 64-bit arithmetic keeps far-off positions from overflowing.
+std::optional<ClippedBlit> ClipBlit(int32_t destW, int32_t destH, int32_t srcW, int32_t srcH,
+                                    int32_t x, int32_t y, const Rect& r) {
+  const int64_t left = std::max<int64_t>({r.left, int64_t(r.left) - x, 0});
+  const int64_t top = std::max<int64_t>({r.top, int64_t(r.top) - y, 0});
+  const int64_t right = std::min<int64_t>({r.right, int64_t(r.left) - x + destW, srcW});
+  const int64_t bottom = std::min<int64_t>({r.bottom, int64_t(r.top) - y + destH, srcH});
+  if (right <= left || bottom <= top) return std::nullopt;
+  const Rect v{int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)};
+  return ClippedBlit{v, int32_t(x + left - r.left), int32_t(y + top - r.top)};
+}
 
 Twb_MemSur::~Twb_MemSur() {
   if (Allocated) delete[] Pixels;
@@ -66,6 +78,13 @@ void Twb_MemSur::AllocatePixels(int32_t w, int32_t h) {
   Width = w;
   Height = h;
   Pitch = 2 * w;
+}
+
+void Twb_MemSur::FreePixels() {
+  if (Allocated) delete[] Pixels;
+  Pixels = nullptr;
+  Allocated = 0;
+  Width = Height = Pitch = 0;
 }
 
 void Twb_MemSur::SetKeyFlag(uint8_t flag) {
@@ -97,17 +116,17 @@ void RequirePixels(const Twb_MemSur& dest) {
 // Checks the destination, clips and hands the drawn part to draw(clipped); answers the clipped
 // part, if any.
 template <class Draw>
-std::optional<Clipped> ClipAndDraw(Twb_MemSur& dest, int32_t x, int32_t y, const Twb_MemSur& source,
-                                   const Rect& r, Draw draw) {
+std::optional<ClippedBlit> ClipAndDraw(Twb_MemSur& dest, int32_t x, int32_t y,
+                                       const Twb_MemSur& source, const Rect& r, Draw draw) {
   RequirePixels(dest);
-  const std::optional<Clipped> c = Clip(dest, x, y, source, r);
+  const std::optional<ClippedBlit> c = Clip(dest, x, y, source, r);
   if (c) draw(*c);
   return c;
 }
 
-std::optional<Clipped> Copy(Twb_MemSur& dest, int32_t x, int32_t y, const Twb_MemSur& source,
-                            const Rect& r, uint8_t mode) {
-  return ClipAndDraw(dest, x, y, source, r, [&](const Clipped& c) {
+std::optional<ClippedBlit> Copy(Twb_MemSur& dest, int32_t x, int32_t y, const Twb_MemSur& source,
+                                const Rect& r, uint8_t mode) {
+  return ClipAndDraw(dest, x, y, source, r, [&](const ClippedBlit& c) {
     if (Keyed(source, mode)) {
       MmxBlitKeyed(source.Pixels, dest.Pixels, c.source, c.x, c.y, source.ColorKey, source.Pitch,
                    dest.Pitch);
@@ -121,6 +140,15 @@ std::optional<Clipped> Copy(Twb_MemSur& dest, int32_t x, int32_t y, const Twb_Me
           reinterpret_cast<char*>(dest.Pixels) + intptr_t(dest.Pitch) * (c.y + row) + 2 * c.x;
       std::memmove(to, from, bytes);
     }
+  });
+}
+
+// The phase of the clipped destination position keeps the pattern fixed on the destination.
+std::optional<ClippedBlit> Checker(Twb_MemSur& dest, int32_t x, int32_t y,
+                                   const Twb_MemSur& source) {
+  return ClipAndDraw(dest, x, y, source, Whole(source), [&](const ClippedBlit& c) {
+    MmxBlitCheckerKeyed(source.Pixels, dest.Pixels, c.source, c.x, c.y, 0, source.Pitch, dest.Pitch,
+                        (c.x + c.y) & 1);
   });
 }
 
@@ -144,14 +172,19 @@ void Twb_PlainPic::DrawRectTo(int32_t x, int32_t y, const Twb_MemSur& source,
 
 void Twb_PlainPic::DrawHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
                              const Twb_MemSur& source, uint8_t mode) {
-  const std::optional<Clipped> c = Copy(*this, x, y, source, Whole(source), mode);
+  DrawHitRectTo(owner, mouseX, mouseY, x, y, source, Whole(source), mode);
+}
+
+void Twb_PlainPic::DrawHitRectTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
+                                 const Twb_MemSur& source, const Rect& sourceRect, uint8_t mode) {
+  const std::optional<ClippedBlit> c = Copy(*this, x, y, source, sourceRect, mode);
   if (!c) return;
   // The mouse point in source coordinates must lie in the drawn part and, for a keyed draw, on
   // a pixel that is not transparent.
-  const int32_t sx = mouseX - x, sy = mouseY - y;
-  const Rect& v = c->source;
-  if (sx < v.left || sx >= v.right || sy < v.top || sy >= v.bottom) return;
-  if (Keyed(source, mode) && source.PixelIs(sx, sy, source.ColorKey)) return;
+  const int64_t sx = int64_t(mouseX) - x + sourceRect.left;
+  const int64_t sy = int64_t(mouseY) - y + sourceRect.top;
+  if (!Inside(c->source, sx, sy)) return;
+  if (Keyed(source, mode) && source.PixelIs(int32_t(sx), int32_t(sy), source.ColorKey)) return;
   MouseOver = owner;
 }
 
@@ -161,7 +194,7 @@ void Twb_PlainPic::DrawBrightTo(int32_t x, int32_t y, const Twb_MemSur& source, 
 
 void Twb_PlainPic::DrawBrightRectTo(int32_t x, int32_t y, const Twb_MemSur& source,
                                     const Rect& sourceRect, uint16_t colour) {
-  ClipAndDraw(*this, x, y, source, sourceRect, [&](const Clipped& c) {
+  ClipAndDraw(*this, x, y, source, sourceRect, [&](const ClippedBlit& c) {
     MmxBlitTintKeyed(source.Pixels, Pixels, c.source, c.x, c.y, source.ColorKey, colour,
                      source.Pitch, Pitch);
   });
@@ -173,7 +206,7 @@ void Twb_PlainPic::DrawAdditiveTo(int32_t x, int32_t y, const Twb_MemSur& source
 
 void Twb_PlainPic::DrawAdditiveRectTo(int32_t x, int32_t y, const Twb_MemSur& source,
                                       const Rect& sourceRect, uint8_t mode) {
-  ClipAndDraw(*this, x, y, source, sourceRect, [&](const Clipped& c) {
+  ClipAndDraw(*this, x, y, source, sourceRect, [&](const ClippedBlit& c) {
     MmxBlitAdditiveKeyed(source.Pixels, Pixels, c.source, c.x, c.y, ArithmeticKey(source, mode),
                          source.Pitch, Pitch);
   });
@@ -186,7 +219,7 @@ void Twb_PlainPic::DrawAlphaTo(int32_t x, int32_t y, const Twb_MemSur& source, u
 
 void Twb_PlainPic::DrawAlphaRectTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t level,
                                    const Rect& sourceRect, uint8_t mode) {
-  ClipAndDraw(*this, x, y, source, sourceRect, [&](const Clipped& c) {
+  ClipAndDraw(*this, x, y, source, sourceRect, [&](const ClippedBlit& c) {
     MmxBlitAlphaKeyed(source.Pixels, Pixels, c.source, c.x, c.y, level, ArithmeticKey(source, mode),
                       source.Pitch, Pitch);
   });
@@ -199,24 +232,47 @@ void Twb_PlainPic::DrawScaledTo(int32_t x, int32_t y, const Twb_MemSur& source, 
 
 void Twb_PlainPic::DrawScaledRectTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t level,
                                     const Rect& sourceRect, uint8_t mode) {
-  ClipAndDraw(*this, x, y, source, sourceRect, [&](const Clipped& c) {
+  ClipAndDraw(*this, x, y, source, sourceRect, [&](const ClippedBlit& c) {
     MmxBlitScaledKeyed(source.Pixels, Pixels, c.source, c.x, c.y, level,
                        ArithmeticKey(source, mode), source.Pitch, Pitch);
   });
 }
 
-// The phase of the clipped destination position keeps the pattern fixed on the destination.
 void Twb_PlainPic::DrawCheckerTo(int32_t x, int32_t y, const Twb_MemSur& source) {
-  ClipAndDraw(*this, x, y, source, Whole(source), [&](const Clipped& c) {
-    MmxBlitCheckerKeyed(source.Pixels, Pixels, c.source, c.x, c.y, 0, source.Pitch, Pitch,
-                        (c.x + c.y) & 1);
-  });
+  Checker(*this, x, y, source);
 }
 
 void Twb_PlainPic::DrawCheckerBrightTo(int32_t x, int32_t y, const Twb_MemSur& source,
                                        uint16_t colour) {
-  ClipAndDraw(*this, x, y, source, Whole(source), [&](const Clipped& c) {
+  ClipAndDraw(*this, x, y, source, Whole(source), [&](const ClippedBlit& c) {
     MmxBlitTintCheckerKeyed(source.Pixels, Pixels, c.source, c.x, c.y, 0, colour, source.Pitch,
                             Pitch, (c.x + c.y) & 1);
   });
+}
+
+void Twb_PlainPic::DrawCheckerHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x,
+                                    int32_t y, const Twb_MemSur& source) {
+  const std::optional<ClippedBlit> drawn = Checker(*this, x, y, source);
+  if (!drawn) return;
+  const int64_t sx = int64_t(mouseX) - x, sy = int64_t(mouseY) - y;
+  if (!Inside(drawn->source, sx, sy)) return;
+  if (source.PixelIsChecker(int32_t(sx), int32_t(sy), 0)) return;
+  MouseOver = owner;
+}
+
+bool Twb_PlainPic::MakeShadow(const Twb_MemSur& source, Twb_MemSur& destination) {
+  if (source.Pixels == nullptr || destination.Pixels == nullptr ||
+      destination.Width < source.Width || destination.Height < source.Height) {
+    return false;
+  }
+  for (int32_t r = 0; r < source.Height; ++r) {
+    const auto* from = reinterpret_cast<const uint16_t*>(
+        reinterpret_cast<const char*>(source.Pixels) + intptr_t(source.Pitch) * r);
+    auto* to = reinterpret_cast<uint16_t*>(reinterpret_cast<char*>(destination.Pixels) +
+                                           intptr_t(destination.Pitch) * r);
+    for (int32_t i = 0; i < source.Width; ++i) {
+      to[i] = from[i] != source.ColorKey && (i + r) % 2 == 0 ? 0x0841 : 0;
+    }
+  }
+  return true;
 }

@@ -3,8 +3,29 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/rect.h"
+
+class Twb_MrgFile;
+
+// Widths and heights that picture entries may claim; anything larger is taken as damage.
+inline constexpr int32_t kMaxEntrySide = 8192;
+bool EntrySizeValid(int32_t w, int32_t h);
+// The error-log line of a picture entry that is damaged or missing.
+void LogBadPictureEntry(const std::string& archiveName, int entry, const char* what);
+
+// Where a blit lands: the part of source rectangle r (of a srcW x srcH picture) that falls inside
+// a destW x destH destination when r's top-left pixel is put at (x, y), and the destination
+// position of that part's top-left pixel. None when nothing lands. r is also kept inside the
+// source, so a careless rectangle never reads outside it.
+struct ClippedBlit {
+  Rect source;
+  int32_t x, y;
+};
+std::optional<ClippedBlit> ClipBlit(int32_t destW, int32_t destH, int32_t srcW, int32_t srcH,
+                                    int32_t x, int32_t y, const Rect& r);
 
 class Twb_MemSur {
  public:
@@ -32,6 +53,8 @@ class Twb_MemSur {
   // Width w, height h, pitch 2w and a new buffer of w * h * 2 + 8 bytes, contents undefined; the
   // old buffer is freed. Negative sizes and buffers beyond 2 GiB throw RangeError.
   void AllocatePixels(int32_t w, int32_t h);
+  // Back to a picture without pixels and of no size.
+  void FreePixels();
 };
 
 // A picture that owns its pixels. Every buffer ends with 8 spare bytes, room for routines that
@@ -44,6 +67,10 @@ class Twb_PlainPic : public Twb_MemSur {
   void SetSize(int32_t w, int32_t h) { AllocatePixels(w, h); }
   // Converts Width x Height pixels of blue, green, red bytes, rows packed top first.
   void FromBGR24(const uint8_t* buffer);
+  // Reads a plain 16-bit entry (width, height, the pixels row by row), keeping the buffer when
+  // the size is unchanged. A missing or damaged entry leaves the picture without pixels and
+  // logs a line.
+  void LoadFromMrg(Twb_MrgFile& archive, int entry);
 
   // Copies; keyed when (mode AND source.KeyFlag) is non-zero, else whole rows.
   void DrawTo(int32_t x, int32_t y, const Twb_MemSur& source, uint8_t mode);
@@ -53,6 +80,8 @@ class Twb_PlainPic : public Twb_MemSur {
   // one that is not the key colour).
   void DrawHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
                  const Twb_MemSur& source, uint8_t mode);
+  void DrawHitRectTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
+                     const Twb_MemSur& source, const Rect& sourceRect, uint8_t mode);
 
   // Adds colour per channel, saturating; always keyed on source.ColorKey.
   void DrawBrightTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t colour);
@@ -76,4 +105,25 @@ class Twb_PlainPic : public Twb_MemSur {
   // Half density: non-black source pixels land only where destination x + y is even.
   void DrawCheckerTo(int32_t x, int32_t y, const Twb_MemSur& source);
   void DrawCheckerBrightTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t colour);
+  // DrawCheckerTo, then claims MouseOver for owner when the mouse lies on a drawn pixel of the
+  // source's own checkerboard (source x + y odd) that is not black.
+  void DrawCheckerHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
+                        const Twb_MemSur& source);
+
+  // Writes source's shadow into destination at (0, 0): key-coloured pixels become 0, the others
+  // 0x0841 where column + row is even and 0 elsewhere. False when the destination has no pixels
+  // or is smaller than the source.
+  static bool MakeShadow(const Twb_MemSur& source, Twb_MemSur& destination);
+};
+
+// A picture expanded from a run-coded 8-bit entry. HeaderA and HeaderB are the entry's two
+// header words, kept as read.
+class Twb_Mem8bit : public Twb_MemSur {
+ public:
+  // Reads the entry from its current read position (callers seek it to 0 first). A missing or
+  // damaged entry leaves the picture without pixels and logs a line.
+  void LoadFromMrg(Twb_MrgFile& archive, int entry);
+
+  int32_t HeaderA = 0;
+  int32_t HeaderB = 0;
 };

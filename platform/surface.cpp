@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace platform {
 
@@ -12,7 +13,40 @@ Rect Intersect(const Rect& a, const Rect& b) {
               std::min(a.bottom, b.bottom)};
 }
 
+template <class T>
+T* RowOf(T* pixels, int32_t pitch, int64_t row) {
+  using Byte = std::conditional_t<std::is_const_v<T>, const char, char>;
+  return reinterpret_cast<T*>(reinterpret_cast<Byte*>(pixels) + pitch * row);
+}
+
 }  // namespace
+
+void StretchPixels(const PixelView& source, const Rect& sourceRect, const PixelArea& dest,
+                   const Rect& destRect, bool keyed, uint16_t key, bool to555) {
+  const int64_t dw = int64_t(destRect.right) - destRect.left;
+  const int64_t dh = int64_t(destRect.bottom) - destRect.top;
+  const int64_t sw = int64_t(sourceRect.right) - sourceRect.left;
+  const int64_t sh = int64_t(sourceRect.bottom) - sourceRect.top;
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  // The destination rows and columns that land inside the area.
+  const int64_t i0 = std::max<int64_t>(0, -int64_t(destRect.left));
+  const int64_t i1 = std::min<int64_t>(dw, int64_t(dest.width) - destRect.left);
+  const int64_t j0 = std::max<int64_t>(0, -int64_t(destRect.top));
+  const int64_t j1 = std::min<int64_t>(dh, int64_t(dest.height) - destRect.top);
+  for (int64_t j = j0; j < j1; ++j) {
+    const int64_t sy = sourceRect.top + j * sh / dh;
+    if (sy < 0 || sy >= source.height) continue;
+    const uint16_t* from = RowOf(source.pixels, source.pitch, sy);
+    uint16_t* to = RowOf(dest.pixels, dest.pitch, destRect.top + j);
+    for (int64_t i = i0; i < i1; ++i) {
+      const int64_t sx = sourceRect.left + i * sw / dw;
+      if (sx < 0 || sx >= source.width) continue;
+      const uint16_t p = from[sx];
+      if (keyed && p == key) continue;
+      to[destRect.left + i] = to555 ? uint16_t((p & 0x1F) | ((p >> 6) << 5)) : p;
+    }
+  }
+}
 
 // Rows start on 8-byte boundaries, as the display's surfaces do, so a pitch may exceed
 // 2 x width and callers must use it.
@@ -61,10 +95,18 @@ bool Surface::Blit(int32_t x, int32_t y, const Surface& source, const Rect& sour
       std::memmove(to, from, size_t(w) * 2);
       continue;
     }
-    for (int32_t i = 0; i < w; ++i) {
-      if (from[i] != key) to[i] = from[i];
-    }
+    // A select rather than a conditional store, so that the loop vectorises.
+    for (int32_t i = 0; i < w; ++i) to[i] = from[i] != key ? from[i] : to[i];
   }
+  return true;
+}
+
+bool Surface::StretchBlit(const Rect& destRect, const Surface& source, const Rect& sourceRect,
+                          bool keyed) {
+  if (locked_ || source.locked_ || format_ != source.format_) return false;
+  StretchPixels(PixelView{source.pixels_.get(), source.pitch_, source.width_, source.height_},
+                sourceRect, PixelArea{pixels_.get(), pitch_, width_, height_}, destRect, keyed,
+                source.colorKey_, false);
   return true;
 }
 

@@ -17,6 +17,24 @@ struct LockedPixels {
   int32_t pitch = 0;  // bytes from one row to the next
 };
 
+// 16-bit pixel memory of width x height pixels whose rows lie pitch bytes apart.
+struct PixelView {
+  const uint16_t* pixels = nullptr;
+  int32_t pitch = 0, width = 0, height = 0;
+};
+struct PixelArea {
+  uint16_t* pixels = nullptr;
+  int32_t pitch = 0, width = 0, height = 0;
+};
+
+// Nearest-pixel stretch of sourceRect over destRect: destination pixel (destRect.left + i,
+// destRect.top + j) takes source pixel (sourceRect.left + i * sw / dw, sourceRect.top + j * sh /
+// dh), truncating. Only destination pixels inside the area are written; source pixels outside
+// the source are left out, and so are pixels equal to key when keyed. to555 writes each pixel in
+// its RGB555 form (the key is compared before the conversion).
+void StretchPixels(const PixelView& source, const Rect& sourceRect, const PixelArea& dest,
+                   const Rect& destRect, bool keyed, uint16_t key, bool to555);
+
 class Surface {
  public:
   // The contents start black. Width and height below 1 are taken as 1.
@@ -43,6 +61,8 @@ class Surface {
   // surfaces; when keyed, source pixels equal to the source's colour key are left out.
   // False when refused (a surface is locked or the formats differ).
   bool Blit(int32_t x, int32_t y, const Surface& source, const Rect& sourceRect, bool keyed);
+  // Stretches sourceRect of source over destRect as StretchPixels does. Refused as Blit is.
+  bool StretchBlit(const Rect& destRect, const Surface& source, const Rect& sourceRect, bool keyed);
 
   // Sets every pixel of the rectangle (clipped to the surface) to colour. False while locked.
   bool Fill(const Rect& rect, uint16_t colour);

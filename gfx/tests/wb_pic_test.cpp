@@ -90,6 +90,8 @@ TEST(WbPicTest, DrawingIntoAPictureWithoutPixelsThrows) {
       [&] { empty.DrawScaledRectTo(0, 0, source, 64, r, 1); },
       [&] { empty.DrawCheckerTo(0, 0, source); },
       [&] { empty.DrawCheckerBrightTo(0, 0, source, 1); },
+      [&] { empty.DrawHitRectTo(&source, 0, 0, 0, 0, source, r, 1); },
+      [&] { empty.DrawCheckerHitTo(&source, 0, 0, 0, 0, source); },
   };
   for (size_t i = 0; i < draws.size(); ++i) {
     try {
@@ -215,6 +217,10 @@ TEST(WbPicTest, AlphaLevels) {
   EXPECT_EQ(At(dest, 0, 0), 0x001F);
   dest.DrawAlphaTo(0, 0, source, 300, 0);
   EXPECT_EQ(At(dest, 3, 0), 0xF800);
+  // Half of full red over black: 0 + (31 + 64) * 128 / 256 - 128 / 4 = 15 for red, 0 elsewhere.
+  Solid(dest, 4, 1, 0x0000);
+  dest.DrawAlphaTo(0, 0, source, 128, 0);
+  EXPECT_EQ(At(dest, 2, 0), 0x7800);
 }
 
 TEST(WbPicTest, TintIsAlwaysKeyed) {
@@ -288,6 +294,74 @@ TEST(WbPicTest, DrawHitToClaimsTheMouse) {
     EXPECT_EQ(MouseOver, c.claims ? static_cast<void*>(&owner) : &previous) << c.name;
   }
   MouseOver = nullptr;
+}
+
+// The mouse point maps into the source rectangle: source pixel (mouse - x + left, mouse - y + top).
+TEST(WbPicTest, DrawHitRectToTestsTheSourceRectangle) {
+  Twb_PlainPic source;
+  Fill(source, 6, 3, [](int x, int y) { return x == 4 && y == 1 ? 0xF81F : 0x1234; });
+  source.SetKeyFlag(1);
+  source.SetColorKey(0xF81F);
+  struct Case {
+    const char* name;
+    uint8_t mode;
+    int mouseX, mouseY;
+    bool claims;
+  };
+  // Rectangle (2, 0)-(6, 3) drawn at (10, 10): source (4, 1) lies under (12, 11).
+  const Case cases[] = {
+      {"keyed on the key pixel", 1, 12, 11, false}, {"plain on the key pixel", 0, 12, 11, true},
+      {"keyed beside it", 1, 13, 11, true},         {"left of the rectangle", 0, 9, 11, false},
+      {"past the rectangle", 0, 14, 11, false},
+  };
+  int owner = 0;
+  for (const Case& c : cases) {
+    Twb_PlainPic dest;
+    Solid(dest, 20, 20, 0);
+    MouseOver = nullptr;
+    dest.DrawHitRectTo(&owner, c.mouseX, c.mouseY, 10, 10, source, Rect{2, 0, 6, 3}, c.mode);
+    EXPECT_EQ(MouseOver, c.claims ? &owner : nullptr) << c.name;
+    EXPECT_EQ(At(dest, 10, 10), 0x1234) << c.name;
+  }
+  MouseOver = nullptr;
+}
+
+// The checkerboard hit test takes only the source's squares with odd x + y, and not black ones.
+TEST(WbPicTest, DrawCheckerHitToTestsTheSourceCheckerboard) {
+  Twb_PlainPic source;
+  Fill(source, 4, 4, [](int x, int y) { return x == 3 && y == 2 ? 0 : 0x0841; });
+  struct Case {
+    int mouseX, mouseY;
+    bool claims;
+  };
+  const Case cases[] = {{5, 4, true}, {4, 4, false}, {6, 5, false}, {8, 4, false}, {2, 2, false}};
+  int owner = 0;
+  for (const Case& c : cases) {
+    Twb_PlainPic dest;
+    Solid(dest, 10, 10, 0);
+    MouseOver = nullptr;
+    dest.DrawCheckerHitTo(&owner, c.mouseX, c.mouseY, 3, 3, source);  // (6, 5) is source (3, 2)
+    EXPECT_EQ(MouseOver, c.claims ? &owner : nullptr) << c.mouseX << "," << c.mouseY;
+  }
+  MouseOver = nullptr;
+}
+
+TEST(WbPicTest, MakeShadowDarkensHalfTheOpaquePixels) {
+  Twb_PlainPic source, shadow;
+  Fill(source, 4, 3, [](int x, int y) { return x == 0 && y == 0 ? 0xF81F : 0x1234; });
+  source.SetColorKey(0xF81F);
+  Solid(shadow, 4, 3, 0x7777);
+  ASSERT_TRUE(Twb_PlainPic::MakeShadow(source, shadow));
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const bool dark = !(x == 0 && y == 0) && (x + y) % 2 == 0;
+      EXPECT_EQ(At(shadow, x, y), dark ? 0x0841 : 0) << x << "," << y;
+    }
+  }
+  Twb_PlainPic small, none;
+  Solid(small, 4, 2, 0);
+  EXPECT_FALSE(Twb_PlainPic::MakeShadow(source, small));
+  EXPECT_FALSE(Twb_PlainPic::MakeShadow(source, none));
 }
 
 }  // namespace

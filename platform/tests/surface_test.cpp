@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <random>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -93,6 +94,65 @@ TEST(SurfaceTest, FillIsClipped) {
   EXPECT_TRUE(s.Fill(Rect{-2, 1, 2, 9}, 0x1234));
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 5; ++x) EXPECT_EQ(Get(s, x, y), (y >= 1 && x < 2) ? 0x1234 : 0);
+}
+
+// Stretches pick the nearest source pixel by truncating division: doubling repeats every column,
+// halving takes every other one.
+TEST(SurfaceTest, StretchPicksNearestPixels) {
+  Surface source(10, 1);
+  Paint(source, [](int x, int) { return uint16_t(x + 1); });
+  struct Case {
+    Rect dest;
+    std::vector<uint16_t> row;  // the destination's first 20 pixels
+  };
+  const Case cases[] = {
+      {Rect{0, 0, 20, 1}, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10}},
+      {Rect{0, 0, 5, 1}, {1, 3, 5, 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {Rect{-4, 0, 16, 1}, {3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 0, 0, 0, 0}},
+      {Rect{18, 0, 38, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
+      {Rect{5, 0, 5, 1}, std::vector<uint16_t>(20, 0)},
+  };
+  for (const Case& c : cases) {
+    Surface dest(20, 1);
+    ASSERT_TRUE(dest.StretchBlit(c.dest, source, Rect{0, 0, 10, 1}, false));
+    std::vector<uint16_t> row;
+    for (int x = 0; x < 20; ++x) row.push_back(Get(dest, x, 0));
+    EXPECT_EQ(row, c.row) << c.dest.left << ".." << c.dest.right;
+  }
+}
+
+TEST(SurfaceTest, StretchKeysAndStaysInsideTheSource) {
+  Surface source(4, 4);
+  Paint(source, [](int x, int y) { return uint16_t(x == 1 ? 0 : 10 * y + x + 1); });
+  Surface dest(8, 8);
+  dest.Fill(0xEEEE);
+  // A source rectangle reaching past the source: those samples are left out.
+  ASSERT_TRUE(dest.StretchBlit(Rect{0, 0, 8, 8}, source, Rect{2, 2, 6, 6}, true));
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const int sx = 2 + x / 2, sy = 2 + y / 2;
+      const uint16_t want = sx < 4 && sy < 4 ? uint16_t(10 * sy + sx + 1) : 0xEEEE;
+      EXPECT_EQ(Get(dest, x, y), want) << x << "," << y;
+    }
+  }
+  source.SetColorKey(0);
+  dest.Fill(0xEEEE);
+  ASSERT_TRUE(dest.StretchBlit(Rect{0, 0, 8, 2}, source, Rect{0, 0, 4, 1}, true));
+  EXPECT_EQ(Get(dest, 2, 0), 0xEEEE);  // the key column
+  EXPECT_EQ(Get(dest, 4, 1), 3);
+  EXPECT_TRUE(
+      dest.StretchBlit(Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, source, Rect{0, 0, 4, 4}, false));
+  Surface other(4, 4, PixelFormat::kRgb555);
+  EXPECT_FALSE(dest.StretchBlit(Rect{0, 0, 4, 4}, other, Rect{0, 0, 4, 4}, false));
+}
+
+TEST(SurfaceTest, StretchPixelsConvertsAfterTheKey) {
+  const uint16_t from[2] = {0x0020, 0xFFFF};
+  uint16_t to[2] = {7, 7};
+  StretchPixels(PixelView{from, 4, 2, 1}, Rect{0, 0, 2, 1}, PixelArea{to, 4, 2, 1},
+                Rect{0, 0, 2, 1}, true, 0, true);
+  EXPECT_EQ(to[0], 0x0000);  // 0x0020 is not the key, but is black in 555
+  EXPECT_EQ(to[1], 0x7FFF);
 }
 
 }  // namespace

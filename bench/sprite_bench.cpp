@@ -1,0 +1,150 @@
+// Character and NPC figures: a map frame of 200 mixed figures drawn at full size onto an
+// 800 x 600 picture (all sets cached, as in steady play), the loading of one sprite set, and the
+// colour-table fill at start-up.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "gfx/colour_effects.h"
+#include "gfx/mainrole.h"
+#include "gfx/wb_file.h"
+#include "tests/support/bytes.h"
+#include "tests/support/lzss_encoder.h"
+#include "tests/support/mrg_writer.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+constexpr int kFrames = 8;  // per direction
+
+// A figure-like frame: an upright ellipse of shaded palette indices, transparent around it.
+std::string FigureFrame(int w, int h, int seed) {
+  std::string pixels(size_t(w * h), '\0');
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
+      if (dx * dx + dy * dy < 1.0)
+        pixels[size_t(y * w + x)] = char(1 + (x / 3 + y / 5 + seed) % 200);
+    }
+  }
+  return pixels;
+}
+
+// A set of eight directions of kFrames frames of w x h, placed above the foot point.
+std::string FigureSet(int w, int h) {
+  Bytes entry;
+  entry.I32(8 * kFrames);
+  for (int i = 0; i < 256; ++i) entry.U16(i ? uint16_t(i * 257) : 0);
+  std::string packed;
+  for (int f = 0; f < 8 * kFrames; ++f) {
+    packed += LzssEncode(FigureFrame(w, h, f), false);
+    entry.U16(uint16_t(-w / 2)).U16(uint16_t(-h / 4)).U16(uint16_t(w)).U16(uint16_t(h));
+    entry.I32(int32_t(packed.size()));
+  }
+  return entry.Raw(packed).str();
+}
+
+std::string CostumePalettes() {
+  Bytes records;
+  for (const char* name : {"M1MA01", "M1MB01", "M1PA01"}) {
+    records.U8(6).Raw(name);
+    for (int i = 0; i < 6 * 256; ++i) records.U16(uint16_t(i * 41));
+  }
+  return records.str();
+}
+
+// A data root with model 1's body and three costumes, eight NPC sprites and the shadow.
+class SpriteData {
+ public:
+  SpriteData() : savedRoot_(DataRoot) {
+    DataRoot = dir_.Path();
+    dir_.MakeDir("role");
+    dir_.MakeDir("pic");
+    dir_.Write("dat/item3.dat", "");
+    dir_.Write("role/girl.pal", "");
+    dir_.Write("role/boy01.pal", CostumePalettes());
+    dir_.Write("role/boy02.pal", "");
+    MrgWriter boy, npc;
+    boy.Add("role\\m10000.cp1", FigureSet(60, 100));
+    for (const char* code : {"MA01", "MB01", "PA01"})
+      boy.Add(std::string("role\\m1") + code + ".cp1", FigureSet(50, 60));
+    for (int s = 0; s < 8; ++s)
+      npc.Add("role\\" + std::to_string(10010 + s) + "w.cp", FigureSet(80, 90));
+    npc.Add("role\\65005.cp", FigureSet(40, 20));
+    dir_.Write("role/boy01.mrg", boy.Build());
+    dir_.Write("role/NPC.mrg", npc.Build());
+    role_ = std::make_unique<Tmainrole>();
+    role_->BodyBudget = role_->CostumeBudget = role_->NpcBudget = 10 * 1048576;
+    auto& codes = role_->ItemSpriteCodes;
+    codes[1][1] = {6, {'M', 'B', '0', '1', '0', '2'}};
+    codes[2][1] = {6, {'P', 'A', '0', '1', '0', '3'}};
+  }
+  ~SpriteData() {
+    role_.reset();
+    DataRoot = savedRoot_;
+  }
+  Tmainrole& Role() { return *role_; }
+
+ private:
+  std::string savedRoot_;
+  TempDir dir_;
+  std::unique_ptr<Tmainrole> role_;
+};
+
+void BM_MapFrameOf200Figures(benchmark::State& state) {
+  SpriteData data;
+  Tmainrole& role = data.Role();
+  Twb_PlainPic scene;
+  scene.SetSize(800, 600);
+  struct Figure {
+    int x, y, direction, sprite;
+  };
+  std::vector<Figure> figures;
+  std::mt19937 rng(3);
+  for (int i = 0; i < 200; ++i)
+    figures.push_back({int(rng() % 760) + 20, int(rng() % 520) + 80, int(rng() % 8),
+                       i % 2 ? 10010 + int(rng() % 8) : 0});
+  int frame = 0;
+  for (auto _ : state) {
+    for (const Figure& f : figures) {
+      if (f.sprite) {
+        role.DrawSpritePart(f.x, f.y, nullptr, f.sprite, 1, f.direction, frame, scene, 0, 0, 1, 1,
+                            0, 0);
+      } else {
+        std::array<uint16_t, 3> items{0, 1, 2};
+        role.DrawManFrame(f.x, f.y, nullptr, 1, 1, f.direction, frame % kFrames, items, scene, 0,
+                          false, 0, true, 0, 0);
+      }
+    }
+    ++frame;
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(figures.size()));
+}
+BENCHMARK(BM_MapFrameOf200Figures);
+
+// One direction of an NPC set, read and unpacked, as on its first appearance.
+void BM_DecodeSpriteSet(benchmark::State& state) {
+  SpriteData data;
+  Tmainrole& role = data.Role();
+  for (auto _ : state) {
+    const int slot = role.LoadNpcFrames(10010, 1, 3);
+    benchmark::DoNotOptimize(slot);
+    role.FreeNpcSlot(slot);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * kFrames * 80 * 90);
+}
+BENCHMARK(BM_DecodeSpriteSet);
+
+void BM_FillEffectColourTables(benchmark::State& state) {
+  for (auto _ : state) {
+    FillEffectColourTables();
+    benchmark::DoNotOptimize(EffectColourTable(1)[0xFFFF]);
+  }
+}
+BENCHMARK(BM_FillEffectColourTables);
+
+}  // namespace

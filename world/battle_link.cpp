@@ -1,0 +1,5 @@
+#include "world/battle_link.h"
+
+bool BattleRunning() {
+  return BattleLink && BattleLink->BattleRunning();
+}
