@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "gfx/wb_file.h"
-#include "tests/support/mrg_writer.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/lzss.h"
-#include "tests/support/lzss_encoder.h"
+#include "tools/content_writer/lzss_encoder.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
 #include "platform/surface.h"
-#include "tests/support/mrg_writer.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "gfx/mainrole.h"
 #include "gfx/wb_file.h"
 #include "tests/support/bytes.h"
-#include "tests/support/lzss_encoder.h"
-#include "tests/support/mrg_writer.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/lzss_encoder.h"
+#include "tools/content_writer/mrg_writer.h"
 
 namespace {
 

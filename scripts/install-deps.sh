@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev
   libjpeg62-turbo-dev libturbojpeg0-dev zlib1g-dev libqrencode-dev libopencc-dev
+  # The content generator renders the bitmap fonts and captions from this CJK font.
+  libfreetype-dev fonts-wqy-zenhei
 )
 
 missing=()

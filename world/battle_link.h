@@ -3,12 +3,22 @@
 // that install nothing) no battle runs.
 #pragma once
 
+#include <cstdint>
+
 #include "base/globals.h"
 
 class WorldBattleLink {
  public:
   virtual ~WorldBattleLink() = default;
   virtual bool BattleRunning() const { return false; }
+  // The battle state's battle kind and battle map number, while a battle runs.
+  virtual uint8_t BattleKind() const { return 0; }
+  virtual int32_t BattleMap() const { return 0; }
+  // The battle data's offset pair, which the battle fog adds to its positions.
+  virtual int32_t BattleOffsetX() const { return 0; }
+  virtual int32_t BattleOffsetY() const { return 0; }
+  // The battle screen draws the fog while its fog flag is set.
+  virtual void SetFogFlag() {}
 };
 
 inline Global<WorldBattleLink> BattleLink;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "world/cash_gift.h"
 #include "world/gush_item.h"
 
 void Twb_MapCtrl::AddDrawItem(MapDrawable* object, int32_t kind, int32_t x, int32_t y) {
@@ -20,4 +21,5 @@ void Twb_MapCtrl::DrawScene(int32_t viewX, int32_t viewY) {
   for (const MapDrawEntry& entry : drawList_) entry.object->Draw(viewX, viewY);
   drawList_.clear();
   if (GushItemManager && GushItemManager->Tick()) TWex_GushItemMrg::FreeManager();
+  DrawCashGiftShow(viewX, viewY);
 }

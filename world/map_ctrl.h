@@ -32,8 +32,12 @@ class Twb_MapCtrl {
   const std::vector<MapDrawEntry>& DrawList() const { return drawList_; }
 
   // One drawn frame: the objects of the frame go into the list, are drawn in its order and
-  // the list is emptied; then the item shower takes its step and is freed once it is over.
+  // the list is emptied; then the item shower takes its step and is freed once it is over, and
+  // so does the flung-gift show.
   void DrawScene(int32_t viewX, int32_t viewY);
+
+  // The map pixel at the view's top-left corner; the effects draw their map positions less it.
+  int32_t viewX = 0, viewY = 0;
 
  private:
   std::vector<MapDrawEntry> drawList_;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/support/bytes.h"
-#include "tests/support/lzss_encoder.h"
+#include "tools/content_writer/lzss_encoder.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "gfx/wb_file.h"
 #include "platform/sysinfo.h"
-#include "tests/support/mrg_writer.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "gfx/tests/picture_entries.h"
 #include "gfx/wb_file.h"
-#include "tests/support/mrg_writer.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
 
 namespace picture_fixtures {
 

@@ -7,7 +7,7 @@
 #include "gfx/tests/sprite_world.h"
 #include "gfx/wb_file.h"
 #include "tests/support/bytes.h"
-#include "tests/support/lzss_encoder.h"
+#include "tools/content_writer/lzss_encoder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "gfx/wb_file.h"
 #include "tests/support/bytes.h"
-#include "tests/support/lzss_encoder.h"
-#include "tests/support/mrg_writer.h"
+#include "tools/content_writer/lzss_encoder.h"
+#include "tools/content_writer/mrg_writer.h"
 
 namespace sprite_test {
 

@@ -10,9 +10,9 @@
 #include "base/errors.h"
 #include "base/lzss.h"
 #include "gfx/wb_file.h"
-#include "tests/support/lzss_encoder.h"
-#include "tests/support/mrg_writer.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/lzss_encoder.h"
+#include "tools/content_writer/mrg_writer.h"
 
 namespace {
 

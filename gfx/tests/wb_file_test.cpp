@@ -11,8 +11,8 @@
 #include "base/errors.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"
-#include "tests/support/mrg_writer.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/support/lzss_encoder.h"
+#include "tools/content_writer/lzss_encoder.h"
 
 #include <algorithm>
 #include <array>

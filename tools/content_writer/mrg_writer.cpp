@@ -1,10 +1,11 @@
-#include "tests/support/mrg_writer.h"
+#include "tools/content_writer/mrg_writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
+#include "base/byte_order.h"
 #include "platform/collate.h"
-#include "tests/support/bytes.h"
 
 MrgWriter& MrgWriter::Add(std::string_view name, std::string_view bytes) {
   const auto at = std::lower_bound(entries_.begin(), entries_.end(), name,
@@ -23,14 +24,20 @@ std::string MrgWriter::Build() const {
   for (const Entry& e : entries_) names += e.name + "\r\n";
   const auto dataStart = int32_t(8 + 13 * entries_.size() + names.size());
 
-  Bytes out;
-  out.I32(int32_t(entries_.size())).I32(int32_t(names.size()));
+  std::string out(size_t(dataStart), '\0');
+  char* p = out.data();
+  StoreLe32(p, uint32_t(entries_.size()));
+  StoreLe32(p + 4, uint32_t(names.size()));
+  p += 8;
   int32_t offset = 0;
   for (const Entry& e : entries_) {
-    out.I32(int32_t(e.bytes.size())).I32(offset).I32(dataStart + offset).U8(0);
+    StoreLe32(p, uint32_t(e.bytes.size()));
+    StoreLe32(p + 4, uint32_t(offset));
+    StoreLe32(p + 8, uint32_t(dataStart + offset));  // p[12] stays 0
+    p += 13;
     offset += int32_t(e.bytes.size());
   }
-  out.Raw(names);
-  for (const Entry& e : entries_) out.Raw(e.bytes);
-  return out.str();
+  std::copy(names.begin(), names.end(), p);
+  for (const Entry& e : entries_) out += e.bytes;
+  return out;
 }

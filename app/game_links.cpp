@@ -1,0 +1,64 @@
+#include "app/game_links.h"
+
+#include <memory>
+
+#include "app/main_form.h"
+#include "app/stage_ctrl.h"
+#include "battle/battle_screen.h"
+#include "net/commute.h"
+#include "net/game_link.h"
+#include "ui/kit_link.h"
+#include "windows/note_form.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+class ShellKitLink : public KitGameLink {
+ public:
+  KitStage Stage() const override {
+    KitStage stage;
+    stage.exists = bool(StageCtrl);
+    if (StageCtrl) stage.stage = StageCtrl->CurrentStage;
+    return stage;
+  }
+  KitScene Scene() const override {
+    KitScene scene;
+    scene.exists = bool(SceneCtrl);
+    if (SceneCtrl) scene.mode = SceneCtrl->sceneKind;
+    return scene;
+  }
+  bool BattleRunning() const override { return bool(BattleState); }
+  bool UsesSecondarySocket() const override { return Commute && Commute->useSecondary; }
+  std::string ConnectedAddress() const override {
+    return Commute ? Commute->GetServerAddress() : std::string();
+  }
+  void LeaveStage() override {
+    if (StageCtrl) StageCtrl->LeaveStage();
+  }
+  void SendRaw(const std::string& message) override {
+    if (Commute) Commute->Send(message);
+  }
+};
+
+class ShellNetLink : public NetGameLink {
+ public:
+  bool BattleRunning() const override { return bool(BattleState); }
+  std::string AccountPrefix() const override {
+    return MainForm ? MainForm->Launch.account : std::string();
+  }
+  void ClearPendingWalk() override {
+    if (StageCtrl) StageCtrl->ClearPendingWalk();
+  }
+  void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
+                  int32_t speaker) override {
+    if (NoteForm) NoteForm->AddLogLine(text, channel, flag, speaker);
+  }
+  int32_t SceneMode() const override { return SceneCtrl ? SceneCtrl->sceneKind : 0; }
+};
+
+}  // namespace
+
+void InstallGameLinks() {
+  KitLink.Adopt(std::make_unique<ShellKitLink>());
+  GameLink.Adopt(std::make_unique<ShellNetLink>());
+}

@@ -1,0 +1,253 @@
+#include "app/main_form.h"
+
+#include <cstdio>
+
+#include "app/agreement_form.h"
+#include "app/font_order.h"
+#include "app/game_set.h"
+#include "app/module_startup.h"
+#include "app/screen_port.h"
+#include "app/settings_files.h"
+#include "app/stage_ctrl.h"
+#include "app/startup_files.h"
+#include "base/display_text.h"
+#include "base/errors.h"
+#include "base/item_table.h"
+#include "base/stopwatch.h"
+#include "base/text_utils.h"
+#include "base/windows_version.h"
+#include "battle/battle_screen.h"
+#include "gfx/pixel_routines.h"
+#include "gfx/text_setting.h"
+#include "gfx/wb_file.h"
+#include "gfx/wb_tpu_chin.h"
+#include "net/commute.h"
+#include "net/game_link.h"
+#include "platform/files.h"
+#include "platform/message_box_sdl.h"
+#include "platform/move_file.h"
+#include "platform/sleep.h"
+#include "ui/kit_clock.h"
+#include "world/editions.h"
+#include "world/npc_table.h"
+#include "world/rank_union.h"
+
+namespace {
+
+const char kLauncherMessage[] = "无法单独启动客户端，需要通过登陆器启动！";
+// The millisecond clock starts this far back, so that differences never start below zero.
+constexpr int64_t kClockLead = 432000;  // 0.005 day
+
+bool IsWindows8(uint8_t code) {
+  return code == 15 || code == 17;
+}
+
+}  // namespace
+
+TForm1::TForm1(ScreenPort& screen, platform::DisplayModes& modes)
+    : screen_(screen), modes_(modes) {}
+
+TForm1::~TForm1() {
+  WipeText(Launch.password);
+}
+
+TForm1::StartResult TForm1::Stop(const std::string& message, bool halted) {
+  ShowDisplayMessage(message);
+  if (halted) HaltedAtStart = true;
+  return StartResult::kStopped;
+}
+
+TForm1::StartResult TForm1::FormCreate(int argc, char** argv) {
+  TransferTicket = kTransferTicket;
+  ReloginDone = HaltedAtStart = AgreementShowing = ShuttingDown = false;
+  EditionSC = 1;
+  EditionHK = 1;
+  EditionTD = 0;
+  EditionJF = 0;
+
+  ExecutableVersion = GetFileVersionText(platform::ProgramPath());
+  if (ExecutableVersion.empty()) return Stop("请仔细查验执行文件的版本信息！", false);
+  ReadLanguageType();
+  if (argc <= 1 || !ReadCommandLine(argc, argv, Launch)) return Stop(kLauncherMessage, true);
+
+  // The converter follows the setting, loads its fonts and writes the setting back.
+  try {
+    InitFonts();
+  } catch (const InOutError&) {  // logged; texts are drawn without glyphs
+  }
+  SaveTextSetting(TraditionalTextSetting);
+  LoadFontOrderTables();
+  if (!HasMmx()) return Stop("Playing the game needs MMX CPU !", true);
+  if (!CheckExpansionFiles()) {
+    return Stop(TraditionalTextSetting == 0 ? "版本错误，请安装「Ashfen」资料片再进行游戏！"
+                                            : "版本错误，请安装「Greyvale」资料片再进行游戏！",
+                true);
+  }
+  const bool windows8 = IsWindows8(GetWindowsVersionCode());
+
+  OtherDatRead = true;  // from here on shutdown rewrites it
+  if (const std::optional<OtherDat> other = ReadOtherDat()) {
+    FullScreen = other->fullScreen;
+    SilentSwitch = other->silentSwitch;
+  }
+  SavedDesktopMode = modes_.Current();
+  const bool desktopIs16 = SavedDesktopMode.bitsPerPixel == 16;
+  if (FullScreen && windows8) {
+    if (!desktopIs16 && !SwitchTo16Bit()) return StartResult::kStopped;
+    platform::Sleep(1500);
+  } else if (!FullScreen && !desktopIs16 && !SwitchTo16Bit()) {
+    return StartResult::kStopped;
+  }
+
+  char caption[512];
+  std::snprintf(caption, sizeof caption, "%s %s", Launch.loginServerName.c_str(),
+                Launch.gatewayServerName.c_str());
+  Caption = caption;
+  FirstSurfacePending = true;
+  if (Launch.showContract) ShowAgreement();
+  if (HaltedAtStart) return StartResult::kStopped;
+
+  ProgramStartTime = LocalTimeMs() - kClockLead;
+  ImeName = "英数";  // the desktop reports no input method
+
+  BattleScreen.Create();
+  ItemTable.Create();
+  NpcTable.Create().Load();
+  std::string message;
+  if (!LoadStartupTables(message)) {
+    ShowDisplayMessage(message);
+    return StartResult::kFailed;
+  }
+  ShuttingDown = false;
+
+  if (windows8) platform::Sleep(1000);
+  if (!windows8 || !FullScreen) InitializeDirectDraw();
+  RankUnion.Create();
+  return StartResult::kRunning;
+}
+
+bool TForm1::SwitchTo16Bit() {
+  // The windowed question is converted for display; the full-screen one is not.
+  const auto shown = [this](const char* text) {
+    return FullScreen ? std::string(text) : ToDisplayText(text);
+  };
+  if (!SilentSwitch &&
+      !platform::AskQuestion(shown("显示模式需为高彩(16BIT),要转换请按是，要离开请按否"),
+                             shown("确定"), platform::BoxButtons::kOkCancel)) {
+    HaltedAtStart = true;
+    return false;
+  }
+  platform::DisplayMode mode = SavedDesktopMode;
+  mode.bitsPerPixel = 16;
+  modes_.Apply(mode);
+  DisplayChanged = true;
+  return true;
+}
+
+void TForm1::ShowAgreement() {
+  const std::string fileName = MainRoot + (LanguageType == 2 ? "agrees_gat.dat" : "agrees.dat");
+  if (!platform::FileExists(fileName)) return;
+  TForm2 agreement;
+  if (!agreement.LoadAgreement(fileName)) {
+    HaltedAtStart = true;
+    return;
+  }
+  AgreementShowing = true;
+  if (agreement.ShowModal() == TForm2::kDeclined) {
+    HaltedAtStart = true;
+    return;
+  }
+  AgreementShowing = false;
+}
+
+void TForm1::HandleDisplayChange(int32_t bitsPerPixel) {
+  if (bitsPerPixel == 16 || FullScreen || !WatchDisplayChanges || !StageCtrl ||
+      StageCtrl->CurrentStage != 3) {
+    return;
+  }
+  if (!platform::AskQuestion(
+          ToDisplayText("Ombrisa无法在您所变更的显示模式下执行，按是回复成高彩(16位元)(可能会影向"
+                        "您其他程式的执行)，按否离开游戏。"),
+          ToDisplayText("错误"), platform::BoxButtons::kYesNo)) {
+    HaltedAtStart = true;
+    Close();
+    return;
+  }
+  platform::DisplayMode mode = modes_.Current();
+  mode.bitsPerPixel = 16;
+  mode.width = SavedDesktopMode.width;
+  mode.height = SavedDesktopMode.height;
+  modes_.Apply(mode);
+}
+
+void TForm1::AppActivate() {
+  Active = true;
+  if (!DirectDrawReady && !AgreementShowing) InitializeDirectDraw();
+  if (BattleState) BattleState->ActivationReturned = true;
+}
+
+void TForm1::AppDeactivate() {
+  Active = false;
+  FinalizeDirectDraw();
+}
+
+void TForm1::FormDestroy() {
+  TransferTicket = 0;
+  WipeText(Launch.password);
+  if (OtherDatRead) {
+    const uint8_t fullScreen = FullScreen ? 1 : 0;
+    WriteOtherDat(fullScreen, GameSet ? (GameSet->ResumeAfterLoss ? 1 : 0) : fullScreen);
+  }
+  if (DisplayChanged) {
+    WatchDisplayChanges = false;
+    modes_.Apply(SavedDesktopMode);
+  }
+  if (HaltedAtStart) return;
+  SaveGameSetting();
+  SavePerRoleSettings();
+  if (Commute && Commute->connected) {
+    ShuttingDown = true;
+    Commute->Disconnect();
+  }
+  StageCtrl.Free();
+  FinalizeDirectDraw();
+}
+
+void TForm1::SavePerRoleSettings() {
+  const int32_t roleId = Link().OwnMan().id;
+  const std::string folder = DataRoot + "prlfile";
+  if (!platform::DirectoryExists(folder)) {
+    if (!platform::CreateDirectory(folder)) return;  // "Cannot create": only this step ends
+    if (roleId != 0) {
+      char stp[32], frd[32];
+      std::snprintf(stp, sizeof stp, "zqi%.10d.stp", int(roleId));
+      std::snprintf(frd, sizeof frd, "zqi%.11d.frd", int(roleId));
+      for (const char* name : {stp, frd}) {
+        platform::MoveFile(DataRoot + name, folder + "\\" + name);
+      }
+    }
+  }
+  if (roleId != 0 && GameSet) GameSet->Save(GameSetFileName(roleId));
+}
+
+void TForm1::KeyDown(uint16_t& key, uint8_t shift) {
+  if (StageCtrl && StageCtrl->Routes.keyDown) StageCtrl->Routes.keyDown(key, shift);
+}
+void TForm1::KeyUp(uint16_t& key, uint8_t shift) {
+  if (StageCtrl && StageCtrl->Routes.keyUp) StageCtrl->Routes.keyUp(key, shift);
+}
+void TForm1::Char(uint16_t code) {
+  if (StageCtrl && StageCtrl->Routes.charInput) StageCtrl->Routes.charInput(code);
+}
+void TForm1::MouseDown(int32_t button, uint8_t shift, int32_t x, int32_t y) {
+  if (StageCtrl && StageCtrl->Routes.mouseDown) StageCtrl->Routes.mouseDown(button, shift, x, y);
+}
+void TForm1::MouseUp(int32_t button, uint8_t shift, int32_t x, int32_t y) {
+  if (StageCtrl && StageCtrl->Routes.mouseUp) StageCtrl->Routes.mouseUp(button, shift, x, y);
+}
+void TForm1::MouseMove(uint8_t shift, int32_t x, int32_t y) {
+  if (StageCtrl && StageCtrl->Routes.mouseMove) StageCtrl->Routes.mouseMove(shift, x, y);
+}
+void TForm1::DblClick() {
+  if (StageCtrl && StageCtrl->Routes.dblClick) StageCtrl->Routes.dblClick();
+}

@@ -1,0 +1,72 @@
+// The main loop's tick: the whole client runs from it, every 20 ms, also while the window is
+// inactive.
+#include "app/main_form.h"
+#include "app/screen_port.h"
+#include "app/stage_ctrl.h"
+#include "assistant/play_assistant.h"
+#include "base/now_time.h"
+#include "battle/battle_screen.h"
+#include "gfx/back_surface.h"
+#include "gfx/cache_pic_db.h"
+#include "gfx/display_surfaces.h"
+#include "handlers/keep_alive.h"
+#include "handlers/server_clock.h"
+#include "platform/sleep.h"
+#include "ui/kit_clock.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_menu.h"
+#include "world/match_battle.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+// A match battle's drawn frames last at least this long.
+constexpr uint32_t kBattleFrameMs = 25;
+
+bool BattleShown() {
+  return SceneCtrl && SceneCtrl->sceneKind == 2;
+}
+
+}  // namespace
+
+void TForm1::DXTimer1Timer() {
+  const uint32_t frameStart = GetTickMs();
+  wb_NowTime = MainLoopClock = frameStart;
+  if (Ping) Ping->Tick();
+  AdvanceServerDateTime(frameStart);
+  if (StageCtrl) StageCtrl->Tick();
+  if (PlayAssistant) PlayAssistant->TimerTick();
+  const bool canDraw = DirectDrawReady && screen_.CanDraw();
+  if (!FullScreen && !canDraw) {
+    FinalizeDirectDraw();
+    InitializeDirectDraw();
+    return;
+  }
+  if (Active && canDraw && StageCtrl && StageCtrl->Working) {
+    DrawFrame(frameStart);
+  } else if (BattleShown() && BattleScreen) {
+    BattleScreen->Step();
+  }
+}
+
+void TForm1::DrawFrame(uint32_t frameStart) {
+  BackSurface->Fill(0);
+  StageCtrl->Draw();
+  if (MenuHandler) MenuHandler->DrawAll();
+  if (CachePicDB) CachePicDB->Upkeep();
+  if (StageCtrl->CurrentStage == 3 && BattleShown() && BattleScreen) {
+    BattleScreen->HudTick();
+    BattleScreen->DrawScreen();
+  }
+  if (BattleMenu) BattleMenu->Draw();
+  FrontSurface->Blit(0, 0, *BackSurface, Rect{0, 0, kBackSurfaceWidth, kBackSurfaceHeight}, false);
+  if (Cursor) {
+    Cursor->Tick();
+    Cursor->DrawCarried();
+  }
+  screen_.Present(*FrontSurface);
+  if (BattleShown() && IsInMatchBattle()) {
+    const uint32_t spent = GetTickMs() - frameStart;
+    if (spent < kBattleFrameMs) platform::Sleep(kBattleFrameMs - spent);
+  }
+}

@@ -1,0 +1,112 @@
+#include "app/sdl_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "base/file_log.h"
+#include "gfx/display_surfaces.h"
+#include "net/commute.h"
+#include "platform/clock.h"
+#include "platform/event_script.h"
+#include "platform/files.h"
+#include "platform/sdl_display.h"
+#include "platform/sdl_input.h"
+#include "platform/surface_bmp.h"
+
+namespace {
+
+constexpr uint32_t kTickMs = 20;
+
+class FormWindowEvents : public platform::WindowEvents {
+ public:
+  explicit FormWindowEvents(TForm1& form) : form_(form) {}
+  void Activated() override { form_.AppActivate(); }
+  void Deactivated() override { form_.AppDeactivate(); }
+  void CloseRequested() override { form_.Close(); }
+
+ private:
+  TForm1& form_;
+};
+
+std::vector<platform::ScriptStep> LoadScript() {
+  std::vector<platform::ScriptStep> steps;
+  const char* fileName = std::getenv("WB_EVENT_SCRIPT");
+  std::string text, error;
+  if (!fileName) return steps;
+  if (!platform::ReadWholeFile(fileName, text) || !platform::ParseEventScript(text, steps, error)) {
+    std::fprintf(stderr, "event script %s: %s\n", fileName, error.c_str());
+    steps.clear();
+  }
+  return steps;
+}
+
+void PlayStep(const platform::ScriptStep& step, TForm1& form) {
+  using Action = platform::ScriptStep::Action;
+  switch (step.action) {
+    case Action::kKey: {
+      uint16_t key = uint16_t(step.a);
+      form.KeyDown(key, 0);
+      key = uint16_t(step.a);
+      form.KeyUp(key, 0);
+      break;
+    }
+    case Action::kClick:
+      form.MouseMove(0, step.a, step.b);
+      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft, step.a, step.b);
+      form.MouseUp(platform::kButtonLeft, 0, step.a, step.b);
+      break;
+    case Action::kShot:
+      if (!FrontSurface || !platform::WriteSurfaceBmp(*FrontSurface, step.file)) {
+        std::fprintf(stderr, "event script: no frame for %s\n", step.file.c_str());
+      }
+      break;
+    case Action::kQuit:
+      form.Close();
+      break;
+  }
+}
+
+// An exception that reaches the message loop is dropped without a word.
+template <class Work>
+void IgnoringExceptions(Work work) {
+  try {
+    work();
+  } catch (const NetReceiveError& error) {
+    WriteErrorLog(error.what());
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+void RunMessageLoop(TForm1& form) {
+  platform::SdlInputTranslator input(form);
+  FormWindowEvents window(form);
+  const std::vector<platform::ScriptStep> script = LoadScript();
+  size_t nextStep = 0;
+  uint32_t ticks = 0;
+  IgnoringExceptions([&] { form.AppActivate(); });  // the window shows with the focus
+  uint32_t due = platform::GetTickCount();
+  while (!form.CloseRequested) {
+    const int32_t wait = int32_t(due - platform::GetTickCount());
+    IgnoringExceptions(
+        [&] { platform::PumpSdlEvents(wait > 0 ? uint32_t(wait) : 0, input, window); });
+    IgnoringExceptions([] {
+      if (Commute) Commute->Service();
+    });
+    const uint32_t now = platform::GetTickCount();
+    if (int32_t(now - due) < 0) continue;
+    // A late tick is not made up for.
+    due = int32_t(now - due) > int32_t(kTickMs) ? now + kTickMs : due + kTickMs;
+    if (!form.TimerEnabled) continue;
+    IgnoringExceptions([&] { form.DXTimer1Timer(); });
+    ++ticks;
+    while (nextStep < script.size() && script[nextStep].tick <= ticks) {
+      IgnoringExceptions([&] { PlayStep(script[nextStep], form); });
+      ++nextStep;
+    }
+  }
+}

@@ -1,0 +1,299 @@
+#include "app/stage_ctrl.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "app/account_windows.h"
+#include "app/game_buttons.h"
+#include "app/game_set.h"
+#include "app/main_form.h"
+#include "app/stage_pictures.h"
+#include "assistant/play_assistant.h"
+#include "base/now_time.h"
+#include "gfx/back_surface.h"
+#include "gfx/display_mode.h"
+#include "gfx/frame_pics.h"
+#include "gfx/item_pic_db.h"
+#include "gfx/machine_class.h"
+#include "gfx/pixel_routines.h"
+#include "gfx/sound_form.h"
+#include "gfx/surface_copy.h"
+#include "handlers/receive_dispatch.h"
+#include "net/commute.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "ui/wb_menu.h"
+#include "windows/note_form.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+// Runs one step of a stage change; a failure is dropped and the change goes on.
+template <class Step>
+void Guarded(Step step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
+template <class Window>
+void Register(Global<Window>& window, bool shown) {
+  MenuHandler->AddForm(&window.Create());
+  if (shown) MenuHandler->ShowForm(window.get(), true);
+}
+
+template <class Window>
+void Unregister(Global<Window>& window) {
+  if (window && MenuHandler) MenuHandler->RemoveForm(window.get());
+  window.Free();
+}
+
+void DrawPicture(const Twb_PlainPic* picture, int32_t x, int32_t y) {
+  if (!picture || !BackSurface) return;
+  CopyToSurface(ViewOf(*picture), Rect{0, 0, picture->Width, picture->Height}, *BackSurface, x, y,
+                false);
+}
+
+// The reminder for the n-th hour of play (1 from the first).
+const char* ReminderText(int32_t n) {
+  static const char* const kTexts[] = {
+      "系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！",
+      "系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧",
+      "系统讯息: 已经玩了三个小时，肚子有点饿，好想吃东西喔.....",
+      "系统讯息: 暂停一下，不跟你玩了，盯著电脑已四个小时了",
+      "系统讯息: 厉害厉害，已经玩五个小时没休息了，玩游戏不用这么拼吧",
+      "系统讯息: 明天再继续玩吧，我好想睡觉喔.....",
+  };
+  return kTexts[n < 6 ? n - 1 : 5];
+}
+
+}  // namespace
+
+Twb_StageCtrl::Twb_StageCtrl() {
+  Routes.dblClick = [] { MenuHandler->DblClick(); };
+  Routes.keyDown = [](uint16_t& key, uint8_t shift) { MenuHandler->KeyDown(key, shift); };
+  Routes.keyUp = [](uint16_t& key, uint8_t shift) { MenuHandler->KeyUp(key, shift); };
+  Routes.mouseDown = [](int32_t button, uint8_t shift, int32_t x, int32_t y) {
+    MenuHandler->MouseDown(button, shift, x, y);
+  };
+  Routes.mouseUp = [](int32_t button, uint8_t shift, int32_t x, int32_t y) {
+    MenuHandler->MouseUp(button, shift, x, y);
+  };
+  Routes.mouseMove = [](uint8_t shift, int32_t x, int32_t y) {
+    MenuHandler->MouseMove(shift, x, y);
+  };
+  Routes.charInput = [](uint16_t code) { MenuHandler->CharInput(code); };
+  Commute.Create();
+  NextStage = 0;
+  EnterNextStage();
+}
+
+Twb_StageCtrl::~Twb_StageCtrl() {
+  Commute.Free();
+}
+
+void Twb_StageCtrl::EnterNextStage() {
+  CurrentStage = NextStage;
+  if (MenuHandler) MenuHandler->Focus = nullptr;
+  switch (CurrentStage) {
+    case 0:
+      NextStage = 1;
+      EnterIntroStage();
+      break;
+    case 1:
+      NextStage = 2;
+      MsgSender.Create();
+      EnterLoginStage();
+      break;
+    case 2:
+      NextStage = 3;
+      EnterRoleStage();
+      break;
+    case 3:
+      GameEntryTime = wb_NowTime;
+      LoadItemPictures();
+      NextStage = 4;
+      EnterGameStage();
+      SceneCtrl.Create().CreateWorld();
+      if (GameSet) GameSet->Load(GameSetFileName(Link().OwnMan().id));
+      break;
+    default:
+      break;
+  }
+}
+
+void Twb_StageCtrl::EnterIntroStage() {
+  stagePicture_ = LoadIntroPicture();
+}
+
+void Twb_StageCtrl::EnterLoginStage() {
+  stagePicture_ = LoadLoginPicture();
+  Register(LoginForm, true);
+  Register(DarkCodeForm, false);
+}
+
+void Twb_StageCtrl::EnterRoleStage() {
+  Register(NewRoleForm, false);
+  Register(MonthPop, false);
+  Register(DatePop, false);
+  MenuHandler->SetFocus(NewRoleForm.get());
+}
+
+void Twb_StageCtrl::EnterGameStage() {
+  Register(NoteForm, true);
+  Register(NoteForm2, true);
+  Register(ControlForm, true);
+  const bool transferred = Commute && Commute->useSecondary;
+  CreateGameButtons(transferred);
+  ControlForm->SetMode(2);
+}
+
+void Twb_StageCtrl::LeaveGameStage() {
+  FreeGameButtons();
+  Unregister(NoteForm2);
+  Unregister(NoteForm);
+  Unregister(ControlForm);
+}
+
+void Twb_StageCtrl::LeaveStage() {
+  switch (CurrentStage) {
+    case 0:
+      Guarded([this] { stagePicture_.reset(); });
+      break;
+    case 1:
+      Guarded([] { Unregister(LoginForm); });
+      Guarded([] { Unregister(DarkCodeForm); });
+      if (SkipRoleStage) Guarded([this] { stagePicture_.reset(); });
+      break;
+    case 2:
+      Guarded([] { Unregister(NewRoleForm); });
+      Guarded([] { Unregister(MonthPop); });
+      Guarded([] { Unregister(DatePop); });
+      Guarded([this] { stagePicture_.reset(); });
+      break;
+    case 3:
+      Guarded([] { StopMusic(); });
+      Guarded([this] { LeaveGameStage(); });
+      Guarded([] {
+        if (SceneCtrl) SceneCtrl->FreeWorld();
+      });
+      Guarded([] { SceneCtrl.Free(); });
+      Guarded([] { MsgSender.Free(); });
+      Guarded([] { DXSurItemDB.Free(); });
+      break;
+    case 4:
+      Guarded([] {
+        if (MainForm) MainForm->Close();
+      });
+      break;
+    default:
+      break;
+  }
+  Working = false;
+  Guarded([this] { EnterNextStage(); });
+}
+
+void Twb_StageCtrl::Tick() {
+  Working = true;
+  while (Commute && !Commute->receivedCodes.empty() && !Commute->receivedBodies.empty()) {
+    const uint8_t code = Commute->receivedCodes.front();
+    const std::string payload = std::move(Commute->receivedBodies.front());
+    Commute->receivedCodes.pop_front();
+    Commute->receivedBodies.pop_front();
+    Guarded([&] { Dispatch(code, payload); });
+  }
+  if (Commute) {
+    Commute->PumpSend();
+    Commute->Flush();
+  }
+  if (MenuHandler) MenuHandler->Tick();
+  switch (CurrentStage) {
+    case 3:
+      RemindPlayTime();
+      FlushPendingWalk();
+      if (SoundForm) SoundForm->Tick();
+      if (SceneCtrl) SceneCtrl->Tick();
+      if (PlayAssistant) PlayAssistant->AssistantTick();
+      break;
+    case 4:
+      LeaveStage();
+      break;
+    default:
+      break;
+  }
+}
+
+void Twb_StageCtrl::Draw() {
+  if (MenuHandler) MenuHandler->FireMouseEnterLeave();
+  if (FramePic) MmxFillRows(FramePic->Pixels, 0, kFramePicHeight);
+  if (CurrentStage <= 2) {
+    DrawPicture(stagePicture_.get(), 0, 0);
+    return;
+  }
+  if (CurrentStage != 3 || !SceneCtrl) return;
+  SceneCtrl->DrawScene();
+  if (FramePic && MaskLayerPic && BackSurface) {
+    SurfaceLock lock(*BackSurface);
+    if (lock) {
+      auto* shade = DisplayIs555 ? MmxShadeRows555 : MmxShadeRows565;
+      shade(FramePic->Pixels, lock.Area().pixels, MaskLayerPic->Pixels, SceneCtrl->tintColour,
+            kFramePicHeight, lock.Area().pitch);
+    }
+  }
+  SceneCtrl->DrawOverlays();
+}
+
+void Twb_StageCtrl::SendWalk(int32_t x, int32_t y, int32_t tx, int32_t ty) {
+  if (MsgSender) MsgSender->SendWalk(x, y, tx, ty);
+  DeferredWalk = false;
+  PendingSourceX = -1;
+  WalkLimitTime = wb_NowTime;
+}
+
+void Twb_StageCtrl::RequestWalk(int32_t tx, int32_t ty) {
+  if (wb_NowTime - WalkLimitTime <= kWalkInterval) {
+    PendingSourceX = PendingTargetX = tx;
+    PendingSourceY = PendingTargetY = ty;
+    DeferredWalk = true;
+    return;
+  }
+  const OwnManPlace own = Link().OwnMan();
+  if (PendingSourceX != -1)
+    SendWalk(PendingSourceX, PendingSourceY, tx, ty);
+  else
+    SendWalk(own.x, own.y, tx, ty);
+}
+
+void Twb_StageCtrl::FlushPendingWalk() {
+  if (!DeferredWalk || wb_NowTime - WalkLimitTime <= kWalkInterval) return;
+  const OwnManPlace own = Link().OwnMan();
+  SendWalk(own.x, own.y, PendingTargetX, PendingTargetY);
+}
+
+void Twb_StageCtrl::ClearPendingWalk() {
+  DeferredWalk = false;
+  PendingSourceX = -1;
+}
+
+void Twb_StageCtrl::RemindPlayTime() {
+  const uint32_t elapsed = wb_NowTime - GameEntryTime;
+  if (int64_t(elapsed) <= int64_t(RemindersShown) * 3600000 + 3000000) return;
+  ++RemindersShown;
+  if (NoteForm) NoteForm->AddLogLine(ReminderText(RemindersShown), 12, 1, -1);
+}
+
+bool Twb_StageCtrl::HasListedId(int32_t id) const {
+  const int32_t count = std::clamp<int32_t>(IdCount, 0, int32_t(IdList.size()));
+  return std::find(IdList.begin(), IdList.begin() + count, id) != IdList.begin() + count;
+}
+
+void Twb_StageCtrl::LoadItemPictures() {
+  CreateItemPicDB(VideoClass);
+}
+
+void Twb_StageCtrl::ReloadStagePicture() {
+  stagePicture_ = LoadLoginPicture();
+}

@@ -1,0 +1,83 @@
+// The stage controller: moves the client through its stages (0 intro picture, 1 login, 2 role
+// selection and creation, 3 in game, 4 exit), does the per-tick work of the current stage,
+// hands every received message to the dispatcher and draws the stage's picture or the scene.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/globals.h"
+#include "gfx/wb_pic.h"
+
+// Where the main window's input goes; each route is called only when it is set.
+struct StageRoutes {
+  std::function<void()> dblClick;
+  std::function<void(uint16_t&key, uint8_t shift)> keyDown, keyUp;
+  std::function<void(int32_t button, uint8_t shift, int32_t x, int32_t y)> mouseDown, mouseUp;
+  std::function<void(uint8_t shift, int32_t x, int32_t y)> mouseMove;
+  std::function<void(uint16_t code)> charInput;
+};
+
+class Twb_StageCtrl {
+ public:
+  static constexpr uint32_t kWalkInterval = 600;
+  static constexpr size_t kIdListCapacity = 200;
+
+  // Installs the routes to the window manager, creates the connection and enters the intro.
+  Twb_StageCtrl();
+  // Frees the connection with the controller.
+  ~Twb_StageCtrl();
+  Twb_StageCtrl(const Twb_StageCtrl&) = delete;
+  Twb_StageCtrl& operator=(const Twb_StageCtrl&) = delete;
+
+  // Current := next, then the new stage's entry work.
+  void EnterNextStage();
+  // The current stage's exit work, each step guarded, then working := 0 and the next stage.
+  void LeaveStage();
+  void Tick();
+  void Draw();
+
+  // At most one walk request per 600 ms; a newer target within that time waits for the tick.
+  void RequestWalk(int32_t tx, int32_t ty);
+  void FlushPendingWalk();
+  void ClearPendingWalk();
+  void RemindPlayTime();
+  // The item picture database by the video class, over "pic\items.mrg".
+  void LoadItemPictures();
+  // The login background again after a surface loss (stages 1 and 2).
+  void ReloadStagePicture();
+  void FreeStagePicture() { stagePicture_.reset(); }
+  // Whether the id is among the first IdCount entries of the id list.
+  bool HasListedId(int32_t id) const;
+  const Twb_PlainPic* StagePicture() const { return stagePicture_.get(); }
+
+  StageRoutes Routes;
+  uint32_t WalkLimitTime = 0;
+  uint32_t GameEntryTime = 0;
+  int32_t PendingSourceX = -1, PendingSourceY = -1;
+  int32_t PendingTargetX = 0, PendingTargetY = 0;
+  int32_t RemindersShown = 0;
+  bool DeferredWalk = false;
+  bool Working = false;
+  bool SkipRoleStage = false;
+  uint8_t CurrentStage = 0;
+  uint8_t NextStage = 0;
+  bool UserQuit = false, PlayerQuit = false;
+  std::array<int32_t, kIdListCapacity> IdList{};
+  int32_t IdCount = 0;
+
+ private:
+  void EnterIntroStage();
+  void EnterLoginStage();
+  void EnterRoleStage();
+  void EnterGameStage();
+  void LeaveGameStage();
+  void SendWalk(int32_t x, int32_t y, int32_t tx, int32_t ty);
+
+  std::unique_ptr<Twb_PlainPic> stagePicture_;
+};
+
+inline Global<Twb_StageCtrl> StageCtrl;

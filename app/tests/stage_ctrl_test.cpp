@@ -1,0 +1,270 @@
+#include "app/stage_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/account_windows.h"
+#include "app/game_buttons.h"
+#include "app/tests/shell_run.h"
+#include "base/byte_order.h"
+#include "gfx/item_pic_db.h"
+#include "handlers/keep_alive.h"
+#include "handlers/receive_dispatch.h"
+#include "net/commute.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "platform/keys.h"
+#include "tests/support/bytes.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "ui/wb_menu.h"
+#include "windows/note_form.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+constexpr uint16_t kRed565 = 0xF800;
+constexpr uint16_t kBlue565 = 0x001F;
+
+class StageTest : public ::testing::Test {
+ protected:
+  ShellRun run;
+};
+
+TEST(StagePicturesTest, TheIntroShowsItsPictureAndAKeyLeadsToTheLoginBackground) {
+  // The pictures are written once the run's folder exists; a fresh stage controller enters the
+  // intro with them.
+  ShellRun run;
+  run.folder.WriteDataFile("pic/newinfo.mrg",
+                           MrgWriter().Add("ver001s", SolidJpeg(800, 600, 255, 0, 0)).Build());
+  run.folder.WriteProgramFile("backpic.jpg", SolidJpeg(800, 600, 0, 0, 255));
+  StageCtrl.Free();
+  StageCtrl.Create();
+  ASSERT_NE(StageCtrl->StagePicture(), nullptr);
+  EXPECT_EQ(StageCtrl->StagePicture()->Width, 800);
+
+  run.TickAfter(20);
+  EXPECT_EQ(run.screen.lastCentrePixel, kRed565);
+
+  uint16_t enter = platform::kVkReturn;
+  run.form->KeyDown(enter, 0);
+  EXPECT_EQ(StageCtrl->CurrentStage, 1);
+  EXPECT_TRUE(MsgSender);
+  EXPECT_TRUE(LoginForm && MenuHandler->IsRegistered(LoginForm.get()));
+  run.TickAfter(20);
+  EXPECT_EQ(run.screen.lastCentrePixel, kBlue565);
+}
+
+TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
+  EXPECT_EQ(StageCtrl->CurrentStage, 0);
+  const int32_t kitWindows = MenuHandler->Windows.Count();
+  run.LeaveStage();
+  ASSERT_EQ(StageCtrl->CurrentStage, 1);
+  EXPECT_EQ(StageCtrl->StagePicture(), nullptr);  // no login background: none shown
+  EXPECT_TRUE(LoginForm && DarkCodeForm);
+
+  run.LeaveStage();
+  ASSERT_EQ(StageCtrl->CurrentStage, 2);
+  EXPECT_FALSE(LoginForm || DarkCodeForm);
+  EXPECT_TRUE(NewRoleForm && MonthPop && DatePop);
+  EXPECT_EQ(MenuHandler->Focus, NewRoleForm.get());
+
+  run.LeaveStage();
+  ASSERT_EQ(StageCtrl->CurrentStage, 3);
+  EXPECT_FALSE(NewRoleForm || MonthPop || DatePop);
+  EXPECT_TRUE(SceneCtrl && DXSurItemDB && NoteForm && NoteForm2 && GameScreenButtons);
+  ASSERT_TRUE(ControlForm);
+  EXPECT_EQ(ControlForm->Mode, 2);
+  EXPECT_TRUE(MenuHandler->IsRegistered(NoteForm.get()));
+
+  run.LeaveStage();
+  ASSERT_EQ(StageCtrl->CurrentStage, 4);
+  EXPECT_FALSE(SceneCtrl || DXSurItemDB || MsgSender || NoteForm || ControlForm ||
+               GameScreenButtons);
+  EXPECT_EQ(MenuHandler->Windows.Count(), kitWindows);
+  EXPECT_FALSE(run.form->CloseRequested);
+  run.TickAfter(20);
+  EXPECT_TRUE(run.form->CloseRequested);
+  EXPECT_EQ(StageCtrl->CurrentStage, 4);
+}
+
+TEST_F(StageTest, TheLoginStageSkippingRoleSelectionFreesItsBackground) {
+  run.folder.WriteProgramFile("backpic.jpg", SolidJpeg(64, 48, 0, 255, 0));
+  run.LeaveStage();
+  ASSERT_NE(StageCtrl->StagePicture(), nullptr);
+  StageCtrl->SkipRoleStage = true;
+  StageCtrl->NextStage = 3;
+  run.LeaveStage();
+  EXPECT_EQ(StageCtrl->CurrentStage, 3);
+  EXPECT_EQ(StageCtrl->StagePicture(), nullptr);
+}
+
+std::vector<std::pair<int, std::string>> handled;
+
+class DispatchInTickTest : public StageTest {
+ protected:
+  void SetUp() override {
+    saved_ = HandlerTable();
+    handled.clear();
+    for (int code : {20, 21}) {
+      HandlerTable()[code].run = [](const std::string& payload) {
+        handled.emplace_back(uint8_t(payload.at(0)), payload);
+      };
+    }
+    HandlerTable()[22].run = [](const std::string&) { throw std::runtime_error("bad payload"); };
+  }
+  void TearDown() override { HandlerTable() = saved_; }
+  void Queue(uint8_t code, std::string payload) {
+    Commute->receivedCodes.push_back(code);
+    Commute->receivedBodies.push_back(std::move(payload));
+  }
+  std::array<HandlerEntry, 256> saved_;
+};
+
+TEST_F(DispatchInTickTest, EveryQueuedMessageIsHandledInOneTickPastDroppedAndFailingOnes) {
+  Queue(0, "");
+  Queue(20,
+        "\x14"
+        "a");
+  Queue(151, "");
+  Queue(12, "x");
+  Queue(22, "");
+  Queue(254, "y");
+  Queue(21,
+        "\x15"
+        "b");
+  run.TickAfter(20);
+  ASSERT_EQ(handled.size(), 2u);
+  EXPECT_EQ(handled[0].second,
+            "\x14"
+            "a");
+  EXPECT_EQ(handled[1].second,
+            "\x15"
+            "b");
+  EXPECT_TRUE(Commute->receivedCodes.empty());
+  EXPECT_TRUE(Commute->receivedBodies.empty());
+}
+
+TEST_F(DispatchInTickTest, MessagesAreHandledWhileTheWindowIsInactive) {
+  run.form->AppDeactivate();
+  const int presents = run.screen.presents;
+  Queue(20, "\x14");
+  run.TickAfter(20);  // re-initialises the surface (windowed), draws nothing
+  run.TickAfter(20);
+  EXPECT_EQ(handled.size(), 1u);
+  EXPECT_EQ(run.screen.presents, presents);
+}
+
+class OwnManLink : public NetGameLink {
+ public:
+  OwnManPlace OwnMan() const override { return place; }
+  OwnManPlace place{7, 1, 100, 200};
+};
+
+class GameStageTest : public StageTest {
+ protected:
+  void SetUp() override {
+    link = &GameLink.Adopt(std::make_unique<OwnManLink>());
+    run.folder.dir.MakeDir("share/prlfile");
+    for (int i = 0; i < 3; ++i) run.LeaveStage();
+    ASSERT_EQ(StageCtrl->CurrentStage, 3);
+  }
+  // The walk requests built so far as (x, y, target x, target y).
+  std::vector<std::array<int, 4>> Walks() const {
+    std::vector<std::array<int, 4>> walks;
+    for (const std::string& m : run.Sent()) {
+      if (uint8_t(m[0]) != 6) continue;
+      walks.push_back({LoadLe16(&m[1]), LoadLe16(&m[3]), LoadLe16(&m[5]), LoadLe16(&m[7])});
+    }
+    return walks;
+  }
+  OwnManLink* link = nullptr;
+};
+
+TEST_F(GameStageTest, TwoWalkClicksWithin600MsSendTheSecondFromTheTickAfterTheLimit) {
+  run.TickAfter(1000);
+  StageCtrl->RequestWalk(500, 600);
+  ASSERT_EQ(Walks().size(), 1u);
+  EXPECT_EQ(Walks()[0], (std::array<int, 4>{100, 200, 500, 600}));
+
+  run.clock.Advance(100);
+  StageCtrl->RequestWalk(700, 800);
+  EXPECT_EQ(Walks().size(), 1u);
+  link->place.x = 140;
+  link->place.y = 230;
+  run.TickAfter(400);  // 500 ms after the first
+  run.TickAfter(100);  // 600 ms: not more than the limit
+  EXPECT_EQ(Walks().size(), 1u);
+  run.TickAfter(1);
+  ASSERT_EQ(Walks().size(), 2u);
+  EXPECT_EQ(Walks()[1], (std::array<int, 4>{140, 230, 700, 800}));
+  run.TickAfter(1000);
+  EXPECT_EQ(Walks().size(), 2u);
+}
+
+TEST_F(GameStageTest, TheFirstPlayTimeReminderComesAfter50MinutesAndThenHourly) {
+  const auto lines = [] { return NoteForm->Lines.size(); };
+  run.TickAfter(3000000);
+  EXPECT_EQ(lines(), 0u);
+  run.TickAfter(1);
+  ASSERT_EQ(lines(), 1u);
+  EXPECT_EQ(NoteForm->Lines[0].text, "系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！");
+  EXPECT_EQ(NoteForm->Lines[0].channel, 12);
+  EXPECT_EQ(NoteForm->Lines[0].flag, 1);
+  EXPECT_EQ(NoteForm->Lines[0].speaker, -1);
+  run.TickAfter(3600000 - 1);
+  EXPECT_EQ(lines(), 1u);
+  run.TickAfter(1);
+  ASSERT_EQ(lines(), 2u);
+  EXPECT_EQ(NoteForm->Lines[1].text,
+            "系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧");
+  for (int hour = 3; hour <= 7; ++hour) run.TickAfter(3600000);
+  ASSERT_EQ(lines(), 7u);
+  EXPECT_EQ(NoteForm->Lines[5].text, "系统讯息: 明天再继续玩吧，我好想睡觉喔.....");
+  EXPECT_EQ(NoteForm->Lines[6].text, NoteForm->Lines[5].text);
+}
+
+TEST_F(GameStageTest, WithoutAMoneyButtonFileEnteringTheGameWritesTheDefaultPlaces) {
+  EXPECT_EQ(run.folder.dir.Read("share/prlfile/MoneyBtn0.prl"),
+            Bytes().I32(660).I32(5).I32(710).I32(5).str());
+}
+
+TEST_F(GameStageTest, TheMoneyButtonsTakeTheirSavedPlaces) {
+  run.folder.WriteDataFile("prlfile/MoneyBtn0.prl", Bytes().I32(10).I32(20).I32(30).I32(40));
+  run.LeaveStage();  // leave the game and enter it again on a new controller
+  StageCtrl.Free();
+  StageCtrl.Create();
+  for (int i = 0; i < 3; ++i) run.LeaveStage();
+  ASSERT_TRUE(GameScreenButtons);
+  EXPECT_EQ(GameScreenButtons->money[0]->Left, 10);
+  EXPECT_EQ(GameScreenButtons->money[1]->Top, 40);
+}
+
+TEST_F(StageTest, OnlyTheCountedPartOfTheIdListIsSearched) {
+  StageCtrl->IdList[0] = 11;
+  StageCtrl->IdList[1] = 22;
+  StageCtrl->IdCount = 1;
+  EXPECT_TRUE(StageCtrl->HasListedId(11));
+  EXPECT_FALSE(StageCtrl->HasListedId(22));
+  StageCtrl->IdCount = 500;  // a count beyond the list searches the list
+  EXPECT_TRUE(StageCtrl->HasListedId(22));
+}
+
+TEST_F(StageTest, TheKeepAliveGoesOutOnlyOnceEnabledAndThenEvery30Seconds) {
+  for (int i = 0; i < 100; ++i) run.TickAfter(1000);
+  EXPECT_EQ(run.SentWithCode(170), 0);
+  Ping->Enabled = true;
+  Ping->Start();
+  run.TickAfter(29999);
+  EXPECT_EQ(run.SentWithCode(170), 0);
+  run.TickAfter(1);
+  EXPECT_EQ(run.SentWithCode(170), 1);
+  run.TickAfter(29999);
+  EXPECT_EQ(run.SentWithCode(170), 1);
+  run.TickAfter(1);
+  EXPECT_EQ(run.SentWithCode(170), 2);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// The battle screen, which lives for the whole run, its input root and command menu, which live
+// from one surface initialisation to the next surface loss, and the battle state, which exists
+// only while a battle runs. Stand-ins until the battle subsystem is built: they keep what the
+// shell gives them and fight no battle.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
+
+class TLUMEK {
+ public:
+  void SetDataFolder(const std::string& folder) { DataFolder = folder; }
+  void LoadRandomTable() {}
+  void LoadPictures() { PicturesLoaded = true; }
+  void ReleasePictures() { PicturesLoaded = false; }
+  // The battle status panel's per-frame work and the battle screen's drawing.
+  void HudTick() {}
+  void DrawScreen() {}
+  // One battle step without drawing.
+  void Step() {}
+
+  std::string DataFolder;
+  bool PicturesLoaded = false;
+};
+
+class TLUMEK_Handle {};
+
+class TLUMEK_Menu {
+ public:
+  void Draw() {}
+};
+
+class TLUMEK_Fight {
+ public:
+  void InitCommandTable() {}
+
+  uint8_t Speed = 0;
+  double SpeedValue = 0;  // the speed byte's fractional companion
+  bool ActivationReturned = false;
+};
+
+inline Global<TLUMEK> BattleScreen;
+inline Global<TLUMEK_Handle> BattleHandle;
+inline Global<TLUMEK_Menu> BattleMenu;
+inline Global<TLUMEK_Fight> BattleState;

@@ -1,0 +1,136 @@
+// The window manager's frame: 12 typical windows with their widgets (background picture, picture
+// buttons with captions, labels, a list box and a scroll bar) drawn and hit-tested into the back
+// surface, as the main loop does once per frame after the scene.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/byte_order.h"
+#include "base/globals.h"
+#include "gfx/cache_pic_db.h"
+#include "gfx/display_surfaces.h"
+#include "gfx/glyph_cache_setup.h"
+#include "gfx/wb_file.h"
+#include "gfx/wb_tpu_chin.h"
+#include "tests/support/fake_font.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "ui/kit_clock.h"
+#include "ui/wb_button.h"
+#include "ui/wb_label.h"
+#include "ui/wb_listbox.h"
+#include "ui/wb_menu.h"
+#include "ui/wb_scroll.h"
+
+namespace {
+
+// A counted 16-bit picture entry of one colour with a transparent left column.
+std::string PictureEntry(int32_t width, int32_t height, uint16_t colour) {
+  std::string entry(12 + size_t(width) * height * 2, '\0');
+  StoreLe32(&entry[0], uint32_t(width));
+  StoreLe32(&entry[4], uint32_t(height));
+  StoreLe32(&entry[8], uint32_t(width * height * 2));
+  for (int32_t i = 0; i < width * height; ++i) {
+    StoreLe16(&entry[12 + size_t(i) * 2], i % width == 0 ? 0 : colour);
+  }
+  return entry;
+}
+
+// A window that shows its background picture.
+class BackgroundForm : public Twb_Form {
+ public:
+  void Paint() override {
+    const Point at = ScreenPos();
+    CachePicDB->DrawPicture(Picture, *BackSurface, at.x, at.y, true);
+  }
+};
+
+struct KitFixture {
+  KitFixture() {
+    savedRoot = DataRoot;
+    DataRoot = dir.Path();
+    WriteFakeFontSet(dir, ".jpc", 1, kFontScrambleKey);
+    InitFonts();
+    CreateGlyphCacheSurfaces(2);
+    TextRenderer.Create();
+    BackSurface.Create(800, 600);
+    MrgWriter archive;
+    archive.Add("bg", PictureEntry(260, 180, 0x4208))
+        .Add("btn", PictureEntry(120, 20, 0x001F))
+        .Add("scr001", PictureEntry(36, 20, 0x07E0))
+        .Add("scr002", PictureEntry(36, 20, 0x07E0))
+        .Add("scr003", PictureEntry(24, 20, 0xFFE0));
+    dir.Write("pic/menu.mrg", archive.Build());
+    CreateCachePicDB(2, 2);
+    MenuHandler.Create();
+    MainLoopClock = 10000;
+
+    const char* lines[] = {"长剑",      "短刀", "铁甲 x 3", "金疮药",
+                           "Iron Ring", "布衣", "草鞋",     "红药水"};
+    for (int w = 0; w < 12; ++w) {
+      auto window = std::make_unique<BackgroundForm>();
+      window->SetBounds(20 + (w % 4) * 190, 20 + (w / 4) * 190, 260, 180);
+      window->Picture = CachePicDB->FindPicture("bg");
+      for (int b = 0; b < 2; ++b) {
+        auto* button = new Twb_Button(window.get());
+        button->Picture = CachePicDB->FindPicture("btn");
+        button->SetBounds(20 + b * 80, 140, 60, 20);
+        button->SetCaption(b == 0 ? "确定" : "取消");
+      }
+      for (int l = 0; l < 2; ++l) {
+        auto* label = new Twb_Label(window.get());
+        label->SetFontColor(0xFFFF);
+        label->SetCaption(l == 0 ? "物品名称" : "Count: 12");
+        label->SetPosition(10, 10 + l * 20);
+      }
+      auto* list = new Twb_ListBox(window.get());
+      list->SetBounds(10, 50, 150, 0);
+      list->AutoSize = false;
+      for (const char* line : lines) list->AddItem(line);
+      list->Selected = 2;
+      auto* bar = new Twb_ScrollBar(window.get());
+      bar->SetBounds(225, 5, 26, 166);
+      bar->ArrowWidth = 18;
+      bar->ArrowHeight = 20;
+      bar->TrackWidth = 10;
+      bar->TrackLength = 110;
+      bar->ThumbWidth = 24;
+      bar->ThumbLength = 20;
+      bar->UpPicture = CachePicDB->FindPicture("scr001");
+      bar->DownPicture = CachePicDB->FindPicture("scr002");
+      bar->ThumbPicture = CachePicDB->FindPicture("scr003");
+      bar->SetRange(0, 20, 4);
+      MenuHandler->AddForm(window.get());
+      window->SetVisible(true);
+      windows.push_back(std::move(window));
+    }
+    MenuHandler->SetMousePos(400, 300);
+  }
+  ~KitFixture() {
+    for (auto& window : windows) MenuHandler->RemoveForm(window.get());
+    windows.clear();
+    FreeFonts();
+    FreeAllGlobals();
+    DataRoot = savedRoot;
+    MainLoopClock = 0;
+  }
+
+  TempDir dir;
+  std::string savedRoot;
+  std::vector<std::unique_ptr<BackgroundForm>> windows;
+};
+
+void BM_WindowManagerFrame(benchmark::State& state) {
+  KitFixture kit;
+  for (auto _ : state) {
+    MenuHandler->FireMouseEnterLeave();
+    MenuHandler->DrawAll();
+    CachePicDB->Upkeep();
+    benchmark::DoNotOptimize(MenuHandler->MouseOverWidget());
+  }
+}
+BENCHMARK(BM_WindowManagerFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,262 @@
+#include "handlers/receive_dispatch.h"
+
+#include "base/errors.h"
+
+namespace {
+
+// Stands for a handler whose subsystem is not built yet.
+void NotYetHandled(const std::string&) {}
+// The battle subsystem's receiver; it has no case for 253.
+void HandleBattleMessage(uint8_t, const std::string&) {}
+
+struct Row {
+  uint8_t first, last;
+  const char* name;
+};
+
+// Codes 0, 12, 14, 15, 18, 25, 59, 65, 160, 163, 192, 193, 195 to 197, 200 to 208 and 254 have
+// no row: their messages are dropped. 151 is split by its sub-code below.
+constexpr Row kRows[] = {
+    {1, 1, "HandleLoginResult"},
+    {2, 2, "HandleManAppear"},
+    {3, 3, "HandleEmpty3"},
+    {4, 4, "HandleTalk"},
+    {5, 5, "HandleGameEnd"},
+    {6, 6, "HandleManWalk"},
+    {7, 7, "HandleManPosition"},
+    {8, 8, "HandleEnterScene"},
+    {9, 9, "HandleTradeRefused"},
+    {10, 10, "HandleBuyResult"},
+    {11, 11, "HandleItemAdd"},
+    {13, 13, "HandleGroundDrop"},
+    {16, 16, "HandleGroundItemAdd"},
+    {17, 17, "HandleGroundItemRemove"},
+    {19, 19, "HandleManFace"},
+    {20, 20, "HandleStateNotice"},
+    {21, 21, "HandleNicknameChanged"},
+    {22, 22, "HandlePasswordResult"},
+    {23, 23, "HandleEquipWorn"},
+    {24, 24, "HandleEquipRemoved"},
+    {26, 26, "HandleMailResult"},
+    {27, 27, "HandleStoreOpen"},
+    {28, 28, "HandleScenePoint"},
+    {29, 29, "HandleManDied"},
+    {30, 30, "HandleEnterWorld"},
+    {31, 31, "HandleSafeTradeRequest"},
+    {32, 32, "HandleTradeData"},
+    {33, 33, "HandleTradeItems"},
+    {34, 34, "HandleTradeDone"},
+    {35, 35, "HandleTradeConfirm"},
+    {36, 36, "HandleItemsReceived"},
+    {37, 37, "HandleRoleNameTaken"},
+    {38, 38, "HandleBankResult"},
+    {39, 39, "HandleMoneyHouseDeposit"},
+    {40, 40, "HandleBankList"},
+    {41, 41, "HandleLootPermission"},
+    {42, 42, "HandlePartyUpdate"},
+    {43, 43, "HandlePartyMemberLeft"},
+    {44, 44, "HandlePartyKicked"},
+    {45, 45, "HandlePartyLeft"},
+    {46, 46, "HandlePartyInvitation"},
+    {47, 47, "HandlePartyJoinAnswer"},
+    {48, 48, "HandleManData"},
+    {49, 49, "RunPendingAction"},
+    {50, 50, "HandleDuelChallenge"},
+    {51, 51, "HandleHunterData"},
+    {52, 52, "HandleSellResult"},
+    {53, 53, "HandleGroundItemUpdate"},
+    {54, 54, "HandleRoleDeleteResult"},
+    {55, 55, "HandleAuctionState"},
+    {56, 56, "HandleAuctionListing"},
+    {57, 57, "HandleTenBoard"},
+    {58, 58, "HandlePlayerRecord"},
+    {60, 60, "HandleAuctionSlot"},
+    {61, 61, "HandleGroundItemList"},
+    {62, 62, "HandleMailList"},
+    {63, 63, "HandleSystemMail"},
+    {64, 64, "HandlePlayerList"},
+    {66, 66, "HandleBodyList"},
+    {67, 67, "HandleFactionData"},
+    {68, 68, "HandleOrgList"},
+    {69, 69, "HandlePartyMembers"},
+    {70, 70, "HandleMailRead"},
+    {71, 71, "HandleWorkItemGained"},
+    {72, 72, "HandleRewards"},
+    {73, 73, "HandleEscortObjects"},
+    {74, 74, "HandleEscortEntrusted"},
+    {75, 75, "HandleItemsCollected"},
+    {76, 76, "HandleWorkItemGained2"},
+    {77, 77, "HandleEscortPostState"},
+    {78, 78, "HandleOrgRecommend"},
+    {79, 79, "HandleOrgFounded"},
+    {80, 80, "HandleOrgLeaderHandover"},
+    {81, 81, "HandleOrgRankChange"},
+    {82, 82, "HandleOrgFunds"},
+    {83, 83, "HandleOrgTitle"},
+    {84, 84, "HandleOrgJoinRequest"},
+    {85, 85, "HandleOrgJoinAnswer"},
+    {86, 86, "HandleOrgExpelled"},
+    {87, 87, "HandleOrgLeft"},
+    {88, 88, "HandleOrgRankView"},
+    {89, 89, "HandleOrgRules"},
+    {90, 90, "HandleOrgRecallVote"},
+    {91, 91, "HandleOrgLeaderRecalled"},
+    {92, 92, "HandleOrgMembersOnline"},
+    {93, 93, "DispatchNetNotice"},
+    {94, 94, "HandleTalkForm"},
+    {95, 95, "HandleRestResult"},
+    {96, 96, "HandlePlayerOnline"},
+    {97, 97, "HandleManJoinScene"},
+    {98, 98, "HandleManLeave"},
+    {99, 99, "HandleRoleNumbers"},
+    {100, 100, "HandleWorkResult"},
+    {101, 101, "HandleWorkStart"},
+    {102, 102, "HandleSowResult"},
+    {103, 103, "HandleWorkState103"},
+    {104, 104, "HandleStudyWugon"},
+    {105, 105, "HandleHighSkillWork"},
+    {106, 106, "HandleToolFailed"},
+    {107, 107, "HandleDeliveryFailed"},
+    {108, 108, "HandleWorkState108"},
+    {109, 109, "HandleWorkState109"},
+    {110, 110, "HandleWugonSwitchFailed"},
+    {111, 111, "HandleInnerForce"},
+    {112, 112, "HandleTrainingLevel"},
+    {113, 113, "HandleManPlace"},
+    {114, 114, "HandleRoleValues114"},
+    {115, 115, "ForwardToVornMenu115"},
+    {116, 116, "HandleHunterLicence"},
+    {117, 117, "HandleFightTaunt"},
+    {118, 118, "HandleRoleValues118"},
+    {119, 119, "HandleMasterWarning"},
+    {120, 120, "HandleSellBroadcast"},
+    {121, 121, "ForwardToVornMenu121"},
+    {122, 122, "HandleSkillDeleted"},
+    {123, 123, "HandleRoleValues123"},
+    {124, 124, "HandleLeaveSchool"},
+    {125, 125, "HandleEventPack"},
+    {126, 126, "HandleManRefresh126"},
+    {127, 127, "HandleIntimidation"},
+    {128, 128, "HandleRoleValue128"},
+    {129, 129, "HandleSceneToggle"},
+    {130, 130, "HandleManState"},
+    {131, 131, "HandleBodyAdd"},
+    {132, 132, "HandleBodyRemove"},
+    {133, 133, "HandleOrgDissolved"},
+    {134, 134, "HandleManCart"},
+    {135, 135, "HandleManMarker"},
+    {136, 136, "HandleStorageFeeQuestion"},
+    {137, 137, "HandleEchoValue"},
+    {138, 138, "HandleRoleListData"},
+    {139, 139, "HandleRestCostQuestion"},
+    {140, 140, "HandleMuteAndStats"},
+    {141, 141, "HandleIpNotice"},
+    {142, 142, "HandleChecksumRequest"},
+    {143, 143, "HandleSkillUseResult"},
+    {144, 144, "ForwardToVornMenu144"},
+    {145, 145, "HandleMentorNotice"},
+    {146, 146, "HandleCardTopUpResult"},
+    {147, 147, "HandleRoleCounter"},
+    {148, 148, "HandleDiscOwnerQuery"},
+    {149, 149, "HandleMapMarks"},
+    {150, 150, "HandlePlayerValue"},
+    {152, 152, "HandleOrgMail"},
+    {153, 153, "HandleItemEffect"},
+    {154, 154, "HandleDiceGame"},
+    {155, 155, "HandleDiceState"},
+    {156, 156, "HandleProtocolError"},
+    {157, 157, "HandlePointsToFee"},
+    {158, 158, "HandleManItemEffect"},
+    {159, 159, "HandleRoleBlock159"},
+    {161, 161, "HandleHunterList"},
+    {162, 162, "HandleHunterRemove"},
+    {164, 164, "HandleLotteryBought"},
+    {165, 165, "HandleLotteryDraw"},
+    {166, 166, "HandleLotteryBroadcast"},
+    {167, 167, "HandleManFlags"},
+    {168, 168, "HandleGroundItemChange"},
+    {169, 169, "HandleRaceMessage"},
+    {170, 170, "HandleRoleTable"},
+    {171, 171, "HandleGambleRound"},
+    {172, 172, "HandleAttributeView"},
+    {173, 173, "HandleOrgWar"},
+    {174, 174, "HandleWedding"},
+    {175, 175, "DispatchJail"},
+    {176, 176, "HandleRebirthPill"},
+    {177, 177, "HandleFireEffect"},
+    {178, 178, "HandleBegResult"},
+    {179, 179, "HandleCombinePartner"},
+    {180, 180, "HandleBidding"},
+    {181, 181, "HandleMiscVornForms"},
+    {182, 182, "HandleWugonCreation"},
+    {183, 183, "DispatchPetAndMercenary"},
+    {184, 184, "DispatchMisc184"},
+    {185, 185, "HandleMasterAndTraining"},
+    {186, 186, "HandleShips"},
+    {187, 187, "DispatchHome187"},
+    {188, 188, "DispatchHousing188"},
+    {189, 189, "DispatchResources189"},
+    {190, 190, "HandleMisc190"},
+    {191, 191, "HandleSectAndChildren"},
+    {194, 194, "HandleSeaHeadquarters"},
+    {199, 199, "HandleServiceTalk"},
+    {209, 209, "HandleSceneEvent"},
+    {252, 252, "HandleWarModeMessage"},
+    {255, 255, "HandleDebugLength"},
+};
+
+constexpr uint8_t kSplitCode = 151;
+constexpr uint8_t kBattleCodes[][2] = {{198, 198}, {210, 251}, {253, 253}};
+
+// Code 151's handlers by the sub-code in its first payload byte; 0 and 51 to 255 have none.
+struct SubRange {
+  uint8_t first, last;
+  HandlerEntry entry;
+};
+const SubRange kSplit[] = {
+    {1, 10, {"HandleSmsResult", NotYetHandled}},
+    {11, 30, {"HandleLotteryCard", NotYetHandled}},
+    {31, 50, {"HandleLotto", NotYetHandled}},
+};
+
+std::array<HandlerEntry, 256> BuildTable() {
+  std::array<HandlerEntry, 256> table{};
+  for (const Row& row : kRows) {
+    for (int code = row.first; code <= row.last; ++code) table[code] = {row.name, NotYetHandled};
+  }
+  for (const auto& range : kBattleCodes) {
+    for (int code = range[0]; code <= range[1]; ++code) {
+      table[code] = {"ForwardBattleMessage", nullptr, HandleBattleMessage};
+    }
+  }
+  return table;
+}
+
+}  // namespace
+
+std::array<HandlerEntry, 256>& HandlerTable() {
+  static std::array<HandlerEntry, 256> table = BuildTable();
+  return table;
+}
+
+const HandlerEntry* HandlerFor(uint8_t code, std::string_view payload) {
+  if (code == kSplitCode) {
+    if (payload.empty()) throw RangeError("message 151 without its sub-code");
+    const uint8_t sub = uint8_t(payload[0]);
+    for (const SubRange& range : kSplit) {
+      if (sub >= range.first && sub <= range.last) return &range.entry;
+    }
+    return nullptr;
+  }
+  const HandlerEntry& entry = HandlerTable()[code];
+  return entry.name ? &entry : nullptr;
+}
+
+void Dispatch(uint8_t code, const std::string& payload) {
+  const HandlerEntry* entry = HandlerFor(code, payload);
+  if (!entry) return;
+  if (entry->forward)
+    entry->forward(code, payload);
+  else
+    entry->run(payload);
+}

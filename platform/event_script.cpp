@@ -1,0 +1,43 @@
+#include "platform/event_script.h"
+
+#include <sstream>
+
+namespace platform {
+
+bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std::string& error) {
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream fields(line);
+    ScriptStep step;
+    std::string action;
+    if (!(fields >> step.tick)) {
+      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank
+    } else if (fields >> action) {
+      bool ok = true;
+      if (action == "key") {
+        step.action = ScriptStep::Action::kKey;
+        ok = bool(fields >> step.a);
+      } else if (action == "click") {
+        step.action = ScriptStep::Action::kClick;
+        ok = bool(fields >> step.a >> step.b);
+      } else if (action == "shot") {
+        step.action = ScriptStep::Action::kShot;
+        ok = bool(fields >> step.file);
+      } else {
+        ok = action == "quit";
+      }
+      std::string rest;
+      if (ok && !(fields >> rest)) {
+        steps.push_back(step);
+        continue;
+      }
+    }
+    error = "line " + std::to_string(number) + ": " + line;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

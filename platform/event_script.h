@@ -1,0 +1,27 @@
+// Scripted input for runs without a display or a player: steps that the main loop plays at
+// given ticks, one per line "<tick> <action> [arguments]", '#' starting a comment:
+//   key <virtual-key code>   a press and release of the key
+//   click <x> <y>            a left press and release at the screen point
+//   shot <file>              the shown frame saved as a 24-bit bitmap
+//   quit                     the window asked to close
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct ScriptStep {
+  enum class Action { kKey, kClick, kShot, kQuit };
+  uint32_t tick = 0;
+  Action action = Action::kQuit;
+  int32_t a = 0, b = 0;
+  std::string file;
+};
+
+// Steps in file order; false with the number and text of the first bad line.
+bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std::string& error);
+
+}  // namespace platform

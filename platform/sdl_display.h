@@ -1,0 +1,62 @@
+// The main window through SDL: 800 x 600, windowed or filling the desktop with an 800 x 600
+// logical size, showing a 16-bit surface (RGB565, or RGB555) through a streaming texture. Its
+// events go to the input sink and to the window's own handler.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/keys.h"
+#include "platform/surface.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+inline constexpr int32_t kScreenWidth = 800;
+inline constexpr int32_t kScreenHeight = 600;
+
+// The window's own events.
+class WindowEvents {
+ public:
+  virtual ~WindowEvents() = default;
+  virtual void Activated() = 0;
+  virtual void Deactivated() = 0;
+  virtual void CloseRequested() = 0;
+};
+
+// Starts SDL's video (and its event queue); false with SDL's reason.
+bool StartSdlVideo(std::string& error);
+void StopSdl();
+
+class SdlDisplay {
+ public:
+  SdlDisplay() = default;
+  ~SdlDisplay();
+  SdlDisplay(const SdlDisplay&) = delete;
+  SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+  // The caption is UTF-8. False with SDL's reason.
+  bool Open(bool fullScreen, PixelFormat format, const std::string& caption, std::string& error);
+  void Close();
+  bool IsOpen() const { return window_ != nullptr; }
+  PixelFormat Format() const { return format_; }
+
+  // Shows the 800 x 600 surface, which must be in the display's format.
+  void Present(Surface& surface);
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  PixelFormat format_ = PixelFormat::kRgb565;
+};
+
+// Waits up to timeoutMs for an event, then hands every queued one on: input through the
+// translator, focus changes and the close request to the window's handler.
+class SdlInputTranslator;
+void PumpSdlEvents(uint32_t timeoutMs, SdlInputTranslator& input, WindowEvents& window);
+
+}  // namespace platform

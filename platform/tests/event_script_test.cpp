@@ -1,0 +1,47 @@
+#include "platform/event_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = platform::ScriptStep::Action;
+
+TEST(EventScriptTest, StepsAreReadInFileOrder) {
+  std::vector<platform::ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(platform::ParseEventScript(
+      "# the intro, then the login\n3 shot intro.bmp\n\n4 key 13  # Enter\n"
+      "6 click 400 300\r\n10 quit\n",
+      steps, error))
+      << error;
+  ASSERT_EQ(steps.size(), 4u);
+  EXPECT_EQ(steps[0].tick, 3u);
+  EXPECT_EQ(steps[0].action, Action::kShot);
+  EXPECT_EQ(steps[0].file, "intro.bmp");
+  EXPECT_EQ(steps[1].action, Action::kKey);
+  EXPECT_EQ(steps[1].a, 13);
+  EXPECT_EQ(steps[2].action, Action::kClick);
+  EXPECT_EQ(steps[2].a, 400);
+  EXPECT_EQ(steps[2].b, 300);
+  EXPECT_EQ(steps[3].action, Action::kQuit);
+  EXPECT_EQ(steps[3].tick, 10u);
+}
+
+TEST(EventScriptTest, ABadLineIsNamed) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"1 quit\nx quit\n", "line 2: x quit"}, {"1 jump\n", "line 1: 1 jump"},
+      {"1 key\n", "line 1: 1 key"},           {"1 click 5\n", "line 1: 1 click 5"},
+      {"1 quit now\n", "line 1: 1 quit now"}, {"7\n", "line 1: 7"},
+  };
+  for (const auto& c : cases) {
+    std::vector<platform::ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(platform::ParseEventScript(c.text, steps, error)) << c.text;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include "tools/make_content/make_content.h"
+
+#include "tools/make_content/bitmap_fonts.h"
+#include "tools/make_content/data_tables.h"
+#include "tools/make_content/font_face.h"
+#include "tools/make_content/output_folder.h"
+#include "tools/make_content/picture_archives.h"
+#include "tools/make_content/settings_files.h"
+#include "tools/make_content/sprite_archives.h"
+
+void MakeContent(const std::string& root) {
+  const OutputFolder base(root);
+  const OutputFolder program(base.Root() + kProgramFolder);
+  const OutputFolder data(base.Root() + kDataFolder);
+  FontFace face(kCjkFontPath, kOutlineFace);
+  WritePictureArchives(program, data, face);
+  WriteBitmapFonts(data);
+  WriteRoleFolder(data);
+  WriteDataTables(data);
+  WriteSettingsFiles(program, data);
+}

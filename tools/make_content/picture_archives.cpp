@@ -1,0 +1,75 @@
+#include "tools/make_content/picture_archives.h"
+
+#include <cstdio>
+
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/backdrop_pictures.h"
+#include "tools/make_content/canvas.h"
+#include "tools/make_content/output_folder.h"
+#include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/window_pictures.h"
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+// The glow masks of "pic\mask.mrg": four kinds of two frames, entry 2 (kind - 1) + frame, each
+// a soft round glow, the second frame of a kind a little brighter than the first.
+std::string MaskArchive() {
+  MrgWriter masks;
+  for (int kind = 1; kind <= 4; ++kind) {
+    for (int frame = 0; frame < 2; ++frame) {
+      const int size = 32 + 16 * kind;
+      Canvas glow(size, size);
+      for (int ring = 8; ring >= 1; --ring) {
+        const double r = size / 2.0 * ring / 8;
+        glow.Ellipse(size / 2.0, size / 2.0, r, r, Rgb{255, 244, 200}, 26 + 6 * frame);
+      }
+      char name[16];
+      std::snprintf(name, sizeof name, "mask%d%d", kind, frame);
+      masks.Add(name, PlainEntry(glow));
+    }
+  }
+  return masks.Build();
+}
+
+// Archives the client opens that the first stages read nothing from: they exist, empty, so
+// the client finds every file it names (the picture database's other blocks, sounds, the
+// battle screen's pictures and maps, the item pictures of the game stage, the checksummed
+// event and NPC archives).
+constexpr const char* kEmptyArchives[] = {
+    "pic\\menu2.mrg",       "pic\\menu3.mrg",         "pic\\menu4.mrg",
+    "pic\\menu5.mrg",       "pic\\menu6.mrg",         "pic\\menu7.mrg",
+    "pic\\menu8.mrg",       "pic\\menu9.mrg",         "pic\\menu10.mrg",
+    "pic\\rtmenu1.mrg",     "pic\\rtmenu2.mrg",       "pic\\KComMrg.mrg",
+    "pic\\KComMrg4.mrg",    "pic\\smap.mrg",          "pic\\newinfo2.mrg",
+    "pic\\items.mrg",       "pic\\Laba.mrg",          "pic\\EvtMrg2.Mrg",
+    "pic\\NpcMrg2.Mrg",     "pic\\EvtMrg3.Mrg",       "pic\\NpcMrg3.Mrg",
+    "pic\\Tenth.mrg",       "pic\\FightN.mrg",        "pic\\Twelve.mrg",
+    "pic\\FightO.mrg",      "Sound\\Sounds.mrg",      "Sound\\Lighten.mrg",
+    "Sound\\Radar.mrg",     "Sound\\Sound4.mrg",      "Sound\\Sound3.mrg",
+    "Sound\\Sound2.mrg",    "FightPic\\FightPic.mrg", "FightPic\\FightP2.mrg",
+    "FightPic\\Chip2g.mrg", "FightPic\\Fight3t.mrg",  "FightPic\\FightP3.mrg",
+    "FightPic\\FightM.mrg", "rol\\Beh.mrg",           "rol\\Lim.mrg",
+    "rol\\Rol.mrg",         "rol\\Sce.mrg",           "rol\\Tlk.mrg",
+};
+
+}  // namespace
+
+void WritePictureArchives(const OutputFolder& program, const OutputFolder& data, FontFace& face) {
+  MrgWriter menu;
+  AddLoginPictures(menu, face);
+  AddRoleCreationPictures(menu, face);
+  data.Write("pic\\menu.mrg", menu.Build());
+
+  MrgWriter news;
+  news.Add("ver001", JpegData(IntroPicture(face, false), kJpegQuality));
+  news.Add("ver001s", JpegData(IntroPicture(face, true), kJpegQuality));
+  data.Write("pic\\newinfo.mrg", news.Build());
+  data.Write("pic\\mask.mrg", MaskArchive());
+
+  const std::string empty = MrgWriter().Build();
+  for (const char* name : kEmptyArchives) data.Write(name, empty);
+
+  program.Write("backpic.jpg", JpegData(LoginBackground(face), kJpegQuality));
+}

@@ -1,0 +1,61 @@
+// The shared look of the generated window pictures: panels, input wells, button strips and
+// translated captions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tools/make_content/canvas.h"
+
+class FontFace;
+
+namespace palette {
+inline constexpr Rgb kInk{22, 28, 44};
+inline constexpr Rgb kInkLight{46, 58, 86};
+inline constexpr Rgb kGold{222, 186, 104};
+inline constexpr Rgb kGoldDark{132, 96, 40};
+inline constexpr Rgb kParchment{236, 222, 188};
+inline constexpr Rgb kParchmentDark{204, 180, 134};
+inline constexpr Rgb kCinnabar{176, 46, 36};
+inline constexpr Rgb kJade{58, 128, 104};
+inline constexpr Rgb kBrown{70, 46, 26};
+inline constexpr Rgb kCream{250, 240, 214};
+}  // namespace palette
+
+// The caption in the text setting the picture is for: the "s" pictures show the texts as
+// written (simplified), the others their traditional forms.
+std::string Caption(std::string_view gbk, bool simplified);
+
+// A window body with a gold double border and rounded, transparent corners.
+void PaintPanel(Canvas& canvas, int x, int y, int w, int h, Rgb top, Rgb bottom);
+// A sunken dark box where an editor shows its text.
+void PaintWell(Canvas& canvas, int x, int y, int w, int h);
+// A picture strip of three w x h frames (normal, pressed, disabled) with the caption centred.
+Canvas ButtonStrip(FontFace& face, int w, int h, std::string_view caption);
+// A strip of three frames showing a small symbol drawn by `paint` (x, y, size, colour).
+template <class PaintSymbol>
+Canvas SymbolStrip(int w, int h, PaintSymbol paint);
+// A label in the calligraphic gold of the window pictures.
+void PaintLabel(Canvas& canvas, FontFace& face, int pixelSize, int x, int baseline,
+                std::string_view gbk, Align align = Align::kLeft);
+
+// Frame colours of a strip: normal, pressed, disabled.
+struct StripColours {
+  Rgb top, bottom, ink;
+};
+inline constexpr StripColours kStripColours[3] = {
+    {{150, 104, 52}, {92, 58, 26}, {252, 236, 196}},
+    {{90, 56, 24}, {130, 90, 44}, {236, 214, 160}},
+    {{118, 112, 104}, {84, 80, 76}, {170, 166, 160}},
+};
+
+template <class PaintSymbol>
+Canvas SymbolStrip(int w, int h, PaintSymbol paint) {
+  Canvas strip(3 * w, h);
+  for (int state = 0; state < 3; ++state) {
+    const StripColours& c = kStripColours[state];
+    strip.Bevel(state * w, 0, w, h, c.top, c.bottom);
+    paint(strip, state * w + (state == 1 ? 1 : 0), state == 1 ? 1 : 0, w, h, c.ink);
+  }
+  return strip;
+}

@@ -1,0 +1,444 @@
+// The generated content goes through the client's own loaders: every file loads, none writes an
+// error-log line or shows a message.
+#include "tools/make_content/make_content.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/day_login_table.h"
+#include "base/dirty_word.h"
+#include "base/effect_table.h"
+#include "base/file_log.h"
+#include "base/gb_big5.h"
+#include "base/globals.h"
+#include "gfx/cache_pic_db.h"
+#include "gfx/frame_pics.h"
+#include "gfx/jpeg_picture.h"
+#include "gfx/mainrole.h"
+#include "gfx/sprite_names.h"
+#include "gfx/text_setting.h"
+#include "gfx/wb_file.h"
+#include "gfx/wb_tpu_chin.h"
+#include "platform/codepage.h"
+#include "platform/collate.h"
+#include "platform/files.h"
+#include "platform/sysinfo.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/backdrop_pictures.h"
+#include "tools/make_content/settings_files.h"
+#include "tools/make_content/sprite_archives.h"
+
+namespace {
+
+std::vector<std::string> messages;
+
+// Every file under folder (with a trailing '/'), as paths relative to it.
+void ListFiles(const std::string& folder, const std::string& prefix,
+               std::vector<std::string>& out) {
+  for (const std::string& name : platform::ListDirectory(folder + prefix)) {
+    if (name == "." || name == "..") continue;
+    const std::string relative = prefix + name;
+    if (platform::DirectoryExists(folder + relative)) {
+      ListFiles(folder, relative + "/", out);
+    } else {
+      out.push_back(relative);
+    }
+  }
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(platform::ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
+
+class GeneratedContent : public testing::Test {
+ protected:
+  // Generation takes seconds: once for all tests.
+  static void SetUpTestSuite() {
+    root_ = new TempDir;
+    MakeContent(root_->Path());
+  }
+  static void TearDownTestSuite() {
+    delete root_;
+    root_ = nullptr;
+  }
+
+  void SetUp() override {
+    savedData_ = DataRoot;
+    savedMain_ = MainRoot;
+    DataRoot = Data();
+    MainRoot = Program();
+    OpenClientLogs(logs_.Path());
+    messages.clear();
+    platform::SetMessageBoxHook([](const std::string& text) { messages.push_back(text); });
+  }
+
+  void TearDown() override {
+    const std::string errorLog = ErrorLogFile->FileName();
+    CloseClientLogs();
+    FreeAllGlobals();
+    FreeFonts();
+    platform::SetMessageBoxHook(nullptr);
+    DataRoot = savedData_;
+    MainRoot = savedMain_;
+    EXPECT_EQ(ReadFile(errorLog), "");
+    EXPECT_TRUE(messages.empty()) << messages.front();
+  }
+
+  static std::string Data() { return root_->Path() + kDataFolder + "/"; }
+  static std::string Program() { return root_->Path() + kProgramFolder + "/"; }
+
+  static TempDir* root_;
+  TempDir logs_;
+  std::string savedData_, savedMain_;
+};
+
+TempDir* GeneratedContent::root_ = nullptr;
+
+// ---- Fonts ----
+
+// The raw bitmap the renderer would draw for a GBK character: its Big5 glyph in the font.
+std::string GlyphBits(uint8_t lead, uint8_t trail, bool large) {
+  const uint16_t big5 = GBPairToBig5Code(lead, trail);
+  const int32_t g = Twb_Chinese::GetGlyphIndex(uint8_t(big5 >> 8), uint8_t(big5 & 0xFF));
+  const int32_t bytes = large ? 72 : 30, base = large ? 12288 : 3840;
+  std::string bits(size_t(bytes), '\0');
+  Twb_Chinese::GetGlyphBits(reinterpret_cast<uint8_t*>(bits.data()), base + bytes * g + bytes - 1,
+                            large ? 3 : 1);
+  return bits;
+}
+
+bool Blank(const std::string& bits) {
+  return std::all_of(bits.begin(), bits.end(), [](char c) { return c == 0; });
+}
+
+TEST_F(GeneratedContent, FontsShowEveryCommonCharacterInBothSetsAndSizes) {
+  for (const uint16_t setting : {0, 1}) {
+    TraditionalTextSetting = setting;
+    InitFonts();
+    std::vector<std::string> missing;
+    // The 3,755 characters of GB2312 level 1, and the full-width punctuation of row 1.
+    for (int lead = 0xB0; lead <= 0xD7; ++lead) {
+      for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+        if (lead == 0xD7 && trail > 0xF9) break;
+        // A character whose Big5 counterpart lies outside the fonts' glyph order is drawn as
+        // '?' by the renderer, whatever the fonts hold.
+        const uint16_t big5 = GBPairToBig5Code(uint8_t(lead), uint8_t(trail));
+        if (Twb_Chinese::GetGlyphIndex(uint8_t(big5 >> 8), uint8_t(big5 & 0xFF)) >
+            kLargeFontLastGlyph)
+          continue;
+        for (const bool large : {false, true}) {
+          if (Blank(GlyphBits(uint8_t(lead), uint8_t(trail), large))) {
+            missing.push_back(std::string{char(lead), char(trail)});
+          }
+        }
+      }
+    }
+    for (const char* punctuation : {"，", "。", "！", "？", "：", "「", "」"}) {
+      for (const bool large : {false, true}) {
+        if (Blank(GlyphBits(uint8_t(punctuation[0]), uint8_t(punctuation[1]), large)))
+          missing.push_back(punctuation);
+      }
+    }
+    EXPECT_TRUE(missing.empty()) << "setting " << setting << ": " << missing.size()
+                                 << " blank, first " << platform::GbkToUtf8(missing.front());
+  }
+  TraditionalTextSetting = 0;
+}
+
+TEST_F(GeneratedContent, SimplifiedAndTraditionalSetsDrawTheirOwnForms) {
+  // "门" reaches the glyph of its traditional form: the simplified set draws it as written, the
+  // traditional set in the traditional form. "大" is the same in both.
+  TraditionalTextSetting = 0;
+  InitFonts();
+  const std::string simplified = GlyphBits(0xC3, 0xC5, false);        // 门
+  const std::string sharedSimplified = GlyphBits(0xB4, 0xF3, false);  // 大
+  TraditionalTextSetting = 1;
+  InitFonts();
+  EXPECT_NE(GlyphBits(0xC3, 0xC5, false), simplified);
+  EXPECT_EQ(GlyphBits(0xB4, 0xF3, false), sharedSimplified);
+  TraditionalTextSetting = 0;
+}
+
+TEST_F(GeneratedContent, LatinLettersFitTheColumnsTheRendererShows) {
+  InitFonts();
+  for (const char c : std::string("AMWgmw09")) {
+    uint8_t small[15], large[48];
+    Twb_Chinese::GetGlyphBits(small, 15 * uint8_t(c) + 14, 2);
+    Twb_Chinese::GetGlyphBits(large, 48 * uint8_t(c) + 47, 4);
+    EXPECT_FALSE(std::all_of(small, small + 15, [](uint8_t b) { return b == 0; })) << c;
+    // Large single-byte glyphs show 12 of their 16 columns.
+    for (int row = 0; row < 24; ++row) EXPECT_EQ(large[2 * row + 1] & 0x0F, 0) << c << row;
+  }
+}
+
+// ---- Pictures ----
+
+struct NamedPicture {
+  const char* name;
+  int32_t width, height;
+};
+
+// The pictures the login and role-creation windows and the shared dialogs look up.
+constexpr NamedPicture kWindowPictures[] = {
+    {"log010", 591, 284}, {"log010s", 591, 284}, {"log011", 144, 20},  {"log011s", 144, 20},
+    {"log012", 144, 20},  {"log012s", 144, 20},  {"log013", 144, 20},  {"log013s", 144, 20},
+    {"crt007", 2, 24},    {"add004", 196, 144},  {"yes001", 144, 20},  {"yes002", 144, 20},
+    {"frm016", 707, 579}, {"frm016s", 707, 579}, {"map006", 800, 600}, {"map006s", 800, 600},
+    {"new005", 45, 15},   {"new006", 45, 15},    {"add021", 120, 40},  {"new001s", 120, 40},
+    {"add022", 120, 40},  {"new002s", 120, 40},  {"add023", 156, 28},  {"new003s", 156, 28},
+    {"add024", 240, 28},  {"new004s", 240, 28},  {"new007", 60, 18},   {"new008", 60, 18},
+    {"new009", 72, 20},   {"new010", 54, 20},    {"new011", 40, 220},  {"new012", 130, 150},
+};
+
+TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
+  Twb_CachePicDB& db = CreateCachePicDB(3, 2);
+  for (const NamedPicture& p : kWindowPictures) {
+    const int32_t index = db.FindPicture(p.name);
+    ASSERT_GE(index, 0) << p.name;
+    ASSERT_TRUE(db.LoadPicture(index)) << p.name;
+    const TPicSlot& slot = db.Slots[size_t(db.PicRecords[size_t(index)].Slot)];
+    EXPECT_EQ(slot.Width, p.width) << p.name;
+    EXPECT_EQ(slot.Height, p.height) << p.name;
+  }
+}
+
+TEST_F(GeneratedContent, TownHighlightsAreCentredOnTheirTowns) {
+  Twb_CachePicDB& db = CreateCachePicDB(3, 2);
+  for (const Town& town : kTowns) {
+    const int32_t index = db.FindPicture(town.highlight);
+    ASSERT_TRUE(db.LoadPicture(index)) << town.highlight;
+    const TPicSlot& slot = db.Slots[size_t(db.PicRecords[size_t(index)].Slot)];
+    EXPECT_EQ(town.highlightX + slot.Width / 2, town.x) << town.highlight;
+    EXPECT_EQ(town.highlightY + slot.Height / 2, town.y) << town.highlight;
+  }
+}
+
+TEST_F(GeneratedContent, EveryFaceOfTheRoleCreationHasItsPortrait) {
+  Twb_CachePicDB& db = CreateCachePicDB(3, 2);
+  for (int number = 1; number <= 4; ++number)
+    EXPECT_TRUE(db.LoadPicture(db.GetPresetPicture(0, 0, number))) << "male " << number;
+  for (int number = 1; number <= 5; ++number)
+    EXPECT_TRUE(db.LoadPicture(db.GetPresetPicture(1, 0, number))) << "female " << number;
+}
+
+TEST_F(GeneratedContent, GlowMasksLoad) {
+  LoadMaskPics();
+  for (int kind = 1; kind <= kMaskKinds; ++kind) {
+    for (int frame = 0; frame < kMaskFrames; ++frame)
+      EXPECT_TRUE(MaskPic(kind, frame).Allocated) << kind << "/" << frame;
+  }
+}
+
+int CountColours(const Twb_PlainPic& picture) {
+  std::set<uint16_t> colours(picture.Pixels, picture.Pixels + picture.Width * picture.Height);
+  return int(colours.size());
+}
+
+// Decodes a JPEG entry into an 800 x 600 picture as the stages do.
+void ExpectScreenPicture(Twb_MrgFile& archive, const char* entry) {
+  TIJL_JpgToBmp decoder;
+  Twb_PlainPic picture;
+  picture.SetSize(800, 600);
+  ASSERT_TRUE(DecodeJpegPicture(decoder, archive, archive.IndexOf(entry), picture)) << entry;
+  EXPECT_EQ(decoder.Width, 800);
+  EXPECT_EQ(decoder.Height, 600);
+  EXPECT_GT(CountColours(picture), 500) << entry;  // a painted picture, not a blank one
+}
+
+TEST_F(GeneratedContent, IntroPicturesDecodeForBothTextSettings) {
+  Twb_MrgFile news("pic\\newinfo.mrg");
+  ExpectScreenPicture(news, "ver001s");
+  ExpectScreenPicture(news, "ver001");
+}
+
+TEST_F(GeneratedContent, LoginBackgroundDecodesAsAScreenPicture) {
+  // The file's bytes through the same decoder, from an archive of one entry.
+  TempDir dir;
+  dir.Write("back.mrg", MrgWriter().Add("backpic", ReadFile(Program() + "backpic.jpg")).Build());
+  DataRoot = dir.Path();
+  Twb_MrgFile archive("back.mrg");
+  ExpectScreenPicture(archive, "backpic");
+}
+
+// ---- Sprites ----
+
+// The costume palette record a costume slot points at.
+std::string PaletteName(const Tmainrole& role, int32_t slot) {
+  return role.CostumePalettes[size_t(role.CostumeSlots[size_t(slot)].PaletteIndex)].Name;
+}
+
+TEST_F(GeneratedContent, EveryCreationLookHasBodyAndCostumeInEveryDirection) {
+  Tmainrole& role = MainRole.Create();
+  role.BodyBudget = role.CostumeBudget = role.NpcBudget = 10 * 1048576;
+  for (const int32_t look : kCreationLooks) {
+    const TRoleModel* model = FindRoleModel(look);
+    const bool cyclesLong = look == 1 || look == 2 || look == 128;
+    // The actions the preview asks for, after the repository's own mapping.
+    const std::vector<int32_t> actions = cyclesLong ? std::vector<int32_t>{2, 3, 4, 5, 6}
+                                         : (look >= 6 && look <= 8) || look >= 132
+                                             ? std::vector<int32_t>{2, 4}
+                                             : std::vector<int32_t>{2, 3, 4};
+    for (const int32_t action : actions) {
+      for (int32_t direction = 0; direction < 8; ++direction) {
+        const int32_t body = role.LoadBodyFrames(look, action, direction, 0);
+        ASSERT_GE(body, 0) << look << "/" << action << "/" << direction;
+        const int32_t frames = role.BodySlots[size_t(body)].FrameCount;
+        // The preview plays 12 frames of actions 2 and 3 and 15 of the others for the long
+        // cycles, 7 for every other look.
+        EXPECT_GE(frames, cyclesLong ? (action <= 3 ? 12 : 15) : 7) << look << "/" << action;
+        int32_t variant = -1;
+        const int32_t costume =
+            role.LoadCostumeFrames(look, action, direction, kDefaultCostumeItem, variant);
+        ASSERT_GE(costume, 0) << look << "/" << action << "/" << direction;
+        EXPECT_EQ(PaletteName(role, costume), model->palettePrefix + "MA01") << look;
+      }
+    }
+  }
+}
+
+TEST_F(GeneratedContent, ADressedFigureDrawsAtItsFootPoint) {
+  Tmainrole& role = MainRole.Create();
+  role.BodyBudget = role.CostumeBudget = role.NpcBudget = 10 * 1048576;
+  for (const int32_t look : {1, 128}) {
+    Twb_PlainPic scene;
+    scene.SetSize(200, 200);
+    std::fill_n(scene.Pixels, 200 * 200, uint16_t{0});
+    std::array<uint16_t, 3> items{0, 0, 0};
+    role.DrawManFrame(100, 150, nullptr, look, 2, 4, 0, items, scene, 0, false, 0, true, 0, 0);
+    int top = 200, bottom = -1, robe = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        const uint16_t c = scene.Pixels[y * 200 + x];
+        if (c == 0) continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        robe += c == 0xA945;  // colour variant 1 of the default costume: crimson
+      }
+    }
+    EXPECT_EQ(bottom, 149) << look;  // the feet stand on the foot point
+    EXPECT_LT(top, 150 - 80) << look;
+    EXPECT_GT(robe, 200) << look;
+  }
+}
+
+TEST_F(GeneratedContent, TheTownsmanIsFoundInTheNpcArchives) {
+  Tmainrole& role = MainRole.Create();
+  role.NpcBudget = 10 * 1048576;
+  for (const int32_t action : {1, 2}) {
+    for (int32_t direction = 0; direction < 8; ++direction)
+      EXPECT_GE(role.LoadNpcFrames(kTownsmanSprite, action, direction), 0) << action;
+  }
+}
+
+// ---- Tables and files ----
+
+TEST_F(GeneratedContent, StartUpTablesLoad) {
+  ASSERT_TRUE(EffectTable.Create().Load(DataRoot + "dat\\Effect.dat"));
+  ASSERT_NE(EffectTable->FindById(3), nullptr);
+  EXPECT_EQ(EffectTable->FindById(3)->Count(2), 2);
+  EXPECT_EQ(EffectTable->FindById(3)->Param(2, 0).kind,
+            TEffectTBManager::KindOfKeyword("AddMaxLife"));
+  ASSERT_TRUE(DayLoginItemTable.Create().Load(DataRoot + "dat\\DayLoginItem.dat"));
+  EXPECT_EQ(DayLoginItemTable->MaxDay(), 7);
+  DirtyWords.Create().LoadFromFile(DataRoot + "Dat\\DirtyWord.Dat");
+  EXPECT_TRUE(DirtyWords->Contains("我是官方客服"));
+  EXPECT_FALSE(DirtyWords->Contains("江湖"));
+  TPlugIn_Common moveMap;
+  ASSERT_TRUE(moveMap.Load(DataRoot + "dat\\PlugIn_MoveMap.dat"));
+  EXPECT_EQ(moveMap.Records().size(), 5u);
+}
+
+TEST_F(GeneratedContent, EveryArchiveOpens) {
+  std::vector<std::string> files;
+  ListFiles(Data(), "", files);
+  int archives = 0;
+  for (const std::string& file : files) {
+    if (file.size() < 4 || platform::CompareTextIgnoreCase(file.substr(file.size() - 4), ".mrg"))
+      continue;
+    EXPECT_NO_THROW(Twb_MrgFile{file}) << file;
+    ++archives;
+  }
+  // The fifteen blocks and two news archives of the picture database, the 65 role archives,
+  // and the sound, battle and map archives.
+  EXPECT_GE(archives, 17 + kRoleArchiveCount);
+}
+
+struct FileSize {
+  const char* name;  // in the data folder
+  int64_t size;
+  bool atLeast;
+};
+
+TEST_F(GeneratedContent, FilesHaveTheSizesTheirReadersRequire) {
+  constexpr FileSize kSizes[] = {
+      {"font\\tatpc1.jpc", kSmallFontFileSize, false},
+      {"font\\tatpc2.jpc", kLargeFontFileSize, false},
+      {"font\\tatpc1.twn", kSmallFontFileSize, false},
+      {"font\\tatpc2.twn", kLargeFontFileSize, false},
+      {"role\\npc31.mrg", kNpc31MinSize, true},
+      {"role\\npc32.mrg", kNpc32MinSize, true},
+      {"FightDat\\RandomTab.Dat", 65536, false},
+  };
+  for (const FileSize& f : kSizes) {
+    platform::File file;
+    ASSERT_TRUE(file.Open(Data() + f.name, platform::File::Mode::Read)) << f.name;
+    if (f.atLeast) {
+      EXPECT_GE(file.Size(), f.size) << f.name;
+    } else {
+      EXPECT_EQ(file.Size(), f.size) << f.name;
+    }
+  }
+}
+
+TEST_F(GeneratedContent, TheSeventeenChecksummedFilesExist) {
+  for (const char* name :
+       {"pic\\EvtMrg2.Mrg", "pic\\NpcMrg2.Mrg", "Dat\\NPc3.Dat", "Dat\\Item3.Dat",
+        "Dat\\Cmpnent.Dat", "FightDat\\RandomTab.Dat", "rol\\beh.mrg", "rol\\Lim.mrg",
+        "rol\\Rol.mrg", "rol\\Sce.mrg", "rol\\Tlk.mrg", "Dat\\NPc4.Dat", "Dat\\Item4.Dat",
+        "pic\\EvtMrg3.Mrg", "pic\\NpcMrg3.Mrg", "Dat\\Effect.dat", "Dat\\PlugIn_MoveMap.dat"}) {
+    EXPECT_TRUE(platform::FileExists(Data() + name)) << name;
+  }
+}
+
+TEST_F(GeneratedContent, AgreementLinesUnscrambleToTextLineByLine) {
+  const std::string file = ReadFile(Program() + "agrees.dat");
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; at < file.size(); at = end + 2) {
+    end = file.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    lines.push_back(ScrambleAgreementLine(file.substr(at, end - at)));
+  }
+  ASSERT_GT(lines.size(), 3u);
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+    const std::u16string text = platform::MultiByteToWide(platform::kCodePageGbk, line);
+    EXPECT_EQ(text.find(u'?'), std::u16string::npos) << platform::GbkToUtf8(line);
+  }
+}
+
+TEST_F(GeneratedContent, ASecondRunWritesTheSameBytes) {
+  std::vector<std::string> files;
+  ListFiles(root_->Path(), "", files);
+  std::map<std::string, size_t> before;
+  for (const std::string& file : files)
+    before[file] = std::hash<std::string>{}(ReadFile(root_->Path() + file));
+  MakeContent(root_->Path());
+  std::vector<std::string> again;
+  ListFiles(root_->Path(), "", again);
+  EXPECT_EQ(again.size(), files.size());
+  for (const std::string& file : again)
+    EXPECT_EQ(std::hash<std::string>{}(ReadFile(root_->Path() + file)), before[file]) << file;
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// The named pictures of the login and role-creation windows and of the shared dialogs, added to
+// the archive the named picture database reads first.
+#pragma once
+
+class FontFace;
+class MrgWriter;
+
+// "log010" to "log013" in both text settings, the dialog boxes, their buttons and the carets.
+void AddLoginPictures(MrgWriter& menu, FontFace& face);
+// The role-creation window, its buttons and pickers, the birthplace map with its town
+// highlights and the face portraits.
+void AddRoleCreationPictures(MrgWriter& menu, FontFace& face);

@@ -1,0 +1,33 @@
+#include "ui/kit_setup.h"
+
+#include "ui/kit_link.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
+
+namespace {
+
+void RegisterSetupWindow(SetupWindow which) {
+  if (Twb_Form* window = Kit().CreateSetupWindow(which)) MenuHandler->AddForm(window);
+}
+
+}  // namespace
+
+void SetupWidgetKit() {
+  Cursor.Create();
+  MessageForm.Create();
+  MenuHandler.Create();
+  MenuHandler->AddForm(MessageForm.get());
+  MenuHandler->AddForm(&TextInputForm.Create());
+  if (Kit().GameMaster()) {
+    for (Global<Twb_TextInputForm>* prompt :
+         {&GmTextInputForm1, &GmTextInputForm2, &GmTextInputForm3}) {
+      MenuHandler->AddForm(&prompt->Create());
+    }
+  }
+  MenuHandler->AddForm(&OKCancelForm.Create());
+  RegisterSetupWindow(SetupWindow::kSelectionList);
+  MenuHandler->AddForm(&TimedOKCancelForm.Create());
+  RegisterSetupWindow(SetupWindow::kFriendInput);
+  RegisterSetupWindow(SetupWindow::kTableGamesSelect);
+}

@@ -1,0 +1,47 @@
+#include "ui/kit_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ui/tests/fake_game.h"
+#include "ui/tests/kit_fixture.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
+
+namespace {
+
+class KitSetupTest : public ::testing::Test {
+ protected:
+  void TearDown() override { FreeAllGlobals(); }
+};
+
+TEST_F(KitSetupTest, RegistersTheSharedWindowsInCreationOrder) {
+  for (bool gameMaster : {false, true}) {
+    FreeAllGlobals();
+    FakeGame& game = KitLink.Adopt(std::make_unique<FakeGame>());
+    game.gameMaster = gameMaster;
+    SetupWidgetKit();
+    ASSERT_TRUE(Cursor && MenuHandler);
+    std::vector<Twb_GrBasic*> expected = {MessageForm.get(), TextInputForm.get()};
+    if (gameMaster) {
+      expected.insert(expected.end(),
+                      {GmTextInputForm1.get(), GmTextInputForm2.get(), GmTextInputForm3.get()});
+    }
+    expected.insert(expected.end(),
+                    {OKCancelForm.get(), game.setupWindows[0].get(), TimedOKCancelForm.get(),
+                     game.setupWindows[1].get(), game.setupWindows[2].get()});
+    ASSERT_EQ(MenuHandler->WindowCount, int32_t(expected.size())) << gameMaster;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(MenuHandler->Windows.Get(int32_t(i)), expected[i]) << gameMaster << " " << i;
+    }
+    EXPECT_EQ(game.setupOrder,
+              (std::vector<std::string>{"selection list", "friend input", "table games"}));
+    EXPECT_EQ(bool(GmTextInputForm1), gameMaster);
+    // The windows the game made go before the kit's globals are freed.
+    MenuHandler.Free();
+  }
+}
+
+}  // namespace

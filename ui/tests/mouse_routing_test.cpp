@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/clipboard.h"
+#include "platform/codepage.h"
+#include "ui/kit_clock.h"
+#include "ui/tests/routing_fixture.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr int32_t kLeft = 0, kRight = 1, kMiddle = 2;
+
+TEST_F(RoutingTest, GroundClicksWaitAQuarterSecondAfterEnteringAScene) {
+  Handler().LastSceneEntryTime = MainLoopClock;
+  MainLoopClock += 250;
+  Press(kLeft, 400, 301);
+  Release(kLeft, 400, 301);
+  EXPECT_EQ(game_->Take(), Calls{});
+  MainLoopClock += 1;
+  Press(kLeft, 400, 301);
+  Release(kLeft, 400, 301);
+  // 1400 + 2301 is odd: the target moves one pixel right.
+  EXPECT_EQ(game_->Take(), Calls{"walk 0 to 1401,2301"});
+  Press(kLeft, 400, 300);
+  EXPECT_EQ(game_->Take(), Calls{"walk 0 to 1400,2300"});
+}
+
+TEST_F(RoutingTest, GroundWalkFollowsTheSceneMode) {
+  struct Case {
+    int32_t mode;
+    bool aboard;
+    std::string call;
+  };
+  const std::vector<Case> cases = {
+      {0, false, "walk 0 to 1400,2300"}, {0, true, "walk 1 to 1400,2300"},
+      {1, false, "walk 2 to 1400,2300"}, {6, false, "walk 3 to 1400,2300"},
+      {8, false, "walk 3 to 1400,2300"}, {7, false, "hq editor press"},
+      {12, false, "sea zone press"},
+  };
+  MainLoopClock += 1000;
+  for (const Case& c : cases) {
+    game_->scene.mode = c.mode;
+    game_->role.aboardShip = c.aboard;
+    Press(kLeft, 400, 300);
+    Release(kLeft, 400, 300);
+    const Calls calls = game_->Take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), c.call), calls.end()) << c.mode;
+  }
+}
+
+TEST_F(RoutingTest, GroundWalkIsRefusedWhileTheRoleCannotMove) {
+  MainLoopClock += 1000;
+  struct Case {
+    KitRole role;
+    Calls calls;
+  };
+  KitRole paralysed, sealed, coma, waiting, busy;
+  paralysed.paralysis = 1;
+  sealed.sealedPoints = 1;
+  coma.coma = 1;
+  waiting.waitsForAnswer = true;
+  busy.busy = 1;
+  const std::vector<Case> cases = {
+      {paralysed, {"notice 麻痹中......"}},
+      {sealed, {"notice 封穴中......"}},
+      {coma, {"notice 昏迷中......"}},
+      {waiting, {"notice 稍待对方回应"}},
+      {busy, {}},
+  };
+  for (const Case& c : cases) {
+    game_->role = c.role;
+    Press(kLeft, 400, 300);
+    Release(kLeft, 400, 300);
+    EXPECT_EQ(game_->Take(), c.calls);
+  }
+  game_->role = {};
+  game_->stage.walkLock = true;
+  Press(kLeft, 400, 300);
+  EXPECT_EQ(game_->Take(), Calls{});
+}
+
+TEST_F(RoutingTest, ARightPressDuringALeftHoldIsIgnoredWithItsRelease) {
+  Press(kLeft, 120, 120);
+  input_.MouseDown(kRight, 0, 120, 120);
+  Release(kRight, 120, 120);
+  Release(kLeft, 120, 120);
+  EXPECT_EQ(TakeLog(), (Calls{"widget press", "widget release"}));
+  // And the other way round.
+  Press(kRight, 120, 120);
+  input_.MouseDown(kLeft, 0, 120, 120);
+  Release(kLeft, 120, 120);
+  Release(kRight, 120, 120);
+  EXPECT_EQ(TakeLog(), (Calls{"widget right press", "widget right release"}));
+  EXPECT_EQ(Handler().ButtonState, 0);
+}
+
+TEST_F(RoutingTest, AHeldPressDragsTheFocusAndEnterLeaveWait) {
+  Press(kLeft, 120, 120);
+  EXPECT_EQ(Handler().Focus, widget_);
+  input_.MouseMove(0, 400, 300);
+  Release(kLeft, 400, 300);
+  input_.MouseMove(0, 401, 300);
+  EXPECT_EQ(TakeLog(), (Calls{"widget press", "widget drag 400,300", "widget release"}));
+}
+
+TEST_F(RoutingTest, WhileAWindowIsModalOnlyItGetsPresses) {
+  Twb_Form modal;
+  modal.SetBounds(500, 100, 100, 100);
+  auto* inside = new LogWidget(&modal, "inside", log_);
+  inside->SetBounds(0, 0, 50, 50);
+  Handler().AddForm(&modal);
+  modal.SetVisible(true);
+  Handler().SetModal(1, &modal);
+  FakeObject npc{SceneObjectKind::kNpc, 1};
+  MainLoopClock += 1000;
+  Press(kLeft, 120, 120);
+  Release(kLeft, 120, 120);
+  Press(kLeft, 400, 300);  // the ground
+  Release(kLeft, 400, 300);
+  Over(450, 300);
+  MouseOver = &npc;
+  input_.MouseDown(kLeft, 0, 450, 300);
+  input_.MouseUp(kLeft, 0, 450, 300);
+  Press(kLeft, 510, 110);
+  Release(kLeft, 510, 110);
+  EXPECT_EQ(TakeLog(), (Calls{"inside press", "inside release"}));
+  EXPECT_EQ(game_->Take(), Calls{});
+  Handler().RemoveForm(&modal);
+}
+
+TEST_F(RoutingTest, SceneObjectsGetTheirClicks) {
+  MainLoopClock += 1000;
+  struct Case {
+    FakeObject object;
+    uint16_t coma;
+    bool locked;
+    std::string call;
+  };
+  const std::vector<Case> cases = {
+      {{SceneObjectKind::kGroundItem}, 0, false, "pick up"},
+      {{SceneObjectKind::kGroundItem}, 31, false, "notice 昏迷中......"},
+      {{SceneObjectKind::kNpc, 7}, 31, false, "select npc"},
+      {{SceneObjectKind::kNpc, 7}, 71, false, "notice 昏迷中......"},
+      {{SceneObjectKind::kNpc, 7}, 0, true, "walk 0 to 1400,2300"},
+      {{SceneObjectKind::kMan}, 0, false, "man clicked"},
+      {{SceneObjectKind::kShip}, 0, false, "click object"},
+  };
+  for (const Case& c : cases) {
+    FakeObject object = c.object;
+    game_->role.coma = c.coma;
+    game_->scene.interactionLocked = c.locked;
+    Over(400, 300);
+    MouseOver = &object;
+    input_.MouseDown(kLeft, 0, 400, 300);
+    input_.MouseUp(kLeft, 0, 400, 300);
+    EXPECT_EQ(game_->Take(), Calls{c.call}) << c.call;
+  }
+}
+
+TEST_F(RoutingTest, PopupKeepsPressesOnItsChildrenAndClosesOnOthers) {
+  Twb_PopForm popup;
+  popup.SetBounds(400, 100, 100, 100);
+  auto* item = new LogWidget(&popup, "item", log_);
+  item->SetBounds(0, 0, 50, 20);
+  Handler().AddForm(&popup);
+  Twb_PopForm::PopupAt(popup, 0, 0);
+  Handler().Tick();
+  Press(kLeft, 410, 110);
+  Release(kLeft, 410, 110);
+  EXPECT_EQ(Handler().Popup, &popup);
+  EXPECT_TRUE(popup.Visible);
+  Press(kLeft, 120, 120);
+  Release(kLeft, 120, 120);
+  EXPECT_EQ(Handler().Popup, nullptr);
+  EXPECT_FALSE(popup.Visible);
+  EXPECT_EQ(TakeLog(), (Calls{"item press", "widget press", "widget release"}));
+  Handler().RemoveForm(&popup);
+}
+
+TEST_F(RoutingTest, RightPressOnTheChatLinePastesTheClipboard) {
+  platform::SetSystemLocaleOverride(true);
+  platform::SetClipboardText("hi\xB9\xFA");
+  Press(kRight, 20, 515);
+  Release(kRight, 20, 515);
+  EXPECT_EQ(chat_->RawText, "hi\xB9\xFA");
+  platform::SetClipboardText("");
+  platform::SetSystemLocaleOverride(std::nullopt);
+}
+
+TEST_F(RoutingTest, RightPressOnEmptyGroundRearmsTheLastCommand) {
+  Cursor->LastKind = 57;
+  Press(kRight, 400, 300);
+  EXPECT_EQ(Cursor->Kind, 57);
+  EXPECT_TRUE(Cursor->TargetPick);
+  Release(kRight, 400, 300);
+  // The next left press picks the target.
+  Press(kLeft, 400, 300);
+  EXPECT_EQ(game_->Take(), Calls{"throw"});
+  EXPECT_FALSE(Cursor->TargetPick);
+}
+
+TEST_F(RoutingTest, StagesAndHostedGamesTakeTheirPresses) {
+  game_->stage.stage = 0;
+  Press(kLeft, 120, 120);
+  EXPECT_EQ(game_->Take(), Calls{"leave stage"});
+  game_->stage.stage = 3;
+  game_->scene.mode = 3;
+  Press(kLeft, 120, 120);
+  Release(kLeft, 120, 120);
+  EXPECT_EQ(game_->Take(), (Calls{"mini-game move", "mini-game press", "mini-game release"}));
+  game_->scene.mode = 0;
+  game_->stage.serverSwitch = true;
+  Press(kLeft, 120, 120);
+  game_->stage.exists = false;
+  input_.DblClick();
+  EXPECT_EQ(game_->Take(), Calls{});
+  EXPECT_EQ(TakeLog(), Calls{});
+}
+
+TEST_F(RoutingTest, MiddlePressesReachNothing) {
+  Press(kMiddle, 120, 120);
+  Release(kMiddle, 120, 120);
+  EXPECT_EQ(TakeLog(), Calls{});
+}
+
+TEST_F(RoutingTest, CommandModePressOnTheAnsweredBoxCancelsIt) {
+  Handler().AddForm(&OKCancelForm.Create());
+  std::string answer;
+  OKCancelForm->Ask(
+      4, "Sure?", [&](bool ok, int32_t n) { answer = (ok ? "yes " : "no ") + std::to_string(n); });
+  Handler().Tick();
+  Cursor->SetCommandMode(true);
+  Cursor->AnswerPending = true;
+  Press(kLeft, 400, 300);
+  EXPECT_EQ(answer, "no 4");
+  Handler().RemoveForm(OKCancelForm.get());
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "ui/wb_cursor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "tests/support/cursor_writer.h"
+#include "ui/kit_clock.h"
+#include "ui/kit_draw.h"
+#include "ui/tests/fake_game.h"
+#include "ui/tests/kit_fixture.h"
+#include "ui/wb_dialog_buttons.h"
+#include "ui/wb_dialogs.h"
+
+namespace {
+
+// The cursor over a program folder holding the close-button cursor: three frames of 1/10 s,
+// 1/10 s and 1/5 s.
+class CursorTest : public KitDrawTest {
+ protected:
+  void SetUp() override {
+    KitDrawTest::SetUp();
+    platform::SetProgramPathOverride(dir_ / "client");
+    dir_.Write("cursor/cur41_01.ani",
+               AniFile({.frames = {CurFile(2, 2, 0, 0, 0xFF000001), CurFile(2, 2, 0, 0, 0xFF000002),
+                                   CurFile(2, 2, 0, 0, 0xFF000003)},
+                        .rates = {6, 6, 12}}));
+    dir_.Write("cursor/cur04_02.ani", AniFile({.frames = {CurFile(2, 2, 0, 0, 0xFF000004)}}));
+    game_ = &KitLink.Adopt(std::make_unique<FakeGame>());
+    Cursor.Create();
+  }
+  void TearDown() override {
+    platform::SetProgramPathOverride("");
+    KitDrawTest::TearDown();
+  }
+  Twb_Cursor& C() { return *Cursor; }
+  void Tick(uint32_t ms = 20) {
+    MainLoopClock += ms;
+    C().Tick();
+  }
+
+  FakeGame* game_ = nullptr;
+};
+
+TEST_F(CursorTest, OverACloseButtonTheTickShowsTheCloseCursorAndAnimatesIt) {
+  OpenPictures({{"cls001", 40, 20, 0xF800}});
+  Twb_Form window;
+  window.SetBounds(100, 100, 200, 100);
+  auto* close = new Twb_CloseButton(&window);
+  close->SetBounds(10, 10, 20, 20);
+  close->Picture = FindKitPicture("cls001");
+  Handler().AddForm(&window);
+  window.SetVisible(true);
+  MoveMouse(115, 115);
+  Frame();
+  Tick();
+  EXPECT_EQ(C().Kind, 9);
+  EXPECT_EQ(C().Screen().Selected(), 9);
+  ASSERT_NE(C().Screen().Shown(), nullptr);
+  const std::vector<std::pair<uint32_t, uint32_t>> steps = {
+      {80, 0xFF000001}, {20, 0xFF000002}, {99, 0xFF000002}, {1, 0xFF000003}, {200, 0xFF000001}};
+  for (const auto& [ms, colour] : steps) {
+    Tick(ms);
+    EXPECT_EQ(C().Screen().Shown()->argb[0], colour) << MainLoopClock;
+  }
+  // Off the window nothing is under the mouse: back to the arrow.
+  MoveMouse(5, 5);
+  Frame();
+  Tick();
+  EXPECT_EQ(C().Kind, 0);
+  EXPECT_EQ(C().Screen().Shown(), nullptr);
+  Handler().RemoveForm(&window);
+}
+
+TEST_F(CursorTest, KindChangesAreHeldWhileAnAnswerIsPendingAndHiddenInCommandKind2) {
+  C().AnswerPending = true;
+  C().SetCursorKind(9);
+  EXPECT_EQ(C().Kind, 0);
+  C().AnswerPending = false;
+  C().CommandKind = 2;
+  C().SetCursorKind(9);
+  EXPECT_EQ(C().Kind, 9);
+  EXPECT_EQ(C().Screen().Selected(), 0);
+  // A missing file leaves its slot empty: the arrow shows for it.
+  C().CommandKind = 0;
+  C().SetCursorKind(12);
+  EXPECT_EQ(C().Screen().Selected(), 12);
+  EXPECT_EQ(C().Screen().Shown(), nullptr);
+}
+
+TEST_F(CursorTest, ASecondThrowWithinASecondSendsNothingAndCanBeRearmed) {
+  for (bool pending : {false, true}) {
+    game_->selectionPending = pending;
+    C().TargetPick = false;
+    C().SetCursorKind(57);
+    C().PickTarget(0, 0, 10, 10);
+    MainLoopClock += 1000;
+    C().SetCursorKind(57);
+    C().PickTarget(0, 0, 10, 10);
+    EXPECT_EQ(C().Kind, 0);
+    C().RepeatLast();
+    EXPECT_EQ(C().Kind, pending ? 0 : 57) << pending;
+    EXPECT_EQ(C().TargetPick, !pending);
+    MainLoopClock += 5000;
+  }
+  const auto calls = game_->Take();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "throw"), 2);
+}
+
+TEST_F(CursorTest, PracticeShowsItsTextsByStep) {
+  C().SetCursorKind(65);
+  std::vector<std::string> shown;
+  for (int step = 1; step <= 60; ++step) {
+    MainLoopClock += 5001;
+    C().PracticeTick();
+    for (const std::string& call : game_->Take()) {
+      if (call != "notice 修练中........") shown.push_back(std::to_string(step) + " " + call);
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "12 notice 收敛心神，研读秘笈...", "24 notice 收敛心神，研读秘笈...",
+                       "36 notice 收敛心神，研读秘笈...", "48 notice 收敛心神，研读秘笈...",
+                       "60 notice 凝神静气，依法施为..."}));
+  MainLoopClock += 4000;
+  C().PracticeTick();
+  EXPECT_EQ(C().Counter, 60);
+}
+
+TEST_F(CursorTest, TimedCommandRunsItsCallbackWhenItsTimeIsUp) {
+  uint32_t elapsed = 0;
+  C().BeginTimedCommand(3000, [&](uint32_t ms) { elapsed = ms; });
+  EXPECT_EQ(C().Kind, 103);
+  EXPECT_TRUE(C().CommandMode);
+  Tick(3000);
+  EXPECT_EQ(elapsed, 0u);
+  Tick(20);
+  EXPECT_EQ(elapsed, 3020u);
+  EXPECT_FALSE(C().CommandMode);
+  EXPECT_EQ(C().Kind, 0);
+}
+
+TEST_F(CursorTest, CancelCarryDropsTheCarriedThingAndReleasesTheDraggedPicture) {
+  FakeObject body{SceneObjectKind::kBody};
+  C().Carrying = C().ShowCarriedIcon = true;
+  C().CarriedObject = &body;
+  C().SetCursorKind(22);
+  Twb_Form window;
+  auto* image = new Twb_Image(&window);
+  image->MouseDown(0, 0, 0);  // starts the drag: the image is the right-drag source
+  ASSERT_EQ(Handler().RightDragSource, image);
+  MoveMouse(30, 40);
+  C().CancelCarry();
+  EXPECT_EQ(game_->Take(), std::vector<std::string>{"drop at 30,40"});
+  EXPECT_EQ(Handler().RightDragSource, nullptr);
+  EXPECT_FALSE(image->Dragging);
+  EXPECT_FALSE(C().Carrying);
+  EXPECT_EQ(C().CarriedObject, nullptr);
+  EXPECT_EQ(C().Kind, 0);
+}
+
+TEST_F(CursorTest, TheNpcUnderTheMouseShowsItsCursor) {
+  FakeObject npc{SceneObjectKind::kNpc, 41003};
+  MouseOver = &npc;
+  Tick();
+  EXPECT_EQ(C().Kind, 25);
+  EXPECT_EQ(C().Screen().Shown()->argb[0], 0xFF000004u);
+  FakeObject other{SceneObjectKind::kNpc, 40000};
+  C().SetCursorKind(0);
+  MouseOver = &other;
+  Tick();
+  EXPECT_EQ(C().Kind, 0);
+  MouseOver = nullptr;
+}
+
+TEST_F(CursorTest, RightPressWhilePickingCancelsAndAsksForKind50) {
+  Handler().AddForm(&OKCancelForm.Create());
+  C().SetCursorKind(50);
+  C().CancelPick();
+  EXPECT_EQ(C().Kind, 0);
+  EXPECT_EQ(Handler().Modal, OKCancelForm.get());
+  OKCancelForm->OKButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(game_->Take(), std::vector<std::string>{"invite yes"});
+  Handler().RemoveForm(OKCancelForm.get());
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The ranking the server last announced for the own character (message 181): organisation,
+// value, kind and title name. The drawing of characters and NPCs reads it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
+
+class Twb_RankUnion {
+ public:
+  static constexpr size_t kNameBytes = 15;
+
+  // Reads the organisation id (a value of 0 or less clears the ranking), then value, kind and
+  // name; a name longer than 15 bytes is cut before a character it would split. Fields past the
+  // end of the payload read as 0 or empty.
+  void Update(const std::string& payload);
+
+  int32_t OrgId = 0;
+  int32_t Value = 0;
+  uint8_t Kind = 0;
+  std::string Name;
+  std::string OrgName;  // the organisation's name while the value is not 0
+};
+
+inline Global<Twb_RankUnion> RankUnion;
