@@ -367,10 +367,10 @@ class KitGameLink {
   virtual int32_t BagOfItemKind(uint8_t /*kind*/) const { return 0; }
   // The special-gear kind of an item id by the fixed id lists; -1 for every other id.
   virtual int32_t SpecialGearKind(uint16_t /*id*/) const { return -1; }
-  // Fills and shows the item information pop-up for an item at a screen position; value -1
-  // when there is none. Hiding it again.
-  virtual void ShowItemInfo(uint16_t /*item*/, uint16_t /*count*/, int32_t /*value*/,
-                            int32_t /*x*/, int32_t /*y*/, uint8_t /*extra*/) {}
+  // Fills and shows the item information pop-up for an item at a screen position (value -1
+  // when there is none), and hides it.
+  virtual void ShowItemInfo(uint16_t /*item*/, uint16_t /*count*/, int32_t /*value*/, int32_t /*x*/,
+                            int32_t /*y*/, uint8_t /*extra*/) {}
   virtual void HideItemInfo() {}
 
   // ---- The list and text-input windows ----
@@ -401,12 +401,12 @@ class KitGameLink {
   // The items of the per-role child purchase list, and the child's current load and item count.
   virtual std::vector<uint16_t> ChildPurchaseItems() const { return {}; }
   virtual void ChildLoad(int32_t& load, int32_t& items) const { load = items = 0; }
-  // The largest count of an item (its definition's maxCount).
-  virtual uint16_t ItemMaxCount(uint16_t /*item*/) const { return 0; }
   // The command panel's pending list request (111 or 112 for the school lists, 1 to 4 for the
   // school name prompts, 0 none), and clearing it.
   virtual int32_t PendingListRequest() const { return 0; }
   virtual void ClearPendingListRequest() {}
+  // The command panel's procedure for the answer to a school name prompt (request 1 to 4).
+  virtual void AnswerNamePrompt(int32_t /*request*/, uint8_t /*ok*/, const std::string& /*name*/) {}
   // Whether any of the main window's four edition flags is set.
   virtual bool AnyEditionFlag() const { return false; }
 };
