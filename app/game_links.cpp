@@ -2,13 +2,20 @@
 
 #include <memory>
 
+#include "app/gm_form.h"
+#include "app/login_links.h"
 #include "app/main_form.h"
+#include "app/shell_account_link.h"
+#include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
 #include "battle/battle_screen.h"
+#include "handlers/login_state.h"
 #include "net/commute.h"
 #include "net/game_link.h"
+#include "platform/clock.h"
 #include "ui/kit_link.h"
 #include "windows/note_form.h"
+#include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -19,6 +26,7 @@ class ShellKitLink : public KitGameLink {
     KitStage stage;
     stage.exists = bool(StageCtrl);
     if (StageCtrl) stage.stage = StageCtrl->CurrentStage;
+    stage.serverSwitch = LoginState && LoginState->transferring;
     return stage;
   }
   KitScene Scene() const override {
@@ -38,11 +46,23 @@ class ShellKitLink : public KitGameLink {
   void SendRaw(const std::string& message) override {
     if (Commute) Commute->Send(message);
   }
+  void ShowGmWindow() override { OpenGmForm(); }
+  void RecordSnapshot(const std::string& file, int32_t kind) override {
+    TAL_PhCamera().WriteRecord(file, kind, platform::GetLocalTime());
+  }
 };
 
 class ShellNetLink : public NetGameLink {
  public:
   bool BattleRunning() const override { return bool(BattleState); }
+  // Until the character managers hold the own man, his id is the own role's.
+  OwnManPlace OwnMan() const override {
+    OwnManPlace own;
+    if (wb_Role1) own.id = wb_Role1->roleId;
+    return own;
+  }
+  // The transfer ticket names the server the client was sent to.
+  int32_t ServerNumber() const override { return MainForm ? int32_t(MainForm->TransferTicket) : 0; }
   std::string AccountPrefix() const override {
     return MainForm ? MainForm->Launch.account : std::string();
   }
@@ -61,4 +81,6 @@ class ShellNetLink : public NetGameLink {
 void InstallGameLinks() {
   KitLink.Adopt(std::make_unique<ShellKitLink>());
   GameLink.Adopt(std::make_unique<ShellNetLink>());
+  InstallLoginLinks();
+  InstallAccountLink();
 }

@@ -2,12 +2,15 @@
 // its main window closes.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "app/batch_top_up.h"
 #include "app/game_links.h"
 #include "app/main_form.h"
 #include "app/module_startup.h"
 #include "app/sdl_host.h"
+#include "app/sdl_modal_events.h"
 #include "app/sdl_screen.h"
 #include "assistant/play_assistant.h"
 #include "base/display_text.h"
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
     platform::SetClipboardBackend(&clipboard);
     ModuleStartup();
     InstallGameLinks();
+    ModalEvents.Adopt(std::make_unique<SdlModalEvents>());
     SdlScreen screen;
     platform::SdlDisplayModes modes;
     TForm1& form = MainForm.Create(screen, modes);
@@ -48,6 +52,7 @@ int main(int argc, char** argv) {
     }
     if (started == TForm1::StartResult::kRunning) {
       PlayAssistant.Create();
+      BatchTopUp.Create();
       RunMessageLoop(form);
     }
     exitCode = started == TForm1::StartResult::kFailed ? 1 : 0;

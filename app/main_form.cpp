@@ -6,6 +6,7 @@
 #include "app/font_order.h"
 #include "app/game_set.h"
 #include "app/module_startup.h"
+#include "app/qr_code_manager.h"
 #include "app/screen_port.h"
 #include "app/settings_files.h"
 #include "app/stage_ctrl.h"
@@ -123,6 +124,7 @@ TForm1::StartResult TForm1::FormCreate(int argc, char** argv) {
   if (windows8) platform::Sleep(1000);
   if (!windows8 || !FullScreen) InitializeDirectDraw();
   RankUnion.Create();
+  QRcodeManager.Create();
   return StartResult::kRunning;
 }
 
@@ -148,12 +150,12 @@ void TForm1::ShowAgreement() {
   const std::string fileName = MainRoot + (LanguageType == 2 ? "agrees_gat.dat" : "agrees.dat");
   if (!platform::FileExists(fileName)) return;
   TForm2 agreement;
-  if (!agreement.LoadAgreement(fileName)) {
+  if (!agreement.LoadText(fileName)) {
     HaltedAtStart = true;
     return;
   }
   AgreementShowing = true;
-  if (agreement.ShowModal() == TForm2::kDeclined) {
+  if (agreement.ShowModal(screen_, FullScreen, Caption) == TForm2::kDeclined) {
     HaltedAtStart = true;
     return;
   }
@@ -196,7 +198,7 @@ void TForm1::FormDestroy() {
   WipeText(Launch.password);
   if (OtherDatRead) {
     const uint8_t fullScreen = FullScreen ? 1 : 0;
-    WriteOtherDat(fullScreen, GameSet ? (GameSet->ResumeAfterLoss ? 1 : 0) : fullScreen);
+    WriteOtherDat(fullScreen, GameSet ? (GameSet->ResumeAfterLoss() ? 1 : 0) : fullScreen);
   }
   if (DisplayChanged) {
     WatchDisplayChanges = false;

@@ -2,6 +2,7 @@
 // inactive.
 #include "app/main_form.h"
 #include "app/screen_port.h"
+#include "app/server_transfer.h"
 #include "app/stage_ctrl.h"
 #include "assistant/play_assistant.h"
 #include "base/now_time.h"
@@ -34,6 +35,7 @@ void TForm1::DXTimer1Timer() {
   wb_NowTime = MainLoopClock = frameStart;
   if (Ping) Ping->Tick();
   AdvanceServerDateTime(frameStart);
+  RunServerTransfer(*this);
   if (StageCtrl) StageCtrl->Tick();
   if (PlayAssistant) PlayAssistant->TimerTick();
   const bool canDraw = DirectDrawReady && screen_.CanDraw();

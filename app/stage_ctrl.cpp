@@ -6,10 +6,12 @@
 #include <string>
 
 #include "app/account_windows.h"
+#include "app/batch_top_up.h"
 #include "app/game_buttons.h"
 #include "app/game_set.h"
 #include "app/main_form.h"
 #include "app/stage_pictures.h"
+#include "app/sys_form.h"
 #include "assistant/play_assistant.h"
 #include "base/now_time.h"
 #include "gfx/back_surface.h"
@@ -20,12 +22,15 @@
 #include "gfx/pixel_routines.h"
 #include "gfx/sound_form.h"
 #include "gfx/surface_copy.h"
+#include "handlers/login_handlers.h"
+#include "handlers/login_state.h"
 #include "handlers/receive_dispatch.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
 #include "windows/note_form.h"
+#include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -87,11 +92,13 @@ Twb_StageCtrl::Twb_StageCtrl() {
   };
   Routes.charInput = [](uint16_t code) { MenuHandler->CharInput(code); };
   Commute.Create();
+  LoginState.Create();
   NextStage = 0;
   EnterNextStage();
 }
 
 Twb_StageCtrl::~Twb_StageCtrl() {
+  LoginState.Free();
   Commute.Free();
 }
 
@@ -114,10 +121,13 @@ void Twb_StageCtrl::EnterNextStage() {
       break;
     case 3:
       GameEntryTime = wb_NowTime;
+      // A transfer enters the game stage a second time, after leaving it freed the builder.
+      if (!MsgSender) MsgSender.Create();
       LoadItemPictures();
       NextStage = 4;
       EnterGameStage();
       SceneCtrl.Create().CreateWorld();
+      wb_Role1.Create().SetRoleId(LoginState ? LoginState->ownRoleId : 0);
       if (GameSet) GameSet->Load(GameSetFileName(Link().OwnMan().id));
       break;
     default:
@@ -139,13 +149,14 @@ void Twb_StageCtrl::EnterRoleStage() {
   Register(NewRoleForm, false);
   Register(MonthPop, false);
   Register(DatePop, false);
-  MenuHandler->SetFocus(NewRoleForm.get());
+  MenuHandler->SetFocus(NewRoleForm->NameEditor);
 }
 
 void Twb_StageCtrl::EnterGameStage() {
   Register(NoteForm, true);
   Register(NoteForm2, true);
   Register(ControlForm, true);
+  Register(SysForm, false);
   const bool transferred = Commute && Commute->useSecondary;
   CreateGameButtons(transferred);
   ControlForm->SetMode(2);
@@ -155,6 +166,7 @@ void Twb_StageCtrl::LeaveGameStage() {
   FreeGameButtons();
   Unregister(NoteForm2);
   Unregister(NoteForm);
+  Unregister(SysForm);
   Unregister(ControlForm);
 }
 
@@ -181,6 +193,7 @@ void Twb_StageCtrl::LeaveStage() {
         if (SceneCtrl) SceneCtrl->FreeWorld();
       });
       Guarded([] { SceneCtrl.Free(); });
+      Guarded([] { wb_Role1.Free(); });
       Guarded([] { MsgSender.Free(); });
       Guarded([] { DXSurItemDB.Free(); });
       break;
@@ -210,13 +223,18 @@ void Twb_StageCtrl::Tick() {
     Commute->Flush();
   }
   if (MenuHandler) MenuHandler->Tick();
+  AdvanceEchoValue(wb_NowTime);
   switch (CurrentStage) {
+    case 1:
+      CheckConnectTimeout();
+      break;
     case 3:
       RemindPlayTime();
       FlushPendingWalk();
       if (SoundForm) SoundForm->Tick();
       if (SceneCtrl) SceneCtrl->Tick();
       if (PlayAssistant) PlayAssistant->AssistantTick();
+      if (BatchTopUp) BatchTopUp->Step();
       break;
     case 4:
       LeaveStage();

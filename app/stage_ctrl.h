@@ -11,6 +11,7 @@
 
 #include "base/globals.h"
 #include "gfx/wb_pic.h"
+#include "platform/socket.h"
 
 // Where the main window's input goes; each route is called only when it is set.
 struct StageRoutes {
@@ -54,6 +55,27 @@ class Twb_StageCtrl {
   bool HasListedId(int32_t id) const;
   const Twb_PlainPic* StagePicture() const { return stagePicture_.get(); }
 
+  // The login road: connecting and logging in, the connection's events and the quit paths.
+  void ConnectAndLogin(const std::string& account, const std::string& password);
+  // Sends the login again on the open connection and re-arms the connect time-out.
+  void LoginAgain(const std::string& account, const std::string& password);
+  void OnConnected();
+  void OnDisconnected();
+  void OnSocketError(platform::SocketErrorKind kind, int code);
+  // The one quit path, the continuation of every fatal message.
+  void QuitGame();
+  void QuitQuietly();
+  void ExitFromLogin();
+  // Overwrites the credentials with filler texts.
+  void WipeCredentials();
+  void SetNewPassword(const std::string& text) { newPassword_ = text; }
+  void SetSecondaryCode(const std::string& text) { secondaryCode_ = text; }
+  const std::string& AccountText() const { return account_; }
+  // Keeps the creation text and sends [32][slot + 1][text].
+  void CreateRole(const std::string& text);
+  // The client report, then the role request [25][slot][text].
+  void SelectRole(uint8_t slot, const std::string& text);
+
   StageRoutes Routes;
   uint32_t WalkLimitTime = 0;
   uint32_t GameEntryTime = 0;
@@ -68,6 +90,17 @@ class Twb_StageCtrl {
   bool UserQuit = false, PlayerQuit = false;
   std::array<int32_t, kIdListCapacity> IdList{};
   int32_t IdCount = 0;
+  // Where the next connection goes: the gateway, or the game server of a transfer.
+  std::string GameServerAddress;
+  int32_t GameServerPort = 0;
+  bool ConnectFailureShown = false;
+  int32_t SocketErrorCount = 0;  // send and receive errors of the whole run
+  int32_t SelectedRoleSlot = 0;  // 0 or 1, set by the role-creation window
+  int32_t RequestedRoleSlot = 0;
+  std::array<std::string, 2> CreatedRoleNames;
+  // The action kind of the resume record: a connect time-out with a kind of 0 to 19 quits
+  // without a message.
+  int32_t ResumeActionKind = 0;
 
  private:
   void EnterIntroStage();
@@ -76,8 +109,11 @@ class Twb_StageCtrl {
   void EnterGameStage();
   void LeaveGameStage();
   void SendWalk(int32_t x, int32_t y, int32_t tx, int32_t ty);
+  // Stage 1: the 50,000 ms connect time-out.
+  void CheckConnectTimeout();
 
   std::unique_ptr<Twb_PlainPic> stagePicture_;
+  std::string account_, password_, newPassword_, secondaryCode_;  // never logged
 };
 
 inline Global<Twb_StageCtrl> StageCtrl;

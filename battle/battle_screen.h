@@ -1,13 +1,15 @@
-// The battle screen, which lives for the whole run, its input root and command menu, which live
-// from one surface initialisation to the next surface loss, and the battle state, which exists
-// only while a battle runs. Stand-ins until the battle subsystem is built: they keep what the
-// shell gives them and fight no battle.
+// The battle screen, which lives for the whole run, and the battle state, which exists only while
+// a battle runs; the input root and the menu (BattleHandle, BattleMenu), which live from one
+// surface initialisation to the next surface loss, are the widget kit's. Stand-ins until the
+// battle subsystem is built: they keep what the shell gives them and fight no battle.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "base/globals.h"
+#include "ui/battle_input.h"
+#include "ui/battle_talk_panel.h"
 
 class TLUMEK {
  public:
@@ -25,13 +27,6 @@ class TLUMEK {
   bool PicturesLoaded = false;
 };
 
-class TLUMEK_Handle {};
-
-class TLUMEK_Menu {
- public:
-  void Draw() {}
-};
-
 class TLUMEK_Fight {
  public:
   void InitCommandTable() {}
@@ -42,6 +37,4 @@ class TLUMEK_Fight {
 };
 
 inline Global<TLUMEK> BattleScreen;
-inline Global<TLUMEK_Handle> BattleHandle;
-inline Global<TLUMEK_Menu> BattleMenu;
 inline Global<TLUMEK_Fight> BattleState;

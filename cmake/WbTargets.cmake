@@ -18,16 +18,21 @@ function(wb_library name)
   target_link_libraries(${name} PUBLIC wb_options ${ARG_DEPS})
 endfunction()
 
-# wb_tests(NAME SOURCES... DEPS ...): one GoogleTest executable per folder.
+# wb_tests(NAME [SERIAL] SOURCES... DEPS ...): one GoogleTest executable per folder. SERIAL runs
+# its tests alone, for end-to-end runs of the real program whose pacing a loaded machine upsets.
 function(wb_tests name)
   if(NOT WB_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
     return()  # a folder without tests yet
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE wb_options wb_testsupport ${ARG_DEPS} GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(ARG_SERIAL)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES RUN_SERIAL TRUE)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

@@ -1,6 +1,7 @@
 #include "handlers/receive_dispatch.h"
 
 #include "base/errors.h"
+#include "handlers/login_handlers.h"
 
 namespace {
 
@@ -12,16 +13,17 @@ void HandleBattleMessage(uint8_t, const std::string&) {}
 struct Row {
   uint8_t first, last;
   const char* name;
+  MessageHandler run = NotYetHandled;
 };
 
 // Codes 0, 12, 14, 15, 18, 25, 59, 65, 160, 163, 192, 193, 195 to 197, 200 to 208 and 254 have
 // no row: their messages are dropped. 151 is split by its sub-code below.
 constexpr Row kRows[] = {
-    {1, 1, "HandleLoginResult"},
+    {1, 1, "HandleLoginResult", HandleLoginResult},
     {2, 2, "HandleManAppear"},
     {3, 3, "HandleEmpty3"},
     {4, 4, "HandleTalk"},
-    {5, 5, "HandleGameEnd"},
+    {5, 5, "HandleGameEnd", HandleGameEnd},
     {6, 6, "HandleManWalk"},
     {7, 7, "HandleManPosition"},
     {8, 8, "HandleEnterScene"},
@@ -34,21 +36,21 @@ constexpr Row kRows[] = {
     {19, 19, "HandleManFace"},
     {20, 20, "HandleStateNotice"},
     {21, 21, "HandleNicknameChanged"},
-    {22, 22, "HandlePasswordResult"},
+    {22, 22, "HandlePasswordResult", HandlePasswordResult},
     {23, 23, "HandleEquipWorn"},
     {24, 24, "HandleEquipRemoved"},
     {26, 26, "HandleMailResult"},
     {27, 27, "HandleStoreOpen"},
     {28, 28, "HandleScenePoint"},
     {29, 29, "HandleManDied"},
-    {30, 30, "HandleEnterWorld"},
+    {30, 30, "HandleEnterWorld", HandleEnterWorld},
     {31, 31, "HandleSafeTradeRequest"},
     {32, 32, "HandleTradeData"},
     {33, 33, "HandleTradeItems"},
     {34, 34, "HandleTradeDone"},
     {35, 35, "HandleTradeConfirm"},
     {36, 36, "HandleItemsReceived"},
-    {37, 37, "HandleRoleNameTaken"},
+    {37, 37, "HandleRoleNameTaken", HandleRoleCreateResult},
     {38, 38, "HandleBankResult"},
     {39, 39, "HandleMoneyHouseDeposit"},
     {40, 40, "HandleBankList"},
@@ -60,12 +62,12 @@ constexpr Row kRows[] = {
     {46, 46, "HandlePartyInvitation"},
     {47, 47, "HandlePartyJoinAnswer"},
     {48, 48, "HandleManData"},
-    {49, 49, "RunPendingAction"},
-    {50, 50, "HandleDuelChallenge"},
+    {49, 49, "RunPendingAction", RunPendingAction},
+    {50, 50, "HandleDuelChallenge", HandleDuelChallenge},
     {51, 51, "HandleHunterData"},
     {52, 52, "HandleSellResult"},
     {53, 53, "HandleGroundItemUpdate"},
-    {54, 54, "HandleRoleDeleteResult"},
+    {54, 54, "HandleRoleDeleteResult", HandleRoleDeleteResult},
     {55, 55, "HandleAuctionState"},
     {56, 56, "HandleAuctionListing"},
     {57, 57, "HandleTenBoard"},
@@ -146,12 +148,12 @@ constexpr Row kRows[] = {
     {134, 134, "HandleManCart"},
     {135, 135, "HandleManMarker"},
     {136, 136, "HandleStorageFeeQuestion"},
-    {137, 137, "HandleEchoValue"},
+    {137, 137, "HandleEchoValue", HandleEchoValue},
     {138, 138, "HandleRoleListData"},
     {139, 139, "HandleRestCostQuestion"},
     {140, 140, "HandleMuteAndStats"},
     {141, 141, "HandleIpNotice"},
-    {142, 142, "HandleChecksumRequest"},
+    {142, 142, "HandleChecksumRequest", HandleChecksumRequest},
     {143, 143, "HandleSkillUseResult"},
     {144, 144, "ForwardToVornMenu144"},
     {145, 145, "HandleMentorNotice"},
@@ -176,7 +178,7 @@ constexpr Row kRows[] = {
     {167, 167, "HandleManFlags"},
     {168, 168, "HandleGroundItemChange"},
     {169, 169, "HandleRaceMessage"},
-    {170, 170, "HandleRoleTable"},
+    {170, 170, "HandleRoleTable", HandleRoleTable},
     {171, 171, "HandleGambleRound"},
     {172, 172, "HandleAttributeView"},
     {173, 173, "HandleOrgWar"},
@@ -202,7 +204,7 @@ constexpr Row kRows[] = {
     {199, 199, "HandleServiceTalk"},
     {209, 209, "HandleSceneEvent"},
     {252, 252, "HandleWarModeMessage"},
-    {255, 255, "HandleDebugLength"},
+    {255, 255, "HandleDebugLength", HandleDebugLength},
 };
 
 constexpr uint8_t kSplitCode = 151;
@@ -222,7 +224,7 @@ const SubRange kSplit[] = {
 std::array<HandlerEntry, 256> BuildTable() {
   std::array<HandlerEntry, 256> table{};
   for (const Row& row : kRows) {
-    for (int code = row.first; code <= row.last; ++code) table[code] = {row.name, NotYetHandled};
+    for (int code = row.first; code <= row.last; ++code) table[code] = {row.name, row.run};
   }
   for (const auto& range : kBattleCodes) {
     for (int code = range[0]; code <= range[1]; ++code) {

@@ -173,6 +173,13 @@ struct KitItemCount {
   uint16_t count = 0;
 };
 
+// A record of the NPC table as the battle talk panel shows it.
+struct KitNpc {
+  std::string name;
+  uint16_t portrait = 0;  // 0 none: the figure of its look is drawn instead
+  uint16_t look = 0;
+};
+
 // A known player as the list windows show them.
 struct KitPlayer {
   int32_t id = 0;
@@ -409,6 +416,10 @@ class KitGameLink {
   virtual void AnswerNamePrompt(int32_t /*request*/, uint8_t /*ok*/, const std::string& /*name*/) {}
   // Whether any of the main window's four edition flags is set.
   virtual bool AnyEditionFlag() const { return false; }
+
+  // ---- The battle talk panel ----
+  // The NPC table's record of an NPC number; false when the table has none.
+  virtual bool NpcRecord(uint16_t /*number*/, KitNpc& /*npc*/) const { return false; }
 };
 
 inline Global<KitGameLink> KitLink;

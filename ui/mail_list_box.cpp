@@ -76,7 +76,8 @@ void TRusk_ListBox::MouseDown(TShiftState, int32_t x, int32_t y) {
     if (x >= at.x && x < at.x + 20) {
       Selected = i;
       if (Marks.size() <= size_t(i)) Marks.resize(size_t(i) + 1);
-      Marks[size_t(i)] = Marks[size_t(i)] == "1" ? "0" : "1";
+      std::string& mark = Marks[size_t(i)];
+      mark = std::string(mark == "1" ? "0" : "1");
       return;
     }
   }

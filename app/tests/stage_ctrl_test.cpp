@@ -69,7 +69,7 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   ASSERT_EQ(StageCtrl->CurrentStage, 2);
   EXPECT_FALSE(LoginForm || DarkCodeForm);
   EXPECT_TRUE(NewRoleForm && MonthPop && DatePop);
-  EXPECT_EQ(MenuHandler->Focus, NewRoleForm.get());
+  EXPECT_EQ(MenuHandler->Focus, NewRoleForm->NameEditor);
 
   run.LeaveStage();
   ASSERT_EQ(StageCtrl->CurrentStage, 3);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/account_pictures.h"
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/output_folder.h"
@@ -60,6 +61,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   MrgWriter menu;
   AddLoginPictures(menu, face);
   AddRoleCreationPictures(menu, face);
+  AddAccountPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -20,9 +20,7 @@ constexpr const char* kAgreement[] = {
 }  // namespace
 
 std::string ScrambleAgreementLine(std::string_view line) {
-  std::string out(line);
-  for (char& c : out) c = char(uint8_t(c) ^ kAgreementKey);
-  return out;
+  return UnscrambleLine(line);  // the same exclusive or both ways
 }
 
 void WriteSettingsFiles(const OutputFolder& program, const OutputFolder& data) {

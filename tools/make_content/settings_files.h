@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/agreement_text.h"
+
 class OutputFolder;
 
-// Every byte of an agreement line is stored XOR this key; the line breaks are not. The key lies
-// below 0x20, so no byte of a GBK text turns into CR or LF. The agreement window reads with it.
-inline constexpr uint8_t kAgreementKey = 0x1B;
+// An agreement line as the agreement window reads it back (the key is the window's).
 std::string ScrambleAgreementLine(std::string_view line);
 
 // The server every generated server list names: the demonstration runs on this machine.

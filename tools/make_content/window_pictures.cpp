@@ -38,6 +38,29 @@ Canvas LoginWindow(FontFace& face, bool simplified) {
   return c;
 }
 
+// The first-login window: the four secrets typed twice, in wells beside their labels.
+Canvas SecretsWindow(FontFace& face, bool simplified) {
+  Canvas c(591, 588);
+  PaintPanel(c, 0, 0, 591, 588, kInkLight, kInk);
+  c.Text(face, 26, 295, 56, Caption("设定密码与暗码", simplified), kGold, Align::kCentre, true);
+  static const char* const kLabels[4] = {"新密码", "确认新密码", "暗码", "确认暗码"};
+  for (int i = 0; i < 4; ++i) {
+    PaintLabel(c, face, 18, 244, 115 + 60 * i, Caption(kLabels[i], simplified), Align::kRight);
+    PaintWell(c, 256, 92 + 60 * i, 154, 32);
+  }
+  c.Text(face, 15, 295, 380, Caption("密码与暗码均为6至10个英文字母或数字", simplified), kParchment,
+         Align::kCentre);
+  return c;
+}
+
+// A 400 x 110 note the first-login window shows for two seconds.
+Canvas ErrorNote(FontFace& face, const char* text, bool simplified) {
+  Canvas c(400, 110);
+  PaintPanel(c, 0, 0, 400, 110, Rgb{96, 30, 26}, Rgb{48, 16, 14});
+  c.Text(face, 20, 200, 62, Caption(text, simplified), kCream, Align::kCentre, true);
+  return c;
+}
+
 Canvas Dialog(int w, int h) {
   Canvas c(w, h);
   PaintPanel(c, 0, 0, w, h, kInkLight, kInk);
@@ -164,6 +187,25 @@ void AddLoginPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("add004", CountedEntry(Dialog(196, 144)));
   menu.Add("add009", CountedEntry(Dialog(194, 133)));
   for (const char* caret : {"crt001", "crt003", "crt007"}) menu.Add(caret, CountedEntry(Caret()));
+
+  AddBothSettings(menu, "xchgps", "xchgpss",
+                  [&](bool simplified) { return SecretsWindow(face, simplified); });
+  struct NoteSpec {
+    const char* name;
+    const char* text;
+  };
+  for (const NoteSpec& note : {NoteSpec{"pserr", "两次输入的新密码不同"},
+                               {"dpserr", "两次输入的暗码不同"},
+                               {"psscope", "密码须为6至10个字母或数字"},
+                               {"dpsscope", "暗码须为6至10个字母或数字"}}) {
+    AddBothSettings(menu, note.name, (std::string(note.name) + "s").c_str(),
+                    [&](bool simplified) { return ErrorNote(face, note.text, simplified); });
+  }
+  Canvas nameWell(152, 32);
+  PaintWell(nameWell, 0, 0, 152, 32);
+  menu.Add("cwugon26", CountedEntry(nameWell));
+  menu.Add("m9_001", CountedEntry(ButtonStrip(face, 48, 20, "清除")));
+  menu.Add("m9_002", CountedEntry(ButtonStrip(face, 48, 20, "确定")));
 }
 
 void AddRoleCreationPictures(MrgWriter& menu, FontFace& face) {

@@ -5,7 +5,8 @@
 class FontFace;
 class MrgWriter;
 
-// "log010" to "log013" in both text settings, the dialog boxes, their buttons and the carets.
+// "log010" to "log013" in both text settings, the dialog boxes, their buttons and the carets,
+// the first-login window with its error notes and the identity registration's wells and buttons.
 void AddLoginPictures(MrgWriter& menu, FontFace& face);
 // The role-creation window, its buttons and pickers, the birthplace map with its town
 // highlights and the face portraits.

@@ -1,0 +1,67 @@
+#include "app/login_links.h"
+
+#include <memory>
+
+#include "app/dark_code_form.h"
+#include "app/login_form.h"
+#include "app/main_form.h"
+#include "app/new_role_form.h"
+#include "app/real_name_form.h"
+#include "app/stage_ctrl.h"
+#include "handlers/stage_hooks.h"
+
+namespace {
+
+class ShellStageHooks : public StageHooks {
+ public:
+  void LeaveStage() override {
+    if (StageCtrl) StageCtrl->LeaveStage();
+  }
+  void SetNextStageGame() override {
+    if (!StageCtrl) return;
+    StageCtrl->NextStage = 3;
+    StageCtrl->SkipRoleStage = true;
+  }
+  void QuitGame() override {
+    if (StageCtrl) StageCtrl->QuitGame();
+  }
+  void SelectRole(uint8_t slot, const std::string& data) override {
+    if (StageCtrl) StageCtrl->SelectRole(slot, data);
+  }
+
+  void KeepRefusalReason(uint8_t reason) override {
+    if (LoginForm) LoginForm->LastRefusalReason = reason;
+  }
+  void AfterLoginMessage() override {
+    if (LoginForm) LoginForm->AfterMessage();
+  }
+  void AskFirstSecrets() override {
+    if (!MenuHandler) return;
+    if (LoginForm) MenuHandler->ShowForm(LoginForm.get(), false);
+    if (DarkCodeForm) MenuHandler->SetFocus(DarkCodeForm->Editors[0]);
+  }
+  void OpenRealNameForm() override { ::OpenRealNameForm(); }
+  void ReopenRealNameForm() override {
+    if (MonthCardForm3) MonthCardForm3->Open();
+  }
+  void CloseRealNameForm() override { ::CloseRealNameForm(); }
+
+  void RoleNameRefused() override {
+    if (NewRoleForm) NewRoleForm->Submitted = false;
+  }
+  std::optional<std::string> BuildRoleRecord() override {
+    if (!NewRoleForm) return std::nullopt;
+    return NewRoleForm->BuildRoleRecord();
+  }
+
+  void KeepTransfer(int32_t ticket, const std::string& address) override {
+    if (MainForm) MainForm->TransferTicket = uint32_t(ticket);
+    if (StageCtrl) StageCtrl->GameServerAddress = address;
+  }
+};
+
+}  // namespace
+
+void InstallLoginLinks() {
+  StageHooksLink.Adopt(std::make_unique<ShellStageHooks>());
+}

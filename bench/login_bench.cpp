@@ -1,0 +1,66 @@
+// The login road's hot paths: the seventeen data-file checksums, which the login answer builds
+// twice on the main thread, and one stage-controller tick that dispatches a burst of 1,000
+// small server messages.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/stage_ctrl.h"
+#include "base/globals.h"
+#include "gfx/wb_file.h"
+#include "handlers/data_checksums.h"
+#include "net/commute.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "ui/wb_menu.h"
+#include "world/own_role.h"
+
+namespace {
+
+// Seventeen files of 1 MiB each, the size of the larger archives among them.
+void BM_DataChecksums(benchmark::State& state) {
+  TempDir dir;
+  std::string content(1 << 20, '\0');
+  for (size_t i = 0; i < content.size(); ++i) content[i] = char(i * 131 + i / 977);
+  for (const char* name : ChecksumFiles()) {
+    std::string path = name;
+    for (char& c : path) c = c == '\\' ? '/' : c;
+    dir.Write(path, content);
+  }
+  const std::string saved = DataRoot;
+  DataRoot = dir.Path();
+  const uint8_t mode = uint8_t(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(BuildDataChecksums(mode));
+  DataRoot = saved;
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kChecksumFileCount) *
+                          int64_t(content.size()));
+}
+BENCHMARK(BM_DataChecksums)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// 1,000 messages of a few bytes: martial-art lists, counters and codes without a handler.
+void BM_TickOf1000Messages(benchmark::State& state) {
+  TempDir dir;
+  dir.Write("pic/newinfo.mrg", MrgWriter().Build());  // the intro the controller starts in
+  const std::string saved = DataRoot;
+  DataRoot = dir.Path();
+  MenuHandler.Create();
+  StageCtrl.Create();
+  wb_Role1.Create();
+  const std::string skills = Bytes{}.U16(501).U16(3).I32(77).U16(502).U16(1).I32(9).str();
+  const std::string counter = Bytes{1}.I32(40).str();
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      const int kind = i % 4;
+      Commute->receivedCodes.push_back(kind == 0 ? 170 : kind == 1 ? 137 : kind == 2 ? 3 : 0);
+      Commute->receivedBodies.push_back(kind == 0 ? skills : kind == 1 ? counter : "x");
+    }
+    StageCtrl->Tick();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * 1000);
+  FreeAllGlobals();
+  DataRoot = saved;
+}
+BENCHMARK(BM_TickOf1000Messages)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,12 @@
+// Field access on a received payload for the handlers: a field the payload is too short for is
+// a RangeError, which drops the rest of the message.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+uint8_t ByteAt(std::string_view payload, size_t at);
+std::string_view Slice(std::string_view payload, size_t at, size_t size);
+// A 32-bit id at `at`; an id with its top bit set is a RangeError as well.
+int32_t IdAt(std::string_view payload, size_t at);

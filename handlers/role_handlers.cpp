@@ -1,0 +1,66 @@
+// Messages 30 (entering the game with the full role record), 37 (the role-creation result),
+// 54 (the role-deletion result) and 170 (the own martial-art list).
+#include <string_view>
+
+#include "base/errors.h"
+#include "handlers/handler_boxes.h"
+#include "handlers/login_handlers.h"
+#include "handlers/login_state.h"
+#include "handlers/payload_fields.h"
+#include "handlers/stage_hooks.h"
+#include "net/byte_helpers.h"
+#include "net/commute.h"
+#include "net/game_link.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
+#include "world/own_role.h"
+
+void HandleEnterWorld(const std::string& payload) {
+  Hooks().LeaveStage();
+  // The game time of the first four bytes is the scene controller's; the own man's block is cut
+  // out of the record for the own man, and the rest is the role's.
+  if (payload.size() < 4) throw RangeError("message 30 without its game time");
+  const std::string_view record = std::string_view(payload).substr(4);
+  const size_t manAt = Twb_Role::ManBlockOffset(BytesToWord(record));
+  if (record.size() < manAt + Twb_Role::kManBlockSize) {
+    throw RangeError("message 30 without the own man's block");
+  }
+  std::string roleRecord(record.substr(0, manAt));
+  roleRecord += record.substr(manAt + Twb_Role::kManBlockSize);
+  if (!wb_Role1) return;
+  wb_Role1->ReadRoleRecord(roleRecord);
+  if (LoginState) LoginState->recordValue = wb_Role1->trailer.stageValue;
+}
+
+void HandleRoleCreateResult(const std::string& payload) {
+  const uint8_t result = ByteAt(payload, 0);
+  if (MenuHandler) MenuHandler->SetModal(0, nullptr);
+  if (result != 0) {
+    if (MessageForm) MessageForm->ShowMessage("此名字已有人使用");
+    Hooks().RoleNameRefused();
+    return;
+  }
+  if (const std::optional<std::string> record = Hooks().BuildRoleRecord()) {
+    RequestEnterRole(LoginState ? LoginState->roleSlot : 1, *record);
+  }
+}
+
+void HandleRoleDeleteResult(const std::string& payload) {
+  switch (ByteAt(payload, 0)) {
+    case 1:
+      ShowBoxThen("删除角色成功，游戏即将结束", [] {
+        if (Commute) Commute->Disconnect();
+        Hooks().QuitGame();
+      });
+      break;
+    case 2:
+      Link().AddNotice("删除角色失败", 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void HandleRoleTable(const std::string& payload) {
+  if (wb_Role1) wb_Role1->ReadSkillTable(payload);
+}

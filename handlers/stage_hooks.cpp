@@ -1,0 +1,6 @@
+#include "handlers/stage_hooks.h"
+
+StageHooks& Hooks() {
+  static StageHooks defaults;
+  return StageHooksLink ? *StageHooksLink : defaults;
+}

@@ -1,0 +1,49 @@
+// What the login handlers ask of the stage controller, the main window and the account windows,
+// which live above handlers/. The shell installs its implementation in StageHooksLink; until it
+// does (and in tests that install none) the defaults below do nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/globals.h"
+
+class StageHooks {
+ public:
+  virtual ~StageHooks() = default;
+
+  // The stage machine.
+  virtual void LeaveStage() {}
+  // The login stage is followed by the game; the role stage is skipped.
+  virtual void SetNextStageGame() {}
+  // The one quit path, the continuation of every fatal message.
+  virtual void QuitGame() {}
+  // Twb_StageCtrl.SelectRole: the client report, then [25][slot][data].
+  virtual void SelectRole(uint8_t /*slot*/, const std::string& /*data*/) {}
+
+  // The login window: the reason of the last refusal, and its continuation after a message.
+  virtual void KeepRefusalReason(uint8_t /*reason*/) {}
+  virtual void AfterLoginMessage() {}
+  // Hides the login window and gives the secondary-code window the focus.
+  virtual void AskFirstSecrets() {}
+  // The identity registration window: opened (created when absent), shown again with empty
+  // fields, or closed and forgotten.
+  virtual void OpenRealNameForm() {}
+  virtual void ReopenRealNameForm() {}
+  virtual void CloseRealNameForm() {}
+
+  // The role-creation window: input again after a refused name; the new role's record, none
+  // when the window does not exist.
+  virtual void RoleNameRefused() {}
+  virtual std::optional<std::string> BuildRoleRecord() { return std::nullopt; }
+
+  // Message 50 sub-code 67: keeps the ticket and the game server's address; the gateway is
+  // closed by the caller.
+  virtual void KeepTransfer(int32_t /*ticket*/, const std::string& /*address*/) {}
+};
+
+inline Global<StageHooks> StageHooksLink;
+
+// The installed hooks, or the defaults when none are installed.
+StageHooks& Hooks();

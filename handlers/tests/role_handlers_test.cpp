@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/errors.h"
+#include "handlers/login_handlers.h"
+#include "handlers/login_state.h"
+#include "handlers/tests/handler_fixture.h"
+#include "net/commute.h"
+#include "tests/support/bytes.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
+#include "world/own_role.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Message 30: game time, then a record of the items, nine worn pieces, the own man's block,
+// the attribute block with its extension and the trailer.
+std::string EnterWorld(const std::vector<RoleItem>& items, int32_t stageValue) {
+  Bytes m;
+  m.I32(77).U16(uint16_t(items.size()));
+  for (const RoleItem& item : items) m.U16(item.id).U16(item.value).U8(item.variant);
+  m.U16(3001).U16(5).U8(1).Zeros(40);  // a sword in slot 1, the rest empty
+  m.Raw(std::string(50, '\x6D'));      // the man block, which the role never sees
+  Bytes block;
+  block.Zeros(316).U8(2).U8(0).U16(7).I32(900).U16(501).Zeros(879 - 316 - 1 - 9);
+  m.Raw(block);
+  m.U8(1).U8(0).U8(9).U64(0).I32(0).I32(stageValue).U16(0).U8(3);
+  return m.str();
+}
+
+class EnterWorldTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    wb_Role1.Create();
+  }
+};
+
+TEST_F(EnterWorldTest, TheRecordFillsTheOwnRoleWithoutTheMansBlock) {
+  HandleEnterWorld(EnterWorld({{1001, 2, 0}, {1002, 9, 200}}, 251));
+  EXPECT_EQ(hooks->calls, Calls{"LeaveStage"});
+  ASSERT_EQ(wb_Role1->items.size(), 2u);
+  EXPECT_EQ(wb_Role1->items[1].id, 1002);
+  EXPECT_EQ(wb_Role1->items[1].variant, 200);
+  EXPECT_EQ(wb_Role1->equip[0].id, 3001);
+  EXPECT_EQ(wb_Role1->equip[0].value, 5);
+  EXPECT_EQ(wb_Role1->skillCount, 2);
+  EXPECT_EQ(wb_Role1->skills[0].level, 7);
+  EXPECT_EQ(wb_Role1->skills[0].exp, 900);
+  EXPECT_EQ(wb_Role1->skills[0].id, 501);
+  EXPECT_EQ(wb_Role1->trailer.recordByte, 9);
+  EXPECT_EQ(wb_Role1->trailer.expWrapCount, 3);
+  EXPECT_EQ(LoginState->recordValue, 251);
+}
+
+TEST_F(EnterWorldTest, ARecordShorterThanItsPartsIsDroppedWhereItEnds) {
+  const std::string full = EnterWorld({{1001, 2, 0}}, 0);
+  for (size_t cut : {size_t(2), size_t(4 + 2 + 3), size_t(4 + 2 + 5 + 45 + 10),
+                     full.size() - 50 - 22, full.size() - 1}) {
+    SCOPED_TRACE(cut);
+    EXPECT_THROW(HandleEnterWorld(full.substr(0, cut)), RangeError);
+  }
+}
+
+TEST_F(EnterWorldTest, WithoutAnOwnRoleTheRecordIsSkipped) {
+  wb_Role1.Free();
+  EXPECT_NO_THROW(HandleEnterWorld(EnterWorld({}, 5)));
+  EXPECT_EQ(hooks->calls, Calls{"LeaveStage"});
+}
+
+class RoleTableTest : public HandlerTest {};
+
+TEST_F(RoleTableTest, TheListTakesWholeRecordsUpToFifty) {
+  wb_Role1.Create().skills[3].id = 99;
+  HandleRoleTable(Bytes{}.U16(11).U16(2).I32(30).U16(12).U16(3).I32(40).Raw("cut").str());
+  EXPECT_EQ(wb_Role1->skillCount, 2);
+  EXPECT_EQ(wb_Role1->skills[1].id, 12);
+  EXPECT_EQ(wb_Role1->skills[1].exp, 40);
+  EXPECT_EQ(wb_Role1->skills[3].id, 0);  // the old list is emptied
+
+  Bytes many;
+  for (int i = 0; i < 60; ++i) many.U16(uint16_t(100 + i)).U16(1).I32(i);
+  HandleRoleTable(many);
+  EXPECT_EQ(wb_Role1->skillCount, 50);
+  EXPECT_EQ(wb_Role1->skills[49].id, 149);
+
+  EXPECT_THROW(HandleRoleTable(Bytes{}.U16(1).U16(1).I32(5).U16(2).U16(1).I32(-1)), RangeError);
+  EXPECT_EQ(wb_Role1->skills[0].id, 1);
+  wb_Role1.Free();
+  EXPECT_NO_THROW(HandleRoleTable(many));  // outside the game there is no role to fill
+}
+
+class RoleCreateResultTest : public HandlerTest {};
+
+TEST_F(RoleCreateResultTest, AFreeNameSendsTheRecordForTheCreatedSlot) {
+  MenuHandler->SetModal(1, nullptr);
+  LoginState->roleSlot = 2;
+  hooks->record = "record";
+  HandleRoleCreateResult(Bytes{0});
+  EXPECT_EQ(MenuHandler->ModalFlags, 0);
+  EXPECT_EQ(hooks->calls, Calls{"SelectRole 2 6"});
+}
+
+TEST_F(RoleCreateResultTest, ATakenNameGivesTheWindowBack) {
+  MenuHandler->SetModal(1, nullptr);
+  HandleRoleCreateResult(Bytes{1});
+  EXPECT_EQ(hooks->calls, Calls{"RoleNameRefused"});
+  EXPECT_EQ(CloseBox(), "此名字已有人使用");
+}
+
+TEST_F(RoleCreateResultTest, DeletionEndsTheGameOrSaysItFailed) {
+  HandleRoleDeleteResult(Bytes{2});
+  EXPECT_FALSE(BoxShown());
+  HandleRoleDeleteResult(Bytes{1});
+  EXPECT_EQ(CloseBox(), "删除角色成功，游戏即将结束");
+  EXPECT_EQ(hooks->calls, Calls{"QuitGame"});
+}
+
+class TransferTest : public HandlerTest {};
+
+TEST_F(TransferTest, TheTransferKeepsTheServerAndTheArrivalEndsIt) {
+  Commute->handOverRequested = true;
+  HandleDuelChallenge(Bytes{67}.I32(4242).Raw("127.0.0.2").str());
+  EXPECT_EQ(hooks->ticket, 4242);
+  EXPECT_EQ(hooks->address, "127.0.0.2");
+  EXPECT_TRUE(LoginState->transferring);
+  EXPECT_FALSE(Commute->handOverRequested);
+
+  RunPendingAction("");  // on the gateway the arrival ends nothing
+  EXPECT_TRUE(LoginState->transferring);
+  Commute->useSecondary = true;
+  RunPendingAction("");
+  EXPECT_FALSE(LoginState->transferring);
+  EXPECT_TRUE(Commute->handOverDone);
+}
+
+TEST_F(TransferTest, OtherSubCodesSwitchTheModeOrEndTheTransfer) {
+  HandleDuelChallenge(Bytes{67}.I32(1).Raw("10.0.0.123456789012345").str());
+  EXPECT_EQ(hooks->address.size(), 15u);
+  HandleDuelChallenge(Bytes{69});
+  EXPECT_FALSE(LoginState->transferring);
+  HandleDuelChallenge(Bytes{66});
+  EXPECT_TRUE(Commute->useSecondary);
+  EXPECT_THROW(HandleDuelChallenge(Bytes{67, 1, 2}), RangeError);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "tools/test_server/server_script.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/codepage.h"
+
+namespace {
+
+bool ReadNumber(std::string_view text, int64_t& value) {
+  const std::string s(text);
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtoll(s.c_str(), &end, 0);
+  return errno == 0 && *end == '\0';
+}
+
+bool ReadInRange(std::string_view text, int64_t low, int64_t high, int64_t& value) {
+  return ReadNumber(text, value) && value >= low && value <= high;
+}
+
+void AppendLe(std::string& out, uint64_t value, int width) {
+  for (int i = 0; i < width; ++i) out += char(value >> (8 * i));
+}
+
+// One field of a send step appended to the body; false when it cannot be read.
+bool AppendField(std::string_view field, std::string& body) {
+  const size_t colon = field.find(':');
+  if (colon == std::string_view::npos) return false;
+  const std::string_view kind = field.substr(0, colon), value = field.substr(colon + 1);
+  int64_t n = 0;
+  if (kind == "b" || kind == "w" || kind == "l") {
+    const int width = kind == "b" ? 1 : kind == "w" ? 2 : 4;
+    const int64_t low = width == 4 ? INT32_MIN : 0;
+    const int64_t high = width == 4 ? UINT32_MAX : (int64_t(1) << (8 * width)) - 1;
+    if (!ReadInRange(value, low, high, n)) return false;
+    AppendLe(body, uint64_t(n), width);
+    return true;
+  }
+  if (kind == "s1" || kind == "s2" || kind == "t") {
+    const std::string text = platform::Utf8ToGbk(value);
+    if (kind == "s1") {
+      if (text.size() > 255) return false;
+      body += char(text.size());
+    } else if (kind == "s2") {
+      if (text.size() > 65535) return false;
+      AppendLe(body, text.size(), 2);
+    }
+    body += text;
+    return true;
+  }
+  if (kind == "z") {
+    if (!ReadInRange(value, 0, 65535, n)) return false;
+    body.append(size_t(n), '\0');
+    return true;
+  }
+  if (kind == "x") {
+    if (value.size() % 2 != 0) return false;
+    for (size_t i = 0; i < value.size(); i += 2) {
+      if (!ReadInRange("0x" + std::string(value.substr(i, 2)), 0, 255, n)) return false;
+      body += char(n);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
+  const std::string& name = words[0];
+  const size_t count = words.size();
+  int64_t n = 0;
+  const auto code = [&](size_t i) {
+    if (!ReadInRange(words[i], 0, 255, n)) return false;
+    step.code = uint8_t(n);
+    return true;
+  };
+  if (name == "expect" && (count == 2 || count == 3)) {
+    step.kind = ServerStep::Kind::kExpect;
+    if (!code(1)) return false;
+    if (count == 3) {
+      if (!ReadInRange(words[2], 0, 255, n)) return false;
+      step.sub = int(n);
+    }
+    return true;
+  }
+  if (name == "send" && count >= 2) {
+    step.kind = ServerStep::Kind::kSend;
+    if (!code(1)) return false;
+    for (size_t i = 2; i < count; ++i) {
+      if (!AppendField(words[i], step.body)) return false;
+    }
+    return true;
+  }
+  if (name == "login" && count == 3) {
+    step.kind = ServerStep::Kind::kLogin;
+    step.road = words[1];
+    const bool known = step.road == "normal" || step.road == "norole" ||
+                       step.road == "firstpassword" || step.road == "secondcode";
+    return known && ReadInRange(words[2], 0, INT32_MAX, step.number);
+  }
+  if (name == "refuse" && count == 2) {
+    step.kind = ServerStep::Kind::kRefuse;
+    return ReadInRange(words[1], 0, 255, step.number);
+  }
+  if (name == "enter-world" && count == 1) {
+    step.kind = ServerStep::Kind::kEnterWorld;
+    return true;
+  }
+  if (name == "transfer" && count == 2) {
+    step.kind = ServerStep::Kind::kTransfer;
+    return ReadInRange(words[1], INT32_MIN, INT32_MAX, step.number);
+  }
+  if (name == "close" && count == 1) {
+    step.kind = ServerStep::Kind::kClose;
+    return true;
+  }
+  if (name == "wait" && count == 2) {
+    step.kind = ServerStep::Kind::kWait;
+    return ReadInRange(words[1], 0, 600000, step.number);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ParseServerScript(std::string_view text, std::vector<ServerStep>& steps, std::string& error) {
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    const size_t hash = line.find('#');
+    std::istringstream words(line.substr(0, hash));
+    std::vector<std::string> parts;
+    for (std::string word; words >> word;) parts.push_back(word);
+    if (parts.empty()) continue;
+    ServerStep step;
+    step.line = number;
+    if (!ParseLine(parts, step)) {
+      error = "line " + std::to_string(number) + ": " + line;
+      return false;
+    }
+    steps.push_back(std::move(step));
+  }
+  return true;
+}

@@ -1,0 +1,40 @@
+// The test server's script: a text file of steps, one per line, '#' starting a comment.
+//
+//   expect <code> [<sub>]      wait for the client's next message of that code (and first
+//                              payload byte); messages of other codes before it are logged
+//   send <code> <field>...     one server message; the fields are
+//                                b:N  one byte        w:N  2 bytes     l:N  4 bytes
+//                                s1:TEXT  1-byte length and text       s2:TEXT  2-byte length
+//                                t:TEXT  the text alone                z:N  N zero bytes
+//                                x:HEX   bytes in hexadecimal
+//                              numbers decimal or 0x-hexadecimal, little-endian; TEXT is
+//                              written in UTF-8 here and sent in GBK, without blanks
+//   login <road> <roleId>      an accepted login answer with a new session key; road is
+//                              normal, norole (role creation), firstpassword or secondcode
+//   refuse <reason>            a refused login answer
+//   enter-world                message 30: the game time and a role record without items
+//   transfer <ticket>          message 50 sub-code 67 naming the game server; the following
+//                              steps talk to the client's connection there
+//   close                      closes the connection
+//   wait <ms>                  lets the client run
+// After the last step the server keeps the connection until the client closes it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ServerStep {
+  enum class Kind { kExpect, kSend, kLogin, kRefuse, kEnterWorld, kTransfer, kClose, kWait };
+  Kind kind = Kind::kWait;
+  int line = 0;
+  uint8_t code = 0;
+  int sub = -1;        // expect: the first payload byte, -1 for any
+  std::string body;    // send: the payload
+  std::string road;    // login
+  int64_t number = 0;  // login: role id; refuse: reason; transfer: ticket; wait: ms
+};
+
+// The steps in file order; false with the number and the text of the first bad line.
+bool ParseServerScript(std::string_view text, std::vector<ServerStep>& steps, std::string& error);

@@ -1,0 +1,207 @@
+#include "tools/test_server/test_server.h"
+
+#include <poll.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr uint8_t kLoginCode = 1, kEnterWorldCode = 30, kTransferCode = 50, kTransferSub = 67;
+constexpr size_t kRoleRecordSize = 4 + 2 + 45 + 50 + 559 + 320 + 22;
+
+// Milliseconds on the monotonic clock; a test's fake clocks do not move it.
+int64_t NowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+void AppendLe(std::string& out, uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) out += char(value >> (8 * i));
+}
+
+const char* MarkerOf(const std::string& road) {
+  if (road == "norole") return "%&wen!elor*2";
+  if (road == "firstpassword") return "%&wen!elor*#";
+  if (road == "secondcode") return "%&wen!elor*3";
+  return "%&wen!elor*1";
+}
+
+// [1][seed:4][n][marker][m][name][7 base values][roleId:4][variant b1][variant b2]
+std::string LoginBody(const std::string& road, uint32_t seed, int32_t roleId) {
+  std::string body(1, char(1));
+  AppendLe(body, seed, 4);
+  const std::string marker = MarkerOf(road);
+  body += char(marker.size());
+  body += marker;
+  const std::string name = "Tester";
+  body += char(name.size());
+  body += name;
+  body.append(7, char(10));
+  AppendLe(body, uint32_t(roleId), 4);
+  body += char(1);
+  body += char(1);
+  return body;
+}
+
+}  // namespace
+
+std::string DescribeMessage(const std::string& message) {
+  std::string text = message.empty() ? "(empty)" : std::to_string(uint8_t(message[0]));
+  for (size_t i = 1; i < message.size(); ++i) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, " %02X", uint8_t(message[i]));
+    text += hex;
+  }
+  return text;
+}
+
+TestServer::TestServer(std::vector<ServerStep> steps, ServerOptions options)
+    : steps_(std::move(steps)),
+      options_(std::move(options)),
+      gateway_(options_.gatewayAddress, options_.port),
+      game_(std::make_unique<ListenSocket>(options_.gameAddress, gateway_.Port())) {}
+
+TestServer::~TestServer() = default;
+
+void TestServer::Log(const std::string& line) const {
+  if (options_.log) options_.log(line);
+}
+
+bool TestServer::Fail(const ServerStep& step, const std::string& reason) {
+  failure_ = "line " + std::to_string(step.line) + ": " + reason;
+  Log("FAILED " + failure_);
+  return false;
+}
+
+bool TestServer::Run() {
+  for (const ServerStep& step : steps_) {
+    if (!Play(step)) return false;
+  }
+  Hold();
+  return true;
+}
+
+bool TestServer::Play(const ServerStep& step) {
+  const int64_t deadline = NowMs() + options_.expectTimeoutMs;
+  using Kind = ServerStep::Kind;
+  if (step.kind == Kind::kWait) {
+    const int64_t until = NowMs() + step.number;
+    while (NowMs() < until && connection_ && Pump(until)) {
+    }
+    return true;
+  }
+  if (!EnsureConnection(deadline)) return Fail(step, "the client did not connect");
+  switch (step.kind) {
+    case Kind::kExpect:
+      return Expect(step);
+    case Kind::kSend:
+      return SendMessage(step.code, step.body) || Fail(step, "the client is gone");
+    case Kind::kLogin: {
+      const uint32_t seed = nextSeed_++;
+      if (!SendMessage(kLoginCode, LoginBody(step.road, seed, int32_t(step.number)))) {
+        return Fail(step, "the client is gone");
+      }
+      peer_.TakeSeed(seed);  // the client frames with the new key from now on
+      return true;
+    }
+    case Kind::kRefuse:
+      return SendMessage(kLoginCode, std::string{char(0), char(step.number)}) ||
+             Fail(step, "the client is gone");
+    case Kind::kEnterWorld:
+      return SendMessage(kEnterWorldCode, std::string(kRoleRecordSize, '\0')) ||
+             Fail(step, "the client is gone");
+    case Kind::kTransfer: {
+      std::string body(1, char(kTransferSub));
+      AppendLe(body, uint32_t(step.number), 4);
+      body += options_.gameAddress;
+      if (!SendMessage(kTransferCode, body)) return Fail(step, "the client is gone");
+      // The client closes the gateway and comes back on the game server with the key it holds.
+      connection_.reset();
+      unread_.clear();
+      onGameServer_ = true;
+      const protocol::SessionKeyState key = peer_.Key();
+      peer_ = NetPeer();
+      peer_.UseKey(key);
+      return true;
+    }
+    case Kind::kClose:
+      connection_->Close();
+      return true;
+    case Kind::kWait:
+      break;
+  }
+  return true;
+}
+
+bool TestServer::Expect(const ServerStep& step) {
+  const int64_t deadline = NowMs() + options_.expectTimeoutMs;
+  for (;;) {
+    while (unread_.empty()) {
+      if (NowMs() >= deadline) return Fail(step, "the expected message did not come");
+      if (!Pump(deadline) && unread_.empty()) {
+        return Fail(step, "the client closed before the expected message");
+      }
+    }
+    const std::string message = std::move(unread_.front());
+    unread_.pop_front();
+    const bool codeMatches = !message.empty() && uint8_t(message[0]) == step.code;
+    const bool subMatches =
+        step.sub < 0 || (message.size() > 1 && uint8_t(message[1]) == uint8_t(step.sub));
+    if (codeMatches && subMatches) return true;
+    Log("   (skipped while expecting " + std::to_string(step.code) + ")");
+  }
+}
+
+bool TestServer::SendMessage(uint8_t code, const std::string& body) {
+  Log("-> " + DescribeMessage(std::string(1, char(code)) + body));
+  return connection_ && connection_->SendAll(NetPeer::ServerFrame(code, body));
+}
+
+bool TestServer::EnsureConnection(int64_t deadline) {
+  if (connection_ && connection_->Open()) return true;
+  ListenSocket& listener = onGameServer_ ? *game_ : gateway_;
+  while (NowMs() < deadline) {
+    pollfd p{listener.Descriptor(), POLLIN, 0};
+    const int wait = int(std::min<int64_t>(deadline - NowMs(), 100));
+    if (::poll(&p, 1, std::max(wait, 0)) <= 0) continue;
+    const int fd = listener.AcceptWaiting();
+    if (fd < 0) continue;
+    connection_ = std::make_unique<Connection>(fd);
+    Log(onGameServer_ ? "client connected to the game server" : "client connected");
+    return true;
+  }
+  return false;
+}
+
+bool TestServer::Pump(int64_t deadline) {
+  if (!connection_ || !connection_->Open()) return false;
+  pollfd p{connection_->Descriptor(), POLLIN, 0};
+  const int wait = int(std::min<int64_t>(std::max<int64_t>(deadline - NowMs(), 0), 100));
+  if (::poll(&p, 1, wait) <= 0) return true;
+  peer_.Feed(connection_->ReadAvailable());
+  while (!peer_.messages.empty()) {
+    std::string message = std::move(peer_.messages.front());
+    peer_.messages.pop_front();
+    Log("<- " + DescribeMessage(message));
+    received_.push_back({onGameServer_, message});
+    unread_.push_back(std::move(message));
+  }
+  if (peer_.undecodable > 0) {
+    Log("   " + std::to_string(peer_.undecodable) + " frames could not be decoded");
+    peer_.undecodable = 0;
+  }
+  if (connection_->Open()) return true;
+  Log("client closed the connection");
+  return false;
+}
+
+void TestServer::Hold() {
+  const int64_t limit = options_.holdLimitMs > 0 ? NowMs() + options_.holdLimitMs : INT64_MAX;
+  while (connection_ && connection_->Open() && NowMs() < limit) {
+    if (!Pump(std::min<int64_t>(limit, NowMs() + 1000))) break;
+  }
+}

@@ -1,0 +1,75 @@
+// A scripted server for tests and demonstrations, not a game server: it listens on the loopback
+// address, speaks the wire protocol through the same protocol module as the client, and plays a
+// script of expected requests and answered messages (server_script.h). A transfer moves the
+// script to a second listener on another loopback address and the same port, where the client
+// goes next.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/net_peer.h"
+#include "tools/test_server/listen_socket.h"
+#include "tools/test_server/server_script.h"
+
+struct ServerOptions {
+  std::string gatewayAddress = "127.0.0.1";
+  std::string gameAddress = "127.0.0.2";
+  int port = 0;  // 0: a free port
+  int expectTimeoutMs = 30000;
+  // After the last step: how long to wait for the client to close; 0 waits as long as it takes.
+  int holdLimitMs = 0;
+  std::function<void(const std::string&)> log;  // one line per event; none when unset
+};
+
+// A client message as the server decoded it, its code first.
+struct ReceivedMessage {
+  bool onGameServer = false;
+  std::string message;
+};
+
+class TestServer {
+ public:
+  // Listens on both addresses at once; throws std::runtime_error when it cannot.
+  TestServer(std::vector<ServerStep> steps, ServerOptions options);
+  ~TestServer();
+  TestServer(const TestServer&) = delete;
+  TestServer& operator=(const TestServer&) = delete;
+
+  int Port() const { return gateway_.Port(); }
+  // Plays the script; false, with the reason in Failure, at the first step that fails.
+  bool Run();
+  const std::string& Failure() const { return failure_; }
+  // Every message the client sent, in order.
+  const std::vector<ReceivedMessage>& Received() const { return received_; }
+
+ private:
+  bool Play(const ServerStep& step);
+  bool Expect(const ServerStep& step);
+  bool SendMessage(uint8_t code, const std::string& body);
+  bool EnsureConnection(int64_t deadline);
+  // Waits up to the deadline for bytes and decodes them; false once the client has closed.
+  bool Pump(int64_t deadline);
+  void Hold();
+  bool Fail(const ServerStep& step, const std::string& reason);
+  void Log(const std::string& line) const;
+
+  std::vector<ServerStep> steps_;
+  ServerOptions options_;
+  ListenSocket gateway_;
+  std::unique_ptr<ListenSocket> game_;
+  bool onGameServer_ = false;
+  std::unique_ptr<Connection> connection_;
+  NetPeer peer_;
+  std::deque<std::string> unread_;
+  std::vector<ReceivedMessage> received_;
+  uint32_t nextSeed_ = 0x5EED0001;
+  std::string failure_;
+};
+
+// The bytes of a message as the log shows them: the code, then the payload in hexadecimal.
+std::string DescribeMessage(const std::string& message);

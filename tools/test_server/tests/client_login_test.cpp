@@ -1,0 +1,209 @@
+// The real client program, started headless as the launcher starts it in a generated
+// installation, against the scripted server on loopback: the login roads end to end.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "handlers/login_state.h"
+#include "platform/sleep.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tools/make_content/make_content.h"
+#include "tools/test_server/test_server.h"
+
+namespace {
+
+// Screen points of the generated installation's windows.
+constexpr const char* kLoginOk = "288 395";
+constexpr const char* kMessageBoxOk = "396 316";
+
+class ClientLoginTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = new TempDir;
+    MakeContent(root_->Path());
+    const std::string program = Program() + "client";
+    std::error_code error;
+    std::filesystem::create_hard_link(WB_CLIENT_BINARY, program, error);
+    if (error) std::filesystem::copy_file(WB_CLIENT_BINARY, program);
+  }
+  static void TearDownTestSuite() {
+    delete root_;
+    root_ = nullptr;
+  }
+  static std::string Program() { return root_->Path() + kProgramFolder + "/"; }
+
+  // The event script: the intro left, OK pressed on the login window (twice, so that the first
+  // press puts the mouse over it), the message box's button pressed every second from then on,
+  // and the extra steps given, all in the order of their ticks.
+  static std::string EventScript(const std::vector<std::pair<int, std::string>>& extra) {
+    std::vector<std::pair<int, std::string>> steps = {{5, "key 13"},
+                                                      {30, std::string("click ") + kLoginOk},
+                                                      {32, std::string("click ") + kLoginOk}};
+    for (int tick = 100; tick < 3000; tick += 50) {
+      steps.emplace_back(tick, std::string("click ") + kMessageBoxOk);
+    }
+    steps.insert(steps.end(), extra.begin(), extra.end());
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string script;
+    for (const auto& [tick, step] : steps) script += std::to_string(tick) + " " + step + "\n";
+    return script;
+  }
+
+  // Plays the server script while the client runs the event script; the client's exit code.
+  int Play(const std::string& serverScript,
+           const std::vector<std::pair<int, std::string>>& extraEvents = {}) {
+    std::vector<ServerStep> steps;
+    std::string error;
+    EXPECT_TRUE(ParseServerScript(serverScript, steps, error)) << error;
+    ServerOptions options;
+    options.expectTimeoutMs = 30000;
+    options.holdLimitMs = 30000;
+    options.log = [this](const std::string& line) {
+      std::lock_guard<std::mutex> lock(logMutex_);
+      log_ += line + "\n";
+    };
+    TestServer server(std::move(steps), options);
+    bool passed = false;
+    std::thread serverThread([&] { passed = server.Run(); });
+    const int exitCode = RunClient(server.Port(), EventScript(extraEvents));
+    serverThread.join();
+    EXPECT_TRUE(passed) << server.Failure() << "\n" << log_;
+    received_ = server.Received();
+    return exitCode;
+  }
+
+  int RunClient(int port, const std::string& events) {
+    const std::string folder = Program();
+    {
+      std::FILE* file = std::fopen((folder + "events.txt").c_str(), "wb");
+      std::fwrite(events.data(), 1, events.size(), file);
+      std::fclose(file);
+    }
+    std::vector<std::string> args = {
+        folder + "client", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
+        "-account",        "player", "-password", "secret1"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                                    "LANG=zh_CN.UTF-8", "WB_EVENT_SCRIPT=events.txt"};
+    if (const char* options = std::getenv("ASAN_OPTIONS"))
+      env.push_back(std::string("ASAN_OPTIONS=") + options);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      const int fd = open((folder + "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || dup2(fd, 2) < 0 || chdir(folder.c_str()) != 0) _exit(126);
+      execve(argv[0], argv.data(), envp.data());
+      _exit(127);
+    }
+    int status = 0;
+    for (int waited = 0; waited < 1200; ++waited) {
+      if (waitpid(child, &status, WNOHANG) == child) {
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      platform::Sleep(100);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    ADD_FAILURE() << "the client did not end";
+    return -1;
+  }
+
+  // The client's messages of one code, in order.
+  std::vector<std::string> Received(uint8_t code) const {
+    std::vector<std::string> found;
+    for (const ReceivedMessage& m : received_) {
+      if (uint8_t(m.message[0]) == code) found.push_back(m.message);
+    }
+    return found;
+  }
+
+  std::vector<ReceivedMessage> received_;
+
+ private:
+  static TempDir* root_;
+  std::mutex logMutex_;
+  std::string log_;
+};
+
+TempDir* ClientLoginTest::root_ = nullptr;
+
+const std::string kLogin =
+    Bytes{1, 0}.U16(6).Raw("player").U16(7).Raw("secret1").U16(7).Raw("1.0.0.1").str();
+
+TEST_F(ClientLoginTest, NormalEntryMovesToTheGameServerAndEntersTheGame) {
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 116 2\n"
+      "expect 116 1\n"
+      "expect 24\n"
+      "expect 25\n"
+      "transfer 4242\n"
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world\n"
+      "send 49\n"
+      "wait 1000\n"
+      "send 5 l:10001 b:10\n");  // the account is used elsewhere: the client ends
+  EXPECT_EQ(exitCode, 0);
+  const std::vector<std::string> logins = Received(1);
+  ASSERT_EQ(logins.size(), 2u);
+  EXPECT_EQ(logins[0], kLogin);
+  EXPECT_TRUE(received_.front().message == kLogin && !received_.front().onGameServer);
+  // On the game server: the own role id behind the launcher's prefix, the transfer password.
+  const std::string relogin = Bytes{1, 0}
+                                  .U16(14)
+                                  .Raw("player00010001")
+                                  .U16(6)
+                                  .Raw(kTransferPassword)
+                                  .U16(7)
+                                  .Raw("1.0.0.1")
+                                  .str();
+  EXPECT_EQ(logins[1], relogin);
+  const std::vector<std::string> reports = Received(24);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[1].substr(reports[1].size() - 4), Bytes{}.I32(4242).str());
+}
+
+TEST_F(ClientLoginTest, AnAccountWithoutARoleReachesRoleCreation) {
+  // The first press leaves the birthplace map, the second asks for new base values.
+  const int exitCode = Play(
+      "expect 1\n"
+      "login norole 10001\n"
+      "expect 118 3\n"
+      "send 5 l:10001 b:10\n",
+      {{60, "click 400 300"}, {70, "click 226 492"}, {72, "click 226 492"}});
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(Received(116).empty());
+}
+
+TEST_F(ClientLoginTest, AWrongPasswordKeepsTheClientAndAVersionMismatchEndsIt) {
+  // The first box closes by the event script's presses; the client waits for input again.
+  const int exitCode = Play(
+      "expect 1\n"
+      "refuse 8\n"
+      "wait 4000\n"
+      "refuse 20\n");
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Received(1), std::vector<std::string>{kLogin});
+}
+
+}  // namespace

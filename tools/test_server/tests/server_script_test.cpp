@@ -1,0 +1,79 @@
+#include "tools/test_server/server_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/bytes.h"
+
+namespace {
+
+TEST(ServerScriptTest, StepsAndFieldsAreReadInFileOrder) {
+  std::vector<ServerStep> steps;
+  std::string error;
+  ASSERT_TRUE(
+      ParseServerScript("# a comment\n"
+                        "expect 1\n"
+                        "expect 118 3   # the re-roll\n"
+                        "\n"
+                        "send 37 b:0 w:0x1305 l:-2 s1:AB s2:C t:xy z:2 x:00ff\n"
+                        "login norole 10001\n"
+                        "refuse 8\n"
+                        "enter-world\n"
+                        "transfer 4242\n"
+                        "wait 250\n"
+                        "close\n",
+                        steps, error))
+      << error;
+  ASSERT_EQ(steps.size(), 9u);
+  EXPECT_EQ(steps[0].kind, ServerStep::Kind::kExpect);
+  EXPECT_EQ(steps[0].sub, -1);
+  EXPECT_EQ(steps[1].sub, 3);
+  EXPECT_EQ(steps[2].line, 5);
+  EXPECT_EQ(steps[2].code, 37);
+  EXPECT_EQ(steps[2].body, Bytes{0}
+                               .U16(0x1305)
+                               .I32(-2)
+                               .U8(2)
+                               .Raw("AB")
+                               .U16(1)
+                               .Raw("C")
+                               .Raw("xy")
+                               .Zeros(2)
+                               .U8(0)
+                               .U8(0xFF)
+                               .str());
+  EXPECT_EQ(steps[3].road, "norole");
+  EXPECT_EQ(steps[3].number, 10001);
+  EXPECT_EQ(steps[4].number, 8);
+  EXPECT_EQ(steps[5].kind, ServerStep::Kind::kEnterWorld);
+  EXPECT_EQ(steps[6].number, 4242);
+  EXPECT_EQ(steps[7].number, 250);
+  EXPECT_EQ(steps[8].kind, ServerStep::Kind::kClose);
+}
+
+TEST(ServerScriptTest, TextsAreSentInGbk) {
+  std::vector<ServerStep> steps;
+  std::string error;
+  // Script files are UTF-8; the literal below is compiled to GBK.
+  ASSERT_TRUE(ParseServerScript(reinterpret_cast<const char*>(u8"send 4 s1:系统\n"), steps, error))
+      << error;
+  EXPECT_EQ(steps[0].body, "\x04" + std::string("系统"));
+}
+
+TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
+  const char* bad[] = {
+      "expect\n",        "expect 256\n", "send 37 b:256\n", "send 37 q:1\n", "send 37 x:0\n",
+      "login guest 5\n", "refuse\n",     "wait -1\n",       "transfer x\n",  "dance\n",
+  };
+  for (const char* line : bad) {
+    SCOPED_TRACE(line);
+    std::vector<ServerStep> steps;
+    std::string error;
+    EXPECT_FALSE(ParseServerScript(std::string("expect 1\n") + line, steps, error));
+    EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+  }
+}
+
+}  // namespace
