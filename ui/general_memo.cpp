@@ -1,12 +1,12 @@
 #include "ui/general_memo.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "platform/keys.h"
 #include "ui/gbk_line.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
+#include "ui/memo_lines.h"
 
 namespace {
 
@@ -22,11 +22,8 @@ Tvwo_GeneralMemo::Tvwo_GeneralMemo(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
 }
 
 void Tvwo_GeneralMemo::SetFontSize(uint8_t kind) {
-  static constexpr int32_t kCells[3][2] = {{8, 18}, {10, 22}, {12, 27}};
   FontKind = kind;
-  if (kind > 2) return;
-  CharWidth = kCells[kind][0];
-  LineHeight = kCells[kind][1];
+  MemoFontCell(kind, CharWidth, LineHeight);
 }
 
 Twb_GrBasic& Tvwo_GeneralMemo::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -55,9 +52,7 @@ void Tvwo_GeneralMemo::Clear() {
 }
 
 void Tvwo_GeneralMemo::Recount() {
-  TotalLength =
-      std::accumulate(Lines.begin(), Lines.end(), 0,
-                      [](int32_t sum, const std::string& l) { return sum + int32_t(l.size()); });
+  TotalLength = TotalBytes(Lines);
   LineCount = int32_t(Lines.size());
 }
 
@@ -79,8 +74,7 @@ void Tvwo_GeneralMemo::SetText(const std::string& text) {
 }
 
 void Tvwo_GeneralMemo::TakeLine() {
-  const std::string& line = Lines[size_t(LineIndex())];
-  Line = line.empty() ? std::string() : line.substr(0, line.size() - 1);
+  Line = WithoutTerminator(Lines[size_t(LineIndex())]);
   LineLength = int32_t(Line.size());
 }
 
@@ -97,15 +91,7 @@ void Tvwo_GeneralMemo::ScrollBy(int32_t lines) {
 }
 
 void Tvwo_GeneralMemo::KeepCaretVisible() {
-  if (CaretRow < 0) {
-    const int32_t by = CaretRow;
-    CaretRow = 0;
-    ScrollBy(by);
-  } else if (CaretRow >= VisibleRows) {
-    const int32_t by = CaretRow - VisibleRows + 1;
-    CaretRow = VisibleRows - 1;
-    ScrollBy(by);
-  }
+  if (const int32_t by = RowIntoView(CaretRow, VisibleRows)) ScrollBy(by);
 }
 
 void Tvwo_GeneralMemo::Backspace() {
@@ -125,15 +111,12 @@ void Tvwo_GeneralMemo::Backspace() {
   }
   const int32_t above = LineIndex() - 1;
   std::string& line = Lines[size_t(above)];
-  if (line.size() <= 1) {
+  const int32_t length = TrimLast(line);
+  if (line.empty()) {
     Lines.erase(Lines.begin() + above);  // the caret stays at the start of its line
   } else {
-    // The character before the line end goes, whole.
-    const std::string_view text(line.data(), line.size() - 1);
-    const int32_t size = GbkSizeBefore(text, int32_t(text.size()));
-    line.erase(text.size() - size_t(size), size_t(size));
-    Line = line.substr(0, line.size() - 1);
-    CaretColumn = int32_t(Line.size());
+    Line = line.substr(0, size_t(length));
+    CaretColumn = length;
   }
   --CaretRow;
   LineLength = int32_t(Line.size());
@@ -167,18 +150,6 @@ void Tvwo_GeneralMemo::KeyDown(uint16_t& key, TShiftState) {
     case platform::kVkReturn:
       Enter();
       break;
-    case platform::kVkEnd:
-      CaretColumn = LineLength;
-      break;
-    case platform::kVkHome:
-      CaretColumn = 0;
-      break;
-    case platform::kVkLeft:
-      CaretColumn -= GbkSizeBefore(Line, CaretColumn);
-      break;
-    case platform::kVkRight:
-      CaretColumn += GbkSizeAfter(Line, CaretColumn);
-      break;
     case platform::kVkUp:
       if (LineIndex() <= 0 || !ValidLine(LineIndex() - 1)) break;
       if (--CaretRow < 0) {
@@ -198,9 +169,6 @@ void Tvwo_GeneralMemo::KeyDown(uint16_t& key, TShiftState) {
       TakeLine();
       CaretColumn = GbkAlignColumn(Line, CaretColumn);
       break;
-    case platform::kVkInsert:
-      InsertMode = !InsertMode;
-      break;
     case platform::kVkDelete: {
       if (ReadOnly || CaretColumn >= LineLength || Line.empty()) break;
       const int32_t size = GbkSizeAfter(Line, CaretColumn);
@@ -211,6 +179,7 @@ void Tvwo_GeneralMemo::KeyDown(uint16_t& key, TShiftState) {
       break;
     }
     default:
+      MoveMemoCaret(key, Line, LineLength, CaretColumn, InsertMode);
       break;
   }
 }
@@ -264,20 +233,15 @@ void Tvwo_GeneralMemo::CharInput(uint16_t code) {
 }
 
 void Tvwo_GeneralMemo::Paint() {
-  const Point origin = Origin();
-  const int32_t rowHeight = LineHeight + 2;
-  for (int32_t i = 0; i < VisibleRows && ValidLine(FirstLine + i); ++i) {
-    const std::string& line = Lines[size_t(FirstLine + i)];
-    DrawKitText(0, origin.x + TextLeft, origin.y + TextTop + i * rowHeight, 1,
-                std::string_view(line).substr(0, line.empty() ? 0 : line.size() - 1), LineHeight,
-                Width, BackColor, FontColor, 0);
-  }
+  PaintTerminatedRows(*this, Lines, FirstLine, VisibleRows, TextLeft, TextTop, LineHeight);
   if (MainLoopClock - BlinkTime > kBlinkMs) {
     BlinkTime = MainLoopClock;
     CaretOn = !CaretOn;
   }
   if (CaretRow < 0 || CaretRow >= VisibleRows) return;
   if (Focused && !ReadOnly && !CaretOn) return;
+  const Point origin = Origin();
+  const int32_t rowHeight = LineHeight + 2;
   DrawKitPictureRect(CaretPicture, origin.x + TextLeft + CaretColumn * CharWidth,
                      origin.y + TextTop + CaretRow * rowHeight - 1, Rect{0, 0, 1, LineHeight},
                      false);

@@ -1,31 +1,18 @@
 #include "ui/mail_memo.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "platform/keys.h"
 #include "ui/gbk_line.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
+#include "ui/memo_lines.h"
 
 namespace {
 
 constexpr uint32_t kBlinkMs = 250;
 constexpr size_t kSetTextLine = 24;
-
-// The terminator of a line, both bytes of a double-byte character before it removed; a line
-// holding only its terminator becomes empty. Answers the new length without the terminator.
-int32_t TrimLast(std::string& line) {
-  if (line.size() <= 1) {
-    line.clear();
-    return 0;
-  }
-  const std::string_view text(line.data(), line.size() - 1);
-  const int32_t size = GbkSizeBefore(text, int32_t(text.size()));
-  line.erase(text.size() - size_t(size), size_t(size));
-  return int32_t(line.size()) - 1;
-}
 
 bool IsDigit(uint8_t byte) {
   return byte >= '0' && byte <= '9';
@@ -42,11 +29,8 @@ TRusk_Memo::TRusk_Memo(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
 }
 
 void TRusk_Memo::SetFontSize(uint8_t size) {
-  static constexpr int32_t kCells[3][2] = {{8, 18}, {10, 22}, {12, 27}};
   FontSize = size;
-  if (size > 2) return;
-  CharWidth = kCells[size][0];
-  CharHeight = kCells[size][1];
+  MemoFontCell(size, CharWidth, CharHeight);
 }
 
 Twb_GrBasic& TRusk_Memo::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -87,15 +71,12 @@ void TRusk_Memo::SetText(const std::string& text) {
     rest.remove_prefix(at);
   }
   if (!rest.empty()) Lines.emplace_back(rest);
-  CurrentLine = Lines[0].substr(0, Lines[0].size() - 1);
-  LineLength = int32_t(CurrentLine.size());
+  Edit(0);
   Recount();
 }
 
 void TRusk_Memo::Recount() {
-  TotalLength =
-      std::accumulate(Lines.begin(), Lines.end(), 0,
-                      [](int32_t sum, const std::string& l) { return sum + int32_t(l.size()); });
+  TotalLength = TotalBytes(Lines);
   LineCount = int32_t(Lines.size());
 }
 
@@ -104,8 +85,7 @@ void TRusk_Memo::WriteBack() {
 }
 
 void TRusk_Memo::Edit(int32_t index) {
-  const std::string& line = Lines[size_t(index)];
-  CurrentLine = line.empty() ? std::string() : line.substr(0, line.size() - 1);
+  CurrentLine = WithoutTerminator(Lines[size_t(index)]);
   LineLength = int32_t(CurrentLine.size());
 }
 
@@ -115,15 +95,7 @@ void TRusk_Memo::ScrollBy(int32_t lines) {
 }
 
 void TRusk_Memo::BringRowIntoView() {
-  if (Row < 0) {
-    const int32_t by = Row;
-    Row = 0;
-    ScrollBy(by);
-  } else if (Row >= VisibleRows) {
-    const int32_t by = Row - VisibleRows + 1;
-    Row = VisibleRows - 1;
-    ScrollBy(by);
-  }
+  if (const int32_t by = RowIntoView(Row, VisibleRows)) ScrollBy(by);
 }
 
 void TRusk_Memo::RowDown() {
@@ -262,18 +234,6 @@ void TRusk_Memo::KeyDown(uint16_t& key, TShiftState) {
     case platform::kVkReturn:
       Enter();
       break;
-    case platform::kVkEnd:
-      Column = LineLength;
-      break;
-    case platform::kVkHome:
-      Column = 0;
-      break;
-    case platform::kVkLeft:
-      Column -= GbkSizeBefore(CurrentLine, Column);
-      break;
-    case platform::kVkRight:
-      Column += GbkSizeAfter(CurrentLine, Column);
-      break;
     case platform::kVkUp:
       if (LineIndex() <= 0 || !ValidLine(LineIndex() - 1)) break;
       --Row;
@@ -287,9 +247,6 @@ void TRusk_Memo::KeyDown(uint16_t& key, TShiftState) {
       Edit(LineIndex());
       Column = GbkAlignColumn(CurrentLine, Column);
       break;
-    case platform::kVkInsert:
-      InsertMode = !InsertMode;
-      break;
     case platform::kVkDelete: {
       if (ReadOnly || Column >= LineLength || CurrentLine.empty()) break;
       const int32_t b = GbkSizeAfter(CurrentLine, Column);
@@ -300,20 +257,13 @@ void TRusk_Memo::KeyDown(uint16_t& key, TShiftState) {
       break;
     }
     default:
+      MoveMemoCaret(key, CurrentLine, LineLength, Column, InsertMode);
       break;
   }
 }
 
 void TRusk_Memo::Paint() {
-  const Point origin = Origin();
-  const int32_t rowHeight = CharHeight + 2;
-  for (int32_t r = 0; r < VisibleRows && ValidLine(TopLine + r); ++r) {
-    const std::string& line = Lines[size_t(TopLine + r)];
-    // The small renderer whatever the font size.
-    DrawKitText(0, origin.x + TextLeft, origin.y + TextTop + r * rowHeight, 1,
-                std::string_view(line).substr(0, line.empty() ? 0 : line.size() - 1), CharHeight,
-                Width, BackColor, FontColor, 0);
-  }
+  PaintTerminatedRows(*this, Lines, TopLine, VisibleRows, TextLeft, TextTop, CharHeight);
   if (MainLoopClock - LastBlink > kBlinkMs) {
     LastBlink = MainLoopClock;
     BlinkPhase = !BlinkPhase;
@@ -321,6 +271,8 @@ void TRusk_Memo::Paint() {
   if (Row < 0 || Row >= VisibleRows) return;
   // Focused and editable, the caret blinks; otherwise it stands.
   if (Focused && !ReadOnly && !BlinkPhase) return;
+  const Point origin = Origin();
+  const int32_t rowHeight = CharHeight + 2;
   DrawKitPictureRect(CaretPicture, origin.x + TextLeft + Column * CharWidth,
                      origin.y + TextTop + Row * rowHeight - 1, Rect{0, 0, 1, CharHeight}, false);
 }
