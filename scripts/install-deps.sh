@@ -10,6 +10,8 @@ packages=(
   libjpeg62-turbo-dev libturbojpeg0-dev zlib1g-dev libqrencode-dev libopencc-dev
   # The content generator renders the bitmap fonts and captions from this CJK font.
   libfreetype-dev fonts-wqy-zenhei
+  # The screenshot test runs the demonstration on a virtual X display.
+  xvfb
 )
 
 missing=()

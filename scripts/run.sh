@@ -1,32 +1,58 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the client and runs it. Arguments go to the client
-# (for example: -gwsip 127.0.0.1 -gwsport 7000 -account name -password secret).
+# Installs what is needed, builds the client and runs the demonstration: generated content, the
+# scripted server on loopback playing the demonstration script (login, role creation, stage 3)
+# and the client started as the launcher starts it. Arguments go to the client after the
+# launcher options. Closing the client stops the server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
+  cat >&2 <<'EOF'
+run.sh: no display. Run it on a virtual X display instead (Debian package xvfb):
+  xvfb-run -a -s "-screen 0 800x600x24" bash scripts/run.sh
+or without any window at all: SDL_VIDEODRIVER=dummy bash scripts/run.sh
+EOF
+  exit 1
+fi
+
 scripts/install-deps.sh
 build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWB_TESTS=OFF
-cmake --build "$build" --target client
+# The scripted server shares the tests' server side of the wire, so it is built with the tests.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWB_TESTS=ON
+cmake --build "$build" --target client make_content test_server
 
-# The client runs from an installation: the program in "zazor", the data beside it in "share".
-# Without content of its own, the files the start-up cannot do without are made here.
-install="$build/run"
-mkdir -p "$install/zazor" "$install/share/dat" "$install/share/role" "$install/share/pic"
-ln -f "$build/app/client" "$install/zazor/client" 2>/dev/null ||
-  cp -f "$build/app/client" "$install/zazor/client"
-data="$install/share"
-[ -e "$data/dat/Effect.dat" ] || printf '\0\0\0\0' >"$data/dat/Effect.dat"
-[ -e "$data/dat/DayLoginItem.dat" ] ||
-  printf '\1\0\0\0\1\0\0\0\144\0\2\0\0\0\0\0\0\0\0\0' >"$data/dat/DayLoginItem.dat"
-for f in dat/item3.dat role/girl.pal role/boy01.pal role/boy02.pal; do
-  [ -e "$data/$f" ] || : >"$data/$f"
-done
-[ -e "$data/role/npc31.mrg" ] || truncate -s 36000000 "$data/role/npc31.mrg"
-[ -e "$data/role/npc32.mrg" ] || truncate -s 30000000 "$data/role/npc32.mrg"
-
-cd "$install/zazor"
-if (($#)); then
-  exec ./client "$@"
+# The installation: the program and working folder in "zazor", the content in "share". The
+# content is made again when the generator is newer than it.
+root=out/demo
+generator="$build/tools/make_content/make_content"
+if [ ! "$root/.made" -nt "$generator" ]; then
+  echo "Generating the demonstration content in $root"
+  "$generator" "$root"
+  touch "$root/.made"
 fi
-exec ./client -gwsip 127.0.0.1 -gwsport 7000
+# A copy, not a link: the program finds its folders from where its file is. Replaced by a
+# rename so that a client still running keeps its file.
+cp -f "$build/app/client" "$root/zazor/client.new"
+mv -f "$root/zazor/client.new" "$root/zazor/client"
+
+# The server picks a free port and says which.
+log="$root/test_server.log"
+"$build/tools/test_server/test_server" tools/test_server/demo/role_creation.txt 0 >"$log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+port=
+for _ in $(seq 100); do
+  port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$log")
+  [ -n "$port" ] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "run.sh: the scripted server did not start:" >&2
+  cat "$log" >&2
+  exit 1
+fi
+echo "Scripted server on 127.0.0.1:$port (log: $log)"
+
+cd "$root/zazor"
+./client -gwsip 127.0.0.1 -gwsport "$port" -account player -password secret1 "$@"

@@ -1,0 +1,340 @@
+// The demonstration on a virtual X display: the real client in a generated installation against
+// the scripted server playing the demonstration script, photographed on the intro, the login
+// window and in role creation, both by its own event script and from the X server's frame
+// buffer. The pictures stay in the build folder's "screenshots" for a look by eye.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/sleep.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tools/make_content/make_content.h"
+#include "tools/test_server/test_server.h"
+
+namespace {
+
+constexpr int kScreenWidth = 800, kScreenHeight = 600;
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;  // 0xRRGGBB, top row first
+  uint32_t At(int x, int y) const { return rgb[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+uint32_t Le32(const std::string& b, size_t at) {
+  return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8 | uint8_t(b[at + 2]) << 16 |
+         uint32_t(uint8_t(b[at + 3])) << 24;
+}
+uint32_t Be32(const std::string& b, size_t at) {
+  return uint32_t(uint8_t(b[at])) << 24 | uint8_t(b[at + 1]) << 16 | uint8_t(b[at + 2]) << 8 |
+         uint8_t(b[at + 3]);
+}
+
+// A bottom-up 24-bit bitmap, as the event script's shot writes it; empty when it is not one.
+Image ReadBmp(const std::string& b) {
+  Image image;
+  if (b.size() < 54 || b.compare(0, 2, "BM") != 0 || uint8_t(b[28]) != 24) return image;
+  const int width = int(Le32(b, 18)), height = int(Le32(b, 22));
+  const size_t offset = Le32(b, 10), pitch = (size_t(width) * 3 + 3) / 4 * 4;
+  if (width <= 0 || height <= 0 || b.size() < offset + pitch * size_t(height)) return image;
+  image.width = width;
+  image.height = height;
+  for (int y = 0; y < height; ++y) {
+    const size_t row = offset + pitch * size_t(height - 1 - y);
+    for (int x = 0; x < width; ++x) {
+      const size_t p = row + size_t(x) * 3;
+      image.rgb.push_back(uint8_t(b[p + 2]) << 16 | uint8_t(b[p + 1]) << 8 | uint8_t(b[p]));
+    }
+  }
+  return image;
+}
+
+// The screen as Xvfb keeps it in its frame buffer file: an XWD dump, 32 bits a pixel in the
+// byte order the header names; empty when it is not that.
+Image ReadFrameBuffer(const std::string& b) {
+  Image image;
+  if (b.size() < 100 || Be32(b, 4) != 7 || Be32(b, 8) != 2 || Be32(b, 44) != 32) return image;
+  const int width = int(Be32(b, 16)), height = int(Be32(b, 20));
+  const size_t pitch = Be32(b, 48), offset = Be32(b, 0) + size_t(Be32(b, 76)) * 12;
+  const bool msbFirst = Be32(b, 28) != 0;
+  if (b.size() < offset + pitch * size_t(height)) return image;
+  image.width = width;
+  image.height = height;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const size_t p = offset + pitch * size_t(y) + size_t(x) * 4;
+      image.rgb.push_back((msbFirst ? Be32(b, p) : Le32(b, p)) & 0xFFFFFF);
+    }
+  }
+  return image;
+}
+
+std::string BmpBytes(const Image& image) {
+  const uint32_t pitch = uint32_t(image.width) * 3;  // 800 pixels need no padding
+  Bytes b;
+  b.Raw("BM").U32(54 + pitch * uint32_t(image.height)).U32(0).U32(54);
+  b.U32(40).I32(image.width).I32(image.height).U16(1).U16(24).U32(0);
+  b.U32(pitch * uint32_t(image.height)).U32(2835).U32(2835).U32(0).U32(0);
+  for (int y = image.height - 1; y >= 0; --y) {
+    for (int x = 0; x < image.width; ++x) {
+      const uint32_t c = image.At(x, y);
+      b.U8(uint8_t(c)).U8(uint8_t(c >> 8)).U8(uint8_t(c >> 16));
+    }
+  }
+  return b.str();
+}
+
+bool IsGold(uint32_t c) {
+  const int r = int(c >> 16), g = int(c >> 8 & 0xFF), blue = int(c & 0xFF);
+  return r >= 150 && g >= 110 && r - blue >= 60;
+}
+
+int CountGold(const Image& image, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) count += IsGold(image.At(x, y));
+  }
+  return count;
+}
+
+// The share of pixels whose channels differ by more than a rounding of 16-bit colour.
+double DifferentShare(const Image& a, const Image& b) {
+  size_t different = 0;
+  for (size_t i = 0; i < a.rgb.size(); ++i) {
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(int(a.rgb[i] >> shift & 0xFF) - int(b.rgb[i] >> shift & 0xFF)) > 8) {
+        ++different;
+        break;
+      }
+    }
+  }
+  return double(different) / double(a.rgb.size());
+}
+
+std::string FindProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  for (size_t start = 0; start <= dirs.size();) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    const std::string candidate = dirs.substr(start, end - start) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return {};
+}
+
+// Xvfb on a display number it picks itself, its screen the client's size so that the centred
+// window covers it exactly, its frame buffer a file in the folder.
+class VirtualDisplay {
+ public:
+  VirtualDisplay(const std::string& program, const std::string& folder) : folder_(folder) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const std::string fd = std::to_string(fds[1]);
+    const std::string screen =
+        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+            "-fbdir", folder.c_str(), "-nolisten", "tcp", nullptr);
+      _exit(127);
+    }
+    close(fds[1]);
+    // The display number, once the server is ready for clients.
+    pollfd ready{fds[0], POLLIN, 0};
+    std::string number;
+    char c;
+    while (pid_ > 0 && poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') {
+      number += c;
+    }
+    close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // ":<number>", empty when the server did not start.
+  const std::string& Name() const { return name_; }
+  std::string FrameBuffer() const { return folder_ + "Xvfb_screen0"; }
+
+ private:
+  std::string folder_;
+  std::string name_;
+  pid_t pid_ = -1;
+};
+
+// Screen points of the generated installation's windows.
+constexpr const char* kLoginOk = "288 395";
+constexpr const char* kBirthplaceMap = "400 300";
+
+// The intro left by a key, OK pressed on the login window (twice, so that the first press puts
+// the mouse over it), the birthplace map left by a press, each stage photographed with time to
+// spare before the next step.
+const char kEventScript[] =
+    "20 shot intro.bmp\n"
+    "60 key 13\n"
+    "100 shot login.bmp\n"
+    "150 click %s\n"
+    "152 click %s\n"
+    "250 shot map.bmp\n"
+    "300 click %s\n"
+    "350 shot role.bmp\n"
+    "400 quit\n";
+const std::vector<std::string> kShots = {"intro", "login", "map", "role"};
+
+class DemonstrationScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xvfb_ = FindProgram("Xvfb");
+    if (xvfb_.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    MakeContent(root_.Path());
+    std::filesystem::copy_file(WB_CLIENT_BINARY, Program() + "client");
+  }
+
+  std::string Program() const { return root_.Path() + kProgramFolder + "/"; }
+
+  // Runs the client on the display until it ends; the frame buffer is copied as each of the
+  // client's own shots appears. The client's exit code.
+  int RunClient(const VirtualDisplay& display, int port) {
+    char events[sizeof kEventScript + 64];
+    std::snprintf(events, sizeof events, kEventScript, kLoginOk, kLoginOk, kBirthplaceMap);
+    root_.Write(std::string(kProgramFolder) + "/events.txt", events);
+    std::vector<std::string> args = {
+        Program() + "client", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
+        "-account",           "player", "-password", "secret1"};
+    // System graphics libraries leave memory behind at exit; the leak check belongs to the
+    // headless tests.
+    std::string asan = "ASAN_OPTIONS=";
+    if (const char* options = std::getenv("ASAN_OPTIONS")) asan += std::string(options) + ":";
+    asan += "detect_leaks=0";  // the last setting of an option counts
+    std::vector<std::string> env = {"DISPLAY=" + display.Name(),  "SDL_VIDEODRIVER=x11",
+                                    "SDL_AUDIODRIVER=dummy",      "LANG=zh_CN.UTF-8",
+                                    "WB_EVENT_SCRIPT=events.txt", asan};
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
+    for (std::string& e : env) envp.push_back(e.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    const std::string folder = Program(), errors = folder + "stderr.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+      // Only calls safe after a fork: the server thread runs.
+      const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || dup2(fd, 2) < 0 || chdir(folder.c_str()) != 0) _exit(126);
+      execve(argv[0], argv.data(), envp.data());
+      _exit(127);
+    }
+    int status = 0;
+    for (int waited = 0; waited < 3000; ++waited) {
+      for (const std::string& shot : kShots) {
+        if (!frames_.count(shot) && std::filesystem::exists(Program() + shot + ".bmp")) {
+          platform::Sleep(200);  // the X server done drawing what was presented
+          std::string frame;
+          platform::ReadWholeFile(display.FrameBuffer(), frame);
+          frames_[shot] = ReadFrameBuffer(frame);
+        }
+      }
+      if (waitpid(child, &status, WNOHANG) == child) {
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      platform::Sleep(20);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    ADD_FAILURE() << "the client did not end";
+    return -1;
+  }
+
+  // Both pictures of each stage, kept as artefacts: <stage>.bmp from the client, <stage>-x.bmp
+  // from the X server.
+  void KeepShots() {
+    const std::filesystem::path folder = WB_SCREENSHOT_DIR;
+    std::filesystem::create_directories(folder);
+    for (const std::string& shot : kShots) {
+      client_[shot] = ReadBmp(root_.Read(std::string(kProgramFolder) + "/" + shot + ".bmp"));
+      std::ofstream(folder / (shot + ".bmp"), std::ios::binary)
+          << root_.Read(std::string(kProgramFolder) + "/" + shot + ".bmp");
+      if (frames_[shot].width > 0) {
+        std::ofstream(folder / (shot + "-x.bmp"), std::ios::binary) << BmpBytes(frames_[shot]);
+      }
+    }
+  }
+
+  TempDir root_, frameFolder_;
+  std::string xvfb_;
+  std::map<std::string, Image> frames_, client_;
+};
+
+TEST_F(DemonstrationScreenshotTest, ShowsTheLoginCaptionsAndReachesRoleCreation) {
+  VirtualDisplay display(xvfb_, frameFolder_.Path());
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+
+  std::string script, error;
+  std::vector<ServerStep> steps;
+  ASSERT_TRUE(platform::ReadWholeFile(WB_DEMO_SCRIPT, script));
+  ASSERT_TRUE(ParseServerScript(script, steps, error)) << error;
+  // The run ends in role creation, before the name the script waits for next.
+  TestServer server(std::move(steps), ServerOptions{});
+  std::thread serverThread([&] { server.Run(); });
+  const int exitCode = RunClient(display, server.Port());
+  serverThread.join();
+  EXPECT_EQ(exitCode, 0) << root_.Read(std::string(kProgramFolder) + "/stderr.txt");
+  KeepShots();
+  ASSERT_FALSE(server.Received().empty()) << "the client never logged in";
+
+  for (const std::string& shot : kShots) {
+    SCOPED_TRACE(shot);
+    const Image& own = client_[shot];
+    const Image& x = frames_[shot];
+    ASSERT_EQ(own.width, kScreenWidth);
+    ASSERT_EQ(own.height, kScreenHeight);
+    ASSERT_EQ(x.width, kScreenWidth);
+    ASSERT_EQ(x.height, kScreenHeight);
+    // Not blank: many colours, none covering nearly all the screen.
+    std::map<uint32_t, int> colours;
+    for (uint32_t c : own.rgb) ++colours[c];
+    EXPECT_GE(colours.size(), 32u);
+    int most = 0;
+    for (const auto& [colour, count] : colours) most = std::max(most, count);
+    EXPECT_LT(most, kScreenWidth * kScreenHeight * 9 / 10);
+    // The window shows what the client drew.
+    EXPECT_LT(DifferentShare(own, x), 0.01);
+  }
+  // Progress: each stage looks different from the one before.
+  for (size_t i = 1; i < kShots.size(); ++i) {
+    EXPECT_GT(DifferentShare(client_[kShots[i - 1]], client_[kShots[i]]), 0.05)
+        << kShots[i - 1] << " and " << kShots[i];
+  }
+
+  // The captions of the login window's background picture (the window at 105,170): gold text
+  // left of both input wells, none in the gap between them.
+  for (const Image* login : {&client_["login"], &frames_["login"]}) {
+    EXPECT_GE(CountGold(*login, 105 + 222, 170 + 95, 105 + 258, 170 + 112), 20) << "account";
+    EXPECT_GE(CountGold(*login, 105 + 222, 170 + 155, 105 + 258, 170 + 172), 20) << "password";
+    EXPECT_LE(CountGold(*login, 105 + 222, 170 + 122, 105 + 258, 170 + 142), 2);
+  }
+}
+
+}  // namespace
