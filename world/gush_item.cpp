@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <numbers>
-#include <random>
 
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/now_time.h"
 #include "gfx/item_pic_db.h"
 #include "gfx/mouse_over.h"
+#include "gfx/shared_random.h"
 #include "net/byte_helpers.h"
 #include "world/battle_link.h"
 #include "world/gd_item_manager.h"
@@ -22,12 +22,6 @@ constexpr uint32_t kStepInterval = 50;  // ms
 constexpr size_t kHeaderSize = 5;
 constexpr size_t kRecordSize = 9;
 constexpr int32_t kPictureHalf = 18;
-
-// Speeds and apex heights of the flights.
-int32_t RandomBelow(int32_t n) {
-  static std::mt19937 generator;
-  return std::uniform_int_distribution<int32_t>(0, n - 1)(generator);
-}
 
 // To the nearest whole number, halves to the even one.
 int32_t RoundEven(long double value) {
@@ -52,9 +46,9 @@ void TWex_GushItem::StartFlight() {
     landed = true;
     return;
   }
-  speed = 50 + RandomBelow(distance);
+  speed = 50 + SharedRandom(distance);
   half = RoundEven(distance / 2.0L);
-  peak = -50 - RandomBelow(100);
+  peak = -50 - SharedRandom(100);
   arcFactor = double(-int64_t(half) * half) / peak;
   angleX = tx < startX ? kPi : 0;
   angleY = ty > startY ? 3 * kPi / 2 : kPi / 2;
