@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/frame_pics.h"
-#include "gfx/shared_random.h"
 #include "gfx/sound_form.h"
 #include "gfx/tests/picture_fixtures.h"
 #include "world/battle_link.h"
