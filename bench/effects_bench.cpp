@@ -60,7 +60,7 @@ class EffectsFrame {
     BackSurface.Create(800, 600);
     CreateFramePictures();
     Twb_SceneCtrl& scene = SceneCtrl.Create();
-    scene.map = 1400;
+    scene.mapNumber = 1400;
     Twb_MapCtrl& map = MapCtrl.Create();
     map.viewX = 4000;
     map.viewY = 3000;
