@@ -83,7 +83,7 @@ struct AnchorRow {
 
 // The sub-maps of a region lie on a grid of 960 x 720 pixels; the first row of a map wins.
 constexpr AnchorRow kAnchors[] = {
-    {4661, 5760, 0},   {4662, 6720, 0},     {4657, 5760, 720},
+    {4661, 5760, 0},    {4662, 6720, 0},     {4657, 5760, 720},
     {4644, 3840, 2160}, {4714, 3600, 10800}, {5000, 25600, 0},
 };
 

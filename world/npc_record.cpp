@@ -21,8 +21,8 @@ struct ByteMask {
   uint8_t mask;
 };
 
-constexpr WordMask kWordMasks[] = {{0, 0x5A3C}, {25, 0x1F2E}, {27, 0x6B19}, {33, 0x27D4},
-                                   {35, 0x4E81}, {41, 0x3395}};
+constexpr WordMask kWordMasks[] = {{0, 0x5A3C},  {25, 0x1F2E}, {27, 0x6B19},
+                                   {33, 0x27D4}, {35, 0x4E81}, {41, 0x3395}};
 constexpr LongMask kLongMasks[] = {{29, 0x2F6A91C3}, {37, 0x51D7083B}, {43, 0x0E4C62A9},
                                    {65, 0x7A13F05D}, {69, 0x36B8249E}, {73, 0x6C05DA17}};
 constexpr ByteMask kByteMasks[] = {{47, 0x3A}, {48, 0x5C}, {49, 0x71}, {50, 0x0F},

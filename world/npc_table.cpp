@@ -44,7 +44,8 @@ void ReadNpcFile(int32_t n, std::vector<NpcRecord>& records) {
                   " records beyond index 10000 are refused");
     count = capacity;
   }
-  records.assign(count, NpcRecord{});
+  // An empty file still leaves the record that failed lookups read.
+  records.assign(std::max<size_t>(count, 1), NpcRecord{});
   for (size_t i = 0; i < count; ++i) {
     std::copy_n(bytes.data() + i * NpcRecord::kSize, NpcRecord::kSize, records[i].bytes.data());
     if (i == 0) continue;  // the leading record is kept as read

@@ -19,7 +19,8 @@ class TNpcTable {
   void LoadNpcTable(int32_t kind);
   // The index of the number's record; 0 when the table does not hold it.
   uint16_t FindNpcRecord(uint16_t number) const;
-  // Index 0 is the file's first record as read; 1 .. Count() are sorted by number.
+  // Index 0 is the file's first record as read (or a blank one); 1 .. Count() are sorted by
+  // number.
   const NpcRecord& Record(uint16_t index) const { return table_.at(index); }
   uint16_t Count() const { return Last(table_); }
   uint16_t SecondCount() const { return Last(second_); }

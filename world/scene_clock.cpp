@@ -106,11 +106,10 @@ void Twb_SceneCtrl::UpdateLight() {
       ++lightningCount;
     }
   }
-  const bool dayAndNight = sceneMode == 0 || HasDayAndNight(mapNumber) ||
-                           (mapNumber >= 21000 && mapNumber <= 22999);
+  const bool dayAndNight =
+      sceneMode == 0 || HasDayAndNight(mapNumber) || (mapNumber >= 21000 && mapNumber <= 22999);
   const bool plain = !dayAndNight || (BattleRunning() && BattleLink->BattleKind() == 5) ||
-                     (mapNumber >= 9601 && mapNumber <= 9613) || sceneMode == 4 ||
-                     sceneMode == 7;
+                     (mapNumber >= 9601 && mapNumber <= 9613) || sceneMode == 4 || sceneMode == 7;
   if (plain) {
     backgroundColour = kPlainBackground;
     tintColour = 0;

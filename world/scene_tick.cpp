@@ -101,4 +101,3 @@ void Twb_SceneCtrl::RunTimedAction() {
   }
   // Regeneration over the action's time (cursor kind 60) joins the own role's attributes here.
 }
-
