@@ -7,8 +7,10 @@
 #include "app/stage_ctrl.h"
 #include "battle/battle_screen.h"
 #include "handlers/login_handlers.h"
+#include "ui/back_music_form.h"
 #include "windows/note_form.h"
 #include "world/battle_link.h"
+#include "world/scene_ctrl.h"
 #include "world/scene_link.h"
 
 namespace {
@@ -43,4 +45,6 @@ class ShellBattleLink : public WorldBattleLink {
 void InstallSceneLinks() {
   SceneLink.Adopt(std::make_unique<ShellSceneLink>());
   BattleLink.Adopt(std::make_unique<ShellBattleLink>());
+  // The music window's default row plays the music of the scene's kind.
+  SceneKindReader = [] { return SceneCtrl ? uint8_t(SceneCtrl->GetMusicKind()) : uint8_t(0); };
 }

@@ -115,23 +115,24 @@ void Twb_SceneCtrl::UpdateLight() {
     tintColour = 0;
     return;
   }
+  // The first eighth still carries some of the period before, the last some of the period
+  // after; t runs from 0 at the border of the two periods to a whole period.
   const Light& here = kLight[gameHour];
+  const Light* other = nullptr;
+  int64_t t = 0;
   if (gameEighth == 0) {
-    // The first eighth still carries some of the period before.
-    const int64_t t = std::clamp<int64_t>(int32_t(now - nextClockStep), 0, kPeriodMs);
-    const Light& before = kLight[(gameHour + 11) % 12];
-    backgroundColour = Blend(here.background, before.background, t);
-    tintColour = Tint(Blend(here.red, before.red, t), Blend(here.green, before.green, t),
-                      Blend(here.blue, before.blue, t));
+    other = &kLight[(gameHour + 11) % 12];
+    t = std::clamp<int64_t>(int32_t(now - nextClockStep), 0, kPeriodMs);
   } else if (gameEighth == 7) {
-    // The last eighth already carries some of the period after.
-    const int64_t t = std::clamp<int64_t>(int32_t(nextClockStep - now), 0, kPeriodMs);
-    const Light& after = kLight[(gameHour + 1) % 12];
-    backgroundColour = Blend(here.background, after.background, t);
-    tintColour = Tint(Blend(here.red, after.red, t), Blend(here.green, after.green, t),
-                      Blend(here.blue, after.blue, t));
-  } else {
+    other = &kLight[(gameHour + 1) % 12];
+    t = std::clamp<int64_t>(int32_t(nextClockStep - now), 0, kPeriodMs);
+  }
+  if (!other) {
     backgroundColour = here.background;
     tintColour = Tint(here.red, here.green, here.blue);
+    return;
   }
+  backgroundColour = Blend(here.background, other->background, t);
+  tintColour = Tint(Blend(here.red, other->red, t), Blend(here.green, other->green, t),
+                    Blend(here.blue, other->blue, t));
 }
