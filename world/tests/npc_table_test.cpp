@@ -160,11 +160,34 @@ TEST_F(NpcTableTest, MissingShortAndDamagedFilesAreHandledSafely) {
   EXPECT_NE(log.find("Npc3.Dat: a trailing part of 26 bytes"), std::string::npos) << log;
 }
 
+// The error log's text so far.
+std::string ErrorLog() {
+  std::string log;
+  platform::ReadWholeFile(ErrorLogFile->FileName(), log);
+  return log;
+}
+
+TEST_F(NpcTableTest, AFirstFileOutOfOrderIsSortedSoThatEveryNumberIsFound) {
+  OpenClientLogs(dir_.Path());
+  Write(3, File({Npc(30, "C"), Npc(10, "A"), Npc(20, "B")}));
+  Write(4, File({Npc(15, "*D"), Npc(30, "*E")}));
+  const TNpcTable& table = Load();
+  EXPECT_EQ(Numbers(table), (std::vector<uint16_t>{10, 15, 20, 30}));
+  EXPECT_EQ(table.Record(4).Name(), "E");
+  EXPECT_NE(ErrorLog().find("Npc3.Dat is not in number order"), std::string::npos);
+}
+
 TEST_F(NpcTableTest, RecordsBeyondIndexTenThousandAreRefused) {
-  Write(3, File(Numbered(1, 10001)));
+  OpenClientLogs(dir_.Path());
+  Write(3, File(Numbered(1, 10000)));
   Write(4, File({}));
   EXPECT_EQ(Load().Count(), 10000);
+  EXPECT_EQ(ErrorLog().find("refused"), std::string::npos) << "a full table refuses nothing";
+  Write(3, File(Numbered(1, 10001)));
+  EXPECT_EQ(Load().Count(), 10000);
   EXPECT_EQ(NpcTable->Record(10000).Number(), 10000);
+  EXPECT_NE(ErrorLog().find("Npc3.Dat: 1 records beyond index 10000 are refused"),
+            std::string::npos);
 
   Write(3, File(Numbered(10, 9999)));  // 10 .. 10008, one place left
   Write(4, File({Npc(5, "*a"), Npc(3, "*b"), Npc(10, "*c"), Npc(5, "*d"), Npc(20000, "*e")}));
@@ -175,6 +198,8 @@ TEST_F(NpcTableTest, RecordsBeyondIndexTenThousandAreRefused) {
   EXPECT_EQ(table.Record(2).Name(), "c");
   EXPECT_EQ(table.FindNpcRecord(3), 0);
   EXPECT_EQ(table.FindNpcRecord(20000), 0);
+  EXPECT_NE(ErrorLog().find("Npc4.Dat: 2 records beyond index 10000 are refused"),
+            std::string::npos);
 }
 
 }  // namespace

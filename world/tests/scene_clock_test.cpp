@@ -46,7 +46,23 @@ TEST_F(SceneClockTest, TheClockMovesOnByItselfAtMostThreeUnits) {
     SceneCtrl->UpdateGameClock();
     EXPECT_EQ(SceneCtrl->gameEighth, step.eighth) << step.after;
   }
-  EXPECT_EQ(SceneCtrl->GetGameMinute(), 96 % 96 * 15 + int32_t((61 * kUnit) / 5000));
+  EXPECT_EQ(SceneCtrl->GetGameMinute(), int32_t((61 * kUnit) / 5000));
+  wb_NowTime = kStart;
+  SceneCtrl->SetGameClockExact(100);
+  wb_NowTime += 12000;
+  EXPECT_EQ(SceneCtrl->GetGameMinute(), 4 * 15 + 2);
+
+  // The next step is known in the first and the last eighth of a period.
+  const struct {
+    uint32_t value;
+    uint32_t nextStep;
+  } borders[] = {{8, kStart + 12000}, {15, kStart + 12000 + kUnit}, {11, kStart + 12000 + kUnit}};
+  for (const auto& b : borders) {
+    wb_NowTime = kStart + 12000;
+    SceneCtrl->SetGameClockExact(b.value);
+    SceneCtrl->UpdateGameClock();
+    EXPECT_EQ(SceneCtrl->nextClockStep, b.nextStep) << b.value;
+  }
   // A year, a month and a day on: 1 year 2 months 3 days 4 periods and 5 eighths.
   SceneCtrl->SetGameClockExact(34560 + 2 * 2880 + 3 * 96 + 4 * 8 + 5);
   SceneCtrl->UpdateGameClock();

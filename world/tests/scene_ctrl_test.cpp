@@ -5,10 +5,13 @@
 #include <array>
 #include <string>
 
+#include "base/file_log.h"
 #include "base/now_time.h"
 #include "gfx/sound_form.h"
 #include "net/commute.h"
+#include "platform/files.h"
 #include "tests/support/bytes.h"
+#include "tests/support/temp_dir.h"
 #include "ui/wb_cursor.h"
 #include "world/flash_pic.h"
 #include "world/gd_item_manager.h"
@@ -89,6 +92,8 @@ TEST_F(SceneTest, TheTickWaitsForTheArrivalOrRunsItTwentySecondsAfterEntry) {
 
 TEST_F(SceneTest, AnUnansweredSceneChangeIsAskedAgainEveryTwentySeconds) {
   const std::string retryFlag = Bytes{36, 5, 2}.str();
+  TempDir logs;
+  OpenClientLogs(logs.Path());
   OwnMan->map = 9607;
   SceneCtrl->GoToPlaceConfirmed(true, "9702-100-200");  // the same area
   ClearQueued();
@@ -116,6 +121,13 @@ TEST_F(SceneTest, AnUnansweredSceneChangeIsAskedAgainEveryTwentySeconds) {
   SceneCtrl->EnterMap(9702);
   TickAt(90000);
   EXPECT_EQ(shell->sceneChanges.size(), 1u) << "entering the map ends the retries";
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(ClientLogFile->FileName(), log));
+  EXPECT_NE(log.find("Twb_SceneCtrl.RechangeScene(ChangeScene)! map=9702, account=player"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Twb_SceneCtrl.RechangeScene(Sd_ChangeScene)! map=9702, account=player"),
+            std::string::npos);
 }
 
 TEST_F(SceneTest, GoToPlaceSendsThreeNumbersAndNothingForABadText) {
@@ -197,6 +209,15 @@ TEST_F(SceneMusicTest, TheMapChoosesTheMusicAndTheSameKindIsNotStartedAgain) {
   EXPECT_EQ(Enter(2855, 10), "SCENE1");
   EXPECT_EQ(SceneCtrl->musicKind, 2);
   EXPECT_EQ(Enter(9850, 10), "sea");
+  const struct {
+    uint16_t map;
+    int32_t kind;
+  } borders[] = {{19, 4}, {20, 2},   {24, 2},   {25, 4},   {55, 4},   {56, 2},   {60, 2},
+                 {61, 4}, {9800, 4}, {9801, 3}, {9899, 3}, {9900, 4}, {8100, 2}, {3399, 2}};
+  for (const auto& b : borders) {
+    OwnMan->map = b.map;
+    EXPECT_EQ(SceneCtrl->GetMusicKind(), b.kind) << b.map;
+  }
   EXPECT_EQ(Enter(1200, 11), "BAK001");
   EXPECT_EQ(Enter(1200, 12), "SCENE2");
   CurrentMusicName.clear();
