@@ -5,6 +5,7 @@
 #include "app/gm_form.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
+#include "app/scene_links.h"
 #include "app/shell_account_link.h"
 #include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
@@ -15,7 +16,7 @@
 #include "platform/clock.h"
 #include "ui/kit_link.h"
 #include "windows/note_form.h"
-#include "world/own_role.h"
+#include "world/own_man.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -32,7 +33,7 @@ class ShellKitLink : public KitGameLink {
   KitScene Scene() const override {
     KitScene scene;
     scene.exists = bool(SceneCtrl);
-    if (SceneCtrl) scene.mode = SceneCtrl->sceneKind;
+    if (SceneCtrl) scene.mode = SceneCtrl->sceneMode;
     return scene;
   }
   bool BattleRunning() const override { return bool(BattleState); }
@@ -55,10 +56,13 @@ class ShellKitLink : public KitGameLink {
 class ShellNetLink : public NetGameLink {
  public:
   bool BattleRunning() const override { return bool(BattleState); }
-  // Until the character managers hold the own man, his id is the own role's.
   OwnManPlace OwnMan() const override {
     OwnManPlace own;
-    if (wb_Role1) own.id = wb_Role1->roleId;
+    if (!::OwnMan) return own;
+    own.id = ::OwnMan->id;
+    own.map = ::OwnMan->map;
+    own.x = ::OwnMan->x;
+    own.y = ::OwnMan->y;
     return own;
   }
   // The transfer ticket names the server the client was sent to.
@@ -73,7 +77,10 @@ class ShellNetLink : public NetGameLink {
                   int32_t speaker) override {
     if (NoteForm) NoteForm->AddLogLine(text, channel, flag, speaker);
   }
-  int32_t SceneMode() const override { return SceneCtrl ? SceneCtrl->sceneKind : 0; }
+  int32_t SceneMode() const override { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
+  void FinishSceneEffect() override {
+    if (SceneCtrl) SceneCtrl->FinishEffect();
+  }
 };
 
 }  // namespace
@@ -83,4 +90,5 @@ void InstallGameLinks() {
   GameLink.Adopt(std::make_unique<ShellNetLink>());
   InstallLoginLinks();
   InstallAccountLink();
+  InstallSceneLinks();
 }

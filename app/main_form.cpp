@@ -113,7 +113,7 @@ TForm1::StartResult TForm1::FormCreate(int argc, char** argv) {
 
   BattleScreen.Create();
   ItemTable.Create();
-  NpcTable.Create().Load();
+  NpcTable.Create().LoadNpcTable(0);
   std::string message;
   if (!LoadStartupTables(message)) {
     ShowDisplayMessage(message);

@@ -25,7 +25,7 @@ namespace {
 constexpr uint32_t kBattleFrameMs = 25;
 
 bool BattleShown() {
-  return SceneCtrl && SceneCtrl->sceneKind == 2;
+  return SceneCtrl && SceneCtrl->sceneMode == 2;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "app/pass_form.h"
 
 #include "app/account_widgets.h"
+#include "base/shared_random.h"
 #include "gfx/back_surface.h"
-#include "gfx/shared_random.h"
 #include "gfx/surface_copy.h"
 #include "gfx/wb_tpu_chin.h"
 #include "ui/kit_link.h"

@@ -30,6 +30,7 @@ class ShellAccountLink : public AccountGameLink {
   void QuitGame() override {
     if (StageCtrl) StageCtrl->QuitGame();
   }
+  uint8_t MusicKind() const override { return SceneCtrl ? uint8_t(SceneCtrl->GetMusicKind()) : 0; }
   // The desktop's browser shows the page; the client does not wait for it.
   void OpenWebPage(const std::string& address) override {
     char opener[] = "xdg-open";

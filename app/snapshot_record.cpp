@@ -7,7 +7,7 @@
 #include "base/display_text.h"
 #include "base/file_log.h"
 #include "base/msg_helpers.h"
-#include "gfx/shared_random.h"
+#include "base/shared_random.h"
 #include "gfx/simplified_chinese.h"
 #include "net/commute.h"
 #include "platform/files.h"

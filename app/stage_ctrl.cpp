@@ -30,7 +30,6 @@
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
 #include "windows/note_form.h"
-#include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -126,8 +125,7 @@ void Twb_StageCtrl::EnterNextStage() {
       LoadItemPictures();
       NextStage = 4;
       EnterGameStage();
-      SceneCtrl.Create().CreateWorld();
-      wb_Role1.Create().SetRoleId(LoginState ? LoginState->ownRoleId : 0);
+      SceneCtrl.Create().CreateManagers(LoginState ? LoginState->ownRoleId : 0);
       if (GameSet) GameSet->Load(GameSetFileName(Link().OwnMan().id));
       break;
     default:
@@ -190,10 +188,9 @@ void Twb_StageCtrl::LeaveStage() {
       Guarded([] { StopMusic(); });
       Guarded([this] { LeaveGameStage(); });
       Guarded([] {
-        if (SceneCtrl) SceneCtrl->FreeWorld();
+        if (SceneCtrl) SceneCtrl->FreeManagers();
       });
       Guarded([] { SceneCtrl.Free(); });
-      Guarded([] { wb_Role1.Free(); });
       Guarded([] { MsgSender.Free(); });
       Guarded([] { DXSurItemDB.Free(); });
       break;
@@ -252,7 +249,7 @@ void Twb_StageCtrl::Draw() {
     return;
   }
   if (CurrentStage != 3 || !SceneCtrl) return;
-  SceneCtrl->DrawScene();
+  SceneCtrl->Draw();
   if (FramePic && MaskLayerPic && BackSurface) {
     SurfaceLock lock(*BackSurface);
     if (lock) {
@@ -269,6 +266,10 @@ void Twb_StageCtrl::SendWalk(int32_t x, int32_t y, int32_t tx, int32_t ty) {
   DeferredWalk = false;
   PendingSourceX = -1;
   WalkLimitTime = wb_NowTime;
+}
+
+void Twb_StageCtrl::Sd_ChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing) {
+  if (MsgSender) MsgSender->SendSceneChanged(map, x, y, facing);
 }
 
 void Twb_StageCtrl::RequestWalk(int32_t tx, int32_t ty) {

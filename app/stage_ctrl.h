@@ -44,6 +44,8 @@ class Twb_StageCtrl {
   // At most one walk request per 600 ms; a newer target within that time waits for the tick.
   void RequestWalk(int32_t tx, int32_t ty);
   void FlushPendingWalk();
+  // The stage controller's own scene change: the request of code 8.
+  void Sd_ChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing);
   void ClearPendingWalk();
   void RemindPlayTime();
   // The item picture database by the video class, over "pic\items.mrg".

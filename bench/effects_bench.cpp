@@ -8,11 +8,11 @@
 
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/frame_pics.h"
 #include "gfx/particle_system.h"
-#include "gfx/shared_random.h"
 #include "gfx/tests/picture_entries.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
@@ -60,7 +60,7 @@ class EffectsFrame {
     BackSurface.Create(800, 600);
     CreateFramePictures();
     Twb_SceneCtrl& scene = SceneCtrl.Create();
-    scene.map = 1400;
+    scene.mapNumber = 1400;
     Twb_MapCtrl& map = MapCtrl.Create();
     map.viewX = 4000;
     map.viewY = 3000;

@@ -5,9 +5,9 @@
 
 #include "base/gb_big5.h"
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
-#include "gfx/shared_random.h"
 #include "gfx/step_towards.h"
 #include "gfx/wb_tpu_chin.h"
 

@@ -6,10 +6,10 @@
 #include <tuple>
 
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/char_fire.h"
-#include "gfx/shared_random.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "base/errors.h"
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
-#include "gfx/shared_random.h"
 
 namespace {
 

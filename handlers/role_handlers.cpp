@@ -2,6 +2,7 @@
 // 54 (the role-deletion result) and 170 (the own martial-art list).
 #include <string_view>
 
+#include "base/byte_order.h"
 #include "base/errors.h"
 #include "handlers/handler_boxes.h"
 #include "handlers/login_handlers.h"
@@ -13,23 +14,29 @@
 #include "net/game_link.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
+#include "world/own_man.h"
 #include "world/own_role.h"
+#include "world/scene_ctrl.h"
 
 void HandleEnterWorld(const std::string& payload) {
   Hooks().LeaveStage();
-  // The game time of the first four bytes is the scene controller's; the own man's block is cut
+  // The game time of the first four bytes sets the scene's clock; the own man's block is cut
   // out of the record for the own man, and the rest is the role's.
   if (payload.size() < 4) throw RangeError("message 30 without its game time");
+  if (SceneCtrl) SceneCtrl->SetGameClock(LoadLe32(payload.data()));
   const std::string_view record = std::string_view(payload).substr(4);
   const size_t manAt = Twb_Role::ManBlockOffset(BytesToWord(record));
   if (record.size() < manAt + Twb_Role::kManBlockSize) {
     throw RangeError("message 30 without the own man's block");
   }
+  if (OwnMan) OwnMan->ReadAppearance(record.substr(manAt, Twb_Role::kManBlockSize));
   std::string roleRecord(record.substr(0, manAt));
   roleRecord += record.substr(manAt + Twb_Role::kManBlockSize);
-  if (!wb_Role1) return;
-  wb_Role1->ReadRoleRecord(roleRecord);
-  if (LoginState) LoginState->recordValue = wb_Role1->trailer.stageValue;
+  if (wb_Role1) {
+    wb_Role1->ReadRoleRecord(roleRecord);
+    if (LoginState) LoginState->recordValue = wb_Role1->trailer.stageValue;
+  }
+  if (SceneCtrl && OwnMan) SceneCtrl->EnterMap(OwnMan->map);
 }
 
 void HandleRoleCreateResult(const std::string& payload) {

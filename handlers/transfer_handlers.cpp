@@ -1,5 +1,5 @@
 // The server transfer's messages: 50 with the sub-codes that move the client to a game server,
-// and 49, the arrival there.
+// and 49, the arrival on a map (after a transfer, and after every map entry).
 #include <string_view>
 
 #include "base/byte_order.h"
@@ -8,6 +8,9 @@
 #include "handlers/payload_fields.h"
 #include "handlers/stage_hooks.h"
 #include "net/commute.h"
+#include "net/msg_sender.h"
+#include "ui/wb_cursor.h"
+#include "world/scene_ctrl.h"
 
 namespace {
 
@@ -16,13 +19,19 @@ constexpr uint8_t kTransfer = 67;
 constexpr uint8_t kTransferEnded = 69;
 // The game server's address is a dotted address of at most 15 characters.
 constexpr size_t kAddressLength = 15;
+constexpr int32_t kWaitingCursor = 11;
 
 }  // namespace
 
 void RunPendingAction(const std::string&) {
-  if (!Commute || !Commute->useSecondary) return;
-  Commute->handOverDone = true;
-  if (LoginState) LoginState->transferring = false;
+  if (Commute && Commute->useSecondary) {
+    Commute->handOverDone = true;
+    if (LoginState) LoginState->transferring = false;
+  }
+  if (!SceneCtrl || !SceneCtrl->awaitingArrival) return;
+  SceneCtrl->awaitingArrival = false;
+  if (Cursor && Cursor->Kind == kWaitingCursor) Cursor->SetCursorKind(0);
+  if (MsgSender) MsgSender->SendFlag36Five(1);
 }
 
 // The duel and activity sub-codes of the same message belong to their own subsystems.

@@ -29,6 +29,7 @@ class Twb_ControlForm : public Twb_Form {
  public:
   void SetMode(int32_t mode) { Mode = mode; }
   int32_t Mode = 0;
+  std::string MapName;  // the name of the map the scene entered
 };
 
 inline Global<Twb_NoteForm> NoteForm;

@@ -7,9 +7,9 @@
 #include "base/byte_order.h"
 #include "base/errors.h"
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
-#include "gfx/shared_random.h"
 #include "gfx/step_towards.h"
 #include "world/gd_item_manager.h"
 

@@ -1,6 +1,7 @@
 #include "world/effect_handlers.h"
 
 #include "base/byte_order.h"
+#include "base/now_time.h"
 #include "gfx/char_fire.h"
 #include "gfx/particle_system.h"
 #include "gfx/sound_form.h"
@@ -23,7 +24,7 @@ int32_t RocketsFor(size_t length) {
 
 void ApplyServerWeather() {
   if (!SceneWeather) SceneWeather.Create();
-  const uint16_t map = SceneCtrl ? SceneCtrl->map : 0;
+  const uint16_t map = SceneCtrl ? SceneCtrl->mapNumber : 0;
   if (MapAllowsWeather(map, ServerWeather.kind)) {
     SceneWeather->SetWeather(ServerWeather.kind, ServerWeather.density);
   }
@@ -61,7 +62,7 @@ void DispatchMisc184(std::string_view payload) {
       if (!SceneCtrl) return;
       SceneCtrl->weatherOn = 1;
       if (!SceneWeather) SceneWeather.Create();
-      SceneWeather->sceneHasWeather = SceneHasWeather(SceneCtrl->map) ? 1 : 0;
+      SceneWeather->sceneHasWeather = SceneHasWeather(SceneCtrl->mapNumber) ? 1 : 0;
       break;
     default:
       break;
@@ -75,13 +76,19 @@ void HandleLightning(std::string_view payload) {
   static constexpr uint8_t kServerKinds[] = {0, 2, 3, 5, 4, 6};  // by message kinds 0 .. 5
   if (kind == 0) {
     ServerWeather = {0, 0};
-    if (SceneCtrl) SceneCtrl->lightning = false;
+    if (SceneCtrl) {
+      SceneCtrl->lightningOn = false;
+      SceneCtrl->lightningTime = 0;
+    }
   } else if (kind <= 5) {
     ServerWeather.kind = kServerKinds[kind];
   } else if (kind == 6) {
-    if (MapAllowsWeather(SceneCtrl ? SceneCtrl->map : 0, ServerWeather.kind)) {
+    if (MapAllowsWeather(SceneCtrl ? SceneCtrl->mapNumber : 0, ServerWeather.kind)) {
       PlaySound("lighten", false);
-      if (SceneCtrl) SceneCtrl->lightning = true;
+      if (SceneCtrl) {
+        SceneCtrl->lightningOn = true;
+        SceneCtrl->lightningTime = wb_NowTime;
+      }
     }
     return;
   } else if (kind == 7) {

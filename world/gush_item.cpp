@@ -6,9 +6,9 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/item_pic_db.h"
 #include "gfx/mouse_over.h"
-#include "gfx/shared_random.h"
 #include "net/byte_helpers.h"
 #include "world/battle_link.h"
 #include "world/gd_item_manager.h"
@@ -165,7 +165,7 @@ void TWex_GushItemMrg::Deactivate(int32_t index) {
 
 void TWex_GushItemMrg::AddToDrawList(int32_t viewX, int32_t viewY) {
   if (!MapCtrl) return;
-  const uint8_t kind = SceneCtrl ? SceneCtrl->sceneKind : 0;
+  const uint8_t kind = SceneCtrl ? SceneCtrl->sceneMode : 0;
   // Kinds 1, 6 and 8 show a wider margin; every other kind takes the margin of kind 0.
   const bool wide = kind == 1 || kind == 6 || kind == 8;
   const int32_t margin = wide ? 18 : 14;

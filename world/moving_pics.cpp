@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/frame_pics.h"
-#include "gfx/shared_random.h"
 #include "gfx/wb_file.h"
 #include "world/battle_link.h"
 #include "world/map_ctrl.h"

@@ -1,33 +1,159 @@
-// The in-game scene controller: the hub that owns the world managers and knows the kind of
-// the scene being shown.
+// The in-game scene controller: the hub of the running game. It lives while the game stage runs,
+// owns the world managers (each in a global of its own), runs the world every tick (game clock,
+// light, scene-change retry, arrival fallback, timed cursor actions, the queue of scripted
+// effects), draws the scene by its mode and enters maps. Other subsystems read and write several
+// of its fields directly; the scene mode and the map number are the two most consulted.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "base/globals.h"
+#include "world/rusk_effect.h"
+
+// What raised a queued effect: an NPC, a man or nothing; not owned.
+using EffectSource = void*;
+
+// A place marked on the map by the server or the large map window.
+struct MarkedPlace {
+  int32_t x = 0, y = 0;
+  uint16_t map = 0;
+  int32_t extra = 0;
+};
 
 class Twb_SceneCtrl {
  public:
-  // Stand-ins until the scene subsystem is built: the world, its tick and the scene drawing do
-  // nothing, so the game stage can be entered and left.
-  void CreateWorld() {}
-  void FreeWorld() {}
-  void Tick() {}
-  void DrawScene() {}
-  void DrawOverlays() {}
+  static constexpr uint32_t kRetryMs = 20000;
+  static constexpr uint32_t kClockUnitMs = 75000;
 
-  uint8_t sceneKind = 0;
-  // Added to every pixel when the scene is copied to the screen.
-  uint16_t tintColour = 0;
-  int32_t sceneMode = 0;  // 0 normal map, 1 scene map, 2 battle, 3 mini-game ... 12
-  uint16_t map = 0;       // the current map number
-  uint8_t hour = 0;       // the game clock's hour, 0 .. 11
-  uint8_t weatherOn = 0;  // weather switched on for the player by the server
-  // Set while a battle holds the weather: 1 weather was on, 2 it was off; 0 none.
+  // Create: clears the flags, makes the particle system. No managers yet.
+  Twb_SceneCtrl();
+  // Destroy: frees the particle system and every queued effect unrun.
+  ~Twb_SceneCtrl();
+  Twb_SceneCtrl(const Twb_SceneCtrl&) = delete;
+  Twb_SceneCtrl& operator=(const Twb_SceneCtrl&) = delete;
+
+  // The world managers, each into its global, in the order the game makes them; the own man and
+  // the own role take the own role's id.
+  void CreateManagers(int32_t ownRoleId);
+  void FreeManagers();
+
+  // Once every 20 ms tick of the game stage.
+  void Tick();
+  // The scene into the frame picture, then the overlays over it; in this order every frame.
+  void Draw();
+  void DrawOverlays();
+
+  // The game clock: a value in units of 75 s set by the server. SetGameClock puts the clock
+  // base back by the value's remainder modulo 4; SetGameClockExact takes the value as it is.
+  void SetGameClock(uint32_t value);
+  void SetGameClockExact(uint32_t value);
+  void UpdateGameClock();
+  // The minute of the game day, one game minute every 5 real seconds.
+  int32_t GetGameMinute() const;
+  void UpdateLight();
+  void SetBackgroundColour(uint32_t colour) { backgroundColour = colour; }
+
+  // Map entry, after the server placed the own man on map n.
+  void EnterMap(uint16_t n);
+  // Leaves a tool or target cursor, drops what the cursor carries, empties the effect queue and
+  // resets the window manager; called before EnterMap when the map changes.
+  void CancelCursorMode();
+  // 1 "BAK001" or 4 "SCENE2" by the clock's parity, 2 "SCENE1", 3 "sea", by the own man's map.
+  int32_t GetMusicKind() const;
+  // Asks for the pending scene change again: through the server inside one map area, through
+  // the stage controller across areas.
+  void RechangeScene();
+  // The go-to-place question's answer: "map-x-y" asks the server for that place.
+  void GoToPlaceConfirmed(bool confirmed, const std::string& text);
+
+  // The effect queue: effects run one at a time, the head first.
+  TRusk_Effect& PushEffect(EffectSource source);
+  void FinishEffect();
+  void ClearEffects();
+  void RunEffect();
+  int32_t EffectCount() const { return int32_t(effects_.size()); }
+  const TRusk_Effect& Effect(int32_t index) const { return *effects_.at(size_t(index)); }
+  EffectSource Source(int32_t index) const { return effectSources_.at(size_t(index)); }
+
+  // Sets mapAnchorX, mapAnchorY for mapNumber; (0, 0) when the map is not listed.
+  void LookUpMapAnchor();
+
+  // Fields in the order the game keeps them; times are values of the frame clock.
+  bool battleRequestPending = false;
+  bool sceneChangePending = false;
+  uint32_t battleRequestTime = 0;
+  uint32_t nextClockStep = 0;
+  uint32_t clockBase = 0;
+  uint32_t clockValue = 0;  // the server's game time, units of 75 s
+  uint32_t miniGameNumber = 0;
+  uint16_t mapNumber = 0;
+  bool awaitingArrival = false;
+  uint16_t targetMap = 0;
+  int32_t targetX = 0, targetY = 0;  // wide enough for any place the server is asked for
+  uint8_t targetFacing = 0;
+  uint32_t sceneChangeTime = 0;
+  uint32_t mapEntryTime = 0;
+  uint32_t lastMiniGameEnd = 0;
+  uint8_t sceneMode = 0;  // 0 normal map, 1 scene map, 2 battle, 3 mini-game ... 12
+  int32_t diceKind = 0;
+  int32_t musicKind = 0;
+  int32_t mapAnchorX = 0, mapAnchorY = 0;
+  bool effectBusy = false;
+  uint32_t backgroundColour = 0;  // RGB565 behind the scene
+  bool lightningOn = false;
+  uint32_t lightningTime = 0;
+  int32_t lightningCount = 0;
+  uint32_t tintColour = 0;  // RGB565 added to every pixel of the shown scene
+  uint16_t gameYear = 0;
+  uint8_t gameMonth = 0, gameDay = 0, gameHour = 0, gameEighth = 0;
+  uint32_t restStart = 0;
+  uint32_t actionStart = 0;
+  bool actionRunning = false;
+  bool orgWarNotice = false;
+  uint8_t sceneWeatherKind = 0;
+  bool homeMap = false;
+  bool homeInterior = false;
+  MarkedPlace markedPlace;
+  uint8_t savedSceneMode = 0;
+  int32_t lastNormalMap = 0;
+  std::vector<uint32_t> tableSeats;
+  uint8_t tableNumber = 0;
+  uint8_t clockSetting1 = 0, clockSetting2 = 0;
+  uint8_t sharkChoice = 0;
+  int32_t sharkStake = 0;
+  bool forcedWeather = false;
+  bool eventBattle = false;
+  // The weather switch the server sets for the player, and what a battle that holds the weather
+  // found: 1 the switch was on, 2 it was off; 0 no battle holds it.
+  uint8_t weatherOn = 0;
   uint8_t battleWeatherState = 0;
-  bool lightning = false;
   // The NPC manager's slot of the first NPC of the running scripted effect; -1 none.
   int32_t eventNpcSlot = -1;
+
+ private:
+  // The steps of the tick.
+  void RetrySceneChange();
+  void RunArrivalFallback();
+  void ExpireBattleRequest();
+  void RunTimedAction();
+  // The steps of map entry.
+  void ResetForEntry();
+  void PlayMapMusic();
+  void ChangeWeather(uint16_t n);
+  // The fill colour of the frame: fixed in games, editors and some battles.
+  uint32_t FillColour() const;
+
+  std::vector<std::unique_ptr<TRusk_Effect>> effects_;
+  std::vector<EffectSource> effectSources_;
 };
 
 inline Global<Twb_SceneCtrl> SceneCtrl;
+
+// The scene mode of a map on entering it, and on coming back from a battle (which sends maps
+// 6457 and 109 to mode 1).
+uint8_t SceneModeOfMap(uint16_t map);
+uint8_t SceneModeAfterBattle(uint16_t map);

@@ -10,8 +10,8 @@
 
 #include "base/file_log.h"
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/frame_pics.h"
-#include "gfx/shared_random.h"
 #include "gfx/wb_file.h"
 #include "world/battle_link.h"
 #include "world/map_ctrl.h"
@@ -137,7 +137,7 @@ bool WeatherSwitchedOn() {
   return SceneCtrl && SceneCtrl->weatherOn != 0;
 }
 uint16_t CurrentMap() {
-  return SceneCtrl ? SceneCtrl->map : 0;
+  return SceneCtrl ? SceneCtrl->mapNumber : 0;
 }
 
 // In a kind-3 battle on the battle maps 5633 to 5640 the snow falls faster.
@@ -360,7 +360,7 @@ bool MapAllowsWeather(uint16_t map, uint8_t weatherKind) {
 }
 
 bool IsWeatherHour() {
-  const uint8_t hour = SceneCtrl ? SceneCtrl->hour : 0;
+  const uint8_t hour = SceneCtrl ? SceneCtrl->gameHour : 0;
   return hour == 0 || hour == 1 || hour == 5 || hour == 6 || hour == 7 || hour == 11;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/tests/account_fixture.h"
-#include "gfx/shared_random.h"
+#include "base/shared_random.h"
 #include "ui/wb_edit.h"
 
 namespace {

@@ -75,7 +75,8 @@ void ShellFolder::WriteStartupFiles() const {
        {std::pair{"share/role/npc31.mrg", 36000000}, std::pair{"share/role/npc32.mrg", 30000000}}) {
     std::filesystem::resize_file(dir.Write(name, ""), size);
   }
-  for (const char* name : {"role/girl.pal", "role/boy01.pal", "role/boy02.pal", "dat/item3.dat"}) {
+  for (const char* name : {"role/girl.pal", "role/boy01.pal", "role/boy02.pal", "dat/item3.dat",
+                           "dat/Npc3.Dat", "dat/Npc4.Dat"}) {
     WriteDataFile(name, "");
   }
   dir.MakeDir("share/pic");

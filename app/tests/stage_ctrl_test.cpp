@@ -21,6 +21,10 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_menu.h"
 #include "windows/note_form.h"
+#include "world/map_ctrl.h"
+#include "world/npc_manager.h"
+#include "world/own_man.h"
+#include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -75,6 +79,7 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   ASSERT_EQ(StageCtrl->CurrentStage, 3);
   EXPECT_FALSE(NewRoleForm || MonthPop || DatePop);
   EXPECT_TRUE(SceneCtrl && DXSurItemDB && NoteForm && NoteForm2 && GameScreenButtons);
+  EXPECT_TRUE(OwnMan && wb_Role1 && MapCtrl && NpcManager);
   ASSERT_TRUE(ControlForm);
   EXPECT_EQ(ControlForm->Mode, 2);
   EXPECT_TRUE(MenuHandler->IsRegistered(NoteForm.get()));
@@ -83,11 +88,37 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   ASSERT_EQ(StageCtrl->CurrentStage, 4);
   EXPECT_FALSE(SceneCtrl || DXSurItemDB || MsgSender || NoteForm || ControlForm ||
                GameScreenButtons);
+  EXPECT_FALSE(OwnMan || wb_Role1 || MapCtrl || NpcManager);
   EXPECT_EQ(MenuHandler->Windows.Count(), kitWindows);
   EXPECT_FALSE(run.form->CloseRequested);
   run.TickAfter(20);
   EXPECT_TRUE(run.form->CloseRequested);
   EXPECT_EQ(StageCtrl->CurrentStage, 4);
+}
+
+TEST_F(StageTest, EnteringTheGameAgainBuildsTheSceneAnew) {
+  for (int stage = 0; stage < 3; ++stage) run.LeaveStage();
+  ASSERT_EQ(StageCtrl->CurrentStage, 3);
+  SceneCtrl->EnterMap(1001);
+  OwnMan->map = 1001;
+  StageCtrl->NextStage = 3;  // what a server transfer does
+  run.LeaveStage();
+  ASSERT_EQ(StageCtrl->CurrentStage, 3);
+  ASSERT_TRUE(SceneCtrl && OwnMan);
+  EXPECT_EQ(SceneCtrl->mapNumber, 0);
+  EXPECT_FALSE(SceneCtrl->awaitingArrival);
+  EXPECT_EQ(OwnMan->map, 0);
+}
+
+TEST_F(StageTest, TheGameStageShowsTheLightOfTheGameHour) {
+  for (int stage = 0; stage < 3; ++stage) run.LeaveStage();
+  SceneCtrl->SetGameClock(51);  // hour 6
+  run.TickAfter(20);
+  EXPECT_EQ(run.screen.lastCentrePixel, 0x0048);
+  SceneCtrl->EnterMap(1001);  // a scene map without day and night
+  SceneCtrl->awaitingArrival = false;
+  run.TickAfter(20);
+  EXPECT_EQ(run.screen.lastCentrePixel, 64);
 }
 
 TEST_F(StageTest, TheLoginStageSkippingRoleSelectionFreesItsBackground) {

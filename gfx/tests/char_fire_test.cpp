@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/particle_system.h"
-#include "gfx/shared_random.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
-#include "gfx/shared_random.h"
 #include "gfx/tests/picture_fixtures.h"
 
 namespace {

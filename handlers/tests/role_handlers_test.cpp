@@ -4,14 +4,19 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/now_time.h"
 #include "handlers/login_handlers.h"
 #include "handlers/login_state.h"
 #include "handlers/tests/handler_fixture.h"
 #include "net/commute.h"
+#include "net/msg_sender.h"
 #include "tests/support/bytes.h"
+#include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
+#include "world/own_man.h"
 #include "world/own_role.h"
+#include "world/scene_ctrl.h"
 
 namespace {
 
@@ -19,12 +24,14 @@ using Calls = std::vector<std::string>;
 
 // Message 30: game time, then a record of the items, nine worn pieces, the own man's block,
 // the attribute block with its extension and the trailer.
-std::string EnterWorld(const std::vector<RoleItem>& items, int32_t stageValue) {
+std::string EnterWorld(const std::vector<RoleItem>& items, int32_t stageValue,
+                       uint32_t gameTime = 77,
+                       const std::string& manBlock = std::string(50, '\x6D')) {
   Bytes m;
-  m.I32(77).U16(uint16_t(items.size()));
+  m.U32(gameTime).U16(uint16_t(items.size()));
   for (const RoleItem& item : items) m.U16(item.id).U16(item.value).U8(item.variant);
   m.U16(3001).U16(5).U8(1).Zeros(40);  // a sword in slot 1, the rest empty
-  m.Raw(std::string(50, '\x6D'));      // the man block, which the role never sees
+  m.Raw(manBlock);                     // the own man's, which the role never sees
   Bytes block;
   block.Zeros(316).U8(2).U8(0).U16(7).I32(900).U16(501).Zeros(879 - 316 - 1 - 9);
   m.Raw(block);
@@ -70,6 +77,38 @@ TEST_F(EnterWorldTest, WithoutAnOwnRoleTheRecordIsSkipped) {
   wb_Role1.Free();
   EXPECT_NO_THROW(HandleEnterWorld(EnterWorld({}, 5)));
   EXPECT_EQ(hooks->calls, Calls{"LeaveStage"});
+}
+
+TEST_F(EnterWorldTest, TheGameTimeSetsTheClockAndTheOwnMansMapIsEntered) {
+  wb_NowTime = 500000;
+  SceneCtrl.Create();
+  OwnMan.Create(10001);
+  Cursor.Create();
+  // The block: id, names, then map, x and y at 38, 42 and 46.
+  const std::string block =
+      Bytes().I32(10001).Zeros(34).U16(9001).Zeros(2).U16(300).Zeros(2).U16(400).Zeros(2).str();
+  HandleEnterWorld(EnterWorld({{1001, 2, 0}}, 0, 97, block));
+  EXPECT_EQ(SceneCtrl->clockValue, 96u);
+  EXPECT_EQ(SceneCtrl->gameEighth, 1);
+  EXPECT_EQ(OwnMan->map, 9001);
+  EXPECT_EQ(OwnMan->x, 300);
+  EXPECT_EQ(OwnMan->y, 400);
+  EXPECT_EQ(OwnMan->facing, 4);
+  EXPECT_EQ(SceneCtrl->mapNumber, 9001);
+  EXPECT_EQ(SceneCtrl->sceneMode, 0);
+  EXPECT_TRUE(SceneCtrl->awaitingArrival);
+  EXPECT_EQ(Cursor->Kind, 11);
+  ASSERT_EQ(wb_Role1->items.size(), 1u);
+
+  // The arrival: the wait ends, the waiting cursor goes and the server hears of it, once.
+  Commute->normalQueue.clear();
+  RunPendingAction({});
+  EXPECT_FALSE(SceneCtrl->awaitingArrival);
+  EXPECT_EQ(Cursor->Kind, 0);
+  EXPECT_EQ(Queued(), Calls{Bytes({36, 5, 1}).str()});
+  RunPendingAction({});
+  EXPECT_EQ(Queued().size(), 1u);
+  wb_NowTime = 0;
 }
 
 class RoleTableTest : public HandlerTest {};

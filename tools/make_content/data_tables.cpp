@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr size_t kNpcRecordSize = 237;
 constexpr size_t kRandomTableSize = 256 * 256;
 
 // A table file: the record count, then the records.
@@ -128,8 +127,6 @@ void WriteDataTables(const OutputFolder& data) {
   data.Write("dat\\PlugIn_MoveMap.dat", MoveMapFile());
   data.Write("dat\\Item3.dat", std::string(kItemDefSize, '\0'));
   data.Write("dat\\Item4.dat", "");
-  data.Write("dat\\Npc3.Dat", std::string(kNpcRecordSize, '\0'));
-  data.Write("dat\\Npc4.Dat", std::string(kNpcRecordSize, '\0'));
   data.Write("dat\\Cmpnent.Dat", "");
   // No overrides of the built-in font order.
   data.Write("dat\\FontAr.dat", "");

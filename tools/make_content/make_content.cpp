@@ -3,6 +3,7 @@
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/data_tables.h"
 #include "tools/make_content/font_face.h"
+#include "tools/make_content/npc_tables.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_archives.h"
 #include "tools/make_content/settings_files.h"
@@ -17,5 +18,6 @@ void MakeContent(const std::string& root) {
   WriteBitmapFonts(data);
   WriteRoleFolder(data);
   WriteDataTables(data);
+  WriteNpcTables(data);
   WriteSettingsFiles(program, data);
 }

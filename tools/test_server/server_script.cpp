@@ -104,8 +104,18 @@ bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
     step.kind = ServerStep::Kind::kRefuse;
     return ReadInRange(words[1], 0, 255, step.number);
   }
-  if (name == "enter-world" && count == 1) {
+  if (name == "enter-world" && (count == 1 || count == 5)) {
     step.kind = ServerStep::Kind::kEnterWorld;
+    if (count == 1) return true;
+    int64_t map = 0, x = 0, y = 0;
+    if (!ReadInRange(words[1], 0, UINT32_MAX, step.number) ||
+        !ReadInRange(words[2], 0, 65535, map) || !ReadInRange(words[3], 0, 65535, x) ||
+        !ReadInRange(words[4], 0, 65535, y)) {
+      return false;
+    }
+    step.map = uint16_t(map);
+    step.x = uint16_t(x);
+    step.y = uint16_t(y);
     return true;
   }
   if (name == "transfer" && count == 2) {

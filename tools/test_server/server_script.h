@@ -12,7 +12,9 @@
 //   login <road> <roleId>      an accepted login answer with a new session key; road is
 //                              normal, norole (role creation), firstpassword or secondcode
 //   refuse <reason>            a refused login answer
-//   enter-world                message 30: the game time and a role record without items
+//   enter-world [<time> <map> <x> <y>]
+//                              message 30: the game time and a role record without items whose
+//                              own man stands on the map at x, y (all 0 when not given)
 //   transfer <ticket>          message 50 sub-code 67 naming the game server; the following
 //                              steps talk to the client's connection there
 //   close                      closes the connection
@@ -30,10 +32,12 @@ struct ServerStep {
   Kind kind = Kind::kWait;
   int line = 0;
   uint8_t code = 0;
-  int sub = -1;        // expect: the first payload byte, -1 for any
-  std::string body;    // send: the payload
-  std::string road;    // login
-  int64_t number = 0;  // login: role id; refuse: reason; transfer: ticket; wait: ms
+  int sub = -1;                    // expect: the first payload byte, -1 for any
+  std::string body;                // send: the payload
+  std::string road;                // login
+  int64_t number = 0;              // login: role id; refuse: reason; transfer: ticket; wait: ms;
+                                   // enter-world: game time
+  uint16_t map = 0, x = 0, y = 0;  // enter-world: the own man's place
 };
 
 // The steps in file order; false with the number and the text of the first bad line.

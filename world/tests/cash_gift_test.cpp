@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/cache_pic_db.h"
-#include "gfx/shared_random.h"
 #include "gfx/tests/picture_fixtures.h"
 #include "tests/support/bytes.h"
 #include "world/gd_item_manager.h"

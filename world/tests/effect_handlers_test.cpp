@@ -39,7 +39,7 @@ std::string FireAt(int32_t x, int32_t y, uint8_t colour, const std::string& text
 class EffectHandlersTest : public picture_fixtures::PictureFolderTest {
  protected:
   void SetUp() override {
-    SceneCtrl.Create().map = 1400;
+    SceneCtrl.Create().mapNumber = 1400;
     ParticleSystem.Create();
     GameLink.Adopt(std::make_unique<OwnManAt>());
     ServerWeather = {};
@@ -97,13 +97,13 @@ TEST_F(EffectHandlersTest, WithEverySlotTakenOrTooShortAMessageNothingStarts) {
 }
 
 TEST_F(EffectHandlersTest, TheServerSwitchesWeatherOnForThePlayer) {
-  SceneCtrl->map = 1000;
+  SceneCtrl->mapNumber = 1000;
   DispatchMisc184("\xA4");
   EXPECT_EQ(SceneCtrl->weatherOn, 1);
   ASSERT_TRUE(SceneWeather);
   EXPECT_EQ(SceneWeather->sceneHasWeather, 1);
   EXPECT_EQ(SceneWeather->kind, 0) << "the snow starts from the manager's run";
-  SceneCtrl->map = 1;
+  SceneCtrl->mapNumber = 1;
   DispatchMisc184("\xA4");
   EXPECT_EQ(SceneWeather->sceneHasWeather, 0);
 }
@@ -132,7 +132,7 @@ TEST_F(EffectHandlersTest, ASnowBattleHoldsTheWeatherUntilItEnds) {
   HandleSceneEvent(3, 5625);
   EXPECT_EQ(SceneCtrl->battleWeatherState, 1);
   SceneCtrl->weatherOn = 0;
-  SceneCtrl->hour = 0;
+  SceneCtrl->gameHour = 0;
   LeaveBattleWeather();
   EXPECT_EQ(SceneCtrl->weatherOn, 1) << "restored";
   ASSERT_TRUE(SceneWeather);

@@ -227,7 +227,7 @@ TEST_F(GushItemTest, DeactivateOutsideTheSlotsIsARangeError) {
 // The view rectangle includes its left and top edges, not its right and bottom ones.
 TEST_F(GushItemTest, OnlyItemsInsideTheViewGoIntoTheDrawList) {
   struct Case {
-    uint8_t sceneKind;
+    uint8_t sceneMode;
     uint16_t x, y;
     bool listed;
   };
@@ -241,12 +241,12 @@ TEST_F(GushItemTest, OnlyItemsInsideTheViewGoIntoTheDrawList) {
   };
   SceneCtrl.Create();
   for (const Case& c : cases) {
-    SceneCtrl->sceneKind = c.sceneKind;
+    SceneCtrl->sceneMode = c.sceneMode;
     GushItemManager.Free();
     Start(Payload(0, c.x, c.y, {{501, 1, 2, c.x, c.y}}));  // stays at its origin
     GushItemManager->AddToDrawList(1000, 2000);
     EXPECT_EQ(MapCtrl->DrawList().size(), c.listed ? 1u : 0u)
-        << int(c.sceneKind) << " " << c.x << "," << c.y;
+        << int(c.sceneMode) << " " << c.x << "," << c.y;
     MapCtrl->DrawScene(1000, 2000);  // empties the list
   }
 }

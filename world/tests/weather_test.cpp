@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "gfx/frame_pics.h"
-#include "gfx/shared_random.h"
 #include "gfx/sound_form.h"
 #include "gfx/tests/picture_fixtures.h"
 #include "world/battle_link.h"
@@ -34,7 +34,7 @@ class WeatherTest : public PictureFolderTest {
  protected:
   void SetUp() override {
     Twb_SceneCtrl& scene = SceneCtrl.Create();
-    scene.map = 1400;
+    scene.mapNumber = 1400;
     Twb_MapCtrl& map = MapCtrl.Create();
     map.viewX = 1000;
     map.viewY = 2000;
@@ -80,7 +80,7 @@ TEST_F(WeatherTest, TheServerKindsAndWhereTheyFall) {
   };
   for (const Case& c : cases) {
     SceneWeather.Free();
-    SceneCtrl->map = c.map;
+    SceneCtrl->mapNumber = c.map;
     const char payload[] = {char(c.kind), 2};
     HandleLightning(std::string_view(payload, 2));
     EXPECT_EQ(ServerWeather.kind, c.serverKind) << int(c.kind);
@@ -100,18 +100,18 @@ TEST_F(WeatherTest, LightningSoundsOnlyWhereTheServerWeatherMayFall) {
   for (size_t i = 0; i < names.size(); ++i) names[i] = "sound" + std::to_string(i) + ".mrg";
   SoundForm.Create(names, nullptr).ToggleEffects();
   ServerWeather = {2, 3};
-  SceneCtrl->map = 1000;  // no snow here
+  SceneCtrl->mapNumber = 1000;  // no snow here
   HandleLightning(std::string_view("\x06\x01", 2));
   EXPECT_EQ(LastSoundName, "");
-  EXPECT_FALSE(SceneCtrl->lightning);
+  EXPECT_FALSE(SceneCtrl->lightningOn);
   EXPECT_EQ(ServerWeather.density, 3);
-  SceneCtrl->map = 1400;
+  SceneCtrl->mapNumber = 1400;
   HandleLightning(std::string_view("\x06\x02", 2));
   EXPECT_EQ(LastSoundName, "LIGHTEN");
-  EXPECT_TRUE(SceneCtrl->lightning);
+  EXPECT_TRUE(SceneCtrl->lightningOn);
   EXPECT_FALSE(SceneWeather) << "lightning changes no weather";
   HandleLightning(std::string_view("\x00\x00", 2));
-  EXPECT_FALSE(SceneCtrl->lightning);
+  EXPECT_FALSE(SceneCtrl->lightningOn);
 }
 
 TEST_F(WeatherTest, FlakesWrapAroundTheView) {
@@ -231,7 +231,7 @@ TEST_F(WeatherTest, PiecesBurstByGroups) {
 }
 
 TEST_F(WeatherTest, AMapWithoutWeatherFreesOrEmptiesTheManager) {
-  SceneCtrl->hour = 0;
+  SceneCtrl->gameHour = 0;
   Manager(2, 2);
   SceneCtrl->weatherOn = 0;
   UpdateSceneWeather(1);
@@ -245,7 +245,7 @@ TEST_F(WeatherTest, AMapWithoutWeatherFreesOrEmptiesTheManager) {
   ASSERT_TRUE(SceneWeather);
   EXPECT_EQ(SceneWeather->kind, 1);
   EXPECT_EQ(SceneWeather->particles.size(), 700u);
-  SceneCtrl->hour = 2;
+  SceneCtrl->gameHour = 2;
   UpdateSceneWeather(2000);
   EXPECT_FALSE(SceneWeather) << "not a weather hour";
 }
@@ -254,11 +254,11 @@ TEST_F(WeatherTest, RunStartsAndStopsTheSceneSnow) {
   TB_WeatherManager& m = Manager(0, 2);
   m.sceneHasWeather = 1;
   SceneCtrl->weatherOn = 1;
-  SceneCtrl->map = 66;  // light scene snow
+  SceneCtrl->mapNumber = 66;  // light scene snow
   m.Run();
   EXPECT_EQ(m.kind, 1);
   EXPECT_EQ(m.particles.size(), 200u);
-  SceneCtrl->hour = 3;
+  SceneCtrl->gameHour = 3;
   SceneCtrl->sceneMode = 3;
   m.Run();
   EXPECT_EQ(m.kind, 1) << "a mini-game keeps its snow";
@@ -289,7 +289,7 @@ TEST_F(WeatherTest, TheMapTables) {
     EXPECT_EQ(MapAllowsWeather(c.map, 3), c.rainAllowed) << c.map;
   }
   for (uint8_t hour = 0; hour < 12; ++hour) {
-    SceneCtrl->hour = hour;
+    SceneCtrl->gameHour = hour;
     EXPECT_EQ(IsWeatherHour(), hour <= 1 || (hour >= 5 && hour <= 7) || hour == 11) << int(hour);
   }
 }

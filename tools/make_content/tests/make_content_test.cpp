@@ -36,6 +36,7 @@
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
+#include "world/npc_table.h"
 
 namespace {
 
@@ -398,6 +399,20 @@ TEST_F(GeneratedContent, FilesHaveTheSizesTheirReadersRequire) {
     } else {
       EXPECT_EQ(file.Size(), f.size) << f.name;
     }
+  }
+}
+
+TEST_F(GeneratedContent, TheNpcTableMergesBothFilesInNumberOrder) {
+  TNpcTable& table = NpcTable.Create();
+  table.LoadNpcTable(0);
+  ASSERT_EQ(table.Count(), 5);
+  const struct {
+    uint16_t number;
+    const char* name;
+  } npcs[] = {{1, "店小二"}, {2, "铁匠王"}, {3, "药铺掌柜"}, {50, "说书人"}, {101, "城门守卫"}};
+  for (uint16_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(table.FindNpcRecord(npcs[i].number), i + 1) << npcs[i].number;
+    EXPECT_EQ(table.Record(i + 1).Name(), npcs[i].name);
   }
 }
 

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "handlers/login_state.h"
+#include "platform/files.h"
 #include "platform/sleep.h"
+#include "tests/support/bmp_image.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 #include "tools/make_content/make_content.h"
@@ -204,6 +206,35 @@ TEST_F(ClientLoginTest, AWrongPasswordKeepsTheClientAndAVersionMismatchEndsIt) {
       "refuse 20\n");
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(Received(1), std::vector<std::string>{kLogin});
+}
+
+// The game stage once the own man has arrived: a free point of the screen shows the light of the
+// game hour the server gave (51: the seventh period) on a normal map, and the plain background
+// on a scene map without day and night.
+TEST_F(ClientLoginTest, EnteringTheWorldShowsTheLightOfTheGameHour) {
+  const struct {
+    const char* map;
+    uint16_t colour;
+  } cases[] = {{"9001", 0x0048}, {"1001", 0x0040}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.map);
+    std::filesystem::remove(Program() + "scene.bmp");
+    const int exitCode = Play(
+        "expect 1\n"
+        "login normal 10001\n"
+        "expect 25\n"
+        "enter-world 51 " +
+            std::string(c.map) +
+            " 300 400\n"
+            "send 49\n",
+        {{300, "shot scene.bmp"}, {305, "quit"}});
+    EXPECT_EQ(exitCode, 0);
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + "scene.bmp", bytes));
+    const Image shot = ReadBmp(bytes);
+    ASSERT_EQ(shot.width, 800);
+    EXPECT_EQ(Rgb565Of(shot.At(400, 250)), c.colour);
+  }
 }
 
 }  // namespace

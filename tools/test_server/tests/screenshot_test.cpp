@@ -21,6 +21,7 @@
 
 #include "platform/files.h"
 #include "platform/sleep.h"
+#include "tests/support/bmp_image.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 #include "tools/make_content/make_content.h"
@@ -30,12 +31,6 @@ namespace {
 
 constexpr int kScreenWidth = 800, kScreenHeight = 600;
 
-struct Image {
-  int width = 0, height = 0;
-  std::vector<uint32_t> rgb;  // 0xRRGGBB, top row first
-  uint32_t At(int x, int y) const { return rgb[size_t(y) * size_t(width) + size_t(x)]; }
-};
-
 uint32_t Le32(const std::string& b, size_t at) {
   return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8 | uint8_t(b[at + 2]) << 16 |
          uint32_t(uint8_t(b[at + 3])) << 24;
@@ -43,25 +38,6 @@ uint32_t Le32(const std::string& b, size_t at) {
 uint32_t Be32(const std::string& b, size_t at) {
   return uint32_t(uint8_t(b[at])) << 24 | uint8_t(b[at + 1]) << 16 | uint8_t(b[at + 2]) << 8 |
          uint8_t(b[at + 3]);
-}
-
-// A bottom-up 24-bit bitmap, as the event script's shot writes it; empty when it is not one.
-Image ReadBmp(const std::string& b) {
-  Image image;
-  if (b.size() < 54 || b.compare(0, 2, "BM") != 0 || uint8_t(b[28]) != 24) return image;
-  const int width = int(Le32(b, 18)), height = int(Le32(b, 22));
-  const size_t offset = Le32(b, 10), pitch = (size_t(width) * 3 + 3) / 4 * 4;
-  if (width <= 0 || height <= 0 || b.size() < offset + pitch * size_t(height)) return image;
-  image.width = width;
-  image.height = height;
-  for (int y = 0; y < height; ++y) {
-    const size_t row = offset + pitch * size_t(height - 1 - y);
-    for (int x = 0; x < width; ++x) {
-      const size_t p = row + size_t(x) * 3;
-      image.rgb.push_back(uint8_t(b[p + 2]) << 16 | uint8_t(b[p + 1]) << 8 | uint8_t(b[p]));
-    }
-  }
-  return image;
 }
 
 // The screen as Xvfb keeps it in its frame buffer file: an XWD dump, 32 bits a pixel in the

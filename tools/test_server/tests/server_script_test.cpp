@@ -21,12 +21,13 @@ TEST(ServerScriptTest, StepsAndFieldsAreReadInFileOrder) {
                         "login norole 10001\n"
                         "refuse 8\n"
                         "enter-world\n"
+                        "enter-world 51 9001 300 400\n"
                         "transfer 4242\n"
                         "wait 250\n"
                         "close\n",
                         steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 9u);
+  ASSERT_EQ(steps.size(), 10u);
   EXPECT_EQ(steps[0].kind, ServerStep::Kind::kExpect);
   EXPECT_EQ(steps[0].sub, -1);
   EXPECT_EQ(steps[1].sub, 3);
@@ -48,9 +49,14 @@ TEST(ServerScriptTest, StepsAndFieldsAreReadInFileOrder) {
   EXPECT_EQ(steps[3].number, 10001);
   EXPECT_EQ(steps[4].number, 8);
   EXPECT_EQ(steps[5].kind, ServerStep::Kind::kEnterWorld);
-  EXPECT_EQ(steps[6].number, 4242);
-  EXPECT_EQ(steps[7].number, 250);
-  EXPECT_EQ(steps[8].kind, ServerStep::Kind::kClose);
+  EXPECT_EQ(steps[5].map, 0);
+  EXPECT_EQ(steps[6].number, 51);
+  EXPECT_EQ(steps[6].map, 9001);
+  EXPECT_EQ(steps[6].x, 300);
+  EXPECT_EQ(steps[6].y, 400);
+  EXPECT_EQ(steps[7].number, 4242);
+  EXPECT_EQ(steps[8].number, 250);
+  EXPECT_EQ(steps[9].kind, ServerStep::Kind::kClose);
 }
 
 TEST(ServerScriptTest, TextsAreSentInGbk) {
@@ -64,8 +70,10 @@ TEST(ServerScriptTest, TextsAreSentInGbk) {
 
 TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
   const char* bad[] = {
-      "expect\n",        "expect 256\n", "send 37 b:256\n", "send 37 q:1\n", "send 37 x:0\n",
-      "login guest 5\n", "refuse\n",     "wait -1\n",       "transfer x\n",  "dance\n",
+      "expect\n",      "expect 256\n",        "send 37 b:256\n",
+      "send 37 q:1\n", "send 37 x:0\n",       "login guest 5\n",
+      "refuse\n",      "wait -1\n",           "transfer x\n",
+      "dance\n",       "enter-world 1 2 3\n", "enter-world 1 70000 0 0\n",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);

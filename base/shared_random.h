@@ -1,5 +1,6 @@
-// The program's one pseudo-random generator, shared by the screen effects: uniform integers
-// random(n) in 0 .. n - 1 and reals in [0, 1). Tests seed it to repeat a run.
+// The program's one pseudo-random generator, shared by the screen effects and the scene's
+// lightning: uniform integers random(n) in 0 .. n - 1 and reals in [0, 1). Tests seed it to
+// repeat a run.
 #pragma once
 
 #include <cstdint>

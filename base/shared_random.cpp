@@ -1,4 +1,4 @@
-#include "gfx/shared_random.h"
+#include "base/shared_random.h"
 
 #include <random>
 

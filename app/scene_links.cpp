@@ -1,0 +1,50 @@
+#include "app/scene_links.h"
+
+#include <memory>
+
+#include "app/game_set.h"
+#include "app/settings_files.h"
+#include "app/stage_ctrl.h"
+#include "battle/battle_screen.h"
+#include "handlers/login_handlers.h"
+#include "ui/back_music_form.h"
+#include "windows/note_form.h"
+#include "world/battle_link.h"
+#include "world/scene_ctrl.h"
+#include "world/scene_link.h"
+
+namespace {
+
+class ShellSceneLink : public SceneGameLink {
+ public:
+  void RunPendingAction() override { ::RunPendingAction({}); }
+  void SdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing) override {
+    if (StageCtrl) StageCtrl->Sd_ChangeScene(map, x, y, facing);
+  }
+  std::string AccountText() const override {
+    return StageCtrl ? StageCtrl->AccountText() : std::string();
+  }
+  void ShowMapName(const std::string& name) override {
+    if (ControlForm) ControlForm->MapName = name;
+  }
+  std::string OwnMusic() const override {
+    return GameSet && GameSet->OwnMusicOn ? GameSet->OwnMusicName : std::string();
+  }
+  int32_t SpecialPracticeMs() const override {
+    return TestSetting.spWugonOpen ? TestSetting.spWugonProcessTimeMs : -1;
+  }
+};
+
+class ShellBattleLink : public WorldBattleLink {
+ public:
+  bool BattleRunning() const override { return bool(BattleState); }
+};
+
+}  // namespace
+
+void InstallSceneLinks() {
+  SceneLink.Adopt(std::make_unique<ShellSceneLink>());
+  BattleLink.Adopt(std::make_unique<ShellBattleLink>());
+  // The music window's default row plays the music of the scene's kind.
+  SceneKindReader = [] { return SceneCtrl ? uint8_t(SceneCtrl->GetMusicKind()) : uint8_t(0); };
+}

@@ -1,0 +1,56 @@
+#include "tools/make_content/npc_tables.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/byte_order.h"
+#include "tools/make_content/output_folder.h"
+#include "world/npc_record.h"
+
+namespace {
+
+struct Npc {
+  uint16_t number;
+  const char* name;
+  uint16_t portrait;  // the talk window's picture "s" + number; 0 none
+  uint16_t level;     // of the first martial art
+};
+
+// The second file's names carry one byte in front, which the table drops.
+constexpr Npc kFirstFile[] = {
+    {1, "店小二", 1, 10},
+    {2, "铁匠", 2, 20},
+    {3, "药铺掌柜", 3, 15},
+    {101, "城门守卫", 0, 40},
+};
+constexpr Npc kSecondFile[] = {
+    {2, "*铁匠王", 2, 30},
+    {50, "*说书人", 4, 5},
+};
+
+std::string NpcFile(const Npc* npcs, size_t count) {
+  std::string file(NpcRecord::kSize, '\0');
+  for (size_t i = 0; i < count; ++i) {
+    const Npc& npc = npcs[i];
+    const std::string name = npc.name;
+    NpcRecord record;
+    uint8_t* b = record.bytes.data();
+    StoreLe16(b, npc.number);
+    b[NpcRecord::kNameAt] = uint8_t(name.size());
+    name.copy(reinterpret_cast<char*>(b) + NpcRecord::kNameAt + 1, NpcRecord::kNameWidth - 1);
+    StoreLe16(b + 23, npc.portrait);
+    StoreLe16(b + 123, 1001);  // the first martial art
+    StoreLe16(b + 125, npc.level);
+    ScrambleNpcRecord(record);
+    file.append(reinterpret_cast<const char*>(b), NpcRecord::kSize);
+  }
+  return file;
+}
+
+}  // namespace
+
+void WriteNpcTables(const OutputFolder& data) {
+  data.Write("dat\\Npc3.Dat", NpcFile(kFirstFile, std::size(kFirstFile)));
+  data.Write("dat\\Npc4.Dat", NpcFile(kSecondFile, std::size(kSecondFile)));
+}

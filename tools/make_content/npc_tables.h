@@ -1,0 +1,8 @@
+// The NPC table's two files: "dat\Npc3.Dat" with the demonstration's townsfolk and
+// "dat\Npc4.Dat", which overrides one of them and adds another, each stored scrambled behind a
+// leading record that is kept as it stands.
+#pragma once
+
+class OutputFolder;
+
+void WriteNpcTables(const OutputFolder& data);

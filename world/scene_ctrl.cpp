@@ -1,0 +1,73 @@
+#include "world/scene_ctrl.h"
+
+#include "gfx/particle_system.h"
+#include "world/flash_pic.h"
+#include "world/gd_item_manager.h"
+#include "world/map_ctrl.h"
+#include "world/npc_manager.h"
+#include "world/own_man.h"
+#include "world/own_role.h"
+
+Twb_SceneCtrl::Twb_SceneCtrl() {
+  ParticleSystem.Create();
+}
+
+Twb_SceneCtrl::~Twb_SceneCtrl() {
+  ParticleSystem.Free();
+}
+
+void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
+  // 1. The path finders.
+  // 2. The ground drawer, then the flash pictures with their table.
+  FlashPicManager.Create().Load();
+  // 3. The map handler. 4. The home and zone layouts.
+  // 5. The player, kid, faction, organisation, party and character managers.
+  // 6. The own man, under the own role's id.
+  OwnMan.Create(ownRoleId);
+  // 7. The child manager and routes.
+  // 8. The own role.
+  wb_Role1.Create().SetRoleId(ownRoleId);
+  // 9. The NPC, hunter and group managers.
+  NpcManager.Create();
+  // 10. The cart manager.
+  // 11. The map control.
+  MapCtrl.Create();
+  // 12. The event objects of the map.
+  // 13. The ground items, bodies and sky lanterns.
+  GdItemManager.Create();
+  // 14. The housing handler and the advanced-skill controller.
+}
+
+void Twb_SceneCtrl::FreeManagers() {
+  // The map handler, the path finders, the ground drawer, the zone layout and the bodies.
+  GdItemManager.Free();
+  wb_Role1.Free();
+  // The group and party managers.
+  OwnMan.Free();
+  // The organisation, faction and player managers.
+  NpcManager.Free();
+  // The hunter and cart managers.
+  MapCtrl.Free();
+  // The event objects, the ships, the own boat, the housing handler, the advanced-skill
+  // controller, the child and kid managers and the child routes.
+  FlashPicManager.Free();
+}
+
+uint8_t SceneModeAfterBattle(uint16_t map) {
+  const uint16_t hundreds = map / 100;
+  if (hundreds == 96 || hundreds == 97) return 6;
+  if (map == 9902 || map == 9903) return 0;
+  const uint16_t thousands = map / 1000;
+  if (thousands == 23 || thousands == 24) return 8;
+  for (uint16_t normal : {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 8201, 15046, 7, 61}) {
+    if (map == normal) return 0;
+  }
+  if (thousands == 9 && (map < 9360 || map > 9363)) return 0;
+  return 1;
+}
+
+uint8_t SceneModeOfMap(uint16_t map) {
+  // Two ride scenes are normal maps on the way in and scene maps after a battle.
+  if (map == 6457 || map == 109) return 0;
+  return SceneModeAfterBattle(map);
+}

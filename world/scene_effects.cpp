@@ -1,0 +1,28 @@
+// The queue of scripted effects: the tick starts the head when nothing runs, whoever completes
+// its work finishes it, and the next tick starts the next one.
+#include "world/scene_ctrl.h"
+
+TRusk_Effect& Twb_SceneCtrl::PushEffect(EffectSource source) {
+  effectSources_.push_back(source);
+  effects_.push_back(std::make_unique<TRusk_Effect>());
+  return *effects_.back();
+}
+
+void Twb_SceneCtrl::FinishEffect() {
+  effectBusy = false;
+  if (effects_.empty()) return;
+  effects_.erase(effects_.begin());
+  effectSources_.erase(effectSources_.begin());
+}
+
+void Twb_SceneCtrl::ClearEffects() {
+  effects_.clear();
+  effectSources_.clear();
+  effectBusy = false;
+}
+
+// The effect's work belongs to the effect interpreter; until it runs effects, the head only
+// holds the queue until someone finishes it.
+void Twb_SceneCtrl::RunEffect() {
+  effectBusy = true;
+}

@@ -1,0 +1,34 @@
+// What the scene controller asks of the stage controller, the per-role settings and the login
+// road, which live above world/. The shell installs its implementation in SceneLink; until it
+// does (and in tests that install none) the defaults below stand for "nothing above".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
+
+class SceneGameLink {
+ public:
+  virtual ~SceneGameLink() = default;
+
+  // The arrival step of message 49, which the tick runs itself when the message never comes.
+  virtual void RunPendingAction() {}
+  // The stage controller's own scene change (the request of code 8).
+  virtual void SdChangeScene(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+  // The account the stage controller logged in with; the scene-change retries log it.
+  virtual std::string AccountText() const { return {}; }
+  // The control bar shows the name of the map entered.
+  virtual void ShowMapName(const std::string& /*name*/) {}
+  // The music the per-role settings choose instead of the map's; empty when they choose none.
+  virtual std::string OwnMusic() const { return {}; }
+  // The login answer's shortened-work flag: some timed work takes half as long.
+  virtual bool ShortenedWork() const { return false; }
+  // The practice time the special settings file sets in ms; -1 while its switch is off.
+  virtual int32_t SpecialPracticeMs() const { return -1; }
+};
+
+inline Global<SceneGameLink> SceneLink;
+
+// The installed link, or the defaults when none is installed.
+SceneGameLink& SceneShell();

@@ -1,0 +1,52 @@
+#include "world/tests/scene_fixture.h"
+
+#include <memory>
+
+#include "base/globals.h"
+#include "base/now_time.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "world/own_man.h"
+#include "world/scene_ctrl.h"
+
+void RecordingShell::SdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing) {
+  sceneChanges.push_back(std::to_string(map) + " " + std::to_string(x) + " " + std::to_string(y) +
+                         " " + std::to_string(facing));
+}
+
+void WorkPickKit::SetWorkPick(bool on, uint32_t startTime) {
+  SceneCtrl->actionRunning = on;
+  SceneCtrl->actionStart = startTime;
+}
+
+void SceneTest::SetUp() {
+  wb_NowTime = kStart;
+  Commute.Create();
+  MsgSender.Create();
+  SceneCtrl.Create();
+  OwnMan.Create(7);
+  shell = &SceneLink.Adopt(std::make_unique<RecordingShell>());
+  net = &GameLink.Adopt(std::make_unique<RecordingNet>());
+  KitLink.Adopt(std::make_unique<WorkPickKit>());
+}
+
+void SceneTest::TearDown() {
+  FreeAllGlobals();
+  wb_NowTime = 0;
+}
+
+std::vector<std::string> SceneTest::Queued() const {
+  std::vector<std::string> all(Commute->priorityQueue.begin(), Commute->priorityQueue.end());
+  all.insert(all.end(), Commute->normalQueue.begin(), Commute->normalQueue.end());
+  return all;
+}
+
+void SceneTest::ClearQueued() const {
+  Commute->priorityQueue.clear();
+  Commute->normalQueue.clear();
+}
+
+void SceneTest::TickAt(uint32_t ms) {
+  wb_NowTime = kStart + ms;
+  SceneCtrl->Tick();
+}

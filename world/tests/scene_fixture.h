@@ -1,0 +1,60 @@
+// The scene controller over a connection and a request builder, with the shell above it, the
+// transport's game link and the kit's work pick recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/game_link.h"
+#include "ui/kit_link.h"
+#include "world/scene_link.h"
+
+class RecordingShell : public SceneGameLink {
+ public:
+  void RunPendingAction() override { ++arrivals; }
+  void SdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing) override;
+  std::string AccountText() const override { return "player"; }
+  void ShowMapName(const std::string& name) override { mapName = name; }
+  std::string OwnMusic() const override { return ownMusic; }
+  bool ShortenedWork() const override { return shortened; }
+
+  int arrivals = 0;
+  std::vector<std::string> sceneChanges;
+  std::string mapName;
+  std::string ownMusic;
+  bool shortened = false;
+};
+
+class RecordingNet : public NetGameLink {
+ public:
+  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void ClearPendingWalk() override { ++walksCleared; }
+
+  std::vector<std::string> notices;
+  int walksCleared = 0;
+};
+
+// The cursor ends its work through the kit: the scene's timed action stops.
+class WorkPickKit : public KitGameLink {
+ public:
+  void SetWorkPick(bool on, uint32_t startTime) override;
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  static constexpr uint32_t kStart = 1000000;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Every message queued so far, code first.
+  std::vector<std::string> Queued() const;
+  void ClearQueued() const;
+  // Moves the frame clock on and runs one tick.
+  void TickAt(uint32_t ms);
+
+  RecordingShell* shell = nullptr;
+  RecordingNet* net = nullptr;
+};
