@@ -4,9 +4,8 @@
 
 #include <cstdint>
 
-#include "base/byte_order.h"
 #include "base/globals.h"
-#include "base/item_table.h"
+#include "tests/support/item_defs.h"
 #include "world/own_role.h"
 
 namespace {
@@ -16,15 +15,8 @@ constexpr uint8_t kKinds[] = {1, 12, 20, 34, 40};  // one per bag
 uint16_t ItemId(int32_t i) { return uint16_t(20000 + i); }
 
 void FillBags() {
-  ItemTable.Create();
   for (int32_t i = 0; i < 50; ++i) {
-    ItemDef def;
-    def.bytes[0] = 1;
-    def.bytes[1] = 'x';
-    StoreLe16(def.bytes + 130, ItemId(i));
-    def.bytes[133] = kKinds[i % 5];
-    def.bytes[183] = uint8_t(i % 7 + 1);  // weight
-    ItemTable->Add(def);
+    DefineTestItem({.id = ItemId(i), .kind = kKinds[i % 5], .weight = uint8_t(i % 7 + 1)});
   }
   Twb_Role& role = wb_Role1.Create();
   for (int32_t k = 0; k < Twb_Role::kBagSlots; ++k) {

@@ -4,9 +4,8 @@
 
 #include "app/game_links.h"
 #include "app/game_set.h"
-#include "base/byte_order.h"
 #include "base/globals.h"
-#include "base/item_table.h"
+#include "tests/support/item_defs.h"
 #include "ui/kit_link.h"
 #include "world/own_role.h"
 
@@ -16,15 +15,8 @@ class RoleLinksTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallGameLinks();
-    ItemTable.Create();
-    for (const auto& [id, kind] : {std::pair{20001, 35}, {50001, 40}}) {
-      ItemDef def;
-      def.bytes[0] = 1;
-      def.bytes[1] = 'x';
-      StoreLe16(def.bytes + 130, uint16_t(id));
-      def.bytes[133] = uint8_t(kind);
-      ItemTable->Add(def);
-    }
+    DefineTestItem({.id = 20001, .kind = 35});
+    DefineTestItem({.id = 50001, .kind = 40});
     role = &wb_Role1.Create();
   }
   void TearDown() override { FreeAllGlobals(); }

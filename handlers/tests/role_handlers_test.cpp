@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/byte_order.h"
 #include "base/errors.h"
-#include "base/item_table.h"
 #include "base/now_time.h"
 #include "handlers/login_handlers.h"
 #include "handlers/login_state.h"
@@ -13,6 +11,7 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
+#include "tests/support/item_defs.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -51,14 +50,8 @@ class EnterWorldTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     wb_Role1.Create();
-    ItemTable.Create();
     for (const auto& [id, kind] : {std::pair{1001, 1}, {1002, 20}, {3001, 12}, {4800, 48}}) {
-      ItemDef def;
-      def.bytes[0] = 1;
-      def.bytes[1] = 'x';
-      StoreLe16(def.bytes + 130, uint16_t(id));
-      def.bytes[133] = uint8_t(kind);
-      ItemTable->Add(def);
+      DefineTestItem({.id = uint16_t(id), .kind = uint8_t(kind)});
     }
   }
 };

@@ -58,9 +58,9 @@ TEST_F(OwnRoleTest, CapacityComesFromStrengthConstitutionCarriedItemsSchoolAndPe
 }
 
 TEST_F(OwnRoleTest, WeightCountsWornPiecesAndCarriedStatesOnly) {
-  Define({.id = 11001, .kind = 1, .equipSlot = 6, .weight = 7});
-  Define({.id = 30001, .kind = 34, .weight = 3});
-  Define({.id = 50001, .kind = 40, .weight = 2});
+  DefineTestItem({.id = 11001, .kind = 1, .equipSlot = 6, .weight = 7});
+  DefineTestItem({.id = 30001, .kind = 34, .weight = 3});
+  DefineTestItem({.id = 50001, .kind = 40, .weight = 2});
   role->equip[6] = {11001, 0, 0, Twb_Role::kPendingPutOn};
   Give(30001, 4);
   Give(30001, 4, 17);  // in use: not carried
@@ -92,9 +92,9 @@ TEST_F(OwnRoleTest, FreePiecesAreStateZeroAndInBagThreeAlsoFour) {
 }
 
 TEST_F(OwnRoleTest, GradeComparesTheVariantWithTheDefaultInSinglePrecision) {
-  Define({.id = 20050, .kind = 20, .defaultVariant = 100});
-  Define({.id = 30050, .kind = 34, .defaultVariant = 100});
-  Define({.id = 20051, .kind = 20});
+  DefineTestItem({.id = 20050, .kind = 20, .defaultVariant = 100});
+  DefineTestItem({.id = 30050, .kind = 34, .defaultVariant = 100});
+  DefineTestItem({.id = 20051, .kind = 20});
   EXPECT_EQ(role->GetItemGrade(20050), -1);
   Give(20050, 3, 0, 0, 66);
   EXPECT_EQ(role->GetItemGrade(20050), 0);

@@ -9,8 +9,8 @@ namespace {
 using RoleBagsTest = RoleTest;
 
 TEST_F(RoleBagsTest, FiveHundredFifteenPiecesInAllBagsRefuseTheNextEvenWithHoles) {
-  Define({.id = 10001, .kind = 1});
-  Define({.id = 20001, .kind = 20});
+  DefineTestItem({.id = 10001, .kind = 1});
+  DefineTestItem({.id = 20001, .kind = 20});
   for (int i = 0; i < 300; ++i) ASSERT_TRUE(role->AddItem(10001, uint16_t(i), 0, 0));
   for (int i = 0; i < 215; ++i) ASSERT_TRUE(role->AddItem(20001, uint16_t(i), 0, 0));
   EXPECT_EQ(role->itemTotal, 515);
@@ -25,8 +25,8 @@ TEST_F(RoleBagsTest, FiveHundredFifteenPiecesInAllBagsRefuseTheNextEvenWithHoles
 }
 
 TEST_F(RoleBagsTest, TheBagFollowsTheKindAndSomeKindsHaveNone) {
-  Define({.id = 49001, .kind = 49});
-  Define({.id = 50050, .kind = 50});
+  DefineTestItem({.id = 49001, .kind = 49});
+  DefineTestItem({.id = 50050, .kind = 50});
   Give(20001, 3);
   EXPECT_FALSE(role->AddItem(49001, 0, 0, 0));
   EXPECT_FALSE(role->AddItem(777, 0, 0, 0));  // no definition: slot 0 is no item
@@ -39,7 +39,7 @@ TEST_F(RoleBagsTest, TheBagFollowsTheKindAndSomeKindsHaveNone) {
 }
 
 TEST_F(RoleBagsTest, TheOwnManLearnsTheSlotOfTheTwoMarkedItemsWhereverTheyGo) {
-  Define({.id = 48012, .kind = 38});
+  DefineTestItem({.id = 48012, .kind = 38});
   Give(20001, 3);
   Give(20001, 3);
   ASSERT_TRUE(role->AddItem(48012, 0, 0, 0));
@@ -50,7 +50,7 @@ TEST_F(RoleBagsTest, TheOwnManLearnsTheSlotOfTheTwoMarkedItemsWhereverTheyGo) {
 }
 
 TEST_F(RoleBagsTest, AttributeGearWaitsWhileAPutOnIsPending) {
-  Define({.id = 11178, .kind = 1, .equipSlot = 6});
+  DefineTestItem({.id = 11178, .kind = 1, .equipSlot = 6});
   role->equip[3].pending = Twb_Role::kPendingPutOn;
   EXPECT_FALSE(role->AddItem(11178, 0, 0, 0));
   // A full piece is then looked for in the pending state.
@@ -82,16 +82,16 @@ TEST_F(RoleBagsTest, ChangeItemCountTakesFreeAndShownPiecesThenUsedTargets) {
   role->ChangeItemCount(50001, -1, 0);
   EXPECT_EQ(role->CountItemById(50001), 1);  // bag 5 has no second pass
 
-  Define({.id = 20002, .kind = 20, .defaultVariant = 30});
+  DefineTestItem({.id = 20002, .kind = 20, .defaultVariant = 30});
   role->ChangeItemCount(20002, 2, 7);
   EXPECT_EQ(role->CountFreeItemByIdValue(20002, 7, 30), 2);
 }
 
 TEST_F(RoleBagsTest, HasItemCountsWornFreeAndShownPiecesByMode) {
-  Define({.id = 12001, .kind = 12, .equipSlot = 2});
+  DefineTestItem({.id = 12001, .kind = 12, .equipSlot = 2});
   role->equip[2] = {12001, 0, 0, Twb_Role::kPendingPutOn};
   EXPECT_TRUE(role->HasItem(12001, 0, 1));
-  Define({.id = 20001, .kind = 20});
+  DefineTestItem({.id = 20001, .kind = 20});
   EXPECT_TRUE(role->HasItem(20001, 2, 0));
   Give(30001, 4, 17);
   EXPECT_TRUE(role->HasItem(30001, 2, 0));  // in use: not counted
@@ -107,7 +107,7 @@ TEST_F(RoleBagsTest, HasItemCountsWornFreeAndShownPiecesByMode) {
   for (const auto& c : cases) {
     EXPECT_EQ(role->HasItem(c.id, c.mode, c.n), c.answer) << c.id << " " << c.mode << " " << c.n;
   }
-  Define({.id = 20009, .kind = 20, .defaultVariant = 50});
+  DefineTestItem({.id = 20009, .kind = 20, .defaultVariant = 50});
   Give(20009, 3, 4, 0, 50);
   Give(20009, 3, 0, 0, 49);
   EXPECT_TRUE(role->HasItemEx(20009, 2, 1, true));
@@ -115,7 +115,7 @@ TEST_F(RoleBagsTest, HasItemCountsWornFreeAndShownPiecesByMode) {
 }
 
 TEST_F(RoleBagsTest, RemovingAShownPieceClearsItsQuickSlotForTheListedFamilies) {
-  Define({.id = 45001, .kind = 35});
+  DefineTestItem({.id = 45001, .kind = 35});
   Give(44000, 3, 20);
   Give(45001, 3, 20);
   role->quickSlots[0] = {.id = 44000, .filled = 1, .page = 1};
@@ -212,8 +212,8 @@ TEST_F(RoleBagsTest, EscortGoodsAndToolsAreFoundInTheirBags) {
 }
 
 TEST_F(RoleBagsTest, SchoolItemsGoFromEveryChosenPlace) {
-  Define({.id = 10030, .kind = 1, .equipSlot = 1, .group = 3, .school = 15});
-  Define({.id = 10031, .kind = 1, .group = 3, .school = 16});
+  DefineTestItem({.id = 10030, .kind = 1, .equipSlot = 1, .group = 3, .school = 15});
+  DefineTestItem({.id = 10031, .kind = 1, .group = 3, .school = 16});
   link->player.school = 15;
   Give(10030, 1);
   Give(10031, 1);

@@ -17,9 +17,9 @@ class RoleEquipTest : public RoleTest {
  protected:
   void SetUp() override {
     RoleTest::SetUp();
-    Define({.id = 11001, .kind = 1, .equipSlot = 6});  // a sword
-    Define({.id = 11002, .kind = 1, .equipSlot = 6});
-    Define({.id = 12001, .kind = 12, .equipSlot = 2});  // a coat
+    DefineTestItem({.id = 11001, .kind = 1, .equipSlot = 6});  // a sword
+    DefineTestItem({.id = 11002, .kind = 1, .equipSlot = 6});
+    DefineTestItem({.id = 12001, .kind = 12, .equipSlot = 2});  // a coat
   }
 };
 
@@ -101,9 +101,9 @@ TEST_F(RoleEquipTest, RefusalsShowTheirTextAndSendNothing) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    Define({.id = 14901, .kind = 1, .equipSlot = 6});
-    Define({.id = 12020, .kind = 12, .equipSlot = 2});  // special gear
-    Define({.id = 12050, .kind = 12, .equipSlot = 2, .sex = 2});
+    DefineTestItem({.id = 14901, .kind = 1, .equipSlot = 6});
+    DefineTestItem({.id = 12020, .kind = 12, .equipSlot = 2});  // special gear
+    DefineTestItem({.id = 12050, .kind = 12, .equipSlot = 2, .sex = 2});
     Give(c.id, c.bag, 0, c.value);
     c.setUp();
     role->EquipFromBag(c.slot, c.bag, 0);
@@ -180,7 +180,7 @@ TEST_F(RoleEquipTest, ServerAnswersConfirmRevertAndTakeOff) {
   EXPECT_EQ(link->gearSums, (std::vector<uint8_t>{0, 1}));
 
   // Attribute gear at its full value takes the value the server gives it.
-  Define({.id = 11178, .kind = 1, .equipSlot = 1});
+  DefineTestItem({.id = 11178, .kind = 1, .equipSlot = 1});
   role->equip[1] = {11178, 1000, 0, Twb_Role::kPendingPutOn};
   role->ConfirmWornItem(1, 11178, 0x0102, 9);
   EXPECT_EQ(role->equip[1].value, 0x0102);
@@ -213,8 +213,8 @@ TEST_F(RoleEquipTest, UnequipCodesTakeOffTheirSlots) {
 }
 
 TEST_F(RoleEquipTest, ContestUniformsLeaveBagsAndBody) {
-  Define({.id = 11128, .kind = 1, .equipSlot = 6});
-  Define({.id = 20047, .kind = 12, .equipSlot = 2});
+  DefineTestItem({.id = 11128, .kind = 1, .equipSlot = 6});
+  DefineTestItem({.id = 20047, .kind = 12, .equipSlot = 2});
   Give(11128, 1, 20);
   Give(20047, 2);
   Page(1)[3] = role->quickSlots[3] = {.id = 11128, .filled = 1, .page = 1};
@@ -273,7 +273,7 @@ TEST_F(RoleEquipTest, RequirementsReadSexArtsReadingTradingAndBasicSkills) {
     TestItem item = c.item;
     item.id = ++id;
     item.kind = 13;
-    Define(item);
+    DefineTestItem(item);
     EXPECT_EQ(role->MeetsItemRequirements(id), c.meets) << id;
   }
   EXPECT_TRUE(role->MeetsItemRequirements(999));  // no definition, no requirement

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "base/item_table.h"
 #include "base/now_time.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "tests/support/item_defs.h"
 #include "world/battle_link.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
@@ -57,26 +57,10 @@ struct NoticeLink final : NetGameLink {
   std::vector<std::string> notices;
 };
 
-// Item definition fields as the records store them.
-struct TestItem {
-  uint16_t id = 0;
-  uint8_t kind = 0;
-  uint8_t equipSlot = 0;
-  uint8_t defaultVariant = 0;
-  uint8_t weight = 0;
-  uint8_t sex = 0;
-  uint16_t skill = 0, skillLevel = 0;
-  int32_t requirement = 0;
-  uint16_t amount = 0;
-  uint8_t group = 0;
-  int32_t school = 0;
-};
-
 class RoleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     wb_NowTime = 100000;
-    ItemTable.Create();
     role = &wb_Role1.Create();
     link = &RoleLink.Adopt(std::make_unique<RecordingRoleLink>());
     battle = &BattleLink.Adopt(std::make_unique<SwitchedBattle>());
@@ -89,7 +73,6 @@ class RoleTest : public ::testing::Test {
     wb_NowTime = 0;
   }
 
-  static void Define(const TestItem& item);
   // Defines the id with a kind of the bag when it has none yet, and adds a piece.
   void Give(uint16_t id, int32_t bag, uint8_t state = 0, uint16_t value = 0, uint8_t variant = 0);
   // Every request queued so far, as hexadecimal bytes, and empties the queues.

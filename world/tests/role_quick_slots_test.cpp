@@ -11,8 +11,8 @@ class QuickSlotTest : public RoleTest {
  protected:
   void SetUp() override {
     RoleTest::SetUp();
-    Define({.id = 45002, .kind = 35});  // tied to its bag-3 slot
-    Define({.id = 45005, .kind = 35});  // the one kind-35 piece that is not
+    DefineTestItem({.id = 45002, .kind = 35});  // tied to its bag-3 slot
+    DefineTestItem({.id = 45005, .kind = 35});  // the one kind-35 piece that is not
   }
   // Shows a piece in every slot of the bar and stores the bar as the current page.
   void FillBar() {
@@ -64,7 +64,7 @@ TEST_F(QuickSlotTest, PutsTieKindThirtyFivePiecesAndUntieEverythingElse) {
   EXPECT_EQ(role->quickSlots[2].bound, 0);
   EXPECT_EQ(Page(1)[0].bound, 0);  // the stored entry keeps its own tie byte
 
-  Define({.id = 48036, .kind = 38});
+  DefineTestItem({.id = 48036, .kind = 38});
   Give(48036, 3);
   role->quickSlots[4].bagSlot = 1;  // stale: would clear the 45005 piece's state
   role->SetQuickSlot(4, 3, 2);
@@ -122,7 +122,7 @@ TEST_F(QuickSlotTest, ARemovedTiedPieceClearsOnlyTheSlotOfItsBagSlot) {
 }
 
 TEST_F(QuickSlotTest, AStoredEntryOnAnotherPageBringsThatPageUp) {
-  Define({.id = 16013, .kind = 2});
+  DefineTestItem({.id = 16013, .kind = 2});
   Give(16013, 1, 20, 3, 4);
   Page(9)[2] = {.id = 16013, .value = 3, .variant = 4, .filled = 1, .bagSlot = 77, .page = 9};
   Page(9)[7] = {.id = 555, .filled = 1, .page = 9};  // keeps the page from emptying
@@ -157,7 +157,7 @@ TEST_F(QuickSlotTest, ReleasingEntriesWalksThePagesUpToTheCount) {
   EXPECT_EQ(Page(6)[0].id, 0);
 
   // Attribute gear goes only as the piece the item window has selected.
-  Define({.id = 11178, .kind = 1});
+  DefineTestItem({.id = 11178, .kind = 1});
   Page(2)[0] = {.id = 11178, .value = 1, .filled = 1, .page = 2};
   Page(2)[1] = {.id = 11178, .value = 2, .filled = 1, .page = 2};
   link->selection = {11178, 2, 0};
