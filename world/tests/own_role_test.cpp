@@ -29,6 +29,7 @@ TEST_F(OwnRoleTest, CapacityComesFromStrengthConstitutionCarriedItemsSchoolAndPe
   EXPECT_EQ(role->GetCarryWeight(), 130);
 
   Give(40331, 3, 3);  // a pick-up not yet confirmed carries nothing
+  Give(40515, 3, 15);
   EXPECT_EQ(role->GetCarryWeight(), 130);
   Give(40331, 3);
   Give(40331, 3);
@@ -68,11 +69,12 @@ TEST_F(OwnRoleTest, WeightCountsWornPiecesAndCarriedStatesOnly) {
   Give(30001, 4, 0x80 | 20);  // the store mark does not matter
   Give(50001, 5, 19);         // dropped, not yet confirmed
   Give(50001, 5);
-  EXPECT_EQ(role->GetItemsWeight(), 7 + 3 * 3 + 2);
-  EXPECT_EQ(role->CountCarriedPieces(false), 1 + 3 + 1);
-  EXPECT_EQ(role->CountCarriedPieces(true), 1 + 3);
-  EXPECT_EQ(role->CountAllItems(), 1 + 6);
-  EXPECT_EQ(role->CountBagItems(), 1 + 4);
+  Give(11001, 1, 3);
+  EXPECT_EQ(role->GetItemsWeight(), 7 + 3 * 3 + 2 + 7);
+  EXPECT_EQ(role->CountCarriedPieces(false), 1 + 3 + 1 + 1);
+  EXPECT_EQ(role->CountCarriedPieces(true), 1 + 3 + 1);
+  EXPECT_EQ(role->CountAllItems(), 1 + 7);
+  EXPECT_EQ(role->CountBagItems(), 1 + 5);
 }
 
 TEST_F(OwnRoleTest, FreePiecesAreStateZeroAndInBagThreeAlsoFour) {
@@ -89,6 +91,15 @@ TEST_F(OwnRoleTest, FreePiecesAreStateZeroAndInBagThreeAlsoFour) {
   Give(50002, 5);
   EXPECT_EQ(role->CountFreeItemById(50002), 0);  // bag 5 never counts as free
   EXPECT_EQ(role->CountItemById(50002), 1);
+  EXPECT_EQ(role->GetStoredItemByte(50002), 0);
+  role->bags[5][0].variant = 6;
+  EXPECT_EQ(role->GetStoredItemByte(50002), 6);
+  EXPECT_EQ(role->GetStoredItemByte(20001), 0);
+
+  Give(40333, 3, 5);
+  EXPECT_FALSE(role->HasFreeItem40333());
+  Give(40333, 3, 17);
+  EXPECT_TRUE(role->HasFreeItem40333());
 }
 
 TEST_F(OwnRoleTest, GradeComparesTheVariantWithTheDefaultInSinglePrecision) {
@@ -111,11 +122,13 @@ TEST_F(OwnRoleTest, GradeComparesTheVariantWithTheDefaultInSinglePrecision) {
 TEST_F(OwnRoleTest, ClearingKeepsWhatEachClearLeaves) {
   Give(10001, 1, 0x85);
   Give(20001, 3, 0x80);
+  Give(50001, 5, 0x81);
   role->equip[2] = {12001, 1, 1, 0};
   role->quickSlots[4].id = 20001;
   role->ClearItemMarks();
   EXPECT_EQ(role->bags[1][0].state, 5);
   EXPECT_EQ(role->bags[3][0].state, 0);
+  EXPECT_EQ(role->bags[5][0].state, 1);
 
   role->conditions[17] = 3;
   role->conditions[9] = 80;

@@ -74,6 +74,7 @@ TEST_F(RoleBagsTest, ChangeItemCountTakesFreeAndShownPiecesThenUsedTargets) {
   EXPECT_EQ(role->itemTotal, 1);
 
   role->ChangeItemCount(20001, -5, 0);
+  EXPECT_EQ(role->bags[3][2].id, 0);
   EXPECT_EQ(role->bags[3][2].state, 0);
   EXPECT_EQ(role->itemTotal, 0);
   EXPECT_EQ(role->bagCount[3], 0);
@@ -130,6 +131,20 @@ TEST_F(RoleBagsTest, RemovingAShownPieceClearsItsQuickSlotForTheListedFamilies) 
   EXPECT_EQ(role->quickSlots[0].id, 44000);
   EXPECT_FALSE(role->RemoveItem(44000, 0, 0, 20));
   EXPECT_EQ(role->itemTotal, 0);
+
+  // 54001-54010 go with their bag slot; 48036 only when removed one by one.
+  Give(54005, 3, 20);
+  Give(48036, 3, 20);
+  Give(48036, 3, 20);
+  role->quickSlots[3] = {.id = 54005, .filled = 1, .bagSlot = 0, .page = 1};
+  role->quickSlots[4] = {.id = 48036, .filled = 1, .bagSlot = 2, .bound = 1, .page = 1};
+  Page(1) = role->quickSlots;
+  role->RemoveItem(54005, 0, 0, 20);
+  EXPECT_EQ(role->quickSlots[3].id, 0);
+  role->RemoveItemCount(48036, 0, 0, 20, 1);  // the piece in bag slot 1
+  EXPECT_EQ(role->quickSlots[4].id, 48036);
+  role->RemoveItem(48036, 0, 0, 20);
+  EXPECT_EQ(role->quickSlots[4].id, 0);
 }
 
 TEST_F(RoleBagsTest, CountedRemovalsStopAtTheirCount) {
@@ -169,6 +184,8 @@ TEST_F(RoleBagsTest, StatesClearConfirmAndFindByTheirRules) {
   EXPECT_TRUE(role->IsSlotItemActive(1, 1));
   EXPECT_FALSE(role->IsSlotItemActive(1, 2));
   EXPECT_FALSE(role->IsSlotItemActive(5, 0));
+  role->bags[1][1].id = 0;
+  EXPECT_FALSE(role->IsSlotItemMarked(1, 1));  // an empty slot keeps its mark byte
 }
 
 TEST_F(RoleBagsTest, SlotWritesKeepTheCountsTrue) {

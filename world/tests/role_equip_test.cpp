@@ -174,9 +174,16 @@ TEST_F(RoleEquipTest, ServerAnswersConfirmRevertAndTakeOff) {
   EXPECT_EQ(role->equip[6].id, 0);
   EXPECT_EQ(role->CountFreeItemByIdValue(11001, 5, 6), 1);
 
+  // An emptied slot before it keeps its old state byte; even when id 0 has a record of that
+  // slot, the piece is the one that is confirmed.
+  DefineTestItem({.id = 0, .kind = 1, .equipSlot = 6});
   role->bags[1][0].state = 2;
+  role->AddItem(11002, 0, 0, 2);
+  role->bags[1][0].id = 0;
   role->ConfirmTakeOff(6);
-  EXPECT_EQ(role->bags[1][0].state, 0);
+  EXPECT_EQ(role->bags[1][1].state, 0);
+  role->bags[1][0].id = 11001;
+  role->RemoveItem(11002, 0, 0, 0);
   EXPECT_EQ(link->gearSums, (std::vector<uint8_t>{0, 1}));
 
   // Attribute gear at its full value takes the value the server gives it.
@@ -208,6 +215,10 @@ TEST_F(RoleEquipTest, UnequipCodesTakeOffTheirSlots) {
   role->ApplyUnequipCode(13);
   EXPECT_EQ(role->equip[6].id, 0);
   EXPECT_EQ(role->itemTotal, 9);
+  role->WearItem(12001, 9, 9, 0);  // slot 9 is the last one
+  role->ApplyUnequipCode(29);
+  EXPECT_EQ(role->equip[9].id, 0);
+  EXPECT_EQ(role->CountFreeItemByIdValue(12001, 9, 0), 1);
   role->ApplyUnequipCode(17);  // nothing
   EXPECT_TRUE(Sent().empty());
 }

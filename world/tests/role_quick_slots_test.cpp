@@ -119,6 +119,14 @@ TEST_F(QuickSlotTest, ARemovedTiedPieceClearsOnlyTheSlotOfItsBagSlot) {
   EXPECT_EQ(role->quickSlots[0].id, 45002);
   EXPECT_EQ(role->quickSlots[1].id, 0);
   EXPECT_EQ(Page(1)[1].id, 0);
+
+  // Other items lose only their stored entry.
+  Give(20001, 3);  // into the hole of the removed piece
+  role->PutInQuickSlot(3, 4);
+  ASSERT_EQ(role->quickSlots[1].id, 20001);
+  role->ClearQuickSlotOfItem(20001, 0, 4, 0);
+  EXPECT_EQ(Page(1)[1].id, 0);
+  EXPECT_EQ(role->quickSlots[1].id, 20001);
 }
 
 TEST_F(QuickSlotTest, AStoredEntryOnAnotherPageBringsThatPageUp) {
@@ -147,10 +155,15 @@ TEST_F(QuickSlotTest, ReleasingEntriesWalksThePagesUpToTheCount) {
   Page(6)[0] = {.id = 20001, .filled = 1, .bagSlot = 2, .page = 6};
   role->ReleaseShortcutEntries(20001, 2);
   EXPECT_EQ(Store().CurrentRow, 5);
+  EXPECT_EQ(role->quickSlots[6].filled, 0);  // the page is shown as it is stored now
   EXPECT_EQ(Page(3)[1].id, 0);
   EXPECT_EQ(Page(5)[6].id, 0);
   EXPECT_EQ(Page(6)[0].id, 20001);
   EXPECT_EQ(role->CountFreeItemById(20001), 2);
+
+  role->ReleaseShortcutEntries(20001, 0);  // nothing asked, nothing released
+  EXPECT_EQ(Page(6)[0].id, 20001);
+  EXPECT_EQ(Store().CurrentRow, 5);
 
   role->ReleaseShortcutEntry(6, 0);  // not the current page: the piece goes back
   EXPECT_EQ(role->CountFreeItemById(20001), 3);
