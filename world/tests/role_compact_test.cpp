@@ -49,6 +49,21 @@ TEST_F(CompactTest, AMovedShownPieceCarriesItsStoredAndShownReferences) {
   role->CompactBags();
   EXPECT_EQ(Page(12)[3].bagSlot, 4);
   EXPECT_EQ(role->quickSlots[1].bagSlot, 4);
+
+  // Only a shown piece of bag 1 or 3 carries references: not a free piece of the same key,
+  // nor a shown piece of bag 2.
+  Page(12)[3].bagSlot = 7;
+  *role = copy;
+  role->bags[3][7].state = 0;
+  role->CompactBags();
+  EXPECT_EQ(Page(12)[3].bagSlot, 7);
+  Give(12001, 2);
+  Give(12001, 2, 20);
+  role->RemoveItem(12001, 0, 0, 0);
+  Page(12)[5] = {.id = 12001, .filled = 1, .bagSlot = 1, .page = 12};
+  role->CompactBags();
+  EXPECT_EQ(role->bags[2][0].state, 20);
+  EXPECT_EQ(Page(12)[5].bagSlot, 1);
 }
 
 TEST_F(CompactTest, FillQuickSlotReloadsATiedSlotFromItsBagSlot) {

@@ -31,6 +31,7 @@ TEST_F(RoleEquipTest, PuttingOnOverAWornWeaponTakesItOffFirstAndSwapsThePieces) 
   EXPECT_EQ(Sent(), (Texts{"16 06", "15 06 F9 2A 34 12 07"}));
   EXPECT_EQ(role->equip[6].id, 11001);
   EXPECT_EQ(role->equip[6].pending, Twb_Role::kPendingPutOn);
+  EXPECT_EQ(battle->skillRebuilds, 0);  // no battle runs
   const ItemSlot& old = role->bags[1][1];
   EXPECT_EQ(old.id, 11002);
   EXPECT_EQ(old.value, 30);
@@ -292,6 +293,8 @@ TEST_F(RoleEquipTest, RequirementsReadSexArtsReadingTradingAndBasicSkills) {
 
 TEST_F(RoleEquipTest, ServerTakeOffOfADeliveredPiece) {
   role->equip[2] = {12001, 4, 5, 0};
+  DefineTestItem({.id = 12002, .kind = 12, .equipSlot = 2});
+  EXPECT_FALSE(role->TakeOffWornItem(12002, 4, 5));
   EXPECT_FALSE(role->TakeOffWornItem(12001, 4, 6));
   EXPECT_TRUE(role->TakeOffWornItem(12001, 4, 5));
   EXPECT_EQ(Sent(), Texts{"16 02"});

@@ -153,7 +153,9 @@ TEST_F(QuickSlotTest, ReleasingEntriesWalksThePagesUpToTheCount) {
   Page(5)[6] = {.id = 20001, .filled = 1, .bagSlot = 1, .page = 5};
   Page(5)[7] = {.id = 555, .filled = 1, .page = 5};
   Page(6)[0] = {.id = 20001, .filled = 1, .bagSlot = 2, .page = 6};
+  role->quickSlots[4].id = 777;  // shown on page 1, not stored yet
   role->ReleaseShortcutEntries(20001, 2);
+  EXPECT_EQ(Page(1)[4].id, 777);
   EXPECT_EQ(Store().CurrentRow, 5);
   EXPECT_EQ(role->quickSlots[6].filled, 0);  // the page is shown as it is stored now
   EXPECT_EQ(Page(3)[1].id, 0);
@@ -219,6 +221,7 @@ TEST_F(QuickSlotTest, SlotAndBagNumbersOutsideTheirRangeChangeNothing) {
   EXPECT_THROW(role->SetQuickSlot(9, 3, 0), RangeError);
   EXPECT_THROW(role->SetQuickSlot(0, 5, 0), RangeError);
   EXPECT_THROW(role->PutInQuickSlot(6, 0), RangeError);
+  EXPECT_THROW(role->PutInQuickSlot(5, 0), RangeError);
   EXPECT_THROW(role->PutInQuickSlot(3, 515), RangeError);
   EXPECT_THROW(role->SwapQuickSlots(0, 8), RangeError);
   EXPECT_THROW(role->ReleaseShortcutEntry(51, 0), RangeError);
