@@ -12,7 +12,9 @@ namespace {
 
 constexpr uint8_t kKinds[] = {1, 12, 20, 34, 40};  // one per bag
 
-uint16_t ItemId(int32_t i) { return uint16_t(20000 + i); }
+uint16_t ItemId(int32_t i) {
+  return uint16_t(20000 + i);
+}
 
 void FillBags() {
   for (int32_t i = 0; i < 50; ++i) {

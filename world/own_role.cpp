@@ -18,11 +18,15 @@ constexpr uint16_t kCarryItems[] = {40331, 40515, 37387};
 constexpr uint16_t kCarrySchool = 15;
 
 // A state counted as carried: below 16, 20 (shown in a quick slot) or 21.
-bool IsCarriedState(uint8_t state) { return state < 16 || state == 20 || state == 21; }
+bool IsCarriedState(uint8_t state) {
+  return state < 16 || state == 20 || state == 21;
+}
 
 }  // namespace
 
-Twb_Role::Twb_Role() { syncInfo.Reset(); }
+Twb_Role::Twb_Role() {
+  syncInfo.Reset();
+}
 
 void Twb_Role::RestoreFull() {
   shen = shenMax;
@@ -49,10 +53,18 @@ void Twb_Role::ClearItemMarks() {
   }
 }
 
-std::string Twb_Role::GetName() const { return RoleHooks().OwnPlayer().name; }
-uint16_t Twb_Role::GetSchool() const { return RoleHooks().OwnPlayer().school; }
-uint16_t Twb_Role::GetOrgId() const { return RoleHooks().OwnPlayer().orgId; }
-uint16_t Twb_Role::GetOrgRank() const { return RoleHooks().OwnPlayer().orgRank; }
+std::string Twb_Role::GetName() const {
+  return RoleHooks().OwnPlayer().name;
+}
+uint16_t Twb_Role::GetSchool() const {
+  return RoleHooks().OwnPlayer().school;
+}
+uint16_t Twb_Role::GetOrgId() const {
+  return RoleHooks().OwnPlayer().orgId;
+}
+uint16_t Twb_Role::GetOrgRank() const {
+  return RoleHooks().OwnPlayer().orgRank;
+}
 
 void Twb_Role::SetSchool(uint16_t school) {
   OwnPlayerRecord record = RoleHooks().OwnPlayer();
@@ -103,8 +115,8 @@ int32_t Twb_Role::CountBagItems() const {
 int32_t Twb_Role::CountItemById(uint16_t id) const {
   const int32_t bag = ItemBagOf(id);
   if (bag == 0) return 0;
-  return int32_t(std::count_if(UsedBegin(bag), UsedEnd(bag),
-                               [id](const ItemSlot& s) { return s.id == id; }));
+  return int32_t(
+      std::count_if(UsedBegin(bag), UsedEnd(bag), [id](const ItemSlot& s) { return s.id == id; }));
 }
 
 namespace {

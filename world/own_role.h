@@ -154,8 +154,7 @@ class Twb_Role {
   // ---- Bags (bag numbers 1..5, slots 0..514; RangeError for others, nothing changed) ----
   bool AddItem(uint16_t id, uint16_t value, uint8_t variant, uint8_t state);
   bool RemoveItem(uint16_t id, uint16_t value, uint8_t variant, uint8_t state);
-  void RemoveItemCount(uint16_t id, uint16_t value, uint8_t variant, uint8_t state,
-                       int32_t count);
+  void RemoveItemCount(uint16_t id, uint16_t value, uint8_t variant, uint8_t state, int32_t count);
   void RemoveItemsById(uint16_t id, uint8_t state, int32_t count);
   // Places by mask bit: bag 1: 1, bag 2: 2, bag 3: 4, bag 4: 8, portable bag: 16, bag 5: 32,
   // equipment: 64, quick-use slots: 128. Flags bit 0: only the own school's items.
@@ -199,8 +198,7 @@ class Twb_Role {
   void SetQuickSlot(int32_t slot, int32_t bag, int32_t bagSlot);
   void ClearQuickSlot(int32_t slot);  // slots outside 0..7 are ignored
   void ClearQuickSlotOfItem(uint16_t id, uint16_t value, uint16_t bagSlot, uint8_t variant);
-  int32_t ClearShortcutEntryOfItem(uint16_t id, uint16_t value, uint16_t bagSlot,
-                                   uint8_t variant);
+  int32_t ClearShortcutEntryOfItem(uint16_t id, uint16_t value, uint16_t bagSlot, uint8_t variant);
   bool FindFreeShortcutEntry(int32_t& page, int32_t& entry) const;
   void ReleaseShortcutEntries(uint16_t id, int32_t count);
   void ReleaseShortcutEntry(int32_t page, int32_t entry);
@@ -390,10 +388,10 @@ class Twb_Role {
   std::array<MedicineEntry, 65> medicineChest{};
 
   // Mercenaries, pets and disciples.
-  uint8_t selectedMercenary = 0;  // 0 none, else 1..4
+  uint8_t selectedMercenary = 0;               // 0 none, else 1..4
   std::array<RoleMercenary, 5> mercenaries{};  // 1..4
-  uint8_t selectedPet = 0;  // 0 none, else 1..5
-  std::array<RolePet, 6> pets{};  // 1..5
+  uint8_t selectedPet = 0;                     // 0 none, else 1..5
+  std::array<RolePet, 6> pets{};               // 1..5
   std::array<Disciple, 100> disciples{};
 
   TRole_SyncInfo syncInfo;
@@ -432,4 +430,6 @@ class Twb_Role {
 inline Global<Twb_Role> wb_Role1;
 
 // The state bits of a slot's state byte, without the store mark.
-inline uint8_t StateBits(const ItemSlot& slot) { return slot.state & 0x7F; }
+inline uint8_t StateBits(const ItemSlot& slot) {
+  return slot.state & 0x7F;
+}

@@ -15,7 +15,9 @@ constexpr uint8_t kPendingState = 5;  // written back from the portable bag, not
 constexpr uint8_t kInUseState = 0x11;
 constexpr uint8_t kUsedTargetState = 21;
 
-bool InRange(uint16_t id, uint16_t first, uint16_t last) { return id >= first && id <= last; }
+bool InRange(uint16_t id, uint16_t first, uint16_t last) {
+  return id >= first && id <= last;
+}
 
 // Pieces whose quick-use slot goes with them when they are removed from state 20.
 bool LosesShownSlot(int32_t bag, uint16_t id, bool with48036) {
@@ -72,8 +74,8 @@ bool Twb_Role::AddItem(uint16_t id, uint16_t value, uint8_t variant, uint8_t sta
   if (itemTotal >= kBagSlots) return false;
   const int32_t bag = ItemBagOf(id);
   if (bag == 0) return false;
-  ItemSlot* slot = std::find_if(UsedBegin(bag), UsedEnd(bag),
-                                [](const ItemSlot& s) { return s.id == 0; });
+  ItemSlot* slot =
+      std::find_if(UsedBegin(bag), UsedEnd(bag), [](const ItemSlot& s) { return s.id == 0; });
   if (slot == UsedEnd(bag)) {
     if (bagLen[size_t(bag)] >= kBagSlots) return false;
     ++bagLen[size_t(bag)];
@@ -182,9 +184,10 @@ void Twb_Role::ChangeItemCount(uint16_t id, int32_t delta, uint16_t value) {
     } else if (StateBits(*s) == kShownState) {
       s->id = 0;
       --remaining;
-      const auto shown = std::find_if(quickSlots.begin(), quickSlots.end(), [&](const QuickSlot& q) {
-        return q.id == id && q.value == s->value && q.variant == s->variant;
-      });
+      const auto shown =
+          std::find_if(quickSlots.begin(), quickSlots.end(), [&](const QuickSlot& q) {
+            return q.id == id && q.value == s->value && q.variant == s->variant;
+          });
       if (shown != quickSlots.end()) shown->id = 0;
     }
   }
@@ -240,8 +243,7 @@ void Twb_Role::RemoveFreeItemAt(int32_t bag, int32_t slot) {
   if (s.id != 0 && StateBits(s) == 0) TakeOut(bag, s);
 }
 
-void Twb_Role::PutItemAt(int32_t bag, uint16_t id, int32_t slot, uint8_t variant,
-                         uint16_t value) {
+void Twb_Role::PutItemAt(int32_t bag, uint16_t id, int32_t slot, uint8_t variant, uint16_t value) {
   CheckBagSlot(bag, slot);
   if (bag == 5) return;
   ItemSlot& s = bags[size_t(bag)][size_t(slot)];
@@ -320,8 +322,10 @@ bool Twb_Role::IsSlotItemMarked(int32_t bag, int32_t slot) const {
 }
 
 bool Twb_Role::HasRestrictedGoods() const {
-  return std::any_of(UsedBegin(3), UsedEnd(3), [](const ItemSlot& s) { return IsEscortGoods3(s.id); }) ||
-         std::any_of(UsedBegin(5), UsedEnd(5), [](const ItemSlot& s) { return IsEscortGoods5(s.id); });
+  return std::any_of(UsedBegin(3), UsedEnd(3),
+                     [](const ItemSlot& s) { return IsEscortGoods3(s.id); }) ||
+         std::any_of(UsedBegin(5), UsedEnd(5),
+                     [](const ItemSlot& s) { return IsEscortGoods5(s.id); });
 }
 
 bool Twb_Role::FindToolSlot(uint16_t id, uint16_t& value, uint8_t& variant) {

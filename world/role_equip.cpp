@@ -28,10 +28,16 @@ constexpr uint8_t kConferenceBattle = 6, kConferenceBattle2 = 18, kCreationBattl
                   kSchoolContestBattle = 10;
 constexpr int32_t kBareHandsClass = 18;
 
-bool InRange(uint16_t id, uint16_t first, uint16_t last) { return id >= first && id <= last; }
+bool InRange(uint16_t id, uint16_t first, uint16_t last) {
+  return id >= first && id <= last;
+}
 
-bool IsGun(uint16_t id) { return InRange(id, 14901, 14908); }
-bool IsLoadedGun(uint16_t value) { return (value & 0xFC) != 0; }
+bool IsGun(uint16_t id) {
+  return InRange(id, 14901, 14908);
+}
+bool IsLoadedGun(uint16_t value) {
+  return (value & 0xFC) != 0;
+}
 
 bool IsAttributeWeapon(uint16_t id) {
   return InRange(id, 11180, 11184) || InRange(id, 12181, 12185) || InRange(id, 13105, 13109) ||
@@ -61,7 +67,9 @@ constexpr uint16_t kConferenceBarred[] = {
     18071, 18112, 18113, 18114, 18115, 18116, 20048, 20085, 20827, 22056, 22093, 23020,
     23033, 24027, 24028, 25046, 25082, 26827, 27124, 27125, 27173, 58404, 58405, 58406};
 
-void Notice(const char* text) { Link().AddNotice(text, 0); }
+void Notice(const char* text) {
+  Link().AddNotice(text, 0);
+}
 
 void CheckEquipSlot(int32_t slot) {
   if (slot < 1 || slot > Twb_Role::kEquipSlots) {
@@ -71,7 +79,9 @@ void CheckEquipSlot(int32_t slot) {
   }
 }
 
-uint8_t BattleKind() { return BattleRunning() ? BattleLink->BattleKind() : 0; }
+uint8_t BattleKind() {
+  return BattleRunning() ? BattleLink->BattleKind() : 0;
+}
 
 // A battle runs and one of the gear effects that hold the worn pieces still lasts; the refusal
 // is shown.
@@ -116,7 +126,8 @@ void Twb_Role::EquipFromBag(int32_t slot, int32_t bag, int32_t bagSlot) {
       id / 1000 != RoleHooks().CreationWeaponClass()) {
     return Notice("自创武功时只能换同性质武器");
   }
-  const bool conferencePlace = SceneCtrl && (SceneCtrl->map == 64 || SceneCtrl->map == 1744);
+  const bool conferencePlace =
+      SceneCtrl && (SceneCtrl->mapNumber == 64 || SceneCtrl->mapNumber == 1744);
   if ((battle == kConferenceBattle || battle == kConferenceBattle2 || conferencePlace) &&
       IsTournamentBarredItem(id)) {
     return Notice("武林大会中无法使用此装备");
@@ -302,7 +313,9 @@ void Twb_Role::EmptyUniformsOfBag(int32_t bag, bool bag1UniformsOnly, bool clear
   }
 }
 
-void Twb_Role::RemoveContestUniformsBag1() { EmptyUniformsOfBag(1, true, true); }
+void Twb_Role::RemoveContestUniformsBag1() {
+  EmptyUniformsOfBag(1, true, true);
+}
 
 void Twb_Role::RemoveContestUniforms() {
   EmptyUniformsOfBag(2, false, false);

@@ -7,15 +7,21 @@
 #include "net/byte_helpers.h"
 #include "world/own_role.h"
 
-std::string RolePackWord(uint16_t value) { return PackWord(value); }
-std::string RolePackInt(int32_t value) { return PackLong(value); }
+std::string RolePackWord(uint16_t value) {
+  return PackWord(value);
+}
+std::string RolePackInt(int32_t value) {
+  return PackLong(value);
+}
 
 int32_t RoleIntAt(std::string_view text, int32_t p) {
   if (p < 1) throw RangeError("RoleIntAt: position before the text");
   return MsgReadInt(text.substr(std::min(size_t(p - 1), text.size())));
 }
 
-bool IsItemKind42(uint8_t kind) { return kind == 42; }
+bool IsItemKind42(uint8_t kind) {
+  return kind == 42;
+}
 
 uint8_t PercentBand(uint8_t value) {
   if (value < 25) return 3;

@@ -28,14 +28,18 @@ void CheckQuickBag(int32_t bag) {
   if (bag == 5) throw RangeError("bag 5 has no quick-use slots");
 }
 
-bool InRange(uint16_t id, uint16_t first, uint16_t last) { return id >= first && id <= last; }
+bool InRange(uint16_t id, uint16_t first, uint16_t last) {
+  return id >= first && id <= last;
+}
 
 bool SameKey(const QuickSlot& q, uint16_t id, uint16_t value, uint8_t variant) {
   return q.id == id && q.value == value && q.variant == variant;
 }
 
 // A bag-3 piece of kind 35 (but 45005) stands for its own bag slot.
-bool IsTiedKind(uint16_t id) { return ItemKindOf(id) == 35 && id != 45005; }
+bool IsTiedKind(uint16_t id) {
+  return ItemKindOf(id) == 35 && id != 45005;
+}
 
 // Pieces whose stored entry is found whatever bag slot it names.
 bool AnyBagSlot(uint16_t id) {
@@ -270,8 +274,7 @@ void Twb_Role::ReleaseShortcutEntries(uint16_t id, int32_t count) {
 void Twb_Role::SwapQuickSlots(int32_t a, int32_t b) {
   CheckQuickSlot(a);
   CheckQuickSlot(b);
-  if (quickSlots[size_t(a)].bound && Cursor &&
-      (Cursor->QuickSlot == a || Cursor->QuickSlot == b)) {
+  if (quickSlots[size_t(a)].bound && Cursor && (Cursor->QuickSlot == a || Cursor->QuickSlot == b)) {
     Cursor->CancelCarry();
   }
   std::swap(quickSlots[size_t(a)], quickSlots[size_t(b)]);

@@ -86,4 +86,3 @@ class NetFixture : public testing::Test {
   TestLink& link_;
   Twb_Commute& commute_;
 };
-

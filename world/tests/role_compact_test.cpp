@@ -104,7 +104,7 @@ TEST(RolePackersTest, PackAndReadLowByteFirst) {
 }
 
 TEST(RolePackersTest, BandsAndAttributeCodes) {
-  const std::pair<int, int> bands[] = {{0, 3}, {24, 3}, {25, 4}, {49, 4}, {50, 0},
+  const std::pair<int, int> bands[] = {{0, 3},  {24, 3}, {25, 4},  {49, 4},  {50, 0},
                                        {75, 0}, {76, 2}, {100, 2}, {101, 0}, {255, 0}};
   for (const auto& [value, band] : bands) EXPECT_EQ(PercentBand(uint8_t(value)), band) << value;
   const std::pair<int, int> codes[] = {{119, 119}, {120, 110}, {125, 115}, {126, 126},

@@ -183,8 +183,8 @@ TEST_F(QuickSlotTest, ReleasingEntriesWalksThePagesUpToTheCount) {
 }
 
 TEST_F(QuickSlotTest, SwappingExchangesTheSlotsAndEndsACarryOfATiedOne) {
-  role->quickSlots[0] = {.id = 1, .value = 2, .variant = 3, .filled = 1, .bagSlot = 4,
-                         .bound = 1, .page = 9};
+  role->quickSlots[0] = {
+      .id = 1, .value = 2, .variant = 3, .filled = 1, .bagSlot = 4, .bound = 1, .page = 9};
   role->quickSlots[5] = {.id = 7, .page = 9};
   Store().CurrentRow = 3;
   auto& cursor = Cursor.Create();
