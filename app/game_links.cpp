@@ -5,6 +5,7 @@
 #include "app/gm_form.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
+#include "app/role_links.h"
 #include "app/scene_links.h"
 #include "app/shell_account_link.h"
 #include "app/snapshot_record.h"
@@ -16,7 +17,9 @@
 #include "platform/clock.h"
 #include "ui/kit_link.h"
 #include "windows/note_form.h"
+#include "world/item_rules.h"
 #include "world/own_man.h"
+#include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -43,6 +46,24 @@ class ShellKitLink : public KitGameLink {
   }
   void LeaveStage() override {
     if (StageCtrl) StageCtrl->LeaveStage();
+  }
+  // The item grids copy the own role's used bag slots.
+  std::vector<KitBagItem> RoleBag(int32_t bag) const override {
+    std::vector<KitBagItem> records;
+    if (!wb_Role1 || bag < 1 || bag > 4) return records;
+    const auto& slots = wb_Role1->bags[size_t(bag)];
+    for (int32_t k = 0; k < wb_Role1->bagLen[size_t(bag)]; ++k) {
+      const ItemSlot& s = slots[size_t(k)];
+      records.push_back({s.id, s.value, s.variant, s.state});
+    }
+    return records;
+  }
+  int32_t BagOfItemKind(uint8_t kind) const override {
+    const int32_t bag = BagOfKind(kind);
+    return bag <= 4 ? bag : 0;
+  }
+  void FillQuickSlot(uint8_t slot) override {
+    if (wb_Role1) wb_Role1->FillQuickSlot(slot);
   }
   void SendRaw(const std::string& message) override {
     if (Commute) Commute->Send(message);
@@ -91,4 +112,5 @@ void InstallGameLinks() {
   InstallLoginLinks();
   InstallAccountLink();
   InstallSceneLinks();
+  InstallRoleLink();
 }

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "world/quick_slot.h"
 
-class Twb_GameSet {
+// The stored quick-use pages (ExtendedRows, CurrentRow) are the own role's, kept here in memory
+// only.
+class Twb_GameSet : public ShortcutStore {
  public:
   static constexpr int kOptionCount = 32;
   static constexpr int kPageCount = 9;
@@ -22,14 +25,6 @@ class Twb_GameSet {
   static constexpr size_t kFilterBSize = 400;
   static constexpr size_t kKeptNotices = 50;
   static constexpr int16_t kEmptySlot = -1;
-
-  // One slot of the extended shortcut rows, which the item and skill rules fill.
-  struct ExtendedSlot {
-    uint16_t number = 0;
-    uint16_t value = 0;
-    uint8_t kind = 0;
-    uint16_t value2 = 0;
-  };
 
   Twb_GameSet();
 
@@ -67,12 +62,10 @@ class Twb_GameSet {
   std::array<uint8_t, kOptionCount + 1> Options{};  // 1..32; 23 is the display mode, kept apart
   uint8_t FurtherSwitch = 0;
   std::array<std::array<int16_t, kSlotCount>, kPageCount> Pages{};  // page p at p - 1
-  std::array<std::array<ExtendedSlot, kSlotCount>, 50> ExtendedRows{};
   std::vector<std::string> BlockedIds;
   std::vector<std::string> FriendNames, FriendMarks, FriendNumbers;  // parallel
   std::array<uint16_t, 30> Colours{};
   int16_t CurrentPage = 1;
-  int16_t CurrentRow = 1;
   std::vector<std::string> DeathNotices, KillNotices;  // newest last
   std::array<uint8_t, kFilterASize> FilterA{};
   std::array<uint8_t, kFilterBSize> FilterB{};

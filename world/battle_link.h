@@ -19,6 +19,12 @@ class WorldBattleLink {
   virtual int32_t BattleOffsetY() const { return 0; }
   // The battle screen draws the fog while its fog flag is set.
   virtual void SetFogFlag() {}
+  // The own role's gear rules: one of the four attribute-weapon effect flags is 1, the
+  // clay-figure counter (non-zero while that effect lasts), and the rebuild of the command
+  // entries' usable skills after the weapon changed.
+  virtual bool AttributeWeaponEffectRunning() const { return false; }
+  virtual int32_t ClayFigureCounter() const { return 0; }
+  virtual void BuildCommandSkills() {}
 };
 
 inline Global<WorldBattleLink> BattleLink;

@@ -1,87 +1,235 @@
 #include "world/own_role.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 
-#include "base/byte_order.h"
 #include "base/errors.h"
+#include "base/now_time.h"
+#include "base/shared_random.h"
+#include "net/game_link.h"
+#include "world/item_rules.h"
+#include "world/role_link.h"
 
 namespace {
 
-// Offsets within the attribute block (559 bytes) and the extension (320 bytes) behind it.
-constexpr size_t kAttributeBlockSize = 559;
-constexpr size_t kExtensionSize = 320;
-constexpr size_t kSkillCountAt = 316;
-constexpr size_t kFirstSkillsAt = 317;  // skills 0 to 15
-constexpr size_t kFirstSkills = 16;
-constexpr size_t kMoreSkillsAt = 559;  // skills 16 to 49, in the extension
-constexpr size_t kSkillEntrySize = 9;
-constexpr size_t kTrailerSize = 22;
+constexpr int32_t kRequestsPerWindow = 5;
+constexpr uint32_t kRequestWindowMs = 1000;
+// Carried in bag 3, each of these adds 100 to the carry capacity once.
+constexpr uint16_t kCarryItems[] = {40331, 40515, 37387};
+constexpr uint16_t kCarrySchool = 15;
 
-// The part of the record from `at`, `size` bytes long; RangeError when the record ends before.
-std::string_view Part(std::string_view record, size_t at, size_t size, const char* what) {
-  if (record.size() < at || record.size() - at < size) {
-    char text[120];
-    std::snprintf(text, sizeof text, "role record too short for its %s: %zu bytes", what,
-                  record.size());
-    throw RangeError(text);
-  }
-  return record.substr(at, size);
-}
-
-RoleItem ItemAt(std::string_view bytes) {
-  return {LoadLe16(bytes.data()), LoadLe16(bytes.data() + 2), uint8_t(bytes[4])};
-}
-
-RoleSkill SkillAt(std::string_view bytes) {
-  return {uint8_t(bytes[0]), LoadLe16(bytes.data() + 1), LoadLeI32(bytes.data() + 3),
-          LoadLe16(bytes.data() + 7)};
+// A state counted as carried: below 16, 20 (shown in a quick slot) or 21.
+bool IsCarriedState(uint8_t state) {
+  return state < 16 || state == 20 || state == 21;
 }
 
 }  // namespace
 
-void Twb_Role::ReadRoleRecord(std::string_view record) {
-  const size_t count = LoadLe16(Part(record, 0, 2, "item count").data());
-  const std::string_view list = Part(record, 2, 5 * count, "item list");
-  items.clear();
-  for (size_t k = 0; k < count; ++k) items.push_back(ItemAt(list.substr(5 * k, 5)));
-
-  const size_t equipAt = 2 + 5 * count;
-  const std::string_view worn = Part(record, equipAt, 5 * kEquipSlots, "equipment");
-  for (size_t j = 0; j < kEquipSlots; ++j) equip[j] = ItemAt(worn.substr(5 * j, 5));
-
-  const size_t blockAt = equipAt + 5 * kEquipSlots;
-  const std::string_view block =
-      Part(record, blockAt, kAttributeBlockSize + kExtensionSize, "attribute block");
-  skillCount = uint8_t(block[kSkillCountAt]);
-  for (size_t i = 0; i < kSkillCapacity; ++i) {
-    const size_t at = i < kFirstSkills ? kFirstSkillsAt + kSkillEntrySize * i
-                                       : kMoreSkillsAt + kSkillEntrySize * (i - kFirstSkills);
-    skills[i] = SkillAt(block.substr(at, kSkillEntrySize));
-  }
-
-  const std::string_view tail = Part(record, blockAt + block.size(), kTrailerSize, "trailer");
-  trailer.orgBattleSwitch = uint8_t(tail[0]);
-  trailer.gmSwitch = uint8_t(tail[1]);
-  trailer.recordByte = uint8_t(tail[2]);
-  std::memcpy(&trailer.recordDouble, tail.data() + 3, sizeof trailer.recordDouble);
-  trailer.assistantValue = LoadLeI32(tail.data() + 11);
-  trailer.stageValue = LoadLeI32(tail.data() + 15);
-  trailer.topUpSwitch = LoadLe16(tail.data() + 19);
-  trailer.expWrapCount = uint8_t(tail[21]);
+Twb_Role::Twb_Role() {
+  syncInfo.Reset();
 }
 
-void Twb_Role::ReadSkillTable(std::string_view records) {
-  skills.fill(RoleSkill{});
-  const size_t count = std::min(records.size() / 8, kSkillCapacity);
-  skillCount = uint8_t(count);
-  for (size_t i = 0; i < count; ++i) {
-    const char* at = records.data() + 8 * i;
-    const int32_t exp = LoadLeI32(at + 4);
-    if (exp < 0) throw RangeError("martial-art list: negative experience");
-    skills[i].id = LoadLe16(at);
-    skills[i].level = LoadLe16(at + 2);
-    skills[i].exp = exp;
+void Twb_Role::RestoreFull() {
+  shen = shenMax;
+  qi = qiMax;
+  jing = jingMax;
+  innerForce = innerForceMax;
+  for (size_t i = 0; i < conditions.size(); ++i) {
+    if (i != 17) conditions[i] = 0;
   }
+}
+
+void Twb_Role::ClearItems() {
+  for (auto& bag : bags) bag.fill(ItemSlot{});
+  itemTotal = 0;
+  bagCount.fill(0);
+  bagLen.fill(0);
+  quickSlots.fill(QuickSlot{});
+  equip.fill(EquipSlot{});
+}
+
+void Twb_Role::ClearItemMarks() {
+  for (int32_t bag = 1; bag <= kBags; ++bag) {
+    for (ItemSlot* s = UsedBegin(bag); s != UsedEnd(bag); ++s) s->state &= ~kStoreMark;
+  }
+}
+
+std::string Twb_Role::GetName() const {
+  return RoleHooks().OwnPlayer().name;
+}
+uint16_t Twb_Role::GetSchool() const {
+  return RoleHooks().OwnPlayer().school;
+}
+uint16_t Twb_Role::GetOrgId() const {
+  return RoleHooks().OwnPlayer().orgId;
+}
+uint16_t Twb_Role::GetOrgRank() const {
+  return RoleHooks().OwnPlayer().orgRank;
+}
+
+void Twb_Role::SetSchool(uint16_t school) {
+  OwnPlayerRecord record = RoleHooks().OwnPlayer();
+  record.school = school;
+  RoleHooks().SetOwnPlayer(record);
+}
+
+void Twb_Role::SetOrgId(uint16_t org) {
+  OwnPlayerRecord record = RoleHooks().OwnPlayer();
+  record.orgId = org;
+  RoleHooks().SetOwnPlayer(record);
+}
+
+void Twb_Role::SetOrgRank(uint16_t rank) {
+  OwnPlayerRecord record = RoleHooks().OwnPlayer();
+  record.orgRank = rank;
+  RoleHooks().SetOwnPlayer(record);
+}
+
+void Twb_Role::GetDropPoint(uint16_t& x, uint16_t& y) const {
+  const OwnManPlace own = Link().OwnMan();
+  x = uint16_t(own.x + SharedRandom(20) - 10);
+  y = uint16_t(own.y + SharedRandom(20) - 10);
+}
+
+bool Twb_Role::CanSendRequest() {
+  if (wb_NowTime - requestWindowStart > kRequestWindowMs) {
+    requestWindowStart = wb_NowTime;
+    requestCount = 1;
+    return true;
+  }
+  if (requestCount >= kRequestsPerWindow) return false;
+  ++requestCount;
+  return true;
+}
+
+int32_t Twb_Role::CountAllItems() const {
+  return CountBagItems() + bagCount[kBags];
+}
+
+int32_t Twb_Role::CountBagItems() const {
+  int32_t count = 0;
+  for (int32_t s = 1; s <= kEquipSlots; ++s) count += equip[size_t(s)].id != 0;
+  for (int32_t bag = 1; bag <= 4; ++bag) count += bagCount[size_t(bag)];
+  return count;
+}
+
+int32_t Twb_Role::CountItemById(uint16_t id) const {
+  const int32_t bag = ItemBagOf(id);
+  if (bag == 0) return 0;
+  return int32_t(
+      std::count_if(UsedBegin(bag), UsedEnd(bag), [id](const ItemSlot& s) { return s.id == id; }));
+}
+
+namespace {
+
+// A free piece: state 0 whatever the mark, and in bag 3 also a whole state byte of 4.
+bool IsFreePiece(int32_t bag, const ItemSlot& slot) {
+  return StateBits(slot) == 0 || (bag == 3 && slot.state == 4);
+}
+
+}  // namespace
+
+int32_t Twb_Role::CountFreeItemById(uint16_t id) const {
+  const int32_t bag = ItemBagOf(id);
+  if (bag == 0 || bag == 5) return 0;
+  return int32_t(std::count_if(UsedBegin(bag), UsedEnd(bag), [bag, id](const ItemSlot& s) {
+    return s.id == id && IsFreePiece(bag, s);
+  }));
+}
+
+uint16_t Twb_Role::CountFreeItemByIdValue(uint16_t id, uint16_t value, uint8_t variant) const {
+  const int32_t bag = ItemBagOf(id);
+  if (bag == 0 || bag == 5) return 0;
+  return uint16_t(std::count_if(UsedBegin(bag), UsedEnd(bag), [&](const ItemSlot& s) {
+    return s.id == id && s.value == value && s.variant == variant && IsFreePiece(bag, s);
+  }));
+}
+
+uint16_t Twb_Role::CountFreeItemByIdVariant(uint16_t id, uint8_t variant) const {
+  const int32_t bag = ItemBagOf(id);
+  if (bag == 0 || bag == 5) return 0;
+  return uint16_t(std::count_if(UsedBegin(bag), UsedEnd(bag), [&](const ItemSlot& s) {
+    return s.id == id && s.variant == variant && IsFreePiece(bag, s);
+  }));
+}
+
+uint8_t Twb_Role::GetStoredItemByte(uint16_t id) const {
+  if (ItemBagOf(id) != 5) return 0;
+  const ItemSlot* end = UsedEnd(5);
+  const ItemSlot* at =
+      std::find_if(UsedBegin(5), end, [id](const ItemSlot& s) { return s.id == id; });
+  return at == end ? 0 : at->variant;
+}
+
+int32_t Twb_Role::CountCarriedPieces(bool withoutBag5) const {
+  int32_t count = 0;
+  for (int32_t s = 1; s <= kEquipSlots; ++s) count += equip[size_t(s)].id != 0;
+  for (int32_t bag = 1; bag <= (withoutBag5 ? 4 : kBags); ++bag) {
+    count += int32_t(std::count_if(UsedBegin(bag), UsedEnd(bag), [](const ItemSlot& s) {
+      return s.id != 0 && IsCarriedState(StateBits(s));
+    }));
+  }
+  return count;
+}
+
+bool Twb_Role::HasFreeItem40333() const {
+  return std::any_of(UsedBegin(3), UsedEnd(3), [](const ItemSlot& s) {
+    return s.id == 40333 && (StateBits(s) == 0 || StateBits(s) > 15);
+  });
+}
+
+int32_t Twb_Role::GetItemGrade(uint16_t id) const {
+  const ItemSlot* piece = nullptr;
+  for (int32_t bag : {3, 5}) {
+    const ItemSlot* at =
+        std::find_if(UsedBegin(bag), UsedEnd(bag), [id](const ItemSlot& s) { return s.id == id; });
+    if (at != UsedEnd(bag)) {
+      piece = at;
+      break;
+    }
+  }
+  if (!piece) return -1;
+  const uint8_t full = ItemDefaultVariant(id);
+  if (full == 0) return 0;
+  // The share is taken in single precision and compared with the decimal bounds, so 66/100
+  // counts as above 0.66 and 33/100 as above 0.33.
+  const double share = double(float(piece->variant) / float(full));
+  if (share > 0.66) return 0;
+  if (share > 0.33) return 1;
+  return 2;
+}
+
+int32_t Twb_Role::GetItemsWeight() const {
+  int32_t weight = 0;
+  for (int32_t bag = 1; bag <= kBags; ++bag) {
+    for (const ItemSlot* s = UsedBegin(bag); s != UsedEnd(bag); ++s) {
+      if (s->id != 0 && IsCarriedState(StateBits(*s))) weight += ItemWeight(s->id);
+    }
+  }
+  for (int32_t s = 1; s <= kEquipSlots; ++s) {
+    if (equip[size_t(s)].id != 0) weight += ItemWeight(equip[size_t(s)].id);
+  }
+  return weight;
+}
+
+uint16_t Twb_Role::GetCarryWeight() const {
+  int64_t capacity = 5 * int64_t(strength) + 3 * int64_t(constitution);
+  bool counted[std::size(kCarryItems)] = {};
+  size_t found = 0;
+  for (const ItemSlot* s = UsedBegin(3); s != UsedEnd(3) && found < std::size(kCarryItems); ++s) {
+    if (StateBits(*s) != 0 && StateBits(*s) <= 15) continue;
+    for (size_t i = 0; i < std::size(kCarryItems); ++i) {
+      if (s->id == kCarryItems[i] && !counted[i]) {
+        counted[i] = true;
+        ++found;
+        capacity += 100;
+      }
+    }
+  }
+  if (GetSchool() == kCarrySchool && schoolSkill >= 13) capacity += (schoolSkill - 13) / 12 * 2 + 2;
+  if (selectedPet >= 1 && selectedPet <= 5) {
+    capacity += pets[selectedPet].itemId == 52008 ? 20 : 10;
+  }
+  capacity += carryBonus;
+  if (capacity > UINT16_MAX) throw RangeError("the carry capacity leaves 16 bits");
+  return uint16_t(capacity);
 }

@@ -1,20 +1,50 @@
-// The player's own role, as far as the client reads it yet: the id of the chosen role, the items
-// and the worn equipment of the full role record, its martial-art list and the values that close
-// the record. One instance lives through the game stage.
+// The player's own role, Twb_Role: the client's copy of the player's character (attributes,
+// money, five item bags, the worn equipment, the quick-use slots, martial arts and skills,
+// conditions and state values), filled by the server's role records and changed item by item by
+// its messages, with the rule checks that windows run before they send a request. One instance,
+// wb_Role1, lives through the game stage.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/globals.h"
+#include "world/quick_slot.h"
+#include "world/role_sync_info.h"
 
-struct RoleItem {
+// One slot of a bag.
+struct ItemSlot {
+  uint16_t id = 0;  // 0 = empty
+  uint16_t value = 0;
+  uint8_t variant = 0;
+  uint8_t slotFlag = 0;  // 1 once a piece was written into the slot
+  uint8_t state = 0;     // bits 0-6 the piece's state, bit 7 the store mark
+  int32_t extra = 0;     // the store price while the mark is set
+};
+
+// A worn piece; pending is 18 while its put-on request is unanswered.
+struct EquipSlot {
   uint16_t id = 0;
   uint16_t value = 0;
   uint8_t variant = 0;
+  uint8_t pending = 0;
+};
+
+// An entry of the portable bag.
+struct PocketEntry {
+  uint16_t id = 0;
+  uint16_t value = 0;
+  uint8_t variant = 0;
+  uint8_t state = 0;
+  uint8_t sourceBag = 0;
+};
+
+struct BasicSkill {
+  uint16_t level = 0;
+  int32_t exp = 0;
 };
 
 struct RoleSkill {
@@ -24,12 +54,42 @@ struct RoleSkill {
   uint16_t id = 0;
 };
 
-// The record's closing values: client-wide switches and values kept for the stage controller.
+struct LifeSkill {
+  uint8_t level = 0;
+  int32_t exp = 0;
+};
+
+struct PracticeRecord {
+  uint8_t group = 0;
+  uint8_t skill = 0;
+  uint16_t word = 0;
+  int32_t number = 0;
+};
+
+struct MedicineEntry {
+  uint16_t id = 0;
+  uint16_t count = 0;
+};
+
+struct RoleMercenary {
+  std::string name;  // at most 10 bytes
+  int32_t id = 0;
+};
+
+struct RolePet {
+  std::string name;  // at most 10 bytes
+  int32_t itemId = 0;
+};
+
+struct Disciple {
+  int32_t id = 0;  // 0 = empty entry
+  std::string name;
+};
+
+// The closing values of message 30's record that belong to the client, not to the role.
 struct RoleRecordTrailer {
   uint8_t orgBattleSwitch = 0;
   uint8_t gmSwitch = 0;
-  uint8_t recordByte = 0;
-  double recordDouble = 0;
   int32_t assistantValue = 0;
   int32_t stageValue = 0;  // the band of the text filter comes from it
   uint16_t topUpSwitch = 0;
@@ -38,28 +98,338 @@ struct RoleRecordTrailer {
 
 class Twb_Role {
  public:
-  static constexpr size_t kEquipSlots = 9;
+  static constexpr int32_t kBags = 5;
+  static constexpr int32_t kBagSlots = 515;  // per bag, and the limit of pieces in all bags
+  static constexpr int32_t kEquipSlots = 9;
   static constexpr size_t kSkillCapacity = 50;
   static constexpr size_t kManBlockSize = 50;
+  static constexpr uint8_t kPendingPutOn = 18;
+  static constexpr uint8_t kStoreMark = 0x80;
   // Where the man block stands in a record of n items: behind the item list and the equipment.
   static constexpr size_t ManBlockOffset(size_t itemCount) { return 2 + 5 * itemCount + 45; }
 
+  Twb_Role();
+
+  // ---- Life and reset ----
   void SetRoleId(int32_t id) { roleId = id; }
-  // The full role record of message 30 without its man block: the item list, the nine
-  // equipment entries, the attribute block with its extension, and the trailer. RangeError at
-  // the first part the record is too short for; the parts read before it stay.
+  // Full recovery: jing, qi, shen and inner force at their maxima; every condition but 17 gone.
+  void RestoreFull();
+  // Empties the five bags, the quick-use slots and the equipment.
+  void ClearItems();
+  // Clears the store mark of every used slot.
+  void ClearItemMarks();
+
+  // ---- Values kept in the own man ----
+  std::string GetName() const;
+  uint16_t GetSchool() const;
+  void SetSchool(uint16_t school);
+  uint16_t GetOrgId() const;
+  void SetOrgId(uint16_t org);
+  uint16_t GetOrgRank() const;
+  void SetOrgRank(uint16_t rank);
+  // The own man's place moved by -10..+9 in each direction, where dropped items go.
+  void GetDropPoint(uint16_t& x, uint16_t& y) const;
+
+  // At most five requests in a window that a request more than 1000 ms after the window began
+  // starts anew; false refuses the request.
+  bool CanSendRequest();
+
+  // ---- Counters ----
+  int32_t CountAllItems() const;
+  int32_t CountBagItems() const;  // without bag 5
+  int32_t CountItemById(uint16_t id) const;
+  int32_t CountFreeItemById(uint16_t id) const;
+  uint16_t CountFreeItemByIdValue(uint16_t id, uint16_t value, uint8_t variant) const;
+  uint16_t CountFreeItemByIdVariant(uint16_t id, uint8_t variant) const;
+  uint8_t GetStoredItemByte(uint16_t id) const;
+  int32_t CountCarriedPieces(bool withoutBag5) const;
+  bool HasFreeItem40333() const;
+  // -1 when the id is in neither bag 3 nor bag 5; else 0, 1 or 2 by how much of its default
+  // variant the first piece keeps.
+  int32_t GetItemGrade(uint16_t id) const;
+  int32_t GetItemsWeight() const;
+  // The carry capacity; RangeError when it leaves 16 bits.
+  uint16_t GetCarryWeight() const;
+
+  // ---- Bags (bag numbers 1..5, slots 0..514; RangeError for others, nothing changed) ----
+  bool AddItem(uint16_t id, uint16_t value, uint8_t variant, uint8_t state);
+  bool RemoveItem(uint16_t id, uint16_t value, uint8_t variant, uint8_t state);
+  void RemoveItemCount(uint16_t id, uint16_t value, uint8_t variant, uint8_t state, int32_t count);
+  void RemoveItemsById(uint16_t id, uint8_t state, int32_t count);
+  // Places by mask bit: bag 1: 1, bag 2: 2, bag 3: 4, bag 4: 8, portable bag: 16, bag 5: 32,
+  // equipment: 64, quick-use slots: 128. Flags bit 0: only the own school's items.
+  void RemoveItemsByGroup(uint8_t placeMask, uint8_t group, uint8_t flags);
+  void ChangeItemCount(uint16_t id, int32_t delta, uint16_t value);
+  bool ClearItemStateById(uint16_t id, uint16_t value, uint8_t variant, uint8_t state);
+  void ConfirmPendingItem(uint16_t id, uint16_t value, uint8_t variant);
+  // Where the piece shown in a quick-use slot lies (bags 1-4).
+  bool FindItemSlot(uint16_t id, uint16_t value, uint8_t variant, int32_t& bag,
+                    int32_t& slot) const;
+  void RemoveFreeItemAt(int32_t bag, int32_t slot);
+  void PutItemAt(int32_t bag, uint16_t id, int32_t slot, uint8_t variant, uint16_t value);
+  // Modes: 0 at least n, 1 fewer than n, 2 exactly n, 3 not n.
+  bool HasItem(uint16_t id, int32_t mode, int32_t n) const;
+  bool HasItemEx(uint16_t id, int32_t mode, int32_t n, bool defaultVariantOnly) const;
+  void SetItemExtra(uint16_t id, uint16_t value, int32_t price, uint8_t variant);
+  bool IsSlotItemActive(int32_t bag, int32_t slot) const;
+  bool IsSlotItemMarked(int32_t bag, int32_t slot) const;
+  bool HasRestrictedGoods() const;
+  bool FindToolSlot(uint16_t id, uint16_t& value, uint8_t& variant);
+
+  // ---- Equipment (slots 1..9) ----
+  void EquipFromBag(int32_t slot, int32_t bag, int32_t bagSlot);
+  void UnequipSlot(int32_t slot);
+  void WearItem(uint16_t id, uint16_t value, int32_t slot, uint8_t variant);
+  void ConfirmWornItem(int32_t slot, uint16_t id, uint16_t value, uint8_t variant);
+  void RevertPendingEquip(uint16_t id, uint16_t value, uint8_t variant);
+  void ConfirmTakeOff(int32_t slot);
+  void ApplyUnequipCode(int32_t code);
+  bool TakeOffWornItem(uint16_t id, uint16_t value, uint8_t variant);
+  void ClearEquipSlotItemState(int32_t slot, uint8_t state);
+  static bool IsTournamentBarredItem(uint16_t id);
+  static bool IsContestUniform(uint16_t id);
+  bool IsBarredInSchoolContest(uint16_t id) const;
+  void RemoveContestUniforms();
+  void RemoveContestUniformsBag1();
+  bool MeetsItemRequirements(uint16_t id) const;
+
+  // ---- Quick-use slots (0..7) and the stored pages ----
+  void PutInQuickSlot(int32_t bag, int32_t bagSlot);
+  void SetQuickSlot(int32_t slot, int32_t bag, int32_t bagSlot);
+  void ClearQuickSlot(int32_t slot);  // slots outside 0..7 are ignored
+  void ClearQuickSlotOfItem(uint16_t id, uint16_t value, uint16_t bagSlot, uint8_t variant);
+  int32_t ClearShortcutEntryOfItem(uint16_t id, uint16_t value, uint16_t bagSlot, uint8_t variant);
+  bool FindFreeShortcutEntry(int32_t& page, int32_t& entry) const;
+  void ReleaseShortcutEntries(uint16_t id, int32_t count);
+  void ReleaseShortcutEntry(int32_t page, int32_t entry);
+  void SwapQuickSlots(int32_t a, int32_t b);
+  bool QuickSlotsEmpty() const;
+  // The control bar's page steps: the shown slots into the current page, the current page into
+  // the shown slots, and the next page (after 50 the first) with the cursor's slot dropped.
+  void SaveShortcutPage();
+  void LoadShortcutPage();
+  void NextShortcutPage();
+
+  // ---- Compaction ----
+  void CompactBags();
+  void MoveQuickSlotRef(uint16_t id, uint16_t value, uint8_t variant, uint16_t oldSlot,
+                        uint16_t newSlot);
+  // Slot 255 is none; RangeError for other slots above 7 and for a bag slot beyond the bag.
+  void FillQuickSlot(uint8_t slot);
+  void CompactSkills();
+
+  // Folds the extended attribute codes onto the basic-skill codes.
+  static int32_t MapAttributeCode(int32_t code);
+
+  // ---- Role records ----
+  // The full role record of message 30 without its man block: the item list into the bags, the
+  // nine worn pieces (taken out of the bags, which are then compacted), the martial arts of the
+  // attribute block with its extension, and the trailer. RangeError at the first part the
+  // record is too short for, and for a bag already full; the parts read before it stay.
   void ReadRoleRecord(std::string_view record);
   // Message 170: the list is emptied, then filled from whole 8-byte records [id:2][level:2]
   // [exp:4], at most kSkillCapacity of them; a trailing part is ignored. A negative experience
   // is a RangeError at its record.
   void ReadSkillTable(std::string_view records);
 
-  int32_t roleId = 0;
-  std::vector<RoleItem> items;
-  std::array<RoleItem, kEquipSlots> equip{};
+  // ---- The record ----
+  uint16_t carryBonus = 0;
+  uint32_t lastItemActionTime = 0;
+  uint32_t lastBankTime = 0;
+  uint8_t heldItemVariant = 0;
+  uint8_t targetItemVariant = 0;
+  uint8_t capMode = 0;
+  uint8_t agility = 0;
+  uint8_t strength = 0;
+  uint8_t courage = 0;
+  uint8_t insight = 0;
+  uint8_t fortune = 0;
+  uint8_t composure = 0;
+  uint8_t constitution = 0;
+  uint8_t castrated = 0;
+  uint8_t satiety = 0;
+  uint8_t hydration = 0;
+  uint8_t pkValue = 0;
+  uint8_t sex = 0;
+  uint8_t schoolSkill = 0;
+  uint32_t funCoins = 0;
+  uint8_t cooperation = 0;
+  uint8_t rapport = 0;
+  uint8_t attr175 = 0;
   uint8_t skillCount = 0;
+  uint8_t roleKind = 0;
+  uint8_t look = 0;
+  uint8_t orgRecommendCount = 0;
+  uint8_t attr251 = 0;
+  uint8_t attr238 = 0;
+  uint8_t attr239 = 0;
+  uint8_t attr245 = 0;
+  uint8_t trainMode = 0;
+  uint8_t workState = 0;
+  uint8_t workFacing = 0;
+  uint8_t lastBag = 0;
+  uint8_t apprenticeSupport = 0;
+  uint8_t teleportPlace = 0;
+  uint8_t jingSkipCount = 0;
+  uint8_t toolKind = 0;
+  uint8_t championshipChoice = 1;
+  uint8_t memorySlot = 0;
+  uint16_t heldItemValue = 0;
+  int16_t targetItemValue = 0;
+  uint16_t jing = 0;
+  uint16_t shenMax = 0;
+  uint16_t shen = 0;
+  uint16_t jingMax = 0;
+  uint16_t studyPoints = 0;
+  int32_t weaponPower = 0;
+  int32_t armourPower = 0;
+  uint16_t load = 0;
+  uint16_t attr51 = 0;
+  uint16_t literacy = 0;
+  uint16_t trading = 0;
+  uint16_t FGetOnCartID = 0;
+  uint16_t workX = 0;
+  uint16_t workY = 0;
+  uint16_t autoWorkItem1 = 0;
+  uint16_t autoWorkItem2 = 0;
+  uint16_t toolItemId = 0;
+  uint32_t combatExp = 0;
+  uint32_t money = 0;
+  uint32_t fame = 0;
+  uint32_t worldExp = 0;
+  uint32_t attr252 = 0;
+  uint32_t attr253 = 0;
+  uint32_t attr254 = 0;
+  uint32_t attr255 = 0;
+  uint32_t attr247 = 0;
+  uint32_t attr248 = 0;
+  uint32_t attr249 = 0;
+  uint32_t requestWindowStart = 0;
+  int16_t morality = 0;
+  int16_t attr80 = 0;
+  int32_t roleId = 0;
+  int32_t heldItemId = 0;
+  int32_t targetItemId = 0;
+  int32_t attr41 = 0;
+  int32_t qiMax = 0;
+  int32_t qi = 0;
+  int32_t innerForce = 0;
+  int32_t innerForceMax = 0;
+  int32_t attr42 = 0;
+  int32_t attr44 = 0;
+  int32_t attr45 = 0;
+  int32_t attr46 = 0;
+  int32_t baleful = 0;
+  int32_t attr57 = 0;
+  int32_t attr58 = 0;
+  int32_t masterId = 0;
+  int32_t spouseId = 0;
+  int32_t level = 0;
+  int32_t partnerId = 0;
+  int32_t attr83 = 0;
+  int32_t literacyExp = 0;
+  int32_t tradingExp = 0;
+  int32_t apprenticeCount = 0;
+  uint32_t lotteryPeriod = 0;
+  int32_t shipId = 0;
+  int32_t requestCount = 0;
+  uint32_t workValue = 0;
+  int32_t masterNameSet = 0;
+  int32_t warLoot = 0;
+  float cappedValue = 0;
+  double pregnancyAllowedAt = 0;
+  double pregnantSince = 0;
+  uint8_t effectMark = 0;
+  uint8_t freeWater = 0;
+  uint8_t freeFoodWater = 0;
+  uint8_t creationPending = 0;
+  uint8_t teleportSent = 0;
+  uint8_t autoTrainingPill = 0;
+  uint8_t autoInnerPowerPill = 0;
+  uint8_t matchBattleFlag = 0;
+  uint8_t matchBattleLock = 0;
+  uint8_t owlOut = 0;
+  uint8_t bookBoyHired = 0;
+  uint8_t meridiansFreed = 0;
+  uint8_t thirdRebirthDone = 0;
+  uint8_t npcEventDone = 0;
+  std::array<uint8_t, 8> birthday{};
+  uint8_t horseShape = 0;
+  std::string horseName;  // at most 10 bytes
+  uint32_t horseValue = 0;
+  uint16_t horseWord1 = 0;
+  uint16_t horseWord2 = 0;
+  uint8_t recordByte = 0;
+  double recordDouble = 0;
+  uint8_t workKind = 0;
+  uint8_t arrivalReset = 0;
+
+  // Items. One-based like the bag and slot numbers: entry 0 of bags, bagCount, bagLen and
+  // equip is never used.
+  std::array<std::array<ItemSlot, kBagSlots>, kBags + 1> bags{};
+  std::array<EquipSlot, kEquipSlots + 1> equip{};
+  std::array<PocketEntry, 7> pocket{};
+  QuickSlotRow quickSlots{};
+  int32_t itemTotal = 0;
+  std::array<int32_t, kBags + 1> bagCount{};
+  std::array<int32_t, kBags + 1> bagLen{};
+
+  // Conditions, martial slots and names.
+  std::array<int16_t, 28> conditions{};
+  std::array<uint8_t, 6> uniquePoints{};  // 1..5
+  std::array<uint16_t, 15> martialSlots{};
+  std::string spouseName, partnerName, masterName;  // at most 16 bytes each
+
+  // Skills.
+  std::array<BasicSkill, 15> basicSkills{};
   std::array<RoleSkill, kSkillCapacity> skills{};
+  std::array<LifeSkill, 11> lifeSkills{};
+  std::array<PracticeRecord, 16> practiceRecords{};
+  std::array<MedicineEntry, 65> medicineChest{};
+
+  // Mercenaries, pets and disciples.
+  uint8_t selectedMercenary = 0;               // 0 none, else 1..4
+  std::array<RoleMercenary, 5> mercenaries{};  // 1..4
+  uint8_t selectedPet = 0;                     // 0 none, else 1..5
+  std::array<RolePet, 6> pets{};               // 1..5
+  std::array<Disciple, 100> disciples{};
+
+  TRole_SyncInfo syncInfo;
   RoleRecordTrailer trailer;
+
+ private:
+  // Bag and slot numbers from callers; RangeError outside 1..5 and 0..514.
+  static void CheckBagSlot(int32_t bag, int32_t slot);
+  // The used slots of a bag.
+  ItemSlot* UsedBegin(int32_t bag) { return bags[size_t(bag)].data(); }
+  ItemSlot* UsedEnd(int32_t bag) { return bags[size_t(bag)].data() + bagLen[size_t(bag)]; }
+  const ItemSlot* UsedBegin(int32_t bag) const { return bags[size_t(bag)].data(); }
+  const ItemSlot* UsedEnd(int32_t bag) const {
+    return bags[size_t(bag)].data() + bagLen[size_t(bag)];
+  }
+  // A used slot of the bag holds a piece there.
+  bool HoldsPiece(int32_t bag, int32_t slot) const {
+    return slot < bagLen[size_t(bag)] && bags[size_t(bag)][size_t(slot)].id != 0;
+  }
+  // Empties a slot that holds a piece (its id only) and counts it out.
+  void TakeOut(int32_t bag, ItemSlot& slot);
+  bool AnyPutOnPending() const;
+  // Puts back a worn piece that came off in this client: the record emptied, the piece added.
+  void TakeOffLocally(int32_t slot);
+  // Empties every used slot of a bag that holds a contest uniform; a piece shown in a quick-use
+  // slot loses its slot first when `clearShown`.
+  void EmptyUniformsOfBag(int32_t bag, bool bag1UniformsOnly, bool clearShown);
+  // The current stored page; nullptr without stored pages.
+  QuickSlotRow* CurrentStoredPage();
+  int32_t CurrentPageNumber();
+  void FillFromBag(QuickSlot& shown, ItemSlot& piece);
+  // Returns a shown slot's bag piece from state 20 to 0.
+  void ReturnShownPiece(const QuickSlot& shown);
 };
 
 inline Global<Twb_Role> wb_Role1;
+
+// The state bits of a slot's state byte, without the store mark.
+inline uint8_t StateBits(const ItemSlot& slot) {
+  return slot.state & 0x7F;
+}

@@ -39,7 +39,7 @@ void Twb_SceneCtrl::Draw() {
   // 1. The fill of the frame, patterned while the own role wears something in slot 9; the
   // light layer starts neutral.
   if (FramePic) {
-    const bool patterned = wb_Role1 && wb_Role1->equip[8].id != 0;
+    const bool patterned = wb_Role1 && wb_Role1->equip[9].id != 0;
     if (patterned) {
       MmxFillRowsDithered(FramePic->Pixels, uint16_t(backgroundColour), kFramePicHeight);
     } else {

@@ -11,6 +11,7 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
+#include "tests/support/item_defs.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -22,14 +23,19 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
+struct WireItem {
+  uint16_t id = 0, value = 0;
+  uint8_t variant = 0;
+};
+
 // Message 30: game time, then a record of the items, nine worn pieces, the own man's block,
 // the attribute block with its extension and the trailer.
-std::string EnterWorld(const std::vector<RoleItem>& items, int32_t stageValue,
+std::string EnterWorld(const std::vector<WireItem>& items, int32_t stageValue,
                        uint32_t gameTime = 77,
                        const std::string& manBlock = std::string(50, '\x6D')) {
   Bytes m;
   m.U32(gameTime).U16(uint16_t(items.size()));
-  for (const RoleItem& item : items) m.U16(item.id).U16(item.value).U8(item.variant);
+  for (const WireItem& item : items) m.U16(item.id).U16(item.value).U8(item.variant);
   m.U16(3001).U16(5).U8(1).Zeros(40);  // a sword in slot 1, the rest empty
   m.Raw(manBlock);                     // the own man's, which the role never sees
   Bytes block;
@@ -44,22 +50,29 @@ class EnterWorldTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     wb_Role1.Create();
+    for (const auto& [id, kind] : {std::pair{1001, 1}, {1002, 20}, {3001, 12}, {4800, 48}}) {
+      DefineTestItem({.id = uint16_t(id), .kind = uint8_t(kind)});
+    }
   }
 };
 
 TEST_F(EnterWorldTest, TheRecordFillsTheOwnRoleWithoutTheMansBlock) {
-  HandleEnterWorld(EnterWorld({{1001, 2, 0}, {1002, 9, 200}}, 251));
+  HandleEnterWorld(EnterWorld({{1001, 2, 0}, {3001, 5, 1}, {1002, 9, 200}, {4800, 1, 1}}, 251));
   EXPECT_EQ(hooks->calls, Calls{"LeaveStage"});
-  ASSERT_EQ(wb_Role1->items.size(), 2u);
-  EXPECT_EQ(wb_Role1->items[1].id, 1002);
-  EXPECT_EQ(wb_Role1->items[1].variant, 200);
-  EXPECT_EQ(wb_Role1->equip[0].id, 3001);
-  EXPECT_EQ(wb_Role1->equip[0].value, 5);
+  const Twb_Role& role = *wb_Role1;
+  EXPECT_EQ(role.bags[1][0].id, 1001);
+  EXPECT_EQ(role.bags[3][0].id, 1002);
+  EXPECT_EQ(role.bags[3][0].variant, 200);
+  EXPECT_EQ(role.bagLen[2], 0);  // the worn coat left its bag, which was compacted
+  EXPECT_EQ(role.itemTotal, 2);  // a kind without a bag is skipped
+  EXPECT_EQ(role.equip[1].id, 3001);
+  EXPECT_EQ(role.equip[1].value, 5);
+  EXPECT_EQ(role.equip[1].pending, 0);
   EXPECT_EQ(wb_Role1->skillCount, 2);
   EXPECT_EQ(wb_Role1->skills[0].level, 7);
   EXPECT_EQ(wb_Role1->skills[0].exp, 900);
   EXPECT_EQ(wb_Role1->skills[0].id, 501);
-  EXPECT_EQ(wb_Role1->trailer.recordByte, 9);
+  EXPECT_EQ(wb_Role1->recordByte, 9);
   EXPECT_EQ(wb_Role1->trailer.expWrapCount, 3);
   EXPECT_EQ(LoginState->recordValue, 251);
 }
@@ -98,7 +111,7 @@ TEST_F(EnterWorldTest, TheGameTimeSetsTheClockAndTheOwnMansMapIsEntered) {
   EXPECT_EQ(SceneCtrl->sceneMode, 0);
   EXPECT_TRUE(SceneCtrl->awaitingArrival);
   EXPECT_EQ(Cursor->Kind, 11);
-  ASSERT_EQ(wb_Role1->items.size(), 1u);
+  EXPECT_EQ(wb_Role1->itemTotal, 1);
 
   // The arrival: the wait ends, the waiting cursor goes and the server hears of it, once.
   Commute->normalQueue.clear();

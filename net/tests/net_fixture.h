@@ -14,6 +14,7 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/session_key.h"
+#include "tests/support/bytes.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/net_peer.h"
 
@@ -85,14 +86,3 @@ class NetFixture : public testing::Test {
   TestLink& link_;
   Twb_Commute& commute_;
 };
-
-inline std::string Hex(std::string_view bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string text;
-  for (unsigned char c : bytes) {
-    if (!text.empty()) text += ' ';
-    text += digits[c >> 4];
-    text += digits[c & 15];
-  }
-  return text;
-}

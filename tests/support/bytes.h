@@ -37,3 +37,15 @@ class Bytes {
   }
   std::string data_;
 };
+
+// The bytes as upper-case hexadecimal pairs separated by blanks: "15 06 A0".
+inline std::string Hex(std::string_view bytes) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string text;
+  for (unsigned char c : bytes) {
+    if (!text.empty()) text += ' ';
+    text += digits[c >> 4];
+    text += digits[c & 15];
+  }
+  return text;
+}

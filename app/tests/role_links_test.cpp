@@ -1,0 +1,57 @@
+// The shell hands the own role its stored shortcut pages and lets the item grids and the cursor
+// reach the role's bags and quick-use slots.
+#include <gtest/gtest.h>
+
+#include "app/game_links.h"
+#include "app/game_set.h"
+#include "base/globals.h"
+#include "tests/support/item_defs.h"
+#include "ui/kit_link.h"
+#include "world/own_role.h"
+
+namespace {
+
+class RoleLinksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallGameLinks();
+    DefineTestItem({.id = 20001, .kind = 35});
+    DefineTestItem({.id = 50001, .kind = 40});
+    role = &wb_Role1.Create();
+  }
+  void TearDown() override { FreeAllGlobals(); }
+
+  Twb_Role* role = nullptr;
+};
+
+TEST_F(RoleLinksTest, TheQuickSlotPagesAreThePerRoleSettings) {
+  Twb_GameSet& settings = GameSet.Create();
+  settings.CurrentRow = 4;
+  ASSERT_TRUE(role->AddItem(20001, 7, 3, 0));
+  role->PutInQuickSlot(3, 0);
+  EXPECT_EQ(settings.ExtendedRows[3][0].id, 20001);
+  EXPECT_EQ(role->quickSlots[0].page, 4);
+  role->NextShortcutPage();
+  EXPECT_EQ(settings.CurrentRow, 5);
+}
+
+TEST_F(RoleLinksTest, TheItemGridsAndTheCursorReachTheBags) {
+  ASSERT_TRUE(role->AddItem(20001, 7, 3, 0));
+  ASSERT_TRUE(role->AddItem(20001, 8, 0, 0x80));
+  ASSERT_TRUE(role->AddItem(50001, 1, 0, 0));
+  const std::vector<KitBagItem> bag = Kit().RoleBag(3);
+  ASSERT_EQ(bag.size(), 2u);
+  EXPECT_EQ(bag[0].value, 7);
+  EXPECT_EQ(bag[0].extra, 3);
+  EXPECT_EQ(bag[1].state, 0x80);
+  EXPECT_TRUE(Kit().RoleBag(5).empty());
+  EXPECT_EQ(Kit().BagOfItemKind(35), 3);
+  EXPECT_EQ(Kit().BagOfItemKind(40), 0);
+
+  role->quickSlots[1] = {.id = 1, .bagSlot = 1, .bound = 1};
+  Kit().FillQuickSlot(1);
+  EXPECT_EQ(role->quickSlots[1].id, 20001);
+  EXPECT_EQ(role->bags[3][1].state, 20);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "world/item_rules.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "base/byte_order.h"
+#include "base/item_table.h"
+
+namespace {
+
+// Fields of the 566-byte definition record that the item table has no accessor for.
+constexpr size_t kNeedSkillAt = 158, kNeedSkillLevelAt = 160, kWearPositionAt = 162;
+constexpr size_t kNeedSexAt = 165, kNeedKindAt = 166, kNeedValueAt = 170;
+constexpr size_t kDefaultVariantAt = 173, kWeightAt = 183;
+constexpr size_t kGroupAt = 467, kSchoolAt = 468;
+
+// The record of an id; nullptr for an id without one.
+const ItemDef* DefOf(uint16_t id) {
+  uint16_t index = 0;
+  const ItemDef& def = GetItemDef(id, index);
+  return index ? &def : nullptr;
+}
+
+uint8_t ByteOf(uint16_t id, size_t at) {
+  const ItemDef* def = DefOf(id);
+  return def ? def->bytes[at] : 0;
+}
+
+constexpr uint16_t kAttributeGear[] = {11178, 12179, 13103, 14093, 15117, 18118,
+                                       23053, 24045, 24086, 26098, 26099};
+
+// The three rows without their empty places.
+constexpr uint16_t kSpecialGear[] = {
+    12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031,
+    13061, 11197, 11198, 18136, 18137,  // row 1
+    12170, 11173, 12172, 14090, 15114, 12174, 11175, 12176, 27172, 18111,
+    13100, 11195, 11196, 18134, 18135,  // row 2
+    12169, 11172, 12171, 14089, 15113, 12173, 11174, 12175, 27171, 18110,
+    13099, 11193, 11194, 18132, 18133, 14830, 15830, 12844, 18836, 12845,
+    12846, 11835, 27845, 13830, 11836, 11837, 11838, 18837, 18838, 12847,  // row 3
+};
+
+}  // namespace
+
+bool IsBag1Kind(uint8_t kind) {
+  return kind <= 9;
+}
+bool IsBag2Kind(uint8_t kind) {
+  return kind >= 10 && kind <= 17;
+}
+bool IsBag3Kind(uint8_t kind) {
+  return (kind >= 18 && kind <= 33) || (kind >= 35 && kind <= 39) || kind == 44 || kind == 46 ||
+         kind == 47;
+}
+bool IsBag4Kind(uint8_t kind) {
+  return kind == 34 || kind == 45;
+}
+bool IsBag5Kind(uint8_t kind) {
+  return (kind >= 40 && kind <= 43) || kind == 50;
+}
+
+int32_t BagOfKind(uint8_t kind) {
+  constexpr bool (*kTests[])(uint8_t) = {IsBag1Kind, IsBag2Kind, IsBag3Kind, IsBag4Kind,
+                                         IsBag5Kind};
+  for (int32_t bag = 1; bag <= 5; ++bag) {
+    if (kTests[bag - 1](kind)) return bag;
+  }
+  return 0;
+}
+
+int32_t ItemBagOf(uint16_t id) {
+  const ItemDef* def = DefOf(id);
+  return def ? BagOfKind(def->Kind()) : 0;
+}
+
+uint8_t ItemKindOf(uint16_t id) {
+  const ItemDef* def = DefOf(id);
+  return def ? def->Kind() : 0;
+}
+
+int32_t ItemEquipSlot(uint16_t id) {
+  const ItemDef* def = DefOf(id);
+  return def ? def->bytes[kWearPositionAt] : -1;
+}
+
+uint8_t ItemDefaultVariant(uint16_t id) {
+  return ByteOf(id, kDefaultVariantAt);
+}
+uint8_t ItemWeight(uint16_t id) {
+  return ByteOf(id, kWeightAt);
+}
+uint8_t ItemGroup(uint16_t id) {
+  return ByteOf(id, kGroupAt);
+}
+
+int32_t ItemSchool(uint16_t id) {
+  const ItemDef* def = DefOf(id);
+  return def ? LoadLeI32(def->bytes + kSchoolAt) : 0;
+}
+
+ItemNeeds ItemNeedsOf(uint16_t id) {
+  const ItemDef* def = DefOf(id);
+  if (!def) return {};
+  return {def->bytes[kNeedSexAt], LoadLe16(def->bytes + kNeedSkillAt),
+          LoadLe16(def->bytes + kNeedSkillLevelAt), LoadLeI32(def->bytes + kNeedKindAt),
+          LoadLe16(def->bytes + kNeedValueAt)};
+}
+
+bool IsAttributeGear(uint16_t id) {
+  return std::find(std::begin(kAttributeGear), std::end(kAttributeGear), id) !=
+         std::end(kAttributeGear);
+}
+
+bool InSpecialGearTable(uint16_t id) {
+  return std::find(std::begin(kSpecialGear), std::end(kSpecialGear), id) != std::end(kSpecialGear);
+}

@@ -1,0 +1,26 @@
+#include "world/tests/role_fixture.h"
+
+#include "base/item_table.h"
+#include "tests/support/bytes.h"
+#include "world/item_rules.h"
+
+void RoleTest::Give(uint16_t id, int32_t bag, uint8_t state, uint16_t value, uint8_t variant) {
+  constexpr uint8_t kKindOfBag[] = {49, 1, 10, 20, 34, 40};
+  if (ItemIndexOf(id) == 0) DefineTestItem({.id = id, .kind = kKindOfBag[bag]});
+  ASSERT_EQ(ItemBagOf(id), bag) << id;
+  ASSERT_TRUE(role->AddItem(id, value, variant, state)) << id;
+}
+
+std::vector<std::string> RoleTest::Sent() {
+  std::vector<std::string> all(Commute->priorityQueue.begin(), Commute->priorityQueue.end());
+  all.insert(all.end(), Commute->normalQueue.begin(), Commute->normalQueue.end());
+  Commute->priorityQueue.clear();
+  Commute->normalQueue.clear();
+  std::vector<std::string> hex;
+  for (const std::string& m : all) hex.push_back(Hex(m));
+  return hex;
+}
+
+void RoleTest::FillPage(int32_t page) {
+  for (QuickSlot& entry : Page(page)) entry = {.id = 9999, .filled = 1, .page = uint8_t(page)};
+}

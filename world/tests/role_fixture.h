@@ -1,0 +1,89 @@
+// A fresh own role with a small item table, a link that records what the role tells the game,
+// stored shortcut pages, a battle that tests switch on, and a connection that keeps the requests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "base/now_time.h"
+#include "net/commute.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "tests/support/item_defs.h"
+#include "world/battle_link.h"
+#include "world/own_role.h"
+#include "world/role_link.h"
+
+struct RecordingRoleLink final : RoleGameLink {
+  ShortcutStore* Shortcuts() override { return &store; }
+  ItemKey ItemWindowSelection() const override { return selection; }
+  void CalcGearBonuses(uint8_t flag) override { gearSums.push_back(flag); }
+  OwnPlayerRecord OwnPlayer() const override { return player; }
+  void SetOwnPlayer(const OwnPlayerRecord& record) override { player = record; }
+  void SetOwnManBag3Slot(int32_t slot) override { bag3Slot = slot; }
+  void ClearOwnManEquipEffect(int32_t slot) override { effectsCleared.push_back(slot); }
+  void ClearAllOwnManEquipEffects() override { effectsCleared.push_back(0); }
+  int32_t CreationWeaponClass() const override { return weaponClass; }
+
+  ShortcutStore store;
+  ItemKey selection;
+  OwnPlayerRecord player;
+  int32_t bag3Slot = -1;
+  int32_t weaponClass = 0;
+  std::vector<uint8_t> gearSums;
+  std::vector<int32_t> effectsCleared;  // 0 for all
+};
+
+struct SwitchedBattle final : WorldBattleLink {
+  bool BattleRunning() const override { return running; }
+  uint8_t BattleKind() const override { return kind; }
+  bool AttributeWeaponEffectRunning() const override { return attributeEffect; }
+  int32_t ClayFigureCounter() const override { return clayFigure; }
+  void BuildCommandSkills() override { ++skillRebuilds; }
+
+  bool running = false;
+  uint8_t kind = 0;
+  bool attributeEffect = false;
+  int32_t clayFigure = 0;
+  int skillRebuilds = 0;
+};
+
+struct NoticeLink final : NetGameLink {
+  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  std::vector<std::string> notices;
+};
+
+class RoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wb_NowTime = 100000;
+    role = &wb_Role1.Create();
+    link = &RoleLink.Adopt(std::make_unique<RecordingRoleLink>());
+    battle = &BattleLink.Adopt(std::make_unique<SwitchedBattle>());
+    net = &GameLink.Adopt(std::make_unique<NoticeLink>());
+    Commute.Create();
+    MsgSender.Create();
+  }
+  void TearDown() override {
+    FreeAllGlobals();
+    wb_NowTime = 0;
+  }
+
+  // Defines the id with a kind of the bag when it has none yet, and adds a piece.
+  void Give(uint16_t id, int32_t bag, uint8_t state = 0, uint16_t value = 0, uint8_t variant = 0);
+  // Every request queued so far, as hexadecimal bytes, and empties the queues.
+  std::vector<std::string> Sent();
+  ShortcutStore& Store() { return link->store; }
+  QuickSlotRow& Page(int32_t page) { return Store().ExtendedRows[size_t(page - 1)]; }
+  // Fills every entry of a stored page with a piece of id 9999.
+  void FillPage(int32_t page);
+
+  Twb_Role* role = nullptr;
+  RecordingRoleLink* link = nullptr;
+  SwitchedBattle* battle = nullptr;
+  NoticeLink* net = nullptr;
+};
