@@ -25,7 +25,7 @@ class FormWindowEvents : public platform::WindowEvents {
   explicit FormWindowEvents(TForm1& form) : form_(form) {}
   void Activated() override { form_.AppActivate(); }
   void Deactivated() override { form_.AppDeactivate(); }
-  void CloseRequested() override { form_.Close(); }
+  void CloseRequested() override { form_.CloseByPlayer(); }
 
  private:
   TForm1& form_;
@@ -64,7 +64,7 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
       }
       break;
     case Action::kQuit:
-      form.Close();
+      form.CloseByPlayer();
       break;
   }
 }

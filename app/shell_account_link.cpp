@@ -9,6 +9,7 @@
 #include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
 #include "base/file_log.h"
+#include "handlers/login_state.h"
 #include "net/game_link.h"
 #include "world/map_ctrl.h"
 #include "world/own_role.h"
@@ -26,6 +27,15 @@ class ShellAccountLink : public AccountGameLink {
   int32_t ServerGroup() const override { return wb_Role1 ? wb_Role1->trailer.stageValue : 0; }
   std::string AccountText() const override {
     return StageCtrl ? StageCtrl->AccountText() : std::string();
+  }
+  bool HasRememberedPassword() const override {
+    return StageCtrl && StageCtrl->Resume.HasPassword();
+  }
+  void RememberPassword(const std::string& scrambled) override {
+    if (StageCtrl) StageCtrl->Resume.password = scrambled;
+  }
+  void SetResumeOption(bool on) override {
+    if (LoginState) LoginState->resumeOption = on;
   }
   void QuitGame() override {
     if (StageCtrl) StageCtrl->QuitGame();
