@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/account_link.h"
+#include "app/chg_passwd_form.h"
 #include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
 #include "base/file_log.h"
@@ -37,6 +38,7 @@ class ShellAccountLink : public AccountGameLink {
   void SetResumeOption(bool on) override {
     if (LoginState) LoginState->resumeOption = on;
   }
+  void OpenChangePassword() override { OpenChgPasswdForm(); }
   void QuitGame() override {
     if (StageCtrl) StageCtrl->QuitGame();
   }
