@@ -19,8 +19,9 @@ struct TParticle {
   float verticalSpeed = 0;
   float startX = 0, startY = 0, startZ = 0;
   float vx = 0, vy = 0, vz = 0;  // units per centisecond
-  float time = 0;                // the state's start
-  float age = 0;                 // a spark's age in tenths of a second; a rocket's burst time
+  // Clock values in centiseconds: a float would lose centiseconds after about 46 hours.
+  double time = 0;  // the state's start
+  double age = 0;   // a spark's age in tenths of a second; a rocket's burst time
   float burstHeight = 0;
   int32_t next = -1;  // the next particle of the list
 };
@@ -56,8 +57,12 @@ class TParticleSystem {
  private:
   int32_t NewRecord();
   void FreeRecord(int32_t index);
+  // The record of a list index; std::out_of_range for one outside the records.
+  TParticle& Record(int32_t index) { return records_.at(size_t(index)); }
   // Up to 50 sparks of the rocket, linked in a chain; the chain's first and last record, or -1.
-  std::pair<int32_t, int32_t> Emit(const TParticle& rocket, float now);
+  std::pair<int32_t, int32_t> Emit(const TParticle& rocket, double now);
+  void UpdateList();
+  void DrawList(int32_t viewX, int32_t viewY);
 
   float floor_ = -100.0f;
   uint32_t count_ = 0;
