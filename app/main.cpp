@@ -1,11 +1,12 @@
 // The client program: the launcher starts it with the gateway and the account; it runs until
 // its main window closes. The exit status is 0 only when the player ended it; missing
 // launcher options (with a usage line on stderr), missing data, no usable display and a lost
-// or failed connection end it with 1.
+// or failed connection end it with 1; a malformed event script (WB_EVENT_SCRIPT) with 2.
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/batch_top_up.h"
 #include "app/game_links.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   LaunchOptions launch;
   const bool launched = argc > 1 && ReadCommandLine(argc, argv, launch);
   if (!launched) PrintUsage(argv[0]);
+  std::vector<platform::ScriptStep> script;
+  if (!LoadEventScript(script)) return 2;
   std::string error;
   if (!platform::StartSdlVideo(error)) {
     std::fprintf(stderr, "SDL: %s\n", error.c_str());
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
     if (started == TForm1::StartResult::kRunning) {
       PlayAssistant.Create();
       BatchTopUp.Create();
-      RunMessageLoop(form);
+      RunMessageLoop(form, script);
     }
     exitCode = started == TForm1::StartResult::kFailed ? 1 : form.ExitStatus();
     form.FormDestroy();
