@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "handlers/login_state.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/sleep.h"
 #include "tests/support/bmp_image.h"
@@ -87,16 +88,19 @@ class ClientLoginTest : public ::testing::Test {
     return exitCode;
   }
 
-  int RunClient(int port, const std::string& events) {
+  // The launcher's options, or the arguments given.
+  int RunClient(int port, const std::string& events, std::vector<std::string> args = {}) {
     const std::string folder = Program();
     {
       std::FILE* file = std::fopen((folder + "events.txt").c_str(), "wb");
       std::fwrite(events.data(), 1, events.size(), file);
       std::fclose(file);
     }
-    std::vector<std::string> args = {
-        folder + "client", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
-        "-account",        "player", "-password", "secret1"};
+    if (args.empty()) {
+      args = {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
+              "-account", "player", "-password", "secret1"};
+    }
+    args.insert(args.begin(), folder + "client");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -165,7 +169,7 @@ TEST_F(ClientLoginTest, NormalEntryMovesToTheGameServerAndEntersTheGame) {
       "send 49\n"
       "wait 1000\n"
       "send 5 l:10001 b:10\n");  // the account is used elsewhere: the client ends
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(exitCode, 1);  // the server ended it, not the player
   const std::vector<std::string> logins = Received(1);
   ASSERT_EQ(logins.size(), 2u);
   EXPECT_EQ(logins[0], kLogin);
@@ -193,7 +197,7 @@ TEST_F(ClientLoginTest, AnAccountWithoutARoleReachesRoleCreation) {
       "expect 118 3\n"
       "send 5 l:10001 b:10\n",
       {{60, "click 400 300"}, {70, "click 226 492"}, {72, "click 226 492"}});
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(exitCode, 1);
   EXPECT_TRUE(Received(116).empty());
 }
 
@@ -204,7 +208,7 @@ TEST_F(ClientLoginTest, AWrongPasswordKeepsTheClientAndAVersionMismatchEndsIt) {
       "refuse 8\n"
       "wait 4000\n"
       "refuse 20\n");
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(exitCode, 1);
   EXPECT_EQ(Received(1), std::vector<std::string>{kLogin});
 }
 
@@ -235,6 +239,27 @@ TEST_F(ClientLoginTest, EnteringTheWorldShowsTheLightOfTheGameHour) {
     ASSERT_EQ(shot.width, 800);
     EXPECT_EQ(Rgb565Of(shot.At(400, 250)), c.colour);
   }
+}
+
+TEST_F(ClientLoginTest, ARefusedGatewayIsToldAtOnceAndEndsWithStatusOne) {
+  // Port 1 on loopback refuses; the box is pressed away from tick 100 (two seconds) on.
+  const uint32_t start = platform::GetTickCount();
+  EXPECT_EQ(RunClient(1, EventScript({})), 1);
+  EXPECT_LT(platform::GetTickCount() - start, 20000u) << "not the 50 s connect time-out";
+}
+
+TEST_F(ClientLoginTest, MissingLauncherOptionsPrintTheUsageAndEndWithStatusOne) {
+  EXPECT_EQ(RunClient(0, "", {"--help"}), 1);
+  std::string errors;
+  platform::ReadWholeFile(Program() + "stderr.txt", errors);
+  EXPECT_NE(errors.find("usage: "), std::string::npos) << errors;
+}
+
+TEST_F(ClientLoginTest, AMalformedEventScriptLineEndsWithStatusTwo) {
+  EXPECT_EQ(RunClient(0, "1 key 13\n2 dance\n"), 2);
+  std::string errors;
+  platform::ReadWholeFile(Program() + "stderr.txt", errors);
+  EXPECT_NE(errors.find("line 2: 2 dance"), std::string::npos) << errors;
 }
 
 }  // namespace
