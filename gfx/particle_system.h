@@ -40,11 +40,13 @@ class TParticleSystem {
   // size 1 is 800 x 400 ground units, any other 400 x 150.
   void StartBurst(int32_t x, int32_t y, int32_t rockets, int32_t size);
   // Appends a waiting rocket; refused at capacity.
-  void AddParticle(uint16_t colour, uint16_t burstType, float burstHeight, float launchTime,
+  void AddParticle(uint16_t colour, uint16_t burstType, float burstHeight, double launchTime,
                    float x, float y, float z);
-  // One step of every particle; every tick of the game scene.
+  // One step of every particle; every tick of the game scene. A failure while walking the list
+  // (a broken link among them) empties it.
   void Update();
-  // Every spark and bursting rocket onto the back surface, then the character fireworks.
+  // Every spark and bursting rocket onto the back surface, then the character fireworks. A
+  // failure while walking the list empties it.
   void Draw(int32_t viewX, int32_t viewY);
   // The per-frame step of the character fireworks' ten slots.
   void DrawCharFireworks(int32_t viewX, int32_t viewY);
