@@ -235,6 +235,19 @@ TEST_F(GameStageTest, TwoWalkClicksWithin600MsSendTheSecondFromTheTickAfterTheLi
   EXPECT_EQ(Walks().size(), 2u);
 }
 
+TEST_F(GameStageTest, AClickAfterTheLimitStartsFromTheWaitingTargetNotTheOwnPlace) {
+  run.TickAfter(1000);
+  StageCtrl->RequestWalk(500, 600);
+  run.clock.Advance(100);
+  StageCtrl->RequestWalk(700, 800);  // waits; it is also the next walk's start
+  run.clock.Advance(600);
+  StageCtrl->RequestWalk(900, 950);  // before any tick flushed the waiting one
+  ASSERT_EQ(Walks().size(), 2u);
+  EXPECT_EQ(Walks()[1], (std::array<int, 4>{700, 800, 900, 950}));
+  EXPECT_EQ(StageCtrl->PendingSourceX, -1);
+  EXPECT_FALSE(StageCtrl->DeferredWalk);
+}
+
 TEST_F(GameStageTest, TheFirstPlayTimeReminderComesAfter50MinutesAndThenHourly) {
   const auto lines = [] { return NoteForm->Lines.size(); };
   run.TickAfter(3000000);
