@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/account_link.h"
 #include "app/chg_passwd_form.h"
+#include "app/game_set.h"
 #include "app/login_form.h"
 #include "app/main_form.h"
 #include "app/month_card_form.h"
@@ -130,6 +132,19 @@ TEST_F(ResumeRoadTest, ADamagedOrHalfRecordStartsWithoutAnAutomaticLogin) {
   bytes[0] = char(40);  // an address longer than its field
   platform::WriteWholeFile(MainRoot + "Resume.dat", bytes);
   EXPECT_FALSE(LoadResumeRecord().HasAccount());
+}
+
+TEST_F(ResumeRoadTest, ARememberedPasswordTurnsTheResumeOptionOnWhenTheSettingsLoad) {
+  road.run.folder.dir.MakeDir("share/prlfile");
+  ASSERT_TRUE(GameSet);
+  Account().RememberPassword(ScrambleRememberedPassword("ABC"));
+  EXPECT_EQ(StageCtrl->Resume.password, ScrambleRememberedPassword("ABC"));
+  const std::string file = GameSetFileName(5);
+  GameSet->Save(file);
+  GameSet->Options[21] = 0;
+  GameSet->Load(file);
+  EXPECT_EQ(GameSet->Options[21], 1);
+  EXPECT_TRUE(LoginState->resumeOption);
 }
 
 TEST_F(ResumeRoadTest, PlayTimeRunOutAtLoginOpensTheRenewalWindowAndKeepsTheConnection) {

@@ -105,7 +105,7 @@ class ClientLoginTest : public ::testing::Test {
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-                                    "LANG=zh_CN.UTF-8", "WB_EVENT_SCRIPT=events.txt"};
+                                    "LANG=" + lang_, "WB_EVENT_SCRIPT=events.txt"};
     if (const char* options = std::getenv("ASAN_OPTIONS"))
       env.push_back(std::string("ASAN_OPTIONS=") + options);
     std::vector<char*> envp;
@@ -141,6 +141,7 @@ class ClientLoginTest : public ::testing::Test {
   }
 
   std::vector<ReceivedMessage> received_;
+  std::string lang_ = "zh_CN.UTF-8";
 
  private:
   static TempDir* root_;
@@ -199,6 +200,31 @@ TEST_F(ClientLoginTest, AnAccountWithoutARoleReachesRoleCreation) {
       {{60, "click 400 300"}, {70, "click 226 492"}, {72, "click 226 492"}});
   EXPECT_EQ(exitCode, 1);
   EXPECT_TRUE(Received(116).empty());
+}
+
+TEST_F(ClientLoginTest, OnAnEnglishDesktopATypedChineseNameCreatesTheRole) {
+  lang_ = "C.UTF-8";
+  // The birthplace, then the name and the nickname typed (UTF-8 in the script), the five free
+  // points given to the first attribute, and 创建.
+  std::vector<std::pair<int, std::string>> events = {
+      {60, "click 400 300"},
+      {70, "type \xE6\x9D\x8E\xE9\x80\x8D\xE9\x81\xA5"},  // 李逍遥
+      {72, "key 13"},
+      {74, "type \xE5\xA4\xA7\xE4\xBE\xA0"},  // 大侠
+  };
+  for (int i = 0; i < 12; ++i) events.emplace_back(80 + 2 * i, "click 287 208");
+  events.emplace_back(110, "click 608 481");
+  events.emplace_back(112, "click 608 481");
+  const int exitCode = Play(
+      "expect 1\n"
+      "login norole 10001\n"
+      "expect 32\n"
+      "send 5 l:10001 b:10\n",
+      events);
+  EXPECT_EQ(exitCode, 1);
+  const std::vector<std::string> creations = Received(32);
+  ASSERT_EQ(creations.size(), 1u);
+  EXPECT_NE(creations[0].find("李逍遥"), std::string::npos) << "the name in GBK";
 }
 
 TEST_F(ClientLoginTest, AWrongPasswordKeepsTheClientAndAVersionMismatchEndsIt) {
