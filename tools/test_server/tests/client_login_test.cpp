@@ -168,7 +168,6 @@ TEST_F(ClientLoginTest, NormalEntryMovesToTheGameServerAndEntersTheGame) {
       "expect 25\n"
       "enter-world\n"
       "send 49\n"
-      "wait 1000\n"
       "send 5 l:10001 b:10\n");  // the account is used elsewhere: the client ends
   EXPECT_EQ(exitCode, 1);  // the server ended it, not the player
   const std::vector<std::string> logins = Received(1);
@@ -228,14 +227,16 @@ TEST_F(ClientLoginTest, OnAnEnglishDesktopATypedChineseNameCreatesTheRole) {
 }
 
 TEST_F(ClientLoginTest, AWrongPasswordKeepsTheClientAndAVersionMismatchEndsIt) {
-  // The first box closes by the event script's presses; the client waits for input again.
+  // The first box closes by the event script's presses and the login window takes input again:
+  // the password typed anew logs in a second time, which the server waits for.
   const int exitCode = Play(
       "expect 1\n"
       "refuse 8\n"
-      "wait 4000\n"
-      "refuse 20\n");
+      "expect 1\n"
+      "refuse 20\n",
+      {{400, "key 13"}, {402, "type secret1"}, {404, "key 13"}});
   EXPECT_EQ(exitCode, 1);
-  EXPECT_EQ(Received(1), std::vector<std::string>{kLogin});
+  EXPECT_EQ(Received(1), (std::vector<std::string>{kLogin, kLogin}));
 }
 
 // The game stage once the own man has arrived: a free point of the screen shows the light of the
