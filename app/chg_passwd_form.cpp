@@ -32,16 +32,7 @@ Twb_ChgPasswdForm::Twb_ChgPasswdForm() {
     Editors[i] = AddEditor<Twb_PasswdEditor>(*this, "yes003", 48, 32 + 54 * int32_t(i), 132,
                                              kMaxSecret);
   }
-  for (size_t i = 0; i + 1 < Editors.size(); ++i) {
-    Twb_PasswdEditor* next = Editors[i + 1];
-    Editors[i]->OnEnter = Editors[i]->OnTab = [next] {
-      if (MenuHandler) MenuHandler->SetFocus(next);
-    };
-  }
-  Editors[3]->OnEnter = [this] { Submit(); };
-  Editors[3]->OnTab = [this] {
-    if (MenuHandler) MenuHandler->SetFocus(Editors[0]);
-  };
+  ChainEditorRing(Editors, [this] { Submit(); });
   OKButton = AddButton<Twb_Button>(*this, "yes001", 35, 242);
   OKButton->OnClick = [this] { Submit(); };
   CancelButton = AddButton<Twb_ModalButton>(*this, "yes002", 148, 242);
