@@ -135,10 +135,8 @@ void Twb_SysForm::AskLeaveGame() {
 
 void ConfirmLeaveGame(bool confirmed) {
   if (!confirmed) return;
-  if (StageCtrl) {
-    StageCtrl->UserQuit = true;
-    StageCtrl->SendQuitNotice();
-  }
+  if (StageCtrl) StageCtrl->UserQuit = true;
+  Twb_StageCtrl::SendQuitNotice();
   // The connection sends what is queued, the quit notice included, before it closes.
   if (Commute) Commute->Disconnect();
   if (MainForm) MainForm->CloseByPlayer();

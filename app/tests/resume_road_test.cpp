@@ -8,6 +8,7 @@
 
 #include "app/account_link.h"
 #include "app/chg_passwd_form.h"
+#include "app/dark_code_form.h"
 #include "app/game_set.h"
 #include "app/login_form.h"
 #include "app/main_form.h"
@@ -18,9 +19,11 @@
 #include "app/save_month_card_form.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/login_road_fixture.h"
+#include "gfx/wb_file.h"
 #include "handlers/login_state.h"
 #include "handlers/resumable_action.h"
 #include "net/commute.h"
+#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -169,6 +172,8 @@ TEST_F(ResumeRoadTest, AReRollAnswerPutsTheNewValuesInTheRoleWindow) {
 
 TEST_F(ResumeRoadTest, ThePasswordChangeSendsRequest20AndResendsItWhenAsked) {
   road.LogIn();
+  road.AcceptLogin("%&wen!elor*1", 20001);
+  road.TickFor(1000);
   OpenChgPasswdForm();
   ASSERT_TRUE(ChgPasswdForm);
   const char* texts[] = {"old123", "new456", "new456", "code789"};
