@@ -203,12 +203,15 @@ TEST_F(ClientLoginTest, AnAccountWithoutARoleReachesRoleCreation) {
 
 TEST_F(ClientLoginTest, OnAnEnglishDesktopATypedChineseNameCreatesTheRole) {
   lang_ = "C.UTF-8";
-  // The birthplace, then the name and the nickname typed (UTF-8 in the script), the five free
-  // points given to the first attribute, and 创建.
+  // The birthplace, then the name and the nickname typed into their editors (UTF-8 in the
+  // script), the five free points given to the first attribute, and 创建.
   std::vector<std::pair<int, std::string>> events = {
       {60, "click 400 300"},
-      {70, "type \xE6\x9D\x8E\xE9\x80\x8D\xE9\x81\xA5"},  // 李逍遥
-      {72, "key 13"},
+      {64, "click 290 104"},
+      {66, "click 290 104"},
+      {68, "type \xE6\x9D\x8E\xE9\x80\x8D\xE9\x81\xA5"},  // 李逍遥
+      {70, "click 290 138"},
+      {72, "click 290 138"},
       {74, "type \xE5\xA4\xA7\xE4\xBE\xA0"},  // 大侠
   };
   for (int i = 0; i < 12; ++i) events.emplace_back(80 + 2 * i, "click 287 208");
@@ -234,7 +237,7 @@ TEST_F(ClientLoginTest, AWrongPasswordKeepsTheClientAndAVersionMismatchEndsIt) {
       "refuse 8\n"
       "expect 1\n"
       "refuse 20\n",
-      {{400, "key 13"}, {402, "type secret1"}, {404, "key 13"}});
+      {{401, "click 440 335"}, {403, "click 440 335"}, {405, "type secret1"}, {406, "key 13"}});
   EXPECT_EQ(exitCode, 1);
   EXPECT_EQ(Received(1), (std::vector<std::string>{kLogin, kLogin}));
 }
