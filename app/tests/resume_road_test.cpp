@@ -88,13 +88,20 @@ TEST_F(ResumeRoadTest, WithTheResumeOptionABusyRoleQuitsAtOnceAndKeepsItsRecord)
     EXPECT_EQ(BoxShown(), !busy);
     if (!busy) {
       CloseBox();
-      StageCtrl->Resume.account = "PLAYER";  // the message's quit forgot it
+      EXPECT_FALSE(StageCtrl->Resume.HasAccount()) << "the message's quit forgets the record";
+      EXPECT_FALSE(StageCtrl->Resume.HasPassword());
+      StageCtrl->Resume.account = "PLAYER";
+      StageCtrl->Resume.password = ScrambleRememberedPassword("SECRET1");
     }
     EXPECT_TRUE(road.run.form->CloseRequested);
   }
   EXPECT_TRUE(LoginState->resumeRequested);
   EXPECT_EQ(StageCtrl->Resume.account, "PLAYER");
   EXPECT_EQ(road.run.form->ExitStatus(), 1);
+  // The re-login is under way: a second loss is told, not resumed again.
+  StageCtrl->LossReported = false;
+  StageCtrl->OnSocketError(platform::SocketErrorKind::Disconnect, 104);
+  EXPECT_EQ(CloseBox(), "网路传输中断，游戏即将结束");
 }
 
 TEST_F(ResumeRoadTest, TheNextStartLogsInByItselfWithTheRememberedPassword) {
@@ -120,6 +127,20 @@ TEST_F(ResumeRoadTest, TheNextStartLogsInByItselfWithTheRememberedPassword) {
   const std::string login =
       Bytes{1, 0}.U16(6).Raw("player").U16(7).Raw("secret1").U16(7).Raw("1.0.0.1").str();
   EXPECT_EQ(road.Wire(), std::vector<std::string>{login});
+}
+
+TEST_F(ResumeRoadTest, TheRecordComesBackAsItWasSaved) {
+  ResumeRecord record;
+  record.serverAddress = "10.0.0.250";
+  record.account = "ABCDEFGHIJKLMNOPQ";  // one more than the field holds
+  record.password = ScrambleRememberedPassword("ABC");
+  record.actionKind = 37;
+  SaveResumeRecord(record);
+  const ResumeRecord loaded = LoadResumeRecord();
+  EXPECT_EQ(loaded.serverAddress, "10.0.0.250");
+  EXPECT_EQ(loaded.account, "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(loaded.password, ScrambleRememberedPassword("ABC"));
+  EXPECT_EQ(loaded.actionKind, 37);
 }
 
 TEST_F(ResumeRoadTest, ADamagedOrHalfRecordStartsWithoutAnAutomaticLogin) {
