@@ -3,6 +3,8 @@
 // in 0xFFE0 on 0, texts placed from the window's corner, and opening as the modal window.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -40,6 +42,15 @@ Editor* AddEditor(Twb_Form& window, const char* picture, int32_t left, int32_t t
 
 // Enter and Tab in the first editor move to the second, Tab in the second back to the first.
 void ChainEditors(Twb_Editor& first, Twb_Editor& second);
+// Enter and Tab in each editor but the last move to the next; in the last, Enter submits and
+// Tab goes back to the first.
+template <class Editor, size_t N>
+void ChainEditorRing(const std::array<Editor*, N>& editors, TNotifyEvent submit) {
+  static_assert(N >= 2);
+  for (size_t i = 0; i + 1 < N; ++i) ChainEditors(*editors[i], *editors[i + 1]);
+  ChainEditors(*editors[N - 1], *editors[0]);
+  editors[N - 1]->OnEnter = std::move(submit);
+}
 // Empties the editor and overwrites what it held of the typed text.
 void WipeEditor(Twb_Editor& editor);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/account_text.h"
+#include "app/account_widgets.h"
 #include "app/launch_options.h"
 #include "app/setting_picture.h"
 #include "app/stage_ctrl.h"
@@ -33,16 +34,7 @@ Twb_DarkCodeForm::Twb_DarkCodeForm() {
     editor->FontColor = 0xFFE0;
     editor->BackColor = 0;
   }
-  for (size_t i = 0; i + 1 < Editors.size(); ++i) {
-    Twb_PasswdEditor* next = Editors[i + 1];
-    Editors[i]->OnEnter = Editors[i]->OnTab = [next] {
-      if (MenuHandler) MenuHandler->SetFocus(next);
-    };
-  }
-  Editors[3]->OnEnter = [this] { Submit(); };
-  Editors[3]->OnTab = [this] {
-    if (MenuHandler) MenuHandler->SetFocus(Editors[0]);
-  };
+  ChainEditorRing(Editors, [this] { Submit(); });
   OKButton = new Twb_Button(this);
   OKButton->SetBounds(482, 507, 48, 20);
   OKButton->Picture = FindSettingPicture("log011", "log011s");

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/stage_ctrl.h"
 #include "base/byte_order.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
@@ -70,8 +71,12 @@ void CreateGameButtons(bool transferred) {
     for (uint32_t i = 0; i < buttons.system.size(); ++i) {
       MenuHandler->ShowForm(&MakeButton(buttons.system[i], kSystemButtons[i], i), true);
     }
+    buttons.sixthSecondPicture = FindKitPicture("yu012");
     for (uint32_t i = 0; i < buttons.money.size(); ++i) {
       Twb_DragButton& button = MakeButton(buttons.money[i], kMoneyButtons[i], i);
+      button.OnClick = [i](int32_t) {
+        if (StageCtrl) StageCtrl->OpenMoneyButton(i);
+      };
       button.OnDrop = [](Twb_GrBasic*, Twb_GrBasic*) { SaveMoneyButtons(); };
       MenuHandler->ShowForm(&button, true);
     }

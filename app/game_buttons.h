@@ -13,6 +13,8 @@ struct GameButtons {
   std::array<std::unique_ptr<Twb_Button>, 6> system;
   std::array<std::unique_ptr<Twb_DragButton>, 2> money;
   std::array<std::unique_ptr<Twb_Button>, 2> cart;
+  // The sixth system button's second picture ("yu012"), for its second state.
+  int32_t sixthSecondPicture = 0;
 };
 
 inline Global<GameButtons> GameScreenButtons;

@@ -24,6 +24,20 @@
 
 namespace {
 
+// Game masters are own roles with the record's game-master switch and an id of 70 to 400.
+constexpr int32_t kFirstGmId = 70, kLastGmId = 400;
+// The hot-key sets of game-master ids, agreed with the server: the headquarters and screenshot
+// keys belong to the senior ids only.
+constexpr int32_t kLastSeniorGmId = 90;
+
+int32_t OwnRoleId() {
+  return wb_Role1 ? wb_Role1->roleId : 0;
+}
+
+void AddNoticeLine(const std::string& text, int32_t colour) {
+  if (NoteForm) NoteForm->AddNotice(text, colour);
+}
+
 class ShellKitLink : public KitGameLink {
  public:
   KitStage Stage() const override {
@@ -40,6 +54,19 @@ class ShellKitLink : public KitGameLink {
     return scene;
   }
   bool BattleRunning() const override { return bool(BattleState); }
+  bool GameMaster() const override {
+    const int32_t id = OwnRoleId();
+    return wb_Role1 && wb_Role1->trailer.gmSwitch != 0 && id >= kFirstGmId && id <= kLastGmId;
+  }
+  bool OwnIdIn(GmSet set) const override {
+    const int32_t id = OwnRoleId();
+    const bool senior = set == GmSet::kHeadquarters || set == GmSet::kScreenshotFolder;
+    return id > kFirstGmId && id <= (senior ? kLastSeniorGmId : kLastGmId);
+  }
+  void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
+  void ClearMessageLog() override {
+    if (NoteForm) NoteForm->ClearLog();
+  }
   bool UsesSecondarySocket() const override { return Commute && Commute->useSecondary; }
   std::string ConnectedAddress() const override {
     return Commute ? Commute->GetServerAddress() : std::string();
@@ -98,6 +125,7 @@ class ShellNetLink : public NetGameLink {
                   int32_t speaker) override {
     if (NoteForm) NoteForm->AddLogLine(text, channel, flag, speaker);
   }
+  void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
   int32_t SceneMode() const override { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
   void FinishSceneEffect() override {
     if (SceneCtrl) SceneCtrl->FinishEffect();

@@ -111,6 +111,12 @@ void Twb_LoginForm::Submit() {
     } else {
       StageCtrl->LoginAgain(account, password);
     }
+    // What the automatic login of a later start needs besides the remembered password.
+    if (const LaunchOptions* launch = Launch()) {
+      StageCtrl->Resume.serverAddress =
+          launch->gatewayAddress.substr(0, ResumeRecord::kAddressLength);
+    }
+    StageCtrl->Resume.account = account.substr(0, ResumeRecord::kTextLength);
   }
   WipeText(password);
   TWex_ForTeststr::TouchLoginMarker(2);

@@ -7,8 +7,10 @@
 #include "app/main_form.h"
 #include "app/new_role_form.h"
 #include "app/real_name_form.h"
+#include "app/save_month_card_form.h"
 #include "app/stage_ctrl.h"
 #include "handlers/stage_hooks.h"
+#include "ui/wb_cursor.h"
 
 namespace {
 
@@ -46,8 +48,20 @@ class ShellStageHooks : public StageHooks {
   }
   void CloseRealNameForm() override { ::CloseRealNameForm(); }
 
+  void OpenRenewal() override {
+    if (!StageCtrl || StageCtrl->CurrentStage != 1) return;
+    if (Cursor) Cursor->SetCursorKind(0);
+    if (LoginForm && MenuHandler) MenuHandler->ShowForm(LoginForm.get(), false);
+    OpenSaveMonthCardForm();
+  }
+
   void RoleNameRefused() override {
     if (NewRoleForm) NewRoleForm->Submitted = false;
+  }
+  bool ApplyNewRoleBaseValues() override {
+    if (!NewRoleForm) return false;
+    NewRoleForm->ResetAttributes();
+    return true;
   }
   std::optional<std::string> BuildRoleRecord() override {
     if (!NewRoleForm) return std::nullopt;

@@ -1,12 +1,16 @@
 // The client program: the launcher starts it with the gateway and the account; it runs until
-// its main window closes.
+// its main window closes. The exit status is 0 only when the player ended it; missing
+// launcher options (with a usage line on stderr), missing data, no usable display and a lost
+// or failed connection end it with 1; a malformed event script (WB_EVENT_SCRIPT) with 2.
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/batch_top_up.h"
 #include "app/game_links.h"
+#include "app/launch_options.h"
 #include "app/main_form.h"
 #include "app/module_startup.h"
 #include "app/sdl_host.h"
@@ -24,10 +28,33 @@
 #include "platform/sdl_cursor.h"
 #include "platform/sdl_display.h"
 
+namespace {
+
+void PrintUsage(const char* program) {
+  std::fprintf(stderr,
+               "usage: %s -gwsip <address> -gwsport <port> [-account <name>] "
+               "[-password <text>] [-lsname <name>] [-gwsname <name>] [-showcontract]\n",
+               program);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  LaunchOptions launch;
+  const bool launched = argc > 1 && ReadCommandLine(argc, argv, launch);
+  if (!launched) PrintUsage(argv[0]);
+  std::vector<platform::ScriptStep> script;
+  if (!LoadEventScript(script)) return 2;
   std::string error;
   if (!platform::StartSdlVideo(error)) {
     std::fprintf(stderr, "SDL: %s\n", error.c_str());
+    return 1;
+  }
+  if (platform::FellBackToInvisibleVideo()) {
+    std::fprintf(stderr,
+                 "No display: set DISPLAY (or run under xvfb-run), or set SDL_VIDEODRIVER=dummy "
+                 "to run without a window.\n");
+    platform::StopSdl();
     return 1;
   }
   platform::InstallSdlMessageBoxes();
@@ -45,7 +72,7 @@ int main(int argc, char** argv) {
     TForm1& form = MainForm.Create(screen, modes);
     TForm1::StartResult started = TForm1::StartResult::kFailed;
     try {
-      started = form.FormCreate(argc, argv);
+      started = form.FormCreate(launched ? &launch : nullptr);
     } catch (const std::exception& failure) {  // data the client cannot start without
       WriteErrorLog(failure.what());
       ShowDisplayMessage(failure.what());
@@ -53,9 +80,9 @@ int main(int argc, char** argv) {
     if (started == TForm1::StartResult::kRunning) {
       PlayAssistant.Create();
       BatchTopUp.Create();
-      RunMessageLoop(form);
+      RunMessageLoop(form, script);
     }
-    exitCode = started == TForm1::StartResult::kFailed ? 1 : 0;
+    exitCode = started == TForm1::StartResult::kFailed ? 1 : form.ExitStatus();
     form.FormDestroy();
     MainForm.Free();
     ModuleShutdown();
@@ -63,6 +90,7 @@ int main(int argc, char** argv) {
     platform::SetCursorDisplay(nullptr);
     platform::SetClipboardBackend(nullptr);
   }
+  WipeText(launch.password);
   platform::StopSdl();
   return exitCode;
 }

@@ -59,6 +59,14 @@ TForm1::StartResult TForm1::Stop(const std::string& message, bool halted) {
 }
 
 TForm1::StartResult TForm1::FormCreate(int argc, char** argv) {
+  LaunchOptions launch;
+  const bool given = argc > 1 && ReadCommandLine(argc, argv, launch);
+  const StartResult result = FormCreate(given ? &launch : nullptr);
+  WipeText(launch.password);
+  return result;
+}
+
+TForm1::StartResult TForm1::FormCreate(const LaunchOptions* launch) {
   TransferTicket = kTransferTicket;
   ReloginDone = HaltedAtStart = AgreementShowing = ShuttingDown = false;
   EditionSC = 1;
@@ -69,7 +77,8 @@ TForm1::StartResult TForm1::FormCreate(int argc, char** argv) {
   ExecutableVersion = GetFileVersionText(platform::ProgramPath());
   if (ExecutableVersion.empty()) return Stop("请仔细查验执行文件的版本信息！", false);
   ReadLanguageType();
-  if (argc <= 1 || !ReadCommandLine(argc, argv, Launch)) return Stop(kLauncherMessage, true);
+  if (!launch) return Stop(kLauncherMessage, true);
+  Launch = *launch;
 
   // The converter follows the setting, loads its fonts and writes the setting back.
   try {
@@ -137,6 +146,7 @@ bool TForm1::SwitchTo16Bit() {
       !platform::AskQuestion(shown("显示模式需为高彩(16BIT),要转换请按是，要离开请按否"),
                              shown("确定"), platform::BoxButtons::kOkCancel)) {
     HaltedAtStart = true;
+    EndedByPlayer = true;
     return false;
   }
   platform::DisplayMode mode = SavedDesktopMode;
@@ -157,6 +167,7 @@ void TForm1::ShowAgreement() {
   AgreementShowing = true;
   if (agreement.ShowModal(screen_, FullScreen, Caption) == TForm2::kDeclined) {
     HaltedAtStart = true;
+    EndedByPlayer = true;
     return;
   }
   AgreementShowing = false;
@@ -172,7 +183,7 @@ void TForm1::HandleDisplayChange(int32_t bitsPerPixel) {
                         "您其他程式的执行)，按否离开游戏。"),
           ToDisplayText("错误"), platform::BoxButtons::kYesNo)) {
     HaltedAtStart = true;
-    Close();
+    CloseByPlayer();
     return;
   }
   platform::DisplayMode mode = modes_.Current();
@@ -211,6 +222,7 @@ void TForm1::FormDestroy() {
     ShuttingDown = true;
     Commute->Disconnect();
   }
+  if (StageCtrl) SaveResumeRecord(StageCtrl->Resume);
   StageCtrl.Free();
   FinalizeDirectDraw();
 }

@@ -24,9 +24,11 @@ class TForm1 : public platform::InputSink {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  // Start-up. kStopped: the player was told why and the program ends; kFailed: a table the
-  // client cannot run without is missing and the program ends with exit code 1.
+  // Start-up. kStopped: the player was told why, or declined, and the program ends with
+  // ExitStatus; kFailed: a table the client cannot run without is missing (exit status 1).
   StartResult FormCreate(int argc, char** argv);
+  // The same with the command line already read; null when the launcher's options are missing.
+  StartResult FormCreate(const LaunchOptions* launch);
   void FormDestroy();
 
   // The drawing surface: initialising raises DXDraw1Initialize and DXDraw1InitializeSurface,
@@ -44,8 +46,15 @@ class TForm1 : public platform::InputSink {
   void AppDeactivate();
   // The desktop's display mode changed to that depth.
   void HandleDisplayChange(int32_t bitsPerPixel);
-  // Asks the program to end after the current tick.
+  // Asks the program to end after the current tick; the exit status says a failure.
   void Close() { CloseRequested = true; }
+  // The player ends the program (the window closed, the exit or leave buttons): exit status 0.
+  void CloseByPlayer() {
+    EndedByPlayer = true;
+    Close();
+  }
+  // The process's exit status: 0 only when the player ended it.
+  int ExitStatus() const { return EndedByPlayer ? 0 : 1; }
 
   // The window's input, forwarded to the stage controller's routes.
   void KeyDown(uint16_t& key, uint8_t shift) override;
@@ -76,6 +85,7 @@ class TForm1 : public platform::InputSink {
   bool DirectDrawReady = false;
   bool TimerEnabled = false;
   bool CloseRequested = false;
+  bool EndedByPlayer = false;
 
  private:
   StartResult Stop(const std::string& message, bool halted);

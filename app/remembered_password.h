@@ -13,3 +13,8 @@ inline std::string ScrambleRememberedPassword(std::string_view text) {
   for (char& c : out) c = char(uint8_t(c) ^ kRememberedPasswordMask);
   return out;
 }
+
+// The same mask undoes the scrambling.
+inline std::string DescrambleRememberedPassword(std::string_view text) {
+  return ScrambleRememberedPassword(text);
+}

@@ -25,22 +25,16 @@ class FormWindowEvents : public platform::WindowEvents {
   explicit FormWindowEvents(TForm1& form) : form_(form) {}
   void Activated() override { form_.AppActivate(); }
   void Deactivated() override { form_.AppDeactivate(); }
-  void CloseRequested() override { form_.Close(); }
+  void CloseRequested() override { form_.CloseByPlayer(); }
 
  private:
   TForm1& form_;
 };
 
-std::vector<platform::ScriptStep> LoadScript() {
-  std::vector<platform::ScriptStep> steps;
-  const char* fileName = std::getenv("WB_EVENT_SCRIPT");
-  std::string text, error;
-  if (!fileName) return steps;
-  if (!platform::ReadWholeFile(fileName, text) || !platform::ParseEventScript(text, steps, error)) {
-    std::fprintf(stderr, "event script %s: %s\n", fileName, error.c_str());
-    steps.clear();
-  }
-  return steps;
+std::string FromStartFolder(const std::string& name) {
+  const char* folder = std::getenv("WB_START_FOLDER");
+  if (name.empty() || name[0] == '/' || !folder || !*folder) return name;
+  return std::string(folder) + "/" + name;
 }
 
 void PlayStep(const platform::ScriptStep& step, TForm1& form) {
@@ -58,13 +52,16 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
       form.MouseDown(platform::kButtonLeft, platform::kShiftLeft, step.a, step.b);
       form.MouseUp(platform::kButtonLeft, 0, step.a, step.b);
       break;
+    case Action::kType:
+      for (const char byte : platform::TypedBytes(step.text)) form.Char(uint8_t(byte));
+      break;
     case Action::kShot:
       if (!FrontSurface || !platform::WriteSurfaceBmp(*FrontSurface, step.file)) {
         std::fprintf(stderr, "event script: no frame for %s\n", step.file.c_str());
       }
       break;
     case Action::kQuit:
-      form.Close();
+      form.CloseByPlayer();
       break;
   }
 }
@@ -82,10 +79,30 @@ void IgnoringExceptions(Work work) {
 
 }  // namespace
 
-void RunMessageLoop(TForm1& form) {
+bool LoadEventScript(std::vector<platform::ScriptStep>& steps) {
+  steps.clear();
+  const char* name = std::getenv("WB_EVENT_SCRIPT");
+  if (!name) return true;
+  const std::string fileName = FromStartFolder(name);
+  std::string text, error;
+  if (!platform::ReadWholeFile(fileName, text)) {
+    std::fprintf(stderr, "event script %s: cannot be read\n", fileName.c_str());
+    return false;
+  }
+  if (!platform::ParseEventScript(text, steps, error)) {
+    std::fprintf(stderr, "event script %s: %s\n", fileName.c_str(), error.c_str());
+    steps.clear();
+    return false;
+  }
+  for (platform::ScriptStep& step : steps) {
+    if (step.action == platform::ScriptStep::Action::kShot) step.file = FromStartFolder(step.file);
+  }
+  return true;
+}
+
+void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& script) {
   platform::SdlInputTranslator input(form);
   FormWindowEvents window(form);
-  const std::vector<platform::ScriptStep> script = LoadScript();
   size_t nextStep = 0;
   uint32_t ticks = 0;
   IgnoringExceptions([&] { form.AppActivate(); });  // the window shows with the focus

@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "app/account_link.h"
+#include "app/chg_passwd_form.h"
 #include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
 #include "base/file_log.h"
+#include "handlers/login_state.h"
 #include "net/game_link.h"
 #include "world/map_ctrl.h"
 #include "world/own_role.h"
@@ -27,6 +29,16 @@ class ShellAccountLink : public AccountGameLink {
   std::string AccountText() const override {
     return StageCtrl ? StageCtrl->AccountText() : std::string();
   }
+  bool HasRememberedPassword() const override {
+    return StageCtrl && StageCtrl->Resume.HasPassword();
+  }
+  void RememberPassword(const std::string& scrambled) override {
+    if (StageCtrl) StageCtrl->Resume.password = scrambled;
+  }
+  void SetResumeOption(bool on) override {
+    if (LoginState) LoginState->resumeOption = on;
+  }
+  void OpenChangePassword() override { OpenChgPasswdForm(); }
   void QuitGame() override {
     if (StageCtrl) StageCtrl->QuitGame();
   }

@@ -92,6 +92,8 @@ Twb_StageCtrl::Twb_StageCtrl() {
   Routes.charInput = [](uint16_t code) { MenuHandler->CharInput(code); };
   Commute.Create();
   LoginState.Create();
+  // Zeroed, then filled from the run that ended with an automatic login to make.
+  Resume = LoadResumeRecord();
   NextStage = 0;
   EnterNextStage();
 }
@@ -141,6 +143,7 @@ void Twb_StageCtrl::EnterLoginStage() {
   stagePicture_ = LoadLoginPicture();
   Register(LoginForm, true);
   Register(DarkCodeForm, false);
+  LoginFromResumeRecord();
 }
 
 void Twb_StageCtrl::EnterRoleStage() {

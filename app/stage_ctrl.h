@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/resume_record.h"
 #include "base/globals.h"
 #include "gfx/wb_pic.h"
 #include "platform/socket.h"
@@ -77,6 +79,17 @@ class Twb_StageCtrl {
   void CreateRole(const std::string& text);
   // The client report, then the role request [25][slot][text].
   void SelectRole(uint8_t slot, const std::string& text);
+  // [19][text], for the character window.
+  static void SendPlainText19(const std::string& text);
+  // The one-byte quit notice [5], sent before a disconnect the player asked for.
+  static void SendQuitNotice();
+  // [109][count][id:4 x count]; at most 255 ids go out.
+  static void SendIdList(const std::vector<int32_t>& ids);
+  // The continuation of the disc-giver prompt: the giver's player id, after an optional region
+  // prefix, goes out with the stored value; anything else asks again.
+  void AnswerDiscGiver(bool confirmed, const std::string& text);
+  // The money buttons' click: tag 1 opens the month-card window.
+  void OpenMoneyButton(uint32_t tag);
 
   StageRoutes Routes;
   uint32_t WalkLimitTime = 0;
@@ -100,13 +113,22 @@ class Twb_StageCtrl {
   int32_t SelectedRoleSlot = 0;  // 0 or 1, set by the role-creation window
   int32_t RequestedRoleSlot = 0;
   std::array<std::string, 2> CreatedRoleNames;
-  // The action kind of the resume record: a connect time-out with a kind of 0 to 19 quits
-  // without a message.
-  int32_t ResumeActionKind = 0;
+  // Kept from the last run when it ended with a password remembered for the automatic login.
+  ResumeRecord Resume;
+  // A lost connection was already reported to the player (or quit on); its disconnect event
+  // adds no message of its own.
+  bool LossReported = false;
+  // Message 148 asked for the disc giver without a prompt, with this value.
+  bool DiscGiverPending = false;
+  int32_t DiscGiverValue = 0;
 
  private:
   void EnterIntroStage();
   void EnterLoginStage();
+  // Stage 1 with a remembered account: the login window is filled and the login starts.
+  void LoginFromResumeRecord();
+  // Shows the quit message unless the automatic re-login takes over.
+  void ReportLoss(const char* text);
   void EnterRoleStage();
   void EnterGameStage();
   void LeaveGameStage();

@@ -5,12 +5,15 @@
 
 #include "app/login_form.h"
 #include "app/main_form.h"
+#include "app/remembered_password.h"
 #include "app/stage_ctrl.h"
 #include "base/now_time.h"
 #include "handlers/handler_boxes.h"
 #include "handlers/login_state.h"
+#include "handlers/resumable_action.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "ui/wb_cursor.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ constexpr uint32_t kConnectTimeoutMs = 50000;
 constexpr int32_t kSocketErrorLimit = 50;
 // Resume-record action kinds below this quit without a message on a connect time-out.
 constexpr int32_t kQuietKinds = 20;
+constexpr int32_t kWaitCursor = 11;
 const char kFiller[] = "WB-FILL";
 
 void ShowQuitBox(const char* text) {
@@ -86,19 +90,43 @@ void Twb_StageCtrl::OnDisconnected() {
       return;
     }
     ShowQuitBox("网路传输中断，游戏即将结束");
+  } else if (LossReported) {
+    // The socket's error already told the player, or the re-login took over.
   } else if (!LoginState || !LoginState->endRequested) {
-    ShowQuitBox("server connected broken. type: 12");
+    if (UserQuit || !TryResume()) {
+      ShowQuitBox("server connected broken. type: 12");
+    } else {
+      QuitGame();
+    }
   } else if (CurrentStage != 3) {
-    ShowQuitBox("网路传输中断，游戏即将结束");
+    ReportLoss("网路传输中断，游戏即将结束");
   }
   if (Commute) Commute->connected = false;
 }
 
 void Twb_StageCtrl::OnSocketError(platform::SocketErrorKind kind, int) {
-  if (kind == platform::SocketErrorKind::Send || kind == platform::SocketErrorKind::Read) {
-    ++SocketErrorCount;
+  using Kind = platform::SocketErrorKind;
+  if (kind == Kind::Send || kind == Kind::Read) ++SocketErrorCount;
+  if (SocketErrorCount > kSocketErrorLimit) {
+    ReportLoss("网路传输错误，游戏即将结束");
+  } else if (kind == Kind::Disconnect) {
+    ReportLoss("网路传输中断，游戏即将结束");
+  } else if ((kind == Kind::Connect || kind == Kind::Lookup) && LoginState &&
+             LoginState->loginWaiting && !ConnectFailureShown) {
+    // A refused or unreachable server is told at once rather than after the time-out.
+    LoginState->loginWaiting = false;
+    ConnectFailureShown = true;
+    ShowQuitBox("connecting fail");
   }
-  if (SocketErrorCount > kSocketErrorLimit) ShowQuitBox("网路传输错误，游戏即将结束");
+}
+
+void Twb_StageCtrl::ReportLoss(const char* text) {
+  LossReported = true;
+  if (TryResume()) {
+    QuitGame();
+  } else {
+    ShowQuitBox(text);
+  }
 }
 
 void Twb_StageCtrl::CheckConnectTimeout() {
@@ -106,7 +134,7 @@ void Twb_StageCtrl::CheckConnectTimeout() {
       wb_NowTime - LoginState->connectStartTime <= kConnectTimeoutMs) {
     return;
   }
-  if (ResumeActionKind >= 0 && ResumeActionKind < kQuietKinds) {
+  if (Resume.actionKind >= 0 && Resume.actionKind < kQuietKinds) {
     QuitQuietly();
   } else if (!ConnectFailureShown && LoginForm && LoginForm->Visible) {
     ShowQuitBox("connecting fail");
@@ -116,7 +144,15 @@ void Twb_StageCtrl::CheckConnectTimeout() {
 
 void Twb_StageCtrl::QuitGame() {
   if (Commute && Commute->connected) Commute->Disconnect();
-  WipeCredentials();
+  // The record is kept for the next start's automatic login only when an action waits to be
+  // resumed.
+  const bool keep = LoginState && LoginState->resumeRequested && LoginState->resumeOption &&
+                    Resume.HasAccount() && ResumeCaptureLink &&
+                    ResumeCaptureLink->CaptureResumableAction();
+  if (!keep || PlayerQuit || (MainForm && MainForm->ShuttingDown)) {
+    Resume.ForgetCredentials();
+    WipeCredentials();
+  }
   CloseMainWindow();
 }
 
@@ -128,6 +164,7 @@ void Twb_StageCtrl::QuitQuietly() {
 
 void Twb_StageCtrl::ExitFromLogin() {
   QuitQuietly();
+  if (MainForm) MainForm->CloseByPlayer();
 }
 
 void Twb_StageCtrl::WipeCredentials() {
@@ -153,4 +190,22 @@ void Twb_StageCtrl::SelectRole(uint8_t slot, const std::string& text) {
   if (!MsgSender) return;
   MsgSender->SendClientReport();
   MsgSender->SendSelectRole(slot, text);
+}
+
+void Twb_StageCtrl::LoginFromResumeRecord() {
+  if (!Resume.HasAccount() || !LoginForm) return;
+  std::string password = DescrambleRememberedPassword(Resume.password);
+  LoginForm->SetCredentials(Resume.account, password);
+  // The automatic login is the window's first attempt: a refusal's retry re-sends on the open
+  // connection.
+  LoginForm->AttemptCount = 1;
+  LoginForm->Busy = true;
+  if (MainForm) {
+    GameServerAddress =
+        Resume.serverAddress.empty() ? MainForm->Launch.gatewayAddress : Resume.serverAddress;
+    GameServerPort = MainForm->Launch.gatewayPort;
+  }
+  ConnectAndLogin(Resume.account, password);
+  WipeText(password);
+  if (Cursor) Cursor->SetCursorKind(kWaitCursor);
 }

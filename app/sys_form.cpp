@@ -11,7 +11,6 @@
 #include "gfx/simplified_chinese.h"
 #include "net/commute.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialog_buttons.h"
@@ -137,8 +136,8 @@ void Twb_SysForm::AskLeaveGame() {
 void ConfirmLeaveGame(bool confirmed) {
   if (!confirmed) return;
   if (StageCtrl) StageCtrl->UserQuit = true;
-  if (MsgSender) MsgSender->SendLogout();
+  Twb_StageCtrl::SendQuitNotice();
   // The connection sends what is queued, the quit notice included, before it closes.
   if (Commute) Commute->Disconnect();
-  if (MainForm) MainForm->Close();
+  if (MainForm) MainForm->CloseByPlayer();
 }

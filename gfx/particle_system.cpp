@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <tuple>
 
 #include "base/now_time.h"
@@ -17,10 +18,10 @@ constexpr int kSparksPerEmission = 50;
 constexpr float kSparkSpeeds[] = {0.5f, 0.6f, 0.7f, 0.8f};  // burst types 1..4
 constexpr float kGravity = 0.008f;
 constexpr float kRocketSpeed = -10.0f;
-constexpr float kEmitInterval = 20;  // centiseconds
-constexpr float kBurstLength = 400;
-constexpr float kSparkLife = 20;  // tenths of a second
-constexpr float kLaunchSpacing = 200;
+constexpr double kEmitInterval = 20;  // centiseconds
+constexpr double kBurstLength = 400;
+constexpr double kSparkLife = 20;  // tenths of a second
+constexpr double kLaunchSpacing = 200;
 constexpr int32_t kSparkFrames = 20;
 constexpr int32_t kSparkCell = 12;
 constexpr int32_t kFlashCell = 36;
@@ -85,18 +86,18 @@ void TParticleSystem::StartBurst(int32_t x, int32_t y, int32_t rockets, int32_t 
   const Field& field = kFields[size == 1 ? 1 : 0];
   const float left = float(x) - field.width / 2;
   const float top = float(2 * int64_t(y)) - field.depth / 2;
-  const float t0 = float(Now());
+  const double t0 = Now();
   for (int32_t i = 1; i <= rockets; ++i) {
     const int32_t cell = SharedRandom(18);
     const float px = left + float(cell % 6) * field.width / 6 + 10 * float(SharedRandomFloat());
     const float py = top + float(cell / 6) * field.depth / 3 + 10 * float(SharedRandomFloat());
     AddParticle(uint16_t(i % 5 + 1), uint16_t(i % 4 + 1), kBurstHeight,
-                t0 + float(i - 1) * kLaunchSpacing, px, py, 0);
+                t0 + double(i - 1) * kLaunchSpacing, px, py, 0);
   }
 }
 
 void TParticleSystem::AddParticle(uint16_t colour, uint16_t burstType, float burstHeight,
-                                  float launchTime, float x, float y, float z) {
+                                  double launchTime, float x, float y, float z) {
   if (count_ >= kCapacity) return;
   const int32_t index = NewRecord();
   TParticle& p = records_[size_t(index)];
@@ -117,7 +118,7 @@ void TParticleSystem::AddParticle(uint16_t colour, uint16_t burstType, float bur
   tail_ = index;
 }
 
-std::pair<int32_t, int32_t> TParticleSystem::Emit(const TParticle& rocket, float now) {
+std::pair<int32_t, int32_t> TParticleSystem::Emit(const TParticle& rocket, double now) {
   const float speed = kSparkSpeeds[std::clamp<int>(rocket.burstType, 1, 4) - 1];
   int32_t first = -1, last = -1;
   for (int j = 1; j <= kSparksPerEmission && count_ < kCapacity; ++j) {
@@ -145,12 +146,21 @@ std::pair<int32_t, int32_t> TParticleSystem::Emit(const TParticle& rocket, float
 }
 
 void TParticleSystem::Update() {
-  const float now = float(Now());
+  try {
+    UpdateList();
+  } catch (const std::exception&) {
+    Clear();
+  }
+}
+
+void TParticleSystem::UpdateList() {
+  const double now = Now();
   int32_t previous = -1;
   int32_t index = head_;
-  while (index >= 0) {
-    TParticle& p = records_[size_t(index)];
-    const float diff = now - p.time;
+  for (uint32_t walked = 0; index >= 0; ++walked) {
+    if (walked > kCapacity) throw std::length_error("particle list has a cycle");
+    TParticle& p = Record(index);
+    const float diff = float(now - p.time);
     bool remove = false;
     int32_t chainFirst = -1, chainLast = -1;
     switch (p.state) {
@@ -180,7 +190,7 @@ void TParticleSystem::Update() {
         }
         break;
       default:  // a spark
-        p.age = diff * 0.1f;
+        p.age = diff * 0.1;
         p.x = p.startX + p.vx * diff;
         p.y = p.startY + p.vy * diff;
         p.z = p.startZ + p.vz * diff + 0.5f * kGravity * diff * diff;
@@ -190,14 +200,14 @@ void TParticleSystem::Update() {
     // New sparks go right after their rocket, or take its place; the walk goes on through them.
     int32_t next = p.next;
     if (chainFirst >= 0) {
-      records_[size_t(chainLast)].next = next;
+      Record(chainLast).next = next;
       p.next = chainFirst;
       if (tail_ == index) tail_ = chainLast;
       next = chainFirst;
     }
     if (remove) {
       if (previous >= 0) {
-        records_[size_t(previous)].next = p.next;
+        Record(previous).next = p.next;
       } else {
         head_ = p.next;
       }
@@ -212,9 +222,22 @@ void TParticleSystem::Update() {
 
 void TParticleSystem::Draw(int32_t viewX, int32_t viewY) {
   if (CachePicDB && BackSurface) {
+    try {
+      DrawList(viewX, viewY);
+    } catch (const std::exception&) {
+      Clear();
+    }
+  }
+  if (CharFireSlots && CharFireSlots->Running) DrawCharFireworks(viewX, viewY);
+}
+
+void TParticleSystem::DrawList(int32_t viewX, int32_t viewY) {
+  {
     const double now = Now();
-    for (int32_t index = head_; index >= 0; index = records_[size_t(index)].next) {
-      const TParticle& p = records_[size_t(index)];
+    uint32_t walked = 0;
+    for (int32_t index = head_; index >= 0; index = Record(index).next) {
+      if (++walked > kCapacity) throw std::length_error("particle list has a cycle");
+      const TParticle& p = Record(index);
       const double mapX = p.x;
       const double mapY = kTiltY * p.y + kTiltZ * p.z;
       if (p.state >= 1 && p.state <= 4) {
@@ -236,7 +259,6 @@ void TParticleSystem::Draw(int32_t viewX, int32_t viewY) {
       }
     }
   }
-  if (CharFireSlots && CharFireSlots->Running) DrawCharFireworks(viewX, viewY);
 }
 
 void TParticleSystem::DrawCharFireworks(int32_t viewX, int32_t viewY) {

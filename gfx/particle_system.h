@@ -19,8 +19,9 @@ struct TParticle {
   float verticalSpeed = 0;
   float startX = 0, startY = 0, startZ = 0;
   float vx = 0, vy = 0, vz = 0;  // units per centisecond
-  float time = 0;                // the state's start
-  float age = 0;                 // a spark's age in tenths of a second; a rocket's burst time
+  // Clock values in centiseconds: a float would lose centiseconds after about 46 hours.
+  double time = 0;  // the state's start
+  double age = 0;   // a spark's age in tenths of a second; a rocket's burst time
   float burstHeight = 0;
   int32_t next = -1;  // the next particle of the list
 };
@@ -39,11 +40,13 @@ class TParticleSystem {
   // size 1 is 800 x 400 ground units, any other 400 x 150.
   void StartBurst(int32_t x, int32_t y, int32_t rockets, int32_t size);
   // Appends a waiting rocket; refused at capacity.
-  void AddParticle(uint16_t colour, uint16_t burstType, float burstHeight, float launchTime,
+  void AddParticle(uint16_t colour, uint16_t burstType, float burstHeight, double launchTime,
                    float x, float y, float z);
-  // One step of every particle; every tick of the game scene.
+  // One step of every particle; every tick of the game scene. A failure while walking the list
+  // (a broken link among them) empties it.
   void Update();
-  // Every spark and bursting rocket onto the back surface, then the character fireworks.
+  // Every spark and bursting rocket onto the back surface, then the character fireworks. A
+  // failure while walking the list empties it.
   void Draw(int32_t viewX, int32_t viewY);
   // The per-frame step of the character fireworks' ten slots.
   void DrawCharFireworks(int32_t viewX, int32_t viewY);
@@ -56,8 +59,12 @@ class TParticleSystem {
  private:
   int32_t NewRecord();
   void FreeRecord(int32_t index);
+  // The record of a list index; std::out_of_range for one outside the records.
+  TParticle& Record(int32_t index) { return records_.at(size_t(index)); }
   // Up to 50 sparks of the rocket, linked in a chain; the chain's first and last record, or -1.
-  std::pair<int32_t, int32_t> Emit(const TParticle& rocket, float now);
+  std::pair<int32_t, int32_t> Emit(const TParticle& rocket, double now);
+  void UpdateList();
+  void DrawList(int32_t viewX, int32_t viewY);
 
   float floor_ = -100.0f;
   uint32_t count_ = 0;

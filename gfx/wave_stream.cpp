@@ -51,7 +51,8 @@ void Twb_WaveStream::Open() {
       dataSize_ = std::min(size, entrySize_ - body);
       haveData = true;
     }
-    position = body + size;
+    // Chunks start on even offsets: an odd-sized one is followed by a pad byte.
+    position = body + size + (size & 1);
   }
   if (!haveFormat || !haveData) throw StreamError("Wave is invalid");
   opened_ = true;
@@ -60,6 +61,7 @@ void Twb_WaveStream::Open() {
 
 int32_t Twb_WaveStream::Read(void* buffer, int32_t count) {
   if (!opened_) throw StreamError("Stream not opend");
+  if (count <= 0) return 0;
   const int64_t n = std::clamp<int64_t>(std::min<int64_t>(count, dataSize_ - Position), 0, count);
   if (n == 0) return 0;
   archive_.ReadAt(entry_, buffer, int32_t(n), int(dataStart_ + Position));

@@ -154,7 +154,8 @@ void Twb_MrgFile::Fail(const char* what) const {
   char text[1024];
   std::snprintf(text, sizeof text, "%s: %s", FileName.c_str(), what);
   WriteErrorLog(text);
-  throw StreamError("Stream read error");
+  // The player sees which file is damaged, not only that a read failed.
+  throw StreamError(std::string("Stream read error: ") + text);
 }
 
 int Twb_MrgFile::IndexOf(std::string_view name) const {

@@ -1,7 +1,8 @@
-// Messages 1 (the login answer), 5 (the end of play), 22 (password results) and 142 (the
-// checksum request).
+// Messages 1 (the login answer), 5 (the end of play), 22 (password results), 90 kind 3 (the
+// role-creation window's re-roll) and 142 (the checksum request).
 #include "handlers/login_handlers.h"
 
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "handlers/keep_alive.h"
 #include "handlers/login_state.h"
 #include "handlers/payload_fields.h"
+#include "handlers/resumable_action.h"
 #include "handlers/stage_hooks.h"
 #include "net/byte_helpers.h"
 #include "net/commute.h"
@@ -198,7 +200,13 @@ void HandleGameEnd(const std::string& payload) {
   const uint8_t reason = ByteAt(payload, 4);
   // Another man leaving concerns the character managers.
   if (!LoginState || id != LoginState->ownRoleId) return;
-  if (reason != 3 && Commute) Commute->Disconnect();
+  if (reason == 3) {
+    // The play time ran out: the connection stays for the renewal window's card.
+    LoginState->loginWaiting = false;
+    Hooks().OpenRenewal();
+    return;
+  }
+  if (Commute) Commute->Disconnect();
   LoginState->endRequested = true;
   char text[96];
   switch (reason) {
@@ -223,10 +231,26 @@ void HandleGameEnd(const std::string& payload) {
       ShowQuitBox("离开竞技场");
       break;
     default:
+      // With the resume option on and a busy role, the automatic re-login takes over.
+      if (TryResume()) {
+        Hooks().QuitGame();
+        break;
+      }
       std::snprintf(text, sizeof text, "server connected broken. type: %d", int(reason));
       ShowQuitBox(text);
       break;
   }
+}
+
+void HandleRoleReroll(const std::string& payload) {
+  // Kind 3 answers the role-creation window's re-roll; the others concern organisations.
+  if (ByteAt(payload, 0) != 3 || !LoginState) return;
+  const std::string_view values = Slice(payload, 1, 7);
+  std::array<uint8_t, 7> base{};
+  for (size_t i = 0; i < base.size(); ++i) base[i] = uint8_t(values[i]);
+  const std::array<uint8_t, 7> kept = LoginState->newRoleBaseValues;
+  LoginState->newRoleBaseValues = base;
+  if (!Hooks().ApplyNewRoleBaseValues()) LoginState->newRoleBaseValues = kept;
 }
 
 void HandlePasswordResult(const std::string& payload) {

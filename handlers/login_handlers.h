@@ -15,6 +15,7 @@ void HandleEnterWorld(const std::string& payload);        // 30
 void HandleRoleCreateResult(const std::string& payload);  // 37
 void RunPendingAction(const std::string& payload);        // 49
 void HandleDuelChallenge(const std::string& payload);     // 50
+void HandleRoleReroll(const std::string& payload);        // 90
 void HandleRoleDeleteResult(const std::string& payload);  // 54
 void HandleEchoValue(const std::string& payload);         // 137
 void HandleChecksumRequest(const std::string& payload);   // 142

@@ -42,6 +42,10 @@ struct LoginRoad {
   int32_t echoValue = 0;
   uint32_t echoTime = 0;
   bool echoRunning = false;
+  // The automatic re-login after a lost connection: the stage controller's copy of the per-role
+  // resume option, and whether the re-login is under way.
+  bool resumeOption = false;
+  bool resumeRequested = false;
   // Old password, new password and secondary code of the last password change, sent again when
   // the server asks for it.
   std::array<std::string, 3> passwordChange;

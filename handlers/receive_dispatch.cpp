@@ -101,7 +101,7 @@ constexpr Row kRows[] = {
     {87, 87, "HandleOrgLeft"},
     {88, 88, "HandleOrgRankView"},
     {89, 89, "HandleOrgRules"},
-    {90, 90, "HandleOrgRecallVote"},
+    {90, 90, "HandleOrgRecallVote", HandleRoleReroll},
     {91, 91, "HandleOrgLeaderRecalled"},
     {92, 92, "HandleOrgMembersOnline"},
     {93, 93, "DispatchNetNotice"},

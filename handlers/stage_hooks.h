@@ -33,9 +33,16 @@ class StageHooks {
   virtual void ReopenRealNameForm() {}
   virtual void CloseRealNameForm() {}
 
+  // The account's play time ran out at login (stage 1 only): the login window gives way to the
+  // renewal window, with the connection kept.
+  virtual void OpenRenewal() {}
+
   // The role-creation window: input again after a refused name; the new role's record, none
   // when the window does not exist.
   virtual void RoleNameRefused() {}
+  // The role-creation window takes the base values kept in the login road (a re-roll); false
+  // when the window does not exist.
+  virtual bool ApplyNewRoleBaseValues() { return false; }
   virtual std::optional<std::string> BuildRoleRecord() { return std::nullopt; }
 
   // Message 50 sub-code 67: keeps the ticket and the game server's address; the gateway is

@@ -201,8 +201,8 @@ std::string MapCharacters(const opencc::Dict* dict, std::string_view gbk) {
 
 std::optional<bool> localeOverride;
 
-bool IsSimplifiedChineseLocaleName(std::string_view name) {
-  for (std::string_view prefix : {"zh_CN", "zh_SG"}) {
+bool IsTraditionalChineseLocaleName(std::string_view name) {
+  for (std::string_view prefix : {"zh_TW", "zh_HK", "zh_MO"}) {
     if (name.starts_with(prefix) &&
         (name.size() == prefix.size() || name[prefix.size()] == '.' || name[prefix.size()] == '@'))
       return true;
@@ -241,9 +241,9 @@ bool SystemLocaleIsSimplifiedChinese() {
   // The first one set decides, as for the character type category of the C library.
   for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char* value = std::getenv(variable);
-    if (value && *value) return IsSimplifiedChineseLocaleName(value);
+    if (value && *value) return !IsTraditionalChineseLocaleName(value);
   }
-  return false;
+  return true;
 }
 
 void SetSystemLocaleOverride(std::optional<bool> simplified) {

@@ -23,9 +23,10 @@ std::string Utf8ToGbk(std::string_view utf8);
 std::string MapToSimplified(std::string_view gbk);
 std::string MapToTraditional(std::string_view gbk);
 
-// True when the system locale is simplified Chinese (language 4, sub-language 2): from the first
-// of LC_ALL, LC_CTYPE and LANG that is set, zh_CN and zh_SG counting as simplified. A test can
-// override the answer.
+// True when typed text and system messages use the simplified set (GBK): every locale but the
+// Chinese traditional ones (zh_TW, zh_HK, zh_MO), taken from the first of LC_ALL, LC_CTYPE and
+// LANG that is set. A desktop in C.UTF-8 or English thus types GBK. A test can override the
+// answer.
 bool SystemLocaleIsSimplifiedChinese();
 void SetSystemLocaleOverride(std::optional<bool> simplified);
 

@@ -1,6 +1,7 @@
 #include "platform/cursor_file.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/files.h"
 
@@ -172,8 +173,10 @@ bool ParseAni(const Bytes& b, CursorAnimation& out, std::string& error) {
     const uint32_t frame = sequence.empty() ? uint32_t(i) : sequence[i];
     if (frame >= out.frames.size()) return Fail(error, "animation step names a missing frame");
     const uint32_t jiffies = i < rates.size() ? rates[i] : defaultRate;
-    // Rates count sixtieths of a second.
-    out.steps.push_back({frame, uint32_t(uint64_t(jiffies) * 1000 / 60)});
+    // Rates count sixtieths of a second; a step longer than the millisecond clock holds waits
+    // as long as it can.
+    const uint64_t ms = uint64_t(jiffies) * 1000 / 60;
+    out.steps.push_back({frame, uint32_t(std::min<uint64_t>(ms, UINT32_MAX))});
   }
   return true;
 }

@@ -25,6 +25,13 @@ bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std
       } else if (action == "shot") {
         step.action = ScriptStep::Action::kShot;
         ok = bool(fields >> step.file);
+      } else if (action == "type") {
+        step.action = ScriptStep::Action::kType;
+        std::getline(fields >> std::ws, step.text);
+        while (!step.text.empty() && (step.text.back() == '\r' || step.text.back() == ' ')) {
+          step.text.pop_back();
+        }
+        ok = !step.text.empty();
       } else {
         ok = action == "quit";
       }

@@ -3,6 +3,8 @@
 //   key <virtual-key code>   a press and release of the key
 //   click <x> <y>            a left press and release at the screen point
 //   shot <file>              the shown frame saved as a 24-bit bitmap
+//   type <text>              the text (UTF-8, to the end of the line) typed character by
+//                            character in the system code page
 //   quit                     the window asked to close
 #pragma once
 
@@ -14,11 +16,12 @@
 namespace platform {
 
 struct ScriptStep {
-  enum class Action { kKey, kClick, kShot, kQuit };
+  enum class Action { kKey, kClick, kShot, kQuit, kType };
   uint32_t tick = 0;
   Action action = Action::kQuit;
   int32_t a = 0, b = 0;
   std::string file;
+  std::string text;  // what kType types
 };
 
 // Steps in file order; false with the number and text of the first bad line.

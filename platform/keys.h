@@ -1,4 +1,4 @@
-// The input events of the main window as the game was written against them: Windows
+// The input events of the main window: Windows
 // virtual-key codes, the class library's shift set, one character message per byte of the
 // system code page, and the mouse messages in the order Windows sends them.
 #pragma once

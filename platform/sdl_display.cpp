@@ -1,5 +1,8 @@
 #include "platform/sdl_display.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include <SDL.h>
 
 #include "platform/sdl_input.h"
@@ -10,6 +13,12 @@ bool StartSdlVideo(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
   error = SDL_GetError();
   return false;
+}
+
+bool FellBackToInvisibleVideo() {
+  if (std::getenv("SDL_VIDEODRIVER")) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
 void StopSdl() {

@@ -29,6 +29,9 @@ class WindowEvents {
 
 // Starts SDL's video (and its event queue); false with SDL's reason.
 bool StartSdlVideo(std::string& error);
+// True when the video driver SDL chose shows nothing to a person (no display was found and it
+// fell back to an off-screen one) although none was asked for through SDL_VIDEODRIVER.
+bool FellBackToInvisibleVideo();
 void StopSdl();
 
 class SdlDisplay {

@@ -21,6 +21,12 @@ void Raise(const F& handler, Args... args) {
   copy(args...);
 }
 
+// A connection the peer reset or aborted is a disconnect error, whichever call noticed it.
+SocketErrorKind KindOf(SocketErrorKind kind, int code) {
+  const bool reset = code == ECONNRESET || code == ECONNABORTED || code == EPIPE;
+  return reset ? SocketErrorKind::Disconnect : kind;
+}
+
 short PollFor(int fd, short events, int timeoutMs) {
   pollfd p{fd, events, 0};
   const int n = ::poll(&p, 1, timeoutMs);
@@ -87,7 +93,7 @@ void ClientSocket::Fail(SocketErrorKind kind, int code) {
   wasConnected_ = state_ == State::Connected;
   Drop();
   state_ = State::Failed;
-  failKind_ = kind;
+  failKind_ = wasConnected_ ? KindOf(kind, code) : kind;
   failCode_ = code;
 }
 

@@ -1,8 +1,7 @@
 // A non-blocking TCP client socket whose events arrive on the thread that polls it.
 //
-// The client was written against socket components that report connect, read, disconnect and
-// error events through the window message loop. Here the main loop calls Poll once per tick
-// (or waits in it), and every event handler runs inside that call. Opening starts a
+// The main loop calls Poll once per tick (or waits in it), and every event handler runs inside
+// that call. Opening starts a
 // non-blocking connect; its outcome is reported by a later Poll, never from inside Open, so a
 // caller may install its handlers right after opening.
 #pragma once
@@ -13,7 +12,9 @@
 
 namespace platform {
 
-enum class SocketErrorKind { Lookup, Connect, Read, Send };
+// The error kinds as the stage controller counts them: send and receive errors add up, a
+// connection the peer reset (kind 4) ends the game at once.
+enum class SocketErrorKind { General = 0, Send = 1, Read = 2, Connect = 3, Disconnect = 4, Lookup = 6 };
 
 class ClientSocket {
  public:
@@ -25,8 +26,10 @@ class ClientSocket {
   std::function<void()> onConnect;
   std::function<void()> onDisconnect;
   std::function<void()> onRead;
-  // code: an errno value, or the resolver's code for a failed lookup. A socket that fails
-  // while connected raises the error event and then the disconnect event.
+  // code: an errno value, or the resolver's code for a failed lookup. A refused or unreachable
+  // connect is a Connect error at the next Poll. A socket that fails while connected raises
+  // the error event (Disconnect when the peer reset the connection) and then the disconnect
+  // event.
   std::function<void(SocketErrorKind kind, int code)> onError;
 
   // Starts connecting; an open socket is closed first. A failure shows up as an error event

@@ -4,6 +4,8 @@
 # and the client started as the launcher starts it. Arguments go to the client after the
 # launcher options. Closing the client stops the server.
 set -euo pipefail
+# The event script and its pictures are named from where the run starts.
+export WB_START_FOLDER="$PWD"
 cd "$(dirname "$0")/.."
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then

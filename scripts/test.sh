@@ -14,5 +14,5 @@ cmake --build "$build"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:halt_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# End-to-end runs of the real program are retried once: a loaded machine can upset their pacing.
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2
+# No test is retried: one that fails under load is a fault to mend.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -7,6 +7,11 @@
 #include "ui/wb_menu.h"
 #include "ui/widget_stream.h"
 
+namespace {
+// The largest coordinate or size a widget stream may hold: a million pixels.
+constexpr int32_t kStreamCoordinateLimit = 1 << 20;
+}  // namespace
+
 // ---- Twb_ZOrderList ----
 
 Twb_GrBasic* Twb_ZOrderList::Get(int32_t index) const {
@@ -81,10 +86,22 @@ void Twb_GrBasic::MouseLeave() {
 
 void Twb_GrBasic::LoadFromStream(WidgetReader& stream) {
   Id = stream.I32();
-  Left = stream.I32();
-  Top = stream.I32();
-  Width = stream.I32();
-  Height = stream.I32();
+  const int32_t left = stream.I32(), top = stream.I32();
+  const int32_t width = stream.I32(), height = stream.I32();
+  // Positions are summed along the parents and with the sizes for hit tests: keep every field
+  // far from the ends of the integer range.
+  const auto fits = [](int32_t v, int32_t low) { return v >= low && v <= kStreamCoordinateLimit; };
+  if (!fits(left, -kStreamCoordinateLimit) || !fits(top, -kStreamCoordinateLimit) ||
+      !fits(width, 0) || !fits(height, 0)) {
+    char text[96];
+    std::snprintf(text, sizeof text, "widget stream: rectangle %d,%d %dx%d out of range",
+                  int(left), int(top), int(width), int(height));
+    throw StreamError(text);
+  }
+  Left = left;
+  Top = top;
+  Width = width;
+  Height = height;
   CaptionX = stream.I32();
   CaptionY = stream.I32();
   Kind = stream.I32();

@@ -19,8 +19,13 @@ class Twb_NoteForm : public Twb_Form {
 
   // Appends a line; the oldest goes once more than kKeptLines are held.
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag, int32_t speaker);
+  // Queues a line (colour 0 to 4) for the notice line.
+  void AddNotice(const std::string& text, int32_t colour);
+  // Empties the message log.
+  void ClearLog() { Lines.clear(); }
 
   std::deque<LogLine> Lines;
+  std::deque<LogLine> Notices;  // channel 0, the colour as the flag
 };
 
 class Twb_NoteForm2 : public Twb_Form {};

@@ -108,7 +108,8 @@ TEST_F(ClientBinaryTest, ShowsTheIntroReachesTheLoginStageAndEndsOnClose) {
 
 TEST_F(ClientBinaryTest, StartedWithoutTheLauncherItSaysSoAndEnds) {
   const Exit exit = Run({}, "");
-  EXPECT_EQ(exit.code, 0);
+  EXPECT_EQ(exit.code, 1);
+  EXPECT_NE(exit.stderrText.find("usage: "), std::string::npos) << exit.stderrText;
   // Message boxes that cannot be shown go to stderr in UTF-8.
   EXPECT_NE(exit.stderrText.find(platform::GbkToUtf8("无法单独启动客户端，需要通过登陆器启动！")),
             std::string::npos)

@@ -226,9 +226,7 @@ TEST_F(LoginRoadTest, AConnectionThatComesAfterTheFailureWasShownSendsNothing) {
 }
 
 TEST_F(LoginRoadTest, TheConnectTimeOutQuitsOrSaysConnectingFail) {
-  road.server.StopListening();
-  road.run.form->Launch.gatewayPort = 1;  // nothing answers there
-  road.Submit();
+  StageCtrl->LoginAgain("PLAYER", "SECRET1");  // an attempt that hears nothing back
   road.TickFor(50000, 500);
   EXPECT_FALSE(road.run.form->CloseRequested);
   road.TickFor(60);
@@ -237,10 +235,8 @@ TEST_F(LoginRoadTest, TheConnectTimeOutQuitsOrSaysConnectingFail) {
 }
 
 TEST_F(LoginRoadTest, AResumedLoginThatTimesOutSaysConnectingFailOnce) {
-  StageCtrl->ResumeActionKind = 25;
-  road.server.StopListening();
-  road.run.form->Launch.gatewayPort = 1;
-  road.Submit();
+  StageCtrl->Resume.actionKind = 25;
+  StageCtrl->LoginAgain("PLAYER", "SECRET1");
   road.TickFor(50100, 500);
   EXPECT_EQ(CloseBox(), "connecting fail");
   road.TickFor(100);

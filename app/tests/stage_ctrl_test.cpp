@@ -10,6 +10,7 @@
 #include "app/game_buttons.h"
 #include "app/tests/shell_run.h"
 #include "base/byte_order.h"
+#include "base/now_time.h"
 #include "gfx/item_pic_db.h"
 #include "handlers/keep_alive.h"
 #include "handlers/receive_dispatch.h"
@@ -233,6 +234,19 @@ TEST_F(GameStageTest, TwoWalkClicksWithin600MsSendTheSecondFromTheTickAfterTheLi
   EXPECT_EQ(Walks()[1], (std::array<int, 4>{140, 230, 700, 800}));
   run.TickAfter(1000);
   EXPECT_EQ(Walks().size(), 2u);
+}
+
+TEST_F(GameStageTest, AClickAfterTheLimitStartsFromTheWaitingTargetNotTheOwnPlace) {
+  run.TickAfter(1000);
+  StageCtrl->RequestWalk(500, 600);
+  wb_NowTime += 100;
+  StageCtrl->RequestWalk(700, 800);  // waits; it is also the next walk's start
+  wb_NowTime += 600;
+  StageCtrl->RequestWalk(900, 950);  // before any tick flushed the waiting one
+  ASSERT_EQ(Walks().size(), 2u);
+  EXPECT_EQ(Walks()[1], (std::array<int, 4>{700, 800, 900, 950}));
+  EXPECT_EQ(StageCtrl->PendingSourceX, -1);
+  EXPECT_FALSE(StageCtrl->DeferredWalk);
 }
 
 TEST_F(GameStageTest, TheFirstPlayTimeReminderComesAfter50MinutesAndThenHourly) {

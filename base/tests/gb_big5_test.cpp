@@ -35,7 +35,9 @@ TEST_F(GbBig5Test, BuiltInGBEntries) {
   };
   const Case cases[] = {
       {0xB8C9, 0xA47A}, {0xC0EF, 0xA8BD}, {0xD3CE, 0xB4E5},  // the same character in Big5
-      {0xA4A1, 0xC6E7}, {0xD8E9, 0x8BC7},                    // extension rows, Hong Kong set
+      {0xA4A1, 0xC6E7}, {0xD8AF, 0xC6C0}, {0xE5C1, 0xC8EB},  // extension rows: kana, radicals
+      {0xD7C5, 0xB5DB}, {0xBCEF, 0xC650}, {0xD8E9, 0xA448},  // 着 著, 硷 鹼, 亻 人
+      {0xC3B8, 0x9E4A},                                      // Hong Kong set: 酶
       {0xB9FA, 0xB0EA}, {0xC3C7, 0xADCC}, {0xBDA3, 0xBC43},  // traditional forms
       {0xBAF3, 0xABE1}, {0xB6B7, 0xB0AB}, {0xF6D3, 0x916D},
       {0xA1DC, 0xA1D8}, {0xA9B3, 0xF9DD},                    // look-alike symbols
@@ -47,6 +49,24 @@ TEST_F(GbBig5Test, BuiltInGBEntries) {
   EXPECT_EQ(GBToBig5Table()[5758], 0xB943);  // 薰's arithmetic index, never read
   EXPECT_EQ(GBToBig5Table()[13000], 0x2020);
   EXPECT_EQ(GBToBig5Table()[8836], 0x2020);
+}
+
+// Every GB2312 character finds its glyph through the table; a code outside standard Big5 and
+// its extension rows has none in the fonts. The hanzi left there have no traditional or variant
+// form in standard Big5 that the generator's sources record.
+TEST_F(GbBig5Test, FewGB2312HanziLeaveTheFonts) {
+  int outside = 0;
+  for (int lead = 0xB0; lead <= 0xF7; ++lead) {
+    for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+      const uint16_t big5 = GBEntry(uint16_t(lead << 8 | trail));
+      if (big5 == 0x2020) continue;
+      const bool standard = (big5 >> 8) >= 0xA4 && (big5 >> 8) <= 0xF9 &&
+                            !(big5 >= 0xC6A1 && big5 <= 0xC8FE);
+      const bool extension = big5 >= 0xC6A1 && big5 <= 0xC8FE;
+      if (!standard && !extension) ++outside;
+    }
+  }
+  EXPECT_LE(outside, 199);
 }
 
 TEST_F(GbBig5Test, BuiltInBig5Entries) {

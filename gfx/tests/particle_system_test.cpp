@@ -43,8 +43,8 @@ class ParticleTest : public ::testing::Test {
   }
   // One rocket launched now: it starts rising at the next step.
   void Rocket(uint16_t colour = 1, uint16_t type = 1) {
-    system_.AddParticle(colour, type, TParticleSystem::kBurstHeight, float(TParticleSystem::Now()),
-                        100, 200, 0);
+    system_.AddParticle(colour, type, TParticleSystem::kBurstHeight, TParticleSystem::Now(), 100,
+                        200, 0);
   }
 
   TParticleSystem system_;
@@ -171,6 +171,24 @@ TEST_F(ParticleTest, ClearingForAMapChangeEndsEverything) {
   EXPECT_EQ(system_.Count(), 1u);
 }
 
+TEST_F(ParticleTest, TheClockKeepsCentisecondsAfterDaysOfPlay) {
+  wb_NowTime = 170000000;  // 47 hours: a float clock would step by 2 centiseconds here
+  Rocket();
+  Step(1);
+  Step(1);
+  ASSERT_EQ(States(), std::vector<uint16_t>{TParticleSystem::kRising});
+  EXPECT_FLOAT_EQ(system_.Particles()[0]->z, -10.0f);
+}
+
+TEST_F(ParticleTest, ABrokenLinkEmptiesTheListInsteadOfWalkingOffIt) {
+  Rocket();
+  Rocket();
+  const_cast<TParticle*>(system_.Particles()[0])->next = int32_t(TParticleSystem::kCapacity);
+  system_.Update();
+  EXPECT_EQ(system_.Count(), 0u);
+  EXPECT_TRUE(system_.Particles().empty());
+}
+
 class ParticleDrawTest : public PictureFolderTest {
  protected:
   void SetUp() override {
@@ -203,7 +221,7 @@ TEST_F(ParticleDrawTest, SparksOfColoursThreeAndFiveRead14PixelRows) {
   // drawn, of row 12, covers the others.
   for (uint16_t colour = 1; colour <= 5; ++colour) {
     TParticleSystem system;
-    system.AddParticle(colour, 1, -250, float(TParticleSystem::Now()), 300, 800, 0);
+    system.AddParticle(colour, 1, -250, TParticleSystem::Now(), 300, 800, 0);
     wb_NowTime += 10;
     system.Update();
     wb_NowTime += 260;
@@ -219,6 +237,16 @@ TEST_F(ParticleDrawTest, SparksOfColoursThreeAndFiveRead14PixelRows) {
     EXPECT_EQ(At(x + 11, y + rowHeight - 1), 0x1000 + 13 * rowHeight - 1);
     EXPECT_EQ(At(x - 1, y - 1), 0x1000 + 11) << "the star's flash, 36 x 36 about the point";
   }
+}
+
+TEST_F(ParticleDrawTest, ABrokenLinkWhileDrawingEmptiesTheList) {
+  TParticleSystem system;
+  system.AddParticle(1, 1, -250, TParticleSystem::Now(), 300, 800, 0);
+  system.AddParticle(2, 1, -250, TParticleSystem::Now(), 300, 800, 0);
+  const_cast<TParticle*>(system.Particles()[0])->next = int32_t(TParticleSystem::kCapacity) + 9;
+  system.Draw(0, 0);
+  EXPECT_EQ(system.Count(), 0u);
+  EXPECT_TRUE(system.Particles().empty());
 }
 
 }  // namespace

@@ -52,6 +52,26 @@ TEST_F(WaveStreamTest, ReadsTheFormatAndTheDataPastOtherChunks) {
   EXPECT_EQ(ReadAll(stream, 100), "abcdef");
 }
 
+TEST_F(WaveStreamTest, AnOddSizedChunkIsFollowedByItsPadByte) {
+  // A three-byte "LIST" chunk as common tools write it: the next chunk starts one byte later.
+  Hold(Riff(Chunk("LIST", "abc") + std::string(1, '\0') + Chunk("fmt ", PcmFormat(1, 8, 8000)) +
+            Chunk("data", "xyz1")));
+  Twb_WaveStream stream = Stream();
+  stream.Open();
+  EXPECT_EQ(stream.Format().samplesPerSec, 8000u);
+  EXPECT_EQ(ReadAll(stream, 3), "xyz1");
+}
+
+TEST_F(WaveStreamTest, ANegativeCountReadsNothing) {
+  Hold(MonoWave(8));
+  Twb_WaveStream stream = Stream();
+  stream.Open();
+  char buffer[8];
+  EXPECT_EQ(stream.Read(buffer, -5), 0);
+  EXPECT_EQ(stream.Position, 0);
+  EXPECT_EQ(stream.Read(buffer, 8), 8);
+}
+
 TEST_F(WaveStreamTest, CopiesNoMoreThanItsFormatRecordAndClampsTheData) {
   // A 40-byte format chunk (the rest is another format's extension) and a data chunk that
   // claims far more than the entry holds.

@@ -135,7 +135,10 @@ TEST_P(MalformedArchiveTest, FailsWithStreamError) {
     Twb_MrgFile file(path);
     ADD_FAILURE() << "opened";
   } catch (const StreamError& e) {
-    EXPECT_STREQ(e.what(), "Stream read error");
+    // The message names the damaged file.
+    const std::string what = e.what();
+    EXPECT_EQ(what.rfind("Stream read error: ", 0), 0u) << what;
+    EXPECT_NE(what.find(path), std::string::npos) << what;
   }
 }
 

@@ -84,6 +84,15 @@ TEST_F(SendPumpTest, ChatOvertakesQueuedWalks) {
   EXPECT_EQ(later.back(), "\x04talk");
 }
 
+TEST_F(SendPumpTest, ANormalMessageLeavesInTheSameTickAsAPriorityOne) {
+  commute_.Send("\x06walk");
+  commute_.Send("\x02\x01hi");
+  commute_.PumpSend();
+  EXPECT_EQ(SentMessages(), (std::deque<std::string>{"\x02\x01hi", "\x06walk"}));
+  EXPECT_TRUE(commute_.normalQueue.empty());
+  EXPECT_TRUE(commute_.priorityQueue.empty());
+}
+
 TEST_F(SendPumpTest, InBattleOrWhenTheOwnManSendsAtOnceEverythingLeavesAndTheBudgetStays) {
   for (bool battle : {true, false}) {
     Twb_Commute& commute = Commute.Create();

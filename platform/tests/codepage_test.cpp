@@ -168,17 +168,16 @@ TEST_F(SystemLocaleTest, ReadsTheFirstSetVariable) {
     bool expected;
   };
   const std::vector<Case> cases = {
-      {"zh_CN.UTF-8", "en_US.UTF-8", "en_US.UTF-8", true},
-      {"en_US.UTF-8", "zh_CN.GBK", "zh_CN.GBK", false},
-      {std::nullopt, "zh_SG.UTF-8", "en_US", true},
-      {"", "", "zh_CN", true},  // empty counts as unset
+      {"zh_TW.UTF-8", "en_US.UTF-8", "en_US.UTF-8", false},
+      {"en_US.UTF-8", "zh_TW.Big5", "zh_TW.Big5", true},
+      {std::nullopt, "zh_HK.UTF-8", "en_US", false},
+      {"", "", "zh_MO", false},  // empty counts as unset
+      {std::nullopt, std::nullopt, "zh_TW@radical", false},
       {std::nullopt, std::nullopt, "zh_CN.GB2312", true},
-      {std::nullopt, std::nullopt, "zh_CN@pinyin", true},
-      {std::nullopt, std::nullopt, "zh_TW.UTF-8", false},
-      {std::nullopt, std::nullopt, "zh_HK.Big5", false},
-      {std::nullopt, std::nullopt, "zh_CNX", false},
-      {std::nullopt, std::nullopt, "C", false},
-      {std::nullopt, std::nullopt, std::nullopt, false},
+      {std::nullopt, std::nullopt, "zh_TWX", true},
+      {std::nullopt, std::nullopt, "C.UTF-8", true},
+      {std::nullopt, std::nullopt, "en_US.UTF-8", true},
+      {std::nullopt, std::nullopt, std::nullopt, true},
   };
   for (const Case& c : cases) {
     Set("LC_ALL", c.lcAll);
@@ -190,7 +189,7 @@ TEST_F(SystemLocaleTest, ReadsTheFirstSetVariable) {
 }
 
 TEST_F(SystemLocaleTest, OverrideWinsUntilCleared) {
-  Set("LC_ALL", "en_US.UTF-8");
+  Set("LC_ALL", "zh_TW.UTF-8");
   SetSystemLocaleOverride(true);
   EXPECT_TRUE(SystemLocaleIsSimplifiedChinese());
   Set("LC_ALL", "zh_CN.UTF-8");

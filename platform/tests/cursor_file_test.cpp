@@ -122,6 +122,10 @@ TEST(CursorFileTest, AnimationStepsFollowSequenceAndRates) {
   EXPECT_EQ(sequenced->steps[0].durationMs, 50u);
   EXPECT_EQ(sequenced->steps[1].durationMs, 200u);
   EXPECT_EQ(sequenced->frames[1].argb[0], 0xFF0000FFu);
+  // A rate whose milliseconds pass the 32-bit clock waits as long as the clock can count.
+  const auto slow = ParseCursorFile(AniFile({.frames = {red}, .rates = {0xFFFFFFFFu}}), error);
+  ASSERT_TRUE(slow) << error;
+  EXPECT_EQ(slow->steps[0].durationMs, 0xFFFFFFFFu);
 }
 
 // Remembers what the table showed.

@@ -66,6 +66,18 @@ TEST_F(SocketTest, ARefusedConnectIsAnErrorWithoutConnectOrDisconnect) {
   EXPECT_EQ(errorCode_, ECONNREFUSED);
 }
 
+TEST_F(SocketTest, AResetConnectionIsADisconnectErrorThenTheDisconnectEvent) {
+  socket_.Open("127.0.0.1", server_.Port());
+  ASSERT_TRUE(server_.Accept());
+  ASSERT_TRUE(PollUntil([&] { return socket_.Connected(); }));
+  server_.ResetConnection();
+  ASSERT_TRUE(PollUntil([&] { return !socket_.Active(); }));
+  EXPECT_EQ(events_,
+            "connect;error " + std::to_string(int(platform::SocketErrorKind::Disconnect)) +
+                ";disconnect;");
+  EXPECT_EQ(errorCode_, ECONNRESET);
+}
+
 TEST_F(SocketTest, ClosingAConnectedSocketRaisesTheDisconnectEvent) {
   socket_.Close();  // nothing open: no event
   socket_.Open("127.0.0.1", server_.Port());

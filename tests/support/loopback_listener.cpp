@@ -75,6 +75,13 @@ bool LoopbackListener::ClientClosed(int timeoutMs) {
   return ::recv(connection_, &probe, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
+void LoopbackListener::ResetConnection() {
+  if (connection_ < 0) return;
+  const linger abort{1, 0};  // a zero linger time sends a reset on close
+  ::setsockopt(connection_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+  CloseConnection();
+}
+
 void LoopbackListener::CloseConnection() {
   if (connection_ >= 0) ::close(connection_);
   connection_ = -1;

@@ -25,6 +25,8 @@ class LoopbackListener {
   // True once the client has closed its end (waits at most timeoutMs).
   bool ClientClosed(int timeoutMs = 2000);
   void CloseConnection();
+  // Closes the connection with a reset instead of an orderly end.
+  void ResetConnection();
 
  private:
   int listener_ = -1;

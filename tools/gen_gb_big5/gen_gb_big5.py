@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Builds base/gb_big5_tables.cpp, the built-in GB2312 -> Big5 and Big5 -> GB tables.
 
-Run by hand on a machine with glibc iconv and OpenCC (opencc_dict and its dictionaries);
-the build never runs it. The output is committed.
+Run by hand on a machine with glibc iconv, OpenCC (Debian package opencc: opencc_dict and its
+dictionaries) and the Unicode data files (Debian package unicode-data); the build never runs
+it. The output is committed.
 
     python3 tools/gen_gb_big5/gen_gb_big5.py > base/gb_big5_tables.cpp
 
@@ -11,8 +12,20 @@ does, CP950 for standard Big5, BIG5-HKSCS for the extension rows and the Hong Ko
 OpenCC's single-character dictionaries (never the phrase ones). On top come the fixed entries
 and the symbol look-alikes below, chosen so that the entry counts match the client's tables:
 7,234 GB entries and 13,503 Big5 entries that are not 0x2020.
+
+Every GB entry must name a glyph of the bitmap fonts, which hold standard Big5 and the
+extension rows 0xC6A1..0xC8FE. A hanzi whose own form and OpenCC traditional forms are all
+outside them takes, in this order (the source is printed in the counts on stderr):
+  - a radical form's code in the extension rows, the radical itself or its CJK Radicals
+    Supplement form (Unicode EquivalentUnifiedIdeograph.txt), as BIG5-HKSCS places it there;
+  - the full character of a radical form (Unicode CJKRadicals.txt: 亻 takes 人);
+  - a variant that standard Big5 holds, recorded in Unihan (Unihan_Variants.txt): the
+    traditional variant, then the semantic and Z variants of the character and of its OpenCC
+    traditional forms (着 takes 著, 硷 takes 鹼);
+  - only then the Hong Kong set, whose codes lie outside the fonts.
 """
 
+import bz2
 import collections
 import ctypes
 import ctypes.util
@@ -157,6 +170,64 @@ with tempfile.TemporaryDirectory() as tmp:
     to_simp = load_opencc("TSCharacters", tmp)
     tw_form = load_opencc("TWVariants", tmp)
 
+UNICODE_DATA = "/usr/share/unicode"
+
+
+def code_point(text):
+    return chr(int(text.removeprefix("U+"), 16))
+
+
+def load_unihan_variants():
+    variants = collections.defaultdict(lambda: collections.defaultdict(list))
+    with bz2.open(os.path.join(UNICODE_DATA, "Unihan_Variants.txt.bz2"), "rt",
+                  encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            ch, field, values = line.rstrip("\n").split("\t")
+            for value in values.split():
+                variants[field][code_point(ch)].append(code_point(value.split("<")[0]))
+    return variants
+
+
+def load_radicals():
+    """Radical forms (Kangxi, supplement and their unified ideographs) -> the full character."""
+    full = {}
+    forms = collections.defaultdict(set)  # unified radical form -> its radical code points
+    with open(os.path.join(UNICODE_DATA, "CJKRadicals.txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            number, radical, unified = (field.strip() for field in line.split(";"))
+            main = number.rstrip("'")
+            if main == number:
+                full[main] = chr(int(unified, 16))
+            if radical:
+                forms[chr(int(unified, 16))].add(chr(int(radical, 16)))
+            forms[chr(int(unified, 16))].add(chr(int(unified, 16)))
+    numbers = {}
+    with open(os.path.join(UNICODE_DATA, "CJKRadicals.txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            number, _, unified = (field.strip() for field in line.split(";"))
+            numbers[chr(int(unified, 16))] = number.rstrip("'")
+    with open(os.path.join(UNICODE_DATA, "EquivalentUnifiedIdeograph.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if not line:
+                continue
+            radicals, unified = (field.strip() for field in line.split(";"))
+            first, _, last = radicals.partition("..")
+            for c in range(int(first, 16), int(last or first, 16) + 1):
+                forms[chr(int(unified, 16))].add(chr(c))
+    full_of = {ch: full[n] for ch, n in numbers.items() if full.get(n, ch) != ch}
+    return forms, full_of
+
+
+unihan = load_unihan_variants()
+radical_forms, radical_full = load_radicals()
+
 from_simp = collections.defaultdict(list)  # simplified -> traditional forms, by reverse lookup
 for trad, simps in to_simp.items():
     for simp in simps:
@@ -170,6 +241,28 @@ def traditional_forms(ch):
             if form != ch and form not in forms:
                 forms.append(form)
     return forms
+
+
+def in_extension_rows(code):
+    return code is not None and 0xC6A1 <= code <= 0xC8FE
+
+
+def font_form(ch, forms):
+    """A hanzi outside standard Big5: the code the fonts draw for it and its source, or None."""
+    if ch in radical_forms:
+        for form in sorted(radical_forms[ch]):
+            if in_extension_rows(code := hkscs_encode(form)):
+                return code, "extension rows (radical form)"
+    if ch in radical_full and (code := cp950_encode(radical_full[ch])):
+        return code, "radical's full character (CJKRadicals)"
+    candidates = [("Unihan kTraditionalVariant", v) for v in unihan["kTraditionalVariant"][ch]]
+    for field in ("kSemanticVariant", "kZVariant"):
+        for base in [ch] + forms:
+            candidates += [(f"Unihan {field}", v) for v in unihan[field][base]]
+    for source, variant in candidates:
+        if code := cp950_encode(variant):
+            return code, source
+    return None
 
 
 def gb_entry(code, ch, counts):
@@ -195,6 +288,9 @@ def gb_entry(code, ch, counts):
     if converted:
         counts["traditional"] += 1
         return converted
+    if found := font_form(ch, forms):
+        counts[found[1]] += 1
+        return found[0]
     hk = hkscs_encode(ch) or next((c for f in forms if (c := hkscs_encode(f))), None)
     counts["Hong Kong set" if hk else "none"] += 1
     return hk or NONE

@@ -1,6 +1,8 @@
-// The scripted test server as a program: test_server <script> [<port>]. It prints what it sends
-// and receives, and ends when the client has closed after the last step: exit code 0 when the
-// script played to its end, 1 when a step failed, 2 for a bad command line or script.
+// The scripted test server as a program: test_server [--step-timeout <ms>] <script> [<port>].
+// It prints what it sends and receives, and ends when the client has closed after the last
+// step: exit code 0 when the script played to its end, 1 when a step failed, 2 for a bad
+// command line or script. Without --step-timeout a step waits for the player as long as it
+// takes.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -10,8 +12,14 @@
 #include "tools/test_server/test_server.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: test_server <script> [<port>]\n");
+  int stepTimeoutMs = 0;
+  if (argc >= 3 && std::string(argv[1]) == "--step-timeout") {
+    stepTimeoutMs = std::atoi(argv[2]);
+    argc -= 2;
+    argv += 2;
+  }
+  if (argc < 2 || argc > 3 || stepTimeoutMs < 0) {
+    std::fprintf(stderr, "usage: test_server [--step-timeout <ms>] <script> [<port>]\n");
     return 2;
   }
   std::string text, error;
@@ -23,6 +31,7 @@ int main(int argc, char** argv) {
   }
   ServerOptions options;
   options.port = argc == 3 ? std::atoi(argv[2]) : 7000;
+  options.expectTimeoutMs = stepTimeoutMs;
   options.log = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);

@@ -90,8 +90,12 @@ bool TestServer::Run() {
   return true;
 }
 
+int64_t TestServer::StepDeadline() const {
+  return options_.expectTimeoutMs > 0 ? NowMs() + options_.expectTimeoutMs : INT64_MAX;
+}
+
 bool TestServer::Play(const ServerStep& step) {
-  const int64_t deadline = NowMs() + options_.expectTimeoutMs;
+  const int64_t deadline = StepDeadline();
   using Kind = ServerStep::Kind;
   if (step.kind == Kind::kWait) {
     const int64_t until = NowMs() + step.number;
@@ -153,7 +157,7 @@ bool TestServer::Play(const ServerStep& step) {
 }
 
 bool TestServer::Expect(const ServerStep& step) {
-  const int64_t deadline = NowMs() + options_.expectTimeoutMs;
+  const int64_t deadline = StepDeadline();
   for (;;) {
     while (unread_.empty()) {
       if (NowMs() >= deadline) return Fail(step, "the expected message did not come");

@@ -20,7 +20,9 @@ struct ServerOptions {
   std::string gatewayAddress = "127.0.0.1";
   std::string gameAddress = "127.0.0.2";
   int port = 0;  // 0: a free port
-  int expectTimeoutMs = 30000;
+  // How long a step waits for the client to connect or for an expected message; 0 waits as
+  // long as it takes (a person playing). Tests set one so that a stuck client fails them.
+  int expectTimeoutMs = 0;
   // After the last step: how long to wait for the client to close; 0 waits as long as it takes.
   int holdLimitMs = 0;
   std::function<void(const std::string&)> log;  // one line per event; none when unset
@@ -52,6 +54,8 @@ class TestServer {
   bool Expect(const ServerStep& step);
   bool SendMessage(uint8_t code, const std::string& body);
   bool EnsureConnection(int64_t deadline);
+  // The deadline of a step starting now.
+  int64_t StepDeadline() const;
   // Waits up to the deadline for bytes and decodes them; false once the client has closed.
   bool Pump(int64_t deadline);
   void Hold();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,10 +253,14 @@ TEST(WidgetStreamTest, SizesOfTheFields) {
   EXPECT_EQ(stream.substr(stream.size() - 5), std::string(5, '\0'));
 }
 
-// A stream of the base fields with the given caption and hint parts.
-std::string BaseFields(int32_t captionLength, std::string_view caption, uint8_t hintFlag) {
+// A stream of the base fields with the given caption and hint parts, and the rectangle
+// (left, top, width, height) given.
+std::string BaseFields(int32_t captionLength, std::string_view caption, uint8_t hintFlag,
+                       std::array<int32_t, 4> rect = {1, 2, 3, 4}) {
   Bytes b;
-  for (int i = 0; i < 9; ++i) b.I32(i);
+  b.I32(0);
+  for (const int32_t v : rect) b.I32(v);
+  for (int i = 5; i < 9; ++i) b.I32(i);
   b.U16(1).U16(2).U16(3).I32(captionLength).Raw(caption).U8(hintFlag);
   return b.str();
 }
@@ -272,6 +278,10 @@ TEST(WidgetStreamTest, DamagedStreamsAreRefused) {
       {"negative child count", BaseFields(0, "", 0) + Bytes().I32(-1).str()},
       {"unknown class code", BaseFields(0, "", 0) + Bytes().I32(1).I32(3).str()},
       {"child cut short", BaseFields(0, "", 0) + Bytes().I32(1).I32(1).I32(5).str()},
+      {"left far out", BaseFields(0, "", 0, {INT32_MAX, 0, 10, 10})},
+      {"top far out", BaseFields(0, "", 0, {0, INT32_MIN, 10, 10})},
+      {"negative width", BaseFields(0, "", 0, {0, 0, -1, 10})},
+      {"huge height", BaseFields(0, "", 0, {0, 0, 10, (1 << 20) + 1})},
   };
   for (const Case& c : cases) {
     Twb_Form window;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "handlers/login_state.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/sleep.h"
 #include "tests/support/bmp_image.h"
@@ -87,21 +88,24 @@ class ClientLoginTest : public ::testing::Test {
     return exitCode;
   }
 
-  int RunClient(int port, const std::string& events) {
+  // The launcher's options, or the arguments given.
+  int RunClient(int port, const std::string& events, std::vector<std::string> args = {}) {
     const std::string folder = Program();
     {
       std::FILE* file = std::fopen((folder + "events.txt").c_str(), "wb");
       std::fwrite(events.data(), 1, events.size(), file);
       std::fclose(file);
     }
-    std::vector<std::string> args = {
-        folder + "client", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
-        "-account",        "player", "-password", "secret1"};
+    if (args.empty()) {
+      args = {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
+              "-account", "player", "-password", "secret1"};
+    }
+    args.insert(args.begin(), folder + "client");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-                                    "LANG=zh_CN.UTF-8", "WB_EVENT_SCRIPT=events.txt"};
+                                    "LANG=" + lang_, "WB_EVENT_SCRIPT=events.txt"};
     if (const char* options = std::getenv("ASAN_OPTIONS"))
       env.push_back(std::string("ASAN_OPTIONS=") + options);
     std::vector<char*> envp;
@@ -137,6 +141,7 @@ class ClientLoginTest : public ::testing::Test {
   }
 
   std::vector<ReceivedMessage> received_;
+  std::string lang_ = "zh_CN.UTF-8";
 
  private:
   static TempDir* root_;
@@ -163,9 +168,8 @@ TEST_F(ClientLoginTest, NormalEntryMovesToTheGameServerAndEntersTheGame) {
       "expect 25\n"
       "enter-world\n"
       "send 49\n"
-      "wait 1000\n"
       "send 5 l:10001 b:10\n");  // the account is used elsewhere: the client ends
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(exitCode, 1);  // the server ended it, not the player
   const std::vector<std::string> logins = Received(1);
   ASSERT_EQ(logins.size(), 2u);
   EXPECT_EQ(logins[0], kLogin);
@@ -193,19 +197,49 @@ TEST_F(ClientLoginTest, AnAccountWithoutARoleReachesRoleCreation) {
       "expect 118 3\n"
       "send 5 l:10001 b:10\n",
       {{60, "click 400 300"}, {70, "click 226 492"}, {72, "click 226 492"}});
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(exitCode, 1);
   EXPECT_TRUE(Received(116).empty());
 }
 
+TEST_F(ClientLoginTest, OnAnEnglishDesktopATypedChineseNameCreatesTheRole) {
+  lang_ = "C.UTF-8";
+  // The birthplace, then the name and the nickname typed into their editors (UTF-8 in the
+  // script), the five free points given to the first attribute, and 创建.
+  std::vector<std::pair<int, std::string>> events = {
+      {60, "click 400 300"},
+      {64, "click 290 104"},
+      {66, "click 290 104"},
+      {68, "type \xE6\x9D\x8E\xE9\x80\x8D\xE9\x81\xA5"},  // 李逍遥
+      {70, "click 290 138"},
+      {72, "click 290 138"},
+      {74, "type \xE5\xA4\xA7\xE4\xBE\xA0"},  // 大侠
+  };
+  for (int i = 0; i < 12; ++i) events.emplace_back(80 + 2 * i, "click 287 208");
+  events.emplace_back(110, "click 608 481");
+  events.emplace_back(112, "click 608 481");
+  const int exitCode = Play(
+      "expect 1\n"
+      "login norole 10001\n"
+      "expect 32\n"
+      "send 5 l:10001 b:10\n",
+      events);
+  EXPECT_EQ(exitCode, 1);
+  const std::vector<std::string> creations = Received(32);
+  ASSERT_EQ(creations.size(), 1u);
+  EXPECT_NE(creations[0].find("李逍遥"), std::string::npos) << "the name in GBK";
+}
+
 TEST_F(ClientLoginTest, AWrongPasswordKeepsTheClientAndAVersionMismatchEndsIt) {
-  // The first box closes by the event script's presses; the client waits for input again.
+  // The first box closes by the event script's presses and the login window takes input again:
+  // the password typed anew logs in a second time, which the server waits for.
   const int exitCode = Play(
       "expect 1\n"
       "refuse 8\n"
-      "wait 4000\n"
-      "refuse 20\n");
-  EXPECT_EQ(exitCode, 0);
-  EXPECT_EQ(Received(1), std::vector<std::string>{kLogin});
+      "expect 1\n"
+      "refuse 20\n",
+      {{401, "click 440 335"}, {403, "click 440 335"}, {405, "type secret1"}, {406, "key 13"}});
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(Received(1), (std::vector<std::string>{kLogin, kLogin}));
 }
 
 // The game stage once the own man has arrived: a free point of the screen shows the light of the
@@ -235,6 +269,27 @@ TEST_F(ClientLoginTest, EnteringTheWorldShowsTheLightOfTheGameHour) {
     ASSERT_EQ(shot.width, 800);
     EXPECT_EQ(Rgb565Of(shot.At(400, 250)), c.colour);
   }
+}
+
+TEST_F(ClientLoginTest, ARefusedGatewayIsToldAtOnceAndEndsWithStatusOne) {
+  // Port 1 on loopback refuses; the box is pressed away from tick 100 (two seconds) on.
+  const uint32_t start = platform::GetTickCount();
+  EXPECT_EQ(RunClient(1, EventScript({})), 1);
+  EXPECT_LT(platform::GetTickCount() - start, 20000u) << "not the 50 s connect time-out";
+}
+
+TEST_F(ClientLoginTest, MissingLauncherOptionsPrintTheUsageAndEndWithStatusOne) {
+  EXPECT_EQ(RunClient(0, "", {"--help"}), 1);
+  std::string errors;
+  platform::ReadWholeFile(Program() + "stderr.txt", errors);
+  EXPECT_NE(errors.find("usage: "), std::string::npos) << errors;
+}
+
+TEST_F(ClientLoginTest, AMalformedEventScriptLineEndsWithStatusTwo) {
+  EXPECT_EQ(RunClient(0, "1 key 13\n2 dance\n"), 2);
+  std::string errors;
+  platform::ReadWholeFile(Program() + "stderr.txt", errors);
+  EXPECT_NE(errors.find("line 2: 2 dance"), std::string::npos) << errors;
 }
 
 }  // namespace

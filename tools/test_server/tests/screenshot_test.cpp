@@ -272,7 +272,9 @@ TEST_F(DemonstrationScreenshotTest, ShowsTheLoginCaptionsAndReachesRoleCreation)
   ASSERT_TRUE(platform::ReadWholeFile(WB_DEMO_SCRIPT, script));
   ASSERT_TRUE(ParseServerScript(script, steps, error)) << error;
   // The run ends in role creation, before the name the script waits for next.
-  TestServer server(std::move(steps), ServerOptions{});
+  ServerOptions options;
+  options.expectTimeoutMs = 30000;  // a client that never comes fails the test
+  TestServer server(std::move(steps), options);
   std::thread serverThread([&] { server.Run(); });
   const int exitCode = RunClient(display, server.Port());
   serverThread.join();
