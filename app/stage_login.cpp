@@ -18,7 +18,7 @@ constexpr uint32_t kConnectTimeoutMs = 50000;
 constexpr int32_t kSocketErrorLimit = 50;
 // Resume-record action kinds below this quit without a message on a connect time-out.
 constexpr int32_t kQuietKinds = 20;
-const char kFiller[] = "WB-FILL";
+const char kLoginFiller[] = "WB-FILL";
 
 void ShowQuitBox(const char* text) {
   ShowBoxThen(text, [] {
@@ -28,7 +28,7 @@ void ShowQuitBox(const char* text) {
 
 void Overwrite(std::string& text) {
   WipeText(text);
-  text = kFiller;
+  text = kLoginFiller;
 }
 
 bool IsTransferTicket(uint32_t ticket) {
