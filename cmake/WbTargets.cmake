@@ -11,15 +11,36 @@ if(WB_SANITIZE)
   target_link_options(wb_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# LLVM's linker links the large sanitized test programs in half the time of the default one.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld WB_HAVE_LLD)
+if(WB_HAVE_LLD)
+  target_link_options(wb_options INTERFACE -fuse-ld=lld)
+endif()
+
+# Unity builds (the test script's build): each target compiles its sources in batches of
+# WB_UNITY_BATCH files, one translation unit per batch. A file's own names (anonymous namespace,
+# static) must therefore be unique within its folder; see docs/architecture.md.
+option(WB_UNITY "Compile each target's sources in batches" OFF)
+set(WB_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
+
+function(wb_target_settings name)
+  if(WB_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${WB_UNITY_BATCH})
+  endif()
+endfunction()
+
 # wb_library(NAME SOURCES... DEPS ...): one static library per folder.
 function(wb_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC wb_options ${ARG_DEPS})
+  wb_target_settings(${name})
 endfunction()
 
-# wb_tests(NAME [SERIAL] SOURCES... DEPS ...): one GoogleTest executable per folder. SERIAL runs
-# its tests alone, for end-to-end runs of the real program whose pacing a loaded machine upsets.
+# wb_tests(NAME [SERIAL] SOURCES... DEPS ...): one GoogleTest executable per folder, one CTest
+# test per GoogleTest suite (listed after each build). SERIAL runs its tests alone, for
+# end-to-end runs of the real program whose pacing a loaded machine upsets.
 function(wb_tests name)
   if(NOT WB_TESTS)
     return()
@@ -30,9 +51,17 @@ function(wb_tests name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE wb_options wb_testsupport ${ARG_DEPS} GTest::gtest_main)
-  if(ARG_SERIAL)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES RUN_SERIAL TRUE)
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
-  endif()
+  wb_target_settings(${name})
+
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -D "PROGRAM=$<TARGET_FILE:${name}>" -D "NAME=${name}"
+            -D "OUT=${suites}" -D "SERIAL=${ARG_SERIAL}" -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/WbSuiteTests.cmake"
+    BYPRODUCTS "${suites}" VERBATIM)
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(WRITE "${include}"
+    "if(EXISTS [==[${suites}]==])\n  include([==[${suites}]==])\n"
+    "else()\n  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()
