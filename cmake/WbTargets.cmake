@@ -19,15 +19,63 @@ if(WB_HAVE_LLD)
 endif()
 
 # Unity builds (the test script's build): each target compiles its sources in batches of
-# WB_UNITY_BATCH files, one translation unit per batch. A file's own names (anonymous namespace,
-# static) must therefore be unique within its folder; see docs/architecture.md.
+# WB_UNITY_BATCH files in file-name order, one translation unit per batch. A file's own names
+# (anonymous namespace, static) must therefore be unique within its folder; see
+# docs/architecture.md. The batch files include the sources by their path from the source root,
+# so that the compiled text (file names in assertions included) is the same in every clone and
+# the compiler cache serves a fresh clone. Sources with options of their own compile alone.
 option(WB_UNITY "Compile each target's sources in batches" OFF)
 set(WB_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 
 function(wb_target_settings name)
   if(WB_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${WB_UNITY_BATCH})
+    # Deferred to the end of the folder's CMakeLists, after its per-file options are set.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL wb_unity_batches ${name})")
   endif()
+endfunction()
+
+function(wb_unity_batches name)
+  get_target_property(sources ${name} SOURCES)
+  set(batched "")
+  set(kept "")
+  foreach(source IN LISTS sources)
+    get_source_file_property(options "${source}" COMPILE_OPTIONS)
+    get_source_file_property(definitions "${source}" COMPILE_DEFINITIONS)
+    get_filename_component(path "${source}" ABSOLUTE)
+    if(options OR definitions OR NOT path MATCHES "\\.cpp$")
+      list(APPEND kept "${source}")
+    else()
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${path}")
+      list(APPEND batched "${relative}")
+    endif()
+  endforeach()
+  list(SORT batched)
+  list(LENGTH batched count)
+  set(size ${WB_UNITY_BATCH})
+  if(size LESS_EQUAL 0)
+    set(size ${count})  # 0: the whole folder in one unit, which shows every name collision at once
+  endif()
+  set(unity_sources "")
+  set(first 0)
+  while(first LESS count)
+    list(SUBLIST batched ${first} ${size} batch)
+    set(text "// Generated: a unity batch of ${name}.\n")
+    foreach(file IN LISTS batch)
+      string(APPEND text "#include \"${file}\"\n")
+    endforeach()
+    math(EXPR index "${first} / ${size}")
+    set(unity "${CMAKE_CURRENT_BINARY_DIR}/${name}_unity/batch_${index}.cpp")
+    set(old "")
+    if(EXISTS "${unity}")
+      file(READ "${unity}" old)
+    endif()
+    if(NOT old STREQUAL text)
+      file(WRITE "${unity}" "${text}")  # rewritten only when it changes, to keep builds incremental
+    endif()
+    list(APPEND unity_sources "${unity}")
+    math(EXPR first "${first} + ${size}")
+  endwhile()
+  set_property(TARGET ${name} PROPERTY SOURCES ${kept} ${unity_sources})
 endfunction()
 
 # wb_library(NAME SOURCES... DEPS ...): one static library per folder.
