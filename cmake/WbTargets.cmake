@@ -78,6 +78,16 @@ function(wb_unity_batches name)
   set_property(TARGET ${name} PROPERTY SOURCES ${kept} ${unity_sources})
 endfunction()
 
+# wb_test_path(TARGET NAME PATH): NAME becomes, in TARGET's sources, an expression giving PATH
+# at run time, found from the test program's own folder. The compiled text is the same in every
+# clone, so the compiler cache serves a fresh clone; an absolute path would differ.
+function(wb_test_path target name path)
+  get_target_property(folder ${target} BINARY_DIR)
+  file(RELATIVE_PATH relative "${folder}" "${path}")
+  target_compile_definitions(${target} PRIVATE
+    "${name}=(std::filesystem::read_symlink(\"/proc/self/exe\").parent_path()/\"${relative}\").string()")
+endfunction()
+
 # wb_library(NAME SOURCES... DEPS ...): one static library per folder.
 function(wb_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

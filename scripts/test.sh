@@ -16,11 +16,12 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_STATSLOG="$PWD/$build/ccache-stats.log"
 rm -f "$CCACHE_STATSLOG"
 
-# -O1 with line tables keeps the sanitizer build quick to compile and its reports readable.
-# Unity batches compile each target in a few large units (see docs/architecture.md).
+# Unoptimised code with line tables: it compiles in half the time of -O1 under the sanitizers
+# and the tests, which mostly start programs, run as fast; the reports stay readable. Unity
+# batches compile each target in a few large units (see docs/architecture.md).
 build_start=$SECONDS
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DWB_SANITIZE=ON -DWB_BENCH=ON -DWB_UNITY=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
+  -DCMAKE_C_FLAGS_DEBUG="-O0 -g1" -DWB_SANITIZE=ON -DWB_BENCH=ON -DWB_UNITY=ON
 cmake --build "$build"
 build_time=$((SECONDS - build_start))
 
@@ -36,7 +37,7 @@ test_time=$((SECONDS - test_start))
 
 hit_rate="no compiler cache"
 if command -v ccache >/dev/null && [ -s "$CCACHE_STATSLOG" ]; then
-  hit_rate=$(ccache --show-log-stats | sed -n 's/^ *Hits: *\([0-9]* \/ *[0-9]* ([0-9.]*%)\).*/\1/p' | head -1)
+  hit_rate=$(ccache --show-log-stats | sed -n 's/^ *Hits: *//p' | head -1)
 fi
 echo "Build time: ${build_time} s"
 echo "Test time: ${test_time} s"
