@@ -15,6 +15,7 @@
 #include "gfx/wb_file.h"
 #include "world/battle_link.h"
 #include "world/map_ctrl.h"
+#include "world/map_ranges.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -85,14 +86,6 @@ std::string PictureName(uint8_t kind, int32_t r, int32_t c) {
       std::snprintf(name, sizeof name, "Piece0%d0%d", r, c);
   }
   return name;
-}
-
-struct MapRange {
-  uint16_t first, last;
-};
-bool InRanges(std::span<const MapRange> ranges, uint16_t map) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [map](const MapRange& r) { return map >= r.first && map <= r.last; });
 }
 
 constexpr MapRange kSnowMedium[] = {{20, 24},       {1000, 1000},  {1300, 1305}, {2800, 2803},
