@@ -14,14 +14,14 @@ constexpr Rect kStartButton{360, 24, 460, 49};
 constexpr Rect kStopButton{360, 64, 460, 89};
 constexpr int32_t kResultLeft = 358, kResultTop = 118, kResultWidth = 272, kResultRows = 9;
 constexpr int32_t kRowHeight = 20;
-constexpr uint16_t kPanel = 0x2124, kText = 0xFFFF, kButton = 0x4A69, kDisabled = 0x8410;
+constexpr uint16_t kBatchPanel = 0x2124, kText = 0xFFFF, kBatchButton = 0x4A69, kBatchDisabled = 0x8410;
 constexpr uint16_t kResultBack = 0x0841;
 
 Rect Offset(const Rect& r, int32_t x, int32_t y) {
   return {r.left + x, r.top + y, r.right + x, r.bottom + y};
 }
 
-bool Holds(const Rect& r, int32_t x, int32_t y) {
+bool BatchHolds(const Rect& r, int32_t x, int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
@@ -35,7 +35,7 @@ std::vector<std::string> MemoLines(const Tvwo_GeneralMemo& memo) {
 }
 
 void DrawButton(const Rect& r, const std::string& caption, bool enabled) {
-  FillKitRect(r, enabled ? kButton : kDisabled);
+  FillKitRect(r, enabled ? kBatchButton : kBatchDisabled);
   const int32_t x = r.left + (r.Width() - int32_t(caption.size()) * 8) / 2;
   DrawKitText(0, x, r.top + 5, 1, caption, 18, r.Width(), 0, kText, 0);
 }
@@ -58,15 +58,15 @@ void Twb_BatchTopUpForm::SetVisible(bool visible) {
 }
 
 int32_t Twb_BatchTopUpForm::ButtonAt(int32_t x, int32_t y) const {
-  if (Holds(Offset(kStartButton, Left, Top), x, y)) return 1;
-  if (Holds(Offset(kStopButton, Left, Top), x, y)) return 2;
+  if (BatchHolds(Offset(kStartButton, Left, Top), x, y)) return 1;
+  if (BatchHolds(Offset(kStopButton, Left, Top), x, y)) return 2;
   return 0;
 }
 
 void Twb_BatchTopUpForm::Paint() {
   if (!BatchTopUp) return;
   const TForm4& model = *BatchTopUp;
-  FillKitRect(GetBoundsRect(), kPanel);
+  FillKitRect(GetBoundsRect(), kBatchPanel);
   DrawWindowText(*this, 8, 3, model.Caption + "  " + model.Label2Caption, kText, 600);
   DrawButton(Offset(kStartButton, Left, Top), model.Button1Caption, model.Button1Enabled);
   DrawButton(Offset(kStopButton, Left, Top), model.Button2Caption, true);

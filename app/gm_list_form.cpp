@@ -13,9 +13,9 @@
 namespace {
 
 constexpr int32_t kLineLeft = 10, kLineRight = 224, kLineTop = 80, kLineStep = 21;
-constexpr int32_t kLineHeight = 16;
+constexpr int32_t kGmLineHeight = 16;
 constexpr int32_t kThumbTop = 78;
-constexpr uint16_t kHoverText = 0xFFE0, kHoverBack = 0xF800, kText = 0xFFFF;
+constexpr uint16_t kHoverText = 0xFFE0, kHoverBack = 0xF800, kGmListText = 0xFFFF;
 
 template <class Window>
 void ShowLines(FormGlobal<Window>& window, const std::vector<std::string>& lines) {
@@ -47,7 +47,7 @@ GmListForm::GmListForm(int32_t closeLeft) {
 int32_t GmListForm::LineAt(int32_t x, int32_t y) const {
   for (int32_t i = 0; i < PageLines && TopLine + i < LineCount; ++i) {
     const int32_t top = Top + kLineTop + kLineStep * i;
-    if (x >= Left + kLineLeft && x < Left + kLineRight && y >= top && y < top + kLineHeight) {
+    if (x >= Left + kLineLeft && x < Left + kLineRight && y >= top && y < top + kGmLineHeight) {
       return TopLine + i;
     }
   }
@@ -69,15 +69,15 @@ void GmListForm::Paint() {
     const int32_t line = TopLine + i;
     const int32_t y = Top + kLineTop + kLineStep * i;
     if (line == hovered) {
-      DrawKitText(0, Left + kLineLeft, y, 0, lineText(line), kLineHeight, 214, kHoverBack,
+      DrawKitText(0, Left + kLineLeft, y, 0, lineText(line), kGmLineHeight, 214, kHoverBack,
                   kHoverText, 0);
     } else {
-      DrawKitText(0, Left + kLineLeft, y, 1, lineText(line), kLineHeight, 214, 0, kText, 0);
+      DrawKitText(0, Left + kLineLeft, y, 1, lineText(line), kGmLineHeight, 214, 0, kGmListText, 0);
     }
   }
   if (Current >= TopLine && Current < TopLine + PageLines && Current < LineCount) {
     DrawKitText(0, Left + kLineLeft, Top + kLineTop + kLineStep * (Current - TopLine), 1,
-                lineText(Current), kLineHeight, 214, 0, kHoverText, 0);
+                lineText(Current), kGmLineHeight, 214, 0, kHoverText, 0);
   }
 }
 

@@ -18,16 +18,16 @@ constexpr uint16_t kAtmKind = 16;
 constexpr uint16_t kMyCardKind = 32;
 constexpr uint32_t kRefreshMs = 5000;
 constexpr int32_t kLinkLeft = 170, kLinkWidth = 180;
-constexpr uint16_t kLinkColour = 2047, kHoverColour = 0xF800, kNoteColour = 0xFFE0;
+constexpr uint16_t kLinkColour = 2047, kMonthCardHoverColour = 0xF800, kNoteColour = 0xFFE0;
 
-struct Link {
+struct MonthCardLink {
   const char* text;
   int32_t top, height;
   uint16_t kind;
   const char* address;
 };
 // The pages are served beside the demonstration server.
-constexpr Link kLinks[Twb_MonthCardForm::kLinkCount] = {
+constexpr MonthCardLink kLinks[Twb_MonthCardForm::kLinkCount] = {
     {"·ATM购点", 76, 16, kAtmKind, "http://127.0.0.1/topup/atm"},
     {"·新手看这边", 92, 16, kAtmKind, "http://127.0.0.1/topup/atm/guide"},
     {"·ATM订单查询", 108, 16, kAtmKind, "http://127.0.0.1/topup/atm/orders"},
@@ -43,7 +43,7 @@ constexpr const char* kNotes[] = {
     "3.点选购点时，网页视窗可能会盖过游戏画面。",
 };
 
-bool CardFieldFits(const std::string& text) {
+bool MonthCardFieldFits(const std::string& text) {
   return text.size() >= 10 && text.size() <= 20;
 }
 
@@ -80,7 +80,7 @@ Twb_MonthCardForm::Twb_MonthCardForm() {
 
 int32_t Twb_MonthCardForm::LinkAt(int32_t x, int32_t y) const {
   for (int32_t k = 0; k < kLinkCount; ++k) {
-    const Link& link = kLinks[k];
+    const MonthCardLink& link = kLinks[k];
     if (x >= Left + kLinkLeft && x < Left + kLinkLeft + kLinkWidth && y >= Top + link.top &&
         y < Top + link.top + link.height) {
       return k + 1;
@@ -100,7 +100,7 @@ void Twb_MonthCardForm::Paint() {
   const int32_t hovered = MenuHandler ? LinkAt(MenuHandler->MouseX, MenuHandler->MouseY) : -1;
   for (int32_t k = 0; k < kLinkCount; ++k) {
     DrawWindowText(*this, kLinkLeft, kLinks[k].top, kLinks[k].text,
-                   k + 1 == hovered ? kHoverColour : kLinkColour, kLinkWidth);
+                   k + 1 == hovered ? kMonthCardHoverColour : kLinkColour, kLinkWidth);
   }
   DrawWindowText(*this, 190, 315, "本游戏支持：【9Card】", kNoteColour, 520);
   for (int32_t k = 0; k < 4; ++k)
@@ -142,7 +142,7 @@ void MonthCardOk() {
   if (!MonthCardForm) return;
   Twb_Editor& number = *MonthCardForm->CardNumberEditor;
   Twb_Editor& password = *MonthCardForm->CardPasswordEditor;
-  if (CardFieldFits(number.RawText) && CardFieldFits(password.RawText)) {
+  if (MonthCardFieldFits(number.RawText) && MonthCardFieldFits(password.RawText)) {
     SendStoredValueCard(number.RawText, password.RawText, 0);
   } else if (MessageForm) {
     MessageForm->ShowMessage("卡片资料错误，请重新输入");

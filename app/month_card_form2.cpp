@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint16_t kTextColour = 0x0841;
+constexpr uint16_t kMonthCard2TextColour = 0x0841;
 
 }  // namespace
 
@@ -28,9 +28,9 @@ Twb_MonthCardForm2::~Twb_MonthCardForm2() {
 
 void Twb_MonthCardForm2::Paint() {
   DrawBackground(*this);
-  DrawWindowText(*this, 34, 20, "设定受储值玩家资料", kTextColour);
-  DrawWindowText(*this, 34, 70, "请输入受储值人帐号", kTextColour);
-  DrawWindowText(*this, 34, 124, "请输入受储值人密码", kTextColour);
+  DrawWindowText(*this, 34, 20, "设定受储值玩家资料", kMonthCard2TextColour);
+  DrawWindowText(*this, 34, 70, "请输入受储值人帐号", kMonthCard2TextColour);
+  DrawWindowText(*this, 34, 124, "请输入受储值人密码", kMonthCard2TextColour);
 }
 
 void Twb_MonthCardForm2::Open() {

@@ -33,7 +33,7 @@ constexpr Town kTowns[4] = {{125, 121, 30, 1305, 94, 100},
                             {747, 457, 50, 8105, 685, 428}};
 const char* const kHighlights[4] = {"map008", "map009", "map007", "home18"};
 
-constexpr uint16_t kTextColour = 2113;
+constexpr uint16_t kNewRoleTextColour = 2113;
 constexpr uint32_t kFrameStepMs = 100;
 constexpr int32_t kFigureX = 580, kFigureY = 310;
 const char kBadName[] = "请输入正确玩家姓名及外号";
@@ -69,7 +69,7 @@ Twb_Editor* MakeEditor(Twb_GrBasic* parent, int32_t top) {
 void DrawNumber(int32_t x, int32_t y, int32_t value, int32_t lineHeight, int32_t width) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", int(value));
-  DrawKitText(0, x, y, 1, text, lineHeight, width, 0, kTextColour, 0);
+  DrawKitText(0, x, y, 1, text, lineHeight, width, 0, kNewRoleTextColour, 0);
 }
 
 }  // namespace
@@ -217,9 +217,9 @@ void Twb_NewRoleForm::PaintRole() {
   }
   char text[8];
   FormatTwoDigits(text, MonthPop ? MonthPop->Selection : 1);
-  DrawKitText(0, Left + 159, Top + 158, 1, text, 15, 20, 0, kTextColour, 0);
+  DrawKitText(0, Left + 159, Top + 158, 1, text, 15, 20, 0, kNewRoleTextColour, 0);
   FormatTwoDigits(text, DatePop ? DatePop->Selection : 1);
-  DrawKitText(0, Left + 278, Top + 158, 1, text, 15, 20, 0, kTextColour, 0);
+  DrawKitText(0, Left + 278, Top + 158, 1, text, 15, 20, 0, kNewRoleTextColour, 0);
   for (int32_t i = 0; i < kAttributeCount; ++i) {
     DrawNumber(Left + 188, Top + 190 + 34 * i, Values[size_t(i)], 20, 48);
   }

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr uint32_t kRefreshMs = 5000;
+constexpr uint32_t kPhoneRefreshMs = 5000;
 constexpr uint32_t kPictureRetryMs = 5000;
-constexpr uint16_t kTextColour = 0x0841, kNoPointsColour = 0xF800;
+constexpr uint16_t kPhoneTextColour = 0x0841, kNoPointsColour = 0xF800;
 
 }  // namespace
 
@@ -31,13 +31,13 @@ void Twb_PhoneRechargeForm::Paint() {
   const uint32_t points = Account().StoredValuePoints();
   char line[32];
   std::snprintf(line, sizeof line, "点数:%u", unsigned(points));
-  DrawWindowText(*this, 190, 206, line, points != 0 ? kTextColour : kNoPointsColour);
+  DrawWindowText(*this, 190, 206, line, points != 0 ? kPhoneTextColour : kNoPointsColour);
   int page = -1;
   if (Mode == kAlipayMode) {
-    DrawWindowText(*this, 105, 15, "支 付 宝", kTextColour, 200, true);
+    DrawWindowText(*this, 105, 15, "支 付 宝", kPhoneTextColour, 200, true);
     page = TQRcodeManager::kAlipay;
   } else if (Mode == kWeChatMode) {
-    DrawWindowText(*this, 115, 15, "微   信", kTextColour, 200, true);
+    DrawWindowText(*this, 115, 15, "微   信", kPhoneTextColour, 200, true);
     page = TQRcodeManager::kWeChat;
   }
   if (page < 0 || !QRcodeManager) return;
@@ -58,7 +58,7 @@ void Twb_PhoneRechargeForm::Open() {
 }
 
 void Twb_PhoneRechargeForm::Refresh() {
-  if (!FirstRefresh && !PointsRefreshWatch.Passed(kRefreshMs)) {
+  if (!FirstRefresh && !PointsRefreshWatch.Passed(kPhoneRefreshMs)) {
     Kit().AddNotice("还未到刷新时间", 0);
     return;
   }

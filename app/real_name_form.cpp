@@ -16,7 +16,7 @@ namespace {
 
 constexpr size_t kMinNameBytes = 4;
 constexpr size_t kNumberLength = 18;
-constexpr uint16_t kTextColour = 0x0841;
+constexpr uint16_t kRealNameTextColour = 0x0841;
 const char kMalformed[] = "您所提供的认证资讯不规范";
 
 void SetUpEditor(Twb_Editor& editor, int32_t top) {
@@ -59,10 +59,10 @@ Twb_MonthCardForm3::Twb_MonthCardForm3() {
 void Twb_MonthCardForm3::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   DrawKitPictureRect(Picture, 480, Top, Rect{180, 0, 260, 240}, true);
-  DrawKitText(2, Left + 20, Top + 18, 1, "网络游戏防沉迷登记系统", 24, 240, 0, kTextColour, 0);
-  DrawKitText(0, Left + 60, Top + 46, 1, "请认真填写以下资料", 16, 200, 0, kTextColour, 0);
-  DrawKitText(0, Left + 14, Top + 70, 1, "真实姓名:", 16, 100, 0, kTextColour, 0);
-  DrawKitText(0, Left + 14, Top + 124, 1, "身份证号:", 16, 100, 0, kTextColour, 0);
+  DrawKitText(2, Left + 20, Top + 18, 1, "网络游戏防沉迷登记系统", 24, 240, 0, kRealNameTextColour, 0);
+  DrawKitText(0, Left + 60, Top + 46, 1, "请认真填写以下资料", 16, 200, 0, kRealNameTextColour, 0);
+  DrawKitText(0, Left + 14, Top + 70, 1, "真实姓名:", 16, 100, 0, kRealNameTextColour, 0);
+  DrawKitText(0, Left + 14, Top + 124, 1, "身份证号:", 16, 100, 0, kRealNameTextColour, 0);
 }
 
 void Twb_MonthCardForm3::Open() {

@@ -9,7 +9,7 @@ namespace {
 constexpr PickerLayout kMonths{194, 187, 40, 220, "new011", 12, 1, 12, 4, 0, 18, 16, 15};
 constexpr PickerLayout kDays{313, 187, 130, 150, "new012", 30, 5, 15, 17, 20, 20, 16, 13};
 constexpr uint16_t kItemColour = 2113;
-constexpr uint16_t kHoverColour = 0xF800, kHoverBack = 2016;
+constexpr uint16_t kPickerHoverColour = 0xF800, kPickerHoverBack = 2016;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void RolePickerPop::Paint() {
     FormatTwoDigits(text, item);
     const Rect r = ItemRect(item);
     if (item == hovered) {
-      DrawKitText(0, r.left, r.top, 0, text, 15, 20, kHoverBack, kHoverColour, 0);
+      DrawKitText(0, r.left, r.top, 0, text, 15, 20, kPickerHoverBack, kPickerHoverColour, 0);
     } else {
       DrawKitText(0, r.left, r.top, 1, text, 15, 20, 0, kItemColour, 0);
     }

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr size_t kCardField = 10;
-constexpr uint16_t kTextColour = 2113;
+constexpr uint16_t kSaveCardTextColour = 2113;
 
 // The first ten bytes, padded with blanks to ten.
 std::string CardField(const std::string& typed) {
@@ -25,7 +25,7 @@ std::string CardField(const std::string& typed) {
   return field;
 }
 
-std::string Trimmed(std::string_view text) {
+std::string SaveCardTrimmed(std::string_view text) {
   while (!text.empty() && uint8_t(text.front()) <= ' ') text.remove_prefix(1);
   while (!text.empty() && uint8_t(text.back()) <= ' ') text.remove_suffix(1);
   return std::string(text);
@@ -33,7 +33,7 @@ std::string Trimmed(std::string_view text) {
 
 // The card's number after its two-letter prefix; -1 when the rest is no whole number.
 int32_t CardNumber(const std::string& card) {
-  const std::string rest = Trimmed(std::string_view(card).substr(2));
+  const std::string rest = SaveCardTrimmed(std::string_view(card).substr(2));
   if (rest.empty() || rest.size() > 9) return -1;
   int32_t number = 0;
   for (char c : rest) {
@@ -91,9 +91,9 @@ Twb_SaveMonthCardForm::Twb_SaveMonthCardForm() {
 
 void Twb_SaveMonthCardForm::Paint() {
   DrawBackground(*this);
-  DrawWindowText(*this, 34, 20, "帐号已到期，请重新储值", kTextColour, 180);
-  DrawWindowText(*this, 34, 70, "请输入储值卡卡号", kTextColour, 192);
-  DrawWindowText(*this, 34, 124, "请输入储值卡密码", kTextColour, 192);
+  DrawWindowText(*this, 34, 20, "帐号已到期，请重新储值", kSaveCardTextColour, 180);
+  DrawWindowText(*this, 34, 70, "请输入储值卡卡号", kSaveCardTextColour, 192);
+  DrawWindowText(*this, 34, 124, "请输入储值卡密码", kSaveCardTextColour, 192);
 }
 
 void Twb_SaveMonthCardForm::Open() {

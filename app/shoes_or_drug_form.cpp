@@ -10,8 +10,8 @@
 namespace {
 
 constexpr const char* kGifts[2][2] = {{"无敌落跑鞋", "避晕药"}, {"迷宫记录仪", "无敌落跑鞋"}};
-constexpr uint16_t kTextColour = 0x0841, kChosenColour = 0xF800;
-constexpr uint16_t kHoverColour = 0x001F, kHoverBack = 0x07E0;
+constexpr uint16_t kShoesTextColour = 0x0841, kChosenColour = 0xF800;
+constexpr uint16_t kShoesHoverColour = 0x001F, kShoesHoverBack = 0x07E0;
 
 }  // namespace
 
@@ -41,15 +41,15 @@ int32_t Twb_ShoesOrDrug::LineAt(int32_t x, int32_t y) const {
 
 void Twb_ShoesOrDrug::Paint() {
   DrawBackground(*this);
-  DrawWindowText(*this, 40, 20, "请点选赠送道具", kTextColour);
+  DrawWindowText(*this, 40, 20, "请点选赠送道具", kShoesTextColour);
   const int32_t hovered = MenuHandler ? LineAt(MenuHandler->MouseX, MenuHandler->MouseY) : 0;
   for (int32_t line = 1; line <= 2; ++line) {
     if (line == Chosen) continue;
     const int32_t x = Left + 40, y = Top + 20 + 20 * line;
     if (line == hovered) {
-      DrawKitText(0, x, y, 0, LineText(line), 18, 200, kHoverBack, kHoverColour, 0);
+      DrawKitText(0, x, y, 0, LineText(line), 18, 200, kShoesHoverBack, kShoesHoverColour, 0);
     } else {
-      DrawKitText(0, x, y, 1, LineText(line), 18, 200, 0, kTextColour, 0);
+      DrawKitText(0, x, y, 1, LineText(line), 18, 200, 0, kShoesTextColour, 0);
     }
   }
   DrawWindowText(*this, 40, 20 + 20 * Chosen, LineText(Chosen), kChosenColour);

@@ -23,7 +23,7 @@ constexpr int32_t kMaterialOption = 26;
 constexpr int32_t kCentredOption = 30;  // shows its off text while stored 1
 constexpr size_t kRememberedLength = 16;
 constexpr uint16_t kOnColour = 2113, kOffColour = 0xF800;
-constexpr uint16_t kHoverBack = 2016, kHoverFont = 31;
+constexpr uint16_t kSpecialHoverBack = 2016, kHoverFont = 31;
 
 int32_t Column(int32_t option) {
   return (option - 1) % 2;
@@ -66,7 +66,7 @@ void Twb_SpecialForm::Paint() {
     const int32_t x = Left + 40 + 120 * Column(option);
     const int32_t y = Top + 25 + 20 * Row(option);
     if (option == hovered) {
-      DrawKitText(0, x, y, 0, label, 18, 128, kHoverBack, kHoverFont, 0);
+      DrawKitText(0, x, y, 0, label, 18, 128, kSpecialHoverBack, kHoverFont, 0);
     } else {
       DrawKitText(0, x, y, 1, label, 18, 128, 0, on ? kOnColour : kOffColour, 0);
     }

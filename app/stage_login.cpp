@@ -22,7 +22,7 @@ constexpr int32_t kSocketErrorLimit = 50;
 // Resume-record action kinds below this quit without a message on a connect time-out.
 constexpr int32_t kQuietKinds = 20;
 constexpr int32_t kWaitCursor = 11;
-const char kFiller[] = "WB-FILL";
+const char kLoginFiller[] = "WB-FILL";
 
 void ShowQuitBox(const char* text) {
   ShowBoxThen(text, [] {
@@ -32,7 +32,7 @@ void ShowQuitBox(const char* text) {
 
 void Overwrite(std::string& text) {
   WipeText(text);
-  text = kFiller;
+  text = kLoginFiller;
 }
 
 bool IsTransferTicket(uint32_t ticket) {

@@ -40,7 +40,7 @@ constexpr MenuButton kButtons[10] = {
     {"sys009", "add038s", &Twb_SysForm::AskLeaveGame},
 };
 
-void Notice(const char* text) {
+void SysNotice(const char* text) {
   Kit().AddNotice(text, 0);
 }
 
@@ -83,7 +83,7 @@ void Twb_SysForm::ShowOnlineTime() {
 
 void Twb_SysForm::OpenChangePassword() {
   if (Link().OwnMan().map == kJailMap) {
-    Notice("狱中不能使用任何指令");
+    SysNotice("狱中不能使用任何指令");
     return;
   }
   Account().OpenChangePassword();
@@ -104,27 +104,27 @@ void Twb_SysForm::OpenSpecialSettings() {
 
 void Twb_SysForm::ClearLog() {
   Kit().ClearMessageLog();
-  Notice("荧幕对话清除");
+  SysNotice("荧幕对话清除");
 }
 
 void Twb_SysForm::ToggleLog() {
   if (!GameSet) return;
   const bool wasOn = GameSet->MessageLogOn != 0;
   GameSet->MessageLogOn = wasOn ? 0 : 1;
-  Notice(wasOn ? "荧幕对话关闭" : "荧幕对话打开");
+  SysNotice(wasOn ? "荧幕对话关闭" : "荧幕对话打开");
   Account().SetMessageLogShown(!wasOn);
 }
 
 void Twb_SysForm::ToggleMusic() {
   if (!GameSet) return;
   GameSet->SetMusic(GameSet->MusicOn == 0);
-  Notice(GameSet->MusicOn ? "音乐打开" : "音乐关闭");
+  SysNotice(GameSet->MusicOn ? "音乐打开" : "音乐关闭");
 }
 
 void Twb_SysForm::ToggleSound() {
   if (!GameSet) return;
   GameSet->SetSound(GameSet->SoundOn == 0);
-  Notice(GameSet->SoundOn ? "音效打开" : "音效关闭");
+  SysNotice(GameSet->SoundOn ? "音效打开" : "音效关闭");
 }
 
 void Twb_SysForm::AskLeaveGame() {

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr uint16_t kTextColour = 0x0841;
+constexpr uint16_t kPointCardTextColour = 0x0841;
 
-bool CardFieldFits(const std::string& text) {
+bool PointCardFieldFits(const std::string& text) {
   return text.size() >= 10 && text.size() <= 20;
 }
 
@@ -34,9 +34,9 @@ Twb_UsePointCardForm::Twb_UsePointCardForm() {
 
 void Twb_UsePointCardForm::Paint() {
   DrawWidenedBackground(*this);
-  DrawWindowText(*this, 90, 18, "设定储值点数", kTextColour, 200, true);
-  DrawWindowText(*this, 44, 70, "请输入储值卡卡号", kTextColour);
-  DrawWindowText(*this, 44, 124, "请输入储值卡密码", kTextColour);
+  DrawWindowText(*this, 90, 18, "设定储值点数", kPointCardTextColour, 200, true);
+  DrawWindowText(*this, 44, 70, "请输入储值卡卡号", kPointCardTextColour);
+  DrawWindowText(*this, 44, 124, "请输入储值卡密码", kPointCardTextColour);
 }
 
 void Twb_UsePointCardForm::Open() {
@@ -52,7 +52,7 @@ void Twb_UsePointCardForm::Submit() {
   }
   const std::string& number = CardNumberEditor->RawText;
   const std::string& password = CardPasswordEditor->RawText;
-  if (!CardFieldFits(number) || !CardFieldFits(password)) {
+  if (!PointCardFieldFits(number) || !PointCardFieldFits(password)) {
     ShowMessage("卡片资料错误，请重新输入");
     return;
   }

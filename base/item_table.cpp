@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr size_t kNameAt = 0, kNameWidth = 65;
-constexpr size_t kIdAt = 130, kKindAt = 133, kPictureAt = 184;
+constexpr size_t kItemNameAt = 0, kItemNameWidth = 65;
+constexpr size_t kItemIdAt = 130, kKindAt = 133, kPictureAt = 184;
 constexpr size_t kFemaleCostumeAt = 186, kCostumeWidth = 7;
 constexpr size_t kExtraPictureAt = 450, kExtraPictureWidth = 6;
 constexpr size_t kMaleCostumeAt = 460;
@@ -14,8 +14,8 @@ const ItemDef kNoItem{};
 
 }  // namespace
 
-std::string ItemDef::Name() const { return LoadFieldText(bytes + kNameAt, kNameWidth); }
-uint16_t ItemDef::Id() const { return LoadLe16(bytes + kIdAt); }
+std::string ItemDef::Name() const { return LoadFieldText(bytes + kItemNameAt, kItemNameWidth); }
+uint16_t ItemDef::Id() const { return LoadLe16(bytes + kItemIdAt); }
 uint8_t ItemDef::Kind() const { return bytes[kKindAt]; }
 uint16_t ItemDef::Picture() const { return LoadLe16(bytes + kPictureAt); }
 std::string ItemDef::ExtraPicture() const {
@@ -35,7 +35,7 @@ bool TItemTable::Add(const ItemDef& record) {
   slots_.push_back(record);
   ++count_;
   uint16_t& entry = idMap_[record.Id()];
-  if (entry == 0 || record.bytes[kNameAt] != 0) entry = count_;
+  if (entry == 0 || record.bytes[kItemNameAt] != 0) entry = count_;
   return true;
 }
 

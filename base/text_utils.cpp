@@ -13,7 +13,7 @@ std::string_view TrimControls(std::string_view text) {
   return text;
 }
 
-bool IsDigit(char c) {
+bool IsAsciiDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
@@ -58,7 +58,7 @@ int32_t TextToInt(std::string_view text) {
   if (i == text.size()) return 0;
   int64_t value = 0;
   for (; i < text.size(); ++i) {
-    if (!IsDigit(text[i])) return 0;
+    if (!IsAsciiDigit(text[i])) return 0;
     value = value * 10 + (text[i] - '0');
     if (value > int64_t(INT32_MAX) + 1) return 0;
   }
@@ -78,7 +78,7 @@ std::string NormalizeAccount(std::string_view text) {
 
 bool IsDigitText(std::string_view text) {
   for (char c : TrimControls(text))
-    if (!IsDigit(c)) return false;
+    if (!IsAsciiDigit(c)) return false;
   return true;
 }
 
@@ -111,7 +111,7 @@ std::string AccountForm(std::string_view account, std::string_view prefix) {
   const std::string normalized = NormalizeAccount(account);
   if (normalized.size() >= 10) return std::string(account);
   size_t firstDigit = 0;
-  while (firstDigit < normalized.size() && !IsDigit(normalized[firstDigit])) ++firstDigit;
+  while (firstDigit < normalized.size() && !IsAsciiDigit(normalized[firstDigit])) ++firstDigit;
   const std::string_view tail = std::string_view(normalized).substr(firstDigit);
   if (tail.empty() || !IsDigitText(tail)) return std::string(account);
   std::snprintf(formed, sizeof formed, "%.8d", TextToInt(tail));

@@ -11,15 +11,94 @@ if(WB_SANITIZE)
   target_link_options(wb_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# LLVM's linker links the large sanitized test programs in half the time of the default one.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld WB_HAVE_LLD)
+if(WB_HAVE_LLD)
+  target_link_options(wb_options INTERFACE -fuse-ld=lld)
+endif()
+
+# Unity builds (the test script's build): each target compiles its sources in batches of
+# WB_UNITY_BATCH files in file-name order, one translation unit per batch. A file's own names
+# (anonymous namespace, static) must therefore be unique within its folder; see
+# docs/architecture.md. The batch files include the sources by their path from the source root,
+# so that the compiled text (file names in assertions included) is the same in every clone and
+# the compiler cache serves a fresh clone. Sources with options of their own compile alone.
+option(WB_UNITY "Compile each target's sources in batches" OFF)
+set(WB_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
+
+function(wb_target_settings name)
+  if(WB_UNITY)
+    # Deferred to the end of the folder's CMakeLists, after its per-file options are set.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL wb_unity_batches ${name})")
+  endif()
+endfunction()
+
+function(wb_unity_batches name)
+  get_target_property(sources ${name} SOURCES)
+  set(batched "")
+  set(kept "")
+  foreach(source IN LISTS sources)
+    get_source_file_property(options "${source}" COMPILE_OPTIONS)
+    get_source_file_property(definitions "${source}" COMPILE_DEFINITIONS)
+    get_filename_component(path "${source}" ABSOLUTE)
+    if(options OR definitions OR NOT path MATCHES "\\.cpp$")
+      list(APPEND kept "${source}")
+    else()
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${path}")
+      list(APPEND batched "${relative}")
+    endif()
+  endforeach()
+  list(SORT batched)
+  list(LENGTH batched count)
+  set(size ${WB_UNITY_BATCH})
+  if(size LESS_EQUAL 0)
+    set(size ${count})  # 0: the whole folder in one unit, which shows every name collision at once
+  endif()
+  set(unity_sources "")
+  set(first 0)
+  while(first LESS count)
+    list(SUBLIST batched ${first} ${size} batch)
+    set(text "// Generated: a unity batch of ${name}.\n")
+    foreach(file IN LISTS batch)
+      string(APPEND text "#include \"${file}\"\n")
+    endforeach()
+    math(EXPR index "${first} / ${size}")
+    set(unity "${CMAKE_CURRENT_BINARY_DIR}/${name}_unity/batch_${index}.cpp")
+    set(old "")
+    if(EXISTS "${unity}")
+      file(READ "${unity}" old)
+    endif()
+    if(NOT old STREQUAL text)
+      file(WRITE "${unity}" "${text}")  # rewritten only when it changes, to keep builds incremental
+    endif()
+    list(APPEND unity_sources "${unity}")
+    math(EXPR first "${first} + ${size}")
+  endwhile()
+  set_property(TARGET ${name} PROPERTY SOURCES ${kept} ${unity_sources})
+endfunction()
+
+# wb_test_path(TARGET NAME PATH): NAME becomes, in TARGET's sources, an expression giving PATH
+# at run time, found from the test program's own folder. The compiled text is the same in every
+# clone, so the compiler cache serves a fresh clone; an absolute path would differ.
+function(wb_test_path target name path)
+  get_target_property(folder ${target} BINARY_DIR)
+  file(RELATIVE_PATH relative "${folder}" "${path}")
+  target_compile_definitions(${target} PRIVATE
+    "${name}=(std::filesystem::read_symlink(\"/proc/self/exe\").parent_path()/\"${relative}\").string()")
+endfunction()
+
 # wb_library(NAME SOURCES... DEPS ...): one static library per folder.
 function(wb_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC wb_options ${ARG_DEPS})
+  wb_target_settings(${name})
 endfunction()
 
-# wb_tests(NAME [SERIAL] SOURCES... DEPS ...): one GoogleTest executable per folder. SERIAL runs
-# its tests alone, for end-to-end runs of the real program whose pacing a loaded machine upsets.
+# wb_tests(NAME [SERIAL] SOURCES... DEPS ...): one GoogleTest executable per folder, one CTest
+# test per GoogleTest suite (listed after each build). SERIAL runs its tests alone, for
+# end-to-end runs of the real program whose pacing a loaded machine upsets.
 function(wb_tests name)
   if(NOT WB_TESTS)
     return()
@@ -30,9 +109,17 @@ function(wb_tests name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE wb_options wb_testsupport ${ARG_DEPS} GTest::gtest_main)
-  if(ARG_SERIAL)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES RUN_SERIAL TRUE)
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
-  endif()
+  wb_target_settings(${name})
+
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -D "PROGRAM=$<TARGET_FILE:${name}>" -D "NAME=${name}"
+            -D "OUT=${suites}" -D "SERIAL=${ARG_SERIAL}" -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/WbSuiteTests.cmake"
+    BYPRODUCTS "${suites}" VERBATIM)
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(WRITE "${include}"
+    "if(EXISTS [==[${suites}]==])\n  include([==[${suites}]==])\n"
+    "else()\n  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()

@@ -6,13 +6,13 @@
 
 namespace {
 
-struct Shift {
+struct RuleShift {
   int32_t dx = 0, dy = 0;
 };
 
 struct SpriteShift {
   int32_t sprite;
-  Shift shift;
+  RuleShift shift;
 };
 
 // Lifts of the standing figures 20500-20518.
@@ -39,47 +39,47 @@ constexpr SpriteShift kFixedPictureShifts[] = {
 constexpr SpriteRange kForcedAttacks[] = {
     {41051, 41054}, {41056, 41056}, {41292, 41294}, {41391, 41399}, {44001, 44091}};
 
-Shift Find(const SpriteShift* table, int count, int32_t sprite) {
+RuleShift Find(const SpriteShift* table, int count, int32_t sprite) {
   for (int i = 0; i < count; ++i)
     if (table[i].sprite == sprite) return table[i].shift;
   return {};
 }
 
 // The shifts of the forced-attack figures, by the action the caller asked for.
-Shift ForcedAttackShift(int32_t sprite, int32_t givenAction) {
+RuleShift ForcedAttackShift(int32_t sprite, int32_t givenAction) {
   const bool moving = givenAction == 2 || givenAction == 3;
   switch (sprite) {
     case 41051:
-      return moving ? Shift{2, -10} : Shift{-45, -13};
+      return moving ? RuleShift{2, -10} : RuleShift{-45, -13};
     case 41052:
-      return moving ? Shift{-20, -52} : Shift{-62, -91};
+      return moving ? RuleShift{-20, -52} : RuleShift{-62, -91};
     case 41053:
-      return moving ? Shift{-6, -49} : Shift{-52, -81};
+      return moving ? RuleShift{-6, -49} : RuleShift{-52, -81};
     case 41054:
-      return moving ? Shift{36, -14} : Shift{-12, -72};
+      return moving ? RuleShift{36, -14} : RuleShift{-12, -72};
     case 41056:
-      return moving ? Shift{6, -34} : Shift{-44, -95};
+      return moving ? RuleShift{6, -34} : RuleShift{-44, -95};
     default:
       break;
   }
   if (sprite >= 41391 && sprite <= 41399) {
-    static constexpr Shift kWalking[] = {{-165, -240}, {-105, -150}, {-150, -200}};
-    static constexpr Shift kOther[] = {{-105, -220}, {-85, -100}, {-100, -150}};
+    static constexpr RuleShift kWalking[] = {{-165, -240}, {-105, -150}, {-150, -200}};
+    static constexpr RuleShift kOther[] = {{-105, -220}, {-85, -100}, {-100, -150}};
     const int32_t k = (sprite - 41391) % 3;
     return givenAction == 1 ? kWalking[k] : kOther[k];
   }
   if (sprite >= 44001 && sprite <= 44015) {
-    static constexpr Shift kFive[] = {{-55, -65}, {-40, -60}, {-40, -65}, {-40, -80}, {-45, -150}};
+    static constexpr RuleShift kFive[] = {{-55, -65}, {-40, -60}, {-40, -65}, {-40, -80}, {-45, -150}};
     return kFive[(sprite - 44001) % 5];
   }
   if (sprite >= 44031 && sprite <= 44045) {
-    static constexpr Shift kFive[] = {
+    static constexpr RuleShift kFive[] = {
         {-30, -80}, {-30, -85}, {-30, -100}, {-30, -100}, {-50, -120}};
     return kFive[(sprite - 44031) % 5];
   }
   if (sprite >= 44046 && sprite <= 44060) {
     const bool wide = sprite == 44047 || sprite == 44052 || sprite == 44057;
-    return wide ? Shift{-65, -110} : Shift{-50, -110};
+    return wide ? RuleShift{-65, -110} : RuleShift{-50, -110};
   }
   if (sprite >= 44061 && sprite <= 44075) return {-120, -120};
   static constexpr SpriteShift kSingles[] = {
@@ -93,7 +93,7 @@ Shift ForcedAttackShift(int32_t sprite, int32_t givenAction) {
 bool ApplySpriteRules(int32_t& X, int32_t& Y, int32_t& Sprite, int32_t& Action, int32_t& Direction,
                       int32_t& Frame, bool FullScale) {
   const int32_t s = Sprite;
-  auto move = [&](Shift d, bool scales) {
+  auto move = [&](RuleShift d, bool scales) {
     const bool reduce = scales && !FullScale;
     X += reduce ? 3 * d.dx / 4 : d.dx;
     Y += reduce ? 3 * d.dy / 4 : d.dy;

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
+  # LLVM's linker: the sanitized test programs link in half the time.
+  lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev
   libjpeg62-turbo-dev libturbojpeg0-dev zlib1g-dev libqrencode-dev libopencc-dev

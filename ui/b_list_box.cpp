@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kRowHeight = 16;
+constexpr int32_t kListRowHeight = 16;
 constexpr int32_t kMaxRows = 128;
 constexpr uint16_t kDefaultTextColor = 0x0841;
 constexpr uint16_t kSelectedBackColor = 0x07FF;
@@ -176,12 +176,12 @@ void TB_ListBox::MoveTo(int32_t x, int32_t y) {
 
 void TB_ListBox::LayoutRows() {
   // A list too low for one row has none.
-  const int32_t count = std::clamp((Height - 2 * Margin) / kRowHeight, 0, kMaxRows);
+  const int32_t count = std::clamp((Height - 2 * Margin) / kListRowHeight, 0, kMaxRows);
   const int32_t right = Track->Left - Left - Margin;
   Rows.clear();
   for (int32_t i = 0; i < count; ++i) {
-    const int32_t top = Margin + kRowHeight * i;
-    Rows.push_back(Rect{Margin, top, right, top + kRowHeight});
+    const int32_t top = Margin + kListRowHeight * i;
+    Rows.push_back(Rect{Margin, top, right, top + kListRowHeight});
   }
 }
 
@@ -204,7 +204,7 @@ void TB_ListBox::Paint() {
     const int32_t x = corner.x + Left + row.left, y = corner.y + Top + row.top;
     const uint16_t colour = item.Color != 0 ? item.Color : kDefaultTextColor;
     uint16_t back = item.Selected != 0 ? kSelectedBackColor : 0;
-    if (HoverHighlight && MouseIn(x, y, rowWidth, kRowHeight)) {
+    if (HoverHighlight && MouseIn(x, y, rowWidth, kListRowHeight)) {
       back = HoverColor;
       if (OnHover) {
         Dragging = false;
@@ -214,7 +214,7 @@ void TB_ListBox::Paint() {
     }
     // The hover event may have changed the items.
     if (!Shows(e)) break;
-    DrawKitText(0, x, y, 1, CutRowText(Items[size_t(e)].Text, rowWidth / 8), kRowHeight, rowWidth,
+    DrawKitText(0, x, y, 1, CutRowText(Items[size_t(e)].Text, rowWidth / 8), kListRowHeight, rowWidth,
                 back, colour, 0);
   }
 }
@@ -296,7 +296,7 @@ int64_t TB_ListBox::RowUnderMouse() const {
     if (!Shows(e)) break;
     const Rect& row = Rows[size_t(i)];
     if (MouseIn(corner.x + Left + row.left, corner.y + Top + row.top, row.right - row.left,
-                kRowHeight)) {
+                kListRowHeight)) {
       return e;
     }
   }

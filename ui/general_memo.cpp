@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kBlinkMs = 250;
+constexpr uint32_t kMemoBlinkMs = 250;
 
 }  // namespace
 
@@ -234,7 +234,7 @@ void Tvwo_GeneralMemo::CharInput(uint16_t code) {
 
 void Tvwo_GeneralMemo::Paint() {
   PaintTerminatedRows(*this, Lines, FirstLine, VisibleRows, TextLeft, TextTop, LineHeight);
-  if (MainLoopClock - BlinkTime > kBlinkMs) {
+  if (MainLoopClock - BlinkTime > kMemoBlinkMs) {
     BlinkTime = MainLoopClock;
     CaretOn = !CaretOn;
   }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint32_t kBlinkMs = 250;
+constexpr uint32_t kMailMemoBlinkMs = 250;
 constexpr size_t kSetTextLine = 24;
 
 bool IsDigit(uint8_t byte) {
@@ -264,7 +264,7 @@ void TRusk_Memo::KeyDown(uint16_t& key, TShiftState) {
 
 void TRusk_Memo::Paint() {
   PaintTerminatedRows(*this, Lines, TopLine, VisibleRows, TextLeft, TextTop, CharHeight);
-  if (MainLoopClock - LastBlink > kBlinkMs) {
+  if (MainLoopClock - LastBlink > kMailMemoBlinkMs) {
     LastBlink = MainLoopClock;
     BlinkPhase = !BlinkPhase;
   }

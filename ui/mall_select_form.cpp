@@ -6,7 +6,7 @@ namespace {
 
 constexpr size_t kMaxEntries = 256;
 constexpr int32_t kLineHeight = 20;
-constexpr uint16_t kEntryColor = 0x0841;
+constexpr uint16_t kMallEntryColor = 0x0841;
 constexpr uint16_t kTitleColor = 0x001F;
 
 }  // namespace
@@ -41,7 +41,7 @@ void TWex_SelectForm::ShowChoices(const std::vector<std::string>& texts, TSelect
       entry.Height = 2 * kLineHeight;
       ++twoLineEntries;
     }
-    entry.Color = i == 0 ? kTitleColor : kEntryColor;
+    entry.Color = i == 0 ? kTitleColor : kMallEntryColor;
     Entries.push_back(std::move(entry));
   }
 }

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr uint16_t kRed = 0xF800, kGreen = 0x07E0, kYellow = 0xFFE0, kBlue = 0x001F,
+constexpr uint16_t kPagedRed = 0xF800, kGreen = 0x07E0, kPagedYellow = 0xFFE0, kPagedBlue = 0x001F,
                    kWhite = 0xFFFF;
-constexpr PagedListColours kRedOnBlack{kRed, 0}, kGreenOnRed{kGreen, kRed},
-    kYellowOnBlue{kYellow, kBlue};
+constexpr PagedListColours kRedOnBlack{kPagedRed, 0}, kGreenOnRed{kGreen, kPagedRed},
+    kYellowOnBlue{kPagedYellow, kPagedBlue};
 
 PagedListStyle ChooserStyle() {
   PagedListStyle s;
@@ -113,7 +113,7 @@ void TPagedListBox::Draw(Twb_MenuHandler& handler) {
   const Point at = ScreenPos();
   if (style_.heading) {
     DrawKitText(0, at.x, at.y + LineHeight - 30, 1, "物品名称        全部数量       剩余数量",
-                LineHeight, Width, 0, kYellow, 0);
+                LineHeight, Width, 0, kPagedYellow, 0);
   }
   const int32_t first = FirstLine();
   const int32_t rows = RowsShown();

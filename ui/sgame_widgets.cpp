@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint32_t kPressShowMs = 250;
+constexpr uint32_t kSgamePressShowMs = 250;
 
 std::unique_ptr<Twb_Mem8bit> LoadPicture8(Twb_MrgFile* archive, std::string_view name) {
   if (!archive || name.empty()) return nullptr;
@@ -81,7 +81,7 @@ void TB_SGameBtn::Press(TShiftState shift, int32_t x, int32_t) {
 }
 
 void TB_SGameBtn::Paint() {
-  if (Pressed && MainLoopClock - PressTime > kPressShowMs) {
+  if (Pressed && MainLoopClock - PressTime > kSgamePressShowMs) {
     Pressed = false;
     Frame = ButtonKind == 2 && !Hover ? 1 : 0;
     if (OnClick) OnClick(0, 0);

@@ -8,10 +8,10 @@
 namespace {
 
 // How long a pressed frame shows.
-constexpr uint32_t kPressShowMs = 250;
+constexpr uint32_t kButtonPressShowMs = 250;
 
 bool PressShown(uint32_t pressTime) {
-  return MainLoopClock - pressTime > kPressShowMs;
+  return MainLoopClock - pressTime > kButtonPressShowMs;
 }
 
 // Frame `state` of the widget's picture strip, colour-keyed at its place.

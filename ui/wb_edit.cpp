@@ -15,7 +15,7 @@
 namespace {
 
 constexpr uint16_t kLinkColour = 0xFFE0;
-constexpr uint32_t kBlinkMs = 250;
+constexpr uint32_t kEditBlinkMs = 250;
 constexpr int32_t kPasswdBlinkPaints = 6;
 
 // Removes up to `count` bytes at `at`, never past the text.
@@ -501,7 +501,7 @@ void Twb_Editor::Paint() {
     }
   }
   if (Focused) {
-    if (MainLoopClock - LastBlink > kBlinkMs) {
+    if (MainLoopClock - LastBlink > kEditBlinkMs) {
       LastBlink = MainLoopClock;
       BlinkPhase = !BlinkPhase;
     }

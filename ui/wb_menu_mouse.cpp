@@ -66,7 +66,7 @@ bool IsButtonIn(GameWindow which, Twb_GrBasic* widget) {
   return InWindow(which, widget) && dynamic_cast<Twb_Button*>(widget);
 }
 
-bool Showing(const Twb_GrBasic* window) {
+bool MenuShowing(const Twb_GrBasic* window) {
   return window && window->Visible;
 }
 
@@ -289,7 +289,7 @@ bool Twb_MenuHandler::CommandClick(int32_t button, TShiftState shift, int32_t x,
     }
     return true;
   }
-  if (Showing(kit.Window(GameWindow::kStoveWindow))) {
+  if (MenuShowing(kit.Window(GameWindow::kStoveWindow))) {
     if (cursor->Kind == 89 && kit.InterruptStove()) kit.AddNotice("合成中断", 0);
     kit.ClearStovePending();
     cursor->SetCursorKind(0);

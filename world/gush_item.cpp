@@ -20,7 +20,7 @@ namespace {
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr uint32_t kStepInterval = 50;  // ms
 constexpr size_t kHeaderSize = 5;
-constexpr size_t kRecordSize = 9;
+constexpr size_t kGushRecordSize = 9;
 constexpr int32_t kPictureHalf = 18;
 
 // To the nearest whole number, halves to the even one.
@@ -113,8 +113,8 @@ void TWex_GushItemMrg::Start(std::string_view payload) {
   }
   if (BattleRunning()) return;
 
-  for (size_t at = kHeaderSize; payload.size() - at >= kRecordSize; at += kRecordSize) {
-    const std::string_view record = payload.substr(at, kRecordSize);
+  for (size_t at = kHeaderSize; payload.size() - at >= kGushRecordSize; at += kGushRecordSize) {
+    const std::string_view record = payload.substr(at, kGushRecordSize);
     const uint16_t itemId = BytesToWord(record);
     int32_t slot = FindFreeSlot();
     if (slot < 0) {

@@ -6,17 +6,9 @@
 #include <span>
 
 #include "net/game_link.h"
+#include "world/map_ranges.h"
 
 namespace {
-
-struct MapRange {
-  uint16_t first, last;
-};
-
-bool InRanges(std::span<const MapRange> ranges, uint16_t map) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [map](const MapRange& r) { return map >= r.first && map <= r.last; });
-}
 
 // ---- Names ----
 

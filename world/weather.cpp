@@ -15,6 +15,7 @@
 #include "gfx/wb_file.h"
 #include "world/battle_link.h"
 #include "world/map_ctrl.h"
+#include "world/map_ranges.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -37,7 +38,7 @@ struct KindRow {
   // Fall and landing periods: base + random(spread).
   uint32_t fallBase, fallSpread, landBase, landSpread;
 };
-constexpr KindRow kKinds[] = {
+constexpr KindRow kWeatherKinds[] = {
     {"pic\\ItemNpc1.mrg", 5, 4, {200, 400, 700}, true, 3000, 500, 1000, 500},  // 1 scene snow
     {"pic\\ItemNpc1.mrg", 5, 4, {200, 400, 700}, true, 3000, 500, 1000, 500},  // 2 snow
     {"pic\\ItemNpc3.mrg", 5, 4, {200, 400, 700}, false, 50, 150, 200, 300},    // 3 rain
@@ -51,7 +52,7 @@ constexpr KindRow kKinds[] = {
 };
 
 const KindRow& RowOf(uint8_t kind) {
-  return kKinds[kind - 1];
+  return kWeatherKinds[kind - 1];
 }
 
 // The entry name of the picture in row r (from 1) and column c (from 0).
@@ -85,14 +86,6 @@ std::string PictureName(uint8_t kind, int32_t r, int32_t c) {
       std::snprintf(name, sizeof name, "Piece0%d0%d", r, c);
   }
   return name;
-}
-
-struct MapRange {
-  uint16_t first, last;
-};
-bool InRanges(std::span<const MapRange> ranges, uint16_t map) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [map](const MapRange& r) { return map >= r.first && map <= r.last; });
 }
 
 constexpr MapRange kSnowMedium[] = {{20, 24},       {1000, 1000},  {1300, 1305}, {2800, 2803},
@@ -147,7 +140,7 @@ bool FastFallBattle() {
   return map >= 5633 && map <= 5640;
 }
 
-int32_t Nearest(double v) {
+int32_t NearestWhole(double v) {
   return int32_t(std::nearbyint(v));
 }
 
@@ -297,10 +290,10 @@ void TB_WeatherManager::Update(TB_WeatherElement& e) const {
     t = 0;
     e.baseY = e.drawnY;
   }
-  const double sway = swayTable[size_t(Nearest(kSwaySteps * t))];
+  const double sway = swayTable[size_t(NearestWhole(kSwaySteps * t))];
   if (e.kind == kPieces) {
-    e.drawnX = e.baseX + Nearest(sway * e.sway);
-    e.drawnY = e.baseY + Nearest(e.fall * t);
+    e.drawnX = e.baseX + NearestWhole(sway * e.sway);
+    e.drawnY = e.baseY + NearestWhole(e.fall * t);
     if (e.drawnY > kViewHeight) e.active = 0;
     return;
   }
@@ -311,8 +304,8 @@ void TB_WeatherManager::Update(TB_WeatherElement& e) const {
     e.baseX += kSpawnWidth;
   }
   if (e.baseY < view.y - kSpawnMargin) e.baseY += kSpawnMargin + kViewHeight;
-  e.drawnX = e.baseX + Nearest(sway * e.sway);
-  e.drawnY = e.baseY + Nearest(e.fall * t);
+  e.drawnX = e.baseX + NearestWhole(sway * e.sway);
+  e.drawnY = e.baseY + NearestWhole(e.fall * t);
   const int32_t line = e.density == 1 ? kLightLandingLine : kLandingLine[std::min<int>(e.row, 4)];
   if (!e.landed && e.drawnY - view.y > line && SharedRandom(50) == 0) {
     e.landed = 1;
@@ -337,9 +330,9 @@ void TB_WeatherManager::Animate(TB_WeatherElement& e) const {
       e.drawnY = e.baseY;
     }
   } else if (e.kind == kPieces) {
-    e.column = uint8_t(Nearest(11 * t) / 2);
+    e.column = uint8_t(NearestWhole(11 * t) / 2);
   } else {
-    e.column = uint8_t(std::min(Nearest(10 * t) / 3, 3));
+    e.column = uint8_t(std::min(NearestWhole(10 * t) / 3, 3));
   }
 }
 

@@ -19,7 +19,7 @@ namespace {
 using namespace picture_fixtures;
 using platform::Surface;
 
-uint16_t Get(Surface& s, int x, int y) {
+uint16_t ItemPixel(Surface& s, int x, int y) {
   const platform::LockedPixels p = s.Lock();
   const uint16_t v = *reinterpret_cast<const uint16_t*>(reinterpret_cast<const char*>(p.pixels) +
                                                         p.pitch * y + 2 * x);
@@ -121,13 +121,13 @@ TEST_F(ItemPicDBTest, IconSlotsAreReusedInTurn) {
   EXPECT_EQ(db.IconSlots[99].Item, 100);
   db.DrawItemIcon(0, 0, 101, false);
   EXPECT_EQ(db.IconSlots[0].Item, 101);
-  EXPECT_EQ(Get(*BackSurface, 1, 0), 101);
+  EXPECT_EQ(ItemPixel(*BackSurface, 1, 0), 101);
   db.DrawItemIcon(0, 0, 102, false);
   EXPECT_EQ(db.IconSlots[1].Item, 102);
   EXPECT_EQ(db.IconSlots[2].Item, 3);
   db.DrawItemIcon(40, 0, 1, false);  // back, in the next slot
   EXPECT_EQ(db.IconSlots[2].Item, 1);
-  EXPECT_EQ(Get(*BackSurface, 41, 0), 1);
+  EXPECT_EQ(ItemPixel(*BackSurface, 41, 0), 1);
 }
 
 // Newer archives override older ones: 10 down to 1, then the first.
@@ -140,7 +140,7 @@ TEST_F(ItemPicDBTest, NewestArchiveHoldingTheIconWins) {
   const struct { uint16_t id, colour; } cases[] = {{7, 0x0103}, {8, 0x0201}, {9, 0x0310}};
   for (const auto& c : cases) {
     db.DrawItemIcon(100, 100, c.id, true);
-    EXPECT_EQ(Get(*BackSurface, 101, 100), c.colour) << c.id;
+    EXPECT_EQ(ItemPixel(*BackSurface, 101, 100), c.colour) << c.id;
   }
 }
 
@@ -156,9 +156,9 @@ TEST_F(ItemPicDBTest, IconsDrawWithAndWithoutTheStrip) {
       BackSurface->Fill(0x1234);
       Twb_DXSurItemDB& db = Open(strip ? 1 : 0);
       db.DrawItemIcon(10, 5, 5, false);
-      EXPECT_EQ(Get(*BackSurface, 10, 5), strip ? 0 : 0x1234) << strip << is555;  // black
-      EXPECT_EQ(Get(*BackSurface, 25, 40), is555 ? 0x7FFF : 0xFFFF) << strip << is555;
-      EXPECT_EQ(Get(*BackSurface, 46, 41), 0x1234) << strip << is555;
+      EXPECT_EQ(ItemPixel(*BackSurface, 10, 5), strip ? 0 : 0x1234) << strip << is555;  // black
+      EXPECT_EQ(ItemPixel(*BackSurface, 25, 40), is555 ? 0x7FFF : 0xFFFF) << strip << is555;
+      EXPECT_EQ(ItemPixel(*BackSurface, 46, 41), 0x1234) << strip << is555;
     }
   }
 }
@@ -193,8 +193,8 @@ TEST_F(ItemPicDBTest, CursorIconFollowsTheMouseOnTheFrontSurface) {
   FrontSurface.Create(100, 100);
   Twb_DXSurItemDB& db = Open(1);
   db.SetCursorIcon(6);
-  EXPECT_EQ(Get(*CursorIconSurface, 0, 0), 0);
-  EXPECT_EQ(Get(*CursorIconSurface, 35, 35), 0x2222);
+  EXPECT_EQ(ItemPixel(*CursorIconSurface, 0, 0), 0);
+  EXPECT_EQ(ItemPixel(*CursorIconSurface, 35, 35), 0x2222);
   struct Case {
     int32_t left, top;
     bool bordered;
@@ -207,8 +207,8 @@ TEST_F(ItemPicDBTest, CursorIconFollowsTheMouseOnTheFrontSurface) {
     MainWindowBordered = c.bordered;
     FrontSurface->Fill(0x1234);
     db.DrawCursorIcon(10, 20);
-    EXPECT_EQ(Get(*FrontSurface, c.x, c.y), 0x2222);
-    EXPECT_EQ(Get(*FrontSurface, c.x - 1, c.y - 1), 0x1234);  // the black pixel is left out
+    EXPECT_EQ(ItemPixel(*FrontSurface, c.x, c.y), 0x2222);
+    EXPECT_EQ(ItemPixel(*FrontSurface, c.x - 1, c.y - 1), 0x1234);  // the black pixel is left out
   }
   MainWindowLeft = MainWindowTop = 0;
   MainWindowBordered = false;
@@ -229,14 +229,14 @@ class LargePictureTest : public ItemPicDBTest {
 TEST_F(LargePictureTest, DecodedOncePerItem) {
   Twb_DXSurItemDB& db = Open(2);
   db.DrawLargeItemPicture(10, 10, 7);
-  EXPECT_EQ(Get(*BackSurface, 10 + 60, 10 + 50), JpegPixel565(jpeg_[0], 60, 50));
+  EXPECT_EQ(ItemPixel(*BackSurface, 10 + 60, 10 + 50), JpegPixel565(jpeg_[0], 60, 50));
   Put(*db.LargeSurface, 0, 0, 0x5555);
   db.DrawLargeItemPicture(300, 10, 7);
-  EXPECT_EQ(Get(*BackSurface, 300, 10), 0x5555);
+  EXPECT_EQ(ItemPixel(*BackSurface, 300, 10), 0x5555);
   db.DrawLargeItemPicture(300, 10, 8);
-  EXPECT_EQ(Get(*BackSurface, 300, 10), JpegPixel565(jpeg_[1], 0, 0));
+  EXPECT_EQ(ItemPixel(*BackSurface, 300, 10), JpegPixel565(jpeg_[1], 0, 0));
   db.DrawLargeItemPicture(300, 10, 9);  // none: black, not item 8's picture
-  EXPECT_EQ(Get(*BackSurface, 300 + 119, 10 + 119), 0);
+  EXPECT_EQ(ItemPixel(*BackSurface, 300 + 119, 10 + 119), 0);
 
   Twb_PlainPic into;
   into.SetSize(120, 120);
@@ -341,13 +341,13 @@ TEST_F(ItemPicDBTest, MemSurToScreenWritesTheRectangleKeyed) {
   for (int i = 0; i < 16; ++i) pic.Pixels[i] = uint16_t(i);
   BackSurface->Fill(0x1234);
   db.DrawMemSurToScreen(10, 20, Rect{1, 1, 3, 5}, pic);
-  EXPECT_EQ(Get(*BackSurface, 11, 21), 5);
-  EXPECT_EQ(Get(*BackSurface, 12, 23), 14);
-  EXPECT_EQ(Get(*BackSurface, 10, 20), 0x1234);
-  EXPECT_EQ(Get(*BackSurface, 13, 21), 0x1234);
-  EXPECT_EQ(Get(*BackSurface, 11, 24), 0x1234);
+  EXPECT_EQ(ItemPixel(*BackSurface, 11, 21), 5);
+  EXPECT_EQ(ItemPixel(*BackSurface, 12, 23), 14);
+  EXPECT_EQ(ItemPixel(*BackSurface, 10, 20), 0x1234);
+  EXPECT_EQ(ItemPixel(*BackSurface, 13, 21), 0x1234);
+  EXPECT_EQ(ItemPixel(*BackSurface, 11, 24), 0x1234);
   db.DrawMemSurToScreen(799, 599, Rect{0, 0, 4, 4}, pic);  // pixel 0 is black
-  EXPECT_EQ(Get(*BackSurface, 799, 599), 0x1234);
+  EXPECT_EQ(ItemPixel(*BackSurface, 799, 599), 0x1234);
 }
 
 }  // namespace

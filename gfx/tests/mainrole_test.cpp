@@ -17,9 +17,9 @@ using sprite_test::PaletteColour;
 using sprite_test::PaletteRecord;
 using sprite_test::SpriteWorld;
 
-std::string MessageBoxText;
-void CaptureMessageBox(const std::string& text) {
-  MessageBoxText += text;
+std::string MainRoleBoxText;
+void CaptureMainRoleBox(const std::string& text) {
+  MainRoleBoxText += text;
 }
 
 TEST(MainroleTest, StartsWithFilledTablesASizedCanvasAndAllArchivesOpen) {
@@ -110,11 +110,11 @@ TEST(MainroleTest, WithoutTheItemFileNoItemHasACostume) {
   SpriteWorld world;
   world.Items({Item(5, "MA0102", "MA0102")});
   std::remove((world.dir / "dat/item3.dat").c_str());
-  MessageBoxText.clear();
-  platform::SetMessageBoxHook(CaptureMessageBox);
+  MainRoleBoxText.clear();
+  platform::SetMessageBoxHook(CaptureMainRoleBox);
   Tmainrole& role = world.Build();
   platform::SetMessageBoxHook(nullptr);
-  EXPECT_EQ(MessageBoxText, world.dir.Path() + "dat\\item3.dat not found!");
+  EXPECT_EQ(MainRoleBoxText, world.dir.Path() + "dat\\item3.dat not found!");
   EXPECT_EQ(role.ItemSpriteCodes[5][1].View(), "");
   EXPECT_EQ(role.ItemSpriteCodes[65535][1].View(), "");
 }

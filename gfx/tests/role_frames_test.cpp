@@ -22,47 +22,47 @@ using sprite_test::SolidColour;
 using sprite_test::SolidSet;
 using sprite_test::SpriteWorld;
 
-constexpr uint16_t kBackground = 0x0841;
+constexpr uint16_t kRoleFrameBackground = 0x0841;
 constexpr int16_t kOffX = -20, kOffY = -70;
 
-struct Set {
+struct RoleFrameSet {
   const char *archive, *name;
   uint16_t base;
   uint16_t size = 4;
 };
 
-constexpr Set kBody1{"role\\boy01.mrg", "role\\m10000.cp1", 0x1000};
-constexpr Set kBody1Attack{"role\\boy01.mrg", "role\\m10000.cp3", 0x1100};
-constexpr Set kUnder1{"role\\boy01.mrg", "role\\b10s.cp1", 0x1200};
-constexpr Set kBody130{"role\\girl03.mrg", "role\\g30000.cp1", 0x1300};
-constexpr Set kBody7{"role\\boy07.mrg", "role\\m70000.cp2", 0x1400};
-constexpr Set kBody21{"role\\boy11.mrg", "role\\b20000.cp4", 0x1500};
-constexpr Set kBody3{"role\\boy03.mrg", "role\\m30000.cp1", 0x1600};
-constexpr Set kBody2{"role\\boy02.mrg", "role\\m20000.cp1", 0x1700, 40};
-constexpr Set kCostumes[] = {{"role\\boy01.mrg", "role\\m1MA01.cp1", 0},
+constexpr RoleFrameSet kBody1{"role\\boy01.mrg", "role\\m10000.cp1", 0x1000};
+constexpr RoleFrameSet kBody1Attack{"role\\boy01.mrg", "role\\m10000.cp3", 0x1100};
+constexpr RoleFrameSet kUnder1{"role\\boy01.mrg", "role\\b10s.cp1", 0x1200};
+constexpr RoleFrameSet kBody130{"role\\girl03.mrg", "role\\g30000.cp1", 0x1300};
+constexpr RoleFrameSet kBody7{"role\\boy07.mrg", "role\\m70000.cp2", 0x1400};
+constexpr RoleFrameSet kBody21{"role\\boy11.mrg", "role\\b20000.cp4", 0x1500};
+constexpr RoleFrameSet kBody3{"role\\boy03.mrg", "role\\m30000.cp1", 0x1600};
+constexpr RoleFrameSet kBody2{"role\\boy02.mrg", "role\\m20000.cp1", 0x1700, 40};
+constexpr RoleFrameSet kCostumes[] = {{"role\\boy01.mrg", "role\\m1MA01.cp1", 0},
                              {"role\\boy01.mrg", "role\\m1MB01.cp1", 0},
                              {"role\\boy01.mrg", "role\\m1MC01.cp1", 0},
                              {"role\\boy03.mrg", "role\\m3MB01.cp1", 0},
                              {"role\\boy03.mrg", "role\\m3MC01.cp1", 0}};
-constexpr Set kBodies[] = {kBody1, kBody1Attack, kUnder1, kBody130,
+constexpr RoleFrameSet kBodies[] = {kBody1, kBody1Attack, kUnder1, kBody130,
                            kBody7, kBody21,      kBody3,  kBody2};
 // Figures drawn by sprite number, at their foot points.
-constexpr Set kSprite10599{"role\\NPC.mrg", "role\\10599w.cp", 0x1800};
-constexpr Set kMark{"role\\NPC.mrg", "role\\66002.cp", 0x1900};
+constexpr RoleFrameSet kSprite10599{"role\\NPC.mrg", "role\\10599w.cp", 0x1800};
+constexpr RoleFrameSet kMark{"role\\NPC.mrg", "role\\66002.cp", 0x1900};
 
 constexpr uint16_t kMA = 0x4000, kMB1 = 0x5000, kMC1 = 0x6000, kMB3 = 0x7000, kMC3 = 0x8000;
 constexpr uint16_t kItemMB = 20, kItemMC = 21;
 
-uint16_t Colour(const Set& set, int direction = 0, int frame = 0) {
+uint16_t RoleFrameColour(const RoleFrameSet& set, int direction = 0, int frame = 0) {
   return SolidColour(set.base, 2, direction, frame);
 }
 
 class RoleFramesTest : public testing::Test {
  protected:
   RoleFramesTest() {
-    for (const Set& s : kBodies)
+    for (const RoleFrameSet& s : kBodies)
       world_.Add(s.archive, s.name, SolidSet(s.base, 2, kOffX, kOffY, s.size, s.size));
-    for (const Set& s : kCostumes) world_.Add(s.archive, s.name, SolidSet(0, 2, kOffX, kOffY));
+    for (const RoleFrameSet& s : kCostumes) world_.Add(s.archive, s.name, SolidSet(0, 2, kOffX, kOffY));
     world_.Add(kSprite10599.archive, kSprite10599.name, SolidSet(kSprite10599.base, 2));
     world_.Add(kMark.archive, kMark.name, SolidSet(kMark.base, 2));
     world_.Palettes("role/boy01.pal", PaletteRecord("M1MA01", kMA) + PaletteRecord("M1MB01", kMB1) +
@@ -80,23 +80,23 @@ class RoleFramesTest : public testing::Test {
                         withUnder, withItems, underKind, underShift);
   }
   Box Where(uint16_t colour) const { return FindColour(*pic_, colour); }
-  bool Untouched() const { return CountColour(*pic_, kBackground) == 800 * 600; }
+  bool Untouched() const { return CountColour(*pic_, kRoleFrameBackground) == 800 * 600; }
 
   SpriteWorld world_;
   Tmainrole* role_;
-  std::unique_ptr<Twb_PlainPic> pic_ = Scene(kBackground);
+  std::unique_ptr<Twb_PlainPic> pic_ = Scene(kRoleFrameBackground);
 };
 
 TEST_F(RoleFramesTest, FramesArePlacedByTheirOffsetsFromAPointAboveTheFoot) {
   Man(1, 1, 0);
-  EXPECT_EQ(Where(Colour(kBody1)), At(380, 174));
-  pic_ = Scene(kBackground);
+  EXPECT_EQ(Where(RoleFrameColour(kBody1)), At(380, 174));
+  pic_ = Scene(kRoleFrameBackground);
   std::array<uint16_t, 3> items{65534, 0, 0};
   role_->DrawManFrame2(400, 300, nullptr, 1, 1, 0, 0, items, *pic_, 0, false, 0, true, 0, 0);
-  EXPECT_EQ(Where(Colour(kBody1)), At(385, 206, 3));
-  pic_ = Scene(kBackground);
+  EXPECT_EQ(Where(RoleFrameColour(kBody1)), At(385, 206, 3));
+  pic_ = Scene(kRoleFrameBackground);
   Man(130, 1, 0);
-  EXPECT_EQ(Where(Colour(kBody130)), At(380, 184));
+  EXPECT_EQ(Where(RoleFrameColour(kBody130)), At(380, 184));
 }
 
 TEST_F(RoleFramesTest, AnEmptyFirstItemWearsTheDefaultCostume) {
@@ -113,26 +113,26 @@ TEST_F(RoleFramesTest, AnEmptyFirstItemWearsTheDefaultCostume) {
 TEST_F(RoleFramesTest, ActionsAModelLacksAreReplaced) {
   const struct {
     int model, action;
-    Set drawn;
+    RoleFrameSet drawn;
   } cases[] = {{7, 3, kBody7}, {1, 3, kBody1Attack}, {21, 5, kBody21}, {21, 3, kBody21}};
   for (const auto& c : cases) {
-    pic_ = Scene(kBackground);
+    pic_ = Scene(kRoleFrameBackground);
     Man(c.model, c.action, 0);
-    EXPECT_EQ(CountColour(*pic_, Colour(c.drawn)), 16) << c.model << " " << c.action;
+    EXPECT_EQ(CountColour(*pic_, RoleFrameColour(c.drawn)), 16) << c.model << " " << c.action;
   }
 }
 
 TEST_F(RoleFramesTest, DirectionsOutsideTheEightAreDrawnFacingFour) {
   for (int direction : {9, -1}) {
-    pic_ = Scene(kBackground);
+    pic_ = Scene(kRoleFrameBackground);
     Man(1, 1, direction);
-    EXPECT_EQ(Where(Colour(kBody1, 4)), At(380, 174)) << direction;
+    EXPECT_EQ(Where(RoleFrameColour(kBody1, 4)), At(380, 174)) << direction;
   }
 }
 
 TEST_F(RoleFramesTest, SpecialModelsAreSpriteFiguresAndOtherCodesDrawNothing) {
   Man(12, 7, 0, {1, 2, 3});
-  EXPECT_EQ(Where(Colour(kSprite10599, 0, 0)), At(400, 248));  // action 7 becomes 2
+  EXPECT_EQ(Where(RoleFrameColour(kSprite10599, 0, 0)), At(400, 248));  // action 7 becomes 2
   int32_t model = 145;
   Tmainrole::MapSpecialModel(model);
   EXPECT_EQ(model, 10613);
@@ -140,7 +140,7 @@ TEST_F(RoleFramesTest, SpecialModelsAreSpriteFiguresAndOtherCodesDrawNothing) {
   Tmainrole::MapSpecialModel(model);
   EXPECT_EQ(model, 19);
   for (int code : {19, 26, 0, 300}) {
-    pic_ = Scene(kBackground);
+    pic_ = Scene(kRoleFrameBackground);
     Man(code, 1, 0);
     EXPECT_TRUE(Untouched()) << code;
   }
@@ -148,9 +148,9 @@ TEST_F(RoleFramesTest, SpecialModelsAreSpriteFiguresAndOtherCodesDrawNothing) {
 
 TEST_F(RoleFramesTest, TheUnderLayerPassDrawsOnlyTheUnderLayer) {
   Man(1, 1, 0, {0, 0, 0}, true, 1, false);
-  EXPECT_EQ(Where(Colour(kUnder1)).left, 380);
-  EXPECT_EQ(CountColour(*pic_, Colour(kUnder1)), 8);  // checkered
-  EXPECT_EQ(CountColour(*pic_, kBackground), 800 * 600 - 8);
+  EXPECT_EQ(Where(RoleFrameColour(kUnder1)).left, 380);
+  EXPECT_EQ(CountColour(*pic_, RoleFrameColour(kUnder1)), 8);  // checkered
+  EXPECT_EQ(CountColour(*pic_, kRoleFrameBackground), 800 * 600 - 8);
 }
 
 TEST_F(RoleFramesTest, UnderLayerKindsPlaceFootMarksAndShiftedUnderLayers) {
@@ -159,13 +159,13 @@ TEST_F(RoleFramesTest, UnderLayerKindsPlaceFootMarksAndShiftedUnderLayers) {
     uint16_t colour;
     Box at;
   } cases[] = {
-      {1, 0, Colour(kMark), At(400, 189)},  // reference 244, body offset -70, + 15
-      {4, 0, Colour(kMark), At(400, 295)},
-      {5, 3, Colour(kUnder1), At(380, 177)},  // checkered; the corner is kept here
-      {6, 0, Colour(kUnder1), Box{}},
+      {1, 0, RoleFrameColour(kMark), At(400, 189)},  // reference 244, body offset -70, + 15
+      {4, 0, RoleFrameColour(kMark), At(400, 295)},
+      {5, 3, RoleFrameColour(kUnder1), At(380, 177)},  // checkered; the corner is kept here
+      {6, 0, RoleFrameColour(kUnder1), Box{}},
   };
   for (const auto& c : cases) {
-    pic_ = Scene(kBackground);
+    pic_ = Scene(kRoleFrameBackground);
     Man(1, 1, 0, {65534, 0, 0}, true, 1, false, c.kind, c.shift);
     EXPECT_EQ(Where(c.colour), c.at) << int(c.kind);
   }
@@ -177,7 +177,7 @@ TEST_F(RoleFramesTest, SomeModelsWearTheSecondCostumeUnderTheFirst) {
     uint16_t visible;
   } cases[] = {{3, PaletteColour(kMB3, 2, 1)}, {1, PaletteColour(kMC1, 1, 1)}};
   for (const auto& c : cases) {
-    pic_ = Scene(kBackground);
+    pic_ = Scene(kRoleFrameBackground);
     Man(c.model, 1, 0, {kItemMB, kItemMC, 0});
     EXPECT_EQ(CountColour(*pic_, c.visible), 16) << c.model;
   }
@@ -185,7 +185,7 @@ TEST_F(RoleFramesTest, SomeModelsWearTheSecondCostumeUnderTheFirst) {
 
 class DisplayRoleTest : public RoleFramesTest {
  protected:
-  DisplayRoleTest() { surface_.Fill(kBackground); }
+  DisplayRoleTest() { surface_.Fill(kRoleFrameBackground); }
 
   // The surface's pixels as a picture.
   const Twb_MemSur& View() {
@@ -206,12 +206,12 @@ TEST_F(DisplayRoleTest, AClipRectangleChangesOnlyPixelsInsideIt) {
   std::array<uint16_t, 3> items{65534, 0, 0};
   // The 40 x 40 frame lies at (90, 464)-(130, 504), across the clip's top and right edges.
   role_->DrawRoleInRect(110, 590, 2, 1, 0, 0, items, surface_, Rect{0, 470, 120, 590}, 0, false);
-  EXPECT_EQ(FindColour(View(), Colour(kBody2)), (Box{90, 470, 120, 504}));
-  EXPECT_EQ(CountColour(View(), kBackground), 800 * 600 - 30 * 34);
+  EXPECT_EQ(FindColour(View(), RoleFrameColour(kBody2)), (Box{90, 470, 120, 504}));
+  EXPECT_EQ(CountColour(View(), kRoleFrameBackground), 800 * 600 - 30 * 34);
 
-  surface_.Fill(kBackground);
+  surface_.Fill(kRoleFrameBackground);
   role_->DrawRoleInRect(110, 590, 2, 1, 0, 0, items, surface_, Rect{}, 0, false);
-  EXPECT_EQ(FindColour(View(), Colour(kBody2)), (Box{90, 464, 130, 504}));
+  EXPECT_EQ(FindColour(View(), RoleFrameColour(kBody2)), (Box{90, 464, 130, 504}));
 }
 
 TEST_F(DisplayRoleTest, LayersAreDrawnInOrderAndSpecialModelsAsSprites) {
@@ -219,16 +219,16 @@ TEST_F(DisplayRoleTest, LayersAreDrawnInOrderAndSpecialModelsAsSprites) {
   role_->DrawRoleInRect(400, 300, 3, 1, 0, 0, items, surface_, Rect{}, 0, false);
   EXPECT_EQ(CountColour(View(), PaletteColour(kMB3, 2, 1)), 16);
 
-  surface_.Fill(kBackground);
+  surface_.Fill(kRoleFrameBackground);
   role_->DrawRoleInRect(400, 300, 12, 7, 0, 0, items, surface_, Rect{}, 0, false);
-  EXPECT_EQ(FindColour(View(), Colour(kSprite10599)), At(400, 248));
+  EXPECT_EQ(FindColour(View(), RoleFrameColour(kSprite10599)), At(400, 248));
 }
 
 TEST_F(DisplayRoleTest, AFiveFiveFiveDisplayGetsItsOwnPixelForm) {
   platform::Surface surface(800, 600, platform::PixelFormat::kRgb555);
   std::array<uint16_t, 3> items{65534, 0, 0};
   role_->DrawRoleInRect(400, 300, 1, 1, 0, 0, items, surface, Rect{}, 0, false);
-  const uint16_t c = Colour(kBody1);
+  const uint16_t c = RoleFrameColour(kBody1);
   const platform::LockedPixels p = surface.Lock();
   EXPECT_EQ(p.pixels[174 * (p.pitch / 2) + 380], ((c & 0xFFC0) >> 1) | (c & 0x1F));
   surface.Unlock();

@@ -13,7 +13,7 @@ namespace {
 using sprite_test::CountColour;
 using sprite_test::Scene;
 
-constexpr uint16_t kWhite = 0xFFFF, kBackground = 0x1234;
+constexpr uint16_t kWhite = 0xFFFF, kCanvasBackground = 0x1234;
 
 class CanvasTest : public testing::Test {
  protected:
@@ -60,14 +60,14 @@ TEST_F(CanvasTest, EffectNumbersChooseTableAndCheckerboard) {
 TEST_F(CanvasTest, CheckerboardFollowsThePositionOnTheTarget) {
   const std::string frame = Solid(3, 3);
   for (int x : {10, 11}) {
-    auto pic = Scene(kBackground);
+    auto pic = Scene(kCanvasBackground);
     canvas_.Render(x, 20, 1, 3, 3, Data(frame), palette_, 0);
     canvas_.Draw(x, 20, nullptr, 1, *pic);
     SCOPED_TRACE(x);
     const bool cornerClear = (x + 20) % 2 == 0;
-    EXPECT_EQ(Pixel(*pic, x, 20), cornerClear ? kBackground : kWhite);
-    EXPECT_EQ(Pixel(*pic, x + 1, 20), cornerClear ? kWhite : kBackground);
-    EXPECT_EQ(Pixel(*pic, x, 21), cornerClear ? kWhite : kBackground);
+    EXPECT_EQ(Pixel(*pic, x, 20), cornerClear ? kCanvasBackground : kWhite);
+    EXPECT_EQ(Pixel(*pic, x + 1, 20), cornerClear ? kWhite : kCanvasBackground);
+    EXPECT_EQ(Pixel(*pic, x, 21), cornerClear ? kWhite : kCanvasBackground);
   }
 }
 
@@ -80,11 +80,11 @@ TEST_F(CanvasTest, DrawLeavesOutExactlyTheColoursThatBecomeBlack) {
     bool darkShows;
   } cases[] = {{0, true}, {1, false}};  // table 1 turns 0x0001 black
   for (const auto& c : cases) {
-    auto pic = Scene(kBackground);
+    auto pic = Scene(kCanvasBackground);
     canvas_.Render(0, 0, 0, 2, 1, Data(frame), palette_, c.effect);
     canvas_.Draw(5, 5, nullptr, 1, *pic);
-    EXPECT_EQ(Pixel(*pic, 5, 5), kBackground) << c.effect;
-    EXPECT_EQ(Pixel(*pic, 6, 5) != kBackground, c.darkShows) << c.effect;
+    EXPECT_EQ(Pixel(*pic, 5, 5), kCanvasBackground) << c.effect;
+    EXPECT_EQ(Pixel(*pic, 6, 5) != kCanvasBackground, c.darkShows) << c.effect;
   }
 }
 
@@ -110,9 +110,9 @@ TEST_F(CanvasTest, ReducedDecodeDropsEveryFourthRowAndColumn) {
   const std::string flat = Solid(8, 1);
   canvas_.RenderSmall(0, 0, 0, 8, 1, Data(flat), palette_, 0);
   EXPECT_EQ(canvas_.Height, 0);
-  auto pic = Scene(kBackground);
+  auto pic = Scene(kCanvasBackground);
   canvas_.Draw(0, 0, nullptr, 1, *pic);
-  EXPECT_EQ(CountColour(*pic, kBackground), 800 * 600);
+  EXPECT_EQ(CountColour(*pic, kCanvasBackground), 800 * 600);
 }
 
 TEST_F(CanvasTest, ReducedDecodeKnowsOnlyEffectTenAsCheckerboard) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string RandomBytes(std::mt19937& rng, size_t size) {
+std::string RandomFileBytes(std::mt19937& rng, size_t size) {
   std::string bytes(size, '\0');
   for (char& c : bytes) c = char(rng());
   return bytes;
@@ -96,7 +96,7 @@ TEST_F(ArchiveFuzzTest, DamagedArchives) {
 TEST_F(ArchiveFuzzTest, RandomFiles) {
   std::mt19937 rng(7);
   for (int round = 0; round < 1500; ++round) {
-    std::string bytes = RandomBytes(rng, rng() % 80);
+    std::string bytes = RandomFileBytes(rng, rng() % 80);
     // Small counts now and then, so some files get past the header.
     if (bytes.size() >= 8 && round % 2 == 0) {
       bytes[0] = char(rng() % 4);
@@ -111,7 +111,7 @@ TEST_F(ArchiveFuzzTest, RandomFiles) {
 TEST(LzssFuzz, RandomStreamsStayInsideTheDestination) {
   std::mt19937 rng(99);
   for (int round = 0; round < 3000; ++round) {
-    std::string packed = RandomBytes(rng, rng() % 300);
+    std::string packed = RandomFileBytes(rng, rng() % 300);
     if (round % 3 == 0 && packed.size() >= 8) packed.replace(0, 4, "\x56\x8D\x0F\x20");
     const auto capacity = int32_t(rng() % 600);
     std::vector<char> dest(static_cast<size_t>(capacity));

@@ -27,7 +27,7 @@ uint16_t At(const Twb_MemSur& pic, int x, int y) {
   return pic.Pixels[y * pic.Width + x];
 }
 
-std::vector<uint16_t> PixelsOf(const Twb_MemSur& pic) {
+std::vector<uint16_t> PicPixelsOf(const Twb_MemSur& pic) {
   return std::vector<uint16_t>(pic.Pixels, pic.Pixels + pic.Width * pic.Height);
 }
 
@@ -131,7 +131,7 @@ TEST(WbPicTest, SourceWithoutPixelsDrawsNothing) {
   Solid(dest, 4, 4, 3);
   dest.DrawTo(0, 0, source, 0);
   dest.DrawAlphaTo(0, 0, source, 128, 0);
-  EXPECT_EQ(PixelsOf(dest), std::vector<uint16_t>(16, 3));
+  EXPECT_EQ(PicPixelsOf(dest), std::vector<uint16_t>(16, 3));
 }
 
 TEST(WbPicTest, SourceRectangleLandsAtThePosition) {

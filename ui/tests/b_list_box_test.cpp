@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr int32_t kWindowLeft = 100, kWindowTop = 50;
+constexpr int32_t kListWindowLeft = 100, kListWindowTop = 50;
 
 class BListBoxTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    window_.SetBounds(kWindowLeft, kWindowTop, 400, 400);
+    window_.SetBounds(kListWindowLeft, kListWindowTop, 400, 400);
     list_ = new TB_ListBox(window_);
     window_.SetVisible(true);
   }
@@ -26,7 +26,7 @@ class BListBoxTest : public KitTest {
     for (int32_t i = 0; i < count; ++i) list_->AddItem("item " + std::to_string(i));
   }
   // The mouse on shown row r of the default layout.
-  void OnRow(int32_t r) { MoveMouse(kWindowLeft + 20, kWindowTop + 10 + 16 * r + 4); }
+  void OnRow(int32_t r) { MoveMouse(kListWindowLeft + 20, kListWindowTop + 10 + 16 * r + 4); }
   std::vector<int32_t> SelectedItems() const {
     std::vector<int32_t> selected;
     for (int64_t i = 0; i < list_->Count; ++i) {
@@ -81,8 +81,8 @@ TEST_F(BListBoxTest, TrackPressPagesWithinTheList) {
     list_->Clear();
     Fill(c.count);
     list_->SetTopIndex(c.top);
-    const int32_t thumbTop = kWindowTop + list_->Thumb->Top;
-    MoveMouse(kWindowLeft + 250, c.aboveThumb ? thumbTop - 1 : thumbTop);
+    const int32_t thumbTop = kListWindowTop + list_->Thumb->Top;
+    MoveMouse(kListWindowLeft + 250, c.aboveThumb ? thumbTop - 1 : thumbTop);
     list_->Track->MouseDown(kLeftButton, MouseX, MouseY);
     EXPECT_EQ(list_->TopIndex, c.expected);
   }
@@ -100,10 +100,10 @@ TEST_F(BListBoxTest, DraggingTheThumbRoundsHalvesToEven) {
     SCOPED_TRACE(c.thumbTop);
     list_->Clear();
     Fill(c.count);
-    MoveMouse(kWindowLeft + 250, kWindowTop + list_->Thumb->Top + 3);
+    MoveMouse(kListWindowLeft + 250, kListWindowTop + list_->Thumb->Top + 3);
     list_->Thumb->MouseDown(kLeftButton, MouseX, MouseY);
     EXPECT_EQ(list_->DragOffset, 3);
-    MoveMouse(kWindowLeft + 250, kWindowTop + c.thumbTop + 3);
+    MoveMouse(kListWindowLeft + 250, kListWindowTop + c.thumbTop + 3);
     list_->Draw(Handler());
     EXPECT_EQ(list_->Thumb->Top, c.thumbTop);
     EXPECT_EQ(list_->TopIndex, c.expected);
@@ -114,9 +114,9 @@ TEST_F(BListBoxTest, DraggingTheThumbRoundsHalvesToEven) {
 
 TEST_F(BListBoxTest, ADragOutsideTheTrackLeavesTheThumb) {
   Fill(25);
-  MoveMouse(kWindowLeft + 250, kWindowTop + 19);
+  MoveMouse(kListWindowLeft + 250, kListWindowTop + 19);
   list_->StartDrag();
-  MoveMouse(kWindowLeft + 250, kWindowTop + 400);
+  MoveMouse(kListWindowLeft + 250, kListWindowTop + 400);
   list_->Draw(Handler());
   EXPECT_EQ(list_->Thumb->Top, 19);
   EXPECT_EQ(list_->TopIndex, 0u);
@@ -281,7 +281,7 @@ class BListBoxDrawTest : public KitDrawTest {};
 TEST_F(BListBoxDrawTest, RowTextColours) {
   constexpr uint16_t kScreen = 0x1234;
   Twb_Form window;
-  window.SetBounds(kWindowLeft, kWindowTop, 400, 400);
+  window.SetBounds(kListWindowLeft, kListWindowTop, 400, 400);
   auto* list = new TB_ListBox(window);
   window.SetVisible(true);
   struct Case {
@@ -303,8 +303,8 @@ TEST_F(BListBoxDrawTest, RowTextColours) {
     list->Paint();
     int32_t text = 0, back = 0;
     // The first character's cell.
-    for (int32_t y = kWindowTop + 10; y < kWindowTop + 24; ++y) {
-      for (int32_t x = kWindowLeft + 10; x < kWindowLeft + 18; ++x) {
+    for (int32_t y = kListWindowTop + 10; y < kListWindowTop + 24; ++y) {
+      for (int32_t x = kListWindowLeft + 10; x < kListWindowLeft + 18; ++x) {
         const uint16_t p = Pixel(x, y);
         text += p == c.text;
         back += p == c.back;

@@ -44,7 +44,7 @@ class Spot : public Twb_GrBasic {
   int hints = 0;
 };
 
-class Link : public KitGameLink {
+class MenuLink : public KitGameLink {
  public:
   void ApplyPracticeRule(const Twb_Form* window) override {
     events.push_back(std::string("practice rule ") + (window ? "window" : "none"));
@@ -188,7 +188,7 @@ TEST_F(ManagerTest, APressFocusesTheWidgetUnderTheMouse) {
 }
 
 TEST_F(ManagerTest, ModalityReplacedOnASharedFlag) {
-  KitLink.Adopt(std::make_unique<Link>());
+  KitLink.Adopt(std::make_unique<MenuLink>());
   Handler().SetModal(1, windows_[0].get());
   Handler().SetModal(2, windows_[1].get());  // no shared bit: A is not dismissed
   Handler().SetModal(3, windows_[2].get());
@@ -205,8 +205,8 @@ TEST_F(ManagerTest, ModalityReplacedOnASharedFlag) {
 }
 
 TEST_F(ManagerTest, HintAfterTheMouseRestsOver400Ms) {
-  auto link = std::make_unique<Link>();
-  Link& kit = KitLink.Adopt(std::move(link));
+  auto link = std::make_unique<MenuLink>();
+  MenuLink& kit = KitLink.Adopt(std::move(link));
   spots_[1]->ShowHintFlag = true;
   MoveMouse(115, 15);
   for (uint32_t rest : {0u, 400u}) {

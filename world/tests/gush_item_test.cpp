@@ -19,13 +19,13 @@
 
 namespace {
 
-struct Record {
+struct GushRecord {
   uint16_t item, amount;
   uint8_t kind;
   uint16_t tx, ty;
 };
 
-struct BattleOn final : WorldBattleLink {
+struct GushBattleOn final : WorldBattleLink {
   bool BattleRunning() const override { return true; }
 };
 
@@ -48,10 +48,10 @@ class GushItemTest : public ::testing::Test {
   }
 
   static std::string Payload(uint8_t mode, uint16_t x, uint16_t y,
-                             const std::vector<Record>& records) {
+                             const std::vector<GushRecord>& records) {
     Bytes b;
     b.U8(mode).U16(x).U16(y);
-    for (const Record& r : records) b.U16(r.item).U16(r.amount).U8(r.kind).U16(r.tx).U16(r.ty);
+    for (const GushRecord& r : records) b.U16(r.item).U16(r.amount).U8(r.kind).U16(r.tx).U16(r.ty);
     return b.str();
   }
   // The start message as the message-169 dispatcher hands it over.
@@ -84,7 +84,7 @@ TEST_F(GushItemTest, ATruncatedFinalRecordStartsNoItem) {
 }
 
 TEST_F(GushItemTest, TwoThousandRecordsStartAtMostNineteenHundredNinetyNineItems) {
-  Start(Payload(0, 100, 100, std::vector<Record>(2000, Record{501, 1, 2, 400, 400})));
+  Start(Payload(0, 100, 100, std::vector<GushRecord>(2000, GushRecord{501, 1, 2, 400, 400})));
   EXPECT_EQ(GushItemManager->Count(), TWex_GushItemMrg::kMaxItems);
   Start(Payload(0, 100, 100, {{502, 1, 2, 400, 400}}));
   EXPECT_EQ(GushItemManager->Count(), TWex_GushItemMrg::kMaxItems);
@@ -172,7 +172,7 @@ TEST_F(GushItemTest, AMissingGushingNpcIsNotShown) {
 }
 
 TEST_F(GushItemTest, ARunningBattleStartsNoItemButShowsTheNpcUntilTheFirstTick) {
-  BattleLink.Adopt(std::make_unique<BattleOn>());
+  BattleLink.Adopt(std::make_unique<GushBattleOn>());
   Start(Payload(1, 321, 654, {{501, 1, 2, 330, 660}}));
   EXPECT_EQ(GushItemManager->Count(), 0);
   EXPECT_EQ(GushNpc().visible, 1);
@@ -183,7 +183,7 @@ TEST_F(GushItemTest, ARunningBattleStartsNoItemButShowsTheNpcUntilTheFirstTick) 
 
 TEST_F(GushItemTest, ItemsLandingDuringABattleAreNotHandedOver) {
   Start(Payload(0, 100, 100, {{501, 1, 2, 100, 100}}));
-  BattleLink.Adopt(std::make_unique<BattleOn>());
+  BattleLink.Adopt(std::make_unique<GushBattleOn>());
   Frame();
   Frame();
   EXPECT_FALSE(GushItemManager);
@@ -254,7 +254,7 @@ TEST_F(GushItemTest, OnlyItemsInsideTheViewGoIntoTheDrawList) {
 // Random payloads and random damage to a whole one, each followed by a few frames.
 TEST_F(GushItemTest, FuzzedPayloadsAreReadSafely) {
   std::mt19937 random(169);
-  const std::string whole = Payload(1, 500, 500, std::vector<Record>(20, {501, 1, 2, 520, 480}));
+  const std::string whole = Payload(1, 500, 500, std::vector<GushRecord>(20, {501, 1, 2, 520, 480}));
   for (int round = 0; round < 1000; ++round) {
     std::string payload;
     if (round % 2 == 0) {

@@ -162,7 +162,7 @@ class VirtualDisplay {
 };
 
 // Screen points of the generated installation's windows.
-constexpr const char* kLoginOk = "288 395";
+constexpr const char* kDemoLoginOk = "288 395";
 constexpr const char* kBirthplaceMap = "400 300";
 
 // The intro left by a key, OK pressed on the login window (twice, so that the first press puts
@@ -195,7 +195,7 @@ class DemonstrationScreenshotTest : public ::testing::Test {
   // client's own shots appears. The client's exit code.
   int RunClient(const VirtualDisplay& display, int port) {
     char events[sizeof kEventScript + 64];
-    std::snprintf(events, sizeof events, kEventScript, kLoginOk, kLoginOk, kBirthplaceMap);
+    std::snprintf(events, sizeof events, kEventScript, kDemoLoginOk, kDemoLoginOk, kBirthplaceMap);
     root_.Write(std::string(kProgramFolder) + "/events.txt", events);
     std::vector<std::string> args = {
         Program() + "client", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),

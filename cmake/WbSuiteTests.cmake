@@ -1,0 +1,34 @@
+# Run at build time by wb_tests: lists the GoogleTest suites of a test program and writes one
+# CTest test per suite. A suite runs in one process, as GoogleTest runs it; a process per test
+# would spend most of the run starting sanitized programs.
+#   -D PROGRAM=<test program> -D NAME=<target name> -D OUT=<ctest file> -D SERIAL=<ON|OFF>
+#   -D WORKDIR=<working folder>
+execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
+  WORKING_DIRECTORY "${WORKDIR}" TIMEOUT 60
+  OUTPUT_VARIABLE listing RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  file(REMOVE "${OUT}")
+  message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${result}):\n${listing}${errors}")
+endif()
+
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(script "")
+foreach(line IN LISTS lines)
+  # Suite lines start in the first column and end with a dot, before an optional comment.
+  if(line MATCHES "^([^ #][^ ]*)\\.( *#.*)?$")
+    set(suite "${CMAKE_MATCH_1}")
+    if(suite MATCHES "^DISABLED_")
+      continue()
+    endif()
+    string(APPEND script
+      "add_test([==[${NAME}:${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
+      "set_tests_properties([==[${NAME}:${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
+      " SKIP_REGULAR_EXPRESSION [==[\\[  PASSED  \\] 0 tests]==]")
+    if(SERIAL)
+      string(APPEND script " RUN_SERIAL TRUE")
+    endif()
+    string(APPEND script ")\n")
+  endif()
+endforeach()
+file(WRITE "${OUT}" "${script}")
