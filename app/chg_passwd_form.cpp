@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kMaxSecret = 10;
 constexpr uint16_t kLabelColour = 2113;
 const char* const kLabels[] = {"输入旧密码", "输入新密码", "确认新密码", "输入暗码"};
 

@@ -14,10 +14,9 @@
 namespace {
 
 constexpr int32_t kErrorWidth = 400, kErrorHeight = 110;
-constexpr size_t kMinSecret = 6, kMaxSecret = 10;
 
 bool SecretFits(const std::string& text) {
-  return text.size() >= kMinSecret && text.size() <= kMaxSecret && HasNoBlanks(text);
+  return text.size() >= size_t(kMinSecret) && text.size() <= size_t(kMaxSecret) && HasNoBlanks(text);
 }
 
 }  // namespace
@@ -28,7 +27,7 @@ Twb_DarkCodeForm::Twb_DarkCodeForm() {
   for (size_t i = 0; i < Editors.size(); ++i) {
     Twb_PasswdEditor* editor = Editors[i] = new Twb_PasswdEditor(this);
     editor->SetBounds(260, 95 + 60 * int32_t(i), 146, 26);
-    editor->SetMaxLength(int32_t(kMaxSecret));
+    editor->SetMaxLength(kMaxSecret);
     editor->SetFontSize(2);
     editor->CaretPicture = FindKitPicture("crt007");
     editor->FontColor = 0xFFE0;

@@ -21,7 +21,6 @@ constexpr int32_t kEditorMaxBytes = 10;
 // too simple.
 constexpr size_t kShortAccount = 3;
 constexpr size_t kShortPassword = 4;
-constexpr int32_t kWaitCursor = 11;
 
 const LaunchOptions* Launch() {
   return MainForm ? &MainForm->Launch : nullptr;
@@ -100,7 +99,7 @@ void Twb_LoginForm::Submit() {
     return;
   }
   ++AttemptCount;
-  if (Cursor) Cursor->SetCursorKind(kWaitCursor);
+  if (Cursor) Cursor->SetCursorKind(Twb_Cursor::kWaitingKind);
   if (StageCtrl) {
     if (AttemptCount == 1) {
       if (const LaunchOptions* launch = Launch()) {

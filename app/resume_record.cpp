@@ -11,7 +11,7 @@
 namespace {
 
 // Three short texts (a length byte and a fixed field each) and the 32-bit action kind.
-constexpr size_t kRecordSize =
+constexpr size_t kResumeRecordSize =
     1 + ResumeRecord::kAddressLength + 2 * (1 + ResumeRecord::kTextLength) + 4;
 
 std::string FileName() {
@@ -48,7 +48,7 @@ ResumeRecord LoadResumeRecord() {
     return record;
   }
   size_t at = 0;
-  const bool sound = bytes.size() == kRecordSize &&
+  const bool sound = bytes.size() == kResumeRecordSize &&
                      GetShortText(bytes, at, ResumeRecord::kAddressLength, record.serverAddress) &&
                      GetShortText(bytes, at, ResumeRecord::kTextLength, record.account) &&
                      GetShortText(bytes, at, ResumeRecord::kTextLength, record.password);

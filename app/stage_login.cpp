@@ -21,7 +21,6 @@ constexpr uint32_t kConnectTimeoutMs = 50000;
 constexpr int32_t kSocketErrorLimit = 50;
 // Resume-record action kinds below this quit without a message on a connect time-out.
 constexpr int32_t kQuietKinds = 20;
-constexpr int32_t kWaitCursor = 11;
 const char kLoginFiller[] = "WB-FILL";
 
 void ShowQuitBox(const char* text) {
@@ -207,5 +206,5 @@ void Twb_StageCtrl::LoginFromResumeRecord() {
   }
   ConnectAndLogin(Resume.account, password);
   WipeText(password);
-  if (Cursor) Cursor->SetCursorKind(kWaitCursor);
+  if (Cursor) Cursor->SetCursorKind(Twb_Cursor::kWaitingKind);
 }

@@ -19,7 +19,6 @@ constexpr uint8_t kTransfer = 67;
 constexpr uint8_t kTransferEnded = 69;
 // The game server's address is a dotted address of at most 15 characters.
 constexpr size_t kAddressLength = 15;
-constexpr int32_t kWaitingCursor = 11;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void RunPendingAction(const std::string&) {
   }
   if (!SceneCtrl || !SceneCtrl->awaitingArrival) return;
   SceneCtrl->awaitingArrival = false;
-  if (Cursor && Cursor->Kind == kWaitingCursor) Cursor->SetCursorKind(0);
+  if (Cursor && Cursor->Kind == Twb_Cursor::kWaitingKind) Cursor->SetCursorKind(0);
   if (MsgSender) MsgSender->SendFlag36Five(1);
 }
 

@@ -18,6 +18,9 @@ using TTimedEvent = std::function<void(uint32_t elapsedMs)>;
 
 class Twb_Cursor {
  public:
+  // The cursor kind shown while the client waits for the server (login, map entry, transfer).
+  static constexpr int32_t kWaitingKind = 11;
+
   // Loads the fixed cursor slots from the folder "cursor" beside the program.
   Twb_Cursor();
 

@@ -6,6 +6,9 @@
 #include <cstdint>
 
 // The bag tests by the definition's kind byte, tried in the order bag 1 to 5.
+// True when the item id lies in first..last.
+inline bool InRange(uint16_t id, uint16_t first, uint16_t last) { return id >= first && id <= last; }
+
 bool IsBag1Kind(uint8_t kind);
 bool IsBag2Kind(uint8_t kind);
 bool IsBag3Kind(uint8_t kind);

@@ -19,6 +19,9 @@ struct QuickSlot {
 static_assert(sizeof(QuickSlot) == 10);
 
 inline constexpr int kQuickSlotCount = 8;
+// The state of a bag piece shown in a quick-use slot, and the cursor's "no quick slot".
+inline constexpr uint8_t kShownState = 20;
+inline constexpr uint8_t kNoSlot = 255;
 inline constexpr int kShortcutPageCount = 50;
 using QuickSlotRow = std::array<QuickSlot, kQuickSlotCount>;
 

@@ -10,14 +10,10 @@
 
 namespace {
 
-constexpr uint8_t kShownState = 20;   // shown in a quick-use slot
 constexpr uint8_t kPendingState = 5;  // written back from the portable bag, not yet confirmed
 constexpr uint8_t kInUseState = 0x11;
 constexpr uint8_t kUsedTargetState = 21;
 
-bool InRange(uint16_t id, uint16_t first, uint16_t last) {
-  return id >= first && id <= last;
-}
 
 // Pieces whose quick-use slot goes with them when they are removed from state 20.
 bool LosesShownSlot(int32_t bag, uint16_t id, bool with48036) {

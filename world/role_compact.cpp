@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint8_t kShownState = 20;
-constexpr uint8_t kNoSlot = 255;
 
 }  // namespace
 

@@ -28,9 +28,6 @@ constexpr uint8_t kConferenceBattle = 6, kConferenceBattle2 = 18, kCreationBattl
                   kSchoolContestBattle = 10;
 constexpr int32_t kBareHandsClass = 18;
 
-bool InRange(uint16_t id, uint16_t first, uint16_t last) {
-  return id >= first && id <= last;
-}
 
 bool IsGun(uint16_t id) {
   return InRange(id, 14901, 14908);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kShownState = 20;
-constexpr uint8_t kNoSlot = 255;
 
 void CheckQuickSlot(int32_t slot) {
   if (slot < 0 || slot >= kQuickSlotCount) {
@@ -28,9 +26,6 @@ void CheckQuickBag(int32_t bag) {
   if (bag == 5) throw RangeError("bag 5 has no quick-use slots");
 }
 
-bool InRange(uint16_t id, uint16_t first, uint16_t last) {
-  return id >= first && id <= last;
-}
 
 bool SameKey(const QuickSlot& q, uint16_t id, uint16_t value, uint8_t variant) {
   return q.id == id && q.value == value && q.variant == variant;

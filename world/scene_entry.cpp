@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t kWaitingCursor = 11;
 constexpr uint8_t kArrivalFacing = 4;
 constexpr uint8_t kPlaceRequest = 155, kPlaceSub = 57;
 
@@ -70,7 +69,7 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
   // 6. Wait for the server's arrival message.
   awaitingArrival = true;
   mapEntryTime = wb_NowTime;
-  if (Cursor) Cursor->SetCursorKind(kWaitingCursor);
+  if (Cursor) Cursor->SetCursorKind(Twb_Cursor::kWaitingKind);
   // 7. Falling from the cave's entrance into the cave.
   if (mapNumber == 9000 && n == 9135) Link().AddNotice("咻~你哇的一声跌入洞内", 0);
   // 8. The map itself.

@@ -8,6 +8,7 @@
 #include "app/real_name_form.h"
 #include "app/setting_picture.h"
 #include "app/stage_ctrl.h"
+#include "app/tests/box_probe.h"
 #include "app/tests/shell_run.h"
 #include "base/identity_number.h"
 #include "gfx/cache_pic_db.h"
@@ -24,12 +25,6 @@ namespace {
 
 std::vector<std::string> Queued() {
   return {Commute->normalQueue.begin(), Commute->normalQueue.end()};
-}
-
-std::string CloseBox() {
-  const std::string text = MessageForm->Prompt;
-  MessageForm->Close();
-  return text;
 }
 
 class DarkCodeFormTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/new_role_form.h"
 #include "app/stage_ctrl.h"
+#include "app/tests/box_probe.h"
 #include "app/tests/login_road_fixture.h"
 #include "handlers/login_state.h"
 #include "net/commute.h"
@@ -20,19 +21,6 @@
 #include "world/own_role.h"
 
 namespace {
-
-const std::string kLogin =
-    Bytes{1, 0}.U16(6).Raw("player").U16(7).Raw("secret1").U16(7).Raw("1.0.0.1").str();
-
-std::string LoginRoadCloseBox() {
-  const std::string text = MessageForm->Prompt;
-  MessageForm->Close();
-  return text;
-}
-
-bool BoxShown() {
-  return MenuHandler->Modal == MessageForm.get();
-}
 
 class LoginRoadTest : public ::testing::Test {
  protected:
@@ -65,7 +53,7 @@ TEST_F(LoginRoadTest, TooSimpleOrMissingCredentialsAreRefusedWithoutSending) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     road.Submit(c.account, c.password);
-    EXPECT_EQ(LoginRoadCloseBox(), c.text);
+    EXPECT_EQ(CloseBox(), c.text);
     EXPECT_FALSE(LoginForm->Busy);
     EXPECT_TRUE(LoginForm->PasswordEditor->RawText.empty());
   }
@@ -79,7 +67,7 @@ TEST_F(LoginRoadTest, TooSimpleOrMissingCredentialsAreRefusedWithoutSending) {
 TEST_F(LoginRoadTest, TheLoginMarkerIsAnEmptyFileMadeByTheFirstAcceptedPress) {
   road.run.folder.dir.MakeDir("share/prlfile");
   road.Submit("abc", "secret1");  // refused: no marker yet
-  LoginRoadCloseBox();
+  CloseBox();
   EXPECT_FALSE(platform::FileExists(road.run.folder.Data() + "prlfile/login.dat"));
   road.Submit();
   EXPECT_EQ(road.run.folder.dir.Read("share/prlfile/login.dat"), "");
@@ -91,7 +79,7 @@ TEST_F(LoginRoadTest, TheLoginMarkerIsAnEmptyFileMadeByTheFirstAcceptedPress) {
 TEST_F(LoginRoadTest, AWrongPasswordReturnsToInputAndTheNextTryUsesTheOpenConnection) {
   road.LogIn();
   road.Deliver(1, Bytes{0, 8});
-  EXPECT_EQ(LoginRoadCloseBox(), "密码错误");
+  EXPECT_EQ(CloseBox(), "密码错误");
   EXPECT_FALSE(LoginForm->Busy);
   EXPECT_EQ(MenuHandler->Focus, LoginForm->AccountEditor);
   EXPECT_EQ(LoginForm->AccountEditor->RawText, "player");
@@ -104,7 +92,7 @@ TEST_F(LoginRoadTest, AWrongPasswordReturnsToInputAndTheNextTryUsesTheOpenConnec
 TEST_F(LoginRoadTest, AnUnknownUserGetsTheLaunchersAccountBack) {
   road.LogIn();
   road.Deliver(1, Bytes{0, 2});
-  EXPECT_EQ(LoginRoadCloseBox(), "用户名不存在");
+  EXPECT_EQ(CloseBox(), "用户名不存在");
   EXPECT_EQ(LoginForm->AccountEditor->RawText, "name");  // the launcher's "-account"
 }
 
@@ -112,7 +100,7 @@ TEST_F(LoginRoadTest, AVersionMismatchEndsTheProgramWithTheCredentialsWiped) {
   road.run.form->Launch.password = "launcherpw";
   road.LogIn();
   road.Deliver(1, Bytes{0, 20});
-  EXPECT_EQ(LoginRoadCloseBox(), "客户端版本与服务器版本不匹配！");
+  EXPECT_EQ(CloseBox(), "客户端版本与服务器版本不匹配！");
   EXPECT_TRUE(road.run.form->CloseRequested);
   EXPECT_NE(StageCtrl->AccountText(), "PLAYER");
   EXPECT_TRUE(road.run.form->Launch.password.empty());
@@ -176,7 +164,7 @@ TEST_F(LoginRoadTest, TheServerEndingThePlayShowsItsReasonAndQuits) {
   // The box of the lost connection and the box of the reason make one modal box on top.
   EXPECT_EQ(MenuHandler->Windows.Get(MenuHandler->Windows.Count() - 1), MessageForm.get());
   EXPECT_EQ(MenuHandler->Modal, MessageForm.get());
-  EXPECT_EQ(LoginRoadCloseBox(), "帐号已有人使用，游戏即将结束");
+  EXPECT_EQ(CloseBox(), "帐号已有人使用，游戏即将结束");
   EXPECT_TRUE(road.run.form->CloseRequested);
 }
 
@@ -190,7 +178,9 @@ TEST_F(LoginRoadTest, ANewRoleIsCreatedAndEntersTheGame) {
   while (NewRoleForm->FreePoints > 0) NewRoleForm->AddPoint(0);
   NewRoleForm->Submit();
   road.TickFor(400);
-  EXPECT_EQ(road.Wire().back(), std::string("\x20\x01" "AB", 4));
+  EXPECT_EQ(road.Wire().back(), std::string("\x20\x01"
+                                            "AB",
+                                            4));
   const std::string record = NewRoleForm->BuildRoleRecord();
   road.Deliver(37, std::string(1, '\0'));
   road.TickFor(600);
@@ -238,7 +228,7 @@ TEST_F(LoginRoadTest, AResumedLoginThatTimesOutSaysConnectingFailOnce) {
   StageCtrl->Resume.actionKind = 25;
   StageCtrl->LoginAgain("PLAYER", "SECRET1");
   road.TickFor(50100, 500);
-  EXPECT_EQ(LoginRoadCloseBox(), "connecting fail");
+  EXPECT_EQ(CloseBox(), "connecting fail");
   road.TickFor(100);
   EXPECT_FALSE(BoxShown());
   EXPECT_TRUE(StageCtrl->ConnectFailureShown);
@@ -249,7 +239,7 @@ TEST_F(LoginRoadTest, FiftyReceiveErrorsAreToleratedAndTheFiftyFirstEndsTheGame)
   StageCtrl->OnSocketError(platform::SocketErrorKind::Connect, 111);  // not counted
   EXPECT_FALSE(BoxShown());
   StageCtrl->OnSocketError(platform::SocketErrorKind::Read, 104);
-  EXPECT_EQ(LoginRoadCloseBox(), "网路传输错误，游戏即将结束");
+  EXPECT_EQ(CloseBox(), "网路传输错误，游戏即将结束");
   EXPECT_TRUE(road.run.form->CloseRequested);
 }
 
@@ -270,7 +260,7 @@ TEST_F(LoginRoadTest, ALostConnectionSaysWhyUnlessTheServerAlreadyDid) {
     StageCtrl->OnDisconnected();
     EXPECT_FALSE(Commute->connected);
     if (c.text) {
-      EXPECT_EQ(LoginRoadCloseBox(), c.text);
+      EXPECT_EQ(CloseBox(), c.text);
     } else {
       EXPECT_FALSE(BoxShown());
     }
@@ -322,7 +312,7 @@ TEST_F(LoginRoadTest, ATransferMovesTheLoginToTheGameServerOnceAndASecondIsALost
   // A second transfer: the client does not follow it.
   gameServer.SendAll(NetPeer::ServerFrame(50, Bytes{67}.I32(4343).Raw("127.0.0.1").str()));
   for (int i = 0; i < 100 && !BoxShown(); ++i) road.Tick();
-  EXPECT_EQ(LoginRoadCloseBox(), "网路传输中断，游戏即将结束");
+  EXPECT_EQ(CloseBox(), "网路传输中断，游戏即将结束");
 }
 
 }  // namespace

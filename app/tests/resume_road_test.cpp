@@ -18,6 +18,7 @@
 #include "app/resume_record.h"
 #include "app/save_month_card_form.h"
 #include "app/stage_ctrl.h"
+#include "app/tests/box_probe.h"
 #include "app/tests/login_road_fixture.h"
 #include "gfx/wb_file.h"
 #include "handlers/login_state.h"
@@ -29,19 +30,6 @@
 #include "ui/wb_edit.h"
 
 namespace {
-
-const std::string kLogin =
-    Bytes{1, 0}.U16(6).Raw("player").U16(7).Raw("secret1").U16(7).Raw("1.0.0.1").str();
-
-bool BoxShown() {
-  return MenuHandler->Modal == MessageForm.get();
-}
-
-std::string CloseBox() {
-  const std::string text = MessageForm->Prompt;
-  MessageForm->Close();
-  return text;
-}
 
 class BusyRole : public ResumeCapture {
  public:
