@@ -26,6 +26,7 @@ ListenSocket::ListenSocket(const std::string& address, int port) {
     throw std::runtime_error("cannot listen on " + address + ": " + reason);
   }
   port_ = ntohs(at.sin_port);
+  at_ = at;
 }
 
 ListenSocket::~ListenSocket() {
@@ -34,6 +35,29 @@ ListenSocket::~ListenSocket() {
 
 int ListenSocket::AcceptWaiting() {
   return ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+}
+
+bool ListenSocket::Reachable(int timeoutMs) {
+  const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (probe < 0) return false;
+  bool reached = false;
+  if (::connect(probe, reinterpret_cast<const sockaddr*>(&at_), sizeof at_) == 0 ||
+      errno == EINPROGRESS) {
+    pollfd p{probe, POLLOUT, 0};
+    int error = 0;
+    socklen_t size = sizeof error;
+    reached = ::poll(&p, 1, timeoutMs) == 1 &&
+              ::getsockopt(probe, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+  }
+  ::close(probe);
+  if (reached) {
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, timeoutMs) == 1) {
+      const int accepted = AcceptWaiting();
+      if (accepted >= 0) ::close(accepted);
+    }
+  }
+  return reached;
 }
 
 Connection::~Connection() {

@@ -2,6 +2,8 @@
 // accepts. Every wait is bounded by the caller's timeout.
 #pragma once
 
+#include <netinet/in.h>
+
 #include <string>
 #include <string_view>
 
@@ -17,10 +19,14 @@ class ListenSocket {
   int Descriptor() const { return fd_; }
   // The accepted connection's descriptor, or -1 when none is waiting.
   int AcceptWaiting();
+  // Whether a client can reach this listener: some sandboxes bind every loopback address but
+  // route only 127.0.0.1. The probe's connection is accepted and dropped.
+  bool Reachable(int timeoutMs);
 
  private:
   int fd_ = -1;
   int port_ = 0;
+  sockaddr_in at_{};
 };
 
 class Connection {

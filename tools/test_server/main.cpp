@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   try {
     TestServer server(std::move(steps), options);
     std::printf("listening on %s:%d and %s:%d\n", options.gatewayAddress.c_str(), server.Port(),
-                options.gameAddress.c_str(), server.Port());
+                server.GameAddress().c_str(), server.Port());
     std::fflush(stdout);
     if (!server.Run()) return 1;
   } catch (const std::exception& failure) {

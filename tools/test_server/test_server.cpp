@@ -67,8 +67,20 @@ std::string DescribeMessage(const std::string& message) {
 TestServer::TestServer(std::vector<ServerStep> steps, ServerOptions options)
     : steps_(std::move(steps)),
       options_(std::move(options)),
-      gateway_(options_.gatewayAddress, options_.port),
-      game_(std::make_unique<ListenSocket>(options_.gameAddress, gateway_.Port())) {}
+      gateway_(options_.gatewayAddress, options_.port) {
+  try {
+    game_ = std::make_unique<ListenSocket>(options_.gameAddress, gateway_.Port());
+  } catch (const std::runtime_error&) {
+    game_.reset();
+  }
+  if (!game_ || !game_->Reachable(1000)) {
+    // Without a second loopback address the gateway's listener plays the game server too.
+    Log("cannot reach " + options_.gameAddress + "; the game server shares " +
+        options_.gatewayAddress);
+    game_.reset();
+    options_.gameAddress = options_.gatewayAddress;
+  }
+}
 
 TestServer::~TestServer() = default;
 
@@ -182,7 +194,7 @@ bool TestServer::SendMessage(uint8_t code, const std::string& body) {
 
 bool TestServer::EnsureConnection(int64_t deadline) {
   if (connection_ && connection_->Open()) return true;
-  ListenSocket& listener = onGameServer_ ? *game_ : gateway_;
+  ListenSocket& listener = onGameServer_ && game_ ? *game_ : gateway_;
   while (NowMs() < deadline) {
     pollfd p{listener.Descriptor(), POLLIN, 0};
     const int wait = int(std::min<int64_t>(deadline - NowMs(), 100));

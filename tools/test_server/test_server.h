@@ -2,7 +2,7 @@
 // address, speaks the wire protocol through the same protocol module as the client, and plays a
 // script of expected requests and answered messages (server_script.h). A transfer moves the
 // script to a second listener on another loopback address and the same port, where the client
-// goes next.
+// goes next; where that address cannot be reached, the gateway's listener serves both.
 #pragma once
 
 #include <cstdint>
@@ -36,13 +36,14 @@ struct ReceivedMessage {
 
 class TestServer {
  public:
-  // Listens on both addresses at once; throws std::runtime_error when it cannot.
+  // Listens on both addresses at once; throws std::runtime_error when the gateway cannot.
   TestServer(std::vector<ServerStep> steps, ServerOptions options);
   ~TestServer();
   TestServer(const TestServer&) = delete;
   TestServer& operator=(const TestServer&) = delete;
 
   int Port() const { return gateway_.Port(); }
+  const std::string& GameAddress() const { return options_.gameAddress; }
   // Plays the script; false, with the reason in Failure, at the first step that fails.
   bool Run();
   const std::string& Failure() const { return failure_; }
@@ -65,7 +66,7 @@ class TestServer {
   std::vector<ServerStep> steps_;
   ServerOptions options_;
   ListenSocket gateway_;
-  std::unique_ptr<ListenSocket> game_;
+  std::unique_ptr<ListenSocket> game_;  // none: the gateway's listener serves both
   bool onGameServer_ = false;
   std::unique_ptr<Connection> connection_;
   NetPeer peer_;
