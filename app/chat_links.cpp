@@ -1,0 +1,97 @@
+#include "app/chat_links.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/game_set.h"
+#include "app/stage_ctrl.h"
+#include "handlers/login_state.h"
+#include "handlers/name_checks.h"
+#include "windows/chat_link.h"
+#include "windows/note_form.h"
+#include "windows/talker_windows.h"
+#include "world/own_role.h"
+
+namespace {
+
+// The options of the per-role settings that the chat reads.
+constexpr size_t kSystemMessagesOption = 27;
+constexpr size_t kWhisperChannel = 3;
+
+class ShellChatLink : public ChatGameLink {
+ public:
+  ChatRole Role() const override {
+    ChatRole role;
+    if (LoginState) role.name = LoginState->roleName;
+    role.privileged = wb_Role1 && wb_Role1->trailer.gmSwitch != 0;
+    return role;
+  }
+
+  bool ShowSystemMessages() const override {
+    return !GameSet || GameSet->Options[kSystemMessagesOption] != 0;
+  }
+  // Slots 0..5 are the settings' colours 1..6, slots 6 and 7 its colours 8 and 9.
+  uint16_t ChannelColour(int32_t slot) const override {
+    if (!GameSet || slot < 0 || slot > 7) return ChatGameLink::ChannelColour(slot);
+    return GameSet->Colours[size_t(slot < 6 ? slot : slot + 1)];
+  }
+  bool WhisperOpen() const override { return ChatChannelOn(kWhisperChannel); }
+
+  bool HasDirtyWord(std::string_view text) const override { return ::HasDirtyWord(text); }
+  std::string MaskDirtyWords(const std::string& text, const std::string& upper) const override {
+    return ::MaskDirtyWords(text, upper);
+  }
+  void TalkWorld(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkWorld(text);
+  }
+  void TalkChannel2(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkChannel2(text);
+  }
+  void TalkSect(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkSect(text);
+  }
+  void TalkOrganisation(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkOrganisation(text);
+  }
+  void TalkParty(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkParty(text);
+  }
+  void TalkPrivate(int32_t id, const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkPrivate(id, text);
+  }
+  void TalkSpecial(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkSpecial(text);
+  }
+  void SendTalkToIds(const std::vector<int32_t>& ids, const std::string& text) override {
+    if (StageCtrl) StageCtrl->SendTalkToIds(ids, text);
+  }
+};
+
+}  // namespace
+
+void InstallChatLink() {
+  ChatLink.Adopt(std::make_unique<ShellChatLink>());
+}
+
+void KeepAnnouncedLinks(const ItemLinkSet& links) {
+  if (NoteForm) NoteForm->AnnouncedLinks = links;
+}
+
+bool IsRefusedTalker(int32_t id) {
+  if (!GameSet) return false;
+  const std::vector<std::string>& refused = GameSet->BlockedIds;
+  return std::find(refused.begin(), refused.end(), std::to_string(id)) != refused.end();
+}
+
+bool ChatChannelOn(int32_t channel) {
+  if (!GameSet || channel < 1 || channel > Twb_GameSet::kChannelCount) return true;
+  return GameSet->ChannelsA[size_t(channel - 1)] != 0;
+}
+
+void RememberWhisperer(int32_t id, const std::string& name) {
+  if (TalkerPop) TalkerPop->AddRecentTalker(id, name);
+}
+
+void AddGameNotice(const std::string& text, int32_t colour) {
+  if (NoteForm) NoteForm->AddNotice(text, colour);
+}

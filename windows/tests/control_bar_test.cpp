@@ -1,0 +1,162 @@
+// The control bar's buttons, layout states, gauges and hints, and the channel pop-up, the
+// whisper-partner form and the recent talkers.
+#include "gfx/display_surfaces.h"
+#include "ui/wb_edit.h"
+#include "windows/control_buttons.h"
+#include "windows/control_form.h"
+#include "windows/note_form.h"
+#include "windows/talker_windows.h"
+#include "windows/tests/chat_fixture.h"
+
+namespace {
+
+class ControlBarTest : public ChatTest {
+ protected:
+  Twb_ControlForm& bar() { return *ControlForm; }
+};
+
+TEST_F(ControlBarTest, SevenClicksOfTheChannelButtonComeBackToTheFirstChannel) {
+  std::vector<int32_t> seen;
+  for (int i = 0; i < 7; ++i) {
+    bar().ChannelButton->MouseDown(0, 0, 0);
+    seen.push_back(bar().Channel());
+  }
+  EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 0}));
+  EXPECT_EQ(bar().ChannelButton->Caption, "千里传音");
+  EXPECT_EQ(MenuHandler->Focus, bar().Input);
+}
+
+TEST_F(ControlBarTest, AnEmptyShortcutDrawsNothingAndIgnoresClicks) {
+  Twb_TagButton& tag = *bar().Tags[0];
+  tag.SetCommand(-1);
+  EXPECT_TRUE(tag.Empty);
+  EXPECT_EQ(tag.Picture, -1);
+  tag.MouseDown(0, 0, 0);
+  tag.RightMouseDown(0, 0, 0);
+  EXPECT_FALSE(tag.Dragging);
+  tag.SetCommand(2005);  // the command panel has no picture for it
+  EXPECT_TRUE(tag.Empty);
+  tag.SetCommand(8003);  // group 8 shows the pictures of group 6
+  EXPECT_FALSE(tag.Empty);
+  EXPECT_EQ(tag.Picture, 77);
+  tag.MouseDown(0, 0, 0);
+  EXPECT_EQ(chat->commands, (std::vector<int32_t>{8003}));
+}
+
+TEST_F(ControlBarTest, TheLayoutTogglesMoveTheirButtonsAndRows) {
+  bar().ToggleSideButton();
+  EXPECT_EQ(bar().LayoutFlag, 1);
+  EXPECT_EQ(bar().LayoutButton->Top, -58);
+  bar().ToggleShortcutBar();
+  EXPECT_EQ(bar().ShortcutBarButton->Top, -53);
+  EXPECT_FALSE(bar().Tags[3]->Visible);
+  EXPECT_FALSE(bar().TagPageDown->Visible);
+  bar().CycleNoteForm2Size();
+  EXPECT_EQ(bar().NoteForm2State, 1);
+  EXPECT_EQ(bar().LogWindowButton->Top, -57);
+  // Esc twice returns to the layout it had.
+  bar().EscapeToggles();
+  bar().EscapeToggles();
+  EXPECT_EQ(bar().LayoutFlag, 1);
+  EXPECT_EQ(bar().ShortcutRowsFlag, 1);
+  EXPECT_EQ(bar().NoteForm2State, 1);
+  bar().EscapeToggles();
+  EXPECT_EQ(bar().NoteForm2State, 0);
+  EXPECT_TRUE(bar().Tags[3]->Visible);
+}
+
+TEST(GaugeLengthTest, EmptyWithoutAMaximumAndFullAtIt) {
+  EXPECT_EQ(GaugeLength(50, 0, 136), 0);
+  EXPECT_EQ(GaugeLength(0, 100, 136), 0);
+  EXPECT_EQ(GaugeLength(50, 100, 136), 68);
+  EXPECT_EQ(GaugeLength(100, 100, 136), 136);
+  EXPECT_EQ(GaugeLength(900, 100, 31), 31);
+  EXPECT_EQ(GaugeLength(-5, 100, 31), 0);
+}
+
+TEST_F(ControlBarTest, TheStateTextNamesTheSetStates) {
+  EXPECT_EQ(bar().GetStateText(), "无");
+  EXPECT_FALSE(bar().HasStateFlags());
+  chat->role.states[2] = 1;
+  chat->role.states[27] = 3;
+  chat->role.pregnancy = 1;
+  EXPECT_EQ(bar().GetStateText(), "内伤 寒毒 怀孕中");
+  EXPECT_TRUE(bar().HasStateFlags());
+}
+
+class ControlBarDrawTest : public ChatDrawTest {};
+
+TEST_F(ControlBarDrawTest, TheQiGaugeChangesItsPictureWithTheStates) {
+  OpenPictures({{"yu009", 160, 108, 0x1111}, {"yu017", 136, 15, 0x2222},
+                {"yu048", 136, 15, 0x4444}, {"yu055", 136, 15, 0x5555},
+                {"yu016", 136, 15, 0x6666}});
+  chat->role.attributes[23] = 100;
+  chat->role.attributes[24] = 50;  // half the 气 bar: its right half at the left edge
+  const auto qiPixel = [this] {
+    BackSurface->Fill(0);
+    ControlForm->Paint();
+    return Pixel(13 + 10, 600 - 74 + 5);
+  };
+  EXPECT_EQ(qiPixel(), 0x2222);
+  EXPECT_EQ(Pixel(13 + 70, 600 - 74 + 5), 0x1111);  // beyond the bar's 68 pixels
+  chat->role.states[27] = 1;
+  EXPECT_EQ(qiPixel(), 0x5555);
+  chat->role.states[23] = 1;
+  EXPECT_EQ(qiPixel(), 0x4444);
+  EXPECT_EQ(Pixel(2, 600 - 108), 0x1111);  // "yu009" at (0, 492)
+  EXPECT_EQ(Pixel(13 + 10, 600 - 97 + 5), 0x1111);  // 精 without a maximum stays empty
+}
+
+TEST_F(ControlBarTest, TheIconHintsShowTheRoleValues) {
+  chat->role.attributes[60] = 12345;
+  EXPECT_EQ(bar().IconHint(2), "金钱 12345");
+  chat->role.totalCombatExp = 7;
+  EXPECT_EQ(bar().IconHint(6), "实战 7");
+  EXPECT_EQ(bar().IconHint(3), "状态 无");
+}
+
+TEST_F(ControlBarTest, TheChannelPopUpRowsSelectTheirChannel) {
+  Twb_ChannelPop& pop = *ChannelPop;
+  EXPECT_EQ(pop.RowCount(), 8);
+  MoveMouse(pop.Left + 20, pop.Top + 14 + 18 * 5 + 8);
+  EXPECT_EQ(pop.RowAtMouse(), 5);
+  pop.MouseDown(0, 0, 0);
+  EXPECT_EQ(bar().Channel(), 5);
+  MoveMouse(pop.Left + 20, pop.Top + 14 + 18 * 5 + 17);  // between the rows
+  EXPECT_EQ(pop.RowAtMouse(), -1);
+  pop.MouseDown(0, 0, 0);
+  EXPECT_EQ(bar().Channel(), 5);
+  bar().OpenChannelPop();
+  EXPECT_EQ(MenuHandler->Popup, &pop);
+}
+
+TEST_F(ControlBarTest, TheRecentTalkersKeepTheLastTenInArrivalOrder) {
+  Twb_TalkerPop& pop = *TalkerPop;
+  for (int32_t id = 1; id <= 10; ++id) pop.AddRecentTalker(id, "p" + std::to_string(id));
+  pop.AddRecentTalker(5, "p5 again");
+  EXPECT_EQ(pop.Ids[4], 5);
+  EXPECT_EQ(pop.Names[4], "p5");
+  pop.AddRecentTalker(11, "p11");
+  EXPECT_EQ(pop.Count, 10);
+  EXPECT_EQ(pop.Ids[0], 2);
+  EXPECT_EQ(pop.Ids[9], 11);
+  EXPECT_EQ(ListedTalkerName("abcdefghijklmn"), "abcdefghijk");
+  EXPECT_EQ(ListedTalkerName("一二三四五六七"), "一二三四五");
+  EXPECT_EQ(ListedTalkerName("a一二三四五六"), "a一二三四五");
+  EXPECT_EQ(ListedTalkerName("short"), "short");
+  MoveMouse(pop.Left + 10, pop.Top + 12 + 18 * 9 + 4);
+  pop.MouseDown(0, 0, 0);
+  EXPECT_EQ(SelectTalkerForm->NameField->RawText, "p11");
+}
+
+TEST_F(ControlBarTest, ThePartnerFormHandsTheNameToTheControlBar) {
+  kit->players = {{2002, "Bob", ""}};
+  SelectTalkerForm->NameField->SetText("Bob");
+  SelectTalkerForm->Confirm();
+  EXPECT_EQ(bar().TalkPartner, 2002);
+  EXPECT_EQ(bar().Channel(), 1);
+  EXPECT_EQ(NoteForm->Lines.back().text, "交谈对象设为 Bob");
+  EXPECT_EQ(NoteForm->Lines.back().channel, 2);
+}
+
+}  // namespace
