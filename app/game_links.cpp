@@ -104,7 +104,7 @@ class ShellKitLink : public KitGameLink {
   // The message window and the control bar.
   void AddNotice(const std::string& text, int32_t colour) override { AddGameNotice(text, colour); }
   void DrawNoteOverlay() override {
-    if (NoteForm && NoteForm->Visible) NoteForm->DrawNoticesOverlay();
+    if (NoteForm) NoteForm->DrawNoticesOverlay();
   }
   void StepNoteMode() override {
     if (NoteForm) NoteForm->CycleDisplayMode();
