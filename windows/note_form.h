@@ -33,6 +33,13 @@ class Twb_NoteForm : public Twb_Form {
     std::string text;
     uint16_t tag = 0;  // gap x 256 + colour
   };
+  // A part of the strip as it is drawn: pixels from the strip's left, the text, its colour.
+  struct NoticePiece {
+    int32_t offset = 0;
+    std::string text;
+    uint8_t colour = 0;
+    bool operator==(const NoticePiece&) const = default;
+  };
   // A link shown in a display line; an empty text marks an unused slot.
   struct LinkHotspot {
     std::string text;
@@ -62,6 +69,8 @@ class Twb_NoteForm : public Twb_Form {
   void AddNotice(const std::string& text, int32_t colour);
   // Moves the strip by at most one character and draws it.
   void TickNotices();
+  // What the strip shows now, cut at its right edge.
+  std::vector<NoticePiece> NoticePieces() const;
   // With the link check only the links announced by the current chat line are shown; the
   // others vanish with their five bytes.
   void AddLogLine(const std::string& text, int32_t channel, bool linkCheck, int32_t speaker);

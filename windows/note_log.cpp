@@ -153,19 +153,17 @@ void Twb_NoteForm::AddLogLine(const std::string& text, int32_t channel, bool lin
   const uint8_t logChannel = uint8_t(channel);
   int32_t lineSpeaker = channel == kRumourChannel ? -1 : speaker;
   std::string raw = text;
-  int32_t indent = 0;
+  // Every split lies beyond the indent of the line it cuts (a link wider than a line takes the
+  // line alone), so the loop always ends.
   while (!raw.empty()) {
-    int32_t split = ChatWraps(channel) ? ChatWrapPoint(message) : PlainWrapPoint(raw);
+    const int32_t split = ChatWraps(channel) ? ChatWrapPoint(message) : PlainWrapPoint(raw);
     CurrentLinkCount = 0;
-    // Every line takes more than its indent, so the loop always ends.
-    if (split >= int32_t(raw.size()) || split <= indent) split = 0;
-    if (split == 0) {
+    if (split == 0 || split >= int32_t(raw.size())) {
       AppendLine(raw, logChannel, linkCheck, lineSpeaker);
       break;
     }
     AppendLine(raw.substr(0, size_t(split)), logChannel, linkCheck, lineSpeaker);
     raw = std::string(size_t(kIndent), ' ') + raw.substr(size_t(split));
-    indent = kIndent;
     message = ExpandItemLinks(raw, linkCheck);
     lineSpeaker = -1;
   }

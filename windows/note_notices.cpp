@@ -82,33 +82,31 @@ void Twb_NoteForm::TickNotices() {
     StepTime = StepTimeFor(NoticeQueue.size());
   }
   if (!Chat().ShowSystemMessages()) return;
+  for (const NoticePiece& piece : NoticePieces()) {
+    const NoticeColours& colours = kNoticeColourRows[piece.colour];
+    DrawKitText(0, Left + kTextX + piece.offset, Top + kNoticeY, 1, piece.text, CharHeight, Width,
+                colours.back, colours.text, 0);
+  }
+}
 
+std::vector<Twb_NoteForm::NoticePiece> Twb_NoteForm::NoticePieces() const {
+  std::vector<NoticePiece> pieces;
   const int32_t stripEnd = Columns * CharWidth;
   int32_t u = 0;
-  for (size_t i = 0; i < NoticeQueue.size(); ++i) {
+  for (size_t i = 0; i < NoticeQueue.size() && u < stripEnd; ++i) {
     const NoticeEntry& entry = NoticeQueue[i];
-    const int32_t entryGap = GapOf(entry.tag);
-    std::string shown;
-    if (i == 0) {
-      if (ScrollPosition < entryGap) {
-        u = (entryGap - ScrollPosition) * CharWidth;
-        shown = entry.text;
-      } else {
-        shown = entry.text.substr(size_t(ScrollPosition - entryGap));
-      }
+    const int32_t gap = GapOf(entry.tag);
+    std::string text = entry.text;
+    if (i > 0) {
+      u += gap * CharWidth;
+    } else if (ScrollPosition < gap) {
+      u = (gap - ScrollPosition) * CharWidth;
     } else {
-      u += entryGap * CharWidth;
-      shown = entry.text;
+      text.erase(0, size_t(ScrollPosition - gap));
     }
     if (u >= stripEnd) break;
-    shown = CutToColumns(shown, (stripEnd - u) / CharWidth);
-    const NoticeColours& colours = kNoticeColourRows[entry.tag & 0xFF];
-    DrawKitText(0, Left + kTextX + u, Top + kNoticeY, 1, shown, CharHeight, Width, colours.back,
-                colours.text, 0);
-    u += int32_t(i == 0 && ScrollPosition >= entryGap
-                     ? entry.text.size() - size_t(ScrollPosition - entryGap)
-                     : entry.text.size()) *
-         CharWidth;
-    if (u >= stripEnd) break;
+    pieces.push_back({u, CutToColumns(text, (stripEnd - u) / CharWidth), uint8_t(entry.tag & 0xFF)});
+    u += int32_t(text.size()) * CharWidth;
   }
+  return pieces;
 }

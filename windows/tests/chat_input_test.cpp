@@ -55,12 +55,48 @@ TEST_F(ChatInputTest, TheSameWorldLineGoesThreeTimesAndNotAFourth) {
   OnChannel(0);
   for (int i = 0; i < 3; ++i) SendAfter(2000, i == 1 ? "hello " : "hello");
   EXPECT_EQ(chat->sent.size(), 3u);
+  EXPECT_EQ(InputText(), "");
   SendAfter(2000, "hello");
   EXPECT_EQ(chat->sent.size(), 3u);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"换个话题吧"}));
   EXPECT_EQ(InputText(), "hello");
   SendAfter(2000, "news");
   SendAfter(2000, "hello");
+  EXPECT_EQ(chat->sent.size(), 5u);
+}
+
+TEST_F(ChatInputTest, TheGroupChannelsGoToTheirGroupAndEchoTheLine) {
+  AddItem(7, "x");
+  chat->role = {.name = "Me", .privileged = true, .sect = 1, .organisation = 2, .inParty = true};
+  chat->role.attributes[54] = 10;
+  const struct {
+    int32_t channel;
+    const char* request;
+    const char* echo;
+    uint8_t log;
+  } cases[] = {{3, "sect ", "<门>Me: hi【x】", 4},
+               {4, "org ", "<组>Me: hi【x】", 5},
+               {5, "party ", "<队>Me: hi【x】", 6},
+               {8, "fairy ", "<仙>Me: hi", 0}};  // only announced links show on this one
+  for (const auto& c : cases) {
+    OnChannel(c.channel);
+    SendAfter(2000, "hi" + Link(7));
+    EXPECT_EQ(chat->sent.back(), c.request + ("hi" + Link(7))) << c.channel;
+    EXPECT_EQ(NoteForm->Lines.back().text, c.echo) << c.channel;
+    EXPECT_EQ(NoteForm->Lines.back().channel, c.log) << c.channel;
+    EXPECT_EQ(InputText(), "") << c.channel;
+  }
+  EXPECT_EQ(chat->role.attributes[54], 8);  // the sect line costs water
+  chat->role.cartAttached = true;
+  OnChannel(3);
+  SendAfter(2000, "free");
+  EXPECT_EQ(chat->role.attributes[54], 8);
+  chat->role = {.name = "Me"};
+  for (int32_t channel : {3, 4, 5}) {
+    OnChannel(channel);
+    SendAfter(2000, "alone");
+    EXPECT_EQ(InputText(), "alone") << channel;
+  }
   EXPECT_EQ(chat->sent.size(), 5u);
 }
 
@@ -180,13 +216,23 @@ TEST_F(ChatInputTest, TheMaskedModeHidesTheNameAndChargesWaterOnTheWorldChannel)
   SendAfter(2000, "hi");
   EXPECT_EQ(chat->role.attributes[54], 0);
   SendAfter(2000, "again");
-  EXPECT_EQ(Notices(), (std::vector<std::string>{"饮水度不足"}));
   OnChannel(2);
   SendAfter(2000, "near");
   OnChannel(8);
   SendAfter(2000, "nothing");
-  EXPECT_EQ(chat->sent, (std::vector<std::string>{"world hi", "near near"}));
-  EXPECT_EQ(LogTexts(), (std::vector<std::string>{"<全>Me: hi", "<轻>蒙面人: near"}));
+  OnChannel(5);  // no party needed
+  SendAfter(2000, "party");
+  chat->role.organisation = 1;
+  chat->role.attributes[54] = 1;
+  OnChannel(4);  // the organisation checks the water but takes none
+  SendAfter(2000, "org");
+  chat->role.attributes[54] = 2;
+  SendAfter(2000, "org");
+  EXPECT_EQ(chat->role.attributes[54], 2);
+  EXPECT_EQ(chat->sent, (std::vector<std::string>{"world hi", "near near", "party party", "org org"}));
+  EXPECT_EQ(LogTexts(), (std::vector<std::string>{"<全>Me: hi", "<轻>蒙面人: near", "<队>Me: party",
+                                                  "<组>Me: org"}));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"饮水度不足", "饮水度不足"}));
 }
 
 TEST_F(ChatInputTest, OnTheMatchServerTheChannelsHaveTheirOwnRequests) {

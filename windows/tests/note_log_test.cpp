@@ -50,6 +50,7 @@ TEST_F(NoteLogTest, TheStepTimeFollowsTheNoticesLeft) {
     note().StepTime = 100;
     while (note().NoticeQueue.size() == size_t(c.queued)) Tick(101);
     EXPECT_EQ(note().StepTime, c.step) << c.queued;
+    EXPECT_EQ(note().ScrollPosition, 0) << c.queued;
   }
 }
 
@@ -62,6 +63,22 @@ TEST_F(NoteLogTest, ANoticeFollowsTheOneBeforeByTheColumnsTheStripStillLacks) {
   EXPECT_EQ(Gap(note().NoticeQueue[2]), 6);
   note().AddNotice("bad colour", 7);
   EXPECT_EQ(note().NoticeQueue[3].tag & 0xFF, 0);
+}
+
+TEST_F(NoteLogTest, TheStripShowsTheQueueFromItsPositionCutAtTheRightEdge) {
+  using Piece = Twb_NoteForm::NoticePiece;
+  note().AddNotice("hello", 1);
+  note().AddNotice("中文", 2);
+  note().ScrollPosition = 33;  // the first gap and "he" have passed
+  EXPECT_EQ(note().NoticePieces(), (std::vector<Piece>{{0, "llo", 1}, {72, "中文", 2}}));
+  note().ScrollPosition = 10;  // still in the first gap: the second lies beyond the edge
+  EXPECT_EQ(note().NoticePieces(), (std::vector<Piece>{{168, "hello", 1}}));
+  note().ScrollPosition = 0;
+  EXPECT_TRUE(note().NoticePieces().empty());
+  note().NoticeQueue.clear();
+  note().AddNotice("ab中文", 0);
+  note().ScrollPosition = 5;  // five columns left: the second character would straddle
+  EXPECT_EQ(note().NoticePieces(), (std::vector<Piece>{{208, "ab中", 0}}));
 }
 
 TEST_F(NoteLogTest, ChatLinesWrapAtTheColumnsNeverSplittingACharacter) {
@@ -97,10 +114,19 @@ TEST_F(NoteLogTest, ALinkThatWouldStraddleTheEdgeMovesWholeToTheNextLine) {
 
 TEST_F(NoteLogTest, ALinkWiderThanALineGoesAloneOnItsLine) {
   AddItem(502, std::string(40, 'L'));
+  const std::string wide = "    【" + std::string(40, 'L') + "】";
   note().AddLogLine("ab" + Link(502) + "cd" + Link(502) + "ef", 1, false, 3);
-  EXPECT_EQ(LogTexts(), (std::vector<std::string>{"ab", "    【" + std::string(40, 'L') + "】",
-                                                  "    cd", "    【" + std::string(40, 'L') + "】",
-                                                  "    ef"}));
+  EXPECT_EQ(LogTexts(), (std::vector<std::string>{"ab", wide, "    cd", wide, "    ef"}));
+  note().ClearLog();
+  note().AddLogLine("ab" + Link(502), 1, false, 3);
+  EXPECT_EQ(LogTexts(), (std::vector<std::string>{"ab", wide}));
+}
+
+TEST_F(NoteLogTest, AMessageWrapsByItsOwnLinksOnly) {
+  AddItem(501, "剑");
+  note().AddLogLine(std::string(28, 'a') + Link(501), 1, false, 3);
+  note().AddLogLine(std::string(40, 'b'), 1, false, 3);  // no link of its own at column 28
+  EXPECT_EQ(note().Lines[2].text, std::string(31, 'b'));
 }
 
 TEST_F(NoteLogTest, WithTheLinkCheckOnlyAnnouncedLinksShow) {
@@ -147,6 +173,8 @@ TEST_F(NoteLogTest, AddingKeepsAViewScrolledUpAndFollowsTheEnd) {
   note().AddLogLine("more", 1, false, 1);
   EXPECT_EQ(note().FirstShown, 11);
   note().ScrollUp();
+  const int32_t thumbAtEnd = note().Thumb->MaxPos;
+  EXPECT_LT(note().Thumb->Top, thumbAtEnd);
   note().ScrollUp();
   note().AddLogLine("again", 1, false, 1);
   EXPECT_EQ(note().FirstShown, 9);
@@ -191,9 +219,10 @@ TEST_F(NoteLogTest, MalformedLinesNeverReadPastTheTextAndTheLogStaysBounded) {
 }
 
 TEST_F(NoteLogTest, AFriendComingOnlineIsAnnouncedOnlyForAListedPlayer) {
-  kit->players = {{150, "Gm", ""}, {2001, "Amy", ""}, {2002, "Bob", ""}};
+  kit->players = {{100, "Gm", ""}, {300, "Gm", ""}, {2001, "Amy", ""}, {2002, "Bob", ""}};
   kit->friendNames = {"Amy", "Gm"};
-  note().ShowFriendOnline(150, 1);
+  note().ShowFriendOnline(100, 1);
+  note().ShowFriendOnline(300, 1);
   note().ShowFriendOnline(2002, 1);
   note().ShowFriendOnline(9999, 1);
   EXPECT_TRUE(Notices().empty());
