@@ -117,17 +117,24 @@ TEST_F(TalkHandlerTest, EachChannelLogsItsTagOnItsLogChannel) {
 
 TEST_F(TalkHandlerTest, AGameMasterIsNamedByIdAndOthersMustBeKnownAndNotRefused) {
   HandleTalk(Talk(1, 250, "大家好"));
+  HandleTalk(Talk(1, 100, "first"));
+  HandleTalk(Talk(1, 400, "last"));
+  HandleTalk(Talk(1, 401, "no master"));
   HandleTalk(Talk(1, 9999, "stranger"));
   HandleTalk(Talk(2, 9999, "fairy"));
   hooks->refused = 2002;
   HandleTalk(Talk(1, 2002, "refused"));
   hooks->friendsOn = false;
   HandleTalk(Talk(12, 2001, "friends off"));
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"<全>GM250: 大家好", "<仙>: fairy"}));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"<全>GM250: 大家好", "<全>GM100: first",
+                                              "<全>GM400: last", "<仙>: fairy"}));
   wb_Role1->trailer.gmSwitch = 1;
   wb_Role1->roleId = 900;
   HandleTalk(Talk(9, 2001, "rumour"));
   EXPECT_EQ(Texts().back(), "<谣>2001 Amy: rumour");
+  wb_Role1->roleId = 1100;  // the rumour's author stays hidden from here on
+  HandleTalk(Talk(9, 2001, "rumour"));
+  EXPECT_EQ(Texts().back(), "<谣>: rumour");
 }
 
 TEST_F(TalkHandlerTest, TheAnnouncedLinksGoToTheLogAndForbiddenWordsAreCut) {

@@ -44,8 +44,10 @@ class FakeChat : public ChatGameLink {
     return number == 8003 ? "command 8003" : std::string();
   }
   void RunCommand(int32_t number) override { commands.push_back(number); }
+  BattleGauges BattleGaugeValues() const override { return battle; }
 
   ChatRole role;
+  BattleGauges battle;
   std::string passengers;
   bool systemShown = true;
   bool whisperOpen = true;
@@ -58,6 +60,8 @@ class FakeChat : public ChatGameLink {
 class FakeKit : public KitGameLink {
  public:
   KitRole Role() const override { return role; }
+  bool BattleRunning() const override { return battle; }
+  int32_t BattleKind() const override { return battleKind; }
   bool FindPlayerById(int32_t id, KitPlayer& player) const override;
   bool FindPlayerByName(const std::string& name, KitPlayer& player) const override;
   std::vector<std::string> FriendNames() const override { return friendNames; }
@@ -71,6 +75,8 @@ class FakeKit : public KitGameLink {
     int32_t value, x, y;
   };
   KitRole role;
+  bool battle = false;
+  int32_t battleKind = 0;
   std::vector<KitPlayer> players;
   std::vector<std::string> friendNames;
   std::vector<Shown> shownItems;

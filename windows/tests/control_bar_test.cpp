@@ -107,6 +107,24 @@ TEST_F(ControlBarDrawTest, TheQiGaugeChangesItsPictureWithTheStates) {
   EXPECT_EQ(Pixel(13 + 10, 600 - 97 + 5), 0x1111);  // 精 without a maximum stays empty
 }
 
+TEST_F(ControlBarDrawTest, SomeBattleKindsShowTheBattlesValuesWithFullVitality) {
+  OpenPictures({{"yu016", 136, 15, 0x6666}, {"yu017", 136, 15, 0x2222}});
+  chat->battle = {true, 10, 100, 0, 1000};
+  kit->battleKind = 13;
+  const auto pixel = [this](int32_t x, int32_t y) {
+    BackSurface->Fill(0);
+    ControlForm->Paint();
+    return Pixel(x, y);
+  };
+  EXPECT_EQ(pixel(13 + 130, 600 - 97 + 5), 0);  // outside a battle: the role's empty gauges
+  kit->battle = true;
+  EXPECT_EQ(pixel(13 + 130, 600 - 97 + 5), 0x6666);  // 精 full
+  EXPECT_EQ(pixel(13 + 10, 600 - 74 + 5), 0x2222);   // 气 at a tenth: 13 pixels
+  EXPECT_EQ(pixel(13 + 14, 600 - 74 + 5), 0);
+  kit->battleKind = 12;
+  EXPECT_EQ(pixel(13 + 130, 600 - 97 + 5), 0);
+}
+
 TEST_F(ControlBarTest, TheIconHintsShowTheRoleValues) {
   chat->role.attributes[60] = 12345;
   EXPECT_EQ(bar().IconHint(2), "金钱 12345");
@@ -115,9 +133,32 @@ TEST_F(ControlBarTest, TheIconHintsShowTheRoleValues) {
   EXPECT_EQ(bar().IconHint(3), "状态 无");
 }
 
+TEST_F(ControlBarTest, TheChatWindowsOpenAtTheirPlaces) {
+  const struct {
+    Twb_GrBasic* window;
+    Rect bounds;
+  } cases[] = {{ChannelPop.get(), {160, 412, 250, 582}},
+               {SelectTalkerForm.get(), {300, 150, 505, 292}},
+               {TalkerPop.get(), {341, 222, 447, 422}},
+               {SelectTalkerForm->NameField, {43, 50, 143, 70}},
+               {SelectTalkerForm->ListButton, {148, 50, 165, 70}},
+               {ControlForm->Input, {259, -20, 536, 0}},
+               {ControlForm->ChannelButton, {182, -20, 258, 0}}};
+  for (const auto& c : cases) {
+    const Rect at = c.window->GetBoundsRect();
+    EXPECT_TRUE(at.left == c.bounds.left && at.top == c.bounds.top &&
+                at.right == c.bounds.right && at.bottom == c.bounds.bottom)
+        << at.left << "," << at.top << "," << at.right << "," << at.bottom;
+  }
+}
+
 TEST_F(ControlBarTest, TheChannelPopUpRowsSelectTheirChannel) {
   Twb_ChannelPop& pop = *ChannelPop;
   EXPECT_EQ(pop.RowCount(), 8);
+  bar().ChannelButton->ShowChannel(3);
+  MoveMouse(pop.Left + 20, pop.Top + 14 + 2);
+  pop.MouseDown(0, 0, 0);
+  EXPECT_EQ(bar().Channel(), 0);
   MoveMouse(pop.Left + 20, pop.Top + 14 + 18 * 5 + 8);
   EXPECT_EQ(pop.RowAtMouse(), 5);
   pop.MouseDown(0, 0, 0);
