@@ -11,6 +11,7 @@
 #include "windows/note_form.h"
 #include "windows/talker_windows.h"
 #include "world/own_role.h"
+#include "world/scene_ctrl.h"
 
 namespace {
 
@@ -64,6 +65,17 @@ class ShellChatLink : public ChatGameLink {
   }
   void SendTalkToIds(const std::vector<int32_t>& ids, const std::string& text) override {
     if (StageCtrl) StageCtrl->SendTalkToIds(ids, text);
+  }
+
+  // The own position is shown on the region map the current map lies in.
+  std::array<int32_t, 2> CoordinateOffsets() const override {
+    if (!SceneCtrl) return {};
+    return {SceneCtrl->mapAnchorX, SceneCtrl->mapAnchorY};
+  }
+  GameCalendarPoint Calendar() const override {
+    if (!SceneCtrl) return {};
+    const Twb_SceneCtrl& scene = *SceneCtrl;
+    return {scene.gameYear, scene.gameMonth, scene.gameDay, scene.gameHour, scene.gameEighth};
   }
 };
 
