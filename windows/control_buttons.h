@@ -24,8 +24,6 @@ class Twb_TagButton : public Twb_Button {
   // -1, or a command without a picture, makes the button empty: it draws nothing and ignores
   // clicks, hints and drags.
   void SetCommand(int32_t number);
-  // Takes the number and clears the empty flag; the picture stays.
-  void SetCommandRaw(int32_t number);
 
   int32_t Command = -1;
   bool Empty = true;

@@ -1,6 +1,7 @@
 // The control bar's buttons, layout states, gauges and hints, and the channel pop-up, the
 // whisper-partner form and the recent talkers.
 #include "gfx/display_surfaces.h"
+#include "net/commute.h"
 #include "ui/wb_edit.h"
 #include "windows/control_buttons.h"
 #include "windows/control_form.h"
@@ -24,6 +25,13 @@ TEST_F(ControlBarTest, SevenClicksOfTheChannelButtonComeBackToTheFirstChannel) {
   EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 0}));
   EXPECT_EQ(bar().ChannelButton->Caption, "千里传音");
   EXPECT_EQ(MenuHandler->Focus, bar().Input);
+  Commute->useSecondary = true;  // the match server has three channels to step through
+  seen.clear();
+  for (int i = 0; i < 3; ++i) {
+    bar().ChannelButton->MouseDown(0, 0, 0);
+    seen.push_back(bar().Channel());
+  }
+  EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 0}));
 }
 
 TEST_F(ControlBarTest, AnEmptyShortcutDrawsNothingAndIgnoresClicks) {
@@ -41,6 +49,27 @@ TEST_F(ControlBarTest, AnEmptyShortcutDrawsNothingAndIgnoresClicks) {
   EXPECT_EQ(tag.Picture, 77);
   tag.MouseDown(0, 0, 0);
   EXPECT_EQ(chat->commands, (std::vector<int32_t>{8003}));
+}
+
+TEST_F(ControlBarTest, AShortcutDraggedWithTheRightButtonIsDroppedOnTheWidgetUnderTheMouse) {
+  Twb_TagButton& tag = *bar().Tags[0];
+  tag.SetCommand(8003);
+  std::vector<std::pair<Twb_GrBasic*, Twb_GrBasic*>> drops;
+  tag.OnDrop = [&drops](Twb_GrBasic* source, Twb_GrBasic* target) {
+    drops.emplace_back(source, target);
+  };
+  tag.RightMouseDown(0, 0, 0);
+  EXPECT_TRUE(tag.Dragging);
+  EXPECT_EQ(MenuHandler->RightDragSource, &tag);
+  MenuHandler->ClaimMouseOver(bar().Tags[1]);
+  tag.RightMouseUp(0, 0, 0);
+  EXPECT_FALSE(tag.Dragging);
+  EXPECT_EQ(MenuHandler->RightDragSource, nullptr);
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0].first, &tag);
+  EXPECT_EQ(drops[0].second, bar().Tags[1]);
+  tag.RightMouseUp(0, 0, 0);  // not dragging: nothing more
+  EXPECT_EQ(drops.size(), 1u);
 }
 
 TEST_F(ControlBarTest, TheLayoutTogglesMoveTheirButtonsAndRows) {

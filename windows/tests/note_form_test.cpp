@@ -115,6 +115,10 @@ TEST_F(NoteFormTest, OnlyASpeakerOfALineBecomesTheTalkTarget) {
   note().DblClick();
   EXPECT_EQ(ControlForm->TalkPartner, 0);
   Commute->specialMode = false;
+  ControlForm->SetVisible(false);  // a hidden bar takes no target
+  note().DblClick();
+  EXPECT_EQ(ControlForm->TalkPartner, 0);
+  ControlForm->SetVisible(true);
   note().DblClick();
   EXPECT_EQ(ControlForm->TalkPartner, 2001);
   EXPECT_EQ(ControlForm->Channel(), 1);

@@ -187,6 +187,7 @@ TEST_F(NoteLogTest, AddingKeepsAViewScrolledUpAndFollowsTheEnd) {
 TEST_F(NoteLogTest, TheThumbAndTheFirstShownLineFollowEachOther) {
   for (int i = 0; i < 60; ++i) note().AddLogLine("l", 1, false, 1);
   ASSERT_EQ(note().FirstShown, 40);
+  EXPECT_EQ(note().Thumb->MinPos, 36);
   EXPECT_EQ(note().Thumb->Top, note().Thumb->MaxPos);
   note().Thumb->Top = 36 + (note().Thumb->MaxPos - 36) / 2;
   note().ThumbMoved();
