@@ -5,6 +5,7 @@
 
 #include "app/game_set.h"
 #include "app/stage_ctrl.h"
+#include "base/item_table.h"
 #include "handlers/login_state.h"
 #include "handlers/name_checks.h"
 #include "windows/chat_link.h"
@@ -23,9 +24,39 @@ class ShellChatLink : public ChatGameLink {
  public:
   ChatRole Role() const override {
     ChatRole role;
-    if (LoginState) role.name = LoginState->roleName;
-    role.privileged = wb_Role1 && wb_Role1->trailer.gmSwitch != 0;
+    if (wb_Role1) {
+      const Twb_Role& own = *wb_Role1;
+      role.name = own.GetName();
+      role.privileged = own.trailer.gmSwitch != 0;
+      const std::pair<size_t, int64_t> values[] = {
+          {21, own.jingMax},     {22, own.jing},      {23, own.qiMax},      {24, own.qi},
+          {25, own.shenMax},     {26, own.shen},      {27, own.innerForce}, {28, own.innerForceMax},
+          {40, own.studyPoints}, {43, own.combatExp}, {52, own.satiety},    {54, own.hydration},
+          {60, own.money},       {69, own.morality}};
+      for (const auto& [code, value] : values) role.attributes[code] = value;
+      for (size_t state = 1; state < role.states.size(); ++state) {
+        role.states[state] = uint16_t(own.conditions[state]);
+      }
+      role.pregnancy = own.pregnantSince != 0 ? 1 : 0;
+      role.totalCombatExp = own.GetTotalCombatExp();
+      role.waterExempt = own.freeWater != 0 || own.freeFoodWater != 0;
+      role.sect = own.GetSchool();
+      role.organisation = own.GetOrgId();
+      role.vehicle = own.FGetOnCartID;
+    }
+    // The name the login answer gave the role, until the own man's player record holds it.
+    if (role.name.empty() && LoginState) role.name = LoginState->roleName;
     return role;
+  }
+  void SpendWater(int32_t amount) override {
+    if (wb_Role1) wb_Role1->hydration = uint8_t(std::max(0, wb_Role1->hydration - amount));
+  }
+  int32_t QuickSlotPicture(int32_t slot) const override {
+    if (!wb_Role1 || slot < 0 || slot >= kQuickSlotCount) return 0;
+    const uint16_t item = wb_Role1->quickSlots[size_t(slot)].id;
+    uint16_t index = 0;
+    const ItemDef& def = GetItemDef(item, index);
+    return item != 0 && index != 0 ? def.Picture() : 0;
   }
 
   bool ShowSystemMessages() const override {

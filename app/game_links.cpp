@@ -20,10 +20,10 @@
 #include "ui/wb_edit.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "windows/talker_windows.h"
 #include "world/item_rules.h"
 #include "world/own_man.h"
 #include "world/own_role.h"
-#include "windows/talker_windows.h"
 #include "world/scene_ctrl.h"
 
 namespace {

@@ -60,9 +60,7 @@ class ShellAccountLink : public AccountGameLink {
     waitpid(child, nullptr, WNOHANG);
   }
   // The control bar and the message window.
-  uint8_t TalkChannel() const override {
-    return ControlForm ? uint8_t(ControlForm->Channel()) : 0;
-  }
+  uint8_t TalkChannel() const override { return ControlForm ? uint8_t(ControlForm->Channel()) : 0; }
   void SetTalkChannel(uint8_t channel, const char* caption) override {
     if (!ControlForm) return;
     const std::string kept = ControlForm->ChannelButton->Caption;
@@ -74,8 +72,7 @@ class ShellAccountLink : public AccountGameLink {
   }
   ControlBarStates ControlBar() const override {
     if (!ControlForm) return {};
-    return {ControlForm->LayoutFlag, ControlForm->ShortcutRowsFlag, 0,
-            ControlForm->NoteForm2State};
+    return {ControlForm->LayoutFlag, ControlForm->ShortcutRowsFlag, 0, ControlForm->NoteForm2State};
   }
   void RestoreControlBar(const ControlBarStates& inverted, int32_t sizeStep) override {
     if (!ControlForm) return;

@@ -1,6 +1,6 @@
 // What the handlers ask of the stage controller, the main window, the account windows and the
-// chat windows, which live above handlers/. The shell installs its implementation in StageHooksLink; until it
-// does (and in tests that install none) the defaults below do nothing.
+// chat windows, which live above handlers/. The shell installs its implementation in
+// StageHooksLink; until it does (and in tests that install none) the defaults below do nothing.
 #pragma once
 
 #include <cstdint>

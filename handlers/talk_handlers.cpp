@@ -26,9 +26,8 @@ struct ChannelRow {
 };
 // By wire channel 0..13; a null tag means no line.
 constexpr ChannelRow kChannels[14] = {
-    {nullptr, 0}, {"<全>", 1}, {"<仙>", 2},  {"<密>", 3},  {"<门>", 4},
-    {"<组>", 5},  {"<队>", 6}, {"<轻>", 7},  {"<卖>", 8},  {"<谣>", 9},
-    {nullptr, 0}, {"<情>", 14}, {"<友>", 13}, {"<愿>", 14}};
+    {nullptr, 0}, {"<全>", 1}, {"<仙>", 2}, {"<密>", 3},  {"<门>", 4},  {"<组>", 5},  {"<队>", 6},
+    {"<轻>", 7},  {"<卖>", 8}, {"<谣>", 9}, {nullptr, 0}, {"<情>", 14}, {"<友>", 13}, {"<愿>", 14}};
 
 int32_t OwnRoleId() {
   return wb_Role1 ? wb_Role1->roleId : 0;
@@ -59,7 +58,8 @@ std::string GiftLine(uint8_t channel, const std::string& name, const std::string
   const std::string tag = flower ? "<情>" : "<愿>";
   if (target == OwnRoleId()) {
     if (flower) return tag + name + ": " + OwnName() + ", " + said;
-    return said.empty() ? tag + name + "默然不语地送了一个天灯给你" : tag + name + ": " + OwnName() + "," + said;
+    return said.empty() ? tag + name + "默然不语地送了一个天灯给你"
+                        : tag + name + ": " + OwnName() + "," + said;
   }
   std::string receiver;
   if (!KnownPlayer(target, receiver)) return {};

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr uint16_t kComaLimit = 70;
+constexpr size_t kComaState = 9;
 constexpr int32_t kServiceChannel = 7;
 constexpr int32_t kMatchWhisperChannel = 3;
 constexpr size_t kNearIdsInView = 251, kNearIdsAround = 250;
@@ -80,7 +81,7 @@ void Twb_ControlForm::SendChatLine() {
   if (chat.HasDirtyWord(Input->RawText)) {
     Input->SetText(MaskDirtyWords(Input->RawText, UpperCaseText(Input->RawText)));
   }
-  if (Kit().Role().coma > kComaLimit) {
+  if (chat.Role().states[kComaState] > kComaLimit) {
     Notice("昏迷中......");
     return;
   }
@@ -122,8 +123,9 @@ bool Twb_ControlForm::SendNormal(int32_t channel, const std::string& said,
       Echo("<全>", 1, said, false);
       return true;
     case 1:
-      return SendWhisper(said, masked,
-                         [&chat](int32_t id, const std::string& text) { chat.TalkPrivate(id, text); });
+      return SendWhisper(said, masked, [&chat](int32_t id, const std::string& text) {
+        chat.TalkPrivate(id, text);
+      });
     case 2:
       return SendNear("<轻>", said, masked);
     case 3:
@@ -264,8 +266,7 @@ bool Twb_ControlForm::SendNear(const std::string& echo, const std::string& said,
   }
   const bool named = echo == "<轻>";
   if (NoteForm) {
-    NoteForm->AddLogLine(named ? echo + chat.Role().name + ": " + said : echo + said, 7, false,
-                         -1);
+    NoteForm->AddLogLine(named ? echo + chat.Role().name + ": " + said : echo + said, 7, false, -1);
   }
   chat.ShowOwnTalkBubble(said);
   return true;

@@ -142,5 +142,5 @@ inline Global<ChatGameLink> ChatLink;
 ChatGameLink& Chat();
 
 // The default chat colour of each slot.
-inline constexpr std::array<uint16_t, 8> kDefaultChannelColours = {
-    0x07FE, 0x07D2, 0x07E0, 0x9FE0, 0xFE04, 0xF01F, 0xFFE0, 0xF816};
+inline constexpr std::array<uint16_t, 8> kDefaultChannelColours = {0x07FE, 0x07D2, 0x07E0, 0x9FE0,
+                                                                   0xFE04, 0xF01F, 0xFFE0, 0xF816};

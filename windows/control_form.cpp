@@ -31,11 +31,10 @@ struct GaugeSpec {
   int32_t compactX, compactY;
   uint16_t box;
 };
-constexpr GaugeSpec kGauges[4] = {
-    {"精 ", 22, 21, "yu016", 13, -97, "yu020", 6, -24, 0x0540},
-    {"气 ", 24, 23, "yu017", 13, -74, "yu021", 46, -24, 0xA800},
-    {"神 ", 26, 25, "yu014", 13, -51, "yu018", 85, -24, 0xAD60},
-    {"内力 ", 27, 28, "yu015", 13, -28, "yu019", 124, -24, 0x0015}};
+constexpr GaugeSpec kGauges[4] = {{"精 ", 22, 21, "yu016", 13, -97, "yu020", 6, -24, 0x0540},
+                                  {"气 ", 24, 23, "yu017", 13, -74, "yu021", 46, -24, 0xA800},
+                                  {"神 ", 26, 25, "yu014", 13, -51, "yu018", 85, -24, 0xAD60},
+                                  {"内力 ", 27, 28, "yu015", 13, -28, "yu019", 124, -24, 0x0015}};
 constexpr int32_t kFullBarWidth = 136, kFullBarHeight = 15;
 constexpr int32_t kCompactBarWidth = 31, kCompactBarHeight = 18;
 constexpr int32_t kQiGauge = 1;
@@ -45,10 +44,10 @@ constexpr int32_t kIconX[7] = {5, 28, 50, 71, 94, 115, 138};
 constexpr int32_t kIconY = -131, kIconHintY = -149;
 
 constexpr const char* kStateNames[28] = {
-    "",         "醉",       "内伤",     "麻痹",   "走火入魔", "中毒",     "封穴",
-    "气血失调", "流血",     "昏迷",     "混乱",   "玉蜂毒",   "生死符",   "毒量",
-    "毒等级",   "无力",     "赤炼毒",   "豹胎易筋丸", "七心海棠毒", "寒冰毒", "情花毒",
-    "冻伤",     "烧伤",     "重创",     "呕血",   "血流不止", "毒气攻心", "寒毒"};
+    "",         "醉",   "内伤",   "麻痹",       "走火入魔",   "中毒",     "封穴",
+    "气血失调", "流血", "昏迷",   "混乱",       "玉蜂毒",     "生死符",   "毒量",
+    "毒等级",   "无力", "赤炼毒", "豹胎易筋丸", "七心海棠毒", "寒冰毒",   "情花毒",
+    "冻伤",     "烧伤", "重创",   "呕血",       "血流不止",   "毒气攻心", "寒毒"};
 constexpr const char* kBranches[12] = {"子", "丑", "寅", "卯", "辰", "巳",
                                        "午", "未", "申", "酉", "戌", "亥"};
 constexpr const char* kRemainingNames[5] = {"", "盗贼", "妖物", "黄金猪", "鬼怪"};
@@ -91,8 +90,8 @@ std::string GaugeText(size_t gauge, const Gauge& values) {
   return text;
 }
 
-Twb_Button* MakeButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y,
-                       int32_t w, int32_t h, TNotifyEvent action = nullptr) {
+Twb_Button* MakeButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w,
+                       int32_t h, TNotifyEvent action = nullptr) {
   auto* button = new Twb_Button(parent);
   button->SetBounds(x, y, w, h);
   button->Picture = FindKitPicture(picture);
@@ -124,10 +123,8 @@ Twb_ControlForm::Twb_ControlForm() {
   SetBounds(0, 600, 800, 170);
   SetBorderWidth(0);
   LayoutButton = MakeButton(this, "yu011", 20, -166, 19, 19, [this] { ToggleSideButton(); });
-  ShortcutBarButton =
-      MakeButton(this, "yu004", 344, -139, 21, 31, [this] { ToggleShortcutBar(); });
-  LogWindowButton =
-      MakeButton(this, "yu007", 761, -165, 19, 19, [this] { CycleNoteForm2Size(); });
+  ShortcutBarButton = MakeButton(this, "yu004", 344, -139, 21, 31, [this] { ToggleShortcutBar(); });
+  LogWindowButton = MakeButton(this, "yu007", 761, -165, 19, 19, [this] { CycleNoteForm2Size(); });
   BirdToggle = MakeButton(this, "yu006", 743, -160, 18, 19);
   Input = new Twb_Editor(this);
   Input->SetBounds(259, -20, 277, 20);
@@ -266,7 +263,8 @@ void Twb_ControlForm::Paint() {
     for (int32_t i = 0; i < 4; ++i) DrawKitPicture(frame_, Left + 8, Top - 100 + 23 * i, true);
   } else {
     DrawKitPicture(top_, Left, Top - 66, true);
-    for (int32_t i = 0; i < 4; ++i) DrawKitPicture(compactFrame_, Left + 2 + 39 * i, Top - 27, true);
+    for (int32_t i = 0; i < 4; ++i)
+      DrawKitPicture(compactFrame_, Left + 2 + 39 * i, Top - 27, true);
   }
   PaintGauges();
 
@@ -390,7 +388,7 @@ void Twb_ControlForm::DrawHints(Twb_MenuHandler& handler) {
   if (secondLogShown) DrawWhite(Left + 765, y - 42, "英数");
 
   if (LayoutFlag != 0) return;
-  static constexpr int32_t kIconHintRanges[7][2] = {{7, 22},   {28, 45},   {50, 66}, {72, 88},
+  static constexpr int32_t kIconHintRanges[7][2] = {{7, 22},   {28, 45},   {50, 66},  {72, 88},
                                                     {94, 110}, {117, 132}, {138, 155}};
   for (size_t i = 0; i < 7; ++i) {
     if (!InBox(mx, my, kIconHintRanges[i][0], kIconY, kIconHintRanges[i][1], kIconY + 18)) {

@@ -36,7 +36,7 @@ bool IsNoticeChannel(uint8_t channel) {
 uint16_t ChannelColour(uint8_t channel) {
   // The per-role slot of each channel 0..16, or -1 for a fixed colour.
   static constexpr int8_t kSlots[17] = {-1, 0, -1, 1, 3, 4, 5, 2, -1, 6, -1, -1, -1, 6, -1, 7, -1};
-  static constexpr uint16_t kFixed[17] = {0x07EB, 0, 0xFFE0, 0, 0, 0, 0, 0, 0xF816,
+  static constexpr uint16_t kFixed[17] = {0x07EB, 0, 0xFFE0, 0, 0, 0,      0, 0,     0xF816,
                                           0,      0, 0,      0, 0, 0xFFE0, 0, 0x07E0};
   if (channel > 16) return kLinkColour;
   return kSlots[channel] >= 0 ? Chat().ChannelColour(kSlots[channel]) : kFixed[channel];
@@ -222,11 +222,11 @@ void Twb_NoteForm::DrawRow(int32_t index, int32_t row, int32_t x, int32_t y) {
   }
 }
 
-void Twb_NoteForm::DrawRowLinks(const LogLine& line, int32_t lineIndex, bool highlighted,
-                                int32_t x, int32_t y) {
+void Twb_NoteForm::DrawRowLinks(const LogLine& line, int32_t lineIndex, bool highlighted, int32_t x,
+                                int32_t y) {
   const bool hoveredHere = LinkHovered && HoverLine == lineIndex;
-  const bool testMouse = !LinkHovered && MenuHandler &&
-                         LineOfRow(RowAtMouse()) == lineIndex && RowAtMouse() >= 0;
+  const bool testMouse =
+      !LinkHovered && MenuHandler && LineOfRow(RowAtMouse()) == lineIndex && RowAtMouse() >= 0;
   for (size_t k = 0; k < kLinksPerLine; ++k) {
     const LinkHotspot& link = line.links[k];
     if (link.text.empty()) continue;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "ui/wb_menu.h"
 #include "ui/item_links.h"
+#include "ui/wb_menu.h"
 
 class Twb_Button;
 class Twb_ScrollButton;
@@ -166,8 +166,7 @@ class Twb_NoteForm : public Twb_Form {
   // The raw offset of an expanded offset that lies outside every link.
   int32_t RawOffset(int32_t expanded) const;
   void DrawRow(int32_t index, int32_t row, int32_t x, int32_t y);
-  void DrawRowLinks(const LogLine& line, int32_t lineIndex, bool highlighted, int32_t x,
-                    int32_t y);
+  void DrawRowLinks(const LogLine& line, int32_t lineIndex, bool highlighted, int32_t x, int32_t y);
   void SetHeightFromCut();
   void Remind();
   void DrawSkillProgress();

@@ -125,8 +125,7 @@ int32_t Twb_NoteForm::ChatWrapPoint(const std::string& expanded) const {
     if (end <= cut) continue;
     // The link moves whole to the next line; one with only blanks before it, being wider than
     // a line, goes alone on its line.
-    const bool blanksBefore =
-        expanded.find_first_not_of(' ') >= size_t(link.expandedAt);
+    const bool blanksBefore = expanded.find_first_not_of(' ') >= size_t(link.expandedAt);
     return blanksBefore ? link.rawAt + int32_t(kMarkerSize) : link.rawAt;
   }
   return RawOffset(cut);

@@ -54,7 +54,8 @@ void Twb_NoteForm::AddNotice(const std::string& text, int32_t colour) {
     StepStart = wb_NowTime;
   }
   int64_t total = 0;
-  for (const NoticeEntry& entry : NoticeQueue) total += int64_t(entry.text.size()) + GapOf(entry.tag);
+  for (const NoticeEntry& entry : NoticeQueue)
+    total += int64_t(entry.text.size()) + GapOf(entry.tag);
   const int64_t remaining = total - ScrollPosition;
   int32_t gap = kMinimumGap;
   if (remaining < Columns) gap = std::max<int32_t>(kMinimumGap, Columns - int32_t(remaining));
@@ -67,7 +68,8 @@ void Twb_NoteForm::TickNotices() {
   const NoticeEntry& first = NoticeQueue.front();
   const int32_t gap = GapOf(first.tag);
   const int32_t length = gap + int32_t(first.text.size());
-  const uint8_t byte = ScrollPosition < gap ? ' ' : uint8_t(first.text[size_t(ScrollPosition - gap)]);
+  const uint8_t byte =
+      ScrollPosition < gap ? ' ' : uint8_t(first.text[size_t(ScrollPosition - gap)]);
   const uint32_t elapsed = wb_NowTime - StepStart;
   if (elapsed > StepTime && byte <= 0x7F) {
     ++ScrollPosition;
@@ -105,7 +107,8 @@ std::vector<Twb_NoteForm::NoticePiece> Twb_NoteForm::NoticePieces() const {
       text.erase(0, size_t(ScrollPosition - gap));
     }
     if (u >= stripEnd) break;
-    pieces.push_back({u, CutToColumns(text, (stripEnd - u) / CharWidth), uint8_t(entry.tag & 0xFF)});
+    pieces.push_back(
+        {u, CutToColumns(text, (stripEnd - u) / CharWidth), uint8_t(entry.tag & 0xFF)});
     u += int32_t(text.size()) * CharWidth;
   }
   return pieces;

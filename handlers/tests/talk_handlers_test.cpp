@@ -98,9 +98,9 @@ TEST_F(TalkHandlerTest, EachChannelLogsItsTagOnItsLogChannel) {
     uint8_t channel;
     const char* line;
     int32_t log;
-  } cases[] = {{1, "<全>Amy: hi", 1}, {2, "<仙>Amy: hi", 2},  {3, "<密>Amy: hi", 3},
-               {4, "<门>Amy: hi", 4}, {5, "<组>Amy: hi", 5},  {6, "<队>Amy: hi", 6},
-               {7, "<轻>Amy: hi", 7}, {8, "<卖>Amy: hi", 8},  {9, "<谣>: hi", 9},
+  } cases[] = {{1, "<全>Amy: hi", 1},  {2, "<仙>Amy: hi", 2}, {3, "<密>Amy: hi", 3},
+               {4, "<门>Amy: hi", 4},  {5, "<组>Amy: hi", 5}, {6, "<队>Amy: hi", 6},
+               {7, "<轻>Amy: hi", 7},  {8, "<卖>Amy: hi", 8}, {9, "<谣>: hi", 9},
                {12, "<友>Amy: hi", 13}};
   for (const auto& c : cases) {
     log->lines.clear();
@@ -127,7 +127,7 @@ TEST_F(TalkHandlerTest, AGameMasterIsNamedByIdAndOthersMustBeKnownAndNotRefused)
   hooks->friendsOn = false;
   HandleTalk(Talk(12, 2001, "friends off"));
   EXPECT_EQ(Texts(), (std::vector<std::string>{"<全>GM250: 大家好", "<全>GM100: first",
-                                              "<全>GM400: last", "<仙>: fairy"}));
+                                               "<全>GM400: last", "<仙>: fairy"}));
   wb_Role1->trailer.gmSwitch = 1;
   wb_Role1->roleId = 900;
   HandleTalk(Talk(9, 2001, "rumour"));
@@ -139,10 +139,12 @@ TEST_F(TalkHandlerTest, AGameMasterIsNamedByIdAndOthersMustBeKnownAndNotRefused)
 
 TEST_F(TalkHandlerTest, TheAnnouncedLinksGoToTheLogAndForbiddenWordsAreCut) {
   const std::string link = Bytes{1}.U16(501).U16(9).U8(2).str();
-  HandleTalk(Bytes{1}.I32(2001).Raw(link).Raw("a BAD" + std::string("\0", 1)).Raw(link.substr(1)).str());
+  HandleTalk(
+      Bytes{1}.I32(2001).Raw(link).Raw("a BAD" + std::string("\0", 1)).Raw(link.substr(1)).str());
   EXPECT_EQ(hooks->links.count, 1);
   EXPECT_EQ(hooks->links.refs[0], (ItemLinkRef{501, 9, 2}));
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"<全>Amy: a " + std::string("\0", 1) + link.substr(1)}));
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{"<全>Amy: a " + std::string("\0", 1) + link.substr(1)}));
 }
 
 TEST_F(TalkHandlerTest, FlowersAndWishesNameTheirReceiver) {
@@ -163,11 +165,11 @@ TEST_F(TalkHandlerTest, FlowersAndWishesNameTheirReceiver) {
 
 TEST_F(TalkHandlerTest, MalformedChatIsARangeErrorAndShowsNothing) {
   const std::vector<std::string> bad = {
-      Bytes{1}.I32(2001).str(),                                        // no link count
-      Bytes{1}.I32(2001).U8(6).Raw(std::string(30, 'x')).str(),       // six links
-      Bytes{1}.I32(2001).U8(2).Raw("12345abc").str(),                 // the text ends in a link
-      Bytes{1}.I32(-5).U8(0).Raw("negative").str(),                   // a negative sender
-      Bytes{11}.I32(2001).U8(0).Raw("ab").str(),                      // a flower without a target
+      Bytes{1}.I32(2001).str(),                                  // no link count
+      Bytes{1}.I32(2001).U8(6).Raw(std::string(30, 'x')).str(),  // six links
+      Bytes{1}.I32(2001).U8(2).Raw("12345abc").str(),            // the text ends in a link
+      Bytes{1}.I32(-5).U8(0).Raw("negative").str(),              // a negative sender
+      Bytes{11}.I32(2001).U8(0).Raw("ab").str(),                 // a flower without a target
   };
   for (const std::string& payload : bad) {
     EXPECT_THROW(HandleTalk(payload), RangeError) << payload.size();
@@ -197,9 +199,9 @@ TEST_F(TalkHandlerTest, MaskingCutsTheWordsFoundInTheUpperCaseCopy) {
     const char* masked;
   } cases[] = {
       {"a BAD word", "A BAD WORD", "a  word"},
-      {"bad BAD", "BAD BAD", " "},    // the copy finds what the text spells in lower case
+      {"bad BAD", "BAD BAD", " "},  // the copy finds what the text spells in lower case
       {"XXxx", "XXXX", ""},
-      {"BADly", "", "BADly"},         // a line with a link has no upper-case copy
+      {"BADly", "", "BADly"},                      // a line with a link has no upper-case copy
       {"a bad word", "A BAD WORD", "a bad word"},  // the text itself holds no listed word
       {"中BAD文", "中BAD文", "中文"},
   };

@@ -37,11 +37,14 @@ TEST(EventScriptTest, ABadLineIsNamed) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"1 quit\nx quit\n", "line 2: x quit"}, {"1 jump\n", "line 1: 1 jump"},
-      {"1 key\n", "line 1: 1 key"},           {"1 click 5\n", "line 1: 1 click 5"},
-      {"1 move 5\n", "line 1: 1 move 5"},
-      {"1 quit now\n", "line 1: 1 quit now"}, {"7\n", "line 1: 7"},
+      {"1 quit\nx quit\n", "line 2: x quit"},
+      {"1 jump\n", "line 1: 1 jump"},
+      {"1 key\n", "line 1: 1 key"},
+      {"1 click 5\n", "line 1: 1 click 5"},
+      {"1 quit now\n", "line 1: 1 quit now"},
+      {"7\n", "line 1: 7"},
       {"1 quit\n\n2 type \n", "line 3: 2 type "},
+      {"1 move 5\n", "line 1: 1 move 5"},
   };
   for (const auto& c : cases) {
     std::vector<platform::ScriptStep> steps;

@@ -1,7 +1,7 @@
 #include "tools/make_content/chat_pictures.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -128,7 +128,7 @@ void AddChatPictures(MrgWriter& menu, FontFace& face) {
                    {"ivt006", Panel(106, 200)},
                });
   // The seven status icons, then the 气 strips of the states and their kin.
-  constexpr Rgb kIconColours[7] = {{222, 150, 60}, {70, 150, 220}, {232, 200, 64}, {170, 90, 200},
+  constexpr Rgb kIconColours[7] = {{222, 150, 60},  {70, 150, 220}, {232, 200, 64}, {170, 90, 200},
                                    {220, 220, 220}, {90, 190, 120}, {200, 70, 60}};
   for (int i = 0; i < 7; ++i) {
     char name[8];

@@ -59,9 +59,8 @@ void ChatTest::SetUp() {
   MenuHandler->ShowForm(NoteForm.get(), true);
   MenuHandler->AddForm(&ControlForm.Create());
   MenuHandler->ShowForm(ControlForm.get(), true);
-  for (Twb_Form* pop : std::initializer_list<Twb_Form*>{&ChannelPop.Create(),
-                                                       &SelectTalkerForm.Create(),
-                                                       &TalkerPop.Create()}) {
+  for (Twb_Form* pop : std::initializer_list<Twb_Form*>{
+           &ChannelPop.Create(), &SelectTalkerForm.Create(), &TalkerPop.Create()}) {
     MenuHandler->AddForm(pop);
   }
 }

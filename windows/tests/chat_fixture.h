@@ -59,7 +59,6 @@ class FakeChat : public ChatGameLink {
 
 class FakeKit : public KitGameLink {
  public:
-  KitRole Role() const override { return role; }
   bool BattleRunning() const override { return battle; }
   int32_t BattleKind() const override { return battleKind; }
   bool FindPlayerById(int32_t id, KitPlayer& player) const override;
@@ -74,7 +73,6 @@ class FakeKit : public KitGameLink {
     uint16_t item, count;
     int32_t value, x, y;
   };
-  KitRole role;
   bool battle = false;
   int32_t battleKind = 0;
   std::vector<KitPlayer> players;

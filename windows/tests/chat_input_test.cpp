@@ -198,12 +198,12 @@ TEST_F(ChatInputTest, TheRequestIsMaskedWhileTheEchoShowsTheLine) {
 }
 
 TEST_F(ChatInputTest, AComaKeepsTheLineWithoutStartingAGap) {
-  kit->role.coma = 71;
+  chat->role.states[9] = 71;
   OnChannel(7);
   SendAfter(2000, "help");
   EXPECT_EQ(Notices(), (std::vector<std::string>{"昏迷中......"}));
   EXPECT_EQ(InputText(), "help");
-  kit->role.coma = 70;
+  chat->role.states[9] = 70;
   bar().SendChatLine();
   EXPECT_EQ(chat->sent, (std::vector<std::string>{"service help"}));
 }
@@ -229,7 +229,8 @@ TEST_F(ChatInputTest, TheMaskedModeHidesTheNameAndChargesWaterOnTheWorldChannel)
   chat->role.attributes[54] = 2;
   SendAfter(2000, "org");
   EXPECT_EQ(chat->role.attributes[54], 2);
-  EXPECT_EQ(chat->sent, (std::vector<std::string>{"world hi", "near near", "party party", "org org"}));
+  EXPECT_EQ(chat->sent,
+            (std::vector<std::string>{"world hi", "near near", "party party", "org org"}));
   EXPECT_EQ(LogTexts(), (std::vector<std::string>{"<全>Me: hi", "<轻>蒙面人: near", "<队>Me: party",
                                                   "<组>Me: org"}));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"饮水度不足", "饮水度不足"}));
@@ -247,8 +248,8 @@ TEST_F(ChatInputTest, OnTheMatchServerTheChannelsHaveTheirOwnRequests) {
       std::string("\x31\x2E\x01m", 4), std::string("\x31\x2E\x02m", 4),
       std::string("\x31\x2E\x03m", 4), std::string("\x31\x2F\xD2\x07\x00\x00m", 7)};
   EXPECT_EQ(Queued(), expected);
-  EXPECT_EQ(LogTexts(), (std::vector<std::string>{"<全>Me: m", "<桌>Me: m", "<队>Me: m",
-                                                  "<密>Me->Bob: m"}));
+  EXPECT_EQ(LogTexts(),
+            (std::vector<std::string>{"<全>Me: m", "<桌>Me: m", "<队>Me: m", "<密>Me->Bob: m"}));
 }
 
 TEST_F(ChatInputTest, ATalkTargetIsAKnownPlayer) {

@@ -116,8 +116,10 @@ TEST_F(ControlBarTest, TheStateTextNamesTheSetStates) {
 class ControlBarDrawTest : public ChatDrawTest {};
 
 TEST_F(ControlBarDrawTest, TheQiGaugeChangesItsPictureWithTheStates) {
-  OpenPictures({{"yu009", 160, 108, 0x1111}, {"yu017", 136, 15, 0x2222},
-                {"yu048", 136, 15, 0x4444}, {"yu055", 136, 15, 0x5555},
+  OpenPictures({{"yu009", 160, 108, 0x1111},
+                {"yu017", 136, 15, 0x2222},
+                {"yu048", 136, 15, 0x4444},
+                {"yu055", 136, 15, 0x5555},
                 {"yu016", 136, 15, 0x6666}});
   chat->role.attributes[23] = 100;
   chat->role.attributes[24] = 50;  // half the 气 bar: its right half at the left edge
@@ -132,7 +134,7 @@ TEST_F(ControlBarDrawTest, TheQiGaugeChangesItsPictureWithTheStates) {
   EXPECT_EQ(qiPixel(), 0x5555);
   chat->role.states[23] = 1;
   EXPECT_EQ(qiPixel(), 0x4444);
-  EXPECT_EQ(Pixel(2, 600 - 108), 0x1111);  // "yu009" at (0, 492)
+  EXPECT_EQ(Pixel(2, 600 - 108), 0x1111);           // "yu009" at (0, 492)
   EXPECT_EQ(Pixel(13 + 10, 600 - 97 + 5), 0x1111);  // 精 without a maximum stays empty
 }
 
@@ -175,8 +177,8 @@ TEST_F(ControlBarTest, TheChatWindowsOpenAtTheirPlaces) {
                {ControlForm->ChannelButton, {182, -20, 258, 0}}};
   for (const auto& c : cases) {
     const Rect at = c.window->GetBoundsRect();
-    EXPECT_TRUE(at.left == c.bounds.left && at.top == c.bounds.top &&
-                at.right == c.bounds.right && at.bottom == c.bounds.bottom)
+    EXPECT_TRUE(at.left == c.bounds.left && at.top == c.bounds.top && at.right == c.bounds.right &&
+                at.bottom == c.bounds.bottom)
         << at.left << "," << at.top << "," << at.right << "," << at.bottom;
   }
 }

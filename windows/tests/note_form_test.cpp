@@ -1,12 +1,13 @@
 // The message window as a window: display modes, resizing, rows under the mouse, speaker clicks
 // and hovered item links.
+#include "windows/note_form.h"
+
 #include "base/now_time.h"
 #include "net/commute.h"
 #include "ui/wb_button.h"
 #include "ui/wb_scroll.h"
 #include "ui/widget_stream.h"
 #include "windows/control_form.h"
-#include "windows/note_form.h"
 #include "windows/tests/chat_fixture.h"
 
 namespace {
@@ -156,7 +157,7 @@ TEST(HighSkillToolSlotTest, ThreeBandsOfElevenRuns) {
   const struct {
     int16_t code;
     int32_t slot;
-  } cases[] = {{-2355, 0}, {-2354, 5}, {-2345, 5}, {-2344, 6}, {-2284, 0}, {-2264, 1},
+  } cases[] = {{-2355, 0},  {-2354, 5}, {-2345, 5}, {-2344, 6},  {-2284, 0}, {-2264, 1},
                {-2245, 10}, {-2244, 5}, {-2134, 5}, {-2025, 10}, {-2024, 0}, {0, 0}};
   for (const auto& c : cases) EXPECT_EQ(HighSkillToolSlot(c.code), c.slot) << c.code;
 }

@@ -83,7 +83,8 @@ TEST_F(NoteLogTest, TheStripShowsTheQueueFromItsPositionCutAtTheRightEdge) {
 
 TEST_F(NoteLogTest, ChatLinesWrapAtTheColumnsNeverSplittingACharacter) {
   note().AddLogLine(std::string(40, 'a'), 1, false, 77);
-  ASSERT_EQ(LogTexts(), (std::vector<std::string>{std::string(31, 'a'), "    " + std::string(9, 'a')}));
+  ASSERT_EQ(LogTexts(),
+            (std::vector<std::string>{std::string(31, 'a'), "    " + std::string(9, 'a')}));
   EXPECT_EQ(note().Lines[0].speaker, 77);
   EXPECT_EQ(note().Lines[1].speaker, -1);
   EXPECT_EQ(note().Lines[1].message, note().Lines[0].message);
@@ -95,7 +96,8 @@ TEST_F(NoteLogTest, ChatLinesWrapAtTheColumnsNeverSplittingACharacter) {
 
   note().ClearLog();
   note().AddLogLine(std::string(40, 'n'), 10, true, -1);  // notices wrap four columns earlier
-  EXPECT_EQ(LogTexts(), (std::vector<std::string>{std::string(27, 'n'), "    " + std::string(13, 'n')}));
+  EXPECT_EQ(LogTexts(),
+            (std::vector<std::string>{std::string(27, 'n'), "    " + std::string(13, 'n')}));
 
   note().ClearLog();
   note().AddLogLine("rumour", 9, false, 12);
