@@ -134,7 +134,3 @@ bool ChatChannelOn(int32_t channel) {
 void RememberWhisperer(int32_t id, const std::string& name) {
   if (TalkerPop) TalkerPop->AddRecentTalker(id, name);
 }
-
-void AddGameNotice(const std::string& text, int32_t colour) {
-  if (NoteForm) NoteForm->AddNotice(text, colour);
-}

@@ -16,6 +16,3 @@ bool IsRefusedTalker(int32_t id);
 // The per-role switch of subscription channel 1..13; on without settings.
 bool ChatChannelOn(int32_t channel);
 void RememberWhisperer(int32_t id, const std::string& name);
-
-// The message window's notice line, from every part of the game.
-void AddGameNotice(const std::string& text, int32_t colour);

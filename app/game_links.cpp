@@ -102,15 +102,11 @@ class ShellKitLink : public KitGameLink {
   void ShowGmWindow() override { OpenGmForm(); }
 
   // The message window and the control bar.
-  void AddNotice(const std::string& text, int32_t colour) override { AddGameNotice(text, colour); }
   void DrawNoteOverlay() override {
     if (NoteForm) NoteForm->DrawNoticesOverlay();
   }
   void StepNoteMode() override {
     if (NoteForm) NoteForm->CycleDisplayMode();
-  }
-  void ClearMessageLog() override {
-    if (NoteForm) NoteForm->ClearLog();
   }
   void SetControlBarCtrl(bool held) override {
     if (ControlForm) ControlForm->CtrlHeld = held;
@@ -157,7 +153,6 @@ class ShellNetLink : public NetGameLink {
   void ClearPendingWalk() override {
     if (StageCtrl) StageCtrl->ClearPendingWalk();
   }
-  void AddNotice(const std::string& text, int32_t colour) override { AddGameNotice(text, colour); }
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
                   int32_t speaker) override {
     if (NoteForm) NoteForm->AddLogLine(text, channel, flag != 0, speaker);

@@ -339,8 +339,3 @@ void Twb_NoteForm::LoadFromStream(WidgetReader& stream) {
 void Twb_NoteForm::SaveToStream(std::string& stream) const {
   WriteI32(stream, Height);
 }
-
-void Twb_NoteForm::AddNotice(const std::string& text, int32_t colour) {
-  Notices.push_back({text, 0, colour, -1});
-  if (Notices.size() > kKeptLines) Notices.pop_front();
-}

@@ -166,8 +166,8 @@ class ClientLoginTest : public ::testing::Test {
       std::fclose(file);
     }
     if (args.empty()) {
-      args = {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
-              "-account", "player", "-password", "secret1"};
+      args = {"-gwsip",   "127.0.0.1", "-gwsport",  std::to_string(port),
+              "-account", "player",    "-password", "secret1"};
     }
     args.insert(args.begin(), folder + "client");
     std::vector<char*> argv;
@@ -238,7 +238,7 @@ TEST_F(ClientLoginTest, NormalEntryMovesToTheGameServerAndEntersTheGame) {
       "enter-world\n"
       "send 49\n"
       "send 5 l:10001 b:10\n");  // the account is used elsewhere: the client ends
-  EXPECT_EQ(exitCode, 1);  // the server ended it, not the player
+  EXPECT_EQ(exitCode, 1);        // the server ended it, not the player
   const std::vector<std::string> logins = Received(1);
   ASSERT_EQ(logins.size(), 2u);
   EXPECT_EQ(logins[0], kLogin);
@@ -361,8 +361,8 @@ TEST_F(ClientLoginTest, AMalformedEventScriptLineEndsWithStatusTwo) {
   EXPECT_NE(errors.find("line 2: 2 dance"), std::string::npos) << errors;
 }
 
-// In the world: the input line pressed (the first press puts the mouse on it), a line typed and
-// sent more than two seconds after the entry goes out as near chat to nobody around and shows
+// In the world: the mouse moved onto the input line and pressed there, a line typed and sent
+// more than two seconds after the entry goes out as near chat to nobody around and shows
 // as the own echo in the near chat's colour; a game master's line on the all channel shows
 // below it in the first chat colour; the bar's left panel lies at its place.
 TEST_F(ClientLoginTest, ATypedLineGoesOutAndTheServersChatShowsInTheLog) {
@@ -373,20 +373,25 @@ TEST_F(ClientLoginTest, ATypedLineGoesOutAndTheServersChatShowsInTheLog) {
       "expect 25\n"
       "enter-world 51 9001 300 400\n"
       "send 49\n"
-      "wait 4000\n"
+      "expect 4\n"
       "send 4 b:1 l:250 b:0 t:\xE5\xA4\xA7\xE5\xAE\xB6\xE5\xA5\xBD\n",  // 大家好
-      {{200, "move 300 590"},
-       {202, "click 300 590"},
-       {300, "key 13"},
-       {400, "shot chat.bmp"},
-       {405, "quit"}});
+      // Between two presses of the message box's place, which would take the focus away.
+      {{302, "move 300 590"},
+       {304, "click 300 590"},
+       {306, "type \xE4\xBD\xA0\xE5\xA5\xBD"},  // 你好
+       {308, "key 13"},
+       {345, "shot chat.bmp"},
+       {346, "quit"}});
   EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Received(4), (std::vector<std::string>{Bytes{4, 0, 0}.Raw("你好").str()}));
   std::string bytes;
   ASSERT_TRUE(platform::ReadWholeFile(Program() + "chat.bmp", bytes));
   const Image shot = ReadBmp(bytes);
   ASSERT_EQ(shot.width, 800);
   const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
-  EXPECT_EQ(drawing.LogRowShowing(shot, "<全>GM250: 大家好", 0x07FE), 0);
+  const int echo = drawing.LogRowShowing(shot, "<轻>Tester: 你好", 0x07E0);
+  EXPECT_GE(echo, 0) << "the own echo in the near chat's colour";
+  EXPECT_EQ(drawing.LogRowShowing(shot, "<全>GM250: 大家好", 0x07FE), echo + 1);
   EXPECT_EQ(drawing.LogRowShowing(shot, "<全>GM250: 大家好", 0x07E0), -1) << "another colour";
   EXPECT_TRUE(drawing.Shows(shot, "yu009", 0, 492, Rect{0, 0, 160, 8}));
 }
