@@ -14,6 +14,7 @@
 #include "ui/kit_link.h"
 #include "ui/wb_edit.h"
 #include "windows/chat_link.h"
+#include "windows/chat_modes.h"
 #include "windows/control_buttons.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
@@ -34,14 +35,6 @@ constexpr uint8_t kMatchTalk = 46, kMatchWhisper = 47, kMatchFamily = 49;
 
 void Notice(const char* text) {
   if (NoteForm) NoteForm->AddNotice(text, 0);
-}
-
-bool MatchServerMode() {
-  return Commute && Commute->useSecondary;
-}
-
-bool MaskedMode() {
-  return Commute && Commute->specialMode;
 }
 
 // Match-server maps on which the normal channels hold.
@@ -99,9 +92,9 @@ void Twb_ControlForm::SendChatLine() {
   }
   if (NoteForm) NoteForm->ShowChatAgain();
   const std::string masked = MaskDirtyWords(said, upper);
-  const bool sent = MaskedMode()        ? SendMasked(channel, said, masked)
-                    : MatchServerMode() ? SendMatch(channel, said, masked)
-                                        : SendNormal(channel, said, masked);
+  const bool sent = MaskedChatMode()        ? SendMasked(channel, said, masked)
+                    : MatchServerChatMode() ? SendMatch(channel, said, masked)
+                                            : SendNormal(channel, said, masked);
   if (sent) StoreSentLine();
 }
 
@@ -245,7 +238,7 @@ bool Twb_ControlForm::SendWhisper(const std::string& said, const std::string& ma
   } else {
     request(TalkPartner, masked);
     const std::string line = "<密>" + Chat().Role().name + "->" + partner.name + ": " + said;
-    if (NoteForm) NoteForm->AddLogLine(line, 3, MatchServerMode() && !MaskedMode(), -1);
+    if (NoteForm) NoteForm->AddLogLine(line, 3, MatchServerChatMode(), -1);
     if (!Chat().WhisperOpen()) Notice("你的密频没有打开喔！");
   }
   return true;
@@ -321,7 +314,7 @@ void Twb_ControlForm::HistoryNext() {
 void Twb_ControlForm::SelectChannel(int32_t channel) {
   ChannelButton->ShowChannel(channel);
   if (MenuHandler) MenuHandler->SetFocus(Input);
-  if (channel == 1 && !MatchServerMode() && SelectTalkerForm) SelectTalkerForm->FocusEditor();
+  if (channel == 1 && !MatchServerChatMode() && SelectTalkerForm) SelectTalkerForm->FocusEditor();
 }
 
 void Twb_ControlForm::SetChannel(int32_t channel) {
@@ -335,7 +328,7 @@ void Twb_ControlForm::SetTalkTarget(int32_t playerId) {
   if (Chat().SailingPanelTakesTarget(playerId)) return;
   TalkPartner = playerId;
   if (NoteForm) NoteForm->AddLogLine("交谈对象设为 " + player.name, 3, true, -1);
-  SetChannel(MatchServerMode() && !OnMatchCommonMap() ? kMatchWhisperChannel : 1);
+  SetChannel(MatchServerChatMode() && !OnMatchCommonMap() ? kMatchWhisperChannel : 1);
 }
 
 void Twb_ControlForm::SetTalkTargetByName(bool confirmed, const std::string& name) {

@@ -1,10 +1,10 @@
 #include "windows/control_buttons.h"
 
-#include "net/commute.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_edit.h"
 #include "windows/chat_link.h"
+#include "windows/chat_modes.h"
 #include "windows/control_form.h"
 
 namespace {
@@ -15,10 +15,6 @@ constexpr const char* kNormalCaptions[Twb_DlgButton::kChannels] = {
 constexpr const char* kMatchCaptions[4] = {"千里传音", "桌频交谈", "队伍交谈", "点人密频"};
 constexpr const char* kPrivilegedCaption = "天外飞仙";
 constexpr int32_t kDragOffset = 18;
-
-bool MatchServerMode() {
-  return Commute && Commute->useSecondary && !Commute->specialMode;
-}
 
 }  // namespace
 
@@ -99,7 +95,7 @@ void Twb_TagButton::RightMouseUp(TShiftState, int32_t, int32_t) {
 Twb_DlgButton::Twb_DlgButton(Twb_GrBasic* parent) : Twb_Button(parent) {
   SetBounds(182, -20, 76, 20);
   FontColor = 0xFFE0;
-  const bool match = MatchServerMode();
+  const bool match = MatchServerChatMode();
   const bool privileged = Chat().Role().privileged;
   for (int32_t channel = 0; channel < kChannels; ++channel) {
     Captions[size_t(channel)] = ChannelCaption(channel, match, privileged);
@@ -121,7 +117,7 @@ void Twb_DlgButton::Draw(Twb_MenuHandler& handler) {
 void Twb_DlgButton::MouseDown(TShiftState, int32_t, int32_t) {
   int32_t channel = Channel + 1;
   if (channel >= (Chat().Role().privileged ? 9 : 8)) channel = 0;
-  if (MatchServerMode() && channel >= 3) channel = 0;
+  if (MatchServerChatMode() && channel >= 3) channel = 0;
   // The main window sets two of the three bytes that hold channels 7 and 8 back from the
   // button, so it always wraps there: those two are reached through the pop-up and the panel.
   if (channel >= 7) channel = 0;

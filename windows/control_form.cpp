@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kHintBox = 0x001F;
+constexpr uint16_t kBarTextColour = 0xFFFF, kHintBox = 0x001F;
 constexpr int32_t kRowsDrop = 86;  // how far the text line moves down with the rows hidden
 constexpr int32_t kMaxInput = 84;
 
@@ -90,7 +90,7 @@ std::string GaugeText(size_t gauge, const Gauge& values) {
   return text;
 }
 
-Twb_Button* MakeButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w,
+Twb_Button* MakeBarButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w,
                        int32_t h, TNotifyEvent action = nullptr) {
   auto* button = new Twb_Button(parent);
   button->SetBounds(x, y, w, h);
@@ -100,14 +100,14 @@ Twb_Button* MakeButton(Twb_GrBasic* parent, const char* picture, int32_t x, int3
 }
 
 void DrawWhite(int32_t x, int32_t y, const std::string& text) {
-  DrawKitText(0, x, y, 1, text, 16, 200, 0, kWhite, 0);
+  DrawKitText(0, x, y, 1, text, 16, 200, 0, kBarTextColour, 0);
 }
 
 void DrawHint(int32_t x, int32_t y, const std::string& text, int32_t wrap, uint16_t box) {
-  DrawKitText(0, x, y, 0, text, 20, wrap, box, kWhite, 0);
+  DrawKitText(0, x, y, 0, text, 20, wrap, box, kBarTextColour, 0);
 }
 
-std::string Number(int64_t value) {
+std::string NumberText(int64_t value) {
   return std::to_string(value);
 }
 
@@ -122,21 +122,21 @@ int32_t GaugeLength(int64_t value, int64_t maximum, int32_t width) {
 Twb_ControlForm::Twb_ControlForm() {
   SetBounds(0, 600, 800, 170);
   SetBorderWidth(0);
-  LayoutButton = MakeButton(this, "yu011", 20, -166, 19, 19, [this] { ToggleSideButton(); });
-  ShortcutBarButton = MakeButton(this, "yu004", 344, -139, 21, 31, [this] { ToggleShortcutBar(); });
-  LogWindowButton = MakeButton(this, "yu007", 761, -165, 19, 19, [this] { CycleNoteForm2Size(); });
-  BirdToggle = MakeButton(this, "yu006", 743, -160, 18, 19);
+  LayoutButton = MakeBarButton(this, "yu011", 20, -166, 19, 19, [this] { ToggleSideButton(); });
+  ShortcutBarButton = MakeBarButton(this, "yu004", 344, -139, 21, 31, [this] { ToggleShortcutBar(); });
+  LogWindowButton = MakeBarButton(this, "yu007", 761, -165, 19, 19, [this] { CycleNoteForm2Size(); });
+  BirdToggle = MakeBarButton(this, "yu006", 743, -160, 18, 19);
   Input = new Twb_Editor(this);
   Input->SetBounds(259, -20, 277, 20);
   Input->SetMaxLength(kMaxInput);
   Input->OnEnter = [this] { SendChatLine(); };
   Input->OnPageUp = [this] { HistoryPrevious(); };
   Input->OnPageDown = [this] { HistoryNext(); };
-  ChannelListButton = MakeButton(this, "yu026", 164, -20, 18, 18, [this] { OpenChannelPop(); });
-  TagPageUp = MakeButton(this, "yu024", 528, -105, 17, 18);
-  TagPageDown = MakeButton(this, "yu025", 528, -85, 17, 18);
-  QuickPageBack = MakeButton(this, "yu027", 530, -60, 13, 11);
-  QuickPageForward = MakeButton(this, "yu028", 530, -38, 13, 11);
+  ChannelListButton = MakeBarButton(this, "yu026", 164, -20, 18, 18, [this] { OpenChannelPop(); });
+  TagPageUp = MakeBarButton(this, "yu024", 528, -105, 17, 18);
+  TagPageDown = MakeBarButton(this, "yu025", 528, -85, 17, 18);
+  QuickPageBack = MakeBarButton(this, "yu027", 530, -60, 13, 11);
+  QuickPageForward = MakeBarButton(this, "yu028", 530, -38, 13, 11);
   ChannelButton = new Twb_DlgButton(this);
   for (int32_t i = 0; i < 8; ++i) {
     auto* tag = new Twb_TagButton(this);
@@ -272,7 +272,7 @@ void Twb_ControlForm::Paint() {
   if (rowsShown) {
     DrawKitPicture(rowsTop_, Left + 162, Top - 139, true);
     DrawKitPicture(rowsMiddle_, Left + 162, Top - 108, true);
-    DrawWhite(Left + 169, Top - 96, Number(CommandPage));
+    DrawWhite(Left + 169, Top - 96, NumberText(CommandPage));
   } else {
     DrawKitPicture(rowsTop_, Left + 162, Top - 53, true);
   }
@@ -326,7 +326,7 @@ void Twb_ControlForm::PaintTexts(int32_t rowsOffset) {
   DrawWhite(Left + 386, Top + rowsOffset - 130, calendar);
 
   if (Chat().IsGmRole() && ShortcutRowsFlag == 0) {
-    DrawKitText(0, Left + 192, Top - 90, 1, Number(Chat().GmSceneNumber()), 16, 200, 0, 0xF800, 0);
+    DrawKitText(0, Left + 192, Top - 90, 1, NumberText(Chat().GmSceneNumber()), 16, 200, 0, 0xF800, 0);
     DrawKitText(0, Left + 192, Top - 70, 1, "驹:" + Chat().GmSceneText(), 16, 200, 0, 0xF800, 0);
   }
 }
@@ -335,11 +335,11 @@ void Twb_ControlForm::PaintRemainingCount() {
   if (RemainingKind < 1 || RemainingKind > 4) return;
   if (RemainingKind != 4 && !RemainingShown) return;
   const std::string text =
-      std::string("剩余") + kRemainingNames[RemainingKind] + "：" + Number(RemainingCount);
+      std::string("剩余") + kRemainingNames[RemainingKind] + "：" + NumberText(RemainingCount);
   const int32_t y = RemainingKind != 4 && NoteForm2State == 0 ? -100 : -60;
   DrawKitText(2, Left + 570, Top + y, 1, text, 24, 400, 0, 0xFC00, 0);
   if (RemainingKind == 4 && Chat().Role().privileged) {
-    DrawKitText(2, Left + 570, Top - 40, 1, Number(Chat().NpcCount()), 24, 400, 0, 0xFC00, 0);
+    DrawKitText(2, Left + 570, Top - 40, 1, NumberText(Chat().NpcCount()), 24, 400, 0, 0xFC00, 0);
   }
 }
 
@@ -403,19 +403,19 @@ std::string Twb_ControlForm::IconHint(size_t icon) const {
   const ChatRole role = Chat().Role();
   switch (icon) {
     case 0:
-      return "饮食 " + Number(role.attributes[52]);
+      return "饮食 " + NumberText(role.attributes[52]);
     case 1:
-      return "饮水 " + Number(role.attributes[54]);
+      return "饮水 " + NumberText(role.attributes[54]);
     case 2:
-      return "金钱 " + Number(role.attributes[60]);
+      return "金钱 " + NumberText(role.attributes[60]);
     case 3:
       return "状态 " + GetStateText();
     case 4:
-      return "善恶 " + Number(role.attributes[69]);
+      return "善恶 " + NumberText(role.attributes[69]);
     case 5:
-      return "学点 " + Number(role.attributes[40]);
+      return "学点 " + NumberText(role.attributes[40]);
     default:
-      return "实战 " + Number(role.totalCombatExp);
+      return "实战 " + NumberText(role.totalCombatExp);
   }
 }
 

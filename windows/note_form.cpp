@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "net/commute.h"
 #include "net/game_link.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
@@ -13,11 +12,12 @@
 #include "ui/wb_scroll.h"
 #include "ui/widget_stream.h"
 #include "windows/chat_link.h"
+#include "windows/chat_modes.h"
 #include "windows/control_form.h"
 
 namespace {
 
-constexpr int32_t kTextX = 20, kLogY = 32;
+constexpr int32_t kLogY = 32;
 constexpr int32_t kGripHeight = 10;
 constexpr int32_t kFullHeight = 368;  // the background picture's height
 constexpr int32_t kBattleSceneMode = 2;
@@ -54,11 +54,7 @@ Colours NoticeChannelColours(uint8_t channel) {
   }
 }
 
-bool MaskedMode() {
-  return Commute && Commute->specialMode;
-}
-
-Twb_Button* MakeButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y,
+Twb_Button* MakeNoteButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y,
                        TNotifyEvent action) {
   auto* button = new Twb_Button(parent);
   button->SetBounds(x, y, 12, 12);
@@ -76,10 +72,10 @@ Twb_NoteForm::Twb_NoteForm() {
   Rows = (Height - 44) / (CharHeight + 1);
   Background = FindKitPicture("add015");
   Track = FindKitPicture("scr004");
-  ModeButton = MakeButton(this, "scr009", 0, 4, [this] { CycleDisplayMode(); });
-  ClearButton = MakeButton(this, "scr009", 0, -23, [this] { ClearButtonClick(); });
-  UpButton = MakeButton(this, "scr007", 0, 20, [this] { ScrollUp(); });
-  DownButton = MakeButton(this, "scr008", 0, Height - 32, [this] { ScrollDown(); });
+  ModeButton = MakeNoteButton(this, "scr009", 0, 4, [this] { CycleDisplayMode(); });
+  ClearButton = MakeNoteButton(this, "scr009", 0, -23, [this] { ClearButtonClick(); });
+  UpButton = MakeNoteButton(this, "scr007", 0, 20, [this] { ScrollUp(); });
+  DownButton = MakeNoteButton(this, "scr008", 0, Height - 32, [this] { ScrollDown(); });
   Thumb = new Twb_ScrollButton(this);
   Thumb->SetBounds(1, 36, 10, 10);
   Thumb->Picture = FindKitPicture("scr005");
@@ -119,7 +115,7 @@ void Twb_NoteForm::ShowChatAgain() {
 
 int32_t Twb_NoteForm::RowAtMouse() const {
   if (!MenuHandler) return -1;
-  const int32_t dx = MenuHandler->MouseX - Left - kTextX;
+  const int32_t dx = MenuHandler->MouseX - Left - kTextLeft;
   const int32_t dy = MenuHandler->MouseY - Top - kLogY;
   if (dx < 0 || dx >= Columns * CharWidth || dy < 0 || dy >= Rows * (CharHeight + 1)) return -1;
   return dy / (CharHeight + 1);
@@ -188,7 +184,7 @@ void Twb_NoteForm::DrawLog() {
   for (int32_t row = 0;; ++row) {
     const int32_t index = LineOfRow(row);
     if (index < 0) break;
-    DrawRow(index, row, Left + kTextX, Top + kLogY + row * (CharHeight + 1));
+    DrawRow(index, row, Left + kTextLeft, Top + kLogY + row * (CharHeight + 1));
   }
 }
 
@@ -269,7 +265,7 @@ void Twb_NoteForm::MouseLeave() {
 }
 
 void Twb_NoteForm::DblClick() {
-  if (MaskedMode()) return;
+  if (MaskedChatMode()) return;
   const int32_t line = LineOfRow(RowAtMouse());
   if (line < 0) return;
   const int32_t speaker = Lines[size_t(line)].speaker;
@@ -282,7 +278,7 @@ void Twb_NoteForm::DblClick() {
 }
 
 void Twb_NoteForm::RightMouseDown(TShiftState, int32_t, int32_t) {
-  if (MaskedMode()) return;
+  if (MaskedChatMode()) return;
   const int32_t line = LineOfRow(RowAtMouse());
   if (line >= 0 && MenuHandler) {
     RightClickedLine = line;

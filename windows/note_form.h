@@ -28,6 +28,7 @@ class Twb_NoteForm : public Twb_Form {
   static constexpr size_t kHistoryBytes = 90;
   static constexpr size_t kLinksPerLine = 4;
   static constexpr int32_t kNoticeColours = 5;
+  static constexpr int32_t kTextLeft = 20;  // the strip and the log rows, from the left edge
 
   struct NoticeEntry {
     std::string text;

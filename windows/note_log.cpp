@@ -14,23 +14,13 @@ constexpr int32_t kThumbTop = 36;
 constexpr uint8_t kRumourChannel = 9;
 constexpr size_t kMarkerSize = 1 + kItemRefSize;
 
-bool IsLead(char c) {
-  return uint8_t(c) > 0x7F;
-}
-
 // The longest run of whole characters of at most n bytes.
 int32_t CharBoundary(const std::string& text, int32_t n) {
-  int32_t end = 0;
-  while (end < int32_t(text.size())) {
-    const int32_t size = IsLead(text[size_t(end)]) ? 2 : 1;
-    if (end + size > n) break;
-    end += size;
-  }
-  return end;
+  return int32_t(CutToColumns(text, n).size());
 }
 
 // The item's name; false when the item table holds no record of it.
-bool ItemName(uint16_t item, std::string& name) {
+bool LinkedItemName(uint16_t item, std::string& name) {
   uint16_t index = 0;
   const ItemDef& def = GetItemDef(item, index);
   if (index == 0) return false;
@@ -70,7 +60,7 @@ std::string Twb_NoteForm::ExpandItemLinks(const std::string& text, bool linkChec
     const int32_t rawAt = int32_t(at) - shift;
     if (!linkCheck || IsItemLinkListed(AnnouncedLinks, ref)) {
       std::string name;
-      if (!ItemName(ref.item, name)) {
+      if (!LinkedItemName(ref.item, name)) {
         CurrentLinks[CurrentLinkCount] = {};
         break;
       }
@@ -96,7 +86,7 @@ std::string Twb_NoteForm::ExpandLineLinks(const std::string& raw, bool linkCheck
     std::string text;
     if (!linkCheck || IsItemLinkListed(AnnouncedLinks, ref)) {
       std::string name;
-      if (!ItemName(ref.item, name) || name.empty()) break;  // the rest stays as it is
+      if (!LinkedItemName(ref.item, name) || name.empty()) break;  // the rest stays as it is
       text = LinkText(name);
       line.links[count++] = {text, ref, int32_t(at) * CharWidth};
     }

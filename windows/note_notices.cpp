@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int32_t kMinimumGap = 6;
-constexpr int32_t kTextX = 20, kNoticeY = 10;
+constexpr int32_t kNoticeTop = 10;
 
 struct NoticeColours {
   uint16_t text, back;
@@ -86,7 +86,7 @@ void Twb_NoteForm::TickNotices() {
   if (!Chat().ShowSystemMessages()) return;
   for (const NoticePiece& piece : NoticePieces()) {
     const NoticeColours& colours = kNoticeColourRows[piece.colour];
-    DrawKitText(0, Left + kTextX + piece.offset, Top + kNoticeY, 1, piece.text, CharHeight, Width,
+    DrawKitText(0, Left + kTextLeft + piece.offset, Top + kNoticeTop, 1, piece.text, CharHeight, Width,
                 colours.back, colours.text, 0);
   }
 }

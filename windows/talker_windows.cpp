@@ -1,12 +1,12 @@
 #include "windows/talker_windows.h"
 
 #include "gfx/simplified_chinese.h"
-#include "net/commute.h"
 #include "net/game_link.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "windows/chat_link.h"
+#include "windows/chat_modes.h"
 #include "windows/control_buttons.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
@@ -51,8 +51,7 @@ Twb_ChannelPop::Twb_ChannelPop() {
 
 int32_t Twb_ChannelPop::RowCount() const {
   const int32_t map = Link().OwnMan().map;
-  const bool match = Commute && Commute->useSecondary;
-  return match && !(map >= 17334 && map <= 17336) ? kMatchRows : kNormalRows;
+  return MatchServerChatMode() && !(map >= 17334 && map <= 17336) ? kMatchRows : kNormalRows;
 }
 
 int32_t Twb_ChannelPop::RowTop(int32_t row) const {

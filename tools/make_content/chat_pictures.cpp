@@ -23,7 +23,7 @@ Canvas Plate(int w, int h) {
   return c;
 }
 
-Canvas Panel(int w, int h) {
+Canvas ChatPanel(int w, int h) {
   Canvas c(w, h);
   PaintPanel(c, 0, 0, w, h, kInkLight, kInk);
   return c;
@@ -117,15 +117,15 @@ void AddChatPictures(MrgWriter& menu, FontFace& face) {
                    {"pagenum", Plate(26, 20)},
                    // The message window's mode and clear buttons, the channel pop-up.
                    {"scr009", DotStrip(12, 12)},
-                   {"add016", Panel(90, 190)},
+                   {"add016", ChatPanel(90, 190)},
                    // The whisper-partner form and the recent-talker pop-up.
-                   {"ivt002", Panel(205, 142)},
+                   {"ivt002", ChatPanel(205, 142)},
                    {"ivt003", ButtonStrip(face, 48, 20, Caption("确定", false))},
                    {"ivt003s", ButtonStrip(face, 48, 20, "确定")},
                    {"ivt004", ButtonStrip(face, 48, 20, Caption("取消", false))},
                    {"ivt004s", ButtonStrip(face, 48, 20, "取消")},
                    {"ivt005", ArrowStrip(17, 20, 1)},
-                   {"ivt006", Panel(106, 200)},
+                   {"ivt006", ChatPanel(106, 200)},
                });
   // The seven status icons, then the 气 strips of the states and their kin.
   constexpr Rgb kIconColours[7] = {{222, 150, 60},  {70, 150, 220}, {232, 200, 64}, {170, 90, 200},
