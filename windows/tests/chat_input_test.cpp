@@ -152,7 +152,7 @@ TEST_F(ChatInputTest, NearChatGoesToThePeopleAroundAndShowsOverTheOwnMan) {
   EXPECT_EQ(chat->nearIds, (std::vector<int32_t>{13}));
   EXPECT_EQ(net->aroundAsked, (std::vector<int32_t>{400, 300, 250}));
   // Riding a vehicle, the passengers hear it, the item links ahead of them.
-  chat->role.vehicle = 4;
+  chat->role.vehicle = 1;
   chat->passengers = std::string("\x01\x05\x00\x00\x00", 5);
   SendAfter(2000, "aboard");
   ASSERT_EQ(Queued().size(), 1u);
@@ -210,6 +210,7 @@ TEST_F(ChatInputTest, AComaKeepsTheLineWithoutStartingAGap) {
 
 TEST_F(ChatInputTest, TheMaskedModeHidesTheNameAndChargesWaterOnTheWorldChannel) {
   Commute->specialMode = true;
+  AddItem(7, "x");
   chat->role.attributes[43] = 101;
   chat->role.attributes[54] = 5;
   OnChannel(0);
@@ -220,8 +221,8 @@ TEST_F(ChatInputTest, TheMaskedModeHidesTheNameAndChargesWaterOnTheWorldChannel)
   SendAfter(2000, "near");
   OnChannel(8);
   SendAfter(2000, "nothing");
-  OnChannel(5);  // no party needed
-  SendAfter(2000, "party");
+  OnChannel(5);  // no party needed; an unannounced link still shows in the echo
+  SendAfter(2000, "party" + Link(7));
   chat->role.organisation = 1;
   chat->role.attributes[54] = 1;
   OnChannel(4);  // the organisation checks the water but takes none
@@ -230,10 +231,21 @@ TEST_F(ChatInputTest, TheMaskedModeHidesTheNameAndChargesWaterOnTheWorldChannel)
   SendAfter(2000, "org");
   EXPECT_EQ(chat->role.attributes[54], 2);
   EXPECT_EQ(chat->sent,
-            (std::vector<std::string>{"world hi", "near near", "party party", "org org"}));
-  EXPECT_EQ(LogTexts(), (std::vector<std::string>{"<全>Me: hi", "<轻>蒙面人: near", "<队>Me: party",
-                                                  "<组>Me: org"}));
+            (std::vector<std::string>{"world hi", "near near", "party party" + Link(7), "org org"}));
+  EXPECT_EQ(LogTexts(), (std::vector<std::string>{"<全>Me: hi", "<轻>蒙面人: near",
+                                                  "<队>Me: party【x】", "<组>Me: org"}));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"饮水度不足", "饮水度不足"}));
+}
+
+TEST_F(ChatInputTest, InTheMaskedModeALittleCombatExperienceTalksToAllWithoutWater) {
+  Commute->specialMode = true;
+  chat->role.attributes[43] = 100;
+  chat->role.attributes[54] = 0;
+  OnChannel(0);
+  SendAfter(2000, "free");
+  EXPECT_EQ(chat->sent, (std::vector<std::string>{"world free"}));
+  EXPECT_EQ(chat->role.attributes[54], 0);
+  EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(ChatInputTest, OnTheMatchServerTheChannelsHaveTheirOwnRequests) {
