@@ -112,6 +112,13 @@ TEST_F(NoteLogTest, ALinkThatWouldStraddleTheEdgeMovesWholeToTheNextLine) {
   EXPECT_EQ(link.text, "【剑】");
   EXPECT_EQ(link.offset, 4 * 8);
   EXPECT_EQ(link.ref, (ItemLinkRef{501, 9, 2}));
+
+  // A link ending right at the edge stays on the line; the cut falls behind its marker.
+  note().ClearLog();
+  AddItem(503, "剑剑");
+  note().AddLogLine(std::string(23, 'a') + Link(503) + std::string(8, 'b'), 1, false, 3);
+  EXPECT_EQ(LogTexts(), (std::vector<std::string>{std::string(23, 'a') + "【剑剑】",
+                                                  "    " + std::string(8, 'b')}));
 }
 
 TEST_F(NoteLogTest, ALinkWiderThanALineGoesAloneOnItsLine) {
@@ -204,6 +211,11 @@ TEST_F(NoteLogTest, MalformedLinesNeverReadPastTheTextAndTheLogStaysBounded) {
   AddItem(7, "x");
   note().AddLogLine(std::string("abc\0\x07\x00", 6), 1, false, 1);  // a marker cut short
   EXPECT_EQ(note().Lines[0].text, std::string("abc\0\x07\x00", 6));
+  // A link to an item the table lacks leaves the rest of the message as it is.
+  const std::string unknown = "a" + Link(999) + "b";
+  note().AddLogLine(unknown, 1, false, 1);
+  EXPECT_EQ(note().History.back(), unknown);
+  EXPECT_EQ(note().Lines.back().text, unknown);
   std::mt19937 random(31);
   for (int round = 0; round < 300; ++round) {
     std::string text(size_t(random() % 1000), 'x');
