@@ -250,6 +250,8 @@ TEST(CutToColumnsTest, NeverSplitsACharacter) {
   EXPECT_EQ(CutToColumns("ab中文", 3), "ab");
   EXPECT_EQ(CutToColumns("ab中文", 4), "ab中");
   EXPECT_EQ(CutToColumns("ab", 9), "ab");
+  EXPECT_EQ(CutToColumns("ab", 1), "a");
+  EXPECT_EQ(CutToColumns("中", 1), "");
   EXPECT_EQ(CutToColumns("ab", 0), "");
   EXPECT_EQ(CutToColumns("ab", -3), "");
 }
