@@ -73,6 +73,7 @@ TEST_F(ControlBarTest, AShortcutDraggedWithTheRightButtonIsDroppedOnTheWidgetUnd
 }
 
 TEST_F(ControlBarTest, TheLayoutTogglesMoveTheirButtonsAndRows) {
+  NoteForm2.Create();
   bar().ToggleSideButton();
   EXPECT_EQ(bar().LayoutFlag, 1);
   EXPECT_EQ(bar().LayoutButton->Top, -58);
@@ -83,6 +84,7 @@ TEST_F(ControlBarTest, TheLayoutTogglesMoveTheirButtonsAndRows) {
   bar().CycleNoteForm2Size();
   EXPECT_EQ(bar().NoteForm2State, 1);
   EXPECT_EQ(bar().LogWindowButton->Top, -57);
+  EXPECT_FALSE(NoteForm2->Visible);
   // Esc twice returns to the layout it had.
   bar().EscapeToggles();
   bar().EscapeToggles();
@@ -91,7 +93,22 @@ TEST_F(ControlBarTest, TheLayoutTogglesMoveTheirButtonsAndRows) {
   EXPECT_EQ(bar().NoteForm2State, 1);
   bar().EscapeToggles();
   EXPECT_EQ(bar().NoteForm2State, 0);
+  EXPECT_TRUE(NoteForm2->Visible);
   EXPECT_TRUE(bar().Tags[3]->Visible);
+}
+
+TEST_F(ControlBarTest, TheFourthCountdownKindHoldsOnItsMaps) {
+  const struct {
+    uint8_t kind;
+    int32_t map;
+    bool holds;
+  } cases[] = {{4, 3300, false}, {4, 3301, true}, {4, 3305, true},
+               {4, 3306, false}, {4, 3307, true}, {3, 3301, false}};
+  for (const auto& c : cases) {
+    bar().RemainingKind = c.kind;
+    net->own.map = c.map;
+    EXPECT_EQ(bar().IsCountdownKind4Map(), c.holds) << int(c.kind) << " " << c.map;
+  }
 }
 
 TEST(GaugeLengthTest, EmptyWithoutAMaximumAndFullAtIt) {
