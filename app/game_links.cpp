@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/chat_links.h"
 #include "app/gm_form.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
@@ -16,7 +17,10 @@
 #include "net/game_link.h"
 #include "platform/clock.h"
 #include "ui/kit_link.h"
+#include "ui/wb_edit.h"
+#include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "windows/talker_windows.h"
 #include "world/item_rules.h"
 #include "world/own_man.h"
 #include "world/own_role.h"
@@ -96,6 +100,34 @@ class ShellKitLink : public KitGameLink {
     if (Commute) Commute->Send(message);
   }
   void ShowGmWindow() override { OpenGmForm(); }
+
+  // The message window and the control bar.
+  void DrawNoteOverlay() override {
+    if (NoteForm) NoteForm->DrawNoticesOverlay();
+  }
+  void StepNoteMode() override {
+    if (NoteForm) NoteForm->CycleDisplayMode();
+  }
+  void SetControlBarCtrl(bool held) override {
+    if (ControlForm) ControlForm->CtrlHeld = held;
+  }
+  void EscapeToggles() override {
+    if (ControlForm) ControlForm->EscapeToggles();
+  }
+  Twb_GrBasic* Window(GameWindow which) const override {
+    switch (which) {
+      case GameWindow::kControlBar:
+        return ControlForm.get();
+      case GameWindow::kChatEditor:
+        return ControlForm ? ControlForm->Input : nullptr;
+      case GameWindow::kMessageLog:
+        return NoteForm.get();
+      case GameWindow::kWhisperPartners:
+        return SelectTalkerForm.get();
+      default:
+        return nullptr;
+    }
+  }
   void RecordSnapshot(const std::string& file, int32_t kind) override {
     TAL_PhCamera().WriteRecord(file, kind, platform::GetLocalTime());
   }
@@ -123,7 +155,7 @@ class ShellNetLink : public NetGameLink {
   }
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
                   int32_t speaker) override {
-    if (NoteForm) NoteForm->AddLogLine(text, channel, flag, speaker);
+    if (NoteForm) NoteForm->AddLogLine(text, channel, flag != 0, speaker);
   }
   void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
   int32_t SceneMode() const override { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
@@ -141,4 +173,5 @@ void InstallGameLinks() {
   InstallAccountLink();
   InstallSceneLinks();
   InstallRoleLink();
+  InstallChatLink();
 }

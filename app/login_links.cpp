@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/chat_links.h"
 #include "app/dark_code_form.h"
 #include "app/login_form.h"
 #include "app/main_form.h"
@@ -71,6 +72,13 @@ class ShellStageHooks : public StageHooks {
   void KeepTransfer(int32_t ticket, const std::string& address) override {
     if (MainForm) MainForm->TransferTicket = uint32_t(ticket);
     if (StageCtrl) StageCtrl->GameServerAddress = address;
+  }
+
+  void KeepItemLinks(const ItemLinkSet& links) override { KeepAnnouncedLinks(links); }
+  bool RefusesTalker(int32_t id) const override { return IsRefusedTalker(id); }
+  bool ChannelSwitch(int32_t channel) const override { return ChatChannelOn(channel); }
+  void AddRecentTalker(int32_t id, const std::string& name) override {
+    RememberWhisperer(id, name);
   }
 };
 

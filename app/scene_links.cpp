@@ -8,7 +8,7 @@
 #include "battle/battle_screen.h"
 #include "handlers/login_handlers.h"
 #include "ui/back_music_form.h"
-#include "windows/note_form.h"
+#include "windows/control_form.h"
 #include "world/battle_link.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"

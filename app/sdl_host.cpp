@@ -55,6 +55,9 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
     case Action::kType:
       for (const char byte : platform::TypedBytes(step.text)) form.Char(uint8_t(byte));
       break;
+    case Action::kMove:
+      form.MouseMove(0, step.a, step.b);
+      break;
     case Action::kShot:
       if (!FrontSurface || !platform::WriteSurfaceBmp(*FrontSurface, step.file)) {
         std::fprintf(stderr, "event script: no frame for %s\n", step.file.c_str());

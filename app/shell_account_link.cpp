@@ -7,11 +7,15 @@
 
 #include "app/account_link.h"
 #include "app/chg_passwd_form.h"
+#include "app/game_set.h"
 #include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
 #include "base/file_log.h"
 #include "handlers/login_state.h"
 #include "net/game_link.h"
+#include "windows/control_buttons.h"
+#include "windows/control_form.h"
+#include "windows/note_form.h"
 #include "world/map_ctrl.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
@@ -55,6 +59,34 @@ class ShellAccountLink : public AccountGameLink {
     }
     waitpid(child, nullptr, WNOHANG);
   }
+  // The control bar and the message window.
+  uint8_t TalkChannel() const override { return ControlForm ? uint8_t(ControlForm->Channel()) : 0; }
+  void SetTalkChannel(uint8_t channel, const char* caption) override {
+    if (!ControlForm) return;
+    const std::string kept = ControlForm->ChannelButton->Caption;
+    ControlForm->ChannelButton->ShowChannel(channel);
+    ControlForm->ChannelButton->SetCaption(caption ? caption : kept);
+  }
+  void SetShortcutSlots(const std::array<int16_t, 8>& values) override {
+    if (ControlForm) ControlForm->SetCommandPage(GameSet ? GameSet->CurrentPage : 1, values);
+  }
+  ControlBarStates ControlBar() const override {
+    if (!ControlForm) return {};
+    return {ControlForm->LayoutFlag, ControlForm->ShortcutRowsFlag, 0, ControlForm->NoteForm2State};
+  }
+  void RestoreControlBar(const ControlBarStates& inverted, int32_t sizeStep) override {
+    if (!ControlForm) return;
+    ControlForm->LayoutFlag = inverted.sideButton;
+    ControlForm->ShortcutRowsFlag = inverted.shortcutBar;
+    if (sizeStep != -1) ControlForm->NoteForm2State = uint8_t(sizeStep);
+    ControlForm->ToggleSideButton();
+    ControlForm->ToggleShortcutBar();
+    ControlForm->CycleNoteForm2Size();
+  }
+  void SetMessageLogShown(bool shown) override {
+    if (NoteForm) NoteForm->SetScreenDialogue(shown);
+  }
+
   SnapshotWorld Snapshot() const override {
     SnapshotWorld world;
     if (SceneCtrl) world.sceneMode = SceneCtrl->sceneMode;

@@ -29,7 +29,9 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
+#include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "windows/talker_windows.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -158,13 +160,19 @@ void Twb_StageCtrl::EnterGameStage() {
   Register(NoteForm2, true);
   Register(ControlForm, true);
   Register(SysForm, false);
+  Register(ChannelPop, false);
+  Register(SelectTalkerForm, false);
+  Register(TalkerPop, false);
   const bool transferred = Commute && Commute->useSecondary;
   CreateGameButtons(transferred);
-  ControlForm->SetMode(2);
+  ControlForm->SelectChannel(2);
 }
 
 void Twb_StageCtrl::LeaveGameStage() {
   FreeGameButtons();
+  Unregister(TalkerPop);
+  Unregister(SelectTalkerForm);
+  Unregister(ChannelPop);
   Unregister(NoteForm2);
   Unregister(NoteForm);
   Unregister(SysForm);

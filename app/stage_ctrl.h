@@ -59,6 +59,17 @@ class Twb_StageCtrl {
   bool HasListedId(int32_t id) const;
   const Twb_PlainPic* StagePicture() const { return stagePicture_.get(); }
 
+  // The chat requests of the control bar's input line, each carrying the line's item links:
+  // the public channels [2][c], the whisper, customer service and near chat to the given ids.
+  void TalkWorld(const std::string& text);
+  void TalkChannel2(const std::string& text);
+  void TalkSect(const std::string& text);
+  void TalkOrganisation(const std::string& text);
+  void TalkParty(const std::string& text);
+  void TalkPrivate(int32_t playerId, const std::string& text);
+  void TalkSpecial(const std::string& text);
+  void SendTalkToIds(const std::vector<int32_t>& ids, const std::string& text);
+
   // The login road: connecting and logging in, the connection's events and the quit paths.
   void ConnectAndLogin(const std::string& account, const std::string& password);
   // Sends the login again on the open connection and re-arms the connect time-out.

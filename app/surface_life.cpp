@@ -10,6 +10,7 @@
 #include "app/startup_files.h"
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/talk_gates.h"
 #include "battle/battle_screen.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
@@ -80,6 +81,7 @@ void TForm1::DXDraw1Initialize() {
   if (!FirstSurfacePending) return;
   DisplayIs555 = screen_.Format() == platform::PixelFormat::kRgb555;
   GameSet.Create();
+  ChatGates.Create();
   MemoryClass = MemoryClassOf(platform::PhysicalMemoryKiB());
   try {
     MainRole.Create();

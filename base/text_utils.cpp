@@ -98,6 +98,19 @@ std::string CopyText(std::string_view text) {
   return std::string(text);
 }
 
+std::string UpperCaseText(std::string_view text) {
+  std::string upper(text);
+  for (size_t i = 0; i < upper.size(); ++i) {
+    const auto byte = uint8_t(upper[i]);
+    if (byte > 0x80 && byte < 0xFF) {
+      ++i;  // a trail byte may look like a letter
+    } else if (byte >= 'a' && byte <= 'z') {
+      upper[i] = char(byte - 'a' + 'A');
+    }
+  }
+  return upper;
+}
+
 std::string AccountForm(std::string_view account, std::string_view prefix) {
   char formed[64];
   if (IsDigitText(account)) {

@@ -4,8 +4,30 @@
 #include "base/item_numbers.h"
 #include "handlers/login_state.h"
 
+namespace {
+
+constexpr int kMaxCutsPerWord = 101;
+
+}  // namespace
+
 bool HasDirtyWord(std::string_view text) {
   const int32_t band = LevelBand(LoginState ? LoginState->recordValue : 0);
   if (band == 3 || band == 4) return false;
   return DirtyWords && DirtyWords->Contains(text);
+}
+
+std::string MaskDirtyWords(const std::string& text, const std::string& upperText) {
+  if (!HasDirtyWord(text)) return text;
+  std::string reduced = text, upper = upperText;
+  for (size_t i = 0; i < DirtyWords->Count(); ++i) {
+    const std::string& word = DirtyWords->Record(i).word;
+    if (word.empty()) continue;
+    size_t at = upper.find(word);
+    for (int cut = 0; at != std::string::npos && cut < kMaxCutsPerWord; ++cut) {
+      upper.erase(at, word.size());
+      if (at < reduced.size()) reduced.erase(at, word.size());
+      at = upper.find(word);
+    }
+  }
+  return reduced;
 }

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "handlers/login_handlers.h"
+#include "handlers/talk_handlers.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr Row kRows[] = {
     {1, 1, "HandleLoginResult", HandleLoginResult},
     {2, 2, "HandleManAppear"},
     {3, 3, "HandleEmpty3"},
-    {4, 4, "HandleTalk"},
+    {4, 4, "HandleTalk", HandleTalk},
     {5, 5, "HandleGameEnd", HandleGameEnd},
     {6, 6, "HandleManWalk"},
     {7, 7, "HandleManPosition"},
@@ -151,7 +152,7 @@ constexpr Row kRows[] = {
     {137, 137, "HandleEchoValue", HandleEchoValue},
     {138, 138, "HandleRoleListData"},
     {139, 139, "HandleRestCostQuestion"},
-    {140, 140, "HandleMuteAndStats"},
+    {140, 140, "HandleMuteAndStats", HandleMuteAndStats},
     {141, 141, "HandleIpNotice"},
     {142, 142, "HandleChecksumRequest", HandleChecksumRequest},
     {143, 143, "HandleSkillUseResult"},

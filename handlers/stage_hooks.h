@@ -1,6 +1,6 @@
-// What the login handlers ask of the stage controller, the main window and the account windows,
-// which live above handlers/. The shell installs its implementation in StageHooksLink; until it
-// does (and in tests that install none) the defaults below do nothing.
+// What the handlers ask of the stage controller, the main window, the account windows and the
+// chat windows, which live above handlers/. The shell installs its implementation in
+// StageHooksLink; until it does (and in tests that install none) the defaults below do nothing.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/globals.h"
+#include "ui/item_links.h"
 
 class StageHooks {
  public:
@@ -48,6 +49,15 @@ class StageHooks {
   // Message 50 sub-code 67: keeps the ticket and the game server's address; the gateway is
   // closed by the caller.
   virtual void KeepTransfer(int32_t /*ticket*/, const std::string& /*address*/) {}
+
+  // Received chat (message 4): the line's announced item links go to the message window; the
+  // per-role refused talkers and chat channel switches (1..13); a whisperer joins the recent
+  // talkers; a near line shows over its speaker's man.
+  virtual void KeepItemLinks(const ItemLinkSet& /*links*/) {}
+  virtual bool RefusesTalker(int32_t /*id*/) const { return false; }
+  virtual bool ChannelSwitch(int32_t /*channel*/) const { return true; }
+  virtual void AddRecentTalker(int32_t /*id*/, const std::string& /*name*/) {}
+  virtual void ShowTalkBubble(int32_t /*manId*/, const std::string& /*text*/) {}
 };
 
 inline Global<StageHooks> StageHooksLink;

@@ -38,12 +38,13 @@ struct HallSeat {
   uint8_t seat = 0;
 };
 
-// One entry of the per-role friends list: the name and its mark (the tick "“" chooses the
-// entry for friends talk).
+// One entry of the per-role friends list: the name and its mark (the tick chooses the entry
+// for friends talk).
 struct FriendEntry {
   std::string name;
   std::string mark;
 };
+inline constexpr char kFriendTick[] = "“";
 
 // The martial-art practice window as the practice request reads it.
 struct DrillWindowState {

@@ -1,6 +1,7 @@
 // The request builder's state and its account, password and chat requests.
 #include "net/msg_sender.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -114,6 +115,15 @@ void Twb_MsgSender::SendWhisper(int32_t targetId, std::string_view links, std::s
 
 void Twb_MsgSender::SendTalkNear(std::string_view links, std::string_view text) {
   QueueRequest(RequestBytes(4).Text(LinksOrNone(links)).Text(text).str());
+}
+
+void Twb_MsgSender::SendTalkToIds(const std::vector<int32_t>& ids, std::string_view links,
+                                  std::string_view text) {
+  const size_t count = std::min<size_t>(ids.size(), 255);
+  RequestBytes request(4);
+  request.Byte(int32_t(count));
+  for (size_t i = 0; i < count; ++i) request.Int(ids[i]);
+  QueueRequest(std::move(request.Text(LinksOrNone(links)).Text(text).str()));
 }
 
 void Twb_MsgSender::SendLogout() {

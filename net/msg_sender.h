@@ -46,6 +46,9 @@ class Twb_MsgSender {
   void SendChat(uint8_t channel, std::string_view links, std::string_view text);
   void SendWhisper(int32_t targetId, std::string_view links, std::string_view text);
   void SendTalkNear(std::string_view links, std::string_view text);
+  // [4][count][ids][links][text] to the characters around the own one, at most 255 of them.
+  void SendTalkToIds(const std::vector<int32_t>& ids, std::string_view links,
+                     std::string_view text);
   void SendLogout();
   void SendChannelSettings(std::string_view settings);
   void SendSpecialSettings(std::string_view settings);

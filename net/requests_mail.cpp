@@ -8,7 +8,6 @@ namespace {
 
 constexpr size_t kMaxFriendIds = 255;
 constexpr size_t kLanternNameWidth = 8;
-constexpr char kFriendTick[] = "“";  // the mark of a friend chosen for friends talk
 
 }  // namespace
 

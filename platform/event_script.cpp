@@ -19,8 +19,8 @@ bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std
       if (action == "key") {
         step.action = ScriptStep::Action::kKey;
         ok = bool(fields >> step.a);
-      } else if (action == "click") {
-        step.action = ScriptStep::Action::kClick;
+      } else if (action == "click" || action == "move") {
+        step.action = action == "click" ? ScriptStep::Action::kClick : ScriptStep::Action::kMove;
         ok = bool(fields >> step.a >> step.b);
       } else if (action == "shot") {
         step.action = ScriptStep::Action::kShot;

@@ -2,6 +2,7 @@
 // given ticks, one per line "<tick> <action> [arguments]", '#' starting a comment:
 //   key <virtual-key code>   a press and release of the key
 //   click <x> <y>            a left press and release at the screen point
+//   move <x> <y>             the mouse moved to the screen point
 //   shot <file>              the shown frame saved as a 24-bit bitmap
 //   type <text>              the text (UTF-8, to the end of the line) typed character by
 //                            character in the system code page
@@ -16,7 +17,7 @@
 namespace platform {
 
 struct ScriptStep {
-  enum class Action { kKey, kClick, kShot, kQuit, kType };
+  enum class Action { kKey, kClick, kMove, kShot, kQuit, kType };
   uint32_t tick = 0;
   Action action = Action::kQuit;
   int32_t a = 0, b = 0;

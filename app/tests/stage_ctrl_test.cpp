@@ -21,6 +21,7 @@
 #include "tests/support/bytes.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_menu.h"
+#include "windows/control_form.h"
 #include "windows/note_form.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
@@ -82,7 +83,7 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   EXPECT_TRUE(SceneCtrl && DXSurItemDB && NoteForm && NoteForm2 && GameScreenButtons);
   EXPECT_TRUE(OwnMan && wb_Role1 && MapCtrl && NpcManager);
   ASSERT_TRUE(ControlForm);
-  EXPECT_EQ(ControlForm->Mode, 2);
+  EXPECT_EQ(ControlForm->Channel(), 2);
   EXPECT_TRUE(MenuHandler->IsRegistered(NoteForm.get()));
 
   run.LeaveStage();
@@ -250,25 +251,24 @@ TEST_F(GameStageTest, AClickAfterTheLimitStartsFromTheWaitingTargetNotTheOwnPlac
 }
 
 TEST_F(GameStageTest, TheFirstPlayTimeReminderComesAfter50MinutesAndThenHourly) {
-  const auto lines = [] { return NoteForm->Lines.size(); };
+  // Each reminder is one message of the log, wrapped over display lines of system channel 12.
+  const std::deque<std::string>& messages = NoteForm->History;
   run.TickAfter(3000000);
-  EXPECT_EQ(lines(), 0u);
+  EXPECT_EQ(messages.size(), 0u);
   run.TickAfter(1);
-  ASSERT_EQ(lines(), 1u);
-  EXPECT_EQ(NoteForm->Lines[0].text, "系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！");
-  EXPECT_EQ(NoteForm->Lines[0].channel, 12);
-  EXPECT_EQ(NoteForm->Lines[0].flag, 1);
-  EXPECT_EQ(NoteForm->Lines[0].speaker, -1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！");
+  EXPECT_EQ(NoteForm->Lines.front().channel, 12);
+  EXPECT_EQ(NoteForm->Lines.front().speaker, -1);
   run.TickAfter(3600000 - 1);
-  EXPECT_EQ(lines(), 1u);
+  EXPECT_EQ(messages.size(), 1u);
   run.TickAfter(1);
-  ASSERT_EQ(lines(), 2u);
-  EXPECT_EQ(NoteForm->Lines[1].text,
-            "系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], "系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧");
   for (int hour = 3; hour <= 7; ++hour) run.TickAfter(3600000);
-  ASSERT_EQ(lines(), 7u);
-  EXPECT_EQ(NoteForm->Lines[5].text, "系统讯息: 明天再继续玩吧，我好想睡觉喔.....");
-  EXPECT_EQ(NoteForm->Lines[6].text, NoteForm->Lines[5].text);
+  ASSERT_EQ(messages.size(), 7u);
+  EXPECT_EQ(messages[5], "系统讯息: 明天再继续玩吧，我好想睡觉喔.....");
+  EXPECT_EQ(messages[6], messages[5]);
 }
 
 TEST_F(GameStageTest, WithoutAMoneyButtonFileEnteringTheGameWritesTheDefaultPlaces) {

@@ -55,6 +55,12 @@ TEST_F(MsgSenderTest, RequestsWithoutStateAreTheirTableRows) {
        "02 06 01 0A 0B 0C 0D 0E 78"},
       {"whisper", [&] { sender_.SendWhisper(258, "", "a"); }, "03 02 01 00 00 00 61"},
       {"talk near", [&] { sender_.SendTalkNear("", "a"); }, "04 00 61"},
+      {"talk to nobody", [&] { sender_.SendTalkToIds({}, "", "a"); }, "04 00 00 61"},
+      {"talk to ids",
+       [&] {
+         sender_.SendTalkToIds({0x11, 0x22}, std::string("\x01\x0A\x0B\x0C\x0D\x0E", 6), "a");
+       },
+       "04 02 11 00 00 00 22 00 00 00 01 0A 0B 0C 0D 0E 61"},
       {"server address, unconnected", [&] { sender_.SendServerAddress(); }, "02 FF"},
       {"channel settings", [&] { sender_.SendChannelSettings(""); }, "2A"},
       {"special settings", [&] { sender_.SendSpecialSettings("\x01\x02"); }, "24 01 02"},

@@ -11,10 +11,10 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   std::string error;
   ASSERT_TRUE(platform::ParseEventScript(
       "# the intro, then the login\n3 shot intro.bmp\n\n4 key 13  # Enter\n"
-      "6 click 400 300\r\n8 type 李逍遥 lee\r\n10 quit\n",
+      "6 click 400 300\r\n8 type 李逍遥 lee\r\n9 move 259 585\n10 quit\n",
       steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 5u);
+  ASSERT_EQ(steps.size(), 6u);
   EXPECT_EQ(steps[0].tick, 3u);
   EXPECT_EQ(steps[0].action, Action::kShot);
   EXPECT_EQ(steps[0].file, "intro.bmp");
@@ -25,8 +25,11 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   EXPECT_EQ(steps[2].b, 300);
   EXPECT_EQ(steps[3].action, Action::kType);
   EXPECT_EQ(steps[3].text, "李逍遥 lee");
-  EXPECT_EQ(steps[4].action, Action::kQuit);
-  EXPECT_EQ(steps[4].tick, 10u);
+  EXPECT_EQ(steps[4].action, Action::kMove);
+  EXPECT_EQ(steps[4].a, 259);
+  EXPECT_EQ(steps[4].b, 585);
+  EXPECT_EQ(steps[5].action, Action::kQuit);
+  EXPECT_EQ(steps[5].tick, 10u);
 }
 
 TEST(EventScriptTest, ABadLineIsNamed) {
@@ -34,10 +37,14 @@ TEST(EventScriptTest, ABadLineIsNamed) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"1 quit\nx quit\n", "line 2: x quit"}, {"1 jump\n", "line 1: 1 jump"},
-      {"1 key\n", "line 1: 1 key"},           {"1 click 5\n", "line 1: 1 click 5"},
-      {"1 quit now\n", "line 1: 1 quit now"}, {"7\n", "line 1: 7"},
+      {"1 quit\nx quit\n", "line 2: x quit"},
+      {"1 jump\n", "line 1: 1 jump"},
+      {"1 key\n", "line 1: 1 key"},
+      {"1 click 5\n", "line 1: 1 click 5"},
+      {"1 quit now\n", "line 1: 1 quit now"},
+      {"7\n", "line 1: 7"},
       {"1 quit\n\n2 type \n", "line 3: 2 type "},
+      {"1 move 5\n", "line 1: 1 move 5"},
   };
   for (const auto& c : cases) {
     std::vector<platform::ScriptStep> steps;

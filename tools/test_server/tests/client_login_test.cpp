@@ -15,10 +15,17 @@
 #include <utility>
 #include <vector>
 
+#include "base/globals.h"
+#include "gfx/cache_pic_db.h"
+#include "gfx/glyph_cache_setup.h"
+#include "gfx/text_setting.h"
+#include "gfx/wb_file.h"
+#include "gfx/wb_tpu_chin.h"
 #include "handlers/login_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/sleep.h"
+#include "platform/surface.h"
 #include "tests/support/bmp_image.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
@@ -30,6 +37,68 @@ namespace {
 // Screen points of the generated installation's windows.
 constexpr const char* kLoginOk = "288 395";
 constexpr const char* kMessageBoxOk = "396 316";
+
+// The fonts and named pictures of a generated installation, drawn here as the client draws them
+// to find them in its shots.
+class ClientDrawing {
+ public:
+  explicit ClientDrawing(const std::string& dataFolder) : savedRoot_(DataRoot) {
+    DataRoot = dataFolder;
+    TraditionalTextSetting = 0;
+    InitFonts();
+    CreateGlyphCacheSurfaces(2);
+    TextRenderer.Create();
+    CreateCachePicDB(2, 2);
+  }
+  ~ClientDrawing() {
+    FreeFonts();
+    FreeAllGlobals();
+    DataRoot = savedRoot_;
+  }
+  ClientDrawing(const ClientDrawing&) = delete;
+  ClientDrawing& operator=(const ClientDrawing&) = delete;
+
+  // The row of the message log (0..19) that shows the text as a chat line in that colour; -1
+  // when none does.
+  int LogRowShowing(const Image& shot, const std::string& text, uint16_t colour) const {
+    platform::Surface drawn(kWidth, kHeight);
+    for (int row = 0; row < 20; ++row) {
+      drawn.Fill(0);
+      TextRenderer->DrawText(20, 96 + 16 * row, 0, colour, 0, 280, 15, text, drawn, 1);
+      if (Matches(shot, drawn)) return row;
+    }
+    return -1;
+  }
+  // Whether the shot shows the part of the named picture at (x, y).
+  bool Shows(const Image& shot, const char* name, int x, int y, const Rect& part) const {
+    platform::Surface drawn(kWidth, kHeight);
+    drawn.Fill(0);
+    CachePicDB->DrawPictureRect(CachePicDB->FindPicture(name), drawn, x, y, part, false);
+    return Matches(shot, drawn);
+  }
+
+ private:
+  static constexpr int kWidth = 800, kHeight = 600;
+
+  // Every pixel drawn is the shot's pixel there, and something was drawn.
+  static bool Matches(const Image& shot, platform::Surface& drawn) {
+    const platform::LockedPixels pixels = drawn.Lock();
+    int seen = 0, differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      const auto* row = reinterpret_cast<const uint16_t*>(
+          reinterpret_cast<const uint8_t*>(pixels.pixels) + y * pixels.pitch);
+      for (int x = 0; x < kWidth; ++x) {
+        if (row[x] == 0) continue;
+        ++seen;
+        differing += Rgb565Of(shot.At(x, y)) != row[x];
+      }
+    }
+    drawn.Unlock();
+    return seen > 0 && differing == 0;
+  }
+
+  std::string savedRoot_;
+};
 
 class ClientLoginTest : public ::testing::Test {
  protected:
@@ -97,8 +166,8 @@ class ClientLoginTest : public ::testing::Test {
       std::fclose(file);
     }
     if (args.empty()) {
-      args = {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
-              "-account", "player", "-password", "secret1"};
+      args = {"-gwsip",   "127.0.0.1", "-gwsport",  std::to_string(port),
+              "-account", "player",    "-password", "secret1"};
     }
     args.insert(args.begin(), folder + "client");
     std::vector<char*> argv;
@@ -169,7 +238,7 @@ TEST_F(ClientLoginTest, NormalEntryMovesToTheGameServerAndEntersTheGame) {
       "enter-world\n"
       "send 49\n"
       "send 5 l:10001 b:10\n");  // the account is used elsewhere: the client ends
-  EXPECT_EQ(exitCode, 1);  // the server ended it, not the player
+  EXPECT_EQ(exitCode, 1);        // the server ended it, not the player
   const std::vector<std::string> logins = Received(1);
   ASSERT_EQ(logins.size(), 2u);
   EXPECT_EQ(logins[0], kLogin);
@@ -290,6 +359,41 @@ TEST_F(ClientLoginTest, AMalformedEventScriptLineEndsWithStatusTwo) {
   std::string errors;
   platform::ReadWholeFile(Program() + "stderr.txt", errors);
   EXPECT_NE(errors.find("line 2: 2 dance"), std::string::npos) << errors;
+}
+
+// In the world: the mouse moved onto the input line and pressed there, a line typed and sent
+// more than two seconds after the entry goes out as near chat to nobody around and shows
+// as the own echo in the near chat's colour; a game master's line on the all channel shows
+// below it in the first chat colour; the bar's left panel lies at its place.
+TEST_F(ClientLoginTest, ATypedLineGoesOutAndTheServersChatShowsInTheLog) {
+  std::filesystem::remove(Program() + "chat.bmp");
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400\n"
+      "send 49\n"
+      "expect 4\n"
+      "send 4 b:1 l:250 b:0 t:\xE5\xA4\xA7\xE5\xAE\xB6\xE5\xA5\xBD\n",  // 大家好
+      // Between two presses of the message box's place, which would take the focus away.
+      {{302, "move 300 590"},
+       {304, "click 300 590"},
+       {306, "type \xE4\xBD\xA0\xE5\xA5\xBD"},  // 你好
+       {308, "key 13"},
+       {345, "shot chat.bmp"},
+       {346, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Received(4), (std::vector<std::string>{Bytes{4, 0, 0}.Raw("你好").str()}));
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "chat.bmp", bytes));
+  const Image shot = ReadBmp(bytes);
+  ASSERT_EQ(shot.width, 800);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  const int echo = drawing.LogRowShowing(shot, "<轻>Tester: 你好", 0x07E0);
+  EXPECT_GE(echo, 0) << "the own echo in the near chat's colour";
+  EXPECT_EQ(drawing.LogRowShowing(shot, "<全>GM250: 大家好", 0x07FE), echo + 1);
+  EXPECT_EQ(drawing.LogRowShowing(shot, "<全>GM250: 大家好", 0x07E0), -1) << "another colour";
+  EXPECT_TRUE(drawing.Shows(shot, "yu009", 0, 492, Rect{0, 0, 160, 8}));
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "app/chat_links.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/game_set.h"
+#include "app/stage_ctrl.h"
+#include "base/item_table.h"
+#include "handlers/login_state.h"
+#include "handlers/name_checks.h"
+#include "windows/chat_link.h"
+#include "windows/note_form.h"
+#include "windows/talker_windows.h"
+#include "world/own_role.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+// The options of the per-role settings that the chat reads.
+constexpr size_t kSystemMessagesOption = 27;
+constexpr size_t kWhisperChannel = 3;
+
+class ShellChatLink : public ChatGameLink {
+ public:
+  ChatRole Role() const override {
+    ChatRole role;
+    if (wb_Role1) {
+      const Twb_Role& own = *wb_Role1;
+      role.name = own.GetName();
+      role.privileged = own.trailer.gmSwitch != 0;
+      const std::pair<size_t, int64_t> values[] = {
+          {21, own.jingMax},     {22, own.jing},      {23, own.qiMax},      {24, own.qi},
+          {25, own.shenMax},     {26, own.shen},      {27, own.innerForce}, {28, own.innerForceMax},
+          {40, own.studyPoints}, {43, own.combatExp}, {52, own.satiety},    {54, own.hydration},
+          {60, own.money},       {69, own.morality}};
+      for (const auto& [code, value] : values) role.attributes[code] = value;
+      for (size_t state = 1; state < role.states.size(); ++state) {
+        role.states[state] = uint16_t(own.conditions[state]);
+      }
+      role.pregnancy = own.pregnantSince != 0 ? 1 : 0;
+      role.totalCombatExp = own.GetTotalCombatExp();
+      role.waterExempt = own.freeWater != 0 || own.freeFoodWater != 0;
+      role.sect = own.GetSchool();
+      role.organisation = own.GetOrgId();
+      role.vehicle = own.FGetOnCartID;
+    }
+    // The name the login answer gave the role, until the own man's player record holds it.
+    if (role.name.empty() && LoginState) role.name = LoginState->roleName;
+    return role;
+  }
+  void SpendWater(int32_t amount) override {
+    if (wb_Role1) wb_Role1->hydration = uint8_t(std::max(0, wb_Role1->hydration - amount));
+  }
+  int32_t QuickSlotPicture(int32_t slot) const override {
+    if (!wb_Role1 || slot < 0 || slot >= kQuickSlotCount) return 0;
+    const uint16_t item = wb_Role1->quickSlots[size_t(slot)].id;
+    uint16_t index = 0;
+    const ItemDef& def = GetItemDef(item, index);
+    return item != 0 && index != 0 ? def.Picture() : 0;
+  }
+
+  bool ShowSystemMessages() const override {
+    return !GameSet || GameSet->Options[kSystemMessagesOption] != 0;
+  }
+  // Slots 0..5 are the settings' colours 1..6, slots 6 and 7 its colours 8 and 9.
+  uint16_t ChannelColour(int32_t slot) const override {
+    if (!GameSet || slot < 0 || slot > 7) return ChatGameLink::ChannelColour(slot);
+    return GameSet->Colours[size_t(slot < 6 ? slot : slot + 1)];
+  }
+  bool WhisperOpen() const override { return ChatChannelOn(kWhisperChannel); }
+
+  bool HasDirtyWord(std::string_view text) const override { return ::HasDirtyWord(text); }
+  std::string MaskDirtyWords(const std::string& text, const std::string& upper) const override {
+    return ::MaskDirtyWords(text, upper);
+  }
+  void TalkWorld(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkWorld(text);
+  }
+  void TalkChannel2(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkChannel2(text);
+  }
+  void TalkSect(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkSect(text);
+  }
+  void TalkOrganisation(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkOrganisation(text);
+  }
+  void TalkParty(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkParty(text);
+  }
+  void TalkPrivate(int32_t id, const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkPrivate(id, text);
+  }
+  void TalkSpecial(const std::string& text) override {
+    if (StageCtrl) StageCtrl->TalkSpecial(text);
+  }
+  void SendTalkToIds(const std::vector<int32_t>& ids, const std::string& text) override {
+    if (StageCtrl) StageCtrl->SendTalkToIds(ids, text);
+  }
+
+  // The own position is shown on the region map the current map lies in.
+  std::array<int32_t, 2> CoordinateOffsets() const override {
+    if (!SceneCtrl) return {};
+    return {SceneCtrl->mapAnchorX, SceneCtrl->mapAnchorY};
+  }
+  GameCalendarPoint Calendar() const override {
+    if (!SceneCtrl) return {};
+    const Twb_SceneCtrl& scene = *SceneCtrl;
+    return {scene.gameYear, scene.gameMonth, scene.gameDay, scene.gameHour, scene.gameEighth};
+  }
+};
+
+}  // namespace
+
+void InstallChatLink() {
+  ChatLink.Adopt(std::make_unique<ShellChatLink>());
+}
+
+void KeepAnnouncedLinks(const ItemLinkSet& links) {
+  if (NoteForm) NoteForm->AnnouncedLinks = links;
+}
+
+bool IsRefusedTalker(int32_t id) {
+  if (!GameSet) return false;
+  const std::vector<std::string>& refused = GameSet->BlockedIds;
+  return std::find(refused.begin(), refused.end(), std::to_string(id)) != refused.end();
+}
+
+bool ChatChannelOn(int32_t channel) {
+  if (!GameSet || channel < 1 || channel > Twb_GameSet::kChannelCount) return true;
+  return GameSet->ChannelsA[size_t(channel - 1)] != 0;
+}
+
+void RememberWhisperer(int32_t id, const std::string& name) {
+  if (TalkerPop) TalkerPop->AddRecentTalker(id, name);
+}

@@ -1,0 +1,18 @@
+// The shell's answers to what the message window, the control bar and the chat windows ask of
+// the game, and what the other links hand on to them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct ItemLinkSet;
+
+// Installs the chat link; FreeAllGlobals removes it.
+void InstallChatLink();
+
+// For the handlers of received chat.
+void KeepAnnouncedLinks(const ItemLinkSet& links);
+bool IsRefusedTalker(int32_t id);
+// The per-role switch of subscription channel 1..13; on without settings.
+bool ChatChannelOn(int32_t channel);
+void RememberWhisperer(int32_t id, const std::string& name);

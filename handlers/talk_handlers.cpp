@@ -1,0 +1,135 @@
+#include "handlers/talk_handlers.h"
+
+#include "base/errors.h"
+#include "base/talk_gates.h"
+#include "base/text_utils.h"
+#include "handlers/login_state.h"
+#include "handlers/name_checks.h"
+#include "handlers/payload_fields.h"
+#include "handlers/stage_hooks.h"
+#include "net/game_link.h"
+#include "ui/item_links.h"
+#include "ui/kit_link.h"
+#include "world/own_role.h"
+#include "world/text_checks.h"
+
+namespace {
+
+constexpr int32_t kFirstGmId = 100, kLastGmId = 400;
+constexpr int32_t kNamedIdLimit = 1100;
+constexpr uint8_t kFairyChannel = 2, kWhisper = 3, kNear = 7, kRumour = 9, kFlower = 11,
+                  kFriends = 12, kWish = 13;
+
+struct ChannelRow {
+  const char* tag;
+  uint8_t log;
+};
+// By wire channel 0..13; a null tag means no line.
+constexpr ChannelRow kChannels[14] = {
+    {nullptr, 0}, {"<全>", 1}, {"<仙>", 2}, {"<密>", 3},  {"<门>", 4},  {"<组>", 5},  {"<队>", 6},
+    {"<轻>", 7},  {"<卖>", 8}, {"<谣>", 9}, {nullptr, 0}, {"<情>", 14}, {"<友>", 13}, {"<愿>", 14}};
+
+int32_t OwnRoleId() {
+  return wb_Role1 ? wb_Role1->roleId : 0;
+}
+
+std::string OwnName() {
+  return LoginState ? LoginState->roleName : std::string();
+}
+
+bool KnownPlayer(int32_t id, std::string& name) {
+  KitPlayer player;
+  if (!Kit().FindPlayerById(id, player)) return false;
+  name = RemapEditText(player.name);
+  return true;
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// The flower (11) and wish (13) lines, whose text begins with the receiver's id; empty when the
+// receiver is neither the own role nor a known player.
+std::string GiftLine(uint8_t channel, const std::string& name, const std::string& text) {
+  const int32_t target = IdAt(text, 0);
+  const std::string said = text.substr(4);
+  const bool flower = channel == kFlower;
+  const std::string tag = flower ? "<情>" : "<愿>";
+  if (target == OwnRoleId()) {
+    if (flower) return tag + name + ": " + OwnName() + ", " + said;
+    return said.empty() ? tag + name + "默然不语地送了一个天灯给你"
+                        : tag + name + ": " + OwnName() + "," + said;
+  }
+  std::string receiver;
+  if (!KnownPlayer(target, receiver)) return {};
+  if (flower) {
+    return TrimBlanks(said).empty() ? tag + name + "送花给" + receiver
+                                    : tag + name + "封" + receiver + "说" + ": " + said;
+  }
+  return said.empty() ? tag + name + "默然不语地送了一个天灯给" + receiver
+                      : tag + name + "为" + receiver + "许愿" + ": " + said;
+}
+
+}  // namespace
+
+void HandleTalk(const std::string& payload) {
+  const uint8_t channel = ByteAt(payload, 0);
+  const int32_t sender = IdAt(payload, 1);
+  std::string text = payload.substr(5);
+  ItemLinkSet links;
+  ReadItemLinks(links, text);
+  StageHooks& hooks = Hooks();
+  hooks.KeepItemLinks(links);
+
+  std::string name;
+  if (sender >= kFirstGmId && sender <= kLastGmId) {
+    name = "GM" + std::to_string(sender);
+  } else {
+    if (!KnownPlayer(sender, name) && channel != kFairyChannel) return;
+    if (hooks.RefusesTalker(sender)) return;
+  }
+  const std::string remapped = name;
+  if (wb_Role1 && wb_Role1->trailer.gmSwitch != 0 && OwnRoleId() <= kNamedIdLimit) {
+    name = std::to_string(sender) + " " + name;
+  }
+  text = MaskDirtyWords(text, UpperCaseText(text));
+
+  if (channel >= std::size(kChannels) || !kChannels[channel].tag) return;
+  const ChannelRow& row = kChannels[channel];
+  std::string line = row.tag + name + ": " + text;
+  switch (channel) {
+    case kWhisper:
+      hooks.AddRecentTalker(sender, remapped);
+      break;
+    case kNear:
+      hooks.ShowTalkBubble(sender, text);
+      break;
+    case kRumour:
+      if (OwnRoleId() >= kNamedIdLimit) line = std::string(row.tag) + ": " + text;
+      break;
+    case kFriends:
+      if (!hooks.ChannelSwitch(kFriends)) return;
+      break;
+    case kFlower:
+    case kWish:
+      line = GiftLine(channel, name, text);
+      if (line.empty()) return;
+      break;
+    default:
+      break;
+  }
+  Link().AddLogLine(line, row.log, 1, sender);
+}
+
+void HandleMuteAndStats(const std::string& payload) {
+  const uint8_t kind = ByteAt(payload, 0);
+  if (kind < 1 || kind > 3) return;
+  Link().AddNotice(kind == 2 ? "您已经被解言了" : "您已经被禁言了", 0);
+  if (!ChatGates) return;
+  if (kind == 2) {
+    ChatGates->mayTalk = ChatGates->publicTalk = true;
+  } else {
+    (kind == 1 ? ChatGates->mayTalk : ChatGates->publicTalk) = false;
+  }
+}

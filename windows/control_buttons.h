@@ -1,0 +1,75 @@
+// The control bar's own widgets: the command shortcuts, the channel button left of the chat
+// input, the quick-use slots and the mail bird.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ui/wb_button.h"
+
+// A shortcut to a command of the command panel (group x 1000 + index): shows the command's
+// picture, runs it on a click, names it in its hint and can be dragged with the right button.
+class Twb_TagButton : public Twb_Button {
+ public:
+  using Twb_Button::Twb_Button;
+
+  void Paint() override;
+  void Draw(Twb_MenuHandler& handler) override;
+  void ShowHint() override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  void RightMouseUp(TShiftState shift, int32_t x, int32_t y) override;
+
+  // -1, or a command without a picture, makes the button empty: it draws nothing and ignores
+  // clicks, hints and drags.
+  void SetCommand(int32_t number);
+
+  int32_t Command = -1;
+  bool Empty = true;
+  bool Dragging = false;
+  TIdEvent OnCommand;
+  TNotifyEvent OnDragStart;
+  TDropEvent OnDrop;
+};
+
+// The channel button: steps the chat channel on each click and shows its caption.
+class Twb_DlgButton : public Twb_Button {
+ public:
+  static constexpr int32_t kChannels = 9;
+
+  // Takes the caption set of the connection's chat mode.
+  explicit Twb_DlgButton(Twb_GrBasic* parent);
+
+  void Draw(Twb_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+
+  // The channel and its caption.
+  void ShowChannel(int32_t channel);
+
+  std::array<std::string, kChannels> Captions;
+  int32_t Channel = 0;
+};
+
+// One quick-use slot: the item picture of the own role's slot record, drawn every frame; it can
+// be dragged only while the slot holds an item.
+class Twb_ShortCutImage : public Twb_Image {
+ public:
+  Twb_ShortCutImage(Twb_GrBasic* parent, int32_t index);
+  void Paint() override;
+
+  int32_t Index = 0;
+};
+
+// The mail bird rests on the bar's right end; it shows only while it flies, which the mail
+// notices start.
+class Twb_BirdButton : public Twb_GrBasic {
+ public:
+  using Twb_GrBasic::Twb_GrBasic;
+  void Paint() override {}
+  void Draw(Twb_MenuHandler&) override {}
+};
+
+// A chat channel's name in the normal or the match-server mode (empty for a channel the mode
+// does not have); channel 8 is named only for a privileged role.
+const char* ChannelCaption(int32_t channel, bool matchServer, bool privileged);

@@ -1,0 +1,137 @@
+// The control bar along the bottom of the game screen: the four vital gauges, the status icons
+// with their hints, map name, position, game calendar and clock, the chat input line with its
+// channel button, the shortcut rows and the mail bird; and the chat sending of that input line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
+#include "ui/wb_menu.h"
+
+class TB_Image;
+class Twb_BirdButton;
+class Twb_Button;
+class Twb_DlgButton;
+class Twb_Editor;
+class Twb_ShortCutImage;
+class Twb_TagButton;
+
+class Twb_ControlForm : public Twb_Form {
+ public:
+  static constexpr int32_t kHistorySize = 20;
+  static constexpr uint32_t kChatGapMs = 2000;
+
+  Twb_ControlForm();
+
+  void Paint() override;
+  void Draw(Twb_MenuHandler& handler) override;
+
+  // ---- Layout ----
+  void ToggleSideButton();
+  void ToggleShortcutBar();
+  // Second-log state 0 -> 1 -> 2 -> 0; the second log shows only in state 0.
+  void CycleNoteForm2Size();
+  // Esc in the game: the three layout toggles, the second log alternating between states 0
+  // and 1.
+  void EscapeToggles();
+  // The names of the role's set states, the info window's texts and the pregnancy; "无" when
+  // there is none.
+  std::string GetStateText() const;
+  bool HasStateFlags() const;
+  // The hint of status icon 0..6: food, water, money, states, morality, study points, combat.
+  std::string IconHint(size_t icon) const;
+  bool IsCountdownKind4Map() const;
+  // The eight command shortcuts of the current command page.
+  void SetCommandPage(int32_t page, const std::array<int16_t, 8>& commands);
+
+  // ---- Chat ----
+  // The input line's Enter: checks, masking, the channel's request, the echo and the history.
+  void SendChatLine();
+  // The text with the forbidden words found in the upper-case copy cut out of it.
+  static std::string MaskDirtyWords(const std::string& text, const std::string& upperText);
+  void HistoryPrevious();
+  void HistoryNext();
+  void SelectChannel(int32_t channel);
+  // As SelectChannel without the whisper-partner form; 7 and 8 become 0.
+  void SetChannel(int32_t channel);
+  void SetTalkTarget(int32_t playerId);
+  void SetTalkTargetByName(bool confirmed, const std::string& name);
+  void OpenChannelPop();
+  int32_t Channel() const;
+
+  // Children.
+  Twb_Button* LayoutButton = nullptr;
+  Twb_Button* ShortcutBarButton = nullptr;
+  Twb_Button* LogWindowButton = nullptr;
+  Twb_Button* BirdToggle = nullptr;
+  Twb_Editor* Input = nullptr;
+  Twb_Button* ChannelListButton = nullptr;
+  Twb_Button* TagPageUp = nullptr;
+  Twb_Button* TagPageDown = nullptr;
+  Twb_Button* QuickPageBack = nullptr;
+  Twb_Button* QuickPageForward = nullptr;
+  Twb_DlgButton* ChannelButton = nullptr;
+  std::array<Twb_TagButton*, 8> Tags{};
+  std::array<Twb_ShortCutImage*, 8> QuickSlots{};
+  Twb_BirdButton* Bird = nullptr;
+  TB_Image* PagePicture = nullptr;
+
+  // Bar state.
+  uint8_t LayoutFlag = 0;        // 0 full, 1 compact
+  uint8_t ShortcutRowsFlag = 0;  // 0 shown, 1 hidden
+  uint8_t NoteForm2State = 0;
+  bool CtrlHeld = false;
+  std::string MapName;
+  int32_t CommandPage = 1;
+  int32_t QuickPage = 1;
+  bool RemainingShown = false;
+  uint8_t RemainingKind = 0;  // 1..4
+  uint16_t RemainingCount = 0;
+
+  // Chat state.
+  int32_t TalkPartner = 0;  // 0 none
+  uint32_t LastSendTime = 0;
+  std::array<std::string, kHistorySize> InputHistory;
+  int32_t HistoryIndex = 0;
+  // The last text sent on the all channel and how often it went again.
+  std::string LastWorldText;
+  uint8_t WorldRepeats = 0;
+
+ private:
+  void PaintGauges();
+  void PaintTexts(int32_t rowsOffset);
+  void PaintRemainingCount();
+  void DrawHints(Twb_MenuHandler& handler);
+  void DrawGaugeTexts(Twb_MenuHandler& handler);
+  void PlaceSecondLogButtons();
+  void ShowShortcutRows(bool shown);
+  // The top of the clock and date: the second log's top in state 0, else the bar's.
+  int32_t ClockTop() const;
+
+  // The channel's request and echo by chat mode; false when the line stays in the input.
+  bool SendNormal(int32_t channel, const std::string& said, const std::string& masked);
+  bool SendMasked(int32_t channel, const std::string& said, const std::string& masked);
+  bool SendMatch(int32_t channel, const std::string& said, const std::string& masked);
+  bool SendNear(const std::string& echo, const std::string& said, const std::string& masked);
+  bool SendFriends(const std::string& said, const std::string& masked);
+  // The whisper to the partner; `request` sends the masked text to the partner's id.
+  template <class Request>
+  bool SendWhisper(const std::string& said, const std::string& masked, Request request);
+  // Refuses a text sent twice already on the all channel.
+  bool PassesRepeatGuard(const std::string& said);
+  void Echo(const char* tag, uint8_t logChannel, const std::string& said, bool linkCheck);
+  void StoreSentLine();
+
+  std::array<int32_t, 4> fullBars_{}, compactBars_{};
+  std::array<int32_t, 7> icons_{};
+  int32_t background_ = -1, top_ = -1, frame_ = -1, compactFrame_ = -1, rowsTop_ = -1,
+          rowsMiddle_ = -1, rowsBottom_ = -1, clock_ = -1, qiWounded_ = -1, qiChilled_ = -1;
+};
+
+inline Global<Twb_ControlForm> ControlForm;
+
+// The pixels of a gauge strip of `width` shown for a value: none while the maximum is 0, all
+// once the value reaches the maximum.
+int32_t GaugeLength(int64_t value, int64_t maximum, int32_t width);

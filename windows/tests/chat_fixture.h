@@ -1,0 +1,143 @@
+// The message window, the control bar and the chat windows as the game creates them, over fake
+// links that record what the windows send and tell, with a clock the tests move.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/game_link.h"
+#include "tests/support/temp_dir.h"
+#include "ui/kit_link.h"
+#include "windows/chat_link.h"
+
+class FakeChat : public ChatGameLink {
+ public:
+  ChatRole Role() const override { return role; }
+  void SpendWater(int32_t amount) override { role.attributes[54] -= amount; }
+  std::string PassengerList() const override { return passengers; }
+  void ShowOwnTalkBubble(const std::string& text) override { bubble = text; }
+  bool ShowSystemMessages() const override { return systemShown; }
+  bool WhisperOpen() const override { return whisperOpen; }
+  // "BAD" is the forbidden word; masking finds it in the copy and dashes it out of the text.
+  bool HasDirtyWord(std::string_view text) const override;
+  std::string MaskDirtyWords(const std::string& text, const std::string& upper) const override;
+  void TalkWorld(const std::string& text) override { sent.push_back("world " + text); }
+  void TalkChannel2(const std::string& text) override { sent.push_back("fairy " + text); }
+  void TalkSect(const std::string& text) override { sent.push_back("sect " + text); }
+  void TalkOrganisation(const std::string& text) override { sent.push_back("org " + text); }
+  void TalkParty(const std::string& text) override { sent.push_back("party " + text); }
+  void TalkPrivate(int32_t id, const std::string& text) override {
+    sent.push_back("whisper " + std::to_string(id) + " " + text);
+  }
+  void TalkSpecial(const std::string& text) override { sent.push_back("service " + text); }
+  void SendTalkToIds(const std::vector<int32_t>& ids, const std::string& text) override {
+    nearIds = ids;
+    sent.push_back("near " + text);
+  }
+  int32_t CommandIcon(int32_t group, int32_t index) const override {
+    return group == 6 && index == 3 ? 77 : -1;
+  }
+  std::string CommandName(int32_t number) const override {
+    return number == 8003 ? "command 8003" : std::string();
+  }
+  void RunCommand(int32_t number) override { commands.push_back(number); }
+  BattleGauges BattleGaugeValues() const override { return battle; }
+
+  ChatRole role;
+  BattleGauges battle;
+  std::string passengers;
+  bool systemShown = true;
+  bool whisperOpen = true;
+  std::vector<std::string> sent;
+  std::vector<int32_t> nearIds;
+  std::vector<int32_t> commands;
+  std::string bubble;
+};
+
+class FakeKit : public KitGameLink {
+ public:
+  bool BattleRunning() const override { return battle; }
+  int32_t BattleKind() const override { return battleKind; }
+  bool FindPlayerById(int32_t id, KitPlayer& player) const override;
+  bool FindPlayerByName(const std::string& name, KitPlayer& player) const override;
+  std::vector<std::string> FriendNames() const override { return friendNames; }
+  void ShowItemInfo(uint16_t item, uint16_t count, int32_t value, int32_t x, int32_t y,
+                    uint8_t) override {
+    shownItems.push_back({item, count, value, x, y});
+  }
+
+  struct Shown {
+    uint16_t item, count;
+    int32_t value, x, y;
+  };
+  bool battle = false;
+  int32_t battleKind = 0;
+  std::vector<KitPlayer> players;
+  std::vector<std::string> friendNames;
+  std::vector<Shown> shownItems;
+};
+
+class FakeNet : public NetGameLink {
+ public:
+  OwnManPlace OwnMan() const override { return own; }
+  int32_t SceneMode() const override { return sceneMode; }
+  std::vector<int32_t> VisibleManIds(size_t limit) const override {
+    visibleLimit = limit;
+    return visible;
+  }
+  std::vector<int32_t> ManIdsAround(int32_t dx, int32_t dy, size_t limit) const override {
+    aroundAsked = {dx, dy, int32_t(limit)};
+    return around;
+  }
+  std::vector<FriendEntry> Friends() const override { return friends; }
+
+  OwnManPlace own;
+  int32_t sceneMode = 0;
+  std::vector<int32_t> visible, around;
+  std::vector<FriendEntry> friends;
+  mutable size_t visibleLimit = 0;
+  mutable std::vector<int32_t> aroundAsked;
+};
+
+class ChatTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Puts the mouse at a screen point.
+  void MoveMouse(int32_t x, int32_t y);
+  // Types the line and presses Enter `ms` milliseconds after the last send attempt.
+  void SendAfter(uint32_t ms, const std::string& line);
+  // The notice texts queued on the strip, oldest first.
+  std::vector<std::string> Notices() const;
+  // The shown texts of the log's display lines.
+  std::vector<std::string> LogTexts() const;
+  // Adds an item with that id and name to the item table.
+  static void AddItem(uint16_t id, const std::string& name);
+  // An item link as a text carries it.
+  static std::string Link(uint16_t item, uint16_t value = 0, uint8_t count = 0);
+
+  FakeChat* chat = nullptr;
+  FakeKit* kit = nullptr;
+  FakeNet* net = nullptr;
+};
+
+// Adds drawing: an 800 x 600 back surface and a picture database over the pictures given, the
+// message window and the control bar made anew over them.
+class ChatDrawTest : public ChatTest {
+ protected:
+  struct Picture {
+    std::string name;
+    int32_t width, height;
+    uint16_t colour;
+  };
+  void OpenPictures(const std::vector<Picture>& pictures);
+  uint16_t Pixel(int32_t x, int32_t y) const;
+  void TearDown() override;
+
+  TempDir dir_;
+  std::string savedDataRoot_;
+};
