@@ -152,9 +152,22 @@ class ClientLoginTest : public ::testing::Test {
     std::thread serverThread([&] { passed = server.Run(); });
     const int exitCode = RunClient(server.Port(), EventScript(extraEvents));
     serverThread.join();
-    EXPECT_TRUE(passed) << server.Failure() << "\n" << log_;
+    EXPECT_TRUE(passed) << server.Failure() << "\n" << log_ << ClientLogs();
     received_ = server.Received();
     return exitCode;
+  }
+
+  // What the client wrote to its standard error and its log folder, for a failure's message.
+  static std::string ClientLogs() {
+    std::string text, part;
+    if (platform::ReadWholeFile(Program() + "stderr.txt", part)) text += "client stderr:\n" + part;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Program() + "log", error)) {
+      if (platform::ReadWholeFile(entry.path().string(), part)) {
+        text += "\n" + entry.path().filename().string() + ":\n" + part;
+      }
+    }
+    return text;
   }
 
   // The launcher's options, or the arguments given.
