@@ -93,7 +93,9 @@ void Twb_Commute::Service(int timeoutMs) {
   platform::ClientSocket& active = Active();
   platform::ClientSocket& other = useSecondary ? primary_ : secondary_;
   other.Poll(0);
-  active.Poll(timeoutMs);
+  // A server may close right behind its last message (a transfer does): that message must be
+  // handled before the close is acted on, so the close waits while received messages wait.
+  active.Poll(timeoutMs, /*holdPeerClose=*/!receivedCodes.empty());
 }
 
 // Socket errors never leave the socket layer; the stage controller installs its own handler to

@@ -97,7 +97,7 @@ void ClientSocket::Fail(SocketErrorKind kind, int code) {
   failCode_ = code;
 }
 
-void ClientSocket::Poll(int timeoutMs) {
+void ClientSocket::Poll(int timeoutMs, bool holdPeerClose) {
   switch (state_) {
     case State::Closed:
       return;
@@ -129,7 +129,7 @@ void ClientSocket::Poll(int timeoutMs) {
       if (n > 0) {
         Raise(onRead);
       } else if (n == 0) {
-        Close();  // the peer closed its end
+        if (!holdPeerClose) Close();  // the peer closed its end
       } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
         Fail(SocketErrorKind::Read, errno);
         Poll(0);

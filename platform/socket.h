@@ -41,7 +41,9 @@ class ClientSocket {
   bool Connected() const { return state_ == State::Connected; }
 
   // Waits up to timeoutMs for something to happen and raises the events that are due.
-  void Poll(int timeoutMs = 0);
+  // With holdPeerClose, a peer's orderly close is left to a later Poll: the caller still has
+  // that peer's last data to act on first.
+  void Poll(int timeoutMs = 0, bool holdPeerClose = false);
 
   // Answers the bytes the system took (0 when its buffer is full) or -1 when the socket is not
   // connected or the send failed; a failure closes the socket and its events follow at the

@@ -142,4 +142,17 @@ TEST_F(LoopbackTest, AServerThatClosesRaisesTheDisconnectEvent) {
   EXPECT_TRUE(Until([&] { return !commute_.connected; }));
 }
 
+TEST_F(LoopbackTest, AMessageJustBeforeTheServerClosesIsHandledBeforeTheClose) {
+  ASSERT_NO_FATAL_FAILURE(Connect());
+  bool lost = false;
+  commute_.SetOnDisconnect([&] { lost = true; });
+  ASSERT_TRUE(server_.SendAll(NetPeer::Frame(NetPeer::FirstLongMessage(50, "\x43transfer"))));
+  server_.CloseConnection();
+  ASSERT_TRUE(Until([&] { return !commute_.receivedCodes.empty(); }));
+  for (int i = 0; i < 20; ++i) commute_.Service(5);  // the close has come by now
+  EXPECT_FALSE(lost);
+  EXPECT_EQ(ReceiveMessages(1), std::vector<std::string>{"\x32\x43transfer"});
+  EXPECT_TRUE(Until([&] { return lost; }));
+}
+
 }  // namespace
