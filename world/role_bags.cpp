@@ -273,18 +273,7 @@ bool Twb_Role::HasItemEx(uint16_t id, int32_t mode, int32_t n, bool defaultVaria
     }
   }
   for (int32_t s = 1; s <= kEquipSlots; ++s) count += equip[size_t(s)].id == id;
-  switch (mode) {
-    case 0:
-      return count >= n;
-    case 1:
-      return count < n;
-    case 2:
-      return count == n;
-    case 3:
-      return count != n;
-    default:
-      return false;
-  }
+  return CompareSigned(count, mode, n);
 }
 
 void Twb_Role::SetItemExtra(uint16_t id, uint16_t value, int32_t price, uint8_t variant) {
