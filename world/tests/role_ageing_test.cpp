@@ -55,6 +55,9 @@ TEST_F(RoleAgeingTest, DeliveryTokensTellWhichJobFailed) {
   EXPECT_EQ(net->notices, (Texts{"代送镖局包裹失败！", "代送驿站信件失败！", "代送镖局包裹失败！",
                                  "保镖失败！", "保护雇主失败！"}));
   EXPECT_EQ(role->itemTotal, 0);
+  role->AgeItems();  // the holes are passed over
+  EXPECT_EQ(role->itemTotal, 0);
+  EXPECT_EQ(role->bagCount[5], 0);
 }
 
 TEST_F(RoleAgeingTest, PiecesThatNeverAgeOnTheTimedStep) {
@@ -83,12 +86,14 @@ TEST_F(RoleAgeingTest, DroppedAndShownPiecesTakeTheirCopiesAlong) {
   Give(20007, 3, 20, 1, 2);
   role->quickSlots[5] = {.id = 20007, .value = 1, .variant = 2, .filled = 1, .bagSlot = 1};
   role->quickSlots[6] = {.id = 20007, .value = 1, .variant = 0, .filled = 1, .bagSlot = 1};
+  role->quickSlots[7] = {.id = 20007, .value = 2, .variant = 2, .filled = 1, .bagSlot = 1};
   role->AgeItems();
   EXPECT_EQ(GdItemManager->Slot(0), nullptr);
   EXPECT_NE(GdItemManager->Slot(1), nullptr);
   EXPECT_EQ(Slot(3, 0).state, 0);
   EXPECT_EQ(Slot(3, 0).variant, 2);
   EXPECT_EQ(role->quickSlots[5].variant, 1);
+  EXPECT_EQ(role->quickSlots[7].variant, 2);  // another value: another piece
   role->AgeQuickSlotItem(20007, 1, 0);
   EXPECT_EQ(role->quickSlots[6].id, 20007);  // a slot already at 0 is left alone
   EXPECT_EQ(role->quickSlots[6].variant, 0);
@@ -178,7 +183,7 @@ TEST_F(RoleAgeingTest, VariantAndValueChangesFollowTheirPiece) {
   EXPECT_EQ(Slot(3, 2).variant, 3);
   EXPECT_EQ(role->quickSlots[3].variant, 3);
   EXPECT_EQ(Page(1)[3].variant, 3);
-  Cursor->QuickSlot = 200;  // no such slot: nothing
+  Cursor->QuickSlot = 8;  // no such slot: nothing
   role->ChangeCarriedQuickSlotVariant(20002, 1, 3, 2);
   EXPECT_EQ(role->quickSlots[3].variant, 3);
 

@@ -203,9 +203,9 @@ TEST_F(RoleAttributesTest, ALowJingWhileTrainingStartsTheJingItemsUnlessAnswersA
     uint16_t jingMax, jing;
     bool low;
   };
-  for (const Case& c :
-       {Case{600, 79, true}, Case{600, 80, false}, Case{601, 79, true}, Case{1200, 299, true},
-        Case{1200, 300, false}, Case{0, 599, true}, Case{1201, 600, false}}) {
+  for (const Case& c : {Case{600, 79, true}, Case{600, 80, false}, Case{601, 79, true},
+                        Case{601, 300, false}, Case{1200, 299, true}, Case{1200, 300, false},
+                        Case{0, 599, true}, Case{1201, 600, false}}) {
     role->jingMax = c.jingMax;
     EXPECT_EQ(role->IsJingLow(c.jing), c.low) << c.jingMax << " " << c.jing;
   }

@@ -153,6 +153,15 @@ TEST_F(RoleRecordTest, WarningLettersAreCountedByKind) {
   EXPECT_TRUE(net->notices.empty());
 }
 
+TEST_F(RoleRecordTest, ABagTakesAtMost515Pieces) {
+  RoleRecordBytes record;
+  record.items.assign(Twb_Role::kBagSlots, {20001, 1, 1});
+  role->ReadRoleRecord(record.RoleRecord());
+  EXPECT_EQ(role->bagLen[3], Twb_Role::kBagSlots);
+  record.items.push_back({20001, 2, 2});
+  EXPECT_THROW(wb_Role1.Create().ReadRoleRecord(record.RoleRecord()), RangeError);
+}
+
 TEST_F(RoleRecordTest, ARecordCutShortFailsWhereItEnds) {
   RoleRecordBytes record;
   record.items = {{20001, 1, 1}, {20001, 2, 2}};
@@ -172,9 +181,9 @@ TEST_F(RoleRecordTest, TheOtherRecordsCheckTheirExperienceAndEmptyTheEquipment) 
   RoleRecordBytes record;
   record.items = {{20001, 1, 1}};
   record.Attribute(43, 2147483647);
-  role->equip[3] = {11001, 1, 1, 0};
+  role->equip[1] = role->equip[3] = role->equip[9] = {11001, 1, 1, 0};
   role->ReadDeathRecord(record.DeathRecord());
-  EXPECT_EQ(role->equip[3].id, 0);
+  for (const EquipSlot& worn : role->equip) EXPECT_EQ(worn.id, 0);
   EXPECT_EQ(role->itemTotal, 1);
   EXPECT_EQ(role->combatExp, 2147483647u);
 

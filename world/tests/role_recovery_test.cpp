@@ -126,6 +126,10 @@ TEST_F(RoleRecoveryTest, HarmfulConditionsTakeQi) {
   EXPECT_EQ(role->qi, 100 - 40 - 7 - 3);
 
   role->conditions = {};
+  role->qi = -5;  // nothing to take: a negative qi stays
+  role->RecoveryTick();
+  EXPECT_EQ(role->qi, -5);
+
   role->qi = 100;
   role->conditions[5] = -10;  // taken as 10
   role->RecoveryTick();

@@ -61,14 +61,14 @@ TEST_F(RoleSkillsTest, AFullListDropsNewArts) {
 
 TEST_F(RoleSkillsTest, RemovingAnArtTakesOffWhatItWasNeededFor) {
   DefineTestItem({.id = 11001, .kind = 1, .equipSlot = 6, .skill = 1201, .skillLevel = 10});
-  DefineTestItem({.id = 13001, .kind = 1, .equipSlot = 1, .requirement = 11, .amount = 5});
+  DefineTestItem({.id = 13001, .kind = 1, .equipSlot = 9, .requirement = 11, .amount = 5});
   role->SetSkill(1201, 5, 0);
   role->equip[6] = {11001, 0, 0, 0};
-  role->equip[1] = {13001, 0, 0, 0};
+  role->equip[9] = {13001, 0, 0, 0};
   role->RemoveSkill(1201);
   // The art gone, its requirement no longer applies; the basic skill 1 needs level 5.
   EXPECT_EQ(role->equip[6].id, 11001);
-  EXPECT_EQ(role->equip[1].id, 0);
+  EXPECT_EQ(role->equip[9].id, 0);
   EXPECT_EQ(role->bags[1][0].id, 13001);
   EXPECT_EQ(Sent().size(), 1u);  // the take-off request
 }
@@ -112,7 +112,7 @@ TEST_F(RoleSkillsTest, LevelChecksByMode) {
 }
 
 TEST_F(RoleSkillsTest, ScalingDownHalvesLevelsDropsLowAndListedArtsAndKeepsOrder) {
-  const uint16_t ids[] = {1201, 5510, 1300, 1050, 1400, 1500};
+  const uint16_t ids[] = {1201, 5500, 1300, 1050, 1400, 1500};
   const uint16_t levels[] = {40, 80, 1, 60, 9, 3};
   for (size_t i = 0; i < std::size(ids); ++i) role->SetSkill(ids[i], levels[i], 1000);
   role->basicSkills[2] = {21, 500};
@@ -128,6 +128,9 @@ TEST_F(RoleSkillsTest, ScalingDownHalvesLevelsDropsLowAndListedArtsAndKeepsOrder
   EXPECT_TRUE(IsScaleRemovedSkill(3615));
   EXPECT_FALSE(IsScaleRemovedSkill(5500));  // the caller tests 5500-5532
   EXPECT_THROW(role->ScaleDownSkills(1, 0), RangeError);
+  role->basicSkills[0].level = 65535;
+  EXPECT_NO_THROW(role->ScaleDownSkills(1, 1));
+  EXPECT_THROW(role->ScaleDownSkills(2, 1), RangeError);
 }
 
 TEST_F(RoleSkillsTest, SchoolRulesEmptyTheSlotsTheSchoolMayNotUse) {
