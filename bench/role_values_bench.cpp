@@ -14,15 +14,16 @@
 
 namespace {
 
-constexpr uint8_t kKinds[] = {1, 12, 21, 34, 40};  // one per bag; 21 ages
+constexpr uint8_t kBagKindsOfValues[] = {1, 12, 21, 34, 40};  // one per bag; 21 ages
 
-uint16_t ItemId(int32_t i) {
+uint16_t ValuesItemId(int32_t i) {
   return uint16_t(20000 + i);
 }
 
-void DefineItems() {
+void DefineValuesItems() {
   for (int32_t i = 0; i < 50; ++i) {
-    DefineTestItem({.id = ItemId(i), .kind = kKinds[i % 5], .equipSlot = uint8_t(i % 9 + 1)});
+    DefineTestItem(
+        {.id = ValuesItemId(i), .kind = kBagKindsOfValues[i % 5], .equipSlot = uint8_t(i % 9 + 1)});
   }
 }
 
@@ -30,7 +31,7 @@ void DefineItems() {
 std::string FullRecordMessage() {
   RoleRecordBytes record;
   for (int32_t k = 0; k < Twb_Role::kBagSlots; ++k) {
-    record.items.push_back({ItemId(k % 50), uint16_t(k), uint8_t(k % 200)});
+    record.items.push_back({ValuesItemId(k % 50), uint16_t(k), uint8_t(k % 200)});
   }
   for (int32_t j = 0; j < 9; ++j) record.worn[size_t(j)] = record.items[size_t(j % 2 + 5 * j)];
   for (int code = 21; code <= 255; ++code) record.Attribute(uint8_t(code), code);
@@ -38,7 +39,7 @@ std::string FullRecordMessage() {
 }
 
 void BM_EnterWorldRecord(benchmark::State& state) {
-  DefineItems();
+  DefineValuesItems();
   const std::string message = FullRecordMessage();
   for (auto _ : state) {
     state.PauseTiming();
@@ -52,12 +53,12 @@ void BM_EnterWorldRecord(benchmark::State& state) {
 BENCHMARK(BM_EnterWorldRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_AgeItems(benchmark::State& state) {
-  DefineItems();
+  DefineValuesItems();
   Twb_Role& role = wb_Role1.Create();
   for (int32_t bag = 3; bag <= 5; ++bag) {
     for (int32_t k = 0; k < Twb_Role::kBagSlots; ++k) {
       role.bags[size_t(bag)][size_t(k)] = {
-          ItemId(bag - 1 + 5 * (k % 10)), uint16_t(k), 100, 1, 0, 0};
+          ValuesItemId(bag - 1 + 5 * (k % 10)), uint16_t(k), 100, 1, 0, 0};
     }
     role.bagLen[size_t(bag)] = role.bagCount[size_t(bag)] = Twb_Role::kBagSlots;
   }

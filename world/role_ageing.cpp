@@ -19,14 +19,13 @@
 
 namespace {
 
-constexpr uint8_t kNeverAges = 200;
-constexpr uint8_t kTakenOffState = 2;
-constexpr uint8_t kUsedState = 4;
-constexpr uint8_t kOwnDropState = 19;
-constexpr uint8_t kShownState = 20;
-constexpr int32_t kNoticeColour = 0, kWarningColour = 1, kLossColour = 2;
-constexpr int32_t kItemChannel = 11;
-constexpr int32_t kWeaponSlot = 6;
+constexpr uint8_t kAgelessVariant = 200;
+constexpr uint8_t kWornOffState = 2;
+constexpr uint8_t kHeldInUseState = 4;
+constexpr uint8_t kOwnDropAgeState = 19;
+constexpr int32_t kPlainNoticeColour = 0, kWearWarningColour = 1, kLossNoticeColour = 2;
+constexpr int32_t kItemLogChannel = 11;
+constexpr int32_t kWeaponEquipSlot = 6;
 
 // Bag-3 pieces that neither ageing touches, beside the kinds below.
 constexpr IdRange kNeverTimed[] = {
@@ -56,23 +55,23 @@ bool AgesInState(uint8_t state) {
   return state == 0 || state == 16 || state == 17 || state == 19 || state == 20 || state == 21;
 }
 
-std::string NameOf(uint16_t id) {
+std::string ItemNameOf(uint16_t id) {
   uint16_t index = 0;
   return GetItemDef(id, index).Name();
 }
 
 // The text cut to `limit` bytes.
-std::string Cut(std::string text, size_t limit) {
+std::string CutToBytes(std::string text, size_t limit) {
   if (text.size() > limit) text.resize(limit);
   return text;
 }
 
-void Notice(const std::string& text, int32_t colour) {
+void AgeingNotice(const std::string& text, int32_t colour) {
   Link().AddNotice(text, colour);
 }
 
-void ItemLogLine(const std::string& text) {
-  Link().AddLogLine(text, kItemChannel, 1, -1);
+void AgeingLogLine(const std::string& text) {
+  Link().AddLogLine(text, kItemLogChannel, 1, -1);
 }
 
 std::string ExpiryNotice(int32_t bag, uint16_t id, const char* ending) {
@@ -81,7 +80,7 @@ std::string ExpiryNotice(int32_t bag, uint16_t id, const char* ending) {
     if (IsEscortToken(id)) return "保镖失败！";
     if (InRanges(id, kLetterTokens)) return "代送驿站信件失败！";
   }
-  return NameOf(id) + ending;
+  return ItemNameOf(id) + ending;
 }
 
 }  // namespace
@@ -89,31 +88,31 @@ std::string ExpiryNotice(int32_t bag, uint16_t id, const char* ending) {
 void Twb_Role::AgeItems() {
   for (int32_t bag : {3, 4}) {
     for (ItemSlot* s = UsedBegin(bag); s != UsedEnd(bag); ++s) {
-      if (s->id == 0 || s->variant == kNeverAges) continue;
+      if (s->id == 0 || s->variant == kAgelessVariant) continue;
       if (bag == 3 && KeptInBag3(*s, kNeverTimed)) continue;
       const uint8_t state = StateBits(*s);
       // A piece with nothing left to age is left as it is.
       if (!AgesInState(state) || s->variant == 0) continue;
-      if (state == kOwnDropState && GdItemManager) {
+      if (state == kOwnDropAgeState && GdItemManager) {
         GdItemManager->RemoveOwnDrop(s->id, s->value, s->variant);
       }
-      if (state == 16 || state == 17 || state == kOwnDropState) s->state &= kStoreMark;
+      if (state == 16 || state == 17 || state == kOwnDropAgeState) s->state &= kStoreMark;
       if (state == kShownState) AgeQuickSlotItem(s->id, s->value, s->variant);
       if (s->variant > 1) {
         --s->variant;
         continue;
       }
-      Notice(ExpiryNotice(bag, s->id, "损坏"), kLossColour);
+      AgeingNotice(ExpiryNotice(bag, s->id, "损坏"), kLossNoticeColour);
       TakeOut(bag, *s);
     }
   }
   for (ItemSlot* s = UsedBegin(5); s != UsedEnd(5); ++s) {
-    if (s->id == 0 || s->variant == kNeverAges) continue;
+    if (s->id == 0 || s->variant == kAgelessVariant) continue;
     if (s->variant > 1) {
       --s->variant;
       continue;
     }
-    if (IsProtectionToken(s->id)) Notice("保护雇主失败！", kLossColour);
+    if (IsProtectionToken(s->id)) AgeingNotice("保护雇主失败！", kLossNoticeColour);
     TakeOut(5, *s);
   }
 }
@@ -122,16 +121,16 @@ void Twb_Role::AgeItemsByDays(int32_t n) {
   if (n < 0) throw RangeError("AgeItemsByDays: a negative number of days");
   for (int32_t bag : {3, 4, 5}) {
     for (ItemSlot* s = UsedBegin(bag); s != UsedEnd(bag); ++s) {
-      if (s->id == 0 || s->variant == kNeverAges) continue;
+      if (s->id == 0 || s->variant == kAgelessVariant) continue;
       if (bag == 3 && KeptInBag3(*s, kNeverDayAged)) continue;
       if (s->variant > n) {
         s->variant = uint8_t(s->variant - n);
         continue;
       }
       if (bag == 5 && IsProtectionToken(s->id)) {
-        Notice("保护雇主失败！", kLossColour);
+        AgeingNotice("保护雇主失败！", kLossNoticeColour);
       } else {
-        Notice(Cut(NameOf(s->id) + "腐坏", 68), kLossColour);
+        AgeingNotice(CutToBytes(ItemNameOf(s->id) + "腐坏", 68), kLossNoticeColour);
       }
       TakeOut(bag, *s);
     }
@@ -141,11 +140,11 @@ void Twb_Role::AgeItemsByDays(int32_t n) {
 }
 
 void Twb_Role::WearDownItem(uint16_t id, uint16_t value, uint8_t oldVariant, uint8_t newVariant) {
-  const std::string name = NameOf(id);
+  const std::string name = ItemNameOf(id);
   if (newVariant >= 1 && newVariant <= 5) {
-    const std::string warning = Cut(name + "\t 快要损坏", 73);
-    Notice(warning, kWarningColour);
-    ItemLogLine(warning);
+    const std::string warning = CutToBytes(name + "\t 快要损坏", 73);
+    AgeingNotice(warning, kWearWarningColour);
+    AgeingLogLine(warning);
   }
   bool found = false;
   for (int32_t j = 1; j <= kEquipSlots && !found; ++j) {
@@ -165,7 +164,7 @@ void Twb_Role::WearDownItem(uint16_t id, uint16_t value, uint8_t oldVariant, uin
   if (!found && (bag == 1 || bag == 2)) {
     ItemSlot* piece = std::find_if(UsedBegin(bag), UsedEnd(bag), [&](const ItemSlot& s) {
       return s.id == id && s.value == value && s.variant == oldVariant &&
-             StateBits(s) == kTakenOffState;
+             StateBits(s) == kWornOffState;
     });
     if (piece != UsedEnd(bag)) {
       found = true;
@@ -180,11 +179,11 @@ void Twb_Role::WearDownItem(uint16_t id, uint16_t value, uint8_t oldVariant, uin
     }
   }
   if (!found || newVariant > 0) return;
-  Notice(Cut("!$*!" + name + "损坏", 72), kLossColour);
-  ItemLogLine(BattleRunning() ? name + "\r 在战斗中损坏" : name + "损坏");
+  AgeingNotice(CutToBytes("!$*!" + name + "损坏", 72), kLossNoticeColour);
+  AgeingLogLine(BattleRunning() ? name + "\r 在战斗中损坏" : name + "损坏");
   const int32_t slot = ItemEquipSlot(id);
   RoleHooks().ClearOwnManEquipEffect(slot);
-  if (slot == kWeaponSlot && BattleRunning()) BattleLink->BuildCommandSkills();
+  if (slot == kWeaponEquipSlot && BattleRunning()) BattleLink->BuildCommandSkills();
 }
 
 void Twb_Role::AgeQuickSlotItem(uint16_t id, uint16_t value, uint8_t variant) {
@@ -208,7 +207,7 @@ void Twb_Role::ChangeHeldVariant(uint16_t id, uint16_t value, uint8_t oldVariant
     });
     return piece == UsedEnd(3) ? nullptr : piece;
   };
-  if (ItemSlot* used = first(kUsedState)) {
+  if (ItemSlot* used = first(kHeldInUseState)) {
     used->variant = newVariant;
     used->state &= kStoreMark;
   } else if (ItemSlot* shown = first(kShownState)) {
@@ -232,7 +231,7 @@ void Twb_Role::ChangeCarriedQuickSlotVariant(uint16_t id, uint16_t value, uint8_
 }
 
 void Twb_Role::ChangeItemValue(uint16_t id, uint16_t oldValue, uint8_t variant, uint16_t newValue) {
-  EquipSlot& weapon = equip[kWeaponSlot];
+  EquipSlot& weapon = equip[kWeaponEquipSlot];
   if (weapon.id == id && weapon.value == oldValue && weapon.variant == variant) {
     weapon.value = newValue;
     return;

@@ -32,7 +32,7 @@ struct AttributeRow {
 };
 
 // Codes without a row (29, 53 among them) have no field.
-constexpr AttributeRow kAttributes[] = {
+constexpr AttributeRow kAttributeRows[] = {
     {21, &Twb_Role::jingMax},      {22, &Twb_Role::jing},
     {23, &Twb_Role::qiMax},        {24, &Twb_Role::qi},
     {25, &Twb_Role::shenMax},      {26, &Twb_Role::shen},
@@ -72,25 +72,25 @@ constexpr AttributeRow kAttributes[] = {
 };
 
 // The row of each code, -1 for none.
-constexpr std::array<int8_t, 256> kRowOfCode = [] {
+constexpr std::array<int8_t, 256> kAttributeRowOfCode = [] {
   std::array<int8_t, 256> rows{};
   rows.fill(-1);
-  for (size_t i = 0; i < std::size(kAttributes); ++i) rows[kAttributes[i].code] = int8_t(i);
+  for (size_t i = 0; i < std::size(kAttributeRows); ++i) rows[kAttributeRows[i].code] = int8_t(i);
   return rows;
 }();
 
-constexpr int32_t kCarryCapacity = 53;
-constexpr int32_t kCombatExp = 43;
+constexpr int32_t kCarryCapacityCode = 53;
+constexpr int32_t kCombatExpCode = 43;
 
 // The extended code space beside the plain rows.
 constexpr int32_t kMartialSlotCodes = 85, kBasicSkillCodes = 100, kLifeSkillCodes = 190;
 
-const AttributeRow* RowOf(int32_t code) {
-  if (code < 0 || code > 255 || kRowOfCode[size_t(code)] < 0) return nullptr;
-  return &kAttributes[size_t(kRowOfCode[size_t(code)])];
+const AttributeRow* AttributeRowOf(int32_t code) {
+  if (code < 0 || code > 255 || kAttributeRowOfCode[size_t(code)] < 0) return nullptr;
+  return &kAttributeRows[size_t(kAttributeRowOfCode[size_t(code)])];
 }
 
-FieldRef Resolve(Twb_Role& role, const MemberField& field) {
+FieldRef ResolveAttributeField(Twb_Role& role, const MemberField& field) {
   return std::visit(
       [&](auto member) -> FieldRef {
         if constexpr (std::is_same_v<decltype(member), PlayerValue>) {
@@ -102,14 +102,14 @@ FieldRef Resolve(Twb_Role& role, const MemberField& field) {
       field);
 }
 
-FieldRef PlainField(Twb_Role& role, int32_t code) {
-  const AttributeRow* row = RowOf(code);
-  return row ? Resolve(role, row->field) : FieldRef{};
+FieldRef PlainAttributeField(Twb_Role& role, int32_t code) {
+  const AttributeRow* row = AttributeRowOf(code);
+  return row ? ResolveAttributeField(role, row->field) : FieldRef{};
 }
 
 // A folded code of the extended space: the martial slots, the basic and the life skills, then
 // the plain rows.
-FieldRef ExtendedField(Twb_Role& role, int32_t code) {
+FieldRef ExtendedAttributeField(Twb_Role& role, int32_t code) {
   if (code >= kMartialSlotCodes && code < kMartialSlotCodes + 15) {
     return &role.martialSlots[size_t(code - kMartialSlotCodes)];
   }
@@ -121,10 +121,10 @@ FieldRef ExtendedField(Twb_Role& role, int32_t code) {
     LifeSkill& skill = role.lifeSkills[size_t((code - kLifeSkillCodes) / 2)];
     return code % 2 == 0 ? FieldRef(&skill.level) : FieldRef(&skill.exp);
   }
-  return PlainField(role, code);
+  return PlainAttributeField(role, code);
 }
 
-[[noreturn]] void OutOfRange(const char* what, int32_t code, int64_t value) {
+[[noreturn]] void AttributeOutOfRange(const char* what, int32_t code, int64_t value) {
   char text[96];
   std::snprintf(text, sizeof text, "%s %d: %lld outside the field", what, code,
                 static_cast<long long>(value));
@@ -132,31 +132,31 @@ FieldRef ExtendedField(Twb_Role& role, int32_t code) {
 }
 
 template <class T>
-T Fit(int32_t code, int64_t value) {
+T FitAttribute(int32_t code, int64_t value) {
   if (value < int64_t(std::numeric_limits<T>::min()) ||
       value > int64_t(std::numeric_limits<T>::max())) {
-    OutOfRange("attribute", code, value);
+    AttributeOutOfRange("attribute", code, value);
   }
   return T(value);
 }
 
-void Store(Twb_Role& role, const FieldRef& field, int32_t code, int64_t value) {
+void StoreAttributeField(Twb_Role& role, const FieldRef& field, int32_t code, int64_t value) {
   std::visit(
       [&](auto target) {
         using Target = decltype(target);
         if constexpr (std::is_same_v<Target, PlayerValue>) {
-          const uint16_t word = Fit<uint16_t>(code, value);
+          const uint16_t word = FitAttribute<uint16_t>(code, value);
           if (target == PlayerValue::kSchool) role.SetSchool(word);
           if (target == PlayerValue::kOrgId) role.SetOrgId(word);
           if (target == PlayerValue::kOrgRank) role.SetOrgRank(word);
         } else if constexpr (!std::is_same_v<Target, std::monostate>) {
-          *target = Fit<std::remove_pointer_t<Target>>(code, value);
+          *target = FitAttribute<std::remove_pointer_t<Target>>(code, value);
         }
       },
       field);
 }
 
-int64_t Load(const Twb_Role& role, const FieldRef& field) {
+int64_t LoadAttributeField(const Twb_Role& role, const FieldRef& field) {
   return std::visit(
       [&](auto source) -> int64_t {
         using Source = decltype(source);
@@ -173,7 +173,7 @@ int64_t Load(const Twb_Role& role, const FieldRef& field) {
       field);
 }
 
-bool Compare(int64_t value, int32_t op, int64_t operand) {
+bool CompareByOperator(int64_t value, int32_t op, int64_t operand) {
   switch (op) {
     case 0:
       return value >= operand;
@@ -188,23 +188,24 @@ bool Compare(int64_t value, int32_t op, int64_t operand) {
   }
 }
 
-void NotifyBattle() {
+void NotifyBattleOfValues() {
   if (BattleRunning()) BattleLink->SetRoleValuesChanged();
 }
 
 // Study-point banking: with enough points and the book item at hand, the book is used and the
 // points it holds are taken off.
-struct BankRow {
+struct StudyBankRow {
   uint16_t points;
   uint16_t item;
 };
-constexpr BankRow kBankRows[] = {{10000, 58264}, {25000, 63523}, {65200, 58181}, {65200, 48026}};
-constexpr uint32_t kBankIntervalMs = 7000;
+constexpr StudyBankRow kStudyBankRows[] = {
+    {10000, 58264}, {25000, 63523}, {65200, 58181}, {65200, 48026}};
+constexpr uint32_t kStudyBankIntervalMs = 7000;
 
 void BankStudyPoints(Twb_Role& role) {
   if (!RoleHooks().AutoBankingOn() || !BattleRunning()) return;
-  if (wb_NowTime - role.lastBankTime <= kBankIntervalMs) return;
-  for (const BankRow& row : kBankRows) {
+  if (wb_NowTime - role.lastBankTime <= kStudyBankIntervalMs) return;
+  for (const StudyBankRow& row : kStudyBankRows) {
     uint16_t value = 0;
     uint8_t variant = 0;
     if (role.studyPoints < row.points || !role.FindToolSlot(row.item, value, variant)) continue;
@@ -216,7 +217,7 @@ void BankStudyPoints(Twb_Role& role) {
 }
 
 // The jing items answer a low jing while the role trains; their own answers only count down.
-void WatchJing(Twb_Role& role) {
+void WatchJingForItems(Twb_Role& role) {
   if (role.jingSkipCount > 0) {
     --role.jingSkipCount;
     return;
@@ -227,13 +228,13 @@ void WatchJing(Twb_Role& role) {
 }
 
 // Battle kinds in which the children never use items for the role.
-constexpr uint8_t kNoChildItemBattles[] = {6, 10, 11, 13, 15, 18, 19, 32};
+constexpr uint8_t kBattlesWithoutChildItems[] = {6, 10, 11, 13, 15, 18, 19, 32};
 
-void WatchInnerForce(const Twb_Role& role) {
+void WatchInnerForceForChildren(const Twb_Role& role) {
   const RoleGameLink::ChildItemUse child = RoleHooks().ChildItems();
   if (!child.on || !BattleRunning()) return;
   const uint8_t kind = BattleLink->BattleKind();
-  for (uint8_t barred : kNoChildItemBattles) {
+  for (uint8_t barred : kBattlesWithoutChildItems) {
     if (kind == barred) return;
   }
   if (role.innerForce <= child.innerForceLimit) {
@@ -244,7 +245,7 @@ void WatchInnerForce(const Twb_Role& role) {
 }  // namespace
 
 Twb_Role::AttributeWire Twb_Role::AttributeWireOf(int32_t code) {
-  const AttributeRow* row = RowOf(code);
+  const AttributeRow* row = AttributeRowOf(code);
   if (!row) return {};
   return std::visit(
       [](auto member) -> AttributeWire {
@@ -259,17 +260,17 @@ Twb_Role::AttributeWire Twb_Role::AttributeWireOf(int32_t code) {
 }
 
 void Twb_Role::StoreAttribute(int32_t code, int64_t value) {
-  Store(*this, PlainField(*this, code), code, value);
+  StoreAttributeField(*this, PlainAttributeField(*this, code), code, value);
 }
 
 void Twb_Role::SetAttribute(int32_t code, int64_t value) {
   StoreAttribute(code, value);
   switch (code) {
     case 22:
-      WatchJing(*this);
+      WatchJingForItems(*this);
       break;
     case 27:
-      WatchInnerForce(*this);
+      WatchInnerForceForChildren(*this);
       break;
     case 40:
       BankStudyPoints(*this);
@@ -280,25 +281,25 @@ void Twb_Role::SetAttribute(int32_t code, int64_t value) {
     default:
       break;
   }
-  NotifyBattle();
+  NotifyBattleOfValues();
 }
 
 void Twb_Role::SetIndexedAttribute(uint8_t code, uint8_t index, int64_t value) {
   if (code == 62) {
-    if (index >= conditions.size()) OutOfRange("condition", index, value);
-    conditions[index] = Fit<int16_t>(code, value);
+    if (index >= conditions.size()) AttributeOutOfRange("condition", index, value);
+    conditions[index] = FitAttribute<int16_t>(code, value);
     UpdateConditionLook();
   } else if (code == kMartialSlotCodes) {
-    if (index >= martialSlots.size()) OutOfRange("martial slot", index, value);
-    martialSlots[index] = Fit<uint16_t>(code, value);
+    if (index >= martialSlots.size()) AttributeOutOfRange("martial slot", index, value);
+    martialSlots[index] = FitAttribute<uint16_t>(code, value);
   }
-  NotifyBattle();
+  NotifyBattleOfValues();
 }
 
 void Twb_Role::SetSkillAttribute(uint8_t code, uint8_t index, int64_t value, uint8_t sub) {
   // The entry is looked at only when the code and sub-code name one of its fields.
   const auto entry = [&](auto& list) -> auto& {
-    if (index >= list.size()) OutOfRange("skill entry", index, value);
+    if (index >= list.size()) AttributeOutOfRange("skill entry", index, value);
     return list[index];
   };
   FieldRef field;
@@ -318,53 +319,53 @@ void Twb_Role::SetSkillAttribute(uint8_t code, uint8_t index, int64_t value, uin
     LifeSkill& skill = entry(lifeSkills);
     field = sub == 1 ? FieldRef(&skill.level) : FieldRef(&skill.exp);
   }
-  Store(*this, field, code, value);
-  NotifyBattle();
+  StoreAttributeField(*this, field, code, value);
+  NotifyBattleOfValues();
 }
 
 void Twb_Role::SetCodedValue(int32_t code, int64_t value) {
   code = MapAttributeCode(code);
-  if (code == kCarryCapacity) {
-    carryBonus = Fit<uint16_t>(code, value);
+  if (code == kCarryCapacityCode) {
+    carryBonus = FitAttribute<uint16_t>(code, value);
     return;
   }
-  Store(*this, ExtendedField(*this, code), code, value);
+  StoreAttributeField(*this, ExtendedAttributeField(*this, code), code, value);
 }
 
 bool Twb_Role::CompareAttribute(int32_t code, int32_t op, int64_t value) const {
   code = MapAttributeCode(code);
-  if (code == kCarryCapacity) return CompareSigned(GetCarryWeight(), op, value);
-  if (code == kCombatExp) {
+  if (code == kCarryCapacityCode) return CompareSigned(GetCarryWeight(), op, value);
+  if (code == kCombatExpCode) {
     if (op < 0) throw RangeError("CompareAttribute: negative operator on combat experience");
     return CompareUnsigned(combatExp, op, value);
   }
   // Only read through the reference.
-  const FieldRef field = ExtendedField(const_cast<Twb_Role&>(*this), code);
+  const FieldRef field = ExtendedAttributeField(const_cast<Twb_Role&>(*this), code);
   if (std::holds_alternative<std::monostate>(field)) return false;
-  const int64_t current = Load(*this, field);
+  const int64_t current = LoadAttributeField(*this, field);
   // The unsigned 32-bit values compare as signed ones and must fit them.
   if (current > std::numeric_limits<int32_t>::max())
-    OutOfRange("compared attribute", code, current);
+    AttributeOutOfRange("compared attribute", code, current);
   return CompareSigned(int32_t(current), op, value);
 }
 
 bool Twb_Role::CompareSigned(int32_t value, int32_t op, int64_t operand) {
-  return Compare(value, op, operand);
+  return CompareByOperator(value, op, operand);
 }
 
 bool Twb_Role::CompareUnsigned(uint32_t value, int32_t op, int64_t operand) {
-  return Compare(value, op, operand);
+  return CompareByOperator(value, op, operand);
 }
 
 void Twb_Role::AddClampedInt(int32_t& field, int32_t amount) {
   const int64_t sum = int64_t(field) + amount;
-  if (sum > std::numeric_limits<int32_t>::max()) OutOfRange("clamped sum", 0, sum);
+  if (sum > std::numeric_limits<int32_t>::max()) AttributeOutOfRange("clamped sum", 0, sum);
   field = sum < 0 ? 0 : int32_t(sum);
 }
 
 void Twb_Role::AddClampedWord(uint16_t& field, int32_t amount) {
   const int64_t sum = int64_t(field) + amount;
-  if (sum > std::numeric_limits<uint16_t>::max()) OutOfRange("clamped sum", 0, sum);
+  if (sum > std::numeric_limits<uint16_t>::max()) AttributeOutOfRange("clamped sum", 0, sum);
   field = sum < 0 ? 0 : uint16_t(sum);
 }
 

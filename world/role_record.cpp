@@ -57,11 +57,11 @@ class RoleRecordCursor {
 namespace {
 
 constexpr uint16_t kWarningLetter = 58137, kSecondWarningLetter = 58119;
-constexpr size_t kBasicSkills = 15, kFirstSkills = 16, kLifeSkills = 11;
-constexpr size_t kFirstConditions = 21;  // the rest come in the extension
+constexpr size_t kRecordBasicSkills = 15, kRecordFirstSkills = 16, kRecordLifeSkills = 11;
+constexpr size_t kRecordFirstConditions = 21;  // the rest come in the extension
 // Morality and code 80 travel with 2000 added, as a word of at most 34767.
-constexpr int32_t kWireOffset = 2000;
-constexpr uint16_t kWireOffsetMax = 34767;
+constexpr int32_t kRecordWordOffset = 2000;
+constexpr uint16_t kRecordWordOffsetMax = 34767;
 
 void ShowWarningLetters(int32_t count) {
   if (count <= 0) return;
@@ -70,17 +70,18 @@ void ShowWarningLetters(int32_t count) {
   Link().AddNotice(text, 0);
 }
 
-int16_t OffsetWord(RoleRecordCursor& cursor, const char* what) {
+int16_t ReadOffsetWord(RoleRecordCursor& cursor, const char* what) {
   const uint16_t wire = cursor.U16(what);
-  if (wire > kWireOffsetMax) {
+  if (wire > kRecordWordOffsetMax) {
     char text[80];
-    std::snprintf(text, sizeof text, "role record: %s %u above %u", what, wire, kWireOffsetMax);
+    std::snprintf(text, sizeof text, "role record: %s %u above %u", what, wire,
+                  kRecordWordOffsetMax);
     throw RangeError(text);
   }
-  return int16_t(int32_t(wire) - kWireOffset);
+  return int16_t(int32_t(wire) - kRecordWordOffset);
 }
 
-RoleSkill ReadSkillEntry(RoleRecordCursor& cursor) {
+RoleSkill ReadArtEntry(RoleRecordCursor& cursor) {
   RoleSkill skill;
   skill.slotByte = cursor.U8("a martial art");
   skill.level = cursor.U16("a martial art");
@@ -139,7 +140,7 @@ void Twb_Role::ReadAttributeBlock(RoleRecordCursor& cursor, RecordKind kind) {
   ReadCodes(cursor, {44, 45, 46, 47, 48, 50, 51, 52});
   cursor.Take(2, "the carry capacity");  // the client works it out itself
   ReadCodes(cursor, {54, 55, 56, 57, 58, 60, 61});
-  for (size_t i = 0; i < kFirstConditions; ++i) conditions[i] = cursor.I16("a condition");
+  for (size_t i = 0; i < kRecordFirstConditions; ++i) conditions[i] = cursor.I16("a condition");
   const std::string_view born = cursor.Take(birthday.size(), "the birthday");
   std::memcpy(birthday.data(), born.data(), birthday.size());
   if (kind == RecordKind::kEnterWorld) {
@@ -148,18 +149,18 @@ void Twb_Role::ReadAttributeBlock(RoleRecordCursor& cursor, RecordKind kind) {
     RoleHooks().KeepBirthday(head);
   }
   ReadCodes(cursor, {64, 65, 66, 67, 68});
-  morality = OffsetWord(cursor, "morality");
+  morality = ReadOffsetWord(cursor, "morality");
   ReadCodes(cursor, {70, 75, 73, 74});
-  attr80 = OffsetWord(cursor, "attribute 80");
+  attr80 = ReadOffsetWord(cursor, "attribute 80");
   ReadCodes(cursor, {81, 82, 83, 84});
   for (uint16_t& slot : martialSlots) slot = cursor.U16("a martial slot");
-  for (size_t i = 0; i < kBasicSkills; ++i) {
+  for (size_t i = 0; i < kRecordBasicSkills; ++i) {
     basicSkills[i].level = cursor.U16("a basic skill");
     basicSkills[i].exp = cursor.I32("a basic skill");
   }
   ReadCodes(cursor, {170, 171, 172, 173, 175, 180});
-  for (size_t i = 0; i < kFirstSkills; ++i) skills[i] = ReadSkillEntry(cursor);
-  for (size_t i = 0; i < kLifeSkills; ++i) {
+  for (size_t i = 0; i < kRecordFirstSkills; ++i) skills[i] = ReadArtEntry(cursor);
+  for (size_t i = 0; i < kRecordLifeSkills; ++i) {
     lifeSkills[i].level = cursor.U8("a life skill");
     lifeSkills[i].exp = cursor.I32("a life skill");
   }
@@ -171,8 +172,8 @@ void Twb_Role::ReadAttributeBlock(RoleRecordCursor& cursor, RecordKind kind) {
   lotteryPeriod = uint32_t(period);
 
   // The extension: the rest of the martial arts and of the conditions.
-  for (size_t i = kFirstSkills; i < kSkillCapacity; ++i) skills[i] = ReadSkillEntry(cursor);
-  for (size_t i = kFirstConditions; i < conditions.size(); ++i) {
+  for (size_t i = kRecordFirstSkills; i < kSkillCapacity; ++i) skills[i] = ReadArtEntry(cursor);
+  for (size_t i = kRecordFirstConditions; i < conditions.size(); ++i) {
     conditions[i] = cursor.I16("a condition");
   }
 }
