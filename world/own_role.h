@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "base/globals.h"
+#include "world/pet.h"
 #include "world/quick_slot.h"
 #include "world/role_sync_info.h"
 
@@ -467,6 +468,7 @@ class Twb_Role {
   std::array<RoleMercenary, 5> mercenaries{};  // 1..4
   uint8_t selectedPet = 0;                     // 0 none, else 1..5
   std::array<RolePet, 6> pets{};               // 1..5
+  PetValues outPet;                            // the selected pet's values
   std::array<Disciple, 100> disciples{};
 
   TRole_SyncInfo syncInfo;
