@@ -137,6 +137,31 @@ TEST_F(RoleTableTest, TheListTakesWholeRecordsUpToFifty) {
   EXPECT_NO_THROW(HandleRoleTable(many));  // outside the game there is no role to fill
 }
 
+// Message 138: the server's time step ages the own role's pieces (kind 1) or runs its recovery
+// (kind 2); other kinds change nothing, a message without its kind is dropped.
+TEST_F(RoleTableTest, TheTimeStepAgesOrRecoversByItsKind) {
+  DefineTestItem({.id = 20001, .kind = 21});  // a bag-3 kind that ages
+  Twb_Role& role = wb_Role1.Create();
+  role.AddItem(20001, 0, 3, 0);
+  role.satiety = role.hydration = 100;
+  role.jingMax = 200;
+  role.jing = 100;
+  EXPECT_THROW(HandlePeriodicUpdate({}), RangeError);  // the dispatcher logs and drops it
+  HandlePeriodicUpdate(std::string(1, '\0'));
+  HandlePeriodicUpdate(std::string(1, '\x09'));
+  EXPECT_EQ(role.bags[3][0].variant, 3);
+  EXPECT_EQ(role.jing, 100);
+  HandlePeriodicUpdate(std::string(1, '\x01'));
+  EXPECT_EQ(role.bags[3][0].variant, 2);
+  EXPECT_EQ(role.jing, 100);
+  HandlePeriodicUpdate(std::string(1, '\x02'));
+  EXPECT_EQ(role.bags[3][0].variant, 2);
+  EXPECT_GT(role.jing, 100);
+  wb_Role1.Free();
+  EXPECT_NO_THROW(HandlePeriodicUpdate(std::string(1, '\x01')));
+  EXPECT_NO_THROW(HandlePeriodicUpdate(std::string(1, '\x02')));
+}
+
 class RoleCreateResultTest : public HandlerTest {};
 
 TEST_F(RoleCreateResultTest, AFreeNameSendsTheRecordForTheCreatedSlot) {
