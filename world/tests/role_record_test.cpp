@@ -138,6 +138,16 @@ TEST_F(RoleRecordTest, WornPiecesLeaveTheListAndKindsWithoutABagAreSkipped) {
   EXPECT_EQ(fresh.itemTotal, 0);
   for (int32_t bag = 1; bag <= Twb_Role::kBags; ++bag) EXPECT_EQ(fresh.bagLen[size_t(bag)], 0);
   for (const EquipSlot& worn : fresh.equip) EXPECT_EQ(worn.id, 0);
+
+  // The last slot too.
+  RoleRecordBytes ninth;
+  ninth.items = {{20001, 1, 1}, {20001, 2, 2}};
+  ninth.worn[8] = {20001, 2, 2};
+  Twb_Role& last = wb_Role1.Create();
+  last.ReadRoleRecord(ninth.RoleRecord());
+  EXPECT_EQ(last.equip[9].value, 2);
+  EXPECT_EQ(last.bagCount[3], 1);
+  EXPECT_EQ(last.bags[3][0].value, 1);
 }
 
 TEST_F(RoleRecordTest, WarningLettersAreCountedByKind) {
@@ -151,6 +161,11 @@ TEST_F(RoleRecordTest, WarningLettersAreCountedByKind) {
   net->notices.clear();
   wb_Role1.Create().ReadDeathRecord(record.DeathRecord());  // only the entry into the world
   EXPECT_TRUE(net->notices.empty());
+
+  // A kind not held says nothing.
+  record.items = {{58137, 0, 0}};
+  wb_Role1.Create().ReadRoleRecord(record.RoleRecord());
+  EXPECT_EQ(net->notices, Texts{"目前身上有1封警告函，超过三封就被开除，慎思..."});
 }
 
 TEST_F(RoleRecordTest, ABagTakesAtMost515Pieces) {
