@@ -96,6 +96,7 @@ TEST_F(RoleAttributesTest, IndexedAndSkillCodesReachTheirEntries) {
 
 TEST_F(RoleAttributesTest, TheExtendedCodesFoldOntoSlotsAndSkills) {
   role->SetCodedValue(53, 40);
+  role->SetCodedValue(85, 3002);
   role->SetCodedValue(99, 3001);
   role->SetCodedValue(120, 17);   // basic skill 5's level
   role->SetCodedValue(131, 900);  // basic skill 8's experience
@@ -104,6 +105,7 @@ TEST_F(RoleAttributesTest, TheExtendedCodesFoldOntoSlotsAndSkills) {
   role->SetCodedValue(211, 5000);
   role->SetCodedValue(56, 9);  // plain codes store without the own man
   EXPECT_EQ(role->carryBonus, 40);
+  EXPECT_EQ(role->martialSlots[0], 3002);
   EXPECT_EQ(role->martialSlots[14], 3001);
   EXPECT_EQ(role->basicSkills[5].level, 17);
   EXPECT_EQ(role->basicSkills[8].exp, 900);
