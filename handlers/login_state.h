@@ -41,6 +41,9 @@ struct LoginRoad {
   // The role's full combat experience is combatExp + expWrapCount x 2,000,000,000; the role
   // record and the activity messages set the count.
   uint8_t expWrapCount = 0;
+  int64_t TotalCombatExp(uint32_t combatExp) const {
+    return int64_t(combatExp) + int64_t(expWrapCount) * 2000000000;
+  }
   std::array<uint8_t, 4> birthdayHead{};  // the first bytes of the role record's birthday
   // The counter of message 137, advanced by the tick every 5,000 ms while it runs.
   int32_t echoValue = 0;

@@ -115,8 +115,6 @@ class Twb_Role {
 
   // ---- Values kept in the own man ----
   std::string GetName() const;
-  // The combat experience with the wraps the trailer counts, 2,000,000,000 each.
-  int64_t GetTotalCombatExp() const;
   uint16_t GetSchool() const;
   void SetSchool(uint16_t school);
   uint16_t GetOrgId() const;
