@@ -385,6 +385,37 @@ TEST_F(ClientLoginTest, TheRoleRecordAndTheTimeStepsRunAndBadOnesAreDroppedAlone
   }
 }
 
+// Two warning letters in the role record: the message window's notice strip runs the warning in
+// the first notice colour (white on its backing); a record without letters leaves the strip
+// empty.
+TEST_F(ClientLoginTest, WarningLettersInTheRecordShowOnTheNoticeStrip) {
+  constexpr uint16_t kNoticeBacking = 0xC08B;
+  const auto backingOnStrip = [&](const std::string& items) {
+    std::filesystem::remove(Program() + "letters.bmp");
+    const int exitCode = Play(
+        "expect 1\n"
+        "login normal 10001\n"
+        "expect 25\n"
+        "enter-world 51 9001 300 400 item:1001/2" +
+            items +
+            "\n"
+            "send 49\n",
+        {{300, "shot letters.bmp"}, {305, "quit"}});
+    EXPECT_EQ(exitCode, 0);
+    std::string bytes;
+    if (!platform::ReadWholeFile(Program() + "letters.bmp", bytes)) return -1;
+    const Image shot = ReadBmp(bytes);
+    // The strip: the line 10 pixels below the message window's top, above its log.
+    int count = 0;
+    for (int y = 74; y < 90; ++y) {
+      for (int x = 0; x < shot.width; ++x) count += Rgb565Of(shot.At(x, y)) == kNoticeBacking;
+    }
+    return count;
+  };
+  EXPECT_GT(backingOnStrip(" item:58137 item:58137"), 100);
+  EXPECT_EQ(backingOnStrip(""), 0);
+}
+
 TEST_F(ClientLoginTest, ARefusedGatewayIsToldAtOnceAndEndsWithStatusOne) {
   // Port 1 on loopback refuses; the box is pressed away from tick 100 (two seconds) on.
   const uint32_t start = platform::GetTickCount();
