@@ -379,9 +379,7 @@ TEST_F(ClientLoginTest, TheRoleRecordAndTheTimeStepsRunAndBadOnesAreDroppedAlone
             "send 138\n"
             "send 138 b:2\n",
         {{150, "quit"}});
-    std::string errors;
-    platform::ReadWholeFile(Program() + "stderr.txt", errors);
-    EXPECT_EQ(exitCode, 0) << "the client ran to the player's quit\n" << errors;
+    EXPECT_EQ(exitCode, 0) << "the client ran to the player's quit\n" << ClientLogs();
   }
 }
 
