@@ -11,6 +11,7 @@
 #include "windows/chat_link.h"
 #include "windows/note_form.h"
 #include "windows/talker_windows.h"
+#include "world/client_switches.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
@@ -27,7 +28,7 @@ class ShellChatLink : public ChatGameLink {
     if (wb_Role1) {
       const Twb_Role& own = *wb_Role1;
       role.name = own.GetName();
-      role.privileged = own.trailer.gmSwitch != 0;
+      role.privileged = GmSwitch != 0;
       const std::pair<size_t, int64_t> values[] = {
           {21, own.jingMax},     {22, own.jing},      {23, own.qiMax},      {24, own.qi},
           {25, own.shenMax},     {26, own.shen},      {27, own.innerForce}, {28, own.innerForceMax},
@@ -38,7 +39,7 @@ class ShellChatLink : public ChatGameLink {
         role.states[state] = uint16_t(own.conditions[state]);
       }
       role.pregnancy = own.pregnantSince != 0 ? 1 : 0;
-      role.totalCombatExp = own.GetTotalCombatExp();
+      role.totalCombatExp = LoginState ? LoginState->TotalCombatExp(own.combatExp) : own.combatExp;
       role.waterExempt = own.freeWater != 0 || own.freeFoodWater != 0;
       role.sect = own.GetSchool();
       role.organisation = own.GetOrgId();

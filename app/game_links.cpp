@@ -21,6 +21,7 @@
 #include "windows/control_form.h"
 #include "windows/note_form.h"
 #include "windows/talker_windows.h"
+#include "world/client_switches.h"
 #include "world/item_rules.h"
 #include "world/own_man.h"
 #include "world/own_role.h"
@@ -60,7 +61,7 @@ class ShellKitLink : public KitGameLink {
   bool BattleRunning() const override { return bool(BattleState); }
   bool GameMaster() const override {
     const int32_t id = OwnRoleId();
-    return wb_Role1 && wb_Role1->trailer.gmSwitch != 0 && id >= kFirstGmId && id <= kLastGmId;
+    return GmSwitch != 0 && id >= kFirstGmId && id <= kLastGmId;
   }
   bool OwnIdIn(GmSet set) const override {
     const int32_t id = OwnRoleId();

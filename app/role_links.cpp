@@ -3,16 +3,39 @@
 #include <memory>
 
 #include "app/game_set.h"
+#include "app/qr_code_manager.h"
+#include "handlers/login_state.h"
 #include "world/role_link.h"
 
 namespace {
 
-// The per-role settings keep the stored quick-use pages; the item window, the advanced-skill
-// controller, the creation panel and the own man's player record answer with the defaults
+// Per-role option 24 turns study points into books by itself.
+constexpr size_t kAutoBankingOption = 24;
+
+// The per-role settings keep the stored quick-use pages and the banking option, the login
+// road the stage controller's values of the role record, and the payment pages renew their
+// QR pictures; the item window, the advanced-skill controller, the creation panel, the
+// children manager, the martial-arts window and the play assistant answer with the defaults
 // until they exist.
 class ShellRoleLink : public RoleGameLink {
  public:
   ShortcutStore* Shortcuts() override { return GameSet.get(); }
+  void KeepRecordTrailer(int32_t stageValue, uint8_t expWrapCount) override {
+    if (!LoginState) return;
+    LoginState->recordValue = stageValue;
+    LoginState->expWrapCount = expWrapCount;
+  }
+  void KeepBirthday(const std::array<uint8_t, 4>& head) override {
+    if (LoginState) LoginState->birthdayHead = head;
+  }
+  void RenewQrPictures() override {
+    if (!QRcodeManager) return;
+    QRcodeManager->BuildPageAddresses();
+    if (QRcodeManager->RenderPictures()) QRcodeManager->LoadPictures();
+  }
+  bool AutoBankingOn() const override {
+    return GameSet && GameSet->Options[kAutoBankingOption] != 0;
+  }
 };
 
 }  // namespace

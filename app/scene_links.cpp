@@ -38,6 +38,9 @@ class ShellSceneLink : public SceneGameLink {
 class ShellBattleLink : public WorldBattleLink {
  public:
   bool BattleRunning() const override { return bool(BattleState); }
+  void SetRoleValuesChanged() override {
+    if (BattleState) BattleState->RoleValuesChanged = 1;
+  }
 };
 
 }  // namespace

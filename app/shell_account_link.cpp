@@ -17,7 +17,7 @@
 #include "windows/control_form.h"
 #include "windows/note_form.h"
 #include "world/map_ctrl.h"
-#include "world/own_role.h"
+#include "world/role_sync_info.h"
 #include "world/scene_ctrl.h"
 
 extern char** environ;
@@ -29,7 +29,7 @@ class ShellAccountLink : public AccountGameLink {
   // The role record's top-up word carries both the payment channels and the card kinds.
   uint16_t TopUpChannels() const override { return TopUpWord(); }
   uint16_t CardSwitches() const override { return TopUpWord(); }
-  int32_t ServerGroup() const override { return wb_Role1 ? wb_Role1->trailer.stageValue : 0; }
+  int32_t ServerGroup() const override { return LoginState ? LoginState->recordValue : 0; }
   std::string AccountText() const override {
     return StageCtrl ? StageCtrl->AccountText() : std::string();
   }
@@ -103,7 +103,7 @@ class ShellAccountLink : public AccountGameLink {
   }
 
  private:
-  static uint16_t TopUpWord() { return wb_Role1 ? wb_Role1->trailer.topUpSwitch : 0; }
+  static uint16_t TopUpWord() { return TopUpFlags; }
 };
 
 }  // namespace

@@ -34,6 +34,8 @@ class TLUMEK_Fight {
   uint8_t Speed = 0;
   double SpeedValue = 0;  // the speed byte's fractional companion
   bool ActivationReturned = false;
+  // Set by the own role's attribute setters: the display shows the role's values again.
+  uint8_t RoleValuesChanged = 0;
 };
 
 inline Global<TLUMEK> BattleScreen;

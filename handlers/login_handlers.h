@@ -18,6 +18,7 @@ void HandleDuelChallenge(const std::string& payload);     // 50
 void HandleRoleReroll(const std::string& payload);        // 90
 void HandleRoleDeleteResult(const std::string& payload);  // 54
 void HandleEchoValue(const std::string& payload);         // 137
+void HandlePeriodicUpdate(const std::string& payload);    // 138
 void HandleChecksumRequest(const std::string& payload);   // 142
 void HandleRoleTable(const std::string& payload);         // 170
 void HandleDebugLength(const std::string& payload);       // 255

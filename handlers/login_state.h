@@ -38,6 +38,13 @@ struct LoginRoad {
   // The server variant of the login answer, one flag for each of the variants 1 to 4.
   std::array<bool, 4> variantFlags{};
   int32_t recordValue = 0;  // from the role record; the text filter's band comes from it
+  // The role's full combat experience is combatExp + expWrapCount x 2,000,000,000; the role
+  // record and the activity messages set the count.
+  uint8_t expWrapCount = 0;
+  int64_t TotalCombatExp(uint32_t combatExp) const {
+    return int64_t(combatExp) + int64_t(expWrapCount) * 2000000000;
+  }
+  std::array<uint8_t, 4> birthdayHead{};  // the first bytes of the role record's birthday
   // The counter of message 137, advanced by the tick every 5,000 ms while it runs.
   int32_t echoValue = 0;
   uint32_t echoTime = 0;

@@ -150,7 +150,7 @@ constexpr Row kRows[] = {
     {135, 135, "HandleManMarker"},
     {136, 136, "HandleStorageFeeQuestion"},
     {137, 137, "HandleEchoValue", HandleEchoValue},
-    {138, 138, "HandleRoleListData"},
+    {138, 138, "HandlePeriodicUpdate", HandlePeriodicUpdate},
     {139, 139, "HandleRestCostQuestion"},
     {140, 140, "HandleMuteAndStats", HandleMuteAndStats},
     {141, 141, "HandleIpNotice"},

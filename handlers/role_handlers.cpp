@@ -1,5 +1,6 @@
 // Messages 30 (entering the game with the full role record), 37 (the role-creation result),
-// 54 (the role-deletion result) and 170 (the own martial-art list).
+// 54 (the role-deletion result), 138 (the server's time step) and 170 (the own martial-art
+// list).
 #include <string_view>
 
 #include "base/byte_order.h"
@@ -32,10 +33,7 @@ void HandleEnterWorld(const std::string& payload) {
   if (OwnMan) OwnMan->ReadAppearance(record.substr(manAt, Twb_Role::kManBlockSize));
   std::string roleRecord(record.substr(0, manAt));
   roleRecord += record.substr(manAt + Twb_Role::kManBlockSize);
-  if (wb_Role1) {
-    wb_Role1->ReadRoleRecord(roleRecord);
-    if (LoginState) LoginState->recordValue = wb_Role1->trailer.stageValue;
-  }
+  if (wb_Role1) wb_Role1->ReadRoleRecord(roleRecord);
   if (SceneCtrl && OwnMan) SceneCtrl->EnterMap(OwnMan->map);
 }
 
@@ -62,6 +60,19 @@ void HandleRoleDeleteResult(const std::string& payload) {
       break;
     case 2:
       Link().AddNotice("删除角色失败", 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void HandlePeriodicUpdate(const std::string& payload) {
+  switch (ByteAt(payload, 0)) {
+    case 1:
+      if (wb_Role1) wb_Role1->AgeItems();
+      break;
+    case 2:
+      if (wb_Role1) wb_Role1->RecoveryTick();
       break;
     default:
       break;

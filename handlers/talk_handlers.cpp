@@ -10,6 +10,7 @@
 #include "net/game_link.h"
 #include "ui/item_links.h"
 #include "ui/kit_link.h"
+#include "world/client_switches.h"
 #include "world/own_role.h"
 #include "world/text_checks.h"
 
@@ -90,7 +91,7 @@ void HandleTalk(const std::string& payload) {
     if (hooks.RefusesTalker(sender)) return;
   }
   const std::string remapped = name;
-  if (wb_Role1 && wb_Role1->trailer.gmSwitch != 0 && OwnRoleId() <= kNamedIdLimit) {
+  if (GmSwitch != 0 && OwnRoleId() <= kNamedIdLimit) {
     name = std::to_string(sender) + " " + name;
   }
   text = MaskDirtyWords(text, UpperCaseText(text));

@@ -25,6 +25,10 @@ class WorldBattleLink {
   virtual bool AttributeWeaponEffectRunning() const { return false; }
   virtual int32_t ClayFigureCounter() const { return 0; }
   virtual void BuildCommandSkills() {}
+  // The battle display shows the own role's values again.
+  virtual void SetRoleValuesChanged() {}
+  // Drops the pending battle command and its marks.
+  virtual void CancelCommand() {}
 };
 
 inline Global<WorldBattleLink> BattleLink;

@@ -14,3 +14,14 @@ Twb_GdItem& Twb_GdItemManager::AddItem(uint16_t itemId, uint16_t amount, uint16_
   item = std::make_unique<Twb_GdItem>(Twb_GdItem{itemId, amount, x, y, kind, 0});
   return *item;
 }
+
+void Twb_GdItemManager::RemoveOwnDrop(uint16_t itemId, uint16_t amount, uint8_t kind) {
+  for (int32_t slot = 0; slot < count_; ++slot) {
+    const auto& item = slots_[size_t(slot)];
+    if (item && item->state == kOwnDropPending && item->itemId == itemId &&
+        item->amount == amount && item->kind == kind) {
+      slots_[size_t(slot)].reset();
+      return;
+    }
+  }
+}

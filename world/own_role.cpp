@@ -56,9 +56,6 @@ void Twb_Role::ClearItemMarks() {
 std::string Twb_Role::GetName() const {
   return RoleHooks().OwnPlayer().name;
 }
-int64_t Twb_Role::GetTotalCombatExp() const {
-  return int64_t(combatExp) + int64_t(trailer.expWrapCount) * 2000000000;
-}
 uint16_t Twb_Role::GetSchool() const {
   return RoleHooks().OwnPlayer().school;
 }

@@ -8,10 +8,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "base/globals.h"
+#include "world/pet.h"
 #include "world/quick_slot.h"
 #include "world/role_sync_info.h"
 
@@ -86,15 +88,7 @@ struct Disciple {
   std::string name;
 };
 
-// The closing values of message 30's record that belong to the client, not to the role.
-struct RoleRecordTrailer {
-  uint8_t orgBattleSwitch = 0;
-  uint8_t gmSwitch = 0;
-  int32_t assistantValue = 0;
-  int32_t stageValue = 0;  // the band of the text filter comes from it
-  uint16_t topUpSwitch = 0;
-  uint8_t expWrapCount = 0;
-};
+class RoleRecordCursor;
 
 class Twb_Role {
  public:
@@ -121,8 +115,6 @@ class Twb_Role {
 
   // ---- Values kept in the own man ----
   std::string GetName() const;
-  // The combat experience with the wraps the trailer counts, 2,000,000,000 each.
-  int64_t GetTotalCombatExp() const;
   uint16_t GetSchool() const;
   void SetSchool(uint16_t school);
   uint16_t GetOrgId() const;
@@ -224,15 +216,95 @@ class Twb_Role {
   static int32_t MapAttributeCode(int32_t code);
 
   // ---- Role records ----
-  // The full role record of message 30 without its man block: the item list into the bags, the
-  // nine worn pieces (taken out of the bags, which are then compacted), the martial arts of the
-  // attribute block with its extension, and the trailer. RangeError at the first part the
-  // record is too short for, and for a bag already full; the parts read before it stay.
+  // The three role records, read field by field in their order; a record too short for a
+  // field, or a value outside its limits, is a RangeError at that field, and what was read
+  // before it stays (the own man is then not refreshed).
+  // Message 30 without its man block: items, worn pieces, attribute block, extension, trailer.
   void ReadRoleRecord(std::string_view record);
+  // Message 29 without its man block: items (into bags the caller emptied), attribute block and
+  // extension; every worn piece is gone.
+  void ReadDeathRecord(std::string_view record);
+  // Message 159: the man block, then the attribute block and the extension.
+  void ReadAttributeRecord(std::string_view record);
   // Message 170: the list is emptied, then filled from whole 8-byte records [id:2][level:2]
   // [exp:4], at most kSkillCapacity of them; a trailing part is ignored. A negative experience
   // is a RangeError at its record.
   void ReadSkillTable(std::string_view records);
+  // The own man's condition bits and timed-effect marks from the conditions.
+  void UpdateConditionLook();
+
+  // ---- Finders and badges ----
+  // The escort piece (bag 3, else the protection token of bag 5), the mercenary token and the
+  // pet token the role carries: the first such piece decides, its id when its variant is above 0,
+  // else 0; 0 when there is none.
+  uint16_t FindEscortItem() const;
+  uint16_t FindMercenaryItem() const;
+  uint16_t FindPetItem() const;
+  // 1 or 2 by which of 50060 and 50521 comes first in bag 5, else 0.
+  uint8_t GetBag5Badge() const;
+  // The best life skill (the first of equal ones) from level 10: index x 10 + min(level, 100)
+  // div 10; else 0.
+  uint8_t GetLifeSkillBadge() const;
+  // The figure of a pet item 52001..52019; -1 for any other id.
+  static int32_t PetFigure(uint16_t petItem);
+
+  // ---- Attribute codes (21..255) ----
+  // Each stores into the field of its code after checking the value against the field's range
+  // (RangeError: nothing stored, nothing else done), runs the code's watch and tells a running
+  // battle that the role's values changed. Codes without a field change nothing but the last.
+  void SetAttribute(int32_t code, int64_t value);
+  // 62: condition `index` (0..27); 85: martial slot `index` (0..14).
+  void SetIndexedAttribute(uint8_t code, uint8_t index, int64_t value);
+  // 100: basic skill (0..14) level 1 / exp 2; 181: skill entry (0..49) slot byte 1 / level 2 /
+  // exp 3 / id 4; 190: life skill (0..10) level 1 / exp 2.
+  void SetSkillAttribute(uint8_t code, uint8_t index, int64_t value, uint8_t sub);
+  // The extended code space (martial slots 85-99, basic skills 100-129, life skills 190-211,
+  // 53 the carry bonus) folded, stored without watches or battle notice.
+  void SetCodedValue(int32_t code, int64_t value);
+  // Operators 0 >=, 1 <, 2 =, 3 <>; others and codes without a value answer false.
+  bool CompareAttribute(int32_t code, int32_t op, int64_t value) const;
+  static bool CompareSigned(int32_t value, int32_t op, int64_t operand);
+  static bool CompareUnsigned(uint32_t value, int32_t op, int64_t operand);
+  // field + amount, 0 when negative; RangeError when the sum leaves the field.
+  static void AddClampedInt(int32_t& field, int32_t amount);
+  static void AddClampedWord(uint16_t& field, int32_t amount);
+  // The jing limits of the automatic jing items: below 80 (jingMax 1-600), 300 (601-1200), 600.
+  bool IsJingLow(uint16_t value) const;
+
+  // ---- Martial arts ----
+  uint16_t GetSkillLevel(uint16_t id) const;
+  // An art not learnt is below and unequal to any level.
+  bool CompareSkillLevel(uint16_t id, int32_t op, int32_t level) const;
+  // Level 0 and exp 0 remove the art; a new art is appended while fewer than 50 are held.
+  void SetSkill(uint16_t id, uint16_t level, int32_t exp);
+  // Closes the list over the art, empties its martial slots, takes off what is no longer
+  // allowed to be worn.
+  void RemoveSkill(uint16_t id);
+  void AddSkillProgress(uint16_t id, int32_t levelDelta, int32_t expDelta);
+  // Mode 1: not learnt or below n; 2: at least n; 3: from n to 200.
+  bool CheckSkillLevel(uint16_t id, int32_t n, int32_t mode) const;
+  uint8_t CountSkillsAtLevel(int32_t n) const;
+  bool HasSkill(uint16_t id) const;
+  // Every level times a / b; arts that fall to 0 and the listed ones are removed.
+  void ScaleDownSkills(uint8_t a, uint8_t b);
+  // On entering a battle: asks the server to empty the martial slots the school rules bar.
+  void CheckMartialSlotsForSchool();
+  bool IsMartialArtAllowed(uint16_t art) const;
+
+  // ---- Ageing, wear and value changes ----
+  // One ageing step of bags 3 to 5; pieces that run out are removed and the player is told.
+  void AgeItems();
+  // n days at once, then the bags are compacted; RangeError for n below 0.
+  void AgeItemsByDays(int32_t n);
+  void WearDownItem(uint16_t id, uint16_t value, uint8_t oldVariant, uint8_t newVariant);
+  void AgeQuickSlotItem(uint16_t id, uint16_t value, uint8_t variant);
+  void ChangeHeldVariant(uint16_t id, uint16_t value, uint8_t oldVariant, uint8_t newVariant);
+  void ChangeCarriedQuickSlotVariant(uint16_t id, uint16_t value, uint8_t oldVariant,
+                                     uint8_t newVariant);
+  void ChangeItemValue(uint16_t id, uint16_t oldValue, uint8_t variant, uint16_t newValue);
+
+  // ---- Periodic recovery ----
+  void RecoveryTick();
 
   // ---- The record ----
   uint16_t carryBonus = 0;
@@ -394,12 +466,40 @@ class Twb_Role {
   std::array<RoleMercenary, 5> mercenaries{};  // 1..4
   uint8_t selectedPet = 0;                     // 0 none, else 1..5
   std::array<RolePet, 6> pets{};               // 1..5
+  PetValues outPet;                            // the selected pet's values
   std::array<Disciple, 100> disciples{};
 
   TRole_SyncInfo syncInfo;
-  RoleRecordTrailer trailer;
 
  private:
+  // The plain attribute codes (role_attributes.cpp): the width in bytes and the sign of the
+  // field of a code, 0 bytes for a code without one; the store with the range check alone.
+  struct AttributeWire {
+    uint8_t bytes = 0;
+    bool isSigned = false;
+  };
+  static AttributeWire AttributeWireOf(int32_t code);
+  void StoreAttribute(int32_t code, int64_t value);
+  // Takes off every worn piece whose requirements the role no longer meets.
+  void TakeOffUnmetItems();
+  // Code 56 shows the PK value on the own man too.
+  void ShowPkValueOnOwnMan();
+
+  // The role records (role_record.cpp) and what they show on the own man (role_own_man.cpp).
+  enum class RecordKind : uint8_t { kEnterWorld, kDeath, kAttributes };
+  void ReadCodes(RoleRecordCursor& cursor, std::initializer_list<uint8_t> codes);
+  void ReadItemList(RoleRecordCursor& cursor, RecordKind kind);
+  void ReadAttributeBlock(RoleRecordCursor& cursor, RecordKind kind);
+  void ReadOwnManBlock(std::string_view block);
+  void ShowLooksOnOwnMan();
+  void ShowEquipEffectOnOwnMan(int32_t slot, const EquipSlot& piece);
+  void RefreshOwnMan(RecordKind kind);
+  bool OwnManRides() const;
+  // The own man's field that keeps satiety and hydration from falling while it is non-zero.
+  bool OwnManSuspendsHunger() const;
+  // Takes qi away, to 0 when the amount reaches it (role_recovery.cpp).
+  void TakeQi(int64_t amount);
+
   // Bag and slot numbers from callers; RangeError outside 1..5 and 0..514.
   static void CheckBagSlot(int32_t bag, int32_t slot);
   // The used slots of a bag.
@@ -430,6 +530,10 @@ class Twb_Role {
 };
 
 inline Global<Twb_Role> wb_Role1;
+
+// The arts that scaling the martial arts down removes instead of scaling (the callers test
+// 5500-5532 themselves).
+bool IsScaleRemovedSkill(uint16_t id);
 
 // The state bits of a slot's state byte, without the store mark.
 inline uint8_t StateBits(const ItemSlot& slot) {

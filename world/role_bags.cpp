@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/errors.h"
+#include "world/item_families.h"
 #include "world/item_rules.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
@@ -27,11 +28,6 @@ bool LosesShownSlot(int32_t bag, uint16_t id, bool with48036) {
 bool IsEscortGoods3(uint16_t id) {
   return InRange(id, 47037, 47072) || InRange(id, 47085, 47090) || InRange(id, 47115, 47138) ||
          InRange(id, 47147, 47160);
-}
-
-bool IsEscortGoods5(uint16_t id) {
-  return InRange(id, 51019, 51054) || InRange(id, 51204, 51209) || InRange(id, 51283, 51320) ||
-         id == 51501;
 }
 
 // Attribute gear at its full packed value, which a pending put-on holds in state 18.
@@ -277,18 +273,7 @@ bool Twb_Role::HasItemEx(uint16_t id, int32_t mode, int32_t n, bool defaultVaria
     }
   }
   for (int32_t s = 1; s <= kEquipSlots; ++s) count += equip[size_t(s)].id == id;
-  switch (mode) {
-    case 0:
-      return count >= n;
-    case 1:
-      return count < n;
-    case 2:
-      return count == n;
-    case 3:
-      return count != n;
-    default:
-      return false;
-  }
+  return CompareSigned(count, mode, n);
 }
 
 void Twb_Role::SetItemExtra(uint16_t id, uint16_t value, int32_t price, uint8_t variant) {
@@ -321,7 +306,7 @@ bool Twb_Role::HasRestrictedGoods() const {
   return std::any_of(UsedBegin(3), UsedEnd(3),
                      [](const ItemSlot& s) { return IsEscortGoods3(s.id); }) ||
          std::any_of(UsedBegin(5), UsedEnd(5),
-                     [](const ItemSlot& s) { return IsEscortGoods5(s.id); });
+                     [](const ItemSlot& s) { return IsProtectionToken(s.id); });
 }
 
 bool Twb_Role::FindToolSlot(uint16_t id, uint16_t& value, uint8_t& variant) {

@@ -7,6 +7,7 @@
 // tests that install nothing) the defaults below stand for "none of them exists".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -41,6 +42,38 @@ class RoleGameLink {
   virtual void CalcGearAttackDefence(uint8_t /*flag*/) {}
   // The weapon class chosen in the martial-art creation panel.
   virtual int32_t CreationWeaponClass() const { return 0; }
+  // The martial-arts window rebuilds its lists from the role.
+  virtual void RefreshSkillsWindow() {}
+  // Hides the item window when it is open in its mode 1; whether it was.
+  virtual bool HideItemWindowInMode1() { return false; }
+
+  // The stage controller keeps what the role record carries for it: the value the text filter
+  // derives its band from, the combat-experience wrap count and the birthday's first bytes.
+  virtual void KeepRecordTrailer(int32_t /*stageValue*/, uint8_t /*expWrapCount*/) {}
+  virtual void KeepBirthday(const std::array<uint8_t, 4>& /*head*/) {}
+  // The play assistant's window is hidden after the role record.
+  virtual void HideAssistant() {}
+  // The payment pages' QR pictures are built again (the top-up switch is on).
+  virtual void RenewQrPictures() {}
+
+  // The per-role settings' automatic study-point banking option.
+  virtual bool AutoBankingOn() const { return false; }
+  // Uses jing-restoring items of the shortcut pages and sets the role's jingSkipCount to the
+  // uses sent.
+  virtual void AutoUseJingItems() {}
+  // The children manager's automatic item use: its switch and inner-force limit, and the use.
+  struct ChildItemUse {
+    bool on = false;
+    int32_t innerForceLimit = 0;
+  };
+  virtual ChildItemUse ChildItems() const { return {}; }
+  virtual void ChildAutoUseItems(int32_t /*code*/, int32_t /*value*/, int32_t /*limit*/) {}
+  // The advanced-skill controller's flags that keep satiety and hydration from falling.
+  struct Sustain {
+    bool satiety = false;
+    bool hydration = false;
+  };
+  virtual Sustain HighLevelSustain() const { return {}; }
 
   // The own man's player record and fields.
   virtual OwnPlayerRecord OwnPlayer() const { return {}; }

@@ -1,13 +1,17 @@
-// The shell hands the own role its stored shortcut pages and lets the item grids and the cursor
-// reach the role's bags and quick-use slots.
+// The shell hands the own role its stored shortcut pages and banking option, keeps what the
+// role record carries for the stage controller, and lets the item grids and the cursor reach
+// the role's bags and quick-use slots.
 #include <gtest/gtest.h>
 
+#include "app/account_link.h"
 #include "app/game_links.h"
 #include "app/game_set.h"
+#include "handlers/login_state.h"
 #include "base/globals.h"
 #include "tests/support/item_defs.h"
 #include "ui/kit_link.h"
 #include "world/own_role.h"
+#include "world/role_link.h"
 
 namespace {
 
@@ -52,6 +56,23 @@ TEST_F(RoleLinksTest, TheItemGridsAndTheCursorReachTheBags) {
   Kit().FillQuickSlot(1);
   EXPECT_EQ(role->quickSlots[1].id, 20001);
   EXPECT_EQ(role->bags[3][1].state, 20);
+}
+
+TEST_F(RoleLinksTest, TheRoleRecordsValuesForTheStageControllerAndTheBankingOption) {
+  LoginState.Create();
+  RoleHooks().KeepRecordTrailer(251, 3);
+  RoleHooks().KeepBirthday({1, 2, 3, 4});
+  EXPECT_EQ(LoginState->recordValue, 251);
+  EXPECT_EQ(LoginState->expWrapCount, 3);
+  EXPECT_EQ(LoginState->birthdayHead, (std::array<uint8_t, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(Account().ServerGroup(), 251);
+
+  EXPECT_FALSE(RoleHooks().AutoBankingOn());  // no settings yet
+  Twb_GameSet& settings = GameSet.Create();
+  settings.Options[24] = 1;
+  EXPECT_TRUE(RoleHooks().AutoBankingOn());
+  settings.Options[24] = 0;
+  EXPECT_FALSE(RoleHooks().AutoBankingOn());
 }
 
 }  // namespace

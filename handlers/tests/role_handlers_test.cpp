@@ -12,6 +12,7 @@
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/role_record_bytes.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -23,26 +24,18 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-struct WireItem {
-  uint16_t id = 0, value = 0;
-  uint8_t variant = 0;
-};
-
-// Message 30: game time, then a record of the items, nine worn pieces, the own man's block,
-// the attribute block with its extension and the trailer.
-std::string EnterWorld(const std::vector<WireItem>& items, int32_t stageValue,
-                       uint32_t gameTime = 77,
+// Message 30: game time, then a record of the items, a sword worn in slot 1, the own man's
+// block, the attribute block with two martial arts, and the trailer.
+std::string EnterWorld(const std::vector<WireItem>& items, uint32_t gameTime = 77,
                        const std::string& manBlock = std::string(50, '\x6D')) {
-  Bytes m;
-  m.U32(gameTime).U16(uint16_t(items.size()));
-  for (const WireItem& item : items) m.U16(item.id).U16(item.value).U8(item.variant);
-  m.U16(3001).U16(5).U8(1).Zeros(40);  // a sword in slot 1, the rest empty
-  m.Raw(manBlock);                     // the own man's, which the role never sees
-  Bytes block;
-  block.Zeros(316).U8(2).U8(0).U16(7).I32(900).U16(501).Zeros(879 - 316 - 1 - 9);
-  m.Raw(block);
-  m.U8(1).U8(0).U8(9).U64(0).I32(0).I32(stageValue).U16(0).U8(3);
-  return m.str();
+  RoleRecordBytes record;
+  record.items = items;
+  record.worn[0] = {3001, 5, 1};
+  record.manBlock = manBlock;  // the own man's, which the role never sees
+  record.Attribute(180, 2);
+  record.Skill(0, 501, 7, 900);
+  record.Trailer(2, 9, 1);
+  return record.Message(gameTime);
 }
 
 class EnterWorldTest : public HandlerTest {
@@ -57,7 +50,7 @@ class EnterWorldTest : public HandlerTest {
 };
 
 TEST_F(EnterWorldTest, TheRecordFillsTheOwnRoleWithoutTheMansBlock) {
-  HandleEnterWorld(EnterWorld({{1001, 2, 0}, {3001, 5, 1}, {1002, 9, 200}, {4800, 1, 1}}, 251));
+  HandleEnterWorld(EnterWorld({{1001, 2, 0}, {3001, 5, 1}, {1002, 9, 200}, {4800, 1, 1}}));
   EXPECT_EQ(hooks->calls, Calls{"LeaveStage"});
   const Twb_Role& role = *wb_Role1;
   EXPECT_EQ(role.bags[1][0].id, 1001);
@@ -73,12 +66,10 @@ TEST_F(EnterWorldTest, TheRecordFillsTheOwnRoleWithoutTheMansBlock) {
   EXPECT_EQ(wb_Role1->skills[0].exp, 900);
   EXPECT_EQ(wb_Role1->skills[0].id, 501);
   EXPECT_EQ(wb_Role1->recordByte, 9);
-  EXPECT_EQ(wb_Role1->trailer.expWrapCount, 3);
-  EXPECT_EQ(LoginState->recordValue, 251);
 }
 
 TEST_F(EnterWorldTest, ARecordShorterThanItsPartsIsDroppedWhereItEnds) {
-  const std::string full = EnterWorld({{1001, 2, 0}}, 0);
+  const std::string full = EnterWorld({{1001, 2, 0}});
   for (size_t cut : {size_t(2), size_t(4 + 2 + 3), size_t(4 + 2 + 5 + 45 + 10),
                      full.size() - 50 - 22, full.size() - 1}) {
     SCOPED_TRACE(cut);
@@ -88,7 +79,7 @@ TEST_F(EnterWorldTest, ARecordShorterThanItsPartsIsDroppedWhereItEnds) {
 
 TEST_F(EnterWorldTest, WithoutAnOwnRoleTheRecordIsSkipped) {
   wb_Role1.Free();
-  EXPECT_NO_THROW(HandleEnterWorld(EnterWorld({}, 5)));
+  EXPECT_NO_THROW(HandleEnterWorld(EnterWorld({})));
   EXPECT_EQ(hooks->calls, Calls{"LeaveStage"});
 }
 
@@ -100,7 +91,7 @@ TEST_F(EnterWorldTest, TheGameTimeSetsTheClockAndTheOwnMansMapIsEntered) {
   // The block: id, names, then map, x and y at 38, 42 and 46.
   const std::string block =
       Bytes().I32(10001).Zeros(34).U16(9001).Zeros(2).U16(300).Zeros(2).U16(400).Zeros(2).str();
-  HandleEnterWorld(EnterWorld({{1001, 2, 0}}, 0, 97, block));
+  HandleEnterWorld(EnterWorld({{1001, 2, 0}}, 97, block));
   EXPECT_EQ(SceneCtrl->clockValue, 96u);
   EXPECT_EQ(SceneCtrl->gameEighth, 1);
   EXPECT_EQ(OwnMan->map, 9001);
@@ -144,6 +135,31 @@ TEST_F(RoleTableTest, TheListTakesWholeRecordsUpToFifty) {
   EXPECT_EQ(wb_Role1->skills[0].id, 1);
   wb_Role1.Free();
   EXPECT_NO_THROW(HandleRoleTable(many));  // outside the game there is no role to fill
+}
+
+// Message 138: the server's time step ages the own role's pieces (kind 1) or runs its recovery
+// (kind 2); other kinds change nothing, a message without its kind is dropped.
+TEST_F(RoleTableTest, TheTimeStepAgesOrRecoversByItsKind) {
+  DefineTestItem({.id = 20001, .kind = 21});  // a bag-3 kind that ages
+  Twb_Role& role = wb_Role1.Create();
+  role.AddItem(20001, 0, 3, 0);
+  role.satiety = role.hydration = 100;
+  role.jingMax = 200;
+  role.jing = 100;
+  EXPECT_THROW(HandlePeriodicUpdate({}), RangeError);  // the dispatcher logs and drops it
+  HandlePeriodicUpdate(std::string(1, '\0'));
+  HandlePeriodicUpdate(std::string(1, '\x09'));
+  EXPECT_EQ(role.bags[3][0].variant, 3);
+  EXPECT_EQ(role.jing, 100);
+  HandlePeriodicUpdate(std::string(1, '\x01'));
+  EXPECT_EQ(role.bags[3][0].variant, 2);
+  EXPECT_EQ(role.jing, 100);
+  HandlePeriodicUpdate(std::string(1, '\x02'));
+  EXPECT_EQ(role.bags[3][0].variant, 2);
+  EXPECT_GT(role.jing, 100);
+  wb_Role1.Free();
+  EXPECT_NO_THROW(HandlePeriodicUpdate(std::string(1, '\x01')));
+  EXPECT_NO_THROW(HandlePeriodicUpdate(std::string(1, '\x02')));
 }
 
 class RoleCreateResultTest : public HandlerTest {};

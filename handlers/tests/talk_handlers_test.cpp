@@ -17,6 +17,7 @@
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "ui/kit_link.h"
+#include "world/client_switches.h"
 #include "world/own_role.h"
 
 namespace {
@@ -128,13 +129,14 @@ TEST_F(TalkHandlerTest, AGameMasterIsNamedByIdAndOthersMustBeKnownAndNotRefused)
   HandleTalk(Talk(12, 2001, "friends off"));
   EXPECT_EQ(Texts(), (std::vector<std::string>{"<全>GM250: 大家好", "<全>GM100: first",
                                                "<全>GM400: last", "<仙>: fairy"}));
-  wb_Role1->trailer.gmSwitch = 1;
+  GmSwitch = 1;
   wb_Role1->roleId = 900;
   HandleTalk(Talk(9, 2001, "rumour"));
   EXPECT_EQ(Texts().back(), "<谣>2001 Amy: rumour");
   wb_Role1->roleId = 1100;  // the rumour's author stays hidden from here on
   HandleTalk(Talk(9, 2001, "rumour"));
   EXPECT_EQ(Texts().back(), "<谣>: rumour");
+  GmSwitch = 0;
 }
 
 TEST_F(TalkHandlerTest, TheAnnouncedLinksGoToTheLogAndForbiddenWordsAreCut) {

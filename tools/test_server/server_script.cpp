@@ -67,6 +67,49 @@ bool AppendField(std::string_view field, std::string& body) {
   return false;
 }
 
+// <id>[/<value>[/<variant>]]
+bool ReadPiece(std::string_view text, WireItem& piece) {
+  int64_t numbers[3] = {0, 0, 0};
+  const int64_t limits[3] = {65535, 65535, 255};
+  for (int i = 0; i < 3; ++i) {
+    const size_t slash = text.find('/');
+    if (!ReadInRange(text.substr(0, slash), i == 0 ? 1 : 0, limits[i], numbers[i])) return false;
+    if (slash == std::string_view::npos) break;
+    if (i == 2) return false;
+    text.remove_prefix(slash + 1);
+  }
+  piece = {uint16_t(numbers[0]), uint16_t(numbers[1]), uint8_t(numbers[2])};
+  return true;
+}
+
+// One part of an enter-world step into its record.
+bool ReadRecordPart(std::string_view part, RoleRecordBytes& record) {
+  const size_t colon = part.find(':');
+  if (colon == std::string_view::npos) return false;
+  const std::string_view kind = part.substr(0, colon), rest = part.substr(colon + 1);
+  WireItem piece;
+  if (kind == "item") {
+    if (!ReadPiece(rest, piece)) return false;
+    record.items.push_back(piece);
+    return true;
+  }
+  const size_t second = rest.find(':');
+  if (second == std::string_view::npos) return false;
+  int64_t first = 0;
+  if (kind == "worn") {
+    if (!ReadInRange(rest.substr(0, second), 1, 9, first) ||
+        !ReadPiece(rest.substr(second + 1), piece)) {
+      return false;
+    }
+    record.worn[size_t(first - 1)] = piece;
+    return true;
+  }
+  int64_t value = 0;
+  return kind == "attr" && ReadInRange(rest.substr(0, second), 21, 255, first) &&
+         ReadInRange(rest.substr(second + 1), INT32_MIN, UINT32_MAX, value) &&
+         record.Attribute(uint8_t(first), value);
+}
+
 bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
   const std::string& name = words[0];
   const size_t count = words.size();
@@ -104,9 +147,12 @@ bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
     step.kind = ServerStep::Kind::kRefuse;
     return ReadInRange(words[1], 0, 255, step.number);
   }
-  if (name == "enter-world" && (count == 1 || count == 5)) {
+  if (name == "enter-world" && (count == 1 || count >= 5)) {
     step.kind = ServerStep::Kind::kEnterWorld;
     if (count == 1) return true;
+    for (size_t i = 5; i < count; ++i) {
+      if (!ReadRecordPart(words[i], step.record)) return false;
+    }
     int64_t map = 0, x = 0, y = 0;
     if (!ReadInRange(words[1], 0, UINT32_MAX, step.number) ||
         !ReadInRange(words[2], 0, 65535, map) || !ReadInRange(words[3], 0, 65535, x) ||

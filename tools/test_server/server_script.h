@@ -12,9 +12,13 @@
 //   login <road> <roleId>      an accepted login answer with a new session key; road is
 //                              normal, norole (role creation), firstpassword or secondcode
 //   refuse <reason>            a refused login answer
-//   enter-world [<time> <map> <x> <y>]
-//                              message 30: the game time and a role record without items whose
-//                              own man stands on the map at x, y (all 0 when not given)
+//   enter-world [<time> <map> <x> <y> [<part>...]]
+//                              message 30: the game time and a role record whose own man stands
+//                              on the map at x, y (all 0 when not given); the parts fill it:
+//                                item:<piece>         a piece of the item list
+//                                worn:<slot>:<piece>  the piece worn in equipment slot 1..9
+//                                attr:<code>:<value>  a plain attribute the record carries
+//                              a piece being <id>[/<value>[/<variant>]]
 //   transfer <ticket>          message 50 sub-code 67 naming the game server; the following
 //                              steps talk to the client's connection there
 //   close                      closes the connection
@@ -27,6 +31,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/role_record_bytes.h"
+
 struct ServerStep {
   enum class Kind { kExpect, kSend, kLogin, kRefuse, kEnterWorld, kTransfer, kClose, kWait };
   Kind kind = Kind::kWait;
@@ -38,6 +44,7 @@ struct ServerStep {
   int64_t number = 0;              // login: role id; refuse: reason; transfer: ticket; wait: ms;
                                    // enter-world: game time
   uint16_t map = 0, x = 0, y = 0;  // enter-world: the own man's place
+  RoleRecordBytes record;          // enter-world: the rest of the role record
 };
 
 // The steps in file order; false with the number and the text of the first bad line.

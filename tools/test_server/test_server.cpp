@@ -10,12 +10,6 @@
 namespace {
 
 constexpr uint8_t kLoginCode = 1, kEnterWorldCode = 30, kTransferCode = 50, kTransferSub = 67;
-constexpr size_t kRoleRecordSize = 4 + 2 + 45 + 50 + 559 + 320 + 22;
-// In message 30: the own man's block after the game time, the item count and the equipment;
-// his map, x and y inside it.
-constexpr size_t kManBlockAt = 4 + 2 + 45;
-constexpr size_t kManMapAt = kManBlockAt + 38, kManXAt = kManBlockAt + 42,
-                 kManYAt = kManBlockAt + 46;
 
 // Milliseconds on the monotonic clock; a test's fake clocks do not move it.
 int64_t NowMs() {
@@ -133,17 +127,12 @@ bool TestServer::Play(const ServerStep& step) {
       return SendMessage(kLoginCode, std::string{char(0), char(step.number)}) ||
              Fail(step, "the client is gone");
     case Kind::kEnterWorld: {
-      std::string body;
-      AppendLe(body, uint32_t(step.number), 4);
-      body.resize(kRoleRecordSize, '\0');
-      const auto put = [&](size_t at, uint16_t value) {
-        body[at] = char(value);
-        body[at + 1] = char(value >> 8);
-      };
-      put(kManMapAt, step.map);
-      put(kManXAt, step.x);
-      put(kManYAt, step.y);
-      return SendMessage(kEnterWorldCode, body) || Fail(step, "the client is gone");
+      RoleRecordBytes record = step.record;
+      record.Man(RoleRecordBytes::kManMapAt, step.map, 2);
+      record.Man(RoleRecordBytes::kManXAt, step.x, 2);
+      record.Man(RoleRecordBytes::kManYAt, step.y, 2);
+      return SendMessage(kEnterWorldCode, record.Message(uint32_t(step.number))) ||
+             Fail(step, "the client is gone");
     }
     case Kind::kTransfer: {
       std::string body(1, char(kTransferSub));

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/globals.h"
@@ -28,6 +30,22 @@ struct RecordingRoleLink final : RoleGameLink {
   void ClearOwnManEquipEffect(int32_t slot) override { effectsCleared.push_back(slot); }
   void ClearAllOwnManEquipEffects() override { effectsCleared.push_back(0); }
   int32_t CreationWeaponClass() const override { return weaponClass; }
+  void RefreshSkillsWindow() override { ++skillWindowRefreshes; }
+  bool HideItemWindowInMode1() override { return std::exchange(itemWindowInMode1, false); }
+  void KeepRecordTrailer(int32_t stageValue, uint8_t wrapCount) override {
+    kept = {stageValue, wrapCount};
+  }
+  void KeepBirthday(const std::array<uint8_t, 4>& head) override { birthdayHead = head; }
+  void HideAssistant() override { calls.push_back("HideAssistant"); }
+  void RenewQrPictures() override { calls.push_back("RenewQrPictures"); }
+  void CalcGearAttackDefence(uint8_t flag) override { attackDefenceSums.push_back(flag); }
+  bool AutoBankingOn() const override { return autoBanking; }
+  void AutoUseJingItems() override { ++jingItemRuns; }
+  ChildItemUse ChildItems() const override { return child; }
+  void ChildAutoUseItems(int32_t code, int32_t value, int32_t limit) override {
+    childUses.push_back({code, value, limit});
+  }
+  Sustain HighLevelSustain() const override { return sustain; }
 
   ShortcutStore store;
   ItemKey selection;
@@ -36,6 +54,17 @@ struct RecordingRoleLink final : RoleGameLink {
   int32_t weaponClass = 0;
   std::vector<uint8_t> gearSums;
   std::vector<int32_t> effectsCleared;  // 0 for all
+  std::vector<uint8_t> attackDefenceSums;
+  int skillWindowRefreshes = 0;
+  bool itemWindowInMode1 = false;
+  std::pair<int32_t, uint8_t> kept{-1, 0};  // the stage value and the wrap count
+  std::array<uint8_t, 4> birthdayHead{};
+  std::vector<std::string> calls;
+  bool autoBanking = false;
+  int jingItemRuns = 0;
+  ChildItemUse child;
+  std::vector<std::array<int32_t, 3>> childUses;
+  Sustain sustain;
 };
 
 struct SwitchedBattle final : WorldBattleLink {
@@ -44,17 +73,33 @@ struct SwitchedBattle final : WorldBattleLink {
   bool AttributeWeaponEffectRunning() const override { return attributeEffect; }
   int32_t ClayFigureCounter() const override { return clayFigure; }
   void BuildCommandSkills() override { ++skillRebuilds; }
+  void SetRoleValuesChanged() override { ++valuesChanged; }
+  void CancelCommand() override { ++commandsCancelled; }
 
   bool running = false;
   uint8_t kind = 0;
   bool attributeEffect = false;
   int32_t clayFigure = 0;
   int skillRebuilds = 0;
+  int valuesChanged = 0;
+  int commandsCancelled = 0;
 };
 
 struct NoticeLink final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t colour) override {
+    notices.push_back(text);
+    colours.push_back(colour);
+  }
+  void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
+                  int32_t speaker) override {
+    logLines.push_back(text);
+    EXPECT_EQ(channel, 11);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(speaker, -1);
+  }
   std::vector<std::string> notices;
+  std::vector<int32_t> colours;
+  std::vector<std::string> logLines;
 };
 
 class RoleTest : public ::testing::Test {

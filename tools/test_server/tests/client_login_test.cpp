@@ -353,6 +353,67 @@ TEST_F(ClientLoginTest, EnteringTheWorldShowsTheLightOfTheGameHour) {
   }
 }
 
+// The full role record with pieces, worn equipment and values, then the server's time steps,
+// one without its kind; or a record cut in the item list, the attribute block or the trailer.
+// Each bad message is dropped alone: the game runs on to the player's quit.
+TEST_F(ClientLoginTest, TheRoleRecordAndTheTimeStepsRunAndBadOnesAreDroppedAlone) {
+  const std::string entries[] = {
+      "enter-world 51 9001 300 400 item:58137 item:58137 item:3001/5/1 item:1001/2 "
+      "worn:1:3001/5/1 attr:56:7 attr:69:-150 attr:21:300 attr:22:200 attr:25:100\n",
+      // The game time and two listed pieces of which one is there.
+      "send 30 l:51 w:2 w:58137 w:0 b:0\n",
+      // Cut in the attribute block (50 of 879 bytes) and in the trailer (10 of 22 bytes).
+      "send 30 l:51 w:0 z:45 z:50 z:50\n",
+      "send 30 l:51 w:0 z:45 z:50 z:879 z:10\n",
+  };
+  for (const std::string& entry : entries) {
+    SCOPED_TRACE(entry);
+    const int exitCode = Play(
+        "expect 1\n"
+        "login normal 10001\n"
+        "expect 25\n" +
+            entry +
+            "send 49\n"
+            "send 138 b:1\n"
+            "send 138 b:2\n"
+            "send 138\n"
+            "send 138 b:2\n",
+        {{150, "quit"}});
+    EXPECT_EQ(exitCode, 0) << "the client ran to the player's quit\n" << ClientLogs();
+  }
+}
+
+// Two warning letters in the role record: the message window's notice strip runs the warning in
+// the first notice colour (white on its backing); a record without letters leaves the strip
+// empty.
+TEST_F(ClientLoginTest, WarningLettersInTheRecordShowOnTheNoticeStrip) {
+  constexpr uint16_t kNoticeBacking = 0xC08B;
+  const auto backingOnStrip = [&](const std::string& items) {
+    std::filesystem::remove(Program() + "letters.bmp");
+    const int exitCode = Play(
+        "expect 1\n"
+        "login normal 10001\n"
+        "expect 25\n"
+        "enter-world 51 9001 300 400 item:1001/2" +
+            items +
+            "\n"
+            "send 49\n",
+        {{300, "shot letters.bmp"}, {305, "quit"}});
+    EXPECT_EQ(exitCode, 0);
+    std::string bytes;
+    if (!platform::ReadWholeFile(Program() + "letters.bmp", bytes)) return -1;
+    const Image shot = ReadBmp(bytes);
+    // The strip: the line 10 pixels below the message window's top, above its log.
+    int count = 0;
+    for (int y = 74; y < 90; ++y) {
+      for (int x = 0; x < shot.width; ++x) count += Rgb565Of(shot.At(x, y)) == kNoticeBacking;
+    }
+    return count;
+  };
+  EXPECT_GT(backingOnStrip(" item:58137 item:58137"), 100);
+  EXPECT_EQ(backingOnStrip(""), 0);
+}
+
 TEST_F(ClientLoginTest, ARefusedGatewayIsToldAtOnceAndEndsWithStatusOne) {
   // Port 1 on loopback refuses; the box is pressed away from tick 100 (two seconds) on.
   const uint32_t start = platform::GetTickCount();

@@ -59,6 +59,22 @@ TEST(ServerScriptTest, StepsAndFieldsAreReadInFileOrder) {
   EXPECT_EQ(steps[9].kind, ServerStep::Kind::kClose);
 }
 
+TEST(ServerScriptTest, EnterWorldFillsItsRecordFromItsParts) {
+  std::vector<ServerStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseServerScript(
+      "enter-world 51 9001 300 400 item:58137 item:3001/5/1 worn:6:3001/5/1 attr:69:-150 "
+      "attr:43:0xFFFFFFFF\n",
+      steps, error))
+      << error;
+  RoleRecordBytes expected;
+  expected.items = {{58137, 0, 0}, {3001, 5, 1}};
+  expected.worn[5] = {3001, 5, 1};
+  expected.Attribute(69, -150);
+  expected.Attribute(43, 0xFFFFFFFF);
+  EXPECT_EQ(steps[0].record.Record(), expected.Record());
+}
+
 TEST(ServerScriptTest, TextsAreSentInGbk) {
   std::vector<ServerStep> steps;
   std::string error;
@@ -74,6 +90,10 @@ TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
       "send 37 q:1\n", "send 37 x:0\n",       "login guest 5\n",
       "refuse\n",      "wait -1\n",           "transfer x\n",
       "dance\n",       "enter-world 1 2 3\n", "enter-world 1 70000 0 0\n",
+      "enter-world 1 2 3 4 item:0\n",      "enter-world 1 2 3 4 item:1/2/3/4\n",
+      "enter-world 1 2 3 4 item:1/2/256\n", "enter-world 1 2 3 4 worn:10:1\n",
+      "enter-world 1 2 3 4 attr:29:1\n",   "enter-world 1 2 3 4 attr:30\n",
+      "enter-world 1 2 3 4 gift:1\n",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
