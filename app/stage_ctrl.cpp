@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <exception>
 #include <initializer_list>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "app/stage_pictures.h"
 #include "app/sys_form.h"
 #include "assistant/play_assistant.h"
+#include "base/file_log.h"
 #include "base/now_time.h"
 #include "gfx/back_surface.h"
 #include "gfx/display_mode.h"
@@ -43,6 +46,23 @@ void Guarded(Step step) {
     step();
   } catch (...) {
   }
+}
+
+// A server message its handler cannot read is dropped with a line in the error log; the
+// messages after it are still handled.
+void DispatchLogged(uint8_t code, const std::string& payload) {
+  std::string reason;
+  try {
+    Dispatch(code, payload);
+    return;
+  } catch (const std::exception& failure) {
+    reason = failure.what();
+  } catch (...) {
+    reason = "unknown failure";
+  }
+  char line[64];
+  std::snprintf(line, sizeof line, "message %d (%zu bytes) dropped: ", int(code), payload.size());
+  WriteErrorLog(line + reason);
 }
 
 template <class Window>
@@ -224,7 +244,7 @@ void Twb_StageCtrl::Tick() {
     const std::string payload = std::move(Commute->receivedBodies.front());
     Commute->receivedCodes.pop_front();
     Commute->receivedBodies.pop_front();
-    Guarded([&] { Dispatch(code, payload); });
+    DispatchLogged(code, payload);
   }
   if (Commute) {
     Commute->PumpSend();

@@ -12,6 +12,7 @@
 #include "app/stage_ctrl.h"
 #include "app/tests/box_probe.h"
 #include "app/tests/login_road_fixture.h"
+#include "base/file_log.h"
 #include "handlers/login_state.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
@@ -203,6 +204,10 @@ TEST_F(LoginRoadTest, ACutShortMessageIsDroppedAndTheNextOfTheTickStillApplies) 
   Commute->receivedCodes.push_back(170);
   Commute->receivedBodies.push_back(Bytes{}.U16(501).U16(3).I32(77).str());
   road.Tick();
+  ASSERT_TRUE(ErrorLogFile);
+  std::string log;
+  platform::ReadWholeFile(ErrorLogFile->FileName(), log);
+  EXPECT_NE(log.find("message 142 (0 bytes) dropped"), std::string::npos) << log;
   EXPECT_EQ(wb_Role1->skillCount, 1);
   EXPECT_EQ(wb_Role1->skills[0].id, 501);
 }
