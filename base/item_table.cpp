@@ -211,14 +211,14 @@ void MaskItemRecord(ItemDef& record) {
 TItemTable::TItemTable() : slots_(kItemSlots), idMap_(65536, 0) {}
 
 void TItemTable::Load(const std::string& dataRoot) {
-  std::fill(slots_.begin(), slots_.end(), ItemDef{});
   std::fill(idMap_.begin(), idMap_.end(), uint16_t(0));
   size_t read = 0;  // records in slots 0 .. read - 1
-  std::string file;
   for (const char* name : kItemFiles) {
-    if (!platform::ReadWholeFile(dataRoot + name, file)) continue;
-    size_t records = file.size() / kItemDefSize;
-    if (file.size() % kItemDefSize != 0) {
+    platform::File file;
+    if (!file.Open(dataRoot + name, platform::File::Mode::Read)) continue;
+    const int64_t size = std::max<int64_t>(file.Size(), 0);
+    size_t records = size_t(size) / kItemDefSize;
+    if (size_t(size) % kItemDefSize != 0) {
       WriteErrorLog(std::string(name) + ": a trailing part shorter than an item record is not read");
     }
     if (read + records > size_t(kItemFileRecords)) {
@@ -228,9 +228,10 @@ void TItemTable::Load(const std::string& dataRoot) {
       WriteErrorLog(line);
       records = size_t(kItemFileRecords) - read;
     }
-    std::memcpy(slots_[read].bytes, file.data(), records * kItemDefSize);
-    read += records;
+    // Straight into the slots, which lie one after another.
+    read += file.Read(slots_[read].bytes, records * kItemDefSize) / kItemDefSize;
   }
+  std::fill(slots_.begin() + std::ptrdiff_t(read), slots_.end(), ItemDef{});
   count_ = read > 0 ? uint16_t(read - 1) : 0;
   if (count_ == 0) WriteErrorLog("item files: no item record; only the built-in items exist");
   for (uint16_t slot = 1; slot <= count_; ++slot) MaskItemRecord(slots_[slot]);

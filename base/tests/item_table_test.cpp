@@ -88,6 +88,24 @@ TEST_F(ItemTableTest, FieldsAreReadAtTheirOffsetsAndTextsClampedToTheirField) {
   EXPECT_EQ(def.ContentId(99), def.ContentId(15));  // entries beyond the list read the last
 }
 
+TEST_F(ItemTableTest, WritersAndReadersMeetAtEachField) {
+  ItemDef def;
+  def.SetName("a much longer first name").SetName("short");
+  def.SetNeed(1082, 65535).SetNeedSkill(3607, 12).SetNeedRoleKind(2).SetAntidoteForm(4);
+  def.SetItemClass(11).SetLevel(-3).SetExtraPicture("gd071x");
+  EXPECT_EQ(def.Name(), "short");
+  EXPECT_EQ(def.bytes[1 + 5], 0);  // the rest of the field cleared
+  EXPECT_EQ(def.NeedKind(), 1082);
+  EXPECT_EQ(def.NeedValue(), 65535);
+  EXPECT_EQ(def.NeedSkill(), 3607);
+  EXPECT_EQ(def.NeedSkillLevel(), 12);
+  EXPECT_EQ(def.NeedRoleKind(), 2);
+  EXPECT_EQ(def.AntidoteForm(), 4);
+  EXPECT_EQ(def.ItemClass(), 11);
+  EXPECT_EQ(def.Level(), -3);
+  EXPECT_EQ(def.ExtraPicture(), "gd071");  // five characters at most
+}
+
 TEST_F(ItemTableTest, AFullTableRefusesTheNextRecord) {
   for (int i = 1; i < kItemSlots; ++i) ASSERT_TRUE(ItemTable->Add(Item(uint16_t(i), "x")));
   EXPECT_FALSE(ItemTable->Add(Item(1, "y")));
@@ -124,6 +142,8 @@ TEST_F(ItemLoadTest, FilesFollowOneAnotherAfterTheLeadingRecord) {
   dir_.Write("dat/item3.dat", File({Item(1, "lead"), Item(500, "sword"), Item(600, "bow")}));
   dir_.Write("dat/item4.dat", File({Item(500, ""), Item(700, "bow")}));
   Load();
+  ASSERT_TRUE(ItemRecords);
+  EXPECT_EQ(ItemRecords->Count(), 0);
   EXPECT_EQ(ItemTable->ItemCount(), 4 + 3);
   EXPECT_EQ(ItemIndexOf(500), 1);  // the later record carries no name
   EXPECT_EQ(ItemIndexOf(1), 0);    // the leading record is no item, and is cleared

@@ -5,10 +5,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "base/suit_stones.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_dir.h"
 #include "gfx/cache_pic_db.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/item_info_link.h"
@@ -130,6 +133,11 @@ TEST_F(ItemInfoTest, AttributeLinesTakeTheRightColumnInTurn) {
   EXPECT_EQ(form_->Right[2]->Top, 158);
   EXPECT_EQ(form_->Weight->Caption, "重量 0");
   EXPECT_EQ(form_->Weight->Top, 176);
+
+  Add(301, "antidote", 20).SetAttribute(1, 6205, 1).SetAttribute(2, 6205, 0);
+  Show(301, 0, 0);
+  EXPECT_EQ(form_->Right[0]->Caption, "解毒 1");
+  EXPECT_EQ(form_->Right[1]->Caption, "中毒 0");
 }
 
 TEST_F(ItemInfoTest, RequirementsSitBelowTheContentAndRefuseWhenUnmet) {
@@ -139,6 +147,8 @@ TEST_F(ItemInfoTest, RequirementsSitBelowTheContentAndRefuseWhenUnmet) {
   EXPECT_EQ(form_->Need[1]->Caption, "使用条件 读书识字 5 级");
   EXPECT_EQ(form_->Need[1]->Top, form_->Need[0]->Top + 18);
   EXPECT_EQ(form_->Refusal->Caption, "无法使用此道具");
+  EXPECT_EQ(form_->Refusal->TextStyle, 1);  // outlined in green
+  EXPECT_EQ(form_->Refusal->BackColor, kGreen);
   EXPECT_EQ(form_->Height, Twb_ItemInfoForm::kHeight);
 
   wb_Role1.Create().skillCount = 1;
@@ -156,6 +166,11 @@ TEST_F(ItemInfoTest, RequirementsSitBelowTheContentAndRefuseWhenUnmet) {
   Show(402, 0, 0);
   EXPECT_EQ(form_->Need[1]->Caption, "使用条件 基本医术 3 点");
   EXPECT_EQ(form_->Refusal->Caption, "无法使用此道具");
+  Add(403, "poison book", 20).SetNeed(81, 3);  // the level of basic skill 8
+  sources_->poisonLevel = 3;
+  Show(403, 0, 0);
+  EXPECT_EQ(form_->Need[1]->Caption, "使用条件 基本毒术 3 级");
+  EXPECT_EQ(form_->Refusal->Caption, "");
 }
 
 TEST_F(ItemInfoTest, ForgedGearWithoutItsRecordShowsOnlyTitlePictureAndDescription) {
@@ -186,6 +201,27 @@ TEST_F(ItemInfoTest, ForgedGearWithoutItsRecordShowsOnlyTitlePictureAndDescripti
   EXPECT_EQ(form_->Extra[5]->Top, 168);
   EXPECT_EQ(form_->Extra[7]->Caption, "无毁水晶效果存在");
   EXPECT_EQ(form_->Extra[0]->Caption, "pair line 1");
+  EXPECT_EQ(form_->LeftLines[0]->Caption, "pair line 2");
+  EXPECT_EQ(form_->Extra[5]->Caption, "重量 3");
+
+  weapon.pairs = {{{15, 1}, {2, 9}}};  // no armour pair
+  weapon.durability = 1000;
+  weapon.flags = 2;
+  sources_->weapons[{false, 77}] = weapon;
+  Show(11180, 77, 10);
+  EXPECT_EQ(form_->Extra[4]->Caption, "武器强度   +90");
+  EXPECT_EQ(form_->Extra[6]->Caption, "");
+  EXPECT_EQ(form_->Extra[2]->Left, 215);
+  EXPECT_EQ(form_->Extra[2]->Top, 168);
+  EXPECT_EQ(form_->Extra[5]->Top, 149);
+  EXPECT_EQ(form_->Extra[7]->Caption, "");  // bit 1 marks only the raised weapons
+
+  Add(15903, "raised", 1);
+  weapon.type = 3;
+  sources_->weapons[{true, 5}] = weapon;
+  Show(15903, 5, 0);
+  EXPECT_EQ(form_->Title->Caption, "湛蓝长矛");
+  EXPECT_EQ(form_->Extra[7]->Caption, "已使用过还原粉");
 }
 
 TEST_F(ItemInfoTest, PackedValuesOfSpecialGear) {
@@ -211,6 +247,21 @@ TEST_F(ItemInfoTest, PackedValuesOfSpecialGear) {
   Add(61811, "stone", 34);
   Show(61811, 2, 0);  // not in the stone table: nothing
   EXPECT_EQ(form_->Gem[0]->Caption, "");
+  TempDir dir;
+  std::string stone = Bytes().U16(61811).U8(1).U8(3).U8(3).str();
+  for (int n = 1; n <= 15; ++n) stone += Bytes().I32(5 * n).str();
+  SuitStones->Load(dir.Write("stones", stone));
+  Show(61811, 2, 0);
+  EXPECT_EQ(form_->Gem[0]->Caption, "等级:」」「");
+  EXPECT_EQ(form_->Gem[1]->Caption, "效果:闪避加10%");
+  Show(61811, 0, 0);
+  EXPECT_EQ(form_->Gem[1]->Caption, "效果:");
+
+  Add(700, "gem", 34).SetItemClass(11);
+  Show(700, uint16_t(3 << 12 | 12 << 8 | 15 << 4 | 2 << 2), 0);  // two effects
+  EXPECT_EQ(form_->Gem[0]->Caption, "人: 星加5");
+  EXPECT_EQ(form_->Gem[1]->Caption, "地: 冰加5");
+  EXPECT_EQ(form_->Gem[2]->Caption, "");
 }
 
 TEST_F(ItemInfoTest, PoisonOnAWeaponShowsOnlyToAPoisonExpert) {
@@ -224,6 +275,16 @@ TEST_F(ItemInfoTest, PoisonOnAWeaponShowsOnlyToAPoisonExpert) {
   EXPECT_EQ(form_->LeftLines[1]->Caption, "剩余毒 4 次");
   EXPECT_EQ(form_->LeftLines[2]->Caption, "毒等级 9");
   EXPECT_EQ(form_->LeftLines[2]->Top, 166 + 36);
+}
+
+TEST_F(ItemInfoTest, AHouseDeedNamesItsSize) {
+  Add(40840, "deed", 20);
+  for (const auto& [count, size] : {std::pair{1, ""}, std::pair{2, "村庄小房子"},
+                                    std::pair{5, "城镇大房子"}, std::pair{6, ""}}) {
+    Show(40840, 23105, uint8_t(count));
+    EXPECT_EQ(form_->Right[2]->Caption, size) << count;
+    EXPECT_EQ(form_->Count->Caption, "");
+  }
 }
 
 TEST_F(ItemInfoTest, TicketsNameTheirStationsAndTheDeskItsTimeLeft) {

@@ -85,6 +85,14 @@ TEST_F(PromptTest, TheCoinListLinesUpThePointsUnderTheirHeader) {
   EXPECT_EQ(list.Mode, 2);
   EXPECT_EQ(list.LineHeight, 21);
   EXPECT_EQ(list.Title, "娱乐币兑换");
+  EXPECT_TRUE(list.LargeTitle);
+  EXPECT_EQ(list.TitleColor, 1397);
+  EXPECT_EQ(list.TitleTop, 18);
+  EXPECT_EQ(list.SubtitleLeft, 32);
+  EXPECT_EQ(list.LineLeft, 32);
+  EXPECT_TRUE(list.CloseOnChoose);
+  EXPECT_EQ(list.BackPictureName, "lote02");
+  EXPECT_EQ(list.Width, 263);
   EXPECT_EQ(list.Subtitle.size(), 24u);
   ASSERT_EQ(list.Lines.size(), 4u);
   EXPECT_EQ(list.Lines[0], "宝石戒指" + std::string(13, ' ') + "100");
@@ -100,7 +108,13 @@ TEST_F(PromptTest, TheQuantityIsBoundByCoinsRoomAndWeight) {
   EXPECT_EQ(box_->TextEditor->NumberMax, 2);
   EXPECT_EQ(Handler().Modal, box_);
 
+  role_->held = 399;  // room for one
+  ExchangeCoinChosen(1);
+  EXPECT_EQ(box_->Prompt, "请输入要兑换的数量1..1");
   role_->held = 0;
+  role_->coins = 100;  // exactly one prize's points
+  ExchangeCoinChosen(1);
+  EXPECT_EQ(box_->Prompt, "请输入要兑换的数量1..1");
   role_->coins = 100000;
   ExchangeCoinChosen(2);  // (500 - 100) / 50 by weight
   EXPECT_EQ(box_->Prompt, "请输入要兑换的数量1..8");
@@ -131,6 +145,9 @@ TEST_F(PromptTest, OkSendsTheLineAndTheCountAndZeroIsRefused) {
 
   ExchangeQuantityEntered(1, 3);  // an item the table does not know
   ExchangeQuantityEntered(3, 1);  // more than the coins pay for
+  ExchangeList.assign(300, {9001, 1});
+  ExchangeQuantityEntered(2, 300);
+  EXPECT_EQ(game_->sent.back(), "\x31\xC5\x2C\x01\x02\x00"s);
   ExchangeList.clear();
   ExchangeQuantityEntered(1, 1);
   EXPECT_EQ(game_->notices,

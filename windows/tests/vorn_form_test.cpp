@@ -13,6 +13,7 @@
 #include "ui/kit_link.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/vorn_scroll.h"
+#include "ui/wb_dialog_buttons.h"
 #include "windows/item_info_form.h"
 #include "windows/list_companions.h"
 #include "windows/note_form.h"
@@ -254,6 +255,90 @@ TEST_F(VornFormTest, MovingTheScrollBarMovesTheLinesAndKeepsTheCount) {
   EXPECT_EQ(list_->ScrollBar->Count, 30);
   list_->MoveScrollBar(-400, 5);  // would leave the window: nothing
   EXPECT_EQ(list_->TextTop, 62);
+}
+
+TEST_F(VornFormTest, NewBoundsResetTheFillButKeepTheStores) {
+  Fill(3, 2);
+  list_->CloseList();
+  list_->LargeTitle = true;
+  list_->SubtitleTop = 9;
+  list_->Context = 5;
+  list_->Context2 = 6;
+  list_->BackPictureName = "lote02";
+  list_->OnOk = [] {};
+  list_->ScrollBar->SetUpButtonPicture("other");
+  list_->ScrollBar->UpButton->Picture = 77;
+  list_->SetBounds(10, 20, 200, 300);
+  EXPECT_FALSE(list_->LargeTitle);
+  EXPECT_EQ(list_->SubtitleTop, 65);
+  EXPECT_EQ(list_->Context, 0u);
+  EXPECT_EQ(list_->Context2, 6);
+  EXPECT_EQ(list_->BackPictureName, "lote02");
+  EXPECT_FALSE(list_->OnOk);
+  EXPECT_FALSE(list_->OnChoose);
+  EXPECT_TRUE(list_->Lines.empty() && list_->LineLefts.empty() && list_->Texts2.empty());
+  EXPECT_EQ(list_->ScrollBar->UpButton->Picture, -1);  // "cwugon22", not in this test's pictures
+  EXPECT_EQ(list_->CloseButton->Left, 200 - 23);
+  EXPECT_EQ(list_->ScrollBar->UpButton->Top, 70);
+}
+
+TEST_F(VornFormTest, TheLineHeightSetsTheScrollingPageOnlyInAList) {
+  Fill(30, 1);
+  const int32_t page = list_->ScrollBar->VisibleLines;
+  list_->SetLineHeight(40);
+  EXPECT_EQ(list_->LineHeight, 40);
+  EXPECT_EQ(list_->ScrollBar->VisibleLines, page);
+  list_->CloseList();
+  Fill(30, 2);
+  list_->SetLineHeight(40);
+  EXPECT_EQ(list_->ScrollBar->VisibleLines, 279 / 40);
+  list_->SetLineHeight(0);
+  EXPECT_EQ(list_->ScrollBar->VisibleLines, 0);
+}
+
+// The colours of the lines, the zone view and the tab row, drawn.
+class VornFormDrawTest : public KitDrawTest {
+ protected:
+  // Pixels of a colour inside a rectangle of the back surface.
+  int32_t Count(const Rect& r, uint16_t colour) const {
+    int32_t n = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+      for (int32_t x = r.left; x < r.right; ++x) n += Pixel(x, y) == colour;
+    }
+    return n;
+  }
+};
+
+TEST_F(VornFormDrawTest, ZonesHoverAndTabsHaveTheirColours) {
+  OpenPictures({{"cwugon2", 300, 400, 0x1111}});
+  TVorn_Form& list = SelectionList.Create();
+  Handler().AddForm(&list);
+  list.SetBounds(100, 50, 300, 400);
+  for (const char* line : {"aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh"}) list.AddLine(line);
+  list.LineColor = 0x1234;
+  list.LineLeft = 20;
+  list.ShowForm(1);
+  list.SpecialView = 1;
+  const int32_t step = list.LineHeight;  // 36
+  const auto row = [step](int32_t i) { return Rect{120, 130 + step * i, 136, 146 + step * i}; };
+  MoveMouse(121, 131);  // on the first line
+  Frame();
+  EXPECT_EQ(Pixel(100, 50), 0x1111);
+  EXPECT_GT(Count(row(0), 0xF800), 0);  // hovered: on red
+  EXPECT_GT(Count(row(0), 2016), 0);
+  EXPECT_EQ(Count(row(1), 0xF800) + Count(row(1), 31), 0);
+  EXPECT_GT(Count(row(1), 0x1234), 0);
+  EXPECT_GT(Count(row(2), 0xF800), 0);  // the red zone
+  EXPECT_GT(Count(row(5), 31), 0);      // the blue zone
+  EXPECT_EQ(Count(row(4), 31), 0);
+  EXPECT_GT(Count(Rect{100, 130 + 11 * step + 5, 140, 130 + 11 * step + 21}, 43680), 0);
+
+  list.SpecialView = 2;
+  list.ChosenTab = 2;
+  Frame();
+  EXPECT_GT(Count(Rect{418, 147, 450, 163}, 2016), 0);
+  EXPECT_EQ(Count(Rect{418, 147, 450, 163}, 0xF800), 0);
+  EXPECT_GT(Count(Rect{478, 147, 510, 163}, 0xF800), 0);
 }
 
 TEST(TabListTest, RecordsOfOtherKindsFallUnderNoTabAndTheNumberingGoesOn) {
