@@ -341,6 +341,16 @@ TEST_F(VornFormDrawTest, ZonesHoverAndTabsHaveTheirColours) {
   EXPECT_GT(Count(Rect{478, 147, 510, 163}, 0xF800), 0);
 }
 
+TEST(ListStoreTest, WritesPastAStoreAreRefused) {
+  TVorn_Form list;
+  EXPECT_TRUE(StoreAt(list.TipItems, 299, ListItemSlot{7, 8, 9}));
+  EXPECT_EQ(list.TipItems[299].id, 7);
+  EXPECT_FALSE(StoreAt(list.TipItems, 300, ListItemSlot{1, 1, 1}));
+  EXPECT_FALSE(StoreAt(list.LineWords, -1, uint16_t(5)));
+  EXPECT_FALSE(StoreAt(list.LineLocked, 10, true));
+  EXPECT_TRUE(StoreAt(list.LineIds, 2, uint32_t(4)));
+}
+
 TEST(TabListTest, RecordsOfOtherKindsFallUnderNoTabAndTheNumberingGoesOn) {
   ItemTable.Create();
   ItemTable->Add(ItemDef{}.SetId(100).SetName("刀").SetKind(5).SetMaxCount(30));
