@@ -1,6 +1,6 @@
-// The shell's answers to what the item pop-up and the prompts of the game's windows read of the
-// stage controller and the handlers.
+// The shell's answer to what the prompts of the game's windows read of the handlers: the
+// forbidden-word test.
 #pragma once
 
-// Installs them; FreeAllGlobals removes them.
+// Installs it; FreeAllGlobals removes it.
 void InstallWindowLinks();

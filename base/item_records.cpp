@@ -11,15 +11,27 @@ namespace {
 constexpr size_t kEntriesAt = 10, kEntrySize = 4;
 constexpr int kEntries = 5;
 
-size_t EntryAt(int entry) { return kEntriesAt + size_t(std::clamp(entry, 1, kEntries) - 1) * kEntrySize; }
+size_t EntryAt(int entry) {
+  return kEntriesAt + size_t(std::clamp(entry, 1, kEntries) - 1) * kEntrySize;
+}
 
 }  // namespace
 
-uint16_t ItemRecord::Key() const { return LoadLe16(bytes.data()); }
-uint16_t ItemRecord::ItemId() const { return LoadLe16(bytes.data() + 3); }
-uint8_t ItemRecord::EntryCount() const { return bytes[5]; }
-uint8_t ItemRecord::EntryKind(int entry) const { return bytes[EntryAt(entry)]; }
-uint16_t ItemRecord::EntryValue(int entry) const { return LoadLe16(bytes.data() + EntryAt(entry) + 2); }
+uint16_t ItemRecord::Key() const {
+  return LoadLe16(bytes.data());
+}
+uint16_t ItemRecord::ItemId() const {
+  return LoadLe16(bytes.data() + 3);
+}
+uint8_t ItemRecord::EntryCount() const {
+  return bytes[5];
+}
+uint8_t ItemRecord::EntryKind(int entry) const {
+  return bytes[EntryAt(entry)];
+}
+uint16_t ItemRecord::EntryValue(int entry) const {
+  return LoadLe16(bytes.data() + EntryAt(entry) + 2);
+}
 
 void TItemRecordTable::Store(std::string_view records) {
   size_t at = 0;
@@ -38,7 +50,8 @@ void TItemRecordTable::Store(std::string_view records) {
       WriteErrorLog(line);
     }
   }
-  if (at < records.size()) WriteErrorLog("item records: a trailing part shorter than a record is dropped");
+  if (at < records.size())
+    WriteErrorLog("item records: a trailing part shorter than a record is dropped");
 }
 
 int32_t TItemRecordTable::Find(uint16_t key) const {

@@ -59,11 +59,20 @@ struct FieldMask {
   uint32_t mask;
 };
 constexpr FieldMask kMasks[] = {
-    {kItemIdAt, 2, 0x5A3C},          {kKindAt, 1, 0x47},          {kAttrAt, 4, 0x13579BDF},
-    {kAttrAt + 4, 4, 0x2468ACE1}, {kAttrAt + 8, 4, 0x0F1E2D3C}, {kAttrAt + 12, 4, 0x4B5A6978},
-    {kAttrAt + 16, 4, 0x7C6D5E4F}, {kAttrAt + 20, 4, 0x31425364}, {kWearPositionAt, 1, 0x2B},
-    {kBattleValueAt, 1, 0x71},    {kMaxCountAt, 1, 0x9C},      {kPriceAt, 4, 0x5EC0A1B7},
-    {kWeightAt, 1, 0x35},         {kPictureAt, 2, 0x6D21},
+    {kItemIdAt, 2, 0x5A3C},
+    {kKindAt, 1, 0x47},
+    {kAttrAt, 4, 0x13579BDF},
+    {kAttrAt + 4, 4, 0x2468ACE1},
+    {kAttrAt + 8, 4, 0x0F1E2D3C},
+    {kAttrAt + 12, 4, 0x4B5A6978},
+    {kAttrAt + 16, 4, 0x7C6D5E4F},
+    {kAttrAt + 20, 4, 0x31425364},
+    {kWearPositionAt, 1, 0x2B},
+    {kBattleValueAt, 1, 0x71},
+    {kMaxCountAt, 1, 0x9C},
+    {kPriceAt, 4, 0x5EC0A1B7},
+    {kWeightAt, 1, 0x35},
+    {kPictureAt, 2, 0x6D21},
 };
 
 // The three items every client has.
@@ -80,8 +89,7 @@ struct BuiltInItem {
 constexpr BuiltInItem kBuiltInItems[] = {
     {"江湖追杀令", 48036, 38, 0, 30, 10, 1, 1, 40006,
      "使用後可以直接飞到所欲追杀对象之身边(限定场景)", "gd071"},
-    {"幸运宝戒", 23052, 13, 8, 200, 1, 1, 1, 23018, "装备後进行打宝，得到的宝物会得到2倍",
-     "g1743"},
+    {"幸运宝戒", 23052, 13, 8, 200, 1, 1, 1, 23018, "装备後进行打宝，得到的宝物会得到2倍", "g1743"},
     {"Tarvel代币", 63057, 46, 0, 200, 4, 0, 1, 36003, "Tarvel代币", ""},
 };
 
@@ -89,23 +97,55 @@ constexpr BuiltInItem kBuiltInItems[] = {
 
 std::string ItemDef::Name() const { return LoadFieldText(bytes + kItemNameAt, kItemNameWidth); }
 uint16_t ItemDef::Id() const { return LoadLe16(bytes + kItemIdAt); }
-uint8_t ItemDef::StockClass() const { return bytes[kStockClassAt]; }
+uint8_t ItemDef::StockClass() const {
+  return bytes[kStockClassAt];
+}
 uint8_t ItemDef::Kind() const { return bytes[kKindAt]; }
-int32_t ItemDef::AttrCode(int pair) const { return LoadLeI32(bytes + AttrAt(pair)); }
-int32_t ItemDef::AttrValue(int pair) const { return LoadLeI32(bytes + AttrAt(pair) + 4); }
-uint16_t ItemDef::NeedSkill() const { return LoadLe16(bytes + kNeedSkillAt); }
-uint16_t ItemDef::NeedSkillLevel() const { return LoadLe16(bytes + kNeedSkillLevelAt); }
-uint8_t ItemDef::WearPosition() const { return bytes[kWearPositionAt]; }
-uint8_t ItemDef::BattleValue() const { return bytes[kBattleValueAt]; }
-uint8_t ItemDef::NeedRoleKind() const { return bytes[kNeedRoleKindAt]; }
-int32_t ItemDef::NeedKind() const { return LoadLeI32(bytes + kNeedKindAt); }
-uint16_t ItemDef::NeedValue() const { return LoadLe16(bytes + kNeedValueAt); }
-uint8_t ItemDef::MaxCount() const { return bytes[kMaxCountAt]; }
-uint16_t ItemDef::AntidoteForm() const { return LoadLe16(bytes + kAntidoteFormAt); }
-uint8_t ItemDef::ItemClass() const { return bytes[kItemClassAt]; }
-int32_t ItemDef::Price() const { return LoadLeI32(bytes + kPriceAt); }
-uint8_t ItemDef::Weight() const { return bytes[kWeightAt]; }
-uint16_t ItemDef::Picture() const { return LoadLe16(bytes + kPictureAt); }
+int32_t ItemDef::AttrCode(int pair) const {
+  return LoadLeI32(bytes + AttrAt(pair));
+}
+int32_t ItemDef::AttrValue(int pair) const {
+  return LoadLeI32(bytes + AttrAt(pair) + 4);
+}
+uint16_t ItemDef::NeedSkill() const {
+  return LoadLe16(bytes + kNeedSkillAt);
+}
+uint16_t ItemDef::NeedSkillLevel() const {
+  return LoadLe16(bytes + kNeedSkillLevelAt);
+}
+uint8_t ItemDef::WearPosition() const {
+  return bytes[kWearPositionAt];
+}
+uint8_t ItemDef::BattleValue() const {
+  return bytes[kBattleValueAt];
+}
+uint8_t ItemDef::NeedRoleKind() const {
+  return bytes[kNeedRoleKindAt];
+}
+int32_t ItemDef::NeedKind() const {
+  return LoadLeI32(bytes + kNeedKindAt);
+}
+uint16_t ItemDef::NeedValue() const {
+  return LoadLe16(bytes + kNeedValueAt);
+}
+uint8_t ItemDef::MaxCount() const {
+  return bytes[kMaxCountAt];
+}
+uint16_t ItemDef::AntidoteForm() const {
+  return LoadLe16(bytes + kAntidoteFormAt);
+}
+uint8_t ItemDef::ItemClass() const {
+  return bytes[kItemClassAt];
+}
+int32_t ItemDef::Price() const {
+  return LoadLeI32(bytes + kPriceAt);
+}
+uint8_t ItemDef::Weight() const {
+  return bytes[kWeightAt];
+}
+uint16_t ItemDef::Picture() const {
+  return LoadLe16(bytes + kPictureAt);
+}
 std::string ItemDef::FemaleCostume() const {
   return LoadFieldText(bytes + kFemaleCostumeAt, kCostumeWidth);
 }
@@ -115,12 +155,18 @@ std::string ItemDef::Description() const {
 std::string ItemDef::ExtraPicture() const {
   return LoadFieldText(bytes + kExtraPictureAt, kExtraPictureWidth);
 }
-int32_t ItemDef::Level() const { return LoadLeI32(bytes + kLevelAt); }
+int32_t ItemDef::Level() const {
+  return LoadLeI32(bytes + kLevelAt);
+}
 std::string ItemDef::MaleCostume() const {
   return LoadFieldText(bytes + kMaleCostumeAt, kCostumeWidth);
 }
-uint8_t ItemDef::UseClass() const { return bytes[kUseClassAt]; }
-int32_t ItemDef::UseParam() const { return LoadLeI32(bytes + kUseParamAt); }
+uint8_t ItemDef::UseClass() const {
+  return bytes[kUseClassAt];
+}
+int32_t ItemDef::UseParam() const {
+  return LoadLeI32(bytes + kUseParamAt);
+}
 uint16_t ItemDef::ContentId(int entry) const {
   return LoadLe16(bytes + kContentIdsAt + 2 * ContentEntry(entry));
 }
@@ -199,10 +245,16 @@ ItemDef& ItemDef::SetLevel(int32_t level) {
   StoreLe32(bytes + kLevelAt, uint32_t(level));
   return *this;
 }
+ItemDef& ItemDef::SetUse(uint8_t useClass, int32_t param) {
+  bytes[kUseClassAt] = useClass;
+  StoreLe32(bytes + kUseParamAt, uint32_t(param));
+  return *this;
+}
 
 void MaskItemRecord(ItemDef& record) {
   uint8_t* b = record.bytes;
-  for (const SwappedRanges& s : kSwaps) std::swap_ranges(b + s.first, b + s.first + s.length, b + s.second);
+  for (const SwappedRanges& s : kSwaps)
+    std::swap_ranges(b + s.first, b + s.first + s.length, b + s.second);
   for (const FieldMask& m : kMasks) {
     for (size_t i = 0; i < m.width; ++i) b[m.at + i] ^= uint8_t(m.mask >> (8 * i));
   }
@@ -219,7 +271,8 @@ void TItemTable::Load(const std::string& dataRoot) {
     const int64_t size = std::max<int64_t>(file.Size(), 0);
     size_t records = size_t(size) / kItemDefSize;
     if (size_t(size) % kItemDefSize != 0) {
-      WriteErrorLog(std::string(name) + ": a trailing part shorter than an item record is not read");
+      WriteErrorLog(std::string(name) +
+                    ": a trailing part shorter than an item record is not read");
     }
     if (read + records > size_t(kItemFileRecords)) {
       char line[160];

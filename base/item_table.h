@@ -41,10 +41,10 @@ class ItemDef {
   uint8_t ItemClass() const;
   int32_t Price() const;
   uint8_t Weight() const;
-  uint16_t Picture() const;  // icon "bm%.5d", large picture "jg%.5d"
+  uint16_t Picture() const;           // icon "bm%.5d", large picture "jg%.5d"
   std::string FemaleCostume() const;  // costume code shown on female models
   std::string Description() const;
-  std::string ExtraPicture() const;  // the name of the item's picture set, at most 5 characters
+  std::string ExtraPicture() const;   // the name of the item's picture set, at most 5 characters
   int32_t Level() const;              // poison or cure level; a plain level for other kinds
   std::string MaleCostume() const;    // costume code shown on male models
   uint8_t UseClass() const;
@@ -70,6 +70,7 @@ class ItemDef {
   ItemDef& SetDescription(std::string_view text);
   ItemDef& SetExtraPicture(std::string_view name);
   ItemDef& SetLevel(int32_t level);
+  ItemDef& SetUse(uint8_t useClass, int32_t param);
 
   uint8_t bytes[kItemDefSize] = {};
 };

@@ -29,4 +29,6 @@ int32_t TSuitStoneTable::Find(uint16_t id) const {
   return -1;
 }
 
-int32_t FindSuitStone(uint16_t id) { return SuitStones ? SuitStones->Find(id) : -1; }
+int32_t FindSuitStone(uint16_t id) {
+  return SuitStones ? SuitStones->Find(id) : -1;
+}

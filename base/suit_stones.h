@@ -13,9 +13,9 @@ inline constexpr int kSuitStoneCapacity = 100;
 
 struct SuitStoneDef {
   uint16_t id = 0;
-  uint8_t slot = 0;       // the entry (1..3) of a gear record the stone fills
-  uint8_t bonusKind = 0;  // 1..5
-  uint8_t pieces = 0;     // stones of the full suit, also the top strengthening level
+  uint8_t slot = 0;                 // the entry (1..3) of a gear record the stone fills
+  uint8_t bonusKind = 0;            // 1..5
+  uint8_t pieces = 0;               // stones of the full suit, also the top strengthening level
   std::array<int32_t, 15> bonus{};  // bonus[n - 1]: with n pieces present
 };
 

@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "base/errors.h"
 #include "base/item_table.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
-#include "windows/prompt_link.h"
 #include "windows/vorn_form.h"
+#include "world/own_role.h"
 #include "world/role_sync_info.h"
 
 namespace {
@@ -16,7 +17,18 @@ namespace {
 constexpr int32_t kPieceRoom = 400;
 constexpr uint16_t kTitleColour = 1397, kLineColour = 31;
 
-void Notice(const char* text) { Kit().AddNotice(text, 0); }
+void Notice(const char* text) {
+  Kit().AddNotice(text, 0);
+}
+
+// The carrying capacity as a 16-bit value; one beyond 16 bits counts as the largest.
+int32_t CarryCapacity(const Twb_Role& role) {
+  try {
+    return role.GetCarryWeight();
+  } catch (const RangeError&) {
+    return UINT16_MAX;
+  }
+}
 
 // The prize of line n (1-based); null for a line past the table.
 const TExchangeEntry* Prize(int64_t line) {
@@ -57,36 +69,37 @@ void ShowCoinExchangeList() {
 void ExchangeCoinChosen(int32_t line) {
   if (ExchangeList.empty()) return;
   const TExchangeEntry* prize = Prize(line);
-  if (!prize) return;
-  const PromptSources& role = Prompts();
+  if (!prize || !wb_Role1) return;
+  const Twb_Role& role = *wb_Role1;
   if (prize->cost == 0) return Notice("物品信息有误");  // would allow any number
-  const uint32_t coins = role.FunCoins();
+  const uint32_t coins = role.funCoins;
   if (coins < prize->cost) return Notice("兑换点数不足");
   int64_t most = coins / prize->cost;
-  const int32_t room = kPieceRoom - role.HeldPieces();
+  const int32_t room = kPieceRoom - role.CountCarriedPieces(false);
   if (room <= 0) return Notice("空间或负重不足");
   most = std::min<int64_t>(most, room);
   uint16_t index = 0;
   const uint8_t weight = GetItemDef(prize->item, index).Weight();
   if (weight != 0) {
-    const int32_t spare = (int32_t(uint16_t(role.CarryCapacity())) - role.CarriedWeight()) / weight;
+    const int32_t spare = (CarryCapacity(role) - role.GetItemsWeight()) / weight;
     if (spare <= 0) return Notice("空间或负重不足");
     most = std::min<int64_t>(most, spare);
   }
   if (!TextInputForm) return;
-  TextInputForm->AskNumberWithTag(uint32_t(line), "请输入要兑换的数量1.." + std::to_string(most), 0,
-                                  int32_t(most), [](bool, int32_t count, uint32_t tag) {
-                                    ExchangeQuantityEntered(count, tag);
-                                  });
+  TextInputForm->AskNumberWithTag(
+      uint32_t(line), "请输入要兑换的数量1.." + std::to_string(most), 0, int32_t(most),
+      [](bool, int32_t count, uint32_t tag) { ExchangeQuantityEntered(count, tag); });
 }
 
 void ExchangeQuantityEntered(int32_t count, uint32_t line) {
   if (ExchangeList.empty()) return;
   const TExchangeEntry* prize = Prize(line);
   if (count <= 0 || !prize) return Notice("物品信息有误");
-  if (int64_t(count) * prize->cost > int64_t(Prompts().FunCoins())) return Notice("兑换点数不足");
+  const int64_t coins = wb_Role1 ? wb_Role1->funCoins : 0;
+  if (int64_t(count) * prize->cost > coins) return Notice("兑换点数不足");
   if (ItemIndexOf(prize->item) == 0) return Notice("物品信息有误");
-  const std::string message = {char(0x31),        char(0xC5),        char(line & 0xFF),
-                               char(line >> 8 & 0xFF), char(count & 0xFF), char(count >> 8 & 0xFF)};
+  const std::string message = {char(0x31),         char(0xC5),
+                               char(line & 0xFF),  char(line >> 8 & 0xFF),
+                               char(count & 0xFF), char(count >> 8 & 0xFF)};
   Kit().SendRaw(message);
 }

@@ -21,12 +21,18 @@ constexpr int32_t kFrameWidth = 8;
 constexpr int32_t kLabelHeight = 16;
 constexpr uint16_t kTrainingColour = 0xFD55;
 
-std::string Number(int64_t n) { return std::to_string(n); }
+std::string Number(int64_t n) {
+  return std::to_string(n);
+}
 
-bool InRange(uint16_t id, uint16_t first, uint16_t last) { return id >= first && id <= last; }
+bool InRange(uint16_t id, uint16_t first, uint16_t last) {
+  return id >= first && id <= last;
+}
 
 // The forged-gear families: the raised weapons and the gear of special kind 3.
-bool IsRaisedWeapon(uint16_t id) { return InRange(id, 15901, 15906); }
+bool IsRaisedWeapon(uint16_t id) {
+  return InRange(id, 15901, 15906);
+}
 
 // The weapons whose value never carries poison.
 bool IsPlainWeapon(uint16_t id) {
@@ -73,8 +79,7 @@ Twb_ItemInfoForm::Twb_ItemInfoForm() {
   Proficiency->SetBackColor(colour::kGreen);
 }
 
-Twb_FixedLabel* Twb_ItemInfoForm::MakeLabel(int32_t x, int32_t y, int32_t width,
-                                            uint16_t colour) {
+Twb_FixedLabel* Twb_ItemInfoForm::MakeLabel(int32_t x, int32_t y, int32_t width, uint16_t colour) {
   auto* label = new Twb_FixedLabel(this);
   label->SetBounds(x, y, width, kLabelHeight);
   label->SetFontColor(colour);
@@ -94,7 +99,9 @@ void Twb_ItemInfoForm::Draw(Twb_MenuHandler& handler) {
 }
 
 void Twb_ItemInfoForm::Place(int32_t x, int32_t y) {
-  const auto fit = [](int32_t start, int32_t limit) { return start <= 19 ? 20 : std::min(start, limit); };
+  const auto fit = [](int32_t start, int32_t limit) {
+    return start <= 19 ? 20 : std::min(start, limit);
+  };
   SetLeft(fit(x - Width / 2, 780 - Width));
   SetTop(fit(y - Height / 2, 580 - Height));
 }
@@ -150,8 +157,8 @@ void Twb_ItemInfoForm::ShowItemInfo(uint16_t id, uint16_t value, int32_t price, 
     PackedValueLines(item, value, count, at);
     PutAt(*Weight, at.right, "重量 " + Number(item.Weight()), colour::kWhite);
     UsesOrCondition(item, value, count, price, at);
-    Description = DescriptionOf(id, value, item.Name(), item.Description(),
-                                InfoSources().LotteryIssue());
+    Description =
+        DescriptionOf(id, value, item.Name(), item.Description(), InfoSources().LotteryIssue());
     SetHeight(std::max(at.right, at.left) + 26);
     ShowRequirements(item);
   }
@@ -165,8 +172,7 @@ void Twb_ItemInfoForm::HideItemInfo() {
   SetVisible(false);
 }
 
-void Twb_ItemInfoForm::PriceLine(const ItemDef& item, int32_t price, uint8_t count,
-                                 Columns& at) {
+void Twb_ItemInfoForm::PriceLine(const ItemDef& item, int32_t price, uint8_t count, Columns& at) {
   const auto line = [this, &at](const std::string& text) {
     PutAt(*Price, at.left, text, colour::kCyan);
   };
@@ -285,9 +291,9 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
   } else if (id == 37148) {
     const bool first = x >= 553 && x < 634 && y >= 107 && y < 353;
     const TicketTimer timer = sources.TrainingTicket(first ? 0 : 1);
-    const int64_t left = timer.frozen ? timer.storedSeconds
-                                      : int64_t(timer.storedSeconds) -
-                                            int64_t((wb_NowTime - timer.startMs) / 1000);
+    const int64_t left =
+        timer.frozen ? timer.storedSeconds
+                     : int64_t(timer.storedSeconds) - int64_t((wb_NowTime - timer.startMs) / 1000);
     PutAt(*Right[0], at.right, timer.frozen ? "剩余时间:(冻结)" : "剩余时间:", colour::kYellow);
     PutAt(*Right[1], at.right, FormatRemainingTime(uint32_t(std::max<int64_t>(left, 0))),
           colour::kYellow);
@@ -295,7 +301,8 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
     static const char* const kStates[] = {"无", "无力", "流血", "内伤", "封穴", "麻痹", "混乱"};
     const PetValues pet = sources.Pet();
     Extra[4]->SetBounds(30, 180, Extra[4]->Width, kLabelHeight);
-    Put(*Extra[4], "受创值:    " + Number(pet.current) + "/" + Number(pet.maximum), colour::kYellow);
+    Put(*Extra[4], "受创值:    " + Number(pet.current) + "/" + Number(pet.maximum),
+        colour::kYellow);
     Extra[5]->SetBounds(30, 200, Extra[5]->Width, kLabelHeight);
     Put(*Extra[5], "属性值:    " + Number(pet.attribute), colour::kYellow);
     Extra[6]->SetBounds(30, 220, Extra[6]->Width, kLabelHeight);
@@ -430,8 +437,7 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
     skillLevel = 60;
   }
   if (skill != 0) {
-    PutAt(*Need[0], y,
-          "使用条件 " + sources.SkillName(skill) + " " + Number(skillLevel) + "级",
+    PutAt(*Need[0], y, "使用条件 " + sources.SkillName(skill) + " " + Number(skillLevel) + "级",
           colour::kGreen);
     met = sources.SkillLevel(skill, learned) && learned >= skillLevel;
   }
@@ -452,8 +458,8 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
             "使用条件 " + BasicSkillName(skillIndex) + " " + Number(needValue) + " " +
                 (form == 1 ? "级" : "点"),
             colour::kGreen);
-      const int64_t has = form == 1 ? sources.BasicSkillLevel(skillIndex)
-                                    : sources.BasicSkillPoints(skillIndex);
+      const int64_t has =
+          form == 1 ? sources.BasicSkillLevel(skillIndex) : sources.BasicSkillPoints(skillIndex);
       met = met && has >= needValue;
     }
   }

@@ -67,8 +67,8 @@ class Twb_ItemInfoForm : public Twb_PopForm {
   void TrainingLine(uint16_t id, uint16_t value, Columns& at);
   void PoisonStrength(const ItemDef& item, Columns& at);
   // The lines of items known by id; may zero the value or change the count.
-  void SpecialItemLines(const ItemDef& item, uint16_t& value, uint8_t& count, int32_t x,
-                        int32_t y, Columns& at);
+  void SpecialItemLines(const ItemDef& item, uint16_t& value, uint8_t& count, int32_t x, int32_t y,
+                        Columns& at);
   void TicketLines(uint16_t id, uint16_t value, Columns& at);
   void PackedValueLines(const ItemDef& item, uint16_t& value, uint8_t& count, Columns& at);
   void UsesOrCondition(const ItemDef& item, uint16_t value, uint8_t count, int32_t price,

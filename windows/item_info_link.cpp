@@ -3,7 +3,9 @@
 #include "ui/kit_link.h"
 #include "world/own_role.h"
 
-bool ItemInfoSources::GameMaster() const { return wb_Role1 && wb_Role1->trailer.gmSwitch != 0; }
+bool ItemInfoSources::GameMaster() const {
+  return wb_Role1 && wb_Role1->trailer.gmSwitch != 0;
+}
 
 bool ItemInfoSources::SkillLevel(uint16_t skill, uint16_t& level) const {
   if (!wb_Role1) return false;

@@ -60,7 +60,8 @@ class ItemInfoSources {
     return false;
   }
   // The two description lines (1 or 2) of a weapon record's attribute pairs.
-  virtual std::string DescribeWeaponAttribute(const ItemInfoWeapon& /*weapon*/, int /*line*/) const {
+  virtual std::string DescribeWeaponAttribute(const ItemInfoWeapon& /*weapon*/,
+                                              int /*line*/) const {
     return {};
   }
   // The end time of the consignment of a type (1..6), as a date text; false when none runs.

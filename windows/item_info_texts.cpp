@@ -15,31 +15,43 @@ std::string Entry(const std::array<const char*, N>& table, uint32_t n) {
 }
 
 constexpr std::pair<int32_t, const char*> kAttributeNames[] = {
-    {22, "精"},          {24, "气"},       {26, "神"},         {27, "内力"},       {28, "最大内力"},
-    {30, "臂力"},        {31, "胆识"},     {32, "悟性"},       {33, "福缘"},       {34, "定力"},
-    {35, "机敏"},        {36, "根骨"},     {40, "学点"},       {41, "武器强度"},   {42, "防具强度"},
-    {44, "武攻"},        {45, "暗攻"},     {47, "武器强度"},   {48, "防具强度"},   {52, "饱食度"},
-    {54, "饮水度"},      {55, "煞气"},     {61, "声望"},       {171, "读书"},      {6201, "酒醉"},
-    {6202, "内伤"},      {6203, "麻痹"},   {6204, "走火入魔"}, {6206, "封穴"},     {6207, "气血失调"},
-    {6208, "流血"},      {6209, "昏迷"},   {6210, "混乱"},     {6211, "玉蜂毒"},   {6212, "生死符"},
-    {6215, "无力"},      {6216, "赤炼毒"}, {6218, "七心海棠"}, {6220, "情花毒"},   {10007, "照明"},
+    {22, "精"},     {24, "气"},       {26, "神"},         {27, "内力"},     {28, "最大内力"},
+    {30, "臂力"},   {31, "胆识"},     {32, "悟性"},       {33, "福缘"},     {34, "定力"},
+    {35, "机敏"},   {36, "根骨"},     {40, "学点"},       {41, "武器强度"}, {42, "防具强度"},
+    {44, "武攻"},   {45, "暗攻"},     {47, "武器强度"},   {48, "防具强度"}, {52, "饱食度"},
+    {54, "饮水度"}, {55, "煞气"},     {61, "声望"},       {171, "读书"},    {6201, "酒醉"},
+    {6202, "内伤"}, {6203, "麻痹"},   {6204, "走火入魔"}, {6206, "封穴"},   {6207, "气血失调"},
+    {6208, "流血"}, {6209, "昏迷"},   {6210, "混乱"},     {6211, "玉蜂毒"}, {6212, "生死符"},
+    {6215, "无力"}, {6216, "赤炼毒"}, {6218, "七心海棠"}, {6220, "情花毒"}, {10007, "照明"},
 };
 
 constexpr std::array<const char*, 13> kGemFirst = {
-    "日加5", "月加5", "星加5", "日加15", "月加15", "星加15", "麻痹减10%",
-    "流血减10%", "混乱减10%", "防加50", "冰加5", "冰加15", "攻加30"};
+    "日加5",     "月加5",     "星加5",  "日加15", "月加15", "星加15", "麻痹减10%",
+    "流血减10%", "混乱减10%", "防加50", "冰加5",  "冰加15", "攻加30"};
 constexpr std::array<const char*, 12> kGemSecond = {
-    "日加5", "月加5", "星加5", "麻痹加10%", "流血加10%", "混乱加10%",
-    "麻痹减50%", "流血减50%", "混乱减50%", "攻加50", "防加100", "冰加5"};
+    "日加5",     "月加5",     "星加5",     "麻痹加10%", "流血加10%", "混乱加10%",
+    "麻痹减50%", "流血减50%", "混乱减50%", "攻加50",    "防加100",   "冰加5"};
 // Numbers 9, 10 and 14 have no text.
-constexpr std::array<const char*, 15> kGemThird = {
-    "日加5", "月加5", "星加5", "胆识加3", "根骨加3", "日攻加20、日防加100", "月攻加20、月防加100",
-    "星攻加20、星防加100", "", "", "冰加5", "冰攻加20,冰防加100", "防加200", "", "攻加100"};
+constexpr std::array<const char*, 15> kGemThird = {"日加5",
+                                                   "月加5",
+                                                   "星加5",
+                                                   "胆识加3",
+                                                   "根骨加3",
+                                                   "日攻加20、日防加100",
+                                                   "月攻加20、月防加100",
+                                                   "星攻加20、星防加100",
+                                                   "",
+                                                   "",
+                                                   "冰加5",
+                                                   "冰攻加20,冰防加100",
+                                                   "防加200",
+                                                   "",
+                                                   "攻加100"};
 
-constexpr std::array<const char*, 8> kPoisons = {"物品毒",   "豹胎易筋丸", "七心海棠",     "三尸脑神丹",
-                                                 "情花",     "背酥清风",   "七心海棠蜡烛", "玉蜂针"};
-constexpr std::array<const char*, 7> kPackedAttributes = {"臂力:", "胆识:", "悟性:", "福缘:",
-                                                          "定力:", "机敏:", "根骨:"};
+constexpr std::array<const char*, 8> kPoisons = {
+    "物品毒", "豹胎易筋丸", "七心海棠", "三尸脑神丹", "情花", "背酥清风", "七心海棠蜡烛", "玉蜂针"};
+constexpr std::array<const char*, 7> kPackedAttributes = {
+    "臂力:", "胆识:", "悟性:", "福缘:", "定力:", "机敏:", "根骨:"};
 constexpr std::array<const char*, 15> kBasicSkills = {
     "基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法", "基本内功", "基本刺术", "基本身法",
     "基本毒术", "基本医术", "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器"};
@@ -61,8 +73,8 @@ constexpr std::array<const char*, 12> kCaveLineSouth = {
     "西夏站",     "高昌迷宫站", "血刀山洞站", "大理站",     "峨嵋逍遥洞站", "梅庄山洞站",
     "扬州山洞站", "扬州站",     "京城站",     "丐帮山洞站", "雁门马洞站",   "西夏站"};
 constexpr std::array<const char*, 12> kCaveLineNorth = {
-    "西夏站", "雁门马洞站", "丐帮山洞站", "京城站",     "扬州站",     "扬州山洞站",
-    "梅庄山洞站", "峨嵋逍遥洞站", "大理站", "血刀山洞站", "高昌迷宫站", "西夏站"};
+    "西夏站",     "雁门马洞站",   "丐帮山洞站", "京城站",     "扬州站",     "扬州山洞站",
+    "梅庄山洞站", "峨嵋逍遥洞站", "大理站",     "血刀山洞站", "高昌迷宫站", "西夏站"};
 constexpr std::array<const char*, 3> kSeaLineWest = {"扬州港", "艋舯港", "扬州港"};
 constexpr std::array<const char*, 3> kSeaLineEast = {"扬州港", "赤嵌港", "扬州港"};
 
@@ -85,14 +97,12 @@ struct IdRange {
   uint16_t first, last;
 };
 constexpr IdRange kUseCountedItems[] = {
-    {28032, 28032}, {28041, 28041}, {28062, 28062}, {28167, 28167}, {35053, 35053},
-    {38101, 38105}, {40781, 40781}, {45018, 45026}, {45307, 45307}, {48005, 48010},
-    {48012, 48019}, {48021, 48022}, {48024, 48026}, {48028, 48028}, {48033, 48034},
-    {48036, 48037}, {48040, 48040}, {48042, 48043}, {45030, 45031}, {56001, 57966},
-    {57982, 57999}, {58134, 58134}, {58204, 58204}, {58414, 58414}, {58514, 58527},
-    {58536, 58538}, {58636, 58636}, {63036, 63036}, {63064, 63064}, {63531, 63531},
-    {63535, 63535}, {63537, 63537}, {33553, 33557}, {33624, 33635}, {33742, 33742},
-    {33788, 33813},
+    {28032, 28032}, {28041, 28041}, {28062, 28062}, {28167, 28167}, {35053, 35053}, {38101, 38105},
+    {40781, 40781}, {45018, 45026}, {45307, 45307}, {48005, 48010}, {48012, 48019}, {48021, 48022},
+    {48024, 48026}, {48028, 48028}, {48033, 48034}, {48036, 48037}, {48040, 48040}, {48042, 48043},
+    {45030, 45031}, {56001, 57966}, {57982, 57999}, {58134, 58134}, {58204, 58204}, {58414, 58414},
+    {58514, 58527}, {58536, 58538}, {58636, 58636}, {63036, 63036}, {63064, 63064}, {63531, 63531},
+    {63535, 63535}, {63537, 63537}, {33553, 33557}, {33624, 33635}, {33742, 33742}, {33788, 33813},
 };
 constexpr IdRange kOneUseItems[] = {{56001, 56999}, {58523, 58525}, {58536, 58538},
                                     {63531, 63531}, {63537, 63537}, {63535, 63535}};
@@ -105,7 +115,9 @@ bool InRanges(const IdRange (&ranges)[N], uint16_t id) {
   return false;
 }
 
-std::string Number(int64_t n) { return std::to_string(n); }
+std::string Number(int64_t n) {
+  return std::to_string(n);
+}
 
 }  // namespace
 
@@ -129,11 +141,21 @@ std::string GemEffectText(int list, uint32_t n) {
   }
 }
 
-std::string PoisonName(uint32_t n) { return Entry(kPoisons, n); }
-std::string PackedAttributeName(uint32_t n) { return Entry(kPackedAttributes, n); }
-std::string BasicSkillName(uint32_t index) { return Entry(kBasicSkills, index + 1); }
-std::string CureFormText(uint32_t form) { return Entry(kCureForms, form); }
-std::string RaisedWeaponName(uint32_t type) { return Entry(kRaisedWeapons, type); }
+std::string PoisonName(uint32_t n) {
+  return Entry(kPoisons, n);
+}
+std::string PackedAttributeName(uint32_t n) {
+  return Entry(kPackedAttributes, n);
+}
+std::string BasicSkillName(uint32_t index) {
+  return Entry(kBasicSkills, index + 1);
+}
+std::string CureFormText(uint32_t form) {
+  return Entry(kCureForms, form);
+}
+std::string RaisedWeaponName(uint32_t type) {
+  return Entry(kRaisedWeapons, type);
+}
 
 std::string TicketStation(uint16_t ticket, uint32_t n) {
   switch (ticket) {
@@ -163,8 +185,12 @@ std::string TrainingItemLine(uint16_t id, uint16_t value) {
   return {};
 }
 
-bool CountsUses(uint16_t id) { return InRanges(kUseCountedItems, id); }
-bool CountsAsOneUse(uint16_t id) { return InRanges(kOneUseItems, id); }
+bool CountsUses(uint16_t id) {
+  return InRanges(kUseCountedItems, id);
+}
+bool CountsAsOneUse(uint16_t id) {
+  return InRanges(kOneUseItems, id);
+}
 
 bool DeedHouse(uint16_t value, uint16_t& kind, uint8_t& slot) {
   if (value >= 23001 && value <= 23999) {
@@ -223,8 +249,8 @@ std::string DescriptionOf(uint16_t id, uint16_t value, const std::string& name,
                           const std::string& description, int32_t lotteryIssue) {
   switch (id) {
     case 40322:
-      return "第" + Number(lotteryIssue) + "戳" + name + "       " + "号码:" +
-             Number((value >> 10) & 63) + " " + Number((value >> 5) & 31) + " " +
+      return "第" + Number(lotteryIssue) + "戳" + name + "       " +
+             "号码:" + Number((value >> 10) & 63) + " " + Number((value >> 5) & 31) + " " +
              Number(value & 31);
     case 40916:
       return description + "          场次：" + Number(value / 100) + "日 " +

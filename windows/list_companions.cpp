@@ -9,25 +9,15 @@
 #include "ui/vorn_scroll.h"
 #include "windows/item_info_form.h"
 #include "windows/vorn_form.h"
+#include "world/item_rules.h"
 
 namespace {
 
 constexpr size_t kTabRecordSize = 7;
 
+// The tabs are the bags 1 to 4 of the items' kinds.
 bool InTab(uint8_t tab, uint8_t kind) {
-  switch (tab) {
-    case 1:
-      return kind <= 9;
-    case 2:
-      return kind >= 10 && kind <= 17;
-    case 3:
-      return (kind >= 18 && kind <= 33) || (kind >= 35 && kind <= 39) || kind == 44 ||
-             kind == 46 || kind == 47;
-    case 4:
-      return kind == 34 || kind == 45;
-    default:
-      return false;
-  }
+  return tab >= 1 && tab <= 4 && BagOfKind(kind) == tab;
 }
 
 std::string Padded(const char* format, const std::string& text) {
@@ -55,8 +45,8 @@ void RebuildTabList(TVorn_Form& list, uint8_t tab) {
     ++n;
     const std::string name = item.Name();
     list.AddLine(Padded("%-20s", std::to_string(n) + "." + name) +
-                 Padded("%8s", std::to_string(points) + "点") + "/" + std::to_string(count) +
-                 "个" + Padded(count <= 1 ? "%13s" : "%12s", std::to_string(remaining)));
+                 Padded("%8s", std::to_string(points) + "点") + "/" + std::to_string(count) + "个" +
+                 Padded(count <= 1 ? "%13s" : "%12s", std::to_string(remaining)));
     list.Texts2.push_back(name);
     list.Values.push_back(id);
     list.Values2.push_back(0);
@@ -70,7 +60,8 @@ void ShowLineItemTip(TVorn_Form& list, int32_t index) {
   if (!ItemInfoForm) return;
   if (ItemInfoForm->Visible && index == list.HoverLine) return;
   const size_t i = size_t(index);
-  if (index < 0 || i >= list.Values.size() || i >= list.Values2.size() || i >= list.Values3.size()) {
+  if (index < 0 || i >= list.Values.size() || i >= list.Values2.size() ||
+      i >= list.Values3.size()) {
     return;
   }
   const int32_t id = list.Values[i], value = list.Values2[i], count = list.Values3[i];

@@ -6,10 +6,9 @@
 
 void AskRename(uint16_t itemId) {
   if (!TextInputForm) return;
-  TextInputForm->AskTextWithTag(itemId, "确定选择「更改名称」",
-                                [](bool, const std::string& name, uint32_t tag) {
-                                  RenameEntered(name, tag);
-                                });
+  TextInputForm->AskTextWithTag(
+      itemId, "确定选择「更改名称」",
+      [](bool, const std::string& name, uint32_t tag) { RenameEntered(name, tag); });
 }
 
 bool IsValidNewName(std::string_view name) {

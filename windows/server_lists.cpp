@@ -121,7 +121,9 @@ void ShowButtons(TVorn_Form& list, bool both, bool hideClose) {
   if (hideClose) list.CloseButton->SetVisible(false);
 }
 
-ListProcedure Option(ListOption option) { return ListOptionProcedure(option); }
+ListProcedure Option(ListOption option) {
+  return ListOptionProcedure(option);
+}
 
 ListProcedure TalkToLinePlayer(TVorn_Form& list) {
   return [&list](int32_t line) { list.TalkToLinePlayer(line); };

@@ -51,8 +51,8 @@ void TTal_ShowBmp::Paint() {
     case 1:
     case 3: {
       const int32_t from = open ? kStripFrameWidth : 0;
-      DrawKitPictureRect(StripPicture, x, y, Rect{from, 0, from + kStripFrameWidth, kStripFrameHeight},
-                         true);
+      DrawKitPictureRect(StripPicture, x, y,
+                         Rect{from, 0, from + kStripFrameWidth, kStripFrameHeight}, true);
       break;
     }
     default:

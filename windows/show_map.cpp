@@ -42,6 +42,7 @@ void Ttal_ShowMap::Draw(Twb_MenuHandler& handler) {
     const int32_t column = (p - 1) % 6 + 1, row = (p - 1) / 6;
     DrawKitPicture(PiecePictures[size_t(p - 1)], Left + 60 * column - 8, Top + 30 + 90 * row, true);
   }
-  if (KitHitTest(Picture, handler.MouseX - Left, handler.MouseY - Top)) handler.ClaimMouseOver(this);
+  if (KitHitTest(Picture, handler.MouseX - Left, handler.MouseY - Top))
+    handler.ClaimMouseOver(this);
   for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
 }

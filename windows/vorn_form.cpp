@@ -28,14 +28,18 @@ constexpr int32_t kTabLeft = 418, kTabStep = 60, kTabTop = 147, kTabBottom = 163
 constexpr const char* kTabTexts[] = {"武器", "防具", "其他", "原料"};
 constexpr size_t kPlayerNameBytes = 16;
 
-uint8_t ClampToByte(int32_t value) { return uint8_t(std::clamp(value, 0, 255)); }
+uint8_t ClampToByte(int32_t value) {
+  return uint8_t(std::clamp(value, 0, 255));
+}
 
 bool Holds(const Rect& r, int32_t x, int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
 // A number of the scroll bar setters: a non-zero value replaces the current one.
-int32_t Replace(uint16_t value, int32_t current) { return value != 0 ? value : current; }
+int32_t Replace(uint16_t value, int32_t current) {
+  return value != 0 ? value : current;
+}
 
 }  // namespace
 
@@ -141,8 +145,7 @@ void TVorn_Form::LayoutLines() {
   for (size_t i = 0; i < Lines.size(); ++i) {
     LineLefts[i] = (Width - kCharWidth * int32_t(Lines[i].size())) / 2;
   }
-  const int32_t titleWidth =
-      (LargeTitle ? kLargeCharWidth : kCharWidth) * int32_t(Title.size());
+  const int32_t titleWidth = (LargeTitle ? kLargeCharWidth : kCharWidth) * int32_t(Title.size());
   TitleLeft = ClampToByte((Width - titleWidth) / 2);
   if (Mode == 2) {
     TextTop = int16_t(TextTop + 90);
@@ -227,7 +230,9 @@ Rect TVorn_Form::LineRect(size_t index, int32_t row) const {
   return {left, top, left + kCharWidth * int32_t(Lines[index].size()), top + kLineBoxHeight};
 }
 
-int32_t TVorn_Form::FirstRow() const { return Mode == 2 ? ScrollBar->FirstShownLine : 0; }
+int32_t TVorn_Form::FirstRow() const {
+  return Mode == 2 ? ScrollBar->FirstShownLine : 0;
+}
 
 int32_t TVorn_Form::RowEnd() const {
   const int32_t lines = int32_t(Lines.size());
@@ -249,7 +254,8 @@ int32_t TVorn_Form::LineAt(int32_t x, int32_t y) const {
 bool TVorn_Form::TabAt(int32_t x, int32_t y, uint8_t& tab) const {
   for (uint8_t k = 1; k <= 4; ++k) {
     const int32_t left = kTabLeft + kTabStep * (k - 1);
-    const Rect r{left, kTabTop, left + kCharWidth * int32_t(std::string_view(kTabTexts[k - 1]).size()),
+    const Rect r{left, kTabTop,
+                 left + kCharWidth * int32_t(std::string_view(kTabTexts[k - 1]).size()),
                  kTabBottom};
     if (Holds(r, x, y)) {
       tab = k;
@@ -324,8 +330,9 @@ void TVorn_Form::DrawLines(Twb_MenuHandler& handler, int32_t& tipLine) {
     }
   }
   if (zones) {
-    DrawKitText(0, Left, Top + TextTop + 11 * LineHeight + 5, 0, "※(红,蓝)两区效用互斥,同区域只能择一",
-                kTextStep, kTextWrap, kZoneNoteBack, kZoneText, 0);
+    DrawKitText(0, Left, Top + TextTop + 11 * LineHeight + 5, 0,
+                "※(红,蓝)两区效用互斥,同区域只能择一", kTextStep, kTextWrap, kZoneNoteBack,
+                kZoneText, 0);
   }
 }
 

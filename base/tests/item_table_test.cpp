@@ -92,7 +92,7 @@ TEST_F(ItemTableTest, WritersAndReadersMeetAtEachField) {
   ItemDef def;
   def.SetName("a much longer first name").SetName("short");
   def.SetNeed(1082, 65535).SetNeedSkill(3607, 12).SetNeedRoleKind(2).SetAntidoteForm(4);
-  def.SetItemClass(11).SetLevel(-3).SetExtraPicture("gd071x");
+  def.SetItemClass(11).SetLevel(-3).SetExtraPicture("gd071x").SetUse(6, -9);
   EXPECT_EQ(def.Name(), "short");
   EXPECT_EQ(def.bytes[1 + 5], 0);  // the rest of the field cleared
   EXPECT_EQ(def.NeedKind(), 1082);
@@ -104,6 +104,8 @@ TEST_F(ItemTableTest, WritersAndReadersMeetAtEachField) {
   EXPECT_EQ(def.ItemClass(), 11);
   EXPECT_EQ(def.Level(), -3);
   EXPECT_EQ(def.ExtraPicture(), "gd071");  // five characters at most
+  EXPECT_EQ(def.UseClass(), 6);
+  EXPECT_EQ(def.UseParam(), -9);
 }
 
 TEST_F(ItemTableTest, AFullTableRefusesTheNextRecord) {
@@ -221,9 +223,8 @@ TEST_F(ItemLoadTest, SuitStonesStopAtTheZeroRecordOrTheHundredth) {
     for (int n = 1; n <= 15; ++n) b.I32(n * 10);
     return b.str();
   };
-  dir_.Write("Dat/SuitStone.dat",
-             stone(61811, 5) + stone(61812, 5) + stone(61831, 3) + std::string(65, '\0') +
-                 stone(61832, 2));
+  dir_.Write("Dat/SuitStone.dat", stone(61811, 5) + stone(61812, 5) + stone(61831, 3) +
+                                      std::string(65, '\0') + stone(61832, 2));
   Load();
   EXPECT_EQ(SuitStones->Count(), 3);
   EXPECT_EQ(FindSuitStone(61831), 3);

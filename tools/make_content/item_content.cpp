@@ -231,9 +231,8 @@ void AddItemWindowPictures(MrgWriter& menu, FontFace& face) {
 
 void WriteItemContent(const OutputFolder& data) {
   data.Write("Dat\\Item3.dat", MaskedFile({ItemDef{}, Weapon(), Armour(), Remedy()}));
-  data.Write("Dat\\Item4.dat",
-             MaskedFile({Letter(kSampleLetters[0], "一封盖着火漆的江湖信笺。"),
-                         Letter(kSampleLetters[1], "远方亲人寄来的家书。")}));
+  data.Write("Dat\\Item4.dat", MaskedFile({Letter(kSampleLetters[0], "一封盖着火漆的江湖信笺。"),
+                                           Letter(kSampleLetters[1], "远方亲人寄来的家书。")}));
   MrgWriter items;
   for (const uint16_t id : {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id,
                             kSampleLetters[0].id, kSampleLetters[1].id}) {

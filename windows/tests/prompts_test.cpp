@@ -14,6 +14,7 @@
 #include "windows/prompt_link.h"
 #include "windows/rename_item.h"
 #include "windows/vorn_form.h"
+#include "world/own_role.h"
 #include "world/role_sync_info.h"
 
 namespace {
@@ -31,18 +32,11 @@ class RecordingGame : public KitGameLink {
   std::vector<std::string> notices, sent;
 };
 
-class FakeRole : public PromptSources {
+class DirtyWords : public PromptSources {
  public:
   bool HasDirtyWord(std::string_view text) const override {
     return text.find("坏") != std::string_view::npos;
   }
-  uint32_t FunCoins() const override { return coins; }
-  int32_t HeldPieces() const override { return held; }
-  int32_t CarryCapacity() const override { return capacity; }
-  int32_t CarriedWeight() const override { return carried; }
-
-  uint32_t coins = 0;
-  int32_t held = 0, capacity = 0x10000 + 500, carried = 100;
 };
 
 class PromptTest : public KitTest {
@@ -50,18 +44,28 @@ class PromptTest : public KitTest {
   void SetUp() override {
     KitTest::SetUp();
     game_ = &KitLink.Adopt(std::make_unique<RecordingGame>());
-    role_ = &PromptLink.Adopt(std::make_unique<FakeRole>());
+    PromptLink.Adopt(std::make_unique<DirtyWords>());
     box_ = &TextInputForm.Create();
     Handler().AddForm(box_);
     Handler().AddForm(&SelectionList.Create());
     ItemTable.Create();
     ItemTable->Add(ItemDef{}.SetId(9001).SetName("宝石戒指").SetWeight(0));
     ItemTable->Add(ItemDef{}.SetId(9002).SetName("heavy").SetWeight(50));
+    Role(0, 0, 0);
     ExchangeList = {{9001, 100}, {9002, 100}, {9999, 10}, {9001, 0}};
   }
   void TearDown() override {
     ExchangeList.clear();
     KitTest::TearDown();
+  }
+  // A new own role with its coins, a carrying capacity of 500 and pieces held: `light` of no
+  // weight and `heavy` of 50 each.
+  static void Role(uint32_t coins, int light, int heavy) {
+    Twb_Role& role = wb_Role1.Create();
+    role.funCoins = coins;
+    role.strength = 100;
+    for (int i = 0; i < light; ++i) ASSERT_TRUE(role.AddItem(9001, 0, 0, 0));
+    for (int i = 0; i < heavy; ++i) ASSERT_TRUE(role.AddItem(9002, 0, 0, 0));
   }
   // Types into the box's editor (digits key by key, other text at once) and presses OK.
   void Answer(const std::string& typed) {
@@ -74,7 +78,6 @@ class PromptTest : public KitTest {
   }
 
   RecordingGame* game_ = nullptr;
-  FakeRole* role_ = nullptr;
   Twb_TextInputForm* box_ = nullptr;
 };
 
@@ -100,40 +103,38 @@ TEST_F(PromptTest, TheCoinListLinesUpThePointsUnderTheirHeader) {
 }
 
 TEST_F(PromptTest, TheQuantityIsBoundByCoinsRoomAndWeight) {
-  role_->coins = 250;
-  role_->held = 398;
+  Role(250, 398, 0);
   ExchangeCoinChosen(1);
   EXPECT_EQ(box_->Prompt, "请输入要兑换的数量1..2");
   EXPECT_EQ(box_->Tag, 1u);
   EXPECT_EQ(box_->TextEditor->NumberMax, 2);
   EXPECT_EQ(Handler().Modal, box_);
 
-  role_->held = 399;  // room for one
+  Role(250, 399, 0);  // room for one
   ExchangeCoinChosen(1);
   EXPECT_EQ(box_->Prompt, "请输入要兑换的数量1..1");
-  role_->held = 0;
-  role_->coins = 100;  // exactly one prize's points
+  Role(100, 0, 0);  // exactly one prize's points
   ExchangeCoinChosen(1);
   EXPECT_EQ(box_->Prompt, "请输入要兑换的数量1..1");
-  role_->coins = 100000;
+  Role(100000, 0, 2);
   ExchangeCoinChosen(2);  // (500 - 100) / 50 by weight
   EXPECT_EQ(box_->Prompt, "请输入要兑换的数量1..8");
-  role_->carried = 460;
   box_->Cancel();
+  Role(100000, 0, 10);
   ExchangeCoinChosen(2);
-  role_->held = 400;
+  Role(100000, 400, 0);
   ExchangeCoinChosen(1);
-  role_->coins = 99;
+  Role(99, 0, 0);
   ExchangeCoinChosen(1);
   ExchangeCoinChosen(4);  // a prize of no points
   ExchangeCoinChosen(9);  // past the table: nothing
-  EXPECT_EQ(game_->notices,
-            (std::vector<std::string>{"空间或负重不足", "空间或负重不足", "兑换点数不足", "物品信息有误"}));
+  EXPECT_EQ(game_->notices, (std::vector<std::string>{"空间或负重不足", "空间或负重不足",
+                                                      "兑换点数不足", "物品信息有误"}));
   EXPECT_TRUE(game_->sent.empty());
 }
 
 TEST_F(PromptTest, OkSendsTheLineAndTheCountAndZeroIsRefused) {
-  role_->coins = 250;
+  Role(250, 0, 0);
   ExchangeCoinChosen(1);
   Answer("7");  // beyond the limit: becomes 2
   ExchangeCoinChosen(1);

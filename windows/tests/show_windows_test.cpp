@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/now_time.h"
-#include "gfx/cache_pic_db.h"
 #include "gfx/back_surface.h"
+#include "gfx/cache_pic_db.h"
 #include "ui/kit_link.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/show_bmp.h"
@@ -32,10 +32,11 @@ class ShowWindowsTest : public KitDrawTest {
  protected:
   void SetUp() override {
     KitDrawTest::SetUp();
-    std::vector<FixturePicture> pictures = {{"maze", 420, 300, kMaze},
-                                            {"trbox01", 20, 20, kClosed},
-                                            {"trbox02", 20, 20, kOpen},
-                                            {"m10_016", 332, 139, kStripClosed, {}, 166, kStripOpen}};
+    std::vector<FixturePicture> pictures = {
+        {"maze", 420, 300, kMaze},
+        {"trbox01", 20, 20, kClosed},
+        {"trbox02", 20, 20, kOpen},
+        {"m10_016", 332, 139, kStripClosed, {}, 166, kStripOpen}};
     for (int p = 1; p <= 18; ++p) pictures.push_back({"maze_" + std::to_string(p), 10, 10, kPiece});
     OpenPictures(pictures);
     game_ = &KitLink.Adopt(std::make_unique<SendingGame>());

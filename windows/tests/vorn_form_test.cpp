@@ -94,7 +94,7 @@ TEST_F(VornFormTest, AScrolledListChoosesTheAbsoluteLine) {
   list_->CloseOnChoose = false;
   list_->MouseDown(0, kLineX, RowY(0));
   list_->MouseDown(0, kLineX, RowY(12));
-  list_->MouseDown(0, kLineX, RowY(13));  // below the rows on show
+  list_->MouseDown(0, kLineX, RowY(13));      // below the rows on show
   list_->MouseDown(0, kLineX + 40, RowY(1));  // beside the line
   EXPECT_EQ(chosen_, (std::vector<int32_t>{3, 15}));
   EXPECT_EQ(list_->ChosenLine, -1);
@@ -362,7 +362,8 @@ TEST(TabListTest, RecordsOfOtherKindsFallUnderNoTabAndTheNumberingGoesOn) {
                      Bytes().U16(300).U8(5).U16(1200).U16(65535).str() + "\1\2";
   RebuildTabList(list, 1);
   ASSERT_EQ(list.Lines.size(), 2u);
-  EXPECT_EQ(list.Lines[0], "1.刀" + std::string(16, ' ') + "    30点/1个" + std::string(12, ' ') + "7");
+  EXPECT_EQ(list.Lines[0],
+            "1.刀" + std::string(16, ' ') + "    30点/1个" + std::string(12, ' ') + "7");
   EXPECT_EQ(list.Lines[1], "2.剑" + std::string(16, ' ') + "  1200点/5个" + "       65535");
   EXPECT_EQ(list.Values, (std::vector<int32_t>{100, 300}));
   EXPECT_EQ(list.Values3, (std::vector<int32_t>{30, 0}));
