@@ -21,10 +21,6 @@ constexpr int32_t kFrameWidth = 8;
 constexpr int32_t kLabelHeight = 16;
 constexpr uint16_t kTrainingColour = 0xFD55;
 
-std::string Number(int64_t n) {
-  return std::to_string(n);
-}
-
 bool InRange(uint16_t id, uint16_t first, uint16_t last) {
   return id >= first && id <= last;
 }
@@ -135,7 +131,8 @@ void Twb_ItemInfoForm::ShowItemInfo(uint16_t id, uint16_t value, int32_t price, 
   const ItemDef& item = GetItemDef(id, index);
   std::string title = item.Name();
   if (InfoSources().GameMaster()) {
-    title += "(" + Number(id) + "-" + Number(value) + "-" + Number(count) + ")";
+    title +=
+        "(" + std::to_string(id) + "-" + std::to_string(value) + "-" + std::to_string(count) + ")";
   }
   Put(*Title, title, colour::kWhite);
   Description = item.Description();
@@ -155,7 +152,7 @@ void Twb_ItemInfoForm::ShowItemInfo(uint16_t id, uint16_t value, int32_t price, 
     PoisonStrength(item, at);
     SpecialItemLines(item, value, count, x, y, at);
     PackedValueLines(item, value, count, at);
-    PutAt(*Weight, at.right, "重量 " + Number(item.Weight()), colour::kWhite);
+    PutAt(*Weight, at.right, "重量 " + std::to_string(item.Weight()), colour::kWhite);
     UsesOrCondition(item, value, count, price, at);
     Description =
         DescriptionOf(id, value, item.Name(), item.Description(), InfoSources().LotteryIssue());
@@ -176,7 +173,7 @@ void Twb_ItemInfoForm::PriceLine(const ItemDef& item, int32_t price, uint8_t cou
   const auto line = [this, &at](const std::string& text) {
     PutAt(*Price, at.left, text, colour::kCyan);
   };
-  if (price != -1) return line("价格 " + Number(price) + " 两");
+  if (price != -1) return line("价格 " + std::to_string(price) + " 两");
   switch (item.Kind()) {
     case 32:
       return line("用毒物");
@@ -189,13 +186,13 @@ void Twb_ItemInfoForm::PriceLine(const ItemDef& item, int32_t price, uint8_t cou
     default:
       return;
   }
-  line("价格 " + Number(item.Price()) + " 两");
+  line("价格 " + std::to_string(item.Price()) + " 两");
   const int64_t sellPrice = int64_t(item.Price()) * 70 / 100;
   const uint8_t maxCount = item.MaxCount();
   if (count > 0 && count < 199 && count < maxCount) {
-    Put(*Price, "卖价 " + Number(sellPrice * count / maxCount) + " 两", colour::kCyan);
+    Put(*Price, "卖价 " + std::to_string(sellPrice * count / maxCount) + " 两", colour::kCyan);
   } else if (count == 199) {
-    Put(*Price, "卖价 " + Number(sellPrice) + " 两", colour::kCyan);
+    Put(*Price, "卖价 " + std::to_string(sellPrice) + " 两", colour::kCyan);
   }
 }
 
@@ -206,15 +203,16 @@ void Twb_ItemInfoForm::AttributeLines(const ItemDef& item, Columns& at) {
     if (code == 0) continue;
     Twb_FixedLabel& label = *Right[size_t(pair - 1)];
     if (code == 6205) {
-      PutAt(label, at.right, (value < 1 ? "中毒 " : "解毒 ") + Number(value), colour::kYellow);
+      PutAt(label, at.right, (value < 1 ? "中毒 " : "解毒 ") + std::to_string(value),
+            colour::kYellow);
       continue;
     }
     const std::string name = AttributeName(code);
     if (name.empty()) continue;
     if (value >= 0) {
-      PutAt(label, at.right, name + "+" + Number(value), colour::kYellow);
+      PutAt(label, at.right, name + "+" + std::to_string(value), colour::kYellow);
     } else {
-      PutAt(label, at.right, name + " " + Number(value), colour::kGreen);
+      PutAt(label, at.right, name + " " + std::to_string(value), colour::kGreen);
     }
   }
 }
@@ -231,16 +229,16 @@ void Twb_ItemInfoForm::PoisonStrength(const ItemDef& item, Columns& at) {
   if (item.AttrCode(1) == 6214) {
     const int32_t value = item.AttrValue(1);
     if (value >= 1) {
-      PutAt(*Right[0], at.right, "解毒值 " + Number(value), colour::kGreen);
+      PutAt(*Right[0], at.right, "解毒值 " + std::to_string(value), colour::kGreen);
     } else {
-      PutAt(*Right[0], at.right, "毒值 " + Number(value), colour::kRed);
+      PutAt(*Right[0], at.right, "毒值 " + std::to_string(value), colour::kRed);
       if (value < 0 && item.Level() != 0) {
-        PutAt(*Right[1], at.right, "毒等 " + Number(item.Level()), colour::kGreen);
+        PutAt(*Right[1], at.right, "毒等 " + std::to_string(item.Level()), colour::kGreen);
       }
     }
   }
   if (item.Kind() == 18 && item.Level() != 0) {
-    PutAt(*Right[1], at.right, "解药等级：" + Number(item.Level()), colour::kGreen);
+    PutAt(*Right[1], at.right, "解药等级：" + std::to_string(item.Level()), colour::kGreen);
     Right[2]->SetTop(at.right);
     Put(*Right[2], "解毒：" + CureFormText(item.AntidoteForm()), colour::kCyan);
     at.right += 54;
@@ -253,8 +251,9 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
   const ItemInfoSources& sources = InfoSources();
   if (InRange(id, 14901, 14908)) {
     const int32_t loaded = (value >> 2) & 63;
-    PutAt(*Right[1], at.right, "已装填:" + Number(loaded) + "发", colour::kYellow);
-    PutAt(*Right[2], at.right, "还能发射" + Number(item.MaxCount() - value / 1024 + loaded) + "次",
+    PutAt(*Right[1], at.right, "已装填:" + std::to_string(loaded) + "发", colour::kYellow);
+    PutAt(*Right[2], at.right,
+          "还能发射" + std::to_string(item.MaxCount() - value / 1024 + loaded) + "次",
           colour::kCyan);
     value = 0;
   } else if (id == 23045 || id == 23046) {
@@ -282,11 +281,12 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
   } else if (InRange(id, 14909, 14911) || InRange(id, 58404, 58406)) {
     const char* name = id < 58404 ? "胆识:" : "根骨:";
     const int32_t step = id < 58404 ? id - 14909 : id - 58404;
-    PutAt(*Right[0], at.right, name + Number(2 * step + 1), colour::kYellow);
+    PutAt(*Right[0], at.right, name + std::to_string(2 * step + 1), colour::kYellow);
   } else if (item.AttrCode(1) >= 8001 && item.AttrCode(1) <= 8004) {
     const int32_t feed = item.AttrValue(1);
     PutAt(*Right[0], at.right,
-          std::string("喂养单位值:") + (feed < 1 ? "  -" : "  +") + Number(feed), colour::kYellow);
+          std::string("喂养单位值:") + (feed < 1 ? "  -" : "  +") + std::to_string(feed),
+          colour::kYellow);
     count = 200;
   } else if (id == 37148) {
     const bool first = x >= 553 && x < 634 && y >= 107 && y < 353;
@@ -301,10 +301,10 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
     static const char* const kStates[] = {"无", "无力", "流血", "内伤", "封穴", "麻痹", "混乱"};
     const PetValues pet = sources.Pet();
     Extra[4]->SetBounds(30, 180, Extra[4]->Width, kLabelHeight);
-    Put(*Extra[4], "受创值:    " + Number(pet.current) + "/" + Number(pet.maximum),
+    Put(*Extra[4], "受创值:    " + std::to_string(pet.current) + "/" + std::to_string(pet.maximum),
         colour::kYellow);
     Extra[5]->SetBounds(30, 200, Extra[5]->Width, kLabelHeight);
-    Put(*Extra[5], "属性值:    " + Number(pet.attribute), colour::kYellow);
+    Put(*Extra[5], "属性值:    " + std::to_string(pet.attribute), colour::kYellow);
     Extra[6]->SetBounds(30, 220, Extra[6]->Width, kLabelHeight);
     Put(*Extra[6], std::string("附加状态:  ") + (pet.state <= 6 ? kStates[pet.state] : ""),
         colour::kYellow);
@@ -318,7 +318,7 @@ void Twb_ItemInfoForm::TicketLines(uint16_t id, uint16_t value, Columns& at) {
   };
   station(*Right[0], "起站： " + TicketStation(id, (value >> 3) & 31));
   station(*Right[1], "讫站： " + TicketStation(id, value >> 11));
-  PutAt(*Right[2], at.right, "搭乘人数： " + Number((value >> 8) & 7), colour::kGreen);
+  PutAt(*Right[2], at.right, "搭乘人数： " + std::to_string((value >> 8) & 7), colour::kGreen);
 }
 
 void Twb_ItemInfoForm::PackedValueLines(const ItemDef& item, uint16_t& value, uint8_t& count,
@@ -331,7 +331,7 @@ void Twb_ItemInfoForm::PackedValueLines(const ItemDef& item, uint16_t& value, ui
         Put(*Gem[0], value == 1000 ? "效果未启用" : "效果已启用", colour::kWhite);
       } else {
         const auto packed = [](uint32_t number, uint32_t amount) {
-          return PackedAttributeName(number) + (amount == 0 ? "-" : "+") + Number(amount);
+          return PackedAttributeName(number) + (amount == 0 ? "-" : "+") + std::to_string(amount);
         };
         Put(*Gem[0], packed(value >> 12, (value >> 9) & 7), colour::kWhite);
         Put(*Gem[1], packed((value >> 5) & 15, (value >> 2) & 7), colour::kWhite);
@@ -360,14 +360,14 @@ void Twb_ItemInfoForm::PackedValueLines(const ItemDef& item, uint16_t& value, ui
       std::string effect = "效果:";
       static const char* const kBonusNames[] = {"攻加", "防加", "闪避加", "反击加", "爆击加"};
       if (value >= 1 && value <= 15 && stone.bonusKind >= 1 && stone.bonusKind <= 5) {
-        effect += kBonusNames[stone.bonusKind - 1] + Number(stone.bonus[value - 1]) +
+        effect += kBonusNames[stone.bonusKind - 1] + std::to_string(stone.bonus[value - 1]) +
                   (stone.bonusKind >= 3 ? "%" : "");
       }
       Put(*Gem[1], effect, colour::kWhite);
       return;
     }
     case 6:
-      if (value != 0) Put(*Proficiency, "自修熟练度额外+" + Number(value), colour::kRed);
+      if (value != 0) Put(*Proficiency, "自修熟练度额外+" + std::to_string(value), colour::kRed);
       return;
     default:
       break;
@@ -387,10 +387,11 @@ void Twb_ItemInfoForm::PackedValueLines(const ItemDef& item, uint16_t& value, ui
   const ItemInfoSources& sources = InfoSources();
   if (sources.BasicSkillLevel(8) < percent && sources.BasicSkillLevel(9) < percent) return;
   const uint32_t poison = value >> 12;
-  const std::string level = "毒等级 " + Number((value >> 2) & 63);
+  const std::string level = "毒等级 " + std::to_string((value >> 2) & 63);
   if (item.Kind() >= 1 && item.Kind() <= 9) {
     PutAt(*LeftLines[0], at.left, "抹了" + PoisonName(poison), colour::kYellow);
-    PutAt(*LeftLines[1], at.left, "剩余毒 " + Number((value >> 8) & 15) + " 次", colour::kYellow);
+    PutAt(*LeftLines[1], at.left, "剩余毒 " + std::to_string((value >> 8) & 15) + " 次",
+          colour::kYellow);
     if (poison == 1) PutAt(*LeftLines[2], at.left, level, colour::kGreen);
   } else if (item.Kind() >= 21 && item.Kind() <= 24) {
     PutAt(*LeftLines[0], at.left, "施了" + PoisonName(poison), colour::kYellow);
@@ -405,9 +406,9 @@ void Twb_ItemInfoForm::UsesOrCondition(const ItemDef& item, uint16_t value, uint
   std::string text;
   uint16_t ink = colour::kGreen;
   if (CountsUses(id)) {
-    text = "可使用次数 " + Number(price != -1 ? item.MaxCount() : c);
+    text = "可使用次数 " + std::to_string(price != -1 ? item.MaxCount() : c);
   } else if (item.Kind() == 51) {
-    if (c > 0 && c < 199) text = "可使用次数 " + Number(c);
+    if (c > 0 && c < 199) text = "可使用次数 " + std::to_string(c);
   } else if (id == 40840) {
   } else if (id == 23045 || id == 23046) {
     text = "状况：极佳";
@@ -437,7 +438,8 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
     skillLevel = 60;
   }
   if (skill != 0) {
-    PutAt(*Need[0], y, "使用条件 " + sources.SkillName(skill) + " " + Number(skillLevel) + "级",
+    PutAt(*Need[0], y,
+          "使用条件 " + sources.SkillName(skill) + " " + std::to_string(skillLevel) + "级",
           colour::kGreen);
     met = sources.SkillLevel(skill, learned) && learned >= skillLevel;
   }
@@ -446,8 +448,8 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
   if (needKind == 170 || needKind == 172) {
     const bool reading = needKind == 170;
     PutAt(*Need[1], y,
-          std::string("使用条件 ") + (reading ? "读书识字 " : "交易之道 ") + Number(needValue) +
-              " " + "级",
+          std::string("使用条件 ") + (reading ? "读书识字 " : "交易之道 ") +
+              std::to_string(needValue) + " " + "级",
           colour::kGreen);
     met = met && (reading ? sources.ReadingLevel() : sources.TradingLevel()) >= needValue;
   } else if (needKind != 0) {
@@ -455,7 +457,7 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
     const int32_t form = needKind % 10;
     if (skillIndex <= 14 && (form == 1 || form == 2)) {
       PutAt(*Need[1], y,
-            "使用条件 " + BasicSkillName(skillIndex) + " " + Number(needValue) + " " +
+            "使用条件 " + BasicSkillName(skillIndex) + " " + std::to_string(needValue) + " " +
                 (form == 1 ? "级" : "点"),
             colour::kGreen);
       const int64_t has =
@@ -508,12 +510,12 @@ void Twb_ItemInfoForm::ForgedLines(const ItemDef& item, const ItemInfoWeapon* we
   const int32_t strength =
       slotMachine ? 610 : weapon->baseStrength + 50 * std::max(amountOf(15), 0);
   Extra[4]->SetBounds(154, 130, Extra[4]->Width, kLabelHeight);
-  Put(*Extra[4], "武器强度   +" + Number(strength), colour::kYellow);
+  Put(*Extra[4], "武器强度   +" + std::to_string(strength), colour::kYellow);
   const int32_t armour = amountOf(16);
   const bool armourShown = !slotMachine && armour >= 0;
   if (armourShown) {
     Extra[6]->SetBounds(154, 149, Extra[6]->Width, kLabelHeight);
-    Put(*Extra[6], "防具强度   +" + Number(50 * armour), colour::kYellow);
+    Put(*Extra[6], "防具强度   +" + std::to_string(50 * armour), colour::kYellow);
   }
   const int32_t row = armourShown ? 187 : 168;
   const uint16_t durability = slotMachine ? 1000 : weapon->durability;
@@ -521,11 +523,11 @@ void Twb_ItemInfoForm::ForgedLines(const ItemDef& item, const ItemInfoWeapon* we
   Extra[1]->SetBounds(154, row, Extra[1]->Width, kLabelHeight);
   Put(*Extra[1], "耐久度：    /", colour::kCyan);
   Extra[2]->SetBounds(durability < 1000 ? 219 : 215, row, Extra[2]->Width, kLabelHeight);
-  Put(*Extra[2], Number(durability), colour::kRed);
+  Put(*Extra[2], std::to_string(durability), colour::kRed);
   Extra[3]->SetBounds(maximum < 1000 ? 262 : 258, row, Extra[3]->Width, kLabelHeight);
-  Put(*Extra[3], Number(maximum), colour::kYellow);
+  Put(*Extra[3], std::to_string(maximum), colour::kYellow);
   Extra[5]->SetBounds(154, armourShown ? 168 : 149, Extra[5]->Width, kLabelHeight);
-  Put(*Extra[5], "重量 " + Number(item.Weight()), colour::kWhite);
+  Put(*Extra[5], "重量 " + std::to_string(item.Weight()), colour::kWhite);
   if (!weapon) return;
   const ItemInfoSources& sources = InfoSources();
   Extra[0]->SetTop(Height - 80);

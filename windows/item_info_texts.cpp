@@ -115,10 +115,6 @@ bool InRanges(const IdRange (&ranges)[N], uint16_t id) {
   return false;
 }
 
-std::string Number(int64_t n) {
-  return std::to_string(n);
-}
-
 }  // namespace
 
 std::string AttributeName(int32_t code) {
@@ -179,7 +175,7 @@ std::string TicketStation(uint16_t ticket, uint32_t n) {
 std::string TrainingItemLine(uint16_t id, uint16_t value) {
   for (const TrainingItem& t : kTrainingItems) {
     if (t.id == id && value >= t.first && value <= t.last) {
-      return t.name + Number(int32_t(value) * t.scale - t.base);
+      return t.name + std::to_string(int32_t(value) * t.scale - t.base);
     }
   }
   return {};
@@ -235,7 +231,7 @@ std::string GearConditionText(uint16_t value, uint16_t& textColour) {
                : value >= 400 ? colour::kWhite
                : value >= 200 ? colour::kYellow
                               : colour::kRed;
-  return Number(value) + "/1000";
+  return std::to_string(value) + "/1000";
 }
 
 std::string ProficiencyText(uint32_t count) {
@@ -249,15 +245,15 @@ std::string DescriptionOf(uint16_t id, uint16_t value, const std::string& name,
                           const std::string& description, int32_t lotteryIssue) {
   switch (id) {
     case 40322:
-      return "第" + Number(lotteryIssue) + "戳" + name + "       " +
-             "号码:" + Number((value >> 10) & 63) + " " + Number((value >> 5) & 31) + " " +
-             Number(value & 31);
+      return "第" + std::to_string(lotteryIssue) + "戳" + name + "       " +
+             "号码:" + std::to_string((value >> 10) & 63) + " " +
+             std::to_string((value >> 5) & 31) + " " + std::to_string(value & 31);
     case 40916:
-      return description + "          场次：" + Number(value / 100) + "日 " +
+      return description + "          场次：" + std::to_string(value / 100) + "日 " +
              Entry(kHours, uint32_t(value % 100)) + "时";
     case 41014:
     case 37180:
-      return description + " (" + Number(value & 255) + " 级宝藏)";
+      return description + " (" + std::to_string(value & 255) + " 级宝藏)";
     default:
       return description;
   }

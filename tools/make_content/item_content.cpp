@@ -17,7 +17,7 @@ using namespace palette;
 
 constexpr int kIconSide = 36, kLargeSide = 120;
 constexpr int kInfoWidth = 316, kInfoHeight = 288;
-constexpr int kJpegQuality = 90;
+constexpr int kItemJpegQuality = 90;
 
 // ---- The item records ----
 
@@ -114,24 +114,12 @@ std::string PictureName(const char* prefix, uint16_t picture) {
 
 // ---- The window pictures ----
 
-Canvas Panel(int w, int h) {
-  Canvas c(w, h);
-  PaintPanel(c, 0, 0, w, h, kInkLight, kInk);
-  return c;
-}
-
 // The item pop-up: a panel with a framed alcove for the large picture.
 Canvas InfoBackground() {
-  Canvas c = Panel(kInfoWidth, kInfoHeight);
+  Canvas c = PanelPicture(kInfoWidth, kInfoHeight);
   c.FillRect(26, 26, 124, 124, Rgb{12, 14, 22});
   c.FrameRect(25, 25, 126, 126, 1, kGold);
   c.Line(160, 140, 300, 140, 1, kGoldDark);
-  return c;
-}
-
-Canvas TitledPanel(FontFace& face, int w, int h, const char* caption) {
-  Canvas c = Panel(w, h);
-  if (*caption) c.Text(face, 15, w / 2, 22, caption, kGold, Align::kCentre, true);
   return c;
 }
 
@@ -162,7 +150,7 @@ constexpr int kMazeWidth = 420, kMazeHeight = 310;
 constexpr int kPieceWidth = 56, kPieceHeight = 86;
 
 Canvas Maze(FontFace& face) {
-  Canvas c = Panel(kMazeWidth, kMazeHeight);
+  Canvas c = PanelPicture(kMazeWidth, kMazeHeight);
   c.Text(face, 15, kMazeWidth / 2, 22, "迷宫地图", kGold, Align::kCentre, true);
   for (int p = 0; p < 18; ++p) {
     const int x = 60 * (p % 6 + 1) - 8, y = 30 + 90 * (p / 6);
@@ -215,9 +203,9 @@ Canvas BoxStrip() {
 
 void AddItemWindowPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("add014", CountedEntry(InfoBackground()));
-  menu.Add("add007", CountedEntry(Panel(254, 300)));
-  menu.Add("cwugon2", CountedEntry(TitledPanel(face, 295, 326, "")));
-  menu.Add("lote02", CountedEntry(TitledPanel(face, 263, 312, "")));
+  menu.Add("add007", CountedEntry(PanelPicture(254, 300)));
+  menu.Add("cwugon2", CountedEntry(PanelPicture(295, 326)));
+  menu.Add("lote02", CountedEntry(PanelPicture(263, 312)));
   menu.Add("cwugon21", CountedEntry(Track()));
   menu.Add("cwugon22", CountedEntry(ArrowStrip(true)));
   menu.Add("cwugon23", CountedEntry(ArrowStrip(false)));
@@ -237,7 +225,7 @@ void WriteItemContent(const OutputFolder& data) {
   for (const uint16_t id : {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id,
                             kSampleLetters[0].id, kSampleLetters[1].id}) {
     items.Add(PictureName("bm", id), PlainEntry(Icon(id)));
-    items.Add(PictureName("jg", id), JpegData(LargePicture(id), kJpegQuality));
+    items.Add(PictureName("jg", id), JpegData(LargePicture(id), kItemJpegQuality));
   }
   data.Write("pic\\items.mrg", items.Build());
 }
