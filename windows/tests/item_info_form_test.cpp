@@ -36,10 +36,16 @@ class FakeSources : public ItemInfoSources {
   uint16_t ReadingLevel() const override { return reading; }
   std::string SkillName(uint16_t skill) const override { return "art" + std::to_string(skill); }
   TicketTimer TrainingTicket(int which) const override { return tickets[which]; }
+  bool PlayerName(int32_t id, std::string& name) const override {
+    if (id != onlinePlayer) return false;
+    name = "李四";
+    return true;
+  }
 
   std::map<std::pair<bool, uint16_t>, ItemInfoWeapon> weapons;
   uint16_t poisonLevel = 0;
   uint16_t reading = 0;
+  int32_t onlinePlayer = 0;
   TicketTimer tickets[2];
 };
 
@@ -119,6 +125,11 @@ TEST_F(ItemInfoTest, ListedGoodsShowTheirSellPrice) {
   EXPECT_EQ(form_->Count->Caption, "可使用次数 100");
   Show(200, 0, 100, 55);  // a shop's own price
   EXPECT_EQ(form_->Price->Caption, "价格 55 两");
+  Add(201, "small goods", 51).SetPrice(1000).SetMaxCount(100);
+  Show(201, 0, 100);  // a full piece sells as listed
+  EXPECT_EQ(form_->Price->Caption, "价格 1000 两");
+  Show(201, 0, 99);
+  EXPECT_EQ(form_->Price->Caption, "卖价 693 两");
 }
 
 TEST_F(ItemInfoTest, AttributeLinesTakeTheRightColumnInTurn) {
@@ -146,6 +157,7 @@ TEST_F(ItemInfoTest, RequirementsSitBelowTheContentAndRefuseWhenUnmet) {
   EXPECT_EQ(form_->Need[0]->Caption, "使用条件 art3001 2级");
   EXPECT_EQ(form_->Need[1]->Caption, "使用条件 读书识字 5 级");
   EXPECT_EQ(form_->Need[1]->Top, form_->Need[0]->Top + 18);
+  EXPECT_EQ(form_->Need[0]->Top, 172);  // 6 below the lowest content line (the left column's)
   EXPECT_EQ(form_->Refusal->Caption, "无法使用此道具");
   EXPECT_EQ(form_->Refusal->TextStyle, 1);  // outlined in green
   EXPECT_EQ(form_->Refusal->BackColor, kGreen);
@@ -254,8 +266,18 @@ TEST_F(ItemInfoTest, PackedValuesOfSpecialGear) {
   Show(61811, 2, 0);
   EXPECT_EQ(form_->Gem[0]->Caption, "等级:」」「");
   EXPECT_EQ(form_->Gem[1]->Caption, "效果:闪避加10%");
-  Show(61811, 0, 0);
-  EXPECT_EQ(form_->Gem[1]->Caption, "效果:");
+  Show(61811, 15, 0);  // the last level
+  EXPECT_EQ(form_->Gem[1]->Caption, "效果:闪避加75%");
+  for (const uint16_t outside : {0, 16}) {
+    Show(61811, outside, 0);
+    EXPECT_EQ(form_->Gem[1]->Caption, "效果:") << outside;
+  }
+
+  Add(22097, "trained", 1);
+  Show(22097, 1, 0);
+  EXPECT_EQ(form_->Proficiency->Caption, "自修熟练度额外+1");
+  Show(22097, 0, 0);
+  EXPECT_EQ(form_->Proficiency->Caption, "");
 
   Add(700, "gem", 34).SetItemClass(11);
   Show(700, uint16_t(3 << 12 | 12 << 8 | 15 << 4 | 2 << 2), 0);  // two effects
@@ -306,6 +328,23 @@ TEST_F(ItemInfoTest, TicketsNameTheirStationsAndTheDeskItsTimeLeft) {
   EXPECT_EQ(form_->Right[0]->Caption, "剩余时间:(冻结)");
   EXPECT_EQ(form_->Right[1]->Caption, "1分");
   wb_NowTime = 0;
+}
+
+// The summoning token names whom it calls: the player id is the value plus 65536 times half the
+// count byte.
+TEST_F(ItemInfoTest, ASummoningTokenNamesItsPlayerWhileOnline) {
+  Add(23045, "token", 20);
+  Show(23045, 0, 200);
+  EXPECT_EQ(form_->Right[1]->Caption, "尚未指定召唤对象");
+  EXPECT_EQ(form_->Right[2]->Caption, "");
+  sources_->onlinePlayer = 65536 + 5;
+  Show(23045, 5, 3);
+  EXPECT_EQ(form_->Right[1]->Caption, "召唤:");
+  EXPECT_EQ(form_->Right[2]->Caption, "  李四");
+  EXPECT_EQ(form_->Right[2]->Top, form_->Right[1]->Top + 18);
+  Show(23045, 5, 0);
+  EXPECT_EQ(form_->Right[1]->Caption, "召唤:");
+  EXPECT_EQ(form_->Right[2]->Caption, "被召唤人不在线上");
 }
 
 class ItemInfoDrawTest : public KitDrawTest {};

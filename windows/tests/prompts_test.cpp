@@ -147,8 +147,9 @@ TEST_F(PromptTest, OkSendsTheLineAndTheCountAndZeroIsRefused) {
   ExchangeQuantityEntered(1, 3);  // an item the table does not know
   ExchangeQuantityEntered(3, 1);  // more than the coins pay for
   ExchangeList.assign(300, {9001, 1});
-  ExchangeQuantityEntered(2, 300);
-  EXPECT_EQ(game_->sent.back(), "\x31\xC5\x2C\x01\x02\x00"s);
+  wb_Role1->funCoins = 1000;
+  ExchangeQuantityEntered(258, 300);  // both numbers in two bytes, low first
+  EXPECT_EQ(game_->sent.back(), "\x31\xC5\x2C\x01\x02\x01"s);
   ExchangeList.clear();
   ExchangeQuantityEntered(1, 1);
   EXPECT_EQ(game_->notices,

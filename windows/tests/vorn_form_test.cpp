@@ -41,7 +41,7 @@ class VornFormTest : public KitTest {
   void Fill(int count, uint8_t mode, int32_t left = 100, int32_t top = 50) {
     list_->SetBounds(left, top, 300, 400);
     for (int i = 1; i <= count; ++i) {
-      char line[8];
+      char line[16];
       std::snprintf(line, sizeof line, "L%03d", i);
       list_->AddLine(line);
     }
