@@ -17,10 +17,6 @@ namespace {
 constexpr int32_t kPieceRoom = 400;
 constexpr uint16_t kTitleColour = 1397, kLineColour = 31;
 
-void Notice(const char* text) {
-  Kit().AddNotice(text, 0);
-}
-
 // The carrying capacity as a 16-bit value; one beyond 16 bits counts as the largest.
 int32_t CarryCapacity(const Twb_Role& role) {
   try {
@@ -71,18 +67,18 @@ void ExchangeCoinChosen(int32_t line) {
   const TExchangeEntry* prize = Prize(line);
   if (!prize || !wb_Role1) return;
   const Twb_Role& role = *wb_Role1;
-  if (prize->cost == 0) return Notice("物品信息有误");  // would allow any number
+  if (prize->cost == 0) return Kit().AddNotice("物品信息有误", 0);  // would allow any number
   const uint32_t coins = role.funCoins;
-  if (coins < prize->cost) return Notice("兑换点数不足");
+  if (coins < prize->cost) return Kit().AddNotice("兑换点数不足", 0);
   int64_t most = coins / prize->cost;
   const int32_t room = kPieceRoom - role.CountCarriedPieces(false);
-  if (room <= 0) return Notice("空间或负重不足");
+  if (room <= 0) return Kit().AddNotice("空间或负重不足", 0);
   most = std::min<int64_t>(most, room);
   uint16_t index = 0;
   const uint8_t weight = GetItemDef(prize->item, index).Weight();
   if (weight != 0) {
     const int32_t spare = (CarryCapacity(role) - role.GetItemsWeight()) / weight;
-    if (spare <= 0) return Notice("空间或负重不足");
+    if (spare <= 0) return Kit().AddNotice("空间或负重不足", 0);
     most = std::min<int64_t>(most, spare);
   }
   if (!TextInputForm) return;
@@ -94,10 +90,10 @@ void ExchangeCoinChosen(int32_t line) {
 void ExchangeQuantityEntered(int32_t count, uint32_t line) {
   if (ExchangeList.empty()) return;
   const TExchangeEntry* prize = Prize(line);
-  if (count <= 0 || !prize) return Notice("物品信息有误");
+  if (count <= 0 || !prize) return Kit().AddNotice("物品信息有误", 0);
   const int64_t coins = wb_Role1 ? wb_Role1->funCoins : 0;
-  if (int64_t(count) * prize->cost > coins) return Notice("兑换点数不足");
-  if (ItemIndexOf(prize->item) == 0) return Notice("物品信息有误");
+  if (int64_t(count) * prize->cost > coins) return Kit().AddNotice("兑换点数不足", 0);
+  if (ItemIndexOf(prize->item) == 0) return Kit().AddNotice("物品信息有误", 0);
   const std::string message = {char(0x31),         char(0xC5),
                                char(line & 0xFF),  char(line >> 8 & 0xFF),
                                char(count & 0xFF), char(count >> 8 & 0xFF)};

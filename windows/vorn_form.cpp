@@ -8,6 +8,7 @@
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
+#include "windows/colours.h"
 #include "windows/item_info_form.h"
 #include "windows/list_companions.h"
 #include "windows/note_form.h"
@@ -21,7 +22,6 @@ constexpr int32_t kLineBoxHeight = 16;
 constexpr int32_t kTextStep = 18, kTextWrap = 450;
 constexpr int32_t kListLineHeight = 20;
 constexpr uint32_t kTipDelayMs = 400;
-constexpr uint16_t kHotText = 2016, kHotBack = 63488;
 constexpr uint16_t kZoneText = 65535, kZoneBlue = 31, kZoneNoteBack = 43680;
 constexpr uint16_t kTabText = 31, kTabBack = 2016;
 constexpr int32_t kTabLeft = 418, kTabStep = 60, kTabTop = 147, kTabBottom = 163;
@@ -314,7 +314,7 @@ void TVorn_Form::DrawLines(Twb_MenuHandler& handler, int32_t& tipLine) {
     const size_t index = LineOfRow(row);
     const Rect r = LineRect(index, row);
     if (HoverHighlight && Holds(r, handler.MouseX, handler.MouseY)) {
-      text(r, Lines[index], kHotBack, kHotText);
+      text(r, Lines[index], colour::kRed, colour::kGreen);
       if (OnHover) {
         const ListProcedure hover = OnHover;
         hover(int32_t(index));
@@ -322,7 +322,7 @@ void TVorn_Form::DrawLines(Twb_MenuHandler& handler, int32_t& tipLine) {
       }
       if (Mode == 2 && LineLeft == 0) tipLine = int32_t(index);
     } else if (zones && (index == 2 || index == 3)) {
-      text(r, Lines[index], kHotBack, kZoneText);
+      text(r, Lines[index], colour::kRed, kZoneText);
     } else if (zones && index >= 5 && index <= 7) {
       text(r, Lines[index], kZoneBlue, kZoneText);
     } else {
@@ -340,7 +340,7 @@ void TVorn_Form::DrawTabs() const {
   for (uint8_t k = 1; k <= 4; ++k) {
     const bool chosen = k == ChosenTab;
     DrawKitText(0, kTabLeft + kTabStep * (k - 1), kTabTop, 0, kTabTexts[k - 1], kTextStep,
-                kTextWrap, chosen ? kHotBack : kTabBack, chosen ? kZoneText : kTabText, 0);
+                kTextWrap, chosen ? colour::kRed : kTabBack, chosen ? kZoneText : kTabText, 0);
   }
 }
 
