@@ -125,7 +125,7 @@ TEST_F(ServerListTest, GameMastersAreKnownPlayersOfTheirIdRange) {
   EXPECT_EQ(list_->Lines, (std::vector<std::string>{"p99", "nobody"}));
   ControlForm.Create();
   list_->OnChoose(1);
-  EXPECT_EQ(ControlForm->TalkTarget, 99);
+  EXPECT_EQ(ControlForm->TalkPartner, 99);
 }
 
 TEST_F(ServerListTest, WarningListShowsVotesOverElders) {

@@ -26,7 +26,11 @@ class PlayerGame : public KitGameLink {
   bool FindPlayerByName(const std::string& name, KitPlayer& player) const override {
     if (name != "wang") return false;
     player.id = 42;
+    player.name = name;
     return true;
+  }
+  bool FindPlayerById(int32_t id, KitPlayer& player) const override {
+    return id == 42 && FindPlayerByName("wang", player);
   }
 };
 
@@ -237,12 +241,12 @@ TEST_F(VornFormTest, ALinePlayerBecomesTheWhisperPartner) {
   list_->AddLine("nobody");
   list_->AddLine(std::string("wang") + std::string(12, ' ') + "rank");
   list_->TalkToLinePlayer(1);
-  EXPECT_EQ(ControlForm->TalkTarget, 0);
+  EXPECT_EQ(ControlForm->TalkPartner, 0);
   list_->TalkToLinePlayer(2);
-  EXPECT_EQ(ControlForm->TalkTarget, 0);  // the whole line is no player's name
+  EXPECT_EQ(ControlForm->TalkPartner, 0);  // the whole line is no player's name
   list_->TalkToLinePlayer2(2);
   EXPECT_EQ(list_->Lines[1], "wang");  // its first 16 bytes, normalised
-  EXPECT_EQ(ControlForm->TalkTarget, 42);
+  EXPECT_EQ(ControlForm->TalkPartner, 42);
   list_->TalkToLinePlayer(9);  // no such line
 }
 
