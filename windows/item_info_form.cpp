@@ -79,6 +79,7 @@ Twb_FixedLabel* Twb_ItemInfoForm::MakeLabel(int32_t x, int32_t y, int32_t width,
   auto* label = new Twb_FixedLabel(this);
   label->SetBounds(x, y, width, kLabelHeight);
   label->SetFontColor(colour);
+  label->SetBackColor(0);  // the lines lie on the window's picture, not on white boxes
   return label;
 }
 

@@ -363,6 +363,21 @@ TEST_F(ItemInfoDrawTest, TheBackgroundIsDrawnAtThePlacedRectangle) {
   EXPECT_EQ(Pixel(20 + 315, 20 + 287), 0x4208);
   EXPECT_EQ(Pixel(19, 300), 0);
   EXPECT_EQ(Pixel(20 + 316, 100), 0);
+  // The white title's letter lies on the picture, on no box of its own.
+  int32_t white = 0, other = 0;
+  for (int32_t y = 20 + 148; y < 20 + 148 + 16; ++y) {
+    for (int32_t x = 20; x < 20 + 160; ++x) {
+      const uint16_t p = Pixel(x, y);
+      if (p == 0xFFFF) {
+        ++white;
+      } else if (p != 0x4208) {
+        ++other;
+      }
+    }
+  }
+  EXPECT_GT(white, 0);
+  EXPECT_LT(white, 32);  // a box would whiten the character's whole cell (64 with the test font)
+  EXPECT_EQ(other, 0);
 }
 
 }  // namespace
