@@ -11,6 +11,7 @@
 #include "app/shell_account_link.h"
 #include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
+#include "app/window_links.h"
 #include "battle/battle_screen.h"
 #include "handlers/login_state.h"
 #include "net/commute.h"
@@ -19,8 +20,11 @@
 #include "ui/kit_link.h"
 #include "ui/wb_edit.h"
 #include "windows/control_form.h"
+#include "windows/item_info_form.h"
 #include "windows/note_form.h"
+#include "windows/show_map.h"
 #include "windows/talker_windows.h"
+#include "windows/vorn_form.h"
 #include "world/client_switches.h"
 #include "world/item_rules.h"
 #include "world/own_man.h"
@@ -101,6 +105,19 @@ class ShellKitLink : public KitGameLink {
     if (Commute) Commute->Send(message);
   }
   void ShowGmWindow() override { OpenGmForm(); }
+  Twb_Form* CreateSetupWindow(SetupWindow which) override {
+    return which == SetupWindow::kSelectionList ? &SelectionList.Create() : nullptr;
+  }
+  bool ClosesItself(const Twb_GrBasic* window) const override {
+    return window && window == SelectionList.get();
+  }
+  void ShowItemInfo(uint16_t item, uint16_t value, int32_t price, int32_t x, int32_t y,
+                    uint8_t count) override {
+    if (ItemInfoForm) ItemInfoForm->ShowItemInfo(item, value, price, x, y, count);
+  }
+  void HideItemInfo() override {
+    if (ItemInfoForm) ItemInfoForm->HideItemInfo();
+  }
 
   // The message window and the control bar.
   void DrawNoteOverlay() override {
@@ -125,6 +142,8 @@ class ShellKitLink : public KitGameLink {
         return NoteForm.get();
       case GameWindow::kWhisperPartners:
         return SelectTalkerForm.get();
+      case GameWindow::kMazeMap:
+        return ShowMap.get();
       default:
         return nullptr;
     }
@@ -175,4 +194,5 @@ void InstallGameLinks() {
   InstallSceneLinks();
   InstallRoleLink();
   InstallChatLink();
+  InstallWindowLinks();
 }

@@ -121,7 +121,7 @@ TForm1::StartResult TForm1::FormCreate(const LaunchOptions* launch) {
   ImeName = "英数";  // the desktop reports no input method
 
   BattleScreen.Create();
-  ItemTable.Create();
+  LoadItemTable(DataRoot);
   NpcTable.Create().LoadNpcTable(0);
   std::string message;
   if (!LoadStartupTables(message)) {

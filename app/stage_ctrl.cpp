@@ -33,7 +33,9 @@
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
 #include "windows/control_form.h"
+#include "windows/item_info_form.h"
 #include "windows/note_form.h"
+#include "windows/show_map.h"
 #include "windows/talker_windows.h"
 #include "world/scene_ctrl.h"
 
@@ -183,6 +185,8 @@ void Twb_StageCtrl::EnterGameStage() {
   Register(ChannelPop, false);
   Register(SelectTalkerForm, false);
   Register(TalkerPop, false);
+  Register(ItemInfoForm, false);
+  Register(ShowMap, false);
   const bool transferred = Commute && Commute->useSecondary;
   CreateGameButtons(transferred);
   ControlForm->SelectChannel(2);
@@ -197,6 +201,10 @@ void Twb_StageCtrl::LeaveGameStage() {
   Unregister(NoteForm);
   Unregister(SysForm);
   Unregister(ControlForm);
+  if (ItemInfoForm) ItemInfoForm->HideItemInfo();
+  Unregister(ItemInfoForm);
+  if (ShowMap && MenuHandler) MenuHandler->CancelHide(ShowMap.get());
+  Unregister(ShowMap);
 }
 
 void Twb_StageCtrl::LeaveStage() {

@@ -156,3 +156,13 @@ std::string NqvTime_New::DurationTextFull(int64_t ms) {
   AppendUnit(text, d.seconds, "秒");
   return text;
 }
+
+std::string FormatRemainingTime(uint32_t seconds) {
+  const uint32_t parts[] = {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60};
+  const char* const units[] = {"天", "小时", "分"};
+  std::string text;
+  for (size_t i = 0; i < 3; ++i) {
+    if (parts[i] != 0) text += std::to_string(parts[i]) + units[i];
+  }
+  return text;
+}

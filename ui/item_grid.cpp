@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/item_classes.h"
 #include "base/item_table.h"
 #include "gfx/mouse_over.h"
 #include "gfx/simplified_chinese.h"
@@ -274,17 +275,18 @@ void TVorn_Grid::SetupFiltered(uint8_t kind) {
   Mode = 1;
   DefaultLayout();
   BagMode = true;
-  const KitGameLink& kit = Kit();
-  LoadRoleItems([&kit, kind](int32_t bag, uint16_t id) {
-    const int32_t gear = kit.SpecialGearKind(id);
+  LoadRoleItems([kind](int32_t bag, uint16_t id) {
+    const int32_t gear = GetSpecialGearKind(id);
     const bool weapons = bag == 1 || bag == 2;
     switch (kind) {
       case 1:
         return weapons ? gear == 1 : bag == 4 && id >= 61901 && id <= 61921;
       case 2:
         return weapons ? gear == 2 : bag == 3 && (id == 37297 || id == 37298 || id == 37305);
-      case 3:  // the recorded items of the weapon bags: there are none
-        return bag == 4 && gear == 4;
+      case 3: {
+        int32_t recordKind = 0;
+        return weapons ? IsRecordedItem(id, recordKind) : bag == 4 && gear == 4;
+      }
       case 4:
         return bag == 4 && (gear == 4 || gear == 5);
       default:

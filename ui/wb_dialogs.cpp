@@ -127,14 +127,9 @@ Twb_TextInputForm::Twb_TextInputForm() : DialogBox(300, 200, 194, 195, "add001")
   CancelButton->OnClick = [this] { Cancel(); };
 }
 
-void Twb_TextInputForm::Ask(const std::string& prompt, bool numbers, int32_t limit) {
-  // A second question on the open box answers the first with cancel; the box stays shown.
-  if (IsModal()) Cancel();
+void Twb_TextInputForm::ShowTextPrompt(const std::string& prompt, uint8_t lineMode) {
   CancelButton->State = 0;
-  TextEditor->SetLineMode(numbers ? 2 : 0);
-  TextEditor->SetNumbersOnly(numbers ? 1 : 0);
-  TextEditor->NumberMin = 0;
-  TextEditor->NumberMax = numbers ? limit : 0;
+  TextEditor->SetLineMode(lineMode);
   TextEditor->Clear();
   PasswordEditor->Clear();
   if (MenuHandler) {
@@ -143,11 +138,42 @@ void Twb_TextInputForm::Ask(const std::string& prompt, bool numbers, int32_t lim
     MenuHandler->SetModal(1, this);
   }
   PasswordEditor->SetVisible(false);
-  OnNumberTag = nullptr;
-  OnTextTag = nullptr;
   Prompt = prompt;
   CentrePrompt(prompt, 18, 24);
   OKButton->State = 0;
+}
+
+void Twb_TextInputForm::Ask(const std::string& prompt, bool numbers, int32_t limit) {
+  // A second question on the open box answers the first with cancel; the box stays shown.
+  if (IsModal()) Cancel();
+  TextEditor->SetNumbersOnly(numbers ? 1 : 0);
+  TextEditor->NumberMin = 0;
+  TextEditor->NumberMax = numbers ? limit : 0;
+  OnNumberTag = nullptr;
+  OnTextTag = nullptr;
+  ShowTextPrompt(prompt, numbers ? 2 : 0);
+}
+
+void Twb_TextInputForm::AskTextWithTag(uint32_t tag, const std::string& prompt,
+                                       TTextTagAnswer continuation) {
+  if (IsModal()) Cancel();
+  OnText = nullptr;
+  OnTextTag = std::move(continuation);
+  Tag = tag;
+  TextEditor->SetNumbersOnly(0);
+  ShowTextPrompt(prompt, 0);
+}
+
+void Twb_TextInputForm::AskNumberWithTag(uint32_t tag, const std::string& prompt, int32_t lower,
+                                         int32_t upper, TNumberTagAnswer continuation) {
+  if (IsModal()) Cancel();
+  OnNumber = nullptr;
+  OnNumberTag = std::move(continuation);
+  Tag = tag;
+  TextEditor->SetNumbersOnly(1);
+  TextEditor->NumberMin = lower;
+  TextEditor->NumberMax = upper;
+  ShowTextPrompt(prompt, 0);
 }
 
 void Twb_TextInputForm::AskText(const std::string& prompt, TTextAnswer continuation) {

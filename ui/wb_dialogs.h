@@ -63,6 +63,11 @@ class Twb_TextInputForm : public DialogBox {
 
   void AskText(const std::string& prompt, TTextAnswer continuation);
   void AskNumber(const std::string& prompt, int32_t limit, TNumberAnswer continuation);
+  // Questions whose continuation gets the tag back; it runs on OK only. The number is clamped
+  // into the limits as it is typed (0: no limit).
+  void AskTextWithTag(uint32_t tag, const std::string& prompt, TTextTagAnswer continuation);
+  void AskNumberWithTag(uint32_t tag, const std::string& prompt, int32_t lower, int32_t upper,
+                        TNumberTagAnswer continuation);
   void Confirm();
   void Cancel();
 
@@ -79,6 +84,9 @@ class Twb_TextInputForm : public DialogBox {
 
  private:
   void Ask(const std::string& prompt, bool numbers, int32_t limit);
+  // The editor in line mode (0 one line, 2 several), both editors empty, the box focused and
+  // modal with the prompt.
+  void ShowTextPrompt(const std::string& prompt, uint8_t lineMode);
 };
 
 // Geometry of the OK/cancel boxes.

@@ -233,7 +233,7 @@ void Twb_FixedLabel::Paint() {
   const uint16_t colour = BlinkStep(Blinking, BlinkPhase, LastBlink, FontColor, BlinkColor);
   const Point at = ScreenPos();
   DrawKitText(FontSize, at.x + CaptionX, at.y + CaptionY, TextFlag, Caption, CharHeight, Width,
-              BackColor, colour, 0);
+              BackColor, colour, TextStyle);
 }
 
 void Twb_FixedLabel::Draw(Twb_MenuHandler&) {

@@ -72,6 +72,7 @@ class Twb_FixedLabel : public Twb_GrBasic {
   uint32_t LastBlink = 0;
   uint8_t Alignment = 0;
   uint8_t FontSize = 0;
+  uint8_t TextStyle = 0;  // 0 plain, 1 outlined in the back colour, 2 shadowed
   int32_t CharWidth = 8, CharHeight = 15;
   bool Blinking = false;
   uint16_t BlinkColor = 0;

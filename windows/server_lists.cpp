@@ -12,6 +12,9 @@
 #include "ui/kit_link.h"
 #include "ui/msg_fields.h"
 #include "ui/text_input_form.h"
+#include "ui/vorn_scroll.h"
+#include "ui/wb_dialog_buttons.h"
+#include "windows/list_options.h"
 #include "windows/vorn_form.h"
 
 namespace {
@@ -22,9 +25,13 @@ constexpr uint16_t kCyan = 0x07FF, kYellow = 0xFFE0, kDark = 0x0841, kBlue = 0x0
 constexpr int32_t kKeep = -1;
 constexpr uint8_t kTextMode = 1, kListMode = 2;
 
+struct ListBounds {
+  int32_t left = 0, top = 0, width = 0, height = 0;
+};
+
 // The settings a kind writes after the bounds; kKeep leaves a position as the reset left it.
 struct ListLook {
-  ListRect bounds;
+  ListBounds bounds;
   const char* picture = nullptr;
   const char* title = "";
   uint16_t titleColor = kBlue;
@@ -47,21 +54,21 @@ void Apply(TVorn_Form& list, const ListLook& look) {
   list.Title = look.title;
   list.TitleColor = look.titleColor;
   list.LargeTitle = look.largeTitle;
-  if (look.titleLeft != kKeep) list.TitleLeft = look.titleLeft;
-  if (look.titleTop != kKeep) list.TitleTop = look.titleTop;
+  if (look.titleLeft != kKeep) list.TitleLeft = uint8_t(look.titleLeft);
+  if (look.titleTop != kKeep) list.TitleTop = uint8_t(look.titleTop);
   if (*look.header1) {
     list.Subtitle = look.header1;
     list.SubtitleColor = look.header1Color;
   }
-  if (look.header1Left != kKeep) list.SubtitleLeft = look.header1Left;
-  if (look.header1Top != kKeep) list.SubtitleTop = look.header1Top;
+  if (look.header1Left != kKeep) list.SubtitleLeft = uint8_t(look.header1Left);
+  if (look.header1Top != kKeep) list.SubtitleTop = uint8_t(look.header1Top);
   if (*look.header2) {
     list.Note = look.header2;
     list.NoteColor = look.header2Color;
   }
-  if (look.header2Left != kKeep) list.NoteLeft = look.header2Left;
-  if (look.header2Top != kKeep) list.NoteTop = look.header2Top;
-  list.LineLeft = look.lineLeft;
+  if (look.header2Left != kKeep) list.NoteLeft = uint8_t(look.header2Left);
+  if (look.header2Top != kKeep) list.NoteTop = uint16_t(look.header2Top);
+  list.LineLeft = uint8_t(look.lineLeft);
   list.LineColor = look.lineColor;
   list.HoverHighlight = look.hover;
 }
@@ -92,11 +99,40 @@ void AddLines(TVorn_Form& list, std::initializer_list<const char*> lines) {
   for (const char* line : lines) AddLine(list, line, 0);
 }
 
-// The two extra buttons; `hideClose` hides the close button too.
-void ShowButtons(TVorn_Form& list, ListButton first, ListButton second, bool hideClose) {
-  if (hideClose) list.CloseButton.visible = false;
-  list.OkButton = first;
-  list.CancelButton = second;
+// One of the two extra buttons: its place and its click.
+struct ListButton {
+  int32_t left = 0, top = 0;
+  TNotifyEvent click;
+};
+
+// Places and wires the two extra buttons.
+void PlaceButtons(TVorn_Form& list, const ListButton& first, const ListButton& second) {
+  list.OkButton->SetLeft(first.left).SetTop(first.top);
+  list.OnOk = first.click;
+  list.CancelButton->SetLeft(second.left).SetTop(second.top);
+  list.OnCancel = second.click;
+}
+
+// After showing: the first button (and the second with `both`) appears; `hideClose` hides the
+// close button.
+void ShowButtons(TVorn_Form& list, bool both, bool hideClose) {
+  list.OkButton->SetVisible(true);
+  if (both) list.CancelButton->SetVisible(true);
+  if (hideClose) list.CloseButton->SetVisible(false);
+}
+
+ListProcedure Option(ListOption option) {
+  return ListOptionProcedure(option);
+}
+
+ListProcedure TalkToLinePlayer(TVorn_Form& list) {
+  return [&list](int32_t line) { list.TalkToLinePlayer(line); };
+}
+ListProcedure TalkToLinePlayer2(TVorn_Form& list) {
+  return [&list](int32_t line) { list.TalkToLinePlayer2(line); };
+}
+TNotifyEvent CloseClick(TVorn_Form& list) {
+  return [&list] { list.CloseList(); };
 }
 
 // ---- Server lists ----
@@ -141,7 +177,7 @@ void BountyList(TVorn_Form& list, MsgFieldReader& data) {
 
 void NameList(TVorn_Form& list, MsgFieldReader& data, const char* title, bool gameMasters) {
   Apply(list, GmLook(title));
-  if (!gameMasters) list.OnChoose = ListOption::kTalkToLinePlayer;
+  if (!gameMasters) list.OnChoose = TalkToLinePlayer(list);
   while (!data.AtEnd()) {
     const std::string name = data.TextL1();
     KitPlayer player;
@@ -180,11 +216,10 @@ void ShipEquipment(TVorn_Form& list, MsgFieldReader& data) {
                        kWhite,
                        false});
   list.Title = Format("%-14s", kShipKindNames[kind - 1]) + shipName;
-  list.ScrollBar = {list.Left - 53, list.Top + list.ScrollBar.top + 25, list.ScrollBar.width,
-                    list.ScrollBar.height - 40};
-  list.DownButtonLeft = list.ScrollBar.left;
-  ShowButtons(list, {80, 385, true, ListOption::kNameBoughtShip},
-              {200, 385, true, ListOption::kCloseShipEquipment}, true);
+  const TVorn_ScrollBar& bar = *list.ScrollBar;
+  list.ScrollBar->SetBounds(list.Left - 53, list.Top + bar.Top + 25, bar.Width, bar.Height - 40);
+  PlaceButtons(list, {80, 385, ListOptionButton(ListOption::kNameBoughtShip)},
+               {200, 385, ListOptionButton(ListOption::kCloseShipEquipment)});
   while (!data.AtEnd()) {
     data.Byte();
     const uint8_t equipment = data.Byte();
@@ -194,7 +229,7 @@ void ShipEquipment(TVorn_Form& list, MsgFieldReader& data) {
             0);
   }
   list.ShowForm(kListMode);
-  list.OkButton.visible = list.CancelButton.visible = true;
+  ShowButtons(list, true, true);
 }
 
 void SchoolMembers(TVorn_Form& list, MsgFieldReader& data, bool apprentices) {
@@ -219,9 +254,9 @@ void SchoolMembers(TVorn_Form& list, MsgFieldReader& data, bool apprentices) {
                        true});
   if (apprentices) {
     list.CloseOnChoose = false;
-    list.OnChoose = ListOption::kAskExpelApprentice;
+    list.OnChoose = Option(ListOption::kAskExpelApprentice);
   } else {
-    list.OnChoose = ListOption::kTalkToLinePlayer2;
+    list.OnChoose = TalkToLinePlayer2(list);
   }
   while (!data.AtEnd()) {
     const int32_t id = data.Int();
@@ -255,8 +290,8 @@ void SchoolRoster(TVorn_Form& list, MsgFieldReader& data) {
                        30,
                        kDark,
                        true});
-  list.OnHover = ListOption::kDrawOnlineMark;
-  list.OnChoose = ListOption::kTalkToLinePlayer2;
+  list.OnHover = Option(ListOption::kDrawOnlineMark);
+  list.OnChoose = TalkToLinePlayer2(list);
   data.Word();
   while (!data.AtEnd()) {
     const std::string name = data.Field(17);
@@ -291,8 +326,7 @@ void GoodsWindow(TVorn_Form& list, int32_t left) {
                        kWhite,
                        true});
   list.CloseOnChoose = list.CloseOnRightChoose = false;
-  list.ScrollBar = {361, list.ScrollBar.top, 15, list.Height - 87};
-  list.DownButtonLeft = 361;
+  list.ScrollBar->SetBounds(361, list.ScrollBar->Top, 15, list.Height - 87);
 }
 
 struct SortedLine {
@@ -309,10 +343,10 @@ void AddSorted(TVorn_Form& list, std::vector<SortedLine>& lines) {
 void SchoolGoods(TVorn_Form& list, MsgFieldReader& data) {
   GoodsWindow(list, 340);
   if (Kit().MayHandOutSchoolGoods()) {
-    list.OnChoose = ListOption::kTakeOneSchoolItem;
-    list.OnRightChoose = ListOption::kAskSchoolItemCount;
+    list.OnChoose = Option(ListOption::kTakeOneSchoolItem);
+    list.OnRightChoose = Option(ListOption::kAskSchoolItemCount);
   }
-  list.OnHover = ListOption::kShowListItemInfo;
+  list.OnHover = Option(ListOption::kShowListItemInfo);
   const uint16_t count = data.Word();
   std::vector<SortedLine> lines;
   for (uint16_t i = 0; i < count; ++i) {
@@ -353,7 +387,7 @@ void PardonList(TVorn_Form& list, MsgFieldReader& data) {
   static constexpr const char* kPenalties[] = {"", "关监狱", "无法学习武功", "无法使用门频"};
   Apply(list, kPardon);
   list.CloseOnChoose = false;
-  list.OnChoose = ListOption::kAskPardon;
+  list.OnChoose = Option(ListOption::kAskPardon);
   data.Word();
   while (!data.AtEnd()) {
     const int32_t id = data.Int();
@@ -379,7 +413,7 @@ void WarningList(TVorn_Form& list, MsgFieldReader& data) {
   look.header2Top = 70;
   Apply(list, look);
   list.CloseOnChoose = false;
-  list.OnChoose = ListOption::kAskExpelVote;
+  list.OnChoose = Option(ListOption::kAskExpelVote);
   const uint16_t elders = data.Word();
   data.Word();
   while (!data.AtEnd()) {
@@ -416,10 +450,9 @@ void PenaltyList(TVorn_Form& list, MsgFieldReader& data) {
                        20,
                        kWhite,
                        false});
-  list.ScrollBar = {list.Width - 25, 70, 15, list.Height - 110};
-  list.DownButtonLeft = list.ScrollBar.left;
-  ShowButtons(list, {170, 330, true, ListOption::kAcceptPenaltyList},
-              {290, 330, true, list.CloseButton.option}, true);
+  list.ScrollBar->SetBounds(list.Width - 25, 70, 15, list.Height - 110);
+  PlaceButtons(list, {170, 330, ListOptionButton(ListOption::kAcceptPenaltyList)},
+               {290, 330, CloseClick(list)});
   data.Word();
   while (!data.AtEnd()) {
     data.Int();
@@ -434,7 +467,7 @@ void PenaltyList(TVorn_Form& list, MsgFieldReader& data) {
     AddLine(list, Format("%-18s", name) + joined, 0);
   }
   list.ShowForm(kListMode);
-  list.OkButton.visible = list.CancelButton.visible = true;
+  ShowButtons(list, true, true);
 }
 
 // A date-time as days since 1899-12-30, "yyyy/m/d , hh:mm:ss"; empty outside years 1 to 9999.
@@ -531,7 +564,7 @@ ListLook Titled(ListLook look, const char* title, uint16_t colour, bool large) {
 
 void ShowFixedMenu(TVorn_Form& list, const FixedMenu& menu) {
   Apply(list, menu.look);
-  list.OnChoose = menu.option;
+  list.OnChoose = Option(menu.option);
   for (const char* line : menu.lines) AddLine(list, line, 0);
   list.ShowForm(kTextMode);
   if (menu.lineHeight) list.SetLineHeight(uint8_t(menu.lineHeight));
@@ -593,7 +626,7 @@ void FriendsOnline(TVorn_Form& list) {
   ListLook look = GmLook("线上好友");
   look.lineLeft = 15;
   Apply(list, look);
-  list.OnChoose = ListOption::kTalkToLinePlayer2;
+  list.OnChoose = TalkToLinePlayer2(list);
   for (const std::string& name : Kit().FriendNames()) {
     KitPlayer player;
     AddLine(list, Format("%-16s", name) + (Kit().FindPlayerByName(name, player) ? " 上线中" : ""),
@@ -604,9 +637,9 @@ void FriendsOnline(TVorn_Form& list) {
 
 void MedicineBox(TVorn_Form& list) {
   GoodsWindow(list, 280);
-  list.OnChoose = ListOption::kTakeOneMedicine;
-  list.OnRightChoose = ListOption::kAskMedicineCount;
-  list.OnHover = ListOption::kShowMedicineInfo;
+  list.OnChoose = Option(ListOption::kTakeOneMedicine);
+  list.OnRightChoose = Option(ListOption::kAskMedicineCount);
+  list.OnHover = Option(ListOption::kShowMedicineInfo);
   std::vector<SortedLine> lines;
   for (const KitItemCount& slot : Kit().MedicineBox()) {
     if (slot.item == 0 || slot.count == 0) continue;
@@ -622,7 +655,7 @@ void MedicineBox(TVorn_Form& list) {
 
 void SchoolGoodsMenu(TVorn_Form& list) {
   Apply(list, Titled(kBox, "门派物品", kDark, true));
-  list.OnChoose = ListOption::kChooseSchoolStock;
+  list.OnChoose = Option(ListOption::kChooseSchoolStock);
   AddLine(list, "1.存入门派物品", 0);
   AddLine(list, Kit().MayHandOutSchoolGoods() ? "2.提领门派物品" : "2.查看门派物品", 0);
   list.ShowForm(kTextMode);
@@ -671,14 +704,14 @@ void WarningMenu(TVorn_Form& list) {
                        30,
                        kBlue,
                        false});
-  ShowButtons(list, {120, 280, true, ListOption::kCloseWarning}, {}, true);
+  PlaceButtons(list, {120, 280, ListOptionButton(ListOption::kCloseWarning)}, {});
   AddLines(list,
            {"1.自动连线将储存您的帐号及密", "  码，若因此发生任何问题，本", "  公司概不负责！",
             "2.使用自动连线上线后角色发生", "  任何问题，本公司概不负责！",
             "3.只有系统断线时才会自动连线！", "4.只有开采系技能才会自动连线！"});
   list.ShowForm(kTextMode);
   list.SetLineHeight(25);
-  list.OkButton.visible = true;
+  ShowButtons(list, false, true);
 }
 
 void ChildPurchase(TVorn_Form& list) {
@@ -701,10 +734,10 @@ void ChildPurchase(TVorn_Form& list) {
                        kWhite,
                        true});
   list.CloseOnChoose = false;
-  list.OnChoose = ListOption::kAskBuyCount;
-  list.OnHover = ListOption::kShowListItemInfo;
-  ShowButtons(list, {75, 415, true, ListOption::kSendChildPurchase},
-              {195, 415, true, ListOption::kCloseList}, false);
+  list.OnChoose = Option(ListOption::kAskBuyCount);
+  list.OnHover = Option(ListOption::kShowListItemInfo);
+  PlaceButtons(list, {75, 415, ListOptionButton(ListOption::kSendChildPurchase)},
+               {195, 415, CloseClick(list)});
   for (uint16_t item : Kit().ChildPurchaseItems()) {
     uint16_t index = 0;
     const ItemDef& def = GetItemDef(item, index);
@@ -716,7 +749,7 @@ void ChildPurchase(TVorn_Form& list) {
   list.Context = uint32_t(load);
   list.Context2 = items;
   list.ShowForm(kListMode);
-  list.OkButton.visible = list.CancelButton.visible = true;
+  ShowButtons(list, true, false);
 }
 
 void TakeChildHome(TVorn_Form& list, MsgFieldReader& data) {
@@ -738,7 +771,7 @@ void TakeChildHome(TVorn_Form& list, MsgFieldReader& data) {
                        45,
                        kBlue,
                        true});
-  list.OnChoose = ListOption::kTakeChildHome;
+  list.OnChoose = Option(ListOption::kTakeChildHome);
   data.Skip(3);
   std::string_view rest = data.Rest();
   std::vector<std::string_view> parts;
@@ -780,7 +813,7 @@ void TopUpChoice(TVorn_Form& list, std::string_view data) {
                        30,
                        kDark,
                        true});
-  list.OnChoose = ListOption::kAskTopUpChoice;
+  list.OnChoose = Option(ListOption::kAskTopUpChoice);
   if (Kit().AnyEditionFlag()) {
     AddLines(list, {"1.『储值点数』"});
   } else {
@@ -827,10 +860,11 @@ void ServerList(TVorn_Form& list, uint8_t code, uint8_t subCode, MsgFieldReader&
       return PregnancyDates(list, data);
     case 64:
       Apply(list, ListLook{{290, 130, 274, 184}, "cwugon1", "设定监护人", kDark, true});
-      list.OnChoose = ListOption::kChooseGuardian;
-      list.CloseButton.visible = false;
+      list.OnChoose = Option(ListOption::kChooseGuardian);
       AddLines(list, {"1.父亲", "2.母亲", "3.系统"});
-      return list.ShowForm(kTextMode);
+      list.ShowForm(kTextMode);
+      list.CloseButton->SetVisible(false);
+      return;
     default:
       return;
   }

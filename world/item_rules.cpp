@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "base/byte_order.h"
+#include "base/item_classes.h"
 #include "base/item_table.h"
 
 namespace {
-
-// Fields of the 566-byte definition record that the item table has no accessor for.
-constexpr size_t kNeedSkillAt = 158, kNeedSkillLevelAt = 160, kWearPositionAt = 162;
-constexpr size_t kNeedSexAt = 165, kNeedKindAt = 166, kNeedValueAt = 170;
-constexpr size_t kDefaultVariantAt = 173, kWeightAt = 183;
-constexpr size_t kGroupAt = 467, kSchoolAt = 468;
 
 // The record of an id; nullptr for an id without one.
 const ItemDef* DefOf(uint16_t id) {
@@ -21,13 +15,12 @@ const ItemDef* DefOf(uint16_t id) {
   return index ? &def : nullptr;
 }
 
-uint8_t ByteOf(uint16_t id, size_t at) {
+// A field of the id's record; 0 for an id without one.
+template <class Field>
+auto FieldOf(uint16_t id, Field field) {
   const ItemDef* def = DefOf(id);
-  return def ? def->bytes[at] : 0;
+  return def ? (def->*field)() : decltype((def->*field)())(0);
 }
-
-constexpr uint16_t kAttributeGear[] = {11178, 12179, 13103, 14093, 15117, 18118,
-                                       23053, 24045, 24086, 26098, 26099};
 
 // The three rows without their empty places.
 constexpr uint16_t kSpecialGear[] = {
@@ -80,35 +73,31 @@ uint8_t ItemKindOf(uint16_t id) {
 
 int32_t ItemEquipSlot(uint16_t id) {
   const ItemDef* def = DefOf(id);
-  return def ? def->bytes[kWearPositionAt] : -1;
+  return def ? def->WearPosition() : -1;
 }
 
 uint8_t ItemDefaultVariant(uint16_t id) {
-  return ByteOf(id, kDefaultVariantAt);
+  return FieldOf(id, &ItemDef::MaxCount);
 }
 uint8_t ItemWeight(uint16_t id) {
-  return ByteOf(id, kWeightAt);
+  return FieldOf(id, &ItemDef::Weight);
 }
 uint8_t ItemGroup(uint16_t id) {
-  return ByteOf(id, kGroupAt);
+  return FieldOf(id, &ItemDef::UseClass);
 }
-
 int32_t ItemSchool(uint16_t id) {
-  const ItemDef* def = DefOf(id);
-  return def ? LoadLeI32(def->bytes + kSchoolAt) : 0;
+  return FieldOf(id, &ItemDef::UseParam);
 }
 
 ItemNeeds ItemNeedsOf(uint16_t id) {
   const ItemDef* def = DefOf(id);
   if (!def) return {};
-  return {def->bytes[kNeedSexAt], LoadLe16(def->bytes + kNeedSkillAt),
-          LoadLe16(def->bytes + kNeedSkillLevelAt), LoadLeI32(def->bytes + kNeedKindAt),
-          LoadLe16(def->bytes + kNeedValueAt)};
+  return {def->NeedRoleKind(), def->NeedSkill(), def->NeedSkillLevel(), def->NeedKind(),
+          def->NeedValue()};
 }
 
 bool IsAttributeGear(uint16_t id) {
-  return std::find(std::begin(kAttributeGear), std::end(kAttributeGear), id) !=
-         std::end(kAttributeGear);
+  return GetSpecialGearKind(id) == 1;
 }
 
 bool InSpecialGearTable(uint16_t id) {

@@ -10,7 +10,6 @@
 #include "base/day_login_table.h"
 #include "base/dirty_word.h"
 #include "base/effect_table.h"
-#include "base/item_table.h"
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/output_folder.h"
 
@@ -125,8 +124,6 @@ void WriteDataTables(const OutputFolder& data) {
   data.Write("dat\\DayLoginItem.dat", DayLoginFile());
   data.Write("dat\\DirtyWord.Dat", DirtyWordFile());
   data.Write("dat\\PlugIn_MoveMap.dat", MoveMapFile());
-  data.Write("dat\\Item3.dat", std::string(kItemDefSize, '\0'));
-  data.Write("dat\\Item4.dat", "");
   data.Write("dat\\Cmpnent.Dat", "");
   // No overrides of the built-in font order.
   data.Write("dat\\FontAr.dat", "");

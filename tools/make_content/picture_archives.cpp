@@ -7,6 +7,7 @@
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/chat_pictures.h"
+#include "tools/make_content/item_content.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/window_pictures.h"
@@ -45,7 +46,7 @@ constexpr const char* kEmptyArchives[] = {
     "pic\\menu8.mrg",       "pic\\menu9.mrg",         "pic\\menu10.mrg",
     "pic\\rtmenu1.mrg",     "pic\\rtmenu2.mrg",       "pic\\KComMrg.mrg",
     "pic\\KComMrg4.mrg",    "pic\\smap.mrg",          "pic\\newinfo2.mrg",
-    "pic\\items.mrg",       "pic\\Laba.mrg",          "pic\\EvtMrg2.Mrg",
+    "pic\\Laba.mrg",        "pic\\EvtMrg2.Mrg",
     "pic\\NpcMrg2.Mrg",     "pic\\EvtMrg3.Mrg",       "pic\\NpcMrg3.Mrg",
     "pic\\Tenth.mrg",       "pic\\FightN.mrg",        "pic\\Twelve.mrg",
     "pic\\FightO.mrg",      "Sound\\Sounds.mrg",      "Sound\\Lighten.mrg",
@@ -64,6 +65,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddRoleCreationPictures(menu, face);
   AddAccountPictures(menu, face);
   AddChatPictures(menu, face);
+  AddItemWindowPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -28,6 +28,12 @@ void PaintPanel(Canvas& canvas, int x, int y, int w, int h, Rgb top, Rgb bottom)
   }
 }
 
+Canvas PanelPicture(int w, int h) {
+  Canvas c(w, h);
+  PaintPanel(c, 0, 0, w, h, palette::kInkLight, palette::kInk);
+  return c;
+}
+
 void PaintWell(Canvas& canvas, int x, int y, int w, int h) {
   canvas.VerticalGradient(x, y, w, h, Rgb{10, 12, 20}, Rgb{28, 32, 46});
   canvas.FillRect(x, y, w, 1, palette::kGoldDark);

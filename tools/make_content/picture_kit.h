@@ -28,6 +28,8 @@ std::string Caption(std::string_view gbk, bool simplified);
 
 // A window body with a gold double border and rounded, transparent corners.
 void PaintPanel(Canvas& canvas, int x, int y, int w, int h, Rgb top, Rgb bottom);
+// A picture that is such a window body in the ink colours.
+Canvas PanelPicture(int w, int h);
 // A sunken dark box where an editor shows its text.
 void PaintWell(Canvas& canvas, int x, int y, int w, int h);
 // A picture strip of three w x h frames (normal, pressed, disabled) with the caption centred.

@@ -24,16 +24,11 @@ class GridGame : public KitGameLink {
   std::vector<KitBagItem> RoleBag(int32_t bag) const override { return Find(roleBags, bag); }
   std::vector<KitBagItem> ChildBag(int32_t bag) const override { return Find(childBags, bag); }
   int32_t BagOfItemKind(uint8_t kind) const override { return kind >= 1 && kind <= 4 ? kind : 0; }
-  int32_t SpecialGearKind(uint16_t id) const override {
-    const auto found = gear.find(id);
-    return found == gear.end() ? -1 : found->second;
-  }
   void ShowItemInfo(uint16_t item, uint16_t, int32_t, int32_t, int32_t, uint8_t) override {
     shown.push_back(item);
   }
 
   std::map<int32_t, std::vector<KitBagItem>> roleBags, childBags;
-  std::map<uint16_t, int32_t> gear;
   std::vector<uint16_t> shown;
 
  private:
@@ -297,12 +292,12 @@ TEST_F(ItemGridTest, HoveringShowsTheItemAfterItsDelay) {
 }
 
 TEST_F(ItemGridTest, FilteredLayoutKeepsMatchingItemsPacked) {
-  game_->roleBags[1] = {{1001}, {1002}, {1003}};
+  // 11186 is gear with a condition, 11178 attribute gear.
+  game_->roleBags[1] = {{1001}, {11186}, {11178}};
   game_->roleBags[3] = {{3001}, {37297}, {37298}};
-  game_->gear = {{1002, 2}, {1003, 1}};
   TVorn_Grid grid(window_);
   grid.SetupFiltered(2);
-  EXPECT_EQ(Ids(grid, 0), (std::vector<uint16_t>{1002, 0, 0}));
+  EXPECT_EQ(Ids(grid, 0), (std::vector<uint16_t>{11186, 0, 0}));
   EXPECT_EQ(Ids(grid, 2), (std::vector<uint16_t>{37297, 37298, 0}));
 }
 

@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/byte_order.h"
@@ -15,7 +17,11 @@
 #include "tests/support/bytes.h"
 #include "ui/kit_link.h"
 #include "ui/text_input_form.h"
+#include "ui/vorn_scroll.h"
+#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_menu.h"
+#include "windows/list_options.h"
+#include "windows/note_form.h"
 #include "windows/vorn_form.h"
 
 namespace {
@@ -47,6 +53,13 @@ class ListGame : public KitGameLink {
   int32_t pending = 0;
 };
 
+// Records the options the installed procedures run.
+class RecordingOptions : public ListOptionLink {
+ public:
+  void Run(ListOption option, TVorn_Form&, int32_t) override { runs.push_back(option); }
+  std::vector<ListOption> runs;
+};
+
 // A fixed text field: its length byte and the text, padded to the width.
 std::string Field(const std::string& text, size_t width) {
   std::string field(width, '\0');
@@ -66,13 +79,28 @@ class ServerListTest : public ::testing::Test {
     game_ = &KitLink.Adopt(std::make_unique<ListGame>());
     MenuHandler.Create();
     ItemTable.Create();
+    options_ = &ListOptions.Adopt(std::make_unique<RecordingOptions>());
   }
   void TearDown() override { FreeAllGlobals(); }
   // The list hidden again, as after a close.
   void Reset() { list_->CloseList(); }
 
+  // The option a procedure or a button runs; none when it runs none.
+  template <class Procedure>
+  std::optional<ListOption> OptionOf(const Procedure& procedure) {
+    options_->runs.clear();
+    if constexpr (std::is_invocable_v<Procedure, int32_t>) {
+      if (procedure) procedure(1);
+    } else {
+      if (procedure) procedure();
+    }
+    if (options_->runs.empty()) return std::nullopt;
+    return options_->runs.back();
+  }
+
   TVorn_Form* list_ = nullptr;
   ListGame* game_ = nullptr;
+  RecordingOptions* options_ = nullptr;
 };
 
 TEST_F(ServerListTest, BountyLinesPadNameAndAmount) {
@@ -85,7 +113,7 @@ TEST_F(ServerListTest, BountyLinesPadNameAndAmount) {
   EXPECT_TRUE(list_->LargeTitle);
   EXPECT_EQ(list_->BackPictureName, "add010");
   EXPECT_FALSE(list_->HoverHighlight);
-  EXPECT_EQ(list_->OnChoose, ListOption::kNone);
+  EXPECT_FALSE(list_->OnChoose);
 }
 
 TEST_F(ServerListTest, GameMastersAreKnownPlayersOfTheirIdRange) {
@@ -95,7 +123,9 @@ TEST_F(ServerListTest, GameMastersAreKnownPlayersOfTheirIdRange) {
   Reset();
   ShowServerList(144, 0, L1("p99") + L1("nobody"));
   EXPECT_EQ(list_->Lines, (std::vector<std::string>{"p99", "nobody"}));
-  EXPECT_EQ(list_->OnChoose, ListOption::kTalkToLinePlayer);
+  ControlForm.Create();
+  list_->OnChoose(1);
+  EXPECT_EQ(ControlForm->TalkPartner, 99);
 }
 
 TEST_F(ServerListTest, WarningListShowsVotesOverElders) {
@@ -107,7 +137,7 @@ TEST_F(ServerListTest, WarningListShowsVotesOverElders) {
                                  std::string(12, ' ') + "     5/12");
   EXPECT_EQ(list_->Values, std::vector<int32_t>{42});
   EXPECT_EQ(list_->Texts2, std::vector<std::string>{"0"});
-  EXPECT_EQ(list_->OnChoose, ListOption::kAskExpelVote);
+  EXPECT_EQ(OptionOf(list_->OnChoose), ListOption::kAskExpelVote);
   EXPECT_FALSE(list_->CloseOnChoose);
   EXPECT_EQ(list_->Note, "      师辈们本日最高上线人数");
 }
@@ -120,7 +150,7 @@ TEST_F(ServerListTest, RosterMarksApprenticesAndKnownPlayers) {
   EXPECT_EQ(list_->Lines, (std::vector<std::string>{"ann" + std::string(15, ' ') + "elder(※)",
                                                     "ben" + std::string(15, ' ') + "rank"}));
   EXPECT_EQ(list_->Values, (std::vector<int32_t>{1, 0}));
-  EXPECT_EQ(list_->OnHover, ListOption::kDrawOnlineMark);
+  EXPECT_EQ(OptionOf(list_->OnHover), ListOption::kDrawOnlineMark);
 }
 
 TEST_F(ServerListTest, SchoolMembersListKnownPlayersWithTheirRank) {
@@ -155,8 +185,11 @@ TEST_F(ServerListTest, ShipEquipmentNeedsAKnownShipKind) {
   EXPECT_TRUE(list_->Shown);
   EXPECT_EQ(list_->Title, "快艇" + std::string(10, ' ') + "boat");
   EXPECT_EQ(list_->Lines[0], std::string(25, ' ') + "  80");
-  EXPECT_FALSE(list_->CloseButton.visible);
-  EXPECT_EQ(list_->OkButton.option, ListOption::kNameBoughtShip);
+  EXPECT_FALSE(list_->CloseButton->Visible);
+  EXPECT_TRUE(list_->OkButton->Visible && list_->CancelButton->Visible);
+  EXPECT_EQ(list_->OkButton->Left, 80);
+  EXPECT_EQ(OptionOf(list_->OnOk), ListOption::kNameBoughtShip);
+  EXPECT_EQ(OptionOf(list_->OnCancel), ListOption::kCloseShipEquipment);
 }
 
 TEST_F(ServerListTest, GoodsAreSortedByTheirFields) {
@@ -165,11 +198,13 @@ TEST_F(ServerListTest, GoodsAreSortedByTheirFields) {
   ShowServerList(191, 17, data);
   EXPECT_EQ(list_->Texts2, (std::vector<std::string>{"20@7@1", "300@1@2"}));
   EXPECT_EQ(list_->Values, (std::vector<int32_t>{9, 4}));
-  EXPECT_EQ(list_->OnChoose, ListOption::kNone);  // the role may not hand goods out
+  EXPECT_FALSE(list_->OnChoose);  // the role may not hand goods out
+  EXPECT_EQ(OptionOf(list_->OnHover), ListOption::kShowListItemInfo);
+  EXPECT_EQ(list_->ScrollBar->UpButton->Left, 361 - 2);
   Reset();
   ShowServerList(255, 103, "");
   EXPECT_EQ(list_->Values, (std::vector<int32_t>{5, 7}));
-  EXPECT_EQ(list_->OnChoose, ListOption::kTakeOneMedicine);
+  EXPECT_EQ(OptionOf(list_->OnChoose), ListOption::kTakeOneMedicine);
 }
 
 TEST_F(ServerListTest, TopUpChoiceSplitsAtTheFirstSeparator) {
@@ -200,7 +235,7 @@ TEST_F(ServerListTest, FixedMenusAndTheirPlacement) {
   EXPECT_EQ(list_->Mode, 1);
   EXPECT_EQ(list_->LineHeight, 30);
   EXPECT_EQ(list_->TextTop, 50);
-  EXPECT_EQ(list_->OnChoose, ListOption::kShowKillNotices);
+  EXPECT_EQ(OptionOf(list_->OnChoose), ListOption::kShowKillNotices);
   // A list that arrives while another is open adds its lines to the open window.
   ShowServerList(255, 114, "");
   EXPECT_EQ(list_->Lines.size(), 4u);

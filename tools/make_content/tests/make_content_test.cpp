@@ -19,8 +19,10 @@
 #include "base/file_log.h"
 #include "base/gb_big5.h"
 #include "base/globals.h"
+#include "base/item_table.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/frame_pics.h"
+#include "gfx/item_pic_db.h"
 #include "gfx/jpeg_picture.h"
 #include "gfx/mainrole.h"
 #include "gfx/sprite_names.h"
@@ -34,6 +36,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/backdrop_pictures.h"
+#include "tools/make_content/item_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
 #include "world/npc_table.h"
@@ -192,14 +195,55 @@ struct NamedPicture {
 
 // The pictures the login and role-creation windows and the shared dialogs look up.
 constexpr NamedPicture kWindowPictures[] = {
-    {"log010", 591, 284}, {"log010s", 591, 284}, {"log011", 144, 20},  {"log011s", 144, 20},
-    {"log012", 144, 20},  {"log012s", 144, 20},  {"log013", 144, 20},  {"log013s", 144, 20},
-    {"crt007", 2, 24},    {"add004", 196, 144},  {"yes001", 144, 20},  {"yes002", 144, 20},
-    {"frm016", 707, 579}, {"frm016s", 707, 579}, {"map006", 800, 600}, {"map006s", 800, 600},
-    {"new005", 45, 15},   {"new006", 45, 15},    {"add021", 120, 40},  {"new001s", 120, 40},
-    {"add022", 120, 40},  {"new002s", 120, 40},  {"add023", 156, 28},  {"new003s", 156, 28},
-    {"add024", 240, 28},  {"new004s", 240, 28},  {"new007", 60, 18},   {"new008", 60, 18},
-    {"new009", 72, 20},   {"new010", 54, 20},    {"new011", 40, 220},  {"new012", 130, 150},
+    {"log010", 591, 284},
+    {"log010s", 591, 284},
+    {"log011", 144, 20},
+    {"log011s", 144, 20},
+    {"log012", 144, 20},
+    {"log012s", 144, 20},
+    {"log013", 144, 20},
+    {"log013s", 144, 20},
+    {"crt007", 2, 24},
+    {"add004", 196, 144},
+    {"yes001", 144, 20},
+    {"yes002", 144, 20},
+    {"frm016", 707, 579},
+    {"frm016s", 707, 579},
+    {"map006", 800, 600},
+    {"map006s", 800, 600},
+    {"new005", 45, 15},
+    {"new006", 45, 15},
+    {"add021", 120, 40},
+    {"new001s", 120, 40},
+    {"add022", 120, 40},
+    {"new002s", 120, 40},
+    {"add023", 156, 28},
+    {"new003s", 156, 28},
+    {"add024", 240, 28},
+    {"new004s", 240, 28},
+    {"new007", 60, 18},
+    {"new008", 60, 18},
+    {"new009", 72, 20},
+    {"new010", 54, 20},
+    {"new011", 40, 220},
+    {"new012", 130, 150},
+    // The item pop-up, the selection list and its companions, the coin list, the maze map and
+    // the box-opening window.
+    {"add014", 316, 288},
+    {"add007", 254, 300},
+    {"cwugon2", 295, 326},
+    {"lote02", 263, 312},
+    {"cwugon21", 15, 200},
+    {"cwugon22", 45, 15},
+    {"cwugon23", 45, 15},
+    {"cwugon24", 13, 13},
+    {"cls002", 48, 16},
+    {"maze", 420, 310},
+    {"maze_1", 56, 86},
+    {"maze_18", 56, 86},
+    {"trbox01", 166, 139},
+    {"trbox02", 166, 139},
+    {"m10_016", 332, 139},
 };
 
 TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
@@ -358,6 +402,35 @@ TEST_F(GeneratedContent, StartUpTablesLoad) {
   TPlugIn_Common moveMap;
   ASSERT_TRUE(moveMap.Load(DataRoot + "dat\\PlugIn_MoveMap.dat"));
   EXPECT_EQ(moveMap.Records().size(), 5u);
+}
+
+TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
+  LoadItemTable(DataRoot);
+  // Three records after the leading one, two letters, then the three built-in items.
+  ASSERT_EQ(ItemTable->ItemCount(), 3 + 2 + 3);
+  for (const SampleItem& item :
+       {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleLetters[0], kSampleLetters[1]}) {
+    uint16_t index = 0;
+    const ItemDef& def = GetItemDef(item.id, index);
+    ASSERT_NE(index, 0) << item.id;
+    EXPECT_EQ(def.Name(), item.name);
+    EXPECT_EQ(def.Kind(), item.kind);
+    EXPECT_EQ(def.Picture(), item.id);
+    EXPECT_FALSE(def.Description().empty());
+  }
+  uint16_t index = 0;
+  EXPECT_EQ(GetItemDef(kSampleWeapon.id, index).AttrCode(1), 41);
+  EXPECT_EQ(GetItemDef(kSampleWeapon.id, index).Price(), 1500);
+  Twb_DXSurItemDB& pictures = CreateItemPicDB(2);
+  for (const uint16_t id : {kSampleWeapon.id, kSampleLetters[1].id}) {
+    Twb_PlainPic large;
+    large.SetSize(kLargeItemSide, kLargeItemSide);
+    std::fill_n(large.Pixels, size_t(kLargeItemSide * kLargeItemSide), uint16_t(0));
+    pictures.LoadLargeItemPicture(id, large);
+    EXPECT_GT(CountColours(large), 20) << id;
+    const int icon = pictures.ItemArchives[0]->IndexOf("bm" + std::to_string(id));
+    EXPECT_EQ(pictures.ItemArchives[0]->Size(icon), 8 + 36 * 36 * 2) << id;
+  }
 }
 
 TEST_F(GeneratedContent, EveryArchiveOpens) {

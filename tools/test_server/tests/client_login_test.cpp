@@ -29,6 +29,7 @@
 #include "tests/support/bmp_image.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
+#include "tools/make_content/item_content.h"
 #include "tools/make_content/make_content.h"
 #include "tools/test_server/test_server.h"
 
@@ -58,13 +59,14 @@ class ClientDrawing {
   ClientDrawing(const ClientDrawing&) = delete;
   ClientDrawing& operator=(const ClientDrawing&) = delete;
 
-  // The row of the message log (0..19) that shows the text as a chat line in that colour; -1
-  // when none does.
-  int LogRowShowing(const Image& shot, const std::string& text, uint16_t colour) const {
+  // The row of the message log (0..19) that shows the text as a chat line in that colour from
+  // that left edge on; -1 when none does.
+  int LogRowShowing(const Image& shot, const std::string& text, uint16_t colour,
+                    int left = 20) const {
     platform::Surface drawn(kWidth, kHeight);
     for (int row = 0; row < 20; ++row) {
       drawn.Fill(0);
-      TextRenderer->DrawText(20, 96 + 16 * row, 0, colour, 0, 280, 15, text, drawn, 1);
+      TextRenderer->DrawText(left, 96 + 16 * row, 0, colour, 0, 280, 15, text, drawn, 1);
       if (Matches(shot, drawn)) return row;
     }
     return -1;
@@ -468,6 +470,49 @@ TEST_F(ClientLoginTest, ATypedLineGoesOutAndTheServersChatShowsInTheLog) {
   EXPECT_EQ(drawing.LogRowShowing(shot, "<全>GM250: 大家好", 0x07FE), echo + 1);
   EXPECT_EQ(drawing.LogRowShowing(shot, "<全>GM250: 大家好", 0x07E0), -1) << "another colour";
   EXPECT_TRUE(drawing.Shows(shot, "yu009", 0, 492, Rect{0, 0, 160, 8}));
+}
+
+// A chat line announcing a link to a generated item shows the item's name in brackets in the
+// log; the pointer held on the link opens the item pop-up beside it, and taken off closes it.
+TEST_F(ClientLoginTest, AnItemLinkInTheLogOpensTheItemPopUp) {
+  for (const char* shot : {"link_on.bmp", "link_off.bmp"}) {
+    std::filesystem::remove(Program() + shot);
+  }
+  // The sample sword, value 0, count 200: announced, then its marker in the text.
+  static_assert(kSampleWeapon.id == 0x2AF9);
+  constexpr const char* kRef = "F92A0000C8";
+  constexpr int kRow = 0, kLinkLeft = 20 + 11 * 8, kRowTop = 96 + 16 * kRow;
+  const std::string on =
+      "move " + std::to_string(kLinkLeft + 20) + " " + std::to_string(kRowTop + 7);
+  const int exitCode = Play(std::string("expect 1\n"
+                                        "login normal 10001\n"
+                                        "expect 25\n"
+                                        "enter-world 51 9001 300 400\n"
+                                        "send 49\n"
+                                        "send 4 b:1 l:250 x:01") +
+                                kRef + " x:00" + kRef + "\n",
+                            {{352, on},
+                             {360, "shot link_on.bmp"},
+                             {362, "move 600 200"},
+                             {370, "shot link_off.bmp"},
+                             {372, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "link_off.bmp", bytes));
+  const Image off = ReadBmp(bytes);
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "link_on.bmp", bytes));
+  const Image shown = ReadBmp(bytes);
+  ASSERT_EQ(shown.width, 800);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  const int row = drawing.LogRowShowing(off, "<全>GM250: ", 0x07FE);
+  const std::string link = std::string("【") + kSampleWeapon.name + "】";
+  EXPECT_EQ(drawing.LogRowShowing(off, link, 0xFFE0, kLinkLeft), row);
+  EXPECT_EQ(row, kRow);
+  // Centred on the link's left end and the pointer, kept 20 pixels inside the screen.
+  const int left = std::max(20, kLinkLeft - 316 / 2), top = std::max(20, kRowTop + 7 - 288 / 2);
+  const Rect band{0, 0, 316, 20};  // the pop-up's top band, which no line covers
+  EXPECT_TRUE(drawing.Shows(shown, "add014", left, top, band));
+  EXPECT_FALSE(drawing.Shows(off, "add014", left, top, band));
 }
 
 }  // namespace

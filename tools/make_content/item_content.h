@@ -1,0 +1,28 @@
+// The items of the sample content: a few item records in the two item files, stored masked as
+// the client reads them, with their icons and large pictures in "pic\items.mrg", and the
+// pictures of the item pop-up, the selection list and its companions, the coin list, the maze
+// map and the box-opening window.
+#pragma once
+
+#include <cstdint>
+
+class FontFace;
+class MrgWriter;
+class OutputFolder;
+
+// A generated item.
+struct SampleItem {
+  uint16_t id;
+  const char* name;
+  uint8_t kind;
+};
+inline constexpr SampleItem kSampleWeapon{11001, "青锋剑", 2};
+inline constexpr SampleItem kSampleArmour{12001, "锁子甲", 12};
+inline constexpr SampleItem kSampleRemedy{28001, "金创药", 20};
+inline constexpr SampleItem kSampleLetters[] = {{58137, "江湖信笺", 20}, {58119, "家书", 20}};
+
+// The window pictures, added to the archive the named picture database reads first.
+void AddItemWindowPictures(MrgWriter& menu, FontFace& face);
+// "Dat\Item3.dat" (its leading record, the weapon, the armour and the remedy), "Dat\Item4.dat"
+// (the two letters) and "pic\items.mrg".
+void WriteItemContent(const OutputFolder& data);
