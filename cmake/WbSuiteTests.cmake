@@ -23,8 +23,9 @@ foreach(line IN LISTS lines)
     endif()
     string(APPEND script
       "add_test([==[${NAME}:${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${NAME}:${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-      " SKIP_REGULAR_EXPRESSION [==[\\[  PASSED  \\] 0 tests]==]")
+      "set_tests_properties([==[${NAME}:${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]")
+    # No skip pattern: a suite whose only test fails also prints "[  PASSED  ] 0 tests", and a
+    # pattern that matches it would hide the failure. A suite of skipped tests counts as passed.
     if(SERIAL)
       string(APPEND script " RUN_SERIAL TRUE")
     endif()
