@@ -300,7 +300,7 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
           colour::kYellow);
   } else if (id == 63026 || id == 63027) {
     static const char* const kStates[] = {"无", "无力", "流血", "内伤", "封穴", "麻痹", "混乱"};
-    const PetValues pet = sources.Pet();
+    const ControlBarPet pet = sources.Pet();
     Extra[4]->SetBounds(30, 180, Extra[4]->Width, kLabelHeight);
     Put(*Extra[4], "受创值:    " + std::to_string(pet.current) + "/" + std::to_string(pet.maximum),
         colour::kYellow);

@@ -1,10 +1,11 @@
 #include "windows/item_info_link.h"
 
 #include "ui/kit_link.h"
+#include "world/client_switches.h"
 #include "world/own_role.h"
 
 bool ItemInfoSources::GameMaster() const {
-  return wb_Role1 && wb_Role1->trailer.gmSwitch != 0;
+  return wb_Role1 && GmSwitch != 0;
 }
 
 bool ItemInfoSources::SkillLevel(uint16_t skill, uint16_t& level) const {

@@ -28,7 +28,7 @@ struct TicketTimer {
 };
 
 // The pet values the control bar keeps for the pet items.
-struct PetValues {
+struct ControlBarPet {
   int32_t current = 0, maximum = 0, attribute = 0;
   uint8_t state = 0;  // 0..6
 };
@@ -53,7 +53,7 @@ class ItemInfoSources {
   virtual bool PlayerName(int32_t id, std::string& name) const;
   // The control bar.
   virtual TicketTimer TrainingTicket(int /*which*/) const { return {}; }  // 0 or 1
-  virtual PetValues Pet() const { return {}; }
+  virtual ControlBarPet Pet() const { return {}; }
   // The stage controller's weapon records by weapon number: the upgradable weapons of the
   // forged gear, or the raised weapons of 15901-15906. False when none has the number.
   virtual bool FindWeapon(bool /*raised*/, uint16_t /*number*/, ItemInfoWeapon& /*weapon*/) const {

@@ -15,6 +15,7 @@
 #include "tests/support/temp_dir.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/item_info_link.h"
+#include "world/client_switches.h"
 #include "world/own_role.h"
 
 namespace {
@@ -107,8 +108,10 @@ TEST_F(ItemInfoTest, ConditionFollowsTheCountAgainstTheMaximum) {
   }
   Show(100, 0, 0);
   EXPECT_EQ(form_->Count->Caption, "");
-  wb_Role1.Create().trailer.gmSwitch = 1;
+  wb_Role1.Create();
+  GmSwitch = 1;
   Show(100, 7, 40);
+  GmSwitch = 0;
   EXPECT_EQ(form_->Count->Caption, "状况：不佳(40/200)");
   EXPECT_EQ(form_->Title->Caption, "armour(100-7-40)");
 }
