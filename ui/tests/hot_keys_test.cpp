@@ -64,58 +64,57 @@ TEST_F(HotKeyTest, EachKeyDoesItsWorkInItsState) {
       g.gmSets[set] = true;
     };
   };
+  const auto beforeGame = [](FakeGame& g) { g.stage.stage = 2; };
+  const auto canLeap = [](FakeGame& g) { g.canLeap = true; };
+  const auto riding = [](FakeGame& g) { g.role.riding = true; };
+  const auto aboard = [](FakeGame& g) { g.role.aboardShip = true; };
+  const auto busy = [](FakeGame& g) { g.role.busy = 1; };
+  const auto offNormalMap = [](FakeGame& g) { g.scene.mode = 2; };
+  const auto battle = [](FakeGame& g) { g.battle = true; };
+  const auto gm = [](FakeGame& g) { g.gameMaster = true; };
+  const auto gmWindow = gameMaster(GmSet::kWindow), gmDisplay = gameMaster(GmSet::kDisplay);
+  const auto practising = [this](FakeGame& g) {
+    g.windows[GameWindow::kPracticeWindow] = window_.get();
+  };
   const std::vector<HotKeyCase> cases = {
       {"Esc", kVkEscape, 0, none, {"escape"}, {}, "none"},
-      {"Esc before the game", kVkEscape, 0, [](FakeGame& g) { g.stage.stage = 2; }, {}, {}, "chat"},
+      {"Esc before the game", kVkEscape, 0, beforeGame, {}, {}, "chat"},
       {"Alt+Space", kVkSpace, kAltKey, none, {"note mode"}, {}, "none"},
       {"Space", kVkSpace, 0, none, {}, {}, "chat"},
-      {"Alt+J", 'J', kAltKey, [](FakeGame& g) { g.canLeap = true; }, {"leap"}, {}, "bar"},
+      {"Alt+J", 'J', kAltKey, canLeap, {"leap"}, {}, "bar"},
       {"Alt+J without the power", 'J', kAltKey, none, {"notice 内力不足"}, {}, "none"},
-      {"Alt+J riding", 'J', kAltKey, [](FakeGame& g) { g.role.riding = true; }, {}, {}, "chat"},
-      {"Alt+J aboard", 'J', kAltKey, [](FakeGame& g) { g.role.aboardShip = true; }, {}, {},
-       "chat"},
-      {"Alt+J busy", 'J', kAltKey, [](FakeGame& g) { g.role.busy = 1; }, {}, {}, "chat"},
-      {"Alt+J off the normal map", 'J', kAltKey, [](FakeGame& g) { g.scene.mode = 2; }, {}, {},
-       "chat"},
-      {"Alt+J in battle", 'J', kAltKey, [](FakeGame& g) { g.battle = true; }, {"battle key"}, {},
-       "chat"},
-      {"J", 'J', 0, [](FakeGame& g) { g.canLeap = true; }, {}, {}, "chat"},
+      {"Alt+J riding", 'J', kAltKey, riding, {}, {}, "chat"},
+      {"Alt+J aboard", 'J', kAltKey, aboard, {}, {}, "chat"},
+      {"Alt+J busy", 'J', kAltKey, busy, {}, {}, "chat"},
+      {"Alt+J off the normal map", 'J', kAltKey, offNormalMap, {}, {}, "chat"},
+      {"Alt+J in battle", 'J', kAltKey, battle, {"battle key"}, {}, "chat"},
+      {"J", 'J', 0, canLeap, {}, {}, "chat"},
       {"Alt+F4", kVkF1 + 3, kAltKey, none, {"alt-f4"}, {}, "chat"},
       {"F4", kVkF1 + 3, 0, none, {}, {"shortcut 3 press"}, "none"},
-      {"Alt+F5 in battle", kVkF1 + 4, kAltKey, [](FakeGame& g) { g.battle = true; },
-       {"battle keys key"}, {}, "none"},
-      {"Ctrl+F5 in battle", kVkF1 + 4, kCtrlKey, [](FakeGame& g) { g.battle = true; },
-       {"battle keys key"}, {}, "none"},
+      {"Alt+F5 in battle", kVkF1 + 4, kAltKey, battle, {"battle keys key"}, {}, "none"},
+      {"Ctrl+F5 in battle", kVkF1 + 4, kCtrlKey, battle, {"battle keys key"}, {}, "none"},
       {"Ctrl+F5", kVkF1 + 4, kCtrlKey, none, {}, {}, "none"},
       {"Alt+F5", kVkF1 + 4, kAltKey, none, {}, {}, "chat"},
-      {"F9 with the window set", kVkF1 + 8, 0, gameMaster(GmSet::kWindow), {"gm window"}, {},
-       "none"},
-      {"F9 with the display set", kVkF1 + 8, 0, gameMaster(GmSet::kDisplay), {"gm display"}, {},
-       "chat"},
+      {"F9 with the window set", kVkF1 + 8, 0, gmWindow, {"gm window"}, {}, "none"},
+      {"F9 with the display set", kVkF1 + 8, 0, gmDisplay, {"gm display"}, {}, "chat"},
       {"F9 for a player", kVkF1 + 8, 0, none, {}, {}, "chat"},
       {"F10 for a player", kVkF1 + 9, 0, none, {}, {}, "chat"},
       {"F11 for a player", kVkF1 + 10, 0, none, {}, {}, "chat"},
       {"F12", kVkF1 + 11, 0, none, {"assistant"}, {}, "none"},
-      {"F12 for a game master", kVkF1 + 11, 0, [](FakeGame& g) { g.gameMaster = true; },
-       {"reload settings", "assistant"}, {}, "none"},
-      {"F12 before the game", kVkF1 + 11, 0, [](FakeGame& g) { g.stage.stage = 2; }, {}, {},
-       "chat"},
+      {"F12 for a game master", kVkF1 + 11, 0, gm, {"reload settings", "assistant"}, {}, "none"},
+      {"F12 before the game", kVkF1 + 11, 0, beforeGame, {}, {}, "chat"},
       {"Alt+1", '1', kAltKey, none, {}, {"shortcut 8 right press"}, "none"},
       {"Alt+3", '3', kAltKey, none, {}, {"shortcut 10 right press"}, "none"},
       {"Alt+8", '8', kAltKey, none, {}, {"shortcut 15 right press"}, "none"},
       {"Alt+9", '9', kAltKey, none, {}, {}, "chat"},
       {"Alt+0", '0', kAltKey, none, {}, {}, "chat"},
-      {"Alt+3 before the game", '3', kAltKey, [](FakeGame& g) { g.stage.stage = 2; }, {}, {},
-       "chat"},
+      {"Alt+3 before the game", '3', kAltKey, beforeGame, {}, {}, "chat"},
       {"Ctrl+1", '1', kCtrlKey, none, {}, {"system 1 press"}, "none"},
       {"Ctrl+5", '5', kCtrlKey, none, {}, {"system 5 press"}, "none"},
       {"Ctrl+6", '6', kCtrlKey, none, {}, {}, "none"},
       {"Ctrl+0", '0', kCtrlKey, none, {}, {}, "none"},
-      {"Ctrl+2 in battle", '2', kCtrlKey, [](FakeGame& g) { g.battle = true; }, {"battle key"}, {},
-       "none"},
-      {"Ctrl+2 with the practice window", '2', kCtrlKey,
-       [this](FakeGame& g) { g.windows[GameWindow::kPracticeWindow] = window_.get(); }, {}, {},
-       "none"},
+      {"Ctrl+2 in battle", '2', kCtrlKey, battle, {"battle key"}, {}, "none"},
+      {"Ctrl+2 with the practice window", '2', kCtrlKey, practising, {}, {}, "none"},
   };
   for (const HotKeyCase& c : cases) {
     SCOPED_TRACE(c.name);
