@@ -28,6 +28,7 @@
 #include "tests/support/bytes.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
+#include "windows/note_form.h"
 
 namespace {
 
@@ -35,6 +36,15 @@ class BusyRole : public ResumeCapture {
  public:
   bool CaptureResumableAction() override { return true; }
 };
+
+// The lines of the message strip so far, emptying it.
+std::vector<std::string> TakeNotices() {
+  std::vector<std::string> texts;
+  if (!NoteForm) return texts;
+  for (const Twb_NoteForm::LogLine& line : NoteForm->Notices) texts.push_back(line.text);
+  NoteForm->Notices.clear();
+  return texts;
+}
 
 class ResumeRoadTest : public ::testing::Test {
  protected:
@@ -194,7 +204,10 @@ TEST_F(ResumeRoadTest, ThePasswordChangeSendsRequest20AndResendsItWhenAsked) {
     if (uint8_t(m[0]) == 20) requests.push_back(m);
   }
   ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0],
+            Bytes{20}.U16(6).Raw("old123").U16(6).Raw("new456").U16(7).Raw("code789").str());
   EXPECT_EQ(LoginState->passwordChange[0], "OLD123");
+  EXPECT_FALSE(ChgPasswdForm) << "the window closes once the request is sent";
   road.Deliver(22, Bytes{2}.str());
   road.TickFor(100);
   std::vector<std::string> again;
@@ -206,19 +219,36 @@ TEST_F(ResumeRoadTest, ThePasswordChangeSendsRequest20AndResendsItWhenAsked) {
 }
 
 TEST_F(ResumeRoadTest, ThePasswordChangeRefusesUnequalOrNonAsciiNewPasswords) {
-  for (const char* again : {"other1", "new456"}) {
+  if (!NoteForm) NoteForm.Create();  // the message strip of the game, where the window opens
+  const struct {
+    const char *fresh, *again, *notice;
+  } cases[] = {
+      {"new456", "other1", "新密码输入错误"},
+      {"新456", "新456", "密码请用英文字母或数字"},
+      {"new\x7F", "new\x7F", "密码请用英文字母或数字"},
+      {"new\x1F", "new\x1F", "密码请用英文字母或数字"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.again);
     OpenChgPasswdForm();
-    const std::string fresh = std::string(again) == "new456" ? "新456" : "new456";
     ChgPasswdForm->Editors[0]->SetText("old123");
-    ChgPasswdForm->Editors[1]->SetText(fresh);
-    ChgPasswdForm->Editors[2]->SetText(again);
+    ChgPasswdForm->Editors[1]->SetText(c.fresh);
+    ChgPasswdForm->Editors[2]->SetText(c.again);
     ChgPasswdForm->Submit();
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice});
     EXPECT_TRUE(ChgPasswdForm) << "kept for another try";
     EXPECT_TRUE(ChgPasswdForm->Editors[1]->RawText.empty());
     EXPECT_TRUE(ChgPasswdForm->Editors[2]->RawText.empty());
     EXPECT_EQ(ChgPasswdForm->Editors[0]->RawText, "old123");
   }
   EXPECT_TRUE(road.Wire().empty());
+  // The first and last printable characters are taken.
+  ChgPasswdForm->Editors[1]->SetText(" ab~");
+  ChgPasswdForm->Editors[2]->SetText(" ab~");
+  ChgPasswdForm->Submit();
+  road.Tick();
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_FALSE(ChgPasswdForm);
 }
 
 TEST_F(ResumeRoadTest, TheSecondMoneyButtonOpensTheMonthCardWindow) {
