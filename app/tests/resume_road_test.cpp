@@ -25,6 +25,7 @@
 #include "handlers/resumable_action.h"
 #include "net/commute.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "tests/support/bytes.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -195,9 +196,11 @@ TEST_F(ResumeRoadTest, ThePasswordChangeSendsRequest20AndResendsItWhenAsked) {
   road.TickFor(1000);
   OpenChgPasswdForm();
   ASSERT_TRUE(ChgPasswdForm);
+  ChgPasswdForm->Paint();
   const char* texts[] = {"old123", "new456", "new456", "code789"};
   for (size_t i = 0; i < 4; ++i) ChgPasswdForm->Editors[i]->SetText(texts[i]);
-  ChgPasswdForm->Submit();
+  uint16_t enter = platform::kVkReturn;
+  ChgPasswdForm->Editors[3]->KeyDown(enter, 0);  // Enter in the last editor submits
   road.TickFor(100);
   std::vector<std::string> requests;
   for (const std::string& m : road.Wire()) {
@@ -231,7 +234,13 @@ TEST_F(ResumeRoadTest, ThePasswordChangeRefusesUnequalOrNonAsciiNewPasswords) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.again);
     OpenChgPasswdForm();
+    // Opened again, the window starts empty at the first editor.
+    EXPECT_EQ(MenuHandler->Focus, ChgPasswdForm->Editors[0]);
+    for (const Twb_PasswdEditor* editor : ChgPasswdForm->Editors) {
+      EXPECT_TRUE(editor->RawText.empty());
+    }
     ChgPasswdForm->Editors[0]->SetText("old123");
+    ChgPasswdForm->Editors[3]->SetText("code789");
     ChgPasswdForm->Editors[1]->SetText(c.fresh);
     ChgPasswdForm->Editors[2]->SetText(c.again);
     ChgPasswdForm->Submit();
