@@ -58,6 +58,7 @@ TEST_F(ResumeRoadTest, ARefusedConnectionIsToldAtOnceAndEndsWithStatusOne) {
   for (int i = 0; i < 100 && !BoxShown(); ++i) road.Tick();  // two seconds at most
   ASSERT_TRUE(BoxShown());
   EXPECT_EQ(CloseBox(), "connecting fail");
+  EXPECT_FALSE(LoginState->loginWaiting) << "the time-out has nothing left to wait for";
   road.Tick();
   EXPECT_TRUE(road.run.form->CloseRequested);
   EXPECT_EQ(road.run.form->ExitStatus(), 1);
