@@ -42,8 +42,8 @@ class BusyRole : public ResumeCapture {
 std::vector<std::string> TakeNotices() {
   std::vector<std::string> texts;
   if (!NoteForm) return texts;
-  for (const Twb_NoteForm::LogLine& line : NoteForm->Notices) texts.push_back(line.text);
-  NoteForm->Notices.clear();
+  for (const Twb_NoteForm::NoticeEntry& entry : NoteForm->NoticeQueue) texts.push_back(entry.text);
+  NoteForm->NoticeQueue.clear();
   return texts;
 }
 
