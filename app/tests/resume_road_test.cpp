@@ -25,9 +25,11 @@
 #include "handlers/resumable_action.h"
 #include "net/commute.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "tests/support/bytes.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
+#include "windows/note_form.h"
 
 namespace {
 
@@ -35,6 +37,15 @@ class BusyRole : public ResumeCapture {
  public:
   bool CaptureResumableAction() override { return true; }
 };
+
+// The lines of the message strip so far, emptying it.
+std::vector<std::string> TakeNotices() {
+  std::vector<std::string> texts;
+  if (!NoteForm) return texts;
+  for (const Twb_NoteForm::NoticeEntry& entry : NoteForm->NoticeQueue) texts.push_back(entry.text);
+  NoteForm->NoticeQueue.clear();
+  return texts;
+}
 
 class ResumeRoadTest : public ::testing::Test {
  protected:
@@ -47,6 +58,7 @@ TEST_F(ResumeRoadTest, ARefusedConnectionIsToldAtOnceAndEndsWithStatusOne) {
   for (int i = 0; i < 100 && !BoxShown(); ++i) road.Tick();  // two seconds at most
   ASSERT_TRUE(BoxShown());
   EXPECT_EQ(CloseBox(), "connecting fail");
+  EXPECT_FALSE(LoginState->loginWaiting) << "the time-out has nothing left to wait for";
   road.Tick();
   EXPECT_TRUE(road.run.form->CloseRequested);
   EXPECT_EQ(road.run.form->ExitStatus(), 1);
@@ -185,16 +197,21 @@ TEST_F(ResumeRoadTest, ThePasswordChangeSendsRequest20AndResendsItWhenAsked) {
   road.TickFor(1000);
   OpenChgPasswdForm();
   ASSERT_TRUE(ChgPasswdForm);
+  ChgPasswdForm->Paint();
   const char* texts[] = {"old123", "new456", "new456", "code789"};
   for (size_t i = 0; i < 4; ++i) ChgPasswdForm->Editors[i]->SetText(texts[i]);
-  ChgPasswdForm->Submit();
+  uint16_t enter = platform::kVkReturn;
+  ChgPasswdForm->Editors[3]->KeyDown(enter, 0);  // Enter in the last editor submits
   road.TickFor(100);
   std::vector<std::string> requests;
   for (const std::string& m : road.Wire()) {
     if (uint8_t(m[0]) == 20) requests.push_back(m);
   }
   ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0],
+            Bytes{20}.U16(6).Raw("old123").U16(6).Raw("new456").U16(7).Raw("code789").str());
   EXPECT_EQ(LoginState->passwordChange[0], "OLD123");
+  EXPECT_FALSE(ChgPasswdForm) << "the window closes once the request is sent";
   road.Deliver(22, Bytes{2}.str());
   road.TickFor(100);
   std::vector<std::string> again;
@@ -206,19 +223,42 @@ TEST_F(ResumeRoadTest, ThePasswordChangeSendsRequest20AndResendsItWhenAsked) {
 }
 
 TEST_F(ResumeRoadTest, ThePasswordChangeRefusesUnequalOrNonAsciiNewPasswords) {
-  for (const char* again : {"other1", "new456"}) {
+  if (!NoteForm) NoteForm.Create();  // the message strip of the game, where the window opens
+  const struct {
+    const char *fresh, *again, *notice;
+  } cases[] = {
+      {"new456", "other1", "新密码输入错误"},
+      {"新456", "新456", "密码请用英文字母或数字"},
+      {"new\x7F", "new\x7F", "密码请用英文字母或数字"},
+      {"new\x1F", "new\x1F", "密码请用英文字母或数字"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.again);
     OpenChgPasswdForm();
-    const std::string fresh = std::string(again) == "new456" ? "新456" : "new456";
+    // Opened again, the window starts empty at the first editor.
+    EXPECT_EQ(MenuHandler->Focus, ChgPasswdForm->Editors[0]);
+    for (const Twb_PasswdEditor* editor : ChgPasswdForm->Editors) {
+      EXPECT_TRUE(editor->RawText.empty());
+    }
     ChgPasswdForm->Editors[0]->SetText("old123");
-    ChgPasswdForm->Editors[1]->SetText(fresh);
-    ChgPasswdForm->Editors[2]->SetText(again);
+    ChgPasswdForm->Editors[3]->SetText("code789");
+    ChgPasswdForm->Editors[1]->SetText(c.fresh);
+    ChgPasswdForm->Editors[2]->SetText(c.again);
     ChgPasswdForm->Submit();
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice});
     EXPECT_TRUE(ChgPasswdForm) << "kept for another try";
     EXPECT_TRUE(ChgPasswdForm->Editors[1]->RawText.empty());
     EXPECT_TRUE(ChgPasswdForm->Editors[2]->RawText.empty());
     EXPECT_EQ(ChgPasswdForm->Editors[0]->RawText, "old123");
   }
   EXPECT_TRUE(road.Wire().empty());
+  // The first and last printable characters are taken.
+  ChgPasswdForm->Editors[1]->SetText(" ab~");
+  ChgPasswdForm->Editors[2]->SetText(" ab~");
+  ChgPasswdForm->Submit();
+  road.Tick();
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_FALSE(ChgPasswdForm);
 }
 
 TEST_F(ResumeRoadTest, TheSecondMoneyButtonOpensTheMonthCardWindow) {

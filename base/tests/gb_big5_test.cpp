@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <vector>
 
+#include "platform/codepage.h"
 #include "tests/support/bytes.h"
 
 namespace {
@@ -25,8 +28,8 @@ TEST_F(GbBig5Test, EntryCountsWithACounterpart) {
   const auto used = [](const auto& table) {
     return std::count_if(table.begin(), table.end(), [](uint16_t v) { return v != 0x2020; });
   };
-  EXPECT_EQ(used(GBToBig5Table()), 7234);
-  EXPECT_EQ(used(Big5ToGBTable()), 13503);
+  EXPECT_EQ(used(GBToBig5Table()), 7236);
+  EXPECT_EQ(used(Big5ToGBTable()), 13697);
 }
 
 TEST_F(GbBig5Test, BuiltInGBEntries) {
@@ -37,36 +40,75 @@ TEST_F(GbBig5Test, BuiltInGBEntries) {
       {0xB8C9, 0xA47A}, {0xC0EF, 0xA8BD}, {0xD3CE, 0xB4E5},  // the same character in Big5
       {0xA4A1, 0xC6E7}, {0xD8AF, 0xC6C0}, {0xE5C1, 0xC8EB},  // extension rows: kana, radicals
       {0xD7C5, 0xB5DB}, {0xBCEF, 0xC650}, {0xD8E9, 0xA448},  // 着 著, 硷 鹼, 亻 人
-      {0xC3B8, 0x9E4A},                                      // Hong Kong set: 酶
+      {0xC3B8, 0xFCFC}, {0xF7FE, 0xFEF2}, {0xC0FC, 0xFAC5},  // user-defined rows: 酶, 齄, 傈
+      {0xCFC7, 0xFE45}, {0xEDE7, 0xFEE8},                    // ... on their Hong Kong codes
       {0xB9FA, 0xB0EA}, {0xC3C7, 0xADCC}, {0xBDA3, 0xBC43},  // traditional forms
-      {0xBAF3, 0xABE1}, {0xB6B7, 0xB0AB}, {0xF6D3, 0x916D},
+      {0xBAF3, 0xABE1}, {0xB6B7, 0xB0AB}, {0xF6D3, 0xF3CE},
       {0xA1DC, 0xA1D8}, {0xA9B3, 0xF9DD},                    // look-alike symbols
-      {0xA1A1, 0x2020}, {0xF7FE, 0x2020},                    // ideographic space, 齄
+      {0xA1A1, 0x2020},                                      // ideographic space
       {0xD7FA, 0x9657}, {0xD7FE, 0x965B}, {0xF8A1, 0xC2C8},  // set although GB2312 has none
       {0xA2A1, 0x2020},                                      // empty in GB2312
   };
   for (const Case& c : cases) EXPECT_EQ(GBEntry(c.gb), c.big5) << std::hex << c.gb;
-  EXPECT_EQ(GBToBig5Table()[5758], 0xB943);  // 薰's arithmetic index, never read
-  EXPECT_EQ(GBToBig5Table()[13000], 0x2020);
+  EXPECT_EQ(GBToBig5Table()[5758], 0xB943);   // 薰's arithmetic index, never read
+  EXPECT_EQ(GBToBig5Table()[13000], 0xC2C8);  // 薰, where its pair is looked up
   EXPECT_EQ(GBToBig5Table()[8836], 0x2020);
 }
 
-// Every GB2312 character finds its glyph through the table; a code outside standard Big5 and
-// its extension rows has none in the fonts. The hanzi left there have no traditional or variant
-// form in standard Big5 that the generator's sources record.
-TEST_F(GbBig5Test, FewGB2312HanziLeaveTheFonts) {
-  int outside = 0;
-  for (int lead = 0xB0; lead <= 0xF7; ++lead) {
+// What every GB2312 entry names, told apart by the characters the code pages read: symbols
+// (rows 0xA1..0xAF) and hanzi (rows 0xB0..0xF7) counted apart. Every hanzi names a glyph of the
+// fonts; those without any form in standard Big5 take the user-defined rows, which the fonts
+// draw them at.
+TEST_F(GbBig5Test, EntriesByClass) {
+  enum Class { kSame, kOtherForm, kExtensionRows, kUserDefinedRows, kNoCounterpart, kOutside };
+  std::string gbPairs, big5Pairs;
+  std::vector<uint16_t> entries, leads;
+  for (int lead = 0xA1; lead <= 0xF7; ++lead) {
     for (int trail = 0xA1; trail <= 0xFE; ++trail) {
-      const uint16_t big5 = GBEntry(uint16_t(lead << 8 | trail));
-      if (big5 == 0x2020) continue;
-      const bool standard = (big5 >> 8) >= 0xA4 && (big5 >> 8) <= 0xF9 &&
-                            !(big5 >= 0xC6A1 && big5 <= 0xC8FE);
-      const bool extension = big5 >= 0xC6A1 && big5 <= 0xC8FE;
-      if (!standard && !extension) ++outside;
+      const uint16_t entry = GBEntry(uint16_t(lead << 8 | trail));
+      gbPairs += CodeToPair(uint16_t(lead << 8 | trail));
+      // Codes outside rows 0xA1..0xF9 (0x2020 among them) are classed by their code alone.
+      big5Pairs += CodeToPair((entry >> 8) >= 0xA1 && (entry >> 8) <= 0xF9 ? entry : 0xA140);
+      entries.push_back(entry);
+      leads.push_back(uint16_t(lead));
     }
   }
-  EXPECT_LE(outside, 199);
+  const std::u16string gb = platform::MultiByteToWide(platform::kCodePageGbk, gbPairs);
+  const std::u16string big5 = platform::MultiByteToWide(platform::kCodePageBig5, big5Pairs);
+  ASSERT_EQ(gb.size(), entries.size());
+  ASSERT_EQ(big5.size(), entries.size());
+  int counts[6][2] = {};
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const uint16_t entry = entries[i];
+    const bool standard = (entry >> 8) >= 0xA1 && (entry >> 8) <= 0xF9 && big5[i] != u'?' &&
+                          (big5[i] < 0xE000 || big5[i] > 0xF8FF);
+    Class c = kOutside;
+    if (entry == 0x2020) {
+      c = kNoCounterpart;
+    } else if (entry >= 0xC6A1 && entry <= 0xC8FE) {
+      c = kExtensionRows;
+    } else if ((entry >> 8) >= 0xFA) {
+      c = kUserDefinedRows;
+    } else if (standard) {
+      c = gb[i] == big5[i] ? kSame : kOtherForm;
+    }
+    ++counts[c][leads[i] >= 0xB0];
+  }
+  const struct {
+    Class c;
+    int symbols, hanzi;
+  } expected[] = {
+      {kSame, 261, 4255},
+      {kOtherForm, 36, 2295},  // look-alike symbols; traditional forms and recorded variants
+      {kExtensionRows, 169, 19},  // kana; radical forms
+      {kUserDefinedRows, 0, 194},
+      {kNoCounterpart, 944, 0},  // with the positions GB2312 leaves empty
+      {kOutside, 0, 5},          // 0xD7FA..0xD7FE, which GB2312 leaves empty
+  };
+  for (const auto& e : expected) {
+    EXPECT_EQ(counts[e.c][0], e.symbols) << "class " << e.c;
+    EXPECT_EQ(counts[e.c][1], e.hanzi) << "class " << e.c;
+  }
 }
 
 TEST_F(GbBig5Test, BuiltInBig5Entries) {
@@ -80,6 +122,7 @@ TEST_F(GbBig5Test, BuiltInBig5Entries) {
       {0xDEB4, 0xAB60}, {0xE2FC, 0xB574}, {0xA14D, 0xA3AC}, {0xA271, 0xA9EF},  // look-alike symbols
       {0xA3E1, 0x2020}, {0xA1C5, 0x2020}, {0xC6E7, 0x2020},                    // no counterpart
       {0xA3C0, 0x2020}, {0xC7FD, 0x2020}, {0xC8A1, 0x2020}, {0xFA40, 0x2020}, {0xFEFE, 0x2020},
+      {0xFCFC, 0xC3B8}, {0xFEF2, 0xF7FE}, {0xFE45, 0xCFC7},  // user-defined rows: 酶, 齄, 锨
   };
   for (const Case& c : cases) EXPECT_EQ(Big5Entry(c.big5), c.gb) << std::hex << c.big5;
 }
@@ -137,7 +180,7 @@ TEST_F(GbBig5Test, GBToBig5Text) {
       {Bytes{0xB0, 0x41, 0xB0, 0xA1}, true, Bytes{0xB0, 0x41, 0xB0, 0xDA}},  // 啊
       {Bytes{0xB0, 0x41, 0xB9, 0xFA}, true, Bytes{0xB0, 0x41, 0xB0, 0xEA}},
       {Bytes{0xA1, 0xA1}, true, "  "},
-      {Bytes{0xDE, 0xB9}, true, "  "},  // through index 13,000
+      {Bytes{0xDE, 0xB9}, true, Bytes{0xC2, 0xC8}},  // 薰 through index 13,000
       {Bytes{0x00, 0xB0, 0xA1, 0xB0, 0xA1, 0x05}, true, Bytes{0x00, 0xB0, 0xA1, 0xB0, 0xA1, 0x05}},
       {Bytes{0x00, 0xB9, 0xFA, 0xB9, 0xFA, 0x05, 0xB9, 0xFA}, true,
        Bytes{0x00, 0xB9, 0xFA, 0xB9, 0xFA, 0x05, 0xB0, 0xEA}},  // the link, then a character

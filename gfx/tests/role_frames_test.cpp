@@ -46,11 +46,18 @@ constexpr RoleFrameSet kCostumes[] = {{"role\\boy01.mrg", "role\\m1MA01.cp1", 0}
                              {"role\\boy03.mrg", "role\\m3MC01.cp1", 0}};
 constexpr RoleFrameSet kBodies[] = {kBody1, kBody1Attack, kUnder1, kBody130,
                            kBody7, kBody21,      kBody3,  kBody2};
+// Model 4's costume sets told apart by their size: the ".cp2" sets 4 pixels square, the ".cp3"
+// sets 6.
+constexpr RoleFrameSet kCostumes4[] = {{"role\\boy04.mrg", "role\\m4MB01.cp2", 0, 4},
+                                       {"role\\boy04.mrg", "role\\m4MB01.cp3", 0, 6},
+                                       {"role\\boy04.mrg", "role\\m4MC01.cp2", 0, 4},
+                                       {"role\\boy04.mrg", "role\\m4MC01.cp3", 0, 6}};
 // Figures drawn by sprite number, at their foot points.
 constexpr RoleFrameSet kSprite10599{"role\\NPC.mrg", "role\\10599w.cp", 0x1800};
 constexpr RoleFrameSet kMark{"role\\NPC.mrg", "role\\66002.cp", 0x1900};
 
 constexpr uint16_t kMA = 0x4000, kMB1 = 0x5000, kMC1 = 0x6000, kMB3 = 0x7000, kMC3 = 0x8000;
+constexpr uint16_t kMB4 = 0x9000, kMC4 = 0xA000;
 constexpr uint16_t kItemMB = 20, kItemMC = 21;
 
 uint16_t RoleFrameColour(const RoleFrameSet& set, int direction = 0, int frame = 0) {
@@ -63,12 +70,16 @@ class RoleFramesTest : public testing::Test {
     for (const RoleFrameSet& s : kBodies)
       world_.Add(s.archive, s.name, SolidSet(s.base, 2, kOffX, kOffY, s.size, s.size));
     for (const RoleFrameSet& s : kCostumes) world_.Add(s.archive, s.name, SolidSet(0, 2, kOffX, kOffY));
+    for (const RoleFrameSet& s : kCostumes4)
+      world_.Add(s.archive, s.name, SolidSet(0, 2, kOffX, kOffY, s.size, s.size));
     world_.Add(kSprite10599.archive, kSprite10599.name, SolidSet(kSprite10599.base, 2));
     world_.Add(kMark.archive, kMark.name, SolidSet(kMark.base, 2));
     world_.Palettes("role/boy01.pal", PaletteRecord("M1MA01", kMA) + PaletteRecord("M1MB01", kMB1) +
                                           PaletteRecord("M1MC01", kMC1) +
                                           PaletteRecord("M3MB01", kMB3) +
-                                          PaletteRecord("M3MC01", kMC3));
+                                          PaletteRecord("M3MC01", kMC3) +
+                                          PaletteRecord("M4MB01", kMB4) +
+                                          PaletteRecord("M4MC01", kMC4));
     world_.Items({Item(kItemMB, "", "MB0102"), Item(kItemMC, "", "MC0101")});
     role_ = &world_.Build();
   }
@@ -180,6 +191,27 @@ TEST_F(RoleFramesTest, SomeModelsWearTheSecondCostumeUnderTheFirst) {
     pic_ = Scene(kRoleFrameBackground);
     Man(c.model, 1, 0, {kItemMB, kItemMC, 0});
     EXPECT_EQ(CountColour(*pic_, c.visible), 16) << c.model;
+  }
+}
+
+// Model 4 has the walking and standing sets of its MB costumes under each other's numbers;
+// its other costumes and its other actions load as they are numbered.
+TEST_F(RoleFramesTest, ModelFourExchangesWalkingAndStandingOfItsMBCostumes) {
+  const uint16_t mb = PaletteColour(kMB4, 2, 1), mc = PaletteColour(kMC4, 1, 1);
+  const struct {
+    uint16_t item;
+    int action;
+    uint16_t colour;
+    int pixels;  // 16: the ".cp2" set, 36: the ".cp3" set
+  } cases[] = {{kItemMB, 2, mb, 36},
+               {kItemMB, 3, mb, 16},
+               {kItemMC, 2, mc, 16},
+               {kItemMC, 3, mc, 36},
+               {kItemMB, 1, mb, 0}};
+  for (const auto& c : cases) {
+    pic_ = Scene(kRoleFrameBackground);
+    Man(4, c.action, 0, {c.item, 0, 0}, true);
+    EXPECT_EQ(CountColour(*pic_, c.colour), c.pixels) << c.item << " " << c.action;
   }
 }
 

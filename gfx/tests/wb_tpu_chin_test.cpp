@@ -309,6 +309,16 @@ TEST_F(RendererTest, TextPlacesGlyphsByAdvance) {
   EXPECT_EQ(At(9, 5), kCanvas);
 }
 
+// An outlined cell is one column wider: the next glyph starts one column later and a line holds
+// one column less.
+TEST_F(RendererTest, OutlinedTextAdvancesOneColumnMore) {
+  renderer_->DrawTextToPic(10, 5, 1, 0xFFFF, 0, 100, 20, "AB", pic_, 0);
+  EXPECT_EQ(Bits(10, 5, 8, 0xFFFF), uint32_t('A'));
+  EXPECT_EQ(Bits(19, 5, 8, 0xFFFF), uint32_t('B'));
+  EXPECT_EQ(renderer_->DrawTextToPic(0, 5, 1, 0xFFFF, 0, 18, 20, "AB", pic_, 0), 25);
+  EXPECT_EQ(renderer_->DrawTextToPic(0, 5, 1, 0xFFFF, 0, 17, 20, "AB", pic_, 0), 45);
+}
+
 TEST_F(RendererTest, Wrapping) {
   struct Case {
     std::string text;
@@ -525,6 +535,21 @@ TEST_F(SurfaceTextTest, GlyphsComeFromTheCacheSurface) {
   platform::Surface& cache = *GlyphCaches->surfaces[kSmallDoubleCache];
   EXPECT_EQ(SurfaceBits(cache, 0, 0, 16, 0xFFFF), 2020u);  // slot 0
   EXPECT_EQ(SurfaceBits(target, 4, 17, 8, 0xFFFF), kSimplifiedMark);
+}
+
+// An outlined cell copied from the cache takes its outline column along, and the next glyph
+// starts after it.
+TEST_F(SurfaceTextTest, OutlinedCellsCarryTheirOutlineColumn) {
+  platform::Surface target(100, 50);
+  target.Fill(kCanvas);
+  renderer_->DrawText(4, 3, 1, 0xFFFF, 0, 100, 18, "国A", target, 0);
+  EXPECT_EQ(SurfaceBits(target, 4, 3, 16, 0xFFFF), 2020u);
+  EXPECT_EQ(SurfaceBits(target, 22, 3, 8, 0xFFFF), uint32_t('A'));
+  target.Fill(kCanvas);
+  renderer_->DrawText(4, 3, 1, 0xFFFF, 0, 100, 18, std::string(1, '\x01'), target, 0);
+  EXPECT_EQ(SurfaceAt(target, 11, 3), 0xFFFF);  // the glyph's last column
+  EXPECT_EQ(SurfaceAt(target, 12, 3), 0x8410);  // its outline
+  EXPECT_EQ(SurfaceAt(target, 13, 3), kCanvas);
 }
 
 TEST_F(SurfaceTextTest, MediumGlyphsAreScaled) {

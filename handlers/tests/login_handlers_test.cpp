@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "handlers/receive_dispatch.h"
 #include "handlers/tests/handler_fixture.h"
 #include "net/commute.h"
+#include "net/game_link.h"
 #include "net/session_key.h"
 #include "tests/support/bytes.h"
 #include "ui/wb_dialogs.h"
@@ -215,6 +217,22 @@ TEST_F(PasswordResultTest, FailuresOfTheFirstSecretsEndTheGame) {
     EXPECT_EQ(CloseBox(), c.text);
     EXPECT_EQ(hooks->calls, Calls{"QuitGame"});
   }
+}
+
+// A change asked for in the game (no first secrets pending) is told in the message strip; the
+// road goes nowhere.
+TEST_F(PasswordResultTest, AChangeInTheGameIsToldAsANotice) {
+  struct NoticeLink : NetGameLink {
+    void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+    Calls notices;
+  };
+  const NoticeLink& link = GameLink.Adopt(std::make_unique<NoticeLink>());
+  HandlePasswordResult(Bytes{1});
+  HandlePasswordResult(Bytes{0});
+  EXPECT_EQ(link.notices, (Calls{"更改密码成功", "更改密码失败"}));
+  EXPECT_FALSE(BoxShown());
+  EXPECT_TRUE(hooks->calls.empty());
+  EXPECT_TRUE(Queued().empty());
 }
 
 TEST_F(PasswordResultTest, TheServerAsksForTheLastPasswordChangeAgain) {

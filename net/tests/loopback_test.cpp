@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 
 #include "net/extension_requests.h"
 #include "net/msg_sender.h"
@@ -60,6 +61,23 @@ class LoopbackTest : public NetFixture {
       commute_.receivedBodies.pop_front();
     }
     return out;
+  }
+
+  // Messages framed as a battle sends them, at once, while the peer is not reading: until the
+  // socket stops taking them whole, then a few more. Answers the messages in order.
+  std::vector<std::string> FrameBacklog() {
+    link_.battle = true;
+    std::vector<std::string> messages;
+    for (int more = 4; more > 0 && messages.size() < 2000;) {
+      std::string message(Twb_Commute::kMaxMessageLength, char('a' + messages.size() % 26));
+      message[0] = char(50);
+      message[1] = char(messages.size());
+      commute_.Send(message);
+      messages.push_back(std::move(message));
+      commute_.PumpSend();
+      if (!commute_.PendingOutput().empty()) --more;
+    }
+    return messages;
   }
 
   Twb_MsgSender& sender_;
@@ -120,6 +138,39 @@ TEST_F(LoopbackTest, RequestsAndServerMessagesRoundTripAcrossAReKey) {
   for (int i = 0; i < 100 && peer_.messages.empty(); ++i) peer_.Feed(server_.Receive(20));
   EXPECT_EQ(std::vector<std::string>(peer_.messages.begin(), peer_.messages.end()),
             std::vector<std::string>{"\x05"});
+  EXPECT_TRUE(server_.ClientClosed());
+}
+
+// The socket takes part of the backlog at a time: each flush sends on from the first byte not
+// yet taken, so the server reads every message once, whole and in order.
+TEST_F(LoopbackTest, PartialWritesLeaveEveryMessageOnceAndInOrder) {
+  ASSERT_NO_FATAL_FAILURE(Connect());
+  const std::vector<std::string> messages = FrameBacklog();
+  ASSERT_FALSE(commute_.PendingOutput().empty());  // the first write was partial
+  EXPECT_TRUE(Until([&] {
+    peer_.Feed(server_.Receive(0));
+    return peer_.messages.size() >= messages.size();
+  }));
+  EXPECT_TRUE(commute_.PendingOutput().empty());
+  EXPECT_EQ(std::vector<std::string>(peer_.messages.begin(), peer_.messages.end()), messages);
+  EXPECT_EQ(peer_.undecodable, 0);
+}
+
+// Leaving with a backlog: the disconnect writes on, waiting while the socket is full, until the
+// server has every message, then closes.
+TEST_F(LoopbackTest, LeavingSendsTheWholeBacklogBeforeClosing) {
+  ASSERT_NO_FATAL_FAILURE(Connect());
+  const std::vector<std::string> messages = FrameBacklog();
+  ASSERT_FALSE(commute_.PendingOutput().empty());
+  std::string arrived;
+  std::thread reader([&] {
+    for (std::string chunk; !(chunk = server_.Receive(2000)).empty();) arrived += chunk;
+  });
+  commute_.Disconnect();
+  reader.join();
+  EXPECT_TRUE(commute_.PendingOutput().empty());
+  peer_.Feed(arrived);
+  EXPECT_EQ(std::vector<std::string>(peer_.messages.begin(), peer_.messages.end()), messages);
   EXPECT_TRUE(server_.ClientClosed());
 }
 

@@ -3,26 +3,33 @@
 
 Run by hand on a machine with glibc iconv, OpenCC (Debian package opencc: opencc_dict and its
 dictionaries) and the Unicode data files (Debian package unicode-data); the build never runs
-it. The output is committed.
+it. The output is committed, and so is the record of where every GB entry comes from:
 
     python3 tools/gen_gb_big5/gen_gb_big5.py > base/gb_big5_tables.cpp
+
+writes tools/gen_gb_big5/gb_big5_sources.txt beside this script (one line per GB entry: GB
+code, character, Big5 code, source) and prints the counts per source on stderr.
 
 Sources: glibc iconv (GB2312 to tell which codes GB2312 assigns, CP936 to read them as Windows
 does, CP950 for standard Big5, BIG5-HKSCS for the extension rows and the Hong Kong set) and
 OpenCC's single-character dictionaries (never the phrase ones). On top come the fixed entries
-and the symbol look-alikes below, chosen so that the entry counts match the client's tables:
-7,234 GB entries and 13,503 Big5 entries that are not 0x2020.
+and the symbol look-alikes below.
 
-Every GB entry must name a glyph of the bitmap fonts, which hold standard Big5 and the
-extension rows 0xC6A1..0xC8FE. A hanzi whose own form and OpenCC traditional forms are all
-outside them takes, in this order (the source is printed in the counts on stderr):
+Every GB2312 character must name a glyph of the bitmap fonts, which hold standard Big5 and the
+extension rows 0xC6A1..0xC8FE; Big5's user-defined rows 0xFA..0xFE fold onto the fonts' last
+glyphs. A hanzi whose own form and OpenCC traditional forms are all outside standard Big5
+takes, in this order:
   - a radical form's code in the extension rows, the radical itself or its CJK Radicals
     Supplement form (Unicode EquivalentUnifiedIdeograph.txt), as BIG5-HKSCS places it there;
   - the full character of a radical form (Unicode CJKRadicals.txt: 亻 takes 人);
   - a variant that standard Big5 holds, recorded in Unihan (Unihan_Variants.txt): the
     traditional variant, then the semantic and Z variants of the character and of its OpenCC
     traditional forms (着 takes 著, 硷 takes 鹼);
-  - only then the Hong Kong set, whose codes lie outside the fonts.
+  - a code of the user-defined rows on a free glyph, the Big5 -> GB table mapping it back and
+    the content tools drawing the hanzi itself there: its Hong Kong code when that lies in
+    those rows on a free glyph, else the next code in code order that does, the hanzi taken in
+    GB code order. A glyph is free when no GB entry reaches it and no Big5 code that the
+    Big5 -> GB table converts shares it: no text the client converts ever draws it.
 """
 
 import bz2
@@ -37,18 +44,18 @@ import tempfile
 NONE = 0x2020
 GB_SIZE = 13001
 BIG5_SIZE = 14758
-GB_EXPECTED = 7234
-BIG5_EXPECTED = 13503
+GB_EXPECTED = 7236
+BIG5_EXPECTED = 13697
+RECORD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "gb_big5_sources.txt")
 
 # Entries the client has whatever the code pages say.
 GB_FIXED = {
     0xA1A1: NONE,  # the ideographic space has no counterpart
-    0xF6D3: 0x916D,  # its traditional form lives only in the Hong Kong set
-    0xF7FE: NONE,  # 齄
     0xD7FA: 0x9657, 0xD7FB: 0x9658, 0xD7FC: 0x9659, 0xD7FD: 0x965A, 0xD7FE: 0x965B,
     0xF8A1: 0xC2C8,
-    0xDEB9: 0xB943,  # never read: the pair is looked up at index 13,000
 }
+# 薰 0xDEB9 is looked up at this index; its arithmetic index holds 遊 and is never read.
+GB_EXCEPTION_CODE, GB_EXCEPTION_INDEX, GB_EXCEPTION_ARITHMETIC_ENTRY = 0xDEB9, 13000, 0xB943
 # 瑒 and 禕 take their simplified forms, which only GBK holds.
 BIG5_FIXED = {0xDEB4: 0xAB60, 0xE2FC: 0xB574}
 # Traditional characters that GBK holds and that stay themselves.
@@ -248,7 +255,7 @@ def in_extension_rows(code):
 
 
 def font_form(ch, forms):
-    """A hanzi outside standard Big5: the code the fonts draw for it and its source, or None."""
+    """A hanzi outside standard Big5: a code the fonts draw for it and its source, or None."""
     if ch in radical_forms:
         for form in sorted(radical_forms[ch]):
             if in_extension_rows(code := hkscs_encode(form)):
@@ -265,53 +272,121 @@ def font_form(ch, forms):
     return None
 
 
-def gb_entry(code, ch, counts):
+# Marks a hanzi that takes a code of the user-defined rows once every other entry is known.
+USER_DEFINED = "user-defined"
+
+
+def gb_entry(code, ch):
+    """The Big5 code of a GB2312 character and its source; USER_DEFINED for a hanzi that standard
+    Big5, its extension rows and the recorded variants all lack."""
     if code in GB_FIXED:
-        counts["fixed"] += 1
-        return GB_FIXED[code]
+        return GB_FIXED[code], "fixed"
     lead = code >> 8
     if lead in (0xA4, 0xA5):
-        counts["kana"] += 1
-        return hkscs_encode(ch)
+        return hkscs_encode(ch), "kana"
     if ch in GB_LOOKALIKES:
-        counts["look-alike"] += 1
-        return cp950_encode(GB_LOOKALIKES[ch])
+        return cp950_encode(GB_LOOKALIKES[ch]), "look-alike"
     own = cp950_encode(ch)
     if lead < 0xB0:
-        counts["symbol same" if own else "symbol none"] += 1
-        return own or NONE
+        return (own, "symbol same") if own else (NONE, "symbol none")
     forms = traditional_forms(ch)
     converted = next((c for f in forms if (c := cp950_encode(f))), None)
     if own and (ch in KEEP_AS_IS or not converted):
-        counts["same"] += 1
-        return own
+        return own, "same"
     if converted:
-        counts["traditional"] += 1
-        return converted
+        return converted, "traditional (OpenCC)"
     if found := font_form(ch, forms):
-        counts[found[1]] += 1
-        return found[0]
-    hk = hkscs_encode(ch) or next((c for f in forms if (c := hkscs_encode(f))), None)
-    counts["Hong Kong set" if hk else "none"] += 1
-    return hk or NONE
+        return found
+    return None, USER_DEFINED
+
+
+# ---- The fonts' glyph order, as the text renderer computes it ----
+
+SYMBOL_BLOCK_START = 13094
+LAST_GLYPH = 13866  # the large font's last glyph; the small font holds more
+USER_DEFINED_LEADS = range(0xFA, 0xFF)
+BIG5_TRAILS = list(range(0x40, 0x7F)) + list(range(0xA1, 0xFF))
+
+
+def glyph_index(code):
+    """The glyph index of a Big5 code, None where the renderer draws '?' or single bytes."""
+    lead, trail = code >> 8, code & 0xFF
+    if lead <= 0xA0:
+        return None
+    if (lead == 0xC6 and trail >= 0xA1) or lead in (0xC7, 0xC8):
+        return 13502 + (lead - 0xC6) * 94 + trail - 0xA1
+    if trail < 0x40:
+        return None
+    t = trail - 0x40 if trail <= 0x7E else trail - 0x62
+    if lead <= 0xA3:
+        return SYMBOL_BLOCK_START + (lead - 0xA1) * 157 + t
+    if lead <= 0xC6:
+        return (lead - 0xA4) * 157 + t
+    return 5401 + (lead - 0xC9) * 157 + t
+
+
+def assign_user_defined(table, pending, sources):
+    """Gives each pending hanzi (GB index, GB code, character, Hong Kong code), in GB code order,
+    a code of the user-defined rows on a free glyph."""
+    big5_codes = [lead << 8 | trail for lead in range(0xA1, 0xFF) for trail in BIG5_TRAILS]
+    occupied = {glyph_index(v) for v in table if v not in (None, NONE)}
+    occupied |= {glyph_index(c) for c in big5_codes if big5_entry(c, {})[0] not in (None, NONE)}
+    codes = [c for c in big5_codes if c >> 8 in USER_DEFINED_LEADS and glyph_index(c) <= LAST_GLYPH]
+
+    def take(index, code, source):
+        table[index] = code
+        sources[index] = source
+        occupied.add(glyph_index(code))
+
+    rest = []
+    for index, _, _, hk in pending:
+        if hk in codes and glyph_index(hk) not in occupied:
+            take(index, hk, "user-defined (its Hong Kong code)")
+        else:
+            rest.append(index)
+    for index in rest:
+        code = next((c for c in codes if glyph_index(c) not in occupied), None)
+        if code is None:
+            sys.exit("no free glyph left for the user-defined rows")
+        take(index, code, "user-defined (next free code)")
+
+
+def gb_index(code):
+    if code == GB_EXCEPTION_CODE:
+        return GB_EXCEPTION_INDEX
+    return ((code >> 8) - 0xA1) * 94 + (code & 0xFF) - 0xA1
 
 
 def build_gb():
+    """The table, the GB code and source of each entry that has one, by index."""
     table = [NONE] * GB_SIZE
-    counts = collections.Counter()
+    gb_codes, sources = {}, {}
+    pending = []
     for lead in range(0xA1, 0xF8):
         for trail in range(0xA1, 0xFF):
             code = lead << 8 | trail
             if gb2312_decode(code) is None:
                 continue
             ch = cp936_decode(code)
-            value = gb_entry(code, ch, counts)
-            if value is None:
+            value, source = gb_entry(code, ch)
+            index = gb_index(code)
+            gb_codes[index] = code
+            if source == USER_DEFINED:
+                forms = traditional_forms(ch)
+                hk = hkscs_encode(ch) or next((c for f in forms if (c := hkscs_encode(f))), None)
+                pending.append((index, code, ch, hk))
+                value = None
+            elif value is None:
                 sys.exit(f"GB {code:04X} {ch}: no Big5 code")
-            table[(lead - 0xA1) * 94 + trail - 0xA1] = value
+            table[index], sources[index] = value, source
     for code, value in GB_FIXED.items():  # the fixed codes outside GB2312
-        table[((code >> 8) - 0xA1) * 94 + (code & 0xFF) - 0xA1] = value
-    return table, counts
+        index = gb_index(code)
+        table[index], sources[index], gb_codes[index] = value, "fixed", code
+    arithmetic = ((GB_EXCEPTION_CODE >> 8) - 0xA1) * 94 + (GB_EXCEPTION_CODE & 0xFF) - 0xA1
+    table[arithmetic] = GB_EXCEPTION_ARITHMETIC_ENTRY
+    sources[arithmetic], gb_codes[arithmetic] = "fixed (never read)", None
+    assign_user_defined(table, pending, sources)
+    return table, gb_codes, sources
 
 
 def big5_undefined(code):
@@ -320,48 +395,54 @@ def big5_undefined(code):
             or lead == 0xC8 or lead >= 0xFA)
 
 
-def big5_entry(code, counts):
+def big5_entry(code, user_defined):
+    """The GB code of a Big5 code and its source; None when there is none to give."""
+    if code in user_defined:
+        return user_defined[code], "user-defined hanzi"
     if big5_undefined(code):
-        counts["undefined"] += 1
-        return NONE
+        return NONE, "undefined"
     if code in BIG5_FIXED:
-        counts["fixed"] += 1
-        return BIG5_FIXED[code]
+        return BIG5_FIXED[code], "fixed"
     if 0xC6A1 <= code <= 0xC7FC or code in (0xA3E1, 0xA1C5):
         if code in BIG5_EXTENSION_KEPT:
-            counts["extension kept"] += 1
-            return gb2312_encode(hkscs_decode(code))
-        counts["no counterpart"] += 1
-        return NONE
+            return gb2312_encode(hkscs_decode(code)), "extension kept"
+        return NONE, "no counterpart"
     ch = cp950_decode(code)
     if ch in BIG5_LOOKALIKES:
-        counts["symbol look-alike"] += 1
-        return gb2312_encode(BIG5_LOOKALIKES[ch])
+        return gb2312_encode(BIG5_LOOKALIKES[ch]), "symbol look-alike"
     if own := gb2312_encode(ch):
-        counts["same in GB2312"] += 1
-        return own
+        return own, "same in GB2312"
     simp = to_simp.get(tw_form.get(ch, [ch])[0], [ch])[0]
     if simp != ch and ch not in BIG5_KEEP_AS_IS and (converted := gb2312_encode(simp)):
-        counts["traditional"] += 1
-        return converted
+        return converted, "traditional"
     if own := cp936_encode(ch):
-        counts["same in GBK"] += 1
-        return own
-    counts["none"] += 1
-    return None
+        return own, "same in GBK"
+    return None, "none"
 
 
-def build_big5():
+def build_big5(user_defined):
     table = [NONE] * BIG5_SIZE
     counts = collections.Counter()
     for lead in range(0xA1, 0xFF):
-        for t, trail in enumerate(list(range(0x40, 0x7F)) + list(range(0xA1, 0xFF))):
+        for t, trail in enumerate(BIG5_TRAILS):
             code = lead << 8 | trail
-            value = big5_entry(code, counts)
+            value, source = big5_entry(code, user_defined)
             if value is None:
                 sys.exit(f"Big5 {code:04X}: no GB code")
+            counts[source] += 1
             table[(lead - 0xA1) * 157 + t] = value
     return table, counts
+
+
+def write_record(gb, gb_codes, sources):
+    with open(RECORD, "w", encoding="utf-8") as f:
+        f.write("# Generated by gen_gb_big5.py: each entry of the GB -> Big5 table that has a source,\n"
+                "# by table index: GB code, character, Big5 code, source.\n")
+        for index in sorted(sources):
+            code = gb_codes[index]
+            ch = cp936_decode(code) if code else ""
+            gb_text = f"{code:04X}" if code else "----"
+            f.write(f"{index}\t{gb_text}\t{ch}\t{gb[index]:04X}\t{sources[index]}\n")
 
 
 def emit(name, table):
@@ -373,8 +454,10 @@ def emit(name, table):
 
 
 def main():
-    gb, gb_counts = build_gb()
-    big5, big5_counts = build_big5()
+    gb, gb_codes, sources = build_gb()
+    user_defined = {gb[i]: gb_codes[i] for i, s in sources.items() if s.startswith(USER_DEFINED)}
+    big5, big5_counts = build_big5(user_defined)
+    gb_counts = collections.Counter(sources.values())
     for title, counts in (("GB", gb_counts), ("Big5", big5_counts)):
         print(f"{title}: " + ", ".join(f"{k} {v}" for k, v in sorted(counts.items())),
               file=sys.stderr)
@@ -383,6 +466,7 @@ def main():
     if (gb_used, big5_used) != (GB_EXPECTED, BIG5_EXPECTED):
         sys.exit(f"entries: GB {gb_used} (want {GB_EXPECTED}), Big5 {big5_used} "
                  f"(want {BIG5_EXPECTED})")
+    write_record(gb, gb_codes, sources)
     print("// Generated by tools/gen_gb_big5/gen_gb_big5.py from the code pages and OpenCC's")
     print("// character tables. Do not edit; run the generator again instead.")
     print('#include "base/gb_big5_tables.h"')

@@ -174,6 +174,7 @@ class FontRenderer {
              shape_.singleBaseline);
   }
 
+ public:
   // Both sets share most characters: each is rendered once.
   const std::string& DoubleGlyph(char32_t c) {
     auto [it, added] = glyphs_.try_emplace(c, size_t(shape_.doubleBytes), '\0');
@@ -185,6 +186,7 @@ class FontRenderer {
     return it->second;
   }
 
+ private:
   const FontShape& shape_;
   FontFace face_;
   std::map<char32_t, std::string> glyphs_;
@@ -225,6 +227,10 @@ std::vector<char32_t> GlyphCharacters(bool traditional, int glyphCount) {
     }
   }
   return out;
+}
+
+std::string RenderDoubleGlyph(char32_t c, bool large) {
+  return FontRenderer(large ? kLarge : kSmall).DoubleGlyph(c);
 }
 
 void WriteBitmapFonts(const OutputFolder& data) {

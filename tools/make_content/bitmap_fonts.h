@@ -13,5 +13,8 @@ class OutputFolder;
 // has one.
 std::vector<char32_t> GlyphCharacters(bool traditional, int glyphCount);
 
+// The plain bits the small or the large font holds for a double-byte character.
+std::string RenderDoubleGlyph(char32_t c, bool large);
+
 // Writes "font\tatpc1" and "font\tatpc2" with both suffixes.
 void WriteBitmapFonts(const OutputFolder& data);

@@ -55,6 +55,17 @@ class FakeGame : public KitGameLink {
   void RecordSnapshot(const std::string& file, int32_t kind) override;
   void SendGmItemCommand(int32_t target, uint8_t function, int32_t value) override;
   void CombineSkillInviteAnswer(bool confirmed, int32_t) override;
+  void EscapeToggles() override { Call("escape"); }
+  void StepNoteMode() override { Call("note mode"); }
+  void SetAltF4Flag() override { Call("alt-f4"); }
+  bool RoleCanLeap() const override { return canLeap; }
+  void SetMovementFlag() override { Call("leap"); }
+  void ToggleGmDisplay() override { Call("gm display"); }
+  void GmJump(const std::string& answer) override { Call("gm jump " + answer); }
+  void RunEvent(int32_t number) override { Call("event " + std::to_string(number)); }
+  void ReloadSettings() override { Call("reload settings"); }
+  void ToggleAssistant() override { Call("assistant"); }
+  void ResetMapPage() override { Call("map page"); }
 
   void Call(const std::string& what) { calls.push_back(what); }
   // Takes the calls made so far.
@@ -68,6 +79,7 @@ class FakeGame : public KitGameLink {
   bool keyboardScroll = true;
   bool canUseItem = false;
   bool selectionPending = false;
+  bool canLeap = false;
   std::map<GameWindow, Twb_GrBasic*> windows;
   std::map<int32_t, KitShortcut> shortcuts;
   std::map<GmSet, bool> gmSets;

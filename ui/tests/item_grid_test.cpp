@@ -232,12 +232,29 @@ TEST_F(ItemGridTest, OccupiedCellsSwap) {
   EXPECT_EQ(Ids(target)[0], 1001);
   EXPECT_EQ(Ids(source)[0], 2001);
   EXPECT_EQ(source.Sections[0][0].Value, 6);
+  EXPECT_EQ(source.Sections[0][0].Look, 1);
   // A grid that allows no swap refuses.
   Show(source);
   Show(target);
   target.NoSwap = true;
   source.DropOnCell(Cell(source, 0), &Cell(target, 0));
   EXPECT_EQ(Ids(target)[0], 1001);
+}
+
+// From the bags onto an occupied cell: the item it held goes back into the bags by its kind.
+TEST_F(ItemGridTest, AnItemSwappedOutIntoTheBagsGoesToTheBagOfItsKind) {
+  TVorn_Grid bags(window_);
+  bags.Setup(0, 0, 0, 0);
+  bags.AddItem(1, 1001, 5, 0, 1);
+  TVorn_Grid& target = FreeGrid(2);
+  target.PutItem(1, 2001, 6, 0, 0);
+  Show(bags);
+  Show(target);
+  bags.DropOnCell(Cell(bags, 0), &Cell(target, 0));
+  EXPECT_EQ(Ids(target)[0], 1001);
+  EXPECT_EQ(Ids(bags, 0)[0], 0);
+  EXPECT_EQ(Ids(bags, 1), std::vector<uint16_t>{2001});
+  EXPECT_EQ(bags.Sections[1][0].Value, 6);
 }
 
 TEST_F(ItemGridTest, BagGridTakesTheItemByKindAndAnItemOfNoBagIsLost) {
@@ -331,6 +348,19 @@ TEST_F(ItemGridTest, TabsSwitchSectionsAndRestoreTheirRow) {
   grid.TabClicked();
   EXPECT_EQ(grid.ScrollBar->Position, 3);
   EXPECT_EQ(Cell(grid, 0).CellIndex(), 15);
+  // The first section keeps its row too.
+  for (int i = 0; i < 30; ++i) grid.AddItem(1, 1001, 1, 0, 1);
+  window_.Id = 0;
+  grid.TabClicked();
+  grid.ScrollDownBy(2);
+  grid.Paint();
+  window_.Id = 1;
+  grid.TabClicked();
+  window_.Id = 0;
+  grid.TabClicked();
+  EXPECT_EQ(grid.ScrollBar->Position, 2);
+  window_.Id = 1;
+  grid.TabClicked();
   window_.Id = 9;  // no such tab
   grid.TabClicked();
   EXPECT_EQ(grid.CurrentSection(), 1);

@@ -50,7 +50,7 @@ TEST_F(RoutingTest, AKeyAfterCtrlMOnlyClosesTheMap) {
   game_->windows[GameWindow::kMapWindow] = &map;
   Key('M', kCtrlKey);
   EXPECT_TRUE(Handler().MapKeyOpen);
-  EXPECT_EQ(game_->Take(), Calls{"send 122"});
+  EXPECT_EQ(game_->Take(), (Calls{"map page", "send 122"}));
   Handler().Tick();
   EXPECT_TRUE(map.Visible);
   Key('A');

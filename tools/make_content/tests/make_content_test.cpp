@@ -36,6 +36,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/backdrop_pictures.h"
+#include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
@@ -126,36 +127,70 @@ bool Blank(const std::string& bits) {
   return std::all_of(bits.begin(), bits.end(), [](char c) { return c == 0; });
 }
 
-TEST_F(GeneratedContent, FontsShowEveryCommonCharacterInBothSetsAndSizes) {
+// Every GB2312 hanzi (rows 0xB0..0xF7 but the five codes after 0xD7F9) as its GBK pair.
+std::vector<std::string> Gb2312Hanzi() {
+  std::vector<std::string> hanzi;
+  for (int lead = 0xB0; lead <= 0xF7; ++lead) {
+    for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+      if (lead == 0xD7 && trail > 0xF9) break;
+      hanzi.push_back(std::string{char(lead), char(trail)});
+    }
+  }
+  return hanzi;
+}
+
+TEST_F(GeneratedContent, FontsShowEveryGB2312CharacterInBothSetsAndSizes) {
+  std::vector<std::string> characters = Gb2312Hanzi();
+  for (const char* punctuation : {"，", "。", "！", "？", "：", "「", "」"}) {
+    characters.push_back(punctuation);
+  }
   for (const uint16_t setting : {0, 1}) {
     TraditionalTextSetting = setting;
     InitFonts();
     std::vector<std::string> missing;
-    // The 3,755 characters of GB2312 level 1, and the full-width punctuation of row 1.
-    for (int lead = 0xB0; lead <= 0xD7; ++lead) {
-      for (int trail = 0xA1; trail <= 0xFE; ++trail) {
-        if (lead == 0xD7 && trail > 0xF9) break;
-        // A character whose Big5 counterpart lies outside the fonts' glyph order is drawn as
-        // '?' by the renderer, whatever the fonts hold.
-        const uint16_t big5 = GBPairToBig5Code(uint8_t(lead), uint8_t(trail));
-        if (Twb_Chinese::GetGlyphIndex(uint8_t(big5 >> 8), uint8_t(big5 & 0xFF)) >
-            kLargeFontLastGlyph)
-          continue;
-        for (const bool large : {false, true}) {
-          if (Blank(GlyphBits(uint8_t(lead), uint8_t(trail), large))) {
-            missing.push_back(std::string{char(lead), char(trail)});
-          }
+    for (const std::string& pair : characters) {
+      const uint16_t big5 = GBPairToBig5Code(uint8_t(pair[0]), uint8_t(pair[1]));
+      // Past the last glyph the renderer draws '?', whatever the fonts hold.
+      const bool inside = Twb_Chinese::GetGlyphIndex(uint8_t(big5 >> 8), uint8_t(big5 & 0xFF)) <=
+                          kLargeFontLastGlyph;
+      for (const bool large : {false, true}) {
+        if (!inside || Blank(GlyphBits(uint8_t(pair[0]), uint8_t(pair[1]), large))) {
+          missing.push_back(pair);
         }
       }
     }
-    for (const char* punctuation : {"，", "。", "！", "？", "：", "「", "」"}) {
+    EXPECT_TRUE(missing.empty()) << "setting " << setting << ": " << missing.size()
+                                 << " missing, first " << platform::GbkToUtf8(missing.front());
+  }
+  TraditionalTextSetting = 0;
+}
+
+// A hanzi that standard Big5 lacks in every form takes a code of the user-defined rows: both
+// sets draw the hanzi itself there, each at a glyph of its own.
+TEST_F(GeneratedContent, UserDefinedCodesDrawTheirOwnHanzi) {
+  std::vector<std::string> hanzi;
+  std::set<int32_t> glyphs;
+  for (const std::string& pair : Gb2312Hanzi()) {
+    const uint16_t big5 = GBPairToBig5Code(uint8_t(pair[0]), uint8_t(pair[1]));
+    if ((big5 >> 8) < 0xFA) continue;
+    hanzi.push_back(pair);
+    glyphs.insert(Twb_Chinese::GetGlyphIndex(uint8_t(big5 >> 8), uint8_t(big5 & 0xFF)));
+  }
+  ASSERT_EQ(hanzi.size(), 194u);
+  EXPECT_EQ(glyphs.size(), hanzi.size());
+  for (const uint16_t setting : {0, 1}) {
+    TraditionalTextSetting = setting;
+    InitFonts();
+    for (const std::string& pair : hanzi) {
+      const std::u16string c = platform::MultiByteToWide(platform::kCodePageGbk, pair);
+      ASSERT_EQ(c.size(), 1u);
       for (const bool large : {false, true}) {
-        if (Blank(GlyphBits(uint8_t(punctuation[0]), uint8_t(punctuation[1]), large)))
-          missing.push_back(punctuation);
+        const std::string expected = RenderDoubleGlyph(c[0], large);
+        ASSERT_FALSE(Blank(expected)) << platform::GbkToUtf8(pair);
+        EXPECT_EQ(GlyphBits(uint8_t(pair[0]), uint8_t(pair[1]), large), expected)
+            << platform::GbkToUtf8(pair) << " setting " << setting << " large " << large;
       }
     }
-    EXPECT_TRUE(missing.empty()) << "setting " << setting << ": " << missing.size()
-                                 << " blank, first " << platform::GbkToUtf8(missing.front());
   }
   TraditionalTextSetting = 0;
 }

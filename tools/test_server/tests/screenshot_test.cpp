@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,8 @@
 namespace {
 
 constexpr int kScreenWidth = 800, kScreenHeight = 600;
+// At most this share of pixels differs between the client's shot and the X server's screen.
+constexpr double kSameScreen = 0.01;
 
 uint32_t Le32(const std::string& b, size_t at) {
   return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8 | uint8_t(b[at + 2]) << 16 |
@@ -224,14 +227,7 @@ class DemonstrationScreenshotTest : public ::testing::Test {
     }
     int status = 0;
     for (int waited = 0; waited < 3000; ++waited) {
-      for (const std::string& shot : kShots) {
-        if (!frames_.count(shot) && std::filesystem::exists(Program() + shot + ".bmp")) {
-          platform::Sleep(200);  // the X server done drawing what was presented
-          std::string frame;
-          platform::ReadWholeFile(display.FrameBuffer(), frame);
-          frames_[shot] = ReadFrameBuffer(frame);
-        }
-      }
+      for (const std::string& shot : kShots) CatchFrame(display, shot);
       if (waitpid(child, &status, WNOHANG) == child) {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       }
@@ -241,6 +237,20 @@ class DemonstrationScreenshotTest : public ::testing::Test {
     waitpid(child, &status, 0);
     ADD_FAILURE() << "the client did not end";
     return -1;
+  }
+
+  // Once the client has written a shot, reads the X server's frame buffer until it shows the
+  // same picture: what the client presented reaches the server's screen a little later. The
+  // last frame read stays for the comparison either way.
+  void CatchFrame(const VirtualDisplay& display, const std::string& shot) {
+    if (caught_.count(shot)) return;
+    std::string bytes, frame;
+    if (!platform::ReadWholeFile(Program() + shot + ".bmp", bytes)) return;
+    const Image own = ReadBmp(bytes);
+    if (own.width != kScreenWidth || own.height != kScreenHeight) return;  // not written yet
+    platform::ReadWholeFile(display.FrameBuffer(), frame);
+    const Image& x = frames_[shot] = ReadFrameBuffer(frame);
+    if (x.rgb.size() == own.rgb.size() && DifferentShare(own, x) < kSameScreen) caught_.insert(shot);
   }
 
   // Both pictures of each stage, kept as artefacts: <stage>.bmp from the client, <stage>-x.bmp
@@ -261,6 +271,7 @@ class DemonstrationScreenshotTest : public ::testing::Test {
   TempDir root_, frameFolder_;
   std::string xvfb_;
   std::map<std::string, Image> frames_, client_;
+  std::set<std::string> caught_;
 };
 
 TEST_F(DemonstrationScreenshotTest, ShowsTheLoginCaptionsAndReachesRoleCreation) {
@@ -298,7 +309,7 @@ TEST_F(DemonstrationScreenshotTest, ShowsTheLoginCaptionsAndReachesRoleCreation)
     for (const auto& [colour, count] : colours) most = std::max(most, count);
     EXPECT_LT(most, kScreenWidth * kScreenHeight * 9 / 10);
     // The window shows what the client drew.
-    EXPECT_LT(DifferentShare(own, x), 0.01);
+    EXPECT_LT(DifferentShare(own, x), kSameScreen);
   }
   // Progress: each stage looks different from the one before.
   for (size_t i = 1; i < kShots.size(); ++i) {
