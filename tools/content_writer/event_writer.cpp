@@ -87,6 +87,17 @@ std::string SpeechEffect(const std::vector<int32_t>& textIds) {
   return out;
 }
 
+std::string BattleEffect(int32_t battleId) {
+  std::string out(1, char(2));
+  for (int32_t value : {battleId, -1, -1}) Put32(out, value);
+  out.append(2, '\0');      // the first two flags
+  Put32(out, 0);            // no fighters
+  out.append(1 + 4, '\0');  // the third flag and the value
+  Put32(out, 0);            // the two term lists, empty
+  Put32(out, 0);
+  return out;
+}
+
 std::string SceneChangeEffect(int32_t map, int32_t x, int32_t y, uint8_t facing) {
   std::string out(1, char(3));
   Put32(out, map);

@@ -2,6 +2,7 @@
 
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/data_tables.h"
+#include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/npc_tables.h"
 #include "tools/make_content/output_folder.h"
@@ -19,5 +20,6 @@ void MakeContent(const std::string& root) {
   WriteRoleFolder(data);
   WriteDataTables(data);
   WriteNpcTables(data);
+  WriteEventContent(data);
   WriteSettingsFiles(program, data);
 }

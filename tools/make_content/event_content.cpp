@@ -1,0 +1,79 @@
+#include "tools/make_content/event_content.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/content_writer/event_writer.h"
+#include "tools/content_writer/lzss_encoder.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/output_folder.h"
+
+namespace {
+
+constexpr uint8_t kTrigger = 0, kNpc = 2, kMonster = 3;
+constexpr uint8_t kFacingDown = 4, kRoaming = 2;
+
+EventObjectRecord Object(uint16_t slot, uint8_t kind, int32_t x, int32_t y,
+                         std::vector<int32_t> events) {
+  EventObjectRecord record;
+  record.slot = slot;
+  record.kind = kind;
+  record.x = x;
+  record.y = y;
+  record.byte1 = kFacingDown;
+  record.events = std::move(events);
+  return record;
+}
+
+EventObjectRecord Npc(uint16_t slot, const EventContentNpc& npc, int32_t x, int32_t y,
+                      std::vector<int32_t> events) {
+  EventObjectRecord record = Object(slot, kNpc, x, y, std::move(events));
+  record.id = npc.number;
+  record.name = npc.name;
+  return record;
+}
+
+// Map 9001, 48-pixel cells: the two townsfolk by the valley's first screen, the road's trigger
+// to scene 1001, a wolf roaming the stone square.
+std::string ValleyObjects() {
+  EventObjectRecord trigger = Object(2, kTrigger, 19, 13, {2});
+  trigger.width = 96;
+  trigger.height = 48;
+  EventObjectRecord wolf = Object(3, kMonster, 19, 19, {3});
+  wolf.id = 500;
+  wolf.name = "野狼";
+  wolf.width = wolf.height = 96;
+  return EventObjectFile("Valley9001Map",
+                         {Npc(0, kEventContentNpcs[0], 15, 6, {0}),
+                          Npc(1, kEventContentNpcs[1], 4, 11, {1}), trigger, wolf});
+}
+
+// Event 0: 张三's words, closed so that they are his chatter; 1: 王五's; 2: the road leads to
+// scene 1001; 3: the wolf's battle, which the server confirms; 4: the words of an NPC the server
+// brings in.
+std::string ValleyPack() {
+  return EventPackFile(
+      {{0, {}, {0}}, {1, {}, {1}}, {1, {}, {2}}, {1, {0}, {3}}, {1, {}, {4}}},
+      {std::string{char(9), char(0)}},
+      {SpeechEffect({1, 2, 3}), SpeechEffect({4, -1, 5}),
+       SceneChangeEffect(1001, 30, 20, kFacingDown), BattleEffect(500), SpeechEffect({6})});
+}
+
+// Scene 1001, 20-pixel cells.
+std::string SceneObjects() {
+  EventObjectRecord roaming = Npc(0, kEventContentNpcs[2], 20, 20, {});
+  roaming.byte2 = kRoaming;
+  return EventObjectFile("Scene1001", {roaming, Npc(1, kEventContentNpcs[3], 30, 15, {})});
+}
+
+}  // namespace
+
+void WriteEventContent(const OutputFolder& data) {
+  MrgWriter objects, packs;
+  objects.Add("9001", LzssEncode(ValleyObjects(), true));
+  objects.Add("1001", LzssEncode(SceneObjects(), true));
+  packs.Add("9001", LzssEncode(ValleyPack(), true));
+  packs.Add("1001", LzssEncode(EventPackFile({}, {}, {}), true));
+  data.Write("pic\\NpcMrg3.Mrg", objects.Build());
+  data.Write("pic\\EvtMrg3.Mrg", packs.Build());
+}
