@@ -55,34 +55,14 @@ std::string FullPack() {
       Bytes{32}.I32(4).I32(1).I32(22010).I32(3).I32(50), Bytes{7}.Zeros(24)};
   std::vector<std::string> conditions(2048);
   for (size_t i = 0; i < conditions.size(); ++i) conditions[i] = conditionKinds[i % 4];
+  // A battle of two fighters with one first term and two second terms.
   const std::string term = Bytes{1}.U16(2).I32(3).I32(4).I32(5);
+  const std::string fighters = Bytes{}.I32(2).U16(9).ShortText("兵", 21).U8(1).U8(2).U8(3).str() +
+                               Bytes{}.U16(10).ShortText("将", 21).U8(1).U8(2).U8(3).str();
+  const std::string battle = Bytes{2}.I32(500).I32(1).I32(2).U8(0).U8(1).Raw(fighters).str() +
+                             Bytes{4}.I32(5).I32(1).Raw(term).I32(2).Raw(term).Raw(term).str();
   const std::vector<std::string> effectKinds = {
-      SpeechEffect({1, 2, 3, 4, 5, 6, 7, 8, 9}),
-      Bytes{2}
-          .I32(500)
-          .I32(1)
-          .I32(2)
-          .U8(0)
-          .U8(1)
-          .I32(2)
-          .U16(9)
-          .ShortText("兵", 21)
-          .U8(1)
-          .U8(2)
-          .U8(3)
-          .U16(10)
-          .ShortText("将", 21)
-          .U8(1)
-          .U8(2)
-          .U8(3)
-          .U8(4)
-          .I32(5)
-          .I32(1)
-          .Raw(term)
-          .I32(2)
-          .Raw(term)
-          .Raw(term),
-      SceneChangeEffect(1001, 5, 6, 4),
+      SpeechEffect({1, 2, 3, 4, 5, 6, 7, 8, 9}), battle, SceneChangeEffect(1001, 5, 6, 4),
       Bytes{9}.I32(7).I32(3).I32(1).I32(2).I32(3).I32(4).I32(5).I32(6),
       Bytes{28}.I32(3).U16(0).I32(5).U16(40001).I32(6).U16(0).I32(7)};
   std::vector<std::string> effects(3200);

@@ -31,6 +31,19 @@ void ReadServerObject(MsgFieldReader& reader, TRusk_Object& object) {
   object.Kind = TRusk_Object::kNpc;
 }
 
+// What both lists take of an object; an object without a place is not shown.
+void FillListRecord(TRusk_ListRecord& record, const TRusk_Object& object) {
+  record.Slot = int16_t(object.Number);
+  record.Id = uint16_t(object.Id);
+  record.Name = object.Name;
+  record.X = object.X;
+  record.Y = object.Y;
+  record.NpcByte1 = object.NpcByte1;
+  record.Shown = object.X != -1 && object.Shown;
+  record.PartsA = object.PartsA;
+  record.PartsB = object.PartsB;
+}
+
 }  // namespace
 
 std::array<int32_t, 9> TRusk_EventPack::TalkIdsOf(const TRusk_Object& object) const {
@@ -51,34 +64,12 @@ std::array<int32_t, 9> TRusk_EventPack::TalkIdsOf(const TRusk_Object& object) co
 bool TRusk_EventPack::AppendNpcRecord(const TRusk_Object& object) {
   if (NpcCount >= kNpcListCapacity) return false;
   TRusk_NpcRecord& record = NpcList[size_t(NpcCount++)];
-  const bool placed = object.X != -1;
-  record.Slot = int16_t(object.Number);
-  record.Id = uint16_t(object.Id);
-  record.Name = object.Name;
-  record.X = object.X;
-  record.Y = object.Y;
-  record.NpcByte1 = object.NpcByte1;
-  record.Shown = placed && object.Shown;
-  record.NpcByte2 = placed ? object.NpcByte2 : 0;
+  FillListRecord(record, object);
+  record.NpcByte2 = object.X != -1 ? object.NpcByte2 : 0;
   record.X2 = object.X2;
   record.Y2 = object.Y2;
-  record.PartsA = object.PartsA;
-  record.PartsB = object.PartsB;
   record.TalkIds = TalkIdsOf(object);
   return true;
-}
-
-void TRusk_EventPack::AppendMonsterRecord(const TRusk_Object& object) {
-  TRusk_MonsterRecord& record = MonsterList[size_t(MonsterCount++)];
-  record.Slot = int16_t(object.Number);
-  record.Id = uint16_t(object.Id);
-  record.Name = object.Name;
-  record.X = object.X;
-  record.Y = object.Y;
-  record.NpcByte1 = object.NpcByte1;
-  record.Shown = object.X != -1 && object.Shown;
-  record.PartsA = object.PartsA;
-  record.PartsB = object.PartsB;
 }
 
 void TRusk_EventPack::BuildNpcLists() {
@@ -89,7 +80,7 @@ void TRusk_EventPack::BuildNpcLists() {
     if (object.Kind == TRusk_Object::kNpc) {
       AppendNpcRecord(object);
     } else if (object.Kind == TRusk_Object::kMonster) {
-      AppendMonsterRecord(object);
+      FillListRecord(MonsterList[size_t(MonsterCount++)], object);
     }
     if (NpcCount == kNpcListCapacity || MonsterCount == kMonsterListCapacity) break;
   }

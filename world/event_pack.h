@@ -56,29 +56,22 @@ struct TRusk_EventTable : TRusk_Table<TRusk_Event, 2048> {
   int32_t FirstSceneMap(int32_t eventId, const TRusk_EffectTable& effects) const;
 };
 
-// An NPC of the map as the NPC manager places it: an event object of kind 2.
-struct TRusk_NpcRecord {
+// An object of the map as the NPC and monster managers take it.
+struct TRusk_ListRecord {
   int16_t Slot = 0;  // the event object's slot
   uint16_t Id = 0;   // the NPC number
   ShortString<20> Name;
   int32_t X = 0, Y = 0;  // cells
   uint8_t NpcByte1 = 0;  // facing
   uint8_t Shown = 0;
-  uint8_t NpcByte2 = 0;  // movement
-  int32_t X2 = 0, Y2 = 0;
   std::array<uint8_t, 5> PartsA{}, PartsB{};  // show windows
-  std::array<int32_t, 9> TalkIds{};           // the first is the chatter's text id
 };
 
-// A roaming monster of the map: an event object of kind 3.
-struct TRusk_MonsterRecord {
-  int16_t Slot = 0;
-  uint16_t Id = 0;
-  ShortString<20> Name;
-  int32_t X = 0, Y = 0;
-  uint8_t NpcByte1 = 0;
-  uint8_t Shown = 0;
-  std::array<uint8_t, 5> PartsA{}, PartsB{};
+// An NPC of the map: an event object of kind 2.
+struct TRusk_NpcRecord : TRusk_ListRecord {
+  uint8_t NpcByte2 = 0;  // movement
+  int32_t X2 = 0, Y2 = 0;
+  std::array<int32_t, 9> TalkIds{};  // the first is the chatter's text id
 };
 
 class TRusk_EventPack {
@@ -120,7 +113,7 @@ class TRusk_EventPack {
 
   std::array<TRusk_NpcRecord, kNpcListCapacity> NpcList{};
   int32_t NpcCount = 0;
-  std::array<TRusk_MonsterRecord, kMonsterListCapacity> MonsterList{};
+  std::array<TRusk_ListRecord, kMonsterListCapacity> MonsterList{};  // kind 3, roaming monsters
   int32_t MonsterCount = 0;
 
   // The own role's test of an attribute by code (operators 0 >=, 1 <, 2 =, 3 <>), which the
@@ -148,7 +141,6 @@ class TRusk_EventPack {
  private:
   // The NPC record of a used kind-2 object at the list's end; false when the list is full.
   bool AppendNpcRecord(const TRusk_Object& object);
-  void AppendMonsterRecord(const TRusk_Object& object);
   // The talk text ids of an NPC: those of its first event's single speech, when that event is
   // closed and has no conditions.
   std::array<int32_t, 9> TalkIdsOf(const TRusk_Object& object) const;

@@ -170,11 +170,7 @@ void Twb_SceneCtrl::GoToPlaceConfirmed(bool confirmed, const std::string& text) 
   targetFacing = kArrivalFacing;
   sceneChangeTime = wb_NowTime;
   std::string request{char(kPlaceRequest), char(kPlaceSub)};
-  for (uint16_t value : place) {
-    char bytes[2];
-    StoreLe16(bytes, value);
-    request.append(bytes, 2);
-  }
+  for (uint16_t value : place) AppendLe16(request, value);
   if (Commute) Commute->Send(request);
   sceneChangePending = true;
 }

@@ -10,14 +10,10 @@ void Put8(std::string& out, uint8_t value) {
   out.push_back(char(value));
 }
 void Put16(std::string& out, uint16_t value) {
-  char bytes[2];
-  StoreLe16(bytes, value);
-  out.append(bytes, 2);
+  AppendLe16(out, value);
 }
 void Put32(std::string& out, int32_t value) {
-  char bytes[4];
-  StoreLe32(bytes, uint32_t(value));
-  out.append(bytes, 4);
+  AppendLe32(out, uint32_t(value));
 }
 // A fixed field of `width` bytes: the length byte, the text, zeros.
 void PutField(std::string& out, std::string_view text, size_t width) {
@@ -32,6 +28,19 @@ void PutList(std::string& out, const std::vector<int32_t>& values) {
 }
 
 }  // namespace
+
+EventObjectRecord EventNpcObject(uint16_t slot, uint16_t id, std::string name, int32_t x, int32_t y,
+                                 std::vector<int32_t> events) {
+  EventObjectRecord record;
+  record.slot = slot;
+  record.kind = 2;
+  record.id = id;
+  record.name = std::move(name);
+  record.x = x;
+  record.y = y;
+  record.events = std::move(events);
+  return record;
+}
 
 std::string EventObjectFile(std::string_view header,
                             const std::vector<EventObjectRecord>& records) {

@@ -28,6 +28,10 @@ struct EventObjectRecord {
   std::array<uint8_t, 12> requirements{};  // written for kind 3 only
 };
 
+// An NPC object (kind 2) at a cell with its number, name and events.
+EventObjectRecord EventNpcObject(uint16_t slot, uint16_t id, std::string name, int32_t x, int32_t y,
+                                 std::vector<int32_t> events = {});
+
 // The 30-byte header (a length byte and the text), the count and the records.
 std::string EventObjectFile(std::string_view header, const std::vector<EventObjectRecord>& records);
 

@@ -10,39 +10,31 @@
 
 namespace {
 
-constexpr uint8_t kTrigger = 0, kNpc = 2, kMonster = 3;
+constexpr uint8_t kTrigger = 0, kMonster = 3;
 constexpr uint8_t kFacingDown = 4, kRoaming = 2;
-
-EventObjectRecord Object(uint16_t slot, uint8_t kind, int32_t x, int32_t y,
-                         std::vector<int32_t> events) {
-  EventObjectRecord record;
-  record.slot = slot;
-  record.kind = kind;
-  record.x = x;
-  record.y = y;
-  record.byte1 = kFacingDown;
-  record.events = std::move(events);
-  return record;
-}
 
 EventObjectRecord Npc(uint16_t slot, const EventContentNpc& npc, int32_t x, int32_t y,
                       std::vector<int32_t> events) {
-  EventObjectRecord record = Object(slot, kNpc, x, y, std::move(events));
-  record.id = npc.number;
-  record.name = npc.name;
+  EventObjectRecord record = EventNpcObject(slot, npc.number, npc.name, x, y, std::move(events));
+  record.byte1 = kFacingDown;
   return record;
 }
 
 // Map 9001, 48-pixel cells: the two townsfolk by the valley's first screen, the road's trigger
 // to scene 1001, a wolf roaming the stone square.
 std::string ValleyObjects() {
-  EventObjectRecord trigger = Object(2, kTrigger, 19, 13, {2});
-  trigger.width = 96;
-  trigger.height = 48;
-  EventObjectRecord wolf = Object(3, kMonster, 19, 19, {3});
-  wolf.id = 500;
-  wolf.name = "野狼";
-  wolf.width = wolf.height = 96;
+  const EventObjectRecord trigger = {
+      .slot = 2, .x = 19, .y = 13, .kind = kTrigger, .width = 96, .height = 48, .events = {2}};
+  const EventObjectRecord wolf = {.slot = 3,
+                                  .x = 19,
+                                  .y = 19,
+                                  .byte1 = kFacingDown,
+                                  .id = 500,
+                                  .name = "野狼",
+                                  .kind = kMonster,
+                                  .width = 96,
+                                  .height = 96,
+                                  .events = {3}};
   return EventObjectFile("Valley9001Map",
                          {Npc(0, kEventContentNpcs[0], 15, 6, {0}),
                           Npc(1, kEventContentNpcs[1], 4, 11, {1}), trigger, wolf});

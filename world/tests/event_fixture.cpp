@@ -63,16 +63,3 @@ std::string EventTest::NewErrors() {
   errorsRead_ = log.size();
   return fresh;
 }
-
-EventObjectRecord NpcObject(uint16_t slot, uint16_t id, const std::string& name, int32_t x,
-                            int32_t y, std::vector<int32_t> events) {
-  EventObjectRecord record;
-  record.slot = slot;
-  record.id = id;
-  record.name = name;
-  record.x = x;
-  record.y = y;
-  record.kind = 2;
-  record.events = std::move(events);
-  return record;
-}

@@ -34,7 +34,3 @@ class EventTest : public ::testing::Test {
   std::string savedRoot_;
   size_t errorsRead_ = 0;
 };
-
-// An NPC object of the generated maps' kind at a cell, with its events.
-EventObjectRecord NpcObject(uint16_t slot, uint16_t id, const std::string& name, int32_t x,
-                            int32_t y, std::vector<int32_t> events = {});

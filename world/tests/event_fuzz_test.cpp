@@ -15,18 +15,19 @@
 namespace {
 
 std::string Objects() {
-  EventObjectRecord trigger = NpcObject(0, 1, "门", 2, 3, {2});
+  EventObjectRecord trigger = EventNpcObject(0, 1, "门", 2, 3, {2});
   trigger.kind = 0;
   trigger.width = 48;
   trigger.height = 96;
-  EventObjectRecord monster = NpcObject(5, 500, "狼", 7, 8, {1});
+  EventObjectRecord monster = EventNpcObject(5, 500, "狼", 7, 8, {1});
   monster.kind = 3;
   monster.requirements = {43, 0, 100, 0, 0, 0, 44, 1, 5, 0, 0, 0};
-  EventObjectRecord encounter = NpcObject(9, 2, "林", 1, 1, {3, 1});
+  EventObjectRecord encounter = EventNpcObject(9, 2, "林", 1, 1, {3, 1});
   encounter.kind = 1;
   encounter.rate = 40;
-  return EventObjectFile("Map9001Map", {trigger, NpcObject(3, 40001, "张三", 12, 9, {0}), monster,
-                                        encounter, NpcObject(7, 40002, "王五", 4, 4, {1})});
+  return EventObjectFile("Map9001Map",
+                         {trigger, EventNpcObject(3, 40001, "张三", 12, 9, {0}), monster, encounter,
+                          EventNpcObject(7, 40002, "王五", 4, 4, {1})});
 }
 
 std::string Pack() {
@@ -34,28 +35,12 @@ std::string Pack() {
       Bytes{1, 0, 0}.I32(1).U16(500).I32(3).U8(1).I32(1).U16(11).I32(2).I32(3).U8(255),
       Bytes{5, 1}.Zeros(18), Bytes{6, 3, 255, 1, 0, 0, 3, 255, 30, 2, 7},
       Bytes{32}.I32(4).I32(1).I32(22010).I32(3).I32(50), Bytes{29}};
+  // A battle with one fighter, no first terms and one second term.
+  const std::string fighter = Bytes{}.U16(9).ShortText("兵", 21).U8(1).U8(2).U8(3);
+  const std::string battle = Bytes{2}.I32(1).I32(2).I32(3).U8(0).U8(1).I32(1).Raw(fighter).str() +
+                             Bytes{4}.I32(5).I32(0).I32(1).U8(1).U16(2).I32(3).I32(4).I32(5).str();
   const std::vector<std::string> effects = {SpeechEffect({100, -1, 102}),
-                                            Bytes{2}
-                                                .I32(1)
-                                                .I32(2)
-                                                .I32(3)
-                                                .U8(0)
-                                                .U8(1)
-                                                .I32(1)
-                                                .U16(9)
-                                                .ShortText("兵", 21)
-                                                .U8(1)
-                                                .U8(2)
-                                                .U8(3)
-                                                .U8(4)
-                                                .I32(5)
-                                                .I32(1)
-                                                .U8(1)
-                                                .U16(2)
-                                                .I32(3)
-                                                .I32(4)
-                                                .I32(5)
-                                                .I32(0),
+                                            battle,
                                             SceneChangeEffect(1001, 5, 6, 4),
                                             Bytes{4, 1, 2, 0}.I32(1).U16(7).I32(8).U8(255),
                                             Bytes{9}.I32(54186).I32(1).I32(10).I32(3),

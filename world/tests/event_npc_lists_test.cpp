@@ -34,7 +34,7 @@ class EventListsTest : public EventTest {
   static std::vector<EventObjectRecord> Npcs(uint16_t first, uint16_t count, uint8_t kind = 2) {
     std::vector<EventObjectRecord> records;
     for (uint16_t i = 0; i < count; ++i) {
-      records.push_back(NpcObject(uint16_t(first + i), uint16_t(100 + i), "人", 1, 1));
+      records.push_back(EventNpcObject(uint16_t(first + i), uint16_t(100 + i), "人", 1, 1));
       records.back().kind = kind;
     }
     return records;
@@ -42,12 +42,12 @@ class EventListsTest : public EventTest {
 };
 
 TEST_F(EventListsTest, ListsTakeNpcsAndMonstersInSlotOrderUntilEitherIsFull) {
-  EventObjectRecord monster = NpcObject(9, 77, "狼", 4, 5);
+  EventObjectRecord monster = EventNpcObject(9, 77, "狼", 4, 5);
   monster.kind = 3;
   monster.partsA = {1, 2, 3, 4, 5};
-  std::vector<EventObjectRecord> records = {NpcObject(3, 2, "乙", 1, 1), monster,
-                                            NpcObject(1, 1, "甲", 1, 1)};
-  records.push_back(NpcObject(12, 3, "区", 0, 0));
+  std::vector<EventObjectRecord> records = {EventNpcObject(3, 2, "乙", 1, 1), monster,
+                                            EventNpcObject(1, 1, "甲", 1, 1)};
+  records.push_back(EventNpcObject(12, 3, "区", 0, 0));
   records.back().kind = 0;
   Load(records);
   const TRusk_EventPack& pack = *Rusk_Event;
@@ -55,7 +55,7 @@ TEST_F(EventListsTest, ListsTakeNpcsAndMonstersInSlotOrderUntilEitherIsFull) {
   EXPECT_EQ(pack.NpcList[0].Slot, 1);
   EXPECT_EQ(pack.NpcList[1].Slot, 3);
   ASSERT_EQ(pack.MonsterCount, 1);
-  const TRusk_MonsterRecord& wolf = pack.MonsterList[0];
+  const TRusk_ListRecord& wolf = pack.MonsterList[0];
   EXPECT_EQ(wolf.Slot, 9);
   EXPECT_EQ(wolf.Id, 77);
   EXPECT_EQ(wolf.Name, "狼");
@@ -69,14 +69,15 @@ TEST_F(EventListsTest, ListsTakeNpcsAndMonstersInSlotOrderUntilEitherIsFull) {
   Rusk_Objects.Free();
 
   std::vector<EventObjectRecord> monsters = Npcs(0, 501, 3);
-  monsters.push_back(NpcObject(501, 1, "迟", 1, 1));
+  monsters.push_back(EventNpcObject(501, 1, "迟", 1, 1));
   Load(monsters);
   EXPECT_EQ(Rusk_Event->MonsterCount, 501);
   EXPECT_EQ(Rusk_Event->NpcCount, 0) << "a full monster list ends the building";
 }
 
 TEST_F(EventListsTest, TheServersNpcTakesTheLowestFreeSlotAndTheListsEnd) {
-  TRusk_objArray& objects = Load({NpcObject(0, 1, "甲", 1, 1), NpcObject(2, 2, "乙", 3, 3)});
+  TRusk_objArray& objects =
+      Load({EventNpcObject(0, 1, "甲", 1, 1), EventNpcObject(2, 2, "乙", 3, 3)});
   TRusk_Object& stale = objects.Items[1];
   stale.X2 = 9;
   stale.PartsA[0] = 3;
@@ -103,7 +104,7 @@ TEST_F(EventListsTest, TheServersNpcTakesTheLowestFreeSlotAndTheListsEnd) {
 }
 
 TEST_F(EventListsTest, AnotherSubCodeOrACutPayloadChangesNothing) {
-  const TRusk_objArray& objects = Load({NpcObject(0, 1, "甲", 1, 1)});
+  const TRusk_objArray& objects = Load({EventNpcObject(0, 1, "甲", 1, 1)});
   TRusk_EventPack& pack = *Rusk_Event;
   pack.AddServerObject(42, kLiSi);
   for (size_t length = 0; length < kLiSi.size(); ++length) {
@@ -147,9 +148,10 @@ TEST_F(EventSceneTest, TheManagersMakeAndFreeTheObjectsThePackAndTheTester) {
 }
 
 TEST_F(EventSceneTest, EnteringMapsLoadsTheirObjectsAndPlacesTheirNpcsInTheMapsCells) {
-  WriteArchive("NpcMrg3.mrg",
-               {{"9001", EventObjectFile("Map9001Map", {NpcObject(4, 40001, "张三", 12, 9)})},
-                {"1001", EventObjectFile("Scene1001", {NpcObject(0, 40002, "王五", 10, 20)})}});
+  WriteArchive(
+      "NpcMrg3.mrg",
+      {{"9001", EventObjectFile("Map9001Map", {EventNpcObject(4, 40001, "张三", 12, 9)})},
+       {"1001", EventObjectFile("Scene1001", {EventNpcObject(0, 40002, "王五", 10, 20)})}});
   WriteArchive("EvtMrg3.mrg", {{"9001", EventPackFile({{}}, {}, {})}});
   SceneCtrl->CreateManagers(7);
   struct Case {
@@ -177,7 +179,7 @@ TEST_F(EventSceneTest, EnteringMapsLoadsTheirObjectsAndPlacesTheirNpcsInTheMapsC
 }
 
 TEST_F(EventSceneTest, LoadsOverwriteTheSameRecords) {
-  WriteMap("9001", EventObjectFile("Map", {NpcObject(4, 40001, "张三", 12, 9, {0})}),
+  WriteMap("9001", EventObjectFile("Map", {EventNpcObject(4, 40001, "张三", 12, 9, {0})}),
            EventPackFile({{0, {}, {0}}}, {Bytes{9, 0}}, {SpeechEffect({1, 2})}));
   SceneCtrl->CreateManagers(7);
   const TRusk_EventPack& pack = *Rusk_Event;

@@ -34,7 +34,7 @@ TEST(EventEntryNameTest, MapNumbersHaveAtLeastFourDigits) {
 }
 
 TEST_F(EventObjectsTest, ARecordFillsItsSlotWithEveryField) {
-  EventObjectRecord npc = NpcObject(7, 40001, "张三", 12, 9, {5, 6});
+  EventObjectRecord npc = EventNpcObject(7, 40001, "张三", 12, 9, {5, 6});
   npc.byte1 = 3;
   npc.word2 = 65000;
   npc.width = 48;
@@ -75,11 +75,11 @@ TEST_F(EventObjectsTest, TheHeaderChoosesTheCells) {
 }
 
 TEST_F(EventObjectsTest, ALaterRecordForASlotWinsAndBothCount) {
-  EventObjectRecord monster = NpcObject(3, 500, "狼", 1, 1);
+  EventObjectRecord monster = EventNpcObject(3, 500, "狼", 1, 1);
   monster.kind = 3;
   monster.requirements = {43, 0, 100, 0, 0, 0, 44, 1, 5, 0, 0, 0};
   const TRusk_objArray& objects =
-      Load({NpcObject(7, 1, "甲", 1, 1), monster, NpcObject(7, 2, "乙", 2, 2)});
+      Load({EventNpcObject(7, 1, "甲", 1, 1), monster, EventNpcObject(7, 2, "乙", 2, 2)});
   EXPECT_EQ(objects.Count, 3);
   EXPECT_EQ(objects.Items[7].Id, 2);
   EXPECT_EQ(objects.Items[7].Name, "乙");
@@ -93,8 +93,8 @@ TEST_F(EventObjectsTest, ALaterRecordForASlotWinsAndBothCount) {
 
 TEST_F(EventObjectsTest, ARecordBeyondTheSlotsIsSkippedAndLogged) {
   const TRusk_objArray& objects =
-      Load({NpcObject(65535, 1, "甲", 1, 1), NpcObject(3200, 2, "乙", 1, 1),
-            NpcObject(3199, 3, "丙", 1, 1)});
+      Load({EventNpcObject(65535, 1, "甲", 1, 1), EventNpcObject(3200, 2, "乙", 1, 1),
+            EventNpcObject(3199, 3, "丙", 1, 1)});
   EXPECT_EQ(objects.Count, 1);
   EXPECT_EQ(objects.Items[3199].Id, 3);
   EXPECT_NE(NewErrors().find("a record for slot 65535 is skipped"), std::string::npos);
@@ -102,9 +102,9 @@ TEST_F(EventObjectsTest, ARecordBeyondTheSlotsIsSkippedAndLogged) {
 
 TEST_F(EventObjectsTest, AMapWithoutObjectsKeepsNoneAndNoNpcs) {
   WriteArchive("NpcMrg2.mrg",
-               {{"0001", EventObjectFile("Map", {NpcObject(0, 40001, "甲", 1, 1)})}});
+               {{"0001", EventObjectFile("Map", {EventNpcObject(0, 40001, "甲", 1, 1)})}});
   WriteArchive("NpcMrg3.mrg",
-               {{"0001", EventObjectFile("Map", {NpcObject(0, 40002, "乙", 1, 1)})}});
+               {{"0001", EventObjectFile("Map", {EventNpcObject(0, 40002, "乙", 1, 1)})}});
   WriteArchive("EvtMrg3.mrg", {{"0001", EventPackFile({{}}, {}, {})}});
   Open();
   TRusk_objArray& objects = *Rusk_Objects;
@@ -177,10 +177,10 @@ TEST_F(EventObjectsTest, TheRingsAndTheBlockingFlagKeepTheOwnRoleFromAllButTrigg
 }
 
 TEST_F(EventObjectsTest, FightsNeedAnOwnIdOutsideTheGuardsAndTheRequirements) {
-  EventObjectRecord monster = NpcObject(3, 500, "狼", 1, 1);
+  EventObjectRecord monster = EventNpcObject(3, 500, "狼", 1, 1);
   monster.kind = 3;
   monster.requirements = {43, 0, 100, 0, 0, 0, 0, 1, 5, 0, 0, 0};
-  Load({monster, NpcObject(4, 501, "狗", 1, 1)});
+  Load({monster, EventNpcObject(4, 501, "狗", 1, 1)});
   TRusk_EventPack& pack = *Rusk_Event;
   wb_Role1.Create();
   TOwnMan& own = OwnMan.Create(300);
@@ -224,11 +224,11 @@ TEST_F(EventObjectsTest, NpcsTalkWithTheirFirstEventsSingleSpeech) {
   const std::string pack =
       EventPackFile({{0, {}, {0}}, {1, {}, {0}}, {0, {0}, {0}}, {0, {}, {0, 0}}, {0, {}, {1}}},
                     {Bytes{9, 0}}, {SpeechEffect(lines), SceneChangeEffect(1, 1, 1, 1)});
-  EventObjectRecord unplaced = NpcObject(6, 6, "无处", -1, 4);
+  EventObjectRecord unplaced = EventNpcObject(6, 6, "无处", -1, 4);
   unplaced.byte2 = 3;
-  Load({NpcObject(0, 1, "说", 1, 2, {0}), NpcObject(1, 2, "开", 1, 2, {1}),
-        NpcObject(2, 3, "条件", 1, 2, {2}), NpcObject(3, 4, "两个", 1, 2, {3}),
-        NpcObject(4, 5, "换地", 1, 2, {4}), NpcObject(5, 7, "无事", 1, 2), unplaced},
+  Load({EventNpcObject(0, 1, "说", 1, 2, {0}), EventNpcObject(1, 2, "开", 1, 2, {1}),
+        EventNpcObject(2, 3, "条件", 1, 2, {2}), EventNpcObject(3, 4, "两个", 1, 2, {3}),
+        EventNpcObject(4, 5, "换地", 1, 2, {4}), EventNpcObject(5, 7, "无事", 1, 2), unplaced},
        pack);
   const TRusk_EventPack& events = *Rusk_Event;
   ASSERT_EQ(events.NpcCount, 7);

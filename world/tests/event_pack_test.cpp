@@ -32,6 +32,11 @@ class EventPackTest : public EventTest {
   }
 };
 
+// Tagged blocks of one entry each: (500, 3) under tag 0, (11, 2, 3) under 1, (40, 9) under 2.
+const std::string kItemBlock = Bytes{0}.I32(1).U16(500).I32(3);
+const std::string kSkillBlock = Bytes{1}.I32(1).U16(11).I32(2).I32(3);
+const std::string kAttributeBlock = Bytes{2}.I32(1).U16(40).I32(9);
+
 TEST_F(EventPackTest, ConditionsReadThePayloadOfTheirType) {
   struct Case {
     const char* what;
@@ -39,21 +44,7 @@ TEST_F(EventPackTest, ConditionsReadThePayloadOfTheirType) {
     std::function<void(const TRusk_Condition&)> check;
   };
   const Case cases[] = {
-      {"lists by tag",
-       Bytes{1, 7, 0}
-           .I32(1)
-           .U16(500)
-           .I32(3)
-           .U8(1)
-           .I32(1)
-           .U16(11)
-           .I32(2)
-           .I32(3)
-           .U8(2)
-           .I32(1)
-           .U16(40)
-           .I32(9)
-           .U8(255),
+      {"lists by tag", Bytes{1, 7}.Raw(kItemBlock).Raw(kSkillBlock).Raw(kAttributeBlock).U8(255),
        [](const TRusk_Condition& c) {
          EXPECT_EQ(c.Mode, 7);
          EXPECT_EQ(c.ItemList, (std::vector<CodeValue>{{500, 3}}));
@@ -64,7 +55,7 @@ TEST_F(EventPackTest, ConditionsReadThePayloadOfTheirType) {
        [](const TRusk_Condition& c) {
          EXPECT_TRUE(c.ItemList.empty() && c.SkillList.empty() && c.AttrList.empty());
        }},
-      {"an unknown tag carries nothing", Bytes{12, 0, 3, 0}.I32(1).U16(500).I32(3).U8(255),
+      {"an unknown tag carries nothing", Bytes{12, 0, 3}.Raw(kItemBlock).U8(255),
        [](const TRusk_Condition& c) {
          EXPECT_EQ(c.ItemList, (std::vector<CodeValue>{{500, 3}}));
        }},
@@ -136,6 +127,7 @@ TEST_F(EventPackTest, ConditionsReadThePayloadOfTheirType) {
 
 TEST_F(EventPackTest, EffectsReadThePayloadOfTheirType) {
   const std::string term = Bytes{1}.U16(0xFFFE).I32(2).I32(3).I32(4);
+  const std::string fighter = Bytes{}.U16(40001).ShortText("李四", 21).U8(5).U8(6).U8(7);
   struct Case {
     const char* what;
     std::string record;
@@ -147,20 +139,8 @@ TEST_F(EventPackTest, EffectsReadThePayloadOfTheirType) {
          EXPECT_EQ(e.TextIds, (std::vector<int32_t>{100, -1, 102}));
        }},
       {"battle without fighters",
-       Bytes{2}
-           .I32(55012)
-           .I32(7)
-           .I32(8)
-           .U8(1)
-           .U8(2)
-           .I32(0)
-           .U8(3)
-           .I32(99)
-           .I32(1)
-           .Raw(term)
-           .I32(2)
-           .Raw(term)
-           .Raw(term),
+       Bytes{2}.I32(55012).I32(7).I32(8).U8(1).U8(2).I32(0).str() +
+           Bytes{3}.I32(99).I32(1).Raw(term).I32(2).Raw(term).Raw(term).str(),
        [](const TRusk_Effect& e) {
          EXPECT_EQ(e.War.BattleId, 55012);
          EXPECT_EQ(e.War.OnSuccess, 7);
@@ -175,22 +155,7 @@ TEST_F(EventPackTest, EffectsReadThePayloadOfTheirType) {
          EXPECT_EQ(e.War.ListB.size(), 2u);
        }},
       {"battle with a fighter",
-       Bytes{2}
-           .I32(1)
-           .I32(-1)
-           .I32(-1)
-           .U8(0)
-           .U8(0)
-           .I32(1)
-           .U16(40001)
-           .ShortText("李四", 21)
-           .U8(5)
-           .U8(6)
-           .U8(7)
-           .U8(0)
-           .I32(0)
-           .I32(0)
-           .I32(0),
+       Bytes{2}.I32(1).I32(-1).I32(-1).U8(0).U8(0).I32(1).Raw(fighter).U8(0).I32(0).I32(0).I32(0),
        [](const TRusk_Effect& e) {
          ASSERT_EQ(e.War.Fighters.size(), 1u);
          EXPECT_EQ(uint16_t(e.War.Fighters[0].id), 40001);
@@ -203,27 +168,13 @@ TEST_F(EventPackTest, EffectsReadThePayloadOfTheirType) {
          EXPECT_EQ(std::vector<int32_t>({e.Map, e.X, e.Y, e.Dir}),
                    std::vector<int32_t>({1001, 12, 9, 4}));
        }},
-      {"given items",
-       Bytes{5, 1, 2, 1}
-           .I32(1)
-           .U16(7)
-           .I32(8)
-           .I32(9)
-           .U8(2)
-           .I32(1)
-           .U16(3)
-           .I32(4)
-           .U8(0)
-           .I32(1)
-           .U16(5)
-           .I32(6)
-           .U8(255),
+      {"given items", Bytes{5, 1, 2}.Raw(kSkillBlock).Raw(kAttributeBlock).Raw(kItemBlock).U8(255),
        [](const TRusk_Effect& e) {
          EXPECT_EQ(e.Byte1, 1);
          EXPECT_EQ(e.Byte2, 2);
-         EXPECT_EQ(e.TripleList, (std::vector<CodeValue2>{{7, 8, 9}}));
-         EXPECT_EQ(e.PairList, (std::vector<CodeValue>{{3, 4}}));
-         EXPECT_EQ(e.ItemList, (std::vector<CodeValue>{{5, 6}}));
+         EXPECT_EQ(e.TripleList, (std::vector<CodeValue2>{{11, 2, 3}}));
+         EXPECT_EQ(e.PairList, (std::vector<CodeValue>{{40, 9}}));
+         EXPECT_EQ(e.ItemList, (std::vector<CodeValue>{{500, 3}}));
        }},
       {"question", Bytes{9}.I32(54186).I32(2).I32(10).I32(11).I32(12).I32(13),
        [](const TRusk_Effect& e) {
