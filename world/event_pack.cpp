@@ -37,7 +37,7 @@ bool ReadSection(MsgFieldReader& reader, std::string_view pack, const char* sect
     for (; table.Count < count; ++table.Count) readOne(reader, table.Items[size_t(table.Count)]);
     return true;
   } catch (const RangeError& error) {
-    if (table.Count < Table::kCapacity) table.Items[size_t(table.Count)].Reset();
+    table.Items[size_t(table.Count)].Reset();  // a fault comes before the table is full
     LogPackFault(pack, section, table.Count, error.what());
     return false;
   }

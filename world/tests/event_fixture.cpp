@@ -52,6 +52,11 @@ void EventTest::WriteMap(const std::string& entry, const std::string& objects,
   WriteArchive("EvtMrg3.mrg", {{entry, pack}});
 }
 
+void EventTest::TruncateArchive(const std::string& name, size_t bytes) {
+  const std::string archive = dir_.Read("pic/" + name);
+  dir_.Write("pic/" + name, archive.substr(0, archive.size() - bytes));
+}
+
 void EventTest::Open() {
   Rusk_Objects.Create();
 }

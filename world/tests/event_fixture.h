@@ -22,6 +22,9 @@ class EventTest : public ::testing::Test {
                     bool packed = false);
   // The objects of one map in "NpcMrg3" and its pack in "EvtMrg3".
   void WriteMap(const std::string& entry, const std::string& objects, const std::string& pack);
+  // Cuts the last bytes off an archive under "pic\".
+  void TruncateArchive(const std::string& name, size_t bytes);
+  void MakeDirectory(const std::string& name) { dir_.MakeDir(name); }
   // Makes the event objects (and with them the pack) over the archives written.
   void Open();
   // The error log written since the last call.

@@ -125,10 +125,13 @@ TEST_F(EventListsTest, AFullNpcListKeepsTheServersObjectWithoutAnNpcAndFullSlots
   EXPECT_NE(NewErrors().find("full NPC list"), std::string::npos);
   Rusk_Objects.Free();
 
-  TRusk_objArray& full = Load(Npcs(0, 3200, 0));
+  TRusk_objArray& full = Load(Npcs(0, 3199, 0));
+  Rusk_Event->AddServerObject(41, kLiSi);
+  EXPECT_EQ(full.Items[3199].Id, 40001) << "the last slot";
+  EXPECT_EQ(Rusk_Event->NpcCount, 1);
   Rusk_Event->AddServerObject(41, kLiSi);
   EXPECT_EQ(full.Count, 3200);
-  EXPECT_EQ(Rusk_Event->NpcCount, 0);
+  EXPECT_EQ(Rusk_Event->NpcCount, 1);
   EXPECT_NE(NewErrors().find("no free slot"), std::string::npos);
 }
 

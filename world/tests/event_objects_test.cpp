@@ -59,6 +59,7 @@ TEST_F(EventObjectsTest, ARecordFillsItsSlotWithEveryField) {
   EXPECT_EQ(o.Events, (std::vector<int32_t>{5, 6}));
   EXPECT_FALSE(objects.Items[6].Used());
   EXPECT_EQ(objects.FindFreeSlot(), 0);
+  EXPECT_EQ(NewErrors(), "") << "a whole file loads without a fault";
 }
 
 TEST_F(EventObjectsTest, TheHeaderChoosesTheCells) {
@@ -180,7 +181,7 @@ TEST_F(EventObjectsTest, FightsNeedAnOwnIdOutsideTheGuardsAndTheRequirements) {
   EventObjectRecord monster = EventNpcObject(3, 500, "狼", 1, 1);
   monster.kind = 3;
   monster.requirements = {43, 0, 100, 0, 0, 0, 0, 1, 5, 0, 0, 0};
-  Load({monster, EventNpcObject(4, 501, "狗", 1, 1)});
+  Load({EventNpcObject(0, 502, "猫", 1, 1), monster, EventNpcObject(4, 501, "狗", 1, 1)});
   TRusk_EventPack& pack = *Rusk_Event;
   wb_Role1.Create();
   TOwnMan& own = OwnMan.Create(300);
@@ -191,6 +192,7 @@ TEST_F(EventObjectsTest, FightsNeedAnOwnIdOutsideTheGuardsAndTheRequirements) {
   }
   own.id = 401;
   EXPECT_TRUE(pack.CanObjectFight(4));
+  EXPECT_TRUE(pack.CanObjectFight(0));
   EXPECT_FALSE(pack.CanObjectFight(3)) << "no attribute is known yet";
   static std::vector<std::string> asked;
   asked.clear();
@@ -223,7 +225,7 @@ TEST_F(EventObjectsTest, NpcsTalkWithTheirFirstEventsSingleSpeech) {
   for (int32_t id = 102; id <= 110; ++id) lines.push_back(id);
   const std::string pack =
       EventPackFile({{0, {}, {0}}, {1, {}, {0}}, {0, {0}, {0}}, {0, {}, {0, 0}}, {0, {}, {1}}},
-                    {Bytes{9, 0}}, {SpeechEffect(lines), SceneChangeEffect(1, 1, 1, 1)});
+                    {Bytes{9, 0}}, {SpeechEffect(lines), Bytes{21}.I32(1).I32(7)});
   EventObjectRecord unplaced = EventNpcObject(6, 6, "无处", -1, 4);
   unplaced.byte2 = 3;
   Load({EventNpcObject(0, 1, "说", 1, 2, {0}), EventNpcObject(1, 2, "开", 1, 2, {1}),
@@ -247,6 +249,19 @@ TEST_F(EventObjectsTest, NpcsTalkWithTheirFirstEventsSingleSpeech) {
   EXPECT_EQ(last.X, -1);
   EXPECT_EQ(last.Shown, 0);
   EXPECT_EQ(last.NpcByte2, 0) << "an NPC without a place stands still";
+}
+
+TEST_F(EventObjectsTest, ArchivesThatCannotBeOpenedOrReadLeaveTheMapEmptyAndAreLogged) {
+  WriteMap("0001", EventObjectFile("Map", {EventNpcObject(0, 40001, "甲", 1, 1)}),
+           EventPackFile({{}}, {}, {}));
+  MakeDirectory("pic/NpcMrg2.mrg");  // no archive can be opened there
+  Open();
+  EXPECT_NE(NewErrors().find("NpcMrg2.mrg cannot be opened"), std::string::npos);
+  TruncateArchive("NpcMrg3.mrg", 5);  // the open archive loses its entry's last bytes
+  Rusk_Objects->LoadMap(1);
+  EXPECT_NE(NewErrors().find("entry 0001 cannot be read"), std::string::npos);
+  EXPECT_FALSE(Rusk_Objects->Items[0].Used());
+  EXPECT_EQ(Rusk_Event->EventTable.Count, 0) << "no pack is loaded for a map without objects";
 }
 
 }  // namespace

@@ -257,6 +257,7 @@ TEST_F(EventPackTest, EventsKeepTheirStatusAndIdsAndAShorterPackLeavesTheRestRes
   }
   EXPECT_EQ(pack.ConditionTable.Items[1].Type, 0) << "conditions of the last pack are reset";
   EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(NewErrors(), "");
 }
 
 TEST_F(EventPackTest, TheNewerArchiveWinsAndAMissingPackIsAnEmptyOne) {
@@ -328,14 +329,81 @@ TEST_F(EventPackTest, AnEventNamingRecordsOutsideTheTablesLoadsClosedWithoutIds)
 }
 
 TEST_F(EventPackTest, AnEntryShorterThanItsHeaderSaysShowsOneBoxAndLoadsWhatItHolds) {
-  std::string packed = LzssEncode(EventPackFile({{1, {}, {}}, {1, {}, {}}}, {}, {}), true);
-  packed[4] = char(uint8_t(packed[4]) + 40);  // the header's length, 40 bytes too long
+  // Two events and nothing after them, under a header 40 bytes too long.
+  const std::string pack = EventPackFile({{1, {}, {}}, {1, {}, {}}}, {}, {});
+  std::string packed = LzssEncode(pack.substr(0, pack.size() - 8), true);
+  packed[4] = char(uint8_t(packed[4]) + 48);
   WriteArchive("EvtMrg3.mrg", {{"0001", packed}}, true);
   Open();
   Rusk_Event->LoadPack("0001");
   EXPECT_EQ(boxes, std::vector<std::string>{"Evt express error"});
   EXPECT_EQ(Rusk_Event->EventTable.Count, 2) << "the events are read from what unpacked";
-  EXPECT_NE(NewErrors().find("its header gives"), std::string::npos);
+  const std::string log = NewErrors();
+  EXPECT_NE(log.find("its header gives"), std::string::npos);
+  EXPECT_NE(log.find("conditions end at record 0"), std::string::npos) << "nothing is made up";
+}
+
+TEST_F(EventPackTest, FullTablesLoad) {
+  const TRusk_EventPack& pack = Load(std::vector<EventRecord>(2048, {1, {2047}, {3199}}),
+                                     std::vector<std::string>(2048, kConditionMark),
+                                     std::vector<std::string>(3200, kEffectMark));
+  EXPECT_EQ(pack.EventTable.Count, 2048);
+  EXPECT_EQ(pack.ConditionTable.Count, 2048);
+  EXPECT_EQ(pack.EffectTable.Count, 3200);
+  EXPECT_EQ(pack.EffectTable.Items[3199].Id, 3199);
+  EXPECT_EQ(NewErrors(), "");
+}
+
+TEST(EventRecordResetTest, RecordsGetTheirResetValuesAndKeepTheRest) {
+  TRusk_Effect effect;
+  effect.ItemList = {{1, 2}};
+  effect.Type = effect.Byte1 = effect.Byte2 = effect.Dir = 5;
+  effect.PairList = {{3, 4}};
+  effect.War.Flag1 = effect.War.Flag2 = effect.War.Flag3 = 1;
+  effect.War.BattleId = effect.War.Value = 6;
+  effect.War.Fighters.resize(1);
+  effect.War.OnSuccess = effect.War.OnFailure = 7;
+  effect.Param = effect.Param2 = effect.Map = effect.X = effect.Y = effect.Value1 = 8;
+  effect.Value2 = effect.Id = effect.EventId = 8;
+  effect.TripleList = {{1, 2, 3}};
+  effect.Flag = false;
+  effect.TextIds = effect.Values = {9};
+  effect.Answers = {{1, 2}};
+  effect.Reset();
+  EXPECT_TRUE(effect.ItemList.empty() && effect.PairList.empty() && effect.TripleList.empty() &&
+              effect.TextIds.empty() && effect.Values.empty() && effect.Answers.empty());
+  EXPECT_EQ(std::vector<int32_t>({effect.Type, effect.Byte1, effect.Param, effect.Param2,
+                                  effect.Map, effect.X, effect.Y, effect.Dir, effect.Value1,
+                                  effect.Value2, effect.Flag}),
+            std::vector<int32_t>({0, 0, 0, 0, -1, 0, 0, 0, -1, -1, 1}));
+  EXPECT_EQ(std::vector<int32_t>({effect.Byte2, effect.Id, effect.EventId}),
+            std::vector<int32_t>({5, 8, 8}));
+  const TRusk_War& war = effect.War;
+  EXPECT_TRUE(war.ListA.empty() && war.ListB.empty() && war.Fighters.empty());
+  EXPECT_EQ(std::vector<int32_t>({war.Flag1, war.Flag2, war.Flag3, war.Value, war.OnSuccess,
+                                  war.OnFailure, war.BattleId}),
+            std::vector<int32_t>({0, 0, 0, 0, -1, -1, 6}));
+  EXPECT_EQ(TRusk_War().ListA.size(), 1u) << "a new set-up holds one empty term in each list";
+  EXPECT_EQ(TRusk_War().ListB.size(), 1u);
+
+  TRusk_Condition condition;
+  condition.Mode = condition.Type = 3;
+  condition.Lower = condition.Upper = {1, 2, 3, 4, 5};
+  condition.Equip = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  condition.Op = condition.Kind = condition.Op1 = condition.Value = condition.Op2 = 4;
+  condition.Value2 = 4;
+  condition.ItemList = condition.AttrList = {{1, 2}};
+  condition.SkillList = {{1, 2, 3}};
+  condition.Reset();
+  EXPECT_EQ(
+      std::vector<int32_t>({condition.Mode, condition.Type, condition.Op, condition.Op1,
+                            condition.Op2, condition.Kind, condition.Value, condition.Value2}),
+      std::vector<int32_t>({0, 0, -1, -1, -1, 4, 4, 4}));
+  EXPECT_EQ(condition.Lower, (std::array<uint8_t, 5>{255, 255, 255, 255, 255}));
+  EXPECT_EQ(condition.Upper, condition.Lower);
+  EXPECT_EQ(condition.Equip, (std::array<int16_t, 9>{}));
+  EXPECT_TRUE(condition.ItemList.empty() && condition.AttrList.empty() &&
+              condition.SkillList.empty());
 }
 
 }  // namespace
