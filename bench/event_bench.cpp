@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint16_t kMap = 9001;
+constexpr uint16_t kFullMap = 9001;
 
 // Every fifth object is an NPC (801 of them fill the NPC list first), every sixth a monster;
 // the rest are areas. Each runs two events.
@@ -75,12 +75,12 @@ class FullMap {
  public:
   FullMap() : savedRoot_(DataRoot) {
     DataRoot = dir_.Path();
-    const std::string name = EventEntryName(kMap);
+    const std::string name = EventEntryName(kFullMap);
     dir_.Write("pic/NpcMrg3.mrg", MrgWriter().Add(name, LzssEncode(FullObjects(), true)).Build());
     dir_.Write("pic/EvtMrg3.mrg", MrgWriter().Add(name, LzssEncode(FullPack(), true)).Build());
     TRusk_objArray& objects = Rusk_Objects.Create();
     const uint64_t before = AllocationCount();
-    objects.LoadMap(kMap);
+    objects.LoadMap(kFullMap);
     firstLoadAllocations = AllocationCount() - before;
   }
   ~FullMap() {
@@ -99,7 +99,7 @@ void BM_LoadFullMap(benchmark::State& state) {
   FullMap map;
   const uint64_t allocations = AllocationCount();
   for (auto _ : state) {
-    Rusk_Objects->LoadMap(kMap);
+    Rusk_Objects->LoadMap(kFullMap);
     benchmark::DoNotOptimize(Rusk_Event->NpcCount);
   }
   state.counters["allocations/load"] =

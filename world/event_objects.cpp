@@ -13,20 +13,20 @@
 
 namespace {
 
-constexpr size_t kHeaderWidth = 30, kNameWidth = 20;
+constexpr size_t kObjectHeaderWidth = 30, kObjectNameWidth = 20;
 // A record without events or requirements.
-constexpr size_t kRecordMinSize = 73;
-constexpr int64_t kNormalCell = 48, kSceneCell = 20;
-constexpr size_t kRingSlot = 8;
-constexpr uint16_t kRingA = 23045, kRingB = 23046;
-constexpr int32_t kFirstKeptId = 90, kLastKeptId = 400;
+constexpr size_t kObjectRecordMinSize = 73;
+constexpr int64_t kNormalCellPixels = 48, kSceneCellPixels = 20;
+constexpr size_t kSummonRingSlot = 8;
+constexpr uint16_t kSummonRingA = 23045, kSummonRingB = 23046;
+constexpr int32_t kFirstGuardId = 90, kLastGuardId = 400;
 
 // The own role wears a summoning ring in equipment slot 8, or the own man's blocking flag is
 // set: encounter areas, NPCs and monsters leave him alone.
 bool OwnRoleKeptFromObjects() {
   if (wb_Role1) {
-    const uint16_t ring = wb_Role1->equip[kRingSlot].id;
-    if (ring == kRingA || ring == kRingB) return true;
+    const uint16_t ring = wb_Role1->equip[kSummonRingSlot].id;
+    if (ring == kSummonRingA || ring == kSummonRingB) return true;
   }
   return OwnMan && OwnMan->blocking != 0;
 }
@@ -44,11 +44,11 @@ TRusk_Requirement ReadRequirement(MsgFieldReader& reader) {
 }
 
 // One record after its slot number.
-void ReadRecord(MsgFieldReader& reader, TRusk_Object& object) {
+void ReadObjectRecord(MsgFieldReader& reader, TRusk_Object& object) {
   ReadInts(reader, {&object.X, &object.Y});
   object.NpcByte1 = reader.Byte();
   object.Id = reader.Word();
-  ReadName(reader, kNameWidth, object.Name);
+  ReadName(reader, kObjectNameWidth, object.Name);
   object.Word2 = reader.Word();
   object.Kind = reader.Byte();
   ReadInts(reader, {&object.Width, &object.Height});
@@ -86,7 +86,7 @@ void TRusk_Object::Reset() {
 
 bool TRusk_Object::Contains(int32_t x, int32_t y) const {
   if (X == -1) return false;
-  const int64_t cell = Rusk_Event && Rusk_Event->SceneCells ? kSceneCell : kNormalCell;
+  const int64_t cell = Rusk_Event && Rusk_Event->SceneCells ? kSceneCellPixels : kNormalCellPixels;
   const int64_t dx = x - X * cell, dy = y - Y * cell;
   if (Kind == kTrigger) {
     // The cell is the area's top-left corner. On a home map's scene map the housing handler's
@@ -117,7 +117,7 @@ void TRusk_Object::CopyFrom(const TRusk_Object& other) {
 
 bool TRusk_Object::CanFight() const {
   const int32_t ownId = OwnMan ? OwnMan->id : 0;
-  if ((ownId >= kFirstKeptId && ownId <= kLastKeptId) || OwnRoleKeptFromObjects()) return false;
+  if ((ownId >= kFirstGuardId && ownId <= kLastGuardId) || OwnRoleKeptFromObjects()) return false;
   for (const TRusk_Requirement& requirement : Requirements) {
     if (requirement.code == 0) continue;
     const auto compare = Rusk_Event ? Rusk_Event->compareAttribute : nullptr;
@@ -175,13 +175,13 @@ void TRusk_objArray::ReadObjects(const std::string& name) {
   MsgFieldReader reader(unpacked_);
   int32_t record = 0;
   try {
-    ShortString<kHeaderWidth - 1> header;
-    ReadName(reader, kHeaderWidth, header);
+    ShortString<kObjectHeaderWidth - 1> header;
+    ReadName(reader, kObjectHeaderWidth, header);
     Rusk_Event->SceneCells = !EndsWithMap(header.View());
-    const int32_t count = ReadCount(reader, kRecordMinSize);
+    const int32_t count = ReadCount(reader, kObjectRecordMinSize);
     for (; record < count; ++record) {
       const uint16_t slot = reader.Word();
-      ReadRecord(reader, record_);
+      ReadObjectRecord(reader, record_);
       if (slot >= kSlots) {
         LogObjectFault(name, ("a record for slot " + std::to_string(slot) + " is skipped").c_str());
         continue;

@@ -8,16 +8,16 @@
 
 namespace {
 
-constexpr uint8_t kZoneMode = 6, kHomeMode = 8;
+constexpr uint8_t kNpcZoneMode = 6, kNpcHomeMode = 8;
 
 // The pixels of a cell by the scene mode: 48 on normal maps, 20 on scene maps, 0 elsewhere.
-int32_t CellSize(uint8_t sceneMode) {
+int32_t NpcCellSize(uint8_t sceneMode) {
   if (sceneMode == 0) return 48;
   return sceneMode == 1 ? 20 : 0;
 }
 
 // A cell position in pixels; a position beyond the map's range stays at its edge.
-int32_t Pixels(int32_t cells, int32_t cell) {
+int32_t NpcCellPixels(int32_t cells, int32_t cell) {
   return int32_t(std::clamp<int64_t>(int64_t(cells) * cell, INT32_MIN, INT32_MAX));
 }
 
@@ -32,23 +32,23 @@ void Twb_NPCManager::ReloadMap() {
 void Twb_NPCManager::AddFromEventObject(int32_t index) {
   if (!Rusk_Event || index < 0 || index >= Rusk_Event->NpcCount) return;
   const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
-  if (mode == kZoneMode || mode == kHomeMode) return;
+  if (mode == kNpcZoneMode || mode == kNpcHomeMode) return;
   for (auto& slot : slots) {
     if (slot) continue;
     const TRusk_NpcRecord& record = Rusk_Event->NpcList[size_t(index)];
-    const int32_t cell = CellSize(mode);
+    const int32_t cell = NpcCellSize(mode);
     slot = std::make_unique<Twb_NPC>();
     Twb_NPC& npc = *slot;
     npc.objectId = record.Slot;
     npc.npcId = record.Id;
     npc.name = record.Name.Text();
     npc.map = SceneCtrl ? SceneCtrl->mapNumber : 0;
-    npc.x = Pixels(record.X, cell);
-    npc.y = Pixels(record.Y, cell);
+    npc.x = NpcCellPixels(record.X, cell);
+    npc.y = NpcCellPixels(record.Y, cell);
     npc.facing = record.NpcByte1;
     npc.moveKind = record.NpcByte2;
-    npc.pointBX = Pixels(record.X2, cell);
-    npc.pointBY = Pixels(record.Y2, cell);
+    npc.pointBX = NpcCellPixels(record.X2, cell);
+    npc.pointBY = NpcCellPixels(record.Y2, cell);
     npc.showFrom = record.PartsA;
     npc.showUntil = record.PartsB;
     npc.chatterTextId = record.TalkIds[0];

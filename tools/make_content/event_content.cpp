@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr uint8_t kTrigger = 0, kMonster = 3;
-constexpr uint8_t kFacingDown = 4, kRoaming = 2;
+constexpr uint8_t kTriggerArea = 0, kRoamingMonster = 3;
+constexpr uint8_t kEventFacingDown = 4, kRoamingNpc = 2;
 
-EventObjectRecord Npc(uint16_t slot, const EventContentNpc& npc, int32_t x, int32_t y,
-                      std::vector<int32_t> events) {
+EventObjectRecord PlacedNpc(uint16_t slot, const EventContentNpc& npc, int32_t x, int32_t y,
+                            std::vector<int32_t> events) {
   EventObjectRecord record = EventNpcObject(slot, npc.number, npc.name, x, y, std::move(events));
-  record.byte1 = kFacingDown;
+  record.byte1 = kEventFacingDown;
   return record;
 }
 
@@ -24,20 +24,20 @@ EventObjectRecord Npc(uint16_t slot, const EventContentNpc& npc, int32_t x, int3
 // to scene 1001, a wolf roaming the stone square.
 std::string ValleyObjects() {
   const EventObjectRecord trigger = {
-      .slot = 2, .x = 19, .y = 13, .kind = kTrigger, .width = 96, .height = 48, .events = {2}};
+      .slot = 2, .x = 19, .y = 13, .kind = kTriggerArea, .width = 96, .height = 48, .events = {2}};
   const EventObjectRecord wolf = {.slot = 3,
                                   .x = 19,
                                   .y = 19,
-                                  .byte1 = kFacingDown,
+                                  .byte1 = kEventFacingDown,
                                   .id = 500,
                                   .name = "野狼",
-                                  .kind = kMonster,
+                                  .kind = kRoamingMonster,
                                   .width = 96,
                                   .height = 96,
                                   .events = {3}};
   return EventObjectFile("Valley9001Map",
-                         {Npc(0, kEventContentNpcs[0], 15, 6, {0}),
-                          Npc(1, kEventContentNpcs[1], 4, 11, {1}), trigger, wolf});
+                         {PlacedNpc(0, kEventContentNpcs[0], 15, 6, {0}),
+                          PlacedNpc(1, kEventContentNpcs[1], 4, 11, {1}), trigger, wolf});
 }
 
 // Event 0: 张三's words, closed so that they are his chatter; 1: 王五's; 2: the road leads to
@@ -48,14 +48,14 @@ std::string ValleyPack() {
       {{0, {}, {0}}, {1, {}, {1}}, {1, {}, {2}}, {1, {0}, {3}}, {1, {}, {4}}},
       {std::string{char(9), char(0)}},
       {SpeechEffect({1, 2, 3}), SpeechEffect({4, -1, 5}),
-       SceneChangeEffect(1001, 30, 20, kFacingDown), BattleEffect(500), SpeechEffect({6})});
+       SceneChangeEffect(1001, 30, 20, kEventFacingDown), BattleEffect(500), SpeechEffect({6})});
 }
 
 // Scene 1001, 20-pixel cells.
 std::string SceneObjects() {
-  EventObjectRecord roaming = Npc(0, kEventContentNpcs[2], 20, 20, {});
-  roaming.byte2 = kRoaming;
-  return EventObjectFile("Scene1001", {roaming, Npc(1, kEventContentNpcs[3], 30, 15, {})});
+  EventObjectRecord roaming = PlacedNpc(0, kEventContentNpcs[2], 20, 20, {});
+  roaming.byte2 = kRoamingNpc;
+  return EventObjectFile("Scene1001", {roaming, PlacedNpc(1, kEventContentNpcs[3], 30, 15, {})});
 }
 
 }  // namespace

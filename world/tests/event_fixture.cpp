@@ -13,10 +13,10 @@
 
 namespace {
 
-std::vector<std::string>* capturedBoxes = nullptr;
+std::vector<std::string>* capturedEventBoxes = nullptr;
 
-void CaptureBox(const std::string& text) {
-  capturedBoxes->push_back(text);
+void CaptureEventBox(const std::string& text) {
+  capturedEventBoxes->push_back(text);
 }
 
 }  // namespace
@@ -26,14 +26,14 @@ void EventTest::SetUp() {
   DataRoot = dir_.Path();
   dir_.MakeDir("pic");
   OpenClientLogs(dir_.Path());
-  capturedBoxes = &boxes;
-  platform::SetMessageBoxHook(CaptureBox);
+  capturedEventBoxes = &boxes;
+  platform::SetMessageBoxHook(CaptureEventBox);
 }
 
 void EventTest::TearDown() {
   FreeAllGlobals();
   platform::SetMessageBoxHook(nullptr);
-  capturedBoxes = nullptr;
+  capturedEventBoxes = nullptr;
   DataRoot = savedRoot_;
 }
 

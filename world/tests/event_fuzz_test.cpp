@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Objects() {
+std::string FuzzObjects() {
   EventObjectRecord trigger = EventNpcObject(0, 1, "门", 2, 3, {2});
   trigger.kind = 0;
   trigger.width = 48;
@@ -30,7 +30,7 @@ std::string Objects() {
                           EventNpcObject(7, 40002, "王五", 4, 4, {1})});
 }
 
-std::string Pack() {
+std::string FuzzPack() {
   const std::vector<std::string> conditions = {
       Bytes{1, 0, 0}.I32(1).U16(500).I32(3).U8(1).I32(1).U16(11).I32(2).I32(3).U8(255),
       Bytes{5, 1}.Zeros(18), Bytes{6, 3, 255, 1, 0, 0, 3, 255, 30, 2, 7},
@@ -96,7 +96,7 @@ class EventFuzzTest : public EventTest {
 };
 
 TEST_F(EventFuzzTest, FilesCutAnywhereLoadWhatTheyHold) {
-  const std::string objects = Objects(), pack = Pack();
+  const std::string objects = FuzzObjects(), pack = FuzzPack();
   std::map<std::string, std::string> objectEntries, packEntries;
   std::vector<uint16_t> maps;
   for (size_t length = 0; length < objects.size(); ++length) {
@@ -117,7 +117,7 @@ TEST_F(EventFuzzTest, FilesCutAnywhereLoadWhatTheyHold) {
 
 TEST_F(EventFuzzTest, ChangedBytesLoadWithoutHarm) {
   std::mt19937 random(33);
-  const std::string objects = Objects(), pack = Pack();
+  const std::string objects = FuzzObjects(), pack = FuzzPack();
   std::map<std::string, std::string> objectEntries, packEntries;
   std::vector<uint16_t> maps;
   for (uint16_t i = 0; i < 400; ++i) {
