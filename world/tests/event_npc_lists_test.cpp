@@ -101,6 +101,12 @@ TEST_F(EventListsTest, TheServersNpcTakesTheLowestFreeSlotAndTheListsEnd) {
   EXPECT_EQ(npc->objectId, 1);
   EXPECT_EQ(npc->x, 12 * 48);
   EXPECT_EQ(npc->y, 9 * 48);
+  Rusk_Objects.Free();
+
+  TRusk_objArray& empty = Load({});
+  Rusk_Event->AddServerObject(41, kLiSi);
+  EXPECT_EQ(empty.Items[0].Id, 40001) << "slot 0 when the map has no objects";
+  EXPECT_EQ(Rusk_Event->NpcCount, 1);
 }
 
 TEST_F(EventListsTest, AnotherSubCodeOrACutPayloadChangesNothing) {
