@@ -141,6 +141,20 @@ TEST_F(EventListsTest, AFullNpcListKeepsTheServersObjectWithoutAnNpcAndFullSlots
   EXPECT_NE(NewErrors().find("no free slot"), std::string::npos);
 }
 
+TEST_F(EventListsTest, TheNpcManagerPlacesNoRecordBeyondTheListNorInZonesAndHomes) {
+  Load({EventNpcObject(0, 1, "甲", 1, 1)});
+  NpcManager->ReloadMap();
+  ASSERT_TRUE(NpcManager->slots[0]);
+  for (int32_t index : {-1, 1}) NpcManager->AddFromEventObject(index);
+  EXPECT_FALSE(NpcManager->slots[1]) << "outside the list's one record";
+  SceneCtrl.Create();
+  for (uint8_t mode : {6, 8}) {
+    SceneCtrl->sceneMode = mode;
+    NpcManager->AddFromEventObject(0);
+    EXPECT_FALSE(NpcManager->slots[1]) << int(mode);
+  }
+}
+
 class EventSceneTest : public EventTest {
  protected:
   void SetUp() override {
