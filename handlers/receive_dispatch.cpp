@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "handlers/login_handlers.h"
+#include "handlers/master_and_training.h"
 #include "handlers/talk_handlers.h"
 
 namespace {
@@ -194,7 +195,7 @@ constexpr Row kRows[] = {
     {182, 182, "HandleWugonCreation"},
     {183, 183, "DispatchPetAndMercenary"},
     {184, 184, "DispatchMisc184"},
-    {185, 185, "HandleMasterAndTraining"},
+    {185, 185, "HandleMasterAndTraining", HandleMasterAndTraining},
     {186, 186, "HandleShips"},
     {187, 187, "DispatchHome187"},
     {188, 188, "DispatchHousing188"},

@@ -20,6 +20,8 @@ class TOwnMan {
   uint16_t map = 0;
   int32_t x = 0, y = 0;  // map pixels
   uint8_t facing = 4;
+  // Set while the own man is kept away from encounter areas, NPCs and roaming monsters.
+  uint8_t blocking = 0;
 };
 
 inline Global<TOwnMan> OwnMan;

@@ -1,6 +1,7 @@
 #include "world/scene_ctrl.h"
 
 #include "gfx/particle_system.h"
+#include "world/event_objects.h"
 #include "world/flash_pic.h"
 #include "world/gd_item_manager.h"
 #include "world/map_ctrl.h"
@@ -32,7 +33,8 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 10. The cart manager.
   // 11. The map control.
   MapCtrl.Create();
-  // 12. The event objects of the map.
+  // 12. The event objects of the map, which make the event pack.
+  Rusk_Objects.Create();
   // 13. The ground items, bodies and sky lanterns.
   GdItemManager.Create();
   // 14. The housing handler and the advanced-skill controller.
@@ -48,8 +50,9 @@ void Twb_SceneCtrl::FreeManagers() {
   NpcManager.Free();
   // The hunter and cart managers.
   MapCtrl.Free();
-  // The event objects, the ships, the own boat, the housing handler, the advanced-skill
-  // controller, the child and kid managers and the child routes.
+  Rusk_Objects.Free();
+  // The ships, the own boat, the housing handler, the advanced-skill controller, the child and
+  // kid managers and the child routes.
   FlashPicManager.Free();
 }
 

@@ -1,5 +1,6 @@
 // The queue of scripted effects: the tick starts the head when nothing runs, whoever completes
 // its work finishes it, and the next tick starts the next one.
+#include "world/event_pack.h"
 #include "world/scene_ctrl.h"
 
 TRusk_Effect& Twb_SceneCtrl::PushEffect(EffectSource source) {
@@ -10,6 +11,7 @@ TRusk_Effect& Twb_SceneCtrl::PushEffect(EffectSource source) {
 
 void Twb_SceneCtrl::FinishEffect() {
   effectBusy = false;
+  if (Rusk_Event) Rusk_Event->WaitServer = false;
   if (effects_.empty()) return;
   effects_.erase(effects_.begin());
   effectSources_.erase(effectSources_.begin());

@@ -16,7 +16,9 @@
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
+#include "world/event_objects.h"
 #include "world/map_rules.h"
+#include "world/npc_manager.h"
 #include "world/own_man.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"
@@ -78,8 +80,13 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
   LookUpMapAnchor();
   // 9. The music.
   PlayMapMusic();
-  // 10. to 14. The ground, the placing of the own man, the event objects, the NPCs and the
-  // escort mark join here.
+  // 10. and 11. The ground and the placing of the own man join here.
+  // 12. The event objects; a home interior loads those of its house with its layout.
+  if (homeMap) homeInterior = false;
+  if (n / 1000 != 23 && n / 1000 != 24 && Rusk_Objects) Rusk_Objects->LoadMap(n);
+  // 13. The NPCs; the roaming monsters join here.
+  if (sceneMode != 6 && sceneMode != 8 && NpcManager) NpcManager->ReloadMap();
+  // 14. The escort mark joins here.
   // 15. The weather.
   ChangeWeather(n);
 }
@@ -163,11 +170,7 @@ void Twb_SceneCtrl::GoToPlaceConfirmed(bool confirmed, const std::string& text) 
   targetFacing = kArrivalFacing;
   sceneChangeTime = wb_NowTime;
   std::string request{char(kPlaceRequest), char(kPlaceSub)};
-  for (uint16_t value : place) {
-    char bytes[2];
-    StoreLe16(bytes, value);
-    request.append(bytes, 2);
-  }
+  for (uint16_t value : place) AppendLe16(request, value);
   if (Commute) Commute->Send(request);
   sceneChangePending = true;
 }

@@ -23,6 +23,8 @@
 #include "ui/wb_menu.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "world/event_objects.h"
+#include "world/event_pack.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
 #include "world/own_man.h"
@@ -81,7 +83,7 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   ASSERT_EQ(StageCtrl->CurrentStage, 3);
   EXPECT_FALSE(NewRoleForm || MonthPop || DatePop);
   EXPECT_TRUE(SceneCtrl && DXSurItemDB && NoteForm && NoteForm2 && GameScreenButtons);
-  EXPECT_TRUE(OwnMan && wb_Role1 && MapCtrl && NpcManager);
+  EXPECT_TRUE(OwnMan && wb_Role1 && MapCtrl && NpcManager && Rusk_Objects && Rusk_Event);
   ASSERT_TRUE(ControlForm);
   EXPECT_EQ(ControlForm->Channel(), 2);
   EXPECT_TRUE(MenuHandler->IsRegistered(NoteForm.get()));
@@ -90,7 +92,7 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   ASSERT_EQ(StageCtrl->CurrentStage, 4);
   EXPECT_FALSE(SceneCtrl || DXSurItemDB || MsgSender || NoteForm || ControlForm ||
                GameScreenButtons);
-  EXPECT_FALSE(OwnMan || wb_Role1 || MapCtrl || NpcManager);
+  EXPECT_FALSE(OwnMan || wb_Role1 || MapCtrl || NpcManager || Rusk_Objects || Rusk_Event);
   EXPECT_EQ(MenuHandler->Windows.Count(), kitWindows);
   EXPECT_FALSE(run.form->CloseRequested);
   run.TickAfter(20);

@@ -2,6 +2,7 @@
 
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/data_tables.h"
+#include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/npc_tables.h"
@@ -21,5 +22,6 @@ void MakeContent(const std::string& root) {
   WriteDataTables(data);
   WriteNpcTables(data);
   WriteItemContent(data);
+  WriteEventContent(data);
   WriteSettingsFiles(program, data);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/byte_order.h"
+#include "tools/make_content/event_content.h"
 #include "tools/make_content/output_folder.h"
 #include "world/npc_record.h"
 
@@ -29,10 +30,9 @@ constexpr Npc kSecondFile[] = {
     {50, "*说书人", 4, 5},
 };
 
-std::string NpcFile(const Npc* npcs, size_t count) {
+std::string NpcFile(const std::vector<Npc>& npcs) {
   std::string file(NpcRecord::kSize, '\0');
-  for (size_t i = 0; i < count; ++i) {
-    const Npc& npc = npcs[i];
+  for (const Npc& npc : npcs) {
     const std::string name = npc.name;
     NpcRecord record;
     uint8_t* b = record.bytes.data();
@@ -51,6 +51,9 @@ std::string NpcFile(const Npc* npcs, size_t count) {
 }  // namespace
 
 void WriteNpcTables(const OutputFolder& data) {
-  data.Write("dat\\Npc3.Dat", NpcFile(kFirstFile, std::size(kFirstFile)));
-  data.Write("dat\\Npc4.Dat", NpcFile(kSecondFile, std::size(kSecondFile)));
+  std::vector<Npc> first(std::begin(kFirstFile), std::end(kFirstFile));
+  for (const EventContentNpc& npc : kEventContentNpcs)
+    first.push_back({npc.number, npc.name, 0, 30});
+  data.Write("dat\\Npc3.Dat", NpcFile(first));
+  data.Write("dat\\Npc4.Dat", NpcFile({std::begin(kSecondFile), std::end(kSecondFile)}));
 }

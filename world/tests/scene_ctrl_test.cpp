@@ -151,11 +151,11 @@ TEST_F(SceneTest, GoToPlaceSendsThreeNumbersAndNothingForABadText) {
 }
 
 TEST_F(SceneTest, EffectsRunOneAtATimeInPushOrder) {
-  for (int32_t kind : {1, 2, 3}) SceneCtrl->PushEffect(nullptr).kind = kind;
+  for (uint8_t type : {1, 2, 3}) SceneCtrl->PushEffect(nullptr).Type = type;
   SceneCtrl->FinishEffect();  // nothing runs yet: only the head goes
   ASSERT_EQ(SceneCtrl->EffectCount(), 2);
-  EXPECT_EQ(SceneCtrl->Effect(0).kind, 2);
-  SceneCtrl->PushEffect(&shell->arrivals).kind = 4;
+  EXPECT_EQ(SceneCtrl->Effect(0).Type, 2);
+  SceneCtrl->PushEffect(&shell->arrivals).Type = 4;
   EXPECT_EQ(SceneCtrl->Source(2), &shell->arrivals);
   TickAt(20);
   EXPECT_TRUE(SceneCtrl->effectBusy);
@@ -164,7 +164,7 @@ TEST_F(SceneTest, EffectsRunOneAtATimeInPushOrder) {
   for (int32_t expected : {3, 4}) {
     SceneCtrl->FinishEffect();
     EXPECT_FALSE(SceneCtrl->effectBusy);
-    EXPECT_EQ(SceneCtrl->Effect(0).kind, expected);
+    EXPECT_EQ(SceneCtrl->Effect(0).Type, expected);
     TickAt(60);
     EXPECT_TRUE(SceneCtrl->effectBusy);
   }

@@ -40,6 +40,8 @@
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
+#include "world/event_objects.h"
+#include "world/event_pack.h"
 #include "world/npc_table.h"
 
 namespace {
@@ -513,15 +515,41 @@ TEST_F(GeneratedContent, FilesHaveTheSizesTheirReadersRequire) {
 TEST_F(GeneratedContent, TheNpcTableMergesBothFilesInNumberOrder) {
   TNpcTable& table = NpcTable.Create();
   table.LoadNpcTable(0);
-  ASSERT_EQ(table.Count(), 5);
+  ASSERT_EQ(table.Count(), 9);
   const struct {
     uint16_t number;
     const char* name;
-  } npcs[] = {{1, "店小二"}, {2, "铁匠王"}, {3, "药铺掌柜"}, {50, "说书人"}, {101, "城门守卫"}};
-  for (uint16_t i = 0; i < 5; ++i) {
+  } npcs[] = {{1, "店小二"},   {2, "铁匠王"},   {3, "药铺掌柜"}, {50, "说书人"}, {101, "城门守卫"},
+              {40001, "张三"}, {40002, "王五"}, {40003, "赵六"}, {40004, "孙七"}};
+  for (uint16_t i = 0; i < 9; ++i) {
     EXPECT_EQ(table.FindNpcRecord(npcs[i].number), i + 1) << npcs[i].number;
     EXPECT_EQ(table.Record(i + 1).Name(), npcs[i].name);
   }
+}
+
+TEST_F(GeneratedContent, TheEventObjectsOfTheValleyAndTheSceneLoadWithTheirNpcs) {
+  TNpcTable& table = NpcTable.Create();
+  table.LoadNpcTable(0);
+  TRusk_objArray& objects = Rusk_Objects.Create();
+  const TRusk_EventPack& pack = *Rusk_Event;
+  objects.LoadMap(9001);
+  EXPECT_EQ(objects.Count, 4);
+  EXPECT_FALSE(pack.SceneCells);
+  ASSERT_EQ(pack.NpcCount, 2);
+  ASSERT_EQ(pack.MonsterCount, 1);
+  EXPECT_EQ(pack.NpcList[0].TalkIds[0], 1) << "the first NPC chatters";
+  EXPECT_EQ(pack.EventTable.FirstSceneMap(objects.Items[2].Events[0], pack.EffectTable), 1001);
+  EXPECT_TRUE(pack.EventTable.Find(5)) << "the event the server's NPC runs";
+  for (int32_t i = 0; i < pack.NpcCount; ++i) {
+    const TRusk_NpcRecord& npc = pack.NpcList[size_t(i)];
+    EXPECT_EQ(table.Record(table.FindNpcRecord(npc.Id)).Name(), npc.Name.View());
+  }
+  objects.LoadMap(1001);
+  EXPECT_TRUE(pack.SceneCells);
+  ASSERT_EQ(pack.NpcCount, 2);
+  EXPECT_NE(pack.NpcList[0].NpcByte2, 0) << "one roams";
+  EXPECT_EQ(pack.NpcList[1].NpcByte2, 0);
+  EXPECT_NE(table.FindNpcRecord(pack.NpcList[1].Id), 0);
 }
 
 TEST_F(GeneratedContent, TheSeventeenChecksummedFilesExist) {

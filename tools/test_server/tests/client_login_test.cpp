@@ -515,4 +515,38 @@ TEST_F(ClientLoginTest, AnItemLinkInTheLogOpensTheItemPopUp) {
   EXPECT_FALSE(drawing.Shows(off, "add014", left, top, band));
 }
 
+// Entering map 9001 loads its generated event objects and pack, and message 185 sub-code 41
+// reaches the event pack: a payload cut after the NPC's facing is refused with a log line, the
+// whole one adds NPC 40001 "李四" without one. Nothing of the load is at fault.
+TEST_F(ClientLoginTest, EnteringAMapLoadsItsEventObjectsAndTheServerAddsAnNpc) {
+  std::filesystem::remove_all(Program() + "log");
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400\n"
+      "send 49\n"
+      "wait 500\n"
+      "send 185 b:41 x:0000419C0C00090004\n"
+      "send 185 b:41 x:0000419C0C00090004000004C0EECBC4010500\n",
+      {{300, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  std::string errors;
+  for (const std::string& name : platform::ListDirectory(Program() + "log")) {
+    std::string bytes;
+    if (name.starts_with("ErrorLog") && platform::ReadWholeFile(Program() + "log/" + name, bytes))
+      errors += bytes;
+  }
+  size_t refused = 0;
+  for (size_t at = errors.find("server NPC object refused"); at != std::string::npos;
+       at = errors.find("server NPC object refused", at + 1))
+    ++refused;
+  EXPECT_EQ(refused, 1u) << errors;
+  EXPECT_EQ(errors.find("event objects"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("event pack"), std::string::npos) << errors;
+  std::string stderrText;
+  platform::ReadWholeFile(Program() + "stderr.txt", stderrText);
+  EXPECT_EQ(stderrText.find("express error"), std::string::npos) << stderrText;
+}
+
 }  // namespace

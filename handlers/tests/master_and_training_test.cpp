@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/errors.h"
+#include "handlers/receive_dispatch.h"
+#include "handlers/tests/handler_fixture.h"
+#include "tests/support/bytes.h"
+#include "world/event_objects.h"
+#include "world/event_pack.h"
+#include "world/npc_manager.h"
+
+namespace {
+
+using MasterAndTrainingTest = HandlerTest;
+
+TEST_F(MasterAndTrainingTest, TheEventStepAddsTheServersNpcAndOtherSubCodesDoNot) {
+  Rusk_Objects.Create();
+  NpcManager.Create();
+  const std::string liSi =
+      Bytes{0, 0}.U16(40001).U16(12).U16(9).U8(4).U16(0).U8(4).Raw("李四").U8(1).U16(5);
+  for (uint8_t sub : {5, 42, 43, 44, 45}) Dispatch(185, std::string(1, char(sub)) + liSi);
+  EXPECT_FALSE(Rusk_Objects->Items[0].Used());
+  Dispatch(185, std::string(1, char(41)) + liSi);
+  EXPECT_EQ(Rusk_Objects->Items[0].Id, 40001);
+  EXPECT_EQ(Rusk_Event->NpcCount, 1);
+  ASSERT_TRUE(NpcManager->slots[0]);
+  EXPECT_EQ(NpcManager->slots[0]->name, "李四");
+  EXPECT_THROW(Dispatch(185, ""), RangeError);
+}
+
+TEST_F(MasterAndTrainingTest, WithoutEventObjectsTheStepIsDropped) {
+  Dispatch(185, std::string(1, char(41)) + "short");
+  EXPECT_FALSE(Rusk_Objects);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "tools/make_content/event_content.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/content_writer/event_writer.h"
+#include "tools/content_writer/lzss_encoder.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/output_folder.h"
+
+namespace {
+
+constexpr uint8_t kTriggerArea = 0, kRoamingMonster = 3;
+constexpr uint8_t kEventFacingDown = 4, kRoamingNpc = 2;
+
+EventObjectRecord PlacedNpc(uint16_t slot, const EventContentNpc& npc, int32_t x, int32_t y,
+                            std::vector<int32_t> events) {
+  EventObjectRecord record = EventNpcObject(slot, npc.number, npc.name, x, y, std::move(events));
+  record.byte1 = kEventFacingDown;
+  return record;
+}
+
+// Map 9001, 48-pixel cells: the two townsfolk by the valley's first screen, the road's trigger
+// to scene 1001, a wolf roaming the stone square.
+std::string ValleyObjects() {
+  const EventObjectRecord trigger = {
+      .slot = 2, .x = 19, .y = 13, .kind = kTriggerArea, .width = 96, .height = 48, .events = {2}};
+  const EventObjectRecord wolf = {.slot = 3,
+                                  .x = 19,
+                                  .y = 19,
+                                  .byte1 = kEventFacingDown,
+                                  .id = 500,
+                                  .name = "野狼",
+                                  .kind = kRoamingMonster,
+                                  .width = 96,
+                                  .height = 96,
+                                  .events = {3}};
+  return EventObjectFile("Valley9001Map",
+                         {PlacedNpc(0, kEventContentNpcs[0], 15, 6, {0}),
+                          PlacedNpc(1, kEventContentNpcs[1], 4, 11, {1}), trigger, wolf});
+}
+
+// Event 0: 张三's words, closed so that they are his chatter; 1: 王五's; 2: the road leads to
+// scene 1001; 3: the wolf's battle, which the server confirms; 4: the words of an NPC the server
+// brings in.
+std::string ValleyPack() {
+  return EventPackFile(
+      {{0, {}, {0}}, {1, {}, {1}}, {1, {}, {2}}, {1, {0}, {3}}, {1, {}, {4}}},
+      {std::string{char(9), char(0)}},
+      {SpeechEffect({1, 2, 3}), SpeechEffect({4, -1, 5}),
+       SceneChangeEffect(1001, 30, 20, kEventFacingDown), BattleEffect(500), SpeechEffect({6})});
+}
+
+// Scene 1001, 20-pixel cells.
+std::string SceneObjects() {
+  EventObjectRecord roaming = PlacedNpc(0, kEventContentNpcs[2], 20, 20, {});
+  roaming.byte2 = kRoamingNpc;
+  return EventObjectFile("Scene1001", {roaming, PlacedNpc(1, kEventContentNpcs[3], 30, 15, {})});
+}
+
+}  // namespace
+
+void WriteEventContent(const OutputFolder& data) {
+  MrgWriter objects, packs;
+  objects.Add("9001", LzssEncode(ValleyObjects(), true));
+  objects.Add("1001", LzssEncode(SceneObjects(), true));
+  packs.Add("9001", LzssEncode(ValleyPack(), true));
+  packs.Add("1001", LzssEncode(EventPackFile({}, {}, {}), true));
+  data.Write("pic\\NpcMrg3.Mrg", objects.Build());
+  data.Write("pic\\EvtMrg3.Mrg", packs.Build());
+}

@@ -1,0 +1,19 @@
+// The event system's files of the demonstration: the event objects of map 9001 (two NPCs of the
+// NPC table, a trigger area and a roaming monster) with their event pack, and the objects of
+// scene 1001 (two NPCs, one of them roaming) with an empty pack; both packed in the newer
+// archives "pic\NpcMrg3.mrg" and "pic\EvtMrg3.mrg".
+#pragma once
+
+#include <cstdint>
+
+class OutputFolder;
+
+// The NPCs the generated maps place; the NPC table holds each of them.
+struct EventContentNpc {
+  uint16_t number;
+  const char* name;
+};
+inline constexpr EventContentNpc kEventContentNpcs[] = {
+    {40001, "张三"}, {40002, "王五"}, {40003, "赵六"}, {40004, "孙七"}};
+
+void WriteEventContent(const OutputFolder& data);

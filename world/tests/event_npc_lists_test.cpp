@@ -1,0 +1,229 @@
+// The NPC and monster lists of the event pack, the NPC objects the server adds, and the event
+// objects in the scene: made and freed with its managers, loaded on entering a map, their NPCs
+// placed by the NPC manager.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "tests/support/bytes.h"
+#include "world/event_objects.h"
+#include "world/event_pack.h"
+#include "world/npc_manager.h"
+#include "world/scene_ctrl.h"
+#include "world/tests/event_fixture.h"
+
+namespace {
+
+// Message 185 sub-code 41 after its sub-code: NPC 40001 "李四" at cell (12, 9), facing 4,
+// running event 5.
+const std::string kLiSi = Bytes{0x00, 0x00, 0x41, 0x9C, 0x0C, 0x00, 0x09, 0x00, 0x04, 0x00,
+                                0x00, 0x04, 0xC0, 0xEE, 0xCB, 0xC4, 0x01, 0x05, 0x00};
+
+class EventListsTest : public EventTest {
+ protected:
+  TRusk_objArray& Load(const std::vector<EventObjectRecord>& records) {
+    WriteMap("0001", EventObjectFile("Map", records), EventPackFile({}, {}, {}));
+    Open();
+    NpcManager.Create();
+    Rusk_Objects->LoadMap(1);
+    NpcManager->ReloadMap();
+    return *Rusk_Objects;
+  }
+  static std::vector<EventObjectRecord> Npcs(uint16_t first, uint16_t count, uint8_t kind = 2) {
+    std::vector<EventObjectRecord> records;
+    for (uint16_t i = 0; i < count; ++i) {
+      records.push_back(EventNpcObject(uint16_t(first + i), uint16_t(100 + i), "人", 1, 1));
+      records.back().kind = kind;
+    }
+    return records;
+  }
+};
+
+TEST_F(EventListsTest, ListsTakeNpcsAndMonstersInSlotOrderUntilEitherIsFull) {
+  EventObjectRecord monster = EventNpcObject(9, 77, "狼", 4, 5);
+  monster.kind = 3;
+  monster.partsA = {1, 2, 3, 4, 5};
+  std::vector<EventObjectRecord> records = {EventNpcObject(3, 2, "乙", 1, 1), monster,
+                                            EventNpcObject(1, 1, "甲", 1, 1)};
+  records.push_back(EventNpcObject(12, 3, "区", 0, 0));
+  records.back().kind = 0;
+  Load(records);
+  const TRusk_EventPack& pack = *Rusk_Event;
+  ASSERT_EQ(pack.NpcCount, 2);
+  EXPECT_EQ(pack.NpcList[0].Slot, 1);
+  EXPECT_EQ(pack.NpcList[1].Slot, 3);
+  ASSERT_EQ(pack.MonsterCount, 1);
+  const TRusk_ListRecord& wolf = pack.MonsterList[0];
+  EXPECT_EQ(wolf.Slot, 9);
+  EXPECT_EQ(wolf.Id, 77);
+  EXPECT_EQ(wolf.Name, "狼");
+  EXPECT_EQ(wolf.X, 4);
+  EXPECT_EQ(wolf.PartsA, (std::array<uint8_t, 5>{1, 2, 3, 4, 5}));
+  Rusk_Objects.Free();
+
+  Load(Npcs(0, 802));
+  EXPECT_EQ(Rusk_Event->NpcCount, 801);
+  EXPECT_EQ(Rusk_Event->NpcList[800].Slot, 800);
+  Rusk_Objects.Free();
+
+  std::vector<EventObjectRecord> monsters = Npcs(0, 501, 3);
+  monsters.push_back(EventNpcObject(501, 1, "迟", 1, 1));
+  Load(monsters);
+  EXPECT_EQ(Rusk_Event->MonsterCount, 501);
+  EXPECT_EQ(Rusk_Event->NpcCount, 0) << "a full monster list ends the building";
+}
+
+TEST_F(EventListsTest, TheServersNpcTakesTheLowestFreeSlotAndTheListsEnd) {
+  TRusk_objArray& objects =
+      Load({EventNpcObject(0, 1, "甲", 1, 1), EventNpcObject(2, 2, "乙", 3, 3)});
+  TRusk_Object& stale = objects.Items[1];
+  stale.X2 = 9;
+  stale.PartsA[0] = 3;
+  stale.Width = 40;
+  Rusk_Event->AddServerObject(41, kLiSi);
+  const TRusk_Object& added = objects.Items[1];
+  EXPECT_EQ(added.Id, 40001);
+  EXPECT_EQ(added.Name, "李四");
+  EXPECT_EQ(std::vector<int32_t>({added.X, added.Y, added.NpcByte1, added.Word2, added.Kind,
+                                  added.Number, added.X2, added.Width, added.PartsA[0]}),
+            std::vector<int32_t>({12, 9, 4, 0, 2, 1, 0, 0, 255}));
+  EXPECT_EQ(added.Events, std::vector<int32_t>{5});
+  EXPECT_EQ(objects.Count, 3);
+  ASSERT_EQ(Rusk_Event->NpcCount, 3);
+  EXPECT_EQ(Rusk_Event->NpcList[2].Slot, 1);
+  EXPECT_EQ(Rusk_Event->NpcList[2].Id, 40001);
+  const Twb_NPC* npc = NpcManager->slots[2].get();
+  ASSERT_NE(npc, nullptr) << "the manager places the new record";
+  EXPECT_EQ(npc->name, "李四");
+  EXPECT_EQ(npc->npcId, 40001);
+  EXPECT_EQ(npc->objectId, 1);
+  EXPECT_EQ(npc->x, 12 * 48);
+  EXPECT_EQ(npc->y, 9 * 48);
+  Rusk_Objects.Free();
+
+  TRusk_objArray& empty = Load({});
+  Rusk_Event->AddServerObject(41, kLiSi);
+  EXPECT_EQ(empty.Items[0].Id, 40001) << "slot 0 when the map has no objects";
+  EXPECT_EQ(Rusk_Event->NpcCount, 1);
+}
+
+TEST_F(EventListsTest, AnotherSubCodeOrACutPayloadChangesNothing) {
+  const TRusk_objArray& objects = Load({EventNpcObject(0, 1, "甲", 1, 1)});
+  TRusk_EventPack& pack = *Rusk_Event;
+  pack.AddServerObject(42, kLiSi);
+  for (size_t length = 0; length < kLiSi.size(); ++length) {
+    pack.AddServerObject(41, kLiSi.substr(0, length));
+  }
+  EXPECT_EQ(objects.Count, 1);
+  EXPECT_FALSE(objects.Items[1].Used());
+  EXPECT_EQ(pack.NpcCount, 1);
+  EXPECT_EQ(NpcManager->slots[1], nullptr);
+  EXPECT_NE(NewErrors().find("server NPC object refused"), std::string::npos);
+}
+
+TEST_F(EventListsTest, AFullNpcListKeepsTheServersObjectWithoutAnNpcAndFullSlotsRefuseIt) {
+  TRusk_objArray& objects = Load(Npcs(0, 801));
+  Rusk_Event->AddServerObject(41, kLiSi);
+  EXPECT_EQ(objects.Items[801].Id, 40001);
+  EXPECT_EQ(Rusk_Event->NpcCount, 801);
+  EXPECT_NE(NewErrors().find("full NPC list"), std::string::npos);
+  Rusk_Objects.Free();
+
+  TRusk_objArray& full = Load(Npcs(0, 3199, 0));
+  Rusk_Event->AddServerObject(41, kLiSi);
+  EXPECT_EQ(full.Items[3199].Id, 40001) << "the last slot";
+  EXPECT_EQ(Rusk_Event->NpcCount, 1);
+  Rusk_Event->AddServerObject(41, kLiSi);
+  EXPECT_EQ(full.Count, 3200);
+  EXPECT_EQ(Rusk_Event->NpcCount, 1);
+  EXPECT_NE(NewErrors().find("no free slot"), std::string::npos);
+}
+
+TEST_F(EventListsTest, TheNpcManagerPlacesNoRecordBeyondTheListNorInZonesAndHomes) {
+  Load({EventNpcObject(0, 1, "甲", 1, 1)});
+  NpcManager->ReloadMap();
+  ASSERT_TRUE(NpcManager->slots[0]);
+  for (int32_t index : {-1, 1}) NpcManager->AddFromEventObject(index);
+  EXPECT_FALSE(NpcManager->slots[1]) << "outside the list's one record";
+  SceneCtrl.Create();
+  for (uint8_t mode : {6, 8}) {
+    SceneCtrl->sceneMode = mode;
+    NpcManager->AddFromEventObject(0);
+    EXPECT_FALSE(NpcManager->slots[1]) << int(mode);
+  }
+}
+
+class EventSceneTest : public EventTest {
+ protected:
+  void SetUp() override {
+    EventTest::SetUp();
+    SceneCtrl.Create();
+  }
+};
+
+TEST_F(EventSceneTest, TheManagersMakeAndFreeTheObjectsThePackAndTheTester) {
+  SceneCtrl->CreateManagers(7);
+  EXPECT_TRUE(Rusk_Objects && Rusk_Event && Rusk_Check);
+  SceneCtrl->FreeManagers();
+  EXPECT_FALSE(Rusk_Objects || Rusk_Event || Rusk_Check);
+}
+
+TEST_F(EventSceneTest, EnteringMapsLoadsTheirObjectsAndPlacesTheirNpcsInTheMapsCells) {
+  WriteArchive(
+      "NpcMrg3.mrg",
+      {{"9001", EventObjectFile("Map9001Map", {EventNpcObject(4, 40001, "张三", 12, 9)})},
+       {"1001", EventObjectFile("Scene1001", {EventNpcObject(0, 40002, "王五", 10, 20)})}});
+  WriteArchive("EvtMrg3.mrg", {{"9001", EventPackFile({{}}, {}, {})}});
+  SceneCtrl->CreateManagers(7);
+  struct Case {
+    uint16_t map;
+    const char* name;
+    int32_t x, y;
+  };
+  for (const Case& c : {Case{9001, "张三", 12 * 48, 9 * 48}, Case{1000, nullptr, 0, 0},
+                        Case{1001, "王五", 10 * 20, 20 * 20}}) {
+    SceneCtrl->EnterMap(c.map);
+    const Twb_NPC* npc = NpcManager->slots[0].get();
+    if (!c.name) {
+      EXPECT_EQ(npc, nullptr) << c.map;
+      EXPECT_FALSE(NpcManager->slots[1]) << c.map;
+      continue;
+    }
+    ASSERT_NE(npc, nullptr) << c.map;
+    EXPECT_EQ(npc->name, c.name);
+    EXPECT_EQ(npc->x, c.x) << c.map;
+    EXPECT_EQ(npc->y, c.y) << c.map;
+    EXPECT_EQ(npc->visible, 1);
+  }
+  SceneCtrl->EnterMap(23015);
+  EXPECT_EQ(Rusk_Objects->Items[0].Id, 40002) << "a home interior's objects come with its layout";
+}
+
+TEST_F(EventSceneTest, LoadsOverwriteTheSameRecords) {
+  WriteMap("9001", EventObjectFile("Map", {EventNpcObject(4, 40001, "张三", 12, 9, {0})}),
+           EventPackFile({{0, {}, {0}}}, {Bytes{9, 0}}, {SpeechEffect({1, 2})}));
+  SceneCtrl->CreateManagers(7);
+  const TRusk_EventPack& pack = *Rusk_Event;
+  const void* records[] = {pack.EventTable.Items.data(), pack.ConditionTable.Items.data(),
+                           pack.EffectTable.Items.data(), Rusk_Objects->Items.data()};
+  for (int load = 0; load < 10; ++load) SceneCtrl->EnterMap(9001);
+  EXPECT_EQ(pack.EventTable.Items.data(), records[0]);
+  EXPECT_EQ(pack.ConditionTable.Items.data(), records[1]);
+  EXPECT_EQ(pack.EffectTable.Items.data(), records[2]);
+  EXPECT_EQ(Rusk_Objects->Items.data(), records[3]);
+  EXPECT_EQ(pack.EventTable.Items.size() + pack.ConditionTable.Items.size() +
+                pack.EffectTable.Items.size(),
+            7296u);
+  EXPECT_EQ(pack.NpcList[0].TalkIds[1], 2);
+}
+
+TEST_F(EventSceneTest, FinishingAnEffectEndsTheWaitForTheServer) {
+  SceneCtrl->CreateManagers(7);
+  Rusk_Event->WaitServer = true;
+  SceneCtrl->FinishEffect();
+  EXPECT_FALSE(Rusk_Event->WaitServer);
+}
+
+}  // namespace
