@@ -50,6 +50,7 @@ class MapContent {
   std::map<std::string, std::string> seaBlocks;
   ObjectDefWriter objectDefs;
   MrgWriter objectPictures;  // pic\Rusk_Com12.mrg, searched first
+  std::vector<std::pair<std::string, std::string>> commonPictures;  // more of pic\Rusk_Com.mrg
   bool textures = true;
 
   // The flat texture JPEGs by texture number, encoded once.
@@ -78,10 +79,16 @@ class MapContent {
     const std::vector<std::string>& jpegs = TextureJpegs();
     for (int32_t t = 0; t < kGroundTextureCount && textures; ++t)
       textureArchive.Add(kGroundTextureNames[size_t(t)], jpegs[size_t(t)]);
-    if (textures) defaults.Add("Dirt1", jpegs[0]);
+    if (textures) {
+      defaults.Add("Dirt1", jpegs[0]);
+      // The water of the maps whose coast changes with the time: textures 18 .. 20, 23 .. 25.
+      for (int32_t i = 0; i < 6; ++i)
+        textureArchive.Add("water" + std::to_string(7 + i), jpegs[size_t(i < 3 ? 18 + i : 20 + i)]);
+    }
     common5.Add("Mask3", MaskAtlas());
     common.Add("Coast", SolidPicture(432, 2976, 0xF800));
     common.Add("Mt1", SolidPicture(432, 2108, 0x07E0));
+    for (const auto& [name, entry] : commonPictures) common.Add(name, entry);
     dir.Write("pic/MapMrg5.mrg", mapArchive.Build());
     dir.Write("dat/SeaBK.mrg", seaArchive.Build());
     dir.Write("pic/Rusk_J5.mrg", textureArchive.Build());

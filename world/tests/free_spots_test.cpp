@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "base/globals.h"
+#include "net/game_link.h"
+#include "world/map_ctrl.h"
+#include "world/map_link.h"
+#include "world/rusk_draw.h"
+#include "world/scene_ctrl.h"
+#include "world/tests/map_fixture.h"
+
+namespace {
+
+using map_fixtures::MapContent;
+using map_fixtures::MapDataRoot;
+
+struct Men final : MapGameLink {
+  std::vector<MapMan> MenOnOwnMap() const override { return men; }
+  std::vector<MapMan> men;
+};
+
+struct OwnPlace final : NetGameLink {
+  OwnManPlace OwnMan() const override { return {1, 9001, x, y}; }
+  int32_t x = 0, y = 0;
+};
+
+class FreeSpotsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    men = &MapLink.Adopt(std::make_unique<Men>());
+    own = &GameLink.Adopt(std::make_unique<OwnPlace>());
+    SceneCtrl.Create();
+    MapCtrl.Create();
+  }
+  void TearDown() override { FreeAllGlobals(); }
+  // A 60 x 60 cell map (180 x 180 walk cells) with the given walk cells blocked.
+  void LoadMap(const std::vector<std::pair<int32_t, int32_t>>& blocked) {
+    NormalMapWriter m(60, 60);
+    for (const auto& [x, y] : blocked) m.BlockWalkCell(x, y);
+    content.maps["9001"] = m.Packed();
+    content.Write(root.Dir());
+    GroundDrawer.Create().LoadMap("9001");
+  }
+
+  MapDataRoot root;
+  MapContent content;
+  Men* men = nullptr;
+  OwnPlace* own = nullptr;
+};
+
+TEST_F(FreeSpotsTest, OutsideMapsWithAGridNothingMoves) {
+  SceneCtrl->sceneMode = 8;
+  uint16_t x = 100, y = 200;
+  EXPECT_TRUE(MapCtrl->MoveToFreeSpot(x, y, 50));
+  EXPECT_TRUE(MapCtrl->ClaimFreeSpot(x, y, 50));
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 200);
+}
+
+TEST_F(FreeSpotsTest, AFreePointStillMovesToRingOneAndClaimsNeverShareACell) {
+  LoadMap({});
+  uint16_t x = 50 * 16 + 5, y = 50 * 16 + 7;
+  ASSERT_TRUE(MapCtrl->MoveToFreeSpot(x, y, 50));
+  EXPECT_EQ(x, 49 * 16 + 5);  // the ring's first cell: its top-left corner
+  EXPECT_EQ(y, 49 * 16 + 7);
+  uint16_t a = x, b = y;
+  EXPECT_TRUE(MapCtrl->ClaimFreeSpot(a, b, 50));  // a free cell is kept
+  EXPECT_EQ(a, x);
+  EXPECT_EQ(b, y);
+  EXPECT_EQ(MapCtrl->SpotCell(49, 49), Twb_MapCtrl::kSpotTaken);
+  uint16_t c = x, d = y;
+  EXPECT_TRUE(MapCtrl->ClaimFreeSpot(c, d, 50));  // the second claim gets another cell
+  EXPECT_NE(std::pair(c, d), std::pair(a, b));
+  EXPECT_EQ(c, 48 * 16 + 5);
+  EXPECT_EQ(d, 48 * 16 + 7);
+}
+
+TEST_F(FreeSpotsTest, BlockedCellsAndMenAreSkippedRingByRing) {
+  // Ring 1 round cell (50, 50): its top side is blocked and a man stands on its left side.
+  LoadMap({{49, 49}, {50, 49}});
+  men->men = {{51 * 16 + 3, 49 * 16, false}, {49 * 16, 50 * 16, true}};
+  uint16_t x = 50 * 16, y = 50 * 16;
+  ASSERT_TRUE(MapCtrl->MoveToFreeSpot(x, y, 50));
+  EXPECT_EQ(x, 49 * 16);  // the left side's second cell
+  EXPECT_EQ(y, 51 * 16);
+
+  // Around the own man his own place is no obstacle.
+  own->x = 49 * 16 + 8;
+  own->y = 50 * 16 + 8;
+  MapCtrl->BuildSpotGridAroundOwnMan();
+  EXPECT_EQ(MapCtrl->SpotOriginX, -1);
+  EXPECT_EQ(MapCtrl->SpotOriginY, 0);
+  EXPECT_EQ(MapCtrl->SpotCell(50, 50), Twb_MapCtrl::kSpotFree);  // map cell (49, 50)
+  EXPECT_EQ(MapCtrl->SpotCell(52, 49), Twb_MapCtrl::kSpotMan);
+  EXPECT_EQ(MapCtrl->SpotCell(50, 49), Twb_MapCtrl::kSpotBlocked);
+  EXPECT_EQ(MapCtrl->SpotCell(0, 0), Twb_MapCtrl::kSpotBlocked);  // off the map
+
+  // No free cell within the rings: false and unchanged.
+  std::vector<std::pair<int32_t, int32_t>> wall;
+  for (int32_t i = 8; i <= 12; ++i)
+    for (int32_t j = 8; j <= 12; ++j)
+      if (i != 10 || j != 10) wall.push_back({i, j});
+  GroundDrawer.Free();
+  LoadMap(wall);
+  x = 10 * 16, y = 10 * 16;
+  EXPECT_FALSE(MapCtrl->MoveToFreeSpot(x, y, 2));
+  EXPECT_EQ(x, 160);
+  EXPECT_TRUE(MapCtrl->MoveToFreeSpot(x, y, 3));
+}
+
+TEST_F(FreeSpotsTest, SnapToFreeCellTriesTwentyEightOffsets) {
+  std::vector<std::pair<int32_t, int32_t>> blocked;  // three rings round (20, 20) but (20, 18)
+  for (int32_t i = 17; i <= 23; ++i)
+    for (int32_t j = 17; j <= 23; ++j)
+      if (i != 20 || j != 18) blocked.push_back({i, j});
+  LoadMap(blocked);
+  int32_t x = 20 * 16 + 3, y = 20 * 16 + 3;
+  MapCtrl->SnapToFreeCell(x, y);
+  EXPECT_EQ(x, 20 * 16 + 8);  // (0, -2), the first free offset
+  EXPECT_EQ(y, 18 * 16 + 8);
+  int32_t fx = 5 * 16 + 1, fy = 5 * 16 + 1;  // a free cell: nothing moves
+  MapCtrl->SnapToFreeCell(fx, fy);
+  EXPECT_EQ(fx, 81);
+
+  blocked.push_back({20, 18});
+  GroundDrawer.Free();
+  LoadMap(blocked);  // all 28 blocked
+  x = 20 * 16 + 3, y = 20 * 16 + 3;
+  MapCtrl->SnapToFreeCell(x, y);
+  EXPECT_EQ(x, 20 * 16 + 3);
+  EXPECT_EQ(y, 20 * 16 + 3);
+}
+
+// A layout of 32-pixel square cells, 40 x 40, with blocked cells.
+struct FakeLayout final : LayoutCells {
+  LayoutCell PixelToCell(int32_t x, int32_t y) const override { return {x / 32, y / 32}; }
+  MapPoint CellToPixel(const LayoutCell& c) const override { return {c.a * 32, c.b * 32}; }
+  bool IsCellBlocked(int32_t a, int32_t b) const override {
+    return a < 0 || b < 0 || a >= 40 || b >= 40 || blocked.count({a, b}) > 0;
+  }
+  std::set<std::pair<int32_t, int32_t>> blocked;
+};
+
+TEST_F(FreeSpotsTest, PlaceInLayoutNearItsAnchor) {
+  FakeLayout layout;
+  MapCtrl->SetLayouts(nullptr, &layout);
+  uint16_t x = 10 * 32 + 5, y = 10 * 32 + 6;
+  EXPECT_TRUE(MapCtrl->PlaceInLayout(x, y, 10 * 32, 10 * 32 + 31));  // the same cell
+  EXPECT_FALSE(MapCtrl->PlaceInLayout(x, y, 16 * 32, 10 * 32));      // six cells away
+  EXPECT_TRUE(MapCtrl->PlaceInLayout(x, y, 15 * 32, 15 * 32));       // reached: stays
+  EXPECT_EQ(x, 10 * 32 + 5);
+  EXPECT_EQ(y, 10 * 32 + 6);
+
+  // The point on a blocked cell: to the nearest reached one, the first in scan order.
+  layout.blocked = {{10, 10}};
+  EXPECT_TRUE(MapCtrl->PlaceInLayout(x, y, 13 * 32, 10 * 32));
+  EXPECT_EQ(x, 10 * 32 + 5);
+  EXPECT_EQ(y, 11 * 32 + 6);
+  // An anchor shut in by blocked cells reaches nothing but itself.
+  layout.blocked = {{10, 11}, {11, 11}, {12, 11}, {10, 12}, {12, 12}, {10, 13}, {11, 13}, {12, 13}};
+  x = 14 * 32 + 1, y = 12 * 32 + 2;
+  EXPECT_TRUE(MapCtrl->PlaceInLayout(x, y, 11 * 32, 12 * 32));
+  EXPECT_EQ(x, 11 * 32 + 1);
+  EXPECT_EQ(y, 12 * 32 + 2);
+
+  // In a home the home layout is used.
+  SceneCtrl->sceneMode = 8;
+  x = 10 * 32, y = 10 * 32;
+  EXPECT_FALSE(MapCtrl->PlaceInLayout(x, y, 11 * 32, 10 * 32));
+}
+
+TEST_F(FreeSpotsTest, ReachabilityOnTheLayout) {
+  FakeLayout layout;
+  MapCtrl->SetLayouts(&layout, nullptr);
+  SceneCtrl->sceneMode = 8;
+  EXPECT_TRUE(MapCtrl->CanReach(5, 5, 5, 5));
+  EXPECT_TRUE(MapCtrl->CanReach(5, 5, 6, 6));
+  EXPECT_TRUE(MapCtrl->CanReach(1, 1, 27, 1));
+  EXPECT_FALSE(MapCtrl->CanReach(1, 1, 29, 1));  // 28 apart
+  for (int32_t b = 0; b < 40; ++b)
+    if (b != 30) layout.blocked.insert({15, b});  // a wall with one gap far down
+  EXPECT_TRUE(MapCtrl->CanReach(10, 30, 20, 30));
+  EXPECT_FALSE(MapCtrl->CanReach(10, 2, 20, 2));  // the gap lies outside the window
+  layout.blocked.insert({15, 30});
+  EXPECT_FALSE(MapCtrl->CanReach(10, 30, 20, 30));
+  EXPECT_FALSE(MapCtrl->CanReach(15, 3, 16, 3));  // a blocked end
+
+  int32_t x = 15 * 32 + 4, y = 7 * 32 + 9;  // on the wall: to the first free neighbour
+  MapCtrl->SnapToFreeLayoutCell(x, y);
+  EXPECT_EQ(x, 16 * 32 + 4);
+  EXPECT_EQ(y, 7 * 32 + 9);
+  MapCtrl->SnapToFreeLayoutCell(x, y);
+  EXPECT_EQ(x, 16 * 32 + 4);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "base/now_time.h"
+#include "gfx/frame_pics.h"
+#include "platform/sysinfo.h"
+#include "world/ground_pieces.h"
+#include "world/rusk_draw.h"
+#include "world/tests/map_fixture.h"
+
+static bool operator==(const Rect& a, const Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+namespace {
+
+using map_fixtures::MapContent;
+using map_fixtures::MapDataRoot;
+
+constexpr int32_t kGrass = 11, kDesert = 8, kWater1 = 18, kDirt = 0;  // texture numbers
+
+std::vector<std::string> boxes;
+void RecordBox(const std::string& text) { boxes.push_back(text); }
+
+class GroundDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    boxes.clear();
+    platform::SetMessageBoxHook(RecordBox);
+    CreateFramePictures();
+  }
+  void TearDown() override {
+    FreeAllGlobals();
+    platform::SetMessageBoxHook(nullptr);
+    wb_NowTime = 0;
+  }
+  TRusk_Draw& Load(const NormalMapWriter& map, const std::string& name = "9001") {
+    content.maps[name] = map.Packed();
+    content.Write(root.Dir());
+    TRusk_Draw& d = GroundDrawer.Create();
+    d.LoadMap(name);
+    return d;
+  }
+  void Draw(int32_t viewX, int32_t viewY) {
+    std::fill_n(FramePic->Pixels, 800 * 600, kUntouched);
+    GroundDrawer->DrawGround(viewX, viewY, standing);
+  }
+  static uint16_t Pixel(int32_t x, int32_t y) { return FramePic->Pixels[size_t(y) * 800 + x]; }
+  static uint16_t Shown(int32_t texture) { return MapContent::TextureShown(texture); }
+
+  static constexpr uint16_t kUntouched = 0x1234;
+  MapDataRoot root;
+  MapContent content;
+  std::vector<int32_t> standing;
+};
+
+TEST_F(GroundDrawTest, HigherGroundsSpillOverTheirNeighboursButWaterOnlyOverWater) {
+  NormalMapWriter m(20, 15);
+  m.FillGround(48);               // grass, rank 18
+  m.Cell(5, 5).ground = 80;       // water, rank 25
+  m.Cell(10, 5).ground = 38;      // sand, rank 15, all round grass
+  m.Cell(12, 8).noGround = 1;
+  Load(m);
+  Draw(0, 0);
+  // The water gets nothing from the grass (lower), the grass nothing from the water.
+  EXPECT_EQ(Pixel(5 * 48 + 5, 5 * 48 + 20), Shown(kWater1));
+  EXPECT_EQ(Pixel(5 * 48 + 40, 5 * 48 + 20), Shown(kWater1));
+  EXPECT_EQ(Pixel(4 * 48 + 40, 5 * 48 + 20), Shown(kGrass));
+  EXPECT_EQ(Pixel(6 * 48 + 5, 5 * 48 + 20), Shown(kGrass));
+  // The sand shows the grass where the masks are white (their left halves).
+  EXPECT_EQ(Pixel(10 * 48 + 5, 5 * 48 + 20), Shown(kGrass));
+  EXPECT_EQ(Pixel(10 * 48 + 40, 5 * 48 + 20), Shown(kDesert));
+  // A cell without ground keeps what lay there.
+  EXPECT_EQ(Pixel(12 * 48 + 20, 8 * 48 + 20), kUntouched);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(GroundDrawTest, OnlyCellsThatScrollIntoViewAreBuilt) {
+  NormalMapWriter m(60, 40);
+  m.FillGround(44);
+  TRusk_Draw& d = Load(m);
+  Draw(480, 480);
+  EXPECT_EQ(d.cells.BuildCount, 18 * 13);
+  Draw(500, 510);  // within the same cell
+  EXPECT_EQ(d.cells.BuildCount, 18 * 13);
+  Draw(528, 510);  // one column on
+  EXPECT_EQ(d.cells.BuildCount, 18 * 13 + 13);
+  Draw(528, 560);  // one row down
+  EXPECT_EQ(d.cells.BuildCount, 18 * 13 + 13 + 18);
+  Draw(480, 480);  // back again: the grid's margin kept those cells
+  EXPECT_EQ(d.cells.BuildCount, 18 * 13 + 13 + 18);
+  Draw(480 + 48 * 30, 480);  // a jump: every cell anew
+  EXPECT_EQ(d.cells.BuildCount, 2 * 18 * 13 + 13 + 18);
+  EXPECT_EQ(Pixel(0, 0), Shown(10));
+  EXPECT_EQ(Pixel(799, 599), Shown(10));
+}
+
+TEST_F(GroundDrawTest, WaterAnimatesEverySevenFramesOrByTheClockOnTimedCoasts) {
+  NormalMapWriter m(20, 15);
+  m.FillGround(80);
+  TRusk_Draw& d = Load(m);
+  std::vector<uint16_t> seen;
+  for (int frame = 0; frame < 20; ++frame) {
+    Draw(0, 0);
+    seen.push_back(Pixel(100, 100));
+  }
+  for (int frame = 0; frame < 20; ++frame)
+    EXPECT_EQ(seen[size_t(frame)], Shown(kWater1 + frame / 7)) << frame;
+
+  content.maps["9801"] = m.Packed();
+  content.Write(root.Dir());
+  GroundDrawer.Free();
+  TRusk_Draw& timed = GroundDrawer.Create();
+  timed.LoadMap("9801");
+  EXPECT_TRUE(timed.coastByTime);
+  EXPECT_TRUE(boxes.empty());  // the second water textures are there
+  wb_NowTime = 5000;
+  Draw(0, 0);  // more than 1200 ms since the start: frame 1
+  EXPECT_EQ(Pixel(100, 100), Shown(kWater1 + 1));
+  wb_NowTime += 1200;
+  Draw(0, 0);
+  EXPECT_EQ(Pixel(100, 100), Shown(kWater1 + 1));
+  wb_NowTime += 1;
+  Draw(0, 0);
+  EXPECT_EQ(Pixel(100, 100), Shown(kWater1 + 2));
+  (void)d;
+}
+
+TEST_F(GroundDrawTest, UnknownCodesAndCellsBeyondTheMapShowTheDefaultTexture) {
+  NormalMapWriter m(10, 8);
+  m.FillGround(44);
+  m.Cell(2, 2).ground = 7;  // no such ground
+  Load(m);
+  Draw(-50, 0);  // the map is narrower than the screen
+  EXPECT_EQ(Pixel(50 + 2 * 48 + 30, 2 * 48 + 30), Shown(kDirt));
+  EXPECT_EQ(Pixel(50 + 10 * 48 + 30, 30), Shown(kDirt));
+  EXPECT_EQ(Pixel(40, 30), Shown(kDirt));  // left of the map
+  EXPECT_EQ(Pixel(50 + 30, 30), Shown(10));
+}
+
+TEST_F(GroundDrawTest, CoastAndCliffPiecesLieOverTheCells) {
+  NormalMapWriter m(20, 15);
+  m.FillGround(44);
+  m.Cell(3, 3).coast = 4;  // group 1: 144 x 144 from the cell's corner
+  m.Cell(10, 3).cliff = 4;  // group 1: one cell to the left, 240 high with nothing below
+  Load(m);
+  Draw(0, 0);
+  EXPECT_EQ(Pixel(3 * 48 + 140, 3 * 48 + 140), 0xF800);
+  EXPECT_EQ(Pixel(3 * 48 + 145, 3 * 48 + 10), Shown(10));
+  EXPECT_EQ(Pixel(9 * 48 + 1, 3 * 48 + 230), 0x07E0);
+  EXPECT_EQ(Pixel(9 * 48 - 1, 3 * 48 + 10), Shown(10));
+}
+
+TEST_F(GroundDrawTest, PieceTables) {
+  struct Case {
+    uint8_t v;
+    bool some;
+    Rect source;
+    int32_t dx;
+  };
+  const Case coasts[] = {
+      {0, false, {}, 0},    {46, false, {}, 0},   {92, false, {}, 0},
+      {4, true, {0, 0, 144, 144}, 0},            {8, true, {144, 144, 288, 288}, -48},
+      {22, true, {0, 672, 144, 816}, 0},         {19, false, {}, 0},  // group 7 / group 6
+      {37, true, {0, 1200, 96, 1296}, 0},        {49, true, {0, 1488, 144, 1632}, 0},
+      {82, true, {0, 2688, 96, 2784}, 0},        {91, false, {}, 0},
+  };
+  for (const Case& c : coasts) {
+    const auto piece = CoastPiece(c.v);
+    ASSERT_EQ(piece.has_value(), c.some) << int(c.v);
+    if (!piece) continue;
+    EXPECT_EQ(piece->source, c.source) << int(c.v);
+    EXPECT_EQ(piece->offsetX, c.dx) << int(c.v);
+  }
+  EXPECT_EQ(CliffPiece(4, 0)->source, (Rect{0, 0, 144, 240}));
+  EXPECT_EQ(CliffPiece(4, 7)->source, (Rect{0, 0, 144, 144}));
+  EXPECT_EQ(CliffPiece(4, 16)->source, (Rect{0, 0, 144, 240}));  // group 5 below
+  EXPECT_EQ(CliffPiece(31, 0)->offsetX, -144);
+  EXPECT_FALSE(CliffPiece(46, 0));
+  EXPECT_FALSE(CliffPiece(1, 0));
+  EXPECT_EQ(FlowingCliffPiece(4)->source, (Rect{0, 0, 48, 48}));
+  EXPECT_EQ(FlowingCliffPiece(38)->source, (Rect{48, 624, 96, 672}));
+  EXPECT_FALSE(FlowingCliffPiece(92));
+}
+
+TEST_F(GroundDrawTest, GroundObjectsAreDrawnAndStandingOnesHandedOn) {
+  NormalMapWriter m(40, 30);
+  m.FillGround(44);
+  m.AddObject(0, 3001, 4, 4);
+  m.AddObject(1, 3002, 6, 6);
+  m.AddObject(1, 3002, 39, 29);  // far from the view
+  content.objectDefs.Add(3001, "plate.bmp", 48, 48, 10, 20);
+  content.objectDefs.Add(3002, "tree.bmp", 96, 144, 24, 96);
+  content.objectPictures.Add("plate", map_fixtures::SolidPicture(48, 48, 0x001F));
+  content.objectPictures.Add("tree", map_fixtures::SolidPicture(96, 144, 0xFFE0));
+  TRusk_Draw& d = Load(m);
+  Draw(0, 0);
+  EXPECT_EQ(Pixel(4 * 48 - 10, 4 * 48 - 20), 0x001F);
+  EXPECT_EQ(Pixel(4 * 48 + 40, 4 * 48 + 30), Shown(10));
+  EXPECT_EQ(standing, std::vector<int32_t>{0});
+  d.DrawStandingObject(0, 0, 0, 0);
+  EXPECT_EQ(Pixel(6 * 48 - 24, 6 * 48 - 96), 0xFFE0);
+}
+
+}  // namespace
