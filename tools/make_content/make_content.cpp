@@ -3,6 +3,7 @@
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/data_tables.h"
 #include "tools/make_content/font_face.h"
+#include "tools/make_content/map_content.h"
 #include "tools/make_content/npc_tables.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_archives.h"
@@ -20,4 +21,5 @@ void MakeContent(const std::string& root) {
   WriteDataTables(data);
   WriteNpcTables(data);
   WriteSettingsFiles(program, data);
+  WriteMapContent(data, face);
 }

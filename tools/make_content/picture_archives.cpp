@@ -44,7 +44,7 @@ constexpr const char* kEmptyArchives[] = {
     "pic\\menu5.mrg",       "pic\\menu6.mrg",         "pic\\menu7.mrg",
     "pic\\menu8.mrg",       "pic\\menu9.mrg",         "pic\\menu10.mrg",
     "pic\\rtmenu1.mrg",     "pic\\rtmenu2.mrg",       "pic\\KComMrg.mrg",
-    "pic\\KComMrg4.mrg",    "pic\\smap.mrg",          "pic\\newinfo2.mrg",
+    "pic\\KComMrg4.mrg",    "pic\\newinfo2.mrg",
     "pic\\items.mrg",       "pic\\Laba.mrg",          "pic\\EvtMrg2.Mrg",
     "pic\\NpcMrg2.Mrg",     "pic\\EvtMrg3.Mrg",       "pic\\NpcMrg3.Mrg",
     "pic\\Tenth.mrg",       "pic\\FightN.mrg",        "pic\\Twelve.mrg",
