@@ -6,6 +6,7 @@
 #include "app/gm_form.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
+#include "app/map_links.h"
 #include "app/role_links.h"
 #include "app/scene_links.h"
 #include "app/shell_account_link.h"
@@ -23,6 +24,8 @@
 #include "windows/talker_windows.h"
 #include "world/client_switches.h"
 #include "world/item_rules.h"
+#include "world/map_ctrl.h"
+#include "world/map_link.h"
 #include "world/own_man.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
@@ -56,7 +59,16 @@ class ShellKitLink : public KitGameLink {
     KitScene scene;
     scene.exists = bool(SceneCtrl);
     if (SceneCtrl) scene.mode = SceneCtrl->sceneMode;
+    if (MapCtrl) {
+      scene.viewX = MapCtrl->ViewX;
+      scene.viewY = MapCtrl->ViewY;
+    }
     return scene;
+  }
+  // Per-role option 30 stored as 1: the view keeps margins and the arrow keys scroll it.
+  bool KeyboardScrollSetting() const override { return MapGame().RoleOption(30) == 1; }
+  void SetKeyboardScroll(int32_t direction) override {
+    if (MapCtrl) MapCtrl->ScrollKey = direction;
   }
   bool BattleRunning() const override { return bool(BattleState); }
   bool GameMaster() const override {
@@ -175,4 +187,5 @@ void InstallGameLinks() {
   InstallSceneLinks();
   InstallRoleLink();
   InstallChatLink();
+  InstallMapLink();
 }

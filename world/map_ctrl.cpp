@@ -39,13 +39,34 @@ bool DrawnInMode(MapObjectKind kind, int32_t mode) {
   return false;
 }
 
-// The margin the view keeps to the own character along one axis: d is his distance from the
-// view's near edge; near either edge the margin widens when he walks towards it.
-int32_t Margin(int32_t d, int32_t nearLimit, int32_t nearWide, bool towardsNear, int32_t farLimit,
-               int32_t farWide, bool towardsFar) {
-  if (d < nearLimit) return towardsNear ? nearWide : nearLimit;
-  if (d > farLimit) return towardsFar ? farWide : farLimit;
-  return d;
+// How the view follows the own character along one axis.
+struct AxisRule {
+  int32_t screen;
+  int32_t nearLimit, nearWide;  // the margin at the near edge, and when he walks towards it
+  int32_t farLimit, farWide;
+  int32_t backLimit, onLimit;  // edge scrolling happens only within these margins
+  int32_t backKey, onKey;      // the arrow keys that scroll back and on
+};
+constexpr AxisRule kHorizontal{Twb_MapCtrl::kScreenWidth, 40, 100, 760, 700, 720, 80, 4, 2};
+constexpr AxisRule kVertical{Twb_MapCtrl::kScreenHeight, 100, 160, 440, 380, 400, 140, 3, 1};
+
+// The view origin along one axis for the own character at `pos`: centred, or kept within
+// margins that widen towards where he walks and scrolled by the mouse at a screen edge or the
+// arrow keys; then clamped.
+int32_t FollowAxis(const AxisRule& rule, int32_t pos, int32_t view, bool towardsNear,
+                   bool towardsFar, int32_t mouse, int32_t scrollKey, int32_t minView,
+                   int32_t maxView) {
+  const int32_t d = pos - view;
+  const int32_t margin = d < rule.nearLimit ? (towardsNear ? rule.nearWide : rule.nearLimit)
+                         : d > rule.farLimit ? (towardsFar ? rule.farWide : rule.farLimit)
+                                             : d;
+  if (!KeepsMargins()) return std::clamp(pos - rule.screen / 2, minView, std::max(minView, maxView));
+  view = pos - margin;
+  if ((mouse <= 5 || scrollKey == rule.backKey) && margin < rule.backLimit)
+    view -= 32;
+  else if ((mouse >= rule.screen - 5 || scrollKey == rule.onKey) && margin > rule.onLimit)
+    view += 32;
+  return std::clamp(view, minView, std::max(minView, maxView));
 }
 
 // The view origin along one axis for a map of `size` pixels on a screen of `screen`.
@@ -97,31 +118,12 @@ void Twb_MapCtrl::CenterView(int32_t x, int32_t y) {
 void Twb_MapCtrl::FollowView(int32_t x, int32_t y) {
   const int32_t f = MapGame().OwnWalkFacing();
   const bool walking = f >= 0;
-  const bool margins = KeepsMargins();
-  if (MapWidth > kScreenWidth) {
-    const int32_t margin = Margin(x - ViewX, 40, 100, walking && f <= 4, 760, 700,
-                                  walking && (f == 0 || f >= 4));
-    ViewX = margins ? x - margin : x - kScreenWidth / 2;
-    if (margins) {
-      if ((MouseX <= 5 || ScrollKey == 4) && margin < 720)
-        ViewX -= 32;
-      else if ((MouseX >= 795 || ScrollKey == 2) && margin > 80)
-        ViewX += 32;
-    }
-    ViewX = std::clamp(ViewX, MinViewX, std::max(MinViewX, MaxViewX));
-  }
-  if (MapHeight > kScreenHeight) {
-    const int32_t margin = Margin(y - ViewY, 100, 160, walking && (f <= 2 || f >= 6), 440, 380,
-                                  walking && f >= 2 && f <= 6);
-    ViewY = margins ? y - margin : y - kScreenHeight / 2;
-    if (margins) {
-      if ((MouseY <= 5 || ScrollKey == 3) && margin < 400)
-        ViewY -= 32;
-      else if ((MouseY >= 595 || ScrollKey == 1) && margin > 140)
-        ViewY += 32;
-    }
-    ViewY = std::clamp(ViewY, MinViewY, std::max(MinViewY, MaxViewY));
-  }
+  if (MapWidth > kScreenWidth)
+    ViewX = FollowAxis(kHorizontal, x, ViewX, walking && f <= 4, walking && (f == 0 || f >= 4),
+                       MouseX, ScrollKey, MinViewX, MaxViewX);
+  if (MapHeight > kScreenHeight)
+    ViewY = FollowAxis(kVertical, y, ViewY, walking && (f <= 2 || f >= 6),
+                       walking && f >= 2 && f <= 6, MouseY, ScrollKey, MinViewY, MaxViewY);
   SetViewTarget(x, y);
   ViewTime = wb_NowTime;
 }

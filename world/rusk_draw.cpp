@@ -52,21 +52,20 @@ bool FlowingMap(const std::string& n) {
   return Between(v, 9130, 9134) || v == 9306 || Between(v, 9311, 9313);
 }
 
-// Loads a picture of the ground sheets; a missing one leaves the picture without pixels.
-void LoadSheet(Twb_Mem8bit& sheet, Twb_MrgFile* archive, const std::string& name) {
+// Loads a picture of the map drawing; false when the archive does not hold it.
+bool LoadSheet(Twb_Mem8bit& sheet, Twb_MrgFile* archive, const std::string& name) {
   const int entry = archive ? archive->IndexOf(name) : -1;
-  if (entry < 0) {
-    WriteErrorLog("the map picture " + name + " is missing");
-    return;
-  }
+  if (entry < 0) return false;
   archive->Seek(entry, 0);
   sheet.LoadFromMrg(*archive, entry);
+  return true;
 }
 
-// A sheet with black as its transparent colour.
-std::unique_ptr<Twb_Mem8bit> KeyedSheet(Twb_MrgFile* archive, const std::string& name) {
+// A sheet with black as its transparent colour; a missing one is named in `missing`.
+std::unique_ptr<Twb_Mem8bit> KeyedSheet(Twb_MrgFile* archive, const std::string& name,
+                                        std::string& missing) {
   auto sheet = std::make_unique<Twb_Mem8bit>();
-  LoadSheet(*sheet, archive, name);
+  if (!LoadSheet(*sheet, archive, name)) missing += " " + name;
   sheet->SetKeyFlag(1);
   sheet->SetColorKey(0);
   return sheet;
@@ -78,26 +77,31 @@ TRusk_Draw::TRusk_Draw() : seaArchive1_("dat\\SeaBK1.mrg"), seaArchive_("dat\\Se
   for (int32_t n = 15; n >= 5; --n)
     mapArchives_.push_back(std::make_unique<Twb_MrgFile>("pic\\MapMrg" + std::to_string(n) + ".mrg"));
   objectDefs.Load();
-  LoadSheet(cells.Mask, objectPictures.Archive("pic\\Rusk_Com5.mrg"), "Mask3");
+  std::string missing;
+  if (!LoadSheet(cells.Mask, objectPictures.Archive("pic\\Rusk_Com5.mrg"), "Mask3")) missing = " Mask3";
   Twb_MrgFile* common = objectPictures.Archive("pic\\Rusk_Com.mrg");
-  for (int32_t i = 0; i < 14; ++i) workPictures[size_t(i)] = KeyedSheet(common, kWorkPictureNames[i]);
+  for (int32_t i = 0; i < 14; ++i)
+    workPictures[size_t(i)] = KeyedSheet(common, kWorkPictureNames[i], missing);
   Twb_MrgFile work("pic\\workpic2.mrg");
   const auto workName = [](int32_t i) {
     if (i < 22) return std::to_string(44218 + i - 18);
     if (i < 25) return std::to_string(55001 + i - 22);
     return std::to_string(55028 + i - 25);
   };
-  for (int32_t i = 18; i <= 45; ++i) workPictures[size_t(i)] = KeyedSheet(&work, workName(i));
+  for (int32_t i = 18; i <= 45; ++i) workPictures[size_t(i)] = KeyedSheet(&work, workName(i), missing);
+  if (!missing.empty()) WriteErrorLog("map pictures missing:" + missing);
   LoadSheets("");
 }
 
 void TRusk_Draw::LoadSheets(const std::string& name) {
   coastByTime = CoastChangesWithTime(name);
   flowing = FlowingMap(name);
-  coastSheet = coastByTime ? KeyedSheet(objectPictures.Archive("pic\\Rusk_Com4.mrg"), "Coast2")
-                           : KeyedSheet(objectPictures.Archive("pic\\Rusk_Com.mrg"), "Coast");
-  cliffSheet = flowing ? KeyedSheet(objectPictures.Archive("pic\\Rusk_Com5.mrg"), "MazRoad")
-                       : KeyedSheet(objectPictures.Archive("pic\\Rusk_Com.mrg"), "Mt1");
+  std::string missing;
+  coastSheet = coastByTime ? KeyedSheet(objectPictures.Archive("pic\\Rusk_Com4.mrg"), "Coast2", missing)
+                           : KeyedSheet(objectPictures.Archive("pic\\Rusk_Com.mrg"), "Coast", missing);
+  cliffSheet = flowing ? KeyedSheet(objectPictures.Archive("pic\\Rusk_Com5.mrg"), "MazRoad", missing)
+                       : KeyedSheet(objectPictures.Archive("pic\\Rusk_Com.mrg"), "Mt1", missing);
+  if (!missing.empty()) WriteErrorLog("map pictures missing:" + missing);
 }
 
 void TRusk_Draw::LoadMap(const std::string& requested) {

@@ -22,19 +22,13 @@ using map_fixtures::MapDataRoot;
 
 constexpr int32_t kGrass = 11, kDesert = 8, kWater1 = 18, kDirt = 0;  // texture numbers
 
-std::vector<std::string> boxes;
-void RecordBox(const std::string& text) { boxes.push_back(text); }
-
 class GroundDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    boxes.clear();
-    platform::SetMessageBoxHook(RecordBox);
     CreateFramePictures();
   }
   void TearDown() override {
     FreeAllGlobals();
-    platform::SetMessageBoxHook(nullptr);
     wb_NowTime = 0;
   }
   TRusk_Draw& Load(const NormalMapWriter& map, const std::string& name = "9001") {
@@ -52,6 +46,7 @@ class GroundDrawTest : public ::testing::Test {
   static uint16_t Shown(int32_t texture) { return MapContent::TextureShown(texture); }
 
   static constexpr uint16_t kUntouched = 0x1234;
+  map_fixtures::ShownBoxes boxes;
   MapDataRoot root;
   MapContent content;
   std::vector<int32_t> standing;
@@ -75,7 +70,7 @@ TEST_F(GroundDrawTest, HigherGroundsSpillOverTheirNeighboursButWaterOnlyOverWate
   EXPECT_EQ(Pixel(10 * 48 + 40, 5 * 48 + 20), Shown(kDesert));
   // A cell without ground keeps what lay there.
   EXPECT_EQ(Pixel(12 * 48 + 20, 8 * 48 + 20), kUntouched);
-  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(GroundDrawTest, OnlyCellsThatScrollIntoViewAreBuilt) {
@@ -116,7 +111,7 @@ TEST_F(GroundDrawTest, WaterAnimatesEverySevenFramesOrByTheClockOnTimedCoasts) {
   TRusk_Draw& timed = GroundDrawer.Create();
   timed.LoadMap("9801");
   EXPECT_TRUE(timed.coastByTime);
-  EXPECT_TRUE(boxes.empty());  // the second water textures are there
+  EXPECT_TRUE(boxes.texts.empty());  // the second water textures are there
   wb_NowTime = 5000;
   Draw(0, 0);  // more than 1200 ms since the start: frame 1
   EXPECT_EQ(Pixel(100, 100), Shown(kWater1 + 1));

@@ -15,24 +15,15 @@ namespace {
 using map_fixtures::MapContent;
 using map_fixtures::MapDataRoot;
 
-std::vector<std::string> boxes;
-void RecordBox(const std::string& text) { boxes.push_back(text); }
-
 class NormalMapTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    boxes.clear();
-    platform::SetMessageBoxHook(RecordBox);
-  }
-  void TearDown() override {
-    FreeAllGlobals();
-    platform::SetMessageBoxHook(nullptr);
-  }
+  void TearDown() override { FreeAllGlobals(); }
   TRusk_Draw& Drawer() {
     content.Write(root.Dir());
     return GroundDrawer.Create();
   }
 
+  map_fixtures::ShownBoxes boxes;
   MapDataRoot root;
   MapContent content;
 };
@@ -173,7 +164,7 @@ TEST_F(NormalMapTest, EntriesThatDoNotFitLeaveAnEmptyMap) {
     EXPECT_TRUE(d.map.objects[1].empty()) << name;
     EXPECT_TRUE(d.TestCellBit(0, 0)) << name;
   }
-  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(NormalMapTest, APackedLengthMismatchSaysExpressErrorAndUsesWhatCameOut) {
@@ -183,7 +174,7 @@ TEST_F(NormalMapTest, APackedLengthMismatchSaysExpressErrorAndUsesWhatCameOut) {
   content.maps["9001"] = packed;
   TRusk_Draw& d = Drawer();
   d.LoadMap("9001");
-  EXPECT_EQ(boxes, std::vector<std::string>{"express error"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"express error"});
   EXPECT_EQ(d.map.width, 5);
 }
 
