@@ -91,7 +91,7 @@ void BM_NormalMapFrame(benchmark::State& state) {
   view.CenterView(2400, 2000);
   int64_t entries = 0;
   for (auto _ : state) {
-    if (scrolling) view.ViewX = 48 + (view.ViewX + 48 - 48) % (120 * 48 - 1000);
+    if (scrolling) view.ViewX = (view.ViewX + 48) % (120 * 48 - 800);
     wb_NowTime += 20;
     view.DrawScene();
     entries += view.DrawCount();

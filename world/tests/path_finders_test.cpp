@@ -44,6 +44,8 @@ TEST(FindPathTest, LinePathStepsAlongTheMajorAxisAndStopsBeforeABlockedCell) {
   EXPECT_EQ(Points(f), (std::vector<PathCell>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}));
   f.LinePath(2, 5, 2, 2);
   EXPECT_EQ(Points(f), (std::vector<PathCell>{{2, 5}, {2, 4}, {2, 3}, {2, 2}}));
+  f.LinePath(5, 5, 1, 6);  // the minor axis steps once, at the end
+  EXPECT_EQ(Points(f), (std::vector<PathCell>{{5, 5}, {4, 5}, {3, 5}, {2, 5}, {1, 6}}));
   f.LinePath(3, 3, 3, 3);
   EXPECT_EQ(Points(f), (std::vector<PathCell>{{3, 3}}));
   f.SetCell(2, 1, Twb_FindPath::kBlocked);
@@ -54,6 +56,16 @@ TEST(FindPathTest, LinePathStepsAlongTheMajorAxisAndStopsBeforeABlockedCell) {
   EXPECT_EQ(Points(f), (std::vector<PathCell>{{38, 0}, {39, 0}, {40, 0}}));
   f.LinePath(0, -1, 0, 3);
   EXPECT_EQ(f.pointCount, 0);
+}
+
+TEST(FindPathTest, ANegativeSizeMakesAnEmptyGrid) {
+  Twb_FindPath f;
+  f.SetGridSize(-3, 5);
+  f.SetMaxPoints(-1);
+  EXPECT_EQ(f.width, 0);
+  EXPECT_EQ(f.maxPoints, 0);
+  EXPECT_EQ(f.GetCell(0, 0), Twb_FindPath::kBlocked);
+  EXPECT_FALSE(f.Search(0, 0, 0, 0));
 }
 
 TEST(FindPathTest, SearchFindsAShortestPathWithDiagonalSteps) {
@@ -187,6 +199,7 @@ TEST(PathFindersTest, TheEightFindersHaveTheirGrids) {
     EXPECT_EQ((*finder)->height, h);
     EXPECT_EQ((*finder)->maxPoints, 4 * (w + h));
   }
+  EXPECT_EQ(FindPathA->pointCount, 0);
   EXPECT_EQ(DiamondPathE->maxPoints, 224);
   EXPECT_EQ(DiamondPathF->sizeX, 28);
   FreePathFinders();
