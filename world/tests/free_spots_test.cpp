@@ -79,6 +79,38 @@ TEST_F(FreeSpotsTest, AFreePointStillMovesToRingOneAndClaimsNeverShareACell) {
   EXPECT_EQ(d, 48 * 16 + 7);
 }
 
+// Claims round one point take its cell, then ring 1 in its order: the top side rightwards, the
+// left side downwards, the bottom side leftwards, the right side upwards; then ring 2.
+TEST_F(FreeSpotsTest, ClaimsGoRoundTheRingsInTheirOrder) {
+  LoadMap({});
+  MapCtrl->BuildSpotGrid(0, 0);
+  const std::pair<int32_t, int32_t> order[] = {{50, 50}, {49, 49}, {50, 49}, {49, 50}, {49, 51},
+                                               {51, 51}, {50, 51}, {51, 50}, {51, 49}, {48, 48}};
+  for (const auto& [column, row] : order) {
+    uint16_t x = 50 * 16 + 3, y = 50 * 16 + 4;
+    EXPECT_TRUE(MapCtrl->ClaimFreeSpot(x, y, 50));
+    EXPECT_EQ(x, column * 16 + 3);
+    EXPECT_EQ(y, row * 16 + 4);
+  }
+  // The grid's edges: nothing beyond them is handed out or read.
+  EXPECT_EQ(MapCtrl->SpotCell(101, 0), Twb_MapCtrl::kSpotBlocked);
+  EXPECT_EQ(MapCtrl->SpotCell(0, 101), Twb_MapCtrl::kSpotBlocked);
+  EXPECT_EQ(MapCtrl->SpotCell(-1, 5), Twb_MapCtrl::kSpotBlocked);
+  EXPECT_EQ(MapCtrl->SpotCell(1, 0), Twb_MapCtrl::kSpotFree);
+}
+
+TEST_F(FreeSpotsTest, MenOutsideTheGridLeaveItAlone) {
+  LoadMap({});
+  men->men = {{0, 101 * 16, false}, {101 * 16, 0, false}, {-16, 5 * 16, false}, {100 * 16, 100 * 16, false}};
+  MapCtrl->BuildSpotGrid(0, 0);
+  int32_t marked = 0;
+  for (int32_t i = 0; i < Twb_MapCtrl::kSpotSide; ++i)
+    for (int32_t j = 0; j < Twb_MapCtrl::kSpotSide; ++j)
+      marked += MapCtrl->SpotCell(i, j) == Twb_MapCtrl::kSpotMan;
+  EXPECT_EQ(marked, 1);
+  EXPECT_EQ(MapCtrl->SpotCell(100, 100), Twb_MapCtrl::kSpotMan);
+}
+
 TEST_F(FreeSpotsTest, BlockedCellsAndMenAreSkippedRingByRing) {
   // Ring 1 round cell (50, 50): its top side is blocked and a man stands on its left side.
   LoadMap({{49, 49}, {50, 49}});
@@ -126,9 +158,22 @@ TEST_F(FreeSpotsTest, SnapToFreeCellTriesTwentyEightOffsets) {
   MapCtrl->SnapToFreeCell(fx, fy);
   EXPECT_EQ(fx, 81);
 
-  blocked.push_back({20, 18});
-  GroundDrawer.Free();
-  LoadMap(blocked);  // all 28 blocked
+  // Each of the 28 offsets in turn as the only free one.
+  constexpr int32_t kOffsets[28][2] = {
+      {1, 0},  {0, -1}, {-1, 0}, {0, 1},  {1, 1},   {1, -1},  {-1, 1},  {-1, -1}, {2, 0},  {0, -2},
+      {-2, 0}, {0, 2},  {2, 1},  {2, -1}, {1, -2},  {-1, -2}, {-2, -1}, {-2, 1},  {-1, 2}, {1, 2},
+      {2, 2},  {2, -2}, {-2, 2}, {-2, -2}, {3, 0},  {0, -3},  {-3, 0},  {0, 3}};
+  GroundDrawer->SetWalkBit(20 * 16, 18 * 16, true);
+  for (const auto& d : kOffsets) {
+    const int32_t fx = 20 + d[0], fy = 20 + d[1];
+    GroundDrawer->SetWalkBit(fx * 16, fy * 16, false);
+    int32_t sx = 20 * 16 + 3, sy = 20 * 16 + 3;
+    MapCtrl->SnapToFreeCell(sx, sy);
+    EXPECT_EQ(sx, fx * 16 + 8) << d[0] << "," << d[1];
+    EXPECT_EQ(sy, fy * 16 + 8) << d[0] << "," << d[1];
+    GroundDrawer->SetWalkBit(fx * 16, fy * 16, true);
+  }
+  // All 28 blocked.
   x = 20 * 16 + 3, y = 20 * 16 + 3;
   MapCtrl->SnapToFreeCell(x, y);
   EXPECT_EQ(x, 20 * 16 + 3);
@@ -151,6 +196,7 @@ TEST_F(FreeSpotsTest, PlaceInLayoutNearItsAnchor) {
   uint16_t x = 10 * 32 + 5, y = 10 * 32 + 6;
   EXPECT_TRUE(MapCtrl->PlaceInLayout(x, y, 10 * 32, 10 * 32 + 31));  // the same cell
   EXPECT_FALSE(MapCtrl->PlaceInLayout(x, y, 16 * 32, 10 * 32));      // six cells away
+  EXPECT_FALSE(MapCtrl->PlaceInLayout(x, y, 10 * 32, 4 * 32));
   EXPECT_TRUE(MapCtrl->PlaceInLayout(x, y, 15 * 32, 15 * 32));       // reached: stays
   EXPECT_EQ(x, 10 * 32 + 5);
   EXPECT_EQ(y, 10 * 32 + 6);
@@ -167,6 +213,19 @@ TEST_F(FreeSpotsTest, PlaceInLayoutNearItsAnchor) {
   EXPECT_EQ(x, 11 * 32 + 1);
   EXPECT_EQ(y, 12 * 32 + 2);
 
+  // A wall with its gap at the far side: the point is reached in the sixth and last expansion,
+  // a point one step further is not, and goes to the nearest reached cell.
+  layout.blocked = {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}};
+  x = 4 * 32 + 7, y = 3 * 32 + 8;
+  EXPECT_TRUE(MapCtrl->PlaceInLayout(x, y, 0, 0));
+  EXPECT_EQ(x, 4 * 32 + 7);
+  EXPECT_EQ(y, 3 * 32 + 8);
+  layout.blocked.insert({{5, 4}, {4, 4}});
+  x = 3 * 32 + 7, y = 3 * 32 + 8;
+  EXPECT_TRUE(MapCtrl->PlaceInLayout(x, y, 0, 0));
+  EXPECT_EQ(x, 4 * 32 + 7);
+  EXPECT_EQ(y, 3 * 32 + 8);
+
   // In a home the home layout is used.
   SceneCtrl->sceneMode = 8;
   x = 10 * 32, y = 10 * 32;
@@ -181,6 +240,7 @@ TEST_F(FreeSpotsTest, ReachabilityOnTheLayout) {
   EXPECT_TRUE(MapCtrl->CanReach(5, 5, 6, 6));
   EXPECT_TRUE(MapCtrl->CanReach(1, 1, 27, 1));
   EXPECT_FALSE(MapCtrl->CanReach(1, 1, 29, 1));  // 28 apart
+  EXPECT_FALSE(MapCtrl->CanReach(3, 1, 3, 29));
   for (int32_t b = 0; b < 40; ++b)
     if (b != 30) layout.blocked.insert({15, b});  // a wall with one gap far down
   EXPECT_TRUE(MapCtrl->CanReach(10, 30, 20, 30));
@@ -195,6 +255,11 @@ TEST_F(FreeSpotsTest, ReachabilityOnTheLayout) {
   EXPECT_EQ(y, 7 * 32 + 9);
   MapCtrl->SnapToFreeLayoutCell(x, y);
   EXPECT_EQ(x, 16 * 32 + 4);
+
+  SceneCtrl->sceneMode = 6;  // no zone layout: nothing is reachable or placed
+  EXPECT_FALSE(MapCtrl->CanReach(5, 5, 5, 5));
+  uint16_t px = 5, py = 5;
+  EXPECT_FALSE(MapCtrl->PlaceInLayout(px, py, 5, 5));
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "gfx/frame_pics.h"
 #include "platform/sysinfo.h"
 #include "world/ground_pieces.h"
+#include "world/map_ctrl.h"
+#include "world/map_link.h"
+#include "world/scene_ctrl.h"
 #include "world/rusk_draw.h"
 #include "world/tests/map_fixture.h"
 
@@ -91,6 +94,11 @@ TEST_F(GroundDrawTest, OnlyCellsThatScrollIntoViewAreBuilt) {
   EXPECT_EQ(d.cells.BuildCount, 2 * 18 * 13 + 13 + 18);
   EXPECT_EQ(Pixel(0, 0), Shown(10));
   EXPECT_EQ(Pixel(799, 599), Shown(10));
+  // The last of the 18 columns comes into view; 13 rows cover the 512 rows above the control
+  // bar.
+  Draw(480 + 47, 480 + 47);
+  EXPECT_EQ(Pixel(799, 511), Shown(10));
+  EXPECT_EQ(Pixel(799, 599), kUntouched);
 }
 
 TEST_F(GroundDrawTest, WaterAnimatesEverySevenFramesOrByTheClockOnTimedCoasts) {
@@ -198,6 +206,75 @@ TEST_F(GroundDrawTest, GroundObjectsAreDrawnAndStandingOnesHandedOn) {
   EXPECT_EQ(standing, std::vector<int32_t>{0});
   d.DrawStandingObject(0, 0, 0, 0);
   EXPECT_EQ(Pixel(6 * 48 - 24, 6 * 48 - 96), 0xFFE0);
+}
+
+// A square of one colour at its foot point; the calls are recorded in order.
+struct Square final : MapDrawable {
+  Square(MapObjectKind kind, int32_t x, int32_t y, uint16_t colour, std::vector<std::string>* calls,
+         const char* name)
+      : kind(kind), x(x), y(y), colour(colour), calls(calls), name(name) {}
+  MapObjectKind DrawKind() const override { return kind; }
+  void Draw(int32_t viewX, int32_t viewY) override {
+    calls->push_back(name);
+    for (int32_t j = y - 20; j < y; ++j)
+      for (int32_t i = x - 10; i < x + 10; ++i)
+        if (i - viewX >= 0 && i - viewX < 800 && j - viewY >= 0 && j - viewY < 600)
+          FramePic->Pixels[size_t(j - viewY) * 800 + size_t(i - viewX)] = colour;
+  }
+  MapObjectKind kind;
+  int32_t x, y;
+  uint16_t colour;
+  std::vector<std::string>* calls;
+  const char* name;
+};
+
+struct CtrlKey final : MapGameLink {
+  bool CtrlHeld() const override { return held; }
+  bool held = false;
+};
+
+// On a normal map the standing objects are elements of the same list as the managers' objects:
+// what stands lower covers what stands higher. Under Ctrl the ships come last.
+TEST_F(GroundDrawTest, NormalMapsDrawTheirElementsInDepthOrderAndShipsLastUnderCtrl) {
+  NormalMapWriter m(20, 15);
+  m.FillGround(44);
+  m.AddObject(1, 3002, 6, 6);  // foot point (288, 336)
+  m.AddObject(2, 3003, 2, 2);  // an upper object
+  content.objectDefs.Add(3002, "tree.bmp", 96, 144, 24, 96);
+  content.objectDefs.Add(3003, "cloud.bmp", 48, 48, 0, 0);
+  content.objectPictures.Add("tree", map_fixtures::SolidPicture(96, 144, 0xFFE0));
+  content.objectPictures.Add("cloud", map_fixtures::SolidPicture(48, 48, 0xF81F));
+  Load(m);
+  SceneCtrl.Create();
+  CtrlKey& key = MapLink.Adopt(std::make_unique<CtrlKey>());
+  Twb_MapCtrl& view = MapCtrl.Create();
+  std::vector<std::string> calls;
+  Square behind(MapObjectKind::kMan, 280, 330, 0x0001, &calls, "behind");
+  Square before(MapObjectKind::kMan, 290, 340, 0x0002, &calls, "before");
+  Square ship(MapObjectKind::kBoat, 100, 100, 0x0003, &calls, "ship");
+  Square item(MapObjectKind::kGroundItem, 500, 500, 0x0004, &calls, "item");
+  Square sea(MapObjectKind::kSeaZoneEqu, 520, 520, 0x0005, &calls, "sea");
+  view.SetDrawSource(DrawSource::kMen, [&](int32_t, int32_t) {
+    for (Square* s : {&behind, &before}) view.AddDrawItem(s, 0, s->x, s->y);
+  });
+  view.SetDrawSource(DrawSource::kShips, [&](int32_t, int32_t) {
+    view.AddDrawItem(&ship, 0, ship.x, ship.y);
+    view.AddDrawItem(&sea, 0, sea.x, sea.y);
+  });
+  view.SetDrawSource(DrawSource::kGroundItems, [&](int32_t, int32_t) {
+    view.AddDrawItem(&item, 0, item.x, item.y);
+  });
+  view.DrawScene();
+  EXPECT_EQ(view.DrawCount(), 6);
+  EXPECT_EQ(calls, (std::vector<std::string>{"ship", "behind", "before", "item"}));
+  EXPECT_EQ(Pixel(272, 312), 0xFFE0);  // the tree covers the man behind it
+  EXPECT_EQ(Pixel(295, 330), 0x0002);  // and the man before it covers the tree
+  EXPECT_EQ(Pixel(2 * 48 + 5, 2 * 48 + 5), 0xF81F);  // the upper objects after everything
+
+  calls.clear();
+  key.held = true;
+  view.DrawScene();
+  EXPECT_EQ(calls, (std::vector<std::string>{"behind", "before", "item", "ship", "item"}));
 }
 
 }  // namespace

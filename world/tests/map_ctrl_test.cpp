@@ -124,7 +124,7 @@ TEST_F(MapCtrlTest, SceneMapsDrawTheirKindsAndCtrlRepeatsGroundItems) {
   });
   map.SetDrawSource(DrawSource::kMen, [&](int32_t, int32_t) {
     map.AddDrawItem(&man, 0, 10, 10);
-    map.AddDrawItem(&horse, 0, 9, 10);
+    map.AddDrawItem(&horse, 0, 11, 10);
   });
   map.SetDrawSource(DrawSource::kLanterns, [&](int32_t, int32_t) {
     map.AddDrawItem(&lantern, 0, 50, 10);
@@ -225,7 +225,15 @@ TEST_F(MapCtrlTest, WithOption30StoredAs1TheViewKeepsMargins) {
   map.FollowView(before + 400, map.ViewY + 300);
   EXPECT_EQ(map.ViewX, before + 32);
   map.ScrollKey = 0;
-  MouseY = 599;  // the mouse at the bottom edge
+  MouseX = 794;  // not yet at the right edge
+  const int32_t left = map.ViewX;
+  map.FollowView(left + 400, map.ViewY + 300);
+  EXPECT_EQ(map.ViewX, left);
+  MouseX = 795;
+  map.FollowView(left + 400, map.ViewY + 300);
+  EXPECT_EQ(map.ViewX, left + 32);
+  MouseX = 400;
+  MouseY = 595;  // the mouse at the bottom edge
   const int32_t top = map.ViewY;
   map.FollowView(map.ViewX + 400, top + 300);
   EXPECT_EQ(map.ViewY, top + 32);

@@ -139,6 +139,11 @@ TEST_F(MapObjectsTest, FiftySlotsInRingOrderUnderABudget) {
   EXPECT_EQ(pictures.Get(99, "missing"), nullptr);
 
   pictures.Clear();
+  pictures.PictureBudget = 400;  // two pictures fit exactly
+  pictures.Get(0, "p0");
+  pictures.Get(1, "p1");
+  EXPECT_EQ(pictures.BytesUsed(), 400);
+  pictures.Clear();
   pictures.PictureBudget = 450;  // two and a bit pictures of 200 bytes
   pictures.Get(0, "p0");
   pictures.Get(1, "p1");
@@ -147,6 +152,19 @@ TEST_F(MapObjectsTest, FiftySlotsInRingOrderUnderABudget) {
   EXPECT_EQ(pictures.Slots[1].Number, 1);
   EXPECT_EQ(pictures.Slots[2].Number, 2);
   EXPECT_EQ(pictures.BytesUsed(), 400);
+  // A full ring: the slot after the ring index goes first, which is slot 0 after slot 49.
+  pictures.Clear();
+  pictures.PictureBudget = 49 * 200;
+  for (int i = 0; i < 50; ++i) pictures.Get(i, "p" + std::to_string(i));
+  EXPECT_EQ(pictures.Slots[0].Number, -1);
+  EXPECT_EQ(pictures.Slots[1].Number, 1);
+  EXPECT_EQ(pictures.Slots[49].Number, 49);
+  EXPECT_NE(pictures.Archive("pic\\Rusk_Com12.mrg"), nullptr);
+  EXPECT_EQ(pictures.Archive("pic\\Rusk_Com9.mrg"), nullptr);
+  pictures.Clear();
+  pictures.Get(0, "p0");
+  pictures.Get(1, "p1");
+  pictures.Get(2, "p2");
   pictures.PictureBudget = 0;  // the picture just loaded always stays
   pictures.Get(3, "p3");
   EXPECT_EQ(pictures.Slots[3].Number, 3);

@@ -70,6 +70,7 @@ TEST_F(NormalMapTest, WalkAndSeaBitsAreBlockedOutsideTheMap) {
   EXPECT_TRUE(d.TestCellBit(30, 0));
   EXPECT_TRUE(d.TestCellBit(0, 24));
   EXPECT_FALSE(d.TestCellBit(29, 23));
+  EXPECT_FALSE(d.TestCellBit(0, 5));
   EXPECT_TRUE(d.TestCellBit(9, 0));
   EXPECT_FALSE(d.TestCellBit(8, 0));
   EXPECT_FALSE(d.TestCellBit(10, 0));
@@ -82,9 +83,14 @@ TEST_F(NormalMapTest, WalkAndSeaBitsAreBlockedOutsideTheMap) {
   EXPECT_TRUE(d.TestCellBit(8, 0));
   d.SetWalkBit(9 * 16, 0, false);
   EXPECT_FALSE(d.TestCellBit(9, 0));
-  d.SetWalkBit(30 * 16, 0, true);  // outside: ignored
+  d.SetWalkBit(30 * 16, 0, true);  // outside: ignored, whatever the other coordinate
+  d.SetWalkBit(0, 24 * 16, true);
   d.SetWalkBit(-16, 0, true);
-  EXPECT_TRUE(d.TestCellBit(30, 0));
+  const auto bit = [&](int32_t x, int32_t y) {
+    return (d.map.walkBits[size_t(x / 8) * NormalMap::kWalkByteRows + size_t(y)] & (0x80 >> (x % 8))) != 0;
+  };
+  EXPECT_FALSE(bit(30, 0));
+  EXPECT_FALSE(bit(0, 24));
 }
 
 TEST_F(NormalMapTest, BattleBackgroundsByWaterCliffsGroundAndObjects) {
@@ -196,6 +202,21 @@ TEST_F(NormalMapTest, FuzzedEntriesAreReadSafely) {
     }
     for (int32_t x = -2; x < 3 * map.width + 2; x += 7) map.TestCellBit(x, 1);
   }
+}
+
+// The cell array ends at 640 x 480: past it, and past the map's own size, cells are empty.
+TEST_F(NormalMapTest, CellsOutsideTheMapAreEmpty) {
+  NormalMapWriter m(5, 480);
+  for (int32_t r = 0; r < 480; ++r) m.Cell(1, r).ground = 44;
+  m.AddObject(1, 77, 3, 3);  // object records right after the cells
+  content.maps["9001"] = m.Packed();
+  TRusk_Draw& d = Drawer();
+  d.LoadMap("9001");
+  EXPECT_EQ(d.map.Cell(1, 0).ground, 44);
+  EXPECT_EQ(d.map.Cell(0, 480).ground, 0);  // not column 1's first cell
+  EXPECT_EQ(d.map.Cell(-1, 481).ground, 0);
+  EXPECT_EQ(d.map.Cell(640, 0).ground, 0);
+  for (int32_t r = 0; r < 480; r += 50) EXPECT_EQ(d.map.Cell(5, r).ground, 0);
 }
 
 }  // namespace

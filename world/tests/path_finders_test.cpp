@@ -177,6 +177,19 @@ TEST(FindDiamondPathTest, StraightGoalsAndTurns) {
   for (const DiamondPoint& p : turns) EXPECT_FALSE(p.x == 4 && p.y < 10);
 }
 
+// Round a single blocked cell: one diagonal step out and one back, the goal first.
+TEST(FindDiamondPathTest, TurnsRunFromTheGoalBackTowardsTheStart) {
+  Twb_FindDiamondPath d = OpenDiamond();
+  d.SetCell(1, 0, 1);
+  ASSERT_TRUE(d.Search(0, 0, 2, 0));
+  EXPECT_EQ(Turns(d), (std::vector<DiamondPoint>{{2, 0}, {1, 1}}));
+  // More turning points than the list holds fail the search.
+  d.SetMaxPoints(1);
+  d.Reset();
+  EXPECT_FALSE(d.Search(0, 0, 2, 0));
+  EXPECT_EQ(d.turnCount, 0);
+}
+
 TEST(FindDiamondPathTest, UnreachableGoalsFail) {
   Twb_FindDiamondPath d = OpenDiamond();
   d.SetCell(9, 9, 1);
@@ -201,6 +214,7 @@ TEST(PathFindersTest, TheEightFindersHaveTheirGrids) {
   }
   EXPECT_EQ(FindPathA->pointCount, 0);
   EXPECT_EQ(DiamondPathE->maxPoints, 224);
+  EXPECT_EQ(DiamondPathE->ways.size(), 224u);
   EXPECT_EQ(DiamondPathF->sizeX, 28);
   FreePathFinders();
   EXPECT_FALSE(FindPathA || DiamondPathF);
