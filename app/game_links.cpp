@@ -6,7 +6,6 @@
 #include "app/gm_form.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
-#include "app/map_links.h"
 #include "app/role_links.h"
 #include "app/scene_links.h"
 #include "app/shell_account_link.h"
@@ -25,7 +24,7 @@
 #include "world/client_switches.h"
 #include "world/item_rules.h"
 #include "world/map_ctrl.h"
-#include "world/map_link.h"
+#include "world/scene_link.h"
 #include "world/own_man.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
@@ -66,7 +65,7 @@ class ShellKitLink : public KitGameLink {
     return scene;
   }
   // Per-role option 30 stored as 1: the view keeps margins and the arrow keys scroll it.
-  bool KeyboardScrollSetting() const override { return MapGame().RoleOption(30) == 1; }
+  bool KeyboardScrollSetting() const override { return SceneShell().RoleOption(30) == 1; }
   void SetKeyboardScroll(int32_t direction) override {
     if (MapCtrl) MapCtrl->ScrollKey = direction;
   }
@@ -187,5 +186,4 @@ void InstallGameLinks() {
   InstallSceneLinks();
   InstallRoleLink();
   InstallChatLink();
-  InstallMapLink();
 }

@@ -11,7 +11,7 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/frame_pics.h"
-#include "gfx/shared_random.h"
+#include "base/shared_random.h"
 #include "world/find_path.h"
 #include "world/map_ctrl.h"
 #include "world/rusk_draw.h"

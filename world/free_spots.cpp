@@ -2,9 +2,8 @@
 // point marking blocked cells and the cells men stand on, searched ring by ring.
 #include <algorithm>
 
-#include "net/game_link.h"
 #include "world/map_ctrl.h"
-#include "world/map_link.h"
+#include "world/own_man.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 
@@ -21,6 +20,12 @@ constexpr int32_t kSnapOffsets[28][2] = {
 
 }  // namespace
 
+// Until the character model holds the others, the own man is the one character known.
+std::vector<Twb_MapCtrl::SpotMan> Twb_MapCtrl::MenOnOwnMap() {
+  if (!OwnMan) return {};
+  return {{OwnMan->x, OwnMan->y, true}};
+}
+
 int32_t Twb_MapCtrl::SpotCellSize() {
   const int32_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
   return mode == 0 ? kWalkCell : mode == 1 ? 20 : 0;
@@ -34,8 +39,8 @@ int16_t Twb_MapCtrl::SpotCell(int32_t column, int32_t row) const {
 void Twb_MapCtrl::BuildSpotGridAroundOwnMan() {
   const int32_t c = SpotCellSize();
   if (c == 0) return;
-  const OwnManPlace own = Link().OwnMan();
-  FillSpotGrid(own.x / c - kHalf, own.y / c - kHalf, false);
+  if (!OwnMan) return;
+  FillSpotGrid(OwnMan->x / c - kHalf, OwnMan->y / c - kHalf, false);
 }
 
 void Twb_MapCtrl::BuildSpotGrid(int32_t originX, int32_t originY) {
@@ -48,7 +53,7 @@ void Twb_MapCtrl::FillSpotGrid(int32_t originX, int32_t originY, bool withOwnMan
   const int32_t c = SpotCellSize();
   std::fill(spotGrid_.begin(), spotGrid_.end(), c == 0 ? kSpotBlocked : kSpotFree);
   if (c == 0) return;
-  for (const MapMan& man : MapGame().MenOnOwnMap()) {
+  for (const SpotMan& man : MenOnOwnMap()) {
     const int32_t column = FloorDiv(man.x, c) - originX, row = FloorDiv(man.y, c) - originY;
     const bool inside = column >= 0 && row >= 0 && column < kSpotSide && row < kSpotSide;
     if (inside && (withOwnMan || !man.own)) Spot(column, row) = kSpotMan;

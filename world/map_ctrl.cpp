@@ -8,7 +8,7 @@
 #include "gfx/mouse_over.h"
 #include "world/cash_gift.h"
 #include "world/gush_item.h"
-#include "world/map_link.h"
+#include "world/scene_link.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 
@@ -17,8 +17,8 @@ namespace {
 constexpr int32_t kOptionNames = 5, kOptionRelicsLast = 6, kOptionMarginView = 30;
 constexpr int32_t kCell = NormalMap::kCellSize;
 
-bool KeepsMargins() { return MapGame().RoleOption(kOptionMarginView) == 1; }
-bool OptionOn(int32_t n) { return MapGame().RoleOption(n) != 0; }
+bool KeepsMargins() { return SceneShell().RoleOption(kOptionMarginView) == 1; }
+bool OptionOn(int32_t n) { return SceneShell().RoleOption(n) != 0; }
 
 int32_t CurrentMode() { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
 
@@ -32,7 +32,7 @@ bool DrawnInMode(MapObjectKind kind, int32_t mode) {
     case K::kHorse: case K::kCart: case K::kBoat: case K::kNpcBoat:
       return mode == 0;
     case K::kSeaZoneEqu:
-      return mode == 0 && SceneCtrl && SceneCtrl->map == 9857;
+      return mode == 0 && SceneCtrl && SceneCtrl->mapNumber == 9857;
     case K::kGuessLight: case K::kWishLight:
       return mode == 1;
   }
@@ -115,8 +115,8 @@ void Twb_MapCtrl::CenterView(int32_t x, int32_t y) {
   CentreAxis(MapHeight, kScreenHeight, y - kScreenHeight / 2, MinViewY, MaxViewY, ViewY);
 }
 
-void Twb_MapCtrl::FollowView(int32_t x, int32_t y) {
-  const int32_t f = MapGame().OwnWalkFacing();
+void Twb_MapCtrl::FollowView(int32_t x, int32_t y, int32_t walkFacing) {
+  const int32_t f = walkFacing;
   const bool walking = f >= 0;
   if (MapWidth > kScreenWidth)
     ViewX = FollowAxis(kHorizontal, x, ViewX, walking && f <= 4, walking && (f == 0 || f >= 4),
@@ -199,7 +199,7 @@ void Twb_MapCtrl::DrawSceneMap() {
 }
 
 void Twb_MapCtrl::DrawList(int32_t mode) {
-  const bool ctrl = MapGame().CtrlHeld();
+  const bool ctrl = SceneShell().CtrlHeld();
   const bool relicsLast = OptionOn(kOptionRelicsLast);
   std::vector<MapDrawable*> ships;
   for (int32_t i = 0; i < drawCount_; ++i) {
@@ -248,7 +248,7 @@ void Twb_MapCtrl::DrawOverlays() {
         o.DrawName();
     });
   }
-  if (MapGame().CtrlHeld()) {
+  if (SceneShell().CtrlHeld()) {
     pass([this](K kind, MapDrawable& o) {
       if (kind == K::kNpc) o.DrawName();
       if (kind == K::kGroundItem) o.Draw(ViewX, ViewY);

@@ -53,9 +53,9 @@ class Twb_MapCtrl {
   // scrolls that way.
   void CenterView(int32_t x, int32_t y);
   // Moves the view after the own character at (x, y), once a scene tick: centred, or (per-role
-  // option 30 stored as 1) kept within margins that widen towards where he walks, and scrolled
-  // by the screen's edges or the arrow keys.
-  void FollowView(int32_t x, int32_t y);
+  // option 30 stored as 1) kept within margins that widen towards where he walks (walkFacing
+  // 0 .. 7, -1 while he stands), and scrolled by the screen's edges or the arrow keys.
+  void FollowView(int32_t x, int32_t y, int32_t walkFacing);
   void SetViewTarget(int32_t x, int32_t y);
 
   // ---- The depth-sorted list ----
@@ -125,6 +125,12 @@ class Twb_MapCtrl {
   // The cell size of the free-spot grid in the current scene mode; 0 without a grid.
   static int32_t SpotCellSize();
   void FillSpotGrid(int32_t originX, int32_t originY, bool withOwnMan);
+  // The characters the grid marks, each with whether he is the own one.
+  struct SpotMan {
+    int32_t x, y;
+    bool own;
+  };
+  static std::vector<SpotMan> MenOnOwnMap();
   int16_t& Spot(int32_t column, int32_t row) {
     return spotGrid_[size_t(column) * kSpotSide + size_t(row)];
   }

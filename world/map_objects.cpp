@@ -3,7 +3,7 @@
 #include "gfx/frame_pics.h"
 #include "gfx/mouse_over.h"
 #include "ui/wb_cursor.h"
-#include "world/map_link.h"
+#include "world/scene_link.h"
 #include "world/rusk_draw.h"
 
 namespace {
@@ -74,7 +74,7 @@ bool TRusk_Draw::Pick(const TRusk_Com& def, int32_t number, const Twb_Mem8bit* p
     pickedKind = PickKind(number);
     if (Cursor) Cursor->SetCursorKind(67);
     childPicked = true;
-    pickedChild = MapGame().ChildSelection();
+    pickedChild = SceneShell().ChildSelection();
     return true;
   }
   pickedKind = -1;

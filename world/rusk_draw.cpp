@@ -7,7 +7,7 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/lzss.h"
-#include "gfx/shared_random.h"
+#include "base/shared_random.h"
 #include "platform/files.h"
 #include "platform/sysinfo.h"
 #include "world/battle_ground.h"

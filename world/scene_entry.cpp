@@ -18,6 +18,7 @@
 #include "ui/wb_menu.h"
 #include "world/map_rules.h"
 #include "world/own_man.h"
+#include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"
 #include "world/weather.h"
@@ -78,8 +79,11 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
   LookUpMapAnchor();
   // 9. The music.
   PlayMapMusic();
-  // 10. to 14. The ground, the placing of the own man, the event objects, the NPCs and the
-  // escort mark join here.
+  // 10. The ground drawer lets the last map's textures go.
+  if (GroundDrawer) GroundDrawer->FreeTextures();
+  // 11. The map of the scene mode, with the own man placed on it.
+  if (sceneMode == 0) EnterNormalMap(n);
+  // 12. to 14. The event objects, the NPCs and the escort mark join here.
   // 15. The weather.
   ChangeWeather(n);
 }

@@ -1,8 +1,8 @@
 // The pictures that stand in for work-area objects: on the farm maps 95xx a plot shows what
 // grows on it; elsewhere trees, stones and plots show their state in the work area.
 #include "gfx/frame_pics.h"
-#include "net/game_link.h"
-#include "world/map_link.h"
+#include "world/scene_link.h"
+#include "world/own_man.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 
@@ -44,8 +44,8 @@ void TRusk_Draw::DrawWorkArea(TRusk_Com& def, int32_t number, int32_t x, int32_t
     const auto& pic = workPictures[size_t(picture)];
     if (pic && FramePic) FramePic->DrawTo(px, py, *pic, 1);
   };
-  const int32_t ownMap = Link().OwnMan().map;
-  const MapGameLink& game = MapGame();
+  const int32_t ownMap = OwnMan ? OwnMan->map : 0;
+  const SceneGameLink& game = SceneShell();
   if (ownMap / 100 == 95) {
     if (drawingObject < 1 || drawingObject > kFarmPlots) return;
     const WorkPlot plot = game.Plot(drawingObject);

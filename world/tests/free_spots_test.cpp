@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "net/game_link.h"
 #include "world/map_ctrl.h"
-#include "world/map_link.h"
+#include "world/own_man.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/map_fixture.h"
@@ -18,21 +17,10 @@ namespace {
 using map_fixtures::MapContent;
 using map_fixtures::MapDataRoot;
 
-struct Men final : MapGameLink {
-  std::vector<MapMan> MenOnOwnMap() const override { return men; }
-  std::vector<MapMan> men;
-};
-
-struct OwnPlace final : NetGameLink {
-  OwnManPlace OwnMan() const override { return {1, 9001, x, y}; }
-  int32_t x = 0, y = 0;
-};
-
 class FreeSpotsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    men = &MapLink.Adopt(std::make_unique<Men>());
-    own = &GameLink.Adopt(std::make_unique<OwnPlace>());
+    OwnMan.Create(1).map = 9001;
     SceneCtrl.Create();
     MapCtrl.Create();
   }
@@ -48,8 +36,6 @@ class FreeSpotsTest : public ::testing::Test {
 
   MapDataRoot root;
   MapContent content;
-  Men* men = nullptr;
-  OwnPlace* own = nullptr;
 };
 
 TEST_F(FreeSpotsTest, OutsideMapsWithAGridNothingMoves) {
@@ -99,35 +85,43 @@ TEST_F(FreeSpotsTest, ClaimsGoRoundTheRingsInTheirOrder) {
   EXPECT_EQ(MapCtrl->SpotCell(1, 0), Twb_MapCtrl::kSpotFree);
 }
 
-TEST_F(FreeSpotsTest, MenOutsideTheGridLeaveItAlone) {
+TEST_F(FreeSpotsTest, AManOutsideTheGridLeavesItAlone) {
   LoadMap({});
-  men->men = {{0, 101 * 16, false}, {101 * 16, 0, false}, {-16, 5 * 16, false}, {100 * 16, 100 * 16, false}};
-  MapCtrl->BuildSpotGrid(0, 0);
-  int32_t marked = 0;
-  for (int32_t i = 0; i < Twb_MapCtrl::kSpotSide; ++i)
-    for (int32_t j = 0; j < Twb_MapCtrl::kSpotSide; ++j)
-      marked += MapCtrl->SpotCell(i, j) == Twb_MapCtrl::kSpotMan;
-  EXPECT_EQ(marked, 1);
+  const auto marked = [] {
+    int32_t count = 0;
+    for (int32_t i = 0; i < Twb_MapCtrl::kSpotSide; ++i)
+      for (int32_t j = 0; j < Twb_MapCtrl::kSpotSide; ++j)
+        count += MapCtrl->SpotCell(i, j) == Twb_MapCtrl::kSpotMan;
+    return count;
+  };
+  for (const auto& [x, y] : {std::pair{0, 101 * 16}, {101 * 16, 0}, {-16, 5 * 16}, {100 * 16, 100 * 16}}) {
+    OwnMan->x = x;
+    OwnMan->y = y;
+    MapCtrl->BuildSpotGrid(0, 0);
+    EXPECT_EQ(marked(), x == 1600 ? 1 : 0) << x << "," << y;
+  }
   EXPECT_EQ(MapCtrl->SpotCell(100, 100), Twb_MapCtrl::kSpotMan);
 }
 
 TEST_F(FreeSpotsTest, BlockedCellsAndMenAreSkippedRingByRing) {
-  // Ring 1 round cell (50, 50): its top side is blocked and a man stands on its left side.
+  // Ring 1 round cell (50, 50): its top side is blocked and the own man stands on the first
+  // cell of its left side.
   LoadMap({{49, 49}, {50, 49}});
-  men->men = {{51 * 16 + 3, 49 * 16, false}, {49 * 16, 50 * 16, true}};
+  OwnMan->x = 49 * 16 + 3;
+  OwnMan->y = 50 * 16;
   uint16_t x = 50 * 16, y = 50 * 16;
   ASSERT_TRUE(MapCtrl->MoveToFreeSpot(x, y, 50));
   EXPECT_EQ(x, 49 * 16);  // the left side's second cell
   EXPECT_EQ(y, 51 * 16);
+  EXPECT_EQ(MapCtrl->SpotCell(49, 50), Twb_MapCtrl::kSpotMan);
 
   // Around the own man his own place is no obstacle.
-  own->x = 49 * 16 + 8;
-  own->y = 50 * 16 + 8;
+  OwnMan->x = 49 * 16 + 8;
+  OwnMan->y = 50 * 16 + 8;
   MapCtrl->BuildSpotGridAroundOwnMan();
   EXPECT_EQ(MapCtrl->SpotOriginX, -1);
   EXPECT_EQ(MapCtrl->SpotOriginY, 0);
   EXPECT_EQ(MapCtrl->SpotCell(50, 50), Twb_MapCtrl::kSpotFree);  // map cell (49, 50)
-  EXPECT_EQ(MapCtrl->SpotCell(52, 49), Twb_MapCtrl::kSpotMan);
   EXPECT_EQ(MapCtrl->SpotCell(50, 49), Twb_MapCtrl::kSpotBlocked);
   EXPECT_EQ(MapCtrl->SpotCell(0, 0), Twb_MapCtrl::kSpotBlocked);  // off the map
 

@@ -9,7 +9,7 @@
 #include "platform/sysinfo.h"
 #include "world/ground_pieces.h"
 #include "world/map_ctrl.h"
-#include "world/map_link.h"
+#include "world/scene_link.h"
 #include "world/scene_ctrl.h"
 #include "world/rusk_draw.h"
 #include "world/tests/map_fixture.h"
@@ -228,7 +228,7 @@ struct Square final : MapDrawable {
   const char* name;
 };
 
-struct CtrlKey final : MapGameLink {
+struct CtrlKey final : SceneGameLink {
   bool CtrlHeld() const override { return held; }
   bool held = false;
 };
@@ -246,7 +246,7 @@ TEST_F(GroundDrawTest, NormalMapsDrawTheirElementsInDepthOrderAndShipsLastUnderC
   content.objectPictures.Add("cloud", map_fixtures::SolidPicture(48, 48, 0xF81F));
   Load(m);
   SceneCtrl.Create();
-  CtrlKey& key = MapLink.Adopt(std::make_unique<CtrlKey>());
+  CtrlKey& key = SceneLink.Adopt(std::make_unique<CtrlKey>());
   Twb_MapCtrl& view = MapCtrl.Create();
   std::vector<std::string> calls;
   Square behind(MapObjectKind::kMan, 280, 330, 0x0001, &calls, "behind");

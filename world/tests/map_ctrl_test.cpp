@@ -7,7 +7,7 @@
 
 #include "base/globals.h"
 #include "gfx/mouse_over.h"
-#include "world/map_link.h"
+#include "world/scene_link.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -28,20 +28,18 @@ struct Fake final : MapDrawable {
   MapObjectKind kind;
 };
 
-struct Settings final : MapGameLink {
+struct Settings final : SceneGameLink {
   uint8_t RoleOption(int32_t n) const override { return options[size_t(n)]; }
   bool CtrlHeld() const override { return ctrl; }
-  int32_t OwnWalkFacing() const override { return facing; }
   std::array<uint8_t, 33> options{};
   bool ctrl = false;
-  int32_t facing = -1;
 };
 
 class MapCtrlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     calls.clear();
-    settings = &MapLink.Adopt(std::make_unique<Settings>());
+    settings = &SceneLink.Adopt(std::make_unique<Settings>());
     SceneCtrl.Create();
     MouseX = 400;
     MouseY = 300;
@@ -56,6 +54,7 @@ class MapCtrlTest : public ::testing::Test {
 
   Twb_MapCtrl map;
   Settings* settings = nullptr;
+  int32_t facing = -1;  // the own man's walk facing
 };
 
 using K = MapObjectKind;
@@ -179,7 +178,7 @@ TEST_F(MapCtrlTest, ASmallMapIsCentredAndNeverScrollsThatWay) {
   EXPECT_EQ(map.ViewY, 700);
   EXPECT_FLOAT_EQ(map.ViewTargetX, 350.3f);
   EXPECT_FLOAT_EQ(map.ViewTargetY, 1000.6f);
-  map.FollowView(690, 1900);
+  map.FollowView(690, 1900, facing);
   EXPECT_EQ(map.ViewX, -50);
   EXPECT_EQ(map.ViewY, 1400);  // clamped at the bottom edge
   map.CenterView(10, 10);
@@ -190,15 +189,15 @@ TEST_F(MapCtrlTest, WithOption30StoredAs0TheOwnManStaysCentredUntilAnEdge) {
   map.SetMapSize(4800, 4800);
   map.CenterView(2400, 2400);
   for (const auto& [x, y] : {std::pair{2400, 2400}, {2430, 2450}, {1000, 3000}}) {
-    map.FollowView(x, y);
+    map.FollowView(x, y, facing);
     EXPECT_EQ(map.ViewX, x - 400);
     EXPECT_EQ(map.ViewY, y - 300);
   }
-  map.FollowView(100, 4700);
+  map.FollowView(100, 4700, facing);
   EXPECT_EQ(map.ViewX, 0);
   EXPECT_EQ(map.ViewY, 4200);
   MouseX = 0;  // the screen's edge scrolls only with the margins
-  map.FollowView(2400, 2400);
+  map.FollowView(2400, 2400, facing);
   EXPECT_EQ(map.ViewX, 2000);
 }
 
@@ -206,36 +205,36 @@ TEST_F(MapCtrlTest, WithOption30StoredAs1TheViewKeepsMargins) {
   settings->options[30] = 1;
   map.SetMapSize(4800, 4800);
   map.CenterView(2400, 2400);  // view (2000, 2100)
-  map.FollowView(2500, 2450);  // inside the margins: the view stays
+  map.FollowView(2500, 2450, facing);  // inside the margins: the view stays
   EXPECT_EQ(map.ViewX, 2000);
   EXPECT_EQ(map.ViewY, 2100);
-  map.FollowView(2030, 2150);  // near the left and top edges
+  map.FollowView(2030, 2150, facing);  // near the left and top edges
   EXPECT_EQ(map.ViewX, 2030 - 40);
   EXPECT_EQ(map.ViewY, 2150 - 100);
-  settings->facing = 2;  // walking left: a wider margin ahead
-  map.FollowView(2010, 2060);
+  facing = 2;  // walking left: a wider margin ahead
+  map.FollowView(2010, 2060, facing);
   EXPECT_EQ(map.ViewX, 2010 - 100);
   EXPECT_EQ(map.ViewY, 2060 - 160);
-  settings->facing = 6;  // walking right towards the right edge
-  map.FollowView(map.ViewX + 790, map.ViewY + 500);
+  facing = 6;  // walking right towards the right edge
+  map.FollowView(map.ViewX + 790, map.ViewY + 500, facing);
   EXPECT_EQ(map.ViewX, 2010 - 100 + 790 - 700);
   map.ScrollKey = 2;  // the right arrow moves the view on
   const int32_t before = map.ViewX;
-  settings->facing = -1;
-  map.FollowView(before + 400, map.ViewY + 300);
+  facing = -1;
+  map.FollowView(before + 400, map.ViewY + 300, facing);
   EXPECT_EQ(map.ViewX, before + 32);
   map.ScrollKey = 0;
   MouseX = 794;  // not yet at the right edge
   const int32_t left = map.ViewX;
-  map.FollowView(left + 400, map.ViewY + 300);
+  map.FollowView(left + 400, map.ViewY + 300, facing);
   EXPECT_EQ(map.ViewX, left);
   MouseX = 795;
-  map.FollowView(left + 400, map.ViewY + 300);
+  map.FollowView(left + 400, map.ViewY + 300, facing);
   EXPECT_EQ(map.ViewX, left + 32);
   MouseX = 400;
   MouseY = 595;  // the mouse at the bottom edge
   const int32_t top = map.ViewY;
-  map.FollowView(map.ViewX + 400, top + 300);
+  map.FollowView(map.ViewX + 400, top + 300, facing);
   EXPECT_EQ(map.ViewY, top + 32);
 }
 

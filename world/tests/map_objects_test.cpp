@@ -7,10 +7,10 @@
 #include "base/globals.h"
 #include "gfx/frame_pics.h"
 #include "gfx/mouse_over.h"
-#include "net/game_link.h"
-#include "world/map_link.h"
+#include "world/own_man.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
+#include "world/scene_link.h"
 #include "world/tests/map_fixture.h"
 
 namespace {
@@ -19,12 +19,7 @@ using map_fixtures::MapContent;
 using map_fixtures::MapDataRoot;
 using map_fixtures::SolidPicture;
 
-struct OwnMap final : NetGameLink {
-  OwnManPlace OwnMan() const override { return {1, map, 0, 0}; }
-  int32_t map = 9001;
-};
-
-struct WorkAreas final : MapGameLink {
+struct WorkAreas final : SceneGameLink {
   int32_t FindWorkSpot(int32_t, int32_t, int32_t) const override { return spot; }
   bool WorkSpotFlag(int32_t) const override { return flag; }
   WorkPlot Plot(int32_t n) const override { return n == 1 ? plot : WorkPlot{}; }
@@ -38,8 +33,8 @@ class MapObjectsTest : public ::testing::Test {
   void SetUp() override {
     CreateFramePictures();
     SceneCtrl.Create();
-    ownMap = &GameLink.Adopt(std::make_unique<OwnMap>());
-    areas = &MapLink.Adopt(std::make_unique<WorkAreas>());
+    OwnMan.Create(1).map = 9001;
+    areas = &SceneLink.Adopt(std::make_unique<WorkAreas>());
     MouseX = MouseY = 700;
   }
   void TearDown() override { FreeAllGlobals(); }
@@ -60,7 +55,6 @@ class MapObjectsTest : public ::testing::Test {
   static constexpr uint16_t kUntouched = 0x1234;
   MapDataRoot root;
   MapContent content;
-  OwnMap* ownMap = nullptr;
   WorkAreas* areas = nullptr;
   std::vector<int32_t> standing;
 };
@@ -180,7 +174,7 @@ TEST_F(MapObjectsTest, FarmPlotsShowWhatGrowsThere) {
                             {"My", SolidPicture(20, 20, 0x0800)},
                             {"KTree", SolidPicture(20, 20, 0x0C00)}};
   Load(m);
-  ownMap->map = 9512;
+  OwnMan->map = 9512;
   areas->plot = {3, 44202};  // crop 8: "My"
   Draw();
   EXPECT_EQ(Pixel(96 + 5, 96 + 5), 0x0300);
@@ -189,7 +183,7 @@ TEST_F(MapObjectsTest, FarmPlotsShowWhatGrowsThere) {
   areas->plot = {18, 44202};  // no picture for this state: the plot itself
   Draw();
   EXPECT_EQ(Pixel(96 + 5, 96 + 5), 0x0001);
-  ownMap->map = 9001;  // elsewhere a plot is hidden while its spot's flag is clear
+  OwnMan->map = 9001;  // elsewhere a plot is hidden while its spot's flag is clear
   areas->spot = 4;
   Draw();
   EXPECT_EQ(Pixel(96 + 5, 96 + 5), MapContent::TextureShown(0));
