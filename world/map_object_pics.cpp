@@ -35,6 +35,7 @@ const Twb_Mem8bit* MapObjectPictures::Get(int32_t number, std::string_view pictu
     archive->Seek(entry, 0);
     picture->LoadFromMrg(*archive, entry);
     ++LoadCount;
+    picture->SetKeyFlag(1);  // black is transparent
     if (picture->Pixels) slot.Picture = std::move(picture);
     break;
   }

@@ -31,7 +31,7 @@ void Place(NormalMapWriter& map, int number, int column, int row) {
 }
 
 // Map 9001: 40 x 30 cells of grass with darker patches, a sand path, a road, a stone square, a
-// lake and trees round it.
+// lake with trees round it and a pit.
 NormalMapWriter Valley(SeaBlockWriter& sea) {
   NormalMapWriter map(40, 30);
   map.FillGround(kGrass1);
@@ -42,6 +42,11 @@ NormalMapWriter Valley(SeaBlockWriter& sea) {
       if (r == 14 || r == 15) cell.ground = kRoad;
       if (c >= 18 && c <= 21 && r < 14) cell.ground = kSand;
       if (c >= 16 && c <= 23 && r >= 17 && r <= 22) cell.ground = kStone;
+      if (c >= kValleyPitColumn && c < kValleyPitColumn + 2 && r >= kValleyPitRow &&
+          r < kValleyPitRow + 2) {
+        cell.noGround = 1;
+        BlockCell(map, c, r);
+      }
       const int dx = c - 8, dy = r - 7;
       if (dx * dx + 2 * dy * dy < 30) {
         cell.ground = kWater;
@@ -53,7 +58,7 @@ NormalMapWriter Valley(SeaBlockWriter& sea) {
   for (const auto [c, r] : {std::pair{4, 3}, {14, 4}, {12, 11}, {3, 12}, {26, 6}, {30, 9},
                             {33, 4}, {27, 24}, {35, 22}, {6, 25}})
     Place(map, (c + r) % 2 ? 3001 : 3002, c, r);
-  Place(map, 3004, 30, 18);
+  Place(map, 3004, kValleyHouseColumn, kValleyHouseRow);
   Place(map, 3003, 11, 20);
   Place(map, 3003, 24, 10);
   for (const auto [c, r] : {std::pair{20, 5}, {22, 24}, {10, 16}, {36, 12}}) Place(map, 3005, c, r);

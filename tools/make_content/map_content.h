@@ -8,6 +8,12 @@
 class FontFace;
 class OutputFolder;
 
+// The cells of map 9001's pit, 2 x 2 from this one, which show no ground (the background of
+// the hour shows through) and cannot be walked on.
+inline constexpr int kValleyPitColumn = 12, kValleyPitRow = 3;
+// Map 9001's house (object 3004), a standing object at this cell.
+inline constexpr int kValleyHouseColumn = 30, kValleyHouseRow = 18;
+
 // Walk cells (16 pixels) of map 1000 that are blocked: the patch 30 .. 44 by 30 .. 44.
 inline constexpr int kMap1000PatchFirst = 30, kMap1000PatchLast = 44;
 

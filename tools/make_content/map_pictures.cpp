@@ -114,8 +114,10 @@ Canvas ObjectCanvas(const ObjectPicture& object) {
   } else if (object.number == 3004) {
     c.FillRect(30, 80, 132, 100, Rgb{196, 170, 130});   // walls
     c.FillRect(84, 128, 28, 52, Rgb{92, 58, 30});       // door
-    for (int row = 0; row < 60; ++row)                  // the roof
-      c.FillRect(14 + row / 2, 20 + row, 164 - row, 1, Rgb{uint8_t(120 + row), 40, 34});
+    for (int row = 0; row < 60; ++row) {  // the roof, widening down to its eaves
+      const int half = 24 + row * 66 / 59;
+      c.FillRect(96 - half, 20 + row, 2 * half, 1, Rgb{uint8_t(120 + row), 40, 34});
+    }
     c.FillRect(44, 100, 20, 16, Rgb{60, 70, 90});
     c.FillRect(128, 100, 20, 16, Rgb{60, 70, 90});
   } else {

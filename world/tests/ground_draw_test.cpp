@@ -197,11 +197,15 @@ TEST_F(GroundDrawTest, GroundObjectsAreDrawnAndStandingOnesHandedOn) {
   m.AddObject(1, 3002, 39, 29);  // far from the view
   content.objectDefs.Add(3001, "plate.bmp", 48, 48, 10, 20);
   content.objectDefs.Add(3002, "tree.bmp", 96, 144, 24, 96);
-  content.objectPictures.Add("plate", map_fixtures::SolidPicture(48, 48, 0x001F));
+  std::vector<uint8_t> ring(48 * 48, 1);  // a plate with a hole in its middle
+  for (int32_t y = 16; y < 32; ++y)
+    for (int32_t x = 16; x < 32; ++x) ring[size_t(y) * 48 + x] = 0;
+  content.objectPictures.Add("plate", map_fixtures::EightBitEntry(48, 48, {0, 0x001F}, ring));
   content.objectPictures.Add("tree", map_fixtures::SolidPicture(96, 144, 0xFFE0));
   TRusk_Draw& d = Load(m);
   Draw(0, 0);
   EXPECT_EQ(Pixel(4 * 48 - 10, 4 * 48 - 20), 0x001F);
+  EXPECT_EQ(Pixel(4 * 48 - 10 + 20, 4 * 48 - 20 + 20), Shown(10));  // the ground through the hole
   EXPECT_EQ(Pixel(4 * 48 + 40, 4 * 48 + 30), Shown(10));
   EXPECT_EQ(standing, std::vector<int32_t>{0});
   d.DrawStandingObject(0, 0, 0, 0);
