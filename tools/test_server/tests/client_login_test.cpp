@@ -217,6 +217,24 @@ class ClientLoginTest : public ::testing::Test {
     return -1;
   }
 
+  // The game entered on a map at noon (game time 51) with the own man at (x, y), arrived at;
+  // the screen a little later.
+  Image ArriveAndShoot(const std::string& map, int x, int y) {
+    const std::string file = Program() + "scene.bmp";
+    std::filesystem::remove(file);
+    const int exitCode = Play("expect 1\n"
+                              "login normal 10001\n"
+                              "expect 25\n"
+                              "enter-world 51 " + map + " " + std::to_string(x) + " " +
+                                  std::to_string(y) + "\n"
+                              "send 49\n",
+                              {{300, "shot scene.bmp"}, {305, "quit"}});
+    EXPECT_EQ(exitCode, 0);
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(file, bytes));
+    return ReadBmp(bytes);
+  }
+
   // The client's messages of one code, in order.
   std::vector<std::string> Received(uint8_t code) const {
     std::vector<std::string> found;
@@ -341,20 +359,7 @@ TEST_F(ClientLoginTest, EnteringTheWorldShowsTheLightOfTheGameHour) {
   } cases[] = {{"9001", 0x0048, pitX, pitY}, {"1001", 0x0040, 400, 250}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.map);
-    std::filesystem::remove(Program() + "scene.bmp");
-    const int exitCode = Play(
-        "expect 1\n"
-        "login normal 10001\n"
-        "expect 25\n"
-        "enter-world 51 " +
-            std::string(c.map) +
-            " 300 400\n"
-            "send 49\n",
-        {{300, "shot scene.bmp"}, {305, "quit"}});
-    EXPECT_EQ(exitCode, 0);
-    std::string bytes;
-    ASSERT_TRUE(platform::ReadWholeFile(Program() + "scene.bmp", bytes));
-    const Image shot = ReadBmp(bytes);
+    const Image shot = ArriveAndShoot(c.map, 300, 400);
     ASSERT_EQ(shot.width, 800);
     EXPECT_EQ(Rgb565Of(shot.At(c.x, c.y)), c.colour);
   }
@@ -480,19 +485,8 @@ TEST_F(ClientLoginTest, ATypedLineGoesOutAndTheServersChatShowsInTheLog) {
 // Map 9001 on screen: the stone square's ground and the house standing over the grass, as the
 // generated archives hold them.
 TEST_F(ClientLoginTest, ANormalMapShowsItsGroundAndItsStandingObjects) {
-  std::filesystem::remove(Program() + "valley.bmp");
   // The own man at (1100, 900): the view's top-left corner is map pixel (700, 600).
-  const int exitCode = Play(
-      "expect 1\n"
-      "login normal 10001\n"
-      "expect 25\n"
-      "enter-world 51 9001 1100 900\n"
-      "send 49\n",
-      {{300, "shot valley.bmp"}, {305, "quit"}});
-  EXPECT_EQ(exitCode, 0);
-  std::string bytes;
-  ASSERT_TRUE(platform::ReadWholeFile(Program() + "valley.bmp", bytes));
-  const Image shot = ReadBmp(bytes);
+  const Image shot = ArriveAndShoot("9001", 1100, 900);
   ASSERT_EQ(shot.width, 800);
 
   const std::string saved = DataRoot;
