@@ -22,7 +22,6 @@ int32_t GroundClass(uint8_t code) {
 }
 
 int32_t CellAbove(int32_t pixel) {
-  constexpr int32_t kCell = NormalMap::kCellSize;
   return pixel / kCell + (pixel % kCell != 0 ? 1 : 0);
 }
 

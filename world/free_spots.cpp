@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int32_t kHalf = Twb_MapCtrl::kSpotSide / 2;
-constexpr int32_t kWalkCell = NormalMap::kWalkCellSize;
 
 // The offsets tried by SnapToFreeCell, ring by ring.
 constexpr int32_t kSnapOffsets[28][2] = {

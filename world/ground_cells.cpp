@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int32_t kCell = NormalMap::kCellSize;
-
 struct Neighbour {
   int32_t position;  // 0 up-left .. 7 down-right
   int32_t rank;

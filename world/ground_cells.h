@@ -31,7 +31,6 @@ class GroundCells {
  public:
   static constexpr int32_t kColumns = 20, kRows = 15;
   static constexpr int32_t kShownColumns = 18, kShownRows = 13;
-  static constexpr int32_t kCell = NormalMap::kCellSize;
 
   GroundCells();
 

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int32_t kCell = NormalMap::kCellSize;
-
 SheetPiece Piece(int32_t x, int32_t width, int32_t top, int32_t bottom, int32_t dx, int32_t dy) {
   return {{x, top, x + width, bottom}, dx, dy};
 }

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int32_t kOptionNames = 5, kOptionRelicsLast = 6, kOptionMarginView = 30;
-constexpr int32_t kCell = NormalMap::kCellSize;
 
 bool KeepsMargins() { return SceneShell().RoleOption(kOptionMarginView) == 1; }
 bool OptionOn(int32_t n) { return SceneShell().RoleOption(n) != 0; }

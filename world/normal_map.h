@@ -68,3 +68,6 @@ class NormalMap {
   std::vector<uint8_t> walkBits;      // kWalkBytes: byte (x div 8) * 1441 + y, high bit first
   std::vector<uint8_t> seaBlockBits;  // kSeaBytes: byte (x div 8) * 480 + y, low bit first
 };
+
+// The map cell and the walk cell in pixels, for the files that draw and search a map.
+constexpr int32_t kCell = NormalMap::kCellSize, kWalkCell = NormalMap::kWalkCellSize;

@@ -20,7 +20,6 @@ void Twb_SceneCtrl::EnterNormalMap(uint16_t n) {
   TRusk_Draw& ground = *GroundDrawer;
   ground.LoadMap(std::to_string(n));
   if (OwnMan) {
-    constexpr int32_t kWalkCell = NormalMap::kWalkCellSize;
     int32_t x = OwnMan->x, y = OwnMan->y;
     if (ground.TestCellBit(x / kWalkCell, y / kWalkCell)) ground.RelocateToSafePoint(n, x, y);
     if (x != OwnMan->x || y != OwnMan->y) {

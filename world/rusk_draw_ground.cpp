@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t kCell = NormalMap::kCellSize;
 constexpr uint32_t kTimedFrameMs = 1200;
 
 }  // namespace

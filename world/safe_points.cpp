@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "world/normal_map.h"
+
 namespace {
 
 constexpr int32_t kRegionWidth = 2112, kRegionHeight = 1920;
 constexpr int32_t kRegionColumns = 6, kRegionRows = 5;
-constexpr int32_t kCell = 48;
 
 struct SafeCell {
   int32_t x, y;

@@ -1,12 +1,6 @@
 #include "tools/content_writer/eight_bit_writer.h"
 
-namespace {
-
-void PutLe(std::string& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
-}
-
-}  // namespace
+#include "tools/content_writer/little_endian.h"
 
 std::string CodeEightBitRows(int32_t w, int32_t h, const std::vector<uint8_t>& indices) {
   std::string coded;

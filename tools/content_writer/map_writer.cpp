@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "tools/content_writer/little_endian.h"
 #include "tools/content_writer/lzss_encoder.h"
 
 namespace {
@@ -10,10 +11,6 @@ constexpr int32_t kWalkByteRows = 1441;
 constexpr size_t kWalkBytes = 241 * kWalkByteRows;
 constexpr int32_t kSeaByteRows = 480;
 constexpr size_t kSeaBytes = 80 * kSeaByteRows;
-
-void PutLe(std::string& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
-}
 
 }  // namespace
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kJpegQuality = 92;
-
 // Ground codes of the table.
 constexpr uint8_t kGrass1 = 44, kGrass2 = 48, kSand = 38, kRoad = 20, kStone = 24, kWater = 80;
 
@@ -55,13 +53,13 @@ NormalMapWriter Valley(SeaBlockWriter& sea) {
       }
     }
   }
-  for (const auto [c, r] : {std::pair{4, 3}, {14, 4}, {12, 11}, {3, 12}, {26, 6}, {30, 9},
+  for (const auto& [c, r] : {std::pair{4, 3}, {14, 4}, {12, 11}, {3, 12}, {26, 6}, {30, 9},
                             {33, 4}, {27, 24}, {35, 22}, {6, 25}})
     Place(map, (c + r) % 2 ? 3001 : 3002, c, r);
   Place(map, 3004, kValleyHouseColumn, kValleyHouseRow);
   Place(map, 3003, 11, 20);
   Place(map, 3003, 24, 10);
-  for (const auto [c, r] : {std::pair{20, 5}, {22, 24}, {10, 16}, {36, 12}}) Place(map, 3005, c, r);
+  for (const auto& [c, r] : {std::pair{20, 5}, {22, 24}, {10, 16}, {36, 12}}) Place(map, 3005, c, r);
   return map;
 }
 

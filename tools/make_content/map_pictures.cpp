@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr int kTextureWidth = 480, kTextureHeight = 384;
-
-uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
-  uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return h ^ (h >> 16);
-}
 
 Rgb Shade(Rgb c, int delta) {
   auto s = [delta](uint8_t v) { return uint8_t(std::clamp(int(v) + delta, 1, 255)); };
@@ -23,8 +17,8 @@ Rgb Shade(Rgb c, int delta) {
 // A periodic wave over the texture: whole numbers of periods across and down, so that the
 // texture joins itself at its edges.
 double Wave(int x, int y, int across, int down, double phase) {
-  return std::sin(2 * kPi * (double(x) * across / kTextureWidth + double(y) * down / kTextureHeight) +
-                  phase);
+  const double turns = double(x) * across / kTextureWidth + double(y) * down / kTextureHeight;
+  return std::sin(2 * std::numbers::pi * turns + phase);
 }
 
 struct TextureStyle {
@@ -54,7 +48,7 @@ const TextureStyle& StyleOf(std::string_view name) {
 Canvas GroundTexture(std::string_view name) {
   const TextureStyle& style = StyleOf(name);
   Canvas c(kTextureWidth, kTextureHeight);
-  const double phase = style.frame * 2 * kPi / 3;
+  const double phase = style.frame * 2 * std::numbers::pi / 3;
   for (int y = 0; y < kTextureHeight; ++y) {
     for (int x = 0; x < kTextureWidth; ++x) {
       const double large = style.frame ? 0.6 * Wave(x, y, 10, 4, phase) + 0.4 * Wave(x, y, 5, -8, phase)

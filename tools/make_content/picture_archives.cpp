@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kJpegQuality = 90;
-
 // The glow masks of "pic\mask.mrg": four kinds of two frames, entry 2 (kind - 1) + frame, each
 // a soft round glow, the second frame of a kind a little brighter than the first.
 std::string MaskArchive() {

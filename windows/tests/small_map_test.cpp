@@ -32,7 +32,7 @@ TEST_F(SmallMapTest, PlacesOfTheRegionalPictures) {
   int32_t region = 0;
   EXPECT_EQ(MapToSmallMap(1301, 1000, 2000, region), (SmallMapPoint{134, 471}));
   EXPECT_EQ(region, 1);
-  for (const auto [x, y] : {std::pair{0, 0}, {5000, 7000}})  // a fixed anchor
+  for (const auto& [x, y] : {std::pair{0, 0}, {5000, 7000}})  // a fixed anchor
     EXPECT_EQ(MapToSmallMap(1300, x, y, region), (SmallMapPoint{40, 355}));
   EXPECT_EQ(MapToSmallMap(1345, 10, 10, region), (SmallMapPoint{40, 355}));  // entry 0 too
   EXPECT_EQ(MapToSmallMap(8, 0, 0, region), (SmallMapPoint{16, 366}));

@@ -6,12 +6,12 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/frame_pics.h"
-#include "platform/sysinfo.h"
+#include "tests/support/shown_boxes.h"
 #include "world/ground_pieces.h"
 #include "world/map_ctrl.h"
-#include "world/scene_link.h"
-#include "world/scene_ctrl.h"
 #include "world/rusk_draw.h"
+#include "world/scene_ctrl.h"
+#include "world/scene_link.h"
 #include "world/tests/map_fixture.h"
 
 static bool operator==(const Rect& a, const Rect& b) {
@@ -49,7 +49,7 @@ class GroundDrawTest : public ::testing::Test {
   static uint16_t Shown(int32_t texture) { return MapContent::TextureShown(texture); }
 
   static constexpr uint16_t kUntouched = 0x1234;
-  map_fixtures::ShownBoxes boxes;
+  ShownBoxes boxes;
   MapDataRoot root;
   MapContent content;
   std::vector<int32_t> standing;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "gfx/tests/picture_entries.h"
-#include "platform/sysinfo.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/map_writer.h"
@@ -114,26 +113,6 @@ class MapDataRoot {
  private:
   TempDir dir_;
   std::string saved_;
-};
-
-// Records the message boxes shown while it lives.
-class ShownBoxes {
- public:
-  ShownBoxes() {
-    texts_ = &texts;
-    platform::SetMessageBoxHook([](const std::string& text) { texts_->push_back(text); });
-  }
-  ~ShownBoxes() {
-    platform::SetMessageBoxHook(nullptr);
-    texts_ = nullptr;
-  }
-  ShownBoxes(const ShownBoxes&) = delete;
-  ShownBoxes& operator=(const ShownBoxes&) = delete;
-
-  std::vector<std::string> texts;
-
- private:
-  static inline std::vector<std::string>* texts_ = nullptr;
 };
 
 }  // namespace map_fixtures

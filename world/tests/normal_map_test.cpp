@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "platform/sysinfo.h"
+#include "tests/support/shown_boxes.h"
 #include "tools/content_writer/lzss_encoder.h"
-#include "world/tests/map_fixture.h"
 #include "world/rusk_draw.h"
+#include "world/tests/map_fixture.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class NormalMapTest : public ::testing::Test {
     return GroundDrawer.Create();
   }
 
-  map_fixtures::ShownBoxes boxes;
+  ShownBoxes boxes;
   MapDataRoot root;
   MapContent content;
 };

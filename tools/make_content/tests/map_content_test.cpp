@@ -12,7 +12,7 @@
 #include "gfx/cache_pic_db.h"
 #include "gfx/frame_pics.h"
 #include "platform/files.h"
-#include "platform/sysinfo.h"
+#include "tests/support/shown_boxes.h"
 #include "tests/support/temp_dir.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/output_folder.h"
@@ -20,8 +20,6 @@
 #include "world/rusk_draw.h"
 
 namespace {
-
-std::vector<std::string> messages;
 
 class MapContentTest : public ::testing::Test {
  protected:
@@ -38,24 +36,22 @@ class MapContentTest : public ::testing::Test {
     saved_ = DataRoot;
     DataRoot = root_->Path();
     OpenClientLogs(logs_.Path());
-    messages.clear();
-    platform::SetMessageBoxHook([](const std::string& text) { messages.push_back(text); });
     CreateFramePictures();
   }
   void TearDown() override {
     const std::string errorLog = ErrorLogFile->FileName();
     CloseClientLogs();
     FreeAllGlobals();
-    platform::SetMessageBoxHook(nullptr);
     DataRoot = saved_;
     std::string logged;
     platform::ReadWholeFile(errorLog, logged);
     EXPECT_EQ(logged, "");
-    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(boxes_.texts.empty()) << boxes_.texts.front();
   }
 
   static TempDir* root_;
   TempDir logs_;
+  ShownBoxes boxes_;
   std::string saved_;
 };
 

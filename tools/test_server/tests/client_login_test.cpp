@@ -520,7 +520,7 @@ TEST_F(ClientLoginTest, AnEntryOnABlockedCellMovesTheOwnManToTheSafeCell) {
       "expect 18\n"
       "expect 7\n"
       "send 5 l:10001 b:10\n");
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(exitCode, 1);  // the server ended it
   EXPECT_EQ(Received(18), (std::vector<std::string>{Bytes{18, 3}.str()}));
   const std::vector<std::string> positions = Received(7);
   ASSERT_EQ(positions.size(), 1u);
