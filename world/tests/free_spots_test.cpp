@@ -45,6 +45,8 @@ TEST_F(FreeSpotsTest, OutsideMapsWithAGridNothingMoves) {
   EXPECT_TRUE(MapCtrl->ClaimFreeSpot(x, y, 50));
   EXPECT_EQ(x, 100);
   EXPECT_EQ(y, 200);
+  MapCtrl->BuildSpotGrid(0, 0);  // no cell size: every cell blocked
+  EXPECT_EQ(MapCtrl->SpotCell(50, 50), Twb_MapCtrl::kSpotBlocked);
 }
 
 TEST_F(FreeSpotsTest, AFreePointStillMovesToRingOneAndClaimsNeverShareACell) {
@@ -124,6 +126,11 @@ TEST_F(FreeSpotsTest, BlockedCellsAndMenAreSkippedRingByRing) {
   EXPECT_EQ(MapCtrl->SpotCell(50, 50), Twb_MapCtrl::kSpotFree);  // map cell (49, 50)
   EXPECT_EQ(MapCtrl->SpotCell(50, 49), Twb_MapCtrl::kSpotBlocked);
   EXPECT_EQ(MapCtrl->SpotCell(0, 0), Twb_MapCtrl::kSpotBlocked);  // off the map
+
+  // The grid's last row on the map's last walk row: the blocked row past it marks nothing.
+  MapCtrl->BuildSpotGrid(0, 179 - 100);
+  EXPECT_EQ(MapCtrl->SpotCell(1, 0), Twb_MapCtrl::kSpotFree);
+  EXPECT_EQ(MapCtrl->SpotCell(100, 100), Twb_MapCtrl::kSpotFree);
 
   // No free cell within the rings: false and unchanged.
   std::vector<std::pair<int32_t, int32_t>> wall;

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/file_log.h"
 #include "base/globals.h"
+#include "platform/files.h"
 #include "tests/support/shown_boxes.h"
+#include "tests/support/temp_dir.h"
 #include "tools/content_writer/lzss_encoder.h"
 #include "world/rusk_draw.h"
 #include "world/tests/map_fixture.h"
@@ -161,14 +164,28 @@ TEST_F(NormalMapTest, EntriesThatDoNotFitLeaveAnEmptyMap) {
   content.maps["9004"] = LzssEncode(whole.substr(0, 3), true);
   content.maps["9005"] = ok.Packed();
   TRusk_Draw& d = Drawer();
-  for (const char* name : {"9001", "9002", "9003", "9004", "9404"}) {
+  TempDir logs;
+  OpenClientLogs(logs.Path());
+  const struct {
+    const char* name;
+    const char* logged;
+  } cases[] = {{"9001", "the map 9001 is left empty: its entry is larger than 640 x 480 cells"},
+               {"9002", "the map 9002 is left empty: its entry is an object list holds more"},
+               {"9003", "the map 9003 is left empty: its entry is shorter than its walk bits"},
+               {"9004", "the map 9004 is left empty: its entry is shorter than its header"},
+               {"9404", ""}};  // no file at all
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     d.LoadMap("9005");
     ASSERT_EQ(d.map.width, 5);
-    d.LoadMap(name);
-    EXPECT_EQ(d.map.width, 0) << name;
-    EXPECT_EQ(d.map.height, 0) << name;
-    EXPECT_TRUE(d.map.objects[1].empty()) << name;
-    EXPECT_TRUE(d.TestCellBit(0, 0)) << name;
+    d.LoadMap(c.name);
+    EXPECT_EQ(d.map.width, 0);
+    EXPECT_EQ(d.map.height, 0);
+    EXPECT_TRUE(d.map.objects[1].empty());
+    EXPECT_TRUE(d.TestCellBit(0, 0));
+    std::string log;
+    platform::ReadWholeFile(ErrorLogFile->FileName(), log);
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
   }
   EXPECT_TRUE(boxes.texts.empty());
 }

@@ -56,6 +56,10 @@ TEST(FindPathTest, LinePathStepsAlongTheMajorAxisAndStopsBeforeABlockedCell) {
   EXPECT_EQ(Points(f), (std::vector<PathCell>{{38, 0}, {39, 0}, {40, 0}}));
   f.LinePath(0, -1, 0, 3);
   EXPECT_EQ(f.pointCount, 0);
+  // A line longer than the point capacity keeps its first points.
+  f.SetMaxPoints(3);
+  f.LinePath(10, 10, 20, 10);
+  EXPECT_EQ(Points(f), (std::vector<PathCell>{{10, 10}, {11, 10}, {12, 10}}));
 }
 
 TEST(FindPathTest, ANegativeSizeMakesAnEmptyGrid) {
