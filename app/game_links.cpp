@@ -27,6 +27,8 @@
 #include "windows/vorn_form.h"
 #include "world/client_switches.h"
 #include "world/item_rules.h"
+#include "world/map_ctrl.h"
+#include "world/scene_link.h"
 #include "world/own_man.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
@@ -60,7 +62,16 @@ class ShellKitLink : public KitGameLink {
     KitScene scene;
     scene.exists = bool(SceneCtrl);
     if (SceneCtrl) scene.mode = SceneCtrl->sceneMode;
+    if (MapCtrl) {
+      scene.viewX = MapCtrl->ViewX;
+      scene.viewY = MapCtrl->ViewY;
+    }
     return scene;
+  }
+  // Per-role option 30 stored as 1: the view keeps margins and the arrow keys scroll it.
+  bool KeyboardScrollSetting() const override { return SceneShell().RoleOption(30) == 1; }
+  void SetKeyboardScroll(int32_t direction) override {
+    if (MapCtrl) MapCtrl->ScrollKey = direction;
   }
   bool BattleRunning() const override { return bool(BattleState); }
   bool GameMaster() const override {

@@ -33,6 +33,10 @@ class ShellSceneLink : public SceneGameLink {
   int32_t SpecialPracticeMs() const override {
     return TestSetting.spWugonOpen ? TestSetting.spWugonProcessTimeMs : -1;
   }
+  uint8_t RoleOption(int32_t n) const override {
+    if (!GameSet || n < 1 || n > Twb_GameSet::kOptionCount) return 0;
+    return GameSet->Options[size_t(n)];
+  }
 };
 
 class ShellBattleLink : public WorldBattleLink {

@@ -96,8 +96,8 @@ class ShellAccountLink : public AccountGameLink {
     world.own.x = own.x;
     world.own.y = own.y;
     if (MapCtrl) {
-      world.viewLeft = MapCtrl->viewX;
-      world.viewTop = MapCtrl->viewY;
+      world.viewLeft = MapCtrl->ViewX;
+      world.viewTop = MapCtrl->ViewY;
     }
     return world;
   }

@@ -62,8 +62,8 @@ class EffectsFrame {
     Twb_SceneCtrl& scene = SceneCtrl.Create();
     scene.mapNumber = 1400;
     Twb_MapCtrl& map = MapCtrl.Create();
-    map.viewX = 4000;
-    map.viewY = 3000;
+    map.ViewX = 4000;
+    map.ViewY = 3000;
     wb_NowTime = 1000000;
     SeedSharedRandom(1);
 

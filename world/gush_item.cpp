@@ -12,6 +12,7 @@
 #include "net/byte_helpers.h"
 #include "world/battle_link.h"
 #include "world/gd_item_manager.h"
+#include "world/map_ctrl.h"
 #include "world/npc_manager.h"
 #include "world/scene_ctrl.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "base/globals.h"
-#include "world/map_ctrl.h"
+#include "world/map_drawable.h"
 
 // One flying item; positions are map pixels, y growing downwards.
 class TWex_GushItem final : public MapDrawable {
@@ -22,6 +22,7 @@ class TWex_GushItem final : public MapDrawable {
   // Moves the item for the time since its start, at most once every 50 ms.
   void Step();
   // The shadow and the picture, for an active item still in flight.
+  MapObjectKind DrawKind() const override { return MapObjectKind::kGushItem; }
   void Draw(int32_t viewX, int32_t viewY) override;
 
   int32_t x = 0, y = 0;

@@ -1,25 +1,264 @@
 #include "world/map_ctrl.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
+#include "base/now_time.h"
+#include "gfx/mouse_over.h"
 #include "world/cash_gift.h"
 #include "world/gush_item.h"
+#include "world/scene_link.h"
+#include "world/rusk_draw.h"
+#include "world/scene_ctrl.h"
 
-void Twb_MapCtrl::AddDrawItem(MapDrawable* object, int32_t kind, int32_t x, int32_t y) {
-  if (drawList_.size() >= kMaxDrawItems) return;
-  const auto after =
-      std::upper_bound(drawList_.begin(), drawList_.end(), std::pair(y, x),
-                       [](const std::pair<int32_t, int32_t>& key, const MapDrawEntry& e) {
-                         return key < std::pair(e.y, e.x);
-                       });
-  drawList_.insert(after, MapDrawEntry{object, kind, x, y});
+namespace {
+
+constexpr int32_t kOptionNames = 5, kOptionRelicsLast = 6, kOptionMarginView = 30;
+
+bool KeepsMargins() { return SceneShell().RoleOption(kOptionMarginView) == 1; }
+bool OptionOn(int32_t n) { return SceneShell().RoleOption(n) != 0; }
+
+int32_t CurrentMode() { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
+
+// Whether a kind is drawn from the list in a scene mode.
+bool DrawnInMode(MapObjectKind kind, int32_t mode) {
+  using K = MapObjectKind;
+  switch (kind) {
+    case K::kMan: case K::kChild: case K::kNpc: case K::kHunter: case K::kCar: case K::kPet:
+    case K::kGroundItem: case K::kGushItem: case K::kBody: case K::kItemNpc:
+      return mode == 0 || mode == 1;
+    case K::kHorse: case K::kCart: case K::kBoat: case K::kNpcBoat:
+      return mode == 0;
+    case K::kSeaZoneEqu:
+      return mode == 0 && SceneCtrl && SceneCtrl->mapNumber == 9857;
+    case K::kGuessLight: case K::kWishLight:
+      return mode == 1;
+  }
+  return false;
 }
 
-void Twb_MapCtrl::DrawScene(int32_t viewX, int32_t viewY) {
-  if (GushItemManager) GushItemManager->AddToDrawList(viewX, viewY);
-  for (const MapDrawEntry& entry : drawList_) entry.object->Draw(viewX, viewY);
-  drawList_.clear();
+// How the view follows the own character along one axis.
+struct AxisRule {
+  int32_t screen;
+  int32_t nearLimit, nearWide;  // the margin at the near edge, and when he walks towards it
+  int32_t farLimit, farWide;
+  int32_t backLimit, onLimit;  // edge scrolling happens only within these margins
+  int32_t backKey, onKey;      // the arrow keys that scroll back and on
+};
+constexpr AxisRule kHorizontal{Twb_MapCtrl::kScreenWidth, 40, 100, 760, 700, 720, 80, 4, 2};
+constexpr AxisRule kVertical{Twb_MapCtrl::kScreenHeight, 100, 160, 440, 380, 400, 140, 3, 1};
+
+// The view origin along one axis for the own character at `pos`: centred, or kept within
+// margins that widen towards where he walks and scrolled by the mouse at a screen edge or the
+// arrow keys; then clamped.
+int32_t FollowAxis(const AxisRule& rule, int32_t pos, int32_t view, bool towardsNear,
+                   bool towardsFar, int32_t mouse, int32_t scrollKey, int32_t minView,
+                   int32_t maxView) {
+  const int32_t d = pos - view;
+  const int32_t margin = d < rule.nearLimit ? (towardsNear ? rule.nearWide : rule.nearLimit)
+                         : d > rule.farLimit ? (towardsFar ? rule.farWide : rule.farLimit)
+                                             : d;
+  if (!KeepsMargins()) return std::clamp(pos - rule.screen / 2, minView, std::max(minView, maxView));
+  view = pos - margin;
+  if ((mouse <= 5 || scrollKey == rule.backKey) && margin < rule.backLimit)
+    view -= 32;
+  else if ((mouse >= rule.screen - 5 || scrollKey == rule.onKey) && margin > rule.onLimit)
+    view += 32;
+  return std::clamp(view, minView, std::max(minView, maxView));
+}
+
+// The view origin along one axis for a map of `size` pixels on a screen of `screen`.
+void CentreAxis(int32_t size, int32_t screen, int32_t near, int32_t& minView, int32_t& maxView,
+                int32_t& view) {
+  if (size < screen) {
+    minView = maxView = view = -((screen - size) / 2);
+    return;
+  }
+  minView = 0;
+  maxView = size - screen;
+  view = near < 0 ? 0 : size < near + screen ? size - screen : near;
+}
+
+}  // namespace
+
+Twb_MapCtrl::Twb_MapCtrl() {
+  SetDrawSource(DrawSource::kGushItems, [](int32_t viewX, int32_t viewY) {
+    if (GushItemManager) GushItemManager->AddToDrawList(viewX, viewY);
+  });
+}
+
+void Twb_MapCtrl::SetDrawSource(DrawSource source, DrawSourceFn add) {
+  sources_[size_t(source)] = std::move(add);
+}
+
+void Twb_MapCtrl::AddSources(std::initializer_list<DrawSource> sources) {
+  for (DrawSource source : sources)
+    if (sources_[size_t(source)]) sources_[size_t(source)](ViewX, ViewY);
+}
+
+void Twb_MapCtrl::SetMapSize(int32_t width, int32_t height) {
+  MapWidth = width;
+  MapHeight = height;
+}
+
+void Twb_MapCtrl::SetViewTarget(int32_t x, int32_t y) {
+  ViewTargetX = float(x) + 0.3f;
+  ViewTargetY = float(y) + 0.6f;
+}
+
+void Twb_MapCtrl::CenterView(int32_t x, int32_t y) {
+  SetViewTarget(x, y);
+  ViewTime = wb_NowTime;
+  CentreAxis(MapWidth, kScreenWidth, x - kScreenWidth / 2, MinViewX, MaxViewX, ViewX);
+  CentreAxis(MapHeight, kScreenHeight, y - kScreenHeight / 2, MinViewY, MaxViewY, ViewY);
+}
+
+void Twb_MapCtrl::FollowView(int32_t x, int32_t y, int32_t walkFacing) {
+  const int32_t f = walkFacing;
+  const bool walking = f >= 0;
+  if (MapWidth > kScreenWidth)
+    ViewX = FollowAxis(kHorizontal, x, ViewX, walking && f <= 4, walking && (f == 0 || f >= 4),
+                       MouseX, ScrollKey, MinViewX, MaxViewX);
+  if (MapHeight > kScreenHeight)
+    ViewY = FollowAxis(kVertical, y, ViewY, walking && (f <= 2 || f >= 6),
+                       walking && f >= 2 && f <= 6, MouseY, ScrollKey, MinViewY, MaxViewY);
+  SetViewTarget(x, y);
+  ViewTime = wb_NowTime;
+}
+
+void Twb_MapCtrl::AddDrawItem(MapDrawable* obj, int32_t elemNo, int32_t footX, int32_t footY) {
+  if (drawCount_ >= kMaxDrawItems) return;
+  const TDrawItem item{footX, footY, obj, obj ? 0 : elemNo,
+                       obj ? obj->DrawKind() : MapObjectKind::kMan};
+  const auto before = [](const TDrawItem& a, const TDrawItem& b) {
+    return a.FootY < b.FootY || (a.FootY == b.FootY && a.FootX < b.FootX);
+  };
+  int32_t at = drawCount_;
+  if (drawCount_ > 0 && before(item, drawItems_[0])) {
+    at = 0;
+  } else if (drawCount_ > 0 && !before(drawItems_[size_t(drawCount_ - 1)], item)) {
+    int32_t low = 0, high = drawCount_ - 1;
+    while (low < high - 1) {
+      const int32_t mid = (low + high) / 2;
+      if (before(drawItems_[size_t(mid)], item))
+        low = mid;
+      else
+        high = mid;
+    }
+    at = low + 1;
+  }
+  std::memmove(&drawItems_[size_t(at) + 1], &drawItems_[size_t(at)],
+               sizeof(TDrawItem) * size_t(drawCount_ - at));
+  drawItems_[size_t(at)] = item;
+  ++drawCount_;
+}
+
+void Twb_MapCtrl::DrawScene() {
+  drawCount_ = 0;
+  switch (CurrentMode()) {
+    case 0:
+      DrawNormalMap();
+      break;
+    case 1:
+      DrawSceneMap();
+      break;
+    default:
+      return;
+  }
+  if (DeferredGroundItem != nullptr) {
+    MapDrawable* item = DeferredGroundItem;
+    DeferredGroundItem = nullptr;
+    if (item->DrawKind() == MapObjectKind::kGroundItem) item->Draw(ViewX, ViewY);
+  }
+}
+
+void Twb_MapCtrl::DrawNormalMap() {
+  if (!GroundDrawer) return;
+  GroundDrawer->DrawGround(ViewX, ViewY, standing_);
+  using S = DrawSource;
+  AddSources({S::kMen, S::kChildren, S::kNpcs, S::kHunters, S::kGroundItems, S::kRelics, S::kCarts,
+              S::kShips, S::kMapObjects});
+  const std::vector<TPlacedObject>& standers = GroundDrawer->map.objects[kStandingObjects];
+  for (int32_t e : standing_) {
+    const TPlacedObject& o = standers[size_t(e)];
+    AddDrawItem(nullptr, e, o.column * kCell, o.row * kCell + kCell);
+  }
+  DrawList(0);
+  GroundDrawer->DrawUpperObjects();
+  GroundDrawer->DrawTopObjects();
+}
+
+void Twb_MapCtrl::DrawSceneMap() {
+  using S = DrawSource;
+  AddSources({S::kMen, S::kChildren, S::kNpcs, S::kHunters, S::kGroundItems, S::kGushItems,
+              S::kRelics, S::kMapObjects, S::kLanterns});
+  DrawList(1);
   if (GushItemManager && GushItemManager->Tick()) TWex_GushItemMrg::FreeManager();
-  DrawCashGiftShow(viewX, viewY);
+}
+
+void Twb_MapCtrl::DrawList(int32_t mode) {
+  const bool ctrl = SceneShell().CtrlHeld();
+  const bool relicsLast = OptionOn(kOptionRelicsLast);
+  std::vector<MapDrawable*> ships;
+  for (int32_t i = 0; i < drawCount_; ++i) {
+    const TDrawItem& item = drawItems_[size_t(i)];
+    if (item.Obj == nullptr) {
+      if (mode == 0) GroundDrawer->DrawStandingObject(ViewX, ViewY, item.ElemNo, i);
+      continue;
+    }
+    if (!DrawnInMode(item.Kind, mode) || (item.Kind == MapObjectKind::kBody && relicsLast)) continue;
+    if (item.Kind == MapObjectKind::kBoat && ctrl) {
+      ships.push_back(item.Obj);
+      continue;
+    }
+    item.Obj->Draw(ViewX, ViewY);
+  }
+  for (MapDrawable* ship : ships) ship->Draw(ViewX, ViewY);
+  for (int32_t i = 0; i < drawCount_; ++i) {
+    const TDrawItem& item = drawItems_[size_t(i)];
+    if ((ctrl && item.Kind == MapObjectKind::kGroundItem && item.Obj) ||
+        (relicsLast && item.Kind == MapObjectKind::kBody && item.Obj))
+      item.Obj->Draw(ViewX, ViewY);
+  }
+}
+
+void Twb_MapCtrl::DrawOverlays() {
+  using K = MapObjectKind;
+  const auto pass = [this](auto each) {
+    for (int32_t i = 0; i < drawCount_; ++i)
+      if (drawItems_[size_t(i)].Obj) each(drawItems_[size_t(i)].Kind, *drawItems_[size_t(i)].Obj);
+  };
+  pass([this](K kind, MapDrawable& o) {
+    if (kind == K::kMan || kind == K::kChild || kind == K::kHunter) o.DrawEffects(ViewX, ViewY);
+  });
+  pass([this](K kind, MapDrawable& o) {
+    if (kind == K::kMan || kind == K::kNpc || kind == K::kPet || kind == K::kCar ||
+        kind == K::kItemNpc)
+      o.DrawTexts(ViewX, ViewY);
+  });
+  pass([](K kind, MapDrawable& o) {
+    if (kind == K::kMan) o.DrawIcons();
+  });
+  if (OptionOn(kOptionNames)) {
+    pass([](K kind, MapDrawable& o) {
+      if (kind == K::kMan || kind == K::kNpc || kind == K::kChild || kind == K::kHunter ||
+          kind == K::kHorse || kind == K::kBoat || kind == K::kNpcBoat)
+        o.DrawName();
+    });
+  }
+  if (SceneShell().CtrlHeld()) {
+    pass([this](K kind, MapDrawable& o) {
+      if (kind == K::kNpc) o.DrawName();
+      if (kind == K::kGroundItem) o.Draw(ViewX, ViewY);
+    });
+  }
+  DrawCashGiftShow(ViewX, ViewY);
+}
+
+void Twb_MapCtrl::DrawManIcons() {
+  for (int32_t i = 0; i < drawCount_; ++i) {
+    const TDrawItem& item = drawItems_[size_t(i)];
+    if (item.Obj && item.Kind == MapObjectKind::kMan) item.Obj->DrawTimedIcon();
+  }
 }

@@ -1,46 +1,148 @@
-// The map view: the list of objects drawn on the map in depth order, and the drawing of one
-// frame of the map.
+// The in-game view over the map and the painter of everything that stands on it: the view
+// origin that follows the own character, the list of objects near the view sorted by their foot
+// points (y, then x) so that what stands lower covers what stands higher, the overlay passes
+// over that list, and the searches for free ground and reachable layout cells.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "base/globals.h"
+#include "world/layout_cells.h"
+#include "world/map_drawable.h"
 
-// An object the map view draws; (viewX, viewY) is the map pixel of the view's top-left corner.
-class MapDrawable {
- public:
-  virtual void Draw(int32_t viewX, int32_t viewY) = 0;
-
- protected:
-  ~MapDrawable() = default;
+struct TDrawItem {
+  int32_t FootX = 0;  // secondary key
+  int32_t FootY = 0;  // primary key
+  MapDrawable* Obj = nullptr;  // none for a map element
+  int32_t ElemNo = 0;          // the map element's number when Obj is none
+  MapObjectKind Kind = MapObjectKind::kMan;
 };
 
-struct MapDrawEntry {
-  MapDrawable* object = nullptr;
-  int32_t kind = 0;
-  int32_t x = 0, y = 0;
+// The world managers that put their objects near the view into the list, in the order a frame
+// adds them; each scene mode takes those it shows.
+enum class DrawSource : uint8_t {
+  kMen,  // with their carriages, pets and horses
+  kChildren,
+  kNpcs,
+  kHunters,
+  kGroundItems,
+  kGushItems,
+  kRelics,
+  kCarts,
+  kShips,
+  kMapObjects,
+  kLanterns,
+  kCount
 };
+// Adds a manager's objects near the view whose top-left map pixel is (viewX, viewY).
+using DrawSourceFn = std::function<void(int32_t viewX, int32_t viewY)>;
 
 class Twb_MapCtrl {
  public:
-  static constexpr size_t kMaxDrawItems = 2000;
+  static constexpr int32_t kMaxDrawItems = 2000;
+  static constexpr int32_t kScreenWidth = 800, kScreenHeight = 600;
+  static constexpr int32_t kSpotSide = 101;  // cells of the free-spot grid each way
+  static constexpr int16_t kSpotFree = 0, kSpotBlocked = -1, kSpotMan = -2, kSpotTaken = -3;
 
-  // Inserts the object after every entry of a smaller or equal (y, x); once the list holds
-  // 2000 entries further objects are left out of the frame.
-  void AddDrawItem(MapDrawable* object, int32_t kind, int32_t x, int32_t y);
-  const std::vector<MapDrawEntry>& DrawList() const { return drawList_; }
+  // ---- The view ----
+  void SetMapSize(int32_t width, int32_t height);
+  // Centres the view on a map point; a map smaller than the screen is centred in it and never
+  // scrolls that way.
+  void CenterView(int32_t x, int32_t y);
+  // Moves the view after the own character at (x, y), once a scene tick: centred, or (per-role
+  // option 30 stored as 1) kept within margins that widen towards where he walks (walkFacing
+  // 0 .. 7, -1 while he stands), and scrolled by the screen's edges or the arrow keys.
+  void FollowView(int32_t x, int32_t y, int32_t walkFacing);
+  void SetViewTarget(int32_t x, int32_t y);
 
-  // One drawn frame: the objects of the frame go into the list, are drawn in its order and
-  // the list is emptied; then the item shower takes its step and is freed once it is over, and
-  // so does the flung-gift show.
-  void DrawScene(int32_t viewX, int32_t viewY);
+  // ---- The depth-sorted list ----
+  // The gushing items are a source from the start; a manager installs its own when it is made
+  // and an empty function takes it out.
+  Twb_MapCtrl();
+  void SetDrawSource(DrawSource source, DrawSourceFn add);
+  // Inserts an entry by (footY, footX). A new entry goes in front of the entries with an equal
+  // key, except when the first entry has that key; then directly after it. A full list takes no
+  // more.
+  void AddDrawItem(MapDrawable* obj, int32_t elemNo, int32_t footX, int32_t footY);
+  // Builds and draws the list of the frame for the scene mode: on a normal map the ground, the
+  // objects near the view and the map elements in depth order, then the upper layers.
+  void DrawScene();
+  // The passes over the finished list: effects, texts, icons, names, the Ctrl layer and the
+  // flung gifts.
+  void DrawOverlays();
+  void DrawManIcons();
+  int32_t DrawCount() const { return drawCount_; }
+  const TDrawItem& DrawItem(int32_t index) const { return drawItems_[size_t(index)]; }
 
-  // The map pixel at the view's top-left corner; the effects draw their map positions less it.
-  int32_t viewX = 0, viewY = 0;
+  // ---- Free spots (16-pixel cells on normal maps, 20-pixel ones on scene maps) ----
+  void BuildSpotGridAroundOwnMan();
+  void BuildSpotGrid(int32_t originX, int32_t originY);
+  // A free cell on the square ring of radius r around grid cell (x, y).
+  void SearchSpotRing(int32_t x, int32_t y, int32_t r);
+  // Moves a point to the first free cell of the nearest ring around its cell (its own cell is
+  // not looked at). True and unchanged in scene modes without a grid.
+  bool MoveToFreeSpot(uint16_t& x, uint16_t& y, int32_t maxRing);
+  // Hands out the point's cell, or the nearest free one, from the grid as the last build left
+  // it, so that no two claims get the same cell.
+  bool ClaimFreeSpot(uint16_t& x, uint16_t& y, int32_t maxRing);
+  // Moves a point off a blocked 16-pixel cell of a normal map to the centre of the first free
+  // cell of three rings of offsets; it stays when all are blocked.
+  void SnapToFreeCell(int32_t& x, int32_t& y) const;
+  int16_t SpotCell(int32_t column, int32_t row) const;
+
+  // ---- Layout cells (home interior in scene mode 8, organisation zone otherwise) ----
+  void SetLayouts(const LayoutCells* home, const LayoutCells* zone);
+  // Places a point near an anchor on a cell reachable from it within three steps of two.
+  bool PlaceInLayout(uint16_t& x, uint16_t& y, int32_t anchorX, int32_t anchorY) const;
+  bool CanReach(int32_t a1, int32_t b1, int32_t a2, int32_t b2) const;
+  // Moves a point on a blocked layout cell to its first free neighbour.
+  void SnapToFreeLayoutCell(int32_t& x, int32_t& y) const;
+  static int32_t LayoutCellDistance(int32_t a1, int32_t b1, int32_t a2, int32_t b2);
+
+  int32_t MinViewX = 0, MinViewY = 0;
+  int32_t MaxViewX = 0, MaxViewY = 0;
+  int32_t ViewX = 0, ViewY = 0;  // the map pixel at the screen's top-left corner
+  int32_t MapWidth = 0, MapHeight = 0;
+  uint32_t ViewTime = 0;
+  float ViewTargetX = 0, ViewTargetY = 0;
+  // Arrow-key scrolling: 0 none, 1 down, 2 right, 3 up, 4 left.
+  int32_t ScrollKey = 0;
+  // A ground item drawn once more after everything else.
+  MapDrawable* DeferredGroundItem = nullptr;
+
+  int32_t SpotX = 0, SpotY = 0;
+  int32_t SpotCount = 0;
+  int32_t SpotOriginX = 0, SpotOriginY = 0;
 
  private:
-  std::vector<MapDrawEntry> drawList_;
+  void DrawNormalMap();
+  void DrawSceneMap();
+  void AddSources(std::initializer_list<DrawSource> sources);
+  void DrawList(int32_t mode);
+  // The cell size of the free-spot grid in the current scene mode; 0 without a grid.
+  static int32_t SpotCellSize();
+  void FillSpotGrid(int32_t originX, int32_t originY, bool withOwnMan);
+  // The characters the grid marks, each with whether he is the own one.
+  struct SpotMan {
+    int32_t x, y;
+    bool own;
+  };
+  static std::vector<SpotMan> MenOnOwnMap();
+  int16_t& Spot(int32_t column, int32_t row) {
+    return spotGrid_[size_t(column) * kSpotSide + size_t(row)];
+  }
+  const LayoutCells* ActiveLayout() const;
+
+  std::array<TDrawItem, kMaxDrawItems> drawItems_{};
+  int32_t drawCount_ = 0;
+  std::array<DrawSourceFn, size_t(DrawSource::kCount)> sources_;
+  std::vector<int32_t> standing_;  // the map elements of the frame
+  std::vector<int16_t> spotGrid_ = std::vector<int16_t>(size_t(kSpotSide) * kSpotSide, kSpotBlocked);
+  const LayoutCells* homeLayout_ = nullptr;
+  const LayoutCells* zoneLayout_ = nullptr;
 };
 
 inline Global<Twb_MapCtrl> MapCtrl;

@@ -115,7 +115,7 @@ void Tmev_MovingPic::Draw() {
 Tmev_MovingArrow::Tmev_MovingArrow() {
   const std::unique_ptr<Twb_MrgFile> archive = OpenArchive("pic\\ItemNpc5.mrg");
   for (size_t i = 0; i < 8; ++i) LoadPicture(archive.get(), kArrows[i].picture, arrows[i].picture);
-  const int32_t viewX = MapCtrl ? MapCtrl->viewX : 0, viewY = MapCtrl ? MapCtrl->viewY : 0;
+  const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   for (size_t i = 0; i < 8; ++i) {
     arrows[i].x = viewX + kArrows[i].startX;
     arrows[i].y = viewY + kArrows[i].startY;

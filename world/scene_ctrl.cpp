@@ -8,6 +8,14 @@
 #include "world/npc_manager.h"
 #include "world/own_man.h"
 #include "world/own_role.h"
+#include "world/path_finders.h"
+#include "world/rusk_draw.h"
+
+namespace {
+
+constexpr int32_t kObjectPictureBudget = 3145728;
+
+}  // namespace
 
 Twb_SceneCtrl::Twb_SceneCtrl() {
   ParticleSystem.Create();
@@ -19,8 +27,12 @@ Twb_SceneCtrl::~Twb_SceneCtrl() {
 
 void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 1. The path finders.
-  // 2. The ground drawer, then the flash pictures with their table.
+  CreatePathFinders();
+  // 2. The ground drawer, then the flash pictures with their table; the ground drawer's object
+  // pictures get their budget.
+  GroundDrawer.Create();
   FlashPicManager.Create().Load();
+  GroundDrawer->SetPictureBudget(kObjectPictureBudget);
   // 3. The map handler. 4. The home and zone layouts.
   // 5. The player, kid, faction, organisation, party and character managers.
   // 6. The own man, under the own role's id.
@@ -41,7 +53,10 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
 }
 
 void Twb_SceneCtrl::FreeManagers() {
-  // The map handler, the path finders, the ground drawer, the zone layout and the bodies.
+  // The map handler, then the path finders and the ground drawer; the zone layout and the
+  // bodies.
+  FreePathFinders();
+  GroundDrawer.Free();
   GdItemManager.Free();
   wb_Role1.Free();
   // The group and party managers.

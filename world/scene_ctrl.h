@@ -144,6 +144,8 @@ class Twb_SceneCtrl {
   void ResetForEntry();
   void PlayMapMusic();
   void ChangeWeather(uint16_t n);
+  // Mode 0: the normal map's data, the own man off a blocked spot, the view's size and centre.
+  void EnterNormalMap(uint16_t n);
   // The fill colour of the frame: fixed in games, editors and some battles.
   uint32_t FillColour() const;
 

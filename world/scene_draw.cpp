@@ -49,11 +49,11 @@ void Twb_SceneCtrl::Draw() {
   if (MaskLayerPic) MmxFillRows(MaskLayerPic->Pixels, kNeutralLight, kFramePicHeight);
   // 2. The timed item effects step here.
   // 3. What the scene mode shows.
-  const int32_t viewX = MapCtrl ? MapCtrl->viewX : 0, viewY = MapCtrl ? MapCtrl->viewY : 0;
+  const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   if (sceneMode == 2) {
     if (sceneWeatherKind != 0 && SceneWeather) SceneWeather->Run();
   } else if (ShowsMapWithMen(sceneMode) || sceneMode == 12) {
-    if (MapCtrl) MapCtrl->DrawScene(viewX, viewY);
+    if (MapCtrl) MapCtrl->DrawScene();
     if (SceneWeather) SceneWeather->Run();
     DrawEventEffects(viewX, viewY);
   }
@@ -62,8 +62,13 @@ void Twb_SceneCtrl::Draw() {
 
 void Twb_SceneCtrl::DrawOverlays() {
   if (!ShowsMapWithMen(sceneMode)) return;
-  // The map control's overlay layers, the housing marks, the label of the object under the
-  // mouse and the projectiles come before the particles.
-  const int32_t viewX = MapCtrl ? MapCtrl->viewX : 0, viewY = MapCtrl ? MapCtrl->viewY : 0;
+  // 1. The map control's overlay layers.
+  if (MapCtrl) {
+    MapCtrl->DrawOverlays();
+    MapCtrl->DrawManIcons();
+  }
+  // 2. to 4. The housing marks, the label of the object under the mouse and the projectiles
+  // come before the particles.
+  const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   if (ParticleSystem) ParticleSystem->Draw(viewX, viewY);
 }

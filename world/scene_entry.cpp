@@ -20,6 +20,7 @@
 #include "world/map_rules.h"
 #include "world/npc_manager.h"
 #include "world/own_man.h"
+#include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"
 #include "world/weather.h"
@@ -80,7 +81,10 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
   LookUpMapAnchor();
   // 9. The music.
   PlayMapMusic();
-  // 10. and 11. The ground and the placing of the own man join here.
+  // 10. The ground drawer lets the last map's textures go.
+  if (GroundDrawer) GroundDrawer->FreeTextures();
+  // 11. The map of the scene mode, with the own man placed on it.
+  if (sceneMode == 0) EnterNormalMap(n);
   // 12. The event objects; a home interior loads those of its house with its layout.
   if (homeMap) homeInterior = false;
   if (n / 1000 != 23 && n / 1000 != 24 && Rusk_Objects) Rusk_Objects->LoadMap(n);

@@ -8,6 +8,12 @@
 
 #include "base/globals.h"
 
+// One of the twenty work-area plots of the farm maps 95xx.
+struct WorkPlot {
+  uint8_t state = 0;  // 0 plain ground
+  uint16_t item = 0;  // what grows there
+};
+
 class SceneGameLink {
  public:
   virtual ~SceneGameLink() = default;
@@ -26,6 +32,21 @@ class SceneGameLink {
   virtual bool ShortenedWork() const { return false; }
   // The practice time the special settings file sets in ms; -1 while its switch is off.
   virtual int32_t SpecialPracticeMs() const { return -1; }
+
+  // The per-role option byte n (1 .. 32) as stored; the map drawing and view read 5, 6, 13
+  // and 30.
+  virtual uint8_t RoleOption(int32_t /*n*/) const { return 0; }
+  // The control bar's Ctrl flag: ships are drawn last and ground items again.
+  virtual bool CtrlHeld() const { return false; }
+  // The work areas: the spot of a kind under a map point (1 and up, 0 or less none), a spot's
+  // flag, and plot n (1 .. 20) of the farm maps.
+  virtual int32_t FindWorkSpot(int32_t /*mapX*/, int32_t /*mapY*/, int32_t /*kind*/) const {
+    return 0;
+  }
+  virtual bool WorkSpotFlag(int32_t /*spot*/) const { return false; }
+  virtual WorkPlot Plot(int32_t /*n*/) const { return {}; }
+  // The child manager's current selection, recorded when a ground object is picked for a child.
+  virtual int32_t ChildSelection() const { return -1; }
 };
 
 inline Global<SceneGameLink> SceneLink;

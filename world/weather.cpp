@@ -119,7 +119,7 @@ struct View {
   int32_t x = 0, y = 0;
 };
 View CurrentView() {
-  return MapCtrl ? View{MapCtrl->viewX, MapCtrl->viewY} : View{};
+  return MapCtrl ? View{MapCtrl->ViewX, MapCtrl->ViewY} : View{};
 }
 
 // While a battle holds the weather the automatic start and stop are suspended.

@@ -19,6 +19,7 @@
 #include "net/msg_sender.h"
 #include "platform/keys.h"
 #include "tests/support/bytes.h"
+#include "tools/content_writer/map_writer.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_menu.h"
 #include "windows/control_form.h"
@@ -114,9 +115,16 @@ TEST_F(StageTest, EnteringTheGameAgainBuildsTheSceneAnew) {
   EXPECT_EQ(OwnMan->map, 0);
 }
 
+// The light shows where the ground leaves the frame free: map 9001's cell (10, 10) has none.
 TEST_F(StageTest, TheGameStageShowsTheLightOfTheGameHour) {
+  NormalMapWriter valley(40, 30);
+  valley.Cell(10, 10).noGround = 1;
+  run.folder.WriteDataFile("pic/MapMrg5.mrg", MrgWriter().Add("9001", valley.Packed()).Build());
   for (int stage = 0; stage < 3; ++stage) run.LeaveStage();
   SceneCtrl->SetGameClock(51);  // hour 6
+  OwnMan->x = OwnMan->y = 10 * 48 + 24;  // the screen's centre
+  SceneCtrl->EnterMap(9001);
+  SceneCtrl->awaitingArrival = false;
   run.TickAfter(20);
   EXPECT_EQ(run.screen.lastCentrePixel, 0x0048);
   SceneCtrl->EnterMap(1001);  // a scene map without day and night

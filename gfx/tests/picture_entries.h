@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/bytes.h"
+#include "tools/content_writer/eight_bit_writer.h"
 
 namespace picture_fixtures {
 
@@ -36,50 +37,13 @@ inline std::vector<uint16_t> Pattern(int32_t w, int32_t h, uint16_t seed) {
   return pixels;
 }
 
-// A run-coded 8-bit entry whose coded rows are given as they are.
+// Run-coded 8-bit entries, from the content writer.
 inline std::string EightBitCoded(int32_t w, int32_t h, const std::vector<uint16_t>& palette,
                                  const std::string& coded, int32_t headerA = 0,
                                  int32_t headerB = 0) {
-  Bytes b;
-  b.I32(w).I32(h).I32(headerA).I32(headerB).I32(int32_t(palette.size() * 2));
-  b.Raw(PixelBytes(palette)).I32(int32_t(coded.size())).Raw(coded);
-  return b.str();
+  return EightBitCodedEntry(w, h, palette, coded, headerA, headerB);
 }
-
-// Codes rows of indices: runs of three or more as (n, index), single pixels as (1, index) while
-// a run lies ahead in the row, the rest of the row as a literal tail (0, indices...).
-inline std::string CodeRows(int32_t w, int32_t h, const std::vector<uint8_t>& indices) {
-  std::string coded;
-  for (int32_t row = 0; row < h; ++row) {
-    const uint8_t* r = indices.data() + size_t(row) * w;
-    const auto runAt = [&](int32_t x) {
-      int32_t n = 1;
-      while (x + n < w && r[x + n] == r[x] && n < 255) ++n;
-      return n;
-    };
-    int32_t x = 0;
-    while (x < w) {
-      bool runAhead = false;
-      for (int32_t i = x; i < w && !runAhead; i += runAt(i)) runAhead = runAt(i) >= 3;
-      if (!runAhead) {
-        coded += '\0';
-        coded.append(reinterpret_cast<const char*>(r + x), size_t(w - x));
-        break;
-      }
-      const int32_t n = runAt(x);
-      coded += char(n);
-      coded += char(r[x]);
-      x += n;
-    }
-  }
-  return coded;
-}
-
-inline std::string EightBitEntry(int32_t w, int32_t h, const std::vector<uint16_t>& palette,
-                                 const std::vector<uint8_t>& indices, int32_t headerA = 0,
-                                 int32_t headerB = 0) {
-  return EightBitCoded(w, h, palette, CodeRows(w, h, indices), headerA, headerB);
-}
+using ::EightBitEntry;
 
 // A colour JPEG of w x h whose pixel (x, y) has blue, green, red of bgr(x, y).
 inline std::string JpegEntry(int32_t w, int32_t h, const std::function<uint32_t(int, int)>& bgr,

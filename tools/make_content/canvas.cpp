@@ -18,13 +18,13 @@ int Coverage(double inside) {  // pixels inside an edge, to 0..256
   return int(std::clamp(inside, 0.0, 1.0) * 256);
 }
 
+}  // namespace
+
 uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
   uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return h ^ (h >> 16);
 }
-
-}  // namespace
 
 Rgb Mix(Rgb a, Rgb b, int amount256) {
   return {Lerp(a.r, b.r, amount256), Lerp(a.g, b.g, amount256), Lerp(a.b, b.b, amount256)};

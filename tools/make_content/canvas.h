@@ -19,6 +19,9 @@ inline constexpr Rgb kTransparent{0, 0, 0};
 
 Rgb Mix(Rgb a, Rgb b, int amount256);  // amount256 = 0 gives a, 256 gives b
 
+// A well-mixed number of a pixel and a seed, for painted grain.
+uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed);
+
 enum class Align { kLeft, kCentre, kRight };
 
 class Canvas {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 class IndexPicture {
  public:
@@ -76,8 +75,8 @@ std::string PaintFigureFrame(FigureLayer layer, bool female, Motion motion, int 
 
   double bob = 0, swing = 0, arm = 0;
   if (motion == Motion::kStand) bob = Step(phase, 2);
-  if (motion == Motion::kWalk) swing = std::sin(2 * kPi * Step(phase, 6) / 6.0) * 6;
-  if (motion == Motion::kGesture) arm = std::sin(kPi * Step(phase, 5) / 4.0);
+  if (motion == Motion::kWalk) swing = std::sin(2 * std::numbers::pi * Step(phase, 6) / 6.0) * 6;
+  if (motion == Motion::kGesture) arm = std::sin(std::numbers::pi * Step(phase, 5) / 4.0);
 
   const double cx = kFigureWidth / 2.0, feet = 96, hip = 60, shoulder = 34 + bob;
   const double halfShoulder = 9 - 3 * (1 - std::abs(turn));

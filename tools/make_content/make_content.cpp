@@ -5,6 +5,7 @@
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/item_content.h"
+#include "tools/make_content/map_content.h"
 #include "tools/make_content/npc_tables.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_archives.h"
@@ -24,4 +25,5 @@ void MakeContent(const std::string& root) {
   WriteItemContent(data);
   WriteEventContent(data);
   WriteSettingsFiles(program, data);
+  WriteMapContent(data, face);
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kJpegQuality = 90;
-
 // The glow masks of "pic\mask.mrg": four kinds of two frames, entry 2 (kind - 1) + frame, each
 // a soft round glow, the second frame of a kind a little brighter than the first.
 std::string MaskArchive() {
@@ -45,7 +43,7 @@ constexpr const char* kEmptyArchives[] = {
     "pic\\menu5.mrg",       "pic\\menu6.mrg",         "pic\\menu7.mrg",
     "pic\\menu8.mrg",       "pic\\menu9.mrg",         "pic\\menu10.mrg",
     "pic\\rtmenu1.mrg",     "pic\\rtmenu2.mrg",       "pic\\KComMrg.mrg",
-    "pic\\KComMrg4.mrg",    "pic\\smap.mrg",          "pic\\newinfo2.mrg",
+    "pic\\KComMrg4.mrg",    "pic\\newinfo2.mrg",
     "pic\\Laba.mrg",        "pic\\EvtMrg2.Mrg",       "pic\\NpcMrg2.Mrg",
     "pic\\TextMrg.mrg",     "pic\\TextMrg2.mrg",
     "pic\\Tenth.mrg",       "pic\\FightN.mrg",        "pic\\Twelve.mrg",

@@ -2,10 +2,13 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
 #include "base/byte_order.h"
+#include "tools/content_writer/eight_bit_writer.h"
 #include "tools/make_content/canvas.h"
 
 namespace {
@@ -47,4 +50,28 @@ std::string JpegData(const Canvas& canvas, int quality) {
   if (handle) tjDestroy(handle);
   if (!ok) throw std::runtime_error("JPEG encoding failed");
   return data;
+}
+
+std::string EightBitEntryOf(const Canvas& canvas) {
+  const std::vector<uint16_t> pixels = canvas.ToRgb565();
+  // Drop low bits of each channel until the colours fit a palette; 0 (black) is never changed.
+  for (int drop = 0; drop <= 4; ++drop) {
+    const uint16_t keep = uint16_t((0x1F >> drop << drop) << 11 | (0x3F >> drop << drop) << 5 |
+                                   (0x1F >> drop << drop));
+    std::map<uint16_t, uint8_t> index;
+    std::vector<uint16_t> palette;
+    std::vector<uint8_t> indices(pixels.size());
+    bool fits = true;
+    for (size_t i = 0; i < pixels.size() && fits; ++i) {
+      const uint16_t colour = pixels[i] == 0 ? 0 : std::max<uint16_t>(pixels[i] & keep, 1);
+      auto [it, added] = index.try_emplace(colour, uint8_t(palette.size()));
+      if (added) {
+        fits = palette.size() < 256;
+        palette.push_back(colour);
+      }
+      indices[i] = it->second;
+    }
+    if (fits) return EightBitEntry(canvas.Width(), canvas.Height(), palette, indices);
+  }
+  throw std::runtime_error("a picture has too many colours for an 8-bit entry");
 }

@@ -36,6 +36,7 @@ class GushItemTest : public ::testing::Test {
   void SetUp() override {
     wb_NowTime = 100000;
     MapCtrl.Create();
+    SceneCtrl.Create().sceneMode = 1;  // gushing items show on scene maps
     GdItemManager.Create();
     NpcManager.Create();
     Twb_NPC& npc = *(NpcManager->slots[7] = std::make_unique<Twb_NPC>());
@@ -62,7 +63,7 @@ class GushItemTest : public ::testing::Test {
   // One 20 ms tick of the main loop drawing the map.
   static void Frame() {
     wb_NowTime += kTick;
-    MapCtrl->DrawScene(0, 0);
+    MapCtrl->DrawScene();
   }
   static const Twb_NPC& GushNpc() { return *NpcManager->slots[7]; }
 };
@@ -239,15 +240,14 @@ TEST_F(GushItemTest, OnlyItemsInsideTheViewGoIntoTheDrawList) {
       {8, 1000 + 818, 2000, false},    {8, 1000, 2000 + 558, false},
       {3, 1000 - 15, 2000, false},     {3, 1000 + 813, 2000, true},
   };
-  SceneCtrl.Create();
   for (const Case& c : cases) {
     SceneCtrl->sceneMode = c.sceneMode;
     GushItemManager.Free();
     Start(Payload(0, c.x, c.y, {{501, 1, 2, c.x, c.y}}));  // stays at its origin
     GushItemManager->AddToDrawList(1000, 2000);
-    EXPECT_EQ(MapCtrl->DrawList().size(), c.listed ? 1u : 0u)
+    EXPECT_EQ(MapCtrl->DrawCount(), c.listed ? 1 : 0)
         << int(c.sceneMode) << " " << c.x << "," << c.y;
-    MapCtrl->DrawScene(1000, 2000);  // empties the list
+    MapCtrl->DrawScene();  // empties the list
   }
 }
 

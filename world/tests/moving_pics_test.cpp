@@ -79,8 +79,8 @@ TEST_F(MovingPicsTest, StepsDoNotCatchUpAfterAPause) {
 }
 
 TEST_F(MovingPicsTest, ArrowsStartFromTheViewAtTheirCreation) {
-  MapCtrl->viewX = 3000;
-  MapCtrl->viewY = 4000;
+  MapCtrl->ViewX = 3000;
+  MapCtrl->ViewY = 4000;
   MovingArrows.Create();
   const std::pair<int32_t, int32_t> starts[] = {{3000, 4000}, {3800, 4000}, {3000, 4600},
                                                 {3800, 4600}, {3000, 4200}, {3800, 4200},

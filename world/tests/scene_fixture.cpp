@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "world/own_man.h"
@@ -20,6 +21,10 @@ void WorkPickKit::SetWorkPick(bool on, uint32_t startTime) {
 }
 
 void SceneTest::SetUp() {
+  savedDataRoot = DataRoot;
+  DataRoot = data.Path();
+  data.MakeDir("pic");  // the ground drawer opens (and makes, when missing) its archives here
+  data.MakeDir("dat");
   wb_NowTime = kStart;
   Commute.Create();
   MsgSender.Create();
@@ -32,6 +37,7 @@ void SceneTest::SetUp() {
 
 void SceneTest::TearDown() {
   FreeAllGlobals();
+  DataRoot = savedDataRoot;
   wb_NowTime = 0;
 }
 

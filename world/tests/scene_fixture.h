@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/game_link.h"
+#include "tests/support/temp_dir.h"
 #include "ui/kit_link.h"
 #include "world/scene_link.h"
 
@@ -57,4 +58,7 @@ class SceneTest : public ::testing::Test {
 
   RecordingShell* shell = nullptr;
   RecordingNet* net = nullptr;
+  // The data folder the managers open their archives in.
+  TempDir data;
+  std::string savedDataRoot;
 };

@@ -36,8 +36,8 @@ class WeatherTest : public PictureFolderTest {
     Twb_SceneCtrl& scene = SceneCtrl.Create();
     scene.mapNumber = 1400;
     Twb_MapCtrl& map = MapCtrl.Create();
-    map.viewX = 1000;
-    map.viewY = 2000;
+    map.ViewX = 1000;
+    map.ViewY = 2000;
     ServerWeather = {};
     wb_NowTime = 100000;
   }

@@ -18,8 +18,10 @@
 #include "base/globals.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/glyph_cache_setup.h"
+#include "gfx/tests/picture_entries.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
+#include "gfx/wb_pic.h"
 #include "gfx/wb_tpu_chin.h"
 #include "handlers/login_state.h"
 #include "platform/clock.h"
@@ -31,6 +33,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/make_content.h"
+#include "tools/make_content/map_content.h"
 #include "tools/test_server/test_server.h"
 
 namespace {
@@ -117,6 +120,7 @@ class ClientLoginTest : public ::testing::Test {
     root_ = nullptr;
   }
   static std::string Program() { return root_->Path() + kProgramFolder + "/"; }
+  static std::string Data() { return root_->Path() + kDataFolder + "/"; }
 
   // The event script: the intro left, OK pressed on the login window (twice, so that the first
   // press puts the mouse over it), the message box's button pressed every second from then on,
@@ -213,6 +217,24 @@ class ClientLoginTest : public ::testing::Test {
     waitpid(child, &status, 0);
     ADD_FAILURE() << "the client did not end";
     return -1;
+  }
+
+  // The game entered on a map at noon (game time 51) with the own man at (x, y), arrived at;
+  // the screen a little later.
+  Image ArriveAndShoot(const std::string& map, int x, int y) {
+    const std::string file = Program() + "scene.bmp";
+    std::filesystem::remove(file);
+    const int exitCode = Play("expect 1\n"
+                              "login normal 10001\n"
+                              "expect 25\n"
+                              "enter-world 51 " + map + " " + std::to_string(x) + " " +
+                                  std::to_string(y) + "\n"
+                              "send 49\n",
+                              {{300, "shot scene.bmp"}, {305, "quit"}});
+    EXPECT_EQ(exitCode, 0);
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(file, bytes));
+    return ReadBmp(bytes);
   }
 
   // The client's messages of one code, in order.
@@ -326,32 +348,22 @@ TEST_F(ClientLoginTest, AWrongPasswordKeepsTheClientAndAVersionMismatchEndsIt) {
   EXPECT_EQ(Received(1), (std::vector<std::string>{kLogin, kLogin}));
 }
 
-// The game stage once the own man has arrived: a free point of the screen shows the light of the
-// game hour the server gave (51: the seventh period) on a normal map, and the plain background
-// on a scene map without day and night.
+// The game stage once the own man has arrived: a free point of the screen (on map 9001 its pit,
+// where no ground is drawn) shows the light of the game hour the server gave (51: the seventh
+// period) on a normal map, and the plain background on a scene map without day and night.
 TEST_F(ClientLoginTest, EnteringTheWorldShowsTheLightOfTheGameHour) {
+  // The own man at (300, 400): the view's top-left corner is map pixel (0, 100).
+  const int pitX = kValleyPitColumn * 48 + 24, pitY = kValleyPitRow * 48 + 24 - 100;
   const struct {
     const char* map;
     uint16_t colour;
-  } cases[] = {{"9001", 0x0048}, {"1001", 0x0040}};
+    int x, y;
+  } cases[] = {{"9001", 0x0048, pitX, pitY}, {"1001", 0x0040, 400, 250}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.map);
-    std::filesystem::remove(Program() + "scene.bmp");
-    const int exitCode = Play(
-        "expect 1\n"
-        "login normal 10001\n"
-        "expect 25\n"
-        "enter-world 51 " +
-            std::string(c.map) +
-            " 300 400\n"
-            "send 49\n",
-        {{300, "shot scene.bmp"}, {305, "quit"}});
-    EXPECT_EQ(exitCode, 0);
-    std::string bytes;
-    ASSERT_TRUE(platform::ReadWholeFile(Program() + "scene.bmp", bytes));
-    const Image shot = ReadBmp(bytes);
+    const Image shot = ArriveAndShoot(c.map, 300, 400);
     ASSERT_EQ(shot.width, 800);
-    EXPECT_EQ(Rgb565Of(shot.At(400, 250)), c.colour);
+    EXPECT_EQ(Rgb565Of(shot.At(c.x, c.y)), c.colour);
   }
 }
 
@@ -547,6 +559,52 @@ TEST_F(ClientLoginTest, EnteringAMapLoadsItsEventObjectsAndTheServerAddsAnNpc) {
   std::string stderrText;
   platform::ReadWholeFile(Program() + "stderr.txt", stderrText);
   EXPECT_EQ(stderrText.find("express error"), std::string::npos) << stderrText;
+}
+
+// Map 9001 on screen: the stone square's ground and the house standing over the grass, as the
+// generated archives hold them.
+TEST_F(ClientLoginTest, ANormalMapShowsItsGroundAndItsStandingObjects) {
+  // The own man at (1100, 900): the view's top-left corner is map pixel (700, 600).
+  const Image shot = ArriveAndShoot("9001", 1100, 900);
+  ASSERT_EQ(shot.width, 800);
+
+  const std::string saved = DataRoot;
+  DataRoot = Data();
+  // The middle of cell (19, 19), inside the stone square: piece (432, 144) of its texture.
+  Twb_MrgFile textures("pic\\Rusk_J5.mrg");
+  std::string stone(size_t(textures.Size(textures.IndexOf("StonePlace1"))), '\0');
+  textures.ReadAll(textures.IndexOf("StonePlace1"), stone.data());
+  EXPECT_EQ(Rgb565Of(shot.At(19 * 48 + 24 - 700, 19 * 48 + 24 - 600)),
+            picture_fixtures::JpegPixel565(stone, 432 + 24, 144 + 24));
+  // The house's wall, its picture's point (32, 130) placed by the anchor (72, 144).
+  Twb_MrgFile objects("pic\\Rusk_Com.mrg");
+  Twb_Mem8bit house;
+  objects.Seek(objects.IndexOf("house01"), 0);
+  house.LoadFromMrg(objects, objects.IndexOf("house01"));
+  DataRoot = saved;
+  ASSERT_NE(house.Pixels, nullptr);
+  const int houseX = kValleyHouseColumn * 48 - 72 - 700, houseY = kValleyHouseRow * 48 - 144 - 600;
+  EXPECT_EQ(Rgb565Of(shot.At(houseX + 32, houseY + 130)), house.Pixels[130 * house.Width + 32]);
+}
+
+// Entering map 1000 on its walled-off patch: the client moves the own man to the top-left
+// region's safe cell (25, 21) and tells the server.
+TEST_F(ClientLoginTest, AnEntryOnABlockedCellMovesTheOwnManToTheSafeCell) {
+  const int blocked = (kMap1000PatchFirst + 7) * 16;
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1000 " + std::to_string(blocked) + " " + std::to_string(blocked) + "\n"
+      "expect 18\n"
+      "expect 7\n"
+      "send 5 l:10001 b:10\n");
+  EXPECT_EQ(exitCode, 1);  // the server ended it
+  EXPECT_EQ(Received(18), (std::vector<std::string>{Bytes{18, 3}.str()}));
+  const std::vector<std::string> positions = Received(7);
+  ASSERT_EQ(positions.size(), 1u);
+  ASSERT_EQ(positions[0].size(), 8u);  // ... and the check byte
+  EXPECT_EQ(positions[0].substr(0, 7), (Bytes{7, 1, 0xB0, 0x04, 0xF0, 0x03, 0x04}.str()));
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// Entering a normal map: its data and block maps are loaded, the own man is taken off a blocked
+// spot to his region's safe cell and the view is sized and centred on him.
+#include <string>
+
+#include "net/msg_sender.h"
+#include "world/map_ctrl.h"
+#include "world/own_man.h"
+#include "world/rusk_draw.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+constexpr uint8_t kPlacedNotice = 3;
+
+}  // namespace
+
+void Twb_SceneCtrl::EnterNormalMap(uint16_t n) {
+  // Maps 9902 and 9903 are scene maps shown in mode 0: the scene handler enters them.
+  if (n == 9902 || n == 9903 || !GroundDrawer) return;
+  TRusk_Draw& ground = *GroundDrawer;
+  ground.LoadMap(std::to_string(n));
+  if (OwnMan) {
+    int32_t x = OwnMan->x, y = OwnMan->y;
+    if (ground.TestCellBit(x / kWalkCell, y / kWalkCell)) ground.RelocateToSafePoint(n, x, y);
+    if (x != OwnMan->x || y != OwnMan->y) {
+      OwnMan->x = x;
+      OwnMan->y = y;
+      if (MsgSender) {
+        MsgSender->SendMoveNotice(kPlacedNotice);
+        MsgSender->SetPosition(x, y, OwnMan->facing);
+      }
+    }
+  }
+  if (!MapCtrl) return;
+  MapCtrl->SetMapSize(ground.MapWidth(), ground.MapHeight());
+  if (OwnMan) MapCtrl->CenterView(OwnMan->x, OwnMan->y);
+}
