@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/own_role.h"
+#include "world/slot_ids.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 
@@ -24,10 +25,7 @@ constexpr int32_t kNearDx = 400, kNearDy = 300;
 Twb_ManManager::Twb_ManManager(int32_t ownRoleId) : ownRoleId_(ownRoleId) {}
 
 int32_t Twb_ManManager::GetIndexById(int32_t id) const {
-  for (int32_t i = 0; i < usedCount_; ++i) {
-    if (ids_[i] == id && slots_[i]) return i;
-  }
-  return -1;
+  return FindId(ids_, slots_, usedCount_, id);
 }
 
 Twb_Man* Twb_ManManager::GetMan(int32_t index) const {

@@ -5,6 +5,7 @@
 #include "base/byte_order.h"
 #include "base/errors.h"
 #include "world/man_manager.h"
+#include "world/slot_ids.h"
 #include "world/text_checks.h"
 #include "world/world_link.h"
 
@@ -78,10 +79,7 @@ std::string GetPlayerNameForTalk(const Twb_Player& player) {
 }
 
 int32_t Twb_PlayerManager::GetIndexById(int32_t id) const {
-  for (int32_t i = 0; i < usedCount_; ++i) {
-    if (ids_[i] == id && slots_[i]) return i;
-  }
-  return -1;
+  return FindId(ids_, slots_, usedCount_, id);
 }
 
 int32_t Twb_PlayerManager::GetIndexByName(std::string_view name) const {

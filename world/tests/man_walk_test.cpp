@@ -73,6 +73,7 @@ TEST_F(ManWalkTest, AManNeverMovesBackAlongHisLeg) {
   At(1200, right);  // 256
   EXPECT_EQ(right.GetX(), 256);
 
+  wb_NowTime = 0;
   Twb_Man& left = Add(2);
   left.PlaceAt(400, 100, 0);
   left.StartLeg(100, 100);
