@@ -26,6 +26,7 @@
 #include "world/own_man.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
+#include "world/world_link.h"
 
 namespace {
 
@@ -165,11 +166,19 @@ class ShellNetLink : public NetGameLink {
   }
 };
 
+class ShellWorldLink : public WorldGameLink {
+ public:
+  void SetPositionAt(int32_t x, int32_t y, uint8_t facing) override {
+    if (StageCtrl) StageCtrl->SetPositionAt(x, y, facing);
+  }
+};
+
 }  // namespace
 
 void InstallGameLinks() {
   KitLink.Adopt(std::make_unique<ShellKitLink>());
   GameLink.Adopt(std::make_unique<ShellNetLink>());
+  WorldLink.Adopt(std::make_unique<ShellWorldLink>());
   InstallLoginLinks();
   InstallAccountLink();
   InstallSceneLinks();

@@ -28,6 +28,7 @@
 #include "world/own_man.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
+#include "world/world_link.h"
 
 namespace {
 
@@ -274,6 +275,14 @@ TEST_F(GameStageTest, TheFirstPlayTimeReminderComesAfter50MinutesAndThenHourly) 
 TEST_F(GameStageTest, WithoutAMoneyButtonFileEnteringTheGameWritesTheDefaultPlaces) {
   EXPECT_EQ(run.folder.dir.Read("share/prlfile/MoneyBtn0.prl"),
             Bytes().I32(660).I32(5).I32(710).I32(5).str());
+}
+
+TEST_F(GameStageTest, TheWorldsStopReportGoesOutAsThePositionRequest) {
+  World().SetPositionAt(480, 320, 4);
+  const std::vector<std::string> sent = run.Sent();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().substr(0, 7), std::string("\x07\x01\xE0\x01\x40\x01\x04", 7));
+  EXPECT_EQ(sent.back().size(), 8u);  // and its check byte
 }
 
 TEST_F(GameStageTest, TheMoneyButtonsTakeTheirSavedPlaces) {
