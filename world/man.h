@@ -208,8 +208,9 @@ class Twb_Man {
   void SetId(int32_t id);
   // The player record, linked again (found or added by id) when a removal took it away.
   Twb_Player* LinkedPlayer();
-  // The fields the man record and the join record share, from the first effect item on.
-  void ReadSharedFields(const char* fields);
+  // What the man record and the join record share: the place at their start and the fields from
+  // the first effect item (at sharedAt) on.
+  void ReadSharedFields(const char* record, size_t sharedAt);
   // Target, leg start and the clock; walking, facing the target.
   void StartLegFrom(int32_t tx, int32_t ty);
 

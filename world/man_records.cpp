@@ -26,7 +26,11 @@ void RequireSize(std::string_view data, size_t size, const char* what) {
 
 }  // namespace
 
-void Twb_Man::ReadSharedFields(const char* f) {
+void Twb_Man::ReadSharedFields(const char* record, size_t sharedAt) {
+  SetX(LoadLe16(record));
+  SetY(LoadLe16(record + 2));
+  facing = uint8_t(record[4]);
+  const char* f = record + sharedAt;
   for (size_t i = 0; i < equipEffects.size(); ++i) equipEffects[i].item = LoadLe16(f + 2 * i);
   goodEvil = int32_t(LoadLe16(f + 6)) - 2000;
   killer = uint8_t(f[8]);
@@ -45,9 +49,6 @@ void Twb_Man::ReadSharedFields(const char* f) {
 void Twb_Man::ReadManRecord(std::string& data) {
   RequireSize(data, kManRecordSize, "man record");
   const char* r = data.data();
-  SetX(LoadLe16(r));
-  SetY(LoadLe16(r + 2));
-  facing = uint8_t(r[4]);
   if (Twb_Player* p = LinkedPlayer()) {
     p->name = ReceivedName(LoadFieldText(r + 5, kNameField));
     SetPlayerNickname(*p, LoadFieldText(r + 22, kNameField));
@@ -57,17 +58,13 @@ void Twb_Man::ReadManRecord(std::string& data) {
     p->roleKind = uint8_t(r[45]);
     p->look = uint8_t(r[46]);
   }
-  ReadSharedFields(r + kManSharedAt);
+  ReadSharedFields(r, kManSharedAt);
   data.erase(0, kManRecordSize);
 }
 
 void Twb_Man::ReadJoinRecord(std::string& data) {
   RequireSize(data, kJoinRecordSize, "join record");
-  const char* r = data.data();
-  SetX(LoadLe16(r));
-  SetY(LoadLe16(r + 2));
-  facing = uint8_t(r[4]);
-  ReadSharedFields(r + kJoinSharedAt);
+  ReadSharedFields(data.data(), kJoinSharedAt);
   data.erase(0, kJoinRecordSize);
 }
 
