@@ -123,6 +123,7 @@ TEST_F(ManManagerTest, TheRebuiltOwnManShowsTheEffectsOfTheRolesWornItems) {
 }
 
 TEST_F(ManManagerTest, TheWarGodsManPlaysTimedEffectSeven) {
+  EXPECT_EQ(Add(0).timedEffects[6].active, 0);  // no war god yet
   PlayerManager->warGodId = 77;
   EXPECT_EQ(Add(77).timedEffects[6].active, 1);
   EXPECT_EQ(Add(78).timedEffects[6].active, 0);
@@ -157,6 +158,19 @@ TEST_F(ManManagerTest, InABattleTheMenWithin400By300OfTheOwnManAreNear) {
     if (m.near) expected.push_back(m.id);
   }
   EXPECT_EQ(ManManager->GetVisibleManIds(), expected);
+}
+
+TEST_F(ManManagerTest, MiniGamesAndShipBuildingMeasureNearnessTooButMapsDoNot) {
+  Add(1);
+  const struct {
+    uint8_t mode;
+    size_t near;
+  } cases[] = {{3, 1}, {5, 1}, {0, 0}, {1, 0}, {4, 0}, {6, 0}};
+  Twb_SceneCtrl& scene = SceneCtrl.Create();
+  for (const auto& c : cases) {
+    scene.sceneMode = c.mode;
+    EXPECT_EQ(ManManager->GetVisibleManIds().size(), c.near) << int(c.mode);
+  }
 }
 
 TEST_F(ManManagerTest, AtMost250MenAreNearInABattle) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gfx/cache_pic_db.h"
 #include "world/man.h"
 #include "world/map_ctrl.h"
 #include "world/tests/man_fixture.h"
@@ -156,6 +157,21 @@ TEST_F(ManMarksTest, ItemShowsStartWithTheirOffsetsForFortyFiveSeconds) {
   man.skillShow.active = 0;
   man.StartItemShow(58513);
   EXPECT_EQ(man.skillShow.active, 0);
+}
+
+TEST_F(ManMarksTest, TheFightMarkShowsItsPicture) {
+  Twb_Man& man = Add(1);
+  wb_NowTime = 60;
+  man.ShowFightMark();
+  EXPECT_EQ(man.fightMarkShown, 1);
+  EXPECT_EQ(man.fightMarkTime, 60u);
+  EXPECT_EQ(man.fightMarkPicture, -1);  // no picture database
+  WriteArchive("pic/menu.mrg", {{"FGT002", picture_fixtures::CountedEntry(
+                                               2, 2, picture_fixtures::Pattern(2, 2, 1))}});
+  CachePicDB.Create(DataRoot + "pic\\menu.mrg");
+  man.ShowFightMark();
+  EXPECT_EQ(man.fightMarkPicture, CachePicDB->FindPicture("FGT002"));
+  EXPECT_NE(man.fightMarkPicture, -1);
 }
 
 TEST_F(ManMarksTest, ATalkBubbleShowsAboveTheMan) {

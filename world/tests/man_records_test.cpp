@@ -155,6 +155,7 @@ TEST_F(ManRecordsTest, TheDisplayNameMarksBannedCharactersAtEitherEnd) {
       {"\xC8\x58\x41", "\xC8\x58\x41"},  // banned in names, but not an edge character
       {" ab ", "\nab\n"},
       {"a b", "a b"},
+      {"\x80 ", "\x80 "},  // 0x80 starts a character
       {"ab\xB0", ""},  // ends inside a character
   };
   Twb_Man& man = Add(1);

@@ -146,8 +146,9 @@ TEST_F(ManWalkTest, ASpeedChangeRebasesTheRunningLegOnTheCurrentPosition) {
   man.UpdateWalkTime();  // 2000 ms would be more than was walked
   EXPECT_EQ(man.legStartTime, 1000u);
   man.legStartX = 230 - 10001;
+  man.step = 100000;  // the walk would count as 0 ms, but it is too far to count at all
   wb_NowTime = 1500;
-  man.UpdateWalkTime();  // too far to count
+  man.UpdateWalkTime();
   EXPECT_EQ(man.legStartTime, 1500u);
   man.actionState = kManStanding;
   man.legStartX = 0;

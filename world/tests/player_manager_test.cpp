@@ -61,13 +61,16 @@ TEST_F(PlayerManagerTest, NamesAreCutAt16BytesWithoutSplittingACharacter) {
 
 TEST_F(PlayerManagerTest, ANameIsFoundWhateverTheCaseOfItsLatinLetters) {
   Read(1, Record("\xB0\xA1" "BOB"));
-  Read(2, Record("ANN"));
-  EXPECT_EQ(PlayerManager->GetIndexByName("ann"), PlayerManager->GetIndexById(2));
+  Read(2, Record("ZANN"));
+  Read(3, Record("x")).name = "\x80" "a";
+  EXPECT_EQ(PlayerManager->GetIndexByName("zann"), PlayerManager->GetIndexById(2));
+  EXPECT_EQ(PlayerManager->GetIndexByName("\x80" "A"), -1);  // 0x80 starts a character
   EXPECT_EQ(PlayerManager->GetIndexByName("\xB0\xA1" "bOb"), PlayerManager->GetIndexById(1));
   EXPECT_EQ(PlayerManager->GetIndexByName("an"), -1);
 }
 
 TEST_F(PlayerManagerTest, AKnownIdKeepsOneRecordThatASecondRecordRefreshes) {
+  EXPECT_EQ(PlayerManager->AddPlayer(kOwnId), 0);
   const int32_t first = PlayerManager->AddPlayer(77);
   Twb_Player& bob = Read(77, Record("Bob"));
   bob.note = "kept";
@@ -155,6 +158,9 @@ TEST_F(PlayerManagerTest, SectsOrganisationsAndNotes) {
   PlayerManager->ClearOrganisation(301);
   EXPECT_EQ(c.orgId, 0);
   EXPECT_EQ(a.orgId, 400);
+  PlayerManager->SetNotes(Bytes().U16(0).I32(2).ShortText("second", 9).str());
+  EXPECT_EQ(b.note, "second");  // a record that ends the data
+  b.note.clear();
   PlayerManager->SetNotes(Bytes()
                               .U16(0)
                               .I32(1)
