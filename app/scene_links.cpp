@@ -33,6 +33,9 @@ class ShellSceneLink : public SceneGameLink {
   int32_t SpecialPracticeMs() const override {
     return TestSetting.spWugonOpen ? TestSetting.spWugonProcessTimeMs : -1;
   }
+  void SetPositionAt(int32_t x, int32_t y, uint8_t facing) override {
+    if (StageCtrl) StageCtrl->SetPositionAt(x, y, facing);
+  }
 };
 
 class ShellBattleLink : public WorldBattleLink {

@@ -6,7 +6,7 @@
 #include "base/now_time.h"
 #include "world/man_manager.h"
 #include "world/player_manager.h"
-#include "world/world_link.h"
+#include "world/scene_link.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ Twb_Player* Twb_Man::LinkedPlayer() {
 }
 
 bool Twb_Man::IsOwnMan() const {
-  return ManManager && ManManager->ownMan == this;
+  return GetOwnMan() == this;
 }
 
 uint8_t Twb_Man::GetFacing(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -123,7 +123,7 @@ void Twb_Man::StopAtCurrentPosition() {
   PlaceAt(x_, y_, facing);
   if (!IsOwnMan()) return;
   ManManager->pathStep = -1;
-  World().SetPositionAt(x_, y_, facing);
+  SceneShell().SetPositionAt(x_, y_, facing);
 }
 
 void Twb_Man::UpdateWalkTime() {

@@ -318,7 +318,7 @@ std::string EmotionPictureName(uint8_t emotion) {
 
 std::string EmotionLine(const Twb_Man& man, uint8_t emotion, int32_t targetId) {
   const EmotionTexts& c = kEmotionTexts[emotion];
-  const Twb_Man* own = ManManager ? ManManager->ownMan : nullptr;
+  const Twb_Man* own = GetOwnMan();
   const bool targetIsOwn = own && targetId == own->Id();
   const Twb_Man* target = targetId != 0 && ManManager ? ManManager->GetManById(targetId) : nullptr;
   const std::string targetName = target ? target->GetDisplayName() : std::string();

@@ -83,3 +83,8 @@ class Twb_ManManager {
 };
 
 inline Global<Twb_ManManager> ManManager;
+
+// The own man while the character manager holds him; nothing otherwise.
+inline Twb_Man* GetOwnMan() {
+  return ManManager ? ManManager->ownMan : nullptr;
+}

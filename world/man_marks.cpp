@@ -7,7 +7,7 @@
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
-#include "world/world_link.h"
+#include "world/scene_link.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ int32_t Twb_Man::GetPetTradePartner() const {
 int32_t Twb_Man::TargetAnswer() const {
   if (Busy(actionState)) return -1;
   const int32_t target = group ? groupId : Id();
-  const Twb_Man* own = ManManager ? ManManager->ownMan : nullptr;
+  const Twb_Man* own = GetOwnMan();
   if (own && (target == own->Id() || target == own->groupId)) return -1;
   return target;
 }
@@ -170,7 +170,7 @@ void Twb_Man::SetTimedMarkByItem(uint16_t item) {
 void Twb_Man::SetManEquipEffect(int32_t kind, uint16_t item, uint16_t value, uint8_t level) {
   const int slot = EquipSlot(kind);
   if (slot < 0) return;
-  World().EquipmentChanged(item, value, level, false);
+  SceneShell().EquipmentChanged(item, value, level, false);
   equipEffects[slot] = {item, value, level};
 }
 
@@ -178,7 +178,7 @@ void Twb_Man::ClearManEquipEffect(int32_t kind) {
   const int slot = EquipSlot(kind);
   if (slot < 0) return;
   const ManEquipEffect& worn = equipEffects[slot];
-  World().EquipmentChanged(worn.item, worn.value, worn.level, true);
+  SceneShell().EquipmentChanged(worn.item, worn.value, worn.level, true);
   equipEffects[slot] = {};
 }
 

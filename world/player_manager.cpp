@@ -7,7 +7,7 @@
 #include "world/man_manager.h"
 #include "world/slot_ids.h"
 #include "world/text_checks.h"
-#include "world/world_link.h"
+#include "world/scene_link.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ void Twb_PlayerManager::ReadPlayerRecord(int32_t index, std::string& data) {
 void Twb_PlayerManager::RemovePlayer(int32_t id) {
   const int32_t index = GetIndexById(id);
   if (index < 0) return;
-  World().ShowFriendOnline(id, 2);
+  SceneShell().ShowFriendOnline(id, 2);
   if (ManManager) ManManager->ForgetPlayer(slots_[index].get());
   slots_[index].reset();
   --count_;

@@ -1,5 +1,5 @@
-// What the scene controller asks of the stage controller, the per-role settings and the login
-// road, which live above world/. The shell installs its implementation in SceneLink; until it
+// What the scene controller and the characters ask of the stage controller, the per-role
+// settings, the message log and the login road, which live above world/. The shell installs its implementation in SceneLink; until it
 // does (and in tests that install none) the defaults below stand for "nothing above".
 #pragma once
 
@@ -26,6 +26,13 @@ class SceneGameLink {
   virtual bool ShortenedWork() const { return false; }
   // The practice time the special settings file sets in ms; -1 while its switch is off.
   virtual int32_t SpecialPracticeMs() const { return -1; }
+  // The stage controller reports where the own man stopped and which way he faces.
+  virtual void SetPositionAt(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+  // The stage controller's notice of an equipment effect put on or taken off.
+  virtual void EquipmentChanged(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*level*/,
+                                bool /*takenOff*/) {}
+  // The message log's line on a friend: state 1 came on-line, 2 went off-line.
+  virtual void ShowFriendOnline(int32_t /*playerId*/, int32_t /*state*/) {}
 };
 
 inline Global<SceneGameLink> SceneLink;

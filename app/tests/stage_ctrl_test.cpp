@@ -25,10 +25,11 @@
 #include "windows/note_form.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
+#include "world/player_manager.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
-#include "world/world_link.h"
+#include "world/scene_link.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   ASSERT_EQ(StageCtrl->CurrentStage, 3);
   EXPECT_FALSE(NewRoleForm || MonthPop || DatePop);
   EXPECT_TRUE(SceneCtrl && DXSurItemDB && NoteForm && NoteForm2 && GameScreenButtons);
-  EXPECT_TRUE(OwnMan && wb_Role1 && MapCtrl && NpcManager);
+  EXPECT_TRUE(GetOwnMan() && PlayerManager && wb_Role1 && MapCtrl && NpcManager);
   ASSERT_TRUE(ControlForm);
   EXPECT_EQ(ControlForm->Channel(), 2);
   EXPECT_TRUE(MenuHandler->IsRegistered(NoteForm.get()));
@@ -91,7 +92,7 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   ASSERT_EQ(StageCtrl->CurrentStage, 4);
   EXPECT_FALSE(SceneCtrl || DXSurItemDB || MsgSender || NoteForm || ControlForm ||
                GameScreenButtons);
-  EXPECT_FALSE(OwnMan || wb_Role1 || MapCtrl || NpcManager);
+  EXPECT_FALSE(ManManager || PlayerManager || wb_Role1 || MapCtrl || NpcManager);
   EXPECT_EQ(MenuHandler->Windows.Count(), kitWindows);
   EXPECT_FALSE(run.form->CloseRequested);
   run.TickAfter(20);
@@ -103,14 +104,14 @@ TEST_F(StageTest, EnteringTheGameAgainBuildsTheSceneAnew) {
   for (int stage = 0; stage < 3; ++stage) run.LeaveStage();
   ASSERT_EQ(StageCtrl->CurrentStage, 3);
   SceneCtrl->EnterMap(1001);
-  OwnMan->map = 1001;
+  GetOwnMan()->map = 1001;
   StageCtrl->NextStage = 3;  // what a server transfer does
   run.LeaveStage();
   ASSERT_EQ(StageCtrl->CurrentStage, 3);
-  ASSERT_TRUE(SceneCtrl && OwnMan);
+  ASSERT_TRUE(SceneCtrl && GetOwnMan());
   EXPECT_EQ(SceneCtrl->mapNumber, 0);
   EXPECT_FALSE(SceneCtrl->awaitingArrival);
-  EXPECT_EQ(OwnMan->map, 0);
+  EXPECT_EQ(GetOwnMan()->map, 0);
 }
 
 TEST_F(StageTest, TheGameStageShowsTheLightOfTheGameHour) {
@@ -278,7 +279,7 @@ TEST_F(GameStageTest, WithoutAMoneyButtonFileEnteringTheGameWritesTheDefaultPlac
 }
 
 TEST_F(GameStageTest, TheWorldsStopReportGoesOutAsThePositionRequest) {
-  World().SetPositionAt(480, 320, 4);
+  SceneShell().SetPositionAt(480, 320, 4);
   const std::vector<std::string> sent = run.Sent();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().substr(0, 7), std::string("\x07\x01\xE0\x01\x40\x01\x04", 7));

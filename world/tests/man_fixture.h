@@ -14,7 +14,7 @@
 #include "net/game_link.h"
 #include "world/man_manager.h"
 #include "world/player_manager.h"
-#include "world/world_link.h"
+#include "world/scene_link.h"
 
 struct ReportedPlace {
   int32_t x, y;
@@ -29,7 +29,7 @@ struct EquipmentNotice {
   bool operator==(const EquipmentNotice&) const = default;
 };
 
-struct RecordingWorld final : WorldGameLink {
+struct RecordingWorld final : SceneGameLink {
   void SetPositionAt(int32_t x, int32_t y, uint8_t facing) override {
     places.push_back({x, y, facing});
   }
@@ -66,7 +66,7 @@ class ManTest : public picture_fixtures::PictureFolderTest {
  protected:
   void SetUp() override {
     wb_NowTime = 0;
-    world_ = &WorldLink.Adopt(std::make_unique<RecordingWorld>());
+    world_ = &SceneLink.Adopt(std::make_unique<RecordingWorld>());
     log_ = &GameLink.Adopt(std::make_unique<RecordingLog>());
     PlayerManager.Create();
     ManManager.Create(kOwnId);
