@@ -196,6 +196,7 @@ class Twb_Man {
   uint8_t fixedLook = 0;
   uint16_t fixedFigure = 0;  // drawn instead of his own figure while fixedLook is set
   std::array<ManTimedEffect, 7> timedEffects{};  // slots 1 .. 7
+  int32_t bag3Slot = 0;  // the own man: the bag-3 slot of item 48012 or 48015
 
  private:
   friend class Twb_ManManager;

@@ -20,6 +20,16 @@ bool MeasuresNearness(int32_t sceneMode) {
 
 constexpr int32_t kNearDx = 400, kNearDy = 300;
 
+// What the own man shows of the own role.
+void TakeRoleValues(const Twb_Role& role, Twb_Man& own) {
+  own.SetRoleKind(role.roleKind);
+  own.SetLook(role.look);
+  own.goodEvil = role.morality;
+  own.killer = role.pkValue;
+  own.factionRank = role.GetBag5Badge();
+  own.rankNumber = role.GetLifeSkillBadge();
+}
+
 }  // namespace
 
 Twb_ManManager::Twb_ManManager(int32_t ownRoleId) : ownRoleId_(ownRoleId) {}
@@ -95,6 +105,7 @@ void Twb_ManManager::RebuildOwnMan(int32_t x, int32_t y) {
   AddOwnMan();
   if (!ownMan) return;
   Twb_Man& own = *ownMan;
+  if (wb_Role1) TakeRoleValues(*wb_Role1, own);
   own.SetX(x);
   own.SetY(y);
   if (carried_.step != 0) own.step = carried_.step;
@@ -104,9 +115,9 @@ void Twb_ManManager::RebuildOwnMan(int32_t x, int32_t y) {
     own.timedMarkDuration = carried_.timedMarkDuration;
   }
   if (wb_Role1) {
-    for (size_t place = 1; place <= wb_Role1->equip.size(); ++place) {
-      const RoleItem& worn = wb_Role1->equip[place - 1];
-      if (worn.id != 0) own.SetManEquipEffect(int32_t(place), worn.id, worn.value, worn.variant);
+    for (int32_t place = 1; place <= Twb_Role::kEquipSlots; ++place) {
+      const EquipSlot& worn = wb_Role1->equip[size_t(place)];
+      if (worn.id != 0) own.SetManEquipEffect(place, worn.id, worn.value, worn.variant);
     }
   }
   pathStep = -1;

@@ -24,6 +24,7 @@ struct Twb_Player {
   uint8_t roleKind = 0;
   uint8_t look = 0;  // bit 7 selects the second set of sect titles
   uint32_t percentValue = 100;
+  uint16_t orgRank = 0;  // the own player's: the own role's code-75 word
 };
 
 // A name as the server sends it, as records keep it: through RemapNameText (a name ending inside

@@ -108,11 +108,19 @@ TEST_F(ManManagerTest, AnOwnManWithoutStepOrMarkIsRebuiltWithTheDefaults) {
   EXPECT_EQ(Own().timedMarkKind, 0);
 }
 
-TEST_F(ManManagerTest, TheRebuiltOwnManShowsTheEffectsOfTheRolesWornItems) {
+TEST_F(ManManagerTest, TheRebuiltOwnManShowsTheRolesLooksValuesBadgesAndWornEffects) {
   Twb_Role& role = wb_Role1.Create();
-  role.equip[0] = {41001, 7, 3};  // place 1: slot 1
-  role.equip[1] = {41002, 8, 4};  // place 2: no effect slot
-  role.equip[5] = {41006, 9, 5};  // place 6: slot 3
+  role.equip[1] = {41001, 7, 3, 0};  // place 1: effect slot 1
+  role.equip[2] = {41002, 8, 4, 0};  // place 2: no effect slot
+  role.equip[6] = {41006, 9, 5, 0};  // place 6: effect slot 3
+  role.roleKind = 3;
+  role.look = 0x82;
+  role.morality = -120;
+  role.pkValue = 7;
+  role.bags[5][0].id = 50521;
+  role.bags[5][1].id = 50060;
+  role.bagLen[5] = 2;
+  role.lifeSkills[6].level = 57;
   ManManager->SaveOwnManAndClear();
   ManManager->RebuildOwnMan(1, 1);
   EXPECT_EQ(Own().equipEffects[0].item, 41001);
@@ -120,6 +128,12 @@ TEST_F(ManManagerTest, TheRebuiltOwnManShowsTheEffectsOfTheRolesWornItems) {
   EXPECT_EQ(Own().equipEffects[1].item, 0);
   EXPECT_EQ(Own().equipEffects[2].item, 41006);
   EXPECT_EQ(world_->equipment.size(), 2u);
+  EXPECT_EQ(Own().GetRoleKind(), 3);
+  EXPECT_EQ(Own().GetLook(), 0x82);
+  EXPECT_EQ(Own().goodEvil, -120);
+  EXPECT_EQ(Own().killer, 7);
+  EXPECT_EQ(Own().factionRank, 2);  // the first of the two in bag 5 decides
+  EXPECT_EQ(Own().rankNumber, 65);
 }
 
 TEST_F(ManManagerTest, TheWarGodsManPlaysTimedEffectSeven) {
