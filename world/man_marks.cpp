@@ -77,7 +77,7 @@ bool Busy(uint8_t actionState) {
 }
 
 // The equipment-effect slot of an effect kind: 1, 3 and 6 have one each.
-int EquipSlot(int32_t kind) {
+int EffectSlotOfKind(int32_t kind) {
   switch (kind) {
     case 1:
       return 0;
@@ -168,14 +168,14 @@ void Twb_Man::SetTimedMarkByItem(uint16_t item) {
 }
 
 void Twb_Man::SetManEquipEffect(int32_t kind, uint16_t item, uint16_t value, uint8_t level) {
-  const int slot = EquipSlot(kind);
+  const int slot = EffectSlotOfKind(kind);
   if (slot < 0) return;
   SceneShell().EquipmentChanged(item, value, level, false);
   equipEffects[slot] = {item, value, level};
 }
 
 void Twb_Man::ClearManEquipEffect(int32_t kind) {
-  const int slot = EquipSlot(kind);
+  const int slot = EffectSlotOfKind(kind);
   if (slot < 0) return;
   const ManEquipEffect& worn = equipEffects[slot];
   SceneShell().EquipmentChanged(worn.item, worn.value, worn.level, true);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t kNameBytes = 16;
+constexpr size_t kPlayerNameBytes = 16;
 constexpr size_t kTitleBytes = 8;
 constexpr size_t kOrgNameBytes = 20;
 constexpr size_t kNoteRecord = 13;
@@ -33,7 +33,7 @@ std::string UpperCaseName(std::string_view text) {
 }  // namespace
 
 std::string ReceivedName(std::string_view raw) {
-  return CutText(RemapNameText(raw), kNameBytes);
+  return CutText(RemapNameText(raw), kPlayerNameBytes);
 }
 
 const std::string& GetPlayerName(const Twb_Player& player) {
@@ -41,11 +41,11 @@ const std::string& GetPlayerName(const Twb_Player& player) {
 }
 
 void SetPlayerName(Twb_Player& player, std::string_view name) {
-  player.name = CutText(name, kNameBytes);
+  player.name = CutText(name, kPlayerNameBytes);
 }
 
 void SetPlayerNickname(Twb_Player& player, std::string_view nickname) {
-  player.nickname = CutText(nickname, kNameBytes);
+  player.nickname = CutText(nickname, kPlayerNameBytes);
 }
 
 const std::string& GetPlayerTitle(const Twb_Player& player) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Record(const std::string& name, const std::string& nickname = "nick") {
+std::string PlayerRecord(const std::string& name, const std::string& nickname = "nick") {
   return Bytes()
       .U8(uint8_t(name.size()))
       .Raw(name)
@@ -34,7 +34,7 @@ class PlayerManagerTest : public ManTest {
 };
 
 TEST_F(PlayerManagerTest, APlayerRecordFillsNameNicknameKindLookSectOrganisationAndParty) {
-  std::string data = Record("Bob", "The Builder") + "next";
+  std::string data = PlayerRecord("Bob", "The Builder") + "next";
   const int32_t index = PlayerManager->AddPlayer(77);
   PlayerManager->ReadPlayerRecord(index, data);
   EXPECT_EQ(data, "next");
@@ -51,18 +51,18 @@ TEST_F(PlayerManagerTest, APlayerRecordFillsNameNicknameKindLookSectOrganisation
 }
 
 TEST_F(PlayerManagerTest, NamesAreCutAt16BytesWithoutSplittingACharacter) {
-  EXPECT_EQ(Read(1, Record("ABCDEFGHIJKLMNOPQRST")).name, "ABCDEFGHIJKLMNOP");
-  EXPECT_EQ(Read(2, Record("ABCDEFGHIJKLMNO\xB0\xA1Z")).name, "ABCDEFGHIJKLMNO");
-  EXPECT_EQ(Read(3, Record("ABCDEFGHIJKLMN\xB0\xA1Z")).name, "ABCDEFGHIJKLMN\xB0\xA1");
-  EXPECT_EQ(Read(4, Record("Bob", "12345678901234567890")).nickname, "1234567890123456");
-  EXPECT_EQ(Read(5, Record("AB\xB0")).name, "");  // ends in a lone lead byte
-  EXPECT_EQ(Read(6, Record("a b")).name, "a$b");
+  EXPECT_EQ(Read(1, PlayerRecord("ABCDEFGHIJKLMNOPQRST")).name, "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(Read(2, PlayerRecord("ABCDEFGHIJKLMNO\xB0\xA1Z")).name, "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(Read(3, PlayerRecord("ABCDEFGHIJKLMN\xB0\xA1Z")).name, "ABCDEFGHIJKLMN\xB0\xA1");
+  EXPECT_EQ(Read(4, PlayerRecord("Bob", "12345678901234567890")).nickname, "1234567890123456");
+  EXPECT_EQ(Read(5, PlayerRecord("AB\xB0")).name, "");  // ends in a lone lead byte
+  EXPECT_EQ(Read(6, PlayerRecord("a b")).name, "a$b");
 }
 
 TEST_F(PlayerManagerTest, ANameIsFoundWhateverTheCaseOfItsLatinLetters) {
-  Read(1, Record("\xB0\xA1" "BOB"));
-  Read(2, Record("ZANN"));
-  Read(3, Record("x")).name = "\x80" "a";
+  Read(1, PlayerRecord("\xB0\xA1" "BOB"));
+  Read(2, PlayerRecord("ZANN"));
+  Read(3, PlayerRecord("x")).name = "\x80" "a";
   EXPECT_EQ(PlayerManager->GetIndexByName("zann"), PlayerManager->GetIndexById(2));
   EXPECT_EQ(PlayerManager->GetIndexByName("\x80" "A"), -1);  // 0x80 starts a character
   EXPECT_EQ(PlayerManager->GetIndexByName("\xB0\xA1" "bOb"), PlayerManager->GetIndexById(1));
@@ -72,10 +72,10 @@ TEST_F(PlayerManagerTest, ANameIsFoundWhateverTheCaseOfItsLatinLetters) {
 TEST_F(PlayerManagerTest, AKnownIdKeepsOneRecordThatASecondRecordRefreshes) {
   EXPECT_EQ(PlayerManager->AddPlayer(kOwnId), 0);
   const int32_t first = PlayerManager->AddPlayer(77);
-  Twb_Player& bob = Read(77, Record("Bob"));
+  Twb_Player& bob = Read(77, PlayerRecord("Bob"));
   bob.note = "kept";
   const int32_t count = PlayerManager->Count();
-  Twb_Player& again = Read(77, Record("Robert"));
+  Twb_Player& again = Read(77, PlayerRecord("Robert"));
   EXPECT_EQ(&again, &bob);
   EXPECT_EQ(PlayerManager->AddPlayer(77), first);
   EXPECT_EQ(PlayerManager->Count(), count);
@@ -110,7 +110,7 @@ TEST_F(PlayerManagerTest, AFullTableAnswersMinusOne) {
 
 TEST_F(PlayerManagerTest, ARecordCutShortIsARangeErrorAndAnEmptySlotReadsNothing) {
   const int32_t index = PlayerManager->AddPlayer(1);
-  const std::string full = Record("Bob");
+  const std::string full = PlayerRecord("Bob");
   for (size_t size : {size_t(0), size_t(3), size_t(4), full.size() - 1}) {
     std::string data = full.substr(0, size);
     EXPECT_THROW(PlayerManager->ReadPlayerRecord(index, data), RangeError) << size;
@@ -135,9 +135,9 @@ TEST_F(PlayerManagerTest, AManWhoseRecordWasRemovedGetsANewOneFromHisNextRecord)
 }
 
 TEST_F(PlayerManagerTest, SectsOrganisationsAndNotes) {
-  Twb_Player& a = Read(1, Record("A"));
-  Twb_Player& b = Read(2, Record("B"));
-  Twb_Player& c = Read(3, Record("C"));
+  Twb_Player& a = Read(1, PlayerRecord("A"));
+  Twb_Player& b = Read(2, PlayerRecord("B"));
+  Twb_Player& c = Read(3, PlayerRecord("C"));
   for (Twb_Player* p : {&a, &b, &c}) {
     SetPlayerTitle(*p, "0123456789");
     p->note = "n";
@@ -178,7 +178,7 @@ TEST_F(PlayerManagerTest, SectsOrganisationsAndNotes) {
 }
 
 TEST_F(PlayerManagerTest, TheTalkNameShowsA140AsA1B7) {
-  Twb_Player& p = Read(1, Record("x"));
+  Twb_Player& p = Read(1, PlayerRecord("x"));
   p.name = "\xA1\x40\x41\xB0\xA1\x40";
   EXPECT_EQ(GetPlayerNameForTalk(p), "\xA1\xB7\x41\xB0\xA1\x40");
 }
