@@ -84,8 +84,8 @@ class Twb_Man {
   void PlaceAt(int32_t x, int32_t y, uint8_t facingTo);
   // As PlaceAt, turned towards (x, y) from where he stood.
   void PlaceFacing(int32_t x, int32_t y);
-  // He stands where he is. The own man is moved off a blocked cell, his pending click path is
-  // dropped and the stop is reported to the server.
+  // He stands where he is. For the own man the pending click path is dropped and the stop is
+  // reported to the server.
   void StopAtCurrentPosition();
   // Re-bases a running leg on the current position before a speed change.
   void UpdateWalkTime();

@@ -1,6 +1,7 @@
 // What the scene controller and the characters ask of the stage controller, the per-role
-// settings, the message log and the login road, which live above world/. The shell installs its implementation in SceneLink; until it
-// does (and in tests that install none) the defaults below stand for "nothing above".
+// settings, the message log and the login road, which live above world/. The shell installs its
+// implementation in SceneLink; until it does (and in tests that install none) the defaults below
+// stand for "nothing above".
 #pragma once
 
 #include <cstdint>
