@@ -104,6 +104,11 @@ TEST_F(PlayerManagerTest, AFullTableAnswersMinusOne) {
   EXPECT_EQ(PlayerManager->Count(), Twb_PlayerManager::kCapacity);
   EXPECT_EQ(PlayerManager->AddPlayer(100000), -1);
   EXPECT_EQ(PlayerManager->AddPlayer(17), 17);
+  // Scans of a full table stop at its end.
+  EXPECT_EQ(PlayerManager->GetIndexByName("nobody"), -1);
+  PlayerManager->GetPlayer(2799)->orgId = 5;
+  PlayerManager->RenumberOrganisation(5, 6);
+  EXPECT_EQ(PlayerManager->GetPlayer(2799)->orgId, 6);
   // A man of an id no record can hold has no player record.
   EXPECT_EQ(Add(100000).player, nullptr);
 }
@@ -181,6 +186,8 @@ TEST_F(PlayerManagerTest, TheTalkNameShowsA140AsA1B7) {
   Twb_Player& p = Read(1, PlayerRecord("x"));
   p.name = "\xA1\x40\x41\xB0\xA1\x40";
   EXPECT_EQ(GetPlayerNameForTalk(p), "\xA1\xB7\x41\xB0\xA1\x40");
+  p.name = "\xA1\x41\xB0\x40";  // other pairs stay
+  EXPECT_EQ(GetPlayerNameForTalk(p), "\xA1\x41\xB0\x40");
 }
 
 }  // namespace
