@@ -135,6 +135,7 @@ std::vector<int32_t> Twb_ManManager::GetVisibleManIds() const {
   std::vector<int32_t> ids;
   if (!ownMan) return ids;
   const int32_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
+  // Elsewhere the near men are those of the map's draw list, which men join once they are drawn.
   if (!MeasuresNearness(mode)) return ids;
   const int64_t left = int64_t(ownMan->GetX()) - kNearDx, top = int64_t(ownMan->GetY()) - kNearDy;
   const int64_t right = int64_t(ownMan->GetX()) + kNearDx,
