@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/chat_links.h"
+#include "app/game_set.h"
 #include "app/gm_form.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
@@ -75,6 +76,9 @@ class ShellKitLink : public KitGameLink {
   }
   bool FindPlayerById(int32_t id, KitPlayer& player) const override {
     return PlayerManager && KnownPlayer(PlayerManager->GetIndexById(id), player);
+  }
+  std::vector<std::string> FriendNames() const override {
+    return GameSet ? GameSet->FriendNames : std::vector<std::string>();
   }
   std::vector<std::string> NearbyPlayerNames() const override {
     std::vector<std::string> names;

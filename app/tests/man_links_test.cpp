@@ -1,10 +1,12 @@
 // The shell's links answer the widget kit and the transport from the character model.
 #include <gtest/gtest.h>
 
+#include "app/game_set.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_run.h"
 #include "net/game_link.h"
 #include "ui/kit_link.h"
+#include "windows/note_form.h"
 #include "world/man_manager.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
@@ -68,6 +70,20 @@ TEST_F(ManLinksTest, TheMenNearTheOwnManInABattleAreHisNeighbours) {
   EXPECT_EQ(Link().VisibleManIds(255), (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(Link().VisibleManIds(1), (std::vector<int32_t>{1}));
   EXPECT_EQ(Kit().NearbyPlayerNames(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(ManLinksTest, AFriendWhoseRecordIsRemovedIsToldOffLineInTheMessageWindow) {
+  ASSERT_TRUE(GameSet && NoteForm);
+  GameSet->FriendNames = {"Amy"};
+  Add(2001, "Amy", 0, 0);
+  Add(2002, "Bob", 0, 0);
+  NoteForm->NoticeQueue.clear();
+  PlayerManager->RemovePlayer(2002);  // not a friend
+  EXPECT_TRUE(NoteForm->NoticeQueue.empty());
+  PlayerManager->RemovePlayer(2001);
+  ASSERT_EQ(NoteForm->NoticeQueue.size(), 1u);
+  EXPECT_EQ(NoteForm->NoticeQueue.front().text, "好友：Amy  下线罗！");
+  EXPECT_EQ(PlayerManager->GetIndexById(2001), -1);
 }
 
 }  // namespace
