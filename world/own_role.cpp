@@ -87,23 +87,6 @@ void Twb_Role::SetOrgRank(uint16_t rank) {
   if (Twb_Player* player = OwnPlayer()) player->orgRank = rank;
 }
 
-uint8_t Twb_Role::GetBag5Badge() const {
-  for (const ItemSlot* s = UsedBegin(5); s != UsedEnd(5); ++s) {
-    if (s->id == 50060) return 1;
-    if (s->id == 50521) return 2;
-  }
-  return 0;
-}
-
-uint8_t Twb_Role::GetLifeSkillBadge() const {
-  const auto best = std::max_element(lifeSkills.begin(), lifeSkills.end(),
-                                     [](const LifeSkill& a, const LifeSkill& b) {
-                                       return a.level < b.level;
-                                     });
-  if (best->level < 10) return 0;
-  return uint8_t((best - lifeSkills.begin()) * 10 + std::min<int32_t>(best->level, 100) / 10);
-}
-
 void Twb_Role::GetDropPoint(uint16_t& x, uint16_t& y) const {
   const OwnManPlace own = Link().OwnMan();
   x = uint16_t(own.x + SharedRandom(20) - 10);

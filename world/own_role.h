@@ -121,11 +121,6 @@ class Twb_Role {
   void SetOrgId(uint16_t org);
   uint16_t GetOrgRank() const;
   void SetOrgRank(uint16_t rank);
-  // The own man's badges: 1 or 2 for the first piece of 50060 or 50521 in bag 5, 0 for none;
-  // for the highest life skill (the first of equal ones) at level 10 or more its index x 10 +
-  // min(level, 100) / 10, else 0.
-  uint8_t GetBag5Badge() const;
-  uint8_t GetLifeSkillBadge() const;
   // The own man's place moved by -10..+9 in each direction, where dropped items go.
   void GetDropPoint(uint16_t& x, uint16_t& y) const;
 

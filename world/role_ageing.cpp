@@ -12,9 +12,9 @@
 #include "ui/wb_cursor.h"
 #include "world/battle_link.h"
 #include "world/gd_item_manager.h"
-#include "world/man_manager.h"
 #include "world/item_families.h"
 #include "world/item_rules.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
 
