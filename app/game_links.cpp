@@ -1,8 +1,11 @@
 #include "app/game_links.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/chat_links.h"
+#include "app/game_set.h"
 #include "app/gm_form.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
@@ -29,8 +32,9 @@
 #include "world/item_rules.h"
 #include "world/map_ctrl.h"
 #include "world/scene_link.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
+#include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -72,6 +76,34 @@ class ShellKitLink : public KitGameLink {
   bool KeyboardScrollSetting() const override { return SceneShell().RoleOption(30) == 1; }
   void SetKeyboardScroll(int32_t direction) override {
     if (MapCtrl) MapCtrl->ScrollKey = direction;
+  }
+  KitRole Role() const override {
+    KitRole role;
+    if (const Twb_Man* own = GetOwnMan()) {
+      role.ownId = own->Id();
+      role.x = own->GetX();
+      role.y = own->GetY();
+    }
+    return role;
+  }
+  bool FindPlayerByName(const std::string& name, KitPlayer& player) const override {
+    return PlayerManager && KnownPlayer(PlayerManager->GetIndexByName(name), player);
+  }
+  bool FindPlayerById(int32_t id, KitPlayer& player) const override {
+    return PlayerManager && KnownPlayer(PlayerManager->GetIndexById(id), player);
+  }
+  std::vector<std::string> FriendNames() const override {
+    return GameSet ? GameSet->FriendNames : std::vector<std::string>();
+  }
+  std::vector<std::string> NearbyPlayerNames() const override {
+    std::vector<std::string> names;
+    if (!ManManager) return names;
+    for (int32_t id : ManManager->GetVisibleManIds()) {
+      if (const Twb_Man* man = ManManager->GetManById(id); man && man->player) {
+        names.push_back(man->player->name);
+      }
+    }
+    return names;
   }
   bool BattleRunning() const override { return bool(BattleState); }
   bool GameMaster() const override {
@@ -162,19 +194,23 @@ class ShellKitLink : public KitGameLink {
   void RecordSnapshot(const std::string& file, int32_t kind) override {
     TAL_PhCamera().WriteRecord(file, kind, platform::GetLocalTime());
   }
+
+ private:
+  static bool KnownPlayer(int32_t index, KitPlayer& player) {
+    const Twb_Player* record = PlayerManager->GetPlayer(index);
+    if (!record) return false;
+    player = {record->id, record->name, record->note};
+    return true;
+  }
 };
 
 class ShellNetLink : public NetGameLink {
  public:
   bool BattleRunning() const override { return bool(BattleState); }
   OwnManPlace OwnMan() const override {
-    OwnManPlace own;
-    if (!::OwnMan) return own;
-    own.id = ::OwnMan->id;
-    own.map = ::OwnMan->map;
-    own.x = ::OwnMan->x;
-    own.y = ::OwnMan->y;
-    return own;
+    const Twb_Man* man = GetOwnMan();
+    if (!man) return {};
+    return {man->Id(), man->map, man->GetX(), man->GetY()};
   }
   // The transfer ticket names the server the client was sent to.
   int32_t ServerNumber() const override { return MainForm ? int32_t(MainForm->TransferTicket) : 0; }
@@ -190,6 +226,16 @@ class ShellNetLink : public NetGameLink {
   }
   void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
   int32_t SceneMode() const override { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
+  std::vector<int32_t> VisibleManIds(size_t limit) const override {
+    std::vector<int32_t> ids = ManManager ? ManManager->GetVisibleManIds() : std::vector<int32_t>();
+    if (ids.size() > limit) ids.resize(limit);
+    return ids;
+  }
+  int32_t PlayerIdByName(const std::string& name) const override {
+    const Twb_Player* record =
+        PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexByName(name)) : nullptr;
+    return record ? record->id : -1;
+  }
   void FinishSceneEffect() override {
     if (SceneCtrl) SceneCtrl->FinishEffect();
   }

@@ -9,6 +9,7 @@
 #include "handlers/login_handlers.h"
 #include "ui/back_music_form.h"
 #include "windows/control_form.h"
+#include "windows/note_form.h"
 #include "world/battle_link.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"
@@ -36,6 +37,12 @@ class ShellSceneLink : public SceneGameLink {
   uint8_t RoleOption(int32_t n) const override {
     if (!GameSet || n < 1 || n > Twb_GameSet::kOptionCount) return 0;
     return GameSet->Options[size_t(n)];
+  }
+  void SetPositionAt(int32_t x, int32_t y, uint8_t facing) override {
+    if (StageCtrl) StageCtrl->SetPositionAt(x, y, facing);
+  }
+  void ShowFriendOnline(int32_t playerId, int32_t state) override {
+    if (NoteForm) NoteForm->ShowFriendOnline(playerId, uint8_t(state));
   }
 };
 

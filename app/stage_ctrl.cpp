@@ -336,6 +336,10 @@ void Twb_StageCtrl::ClearPendingWalk() {
   PendingSourceX = -1;
 }
 
+void Twb_StageCtrl::SetPositionAt(int32_t x, int32_t y, uint8_t facing) {
+  if (MsgSender) MsgSender->SetPosition(x, y, facing);
+}
+
 void Twb_StageCtrl::RemindPlayTime() {
   const uint32_t elapsed = wb_NowTime - GameEntryTime;
   if (int64_t(elapsed) <= int64_t(RemindersShown) * 3600000 + 3000000) return;

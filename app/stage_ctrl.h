@@ -49,6 +49,8 @@ class Twb_StageCtrl {
   // The stage controller's own scene change: the request of code 8.
   void Sd_ChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing);
   void ClearPendingWalk();
+  // Where the own man stopped and which way he faces, for the server (code 7, sub-code 1).
+  void SetPositionAt(int32_t x, int32_t y, uint8_t facing);
   void RemindPlayTime();
   // The item picture database by the video class, over "pic\items.mrg".
   void LoadItemPictures();

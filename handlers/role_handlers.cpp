@@ -15,7 +15,7 @@
 #include "net/game_link.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
@@ -30,11 +30,12 @@ void HandleEnterWorld(const std::string& payload) {
   if (record.size() < manAt + Twb_Role::kManBlockSize) {
     throw RangeError("message 30 without the own man's block");
   }
-  if (OwnMan) OwnMan->ReadAppearance(record.substr(manAt, Twb_Role::kManBlockSize));
+  Twb_Man* own = GetOwnMan();
+  if (own) own->ReadAppearance(record.substr(manAt, Twb_Role::kManBlockSize));
   std::string roleRecord(record.substr(0, manAt));
   roleRecord += record.substr(manAt + Twb_Role::kManBlockSize);
   if (wb_Role1) wb_Role1->ReadRoleRecord(roleRecord);
-  if (SceneCtrl && OwnMan) SceneCtrl->EnterMap(OwnMan->map);
+  if (SceneCtrl && own) SceneCtrl->EnterMap(own->map);
 }
 
 void HandleRoleCreateResult(const std::string& payload) {

@@ -8,7 +8,7 @@
 #include "base/file_log.h"
 #include "world/event_fields.h"
 #include "world/event_pack.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 
 namespace {
@@ -28,7 +28,8 @@ bool OwnRoleKeptFromObjects() {
     const uint16_t ring = wb_Role1->equip[kSummonRingSlot].id;
     if (ring == kSummonRingA || ring == kSummonRingB) return true;
   }
-  return OwnMan && OwnMan->blocking != 0;
+  const Twb_Man* own = GetOwnMan();
+  return own && own->blocking != 0;
 }
 
 bool EndsWithMap(std::string_view header) {
@@ -116,7 +117,7 @@ void TRusk_Object::CopyFrom(const TRusk_Object& other) {
 }
 
 bool TRusk_Object::CanFight() const {
-  const int32_t ownId = OwnMan ? OwnMan->id : 0;
+  const int32_t ownId = GetOwnMan() ? GetOwnMan()->Id() : 0;
   if ((ownId >= kFirstGuardId && ownId <= kLastGuardId) || OwnRoleKeptFromObjects()) return false;
   for (const TRusk_Requirement& requirement : Requirements) {
     if (requirement.code == 0) continue;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "world/map_ctrl.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 
@@ -19,10 +19,15 @@ constexpr int32_t kSnapOffsets[28][2] = {
 
 }  // namespace
 
-// Until the character model holds the others, the own man is the one character known.
 std::vector<Twb_MapCtrl::SpotMan> Twb_MapCtrl::MenOnOwnMap() {
-  if (!OwnMan) return {};
-  return {{OwnMan->x, OwnMan->y, true}};
+  const Twb_Man* own = GetOwnMan();
+  if (!own) return {};
+  std::vector<SpotMan> men;
+  for (int32_t i = 0; i < ManManager->UsedCount(); ++i) {
+    const Twb_Man* man = ManManager->GetMan(i);
+    if (man && man->map == own->map) men.push_back({man->GetX(), man->GetY(), man == own});
+  }
+  return men;
 }
 
 int32_t Twb_MapCtrl::SpotCellSize() {
@@ -38,8 +43,9 @@ int16_t Twb_MapCtrl::SpotCell(int32_t column, int32_t row) const {
 void Twb_MapCtrl::BuildSpotGridAroundOwnMan() {
   const int32_t c = SpotCellSize();
   if (c == 0) return;
-  if (!OwnMan) return;
-  FillSpotGrid(OwnMan->x / c - kHalf, OwnMan->y / c - kHalf, false);
+  const Twb_Man* own = GetOwnMan();
+  if (!own) return;
+  FillSpotGrid(own->GetX() / c - kHalf, own->GetY() / c - kHalf, false);
 }
 
 void Twb_MapCtrl::BuildSpotGrid(int32_t originX, int32_t originY) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "net/msg_sender.h"
+#include "world/man_manager.h"
 #include "world/map_ctrl.h"
-#include "world/own_man.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 
@@ -19,19 +19,20 @@ void Twb_SceneCtrl::EnterNormalMap(uint16_t n) {
   if (n == 9902 || n == 9903 || !GroundDrawer) return;
   TRusk_Draw& ground = *GroundDrawer;
   ground.LoadMap(std::to_string(n));
-  if (OwnMan) {
-    int32_t x = OwnMan->x, y = OwnMan->y;
+  Twb_Man* own = GetOwnMan();
+  if (own) {
+    int32_t x = own->GetX(), y = own->GetY();
     if (ground.TestCellBit(x / kWalkCell, y / kWalkCell)) ground.RelocateToSafePoint(n, x, y);
-    if (x != OwnMan->x || y != OwnMan->y) {
-      OwnMan->x = x;
-      OwnMan->y = y;
+    if (x != own->GetX() || y != own->GetY()) {
+      own->SetX(x);
+      own->SetY(y);
       if (MsgSender) {
         MsgSender->SendMoveNotice(kPlacedNotice);
-        MsgSender->SetPosition(x, y, OwnMan->facing);
+        MsgSender->SetPosition(x, y, own->facing);
       }
     }
   }
   if (!MapCtrl) return;
   MapCtrl->SetMapSize(ground.MapWidth(), ground.MapHeight());
-  if (OwnMan) MapCtrl->CenterView(OwnMan->x, OwnMan->y);
+  if (own) MapCtrl->CenterView(own->GetX(), own->GetY());
 }

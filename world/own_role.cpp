@@ -7,9 +7,18 @@
 #include "base/shared_random.h"
 #include "net/game_link.h"
 #include "world/item_rules.h"
+#include "world/man_manager.h"
+#include "world/player_manager.h"
 #include "world/role_link.h"
 
 namespace {
+
+// The own man's player record, where the name, the school, the organisation and its code-75
+// word live; none while the character manager does not exist.
+Twb_Player* OwnPlayer() {
+  Twb_Man* own = GetOwnMan();
+  return own ? own->player : nullptr;
+}
 
 constexpr int32_t kRequestsPerWindow = 5;
 constexpr uint32_t kRequestWindowMs = 1000;
@@ -54,34 +63,28 @@ void Twb_Role::ClearItemMarks() {
 }
 
 std::string Twb_Role::GetName() const {
-  return RoleHooks().OwnPlayer().name;
+  return OwnPlayer() ? OwnPlayer()->name : std::string();
 }
 uint16_t Twb_Role::GetSchool() const {
-  return RoleHooks().OwnPlayer().school;
+  return OwnPlayer() ? OwnPlayer()->sectId : 0;
 }
 uint16_t Twb_Role::GetOrgId() const {
-  return RoleHooks().OwnPlayer().orgId;
+  return OwnPlayer() ? OwnPlayer()->orgId : 0;
 }
 uint16_t Twb_Role::GetOrgRank() const {
-  return RoleHooks().OwnPlayer().orgRank;
+  return OwnPlayer() ? OwnPlayer()->orgRank : 0;
 }
 
 void Twb_Role::SetSchool(uint16_t school) {
-  OwnPlayerRecord record = RoleHooks().OwnPlayer();
-  record.school = school;
-  RoleHooks().SetOwnPlayer(record);
+  if (Twb_Player* player = OwnPlayer()) player->sectId = school;
 }
 
 void Twb_Role::SetOrgId(uint16_t org) {
-  OwnPlayerRecord record = RoleHooks().OwnPlayer();
-  record.orgId = org;
-  RoleHooks().SetOwnPlayer(record);
+  if (Twb_Player* player = OwnPlayer()) player->orgId = org;
 }
 
 void Twb_Role::SetOrgRank(uint16_t rank) {
-  OwnPlayerRecord record = RoleHooks().OwnPlayer();
-  record.orgRank = rank;
-  RoleHooks().SetOwnPlayer(record);
+  if (Twb_Player* player = OwnPlayer()) player->orgRank = rank;
 }
 
 void Twb_Role::GetDropPoint(uint16_t& x, uint16_t& y) const {

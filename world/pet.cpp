@@ -8,7 +8,7 @@
 #include "gfx/frame_pics.h"
 #include "gfx/pixel_routines.h"
 #include "net/msg_sender.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
@@ -101,7 +101,7 @@ std::string Tvwo_Pet::ChooseSpeechLine() const {
 
 void Tvwo_Pet::DrawGrowthAura(int32_t stage, int32_t x, int32_t y) const {
   if (stage < 1 || stage > kMaskKinds || !MaskPics || !FramePic) return;
-  if (!SceneCtrl || !OwnMan || SceneCtrl->mapNumber != OwnMan->map) return;
+  if (!SceneCtrl || !GetOwnMan() || SceneCtrl->mapNumber != GetOwnMan()->map) return;
   const Twb_PlainPic& glow = MaskPic(stage, int(frameCounter % 2));
   const auto clipped = ClipBlit(FramePic->Width, FramePic->Height, glow.Width, glow.Height,
                                 x - glow.Width / 2, y - glow.Height / 2,

@@ -14,6 +14,7 @@
 #include "world/gd_item_manager.h"
 #include "world/item_families.h"
 #include "world/item_rules.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
 
@@ -182,7 +183,7 @@ void Twb_Role::WearDownItem(uint16_t id, uint16_t value, uint8_t oldVariant, uin
   AgeingNotice(CutToBytes("!$*!" + name + "损坏", 72), kLossNoticeColour);
   AgeingLogLine(BattleRunning() ? name + "\r 在战斗中损坏" : name + "损坏");
   const int32_t slot = ItemEquipSlot(id);
-  RoleHooks().ClearOwnManEquipEffect(slot);
+  if (Twb_Man* own = GetOwnMan()) own->ClearManEquipEffect(slot);
   if (slot == kWeaponEquipSlot && BattleRunning()) BattleLink->BuildCommandSkills();
 }
 

@@ -6,8 +6,8 @@
 #include "base/errors.h"
 #include "world/item_families.h"
 #include "world/item_rules.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
-#include "world/role_link.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ bool Twb_Role::AddItem(uint16_t id, uint16_t value, uint8_t variant, uint8_t sta
   if (bag <= 4) lastBag = uint8_t(bag);
   // The own man shows which bag-3 slot holds these two, wherever the piece went.
   if (bag == 3 && (id == 48012 || id == 48015)) {
-    RoleHooks().SetOwnManBag3Slot(int32_t(slot - UsedBegin(bag)));
+    if (Twb_Man* own = GetOwnMan()) own->bag3Slot = int32_t(slot - UsedBegin(bag));
   }
   return true;
 }

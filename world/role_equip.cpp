@@ -13,6 +13,7 @@
 #include "net/msg_sender.h"
 #include "world/battle_link.h"
 #include "world/item_rules.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
 #include "world/scene_ctrl.h"
@@ -101,6 +102,11 @@ void SendTakeOff(int32_t slot) {
 
 void RebuildWeaponSkills(int32_t slot) {
   if (slot == kWeaponSlot && BattleRunning()) BattleLink->BuildCommandSkills();
+}
+
+// The own man stops showing the effect of a piece taken off (slots 1, 3 and 6 have one).
+void ClearOwnManEquipEffect(int32_t slot) {
+  if (Twb_Man* own = GetOwnMan()) own->ClearManEquipEffect(slot);
 }
 
 }  // namespace
@@ -233,7 +239,7 @@ void Twb_Role::ApplyUnequipCode(int32_t code) {
       for (int32_t s = 1; s <= kEquipSlots; ++s) {
         if (s != 5 && s != kWeaponSlot) TakeOffLocally(s);
       }
-      RoleHooks().ClearAllOwnManEquipEffects();
+      if (Twb_Man* own = GetOwnMan()) own->ClearAllManEquipEffects();
       break;
     case 11:
       RemoveContestUniforms();
@@ -241,19 +247,19 @@ void Twb_Role::ApplyUnequipCode(int32_t code) {
     case 12:
       if (IsBag1Uniform(equip[kWeaponSlot].id)) {
         TakeOffLocally(kWeaponSlot);
-        RoleHooks().ClearOwnManEquipEffect(kWeaponSlot);
+        ClearOwnManEquipEffect(kWeaponSlot);
       }
       RemoveContestUniformsBag1();
       break;
     case 13:
       TakeOffLocally(kWeaponSlot);
-      RoleHooks().ClearOwnManEquipEffect(kWeaponSlot);
+      ClearOwnManEquipEffect(kWeaponSlot);
       break;
     default:
       if (code >= 21 && code <= 29) {
         const int32_t slot = code - 20;
         TakeOffLocally(slot);
-        if (slot == 1 || slot == 3 || slot == kWeaponSlot) RoleHooks().ClearOwnManEquipEffect(slot);
+        ClearOwnManEquipEffect(slot);
       }
       break;
   }

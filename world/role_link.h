@@ -1,5 +1,4 @@
-// What the own role reads of, and tells to, the game above world/ (and of the own man until the
-// character model holds his player record).
+// What the own role reads of, and tells to, the game above world/.
 //
 // The per-role settings, the item window, the advanced-skill controller and the command panel
 // live in folders above world/, which world/ must not include. The role reaches them through
@@ -9,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "base/globals.h"
 #include "world/quick_slot.h"
@@ -19,14 +17,6 @@ struct ItemKey {
   uint16_t id = 0;
   uint16_t value = 0;
   uint8_t variant = 0;
-};
-
-// The own man's player record: the values of the own role that live there.
-struct OwnPlayerRecord {
-  std::string name;
-  uint16_t school = 0;
-  uint16_t orgId = 0;
-  uint16_t orgRank = 0;  // the code-75 word
 };
 
 class RoleGameLink {
@@ -75,14 +65,6 @@ class RoleGameLink {
   };
   virtual Sustain HighLevelSustain() const { return {}; }
 
-  // The own man's player record and fields.
-  virtual OwnPlayerRecord OwnPlayer() const { return {}; }
-  virtual void SetOwnPlayer(const OwnPlayerRecord& /*record*/) {}
-  // The field that tells which bag-3 slot holds item 48012 or 48015.
-  virtual void SetOwnManBag3Slot(int32_t /*slot*/) {}
-  // The own man's equipment effect of slot 1, 3 or 6, or all of them.
-  virtual void ClearOwnManEquipEffect(int32_t /*slot*/) {}
-  virtual void ClearAllOwnManEquipEffects() {}
 };
 
 inline Global<RoleGameLink> RoleLink;

@@ -6,9 +6,10 @@
 #include "world/gd_item_manager.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/path_finders.h"
+#include "world/player_manager.h"
 #include "world/rusk_draw.h"
 
 namespace {
@@ -35,8 +36,10 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   GroundDrawer->SetPictureBudget(kObjectPictureBudget);
   // 3. The map handler. 4. The home and zone layouts.
   // 5. The player, kid, faction, organisation, party and character managers.
-  // 6. The own man, under the own role's id.
-  OwnMan.Create(ownRoleId);
+  PlayerManager.Create();
+  ManManager.Create(ownRoleId);
+  // 6. The own man, under the own role's id, in slot 0.
+  ManManager->AddOwnMan();
   // 7. The child manager and routes.
   // 8. The own role.
   wb_Role1.Create().SetRoleId(ownRoleId);
@@ -60,8 +63,9 @@ void Twb_SceneCtrl::FreeManagers() {
   GdItemManager.Free();
   wb_Role1.Free();
   // The group and party managers.
-  OwnMan.Free();
-  // The organisation, faction and player managers.
+  ManManager.Free();
+  // The organisation and faction managers.
+  PlayerManager.Free();
   NpcManager.Free();
   // The hunter and cart managers.
   MapCtrl.Free();

@@ -19,8 +19,8 @@
 #include "world/event_objects.h"
 #include "world/map_rules.h"
 #include "world/npc_manager.h"
-#include "world/own_man.h"
 #include "world/rusk_draw.h"
+#include "world/man_manager.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"
 #include "world/weather.h"
@@ -31,7 +31,8 @@ constexpr uint8_t kArrivalFacing = 4;
 constexpr uint8_t kPlaceRequest = 155, kPlaceSub = 57;
 
 uint16_t OwnManMap() {
-  return OwnMan ? OwnMan->map : 0;
+  const Twb_Man* own = GetOwnMan();
+  return own ? own->map : 0;
 }
 
 // Three decimal numbers of at most 65535 joined by "-".

@@ -1,6 +1,7 @@
-// What the scene controller asks of the stage controller, the per-role settings and the login
-// road, which live above world/. The shell installs its implementation in SceneLink; until it
-// does (and in tests that install none) the defaults below stand for "nothing above".
+// What the scene controller and the characters ask of the stage controller, the per-role
+// settings, the message log and the login road, which live above world/. The shell installs its
+// implementation in SceneLink; until it does (and in tests that install none) the defaults below
+// stand for "nothing above".
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,13 @@ class SceneGameLink {
   virtual WorkPlot Plot(int32_t /*n*/) const { return {}; }
   // The child manager's current selection, recorded when a ground object is picked for a child.
   virtual int32_t ChildSelection() const { return -1; }
+  // The stage controller reports where the own man stopped and which way he faces.
+  virtual void SetPositionAt(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+  // The stage controller's notice of an equipment effect put on or taken off.
+  virtual void EquipmentChanged(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*level*/,
+                                bool /*takenOff*/) {}
+  // The message log's line on a friend: state 1 came on-line, 2 went off-line.
+  virtual void ShowFriendOnline(int32_t /*playerId*/, int32_t /*state*/) {}
 };
 
 inline Global<SceneGameLink> SceneLink;

@@ -3,15 +3,14 @@
 #include "gfx/particle_system.h"
 #include "ui/wb_cursor.h"
 #include "world/battle_link.h"
+#include "world/man_manager.h"
 #include "world/map_ctrl.h"
-#include "world/own_man.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"
 
 namespace {
 
 constexpr uint32_t kDefaultActionMs = 5000;
-constexpr int32_t kStanding = -1;  // no walk facing
 
 bool IsPracticeKind(int32_t kind) {
   return kind == 47 || kind == 65 || kind == 67;
@@ -76,9 +75,11 @@ void Twb_SceneCtrl::Tick() {
   // 11. The next queued effect.
   if (!effectBusy && EffectCount() > 0) RunEffect();
   // 12. The work of the scene mode: the managers, the battle step, the hosted games. On maps
-  // with men the view follows the own man (who stands until the character model walks him).
+  // with men the view follows the own man, widening towards where he walks.
   if (sceneMode == 0 || sceneMode == 1 || sceneMode == 6 || sceneMode == 8) {
-    if (MapCtrl && OwnMan) MapCtrl->FollowView(OwnMan->x, OwnMan->y, kStanding);
+    if (const Twb_Man* own = GetOwnMan(); MapCtrl && own) {
+      MapCtrl->FollowView(own->GetX(), own->GetY(), ManManager->OwnWalkDirection());
+    }
   }
 }
 

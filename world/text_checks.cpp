@@ -14,6 +14,8 @@ constexpr std::array<uint16_t, 60> kBannedPairs = {
     0xC73F, 0xC761, 0xC77B, 0xC803, 0xC81D, 0xF9FF, 0xFA40, 0xFA44, 0xFA4E, 0xFA4F, 0xFA52, 0xFAA3,
     0xFAAB, 0xFAC6, 0xFAC8, 0xFAC9, 0xFADF, 0xFB07, 0xFB09, 0xFB0A, 0xFB20, 0xFB58, 0xFCBB, 0xFCBC,
     0xFCDE, 0xFCF8, 0xFD1F, 0xFD39, 0xFFC4, 0xFFF9, 0xFFFA, 0xFFFF, 0xC858, 0xFD74, 0xFCAB, 0xFC61};
+// The first 56 banned pairs are the ones a drawn name may not begin or end with.
+constexpr size_t kEdgePairs = 56;
 
 // The eight blank-like pairs NormaliseGbText drops.
 constexpr std::array<uint16_t, 8> kBlankPairs = {0xA0FF, 0xA140, 0xA3BC, 0xC73F,
@@ -50,6 +52,25 @@ bool IsBig5At(std::string_view text, size_t i) {
   return IsBig5Pair(text.substr(i, 2));
 }
 
+std::string Remap(std::string_view text, bool serverName) {
+  std::string result(text);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const uint8_t b = uint8_t(text[i]);
+    if (b >= 128) {
+      if (i + 1 >= text.size()) return {};
+      const uint8_t trail = uint8_t(text[i + 1]);
+      if (IsBannedNameChar(2, b, trail) || !IsBig5At(text, i) ||
+          (serverName && b == 0xFA && trail >= 0x1E)) {
+        result.replace(i, 2, PlaceholderPair(b, trail));
+      }
+      ++i;
+    } else if (IsBannedNameChar(1, b, 0)) {
+      result[i] = PlaceholderPair(0, b)[1];
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 bool IsBannedNameChar(int kind, uint8_t first, uint8_t second) {
@@ -62,22 +83,17 @@ std::string PlaceholderPair(uint8_t lead, uint8_t trail) {
   return {InRange(kLeadRanges, lead), InRange(kTrailRanges, trail)};
 }
 
+bool IsEdgeNameChar(uint8_t lead, uint8_t trail) {
+  const auto edge = kBannedPairs.begin() + kEdgePairs;
+  return std::find(kBannedPairs.begin(), edge, uint16_t(lead << 8 | trail)) != edge;
+}
+
 std::string RemapEditText(std::string_view text) {
-  std::string result(text);
-  for (size_t i = 0; i < text.size(); ++i) {
-    const uint8_t b = uint8_t(text[i]);
-    if (b >= 128) {
-      if (i + 1 >= text.size()) return {};
-      const uint8_t trail = uint8_t(text[i + 1]);
-      if (IsBannedNameChar(2, b, trail) || !IsBig5At(text, i)) {
-        result.replace(i, 2, PlaceholderPair(b, trail));
-      }
-      ++i;
-    } else if (IsBannedNameChar(1, b, 0)) {
-      result[i] = PlaceholderPair(0, b)[1];
-    }
-  }
-  return result;
+  return Remap(text, false);
+}
+
+std::string RemapNameText(std::string_view text) {
+  return Remap(text, true);
 }
 
 std::string NormaliseGbText(std::string_view text) {

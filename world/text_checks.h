@@ -16,6 +16,11 @@ std::string PlaceholderPair(uint8_t lead, uint8_t trail);
 // Banned or malformed characters replaced by placeholders, lengths kept; empty when the text
 // ends inside a pair.
 std::string RemapEditText(std::string_view text);
+// The same for names the server sends, which also lose every pair led by 0xFA whose trail byte
+// is 0x1E or above.
+std::string RemapNameText(std::string_view text);
+// Whether the pair is one of the 56 characters a name is not drawn beginning or ending with.
+bool IsEdgeNameChar(uint8_t lead, uint8_t trail);
 // Without single-byte NULs and spaces and eight blank-like pairs, trimmed.
 std::string NormaliseGbText(std::string_view text);
 // Whether a name may be used as typed.

@@ -2,7 +2,7 @@
 // grows on it; elsewhere trees, stones and plots show their state in the work area.
 #include "gfx/frame_pics.h"
 #include "world/scene_link.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 
@@ -44,7 +44,7 @@ void TRusk_Draw::DrawWorkArea(TRusk_Com& def, int32_t number, int32_t x, int32_t
     const auto& pic = workPictures[size_t(picture)];
     if (pic && FramePic) FramePic->DrawTo(px, py, *pic, 1);
   };
-  const int32_t ownMap = OwnMan ? OwnMan->map : 0;
+  const int32_t ownMap = GetOwnMan() ? GetOwnMan()->map : 0;
   const SceneGameLink& game = SceneShell();
   if (ownMap / 100 == 95) {
     if (drawingObject < 1 || drawingObject > kFarmPlots) return;

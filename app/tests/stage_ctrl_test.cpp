@@ -28,9 +28,11 @@
 #include "world/event_pack.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
+#include "world/player_manager.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
+#include "world/scene_link.h"
 
 namespace {
 
@@ -84,7 +86,8 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   ASSERT_EQ(StageCtrl->CurrentStage, 3);
   EXPECT_FALSE(NewRoleForm || MonthPop || DatePop);
   EXPECT_TRUE(SceneCtrl && DXSurItemDB && NoteForm && NoteForm2 && GameScreenButtons);
-  EXPECT_TRUE(OwnMan && wb_Role1 && MapCtrl && NpcManager && Rusk_Objects && Rusk_Event);
+  EXPECT_TRUE(GetOwnMan() && PlayerManager && wb_Role1 && MapCtrl && NpcManager && Rusk_Objects &&
+              Rusk_Event);
   ASSERT_TRUE(ControlForm);
   EXPECT_EQ(ControlForm->Channel(), 2);
   EXPECT_TRUE(MenuHandler->IsRegistered(NoteForm.get()));
@@ -93,7 +96,8 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   ASSERT_EQ(StageCtrl->CurrentStage, 4);
   EXPECT_FALSE(SceneCtrl || DXSurItemDB || MsgSender || NoteForm || ControlForm ||
                GameScreenButtons);
-  EXPECT_FALSE(OwnMan || wb_Role1 || MapCtrl || NpcManager || Rusk_Objects || Rusk_Event);
+  EXPECT_FALSE(ManManager || PlayerManager || wb_Role1 || MapCtrl || NpcManager || Rusk_Objects ||
+               Rusk_Event);
   EXPECT_EQ(MenuHandler->Windows.Count(), kitWindows);
   EXPECT_FALSE(run.form->CloseRequested);
   run.TickAfter(20);
@@ -105,14 +109,14 @@ TEST_F(StageTest, EnteringTheGameAgainBuildsTheSceneAnew) {
   for (int stage = 0; stage < 3; ++stage) run.LeaveStage();
   ASSERT_EQ(StageCtrl->CurrentStage, 3);
   SceneCtrl->EnterMap(1001);
-  OwnMan->map = 1001;
+  GetOwnMan()->map = 1001;
   StageCtrl->NextStage = 3;  // what a server transfer does
   run.LeaveStage();
   ASSERT_EQ(StageCtrl->CurrentStage, 3);
-  ASSERT_TRUE(SceneCtrl && OwnMan);
+  ASSERT_TRUE(SceneCtrl && GetOwnMan());
   EXPECT_EQ(SceneCtrl->mapNumber, 0);
   EXPECT_FALSE(SceneCtrl->awaitingArrival);
-  EXPECT_EQ(OwnMan->map, 0);
+  EXPECT_EQ(GetOwnMan()->map, 0);
 }
 
 // The light shows where the ground leaves the frame free: map 9001's cell (10, 10) has none.
@@ -122,7 +126,8 @@ TEST_F(StageTest, TheGameStageShowsTheLightOfTheGameHour) {
   run.folder.WriteDataFile("pic/MapMrg5.mrg", MrgWriter().Add("9001", valley.Packed()).Build());
   for (int stage = 0; stage < 3; ++stage) run.LeaveStage();
   SceneCtrl->SetGameClock(51);  // hour 6
-  OwnMan->x = OwnMan->y = 10 * 48 + 24;  // the screen's centre
+  GetOwnMan()->SetX(10 * 48 + 24);  // the screen's centre
+  GetOwnMan()->SetY(10 * 48 + 24);
   SceneCtrl->EnterMap(9001);
   SceneCtrl->awaitingArrival = false;
   run.TickAfter(20);
@@ -284,6 +289,14 @@ TEST_F(GameStageTest, TheFirstPlayTimeReminderComesAfter50MinutesAndThenHourly) 
 TEST_F(GameStageTest, WithoutAMoneyButtonFileEnteringTheGameWritesTheDefaultPlaces) {
   EXPECT_EQ(run.folder.dir.Read("share/prlfile/MoneyBtn0.prl"),
             Bytes().I32(660).I32(5).I32(710).I32(5).str());
+}
+
+TEST_F(GameStageTest, TheWorldsStopReportGoesOutAsThePositionRequest) {
+  SceneShell().SetPositionAt(480, 320, 4);
+  const std::vector<std::string> sent = run.Sent();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().substr(0, 7), std::string("\x07\x01\xE0\x01\x40\x01\x04", 7));
+  EXPECT_EQ(sent.back().size(), 8u);  // and its check byte
 }
 
 TEST_F(GameStageTest, TheMoneyButtonsTakeTheirSavedPlaces) {

@@ -39,6 +39,22 @@ TEST(TextChecksTest, RemapEditTextReplacesWhatNamesMayNotHoldAndKeepsTheLength) 
   for (const auto& c : cases) EXPECT_EQ(RemapEditText(c.text), c.remapped) << c.text;
 }
 
+TEST(TextChecksTest, RemapNameTextAlsoReplacesThePairsLedBy0xFA) {
+  EXPECT_EQ(RemapEditText("\xFA\x41x"), "\xFA\x41x");
+  EXPECT_EQ(RemapNameText("\xFA\x41x"), "}&x");
+  EXPECT_EQ(RemapNameText("\xF9\x41\xFA\xFE"), "\xF9\x41}{");
+  EXPECT_EQ(RemapNameText("a\xA1\x40"), "a!&");
+  EXPECT_EQ(RemapNameText("ok\xB0"), "");
+}
+
+TEST(TextChecksTest, OnlyTheFirst56BannedPairsAreEdgeCharacters) {
+  EXPECT_TRUE(IsEdgeNameChar(0xA0, 0xFF));
+  EXPECT_TRUE(IsEdgeNameChar(0xFF, 0xFF));
+  EXPECT_FALSE(IsEdgeNameChar(0xC8, 0x58));  // banned in names, 57th of the list
+  EXPECT_FALSE(IsEdgeNameChar(0xB0, 0xA1));
+  EXPECT_TRUE(IsBannedNameChar(2, 0xC8, 0x58));
+}
+
 TEST(TextChecksTest, NormaliseGbTextDropsBlanksAndBlankLikePairs) {
   EXPECT_EQ(NormaliseGbText("Li Ming"), "LiMing");
   EXPECT_EQ(NormaliseGbText(std::string("\xA1\x40"

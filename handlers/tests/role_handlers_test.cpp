@@ -16,7 +16,8 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
+#include "world/player_manager.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
@@ -86,18 +87,32 @@ TEST_F(EnterWorldTest, WithoutAnOwnRoleTheRecordIsSkipped) {
 TEST_F(EnterWorldTest, TheGameTimeSetsTheClockAndTheOwnMansMapIsEntered) {
   wb_NowTime = 500000;
   SceneCtrl.Create();
-  OwnMan.Create(10001);
+  PlayerManager.Create();
+  ManManager.Create(10001).AddOwnMan();
   Cursor.Create();
   // The block: id, names, then map, x and y at 38, 42 and 46.
-  const std::string block =
-      Bytes().I32(10001).Zeros(34).U16(9001).Zeros(2).U16(300).Zeros(2).U16(400).Zeros(2).str();
+  const std::string block = Bytes()
+                                .I32(10001)
+                                .ShortText("Me", 17)
+                                .ShortText("Second", 17)
+                                .U16(9001)
+                                .Zeros(2)
+                                .U16(300)
+                                .Zeros(2)
+                                .U16(400)
+                                .Zeros(2)
+                                .str();
   HandleEnterWorld(EnterWorld({{1001, 2, 0}}, 97, block));
   EXPECT_EQ(SceneCtrl->clockValue, 96u);
   EXPECT_EQ(SceneCtrl->gameEighth, 1);
-  EXPECT_EQ(OwnMan->map, 9001);
-  EXPECT_EQ(OwnMan->x, 300);
-  EXPECT_EQ(OwnMan->y, 400);
-  EXPECT_EQ(OwnMan->facing, 4);
+  const Twb_Man& own = *ManManager->GetMan(0);
+  EXPECT_EQ(&own, GetOwnMan());
+  EXPECT_EQ(own.map, 9001);
+  EXPECT_EQ(own.GetX(), 300);
+  EXPECT_EQ(own.GetY(), 400);
+  EXPECT_EQ(own.facing, 4);
+  EXPECT_EQ(own.GetPlayerName(), "Me");
+  EXPECT_EQ(own.GetNickname(), "Second");
   EXPECT_EQ(SceneCtrl->mapNumber, 9001);
   EXPECT_EQ(SceneCtrl->sceneMode, 0);
   EXPECT_TRUE(SceneCtrl->awaitingArrival);

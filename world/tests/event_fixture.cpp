@@ -25,6 +25,7 @@ void EventTest::SetUp() {
   savedRoot_ = DataRoot;
   DataRoot = dir_.Path();
   dir_.MakeDir("pic");
+  dir_.MakeDir("dat");  // the scene's ground drawer keeps its tables here
   OpenClientLogs(dir_.Path());
   capturedEventBoxes = &boxes;
   platform::SetMessageBoxHook(CaptureEventBox);

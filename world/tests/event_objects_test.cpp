@@ -8,7 +8,8 @@
 #include "base/globals.h"
 #include "tests/support/bytes.h"
 #include "world/event_pack.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
+#include "world/player_manager.h"
 #include "world/own_role.h"
 #include "world/tests/event_fixture.h"
 
@@ -31,6 +32,12 @@ TEST(EventEntryNameTest, MapNumbersHaveAtLeastFourDigits) {
   EXPECT_EQ(EventEntryName(12), "0012");
   EXPECT_EQ(EventEntryName(21001), "21001");
   EXPECT_EQ(EventEntryName(0), "0000");
+}
+
+// The own man, in slot 0 of a new character manager, with this id.
+void OwnManWithId(int32_t id) {
+  PlayerManager.Create();
+  ManManager.Create(id).AddOwnMan();
 }
 
 TEST_F(EventObjectsTest, ARecordFillsItsSlotWithEveryField) {
@@ -122,7 +129,7 @@ TEST_F(EventObjectsTest, AMapWithoutObjectsKeepsNoneAndNoNpcs) {
 TEST_F(EventObjectsTest, AreasHoldTheirPixels) {
   Open();
   wb_Role1.Create();
-  OwnMan.Create(1);
+  OwnManWithId(1);
   TRusk_Object area;
   area.X = 2;
   area.Y = 3;
@@ -155,7 +162,7 @@ TEST_F(EventObjectsTest, AreasHoldTheirPixels) {
 TEST_F(EventObjectsTest, TheRingsAndTheBlockingFlagKeepTheOwnRoleFromAllButTriggers) {
   Open();
   Twb_Role& role = wb_Role1.Create();
-  OwnMan.Create(1);
+  OwnManWithId(1);
   TRusk_Object area;
   area.X = 2;
   area.Y = 3;
@@ -168,9 +175,9 @@ TEST_F(EventObjectsTest, TheRingsAndTheBlockingFlagKeepTheOwnRoleFromAllButTrigg
           << int(kind) << " " << ring;
     }
     role.equip[8].id = 23047;
-    OwnMan->blocking = 1;
+    GetOwnMan()->blocking = 1;
     EXPECT_EQ(area.Contains(96 + 10 * (kind == 0), 144 + 10 * (kind == 0)), kind == 0);
-    OwnMan->blocking = 0;
+    GetOwnMan()->blocking = 0;
     EXPECT_TRUE(area.Contains(96 + 10 * (kind == 0), 144 + 10 * (kind == 0))) << int(kind);
   }
   area.Kind = 4;
@@ -184,13 +191,13 @@ TEST_F(EventObjectsTest, FightsNeedAnOwnIdOutsideTheGuardsAndTheRequirements) {
   Load({EventNpcObject(0, 502, "猫", 1, 1), monster, EventNpcObject(4, 501, "狗", 1, 1)});
   TRusk_EventPack& pack = *Rusk_Event;
   wb_Role1.Create();
-  TOwnMan& own = OwnMan.Create(300);
+  OwnManWithId(300);
   EXPECT_FALSE(pack.CanObjectFight(4)) << "own id 300";
   for (int32_t id : {90, 400}) {
-    own.id = id;
+    OwnManWithId(id);
     EXPECT_FALSE(pack.CanObjectFight(4)) << id;
   }
-  own.id = 401;
+  OwnManWithId(401);
   EXPECT_TRUE(pack.CanObjectFight(4));
   EXPECT_TRUE(pack.CanObjectFight(0));
   EXPECT_FALSE(pack.CanObjectFight(3)) << "no attribute is known yet";

@@ -7,7 +7,7 @@
 
 #include "base/globals.h"
 #include "world/map_ctrl.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/map_fixture.h"
@@ -20,7 +20,8 @@ using map_fixtures::MapDataRoot;
 class FreeSpotsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    OwnMan.Create(1).map = 9001;
+    ManManager.Create(1).AddOwnMan();
+    GetOwnMan()->map = 9001;
     SceneCtrl.Create();
     MapCtrl.Create();
   }
@@ -97,8 +98,8 @@ TEST_F(FreeSpotsTest, AManOutsideTheGridLeavesItAlone) {
     return count;
   };
   for (const auto& [x, y] : {std::pair{0, 101 * 16}, {101 * 16, 0}, {-16, 5 * 16}, {100 * 16, 100 * 16}}) {
-    OwnMan->x = x;
-    OwnMan->y = y;
+    GetOwnMan()->SetX(x);
+    GetOwnMan()->SetY(y);
     MapCtrl->BuildSpotGrid(0, 0);
     EXPECT_EQ(marked(), x == 1600 ? 1 : 0) << x << "," << y;
   }
@@ -109,8 +110,8 @@ TEST_F(FreeSpotsTest, BlockedCellsAndMenAreSkippedRingByRing) {
   // Ring 1 round cell (50, 50): its top side is blocked and the own man stands on the first
   // cell of its left side.
   LoadMap({{49, 49}, {50, 49}});
-  OwnMan->x = 49 * 16 + 3;
-  OwnMan->y = 50 * 16;
+  GetOwnMan()->SetX(49 * 16 + 3);
+  GetOwnMan()->SetY(50 * 16);
   uint16_t x = 50 * 16, y = 50 * 16;
   ASSERT_TRUE(MapCtrl->MoveToFreeSpot(x, y, 50));
   EXPECT_EQ(x, 49 * 16);  // the left side's second cell
@@ -118,8 +119,8 @@ TEST_F(FreeSpotsTest, BlockedCellsAndMenAreSkippedRingByRing) {
   EXPECT_EQ(MapCtrl->SpotCell(49, 50), Twb_MapCtrl::kSpotMan);
 
   // Around the own man his own place is no obstacle.
-  OwnMan->x = 49 * 16 + 8;
-  OwnMan->y = 50 * 16 + 8;
+  GetOwnMan()->SetX(49 * 16 + 8);
+  GetOwnMan()->SetY(50 * 16 + 8);
   MapCtrl->BuildSpotGridAroundOwnMan();
   EXPECT_EQ(MapCtrl->SpotOriginX, -1);
   EXPECT_EQ(MapCtrl->SpotOriginY, 0);

@@ -7,7 +7,7 @@
 #include "base/globals.h"
 #include "gfx/frame_pics.h"
 #include "gfx/mouse_over.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"
@@ -33,7 +33,8 @@ class MapObjectsTest : public ::testing::Test {
   void SetUp() override {
     CreateFramePictures();
     SceneCtrl.Create();
-    OwnMan.Create(1).map = 9001;
+    ManManager.Create(1).AddOwnMan();
+    GetOwnMan()->map = 9001;
     areas = &SceneLink.Adopt(std::make_unique<WorkAreas>());
     MouseX = MouseY = 700;
   }
@@ -174,7 +175,7 @@ TEST_F(MapObjectsTest, FarmPlotsShowWhatGrowsThere) {
                             {"My", SolidPicture(20, 20, 0x0800)},
                             {"KTree", SolidPicture(20, 20, 0x0C00)}};
   Load(m);
-  OwnMan->map = 9512;
+  GetOwnMan()->map = 9512;
   areas->plot = {3, 44202};  // crop 8: "My"
   Draw();
   EXPECT_EQ(Pixel(96 + 5, 96 + 5), 0x0300);
@@ -183,7 +184,7 @@ TEST_F(MapObjectsTest, FarmPlotsShowWhatGrowsThere) {
   areas->plot = {18, 44202};  // no picture for this state: the plot itself
   Draw();
   EXPECT_EQ(Pixel(96 + 5, 96 + 5), 0x0001);
-  OwnMan->map = 9001;  // elsewhere a plot is hidden while its spot's flag is clear
+  GetOwnMan()->map = 9001;  // elsewhere a plot is hidden while its spot's flag is clear
   areas->spot = 4;
   Draw();
   EXPECT_EQ(Pixel(96 + 5, 96 + 5), MapContent::TextureShown(0));

@@ -11,7 +11,7 @@
 #include "tests/support/bytes.h"
 #include "tools/content_writer/map_writer.h"
 #include "world/map_ctrl.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
 #include "world/path_finders.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
@@ -46,14 +46,15 @@ TEST_F(NormalMapEntryTest, TheManagersIncludeThePathFindersAndTheGroundDrawer) {
 }
 
 TEST_F(NormalMapEntryTest, AnOwnManOnABlockedCellGoesToHisRegionsSafeCell) {
-  OwnMan->x = 100;
-  OwnMan->y = 120;
+  GetOwnMan()->SetX(100);
+  GetOwnMan()->SetY(120);
+  GetOwnMan()->facing = kFacingDown;  // as the role record leaves him
   ClearQueued();
   SceneCtrl->EnterMap(1000);
   EXPECT_EQ(SceneCtrl->sceneMode, 0);
   EXPECT_EQ(GroundDrawer->map.width, 30);
-  EXPECT_EQ(OwnMan->x, 25 * 48);
-  EXPECT_EQ(OwnMan->y, 21 * 48);
+  EXPECT_EQ(GetOwnMan()->GetX(), 25 * 48);
+  EXPECT_EQ(GetOwnMan()->GetY(), 21 * 48);
   const int32_t x = 1200, y = 1008;
   const std::string position =
       Bytes{7, 1}.U16(uint16_t(x)).U16(uint16_t(y)).U8(4).U8(
@@ -67,18 +68,18 @@ TEST_F(NormalMapEntryTest, AnOwnManOnABlockedCellGoesToHisRegionsSafeCell) {
 }
 
 TEST_F(NormalMapEntryTest, AnOwnManOnFreeGroundStaysAndTheViewFollowsHim) {
-  OwnMan->x = 500;
-  OwnMan->y = 400;
+  GetOwnMan()->SetX(500);
+  GetOwnMan()->SetY(400);
   ClearQueued();
   SceneCtrl->EnterMap(9001);
   EXPECT_TRUE(Queued().empty());
-  EXPECT_EQ(OwnMan->x, 500);
+  EXPECT_EQ(GetOwnMan()->GetX(), 500);
   EXPECT_EQ(MapCtrl->MinViewX, -(800 - 480) / 2);  // a map narrower than the screen
   SceneCtrl->awaitingArrival = false;
   SceneCtrl->EnterMap(1000);
   SceneCtrl->awaitingArrival = false;
-  OwnMan->x = 1000;
-  OwnMan->y = 700;
+  GetOwnMan()->SetX(1000);
+  GetOwnMan()->SetY(700);
   TickAt(20);
   EXPECT_EQ(MapCtrl->ViewX, 600);
   EXPECT_EQ(MapCtrl->ViewY, 360);  // the map's bottom edge holds it

@@ -38,12 +38,12 @@ TEST_F(OwnRoleTest, CapacityComesFromStrengthConstitutionCarriedItemsSchoolAndPe
 
   role->bags[3].fill(ItemSlot{});
   role->bagLen[3] = 0;
-  link->player.school = 15;
+  role->SetSchool(15);
   for (const auto& [skill, bonus] : {std::pair{12, 0}, {13, 2}, {25, 4}, {37, 6}}) {
     role->schoolSkill = uint8_t(skill);
     EXPECT_EQ(role->GetCarryWeight(), 130 + bonus) << skill;
   }
-  link->player.school = 14;
+  role->SetSchool(14);
   EXPECT_EQ(role->GetCarryWeight(), 130);
 
   role->selectedPet = 2;
@@ -148,15 +148,43 @@ TEST_F(OwnRoleTest, ClearingKeepsWhatEachClearLeaves) {
   EXPECT_EQ(role->CountAllItems(), 0);
 }
 
+TEST_F(OwnRoleTest, TheBadgesComeFromBagFiveAndTheHighestLifeSkill) {
+  EXPECT_EQ(role->GetBag5Badge(), 0);
+  role->bags[5][1].id = 50060;
+  role->bags[5][2].id = 50521;
+  role->bagLen[5] = 3;
+  EXPECT_EQ(role->GetBag5Badge(), 1);
+  role->bagLen[5] = 1;  // beyond the used length: not there
+  EXPECT_EQ(role->GetBag5Badge(), 0);
+
+  const struct {
+    size_t index;
+    uint8_t level;
+    uint8_t badge;
+  } cases[] = {{6, 57, 65}, {6, 9, 0}, {0, 150, 10}, {10, 100, 110}, {3, 10, 31}};
+  for (const auto& c : cases) {
+    role->lifeSkills.fill(LifeSkill{});
+    role->lifeSkills[c.index].level = c.level;
+    EXPECT_EQ(role->GetLifeSkillBadge(), c.badge) << c.index << " " << int(c.level);
+  }
+  role->lifeSkills[8].level = 10;  // equal levels: the first decides
+  EXPECT_EQ(role->GetLifeSkillBadge(), 31);
+}
+
 TEST_F(OwnRoleTest, PlayerValuesLiveInTheOwnMansRecord) {
-  link->player = {"name", 3, 4, 5};
+  Own().SetPlayerName("name");
   role->SetSchool(15);
   role->SetOrgId(70);
   role->SetOrgRank(75);
-  EXPECT_EQ(link->player.school, 15);
+  EXPECT_EQ(Own().player->sectId, 15);
+  EXPECT_EQ(Own().player->orgId, 70);
   EXPECT_EQ(role->GetOrgId(), 70);
   EXPECT_EQ(role->GetOrgRank(), 75);
   EXPECT_EQ(role->GetName(), "name");
+  ManManager.Free();  // before the scene's managers exist: nothing kept, nothing read
+  role->SetSchool(16);
+  EXPECT_EQ(role->GetSchool(), 0);
+  EXPECT_EQ(role->GetName(), "");
   EXPECT_EQ(role->championshipChoice, 1);  // the one value a new record does not start at 0
 }
 

@@ -10,7 +10,7 @@
 
 #include "base/shared_random.h"
 #include "gfx/frame_pics.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/role_fixture.h"
 
@@ -186,7 +186,8 @@ class PetGlowTest : public PetTest {
       std::fill(pic.Pixels, pic.Pixels + 8, uint16_t(0x100 * (i / 2 + 1 + i % 2)));
     }
     SceneCtrl.Create().mapNumber = 9001;
-    OwnMan.Create(kOwnId).map = 9001;
+    ManManager.Create(kOwnId).AddOwnMan();
+    GetOwnMan()->map = 9001;
   }
   static uint16_t At(int32_t x, int32_t y) { return FramePic->Pixels[y * 800 + x]; }
   static int32_t Changed() {
@@ -228,9 +229,9 @@ TEST_F(PetGlowTest, NoGlowAtStageZeroOffTheOwnMapOrWithoutPictures) {
   Tvwo_Pet pet(kOwnId);
   pet.DrawGrowthAura(0, 400, 300);
   pet.DrawGrowthAura(5, 400, 300);
-  OwnMan->map = 9002;
+  GetOwnMan()->map = 9002;
   pet.DrawGrowthAura(2, 400, 300);
-  OwnMan->map = 9001;
+  GetOwnMan()->map = 9001;
   MaskPics.Free();
   pet.DrawGrowthAura(2, 400, 300);
   EXPECT_EQ(Changed(), 0);

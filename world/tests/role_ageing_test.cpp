@@ -131,12 +131,13 @@ TEST_F(RoleAgeingTest, WearWarnsThenBreaksTheWornPiece) {
   EXPECT_EQ(net->logLines, Texts{"i001\t 快要损坏"});
 
   battle->running = true;
+  Own().SetManEquipEffect(6, 11001, 7, 3);
   role->WearDownItem(11001, 7, 3, 0);
   EXPECT_EQ(role->equip[6].id, 0);
   EXPECT_EQ(net->notices.back(), "!$*!i001损坏");
   EXPECT_EQ(net->colours.back(), 2);
   EXPECT_EQ(net->logLines.back(), "i001\r 在战斗中损坏");
-  EXPECT_EQ(link->effectsCleared, std::vector<int32_t>{6});
+  EXPECT_EQ(Own().equipEffects[2].item, 0);  // the own man shows it no more
   EXPECT_EQ(battle->skillRebuilds, 1);
 }
 

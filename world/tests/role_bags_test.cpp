@@ -43,10 +43,10 @@ TEST_F(RoleBagsTest, TheOwnManLearnsTheSlotOfTheTwoMarkedItemsWhereverTheyGo) {
   Give(20001, 3);
   Give(20001, 3);
   ASSERT_TRUE(role->AddItem(48012, 0, 0, 0));
-  EXPECT_EQ(link->bag3Slot, 2);  // appended
+  EXPECT_EQ(Own().bag3Slot, 2);  // appended
   role->RemoveItem(20001, 0, 0, 0);
   ASSERT_TRUE(role->AddItem(48012, 0, 0, 0));
-  EXPECT_EQ(link->bag3Slot, 0);  // into a hole
+  EXPECT_EQ(Own().bag3Slot, 0);  // into a hole
 }
 
 TEST_F(RoleBagsTest, AttributeGearWaitsWhileAPutOnIsPending) {
@@ -231,7 +231,7 @@ TEST_F(RoleBagsTest, EscortGoodsAndToolsAreFoundInTheirBags) {
 TEST_F(RoleBagsTest, SchoolItemsGoFromEveryChosenPlace) {
   DefineTestItem({.id = 10030, .kind = 1, .equipSlot = 1, .group = 3, .school = 15});
   DefineTestItem({.id = 10031, .kind = 1, .group = 3, .school = 16});
-  link->player.school = 15;
+  role->SetSchool(15);
   Give(10030, 1);
   Give(10031, 1);
   role->equip[1] = {10030, 0, 0, 0};

@@ -92,7 +92,7 @@ TEST_F(RoleEquipTest, RefusalsShowTheirTextAndSendNothing) {
       {"conference ground", 12020, 0, 2, 2, [] { SceneCtrl.Create().mapNumber = 1744; },
        "武林大会中无法使用此装备", false},
       {"school contest", 12001, 0, 2, 2,
-       [this] { battle->running = true, battle->kind = 10, link->player.school = 19; },
+       [this] { battle->running = true, battle->kind = 10, role->SetSchool(19); },
        "门派竞技中无法使用此装备", false},
       {"wrong slot", 12001, 0, 3, 2, [] {}, nullptr, false},
       {"requirements", 12050, 0, 2, 2, [this] { role->sex = 1; }, "条件不足，无法装备", false},
@@ -130,7 +130,7 @@ TEST_F(RoleEquipTest, TakingOffFollowsTheContestAndCreationRules) {
   role->equip[6] = {11001, 3, 4, 0};
   battle->running = true;
   battle->kind = 10;
-  link->player.school = 15;
+  role->SetSchool(15);
   role->UnequipSlot(2);
   EXPECT_EQ(net->notices, Texts{"门派竞技中无法卸下此装备"});
   EXPECT_EQ(role->equip[2].id, 12001);
@@ -201,19 +201,27 @@ TEST_F(RoleEquipTest, ServerAnswersConfirmRevertAndTakeOff) {
 
 TEST_F(RoleEquipTest, UnequipCodesTakeOffTheirSlots) {
   for (int32_t s = 1; s <= 9; ++s) role->equip[size_t(s)] = {12001, uint16_t(s), 0, 0};
+  for (int32_t kind : {1, 3, 6}) Own().SetManEquipEffect(kind, uint16_t(41000 + kind), 0, 0);
   role->ApplyUnequipCode(10);
   for (int32_t s = 1; s <= 9; ++s) {
     EXPECT_EQ(role->equip[size_t(s)].id != 0, s == 5 || s == 6) << s;
   }
   EXPECT_EQ(role->itemTotal, 7);
-  EXPECT_EQ(link->effectsCleared, std::vector<int32_t>{0});
+  const auto effects = [this] {
+    std::vector<uint16_t> items;
+    for (const ManEquipEffect& e : Own().equipEffects) items.push_back(e.item);
+    return items;
+  };
+  EXPECT_EQ(effects(), (std::vector<uint16_t>{0, 0, 41006}));  // the effect of slot 6 stays
 
+  Own().equipEffects[1].item = 41003;
   role->ApplyUnequipCode(23);
   role->ApplyUnequipCode(25);
   EXPECT_EQ(role->equip[5].id, 0);
-  EXPECT_EQ(link->effectsCleared, (std::vector<int32_t>{0, 3}));
+  EXPECT_EQ(effects(), (std::vector<uint16_t>{0, 0, 41006}));
   role->ApplyUnequipCode(13);
   EXPECT_EQ(role->equip[6].id, 0);
+  EXPECT_EQ(effects(), (std::vector<uint16_t>{0, 0, 0}));
   EXPECT_EQ(role->itemTotal, 9);
   role->WearItem(12001, 9, 9, 0);  // slot 9 is the last one
   role->ApplyUnequipCode(29);

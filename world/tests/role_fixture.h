@@ -17,18 +17,15 @@
 #include "net/msg_sender.h"
 #include "tests/support/item_defs.h"
 #include "world/battle_link.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
+#include "world/player_manager.h"
 #include "world/role_link.h"
 
 struct RecordingRoleLink final : RoleGameLink {
   ShortcutStore* Shortcuts() override { return &store; }
   ItemKey ItemWindowSelection() const override { return selection; }
   void CalcGearBonuses(uint8_t flag) override { gearSums.push_back(flag); }
-  OwnPlayerRecord OwnPlayer() const override { return player; }
-  void SetOwnPlayer(const OwnPlayerRecord& record) override { player = record; }
-  void SetOwnManBag3Slot(int32_t slot) override { bag3Slot = slot; }
-  void ClearOwnManEquipEffect(int32_t slot) override { effectsCleared.push_back(slot); }
-  void ClearAllOwnManEquipEffects() override { effectsCleared.push_back(0); }
   int32_t CreationWeaponClass() const override { return weaponClass; }
   void RefreshSkillsWindow() override { ++skillWindowRefreshes; }
   bool HideItemWindowInMode1() override { return std::exchange(itemWindowInMode1, false); }
@@ -49,11 +46,8 @@ struct RecordingRoleLink final : RoleGameLink {
 
   ShortcutStore store;
   ItemKey selection;
-  OwnPlayerRecord player;
-  int32_t bag3Slot = -1;
   int32_t weaponClass = 0;
   std::vector<uint8_t> gearSums;
-  std::vector<int32_t> effectsCleared;  // 0 for all
   std::vector<uint8_t> attackDefenceSums;
   int skillWindowRefreshes = 0;
   bool itemWindowInMode1 = false;
@@ -102,11 +96,16 @@ struct NoticeLink final : NetGameLink {
   std::vector<std::string> logLines;
 };
 
+// The own role with its own man, whose player record keeps the school and the organisation.
 class RoleTest : public ::testing::Test {
  protected:
+  static constexpr int32_t kOwnId = 4000;
+
   void SetUp() override {
     wb_NowTime = 100000;
     role = &wb_Role1.Create();
+    PlayerManager.Create();
+    ManManager.Create(kOwnId).AddOwnMan();
     link = &RoleLink.Adopt(std::make_unique<RecordingRoleLink>());
     battle = &BattleLink.Adopt(std::make_unique<SwitchedBattle>());
     net = &GameLink.Adopt(std::make_unique<NoticeLink>());
@@ -123,6 +122,7 @@ class RoleTest : public ::testing::Test {
   // Every request queued so far, as hexadecimal bytes, and empties the queues.
   std::vector<std::string> Sent();
   ShortcutStore& Store() { return link->store; }
+  Twb_Man& Own() { return *GetOwnMan(); }
   QuickSlotRow& Page(int32_t page) { return Store().ExtendedRows[size_t(page - 1)]; }
   // Fills every entry of a stored page with a piece of id 9999.
   void FillPage(int32_t page);

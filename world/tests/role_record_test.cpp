@@ -43,7 +43,7 @@ TEST_F(RoleRecordTest, EveryPlainCodeOfTheBlockLandsInItsField) {
   ASSERT_EQ(codes.size(), 71u);
   role->ReadRoleRecord(record.RoleRecord());
   for (uint8_t code : codes) EXPECT_TRUE(role->CompareAttribute(code, 2, code)) << int(code);
-  EXPECT_EQ(link->player.school, 65);
+  EXPECT_EQ(Own().player->sectId, 65);
   EXPECT_EQ(role->morality, 69);
   EXPECT_EQ(role->attr80, 80);
 }
@@ -113,7 +113,7 @@ TEST_F(RoleRecordTest, MoralityTravelsWithTwoThousandAddedUpTo34767) {
   record.Attribute(70, 9);    // after it
   EXPECT_THROW(role->ReadRoleRecord(record.RoleRecord()), RangeError);
   EXPECT_EQ(role->worldExp, 555u);
-  EXPECT_EQ(link->player.orgId, 0);
+  EXPECT_EQ(Own().player->orgId, 0);
   EXPECT_TRUE(link->calls.empty());  // nothing after the failure: no trailer, no refresh
 }
 

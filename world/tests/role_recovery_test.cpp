@@ -16,7 +16,7 @@ class RoleRecoveryTest : public RoleTest {
 };
 
 TEST_F(RoleRecoveryTest, TheSchoolSkillSpeedsItsSchoolsValueAndConditionSevenHalvesIt) {
-  link->player.school = 26;
+  Own().player->sectId = 26;
   role->schoolSkill = 25;
   role->jingMax = 200;
   role->jing = 150;  // nearest(600 x 1.02) div 10 = 61: full
@@ -43,7 +43,7 @@ TEST_F(RoleRecoveryTest, InnerForceGainsAtLeastOneUnlessFrenzyOrUnconsciousness)
   role->innerForceMax = 3;
   role->RecoveryTick();
   EXPECT_EQ(role->innerForce, 1);
-  link->player.school = 23;
+  Own().player->sectId = 23;
   role->schoolSkill = 90;
   role->innerForceMax = 1000;
   role->innerForce = 0;

@@ -134,7 +134,7 @@ TEST_F(RoleSkillsTest, ScalingDownHalvesLevelsDropsLowAndListedArtsAndKeepsOrder
 }
 
 TEST_F(RoleSkillsTest, SchoolRulesEmptyTheSlotsTheSchoolMayNotUse) {
-  link->player.school = 15;
+  Own().player->sectId = 15;
   role->martialSlots[2] = 3832;
   role->martialSlots[4] = 1105;
   role->CheckMartialSlotsForSchool();
@@ -150,14 +150,14 @@ TEST_F(RoleSkillsTest, SchoolRulesEmptyTheSlotsTheSchoolMayNotUse) {
   role->CheckMartialSlotsForSchool();
   EXPECT_EQ(Sent(), (std::vector<std::string>{"61 01 00 00", "61 03 00 00", "61 05 00 00"}));
 
-  link->player.school = 19;
+  Own().player->sectId = 19;
   role->martialSlots = {};
   role->martialSlots[8] = 1901;
   role->martialSlots[9] = 3868;
   role->CheckMartialSlotsForSchool();
   EXPECT_EQ(Sent(), std::vector<std::string>{"61 09 00 00"});
 
-  link->player.school = 23;
+  Own().player->sectId = 23;
   role->CheckMartialSlotsForSchool();
   EXPECT_TRUE(Sent().empty());
 }
@@ -176,7 +176,7 @@ TEST_F(RoleSkillsTest, WhichArtsASchoolMayPlaceInBattle) {
   };
   battle->running = true;
   for (const Case& c : cases) {
-    link->player.school = c.school;
+    Own().player->sectId = c.school;
     battle->kind = c.battleKind;
     EXPECT_EQ(role->IsMartialArtAllowed(c.art), c.allowed)
         << c.school << " " << int(c.battleKind) << " " << c.art;

@@ -17,7 +17,8 @@
 #include "world/gd_item_manager.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
+#include "world/player_manager.h"
 #include "world/own_role.h"
 #include "world/tests/scene_fixture.h"
 
@@ -42,11 +43,14 @@ TEST(SceneModeTest, TheMapDecidesTheModeAndTwoRideScenesChangeAfterABattle) {
 TEST_F(SceneTest, ManagersAreMadeUnderTheOwnRoleIdAndFreedAgain) {
   for (int round = 0; round < 2; ++round) {
     SceneCtrl->CreateManagers(4242);
-    ASSERT_TRUE(OwnMan && wb_Role1 && NpcManager && MapCtrl && GdItemManager && FlashPicManager);
-    EXPECT_EQ(OwnMan->id, 4242);
+    ASSERT_TRUE(GetOwnMan() && PlayerManager && wb_Role1 && NpcManager && MapCtrl &&
+                GdItemManager && FlashPicManager);
+    EXPECT_EQ(GetOwnMan(), ManManager->GetMan(0));
+    EXPECT_EQ(GetOwnMan()->Id(), 4242);
     EXPECT_EQ(wb_Role1->roleId, 4242);
     SceneCtrl->FreeManagers();
-    EXPECT_FALSE(OwnMan || wb_Role1 || NpcManager || MapCtrl || GdItemManager || FlashPicManager);
+    EXPECT_FALSE(ManManager || PlayerManager || wb_Role1 || NpcManager || MapCtrl ||
+                 GdItemManager || FlashPicManager);
   }
 }
 
@@ -94,7 +98,7 @@ TEST_F(SceneTest, AnUnansweredSceneChangeIsAskedAgainEveryTwentySeconds) {
   const std::string retryFlag = Bytes{36, 5, 2}.str();
   TempDir logs;
   OpenClientLogs(logs.Path());
-  OwnMan->map = 9607;
+  GetOwnMan()->map = 9607;
   SceneCtrl->GoToPlaceConfirmed(true, "9702-100-200");  // the same area
   ClearQueued();
   TickAt(20000);
@@ -113,7 +117,7 @@ TEST_F(SceneTest, AnUnansweredSceneChangeIsAskedAgainEveryTwentySeconds) {
   EXPECT_TRUE(shell->sceneChanges.empty());
 
   // Across areas the stage controller asks.
-  OwnMan->map = 9606;
+  GetOwnMan()->map = 9606;
   ClearQueued();
   TickAt(60003);
   EXPECT_EQ(Queued(), std::vector<std::string>{retryFlag});
@@ -199,7 +203,7 @@ class SceneMusicTest : public SceneTest {
   // Enters the map standing on it at the given clock.
   std::string Enter(uint16_t map, uint32_t clock) {
     wb_NowTime = clock;
-    OwnMan->map = map;
+    GetOwnMan()->map = map;
     SceneCtrl->EnterMap(map);
     return CurrentMusicName;
   }
@@ -215,7 +219,7 @@ TEST_F(SceneMusicTest, TheMapChoosesTheMusicAndTheSameKindIsNotStartedAgain) {
   } borders[] = {{19, 4}, {20, 2},   {24, 2},   {25, 4},   {55, 4},   {56, 2},   {60, 2},
                  {61, 4}, {9800, 4}, {9801, 3}, {9899, 3}, {9900, 4}, {8100, 2}, {3399, 2}};
   for (const auto& b : borders) {
-    OwnMan->map = b.map;
+    GetOwnMan()->map = b.map;
     EXPECT_EQ(SceneCtrl->GetMusicKind(), b.kind) << b.map;
   }
   EXPECT_EQ(Enter(1200, 11), "BAK001");

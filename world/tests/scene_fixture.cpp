@@ -7,7 +7,8 @@
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
-#include "world/own_man.h"
+#include "world/man_manager.h"
+#include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 
 void RecordingShell::SdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing) {
@@ -29,7 +30,8 @@ void SceneTest::SetUp() {
   Commute.Create();
   MsgSender.Create();
   SceneCtrl.Create();
-  OwnMan.Create(7);
+  PlayerManager.Create();
+  ManManager.Create(7).AddOwnMan();
   shell = &SceneLink.Adopt(std::make_unique<RecordingShell>());
   net = &GameLink.Adopt(std::make_unique<RecordingNet>());
   KitLink.Adopt(std::make_unique<WorkPickKit>());

@@ -1,0 +1,221 @@
+// One character on the map: the own character, another player, or a person the server shows
+// like one. It holds where he stands and where he walks, how fast, what he does and which way
+// he faces, his link to his player record, and what hangs on him: talk bubble, emotion, marks,
+// equipment effects and the skill show. Other subsystems read its fields directly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct Twb_Player;
+class Twb_Group;
+
+// Action states.
+inline constexpr uint8_t kManStanding = 0;
+inline constexpr uint8_t kManWalking = 1;
+
+// Facings, screen directions with y growing downwards: 0 up, 1 up-left, 2 left, 3 down-left,
+// 4 down, 5 down-right, 6 right, 7 up-right.
+inline constexpr uint8_t kFacingDown = 4;
+
+struct ManEquipEffect {
+  uint16_t item = 0;
+  uint16_t value = 0;
+  uint8_t level = 0;
+};
+
+struct ManTimedEffect {
+  uint8_t active = 0;
+  int16_t frame = 0;
+  uint8_t once = 0;  // the slot ends after one cycle
+  uint32_t frameTime = 0;
+};
+
+// A skill effect played at the man.
+struct ManSkillShow {
+  uint8_t active = 0;
+  int32_t dx = 0, dy = 0;
+  uint32_t spare = 0;
+  uint8_t kind = 0;
+  int32_t showId = 0;
+  uint32_t startTime = 0;
+  uint32_t duration = 0;
+};
+
+// What the walk-leg step did this frame.
+enum class LegStep : uint8_t {
+  kMoved,       // moved along the leg (he may have reached the target)
+  kEndedAtOnce  // the leg was empty or too long: he stands on the target
+};
+
+class Twb_Man {
+ public:
+  static constexpr int32_t kDefaultStep = 260;  // speed level 20
+  // Legs at least this long in either axis are not walked: the man is put on the target.
+  static constexpr int32_t kLegLimit = 3000;
+
+  Twb_Man();
+
+  // The id is set once, by the character manager, which keeps an index of the ids.
+  int32_t Id() const { return id_; }
+
+  // ---- Positions, facing, speed and legs ----
+  int32_t GetX() const { return x_; }
+  int32_t GetY() const { return y_; }
+  void SetX(int32_t x) { x_ = x; }
+  void SetY(int32_t y) { y_ = y; }
+  void SetMap(uint16_t number) { map = number; }
+  // The nearest of the eight facings for a move from (x0, y0) to (x1, y1); 4 for no move.
+  static uint8_t GetFacing(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+  // Level L: step := L x 14 - 20, at least 20; walk frame delay := 26000 / step, at most 100.
+  void SetSpeed(uint8_t level);
+  int32_t GetStep() const { return step; }
+  // The step walking uses: his own while he walks alone.
+  int32_t GetEffectiveStep() const { return step; }
+  // Ignored when the state is the current one, so a running animation is not restarted.
+  void SetAction(uint8_t state, uint8_t frameNumber, uint8_t frames, uint16_t delay);
+  // A walk report: he starts from the midpoint of where he is shown and the reported point.
+  void WalkTo(int32_t x, int32_t y, int32_t tx, int32_t ty);
+  // The next leg of a click walk or a group walk, from where he stands.
+  void StartLeg(int32_t tx, int32_t ty);
+  // He stands at (x, y) with the facing; the leg ends there.
+  void PlaceAt(int32_t x, int32_t y, uint8_t facingTo);
+  // As PlaceAt, turned towards (x, y) from where he stood.
+  void PlaceFacing(int32_t x, int32_t y);
+  // He stands where he is. For the own man the pending click path is dropped and the stop is
+  // reported to the server.
+  void StopAtCurrentPosition();
+  // Re-bases a running leg on the current position before a speed change.
+  void UpdateWalkTime();
+  // The walk-leg position at the frame clock, moved only forwards and never past the target.
+  LegStep ApplyWalkLeg();
+
+  // ---- Records and names ----
+  // The 90-byte man record of messages 2 and 48 and the 48-byte join record of message 97,
+  // read and removed from the front of the data; a shorter record is a RangeError with nothing
+  // read or removed.
+  void ReadManRecord(std::string& data);
+  void ReadJoinRecord(std::string& data);
+  // The own man's 50-byte block of the role record of message 30: names, map and position.
+  void ReadAppearance(std::string_view block);
+  std::string GetPlayerName() const;
+  std::string GetNickname() const;
+  void SetPlayerName(std::string_view name);
+  // The name as drawn: a first or last character that names may not begin or end with shows as
+  // "》", a first or last NUL or space as a line feed; empty without a player record or when the
+  // name ends inside a double-byte character.
+  std::string GetDisplayName() const;
+  uint8_t GetRoleKind() const;
+  void SetRoleKind(uint8_t kind);
+  uint8_t GetLook() const;
+  void SetLook(uint8_t value);
+
+  // ---- Targets and reach ----
+  bool IsDuelable() const;
+  // -1 for the own man, a man with a status, in a group or in action state 2 or 3; else his id.
+  int32_t GetPetTradePartner() const;
+  int32_t GetPartnerId() const { return GetPetTradePartner(); }
+  int32_t GetAttackTargetId() const;
+  int32_t GetStatusTwoTargetId() const;
+  int32_t GetIdUnlessStatusTwo() const;
+  // Whether the screen point lies within the item's reach of him; false for other items. The
+  // caller passes the own role's item in use (InItemReach) or second item in use (InToolReach).
+  bool InItemReach(uint16_t item, int32_t sx, int32_t sy) const;
+  bool InToolReach(uint16_t item, int32_t sx, int32_t sy) const;
+  bool InReachOf(uint16_t item, int32_t sx, int32_t sy) const;
+
+  // ---- Bubble, emotion, marks and effects ----
+  // Emotions 0 to 27 with their message-log line; others are ignored.
+  void ShowEmotion(uint8_t emotion, int32_t targetId);
+  void ShowFightMark();
+  void SetTalkBubble(std::string_view text);
+  // Message 135's states: 1, 2 give kind 1, 3 kind 4, 4 kind 3, 5 kind 2, lasting 1,000,000 ms;
+  // any state restarts the mark's time.
+  void SetTimedMark(uint8_t state);
+  void ClearTimedMark() { timedMarkKind = 0; }
+  // The marks of items 37001 .. 37006; any item restarts the mark's time.
+  void SetTimedMarkByItem(uint16_t item);
+  // Kinds 1, 3 and 6 are slots 1, 2 and 3; other kinds are ignored.
+  void SetManEquipEffect(int32_t kind, uint16_t item, uint16_t value, uint8_t level);
+  void ClearManEquipEffect(int32_t kind);
+  void ClearAllManEquipEffects();  // slot 3 stays
+  void SetSkillShow(int32_t dx, int32_t dy, uint32_t duration, uint32_t startTime, uint8_t kind,
+                    int32_t showId);
+  // The shows of items 40304 .. 40306 and 58509 .. 58512 (message 158); other items do nothing.
+  void StartItemShow(uint16_t item);
+  void SetStateByte(uint8_t value) { visible = value; }
+
+  bool IsOwnMan() const;
+  uint8_t StatusKind() const { return status & 0x3F; }
+
+  // ---- Fields (times are readings of the frame clock, wb_NowTime) ----
+  int32_t walkFrameDelay = 100;  // ms per animation frame while walking
+  uint8_t visible = 1;
+  int32_t bubbleDx = 0, bubbleDy = 0;
+  uint8_t bubbleShown = 0;
+  uint32_t bubbleTime = 0;
+  std::string bubbleText;
+  uint16_t map = 0;
+  int32_t targetX = 0, targetY = 0;
+  int32_t step = kDefaultStep;
+  uint32_t legStartTime = 0;
+  int32_t legStartX = 0, legStartY = 0;
+  uint32_t frameTime = 0;
+  uint8_t actionState = kManStanding;  // 2, 3: set by others, never a target or partner
+  uint8_t facing = 0;
+  uint8_t frame = 0;
+  uint8_t frameCount = 8;
+  uint16_t frameDelay = 100;  // 0 stops the animation
+  Twb_Group* group = nullptr;
+  int32_t groupId = 0;  // the id the group is targeted by: its leader's
+  uint8_t groupLeader = 0;
+  int32_t goodEvil = 0;
+  int32_t killer = 0;
+  int32_t emotionPicture = -1;
+  uint8_t emotionShown = 0;
+  uint32_t emotionTime = 0;
+  int32_t emotionFrames = 0;
+  uint32_t emotionSpare = 0;
+  uint8_t fightMarkShown = 0;
+  uint32_t fightMarkTime = 0;
+  int32_t fightMarkPicture = -1;
+  uint32_t timedMarkTime = 0;
+  uint32_t timedMarkDuration = 0;
+  int32_t timedMarkKind = 0;  // 1 .. 4, 0 none
+  Twb_Player* player = nullptr;  // owned by the player manager
+  std::array<ManEquipEffect, 3> equipEffects{};
+  uint32_t recordValue = 0;
+  uint8_t status = 0;  // low 6 bits the status kind (10 hidden), bits 6 and 7 flags
+  uint8_t statusFlags = 0;
+  uint8_t factionRank = 0;
+  uint8_t rankNumber = 0;
+  ManSkillShow skillShow;
+  int32_t cart = 0;  // the scheduled cart or coach he rides, 0 none
+  uint8_t fixedLook = 0;
+  uint16_t fixedFigure = 0;  // drawn instead of his own figure while fixedLook is set
+  std::array<ManTimedEffect, 7> timedEffects{};  // slots 1 .. 7
+  int32_t bag3Slot = 0;  // the own man: the bag-3 slot of item 48012 or 48015
+  uint8_t blocking = 0;  // the own man: kept away from encounter areas, NPCs and roaming monsters
+
+ private:
+  friend class Twb_ManManager;
+
+  // The group id or his id, -1 in action states 2 and 3 or when it is the own man's.
+  int32_t TargetAnswer() const;
+
+  // Stores the id and links the player record of that id, adding an empty one when the player
+  // is unknown (none when the player table is full).
+  void SetId(int32_t id);
+  // The player record, linked again (found or added by id) when a removal took it away.
+  Twb_Player* LinkedPlayer();
+  // What the man record and the join record share: the place at their start and the fields from
+  // the first effect item (at sharedAt) on.
+  void ReadSharedFields(const char* record, size_t sharedAt);
+  // Target, leg start and the clock; walking, facing the target.
+  void StartLegFrom(int32_t tx, int32_t ty);
+
+  int32_t id_ = 0;
+  int32_t x_ = 0, y_ = 0;
+};

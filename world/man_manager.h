@@ -1,0 +1,90 @@
+// Every character of the current map, by id, with the own character in slot 0. The server's
+// messages add, find and remove men; a scene change saves the own man's state, clears the table
+// and rebuilds him; the chat and the requests ask which other men are near.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/globals.h"
+#include "world/man.h"
+
+class Twb_ManManager {
+ public:
+  static constexpr int32_t kCapacity = 2800;
+  // GetVisibleManIds lists at most this many in battles, mini-games and ship building.
+  static constexpr size_t kNearLimit = 250;
+
+  // The own role's id: AddOwnMan and RebuildOwnMan add his man.
+  explicit Twb_ManManager(int32_t ownRoleId);
+
+  // The first slot below the used count whose man has the id; -1 when none.
+  int32_t GetIndexById(int32_t id) const;
+  // Nothing for an index outside 0 .. used count - 1 or an empty slot.
+  Twb_Man* GetMan(int32_t index) const;
+  Twb_Man* GetManById(int32_t id) const { return GetMan(GetIndexById(id)); }
+  // The slot for the id: the slot of the man holding it (not free), else the first empty slot
+  // at or below the used count (free); index -1 when all slots hold other men.
+  struct Slot {
+    bool free = false;
+    int32_t index = -1;
+  };
+  Slot FindSlot(int32_t id) const;
+  // The index of the man with the id, created when needed: the player record is linked and the
+  // war god's man plays timed effect 7. -1 when the table is full.
+  int32_t AddMan(int32_t id);
+  // Frees the man; the used count drops past the empty slots below him when he was the highest.
+  void RemoveMan(int32_t id);
+  // Adds the own role's man (slot 0 of an empty table) and keeps him as the own man.
+  void AddOwnMan();
+
+  // The scene change: the own man's step, timed mark and skill show are carried over while
+  // the table is cleared, and come back on the own man rebuilt at (x, y).
+  void SaveOwnManAndClear();
+  void RebuildOwnMan(int32_t x, int32_t y);
+
+  // The own man's facing while he walks; -1 otherwise.
+  int32_t OwnWalkDirection() const;
+  // The other men that count as near: in battles, mini-games and ship building those on the own
+  // man's map within 400 x 300 pixels of him (at most 250); elsewhere the men of the map's
+  // draw list (at most 251). Coach riders are never near.
+  std::vector<int32_t> GetVisibleManIds() const;
+
+  // A removed player record: the men that showed it lose it.
+  void ForgetPlayer(const Twb_Player* record);
+
+  int32_t ManCount() const { return manCount_; }
+  int32_t UsedCount() const { return usedCount_; }
+
+  Twb_Man* ownMan = nullptr;
+  // The next leg of the own man's click path; -1 or 0 none.
+  int32_t pathStep = -1;
+
+ private:
+  // What the own man takes across a scene change.
+  struct Carried {
+    int32_t step = 0;  // 0 none
+    int32_t timedMarkKind = 0;
+    uint32_t timedMarkTime = 0, timedMarkDuration = 0;
+    ManSkillShow skillShow;
+  };
+
+  void FreeSlot(int32_t index);
+
+  int32_t ownRoleId_;
+  Carried carried_;
+  int32_t manCount_ = 0;
+  int32_t usedCount_ = 0;
+  std::array<std::unique_ptr<Twb_Man>, kCapacity> slots_;
+  // Each slot's id beside the men, so that a lookup scans one small array.
+  std::array<int32_t, kCapacity> ids_{};
+};
+
+inline Global<Twb_ManManager> ManManager;
+
+// The own man while the character manager holds him; nothing otherwise.
+inline Twb_Man* GetOwnMan() {
+  return ManManager ? ManManager->ownMan : nullptr;
+}
