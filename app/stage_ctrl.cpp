@@ -31,6 +31,7 @@
 #include "ui/wb_menu.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
 #include "windows/talker_windows.h"
 #include "world/scene_ctrl.h"
 

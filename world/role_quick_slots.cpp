@@ -13,7 +13,6 @@
 
 namespace {
 
-
 void CheckQuickSlot(int32_t slot) {
   if (slot < 0 || slot >= kQuickSlotCount) {
     char text[48];
@@ -25,7 +24,6 @@ void CheckQuickSlot(int32_t slot) {
 void CheckQuickBag(int32_t bag) {
   if (bag == 5) throw RangeError("bag 5 has no quick-use slots");
 }
-
 
 bool SameKey(const QuickSlot& q, uint16_t id, uint16_t value, uint8_t variant) {
   return q.id == id && q.value == value && q.variant == variant;
@@ -274,6 +272,12 @@ void Twb_Role::SwapQuickSlots(int32_t a, int32_t b) {
   }
   std::swap(quickSlots[size_t(a)], quickSlots[size_t(b)]);
   quickSlots[size_t(a)].page = quickSlots[size_t(b)].page = uint8_t(CurrentPageNumber());
+}
+
+void Twb_Role::SetQuickSlotCount(uint16_t id, uint8_t count) {
+  const auto shown = std::find_if(quickSlots.begin(), quickSlots.end(),
+                                  [id](const QuickSlot& q) { return q.id == id; });
+  if (shown != quickSlots.end()) shown->variant = count;
 }
 
 bool Twb_Role::QuickSlotsEmpty() const {

@@ -23,6 +23,7 @@
 #include "ui/wb_menu.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
 #include "world/own_man.h"
