@@ -13,6 +13,7 @@
 
 namespace {
 
+
 void CheckQuickSlot(int32_t slot) {
   if (slot < 0 || slot >= kQuickSlotCount) {
     char text[48];
@@ -24,6 +25,7 @@ void CheckQuickSlot(int32_t slot) {
 void CheckQuickBag(int32_t bag) {
   if (bag == 5) throw RangeError("bag 5 has no quick-use slots");
 }
+
 
 bool SameKey(const QuickSlot& q, uint16_t id, uint16_t value, uint8_t variant) {
   return q.id == id && q.value == value && q.variant == variant;
