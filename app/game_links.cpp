@@ -4,6 +4,7 @@
 
 #include "app/chat_links.h"
 #include "app/gm_form.h"
+#include "app/item_side_links.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
 #include "app/role_links.h"
@@ -19,7 +20,9 @@
 #include "ui/kit_link.h"
 #include "ui/wb_edit.h"
 #include "windows/control_form.h"
+#include "windows/item_form.h"
 #include "windows/note_form.h"
+#include "windows/sys_button.h"
 #include "windows/talker_windows.h"
 #include "world/item_rules.h"
 #include "world/own_man.h"
@@ -111,8 +114,10 @@ class ShellKitLink : public KitGameLink {
   void SetControlBarCtrl(bool held) override {
     if (ControlForm) ControlForm->CtrlHeld = held;
   }
+  // Esc steps the control bar's toggles and slides the system buttons.
   void EscapeToggles() override {
     if (ControlForm) ControlForm->EscapeToggles();
+    ToggleSysButtons();
   }
   Twb_GrBasic* Window(GameWindow which) const override {
     switch (which) {
@@ -125,8 +130,15 @@ class ShellKitLink : public KitGameLink {
       case GameWindow::kWhisperPartners:
         return SelectTalkerForm.get();
       default:
-        return nullptr;
+        break;
     }
+    // Ctrl+1..5 press the window buttons.
+    const int32_t button = int32_t(which) - int32_t(GameWindow::kSystemButton1);
+    return button >= 0 && button < Twb_SysButton::kSlideButton ? SysButton(button) : nullptr;
+  }
+  void HideItemWindow() override { HideItemForm(); }
+  bool DragsItemIcon(const Twb_GrBasic* source) const override {
+    return dynamic_cast<const ItemPicture*>(source) != nullptr;
   }
   void RecordSnapshot(const std::string& file, int32_t kind) override {
     TAL_PhCamera().WriteRecord(file, kind, platform::GetLocalTime());
@@ -174,4 +186,5 @@ void InstallGameLinks() {
   InstallSceneLinks();
   InstallRoleLink();
   InstallChatLink();
+  InstallItemSideLink();
 }

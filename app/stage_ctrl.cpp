@@ -31,6 +31,7 @@
 #include "ui/wb_menu.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "windows/item_form.h"
 #include "windows/note_form2.h"
 #include "windows/talker_windows.h"
 #include "world/scene_ctrl.h"
@@ -164,6 +165,7 @@ void Twb_StageCtrl::EnterGameStage() {
   Register(ChannelPop, false);
   Register(SelectTalkerForm, false);
   Register(TalkerPop, false);
+  Register(ItemForm, false);
   const bool transferred = Commute && Commute->useSecondary;
   CreateGameButtons(transferred);
   ControlForm->SelectChannel(2);
@@ -174,6 +176,7 @@ void Twb_StageCtrl::LeaveGameStage() {
   Unregister(TalkerPop);
   Unregister(SelectTalkerForm);
   Unregister(ChannelPop);
+  Unregister(ItemForm);
   Unregister(NoteForm2);
   Unregister(NoteForm);
   Unregister(SysForm);

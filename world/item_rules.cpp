@@ -89,6 +89,11 @@ uint8_t ItemDefaultVariant(uint16_t id) {
 uint8_t ItemWeight(uint16_t id) {
   return ByteOf(id, kWeightAt);
 }
+std::string ItemName(uint16_t id) {
+  uint16_t index = 0;
+  return GetItemDef(id, index).Name();
+}
+
 uint8_t ItemGroup(uint16_t id) {
   return ByteOf(id, kGroupAt);
 }
