@@ -22,6 +22,7 @@
 #include "windows/control_form.h"
 #include "windows/item_form.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
 #include "windows/sys_button.h"
 #include "windows/talker_windows.h"
 #include "world/item_rules.h"
@@ -168,6 +169,9 @@ class ShellNetLink : public NetGameLink {
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
                   int32_t speaker) override {
     if (NoteForm) NoteForm->AddLogLine(text, channel, flag != 0, speaker);
+  }
+  void AddSecondLogLine(const std::string& text, uint8_t channel) override {
+    if (NoteForm2) NoteForm2->AddLogLine(text, channel, -1);
   }
   void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
   int32_t SceneMode() const override { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
