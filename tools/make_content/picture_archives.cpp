@@ -7,6 +7,7 @@
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/chat_pictures.h"
+#include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/window_pictures.h"
@@ -64,6 +65,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddRoleCreationPictures(menu, face);
   AddAccountPictures(menu, face);
   AddChatPictures(menu, face);
+  AddInventoryPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -200,6 +200,8 @@ constexpr NamedPicture kWindowPictures[] = {
     {"add022", 120, 40},  {"new002s", 120, 40},  {"add023", 156, 28},  {"new003s", 156, 28},
     {"add024", 240, 28},  {"new004s", 240, 28},  {"new007", 60, 18},   {"new008", 60, 18},
     {"new009", 72, 20},   {"new010", 54, 20},    {"new011", 40, 220},  {"new012", 130, 150},
+    {"yu036", 396, 61},   {"yu035", 396, 65},    {"yu013", 216, 24},   {"frm004", 523, 458},
+    {"Nfrm004", 523, 458}, {"tab004s", 168, 20}, {"scr001", 45, 15},   {"yu005", 252, 108},
 };
 
 TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
