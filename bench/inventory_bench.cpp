@@ -9,7 +9,6 @@
 
 #include "base/byte_order.h"
 #include "base/globals.h"
-#include "base/item_table.h"
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/display_surfaces.h"
@@ -18,6 +17,7 @@
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
 #include "tests/support/fake_font.h"
+#include "tests/support/item_defs.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/kit_clock.h"
@@ -51,16 +51,6 @@ std::string PlainIcon(uint16_t colour) {
   return entry;
 }
 
-ItemDef BenchItem(uint16_t id, uint8_t kind, uint16_t picture) {
-  ItemDef def;
-  def.bytes[0] = 4;
-  std::snprintf(reinterpret_cast<char*>(def.bytes + 1), 8, "i%03d", int(id % 1000));
-  StoreLe16(def.bytes + 130, id);
-  def.bytes[133] = kind;
-  StoreLe16(def.bytes + 184, picture);
-  return def;
-}
-
 struct WindowFixture {
   WindowFixture() {
     savedRoot = DataRoot;
@@ -84,7 +74,6 @@ struct WindowFixture {
     dir.Write("pic/menu.mrg", menu.Build());
     CreateCachePicDB(2, 2);
     MrgWriter items;
-    TItemTable& table = ItemTable.Create();
     for (int i = 1; i <= kIcons; ++i) {
       char name[16];
       std::snprintf(name, sizeof name, "bm%.5d", i);
@@ -97,15 +86,15 @@ struct WindowFixture {
 
     Twb_Role& role = wb_Role1.Create();
     for (int i = 1; i <= 20; ++i) {
-      table.Add(BenchItem(uint16_t(11000 + i), 1, uint16_t(i)));
+      DefineTestItem({.id = uint16_t(11000 + i), .kind = 1, .picture = uint16_t(i)});
       role.AddItem(uint16_t(11000 + i), 0, 1, 0);
     }
     for (int slot = 1; slot <= 9; ++slot) {
       const uint16_t id = uint16_t(12000 + slot);
-      table.Add(BenchItem(id, 1, uint16_t(20 + (slot == 5 ? 9 : slot))));
+      DefineTestItem({.id = id, .kind = 1, .picture = uint16_t(20 + (slot == 5 ? 9 : slot))});
       role.equip[size_t(slot)] = {id, 0, 1, 0};
     }
-    table.Add(BenchItem(Twb_ItemForm::kWaistPouch, 10, 29));
+    DefineTestItem({.id = Twb_ItemForm::kWaistPouch, .kind = 10, .picture = 29});
     role.AddItem(Twb_ItemForm::kWaistPouch, 0, 1, 0);
     for (int row = 0; row < 7; ++row) {
       role.pocket[size_t(row)] = {uint16_t(11001 + row), 0, 1, 0, 1};

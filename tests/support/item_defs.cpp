@@ -20,6 +20,7 @@ void DefineTestItem(const TestItem& item) {
   StoreLe16(def.bytes + 170, item.amount);
   def.bytes[173] = item.defaultVariant;
   def.bytes[183] = item.weight;
+  StoreLe16(def.bytes + 184, item.picture);
   def.bytes[467] = item.group;
   StoreLe32(def.bytes + 468, uint32_t(item.school));
   ItemTable->Add(def);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/now_time.h"
+#include "tests/support/item_defs.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/vorn_scroll.h"
 #include "windows/tests/item_side_fakes.h"
@@ -26,12 +27,8 @@ class ItemFormTest : public KitTest {
     wb_NowTime = 5000;
     kit_ = &KitLink.Adopt(std::make_unique<RecordingKitLink>());
     side_ = &ItemSideLink.Adopt(std::make_unique<RecordingItemSide>());
-    TItemTable& table = ItemTable.Create();
-    table.Add(FakeItemDef(kSword, 1, "sword"));
-    table.Add(FakeItemDef(kRemedy, 10, "remedy"));
-    table.Add(FakeItemDef(kSummons, 10, "summons"));
-    table.Add(FakeItemDef(kPouch, 10, "pouch"));
-    table.Add(FakeItemDef(30000, 1, "gear"));
+    for (const uint16_t id : {kSword, uint16_t(30000)}) DefineTestItem({.id = id, .kind = 1});
+    for (const uint16_t id : {kRemedy, kSummons, kPouch}) DefineTestItem({.id = id, .kind = 10});
     role_ = &wb_Role1.Create();
     form_ = &ItemForm.Create();
     Handler().AddForm(form_);
@@ -284,7 +281,7 @@ TEST_F(ItemFormTest, SummonsSendTheirRequestWhenATargetIsStored) {
 TEST_F(ItemFormTest, ADoubleClickOffersTheFreePiecesToTheActionMenu) {
   AddSwords(3);
   form_->Cells[1]->DblClick();
-  EXPECT_EQ(side_->menus, std::vector<std::string>{"sword#@#(1..3)"});
+  EXPECT_EQ(side_->menus, std::vector<std::string>{"i001#@#(1..3)"});
   EXPECT_EQ(form_->SelId, kSword);
   EXPECT_EQ(form_->SelValue, 1);
   EXPECT_EQ(form_->SelOffered, 3);

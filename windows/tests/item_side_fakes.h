@@ -1,15 +1,12 @@
 // Fakes of the game above windows/ for the item side's tests: what the kit link and the item
-// side link are told, and the states they answer with; and item records for the item table.
+// side link are told, and the states they answer with.
 #pragma once
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "base/byte_order.h"
-#include "base/item_table.h"
 #include "ui/kit_link.h"
 #include "windows/item_side_link.h"
 
@@ -71,13 +68,3 @@ class RecordingItemSide : public ItemSideGameLink {
   int32_t groundItems = 0;
   std::string trainingBlock;
 };
-
-// An item record of the given id, kind and name.
-inline ItemDef FakeItemDef(uint16_t id, uint8_t kind, const std::string& name) {
-  ItemDef def;
-  def.bytes[0] = uint8_t(name.size());
-  std::memcpy(def.bytes + 1, name.data(), name.size());
-  StoreLe16(def.bytes + 130, id);
-  def.bytes[133] = kind;
-  return def;
-}
