@@ -1,5 +1,6 @@
 #include "windows/item_images.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
 #include "world/item_rules.h"
 #include "world/map_ranges.h"
 #include "world/own_role.h"
@@ -29,6 +31,8 @@ constexpr uint8_t kNoTargetCount = 200;
 
 // Gear that never goes into a chat line as a link.
 constexpr MapRange kUnlinkedIds[] = {{15901, 15906}, {37186, 37191}, {37309, 37313}};
+// Scenes in which the quick-use count is not asked.
+constexpr MapRange kNoCountPromptScenes[] = {{1741, 1743}, {1750, 1751}, {6457, 6457}};
 // Pieces that always offer one to the action menu.
 constexpr MapRange kSingleOfferIds[] = {{11179, 11184}, {12180, 12185}, {13104, 13109},
                                         {14094, 14099}, {15118, 15123}, {15901, 15906},
@@ -224,6 +228,38 @@ void Twb_EquipImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   if (piece.id == 0 || InsertItemLink(shift, piece)) return;
   const bool stored = piece.value != 0 || piece.count == 1;
   if (Summon(piece, stored) && stored) HideParentLater(*this);
+}
+
+// ---- Twb_ShortCutImage ----
+
+ItemPiece Twb_ShortCutImage::ReadPiece() const {
+  if (!wb_Role1 || Id < 0 || Id >= kQuickSlotCount) return {};
+  const QuickSlot& slot = wb_Role1->quickSlots[size_t(Id)];
+  return {slot.id, slot.value, slot.variant, 0};
+}
+
+void Twb_ShortCutImage::DblClick() {
+  const ItemPiece piece = ReadPiece();
+  if (!wb_Role1 || piece.id == 0 || InRanges(kNoCountPromptScenes, SceneNumber()) ||
+      ItemSide().SharkRaceShown() || !TextInputForm) {
+    return;
+  }
+  if (ItemForm) ItemForm->SelectPiece(piece);
+  const int32_t most = Kit().SpecialGearKind(piece.id) == 1
+                           ? wb_Role1->CountFreeItemByIdValue(piece.id, piece.value, piece.count)
+                           : wb_Role1->CountItemById(piece.id);
+  char range[32];
+  std::snprintf(range, sizeof range, "(1..%d)", int(most));
+  const uint16_t id = piece.id;
+  TextInputForm->AskNumber("请输入要放置「" + ItemName(id) + "」的物品到装备栏的数量" + range, most,
+                           [id, most](bool confirmed, int32_t number) {
+                             if (!confirmed || number <= 0 || !wb_Role1) return;
+                             wb_Role1->SetQuickSlotCount(id, uint8_t(std::min(number, most)));
+                           });
+}
+
+void Twb_ShortCutImage::RightMouseDown(TShiftState, int32_t, int32_t) {
+  ItemSide().UseQuickSlot(Id);
 }
 
 // ---- TVorn_PocketImage ----

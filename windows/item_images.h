@@ -92,5 +92,17 @@ class TVorn_PocketImage : public ItemPicture {
   void DblClick() override;
 };
 
+// One of the eight quick-use places 0..7 of the control bar, which places it and sets its
+// end-of-drag event.
+class Twb_ShortCutImage : public ItemPicture {
+ public:
+  using ItemPicture::ItemPicture;
+
+  ItemPiece ReadPiece() const override;
+  // Asks how many of the pieces the slot stands for.
+  void DblClick() override;
+  void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
+};
+
 // The name of equipment slot 1..9 shown over its empty cell; empty for other slots.
 const char* EquipSlotName(int32_t slot);

@@ -66,8 +66,9 @@ class ItemSideGameLink {
   // The item action menu, opened with its text: the item's name, "#@#" and the offered range;
   // false when one is already open.
   virtual bool OpenItemActionMenu(const std::string& /*text*/) { return false; }
-  // Item use by the right button on a bag piece of the inventory (page 1..4).
+  // Item use by the right button: a bag piece of the inventory (page 1..4), a quick-use slot.
   virtual void UseBagItem(int32_t /*page*/, int32_t /*slot*/) {}
+  virtual void UseQuickSlot(int32_t /*slot*/) {}
   // The waist pouch: a bag piece put into a row, a row taken back into the bags.
   virtual void PutInPocket(int32_t /*row*/, int32_t /*bag*/, int32_t /*slot*/) {}
   virtual void TakeFromPocket(int32_t /*row*/) {}

@@ -9,6 +9,7 @@
 #include "tests/support/item_defs.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/vorn_scroll.h"
+#include "ui/wb_dialogs.h"
 #include "windows/tests/item_side_fakes.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
@@ -298,6 +299,28 @@ TEST_F(ItemFormTest, EquipmentSlotsAreNamedAndShowWornPieces) {
   role_->equip[6] = {kSword, 3, 1, 0};
   EXPECT_EQ(form_->EquipCells[4]->Id, 6);
   EXPECT_EQ(form_->EquipCells[4]->ReadPiece(), (ItemPiece{kSword, 3, 1, 0}));
+}
+
+TEST_F(ItemFormTest, AQuickUseSlotAsksForItsCountUpToThePiecesHeld) {
+  TextInputForm.Create();
+  AddSwords(3);
+  role_->quickSlots[2] = {.id = kSword, .value = 0, .variant = 1};
+  Twb_ShortCutImage slot(nullptr, 2);
+  EXPECT_EQ(slot.ReadPiece(), (ItemPiece{kSword, 0, 1, 0}));
+  slot.DblClick();
+  EXPECT_EQ(TextInputForm->Prompt, "请输入要放置「i001」的物品到装备栏的数量(1..3)");
+  EXPECT_EQ(form_->SelId, kSword);
+  TextInputForm->OnNumber(true, 9);
+  EXPECT_EQ(role_->quickSlots[2].variant, 3);
+  TextInputForm->OnNumber(true, 0);
+  EXPECT_EQ(role_->quickSlots[2].variant, 3);
+  TextInputForm->OnNumber(false, 2);
+  EXPECT_EQ(role_->quickSlots[2].variant, 3);
+  // Not asked in the special scenes.
+  TextInputForm->OnNumber = nullptr;
+  SceneCtrl.Create().mapNumber = 1750;
+  slot.DblClick();
+  EXPECT_FALSE(TextInputForm->OnNumber);
 }
 
 }  // namespace
