@@ -322,6 +322,7 @@ void Twb_NoteForm2::MoveTopTo(int32_t y) {
   DownButton->Top = Height - 32;
   Thumb->SetMax(Height - 46);
   UpdateThumb();
+  FireEvent(OnTopMoved);
 }
 
 // ---- The window ----

@@ -110,6 +110,9 @@ class Twb_NoteForm2 : public Twb_Form {
   Twb_Button* UpButton = nullptr;
   Twb_Button* DownButton = nullptr;
   Twb_ScrollButton* Thumb = nullptr;
+  // Fired after the top edge moved: the control bar keeps its two message-window buttons at
+  // (761, Top - 657) and (743, Top - 652).
+  TNotifyEvent OnTopMoved;
 
  private:
   void AppendLine(const std::string& text, uint8_t channel, int32_t speaker);

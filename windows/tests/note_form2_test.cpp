@@ -150,11 +150,15 @@ TEST_F(NoteForm2Test, DraggingTheTopEdgeResizesWithinItsBand) {
   EXPECT_EQ(log_->Top, 492);  // not pressed on the top band
   log_->MouseDown(kLeftButton, 600, 495);
   ASSERT_TRUE(log_->Resizing);
+  int moves = 0;
+  log_->OnTopMoved = [&moves] { ++moves; };
   for (int y : {401, 493}) {
     log_->MouseDrag(kLeftButton, 600, y);
     EXPECT_EQ(log_->Top, 492) << y;
   }
+  EXPECT_EQ(moves, 0);
   log_->MouseDrag(kLeftButton, 600, 402);
+  EXPECT_EQ(moves, 1);
   EXPECT_EQ(log_->Top, 402);
   EXPECT_EQ(log_->Height, 198);
   EXPECT_EQ(log_->VisibleRows, 9);
