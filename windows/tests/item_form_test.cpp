@@ -9,6 +9,7 @@
 #include "tests/support/item_defs.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/vorn_scroll.h"
+#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "windows/tests/item_side_fakes.h"
 #include "world/own_role.h"
@@ -105,6 +106,33 @@ TEST_F(ItemFormTest, PagesThreeAndFourFallBackToOneInTheTwoPageScenes) {
   SceneCtrl->mapNumber = 1752;
   form_->SelectPage(4);
   EXPECT_EQ(form_->Page, 4);
+  for (const int32_t page : {0, 5}) {
+    form_->SelectPage(page);
+    EXPECT_EQ(form_->Page, 4) << page;
+  }
+  EXPECT_EQ(form_->CloseButton->Left, 432);
+  EXPECT_EQ(form_->CloseButton->Top, 70);
+}
+
+TEST_F(ItemFormTest, PinningPutsTheSelectedPiecesOnTheQuickUseBar) {
+  AddSwords(4);
+  role_->bags[1][1].state = 3;  // locked: never pinned
+  form_->SelectPiece({kSword, 2, 0, 0});
+  form_->SelOffered = 2;
+  form_->PinSelectedCount(false, 5);
+  EXPECT_EQ(role_->quickSlots[0].id, 0);
+  form_->PinSelectedCount(true, 5);
+  EXPECT_EQ(role_->quickSlots[0].value, 0);
+  EXPECT_EQ(role_->quickSlots[1].value, 2);
+  EXPECT_EQ(role_->quickSlots[2].id, 0);
+  // Special gear of kind 1 pins only pieces of the selected value and count byte.
+  role_->quickSlots = {};
+  kit_->gearKind1Id = kSword;
+  form_->SelectPiece({kSword, 3, 0, 0});
+  form_->SelOffered = 4;
+  form_->PinSelectedCount(true, 4);
+  EXPECT_EQ(role_->quickSlots[0].value, 3);
+  EXPECT_EQ(role_->quickSlots[1].id, 0);
 }
 
 TEST_F(ItemFormTest, TheGroundTakesItemsUpToItsCapacity) {
@@ -277,6 +305,41 @@ TEST_F(ItemFormTest, SummonsSendTheirRequestWhenATargetIsStored) {
   EXPECT_EQ(kit_->sent.size(), 1u);
   EXPECT_EQ(side_->picks, std::vector<uint16_t>{kSummons});
   EXPECT_EQ(kit_->notices.back(), std::make_pair(std::string("请选择要赠与的对象"), 2));
+  // Ctrl-click links the summons instead.
+  form_->Cells[0]->MouseUp(0, 0, 0);
+  side_->picks.clear();
+  form_->Cells[0]->MouseDown(kCtrlKey, 0, 0);
+  EXPECT_EQ(side_->chat.size(), 6u);
+  EXPECT_TRUE(side_->picks.empty());
+}
+
+TEST_F(ItemFormTest, WornSummonsNeedAStoredTarget) {
+  struct Case {
+    uint16_t value;
+    uint8_t count;
+    bool sent;
+  };
+  for (const Case c : {Case{0, 1, true}, Case{4, 0, true}, Case{0, 0, false}}) {
+    kit_->sent.clear();
+    kit_->notices.clear();
+    role_->equip[7] = {kSummons, c.value, c.count, 0};
+    form_->EquipCells[5]->MouseDown(0, 0, 0);
+    form_->EquipCells[5]->MouseUp(0, 0, 0);
+    EXPECT_EQ(kit_->sent.size(), c.sent ? 1u : 0u) << c.value << " " << int(c.count);
+    EXPECT_EQ(Notices().back(), c.sent ? "要求召唤询问讯息已送出" : "尚未指定召唤对象");
+  }
+}
+
+TEST_F(ItemFormTest, PicturesReadOnlyTheirOwnSlots) {
+  role_->pocket[6] = {kSword, 1, 2, 0, 1};
+  EXPECT_EQ(form_->PocketCells[6]->ReadPiece().id, kSword);
+  EXPECT_EQ(TVorn_PocketImage(nullptr, 7).ReadPiece(), ItemPiece{});
+  role_->quickSlots[7] = {.id = kSword};
+  EXPECT_EQ(Twb_ShortCutImage(nullptr, 7).ReadPiece().id, kSword);
+  EXPECT_EQ(Twb_ShortCutImage(nullptr, 8).ReadPiece(), ItemPiece{});
+  EXPECT_EQ(Twb_ShortCutImage(nullptr, -1).ReadPiece(), ItemPiece{});
+  Twb_ShortCutImage(nullptr, 3).RightMouseDown(0, 0, 0);
+  EXPECT_EQ(side_->quickUses, std::vector<int32_t>{3});
 }
 
 TEST_F(ItemFormTest, ADoubleClickOffersTheFreePiecesToTheActionMenu) {

@@ -23,7 +23,9 @@ class RecordingKitLink : public KitGameLink {
   }
   void SendRaw(const std::string& message) override { sent.push_back(message); }
   bool BattleRunning() const override { return battle; }
-  int32_t SpecialGearKind(uint16_t id) const override { return id == gearKind3Id ? 3 : -1; }
+  int32_t SpecialGearKind(uint16_t id) const override {
+    return id == gearKind3Id ? 3 : id == gearKind1Id ? 1 : -1;
+  }
   void ShowItemInfo(uint16_t item, uint16_t value, int32_t price, int32_t x, int32_t y,
                     uint8_t count) override {
     shown.push_back({item, value, price, x, y, count});
@@ -33,7 +35,7 @@ class RecordingKitLink : public KitGameLink {
   std::vector<std::string> sent;
   std::vector<FakeItemInfo> shown;
   bool battle = false;
-  uint16_t gearKind3Id = 0;
+  uint16_t gearKind3Id = 0, gearKind1Id = 0;
 };
 
 class RecordingItemSide : public ItemSideGameLink {
@@ -53,6 +55,8 @@ class RecordingItemSide : public ItemSideGameLink {
   }
   void DropBagItem(int32_t bag, int32_t slot) override { drops.emplace_back(bag, slot); }
   void BeginSummonsPick(uint16_t id) override { picks.push_back(id); }
+  void UseQuickSlot(int32_t slot) override { quickUses.push_back(slot); }
+  bool SharkRaceShown() const override { return sharkRace; }
   bool IsJailMap(uint16_t map) const override { return map == jailMap; }
   int32_t GroundItemCount() const override { return groundItems; }
   std::string TrainingBlock() const override { return trainingBlock; }
@@ -64,6 +68,8 @@ class RecordingItemSide : public ItemSideGameLink {
   std::vector<std::string> menus;
   std::vector<std::pair<int32_t, int32_t>> drops;
   std::vector<uint16_t> picks;
+  std::vector<int32_t> quickUses;
+  bool sharkRace = false;
   uint16_t jailMap = 0;
   int32_t groundItems = 0;
   std::string trainingBlock;

@@ -130,6 +130,7 @@ TEST_F(SysButtonTest, RefusedPresses) {
     uint8_t roleKind;
     bool quiz;
     const char* notice;  // nullptr: a silent refusal
+    bool sharkRace = false;
   };
   const Case cases[] = {
       {"special scene", 2, 1741, 0, false, "特殊场景不能使用此指令"},
@@ -137,6 +138,7 @@ TEST_F(SysButtonTest, RefusedPresses) {
       {"merchant, second range", 0, 0, 145, false, "商人,不能使用此指令"},
       {"quiz", 1, 0, 0, true, "「智力大挑战活动尚未结束」"},
       {"silent scene", 3, 17050, 0, false, nullptr},
+      {"shark race", 1, 0, 0, false, nullptr, true},
   };
   SceneCtrl.Create();
   for (const Case& c : cases) {
@@ -146,6 +148,7 @@ TEST_F(SysButtonTest, RefusedPresses) {
     side_->states = {};
     side_->states.roleKind = c.roleKind;
     side_->states.quizFlag = c.quiz;
+    side_->sharkRace = c.sharkRace;
     for (auto& window : windows_) Handler().ShowForm(window.get(), false);
     Handler().ShowForm(ItemForm.get(), false);
     Button(c.button).MouseDown(0, 0, 0);
@@ -156,6 +159,7 @@ TEST_F(SysButtonTest, RefusedPresses) {
   // The system menu is no window button: it opens in the special scenes.
   SceneCtrl->mapNumber = 1741;
   side_->states = {};
+  side_->sharkRace = false;
   Button(4).MouseDown(0, 0, 0);
   EXPECT_TRUE(Window(SysWindow::kSystemMenu).Visible);
 }
