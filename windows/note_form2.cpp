@@ -131,6 +131,12 @@ void Twb_NoteForm2::AppendLine(const std::string& text, uint8_t channel, int32_t
 }
 
 void Twb_NoteForm2::AddLogLine(const std::string& text, uint8_t channel, int32_t speaker) {
+  if (channel >= std::size(kChatColours) && !IsNoticeChannel(channel)) {
+    char line[80];
+    std::snprintf(line, sizeof line, "Twb_NoteForm2.AddLogLine: channel %d draws as 0",
+                  int(channel));
+    WriteErrorLog(line);
+  }
   const int32_t countBefore = LineCount;
   if (channel == 9) speaker = -1;
   const int32_t wrapAt = channel > 9 ? Columns - kWrapIndent : Columns;

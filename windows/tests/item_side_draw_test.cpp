@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "base/now_time.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/item_form.h"
+#include "windows/note_form2.h"
 #include "windows/sys_button.h"
 #include "world/own_role.h"
 
@@ -78,6 +82,29 @@ TEST_F(SysButtonDrawTest, AnEmptyEquipmentSlotShowsItsNameUnderThePointer) {
   MoveMouse(at.x + 39, at.y + 39);
   slot6.Paint();
   EXPECT_GT(inked(), 20);
+}
+
+// A channel outside both colour tables draws as channel 0.
+TEST_F(SysButtonDrawTest, AnUnknownChannelOfTheSecondLogDrawsAsChannelZero) {
+  OpenPictures({});
+  Twb_NoteForm2& log = NoteForm2.Create();
+  log.ShowNotices = false;
+  const auto drawn = [&](uint8_t channel) {
+    log.ClearLog();
+    log.AddLogLine("abc", channel, -1);
+    BackSurface->Fill(0);
+    log.DrawLines();
+    std::vector<uint16_t> pixels;
+    for (int32_t y = log.Top; y < 600; ++y) {
+      for (int32_t x = log.Left; x < 800; ++x) pixels.push_back(Pixel(x, y));
+    }
+    return pixels;
+  };
+  const std::vector<uint16_t> zero = drawn(0);
+  EXPECT_TRUE(std::any_of(zero.begin(), zero.end(), [](uint16_t p) { return p != 0; }));
+  EXPECT_EQ(drawn(40), zero);
+  EXPECT_EQ(drawn(20), zero);
+  EXPECT_NE(drawn(1), zero);
 }
 
 }  // namespace
