@@ -160,6 +160,9 @@ void Twb_StageCtrl::EnterRoleStage() {
 void Twb_StageCtrl::EnterGameStage() {
   Register(NoteForm, true);
   Register(NoteForm2, true);
+  NoteForm2->OnTopMoved = [] {
+    if (ControlForm) ControlForm->PlaceSecondLogButtons();
+  };
   Register(ControlForm, true);
   Register(SysForm, false);
   Register(ChannelPop, false);

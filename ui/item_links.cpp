@@ -36,5 +36,5 @@ bool IsItemLinkListed(const ItemLinkSet& links, const ItemLinkRef& ref) {
 }
 
 void ShowItemRef(const ItemLinkRef& ref, int32_t x, int32_t y) {
-  Kit().ShowItemInfo(ref.item, ref.count, ref.value, x, y, 0);
+  Kit().ShowItemInfo(ref.item, ref.value, -1, x, y, ref.count);
 }

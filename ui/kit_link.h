@@ -374,10 +374,10 @@ class KitGameLink {
   virtual int32_t BagOfItemKind(uint8_t /*kind*/) const { return 0; }
   // The special-gear kind of an item id by the fixed id lists; -1 for every other id.
   virtual int32_t SpecialGearKind(uint16_t /*id*/) const { return -1; }
-  // Fills and shows the item information pop-up for an item at a screen position (value -1
-  // when there is none), and hides it.
-  virtual void ShowItemInfo(uint16_t /*item*/, uint16_t /*count*/, int32_t /*value*/, int32_t /*x*/,
-                            int32_t /*y*/, uint8_t /*extra*/) {}
+  // Fills and shows the item information pop-up for a piece (its value and count byte) at a
+  // screen position, with a price to show (-1: the item's own price rules); and hides it.
+  virtual void ShowItemInfo(uint16_t /*item*/, uint16_t /*value*/, int32_t /*price*/,
+                            int32_t /*x*/, int32_t /*y*/, uint8_t /*count*/) {}
   virtual void HideItemInfo() {}
 
   // ---- The list and text-input windows ----

@@ -75,7 +75,8 @@ constexpr TrainingGrade kTrainingGrades[] = {{1000, 100, 20, 30}, {2000, 80, 40,
 constexpr int32_t kTrainingCursorSlot = 47;
 constexpr const char kTrainingCursor[] = "cursor\\cur50_02.ani";
 
-void Notice(const std::string& text) {
+// A refusal: one notice line in colour 0.
+void RefuseWith(const std::string& text) {
   Kit().AddNotice(text, 0);
 }
 
@@ -214,7 +215,7 @@ void Twb_ItemForm::OpenPouchList() {
   const uint16_t scene = SceneNumber();
   if (!HoldsItem(kPouchListItem)) return;
   if (scene == 1744 || scene == 1755) {
-    Notice("特殊场景不能使用此物品");
+    RefuseWith("特殊场景不能使用此物品");
     return;
   }
   ItemSide().ShowServerList(121);
@@ -304,15 +305,15 @@ bool Twb_ItemForm::RefuseGroundDrop() const {
   const ItemSideGameLink& side = ItemSide();
   const ItemSideStates states = side.States();
   if (side.IsJailMap(SceneNumber())) {
-    Notice("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作");
+    RefuseWith("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作");
   } else if (states.inCarriage) {
-    Notice("为维护公共卫生，请勿乱丢东西");
+    RefuseWith("为维护公共卫生，请勿乱丢东西");
   } else if (states.onShip) {
-    Notice("为维护公共卫生，请勿在船上乱丢东西");
+    RefuseWith("为维护公共卫生，请勿在船上乱丢东西");
   } else if (!CanDropHere(1)) {
-    Notice("地上物太多，暂时无法丢弃");
+    RefuseWith("地上物太多，暂时无法丢弃");
   } else if (side.SpotKeptClear()) {
-    Notice("请留口饭给别人吧");
+    RefuseWith("请留口饭给别人吧");
   } else {
     return false;
   }
@@ -382,7 +383,7 @@ bool Twb_ItemForm::CheckTraining(int32_t grade) {
     refusal = "目前状态无法修练";
   }
   if (!refusal.empty()) {
-    Notice(refusal);
+    RefuseWith(refusal);
     return false;
   }
   role.jing = uint16_t(role.jing - jingAmount);

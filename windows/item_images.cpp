@@ -87,11 +87,12 @@ void ItemPicture::Paint() {
   Picture = 0;
   if (piece.id != 0 && Shows(piece)) {
     Locked = false;
-    Picture = piece.id;
+    uint16_t index = 0;
+    Picture = GetItemDef(piece.id, index).Picture();
     if (Dragging) {
-      SetKitCursorIcon(piece.id);
+      SetKitCursorIcon(Picture);
     } else {
-      DrawKitItemIcon(at.x, at.y, piece.id, true);
+      DrawKitItemIcon(at.x, at.y, Picture, true);
     }
   }
   PaintOver(piece);
@@ -111,7 +112,7 @@ bool ItemPicture::InsertItemLink(TShiftState shift, const ItemPiece& piece) {
   StoreLe16(link + 1, piece.id);
   StoreLe16(link + 3, piece.value);
   link[5] = char(piece.count);
-  ItemSide().InsertChatText(std::string(link, sizeof link));
+  ItemSide().InsertChatItemLink(std::string(link, sizeof link));
   return true;
 }
 

@@ -59,8 +59,8 @@ class ItemSideGameLink {
   // ---- The chat line ----
   // Whether the chat input line takes one more item link (it holds at most five).
   virtual bool ChatTakesItemLink() const { return false; }
-  // Inserts the bytes at the chat input line's caret.
-  virtual void InsertChatText(const std::string& /*bytes*/) {}
+  // Inserts a link (the byte 0 and the piece's five bytes) at the chat input line's caret.
+  virtual void InsertChatItemLink(const std::string& /*run*/) {}
 
   // ---- Item actions of later parts ----
   // The item action menu, opened with its text: the item's name, "#@#" and the offered range;

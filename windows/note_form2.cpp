@@ -37,21 +37,21 @@ constexpr LineColours kChatColours[] = {
 };
 constexpr uint8_t kHighlightedChannel = 14;
 
-struct NoticeColours {
+struct AnnouncementColours {
   uint16_t text, back;
   uint8_t style;
 };
 // Channels 21 to 28.
 constexpr uint8_t kFirstNoticeChannel = 21, kLastNoticeChannel = 28;
-constexpr NoticeColours kNoticeChannelColours[] = {
+constexpr AnnouncementColours kNoticeChannelColours[] = {
     {2016, 31, 1}, {65504, 0, 0}, {65535, 0, 0}, {63488, 0, 0},
     {1048, 0, 0},  {2016, 0, 0},  {64512, 0, 0}, {34815, 0, 0},
 };
 // The strip, by colour index.
-constexpr NoticeColours kStripColourTable[Twb_NoteForm2::kStripColours] = {
+constexpr AnnouncementColours kStripColourTable[Twb_NoteForm2::kStripColours] = {
     {65535, 0, 0}, {65504, 63488, 0}, {2113, 2047, 0}, {0, 0, 0}, {0, 0, 0}};
 
-bool IsNoticeChannel(uint8_t channel) {
+bool IsAnnouncementChannel(uint8_t channel) {
   return channel >= kFirstNoticeChannel && channel <= kLastNoticeChannel;
 }
 
@@ -131,7 +131,7 @@ void Twb_NoteForm2::AppendLine(const std::string& text, uint8_t channel, int32_t
 }
 
 void Twb_NoteForm2::AddLogLine(const std::string& text, uint8_t channel, int32_t speaker) {
-  if (channel >= std::size(kChatColours) && !IsNoticeChannel(channel)) {
+  if (channel >= std::size(kChatColours) && !IsAnnouncementChannel(channel)) {
     char line[80];
     std::snprintf(line, sizeof line, "Twb_NoteForm2.AddLogLine: channel %d draws as 0",
                   int(channel));
@@ -228,7 +228,7 @@ void Twb_NoteForm2::TickNotices() {
     NoticeStep = StepForQueue(Notices.size());
   }
   for (const StripPiece& piece : StripPieces()) {
-    const NoticeColours& c = kStripColourTable[piece.colour];
+    const AnnouncementColours& c = kStripColourTable[piece.colour];
     DrawKitText(0, Left + TextLeft + piece.offset, Top + NoticeTop, 1, piece.text, RowHeight, Width,
                 c.back, c.text, 0);
   }
@@ -258,8 +258,8 @@ void Twb_NoteForm2::DrawLines() {
     const auto draw = [&](uint8_t transparent, uint16_t back, uint16_t text, uint8_t style) {
       DrawKitText(0, x, y, transparent, line.text, RowHeight + 1, Width, back, text, style);
     };
-    if (IsNoticeChannel(line.channel)) {
-      const NoticeColours& c = kNoticeChannelColours[line.channel - kFirstNoticeChannel];
+    if (IsAnnouncementChannel(line.channel)) {
+      const AnnouncementColours& c = kNoticeChannelColours[line.channel - kFirstNoticeChannel];
       draw(0, c.back, c.text, c.style);
       continue;
     }

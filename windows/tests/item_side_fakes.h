@@ -45,7 +45,7 @@ class RecordingItemSide : public ItemSideGameLink {
     return windows[size_t(which)];
   }
   bool ChatTakesItemLink() const override { return chatLinks < 5; }
-  void InsertChatText(const std::string& bytes) override {
+  void InsertChatItemLink(const std::string& bytes) override {
     chat += bytes;
     ++chatLinks;
   }
