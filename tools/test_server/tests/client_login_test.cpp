@@ -371,6 +371,7 @@ TEST_F(ClientLoginTest, TheItemButtonOpensTheInventoryAndEscSlidesTheButtonsAway
        {308, "shot open.bmp"},
        {310, "key 27"},
        {340, "shot slid.bmp"},
+       {341, "key 27"},  // back: the per-role settings keep the bar's states for the next run
        {345, "quit"}});
   EXPECT_EQ(exitCode, 0);
   const auto load = [this](const char* name) {
