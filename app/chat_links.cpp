@@ -5,7 +5,6 @@
 
 #include "app/game_set.h"
 #include "app/stage_ctrl.h"
-#include "base/item_table.h"
 #include "handlers/login_state.h"
 #include "handlers/name_checks.h"
 #include "windows/chat_link.h"
@@ -51,13 +50,6 @@ class ShellChatLink : public ChatGameLink {
   }
   void SpendWater(int32_t amount) override {
     if (wb_Role1) wb_Role1->hydration = uint8_t(std::max(0, wb_Role1->hydration - amount));
-  }
-  int32_t QuickSlotPicture(int32_t slot) const override {
-    if (!wb_Role1 || slot < 0 || slot >= kQuickSlotCount) return 0;
-    const uint16_t item = wb_Role1->quickSlots[size_t(slot)].id;
-    uint16_t index = 0;
-    const ItemDef& def = GetItemDef(item, index);
-    return item != 0 && index != 0 ? def.Picture() : 0;
   }
 
   bool ShowSystemMessages() const override {

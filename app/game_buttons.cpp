@@ -10,6 +10,7 @@
 #include "handlers/login_state.h"
 #include "platform/files.h"
 #include "ui/kit_draw.h"
+#include "windows/sys_button.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ struct ButtonPlace {
   const char* traditional;
 };
 
-constexpr ButtonPlace kSystemButtons[] = {
-    {756, 0, 44, 61, "yu036", "yu031"},   {756, 61, 44, 61, "yu037", "yu032"},
-    {756, 122, 44, 61, "yu038", "yu033"}, {756, 183, 44, 61, "yu039", "yu034"},
-    {756, 244, 44, 65, "yu040", "yu035"}, {767, 315, 24, 24, "yu013", "yu013"},
-};
 constexpr ButtonPlace kMoneyButtons[] = {
     {660, 5, 44, 44, "Btn211", "Btn211"},
     {710, 5, 44, 44, "Btn212", "Btn212"},
@@ -68,10 +64,7 @@ void Unregister(Buttons& buttons) {
 void CreateGameButtons(bool transferred) {
   GameButtons& buttons = GameScreenButtons.Create();
   if (!transferred) {
-    for (uint32_t i = 0; i < buttons.system.size(); ++i) {
-      MenuHandler->ShowForm(&MakeButton(buttons.system[i], kSystemButtons[i], i), true);
-    }
-    buttons.sixthSecondPicture = FindKitPicture("yu012");
+    CreateSysButtons();
     for (uint32_t i = 0; i < buttons.money.size(); ++i) {
       Twb_DragButton& button = MakeButton(buttons.money[i], kMoneyButtons[i], i);
       button.OnClick = [i](int32_t) {
@@ -91,7 +84,7 @@ void CreateGameButtons(bool transferred) {
 
 void FreeGameButtons() {
   if (!GameScreenButtons) return;
-  Unregister(GameScreenButtons->system);
+  FreeSysButtons();
   Unregister(GameScreenButtons->money);
   Unregister(GameScreenButtons->cart);
   GameScreenButtons.Free();

@@ -1,5 +1,5 @@
-// The game screen's own buttons, made when the game stage is entered: the six system buttons,
-// the two money buttons that the player may drag elsewhere (their places are kept per account
+// The game screen's own buttons, made when the game stage is entered: the six system buttons
+// (windows/sys_button.h), the two money buttons that the player may drag elsewhere (their places are kept per account
 // in "prlfile\MoneyBtn<account number>.prl") and the two cart buttons, shown only while riding.
 #pragma once
 
@@ -10,11 +10,8 @@
 #include "ui/wb_button.h"
 
 struct GameButtons {
-  std::array<std::unique_ptr<Twb_Button>, 6> system;
   std::array<std::unique_ptr<Twb_DragButton>, 2> money;
   std::array<std::unique_ptr<Twb_Button>, 2> cart;
-  // The sixth system button's second picture ("yu012"), for its second state.
-  int32_t sixthSecondPicture = 0;
 };
 
 inline Global<GameButtons> GameScreenButtons;

@@ -7,6 +7,7 @@
 #include "app/chat_links.h"
 #include "app/game_set.h"
 #include "app/gm_form.h"
+#include "app/item_side_links.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
 #include "app/role_links.h"
@@ -23,9 +24,12 @@
 #include "ui/kit_link.h"
 #include "ui/wb_edit.h"
 #include "windows/control_form.h"
+#include "windows/item_form.h"
 #include "windows/item_info_form.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
 #include "windows/show_map.h"
+#include "windows/sys_button.h"
 #include "windows/talker_windows.h"
 #include "windows/vorn_form.h"
 #include "world/client_switches.h"
@@ -172,8 +176,10 @@ class ShellKitLink : public KitGameLink {
   void SetControlBarCtrl(bool held) override {
     if (ControlForm) ControlForm->CtrlHeld = held;
   }
+  // Esc steps the control bar's toggles and slides the system buttons.
   void EscapeToggles() override {
     if (ControlForm) ControlForm->EscapeToggles();
+    ToggleSysButtons();
   }
   Twb_GrBasic* Window(GameWindow which) const override {
     switch (which) {
@@ -188,8 +194,15 @@ class ShellKitLink : public KitGameLink {
       case GameWindow::kMazeMap:
         return ShowMap.get();
       default:
-        return nullptr;
+        break;
     }
+    // Ctrl+1..5 press the window buttons.
+    const int32_t button = int32_t(which) - int32_t(GameWindow::kSystemButton1);
+    return button >= 0 && button < Twb_SysButton::kSlideButton ? SysButton(button) : nullptr;
+  }
+  void HideItemWindow() override { HideItemForm(); }
+  bool DragsItemIcon(const Twb_GrBasic* source) const override {
+    return dynamic_cast<const ItemPicture*>(source) != nullptr;
   }
   void RecordSnapshot(const std::string& file, int32_t kind) override {
     TAL_PhCamera().WriteRecord(file, kind, platform::GetLocalTime());
@@ -224,6 +237,9 @@ class ShellNetLink : public NetGameLink {
                   int32_t speaker) override {
     if (NoteForm) NoteForm->AddLogLine(text, channel, flag != 0, speaker);
   }
+  void AddSecondLogLine(const std::string& text, uint8_t channel) override {
+    if (NoteForm2) NoteForm2->AddLogLine(text, channel, -1);
+  }
   void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
   int32_t SceneMode() const override { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
   std::vector<int32_t> VisibleManIds(size_t limit) const override {
@@ -252,4 +268,5 @@ void InstallGameLinks() {
   InstallRoleLink();
   InstallChatLink();
   InstallWindowLinks();
+  InstallItemSideLink();
 }

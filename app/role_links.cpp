@@ -5,6 +5,7 @@
 #include "app/game_set.h"
 #include "app/qr_code_manager.h"
 #include "handlers/login_state.h"
+#include "windows/item_form.h"
 #include "world/role_link.h"
 
 namespace {
@@ -13,10 +14,10 @@ namespace {
 constexpr size_t kAutoBankingOption = 24;
 
 // The per-role settings keep the stored quick-use pages and the banking option, the login
-// road the stage controller's values of the role record, and the payment pages renew their
-// QR pictures; the item window, the advanced-skill controller, the creation panel, the
-// children manager, the martial-arts window and the play assistant answer with the defaults
-// until they exist.
+// road the stage controller's values of the role record, the payment pages renew their QR
+// pictures and the item window keeps its selection; the advanced-skill controller, the
+// creation panel, the children manager, the martial-arts window and the play assistant answer
+// with the defaults until they exist.
 class ShellRoleLink : public RoleGameLink {
  public:
   ShortcutStore* Shortcuts() override { return GameSet.get(); }
@@ -35,6 +36,10 @@ class ShellRoleLink : public RoleGameLink {
   }
   bool AutoBankingOn() const override {
     return GameSet && GameSet->Options[kAutoBankingOption] != 0;
+  }
+  ItemKey ItemWindowSelection() const override {
+    if (!ItemForm) return {};
+    return {ItemForm->SelId, ItemForm->SelValue, ItemForm->SelCount};
   }
 };
 

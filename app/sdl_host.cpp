@@ -47,11 +47,13 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
       form.KeyUp(key, 0);
       break;
     }
-    case Action::kClick:
-      form.MouseMove(0, step.a, step.b);
-      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft, step.a, step.b);
-      form.MouseUp(platform::kButtonLeft, 0, step.a, step.b);
+    case Action::kClick: {
+      const uint8_t ctrl = step.ctrl ? platform::kShiftCtrl : 0;
+      form.MouseMove(ctrl, step.a, step.b);
+      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft | ctrl, step.a, step.b);
+      form.MouseUp(platform::kButtonLeft, ctrl, step.a, step.b);
       break;
+    }
     case Action::kType:
       for (const char byte : platform::TypedBytes(step.text)) form.Char(uint8_t(byte));
       break;

@@ -16,6 +16,7 @@
 #include "windows/control_buttons.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "windows/sys_button.h"
 #include "world/map_ctrl.h"
 #include "world/role_sync_info.h"
 #include "world/scene_ctrl.h"
@@ -71,10 +72,14 @@ class ShellAccountLink : public AccountGameLink {
     if (ControlForm) ControlForm->SetCommandPage(GameSet ? GameSet->CurrentPage : 1, values);
   }
   ControlBarStates ControlBar() const override {
-    if (!ControlForm) return {};
-    return {ControlForm->LayoutFlag, ControlForm->ShortcutRowsFlag, 0, ControlForm->NoteForm2State};
+    // The system buttons' slide is kept as the bar's blink state.
+    const uint8_t blink = SysButtonsSlidUp() ? 1 : 0;
+    if (!ControlForm) return {0, 0, blink, 0};
+    return {ControlForm->LayoutFlag, ControlForm->ShortcutRowsFlag, blink,
+            ControlForm->NoteForm2State};
   }
   void RestoreControlBar(const ControlBarStates& inverted, int32_t sizeStep) override {
+    RestoreSysButtonSlide(inverted.blink != 0);
     if (!ControlForm) return;
     ControlForm->LayoutFlag = inverted.sideButton;
     ControlForm->ShortcutRowsFlag = inverted.shortcutBar;

@@ -35,6 +35,8 @@
 #include "windows/control_form.h"
 #include "windows/item_info_form.h"
 #include "windows/note_form.h"
+#include "windows/item_form.h"
+#include "windows/note_form2.h"
 #include "windows/show_map.h"
 #include "windows/talker_windows.h"
 #include "world/scene_ctrl.h"
@@ -180,6 +182,9 @@ void Twb_StageCtrl::EnterRoleStage() {
 void Twb_StageCtrl::EnterGameStage() {
   Register(NoteForm, true);
   Register(NoteForm2, true);
+  NoteForm2->OnTopMoved = [] {
+    if (ControlForm) ControlForm->PlaceSecondLogButtons();
+  };
   Register(ControlForm, true);
   Register(SysForm, false);
   Register(ChannelPop, false);
@@ -187,6 +192,7 @@ void Twb_StageCtrl::EnterGameStage() {
   Register(TalkerPop, false);
   Register(ItemInfoForm, false);
   Register(ShowMap, false);
+  Register(ItemForm, false);
   const bool transferred = Commute && Commute->useSecondary;
   CreateGameButtons(transferred);
   ControlForm->SelectChannel(2);
@@ -197,6 +203,7 @@ void Twb_StageCtrl::LeaveGameStage() {
   Unregister(TalkerPop);
   Unregister(SelectTalkerForm);
   Unregister(ChannelPop);
+  Unregister(ItemForm);
   Unregister(NoteForm2);
   Unregister(NoteForm);
   Unregister(SysForm);

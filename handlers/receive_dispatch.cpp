@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "handlers/login_handlers.h"
 #include "handlers/master_and_training.h"
+#include "handlers/state_notice.h"
 #include "handlers/talk_handlers.h"
 
 namespace {
@@ -36,7 +37,7 @@ constexpr Row kRows[] = {
     {16, 16, "HandleGroundItemAdd"},
     {17, 17, "HandleGroundItemRemove"},
     {19, 19, "HandleManFace"},
-    {20, 20, "HandleStateNotice"},
+    {20, 20, "HandleStateNotice", HandleStateNotice},
     {21, 21, "HandleNicknameChanged"},
     {22, 22, "HandlePasswordResult", HandlePasswordResult},
     {23, 23, "HandleEquipWorn"},

@@ -95,6 +95,8 @@ class NetGameLink {
   virtual void AddNotice(const std::string& /*text*/, int32_t /*colour*/) {}
   virtual void AddLogLine(const std::string& /*text*/, int32_t /*channel*/, int32_t /*flag*/,
                           int32_t /*speaker*/) {}
+  // A line of the second message window (the server's announcements), without a speaker.
+  virtual void AddSecondLogLine(const std::string& /*text*/, uint8_t /*channel*/) {}
 
   // Read and told by the single-code requests.
   virtual bool BankLocked() const { return false; }  // the own role's bank-lock flag is 1

@@ -19,8 +19,9 @@ bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std
       if (action == "key") {
         step.action = ScriptStep::Action::kKey;
         ok = bool(fields >> step.a);
-      } else if (action == "click" || action == "move") {
-        step.action = action == "click" ? ScriptStep::Action::kClick : ScriptStep::Action::kMove;
+      } else if (action == "click" || action == "ctrl-click" || action == "move") {
+        step.action = action == "move" ? ScriptStep::Action::kMove : ScriptStep::Action::kClick;
+        step.ctrl = action == "ctrl-click";
         ok = bool(fields >> step.a >> step.b);
       } else if (action == "shot") {
         step.action = ScriptStep::Action::kShot;

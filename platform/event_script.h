@@ -2,6 +2,7 @@
 // given ticks, one per line "<tick> <action> [arguments]", '#' starting a comment:
 //   key <virtual-key code>   a press and release of the key
 //   click <x> <y>            a left press and release at the screen point
+//   ctrl-click <x> <y>       the same with the Ctrl key held
 //   move <x> <y>             the mouse moved to the screen point
 //   shot <file>              the shown frame saved as a 24-bit bitmap
 //   type <text>              the text (UTF-8, to the end of the line) typed character by
@@ -21,6 +22,7 @@ struct ScriptStep {
   uint32_t tick = 0;
   Action action = Action::kQuit;
   int32_t a = 0, b = 0;
+  bool ctrl = false;  // kClick with the Ctrl key held
   std::string file;
   std::string text;  // what kType types
 };

@@ -372,6 +372,8 @@ class KitGameLink {
   virtual std::vector<KitBagItem> ChildBag(int32_t /*bag*/) const { return {}; }
   // The own role's bag (1..4) that keeps items of an item kind; 0 for none.
   virtual int32_t BagOfItemKind(uint8_t /*kind*/) const { return 0; }
+  // The special-gear kind of an item id by the fixed id lists; -1 for every other id.
+  virtual int32_t SpecialGearKind(uint16_t /*id*/) const { return -1; }
   // Fills and shows the item information pop-up for a piece (its id, 16-bit value and count
   // byte) centred on a screen position; price -1 leaves the item's own price rules. And hides it.
   virtual void ShowItemInfo(uint16_t /*item*/, uint16_t /*value*/, int32_t /*price*/, int32_t /*x*/,

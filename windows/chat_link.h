@@ -76,8 +76,6 @@ class ChatGameLink {
   virtual void ShowOwnTalkBubble(const std::string& /*text*/) {}
   // Added to the own position where the bar shows it.
   virtual std::array<int32_t, 2> CoordinateOffsets() const { return {}; }
-  // The item picture of the role's quick-use slot 0..7; 0 for an empty slot.
-  virtual int32_t QuickSlotPicture(int32_t /*slot*/) const { return 0; }
   // The info window's two state texts, joined by a blank.
   virtual std::string InfoStateTexts() const { return {}; }
   virtual SkillEntry SkillTableEntry(int32_t /*table*/, int32_t /*index*/) const { return {}; }

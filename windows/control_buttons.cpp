@@ -127,13 +127,3 @@ void Twb_DlgButton::MouseDown(TShiftState, int32_t, int32_t) {
   if (MenuHandler) MenuHandler->SetFocus(ControlForm->Input);
 }
 
-// ---- Twb_ShortCutImage ----
-
-Twb_ShortCutImage::Twb_ShortCutImage(Twb_GrBasic* parent, int32_t index)
-    : Twb_Image(parent), Index(index) {}
-
-void Twb_ShortCutImage::Paint() {
-  Picture = Chat().QuickSlotPicture(Index);
-  Locked = Picture == 0;
-  Twb_Image::Paint();
-}

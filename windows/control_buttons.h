@@ -51,16 +51,6 @@ class Twb_DlgButton : public Twb_Button {
   int32_t Channel = 0;
 };
 
-// One quick-use slot: the item picture of the own role's slot record, drawn every frame; it can
-// be dragged only while the slot holds an item.
-class Twb_ShortCutImage : public Twb_Image {
- public:
-  Twb_ShortCutImage(Twb_GrBasic* parent, int32_t index);
-  void Paint() override;
-
-  int32_t Index = 0;
-};
-
 // The mail bird rests on the bar's right end; it shows only while it flies, which the mail
 // notices start.
 class Twb_BirdButton : public Twb_GrBasic {

@@ -14,7 +14,9 @@
 #include "ui/wb_edit.h"
 #include "windows/chat_link.h"
 #include "windows/control_buttons.h"
+#include "windows/item_images.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
 
 namespace {
 

@@ -33,6 +33,8 @@ class Twb_ControlForm : public Twb_Form {
   void ToggleShortcutBar();
   // Second-log state 0 -> 1 -> 2 -> 0; the second log shows only in state 0.
   void CycleNoteForm2Size();
+  // The log-window and bird buttons by the second log's top (its state 0) or at their rest.
+  void PlaceSecondLogButtons();
   // Esc in the game: the three layout toggles, the second log alternating between states 0
   // and 1.
   void EscapeToggles();
@@ -105,7 +107,6 @@ class Twb_ControlForm : public Twb_Form {
   void PaintRemainingCount();
   void DrawHints(Twb_MenuHandler& handler);
   void DrawGaugeTexts(Twb_MenuHandler& handler);
-  void PlaceSecondLogButtons();
   void ShowShortcutRows(bool shown);
   // The top of the clock and date: the second log's top in state 0, else the bar's.
   int32_t ClockTop() const;

@@ -13,6 +13,7 @@
 #include "windows/colours.h"
 #include "windows/item_info_link.h"
 #include "windows/item_info_texts.h"
+#include "world/item_rules.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ constexpr int32_t kLineStep = 18;
 constexpr int32_t kFrameWidth = 8;
 constexpr int32_t kLabelHeight = 16;
 constexpr uint16_t kTrainingColour = 0xFD55;
-
-bool InRange(uint16_t id, uint16_t first, uint16_t last) {
-  return id >= first && id <= last;
-}
 
 // The forged-gear families: the raised weapons and the gear of special kind 3.
 bool IsRaisedWeapon(uint16_t id) {

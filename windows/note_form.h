@@ -177,7 +177,4 @@ class Twb_NoteForm : public Twb_Form {
   bool reminderArmed_ = false;
 };
 
-class Twb_NoteForm2 : public Twb_Form {};
-
 inline Global<Twb_NoteForm> NoteForm;
-inline Global<Twb_NoteForm2> NoteForm2;

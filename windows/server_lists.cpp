@@ -10,6 +10,7 @@
 #include "base/errors.h"
 #include "base/item_table.h"
 #include "ui/kit_link.h"
+#include "world/item_rules.h"
 #include "ui/msg_fields.h"
 #include "ui/text_input_form.h"
 #include "ui/vorn_scroll.h"
@@ -81,11 +82,6 @@ std::string Format(const char* format, const std::string& text) {
 
 std::string Number(int64_t value) {
   return std::to_string(value);
-}
-
-std::string ItemName(uint16_t id) {
-  uint16_t index = 0;
-  return GetItemDef(id, index).Name();
 }
 
 void AddLine(TVorn_Form& list, const std::string& text, int32_t value,

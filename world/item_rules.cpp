@@ -82,6 +82,11 @@ uint8_t ItemDefaultVariant(uint16_t id) {
 uint8_t ItemWeight(uint16_t id) {
   return FieldOf(id, &ItemDef::Weight);
 }
+std::string ItemName(uint16_t id) {
+  uint16_t index = 0;
+  return GetItemDef(id, index).Name();
+}
+
 uint8_t ItemGroup(uint16_t id) {
   return FieldOf(id, &ItemDef::UseClass);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The bag tests by the definition's kind byte, tried in the order bag 1 to 5.
 // True when the item id lies in first..last.
@@ -20,6 +21,8 @@ int32_t BagOfKind(uint8_t kind);
 // cannot be held.
 int32_t ItemBagOf(uint16_t id);
 
+// The definition's name; empty for an id without a definition.
+std::string ItemName(uint16_t id);
 // The definition's kind byte; 0 for an id without a definition.
 uint8_t ItemKindOf(uint16_t id);
 // The definition's equipment-slot byte; -1 for an id without a definition.

@@ -197,6 +197,8 @@ class Twb_Role {
   void ReleaseShortcutEntries(uint16_t id, int32_t count);
   void ReleaseShortcutEntry(int32_t page, int32_t entry);
   void SwapQuickSlots(int32_t a, int32_t b);
+  // The count byte of the first quick-use slot that shows the item; nothing when none does.
+  void SetQuickSlotCount(uint16_t id, uint8_t count);
   bool QuickSlotsEmpty() const;
   // The control bar's page steps: the shown slots into the current page, the current page into
   // the shown slots, and the next page (after 50 the first) with the cursor's slot dropped.
@@ -206,6 +208,8 @@ class Twb_Role {
 
   // ---- Compaction ----
   void CompactBags();
+  // Closes the holes of bag 1 alone, as the item window does before it opens.
+  void CompactBag1() { CompactBag(1); }
   void MoveQuickSlotRef(uint16_t id, uint16_t value, uint8_t variant, uint16_t oldSlot,
                         uint16_t newSlot);
   // Slot 255 is none; RangeError for other slots above 7 and for a bag slot beyond the bag.
@@ -521,6 +525,9 @@ class Twb_Role {
   // Empties every used slot of a bag that holds a contest uniform; a piece shown in a quick-use
   // slot loses its slot first when `clearShown`.
   void EmptyUniformsOfBag(int32_t bag, bool bag1UniformsOnly, bool clearShown);
+  // Moves the pieces of one bag up over its holes, keeping their order and carrying the
+  // quick-use references of shown pieces along; bagLen shrinks to what is left.
+  void CompactBag(int32_t bag);
   // The current stored page; nullptr without stored pages.
   QuickSlotRow* CurrentStoredPage();
   int32_t CurrentPageNumber();

@@ -9,29 +9,26 @@
 #include "world/own_role.h"
 #include "world/role_link.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void Twb_Role::CompactBags() {
-  for (int32_t bag = 1; bag <= kBags; ++bag) {
-    ItemSlot* const first = UsedBegin(bag);
-    ItemSlot* target =
-        std::find_if(first, UsedEnd(bag), [](const ItemSlot& s) { return s.id == 0; });
-    if (target == UsedEnd(bag)) continue;
-    for (ItemSlot* s = target + 1; s != UsedEnd(bag); ++s) {
-      if (s->id == 0) continue;
-      *target = *s;
-      if ((bag == 1 || bag == 3) && s->state == kShownState) {
-        MoveQuickSlotRef(s->id, s->value, s->variant, uint16_t(s - first),
-                         uint16_t(target - first));
-      }
-      s->id = 0;
-      ++target;
+  for (int32_t bag = 1; bag <= kBags; ++bag) CompactBag(bag);
+}
+
+void Twb_Role::CompactBag(int32_t bag) {
+  ItemSlot* const first = UsedBegin(bag);
+  ItemSlot* target = std::find_if(first, UsedEnd(bag), [](const ItemSlot& s) { return s.id == 0; });
+  if (target == UsedEnd(bag)) return;
+  for (ItemSlot* s = target + 1; s != UsedEnd(bag); ++s) {
+    if (s->id == 0) continue;
+    *target = *s;
+    if ((bag == 1 || bag == 3) && s->state == kShownState) {
+      MoveQuickSlotRef(s->id, s->value, s->variant, uint16_t(s - first), uint16_t(target - first));
     }
-    bagLen[size_t(bag)] = int32_t(target - first);
+    s->id = 0;
+    ++target;
   }
+  bagLen[size_t(bag)] = int32_t(target - first);
 }
 
 void Twb_Role::MoveQuickSlotRef(uint16_t id, uint16_t value, uint8_t variant, uint16_t oldSlot,

@@ -276,6 +276,12 @@ void Twb_Role::SwapQuickSlots(int32_t a, int32_t b) {
   quickSlots[size_t(a)].page = quickSlots[size_t(b)].page = uint8_t(CurrentPageNumber());
 }
 
+void Twb_Role::SetQuickSlotCount(uint16_t id, uint8_t count) {
+  const auto shown = std::find_if(quickSlots.begin(), quickSlots.end(),
+                                  [id](const QuickSlot& q) { return q.id == id; });
+  if (shown != quickSlots.end()) shown->variant = count;
+}
+
 bool Twb_Role::QuickSlotsEmpty() const {
   return std::all_of(quickSlots.begin(), quickSlots.end(), [](const QuickSlot& q) {
     return q.id == 0 && q.value == 0 && q.bagSlot == 0 && q.bound == 0;

@@ -22,8 +22,12 @@
 #include "tools/content_writer/map_writer.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_menu.h"
+#include "ui/wb_button.h"
 #include "windows/control_form.h"
+#include "windows/item_form.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
+#include "windows/sys_button.h"
 #include "world/event_objects.h"
 #include "world/event_pack.h"
 #include "world/map_ctrl.h"
@@ -91,11 +95,15 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   ASSERT_TRUE(ControlForm);
   EXPECT_EQ(ControlForm->Channel(), 2);
   EXPECT_TRUE(MenuHandler->IsRegistered(NoteForm.get()));
+  EXPECT_TRUE(ItemForm && MenuHandler->IsRegistered(ItemForm.get()) && SysButton(5));
+  NoteForm2->MoveTopTo(402);  // the bar's two buttons follow the second log's top
+  EXPECT_EQ(ControlForm->LogWindowButton->Top, 402 - 657);
+  EXPECT_EQ(ControlForm->BirdToggle->Top, 402 - 652);
 
   run.LeaveStage();
   ASSERT_EQ(StageCtrl->CurrentStage, 4);
   EXPECT_FALSE(SceneCtrl || DXSurItemDB || MsgSender || NoteForm || ControlForm ||
-               GameScreenButtons);
+               GameScreenButtons || ItemForm || SysButtons);
   EXPECT_FALSE(ManManager || PlayerManager || wb_Role1 || MapCtrl || NpcManager || Rusk_Objects ||
                Rusk_Event);
   EXPECT_EQ(MenuHandler->Windows.Count(), kitWindows);

@@ -11,10 +11,10 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   std::string error;
   ASSERT_TRUE(platform::ParseEventScript(
       "# the intro, then the login\n3 shot intro.bmp\n\n4 key 13  # Enter\n"
-      "6 click 400 300\r\n8 type 李逍遥 lee\r\n9 move 259 585\n10 quit\n",
+      "6 click 400 300\r\n8 type 李逍遥 lee\r\n9 move 259 585\n10 quit\n11 ctrl-click 5 6\n",
       steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 6u);
+  ASSERT_EQ(steps.size(), 7u);
   EXPECT_EQ(steps[0].tick, 3u);
   EXPECT_EQ(steps[0].action, Action::kShot);
   EXPECT_EQ(steps[0].file, "intro.bmp");
@@ -23,6 +23,7 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   EXPECT_EQ(steps[2].action, Action::kClick);
   EXPECT_EQ(steps[2].a, 400);
   EXPECT_EQ(steps[2].b, 300);
+  EXPECT_FALSE(steps[2].ctrl);
   EXPECT_EQ(steps[3].action, Action::kType);
   EXPECT_EQ(steps[3].text, "李逍遥 lee");
   EXPECT_EQ(steps[4].action, Action::kMove);
@@ -30,6 +31,9 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   EXPECT_EQ(steps[4].b, 585);
   EXPECT_EQ(steps[5].action, Action::kQuit);
   EXPECT_EQ(steps[5].tick, 10u);
+  EXPECT_EQ(steps[6].action, Action::kClick);
+  EXPECT_TRUE(steps[6].ctrl);
+  EXPECT_EQ(steps[6].b, 6);
 }
 
 TEST(EventScriptTest, ABadLineIsNamed) {
@@ -45,6 +49,7 @@ TEST(EventScriptTest, ABadLineIsNamed) {
       {"7\n", "line 1: 7"},
       {"1 quit\n\n2 type \n", "line 3: 2 type "},
       {"1 move 5\n", "line 1: 1 move 5"},
+      {"1 ctrl-click 5\n", "line 1: 1 ctrl-click 5"},
   };
   for (const auto& c : cases) {
     std::vector<platform::ScriptStep> steps;

@@ -16,6 +16,7 @@ struct TestItem {
   uint16_t amount = 0;
   uint8_t group = 0;
   int32_t school = 0;
+  uint16_t picture = 0;  // the icon "bm" + five digits
 };
 
 void DefineTestItem(const TestItem& item);

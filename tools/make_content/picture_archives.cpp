@@ -8,6 +8,7 @@
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/chat_pictures.h"
 #include "tools/make_content/item_content.h"
+#include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/window_pictures.h"
@@ -64,6 +65,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddAccountPictures(menu, face);
   AddChatPictures(menu, face);
   AddItemWindowPictures(menu, face);
+  AddInventoryPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -6,6 +6,7 @@
 #include "windows/control_buttons.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
 #include "windows/talker_windows.h"
 #include "windows/tests/chat_fixture.h"
 

@@ -14,6 +14,7 @@
 #include "ui/tests/kit_fixture.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
+#include "windows/control_form.h"
 #include "windows/item_info_form.h"
 #include "windows/list_companions.h"
 #include "windows/note_form.h"

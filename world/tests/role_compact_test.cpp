@@ -66,6 +66,18 @@ TEST_F(CompactTest, AMovedShownPieceCarriesItsStoredAndShownReferences) {
   EXPECT_EQ(Page(12)[5].bagSlot, 1);
 }
 
+TEST_F(CompactTest, CompactingBagOneLeavesTheOtherBagsAsTheyAre) {
+  for (int i = 0; i < 3; ++i) Give(10001, 1, 0, uint16_t(i));
+  for (int i = 0; i < 3; ++i) Give(20001, 3, 0, uint16_t(i));
+  role->RemoveItem(10001, 0, 0, 0);
+  role->RemoveItem(20001, 0, 0, 0);
+  role->CompactBag1();
+  EXPECT_EQ(role->bagLen[1], 2);
+  EXPECT_EQ(role->bags[1][0].value, 1);
+  EXPECT_EQ(role->bagLen[3], 3);
+  EXPECT_EQ(role->bags[3][0].id, 0);
+}
+
 TEST_F(CompactTest, FillQuickSlotReloadsATiedSlotFromItsBagSlot) {
   Give(20001, 3, 0, 5, 6);
   role->quickSlots[2] = {.id = 20001, .bagSlot = 0, .bound = 0};

@@ -200,6 +200,17 @@ TEST_F(QuickSlotTest, SwappingExchangesTheSlotsAndEndsACarryOfATiedOne) {
   EXPECT_EQ(Page(3)[0].id, 0);  // the stored pages are not written
 }
 
+TEST_F(QuickSlotTest, TheCountOfTheFirstSlotShowingTheItemIsSet) {
+  role->quickSlots[2] = {.id = 28001, .variant = 1};
+  role->quickSlots[6] = {.id = 28001, .variant = 1};
+  role->SetQuickSlotCount(28001, 40);
+  EXPECT_EQ(role->quickSlots[2].variant, 40);
+  EXPECT_EQ(role->quickSlots[6].variant, 1);
+  const QuickSlotRow before = role->quickSlots;
+  role->SetQuickSlotCount(28002, 9);  // shown nowhere
+  EXPECT_EQ(role->quickSlots[2].variant, before[2].variant);
+}
+
 TEST_F(QuickSlotTest, PagesStepAndWrap) {
   Store().CurrentRow = 50;
   role->quickSlots[3].id = 5;

@@ -281,6 +281,14 @@ constexpr NamedPicture kWindowPictures[] = {
     {"trbox01", 166, 139},
     {"trbox02", 166, 139},
     {"m10_016", 332, 139},
+    {"yu036", 396, 61},
+    {"yu035", 396, 65},
+    {"yu013", 216, 24},
+    {"frm004", 523, 458},
+    {"Nfrm004", 523, 458},
+    {"tab004s", 168, 20},
+    {"scr001", 45, 15},
+    {"yu005", 252, 108},
 };
 
 TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {

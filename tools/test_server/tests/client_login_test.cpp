@@ -428,6 +428,44 @@ TEST_F(ClientLoginTest, WarningLettersInTheRecordShowOnTheNoticeStrip) {
   EXPECT_EQ(backingOnStrip(""), 0);
 }
 
+// The system buttons stand at the screen's right edge: the third opens the inventory window
+// over the scene, and Esc slides the column up off the screen.
+TEST_F(ClientLoginTest, TheItemButtonOpensTheInventoryAndEscSlidesTheButtonsAway) {
+  for (const char* shot : {"before.bmp", "open.bmp", "slid.bmp"}) {
+    std::filesystem::remove(Program() + shot);
+  }
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400\n"
+      "send 49\n",
+      {{300, "shot before.bmp"},
+       {302, "click 778 152"},
+       {304, "click 778 152"},
+       {308, "shot open.bmp"},
+       {310, "key 27"},
+       {340, "shot slid.bmp"},
+       {341, "key 27"},  // back: the per-role settings keep the bar's states for the next run
+       {345, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  const auto load = [this](const char* name) {
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    return ReadBmp(bytes);
+  };
+  const Image before = load("before.bmp"), open = load("open.bmp"), slid = load("slid.bmp");
+  ASSERT_EQ(before.width, 800);
+  ASSERT_EQ(open.width, 800);
+  ASSERT_EQ(slid.width, 800);
+  // The window's body, inside its border, covers the scene; the scene's light shows before.
+  EXPECT_EQ(Rgb565Of(before.At(300, 250)), 0x0048);
+  EXPECT_NE(Rgb565Of(open.At(300, 250)), 0x0048);
+  // The first button's middle shows its picture, then the scene once the column is away.
+  EXPECT_NE(Rgb565Of(before.At(778, 30)), 0x0048);
+  EXPECT_EQ(Rgb565Of(slid.At(778, 30)), 0x0048);
+}
+
 TEST_F(ClientLoginTest, ARefusedGatewayIsToldAtOnceAndEndsWithStatusOne) {
   // Port 1 on loopback refuses; the box is pressed away from tick 100 (two seconds) on.
   const uint32_t start = platform::GetTickCount();

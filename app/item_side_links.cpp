@@ -1,0 +1,47 @@
+#include "app/item_side_links.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/sys_form.h"
+#include "ui/wb_edit.h"
+#include "windows/control_form.h"
+#include "windows/item_images.h"
+#include "windows/item_side_link.h"
+#include "world/own_role.h"
+
+namespace {
+
+// The own role's kind, the system menu and the control bar's chat line and quick-use places
+// are known; the other windows and states answer with the defaults until their parts exist.
+class ShellItemSideLink : public ItemSideGameLink {
+ public:
+  bool ChatTakesItemLink() const override {
+    return ControlForm && ControlForm->Input && ControlForm->Input->MoreLinksAllowed;
+  }
+  void InsertChatItemLink(const std::string& run) override {
+    if (ControlForm && ControlForm->Input) ControlForm->Input->InsertItemLink(run);
+  }
+  int32_t QuickSlotOf(const Twb_GrBasic* widget) const override {
+    if (!ControlForm || !widget) return -1;
+    const auto& slots = ControlForm->QuickSlots;
+    const auto found = std::find_if(slots.begin(), slots.end(),
+                                    [widget](const Twb_GrBasic* slot) { return slot == widget; });
+    return found == slots.end() ? -1 : int32_t(found - slots.begin());
+  }
+  ItemSideStates States() const override {
+    ItemSideStates states;
+    if (wb_Role1) states.roleKind = wb_Role1->roleKind;
+    return states;
+  }
+  Twb_GrBasic* Window(SysWindow which) const override {
+    return which == SysWindow::kSystemMenu ? SysForm.get() : nullptr;
+  }
+};
+
+}  // namespace
+
+void InstallItemSideLink() {
+  ItemSideLink.Adopt(std::make_unique<ShellItemSideLink>());
+}
