@@ -458,12 +458,10 @@ TEST_F(ClientLoginTest, TheItemButtonOpensTheInventoryAndEscSlidesTheButtonsAway
   ASSERT_EQ(before.width, 800);
   ASSERT_EQ(open.width, 800);
   ASSERT_EQ(slid.width, 800);
-  // The window's body, inside its border, covers the scene; the scene's light shows before.
-  EXPECT_EQ(Rgb565Of(before.At(300, 250)), 0x0048);
-  EXPECT_NE(Rgb565Of(open.At(300, 250)), 0x0048);
-  // The first button's middle shows its picture, then the scene once the column is away.
-  EXPECT_NE(Rgb565Of(before.At(778, 30)), 0x0048);
-  EXPECT_EQ(Rgb565Of(slid.At(778, 30)), 0x0048);
+  // The window's body, inside its border, covers the still map; the first button's middle
+  // shows its picture, then the map once the column is away.
+  EXPECT_NE(Rgb565Of(open.At(300, 250)), Rgb565Of(before.At(300, 250)));
+  EXPECT_NE(Rgb565Of(slid.At(778, 30)), Rgb565Of(before.At(778, 30)));
 }
 
 TEST_F(ClientLoginTest, ARefusedGatewayIsToldAtOnceAndEndsWithStatusOne) {
