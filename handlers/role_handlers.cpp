@@ -17,6 +17,7 @@
 #include "ui/wb_menu.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
+#include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 
 void HandleEnterWorld(const std::string& payload) {
@@ -74,6 +75,15 @@ void HandlePeriodicUpdate(const std::string& payload) {
       break;
     case 2:
       if (wb_Role1) wb_Role1->RecoveryTick();
+      break;
+    case 3:
+      // Records [player id:4][value:4]; unknown players and a short tail are skipped.
+      for (size_t at = 1; PlayerManager && at + 8 <= payload.size(); at += 8) {
+        const int32_t index = PlayerManager->GetIndexById(LoadLeI32(payload.data() + at));
+        if (Twb_Player* player = index >= 0 ? PlayerManager->GetPlayer(index) : nullptr) {
+          player->percentValue = LoadLe32(payload.data() + at + 4);
+        }
+      }
       break;
     default:
       break;

@@ -177,6 +177,18 @@ TEST_F(RoleTableTest, TheTimeStepAgesOrRecoversByItsKind) {
   EXPECT_NO_THROW(HandlePeriodicUpdate(std::string(1, '\x02')));
 }
 
+// Kind 3 stores each record's value in the player found by id; unknown ids and a short tail
+// change nothing.
+TEST_F(RoleTableTest, TheTimeStepStoresThePlayersValues) {
+  PlayerManager.Create();
+  const int32_t known = PlayerManager->AddPlayer(501);
+  HandlePeriodicUpdate(Bytes{3}.I32(777).I32(9).I32(501).I32(40).I32(501).str());
+  EXPECT_EQ(PlayerManager->GetPlayer(known)->percentValue, 40u);
+  EXPECT_EQ(PlayerManager->GetIndexById(777), -1);
+  PlayerManager.Free();
+  EXPECT_NO_THROW(HandlePeriodicUpdate(Bytes{3}.I32(501).I32(1).str()));
+}
+
 class RoleCreateResultTest : public HandlerTest {};
 
 TEST_F(RoleCreateResultTest, AFreeNameSendsTheRecordForTheCreatedSlot) {
