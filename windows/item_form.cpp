@@ -22,7 +22,7 @@ namespace {
 constexpr int32_t kFormLeft = 150, kFormTop = 30, kFormWidth = 523, kFormHeight = 458;
 constexpr int32_t kVisibleRows = 4;
 constexpr int32_t kCellStep = 40, kGridLeft = 81;
-constexpr int32_t kTabLeft = 78, kTabStep = 50, kTabWidth = 56, kTabHeight = 20;
+constexpr int32_t kBagTabLeft = 78, kBagTabStep = 50, kBagTabWidth = 56, kBagTabHeight = 20;
 constexpr int32_t kPouchCellLeft = 119, kPouchCellTop = 335;
 
 struct LayoutPlaces {
@@ -93,7 +93,7 @@ Twb_ItemForm::Twb_ItemForm() {
   const bool simplified = TraditionalTextSetting == 0;
   for (int32_t i = 0; i < kPages; ++i) {
     Twb_TabButton* tab = new Twb_TabButton(this);
-    tab->SetBounds(kTabLeft + kTabStep * i, kPlainPlaces.tabTop, kTabWidth, kTabHeight);
+    tab->SetBounds(kBagTabLeft + kBagTabStep * i, kPlainPlaces.tabTop, kBagTabWidth, kBagTabHeight);
     tab->Picture = FindKitPicture(std::string(kTabPictures[i]) + (simplified ? "s" : ""));
     tab->Id = i + 1;
     tab->Visible = true;
