@@ -171,7 +171,8 @@ TEST_F(SceneHandleTest, FreeSpotsBattlePlacesAndFootprints) {
   scene.BlockFootprint(41377, 300, 200);
   for (int32_t r = 0; r < 20; ++r) {
     for (int32_t c = 0; c < 30; ++c) {
-      if (c != 10) ASSERT_FALSE(scene.IsBlocked(r, c)) << r << "," << c;
+      if (c == 10) continue;
+      ASSERT_FALSE(scene.IsBlocked(r, c)) << r << "," << c;
     }
   }
   scene.BlockFootprint(41378, 300, 200);
