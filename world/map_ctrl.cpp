@@ -8,6 +8,7 @@
 #include "gfx/mouse_over.h"
 #include "world/cash_gift.h"
 #include "world/gush_item.h"
+#include "world/man_manager.h"
 #include "world/scene_link.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
@@ -188,6 +189,8 @@ void Twb_MapCtrl::DrawNormalMap() {
   DrawList(0);
   GroundDrawer->DrawUpperObjects();
   GroundDrawer->DrawTopObjects();
+  // The armed leap's cells over the ground, where the own man is drawn.
+  if (ManManager && ManManager->leapArmed) ManManager->DrawLeapRange(ViewX, ViewY);
 }
 
 void Twb_MapCtrl::DrawSceneMap() {
