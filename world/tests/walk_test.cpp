@@ -2,13 +2,18 @@
 // finders, the leap and reachability.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/now_time.h"
+#include "gfx/frame_pics.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
+#include "world/group_manager.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
+#include "world/own_role.h"
 #include "world/path_finders.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
@@ -150,8 +155,38 @@ TEST_F(WalkTest, ServerPointsBeyondTheWindowAreWalkedStraight) {
   EXPECT_EQ(Own().targetX, 150 + 41 * 20);
   EXPECT_EQ(ManManager->pathStep, -1);
   Own().PlaceAt(150, 100, 4);
-  ManManager->ServerWalkScene(250, 100);  // within the window: round the wall
+  ManManager->ServerWalkScene(150 + 40 * 20, 100);  // the window's width: round the wall
   EXPECT_EQ(ManManager->pathStep, 1);
+}
+
+TEST_F(WalkTest, TheWindowStartsAtTheViewsCell) {
+  // The wall is the window's first column: a click on it from the cell beside it walks nowhere.
+  MapCtrl->ViewX = 200;
+  Own().PlaceAt(230, 110, 4);
+  ManManager->ClickWalkScene(210, 110);
+  EXPECT_TRUE(shell->walks.empty());
+}
+
+TEST_F(WalkTest, ALeadersClickWalksHisGroupAndTheServersPointDoesNot) {
+  GroupManager.Create();
+  GroupManager->AddGroup(Own().Id(), "team");
+  GroupManager->AddMemberToGroup(Own().Id(), ManManager->GetMan(ManManager->AddMan(8)));
+  ClearQueued();
+  ManManager->ServerWalkScene(156, 300);
+  EXPECT_TRUE(Queued().empty());
+  ManManager->ClickWalkScene(156, 300);
+  ASSERT_EQ(Queued().size(), 1u);
+  EXPECT_EQ(Queued()[0][0], char(46));
+  EXPECT_EQ(shell->walks, (Walks{{156, 300}, {156, 300}}));
+  // Every later leg of a path moves the group too.
+  WalkOut();
+  ClearQueued();
+  ManManager->ClickWalkScene(250, 100);
+  WalkOut();
+  const std::vector<std::string> sent = Queued();
+  EXPECT_EQ(size_t(std::count_if(sent.begin(), sent.end(),
+                                 [](const std::string& m) { return m[0] == char(46); })),
+            shell->walks.size() - 2);
 }
 
 TEST_F(WalkTest, LeapWithinTheRangeOnly) {
@@ -172,6 +207,30 @@ TEST_F(WalkTest, LeapWithinTheRangeOnly) {
       EXPECT_TRUE(Queued().empty());
     }
   }
+}
+
+TEST_F(WalkTest, TheLeapRangeDrawnAroundTheOwnMan) {
+  SceneCtrl->sceneMode = 0;
+  GroundDrawer->map.width = GroundDrawer->map.height = 30;
+  CreateFramePictures();
+  wb_Role1.Create();
+  Own().PlaceAt(320, 320, 4);  // cell (20, 20)
+  ManManager->leapArmed = 1;
+  ManManager->DrawLeapRange(0, 0);  // no light-body art known: no range
+  EXPECT_EQ(ManManager->leapArmed, 0);
+  EXPECT_EQ(net->notices, (std::vector<std::string>{"轻功等级不足"}));
+  wb_Role1->equip[3].id = 45307;
+  ManManager->leapArmed = 1;
+  ManManager->DrawLeapRange(0, 0);
+  EXPECT_EQ(ManManager->leapRange, 12);
+  const auto pixel = [](int32_t x, int32_t y) {
+    return FramePic->Pixels[size_t(y) * size_t(FramePic->Width) + size_t(x)];
+  };
+  EXPECT_EQ(pixel(20 * 16 + 8, 20 * 16 + 8), 0);  // his own cell
+  EXPECT_EQ(pixel((20 + 12) * 16 + 8, 20 * 16 + 8), 520);
+  EXPECT_EQ(pixel((20 + 13) * 16 + 8, 20 * 16 + 8), 0);
+  EXPECT_EQ(pixel(20 * 16 + 8, (20 - 12) * 16 + 8), 520);
+  EXPECT_EQ(pixel(20 * 16 + 8, (20 - 13) * 16 + 8), 0);
 }
 
 TEST_F(WalkTest, ReachOverFortyThreeColumns) {
