@@ -245,6 +245,16 @@ TEST_F(WalkTest, ReachOverFortyThreeColumns) {
   other.map = 5;
   other.PlaceAt(40, 300, 4);
   EXPECT_FALSE(ManManager->CanReachMan(8));
+  // Walled in on every side.
+  other.map = Own().map;
+  other.PlaceAt(20 * 16 + 8, 20 * 16 + 8, 4);
+  for (int32_t c = 19; c <= 21; ++c)
+    for (int32_t r = 19; r <= 21; ++r)
+      if (c != 20 || r != 20) GroundDrawer->map.SetWalkBit(c * 16, r * 16, true);
+  Own().PlaceAt(10 * 16 + 8, 20 * 16 + 8, 4);
+  EXPECT_FALSE(ManManager->CanReachMan(8));
+  GroundDrawer->map.SetWalkBit(21 * 16, 20 * 16, false);
+  EXPECT_TRUE(ManManager->CanReachMan(8));
 }
 
 }  // namespace
