@@ -256,6 +256,26 @@ TEST_F(SceneElementTest, TintsAndLayersAroundTheView) {
   EXPECT_TRUE(depth.empty());
 }
 
+TEST_F(SceneElementTest, TheGroundUnderTheElementsAndAnAbsentSceneResetsThem) {
+  SceneEntryWriter w(40, 40);
+  w.groundName = "77";
+  w.AddElement(2, SceneElementSpec{0, "still", 10, 10, 5, 5});
+  low.Add("0105", w.Build());
+  const std::string ground =
+      map_fixtures::JpegEntry(128, 128, [](int, int) { return uint32_t(0x2080C0); });
+  root_.Dir().Write("Pic/SceneBG.mrg", MrgWriter().Add("77", ground).Build());
+  NQV_SceneHandle& scene = MakeHandle();
+  scene.LoadScene("105");
+  Clear();
+  std::vector<std::pair<int32_t, int32_t>> depth;
+  scene.DrawScene(0, 0, depth);
+  EXPECT_EQ(Pixel(100, 100), map_fixtures::JpegPixel565(ground, 100, 100));
+  EXPECT_EQ(Pixel(6, 6), 0x001F);
+  scene.LoadScene("106");  // no archive holds it
+  EXPECT_EQ(scene.Element(2, 0).picture->Pixels, nullptr);
+  EXPECT_EQ(scene.sceneName, "0105");
+}
+
 TEST_F(SceneElementTest, TheServerSwitchesDepthElements) {
   SceneEntryWriter w(40, 40);
   w.AddElement(3, SceneElementSpec{0, "still", 10, 10, 0, 0});
