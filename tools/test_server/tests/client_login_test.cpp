@@ -225,6 +225,7 @@ class ClientLoginTest : public ::testing::Test {
   Image ArriveAndShoot(const std::string& map, int x, int y) {
     const std::string file = Program() + "scene.bmp";
     std::filesystem::remove(file);
+    boxClicksUntil_ = 0;  // in the game they would walk the own man away
     const int exitCode = Play("expect 1\n"
                               "login normal 10001\n"
                               "expect 25\n"
