@@ -15,6 +15,7 @@
 #include "app/shell_account_link.h"
 #include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
+#include "app/walk_links.h"
 #include "app/window_links.h"
 #include "battle/battle_screen.h"
 #include "handlers/login_state.h"
@@ -151,6 +152,11 @@ class ShellKitLink : public KitGameLink {
   void SendRaw(const std::string& message) override {
     if (Commute) Commute->Send(message);
   }
+  void WalkTo(WalkKind kind, int32_t x, int32_t y) override { WalkOwnManTo(kind, x, y); }
+  bool RoleCanLeap() const override { return OwnRoleCanLeap(); }
+  void SetMovementFlag() override {
+    if (ManManager) ManManager->leapArmed = 1;
+  }
   void ShowGmWindow() override { OpenGmForm(); }
   Twb_Form* CreateSetupWindow(SetupWindow which) override {
     return which == SetupWindow::kSelectionList ? &SelectionList.Create() : nullptr;
@@ -254,6 +260,10 @@ class ShellNetLink : public NetGameLink {
   }
   void FinishSceneEffect() override {
     if (SceneCtrl) SceneCtrl->FinishEffect();
+  }
+  int32_t DirectMoveRange() const override { return OwnLeapRange(); }
+  bool GroundCellFree(int32_t column, int32_t row) const override {
+    return ::GroundCellFree(column, row);
   }
 };
 

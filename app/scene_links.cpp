@@ -38,6 +38,9 @@ class ShellSceneLink : public SceneGameLink {
     if (!GameSet || n < 1 || n > Twb_GameSet::kOptionCount) return 0;
     return GameSet->Options[size_t(n)];
   }
+  void RequestWalk(int32_t x, int32_t y) override {
+    if (StageCtrl) StageCtrl->RequestWalk(x, y);
+  }
   void SetPositionAt(int32_t x, int32_t y, uint8_t facing) override {
     if (StageCtrl) StageCtrl->SetPositionAt(x, y, facing);
   }

@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "base/now_time.h"
+#include "world/group_manager.h"
 #include "world/man_manager.h"
 #include "world/player_manager.h"
+#include "world/map_ctrl.h"
+#include "world/scene_ctrl.h"
+#include "world/scene_handle.h"
 #include "world/scene_link.h"
 
 namespace {
@@ -122,8 +126,22 @@ void Twb_Man::PlaceFacing(int32_t x, int32_t y) {
 void Twb_Man::StopAtCurrentPosition() {
   PlaceAt(x_, y_, facing);
   if (!IsOwnMan()) return;
+  // The own man is not left on a blocked cell of the grid he walks on.
+  const int32_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
+  int32_t x = x_, y = y_;
+  if (mode == 1 && SceneHandle) {
+    SceneHandle->FindFreeSpot(x, y);
+  } else if (MapCtrl && mode == 0) {
+    MapCtrl->SnapToFreeCell(x, y);
+  } else if (MapCtrl && (mode == 6 || mode == 8)) {
+    MapCtrl->SnapToFreeLayoutCell(x, y);
+  }
+  PlaceAt(x, y, facing);
   ManManager->pathStep = -1;
   SceneShell().SetPositionAt(x_, y_, facing);
+  // The leader's stop places his group around him.
+  if (groupLeader && GroupManager && GroupManager->ownGroup)
+    GroupManager->ownGroup->SendPlace(x_, y_, facing);
 }
 
 void Twb_Man::UpdateWalkTime() {

@@ -91,6 +91,9 @@ class Twb_Man {
   void UpdateWalkTime();
   // The walk-leg position at the frame clock, moved only forwards and never past the target.
   LegStep ApplyWalkLeg();
+  // The step of every frame: the animation frame, the walk leg (another man walking onto a
+  // blocked cell stops), the talk bubble's expiry.
+  void Update();
 
   // ---- Records and names ----
   // The 90-byte man record of messages 2 and 48 and the 48-byte join record of message 97,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "gfx/wb_pic.h"
 #include "world/man.h"
 
 class Twb_ManManager {
@@ -58,9 +59,37 @@ class Twb_ManManager {
   int32_t ManCount() const { return manCount_; }
   int32_t UsedCount() const { return usedCount_; }
 
+  // ---- Walking (man_walk.cpp) ----
+  // Every man's step of the tick, then the own man's next leg.
+  void Update();
+  // The own man's next leg once he stands: the next run of the path, the exact point last.
+  void ContinuePath();
+  // A ground click on a normal map (16-pixel cells) and on a scene map (20-pixel cells): a path
+  // over the window of the view, its first leg walked at once and sent.
+  void ClickWalkMap(int32_t x, int32_t y);
+  void ClickWalkScene(int32_t x, int32_t y);
+  // The server's order to walk to a point: the window centred on both ends.
+  void ServerWalkMap(int32_t x, int32_t y);
+  void ServerWalkScene(int32_t x, int32_t y);
+  // The armed leap: sent when the target cell lies within the range; disarms either way.
+  void ClickLeap(int32_t x, int32_t y);
+  // The range the own role's light-body art gives; its martial arts are not kept yet: 0 with
+  // the player told so.
+  uint8_t GetLeapRange() const;
+  // While the leap is armed: the range (computed once) as tinted cells around the own man; a
+  // range of 0 disarms.
+  void DrawLeapRange(int32_t viewX, int32_t viewY);
+  // Whether the own man can walk up to the man, on normal and scene maps.
+  bool CanReachMan(int32_t id) const;
+  bool CanReachManObject(const Twb_Man* man) const;
+
   Twb_Man* ownMan = nullptr;
   // The next leg of the own man's click path; -1 or 0 none.
   int32_t pathStep = -1;
+  int32_t pathTargetX = 0, pathTargetY = 0;    // the clicked point, walked last
+  int32_t pathOriginColumn = 0, pathOriginRow = 0;  // the path window's first cell
+  uint8_t leapArmed = 0;
+  uint8_t leapRange = 0;  // cells
 
  private:
   // What the own man takes across a scene change.
@@ -75,6 +104,7 @@ class Twb_ManManager {
 
   int32_t ownRoleId_;
   Carried carried_;
+  std::unique_ptr<Twb_PlainPic> leapTile_;
   int32_t manCount_ = 0;
   int32_t usedCount_ = 0;
   std::array<std::unique_ptr<Twb_Man>, kCapacity> slots_;

@@ -8,9 +8,11 @@
 #include "gfx/mouse_over.h"
 #include "world/cash_gift.h"
 #include "world/gush_item.h"
+#include "world/man_manager.h"
 #include "world/scene_link.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
+#include "world/scene_handle.h"
 
 namespace {
 
@@ -187,13 +189,21 @@ void Twb_MapCtrl::DrawNormalMap() {
   DrawList(0);
   GroundDrawer->DrawUpperObjects();
   GroundDrawer->DrawTopObjects();
+  // The armed leap's cells over the ground, where the own man is drawn.
+  if (ManManager && ManManager->leapArmed) ManManager->DrawLeapRange(ViewX, ViewY);
 }
 
 void Twb_MapCtrl::DrawSceneMap() {
+  // The ground and the lowest elements; the depth layer joins the list at its depth keys.
+  sceneDepth_.clear();
+  if (SceneHandle) SceneHandle->DrawScene(ViewX, ViewY, sceneDepth_);
   using S = DrawSource;
   AddSources({S::kMen, S::kChildren, S::kNpcs, S::kHunters, S::kGroundItems, S::kGushItems,
               S::kRelics, S::kMapObjects, S::kLanterns});
+  for (const auto& [slot, depthKey] : sceneDepth_)
+    AddDrawItem(nullptr, slot, SceneHandle->Element(3, slot).x, depthKey);
   DrawList(1);
+  if (SceneHandle) SceneHandle->DrawUpperLayers(ViewX, ViewY);
   if (GushItemManager && GushItemManager->Tick()) TWex_GushItemMrg::FreeManager();
 }
 
@@ -205,6 +215,7 @@ void Twb_MapCtrl::DrawList(int32_t mode) {
     const TDrawItem& item = drawItems_[size_t(i)];
     if (item.Obj == nullptr) {
       if (mode == 0) GroundDrawer->DrawStandingObject(ViewX, ViewY, item.ElemNo, i);
+      if (mode == 1 && SceneHandle) SceneHandle->DrawDepthElement(ViewX, ViewY, item.ElemNo, 0, 0);
       continue;
     }
     if (!DrawnInMode(item.Kind, mode) || (item.Kind == MapObjectKind::kBody && relicsLast)) continue;

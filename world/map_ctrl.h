@@ -140,6 +140,7 @@ class Twb_MapCtrl {
   int32_t drawCount_ = 0;
   std::array<DrawSourceFn, size_t(DrawSource::kCount)> sources_;
   std::vector<int32_t> standing_;  // the map elements of the frame
+  std::vector<std::pair<int32_t, int32_t>> sceneDepth_;  // a scene map's depth elements
   std::vector<int16_t> spotGrid_ = std::vector<int16_t>(size_t(kSpotSide) * kSpotSide, kSpotBlocked);
   const LayoutCells* homeLayout_ = nullptr;
   const LayoutCells* zoneLayout_ = nullptr;

@@ -16,7 +16,8 @@ constexpr uint8_t kPlacedNotice = 3;
 
 void Twb_SceneCtrl::EnterNormalMap(uint16_t n) {
   // Maps 9902 and 9903 are scene maps shown in mode 0: the scene handler enters them.
-  if (n == 9902 || n == 9903 || !GroundDrawer) return;
+  if (n == 9902 || n == 9903) return ReenterSceneMap(n);
+  if (!GroundDrawer) return;
   TRusk_Draw& ground = *GroundDrawer;
   ground.LoadMap(std::to_string(n));
   Twb_Man* own = GetOwnMan();

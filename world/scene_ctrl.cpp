@@ -3,14 +3,18 @@
 #include "gfx/particle_system.h"
 #include "world/event_objects.h"
 #include "world/flash_pic.h"
+#include "world/gate_flags.h"
+#include "world/group_manager.h"
 #include "world/gd_item_manager.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
+#include "world/party_manager.h"
 #include "world/path_finders.h"
 #include "world/player_manager.h"
 #include "world/rusk_draw.h"
+#include "world/scene_handle.h"
 
 namespace {
 
@@ -34,9 +38,12 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   GroundDrawer.Create();
   FlashPicManager.Create().Load();
   GroundDrawer->SetPictureBudget(kObjectPictureBudget);
-  // 3. The map handler. 4. The home and zone layouts.
+  // 3. The map handler, with the gate flags its loads close. 4. The home and zone layouts.
+  SceneHandle.Create();
+  GateFlags.Create();
   // 5. The player, kid, faction, organisation, party and character managers.
   PlayerManager.Create();
+  PartyManager.Create();
   ManManager.Create(ownRoleId);
   // 6. The own man, under the own role's id, in slot 0.
   ManManager->AddOwnMan();
@@ -45,6 +52,7 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   wb_Role1.Create().SetRoleId(ownRoleId);
   // 9. The NPC, hunter and group managers.
   NpcManager.Create();
+  GroupManager.Create();
   // 10. The cart manager.
   // 11. The map control.
   MapCtrl.Create();
@@ -58,11 +66,15 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
 void Twb_SceneCtrl::FreeManagers() {
   // The map handler, then the path finders and the ground drawer; the zone layout and the
   // bodies.
+  SceneHandle.Free();
+  GateFlags.Free();
   FreePathFinders();
   GroundDrawer.Free();
   GdItemManager.Free();
   wb_Role1.Free();
-  // The group and party managers.
+  // The group and party managers; the groups hold links into the men.
+  GroupManager.Free();
+  PartyManager.Free();
   ManManager.Free();
   // The organisation and faction managers.
   PlayerManager.Free();

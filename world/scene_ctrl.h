@@ -67,6 +67,8 @@ class Twb_SceneCtrl {
   // Asks for the pending scene change again: through the server inside one map area, through
   // the stage controller across areas.
   void RechangeScene();
+  // Maps 9902 and 9903 and the ship's return: the scene loaded again as on entry.
+  void ReenterSceneMap(uint16_t n) { EnterSceneMap(n); }
   // The go-to-place question's answer: "map-x-y" asks the server for that place.
   void GoToPlaceConfirmed(bool confirmed, const std::string& text);
 
@@ -146,6 +148,8 @@ class Twb_SceneCtrl {
   void ChangeWeather(uint16_t n);
   // Mode 0: the normal map's data, the own man off a blocked spot, the view's size and centre.
   void EnterNormalMap(uint16_t n);
+  // A scene map: its scene loaded, the own man on a free cell, the view sized and centred.
+  void EnterSceneMap(uint16_t n);
   // The fill colour of the frame: fixed in games, editors and some battles.
   uint32_t FillColour() const;
 

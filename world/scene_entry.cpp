@@ -86,6 +86,7 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
   if (GroundDrawer) GroundDrawer->FreeTextures();
   // 11. The map of the scene mode, with the own man placed on it.
   if (sceneMode == 0) EnterNormalMap(n);
+  if (sceneMode == 1) EnterSceneMap(n);
   // 12. The event objects; a home interior loads those of its house with its layout.
   if (homeMap) homeInterior = false;
   if (n / 1000 != 23 && n / 1000 != 24 && Rusk_Objects) Rusk_Objects->LoadMap(n);

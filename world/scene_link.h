@@ -48,6 +48,8 @@ class SceneGameLink {
   virtual WorkPlot Plot(int32_t /*n*/) const { return {}; }
   // The child manager's current selection, recorded when a ground object is picked for a child.
   virtual int32_t ChildSelection() const { return -1; }
+  // The stage controller's walk limiter: at most one walk request in 600 ms.
+  virtual void RequestWalk(int32_t /*x*/, int32_t /*y*/) {}
   // The stage controller reports where the own man stopped and which way he faces.
   virtual void SetPositionAt(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
   // The stage controller's notice of an equipment effect put on or taken off.

@@ -77,6 +77,7 @@ void Twb_SceneCtrl::Tick() {
   // 12. The work of the scene mode: the managers, the battle step, the hosted games. On maps
   // with men the view follows the own man, widening towards where he walks.
   if (sceneMode == 0 || sceneMode == 1 || sceneMode == 6 || sceneMode == 8) {
+    if (ManManager) ManManager->Update();
     if (const Twb_Man* own = GetOwnMan(); MapCtrl && own) {
       MapCtrl->FollowView(own->GetX(), own->GetY(), ManManager->OwnWalkDirection());
     }

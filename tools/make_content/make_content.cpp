@@ -9,6 +9,7 @@
 #include "tools/make_content/npc_tables.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_archives.h"
+#include "tools/make_content/scene_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
 
@@ -26,4 +27,5 @@ void MakeContent(const std::string& root) {
   WriteEventContent(data);
   WriteSettingsFiles(program, data);
   WriteMapContent(data, face);
+  WriteSceneContent(data);
 }

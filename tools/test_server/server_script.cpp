@@ -164,6 +164,34 @@ bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
     step.y = uint16_t(y);
     return true;
   }
+  // Our own shorthands of the map messages: 8 enters a map, 7 places a man, 49 arrives.
+  if (name == "enter-map" && count == 5) {
+    step.kind = ServerStep::Kind::kSend;
+    step.code = 8;
+    return AppendField("w:" + words[1], step.body) && AppendField("w:" + words[2], step.body) &&
+           AppendField("w:" + words[3], step.body) && AppendField("b:" + words[4], step.body);
+  }
+  if (name == "place" && count == 5) {
+    step.kind = ServerStep::Kind::kSend;
+    step.code = 7;
+    return AppendField("l:" + words[1], step.body) && AppendField("w:" + words[2], step.body) &&
+           AppendField("w:" + words[3], step.body) && AppendField("b:" + words[4], step.body);
+  }
+  if (name == "arrive" && count == 1) {
+    step.kind = ServerStep::Kind::kSend;
+    step.code = 49;
+    return true;
+  }
+  if (name == "expect-walk" && count == 5) {
+    step.kind = ServerStep::Kind::kExpectWalk;
+    step.code = 6;
+    for (size_t i = 0; i < 4; ++i) {
+      if (words[i + 1] == "*") continue;
+      if (!ReadInRange(words[i + 1], 0, 65535, n)) return false;
+      step.walk[i] = int32_t(n);
+    }
+    return true;
+  }
   if (name == "transfer" && count == 2) {
     step.kind = ServerStep::Kind::kTransfer;
     return ReadInRange(words[1], INT32_MIN, INT32_MAX, step.number);

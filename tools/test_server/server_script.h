@@ -26,6 +26,7 @@
 // After the last step the server keeps the connection until the client closes it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,7 +35,17 @@
 #include "tests/support/role_record_bytes.h"
 
 struct ServerStep {
-  enum class Kind { kExpect, kSend, kLogin, kRefuse, kEnterWorld, kTransfer, kClose, kWait };
+  enum class Kind {
+    kExpect,
+    kSend,
+    kLogin,
+    kRefuse,
+    kEnterWorld,
+    kTransfer,
+    kClose,
+    kWait,
+    kExpectWalk
+  };
   Kind kind = Kind::kWait;
   int line = 0;
   uint8_t code = 0;
@@ -45,6 +56,8 @@ struct ServerStep {
                                    // enter-world: game time
   uint16_t map = 0, x = 0, y = 0;  // enter-world: the own man's place
   RoleRecordBytes record;          // enter-world: the rest of the role record
+  // expect-walk: the walk request's from and to points, -1 for any.
+  std::array<int32_t, 4> walk{-1, -1, -1, -1};
 };
 
 // The steps in file order; false with the number and the text of the first bad line.

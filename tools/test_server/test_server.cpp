@@ -112,6 +112,7 @@ bool TestServer::Play(const ServerStep& step) {
   if (!EnsureConnection(deadline)) return Fail(step, "the client did not connect");
   switch (step.kind) {
     case Kind::kExpect:
+    case Kind::kExpectWalk:
       return Expect(step);
     case Kind::kSend:
       return SendMessage(step.code, step.body) || Fail(step, "the client is gone");
@@ -157,6 +158,17 @@ bool TestServer::Play(const ServerStep& step) {
   return true;
 }
 
+// A walk request [6][x:2][y:2][tx:2][ty:2] against the points an expect-walk step names.
+bool TestServer::WalkMatches(const ServerStep& step, const std::string& message) {
+  if (step.kind != ServerStep::Kind::kExpectWalk) return true;
+  if (message.size() < 9) return false;
+  for (size_t i = 0; i < 4; ++i) {
+    const int32_t value = uint8_t(message[1 + 2 * i]) | uint8_t(message[2 + 2 * i]) << 8;
+    if (step.walk[i] >= 0 && step.walk[i] != value) return false;
+  }
+  return true;
+}
+
 bool TestServer::Expect(const ServerStep& step) {
   const int64_t deadline = StepDeadline();
   for (;;) {
@@ -171,7 +183,7 @@ bool TestServer::Expect(const ServerStep& step) {
     const bool codeMatches = !message.empty() && uint8_t(message[0]) == step.code;
     const bool subMatches =
         step.sub < 0 || (message.size() > 1 && uint8_t(message[1]) == uint8_t(step.sub));
-    if (codeMatches && subMatches) return true;
+    if (codeMatches && subMatches && WalkMatches(step, message)) return true;
     Log("   (skipped while expecting " + std::to_string(step.code) + ")");
   }
 }

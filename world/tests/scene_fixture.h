@@ -20,8 +20,10 @@ class RecordingShell : public SceneGameLink {
   void ShowMapName(const std::string& name) override { mapName = name; }
   std::string OwnMusic() const override { return ownMusic; }
   bool ShortenedWork() const override { return shortened; }
+  void RequestWalk(int32_t x, int32_t y) override { walks.push_back({x, y}); }
 
   int arrivals = 0;
+  std::vector<std::pair<int32_t, int32_t>> walks;
   std::vector<std::string> sceneChanges;
   std::string mapName;
   std::string ownMusic;

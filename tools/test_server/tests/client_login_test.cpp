@@ -34,6 +34,7 @@
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/make_content.h"
 #include "tools/make_content/map_content.h"
+#include "tools/make_content/scene_content.h"
 #include "tools/test_server/test_server.h"
 
 namespace {
@@ -125,11 +126,11 @@ class ClientLoginTest : public ::testing::Test {
   // The event script: the intro left, OK pressed on the login window (twice, so that the first
   // press puts the mouse over it), the message box's button pressed every second from then on,
   // and the extra steps given, all in the order of their ticks.
-  static std::string EventScript(const std::vector<std::pair<int, std::string>>& extra) {
+  std::string EventScript(const std::vector<std::pair<int, std::string>>& extra) const {
     std::vector<std::pair<int, std::string>> steps = {{5, "key 13"},
                                                       {30, std::string("click ") + kLoginOk},
                                                       {32, std::string("click ") + kLoginOk}};
-    for (int tick = 100; tick < 3000; tick += 50) {
+    for (int tick = 100; tick < boxClicksUntil_; tick += 50) {
       steps.emplace_back(tick, std::string("click ") + kMessageBoxOk);
     }
     steps.insert(steps.end(), extra.begin(), extra.end());
@@ -224,6 +225,7 @@ class ClientLoginTest : public ::testing::Test {
   Image ArriveAndShoot(const std::string& map, int x, int y) {
     const std::string file = Program() + "scene.bmp";
     std::filesystem::remove(file);
+    boxClicksUntil_ = 0;  // in the game they would walk the own man away
     const int exitCode = Play("expect 1\n"
                               "login normal 10001\n"
                               "expect 25\n"
@@ -248,6 +250,9 @@ class ClientLoginTest : public ::testing::Test {
 
   std::vector<ReceivedMessage> received_;
   std::string lang_ = "zh_CN.UTF-8";
+  // The message boxes are pressed away every 50 ticks until this tick; in the game such a click
+  // lands on the ground and walks.
+  int boxClicksUntil_ = 3000;
 
  private:
   static TempDir* root_;
@@ -358,7 +363,7 @@ TEST_F(ClientLoginTest, EnteringTheWorldShowsTheLightOfTheGameHour) {
     const char* map;
     uint16_t colour;
     int x, y;
-  } cases[] = {{"9001", 0x0048, pitX, pitY}, {"1001", 0x0040, 400, 250}};
+  } cases[] = {{"9001", 0x0048, pitX, pitY}, {"1002", 0x0040, 400, 250}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.map);
     const Image shot = ArriveAndShoot(c.map, 300, 400);
@@ -621,6 +626,64 @@ TEST_F(ClientLoginTest, ANormalMapShowsItsGroundAndItsStandingObjects) {
   ASSERT_NE(house.Pixels, nullptr);
   const int houseX = kValleyHouseColumn * 48 - 72 - 700, houseY = kValleyHouseRow * 48 - 144 - 600;
   EXPECT_EQ(Rgb565Of(shot.At(houseX + 32, houseY + 130)), house.Pixels[130 * house.Width + 32]);
+}
+
+// Scene map 1001 with the own man at (800, 600), the view's top-left corner at (400, 300): its
+// ground and the pond of its lowest layer on screen; a click at screen (600, 300) walks straight
+// to map (1000, 600), and once he stands there a click beyond the wall goes round it leg by leg,
+// every corner a cell's centre, the clicked point last.
+TEST_F(ClientLoginTest, ASceneMapIsDrawnAndGroundClicksWalkRoundItsWall) {
+  const std::string file = Program() + "scene.bmp";
+  std::filesystem::remove(file);
+  boxClicksUntil_ = 0;  // no box comes up
+  const int exitCode = Play("expect 1\n"
+                            "login normal 10001\n"
+                            "expect 25\n"
+                            "enter-world 51 1001 800 600\n"
+                            "arrive\n"
+                            "expect-walk 800 600 1000 600\n"
+                            "expect-walk 1000 600 * *\n",
+                            {{300, "shot scene.bmp"}, {310, "click 600 300"},
+                             {450, "click 60 300"}, {800, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(file, bytes));
+  const Image shot = ReadBmp(bytes);
+  ASSERT_EQ(shot.width, 800);
+
+  const std::string saved = DataRoot;
+  DataRoot = Data();
+  Twb_MrgFile elements("pic\\Scene2.mrg");
+  Twb_Mem8bit pond;
+  elements.Seek(elements.IndexOf("Pond"), 0);
+  pond.LoadFromMrg(elements, elements.IndexOf("Pond"));
+  Twb_MrgFile grounds("Pic\\SceneBG14.mrg");
+  std::string ground(size_t(grounds.Size(grounds.IndexOf("1001"))), '\0');
+  grounds.ReadAll(grounds.IndexOf("1001"), ground.data());
+  DataRoot = saved;
+  ASSERT_NE(pond.Pixels, nullptr);
+  EXPECT_EQ(Rgb565Of(shot.At(kScene1001PondX - 400 + 5, kScene1001PondY - 300 + 5)), pond.Pixels[0]);
+  // A check of the ground away from everything else.
+  EXPECT_EQ(Rgb565Of(shot.At(650, 50)), picture_fixtures::JpegPixel565(ground, 1050, 350));
+
+  std::vector<std::pair<int, int>> targets;
+  for (const std::string& walk : Received(6)) {
+    ASSERT_GE(walk.size(), 9u);
+    targets.push_back({uint8_t(walk[5]) | uint8_t(walk[6]) << 8, uint8_t(walk[7]) | uint8_t(walk[8]) << 8});
+  }
+  ASSERT_GE(targets.size(), 3u);
+  EXPECT_EQ(targets[0], (std::pair<int, int>{1000, 600}));
+  // West of the wall, round its southern end.
+  const auto [lastX, lastY] = targets.back();
+  EXPECT_LT(lastX, kScene1001WallColumn * 20);
+  bool below = false;
+  for (size_t i = 1; i + 1 < targets.size(); ++i) {
+    EXPECT_EQ(targets[i].first % 20, 10) << i;
+    EXPECT_EQ(targets[i].second % 20, 10) << i;
+    below = below || targets[i].second > (kScene1001WallLastRow + 1) * 20;
+  }
+  EXPECT_TRUE(below);
+  (void)lastY;
 }
 
 // Entering map 1000 on its walled-off patch: the client moves the own man to the top-left

@@ -84,6 +84,23 @@ TEST(ServerScriptTest, TextsAreSentInGbk) {
   EXPECT_EQ(steps[0].body, "\x04" + std::string("系统"));
 }
 
+TEST(ServerScriptTest, MapStepsAndWalkExpectations) {
+  std::vector<ServerStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseServerScript("enter-map 9001 300 400 2\nplace 7 700 500 4\narrive\n"
+                                "expect-walk 800 600 * 600\n",
+                                steps, error))
+      << error;
+  EXPECT_EQ(steps[0].code, 8);
+  EXPECT_EQ(steps[0].body, std::string("\x29\x23\x2c\x01\x90\x01\x02", 7));
+  EXPECT_EQ(steps[1].code, 7);
+  EXPECT_EQ(steps[1].body, std::string("\x07\0\0\0\xbc\x02\xf4\x01\x04", 9));
+  EXPECT_EQ(steps[2].code, 49);
+  EXPECT_TRUE(steps[2].body.empty());
+  EXPECT_EQ(steps[3].kind, ServerStep::Kind::kExpectWalk);
+  EXPECT_EQ(steps[3].walk, (std::array<int32_t, 4>{800, 600, -1, 600}));
+}
+
 TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
   const char* bad[] = {
       "expect\n",      "expect 256\n",        "send 37 b:256\n",
@@ -94,6 +111,8 @@ TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
       "enter-world 1 2 3 4 item:1/2/256\n", "enter-world 1 2 3 4 worn:10:1\n",
       "enter-world 1 2 3 4 attr:29:1\n",   "enter-world 1 2 3 4 attr:30\n",
       "enter-world 1 2 3 4 gift:1\n",
+      "enter-map 1 2 3\n", "place 1 2 3 256\n", "arrive 1\n",
+      "expect-walk 1 2 3\n", "expect-walk 1 2 3 x\n", "expect-walk 1 2 3 70000\n",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);

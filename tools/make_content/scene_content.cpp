@@ -1,0 +1,71 @@
+#include "tools/make_content/scene_content.h"
+
+#include <string>
+
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/content_writer/scene_writer.h"
+#include "tools/make_content/canvas.h"
+#include "tools/make_content/output_folder.h"
+#include "tools/make_content/picture_encoding.h"
+
+namespace {
+
+constexpr int kColumns = 70, kRows = 50;
+
+Canvas Block(int w, int h, Rgb colour) {
+  Canvas c(w, h);
+  c.FillRect(0, 0, w, h, colour);
+  return c;
+}
+
+Canvas SceneGround() {
+  Canvas c(kColumns * 20, kRows * 20);
+  const Rgb a{kScene1001GroundA[0], kScene1001GroundA[1], kScene1001GroundA[2]};
+  const Rgb b{kScene1001GroundB[0], kScene1001GroundB[1], kScene1001GroundB[2]};
+  for (int y = 0; y < c.Height(); y += 100)
+    for (int x = 0; x < c.Width(); x += 100) c.FillRect(x, y, 100, 100, (x / 100 + y / 100) % 2 ? b : a);
+  return c;
+}
+
+SceneElementSpec Element(const char* picture, int w, int h, int x, int y, int depthRow) {
+  SceneElementSpec e;
+  e.picture = picture;
+  e.frameWidth = uint16_t(w);
+  e.frameHeight = uint16_t(h);
+  e.x = uint16_t(x);
+  e.y = uint16_t(y);
+  e.depthRow = int16_t(depthRow);
+  return e;
+}
+
+}  // namespace
+
+void WriteSceneContent(const OutputFolder& data) {
+  SceneEntryWriter scene(kColumns, kRows);
+  scene.groundName = "1001";
+  for (int r = kScene1001WallFirstRow; r <= kScene1001WallLastRow; ++r)
+    scene.Block(kScene1001WallColumn, r);
+  scene.AddElement(2, Element("Pond", kScene1001PondWidth, kScene1001PondHeight, kScene1001PondX,
+                              kScene1001PondY, 0));
+  // The wall's stones stand in the depth layer, a roof over it and a sign over everything.
+  for (int r = kScene1001WallFirstRow; r <= kScene1001WallLastRow; r += 4)
+    scene.AddElement(3, Element("Stone", 20, 80, kScene1001WallColumn * 20, r * 20, r + 3));
+  scene.AddElement(4, Element("Roof", 60, 20, kScene1001WallColumn * 20 - 20, 80, 0));
+  scene.AddElement(5, Element("Sign", 40, 20, 1200, 400, 0));
+  data.Write("dat\\WSG.dat", MrgWriter().Add("1001", scene.Build()).Build());
+  data.Write("Pic\\SceneBG14.mrg",
+             MrgWriter().Add("1001", JpegData(SceneGround(), kJpegQuality)).Build());
+
+  MrgWriter pictures;
+  pictures.Add("Pond", EightBitEntryOf(Block(kScene1001PondWidth, kScene1001PondHeight, {40, 90, 200})));
+  pictures.Add("Stone", EightBitEntryOf(Block(20, 80, {120, 110, 100})));
+  pictures.Add("Roof", EightBitEntryOf(Block(60, 20, {150, 40, 30})));
+  pictures.Add("Sign", EightBitEntryOf(Block(40, 20, {220, 200, 60})));
+  data.Write("pic\\Scene2.mrg", pictures.Build());
+
+  const std::string empty = MrgWriter().Build();
+  for (int n = 2; n <= 11; ++n) data.Write("dat\\WSG" + std::to_string(n) + ".dat", empty);
+  data.Write("dat\\WSG99.dat", empty);
+  for (int n = 3; n <= 12; ++n) data.Write("pic\\Scene" + std::to_string(n) + ".mrg", empty);
+  data.Write("pic\\ScenePic.mrg", empty);
+}

@@ -1,0 +1,54 @@
+// A man's step of every 20 ms tick.
+#include "base/now_time.h"
+#include "world/man.h"
+#include "world/rusk_draw.h"
+#include "world/scene_ctrl.h"
+#include "world/scene_handle.h"
+
+namespace {
+
+constexpr uint32_t kBubbleMs = 2000;
+
+// The cell under a pixel on the walk grid of the scene mode; only normal and scene maps check.
+bool WalkCellBlocked(int32_t x, int32_t y) {
+  const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
+  if (mode == 0) return GroundDrawer && GroundDrawer->TestCellBit(x / 16, y / 16);
+  if (mode == 1) return SceneHandle && SceneHandle->IsBlocked(y / 20, x / 20);
+  return false;
+}
+
+}  // namespace
+
+void Twb_Man::Update() {
+  const uint32_t now = wb_NowTime;
+  if (frameDelay != 0) {
+    uint32_t delay = frameDelay;
+    if (actionState == kManStanding || actionState == 5) delay = frameDelay + 50u;
+    if (actionState == kManWalking) delay = uint32_t(walkFrameDelay);
+    if (actionState == 4) delay = 50;
+    if (now - frameTime > delay) {
+      frameTime = now;
+      if (++frame >= frameCount) frame = 0;
+    }
+  }
+  if (actionState == kManWalking) {
+    const int32_t x0 = x_, y0 = y_;
+    if (ApplyWalkLeg() == LegStep::kEndedAtOnce) return;
+    // The own man's path keeps off blocked cells; others are stopped where the server's walk
+    // would lead them through one.
+    if (!IsOwnMan() && WalkCellBlocked(x_, y_)) {
+      if (WalkCellBlocked(targetX, targetY)) {
+        x_ = x0;
+        y_ = y0;
+      } else {
+        x_ = targetX;
+        y_ = targetY;
+      }
+      StopAtCurrentPosition();
+    }
+  }
+  if (bubbleShown && now - bubbleTime > kBubbleMs) {
+    bubbleShown = 0;
+    bubbleText.clear();
+  }
+}
