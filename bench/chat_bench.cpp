@@ -20,6 +20,7 @@
 #include "handlers/name_checks.h"
 #include "tests/support/fake_font.h"
 #include "tests/support/temp_dir.h"
+#include "bench/text_screen.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_menu.h"
 #include "windows/note_form.h"
@@ -52,11 +53,7 @@ void BM_MessageWindowFrame(benchmark::State& state) {
   TempDir dir;
   const std::string savedRoot = DataRoot;
   DataRoot = dir.Path();
-  WriteFakeFontSet(dir, ".jpc", 1, kFontScrambleKey);
-  InitFonts();
-  CreateGlyphCacheSurfaces(2);
-  TextRenderer.Create();
-  BackSurface.Create(800, 600);
+  SetUpTextScreen(dir);
   dir.Write("pic/menu.mrg", MrgWriter().Build());
   CreateCachePicDB(2, 2);
   MenuHandler.Create();

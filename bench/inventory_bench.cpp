@@ -19,6 +19,7 @@
 #include "tests/support/fake_font.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/temp_dir.h"
+#include "bench/text_screen.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_menu.h"
@@ -55,11 +56,7 @@ struct WindowFixture {
   WindowFixture() {
     savedRoot = DataRoot;
     DataRoot = dir.Path();
-    WriteFakeFontSet(dir, ".jpc", 1, kFontScrambleKey);
-    InitFonts();
-    CreateGlyphCacheSurfaces(2);
-    TextRenderer.Create();
-    BackSurface.Create(800, 600);
+    SetUpTextScreen(dir);
     MrgWriter menu;
     menu.Add("frm004", CountedPicture(523, 458, 0x4208))
         .Add("Nfrm004", CountedPicture(523, 458, 0x4208))

@@ -16,6 +16,7 @@
 #include "gfx/wb_tpu_chin.h"
 #include "tests/support/fake_font.h"
 #include "tests/support/temp_dir.h"
+#include "bench/text_screen.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_button.h"
@@ -51,11 +52,7 @@ struct KitFixture {
   KitFixture() {
     savedRoot = DataRoot;
     DataRoot = dir.Path();
-    WriteFakeFontSet(dir, ".jpc", 1, kFontScrambleKey);
-    InitFonts();
-    CreateGlyphCacheSurfaces(2);
-    TextRenderer.Create();
-    BackSurface.Create(800, 600);
+    SetUpTextScreen(dir);
     MrgWriter archive;
     archive.Add("bg", PictureEntry(260, 180, 0x4208))
         .Add("btn", PictureEntry(120, 20, 0x001F))
