@@ -38,7 +38,9 @@
 #include "windows/item_form.h"
 #include "windows/note_form2.h"
 #include "windows/show_map.h"
+#include "windows/small_map_form.h"
 #include "windows/talker_windows.h"
+#include "windows/world_map_form.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -193,6 +195,7 @@ void Twb_StageCtrl::EnterGameStage() {
   Register(ItemInfoForm, false);
   Register(ShowMap, false);
   Register(ItemForm, false);
+  Register(WorldMapForm, false);
   const bool transferred = Commute && Commute->useSecondary;
   CreateGameButtons(transferred);
   ControlForm->SelectChannel(2);
@@ -212,6 +215,8 @@ void Twb_StageCtrl::LeaveGameStage() {
   Unregister(ItemInfoForm);
   if (ShowMap && MenuHandler) MenuHandler->CancelHide(ShowMap.get());
   Unregister(ShowMap);
+  Unregister(WorldMapForm);
+  Unregister(SmallMapForm);
 }
 
 void Twb_StageCtrl::LeaveStage() {

@@ -24,6 +24,13 @@ struct MarkedPlace {
   int32_t extra = 0;
 };
 
+// The person a search found: where the server last reported him, and when (frame clock; 0 none).
+struct FoundPerson {
+  uint16_t map = 0;
+  int32_t x = 0, y = 0;
+  uint32_t time = 0;
+};
+
 class Twb_SceneCtrl {
  public:
   static constexpr uint32_t kRetryMs = 20000;
@@ -120,6 +127,7 @@ class Twb_SceneCtrl {
   bool homeMap = false;
   bool homeInterior = false;
   MarkedPlace markedPlace;
+  FoundPerson foundPerson;
   uint8_t savedSceneMode = 0;
   int32_t lastNormalMap = 0;
   std::vector<uint32_t> tableSeats;
