@@ -33,6 +33,11 @@
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
 #include "windows/control_form.h"
+#include "windows/costume_form.h"
+#include "windows/face_off_forms.h"
+#include "windows/form_drop.h"
+#include "windows/ghost_form.h"
+#include "windows/horse_forms.h"
 #include "windows/item_info_form.h"
 #include "windows/note_form.h"
 #include "windows/item_form.h"
@@ -217,6 +222,14 @@ void Twb_StageCtrl::LeaveGameStage() {
   Unregister(ShowMap);
   Unregister(WorldMapForm);
   Unregister(SmallMapForm);
+  // The horse, costume, ghost and look windows made on first use go with the stage.
+  Unregister(HorseNameForm);
+  Unregister(HorseForm);
+  DropForm(CutBBInfoForm);
+  DropForm(GhostForm);
+  DropForm(RoleLookForm);
+  Unregister(ChildLookForm);
+  Unregister(StallStyleForm);
 }
 
 void Twb_StageCtrl::LeaveStage() {
