@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kBattleSceneMode = 2, kSceneMapMode = 1;
 constexpr uint32_t kFoundPersonShowMs = 60000;
 constexpr Rect kPlaceMarkerCell{12, 0, 24, 12};
 constexpr Rect kFoundMarkerCell{0, 0, 12, 12};

@@ -14,6 +14,10 @@
 #include "base/globals.h"
 #include "world/rusk_effect.h"
 
+// The scene modes that windows test: a scene map, and a battle shown.
+inline constexpr uint8_t kSceneMapMode = 1;
+inline constexpr uint8_t kBattleSceneMode = 2;
+
 // What raised a queued effect: an NPC, a man or nothing; not owned.
 using EffectSource = void*;
 

@@ -48,10 +48,6 @@ Canvas WorldPiecePicture(const WorldPiece& piece, uint32_t seed) {
   return c;
 }
 
-Canvas Panel(int w, int h) {
-  return PanelPicture(w, h);
-}
-
 // A bar that fills from the left: the hunger bar and the ghost's frames.
 Canvas Bar(int w, int h, Rgb colour) {
   Canvas c(w, h);
@@ -81,14 +77,14 @@ void AddWorldMapPictures(MrgWriter& menu, FontFace& face) {
   spot.Ring(8, 8, 7, 7, 2, kGold);
   menu.Add("Map018", CountedEntry(spot));
 
-  menu.Add("add005", CountedEntry(Panel(238, 210)));
-  menu.Add("alf001", CountedEntry(Panel(599, 422)));
+  menu.Add("add005", CountedEntry(PanelPicture(238, 210)));
+  menu.Add("alf001", CountedEntry(PanelPicture(599, 422)));
   menu.Add("saf001", CountedEntry(ButtonStrip(face, 56, 30, "确定")));
   menu.Add("saf002", CountedEntry(ButtonStrip(face, 56, 30, "取消")));
-  menu.Add("cfc001", CountedEntry(Panel(410, 476)));
+  menu.Add("cfc001", CountedEntry(PanelPicture(410, 476)));
   for (int n = 1; n <= 10; ++n) menu.Add("Venda" + std::to_string(n), CountedEntry(Carpet(n)));
 
-  menu.Add("sghost01", CountedEntry(Panel(500, 379)));
+  menu.Add("sghost01", CountedEntry(PanelPicture(500, 379)));
   menu.Add("sghost02", CountedEntry(Bar(155, 130, kInkLight)));
   menu.Add("sghost03", CountedEntry(Bar(175, 67, kInkLight)));
   menu.Add("sghost04", CountedEntry(Bar(167, 22, kCinnabar)));
