@@ -72,7 +72,10 @@ class ShellKitLink : public KitGameLink {
   KitScene Scene() const override {
     KitScene scene;
     scene.exists = bool(SceneCtrl);
-    if (SceneCtrl) scene.mode = SceneCtrl->sceneMode;
+    if (SceneCtrl) {
+      scene.mode = SceneCtrl->sceneMode;
+      scene.map = SceneCtrl->mapNumber;
+    }
     if (MapCtrl) {
       scene.viewX = MapCtrl->ViewX;
       scene.viewY = MapCtrl->ViewY;

@@ -60,6 +60,10 @@ TEST_F(WorldMapTest, ArrowsMoveThePageWithinTheWorldPicture) {
   };
   const Case cases[] = {
       {{0, 1}, &TRusk_MapForm::PageRight, 1, {0, 1}, false},
+      {{2, -2}, &TRusk_MapForm::PageRight, 1, {2, -2}, false},
+      {{2, -1}, &TRusk_MapForm::PageRight, 1, {2, -1}, false},
+      {{2, 1}, &TRusk_MapForm::PageRight, 1, {3, 1}, true},
+      {{-1, 1}, &TRusk_MapForm::PageRight, 1, {0, 1}, true},
       {{2, -2}, &TRusk_MapForm::PageLeft, 1, {2, -2}, false},
       {{2, -1}, &TRusk_MapForm::PageLeft, 1, {2, -1}, false},
       {{2, 1}, &TRusk_MapForm::PageLeft, 1, {2, 1}, false},
