@@ -167,6 +167,12 @@ void Twb_HorseForm::NextPage() {
   if (CurrentPage < LastPage) ++CurrentPage;
 }
 
+int32_t Twb_HorseForm::CurrentFigure() const {
+  if (CurrentPage >= RecordCount) return 0;
+  const int32_t figure = HorseKindRow(Records[size_t(CurrentPage)].kind - 1)->picture;
+  return RidesSecondHorseSet() ? figure + 6 : figure;
+}
+
 void Twb_HorseForm::Collect() {
   if (CurrentPage >= RecordCount) return;
   const int32_t fee = Fees[size_t(CurrentPage)];
@@ -203,9 +209,7 @@ void Twb_HorseForm::Paint() {
     DrawKitText(1, Left + 160, Top + 100 + 30 * i, 1, values[i], 20, 20 * int32_t(values[i].size()),
                 0, 0xFFFF, 0);
   }
-  int32_t figure = HorseKindRow(horse.kind - 1)->picture;
-  if (RidesSecondHorseSet()) figure += 6;
-  DrawWindowFigure(figure, 500, 320, 2, 3, int32_t(Figure.frame));
+  DrawWindowFigure(CurrentFigure(), 500, 320, 2, 3, int32_t(Figure.frame));
 }
 
 void OpenStable(std::string_view records) {

@@ -57,6 +57,8 @@ class Twb_HorseForm : public Twb_Form {
   void Collect();
   void PreviousPage();
   void NextPage();
+  // The sprite of the current horse: the second set of horse figures for some own looks.
+  int32_t CurrentFigure() const;
 
   void Paint() override;
 

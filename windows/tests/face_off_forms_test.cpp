@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ui/kit_clock.h"
 #include "ui/wb_menu.h"
 #include "windows/tests/look_windows_fixture.h"
 #include "world/man.h"
@@ -99,6 +100,35 @@ TEST_F(FaceOffFormsTest, ChildAndStallPickersStayForTheNextUse) {
   EXPECT_EQ(stall.Values[1], 16);
   stall.Confirm();
   EXPECT_EQ(Sent(), std::vector<std::string>{"\xA0\x2D\x0A\x10"});
+}
+
+TEST_F(FaceOffFormsTest, TheFirstLooksPlayTheirLongActions) {
+  const auto paint = [](FaceOffPicker& picker, int32_t frames) {
+    for (int32_t i = 0; i < frames; ++i) {
+      MainLoopClock += 101;
+      picker.Paint();
+    }
+  };
+  OpenChildLookPicker(1, 128);
+  TTal_FaceOffForm& child = *ChildLookForm;
+  paint(child, 7);
+  EXPECT_EQ(child.AnimAction, 2);  // a long look stands on at frame 7
+  paint(child, 5);
+  EXPECT_GE(child.AnimAction, 4);
+  EXPECT_LE(child.AnimAction, 6);
+  EXPECT_EQ(child.AnimFrame, 0);
+  child.AnimAction = 3;
+  child.AnimFrame = 11;
+  paint(child, 1);
+  EXPECT_EQ(child.AnimAction, 2);
+  OpenRoleLookPicker(1, 3, 0);
+  Tvwo_FaceOffForm& role = *RoleLookForm;
+  role.AnimAction = 3;
+  paint(role, 7);
+  EXPECT_EQ(role.AnimAction, 2);  // any other look turns at frame 7
+  MainLoopClock += 100;           // not more than 100 ms: no step
+  role.Paint();
+  EXPECT_EQ(role.AnimFrame, 0);
 }
 
 TEST_F(FaceOffFormsTest, PreviewStepsActions) {

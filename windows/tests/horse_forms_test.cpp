@@ -8,6 +8,8 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/tests/look_windows_fixture.h"
+#include "world/man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 
 namespace {
@@ -72,6 +74,21 @@ TEST_F(HorseFormsTest, StablePagesAndCollectsForItsFee) {
   stable.Collect();
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Notices().back(), "钱不够");
+}
+
+TEST_F(HorseFormsTest, SomeOwnLooksShowTheSecondSetOfHorseFigures) {
+  OpenStable(StableRecord(1, 2, "A", 1));
+  for (const auto& [look, figure] : {std::pair{5, 20582},
+                                     {6, 20588},
+                                     {8, 20588},
+                                     {9, 20582},
+                                     {131, 20582},
+                                     {132, 20588},
+                                     {134, 20588},
+                                     {135, 20582}}) {
+    GetOwnMan()->SetLook(uint8_t(look));
+    EXPECT_EQ(HorseForm->CurrentFigure(), figure) << look;
+  }
 }
 
 TEST_F(HorseFormsTest, OneHorseReadsOneOfOne) {
