@@ -30,9 +30,11 @@
 #include "windows/note_form.h"
 #include "windows/note_form2.h"
 #include "windows/show_map.h"
+#include "windows/small_map_form.h"
 #include "windows/sys_button.h"
 #include "windows/talker_windows.h"
 #include "windows/vorn_form.h"
+#include "windows/world_map_form.h"
 #include "world/client_switches.h"
 #include "world/item_rules.h"
 #include "world/map_ctrl.h"
@@ -70,7 +72,10 @@ class ShellKitLink : public KitGameLink {
   KitScene Scene() const override {
     KitScene scene;
     scene.exists = bool(SceneCtrl);
-    if (SceneCtrl) scene.mode = SceneCtrl->sceneMode;
+    if (SceneCtrl) {
+      scene.mode = SceneCtrl->sceneMode;
+      scene.map = SceneCtrl->mapNumber;
+    }
     if (MapCtrl) {
       scene.viewX = MapCtrl->ViewX;
       scene.viewY = MapCtrl->ViewY;
@@ -199,12 +204,20 @@ class ShellKitLink : public KitGameLink {
         return SelectTalkerForm.get();
       case GameWindow::kMazeMap:
         return ShowMap.get();
+      case GameWindow::kMapWindow:
+        return WorldMapForm.get();
+      case GameWindow::kSmallMap:
+        return SmallMapForm.get();
       default:
         break;
     }
     // Ctrl+1..5 press the window buttons.
     const int32_t button = int32_t(which) - int32_t(GameWindow::kSystemButton1);
     return button >= 0 && button < Twb_SysButton::kSlideButton ? SysButton(button) : nullptr;
+  }
+  // Opening the world map forgets the marks of the last opening; the page stays.
+  void ResetMapPage() override {
+    if (WorldMapForm) WorldMapForm->MarkCount = 0;
   }
   void HideItemWindow() override { HideItemForm(); }
   bool DragsItemIcon(const Twb_GrBasic* source) const override {

@@ -41,10 +41,11 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
   using Action = platform::ScriptStep::Action;
   switch (step.action) {
     case Action::kKey: {
+      const uint8_t ctrl = step.ctrl ? platform::kShiftCtrl : 0;
       uint16_t key = uint16_t(step.a);
-      form.KeyDown(key, 0);
+      form.KeyDown(key, ctrl);
       key = uint16_t(step.a);
-      form.KeyUp(key, 0);
+      form.KeyUp(key, ctrl);
       break;
     }
     case Action::kClick: {

@@ -33,12 +33,19 @@
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
 #include "windows/control_form.h"
+#include "windows/costume_form.h"
+#include "windows/face_off_forms.h"
+#include "windows/form_drop.h"
+#include "windows/ghost_form.h"
+#include "windows/horse_forms.h"
 #include "windows/item_info_form.h"
 #include "windows/note_form.h"
 #include "windows/item_form.h"
 #include "windows/note_form2.h"
 #include "windows/show_map.h"
+#include "windows/small_map_form.h"
 #include "windows/talker_windows.h"
+#include "windows/world_map_form.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -193,6 +200,7 @@ void Twb_StageCtrl::EnterGameStage() {
   Register(ItemInfoForm, false);
   Register(ShowMap, false);
   Register(ItemForm, false);
+  Register(WorldMapForm, false);
   const bool transferred = Commute && Commute->useSecondary;
   CreateGameButtons(transferred);
   ControlForm->SelectChannel(2);
@@ -212,6 +220,16 @@ void Twb_StageCtrl::LeaveGameStage() {
   Unregister(ItemInfoForm);
   if (ShowMap && MenuHandler) MenuHandler->CancelHide(ShowMap.get());
   Unregister(ShowMap);
+  Unregister(WorldMapForm);
+  Unregister(SmallMapForm);
+  // The horse, costume, ghost and look windows made on first use go with the stage.
+  Unregister(HorseNameForm);
+  Unregister(HorseForm);
+  DropForm(CutBBInfoForm);
+  DropForm(GhostForm);
+  DropForm(RoleLookForm);
+  Unregister(ChildLookForm);
+  Unregister(StallStyleForm);
 }
 
 void Twb_StageCtrl::LeaveStage() {

@@ -16,8 +16,9 @@ bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std
       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank
     } else if (fields >> action) {
       bool ok = true;
-      if (action == "key") {
+      if (action == "key" || action == "ctrl-key") {
         step.action = ScriptStep::Action::kKey;
+        step.ctrl = action == "ctrl-key";
         ok = bool(fields >> step.a);
       } else if (action == "click" || action == "ctrl-click" || action == "move") {
         step.action = action == "move" ? ScriptStep::Action::kMove : ScriptStep::Action::kClick;

@@ -1,6 +1,7 @@
 // Scripted input for runs without a display or a player: steps that the main loop plays at
 // given ticks, one per line "<tick> <action> [arguments]", '#' starting a comment:
 //   key <virtual-key code>   a press and release of the key
+//   ctrl-key <code>          the same with the Ctrl key held
 //   click <x> <y>            a left press and release at the screen point
 //   ctrl-click <x> <y>       the same with the Ctrl key held
 //   move <x> <y>             the mouse moved to the screen point
@@ -22,7 +23,7 @@ struct ScriptStep {
   uint32_t tick = 0;
   Action action = Action::kQuit;
   int32_t a = 0, b = 0;
-  bool ctrl = false;  // kClick with the Ctrl key held
+  bool ctrl = false;  // kKey or kClick with the Ctrl key held
   std::string file;
   std::string text;  // what kType types
 };

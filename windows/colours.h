@@ -10,4 +10,5 @@ inline constexpr uint16_t kGreen = 0x07E0;
 inline constexpr uint16_t kCyan = 0x07FF;
 inline constexpr uint16_t kRed = 0xF800;
 inline constexpr uint16_t kBlue = 0x001F;
+inline constexpr uint16_t kOrange = 0xFC00;
 }  // namespace colour

@@ -14,13 +14,13 @@
 #include "windows/chat_link.h"
 #include "windows/chat_modes.h"
 #include "windows/control_form.h"
+#include "world/scene_ctrl.h"
 
 namespace {
 
 constexpr int32_t kLogY = 32;
 constexpr int32_t kGripHeight = 10;
 constexpr int32_t kFullHeight = 368;  // the background picture's height
-constexpr int32_t kBattleSceneMode = 2;
 constexpr uint16_t kWindowColour = 0x001F;
 constexpr uint16_t kLinkColour = 0xFFE0;
 

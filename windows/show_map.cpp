@@ -5,12 +5,6 @@
 #include "ui/kit_draw.h"
 #include "world/scene_ctrl.h"
 
-namespace {
-
-constexpr int32_t kBattleScene = 2;
-
-}  // namespace
-
 Ttal_ShowMap::Ttal_ShowMap() {
   Left = 200;
   Top = 100;
@@ -35,7 +29,7 @@ void Ttal_ShowMap::Open() {
 }
 
 void Ttal_ShowMap::Draw(Twb_MenuHandler& handler) {
-  if (!Visible || (SceneCtrl && SceneCtrl->sceneMode == kBattleScene)) return;
+  if (!Visible || (SceneCtrl && SceneCtrl->sceneMode == kBattleSceneMode)) return;
   DrawKitPicture(Picture, Left, Top, true);
   for (int p = 1; p <= kPieces; ++p) {
     if (!Found[size_t(p - 1)]) continue;

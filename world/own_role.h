@@ -430,6 +430,8 @@ class Twb_Role {
   uint8_t bookBoyHired = 0;
   uint8_t meridiansFreed = 0;
   uint8_t thirdRebirthDone = 0;
+  // Set while the player has chosen the third transformation: the look picker offers its looks.
+  uint8_t thirdTransformChosen = 0;
   uint8_t npcEventDone = 0;
   std::array<uint8_t, 8> birthday{};
   uint8_t horseShape = 0;

@@ -14,6 +14,10 @@
 #include "base/globals.h"
 #include "world/rusk_effect.h"
 
+// The scene modes that windows test: a scene map, and a battle shown.
+inline constexpr uint8_t kSceneMapMode = 1;
+inline constexpr uint8_t kBattleSceneMode = 2;
+
 // What raised a queued effect: an NPC, a man or nothing; not owned.
 using EffectSource = void*;
 
@@ -22,6 +26,13 @@ struct MarkedPlace {
   int32_t x = 0, y = 0;
   uint16_t map = 0;
   int32_t extra = 0;
+};
+
+// The person a search found: where the server last reported him, and when (frame clock; 0 none).
+struct FoundPerson {
+  uint16_t map = 0;
+  int32_t x = 0, y = 0;
+  uint32_t time = 0;
 };
 
 class Twb_SceneCtrl {
@@ -120,6 +131,7 @@ class Twb_SceneCtrl {
   bool homeMap = false;
   bool homeInterior = false;
   MarkedPlace markedPlace;
+  FoundPerson foundPerson;
   uint8_t savedSceneMode = 0;
   int32_t lastNormalMap = 0;
   std::vector<uint32_t> tableSeats;

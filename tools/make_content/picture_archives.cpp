@@ -12,6 +12,7 @@
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/window_pictures.h"
+#include "tools/make_content/world_map_pictures.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddChatPictures(menu, face);
   AddItemWindowPictures(menu, face);
   AddInventoryPictures(menu, face);
+  AddWorldMapPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

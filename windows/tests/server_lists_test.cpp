@@ -20,6 +20,7 @@
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_menu.h"
+#include "windows/control_form.h"
 #include "windows/list_options.h"
 #include "windows/note_form.h"
 #include "windows/vorn_form.h"

@@ -707,3 +707,48 @@ TEST_F(ClientLoginTest, AnEntryOnABlockedCellMovesTheOwnManToTheSafeCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ctrl+M on the great map: the client asks for the marks, the world map shows the page of map
+// 1000 with the own marker blinking where the own man stands, and the next key hides it.
+TEST_F(ClientLoginTest, CtrlMShowsTheWorldMapWithTheOwnMarkerBlinking) {
+  for (const char* shot : {"map1.bmp", "map2.bmp", "hidden.bmp"}) {
+    std::filesystem::remove(Program() + shot);
+  }
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1000 1200 1008\n"
+      "send 49\n"
+      "expect 122\n",
+      {{300, "ctrl-key 77"},
+       {304, "shot map1.bmp"},
+       {305, "shot map2.bmp"},
+       {310, "key 65"},
+       {315, "shot hidden.bmp"},
+       {320, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  const auto load = [this](const char* name) {
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    return ReadBmp(bytes);
+  };
+  const Image first = load("map1.bmp"), second = load("map2.bmp"), hidden = load("hidden.bmp");
+  ASSERT_EQ(first.width, 800);
+  ASSERT_EQ(second.width, 800);
+  ASSERT_EQ(hidden.width, 800);
+  // The marker's top-left is at (32, 25); its red ring passes 4 pixels left of its middle.
+  constexpr uint16_t kMarkerRed = ((176 >> 3) << 11) | ((46 >> 2) << 5) | (36 >> 3);
+  const bool firstShows = Rgb565Of(first.At(34, 31)) == kMarkerRed;
+  const bool secondShows = Rgb565Of(second.At(34, 31)) == kMarkerRed;
+  EXPECT_NE(firstShows, secondShows) << "the marker blinks every other frame";
+  // The world picture is drawn under both; the key press hides it.
+  EXPECT_EQ(Rgb565Of(first.At(600, 500)), Rgb565Of(second.At(600, 500)));
+  EXPECT_NE(Rgb565Of(hidden.At(600, 500)), Rgb565Of(first.At(600, 500)));
+  EXPECT_NE(Rgb565Of(hidden.At(34, 31)), kMarkerRed);
+}
+
+}  // namespace

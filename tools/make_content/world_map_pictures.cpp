@@ -1,0 +1,99 @@
+#include "tools/make_content/world_map_pictures.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/canvas.h"
+#include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/picture_kit.h"
+
+namespace {
+
+using namespace palette;
+
+struct WorldPiece {
+  const char* name;
+  int w, h;
+  Rgb land;
+};
+
+// The pieces of the world picture; each page of the map shows one to three of them.
+constexpr WorldPiece kWorldPieces[] = {
+    {"Map024", 400, 600, {214, 200, 160}}, {"Map025", 800, 300, {206, 214, 220}},
+    {"Map026", 800, 600, {200, 212, 196}}, {"Map027", 400, 600, {226, 206, 160}},
+    {"Map028", 800, 300, {196, 210, 176}}, {"Map029", 800, 300, {214, 222, 230}},
+    {"Map030", 800, 600, {222, 210, 170}}, {"Map031", 800, 600, {230, 216, 178}},
+    {"Map032", 1200, 300, {188, 206, 210}}};
+
+// Land with rivers and ranges of hills, a seed of its own for each piece.
+Canvas WorldPiecePicture(const WorldPiece& piece, uint32_t seed) {
+  Canvas c(piece.w, piece.h, piece.land);
+  c.Grain(0, 0, piece.w, piece.h, 8, seed);
+  for (int i = 0; i < 2; ++i) {
+    double x = double((seed * 113 + uint32_t(i) * 389) % uint32_t(piece.w)), y = 0;
+    while (y < piece.h) {
+      const double nx = x + 26 * std::sin(y / 50.0 + i + seed), ny = y + 10;
+      c.Line(x, y, nx, ny, 4, Rgb{92, 138, 176});
+      x = nx, y = ny;
+    }
+  }
+  for (int i = 0; i < piece.w * piece.h / 16000; ++i) {
+    const int x = int((seed * 131 + uint32_t(i) * 977) % uint32_t(piece.w));
+    const int y = int((seed * 71 + uint32_t(i) * 613) % uint32_t(piece.h));
+    c.Line(x - 12, y + 7, x, y - 7, 2, kBrown);
+    c.Line(x, y - 7, x + 12, y + 7, 2, kBrown);
+  }
+  return c;
+}
+
+// A bar that fills from the left: the hunger bar and the ghost's frames.
+Canvas Bar(int w, int h, Rgb colour) {
+  Canvas c(w, h);
+  c.VerticalGradient(0, 0, w, h, colour, Mix(colour, kInk, 120));
+  c.FrameRect(0, 0, w, h, 1, kGoldDark);
+  return c;
+}
+
+// A stall carpet: a woven rug in one of ten colours.
+Canvas Carpet(int n) {
+  const Rgb colour{uint8_t(120 + 12 * n), uint8_t(40 + 9 * n), uint8_t(60 + 15 * (10 - n))};
+  Canvas c(120, 70, colour);
+  c.Grain(0, 0, 120, 70, 10, uint32_t(n));
+  c.FrameRect(4, 4, 112, 62, 3, kGold);
+  c.Ellipse(60, 35, 22, 14, Mix(colour, kCream, 100));
+  return c;
+}
+
+}  // namespace
+
+void AddWorldMapPictures(MrgWriter& menu, FontFace& face) {
+  uint32_t seed = 17;
+  for (const WorldPiece& piece : kWorldPieces)
+    menu.Add(piece.name, CountedEntry(WorldPiecePicture(piece, seed++)));
+  Canvas spot(16, 16);
+  spot.Ellipse(8, 8, 7, 7, kCinnabar);
+  spot.Ring(8, 8, 7, 7, 2, kGold);
+  menu.Add("Map018", CountedEntry(spot));
+
+  menu.Add("add005", CountedEntry(PanelPicture(238, 210)));
+  menu.Add("alf001", CountedEntry(PanelPicture(599, 422)));
+  menu.Add("saf001", CountedEntry(ButtonStrip(face, 56, 30, "确定")));
+  menu.Add("saf002", CountedEntry(ButtonStrip(face, 56, 30, "取消")));
+  menu.Add("cfc001", CountedEntry(PanelPicture(410, 476)));
+  for (int n = 1; n <= 10; ++n) menu.Add("Venda" + std::to_string(n), CountedEntry(Carpet(n)));
+
+  menu.Add("sghost01", CountedEntry(PanelPicture(500, 379)));
+  menu.Add("sghost02", CountedEntry(Bar(155, 130, kInkLight)));
+  menu.Add("sghost03", CountedEntry(Bar(175, 67, kInkLight)));
+  menu.Add("sghost04", CountedEntry(Bar(167, 22, kCinnabar)));
+  menu.Add("market03", CountedEntry(Bar(168, 232, kInk)));
+  for (const bool simplified : {false, true}) {
+    const std::string suffix = simplified ? "s" : "";
+    menu.Add("pad008" + suffix,
+             CountedEntry(ButtonStrip(face, 48, 20, Caption("丢弃", simplified))));
+    menu.Add("pad022" + suffix,
+             CountedEntry(ButtonStrip(face, 48, 20, Caption("命名", simplified))));
+  }
+}
