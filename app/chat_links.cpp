@@ -20,6 +20,11 @@ namespace {
 constexpr size_t kSystemMessagesOption = 27;
 constexpr size_t kWhisperChannel = 3;
 
+// Chat colour slots 0..5 are the settings' colours 1..6, slots 6 and 7 its colours 8 and 9.
+size_t ColourIndex(int32_t slot) {
+  return size_t(slot < 6 ? slot : slot + 1);
+}
+
 class ShellChatLink : public ChatGameLink {
  public:
   ChatRole Role() const override {
@@ -48,6 +53,7 @@ class ShellChatLink : public ChatGameLink {
     if (role.name.empty() && LoginState) role.name = LoginState->roleName;
     return role;
   }
+  bool HasItem(uint16_t item) const override { return wb_Role1 && wb_Role1->HasItem(item, 0, 1); }
   void SpendWater(int32_t amount) override {
     if (wb_Role1) wb_Role1->hydration = uint8_t(std::max(0, wb_Role1->hydration - amount));
   }
@@ -55,10 +61,17 @@ class ShellChatLink : public ChatGameLink {
   bool ShowSystemMessages() const override {
     return !GameSet || GameSet->Options[kSystemMessagesOption] != 0;
   }
-  // Slots 0..5 are the settings' colours 1..6, slots 6 and 7 its colours 8 and 9.
   uint16_t ChannelColour(int32_t slot) const override {
     if (!GameSet || slot < 0 || slot > 7) return ChatGameLink::ChannelColour(slot);
-    return GameSet->Colours[size_t(slot < 6 ? slot : slot + 1)];
+    return GameSet->Colours[ColourIndex(slot)];
+  }
+  void SetChannelColour(int32_t slot, uint16_t colour) override {
+    if (GameSet && slot >= 0 && slot <= 7) GameSet->Colours[ColourIndex(slot)] = colour;
+  }
+  RoleContacts Contacts() override {
+    if (!GameSet) return {};
+    return {&GameSet->BlockedIds, &GameSet->FriendNames, &GameSet->FriendMarks,
+            &GameSet->FriendNumbers};
   }
   bool WhisperOpen() const override { return ChatChannelOn(kWhisperChannel); }
 

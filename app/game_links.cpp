@@ -8,6 +8,7 @@
 #include "app/game_set.h"
 #include "app/gm_form.h"
 #include "app/item_side_links.h"
+#include "app/mail_links.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
 #include "app/role_links.h"
@@ -277,6 +278,7 @@ void InstallGameLinks() {
   InstallSceneLinks();
   InstallRoleLink();
   InstallChatLink();
+  InstallMailLinks();
   InstallWindowLinks();
   InstallItemSideLink();
 }

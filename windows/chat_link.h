@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "windows/contact_files.h"
 
 // The own role and character as the control bar and the chat input read them.
 struct ChatRole {
@@ -70,6 +71,8 @@ class ChatGameLink {
   // ---- The own role and character ----
   virtual ChatRole Role() const { return {}; }
   virtual void SpendWater(int32_t /*amount*/) {}
+  // Whether the own role carries a piece of the item.
+  virtual bool HasItem(uint16_t /*item*/) const { return false; }
   // While the own role rides a vehicle: [count:1] and the ids of its other occupants on the
   // map; empty otherwise.
   virtual std::string PassengerList() const { return {}; }
@@ -89,6 +92,8 @@ class ChatGameLink {
   // The eight chat colour slots (RGB565).
   virtual uint16_t ChannelColour(int32_t slot) const;
   virtual bool WhisperOpen() const { return true; }
+  virtual void SetChannelColour(int32_t /*slot*/, uint16_t /*colour*/) {}
+  virtual RoleContacts Contacts() { return {}; }
 
   // ---- The stage controller ----
   virtual bool HasDirtyWord(std::string_view /*text*/) const { return false; }
