@@ -36,6 +36,7 @@
 #include "windows/vorn_form.h"
 #include "world/client_switches.h"
 #include "world/item_rules.h"
+#include "world/man.h"
 #include "world/map_ctrl.h"
 #include "world/scene_link.h"
 #include "world/man_manager.h"
@@ -61,6 +62,9 @@ void AddNoticeLine(const std::string& text, int32_t colour) {
 
 class ShellKitLink : public KitGameLink {
  public:
+  int32_t ManPlayerId(const void* man) const override {
+    return man ? static_cast<const Twb_Man*>(man)->Id() : 0;
+  }
   KitStage Stage() const override {
     KitStage stage;
     stage.exists = bool(StageCtrl);

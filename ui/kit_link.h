@@ -219,6 +219,8 @@ class KitGameLink {
   virtual SceneObjectKind SceneObjectKindOf(const void* /*object*/) const {
     return SceneObjectKind::kUnknown;
   }
+  // The player id of a scene object of kind kMan.
+  virtual int32_t ManPlayerId(const void* /*man*/) const { return 0; }
   virtual Twb_GrBasic* Window(GameWindow /*which*/) const { return nullptr; }
   virtual KitShortcut Shortcut(int32_t /*index*/) const { return {}; }
   virtual PopupKind PopupKindOf(const Twb_GrBasic* /*popup*/) const { return PopupKind::kPlain; }

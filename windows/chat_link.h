@@ -15,6 +15,13 @@
 #include "base/globals.h"
 #include "windows/contact_files.h"
 
+// The own role's party as the spar invitations read it.
+struct SparParty {
+  bool inParty = false;
+  bool leader = false;
+  int32_t memberCount = 0;
+};
+
 // The own role and character as the control bar and the chat input read them.
 struct ChatRole {
   std::string name;
@@ -28,6 +35,7 @@ struct ChatRole {
   bool skillWaterFlag = false;  // the advanced-skill state's water flag
   bool cartAttached = false;
   uint16_t sect = 0, organisation = 0;  // 0 none
+  uint16_t orgRank = 0;                 // 1 the organisation's leader
   bool inParty = false;
   uint16_t vehicle = 0;  // 0 none
 };
@@ -94,6 +102,12 @@ class ChatGameLink {
   virtual bool WhisperOpen() const { return true; }
   virtual void SetChannelColour(int32_t /*slot*/, uint16_t /*colour*/) {}
   virtual RoleContacts Contacts() { return {}; }
+  // The subscription flags of channels 1..13 (at 0..12) and the hot-key flags of the chat
+  // selector's channels 0..7.
+  virtual std::array<uint8_t, 13> ChannelFlags() const;
+  virtual void StoreChannelFlags(const std::array<uint8_t, 13>& /*flags*/) {}
+  virtual std::array<uint8_t, 8> HotKeyFlags() const;
+  virtual void StoreHotKeyFlags(const std::array<uint8_t, 8>& /*flags*/) {}
 
   // ---- The stage controller ----
   virtual bool HasDirtyWord(std::string_view /*text*/) const { return false; }
@@ -137,6 +151,17 @@ class ChatGameLink {
   virtual bool WarBarTakesFocus() { return false; }
   // The message log's name pop-up at a screen point.
   virtual void OpenNamePopup(int32_t /*x*/, int32_t /*y*/) {}
+
+  // ---- Spar invitations ----
+  virtual SparParty Party() const { return {}; }
+  // Whether the player's character is on the map with a merchant's role kind.
+  virtual bool IsMerchantInView(int32_t /*playerId*/) const { return false; }
+  // The scene's restriction of the spar action (it shows its own notice), the amusement-hall
+  // lobby and the shark-race menus; true refuses silently.
+  virtual bool SparRefusedByScene() { return false; }
+  // The stage controller's spar-waiting flag, and the waiting box's ending.
+  virtual void SetSparWaiting() {}
+  virtual void SparWaitEnded(bool /*confirmed*/, int32_t /*tag*/) {}
 };
 
 inline Global<ChatGameLink> ChatLink;

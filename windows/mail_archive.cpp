@@ -14,15 +14,15 @@
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
+#include "windows/mail_data.h"
 #include "windows/mail_widgets.h"
 #include "windows/mail_write.h"
 
 namespace {
 
 constexpr size_t kBlock = 256;
-constexpr size_t kTitleBytes = 30;
 constexpr size_t kLongestText = 255;
-constexpr int32_t kRowTop = 70, kRowStep = 20;
+constexpr int32_t kArchiveRowTop = 70, kArchiveRowStep = 20;
 
 std::string ArchiveFolder() {
   return DataRoot + "prlfile";
@@ -85,7 +85,7 @@ void AppendToMailArchive(const std::string& title, const std::string& body) {
   }
   std::vector<ArchivedLetter> letters = ReadMailArchive(roleId);
   std::string padded = title;
-  padded.resize(std::max(padded.size(), kTitleBytes), ' ');
+  padded.resize(std::max(padded.size(), TRusk_Mail::kTitleBytes), ' ');
   letters.push_back({padded, body + " "});
   if (letters.size() > kArchivedLetters) letters.erase(letters.begin());
   std::string bytes;
@@ -137,8 +137,8 @@ void Tmev_MailListForm::Paint() {
 int32_t Tmev_MailListForm::LineAtMouse() const {
   if (!MenuHandler) return -1;
   const int32_t x = MenuHandler->MouseX - Left, y = MenuHandler->MouseY - Top;
-  if (x < 10 || x >= 224 || y < kRowTop) return -1;
-  const int32_t line = TopLine + (y - kRowTop) / kRowStep;
+  if (x < 10 || x >= 224 || y < kArchiveRowTop) return -1;
+  const int32_t line = TopLine + (y - kArchiveRowTop) / kArchiveRowStep;
   return line < LineCount ? line : -1;
 }
 
@@ -151,7 +151,7 @@ void Tmev_MailListForm::Draw(Twb_MenuHandler& handler) {
   for (int32_t row = 0; row < PageLines && TopLine + row < LineCount; ++row) {
     const size_t line = size_t(TopLine + row);
     if (line >= form->ArchivedTitles.size()) break;
-    DrawKitText(0, Left + 10, Top + kRowTop + kRowStep * row, 1, form->ArchivedTitles[line], 16,
+    DrawKitText(0, Left + 10, Top + kArchiveRowTop + kArchiveRowStep * row, 1, form->ArchivedTitles[line], 16,
                 220, 0, int32_t(line) == hot ? 0xFFE0 : 0xFFFF, 0);
   }
 }

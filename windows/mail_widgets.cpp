@@ -7,6 +7,7 @@
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "windows/control_buttons.h"
+#include "windows/note_form.h"
 
 int32_t MailPicture(const std::string& name) {
   return FindKitPicture(IsSimplifiedChinese(0) ? name + "s" : name);
@@ -19,6 +20,10 @@ Twb_Button* MakeMailButton(Twb_GrBasic* parent, int32_t picture, int32_t left, i
   button->Picture = picture;
   button->OnClick = std::move(click);
   return button;
+}
+
+void ShowNotice(const std::string& text) {
+  if (NoteForm) NoteForm->AddNotice(text, 0);
 }
 
 std::string CensoredText(const std::string& text) {

@@ -19,6 +19,7 @@
 #include "windows/confession_tables.h"
 #include "windows/control_buttons.h"
 #include "windows/mail_archive.h"
+#include "windows/mail_data.h"
 #include "windows/note_form.h"
 #include "windows/mail_widgets.h"
 #include "windows/panel_values.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int32_t kTextThumbTop = 111, kTextThumbBottom = 233;
-constexpr size_t kTitleBytes = 30;
 constexpr size_t kReplyTitleBytes = 27;
 constexpr uint16_t kConfessionItem = 37280;
 constexpr int64_t kConfessionMoney = 100000;
@@ -93,7 +93,7 @@ TRusk_EditMailForm::TRusk_EditMailForm(uint8_t kind) : Kind(kind) {
   SetBounds(400, 60, 274, 315);
   Picture = MailPicture("bok006");
   Recipient = MakeLine(this, 89, 31, 128, 16);
-  Title = MakeLine(this, 89, 63, 155, int32_t(kTitleBytes));
+  Title = MakeLine(this, 89, 63, 155, int32_t(TRusk_Mail::kTitleBytes));
   Text = new TRusk_Memo(this);
   Text->SetBounds(32, 101, 201, 153);
   Recipient->OnEnter = [this] { Focus(Title); };
@@ -175,7 +175,7 @@ void TRusk_EditMailForm::SendMail() {
   PickedRecipients.clear();
   std::string title = Title->RawText;
   if (title.empty()) title = FixedText("无标题");
-  title.resize(std::max(title.size(), kTitleBytes), ' ');
+  title.resize(std::max(title.size(), TRusk_Mail::kTitleBytes), ' ');
   const std::string body = Body();
   AppendToMailArchive(title, body);
   std::string text = CensoredText(title + body + " ");
