@@ -4,8 +4,6 @@
 
 #include "base/dirty_word.h"
 #include "base/display_text.h"
-#include "base/gb_big5.h"
-#include "gfx/simplified_chinese.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "platform/clock.h"
@@ -33,11 +31,6 @@ constexpr int64_t kConfessionMoney = 100000;
 constexpr size_t kListingFirstName = 8, kListingSecondName = 272, kListingFlag = 281;
 constexpr const char* kConfessionTitle = "情人节告白信";
 constexpr const char* kServiceName = "客服中心";
-
-// The code-page form of a fixed text: the simplified setting reads it through the conversion.
-std::string FixedText(const std::string& text) {
-  return IsSimplifiedChinese(0) ? Big5ToGBText(text) : text;
-}
 
 TRusk_Editor* MakeLine(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width,
                        int32_t maxLength) {
@@ -174,7 +167,7 @@ std::vector<std::string> TRusk_EditMailForm::Recipients() const {
 void TRusk_EditMailForm::SendMail() {
   PickedRecipients.clear();
   std::string title = Title->RawText;
-  if (title.empty()) title = FixedText("无标题");
+  if (title.empty()) title = "无标题";
   title.resize(std::max(title.size(), TRusk_Mail::kTitleBytes), ' ');
   const std::string body = Body();
   AppendToMailArchive(title, body);
@@ -195,7 +188,7 @@ void TRusk_EditMailForm::Dispatch(const std::vector<std::string>& recipients,
   } else if (panel.serviceReply) {
     MsgSender->SendServiceMail(text);
     panel.serviceReply = false;
-  } else if (ConfessionMailForm && Title->RawText.substr(0, 15) == "Re:" + FixedText(kConfessionTitle)) {
+  } else if (ConfessionMailForm && Title->RawText.substr(0, 15) == "Re:" + std::string(kConfessionTitle)) {
     if (!ListingAnswers(recipients.empty() ? std::string() : recipients.front()))
       MsgSender->SendMailPostingCommand(2);
     MsgSender->SendMail(recipients, text);
@@ -304,13 +297,13 @@ void OpenSectMailForm() {
 void OpenConfessionMail() {
   TRusk_EditMailForm& form = MailFormOfKind(kConfessionMail);
   form.Reset();
-  form.Title->SetText(FixedText(kConfessionTitle));
+  form.Title->SetText(kConfessionTitle);
   form.Title->Editable = false;
   Focus(form.Recipient);
 }
 
 void OpenReply(const std::string& sender, const std::string& title, bool fromRead) {
-  const bool confession = title.substr(0, 12) == FixedText(kConfessionTitle);
+  const bool confession = title.substr(0, 12) == kConfessionTitle;
   if (confession) {
     if (Confessions) Confessions->received.clear();
     if (MsgSender) MsgSender->SendMailCommand(1);

@@ -2,8 +2,6 @@
 // refused talker or a friend, or its message is copied.
 #include <algorithm>
 
-#include "base/gb_big5.h"
-#include "gfx/simplified_chinese.h"
 #include "net/game_link.h"
 #include "platform/clipboard.h"
 #include "ui/kit_link.h"
@@ -70,6 +68,6 @@ void Twb_NoteForm::CopyMessage() {
   if (RightClickedLine < 0 || size_t(RightClickedLine) >= Lines.size()) return;
   const int32_t message = Lines[size_t(RightClickedLine)].message;
   if (message < 0 || size_t(message) >= History.size()) return;
-  const std::string& text = History[size_t(message)];
-  platform::SetClipboardText(IsSimplifiedChinese(0) ? Big5ToGBText(text) : text);
+  // The log holds GBK whatever the text setting: read as Big5 it would come out garbled.
+  platform::SetClipboardText(History[size_t(message)]);
 }
