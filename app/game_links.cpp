@@ -102,6 +102,15 @@ class ShellKitLink : public KitGameLink {
   bool FindPlayerById(int32_t id, KitPlayer& player) const override {
     return PlayerManager && KnownPlayer(PlayerManager->GetIndexById(id), player);
   }
+  std::vector<KitPlayer> KnownPlayers() const override {
+    std::vector<KitPlayer> players;
+    if (!PlayerManager) return players;
+    for (int32_t i = 0; i < PlayerManager->UsedCount(); ++i) {
+      KitPlayer player;
+      if (KnownPlayer(i, player)) players.push_back(std::move(player));
+    }
+    return players;
+  }
   std::vector<std::string> FriendNames() const override {
     return GameSet ? GameSet->FriendNames : std::vector<std::string>();
   }

@@ -401,6 +401,8 @@ class KitGameLink {
     return false;
   }
   virtual bool FindPlayerById(int32_t /*id*/, KitPlayer& /*player*/) const { return false; }
+  // Every player the client knows, for readers that look many names up at once.
+  virtual std::vector<KitPlayer> KnownPlayers() const { return {}; }
   // The name of a ship equipment by its number.
   virtual std::string ShipEquipmentName(uint8_t /*number*/) const { return {}; }
   // Whether the own role may hand out its school's goods.

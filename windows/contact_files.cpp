@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/byte_order.h"
 #include "base/file_log.h"
@@ -11,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/replace_file.h"
 #include "ui/kit_link.h"
+#include "world/player_manager.h"
 #include "world/text_checks.h"
 
 namespace {
@@ -56,15 +58,25 @@ size_t RecordCount(const std::string& bytes, size_t recordSize) {
   return std::min<size_t>(LoadLe16(bytes.data()), (bytes.size() - 2) / recordSize);
 }
 
-// Whether a friend of that name may be listed: a player in view must be above the staff ids.
-// `id` becomes the player's id in view, else 0.
-bool MayBeFriend(const std::string& name, int32_t& id) {
-  KitPlayer player;
-  id = 0;
-  if (!Kit().FindPlayerByName(name, player)) return true;
-  id = player.id;
-  return player.id > kStaffIds;
-}
+// The players the client knows, by name as names compare: a friend file of many thousand
+// names is checked against them without a search per name.
+class KnownNames {
+ public:
+  KnownNames() {
+    for (const KitPlayer& player : Kit().KnownPlayers()) ids_.emplace(UpperCaseName(player.name), player.id);
+  }
+  // Whether a friend of that name may be listed: a known player must be above the staff ids.
+  // `id` becomes the known player's id, else 0.
+  bool MayBeFriend(const std::string& name, int32_t& id) const {
+    const auto found = ids_.find(UpperCaseName(name));
+    id = found == ids_.end() ? 0 : found->second;
+    return found == ids_.end() || id > kStaffIds;
+  }
+
+ private:
+  // The first player of a name wins, as a search would find him.
+  std::unordered_map<std::string, int32_t> ids_;
+};
 
 void AppendField(std::string& out, const std::string& text, size_t width) {
   const size_t length = std::min(text.size(), width);
@@ -130,6 +142,7 @@ RefusedTalkerFile ReadRefusedTalkers(int32_t roleId, ContactReader reader) {
 
 FriendFile ReadFriends(int32_t roleId, ContactReader reader) {
   FriendFile file;
+  const KnownNames known;
   std::string bytes;
   int32_t id = 0;
   const std::string records = ContactFileName(kFriendFile, roleId);
@@ -140,7 +153,7 @@ FriendFile ReadFriends(int32_t roleId, ContactReader reader) {
       const char* record = bytes.data() + 2 + k * kFriendRecord;
       if (uint8_t(record[kFriendNameAt]) > kLongestName) continue;
       std::string name = LoadFieldText(record + kFriendNameAt, kLongestName + 1);
-      if (Trimmed(name).empty() || !MayBeFriend(name, id)) continue;
+      if (Trimmed(name).empty() || !known.MayBeFriend(name, id)) continue;
       if (reader == ContactReader::Settings) name = RemapEditText(name);
       file.entries.push_back({LoadFieldText(record, kLongestMark + 1), std::move(name),
                               std::to_string(LoadLeI32(record + kFriendIdAt))});
@@ -156,7 +169,7 @@ FriendFile ReadFriends(int32_t roleId, ContactReader reader) {
   for (const std::string& line : TextLines(bytes)) {
     if (file.entries.size() == kMaxContacts) break;
     const std::string name = Trimmed(line);
-    if (name.size() > kLongestName || !MayBeFriend(name, id)) continue;
+    if (name.size() > kLongestName || !known.MayBeFriend(name, id)) continue;
     file.entries.push_back({kPlainFriendMark, name, std::to_string(id)});
   }
   return file;
