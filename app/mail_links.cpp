@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "handlers/mail_hooks.h"
+#include "windows/contact_window.h"
 #include "windows/mail_messages.h"
 
 namespace {
@@ -16,6 +17,10 @@ class ShellMailHooks : public MailHooks {
   }
   void OpenOrgMail() override { ::OpenOrgMail(); }
   void EndOrgMailWriting() override { ::EndOrgMailWriting(); }
+  void OpenRefusedMailList(const std::string& names) override { OpenContactWindow(3, names); }
+  void RefusedMailResult(const std::string& payload) override {
+    if (StopListen) StopListen->RefusedMailResult(payload);
+  }
 };
 
 }  // namespace

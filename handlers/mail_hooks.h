@@ -19,6 +19,10 @@ class MailHooks {
   // Message 152: the organisation letter's window opens, or its writing ends.
   virtual void OpenOrgMail() {}
   virtual void EndOrgMailWriting() {}
+  // Message 190 sub-codes 4 and 5: the refused-mail list the server keeps (names each after a
+  // length byte) opens the contact window; the answer to an add or a removal.
+  virtual void OpenRefusedMailList(const std::string& /*names*/) {}
+  virtual void RefusedMailResult(const std::string& /*payload*/) {}
 };
 
 inline Global<MailHooks> MailHooksLink;

@@ -156,8 +156,7 @@ class ChatGameLink {
   virtual SparParty Party() const { return {}; }
   // Whether the player's character is on the map with a merchant's role kind.
   virtual bool IsMerchantInView(int32_t /*playerId*/) const { return false; }
-  // The scene's restriction of the spar action (it shows its own notice), the amusement-hall
-  // lobby and the shark-race menus; true refuses silently.
+  // The amusement-hall lobby or the shark-race menus are open: sparring is refused silently.
   virtual bool SparRefusedByScene() { return false; }
   // The stage controller's spar-waiting flag, and the waiting box's ending.
   virtual void SetSparWaiting() {}

@@ -12,6 +12,7 @@
 #include "windows/mail_widgets.h"
 #include "windows/note_form.h"
 #include "windows/spar_invite.h"
+#include "world/map_rules.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr std::array<int32_t, 5> kLabelWidths = {80, 64, 96, 128, 128};
 constexpr int32_t kLabelHeight = 16;
 constexpr uint16_t kText = 0x0841, kHotText = 0x07E0, kHotBox = 0xF800;
 
+constexpr int32_t kSparAction = 2;
 constexpr int32_t kSpecialMaps[] = {1741, 1742, 1743, 6457};
 constexpr int32_t kNoSparMaps[] = {1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306,
                                    4385, 5102, 5202, 6460, 6461, 6462, 17108};
@@ -98,7 +100,8 @@ void TVorn_NotePop::InviteSpeaker() {
   if (OneOf(kSpecialMaps, map)) return ShowNotice("特殊场景不能使用此指令");
   if (OneOf(kNoSparMaps, map)) return ShowNotice("此场景不能使用此指令");
   ChatGameLink& chat = Chat();
-  if (chat.SparRefusedByScene()) return;
+  // The map's own refusal shows its notice; the hall lobby and the shark-race menus say nothing.
+  if (CheckMapRestriction(uint16_t(map), kSparAction) || chat.SparRefusedByScene()) return;
   const int32_t speaker = Speaker();
   if (speaker <= 0) return;
   const SparParty party = chat.Party();
