@@ -63,6 +63,15 @@ TEST_F(ContactFilesTest, FriendRecordsThatCannotBeFriendsAreSkipped) {
             (std::vector<std::string>{"Amy/__/900", "Bob/“/0"}));
 }
 
+TEST_F(ContactFilesTest, TheOlderFriendTextTakesShortNamesOfNonStaffPlayers) {
+  AddPlayer(250, "Staff");
+  AddPlayer(900, "amy");
+  WritePrlFile("zqi00000000007.txt",
+               "Carol\n" + std::string(17, 'x') + "\n Staff \nAMY\n");
+  EXPECT_EQ(Names(ReadFriends(kOwnId, ContactReader::Window).entries),
+            (std::vector<std::string>{"Carol/__/0", "AMY/__/900"}));
+}
+
 TEST_F(ContactFilesTest, CountsAreBoundByTheFileAndNamesByTheirField) {
   // A count far beyond the records, the last record cut, a name length past the field.
   WritePrlFile(kRefused, Counted(60000, {RefusedRecord(5, std::string(16, 'a'), 40),
@@ -77,9 +86,15 @@ TEST_F(ContactFilesTest, CountsAreBoundByTheFileAndNamesByTheirField) {
 
 TEST_F(ContactFilesTest, TheOlderTextFormIsReadOnlyWithoutTheBinaryFileAndGoesAtTheNextWrite) {
   WritePrlFile(kRefusedText, "12*Old\r\n\r\nloose line\n");
-  EXPECT_EQ(ReadRefusedTalkers(kOwnId, ContactReader::Window).entries.size(), 2u);
+  const auto listed = [](ContactReader reader) {
+    std::vector<std::string> entries;
+    for (const RefusedTalker& t : ReadRefusedTalkers(kOwnId, reader).entries)
+      entries.push_back(t.id + "/" + t.name);
+    return entries;
+  };
+  EXPECT_EQ(listed(ContactReader::Window), (std::vector<std::string>{"12/Old", "/loose line"}));
   // The settings take only lines with "*".
-  EXPECT_EQ(ReadRefusedTalkers(kOwnId, ContactReader::Settings).entries.size(), 1u);
+  EXPECT_EQ(listed(ContactReader::Settings), (std::vector<std::string>{"12/Old"}));
   WritePrlFile(kRefused, Counted(1, {RefusedRecord(5, "Al", 2)}));
   const RefusedTalkerFile file = ReadRefusedTalkers(kOwnId, ContactReader::Window);
   ASSERT_EQ(file.entries.size(), 1u);
