@@ -66,7 +66,7 @@ TEST_F(MailHandlerTest, MailNoticesTellTheSenderAndMoveTheBird) {
       {100000000, 1, {"系统寄信给你"}, {"waiting 1 player"}},
       {100000005, 1, {"客服中心 GM5寄信给你"}, {"waiting 1 player"}},
       {0, 0, {}, {"waiting 0"}},
-      {0, 3, {}, {"waiting 1"}},
+      {0, 1, {}, {"waiting 1"}},
       {2001, 255, {"Amy想寄信给你，但信箱已满"}, {}},
       {2002, 255, {}, {}},  // an unknown sender with a full mailbox: nothing
       {2001, 1, {}, {"waiting 1 player"}},
@@ -93,11 +93,13 @@ TEST_F(MailHandlerTest, OrganisationLettersReportCostAndResult) {
 
 TEST_F(MailHandlerTest, MailResultsShowTheirNoticeWithTheNames) {
   HandleResultNotice(Bytes{3}.Raw("Amy,Bob").str());
+  HandleResultNotice(Bytes{4}.Raw("Cat").str());
   HandleResultNotice(Bytes{5}.str());
   HandleResultNotice(Bytes{8}.Raw("Zed").str());
   HandleResultNotice(Bytes{9}.str());
   HandleResultNotice(Bytes{0}.str());  // no result of the mail
-  EXPECT_EQ(link->notices, (std::vector<std::string>{"信件已成功寄给：Amy,Bob", "没有新信件",
+  EXPECT_EQ(link->notices, (std::vector<std::string>{"信件已成功寄给：Amy,Bob",
+                                                     "对方信箱已满,无法寄信给：Cat", "没有新信件",
                                                      "寄件失败,查无以下玩家：Zed",
                                                      "Server空间已满,寄件失败"}));
   EXPECT_EQ(mail->calls, (std::vector<std::string>{"waiting 0"}));
