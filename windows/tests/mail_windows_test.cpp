@@ -6,6 +6,7 @@
 #include "base/byte_order.h"
 #include "base/now_time.h"
 #include "base/talk_gates.h"
+#include "net/commute.h"
 #include "tests/support/bytes.h"
 #include "ui/kit_draw.h"
 #include "ui/mail_list_box.h"
@@ -224,6 +225,48 @@ TEST_F(MailTest, ARefusedConfessionIsArchivedButNotSent) {
   ASSERT_EQ(Queued().size(), 2u);
   EXPECT_EQ(Queued()[0], std::string("\x31\xAA\x02\x01", 4));
   EXPECT_EQ(Queued()[1][0], '\x37');
+}
+
+TEST_F(MailTest, AConfessionReplyAsksForAListingOnlyWhenNoneAnswersIt) {
+  // A listing of the board: the first name at byte 8, the second at 272, the flag at 281.
+  std::string listing(ConfessionTables::kListingSize, '\0');
+  listing.replace(8, 4, std::string("\x03") + "Amy");
+  listing.replace(272, 3, std::string("\x02") + "Me");
+  listing[281] = 1;
+  Confessions.Create().listings = {listing};
+  for (const bool answered : {true, false}) {
+    if (!answered) Confessions->listings[0][281] = 0;
+    ShowMailLetters(Letter("Amy", "情人节告白信", "x"));
+    ReadMailForm->Reply();
+    ASSERT_TRUE(ConfessionMailForm);
+    EXPECT_FALSE(ConfessionMailForm->Recipient->Editable);
+    ConfessionMailForm->SendMail();
+    std::vector<std::string> codes;
+    for (const std::string& request : Queued()) codes.push_back(request.substr(0, 4));
+    const std::string reply("\x31\xAA\x01", 3), posting("\x31\xAA\x02\x02", 4);
+    const std::string mail = std::string("\x37\xFF\x01\x03", 4);
+    const std::vector<std::string> expected =
+        answered ? std::vector<std::string>{reply, mail} : std::vector<std::string>{reply, posting, mail};
+    EXPECT_EQ(codes, expected) << answered;
+    Commute->normalQueue.clear();
+    Commute->priorityQueue.clear();
+  }
+}
+
+TEST_F(MailTest, TheServiceLetterLocksItsButtonsUntilTheNextLetter) {
+  OpenServiceMail();
+  TRusk_EditMailForm& form = *PersonalMailForm;
+  EXPECT_EQ(form.Recipient->RawText, "客服中心");
+  EXPECT_FALSE(form.FriendButton->Enabled);
+  EXPECT_FALSE(form.ArchiveButton->Enabled);
+  OpenNewMail();
+  EXPECT_TRUE(form.FriendButton->Enabled);
+  EXPECT_TRUE(form.ArchiveButton->Enabled);
+  // The organisation's letter takes no friends.
+  OpenOrgMail();
+  form.OpenFriendPicker();
+  EXPECT_FALSE(FriendPicker);
+  EXPECT_TRUE(form.Recipient->Editable);
 }
 
 TEST_F(MailTest, AReplyTakesTheSenderAndACutTitle) {
