@@ -48,6 +48,7 @@ void BM_LoadFullFriendFile(benchmark::State& state) {
   FreeAllGlobals();
   DataRoot = savedRoot;
 }
+// 0: the per-role settings' reader, 1: the contact window's.
 BENCHMARK(BM_LoadFullFriendFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -115,6 +115,7 @@ RefusedTalkerFile ReadRefusedTalkers(int32_t roleId, ContactReader reader) {
   if (platform::FileExists(records)) {
     if (!platform::ReadWholeFile(records, bytes)) return file;
     const size_t count = RecordCount(bytes, kRefusedRecord);
+    file.entries.reserve(count);
     for (size_t k = 0; k < count; ++k) {
       const char* record = bytes.data() + 2 + k * kRefusedRecord;
       file.entries.push_back({std::to_string(LoadLeI32(record)),
@@ -149,6 +150,7 @@ FriendFile ReadFriends(int32_t roleId, ContactReader reader) {
   if (platform::FileExists(records)) {
     if (!platform::ReadWholeFile(records, bytes)) return file;
     const size_t count = RecordCount(bytes, kFriendRecord);
+    file.entries.reserve(count);
     for (size_t k = 0; k < count; ++k) {
       const char* record = bytes.data() + 2 + k * kFriendRecord;
       if (uint8_t(record[kFriendNameAt]) > kLongestName) continue;
