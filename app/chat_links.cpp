@@ -4,14 +4,22 @@
 #include <memory>
 
 #include "app/game_set.h"
+#include "app/game_set_tables.h"
 #include "app/stage_ctrl.h"
 #include "handlers/login_state.h"
 #include "handlers/name_checks.h"
 #include "windows/chat_link.h"
+#include "windows/mail_commands.h"
+#include "windows/name_pop.h"
 #include "windows/note_form.h"
 #include "windows/talker_windows.h"
+#include "net/game_link.h"
 #include "world/client_switches.h"
+#include "world/man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
+#include "world/party_manager.h"
+#include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -19,6 +27,11 @@ namespace {
 // The options of the per-role settings that the chat reads.
 constexpr size_t kSystemMessagesOption = 27;
 constexpr size_t kWhisperChannel = 3;
+
+// Chat colour slots 0..5 are the settings' colours 1..6, slots 6 and 7 its colours 8 and 9.
+size_t ColourIndex(int32_t slot) {
+  return size_t(slot < 6 ? slot : slot + 1);
+}
 
 class ShellChatLink : public ChatGameLink {
  public:
@@ -42,12 +55,14 @@ class ShellChatLink : public ChatGameLink {
       role.waterExempt = own.freeWater != 0 || own.freeFoodWater != 0;
       role.sect = own.GetSchool();
       role.organisation = own.GetOrgId();
+      role.orgRank = own.GetOrgRank();
       role.vehicle = own.FGetOnCartID;
     }
     // The name the login answer gave the role, until the own man's player record holds it.
     if (role.name.empty() && LoginState) role.name = LoginState->roleName;
     return role;
   }
+  bool HasItem(uint16_t item) const override { return wb_Role1 && wb_Role1->HasItem(item, 0, 1); }
   void SpendWater(int32_t amount) override {
     if (wb_Role1) wb_Role1->hydration = uint8_t(std::max(0, wb_Role1->hydration - amount));
   }
@@ -55,10 +70,39 @@ class ShellChatLink : public ChatGameLink {
   bool ShowSystemMessages() const override {
     return !GameSet || GameSet->Options[kSystemMessagesOption] != 0;
   }
-  // Slots 0..5 are the settings' colours 1..6, slots 6 and 7 its colours 8 and 9.
   uint16_t ChannelColour(int32_t slot) const override {
     if (!GameSet || slot < 0 || slot > 7) return ChatGameLink::ChannelColour(slot);
-    return GameSet->Colours[size_t(slot < 6 ? slot : slot + 1)];
+    return GameSet->Colours[ColourIndex(slot)];
+  }
+  void SetChannelColour(int32_t slot, uint16_t colour) override {
+    if (GameSet && slot >= 0 && slot <= 7) GameSet->Colours[ColourIndex(slot)] = colour;
+  }
+  RoleContacts Contacts() override {
+    if (!GameSet) return {};
+    return {&GameSet->BlockedIds, &GameSet->FriendNames, &GameSet->FriendMarks,
+            &GameSet->FriendNumbers};
+  }
+  std::array<uint8_t, 13> ChannelFlags() const override {
+    if (!GameSet) return ChatGameLink::ChannelFlags();
+    std::array<uint8_t, 13> flags;
+    std::copy(GameSet->ChannelsA.begin(), GameSet->ChannelsA.end(), flags.begin());
+    return flags;
+  }
+  // Both stored forms: by channel, and in the channel window's order.
+  void StoreChannelFlags(const std::array<uint8_t, 13>& flags) override {
+    if (!GameSet) return;
+    std::copy(flags.begin(), flags.end(), GameSet->ChannelsA.begin());
+    for (size_t place = 0; place < kChannelWindowOrder.size(); ++place)
+      GameSet->ChannelsB[place] = flags[size_t(kChannelWindowOrder[place] - 1)];
+  }
+  std::array<uint8_t, 8> HotKeyFlags() const override {
+    if (!GameSet) return ChatGameLink::HotKeyFlags();
+    std::array<uint8_t, 8> flags;
+    std::copy_n(GameSet->TalkCycle.begin(), flags.size(), flags.begin());
+    return flags;
+  }
+  void StoreHotKeyFlags(const std::array<uint8_t, 8>& flags) override {
+    if (GameSet) std::copy(flags.begin(), flags.end(), GameSet->TalkCycle.begin());
   }
   bool WhisperOpen() const override { return ChatChannelOn(kWhisperChannel); }
 
@@ -89,6 +133,29 @@ class ShellChatLink : public ChatGameLink {
   }
   void SendTalkToIds(const std::vector<int32_t>& ids, const std::string& text) override {
     if (StageCtrl) StageCtrl->SendTalkToIds(ids, text);
+  }
+
+  void RunCommand(int32_t number) override { RunContactCommand(number); }
+  void OpenNamePopup(int32_t x, int32_t y) override { OpenNamePop(x, y); }
+
+  SparParty Party() const override {
+    SparParty party;
+    if (!PlayerManager || !PartyManager) return party;
+    const int32_t ownId = Link().OwnMan().id;
+    const Twb_Player* own = PlayerManager->GetPlayer(PlayerManager->GetIndexById(ownId));
+    if (!own || own->partyId == 0) return party;
+    const Twb_Party* group = PartyManager->GetParty(PartyManager->GetIndexById(uint16_t(own->partyId)));
+    party.inParty = true;
+    if (!group) return party;
+    party.leader = group->leader && group->leader->id == ownId;
+    party.memberCount = group->memberCount;
+    return party;
+  }
+  bool IsMerchantInView(int32_t playerId) const override {
+    const Twb_Man* man = ManManager ? ManManager->GetManById(playerId) : nullptr;
+    if (!man) return false;
+    const uint8_t kind = man->GetRoleKind();
+    return (kind >= 11 && kind <= 18) || (kind >= 138 && kind <= 145);
   }
 
   // The own position is shown on the region map the current map lies in.

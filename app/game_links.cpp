@@ -8,6 +8,7 @@
 #include "app/game_set.h"
 #include "app/gm_form.h"
 #include "app/item_side_links.h"
+#include "app/mail_links.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
 #include "app/role_links.h"
@@ -37,6 +38,7 @@
 #include "windows/world_map_form.h"
 #include "world/client_switches.h"
 #include "world/item_rules.h"
+#include "world/man.h"
 #include "world/map_ctrl.h"
 #include "world/scene_link.h"
 #include "world/man_manager.h"
@@ -62,6 +64,9 @@ void AddNoticeLine(const std::string& text, int32_t colour) {
 
 class ShellKitLink : public KitGameLink {
  public:
+  int32_t ManPlayerId(const void* man) const override {
+    return man ? static_cast<const Twb_Man*>(man)->Id() : 0;
+  }
   KitStage Stage() const override {
     KitStage stage;
     stage.exists = bool(StageCtrl);
@@ -101,6 +106,15 @@ class ShellKitLink : public KitGameLink {
   }
   bool FindPlayerById(int32_t id, KitPlayer& player) const override {
     return PlayerManager && KnownPlayer(PlayerManager->GetIndexById(id), player);
+  }
+  std::vector<KitPlayer> KnownPlayers() const override {
+    std::vector<KitPlayer> players;
+    if (!PlayerManager) return players;
+    for (int32_t i = 0; i < PlayerManager->UsedCount(); ++i) {
+      KitPlayer player;
+      if (KnownPlayer(i, player)) players.push_back(std::move(player));
+    }
+    return players;
   }
   std::vector<std::string> FriendNames() const override {
     return GameSet ? GameSet->FriendNames : std::vector<std::string>();
@@ -290,6 +304,7 @@ void InstallGameLinks() {
   InstallSceneLinks();
   InstallRoleLink();
   InstallChatLink();
+  InstallMailLinks();
   InstallWindowLinks();
   InstallItemSideLink();
 }

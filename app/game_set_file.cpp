@@ -7,7 +7,7 @@
 #include "app/account_link.h"
 #include "app/game_set.h"
 #include "app/game_set_tables.h"
-#include "app/replace_file.h"
+#include "platform/replace_file.h"
 #include "base/byte_order.h"
 #include "base/file_log.h"
 #include "gfx/wb_file.h"
@@ -111,7 +111,7 @@ bool WriteNoticeFile(const std::string& name, const std::vector<std::string>& no
     platform::DeleteFile(name);
     return true;
   }
-  return WriteFileReplacing(name, NoticeFile(notices));
+  return platform::WriteFileReplacing(name, NoticeFile(notices));
 }
 
 }  // namespace
@@ -212,7 +212,7 @@ void Twb_GameSet::Save(const std::string& fileName) {
 
   record.append(reinterpret_cast<const char*>(FilterA.data()), FilterA.size());
   record.append(reinterpret_cast<const char*>(FilterB.data()), FilterB.size());
-  if (!WriteFileReplacing(fileName, record)) {
+  if (!platform::WriteFileReplacing(fileName, record)) {
     WriteErrorLog("Twb_GameSet.Save: cannot write " + fileName);
     return;
   }
@@ -223,7 +223,7 @@ void Twb_GameSet::SaveSiblings(int32_t roleId) const {
   char bk[32];
   std::snprintf(bk, sizeof bk, "bk%.10d.txt", int(roleId));
   if (platform::FileExists(bk)) platform::DeleteFile(bk);
-  WriteFileReplacing(PrlFolder() + "\\" + bk, JoinLines(BkList));  // a failure is no matter
+  platform::WriteFileReplacing(PrlFolder() + "\\" + bk, JoinLines(BkList));  // a failure is no matter
 
   if (!WriteNoticeFile(PrlFile("Die%.10d.note", roleId), DeathNotices) ||
       !WriteNoticeFile(PrlFile("Killer%.10d.note", roleId), KillNotices)) {
@@ -239,8 +239,8 @@ void Twb_GameSet::SaveSiblings(int32_t roleId) const {
   const ControlBarStates bar = Account().ControlBar();
   const std::string menu{char(bar.sideButton), char(bar.shortcutBar), char(bar.blink),
                          char(bar.sizeStep)};
-  if (!WriteFileReplacing(PrlFile("music%d.set", roleId), music) ||
-      !WriteFileReplacing(PrlFile("Menu%d.set", roleId), menu)) {
+  if (!platform::WriteFileReplacing(PrlFile("music%d.set", roleId), music) ||
+      !platform::WriteFileReplacing(PrlFile("Menu%d.set", roleId), menu)) {
     WriteErrorLog("Twb_GameSet.Save: cannot write the music or menu file");
   }
 }

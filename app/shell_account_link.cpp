@@ -13,6 +13,7 @@
 #include "base/file_log.h"
 #include "handlers/login_state.h"
 #include "net/game_link.h"
+#include "windows/channel_forms.h"
 #include "windows/control_buttons.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
@@ -27,6 +28,7 @@ namespace {
 
 class ShellAccountLink : public AccountGameLink {
  public:
+  void OpenChannels() override { OpenChannelForm(); }
   // The role record's top-up word carries both the payment channels and the card kinds.
   uint16_t TopUpChannels() const override { return TopUpWord(); }
   uint16_t CardSwitches() const override { return TopUpWord(); }

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "handlers/login_handlers.h"
+#include "handlers/mail_handlers.h"
 #include "handlers/master_and_training.h"
 #include "handlers/state_notice.h"
 #include "handlers/talk_handlers.h"
@@ -42,7 +43,7 @@ constexpr Row kRows[] = {
     {22, 22, "HandlePasswordResult", HandlePasswordResult},
     {23, 23, "HandleEquipWorn"},
     {24, 24, "HandleEquipRemoved"},
-    {26, 26, "HandleMailResult"},
+    {26, 26, "HandleResultNotice", HandleResultNotice},
     {27, 27, "HandleStoreOpen"},
     {28, 28, "HandleScenePoint"},
     {29, 29, "HandleManDied"},
@@ -77,14 +78,14 @@ constexpr Row kRows[] = {
     {58, 58, "HandlePlayerRecord"},
     {60, 60, "HandleAuctionSlot"},
     {61, 61, "HandleGroundItemList"},
-    {62, 62, "HandleMailList"},
-    {63, 63, "HandleSystemMail"},
+    {62, 62, "HandleMailList", HandleMailList},
+    {63, 63, "HandleSystemMail", HandleSystemMail},
     {64, 64, "HandlePlayerList"},
     {66, 66, "HandleBodyList"},
     {67, 67, "HandleFactionData"},
     {68, 68, "HandleOrgList"},
     {69, 69, "HandlePartyMembers"},
-    {70, 70, "HandleMailRead"},
+    {70, 70, "HandleMailRead", HandleMailRead},
     {71, 71, "HandleWorkItemGained"},
     {72, 72, "HandleRewards"},
     {73, 73, "HandleEscortObjects"},
@@ -165,7 +166,7 @@ constexpr Row kRows[] = {
     {148, 148, "HandleDiscOwnerQuery"},
     {149, 149, "HandleMapMarks"},
     {150, 150, "HandlePlayerValue"},
-    {152, 152, "HandleOrgMail"},
+    {152, 152, "HandleOrgMail", HandleOrgMail},
     {153, 153, "HandleItemEffect"},
     {154, 154, "HandleDiceGame"},
     {155, 155, "HandleDiceState"},

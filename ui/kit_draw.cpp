@@ -23,6 +23,10 @@ bool KitHitTest(int32_t index, int32_t x, int32_t y) {
   return CachePicDB && CachePicDB->HitTest(index, x, y);
 }
 
+uint16_t KitPicturePixel(int32_t index, int32_t x, int32_t y) {
+  return CachePicDB ? CachePicDB->GetPixel(index, x, y) : 0;
+}
+
 void FillKitRect(const Rect& rect, uint16_t colour) {
   if (!BackSurface) return;
   if (BackSurface->Format() == platform::PixelFormat::kRgb555) {

@@ -14,6 +14,8 @@ void DrawKitPicture(int32_t index, int32_t x, int32_t y, bool transparent);
 void DrawKitPictureRect(int32_t index, int32_t x, int32_t y, const Rect& source, bool transparent);
 // Whether the picture has a pixel other than the key colour at (x, y).
 bool KitHitTest(int32_t index, int32_t x, int32_t y);
+// The picture's pixel at (x, y) as drawn this frame; 0 where KitHitTest is false.
+uint16_t KitPicturePixel(int32_t index, int32_t x, int32_t y);
 
 void FillKitRect(const Rect& rect, uint16_t colour);
 

@@ -219,6 +219,8 @@ class KitGameLink {
   virtual SceneObjectKind SceneObjectKindOf(const void* /*object*/) const {
     return SceneObjectKind::kUnknown;
   }
+  // The player id of a scene object of kind kMan.
+  virtual int32_t ManPlayerId(const void* /*man*/) const { return 0; }
   virtual Twb_GrBasic* Window(GameWindow /*which*/) const { return nullptr; }
   virtual KitShortcut Shortcut(int32_t /*index*/) const { return {}; }
   virtual PopupKind PopupKindOf(const Twb_GrBasic* /*popup*/) const { return PopupKind::kPlain; }
@@ -399,6 +401,8 @@ class KitGameLink {
     return false;
   }
   virtual bool FindPlayerById(int32_t /*id*/, KitPlayer& /*player*/) const { return false; }
+  // Every player the client knows, for readers that look many names up at once.
+  virtual std::vector<KitPlayer> KnownPlayers() const { return {}; }
   // The name of a ship equipment by its number.
   virtual std::string ShipEquipmentName(uint8_t /*number*/) const { return {}; }
   // Whether the own role may hand out its school's goods.

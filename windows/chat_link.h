@@ -13,6 +13,14 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "windows/contact_files.h"
+
+// The own role's party as the spar invitations read it.
+struct SparParty {
+  bool inParty = false;
+  bool leader = false;
+  int32_t memberCount = 0;
+};
 
 // The own role and character as the control bar and the chat input read them.
 struct ChatRole {
@@ -27,6 +35,7 @@ struct ChatRole {
   bool skillWaterFlag = false;  // the advanced-skill state's water flag
   bool cartAttached = false;
   uint16_t sect = 0, organisation = 0;  // 0 none
+  uint16_t orgRank = 0;                 // 1 the organisation's leader
   bool inParty = false;
   uint16_t vehicle = 0;  // 0 none
 };
@@ -70,6 +79,8 @@ class ChatGameLink {
   // ---- The own role and character ----
   virtual ChatRole Role() const { return {}; }
   virtual void SpendWater(int32_t /*amount*/) {}
+  // Whether the own role carries a piece of the item.
+  virtual bool HasItem(uint16_t /*item*/) const { return false; }
   // While the own role rides a vehicle: [count:1] and the ids of its other occupants on the
   // map; empty otherwise.
   virtual std::string PassengerList() const { return {}; }
@@ -89,6 +100,14 @@ class ChatGameLink {
   // The eight chat colour slots (RGB565).
   virtual uint16_t ChannelColour(int32_t slot) const;
   virtual bool WhisperOpen() const { return true; }
+  virtual void SetChannelColour(int32_t /*slot*/, uint16_t /*colour*/) {}
+  virtual RoleContacts Contacts() { return {}; }
+  // The subscription flags of channels 1..13 (at 0..12) and the hot-key flags of the chat
+  // selector's channels 0..7.
+  virtual std::array<uint8_t, 13> ChannelFlags() const;
+  virtual void StoreChannelFlags(const std::array<uint8_t, 13>& /*flags*/) {}
+  virtual std::array<uint8_t, 8> HotKeyFlags() const;
+  virtual void StoreHotKeyFlags(const std::array<uint8_t, 8>& /*flags*/) {}
 
   // ---- The stage controller ----
   virtual bool HasDirtyWord(std::string_view /*text*/) const { return false; }
@@ -132,6 +151,16 @@ class ChatGameLink {
   virtual bool WarBarTakesFocus() { return false; }
   // The message log's name pop-up at a screen point.
   virtual void OpenNamePopup(int32_t /*x*/, int32_t /*y*/) {}
+
+  // ---- Spar invitations ----
+  virtual SparParty Party() const { return {}; }
+  // Whether the player's character is on the map with a merchant's role kind.
+  virtual bool IsMerchantInView(int32_t /*playerId*/) const { return false; }
+  // The amusement-hall lobby or the shark-race menus are open: sparring is refused silently.
+  virtual bool SparRefusedByScene() { return false; }
+  // The stage controller's spar-waiting flag, and the waiting box's ending.
+  virtual void SetSparWaiting() {}
+  virtual void SparWaitEnded(bool /*confirmed*/, int32_t /*tag*/) {}
 };
 
 inline Global<ChatGameLink> ChatLink;

@@ -51,14 +51,37 @@ class Twb_DlgButton : public Twb_Button {
   int32_t Channel = 0;
 };
 
-// The mail bird rests on the bar's right end; it shows only while it flies, which the mail
-// notices start.
+// The mail bird on the bar's right end: it flies in when a letter waits and rests there; a
+// click on the resting bird asks for the waiting letters or opens the write-mail window.
 class Twb_BirdButton : public Twb_GrBasic {
  public:
+  static constexpr uint32_t kFrameMs = 120;
+  static constexpr int32_t kRestFrame = 12;
+
   using Twb_GrBasic::Twb_GrBasic;
-  void Paint() override {}
-  void Draw(Twb_MenuHandler&) override {}
+  void Paint() override;
+  void Draw(Twb_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+
+  // A letter waits (the bird flies in) or not.
+  void SetMailFlag(bool waiting);
+  // The bar's bird button: a bird flying in flies out, otherwise it flies in.
+  void ToggleFlight();
+  // Where the frame is drawn: by the second log's top in its state 0, else at the rest.
+  int32_t DrawTop() const;
+
+  uint8_t MailWaiting = 0;
+  uint8_t FlightMode = 0;  // 0 none, 1 flying in, 2 flying out
+  int32_t Frame = 0;
+  uint32_t FrameTime = 0;
+  // 0 idle, 1 the mail list is shown, 2 a letter is read, 3 a letter is written.
+  uint8_t MailWindowState = 0;
+  // Clear once a player's letter or an unread listed letter came.
+  uint8_t SystemFlag = 1;
 };
+
+// The control bar's bird, none without the bar.
+Twb_BirdButton* MailBird();
 
 // A chat channel's name in the normal or the match-server mode (empty for a channel the mode
 // does not have); channel 8 is named only for a privileged role.

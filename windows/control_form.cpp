@@ -127,7 +127,7 @@ Twb_ControlForm::Twb_ControlForm() {
   LayoutButton = MakeBarButton(this, "yu011", 20, -166, 19, 19, [this] { ToggleSideButton(); });
   ShortcutBarButton = MakeBarButton(this, "yu004", 344, -139, 21, 31, [this] { ToggleShortcutBar(); });
   LogWindowButton = MakeBarButton(this, "yu007", 761, -165, 19, 19, [this] { CycleNoteForm2Size(); });
-  BirdToggle = MakeBarButton(this, "yu006", 743, -160, 18, 19);
+  BirdToggle = MakeBarButton(this, "yu006", 743, -160, 18, 19, [this] { Bird->ToggleFlight(); });
   Input = new Twb_Editor(this);
   Input->SetBounds(259, -20, 277, 20);
   Input->SetMaxLength(kMaxInput);

@@ -78,6 +78,11 @@ class Twb_NoteForm : public Twb_Form {
   // Empties the log and the message history; the notice strip runs on.
   void ClearLog();
   void ShowFriendOnline(int32_t playerId, uint8_t online);
+  // The right-clicked speaker joins the refused talkers or the friends, and both the per-role
+  // list and the role's contact file; the right-clicked line's message goes to the clipboard.
+  void RefuseSpeaker();
+  void SaveFriendList();
+  void CopyMessage();
   // The text with at most five links shown as their item names; fills CurrentLinks.
   std::string ExpandItemLinks(const std::string& text, bool linkCheck);
   // Where the message of the expanded text E splits, as an offset into the text as given; 0

@@ -16,7 +16,8 @@ constexpr size_t kTitleBytes = 8;
 constexpr size_t kOrgNameBytes = 20;
 constexpr size_t kNoteRecord = 13;
 
-// ASCII letters raised; the bytes of double-byte characters kept as they are.
+}  // namespace
+
 std::string UpperCaseName(std::string_view text) {
   std::string result(text);
   for (size_t i = 0; i < result.size(); ++i) {
@@ -29,8 +30,6 @@ std::string UpperCaseName(std::string_view text) {
   }
   return result;
 }
-
-}  // namespace
 
 std::string ReceivedName(std::string_view raw) {
   return CutText(RemapNameText(raw), kPlayerNameBytes);

@@ -44,6 +44,10 @@ void SetPlayerOrgName(Twb_Player& player, std::string_view name);
 // The name with every pair A1 40 shown as A1 B7.
 std::string GetPlayerNameForTalk(const Twb_Player& player);
 
+// ASCII letters raised, the bytes of double-byte characters kept: the form in which player
+// names are compared.
+std::string UpperCaseName(std::string_view text);
+
 class Twb_PlayerManager {
  public:
   static constexpr int32_t kCapacity = 2800;

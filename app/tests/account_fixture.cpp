@@ -47,6 +47,12 @@ bool FakeKit::FindPlayerByName(const std::string& name, KitPlayer& player) const
   return true;
 }
 
+std::vector<KitPlayer> FakeKit::KnownPlayers() const {
+  std::vector<KitPlayer> known;
+  for (const auto& [name, id] : players) known.push_back({id, name, ""});
+  return known;
+}
+
 void AccountTest::SetUp() {
   savedDataRoot_ = DataRoot;
   savedMainRoot_ = MainRoot;

@@ -78,6 +78,7 @@ class FakeKit : public KitGameLink {
   void AddNotice(const std::string& text, int32_t colour) override;
   void ClearMessageLog() override { notices.push_back("(log cleared)"); }
   bool FindPlayerByName(const std::string& name, KitPlayer& player) const override;
+  std::vector<KitPlayer> KnownPlayers() const override;
 
   int32_t stage = 3;
   bool battle = false;

@@ -1,6 +1,8 @@
 // The shell's links answer the widget kit and the transport from the character model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/game_set.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_run.h"
@@ -50,6 +52,9 @@ TEST_F(ManLinksTest, KnownPlayersAreFoundByNameAndById) {
   Add(77, "Bob", 0, 0).player->note = "elder";
   KitPlayer player;
   ASSERT_TRUE(Kit().FindPlayerByName("bob", player));
+  const std::vector<KitPlayer> known = Kit().KnownPlayers();
+  EXPECT_TRUE(std::any_of(known.begin(), known.end(),
+                          [](const KitPlayer& p) { return p.id == 77 && p.name == "Bob"; }));
   EXPECT_EQ(player.id, 77);
   EXPECT_EQ(player.name, "Bob");
   EXPECT_EQ(player.rankTitle, "elder");

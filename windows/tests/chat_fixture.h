@@ -64,6 +64,7 @@ class FakeKit : public KitGameLink {
   bool FindPlayerById(int32_t id, KitPlayer& player) const override;
   bool FindPlayerByName(const std::string& name, KitPlayer& player) const override;
   std::vector<std::string> FriendNames() const override { return friendNames; }
+  std::vector<KitPlayer> KnownPlayers() const override { return players; }
   void ShowItemInfo(uint16_t item, uint16_t value, int32_t, int32_t x, int32_t y,
                     uint8_t count) override {
     shownItems.push_back({item, count, value, x, y});

@@ -706,6 +706,58 @@ TEST_F(ClientLoginTest, AnEntryOnABlockedCellMovesTheOwnManToTheSafeCell) {
   EXPECT_EQ(positions[0].substr(0, 7), (Bytes{7, 1, 0xB0, 0x04, 0xF0, 0x03, 0x04}.str()));
 }
 
+// Mail: a letter from a player brings the bird to rest on the bar (the second log made small
+// by Esc) with the letter in its beak; a click on it asks for the mail, whose list shows; a click
+// on the second letter's text asks for it, and the read window shows it.
+TEST_F(ClientLoginTest, TheMailBirdBringsTheListAndALetter) {
+  for (const char* shot : {"bird.bmp", "list.bmp", "read.bmp"}) {
+    std::filesystem::remove(Program() + shot);
+  }
+  boxClicksUntil_ = 0;
+  // Titles come padded with blanks to 30 bytes, as the sending client pads them.
+  const auto blanks = [](size_t n) {
+    std::string hex = " x:";
+    for (size_t i = 0; i < n; ++i) hex += "20";
+    return hex;
+  };
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400\n"
+      "send 49\n"
+      "send 63 l:5 b:1\n"
+      "expect 56\n"
+      "send 62 s1:Amy b:1 t:hello" + blanks(25) + " s1:Bob b:0 t:news" + blanks(26) + "\n"
+      "expect 58\n"
+      "send 70 s1:Bob b:41 t:news" + blanks(26) + " t:letterbody x:20\n",
+      {{300, "key 27"},
+       {380, "shot bird.bmp"},
+       {382, "move 690 530"},
+       {384, "click 690 530"},
+       {420, "shot list.bmp"},
+       {422, "move 400 205"},
+       {424, "click 400 205"},
+       {460, "shot read.bmp"},
+       {462, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Received(56), (std::vector<std::string>{Bytes{56}.str()}));
+  EXPECT_EQ(Received(58), (std::vector<std::string>{Bytes{58, 1}.str()}));
+  const auto load = [this](const char* name) {
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    return ReadBmp(bytes);
+  };
+  const Image bird = load("bird.bmp"), list = load("list.bmp"), read = load("read.bmp");
+  ASSERT_EQ(bird.width, 800);
+  ASSERT_EQ(list.width, 800);
+  ASSERT_EQ(read.width, 800);
+  const ClientDrawing drawing(Data());
+  EXPECT_TRUE(drawing.Shows(bird, "yu058", 668, 408, Rect{0, 0, 132, 158}));
+  EXPECT_TRUE(drawing.Shows(list, "bok015s", 300, 60, Rect{0, 0, 40, 20}));
+  EXPECT_TRUE(drawing.Shows(read, "bok006s", 200, 60, Rect{0, 0, 30, 20}));
+}
+
 }  // namespace
 
 namespace {

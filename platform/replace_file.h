@@ -5,4 +5,8 @@
 #include <string_view>
 
 // False when the file could not be written; the old file is then as it was.
+namespace platform {
+
 bool WriteFileReplacing(std::string_view name, std::string_view bytes);
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#include "handlers/mail_handlers.h"
+
+#include <cstdint>
+
+#include "handlers/mail_hooks.h"
+#include "handlers/payload_fields.h"
+#include "net/game_link.h"
+#include "ui/kit_link.h"
+
+namespace {
+
+constexpr int32_t kSystemSender = 100000000;
+constexpr uint8_t kMailboxFull = 255;
+
+void Notice(const std::string& text) {
+  Link().AddNotice(text, 0);
+}
+
+// A result: its notice, followed by the message's tail where `withTail` says so.
+struct ResultNotice {
+  uint8_t code;
+  const char* text;
+  bool withTail;
+};
+
+constexpr ResultNotice kMailResults[] = {
+    {3, "信件已成功寄给：", true},
+    {4, "对方信箱已满,无法寄信给：", true},
+    {5, "没有新信件", false},
+    {7, "钱不够,无法发信", false},
+    {8, "寄件失败,查无以下玩家：", true},
+    {9, "Server空间已满,寄件失败", false},
+};
+constexpr uint8_t kNoNewMail = 5;
+
+}  // namespace
+
+MailHooks& MailWindows() {
+  static MailHooks defaults;
+  return MailHooksLink ? *MailHooksLink : defaults;
+}
+
+void HandleMailList(const std::string& payload) {
+  MailWindows().ShowMailList(payload);
+}
+
+void HandleMailRead(const std::string& payload) {
+  MailWindows().ShowLetters(payload);
+}
+
+void HandleSystemMail(const std::string& payload) {
+  const int32_t sender = IdAt(payload, 0);
+  const uint8_t kind = ByteAt(payload, 4);
+  if (sender == kSystemSender) {
+    Notice("系统寄信给你");
+  } else if (sender > kSystemSender) {
+    Notice("客服中心 GM" + std::to_string(sender - kSystemSender) + "寄信给你");
+  }
+  if (sender == 0) {
+    MailWindows().SetMailWaiting(kind > 0, false);
+  } else if (kind == kMailboxFull) {
+    KitPlayer player;
+    if (Kit().FindPlayerById(sender, player)) Notice(player.name + "想寄信给你，但信箱已满");
+  } else {
+    MailWindows().SetMailWaiting(true, true);
+  }
+}
+
+void HandleOrgMail(const std::string& payload) {
+  const uint8_t kind = ByteAt(payload, 0);
+  const int32_t amount = IdAt(payload, 1);
+  switch (kind) {
+    case 1:
+      MailWindows().OpenOrgMail();
+      Notice("寄信给全组织人员，共需花费：" + std::to_string(amount));
+      break;
+    case 2:
+      Notice("组织里的钱不够，需花费：" + std::to_string(amount));
+      MailWindows().EndOrgMailWriting();
+      break;
+    case 3:
+      Notice("已经成功寄给" + std::to_string(amount) + "人");
+      break;
+    default:
+      break;
+  }
+}
+
+void HandleResultNotice(const std::string& payload) {
+  const uint8_t code = ByteAt(payload, 0);
+  for (const ResultNotice& result : kMailResults) {
+    if (result.code != code) continue;
+    Notice(result.withTail ? result.text + payload.substr(1) : std::string(result.text));
+    if (code == kNoNewMail) MailWindows().SetMailWaiting(false, false);
+    return;
+  }
+}
