@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr uint16_t kOnText = 0x0841, kOffText = 0xF800, kHotText = 0x001F, kHotBox = 0x07E0;
+constexpr uint16_t kSwitchOn = 0x0841, kSwitchOff = 0xF800, kSwitchHotText = 0x001F,
+                   kSwitchHotBox = 0x07E0;
 
 // The labels of channel 1..13's switches, on and off; channel 9 has none.
 constexpr const char* kChannelLabels[13][2] = {
@@ -108,7 +109,11 @@ void ChannelSwitchForm::Draw(Twb_MenuHandler& handler) {
     const bool on = s.flag < Flags.size() && Flags[s.flag] != 0;
     const bool isHot = int32_t(i) == hot;
     DrawKitText(0, Left + s.rect.left, Top + s.rect.top, isHot ? 0 : 1, on ? s.onLabel : s.offLabel,
-                18, 128, isHot ? kHotBox : 0, isHot ? kHotText : on ? kOnText : kOffText, 0);
+                18, 128, isHot ? kSwitchHotBox : 0,
+                isHot ? kSwitchHotText
+                : on  ? kSwitchOn
+                      : kSwitchOff,
+                0);
   }
 }
 
@@ -156,7 +161,7 @@ std::vector<uint8_t> TVorn_ChannelHotKey::StoredFlags() const {
 
 void TVorn_ChannelHotKey::Paint() {
   ChannelSwitchForm::Paint();
-  DrawKitText(2, Left + 48, Top + 15, 0, "设定切换频道", 20, 160, kHotBox, kHotText, 0);
+  DrawKitText(2, Left + 48, Top + 15, 0, "设定切换频道", 20, 160, kSwitchHotBox, kSwitchHotText, 0);
 }
 
 void TVorn_ChannelHotKey::Confirm() {

@@ -12,6 +12,7 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
 #include "windows/chat_link.h"
+#include "windows/colours.h"
 #include "windows/contact_files.h"
 #include "windows/mail_widgets.h"
 #include "windows/note_form.h"
@@ -19,10 +20,9 @@
 namespace {
 
 constexpr int32_t kListRowTop = 80, kListRowStep = 21, kListRowHeight = 16;
-constexpr int32_t kThumbMin = 78;
+constexpr int32_t kListThumbMin = 78;
 constexpr int32_t kPickCursor = 6;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kGreen = 0x07E0,
-                   kBlue = 0x001F, kCyan = 0x07FF, kHintText = 0x0841;
+constexpr uint16_t kHintText = 0x0841;
 constexpr size_t kLongestTypedName = 16;
 
 struct ModeTexts {
@@ -39,10 +39,6 @@ constexpr ModeTexts kModeTexts[] = {
 
 const ModeTexts& TextsOf(uint8_t mode) {
   return kModeTexts[std::clamp<int32_t>(mode, 1, 3) - 1];
-}
-
-bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return x >= left && x < right && y >= top && y < bottom;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -68,9 +64,9 @@ TVorn_StopListen::TVorn_StopListen() {
   UpButton->Picture = FindKitPicture("scr007");
   DownButton->SetBounds(230, Height - 32, 12, 12);
   DownButton->Picture = FindKitPicture("scr008");
-  Thumb->SetBounds(231, kThumbMin, 10, 10);
+  Thumb->SetBounds(231, kListThumbMin, 10, 10);
   Thumb->Picture = FindKitPicture("scr005");
-  Thumb->SetMin(kThumbMin);
+  Thumb->SetMin(kListThumbMin);
   Thumb->SetMax(Height - 50);
   PageLines = kRows;
 }
@@ -146,9 +142,9 @@ void TVorn_StopListen::Paint() {
   DrawKitPictureRect(Track, Left + 239, Top + 85, Rect{0, 0, 12, 40}, true);
   DrawKitPictureRect(Track, Left + 239, Top + 125, Rect{0, 100, 12, 296}, true);
   const ModeTexts& texts = TextsOf(Mode);
-  DrawKitText(2, Left + 76, Top + 15, 1, texts.title, 20, 200, 0, kCyan, 0);
-  DrawKitText(0, Left + 44, Top + 50, 1, texts.addLabel, 16, 100, 0, kYellow, 0);
-  DrawKitText(0, Left + 140, Top + 50, 1, texts.pickLabel, 16, 100, 0, kYellow, 0);
+  DrawKitText(2, Left + 76, Top + 15, 1, texts.title, 20, 200, 0, colour::kCyan, 0);
+  DrawKitText(0, Left + 44, Top + 50, 1, texts.addLabel, 16, 100, 0, colour::kYellow, 0);
+  DrawKitText(0, Left + 140, Top + 50, 1, texts.pickLabel, 16, 100, 0, colour::kYellow, 0);
 }
 
 int32_t TVorn_StopListen::EntryAtMouse() const {
@@ -156,7 +152,7 @@ int32_t TVorn_StopListen::EntryAtMouse() const {
   const int32_t x = MenuHandler->MouseX, y = MenuHandler->MouseY;
   for (int32_t row = 0; row < kRows && TopLine + row < EntryCount(); ++row) {
     const int32_t top = Top + kListRowTop + kListRowStep * row;
-    if (Inside(x, y, Left + 10, top, Left + 224, top + kListRowHeight)) return TopLine + row;
+    if (Rect{Left + 10, top, Left + 224, top + kListRowHeight}.Contains(x, y)) return TopLine + row;
   }
   return -1;
 }
@@ -165,22 +161,26 @@ void TVorn_StopListen::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Twb_Form::Draw(handler);
   const int32_t x = handler.MouseX, y = handler.MouseY;
-  const int32_t addRight = Left + (Mode == 2 ? 108 : 124), pickRight = Left + (Mode == 2 ? 204 : 220);
+  const int32_t addRight = Left + (Mode == 2 ? 108 : 124),
+                pickRight = Left + (Mode == 2 ? 204 : 220);
   const ModeTexts& texts = TextsOf(Mode);
-  if (Inside(x, y, Left + 44, Top + 50, addRight, Top + 70))
-    DrawKitText(0, Left + 44, Top + 50, 0, texts.addLabel, 16, 100, kRed, kGreen, 0);
-  if (Inside(x, y, Left + 140, Top + 50, pickRight, Top + 70))
-    DrawKitText(0, Left + 140, Top + 50, 0, texts.pickLabel, 16, 100, kRed, kGreen, 0);
+  if (Rect{Left + 44, Top + 50, addRight, Top + 70}.Contains(x, y))
+    DrawKitText(0, Left + 44, Top + 50, 0, texts.addLabel, 16, 100, colour::kRed, colour::kGreen,
+                0);
+  if (Rect{Left + 140, Top + 50, pickRight, Top + 70}.Contains(x, y))
+    DrawKitText(0, Left + 140, Top + 50, 0, texts.pickLabel, 16, 100, colour::kRed, colour::kGreen,
+                0);
   const int32_t hot = EntryAtMouse();
   for (int32_t row = 0; row < kRows && TopLine + row < EntryCount(); ++row) {
     const int32_t entry = TopLine + row;
     const int32_t top = Top + kListRowTop + kListRowStep * row;
     const bool isHot = entry == hot, selected = entry == Selected;
-    const uint16_t colour = isHot || selected ? kYellow : kWhite;
-    const uint16_t box = isHot ? kRed : 0;
+    const uint16_t colour = isHot || selected ? colour::kYellow : colour::kWhite;
+    const uint16_t box = isHot ? colour::kRed : 0;
     if (Mode == 2) {
       DrawKitText(0, Left + 13, top, 0, FriendMarks[size_t(entry)], 16, 30,
-                  isHot ? kRed : (selected ? 0 : kBlue), isHot || selected ? kYellow : kWhite, 0);
+                  isHot ? colour::kRed : (selected ? 0 : colour::kBlue),
+                  isHot || selected ? colour::kYellow : colour::kWhite, 0);
       DrawKitText(0, Left + 40, top, isHot ? 0 : 1, FriendNames[size_t(entry)], 16, 180, box,
                   colour, 0);
     } else {
@@ -188,7 +188,7 @@ void TVorn_StopListen::Draw(Twb_MenuHandler& handler) {
     }
   }
   if (Mode == 2 && hot >= 0 && x < Left + 30)
-    DrawKitText(0, x + 15, y, 0, "设定交谈对象", 16, 120, kYellow, kHintText, 0);
+    DrawKitText(0, x + 15, y, 0, "设定交谈对象", 16, 120, colour::kYellow, kHintText, 0);
 }
 
 // ---- Input ----
@@ -216,11 +216,11 @@ void TVorn_StopListen::BeginPick() {
 
 void TVorn_StopListen::MouseDown(TShiftState, int32_t x, int32_t y) {
   const bool full = Mode == 3 && Names.size() >= kMaxRefusedMail;
-  if (Inside(x, y, Left + 44, Top + 50, Left + (Mode == 2 ? 108 : 124), Top + 70)) {
+  if (Rect{Left + 44, Top + 50, Left + (Mode == 2 ? 108 : 124), Top + 70}.Contains(x, y)) {
     if (full) return ShowNotice("设定人数已满");
     return AskName();
   }
-  if (Inside(x, y, Left + 140, Top + 50, Left + (Mode == 2 ? 204 : 220), Top + 70)) {
+  if (Rect{Left + 140, Top + 50, Left + (Mode == 2 ? 204 : 220), Top + 70}.Contains(x, y)) {
     if (full) return ShowNotice("设定人数已满");
     return BeginPick();
   }
@@ -344,7 +344,8 @@ void TVorn_StopListen::Close() {
   const RoleContacts lists = Chat().Contacts();
   if (Mode == 1) {
     std::vector<RefusedTalker> entries;
-    for (size_t i = 0; i < Names.size(); ++i) entries.push_back({i < Ids.size() ? Ids[i] : "0", Names[i]});
+    for (size_t i = 0; i < Names.size(); ++i)
+      entries.push_back({i < Ids.size() ? Ids[i] : "0", Names[i]});
     if (lists.refusedIds) {
       lists.refusedIds->clear();
       for (const RefusedTalker& entry : entries) lists.refusedIds->push_back(entry.id);

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int32_t kWidth = 132, kHeight = 158;
-constexpr int32_t kLeft = 668, kRestTop = 408;
+constexpr int32_t kBirdWidth = 132, kBirdHeight = 158;
+constexpr int32_t kBirdLeft = 668, kRestTop = 408;
 constexpr int32_t kOutFrame = 7;
 // While the mail list shows the bird flaps through frames 6..9.
 constexpr int32_t kFlapFirst = 6, kFlapEnd = 10;
@@ -69,15 +69,16 @@ void Twb_BirdButton::Paint() {
     Picture = FindKitPicture(SystemFlag == 0 ? "yu058" : "yu029");
     if (SystemFlag == 0) frame = 0;
   }
-  DrawKitPictureRect(Picture, kLeft, DrawTop(),
-                     Rect{kWidth * frame, 0, kWidth * frame + kWidth, kHeight}, true);
+  DrawKitPictureRect(Picture, kBirdLeft, DrawTop(),
+                     Rect{kBirdWidth * frame, 0, kBirdWidth * frame + kBirdWidth, kBirdHeight},
+                     true);
 }
 
 void Twb_BirdButton::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (Frame != kRestFrame) return;
-  const int32_t x = handler.MouseX - (kLeft + 12), y = handler.MouseY - (DrawTop() + 117);
+  const int32_t x = handler.MouseX - (kBirdLeft + 12), y = handler.MouseY - (DrawTop() + 117);
   if (x >= 0 && x < 42 && y >= 0 && y < 23) handler.ClaimMouseOver(this);
 }
 

@@ -18,8 +18,8 @@
 #include "windows/control_buttons.h"
 #include "windows/mail_archive.h"
 #include "windows/mail_data.h"
-#include "windows/note_form.h"
 #include "windows/mail_widgets.h"
+#include "windows/note_form.h"
 #include "windows/panel_values.h"
 
 namespace {
@@ -44,10 +44,14 @@ TRusk_Editor* MakeLine(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t w
 
 FormGlobal<TRusk_EditMailForm>& Slot(uint8_t kind) {
   switch (kind) {
-    case kOrgMail: return OrgMailForm;
-    case kSectMail: return SectMailForm;
-    case kConfessionMail: return ConfessionMailForm;
-    default: return PersonalMailForm;
+    case kOrgMail:
+      return OrgMailForm;
+    case kSectMail:
+      return SectMailForm;
+    case kConfessionMail:
+      return ConfessionMailForm;
+    default:
+      return PersonalMailForm;
   }
 }
 
@@ -64,7 +68,8 @@ bool ListingAnswers(const std::string& recipient) {
   for (const std::string& listing : Confessions->listings) {
     if (listing.size() < ConfessionTables::kListingSize) continue;
     const auto shortString = [&](size_t at) {
-      return listing.substr(at + 1, std::min<size_t>(uint8_t(listing[at]), listing.size() - at - 1));
+      return listing.substr(at + 1,
+                            std::min<size_t>(uint8_t(listing[at]), listing.size() - at - 1));
     };
     if (shortString(kListingFirstName) == recipient && shortString(kListingSecondName) == own &&
         listing[kListingFlag] != 0) {
@@ -74,7 +79,7 @@ bool ListingAnswers(const std::string& recipient) {
   return false;
 }
 
-void Focus(Twb_GrBasic* widget) {
+void FocusWidget(Twb_GrBasic* widget) {
   if (MenuHandler) MenuHandler->SetFocus(widget);
 }
 
@@ -89,8 +94,8 @@ TRusk_EditMailForm::TRusk_EditMailForm(uint8_t kind) : Kind(kind) {
   Title = MakeLine(this, 89, 63, 155, int32_t(TRusk_Mail::kTitleBytes));
   Text = new TRusk_Memo(this);
   Text->SetBounds(32, 101, 201, 153);
-  Recipient->OnEnter = [this] { Focus(Title); };
-  Title->OnEnter = [this] { Focus(Text); };
+  Recipient->OnEnter = [this] { FocusWidget(Title); };
+  Title->OnEnter = [this] { FocusWidget(Text); };
   Thumb = new Twb_ScrollButton(this);
   Thumb->SetBounds(235, kTextThumbTop, 12, 12);
   Thumb->Picture = FindKitPicture("bok005");
@@ -98,16 +103,17 @@ TRusk_EditMailForm::TRusk_EditMailForm(uint8_t kind) : Kind(kind) {
   Thumb->SetMin(kTextThumbTop);
   Thumb->SetMax(kTextThumbBottom);
   Thumb->OnMove = [this] { ThumbMoved(); };
-  UpButton = MakeMailButton(this, FindKitPicture("bok003"), 234, 99, 12, 12, [this] { ScrollText(-1); });
+  UpButton =
+      MakeMailButton(this, FindKitPicture("bok003"), 234, 99, 12, 12, [this] { ScrollText(-1); });
   DownButton =
       MakeMailButton(this, FindKitPicture("bok004"), 234, 245, 12, 12, [this] { ScrollText(1); });
   SendButton = MakeMailButton(this, MailPicture("bok007"), 45, 267, 48, 20, [this] { SendMail(); });
   CancelButton =
       MakeMailButton(this, MailPicture("bok002"), 113, 267, 48, 20, [this] { CloseWindow(); });
-  ArchiveButton =
-      MakeMailButton(this, MailPicture("rea001"), 181, 267, 48, 20, [this] { ShowMailArchive(*this); });
+  ArchiveButton = MakeMailButton(this, MailPicture("rea001"), 181, 267, 48, 20,
+                                 [this] { ShowMailArchive(*this); });
   FriendButton = MakeMailButton(this, FindKitPicture("scr003"), 221, 32, 24, 24,
-                            [this] { OpenFriendPicker(); });
+                                [this] { OpenFriendPicker(); });
   decoration_ = FindKitPicture("rea002");
 }
 
@@ -119,7 +125,8 @@ void TRusk_EditMailForm::Paint() {
 void TRusk_EditMailForm::ContentChanged() {
   const int32_t lines = int32_t(Text->Lines.size()) - Text->VisibleRows;
   Thumb->Top = lines <= 0 ? kTextThumbTop
-                          : kTextThumbTop + ScaleSpan(kTextThumbBottom - kTextThumbTop, Text->TopLine, lines);
+                          : kTextThumbTop +
+                                ScaleSpan(kTextThumbBottom - kTextThumbTop, Text->TopLine, lines);
 }
 
 void TRusk_EditMailForm::ScrollText(int32_t lines) {
@@ -130,7 +137,8 @@ void TRusk_EditMailForm::ScrollText(int32_t lines) {
 
 void TRusk_EditMailForm::ThumbMoved() {
   const int32_t lines = int32_t(Text->Lines.size()) - Text->VisibleRows;
-  if (lines > 0) Text->TopLine = ScaleSpan(lines, Thumb->Top - kTextThumbTop, kTextThumbBottom - kTextThumbTop);
+  if (lines > 0)
+    Text->TopLine = ScaleSpan(lines, Thumb->Top - kTextThumbTop, kTextThumbBottom - kTextThumbTop);
 }
 
 void TRusk_EditMailForm::Reset() {
@@ -148,7 +156,8 @@ void TRusk_EditMailForm::Reset() {
 
 std::string TRusk_EditMailForm::Body() const {
   std::string body;
-  for (const std::string& line : Text->Lines) body += line.substr(0, line.empty() ? 0 : line.size() - 1);
+  for (const std::string& line : Text->Lines)
+    body += line.substr(0, line.empty() ? 0 : line.size() - 1);
   return body;
 }
 
@@ -188,7 +197,8 @@ void TRusk_EditMailForm::Dispatch(const std::vector<std::string>& recipients,
   } else if (panel.serviceReply) {
     MsgSender->SendServiceMail(text);
     panel.serviceReply = false;
-  } else if (ConfessionMailForm && Title->RawText.substr(0, 15) == "Re:" + std::string(kConfessionTitle)) {
+  } else if (ConfessionMailForm &&
+             Title->RawText.substr(0, 15) == "Re:" + std::string(kConfessionTitle)) {
     if (!ListingAnswers(recipients.empty() ? std::string() : recipients.front()))
       MsgSender->SendMailPostingCommand(2);
     MsgSender->SendMail(recipients, text);
@@ -257,7 +267,7 @@ TRusk_EditMailForm* OpenMailForm() {
 void OpenNewMail() {
   TRusk_EditMailForm& form = MailFormOfKind(kPersonalMail);
   form.Reset();
-  Focus(form.Recipient);
+  FocusWidget(form.Recipient);
 }
 
 void OpenServiceMail() {
@@ -269,7 +279,7 @@ void OpenServiceMail() {
   form.Recipient->Editable = false;
   form.FriendButton->SetEnabled(false);
   form.ArchiveButton->SetEnabled(false);
-  Focus(form.Title);
+  FocusWidget(form.Title);
 }
 
 namespace {
@@ -280,7 +290,7 @@ void OpenGroupMail(uint8_t kind, const char* recipient) {
   form.Recipient->SetText(recipient);
   form.Recipient->Editable = false;
   form.Recipient->SetEnabled(false);
-  Focus(form.Title);
+  FocusWidget(form.Title);
   SetMailWindowState(3);
 }
 
@@ -299,7 +309,7 @@ void OpenConfessionMail() {
   form.Reset();
   form.Title->SetText(kConfessionTitle);
   form.Title->Editable = false;
-  Focus(form.Recipient);
+  FocusWidget(form.Recipient);
 }
 
 void OpenReply(const std::string& sender, const std::string& title, bool fromRead) {
@@ -318,7 +328,7 @@ void OpenReply(const std::string& sender, const std::string& title, bool fromRea
     form.Recipient->Editable = false;
     form.Title->Editable = false;
   }
-  Focus(fromRead ? static_cast<Twb_GrBasic*>(form.Text) : form.Recipient);
+  FocusWidget(fromRead ? static_cast<Twb_GrBasic*>(form.Text) : form.Recipient);
 }
 
 // ---- Tmev_FriListForm ----

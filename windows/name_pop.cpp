@@ -8,8 +8,9 @@
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat_link.h"
-#include "windows/note_colours.h"
+#include "windows/colours.h"
 #include "windows/mail_widgets.h"
+#include "windows/note_colours.h"
 #include "windows/note_form.h"
 #include "windows/spar_invite.h"
 #include "world/map_rules.h"
@@ -20,8 +21,8 @@ constexpr int32_t kItemLeft = 7, kItemTop = 12, kItemStep = 18, kItemRight = 87;
 constexpr std::array<const char*, 5> kLabels = {"设成拒听者", "设成好友", "设定字型颜色",
                                                 "邀请对方切磋", "复制"};
 constexpr std::array<int32_t, 5> kLabelWidths = {80, 64, 96, 128, 128};
-constexpr int32_t kLabelHeight = 16;
-constexpr uint16_t kText = 0x0841, kHotText = 0x07E0, kHotBox = 0xF800;
+constexpr int32_t kPopLabelHeight = 16;
+constexpr uint16_t kPopText = 0x0841;
 
 constexpr int32_t kSparAction = 2;
 constexpr int32_t kSpecialMaps[] = {1741, 1742, 1743, 6457};
@@ -59,9 +60,10 @@ void TVorn_NotePop::Draw(Twb_MenuHandler& handler) {
   for (int32_t i = 0; i < kItems; ++i) {
     const int32_t top = kItemTop + kItemStep * i;
     const bool hot = x >= kItemLeft && x < kItemLeft + kLabelWidths[size_t(i)] && y >= top &&
-                     y < top + kLabelHeight;
-    DrawKitText(0, Left + kItemLeft, Top + top, hot ? 0 : 1, kLabels[size_t(i)], kLabelHeight,
-                kLabelWidths[size_t(i)], hot ? kHotBox : 0, hot ? kHotText : kText, 0);
+                     y < top + kPopLabelHeight;
+    DrawKitText(0, Left + kItemLeft, Top + top, hot ? 0 : 1, kLabels[size_t(i)], kPopLabelHeight,
+                kLabelWidths[size_t(i)], hot ? colour::kRed : 0, hot ? colour::kGreen : kPopText,
+                0);
   }
   if (MouseInside(handler)) handler.ClaimMouseOver(this);
 }

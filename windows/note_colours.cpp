@@ -7,6 +7,7 @@
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_edit.h"
 #include "windows/chat_link.h"
+#include "windows/colours.h"
 #include "windows/mail_widgets.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr const char* kSlotLabels[] = {"千里传音", "传音入密", "轻声�
                                        "组织交谈", "队伍交谈", "好友交谈", "拍卖资讯"};
 constexpr int32_t kSlotRowLeft = 110, kSlotRowTop = 72, kSlotRowStep = 20, kSlotRowWidth = 96;
 constexpr int32_t kResetLeft = 240, kResetTop = 55, kResetWidth = 32, kResetHeight = 15;
-constexpr uint16_t kBlack = 0, kWhite = 0xFFFF, kYellow = 0xFFE0, kDark = 0x0841;
+constexpr uint16_t kSlotBlack = 0, kPickerDark = 0x0841;
 
 // Red and blue have 5 bits, green 6.
 struct Component {
@@ -26,10 +27,6 @@ struct Component {
 };
 constexpr Component kComponents[] = {
     {"红0-31", 0xF800, 251, 32}, {"绿0-63", 0x0540, 275, 64}, {"蓝0-31", 0x001F, 300, 32}};
-
-bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return x >= left && x < right && y >= top && y < bottom;
-}
 
 }  // namespace
 
@@ -65,8 +62,8 @@ int32_t TVorn_SetNoteColor::SlotAtMouse() const {
   if (!MenuHandler) return -1;
   for (int32_t slot = 0; slot < kSlots; ++slot) {
     const int32_t top = Top + kSlotRowTop + kSlotRowStep * slot;
-    if (Inside(MenuHandler->MouseX, MenuHandler->MouseY, Left + kSlotRowLeft, top,
-               Left + kSlotRowLeft + kSlotRowWidth, top + kSlotRowStep)) {
+    if (Rect{Left + kSlotRowLeft, top, Left + kSlotRowLeft + kSlotRowWidth, top + kSlotRowStep}
+            .Contains(MenuHandler->MouseX, MenuHandler->MouseY)) {
       return slot;
     }
   }
@@ -75,7 +72,7 @@ int32_t TVorn_SetNoteColor::SlotAtMouse() const {
 
 void TVorn_SetNoteColor::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(2, Left + 45, Top + 25, 1, "设定频道字型颜色", 20, 220, 0, kYellow, 0);
+  DrawKitText(2, Left + 45, Top + 25, 1, "设定频道字型颜色", 20, 220, 0, colour::kYellow, 0);
 }
 
 void TVorn_SetNoteColor::Draw(Twb_MenuHandler& handler) {
@@ -86,12 +83,14 @@ void TVorn_SetNoteColor::Draw(Twb_MenuHandler& handler) {
     const uint16_t colour = Chat().ChannelColour(slot);
     const bool isHot = slot == hot;
     DrawKitText(0, Left + kSlotRowLeft, Top + kSlotRowTop + kSlotRowStep * slot, isHot ? 0 : 1,
-                kSlotLabels[slot], 16, kSlotRowWidth, isHot ? colour : 0, isHot ? kBlack : colour, 0);
+                kSlotLabels[slot], 16, kSlotRowWidth, isHot ? colour : 0,
+                isHot ? kSlotBlack : colour, 0);
   }
-  const bool resetHot = Inside(handler.MouseX, handler.MouseY, Left + kResetLeft, Top + kResetTop,
-                               Left + kResetLeft + kResetWidth, Top + kResetTop + kResetHeight);
+  const bool resetHot = Rect{Left + kResetLeft, Top + kResetTop, Left + kResetLeft + kResetWidth,
+                             Top + kResetTop + kResetHeight}
+                            .Contains(handler.MouseX, handler.MouseY);
   DrawKitText(0, Left + kResetLeft, Top + kResetTop, resetHot ? 0 : 1, "重设", 16, kResetWidth,
-              resetHot ? kWhite : 0, resetHot ? kBlack : kWhite, 0);
+              resetHot ? colour::kWhite : 0, resetHot ? kSlotBlack : colour::kWhite, 0);
 }
 
 void TVorn_SetNoteColor::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -105,8 +104,9 @@ void TVorn_SetNoteColor::MouseDown(TShiftState, int32_t x, int32_t y) {
     SelectColor->Open(slot);
     return;
   }
-  if (Inside(x, y, Left + kResetLeft, Top + kResetTop, Left + kResetLeft + kResetWidth,
-             Top + kResetTop + kResetHeight)) {
+  if (Rect{Left + kResetLeft, Top + kResetTop, Left + kResetLeft + kResetWidth,
+           Top + kResetTop + kResetHeight}
+          .Contains(x, y)) {
     ResetColours();
   }
 }
@@ -185,7 +185,7 @@ void TVorn_SelectColor::Close() {
 void TVorn_SelectColor::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   if (Slot >= 0 && Slot < TVorn_SetNoteColor::kSlots)
-    DrawKitText(2, Left + 135, Top + 30, 1, kSlotLabels[Slot], 20, 200, 0, kDark, 0);
+    DrawKitText(2, Left + 135, Top + 30, 1, kSlotLabels[Slot], 20, 200, 0, kPickerDark, 0);
   for (const Component& c : kComponents)
     DrawKitText(0, Left + 165, Top + c.top, 1, c.label, 16, 60, 0, c.labelColour, 0);
   // The fill takes the display's 15-bit form by itself; the chosen colour stays 5-6-5.
@@ -199,11 +199,11 @@ void TVorn_SelectColor::Draw(Twb_MenuHandler& handler) {
 }
 
 void TVorn_SelectColor::MouseDown(TShiftState, int32_t x, int32_t y) {
-  bool onPalette = Inside(x, y, Left + 75, Top + 71, Left + 277, Top + 230);
+  bool onPalette = Rect{Left + 75, Top + 71, Left + 277, Top + 230}.Contains(x, y);
   for (int32_t i = 0; i < 5 && !onPalette; ++i) {
     for (int32_t j = 0; j < 6 && !onPalette; ++j) {
       const int32_t left = Left + 310 + 40 * i, top = Top + 70 + 40 * j;
-      onPalette = Inside(x, y, left, top, left + 33, top + 33);
+      onPalette = Rect{left, top, left + 33, top + 33}.Contains(x, y);
     }
   }
   if (!onPalette) return;

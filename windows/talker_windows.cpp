@@ -19,10 +19,6 @@ constexpr int32_t kPopPictureHeight = 190;  // "add016": the pop-up's height and
 constexpr int32_t kRowHeight = 18, kRowLineHeight = 15;
 constexpr size_t kListedBytes = 11;
 
-bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return x >= left && x < right && y >= top && y < bottom;
-}
-
 void DrawRowText(int32_t x, int32_t y, const std::string& text, bool hot) {
   DrawKitText(0, x, y, hot ? 0 : 1, text, kRowLineHeight, 200, hot ? kHotBox : 0,
               hot ? kHotText : kRowText, 0);
@@ -61,8 +57,8 @@ int32_t Twb_ChannelPop::RowTop(int32_t row) const {
 int32_t Twb_ChannelPop::RowAtMouse() const {
   if (!MenuHandler) return -1;
   for (int32_t row = 0; row < RowCount(); ++row) {
-    if (Inside(MenuHandler->MouseX, MenuHandler->MouseY, Left + 12, RowTop(row), Left + 76,
-               RowTop(row) + 16)) {
+    if (Rect{Left + 12, RowTop(row), Left + 76, RowTop(row) + 16}.Contains(MenuHandler->MouseX,
+                                                                           MenuHandler->MouseY)) {
       return row;
     }
   }
@@ -186,7 +182,8 @@ int32_t Twb_TalkerPop::EntryAtMouse() const {
   if (!MenuHandler) return -1;
   for (int32_t i = 0; i < Count; ++i) {
     const int32_t top = Top + 12 + kRowHeight * i;
-    if (Inside(MenuHandler->MouseX, MenuHandler->MouseY, Left + 8, top, Left + 96, top + 16)) {
+    if (Rect{Left + 8, top, Left + 96, top + 16}.Contains(MenuHandler->MouseX,
+                                                          MenuHandler->MouseY)) {
       return i;
     }
   }
