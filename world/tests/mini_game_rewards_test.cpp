@@ -33,6 +33,10 @@ TEST(MiniGameRewardsTest, TrainingGamesPayByResultAndSchool) {
       {End(7, 4, true), {5, 4}, {"毒术熟练度加5"}},
       {End(8, 12, true, 23), {7, 9}, {"金雁功熟练度加90"}},
       {End(12, 6, true), {11, 6}, {"基本身法熟练度加6", "门派技能熟练度加50"}},
+      {End(1, 0, true), {4, 0}, {"酒量尚需练习"}},
+      {End(2, 3, true, 25), {1, 1}, {"基本暗器熟练度加3"}},
+      {End(6, 0, true), {2, 0}, {"血刀弟子为你感到惭愧"}},
+      {End(7, 10, true), {5, 10}, {"毒术熟练度加10"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.end.game << " " << c.end.result);
@@ -87,6 +91,15 @@ TEST(MiniGameRewardsTest, EventGamesReportSuccessFailureOrTheirResult) {
   EXPECT_FALSE(MiniGameRewards(race).eventResult) << "only an event game of kind 26 reports";
   race.eventGame26 = true;
   EXPECT_EQ(MiniGameRewards(race).eventResult, 1);
+  EXPECT_TRUE(MiniGameRewards(race).cursorReset);
+  race.gameMaster = true;
+  EXPECT_EQ(MiniGameRewards(race).eventResult, 0) << "a game master's game 49 ends with 20";
+  MiniGameEnd lights = End(46, 0, false);
+  lights.gameMaster = true;
+  EXPECT_EQ(MiniGameRewards(lights).eventResult, 1) << "a game master's game 46 ends with 7";
+  MiniGameEnd needle = End(9, 0, true);
+  needle.needleMarkX = true;
+  EXPECT_EQ(*MiniGameRewards(needle).training, (TrainingResult{8, 1}));
 }
 
 TEST(MiniGameRewardsTest, CountedGames) {
