@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/item_defs.h"
+#include "ui/wb_cursor.h"
+#include "world/effect_services.h"
+#include "world/npc_manager.h"
+#include "world/tests/services_fixture.h"
+
+namespace {
+
+using EffectServicesTest = ServicesTest;
+
+TEST_F(EffectServicesTest, StaffMayAskForTheBillboardButNotToPropose) {
+  ManManager.Free();
+  ManManager.Create(150).AddOwnMan();
+  Push(19, 20);
+  Run();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_FALSE(scene->effectBusy);
+  Push(19, 13);
+  Run();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"56 09"});
+}
+
+TEST_F(EffectServicesTest, TheRecordFeeFallsWithLiteracyAndNeedsOneNotebook) {
+  role->money = 100000;
+  Push(19, 57);
+  Run();
+  EXPECT_EQ(net->notices, std::vector<std::string>{"身上无武功手札"});
+  Give(40787, 1);
+  struct Case {
+    uint16_t literacy;
+    const char* fee;
+  };
+  for (const Case c : {Case{0, "50000"}, {5, "40000"}, {35, "20000"}, {109, "5000"}, {400, "5000"}}) {
+    role->literacy = c.literacy;
+    services->questions.clear();
+    Push(19, 57);
+    Run();
+    ASSERT_EQ(services->questions.size(), 1u) << c.literacy;
+    EXPECT_EQ(services->questions[0], std::string("记录武功要花银两") + c.fee + "，要记录吗？");
+  }
+  Give(40787, 1);
+  net->notices.clear();
+  Push(19, 57);
+  Run();
+  EXPECT_EQ(net->notices, std::vector<std::string>{"身上无武功手札"}) << "two notebooks";
+}
+
+TEST_F(EffectServicesTest, ACampaignOnCooldownShowsTheWaitAndSendsNothing) {
+  Give(51869, 5, 0, 0, 3);
+  Push(19, 124);
+  Run();
+  EXPECT_EQ(net->notices, std::vector<std::string>{"已开启过此战役,尚需等待 15分,方可在启动"});
+  EXPECT_EQ(net->colours, std::vector<int32_t>{2});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_FALSE(scene->effectBusy);
+}
+
+TEST_F(EffectServicesTest, GuardBattlesTakeTheirGroundFromTheNpc) {
+  NpcManager.Create();
+  auto& npc = NpcManager->slots[4];
+  npc = std::make_unique<Twb_NPC>();
+  npc->npcId = 59010;
+  Push(19, 128, 0, npc.get());
+  Run();
+  EXPECT_TRUE(Sent().empty());
+  npc->npcId = 59014;
+  Push(19, 128, 0, npc.get());
+  Run();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  // [48][opponent:4][kind 1][byte 1][target is man 0][source 3][0][0][ground 57011 ...
+  EXPECT_EQ(sent[0].substr(0, 44), "30 00 00 00 00 01 01 00 03 00 00 B3 DE 00 00");
+}
+
+TEST_F(EffectServicesTest, TheSchoolRaceNamesTheSchoolAboveOneHundred) {
+  role->SetSchool(12);
+  Push(19, 121);
+  Run();
+  role->SetSchool(130);
+  Push(19, 121);
+  Run();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9B 08 65 00 00 00", "9B 08 82 00 00 00"}));
+}
+
+TEST_F(EffectServicesTest, TheFactionRaceWindowOpensOnlyForItsSchools) {
+  role->SetSchool(12);
+  Push(19, 122);
+  Run();
+  role->SetSchool(130);
+  Push(19, 122);
+  Run();
+  EXPECT_EQ(services->raceForms, std::vector<int32_t>{12});
+  EXPECT_EQ(scene->EffectCount(), 0);
+}
+
+TEST_F(EffectServicesTest, FurtherServicesSendTheirVariant) {
+  Push(27, 10, 300);
+  Run();
+  Push(27, 33, 7);
+  Run();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9B 08 2C 00 00 00", "A3 12"}));
+  EXPECT_EQ(scene->EffectCount(), 0);
+  EXPECT_FALSE(scene->effectBusy);
+}
+
+TEST_F(EffectServicesTest, ATimedActionKeepsTheEffectRunning) {
+  Cursor.Create();
+  Push(27, 12, 30);
+  Run();
+  EXPECT_TRUE(scene->effectBusy);
+  EXPECT_EQ(Cursor->Counter, 30000);
+  EXPECT_EQ(Cursor->Kind, 53);
+  EXPECT_TRUE(scene->actionRunning);
+}
+
+}  // namespace
