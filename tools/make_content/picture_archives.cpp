@@ -7,6 +7,7 @@
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/chat_pictures.h"
+#include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/output_folder.h"
@@ -66,6 +67,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddChatPictures(menu, face);
   AddItemWindowPictures(menu, face);
   AddInventoryPictures(menu, face);
+  AddFireworkPictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;
