@@ -28,7 +28,9 @@ TEST(RaceLayoutTest, KindsAndMapsChooseTheFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.map);
     EXPECT_EQ(HasRaceLayout(c.kind, c.map), c.laidOut);
-    if (c.laidOut) EXPECT_EQ(RaceLayoutFileName(c.kind, RaceLayoutMap(c.map)), c.file);
+    if (c.laidOut) {
+      EXPECT_EQ(RaceLayoutFileName(c.kind, RaceLayoutMap(c.map)), c.file);
+    }
   }
   EXPECT_EQ(RaceLayoutMap(999911), 9601);
   EXPECT_EQ(RaceLayoutMap(999913), 9603);
