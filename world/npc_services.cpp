@@ -272,6 +272,15 @@ bool Service(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
       return true;
     case 57:
       return RecordMartialArt();
+    case 67:
+      if (Services().HasHorse()) return RefuseWith("已有马匹跟随");
+      if (sender) sender->SendHorseCall();
+      return true;
+    case 68:
+      if (!Services().HasHorse()) return RefuseWith("无马匹跟随");
+      if (sender && Services().Riding()) sender->SendHorseCommand(2);
+      if (sender) sender->SendHorseStable();
+      return true;
     case 84:
       if (!HasOrganisation()) return RefuseWith("你不是组织成员");
       if (sender) sender->SendGameTableCommand(94, {});

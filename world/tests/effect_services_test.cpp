@@ -115,4 +115,30 @@ TEST_F(EffectServicesTest, ATimedActionKeepsTheEffectRunning) {
   EXPECT_TRUE(scene->actionRunning);
 }
 
+TEST_F(EffectServicesTest, LiteralRequestsGoOutAsTheFamilyHasNoBuilder) {
+  role->money = 10000;
+  struct Case {
+    int32_t service;
+    uint16_t map;
+    const char* sent;  // empty: nothing
+  };
+  const Case cases[] = {{117, 0, "31 15"},     {158, 0, "D1 01 02"},    {157, 0, "D1 0F"},
+                        {220, 0, "31 B4 01"},  {112, 0, "31 08"},       {199, 15933, "31 8B"},
+                        {199, 15949, "31 B4 04"}, {199, 1000, ""},      {2, 0, ""},
+                        {300, 0, ""},          {49, 0, "9B 01 01"}};
+  for (const Case& c : cases) {
+    scene->mapNumber = c.map;
+    Push(19, c.service);
+    Run();
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(sent, c.sent[0] ? std::vector<std::string>{c.sent} : std::vector<std::string>{})
+        << c.service;
+    EXPECT_EQ(scene->EffectCount(), 0);
+  }
+  role->money = 999;
+  Push(19, 112);
+  Run();
+  EXPECT_EQ(net->notices, std::vector<std::string>{"金钱不足"});
+}
+
 }  // namespace
