@@ -145,4 +145,16 @@ TEST_F(EffectInterpreterTest, StaffAndMerchantsGetNoBattleAndAPartyMemberFollows
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(EffectInterpreterTest, EmptyListsAndAnAnswerOutsideTheListRunNothing) {
+  Rusk_Event.Create();
+  for (uint8_t kind : {1, 9, 16, 28, 32}) {
+    Push(kind);
+    Run();
+    scene->ChooseTalkOption(kind == 9 ? 3 : -1);
+    EXPECT_EQ(scene->EffectCount(), 0) << int(kind);
+  }
+  EXPECT_TRUE(services->events.empty());
+  EXPECT_TRUE(services->pages.empty());
+}
+
 }  // namespace
