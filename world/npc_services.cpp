@@ -9,6 +9,7 @@
 #include "base/file_log.h"
 #include "base/shared_random.h"
 #include "net/msg_sender.h"
+#include "ui/wb_cursor.h"
 #include "world/effect_context.h"
 #include "world/effect_services.h"
 #include "world/event_pack.h"
@@ -218,6 +219,38 @@ bool Wedding(int32_t s) {
   return true;
 }
 
+// A target pick with cursor kind 6; the pick goes to the hook's continuation.
+void PickTarget(void (SceneServicesLink::*picked)()) {
+  if (!Cursor) return;
+  Cursor->SetCursorKind(6);
+  Cursor->BeginTargetPick([picked](int32_t, TShiftState) { (Services().*picked)(); });
+}
+
+bool Marriage(int32_t s) {
+  if (s == 21) {
+    if (!Married()) return RefuseWith("你不是已婚者");
+    Services().ConfirmDivorce();
+    return true;
+  }
+  if (s == 83) {
+    if (OwnMoney() <= 2999999) return RefuseWith("身上钱不够");
+    Services().ConfirmForcedDivorce();
+    return true;
+  }
+  if (Married()) return RefuseWith("你已婚");
+  const uint16_t school = OwnSchool();
+  if ((school == 10 && !Holds(50060, 2, 1)) || (school == 19 && !Holds(50521, 2, 1))) {
+    return RefuseWith("俗家弟子才能结婚");
+  }
+  if (school == 23 && !Holds(50606, 2, 1)) {
+    Services().ConfirmLeaveSchoolForMarriage(1);
+    return true;
+  }
+  PickTarget(&SceneServicesLink::ProposalTargetPicked);
+  EffectNotice("请慎重点选你的结婚对象");
+  return true;
+}
+
 bool RaceSchool(int32_t s) {
   const uint16_t school = OwnSchool();
   if (s == 121) {
@@ -259,10 +292,22 @@ bool Service(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
     case 19:
       Services().ShowRankingBoard(s == 14 ? 1 : s == 18 ? 2 : 3);
       return true;
+    case 20:
+    case 21:
+    case 83:
+      return Marriage(s);
     case 28:
     case 29:
     case 39:
       return Wedding(s);
+    case 36:
+      PickTarget(&SceneServicesLink::WatchTargetPicked);
+      return true;
+    case 219:
+      if (Services().OnlineCounter() < 1200) return RefuseWith("上线时数不足");
+      if (OwnMoney() <= 9998) return RefuseWith("钱不够");
+      PickTarget(&SceneServicesLink::SendWatchManRequest);
+      return true;
     case 48:
       if (sender) sender->SendServiceRequest(8);
       return true;

@@ -262,6 +262,26 @@ void SceneServicesLink::SetPorterOrderKind(int32_t /*kind*/) {
   NotBuilt("SetPorterOrderKind");
 }
 
+void SceneServicesLink::ProposalTargetPicked() {
+  NotBuilt("ProposalTargetPicked");
+}
+
+void SceneServicesLink::ConfirmDivorce() {
+  NotBuilt("ConfirmDivorce");
+}
+
+void SceneServicesLink::ConfirmForcedDivorce() {
+  NotBuilt("ConfirmForcedDivorce");
+}
+
+void SceneServicesLink::WatchTargetPicked() {
+  NotBuilt("WatchTargetPicked");
+}
+
+void SceneServicesLink::SendWatchManRequest() {
+  NotBuilt("SendWatchManRequest");
+}
+
 SceneServicesLink& Services() {
   static SceneServicesLink defaults;
   return ServicesLink ? *ServicesLink : defaults;

@@ -112,6 +112,14 @@ class SceneServicesLink {
   virtual void ConfirmLeaveSchoolForMarriage(int32_t layout);
   // Either of the two per-role switches that close service 136.
   virtual bool RoleSettingsBarService136();
+  // The command panel's continuations of the marriage services: the picked partner of a
+  // proposal, and the OK/cancel boxes of a divorce and a forced divorce.
+  virtual void ProposalTargetPicked();
+  virtual void ConfirmDivorce();
+  virtual void ConfirmForcedDivorce();
+  // The picked man to watch (36), or to ask the server about (219).
+  virtual void WatchTargetPicked();
+  virtual void SendWatchManRequest();
   virtual void OpenCartTicket(int32_t station);
   virtual void OpenCartSchedule(int32_t station);
   // The selection list of the 27 advanced tool groups.

@@ -141,4 +141,25 @@ TEST_F(EffectServicesTest, LiteralRequestsGoOutAsTheFamilyHasNoBuilder) {
   EXPECT_EQ(net->notices, std::vector<std::string>{"金钱不足"});
 }
 
+TEST_F(EffectServicesTest, AProposalPicksAPartnerUnlessTheRoleMayNotMarry) {
+  Cursor.Create();
+  Push(19, 21);
+  Run();
+  role->SetSchool(19);
+  Push(19, 20);
+  Run();
+  role->SetSchool(12);
+  Push(19, 20);
+  Run();
+  EXPECT_EQ(net->notices, (std::vector<std::string>{"你不是已婚者", "俗家弟子才能结婚",
+                                                     "请慎重点选你的结婚对象"}));
+  EXPECT_EQ(Cursor->Kind, 6);
+  role->spouseName = "  ";
+  role->spouseId = 5;
+  Push(19, 20);
+  Run();
+  EXPECT_EQ(net->notices.back(), "你已婚");
+  EXPECT_EQ(scene->EffectCount(), 0);
+}
+
 }  // namespace
