@@ -251,6 +251,39 @@ bool Marriage(int32_t s) {
   return true;
 }
 
+// Fostering, fetching, healing and resting the pet, and buying one.
+bool PetService(int32_t s) {
+  Twb_MsgSender* sender = Sender();
+  const bool withYou = Services().PetWithYou();
+  const PetState pets = Services().Pets();
+  if (s == 44) {
+    if (pets.allSlotsUsed) return RefuseWith("你目前拥有的Q宝已达最大数量,无法再雇用!");
+    if (withYou) return RefuseWith("身上已有一只Q宝,无法再购买,请先寄养");
+    if (sender) sender->SendPetStore(2, 0);
+    return true;
+  }
+  if (s == 43) {
+    if (!pets.boarded) return RefuseWith("目前无Q宝可供领取");
+    if (withYou) return RefuseWith("身上已有一只Q宝,无法再领取,请先寄养");
+    if (sender) sender->SendPetService9();
+    return true;
+  }
+  if (s == 42 && pets.holdsGoods) return RefuseWith("目前Q宝还有金钱或物品,无法寄养");
+  if (!withYou) return RefuseWith("目前无Q宝跟随,无法使用此指令");
+  if (pets.away) {
+    return RefuseWith(s == 42 ? "目前Q宝外出,无法寄放Q宝"
+                      : s == 45 ? "目前Q宝外出,无法治疗"
+                                : "目前Q宝外出,无法休息");
+  }
+  const uint32_t least = s == 42 ? 999 : s == 45 ? 499 : 99;
+  if (OwnMoney() <= least) return RefuseWith("银两不足,无法使用此功能");
+  if (!sender) return true;
+  if (s == 42) sender->SendPetService10();
+  if (s == 45) sender->SendPetService19();
+  if (s == 46) sender->SendPetService20();
+  return true;
+}
+
 bool RaceSchool(int32_t s) {
   const uint16_t school = OwnSchool();
   if (s == 121) {
@@ -308,6 +341,12 @@ bool Service(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
       if (OwnMoney() <= 9998) return RefuseWith("钱不够");
       PickTarget(&SceneServicesLink::SendWatchManRequest);
       return true;
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+      return PetService(s);
     case 48:
       if (sender) sender->SendServiceRequest(8);
       return true;

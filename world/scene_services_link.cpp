@@ -282,6 +282,11 @@ void SceneServicesLink::SendWatchManRequest() {
   NotBuilt("SendWatchManRequest");
 }
 
+PetState SceneServicesLink::Pets() {
+  NotBuilt("Pets");
+  return {};
+}
+
 SceneServicesLink& Services() {
   static SceneServicesLink defaults;
   return ServicesLink ? *ServicesLink : defaults;

@@ -29,6 +29,14 @@ struct SpeakerPage {
   bool operator==(const SpeakerPage&) const = default;
 };
 
+// What the pet services ask of the own role's pets.
+struct PetState {
+  bool away = false;          // either of the pet's two away flags
+  bool holdsGoods = false;    // the pet holds money, or a porter is hired
+  bool boarded = false;       // a fostered pet waits to be taken back
+  bool allSlotsUsed = false;  // every pet slot of the role is used
+};
+
 class SceneServicesLink {
  public:
   virtual ~SceneServicesLink() = default;
@@ -69,6 +77,7 @@ class SceneServicesLink {
   virtual bool PorterHired();
   virtual void CancelPorter();
   virtual bool PetWithYou();
+  virtual PetState Pets();
   virtual bool MercenaryWithYou();
   virtual int32_t OnlineCounter();  // units of 75 s
   // The own man's horse and whether he rides it; the character manager keeps the horse to

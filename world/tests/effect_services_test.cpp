@@ -162,4 +162,38 @@ TEST_F(EffectServicesTest, AProposalPicksAPartnerUnlessTheRoleMayNotMarry) {
   EXPECT_EQ(scene->EffectCount(), 0);
 }
 
+TEST_F(EffectServicesTest, PetServicesCheckThePetAndTheFee) {
+  role->money = 1000;
+  struct Case {
+    int32_t service;
+    bool withYou, away, holdsGoods, boarded;
+    const char* result;  // a notice, or the request's bytes
+  };
+  const Case cases[] = {
+      {42, true, false, true, false, "目前Q宝还有金钱或物品,无法寄养"},
+      {42, false, false, false, false, "目前无Q宝跟随,无法使用此指令"},
+      {45, true, true, false, false, "目前Q宝外出,无法治疗"},
+      {42, true, false, false, false, "97 0A"},
+      {46, true, false, false, false, "97 14"},
+      {43, false, false, false, false, "目前无Q宝可供领取"},
+      {43, false, false, false, true, "97 09"},
+  };
+  for (const Case& c : cases) {
+    services->petWithYou = c.withYou;
+    services->pets = {c.away, c.holdsGoods, c.boarded, false};
+    net->notices.clear();
+    Push(19, c.service);
+    Run();
+    const std::vector<std::string> sent = Sent();
+    const std::string got = sent.empty() ? (net->notices.empty() ? "" : net->notices[0]) : sent[0];
+    EXPECT_EQ(got, c.result) << c.service;
+  }
+  role->money = 999;
+  services->pets = {};
+  services->petWithYou = true;
+  Push(19, 42);
+  Run();
+  EXPECT_EQ(net->notices.back(), "银两不足,无法使用此功能");
+}
+
 }  // namespace

@@ -37,7 +37,8 @@ struct FakeServices final : SceneServicesLink {
   bool FactionBlocked() override { return false; }
   bool RoleFainted() override { return false; }
   bool HasHorse() override { return false; }
-  bool PetWithYou() override { return false; }
+  bool PetWithYou() override { return petWithYou; }
+  PetState Pets() override { return pets; }
   bool MercenaryWithYou() override { return false; }
   bool PorterHired() override { return false; }
   bool ShipManagerExists() override { return false; }
@@ -49,6 +50,8 @@ struct FakeServices final : SceneServicesLink {
   std::vector<BattleSetup> setups;
   int battlesLeft = 0;
   int32_t online = 1200;
+  bool petWithYou = false;
+  PetState pets;
 };
 
 class ServicesTest : public RoleTest {
