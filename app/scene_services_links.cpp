@@ -1,6 +1,8 @@
 #include "app/scene_services_links.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "ui/wb_menu.h"
 #include "windows/note_form.h"
@@ -13,6 +15,13 @@ class ShellServicesLink : public SceneServicesLink {
  public:
   void SetMessageDisplayMode(int32_t mode) override {
     if (NoteForm) NoteForm->DisplayMode = uint8_t(mode);
+  }
+  // The log keeps each message's first 90 bytes.
+  bool LogHoldsLine(const std::string& text) override {
+    if (!NoteForm) return false;
+    const std::string head = text.substr(0, 90);
+    return std::find(NoteForm->History.begin(), NoteForm->History.end(), head) !=
+           NoteForm->History.end();
   }
   void HideSystemButtons() override { QueueSystemButtons(false); }
   void ShowSystemButtons() override { QueueSystemButtons(true); }

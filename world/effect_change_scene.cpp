@@ -69,7 +69,8 @@ bool HeadquartersRefused(int32_t target) {
   if (n > 5) n -= 5;
   if (n < 1 || n > 8) return true;
   if (Services().HeadquartersAtWar(n)) {
-    EffectNotice("开战期间,请找总坛看守员");
+    const std::string notice = "开战期间,请找总坛看守员";
+    if (!Services().LogHoldsLine(notice)) EffectNotice(notice);
     return true;
   }
   if (InParty()) {

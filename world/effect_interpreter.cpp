@@ -133,7 +133,8 @@ bool RunEvent(EffectCall& call) {
 }
 
 bool Notice(EffectCall& call) {
-  EffectNotice(EventText(call.effect.Param));
+  const std::string text = EventText(call.effect.Param);
+  if (!Services().LogHoldsLine(text)) EffectNotice(text);
   return true;
 }
 

@@ -287,6 +287,11 @@ PetState SceneServicesLink::Pets() {
   return {};
 }
 
+bool SceneServicesLink::LogHoldsLine(const std::string& /*text*/) {
+  NotBuilt("LogHoldsLine");
+  return false;
+}
+
 SceneServicesLink& Services() {
   static SceneServicesLink defaults;
   return ServicesLink ? *ServicesLink : defaults;

@@ -103,6 +103,8 @@ class SceneServicesLink {
 
   // ---- The message window ----
   virtual void SetMessageDisplayMode(int32_t mode);
+  // The message log already holds the line: some notices are not repeated.
+  virtual bool LogHoldsLine(const std::string& text);
   // The six system buttons and the important-notice window, hidden or shown later.
   virtual void HideSystemButtons();
   virtual void ShowSystemButtons();

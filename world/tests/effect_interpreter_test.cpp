@@ -32,6 +32,10 @@ TEST_F(EffectInterpreterTest, AnAddedAnswerFinishesSoTheNextEffectRunsOnTheNextT
   Run();
   EXPECT_EQ(scene->EffectCount(), 0);
   EXPECT_EQ(net->notices, std::vector<std::string>{"text9"});
+  services->held = {"text9"};
+  Push(14, 9);
+  Run();
+  EXPECT_EQ(net->notices.size(), 1u) << "a line the log holds is not repeated";
 }
 
 TEST_F(EffectInterpreterTest, TalkWaitsForTheWindowAndAQuestionsAnswerRunsItsEvent) {

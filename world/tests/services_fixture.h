@@ -2,6 +2,7 @@
 // interpreter, the services, the game host and battle entry ask of the subsystems above.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct FakeServices final : SceneServicesLink {
   bool HeadquartersAtWar(int32_t) override { return false; }
   void ConfirmRecordMartialArt(const std::string& question) override { questions.push_back(question); }
   void SetMessageDisplayMode(int32_t) override {}
+  bool LogHoldsLine(const std::string& text) override {
+    return std::find(held.begin(), held.end(), text) != held.end();
+  }
   void HideSystemButtons() override {}
   void ShowSystemButtons() override {}
   bool GameMasterFlag() override { return false; }
@@ -46,7 +50,7 @@ struct FakeServices final : SceneServicesLink {
   void LoadPracticeCursor(int32_t) override {}
 
   std::vector<int32_t> events, gameResults, raceForms;
-  std::vector<std::string> pages, questions;
+  std::vector<std::string> pages, questions, held;
   std::vector<BattleSetup> setups;
   int battlesLeft = 0;
   int32_t online = 1200;
