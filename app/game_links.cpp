@@ -13,6 +13,7 @@
 #include "app/main_form.h"
 #include "app/role_links.h"
 #include "app/scene_links.h"
+#include "app/scene_services_links.h"
 #include "app/shell_account_link.h"
 #include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
@@ -60,6 +61,47 @@ int32_t OwnRoleId() {
 
 void AddNoticeLine(const std::string& text, int32_t colour) {
   if (NoteForm) NoteForm->AddNotice(text, colour);
+}
+
+// The window manager's input in scene mode 3 goes to the hosted game.
+bool ForwardToMiniGame(Twb_SceneCtrl& scene, const KitInput& in) {
+  int32_t key = in.key;
+  switch (in.kind) {
+    case InputKind::kMouseDown:
+      scene.MiniGameMouseDown(in.button, in.shift, in.x, in.y);
+      return true;
+    case InputKind::kMouseUp:
+      scene.MiniGameMouseUp(in.button, in.shift, in.x, in.y);
+      return true;
+    case InputKind::kMouseMove:
+      scene.MiniGameMouseMove(in.shift, in.x, in.y);
+      return true;
+    case InputKind::kKeyDown:
+      scene.MiniGameKeyDown(key, in.shift);
+      return true;
+    case InputKind::kKeyUp:
+      scene.MiniGameKeyUp(key, in.shift);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// And in scene mode 4 to the dice game.
+bool ForwardToDice(Twb_SceneCtrl& scene, const KitInput& in) {
+  switch (in.kind) {
+    case InputKind::kMouseDown:
+      scene.DiceMouseDown(in.button, in.y, in.x);
+      return true;
+    case InputKind::kMouseUp:
+      scene.DiceMouseUp(in.y, in.x);
+      return true;
+    case InputKind::kMouseMove:
+      scene.DiceMouseMove(in.shift, in.x, in.y);
+      return true;
+    default:
+      return false;
+  }
 }
 
 class ShellKitLink : public KitGameLink {
@@ -140,6 +182,12 @@ class ShellKitLink : public KitGameLink {
     return id > kFirstGmId && id <= (senior ? kLastSeniorGmId : kLastGmId);
   }
   void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
+  bool Forward(InputTarget target, const KitInput& input) override {
+    if (!SceneCtrl) return false;
+    if (target == InputTarget::kMiniGame) return ForwardToMiniGame(*SceneCtrl, input);
+    if (target == InputTarget::kDice) return ForwardToDice(*SceneCtrl, input);
+    return false;
+  }
   void ClearMessageLog() override {
     if (NoteForm) NoteForm->ClearLog();
   }
@@ -302,6 +350,7 @@ void InstallGameLinks() {
   InstallLoginLinks();
   InstallAccountLink();
   InstallSceneLinks();
+  InstallSceneServicesLink();
   InstallRoleLink();
   InstallChatLink();
   InstallMailLinks();

@@ -6,6 +6,7 @@
 #include "handlers/master_and_training.h"
 #include "handlers/state_notice.h"
 #include "handlers/talk_handlers.h"
+#include "handlers/wedding_handler.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ constexpr Row kRows[] = {
     {171, 171, "HandleGambleRound"},
     {172, 172, "HandleAttributeView"},
     {173, 173, "HandleOrgWar"},
-    {174, 174, "HandleWedding"},
+    {174, 174, "HandleWedding", HandleWedding},
     {175, 175, "DispatchJail"},
     {176, 176, "HandleRebirthPill"},
     {177, 177, "HandleFireEffect"},

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/now_time.h"
+#include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
 #include "world/cash_gift.h"
 #include "world/gush_item.h"
@@ -88,6 +89,11 @@ Twb_MapCtrl::Twb_MapCtrl() {
   SetDrawSource(DrawSource::kGushItems, [](int32_t viewX, int32_t viewY) {
     if (GushItemManager) GushItemManager->AddToDrawList(viewX, viewY);
   });
+  if (CachePicDB) {
+    WeddingPicA = CachePicDB->FindPicture("wbbd001");
+    WeddingPicB = CachePicDB->FindPicture("wbbd002");
+  }
+  ResetWeddingShow();
 }
 
 void Twb_MapCtrl::SetDrawSource(DrawSource source, DrawSourceFn add) {
@@ -127,6 +133,7 @@ void Twb_MapCtrl::FollowView(int32_t x, int32_t y, int32_t walkFacing) {
                        walking && f >= 2 && f <= 6, MouseY, ScrollKey, MinViewY, MaxViewY);
   SetViewTarget(x, y);
   ViewTime = wb_NowTime;
+  UpdateFireEffects();
 }
 
 void Twb_MapCtrl::AddDrawItem(MapDrawable* obj, int32_t elemNo, int32_t footX, int32_t footY) {
@@ -264,7 +271,9 @@ void Twb_MapCtrl::DrawOverlays() {
       if (kind == K::kGroundItem) o.Draw(ViewX, ViewY);
     });
   }
+  RunFireworkShow();
   DrawCashGiftShow(ViewX, ViewY);
+  RunWeddingShow();
 }
 
 void Twb_MapCtrl::DrawManIcons() {

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/stopwatch.h"
 #include "world/layout_cells.h"
 #include "world/map_drawable.h"
+#include "world/map_shows.h"
 
 struct TDrawItem {
   int32_t FootX = 0;  // secondary key
@@ -117,6 +119,38 @@ class Twb_MapCtrl {
   int32_t SpotCount = 0;
   int32_t SpotOriginX = 0, SpotOriginY = 0;
 
+  // ---- The firework and wedding shows, drawn over the scene ----
+  static constexpr int32_t kFireSlots = 100;
+  // A burst of a kind and variant (1 .. 5 each) at a screen point, kept at the map point under
+  // it; nothing when every slot is taken or the kind or variant is unknown.
+  void AddFireEffect(int32_t screenX, int32_t screenY, int32_t kind, int32_t variant);
+  // Ages the bursts once a scene tick while a show runs and has taken its first step; the show
+  // ends when no slot runs.
+  void UpdateFireEffects();
+  void DrawFireEffects();
+  // One launch of the show at the point of its step: random kinds (or the wedding's burst), or
+  // the two kinds of themed show 1 .. 3.
+  void LaunchRandomFirework();
+  void LaunchThemedFirework(uint8_t theme);
+  void DrawWeddingShow();
+  void ResetWeddingShow();
+  void LaunchWeddingText();
+
+  std::array<TFireSlot, kFireSlots> FireSlots{};
+  std::array<int16_t, kFireSlots> FireAges{};  // 0 idle, 1 .. 99 running, 100 ends the slot
+  uint32_t FireStepTime = 0;
+  int32_t WeddingPicA = -1, WeddingPicB = -1;
+  WeddingPoints Wedding;
+  NqvTime WeddingClock;
+  uint8_t WeddingPhase1 = 0, WeddingPhase2 = 0;
+  uint8_t ShowOn = 0;
+  uint8_t WeddingBurst = 0;  // the next random launch is the wedding's burst
+  int16_t ShowStep = 0;      // 70 starts a short show, 0 a full one, 75 and up launch no more
+  uint8_t WeddingOn = 0;
+  Rect WeddingFrame;
+  int32_t WeddingFrameNo = 0;
+  uint8_t ShowKind = 0;  // 1 .. 3 a themed show, else a random one
+
  private:
   void DrawNormalMap();
   void DrawSceneMap();
@@ -135,6 +169,10 @@ class Twb_MapCtrl {
     return spotGrid_[size_t(column) * kSpotSide + size_t(row)];
   }
   const LayoutCells* ActiveLayout() const;
+  // The show steps of the overlay passes: the firework show's launch and sparks, the wedding.
+  void RunFireworkShow();
+  void RunWeddingShow();
+  void DrawWeddingPicture(int32_t picture, ShowPoint at);
 
   std::array<TDrawItem, kMaxDrawItems> drawItems_{};
   int32_t drawCount_ = 0;

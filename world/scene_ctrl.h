@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "world/hosted_game.h"
 #include "world/rusk_effect.h"
+#include "world/scene_services_link.h"
 
 // The scene modes that windows test: a scene map, and a battle shown.
 inline constexpr uint8_t kSceneMapMode = 1;
@@ -88,9 +90,44 @@ class Twb_SceneCtrl {
   void FinishEffect();
   void ClearEffects();
   void RunEffect();
+  // The answer i of a question the talk window shows: its event runs for the source, and the
+  // effect finishes.
+  void ChooseTalkOption(int32_t answer);
+  // Effect kind 3, the change of scene; it always finishes the effect.
+  void RunChangeScene(const TRusk_Effect& effect);
   int32_t EffectCount() const { return int32_t(effects_.size()); }
   const TRusk_Effect& Effect(int32_t index) const { return *effects_.at(size_t(index)); }
   EffectSource Source(int32_t index) const { return effectSources_.at(size_t(index)); }
+
+  // The hosted games (mode 3; game 17 keeps the mode) and the dice games (mode 4). The running
+  // game sets miniGameResult and calls EndMiniGame; AbortMiniGame ends one without a result.
+  void StartMiniGame(int32_t n);
+  void EndMiniGame();
+  void AbortMiniGame();
+  void RunMiniGame();
+  void DrawMiniGame();
+  // Screen positions; the window manager calls them while the scene mode is 3.
+  void MiniGameMouseDown(int32_t button, int32_t shift, int32_t x, int32_t y);
+  void MiniGameMouseUp(int32_t button, int32_t shift, int32_t x, int32_t y);
+  void MiniGameMouseMove(int32_t shift, int32_t x, int32_t y);
+  void MiniGameKeyDown(int32_t& key, int32_t shift);
+  void MiniGameKeyUp(int32_t& key, int32_t shift);
+  void DrawDiceGame() { Services().DrawDiceGame(); }
+  void DiceMouseDown(int32_t button, int32_t y, int32_t x) { Services().DiceMouseDown(button, y, x); }
+  void DiceMouseUp(int32_t y, int32_t x) { Services().DiceMouseUp(y, x); }
+  void DiceMouseMove(int32_t shift, int32_t x, int32_t y) { Services().DiceMouseMove(shift, x, y); }
+  HostedGame* MiniGame() const { return miniGame_.get(); }
+
+  // Battle entry: the battle screen's set-up from where the own man stands, the request of an
+  // event battle, and the way back to the map.
+  void StartBattleAt(int32_t& targetId, uint8_t battleKind, uint8_t setupByte1,
+                     uint8_t targetIsMan, uint8_t setupByte2, uint8_t setupByte3);
+  void PrepareTalkBattle(uint8_t battleKind, uint8_t setupByte1, uint8_t targetIsMan,
+                         uint8_t setupByte2, uint8_t setupByte3);
+  void StartObjectBattle(int32_t effectIndex, int32_t x, int32_t y, uint8_t facing,
+                         int32_t objectIndex);
+  void ResetBattleScreen();
+  void ReturnFromBattle();
 
   // Sets mapAnchorX, mapAnchorY for mapNumber; (0, 0) when the map is not listed.
   void LookUpMapAnchor();
@@ -147,6 +184,10 @@ class Twb_SceneCtrl {
   uint8_t battleWeatherState = 0;
   // The NPC manager's slot of the first NPC of the running scripted effect; -1 none.
   int32_t eventNpcSlot = -1;
+  // The shared result cell of the hosted games.
+  int32_t miniGameResult = 0;
+  // What the last battle request set up for the battle screen.
+  BattleSetup battleSetup;
 
  private:
   // The steps of the tick.
@@ -162,11 +203,20 @@ class Twb_SceneCtrl {
   void EnterNormalMap(uint16_t n);
   // A scene map: its scene loaded, the own man on a free cell, the view sized and centred.
   void EnterSceneMap(uint16_t n);
+  // The ground the battle is drawn on, by the scene mode.
+  void SetBattleGround();
+  // The end steps every game shares.
+  void FinishMiniGame(bool stamp);
   // The fill colour of the frame: fixed in games, editors and some battles.
   uint32_t FillColour() const;
 
   std::vector<std::unique_ptr<TRusk_Effect>> effects_;
   std::vector<EffectSource> effectSources_;
+  std::unique_ptr<HostedGame> miniGame_;
+  // A game without a game object ends on the next tick.
+  bool miniGameEndsNextTick_ = false;
+  // The running game was started by the head effect (and not by the hall, an item or a home).
+  bool miniGameFromEffect_ = false;
 };
 
 inline Global<Twb_SceneCtrl> SceneCtrl;

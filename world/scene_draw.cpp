@@ -56,8 +56,12 @@ void Twb_SceneCtrl::Draw() {
     if (MapCtrl) MapCtrl->DrawScene();
     if (SceneWeather) SceneWeather->Run();
     DrawEventEffects(viewX, viewY);
+  } else if (sceneMode == 3) {
+    DrawMiniGame();
+  } else if (sceneMode == 4) {
+    DrawDiceGame();
   }
-  // The hosted games, the dice, the ship and light builders and the layout editors draw here.
+  // The ship and light builders and the layout editors draw here.
 }
 
 void Twb_SceneCtrl::DrawOverlays() {

@@ -22,9 +22,3 @@ void Twb_SceneCtrl::ClearEffects() {
   effectSources_.clear();
   effectBusy = false;
 }
-
-// The effect's work belongs to the effect interpreter; until it runs effects, the head only
-// holds the queue until someone finishes it.
-void Twb_SceneCtrl::RunEffect() {
-  effectBusy = true;
-}

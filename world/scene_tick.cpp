@@ -74,13 +74,16 @@ void Twb_SceneCtrl::Tick() {
   // 10. The practice window presses itself again here while a practice runs.
   // 11. The next queued effect.
   if (!effectBusy && EffectCount() > 0) RunEffect();
-  // 12. The work of the scene mode: the managers, the battle step, the hosted games. On maps
+  // 12. The work of the scene mode: the managers, the hosted games; the battle screen runs its
+  // own step and reports the end through ReturnFromBattle. On maps
   // with men the view follows the own man, widening towards where he walks.
   if (sceneMode == 0 || sceneMode == 1 || sceneMode == 6 || sceneMode == 8) {
     if (ManManager) ManManager->Update();
     if (const Twb_Man* own = GetOwnMan(); MapCtrl && own) {
       MapCtrl->FollowView(own->GetX(), own->GetY(), ManManager->OwnWalkDirection());
     }
+  } else if (sceneMode == 3) {
+    RunMiniGame();
   }
 }
 

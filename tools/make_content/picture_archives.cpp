@@ -7,6 +7,7 @@
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/chat_pictures.h"
+#include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/mail_pictures.h"
@@ -70,6 +71,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddInventoryPictures(menu, face);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
+  AddFireworkPictures(menu);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -155,17 +155,18 @@ TEST_F(SceneTest, GoToPlaceSendsThreeNumbersAndNothingForABadText) {
 }
 
 TEST_F(SceneTest, EffectsRunOneAtATimeInPushOrder) {
-  for (uint8_t type : {1, 2, 3}) SceneCtrl->PushEffect(nullptr).Type = type;
+  // Talks wait for their window.
+  for (uint8_t type : {1, 28, 9}) SceneCtrl->PushEffect(nullptr).Type = type;
   SceneCtrl->FinishEffect();  // nothing runs yet: only the head goes
   ASSERT_EQ(SceneCtrl->EffectCount(), 2);
-  EXPECT_EQ(SceneCtrl->Effect(0).Type, 2);
-  SceneCtrl->PushEffect(&shell->arrivals).Type = 4;
+  EXPECT_EQ(SceneCtrl->Effect(0).Type, 28);
+  SceneCtrl->PushEffect(&shell->arrivals).Type = 1;
   EXPECT_EQ(SceneCtrl->Source(2), &shell->arrivals);
   TickAt(20);
   EXPECT_TRUE(SceneCtrl->effectBusy);
   TickAt(40);
   EXPECT_EQ(SceneCtrl->EffectCount(), 3) << "the head waits for its finish";
-  for (int32_t expected : {3, 4}) {
+  for (int32_t expected : {9, 1}) {
     SceneCtrl->FinishEffect();
     EXPECT_FALSE(SceneCtrl->effectBusy);
     EXPECT_EQ(SceneCtrl->Effect(0).Type, expected);

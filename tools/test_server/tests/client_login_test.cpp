@@ -31,6 +31,7 @@
 #include "tests/support/bmp_image.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
+#include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/make_content.h"
 #include "tools/make_content/map_content.h"
@@ -801,6 +802,49 @@ TEST_F(ClientLoginTest, CtrlMShowsTheWorldMapWithTheOwnMarkerBlinking) {
   EXPECT_EQ(Rgb565Of(first.At(600, 500)), Rgb565Of(second.At(600, 500)));
   EXPECT_NE(Rgb565Of(hidden.At(600, 500)), Rgb565Of(first.At(600, 500)));
   EXPECT_NE(Rgb565Of(hidden.At(34, 31)), kMarkerRed);
+}
+
+// The server's short firework show (message 174, sub-code 13) answers the own man's first walk
+// on scene map 1001 (the view's top-left corner at map (400, 300)):
+// a shot 0.8 s later shows spark cores at the show's launch points, one 8 s after it none.
+TEST_F(ClientLoginTest, TheServersFireworkShowThrowsSparksThatDieAway) {
+  const std::string during = Program() + "fire1.bmp", after = Program() + "fire2.bmp";
+  std::filesystem::remove(during);
+  std::filesystem::remove(after);
+  boxClicksUntil_ = 0;
+  const int exitCode = Play("expect 1\n"
+                            "login normal 10001\n"
+                            "expect 25\n"
+                            "enter-world 51 1001 800 600\n"
+                            "arrive\n"
+                            "expect-walk 800 600 840 600\n"
+                            "send 174 b:13\n",
+                            {{300, "click 440 300"}, {340, "shot fire1.bmp"},
+                             {740, "shot fire2.bmp"}, {745, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  const struct {
+    int x, y;
+  } launches[] = {{100, 100}, {600, 250}, {300, 150}, {530, 380}, {350, 300}};
+  const auto sparksNearLaunches = [&](const Image& shot) {
+    int count = 0;
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (Rgb565Of(shot.At(x, y)) != kSparkCore565) continue;
+        for (const auto& l : launches) count += std::abs(x - l.x) < 120 && std::abs(y - l.y) < 120;
+      }
+    }
+    return count;
+  };
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(during, bytes));
+  EXPECT_GT(sparksNearLaunches(ReadBmp(bytes)), 0);
+  ASSERT_TRUE(platform::ReadWholeFile(after, bytes));
+  const Image late = ReadBmp(bytes);
+  int anywhere = 0;
+  for (int y = 0; y < late.height; ++y) {
+    for (int x = 0; x < late.width; ++x) anywhere += Rgb565Of(late.At(x, y)) == kSparkCore565;
+  }
+  EXPECT_EQ(anywhere, 0);
 }
 
 }  // namespace
