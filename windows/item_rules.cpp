@@ -36,12 +36,11 @@ constexpr uint16_t kPackedStateGear[] = {11178, 12179, 13103, 14093, 15117,
                                          18118, 23053, 24045, 24086};
 
 constexpr IdRange kAlwaysUsable[] = {
-    {28314, 28314}, {28317, 28317}, {28319, 28321}, {33558, 33607}, {37206, 37209},
-    {37216, 37216}, {37218, 37224}, {37227, 37253}, {37258, 37267}, {37278, 37278},
-    {37282, 37282}, {37285, 37286}, {37288, 37288}, {37290, 37292}, {37294, 37295},
-    {37420, 37420}, {37762, 37762}, {40937, 40941}, {40953, 40953}, {40975, 40978},
-    {48011, 48011}, {48044, 48103}, {58133, 58135}, {58213, 58213}, {58424, 58424},
-    {58496, 58501}, {58504, 58506}, {58583, 58584}, {58996, 58997}, {63560, 63560}};
+    {28314, 28314}, {28317, 28317}, {28319, 28321}, {33558, 33607}, {37206, 37209}, {37216, 37216},
+    {37218, 37224}, {37227, 37253}, {37258, 37267}, {37278, 37278}, {37282, 37282}, {37285, 37286},
+    {37288, 37288}, {37290, 37292}, {37294, 37295}, {37420, 37420}, {37762, 37762}, {40937, 40941},
+    {40953, 40953}, {40975, 40978}, {48011, 48011}, {48044, 48103}, {58133, 58135}, {58213, 58213},
+    {58424, 58424}, {58496, 58501}, {58504, 58506}, {58583, 58584}, {58996, 58997}, {63560, 63560}};
 
 struct PackEntry {
   uint16_t id;
@@ -50,13 +49,15 @@ struct PackEntry {
 constexpr PackEntry kPack28315[] = {{58182, 10}, {40270, 3}, {28201, 5}, {58595, 1}, {28315, -1}};
 constexpr PackEntry kPack28316[] = {{58182, 10}, {40270, 3}, {63555, 2}, {28199, 1}, {28316, -1}};
 
-
 bool GiftPackFits(const Twb_Role& role, uint16_t id) {
   std::vector<std::pair<uint16_t, int32_t>> pairs;
   const auto add = [&pairs](const auto& pack) {
     for (const PackEntry& e : pack) pairs.emplace_back(e.id, e.count);
   };
-  if (id == 28315) add(kPack28315); else add(kPack28316);
+  if (id == 28315)
+    add(kPack28315);
+  else
+    add(kPack28316);
   int32_t weight = 0, count = 0;
   SumItemList(pairs, weight, count);
   return CarryCapacityOf(*wb_Role1) >= role.GetItemsWeight() + weight &&
@@ -78,7 +79,8 @@ bool UseHammer(int32_t& counter, const char* refusal) {
 // The advanced-skill window's pending-item slot k takes the piece.
 bool FillPendingSlot(int32_t k, uint16_t id, uint16_t value, uint8_t count) {
   if (!HighLevelSkill().PendingSlotFree(k)) {
-    return RuleRefusal(k == 0 ? "进阶技能的第一个物品栏已有物品" : "进阶技能的第二个物品栏已有物品");
+    return RuleRefusal(k == 0 ? "进阶技能的第一个物品栏已有物品"
+                              : "进阶技能的第二个物品栏已有物品");
   }
   HighLevelSkill().FillPendingSlot(k, id, value, count);
   return true;
@@ -92,9 +94,12 @@ bool MeetsNeed(const Twb_Role& role, const ItemDef& def) {
   const size_t skill = size_t((code / 10) % 100);
   if (skill >= role.basicSkills.size()) return true;
   switch (code % 10) {
-    case 1: return role.basicSkills[skill].level >= value;
-    case 2: return role.basicSkills[skill].exp >= value;
-    default: return true;
+    case 1:
+      return role.basicSkills[skill].level >= value;
+    case 2:
+      return role.basicSkills[skill].exp >= value;
+    default:
+      return true;
   }
 }
 
@@ -173,9 +178,13 @@ bool CheckItemUsable(uint16_t id, uint16_t value, uint8_t count) {
   Twb_Role& role = *wb_Role1;
   if (InRanges(id, kAlwaysUsable)) return true;
   switch (id) {
-    case 28315: case 28316:
+    case 28315:
+    case 28316:
       return UseGiftPack(role, id);
-    case 37217: case 37296: case 37301: case 37302:
+    case 37217:
+    case 37296:
+    case 37301:
+    case 37302:
       return (CarryCapacityOf(*wb_Role1) >= role.GetItemsWeight() &&
               role.CountCarriedPieces(false) < kHeldLimit) ||
              RuleRefusal("空间或负重不足");
@@ -187,14 +196,18 @@ bool CheckItemUsable(uint16_t id, uint16_t value, uint8_t count) {
       return !BattleRunning() || RuleRefusal("战斗中不能使用此物品");
     case 37321:
       return role.money <= 5800000 || RuleRefusal("身上金钱空间不足。不可使用");
-    case 37339: case 37340:
+    case 37339:
+    case 37340:
       return FillPendingSlot(id - 37339, id, value, count);
     case 37466:
       ItemUseHooks().UseFamily(ItemFamily::kPanelFunction8019, {3, 0, id, value, count, 0});
       return false;
     case 37589:
       return role.GetOrgId() != 0 || RuleRefusal("你未加入组织");
-    case 33777: case 37729: case 37730: case 37731: {
+    case 33777:
+    case 37729:
+    case 37730:
+    case 37731: {
       const uint8_t kind = id == 33777 || id == 37731 ? 1 : 2;
       return (role.GetSchool() == 0 && role.roleKind == kind) || RuleRefusal("使用条件不符");
     }

@@ -37,16 +37,15 @@ constexpr uint8_t kAnyBattleStepKind = 25;
 constexpr IdRange kSpecialScenes[] = {{1741, 1743}, {6457, 6457}, {15904, 15933}, {15935, 15949}};
 constexpr uint16_t kQuizMaps[] = {1300, 2800, 3300, 8100};
 
-constexpr IdRange kMerchantBarred[] = {
-    {28285, 28310}, {33788, 33813}, {35001, 35054}, {37162, 37163}, {37185, 37191},
-    {40787, 40787}, {44001, 44400}, {45001, 45360}, {56001, 57999}};
+constexpr IdRange kMerchantBarred[] = {{28285, 28310}, {33788, 33813}, {35001, 35054},
+                                       {37162, 37163}, {37185, 37191}, {40787, 40787},
+                                       {44001, 44400}, {45001, 45360}, {56001, 57999}};
 
 // The equip path's tables.
 constexpr IdRange kCompetitionGear[] = {
-    {11176, 11176}, {11180, 11184}, {12177, 12177}, {12181, 12185}, {13101, 13101},
-    {13105, 13109}, {14091, 14091}, {14095, 14099}, {15115, 15115}, {15119, 15123},
-    {15901, 15906}, {18116, 18116}, {18120, 18124}, {20085, 20085}, {22093, 22093},
-    {25082, 25082}, {27173, 27173}, {58591, 58592}};
+    {11176, 11176}, {11180, 11184}, {12177, 12177}, {12181, 12185}, {13101, 13101}, {13105, 13109},
+    {14091, 14091}, {14095, 14099}, {15115, 15115}, {15119, 15123}, {15901, 15906}, {18116, 18116},
+    {18120, 18124}, {20085, 20085}, {22093, 22093}, {25082, 25082}, {27173, 27173}, {58591, 58592}};
 constexpr uint16_t kSceneUniforms[] = {11128, 12122, 13062, 14050, 15073, 18057, 20047,
                                        22055, 23032, 24026, 25045, 26062, 27123};
 
@@ -67,8 +66,8 @@ void EquipPiece(const UsePiece& piece) {
   const uint16_t id = piece.id;
   if (CompetitionMode() && InRanges(id, kCompetitionGear)) return;
   const uint16_t map = SceneNumber();
-  if (IsUniformScene(map) &&
-      std::find(std::begin(kSceneUniforms), std::end(kSceneUniforms), id) == std::end(kSceneUniforms)) {
+  if (IsUniformScene(map) && std::find(std::begin(kSceneUniforms), std::end(kSceneUniforms), id) ==
+                                 std::end(kSceneUniforms)) {
     Refuse("特殊场景,请装备统一装备");
     return;
   }
@@ -95,12 +94,19 @@ void EquipPiece(const UsePiece& piece) {
 UseNext FirstSwitch(const UseContext& use) {
   const uint16_t id = use.piece.id;
   switch (id) {
-    case 28046: case 28094: case 28095: case 28143: case 28172: case 58084: case 58085:
+    case 28046:
+    case 28094:
+    case 28095:
+    case 28143:
+    case 28172:
+    case 58084:
+    case 58085:
       return use.battle && wb_Role1->conditions[10] != 0 ? UseNext::kDone : UseNext::kGoOn;
-    case 48013: case 48014:
-      return OwnManInParty() && !OwnManLeadsParty() ? Refuse("队员无法使用此物品")
-                                                    : UseNext::kGoOn;
-    case 58521: case 58523:
+    case 48013:
+    case 48014:
+      return OwnManInParty() && !OwnManLeadsParty() ? Refuse("队员无法使用此物品") : UseNext::kGoOn;
+    case 58521:
+    case 58523:
       return OwnManInParty() ? Refuse("组队状态下不可使用此物品") : UseNext::kGoOn;
     default:
       break;
@@ -126,8 +132,7 @@ bool GroupChecksRefuse(const UseContext& use) {
   const uint16_t id = use.piece.id;
   static constexpr uint16_t kSceneGroup[] = {28055, 28056, 28168, 28173, 28205,
                                              28267, 28268, 28331, 48016};
-  static constexpr uint16_t kShipGroup[] = {45001, 45002, 45018, 45033, 45037,
-                                            45211, 45405, 45425};
+  static constexpr uint16_t kShipGroup[] = {45001, 45002, 45018, 45033, 45037, 45211, 45405, 45425};
   if (std::find(std::begin(kSceneGroup), std::end(kSceneGroup), id) != std::end(kSceneGroup)) {
     if (IsUniformScene(OwnManMap())) return Refuse("特殊场景,不能使用此物品"), true;
     if (use.battle && BattleLink->SpecialCampaign()) return Refuse("特殊战役不能使用此物品"), true;
@@ -140,8 +145,8 @@ bool GroupChecksRefuse(const UseContext& use) {
   const bool tool2 = InRange(id, 45401, 45440);
   if (tool1 || tool2) {
     if (OwnManInParty()) return Refuse("组队中 不能工作"), true;
-    const bool skilled = tool1 ? HighLevelSkill().CanUseWorkTool(id)
-                               : HighLevelSkill().CanUseWorkTool2(id);
+    const bool skilled =
+        tool1 ? HighLevelSkill().CanUseWorkTool(id) : HighLevelSkill().CanUseWorkTool2(id);
     if (!skilled) return Refuse("无此进阶技能 无法使用此工具"), true;
   }
   return false;
@@ -165,17 +170,24 @@ void UseFromStep(const UseContext& use, int32_t step) {
         ItemUseHooks().UseFamily(ItemFamily::kPetFeeding, use.piece);
         return;
       }
-      if (id == 63026 || id == 63027) ItemUseHooks().UseFamily(ItemFamily::kReinforcement, use.piece);
+      if (id == 63026 || id == 63027)
+        ItemUseHooks().UseFamily(ItemFamily::kReinforcement, use.piece);
       next = IdSwitch(use, 4);
       if (next == UseNext::kGoOn && GroupChecksRefuse(use)) return;
       if (next == UseNext::kGoOn) next = IdSwitch(use, 5);
       if (next == UseNext::kGoOn) next = UseNext::kKindFallback;
     }
     switch (next) {
-      case UseNext::kKindFallback: return UseByKind(use);
-      case UseNext::kFromStep20: step = 20; break;
-      case UseNext::kFromStep21: step = 21; break;
-      default: return;
+      case UseNext::kKindFallback:
+        return UseByKind(use);
+      case UseNext::kFromStep20:
+        step = 20;
+        break;
+      case UseNext::kFromStep21:
+        step = 21;
+        break;
+      default:
+        return;
     }
   }
 }
@@ -300,9 +312,14 @@ void UseInventoryPiece(const UsePiece& piece) {
   }
   if (use.def->UseClass() == kTimedEffectClass) return UseTimedEffectItem(use);
   switch (IdSwitch(use, 2)) {
-    case UseNext::kGoOn: case UseNext::kFromStep20: return UseFromStep(use, 20);
-    case UseNext::kFromStep21: return UseFromStep(use, 21);
-    case UseNext::kKindFallback: return UseByKind(use);
-    case UseNext::kDone: return;
+    case UseNext::kGoOn:
+    case UseNext::kFromStep20:
+      return UseFromStep(use, 20);
+    case UseNext::kFromStep21:
+      return UseFromStep(use, 21);
+    case UseNext::kKindFallback:
+      return UseByKind(use);
+    case UseNext::kDone:
+      return;
   }
 }

@@ -31,9 +31,8 @@ constexpr uint8_t kBusyTool = 0x11;
 
 void AskToUse(const UsePiece& piece, const std::string& question) {
   if (!OKCancelForm) return;
-  OKCancelForm->Ask(piece.slot, question, [slot = piece.slot](bool ok, int32_t) {
-    ConfirmUse(ok, slot);
-  });
+  OKCancelForm->Ask(piece.slot, question,
+                    [slot = piece.slot](bool ok, int32_t) { ConfirmUse(ok, slot); });
 }
 
 // ---- Use class 1 ----
@@ -53,9 +52,12 @@ void ShowExchangeList(uint16_t id) {
 void UseClassOne(const UseContext& use) {
   if (use.def->UseClass() != 1) return;
   switch (use.def->UseParam()) {
-    case 3: return ItemUseHooks().OpenSlotMachine(use.piece.id);
-    case 4: return ShowExchangeList(use.piece.id);
-    default: return UsePieceNow(use.piece);
+    case 3:
+      return ItemUseHooks().OpenSlotMachine(use.piece.id);
+    case 4:
+      return ShowExchangeList(use.piece.id);
+    default:
+      return UsePieceNow(use.piece);
   }
 }
 
@@ -214,7 +216,8 @@ bool UseMedicine(const UseContext& use) {
 bool UseHiddenWeapon(const UseContext& use) {
   if (!use.battle) return true;
   const int32_t number = BattleLink->BattleNumber();
-  const bool guarded = use.battleKind == 5 || (use.battleKind == 12 && number >= 9601 && number <= 9603);
+  const bool guarded =
+      use.battleKind == 5 || (use.battleKind == 12 && number >= 9601 && number <= 9603);
   if (guarded && BattleLink->OwnSafeZoneValue() >= 90) return Refuse("安全区内无法使用暗器"), false;
   const uint16_t id = use.piece.id;
   if (id != 16013 && id != 16016 && id != 16017 && id != 16020 && id != 16050 && id != 16051) {
@@ -268,8 +271,7 @@ bool UseAdvancedTool(const UseContext& use) {
 }
 
 void UseSummons(const UseContext& use) {
-  if (use.piece.id != 45030 || !use.battle ||
-      BattleKindOneOf(use.battleKind, {6, 9, 18, 32})) {
+  if (use.piece.id != 45030 || !use.battle || BattleKindOneOf(use.battleKind, {6, 9, 18, 32})) {
     return;
   }
   BattleLink->CancelCommand();
@@ -290,7 +292,8 @@ void UseTimedEffectItem(const UseContext& use) {
   const UsePiece& piece = use.piece;
   if (piece.id == 63024 && IsMerchantKind(OwnManLook())) return void(Refuse("此角色无法使用..."));
   const int32_t effectId = use.def->UseParam();
-  const TEffectTB* record = effectId != 0 && EffectTable ? EffectTable->FindById(effectId) : nullptr;
+  const TEffectTB* record =
+      effectId != 0 && EffectTable ? EffectTable->FindById(effectId) : nullptr;
   if (!record || !EffectManager) return void(Refuse("效果添加失败"));
   EffectManager->scratch.Set(effectId, record);
   if (!EffectManager->CheckConditions(record)) return;
@@ -323,7 +326,16 @@ void UseByKind(const UseContext& use) {
     case 6:
       classOne = UseHiddenWeapon(use);
       break;
-    case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 27: case 32: case 33:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 27:
+    case 32:
+    case 33:
     case 38:
       classOne = UseMedicine(use);
       break;

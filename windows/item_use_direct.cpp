@@ -47,10 +47,9 @@ constexpr PlainRow kPlainUse[] = {
     {4, 63535, 63535, Ending::kHide}, {4, 63537, 63537, Ending::kHide},
     {4, 63551, 63552, Ending::kHide}, {4, 63578, 63578, Ending::kHide},
     {4, 63586, 63586, Ending::kHide}, {4, 63592, 63592, Ending::kHide},
-    {4, 63598, 63598, Ending::kHide},
-    {5, 37880, 37880, Ending::kHide}, {5, 48040, 48040, Ending::kHide},
-    {5, 48042, 48043, Ending::kHide}, {5, 58589, 58589, Ending::kHide},
-    {5, 63561, 63562, Ending::kHide},
+    {4, 63598, 63598, Ending::kHide}, {5, 37880, 37880, Ending::kHide},
+    {5, 48040, 48040, Ending::kHide}, {5, 48042, 48043, Ending::kHide},
+    {5, 58589, 58589, Ending::kHide}, {5, 63561, 63562, Ending::kHide},
     {5, 28276, 28279, Ending::kStay}, {5, 37113, 37113, Ending::kStay},
     {5, 37117, 37121, Ending::kStay}, {5, 37126, 37129, Ending::kStay},
     {5, 37132, 37135, Ending::kStay}, {5, 28062, 28062, Ending::kStay},
@@ -67,9 +66,8 @@ constexpr PlainRow kPlainUse[] = {
 };
 
 // Switch 5's ids that do nothing at all.
-constexpr IdRange kDoNothing[] = {{28206, 28215}, {31132, 31132}, {40331, 40331},
-                                  {40333, 40333}, {40515, 40515}, {40840, 40840},
-                                  {58233, 58233}, {58494, 58494}};
+constexpr IdRange kDoNothing[] = {{28206, 28215}, {31132, 31132}, {40331, 40331}, {40333, 40333},
+                                  {40515, 40515}, {40840, 40840}, {58233, 58233}, {58494, 58494}};
 
 UseNext UseAndHide(const UsePiece& piece) {
   UsePieceNow(piece);
@@ -90,7 +88,8 @@ UseNext RefuseText(const std::string& text) {
 
 // Uses and hides when the capacity takes the carried weight plus the margin.
 UseNext UseWithRoom(const UsePiece& piece, int32_t margin) {
-  if (CarryCapacityOf(*wb_Role1) < wb_Role1->GetItemsWeight() + margin) return Refuse("空间或负重不足");
+  if (CarryCapacityOf(*wb_Role1) < wb_Role1->GetItemsWeight() + margin)
+    return Refuse("空间或负重不足");
   return UseAndHide(piece);
 }
 
@@ -115,8 +114,9 @@ bool WearsAncientWeapon() {
 bool WearsRaisedWeapon() {
   if (!StageTables) return false;
   const uint16_t value = WornWeapon().value;
-  return std::any_of(StageTables->raisedWeapons.begin() + 1, StageTables->raisedWeapons.end(),
-                     [value](const WeaponRecord& r) { return r.weaponNumber != 0 && r.weaponNumber == value; });
+  return std::any_of(
+      StageTables->raisedWeapons.begin() + 1, StageTables->raisedWeapons.end(),
+      [value](const WeaponRecord& r) { return r.weaponNumber != 0 && r.weaponNumber == value; });
 }
 
 // The art each special-art manual teaches.
@@ -197,7 +197,8 @@ UseNext SecondSwitch(const UseContext& use) {
       return role.fame < 100000000 ? UseAndHide(piece) : Refuse("名声已达100000000!");
     case 28284:
       return role.worldExp < 100000000 ? UseAndHide(piece) : Refuse("江湖历练已达100000000!");
-    case 28319: case 28356: {
+    case 28319:
+    case 28356: {
       const int32_t hours = piece.id == 28319 ? 2500 : 2000;
       return OnlineHoursAtLeast(hours) ? UseAndHide(piece) : Refuse("累计在线时间不足！");
     }
@@ -232,13 +233,17 @@ UseNext ThirdSwitch(const UseContext& use) {
   switch (piece.id) {
     case 37169:
       return role.HasItem(41004, 0, 1) ? UseAndHide(piece) : UseNext::kFromStep21;
-    case 37174: case 37175: case 37176: case 63062:
+    case 37174:
+    case 37175:
+    case 37176:
+    case 63062:
       return UseWithRoom(piece, 10);
     case 37182:
       return UseWithRoom(piece, 61);
     case 63067:
       return OwnManInParty() ? Refuse("组队状况下,不能使用此指令") : UseAndHide(piece);
-    case 63534: case 63537:
+    case 63534:
+    case 63537:
       if (use.battle) return Refuse("战斗中不能使用此物品");
       if (OwnManInParty()) return Refuse("组队状态下不可使用此物品");
       return UseNext::kFromStep21;
@@ -262,9 +267,12 @@ UseNext ThirdSwitch(const UseContext& use) {
 
 UseNext FourthSwitch(const UseContext& use) {
   switch (use.piece.id) {
-    case 37170: case 37171: case 37172:
+    case 37170:
+    case 37171:
+    case 37172:
       return UseWithRoom(use.piece, 60);
-    case 63593: case 63594:
+    case 63593:
+    case 63594:
       return UseWithRoom(use.piece, 5);
     default:
       return UseNext::kGoOn;
@@ -292,19 +300,27 @@ UseNext FifthSwitchUse(const UseContext& use) {
   switch (id) {
     case 63585:
       return use.battle ? Refuse("战斗中不能使用此物品") : UseAndStay(piece);
-    case 28199: case 28200: case 48023: case 48029:
+    case 28199:
+    case 28200:
+    case 48023:
+    case 48029:
       if (!use.battle) UsePieceNow(piece);
       return HideAfter(UseNext::kDone);
     case 31134:
       if (use.battle) return Refuse("战斗中无法使用轻盈之烟");
       if (OwnManRides()) return Refuse("骑马无法使用轻盈之烟");
       return UseAndHide(piece);
-    case 40825: case 40826:
+    case 40825:
+    case 40826:
       return OwnManRides() ? UseAndStay(piece) : Refuse("无马匹跟随");
-    case 37111: case 37112: case 37115:
+    case 37111:
+    case 37112:
+    case 37115:
       if (use.battle) return UseNext::kDone;
       return WearsAncientWeapon() ? UseAndStay(piece) : Refuse("请先装备上古武器");
-    case 44048: case 44049: case 44050:
+    case 44048:
+    case 44049:
+    case 44050:
       if (use.battle) return UseNext::kDone;
       if (!WearsRaisedWeapon()) return Refuse("请先装备属性武器");
       role.UseBagItem(4, piece.slot, 0);
@@ -335,10 +351,20 @@ UseNext FifthSwitchUse(const UseContext& use) {
       if (role.itemUse.merchantItemFlag == 1) return Refuse("已经在使用中...");
       role.itemUse.merchantItemFlag = 1;
       return UseAndStay(piece);
-    case 58638: case 58639: case 58640: case 58642: case 63023: case 63522: case 63533:
-    case 63583: case 63584:
+    case 58638:
+    case 58639:
+    case 58640:
+    case 58642:
+    case 63023:
+    case 63522:
+    case 63533:
+    case 63583:
+    case 63584:
       return merchantLook ? Refuse("此角色无法使用...") : UseAndStay(piece);
-    case 48034: case 48037: case 58636: case 63064:
+    case 48034:
+    case 48037:
+    case 58636:
+    case 63064:
       return JadeItem(piece);
     default:
       break;
@@ -389,15 +415,22 @@ UseNext FifthSwitchChecks(const UseContext& use) {
       return CheckItemUseScene(0) || CheckItemUseScene(1) ? UseNext::kDone : fallback;
     case 48017:
       return CheckItemUseScene(use.battle ? 2 : 0) ? UseNext::kDone : fallback;
-    case 28054: case 28164: case 28390:
+    case 28054:
+    case 28164:
+    case 28390:
       return HideAfter(fallback);
-    case 28055: case 28056: case 28267: case 28268: case 28331:
+    case 28055:
+    case 28056:
+    case 28267:
+    case 28268:
+    case 28331:
       if (id == 28268 && use.battleKind == kMockContest) return Refuse("模拟比武,无法使用");
       if (use.battleKind == kSchoolContestKind) return Refuse("门派竞技中无法使用此道具");
       return fallback;
     case 28169:
       return role.conditions[12] != 0 ? fallback : Refuse("没有中生死符");
-    case 28172: case 31907:
+    case 28172:
+    case 31907:
       if (role.conditions[9] > 30) return Refuse("昏迷中......");
       if (!use.battle) {
         for (size_t i = 0; i < role.conditions.size(); ++i) {
@@ -407,7 +440,8 @@ UseNext FifthSwitchChecks(const UseContext& use) {
       return fallback;
     case 28203:
       return InRange(OwnManMap(), 13000, 13185) ? fallback : Refuse("此场景不能使用「练功丹」");
-    case 28270: case 30004:
+    case 28270:
+    case 30004:
       return use.battle ? fallback : Refuse("非战斗中,无法使用");
     case 28271:
       return use.battle ? fallback : Refuse("非战斗中,无法使用");
@@ -427,7 +461,13 @@ UseNext FifthSwitchChecks(const UseContext& use) {
       if (sum > 145) return Refuse("初始属性错误，不能使用");
       return HideAfter(fallback);
     }
-    case 28166: case 28178: case 28179: case 28180: case 28181: case 28182: case 28183:
+    case 28166:
+    case 28178:
+    case 28179:
+    case 28180:
+    case 28181:
+    case 28182:
+    case 28183:
     case 28184:
       return use.battle ? Refuse("战斗中不能使用此物品") : fallback;
     default:
@@ -453,10 +493,15 @@ UseNext UseDirectly(const UseContext& use, int32_t idSwitch) {
     }
   }
   switch (idSwitch) {
-    case 2: return SecondSwitch(use);
-    case 3: return ThirdSwitch(use);
-    case 4: return FourthSwitch(use);
-    case 5: return FifthSwitch(use);
-    default: return UseNext::kGoOn;
+    case 2:
+      return SecondSwitch(use);
+    case 3:
+      return ThirdSwitch(use);
+    case 4:
+      return FourthSwitch(use);
+    case 5:
+      return FifthSwitch(use);
+    default:
+      return UseNext::kGoOn;
   }
 }

@@ -332,11 +332,12 @@ constexpr FamilyRange kFamilyRanges[] = {
 ItemFamily FamilyOf(uint16_t id, int32_t idSwitch) {
   // The ranges of a switch lie together and do not overlap, so the first range that ends at
   // or after the id is the only one that can hold it.
-  const auto found = std::lower_bound(
-      std::begin(kFamilyRanges), std::end(kFamilyRanges), std::pair{idSwitch, id},
-      [](const FamilyRange& range, const std::pair<int32_t, uint16_t>& key) {
-        return range.idSwitch < key.first || (range.idSwitch == key.first && range.last < key.second);
-      });
+  const auto found =
+      std::lower_bound(std::begin(kFamilyRanges), std::end(kFamilyRanges), std::pair{idSwitch, id},
+                       [](const FamilyRange& range, const std::pair<int32_t, uint16_t>& key) {
+                         return range.idSwitch < key.first ||
+                                (range.idSwitch == key.first && range.last < key.second);
+                       });
   if (found == std::end(kFamilyRanges) || found->idSwitch != idSwitch || found->first > id) {
     return ItemFamily::kNone;
   }

@@ -32,20 +32,22 @@ bool SceneRefusal(const char* text) {
 bool AnyEdition(bool withJF) {
   return EditionSC == 1 || EditionHK == 1 || EditionTD == 1 || (withJF && EditionJF == 1);
 }
-bool Online4000() { return OnlineTime() >= 192000 || AnyEdition(true); }
-bool Online6000() { return OnlineTime() >= 288000 || AnyEdition(true); }
+bool Online4000() {
+  return OnlineTime() >= 192000 || AnyEdition(true);
+}
+bool Online6000() {
+  return OnlineTime() >= 288000 || AnyEdition(true);
+}
 
-constexpr std::array<uint16_t, 13> kUniformGear = {11177, 12178, 13102, 14092, 15116,
-                                                   18117, 20086, 22094, 23051, 24044,
-                                                   25083, 26097, 27174};
+constexpr std::array<uint16_t, 13> kUniformGear = {11177, 12178, 13102, 14092, 15116, 18117, 20086,
+                                                   22094, 23051, 24044, 25083, 26097, 27174};
 
 constexpr IdRange kSceneBarredGear[] = {
-    {11023, 11023}, {11068, 11077}, {11111, 11120}, {12057, 12066}, {12102, 12111},
-    {13017, 13017}, {13024, 13033}, {13049, 13058}, {14019, 14028}, {14040, 14049},
-    {15020, 15029}, {15053, 15062}, {18013, 18022}, {18038, 18047}, {20028, 20029},
-    {20044, 20045}, {20048, 20048}, {20827, 20827}, {22028, 22029}, {22051, 22052},
-    {22056, 22056}, {23020, 23020}, {23033, 23033}, {24027, 24028}, {25026, 25027},
-    {25041, 25042}, {25046, 25046}, {26033, 26034}, {26059, 26060}, {26827, 26827},
+    {11023, 11023}, {11068, 11077}, {11111, 11120}, {12057, 12066}, {12102, 12111}, {13017, 13017},
+    {13024, 13033}, {13049, 13058}, {14019, 14028}, {14040, 14049}, {15020, 15029}, {15053, 15062},
+    {18013, 18022}, {18038, 18047}, {20028, 20029}, {20044, 20045}, {20048, 20048}, {20827, 20827},
+    {22028, 22029}, {22051, 22052}, {22056, 22056}, {23020, 23020}, {23033, 23033}, {24027, 24028},
+    {25026, 25027}, {25041, 25042}, {25046, 25046}, {26033, 26034}, {26059, 26060}, {26827, 26827},
     {27078, 27079}, {27113, 27114}, {27124, 27125}};
 
 // Safe-area bounds of the battle maps 9606..9613.
@@ -58,7 +60,7 @@ struct BookRow {
   bool (*online)();
   bool uncastrated;
   uint16_t art1, level1, art2, level2, art3, level3;  // art 0: none
-  bool eitherArt;  // art1 or art2 suffices
+  bool eitherArt;                                     // art1 or art2 suffices
   uint16_t lacks;
 };
 constexpr BookRow kBookRows[] = {
@@ -81,8 +83,7 @@ bool ArtsHold(const BookRow& row) {
   const auto holds = [](uint16_t art, uint16_t level) {
     return art == 0 || HasArtAtLevel(art, level);
   };
-  return holds(row.art1, row.level1) && holds(row.art2, row.level2) &&
-         holds(row.art3, row.level3);
+  return holds(row.art1, row.level1) && holds(row.art2, row.level2) && holds(row.art3, row.level3);
 }
 
 bool FirstStageHolds(const Twb_Role& role, const BookRow& row) {
@@ -102,16 +103,24 @@ struct BookAttributes {
   size_t count;
 };
 const BookAttributes kBookAttributes[] = {
-    {58652, {{{&Twb_Role::insight, 20, true}, {&Twb_Role::fortune, 45}, {&Twb_Role::constitution, 50}}}, 3},
-    {58653, {{{&Twb_Role::insight, 70}, {&Twb_Role::fortune, 50}, {&Twb_Role::constitution, 48}}}, 3},
+    {58652,
+     {{{&Twb_Role::insight, 20, true}, {&Twb_Role::fortune, 45}, {&Twb_Role::constitution, 50}}},
+     3},
+    {58653,
+     {{{&Twb_Role::insight, 70}, {&Twb_Role::fortune, 50}, {&Twb_Role::constitution, 48}}},
+     3},
     {58654, {{{&Twb_Role::insight, 65}, {&Twb_Role::constitution, 50}}}, 2},
     {58655, {{{&Twb_Role::courage, 35}, {&Twb_Role::constitution, 50}}}, 2},
     {58656, {{{&Twb_Role::insight, 60}, {&Twb_Role::fortune, 50}}}, 2},
     {58657, {{{&Twb_Role::strength, 45}, {&Twb_Role::fortune, 40}, {&Twb_Role::composure, 40}}}, 3},
     {58658, {{{&Twb_Role::courage, 30}, {&Twb_Role::fortune, 40}, {&Twb_Role::agility, 40}}}, 3},
     {58659, {{{&Twb_Role::courage, 28}, {&Twb_Role::composure, 40}}}, 2},
-    {58660, {{{&Twb_Role::strength, 45}, {&Twb_Role::insight, 60}, {&Twb_Role::constitution, 45}}}, 3},
-    {58661, {{{&Twb_Role::courage, 28}, {&Twb_Role::insight, 50}, {&Twb_Role::constitution, 45}}}, 3},
+    {58660,
+     {{{&Twb_Role::strength, 45}, {&Twb_Role::insight, 60}, {&Twb_Role::constitution, 45}}},
+     3},
+    {58661,
+     {{{&Twb_Role::courage, 28}, {&Twb_Role::insight, 50}, {&Twb_Role::constitution, 45}}},
+     3},
 };
 
 bool AttributesHold(const Twb_Role& role, uint16_t book) {
@@ -133,9 +142,9 @@ struct ManualArtNeed {
   size_t basicSkill;
   bool uncastrated;
 };
-constexpr ManualArtNeed kManualArtNeeds[] = {
-    {4019, 0, true}, {3827, 3, true}, {4010, 11, false}, {4018, 2, true},
-    {4020, 4, true}, {4021, 11, true}, {4247, 1, false}};
+constexpr ManualArtNeed kManualArtNeeds[] = {{4019, 0, true}, {3827, 3, true}, {4010, 11, false},
+                                             {4018, 2, true}, {4020, 4, true}, {4021, 11, true},
+                                             {4247, 1, false}};
 
 }  // namespace
 

@@ -14,11 +14,11 @@ struct PillTimer {
 };
 
 struct RoleItemUseState {
-  uint8_t quizFlag = 0;                  // 1 while the quiz event holds the role
-  std::array<uint8_t, 2> eventFlags{};   // items 31701-31705 need the first, 31706-31708 the second
-  uint8_t flag31142 = 0;                 // set by item 31142, with the two values below
+  uint8_t quizFlag = 0;                 // 1 while the quiz event holds the role
+  std::array<uint8_t, 2> eventFlags{};  // items 31701-31705 need the first, 31706-31708 the second
+  uint8_t flag31142 = 0;                // set by item 31142, with the two values below
   std::array<int32_t, 2> values31142{};
-  int32_t value28343 = 0;                // item 28343 needs it not 0
+  int32_t value28343 = 0;                  // item 28343 needs it not 0
   int32_t fateHammer = 0, goldHammer = 0;  // 天命锤 and 黄金锤 counters
   uint8_t merchantItemFlag = 0;
   int32_t shipCaptainManId = 0;

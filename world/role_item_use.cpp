@@ -38,10 +38,20 @@ void Twb_Role::UseBagItem(int32_t operation, int32_t slot, int32_t number) {
   if (conditions[kComaCondition] > kComaLimit) return RoleNotice("昏迷中......");
   int32_t bag = 0;
   switch (operation) {
-    case 1: case 5: bag = 1; break;
-    case 3: case 7: bag = 3; break;
-    case 4: case 8: bag = 4; break;
-    default: return;
+    case 1:
+    case 5:
+      bag = 1;
+      break;
+    case 3:
+    case 7:
+      bag = 3;
+      break;
+    case 4:
+    case 8:
+      bag = 4;
+      break;
+    default:
+      return;
   }
   if (slot < 0 || slot >= kBagSlots) return;
   ItemSlot& piece = bags[size_t(bag)][size_t(slot)];

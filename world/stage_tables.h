@@ -22,7 +22,7 @@ struct StageItemTables {
   std::array<WeaponRecord, 3> raisedWeapons{};       // 1..2
   std::array<WeaponRecord, 41> upgradableWeapons{};  // 1..40
   std::array<bool, 3> guardianSlotUsed{};            // 1..2
-  bool jadeFlag = false;  // a jade item's effect lasts
+  bool jadeFlag = false;                             // a jade item's effect lasts
   // The two event modes message 169 switches; either makes battle items cheaper.
   uint8_t eventModeA = 0, eventModeB = 0;
   // How many arts the role may hold (the control bar's value).

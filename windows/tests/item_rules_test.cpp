@@ -61,7 +61,7 @@ TEST_F(ItemRulesTest, FoodSkillsNeedsAndRoleKind) {
   EXPECT_TRUE(CanRoleUseItem(30203));
 
   Define(30204, 18).SetNeed(170, 20);
-  Define(30205, 18).SetNeed(21, 50);  // basic skill 2 at level 50
+  Define(30205, 18).SetNeed(21, 50);   // basic skill 2 at level 50
   Define(30206, 18).SetNeed(22, 500);  // basic skill 2 with 500 points
   role_->literacy = 19;
   role_->basicSkills[2] = {50, 499};

@@ -54,7 +54,9 @@ struct UseSkills final : HighLevelSkillGameLink {
   uint8_t DoublingByte() const override { return doubling; }
   void SetDoublingByte(uint8_t grade) override { doubling = grade; }
   bool PendingSlotFree(int32_t k) const override { return !pending[size_t(k)]; }
-  void FillPendingSlot(int32_t k, uint16_t, uint16_t, uint8_t) override { pending[size_t(k)] = true; }
+  void FillPendingSlot(int32_t k, uint16_t, uint16_t, uint8_t) override {
+    pending[size_t(k)] = true;
+  }
   void OpenDrillWindow(uint16_t item) override { drills.push_back(item); }
 
   std::set<int32_t> pills;
@@ -75,7 +77,9 @@ struct UseHooks final : ItemUseGameLink {
   void StartQuickSpending(uint16_t, int32_t step) override { quickStep = step; }
   int32_t PetId() const override { return petId; }
   bool OwnShipMoving() const override { return shipMoving; }
-  void OpenSlotMachine(uint16_t id) override { opened.push_back("slot machine " + std::to_string(id)); }
+  void OpenSlotMachine(uint16_t id) override {
+    opened.push_back("slot machine " + std::to_string(id));
+  }
   void ShowCardWindow(uint16_t id) override { opened.push_back("card " + std::to_string(id)); }
   void ReleaseBagSlot(int32_t bag, int32_t slot) override {
     opened.push_back("release " + std::to_string(bag) + " " + std::to_string(slot));

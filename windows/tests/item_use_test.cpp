@@ -170,8 +170,12 @@ class TimedEffectItemTest : public ItemUseTest {
  protected:
   void SetUp() override {
     ItemUseTest::SetUp();
-    DefineTestEffects({{501, 13, "金钟罩", ""}, {502, 13, "", ""}, {90, 13, "护身", ""},
-                       {503, 12, "修练", ""}, {504, 20, "其他", ""}, {505, 14, "", "CheckPlayTime:2"}},
+    DefineTestEffects({{501, 13, "金钟罩", ""},
+                       {502, 13, "", ""},
+                       {90, 13, "护身", ""},
+                       {503, 12, "修练", ""},
+                       {504, 20, "其他", ""},
+                       {505, 14, "", "CheckPlayTime:2"}},
                       dir_);
     Define(30001, 18, 6, 501);
   }
@@ -428,7 +432,8 @@ TEST_F(ItemUseTest, NoIdCrashesOrSendsAnythingElse) {
   for (uint32_t id = 28000; id < 28000 + 29000; ++id) {
     Define(uint16_t(id), uint8_t(id % 48), uint8_t(id % 7), int32_t(id % 5));
   }
-  const std::vector<std::string> allowed = {"0B", "60", "31 8C", "97 2C", "9E 4A", "9E 50", "A6 09"};
+  const std::vector<std::string> allowed = {"0B",    "60",    "31 8C", "97 2C",
+                                            "9E 4A", "9E 50", "A6 09"};
   role_->studyPoints = 5000;
   for (bool inBattle : {false, true}) {
     battle_->running = inBattle;

@@ -8,8 +8,8 @@
 #include "base/errors.h"
 #include "world/editions.h"
 #include "world/item_use_checks.h"
-#include "world/tests/role_fixture.h"
 #include "world/stage_tables.h"
+#include "world/tests/role_fixture.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ class RoleItemUseTest : public RoleTest {
   // The use request's head (code, id, value, count, mode) and its 4-byte target.
   static std::string UseHead(const std::string& hex) { return hex.substr(0, 3 * 7 - 1); }
   static std::string UseTarget(const std::string& hex) { return hex.substr(hex.size() - 11); }
-  void Learn(size_t entry, uint16_t art, uint16_t level) { role->skills[entry] = {0, level, 0, art}; }
+  void Learn(size_t entry, uint16_t art, uint16_t level) {
+    role->skills[entry] = {0, level, 0, art};
+  }
 };
 
 TEST_F(RoleItemUseTest, EachOperationMarksItsBagPieceAndSendsTheUseRequest) {
@@ -33,8 +35,8 @@ TEST_F(RoleItemUseTest, EachOperationMarksItsBagPieceAndSendsTheUseRequest) {
     const char* target;
   };
   const Case cases[] = {
-      {1, 1, 4, 0x15, 0, "00 00 00 00"},  {5, 1, 4, 0xFF, 0, "00 00 00 00"},
-      {3, 3, 4, 4, 0, "00 00 00 00"},     {7, 3, 0, 0, 0x1234, "34 12 00 00"},
+      {1, 1, 4, 0x15, 0, "00 00 00 00"},    {5, 1, 4, 0xFF, 0, "00 00 00 00"},
+      {3, 3, 4, 4, 0, "00 00 00 00"},       {7, 3, 0, 0, 0x1234, "34 12 00 00"},
       {4, 4, 0x80, 0x91, 0, "00 00 00 00"}, {8, 4, 0, 0xFF, 0, "00 00 00 00"},
   };
   for (const Case& c : cases) {
@@ -45,7 +47,8 @@ TEST_F(RoleItemUseTest, EachOperationMarksItsBagPieceAndSendsTheUseRequest) {
     EXPECT_EQ(role->bags[size_t(c.bag)][0].state, c.after) << c.operation;
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u) << c.operation;
-    EXPECT_EQ(UseHead(sent[0]), "0B " + Hex(std::string{char(0x40 + c.bag), char(0x9C)}) + " 02 01 03 01")
+    EXPECT_EQ(UseHead(sent[0]),
+              "0B " + Hex(std::string{char(0x40 + c.bag), char(0x9C)}) + " 02 01 03 01")
         << c.operation;
     EXPECT_EQ(UseTarget(sent[0]), c.target) << c.operation;
   }
@@ -97,13 +100,20 @@ TEST_F(RoleItemUseTest, BattleSituationsRefuseByKindWithTheirTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {false, 0, 0, true, "非战斗中,无法使用"}, {true, 3, 0, false, nullptr},
-      {true, 6, 1, true, "武林大会,无法使用"},  {true, 10, 1, true, "门派比武,无法使用"},
-      {true, 32, 1, true, "模拟比武,无法使用"}, {true, 18, 1, false, nullptr},
-      {false, 0, 1, false, nullptr},            {true, 4, 2, true, "非总坛战,无法使用"},
-      {true, 5, 2, false, nullptr},             {false, 0, 2, false, nullptr},
-      {false, 0, 3, true, nullptr},             {true, 6, 4, true, "武林大会,无法使用"},
-      {true, 18, 4, false, nullptr},            {true, 6, 9, false, nullptr},
+      {false, 0, 0, true, "非战斗中,无法使用"},
+      {true, 3, 0, false, nullptr},
+      {true, 6, 1, true, "武林大会,无法使用"},
+      {true, 10, 1, true, "门派比武,无法使用"},
+      {true, 32, 1, true, "模拟比武,无法使用"},
+      {true, 18, 1, false, nullptr},
+      {false, 0, 1, false, nullptr},
+      {true, 4, 2, true, "非总坛战,无法使用"},
+      {true, 5, 2, false, nullptr},
+      {false, 0, 2, false, nullptr},
+      {false, 0, 3, true, nullptr},
+      {true, 6, 4, true, "武林大会,无法使用"},
+      {true, 18, 4, false, nullptr},
+      {true, 6, 9, false, nullptr},
   };
   for (const Case& c : cases) {
     battle->running = c.battle;
