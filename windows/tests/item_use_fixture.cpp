@@ -7,7 +7,7 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
-#include "tests/support/bytes.h"
+#include "tests/support/queued_requests.h"
 #include "ui/wb_dialogs.h"
 #include "windows/item_form.h"
 #include "windows/vorn_form.h"
@@ -89,13 +89,7 @@ void ItemUseTest::GiveAndUse(uint16_t id, uint16_t value, uint8_t count) {
 }
 
 std::vector<std::string> ItemUseTest::Sent() {
-  std::vector<std::string> all(Commute->priorityQueue.begin(), Commute->priorityQueue.end());
-  all.insert(all.end(), Commute->normalQueue.begin(), Commute->normalQueue.end());
-  Commute->priorityQueue.clear();
-  Commute->normalQueue.clear();
-  std::vector<std::string> hex;
-  for (const std::string& m : all) hex.push_back(Hex(m));
-  return hex;
+  return TakeQueuedRequests();
 }
 
 std::vector<std::string> ItemUseTest::SentHeads(size_t bytes) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "tests/support/bytes.h"
 #include "world/editions.h"
 #include "world/item_use_checks.h"
 #include "world/stage_tables.h"
