@@ -21,6 +21,7 @@
 #include "world/item_families.h"
 #include "world/item_use_checks.h"
 #include "world/man_manager.h"
+#include "world/map_ranges.h"
 #include "world/own_role.h"
 
 namespace {
@@ -34,8 +35,9 @@ constexpr int16_t kUseComaLimit = 30;
 constexpr uint8_t kAnyBattleStepKind = 25;
 
 // Maps where no item may be used at all, and the quiz maps.
-constexpr IdRange kSpecialScenes[] = {{1741, 1743}, {6457, 6457}, {15904, 15933}, {15935, 15949}};
-constexpr uint16_t kQuizMaps[] = {1300, 2800, 3300, 8100};
+constexpr MapRange kNoItemUseScenes[] = {
+    {1741, 1743}, {6457, 6457}, {15904, 15933}, {15935, 15949}};
+constexpr MapRange kItemUseQuizScenes[] = {{1300, 1300}, {2800, 2800}, {3300, 3300}, {8100, 8100}};
 
 constexpr IdRange kMerchantBarred[] = {{28285, 28310}, {33788, 33813}, {35001, 35054},
                                        {37162, 37163}, {37185, 37191}, {40787, 40787},
@@ -256,12 +258,11 @@ bool IsMerchantKind(uint8_t kind) {
 void RightPressItemCell(Twb_ItemImage& cell) {
   if (SelectionList) SelectionList->Context3 = 0;
   const uint16_t map = SceneNumber();
-  if (InRanges(map, kSpecialScenes)) {
+  if (InRanges(kNoItemUseScenes, map)) {
     Refuse("特殊场景不能使用此指令");
     return;
   }
-  if (std::find(std::begin(kQuizMaps), std::end(kQuizMaps), map) != std::end(kQuizMaps) &&
-      wb_Role1 && wb_Role1->itemUse.quizFlag == 1) {
+  if (InRanges(kItemUseQuizScenes, map) && wb_Role1 && wb_Role1->itemUse.quizFlag == 1) {
     Refuse("「智力大挑战活动尚未结束」");
     return;
   }

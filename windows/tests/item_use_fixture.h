@@ -27,6 +27,7 @@ struct UseBattle final : WorldBattleLink {
   int32_t ClayFigureCounter() const override { return clayFigure; }
   void SetClayFigure(int32_t item) override { clayFigure = item; }
   int32_t OwnSafeZoneValue() const override { return safeZone; }
+  int32_t OwnInnerForce() const override { return innerForce; }
   bool OwnFighterReady() const override { return ready; }
   void CancelCommand() override { calls.push_back("cancel"); }
   void UseItemCommand(uint16_t id, uint16_t, uint8_t) override {
@@ -40,6 +41,7 @@ struct UseBattle final : WorldBattleLink {
   bool attributeEffect = false;
   int32_t clayFigure = 0;
   int32_t safeZone = 0;
+  int32_t innerForce = 0;
   bool ready = true;
   std::vector<std::string> calls;
 };

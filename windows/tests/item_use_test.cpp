@@ -67,6 +67,20 @@ TEST_F(ItemUseOrderTest, TheQuizMapsRefuseWhileTheQuizHoldsTheRole) {
   EXPECT_EQ(SentHeads(), std::vector<std::string>{kUseCode});
 }
 
+TEST_F(ItemUseOrderTest, PiecesOutsideTheBagsOrEmptyCellsAreNothingToUse) {
+  Give(kPlainItem);
+  for (const UsePiece& piece : {UsePiece{0, 0, kPlainItem}, UsePiece{5, 0, kPlainItem},
+                                UsePiece{3, -1, kPlainItem}, UsePiece{3, 515, kPlainItem},
+                                UsePiece{3, 0, 0}, UsePiece{3, 0, 28408}}) {
+    UseInventoryPiece(piece);
+  }
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Notices().empty());
+  PressCell(3);  // the cell past the bag's used slots reads an empty piece
+  form_->Cells[5]->RightMouseDown(0, 0, 0);
+  EXPECT_EQ(SentHeads(), std::vector<std::string>{kUseCode});
+}
+
 TEST_F(ItemUseOrderTest, OnlyPiecesInStateZeroOrFourAreUsed) {
   const int32_t slot = Give(kPlainItem, 0, 0, 4);
   Use(3, slot);
@@ -368,9 +382,17 @@ TEST_F(DirectUseTest, ClayDollsNeedABattleAndBarEverythingAfter) {
   battle_->running = true;
   role_->baleful = 10000;
   ClearRecords();
-  GiveAndUse(58603);  // the fake battle's fighter has no inner force
+  GiveAndUse(58603);
   EXPECT_EQ(Notices(), std::vector<std::string>{"内力不足"});
   EXPECT_EQ(battle_->clayFigure, 0);
+  battle_->innerForce = 250;
+  ClearRecords();
+  GiveAndUse(58603);
+  EXPECT_EQ(battle_->clayFigure, 58603);
+  EXPECT_EQ(SentHeads(), std::vector<std::string>{kUseCode});
+  GiveAndUse(kPlainItem);  // every bag item is refused while the doll lasts
+  EXPECT_EQ(Notices(), std::vector<std::string>{"绝学泥偶效用仍在,不得使用此指令"});
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(DirectUseTest, PillsStoreThemselvesAndSendTheirRequest) {

@@ -116,7 +116,8 @@ TEST_F(EffectManagerTest, OnlineTimeConditionsCompareWithFortyEightCountsAnHour)
 
 TEST_F(EffectManagerTest, DefinitionsAreFoundByNumberAndTheirConditionsChecked) {
   TempDir dir;
-  DefineTestEffects({{301, 13, "护体", "CheckPlayTime:2"}, {302, 14, "强身", ""}}, dir);
+  DefineTestEffects(
+      {{301, 13, "护体", "CheckPlayTime:2"}, {302, 14, "强身", ""}, {1, 15, "凝气", ""}}, dir);
   EXPECT_TRUE(effects_.CheckConditions(nullptr));
   EXPECT_FALSE(effects_.CheckConditions(EffectTable->FindById(301)));
   EXPECT_TRUE(effects_.CheckConditions(EffectTable->FindById(302)));
@@ -124,6 +125,8 @@ TEST_F(EffectManagerTest, DefinitionsAreFoundByNumberAndTheirConditionsChecked) 
   ASSERT_NE(effects_.FindByDefinitionId(13), nullptr);
   EXPECT_EQ(effects_.FindByDefinitionId(13)->Snapshot().definition->Name(), "护体");
   EXPECT_EQ(effects_.FindByDefinitionId(14), nullptr);
+  effects_.Start(1, 0, 1000, 0, 0, {});  // the lowest effect id runs too
+  EXPECT_NE(effects_.FindByDefinitionId(15), nullptr);
   effects_.scratch.Set(302, nullptr);
   EXPECT_EQ(effects_.scratch.Snapshot().definition, EffectTable->FindById(302));
 }
