@@ -113,6 +113,43 @@ TEST_F(ItemUseOrderTest, RefusalsComeInTheirOrderBeforeAnyFamily) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(ItemUseOrderTest, BattleAndSceneRulesOfTheEntryAndTheGroupChecks) {
+  Define(11001, 1).SetWearPosition(6);
+  battle_->running = true;
+  battle_->attributeEffect = true;
+  GiveAndUse(11001);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"属性武器效果尚未结束,无法卸下此装备"});
+  battle_->running = false;
+  Commute->specialMode = true;  // the competition leaves these ids alone
+  ClearRecords();
+  GiveAndUse(37162);
+  GiveAndUse(37123);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(hooks_->families.empty());
+  Commute->specialMode = false;
+  Define(28055, 18);
+  Own().map = 1755;
+  GiveAndUse(28055);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"特殊场景,不能使用此物品"});
+  Own().map = 100;
+  ClearRecords();
+  GiveAndUse(28055);
+  EXPECT_EQ(SentHeads(), std::vector<std::string>{kUseCode});  // the kind fallback uses it
+}
+
+TEST_F(ItemUseOrderTest, TheSparChallengePicksItsTargetOnItsMapOnly) {
+  Define(33780, 18);
+  GiveAndUse(33780);
+  EXPECT_TRUE(hooks_->families.empty());
+  EXPECT_FALSE(Hidden());
+  SceneCtrl->mapNumber = 2807;
+  GiveAndUse(33780);
+  ASSERT_EQ(hooks_->families.size(), 1u);
+  EXPECT_EQ(hooks_->families[0].first, ItemFamily::kSparChallenge);
+  EXPECT_TRUE(Hidden());
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(ItemUseOrderTest, MerchantsMayNotUseTheirBarredItems) {
   Define(45002, 34);
   Own().SetRoleKind(12);
