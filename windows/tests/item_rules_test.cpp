@@ -98,6 +98,28 @@ TEST_F(ItemRulesTest, IdRulesOfTheHammersMoneyAndPacks) {
                                                  "进阶技能的第一个物品栏已有物品"}));
 }
 
+TEST_F(ItemRulesTest, GiftPacksNeedRoomForTheirEighteenPieces) {
+  Define(30400, 18);
+  for (int i = 0; i < 282; ++i) role_->AddItem(30400, uint16_t(i), 0, 0);
+  EXPECT_TRUE(CheckItemUsable(28315, 0, 0));  // 282 held + 18 = 300
+  role_->AddItem(30400, 999, 0, 0);
+  EXPECT_FALSE(CheckItemUsable(28315, 0, 0));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"空间或负重不足"});
+}
+
+TEST_F(ItemRulesTest, SchoolTokensNeedNoSchoolAndTheirRoleKind) {
+  struct Case {
+    uint16_t id;
+    uint8_t roleKind;
+    bool usable;
+  };
+  for (const Case& c : {Case{33777, 1, true}, Case{37731, 1, true}, Case{37731, 2, false},
+                        Case{37729, 2, true}, Case{37730, 1, false}}) {
+    role_->roleKind = c.roleKind;
+    EXPECT_EQ(CheckItemUsable(c.id, 0, 0), c.usable) << c.id << " " << int(c.roleKind);
+  }
+}
+
 TEST_F(ItemRulesTest, ItemListsSumWeightAndCountWithoutGoingBelowZero) {
   Define(30300, 18).SetWeight(3);
   int32_t weight = -1, count = -1;
