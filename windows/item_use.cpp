@@ -19,6 +19,7 @@
 #include "world/battle_link.h"
 #include "world/high_level_skill_link.h"
 #include "world/item_families.h"
+#include "world/item_rules.h"
 #include "world/item_use_checks.h"
 #include "world/man_manager.h"
 #include "world/map_ranges.h"

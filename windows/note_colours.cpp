@@ -7,6 +7,7 @@
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_edit.h"
 #include "windows/chat_link.h"
+#include "windows/colours.h"
 #include "windows/mail_widgets.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr const char* kSlotLabels[] = {"千里传音", "传音入密", "轻声�
                                        "组织交谈", "队伍交谈", "好友交谈", "拍卖资讯"};
 constexpr int32_t kSlotRowLeft = 110, kSlotRowTop = 72, kSlotRowStep = 20, kSlotRowWidth = 96;
 constexpr int32_t kResetLeft = 240, kResetTop = 55, kResetWidth = 32, kResetHeight = 15;
-constexpr uint16_t kBlack = 0, kWhite = 0xFFFF, kYellow = 0xFFE0, kDark = 0x0841;
+constexpr uint16_t kBlack = 0;
 
 // Red and blue have 5 bits, green 6.
 struct Component {
@@ -75,7 +76,7 @@ int32_t TVorn_SetNoteColor::SlotAtMouse() const {
 
 void TVorn_SetNoteColor::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(2, Left + 45, Top + 25, 1, "设定频道字型颜色", 20, 220, 0, kYellow, 0);
+  DrawKitText(2, Left + 45, Top + 25, 1, "设定频道字型颜色", 20, 220, 0, colour::kYellow, 0);
 }
 
 void TVorn_SetNoteColor::Draw(Twb_MenuHandler& handler) {
@@ -91,7 +92,7 @@ void TVorn_SetNoteColor::Draw(Twb_MenuHandler& handler) {
   const bool resetHot = Inside(handler.MouseX, handler.MouseY, Left + kResetLeft, Top + kResetTop,
                                Left + kResetLeft + kResetWidth, Top + kResetTop + kResetHeight);
   DrawKitText(0, Left + kResetLeft, Top + kResetTop, resetHot ? 0 : 1, "重设", 16, kResetWidth,
-              resetHot ? kWhite : 0, resetHot ? kBlack : kWhite, 0);
+              resetHot ? colour::kWhite : 0, resetHot ? kBlack : colour::kWhite, 0);
 }
 
 void TVorn_SetNoteColor::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -185,7 +186,7 @@ void TVorn_SelectColor::Close() {
 void TVorn_SelectColor::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   if (Slot >= 0 && Slot < TVorn_SetNoteColor::kSlots)
-    DrawKitText(2, Left + 135, Top + 30, 1, kSlotLabels[Slot], 20, 200, 0, kDark, 0);
+    DrawKitText(2, Left + 135, Top + 30, 1, kSlotLabels[Slot], 20, 200, 0, colour::kDark, 0);
   for (const Component& c : kComponents)
     DrawKitText(0, Left + 165, Top + c.top, 1, c.label, 16, 60, 0, c.labelColour, 0);
   // The fill takes the display's 15-bit form by itself; the chosen colour stays 5-6-5.

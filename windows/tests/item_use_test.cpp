@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/now_time.h"
 #include "net/commute.h"
 #include "tests/support/effect_defs.h"
 #include "tests/support/temp_dir.h"
@@ -14,6 +15,7 @@
 #include "windows/item_form.h"
 #include "windows/item_images.h"
 #include "windows/tests/item_use_fixture.h"
+#include "windows/vorn_form.h"
 #include "world/effect_manager.h"
 #include "world/group_manager.h"
 #include "world/man_manager.h"
