@@ -30,6 +30,8 @@
 #include "platform/sleep.h"
 #include "ui/kit_clock.h"
 #include "world/editions.h"
+#include "world/effect_manager.h"
+#include "world/stage_tables.h"
 #include "world/npc_table.h"
 #include "world/rank_union.h"
 
@@ -122,6 +124,8 @@ TForm1::StartResult TForm1::FormCreate(const LaunchOptions* launch) {
 
   BattleScreen.Create();
   LoadItemTable(DataRoot);
+  EffectManager.Create();
+  StageTables.Create();
   NpcTable.Create().LoadNpcTable(0);
   std::string message;
   if (!LoadStartupTables(message)) {

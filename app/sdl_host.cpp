@@ -50,9 +50,11 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
     }
     case Action::kClick: {
       const uint8_t ctrl = step.ctrl ? platform::kShiftCtrl : 0;
+      const int32_t button = step.right ? platform::kButtonRight : platform::kButtonLeft;
+      const uint8_t pressed = step.right ? platform::kShiftRight : platform::kShiftLeft;
       form.MouseMove(ctrl, step.a, step.b);
-      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft | ctrl, step.a, step.b);
-      form.MouseUp(platform::kButtonLeft, ctrl, step.a, step.b);
+      form.MouseDown(button, pressed | ctrl, step.a, step.b);
+      form.MouseUp(button, ctrl, step.a, step.b);
       break;
     }
     case Action::kType:

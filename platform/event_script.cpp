@@ -20,9 +20,11 @@ bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std
         step.action = ScriptStep::Action::kKey;
         step.ctrl = action == "ctrl-key";
         ok = bool(fields >> step.a);
-      } else if (action == "click" || action == "ctrl-click" || action == "move") {
+      } else if (action == "click" || action == "ctrl-click" || action == "rclick" ||
+                 action == "move") {
         step.action = action == "move" ? ScriptStep::Action::kMove : ScriptStep::Action::kClick;
         step.ctrl = action == "ctrl-click";
+        step.right = action == "rclick";
         ok = bool(fields >> step.a >> step.b);
       } else if (action == "shot") {
         step.action = ScriptStep::Action::kShot;

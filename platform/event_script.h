@@ -4,6 +4,7 @@
 //   ctrl-key <code>          the same with the Ctrl key held
 //   click <x> <y>            a left press and release at the screen point
 //   ctrl-click <x> <y>       the same with the Ctrl key held
+//   rclick <x> <y>           a right press and release at the screen point
 //   move <x> <y>             the mouse moved to the screen point
 //   shot <file>              the shown frame saved as a 24-bit bitmap
 //   type <text>              the text (UTF-8, to the end of the line) typed character by
@@ -23,7 +24,8 @@ struct ScriptStep {
   uint32_t tick = 0;
   Action action = Action::kQuit;
   int32_t a = 0, b = 0;
-  bool ctrl = false;  // kKey or kClick with the Ctrl key held
+  bool ctrl = false;   // kKey or kClick with the Ctrl key held
+  bool right = false;  // kClick with the right button
   std::string file;
   std::string text;  // what kType types
 };

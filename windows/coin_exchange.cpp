@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "base/errors.h"
 #include "base/item_table.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
@@ -16,15 +15,6 @@ namespace {
 
 constexpr int32_t kPieceRoom = 400;
 constexpr uint16_t kTitleColour = 1397, kLineColour = 31;
-
-// The carrying capacity as a 16-bit value; one beyond 16 bits counts as the largest.
-int32_t CarryCapacity(const Twb_Role& role) {
-  try {
-    return role.GetCarryWeight();
-  } catch (const RangeError&) {
-    return UINT16_MAX;
-  }
-}
 
 // The prize of line n (1-based); null for a line past the table.
 const TExchangeEntry* Prize(int64_t line) {
@@ -77,7 +67,7 @@ void ExchangeCoinChosen(int32_t line) {
   uint16_t index = 0;
   const uint8_t weight = GetItemDef(prize->item, index).Weight();
   if (weight != 0) {
-    const int32_t spare = (CarryCapacity(role) - role.GetItemsWeight()) / weight;
+    const int32_t spare = (CarryCapacityOf(role) - role.GetItemsWeight()) / weight;
     if (spare <= 0) return Kit().AddNotice("空间或负重不足", 0);
     most = std::min<int64_t>(most, spare);
   }

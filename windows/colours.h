@@ -11,4 +11,5 @@ inline constexpr uint16_t kCyan = 0x07FF;
 inline constexpr uint16_t kRed = 0xF800;
 inline constexpr uint16_t kBlue = 0x001F;
 inline constexpr uint16_t kOrange = 0xFC00;
+inline constexpr uint16_t kDark = 0x0841;
 }  // namespace colour

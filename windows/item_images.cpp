@@ -16,6 +16,7 @@
 #include "world/own_role.h"
 #include "windows/item_form.h"
 #include "windows/item_side_link.h"
+#include "windows/item_use.h"
 
 namespace {
 
@@ -193,8 +194,7 @@ void Twb_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
 }
 
 void Twb_ItemImage::RightMouseDown(TShiftState, int32_t, int32_t) {
-  const Twb_ItemForm* form = OwningForm(this);
-  if (form) ItemSide().UseBagItem(form->Page, form->CellSlot(Id));
+  RightPressItemCell(*this);
 }
 
 // ---- Twb_EquipImage ----

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "windows/colours.h"
+#include "world/item_families.h"
 
 namespace {
 
@@ -93,9 +94,6 @@ constexpr TrainingItem kTrainingItems[] = {
     {24037, 21161, 21176, "福缘 +", 1, 21160}, {24038, 21181, 21196, "定力 +", 1, 21180},
 };
 
-struct IdRange {
-  uint16_t first, last;
-};
 constexpr IdRange kUseCountedItems[] = {
     {28032, 28032}, {28041, 28041}, {28062, 28062}, {28167, 28167}, {35053, 35053}, {38101, 38105},
     {40781, 40781}, {45018, 45026}, {45307, 45307}, {48005, 48010}, {48012, 48019}, {48021, 48022},
@@ -106,14 +104,6 @@ constexpr IdRange kUseCountedItems[] = {
 };
 constexpr IdRange kOneUseItems[] = {{56001, 56999}, {58523, 58525}, {58536, 58538},
                                     {63531, 63531}, {63537, 63537}, {63535, 63535}};
-
-template <size_t N>
-bool InRanges(const IdRange (&ranges)[N], uint16_t id) {
-  for (const IdRange& r : ranges) {
-    if (id >= r.first && id <= r.last) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -182,10 +172,10 @@ std::string TrainingItemLine(uint16_t id, uint16_t value) {
 }
 
 bool CountsUses(uint16_t id) {
-  return InRanges(kUseCountedItems, id);
+  return InRanges(id, kUseCountedItems);
 }
 bool CountsAsOneUse(uint16_t id) {
-  return InRanges(kOneUseItems, id);
+  return InRanges(id, kOneUseItems);
 }
 
 bool DeedHouse(uint16_t value, uint16_t& kind, uint8_t& slot) {

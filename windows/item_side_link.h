@@ -1,7 +1,7 @@
 // What the system buttons, the inventory window and the item pictures read of, and tell to,
 // the parts of the game above windows/ (the own character, the battle, the chat line, the item
 // pop-up) and those not built yet (the martial-art and character windows, the command panel,
-// item use, the item action menu, the waist pouch moves, bag sorting, the advanced-skill
+// item use from the quick-use bar, the item action menu, the waist pouch moves, bag sorting, the advanced-skill
 // controller, the quiz, shark-race and zone-work windows).
 //
 // The game installs its implementation in ItemSideLink; until it does (and in tests that
@@ -66,8 +66,7 @@ class ItemSideGameLink {
   // The item action menu, opened with its text: the item's name, "#@#" and the offered range;
   // false when one is already open.
   virtual bool OpenItemActionMenu(const std::string& /*text*/) { return false; }
-  // Item use by the right button: a bag piece of the inventory (page 1..4), a quick-use slot.
-  virtual void UseBagItem(int32_t /*page*/, int32_t /*slot*/) {}
+  // Item use by the right button on a quick-use slot.
   virtual void UseQuickSlot(int32_t /*slot*/) {}
   // The waist pouch: a bag piece put into a row, a row taken back into the bags.
   virtual void PutInPocket(int32_t /*row*/, int32_t /*bag*/, int32_t /*slot*/) {}

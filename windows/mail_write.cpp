@@ -11,6 +11,7 @@
 #include "ui/kit_link.h"
 #include "ui/mail_memo.h"
 #include "ui/wb_button.h"
+#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
 #include "windows/chat_link.h"

@@ -29,6 +29,25 @@ class WorldBattleLink {
   virtual void SetRoleValuesChanged() {}
   // Drops the pending battle command and its marks.
   virtual void CancelCommand() {}
+
+  // What item use reads and asks of the battle state.
+  virtual int32_t BattleNumber() const { return 0; }
+  // The own fighter's safe-zone value, inner force and the own side's position column.
+  virtual int32_t OwnSafeZoneValue() const { return 0; }
+  virtual int32_t OwnInnerForce() const { return 0; }
+  virtual int32_t OwnSideColumn() const { return 0; }
+  // The own fighter's action gauge reached 43; a battle command waits to be sent.
+  virtual bool OwnFighterReady() const { return false; }
+  virtual bool CommandPending() const { return false; }
+  // The battle is one of the special campaigns.
+  virtual bool SpecialCampaign() const { return false; }
+  // The clay-doll item becomes the item id (its counter above).
+  virtual void SetClayFigure(int32_t /*item*/) {}
+  // The battle item fits the weapon the own fighter holds.
+  virtual bool BattleItemFitsWeapon(uint16_t /*item*/) const { return true; }
+  // The own fighter's battle use of an item, and the guard note after a summons item.
+  virtual void UseItemCommand(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
+  virtual void NoteSummonItem(uint16_t /*id*/) {}
 };
 
 inline Global<WorldBattleLink> BattleLink;

@@ -15,6 +15,7 @@
 #include "base/globals.h"
 #include "world/pet.h"
 #include "world/quick_slot.h"
+#include "world/role_item_state.h"
 #include "world/role_sync_info.h"
 
 // One slot of a bag.
@@ -169,6 +170,16 @@ class Twb_Role {
   bool IsSlotItemMarked(int32_t bag, int32_t slot) const;
   bool HasRestrictedGoods() const;
   bool FindToolSlot(uint16_t id, uint16_t& value, uint8_t& variant);
+
+  // ---- Item use (role_item_use.cpp) ----
+  // Uses the piece at a bag slot: operation 1 (bag 1) and 4 (bag 4) mark it busy first, 5
+  // (bag 1) and 8 (bag 4) set its state byte to 0xFF, 3 (bag 3) and 7 (bag 3, with `number`
+  // as the target) leave it; then the use request. Refused in a coma; other operations and
+  // slots outside the bag do nothing.
+  void UseBagItem(int32_t operation, int32_t slot, int32_t number);
+  // Studies a book item with its own tests; the read request, then for two books the study
+  // cursor.
+  void StudyBook(uint16_t id, uint16_t slot, uint16_t count);
 
   // ---- Equipment (slots 1..9) ----
   void EquipFromBag(int32_t slot, int32_t bag, int32_t bagSlot);
@@ -443,6 +454,7 @@ class Twb_Role {
   double recordDouble = 0;
   uint8_t workKind = 0;
   uint8_t arrivalReset = 0;
+  RoleItemUseState itemUse;
 
   // Items. One-based like the bag and slot numbers: entry 0 of bags, bagCount, bagLen and
   // equip is never used.
@@ -543,6 +555,9 @@ inline Global<Twb_Role> wb_Role1;
 // The arts that scaling the martial arts down removes instead of scaling (the callers test
 // 5500-5532 themselves).
 bool IsScaleRemovedSkill(uint16_t id);
+
+// The carrying capacity, where one beyond 16 bits counts as the largest.
+int32_t CarryCapacityOf(const Twb_Role& role);
 
 // The state bits of a slot's state byte, without the store mark.
 inline uint8_t StateBits(const ItemSlot& slot) {

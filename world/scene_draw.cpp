@@ -3,6 +3,7 @@
 #include "gfx/particle_system.h"
 #include "gfx/pixel_routines.h"
 #include "world/battle_link.h"
+#include "world/effect_manager.h"
 #include "world/map_ctrl.h"
 #include "world/moving_pics.h"
 #include "world/own_role.h"
@@ -47,7 +48,8 @@ void Twb_SceneCtrl::Draw() {
     }
   }
   if (MaskLayerPic) MmxFillRows(MaskLayerPic->Pixels, kNeutralLight, kFramePicHeight);
-  // 2. The timed item effects step here.
+  // 2. The timed item effects count down.
+  if (EffectManager) EffectManager->Tick();
   // 3. What the scene mode shows.
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   if (sceneMode == 2) {

@@ -12,10 +12,10 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   ASSERT_TRUE(platform::ParseEventScript(
       "# the intro, then the login\n3 shot intro.bmp\n\n4 key 13  # Enter\n"
       "6 click 400 300\r\n8 type 李逍遥 lee\r\n9 move 259 585\n10 quit\n11 ctrl-click 5 6\n"
-      "12 ctrl-key 77\n",
+      "12 ctrl-key 77\n13 rclick 778 150\n",
       steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 8u);
+  ASSERT_EQ(steps.size(), 9u);
   EXPECT_EQ(steps[0].tick, 3u);
   EXPECT_EQ(steps[0].action, Action::kShot);
   EXPECT_EQ(steps[0].file, "intro.bmp");
@@ -34,11 +34,17 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   EXPECT_EQ(steps[5].tick, 10u);
   EXPECT_EQ(steps[6].action, Action::kClick);
   EXPECT_TRUE(steps[6].ctrl);
+  EXPECT_FALSE(steps[6].right);
   EXPECT_EQ(steps[6].b, 6);
   EXPECT_EQ(steps[7].action, Action::kKey);
   EXPECT_TRUE(steps[7].ctrl);
   EXPECT_EQ(steps[7].a, 77);
   EXPECT_FALSE(steps[1].ctrl);
+  EXPECT_EQ(steps[8].action, Action::kClick);
+  EXPECT_TRUE(steps[8].right);
+  EXPECT_FALSE(steps[8].ctrl);
+  EXPECT_EQ(steps[8].a, 778);
+  EXPECT_EQ(steps[8].b, 150);
 }
 
 TEST(EventScriptTest, ABadLineIsNamed) {
@@ -56,6 +62,7 @@ TEST(EventScriptTest, ABadLineIsNamed) {
       {"1 move 5\n", "line 1: 1 move 5"},
       {"1 ctrl-click 5\n", "line 1: 1 ctrl-click 5"},
       {"1 ctrl-key\n", "line 1: 1 ctrl-key"},
+      {"1 rclick 5\n", "line 1: 1 rclick 5"},
   };
   for (const auto& c : cases) {
     std::vector<platform::ScriptStep> steps;

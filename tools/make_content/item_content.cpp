@@ -43,6 +43,13 @@ ItemDef Remedy() {
   return d.SetDescription("行走江湖必备的伤药，可回复精力。");
 }
 
+ItemDef Tonic() {
+  ItemDef d;
+  d.SetId(kSampleTonic.id).SetName(kSampleTonic.name).SetKind(kSampleTonic.kind);
+  d.SetMaxCount(1).SetPrice(200).SetWeight(1).SetPicture(kSampleTonic.id);
+  return d.SetDescription("服下可回复元气的丹药。");
+}
+
 ItemDef Letter(const SampleItem& item, const char* description) {
   ItemDef d;
   d.SetId(item.id).SetName(item.name).SetKind(item.kind).SetMaxCount(1).SetWeight(1);
@@ -76,6 +83,10 @@ void PaintItem(Canvas& c, uint16_t id, int side) {
         c.Ring(18 * s, (10 + 4 * ring) * s, (8 + ring) * s, 2 * s, 0.8 * s, Rgb{80, 84, 92});
       }
       c.Ellipse(18 * s, 6 * s, 5 * s, 3 * s, kTransparent);
+      break;
+    case kSampleTonic.id:
+      c.Ellipse(18 * s, 18 * s, 11 * s, 11 * s, kCinnabar);
+      c.Ellipse(15 * s, 15 * s, 3 * s, 3 * s, Rgb{240, 200, 190});
       break;
     case kSampleRemedy.id:
       c.Ellipse(18 * s, 22 * s, 10 * s, 10 * s, Rgb{232, 226, 210});
@@ -218,12 +229,12 @@ void AddItemWindowPictures(MrgWriter& menu, FontFace& face) {
 }
 
 void WriteItemContent(const OutputFolder& data) {
-  data.Write("Dat\\Item3.dat", MaskedFile({ItemDef{}, Weapon(), Armour(), Remedy()}));
+  data.Write("Dat\\Item3.dat", MaskedFile({ItemDef{}, Weapon(), Armour(), Remedy(), Tonic()}));
   data.Write("Dat\\Item4.dat", MaskedFile({Letter(kSampleLetters[0], "一封盖着火漆的江湖信笺。"),
                                            Letter(kSampleLetters[1], "远方亲人寄来的家书。")}));
   MrgWriter items;
   for (const uint16_t id : {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id,
-                            kSampleLetters[0].id, kSampleLetters[1].id}) {
+                            kSampleTonic.id, kSampleLetters[0].id, kSampleLetters[1].id}) {
     items.Add(PictureName("bm", id), PlainEntry(Icon(id)));
     items.Add(PictureName("jg", id), JpegData(LargePicture(id), kItemJpegQuality));
   }

@@ -19,10 +19,13 @@ struct SampleItem {
 inline constexpr SampleItem kSampleWeapon{11001, "青锋剑", 2};
 inline constexpr SampleItem kSampleArmour{12001, "锁子甲", 12};
 inline constexpr SampleItem kSampleRemedy{28001, "金创药", 20};
+// Used at once from the inventory, which then hides.
+inline constexpr SampleItem kSampleTonic{37880, "回元丹", 18};
 inline constexpr SampleItem kSampleLetters[] = {{58137, "江湖信笺", 20}, {58119, "家书", 20}};
 
 // The window pictures, added to the archive the named picture database reads first.
 void AddItemWindowPictures(MrgWriter& menu, FontFace& face);
-// "Dat\Item3.dat" (its leading record, the weapon, the armour and the remedy), "Dat\Item4.dat"
+// "Dat\Item3.dat" (its leading record, the weapon, the armour, the remedy and the tonic),
+// "Dat\Item4.dat"
 // (the two letters) and "pic\items.mrg".
 void WriteItemContent(const OutputFolder& data);

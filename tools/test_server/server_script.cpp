@@ -119,6 +119,21 @@ bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
     step.code = uint8_t(n);
     return true;
   };
+  if (name == "expect" && count >= 3 && words[2] == "=") {
+    step.kind = ServerStep::Kind::kExpect;
+    step.wholePayload = true;
+    if (!code(1)) return false;
+    for (size_t i = 3; i < count; ++i) {
+      if (words[i] == "..") {
+        step.payload.push_back(-1);
+      } else if (words[i].size() != 2 || !ReadInRange("0x" + words[i], 0, 255, n)) {
+        return false;
+      } else {
+        step.payload.push_back(int(n));
+      }
+    }
+    return true;
+  }
   if (name == "expect" && (count == 2 || count == 3)) {
     step.kind = ServerStep::Kind::kExpect;
     if (!code(1)) return false;

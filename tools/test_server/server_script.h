@@ -2,6 +2,8 @@
 //
 //   expect <code> [<sub>]      wait for the client's next message of that code (and first
 //                              payload byte); messages of other codes before it are logged
+//   expect <code> = <byte>...  the same, with the whole payload given byte by byte: two
+//                              hexadecimal digits, or .. for any byte
 //   send <code> <field>...     one server message; the fields are
 //                                b:N  one byte        w:N  2 bytes     l:N  4 bytes
 //                                s1:TEXT  1-byte length and text       s2:TEXT  2-byte length
@@ -50,6 +52,8 @@ struct ServerStep {
   int line = 0;
   uint8_t code = 0;
   int sub = -1;                    // expect: the first payload byte, -1 for any
+  bool wholePayload = false;       // expect: the payload must match `payload` byte by byte
+  std::vector<int> payload;        // expect: each byte, -1 for any
   std::string body;                // send: the payload
   std::string road;                // login
   int64_t number = 0;              // login: role id; refuse: reason; transfer: ticket; wait: ms;

@@ -169,6 +169,16 @@ bool TestServer::WalkMatches(const ServerStep& step, const std::string& message)
   return true;
 }
 
+// The whole payload against the bytes an expect step gives (-1: any byte).
+bool TestServer::PayloadMatches(const ServerStep& step, const std::string& message) {
+  if (!step.wholePayload) return true;
+  if (message.size() != step.payload.size() + 1) return false;
+  for (size_t i = 0; i < step.payload.size(); ++i) {
+    if (step.payload[i] >= 0 && uint8_t(message[i + 1]) != step.payload[i]) return false;
+  }
+  return true;
+}
+
 bool TestServer::Expect(const ServerStep& step) {
   const int64_t deadline = StepDeadline();
   for (;;) {
@@ -183,7 +193,9 @@ bool TestServer::Expect(const ServerStep& step) {
     const bool codeMatches = !message.empty() && uint8_t(message[0]) == step.code;
     const bool subMatches =
         step.sub < 0 || (message.size() > 1 && uint8_t(message[1]) == uint8_t(step.sub));
-    if (codeMatches && subMatches && WalkMatches(step, message)) return true;
+    if (codeMatches && subMatches && WalkMatches(step, message) && PayloadMatches(step, message)) {
+      return true;
+    }
     Log("   (skipped while expecting " + std::to_string(step.code) + ")");
   }
 }

@@ -53,6 +53,7 @@ class TestServer {
  private:
   bool Play(const ServerStep& step);
   static bool WalkMatches(const ServerStep& step, const std::string& message);
+  static bool PayloadMatches(const ServerStep& step, const std::string& message);
   bool Expect(const ServerStep& step);
   bool SendMessage(uint8_t code, const std::string& body);
   bool EnsureConnection(int64_t deadline);

@@ -1,7 +1,7 @@
 #include "world/tests/role_fixture.h"
 
 #include "base/item_table.h"
-#include "tests/support/bytes.h"
+#include "tests/support/queued_requests.h"
 #include "world/item_rules.h"
 
 void RoleTest::Give(uint16_t id, int32_t bag, uint8_t state, uint16_t value, uint8_t variant) {
@@ -12,13 +12,7 @@ void RoleTest::Give(uint16_t id, int32_t bag, uint8_t state, uint16_t value, uin
 }
 
 std::vector<std::string> RoleTest::Sent() {
-  std::vector<std::string> all(Commute->priorityQueue.begin(), Commute->priorityQueue.end());
-  all.insert(all.end(), Commute->normalQueue.begin(), Commute->normalQueue.end());
-  Commute->priorityQueue.clear();
-  Commute->normalQueue.clear();
-  std::vector<std::string> hex;
-  for (const std::string& m : all) hex.push_back(Hex(m));
-  return hex;
+  return TakeQueuedRequests();
 }
 
 void RoleTest::FillPage(int32_t page) {

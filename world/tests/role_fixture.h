@@ -69,8 +69,14 @@ struct SwitchedBattle final : WorldBattleLink {
   void BuildCommandSkills() override { ++skillRebuilds; }
   void SetRoleValuesChanged() override { ++valuesChanged; }
   void CancelCommand() override { ++commandsCancelled; }
+  int32_t OwnInnerForce() const override { return innerForce; }
+  int32_t OwnSideColumn() const override { return column; }
+  bool BattleItemFitsWeapon(uint16_t) const override { return fitsWeapon; }
 
   bool running = false;
+  int32_t innerForce = 0;
+  int32_t column = 0;
+  bool fitsWeapon = true;
   uint8_t kind = 0;
   bool attributeEffect = false;
   int32_t clayFigure = 0;

@@ -451,10 +451,10 @@ TEST_F(GeneratedContent, StartUpTablesLoad) {
 
 TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   LoadItemTable(DataRoot);
-  // Three records after the leading one, two letters, then the three built-in items.
-  ASSERT_EQ(ItemTable->ItemCount(), 3 + 2 + 3);
-  for (const SampleItem& item :
-       {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleLetters[0], kSampleLetters[1]}) {
+  // Four records after the leading one, two letters, then the three built-in items.
+  ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 3);
+  for (const SampleItem& item : {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic,
+                                 kSampleLetters[0], kSampleLetters[1]}) {
     uint16_t index = 0;
     const ItemDef& def = GetItemDef(item.id, index);
     ASSERT_NE(index, 0) << item.id;

@@ -848,3 +848,59 @@ TEST_F(ClientLoginTest, TheServersFireworkShowThrowsSparksThatDieAway) {
 }
 
 }  // namespace
+
+// A right press on an inventory cell uses the piece: the remedy is used and the window stays,
+// the tonic is used whole-payload as the request names it and the window hides.
+TEST_F(ClientLoginTest, ARightPressOnABagCellUsesThePiece) {
+  for (const char* shot : {"use_before.bmp", "use_stays.bmp", "use_hidden.bmp"}) {
+    std::filesystem::remove(Program() + shot);
+  }
+  boxClicksUntil_ = 0;  // in the game they would land on the inventory
+  static_assert(kSampleRemedy.id == 0x6D61 && kSampleTonic.id == 0x93F8);
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400 item:37880/0/1 item:28001/0/1\n"
+      "send 49\n"
+      "expect 11 = 61 6D 00 00 01 01 .. .. .. .. .. 00 00 00 00\n"
+      "expect 11 = F8 93 00 00 01 01 .. .. .. .. .. 00 00 00 00\n",
+      {{300, "shot use_before.bmp"},
+       {302, "click 778 150"},
+       {304, "click 778 150"},
+       {306, "move 356 179"},  // the third bag's tab
+       {308, "click 356 179"},
+       {310, "move 289 211"},  // the second cell: the remedy
+       {312, "rclick 289 211"},
+       {318, "shot use_stays.bmp"},
+       {320, "move 249 211"},  // the first cell: the tonic
+       {322, "rclick 249 211"},
+       {330, "shot use_hidden.bmp"},
+       {334, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  const auto load = [this](const char* name) {
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    return ReadBmp(bytes);
+  };
+  const Image before = load("use_before.bmp"), stays = load("use_stays.bmp"),
+              hidden = load("use_hidden.bmp");
+  ASSERT_EQ(before.width, 800);
+  ASSERT_EQ(stays.width, 800);
+  ASSERT_EQ(hidden.width, 800);
+  EXPECT_EQ(Received(11).size(), 2u);
+  // The window's panel covers its place while it stays: almost every point there differs from
+  // the map before; once hidden almost every point differs from the panel again (the lake
+  // below ripples, so the map is not compared with itself).
+  const auto differingPercent = [](const Image& a, const Image& b) {
+    int count = 0, all = 0;
+    for (int y = 100; y < 420; y += 4) {
+      for (int x = 220; x < 600; x += 4, ++all) {
+        count += Rgb565Of(a.At(x, y)) != Rgb565Of(b.At(x, y));
+      }
+    }
+    return count * 100 / all;
+  };
+  EXPECT_GT(differingPercent(stays, before), 80);
+  EXPECT_GT(differingPercent(hidden, stays), 80);
+}

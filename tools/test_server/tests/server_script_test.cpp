@@ -101,6 +101,18 @@ TEST(ServerScriptTest, MapStepsAndWalkExpectations) {
   EXPECT_EQ(steps[3].walk, (std::array<int32_t, 4>{800, 600, -1, 600}));
 }
 
+TEST(ServerScriptTest, WholePayloadExpectationsTakeHexBytesAndWildcards) {
+  std::vector<ServerStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseServerScript("expect 11 = 78 93 .. ff\nexpect 11 =\n", steps, error)) << error;
+  EXPECT_EQ(steps[0].kind, ServerStep::Kind::kExpect);
+  EXPECT_EQ(steps[0].code, 11);
+  EXPECT_TRUE(steps[0].wholePayload);
+  EXPECT_EQ(steps[0].payload, (std::vector<int>{0x78, 0x93, -1, 0xFF}));
+  EXPECT_TRUE(steps[1].wholePayload);
+  EXPECT_TRUE(steps[1].payload.empty());
+}
+
 TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
   const char* bad[] = {
       "expect\n",      "expect 256\n",        "send 37 b:256\n",
@@ -113,6 +125,7 @@ TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
       "enter-world 1 2 3 4 gift:1\n",
       "enter-map 1 2 3\n", "place 1 2 3 256\n", "arrive 1\n",
       "expect-walk 1 2 3\n", "expect-walk 1 2 3 x\n", "expect-walk 1 2 3 70000\n",
+      "expect 11 = 1\n", "expect 11 = 123\n", "expect 11 = zz\n", "expect 11 = -1\n",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);

@@ -1,0 +1,6 @@
+#include "windows/item_use_link.h"
+
+ItemUseGameLink& ItemUseHooks() {
+  static ItemUseGameLink defaults;
+  return ItemUseLink ? *ItemUseLink : defaults;
+}

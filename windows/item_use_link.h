@@ -1,0 +1,71 @@
+// What item use asks of, and tells to, the parts of the game that are built later: the command
+// panel (the remembered piece and slot, quick point spending and its stopwatches), the control
+// bar's pet, the ship manager, the map controller's fireworks, the slot machine and card
+// windows, the role's tool use and bag release, and the families of items that open windows,
+// lists, questions, map targets, tools and requests of their own.
+//
+// The game installs its implementation in ItemUseLink; until it does (and in tests that install
+// nothing) the defaults stand for "none of them exists": nothing remembered or opened, no pet,
+// no moving ship, and a family takes the press without doing anything.
+#pragma once
+
+#include <cstdint>
+
+#include "base/globals.h"
+#include "windows/item_use_families.h"
+
+// The piece a right press uses: the inventory page (bag 1..4) and slot, and the piece's fields
+// (the state without the role's bit 7).
+struct UsePiece {
+  int32_t bag = 0;
+  int32_t slot = 0;
+  uint16_t id = 0;
+  uint16_t value = 0;
+  uint8_t count = 0;
+  uint8_t state = 0;
+};
+
+class ItemUseGameLink {
+ public:
+  virtual ~ItemUseGameLink() = default;
+
+  // A family's operation; false when the family lets the dispatch go on with its general
+  // checks (as some do when their window has nothing to show).
+  virtual bool UseFamily(ItemFamily /*family*/, const UsePiece& /*piece*/) { return true; }
+
+  // ---- The command panel ----
+  // UsedItemId, UsedItemValue and UsedItemKind, for a later continuation.
+  virtual void RememberPiece(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
+  // The bag-3 slot the panel remembered for its confirmation.
+  virtual int32_t RememberedSlot() const { return -1; }
+  virtual bool QuickSpendingOn() const { return false; }
+  // A new stopwatch, the state on with the item and the spending step.
+  virtual void StartQuickSpending(uint16_t /*id*/, int32_t /*step*/) {}
+  // A new stopwatch for the proficiency doubling.
+  virtual void StartDoublingStopwatch() {}
+
+  // ---- Other windows and managers ----
+  // The own man may use the freezing charm 58179.
+  virtual bool HasFreezeQualification() const { return false; }
+  // The control bar's current pet id.
+  virtual int32_t PetId() const { return 0; }
+  virtual bool OwnShipMoving() const { return false; }
+  // The type of the ship the own role controls (7 a ghost ship), 0 for none.
+  virtual int32_t OwnShipKind() const { return 0; }
+  // A firework at the mouse (firework true) and the map controller's effect counter 70 with
+  // its flag on.
+  virtual void MapEffect(bool /*firework*/) {}
+  // The slot machine opened for the item and queued for showing.
+  virtual void OpenSlotMachine(uint16_t /*id*/) {}
+  // A new collection-card window, registered and shown.
+  virtual void ShowCardWindow(uint16_t /*id*/) {}
+
+  // ---- The own role's operations built with tools and bags ----
+  virtual void BeginToolUse(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
+  virtual void ReleaseBagSlot(int32_t /*bag*/, int32_t /*slot*/) {}
+};
+
+inline Global<ItemUseGameLink> ItemUseLink;
+
+// The installed link, or the defaults.
+ItemUseGameLink& ItemUseHooks();

@@ -1,0 +1,130 @@
+// The game around item use for its tests: the own role and own man, the inventory window, a
+// battle, an advanced-skill object and the later windows as fakes that record what they are
+// told, the scene's map, and a connection that keeps the requests.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/item_table.h"
+#include "ui/tests/kit_fixture.h"
+#include "windows/item_use.h"
+#include "windows/tests/item_side_fakes.h"
+#include "world/battle_link.h"
+#include "world/high_level_skill_link.h"
+
+class Twb_ItemForm;
+class Twb_Role;
+
+struct UseBattle final : WorldBattleLink {
+  bool BattleRunning() const override { return running; }
+  uint8_t BattleKind() const override { return kind; }
+  int32_t BattleNumber() const override { return number; }
+  bool AttributeWeaponEffectRunning() const override { return attributeEffect; }
+  int32_t ClayFigureCounter() const override { return clayFigure; }
+  void SetClayFigure(int32_t item) override { clayFigure = item; }
+  int32_t OwnSafeZoneValue() const override { return safeZone; }
+  int32_t OwnInnerForce() const override { return innerForce; }
+  bool OwnFighterReady() const override { return ready; }
+  void CancelCommand() override { calls.push_back("cancel"); }
+  void UseItemCommand(uint16_t id, uint16_t, uint8_t) override {
+    calls.push_back("item " + std::to_string(id));
+  }
+  void NoteSummonItem(uint16_t id) override { calls.push_back("summons " + std::to_string(id)); }
+
+  bool running = false;
+  uint8_t kind = 0;
+  int32_t number = 0;
+  bool attributeEffect = false;
+  int32_t clayFigure = 0;
+  int32_t safeZone = 0;
+  int32_t innerForce = 0;
+  bool ready = true;
+  std::vector<std::string> calls;
+};
+
+struct UseSkills final : HighLevelSkillGameLink {
+  bool PillRunning(int32_t n) const override { return pills.count(n) != 0; }
+  void StorePill(int32_t n, uint16_t id, uint16_t, uint8_t) override { stored.emplace_back(n, id); }
+  void SetPillRunning(int32_t n, uint32_t value) override {
+    if (value != 0) pills.insert(n);
+  }
+  uint8_t TonicCount(int32_t k) const override { return tonics[size_t(k)]; }
+  uint8_t DoublingByte() const override { return doubling; }
+  void SetDoublingByte(uint8_t grade) override { doubling = grade; }
+  bool PendingSlotFree(int32_t k) const override { return !pending[size_t(k)]; }
+  void FillPendingSlot(int32_t k, uint16_t, uint16_t, uint8_t) override {
+    pending[size_t(k)] = true;
+  }
+  void OpenDrillWindow(uint16_t item) override { drills.push_back(item); }
+
+  std::set<int32_t> pills;
+  std::vector<std::pair<int32_t, uint16_t>> stored;
+  std::array<uint8_t, 3> tonics{};
+  uint8_t doubling = 0;
+  std::array<bool, 2> pending{};
+  std::vector<uint16_t> drills;
+};
+
+struct UseHooks final : ItemUseGameLink {
+  bool UseFamily(ItemFamily family, const UsePiece& piece) override {
+    families.emplace_back(family, piece.id);
+    return familyTakes;
+  }
+  void RememberPiece(uint16_t id, uint16_t, uint8_t) override { remembered.push_back(id); }
+  bool QuickSpendingOn() const override { return quickStep != 0; }
+  void StartQuickSpending(uint16_t, int32_t step) override { quickStep = step; }
+  int32_t PetId() const override { return petId; }
+  bool OwnShipMoving() const override { return shipMoving; }
+  void OpenSlotMachine(uint16_t id) override {
+    opened.push_back("slot machine " + std::to_string(id));
+  }
+  void ShowCardWindow(uint16_t id) override { opened.push_back("card " + std::to_string(id)); }
+  void ReleaseBagSlot(int32_t bag, int32_t slot) override {
+    opened.push_back("release " + std::to_string(bag) + " " + std::to_string(slot));
+  }
+
+  std::vector<std::pair<ItemFamily, uint16_t>> families;
+  bool familyTakes = true;
+  std::vector<uint16_t> remembered;
+  int32_t quickStep = 0;
+  int32_t petId = 0;
+  bool shipMoving = false;
+  std::vector<std::string> opened;
+};
+
+class ItemUseTest : public KitTest {
+ protected:
+  static constexpr int32_t kOwnId = 4000;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // An item definition: kind (which also selects the bag), use class and its parameter.
+  ItemDef& Define(uint16_t id, uint8_t kind, uint8_t useClass = 0, int32_t useParam = 0);
+  // A piece added to the bag of its kind (defined with a kind of bag 3 when it has none); its
+  // slot.
+  int32_t Give(uint16_t id, uint16_t value = 0, uint8_t count = 0, uint8_t state = 0);
+  // A right press on the piece at the slot of the bag, as the inventory reads it.
+  void Use(int32_t bag, int32_t slot);
+  // Gives the piece and presses it.
+  void GiveAndUse(uint16_t id, uint16_t value = 0, uint8_t count = 0);
+  // The requests queued so far as hexadecimal bytes; the queues are emptied.
+  std::vector<std::string> Sent();
+  // The code bytes of the requests queued so far; the queues are emptied.
+  std::vector<std::string> SentHeads(size_t bytes = 1);
+  std::vector<std::string> Notices() const;
+  bool Hidden() const;
+  void ClearRecords();
+
+  RecordingKitLink* kit_ = nullptr;
+  RecordingItemSide* side_ = nullptr;
+  UseBattle* battle_ = nullptr;
+  UseSkills* skills_ = nullptr;
+  UseHooks* hooks_ = nullptr;
+  Twb_Role* role_ = nullptr;
+  Twb_ItemForm* form_ = nullptr;
+};

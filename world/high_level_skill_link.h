@@ -1,0 +1,47 @@
+// What item use reads and tells of the advanced-skill object, which is built later: its pill
+// records, bonus and tonic values, the proficiency-doubling byte and two bonus bytes, the two
+// pending-item slots, the work mode, the tool tests and the practice window. The advanced-skill
+// subsystem installs its implementation in HighLevelSkillLink; until it does (and in tests that
+// install nothing) no pill, bonus or tonic runs, the slots are free and no tool is allowed.
+#pragma once
+
+#include <cstdint>
+
+#include "base/globals.h"
+
+class HighLevelSkillGameLink {
+ public:
+  static constexpr int32_t kPills = 17;
+
+  virtual ~HighLevelSkillGameLink() = default;
+
+  // Pill n (0..16) runs while its 32-bit running value is not 0; storing writes the piece into
+  // its record; the running value of pills 15 and 16 is set by item use.
+  virtual bool PillRunning(int32_t /*n*/) const { return false; }
+  virtual void StorePill(int32_t /*n*/, uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
+  virtual void SetPillRunning(int32_t /*n*/, uint32_t /*value*/) {}
+  // Bonus k (0..3) runs; the pill count of tonic k (0..2, items 28219-28221); any of the three
+  // tonic effects runs.
+  virtual bool BonusRunning(int32_t /*k*/) const { return false; }
+  virtual uint8_t TonicCount(int32_t /*k*/) const { return 0; }
+  virtual bool TonicEffectRunning() const { return false; }
+  // The proficiency-doubling byte (0 none, 1-4 grade) and the two bonus bytes (0, 1).
+  virtual uint8_t DoublingByte() const { return 0; }
+  virtual void SetDoublingByte(uint8_t /*grade*/) {}
+  virtual void SetBonusByte(int32_t /*k*/, uint8_t /*value*/) {}
+  // Pending-item slot k (0, 1) is free; filling it takes the piece.
+  virtual bool PendingSlotFree(int32_t /*k*/) const { return true; }
+  virtual void FillPendingSlot(int32_t /*k*/, uint16_t /*id*/, uint16_t /*value*/,
+                               uint8_t /*count*/) {}
+  virtual void SetWorkMode(int32_t /*mode*/) {}
+  // The role has the advanced skill a work tool needs (the two tool families).
+  virtual bool CanUseWorkTool(uint16_t /*id*/) const { return false; }
+  virtual bool CanUseWorkTool2(uint16_t /*id*/) const { return false; }
+  // The practice window takes the item id and shows its skill list.
+  virtual void OpenDrillWindow(uint16_t /*item*/) {}
+};
+
+inline Global<HighLevelSkillGameLink> HighLevelSkillLink;
+
+// The installed link, or the defaults.
+HighLevelSkillGameLink& HighLevelSkill();

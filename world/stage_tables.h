@@ -1,0 +1,37 @@
+// The stage controller's records that item use and the item windows read and that the server's
+// family messages fill: the online counter, the two weapon tables, the guardian-deity slots, the
+// jade flag, the event modes, the edition flags and the control bar's art capacity. One holder
+// in world/ so that every tier above reads the same values; the handlers of their messages fill
+// it as they are built.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/globals.h"
+
+// A weapon record: its weapon number (the value of the weapon piece) and the weapon's item id.
+struct WeaponRecord {
+  uint16_t weaponNumber = 0;
+  uint16_t itemId = 0;
+};
+
+struct StageItemTables {
+  // The accumulated online time in 75-second units, 48 an hour.
+  int32_t onlineTime = 0;
+  std::array<WeaponRecord, 3> raisedWeapons{};       // 1..2
+  std::array<WeaponRecord, 41> upgradableWeapons{};  // 1..40
+  std::array<bool, 3> guardianSlotUsed{};            // 1..2
+  bool jadeFlag = false;                             // a jade item's effect lasts
+  // The two event modes message 169 switches; either makes battle items cheaper.
+  uint8_t eventModeA = 0, eventModeB = 0;
+  // How many arts the role may hold (the control bar's value).
+  uint16_t skillCapacity = 16;
+};
+
+inline Global<StageItemTables> StageTables;
+
+// The online counter as item use reads it: 0 without the holder.
+int32_t OnlineTime();
+// The counter reaches hours x 48.
+bool OnlineHoursAtLeast(int32_t hours);
