@@ -98,6 +98,9 @@ class Twb_Role {
   static constexpr size_t kSkillCapacity = 50;
   static constexpr size_t kManBlockSize = 50;
   static constexpr uint8_t kPendingPutOn = 18;
+  // A piece picked up from the ground, and one dropped on it, until the server settles them.
+  static constexpr uint8_t kPickUpPending = 3;
+  static constexpr uint8_t kDropPending = 19;
   static constexpr uint8_t kStoreMark = 0x80;
   // Where the man block stands in a record of n items: behind the item list and the equipment.
   static constexpr size_t ManBlockOffset(size_t itemCount) { return 2 + 5 * itemCount + 45; }
@@ -169,6 +172,15 @@ class Twb_Role {
   bool IsSlotItemMarked(int32_t bag, int32_t slot) const;
   bool HasRestrictedGoods() const;
   bool FindToolSlot(uint16_t id, uint16_t& value, uint8_t& variant);
+
+  // ---- Pick-up and drop, settled by the server's ground-item messages ----
+  bool AddPickedUpItem(uint16_t id, uint16_t value, uint8_t variant);
+  bool RemovePickedUpItem(uint16_t id, uint16_t value, uint8_t variant);
+  // Confirmed: the picked-up piece becomes free; refused: it leaves the bag.
+  void SettlePickUp(uint16_t id, uint16_t value, uint8_t variant, bool confirmed);
+  // Dropped: the piece marked for the drop (else a free one) leaves the bag; refused: the marked
+  // piece is free again.
+  void SettleDrop(uint16_t id, uint16_t value, uint8_t variant, bool dropped);
 
   // ---- Equipment (slots 1..9) ----
   void EquipFromBag(int32_t slot, int32_t bag, int32_t bagSlot);
