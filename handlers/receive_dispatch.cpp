@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "handlers/ground_handlers.h"
+#include "handlers/lock_list.h"
 #include "handlers/login_handlers.h"
 #include "handlers/mail_handlers.h"
 #include "handlers/master_and_training.h"
@@ -171,7 +172,7 @@ constexpr Row kRows[] = {
     {153, 153, "HandleItemEffect"},
     {154, 154, "HandleDiceGame"},
     {155, 155, "HandleDiceState"},
-    {156, 156, "HandleProtocolError"},
+    {156, 156, "HandleLockList", HandleLockList},
     {157, 157, "HandlePointsToFee"},
     {158, 158, "HandleManItemEffect"},
     {159, 159, "HandleRoleBlock159"},
