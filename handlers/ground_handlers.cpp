@@ -30,8 +30,8 @@ struct GroundRecord {
 };
 
 GroundRecord ReadGroundRecord(std::string_view record) {
-  return {WordAt(record, 0), WordAt(record, 2), ByteAt(record, 4), WordAt(record, 5),
-          WordAt(record, 7)};
+  return {U16At(record, 0), U16At(record, 2), ByteAt(record, 4), U16At(record, 5),
+          U16At(record, 7)};
 }
 
 struct DropRecord {
@@ -61,9 +61,9 @@ bool IsBonusItem(uint16_t itemId) {
 void AddBodiesOf(std::string_view payload) {
   ForEachRecord(payload, kBodyRecordSize, [](std::string_view record) {
     const int32_t owner = IdAt(record, 0);
-    const uint16_t itemId = WordAt(record, 4);
+    const uint16_t itemId = U16At(record, 4);
     if (itemId != 0 && BodyManager) {
-      BodyManager->AddBody(owner, itemId, WordAt(record, 6), WordAt(record, 8), WordAt(record, 10));
+      BodyManager->AddBody(owner, itemId, U16At(record, 6), U16At(record, 8), U16At(record, 10));
     }
   });
 }
@@ -150,7 +150,7 @@ void HandleGroundItemRemove(const std::string& payload) {
 }
 
 void HandleBodyPickUpRefused(const std::string& payload) {
-  const uint16_t itemId = WordAt(payload, 0), value = WordAt(payload, 2);
+  const uint16_t itemId = U16At(payload, 0), value = U16At(payload, 2);
   if (BodyManager) BodyManager->PickUpRefused(itemId, value);
 }
 

@@ -29,7 +29,7 @@ void HandleLockList(const std::string& payload) {
     const std::string_view record = Slice(payload, at, kLockRecordSize);
     char line[64];
     std::snprintf(line, sizeof line, "%d    %s   %u", int(IdAt(record, 0)),
-                  LockReasonText(ByteAt(record, 4)), unsigned(WordAt(record, 5)));
+                  LockReasonText(ByteAt(record, 4)), unsigned(U16At(record, 5)));
     lines.push_back(line);
   }
   Hooks().ShowLockList(lines);

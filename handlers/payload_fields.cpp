@@ -9,7 +9,7 @@ uint8_t ByteAt(std::string_view payload, size_t at) {
   return uint8_t(Slice(payload, at, 1)[0]);
 }
 
-uint16_t WordAt(std::string_view payload, size_t at) {
+uint16_t U16At(std::string_view payload, size_t at) {
   return LoadLe16(Slice(payload, at, 2).data());
 }
 

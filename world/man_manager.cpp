@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/group_manager.h"
 #include "world/own_role.h"
 #include "world/slot_ids.h"
 #include "world/player_manager.h"
@@ -76,6 +77,9 @@ void Twb_ManManager::FreeSlot(int32_t index) {
 void Twb_ManManager::RemoveMan(int32_t id) {
   const int32_t index = GetIndexById(id);
   if (index < 0) return;
+  // His group lets him go first (a leader's group goes with him), so no group keeps a link to
+  // a freed man.
+  if (Twb_Group* group = slots_[index]->group) group->RemoveMember(id);
   --manCount_;
   FreeSlot(index);
   if (index != usedCount_ - 1) return;

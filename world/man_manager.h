@@ -36,7 +36,8 @@ class Twb_ManManager {
   // The index of the man with the id, created when needed: the player record is linked and the
   // war god's man plays timed effect 7. -1 when the table is full.
   int32_t AddMan(int32_t id);
-  // Frees the man; the used count drops past the empty slots below him when he was the highest.
+  // Frees the man, who leaves his walking group first (the group of a leader goes); the used
+  // count drops past the empty slots below him when he was the highest.
   void RemoveMan(int32_t id);
   // Adds the own role's man (slot 0 of an empty table) and keeps him as the own man.
   void AddOwnMan();
