@@ -1,5 +1,7 @@
 #include "world/gd_item_manager.h"
 
+#include <algorithm>
+
 #include "base/errors.h"
 #include "world/gush_item.h"
 #include "world/own_role.h"
@@ -9,6 +11,7 @@ Twb_GdItem& Twb_GdItemManager::AddItem(uint16_t itemId, uint16_t amount, uint16_
   const int32_t slot = FreeSlot();
   if (slot < 0) throw RangeError("Twb_GdItemManager.AddItem: no free slot");
   if (slot == count_) ++count_;
+  firstFree_ = slot + 1;
   auto& item = slots_[size_t(slot)];
   item = std::make_unique<Twb_GdItem>(Twb_GdItem{itemId, amount, x, y, kind, 0});
   return *item;
@@ -19,7 +22,7 @@ void Twb_GdItemManager::RemoveOwnDrop(uint16_t itemId, uint16_t amount, uint8_t 
     const auto& item = slots_[size_t(slot)];
     if (item && item->state == kOwnDropPending && item->itemId == itemId &&
         item->amount == amount && item->kind == kind) {
-      slots_[size_t(slot)].reset();
+      FreeItem(slot);
       return;
     }
   }
@@ -37,6 +40,7 @@ void Twb_GdItemManager::Clear() {
     item.reset();
   }
   count_ = 0;
+  firstFree_ = 0;
 }
 
 void Twb_GdItemManager::PlaceDrop(int32_t ownerId, uint16_t itemId, uint16_t amount, uint8_t kind,
@@ -54,7 +58,7 @@ bool Twb_GdItemManager::RemovePickedUp(uint16_t itemId, uint16_t amount, uint8_t
                                        uint16_t y) {
   const int32_t slot = Find(itemId, amount, kind, x, y, kOwnPickUpPending);
   if (slot < 0) return false;
-  slots_[size_t(slot)].reset();
+  FreeItem(slot);
   return true;
 }
 
@@ -96,12 +100,17 @@ bool Twb_GdItemManager::RemoveFromGround(uint16_t itemId, uint16_t amount, uint8
     if (slot < 0) return false;
     if (wb_Role1) wb_Role1->SettlePickUp(itemId, amount, kind, false);
   }
-  slots_[size_t(slot)].reset();
+  FreeItem(slot);
   return true;
 }
 
+void Twb_GdItemManager::FreeItem(int32_t slot) {
+  slots_[size_t(slot)].reset();
+  firstFree_ = std::min(firstFree_, slot);
+}
+
 int32_t Twb_GdItemManager::FreeSlot() const {
-  int32_t slot = 0;
+  int32_t slot = firstFree_;
   while (slot < count_ && slots_[size_t(slot)]) ++slot;
   return slot < kSlots ? slot : -1;
 }

@@ -53,6 +53,7 @@ class Twb_GdItemManager {
  private:
   // The first empty slot, else the next unused one; -1 when all are taken.
   int32_t FreeSlot() const;
+  void FreeItem(int32_t slot);
   // The slot of the item with these values, place and state; -1 when none.
   int32_t Find(uint16_t itemId, uint16_t amount, uint8_t kind, uint16_t x, uint16_t y,
                uint8_t state) const;
@@ -61,6 +62,8 @@ class Twb_GdItemManager {
 
   std::array<std::unique_ptr<Twb_GdItem>, kSlots> slots_;
   int32_t count_ = 0;
+  // No slot below this one is empty: a list of thousands is added without rescanning.
+  int32_t firstFree_ = 0;
 };
 
 inline Global<Twb_GdItemManager> GdItemManager;

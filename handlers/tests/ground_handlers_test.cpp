@@ -193,6 +193,9 @@ TEST_F(GroundHandlersTest, TakenByOthersThePlainItemGoesFirstThenTheOwnPickUp) {
   HandleGroundItemUpdate(taken);      // nothing lies there any more
   HandleGroundItemRemove(DropRecord(9, kPlainItem, 4, 3, 10, 20));
   EXPECT_EQ(GroundCount(), 0);
+  HandleGroundDrop(DropRecord(9, kPlainItem, 4, 3, 70, 20));
+  ASSERT_NE(GdItemManager->Slot(0), nullptr) << "the first emptied slot is taken again";
+  EXPECT_EQ(GdItemManager->Slot(0)->x, 70);
 }
 
 TEST_F(GroundHandlersTest, BodiesAreListedTakenAndRefused) {
