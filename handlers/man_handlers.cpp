@@ -39,19 +39,18 @@ Twb_Man& ManOrNew(int32_t id, bool& created) {
   return *man;
 }
 
-// Each [manId:4][mapId:2][record] from the front of the payload: the man found or made, then
-// what `read` does with him and the rest of the payload. A record cut short makes no man.
+// Each [manId:4][mapId:2][record] of the payload: the man found or made, then what `read`
+// does with him and the record (a copy of its own, so that a whole map's men cost no moving of
+// the payload's tail). A record cut short makes no man.
 template <typename Read>
 void ForEachManRecord(const std::string& payload, size_t recordSize, Read read) {
-  std::string rest = payload;
-  while (!rest.empty()) {
-    const int32_t id = IdAt(rest, 0);
-    const uint16_t map = U16At(rest, 4);
-    Slice(rest, kManHeadSize, recordSize);
-    rest.erase(0, kManHeadSize);
+  for (size_t at = 0; at < payload.size(); at += kManHeadSize + recordSize) {
+    const int32_t id = IdAt(payload, at);
+    const uint16_t map = U16At(payload, at + 4);
+    std::string record(Slice(payload, at + kManHeadSize, recordSize));
     bool created = false;
     Twb_Man& man = ManOrNew(id, created);
-    read(man, map, created, rest);
+    read(man, map, created, record);
   }
 }
 
@@ -80,23 +79,23 @@ void ReadPlayerRecords(const std::string& payload, bool online) {
 }  // namespace
 
 void HandleManAppear(const std::string& payload) {
-  ForEachManRecord(payload, kManRecordSize, [](Twb_Man& man, uint16_t map, bool, std::string& rest) {
+  ForEachManRecord(payload, kManRecordSize, [](Twb_Man& man, uint16_t map, bool, std::string& record) {
     man.SetMap(map);
-    man.ReadManRecord(rest);
+    man.ReadManRecord(record);
     if (map == Twb_Man::kPrisonMap) man.SetPrisonLook();
   });
 }
 
 void HandleManData(const std::string& payload) {
-  ForEachManRecord(payload, kManRecordSize, [](Twb_Man& man, uint16_t map, bool, std::string& rest) {
-    man.ReadManRecord(rest);
+  ForEachManRecord(payload, kManRecordSize, [](Twb_Man& man, uint16_t map, bool, std::string& record) {
+    man.ReadManRecord(record);
     man.SetMap(map);
   });
 }
 
 void HandleManJoinScene(const std::string& payload) {
-  ForEachManRecord(payload, kJoinRecordSize, [](Twb_Man& man, uint16_t map, bool, std::string& rest) {
-    man.ReadJoinRecord(rest);
+  ForEachManRecord(payload, kJoinRecordSize, [](Twb_Man& man, uint16_t map, bool, std::string& record) {
+    man.ReadJoinRecord(record);
     man.SetMap(map);
     if (!SceneCtrl || !SceneCtrl->awaitingArrival) JoinPartyGroup(man);
     if (map == Twb_Man::kPrisonMap) man.SetPrisonLook();

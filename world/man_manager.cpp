@@ -36,7 +36,7 @@ void TakeRoleValues(const Twb_Role& role, Twb_Man& own) {
 Twb_ManManager::Twb_ManManager(int32_t ownRoleId) : ownRoleId_(ownRoleId) {}
 
 int32_t Twb_ManManager::GetIndexById(int32_t id) const {
-  return FindId(ids_, slots_, usedCount_, id);
+  return ids_.Find(id);
 }
 
 Twb_Man* Twb_ManManager::GetMan(int32_t index) const {
@@ -48,10 +48,8 @@ Twb_ManManager::Slot Twb_ManManager::FindSlot(int32_t id) const {
   // One man per id: a known id keeps his slot even when an earlier slot is empty.
   if (const int32_t known = GetIndexById(id); known >= 0) return {false, known};
   const int32_t end = std::min(usedCount_ + 1, kCapacity);
-  for (int32_t i = 0; i < end; ++i) {
-    if (!slots_[i]) return {true, i};
-  }
-  return {false, -1};
+  const int32_t free = ids_.FirstFree(slots_, end);
+  return free < end ? Slot{true, free} : Slot{false, -1};
 }
 
 int32_t Twb_ManManager::AddMan(int32_t id) {
@@ -62,7 +60,7 @@ int32_t Twb_ManManager::AddMan(int32_t id) {
   auto& man = slots_[slot.index];
   man = std::make_unique<Twb_Man>();
   man->SetId(id);
-  ids_[slot.index] = id;
+  ids_.Add(id, slot.index);
   if (PlayerManager && PlayerManager->warGodId != 0 && uint32_t(id) == PlayerManager->warGodId) {
     man->timedEffects[kWarGodEffect].active = 1;
   }
@@ -70,7 +68,9 @@ int32_t Twb_ManManager::AddMan(int32_t id) {
 }
 
 void Twb_ManManager::FreeSlot(int32_t index) {
+  if (!slots_[index]) return;
   if (slots_[index].get() == ownMan) ownMan = nullptr;
+  ids_.Remove(slots_[index]->Id(), index);
   slots_[index].reset();
 }
 
@@ -100,6 +100,7 @@ void Twb_ManManager::SaveOwnManAndClear() {
     carried_.skillShow = ownMan->skillShow;
   }
   for (int32_t i = 0; i < usedCount_; ++i) FreeSlot(i);
+  ids_.Clear();
   manCount_ = 0;
   usedCount_ = 0;
   ownMan = nullptr;

@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "gfx/wb_pic.h"
 #include "world/man.h"
+#include "world/slot_ids.h"
 
 class Twb_ManManager {
  public:
@@ -21,7 +22,7 @@ class Twb_ManManager {
   // The own role's id: AddOwnMan and RebuildOwnMan add his man.
   explicit Twb_ManManager(int32_t ownRoleId);
 
-  // The first slot below the used count whose man has the id; -1 when none.
+  // The slot whose man has the id; -1 when none.
   int32_t GetIndexById(int32_t id) const;
   // Nothing for an index outside 0 .. used count - 1 or an empty slot.
   Twb_Man* GetMan(int32_t index) const;
@@ -109,8 +110,7 @@ class Twb_ManManager {
   int32_t manCount_ = 0;
   int32_t usedCount_ = 0;
   std::array<std::unique_ptr<Twb_Man>, kCapacity> slots_;
-  // Each slot's id beside the men, so that a lookup scans one small array.
-  std::array<int32_t, kCapacity> ids_{};
+  SlotIds ids_;
 };
 
 inline Global<Twb_ManManager> ManManager;
