@@ -11,6 +11,7 @@
 #include "app/mail_links.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
+#include "app/map_entry_links.h"
 #include "app/role_links.h"
 #include "app/scene_links.h"
 #include "app/shell_account_link.h"
@@ -307,4 +308,5 @@ void InstallGameLinks() {
   InstallMailLinks();
   InstallWindowLinks();
   InstallItemSideLink();
+  InstallMapEntryLinks();
 }

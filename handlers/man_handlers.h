@@ -17,3 +17,6 @@ void HandlePlayerValue(const std::string& payload);      // 150
 void HandleManFlags(const std::string& payload);         // 167
 void HandlePlayerList(const std::string& payload);       // 64
 void HandlePlayerOnline(const std::string& payload);     // 96
+// man_state_handlers.cpp
+void HandleManDied(const std::string& payload);          // 29
+void HandleManState(const std::string& payload);         // 130

@@ -6,6 +6,7 @@
 #include "handlers/login_handlers.h"
 #include "handlers/mail_handlers.h"
 #include "handlers/man_handlers.h"
+#include "handlers/map_entry_handlers.h"
 #include "handlers/master_and_training.h"
 #include "handlers/state_notice.h"
 #include "handlers/talk_handlers.h"
@@ -33,7 +34,7 @@ constexpr Row kRows[] = {
     {5, 5, "HandleGameEnd", HandleGameEnd},
     {6, 6, "HandleManWalk", HandleManWalk},
     {7, 7, "HandleManPosition", HandleManPosition},
-    {8, 8, "HandleEnterScene"},
+    {8, 8, "HandleEnterScene", HandleEnterScene},
     {9, 9, "HandleTradeRefused"},
     {10, 10, "HandleBuyResult"},
     {11, 11, "HandleItemAdd"},
@@ -49,7 +50,7 @@ constexpr Row kRows[] = {
     {26, 26, "HandleResultNotice", HandleResultNotice},
     {27, 27, "HandleStoreOpen"},
     {28, 28, "HandleScenePoint"},
-    {29, 29, "HandleManDied"},
+    {29, 29, "HandleManDied", HandleManDied},
     {30, 30, "HandleEnterWorld", HandleEnterWorld},
     {31, 31, "HandleSafeTradeRequest"},
     {32, 32, "HandleTradeData"},
@@ -131,7 +132,7 @@ constexpr Row kRows[] = {
     {110, 110, "HandleWugonSwitchFailed"},
     {111, 111, "HandleInnerForce"},
     {112, 112, "HandleTrainingLevel"},
-    {113, 113, "HandleManPlace"},
+    {113, 113, "HandleManPlace", HandleManPlace},
     {114, 114, "HandleRoleValues114"},
     {115, 115, "ForwardToVornMenu115"},
     {116, 116, "HandleHunterLicence"},
@@ -148,7 +149,7 @@ constexpr Row kRows[] = {
     {127, 127, "HandleIntimidation"},
     {128, 128, "HandleRoleValue128"},
     {129, 129, "HandleSceneToggle"},
-    {130, 130, "HandleManState"},
+    {130, 130, "HandleManState", HandleManState},
     {131, 131, "HandleBodyAdd", HandleBodyAdd},
     {132, 132, "HandleBodyPickUpRefused", HandleBodyPickUpRefused},
     {133, 133, "HandleOrgDissolved"},

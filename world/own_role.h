@@ -159,9 +159,10 @@ class Twb_Role {
   void ChangeItemCount(uint16_t id, int32_t delta, uint16_t value);
   bool ClearItemStateById(uint16_t id, uint16_t value, uint8_t variant, uint8_t state);
   void ConfirmPendingItem(uint16_t id, uint16_t value, uint8_t variant);
-  // Where the piece shown in a quick-use slot lies (bags 1-4).
-  bool FindItemSlot(uint16_t id, uint16_t value, uint8_t variant, int32_t& bag,
-                    int32_t& slot) const;
+  // Where the first piece in the state lies (bags 1-4); by default the one shown in a
+  // quick-use slot.
+  bool FindItemSlot(uint16_t id, uint16_t value, uint8_t variant, int32_t& bag, int32_t& slot,
+                    uint8_t state = kShownState) const;
   void RemoveFreeItemAt(int32_t bag, int32_t slot);
   void PutItemAt(int32_t bag, uint16_t id, int32_t slot, uint8_t variant, uint16_t value);
   // Modes: 0 at least n, 1 fewer than n, 2 exactly n, 3 not n.
