@@ -15,6 +15,7 @@
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"
+#include "world/text_checks.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr size_t kManHeadSize = 6;  // [manId:4][mapId:2] before each man record
 constexpr size_t kManRecordSize = 90, kJoinRecordSize = 48;
 constexpr size_t kWalkRecordSize = 12;
 constexpr uint8_t kFlagA = 1, kFlagB = 2;
+constexpr size_t kPartyHeadSize = 7;  // [partyId:2][leaderId:4][nameLength:1] before the name
+constexpr size_t kPartyNameBytes = 20;
 
 bool IsOwnMan(const Twb_Man& man) { return ManManager && &man == ManManager->ownMan; }
 
@@ -179,5 +182,19 @@ void HandleManFlags(const std::string& payload) {
 }
 
 void HandlePlayerList(const std::string& payload) { ReadPlayerRecords(payload, false); }
+
+void HandlePartyMembers(const std::string& payload) {
+  for (size_t at = 0; at < payload.size();) {
+    const uint16_t partyId = U16At(payload, at);
+    const int32_t leaderId = IdAt(payload, at + 2);
+    const size_t nameLength = ByteAt(payload, at + 6);
+    const std::string_view name = Slice(payload, at + kPartyHeadSize, nameLength);
+    at += kPartyHeadSize + nameLength;
+    Twb_Party* party = PartyManager ? PartyManager->GetParty(PartyManager->AddParty(partyId)) : nullptr;
+    if (!party) continue;
+    party->SetHead(KnownPlayer(leaderId), CutText(name, kPartyNameBytes));
+  }
+  if (GroupManager) GroupManager->RebuildFromParties();
+}
 
 void HandlePlayerOnline(const std::string& payload) { ReadPlayerRecords(payload, true); }

@@ -17,6 +17,7 @@ void HandlePlayerValue(const std::string& payload);      // 150
 void HandleManFlags(const std::string& payload);         // 167
 void HandlePlayerList(const std::string& payload);       // 64
 void HandlePlayerOnline(const std::string& payload);     // 96
+void HandlePartyMembers(const std::string& payload);     // 69
 // man_state_handlers.cpp
 void HandleManDied(const std::string& payload);          // 29
 void HandleManState(const std::string& payload);         // 130

@@ -88,7 +88,7 @@ constexpr Row kRows[] = {
     {66, 66, "HandleBodyList", HandleBodyList},
     {67, 67, "HandleFactionData"},
     {68, 68, "HandleOrgList"},
-    {69, 69, "HandlePartyMembers"},
+    {69, 69, "HandlePartyMembers", HandlePartyMembers},
     {70, 70, "HandleMailRead", HandleMailRead},
     {71, 71, "HandleWorkItemGained"},
     {72, 72, "HandleRewards"},

@@ -136,6 +136,29 @@ TEST_F(ManHandlersTest, AJoiningManWalksWithHisPartyUnlessAMapChangeRuns) {
   EXPECT_EQ(Man(601), nullptr);
 }
 
+// Each record makes its party anew; a leader the player list lacks leaves it leaderless, and the
+// walking groups follow the parties of the men on the map.
+TEST_F(ManHandlersTest, PartyRecordsMakeThePartiesAndTheirGroups) {
+  HandlePlayerList(PlayerRecord(601, "Lead", 7) + PlayerRecord(602, "Mem", 7));
+  HandleManAppear(Appear(601, 1001, 1, 2) + Appear(602, 1001, 3, 4));
+  const std::string longName(24, 'n');
+  HandlePartyMembers(Bytes().U16(7).I32(601).U8(6).Raw("Sevens").str() +
+                     Bytes().U16(8).I32(999).U8(24).Raw(longName).str());
+  const Twb_Party* seven = PartyManager->GetParty(PartyManager->GetIndexById(7));
+  ASSERT_NE(seven, nullptr);
+  ASSERT_NE(seven->leader, nullptr);
+  EXPECT_EQ(seven->leader->id, 601);
+  EXPECT_EQ(seven->name, "Sevens");
+  const Twb_Party* eight = PartyManager->GetParty(PartyManager->GetIndexById(8));
+  ASSERT_NE(eight, nullptr);
+  EXPECT_EQ(eight->leader, nullptr);
+  EXPECT_EQ(eight->name, std::string(20, 'n'));
+  EXPECT_NE(GroupManager->FindGroup(601), nullptr);
+  // A negative leader id drops the message.
+  EXPECT_THROW(HandlePartyMembers(Bytes().U16(9).I32(-5).U8(0).str()), RangeError);
+  EXPECT_LT(PartyManager->GetIndexById(9), 0);
+}
+
 TEST_F(ManHandlersTest, PlacingTheOwnManForgetsHisWalk) {
   HandleManAppear(Appear(601, 1001, 100, 100));
   HandleManPosition(Bytes().I32(601).U16(10).U16(20).U8(2));
@@ -184,6 +207,7 @@ TEST_F(ManHandlersTest, PayloadsCutAtEveryLengthFailCleanly) {
       {HandleManFlags, Bytes().I32(601).U8(1).U8(1)},
       {HandlePlayerList, PlayerRecord(601, "A", 0)},
       {HandlePlayerOnline, PlayerRecord(601, "A", 0)},
+      {HandlePartyMembers, Bytes().U16(7).I32(601).U8(2).Raw("ab")},
   };
   HandleManAppear(Appear(601, 1001, 1, 2));
   for (size_t i = 0; i < cases.size(); ++i) {
