@@ -83,6 +83,9 @@ class ShellStageHooks : public StageHooks {
   }
 
   void ShowLockList(const std::vector<std::string>& lines) override { ::ShowLockList(lines); }
+  void ShowAttributeLines(const std::vector<std::string>& lines) override {
+    ::ShowAttributeLines(lines);
+  }
 };
 
 }  // namespace

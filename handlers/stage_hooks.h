@@ -63,6 +63,8 @@ class StageHooks {
   // The game master's list of locked accounts (message 156): the window, made when absent,
   // takes the lines and opens.
   virtual void ShowLockList(const std::vector<std::string>& /*lines*/) {}
+  // The combat statistics (message 140 kind 5) in the attribute list window, made when absent.
+  virtual void ShowAttributeLines(const std::vector<std::string>& /*lines*/) {}
 };
 
 inline Global<StageHooks> StageHooksLink;
