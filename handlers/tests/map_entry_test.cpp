@@ -328,12 +328,37 @@ TEST_F(ResumeTest, ToolWorkIsCapturedByTheOwnMansStateAndNothingElseIsResumable)
     EXPECT_EQ(pending->CaptureResumableAction(), s.kind != 0) << int(s.state);
     EXPECT_EQ(pending->pendingKind, s.kind) << int(s.state);
   }
+  // Automatic work that has not started adds no flag.
+  skill->autoWorkKind = 2;
   wb_Role1->shipId = kEntryOwnId;
   GetOwnMan()->status = 4;
   pending->CaptureResumableAction();
   EXPECT_TRUE(pending->pendingShipOwner);
+  EXPECT_EQ(pending->pendingFlags, 0);
+
+  // Cursor work: the cursor's kind, value and step come along.
+  wb_Role1->workKind = 0;
+  Cursor->SkillWorkMode = 2;
+  Cursor->SkillWorkKind = 6;
+  Cursor->SkillWorkValue = 9;
+  EXPECT_TRUE(pending->CaptureResumableAction());
+  EXPECT_EQ(pending->pendingCursorKind, 6);
+  EXPECT_EQ(pending->pendingMode, 9);
+  EXPECT_EQ(pending->pendingStep, 2);
+  pending->pendingValue = 5;
+  pending->pendingFlags = 8;
+  pending->owlByte = 3;
+  pending->savedAutoItems[0].itemId = 1;
   pending->ClearPendingAction();
   EXPECT_EQ(pending->pendingKind, 0);
+  EXPECT_EQ(pending->pendingFlags, 0);
+  EXPECT_EQ(pending->pendingMode, 0);
+  EXPECT_EQ(pending->pendingCursorKind, 0);
+  EXPECT_EQ(pending->pendingValue, 0);
+  EXPECT_EQ(pending->pendingStep, 0);
+  EXPECT_FALSE(pending->pendingShipOwner);
+  EXPECT_EQ(pending->owlByte, 0);
+  EXPECT_EQ(pending->savedAutoItems[0].itemId, 0);
 }
 
 TEST_F(ResumeTest, TheOwnRemovalWithWorkRunningQuitsIntoTheReloginWithoutABox) {
@@ -353,6 +378,11 @@ TEST_F(ResumeTest, TheOwlComesBackAtTheArrivalWithItsNotice) {
   EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady, Bytes({158, 51, 3}).str()}));
   EXPECT_EQ(skill->owlByte, 3);
   EXPECT_EQ(notices->notices.back(), "枭出去罗");
+  // An owl at home (4) or none (0) is not sent out again.
+  for (const uint8_t home : {uint8_t(0), uint8_t(4)}) {
+    pending->owlByte = home;
+    EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady})) << int(home);
+  }
 }
 
 }  // namespace
