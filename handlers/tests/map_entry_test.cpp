@@ -18,7 +18,9 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
+#include "ui/kit_clock.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_menu.h"
 #include "world/body_manager.h"
 #include "world/group_manager.h"
 #include "world/man_manager.h"
@@ -101,7 +103,12 @@ const std::string kSceneReady = Bytes{114}.str();
 TEST_F(MapEntryTest, AnEntryKeepsOnlyTheOwnManPlacedAndTheArrivalAnswersOnce) {
   ManManager->AddMan(601);
   ManManager->AddMan(602);
+  MainLoopClock = 777;
+  wb_Role1->npcEventDone = 1;
   HandleEnterScene(Entry(9001, 300, 400, 2));
+  EXPECT_EQ(wb_Role1->npcEventDone, 1);
+  EXPECT_EQ(MenuHandler->LastSceneEntryTime, 777u);  // the ground takes no click at once
+  MainLoopClock = 0;
   EXPECT_EQ(ManManager->ManCount(), 1);
   EXPECT_EQ(ManManager->GetIndexById(601), -1);
   const Twb_Man* own = GetOwnMan();
@@ -155,6 +162,11 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   EXPECT_EQ(wb_Role1->workState, 0);
   EXPECT_EQ(wb_Role1->npcEventDone, 0);
   EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});
+  // The event map lets its NPC event run again.
+  wb_Role1->npcEventDone = 1;
+  HandleEnterScene(Entry(17347, 100, 100, 0));
+  EXPECT_EQ(wb_Role1->npcEventDone, 0);
+  TakeQueued();
   // Another war map keeps the role's windows.
   windows->calls.clear();
   HandleEnterScene(Entry(17128, 100, 100, 0));
