@@ -88,6 +88,8 @@ class Twb_MsgSender {
   void SendConfirmWithPassword(std::string_view password, std::string_view secondaryCode);
   void SendNpcPick(int32_t number);
   void SendPendingActionDone();
+  // [96][id:2][slot:2][count:1]: study from a book item.
+  void SendLearnFromBook(uint16_t id, uint16_t slot, uint8_t count);
   // The scene number and seconds the game master typed; the request carries the scene's last
   // digit (9602 standing in for a scene outside 9601..9613) and 300 seconds for none.
   void SendGmSceneTimer(int32_t scene, int32_t seconds);

@@ -107,6 +107,10 @@ void Twb_MsgSender::SendPendingActionDone() {
   QueueRequest(RequestBytes(114).str());
 }
 
+void Twb_MsgSender::SendLearnFromBook(uint16_t id, uint16_t slot, uint8_t count) {
+  QueueRequest(RequestBytes(96).Word(id).Word(slot).Byte(count).str());
+}
+
 void Twb_MsgSender::SendGmSceneTimer(int32_t scene, int32_t seconds) {
   if (scene < 9601 || scene > 9613) scene = 9602;
   if (seconds <= 0) seconds = 300;

@@ -298,6 +298,15 @@ class Twb_Role {
   // allowed to be worn.
   void RemoveSkill(uint16_t id);
   void AddSkillProgress(uint16_t id, int32_t levelDelta, int32_t expDelta);
+  // ---- Study (role_study.cpp) ----
+  // Asks to study the book in the bag slot when the role's values allow it, else tells why.
+  // RangeError for a count above 255.
+  void StudyBook(uint16_t id, uint16_t slot, uint16_t count);
+  // "id@level@experience@studyPoints@jing@": the art (a basic skill for 8001-8015, literacy
+  // for 55555) takes its level and experience. Nothing is stored unless all five numbers read
+  // (std::invalid_argument); a study-point or jing value above 65535 is a RangeError. The notice names the art unless
+  // quiet.
+  void ApplyStudyResult(std::string_view text, bool quiet);
   // Mode 1: not learnt or below n; 2: at least n; 3: from n to 200.
   bool CheckSkillLevel(uint16_t id, int32_t n, int32_t mode) const;
   uint8_t CountSkillsAtLevel(int32_t n) const;

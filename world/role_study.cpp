@@ -1,0 +1,122 @@
+// Studying from books and what the server's study result changes.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <stdexcept>
+
+#include "base/errors.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "world/own_role.h"
+#include "world/role_link.h"
+
+namespace {
+
+constexpr uint16_t kPoetryBook = 35041, kCalmBook = 35048, kSwordBook = 35052;
+constexpr uint16_t kFirstBasicSkillId = 8001, kLastBasicSkillId = 8015;
+constexpr uint16_t kLiteracyId = 55555;
+constexpr uint16_t kSwordBookArt = 1007;
+constexpr int32_t kSwordBookLevelLimit = 30;
+constexpr int32_t kLiteracyLimit = 50;
+
+void StudyNotice(const char* text) { Link().AddNotice(text, 0); }
+
+// The five numbers of a study result, each closed by "@"; false unless all read.
+bool ReadStudyNumbers(std::string_view text, std::array<int64_t, 5>& numbers) {
+  for (int64_t& number : numbers) {
+    const size_t end = text.find('@');
+    if (end == std::string_view::npos || end == 0) return false;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + end, number);
+    if (error != std::errc() || stop != text.data() + end) return false;
+    text.remove_prefix(end + 1);
+  }
+  return true;
+}
+
+std::string TrimmedName(const std::string& name) {
+  const size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void Twb_Role::StudyBook(uint16_t id, uint16_t slot, uint16_t count) {
+  if (count > 255) throw RangeError("StudyBook: count above 255");
+  switch (id) {
+    case kPoetryBook:
+      if (shen < 15) return StudyNotice("神不足");
+      if (literacy > kLiteracyLimit) return StudyNotice("此书已阅读完毕");
+      break;
+    case kCalmBook:
+      if (shen < 20) return StudyNotice("神不足");
+      if (baleful <= 0) return StudyNotice("煞气已除");
+      break;
+    case kSwordBook:
+      if (jing < 20) return StudyNotice("精不足");
+      if (shen < 20) return StudyNotice("神不足");
+      if (studyPoints < 1) return StudyNotice("学习点数不足");
+      if (!CheckSkillLevel(kSwordBookArt, kSwordBookLevelLimit, 1)) {
+        return StudyNotice("武功等级过高，无法再练");
+      }
+      break;
+    default:
+      // A book of a special art: its own slot and count are not sent.
+      if (skillCount >= kSkillCapacity) return StudyNotice("可以学习的特殊武功已经满了");
+      if (shen < 20 - insight / 2 || shen < 2) return StudyNotice("神不足");
+      slot = 0;
+      count = 0;
+      break;
+  }
+  if (MsgSender) MsgSender->SendLearnFromBook(id, slot, uint8_t(count));
+  // The study cursor of the two reading books joins with the stage's busy mark.
+}
+
+void Twb_Role::ApplyStudyResult(std::string_view text, bool quiet) {
+  std::array<int64_t, 5> n{};
+  if (!ReadStudyNumbers(text, n)) throw std::invalid_argument("study result: five numbers expected");
+  const auto [id, level, exp, points, newJing] = n;
+  if (points < 0 || points > 65535 || newJing < 0 || newJing > 65535) {
+    throw RangeError("study result: value above 16 bits");
+  }
+  studyPoints = uint16_t(points);
+  jing = uint16_t(newJing);
+  if (id >= kFirstBasicSkillId && id <= kLastBasicSkillId) {
+    BasicSkill& basic = basicSkills[size_t(id - kFirstBasicSkillId)];
+    basic.level = uint16_t(level);
+    basic.exp = int32_t(exp);
+  } else if (id == kLiteracyId) {
+    literacy = uint16_t(level);
+    literacyExp = int32_t(exp);
+  } else {
+    RoleSkill* entry = nullptr;
+    for (RoleSkill& s : skills) {
+      if (s.id == id) {
+        entry = &s;
+        break;
+      }
+    }
+    if (!entry) {
+      for (RoleSkill& s : skills) {
+        if (s.id == 0) {
+          entry = &s;
+          entry->id = uint16_t(id);
+          break;
+        }
+      }
+    }
+    if (entry) {
+      entry->level = uint16_t(level);
+      entry->exp = int32_t(exp);
+    }
+    skillCount = uint8_t(std::count_if(skills.begin(), skills.end(),
+                                       [](const RoleSkill& s) { return s.id != 0; }));
+  }
+  if (quiet) return;
+  char jingText[16];
+  std::snprintf(jingText, sizeof jingText, "%d", int(jing));
+  Link().AddNotice("研读" + TrimmedName(RoleHooks().ArtName(uint16_t(id))) + "后，" + "目前的精：" +
+                       jingText,
+                   0);
+}
