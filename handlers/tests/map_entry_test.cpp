@@ -18,6 +18,8 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
+#include "tests/support/item_defs.h"
+#include "tests/support/role_record_bytes.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
@@ -45,7 +47,9 @@ class EntryWindows : public MapEntryHooks {
 class EntryNotices : public NetGameLink {
  public:
   void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void ClearPendingWalk() override { ++walksCleared; }
   std::vector<std::string> notices;
+  int walksCleared = 0;
 };
 
 // The advanced-skill object as its subsystem will keep it.
@@ -217,6 +221,23 @@ TEST_F(MapEntryTest, AFallenManLeavesHisBodyAndACutDeathRecordDropsTheMessage) {
   EXPECT_EQ(BodyManager->Count(), 1);
 }
 
+// The own role's fall: his items go, the death record (past the 50 bytes it does not hold) is
+// read, and he stops where he stands; no body when the item is 0.
+TEST_F(MapEntryTest, TheOwnFallReadsTheDeathRecordAndStopsTheOwnMan) {
+  RoleRecordBytes record;
+  record.Attribute(43, 5000);
+  const std::string items = record.DeathRecord().substr(0, 2);
+  const std::string rest = items + std::string(50, '\x7f') + record.DeathRecord().substr(2);
+  wb_Role1->itemTotal = 3;
+  const int walksBefore = notices->walksCleared;
+  HandleManDied(Bytes().I32(kEntryOwnId).U16(0).U16(0).U16(0).U16(0).str() + rest);
+  EXPECT_EQ(wb_Role1->combatExp, 5000u);
+  EXPECT_EQ(wb_Role1->itemTotal, 0);
+  EXPECT_GT(notices->walksCleared, walksBefore);
+  EXPECT_NE(GetOwnMan(), nullptr);
+  EXPECT_EQ(BodyManager->Count(), 0);
+}
+
 TEST_F(MapEntryTest, TheOwnWorkStateAsksForWhatTheAutomaticWorkLacks) {
   auto& skill = SkillObjectLink.Adopt(std::make_unique<SkillObjectState>()).state;
   Cursor->SkillWorkMode = 1;
@@ -229,6 +250,23 @@ TEST_F(MapEntryTest, TheOwnWorkStateAsksForWhatTheAutomaticWorkLacks) {
   HandleManState(Bytes().I32(kEntryOwnId).U8(5).U8(0).str());
   // Neither food nor the state's tool in hand.
   EXPECT_EQ(TakeQueued(), (Requests{Bytes({158, 39, 4}).str(), Bytes({158, 39, 1}).str()}));
+  // Two pieces of each are enough; food in a quick-use slot is enough too.
+  DefineTestItem({.id = 28007, .kind = 1});
+  DefineTestItem({.id = 45007, .kind = 1});
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(wb_Role1->AddItem(28007, 0, 0, 0));
+    ASSERT_TRUE(wb_Role1->AddItem(45007, 0, 0, 0));
+  }
+  HandleManState(Bytes().I32(kEntryOwnId).U8(5).U8(0).str());
+  EXPECT_EQ(TakeQueued(), Requests{});
+  wb_Role1->RemoveItemsById(28007, 0, 2);
+  wb_Role1->quickSlots[3].id = 28007;
+  HandleManState(Bytes().I32(kEntryOwnId).U8(5).U8(0).str());
+  EXPECT_EQ(TakeQueued(), Requests{});
+  // State 6 moves the cursor's step too.
+  Cursor->SkillWorkMode = 1;
+  HandleManState(Bytes().I32(kEntryOwnId).U8(6).U8(0).str());
+  EXPECT_EQ(Cursor->SkillWorkMode, 2);
   ManManager->AddMan(601);
   HandleManState(Bytes().I32(601).U8(4).U8(1).str());
   EXPECT_EQ(ManManager->GetManById(601)->status, 4);
