@@ -75,7 +75,9 @@ void HandleGroundItemList(const std::string& payload) {
   GdItemManager->Clear();
   ForEachRecord(payload, kGroundRecordSize, [](std::string_view record) {
     const GroundRecord item = ReadGroundRecord(record);
-    if (item.itemId != 0) GdItemManager->AddItem(item.itemId, item.value, item.x, item.y, item.variant);
+    if (item.itemId != 0) {
+      GdItemManager->AddItem(item.itemId, item.value, item.x, item.y, item.variant);
+    }
   });
 }
 

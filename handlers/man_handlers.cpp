@@ -61,7 +61,8 @@ void ForEachManRecord(const std::string& payload, size_t recordSize, Read read) 
 // party's leader when it does not exist yet.
 void JoinPartyGroup(Twb_Man& man) {
   if (!PartyManager || !GroupManager || !man.player) return;
-  const Twb_Party* party = PartyManager->GetParty(PartyManager->GetIndexById(uint16_t(man.player->partyId)));
+  const Twb_Party* party =
+      PartyManager->GetParty(PartyManager->GetIndexById(uint16_t(man.player->partyId)));
   if (!party || !party->leader) return;
   const int32_t leaderId = party->leader->id;
   if (GroupManager->IndexOfGroup(leaderId) < 0) GroupManager->AddGroup(leaderId, party->name);
@@ -82,7 +83,8 @@ void ReadPlayerRecords(const std::string& payload, bool online) {
 }  // namespace
 
 void HandleManAppear(const std::string& payload) {
-  ForEachManRecord(payload, kManRecordSize, [](Twb_Man& man, uint16_t map, bool, std::string& record) {
+  ForEachManRecord(payload, kManRecordSize, [](Twb_Man& man, uint16_t map, bool,
+                                               std::string& record) {
     man.SetMap(map);
     man.ReadManRecord(record);
     if (map == Twb_Man::kPrisonMap) man.SetPrisonLook();
@@ -90,14 +92,16 @@ void HandleManAppear(const std::string& payload) {
 }
 
 void HandleManData(const std::string& payload) {
-  ForEachManRecord(payload, kManRecordSize, [](Twb_Man& man, uint16_t map, bool, std::string& record) {
+  ForEachManRecord(payload, kManRecordSize, [](Twb_Man& man, uint16_t map, bool,
+                                               std::string& record) {
     man.ReadManRecord(record);
     man.SetMap(map);
   });
 }
 
 void HandleManJoinScene(const std::string& payload) {
-  ForEachManRecord(payload, kJoinRecordSize, [](Twb_Man& man, uint16_t map, bool, std::string& record) {
+  ForEachManRecord(payload, kJoinRecordSize, [](Twb_Man& man, uint16_t map, bool,
+                                                std::string& record) {
     man.ReadJoinRecord(record);
     man.SetMap(map);
     if (!SceneCtrl || !SceneCtrl->awaitingArrival) JoinPartyGroup(man);
@@ -190,7 +194,8 @@ void HandlePartyMembers(const std::string& payload) {
     const size_t nameLength = ByteAt(payload, at + 6);
     const std::string_view name = Slice(payload, at + kPartyHeadSize, nameLength);
     at += kPartyHeadSize + nameLength;
-    Twb_Party* party = PartyManager ? PartyManager->GetParty(PartyManager->AddParty(partyId)) : nullptr;
+    Twb_Party* party =
+        PartyManager ? PartyManager->GetParty(PartyManager->AddParty(partyId)) : nullptr;
     if (!party) continue;
     party->SetHead(KnownPlayer(leaderId), CutText(name, kPartyNameBytes));
   }

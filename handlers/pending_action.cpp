@@ -64,7 +64,8 @@ void RestoreShortcutPages() {
   for (const QuickSlotRow& row : store->ExtendedRows) {
     for (const QuickSlot& entry : row) {
       int32_t bag = 0, slot = 0;
-      if (entry.id != 0 && wb_Role1->FindItemSlot(entry.id, entry.value, entry.variant, bag, slot, 0)) {
+      if (entry.id != 0 &&
+          wb_Role1->FindItemSlot(entry.id, entry.value, entry.variant, bag, slot, 0)) {
         wb_Role1->PutInQuickSlot(bag, slot);
       }
     }
@@ -278,7 +279,9 @@ bool Twb_PendingAction::ResumeKind() {
       break;
     case kGoldStove:
       if (pendingFlags & kServant && MsgSender) MsgSender->SendHireServant();
-      if (pendingValue < 1 || pendingValue > 65535) throw RangeError("gold-stove index out of range");
+      if (pendingValue < 1 || pendingValue > 65535) {
+        throw RangeError("gold-stove index out of range");
+      }
       if (skill) {
         skill->stoveLevel = pendingStep;
         skill->stoveIndex = pendingValue;

@@ -30,7 +30,8 @@ Twb_Body& Twb_BodyManager::AddBody(int32_t ownerId, uint16_t itemId, uint16_t va
   if (slot == count_) ++count_;
   ++used_;
   auto& body = slots_[size_t(slot)];
-  body = std::make_unique<Twb_Body>(Twb_Body{ownerId, itemId, value, x, y, 0, BodyCaption(ownerId)});
+  body =
+      std::make_unique<Twb_Body>(Twb_Body{ownerId, itemId, value, x, y, 0, BodyCaption(ownerId)});
   return *body;
 }
 

@@ -304,8 +304,8 @@ class Twb_Role {
   void StudyBook(uint16_t id, uint16_t slot, uint16_t count);
   // "id@level@experience@studyPoints@jing@": the art (a basic skill for 8001-8015, literacy
   // for 55555) takes its level and experience. Nothing is stored unless all five numbers read
-  // (std::invalid_argument); a study-point or jing value above 65535 is a RangeError. The notice names the art unless
-  // quiet.
+  // (std::invalid_argument); a study-point or jing value above 65535 is a RangeError. The
+  // notice names the art unless quiet.
   void ApplyStudyResult(std::string_view text, bool quiet);
   // Mode 1: not learnt or below n; 2: at least n; 3: from n to 200.
   bool CheckSkillLevel(uint16_t id, int32_t n, int32_t mode) const;

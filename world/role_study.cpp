@@ -75,7 +75,9 @@ void Twb_Role::StudyBook(uint16_t id, uint16_t slot, uint16_t count) {
 
 void Twb_Role::ApplyStudyResult(std::string_view text, bool quiet) {
   std::array<int64_t, 5> n{};
-  if (!ReadStudyNumbers(text, n)) throw std::invalid_argument("study result: five numbers expected");
+  if (!ReadStudyNumbers(text, n)) {
+    throw std::invalid_argument("study result: five numbers expected");
+  }
   const auto [id, level, exp, points, newJing] = n;
   if (points < 0 || points > 65535 || newJing < 0 || newJing > 65535) {
     throw RangeError("study result: value above 16 bits");

@@ -199,10 +199,10 @@ TEST_F(TalkHandlerTest, TheTalkBansCloseAndOpenTheGates) {
 TEST_F(TalkHandlerTest, CombatStatisticsFillSixLinesAndTheirSum) {
   const std::string stats = Bytes{5}.U16(12).U8(3).U16(200).U8(9).str();
   HandleMuteAndStats(stats);
+  const std::string none = "获得实战:0 场次0";
   EXPECT_EQ(hooks->shownLines,
-            (std::vector<std::string>{"获得实战:12 场次3", "获得实战:200 场次9", "获得实战:0 场次0",
-                                      "获得实战:0 场次0", "获得实战:0 场次0", "获得实战:0 场次0", "",
-                                      "获得总实战:212"}));
+            (std::vector<std::string>{"获得实战:12 场次3", "获得实战:200 场次9", none, none, none,
+                                      none, "", "获得总实战:212"}));
   hooks->shownLines.clear();
   HandleMuteAndStats(Bytes{5});  // nothing sent: nothing shown
   std::string seven = Bytes{5}.str();

@@ -814,7 +814,8 @@ TEST_F(ClientLoginTest, EachMapEntryIsAnsweredAtItsArrival) {
                             "arrive\n"
                             "expect 36 5\n"
                             "expect 114\n"
-                            "send 2 l:20002 w:9001 w:320 w:400 b:4 x:" + std::string(85 * 2, '0') + "\n"
+                            "send 2 l:20002 w:9001 w:320 w:400 b:4 x:" +
+                                std::string(85 * 2, '0') + "\n"
                             "send 98 l:20002\n"
                             "enter-map 1001 800 600 4\n"
                             "arrive\n"
