@@ -150,7 +150,7 @@ void AddMailPictures(MrgWriter& menu, FontFace& face) {
   // The list panels, the pop-up, the colour windows and the channel switches' window.
   menu.Add("add010", CountedEntry(PanelPicture(260, 350)));
   menu.Add("add011", CountedEntry(PanelPicture(300, 350)));
-  menu.Add("add005", CountedEntry(PanelPicture(238, 210)));
+  // The pop-up's panel "add005" is the world map's (AddWorldMapPictures).
   menu.Add("org009", CountedEntry(Canvas(105, 109, kParchment)));
   menu.Add("clr001", CountedEntry(Palette()));
   menu.Add("clr002", CountedEntry(ButtonStrip(face, 97, 30, "确定")));
