@@ -11,6 +11,7 @@
 #include "app/mail_links.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
+#include "app/map_entry_links.h"
 #include "app/role_links.h"
 #include "app/scene_links.h"
 #include "app/scene_services_links.h"
@@ -356,4 +357,5 @@ void InstallGameLinks() {
   InstallMailLinks();
   InstallWindowLinks();
   InstallItemSideLink();
+  InstallMapEntryLinks();
 }

@@ -4,6 +4,7 @@
 
 #include "app/chat_links.h"
 #include "app/dark_code_form.h"
+#include "app/gm_list_form.h"
 #include "app/login_form.h"
 #include "app/main_form.h"
 #include "app/new_role_form.h"
@@ -79,6 +80,11 @@ class ShellStageHooks : public StageHooks {
   bool ChannelSwitch(int32_t channel) const override { return ChatChannelOn(channel); }
   void AddRecentTalker(int32_t id, const std::string& name) override {
     RememberWhisperer(id, name);
+  }
+
+  void ShowLockList(const std::vector<std::string>& lines) override { ::ShowLockList(lines); }
+  void ShowAttributeLines(const std::vector<std::string>& lines) override {
+    ::ShowAttributeLines(lines);
   }
 };
 

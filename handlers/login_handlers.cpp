@@ -18,6 +18,8 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
+#include "world/man_manager.h"
+#include "world/player_manager.h"
 
 namespace {
 
@@ -198,8 +200,13 @@ void HandleLoginResult(const std::string& payload) {
 void HandleGameEnd(const std::string& payload) {
   const int32_t id = IdAt(payload, 0);
   const uint8_t reason = ByteAt(payload, 4);
-  // Another man leaving concerns the character managers.
-  if (!LoginState || id != LoginState->ownRoleId) return;
+  if (!LoginState || id != LoginState->ownRoleId) {
+    // Another man left the game: his man and his player record go, silently.
+    if (id == 0) return;
+    if (ManManager) ManManager->RemoveMan(id);
+    if (PlayerManager) PlayerManager->RemovePlayer(id);
+    return;
+  }
   if (reason == 3) {
     // The play time ran out: the connection stays for the renewal window's card.
     LoginState->loginWaiting = false;

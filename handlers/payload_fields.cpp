@@ -9,6 +9,10 @@ uint8_t ByteAt(std::string_view payload, size_t at) {
   return uint8_t(Slice(payload, at, 1)[0]);
 }
 
+uint16_t U16At(std::string_view payload, size_t at) {
+  return LoadLe16(Slice(payload, at, 2).data());
+}
+
 std::string_view Slice(std::string_view payload, size_t at, size_t size) {
   if (payload.size() < at || payload.size() - at < size) {
     char text[96];

@@ -7,6 +7,8 @@
 #include <string_view>
 
 uint8_t ByteAt(std::string_view payload, size_t at);
+// A little-endian 16-bit field at the 0-based offset.
+uint16_t U16At(std::string_view payload, size_t at);
 std::string_view Slice(std::string_view payload, size_t at, size_t size);
 // A 32-bit id at `at`; an id with its top bit set is a RangeError as well.
 int32_t IdAt(std::string_view payload, size_t at);

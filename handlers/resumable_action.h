@@ -1,7 +1,6 @@
 // The automatic re-login's decision at a lost connection: with the per-role resume option on,
 // whether the role was busy with an action worth taking up again (the capture also records it).
-// The map-entry road, which resumes the action on arrival, installs the capture; until it does,
-// no action is resumable.
+// The shell installs the capture (Twb_PendingAction); until it does, no action is resumable.
 #pragma once
 
 #include "base/globals.h"
@@ -10,6 +9,8 @@ class ResumeCapture {
  public:
   virtual ~ResumeCapture() = default;
   virtual bool CaptureResumableAction() { return false; }
+  // Once the role has arrived on a map: the captured action is taken up again.
+  virtual void ResumeOnArrival() {}
 };
 
 inline Global<ResumeCapture> ResumeCaptureLink;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/globals.h"
 #include "ui/item_links.h"
@@ -58,6 +59,12 @@ class StageHooks {
   virtual bool ChannelSwitch(int32_t /*channel*/) const { return true; }
   virtual void AddRecentTalker(int32_t /*id*/, const std::string& /*name*/) {}
   virtual void ShowTalkBubble(int32_t /*manId*/, const std::string& /*text*/) {}
+
+  // The game master's list of locked accounts (message 156): the window, made when absent,
+  // takes the lines and opens.
+  virtual void ShowLockList(const std::vector<std::string>& /*lines*/) {}
+  // The combat statistics (message 140 kind 5) in the attribute list window, made when absent.
+  virtual void ShowAttributeLines(const std::vector<std::string>& /*lines*/) {}
 };
 
 inline Global<StageHooks> StageHooksLink;

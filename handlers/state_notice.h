@@ -3,7 +3,8 @@
 
 #include <string>
 
-// [kind:1] then the notice text. Kinds 2 and 5 to 12 go to the second message window on
-// channels 21 and 21 to 28; the kinds of the main log and the daily stamp come with their
-// windows. An empty message is logged and dropped.
+// [kind:1] then the notice text. Kinds 1, 3 and 13 go to the message log on channels 10, 12 and
+// 14 (a system notice also carries the server's time and saving state); kinds 2 and 5 to 12 go
+// to the second message window on channels 21 and 21 to 28; the daily stamp (kind 4) comes with
+// its window. An empty message is logged and dropped.
 void HandleStateNotice(const std::string& payload);

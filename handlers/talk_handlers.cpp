@@ -1,5 +1,9 @@
 #include "handlers/talk_handlers.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "base/errors.h"
 #include "base/talk_gates.h"
 #include "base/text_utils.h"
@@ -72,6 +76,35 @@ std::string GiftLine(uint8_t channel, const std::string& name, const std::string
                       : tag + name + "为" + receiver + "许愿" + ": " + said;
 }
 
+constexpr uint8_t kCombatStatsKind = 5;
+constexpr size_t kCombatRecords = 6, kCombatRecordSize = 3;  // [points:2][matches:1]
+constexpr uint16_t kCombatPointsLimit = 255;
+
+// Up to six (points, matches) records, each a line, then an empty line and the points' sum; an
+// empty list shows nothing.
+void ShowCombatStats(std::string_view records) {
+  if (records.empty()) return;
+  if (records.size() > kCombatRecords * kCombatRecordSize) {
+    throw RangeError("combat statistics: more than six records");
+  }
+  std::vector<std::string> lines;
+  int32_t sum = 0;
+  for (size_t i = 0; i < kCombatRecords; ++i) {
+    uint16_t points = 0;
+    uint8_t matches = 0;
+    if (i * kCombatRecordSize < records.size()) {
+      points = U16At(records, i * kCombatRecordSize);
+      matches = ByteAt(records, i * kCombatRecordSize + 2);
+      if (points > kCombatPointsLimit) throw RangeError("combat statistics: points above 255");
+    }
+    sum += points;
+    lines.push_back("获得实战:" + std::to_string(points) + " 场次" + std::to_string(matches));
+  }
+  lines.emplace_back();
+  lines.push_back("获得总实战:" + std::to_string(sum));
+  Hooks().ShowAttributeLines(lines);
+}
+
 }  // namespace
 
 void HandleTalk(const std::string& payload) {
@@ -125,6 +158,10 @@ void HandleTalk(const std::string& payload) {
 
 void HandleMuteAndStats(const std::string& payload) {
   const uint8_t kind = ByteAt(payload, 0);
+  if (kind == kCombatStatsKind) {
+    ShowCombatStats(std::string_view(payload).substr(1));
+    return;
+  }
   if (kind < 1 || kind > 3) return;
   Link().AddNotice(kind == 2 ? "您已经被解言了" : "您已经被禁言了", 0);
   if (!ChatGates) return;

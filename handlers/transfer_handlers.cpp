@@ -1,5 +1,4 @@
-// The server transfer's messages: 50 with the sub-codes that move the client to a game server,
-// and 49, the arrival on a map (after a transfer, and after every map entry).
+// The server transfer's messages: 50 with the sub-codes that move the client to a game server.
 #include <string_view>
 
 #include "base/byte_order.h"
@@ -21,17 +20,6 @@ constexpr uint8_t kTransferEnded = 69;
 constexpr size_t kAddressLength = 15;
 
 }  // namespace
-
-void RunPendingAction(const std::string&) {
-  if (Commute && Commute->useSecondary) {
-    Commute->handOverDone = true;
-    if (LoginState) LoginState->transferring = false;
-  }
-  if (!SceneCtrl || !SceneCtrl->awaitingArrival) return;
-  SceneCtrl->awaitingArrival = false;
-  if (Cursor && Cursor->Kind == Twb_Cursor::kWaitingKind) Cursor->SetCursorKind(0);
-  if (MsgSender) MsgSender->SendFlag36Five(1);
-}
 
 // The duel and activity sub-codes of the same message belong to their own subsystems.
 void HandleDuelChallenge(const std::string& payload) {

@@ -8,17 +8,12 @@
 #include "world/man_manager.h"
 #include "world/player_manager.h"
 #include "world/map_ctrl.h"
+#include "world/place_routines.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_handle.h"
 #include "world/scene_link.h"
 
 namespace {
-
-constexpr double kTan22_5 = 0.41421;
-
-int Sign(double v) {
-  return (v > 0) - (v < 0);
-}
 
 // Walking covers step / 2000 pixels per millisecond.
 constexpr double kStepPerPixelMs = 2000;
@@ -63,18 +58,7 @@ bool Twb_Man::IsOwnMan() const {
 }
 
 uint8_t Twb_Man::GetFacing(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  const double a = double(x0) - x1, b = double(y1) - y0, k = kTan22_5;
-  const int s1 = Sign(k * a - b), s2 = Sign(a - k * b), s3 = Sign(a + k * b),
-            s4 = Sign(k * a + b);
-  // Each test that holds overwrites the sector found before it.
-  const bool sectors[8] = {s3 >= 0 && s2 < 0, s4 >= 0 && s3 < 0, s1 <= 0 && s4 < 0,
-                           s2 <= 0 && s1 > 0, s3 <= 0 && s2 > 0, s4 <= 0 && s3 > 0,
-                           s1 >= 0 && s4 > 0, s2 >= 0 && s1 < 0};
-  int sector = 0;
-  for (int i = 0; i < 8; ++i) {
-    if (sectors[i]) sector = i;
-  }
-  return uint8_t((sector + 4) % 8);
+  return GetFacingDirection(x0, y0, x1, y1);
 }
 
 void Twb_Man::SetSpeed(uint8_t level) {

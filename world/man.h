@@ -103,6 +103,9 @@ class Twb_Man {
   void ReadJoinRecord(std::string& data);
   // The own man's 50-byte block of the role record of message 30: names, map and position.
   void ReadAppearance(std::string_view block);
+  // The prison map dresses every man in the prison figure.
+  static constexpr uint16_t kPrisonMap = 3345;
+  void SetPrisonLook();
   std::string GetPlayerName() const;
   std::string GetNickname() const;
   void SetPlayerName(std::string_view name);

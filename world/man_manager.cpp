@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/group_manager.h"
 #include "world/own_role.h"
 #include "world/slot_ids.h"
 #include "world/player_manager.h"
@@ -35,7 +36,7 @@ void TakeRoleValues(const Twb_Role& role, Twb_Man& own) {
 Twb_ManManager::Twb_ManManager(int32_t ownRoleId) : ownRoleId_(ownRoleId) {}
 
 int32_t Twb_ManManager::GetIndexById(int32_t id) const {
-  return FindId(ids_, slots_, usedCount_, id);
+  return ids_.Find(id);
 }
 
 Twb_Man* Twb_ManManager::GetMan(int32_t index) const {
@@ -47,10 +48,8 @@ Twb_ManManager::Slot Twb_ManManager::FindSlot(int32_t id) const {
   // One man per id: a known id keeps his slot even when an earlier slot is empty.
   if (const int32_t known = GetIndexById(id); known >= 0) return {false, known};
   const int32_t end = std::min(usedCount_ + 1, kCapacity);
-  for (int32_t i = 0; i < end; ++i) {
-    if (!slots_[i]) return {true, i};
-  }
-  return {false, -1};
+  const int32_t free = ids_.FirstFree(slots_, end);
+  return free < end ? Slot{true, free} : Slot{false, -1};
 }
 
 int32_t Twb_ManManager::AddMan(int32_t id) {
@@ -61,7 +60,7 @@ int32_t Twb_ManManager::AddMan(int32_t id) {
   auto& man = slots_[slot.index];
   man = std::make_unique<Twb_Man>();
   man->SetId(id);
-  ids_[slot.index] = id;
+  ids_.Add(id, slot.index);
   if (PlayerManager && PlayerManager->warGodId != 0 && uint32_t(id) == PlayerManager->warGodId) {
     man->timedEffects[kWarGodEffect].active = 1;
   }
@@ -69,13 +68,18 @@ int32_t Twb_ManManager::AddMan(int32_t id) {
 }
 
 void Twb_ManManager::FreeSlot(int32_t index) {
+  if (!slots_[index]) return;
   if (slots_[index].get() == ownMan) ownMan = nullptr;
+  ids_.Remove(slots_[index]->Id(), index);
   slots_[index].reset();
 }
 
 void Twb_ManManager::RemoveMan(int32_t id) {
   const int32_t index = GetIndexById(id);
   if (index < 0) return;
+  // His group lets him go first (a leader's group goes with him), so no group keeps a link to
+  // a freed man.
+  if (Twb_Group* group = slots_[index]->group) group->RemoveMember(id);
   --manCount_;
   FreeSlot(index);
   if (index != usedCount_ - 1) return;
@@ -96,6 +100,7 @@ void Twb_ManManager::SaveOwnManAndClear() {
     carried_.skillShow = ownMan->skillShow;
   }
   for (int32_t i = 0; i < usedCount_; ++i) FreeSlot(i);
+  ids_.Clear();
   manCount_ = 0;
   usedCount_ = 0;
   ownMan = nullptr;

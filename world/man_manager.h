@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "gfx/wb_pic.h"
 #include "world/man.h"
+#include "world/slot_ids.h"
 
 class Twb_ManManager {
  public:
@@ -21,7 +22,7 @@ class Twb_ManManager {
   // The own role's id: AddOwnMan and RebuildOwnMan add his man.
   explicit Twb_ManManager(int32_t ownRoleId);
 
-  // The first slot below the used count whose man has the id; -1 when none.
+  // The slot whose man has the id; -1 when none.
   int32_t GetIndexById(int32_t id) const;
   // Nothing for an index outside 0 .. used count - 1 or an empty slot.
   Twb_Man* GetMan(int32_t index) const;
@@ -36,7 +37,8 @@ class Twb_ManManager {
   // The index of the man with the id, created when needed: the player record is linked and the
   // war god's man plays timed effect 7. -1 when the table is full.
   int32_t AddMan(int32_t id);
-  // Frees the man; the used count drops past the empty slots below him when he was the highest.
+  // Frees the man, who leaves his walking group first (the group of a leader goes); the used
+  // count drops past the empty slots below him when he was the highest.
   void RemoveMan(int32_t id);
   // Adds the own role's man (slot 0 of an empty table) and keeps him as the own man.
   void AddOwnMan();
@@ -108,8 +110,7 @@ class Twb_ManManager {
   int32_t manCount_ = 0;
   int32_t usedCount_ = 0;
   std::array<std::unique_ptr<Twb_Man>, kCapacity> slots_;
-  // Each slot's id beside the men, so that a lookup scans one small array.
-  std::array<int32_t, kCapacity> ids_{};
+  SlotIds ids_;
 };
 
 inline Global<Twb_ManManager> ManManager;

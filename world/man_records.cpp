@@ -17,7 +17,6 @@ constexpr size_t kNameField = 17;
 constexpr size_t kManSharedAt = 47;
 constexpr size_t kJoinSharedAt = 5;
 
-constexpr uint16_t kPrisonMap = 3345;
 constexpr uint16_t kPrisonFigure = 10102;
 
 void RequireSize(std::string_view data, size_t size, const char* what) {
@@ -78,12 +77,14 @@ void Twb_Man::ReadAppearance(std::string_view block) {
   map = LoadLe16(b + 38);
   SetX(LoadLe16(b + 42));
   SetY(LoadLe16(b + 46));
-  if (map == kPrisonMap) {
-    fixedLook = 1;
-    fixedFigure = kPrisonFigure;
-  }
+  if (map == kPrisonMap) SetPrisonLook();
   facing = kFacingDown;
   SetAction(kManStanding, 0, 8, 100);
+}
+
+void Twb_Man::SetPrisonLook() {
+  fixedLook = 1;
+  fixedFigure = kPrisonFigure;
 }
 
 std::string Twb_Man::GetPlayerName() const {

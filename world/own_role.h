@@ -99,6 +99,9 @@ class Twb_Role {
   static constexpr size_t kSkillCapacity = 50;
   static constexpr size_t kManBlockSize = 50;
   static constexpr uint8_t kPendingPutOn = 18;
+  // A piece picked up from the ground, and one dropped on it, until the server settles them.
+  static constexpr uint8_t kPickUpPending = 3;
+  static constexpr uint8_t kDropPending = 19;
   static constexpr uint8_t kStoreMark = 0x80;
   // Where the man block stands in a record of n items: behind the item list and the equipment.
   static constexpr size_t ManBlockOffset(size_t itemCount) { return 2 + 5 * itemCount + 45; }
@@ -157,9 +160,10 @@ class Twb_Role {
   void ChangeItemCount(uint16_t id, int32_t delta, uint16_t value);
   bool ClearItemStateById(uint16_t id, uint16_t value, uint8_t variant, uint8_t state);
   void ConfirmPendingItem(uint16_t id, uint16_t value, uint8_t variant);
-  // Where the piece shown in a quick-use slot lies (bags 1-4).
-  bool FindItemSlot(uint16_t id, uint16_t value, uint8_t variant, int32_t& bag,
-                    int32_t& slot) const;
+  // Where the first piece in the state lies (bags 1-4); by default the one shown in a
+  // quick-use slot.
+  bool FindItemSlot(uint16_t id, uint16_t value, uint8_t variant, int32_t& bag, int32_t& slot,
+                    uint8_t state = kShownState) const;
   void RemoveFreeItemAt(int32_t bag, int32_t slot);
   void PutItemAt(int32_t bag, uint16_t id, int32_t slot, uint8_t variant, uint16_t value);
   // Modes: 0 at least n, 1 fewer than n, 2 exactly n, 3 not n.
@@ -180,6 +184,15 @@ class Twb_Role {
   // Studies a book item with its own tests; the read request, then for two books the study
   // cursor.
   void StudyBook(uint16_t id, uint16_t slot, uint16_t count);
+
+  // ---- Pick-up and drop, settled by the server's ground-item messages ----
+  bool AddPickedUpItem(uint16_t id, uint16_t value, uint8_t variant);
+  bool RemovePickedUpItem(uint16_t id, uint16_t value, uint8_t variant);
+  // Confirmed: the picked-up piece becomes free; refused: it leaves the bag.
+  void SettlePickUp(uint16_t id, uint16_t value, uint8_t variant, bool confirmed);
+  // Dropped: the piece marked for the drop (else a free one) leaves the bag; refused: the marked
+  // piece is free again.
+  void SettleDrop(uint16_t id, uint16_t value, uint8_t variant, bool dropped);
 
   // ---- Equipment (slots 1..9) ----
   void EquipFromBag(int32_t slot, int32_t bag, int32_t bagSlot);
@@ -296,6 +309,12 @@ class Twb_Role {
   // allowed to be worn.
   void RemoveSkill(uint16_t id);
   void AddSkillProgress(uint16_t id, int32_t levelDelta, int32_t expDelta);
+  // ---- Study results (role_study.cpp) ----
+  // "id@level@experience@studyPoints@jing@": the art (a basic skill for 8001-8015, literacy
+  // for 55555) takes its level and experience. Nothing is stored unless all five numbers read
+  // (std::invalid_argument); a study-point or jing value above 65535 is a RangeError. The
+  // notice names the art unless quiet.
+  void ApplyStudyResult(std::string_view text, bool quiet);
   // Mode 1: not learnt or below n; 2: at least n; 3: from n to 200.
   bool CheckSkillLevel(uint16_t id, int32_t n, int32_t mode) const;
   uint8_t CountSkillsAtLevel(int32_t n) const;

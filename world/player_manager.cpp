@@ -5,7 +5,6 @@
 #include "base/byte_order.h"
 #include "base/errors.h"
 #include "world/man_manager.h"
-#include "world/slot_ids.h"
 #include "world/text_checks.h"
 #include "world/scene_link.h"
 
@@ -78,7 +77,7 @@ std::string GetPlayerNameForTalk(const Twb_Player& player) {
 }
 
 int32_t Twb_PlayerManager::GetIndexById(int32_t id) const {
-  return FindId(ids_, slots_, usedCount_, id);
+  return ids_.Find(id);
 }
 
 int32_t Twb_PlayerManager::GetIndexByName(std::string_view name) const {
@@ -98,8 +97,7 @@ int32_t Twb_PlayerManager::AddPlayer(int32_t id) {
   if (const int32_t known = GetIndexById(id); known >= 0) return known;
   int32_t index = usedCount_;
   if (count_ < usedCount_) {
-    const auto used = slots_.begin() + usedCount_;
-    index = int32_t(std::find(slots_.begin(), used, nullptr) - slots_.begin());
+    index = ids_.FirstFree(slots_, usedCount_);
   } else if (usedCount_ == kCapacity) {
     return -1;
   } else {
@@ -107,7 +105,7 @@ int32_t Twb_PlayerManager::AddPlayer(int32_t id) {
   }
   slots_[index] = std::make_unique<Twb_Player>();
   slots_[index]->id = id;
-  ids_[index] = id;
+  ids_.Add(id, index);
   ++count_;
   return index;
 }
@@ -140,6 +138,7 @@ void Twb_PlayerManager::RemovePlayer(int32_t id) {
   if (index < 0) return;
   SceneShell().ShowFriendOnline(id, 2);
   if (ManManager) ManManager->ForgetPlayer(slots_[index].get());
+  ids_.Remove(id, index);
   slots_[index].reset();
   --count_;
   while (usedCount_ > 0 && !slots_[usedCount_ - 1]) --usedCount_;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/globals.h"
+#include "world/slot_ids.h"
 
 struct Twb_Player {
   int32_t id = 0;
@@ -52,7 +53,7 @@ class Twb_PlayerManager {
  public:
   static constexpr int32_t kCapacity = 2800;
 
-  // The first index below the used count whose record has the id; -1 when none.
+  // The index whose record has the id; -1 when none.
   int32_t GetIndexById(int32_t id) const;
   // The first index whose name equals the text, ASCII letters compared without case; -1 none.
   int32_t GetIndexByName(std::string_view name) const;
@@ -89,8 +90,7 @@ class Twb_PlayerManager {
   int32_t count_ = 0;
   int32_t usedCount_ = 0;
   std::array<std::unique_ptr<Twb_Player>, kCapacity> slots_;
-  // Each slot's id beside the records, so that a lookup scans one small array.
-  std::array<int32_t, kCapacity> ids_{};
+  SlotIds ids_;
 };
 
 inline Global<Twb_PlayerManager> PlayerManager;

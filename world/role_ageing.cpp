@@ -23,7 +23,6 @@ namespace {
 constexpr uint8_t kAgelessVariant = 200;
 constexpr uint8_t kWornOffState = 2;
 constexpr uint8_t kHeldInUseState = 4;
-constexpr uint8_t kOwnDropAgeState = 19;
 constexpr int32_t kPlainNoticeColour = 0, kWearWarningColour = 1, kLossNoticeColour = 2;
 constexpr int32_t kItemLogChannel = 11;
 constexpr int32_t kWeaponEquipSlot = 6;
@@ -94,10 +93,10 @@ void Twb_Role::AgeItems() {
       const uint8_t state = StateBits(*s);
       // A piece with nothing left to age is left as it is.
       if (!AgesInState(state) || s->variant == 0) continue;
-      if (state == kOwnDropAgeState && GdItemManager) {
+      if (state == Twb_Role::kDropPending && GdItemManager) {
         GdItemManager->RemoveOwnDrop(s->id, s->value, s->variant);
       }
-      if (state == 16 || state == 17 || state == kOwnDropAgeState) s->state &= kStoreMark;
+      if (state == 16 || state == 17 || state == Twb_Role::kDropPending) s->state &= kStoreMark;
       if (state == kShownState) AgeQuickSlotItem(s->id, s->value, s->variant);
       if (s->variant > 1) {
         --s->variant;

@@ -216,11 +216,11 @@ void Twb_Role::ConfirmPendingItem(uint16_t id, uint16_t value, uint8_t variant) 
 }
 
 bool Twb_Role::FindItemSlot(uint16_t id, uint16_t value, uint8_t variant, int32_t& bag,
-                            int32_t& slot) const {
+                            int32_t& slot, uint8_t state) const {
   const int32_t b = ItemBagOf(id);
   if (b == 0 || b == 5) return false;
   const ItemSlot* at = std::find_if(UsedBegin(b), UsedEnd(b), [&](const ItemSlot& s) {
-    return Matches(s, id, value, variant) && StateBits(s) == kShownState;
+    return Matches(s, id, value, variant) && StateBits(s) == state;
   });
   if (at == UsedEnd(b)) return false;
   bag = b;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "base/globals.h"
 #include "world/quick_slot.h"
@@ -34,6 +35,9 @@ class RoleGameLink {
   virtual int32_t CreationWeaponClass() const { return 0; }
   // The martial-arts window rebuilds its lists from the role.
   virtual void RefreshSkillsWindow() {}
+  // The name of a martial art or skill as the martial-arts manager gives it; empty before it
+  // exists.
+  virtual std::string ArtName(uint16_t /*id*/) const { return {}; }
   // Hides the item window when it is open in its mode 1; whether it was.
   virtual bool HideItemWindowInMode1() { return false; }
 

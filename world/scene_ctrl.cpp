@@ -5,6 +5,7 @@
 #include "world/flash_pic.h"
 #include "world/gate_flags.h"
 #include "world/group_manager.h"
+#include "world/body_manager.h"
 #include "world/gd_item_manager.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
@@ -60,6 +61,7 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   Rusk_Objects.Create();
   // 13. The ground items, bodies and sky lanterns.
   GdItemManager.Create();
+  BodyManager.Create();
   // 14. The housing handler and the advanced-skill controller.
 }
 
@@ -71,6 +73,7 @@ void Twb_SceneCtrl::FreeManagers() {
   FreePathFinders();
   GroundDrawer.Free();
   GdItemManager.Free();
+  BodyManager.Free();
   wb_Role1.Free();
   // The group and party managers; the groups hold links into the men.
   GroupManager.Free();

@@ -142,6 +142,8 @@ class Twb_SceneCtrl {
   uint32_t miniGameNumber = 0;
   uint16_t mapNumber = 0;
   bool awaitingArrival = false;
+  // The walking groups are rebuilt from the parties when the arrival completes.
+  bool groupsPending = false;
   uint16_t targetMap = 0;
   int32_t targetX = 0, targetY = 0;  // wide enough for any place the server is asked for
   uint8_t targetFacing = 0;

@@ -1,19 +1,40 @@
-// The id index beside a manager's slots: one small array that a lookup scans instead of the
-// objects themselves. An empty slot may keep the id of the object it held, so a match counts
-// only where the slot holds an object.
+// The id index beside a manager's slots: which slot holds the object of an id, and from where
+// an empty slot is looked for. A whole map's men arrive in one message, so neither lookup may
+// scan the table per object.
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <memory>
+#include <unordered_map>
 
-template <class T, size_t N>
-int32_t FindId(const std::array<int32_t, N>& ids, const std::array<std::unique_ptr<T>, N>& slots,
-               int32_t used, int32_t id) {
-  const auto begin = ids.begin(), end = ids.begin() + used;
-  for (auto it = std::find(begin, end, id); it != end; it = std::find(it + 1, end, id)) {
-    if (slots[size_t(it - begin)]) return int32_t(it - begin);
+class SlotIds {
+ public:
+  // The slot holding the id; -1 when none.
+  int32_t Find(int32_t id) const {
+    const auto it = slots_.find(id);
+    return it == slots_.end() ? -1 : it->second;
   }
-  return -1;
-}
+  void Add(int32_t id, int32_t index) { slots_[id] = index; }
+  // The slot is emptied: the id goes, and the slot may be the first empty one again.
+  void Remove(int32_t id, int32_t index) {
+    slots_.erase(id);
+    if (index < firstFree_) firstFree_ = index;
+  }
+  void Clear() {
+    slots_.clear();
+    firstFree_ = 0;
+  }
+
+  // The first empty slot below end (end when every one holds an object). Slots below the hint
+  // are known to be filled, so the scans of a filling table add up to one pass.
+  template <class Slots>
+  int32_t FirstFree(const Slots& slots, int32_t end) const {
+    int32_t i = firstFree_;
+    while (i < end && slots[size_t(i)]) ++i;
+    firstFree_ = i;
+    return i;
+  }
+
+ private:
+  std::unordered_map<int32_t, int32_t> slots_;
+  mutable int32_t firstFree_ = 0;
+};

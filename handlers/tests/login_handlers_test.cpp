@@ -12,6 +12,8 @@
 #include "handlers/login_state.h"
 #include "handlers/receive_dispatch.h"
 #include "handlers/tests/handler_fixture.h"
+#include "world/man_manager.h"
+#include "world/player_manager.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/session_key.h"
@@ -175,10 +177,23 @@ TEST_F(GameEndTest, TheOwnEndShowsItsReasonAndQuits) {
   }
 }
 
-TEST_F(GameEndTest, AnotherMansEndAndABadIdLeaveThePlayerAlone) {
+TEST_F(GameEndTest, AnotherMansEndTakesHisManAndPlayerAndLeavesThePlayerAlone) {
   LoginState->ownRoleId = 900;
+  ManManager.Create(900).AddOwnMan();
+  PlayerManager.Create();
+  for (int32_t id : {901, 902}) {
+    ManManager->AddMan(id);
+    PlayerManager->AddPlayer(id);
+  }
   HandleGameEnd(Bytes{}.I32(901).U8(4));
   EXPECT_FALSE(LoginState->endRequested);
+  EXPECT_FALSE(BoxShown());
+  EXPECT_EQ(ManManager->GetIndexById(901), -1);
+  EXPECT_EQ(PlayerManager->GetIndexById(901), -1);
+  EXPECT_NE(ManManager->GetIndexById(902), -1);
+  EXPECT_NE(PlayerManager->GetIndexById(902), -1);
+  HandleGameEnd(Bytes{}.I32(0).U8(4));  // no one
+  EXPECT_EQ(ManManager->ManCount(), 2);
   EXPECT_FALSE(BoxShown());
   EXPECT_THROW(HandleGameEnd(Bytes{}.I32(-1).U8(4)), RangeError);
   EXPECT_THROW(HandleGameEnd(Bytes{}.I32(900).U8(5)), RangeError);  // the minutes are missing

@@ -124,9 +124,9 @@ TEST_F(EnterWorldTest, TheGameTimeSetsTheClockAndTheOwnMansMapIsEntered) {
   RunPendingAction({});
   EXPECT_FALSE(SceneCtrl->awaitingArrival);
   EXPECT_EQ(Cursor->Kind, 0);
-  EXPECT_EQ(Queued(), Calls{Bytes({36, 5, 1}).str()});
+  EXPECT_EQ(Queued(), (Calls{Bytes({36, 5, 1}).str(), Bytes{114}.str()}));
   RunPendingAction({});
-  EXPECT_EQ(Queued().size(), 1u);
+  EXPECT_EQ(Queued().size(), 2u);
   wb_NowTime = 0;
 }
 

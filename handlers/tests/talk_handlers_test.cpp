@@ -33,11 +33,12 @@ class ChatHooks : public StageHooks {
   void ShowTalkBubble(int32_t id, const std::string& text) override {
     bubbles.push_back(std::to_string(id) + " " + text);
   }
+  void ShowAttributeLines(const std::vector<std::string>& lines) override { shownLines = lines; }
 
   ItemLinkSet links;
   int32_t refused = -1;
   bool friendsOn = true;
-  std::vector<std::string> talkers, bubbles;
+  std::vector<std::string> talkers, bubbles, shownLines;
 };
 
 class LogLink : public NetGameLink {
@@ -191,6 +192,26 @@ TEST_F(TalkHandlerTest, TheTalkBansCloseAndOpenTheGates) {
   HandleMuteAndStats(std::string(1, char(9)));
   EXPECT_EQ(log->notices,
             (std::vector<std::string>{"您已经被禁言了", "您已经被禁言了", "您已经被解言了"}));
+}
+
+// Kind 5: six lines whatever the count sent, the empty line and the sum; more than six records,
+// a cut record or points above 255 drop the message.
+TEST_F(TalkHandlerTest, CombatStatisticsFillSixLinesAndTheirSum) {
+  const std::string stats = Bytes{5}.U16(12).U8(3).U16(200).U8(9).str();
+  HandleMuteAndStats(stats);
+  const std::string none = "获得实战:0 场次0";
+  EXPECT_EQ(hooks->shownLines,
+            (std::vector<std::string>{"获得实战:12 场次3", "获得实战:200 场次9", none, none, none,
+                                      none, "", "获得总实战:212"}));
+  hooks->shownLines.clear();
+  HandleMuteAndStats(Bytes{5});  // nothing sent: nothing shown
+  std::string seven = Bytes{5}.str();
+  for (int i = 0; i < 7; ++i) seven += Bytes().U16(1).U8(1).str();
+  for (const std::string& bad : {seven, stats.substr(0, stats.size() - 1),
+                                 Bytes{5}.U16(256).U8(1).str()}) {
+    EXPECT_THROW(HandleMuteAndStats(bad), RangeError);
+  }
+  EXPECT_TRUE(hooks->shownLines.empty());
 }
 
 TEST_F(TalkHandlerTest, MaskingCutsTheWordsFoundInTheUpperCaseCopy) {

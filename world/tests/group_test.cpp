@@ -165,3 +165,19 @@ TEST_F(GroupTest, RebuiltFromTheParties) {
 }
 
 }  // namespace
+
+// A man removed from the map leaves his group first, so the group keeps no link to him; a
+// leader removed takes his group with him.
+TEST_F(GroupTest, RemovedMenLeaveTheirGroups) {
+  GroupManager->AddGroup(41, "a");
+  Twb_Man& member = Man(43);
+  GroupManager->AddMemberToGroup(41, &member);
+  Man(44);
+  GroupManager->AddMemberToGroup(41, ManManager->GetManById(44));
+  ManManager->RemoveMan(43);
+  ASSERT_NE(GroupManager->FindGroup(41), nullptr);
+  EXPECT_EQ(GroupManager->FindGroup(41)->count, 1);
+  ManManager->RemoveMan(41);
+  EXPECT_EQ(GroupManager->FindGroup(41), nullptr);
+  EXPECT_EQ(ManManager->GetManById(44)->group, nullptr);
+}

@@ -55,6 +55,26 @@ TEST_F(ManManagerTest, AKnownIdKeepsItsSlotAndANewOneTakesTheFirstEmptySlot) {
   EXPECT_EQ(ManManager->UsedCount(), 8);
 }
 
+// The id index and the free-slot hint follow every removal: a slot freed below one taken later
+// is still the first empty one, and a freed id is no longer found.
+TEST_F(ManManagerTest, FreedSlotsAreTakenLowestFirstAndTheirIdsForgotten) {
+  AddMen(6);
+  ManManager->RemoveMan(5);
+  EXPECT_EQ(ManManager->AddMan(50), 5);
+  ManManager->RemoveMan(2);
+  ManManager->RemoveMan(4);
+  EXPECT_EQ(ManManager->GetIndexById(2), -1);
+  EXPECT_EQ(ManManager->AddMan(51), 2);
+  EXPECT_EQ(ManManager->AddMan(52), 4);
+  EXPECT_EQ(ManManager->AddMan(53), 7);
+  EXPECT_EQ(ManManager->GetIndexById(51), 2);
+  EXPECT_EQ(ManManager->GetMan(ManManager->GetIndexById(52))->Id(), 52);
+  ManManager->SaveOwnManAndClear();
+  ManManager->RebuildOwnMan(0, 0);
+  EXPECT_EQ(ManManager->GetIndexById(51), -1);
+  EXPECT_EQ(ManManager->AddMan(51), 1);
+}
+
 TEST_F(ManManagerTest, AFullTableRefusesANewIdButStillFindsAKnownOne) {
   AddMen(Twb_ManManager::kCapacity - 1);
   EXPECT_EQ(ManManager->AddMan(100000), -1);

@@ -83,6 +83,19 @@ TEST_F(PlayerManagerTest, AKnownIdKeepsOneRecordThatASecondRecordRefreshes) {
   EXPECT_EQ(bob.note, "kept");
 }
 
+TEST_F(PlayerManagerTest, FreedSlotsAreTakenLowestFirstAndTheirIdsForgotten) {
+  for (int32_t id = 1; id <= 5; ++id) ASSERT_EQ(PlayerManager->AddPlayer(id), id);
+  PlayerManager->RemovePlayer(4);
+  EXPECT_EQ(PlayerManager->AddPlayer(40), 4);
+  PlayerManager->RemovePlayer(1);
+  PlayerManager->RemovePlayer(3);
+  EXPECT_EQ(PlayerManager->GetIndexById(3), -1);
+  EXPECT_EQ(PlayerManager->AddPlayer(10), 1);
+  EXPECT_EQ(PlayerManager->AddPlayer(30), 3);
+  EXPECT_EQ(PlayerManager->AddPlayer(60), 6);
+  EXPECT_EQ(PlayerManager->GetPlayer(PlayerManager->GetIndexById(30))->id, 30);
+}
+
 TEST_F(PlayerManagerTest, RemovingTheHighestRecordLowersTheUsedCountPastEmptySlots) {
   // The own man's record is in slot 0.
   for (int32_t id = 1; id <= 5; ++id) ASSERT_EQ(PlayerManager->AddPlayer(id), id);

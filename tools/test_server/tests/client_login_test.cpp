@@ -845,6 +845,30 @@ TEST_F(ClientLoginTest, TheServersFireworkShowThrowsSparksThatDieAway) {
     for (int x = 0; x < late.width; ++x) anywhere += Rgb565Of(late.At(x, y)) == kSparkCore565;
   }
   EXPECT_EQ(anywhere, 0);
+
+// Every map entry waits for its arrival: the first after entering the world, the next after the
+// server moves the own role to scene map 1001, each answered with [36][5][1] and [114]. Men of
+// message 2 come and go on the way; the server then ends the client.
+TEST_F(ClientLoginTest, EachMapEntryIsAnsweredAtItsArrival) {
+  const int exitCode = Play("expect 1\n"
+                            "login normal 10001\n"
+                            "expect 25\n"
+                            "enter-world 51 9001 300 400\n"
+                            "arrive\n"
+                            "expect 36 5\n"
+                            "expect 114\n"
+                            "send 2 l:20002 w:9001 w:320 w:400 b:4 x:" +
+                                std::string(85 * 2, '0') + "\n"
+                            "send 98 l:20002\n"
+                            "enter-map 1001 800 600 4\n"
+                            "arrive\n"
+                            "expect 36 5\n"
+                            "expect 114\n"
+                            "send 5 l:10001 b:10\n");
+  EXPECT_EQ(exitCode, 1);  // the server ended it
+  EXPECT_EQ(Received(114).size(), 2u);
+  const std::vector<std::string> arrivals = Received(36);
+  EXPECT_EQ(std::count(arrivals.begin(), arrivals.end(), Bytes({36, 5, 1}).str()), 2);
 }
 
 }  // namespace

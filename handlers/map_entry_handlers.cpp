@@ -1,0 +1,118 @@
+#include "handlers/map_entry_handlers.h"
+
+#include <array>
+
+#include "base/now_time.h"
+#include "handlers/map_entry_link.h"
+#include "handlers/payload_fields.h"
+#include "handlers/role_activities.h"
+#include "handlers/skill_object_link.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "ui/kit_clock.h"
+#include "ui/wb_menu.h"
+#include "world/cash_gift.h"
+#include "world/group_manager.h"
+#include "world/gush_item.h"
+#include "world/man_manager.h"
+#include "world/map_ranges.h"
+#include "world/own_role.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+constexpr std::array<MapRange, 7> kWarMaps{{{17001, 17005},
+                                            {17011, 17090},
+                                            {17128, 17129},
+                                            {17164, 17172},
+                                            {17174, 17175},
+                                            {17316, 17333},
+                                            {17339, 17341}}};
+// The besieged cities, where the role's own windows make way for the battle.
+constexpr MapRange kCityWarMaps{17011, 17090};
+constexpr uint16_t kStallLeaveMap = 66;
+constexpr uint16_t kNpcEventMap = 17347;
+
+// The own man has been put somewhere by the server: the walk he asked for is forgotten and the
+// ground is not clickable for a moment.
+void ForgetOwnWalk() {
+  if (MsgSender) MsgSender->ForgetWalkTarget();
+  Link().ClearPendingWalk();
+  if (MenuHandler) MenuHandler->LastSceneEntryTime = MainLoopClock;
+}
+
+void EnterMapOnClient(uint16_t map) {
+  if (SceneCtrl) SceneCtrl->EnterMap(map);
+  ForgetOwnWalk();
+}
+
+// The windows a war map hides and another map shows again.
+void ApplyWarLayout(uint16_t map) {
+  const bool war = InRanges(kWarMaps, map);
+  MapEntry().ShowWarLayout(war);
+  if (!war) return;
+  if (wb_Role1) wb_Role1->npcEventDone = 0;
+  if (map >= kCityWarMaps.first && map <= kCityWarMaps.last) {
+    MapEntry().HideRoleWindows();
+    CancelRoleActivities();
+  }
+}
+
+// What the old map leaves behind: walking groups, men but the own one, flung gifts and showers.
+void ClearOldMap() {
+  if (SceneCtrl) SceneCtrl->groupsPending = true;
+  if (GroupManager) GroupManager->Clear();
+  if (ManManager) ManManager->SaveOwnManAndClear();
+  if (CashGiftShow) CashGiftShow->FreeAll();
+  if (GushItemManager) GushItemManager->Clear();
+}
+
+}  // namespace
+
+void HandleEnterScene(const std::string& payload) {
+  const uint16_t map = U16At(payload, 0);
+  const int32_t x = U16At(payload, 2), y = U16At(payload, 4);
+  const uint8_t facing = ByteAt(payload, 6);
+  // A training of the advanced skill does not survive the change of place.
+  if (AdvancedSkillState* skill = SkillObject().State(); skill && skill->trainingStart != 0) {
+    skill->trainingMode = 0;
+    skill->trainingStart = 0;
+  }
+  // The horse kept across map 8119 and the control bar's timer of map 2496 join here.
+  if (map == kNpcEventMap && wb_Role1) wb_Role1->npcEventDone = 0;
+  ApplyWarLayout(map);
+  // The shark race's windows, the battle view, projectiles, others' children and the pop-up
+  // game close here.
+  ClearOldMap();
+  // Carriages, guess lights and placed map objects are cleared here.
+  if (SceneCtrl) SceneCtrl->CancelCursorMode();
+  if (ManManager) {
+    ManManager->RebuildOwnMan(x, y);
+    if (Twb_Man* own = ManManager->ownMan) {
+      own->PlaceAt(x, y, facing);
+      own->SetMap(map);
+    }
+  }
+  // The own child follows him and the pregnancy mark shows here.
+  EnterMapOnClient(map);
+  // Ships, kids and the king box follow the map here.
+  if (map == Twb_Man::kPrisonMap) {
+    if (Twb_Man* own = GetOwnMan()) own->SetPrisonLook();
+  }
+  if (map == kStallLeaveMap) LeaveOldStall();
+}
+
+void HandleManPlace(const std::string& payload) {
+  const int32_t id = IdAt(payload, 0);
+  const uint16_t map = U16At(payload, 4);
+  const int32_t x = U16At(payload, 6), y = U16At(payload, 8);
+  const uint8_t facing = ByteAt(payload, 10);
+  // The battle view is left here when the own role is placed out of a battle.
+  Twb_Man* man = ManManager ? ManManager->GetManById(id) : nullptr;
+  if (!man) return;
+  man->PlaceAt(x, y, facing);
+  man->SetMap(map);
+  if (man != GetOwnMan()) return;
+  if (SceneCtrl) SceneCtrl->CancelCursorMode();
+  EnterMapOnClient(map);
+}

@@ -1,0 +1,54 @@
+// The advanced-skill object of the martial-arts subsystem, as the ground, map-entry and resume
+// handlers use it. That subsystem installs it in SkillObjectLink; until it does the object is
+// absent and the defaults below change and report nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/globals.h"
+
+// One of the automatic work's items.
+struct AutoWorkItem {
+  uint16_t itemId = 0;
+  uint16_t value = 0;
+  uint8_t variant = 0;
+};
+
+// The object's state that map entry cancels and the resume captures and restores; times are
+// frame-clock values, 0 none.
+struct AdvancedSkillState {
+  static constexpr uint16_t kFirstBook = 63182, kLastBook = 63511;
+  static constexpr uint8_t kBookTraining = 2;
+
+  uint32_t trainingStart = 0;
+  uint8_t trainingMode = 0;  // 2 book training
+  uint8_t autoWorkKind = 0;  // 0 .. 2
+  uint32_t autoWorkStart = 0;
+  std::array<AutoWorkItem, 3> autoWorkItems{};
+  int32_t stoveLevel = 0;  // not 0: gold-stove work
+  int32_t stoveIndex = 0;
+  uint8_t bookByte = 0;
+  uint16_t bookId = 0;
+  uint8_t trainingLevel = 0;
+  uint8_t owlByte = 0;
+  uint8_t servantHired = 0;
+
+  static bool IsBook(int32_t id) { return id >= kFirstBook && id <= kLastBook; }
+};
+
+class SkillObjectHooks {
+ public:
+  virtual ~SkillObjectHooks() = default;
+
+  // The object's state; nothing while the object does not exist.
+  virtual AdvancedSkillState* State() { return nullptr; }
+
+  // The bonus counter tied to one of the bonus items (58396, 58397, 58398, 37147) moves by delta.
+  virtual void AddItemBonus(uint16_t /*itemId*/, int32_t /*delta*/) {}
+};
+
+inline Global<SkillObjectHooks> SkillObjectLink;
+
+// The installed object, or the absent one.
+SkillObjectHooks& SkillObject();

@@ -1,0 +1,227 @@
+// The men of the map and their players: records, walks, placements, leaving, marks and the
+// player list.
+#include "handlers/man_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/globals.h"
+#include "base/now_time.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "tests/support/bytes.h"
+#include "world/group_manager.h"
+#include "world/man_manager.h"
+#include "world/own_role.h"
+#include "world/party_manager.h"
+#include "world/player_manager.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+constexpr int32_t kOwnManId = 500;
+
+class ManNotices : public NetGameLink {
+ public:
+  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void ClearPendingWalk() override { ++walksCleared; }
+  std::vector<std::string> notices;
+  int walksCleared = 0;
+};
+
+// [manId:4][mapId:2] and a 90-byte man record of a man at (x, y) in party 7.
+std::string Appear(int32_t id, uint16_t map, uint16_t x, uint16_t y) {
+  Bytes b;
+  b.I32(id).U16(map).U16(x).U16(y).U8(3).ShortText("Bob", 17).ShortText("", 17);
+  b.U16(0).U16(0).U16(7).U8(1).U8(0).Zeros(90 - 47);
+  return b.str();
+}
+
+// [manId:4][mapId:2] and a 48-byte join record.
+std::string Join(int32_t id, uint16_t map) {
+  return Bytes().I32(id).U16(map).U16(700).U16(500).U8(6).Zeros(48 - 5).str();
+}
+
+std::string PlayerRecord(int32_t id, const std::string& name, uint16_t party) {
+  return Bytes().I32(id).U8(uint8_t(name.size())).Raw(name).U8(0).U8(1).U8(0).U16(0).U16(0).U16(
+      party);
+}
+
+class ManHandlersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wb_NowTime = 0;
+    link = &GameLink.Adopt(std::make_unique<ManNotices>());
+    wb_Role1.Create().SetRoleId(kOwnManId);
+    PlayerManager.Create();
+    PartyManager.Create();
+    GroupManager.Create();
+    MsgSender.Create();
+    ManManager.Create(kOwnManId).AddOwnMan();
+  }
+  void TearDown() override { FreeAllGlobals(); }
+
+  Twb_Man* Man(int32_t id) const { return ManManager->GetManById(id); }
+
+  ManNotices* link = nullptr;
+};
+
+TEST_F(ManHandlersTest, AppearingMenTakeTheirRecordsAndThePrisonDressesThem) {
+  HandleManAppear(Appear(601, 1001, 640, 480) + Appear(602, 3345, 100, 200));
+  ASSERT_NE(Man(601), nullptr);
+  EXPECT_EQ(Man(601)->GetX(), 640);
+  EXPECT_EQ(Man(601)->map, 1001);
+  EXPECT_EQ(Man(601)->GetPlayerName(), "Bob");
+  EXPECT_EQ(Man(601)->fixedLook, 0);
+  EXPECT_EQ(Man(602)->fixedLook, 1);
+  EXPECT_EQ(Man(602)->fixedFigure, 10102);
+
+  HandleManData(Appear(603, 3345, 1, 2));
+  EXPECT_EQ(Man(603)->fixedLook, 0) << "message 48 dresses no one";
+  HandleManJoinScene(Join(604, 3345));
+  EXPECT_EQ(Man(604)->fixedLook, 1);
+  EXPECT_EQ(Man(604)->GetX(), 700);
+}
+
+TEST_F(ManHandlersTest, ACutRecordMakesNoManAndKeepsThoseBefore) {
+  const std::string two = Appear(601, 1001, 1, 2) + Appear(602, 1001, 1, 2);
+  for (size_t cut : {size_t(96 + 3), size_t(96 + 6), two.size() - 1}) {
+    SCOPED_TRACE(cut);
+    EXPECT_THROW(HandleManAppear(two.substr(0, cut)), RangeError);
+    EXPECT_NE(Man(601), nullptr);
+    EXPECT_EQ(Man(602), nullptr);
+  }
+}
+
+TEST_F(ManHandlersTest, WalksSkipTheOwnManAndUnknownMen) {
+  HandleManAppear(Appear(601, 1001, 100, 100));
+  ManManager->ownMan->PlaceAt(50, 50, 4);
+  HandleManWalk(Bytes()
+                    .I32(kOwnManId).U16(60).U16(60).U16(900).U16(900)
+                    .I32(999).U16(60).U16(60).U16(900).U16(900)
+                    .I32(601).U16(100).U16(100).U16(300).U16(100));
+  EXPECT_EQ(ManManager->ownMan->targetX, 50);
+  EXPECT_EQ(Man(601)->targetX, 300);
+  EXPECT_THROW(HandleManWalk(Bytes().I32(-1).U16(1).U16(1).U16(1).U16(1)), RangeError);
+}
+
+TEST_F(ManHandlersTest, AJoiningManWalksWithHisPartyUnlessAMapChangeRuns) {
+  std::string players = PlayerRecord(601, "Lead", 7) + PlayerRecord(602, "Mem", 7);
+  HandlePlayerList(players);
+  const int32_t party = PartyManager->AddParty(7);
+  PartyManager->GetParty(party)->leader =
+      PlayerManager->GetPlayer(PlayerManager->GetIndexById(601));
+  PartyManager->GetParty(party)->name = "七队";
+
+  SceneCtrl.Create().awaitingArrival = true;
+  HandleManJoinScene(Join(602, 1001));
+  EXPECT_EQ(GroupManager->IndexOfGroup(601), -1);
+
+  SceneCtrl->awaitingArrival = false;
+  HandleManJoinScene(Join(602, 1001));
+  const Twb_Group* group = GroupManager->FindGroup(601);
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->name, "七队");
+  EXPECT_EQ(group->count, 1);
+
+  HandleManLeave(Bytes().I32(602));
+  EXPECT_NE(GroupManager->FindGroup(601), nullptr) << "a member leaving keeps the group";
+  HandleManLeave(Bytes().I32(601));
+  EXPECT_EQ(GroupManager->FindGroup(601), nullptr);
+  EXPECT_EQ(Man(601), nullptr);
+}
+
+// Each record makes its party anew; a leader the player list lacks leaves it leaderless, and the
+// walking groups follow the parties of the men on the map.
+TEST_F(ManHandlersTest, PartyRecordsMakeThePartiesAndTheirGroups) {
+  HandlePlayerList(PlayerRecord(601, "Lead", 7) + PlayerRecord(602, "Mem", 7));
+  HandleManAppear(Appear(601, 1001, 1, 2) + Appear(602, 1001, 3, 4));
+  const std::string longName(24, 'n');
+  HandlePartyMembers(Bytes().U16(7).I32(601).U8(6).Raw("Sevens").str() +
+                     Bytes().U16(8).I32(999).U8(24).Raw(longName).str());
+  const Twb_Party* seven = PartyManager->GetParty(PartyManager->GetIndexById(7));
+  ASSERT_NE(seven, nullptr);
+  ASSERT_NE(seven->leader, nullptr);
+  EXPECT_EQ(seven->leader->id, 601);
+  EXPECT_EQ(seven->name, "Sevens");
+  const Twb_Party* eight = PartyManager->GetParty(PartyManager->GetIndexById(8));
+  ASSERT_NE(eight, nullptr);
+  EXPECT_EQ(eight->leader, nullptr);
+  EXPECT_EQ(eight->name, std::string(20, 'n'));
+  EXPECT_NE(GroupManager->FindGroup(601), nullptr);
+  // A negative leader id drops the message.
+  EXPECT_THROW(HandlePartyMembers(Bytes().U16(9).I32(-5).U8(0).str()), RangeError);
+  EXPECT_LT(PartyManager->GetIndexById(9), 0);
+}
+
+TEST_F(ManHandlersTest, PlacingTheOwnManForgetsHisWalk) {
+  HandleManAppear(Appear(601, 1001, 100, 100));
+  HandleManPosition(Bytes().I32(601).U16(10).U16(20).U8(2));
+  EXPECT_EQ(Man(601)->GetX(), 10);
+  EXPECT_EQ(Man(601)->facing, 2);
+  EXPECT_EQ(link->walksCleared, 0);
+  HandleManPosition(Bytes().I32(kOwnManId).U16(30).U16(40).U8(5));
+  EXPECT_EQ(ManManager->ownMan->GetY(), 40);
+  EXPECT_EQ(link->walksCleared, 1);
+}
+
+TEST_F(ManHandlersTest, NicknamesFlagsMarksAndSects) {
+  HandlePlayerOnline(PlayerRecord(kOwnManId, "Me", 0));
+  HandleNicknameChanged(Bytes().I32(kOwnManId).Raw("大侠"));
+  HandleNicknameChanged(Bytes().I32(999).Raw("无名"));
+  EXPECT_EQ(link->notices, std::vector<std::string>{"外号更改为 大侠"});
+
+  HandleManAppear(Appear(601, 1001, 100, 100));
+  HandleManFlags(Bytes().I32(601).U8(1).U8(9));
+  HandleManFlags(Bytes().I32(601).U8(2).U8(8));
+  HandleManFlags(Bytes().I32(601).U8(3).U8(7));
+  EXPECT_EQ(Man(601)->factionRank, 9);
+  EXPECT_EQ(Man(601)->rankNumber, 8);
+
+  HandleManMarker(Bytes().I32(601).U8(3));
+  EXPECT_NE(Man(601)->timedMarkKind, 0);
+  HandleManMarker(Bytes().I32(601).U8(0));
+  EXPECT_EQ(Man(601)->timedMarkKind, 0);
+
+  HandlePlayerValue(Bytes().I32(kOwnManId).U16(12));
+  EXPECT_EQ(PlayerManager->GetPlayer(PlayerManager->GetIndexById(kOwnManId))->sectId, 12);
+}
+
+TEST_F(ManHandlersTest, PayloadsCutAtEveryLengthFailCleanly) {
+  const std::vector<std::pair<std::function<void(const std::string&)>, std::string>> cases = {
+      {HandleManAppear, Appear(601, 1001, 1, 2)},
+      {HandleManData, Appear(602, 1001, 1, 2)},
+      {HandleManJoinScene, Join(603, 1001)},
+      {HandleManWalk, Bytes().I32(601).U16(1).U16(1).U16(1).U16(1)},
+      {HandleManPosition, Bytes().I32(601).U16(1).U16(1).U8(1)},
+      {HandleManLeave, Bytes().I32(601)},
+      {HandleNicknameChanged, Bytes().I32(601).Raw("x")},
+      {HandleManFightMark, Bytes().I32(601)},
+      {HandleManMarker, Bytes().I32(601).U8(1)},
+      {HandlePlayerValue, Bytes().I32(601).U16(1)},
+      {HandleManFlags, Bytes().I32(601).U8(1).U8(1)},
+      {HandlePlayerList, PlayerRecord(601, "A", 0)},
+      {HandlePlayerOnline, PlayerRecord(601, "A", 0)},
+      {HandlePartyMembers, Bytes().U16(7).I32(601).U8(2).Raw("ab")},
+  };
+  HandleManAppear(Appear(601, 1001, 1, 2));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const auto& [handler, payload] = cases[i];
+    for (size_t cut = 1; cut < payload.size(); ++cut) {
+      SCOPED_TRACE(std::to_string(i) + " cut at " + std::to_string(cut));
+      try {
+        handler(payload.substr(0, cut));
+      } catch (const RangeError&) {
+      }
+    }
+  }
+  EXPECT_EQ(Man(602), nullptr);
+  EXPECT_EQ(Man(603), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// Small routines of places and directions that the character, scene and message code share.
+#pragma once
+
+#include <cstdint>
+
+// The facing code (0 up .. 7 up-right, y growing downwards) of a movement from (x1, y1) to
+// (x2, y2); no movement faces down.
+uint8_t GetFacingDirection(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+// The town the map belongs to: the hundreds of maps 1300-1399, 2800-2899, 3300-3399, 8100-8199
+// and 10700-10799, the thousands of whole-thousand maps, 98 for 9852, 7 for 9804; -1 otherwise.
+int32_t GetTownNumber(uint16_t map);
+// The town of the current map.
+int32_t GetSceneTownNumber();
