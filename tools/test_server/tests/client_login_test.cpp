@@ -759,10 +759,6 @@ TEST_F(ClientLoginTest, TheMailBirdBringsTheListAndALetter) {
   EXPECT_TRUE(drawing.Shows(read, "bok006s", 200, 60, Rect{0, 0, 30, 20}));
 }
 
-}  // namespace
-
-namespace {
-
 // Ctrl+M on the great map: the client asks for the marks, the world map shows the page of map
 // 1000 with the own marker blinking where the own man stands, and the next key hides it.
 TEST_F(ClientLoginTest, CtrlMShowsTheWorldMapWithTheOwnMarkerBlinking) {
@@ -845,6 +841,7 @@ TEST_F(ClientLoginTest, TheServersFireworkShowThrowsSparksThatDieAway) {
     for (int x = 0; x < late.width; ++x) anywhere += Rgb565Of(late.At(x, y)) == kSparkCore565;
   }
   EXPECT_EQ(anywhere, 0);
+}
 
 // Every map entry waits for its arrival: the first after entering the world, the next after the
 // server moves the own role to scene map 1001, each answered with [36][5][1] and [114]. Men of
@@ -870,8 +867,6 @@ TEST_F(ClientLoginTest, EachMapEntryIsAnsweredAtItsArrival) {
   const std::vector<std::string> arrivals = Received(36);
   EXPECT_EQ(std::count(arrivals.begin(), arrivals.end(), Bytes({36, 5, 1}).str()), 2);
 }
-
-}  // namespace
 
 // A right press on an inventory cell uses the piece: the remedy is used and the window stays,
 // the tonic is used whole-payload as the request names it and the window hides.
@@ -928,3 +923,5 @@ TEST_F(ClientLoginTest, ARightPressOnABagCellUsesThePiece) {
   EXPECT_GT(differingPercent(stays, before), 80);
   EXPECT_GT(differingPercent(hidden, stays), 80);
 }
+
+}  // namespace
