@@ -1,45 +1,51 @@
-// The NPCs and roaming monsters of the map, in the NPC manager's 3200 slots.
+// The NPCs of the current map in 3200 slots: filled from the map's event objects when a map is
+// entered, moved every tick, and looked up by slot, object id or NPC number.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "base/globals.h"
-
-class Twb_NPC {
- public:
-  int32_t objectId = 0;  // the event object's slot
-  uint16_t npcId = 0;
-  std::string name;
-  int32_t map = 0;
-  int32_t x = 0, y = 0;  // map pixels
-  uint8_t facing = 0;
-  uint8_t moveKind = 0;
-  int32_t pointBX = 0, pointBY = 0;  // the second point of a patrol, in map pixels
-  std::array<uint8_t, 5> showFrom{}, showUntil{};
-  int32_t chatterTextId = 0;
-  uint8_t visible = 0;
-};
+#include "world/npc.h"
 
 class Twb_NPCManager {
  public:
   static constexpr int32_t kSlots = 3200;
 
-  // The map's NPCs again: the slots emptied, then every record of the event pack's NPC list
-  // through AddFromEventObject.
-  void ReloadMap();
-  // Makes the NPC of record `index` (0-800) of the event pack's NPC list in the first free slot:
-  // its names and place from the record, in cells of 48 pixels on normal maps and 20 on scene
-  // maps; nothing in the zone and home modes.
-  void AddFromEventObject(int32_t index);
+  // A new NPC of that object and number with its table record, in slot Used while no slot below
+  // it is empty, else in the first empty one; -1 when refused or full. The caller sets the name.
+  int32_t AddNpc(uint16_t objectId, uint16_t npcNo);
+  // NPCs that a map never shows: 58021 on map 3501 outside hour 0, 60441 on map 8206.
+  static bool IsRefused(uint16_t npcNo);
+  // Frees the NPC of a slot and moves the last used slot's NPC into it, so no hole is left.
+  void RemoveAt(int32_t slot);
+  void Clear();
+  int32_t NpcNoOfObject(uint16_t objectId) const;
+  Twb_NPC* FindByObjectId(uint16_t objectId) const;
 
-  std::array<std::unique_ptr<Twb_NPC>, kSlots> slots;
+  // The NPCs of every record of the event pack's NPC list, placed in cells of 48 pixels on
+  // normal maps and 20 on scene maps; nothing in the zone and home modes.
+  void LoadMapNpcs();
+  // One NPC from record `index` (0-800) of the event pack's NPC list, as one pass of
+  // LoadMapNpcs.
+  void AddFromEventObject(int32_t index);
+  // Every NPC's update; nothing in the zone and home modes.
+  void UpdateAll();
+
+  int32_t Count = 0;
+  int32_t Used = 0;  // one past the highest slot filled since the last clear
+  int32_t CopyCount = 0;
+  int32_t ChatterIndex = 0;  // shared by all NPCs, so consecutive changes take consecutive lines
+  std::array<std::unique_ptr<Twb_NPC>, kSlots> Items;
+
+ private:
+  // Steps 1 and 2 of making an NPC from a list record: name and place.
+  Twb_NPC* PlaceFromListRecord(int32_t index, int32_t cell);
 };
 
 inline Global<Twb_NPCManager> NpcManager;
 
-// The first slot holding the NPC of that id, on that map unless map is -1; -1 when none.
-int32_t FindNpcIndex(uint16_t npcId, int32_t map);
+// The first slot holding NPC npcNo when map is -1 or the scene's map; -1 when none.
+int32_t FindNpcIndex(uint16_t npcNo, int32_t map);
 void SetNpcVisible(Twb_NPC& npc, uint8_t visible);

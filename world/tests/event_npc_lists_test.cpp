@@ -28,7 +28,8 @@ class EventListsTest : public EventTest {
     Open();
     NpcManager.Create();
     Rusk_Objects->LoadMap(1);
-    NpcManager->ReloadMap();
+    NpcManager->Clear();
+    NpcManager->LoadMapNpcs();
     return *Rusk_Objects;
   }
   static std::vector<EventObjectRecord> Npcs(uint16_t first, uint16_t count, uint8_t kind = 2) {
@@ -94,13 +95,13 @@ TEST_F(EventListsTest, TheServersNpcTakesTheLowestFreeSlotAndTheListsEnd) {
   ASSERT_EQ(Rusk_Event->NpcCount, 3);
   EXPECT_EQ(Rusk_Event->NpcList[2].Slot, 1);
   EXPECT_EQ(Rusk_Event->NpcList[2].Id, 40001);
-  const Twb_NPC* npc = NpcManager->slots[2].get();
+  const Twb_NPC* npc = NpcManager->Items[2].get();
   ASSERT_NE(npc, nullptr) << "the manager places the new record";
-  EXPECT_EQ(npc->name, "李四");
-  EXPECT_EQ(npc->npcId, 40001);
-  EXPECT_EQ(npc->objectId, 1);
-  EXPECT_EQ(npc->x, 12 * 48);
-  EXPECT_EQ(npc->y, 9 * 48);
+  EXPECT_EQ(npc->Name, "李四");
+  EXPECT_EQ(npc->NpcNo, 40001);
+  EXPECT_EQ(npc->ObjectId, 1);
+  EXPECT_EQ(npc->X, 12 * 48);
+  EXPECT_EQ(npc->Y, 9 * 48);
   Rusk_Objects.Free();
 
   TRusk_objArray& empty = Load({});
@@ -119,7 +120,7 @@ TEST_F(EventListsTest, AnotherSubCodeOrACutPayloadChangesNothing) {
   EXPECT_EQ(objects.Count, 1);
   EXPECT_FALSE(objects.Items[1].Used());
   EXPECT_EQ(pack.NpcCount, 1);
-  EXPECT_EQ(NpcManager->slots[1], nullptr);
+  EXPECT_EQ(NpcManager->Items[1], nullptr);
   EXPECT_NE(NewErrors().find("server NPC object refused"), std::string::npos);
 }
 
@@ -143,15 +144,16 @@ TEST_F(EventListsTest, AFullNpcListKeepsTheServersObjectWithoutAnNpcAndFullSlots
 
 TEST_F(EventListsTest, TheNpcManagerPlacesNoRecordBeyondTheListNorInZonesAndHomes) {
   Load({EventNpcObject(0, 1, "甲", 1, 1)});
-  NpcManager->ReloadMap();
-  ASSERT_TRUE(NpcManager->slots[0]);
+  NpcManager->Clear();
+    NpcManager->LoadMapNpcs();
+  ASSERT_TRUE(NpcManager->Items[0]);
   for (int32_t index : {-1, 1}) NpcManager->AddFromEventObject(index);
-  EXPECT_FALSE(NpcManager->slots[1]) << "outside the list's one record";
+  EXPECT_FALSE(NpcManager->Items[1]) << "outside the list's one record";
   SceneCtrl.Create();
   for (uint8_t mode : {6, 8}) {
     SceneCtrl->sceneMode = mode;
     NpcManager->AddFromEventObject(0);
-    EXPECT_FALSE(NpcManager->slots[1]) << int(mode);
+    EXPECT_FALSE(NpcManager->Items[1]) << int(mode);
   }
 }
 
@@ -185,17 +187,17 @@ TEST_F(EventSceneTest, EnteringMapsLoadsTheirObjectsAndPlacesTheirNpcsInTheMapsC
   for (const Case& c : {Case{9001, "张三", 12 * 48, 9 * 48}, Case{1000, nullptr, 0, 0},
                         Case{1001, "王五", 10 * 20, 20 * 20}}) {
     SceneCtrl->EnterMap(c.map);
-    const Twb_NPC* npc = NpcManager->slots[0].get();
+    const Twb_NPC* npc = NpcManager->Items[0].get();
     if (!c.name) {
       EXPECT_EQ(npc, nullptr) << c.map;
-      EXPECT_FALSE(NpcManager->slots[1]) << c.map;
+      EXPECT_FALSE(NpcManager->Items[1]) << c.map;
       continue;
     }
     ASSERT_NE(npc, nullptr) << c.map;
-    EXPECT_EQ(npc->name, c.name);
-    EXPECT_EQ(npc->x, c.x) << c.map;
-    EXPECT_EQ(npc->y, c.y) << c.map;
-    EXPECT_EQ(npc->visible, 1);
+    EXPECT_EQ(npc->Name, c.name);
+    EXPECT_EQ(npc->X, c.x) << c.map;
+    EXPECT_EQ(npc->Y, c.y) << c.map;
+    EXPECT_EQ(npc->Visible, 1);
   }
   SceneCtrl->EnterMap(23015);
   EXPECT_EQ(Rusk_Objects->Items[0].Id, 40002) << "a home interior's objects come with its layout";
