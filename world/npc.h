@@ -24,6 +24,9 @@ class Twb_NPC {
   // Shows a speech bubble, to the side of the NPC that faces the screen's middle.
   void Say(const std::string& text);
 
+  // Visible from scratch by the map, the hour and step, and the server-run activities and hunts.
+  void ComputeVisible();
+
   // Copies the fields of table record `index`; an index beyond the table is refused.
   void LoadTableRecord(uint16_t index);
 

@@ -26,11 +26,16 @@ int32_t NpcCellPixels(int32_t cells, int32_t cell) {
   return int32_t(std::clamp<int64_t>(int64_t(cells) * cell, INT32_MIN, INT32_MAX));
 }
 
-uint8_t NpcManagerMode() {
+}  // namespace
+
+uint8_t NpcSceneMode() {
   return SceneCtrl ? SceneCtrl->sceneMode : 0;
 }
 
-}  // namespace
+bool NpcManagerIdle() {
+  const uint8_t mode = NpcSceneMode();
+  return mode == kNpcZoneMode || mode == kNpcHomeMode;
+}
 
 bool Twb_NPCManager::IsRefused(uint16_t npcNo) {
   const uint16_t map = SceneCtrl ? SceneCtrl->mapNumber : 0;
@@ -98,15 +103,13 @@ Twb_NPC* Twb_NPCManager::PlaceFromListRecord(int32_t index, int32_t cell) {
   npc.PointBY = NpcCellPixels(record.Y2, cell);
   npc.ShowFrom = record.PartsA;
   npc.ShowUntil = record.PartsB;
-  // The visibility rules join here; until then every NPC of the map is shown.
-  npc.Visible = 1;
+  npc.ComputeVisible();
   return &npc;
 }
 
 void Twb_NPCManager::LoadMapNpcs() {
-  const uint8_t mode = NpcManagerMode();
-  if (mode == kNpcZoneMode || mode == kNpcHomeMode || !Rusk_Event) return;
-  const int32_t cell = NpcCellSize(mode);
+  if (NpcManagerIdle() || !Rusk_Event) return;
+  const int32_t cell = NpcCellSize(NpcSceneMode());
   for (int32_t i = 0; i < Rusk_Event->NpcCount; ++i) {
     Twb_NPC* npc = PlaceFromListRecord(i, cell);
     if (!npc) continue;
@@ -117,14 +120,12 @@ void Twb_NPCManager::LoadMapNpcs() {
 
 void Twb_NPCManager::AddFromEventObject(int32_t index) {
   if (!Rusk_Event || index < 0 || index >= Rusk_Event->NpcCount) return;
-  const uint8_t mode = NpcManagerMode();
-  if (mode == kNpcZoneMode || mode == kNpcHomeMode) return;
-  PlaceFromListRecord(index, NpcCellSize(mode));
+  if (NpcManagerIdle()) return;
+  PlaceFromListRecord(index, NpcCellSize(NpcSceneMode()));
 }
 
 void Twb_NPCManager::UpdateAll() {
-  const uint8_t mode = NpcManagerMode();
-  if (mode == kNpcZoneMode || mode == kNpcHomeMode) return;
+  if (NpcManagerIdle()) return;
   for (int32_t i = 0; i < Used; ++i)
     if (Items[size_t(i)]) Items[size_t(i)]->Update();
 }

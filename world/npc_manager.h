@@ -33,6 +33,12 @@ class Twb_NPCManager {
   // Every NPC's update; nothing in the zone and home modes.
   void UpdateAll();
 
+  // Visibility: every NPC from scratch (nothing in the zone and home modes); on a new game hour
+  // and on a new step only the NPCs those rules name.
+  void RefreshVisibility();
+  void OnHourChanged(int32_t hour);
+  void OnStepChanged();
+
   int32_t Count = 0;
   int32_t Used = 0;  // one past the highest slot filled since the last clear
   int32_t CopyCount = 0;
@@ -45,6 +51,11 @@ class Twb_NPCManager {
 };
 
 inline Global<Twb_NPCManager> NpcManager;
+
+// The scene controller's mode, 0 without one; the zone and home modes (6, 8) keep their own
+// characters and leave the manager idle.
+uint8_t NpcSceneMode();
+bool NpcManagerIdle();
 
 // The first slot holding NPC npcNo when map is -1 or the scene's map; -1 when none.
 int32_t FindNpcIndex(uint16_t npcNo, int32_t map);

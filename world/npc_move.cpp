@@ -16,10 +16,6 @@ constexpr uint32_t kBubbleMs = 2000, kChatterMs = 4000;
 constexpr int32_t kFarthestLeg = 3000;  // a walk longer than this either way is given up
 constexpr int32_t kStandRings = 50;
 
-uint8_t NpcSceneMode() {
-  return SceneCtrl ? SceneCtrl->sceneMode : 0;
-}
-
 // The roaming radius by move kind 2..5: the first value on normal maps, the second in the
 // scene, zone and home modes.
 int32_t RoamRadius(uint8_t kind, uint8_t mode) {

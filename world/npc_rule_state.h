@@ -1,0 +1,29 @@
+// What the NPC rules read of state that other parts of the game own: the control bar's hunt and
+// training counters, the command panel's event switches, the race step and the activity
+// placements the server sends. Until those parts fill it, every value answers "none".
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/globals.h"
+
+struct NpcActivityPlace {
+  uint16_t npcNo = 0;
+  int32_t map = 0;
+  int32_t x = 0, y = 0;
+};
+
+struct NpcRuleState {
+  static constexpr int32_t kActivityPlaces = 21, kActivityFlags = 6, kEventSwitches = 6;
+
+  bool huntRunning = false;
+  uint8_t huntMapGroup = 0;  // 1..4
+  int32_t huntEventMap = 0;
+  uint8_t raceStep = 0;
+  std::array<uint8_t, kEventSwitches> eventSwitches{};  // switches 1..6
+  std::array<uint8_t, kActivityFlags> activityFlags{};  // flag j serves NPC 59004 + j
+  std::array<NpcActivityPlace, kActivityPlaces> activityPlaces{};
+};
+
+inline Global<NpcRuleState> NpcRules;
