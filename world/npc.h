@@ -73,6 +73,5 @@ class Twb_NPC {
   std::array<std::string, kChatterLines> ChatterLines;
 
  private:
-  bool StepBlocked(int32_t x, int32_t y) const;
   void Walk(uint32_t now);
 };

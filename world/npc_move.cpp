@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "base/now_time.h"
@@ -5,14 +6,13 @@
 #include "world/map_ctrl.h"
 #include "world/npc.h"
 #include "world/npc_manager.h"
-#include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
-#include "world/scene_handle.h"
+#include "world/walk_state.h"
 
 namespace {
 
 constexpr int32_t kFrames = 8;
-constexpr uint32_t kBubbleMs = 2000, kChatterMs = 4000;
+constexpr uint32_t kChatterMs = 4000;
 constexpr int32_t kFarthestLeg = 3000;  // a walk longer than this either way is given up
 constexpr int32_t kStandRings = 50;
 
@@ -79,17 +79,6 @@ void Twb_NPC::Say(const std::string& text) {
   BubbleText = text;
 }
 
-bool Twb_NPC::StepBlocked(int32_t x, int32_t y) const {
-  switch (NpcSceneMode()) {
-    case 0:
-      return GroundDrawer && GroundDrawer->TestCellBit(x / 16, y / 16);
-    case 1:
-      return SceneHandle && SceneHandle->IsBlocked(y / 20, x / 20);
-    default:
-      return false;
-  }
-}
-
 void Twb_NPC::Walk(uint32_t now) {
   const auto stop = [this, now] {
     ArriveTime = now;
@@ -118,7 +107,7 @@ void Twb_NPC::Walk(uint32_t now) {
   };
   x = clampTo(x, StartX, TargetX);
   y = clampTo(y, StartY, TargetY);
-  if (StepBlocked(x, y)) return stop();
+  if (WalkCellBlocked(x, y)) return stop();
   X = x;
   Y = y;
   if (X == TargetX && Y == TargetY) stop();
@@ -149,7 +138,7 @@ void Twb_NPC::Update() {
     Walk(now);
     if (arrivedInPlace) return;
   }
-  if (BubbleOn && now - BubbleTime > kBubbleMs) {
+  if (BubbleOn && now - BubbleTime > kSpeechBubbleMs) {
     BubbleOn = 0;
     BubbleText.clear();
   }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "base/now_time.h"
+#include "world/item_rules.h"
 #include "world/man_manager.h"
 #include "world/npc_manager.h"
 #include "world/npc_rule_state.h"
@@ -31,9 +32,6 @@ constexpr int32_t kActivityMaps[] = {1000, 2000, 3000, 4000, 5000, 6000, 7000,
 
 bool In(int32_t v, std::initializer_list<int32_t> set) {
   return std::find(set.begin(), set.end(), v) != set.end();
-}
-bool Between(int32_t v, int32_t low, int32_t high) {
-  return v >= low && v <= high;
 }
 
 int32_t OwnMap() {
@@ -64,14 +62,14 @@ bool HasHourWindow(const Twb_NPC& npc, int32_t map) {
 }
 
 bool IsTimedGuard(uint16_t no) {
-  return Between(no, 39001, 39008) || Between(no, 39010, 39019) || no == 39029 || no == 39030;
+  return InRange(no, 39001, 39008) || InRange(no, 39010, 39019) || no == 39029 || no == 39030;
 }
 
 // The activity table entry of an activity NPC: 59000-59004, 59011-59024, 60234-60235.
 int32_t ActivityEntry(uint16_t no) {
-  if (Between(no, 59000, 59004)) return no - 59000;
-  if (Between(no, 59011, 59024)) return no - 59006;
-  if (Between(no, 60234, 60235)) return no - 60234 + 19;
+  if (InRange(no, 59000, 59004)) return no - 59000;
+  if (InRange(no, 59011, 59024)) return no - 59006;
+  if (InRange(no, 60234, 60235)) return no - 60234 + 19;
   return -1;
 }
 
@@ -84,8 +82,8 @@ Objection SpecialRule(Twb_NPC& npc, int32_t map) {
   for (size_t i = 0; i < std::size(kSwitchNpcs); ++i)
     if (no == kSwitchNpcs[i])
       return rules.eventSwitches[size_t(kSwitchOf[i] - 1)] ? Objection::kNone : Objection::kHide;
-  if (Between(no, 55001, 55004) || Between(no, 60028, 60063)) return Objection::kHide;
-  if (Between(no, 56660, 56665)) return npc.CounterIndex > 0 ? Objection::kNone : Objection::kHide;
+  if (InRange(no, 55001, 55004) || InRange(no, 60028, 60063)) return Objection::kHide;
+  if (InRange(no, 56660, 56665)) return npc.CounterIndex > 0 ? Objection::kNone : Objection::kHide;
   if (const int32_t k = ActivityEntry(no); k >= 0) {
     const NpcActivityPlace& place = rules.activityPlaces[size_t(k)];
     const bool activityMap = std::find(std::begin(kActivityMaps), std::end(kActivityMaps), map) !=
@@ -96,7 +94,7 @@ Objection SpecialRule(Twb_NPC& npc, int32_t map) {
     npc.Y = npc.HomeY = place.y;
     return Objection::kNone;
   }
-  if (Between(no, 59005, 59010))
+  if (InRange(no, 59005, 59010))
     return rules.activityFlags[size_t(no - 59005)] ? Objection::kNone : Objection::kHide;
   if (no == 60007 && !rules.huntRunning) {
     const bool guarded = (map == 1300 && npc.HomeX == 320 && npc.HomeY == 400) ||
@@ -137,7 +135,7 @@ void HourRule(Twb_NPC& npc, int32_t map, int32_t h) {
   const uint16_t id = npc.ObjectId, no = npc.NpcNo;
   const bool lateNight = h <= 1 || h >= 10;
   if (map == 2822 && (id == 5 || id == 6)) return ShowIf(npc, h == 10 || h == 11);
-  if (map == 5000 && Between(id, 141, 144)) return ShowIf(npc, h == 0);
+  if (map == 5000 && InRange(id, 141, 144)) return ShowIf(npc, h == 0);
   if ((map == 5000 && id == 145) || (map == 6000 && id == 144) || (map == 3000 && id == 115))
     return ShowIf(npc, lateNight);
   if (map == 15 && no == 26049) return ShowIf(npc, h == 8);
@@ -172,7 +170,7 @@ void Twb_NPC::ComputeVisible() {
   if (map == 8000 && (NpcNo == 39003 || NpcNo == 39007)) Visible = 0;
   if ((In(map, {1304, 3301, 8101, 10702}) && NpcNo == 39035) || (map == 2801 && NpcNo == 39003))
     Visible = 0;
-  if (map == 2806 && Between(NpcNo, 41269, 41275)) {
+  if (map == 2806 && InRange(NpcNo, 41269, 41275)) {
     static constexpr uint8_t kObjectOf[] = {6, 9, 7, 10, 11, 12, 8};
     const int32_t k = NpcNo - 41269;
     Visible = ObjectId == kObjectOf[k] && Rules().raceStep == k + 1;
@@ -194,7 +192,7 @@ void Twb_NPC::ComputeVisible() {
     Visible = h == 10 || h == 11;
     return;
   }
-  if (map == 5000 && Between(ObjectId, 141, 144)) {
+  if (map == 5000 && InRange(ObjectId, 141, 144)) {
     Visible = h == 0;
     return;
   }
