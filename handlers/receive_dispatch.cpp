@@ -4,6 +4,7 @@
 #include "handlers/login_handlers.h"
 #include "handlers/mail_handlers.h"
 #include "handlers/master_and_training.h"
+#include "handlers/sect_handlers.h"
 #include "handlers/state_notice.h"
 #include "handlers/talk_handlers.h"
 
@@ -82,7 +83,7 @@ constexpr Row kRows[] = {
     {63, 63, "HandleSystemMail", HandleSystemMail},
     {64, 64, "HandlePlayerList"},
     {66, 66, "HandleBodyList"},
-    {67, 67, "HandleFactionData"},
+    {67, 67, "HandleFactionData", HandleFactionData},
     {68, 68, "HandleOrgList"},
     {69, 69, "HandlePartyMembers"},
     {70, 70, "HandleMailRead", HandleMailRead},

@@ -6,8 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-class Twb_NPC {
+#include "world/map_drawable.h"
+
+class Twb_NPC final : public MapDrawable {
  public:
   static constexpr int32_t kChatterLines = 10;
 
@@ -26,6 +29,30 @@ class Twb_NPC {
 
   // Visible from scratch by the map, the hour and step, and the server-run activities and hunts.
   void ComputeVisible();
+
+  // ---- Drawing (npc_draw.cpp) ----
+  MapObjectKind DrawKind() const override { return MapObjectKind::kNpc; }
+  void Draw(int32_t viewX, int32_t viewY) override { DrawFigure(viewX, viewY); }
+  void DrawTexts(int32_t viewX, int32_t viewY) override;  // bubble, then chatter
+  void DrawName() override;
+  // The figure at its foot point less the view: walking or standing, three quarters on normal
+  // maps; in scene maps "战役进行中" over an NPC in battle.
+  void DrawFigure(int32_t viewX, int32_t viewY);
+  void DrawBubble(int32_t viewX, int32_t viewY);
+  void DrawChatter(int32_t viewX, int32_t viewY);
+  // School title, then the name in its colour; the name is a hit area for the mouse.
+  void DrawLabel(int32_t viewX, int32_t viewY);
+  // The school title of a `School` value; empty for values without one.
+  static std::string_view SchoolTitle(uint8_t school);
+  // White above 350, cyan below -350, yellow between.
+  uint16_t LabelColour() const;
+
+  // ---- Click (npc_select.cpp) ----
+  // The player clicked the NPC: nothing while the own role rides a cart or within 800 ms of
+  // the last accepted click; then the map's and the hunt's special cases, the war requests, the
+  // composition stations, and by the cursor's kind its scripted events or a fight.
+  void DoSelect();
+  static constexpr uint32_t kSelectGapMs = 800;
 
   // Copies the fields of table record `index`; an index beyond the table is refused.
   void LoadTableRecord(uint16_t index);

@@ -28,6 +28,16 @@ int32_t NpcCellPixels(int32_t cells, int32_t cell) {
 
 }  // namespace
 
+int32_t NpcOwnMap() {
+  const Twb_Man* own = GetOwnMan();
+  return own ? own->map : 0;
+}
+
+const NpcRuleState& NpcRuleValues() {
+  static const NpcRuleState none;
+  return NpcRules ? *NpcRules : none;
+}
+
 uint8_t NpcSceneMode() {
   return SceneCtrl ? SceneCtrl->sceneMode : 0;
 }

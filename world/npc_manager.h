@@ -8,6 +8,7 @@
 
 #include "base/globals.h"
 #include "world/npc.h"
+#include "world/npc_rule_state.h"
 
 class Twb_NPCManager {
  public:
@@ -30,6 +31,10 @@ class Twb_NPCManager {
   // One NPC from record `index` (0-800) of the event pack's NPC list, as one pass of
   // LoadMapNpcs.
   void AddFromEventObject(int32_t index);
+  // The visible NPCs whose foot point lies near the view into the map's draw list (normal and
+  // scene maps only): (view x - 45, view y) to (view x + 845, view y + 630) on a normal map,
+  // (view x - 60, view y) to (view x + 860, view y + 660) on a scene map.
+  void CollectDrawItems(int32_t viewX, int32_t viewY);
   // Every NPC's update; nothing in the zone and home modes.
   void UpdateAll();
 
@@ -56,6 +61,9 @@ inline Global<Twb_NPCManager> NpcManager;
 // characters and leave the manager idle.
 uint8_t NpcSceneMode();
 bool NpcManagerIdle();
+// The own man's map, 0 without him; the rule inputs, all "none" while nobody holds them.
+int32_t NpcOwnMap();
+const NpcRuleState& NpcRuleValues();
 
 // The first slot holding NPC npcNo when map is -1 or the scene's map; -1 when none.
 int32_t FindNpcIndex(uint16_t npcNo, int32_t map);

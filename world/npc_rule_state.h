@@ -24,6 +24,11 @@ struct NpcRuleState {
   std::array<uint8_t, kEventSwitches> eventSwitches{};  // switches 1..6
   std::array<uint8_t, kActivityFlags> activityFlags{};  // flag j serves NPC 59004 + j
   std::array<NpcActivityPlace, kActivityPlaces> activityPlaces{};
+  // The control bar's disguise: 2 while the own character is disguised on a map of the hunt's
+  // group; NPC figures and titles are not drawn then.
+  uint8_t disguise = 0;
+  uint8_t huntKind = 0;  // 3: the golden-pig hunt
+  uint32_t huntBlinkTime = 0;  // NPC 60457's blinking on map 2496
 };
 
 inline Global<NpcRuleState> NpcRules;

@@ -34,19 +34,11 @@ bool In(int32_t v, std::initializer_list<int32_t> set) {
   return std::find(set.begin(), set.end(), v) != set.end();
 }
 
-int32_t OwnMap() {
-  const Twb_Man* own = GetOwnMan();
-  return own ? own->map : 0;
-}
 int32_t Hour() {
   return SceneCtrl ? SceneCtrl->gameHour : 0;
 }
 int32_t Step() {
   return SceneCtrl ? SceneCtrl->gameEighth : 0;
-}
-const NpcRuleState& Rules() {
-  static const NpcRuleState none;
-  return NpcRules ? *NpcRules : none;
 }
 
 // Outside the NPC's hour window: from its first hour S to its last E, wrapping past hour 11.
@@ -74,7 +66,7 @@ int32_t ActivityEntry(uint16_t no) {
 }
 
 Objection SpecialRule(Twb_NPC& npc, int32_t map) {
-  const NpcRuleState& rules = Rules();
+  const NpcRuleState& rules = NpcRuleValues();
   const uint16_t no = npc.NpcNo;
   if (map == 2807 && no == 38708) return Objection::kHide;
   static constexpr uint16_t kSwitchNpcs[] = {38414, 60913, 60916, 60935, 60967, 60983};
@@ -160,7 +152,7 @@ void HourRule(Twb_NPC& npc, int32_t map, int32_t h) {
 }  // namespace
 
 void Twb_NPC::ComputeVisible() {
-  const int32_t map = OwnMap(), h = Hour(), s = Step();
+  const int32_t map = NpcOwnMap(), h = Hour(), s = Step();
   Visible = 1;
   if (SpecialRule(*this, map) == Objection::kHide) Visible = 0;
   if (In(map, {3000, 5000, 6000, 8000}) && NpcNo == 56483) {
@@ -173,7 +165,7 @@ void Twb_NPC::ComputeVisible() {
   if (map == 2806 && InRange(NpcNo, 41269, 41275)) {
     static constexpr uint8_t kObjectOf[] = {6, 9, 7, 10, 11, 12, 8};
     const int32_t k = NpcNo - 41269;
-    Visible = ObjectId == kObjectOf[k] && Rules().raceStep == k + 1;
+    Visible = ObjectId == kObjectOf[k] && NpcRuleValues().raceStep == k + 1;
     return;
   }
   if (map == 3313 && NpcNo == 38536) {
@@ -219,13 +211,13 @@ void Twb_NPCManager::RefreshVisibility() {
 }
 
 void Twb_NPCManager::OnHourChanged(int32_t hour) {
-  const int32_t map = OwnMap();
+  const int32_t map = NpcOwnMap();
   for (int32_t i = 0; i < Used; ++i)
     if (Items[size_t(i)]) HourRule(*Items[size_t(i)], map, hour);
 }
 
 void Twb_NPCManager::OnStepChanged() {
-  const int32_t map = OwnMap(), h = Hour(), s = Step();
+  const int32_t map = NpcOwnMap(), h = Hour(), s = Step();
   for (int32_t i = 0; i < Used; ++i) {
     Twb_NPC* npc = Items[size_t(i)].get();
     if (!npc) continue;
