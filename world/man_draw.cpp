@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/now_time.h"
-#include "gfx/cache_pic_db.h"
 #include "gfx/frame_pics.h"
 #include "gfx/mainrole.h"
 #include "gfx/mouse_over.h"
@@ -47,14 +46,6 @@ int32_t StatusFrames(int32_t kind) {
 
 void DrawLine(int32_t x, int32_t y, uint16_t colour, int32_t width, std::string_view text) {
   DrawMapText(x, y, colour, width, kLineStep, text);
-}
-
-// Frame `frame` of a strip of `frameW` x `frameH` frames side by side at (x, y).
-void DrawStripFrame(int32_t picture, int32_t frame, int32_t frameW, int32_t frameH, int32_t x,
-                    int32_t y) {
-  if (picture < 0 || !CachePicDB || !FramePic) return;
-  CachePicDB->DrawPictureRectToPic(picture, *FramePic, x, y,
-                                   Rect{frame * frameW, 0, frameW, frameH}, true);
 }
 
 }  // namespace
@@ -141,7 +132,7 @@ void Twb_Man::DrawOverlays(int32_t viewX, int32_t viewY) {
     return;
   }
   const int32_t frames = std::max(emotionFrames, 1);
-  DrawStripFrame(emotionPicture, int32_t(age / 120) % frames, 88, 88, x_ - viewX - 50,
+  DrawMapStripFrame(emotionPicture, int32_t(age / 120) % frames, 88, 88, x_ - viewX - 50,
                  y_ - viewY - 200);
 }
 
@@ -168,7 +159,7 @@ void Twb_Man::DrawStatusIcon(int32_t viewX, int32_t viewY) {
   const int32_t left = x_ - viewX - (small || kind == 11 ? 16 : 24);
   const int32_t top = y_ - viewY - (small ? 120 : 150);
   // The frame is copied at its own size from its place over the head.
-  DrawStripFrame(ManManager->StatusPicture(kind), statusFrame, frameW, frameH, left, top);
+  DrawMapStripFrame(ManManager->StatusPicture(kind), statusFrame, frameW, frameH, left, top);
 }
 
 std::vector<Twb_Man::NameLine> Twb_Man::NameLines() const {
@@ -207,6 +198,6 @@ void Twb_Man::DrawFightMark(int32_t viewX, int32_t viewY) {
     fightMarkShown = 0;
     return;
   }
-  DrawStripFrame(fightMarkPicture, int32_t(age / 120) % 6, 80, 40, x_ - viewX - 40,
+  DrawMapStripFrame(fightMarkPicture, int32_t(age / 120) % 6, 80, 40, x_ - viewX - 40,
                  y_ - viewY - 140);
 }

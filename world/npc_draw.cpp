@@ -4,9 +4,11 @@
 #include <string>
 
 #include "base/now_time.h"
+#include "gfx/frame_pics.h"
 #include "gfx/mainrole.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprite_canvas.h"
+#include "gfx/wb_tpu_chin.h"
 #include "net/game_link.h"
 #include "world/map_ctrl.h"
 #include "world/map_text.h"
@@ -96,8 +98,9 @@ void Twb_NPC::DrawFigure(int32_t viewX, int32_t viewY) {
                                *FramePic, 0, 0, 1, 1, 0, 0);
     }
   }
-  if (mode != 0 && InBattle == 1)
-    DrawMapText(sx - 40, sy - 60, kNameRed, 300, kLabelLineHeight, "战役进行中", 1);
+  if (mode != 0 && InBattle == 1 && TextRenderer && FramePic)
+    TextRenderer->DrawTextToPic(sx - 40, sy - 60, 1, kNameRed, 0, 300, kLabelLineHeight,
+                                "战役进行中", *FramePic, 1);
 }
 
 void Twb_NPC::DrawTexts(int32_t viewX, int32_t viewY) {

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "gfx/frame_pics.h"
-#include "gfx/glyph_cache_setup.h"
 #include "gfx/mouse_over.h"
-#include "gfx/text_setting.h"
-#include "gfx/wb_tpu_chin.h"
-#include "tests/support/fake_font.h"
 #include "world/faction_manager.h"
 #include "world/map_ctrl.h"
 #include "world/name_colours.h"
 #include "world/org_manager.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/man_fixture.h"
+#include "world/tests/overlay_fixture.h"
 
 namespace {
 
@@ -24,13 +20,7 @@ class ManDrawTest : public ManTest {
 
   void SetUp() override {
     ManTest::SetUp();
-    WriteFakeFontSet(dir_, ".jpc", 1, kFontScrambleKey);
-    TraditionalTextSetting = 0;
-    InitFonts();
-    CreateGlyphCacheSurfaces(2);
-    TextRenderer.Create();
-    Twb_PlainPic& frame = FramePic.Create();
-    frame.SetSize(800, 600);
+    overlay_fixture::Create(dir_);
     SceneCtrl.Create().sceneMode = 0;
     MapCtrl.Create();
     MapCtrl->ViewX = kViewX;
@@ -43,15 +33,9 @@ class ManDrawTest : public ManTest {
     FreeFonts();
     ManTest::TearDown();
   }
-  static void ClearFrame() { std::fill_n(FramePic->Pixels, 800 * 600, uint16_t(0)); }
-  static int32_t Drawn() {
-    return int32_t(std::count_if(FramePic->Pixels, FramePic->Pixels + 800 * 600,
-                                 [](uint16_t p) { return p != 0; }));
-  }
-  static bool HasColour(uint16_t colour) {
-    return std::find(FramePic->Pixels, FramePic->Pixels + 800 * 600, colour) !=
-           FramePic->Pixels + 800 * 600;
-  }
+  static void ClearFrame() { BackSurface->Fill(0); }
+  static int32_t Drawn() { return overlay_fixture::Drawn(); }
+  static bool HasColour(uint16_t colour) { return overlay_fixture::HasColour(colour); }
   Twb_Man& At(int32_t id, int32_t x, int32_t y) {
     Twb_Man& man = Named(id, "路人");
     man.SetMap(9001);

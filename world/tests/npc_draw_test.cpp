@@ -4,12 +4,7 @@
 
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "gfx/frame_pics.h"
-#include "gfx/glyph_cache_setup.h"
 #include "gfx/mouse_over.h"
-#include "gfx/text_setting.h"
-#include "gfx/wb_tpu_chin.h"
-#include "tests/support/fake_font.h"
 #include "tests/support/temp_dir.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
@@ -17,6 +12,7 @@
 #include "world/npc_manager.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
+#include "world/tests/overlay_fixture.h"
 
 namespace {
 
@@ -28,13 +24,7 @@ class NpcDrawTest : public ::testing::Test {
   void SetUp() override {
     savedRoot_ = DataRoot;
     DataRoot = dir_.Path();
-    WriteFakeFontSet(dir_, ".jpc", 1, kFontScrambleKey);
-    TraditionalTextSetting = 0;
-    InitFonts();
-    CreateGlyphCacheSurfaces(2);
-    TextRenderer.Create();
-    FramePic.Create().SetSize(800, 600);
-    std::fill_n(FramePic->Pixels, 800 * 600, uint16_t(0));
+    overlay_fixture::Create(dir_);
     SceneCtrl.Create().sceneMode = 0;
     PlayerManager.Create();
     ManManager.Create(1).AddOwnMan();
@@ -62,10 +52,7 @@ class NpcDrawTest : public ::testing::Test {
       if (MapCtrl->DrawItem(i).Obj == &npc) return true;
     return false;
   }
-  static bool HasColour(uint16_t colour) {
-    return std::find(FramePic->Pixels, FramePic->Pixels + 800 * 600, colour) !=
-           FramePic->Pixels + 800 * 600;
-  }
+  static bool HasColour(uint16_t colour) { return overlay_fixture::HasColour(colour); }
 
   TempDir dir_;
   std::string savedRoot_;
@@ -125,7 +112,7 @@ TEST_F(NpcDrawTest, TheLabelShowsTitleAndNameAndMakesTheNameAHitArea) {
   EXPECT_TRUE(HasColour(kNameWhite));
   EXPECT_EQ(MouseOver, static_cast<void*>(static_cast<MapDrawable*>(&npc)));
 
-  std::fill_n(FramePic->Pixels, 800 * 600, uint16_t(0));
+  BackSurface->Fill(0);
   MouseOver = nullptr;
   npc.School = 9;
   npc.NameColour = 350;

@@ -33,6 +33,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/make_content.h"
+#include "tools/make_content/event_content.h"
 #include "tools/make_content/map_content.h"
 #include "tools/make_content/scene_content.h"
 #include "tools/test_server/test_server.h"
@@ -74,6 +75,37 @@ class ClientDrawing {
       if (Matches(shot, drawn)) return row;
     }
     return -1;
+  }
+  // The top-left corner inside the area at which the shot shows the text as a name
+  // or label draws it in that colour; (-1, -1) when nowhere.
+  std::pair<int, int> FindText(const Image& shot, const std::string& text, uint16_t colour,
+                               const Rect& area) const {
+    platform::Surface drawn(kWidth, kHeight);
+    drawn.Fill(0);
+    TextRenderer->DrawText(0, 0, 0, colour, 0, 200, 15, text, drawn, 1);
+    struct Lit {
+      int x, y;
+      uint16_t colour;
+    };
+    std::vector<Lit> lit;
+    const platform::LockedPixels pixels = drawn.Lock();
+    for (int y = 0; y < 40; ++y) {
+      const auto* row = reinterpret_cast<const uint16_t*>(
+          reinterpret_cast<const uint8_t*>(pixels.pixels) + y * pixels.pitch);
+      for (int x = 0; x < 200; ++x)
+        if (row[x] != 0) lit.push_back({x, y, row[x]});
+    }
+    drawn.Unlock();
+    for (int top = area.top; top < area.bottom; ++top) {
+      for (int left = area.left; left < area.right; ++left) {
+        const bool all = !lit.empty() && std::all_of(lit.begin(), lit.end(), [&](const Lit& p) {
+          const int x = left + p.x, y = top + p.y;
+          return x >= 0 && y >= 0 && x < kWidth && y < kHeight && Rgb565Of(shot.At(x, y)) == p.colour;
+        });
+        if (all) return {left, top};
+      }
+    }
+    return {-1, -1};
   }
   // Whether the shot shows the part of the named picture at (x, y).
   bool Shows(const Image& shot, const char* name, int x, int y, const Rect& part) const {
@@ -801,6 +833,65 @@ TEST_F(ClientLoginTest, CtrlMShowsTheWorldMapWithTheOwnMarkerBlinking) {
   EXPECT_EQ(Rgb565Of(first.At(600, 500)), Rgb565Of(second.At(600, 500)));
   EXPECT_NE(Rgb565Of(hidden.At(600, 500)), Rgb565Of(first.At(600, 500)));
   EXPECT_NE(Rgb565Of(hidden.At(34, 31)), kMarkerRed);
+}
+
+// The per-role settings of the test role with the names option (5) on.
+void WriteNamesOnSettings(const std::string& dataFolder) {
+  std::string record(492, '\0');
+  record[53 + 4] = 1;       // option 5
+  record[133] = 1;          // the first shortcut page
+  for (size_t at = 136; at < 136 + 4 * 72; ++at) record[at] = char(0xFF);  // empty shortcuts
+  std::filesystem::create_directories(dataFolder + "prlfile");
+  std::FILE* file = std::fopen((dataFolder + "prlfile/gn30000010001.prl").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(record.data(), 1, record.size(), file);
+  std::fclose(file);
+}
+
+// Scene map 1001 entered at (800, 600) with names on: the own man stands at the screen's middle
+// with his name over him, the standing NPC 40004 with its label at its cell, the roaming NPC
+// 40003 with its label near its home; a ground click walks the own man there.
+TEST_F(ClientLoginTest, ASceneMapShowsTheOwnManAndItsNpcsWithTheirLabels) {
+  WriteNamesOnSettings(Data());
+  const std::string first = Program() + "men1.bmp", second = Program() + "men2.bmp";
+  std::filesystem::remove(first);
+  std::filesystem::remove(second);
+  boxClicksUntil_ = 0;
+  const int exitCode = Play("expect 1\n"
+                            "login normal 10001\n"
+                            "expect 25\n"
+                            "enter-world 51 1001 800 600 attr:231:1\n"
+                            "arrive\n"
+                            "expect-walk 800 600 1000 600\n",
+                            {{300, "shot men1.bmp"}, {310, "click 600 300"}, {400, "shot men2.bmp"},
+                             {420, "quit"}});
+  std::filesystem::remove(Data() + "prlfile/gn30000010001.prl");
+  EXPECT_EQ(exitCode, 0);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(first, bytes));
+  const Image shot = ReadBmp(bytes);
+  ASSERT_TRUE(platform::ReadWholeFile(second, bytes));
+  const Image walked = ReadBmp(bytes);
+  ASSERT_EQ(shot.width, 800);
+
+  ClientDrawing drawing(Data());
+  constexpr uint16_t kYellow = 0xFFE0;
+  // The own man's name, 118 pixels over his feet and 40 to the left.
+  EXPECT_EQ(drawing.FindText(shot, "Tester", kYellow, Rect{300, 150, 420, 210}),
+            (std::pair<int, int>{400 - 40, 300 - 118}));
+  // The standing NPC at its cell less the view (400, 300): its name 82 pixels over its feet.
+  const int standX = kScene1001StanderCell[0] * 20 - 400, standY = kScene1001StanderCell[1] * 20 - 300;
+  EXPECT_EQ(drawing.FindText(shot, "孙七", kYellow, Rect{standX - 60, standY - 100, standX - 20, standY - 60}),
+            (std::pair<int, int>{standX - 40, standY - 82}));
+  // The roaming one somewhere round its home.
+  const int roamX = kScene1001RoamerCell[0] * 20 - 400, roamY = kScene1001RoamerCell[1] * 20 - 300;
+  const auto roamer = drawing.FindText(shot, "赵六", kYellow, Rect{roamX - 240, 0, roamX + 160, roamY + 100});
+  EXPECT_NE(roamer.first, -1);
+  // After the click he walks towards (1000, 600): his name moves with him, the view with him.
+  const auto moved = drawing.FindText(walked, "Tester", kYellow, Rect{300, 150, 420, 210});
+  EXPECT_EQ(moved, (std::pair<int, int>{400 - 40, 300 - 118})) << "the view follows him";
+  EXPECT_NE(drawing.FindText(walked, "孙七", kYellow, Rect{0, 0, 400, 200}),
+            (std::pair<int, int>{standX - 40, standY - 82})) << "the view moved on";
 }
 
 }  // namespace
