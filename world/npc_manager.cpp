@@ -123,6 +123,11 @@ void Twb_NPCManager::LoadMapNpcs() {
   for (int32_t i = 0; i < Rusk_Event->NpcCount; ++i) {
     Twb_NPC* npc = PlaceFromListRecord(i, cell);
     if (!npc) continue;
+    // Map 8206 names its two traders itself.
+    if (SceneCtrl && SceneCtrl->mapNumber == 8206) {
+      if (npc->NpcNo == 39003) npc->Name = "对对碰特使";
+      if (npc->NpcNo == 39007) npc->Name = "兑换商人";
+    }
     ChatterIndex = 0;
     npc->ChatterTextId = Rusk_Event->NpcList[size_t(i)].TalkIds[0];
   }

@@ -157,6 +157,23 @@ TEST_F(EventListsTest, TheNpcManagerPlacesNoRecordBeyondTheListNorInZonesAndHome
   }
 }
 
+TEST_F(EventListsTest, Map8206NamesItsTwoTradersItself) {
+  const std::vector<EventObjectRecord> records = {EventNpcObject(0, 39003, "甲", 1, 1),
+                                                  EventNpcObject(1, 39007, "乙", 2, 1),
+                                                  EventNpcObject(2, 39008, "丙", 3, 1)};
+  Load(records);
+  SceneCtrl.Create().mapNumber = 8206;
+  NpcManager->Clear();
+  NpcManager->LoadMapNpcs();
+  EXPECT_EQ(NpcManager->Items[0]->Name, "对对碰特使");
+  EXPECT_EQ(NpcManager->Items[1]->Name, "兑换商人");
+  EXPECT_EQ(NpcManager->Items[2]->Name, "丙");
+  SceneCtrl->mapNumber = 8205;
+  NpcManager->Clear();
+  NpcManager->LoadMapNpcs();
+  EXPECT_EQ(NpcManager->Items[0]->Name, "甲");
+}
+
 class EventSceneTest : public EventTest {
  protected:
   void SetUp() override {

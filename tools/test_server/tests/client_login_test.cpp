@@ -271,6 +271,35 @@ class ClientLoginTest : public ::testing::Test {
     return ReadBmp(bytes);
   }
 
+  // The game played with the test role's names option (5) on, its shots read back in order.
+  std::vector<Image> PlayWithNames(const std::string& serverScript,
+                                   const std::vector<std::pair<int, std::string>>& events,
+                                   const std::vector<std::string>& shots) {
+    const std::string settings = Data() + "prlfile/gn30000010001.prl";
+    std::string record(492, '\0');
+    record[53 + 4] = 1;  // option 5
+    record[133] = 1;     // the first shortcut page
+    std::fill(record.begin() + 136, record.begin() + 136 + 4 * 72, char(0xFF));  // no shortcuts
+    std::filesystem::create_directories(Data() + "prlfile");
+    std::FILE* file = std::fopen(settings.c_str(), "wb");
+    EXPECT_NE(file, nullptr);
+    if (file) {
+      std::fwrite(record.data(), 1, record.size(), file);
+      std::fclose(file);
+    }
+    for (const std::string& shot : shots) std::filesystem::remove(Program() + shot);
+    boxClicksUntil_ = 0;
+    EXPECT_EQ(Play(serverScript, events), 0);
+    std::filesystem::remove(settings);
+    std::vector<Image> images;
+    for (const std::string& shot : shots) {
+      std::string bytes;
+      EXPECT_TRUE(platform::ReadWholeFile(Program() + shot, bytes)) << shot;
+      images.push_back(ReadBmp(bytes));
+    }
+    return images;
+  }
+
   // The client's messages of one code, in order.
   std::vector<std::string> Received(uint8_t code) const {
     std::vector<std::string> found;
@@ -835,44 +864,23 @@ TEST_F(ClientLoginTest, CtrlMShowsTheWorldMapWithTheOwnMarkerBlinking) {
   EXPECT_NE(Rgb565Of(hidden.At(34, 31)), kMarkerRed);
 }
 
-// The per-role settings of the test role with the names option (5) on.
-void WriteNamesOnSettings(const std::string& dataFolder) {
-  std::string record(492, '\0');
-  record[53 + 4] = 1;       // option 5
-  record[133] = 1;          // the first shortcut page
-  for (size_t at = 136; at < 136 + 4 * 72; ++at) record[at] = char(0xFF);  // empty shortcuts
-  std::filesystem::create_directories(dataFolder + "prlfile");
-  std::FILE* file = std::fopen((dataFolder + "prlfile/gn30000010001.prl").c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fwrite(record.data(), 1, record.size(), file);
-  std::fclose(file);
-}
-
 // Scene map 1001 entered at (800, 600) with names on: the own man stands at the screen's middle
 // with his name over him, the standing NPC 40004 with its label at its cell, the roaming NPC
 // 40003 with its label near its home; a ground click walks the own man there.
 TEST_F(ClientLoginTest, ASceneMapShowsTheOwnManAndItsNpcsWithTheirLabels) {
-  WriteNamesOnSettings(Data());
-  const std::string first = Program() + "men1.bmp", second = Program() + "men2.bmp";
-  std::filesystem::remove(first);
-  std::filesystem::remove(second);
-  boxClicksUntil_ = 0;
-  const int exitCode = Play("expect 1\n"
-                            "login normal 10001\n"
-                            "expect 25\n"
-                            "enter-world 51 1001 800 600 attr:231:1\n"
-                            "arrive\n"
-                            "expect-walk 800 600 1000 600\n",
-                            {{300, "shot men1.bmp"}, {310, "click 600 300"}, {400, "shot men2.bmp"},
-                             {420, "quit"}});
-  std::filesystem::remove(Data() + "prlfile/gn30000010001.prl");
-  EXPECT_EQ(exitCode, 0);
-  std::string bytes;
-  ASSERT_TRUE(platform::ReadWholeFile(first, bytes));
-  const Image shot = ReadBmp(bytes);
-  ASSERT_TRUE(platform::ReadWholeFile(second, bytes));
-  const Image walked = ReadBmp(bytes);
+  const std::vector<Image> shots = PlayWithNames("expect 1\n"
+                                                 "login normal 10001\n"
+                                                 "expect 25\n"
+                                                 "enter-world 51 1001 800 600 attr:231:1\n"
+                                                 "arrive\n"
+                                                 "expect-walk 800 600 1000 600\n",
+                                                 {{300, "shot men1.bmp"}, {310, "click 600 300"},
+                                                  {400, "shot men2.bmp"}, {420, "quit"}},
+                                                 {"men1.bmp", "men2.bmp"});
+  const Image& shot = shots[0];
+  const Image& walked = shots[1];
   ASSERT_EQ(shot.width, 800);
+  ASSERT_EQ(walked.width, 800);
 
   ClientDrawing drawing(Data());
   constexpr uint16_t kYellow = 0xFFE0;
@@ -892,6 +900,31 @@ TEST_F(ClientLoginTest, ASceneMapShowsTheOwnManAndItsNpcsWithTheirLabels) {
   EXPECT_EQ(moved, (std::pair<int, int>{400 - 40, 300 - 118})) << "the view follows him";
   EXPECT_NE(drawing.FindText(walked, "孙七", kYellow, Rect{0, 0, 400, 200}),
             (std::pair<int, int>{standX - 40, standY - 82})) << "the view moved on";
+}
+
+// Map 9001 with names on: the NPCs of its event objects and the one message 185 sub-code 41
+// adds ("李四") stand with their labels at their 48-pixel cells less the view (0, 100), the name
+// 82 pixels over the feet and 40 to the left.
+TEST_F(ClientLoginTest, OnANormalMapTheNpcLabelsStandAtTheirCellsLessTheView) {
+  const std::vector<Image> shots =
+      PlayWithNames("expect 1\n"
+                    "login normal 10001\n"
+                    "expect 25\n"
+                    "enter-world 51 9001 300 400 attr:231:1\n"
+                    "send 49\n"
+                    "wait 500\n"
+                    "send 185 b:41 x:0000419C0C00090004000004C0EECBC4010500\n",
+                    {{300, "shot labels.bmp"}, {305, "quit"}}, {"labels.bmp"});
+  const Image& shot = shots[0];
+  ASSERT_EQ(shot.width, 800);
+  ClientDrawing drawing(Data());
+  const Rect screen{0, 0, 800, 600};
+  const auto labelAt = [](int column, int row) {
+    return std::pair<int, int>{column * 48 - 40, row * 48 - 100 - 82};
+  };
+  EXPECT_EQ(drawing.FindText(shot, "张三", 0xFFE0, screen), labelAt(15, 6));
+  EXPECT_EQ(drawing.FindText(shot, "王五", 0xFFE0, screen), labelAt(4, 11));
+  EXPECT_EQ(drawing.FindText(shot, "李四", 0xFFE0, screen), labelAt(12, 9));
 }
 
 }  // namespace
