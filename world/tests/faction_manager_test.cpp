@@ -69,6 +69,32 @@ TEST_F(FactionManagerTest, AddingAKnownSectReplacesItsRecord) {
   EXPECT_EQ(FactionManager->Count(), before + 1);
 }
 
+TEST_F(FactionManagerTest, ANewSectTakesTheFirstEmptySlotAndAFullTableRefuses) {
+  FactionManager->RemoveFaction(1);  // slot 0
+  EXPECT_EQ(FactionManager->AddFaction(900), 0);
+  for (uint16_t id = 1000; FactionManager->UsedCount() < Twb_FactionManager::kCapacity; ++id)
+    ASSERT_GE(FactionManager->AddFaction(id), 0);
+  EXPECT_EQ(FactionManager->AddFaction(5000), -1);
+  EXPECT_EQ(FactionManager->AddFaction(900), 0) << "a known sect is still replaced";
+}
+
+TEST_F(FactionManagerTest, HeadsAndSeatsAnswerForTheirOwnSectOnly) {
+  Player(104, 200);
+  ASSERT_TRUE(FactionManager->SetFactionData(200, Record(9, 200, "门派")));
+  EXPECT_TRUE(FactionManager->IsLeader(200, 9));
+  EXPECT_FALSE(FactionManager->IsLeader(200, 10));
+  EXPECT_FALSE(FactionManager->IsLeader(201, 9));
+  EXPECT_EQ(FactionManager->GetLeaderId(201), -1);
+  const Twb_Faction& sect = *FactionManager->GetFaction(FactionManager->GetIndexById(200));
+  for (int32_t seat : {0, 9, -1}) FactionManager->SetOfficerSeat(seat, 104);
+  EXPECT_EQ(sect.seats[0], 101);
+  EXPECT_EQ(sect.seats[7], 108);
+  FactionManager->SetOfficerSeat(8, 104);
+  EXPECT_EQ(sect.seats[7], 104);
+  FactionManager->ClearLeader(200);
+  EXPECT_EQ(FactionManager->GetLeaderId(200), 0);
+}
+
 TEST_F(FactionManagerTest, ARecordCutShortIsDroppedWithNothingChanged) {
   const std::string whole = Record(9, 600, "门派");
   for (size_t cut = 0; cut < whole.size(); ++cut) {
