@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "base/now_time.h"
 #include "base/shared_random.h"
@@ -25,6 +26,20 @@ int32_t NpcCellSize(uint8_t sceneMode) {
 int32_t NpcCellPixels(int32_t cells, int32_t cell) {
   return int32_t(std::clamp<int64_t>(int64_t(cells) * cell, INT32_MIN, INT32_MAX));
 }
+
+struct TrainingSpot {
+  int32_t x, y;
+  uint8_t group;
+};
+// The training ground of map 2885: six groups of four spots, each group marked by a sign NPC.
+constexpr TrainingSpot kTrainingSpots[24] = {
+    {200, 1740, 1},  {300, 1700, 1},  {40, 1640, 1},   {140, 1580, 1},  {860, 1420, 2},
+    {960, 1380, 2},  {720, 1320, 2},  {840, 1260, 2},  {1600, 1160, 3}, {1640, 1280, 3},
+    {1860, 1420, 3}, {2080, 1380, 3}, {480, 940, 4},   {700, 860, 4},   {480, 780, 4},
+    {260, 860, 4},   {620, 260, 5},   {380, 200, 5},   {620, 120, 5},   {800, 200, 5},
+    {2020, 340, 6},  {1980, 320, 6},  {1940, 300, 6},  {1900, 280, 6}};
+
+bool OnWarNpcMap(int32_t map) { return map >= 17216 && map <= 17235; }
 
 }  // namespace
 
@@ -99,7 +114,7 @@ Twb_NPC* Twb_NPCManager::FindByObjectId(uint16_t objectId) const {
   return nullptr;
 }
 
-Twb_NPC* Twb_NPCManager::PlaceFromListRecord(int32_t index, int32_t cell) {
+Twb_NPC* Twb_NPCManager::PlaceFromListRecord(int32_t index, int32_t cell, bool findCounter) {
   const TRusk_NpcRecord& record = Rusk_Event->NpcList[size_t(index)];
   const int32_t slot = AddNpc(uint16_t(record.Slot), record.Id);
   if (slot < 0) return nullptr;
@@ -113,15 +128,43 @@ Twb_NPC* Twb_NPCManager::PlaceFromListRecord(int32_t index, int32_t cell) {
   npc.PointBY = NpcCellPixels(record.Y2, cell);
   npc.ShowFrom = record.PartsA;
   npc.ShowUntil = record.PartsB;
+  if (findCounter) FindCounterSlot(npc);
   npc.ComputeVisible();
   return &npc;
+}
+
+uint8_t Twb_NPCManager::FindCounterSlot(Twb_NPC& npc) const {
+  if (NpcOwnMap() != 2885 || npc.NpcNo < 56660 || npc.NpcNo > 56665) return 0;
+  for (size_t i = 0; i < std::size(kTrainingSpots); ++i) {
+    if (kTrainingSpots[i].x != npc.X || kTrainingSpots[i].y != npc.Y) continue;
+    npc.CounterIndex = uint8_t(i + 1);
+    return kTrainingSpots[i].group;
+  }
+  return 0;
+}
+
+void Twb_NPCManager::TakeWarSlot(Twb_NPC& npc) {
+  const bool firstTaken = WarNpcs[0] != 0;
+  int32_t slot = 0;  // 1-based
+  switch (npc.NpcNo) {
+    case 60777: slot = firstTaken ? 2 : 1; break;
+    case 60778: slot = 3; break;
+    case 60779: slot = 4; break;
+    case 60780: slot = firstTaken ? 6 : 5; break;
+    case 60781: slot = firstTaken ? 8 : 7; break;
+    default: return;
+  }
+  WarNpcs[size_t(slot - 1)] = npc.NpcNo;
+  if (!NpcRuleValues().warFlags[size_t(slot - 1)]) SetNpcVisible(npc, 0);
 }
 
 void Twb_NPCManager::LoadMapNpcs() {
   if (NpcManagerIdle() || !Rusk_Event) return;
   const int32_t cell = NpcCellSize(NpcSceneMode());
+  const bool warMap = OnWarNpcMap(NpcOwnMap());
+  if (warMap) WarNpcs.fill(0);
   for (int32_t i = 0; i < Rusk_Event->NpcCount; ++i) {
-    Twb_NPC* npc = PlaceFromListRecord(i, cell);
+    Twb_NPC* npc = PlaceFromListRecord(i, cell, true);
     if (!npc) continue;
     // Map 8206 names its two traders itself.
     if (SceneCtrl && SceneCtrl->mapNumber == 8206) {
@@ -130,13 +173,14 @@ void Twb_NPCManager::LoadMapNpcs() {
     }
     ChatterIndex = 0;
     npc->ChatterTextId = Rusk_Event->NpcList[size_t(i)].TalkIds[0];
+    if (warMap) TakeWarSlot(*npc);
   }
 }
 
 void Twb_NPCManager::AddFromEventObject(int32_t index) {
   if (!Rusk_Event || index < 0 || index >= Rusk_Event->NpcCount) return;
   if (NpcManagerIdle()) return;
-  PlaceFromListRecord(index, NpcCellSize(NpcSceneMode()));
+  PlaceFromListRecord(index, NpcCellSize(NpcSceneMode()), false);
 }
 
 void Twb_NPCManager::UpdateAll() {

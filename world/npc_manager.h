@@ -44,6 +44,14 @@ class Twb_NPCManager {
   void OnHourChanged(int32_t hour);
   void OnStepChanged();
 
+  // The training ground's sign NPCs (56660-56665 on map 2885) take the 1-based index of the
+  // spot they stand on as CounterIndex; the spot's group, 0 for other NPCs and places.
+  uint8_t FindCounterSlot(Twb_NPC& npc) const;
+
+  // The war NPCs 60777-60781 of maps 17216-17235 by slot 1..8 (a second 60777, 60780 or 60781
+  // takes the next slot once slot 1 is filled); hidden unless their war flag is set.
+  std::array<int32_t, 8> WarNpcs{};
+
   int32_t Count = 0;
   int32_t Used = 0;  // one past the highest slot filled since the last clear
   int32_t CopyCount = 0;
@@ -51,8 +59,10 @@ class Twb_NPCManager {
   std::array<std::unique_ptr<Twb_NPC>, kSlots> Items;
 
  private:
-  // Steps 1 and 2 of making an NPC from a list record: name and place.
-  Twb_NPC* PlaceFromListRecord(int32_t index, int32_t cell);
+  void TakeWarSlot(Twb_NPC& npc);
+  // Steps 1 and 2 of making an NPC from a list record, name and place, and its visibility;
+  // with the training ground's counter slot when loading the map.
+  Twb_NPC* PlaceFromListRecord(int32_t index, int32_t cell, bool findCounter);
 };
 
 inline Global<Twb_NPCManager> NpcManager;

@@ -27,6 +27,7 @@ struct NpcRuleState {
   // The control bar's disguise: 2 while the own character is disguised on a map of the hunt's
   // group; NPC figures and titles are not drawn then.
   uint8_t disguise = 0;
+  std::array<uint8_t, 8> warFlags{};  // the control bar's war flags 1..8
   uint8_t huntKind = 0;  // 3: the golden-pig hunt
   uint32_t huntBlinkTime = 0;  // NPC 60457's blinking on map 2496
 };

@@ -3,6 +3,7 @@
 // placed by the NPC manager.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "tests/support/bytes.h"
 #include "world/event_objects.h"
 #include "world/event_pack.h"
+#include "world/man_manager.h"
 #include "world/npc_manager.h"
+#include "world/npc_rule_state.h"
+#include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/event_fixture.h"
 
@@ -172,6 +176,55 @@ TEST_F(EventListsTest, Map8206NamesItsTwoTradersItself) {
   NpcManager->Clear();
   NpcManager->LoadMapNpcs();
   EXPECT_EQ(NpcManager->Items[0]->Name, "甲");
+}
+
+TEST_F(EventListsTest, WarMapsSlotTheirWarNpcsAndHideThoseWithoutTheirFlag) {
+  PlayerManager.Create();
+  ManManager.Create(1).AddOwnMan();
+  GetOwnMan()->map = 17220;
+  NpcRules.Create().warFlags[2] = 1;  // slot 3
+  std::vector<EventObjectRecord> records;
+  const uint16_t numbers[] = {60777, 60778, 60777, 60780, 60781, 40001};
+  for (uint16_t i = 0; i < 6; ++i) records.push_back(EventNpcObject(i, numbers[i], "兵", 1, 1));
+  Load(records);
+  EXPECT_EQ(NpcManager->WarNpcs,
+            (std::array<int32_t, 8>{60777, 60777, 60778, 0, 0, 60780, 0, 60781}));
+  EXPECT_EQ(NpcManager->Items[0]->Visible, 0);
+  EXPECT_EQ(NpcManager->Items[1]->Visible, 1) << "its flag is set";
+  EXPECT_EQ(NpcManager->Items[3]->Visible, 0);
+  EXPECT_EQ(NpcManager->Items[5]->Visible, 1) << "no war NPC";
+  // Elsewhere nothing is slotted.
+  GetOwnMan()->map = 9001;
+  NpcManager->WarNpcs.fill(0);
+  NpcManager->Clear();
+  NpcManager->LoadMapNpcs();
+  EXPECT_EQ(NpcManager->WarNpcs, (std::array<int32_t, 8>{}));
+}
+
+TEST_F(EventListsTest, TrainingGroundSignsTakeTheIndexOfTheirSpot) {
+  PlayerManager.Create();
+  ManManager.Create(1).AddOwnMan();
+  NpcManager.Create();
+  Twb_NPC& sign = *NpcManager->Items[size_t(NpcManager->AddNpc(1, 56661))];
+  sign.X = 860;
+  sign.Y = 1420;
+  GetOwnMan()->map = 2884;
+  EXPECT_EQ(NpcManager->FindCounterSlot(sign), 0);
+  GetOwnMan()->map = 2885;
+  EXPECT_EQ(NpcManager->FindCounterSlot(sign), 2);
+  EXPECT_EQ(sign.CounterIndex, 5);
+  sign.X = 1900;
+  sign.Y = 280;
+  EXPECT_EQ(NpcManager->FindCounterSlot(sign), 6);
+  EXPECT_EQ(sign.CounterIndex, 24);
+  sign.X = 1;
+  EXPECT_EQ(NpcManager->FindCounterSlot(sign), 0);
+  EXPECT_EQ(sign.CounterIndex, 24) << "unchanged when no spot matches";
+  Twb_NPC& other = *NpcManager->Items[size_t(NpcManager->AddNpc(2, 40001))];
+  other.X = 860;
+  other.Y = 1420;
+  EXPECT_EQ(NpcManager->FindCounterSlot(other), 0);
+  EXPECT_EQ(other.CounterIndex, 0);
 }
 
 class EventSceneTest : public EventTest {
