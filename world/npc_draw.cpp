@@ -92,10 +92,11 @@ void Twb_NPC::DrawFigure(int32_t viewX, int32_t viewY) {
       MainRole->DrawSpritePart2(sx, sy, owner, Picture, action, Facing, Frame, *FramePic, 0, 0, 1,
                                 1, 0, 0);
     } else if (!Disguised()) {
-      const bool pig = NpcRuleValues().huntKind == 3 && GoldenPig(NpcNo);
-      // The ghost hunt's look is not kept apart yet: AltPicture equals Picture until it is.
-      MainRole->DrawSpritePart(sx, sy, owner, pig ? 20435 : Picture, action, Facing, Frame,
-                               *FramePic, 0, 0, 1, 1, 0, 0);
+      const NpcRuleState& rules = NpcRuleValues();
+      const bool pig = rules.huntKind == 3 && GoldenPig(NpcNo);
+      const uint16_t look = pig ? 20435 : rules.ghostMode ? AltPicture : Picture;
+      MainRole->DrawSpritePart(sx, sy, owner, look, action, Facing, Frame, *FramePic, 0, 0, 1, 1,
+                               0, 0);
     }
   }
   if (mode != 0 && InBattle == 1 && TextRenderer && FramePic)

@@ -174,6 +174,10 @@ void Twb_NPCManager::LoadMapNpcs() {
     ChatterIndex = 0;
     npc->ChatterTextId = Rusk_Event->NpcList[size_t(i)].TalkIds[0];
     if (warMap) TakeWarSlot(*npc);
+    // In the ghost hunt the townsfolk show one of four ghost figures.
+    const bool ghostKeeper = npc->NpcNo >= 55001 && npc->NpcNo <= 55004;
+    if (NpcRuleValues().ghostMode && !ghostKeeper && npc->AltPicture / 1000 != 41)
+      npc->AltPicture = uint16_t(10664 + SharedRandom(4));
   }
 }
 

@@ -28,6 +28,7 @@ struct NpcRuleState {
   // group; NPC figures and titles are not drawn then.
   uint8_t disguise = 0;
   std::array<uint8_t, 8> warFlags{};  // the control bar's war flags 1..8
+  bool ghostMode = false;  // the ghost hunt runs on the own character's map: NPCs look ghostly
   uint8_t huntKind = 0;  // 3: the golden-pig hunt
   uint32_t huntBlinkTime = 0;  // NPC 60457's blinking on map 2496
 };

@@ -201,6 +201,20 @@ TEST_F(EventListsTest, WarMapsSlotTheirWarNpcsAndHideThoseWithoutTheirFlag) {
   EXPECT_EQ(NpcManager->WarNpcs, (std::array<int32_t, 8>{}));
 }
 
+TEST_F(EventListsTest, TheGhostHuntGivesTownsfolkGhostFiguresButNotItsKeepers) {
+  NpcRules.Create().ghostMode = true;
+  Load({EventNpcObject(0, 40001, "甲", 1, 1), EventNpcObject(1, 55002, "乙", 2, 1)});
+  const uint16_t ghost = NpcManager->Items[0]->AltPicture;
+  EXPECT_GE(ghost, 10664);
+  EXPECT_LE(ghost, 10667);
+  EXPECT_NE(NpcManager->Items[0]->Picture, ghost) << "its own figure is kept";
+  EXPECT_EQ(NpcManager->Items[1]->AltPicture, NpcManager->Items[1]->Picture);
+  NpcRules->ghostMode = false;
+  NpcManager->Clear();
+  NpcManager->LoadMapNpcs();
+  EXPECT_EQ(NpcManager->Items[0]->AltPicture, NpcManager->Items[0]->Picture);
+}
+
 TEST_F(EventListsTest, TrainingGroundSignsTakeTheIndexOfTheirSpot) {
   PlayerManager.Create();
   ManManager.Create(1).AddOwnMan();
