@@ -9,6 +9,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
+#include "world/item_rules.h"
 #include "world/man_manager.h"
 #include "world/npc_manager.h"
 #include "world/own_role.h"
@@ -20,7 +21,6 @@ constexpr uint8_t kWarSide = 0x01, kWarPick = 0x03, kWarEntry = 0x04;
 constexpr uint8_t kHuntCode = 0x31, kPigCatch = 0x7B, kMonsterReport = 0x33;
 constexpr uint16_t kPigBait = 64548, kMonsterToken = 51955;
 
-bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 bool OnWarPickMaps(int32_t map) { return map == 17174 || map == 17175 || InRange(map, 17316, 17333); }
 bool OnHuntMaps(int32_t map) {
   return InRange(map, 1301, 1306) || InRange(map, 2801, 2803) || InRange(map, 3301, 3305) ||
