@@ -44,6 +44,7 @@
 #include "world/map_ctrl.h"
 #include "world/scene_link.h"
 #include "world/man_manager.h"
+#include "world/npc_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
@@ -109,6 +110,27 @@ class ShellKitLink : public KitGameLink {
  public:
   int32_t ManPlayerId(const void* man) const override {
     return man ? static_cast<const Twb_Man*>(man)->Id() : 0;
+  }
+  // The scene objects the mouse can rest on are those of the frame's draw list.
+  SceneObjectKind SceneObjectKindOf(const void* object) const override {
+    const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
+    if (!item) return SceneObjectKind::kUnknown;
+    switch (item->Kind) {
+      case MapObjectKind::kMan:
+        return SceneObjectKind::kMan;
+      case MapObjectKind::kNpc:
+        return SceneObjectKind::kNpc;
+      default:
+        return SceneObjectKind::kUnknown;
+    }
+  }
+  int32_t NpcNumber(const void* object) const override {
+    const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
+    return item && item->Kind == MapObjectKind::kNpc ? static_cast<const Twb_NPC*>(item->Obj)->NpcNo : 0;
+  }
+  void SelectNpc(void* npc) override {
+    const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(npc) : nullptr;
+    if (item && item->Kind == MapObjectKind::kNpc) static_cast<Twb_NPC*>(item->Obj)->DoSelect();
   }
   KitStage Stage() const override {
     KitStage stage;

@@ -8,6 +8,7 @@
 #include "handlers/man_handlers.h"
 #include "handlers/map_entry_handlers.h"
 #include "handlers/master_and_training.h"
+#include "handlers/sect_handlers.h"
 #include "handlers/state_notice.h"
 #include "handlers/talk_handlers.h"
 #include "handlers/wedding_handler.h"
@@ -87,7 +88,7 @@ constexpr Row kRows[] = {
     {63, 63, "HandleSystemMail", HandleSystemMail},
     {64, 64, "HandlePlayerList", HandlePlayerList},
     {66, 66, "HandleBodyList", HandleBodyList},
-    {67, 67, "HandleFactionData"},
+    {67, 67, "HandleFactionData", HandleFactionData},
     {68, 68, "HandleOrgList"},
     {69, 69, "HandlePartyMembers", HandlePartyMembers},
     {70, 70, "HandleMailRead", HandleMailRead},

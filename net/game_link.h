@@ -92,6 +92,8 @@ class NetGameLink {
 
   // The stage controller and the message log.
   virtual void ClearPendingWalk() {}
+  // A click on an NPC starts the scripted events of its event object.
+  virtual void HappenNpcEvents(uint16_t /*objectId*/) {}
   virtual void AddNotice(const std::string& /*text*/, int32_t /*colour*/) {}
   virtual void AddLogLine(const std::string& /*text*/, int32_t /*channel*/, int32_t /*flag*/,
                           int32_t /*speaker*/) {}

@@ -31,7 +31,7 @@ int32_t RoundEven(long double value) {
 
 Twb_NPC* GushNpc() {
   const int32_t index = FindNpcIndex(TWex_GushItemMrg::kGushNpcId, -1);
-  return index < 0 ? nullptr : NpcManager->slots[size_t(index)].get();
+  return index < 0 ? nullptr : NpcManager->Items[size_t(index)].get();
 }
 
 }  // namespace
@@ -108,8 +108,8 @@ void TWex_GushItemMrg::Start(std::string_view payload) {
   if (mode_ == 1) {
     if (Twb_NPC* npc = GushNpc()) {
       SetNpcVisible(*npc, 1);
-      npc->x = originX;
-      npc->y = originY;
+      npc->X = originX;
+      npc->Y = originY;
     }
   }
   if (BattleRunning()) return;

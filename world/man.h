@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "world/map_drawable.h"
 
 struct Twb_Player;
 class Twb_Group;
@@ -50,7 +53,16 @@ enum class LegStep : uint8_t {
   kEndedAtOnce  // the leg was empty or too long: he stands on the target
 };
 
-class Twb_Man {
+// The status a man with several shows: the shown one stays while listed and younger than
+// 2001 ms, then the next of the list (wrapping) takes its place with the time; an unlisted one
+// gives way to the first. 0 for an empty list.
+struct ShownStatus {
+  int32_t status = 0;
+  uint32_t time = 0;
+  void Choose(const int32_t* list, int32_t count, uint32_t now);
+};
+
+class Twb_Man final : public MapDrawable {
  public:
   static constexpr int32_t kDefaultStep = 260;  // speed level 20
   // Legs at least this long in either axis are not walked: the man is put on the target.
@@ -156,6 +168,32 @@ class Twb_Man {
   bool IsOwnMan() const;
   uint8_t StatusKind() const { return status & 0x3F; }
 
+  // ---- Drawing (man_draw.cpp); nothing at all for status kind 10 ----
+  MapObjectKind DrawKind() const override { return MapObjectKind::kMan; }
+  // The body at his map position less the view: walking or standing figure, his worn items,
+  // the own man's leap range, the timed mark.
+  void Draw(int32_t viewX, int32_t viewY) override;
+  void DrawBody(int32_t viewX, int32_t viewY);
+  // The overlay passes: emotion (4 s), bubble, status icon, names and titles, fight mark (8 s).
+  void DrawEffects(int32_t viewX, int32_t viewY) override;
+  void DrawTexts(int32_t viewX, int32_t viewY) override;
+  void DrawIcons() override;
+  void DrawName() override;
+  void DrawTimedIcon() override;
+  void DrawOverlays(int32_t viewX, int32_t viewY);
+  void DrawTalkBubble(int32_t viewX, int32_t viewY);
+  void DrawStatusIcon(int32_t viewX, int32_t viewY);
+  void DrawNames(int32_t viewX, int32_t viewY);
+  void DrawFightMark(int32_t viewX, int32_t viewY);
+  // His statuses for this draw, from the flag bytes (at most 16).
+  int32_t BuildStatusList(std::array<int32_t, 16>& list) const;
+  // The lines above him from the top: titles, second name, name; each with its colour.
+  struct NameLine {
+    std::string text;
+    uint16_t colour;
+  };
+  std::vector<NameLine> NameLines() const;
+
   // ---- Fields (times are readings of the frame clock, wb_NowTime) ----
   int32_t walkFrameDelay = 100;  // ms per animation frame while walking
   uint8_t visible = 1;
@@ -204,6 +242,10 @@ class Twb_Man {
   std::array<ManTimedEffect, 7> timedEffects{};  // slots 1 .. 7
   int32_t bag3Slot = 0;  // the own man: the bag-3 slot of item 48012 or 48015
   uint8_t blocking = 0;  // the own man: kept away from encounter areas, NPCs and roaming monsters
+  std::array<uint8_t, 7> extraStatuses{};  // drawn as statuses 28, 24, 7, 1, 26, 27, 25
+  ShownStatus shownStatus;
+  uint8_t statusFrame = 0;
+  uint32_t statusFrameTime = 0;
 
  private:
   friend class Twb_ManManager;

@@ -33,7 +33,9 @@ void TakeRoleValues(const Twb_Role& role, Twb_Man& own) {
 
 }  // namespace
 
-Twb_ManManager::Twb_ManManager(int32_t ownRoleId) : ownRoleId_(ownRoleId) {}
+Twb_ManManager::Twb_ManManager(int32_t ownRoleId) : ownRoleId_(ownRoleId) {
+  LoadStatusPictures();
+}
 
 int32_t Twb_ManManager::GetIndexById(int32_t id) const {
   return ids_.Find(id);

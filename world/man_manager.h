@@ -55,6 +55,22 @@ class Twb_ManManager {
   // draw list (at most 251). Coach riders are never near.
   std::vector<int32_t> GetVisibleManIds() const;
 
+  // ---- Drawing (man_draw_list.cpp) ----
+  // The men on the own man's map near the view, into the map's draw list at their foot points:
+  // a normal map takes (view x - 45, view y) to (view x + 845, view y + 630), the scene,
+  // zone and home modes (view x - 60, view y) to (view x + 860, view y + 660).
+  void AddMenToDrawList(int32_t viewX, int32_t viewY);
+  // Steps the shared animation counters once their time has passed: the general frame 0..5,
+  // the ranking frames 5..12 while the player manager's special id is set, the divine frame.
+  void StepCounters(uint32_t now);
+  // The picture of a status kind with an icon; -1 for others or when it is missing.
+  int32_t StatusPicture(int32_t kind) const;
+
+  uint8_t generalFrame = 0, divineFrame = 0;
+  std::array<uint8_t, 3> rankingFrames = {5, 5, 5};
+  uint32_t generalFrameTime = 0, divineFrameTime = 0;
+  std::array<uint32_t, 3> rankingFrameTimes{};
+
   // A removed player record: the men that showed it lose it.
   void ForgetPlayer(const Twb_Player* record);
 
@@ -103,9 +119,11 @@ class Twb_ManManager {
   };
 
   void FreeSlot(int32_t index);
+  void LoadStatusPictures();
 
   int32_t ownRoleId_;
   Carried carried_;
+  std::array<int32_t, 8> statusPictures_{};  // kinds 2, 3, 4, 5, 6, 11, 13, 15
   std::unique_ptr<Twb_PlainPic> leapTile_;
   int32_t manCount_ = 0;
   int32_t usedCount_ = 0;

@@ -4,20 +4,14 @@
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_handle.h"
+#include "world/walk_state.h"
 
-namespace {
-
-constexpr uint32_t kBubbleMs = 2000;
-
-// The cell under a pixel on the walk grid of the scene mode; only normal and scene maps check.
 bool WalkCellBlocked(int32_t x, int32_t y) {
   const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
   if (mode == 0) return GroundDrawer && GroundDrawer->TestCellBit(x / 16, y / 16);
   if (mode == 1) return SceneHandle && SceneHandle->IsBlocked(y / 20, x / 20);
   return false;
 }
-
-}  // namespace
 
 void Twb_Man::Update() {
   const uint32_t now = wb_NowTime;
@@ -47,7 +41,7 @@ void Twb_Man::Update() {
       StopAtCurrentPosition();
     }
   }
-  if (bubbleShown && now - bubbleTime > kBubbleMs) {
+  if (bubbleShown && now - bubbleTime > kSpeechBubbleMs) {
     bubbleShown = 0;
     bubbleText.clear();
   }

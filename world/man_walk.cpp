@@ -54,6 +54,7 @@ int32_t CellCentre(int32_t cell, int32_t size) {
 }  // namespace
 
 void Twb_ManManager::Update() {
+  StepCounters(wb_NowTime);
   for (int32_t i = 0; i < usedCount_; ++i) {
     if (Twb_Man* man = slots_[size_t(i)].get()) man->Update();
   }

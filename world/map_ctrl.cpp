@@ -10,6 +10,7 @@
 #include "world/cash_gift.h"
 #include "world/gush_item.h"
 #include "world/man_manager.h"
+#include "world/npc_manager.h"
 #include "world/scene_link.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
@@ -86,6 +87,12 @@ void CentreAxis(int32_t size, int32_t screen, int32_t near, int32_t& minView, in
 }  // namespace
 
 Twb_MapCtrl::Twb_MapCtrl() {
+  SetDrawSource(DrawSource::kMen, [](int32_t viewX, int32_t viewY) {
+    if (ManManager) ManManager->AddMenToDrawList(viewX, viewY);
+  });
+  SetDrawSource(DrawSource::kNpcs, [](int32_t viewX, int32_t viewY) {
+    if (NpcManager) NpcManager->CollectDrawItems(viewX, viewY);
+  });
   SetDrawSource(DrawSource::kGushItems, [](int32_t viewX, int32_t viewY) {
     if (GushItemManager) GushItemManager->AddToDrawList(viewX, viewY);
   });
@@ -274,6 +281,19 @@ void Twb_MapCtrl::DrawOverlays() {
   RunFireworkShow();
   DrawCashGiftShow(ViewX, ViewY);
   RunWeddingShow();
+}
+
+const TDrawItem* Twb_MapCtrl::FindDrawItem(const void* object) const {
+  if (object == nullptr) return nullptr;
+  for (int32_t i = 0; i < drawCount_; ++i)
+    if (static_cast<const void*>(drawItems_[size_t(i)].Obj) == object) return &drawItems_[size_t(i)];
+  return nullptr;
+}
+
+void Twb_MapCtrl::DrawHoveredLabel() {
+  const TDrawItem* item = FindDrawItem(MouseOver);
+  if (item && (item->Kind == MapObjectKind::kMan || item->Kind == MapObjectKind::kNpc))
+    item->Obj->DrawName();
 }
 
 void Twb_MapCtrl::DrawManIcons() {

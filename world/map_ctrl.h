@@ -76,6 +76,10 @@ class Twb_MapCtrl {
   // flung gifts.
   void DrawOverlays();
   void DrawManIcons();
+  // The entry of the frame's list drawing that object; nothing for others (widgets, pictures).
+  const TDrawItem* FindDrawItem(const void* object) const;
+  // The name label of the man or NPC under the mouse, whatever the names option says.
+  void DrawHoveredLabel();
   int32_t DrawCount() const { return drawCount_; }
   const TDrawItem& DrawItem(int32_t index) const { return drawItems_[size_t(index)]; }
 

@@ -68,7 +68,7 @@ Twb_NPC* EventNpc() {
   if (!SceneCtrl || !NpcManager) return nullptr;
   const int32_t slot = SceneCtrl->eventNpcSlot;
   if (slot < 0 || slot >= Twb_NPCManager::kSlots) return nullptr;
-  return NpcManager->slots[size_t(slot)].get();
+  return NpcManager->Items[size_t(slot)].get();
 }
 
 }  // namespace
@@ -176,8 +176,8 @@ void StartArrowEffect() {
 
 void StartTrapEffect(int32_t parameter) {
   Twb_NPC* npc = EventNpc();
-  if (MovingTrap || !npc || npc->npcId < kFirstTrapNpc || npc->npcId > kLastTrapNpc) return;
-  MovingTrap.Create(uint8_t(parameter - 2), npc->x, npc->y);
+  if (MovingTrap || !npc || npc->NpcNo < kFirstTrapNpc || npc->NpcNo > kLastTrapNpc) return;
+  MovingTrap.Create(uint8_t(parameter - 2), npc->X, npc->Y);
   SetNpcVisible(*npc, 0);
 }
 

@@ -22,6 +22,7 @@ class TNpcTable {
   // Index 0 is the file's first record as read (or a blank one); 1 .. Count() are sorted by
   // number.
   const NpcRecord& Record(uint16_t index) const { return table_.at(index); }
+  bool Holds(uint16_t index) const { return index < table_.size(); }
   uint16_t Count() const { return Last(table_); }
   uint16_t SecondCount() const { return Last(second_); }
 

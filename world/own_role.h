@@ -456,6 +456,7 @@ class Twb_Role {
   uint8_t autoInnerPowerPill = 0;
   uint8_t matchBattleFlag = 0;
   uint8_t matchBattleLock = 0;
+  uint8_t eventLock = 0;  // while an event holds the role, clicked NPCs start nothing
   uint8_t owlOut = 0;
   uint8_t bookBoyHired = 0;
   uint8_t meridiansFreed = 0;

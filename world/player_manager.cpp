@@ -12,7 +12,6 @@ namespace {
 
 constexpr size_t kPlayerNameBytes = 16;
 constexpr size_t kTitleBytes = 8;
-constexpr size_t kOrgNameBytes = 20;
 constexpr size_t kNoteRecord = 13;
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "base/globals.h"
 #include "world/slot_ids.h"
 
+// Sect and organisation names are kept to this many bytes.
+inline constexpr size_t kOrgNameBytes = 20;
+
 struct Twb_Player {
   int32_t id = 0;
   std::string name;      // already through RemapNameText; at most 16 bytes
@@ -85,6 +88,8 @@ class Twb_PlayerManager {
 
   // The player that message 169 names the war god; his man plays timed effect 7.
   uint32_t warGodId = 0;
+  // The three ranking holders whose men wear the animated ranking sheets; 0 none.
+  std::array<int32_t, 3> specialIds{};
 
  private:
   int32_t count_ = 0;

@@ -10,6 +10,7 @@
 #include "gfx/sound_form.h"
 #include "world/battle_link.h"
 #include "world/map_rules.h"
+#include "world/npc_manager.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -74,11 +75,17 @@ void Twb_SceneCtrl::UpdateGameClock() {
   gameYear = uint16_t(v / kUnitsPerYear);
   gameMonth = uint8_t(v % kUnitsPerYear / kUnitsPerMonth);
   gameDay = uint8_t(v % kUnitsPerMonth / kUnitsPerDay);
-  // The NPC manager hears of a new hour, and of a new eighth on the maps with timed NPCs, here.
+  const uint8_t lastHour = gameHour, lastEighth = gameEighth;
   gameHour = uint8_t(v % kUnitsPerDay / 8);
   gameEighth = uint8_t(v % 8);
   if (gameEighth == 0) nextClockStep = clockBase + steps * kClockUnitMs;
   if (gameEighth == 7) nextClockStep = clockBase + (steps + 1) * kClockUnitMs;
+  // The NPCs shown by hour, and on four maps by step, follow the clock.
+  if (!NpcManager) return;
+  if (gameHour != lastHour) NpcManager->OnHourChanged(gameHour);
+  const bool timedMap =
+      mapNumber == 3313 || mapNumber == 3324 || mapNumber == 3501 || mapNumber == 9113;
+  if (gameEighth != lastEighth && timedMap) NpcManager->OnStepChanged();
 }
 
 int32_t Twb_SceneCtrl::GetGameMinute() const {

@@ -2,6 +2,7 @@
 
 #include "gfx/particle_system.h"
 #include "world/event_objects.h"
+#include "world/faction_manager.h"
 #include "world/flash_pic.h"
 #include "world/gate_flags.h"
 #include "world/group_manager.h"
@@ -9,6 +10,7 @@
 #include "world/gd_item_manager.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
+#include "world/org_manager.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/party_manager.h"
@@ -44,6 +46,8 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   GateFlags.Create();
   // 5. The player, kid, faction, organisation, party and character managers.
   PlayerManager.Create();
+  FactionManager.Create();
+  OrgManager.Create();
   PartyManager.Create();
   ManManager.Create(ownRoleId);
   // 6. The own man, under the own role's id, in slot 0.
@@ -79,7 +83,8 @@ void Twb_SceneCtrl::FreeManagers() {
   GroupManager.Free();
   PartyManager.Free();
   ManManager.Free();
-  // The organisation and faction managers.
+  OrgManager.Free();
+  FactionManager.Free();
   PlayerManager.Free();
   NpcManager.Free();
   // The hunter and cart managers.

@@ -73,8 +73,9 @@ void Twb_SceneCtrl::DrawOverlays() {
     MapCtrl->DrawOverlays();
     MapCtrl->DrawManIcons();
   }
-  // 2. to 4. The housing marks, the label of the object under the mouse and the projectiles
-  // come before the particles.
+  // 2. The housing marks come here. 3. The label of the object under the mouse.
+  if (MapCtrl) MapCtrl->DrawHoveredLabel();
+  // 4. The projectiles come before the particles.
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   if (ParticleSystem) ParticleSystem->Draw(viewX, viewY);
 }

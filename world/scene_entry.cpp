@@ -91,7 +91,10 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
   if (homeMap) homeInterior = false;
   if (n / 1000 != 23 && n / 1000 != 24 && Rusk_Objects) Rusk_Objects->LoadMap(n);
   // 13. The NPCs; the roaming monsters join here.
-  if (sceneMode != 6 && sceneMode != 8 && NpcManager) NpcManager->ReloadMap();
+  if (sceneMode != 6 && sceneMode != 8 && NpcManager) {
+    NpcManager->Clear();
+    NpcManager->LoadMapNpcs();
+  }
   // 14. The escort mark joins here.
   // 15. The weather.
   ChangeWeather(n);

@@ -24,8 +24,8 @@ TEST_F(MasterAndTrainingTest, TheEventStepAddsTheServersNpcAndOtherSubCodesDoNot
   Dispatch(185, std::string(1, char(41)) + liSi);
   EXPECT_EQ(Rusk_Objects->Items[0].Id, 40001);
   EXPECT_EQ(Rusk_Event->NpcCount, 1);
-  ASSERT_TRUE(NpcManager->slots[0]);
-  EXPECT_EQ(NpcManager->slots[0]->name, "李四");
+  ASSERT_TRUE(NpcManager->Items[0]);
+  EXPECT_EQ(NpcManager->Items[0]->Name, "李四");
   EXPECT_THROW(Dispatch(185, ""), RangeError);
 }
 

@@ -51,11 +51,15 @@ std::string ValleyPack() {
        SceneChangeEffect(1001, 30, 20, kEventFacingDown), BattleEffect(500), SpeechEffect({6})});
 }
 
-// Scene 1001, 20-pixel cells.
+// Scene 1001, 20-pixel cells: both NPCs in the first view of an entry at (800, 600), the
+// roaming one east of the wall.
 std::string SceneObjects() {
-  EventObjectRecord roaming = PlacedNpc(0, kEventContentNpcs[2], 20, 20, {});
+  EventObjectRecord roaming = PlacedNpc(0, kEventContentNpcs[2], kScene1001RoamerCell[0],
+                                        kScene1001RoamerCell[1], {});
   roaming.byte2 = kRoamingNpc;
-  return EventObjectFile("Scene1001", {roaming, PlacedNpc(1, kEventContentNpcs[3], 30, 15, {})});
+  return EventObjectFile("Scene1001", {roaming, PlacedNpc(1, kEventContentNpcs[3],
+                                                          kScene1001StanderCell[0],
+                                                          kScene1001StanderCell[1], {})});
 }
 
 }  // namespace

@@ -16,4 +16,7 @@ struct EventContentNpc {
 inline constexpr EventContentNpc kEventContentNpcs[] = {
     {40001, "张三"}, {40002, "王五"}, {40003, "赵六"}, {40004, "孙七"}};
 
+// The cells (column, row) of scene 1001's NPCs 40003 (roaming) and 40004 (standing).
+inline constexpr int32_t kScene1001RoamerCell[2] = {45, 22}, kScene1001StanderCell[2] = {26, 20};
+
 void WriteEventContent(const OutputFolder& data);

@@ -7,6 +7,7 @@
 #include "base/byte_order.h"
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/output_folder.h"
+#include "tools/make_content/sprite_archives.h"
 #include "world/npc_record.h"
 
 namespace {
@@ -16,6 +17,7 @@ struct Npc {
   const char* name;
   uint16_t portrait;  // the talk window's picture "s" + number; 0 none
   uint16_t level;     // of the first martial art
+  uint16_t picture = 0;  // the figure's sprite number
 };
 
 // The second file's names carry one byte in front, which the table drops.
@@ -40,6 +42,7 @@ std::string NpcFile(const std::vector<Npc>& npcs) {
     b[NpcRecord::kNameAt] = uint8_t(name.size());
     name.copy(reinterpret_cast<char*>(b) + NpcRecord::kNameAt + 1, NpcRecord::kNameWidth - 1);
     StoreLe16(b + 23, npc.portrait);
+    StoreLe16(b + 25, npc.picture);
     StoreLe16(b + 123, 1001);  // the first martial art
     StoreLe16(b + 125, npc.level);
     ScrambleNpcRecord(record);
@@ -53,7 +56,7 @@ std::string NpcFile(const std::vector<Npc>& npcs) {
 void WriteNpcTables(const OutputFolder& data) {
   std::vector<Npc> first(std::begin(kFirstFile), std::end(kFirstFile));
   for (const EventContentNpc& npc : kEventContentNpcs)
-    first.push_back({npc.number, npc.name, 0, 30});
+    first.push_back({npc.number, npc.name, 0, 30, kTownsmanSprite});
   data.Write("dat\\Npc3.Dat", NpcFile(first));
   data.Write("dat\\Npc4.Dat", NpcFile({std::begin(kSecondFile), std::end(kSecondFile)}));
 }

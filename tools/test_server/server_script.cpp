@@ -1,6 +1,7 @@
 #include "tools/test_server/server_script.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 
@@ -110,6 +111,34 @@ bool ReadRecordPart(std::string_view part, RoleRecordBytes& record) {
          record.Attribute(uint8_t(first), value);
 }
 
+// man-appear <id> <map> <x> <y> <facing> <name> <look> <speed>: [id:4][map:2] and the 90-byte
+// man record with a neutral good-evil value; every other field 0.
+bool AppendManAppear(const std::vector<std::string>& words, std::string& body) {
+  constexpr size_t kRecordSize = 90, kNameAt = 5, kNameBytes = 16, kLookAt = 46;
+  constexpr size_t kGoodEvilAt = 53, kSpeedAt = 89;
+  int64_t id = 0, map = 0, x = 0, y = 0, facing = 0, look = 0, speed = 0;
+  if (!ReadInRange(words[1], 0, INT32_MAX, id) || !ReadInRange(words[2], 0, 65535, map) ||
+      !ReadInRange(words[3], 0, 65535, x) || !ReadInRange(words[4], 0, 65535, y) ||
+      !ReadInRange(words[5], 0, 7, facing) || !ReadInRange(words[7], 0, 255, look) ||
+      !ReadInRange(words[8], 0, 255, speed)) {
+    return false;
+  }
+  const std::string name = platform::Utf8ToGbk(words[6]);
+  if (name.size() > kNameBytes) return false;
+  std::string record(kRecordSize, '\0');
+  record[0] = char(x), record[1] = char(x >> 8), record[2] = char(y), record[3] = char(y >> 8);
+  record[4] = char(facing);
+  record[kNameAt] = char(name.size());
+  name.copy(record.data() + kNameAt + 1, name.size());
+  record[kLookAt] = char(look);
+  record[kGoodEvilAt] = char(2000 & 0xFF), record[kGoodEvilAt + 1] = char(2000 >> 8);
+  record[kSpeedAt] = char(speed);
+  AppendLe(body, uint64_t(id), 4);
+  AppendLe(body, uint64_t(map), 2);
+  body += record;
+  return true;
+}
+
 bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
   const std::string& name = words[0];
   const size_t count = words.size();
@@ -196,6 +225,26 @@ bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
     step.kind = ServerStep::Kind::kSend;
     step.code = 49;
     return true;
+  }
+  // Other men: 2 brings one into view, 6 walks him, 98 takes him away.
+  if (name == "man-appear" && count == 9) {
+    step.kind = ServerStep::Kind::kSend;
+    step.code = 2;
+    return AppendManAppear(words, step.body);
+  }
+  if (name == "man-walk" && count == 6) {
+    step.kind = ServerStep::Kind::kSend;
+    step.code = 6;
+    if (!ReadInRange(words[1], 0, INT32_MAX, n) || !AppendField("l:" + words[1], step.body))
+      return false;
+    for (size_t i = 2; i < 6; ++i)
+      if (!AppendField("w:" + words[i], step.body)) return false;
+    return true;
+  }
+  if (name == "man-leave" && count == 2) {
+    step.kind = ServerStep::Kind::kSend;
+    step.code = 98;
+    return ReadInRange(words[1], 0, INT32_MAX, n) && AppendField("l:" + words[1], step.body);
   }
   if (name == "expect-walk" && count == 5) {
     step.kind = ServerStep::Kind::kExpectWalk;

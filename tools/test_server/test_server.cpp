@@ -9,6 +9,10 @@
 
 namespace {
 
+// The role every login offers, and where its name stands in the own man's block.
+constexpr std::string_view kRoleName = "Tester";
+constexpr size_t kManNameAt = 4;
+
 constexpr uint8_t kLoginCode = 1, kEnterWorldCode = 30, kTransferCode = 50, kTransferSub = 67;
 
 // Milliseconds on the monotonic clock; a test's fake clocks do not move it.
@@ -36,9 +40,8 @@ std::string LoginBody(const std::string& road, uint32_t seed, int32_t roleId) {
   const std::string marker = MarkerOf(road);
   body += char(marker.size());
   body += marker;
-  const std::string name = "Tester";
-  body += char(name.size());
-  body += name;
+  body += char(kRoleName.size());
+  body += kRoleName;
   body.append(7, char(10));
   AppendLe(body, uint32_t(roleId), 4);
   body += char(1);
@@ -132,6 +135,9 @@ bool TestServer::Play(const ServerStep& step) {
       record.Man(RoleRecordBytes::kManMapAt, step.map, 2);
       record.Man(RoleRecordBytes::kManXAt, step.x, 2);
       record.Man(RoleRecordBytes::kManYAt, step.y, 2);
+      // The own man carries the role's name.
+      record.manBlock[kManNameAt] = char(kRoleName.size());
+      kRoleName.copy(record.manBlock.data() + kManNameAt + 1, kRoleName.size());
       return SendMessage(kEnterWorldCode, record.Message(uint32_t(step.number))) ||
              Fail(step, "the client is gone");
     }

@@ -3,6 +3,7 @@
 // placed by the NPC manager.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "tests/support/bytes.h"
 #include "world/event_objects.h"
 #include "world/event_pack.h"
+#include "world/man_manager.h"
 #include "world/npc_manager.h"
+#include "world/npc_rule_state.h"
+#include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/event_fixture.h"
 
@@ -28,7 +32,8 @@ class EventListsTest : public EventTest {
     Open();
     NpcManager.Create();
     Rusk_Objects->LoadMap(1);
-    NpcManager->ReloadMap();
+    NpcManager->Clear();
+    NpcManager->LoadMapNpcs();
     return *Rusk_Objects;
   }
   static std::vector<EventObjectRecord> Npcs(uint16_t first, uint16_t count, uint8_t kind = 2) {
@@ -94,13 +99,13 @@ TEST_F(EventListsTest, TheServersNpcTakesTheLowestFreeSlotAndTheListsEnd) {
   ASSERT_EQ(Rusk_Event->NpcCount, 3);
   EXPECT_EQ(Rusk_Event->NpcList[2].Slot, 1);
   EXPECT_EQ(Rusk_Event->NpcList[2].Id, 40001);
-  const Twb_NPC* npc = NpcManager->slots[2].get();
+  const Twb_NPC* npc = NpcManager->Items[2].get();
   ASSERT_NE(npc, nullptr) << "the manager places the new record";
-  EXPECT_EQ(npc->name, "李四");
-  EXPECT_EQ(npc->npcId, 40001);
-  EXPECT_EQ(npc->objectId, 1);
-  EXPECT_EQ(npc->x, 12 * 48);
-  EXPECT_EQ(npc->y, 9 * 48);
+  EXPECT_EQ(npc->Name, "李四");
+  EXPECT_EQ(npc->NpcNo, 40001);
+  EXPECT_EQ(npc->ObjectId, 1);
+  EXPECT_EQ(npc->X, 12 * 48);
+  EXPECT_EQ(npc->Y, 9 * 48);
   Rusk_Objects.Free();
 
   TRusk_objArray& empty = Load({});
@@ -119,7 +124,7 @@ TEST_F(EventListsTest, AnotherSubCodeOrACutPayloadChangesNothing) {
   EXPECT_EQ(objects.Count, 1);
   EXPECT_FALSE(objects.Items[1].Used());
   EXPECT_EQ(pack.NpcCount, 1);
-  EXPECT_EQ(NpcManager->slots[1], nullptr);
+  EXPECT_EQ(NpcManager->Items[1], nullptr);
   EXPECT_NE(NewErrors().find("server NPC object refused"), std::string::npos);
 }
 
@@ -143,16 +148,97 @@ TEST_F(EventListsTest, AFullNpcListKeepsTheServersObjectWithoutAnNpcAndFullSlots
 
 TEST_F(EventListsTest, TheNpcManagerPlacesNoRecordBeyondTheListNorInZonesAndHomes) {
   Load({EventNpcObject(0, 1, "甲", 1, 1)});
-  NpcManager->ReloadMap();
-  ASSERT_TRUE(NpcManager->slots[0]);
+  NpcManager->Clear();
+    NpcManager->LoadMapNpcs();
+  ASSERT_TRUE(NpcManager->Items[0]);
   for (int32_t index : {-1, 1}) NpcManager->AddFromEventObject(index);
-  EXPECT_FALSE(NpcManager->slots[1]) << "outside the list's one record";
+  EXPECT_FALSE(NpcManager->Items[1]) << "outside the list's one record";
   SceneCtrl.Create();
   for (uint8_t mode : {6, 8}) {
     SceneCtrl->sceneMode = mode;
     NpcManager->AddFromEventObject(0);
-    EXPECT_FALSE(NpcManager->slots[1]) << int(mode);
+    EXPECT_FALSE(NpcManager->Items[1]) << int(mode);
   }
+}
+
+TEST_F(EventListsTest, Map8206NamesItsTwoTradersItself) {
+  const std::vector<EventObjectRecord> records = {EventNpcObject(0, 39003, "甲", 1, 1),
+                                                  EventNpcObject(1, 39007, "乙", 2, 1),
+                                                  EventNpcObject(2, 39008, "丙", 3, 1)};
+  Load(records);
+  SceneCtrl.Create().mapNumber = 8206;
+  NpcManager->Clear();
+  NpcManager->LoadMapNpcs();
+  EXPECT_EQ(NpcManager->Items[0]->Name, "对对碰特使");
+  EXPECT_EQ(NpcManager->Items[1]->Name, "兑换商人");
+  EXPECT_EQ(NpcManager->Items[2]->Name, "丙");
+  SceneCtrl->mapNumber = 8205;
+  NpcManager->Clear();
+  NpcManager->LoadMapNpcs();
+  EXPECT_EQ(NpcManager->Items[0]->Name, "甲");
+}
+
+TEST_F(EventListsTest, WarMapsSlotTheirWarNpcsAndHideThoseWithoutTheirFlag) {
+  PlayerManager.Create();
+  ManManager.Create(1).AddOwnMan();
+  GetOwnMan()->map = 17220;
+  NpcRules.Create().warFlags[2] = 1;  // slot 3
+  std::vector<EventObjectRecord> records;
+  const uint16_t numbers[] = {60777, 60778, 60777, 60780, 60781, 40001};
+  for (uint16_t i = 0; i < 6; ++i) records.push_back(EventNpcObject(i, numbers[i], "兵", 1, 1));
+  Load(records);
+  EXPECT_EQ(NpcManager->WarNpcs,
+            (std::array<int32_t, 8>{60777, 60777, 60778, 0, 0, 60780, 0, 60781}));
+  EXPECT_EQ(NpcManager->Items[0]->Visible, 0);
+  EXPECT_EQ(NpcManager->Items[1]->Visible, 1) << "its flag is set";
+  EXPECT_EQ(NpcManager->Items[3]->Visible, 0);
+  EXPECT_EQ(NpcManager->Items[5]->Visible, 1) << "no war NPC";
+  // Elsewhere nothing is slotted.
+  GetOwnMan()->map = 9001;
+  NpcManager->WarNpcs.fill(0);
+  NpcManager->Clear();
+  NpcManager->LoadMapNpcs();
+  EXPECT_EQ(NpcManager->WarNpcs, (std::array<int32_t, 8>{}));
+}
+
+TEST_F(EventListsTest, TheGhostHuntGivesTownsfolkGhostFiguresButNotItsKeepers) {
+  NpcRules.Create().ghostMode = true;
+  Load({EventNpcObject(0, 40001, "甲", 1, 1), EventNpcObject(1, 55002, "乙", 2, 1)});
+  const uint16_t ghost = NpcManager->Items[0]->AltPicture;
+  EXPECT_GE(ghost, 10664);
+  EXPECT_LE(ghost, 10667);
+  EXPECT_NE(NpcManager->Items[0]->Picture, ghost) << "its own figure is kept";
+  EXPECT_EQ(NpcManager->Items[1]->AltPicture, NpcManager->Items[1]->Picture);
+  NpcRules->ghostMode = false;
+  NpcManager->Clear();
+  NpcManager->LoadMapNpcs();
+  EXPECT_EQ(NpcManager->Items[0]->AltPicture, NpcManager->Items[0]->Picture);
+}
+
+TEST_F(EventListsTest, TrainingGroundSignsTakeTheIndexOfTheirSpot) {
+  PlayerManager.Create();
+  ManManager.Create(1).AddOwnMan();
+  NpcManager.Create();
+  Twb_NPC& sign = *NpcManager->Items[size_t(NpcManager->AddNpc(1, 56661))];
+  sign.X = 860;
+  sign.Y = 1420;
+  GetOwnMan()->map = 2884;
+  EXPECT_EQ(NpcManager->FindCounterSlot(sign), 0);
+  GetOwnMan()->map = 2885;
+  EXPECT_EQ(NpcManager->FindCounterSlot(sign), 2);
+  EXPECT_EQ(sign.CounterIndex, 5);
+  sign.X = 1900;
+  sign.Y = 280;
+  EXPECT_EQ(NpcManager->FindCounterSlot(sign), 6);
+  EXPECT_EQ(sign.CounterIndex, 24);
+  sign.X = 1;
+  EXPECT_EQ(NpcManager->FindCounterSlot(sign), 0);
+  EXPECT_EQ(sign.CounterIndex, 24) << "unchanged when no spot matches";
+  Twb_NPC& other = *NpcManager->Items[size_t(NpcManager->AddNpc(2, 40001))];
+  other.X = 860;
+  other.Y = 1420;
+  EXPECT_EQ(NpcManager->FindCounterSlot(other), 0);
+  EXPECT_EQ(other.CounterIndex, 0);
 }
 
 class EventSceneTest : public EventTest {
@@ -185,17 +271,17 @@ TEST_F(EventSceneTest, EnteringMapsLoadsTheirObjectsAndPlacesTheirNpcsInTheMapsC
   for (const Case& c : {Case{9001, "张三", 12 * 48, 9 * 48}, Case{1000, nullptr, 0, 0},
                         Case{1001, "王五", 10 * 20, 20 * 20}}) {
     SceneCtrl->EnterMap(c.map);
-    const Twb_NPC* npc = NpcManager->slots[0].get();
+    const Twb_NPC* npc = NpcManager->Items[0].get();
     if (!c.name) {
       EXPECT_EQ(npc, nullptr) << c.map;
-      EXPECT_FALSE(NpcManager->slots[1]) << c.map;
+      EXPECT_FALSE(NpcManager->Items[1]) << c.map;
       continue;
     }
     ASSERT_NE(npc, nullptr) << c.map;
-    EXPECT_EQ(npc->name, c.name);
-    EXPECT_EQ(npc->x, c.x) << c.map;
-    EXPECT_EQ(npc->y, c.y) << c.map;
-    EXPECT_EQ(npc->visible, 1);
+    EXPECT_EQ(npc->Name, c.name);
+    EXPECT_EQ(npc->X, c.x) << c.map;
+    EXPECT_EQ(npc->Y, c.y) << c.map;
+    EXPECT_EQ(npc->Visible, 1);
   }
   SceneCtrl->EnterMap(23015);
   EXPECT_EQ(Rusk_Objects->Items[0].Id, 40002) << "a home interior's objects come with its layout";

@@ -39,9 +39,8 @@ class GushItemTest : public ::testing::Test {
     SceneCtrl.Create().sceneMode = 1;  // gushing items show on scene maps
     GdItemManager.Create();
     NpcManager.Create();
-    Twb_NPC& npc = *(NpcManager->slots[7] = std::make_unique<Twb_NPC>());
-    npc.npcId = TWex_GushItemMrg::kGushNpcId;
-    npc.map = 12;
+    for (uint16_t object = 0; object < 8; ++object)
+      NpcManager->AddNpc(object, object == 7 ? TWex_GushItemMrg::kGushNpcId : 1);
   }
   void TearDown() override {
     FreeAllGlobals();
@@ -65,14 +64,14 @@ class GushItemTest : public ::testing::Test {
     wb_NowTime += kTick;
     MapCtrl->DrawScene();
   }
-  static const Twb_NPC& GushNpc() { return *NpcManager->slots[7]; }
+  static const Twb_NPC& GushNpc() { return *NpcManager->Items[7]; }
 };
 
 TEST_F(GushItemTest, APayloadShorterThanItsHeaderIsIgnored) {
   Start(std::string("\x01\x10\x00\x20", 4));
   EXPECT_EQ(GushItemManager->Count(), 0);
   EXPECT_EQ(GushItemManager->Mode(), 0);
-  EXPECT_EQ(GushNpc().visible, 0);
+  EXPECT_EQ(GushNpc().Visible, 0);
 }
 
 TEST_F(GushItemTest, ATruncatedFinalRecordStartsNoItem) {
@@ -158,15 +157,15 @@ TEST_F(GushItemTest, EnteringASceneEndsTheShowerWithNothingOnTheGround) {
 
 TEST_F(GushItemTest, ModeOneShowsTheGushingNpcAtTheOriginUntilTheShowerEnds) {
   Start(Payload(1, 321, 654, {{501, 1, 2, 330, 660}}));
-  EXPECT_EQ(GushNpc().visible, 1);
-  EXPECT_EQ(GushNpc().x, 321);
-  EXPECT_EQ(GushNpc().y, 654);
+  EXPECT_EQ(GushNpc().Visible, 1);
+  EXPECT_EQ(GushNpc().X, 321);
+  EXPECT_EQ(GushNpc().Y, 654);
   while (GushItemManager) Frame();
-  EXPECT_EQ(GushNpc().visible, 0);
+  EXPECT_EQ(GushNpc().Visible, 0);
 }
 
 TEST_F(GushItemTest, AMissingGushingNpcIsNotShown) {
-  NpcManager->slots[7].reset();
+  NpcManager->RemoveAt(7);
   Start(Payload(1, 321, 654, {{501, 1, 2, 330, 660}}));
   while (GushItemManager) Frame();
   EXPECT_EQ(GdItemManager->Count(), 1);
@@ -176,10 +175,10 @@ TEST_F(GushItemTest, ARunningBattleStartsNoItemButShowsTheNpcUntilTheFirstTick) 
   BattleLink.Adopt(std::make_unique<GushBattleOn>());
   Start(Payload(1, 321, 654, {{501, 1, 2, 330, 660}}));
   EXPECT_EQ(GushItemManager->Count(), 0);
-  EXPECT_EQ(GushNpc().visible, 1);
+  EXPECT_EQ(GushNpc().Visible, 1);
   Frame();
   EXPECT_FALSE(GushItemManager);
-  EXPECT_EQ(GushNpc().visible, 0);
+  EXPECT_EQ(GushNpc().Visible, 0);
 }
 
 TEST_F(GushItemTest, ItemsLandingDuringABattleAreNotHandedOver) {

@@ -95,24 +95,24 @@ TEST_F(MovingPicsTest, ATrapOpensInFourStepsAndShowsItsNpcAgain) {
   WriteArchive("pic/ItemNpc5.mrg", {{"jiguan33", TrapColumn(46)}, {"jiguan11", TrapColumn(50)}});
   Twb_NPCManager& npcs = NpcManager.Create();
   auto npc = std::make_unique<Twb_NPC>();
-  npc->npcId = 41236;
-  npc->x = 300;
-  npc->y = 200;
-  npc->visible = 1;
+  npc->NpcNo = 41236;
+  npc->X = 300;
+  npc->Y = 200;
+  npc->Visible = 1;
   Twb_NPC& trapNpc = *npc;
-  npcs.slots[5] = std::move(npc);
+  npcs.Items[5] = std::move(npc);
   SceneCtrl.Create().eventNpcSlot = 5;
 
   StartTrapEffect(7);  // type 5: 46-pixel frames
   ASSERT_TRUE(MovingTrap);
   EXPECT_EQ(MovingTrap->trapType, 5);
-  EXPECT_EQ(trapNpc.visible, 0);
+  EXPECT_EQ(trapNpc.Visible, 0);
   const uint32_t first = wb_NowTime;
   std::vector<uint8_t> frames;
   while (MovingTrap) {
     DrawEventEffects(100, 100);
     if (MovingTrap) frames.push_back(MovingTrap->frame);
-    EXPECT_EQ(trapNpc.visible, MovingTrap ? 0 : 1);
+    EXPECT_EQ(trapNpc.Visible, MovingTrap ? 0 : 1);
     wb_NowTime += 20;
     ASSERT_LT(wb_NowTime - first, 5000u);
   }
@@ -132,13 +132,13 @@ TEST_F(MovingPicsTest, ATrapOpensInFourStepsAndShowsItsNpcAgain) {
 
 TEST_F(MovingPicsTest, OnlyTrapNpcsSpringTrapsAndOneAtATime) {
   Twb_NPCManager& npcs = NpcManager.Create();
-  npcs.slots[0] = std::make_unique<Twb_NPC>();
-  npcs.slots[0]->npcId = 41244;
+  npcs.Items[0] = std::make_unique<Twb_NPC>();
+  npcs.Items[0]->NpcNo = 41244;
   Twb_SceneCtrl& scene = SceneCtrl.Create();
   scene.eventNpcSlot = 0;
   StartTrapEffect(3);
   EXPECT_FALSE(MovingTrap);
-  npcs.slots[0]->npcId = 41234;
+  npcs.Items[0]->NpcNo = 41234;
   StartTrapEffect(3);
   ASSERT_TRUE(MovingTrap);
   EXPECT_EQ(MovingTrap->trapType, 1);

@@ -6,6 +6,8 @@
 #include "base/shared_random.h"
 #include "ui/wb_cursor.h"
 #include "world/battle_link.h"
+#include "world/man_manager.h"
+#include "world/npc_manager.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/scene_fixture.h"
 
@@ -164,6 +166,32 @@ TEST_F(SceneClockTest, ATimedCursorActionEndsAfterItsKindsDuration) {
     TickAt(c.duration + 1);
     EXPECT_FALSE(SceneCtrl->actionRunning) << c.kind;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneClockTest, NpcsHearOfANewHourAndOnTimedMapsOfANewStep) {
+  if (!NpcManager) NpcManager.Create();
+  SceneCtrl->mapNumber = 9113;
+  GetOwnMan()->map = 9113;
+  wb_NowTime = kStart;
+  SceneCtrl->SetGameClockExact(8 * 9 + 7);  // hour 9, last eighth
+  SceneCtrl->UpdateGameClock();
+  Twb_NPC& windowed = *NpcManager->Items[size_t(NpcManager->AddNpc(1, 13009))];
+  windowed.ShowFrom[3] = 10;
+  windowed.ShowUntil[3] = 2;
+  windowed.Visible = 0;
+  Twb_NPC& stepped = *NpcManager->Items[size_t(NpcManager->AddNpc(2, 22085))];
+  stepped.Visible = 1;
+  wb_NowTime += kUnit;
+  SceneCtrl->UpdateGameClock();
+  EXPECT_EQ(windowed.Visible, 1) << "hour 10 opens the window";
+  EXPECT_EQ(stepped.Visible, 0) << "step 0 of hour 10 is not its moment";
+  windowed.Visible = 0;
+  SceneCtrl->UpdateGameClock();
+  EXPECT_EQ(windowed.Visible, 0) << "told once, at the change";
 }
 
 }  // namespace

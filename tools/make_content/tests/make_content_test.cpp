@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "base/day_login_table.h"
 #include "base/dirty_word.h"
 #include "base/effect_table.h"
@@ -558,6 +559,10 @@ TEST_F(GeneratedContent, TheEventObjectsOfTheValleyAndTheSceneLoadWithTheirNpcs)
   EXPECT_NE(pack.NpcList[0].NpcByte2, 0) << "one roams";
   EXPECT_EQ(pack.NpcList[1].NpcByte2, 0);
   EXPECT_NE(table.FindNpcRecord(pack.NpcList[1].Id), 0);
+  for (int32_t i = 0; i < pack.NpcCount; ++i) {
+    const NpcRecord& record = table.Record(table.FindNpcRecord(pack.NpcList[size_t(i)].Id));
+    EXPECT_EQ(LoadLe16(&record.bytes[25]), kTownsmanSprite) << "drawn as the townsman";
+  }
 }
 
 TEST_F(GeneratedContent, TheSeventeenChecksummedFilesExist) {

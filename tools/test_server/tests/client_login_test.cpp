@@ -34,6 +34,7 @@
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/make_content.h"
+#include "tools/make_content/event_content.h"
 #include "tools/make_content/map_content.h"
 #include "tools/make_content/scene_content.h"
 #include "tools/test_server/test_server.h"
@@ -75,6 +76,37 @@ class ClientDrawing {
       if (Matches(shot, drawn)) return row;
     }
     return -1;
+  }
+  // The top-left corner inside the area at which the shot shows the text as a name
+  // or label draws it in that colour; (-1, -1) when nowhere.
+  std::pair<int, int> FindText(const Image& shot, const std::string& text, uint16_t colour,
+                               const Rect& area) const {
+    platform::Surface drawn(kWidth, kHeight);
+    drawn.Fill(0);
+    TextRenderer->DrawText(0, 0, 0, colour, 0, 200, 15, text, drawn, 1);
+    struct Lit {
+      int x, y;
+      uint16_t colour;
+    };
+    std::vector<Lit> lit;
+    const platform::LockedPixels pixels = drawn.Lock();
+    for (int y = 0; y < 40; ++y) {
+      const auto* row = reinterpret_cast<const uint16_t*>(
+          reinterpret_cast<const uint8_t*>(pixels.pixels) + y * pixels.pitch);
+      for (int x = 0; x < 200; ++x)
+        if (row[x] != 0) lit.push_back({x, y, row[x]});
+    }
+    drawn.Unlock();
+    for (int top = area.top; top < area.bottom; ++top) {
+      for (int left = area.left; left < area.right; ++left) {
+        const bool all = !lit.empty() && std::all_of(lit.begin(), lit.end(), [&](const Lit& p) {
+          const int x = left + p.x, y = top + p.y;
+          return x >= 0 && y >= 0 && x < kWidth && y < kHeight && Rgb565Of(shot.At(x, y)) == p.colour;
+        });
+        if (all) return {left, top};
+      }
+    }
+    return {-1, -1};
   }
   // Whether the shot shows the part of the named picture at (x, y).
   bool Shows(const Image& shot, const char* name, int x, int y, const Rect& part) const {
@@ -238,6 +270,35 @@ class ClientLoginTest : public ::testing::Test {
     std::string bytes;
     EXPECT_TRUE(platform::ReadWholeFile(file, bytes));
     return ReadBmp(bytes);
+  }
+
+  // The game played with the test role's names option (5) on, its shots read back in order.
+  std::vector<Image> PlayWithNames(const std::string& serverScript,
+                                   const std::vector<std::pair<int, std::string>>& events,
+                                   const std::vector<std::string>& shots) {
+    const std::string settings = Data() + "prlfile/gn30000010001.prl";
+    std::string record(492, '\0');
+    record[53 + 4] = 1;  // option 5
+    record[133] = 1;     // the first shortcut page
+    std::fill(record.begin() + 136, record.begin() + 136 + 4 * 72, char(0xFF));  // no shortcuts
+    std::filesystem::create_directories(Data() + "prlfile");
+    std::FILE* file = std::fopen(settings.c_str(), "wb");
+    EXPECT_NE(file, nullptr);
+    if (file) {
+      std::fwrite(record.data(), 1, record.size(), file);
+      std::fclose(file);
+    }
+    for (const std::string& shot : shots) std::filesystem::remove(Program() + shot);
+    boxClicksUntil_ = 0;
+    EXPECT_EQ(Play(serverScript, events), 0);
+    std::filesystem::remove(settings);
+    std::vector<Image> images;
+    for (const std::string& shot : shots) {
+      std::string bytes;
+      EXPECT_TRUE(platform::ReadWholeFile(Program() + shot, bytes)) << shot;
+      images.push_back(ReadBmp(bytes));
+    }
+    return images;
   }
 
   // The client's messages of one code, in order.
@@ -922,6 +983,68 @@ TEST_F(ClientLoginTest, ARightPressOnABagCellUsesThePiece) {
   };
   EXPECT_GT(differingPercent(stays, before), 80);
   EXPECT_GT(differingPercent(hidden, stays), 80);
+
+// Scene map 1001 entered at (800, 600) with names on: the own man stands at the screen's middle
+// with his name over him, the standing NPC 40004 with its label at its cell, the roaming NPC
+// 40003 with its label near its home; a ground click walks the own man there.
+TEST_F(ClientLoginTest, ASceneMapShowsTheOwnManAndItsNpcsWithTheirLabels) {
+  const std::vector<Image> shots = PlayWithNames("expect 1\n"
+                                                 "login normal 10001\n"
+                                                 "expect 25\n"
+                                                 "enter-world 51 1001 800 600 attr:231:1\n"
+                                                 "arrive\n"
+                                                 "expect-walk 800 600 1000 600\n",
+                                                 {{300, "shot men1.bmp"}, {310, "click 600 300"},
+                                                  {400, "shot men2.bmp"}, {420, "quit"}},
+                                                 {"men1.bmp", "men2.bmp"});
+  const Image& shot = shots[0];
+  const Image& walked = shots[1];
+  ASSERT_EQ(shot.width, 800);
+  ASSERT_EQ(walked.width, 800);
+
+  ClientDrawing drawing(Data());
+  constexpr uint16_t kYellow = 0xFFE0;
+  // The own man's name, 118 pixels over his feet and 40 to the left.
+  EXPECT_EQ(drawing.FindText(shot, "Tester", kYellow, Rect{300, 150, 420, 210}),
+            (std::pair<int, int>{400 - 40, 300 - 118}));
+  // The standing NPC at its cell less the view (400, 300): its name 82 pixels over its feet.
+  const int standX = kScene1001StanderCell[0] * 20 - 400, standY = kScene1001StanderCell[1] * 20 - 300;
+  EXPECT_EQ(drawing.FindText(shot, "孙七", kYellow, Rect{standX - 60, standY - 100, standX - 20, standY - 60}),
+            (std::pair<int, int>{standX - 40, standY - 82}));
+  // The roaming one somewhere round its home.
+  const int roamX = kScene1001RoamerCell[0] * 20 - 400, roamY = kScene1001RoamerCell[1] * 20 - 300;
+  const auto roamer = drawing.FindText(shot, "赵六", kYellow, Rect{roamX - 240, 0, roamX + 160, roamY + 100});
+  EXPECT_NE(roamer.first, -1);
+  // After the click he walks towards (1000, 600): his name moves with him, the view with him.
+  const auto moved = drawing.FindText(walked, "Tester", kYellow, Rect{300, 150, 420, 210});
+  EXPECT_EQ(moved, (std::pair<int, int>{400 - 40, 300 - 118})) << "the view follows him";
+  EXPECT_NE(drawing.FindText(walked, "孙七", kYellow, Rect{0, 0, 400, 200}),
+            (std::pair<int, int>{standX - 40, standY - 82})) << "the view moved on";
+}
+
+// Map 9001 with names on: the NPCs of its event objects and the one message 185 sub-code 41
+// adds ("李四") stand with their labels at their 48-pixel cells less the view (0, 100), the name
+// 82 pixels over the feet and 40 to the left.
+TEST_F(ClientLoginTest, OnANormalMapTheNpcLabelsStandAtTheirCellsLessTheView) {
+  const std::vector<Image> shots =
+      PlayWithNames("expect 1\n"
+                    "login normal 10001\n"
+                    "expect 25\n"
+                    "enter-world 51 9001 300 400 attr:231:1\n"
+                    "send 49\n"
+                    "wait 500\n"
+                    "send 185 b:41 x:0000419C0C00090004000004C0EECBC4010500\n",
+                    {{300, "shot labels.bmp"}, {305, "quit"}}, {"labels.bmp"});
+  const Image& shot = shots[0];
+  ASSERT_EQ(shot.width, 800);
+  ClientDrawing drawing(Data());
+  const Rect screen{0, 0, 800, 600};
+  const auto labelAt = [](int column, int row) {
+    return std::pair<int, int>{column * 48 - 40, row * 48 - 100 - 82};
+  };
+  EXPECT_EQ(drawing.FindText(shot, "张三", 0xFFE0, screen), labelAt(15, 6));
+  EXPECT_EQ(drawing.FindText(shot, "王五", 0xFFE0, screen), labelAt(4, 11));
+  EXPECT_EQ(drawing.FindText(shot, "李四", 0xFFE0, screen), labelAt(12, 9));
 }
 
 }  // namespace

@@ -113,6 +113,27 @@ TEST(ServerScriptTest, WholePayloadExpectationsTakeHexBytesAndWildcards) {
   EXPECT_TRUE(steps[1].payload.empty());
 }
 
+TEST(ServerScriptTest, OtherMenAppearWalkAndLeave) {
+  std::vector<ServerStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseServerScript(reinterpret_cast<const char*>(u8"man-appear 7 1001 700 500 2 李四 3 20\n"
+                                                              "man-walk 7 700 500 900 520\nman-leave 7\n"),
+                                steps, error))
+      << error;
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[0].code, 2);
+  ASSERT_EQ(steps[0].body.size(), 96u);
+  EXPECT_EQ(steps[0].body.substr(0, 11), std::string("\x07\0\0\0\xe9\x03\xbc\x02\xf4\x01\x02", 11));
+  EXPECT_EQ(steps[0].body.substr(11, 5), std::string("\x04\xc0\xee\xcb\xc4", 5));  // 李四
+  EXPECT_EQ(uint8_t(steps[0].body[6 + 46]), 3);      // look
+  EXPECT_EQ(uint8_t(steps[0].body[6 + 53]), 0xD0);   // good-evil 0, stored + 2000
+  EXPECT_EQ(uint8_t(steps[0].body[6 + 89]), 20);     // speed
+  EXPECT_EQ(steps[1].code, 6);
+  EXPECT_EQ(steps[1].body, std::string("\x07\0\0\0\xbc\x02\xf4\x01\x84\x03\x08\x02", 12));
+  EXPECT_EQ(steps[2].code, 98);
+  EXPECT_EQ(steps[2].body, std::string("\x07\0\0\0", 4));
+}
+
 TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
   const char* bad[] = {
       "expect\n",      "expect 256\n",        "send 37 b:256\n",
@@ -126,6 +147,8 @@ TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
       "enter-map 1 2 3\n", "place 1 2 3 256\n", "arrive 1\n",
       "expect-walk 1 2 3\n", "expect-walk 1 2 3 x\n", "expect-walk 1 2 3 70000\n",
       "expect 11 = 1\n", "expect 11 = 123\n", "expect 11 = zz\n", "expect 11 = -1\n",
+      "man-appear 1 2 3 4 8 a 1 1\n", reinterpret_cast<const char*>(u8"man-appear 1 2 3 4 0 一二三四五六七八九 1 1\n"),
+      "man-walk 1 2 3 4\n", "man-leave\n", "man-leave -1\n",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);

@@ -1,0 +1,109 @@
+// A crowded map frame: 120 other men walking and 80 NPCs roaming in view, every man with a
+// name, a talk bubble and two alternating statuses, every NPC with a chatter line and a label.
+// One iteration is the scene tick's share (men and NPCs moved) and the frame's (both lists
+// collected into the depth-sorted list, figures, then the overlay passes). The figures' sprite
+// drawing itself is measured by the sprite benchmarks.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "base/globals.h"
+#include "base/now_time.h"
+#include "base/shared_random.h"
+#include "bench/text_screen.h"
+#include "gfx/text_setting.h"
+#include "tests/support/temp_dir.h"
+#include "world/man_manager.h"
+#include "world/map_ctrl.h"
+#include "world/npc_manager.h"
+#include "world/player_manager.h"
+#include "world/scene_ctrl.h"
+#include "world/scene_link.h"
+
+namespace {
+
+constexpr int32_t kViewX = 2000, kViewY = 2000;
+constexpr int32_t kMen = 120, kNpcs = 80;
+
+// The player's settings with names shown.
+struct NamesShown final : SceneGameLink {
+  uint8_t RoleOption(int32_t n) const override { return n == 5 ? 1 : 0; }
+};
+
+class CrowdedMap {
+ public:
+  CrowdedMap() : savedRoot_(DataRoot) {
+    DataRoot = dir_.Path();
+    TraditionalTextSetting = 0;
+    SetUpTextScreen(dir_);
+    SceneLink.Adopt(std::make_unique<NamesShown>());
+    SceneCtrl.Create().sceneMode = 1;  // a scene map without a walk grid: nothing blocks
+    PlayerManager.Create();
+    ManManager.Create(1).AddOwnMan();
+    NpcManager.Create();
+    Twb_MapCtrl& view = MapCtrl.Create();
+    view.ViewX = kViewX;
+    view.ViewY = kViewY;
+    Twb_Man& own = *ManManager->ownMan;
+    own.SetMap(1001);
+    own.PlaceAt(kViewX + 400, kViewY + 300, 4);
+    own.SetPlayerName("主角");
+    for (int32_t i = 0; i < kMen; ++i) {
+      Twb_Man& man = *ManManager->GetMan(ManManager->AddMan(100000 + i));
+      man.SetMap(1001);
+      man.SetPlayerName("路人" + std::to_string(i));
+      man.PlaceAt(kViewX + int32_t(SharedRandom(800)), kViewY + int32_t(SharedRandom(600)), 4);
+      man.statusFlags = 0x05;
+      man.SetTalkBubble("今天天气真好");
+    }
+    for (int32_t i = 0; i < kNpcs; ++i) {
+      Twb_NPC& npc = *NpcManager->Items[size_t(NpcManager->AddNpc(uint16_t(i + 1), 40001))];
+      npc.Visible = 1;
+      npc.MoveKind = 3;
+      npc.X = npc.HomeX = kViewX + int32_t(SharedRandom(800));
+      npc.Y = npc.HomeY = kViewY + int32_t(SharedRandom(600));
+      npc.Name = "张三";
+      npc.School = 10;
+      npc.ChatterLine = "客官里面请";
+    }
+  }
+  ~CrowdedMap() {
+    FreeFonts();
+    FreeAllGlobals();
+    DataRoot = savedRoot_;
+  }
+
+  // New walks for the men that stand: a point of the view.
+  static void KeepMenWalking() {
+    for (int32_t i = 1; i < ManManager->UsedCount(); ++i) {
+      Twb_Man* man = ManManager->GetMan(i);
+      if (man && man->actionState == kManStanding)
+        man->StartLeg(kViewX + int32_t(SharedRandom(800)), kViewY + int32_t(SharedRandom(600)));
+    }
+  }
+
+ private:
+  TempDir dir_;
+  std::string savedRoot_;
+};
+
+void BM_CrowdedMapFrame(benchmark::State& state) {
+  CrowdedMap map;
+  Twb_MapCtrl& view = *MapCtrl;
+  int64_t entries = 0;
+  for (auto _ : state) {
+    wb_NowTime += 20;
+    CrowdedMap::KeepMenWalking();
+    ManManager->Update();
+    NpcManager->UpdateAll();
+    view.DrawScene();
+    view.DrawOverlays();
+    view.DrawManIcons();
+    entries += view.DrawCount();
+  }
+  state.counters["entries"] = double(entries) / double(state.iterations());
+}
+BENCHMARK(BM_CrowdedMapFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,203 @@
+// One man drawn on the map: his figure in the depth-sorted pass, then the overlay passes over
+// every man in view (emotion, talk bubble, status icon, names and titles, fight mark).
+#include <algorithm>
+
+#include "base/now_time.h"
+#include "gfx/frame_pics.h"
+#include "gfx/mainrole.h"
+#include "gfx/mouse_over.h"
+#include "gfx/sprite_canvas.h"
+#include "world/faction_manager.h"
+#include "world/man.h"
+#include "world/man_manager.h"
+#include "world/map_text.h"
+#include "world/name_colours.h"
+#include "world/org_manager.h"
+#include "world/player_manager.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+constexpr uint8_t kHiddenStatus = 10;
+constexpr uint32_t kEmotionMs = 4000, kFightMarkMs = 8000;
+constexpr uint32_t kStatusFrameMs = 240;
+constexpr int32_t kLineStep = 18;
+
+uint8_t ManSceneMode() { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
+
+// Status kinds with an icon, their frame counts.
+int32_t StatusFrames(int32_t kind) {
+  switch (kind) {
+    case 2:
+      return 6;
+    case 13:
+      return 2;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 11:
+    case 15:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+void DrawLine(int32_t x, int32_t y, uint16_t colour, int32_t width, std::string_view text) {
+  DrawMapText(x, y, colour, width, kLineStep, text);
+}
+
+}  // namespace
+
+void ShownStatus::Choose(const int32_t* list, int32_t count, uint32_t now) {
+  if (count == 0) {
+    status = 0;
+    return;
+  }
+  if (count == 1) {
+    status = list[0];
+    return;
+  }
+  const int32_t* at = std::find(list, list + count, status);
+  if (at == list + count) {
+    status = list[0];
+    time = now;
+  } else if (now - time >= 2001) {
+    status = at + 1 == list + count ? list[0] : at[1];
+    time = now;
+  }
+}
+
+int32_t Twb_Man::BuildStatusList(std::array<int32_t, 16>& list) const {
+  int32_t n = 0;
+  static constexpr int32_t kFlagStatus[8] = {2, 7, 3, 5, 0, 1, 10, 4};
+  for (int32_t bit = 0; bit < 8; ++bit)
+    if (kFlagStatus[bit] != 0 && (statusFlags >> bit & 1)) list[size_t(n++)] = kFlagStatus[bit];
+  if (status & 0x40) list[size_t(n++)] = 6;
+  if (status & 0x80) list[size_t(n++)] = 9;
+  static constexpr int32_t kExtraStatus[7] = {28, 24, 7, 1, 26, 27, 25};
+  for (size_t i = 0; i < extraStatuses.size(); ++i)
+    if (extraStatuses[i]) list[size_t(n++)] = kExtraStatus[i];
+  return n;
+}
+
+void Twb_Man::Draw(int32_t viewX, int32_t viewY) {
+  HitTestX = MouseX;
+  HitTestY = MouseY;
+  DrawBody(viewX, viewY);
+}
+
+void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
+  if (id_ >= 100 && id_ <= 400) SetLook(250);
+  if (StatusKind() == kHiddenStatus) return;
+  std::array<int32_t, 16> list{};
+  shownStatus.Choose(list.data(), BuildStatusList(list), wb_NowTime);
+
+  const uint8_t mode = ManSceneMode();
+  const int32_t sx = x_ - viewX, sy = y_ - viewY;
+  if (MainRole && FramePic) {
+    const int32_t action = actionState == kManWalking ? 1 : 7;
+    std::array<uint16_t, 3> items = {equipEffects[0].item, equipEffects[1].item,
+                                     equipEffects[2].item};
+    const int32_t model = fixedLook ? fixedFigure : GetLook();
+    // Normal maps show figures at three quarters.
+    if (mode == 0) {
+      MainRole->DrawManFrame2(sx, sy, static_cast<MapDrawable*>(this), model, action, facing,
+                              frame, items, *FramePic, 0, false, 1, true, 0, 0);
+    } else {
+      MainRole->DrawManFrame(sx, sy, static_cast<MapDrawable*>(this), model, action, facing,
+                             frame, items, *FramePic, 0, false, 1, true, 0, 0);
+    }
+  }
+}
+
+void Twb_Man::DrawEffects(int32_t viewX, int32_t viewY) { DrawOverlays(viewX, viewY); }
+void Twb_Man::DrawTexts(int32_t viewX, int32_t viewY) { DrawTalkBubble(viewX, viewY); }
+void Twb_Man::DrawIcons() {
+  if (MapCtrl) DrawStatusIcon(MapCtrl->ViewX, MapCtrl->ViewY);
+}
+void Twb_Man::DrawName() {
+  if (MapCtrl) DrawNames(MapCtrl->ViewX, MapCtrl->ViewY);
+}
+void Twb_Man::DrawTimedIcon() {
+  if (MapCtrl) DrawFightMark(MapCtrl->ViewX, MapCtrl->ViewY);
+}
+
+void Twb_Man::DrawOverlays(int32_t viewX, int32_t viewY) {
+  if (StatusKind() == kHiddenStatus || !emotionShown) return;
+  const uint32_t age = wb_NowTime - emotionTime;
+  if (age >= kEmotionMs) {
+    emotionShown = 0;
+    return;
+  }
+  const int32_t frames = std::max(emotionFrames, 1);
+  DrawMapStripFrame(emotionPicture, int32_t(age / 120) % frames, 88, 88, x_ - viewX - 50,
+                 y_ - viewY - 200);
+}
+
+void Twb_Man::DrawTalkBubble(int32_t viewX, int32_t viewY) {
+  if (StatusKind() == kHiddenStatus || !bubbleShown || bubbleText.empty()) return;
+  const int32_t bx = x_ - viewX + bubbleDx, by = y_ - viewY + bubbleDy;
+  const uint16_t speaker = goodEvil > 0 ? kNameWhite : goodEvil < 0 ? kNameCyan : kNameYellow;
+  DrawLine(bx + 10, by + 8, speaker, 128, GetDisplayName());
+  DrawLine(bx + 6, by + 26, kNameWhite, 168, bubbleText);
+}
+
+void Twb_Man::DrawStatusIcon(int32_t viewX, int32_t viewY) {
+  const int32_t kind = shownStatus.status;
+  const int32_t frames = StatusFrames(kind);
+  if (StatusKind() == kHiddenStatus || frames == 0 || !ManManager) return;
+  const uint32_t now = wb_NowTime;
+  if (now - statusFrameTime >= kStatusFrameMs) {
+    statusFrameTime = now;
+    statusFrame = uint8_t((statusFrame + 1) % frames);
+  }
+  if (statusFrame >= frames) statusFrame = 0;
+  const int32_t frameW = kind == 2 ? 80 : 64, frameH = kind == 2 ? 60 : 64;
+  const bool small = ManSceneMode() == 0;
+  const int32_t left = x_ - viewX - (small || kind == 11 ? 16 : 24);
+  const int32_t top = y_ - viewY - (small ? 120 : 150);
+  // The frame is copied at its own size from its place over the head.
+  DrawMapStripFrame(ManManager->StatusPicture(kind), statusFrame, frameW, frameH, left, top);
+}
+
+std::vector<Twb_Man::NameLine> Twb_Man::NameLines() const {
+  std::vector<NameLine> lines;
+  const Twb_Player* p = player;
+  if (PlayerManager && p && PlayerManager->warGodId != 0 && uint32_t(p->id) == PlayerManager->warGodId)
+    lines.push_back({"战神", kTitleOrange});
+  const bool firstOrg = p && OrgManager && p->orgId != 0 && p->orgId == OrgManager->firstOrgId;
+  if (firstOrg) lines.push_back({"天下第一帮", kTitleOrange});
+  if (p && p->sectId != 0) {
+    std::string title = FactionTitleOf(*p);
+    if (FactionManager) title += FactionManager->GetSectTitle(id_, GetLook());
+    if (!title.empty()) lines.push_back({title, kTitleGreen});
+  }
+  if (p && !p->orgName.empty() && !firstOrg)
+    lines.push_back({p->orgName, kTitleGreen});
+  const uint16_t colour = NameColourOf(killer, goodEvil);
+  if (p && !p->nickname.empty()) lines.push_back({p->nickname, colour});
+  lines.push_back({GetDisplayName(), colour});
+  return lines;
+}
+
+void Twb_Man::DrawNames(int32_t viewX, int32_t viewY) {
+  if (StatusKind() == kHiddenStatus || cart != 0 || status == 14) return;
+  int32_t y = y_ - viewY - 118;
+  for (const NameLine& line : NameLines()) {
+    DrawLine(x_ - viewX - 40, y, line.colour, 200, line.text);
+    y += kLineStep;
+  }
+}
+
+void Twb_Man::DrawFightMark(int32_t viewX, int32_t viewY) {
+  if (!fightMarkShown || StatusKind() == kHiddenStatus) return;
+  const uint32_t age = wb_NowTime - fightMarkTime;
+  if (age >= kFightMarkMs) {
+    fightMarkShown = 0;
+    return;
+  }
+  DrawMapStripFrame(fightMarkPicture, int32_t(age / 120) % 6, 80, 40, x_ - viewX - 40,
+                 y_ - viewY - 140);
+}

@@ -1,0 +1,61 @@
+// The men's share of a frame: the shared animation counters and the men near the view put into
+// the map's depth-sorted list.
+#include "gfx/cache_pic_db.h"
+#include "world/man_manager.h"
+#include "world/map_ctrl.h"
+#include "world/player_manager.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+constexpr uint32_t kCounterStepMs = 200;
+// The status kinds with an icon and their pictures, in the order the manager keeps them.
+constexpr int32_t kIconStatus[8] = {2, 3, 4, 5, 6, 11, 13, 15};
+constexpr const char* kIconPictures[8] = {"fgt001", "anm001", "anm014", "anm008",
+                                          "anm012", "anm021", "seaf68", "anm022"};
+
+// Steps a counter after its time; true when it stepped.
+bool Due(uint32_t now, uint32_t& time) {
+  if (now - time <= kCounterStepMs) return false;
+  time = now;
+  return true;
+}
+
+}  // namespace
+
+void Twb_ManManager::LoadStatusPictures() {
+  for (size_t i = 0; i < statusPictures_.size(); ++i)
+    statusPictures_[i] = CachePicDB ? CachePicDB->FindPicture(kIconPictures[i]) : -1;
+}
+
+int32_t Twb_ManManager::StatusPicture(int32_t kind) const {
+  for (size_t i = 0; i < statusPictures_.size(); ++i)
+    if (kIconStatus[i] == kind) return statusPictures_[i];
+  return -1;
+}
+
+void Twb_ManManager::StepCounters(uint32_t now) {
+  if (Due(now, generalFrameTime)) generalFrame = uint8_t((generalFrame + 1) % 6);
+  if (Due(now, divineFrameTime)) divineFrame = uint8_t((divineFrame + 1) % 4);
+  for (size_t i = 0; i < rankingFrames.size(); ++i) {
+    if (!PlayerManager || PlayerManager->specialIds[i] == 0) continue;
+    if (Due(now, rankingFrameTimes[i]))
+      rankingFrames[i] = rankingFrames[i] >= 12 ? 5 : uint8_t(rankingFrames[i] + 1);
+  }
+}
+
+void Twb_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
+  if (!MapCtrl || !ownMan) return;
+  const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
+  if (mode != 0 && mode != 1 && mode != 6 && mode != 8) return;
+  const int32_t margin = mode == 0 ? 45 : 60;
+  const int32_t left = viewX - margin, right = viewX + 800 + margin;
+  const int32_t top = viewY, bottom = viewY + (mode == 0 ? 630 : 660);
+  for (int32_t i = 0; i < usedCount_; ++i) {
+    Twb_Man* man = slots_[size_t(i)].get();
+    if (!man || !man->visible || man->map != ownMan->map) continue;
+    const int32_t x = man->GetX(), y = man->GetY();
+    if (x < left || x >= right || y < top || y >= bottom) continue;
+    MapCtrl->AddDrawItem(man, 0, x, y);
+  }
+}

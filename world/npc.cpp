@@ -1,0 +1,22 @@
+#include "world/npc.h"
+
+#include <algorithm>
+
+#include "base/byte_order.h"
+#include "world/npc_table.h"
+
+namespace {
+
+constexpr size_t kFieldsAt = 23;
+constexpr size_t kPictureAt = 25, kSchoolAt = 82, kNameColourAt = 83;
+
+}  // namespace
+
+void Twb_NPC::LoadTableRecord(uint16_t index) {
+  if (!NpcTable || index > TNpcTable::kLastIndex || !NpcTable->Holds(index)) return;
+  const NpcRecord& record = NpcTable->Record(index);
+  std::copy(record.bytes.begin() + kFieldsAt, record.bytes.end(), TableFields.begin());
+  Picture = AltPicture = LoadLe16(&record.bytes[kPictureAt]);
+  School = record.bytes[kSchoolAt];
+  NameColour = int16_t(LoadLe16(&record.bytes[kNameColourAt]));
+}

@@ -1,0 +1,152 @@
+// A click on an NPC: the guards, then what the map, the hunt, the war maps and the cursor make
+// of it.
+#include <cstdio>
+#include <string>
+
+#include "base/file_log.h"
+#include "base/now_time.h"
+#include "gfx/mouse_over.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "ui/wb_cursor.h"
+#include "world/item_rules.h"
+#include "world/man_manager.h"
+#include "world/npc_manager.h"
+#include "world/own_role.h"
+
+namespace {
+
+constexpr uint8_t kWarCode = 0xD1, kWarFamily = 0x02;
+constexpr uint8_t kWarSide = 0x01, kWarPick = 0x03, kWarEntry = 0x04;
+constexpr uint8_t kHuntCode = 0x31, kPigCatch = 0x7B, kMonsterReport = 0x33;
+constexpr uint16_t kPigBait = 64548, kMonsterToken = 51955;
+
+bool OnWarPickMaps(int32_t map) { return map == 17174 || map == 17175 || InRange(map, 17316, 17333); }
+bool OnHuntMaps(int32_t map) {
+  return InRange(map, 1301, 1306) || InRange(map, 2801, 2803) || InRange(map, 3301, 3305) ||
+         map == 3307 || InRange(map, 8101, 8106);
+}
+
+struct NpcByte {
+  uint16_t npcNo;
+  uint8_t value;
+};
+constexpr NpcByte kWarSides[] = {{60251, 5}, {60252, 4}, {60253, 6}, {60254, 3},
+                                 {60255, 2}, {60256, 7}, {60257, 1}, {60265, 0}};
+constexpr NpcByte kWarEntries[] = {{60797, 41}, {60799, 42}, {60802, 43}, {60803, 44},
+                                   {60804, 45}, {60806, 46}, {60820, 50}};
+
+const NpcByte* Find(const NpcByte* first, const NpcByte* last, uint16_t npcNo) {
+  for (; first != last; ++first)
+    if (first->npcNo == npcNo) return first;
+  return nullptr;
+}
+
+std::string Account() { return Link().AccountPrefix(); }
+
+void LogRefusal(const char* format, int32_t a, int32_t b = 0, int32_t c = 0) {
+  char text[200];
+  std::snprintf(text, sizeof text, format, a, b, c);
+  WriteErrorLog(std::string(text) + " account=" + Account());
+}
+
+void SendBytes(std::initializer_list<int32_t> bytes) {
+  if (!MsgSender) return;
+  std::string message;
+  for (int32_t b : bytes) message += char(b);
+  MsgSender->SendRaw(std::move(message));
+}
+void AppendWord(std::string& message, int32_t value) {
+  message += char(value & 0xFF);
+  message += char(value >> 8 & 0xFF);
+}
+
+bool OwnHolds(uint16_t item) { return wb_Role1 && wb_Role1->CountItemById(item) > 0; }
+
+// The composition stations answer within the own man's reach (their chooser comes with the
+// composition windows); out of it the notice. True when in reach.
+bool ChooseComposition(uint16_t npcNo) {
+  const Twb_Man* own = GetOwnMan();
+  if (own && own->InReachOf(npcNo, MouseX, MouseY)) {
+    if (Cursor) Cursor->ApplyCursor(0);
+    return true;
+  }
+  Link().AddNotice("距离太远，无法合成物品", 0);
+  return false;
+}
+
+}  // namespace
+
+void Twb_NPC::DoSelect() {
+  const uint32_t now = wb_NowTime;
+  if (wb_Role1 && wb_Role1->FGetOnCartID != 0) {
+    LogRefusal("Twb_NPC.DoSelect(wb_Role1.FGetOnCartID=%d)!", wb_Role1->FGetOnCartID);
+    return;
+  }
+  if (now - FSelectTime < kSelectGapMs) {
+    LogRefusal("Twb_NPC.DoSelect(wb_NowTime=%d, FSelectTime=%d, wb_NPCGap=%d)!", int32_t(now),
+               int32_t(FSelectTime), int32_t(kSelectGapMs));
+    return;
+  }
+  FSelectTime = now;
+  const int32_t map = NpcOwnMap();
+  const bool free = Visible == 1 && !(wb_Role1 && wb_Role1->eventLock);
+  const NpcRuleState& rules = NpcRuleValues();
+
+  // The hunt's catches and reports.
+  if (rules.huntRunning && InRange(NpcNo, 60028, 60063) && OnHuntMaps(map)) {
+    if (rules.huntKind == 3) {
+      if (OwnHolds(kPigBait) && InBattle == 0) {
+        std::string m{char(kHuntCode), char(kPigCatch)};
+        AppendWord(m, NpcNo), AppendWord(m, HomeX), AppendWord(m, HomeY);
+        if (MsgSender) MsgSender->SendRaw(m);
+      }
+    } else if (OwnHolds(kMonsterToken) && NpcNo >= 60032) {
+      std::string m{char(kHuntCode), char(kMonsterReport)};
+      AppendWord(m, map), AppendWord(m, HomeX), AppendWord(m, HomeY), AppendWord(m, NpcNo);
+      if (MsgSender) MsgSender->SendRaw(m);
+    }
+  }
+  if (OnWarPickMaps(map) && NpcNo == 60265 && free) SendBytes({kWarCode, kWarFamily, kWarPick, 0});
+
+  if (InRange(NpcNo, 41262, 41268)) {
+    ChooseComposition(NpcNo);
+    return;
+  }
+  if (const NpcByte* side = Find(std::begin(kWarSides), std::end(kWarSides), NpcNo)) {
+    if (map == 17004 && free) SendBytes({kWarCode, kWarFamily, kWarSide, side->value});
+    if (map == 17347 && NpcNo == 60265 && free) SendBytes({kWarCode, kWarFamily, kWarEntry, 0});
+  }
+  if (const NpcByte* entry = Find(std::begin(kWarEntries), std::end(kWarEntries), NpcNo)) {
+    if (OnWarPickMaps(map) && free) SendBytes({kWarCode, kWarFamily, kWarPick, NpcNo - 60781});
+    if (map == 17347 && free) SendBytes({kWarCode, kWarFamily, kWarEntry, entry->value});
+  }
+
+  const int32_t kind = Cursor ? Cursor->Kind : 0;
+  switch (kind) {
+    case 0: {
+      const Twb_Man* own = GetOwnMan();
+      if (own && own->group && !own->groupLeader) {
+        char text[120];
+        std::snprintf(text, sizeof text, "Twb_NPC.DoSelect(wb_Cursor.Kind = %d)! account=%s", kind,
+                      Account().c_str());
+        WriteClientLog(text);
+        return;
+      }
+      Link().HappenNpcEvents(ObjectId);
+      return;
+    }
+    case 1:
+    case 2:
+      if (School < 10 || School > 40) return;
+      if (Cursor) Cursor->CancelCarry();
+      // The fight itself starts once the battle set-up exists.
+      if (NpcNo < 10000) LogRefusal("Twb_NPC.DoSelect(aid = %d)!", NpcNo);
+      return;
+    case 25:
+      if (!ChooseComposition(NpcNo)) LogRefusal("Twb_NPC.DoSelect(wb_err0037 = %d)!", NpcNo);
+      return;
+    default:
+      return;
+  }
+}

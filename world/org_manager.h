@@ -1,0 +1,58 @@
+// The organisations the client knows, each with its fifteen ranked members, the owners of the
+// territories and the banner pictures shown over their members.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/globals.h"
+
+struct Twb_Organization {
+  static constexpr int32_t kPlaces = 15;
+  uint16_t id = 0;
+  std::string name;  // at most 20 bytes
+  std::array<std::pair<int32_t, int32_t>, kPlaces> members{};  // (man id, rank)
+  int32_t GetMemberRank(int32_t manId) const;  // -1 when not among the fifteen
+};
+
+class Twb_OrgManager {
+ public:
+  static constexpr int32_t kCapacity = 700;
+
+  // Finds the nine banner pictures.
+  Twb_OrgManager();
+
+  int32_t GetIndexById(uint16_t id) const;
+  Twb_Organization* GetOrganisation(int32_t index) const;
+  // A fresh record for the id, replacing one held before; -1 when full.
+  int32_t AddOrganisation(uint16_t id);
+  void RemoveOrganisation(uint16_t id);
+  // One record of message 68 from the front of the data: 15 member ids (places 1, 2-3, 4-7,
+  // 8-15 take ranks 1 to 4) and [length:1][name]. False with nothing read when cut short.
+  bool ReadOrgRecord(int32_t index, std::string_view& data);
+  // The own role's rank in his organisation; -1 when unknown or not among the fifteen.
+  int32_t GetOwnRank(int32_t ownId, uint16_t orgId) const;
+  // [sub-code:1][count:1][count ids:2]: territories 1..count; owners past the eighth are dropped.
+  void SetTerritoryOwners(std::string_view data);
+
+  int32_t UsedCount() const { return usedCount_; }
+  int32_t Count() const { return count_; }
+
+  std::array<uint16_t, 10> territories{};
+  std::array<int32_t, 9> pictures{};
+  uint16_t firstOrgId = 0;
+
+ private:
+  int32_t usedCount_ = 0;
+  int32_t count_ = 0;
+  std::array<std::unique_ptr<Twb_Organization>, kCapacity> slots_;
+};
+
+inline Global<Twb_OrgManager> OrgManager;
+
+// The founding dialog's check of a typed name: the refusal shown (a forbidden word, a blank
+// name, more than 16 bytes), or nothing when the name may be sent.
+const char* OrganisationNameRefusal(std::string_view typed);

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gfx/mouse_over.h"
+#include "world/faction_manager.h"
+#include "world/map_ctrl.h"
+#include "world/name_colours.h"
+#include "world/org_manager.h"
+#include "world/scene_ctrl.h"
+#include "world/tests/man_fixture.h"
+#include "world/tests/overlay_fixture.h"
+
+namespace {
+
+// The men on a map drawn into an 800 x 600 frame with test fonts; the view at (1000, 1000).
+class ManDrawTest : public ManTest {
+ protected:
+  static constexpr int32_t kViewX = 1000, kViewY = 1000;
+
+  void SetUp() override {
+    ManTest::SetUp();
+    overlay_fixture::Create(dir_);
+    SceneCtrl.Create().sceneMode = 0;
+    MapCtrl.Create();
+    MapCtrl->ViewX = kViewX;
+    MapCtrl->ViewY = kViewY;
+    Own().SetMap(9001);
+    Own().PlaceAt(kViewX + 400, kViewY + 300, 4);
+    ClearFrame();
+  }
+  void TearDown() override {
+    FreeFonts();
+    ManTest::TearDown();
+  }
+  static void ClearFrame() { BackSurface->Fill(0); }
+  static int32_t Drawn() { return overlay_fixture::Drawn(); }
+  static bool HasColour(uint16_t colour) { return overlay_fixture::HasColour(colour); }
+  Twb_Man& At(int32_t id, int32_t x, int32_t y) {
+    Twb_Man& man = Named(id, "路人");
+    man.SetMap(9001);
+    man.PlaceAt(x, y, 4);
+    return man;
+  }
+  bool Listed(const Twb_Man& man) const {
+    for (int32_t i = 0; i < MapCtrl->DrawCount(); ++i)
+      if (MapCtrl->DrawItem(i).Obj == &man) return true;
+    return false;
+  }
+  void Collect() {
+    MapCtrl->DrawScene();  // without a ground the list is built by the men's pass alone
+    ManManager->AddMenToDrawList(kViewX, kViewY);
+  }
+};
+
+TEST_F(ManDrawTest, TheMenPassListsTheMenInsideTheViewsWidenedRectangle) {
+  struct Case {
+    uint8_t mode;
+    int32_t dx, dy;
+    bool listed;
+  };
+  const Case cases[] = {
+      {0, -40, 100, true},  {0, -50, 100, false}, {0, 844, 100, true},  {0, 845, 100, false},
+      {0, 100, 620, true},  {0, 100, 630, false}, {0, 100, -1, false},  {0, 100, 0, true},
+      {1, -60, 100, true},  {1, -61, 100, false}, {1, 100, 659, true},  {1, 100, 660, false},
+  };
+  int32_t id = 1;
+  for (const Case& c : cases) {
+    SceneCtrl->sceneMode = c.mode;
+    Twb_Man& man = At(id++, kViewX + c.dx, kViewY + c.dy);
+    ManManager->AddMenToDrawList(kViewX, kViewY);
+    EXPECT_EQ(Listed(man), c.listed) << int(c.mode) << " " << c.dx << "," << c.dy;
+    ManManager->RemoveMan(man.Id());
+  }
+}
+
+TEST_F(ManDrawTest, HiddenMenAndMenOfAnotherMapAreNotListed) {
+  Twb_Man& hidden = At(1, kViewX + 100, kViewY + 100);
+  hidden.visible = 0;
+  Twb_Man& elsewhere = At(2, kViewX + 200, kViewY + 100);
+  elsewhere.SetMap(9002);
+  Twb_Man& seen = At(3, kViewX + 300, kViewY + 100);
+  ManManager->AddMenToDrawList(kViewX, kViewY);
+  EXPECT_FALSE(Listed(hidden));
+  EXPECT_FALSE(Listed(elsewhere));
+  EXPECT_TRUE(Listed(seen));
+  EXPECT_TRUE(Listed(Own()));
+}
+
+TEST_F(ManDrawTest, RankingFramesRun5To12AndOnlyWhileTheirHolderIsSet) {
+  PlayerManager->specialIds = {77, 0, 0};
+  std::vector<int32_t> seen;
+  for (uint32_t t = 201; seen.size() < 10; t += 201) {
+    ManManager->StepCounters(t);
+    seen.push_back(ManManager->rankingFrames[0]);
+  }
+  EXPECT_EQ(seen, (std::vector<int32_t>{6, 7, 8, 9, 10, 11, 12, 5, 6, 7}));
+  EXPECT_EQ(ManManager->rankingFrames[1], 5);
+  // The general frame wraps at 6.
+  EXPECT_EQ(ManManager->generalFrame, 10 % 6);
+}
+
+TEST_F(ManDrawTest, TwoStatusFlagsAlternateEveryTwoSeconds) {
+  Twb_Man& man = At(1, kViewX + 100, kViewY + 100);
+  man.statusFlags = 0x01 | 0x04;  // statuses 2 and 3
+  std::array<int32_t, 16> list{};
+  ASSERT_EQ(man.BuildStatusList(list), 2);
+  const auto shownAt = [&](uint32_t t) {
+    man.shownStatus.Choose(list.data(), 2, t);
+    return man.shownStatus.status;
+  };
+  EXPECT_EQ(shownAt(0), 2);
+  EXPECT_EQ(shownAt(2000), 2);
+  EXPECT_EQ(shownAt(2001), 3);
+  EXPECT_EQ(shownAt(4001), 3);
+  EXPECT_EQ(shownAt(4002), 2);
+  // A status no longer listed gives way to the first.
+  man.shownStatus.status = 7;
+  EXPECT_EQ(shownAt(4003), 2);
+}
+
+TEST_F(ManDrawTest, TheStatusListFollowsTheFlagBitsInOrder) {
+  Twb_Man& man = At(1, kViewX, kViewY);
+  man.statusFlags = 0xFF;
+  man.status = 0xC0;
+  man.extraStatuses = {1, 0, 0, 0, 0, 0, 1};
+  std::array<int32_t, 16> list{};
+  const int32_t n = man.BuildStatusList(list);
+  EXPECT_EQ(std::vector<int32_t>(list.begin(), list.begin() + n),
+            (std::vector<int32_t>{2, 7, 3, 5, 1, 10, 4, 6, 9, 28, 25}));
+}
+
+TEST_F(ManDrawTest, NameColoursTurnAtPlusAndMinus350AndRedForKillers) {
+  EXPECT_EQ(NameColourOf(0, 350), kNameYellow);
+  EXPECT_EQ(NameColourOf(0, 351), kNameWhite);
+  EXPECT_EQ(NameColourOf(0, -350), kNameYellow);
+  EXPECT_EQ(NameColourOf(0, -351), kNameCyan);
+  EXPECT_EQ(NameColourOf(1, 1000), kNameRed);
+}
+
+TEST_F(ManDrawTest, NamesAreDrawnInTheirColourAndStatusKindTenDrawsNothing) {
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  man.goodEvil = 351;
+  man.DrawNames(kViewX, kViewY);
+  EXPECT_TRUE(HasColour(kNameWhite));
+  ClearFrame();
+  man.goodEvil = 350;
+  man.DrawNames(kViewX, kViewY);
+  EXPECT_TRUE(HasColour(kNameYellow));
+  EXPECT_FALSE(HasColour(kNameWhite));
+
+  ClearFrame();
+  man.status = 10;
+  man.SetTalkBubble("你好");
+  man.ShowFightMark();
+  man.DrawNames(kViewX, kViewY);
+  man.DrawTalkBubble(kViewX, kViewY);
+  man.DrawOverlays(kViewX, kViewY);
+  man.DrawStatusIcon(kViewX, kViewY);
+  man.DrawFightMark(kViewX, kViewY);
+  EXPECT_EQ(Drawn(), 0);
+  man.status = 0;
+  man.DrawTalkBubble(kViewX, kViewY);
+  EXPECT_GT(Drawn(), 0);
+}
+
+TEST_F(ManDrawTest, TheEmotionEndsAfterFourSecondsAndTheFightMarkAfterEight) {
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  man.ShowEmotion(3, 0);
+  man.ShowFightMark();
+  wb_NowTime = 3999;
+  man.DrawOverlays(kViewX, kViewY);
+  man.DrawFightMark(kViewX, kViewY);
+  EXPECT_EQ(man.emotionShown, 1);
+  wb_NowTime = 4000;
+  man.DrawOverlays(kViewX, kViewY);
+  EXPECT_EQ(man.emotionShown, 0);
+  wb_NowTime = 7999;
+  man.DrawFightMark(kViewX, kViewY);
+  EXPECT_EQ(man.fightMarkShown, 1);
+  wb_NowTime = 8000;
+  man.DrawFightMark(kViewX, kViewY);
+  EXPECT_EQ(man.fightMarkShown, 0);
+}
+
+TEST_F(ManDrawTest, TitlesShowTheSectAndOrganisationAboveTheSecondNameAndName) {
+  FactionManager.Create();
+  OrgManager.Create();
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  man.player->sectId = 10;
+  FactionManager->titleHolders[7][0] = 1;  // place 1 of sect 10's row
+  SetPlayerOrgName(*man.player, "青龙会");
+  SetPlayerNickname(*man.player, "小名");
+  const std::vector<Twb_Man::NameLine> lines = man.NameLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].text, "少林派掌门师兄");
+  EXPECT_EQ(lines[0].colour, kTitleGreen);
+  EXPECT_EQ(lines[1].text, "青龙会");
+  EXPECT_EQ(lines[2].text, "小名");
+  EXPECT_EQ(lines[3].text, "路人");
+  // The first organisation's members get its line instead of the name.
+  man.player->orgId = 8;
+  OrgManager->firstOrgId = 8;
+  EXPECT_EQ(man.NameLines()[0].text, "天下第一帮");
+}
+
+TEST_F(ManDrawTest, TheHoveredManGetsHisLabelWithTheNamesOptionOff) {
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  Collect();
+  ASSERT_TRUE(Listed(man));
+  ClearFrame();
+  MapCtrl->DrawHoveredLabel();
+  EXPECT_EQ(Drawn(), 0);
+  MouseOver = static_cast<MapDrawable*>(&man);
+  MapCtrl->DrawHoveredLabel();
+  MouseOver = nullptr;
+  EXPECT_GT(Drawn(), 0);
+}
+
+}  // namespace
