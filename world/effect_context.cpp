@@ -56,7 +56,7 @@ bool NumberIn(int32_t n, std::initializer_list<int32_t> list) {
 // read as one.
 Twb_NPC* SourceNpc(EffectSource source) {
   if (!source || !NpcManager) return nullptr;
-  for (const auto& slot : NpcManager->slots) {
+  for (const auto& slot : NpcManager->Items) {
     if (slot.get() == source) return slot.get();
   }
   return nullptr;
@@ -64,10 +64,10 @@ Twb_NPC* SourceNpc(EffectSource source) {
 
 uint16_t SourceNpcId(EffectSource source) {
   const Twb_NPC* npc = SourceNpc(source);
-  return npc ? npc->npcId : 0;
+  return npc ? npc->NpcNo : 0;
 }
 
 std::string SourceName(EffectSource source) {
   const Twb_NPC* npc = SourceNpc(source);
-  return npc ? npc->name : std::string();
+  return npc ? npc->Name : std::string();
 }

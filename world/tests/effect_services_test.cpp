@@ -59,13 +59,13 @@ TEST_F(EffectServicesTest, ACampaignOnCooldownShowsTheWaitAndSendsNothing) {
 
 TEST_F(EffectServicesTest, GuardBattlesTakeTheirGroundFromTheNpc) {
   NpcManager.Create();
-  auto& npc = NpcManager->slots[4];
+  auto& npc = NpcManager->Items[4];
   npc = std::make_unique<Twb_NPC>();
-  npc->npcId = 59010;
+  npc->NpcNo = 59010;
   Push(19, 128, 0, npc.get());
   Run();
   EXPECT_TRUE(Sent().empty());
-  npc->npcId = 59014;
+  npc->NpcNo = 59014;
   Push(19, 128, 0, npc.get());
   Run();
   const std::vector<std::string> sent = Sent();

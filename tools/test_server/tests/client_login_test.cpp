@@ -983,6 +983,7 @@ TEST_F(ClientLoginTest, ARightPressOnABagCellUsesThePiece) {
   };
   EXPECT_GT(differingPercent(stays, before), 80);
   EXPECT_GT(differingPercent(hidden, stays), 80);
+}
 
 // Scene map 1001 entered at (800, 600) with names on: the own man stands at the screen's middle
 // with his name over him, the standing NPC 40004 with its label at its cell, the roaming NPC
