@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/chat_links.h"
+#include "app/family_links.h"
 #include "app/game_set.h"
 #include "app/gm_form.h"
 #include "app/item_side_links.h"
@@ -307,4 +308,5 @@ void InstallGameLinks() {
   InstallMailLinks();
   InstallWindowLinks();
   InstallItemSideLink();
+  InstallFamilyLinks();
 }

@@ -71,8 +71,13 @@ void DispatchLogged(uint8_t code, const std::string& payload) {
   } catch (...) {
     reason = "unknown failure";
   }
-  char line[64];
-  std::snprintf(line, sizeof line, "message %d (%zu bytes) dropped: ", int(code), payload.size());
+  char line[96];
+  if (payload.empty()) {
+    std::snprintf(line, sizeof line, "message %d (0 bytes) dropped: ", int(code));
+  } else {
+    std::snprintf(line, sizeof line, "message %d, first byte %d (%zu bytes) dropped: ", int(code),
+                  int(uint8_t(payload[0])), payload.size());
+  }
   WriteErrorLog(line + reason);
 }
 

@@ -18,8 +18,8 @@ struct HandlerEntry {
   CodeHandler forward = nullptr;  // the battle forwarder, which passes the code on
 };
 
-// The entry a message goes to, or nullptr when it is dropped. Code 151 with an empty payload
-// raises RangeError (the tick's guard drops that message).
+// The entry a message goes to, or nullptr when it is dropped (code 151 without its sub-code
+// too, as every family message without one).
 const HandlerEntry* HandlerFor(uint8_t code, std::string_view payload);
 
 // Twb_StageCtrl.Dispatch: hands one message to its handler; a handler's failure reaches the

@@ -8,10 +8,12 @@
 #include "world/gd_item_manager.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
+#include "world/org_manager.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/party_manager.h"
 #include "world/path_finders.h"
+#include "world/org_manager.h"
 #include "world/player_manager.h"
 #include "world/rusk_draw.h"
 #include "world/scene_handle.h"
@@ -43,6 +45,7 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   GateFlags.Create();
   // 5. The player, kid, faction, organisation, party and character managers.
   PlayerManager.Create();
+  OrgManager.Create();
   PartyManager.Create();
   ManManager.Create(ownRoleId);
   // 6. The own man, under the own role's id, in slot 0.
@@ -77,6 +80,7 @@ void Twb_SceneCtrl::FreeManagers() {
   PartyManager.Free();
   ManManager.Free();
   // The organisation and faction managers.
+  OrgManager.Free();
   PlayerManager.Free();
   NpcManager.Free();
   // The hunter and cart managers.

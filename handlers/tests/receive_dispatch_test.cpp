@@ -62,8 +62,8 @@ TEST(ReceiveDispatchTest, Code151IsSplitByItsSubCode) {
       EXPECT_STREQ(entry->name, c.name) << int(c.sub);
     }
   }
-  EXPECT_THROW(HandlerFor(151, ""), RangeError);
-  EXPECT_THROW(Dispatch(151, ""), RangeError);
+  EXPECT_EQ(HandlerFor(151, ""), nullptr);
+  EXPECT_NO_THROW(Dispatch(151, ""));
 }
 
 std::vector<std::pair<int, std::string>> received;
