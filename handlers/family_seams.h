@@ -107,5 +107,5 @@ class BattleSeam {
   virtual void StartBattleTimerState() {}
   virtual void EndBattleTimerState() {}
 };
-inline Global<BattleSeam> BattleLink;
-inline BattleSeam& Battle() { return SeamOf(BattleLink); }
+inline Global<BattleSeam> BattleSeamLink;
+inline BattleSeam& BattleEngine() { return SeamOf(BattleSeamLink); }

@@ -59,5 +59,5 @@ void ShowFreePkNotice() {
 }
 
 void AnswerFreePkNotice(bool confirmed) {
-  if (!confirmed) Hooks().QuitGame();
+  if (!confirmed) Hooks().EndByPlayer();
 }

@@ -130,7 +130,7 @@ void NetNoticeProficiency(TNetCommon_Read& r) {
   const int32_t art = r.ReadSignedInt();
   const int32_t proficiency = r.ReadSignedInt();
   if (art <= 0 || proficiency <= 0) return;
-  const std::string name = Battle().MartialArtName(art);
+  const std::string name = BattleEngine().MartialArtName(art);
   if (name.empty()) return;
   char text[160];
   std::snprintf(text, sizeof text, "武功<%s>获得熟练度%d", name.c_str(), int(proficiency));
@@ -212,7 +212,7 @@ void NetNoticeDuelInvitation(TNetCommon_Read& r) {
 void NetNoticeBattleCountdown(TNetCommon_Read& r) {
   const uint8_t kind = r.ReadByte();
   const int32_t seconds = r.ReadSignedInt();
-  if (BattleState) Battle().StartCountdown(kind, seconds);
+  if (BattleState) BattleEngine().StartCountdown(kind, seconds);
 }
 
 void NetNoticeCardTopUpResult(TNetCommon_Read& r) {

@@ -50,11 +50,11 @@ void GatheringStopped(uint8_t, FamilyBody&) {
 }
 
 void BattleTimerStarted(uint8_t, FamilyBody&) {
-  Battle().StartBattleTimerState();
+  BattleEngine().StartBattleTimerState();
 }
 
 void BattleTimerEnded(uint8_t, FamilyBody&) {
-  Battle().EndBattleTimerState();
+  BattleEngine().EndBattleTimerState();
 }
 
 void MatchFlags(uint8_t, FamilyBody&) {
