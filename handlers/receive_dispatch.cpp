@@ -1,5 +1,10 @@
 #include "handlers/receive_dispatch.h"
 
+#include <cstdio>
+#include <exception>
+
+#include "base/file_log.h"
+
 #include "handlers/login_handlers.h"
 #include "handlers/lottery_handlers.h"
 #include "handlers/mail_handlers.h"
@@ -268,4 +273,24 @@ void Dispatch(uint8_t code, const std::string& payload) {
     entry->forward(code, payload);
   else
     entry->run(payload);
+}
+
+void DispatchLogged(uint8_t code, const std::string& payload) {
+  std::string reason;
+  try {
+    Dispatch(code, payload);
+    return;
+  } catch (const std::exception& failure) {
+    reason = failure.what();
+  } catch (...) {
+    reason = "unknown failure";
+  }
+  char line[96];
+  if (payload.empty()) {
+    std::snprintf(line, sizeof line, "message %d (0 bytes) dropped: ", int(code));
+  } else {
+    std::snprintf(line, sizeof line, "message %d, first byte %d (%zu bytes) dropped: ", int(code),
+                  int(uint8_t(payload[0])), payload.size());
+  }
+  WriteErrorLog(line + reason);
 }

@@ -26,5 +26,10 @@ const HandlerEntry* HandlerFor(uint8_t code, std::string_view payload);
 // caller.
 void Dispatch(uint8_t code, const std::string& payload);
 
+// The stage controller's per-message guard: a message its handler cannot read is dropped with
+// one line in the error log (its code, first byte, length and the failure); the messages after
+// it are still handled.
+void DispatchLogged(uint8_t code, const std::string& payload);
+
 // The 256 entries by code. Tests put recording handlers into slots and restore them.
 std::array<HandlerEntry, 256>& HandlerTable();
