@@ -94,16 +94,25 @@ class OrgMemberFormSeam {
 inline Global<OrgMemberFormSeam> OrgMemberFormLink;
 inline OrgMemberFormSeam& OrgMemberForm() { return SeamOf(OrgMemberFormLink); }
 
-// The martial arts (NQV_KFManager) and the battle engine, as the notices read them.
+// NQV_KFManager, the martial arts.
+class MartialArtsSeam {
+ public:
+  virtual ~MartialArtsSeam() = default;
+  // GetKFName: empty for an unknown art.
+  virtual std::string GetKFName(int32_t /*id*/) const { return {}; }
+};
+inline Global<MartialArtsSeam> MartialArtsLink;
+inline MartialArtsSeam& MartialArts() { return SeamOf(MartialArtsLink); }
+
+// The battle engine, beyond the fields of its state that the handlers write themselves.
 class BattleSeam {
  public:
   virtual ~BattleSeam() = default;
-  // GetKFName: empty for an unknown art.
-  virtual std::string MartialArtName(int32_t /*id*/) const { return {}; }
   // TJumpTimeText.Start on the running battle's countdown text, its stopwatch restarted.
   virtual void StartCountdown(uint8_t /*kind*/, int32_t /*seconds*/) {}
-  // The own role's battleTimerState: 7 starts it (300 seconds, the battle's values saved),
-  // 8 ends it (the saved values given back).
+  // The own role's battleTimerState: 7 starts it (its stopwatch set to run 300 seconds, the
+  // flag set, three values of the battle state saved), 8 ends it (the flag cleared, the saved
+  // values given back, its 32-bit value 1).
   virtual void StartBattleTimerState() {}
   virtual void EndBattleTimerState() {}
 };

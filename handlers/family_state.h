@@ -1,5 +1,5 @@
-// What the stage controller keeps for the family handlers between messages, and its small
-// operations they share: the server notice by kind, the free-PK warning and the spar-wait flag.
+// What the stage controller keeps for the family handlers between messages, and the free-PK
+// warning they share.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +21,6 @@ struct FamilyState {
 inline Global<FamilyState> FamilyStateHolder;
 // Created on first use; lives for the run.
 FamilyState& FamilyStates();
-
-// Twb_StageCtrl.ShowServerNotice: 1 the daily announcement on log channel 10, 3 a system
-// message on channel 12, 2 and 5..12 lines of the second log (channels 21, 21..28), 13 a plain
-// line on channel 14; other kinds nothing.
-void ShowServerNotice(uint8_t kind, const std::string& text);
 
 // Twb_StageCtrl.ShowFreePkNotice: the large OK/cancel box with the free-PK warning (created and
 // registered on first use), unless it was shown this run.

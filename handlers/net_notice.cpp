@@ -1,25 +1,23 @@
 #include "handlers/net_notice.h"
 
 #include <cstdio>
-#include <string_view>
 #include <vector>
 
 #include "base/item_table.h"
 #include "base/school_table.h"
+#include "battle/battle_screen.h"
 #include "handlers/family_seams.h"
 #include "handlers/family_state.h"
 #include "handlers/net_notice_cases.h"
 #include "handlers/notice_texts.h"
 #include "handlers/spar_answers.h"
+#include "handlers/state_notice.h"
 #include "net/game_link.h"
 #include "net/net_common.h"
 #include "ui/wb_dialogs.h"
-#include "world/man.h"
-#include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/role_sync_info.h"
-#include "battle/battle_screen.h"
 
 namespace {
 
@@ -31,10 +29,6 @@ constexpr uint16_t kItemNotice = 20, kQuietNotice = 21, kSchoolWinNotice = 22;
 constexpr uint8_t kUnreadServerNoticeKind = 4;
 constexpr int32_t kSparSeconds = 60;
 constexpr int32_t kSparCancelLeft = 100;
-
-TNetCommon_Read& Reader() {
-  return SharedNetReader();
-}
 
 void ReadBagList(TNetCommon_Read& r) {
   const uint8_t flag = r.ReadByte();
@@ -130,7 +124,7 @@ void NetNoticeProficiency(TNetCommon_Read& r) {
   const int32_t art = r.ReadSignedInt();
   const int32_t proficiency = r.ReadSignedInt();
   if (art <= 0 || proficiency <= 0) return;
-  const std::string name = BattleEngine().MartialArtName(art);
+  const std::string name = MartialArts().GetKFName(art);
   if (name.empty()) return;
   char text[160];
   std::snprintf(text, sizeof text, "武功<%s>获得熟练度%d", name.c_str(), int(proficiency));
@@ -270,7 +264,7 @@ void NoticeLine(const std::string& text) {
 
 void DispatchNetNotice(const std::string& payload) {
   if (payload.empty()) return;
-  TNetCommon_Read& r = Reader();
+  TNetCommon_Read& r = SharedNetReader();
   r.SetData(payload);
   const uint8_t category = r.ReadByte();
   const uint8_t sub = HasSubCode(category) ? r.ReadByte() : kNoSub;
