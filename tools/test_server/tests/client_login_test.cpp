@@ -836,6 +836,7 @@ TEST_F(ClientLoginTest, FamilyMessagesReachTheNoticeStripTheLogAndTheFreePkBox) 
 
   // The warning's cancel button (the big box at (242, 188), the button at (150, 175) in it):
   // the client ends by itself, as the player ended it.
+  std::filesystem::remove(Program() + "pk.bmp");
   exitCode = Play(
       "expect 1\n"
       "login normal 10001\n"
@@ -843,6 +844,11 @@ TEST_F(ClientLoginTest, FamilyMessagesReachTheNoticeStripTheLogAndTheFreePkBox) 
       "enter-world 51 9001 300 400\n"
       "send 49\n"
       "send 93 b:4 b:1 w:256 w:0\n",
-      {{300, "click 410 372"}, {302, "click 410 372"}});
+      {{298, "shot pk.bmp"}, {300, "click 410 372"}, {302, "click 410 372"}});
   EXPECT_EQ(exitCode, 0);
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "pk.bmp", bytes));
+  const Image box = ReadBmp(bytes);
+  ASSERT_EQ(box.width, 800);
+  EXPECT_TRUE(drawing.Shows(box, "add002", 242, 188, Rect{0, 0, 150, 12})) << "the warning box";
+  EXPECT_FALSE(drawing.Shows(shot, "add002", 242, 188, Rect{0, 0, 150, 12}));
 }
