@@ -1,6 +1,7 @@
 // The frame every server family message passes: [sub-code][body]. A family dispatcher is a table
 // of sub-code ranges and the case each runs; RunFamily picks the row and hands the case a
-// FamilyBody, a cursor over the body that reads the fixed-width fields of the family layouts.
+// FamilyBody, the strict message reader over the body, for the fixed-width fields of the family
+// layouts.
 // A read past the end of the body is a RangeError: it ends that message's handling (the stage
 // controller's guard logs and drops it) and what the case did before stays.
 //
@@ -10,37 +11,12 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
-class FamilyBody {
- public:
-  explicit FamilyBody(std::string_view body) : body_(body) {}
+#include "ui/msg_fields.h"
 
-  uint8_t Byte();
-  uint16_t Word();      // 16 bits, unsigned, little-endian
-  int32_t Long();       // 32 bits, signed, little-endian
-  int32_t Id();         // a Long that must not be negative
-  double Double();      // 8-byte IEEE value
-  // A length byte and up to `width` bytes: the text is the first min(length, width) of them,
-  // and the cursor passes the length byte and `width` bytes.
-  std::string ShortText(size_t width);
-  // A length byte and that many bytes.
-  std::string ByteText();
-  // The bytes from the cursor to the end; the cursor moves to the end.
-  std::string Rest();
-  void Skip(size_t count);
-
-  size_t Remaining() const { return body_.size() - at_; }
-  bool AtEnd() const { return at_ >= body_.size(); }
-  size_t Position() const { return at_; }
-
- private:
-  std::string_view Take(size_t size);
-
-  std::string_view body_;
-  size_t at_ = 0;
-};
+// The body's reader: byte, word, long (Int), id, double (Real), texts and the rest, strict.
+using FamilyBody = MsgFieldReader;
 
 // A case of a family: the sub-code and a cursor on the body (the payload after the sub-code).
 using FamilyCase = void (*)(uint8_t sub, FamilyBody& body);

@@ -137,7 +137,7 @@ void CardConfirmed(uint8_t, FamilyBody& body) {
 }
 
 void CardPartnerMoney(uint8_t, FamilyBody& body) {
-  Lottery().ShowPartnerMoney(body.Long());
+  Lottery().ShowPartnerMoney(body.Int());
 }
 
 constexpr SubCodeRow kCardRows[] = {
@@ -153,7 +153,7 @@ constexpr SubCodeRow kCardRows[] = {
 void LottoPicksBought(uint8_t sub, FamilyBody& body) {
   const bool own = sub == 31;
   const uint16_t groups = body.Word();
-  const int32_t value = body.Long();
+  const int32_t value = body.Int();
   Lottery().OpenNumberForm();
   if (own)
     Lottery().SetOwnPickGroups(groups);
@@ -173,7 +173,7 @@ void LottoPicksBought(uint8_t sub, FamilyBody& body) {
 void LottoPackageBought(uint8_t sub, FamilyBody& body) {
   static constexpr const char* kPackages[] = {"连碰", "聪明", "组合"};
   const uint8_t result = body.Byte();
-  const int32_t value = body.Long();
+  const int32_t value = body.Int();
   Lottery().OpenNumberForm();
   const std::string package = kPackages[sub - 33];
   if (result == 1) LotteryNotice("购买" + package + "包牌成功");
@@ -184,7 +184,7 @@ void LottoPackageBought(uint8_t sub, FamilyBody& body) {
 void LottoPrizeList(uint8_t, FamilyBody& body) {
   const uint16_t a = body.Word();
   const uint16_t b = body.Word();
-  Lottery().ShowPrizeList(a, b, body.Rest());
+  Lottery().ShowPrizeList(a, b, std::string(body.Rest()));
 }
 
 void LottoDrawResult(FamilyBody& body) {
@@ -235,7 +235,7 @@ void LottoPrizeDetail(uint8_t, FamilyBody& body) {
   const uint16_t a = body.Word();
   const uint8_t b = body.Byte();
   const uint16_t c = body.Word();
-  Lottery().ShowPrizeDetail(a, b, c, body.Rest());
+  Lottery().ShowPrizeDetail(a, b, c, std::string(body.Rest()));
 }
 
 void LottoPrizesClaimed(uint8_t, FamilyBody& body) {
@@ -258,12 +258,12 @@ void LottoAlreadyClaimed(uint8_t, FamilyBody& body) {
 
 void LottoPrizeClasses(uint8_t, FamilyBody& body) {
   const uint16_t value = body.Word();
-  Lottery().ShowPrizeClasses(value, body.Rest());
+  Lottery().ShowPrizeClasses(value, std::string(body.Rest()));
 }
 
 void LottoExchange(uint8_t, FamilyBody& body) {
   std::array<int32_t, 4> values{};
-  for (int32_t& value : values) value = body.Long();
+  for (int32_t& value : values) value = body.Int();
   Lottery().ShowLottoExchange(values);
 }
 

@@ -43,7 +43,7 @@ void MergeQuestionAnswered(bool confirmed, int32_t) {
 void MergeAsked(uint8_t, FamilyBody& body) {
   const uint16_t members = body.Word();
   const int32_t leader = body.Id();
-  const std::string org = body.Rest();
+  const std::string org(body.Rest());
   if (SceneShell().RoleOption(kMergeQuestionOption) != 1 || !OKCancelForm) return;
   FamilyStates().mergeAsker = leader;
   std::string leaderName;
@@ -61,7 +61,8 @@ void MergeAsked(uint8_t, FamilyBody& body) {
 
 void MergedWith(uint8_t, FamilyBody& body) {
   const uint16_t members = body.Word();
-  OrgNotice("你的组织与" + body.Rest() + "(" + "人数" + ":" + std::to_string(members) + "人" + ")" +
+  OrgNotice("你的组织与" + std::string(body.Rest()) + "(" + "人数" + ":" + std::to_string(members) +
+            "人" + ")" +
             "组织" + "合并");
 }
 
@@ -74,7 +75,7 @@ void MergeLeaderOffline(uint8_t, FamilyBody&) {
 }
 
 void MergeRefused(uint8_t, FamilyBody& body) {
-  OrgNotice(body.Rest() + "组织" + "拒绝与你们合并");
+  OrgNotice(std::string(body.Rest()) + "组织" + "拒绝与你们合并");
 }
 
 // Both organisations must be known; otherwise the message changes nothing.
@@ -120,7 +121,7 @@ void ShowOrgRankList(const std::string& list) {
   std::vector<std::string> lines;
   while (!body.AtEnd()) {
     const uint8_t rank = body.Byte();
-    lines.push_back("第" + std::to_string(rank) + "位阶" + "  " + body.ByteText());
+    lines.push_back("第" + std::to_string(rank) + "位阶" + "  " + body.TextL1());
   }
   for (size_t i = 0; i < lines.size(); ++i) {
     for (size_t k = i + 1; k < lines.size(); ++k) {

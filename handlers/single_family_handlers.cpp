@@ -35,7 +35,7 @@ void HandleOrgDissolved(const std::string& payload) {
   FamilyBody body(payload);
   const int32_t playerId = body.Id();
   const uint16_t orgId = body.Word();
-  const std::string orgName = body.Rest();
+  const std::string orgName(body.Rest());
   if (OrgManager) OrgManager->RemoveOrg(orgId);
   if (PlayerManager) PlayerManager->ClearOrganisation(orgId);
   Link().AddNotice(KnownPlayerName(playerId) + "解散" + "了" + orgName + "组织", 0);
@@ -65,7 +65,7 @@ void HandleServiceTalk(const std::string& payload) {
   FamilyBody body(payload);
   body.Skip(1);
   const int32_t speaker = body.Id();
-  const std::string text = body.Rest();
+  const std::string text(body.Rest());
   const std::string who = speaker == 0 ? "系统" : std::to_string(speaker);
   Link().AddLogLine("<客>" + who + ": " + text, kServiceChannel, 1, speaker);
 }

@@ -155,21 +155,19 @@ using Strings = std::vector<std::string>;
 
 // ---- The frame ----
 
-TEST(FamilyFrameTest, ReadsTheFieldWidthsAndFailsPastTheEnd) {
-  const std::string body = Bytes{7}.U16(0x1234).I32(-2).U8(2).Raw("ab").Zeros(1).Raw("xyz").str();
-  FamilyBody r(body);
-  EXPECT_EQ(r.Byte(), 7);
-  EXPECT_EQ(r.Word(), 0x1234);
-  EXPECT_EQ(r.Long(), -2);
-  EXPECT_EQ(r.ShortText(3), "ab");
-  EXPECT_EQ(r.Rest(), "xyz");
-  EXPECT_TRUE(r.AtEnd());
-  EXPECT_THROW(r.Byte(), RangeError);
-  const std::string minusOne = Bytes{}.I32(-1).str(), one = Bytes{}.U64(0x3FF0000000000000ull);
-  FamilyBody negative(minusOne);
-  EXPECT_THROW(negative.Id(), RangeError);
-  FamilyBody number(one);
-  EXPECT_EQ(number.Double(), 1.0);
+// The table picks the row whose range holds the sub-code and hands it the body alone.
+std::vector<std::string> frameCalls;
+void RecordFrameCase(uint8_t sub, FamilyBody& body) {
+  frameCalls.push_back(std::to_string(sub) + ":" + std::string(body.Rest()));
+}
+constexpr SubCodeRow kFrameRows[] = {{3, 5, RecordFrameCase}, {9, 9, RecordFrameCase}};
+
+TEST(FamilyFrameTest, TheRowOfTheSubCodeGetsTheBody) {
+  frameCalls.clear();
+  for (const char* payload : {"\3ab", "\5", "\x09z", "", "\2x", "\6x", "\x0Ax"}) {
+    RunFamily(payload, kFrameRows);
+  }
+  EXPECT_EQ(frameCalls, (std::vector<std::string>{"3:ab", "5:", "9:z"}));
 }
 
 TEST_F(FamilyMessagesTest, EmptyPayloadsAndUnknownSubCodesChangeNothing) {

@@ -118,7 +118,7 @@ TEST_F(RecordingSlots, TheGuardLogsADroppedMessageAndHandlesTheNext) {
   ASSERT_EQ(received.size(), 1u);
   std::string log;
   ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
-  EXPECT_NE(log.find("message 199, first byte 0 (3 bytes) dropped: payload of 3 bytes"),
+  EXPECT_NE(log.find("message 199, first byte 0 (3 bytes) dropped: message field"),
             std::string::npos)
       << log;
   EXPECT_NE(log.find("message 199 (0 bytes) dropped"), std::string::npos) << log;
