@@ -26,6 +26,7 @@
 #include "tests/support/fake_clock.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
 #include "world/man.h"
 #include "world/man_manager.h"
@@ -53,12 +54,54 @@ class NoticeLink : public NetGameLink {
   std::vector<int32_t> colours;
 };
 
+std::string WordsText(const std::vector<LottoWord>& words) {
+  std::string text;
+  for (const LottoWord& w : words) text += " " + std::to_string(w.word) + "x" + std::to_string(w.count);
+  return text;
+}
+
 class RecordingLottery : public LotterySeam {
  public:
   uint16_t CurrentPeriod() const override { return period; }
   void MarkDrawn(const LottoNumbers&, uint8_t) override { drawn = true; }
+  void ShowGiftCounts(const std::vector<LottoWord>& w) override { Call("Gift" + WordsText(w)); }
+  void ShowOwnSwapWords(const std::vector<LottoWord>& w) override { Call("Own" + WordsText(w)); }
+  void AddGiftWord(uint8_t word) override { Call("AddGift " + std::to_string(word)); }
+  void ShowWordChooser() override { Call("Chooser"); }
+  void OpenSwapWindow(const std::string& name) override { Call("OpenSwap " + name); }
+  bool SwapWindowOpen() const override { return swapOpen; }
+  void MarkConfirmed(bool own) override { Call(own ? "Confirmed own" : "Confirmed partner"); }
+  void CloseSwapWindow() override { Call("CloseSwap"); }
+  void OpenNumberForm() override { Call("NumberForm"); }
+  void SetOwnPickGroups(uint16_t g) override { Call("OwnGroups " + std::to_string(g)); }
+  void SetComputerPickGroups(uint16_t g) override { Call("PcGroups " + std::to_string(g)); }
+  void AddBoughtGroup(const LottoNumbers& n) override {
+    Call("Group " + std::to_string(n[0]) + "-" + std::to_string(n[5]));
+  }
+  void Call(const std::string& call) { calls.push_back(call); }
   uint16_t period = 0;
   bool drawn = false;
+  bool swapOpen = false;
+  std::vector<std::string> calls;
+};
+
+class RecordingBag : public RewardBagSeam {
+ public:
+  void ReadBagList(bool changed, const std::vector<BagEntry>& entries) override {
+    std::string call = changed ? "changed" : "unchanged";
+    for (const BagEntry& e : entries) {
+      call += " " + std::to_string(e.key) + "/" + std::to_string(e.second) + "/" +
+              std::to_string(e.item) + "/" + std::to_string(e.count);
+    }
+    calls.push_back(call);
+  }
+  void ReadBagTaken(int32_t key) override { calls.push_back("taken " + std::to_string(key)); }
+  std::vector<std::string> calls;
+};
+
+class KnownArts : public MartialArtsSeam {
+ public:
+  std::string GetKFName(int32_t id) const override { return id == 7 ? "Fist" : ""; }
 };
 
 class RecordingPanel : public CommandPanelSeam {
@@ -104,6 +147,8 @@ class FamilyMessagesTest : public HandlerTest {
     daily = &DailyLoginLink.Adopt(std::make_unique<RecordingDaily>());
     effects = &TimedEffectLink.Adopt(std::make_unique<RecordingEffects>());
     ranks = &OrgMemberFormLink.Adopt(std::make_unique<RecordingRanks>());
+    bag = &RewardBagLink.Adopt(std::make_unique<RecordingBag>());
+    MartialArtsLink.Adopt(std::make_unique<KnownArts>());
     SceneLink.Adopt(std::make_unique<MergeOption>());
     PlayerManager.Create();
     OrgManager.Create();
@@ -149,6 +194,7 @@ class FamilyMessagesTest : public HandlerTest {
   RecordingDaily* daily = nullptr;
   RecordingEffects* effects = nullptr;
   RecordingRanks* ranks = nullptr;
+  RecordingBag* bag = nullptr;
 };
 
 using Strings = std::vector<std::string>;
@@ -421,6 +467,122 @@ TEST_F(FamilyMessagesTest, CutAndRandomBodiesAreDroppedAlone) {
     }
   }
   SUCCEED();
+}
+
+}  // namespace
+
+namespace {
+
+// Entries are 16 bytes of a text each, zero-filled when shorter; a count the body cannot hold
+// ends the list; a taken key must be above 0.
+TEST_F(FamilyMessagesTest, TheRewardBagGetsWhatCategoryOneRead) {
+  Run(93, Bytes{1, 1, 0}.str());
+  Run(93, Bytes{1, 1, 1}.U16(2).U16(16).I32(1).I32(2).I32(kPill).I32(3).U16(8).I32(4).I32(5).str());
+  Run(93, Bytes{1, 1, 1}.U16(200).U16(4).I32(9).str());
+  Run(93, Bytes{1, 3}.I32(0).U8(0).str());
+  Run(93, Bytes{1, 3}.I32(6).U8(0).str());
+  Run(93, Bytes{1, 2}.str());
+  EXPECT_EQ(bag->calls, (Strings{"unchanged", "changed 1/2/1234/3 4/5/0/0", "changed 9/0/0/0",
+                                 "taken 6"}));
+  EXPECT_EQ(link->notices, Strings{"还未到刷新时间"});
+}
+
+TEST_F(FamilyMessagesTest, ProficiencyNeedsAKnownArtAndPositiveValues) {
+  for (const auto& [art, value] : std::vector<std::pair<int32_t, int32_t>>{
+           {7, 0}, {0, 5}, {8, 5}, {7, 12}}) {
+    Run(93, Bytes{6}.I32(art).I32(value).str());
+  }
+  EXPECT_EQ(link->notices, Strings{"武功<Fist>获得熟练度12"});
+}
+
+// Ranks 1..5 and values up to 65535 are kept; others are dropped record by record; the count
+// ends the list even when more records follow.
+TEST_F(FamilyMessagesTest, RankingsKeepRanksOneToFiveAndSixteenBitValues) {
+  Run(93, Bytes{8, 1}.U16(42).str());
+  Run(93, Bytes{8, 2, 4}.U8(5).I32(65535).U16(1).Raw("a").U8(0).I32(1).U16(1).Raw("b")
+              .U8(1).I32(65536).U16(1).Raw("c").U8(6).I32(2).U16(1).Raw("d")
+              .U8(2).I32(3).U16(1).Raw("e").str());
+  Run(93, Bytes{8, 3, 2}.U8(1).I32(10).U8(25).U8(6).I32(10).U8(26).U8(3).I32(9).U8(27).str());
+  const auto& kills = wb_Role1->killRanking;
+  EXPECT_EQ(kills[0].value, 42);
+  EXPECT_EQ(kills[5].name, "a");
+  EXPECT_EQ(kills[5].value, 65535);
+  EXPECT_EQ(kills[1].name, "");
+  EXPECT_EQ(kills[2].name, "") << "past the count";
+  EXPECT_EQ(wb_Role1->schoolRanking[1].school, 25);
+  EXPECT_EQ(wb_Role1->schoolRanking[3].school, 0) << "past the count";
+}
+
+TEST_F(FamilyMessagesTest, ColouredBallCardsFollowTheExchangeMode) {
+  ManManager->AddMan(kInviter);
+  Run(151, Bytes{11, 1}.U16(2).U8(18).U16(1).U8(9).str());  // the last entry is cut: dropped
+  Run(151, Bytes{12, 1, 17}.str());
+  Run(151, Bytes{12, 1, 18}.str());
+  Run(151, Bytes{12, 1, 19}.str());
+  Run(151, Bytes{12, 2}.str());
+  Run(151, Bytes{14, 2}.str());
+  Run(151, Bytes{16}.I32(kInviter).U8(2).str());
+  Run(151, Bytes{16}.I32(999).U8(1).str());
+  Run(151, Bytes{20}.I32(kInviter).str());  // no swap window: nothing
+  Run(151, Bytes{16}.I32(kInviter).U8(1).str());
+  Run(151, Bytes{11, 3}.U16(4).str());
+  lottery->swapOpen = true;
+  Run(151, Bytes{20}.I32(kInviter).str());
+  Run(151, Bytes{20}.I32(kOwnId).str());
+  Run(151, Bytes{19, 3}.str());
+  EXPECT_EQ(lottery->calls, (Strings{"Gift 1x2 18x1", "AddGift 17", "Chooser", "OpenSwap Li",
+                                     "Own 3x4", "Confirmed partner", "Confirmed own", "CloseSwap"}));
+  EXPECT_EQ(link->notices, (Strings{"彩球卡储值失败", "兑奖失败", "Li拒绝与你换彩球卡",
+                                    "对方已经确认了", "对方已经确认了"}));
+  EXPECT_EQ(Queued(), (Strings{Bytes{162, 1}.str()}));
+}
+
+TEST_F(FamilyMessagesTest, ASwapQuestionAsksOnlyForAManPresent) {
+  Run(151, Bytes{15}.I32(kInviter).str());
+  EXPECT_NE(MenuHandler->Modal, OKCancelForm.get()) << "not on the map";
+  ManManager->AddMan(kInviter);
+  Run(151, Bytes{15}.I32(kInviter).str());
+  EXPECT_EQ(OKCancelForm->Prompt, "Li想与你换彩球卡，是否同意？");
+  OKCancelForm->Confirm();
+  EXPECT_EQ(FamilyStates().lotteryExchangeMode, 1);
+}
+
+TEST_F(FamilyMessagesTest, LottoPurchasesSetTheMoneyAndListTheGroups) {
+  Run(151, Bytes{31}.U16(3).I32(500).Raw("\1\2\3\4\5\6").str());
+  Run(151, Bytes{32}.U16(2).I32(400).U16(0).Raw("\7\2\3\4\5\x08").Raw("\x09\1\1\1\1\x0A").U8(1).str());
+  Run(151, Bytes{34, 2}.I32(300).str());
+  EXPECT_EQ(lottery->calls, (Strings{"NumberForm", "OwnGroups 3", "Group 1-6", "NumberForm",
+                                     "PcGroups 2", "Group 7-8", "Group 9-10", "NumberForm"}));
+  EXPECT_EQ(link->notices, (Strings{"购买玩家选号成功", "您的玩家选号已有3组", "购买电脑选号成功",
+                                    "您的电脑选号已有2组", "购买聪明包牌失败"}));
+  Run(151, Bytes{39}.U16(1).I32(0).U8(5).Zeros(32).U8(6).Zeros(32).str());
+  EXPECT_EQ(link->notices.back(), "组合包牌兑奖成功");
+  EXPECT_EQ(link->notices.size(), 7u);
+}
+
+TEST_F(FamilyMessagesTest, MergeAnswersAndNotices) {
+  Run(173, Bytes{11}.U16(30).I32(kInviter).Raw("West").str());
+  OKCancelForm->Confirm();
+  (TextInputForm->TextEditor->Visible ? TextInputForm->TextEditor
+                                       : static_cast<Twb_Editor*>(TextInputForm->PasswordEditor))
+      ->RawText = "pw";
+  TextInputForm->Confirm();
+  Run(173, Bytes{15}.Raw("West").str());
+  Run(173, Bytes{12}.U16(30).Raw("West").str());
+  Run(173, Bytes{13}.str());
+  Run(173, Bytes{14}.str());
+  Run(173, Bytes{10}.Raw("news").str());
+  OrgManager->AddOrg(1, "East");
+  OrgManager->AddOrg(2, "West");
+  AddPlayer(8, "Xu", 2);
+  Run(173, Bytes{17}.U16(1).U16(2).str());
+  EXPECT_EQ(PlayerManager->GetPlayer(PlayerManager->GetIndexById(8))->orgId, 1);
+  EXPECT_EQ(OrgManager->GetIndexById(2), -1);
+  EXPECT_EQ(Queued(), (Strings{Bytes{79, 5}.I32(kInviter).Raw("pw").str()}));
+  EXPECT_EQ(link->notices,
+            (Strings{"West组织拒绝与你们合并", "你的组织与West(人数:30人)组织合并",
+                     "双方组织合并后的人数超过最大上限,合并失败!", "对方帮主不在线上,无法合并组织",
+                     "East组织合并了West组织"}));
 }
 
 }  // namespace
