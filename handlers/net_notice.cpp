@@ -24,7 +24,6 @@ namespace {
 constexpr uint8_t kNoSub = 0;
 constexpr int64_t kBagEntryMinSize = 2, kParamMinSize = 4 + 2;
 constexpr int64_t kKillerRecordMinSize = 1 + 4 + 2, kSchoolRecordSize = 1 + 4 + 1;
-constexpr size_t kBagEntryBytes = 16;
 constexpr uint16_t kItemNotice = 20, kQuietNotice = 21, kSchoolWinNotice = 22;
 constexpr uint8_t kUnreadServerNoticeKind = 4;
 constexpr int32_t kSparSeconds = 60;
@@ -36,10 +35,9 @@ void ReadBagList(TNetCommon_Read& r) {
   if (flag != 0) {
     const uint16_t count = r.ReadWord();
     for (int n = 0; n < count && r.Remaining() >= kBagEntryMinSize; ++n) {
-      std::string record = r.ReadStr();
-      record.resize(kBagEntryBytes, '\0');
+      // The entry's first 16 bytes; the lenient reader gives zeros where the text is shorter.
       TNetCommon_Read fields;
-      fields.SetData(std::move(record));
+      fields.SetData(r.ReadStr());
       BagEntry entry;
       entry.key = fields.ReadSignedInt();
       entry.second = fields.ReadSignedInt();

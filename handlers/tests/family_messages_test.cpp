@@ -73,6 +73,7 @@ class RecordingLottery : public LotterySeam {
   void MarkConfirmed(bool own) override { Call(own ? "Confirmed own" : "Confirmed partner"); }
   void CloseSwapWindow() override { Call("CloseSwap"); }
   void OpenNumberForm() override { Call("NumberForm"); }
+  void SetDrawn(bool value) override { Call(value ? "Drawn" : "NotDrawn"); }
   void SetOwnPickGroups(uint16_t g) override { Call("OwnGroups " + std::to_string(g)); }
   void SetComputerPickGroups(uint16_t g) override { Call("PcGroups " + std::to_string(g)); }
   void AddBoughtGroup(const LottoNumbers& n) override {
@@ -502,6 +503,7 @@ TEST_F(FamilyMessagesTest, RankingsKeepRanksOneToFiveAndSixteenBitValues) {
   Run(93, Bytes{8, 2, 4}.U8(5).I32(65535).U16(1).Raw("a").U8(0).I32(1).U16(1).Raw("b")
               .U8(1).I32(65536).U16(1).Raw("c").U8(6).I32(2).U16(1).Raw("d")
               .U8(2).I32(3).U16(1).Raw("e").str());
+  Run(93, Bytes{8, 2, 1}.U8(4).I32(9).U16(0).str());  // the smallest record, at the very end
   Run(93, Bytes{8, 3, 2}.U8(1).I32(10).U8(25).U8(6).I32(10).U8(26).U8(3).I32(9).U8(27).str());
   const auto& kills = wb_Role1->killRanking;
   EXPECT_EQ(kills[0].value, 42);
@@ -509,6 +511,7 @@ TEST_F(FamilyMessagesTest, RankingsKeepRanksOneToFiveAndSixteenBitValues) {
   EXPECT_EQ(kills[5].value, 65535);
   EXPECT_EQ(kills[1].name, "");
   EXPECT_EQ(kills[2].name, "") << "past the count";
+  EXPECT_EQ(kills[4].value, 9);
   EXPECT_EQ(wb_Role1->schoolRanking[1].school, 25);
   EXPECT_EQ(wb_Role1->schoolRanking[3].school, 0) << "past the count";
 }
@@ -551,8 +554,12 @@ TEST_F(FamilyMessagesTest, LottoPurchasesSetTheMoneyAndListTheGroups) {
   Run(151, Bytes{31}.U16(3).I32(500).Raw("\1\2\3\4\5\6").str());
   Run(151, Bytes{32}.U16(2).I32(400).U16(0).Raw("\7\2\3\4\5\x08").Raw("\x09\1\1\1\1\x0A").U8(1).str());
   Run(151, Bytes{34, 2}.I32(300).str());
-  EXPECT_EQ(lottery->calls, (Strings{"NumberForm", "OwnGroups 3", "Group 1-6", "NumberForm",
-                                     "PcGroups 2", "Group 7-8", "Group 9-10", "NumberForm"}));
+  for (uint8_t drawn : {1, 0, 2}) Run(151, Bytes{37, 5, drawn}.str());
+  EXPECT_EQ(lottery->calls,
+            (Strings{"NumberForm", "OwnGroups 3", "Group 1-6", "NumberForm", "PcGroups 2",
+                     "Group 7-8", "Group 9-10", "NumberForm", "NumberForm", "Drawn", "NumberForm",
+                     "NotDrawn", "NumberForm"}));
+  EXPECT_EQ(wb_Role1->money, 300);
   EXPECT_EQ(link->notices, (Strings{"购买玩家选号成功", "您的玩家选号已有3组", "购买电脑选号成功",
                                     "您的电脑选号已有2组", "购买聪明包牌失败"}));
   Run(151, Bytes{39}.U16(1).I32(0).U8(5).Zeros(32).U8(6).Zeros(32).str());
