@@ -9,6 +9,7 @@
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
 #include "windows/colours.h"
+#include "windows/control_form.h"
 #include "windows/item_info_form.h"
 #include "windows/list_companions.h"
 #include "windows/note_form.h"
