@@ -38,7 +38,7 @@
 
 namespace {
 
-class NoticeLink : public NetGameLink {
+class FamilyNoticeLink : public NetGameLink {
  public:
   void AddNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text);
@@ -142,7 +142,7 @@ class FamilyMessagesTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    link = &GameLink.Adopt(std::make_unique<NoticeLink>());
+    link = &GameLink.Adopt(std::make_unique<FamilyNoticeLink>());
     lottery = &LotteryLink.Adopt(std::make_unique<RecordingLottery>());
     panel = &CommandPanelLink.Adopt(std::make_unique<RecordingPanel>());
     daily = &DailyLoginLink.Adopt(std::make_unique<RecordingDaily>());
@@ -189,7 +189,7 @@ class FamilyMessagesTest : public HandlerTest {
 
   void Run(uint8_t code, const std::string& payload) { Dispatch(code, payload); }
 
-  NoticeLink* link = nullptr;
+  FamilyNoticeLink* link = nullptr;
   RecordingLottery* lottery = nullptr;
   RecordingPanel* panel = nullptr;
   RecordingDaily* daily = nullptr;
