@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/chat_links.h"
+#include "app/family_links.h"
 #include "app/game_set.h"
 #include "app/gm_form.h"
 #include "app/item_side_links.h"
@@ -380,4 +381,5 @@ void InstallGameLinks() {
   InstallWindowLinks();
   InstallItemSideLink();
   InstallMapEntryLinks();
+  InstallFamilyLinks();
 }

@@ -29,6 +29,10 @@ class ShellStageHooks : public StageHooks {
   void QuitGame() override {
     if (StageCtrl) StageCtrl->QuitGame();
   }
+  void EndByPlayer() override {
+    if (StageCtrl) StageCtrl->QuitGame();
+    if (MainForm) MainForm->CloseByPlayer();
+  }
   void SelectRole(uint8_t slot, const std::string& data) override {
     if (StageCtrl) StageCtrl->SelectRole(slot, data);
   }

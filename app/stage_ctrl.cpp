@@ -59,23 +59,6 @@ void Guarded(Step step) {
   }
 }
 
-// A server message its handler cannot read is dropped with a line in the error log; the
-// messages after it are still handled.
-void DispatchLogged(uint8_t code, const std::string& payload) {
-  std::string reason;
-  try {
-    Dispatch(code, payload);
-    return;
-  } catch (const std::exception& failure) {
-    reason = failure.what();
-  } catch (...) {
-    reason = "unknown failure";
-  }
-  char line[64];
-  std::snprintf(line, sizeof line, "message %d (%zu bytes) dropped: ", int(code), payload.size());
-  WriteErrorLog(line + reason);
-}
-
 template <class Window>
 void Register(Global<Window>& window, bool shown) {
   MenuHandler->AddForm(&window.Create());

@@ -13,6 +13,7 @@
 #include "base/shared_random.h"
 #include "bench/text_screen.h"
 #include "gfx/text_setting.h"
+#include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"

@@ -56,10 +56,6 @@ struct LoginRoad {
   // Old password, new password and secondary code of the last password change, sent again when
   // the server asks for it.
   std::array<std::string, 3> passwordChange;
-  // The stage controller's notice state: the date and time of the last server-time notice, and
-  // whether the server announced that it is saving.
-  std::string serverTimeText;
-  bool serverSaving = false;
 };
 
 inline Global<LoginRoad> LoginState;

@@ -1,14 +1,22 @@
 #include "handlers/receive_dispatch.h"
 
+#include <cstdio>
+#include <exception>
+
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "handlers/ground_handlers.h"
 #include "handlers/lock_list.h"
 #include "handlers/login_handlers.h"
+#include "handlers/lottery_handlers.h"
 #include "handlers/mail_handlers.h"
 #include "handlers/man_handlers.h"
 #include "handlers/map_entry_handlers.h"
 #include "handlers/master_and_training.h"
+#include "handlers/net_notice.h"
+#include "handlers/org_war.h"
 #include "handlers/sect_handlers.h"
+#include "handlers/single_family_handlers.h"
 #include "handlers/state_notice.h"
 #include "handlers/talk_handlers.h"
 #include "handlers/wedding_handler.h"
@@ -114,7 +122,7 @@ constexpr Row kRows[] = {
     {90, 90, "HandleOrgRecallVote", HandleRoleReroll},
     {91, 91, "HandleOrgLeaderRecalled"},
     {92, 92, "HandleOrgMembersOnline"},
-    {93, 93, "DispatchNetNotice"},
+    {93, 93, "DispatchNetNotice", DispatchNetNotice},
     {94, 94, "HandleTalkForm"},
     {95, 95, "HandleRestResult"},
     {96, 96, "HandlePlayerOnline", HandlePlayerOnline},
@@ -154,7 +162,7 @@ constexpr Row kRows[] = {
     {130, 130, "HandleManState", HandleManState},
     {131, 131, "HandleBodyAdd", HandleBodyAdd},
     {132, 132, "HandleBodyPickUpRefused", HandleBodyPickUpRefused},
-    {133, 133, "HandleOrgDissolved"},
+    {133, 133, "HandleOrgDissolved", HandleOrgDissolved},
     {134, 134, "HandleManCart"},
     {135, 135, "HandleManMarker", HandleManMarker},
     {136, 136, "HandleStorageFeeQuestion"},
@@ -178,7 +186,7 @@ constexpr Row kRows[] = {
     {155, 155, "HandleDiceState"},
     {156, 156, "HandleLockList", HandleLockList},
     {157, 157, "HandlePointsToFee"},
-    {158, 158, "HandleManItemEffect"},
+    {158, 158, "HandleManItemEffect", HandleManItemEffect},
     {159, 159, "HandleRoleBlock159"},
     {161, 161, "HandleHunterList"},
     {162, 162, "HandleHunterRemove"},
@@ -191,7 +199,7 @@ constexpr Row kRows[] = {
     {170, 170, "HandleRoleTable", HandleRoleTable},
     {171, 171, "HandleGambleRound"},
     {172, 172, "HandleAttributeView"},
-    {173, 173, "HandleOrgWar"},
+    {173, 173, "HandleOrgWar", HandleOrgWar},
     {174, 174, "HandleWedding", HandleWedding},
     {175, 175, "DispatchJail"},
     {176, 176, "HandleRebirthPill"},
@@ -211,7 +219,7 @@ constexpr Row kRows[] = {
     {190, 190, "HandleMisc190"},
     {191, 191, "HandleSectAndChildren"},
     {194, 194, "HandleSeaHeadquarters"},
-    {199, 199, "HandleServiceTalk"},
+    {199, 199, "HandleServiceTalk", HandleServiceTalk},
     {209, 209, "HandleSceneEvent"},
     {252, 252, "HandleWarModeMessage"},
     {255, 255, "HandleDebugLength", HandleDebugLength},
@@ -227,8 +235,8 @@ struct SubRange {
 };
 const SubRange kSplit[] = {
     {1, 10, {"HandleSmsResult", NotYetHandled}},
-    {11, 30, {"HandleLotteryCard", NotYetHandled}},
-    {31, 50, {"HandleLotto", NotYetHandled}},
+    {11, 30, {"HandleLotteryCard", HandleLotteryCard}},
+    {31, 50, {"HandleLotto", HandleLotto}},
 };
 
 std::array<HandlerEntry, 256> BuildTable() {
@@ -253,7 +261,7 @@ std::array<HandlerEntry, 256>& HandlerTable() {
 
 const HandlerEntry* HandlerFor(uint8_t code, std::string_view payload) {
   if (code == kSplitCode) {
-    if (payload.empty()) throw RangeError("message 151 without its sub-code");
+    if (payload.empty()) return nullptr;  // a family message without its sub-code
     const uint8_t sub = uint8_t(payload[0]);
     for (const SubRange& range : kSplit) {
       if (sub >= range.first && sub <= range.last) return &range.entry;
@@ -271,4 +279,24 @@ void Dispatch(uint8_t code, const std::string& payload) {
     entry->forward(code, payload);
   else
     entry->run(payload);
+}
+
+void DispatchLogged(uint8_t code, const std::string& payload) {
+  std::string reason;
+  try {
+    Dispatch(code, payload);
+    return;
+  } catch (const std::exception& failure) {
+    reason = failure.what();
+  } catch (...) {
+    reason = "unknown failure";
+  }
+  char line[96];
+  if (payload.empty()) {
+    std::snprintf(line, sizeof line, "message %d (0 bytes) dropped: ", int(code));
+  } else {
+    std::snprintf(line, sizeof line, "message %d, first byte %d (%zu bytes) dropped: ", int(code),
+                  int(uint8_t(payload[0])), payload.size());
+  }
+  WriteErrorLog(line + reason);
 }

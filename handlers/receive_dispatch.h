@@ -18,13 +18,18 @@ struct HandlerEntry {
   CodeHandler forward = nullptr;  // the battle forwarder, which passes the code on
 };
 
-// The entry a message goes to, or nullptr when it is dropped. Code 151 with an empty payload
-// raises RangeError (the tick's guard drops that message).
+// The entry a message goes to, or nullptr when it is dropped (code 151 without its sub-code
+// too, as every family message without one).
 const HandlerEntry* HandlerFor(uint8_t code, std::string_view payload);
 
 // Twb_StageCtrl.Dispatch: hands one message to its handler; a handler's failure reaches the
 // caller.
 void Dispatch(uint8_t code, const std::string& payload);
+
+// The stage controller's per-message guard: a message its handler cannot read is dropped with
+// one line in the error log (its code, first byte, length and the failure); the messages after
+// it are still handled.
+void DispatchLogged(uint8_t code, const std::string& payload);
 
 // The 256 entries by code. Tests put recording handlers into slots and restore them.
 std::array<HandlerEntry, 256>& HandlerTable();

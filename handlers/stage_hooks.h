@@ -21,6 +21,8 @@ class StageHooks {
   virtual void SetNextStageGame() {}
   // The one quit path, the continuation of every fatal message.
   virtual void QuitGame() {}
+  // The player ends the program at once (a normal exit, status 0).
+  virtual void EndByPlayer() {}
   // Twb_StageCtrl.SelectRole: the client report, then [25][slot][data].
   virtual void SelectRole(uint8_t /*slot*/, const std::string& /*data*/) {}
 

@@ -1,47 +1,44 @@
 #include "handlers/state_notice.h"
 
-#include <cstdint>
-
 #include "base/file_log.h"
-#include "handlers/login_state.h"
 #include "net/game_link.h"
 #include "world/man_manager.h"
 
 namespace {
 
-// Main-log notices: the kind's prefix and log channel.
-struct MainLogNotice {
+constexpr uint8_t kDailyStampKind = 4;
+constexpr uint8_t kFirstChannelKind = 5, kLastChannelKind = 12;
+// Kinds 5 to 12 show on channels 21 to 28.
+constexpr uint8_t kChannelOfKind = 16;
+
+struct MainLogKind {
   uint8_t kind;
   const char* prefix;
   int32_t channel;
 };
-constexpr MainLogNotice kMainLogNotices[] = {
-    {1, "每日公告: ", 10}, {3, "系统讯息: ", 12}, {13, "", 14}};
-constexpr uint8_t kSystemKind = 3;
-constexpr const char* kServerTimeMark = "目前伺服器的时间为";
-// The mark takes 18 bytes; a four-digit year follows it, then the first slash.
-constexpr size_t kServerTimeAt = 18, kServerTimeSlashAt = 22;
+constexpr MainLogKind kMainLogKinds[] = {
+    {1, "每日公告: ", 10},
+    {3, "系统讯息: ", 12},
+    {13, "", 14},
+};
+constexpr uint8_t kAnnouncementKind = 2, kAnnouncementChannel = 21, kSystemKind = 3;
 
-// A system notice tells the server's time and when it saves; while it saves, the own man's
-// pending walk step is dropped.
-void KeepServerState(const std::string& text) {
-  if (!LoginState) return;
-  if (text.find(kServerTimeMark) != std::string::npos && text.find('/') == kServerTimeSlashAt) {
-    LoginState->serverTimeText = text.substr(kServerTimeAt);
+// The time notice reads "目前伺服器的时间为yyyy/mm/dd ...": the year's "/" is the text's 23rd
+// byte and the time text begins with the year, at its 19th.
+constexpr size_t kTimeSlashAt = 22, kTimeTextAt = 18;
+
+void NoteSystemMessage(const std::string& text) {
+  ServerNoticeState& state = ServerNotices ? *ServerNotices : ServerNotices.Create();
+  if (text.find("目前伺服器的时间为") != std::string::npos && text.find('/') == kTimeSlashAt) {
+    state.serverTimeText = text.substr(kTimeTextAt);
   }
   if (text.find("系统存档中") != std::string::npos) {
-    LoginState->serverSaving = true;
-    if (ManManager) ManManager->pathStep = -1;
+    state.saving = true;
+    if (ManManager) Link().ClearPendingWalk();  // only in the game
   } else if (text.find("系统存档结束") != std::string::npos) {
-    LoginState->serverSaving = false;
+    state.saving = false;
   }
 }
-
-constexpr uint8_t kAnnouncementKind = 2;
-constexpr uint8_t kFirstChannelKind = 5, kLastChannelKind = 12;
-constexpr uint8_t kAnnouncementChannel = 21;
-// Kinds 5 to 12 show on channels 21 to 28.
-constexpr uint8_t kChannelOfKind = 16;
 
 }  // namespace
 
@@ -51,15 +48,18 @@ void HandleStateNotice(const std::string& payload) {
     return;
   }
   const uint8_t kind = uint8_t(payload[0]);
-  const std::string text = payload.substr(1);
-  for (const MainLogNotice& notice : kMainLogNotices) {
-    if (notice.kind != kind) continue;
-    Link().AddLogLine(notice.prefix + text, notice.channel, 1, -1);
-    if (kind == kSystemKind) KeepServerState(text);
+  if (kind != kDailyStampKind) ShowServerNotice(kind, payload.substr(1));
+}
+
+void ShowServerNotice(uint8_t kind, const std::string& text) {
+  if (kind == kAnnouncementKind) return Link().AddSecondLogLine(text, kAnnouncementChannel);
+  if (kind >= kFirstChannelKind && kind <= kLastChannelKind) {
+    return Link().AddSecondLogLine(text, uint8_t(kind + kChannelOfKind));
   }
-  if (kind == kAnnouncementKind) {
-    Link().AddSecondLogLine(text, kAnnouncementChannel);
-  } else if (kind >= kFirstChannelKind && kind <= kLastChannelKind) {
-    Link().AddSecondLogLine(text, uint8_t(kind + kChannelOfKind));
+  for (const MainLogKind& row : kMainLogKinds) {
+    if (row.kind != kind) continue;
+    Link().AddLogLine(row.prefix + text, row.channel, 1, -1);
+    if (kind == kSystemKind) NoteSystemMessage(text);
+    return;
   }
 }

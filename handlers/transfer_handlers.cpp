@@ -5,6 +5,7 @@
 #include "handlers/login_handlers.h"
 #include "handlers/login_state.h"
 #include "handlers/payload_fields.h"
+#include "handlers/school_qi.h"
 #include "handlers/stage_hooks.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
@@ -23,7 +24,9 @@ constexpr size_t kAddressLength = 15;
 
 // The duel and activity sub-codes of the same message belong to their own subsystems.
 void HandleDuelChallenge(const std::string& payload) {
-  switch (ByteAt(payload, 0)) {
+  const uint8_t sub = ByteAt(payload, 0);
+  if (GoesToQiGathering(sub)) return RunAutoQiGathering(payload);
+  switch (sub) {
     case kGameServerMode:
       if (Commute) Commute->useSecondary = true;
       break;

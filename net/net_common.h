@@ -35,6 +35,8 @@ class TNetCommon_Read {
   bool AtEnd() const { return int64_t(data_.size()) < cursor_; }
   bool HasLength(int32_t n) const { return int64_t(data_.size()) >= n; }
   int32_t Cursor() const { return int32_t(cursor_); }
+  // The bytes from the cursor to the end.
+  int64_t Remaining() const { return AtEnd() ? 0 : int64_t(data_.size()) - cursor_ + 1; }
 
   uint8_t ReadByte();
   uint16_t ReadWord();

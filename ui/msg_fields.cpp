@@ -61,6 +61,15 @@ int32_t MsgFieldReader::Int() {
   return LoadLeI32(Take(4).data());
 }
 
+int32_t MsgFieldReader::Id() {
+  const int32_t id = LoadLeI32(Take(4).data());
+  if (id < 0) {
+    position_ -= 4;
+    throw RangeError("negative id in a message");
+  }
+  return id;
+}
+
 double MsgFieldReader::Real() {
   const std::string_view bytes = Take(8);
   uint64_t bits = 0;

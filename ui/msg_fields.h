@@ -25,6 +25,8 @@ class MsgFieldReader {
   uint8_t Byte();
   uint16_t Word();
   int32_t Int();
+  // An Int that must not be negative (an id); a negative one is a RangeError too.
+  int32_t Id();
   double Real();  // 8-byte floating point
   // A text after its 1-byte length.
   std::string TextL1();
@@ -33,6 +35,7 @@ class MsgFieldReader {
   void Skip(size_t count);
   std::string_view Rest() const { return text_.substr(position_); }
   bool AtEnd() const { return position_ >= text_.size(); }
+  size_t Remaining() const { return text_.size() - position_; }
 
  private:
   std::string_view Take(size_t count);

@@ -79,6 +79,17 @@ struct RoleMercenary {
   int32_t id = 0;
 };
 
+// The notices' rankings: a player-kill entry (entry 0 holds only the own kill value) and a
+// school entry.
+struct KillRankEntry {
+  std::string name;
+  uint16_t value = 0;
+};
+struct SchoolRankEntry {
+  uint8_t school = 0;
+  uint16_t value = 0;
+};
+
 struct RolePet {
   std::string name;  // at most 10 bytes
   int32_t itemId = 0;
@@ -457,6 +468,14 @@ class Twb_Role {
   uint8_t matchBattleFlag = 0;
   uint8_t matchBattleLock = 0;
   uint8_t eventLock = 0;  // while an event holds the role, clicked NPCs start nothing
+  // The daily login gift: the state word (low byte the gift's day, high byte non-zero once
+  // today's gift was claimed), the claim day, and whether its window was offered to the role.
+  uint16_t dailyLoginState = 0;
+  uint32_t dailyLoginClaimDay = 0;
+  bool dailyLoginShown = false;
+  std::array<KillRankEntry, 6> killRanking{};      // 0 the own value, 1..5 ranked players
+  std::array<SchoolRankEntry, 6> schoolRanking{};  // 1..5
+  uint32_t effectRestrictionFlags = 0;
   uint8_t owlOut = 0;
   uint8_t bookBoyHired = 0;
   uint8_t meridiansFreed = 0;

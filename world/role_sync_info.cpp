@@ -107,3 +107,8 @@ std::string TRole_SyncInfo::BuildExchangeListRequest() {
 std::string TRole_SyncInfo::BuildCatalogueRequest() {
   return Request(2);
 }
+
+TRole_SyncInfo& RoleSyncInfo() {
+  if (!RoleSyncInfoHolder) RoleSyncInfoHolder.Create();
+  return *RoleSyncInfoHolder;
+}

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
+
 struct TExchangeEntry {
   uint16_t item = 0;
   uint16_t cost = 0;  // exchange points
@@ -53,3 +55,7 @@ class TRole_SyncInfo {
   bool exchangeListReceived = false;
   bool catalogueReceived = false;
 };
+
+inline Global<TRole_SyncInfo> RoleSyncInfoHolder;
+// Created on first use; lives for the run.
+TRole_SyncInfo& RoleSyncInfo();

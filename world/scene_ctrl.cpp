@@ -15,6 +15,7 @@
 #include "world/own_role.h"
 #include "world/party_manager.h"
 #include "world/path_finders.h"
+#include "world/org_manager.h"
 #include "world/player_manager.h"
 #include "world/rusk_draw.h"
 #include "world/scene_handle.h"

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
+#include "base/globals.h"
+#include "platform/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -62,8 +67,8 @@ TEST(ReceiveDispatchTest, Code151IsSplitByItsSubCode) {
       EXPECT_STREQ(entry->name, c.name) << int(c.sub);
     }
   }
-  EXPECT_THROW(HandlerFor(151, ""), RangeError);
-  EXPECT_THROW(Dispatch(151, ""), RangeError);
+  EXPECT_EQ(HandlerFor(151, ""), nullptr);
+  EXPECT_NO_THROW(Dispatch(151, ""));
 }
 
 std::vector<std::pair<int, std::string>> received;
@@ -97,6 +102,28 @@ TEST_F(RecordingSlots, AHandlerGetsThePayloadWithoutItsCode) {
   Dispatch(12, "dropped");
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].second, "xyz");
+}
+
+// The guard drops a message its handler cannot read with one line in the error log naming the
+// code, the first byte, the length and the failure; the message after it is handled.
+TEST_F(RecordingSlots, TheGuardLogsADroppedMessageAndHandlesTheNext) {
+  TempDir folder;
+  OpenClientLogs(folder.Path() + "/");
+  HandlerTable()[20].run = [](const std::string& p) { received.emplace_back(20, p); };
+  DispatchLogged(199, std::string("\0\1\0", 3));
+  DispatchLogged(20, "next");
+  DispatchLogged(199, "");
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  ASSERT_EQ(received.size(), 1u);
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_NE(log.find("message 199, first byte 0 (3 bytes) dropped: message field"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("message 199 (0 bytes) dropped"), std::string::npos) << log;
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+  FreeAllGlobals();
 }
 
 }  // namespace

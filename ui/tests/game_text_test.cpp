@@ -39,6 +39,16 @@ TEST(MsgFieldsTest, ReaderStopsAtTheEndWithoutMoving) {
   EXPECT_EQ(reader.Rest(), "xy");
 }
 
+TEST(MsgFieldsTest, IdsAreNotNegativeAndARefusedOneMovesNothing) {
+  const std::string data = "\xFF\xFF\xFF\xFF\5\0\0\0z"s;
+  MsgFieldReader reader(data);
+  EXPECT_THROW(reader.Id(), RangeError);
+  EXPECT_EQ(reader.Remaining(), 9u);
+  EXPECT_EQ(reader.Int(), -1);
+  EXPECT_EQ(reader.Id(), 5);
+  EXPECT_EQ(reader.Remaining(), 1u);
+}
+
 TEST(MsgFieldsTest, FixedFieldsCutTheirLengthToTheField) {
   std::string field(17, '\0');
   field[0] = char(40);  // longer than the field can hold

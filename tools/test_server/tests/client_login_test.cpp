@@ -1049,3 +1049,51 @@ TEST_F(ClientLoginTest, OnANormalMapTheNpcLabelsStandAtTheirCellsLessTheView) {
 }
 
 }  // namespace
+
+// Family messages in the world: numbered notice 27 runs on the notice strip in the first notice
+// colour; a customer-service line (message 199) shows in the log in its channel's colour; the
+// daily login state brings up the free-PK warning, whose cancel ends the client normally.
+TEST_F(ClientLoginTest, FamilyMessagesReachTheNoticeStripTheLogAndTheFreePkBox) {
+  constexpr uint16_t kNoticeBacking = 0xC08B;
+  boxClicksUntil_ = 0;
+  std::filesystem::remove(Program() + "family.bmp");
+  int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400\n"
+      "send 49\n"
+      "send 93 b:5 w:27 b:0\n"
+      "send 199 b:0 l:0 t:\xE5\xAE\xA2\xE6\x9C\x8D\xE6\xB5\x8B\xE8\xAF\x95\n",  // 客服测试
+      {{250, "shot family.bmp"}, {255, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "family.bmp", bytes));
+  const Image shot = ReadBmp(bytes);
+  ASSERT_EQ(shot.width, 800);
+  int backing = 0;
+  for (int y = 74; y < 90; ++y) {
+    for (int x = 0; x < shot.width; ++x) backing += Rgb565Of(shot.At(x, y)) == kNoticeBacking;
+  }
+  EXPECT_GT(backing, 100) << "the notice on the strip";
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  EXPECT_GE(drawing.LogRowShowing(shot, "<客>系统: 客服测试", 0x07E0), 0);
+
+  // The warning's cancel button (the big box at (242, 188), the button at (150, 175) in it):
+  // the client ends by itself, as the player ended it.
+  std::filesystem::remove(Program() + "pk.bmp");
+  exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400\n"
+      "send 49\n"
+      "send 93 b:4 b:1 w:256 w:0\n",
+      {{298, "shot pk.bmp"}, {300, "click 410 372"}, {302, "click 410 372"}});
+  EXPECT_EQ(exitCode, 0);
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "pk.bmp", bytes));
+  const Image box = ReadBmp(bytes);
+  ASSERT_EQ(box.width, 800);
+  EXPECT_TRUE(drawing.Shows(box, "add002", 242, 188, Rect{0, 0, 150, 12})) << "the warning box";
+  EXPECT_FALSE(drawing.Shows(shot, "add002", 242, 188, Rect{0, 0, 150, 12}));
+}

@@ -1,0 +1,29 @@
+// What the stage controller keeps for the family handlers between messages, and the free-PK
+// warning they share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
+
+struct FamilyState {
+  // Program-wide: the free-PK warning was shown once this run (a new login keeps it).
+  bool freePkNoticeShown = false;
+  // Set when a spar invitation is received; the start of a battle reads and clears it.
+  bool sparWait = false;
+  // The coloured-ball card exchange: 0 gifts, 1 a word swap with another player.
+  uint8_t lotteryExchangeMode = 0;
+  // The leader who asked for the last organisation merge; both answers send him back.
+  int32_t mergeAsker = 0;
+};
+
+inline Global<FamilyState> FamilyStateHolder;
+// Created on first use; lives for the run.
+FamilyState& FamilyStates();
+
+// Twb_StageCtrl.ShowFreePkNotice: the large OK/cancel box with the free-PK warning (created and
+// registered on first use), unless it was shown this run.
+void ShowFreePkNotice();
+// Twb_CommandForm.AnswerFreePkNotice, the box's continuation: not confirmed ends the program.
+void AnswerFreePkNotice(bool confirmed);
