@@ -6,8 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "world/pet.h"
 
 struct Twb_Player;
 class Twb_Group;
@@ -154,6 +157,7 @@ class Twb_Man {
   uint8_t StatusKind() const { return status & 0x3F; }
 
   // ---- Fields (times are readings of the frame clock, wb_NowTime) ----
+  std::unique_ptr<Tvwo_Pet> pet;  // the pet that follows him; nothing without one
   int32_t walkFrameDelay = 100;  // ms per animation frame while walking
   uint8_t visible = 1;
   int32_t bubbleDx = 0, bubbleDy = 0;
