@@ -12,7 +12,6 @@
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
-#include "windows/pet_link.h"
 #include "windows/pet_widgets.h"
 #include "world/map_ranges.h"
 #include "world/own_role.h"
@@ -385,7 +384,7 @@ void Ttal_PetLifeSkillForm::OpenFriendList() {
     MenuHandler->RemoveForm(FriendPop);
     MenuHandler->FreeLater(FriendPop);
   }
-  FriendPop = new Tmev_SearchFriPop(PetWindows().FriendNames());
+  FriendPop = new Tmev_SearchFriPop(Kit().FriendNames());
   if (!MenuHandler) {
     delete FriendPop;
     FriendPop = nullptr;
