@@ -10,6 +10,7 @@
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_button.h"
+#include "ui/gbk_line.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
 #include "windows/pet_widgets.h"
@@ -52,6 +53,7 @@ constexpr MapRange kPetShopGoods[] = {
     {45009, 45017}, {45295, 45295}, {54001, 54010}, {54012, 54017}, {55001, 55003}, {55028, 55048}};
 
 constexpr uint32_t kPetErrandMoneyLimit = 1000000;
+constexpr int32_t kNameBytes = 16;
 constexpr int32_t kErrandPetPlaces = 100;
 
 // n x numerator / 10, halves to the even neighbour.
@@ -117,7 +119,7 @@ Ttal_PetLifeSkillForm::Ttal_PetLifeSkillForm() {
   FriendButton = MakePetButton(this, "ivt005", false, 411, 67, 17, 20, [this] { OpenFriendList(); });
   NameEditor = new Twb_Editor(this);
   NameEditor->SetBounds(280, 61, 140, 32);
-  NameEditor->SetMaxLength(16);
+  NameEditor->SetMaxLength(kNameBytes);
   NameEditor->SetFontColor(0xFFE0);
   NameEditor->OnEnter = [this] { Send(); };
   for (int32_t r = 0; r < kShown; ++r) {
@@ -399,6 +401,8 @@ void Ttal_PetLifeSkillForm::SelectFriend(int32_t index) {
   if (!FriendPop || index < 0 || size_t(index) >= FriendPop->Names.size()) return;
   std::string name = FriendPop->Names[size_t(index)];
   if (TraditionalTextSetting == 0) name = Big5ToGBText(name);
+  // The editor holds 16 bytes; a longer name is cut at a character boundary.
+  if (name.size() > size_t(kNameBytes)) name.resize(size_t(GbkAlignColumn(name, kNameBytes)));
   NameEditor->SetText(name);
 }
 
