@@ -52,8 +52,6 @@ TEST_F(PetTradeTest, OfferedItemsLeaveThePartnersBagAndCancelReturnsThem) {
   Begin(99);
   Tvwo_PetTradeForm& form = *PetTradeForm;
   for (uint16_t v = 1; v <= 3; ++v) form.AddEntry(30001, v, 1);
-  form.RemoveEntry(30001, 3, 1);
-  form.AddEntry(30001, 3, 1);
   EXPECT_EQ(role().CountItemById(30001), 0);
   EXPECT_EQ(form.Items.count, 7);  // two rows and five more
   form.ScrollDown();
@@ -61,8 +59,9 @@ TEST_F(PetTradeTest, OfferedItemsLeaveThePartnersBagAndCancelReturnsThem) {
   EXPECT_EQ(form.Items.top, 1);
   form.RemoveEntry(30001, 2, 1);
   EXPECT_EQ(role().CountItemById(30001), 1);
-  form.AddEntry(30001, 3, 1);  // offered again: fills the freed place
-  EXPECT_EQ(form.ItemList[1].value, 3);
+  form.AddEntry(30001, 2, 1);  // offered again: fills the freed place
+  EXPECT_EQ(form.ItemList[1].value, 2);
+  EXPECT_EQ(form.ItemList.size(), 3u);
   form.Cancel();
   EXPECT_TRUE(form.Visible);
   EXPECT_EQ(role().CountItemById(30001), 3);
