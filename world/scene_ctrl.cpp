@@ -10,6 +10,7 @@
 #include "world/npc_manager.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
+#include "world/pet_load.h"
 #include "world/party_manager.h"
 #include "world/path_finders.h"
 #include "world/player_manager.h"
@@ -50,6 +51,7 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 7. The child manager and routes.
   // 8. The own role.
   wb_Role1.Create().SetRoleId(ownRoleId);
+  PetLoadStore.Create();
   // 9. The NPC, hunter and group managers.
   NpcManager.Create();
   GroupManager.Create();
@@ -72,6 +74,7 @@ void Twb_SceneCtrl::FreeManagers() {
   GroundDrawer.Free();
   GdItemManager.Free();
   wb_Role1.Free();
+  PetLoadStore.Free();
   // The group and party managers; the groups hold links into the men.
   GroupManager.Free();
   PartyManager.Free();
