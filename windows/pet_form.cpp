@@ -103,7 +103,9 @@ Tvwo_PetForm::Tvwo_PetForm() {
   }
 }
 
-Tvwo_PetForm::~Tvwo_PetForm() = default;
+Tvwo_PetForm::~Tvwo_PetForm() {
+  if (PointForm && MenuHandler) MenuHandler->RemoveForm(PointForm.get());
+}
 
 void Tvwo_PetForm::Open() {
   RefreshFromPet();

@@ -113,7 +113,7 @@ Ttal_PetLifeSkillForm::Ttal_PetLifeSkillForm() {
   Enabled = true;
   MakePetCloseButton(this, 430, 36, 16, 20, [this] { Close(); });
   MakePetButton(this, "pad020", false, 110, 396, 77, 34, [this] { Send(); });
-  MakePetButton(this, "pad021", false, 312, 396, 77, 34, [this] { Cancel(); });
+  MakePetButton(this, "pad021", false, 312, 396, 77, 34, [this] { Close(); });
   MakePetButton(this, "arr201", false, 226, 150, 35, 20, [this] { ChangeTab(-1); });
   MakePetButton(this, "arr202", false, 226, 176, 35, 20, [this] { ChangeTab(1); });
   FriendButton = MakePetButton(this, "ivt005", false, 411, 67, 17, 20, [this] { OpenFriendList(); });
@@ -152,6 +152,18 @@ Ttal_PetLifeSkillForm::Ttal_PetLifeSkillForm() {
 
 Ttal_PetLifeSkillForm::~Ttal_PetLifeSkillForm() {
   if (PetLoadStore) PetLoadStore->lifeSkillWindowOpen = false;
+  FreeFriendPop();
+}
+
+void Ttal_PetLifeSkillForm::FreeFriendPop() {
+  if (!FriendPop) return;
+  if (MenuHandler) {
+    MenuHandler->RemoveForm(FriendPop);
+    MenuHandler->FreeLater(FriendPop);
+  } else {
+    delete FriendPop;
+  }
+  FriendPop = nullptr;
 }
 
 void Ttal_PetLifeSkillForm::Open() {
@@ -358,12 +370,15 @@ void Ttal_PetLifeSkillForm::Send() {
       pet->jobTimeDone = 0;
     }
   }
+  FreeFriendPop();
   ClearLists();
   DropPetWindow(*this);
   PetLifeSkillForm.FreeLater();
 }
 
+// The close and cancel buttons: the friend pop-up goes with the window.
 void Ttal_PetLifeSkillForm::Close() {
+  FreeFriendPop();
   ClearLists();
   Learnt.fill(0);
   if (Tvwo_Pet* pet = OwnPetObject()) pet->skillJobs.fill(0);
@@ -371,21 +386,9 @@ void Ttal_PetLifeSkillForm::Close() {
   PetLifeSkillForm.FreeLater();
 }
 
-void Ttal_PetLifeSkillForm::Cancel() {
-  if (FriendPop && MenuHandler) {
-    MenuHandler->RemoveForm(FriendPop);
-    MenuHandler->FreeLater(FriendPop);
-  }
-  FriendPop = nullptr;
-  Close();
-}
-
 void Ttal_PetLifeSkillForm::OpenFriendList() {
   // A new pop-up replaces the previous one, which is freed rather than left registered.
-  if (FriendPop && MenuHandler) {
-    MenuHandler->RemoveForm(FriendPop);
-    MenuHandler->FreeLater(FriendPop);
-  }
+  FreeFriendPop();
   FriendPop = new Tmev_SearchFriPop(Kit().FriendNames());
   if (!MenuHandler) {
     delete FriendPop;

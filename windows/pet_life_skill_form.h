@@ -40,9 +40,10 @@ class Ttal_PetLifeSkillForm : public Twb_Form, public PetPictureOwner {
   void ChangeTab(int32_t step);
   void ResetLeftRange();
   void Close();
-  void Cancel();
   void Send();
   void OpenFriendList();
+  // Unregisters and frees the friend pop-up, when one is open.
+  void FreeFriendPop();
   void SelectFriend(int32_t index);
   void NormaliseUseFlags();
   // A left picture dragged out: the entry goes to the chosen grid by the tab's rules.

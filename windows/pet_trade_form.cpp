@@ -84,7 +84,9 @@ Tvwo_PetTradeForm::Tvwo_PetTradeForm() {
   }
 }
 
-Tvwo_PetTradeForm::~Tvwo_PetTradeForm() = default;
+Tvwo_PetTradeForm::~Tvwo_PetTradeForm() {
+  if (SelectForm && MenuHandler) MenuHandler->RemoveForm(SelectForm.get());
+}
 
 void Tvwo_PetTradeForm::Reset() {
   Items.top = 0;

@@ -287,7 +287,7 @@ TEST_F(PetErrandTest, ANewFriendPopUpReplacesTheLastAndLongNamesStayBounded) {
   form.SelectFriend(0);
   EXPECT_LE(form.NameEditor->RawText.size(), 16u);
   form.SelectFriend(7);  // past the list
-  form.Cancel();
+  form.Close();
   EXPECT_FALSE(PetLifeSkillForm);
 }
 
