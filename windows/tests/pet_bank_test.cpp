@@ -90,7 +90,44 @@ TEST_F(PetBankTest, GiveRefusalsInOrder) {
   pet().sickness = 1;
   bank.Give(0, 0);
   EXPECT_EQ(NoticeTexts().back(), "宠物生病了无法帮你背负物品！");
+  pet().sickness = 0;
+  pet().mood = 4;
+  bank.Give(0, 0);
+  EXPECT_EQ(NoticeTexts().back(), "宠物难过中无法帮你背负物品！");
   EXPECT_EQ(bank.PetItemCount, 0);
+}
+
+TEST_F(PetBankTest, GivingAloneSendsTheGivenListAndMarksTheBackpack) {
+  AddStacks(58205, 1);
+  Ttal_PetBankForm& bank = OpenBank();
+  bank.Give(0, 0);
+  bank.Send();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({151, 28, 0x5D, 0xE3, 1, 0, 1})});
+  EXPECT_EQ(petObject().extraBag, 1);
+}
+
+TEST_F(PetBankTest, TheBackpackComesOffOnlyAlone) {
+  PetLoadStore->bank[0] = {58205, 0, 1, 0, {}, 0, 0};
+  PetLoadStore->bank[1] = {30002, 0, 1, 0, {}, 0, 0};
+  DefineItem(58205);
+  DefineItem(30002);
+  Ttal_PetBankForm& bank = OpenBank();
+  bank.Take(0, 0);
+  EXPECT_EQ(NoticeTexts().back(), "取下宠物背包失败,请先清空宠物身上其他物品");
+  EXPECT_FALSE(PetBankForm);  // cancelled
+}
+
+TEST_F(PetBankTest, TheMoneyIconOpensTheAmountInputAndItsDotsChooseTheMode) {
+  Ttal_PetBankForm& bank = OpenBank();
+  bank.MouseDown(0, 416, 80);
+  EXPECT_FALSE(InputEditForm);
+  bank.MouseDown(0, 417, 72);
+  ASSERT_TRUE(InputEditForm);
+  InputEditForm->MouseDown(0, 331, 291);
+  EXPECT_EQ(bank.Withdraw, 1);
+  InputEditForm->MouseDown(0, 432, 300);
+  EXPECT_EQ(bank.Deposit, 1);
+  EXPECT_EQ(bank.Withdraw, 0);
 }
 
 TEST_F(PetBankTest, ARoleOfThreeHundredItemsTakesNothing) {
