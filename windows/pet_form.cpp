@@ -47,7 +47,7 @@ Twb_Role* PetRole() {
   return wb_Role1 ? wb_Role1.get() : nullptr;
 }
 
-void Notice(const char* text) {
+void PetNotice(const char* text) {
   Kit().AddNotice(text, 0);
 }
 
@@ -111,7 +111,7 @@ void Tvwo_PetForm::Open() {
   RefreshFromPet();
   RefreshFoodList();
   ShowPetWindowModal(*this);
-  if (Pet.moodValue < kLowMood) Notice("Q宝心情不好，无法用心帮你做事");
+  if (Pet.moodValue < kLowMood) PetNotice("Q宝心情不好，无法用心帮你做事");
 }
 
 void Tvwo_PetForm::Close() {
@@ -167,22 +167,22 @@ void Tvwo_PetForm::FeedAt(uint8_t index) {
   if (food == kFoodService15) return MsgSender->SendPetFeed15(food);
   if (food == kFoodService14) return MsgSender->SendPetFeed14();
   if (food < kFirstFood || food > kLastFood) return;
-  if (!PetEatsFood(pet ? pet->itemId : 0, food)) return Notice("你喂错饲料啦....");
+  if (!PetEatsFood(pet ? pet->itemId : 0, food)) return PetNotice("你喂错饲料啦....");
   MsgSender->SendPetFeed(food);
 }
 
 void Tvwo_PetForm::Scold() {
-  if (Pet.sickness == 1) return Notice("生病的Q宝,对你的责骂毫无反应");
+  if (Pet.sickness == 1) return PetNotice("生病的Q宝,对你的责骂毫无反应");
   if (MsgSender) MsgSender->SendPetScold();
 }
 
 void Tvwo_PetForm::Punish() {
-  if (Pet.sickness == 1) return Notice("生病的Q宝,对你的处罚毫无反应");
+  if (Pet.sickness == 1) return PetNotice("生病的Q宝,对你的处罚毫无反应");
   if (MsgSender) MsgSender->SendPetPunish();
 }
 
 void Tvwo_PetForm::Abandon() {
-  if (Pet.money != 0 || PetCarriesItems()) return Notice("目前Q宝还有金钱或物品,无法抛弃");
+  if (Pet.money != 0 || PetCarriesItems()) return PetNotice("目前Q宝还有金钱或物品,无法抛弃");
   if (!OKCancelForm) return;
   OKCancelForm->Ask(0, "确定要抛弃" + Pet.name, [this](bool confirmed, int32_t) {
     if (!confirmed) return;
