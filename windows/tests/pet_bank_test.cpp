@@ -258,6 +258,8 @@ TEST_F(PetErrandTest, APetThatOnlyBuysOpensOnTheShopGoods) {
   form.ChangeTab(1);
   EXPECT_EQ(form.Learnt[size_t(form.Tab)], 0);
   EXPECT_EQ(form.PetEntryAt(kPetErrandSourceMode, 0, 0).item, 0);
+  form.ChangeTab(-1);  // back to buying: the goods are loaded again
+  EXPECT_EQ(form.PetEntryAt(kPetErrandSourceMode, 0, 0).item, 11001);
 }
 
 TEST_F(PetErrandTest, BuyingSpendsAndDraggingBackRefunds) {
@@ -280,8 +282,10 @@ TEST_F(PetErrandTest, ASaleReachingTheMoneyLimitIsRefused) {
   pet().money = 1000000 - 7;
   PetLoadStore->errand[0] = {30001, 1, 1, 0, {}, 0, 0};
   PetLoadStore->errand[34] = {30001, 2, 1, 0, {}, 0, 0};
+  petObject().jobTimeDone = 5000;
   Ttal_PetLifeSkillForm& form = OpenErrands(0);
   EXPECT_EQ(form.Tab, kSellTab);
+  EXPECT_FALSE(form.NameEditor->Visible);
   form.ChooseFrom(0, 0);
   EXPECT_EQ(form.Total, 7u);  // exactly 1000000
   form.ChooseFrom(1, 0);
@@ -289,6 +293,8 @@ TEST_F(PetErrandTest, ASaleReachingTheMoneyLimitIsRefused) {
   form.Send();
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({151, 30, 1, 0x31, 0x75, 1, 0, 1})});
   EXPECT_EQ(petObject().skillJobs[0], 1);
+  EXPECT_EQ(petObject().jobTimeDone, 0u);
+  EXPECT_EQ(NoticeTexts().back(), "Q宝帮忙贩卖物品中....");
 }
 
 TEST_F(PetErrandTest, DeliveringNeedsAKnownNameAndChosenItems) {
@@ -297,6 +303,7 @@ TEST_F(PetErrandTest, DeliveringNeedsAKnownNameAndChosenItems) {
   PlayerManager->GetPlayer(index)->name = "Friend";
   Ttal_PetLifeSkillForm& form = OpenErrands(4);
   EXPECT_EQ(form.Tab, kDeliverTab);
+  EXPECT_TRUE(form.NameEditor->Visible);
   form.Send();
   EXPECT_EQ(NoticeTexts().back(), "名称输入错误，或此人不在线上，请重新输入！");
   EXPECT_TRUE(PetLifeSkillForm);
@@ -323,7 +330,11 @@ TEST_F(PetErrandTest, ANewFriendPopUpReplacesTheLastAndLongNamesStayBounded) {
   ASSERT_NE(form.FriendPop, nullptr);
   form.SelectFriend(0);
   EXPECT_LE(form.NameEditor->RawText.size(), 16u);
-  form.SelectFriend(7);  // past the list
+  form.SelectFriend(2);  // past the list
+  EXPECT_EQ(form.FriendPop->RowAt(4, 22), 0);
+  EXPECT_EQ(form.FriendPop->RowAt(132, 38 + 20 * 7), 7);
+  EXPECT_EQ(form.FriendPop->RowAt(133, 22), -1);
+  EXPECT_EQ(form.FriendPop->RowAt(10, 39), -1);
   form.Close();
   EXPECT_FALSE(PetLifeSkillForm);
 }
