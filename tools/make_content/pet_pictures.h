@@ -1,4 +1,5 @@
-// The pictures of the pet windows: their backgrounds, buttons, arrows, dots and frames.
+// The pictures of the pet windows: their backgrounds, buttons, arrows, dots and frames (the
+// abandon and rename buttons, "saf001", "saf002" and "alf001" are the world map windows').
 #pragma once
 
 class FontFace;
