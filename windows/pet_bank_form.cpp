@@ -73,10 +73,6 @@ std::string Records(const std::vector<PetItemEntry>& list) {
   return body;
 }
 
-bool HoldsAny(const std::vector<PetItemEntry>& list) {
-  return std::any_of(list.begin(), list.end(), [](const PetItemEntry& e) { return e.item != 0; });
-}
-
 }  // namespace
 
 Ttal_PetBankForm::Ttal_PetBankForm() {
