@@ -1,6 +1,7 @@
 // The inventory window's frame (20 bag cells, 8 worn pieces and 7 pouch rows, each icon drawn
-// from the item pictures' cache) and the second message window's frame (100 wrapped lines and
-// the running notice strip), each drawn as the main loop does once per 20 ms tick.
+// from the item pictures' cache), the second message window's frame (100 wrapped lines and
+// the running notice strip) and the pet status and errand windows' frames (their status texts
+// and item grids), each drawn as the main loop does once per 20 ms tick.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,6 +26,11 @@
 #include "ui/wb_menu.h"
 #include "windows/item_form.h"
 #include "windows/note_form2.h"
+#include "windows/pet_form.h"
+#include "windows/pet_life_skill_form.h"
+#include "world/man.h"
+#include "world/man_manager.h"
+#include "world/pet_load.h"
 #include "world/own_role.h"
 
 namespace {
@@ -61,7 +67,9 @@ struct WindowFixture {
     menu.Add("frm004", CountedPicture(523, 458, 0x4208))
         .Add("Nfrm004", CountedPicture(523, 458, 0x4208))
         .Add("yu005", CountedPicture(252, 200, 0x2104))
-        .Add("scr004", CountedPicture(14, 200, 0x07E0));
+        .Add("scr004", CountedPicture(14, 200, 0x07E0))
+        .Add("pad001", CountedPicture(535, 421, 0x4208))
+        .Add("pad027", CountedPicture(469, 465, 0x4208));
     for (const char* name : {"tab001s", "tab002s", "tab003s", "tab004s"}) {
       menu.Add(name, CountedPicture(112, 20, 0x001F));
     }
@@ -96,6 +104,13 @@ struct WindowFixture {
     for (int row = 0; row < 7; ++row) {
       role.pocket[size_t(row)] = {uint16_t(11001 + row), 0, 1, 0, 1};
     }
+    // Pet food in bag 3 and a selected pet.
+    for (int i = 0; i < 12; ++i) {
+      DefineTestItem({.id = uint16_t(54001 + i), .kind = 20, .picture = uint16_t(1 + i)});
+      role.AddItem(uint16_t(54001 + i), 0, 1, 0);
+    }
+    role.selectedPet = 1;
+    role.pets[1] = {.name = "小白", .itemId = 52003, .learning = 20, .taming = 45, .satiety = 40};
   }
   ~WindowFixture() {
     FreeFonts();
@@ -147,5 +162,38 @@ void BM_SecondLogFrame(benchmark::State& state) {
   MenuHandler->RemoveForm(&log);
 }
 BENCHMARK(BM_SecondLogFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PetStatusFrame(benchmark::State& state) {
+  WindowFixture fixture;
+  OpenPetForm();
+  MenuHandler->SetMousePos(PetForm->Left + 60, PetForm->Top + 230);
+  for (auto _ : state) {
+    wb_NowTime += 20;
+    MenuHandler->FireMouseEnterLeave();
+    MenuHandler->DrawAll();
+    CachePicDB->Upkeep();
+  }
+}
+BENCHMARK(BM_PetStatusFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PetErrandFrame(benchmark::State& state) {
+  WindowFixture fixture;
+  PetLoadStore.Create();
+  for (int i = 0; i < 18; ++i) PetLoadStore->errand[size_t(i % 3 * 34 + i / 3)] = {uint16_t(11001 + i), 0, 1};
+  ManManager.Create(1).AddOwnMan();
+  GetOwnMan()->pet = std::make_unique<Tvwo_Pet>(1);
+  GetOwnMan()->pet->lifeSkills[0] = 5;
+  GetOwnMan()->pet->skillJobs[0] = 1;
+  OpenPetLifeSkillForm(false);
+  for (int c = 0; c < 3; ++c) PetLifeSkillForm->ChooseFrom(c, 0);
+  MenuHandler->SetMousePos(PetLifeSkillForm->Left + 70, PetLifeSkillForm->Top + 110);
+  for (auto _ : state) {
+    wb_NowTime += 20;
+    MenuHandler->FireMouseEnterLeave();
+    MenuHandler->DrawAll();
+    CachePicDB->Upkeep();
+  }
+}
+BENCHMARK(BM_PetErrandFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

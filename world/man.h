@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "world/map_drawable.h"
+
+#include "world/pet.h"
 
 struct Twb_Player;
 class Twb_Group;
@@ -195,6 +198,7 @@ class Twb_Man final : public MapDrawable {
   std::vector<NameLine> NameLines() const;
 
   // ---- Fields (times are readings of the frame clock, wb_NowTime) ----
+  std::unique_ptr<Tvwo_Pet> pet;  // the pet that follows him; nothing without one
   int32_t walkFrameDelay = 100;  // ms per animation frame while walking
   uint8_t visible = 1;
   int32_t bubbleDx = 0, bubbleDy = 0;

@@ -90,9 +90,19 @@ struct SchoolRankEntry {
   uint16_t value = 0;
 };
 
+// One of the five pet records; a boarded pet is a record in use while the pet keeper holds it.
 struct RolePet {
   std::string name;  // at most 10 bytes
-  int32_t itemId = 0;
+  int32_t itemId = 0;  // the pet kind, 52001..52019
+  uint8_t learning = 0, stamina = 0, strength = 0, speed = 0, taming = 0;
+  int32_t growth = 0;
+  uint8_t satiety = 0, fatigue = 0, moodValue = 0;
+  uint8_t mood = 0;  // 0 normal, 2 happy, 3 angry, 4 sad
+  uint8_t sickness = 0, growthPoints = 0;
+  uint32_t boardedSince = 0;  // packed game date of the boarding
+  uint8_t inUse = 0;          // 1 while the slot holds a pet
+  int32_t money = 0, jobSkill = 0;
+  std::array<int32_t, 6> lifeSkills{};  // experience of life skills 1..6
 };
 
 struct Disciple {
@@ -286,6 +296,11 @@ class Twb_Role {
   uint8_t GetLifeSkillBadge() const;
   // The figure of a pet item 52001..52019; -1 for any other id.
   static int32_t PetFigure(uint16_t petItem);
+  // The selected pet's record; nothing when no record 1..5 is selected.
+  RolePet* SelectedPetRecord();
+  const RolePet* SelectedPetRecord() const;
+  // (strength + stamina) div 6, 20 more with the pet backpack; 0 without a selected pet.
+  int32_t GetPetCarryCapacity() const;
 
   // ---- Attribute codes (21..255) ----
   // Each stores into the field of its code after checking the value against the field's range

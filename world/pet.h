@@ -59,6 +59,13 @@ class Tvwo_Pet {
   NqvTime_New stopwatch;
   uint8_t notify = 0;
 
+  // What the pet windows read and set on the own man's pet.
+  int32_t figure = 0;                   // sprite 20500..20518, 0 none
+  std::array<int32_t, 6> lifeSkills{};  // copies of the record's life-skill experience
+  uint8_t onErrand = 0;                 // sent on its errand from the status window
+  int32_t errandCounter = 0;
+  uint8_t extraBag = 0;  // 1 while it carries the pet backpack
+
  private:
   bool OwnedByOwnMan() const;
   // How long the job lasts in all, in ms.

@@ -13,6 +13,7 @@
 #include "world/org_manager.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
+#include "world/pet_load.h"
 #include "world/party_manager.h"
 #include "world/path_finders.h"
 #include "world/org_manager.h"
@@ -56,6 +57,7 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 7. The child manager and routes.
   // 8. The own role.
   wb_Role1.Create().SetRoleId(ownRoleId);
+  PetLoadStore.Create();
   // 9. The NPC, hunter and group managers.
   NpcManager.Create();
   GroupManager.Create();
@@ -80,6 +82,7 @@ void Twb_SceneCtrl::FreeManagers() {
   GdItemManager.Free();
   BodyManager.Free();
   wb_Role1.Free();
+  PetLoadStore.Free();
   // The group and party managers; the groups hold links into the men.
   GroupManager.Free();
   PartyManager.Free();

@@ -135,3 +135,32 @@ std::string PaintFigureFrame(FigureLayer layer, bool female, Motion motion, int 
   if (mirrored) p.Mirror();
   return p.Take();
 }
+
+std::string PaintPetFrame(int kind, int direction, double phase) {
+  const bool mirrored = direction >= 5;
+  const int d = mirrored ? 8 - direction : direction;
+  const double turn = (d - 2) / 2.0;  // -1 back, 0 side, 1 front
+  const double size = 9 + kind % 4;   // kinds differ in girth and ear length
+  const double bounce = Step(phase, 4) % 2 * 2.0;
+  const double cx = kFigureWidth / 2.0, ground = 95, cy = ground - size - bounce;
+  IndexPicture p;
+  p.Ellipse(cx, ground - 1, size, 2, kShoe);  // the shadow
+  p.Ellipse(cx, cy, size + 2, size, kRobe);
+  const double headX = cx + (1 - std::abs(turn)) * size * 0.7, headY = cy - size;
+  for (const int side : {-1, 1}) {
+    const double earX = headX + side * size * 0.45;
+    p.Limb(earX, headY - size * 0.3, earX + side * 2, headY - size - kind % 3 * 3, 5, 3, kSash);
+  }
+  p.Ellipse(headX, headY, size * 0.8, size * 0.7, kRobe);
+  if (turn >= 0) {
+    p.Ellipse(cx, cy + 2, size * 0.6, size * 0.5, kTrim);
+    for (const int side : {-1, 1}) {
+      if (turn == 0 && side == -1) continue;
+      p.Ellipse(headX + side * size * 0.3 * turn + (turn == 0 ? size * 0.3 : 0), headY - 1, 1.5,
+                2, kEye);
+    }
+  }
+  p.Shade(kRobe, kRobeShade, 3);
+  if (mirrored) p.Mirror();
+  return p.Take();
+}

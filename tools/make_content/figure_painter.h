@@ -34,3 +34,7 @@ inline constexpr int kFigureOffsetX = -24, kFigureOffsetY = -40;
 // viewer, 0 turns away). Motions are quantised, so many frames repeat exactly.
 std::string PaintFigureFrame(FigureLayer layer, bool female, Motion motion, int direction,
                              double phase);
+
+// One frame of a pet (kinds 0 to 18) in the same frame space, painted with the robe indices
+// (body, shade), the trim (belly), the sash (ears) and the eye: a round creature that bounces.
+std::string PaintPetFrame(int kind, int direction, double phase);

@@ -11,6 +11,7 @@
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/mail_pictures.h"
+#include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/window_pictures.h"
@@ -72,6 +73,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddFireworkPictures(menu);
+  AddPetPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

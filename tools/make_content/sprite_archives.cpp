@@ -137,6 +137,26 @@ void AddTownsman(MrgWriter& archive, SetPacker& packer) {
   }
 }
 
+// The pets 20500 to 20518: walking and standing, eight frames a direction, a colour each.
+void AddPets(MrgWriter& archive, SetPacker& packer) {
+  for (int kind = 0; kind < kPetSprites; ++kind) {
+    TSpritePalette palette{};
+    const int r = 90 + kind * 37 % 150, g = 70 + kind * 53 % 150, b = 60 + kind * 71 % 150;
+    palette[kRobe] = Rgb565(r, g, b);
+    palette[kRobeShade] = Rgb565(r * 2 / 3, g * 2 / 3, b * 2 / 3);
+    palette[kTrim] = Rgb565(240, 228, 200);
+    palette[kSash] = Rgb565(226, 150, 150);
+    palette[kEye] = Rgb565(20, 16, 16);
+    palette[kShoe] = Rgb565(40, 36, 30);
+    for (const int action : {1, 2}) {
+      const std::string frames = packer.Pack(8, kFigureOffsetY - 10, [kind](int direction, double phase) {
+        return PaintPetFrame(kind, direction, phase);
+      });
+      archive.Add(NpcSetName(kFirstPetSprite + kind, action), SetEntry(8 * 8, palette, frames));
+    }
+  }
+}
+
 }  // namespace
 
 void WriteRoleFolder(const OutputFolder& data) {
@@ -175,6 +195,7 @@ void WriteRoleFolder(const OutputFolder& data) {
         CostumePaletteRecord(model->palettePrefix + kDefaultCostume);
   }
   AddTownsman(archives[kNpcArchive], packer);
+  AddPets(archives[kNpcArchive], packer);
 
   for (auto& [index, archive] : archives) {
     const std::string name = RoleArchiveName(index);

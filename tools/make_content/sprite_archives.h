@@ -1,6 +1,6 @@
 // The role folder: every role archive the sprite repository opens, the body and costume sets
 // of the figures the role creation offers, one townsman NPC, the costume palette files and the
-// two expansion archives whose sizes the start-up checks.
+// two expansion archives whose sizes the start-up checks; and the pets' figures.
 #pragma once
 
 #include <cstdint>
@@ -15,5 +15,7 @@ inline constexpr int64_t kNpc32MinSize = 30000000;
 inline constexpr int32_t kCreationLooks[] = {1, 2, 3, 4, 6, 7, 8, 128, 129, 130, 132, 133, 134};
 // The NPC sprite number of the generated townsman.
 inline constexpr int32_t kTownsmanSprite = 1;
+// The pets' sprites, 20500 onwards.
+inline constexpr int32_t kFirstPetSprite = 20500, kPetSprites = 19;
 
 void WriteRoleFolder(const OutputFolder& data);

@@ -31,8 +31,11 @@ class RecordingKitLink : public KitGameLink {
     shown.push_back({item, value, price, x, y, count});
   }
 
+  std::vector<std::string> FriendNames() const override { return friendNames; }
+
   std::vector<std::pair<std::string, int32_t>> notices;
   std::vector<std::string> sent;
+  std::vector<std::string> friendNames;
   std::vector<FakeItemInfo> shown;
   bool battle = false;
   uint16_t gearKind3Id = 0, gearKind1Id = 0;

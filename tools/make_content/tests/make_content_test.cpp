@@ -290,6 +290,9 @@ constexpr NamedPicture kWindowPictures[] = {
     {"tab004s", 168, 20},
     {"scr001", 45, 15},
     {"yu005", 252, 108},
+    {"pad006s", 3 * 48, 20},
+    {"pad026", 132, 44},
+    {"ash008", 12, 10},
 };
 
 TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
@@ -423,12 +426,16 @@ TEST_F(GeneratedContent, ADressedFigureDrawsAtItsFootPoint) {
   }
 }
 
-TEST_F(GeneratedContent, TheTownsmanIsFoundInTheNpcArchives) {
+TEST_F(GeneratedContent, TheTownsmanAndThePetsAreFoundInTheNpcArchives) {
   Tmainrole& role = MainRole.Create();
   role.NpcBudget = 10 * 1048576;
-  for (const int32_t action : {1, 2}) {
-    for (int32_t direction = 0; direction < 8; ++direction)
-      EXPECT_GE(role.LoadNpcFrames(kTownsmanSprite, action, direction), 0) << action;
+  std::vector<int32_t> sprites = {kTownsmanSprite};
+  for (int32_t i = 0; i < kPetSprites; ++i) sprites.push_back(kFirstPetSprite + i);
+  for (const int32_t sprite : sprites) {
+    for (const int32_t action : {1, 2}) {
+      for (int32_t direction = 0; direction < 8; ++direction)
+        EXPECT_GE(role.LoadNpcFrames(sprite, action, direction), 0) << sprite << " " << action;
+    }
   }
 }
 

@@ -1,0 +1,78 @@
+#include "windows/tests/pet_fixture.h"
+
+#include "base/byte_order.h"
+#include "base/globals.h"
+#include "base/item_table.h"
+#include "base/now_time.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
+#include "world/man.h"
+#include "world/man_manager.h"
+#include "world/pet_load.h"
+
+void PetWindowTest::SetUp() {
+  wb_NowTime = 100000;
+  MenuHandler.Create();
+  kit = &KitLink.Adopt(std::make_unique<RecordingKitLink>());
+  Commute.Create();
+  MsgSender.Create();
+  ItemTable.Create();
+  PetLoadStore.Create();
+  wb_Role1.Create();
+  role().SetRoleId(7);
+  role().selectedPet = 1;
+  pet().name = "Pet";
+  pet().itemId = 52009;
+  pet().inUse = 1;
+  pet().moodValue = 60;
+  ManManager.Create(7).AddOwnMan();
+  GetOwnMan()->pet = std::make_unique<Tvwo_Pet>(7);
+  petObject().figure = 20507;
+  MenuHandler->AddForm(&OKCancelForm.Create());
+  MenuHandler->AddForm(&TextInputForm.Create());
+  MenuHandler->AddForm(&MessageForm.Create());
+}
+
+void PetWindowTest::TearDown() {
+  FreeAllGlobals();
+  wb_NowTime = 0;
+}
+
+Tvwo_Pet& PetWindowTest::petObject() {
+  return *GetOwnMan()->pet;
+}
+
+std::vector<std::string> PetWindowTest::TakeRequests() {
+  std::vector<std::string> all(Commute->priorityQueue.begin(), Commute->priorityQueue.end());
+  all.insert(all.end(), Commute->normalQueue.begin(), Commute->normalQueue.end());
+  Commute->priorityQueue.clear();
+  Commute->normalQueue.clear();
+  return all;
+}
+
+std::vector<std::string> PetWindowTest::NoticeTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& [text, colour] : kit->notices) texts.push_back(text);
+  return texts;
+}
+
+void PetWindowTest::DefineItem(uint16_t id, int32_t price, uint8_t weight, uint8_t itemClass,
+                               uint8_t kind) {
+  ItemDef record;
+  const std::string name = "item" + std::to_string(id);
+  record.SetName(name).SetId(id).SetKind(kind).SetPrice(price).SetWeight(weight).SetItemClass(itemClass);
+  ItemTable->Add(record);
+}
+
+std::string PetWindowTest::Bytes(std::initializer_list<int> bytes) {
+  std::string text;
+  for (int b : bytes) text += char(b);
+  return text;
+}
+
+void PetWindowTest::AddStacks(uint16_t item, int32_t stacks) {
+  if (ItemTable->IndexOf(item) == 0) DefineItem(item);
+  for (int32_t i = 0; i < stacks; ++i) role().AddItem(item, uint16_t(i + 1), 1, 0);
+}
