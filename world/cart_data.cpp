@@ -9,6 +9,7 @@
 #include "base/record_file.h"
 #include "gfx/wb_file.h"
 #include "world/cart_lines.h"
+#include "world/cart_network.h"
 
 namespace {
 
@@ -86,12 +87,11 @@ void CartData::LoadRoutes(std::string_view bytes) {
 
 void CartData::LoadPaths(std::string_view bytes) {
   for (size_t line = 1; line <= legs_.size(); ++line) {
-    legs_[line - 1].assign(size_t(FindCartLine(int32_t(line))->legs), {});
+    legs_[line - 1].assign(size_t(LegCount(int32_t(line))), {});
   }
   for (size_t at = 0; at + kPathSize <= bytes.size(); at += kPathSize) {
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + at);
-    const CartLine* line = FindCartLine(p[0]);
-    if (!line || p[1] < 1 || p[1] > line->legs) continue;
+    if (p[1] < 1 || p[1] > LegCount(p[0])) continue;
     int32_t count = p[3];
     if (count > kMaxWaypoints) {
       char text[96];

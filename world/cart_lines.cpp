@@ -16,12 +16,12 @@ constexpr const char* kLine5[] = {"扬州港", "艋舯港", "扬州港"};
 constexpr const char* kLine6[] = {"扬州港", "赤嵌港", "扬州港"};
 
 const CartLine kLines[kCartLines] = {
-    {"京华上行线", CartKind::kCart, 1, 27, kLine1},
-    {"京衡下行线", CartKind::kCart, 1, 27, kLine2},
-    {"西雁下行线", CartKind::kCoach, 4, 23, kLine3},
-    {"西高上行线", CartKind::kCoach, 4, 23, kLine4},
-    {"扬州艋舯线", CartKind::kFerry, 14, 8, kLine5},
-    {"扬州赤嵌线", CartKind::kFerry, 14, 8, kLine6},
+    {"京华上行线", CartKind::kCart, 1, kLine1},
+    {"京衡下行线", CartKind::kCart, 1, kLine2},
+    {"西雁下行线", CartKind::kCoach, 4, kLine3},
+    {"西高上行线", CartKind::kCoach, 4, kLine4},
+    {"扬州艋舯线", CartKind::kFerry, 14, kLine5},
+    {"扬州赤嵌线", CartKind::kFerry, 14, kLine6},
 };
 
 constexpr const char* kStationNames[kCartStationIds] = {

@@ -14,7 +14,6 @@ struct CartLine {
   const char* name;  // as shown
   CartKind kind;
   int32_t homeStation;  // the terminal's station id
-  int32_t legs;         // legs of its path
   std::span<const char* const> stations;  // the next-station texts, 1 to n (round trip)
 };
 
