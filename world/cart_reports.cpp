@@ -1,0 +1,50 @@
+// The server's vehicle reports (family 185, sub-codes 1 to 11).
+#include <string>
+#include <string_view>
+
+#include "base/byte_order.h"
+#include "base/now_time.h"
+#include "net/game_link.h"
+#include "world/cart_manager.h"
+
+namespace {
+
+constexpr const char* kBoardingRefusals[] = {"马车空位不足", "上车失败", "下车失败"};
+
+}  // namespace
+
+void TVorn_CartManager::HandleMessage(std::string_view payload) {
+  if (payload.empty()) return;
+  const uint8_t sub = uint8_t(payload[0]);
+  const std::string_view body = payload.substr(1);
+  const auto vehicle = [&]() -> TVorn_Cart* {
+    return body.size() < 2 ? nullptr : GetCart(GetIndexById(LoadLe16(body.data())));
+  };
+  switch (sub) {
+    case 3:
+      if (TVorn_Cart* cart = body.size() >= 3 ? vehicle() : nullptr) {
+        // The vehicle stands on its departure leg with a segment of length 0: its next step
+        // starts the leg.
+        cart->Moving = true;
+        cart->Station = uint8_t(body[2]);
+        cart->SegmentTime = wb_NowTime;
+        cart->AtStation = false;
+        SceneryFlag = true;
+      }
+      break;
+    case 7:
+      if (body.size() >= 2) RemoveCart(LoadLe16(body.data()));
+      break;
+    case 8: case 9: case 10:
+      if (sub == 9) BoardingPending = false;
+      Link().AddNotice(kBoardingRefusals[sub - 8], 0);
+      break;
+    case 11:
+      if (body.empty()) break;
+      if (body[0] == 1) Link().AddNotice("买票成功", 0);
+      if (body[0] == 2) Link().AddNotice("买票失败", 0);
+      break;
+    default:
+      break;
+  }
+}
