@@ -3,6 +3,7 @@
 #include "gfx/particle_system.h"
 #include "ui/wb_cursor.h"
 #include "world/battle_link.h"
+#include "world/cart_manager.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/scene_ctrl.h"
@@ -79,6 +80,7 @@ void Twb_SceneCtrl::Tick() {
   // with men the view follows the own man, widening towards where he walks.
   if (sceneMode == 0 || sceneMode == 1 || sceneMode == 6 || sceneMode == 8) {
     if (ManManager) ManManager->Update();
+    if (CartManager) CartManager->Tick();
     if (const Twb_Man* own = GetOwnMan(); MapCtrl && own) {
       MapCtrl->FollowView(own->GetX(), own->GetY(), ManManager->OwnWalkDirection());
     }
