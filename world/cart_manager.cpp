@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/file_log.h"
+#include "world/map_ctrl.h"
+#include "world/scene_ctrl.h"
 
 TVorn_CartManager::TVorn_CartManager() {
   data_.Load();
@@ -69,6 +71,18 @@ void TVorn_CartManager::Tick() {
     } catch (const std::exception& e) {
       WriteErrorLog(std::string("vehicle step: ") + e.what());
     }
+  }
+}
+
+void TVorn_CartManager::AddToDrawList(int32_t viewX, int32_t viewY) {
+  if (!MapCtrl || !SceneCtrl || SceneCtrl->sceneMode != 0) return;
+  for (int32_t slot = 0; slot < TopCount; ++slot) {
+    TVorn_Cart* cart = carts_[size_t(slot)].get();
+    if (!cart || cart->X < viewX - 150 || cart->X >= viewX + 950 || cart->Y < viewY - 10 ||
+        cart->Y >= viewY + 640) {
+      continue;
+    }
+    MapCtrl->AddDrawItem(cart, 0, cart->X, cart->Y);
   }
 }
 

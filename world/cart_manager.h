@@ -35,6 +35,8 @@ class TVorn_CartManager final : public CartStepHooks {
   void Clear();
   // Steps every vehicle; one that fails does not stop the others.
   void Tick();
+  // On a normal map, every vehicle near the view joins the map control's draw list.
+  void AddToDrawList(int32_t viewX, int32_t viewY);
   // A family-185 report with sub-code 0 to 11, the sub-code byte first.
   void HandleMessage(std::string_view payload);
   // The character id in seat 1 to 20 of a slot's vehicle; 0 for an empty slot or seat.

@@ -57,7 +57,9 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 10. The cart manager.
   CartManager.Create();
   // 11. The map control.
-  MapCtrl.Create();
+  MapCtrl.Create().SetDrawSource(DrawSource::kCarts, [](int32_t viewX, int32_t viewY) {
+    if (CartManager) CartManager->AddToDrawList(viewX, viewY);
+  });
   // 12. The event objects of the map, which make the event pack.
   Rusk_Objects.Create();
   // 13. The ground items, bodies and sky lanterns.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 #include "gfx/wb_file.h"
+#include "world/map_ctrl.h"
+#include "world/scene_ctrl.h"
 
 namespace {
 
@@ -104,6 +107,33 @@ TEST_F(CartManagerTest, CutReportsChangeNothing) {
   EXPECT_FALSE(manager_->GetCart(0)->Moving);
   EXPECT_EQ(manager_->CartCount, 1);
   EXPECT_TRUE(notices_->notices.empty());
+}
+
+TEST_F(CartManagerTest, VehiclesNearTheViewJoinTheDrawListOnNormalMapsOnly) {
+  Twb_MapCtrl& map = MapCtrl.Create();
+  Twb_SceneCtrl& scene = SceneCtrl.Create();
+  const struct {
+    int32_t x, y;
+    bool drawn;
+  } places[] = {{850, 990}, {849, 990}, {1949, 1639}, {1950, 1000}, {1000, 1640}, {1000, 989}};
+  uint16_t id = 1;
+  for (const auto& p : places) {
+    TVorn_Cart& cart = *manager_->AddCart(id);
+    cart.SetId(id++);
+    cart.X = p.x;
+    cart.Y = p.y;
+  }
+  manager_->AddToDrawList(1000, 1000);
+  std::vector<uint16_t> drawn;
+  for (int32_t i = 0; i < map.DrawCount(); ++i) {
+    drawn.push_back(static_cast<const TVorn_Cart*>(map.DrawItem(i).Obj)->Id);
+  }
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(drawn, (std::vector<uint16_t>{1, 3}));
+  scene.sceneMode = 1;
+  MapCtrl.Create();
+  manager_->AddToDrawList(1000, 1000);
+  EXPECT_EQ(MapCtrl->DrawCount(), 0);
 }
 
 }  // namespace
