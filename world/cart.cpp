@@ -16,10 +16,17 @@ struct LineLook {
 
 LineLook LookOfLine(int32_t line) {
   switch (line) {
-    case 1: case 2: return {42104, 700, 30};
-    case 3: case 4: return {42106, 850, 30};
-    case 5: case 6: return {20605, 600, 120};
-    default: return {0, 0, 30};
+    case 1:
+    case 2:
+      return {42104, 700, 30};
+    case 3:
+    case 4:
+      return {42106, 850, 30};
+    case 5:
+    case 6:
+      return {20605, 600, 120};
+    default:
+      return {0, 0, 30};
   }
 }
 
@@ -110,8 +117,7 @@ bool TVorn_Cart::Advance(const CartData& data, int32_t leg, CartStepHooks& hooks
   return false;
 }
 
-uint8_t TVorn_Cart::FacingOfMove(int32_t startX, int32_t startY, int32_t targetX,
-                                 int32_t targetY) {
+uint8_t TVorn_Cart::FacingOfMove(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY) {
   constexpr double k = 0.41421;  // tan 22.5°
   const double a = double(startX) - targetX, b = double(targetY) - startY;
   const int32_t s1 = SignOf(a * k - b), s2 = SignOf(a - k * b), s3 = SignOf(a + k * b),

@@ -41,8 +41,7 @@ const CartRouteStation* CartRoute::Station(int32_t index) const {
 }
 
 const CartStretch* CartRoute::Stretch(int32_t index) const {
-  return index >= 1 && size_t(index) <= stretches.size() ? &stretches[size_t(index) - 1]
-                                                         : nullptr;
+  return index >= 1 && size_t(index) <= stretches.size() ? &stretches[size_t(index) - 1] : nullptr;
 }
 
 void CartData::Load() {

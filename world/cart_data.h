@@ -17,7 +17,7 @@ struct CartPoint {
 struct CartStation {
   static constexpr size_t kSize = 36;
   uint16_t id = 0;
-  CartPoint stops[2];     // the vehicles' stop point: lines 1 and 5, lines 2 and 6
+  CartPoint stops[2];       // the vehicles' stop point: lines 1 and 5, lines 2 and 6
   CartPoint alightings[2];  // the passengers' alighting point: lines 1, 4 and 5; 2, 3 and 6
   // The stop point of lines 1, 2, 5 and 6 (the coach lines stop at built-in points).
   CartPoint StopOf(int32_t line) const { return stops[line % 2 == 0 ? 1 : 0]; }

@@ -13,16 +13,24 @@ enum class CartKind : uint8_t { kCart, kCoach, kFerry };
 struct CartLine {
   const char* name;  // as shown
   CartKind kind;
-  int32_t homeStation;  // the terminal's station id
+  int32_t homeStation;                    // the terminal's station id
   std::span<const char* const> stations;  // the next-station texts, 1 to n (round trip)
 };
 
 // Line 1 to 6; nullptr for any other number.
 const CartLine* FindCartLine(int32_t line);
-inline int32_t LineOfVehicle(uint16_t vehicle) { return vehicle / 100; }
-inline int32_t RunOfVehicle(uint16_t vehicle) { return vehicle % 100; }
-inline bool IsFerryLine(int32_t line) { return line == 5 || line == 6; }
+inline int32_t LineOfVehicle(uint16_t vehicle) {
+  return vehicle / 100;
+}
+inline int32_t RunOfVehicle(uint16_t vehicle) {
+  return vehicle % 100;
+}
+inline bool IsFerryLine(int32_t line) {
+  return line == 5 || line == 6;
+}
 // The built-in name of station id 1 to 19; "" for any other id.
 const char* CartStationName(int32_t id);
 // The station k of a position code: 2k − 1 stopped at it, 2k on the way to the next.
-inline int32_t StationOfPosition(int32_t code) { return (code + 1) / 2; }
+inline int32_t StationOfPosition(int32_t code) {
+  return (code + 1) / 2;
+}

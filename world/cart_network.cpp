@@ -29,6 +29,61 @@ constexpr std::span<const uint8_t> kLegs[kCartLines] = {kLine1Legs, kLine2Legs, 
 constexpr std::span<const uint8_t> kWaits[kCartLines] = {kLine1Waits, kLine2Waits, kLine3Waits,
                                                          kLine4Waits, kFerryWaits, kFerryWaits};
 
+// Departure legs by station, first legs by stretch.
+constexpr CartLegStart kLine1Departures[] = {{1, 5},  {6, 0},  {11, 3}, {16, 5}, {17, 3},
+                                             {24, 6}, {27, 5}, {34, 5}, {41, 3}, {1, 1}};
+constexpr CartLegStart kLine2Departures[] = {{1, 3},  {6, 3},  {13, 3}, {20, 5}, {23, 6},
+                                             {30, 6}, {31, 7}, {36, 7}, {41, 6}, {1, 7}};
+constexpr CartLegStart kLine3Departures[] = {{1, 3},  {2, 4},  {5, 6},  {10, 7}, {15, 4}, {18, 2},
+                                             {21, 4}, {22, 7}, {27, 5}, {28, 2}, {31, 4}, {1, 1}};
+constexpr CartLegStart kLine4Departures[] = {{1, 6},  {6, 5},  {9, 2},  {10, 5}, {15, 6}, {16, 3},
+                                             {19, 2}, {22, 4}, {27, 7}, {32, 2}, {35, 4}, {1, 6}};
+constexpr CartLegStart kLine5Departures[] = {{1, 7}, {8, 1}, {1, 3}};
+constexpr CartLegStart kLine6Departures[] = {{1, 7}, {8, 3}, {1, 3}};
+constexpr CartLegStart kLine1Entries[] = {{3, 4},  {5, 4},  {8, 0},  {10, 2}, {13, 2}, {15, 4},
+                                          {19, 0}, {21, 0}, {23, 3}, {26, 2}, {29, 6}, {31, 6},
+                                          {33, 5}, {36, 5}, {38, 0}, {40, 0}, {43, 4}, {45, 4}};
+constexpr CartLegStart kLine2Entries[] = {{3, 0},  {5, 0},  {8, 4},  {10, 4}, {12, 2}, {15, 1},
+                                          {17, 3}, {19, 2}, {22, 6}, {25, 6}, {27, 4}, {29, 4},
+                                          {33, 0}, {35, 6}, {38, 5}, {40, 4}, {43, 0}, {45, 7}};
+constexpr CartLegStart kLine3Entries[] = {{4, 6},  {7, 4},  {9, 6},  {12, 3}, {14, 4}, {17, 7},
+                                          {20, 5}, {24, 0}, {26, 0}, {30, 2}, {33, 1}, {35, 3}};
+constexpr CartLegStart kLine4Entries[] = {{3, 6},  {5, 5},  {8, 6},  {12, 4}, {14, 4}, {18, 0},
+                                          {21, 2}, {24, 2}, {26, 4}, {29, 0}, {31, 0}, {34, 2}};
+constexpr CartLegStart kLine5Entries[] = {{3, 6}, {5, 6}, {7, 5}, {10, 0}, {12, 2}, {14, 2}};
+constexpr CartLegStart kLine6Entries[] = {{3, 6}, {5, 6}, {7, 7}, {10, 2}, {12, 2}, {14, 2}};
+constexpr std::span<const CartLegStart> kDepartures[kCartLines] = {
+    kLine1Departures, kLine2Departures, kLine3Departures,
+    kLine4Departures, kLine5Departures, kLine6Departures};
+constexpr std::span<const CartLegStart> kEntries[kCartLines] = {
+    kLine1Entries, kLine2Entries, kLine3Entries, kLine4Entries, kLine5Entries, kLine6Entries};
+
+// The coach lines' stop points by station.
+constexpr CartPoint kCoachStops[2][12] = {{{5686, 3727},
+                                           {550, 2095},
+                                           {3574, 8287},
+                                           {8422, 5359},
+                                           {4438, 5647},
+                                           {2854, 6367},
+                                           {4582, 4639},
+                                           {8614, 5551},
+                                           {9334, 3007},
+                                           {3766, 3103},
+                                           {5158, 1759},
+                                           {5686, 3727}},
+                                          {{5926, 3823},
+                                           {5158, 1759},
+                                           {3766, 3103},
+                                           {9334, 3007},
+                                           {8614, 5551},
+                                           {4582, 4639},
+                                           {2854, 6367},
+                                           {4486, 5647},
+                                           {8422, 5359},
+                                           {3958, 8335},
+                                           {454, 2335},
+                                           {5926, 3823}}};
+
 bool KnownLine(int32_t line) {
   return line >= 1 && line <= kCartLines;
 }
@@ -56,4 +111,20 @@ bool IsWaitNode(int32_t line, int32_t node) {
   if (!KnownLine(line)) return false;
   const std::span<const uint8_t> waits = kWaits[line - 1];
   return std::find(waits.begin(), waits.end(), node) != waits.end();
+}
+
+const CartLegStart* StationDepartureLeg(int32_t line, int32_t k) {
+  if (!KnownLine(line) || k < 1 || size_t(k) > kDepartures[line - 1].size()) return nullptr;
+  return &kDepartures[line - 1][size_t(k) - 1];
+}
+
+const CartLegStart* StretchFirstLeg(int32_t line, int32_t i) {
+  if (!KnownLine(line) || i < 1 || size_t(i) > kEntries[line - 1].size()) return nullptr;
+  return &kEntries[line - 1][size_t(i) - 1];
+}
+
+bool CoachStopPoint(int32_t line, int32_t k, CartPoint& point) {
+  if ((line != 3 && line != 4) || k < 1 || k > 12) return false;
+  point = kCoachStops[line - 3][k - 1];
+  return true;
 }

@@ -35,7 +35,9 @@ void TVorn_CartManager::HandleMessage(std::string_view payload) {
     case 7:
       if (body.size() >= 2) RemoveCart(LoadLe16(body.data()));
       break;
-    case 8: case 9: case 10:
+    case 8:
+    case 9:
+    case 10:
       if (sub == 9) BoardingPending = false;
       Link().AddNotice(kBoardingRefusals[sub - 8], 0);
       break;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/now_time.h"
+#include "gfx/wb_file.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
-#include "gfx/wb_file.h"
 #include "world/map_ctrl.h"
 #include "world/scene_ctrl.h"
 
@@ -114,7 +114,6 @@ TEST_F(CartManagerTest, VehiclesNearTheViewJoinTheDrawListOnNormalMapsOnly) {
   Twb_SceneCtrl& scene = SceneCtrl.Create();
   const struct {
     int32_t x, y;
-    bool drawn;
   } places[] = {{850, 990}, {849, 990}, {1949, 1639}, {1950, 1000}, {1000, 1640}, {1000, 989}};
   uint16_t id = 1;
   for (const auto& p : places) {
@@ -129,7 +128,7 @@ TEST_F(CartManagerTest, VehiclesNearTheViewJoinTheDrawListOnNormalMapsOnly) {
     drawn.push_back(static_cast<const TVorn_Cart*>(map.DrawItem(i).Obj)->Id);
   }
   std::sort(drawn.begin(), drawn.end());
-  EXPECT_EQ(drawn, (std::vector<uint16_t>{1, 3}));
+  EXPECT_EQ(drawn, (std::vector<uint16_t>{1, 3})) << "the view's reach ends before its bounds";
   scene.sceneMode = 1;
   MapCtrl.Create();
   manager_->AddToDrawList(1000, 1000);

@@ -163,4 +163,31 @@ TEST(CartNetworkTest, LegCodesMapToTheLinesLegNumbers) {
   EXPECT_FALSE(IsWaitNode(4, 34));
 }
 
+TEST(CartNetworkTest, PlacementTablesGiveLegsFacingsAndCoachStopsWithinTheirBounds) {
+  ASSERT_NE(StationDepartureLeg(1, 10), nullptr);
+  EXPECT_EQ(StationDepartureLeg(1, 10)->from, 1);
+  EXPECT_EQ(StationDepartureLeg(1, 10)->facing, 1);
+  EXPECT_EQ(StationDepartureLeg(4, 11)->from, 35);
+  EXPECT_EQ(StationDepartureLeg(1, 11), nullptr);
+  EXPECT_EQ(StationDepartureLeg(5, 0), nullptr);
+  EXPECT_EQ(StretchFirstLeg(2, 18)->from, 45);
+  EXPECT_EQ(StretchFirstLeg(2, 18)->facing, 7);
+  EXPECT_EQ(StretchFirstLeg(6, 7), nullptr);
+  EXPECT_EQ(StretchFirstLeg(7, 1), nullptr);
+  // Every placement starts a leg of its own line.
+  for (int32_t line = 1; line <= 6; ++line) {
+    for (int32_t k = 1; const CartLegStart* leg = StationDepartureLeg(line, k); ++k) {
+      EXPECT_NE(LegOfCode(line, leg->from * 101 + 1), 0) << line << " station " << k;
+    }
+    for (int32_t i = 1; const CartLegStart* leg = StretchFirstLeg(line, i); ++i) {
+      EXPECT_NE(LegOfCode(line, leg->from * 101 + 1), 0) << line << " stretch " << i;
+    }
+  }
+  CartPoint stop;
+  ASSERT_TRUE(CoachStopPoint(4, 8, stop));
+  EXPECT_EQ(stop, (CartPoint{4486, 5647}));
+  EXPECT_FALSE(CoachStopPoint(3, 13, stop));
+  EXPECT_FALSE(CoachStopPoint(1, 1, stop));
+}
+
 }  // namespace
