@@ -42,6 +42,25 @@ class TVorn_CartManager final : public CartStepHooks {
   // The character id in seat 1 to 20 of a slot's vehicle; 0 for an empty slot or seat.
   uint32_t GetPassenger(int32_t slot, int32_t seat) const;
 
+  // ---- Placement on the line ----
+  // The station id at a position code of the line's route; 1 when the station file lacks it.
+  int32_t StationIdOfPosition(int32_t code, int32_t line) const;
+  // The odd position code of a station id on the line's route, 0 when absent; past its second
+  // stretch a round trip's home station is taken to be its last entry.
+  int32_t PositionOfStation(int32_t id, int32_t line, int32_t stretch) const;
+  // The map stretch in which the departure of a station (by position code, else number k)
+  // falls.
+  int32_t StretchOfStation(int32_t line, int32_t code, int32_t k) const;
+  // Puts the vehicle at the stop point of station k of its line (s: station file index).
+  void PlaceAtStation(TVorn_Cart& cart, int32_t s, int32_t k) const;
+  // Places the vehicle by a position code: standing at the station of an odd code.
+  void PlaceByPosition(TVorn_Cart& cart, int32_t code);
+  // Puts the vehicle at the entry point of its next stretch on the current map.
+  void EnterStretch(TVorn_Cart& cart) const;
+  void SetStretchLeg(TVorn_Cart& cart, int32_t i) const;
+  // The vehicle stops at a reported station; false when the station file lacks it.
+  bool ArriveAtStation(TVorn_Cart& cart, int32_t station) const;
+
   int32_t CartCount = 0;
   int32_t TopCount = 0;
   float PathLength = 0;

@@ -1,0 +1,105 @@
+// Placing vehicles on their line: at stations, at the entry of a map stretch, on arrival.
+#include "base/now_time.h"
+#include "world/cart_lines.h"
+#include "world/cart_manager.h"
+#include "world/cart_network.h"
+#include "world/scene_ctrl.h"
+
+int32_t TVorn_CartManager::StationIdOfPosition(int32_t code, int32_t line) const {
+  const CartRoute* route = data_.Route(line);
+  const CartRouteStation* entry = route ? route->Station(StationOfPosition(code)) : nullptr;
+  return entry && data_.IndexOfStation(entry->id) > 0 ? entry->id : 1;
+}
+
+int32_t TVorn_CartManager::PositionOfStation(int32_t id, int32_t line, int32_t stretch) const {
+  const CartRoute* route = data_.Route(line);
+  if (!route) return 0;
+  for (int32_t k = 1; const CartRouteStation& entry : route->stations) {
+    if (entry.id == id && (k > 1 || stretch <= 2)) return 2 * k - 1;
+    ++k;
+  }
+  return 0;
+}
+
+int32_t TVorn_CartManager::StretchOfStation(int32_t line, int32_t code, int32_t k) const {
+  const CartRoute* route = data_.Route(line);
+  const int32_t number = code != 0 ? StationOfPosition(code) : k != 0 ? k : 1;
+  const CartRouteStation* entry = route ? route->Station(number) : nullptr;
+  if (!entry) return 0;
+  for (int32_t j = 1; const CartStretch& stretch : route->stretches) {
+    if (stretch.minute > entry->departure) return j - 1;
+    ++j;
+  }
+  return int32_t(route->stretches.size());
+}
+
+void TVorn_CartManager::PlaceAtStation(TVorn_Cart& cart, int32_t s, int32_t k) const {
+  const CartLegStart* leg = StationDepartureLeg(cart.Line, k);
+  if (!leg || s < 1 || size_t(s) > data_.Stations().size()) return;
+  CartPoint stop = data_.Stations()[size_t(s) - 1].StopOf(cart.Line);
+  CoachStopPoint(cart.Line, k, stop);
+  cart.X = stop.x;
+  cart.Y = stop.y;
+  cart.FromNode = leg->from;
+  cart.ToNode = uint8_t(leg->from + 1);
+  cart.Facing = leg->facing;
+}
+
+void TVorn_CartManager::PlaceByPosition(TVorn_Cart& cart, int32_t code) {
+  const int32_t id = StationIdOfPosition(code, cart.Line);
+  if (code % 2 == 0) {
+    cart.Station = uint8_t(id);
+    cart.AtStation = false;
+    return;
+  }
+  const int32_t s = data_.IndexOfStation(id);
+  if (s < 0) return;
+  PlaceAtStation(cart, s, code / 2 + 1);
+  cart.TargetX = cart.StartX = cart.X;
+  cart.TargetY = cart.StartY = cart.Y;
+  cart.Moving = false;
+  cart.Station = uint8_t(id);
+  cart.AtStation = true;
+  cart.SegmentTime = wb_NowTime;
+}
+
+void TVorn_CartManager::EnterStretch(TVorn_Cart& cart) const {
+  const CartRoute* route = data_.Route(cart.Line);
+  if (!route || !SceneCtrl) return;
+  for (int32_t i = cart.Stretch == 0 ? 1 : cart.Stretch;
+       const CartStretch* stretch = route->Stretch(i); ++i) {
+    if (stretch->map != SceneCtrl->mapNumber) continue;
+    cart.X = cart.TargetX = cart.StartX = stretch->entry.x;
+    cart.Y = cart.TargetY = cart.StartY = stretch->entry.y;
+    cart.Moving = true;
+    SetStretchLeg(cart, i);
+    ++cart.Stretch;
+    cart.SegmentTime = wb_NowTime;
+    return;
+  }
+}
+
+void TVorn_CartManager::SetStretchLeg(TVorn_Cart& cart, int32_t i) const {
+  const CartLegStart* leg = StretchFirstLeg(cart.Line, i);
+  if (!leg) return;
+  cart.FromNode = leg->from;
+  cart.ToNode = uint8_t(leg->from + 1);
+  cart.Facing = leg->facing;
+}
+
+bool TVorn_CartManager::ArriveAtStation(TVorn_Cart& cart, int32_t station) const {
+  const int32_t s = data_.IndexOfStation(station);
+  if (s < 0) return false;
+  const int32_t k = PositionOfStation(station, cart.Line, cart.Stretch) / 2 + 1;
+  PlaceAtStation(cart, s, k);
+  cart.TargetX = cart.StartX = cart.X;
+  cart.TargetY = cart.StartY = cart.Y;
+  cart.Moving = false;
+  cart.WaypointIndex = 0;
+  cart.Station = uint8_t(station);
+  cart.AtStation = true;
+  cart.Stretch = uint8_t(StretchOfStation(cart.Line, 0, k));
+  const CartLine* line = FindCartLine(cart.Line);
+  if (line && cart.Station == line->homeStation && cart.Stretch != 0) cart.NotAtTerminal = false;
+  return true;
+}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/now_time.h"
+#include "gfx/wb_file.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_dir.h"
+#include "world/cart_manager.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+struct RouteStation {
+  uint16_t id;
+  int32_t departure;
+};
+
+struct RouteStretch {
+  uint16_t map, minute, x, y;
+};
+
+std::string RouteRecord(const std::vector<RouteStation>& stations,
+                        const std::vector<RouteStretch>& stretches) {
+  Bytes b;
+  b.Zeros(26).U16(uint16_t(stations.size()));
+  for (const RouteStation& s : stations) b.U16(s.id).I32(s.departure - 2).I32(s.departure);
+  b.Zeros(28 + 300 - b.size()).I32(int32_t(stretches.size()));
+  for (const RouteStretch& s : stretches) b.U16(s.map).U16(s.minute).U16(s.x).U16(s.y);
+  b.Zeros(CartRoute::kSize - b.size());
+  return b;
+}
+
+std::string StationRecord(uint16_t id, uint16_t base) {
+  Bytes b;
+  b.U16(id).Zeros(18);
+  for (uint16_t i = 0; i < 8; ++i) b.U16(uint16_t(base + i));
+  return b;
+}
+
+class CartPlacementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = MainRoot;
+    MainRoot = dir_.Path();
+    wb_NowTime = 7000;
+    manager_ = &CartManager.Create();
+    SceneCtrl.Create().mapNumber = 9001;
+    // Line 1: home 1, then stations 2 .. 9, home again; three stretches.
+    std::vector<RouteStation> stations{{1, 10}};
+    for (uint16_t id = 2; id <= 9; ++id) stations.push_back({id, id * 100});
+    stations.push_back({1, 2000});
+    const std::string line1 =
+        RouteRecord(stations, {{9001, 0, 40, 50}, {9002, 150, 0, 0}, {9001, 1500, 60, 70}});
+    manager_->MutableData().LoadRoutes(line1);
+    manager_->MutableData().LoadStations(StationRecord(1, 100) + StationRecord(3, 300));
+  }
+  void TearDown() override {
+    FreeAllGlobals();
+    MainRoot = saved_;
+    wb_NowTime = 0;
+  }
+  TVorn_Cart& Cart(uint16_t id) {
+    TVorn_Cart& cart = *manager_->AddCart(id);
+    cart.SetId(id);
+    return cart;
+  }
+
+  TempDir dir_;
+  std::string saved_;
+  TVorn_CartManager* manager_ = nullptr;
+};
+
+TEST_F(CartPlacementTest, TheLastStationOfTheRoundTripStandsAtHomeReadyForItsFirstLeg) {
+  EXPECT_EQ(manager_->StationIdOfPosition(19, 1), 1);
+  EXPECT_EQ(manager_->StationIdOfPosition(5, 1), 3);
+  EXPECT_EQ(manager_->StationIdOfPosition(3, 1), 1) << "station 2 is not in the station file";
+  EXPECT_EQ(manager_->StationIdOfPosition(61, 1), 1) << "past the route's 30 entries";
+  TVorn_Cart& cart = Cart(107);
+  cart.Moving = true;
+  manager_->PlaceByPosition(cart, 19);
+  EXPECT_EQ(cart.X, 100);
+  EXPECT_EQ(cart.Y, 101);
+  EXPECT_EQ(cart.FromNode, 1);
+  EXPECT_EQ(cart.ToNode, 2);
+  EXPECT_EQ(cart.Facing, 1);
+  EXPECT_FALSE(cart.Moving);
+  EXPECT_TRUE(cart.AtStation);
+  EXPECT_EQ(cart.Station, 1);
+  EXPECT_EQ(cart.SegmentTime, 7000u);
+}
+
+TEST_F(CartPlacementTest, PositionsAndStretchesOfStations) {
+  EXPECT_EQ(manager_->PositionOfStation(1, 1, 0), 1);
+  EXPECT_EQ(manager_->PositionOfStation(1, 1, 3), 19) << "past the second stretch: the last entry";
+  EXPECT_EQ(manager_->PositionOfStation(3, 1, 3), 5);
+  EXPECT_EQ(manager_->PositionOfStation(42, 1, 0), 0);
+  EXPECT_EQ(manager_->PositionOfStation(1, 2, 0), 0) << "no route for line 2";
+  EXPECT_EQ(manager_->StretchOfStation(1, 1, 0), 1) << "departs at 10, before stretch 2 at 150";
+  EXPECT_EQ(manager_->StretchOfStation(1, 0, 2), 2) << "departs at 200, before stretch 3 at 1500";
+  EXPECT_EQ(manager_->StretchOfStation(1, 19, 0), 3) << "after every stretch";
+  EXPECT_EQ(manager_->StretchOfStation(1, 0, 31), 0);
+}
+
+TEST_F(CartPlacementTest, EnteringTheMapPutsTheVehicleAtItsNextStretchOnThisMap) {
+  TVorn_Cart& cart = Cart(101);
+  cart.Stretch = 2;
+  manager_->EnterStretch(cart);
+  EXPECT_EQ(cart.X, 60);
+  EXPECT_EQ(cart.Y, 70);
+  EXPECT_EQ(cart.Stretch, 3);
+  EXPECT_TRUE(cart.Moving);
+  EXPECT_EQ(cart.FromNode, 8) << "stretch 3's first leg, 8→9";
+  EXPECT_EQ(cart.Facing, 0);
+  SceneCtrl->mapNumber = 5;
+  cart.X = 1;
+  manager_->EnterStretch(cart);
+  EXPECT_EQ(cart.X, 1) << "no stretch on this map: nothing changes";
+}
+
+TEST_F(CartPlacementTest, ArrivingHomeAfterTheRunEndsIt) {
+  TVorn_Cart& cart = Cart(101);
+  cart.Stretch = 3;
+  cart.Moving = true;
+  cart.WaypointIndex = 4;
+  ASSERT_TRUE(manager_->ArriveAtStation(cart, 1));
+  EXPECT_FALSE(cart.Moving);
+  EXPECT_EQ(cart.WaypointIndex, 0);
+  EXPECT_EQ(cart.Stretch, 3);
+  EXPECT_FALSE(cart.NotAtTerminal);
+  EXPECT_FALSE(manager_->ArriveAtStation(cart, 2)) << "not in the station file";
+}
+
+}  // namespace
