@@ -58,6 +58,8 @@ class TVorn_CartManager final : public CartStepHooks {
   // Puts the vehicle at the entry point of its next stretch on the current map.
   void EnterStretch(TVorn_Cart& cart) const;
   void SetStretchLeg(TVorn_Cart& cart, int32_t i) const;
+  // The notice of a vehicle's arrival, to an own man near it on a normal map.
+  void ShowArrivalNotice(const TVorn_Cart& cart) const;
   // The vehicle stops at a reported station; false when the station file lacks it.
   bool ArriveAtStation(TVorn_Cart& cart, int32_t station) const;
 

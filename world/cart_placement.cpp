@@ -1,8 +1,12 @@
 // Placing vehicles on their line: at stations, at the entry of a map stretch, on arrival.
+#include <string>
+
 #include "base/now_time.h"
+#include "net/game_link.h"
 #include "world/cart_lines.h"
 #include "world/cart_manager.h"
 #include "world/cart_network.h"
+#include "world/man_manager.h"
 #include "world/scene_ctrl.h"
 
 int32_t TVorn_CartManager::StationIdOfPosition(int32_t code, int32_t line) const {
@@ -102,4 +106,23 @@ bool TVorn_CartManager::ArriveAtStation(TVorn_Cart& cart, int32_t station) const
   const CartLine* line = FindCartLine(cart.Line);
   if (line && cart.Station == line->homeStation && cart.Stretch != 0) cart.NotAtTerminal = false;
   return true;
+}
+
+void TVorn_CartManager::ShowArrivalNotice(const TVorn_Cart& cart) const {
+  const Twb_Man* own = GetOwnMan();
+  const CartLine* line = FindCartLine(cart.Line);
+  if (!own || !line || !SceneCtrl || SceneCtrl->sceneMode != 0) return;
+  const int32_t x = own->GetX(), y = own->GetY();
+  if (x < cart.X - 500 || x >= cart.X + 500 || y < cart.Y - 400 || y >= cart.Y + 400) return;
+  const bool ferry = IsFerryLine(cart.Line);
+  std::string text = line->name;
+  if (!cart.NotAtTerminal) {
+    text += "的第 " + std::to_string(cart.Run) + (ferry ? " 班船已到终点站" : " 班车已到终点站");
+  } else if (cart.Station >= 1 && cart.Station <= kCartStationIds) {
+    text += std::string("的") + CartStationName(cart.Station) +
+            (ferry ? "已靠港，请把握时间上下船" : "已靠站，请把握时间上下车");
+  } else {
+    return;
+  }
+  Link().AddNotice(text, 0);
 }

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/now_time.h"
 #include "gfx/wb_file.h"
+#include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 #include "world/cart_manager.h"
+#include "world/man.h"
+#include "world/man_manager.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -38,6 +42,11 @@ std::string StationRecord(uint16_t id, uint16_t base) {
   for (uint16_t i = 0; i < 8; ++i) b.U16(uint16_t(base + i));
   return b;
 }
+
+struct ArrivalNotices final : NetGameLink {
+  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  std::vector<std::string> notices;
+};
 
 class CartPlacementTest : public ::testing::Test {
  protected:
@@ -130,6 +139,40 @@ TEST_F(CartPlacementTest, ArrivingHomeAfterTheRunEndsIt) {
   EXPECT_EQ(cart.Stretch, 3);
   EXPECT_FALSE(cart.NotAtTerminal);
   EXPECT_FALSE(manager_->ArriveAtStation(cart, 2)) << "not in the station file";
+}
+
+TEST_F(CartPlacementTest, TheArrivalNoticeReachesOnlyAnOwnManNearTheVehicleOnANormalMap) {
+  auto& link = static_cast<ArrivalNotices&>(GameLink.Adopt(std::make_unique<ArrivalNotices>()));
+  ManManager.Create(4000).AddOwnMan();
+  TVorn_Cart& cart = Cart(107);
+  cart.X = 1000;
+  cart.Y = 1000;
+  cart.Station = 10;
+  const struct {
+    int32_t x, y;
+    bool told;
+  } places[] = {{500, 600, true}, {1499, 1399, true}, {1500, 1000, false}, {1000, 599, false}};
+  for (const auto& p : places) {
+    link.notices.clear();
+    GetOwnMan()->SetX(p.x);
+    GetOwnMan()->SetY(p.y);
+    manager_->ShowArrivalNotice(cart);
+    EXPECT_EQ(link.notices.size(), p.told ? 1u : 0u) << p.x << "," << p.y;
+  }
+  GetOwnMan()->SetX(1000);
+  GetOwnMan()->SetY(1000);
+  link.notices.clear();
+  manager_->ShowArrivalNotice(cart);
+  cart.NotAtTerminal = false;
+  manager_->ShowArrivalNotice(cart);
+  cart.SetId(507);
+  cart.Station = 14;
+  manager_->ShowArrivalNotice(cart);
+  SceneCtrl->sceneMode = 1;
+  manager_->ShowArrivalNotice(cart);
+  EXPECT_EQ(link.notices, (std::vector<std::string>{"京华上行线的扬州已靠站，请把握时间上下车",
+                                                    "京华上行线的第 7 班车已到终点站",
+                                                    "扬州艋舯线的第 7 班船已到终点站"}));
 }
 
 }  // namespace
