@@ -52,10 +52,10 @@ constexpr CartLegStart kLine4Entries[] = {{3, 6},  {5, 5},  {8, 6},  {12, 4}, {1
                                           {21, 2}, {24, 2}, {26, 4}, {29, 0}, {31, 0}, {34, 2}};
 constexpr CartLegStart kLine5Entries[] = {{3, 6}, {5, 6}, {7, 5}, {10, 0}, {12, 2}, {14, 2}};
 constexpr CartLegStart kLine6Entries[] = {{3, 6}, {5, 6}, {7, 7}, {10, 2}, {12, 2}, {14, 2}};
-constexpr std::span<const CartLegStart> kDepartures[kCartLines] = {
+constexpr std::span<const CartLegStart> kStationDepartures[kCartLines] = {
     kLine1Departures, kLine2Departures, kLine3Departures,
     kLine4Departures, kLine5Departures, kLine6Departures};
-constexpr std::span<const CartLegStart> kEntries[kCartLines] = {
+constexpr std::span<const CartLegStart> kStretchEntries[kCartLines] = {
     kLine1Entries, kLine2Entries, kLine3Entries, kLine4Entries, kLine5Entries, kLine6Entries};
 
 // The coach lines' stop points by station.
@@ -114,13 +114,13 @@ bool IsWaitNode(int32_t line, int32_t node) {
 }
 
 const CartLegStart* StationDepartureLeg(int32_t line, int32_t k) {
-  if (!KnownLine(line) || k < 1 || size_t(k) > kDepartures[line - 1].size()) return nullptr;
-  return &kDepartures[line - 1][size_t(k) - 1];
+  if (!KnownLine(line) || k < 1 || size_t(k) > kStationDepartures[line - 1].size()) return nullptr;
+  return &kStationDepartures[line - 1][size_t(k) - 1];
 }
 
 const CartLegStart* StretchFirstLeg(int32_t line, int32_t i) {
-  if (!KnownLine(line) || i < 1 || size_t(i) > kEntries[line - 1].size()) return nullptr;
-  return &kEntries[line - 1][size_t(i) - 1];
+  if (!KnownLine(line) || i < 1 || size_t(i) > kStretchEntries[line - 1].size()) return nullptr;
+  return &kStretchEntries[line - 1][size_t(i) - 1];
 }
 
 bool CoachStopPoint(int32_t line, int32_t k, CartPoint& point) {
