@@ -84,6 +84,19 @@ constexpr CartPoint kCoachStops[2][12] = {{{5686, 3727},
                                            {454, 2335},
                                            {5926, 3823}}};
 
+// The seats of the ride scene: carts, coaches, ferries.
+constexpr CartPoint kSeatPoints[3][20] = {
+    {{491, 314}, {551, 334}, {610, 354}, {671, 373}, {431, 334}, {492, 353}, {552, 373},
+     {612, 393}, {371, 354}, {432, 373}, {492, 394}, {552, 414}, {314, 374}, {372, 393},
+     {432, 414}, {491, 434}, {251, 394}, {312, 413}, {373, 433}, {191, 413}},
+    {{393, 353}, {431, 374}, {469, 391}, {510, 411}, {553, 430}, {354, 374}, {391, 392},
+     {430, 413}, {471, 431}, {513, 453}, {309, 391}, {350, 411}, {391, 433}, {431, 453},
+     {471, 473}, {269, 413}, {310, 432}, {352, 451}, {230, 433}, {276, 451}},
+    {{610, 410},  {670, 390},  {750, 370}, {810, 350},  {870, 330},  {930, 310}, {730, 550},
+     {790, 510},  {870, 490},  {930, 470}, {990, 450},  {1050, 410}, {550, 430}, {590, 510},
+     {1030, 330}, {1090, 350}, {650, 550}, {1130, 310}, {1190, 310}, {530, 550}},
+};
+
 bool KnownLine(int32_t line) {
   return line >= 1 && line <= kCartLines;
 }
@@ -126,5 +139,11 @@ const CartLegStart* StretchFirstLeg(int32_t line, int32_t i) {
 bool CoachStopPoint(int32_t line, int32_t k, CartPoint& point) {
   if ((line != 3 && line != 4) || k < 1 || k > 12) return false;
   point = kCoachStops[line - 3][k - 1];
+  return true;
+}
+
+bool SeatPoint(int32_t line, int32_t seat, CartPoint& point) {
+  if (!KnownLine(line) || seat < 1 || seat > 20) return false;
+  point = kSeatPoints[(line - 1) / 2][seat - 1];
   return true;
 }

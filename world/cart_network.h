@@ -29,3 +29,5 @@ const CartLegStart* StationDepartureLeg(int32_t line, int32_t k);
 const CartLegStart* StretchFirstLeg(int32_t line, int32_t i);
 // The built-in stop point of station k of the coach lines 3 and 4; false for other lines or k.
 bool CoachStopPoint(int32_t line, int32_t k, CartPoint& point);
+// The point of seat 1 to 20 in the ride scene of the line's kind; false outside.
+bool SeatPoint(int32_t line, int32_t seat, CartPoint& point);

@@ -188,6 +188,14 @@ TEST(CartNetworkTest, PlacementTablesGiveLegsFacingsAndCoachStopsWithinTheirBoun
   EXPECT_EQ(stop, (CartPoint{4486, 5647}));
   EXPECT_FALSE(CoachStopPoint(3, 13, stop));
   EXPECT_FALSE(CoachStopPoint(1, 1, stop));
+  ASSERT_TRUE(SeatPoint(2, 20, stop));
+  EXPECT_EQ(stop, (CartPoint{191, 413}));
+  ASSERT_TRUE(SeatPoint(3, 1, stop));
+  EXPECT_EQ(stop, (CartPoint{393, 353}));
+  ASSERT_TRUE(SeatPoint(6, 12, stop));
+  EXPECT_EQ(stop, (CartPoint{1050, 410}));
+  EXPECT_FALSE(SeatPoint(1, 21, stop));
+  EXPECT_FALSE(SeatPoint(1, 0, stop));
 }
 
 }  // namespace
