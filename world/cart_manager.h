@@ -58,6 +58,10 @@ class TVorn_CartManager final : public CartStepHooks {
   // Puts the vehicle at the entry point of its next stretch on the current map.
   void EnterStretch(TVorn_Cart& cart) const;
   void SetStretchLeg(TVorn_Cart& cart, int32_t i) const;
+  // Seats a passenger entry of a report; a known character rides along at his seat point.
+  void SeatPassenger(TVorn_Cart& cart, uint32_t id, int32_t seat) const;
+  // Sub-code 1: creates or updates the vehicle and places it by its position code.
+  TVorn_Cart* UpdateCart(uint16_t id, int32_t code);
   // The notice of a vehicle's arrival, to an own man near it on a normal map.
   void ShowArrivalNotice(const TVorn_Cart& cart) const;
   // The vehicle stops at a reported station; false when the station file lacks it.

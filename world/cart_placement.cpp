@@ -126,3 +126,26 @@ void TVorn_CartManager::ShowArrivalNotice(const TVorn_Cart& cart) const {
   }
   Link().AddNotice(text, 0);
 }
+
+void TVorn_CartManager::SeatPassenger(TVorn_Cart& cart, uint32_t id, int32_t seat) const {
+  cart.SetPassenger(seat, id);
+  Twb_Man* man = ManManager ? ManManager->GetManById(int32_t(id)) : nullptr;
+  CartPoint point;
+  if (!man || !SeatPoint(cart.Line, seat, point)) return;
+  man->cart = cart.Id;
+  man->SetX(point.x);
+  man->SetY(point.y);
+}
+
+TVorn_Cart* TVorn_CartManager::UpdateCart(uint16_t id, int32_t code) {
+  TVorn_Cart* cart = GetCart(GetIndexById(id));
+  if (!cart) cart = AddCart(id);
+  if (!cart) return nullptr;
+  cart->SetId(id);
+  cart->SetLineLook(cart->Line);
+  cart->Station = uint8_t(StationIdOfPosition(code, cart->Line));
+  cart->Stretch = uint8_t(StretchOfStation(cart->Line, code, 0));
+  PlaceByPosition(*cart, code);
+  cart->SegmentTime = wb_NowTime;
+  return cart;
+}

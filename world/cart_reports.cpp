@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kBoardingRefusals[] = {"马车空位不足", "上车失败", "下车失败"};
 
+constexpr size_t kPassengerEntry = 5;
+
 }  // namespace
 
 void TVorn_CartManager::HandleMessage(std::string_view payload) {
@@ -21,6 +23,20 @@ void TVorn_CartManager::HandleMessage(std::string_view payload) {
     return body.size() < 2 ? nullptr : GetCart(GetIndexById(LoadLe16(body.data())));
   };
   switch (sub) {
+    case 1:
+      // Records to the end: vehicle number, position code, n passenger entries.
+      for (size_t at = 0; at + 4 <= body.size();) {
+        const uint8_t count = uint8_t(body[at + 3]);
+        if (at + 4 + count * kPassengerEntry > body.size()) return;
+        TVorn_Cart* cart = UpdateCart(LoadLe16(body.data() + at), uint8_t(body[at + 2]));
+        at += 4;
+        for (uint8_t i = 0; i < count; ++i, at += kPassengerEntry) {
+          const uint8_t seat = uint8_t(body[at + 4]);
+          if (seat < 1 || seat > TVorn_Cart::kSeats) return;
+          if (cart) SeatPassenger(*cart, LoadLe32(body.data() + at), seat);
+        }
+      }
+      break;
     case 3:
       if (TVorn_Cart* cart = body.size() >= 3 ? vehicle() : nullptr) {
         // The vehicle stands on its departure leg with a segment of length 0: its next step

@@ -175,4 +175,39 @@ TEST_F(CartPlacementTest, TheArrivalNoticeReachesOnlyAnOwnManNearTheVehicleOnANo
                                                     "扬州艋舯线的第 7 班船已到终点站"}));
 }
 
+TEST_F(CartPlacementTest, TheVehicleListPlacesVehiclesAndSeatsTheirPassengers) {
+  ManManager.Create(4000).AddOwnMan();
+  const std::string report = Bytes{1}
+                                 .U16(107)
+                                 .U8(19)
+                                 .U8(1)
+                                 .U32(4000)
+                                 .U8(3)
+                                 .U16(108)
+                                 .U8(5)
+                                 .U8(0)
+                                 .U16(109)
+                                 .U8(1)
+                                 .U8(2)
+                                 .U32(77)
+                                 .U8(21)
+                                 .U32(78)
+                                 .U8(1);
+  manager_->HandleMessage(report);
+  ASSERT_EQ(manager_->CartCount, 3);
+  const TVorn_Cart& first = *manager_->GetCart(manager_->GetIndexById(107));
+  EXPECT_EQ(first.X, 100);
+  EXPECT_TRUE(first.AtStation);
+  EXPECT_EQ(first.Passenger(3), 4000u);
+  EXPECT_EQ(GetOwnMan()->cart, 107);
+  EXPECT_EQ(GetOwnMan()->GetX(), 610) << "seat 3 of a cart";
+  EXPECT_EQ(manager_->GetCart(manager_->GetIndexById(108))->X, 300);
+  const TVorn_Cart& third = *manager_->GetCart(manager_->GetIndexById(109));
+  EXPECT_EQ(third.PassengerCount(), 0) << "seat 21 ends the message";
+  for (size_t n = 1; n < report.size(); ++n) {
+    manager_->Clear();
+    manager_->HandleMessage(report.substr(0, n));  // cut anywhere: no read past the end
+  }
+}
+
 }  // namespace
