@@ -146,12 +146,3 @@ int32_t TVorn_Cart::PassengerCount() const {
   for (uint32_t id : Seats) count += id != 0;
   return count;
 }
-
-void TVorn_Cart::Draw(int32_t /*viewX*/, int32_t /*viewY*/) {
-  // The departure countdown runs only while the vehicle is drawn.
-  const uint32_t now = wb_NowTime;
-  if (!Moving && AtStation && now - CountdownTime > 1000 && Countdown > 0) {
-    --Countdown;
-    CountdownTime = now;
-  }
-}

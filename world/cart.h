@@ -30,7 +30,11 @@ class TVorn_Cart final : public MapDrawable {
   TVorn_Cart();
 
   MapObjectKind DrawKind() const override { return MapObjectKind::kCart; }
+  // On a normal map the sprite at the foot point; in every mode the departure countdown, which
+  // thus runs only while the vehicle is drawn.
   void Draw(int32_t viewX, int32_t viewY) override;
+  // The label under the mouse: line and run, next station, passengers, departure countdown.
+  void DrawLabel(const class TVorn_CartManager& manager, int32_t viewX, int32_t viewY) const;
 
   // Stores the vehicle number (line × 100 + run) and the look of its line.
   void SetId(uint16_t number);

@@ -5,11 +5,18 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "base/globals.h"
 #include "world/cart.h"
 #include "world/cart_data.h"
+
+// A passenger entry of a vehicle report: the character and his seat (1 to 20).
+struct CartSeatEntry {
+  uint32_t id = 0;
+  int32_t seat = 0;
+};
 
 class TVorn_CartManager final : public CartStepHooks {
  public:
@@ -60,12 +67,56 @@ class TVorn_CartManager final : public CartStepHooks {
   void SetStretchLeg(TVorn_Cart& cart, int32_t i) const;
   // Seats a passenger entry of a report; a known character rides along at his seat point.
   void SeatPassenger(TVorn_Cart& cart, uint32_t id, int32_t seat) const;
+  void SeatRiders(TVorn_Cart& cart, std::span<const CartSeatEntry> riders) const;
   // Sub-code 1: creates or updates the vehicle and places it by its position code.
   TVorn_Cart* UpdateCart(uint16_t id, int32_t code);
   // The notice of a vehicle's arrival, to an own man near it on a normal map.
   void ShowArrivalNotice(const TVorn_Cart& cart) const;
   // The vehicle stops at a reported station; false when the station file lacks it.
   bool ArriveAtStation(TVorn_Cart& cart, int32_t station) const;
+  // At its line's home station after leaving it, the run has ended.
+  static void MarkTerminal(TVorn_Cart& cart);
+  // Sub-code 6: the vehicle enters the current map at its next stretch's entry point.
+  TVorn_Cart* CartEntersMap(uint16_t id, int32_t code, std::span<const CartSeatEntry> riders);
+  // Sub-code 2: arrival at a station, the alighting passengers put down at its alighting point.
+  void HandleArrival(uint16_t id, int32_t station, std::span<const CartSeatEntry> riders);
+
+  // ---- Timetable placement of a vehicle under way (even position codes) ----
+  void PlaceByTimetable(int32_t line, TVorn_Cart& cart, int32_t code);
+  void PlaceOnStretchLeg(TVorn_Cart& cart, int32_t code, float distance);
+  // The waypoint from which the rest of the leg first reaches the distance; the middle of a
+  // shorter leg.
+  int32_t FindWaypointByRemainingDistance(std::span<const CartPoint> list, float distance);
+  static void PlaceOnLeg(TVorn_Cart& cart, std::span<const CartPoint> list, int32_t i,
+                         uint8_t from, uint8_t to);
+
+  // ---- The own role's ride ----
+  // The vehicle the own role rides, nullptr when it rides none known here.
+  TVorn_Cart* OwnCart() const;
+  // The click on a vehicle of the scene.
+  void Click(TVorn_Cart& cart);
+  bool HasSeatsForParty(const TVorn_Cart& cart) const;
+  // Sub-code 4: passengers took their seats.
+  void PassengersBoard(TVorn_Cart& cart, std::span<const CartSeatEntry> riders);
+  // The passengers of an arrival get off at the station's alighting point; `known` is false for
+  // a vehicle this very report created.
+  void PassengersGetOff(TVorn_Cart& cart, std::span<const CartSeatEntry> riders, bool known);
+  // Sub-code 5: characters left their seats.
+  void HandlePassengersLeft(TVorn_Cart& cart, std::span<const uint32_t> ids);
+  // The known passengers of the own vehicle sit at their seat points of the ride scene.
+  void SeatPassengers();
+  void CenterOnOwnCart();
+  // The get-off button: asks whether to get off at this station.
+  void AskGetOff();
+  void OnGetOffConfirmed(bool ok);
+  void SendGetOff(const TVorn_Cart& cart) const;
+  // 1: the ferry's ride view; 2: the map's view limits back.
+  void SetShipView(int32_t mode);
+  // The vehicle under the mouse, when the object is one of this manager's.
+  TVorn_Cart* FindCart(const void* object) const;
+
+  void OnCartMoved(TVorn_Cart& cart) override;
+  void OnCartStopped(TVorn_Cart& cart, int32_t node) override;
 
   int32_t CartCount = 0;
   int32_t TopCount = 0;

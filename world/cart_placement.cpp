@@ -6,7 +6,10 @@
 #include "world/cart_lines.h"
 #include "world/cart_manager.h"
 #include "world/cart_network.h"
+#include "world/cart_ride_link.h"
 #include "world/man_manager.h"
+#include "world/map_ctrl.h"
+#include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
 int32_t TVorn_CartManager::StationIdOfPosition(int32_t code, int32_t line) const {
@@ -54,6 +57,7 @@ void TVorn_CartManager::PlaceByPosition(TVorn_Cart& cart, int32_t code) {
   if (code % 2 == 0) {
     cart.Station = uint8_t(id);
     cart.AtStation = false;
+    PlaceByTimetable(cart.Line, cart, code);
     return;
   }
   const int32_t s = data_.IndexOfStation(id);
@@ -103,9 +107,13 @@ bool TVorn_CartManager::ArriveAtStation(TVorn_Cart& cart, int32_t station) const
   cart.Station = uint8_t(station);
   cart.AtStation = true;
   cart.Stretch = uint8_t(StretchOfStation(cart.Line, 0, k));
+  MarkTerminal(cart);
+  return true;
+}
+
+void TVorn_CartManager::MarkTerminal(TVorn_Cart& cart) {
   const CartLine* line = FindCartLine(cart.Line);
   if (line && cart.Station == line->homeStation && cart.Stretch != 0) cart.NotAtTerminal = false;
-  return true;
 }
 
 void TVorn_CartManager::ShowArrivalNotice(const TVorn_Cart& cart) const {
@@ -127,16 +135,6 @@ void TVorn_CartManager::ShowArrivalNotice(const TVorn_Cart& cart) const {
   Link().AddNotice(text, 0);
 }
 
-void TVorn_CartManager::SeatPassenger(TVorn_Cart& cart, uint32_t id, int32_t seat) const {
-  cart.SetPassenger(seat, id);
-  Twb_Man* man = ManManager ? ManManager->GetManById(int32_t(id)) : nullptr;
-  CartPoint point;
-  if (!man || !SeatPoint(cart.Line, seat, point)) return;
-  man->cart = cart.Id;
-  man->SetX(point.x);
-  man->SetY(point.y);
-}
-
 TVorn_Cart* TVorn_CartManager::UpdateCart(uint16_t id, int32_t code) {
   TVorn_Cart* cart = GetCart(GetIndexById(id));
   if (!cart) cart = AddCart(id);
@@ -146,6 +144,62 @@ TVorn_Cart* TVorn_CartManager::UpdateCart(uint16_t id, int32_t code) {
   cart->Station = uint8_t(StationIdOfPosition(code, cart->Line));
   cart->Stretch = uint8_t(StretchOfStation(cart->Line, code, 0));
   PlaceByPosition(*cart, code);
+  if (IsFerryLine(cart->Line)) cart->FrameInterval = 120;
   cart->SegmentTime = wb_NowTime;
   return cart;
+}
+
+TVorn_Cart* TVorn_CartManager::CartEntersMap(uint16_t id, int32_t code,
+                                             std::span<const CartSeatEntry> riders) {
+  TVorn_Cart* cart = GetCart(GetIndexById(id));
+  if (!cart) cart = AddCart(id);
+  if (!cart) return nullptr;
+  cart->SetId(id);
+  cart->SetLineLook(cart->Line);
+  cart->Station = uint8_t(StationIdOfPosition(code, cart->Line));
+  cart->Stretch = uint8_t(StretchOfStation(cart->Line, code, 0));
+  cart->AtStation = false;
+  if (IsFerryLine(cart->Line)) cart->FrameInterval = 120;
+  EnterStretch(*cart);
+  SeatRiders(*cart, riders);
+  const Twb_Man* own = GetOwnMan();
+  for (const CartSeatEntry& rider : riders) {
+    if (!own || uint32_t(own->Id()) != rider.id) continue;
+    if (CartRideLink) CartRideLink->ShowRideButtons(false, nullptr);
+    RidingFlag = false;
+    if (wb_Role1) wb_Role1->FGetOnCartID = id;
+    if (MapCtrl) {
+      MapCtrl->ViewX = cart->X - 400;
+      MapCtrl->ViewY = cart->Y - 270;
+    }
+    GetOwnMan()->SetX(cart->X);
+    GetOwnMan()->SetY(cart->Y);
+    SceneryFlag = true;
+  }
+  cart->SegmentTime = wb_NowTime;
+  return cart;
+}
+
+void TVorn_CartManager::HandleArrival(uint16_t id, int32_t station,
+                                      std::span<const CartSeatEntry> riders) {
+  TVorn_Cart* cart = GetCart(GetIndexById(id));
+  if (cart) {
+    if (!ArriveAtStation(*cart, station)) return;
+    PassengersGetOff(*cart, riders, true);
+  } else {
+    if (!(cart = AddCart(id))) return;
+    cart->SetId(id);
+    cart->SetLineLook(cart->Line);
+    cart->Station = uint8_t(station);
+    if (IsFerryLine(cart->Line)) cart->FrameInterval = 120;
+    const int32_t p = PositionOfStation(station, cart->Line, cart->Stretch);
+    cart->Stretch = uint8_t(StretchOfStation(cart->Line, 0, StationOfPosition(p)));
+    MarkTerminal(*cart);
+    cart->AtStation = true;
+    PlaceByPosition(*cart, p);
+    PassengersGetOff(*cart, riders, false);
+  }
+  ShowArrivalNotice(*cart);
+  cart->Countdown = 30;
+  cart->CountdownTime = cart->SegmentTime = wb_NowTime;
 }

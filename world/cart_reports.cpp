@@ -1,6 +1,7 @@
 // The server's vehicle reports (family 185, sub-codes 1 to 11).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/byte_order.h"
 #include "base/now_time.h"
@@ -12,6 +13,18 @@ namespace {
 constexpr const char* kBoardingRefusals[] = {"马车空位不足", "上车失败", "下车失败"};
 
 constexpr size_t kPassengerEntry = 5;
+
+// The passenger entries from `at` to the end of the body; a seat outside 1 to 20 or a cut
+// entry ends the list there.
+std::vector<CartSeatEntry> ReadRiders(std::string_view body, size_t at) {
+  std::vector<CartSeatEntry> riders;
+  for (; at + kPassengerEntry <= body.size(); at += kPassengerEntry) {
+    const uint8_t seat = uint8_t(body[at + 4]);
+    if (seat < 1 || seat > TVorn_Cart::kSeats) break;
+    riders.push_back({LoadLe32(body.data() + at), seat});
+  }
+  return riders;
+}
 
 }  // namespace
 
@@ -37,6 +50,9 @@ void TVorn_CartManager::HandleMessage(std::string_view payload) {
         }
       }
       break;
+    case 2:
+      if (body.size() >= 3) HandleArrival(LoadLe16(body.data()), uint8_t(body[2]), ReadRiders(body, 3));
+      break;
     case 3:
       if (TVorn_Cart* cart = body.size() >= 3 ? vehicle() : nullptr) {
         // The vehicle stands on its departure leg with a segment of length 0: its next step
@@ -47,6 +63,21 @@ void TVorn_CartManager::HandleMessage(std::string_view payload) {
         cart->AtStation = false;
         SceneryFlag = true;
       }
+      break;
+    case 4:
+      if (TVorn_Cart* cart = body.size() >= 3 ? vehicle() : nullptr) {
+        PassengersBoard(*cart, ReadRiders(body, 3));
+      }
+      break;
+    case 5:
+      if (TVorn_Cart* cart = vehicle()) {
+        std::vector<uint32_t> ids;
+        for (size_t at = 2; at + 4 <= body.size(); at += 4) ids.push_back(LoadLe32(body.data() + at));
+        HandlePassengersLeft(*cart, ids);
+      }
+      break;
+    case 6:
+      if (body.size() >= 3) CartEntersMap(LoadLe16(body.data()), uint8_t(body[2]), ReadRiders(body, 3));
       break;
     case 7:
       if (body.size() >= 2) RemoveCart(LoadLe16(body.data()));

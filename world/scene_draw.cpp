@@ -2,7 +2,9 @@
 #include "gfx/frame_pics.h"
 #include "gfx/particle_system.h"
 #include "gfx/pixel_routines.h"
+#include "gfx/mouse_over.h"
 #include "world/battle_link.h"
+#include "world/cart_manager.h"
 #include "world/map_ctrl.h"
 #include "world/moving_pics.h"
 #include "world/own_role.h"
@@ -74,5 +76,8 @@ void Twb_SceneCtrl::DrawOverlays() {
   // 2. to 4. The housing marks, the label of the object under the mouse and the projectiles
   // come before the particles.
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
+  if (const TVorn_Cart* cart = CartManager ? CartManager->FindCart(MouseOver) : nullptr) {
+    cart->DrawLabel(*CartManager, viewX, viewY);
+  }
   if (ParticleSystem) ParticleSystem->Draw(viewX, viewY);
 }
