@@ -10,38 +10,12 @@
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 #include "world/cart_manager.h"
+#include "world/tests/cart_records.h"
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/scene_ctrl.h"
 
 namespace {
-
-struct RouteStation {
-  uint16_t id;
-  int32_t departure;
-};
-
-struct RouteStretch {
-  uint16_t map, minute, x, y;
-};
-
-std::string RouteRecord(const std::vector<RouteStation>& stations,
-                        const std::vector<RouteStretch>& stretches) {
-  Bytes b;
-  b.Zeros(26).U16(uint16_t(stations.size()));
-  for (const RouteStation& s : stations) b.U16(s.id).I32(s.departure - 2).I32(s.departure);
-  b.Zeros(28 + 300 - b.size()).I32(int32_t(stretches.size()));
-  for (const RouteStretch& s : stretches) b.U16(s.map).U16(s.minute).U16(s.x).U16(s.y);
-  b.Zeros(CartRoute::kSize - b.size());
-  return b;
-}
-
-std::string StationRecord(uint16_t id, uint16_t base) {
-  Bytes b;
-  b.U16(id).Zeros(18);
-  for (uint16_t i = 0; i < 8; ++i) b.U16(uint16_t(base + i));
-  return b;
-}
 
 struct ArrivalNotices final : NetGameLink {
   void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }

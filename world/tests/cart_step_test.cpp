@@ -9,6 +9,7 @@
 #include "world/cart.h"
 #include "world/cart_data.h"
 #include "world/cart_network.h"
+#include "world/tests/cart_records.h"
 
 namespace {
 
@@ -18,15 +19,6 @@ struct StepRecorder : CartStepHooks {
   std::vector<std::pair<int32_t, int32_t>> moves;
   std::vector<int32_t> stops;
 };
-
-// The path file's records of one leg.
-std::string PathRecord(uint8_t line, uint8_t leg, const std::vector<CartPoint>& points) {
-  Bytes b;
-  b.U8(line).U8(leg).U8(0).U8(uint8_t(points.size())).Zeros(2).Zeros(5);
-  for (const CartPoint& p : points) b.U8(0).U16(p.x).U16(p.y);
-  b.Zeros(CartData::kPathSize - b.size());
-  return b;
-}
 
 class CartStepTest : public ::testing::Test {
  protected:
