@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cart_links.h"
 #include "app/chat_links.h"
 #include "app/game_set.h"
 #include "app/gm_form.h"
@@ -37,6 +38,7 @@
 #include "windows/talker_windows.h"
 #include "windows/vorn_form.h"
 #include "windows/world_map_form.h"
+#include "world/cart_manager.h"
 #include "world/client_switches.h"
 #include "world/item_rules.h"
 #include "world/man.h"
@@ -180,6 +182,14 @@ class ShellKitLink : public KitGameLink {
     const int32_t id = OwnRoleId();
     const bool senior = set == GmSet::kHeadquarters || set == GmSet::kScreenshotFolder;
     return id > kFirstGmId && id <= (senior ? kLastSeniorGmId : kLastGmId);
+  }
+  SceneObjectKind SceneObjectKindOf(const void* object) const override {
+    return CartOfObject(object) ? SceneObjectKind::kCart : SceneObjectKind::kUnknown;
+  }
+  void ClickObject(void* object) override {
+    if (TVorn_Cart* cart = CartOfObject(object); cart && CartManager->TakesClick(*cart)) {
+      CartManager->Click(*cart);
+    }
   }
   void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
   bool Forward(InputTarget target, const KitInput& input) override {
@@ -356,4 +366,5 @@ void InstallGameLinks() {
   InstallMailLinks();
   InstallWindowLinks();
   InstallItemSideLink();
+  InstallCartLinks();
 }

@@ -1,5 +1,8 @@
 #include "world/cart_lines.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 constexpr const char* kLine1[] = {"京 城 站", "扬 州 站", "衡 山 站", "大 理 站", "苗族市集",
@@ -26,6 +29,17 @@ constexpr const char* kStationNames[kCartStationIds] = {
     "峨嵋逍遥洞站", "雁门马洞站", "扬州",     "梅庄山洞", "扬州山洞", "丐帮山洞",   "扬州港",
     "赤嵌港",       "艋舯港",     "外国市集", "苗族市集", "回族市集"};
 
+// A stop text as a station name: without spaces and without a closing "站".
+std::string PlainStopName(std::string_view text) {
+  std::string plain;
+  for (char c : text) {
+    if (c != ' ') plain += c;
+  }
+  constexpr std::string_view kStationWord = "站";
+  if (plain.ends_with(kStationWord)) plain.resize(plain.size() - kStationWord.size());
+  return plain;
+}
+
 }  // namespace
 
 const CartLine* FindCartLine(int32_t line) {
@@ -34,4 +48,16 @@ const CartLine* FindCartLine(int32_t line) {
 
 const char* CartStationName(int32_t id) {
   return id >= 1 && id <= kCartStationIds ? kStationNames[id - 1] : "";
+}
+
+int32_t StationPositionOnLine(int32_t id, int32_t line) {
+  const CartLine* route = FindCartLine(line);
+  if (!route || id < 1 || id > kCartStationIds) return 0;
+  // A ferry leaves the home port first and calls at its one far port second.
+  if (route->kind == CartKind::kFerry && id >= 14 && id <= 16) return id == 14 ? 1 : 2;
+  const std::string name = PlainStopName(kStationNames[id - 1]);
+  for (size_t k = 0; k < route->stations.size(); ++k) {
+    if (PlainStopName(route->stations[k]) == name) return int32_t(k) + 1;
+  }
+  return 0;
 }

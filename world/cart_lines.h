@@ -30,6 +30,10 @@ inline bool IsFerryLine(int32_t line) {
 }
 // The built-in name of station id 1 to 19; "" for any other id.
 const char* CartStationName(int32_t id);
+// The 1-based position of the station's first stop on the line (its stop texts written with or
+// without spaces and the closing "站"; on ferries port 14 first, 15 and 16 second); 0 when the
+// line does not call there.
+int32_t StationPositionOnLine(int32_t id, int32_t line);
 // The station k of a position code: 2k − 1 stopped at it, 2k on the way to the next.
 inline int32_t StationOfPosition(int32_t code) {
   return (code + 1) / 2;

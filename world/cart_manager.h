@@ -93,6 +93,8 @@ class TVorn_CartManager final : public CartStepHooks {
   // ---- The own role's ride ----
   // The vehicle the own role rides, nullptr when it rides none known here.
   TVorn_Cart* OwnCart() const;
+  // A party member who does not lead leaves standing vehicles to the leader, who boards for all.
+  bool TakesClick(const TVorn_Cart& cart) const;
   // The click on a vehicle of the scene.
   void Click(TVorn_Cart& cart);
   bool HasSeatsForParty(const TVorn_Cart& cart) const;

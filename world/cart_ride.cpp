@@ -108,6 +108,11 @@ bool TVorn_CartManager::HasSeatsForParty(const TVorn_Cart& cart) const {
   return !own || !own->group || free >= own->group->count + 1;
 }
 
+bool TVorn_CartManager::TakesClick(const TVorn_Cart& cart) const {
+  const Twb_Man* own = GetOwnMan();
+  return !own || !own->group || own->groupLeader || cart.Moving;
+}
+
 void TVorn_CartManager::Click(TVorn_Cart& cart) {
   CartRideGameLink& ride = Ride();
   const uint16_t own = OwnVehicle();
