@@ -57,6 +57,7 @@ TVorn_CartGoal::TVorn_CartGoal() {
   ArrowButton->OnClick = [this] { List->PopupAt(Left + 52, Top + 130); };
   List = std::make_unique<TVorn_CartListPop>(55, 119, 10);
   List->CreateControls();
+  List->SetVisible(false);
 }
 
 TVorn_CartGoal::~TVorn_CartGoal() {
@@ -83,6 +84,7 @@ void TVorn_CartGoal::Open(uint16_t vehicle, int32_t route, int32_t station) {
   List->Selected = -1;
   List->SetRows(DestinationNames);
   if (MenuHandler) {
+    MenuHandler->ShowForm(this, true);
     MenuHandler->SetFocus(this);
     MenuHandler->SetModal(1, this);
   }
@@ -197,6 +199,9 @@ void TVorn_CartGoal::Paint() {
 void OpenCartGoal(uint16_t vehicle, int32_t route, int32_t station) {
   if (CartGoal) return;
   CartGoal.Create();
-  if (MenuHandler) MenuHandler->AddForm(CartGoal.get());
+  if (MenuHandler) {
+    MenuHandler->AddForm(CartGoal.get());
+    MenuHandler->AddForm(CartGoal->List.get());
+  }
   CartGoal->Open(vehicle, route, station);
 }

@@ -60,6 +60,5 @@ void TVorn_CartListPop::MouseDown(TShiftState, int32_t, int32_t) {
   const int32_t row = RowAtMouse();
   if (row < 0) return;
   Selected = row;
-  if (MenuHandler) MenuHandler->SetDropDown(nullptr);
   if (OnPick) OnPick(row);
 }

@@ -1,5 +1,5 @@
 // The drop-down lists of the travel windows: rows of texts 20 pixels apart, the row under the
-// mouse lit, a click picks a row and closes the list.
+// mouse lit, a click picks a row (the window manager closes the list on any press).
 #pragma once
 
 #include <functional>

@@ -71,8 +71,9 @@ void TVorn_Cart::Step(const CartData& data, CartStepHooks& hooks) {
       dy = TargetY - StartY;
     }
     const float length = std::sqrt(float(dx) * float(dx) + float(dy) * float(dy));
-    int32_t x = Along(StartX, dx, Speed, elapsed, length);
-    const int32_t y = Along(StartY, dy, Speed, elapsed, length);
+    // A waypoint on the spot the vehicle stands is reached at once.
+    int32_t x = length == 0 ? TargetX : Along(StartX, dx, Speed, elapsed, length);
+    const int32_t y = length == 0 ? TargetY : Along(StartY, dy, Speed, elapsed, length);
     // A vehicle's position always has an even coordinate sum.
     if ((x + y) % 2 != 0) ++x;
     X = x;

@@ -30,7 +30,8 @@ size_t EntryCount(int32_t count, const char* what, size_t record) {
 template <class Load>
 void LoadTable(const char* name, size_t size, size_t capacity, Load load) {
   std::string records;
-  ReadCappedRecordFile(MainRoot + "dat\\" + name, size, capacity, records, name);
+  // Shipped in the program's "dat" folder, which the start-up moves to the shared one.
+  ReadCappedRecordFile(DataRoot + "dat\\" + name, size, capacity, records, name);
   load(records);
 }
 

@@ -54,7 +54,7 @@ class CartData {
   static constexpr size_t kPathSize = 256;
   static constexpr int32_t kMaxWaypoints = 49;
 
-  // Reads the three files from the program folder; a missing file leaves its table empty.
+  // Reads the three files from the shared "dat" folder; a missing file leaves its table empty.
   void Load();
   // The same from a file's whole records (the count already read and cut to the capacity).
   void LoadStations(std::string_view bytes);

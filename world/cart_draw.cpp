@@ -5,6 +5,8 @@
 #include "gfx/back_surface.h"
 #include "gfx/frame_pics.h"
 #include "gfx/mainrole.h"
+#include "gfx/mouse_over.h"
+#include "gfx/sprite_canvas.h"
 #include "gfx/wb_tpu_chin.h"
 #include "world/cart.h"
 #include "world/cart_lines.h"
@@ -21,6 +23,9 @@ constexpr int32_t kLabelLineHeight = 15;
 void TVorn_Cart::Draw(int32_t viewX, int32_t viewY) {
   const uint32_t now = wb_NowTime;
   if (SceneCtrl && SceneCtrl->sceneMode == 0 && MainRole && FramePic) {
+    // The mouse rests on the vehicle when it lies on one of its drawn pixels.
+    HitTestX = MouseX;
+    HitTestY = MouseY;
     MainRole->DrawSpritePart(X - viewX, Y - viewY, this, Picture, Moving ? 1 : 2, Facing, Frame,
                              *FramePic, 0, 0, 1, 1, 0, 0);
   }

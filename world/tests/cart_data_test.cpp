@@ -15,13 +15,13 @@ namespace {
 
 class CartDataTest : public ::testing::Test {
  protected:
-  CartDataTest() : saved_(MainRoot) {
-    MainRoot = dir_.Path();
+  CartDataTest() : saved_(DataRoot) {
+    DataRoot = dir_.Path();
     OpenClientLogs(dir_.Path());
   }
   ~CartDataTest() override {
     CloseClientLogs();
-    MainRoot = saved_;
+    DataRoot = saved_;
   }
 
   // A file of `count` announced records followed by `records`.

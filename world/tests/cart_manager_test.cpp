@@ -28,15 +28,15 @@ struct CartNotices final : NetGameLink {
 class CartManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = MainRoot;
-    MainRoot = dir_.Path();  // no data files
+    saved_ = DataRoot;
+    DataRoot = dir_.Path();  // no data files
     wb_NowTime = 5000;
     notices_ = &GameLink.Adopt(std::make_unique<CartNotices>());
     manager_ = &CartManager.Create();
   }
   void TearDown() override {
     FreeAllGlobals();
-    MainRoot = saved_;
+    DataRoot = saved_;
     wb_NowTime = 0;
   }
   void Add(std::initializer_list<uint16_t> ids) {

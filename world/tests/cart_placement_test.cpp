@@ -25,8 +25,8 @@ struct ArrivalNotices final : NetGameLink {
 class CartPlacementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = MainRoot;
-    MainRoot = dir_.Path();
+    saved_ = DataRoot;
+    DataRoot = dir_.Path();
     wb_NowTime = 7000;
     manager_ = &CartManager.Create();
     SceneCtrl.Create().mapNumber = 9001;
@@ -41,7 +41,7 @@ class CartPlacementTest : public ::testing::Test {
   }
   void TearDown() override {
     FreeAllGlobals();
-    MainRoot = saved_;
+    DataRoot = saved_;
     wb_NowTime = 0;
   }
   TVorn_Cart& Cart(uint16_t id) {
