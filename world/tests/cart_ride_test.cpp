@@ -45,6 +45,10 @@ class CartRideTest : public RoleTest {
     Own().SetX(1000);
     Own().SetY(1000);
   }
+  void TearDown() override {
+    GroupManager.Free();  // its groups unlink their men
+    RoleTest::TearDown();
+  }
   TVorn_Cart& Standing(uint16_t id) {
     TVorn_Cart& cart = *manager->AddCart(id);
     cart.SetId(id);

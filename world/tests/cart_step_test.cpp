@@ -118,6 +118,23 @@ TEST_F(CartStepTest, ALegIsFollowedToItsEndWhereTheVehicleStops) {
   EXPECT_EQ(hooks_.stops, std::vector<int32_t>{2});
 }
 
+TEST_F(CartStepTest, AWaypointOnTheSpotTheVehicleStandsIsReachedWithoutADivisionByZero) {
+  data_.LoadPaths(PathRecord(1, 1, {{100, 100}, {300, 100}}));
+  cart_.SetId(101);
+  cart_.SetLineLook(1);
+  cart_.X = cart_.TargetX = cart_.StartX = 100;
+  cart_.Y = cart_.TargetY = cart_.StartY = 100;
+  cart_.FromNode = 1;
+  cart_.ToNode = 2;
+  cart_.Moving = true;
+  cart_.SegmentTime = wb_NowTime;
+  StepAfter(20);
+  EXPECT_EQ(cart_.X, 100);
+  EXPECT_EQ(cart_.TargetX, 300) << "the next segment begins at once";
+  StepAfter(20);
+  EXPECT_EQ(cart_.X, 108);
+}
+
 TEST_F(CartStepTest, AMissingLegOrAForeignLegCodeStopsTheVehicleWhereItStands) {
   for (uint8_t to : {2, 3}) {  // leg 1→2 has no waypoints; 1→3 is no leg
     cart_ = TVorn_Cart();
