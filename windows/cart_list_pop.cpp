@@ -3,11 +3,11 @@
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "ui/wb_scroll.h"
+#include "windows/colours.h"
 
 namespace {
 
 constexpr int32_t kListRowStep = 20;
-constexpr uint16_t kHotBack = 0xF800, kHotText = 0x07E0, kRowText = 0x001F;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void TVorn_CartListPop::Draw(Twb_MenuHandler& handler) {
     if (row >= int32_t(Rows.size())) break;
     const bool lit = row == hot;
     DrawKitText(1, Left + 8, Top + rowsTop_ + kListRowStep * shown, 0, Rows[size_t(row)], 15,
-                Width - 26, lit ? kHotBack : 0, lit ? kHotText : kRowText, 0);
+                Width - 26, lit ? colour::kRed : 0, lit ? colour::kGreen : colour::kBlue, 0);
   }
   if (MouseInside(handler)) handler.ClaimMouseOver(this);
   for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);

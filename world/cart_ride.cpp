@@ -275,7 +275,7 @@ void TVorn_CartManager::OnGetOffConfirmed(bool ok) {
   Ride().ShowRideButtons(false, nullptr);
   RidingFlag = false;
   CenterOnOwnCart();
-  if (Ride().FerryMenuOpen() && cart->Moving) Ride().CloseFerryMenu();
+  if (Ride().FerryMenuOpen() || cart->Moving) Ride().CloseFerryMenu();
 }
 
 void TVorn_CartManager::SendGetOff(const TVorn_Cart& cart) const {

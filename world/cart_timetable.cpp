@@ -73,7 +73,9 @@ constexpr TimetableRow kTimetable[] = {
     {6, 4, {{9854, 8, kStretch, 4}, {9819, 10, kStretch, 5}, {9809, 12, kStretch, 6}, {9804, 14, kStation, 2}}},
 };
 
-const TimetableLeg* TimetableLegOf(int32_t map, int32_t line, int32_t code) {
+// The leg of the line's part `code` that lies on the current map.
+const TimetableLeg* TimetableLegOf(int32_t line, int32_t code) {
+  const int32_t map = SceneCtrl ? SceneCtrl->mapNumber : 0;
   for (const TimetableRow& row : kTimetable) {
     if (row.line != line || row.code != code) continue;
     for (const TimetableLeg& leg : row.legs) {
@@ -81,10 +83,6 @@ const TimetableLeg* TimetableLegOf(int32_t map, int32_t line, int32_t code) {
     }
   }
   return nullptr;
-}
-
-int32_t CurrentMap() {
-  return SceneCtrl ? SceneCtrl->mapNumber : 0;
 }
 
 // Route minutes are those of run 0; later runs reach the same point this much later.
@@ -104,7 +102,7 @@ uint16_t RunOffset(int32_t line, int32_t run) {
 }  // namespace
 
 void TVorn_CartManager::PlaceByTimetable(int32_t line, TVorn_Cart& cart, int32_t code) {
-  const TimetableLeg* leg = TimetableLegOf(CurrentMap(), line, code);
+  const TimetableLeg* leg = TimetableLegOf(line, code);
   const CartRoute* route = data_.Route(line);
   uint16_t reference = 0;
   if (leg && route) {
@@ -123,7 +121,7 @@ void TVorn_CartManager::PlaceByTimetable(int32_t line, TVorn_Cart& cart, int32_t
 
 void TVorn_CartManager::PlaceOnStretchLeg(TVorn_Cart& cart, int32_t code, float distance) {
   PathLength = 0;
-  const TimetableLeg* leg = TimetableLegOf(CurrentMap(), cart.Line, code);
+  const TimetableLeg* leg = TimetableLegOf(cart.Line, code);
   if (!leg) return;
   const std::span<const CartPoint> list =
       data_.Leg(cart.Line, LegOfCode(cart.Line, leg->from * 100 + leg->from + 1));
