@@ -451,8 +451,9 @@ TEST_F(GeneratedContent, StartUpTablesLoad) {
 
 TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   LoadItemTable(DataRoot);
-  // Three records after the leading one, two letters, then the three built-in items.
-  ASSERT_EQ(ItemTable->ItemCount(), 3 + 2 + 3);
+  // Three records after the leading one, two letters and the ticket, then the three built-in
+  // items.
+  ASSERT_EQ(ItemTable->ItemCount(), 3 + 2 + 1 + 3);
   for (const SampleItem& item :
        {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleLetters[0], kSampleLetters[1]}) {
     uint16_t index = 0;

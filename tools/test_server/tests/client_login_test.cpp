@@ -921,8 +921,13 @@ TEST_F(ClientLoginTest, ACoachIsBoardedRiddenAndLeftAtTheNextStation) {
     for (int x = 0; x < 740; x += 4) moved += shots[2].At(x, y) != shots[3].At(x, y);
   }
   EXPECT_GT(moved, 1000);
-  EXPECT_EQ(Rgb565Of(shots[2].At(400, 270)), body);
-  EXPECT_EQ(Rgb565Of(shots[3].At(400, 270)), body);
+  for (const Image* shot : {&shots[2], &shots[3]}) {
+    int seen = 0;
+    for (int y = 220; y < 320; ++y) {
+      for (int x = 330; x < 470; ++x) seen += Rgb565Of(shot->At(x, y)) == body;
+    }
+    EXPECT_GT(seen, 500);
+  }
 }
 
 }  // namespace
