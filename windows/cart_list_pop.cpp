@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int32_t kListRowStep = 20;
+constexpr int32_t kTravelRowStep = 20;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ int32_t TVorn_CartListPop::RowAtMouse() const {
   if (!MenuHandler) return -1;
   const int32_t x = MenuHandler->MouseX, y = MenuHandler->MouseY;
   if (x < Left || x >= Left + Width - 18 || y < Top + rowsTop_) return -1;
-  const int32_t shown = (y - Top - rowsTop_) / kListRowStep;
+  const int32_t shown = (y - Top - rowsTop_) / kTravelRowStep;
   const int32_t row = shown + Position;
   return shown < ShownLines && row < int32_t(Rows.size()) ? row : -1;
 }
@@ -49,7 +49,7 @@ void TVorn_CartListPop::Draw(Twb_MenuHandler& handler) {
     const int32_t row = shown + Position;
     if (row >= int32_t(Rows.size())) break;
     const bool lit = row == hot;
-    DrawKitText(1, Left + 8, Top + rowsTop_ + kListRowStep * shown, 0, Rows[size_t(row)], 15,
+    DrawKitText(1, Left + 8, Top + rowsTop_ + kTravelRowStep * shown, 0, Rows[size_t(row)], 15,
                 Width - 26, lit ? colour::kRed : 0, lit ? colour::kGreen : colour::kBlue, 0);
   }
   if (MouseInside(handler)) handler.ClaimMouseOver(this);

@@ -854,6 +854,8 @@ TEST_F(ClientLoginTest, TheServersFireworkShowThrowsSparksThatDieAway) {
     for (int x = 0; x < late.width; ++x) anywhere += Rgb565Of(late.At(x, y)) == kSparkCore565;
   }
   EXPECT_EQ(anywhere, 0);
+}
+
 // A coach of line 1 on map 9001 (the generated station, route and path files): the vehicle
 // list puts it at station 1's stop point, the mouse over it shows its label, a click opens the
 // destination window whose second stop boards with the carried ticket; the boarding report
