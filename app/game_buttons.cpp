@@ -79,6 +79,14 @@ void CreateGameButtons(bool transferred) {
     Twb_Button& button = MakeButton(buttons.cart[i], kCartButtons[i].place, i);
     button.SetHint(kCartButtons[i].caption);
     button.SetCaption(kCartButtons[i].caption);
+    button.OnClick = [i] {
+      if (!StageCtrl) return;
+      if (i == 0) {
+        StageCtrl->RestoreVehicle();
+      } else {
+        StageCtrl->LeaveCart();
+      }
+    };
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cart_links.h"
 #include "app/chat_links.h"
 #include "app/family_links.h"
 #include "app/game_set.h"
@@ -39,6 +40,7 @@
 #include "windows/talker_windows.h"
 #include "windows/vorn_form.h"
 #include "windows/world_map_form.h"
+#include "world/cart_manager.h"
 #include "world/client_switches.h"
 #include "world/item_rules.h"
 #include "world/man.h"
@@ -114,6 +116,7 @@ class ShellKitLink : public KitGameLink {
   }
   // The scene objects the mouse can rest on are those of the frame's draw list.
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
+    if (CartOfObject(object)) return SceneObjectKind::kCart;
     const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
     if (!item) return SceneObjectKind::kUnknown;
     switch (item->Kind) {
@@ -204,6 +207,11 @@ class ShellKitLink : public KitGameLink {
     const int32_t id = OwnRoleId();
     const bool senior = set == GmSet::kHeadquarters || set == GmSet::kScreenshotFolder;
     return id > kFirstGmId && id <= (senior ? kLastSeniorGmId : kLastGmId);
+  }
+  void ClickObject(void* object) override {
+    if (TVorn_Cart* cart = CartOfObject(object); cart && CartManager->TakesClick(*cart)) {
+      CartManager->Click(*cart);
+    }
   }
   void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
   bool Forward(InputTarget target, const KitInput& input) override {
@@ -382,4 +390,5 @@ void InstallGameLinks() {
   InstallItemSideLink();
   InstallMapEntryLinks();
   InstallFamilyLinks();
+  InstallCartLinks();
 }

@@ -52,6 +52,11 @@ class Twb_StageCtrl {
   // Where the own man stopped and which way he faces, for the server (code 7, sub-code 1).
   void SetPositionAt(int32_t x, int32_t y, uint8_t facing);
   void RemindPlayTime();
+  // The view-switch button (and the reconnection handlers): the ride view closes, the map's
+  // weather comes back and both ride buttons hide.
+  void RestoreVehicle();
+  // The get-off button: asks to get off the own vehicle while its ride view is on.
+  void LeaveCart();
   // The item picture database by the video class, over "pic\items.mrg".
   void LoadItemPictures();
   // The login background again after a surface loss (stages 1 and 2).

@@ -1,5 +1,6 @@
 #include "base/record_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -7,18 +8,33 @@
 #include "base/file_log.h"
 #include "platform/files.h"
 
-RecordFileResult ReadRecordFile(const std::string& path, size_t recordSize, std::string& records,
-                                const char* tableName) {
-  records.clear();
+namespace {
+
+// Reads the file and its leading count: Missing, Malformed (logged) when the count cannot be
+// read, else Loaded.
+RecordFileResult ReadCounted(const std::string& path, std::string& bytes, int32_t& count,
+                             const char* tableName) {
   if (!platform::FileExists(path)) return RecordFileResult::Missing;
-  std::string bytes;
-  char text[256];
   if (!platform::ReadWholeFile(path, bytes) || bytes.size() < 4) {
+    char text[256];
     std::snprintf(text, sizeof text, "%s: cannot read the record count", tableName);
     WriteErrorLog(text);
     return RecordFileResult::Malformed;
   }
-  const int32_t count = LoadLeI32(bytes.data());
+  count = LoadLeI32(bytes.data());
+  return RecordFileResult::Loaded;
+}
+
+}  // namespace
+
+RecordFileResult ReadRecordFile(const std::string& path, size_t recordSize, std::string& records,
+                                const char* tableName) {
+  records.clear();
+  std::string bytes;
+  int32_t count = 0;
+  const RecordFileResult read = ReadCounted(path, bytes, count, tableName);
+  if (read != RecordFileResult::Loaded) return read;
+  char text[256];
   if (count < 0 || uint64_t(count) * recordSize > bytes.size() - 4) {
     std::snprintf(text, sizeof text, "%s: %d records announced, %zu bytes present", tableName,
                   count, bytes.size() - 4);
@@ -26,5 +42,29 @@ RecordFileResult ReadRecordFile(const std::string& path, size_t recordSize, std:
     return RecordFileResult::Malformed;
   }
   records.assign(bytes, 4, size_t(count) * recordSize);
+  return RecordFileResult::Loaded;
+}
+
+RecordFileResult ReadCappedRecordFile(const std::string& path, size_t recordSize, size_t capacity,
+                                      std::string& records, const char* tableName) {
+  records.clear();
+  std::string bytes;
+  int32_t count = 0;
+  const RecordFileResult read = ReadCounted(path, bytes, count, tableName);
+  if (read != RecordFileResult::Loaded) return read;
+  char text[256];
+  if (count < 0) {
+    std::snprintf(text, sizeof text, "%s: a negative record count %d", tableName, count);
+    WriteErrorLog(text);
+    return RecordFileResult::Malformed;
+  }
+  const size_t whole = (bytes.size() - 4) / recordSize;
+  const size_t used = std::min({size_t(count), capacity, whole});
+  if (used < size_t(count)) {
+    std::snprintf(text, sizeof text, "%s: %d records announced, %zu whole ones present, %zu used",
+                  tableName, count, whole, used);
+    WriteErrorLog(text);
+  }
+  records.assign(bytes, 4, used * recordSize);
   return RecordFileResult::Loaded;
 }

@@ -11,3 +11,9 @@ enum class RecordFileResult { Loaded, Missing, Malformed };
 // `records` is left empty, so a bad file is never half used.
 RecordFileResult ReadRecordFile(const std::string& path, size_t recordSize, std::string& records,
                                 const char* tableName);
+
+// The same for a table of at most `capacity` records that is used as far as it is whole: a count
+// above the capacity or above the whole records present is cut to both and logged; only a
+// missing count or a negative one is Malformed.
+RecordFileResult ReadCappedRecordFile(const std::string& path, size_t recordSize, size_t capacity,
+                                      std::string& records, const char* tableName);

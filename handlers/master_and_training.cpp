@@ -3,17 +3,23 @@
 #include <string_view>
 
 #include "handlers/payload_fields.h"
+#include "world/cart_manager.h"
 #include "world/event_pack.h"
 
 namespace {
 
 constexpr uint8_t kFirstEventStep = 41, kLastEventStep = 44;
+constexpr uint8_t kLastVehicleReport = 11;
 
 }  // namespace
 
 void HandleMasterAndTraining(const std::string& payload) {
   const uint8_t sub = ByteAt(payload, 0);
   const std::string_view rest = std::string_view(payload).substr(1);
+  if (sub <= kLastVehicleReport) {
+    if (CartManager) CartManager->HandleMessage(payload);
+    return;
+  }
   if (sub >= kFirstEventStep && sub <= kLastEventStep) {
     if (Rusk_Event) Rusk_Event->AddServerObject(sub, rest);
   }

@@ -7,6 +7,7 @@
 #include "gfx/sound_form.h"
 #include "net/game_link.h"
 #include "world/battle_link.h"
+#include "world/cart_manager.h"
 #include "world/cash_gift.h"
 #include "world/moving_pics.h"
 #include "world/scene_ctrl.h"
@@ -111,6 +112,7 @@ void HandleSceneEvent(uint8_t battleKind, int32_t battleMap) {
 
 void HandleEnterScene() {
   if (CashGiftShow) CashGiftShow->FreeAll();
+  if (CartManager) CartManager->Clear();
 }
 
 void LeaveBattleWeather() {

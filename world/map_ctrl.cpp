@@ -171,7 +171,7 @@ void Twb_MapCtrl::AddDrawItem(MapDrawable* obj, int32_t elemNo, int32_t footX, i
 }
 
 void Twb_MapCtrl::DrawScene() {
-  drawCount_ = 0;
+  ClearDrawList();
   switch (CurrentMode()) {
     case 0:
       DrawNormalMap();

@@ -81,6 +81,8 @@ class Twb_MapCtrl {
   // The name label of the man or NPC under the mouse, whatever the names option says.
   void DrawHoveredLabel();
   int32_t DrawCount() const { return drawCount_; }
+  // Empties the list, as the start of every frame's drawing does.
+  void ClearDrawList() { drawCount_ = 0; }
   const TDrawItem& DrawItem(int32_t index) const { return drawItems_[size_t(index)]; }
 
   // ---- Free spots (16-pixel cells on normal maps, 20-pixel ones on scene maps) ----

@@ -1,6 +1,7 @@
 #include "world/scene_ctrl.h"
 
 #include "gfx/particle_system.h"
+#include "world/cart_manager.h"
 #include "world/event_objects.h"
 #include "world/faction_manager.h"
 #include "world/flash_pic.h"
@@ -62,8 +63,11 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   NpcManager.Create();
   GroupManager.Create();
   // 10. The cart manager.
+  CartManager.Create();
   // 11. The map control.
-  MapCtrl.Create();
+  MapCtrl.Create().SetDrawSource(DrawSource::kCarts, [](int32_t viewX, int32_t viewY) {
+    if (CartManager) CartManager->AddToDrawList(viewX, viewY);
+  });
   // 12. The event objects of the map, which make the event pack.
   Rusk_Objects.Create();
   // 13. The ground items, bodies and sky lanterns.
@@ -92,6 +96,7 @@ void Twb_SceneCtrl::FreeManagers() {
   PlayerManager.Free();
   NpcManager.Free();
   // The hunter and cart managers.
+  CartManager.Free();
   MapCtrl.Free();
   Rusk_Objects.Free();
   // The ships, the own boat, the housing handler, the advanced-skill controller, the child and

@@ -2,8 +2,10 @@
 #include "gfx/frame_pics.h"
 #include "gfx/particle_system.h"
 #include "gfx/pixel_routines.h"
+#include "gfx/mouse_over.h"
 #include "world/battle_link.h"
 #include "world/effect_manager.h"
+#include "world/cart_manager.h"
 #include "world/map_ctrl.h"
 #include "world/moving_pics.h"
 #include "world/own_role.h"
@@ -77,5 +79,8 @@ void Twb_SceneCtrl::DrawOverlays() {
   if (MapCtrl) MapCtrl->DrawHoveredLabel();
   // 4. The projectiles come before the particles.
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
+  if (const TVorn_Cart* cart = CartManager ? CartManager->FindCart(MouseOver) : nullptr) {
+    cart->DrawLabel(*CartManager, viewX, viewY);
+  }
   if (ParticleSystem) ParticleSystem->Draw(viewX, viewY);
 }

@@ -6,6 +6,7 @@
 #include "handlers/receive_dispatch.h"
 #include "handlers/tests/handler_fixture.h"
 #include "tests/support/bytes.h"
+#include "world/cart_manager.h"
 #include "world/event_objects.h"
 #include "world/event_pack.h"
 #include "world/npc_manager.h"
@@ -32,6 +33,16 @@ TEST_F(MasterAndTrainingTest, TheEventStepAddsTheServersNpcAndOtherSubCodesDoNot
 TEST_F(MasterAndTrainingTest, WithoutEventObjectsTheStepIsDropped) {
   Dispatch(185, std::string(1, char(41)) + "short");
   EXPECT_FALSE(Rusk_Objects);
+}
+
+TEST_F(MasterAndTrainingTest, SubCodesUpToElevenAreVehicleReports) {
+  Dispatch(185, std::string(Bytes{7}.U16(101)));  // no cart manager: dropped
+  TVorn_CartManager& carts = CartManager.Create();
+  carts.AddCart(101)->SetId(101);
+  Dispatch(185, std::string(Bytes{3}.U16(101).U8(1)));
+  EXPECT_TRUE(carts.GetCart(0)->Moving);
+  Dispatch(185, std::string(Bytes{7}.U16(101)));
+  EXPECT_EQ(carts.CartCount, 0);
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ ItemDef Letter(const SampleItem& item, const char* description) {
   return d.SetPicture(item.id).SetDescription(description);
 }
 
+ItemDef Ticket() {
+  ItemDef d = Letter(kSampleTicket, "乘坐京华上行线马车的车票。");
+  d.SetPrice(kSampleTicketPrice);
+  return d;
+}
+
 std::string MaskedFile(std::vector<ItemDef> records) {
   std::string file;
   for (ItemDef& record : records) {
@@ -231,7 +237,8 @@ void AddItemWindowPictures(MrgWriter& menu, FontFace& face) {
 void WriteItemContent(const OutputFolder& data) {
   data.Write("Dat\\Item3.dat", MaskedFile({ItemDef{}, Weapon(), Armour(), Remedy(), Tonic()}));
   data.Write("Dat\\Item4.dat", MaskedFile({Letter(kSampleLetters[0], "一封盖着火漆的江湖信笺。"),
-                                           Letter(kSampleLetters[1], "远方亲人寄来的家书。")}));
+                                           Letter(kSampleLetters[1], "远方亲人寄来的家书。"),
+                                           Ticket()}));
   MrgWriter items;
   for (const uint16_t id : {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id,
                             kSampleTonic.id, kSampleLetters[0].id, kSampleLetters[1].id}) {

@@ -22,10 +22,12 @@ inline constexpr SampleItem kSampleRemedy{28001, "金创药", 20};
 // Used at once from the inventory, which then hides.
 inline constexpr SampleItem kSampleTonic{37880, "回元丹", 18};
 inline constexpr SampleItem kSampleLetters[] = {{58137, "江湖信笺", 20}, {58119, "家书", 20}};
+// The ticket of line 1; its price is what one stop costs at the ticket window.
+inline constexpr SampleItem kSampleTicket{38001, "京华上行线车票", 20};
+inline constexpr int32_t kSampleTicketPrice = 100;
 
 // The window pictures, added to the archive the named picture database reads first.
 void AddItemWindowPictures(MrgWriter& menu, FontFace& face);
 // "Dat\Item3.dat" (its leading record, the weapon, the armour, the remedy and the tonic),
-// "Dat\Item4.dat"
-// (the two letters) and "pic\items.mrg".
+// "Dat\Item4.dat" (the two letters and the ticket) and "pic\items.mrg".
 void WriteItemContent(const OutputFolder& data);

@@ -1,6 +1,7 @@
 #include "tools/make_content/make_content.h"
 
 #include "tools/make_content/bitmap_fonts.h"
+#include "tools/make_content/cart_content.h"
 #include "tools/make_content/data_tables.h"
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
@@ -28,4 +29,5 @@ void MakeContent(const std::string& root) {
   WriteSettingsFiles(program, data);
   WriteMapContent(data, face);
   WriteSceneContent(data);
+  WriteCartContent(data);
 }

@@ -10,6 +10,7 @@
 #include "gfx/sprite_names.h"
 #include "tools/content_writer/lzss_encoder.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/cart_content.h"
 #include "tools/make_content/figure_painter.h"
 #include "tools/make_content/output_folder.h"
 
@@ -45,12 +46,18 @@ std::vector<ActionSet> ActionsOf(int32_t look) {
   return {{2, 8, Motion::kStand}, {4, 8, Motion::kGesture}};
 }
 
+struct FrameBox {
+  int offsetX = kFigureOffsetX;
+  int width = kFigureWidth, height = kFigureHeight;
+};
+
 // The frame records and packed frames of a set's eight directions, painted by
 // paint(direction, phase). Frames with the same pixels are packed once.
 class SetPacker {
  public:
+  // Frames of the figures' size unless a set gives its own.
   template <class Paint>
-  std::string Pack(int frames, int16_t offsetY, Paint paint) {
+  std::string Pack(int frames, int16_t offsetY, Paint paint, FrameBox box = {}) {
     std::string records, packed;
     for (int direction = 0; direction < 8; ++direction) {
       for (int k = 0; k < frames; ++k) {
@@ -58,10 +65,10 @@ class SetPacker {
         if (added) it->second = LzssEncode(it->first, false);
         packed += it->second;
         char record[12];
-        StoreLe16(record, uint16_t(int16_t(kFigureOffsetX)));
+        StoreLe16(record, uint16_t(int16_t(box.offsetX)));
         StoreLe16(record + 2, uint16_t(offsetY));
-        StoreLe16(record + 4, kFigureWidth);
-        StoreLe16(record + 6, kFigureHeight);
+        StoreLe16(record + 4, uint16_t(box.width));
+        StoreLe16(record + 6, uint16_t(box.height));
         StoreLe32(record + 8, uint32_t(packed.size()));
         records.append(record, sizeof record);
       }
@@ -157,6 +164,27 @@ void AddPets(MrgWriter& archive, SetPacker& packer) {
   }
 }
 
+// The coaches and ferries: a standing and a moving set of each look.
+void AddVehicles(MrgWriter& archive, SetPacker& packer) {
+  const FrameBox box{-kVehicleWidth / 2, kVehicleWidth, kVehicleHeight};
+  for (const VehicleLook& look : kVehicleLooks) {
+    TSpritePalette palette{};
+    for (size_t i = 0; i < look.colours.size(); ++i) {
+      const Rgb& c = look.colours[i];
+      palette[i + 1] = Rgb565(c.r, c.g, c.b);
+    }
+    for (int action : {1, 2}) {
+      const std::string frames = packer.Pack(
+          8, int16_t(kVehicleOffsetY),
+          [action](int direction, double phase) {
+            return PaintVehicleFrame(direction, action == 1 ? phase : 0);
+          },
+          box);
+      archive.Add(NpcSetName(look.sprite, action), SetEntry(8 * 8, palette, frames));
+    }
+  }
+}
+
 }  // namespace
 
 void WriteRoleFolder(const OutputFolder& data) {
@@ -196,6 +224,7 @@ void WriteRoleFolder(const OutputFolder& data) {
   }
   AddTownsman(archives[kNpcArchive], packer);
   AddPets(archives[kNpcArchive], packer);
+  AddVehicles(archives[kNpcArchive], packer);
 
   for (auto& [index, archive] : archives) {
     const std::string name = RoleArchiveName(index);

@@ -459,8 +459,9 @@ TEST_F(GeneratedContent, StartUpTablesLoad) {
 
 TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   LoadItemTable(DataRoot);
-  // Four records after the leading one, two letters, then the three built-in items.
-  ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 3);
+  // Four records after the leading one, two letters and the ticket, then the three built-in
+  // items.
+  ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 3);
   for (const SampleItem& item : {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic,
                                  kSampleLetters[0], kSampleLetters[1]}) {
     uint16_t index = 0;

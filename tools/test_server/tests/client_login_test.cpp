@@ -31,6 +31,7 @@
 #include "tests/support/bmp_image.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
+#include "tools/make_content/cart_content.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/make_content.h"
@@ -107,6 +108,15 @@ class ClientDrawing {
       }
     }
     return {-1, -1};
+}
+
+  // Whether the shot shows the text drawn from (x, y) in that colour.
+  bool ShowsText(const Image& shot, const std::string& text, uint16_t colour, int x, int y,
+                 int width) const {
+    platform::Surface drawn(kWidth, kHeight);
+    drawn.Fill(0);
+    TextRenderer->DrawText(x, y, 0, colour, 0, width, 15, text, drawn, 1);
+    return Matches(shot, drawn);
   }
   // Whether the shot shows the part of the named picture at (x, y).
   bool Shows(const Image& shot, const char* name, int x, int y, const Rect& part) const {
@@ -1048,7 +1058,81 @@ TEST_F(ClientLoginTest, OnANormalMapTheNpcLabelsStandAtTheirCellsLessTheView) {
   EXPECT_EQ(drawing.FindText(shot, "李四", 0xFFE0, screen), labelAt(12, 9));
 }
 
-}  // namespace
+// A coach of line 1 on map 9001 (the generated station, route and path files): the vehicle
+// list puts it at station 1's stop point, the mouse over it shows its label, a click opens the
+// destination window whose second stop boards with the carried ticket; the boarding report
+// seats the own man, the departure carries vehicle and view along the leg, and the arrival at
+// station 10 listing the own man puts him down at its alighting point, where his next walk
+// starts.
+TEST_F(ClientLoginTest, ACoachIsBoardedRiddenAndLeftAtTheNextStation) {
+  for (const char* shot : {"cart_stand.bmp", "cart_label.bmp", "cart_ride1.bmp", "cart_ride2.bmp"})
+    std::filesystem::remove(Program() + shot);
+  boxClicksUntil_ = 0;
+  static_assert(kSampleTicket.id == 38001);
+  const int exitCode = Play("expect 1\n"
+                            "login normal 10001\n"
+                            "expect 25\n"
+                            "enter-world 51 9001 700 600 item:38001/20744/3\n"
+                            "send 49\n"
+                            "send 185 b:1 w:101 b:1 b:0\n"
+                            "expect 153 1\n"
+                            "send 185 b:4 w:101 b:0 l:10001 b:1\n"
+                            "send 185 b:3 w:101 b:1\n"
+                            "wait 1500\n"
+                            "send 185 b:2 w:101 b:10 l:10001 b:1\n"
+                            "expect-walk 1400 780 * *\n",
+                            {{300, "shot cart_stand.bmp"},
+                             {302, "move 500 265"},
+                             {310, "shot cart_label.bmp"},
+                             {312, "click 500 265"},
+                             {328, "move 479 231"},
+                             {330, "click 479 231"},
+                             {338, "move 380 280"},
+                             {340, "click 380 280"},
+                             {348, "move 369 280"},
+                             {350, "click 369 280"},
+                             {360, "shot cart_ride1.bmp"},
+                             {375, "shot cart_ride2.bmp"},
+                             {440, "move 300 300"},
+                             {450, "click 300 300"},
+                             {550, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  // Vehicle 101 at station 1, ticket 38001 with its data word and byte.
+  const std::vector<std::string> boarding = Received(153);
+  ASSERT_EQ(boarding.size(), 1u);
+  EXPECT_EQ(boarding[0].substr(0, 10),
+            (Bytes{153, 1, 0x65, 0x00, 1, 0x71, 0x94, 0x08, 0x51, 3}.str()));
+  std::vector<Image> shots;
+  for (const char* name : {"cart_stand.bmp", "cart_label.bmp", "cart_ride1.bmp", "cart_ride2.bmp"}) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    shots.push_back(ReadBmp(bytes));
+    ASSERT_EQ(shots.back().width, 800);
+  }
+  // The own man at (700, 600) puts the view's corner at (300, 300): the cart's foot point at
+  // screen (500, 300), its body above it, its label 50 pixels left of and 120 above the foot.
+  const uint16_t body = uint16_t((kVehicleLooks[0].colours[0].r >> 3) << 11 |
+                                 (kVehicleLooks[0].colours[0].g >> 2) << 5 |
+                                 kVehicleLooks[0].colours[0].b >> 3);
+  EXPECT_EQ(Rgb565Of(shots[0].At(500, 270)), body);
+  const ClientDrawing drawing(Data());
+  EXPECT_TRUE(drawing.ShowsText(shots[1], "京华上行线  第 1 班", 0xFFE0, 450, 180, 200));
+  EXPECT_FALSE(drawing.ShowsText(shots[0], "京华上行线  第 1 班", 0xFFE0, 450, 180, 200));
+  // Riding, the view goes with the cart: it stays at the same place on screen while the map
+  // moves under it.
+  int moved = 0;
+  for (int y = 0; y < 420; y += 4) {
+    for (int x = 0; x < 740; x += 4) moved += shots[2].At(x, y) != shots[3].At(x, y);
+  }
+  EXPECT_GT(moved, 1000);
+  for (const Image* shot : {&shots[2], &shots[3]}) {
+    int seen = 0;
+    for (int y = 220; y < 320; ++y) {
+      for (int x = 330; x < 470; ++x) seen += Rgb565Of(shot->At(x, y)) == body;
+    }
+    EXPECT_GT(seen, 500);
+  }
+}
 
 // Family messages in the world: numbered notice 27 runs on the notice strip in the first notice
 // colour; a customer-service line (message 199) shows in the log in its channel's colour; the
@@ -1097,3 +1181,5 @@ TEST_F(ClientLoginTest, FamilyMessagesReachTheNoticeStripTheLogAndTheFreePkBox) 
   EXPECT_TRUE(drawing.Shows(box, "add002", 242, 188, Rect{0, 0, 150, 12})) << "the warning box";
   EXPECT_FALSE(drawing.Shows(shot, "add002", 242, 188, Rect{0, 0, 150, 12}));
 }
+
+}  // namespace

@@ -1,0 +1,24 @@
+// The stage controller's answers to the two ride buttons.
+#include "app/stage_ctrl.h"
+#include "world/cart_manager.h"
+#include "world/cart_ride_link.h"
+#include "world/own_role.h"
+#include "world/scene_ctrl.h"
+#include "world/weather.h"
+
+void Twb_StageCtrl::RestoreVehicle() {
+  if (CartManager && CartManager->RidingFlag) {
+    CartManager->RidingFlag = false;
+    CartManager->CenterOnOwnCart();
+    // Ferries (vehicle numbers 500 and up) give the map's own view limits back.
+    if (wb_Role1 && wb_Role1->FGetOnCartID > 500) CartManager->SetShipView(2);
+  }
+  if (CartRideLink) CartRideLink->ShowRideButtons(false, nullptr);
+  if (!SceneCtrl) return;
+  UpdateSceneWeather(SceneCtrl->mapNumber);
+  if (SceneWeather) SceneWeather->sceneHasWeather = SceneHasWeather(SceneCtrl->mapNumber);
+}
+
+void Twb_StageCtrl::LeaveCart() {
+  if (CartManager && CartManager->OwnCart() && CartManager->RidingFlag) CartManager->AskGetOff();
+}

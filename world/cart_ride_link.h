@@ -1,0 +1,37 @@
+// What the own role's ride asks of the windows, the buttons and the managers that live above
+// world/ or come later. The shell installs its implementation in CartRideLink; until it does
+// (and in tests that install none) the defaults stand for "nothing there".
+#pragma once
+
+#include <cstdint>
+
+#include "base/globals.h"
+
+class Twb_Man;
+
+class CartRideGameLink {
+ public:
+  virtual ~CartRideGameLink() = default;
+
+  // The view-switch and get-off buttons, queued to be shown (with the get-off caption) or hidden.
+  virtual void ShowRideButtons(bool /*show*/, const char* /*getOffCaption*/) {}
+  // The destination window: whether it is open, and opening it for a standing vehicle.
+  virtual bool DestinationOpen() const { return false; }
+  virtual void OpenDestination(uint16_t /*vehicle*/, int32_t /*line*/, int32_t /*station*/) {}
+  // The ferry menu, open while the own role rides a ferry; closing it shows the control bar.
+  virtual bool FerryMenuOpen() const { return false; }
+  virtual void OpenFerryMenu() {}
+  virtual void CloseFerryMenu() {}
+  // The amusement hall's lobby window.
+  virtual bool CasinoLobbyOpen() const { return false; }
+  // The own character has his horse with him.
+  virtual bool HorseWithOwnMan() const { return false; }
+  // A member of the own character's party is on an escort job.
+  virtual bool PartyHasEscort() const { return false; }
+  // The child that goes with a man is placed beside him and takes the vehicle number.
+  virtual void PlaceChildWithParent(Twb_Man& /*man*/, int32_t /*cart*/) {}
+  // A boarding man's child, when it is not on the ground, rides with him.
+  virtual void SetChildCart(Twb_Man& /*man*/, int32_t /*cart*/) {}
+};
+
+inline Global<CartRideGameLink> CartRideLink;
