@@ -11,12 +11,12 @@
 #include "world/cart.h"
 #include "world/cart_lines.h"
 #include "world/cart_manager.h"
+#include "world/map_text.h"
 #include "world/scene_ctrl.h"
 
 namespace {
 
 constexpr int32_t kLabelYellow = 0xFFE0, kLabelWhite = 0xFFFF;
-constexpr int32_t kLabelLineHeight = 15;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void TVorn_Cart::DrawLabel(const TVorn_CartManager& manager, int32_t viewX, int3
   if (!line || !TextRenderer || !BackSurface) return;
   const int32_t x = X - viewX - 50, y = Y - viewY - 120;
   const auto draw = [&](int32_t row, int32_t colour, int32_t width, const std::string& text) {
-    TextRenderer->DrawText(x, y + 20 * row, 0, colour, 0, width, kLabelLineHeight, text,
+    TextRenderer->DrawText(x, y + 20 * row, 0, colour, 0, width, kMapLabelLineHeight, text,
                            *BackSurface, 1);
   };
   draw(0, kLabelYellow, 200, std::string(line->name) + "  第 " + std::to_string(Run) + " 班");

@@ -9,6 +9,9 @@
 #include "gfx/cache_pic_db.h"
 #include "gfx/wb_tpu_chin.h"
 
+// The line height of the labels over characters and vehicles.
+inline constexpr int32_t kMapLabelLineHeight = 15;
+
 inline void DrawMapText(int32_t x, int32_t y, uint16_t colour, int32_t width, int32_t lineHeight,
                         std::string_view text, uint8_t style = 0) {
   if (!TextRenderer || !BackSurface || text.empty()) return;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t kLabelLineHeight = 15, kLabelWidth = 200;
+constexpr int32_t kLabelWidth = 200;
 constexpr int32_t kBubbleLineHeight = 18, kBubbleWidth = 160;
 constexpr uint16_t kCounterColour = 0x001F;
 constexpr uint32_t kBlinkHiddenMs = 60000, kBlinkCycleMs = 63000;
@@ -100,7 +100,7 @@ void Twb_NPC::DrawFigure(int32_t viewX, int32_t viewY) {
     }
   }
   if (mode != 0 && InBattle == 1 && TextRenderer && FramePic)
-    TextRenderer->DrawTextToPic(sx - 40, sy - 60, 1, kNameRed, 0, 300, kLabelLineHeight,
+    TextRenderer->DrawTextToPic(sx - 40, sy - 60, 1, kNameRed, 0, 300, kMapLabelLineHeight,
                                 "战役进行中", *FramePic, 1);
 }
 
@@ -132,16 +132,16 @@ void Twb_NPC::DrawLabel(int32_t viewX, int32_t viewY) {
   const int32_t left = X - viewX - 40;
   int32_t top = Y - viewY - 100;
   const bool disguised = Disguised();
-  if (!disguised) DrawMapText(left, top, kTitleGreen, kLabelWidth, kLabelLineHeight, SchoolTitle(School));
+  if (!disguised) DrawMapText(left, top, kTitleGreen, kLabelWidth, kMapLabelLineHeight, SchoolTitle(School));
   top += 18;
   const uint16_t colour = LabelColour();
   if (!disguised) {
     if (NpcRuleValues().huntKind == 3 && GoldenPig(NpcNo))
-      DrawMapText(left, top, colour, kLabelWidth, kLabelLineHeight, "黄金猪");
-    DrawMapText(left, top, colour, kLabelWidth, kLabelLineHeight, Name);
+      DrawMapText(left, top, colour, kLabelWidth, kMapLabelLineHeight, "黄金猪");
+    DrawMapText(left, top, colour, kLabelWidth, kMapLabelLineHeight, Name);
   }
   // A click on the name reaches the NPC.
   const int32_t width = 8 * int32_t(Name.size());
-  if (MouseX >= left && MouseX < left + width && MouseY >= top && MouseY < top + kLabelLineHeight)
+  if (MouseX >= left && MouseX < left + width && MouseY >= top && MouseY < top + kMapLabelLineHeight)
     MouseOver = static_cast<MapDrawable*>(this);
 }
