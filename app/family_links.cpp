@@ -1,30 +1,46 @@
-// The command panel is not built yet: its spar state is kept here until it is. The coin
-// exchange list and the selection list are the windows' own.
+// What the family handlers reach above them: the command panel's values (kept by the windows
+// until the panel is built), the coin exchange list, the selection list and the own role's
+// timed effects.
 #include "app/family_links.h"
 
 #include <memory>
 
 #include "handlers/family_seams.h"
 #include "windows/coin_exchange.h"
+#include "windows/panel_values.h"
 #include "windows/vorn_form.h"
+#include "world/effect_manager.h"
 
 namespace {
 
 class ShellCommandPanel : public CommandPanelSeam {
  public:
-  void SetSparState(uint8_t state) override { sparState_ = state; }
-  uint8_t SparState() const override { return sparState_; }
+  void SetSparState(uint8_t state) override { Panel().sparState = state; }
+  uint8_t SparState() const override { return Panel().sparState; }
   void ShowCoinExchangeList() override { ::ShowCoinExchangeList(); }
   void CloseSelectionList() override {
     if (SelectionList) SelectionList->CloseList();
   }
+};
 
- private:
-  uint8_t sparState_ = 0;
+class ShellTimedEffects : public TimedEffectSeam {
+ public:
+  // The server's started effects carry no parameters of their own; its three values are the
+  // extra ones.
+  void AddEffect(int32_t id, int64_t remainingMs, int32_t a, int32_t b, int32_t c) override {
+    if (EffectManager) EffectManager->Start(id, 0, remainingMs, 0, 0, {a, b, c});
+  }
+  void EndEffect(int32_t id) override {
+    if (EffectManager) EffectManager->Stop(id);
+  }
+  void SetRestrictionFlags(uint8_t kind, uint32_t flags) override {
+    if (EffectManager) EffectManager->SetRoleEffectBits(kind, flags);
+  }
 };
 
 }  // namespace
 
 void InstallFamilyLinks() {
   CommandPanelLink.Adopt(std::make_unique<ShellCommandPanel>());
+  TimedEffectLink.Adopt(std::make_unique<ShellTimedEffects>());
 }
