@@ -811,7 +811,8 @@ TEST_F(ClientLoginTest, TheMailBirdBringsTheListAndALetter) {
        {422, "move 400 205"},
        {424, "click 400 205"},
        {460, "shot read.bmp"},
-       {462, "quit"}});
+       {461, "key 27"},  // back: the per-role settings keep the bar's states for the next run
+       {465, "quit"}});
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(Received(56), (std::vector<std::string>{Bytes{56}.str()}));
   EXPECT_EQ(Received(58), (std::vector<std::string>{Bytes{58, 1}.str()}));
