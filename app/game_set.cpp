@@ -42,10 +42,7 @@ Twb_GameSet::Twb_GameSet() {
 }
 
 std::string GameSetFileName(int32_t roleId) {
-  char name[32];
-  std::snprintf(name, sizeof name, "gn3%.10d.prl", int(roleId));
-  const std::string folder = DataRoot + "prlfile";
-  return platform::DirectoryExists(folder) ? folder + "\\" + name : std::string(name);
+  return PerRoleFileName("gn3%.10d.prl", roleId);
 }
 
 void Twb_GameSet::SetDefaults() {

@@ -39,16 +39,6 @@ constexpr size_t kMusicNameBytes = 20;
 constexpr size_t kMenuFileSize = 4;
 constexpr uint16_t kNinthColourDefault = 0xF816;
 
-std::string PrlFolder() {
-  return DataRoot + "prlfile";
-}
-
-std::string PrlFile(const char* format, int32_t roleId) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, int(roleId));
-  return PrlFolder() + "\\" + name;
-}
-
 uint8_t Inverted(uint8_t value) {
   return value != 0 ? 0 : 1;
 }

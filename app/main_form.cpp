@@ -233,7 +233,7 @@ void TForm1::FormDestroy() {
 
 void TForm1::SavePerRoleSettings() {
   const int32_t roleId = Link().OwnMan().id;
-  const std::string folder = DataRoot + "prlfile";
+  const std::string folder = PrlFolder();
   if (!platform::DirectoryExists(folder)) {
     if (!platform::CreateDirectory(folder)) return;  // "Cannot create": only this step ends
     if (roleId != 0) {

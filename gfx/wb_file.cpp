@@ -65,6 +65,22 @@ void MoveFolderFiles(const std::string& source, const std::string& folder) {
   platform::RemoveDirectory(source);  // fails, as intended, while anything is left in it
 }
 
+std::string PrlFolder() {
+  return DataRoot + "prlfile";
+}
+
+std::string PrlFile(const char* format, int32_t roleId) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, int(roleId));
+  return PrlFolder() + "\\" + name;
+}
+
+std::string PerRoleFileName(const char* format, int32_t roleId) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, int(roleId));
+  return platform::DirectoryExists(PrlFolder()) ? PrlFolder() + "\\" + name : std::string(name);
+}
+
 void InitFileRoots() {
   ResolveDataRoot();
   MoveSharedFolders();

@@ -13,6 +13,13 @@
 inline std::string DataRoot;
 inline std::string MainRoot;
 
+// The folder of the per-role files, "prlfile" of the data folder; a file there named by the
+// format with the role id; and the same name in that folder when it exists, else in the
+// working folder.
+std::string PrlFolder();
+std::string PrlFile(const char* format, int32_t roleId);
+std::string PerRoleFileName(const char* format, int32_t roleId);
+
 // Start-up: ResolveDataRoot, then MoveSharedFolders, before any archive is opened.
 void InitFileRoots();
 void ResolveDataRoot();

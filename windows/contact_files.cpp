@@ -91,9 +91,9 @@ int32_t IdNumber(const std::string& id) {
 
 bool WriteContactFile(int32_t roleId, const char* binary, const char* text,
                       const std::string& bytes) {
-  const std::string older = ContactFileName(text, roleId);
+  const std::string older = PerRoleFileName(text, roleId);
   if (platform::FileExists(older)) platform::DeleteFile(older);
-  const std::string name = ContactFileName(binary, roleId);
+  const std::string name = PerRoleFileName(binary, roleId);
   if (platform::WriteFileReplacing(name, bytes)) return true;
   WriteErrorLog("contact list " + name + " could not be written; it stays as it was");
   return false;
@@ -101,17 +101,10 @@ bool WriteContactFile(int32_t roleId, const char* binary, const char* text,
 
 }  // namespace
 
-std::string ContactFileName(const char* format, int32_t roleId) {
-  char name[48];
-  std::snprintf(name, sizeof name, format, int(roleId));
-  const std::string folder = DataRoot + "prlfile";
-  return platform::DirectoryExists(folder) ? folder + "\\" + name : std::string(name);
-}
-
 RefusedTalkerFile ReadRefusedTalkers(int32_t roleId, ContactReader reader) {
   RefusedTalkerFile file;
   std::string bytes;
-  const std::string records = ContactFileName(kRefusedFile, roleId);
+  const std::string records = PerRoleFileName(kRefusedFile, roleId);
   if (platform::FileExists(records)) {
     if (!platform::ReadWholeFile(records, bytes)) return file;
     const size_t count = RecordCount(bytes, kRefusedRecord);
@@ -123,7 +116,7 @@ RefusedTalkerFile ReadRefusedTalkers(int32_t roleId, ContactReader reader) {
     }
     return file;
   }
-  const std::string textName = ContactFileName(kRefusedText, roleId);
+  const std::string textName = PerRoleFileName(kRefusedText, roleId);
   if (!platform::FileExists(textName)) return file;
   if (!platform::ReadWholeFile(textName, bytes)) {
     file.complete = false;
@@ -146,7 +139,7 @@ FriendFile ReadFriends(int32_t roleId, ContactReader reader) {
   const KnownNames known;
   std::string bytes;
   int32_t id = 0;
-  const std::string records = ContactFileName(kFriendFile, roleId);
+  const std::string records = PerRoleFileName(kFriendFile, roleId);
   if (platform::FileExists(records)) {
     if (!platform::ReadWholeFile(records, bytes)) return file;
     const size_t count = RecordCount(bytes, kFriendRecord);
@@ -162,7 +155,7 @@ FriendFile ReadFriends(int32_t roleId, ContactReader reader) {
     }
     return file;
   }
-  const std::string textName = ContactFileName(kFriendText, roleId);
+  const std::string textName = PerRoleFileName(kFriendText, roleId);
   if (!platform::FileExists(textName)) return file;
   if (!platform::ReadWholeFile(textName, bytes)) {
     file.complete = false;

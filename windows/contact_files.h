@@ -52,7 +52,6 @@ struct FriendFile {
   bool complete = true;
 };
 
-std::string ContactFileName(const char* format, int32_t roleId);
 RefusedTalkerFile ReadRefusedTalkers(int32_t roleId, ContactReader reader);
 FriendFile ReadFriends(int32_t roleId, ContactReader reader);
 // Delete the older text form and write the binary file (at most kMaxContacts entries, names

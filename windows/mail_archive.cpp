@@ -24,16 +24,6 @@ constexpr size_t kBlock = 256;
 constexpr size_t kLongestText = 255;
 constexpr int32_t kArchiveRowTop = 70, kArchiveRowStep = 20;
 
-std::string ArchiveFolder() {
-  return DataRoot + "prlfile";
-}
-
-std::string ArchivePath(const char* format, int32_t roleId) {
-  char name[48];
-  std::snprintf(name, sizeof name, format, int(roleId));
-  return ArchiveFolder() + "\\" + name;
-}
-
 std::string ShortStringAt(const std::string& bytes, size_t at) {
   const size_t length = uint8_t(bytes[at]);
   return bytes.substr(at + 1, std::min(length, kBlock - 1));
@@ -49,7 +39,7 @@ void AppendBlock(std::string& out, const std::string& text) {
 }  // namespace
 
 std::string MailArchiveName(int32_t roleId) {
-  return ArchivePath("zqi%.10d_mail.lst", roleId);
+  return PrlFile("zqi%.10d_mail.lst", roleId);
 }
 
 std::string ScrambleArchiveText(const std::string& text) {
@@ -77,9 +67,9 @@ std::vector<ArchivedLetter> ReadMailArchive(int32_t roleId) {
 
 void AppendToMailArchive(const std::string& title, const std::string& body) {
   const int32_t roleId = Link().OwnMan().id;
-  const std::string older = ArchivePath("zqi%.11d_mail.lst", roleId);
+  const std::string older = PrlFile("zqi%.11d_mail.lst", roleId);
   if (platform::FileExists(older)) platform::DeleteFile(older);
-  if (!platform::DirectoryExists(ArchiveFolder())) {
+  if (!platform::DirectoryExists(PrlFolder())) {
     WriteErrorLog("mail archive: no folder prlfile, the letter is not archived");
     return;
   }

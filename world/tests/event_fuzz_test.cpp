@@ -59,7 +59,9 @@ class EventFuzzTest : public EventTest {
     for (uint16_t map : maps) {
       SCOPED_TRACE(map);
       Rusk_Objects->LoadMap(map);
-      if (logged) EXPECT_FALSE(NewErrors().empty());
+      if (logged) {
+        EXPECT_FALSE(NewErrors().empty());
+      }
       ExpectConsistent(5);
     }
   }

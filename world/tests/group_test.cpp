@@ -164,8 +164,6 @@ TEST_F(GroupTest, RebuiltFromTheParties) {
   EXPECT_EQ(leader.groupLeader, 1);
 }
 
-}  // namespace
-
 // A man removed from the map leaves his group first, so the group keeps no link to him; a
 // leader removed takes his group with him.
 TEST_F(GroupTest, RemovedMenLeaveTheirGroups) {
@@ -181,3 +179,5 @@ TEST_F(GroupTest, RemovedMenLeaveTheirGroups) {
   EXPECT_EQ(GroupManager->FindGroup(41), nullptr);
   EXPECT_EQ(ManManager->GetManById(44)->group, nullptr);
 }
+
+}  // namespace
