@@ -166,3 +166,10 @@ std::string FormatRemainingTime(uint32_t seconds) {
   }
   return text;
 }
+
+std::string TrimBlanks(std::string_view text) {
+  const auto blank = [](char c) { return uint8_t(c) <= ' '; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}

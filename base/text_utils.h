@@ -9,6 +9,8 @@
 // The decimal integer the text spells (leading blanks, an optional sign, digits); 0 when it
 // spells none or the value does not fit in 32 bits.
 int32_t TextToInt(std::string_view text);
+// The text without the bytes up to 0x20 at either end.
+std::string TrimBlanks(std::string_view text);
 // Blanks removed and the bytes 'A'..'Z' lowered, whatever character they belong to.
 std::string NormalizeAccount(std::string_view text);
 // Only digits once the bytes up to 0x20 are trimmed from both ends; an empty text counts.

@@ -8,6 +8,7 @@
 
 #include "base/byte_order.h"
 #include "base/file_log.h"
+#include "base/text_utils.h"
 #include "gfx/wb_file.h"
 #include "platform/files.h"
 #include "platform/replace_file.h"
@@ -30,13 +31,6 @@ constexpr const char* kRefusedText = "zqi%.10d.txt";
 constexpr const char* kFriendFile = "zqi%.11d.frd";
 constexpr const char* kFriendText = "zqi%.11d.txt";
 
-std::string Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return uint8_t(c) <= ' '; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
-
 // The non-blank lines of a text file, without their line ends.
 std::vector<std::string> TextLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -46,7 +40,7 @@ std::vector<std::string> TextLines(const std::string& text) {
     if (end == std::string::npos) end = text.size();
     std::string line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!Trimmed(line).empty()) lines.push_back(std::move(line));
+    if (!TrimBlanks(line).empty()) lines.push_back(std::move(line));
     start = end + 1;
   }
   return lines;
@@ -148,7 +142,7 @@ FriendFile ReadFriends(int32_t roleId, ContactReader reader) {
       const char* record = bytes.data() + 2 + k * kFriendRecord;
       if (uint8_t(record[kFriendNameAt]) > kLongestName) continue;
       std::string name = LoadFieldText(record + kFriendNameAt, kLongestName + 1);
-      if (Trimmed(name).empty() || !known.MayBeFriend(name, id)) continue;
+      if (TrimBlanks(name).empty() || !known.MayBeFriend(name, id)) continue;
       if (reader == ContactReader::Settings) name = RemapEditText(name);
       file.entries.push_back({LoadFieldText(record, kLongestMark + 1), std::move(name),
                               std::to_string(LoadLeI32(record + kFriendIdAt))});
@@ -163,7 +157,7 @@ FriendFile ReadFriends(int32_t roleId, ContactReader reader) {
   }
   for (const std::string& line : TextLines(bytes)) {
     if (file.entries.size() == kMaxContacts) break;
-    const std::string name = Trimmed(line);
+    const std::string name = TrimBlanks(line);
     if (name.size() > kLongestName || !known.MayBeFriend(name, id)) continue;
     file.entries.push_back({kPlainFriendMark, name, std::to_string(id)});
   }

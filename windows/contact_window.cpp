@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text_utils.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
@@ -39,13 +40,6 @@ constexpr ModeTexts kModeTexts[] = {
 
 const ModeTexts& TextsOf(uint8_t mode) {
   return kModeTexts[std::clamp<int32_t>(mode, 1, 3) - 1];
-}
-
-std::string Trimmed(const std::string& text) {
-  size_t first = 0, last = text.size();
-  while (first < last && uint8_t(text[first]) <= ' ') ++first;
-  while (last > first && uint8_t(text[last - 1]) <= ' ') --last;
-  return text.substr(first, last - first);
 }
 
 // A name cut to 16 bytes without splitting a character.
@@ -246,7 +240,7 @@ void TVorn_StopListen::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void TVorn_StopListen::AddTyped(const std::string& typed) {
-  const std::string trimmed = Trimmed(typed);
+  const std::string trimmed = TrimBlanks(typed);
   if (trimmed.empty()) {
     ShowNotice("姓名不能空白");
   } else {
