@@ -114,18 +114,25 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
   size_t nextStep = 0;
   uint32_t ticks = 0;
   IgnoringExceptions([&] { form.AppActivate(); });  // the window shows with the focus
-  uint32_t due = platform::GetTickCount();
+  // A scripted run's steps are numbered by ticks, so the game's clock goes one tick length a
+  // tick: what a step sees (a walk under way, a notice still on the strip) does not change when
+  // a loaded machine makes the ticks late.
+  const uint32_t start = platform::GetTickCount();
+  uint32_t periods = 0;
+  if (!script.empty()) platform::SetTickSource([&] { return start + periods * kTickMs; });
+  uint32_t due = platform::SystemTickCount();
   while (!form.CloseRequested) {
-    const int32_t wait = int32_t(due - platform::GetTickCount());
+    const int32_t wait = int32_t(due - platform::SystemTickCount());
     IgnoringExceptions(
         [&] { platform::PumpSdlEvents(wait > 0 ? uint32_t(wait) : 0, input, window); });
     IgnoringExceptions([] {
       if (Commute) Commute->Service();
     });
-    const uint32_t now = platform::GetTickCount();
+    const uint32_t now = platform::SystemTickCount();
     if (int32_t(now - due) < 0) continue;
     // A late tick is not made up for.
     due = int32_t(now - due) > int32_t(kTickMs) ? now + kTickMs : due + kTickMs;
+    ++periods;
     if (!form.TimerEnabled) continue;
     IgnoringExceptions([&] { form.DXTimer1Timer(); });
     ++ticks;
@@ -134,4 +141,5 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
       ++nextStep;
     }
   }
+  if (!script.empty()) platform::SetTickSource({});
 }

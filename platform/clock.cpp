@@ -21,8 +21,9 @@ LocalTime GetLocalTime() {
           local.tm_min,         local.tm_sec,     int(now.tv_nsec / 1000000)};
 }
 
-uint32_t GetTickCount() {
-  if (tickSource) return tickSource();
+uint32_t GetTickCount() { return tickSource ? tickSource() : SystemTickCount(); }
+
+uint32_t SystemTickCount() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<uint32_t>(uint64_t(now.tv_sec) * 1000 + uint64_t(now.tv_nsec) / 1000000);

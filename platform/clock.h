@@ -16,6 +16,9 @@ struct LocalTime {
 LocalTime GetLocalTime();
 // Milliseconds from an arbitrary start, never going back; wraps like a 32-bit tick count.
 uint32_t GetTickCount();
+// The system's monotonic milliseconds, whatever source is installed: for pacing a loop in real
+// time while the game reads a replaced clock.
+uint32_t SystemTickCount();
 
 // Installs a replacement source; an empty function restores the system clock.
 void SetLocalTimeSource(std::function<LocalTime()> source);

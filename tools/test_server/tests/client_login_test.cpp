@@ -1141,7 +1141,15 @@ TEST_F(ClientLoginTest, ACoachIsBoardedRiddenAndLeftAtTheNextStation) {
 TEST_F(ClientLoginTest, FamilyMessagesReachTheNoticeStripTheLogAndTheFreePkBox) {
   constexpr uint16_t kNoticeBacking = 0xC08B;
   boxClicksUntil_ = 0;
-  std::filesystem::remove(Program() + "family.bmp");
+  // The notice runs through the strip in a fixed number of ticks, but the tick it comes at
+  // depends on how quickly the login went: shots close enough that one of them falls in its run.
+  const std::vector<int> shotTicks = {130, 160, 190, 220, 250};
+  std::vector<std::pair<int, std::string>> steps;
+  for (const int tick : shotTicks) {
+    std::filesystem::remove(Program() + "family" + std::to_string(tick) + ".bmp");
+    steps.push_back({tick, "shot family" + std::to_string(tick) + ".bmp"});
+  }
+  steps.push_back({255, "quit"});
   int exitCode = Play(
       "expect 1\n"
       "login normal 10001\n"
@@ -1150,17 +1158,22 @@ TEST_F(ClientLoginTest, FamilyMessagesReachTheNoticeStripTheLogAndTheFreePkBox) 
       "send 49\n"
       "send 93 b:5 w:27 b:0\n"
       "send 199 b:0 l:0 t:\xE5\xAE\xA2\xE6\x9C\x8D\xE6\xB5\x8B\xE8\xAF\x95\n",  // 客服测试
-      {{250, "shot family.bmp"}, {255, "quit"}});
+      steps);
   EXPECT_EQ(exitCode, 0);
   std::string bytes;
-  ASSERT_TRUE(platform::ReadWholeFile(Program() + "family.bmp", bytes));
-  const Image shot = ReadBmp(bytes);
-  ASSERT_EQ(shot.width, 800);
-  int backing = 0;
-  for (int y = 74; y < 90; ++y) {
-    for (int x = 0; x < shot.width; ++x) backing += Rgb565Of(shot.At(x, y)) == kNoticeBacking;
+  int mostBacking = 0;
+  Image shot;
+  for (const int tick : shotTicks) {
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + "family" + std::to_string(tick) + ".bmp", bytes));
+    shot = ReadBmp(bytes);
+    ASSERT_EQ(shot.width, 800);
+    int backing = 0;
+    for (int y = 74; y < 90; ++y) {
+      for (int x = 0; x < shot.width; ++x) backing += Rgb565Of(shot.At(x, y)) == kNoticeBacking;
+    }
+    mostBacking = std::max(mostBacking, backing);
   }
-  EXPECT_GT(backing, 100) << "the notice on the strip";
+  EXPECT_GT(mostBacking, 100) << "the notice on the strip";
   const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
   EXPECT_GE(drawing.LogRowShowing(shot, "<客>系统: 客服测试", 0x07E0), 0);
 
