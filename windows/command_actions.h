@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "windows/item_use_steps.h"
+
 class Twb_CommandForm;
 class Twb_Man;
 class Twb_NPC;
@@ -32,14 +34,12 @@ void JoinPicked(int32_t cursor);
 void PanelNotice(const std::string& text);
 int32_t OwnManId();   // 0 without the own man
 int32_t OwnRoleId();  // 0 without the role
-uint16_t OwnMap();    // the own man's map
 uint16_t SceneMap();  // the scene controller's map
 int32_t SceneMode();
 // Own man ids 71..400 and role ids 100..300 belong to the server: their commands do nothing.
 bool ReservedManId();
 bool ReservedRoleId();
 bool InRangeOf(int32_t value, int32_t low, int32_t high);
-bool IsMerchantKind(uint8_t kind);
 // The scene sets of the commands, by the scene controller's map.
 bool RestrictedScene(uint16_t map);
 bool ConferenceScene(uint16_t map);

@@ -136,7 +136,7 @@ void Affection() {
 }
 
 void HomeState() {
-  const uint16_t map = OwnMap();
+  const uint16_t map = OwnManMap();
   if (!InRangeOf(map, 23001, 23946) && !InRangeOf(map, 24001, 24644)) {
     return PanelNotice("目前你不在家里面或没有任何房子 无法使用此指令");
   }

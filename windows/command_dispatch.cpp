@@ -63,7 +63,7 @@ bool RefusedOnVehicle(int32_t command) {
 }
 
 bool RefusedInJail(int32_t command) {
-  if (!IsJailMap(OwnMap())) return false;
+  if (!IsJailMap(OwnManMap())) return false;
   switch (command) {
     case 2000:
       PanelNotice("被关在监狱内的玩家，不可使用战斗指令");
@@ -84,7 +84,7 @@ bool RefusedInJail(int32_t command) {
 
 bool SilencedOnMatchServer(int32_t command) {
   if (!MatchServerChatMode()) return false;
-  const int32_t partyHigh = OwnMap() == 15049 ? 2012 : 2025;
+  const int32_t partyHigh = OwnManMap() == 15049 ? 2012 : 2025;
   return InAnyRange(command, {{1003, 1004},
                               {1006, 1006},
                               {1008, 1009},
@@ -135,7 +135,7 @@ void Twb_CommandForm::ButtonClicked(int32_t number) {
     return PanelNotice("昏迷中......");
   }
   if (RefusedOnVehicle(command) || RefusedInJail(command)) return;
-  if (OwnMap() == kPrisonMap && command != 1008 && command != 2023 && command != 2024 &&
+  if (OwnManMap() == kPrisonMap && command != 1008 && command != 2023 && command != 2024 &&
       command != 5003 && command != 8008 && command != 8011) {
     return PanelNotice("狱中不能使用任何指令");
   }
@@ -163,11 +163,6 @@ int32_t OwnRoleId() {
   return wb_Role1 ? wb_Role1->roleId : 0;
 }
 
-uint16_t OwnMap() {
-  const Twb_Man* own = GetOwnMan();
-  return own ? own->map : 0;
-}
-
 uint16_t SceneMap() {
   return SceneCtrl ? SceneCtrl->mapNumber : 0;
 }
@@ -186,10 +181,6 @@ bool ReservedManId() {
 
 bool ReservedRoleId() {
   return InRangeOf(OwnRoleId(), 100, 300);
-}
-
-bool IsMerchantKind(uint8_t kind) {
-  return InRangeOf(kind, 11, 18) || InRangeOf(kind, 138, 145);
 }
 
 bool RestrictedScene(uint16_t map) {

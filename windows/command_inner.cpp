@@ -53,9 +53,9 @@ void PractiseForce(Twb_CommandForm& panel) {
 }
 
 void Practise() {
-  if (OwnMap() == kNoPracticeMap) return PanelNotice("此场景不得执行本指令！");
+  if (OwnManMap() == kNoPracticeMap) return PanelNotice("此场景不得执行本指令！");
   if (ReservedManId()) return;
-  if (OwnMap() == 1802) return PanelNotice("此处无法修练武功");
+  if (OwnManMap() == 1802) return PanelNotice("此处无法修练武功");
   if (SpecialCursor() || SceneBusy()) return;
   const bool third = wb_Role1 && wb_Role1->thirdRebirthDone;
   Commands().Open(third ? PanelWindow::kAutoPractice : PanelWindow::kPractice, 0);

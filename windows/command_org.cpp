@@ -176,7 +176,7 @@ void LayOutHeadquarters(Twb_CommandForm& panel) {
 }
 
 void HeadquartersStore() {
-  const uint16_t map = OwnMap();
+  const uint16_t map = OwnManMap();
   if (map / 100 != 96 && map / 100 != 97 && map != 2885) return PanelNotice("在总坛内才能查询");
   if (map == 2885) {
     Commands().Open(PanelWindow::kDepot, 0);

@@ -108,7 +108,7 @@ void AnswerDivorceRequest(bool confirmed, int32_t playerId) {
 }
 
 void AnswerDieForLove(bool confirmed) {
-  if (confirmed && OwnMap() == 4345) Commands().RunDieForLoveEvent();
+  if (confirmed && OwnManMap() == 4345) Commands().RunDieForLoveEvent();
 }
 
 void AnswerJointTraining(bool confirmed, int32_t partnerId) {
