@@ -114,7 +114,7 @@ void Twb_ControlForm::TagButtonDropped(Twb_TagButton& dragged, Twb_GrBasic* targ
   auto* other = dynamic_cast<Twb_TagButton*>(target);
   const int32_t to = SlotOf(Tags, other);
   if (!other || other == &dragged || to < 0) return;
-  const int32_t a = dragged.Empty ? -1 : dragged.Command, b = other->Empty ? -1 : other->Command;
+  const int32_t a = dragged.Command, b = other->Command;
   dragged.SetCommand(b);
   other->SetCommand(a);
   if (row && from >= 0) {
