@@ -6,7 +6,7 @@
 #include "platform/keys.h"
 #include "ui/wb_cursor.h"
 #include "ui/kit_link.h"
-#include "windows/command_form.h"
+#include "windows/chat_link.h"
 #include "windows/command_link.h"
 #include "windows/control_buttons.h"
 #include "windows/control_form.h"
@@ -99,8 +99,7 @@ void Twb_ControlForm::StoreCommandShortcut(Twb_TagButton& tag, int32_t command) 
 }
 
 void Twb_ControlForm::TagButtonClicked(int32_t command) {
-  if (Commands().SharkRaceShown() || !CommandForm) return;
-  CommandForm->ButtonClicked(command);
+  if (!Commands().SharkRaceShown()) Chat().RunCommand(command);
 }
 
 void Twb_ControlForm::TagButtonDropped(Twb_TagButton& dragged, Twb_GrBasic* target) {
