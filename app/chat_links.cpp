@@ -9,7 +9,8 @@
 #include "handlers/login_state.h"
 #include "handlers/name_checks.h"
 #include "windows/chat_link.h"
-#include "windows/mail_commands.h"
+#include "windows/command_form.h"
+#include "windows/command_tables.h"
 #include "windows/name_pop.h"
 #include "windows/note_form.h"
 #include "windows/talker_windows.h"
@@ -135,7 +136,17 @@ class ShellChatLink : public ChatGameLink {
     if (StageCtrl) StageCtrl->SendTalkToIds(ids, text);
   }
 
-  void RunCommand(int32_t number) override { RunContactCommand(number); }
+  // The command panel's icons by page (group 8 being page 6) and its hints by stored number.
+  int32_t CommandIcon(int32_t group, int32_t index) const override {
+    return CommandForm ? CommandForm->GetIconPicture(group, index) : -1;
+  }
+  std::string CommandName(int32_t number) const override {
+    if (!CommandForm || number < 0) return {};
+    return CommandForm->GetHintText(CommandPageOfDigit(number / 1000), number % 1000);
+  }
+  void RunCommand(int32_t number) override {
+    if (CommandForm) CommandForm->ButtonClicked(number);
+  }
   void OpenNamePopup(int32_t x, int32_t y) override { OpenNamePop(x, y); }
 
   SparParty Party() const override {

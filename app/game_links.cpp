@@ -6,6 +6,7 @@
 
 #include "app/cart_links.h"
 #include "app/chat_links.h"
+#include "app/command_links.h"
 #include "app/family_links.h"
 #include "app/game_set.h"
 #include "app/gm_form.h"
@@ -29,7 +30,9 @@
 #include "platform/clock.h"
 #include "ui/kit_link.h"
 #include "ui/wb_edit.h"
+#include "ui/wb_cursor.h"
 #include "windows/control_form.h"
+#include "windows/panel_answers.h"
 #include "windows/item_form.h"
 #include "windows/item_info_form.h"
 #include "windows/note_form.h"
@@ -214,10 +217,19 @@ class ShellKitLink : public KitGameLink {
     }
   }
   void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
+  // The command panel's firework use and its love-message and ask picks.
+  void UseFireworkItem(uint16_t item, uint16_t value, uint8_t kind) override {
+    ::UseFireworkItem(item, value, kind);
+  }
+  void CommandPanelPick(int32_t which, int32_t, uint8_t) override {
+    if (which == 1) return PickLoveMessageTarget();
+    PickAskTarget(Cursor ? Cursor->ItemNumber : 0);
+  }
   bool Forward(InputTarget target, const KitInput& input) override {
     if (!SceneCtrl) return false;
     if (target == InputTarget::kMiniGame) return ForwardToMiniGame(*SceneCtrl, input);
     if (target == InputTarget::kDice) return ForwardToDice(*SceneCtrl, input);
+    if (target == InputTarget::kControlBarRows && ControlForm) return ControlForm->ShortcutKey(input.key);
     return false;
   }
   void ClearMessageLog() override {
@@ -391,4 +403,5 @@ void InstallGameLinks() {
   InstallMapEntryLinks();
   InstallFamilyLinks();
   InstallCartLinks();
+  InstallCommandLink();
 }

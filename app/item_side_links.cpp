@@ -6,6 +6,7 @@
 
 #include "app/sys_form.h"
 #include "ui/wb_edit.h"
+#include "windows/command_form.h"
 #include "windows/control_form.h"
 #include "windows/item_images.h"
 #include "windows/item_side_link.h"
@@ -36,6 +37,7 @@ class ShellItemSideLink : public ItemSideGameLink {
     return states;
   }
   Twb_GrBasic* Window(SysWindow which) const override {
+    if (which == SysWindow::kCommandPanel) return CommandForm.get();
     return which == SysWindow::kSystemMenu ? SysForm.get() : nullptr;
   }
 };

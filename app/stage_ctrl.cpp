@@ -32,6 +32,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
+#include "windows/command_form.h"
 #include "windows/control_form.h"
 #include "windows/costume_form.h"
 #include "windows/face_off_forms.h"
@@ -176,6 +177,7 @@ void Twb_StageCtrl::EnterGameStage() {
     if (ControlForm) ControlForm->PlaceSecondLogButtons();
   };
   Register(ControlForm, true);
+  Register(CommandForm, false);
   Register(SysForm, false);
   Register(ChannelPop, false);
   Register(SelectTalkerForm, false);
@@ -199,6 +201,7 @@ void Twb_StageCtrl::LeaveGameStage() {
   Unregister(NoteForm);
   Unregister(SysForm);
   Unregister(ControlForm);
+  Unregister(CommandForm);
   if (ItemInfoForm) ItemInfoForm->HideItemInfo();
   Unregister(ItemInfoForm);
   if (ShowMap && MenuHandler) MenuHandler->CancelHide(ShowMap.get());

@@ -135,21 +135,28 @@ Twb_ControlForm::Twb_ControlForm() {
   Input->OnPageUp = [this] { HistoryPrevious(); };
   Input->OnPageDown = [this] { HistoryNext(); };
   ChannelListButton = MakeBarButton(this, "yu026", 164, -20, 18, 18, [this] { OpenChannelPop(); });
-  TagPageUp = MakeBarButton(this, "yu024", 528, -105, 17, 18);
-  TagPageDown = MakeBarButton(this, "yu025", 528, -85, 17, 18);
-  QuickPageBack = MakeBarButton(this, "yu027", 530, -60, 13, 11);
-  QuickPageForward = MakeBarButton(this, "yu028", 530, -38, 13, 11);
+  TagPageUp = MakeBarButton(this, "yu024", 528, -105, 17, 18, [this] { PreviousTagPage(); });
+  TagPageDown = MakeBarButton(this, "yu025", 528, -85, 17, 18, [this] { NextTagPage(); });
+  QuickPageBack = MakeBarButton(this, "yu027", 530, -60, 13, 11, [this] { PreviousShortcutPage(); });
+  QuickPageForward =
+      MakeBarButton(this, "yu028", 530, -38, 13, 11, [this] { NextShortcutPage(); });
   ChannelButton = new Twb_DlgButton(this);
   for (int32_t i = 0; i < 8; ++i) {
     auto* tag = new Twb_TagButton(this);
     tag->SetBounds(190 + 42 * i, -102, 36, 36);
     tag->SetShowHint(true);
-    tag->OnCommand = [](int32_t command) { Chat().RunCommand(command); };
+    tag->OnCommand = [this](int32_t command) { TagButtonClicked(command); };
+    tag->OnDrop = [this](Twb_GrBasic* source, Twb_GrBasic* target) {
+      TagButtonDropped(*static_cast<Twb_TagButton*>(source), target);
+    };
     Tags[size_t(i)] = tag;
   }
   for (int32_t i = 0; i < 8; ++i) {
     auto* slot = new Twb_ShortCutImage(this, i);
     slot->SetBounds(190 + 42 * i, -62, 36, 36);
+    slot->OnDrop = [this](Twb_GrBasic* source, Twb_GrBasic* target) {
+      ShortcutDropped(*static_cast<Twb_ShortCutImage*>(source), target);
+    };
     QuickSlots[size_t(i)] = slot;
   }
   Bird = new Twb_BirdButton(this);

@@ -48,6 +48,28 @@ class Twb_ControlForm : public Twb_Form {
   // The eight command shortcuts of the current command page.
   void SetCommandPage(int32_t page, const std::array<int16_t, 8>& commands);
 
+  // ---- The shortcut rows (control_shortcuts.cpp) ----
+  // Command pages 1..9: a step back or on shows the page's shortcuts; nothing past the ends.
+  void PreviousTagPage();
+  void NextTagPage();
+  // The first free slot from the current page on (showing each full page's successor).
+  void AddCommandShortcut(int32_t command);
+  // A panel icon dropped on a shortcut: the slot shows it and the current page keeps it.
+  void StoreCommandShortcut(Twb_TagButton& tag, int32_t command);
+  void TagButtonClicked(int32_t command);
+  // A shortcut dragged onto nothing empties it, onto another shortcut swaps the two.
+  void TagButtonDropped(Twb_TagButton& dragged, Twb_GrBasic* target);
+  // Quick-use pages 1..50: the shown slots saved, the page changed, the page's slots loaded
+  // and the cursor's selected slot dropped.
+  void PreviousShortcutPage();
+  void NextShortcutPage();
+  void ToggleFirstShortcutPage();
+  void ToggleLastShortcutPage();
+  // A quick-use slot dragged onto nothing, another slot, a placed map object or an item.
+  void ShortcutDropped(Twb_ShortCutImage& dragged, Twb_GrBasic* target);
+  // Ctrl with PageUp, PageDown or an arrow key; false for another key.
+  bool ShortcutKey(uint16_t key);
+
   // ---- Chat ----
   // The input line's Enter: checks, masking, the channel's request, the echo and the history.
   void SendChatLine();

@@ -1,14 +1,35 @@
-// Values the command panel keeps for other windows: the service-reply flag, set while a letter
-// goes to the customer service, and the spar state of a pending invitation.
+// Values the command panel keeps for other features, because it lives for the whole game stage:
+// the panel stores them and leaves their meaning to the features that set and read them.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "base/globals.h"
 
 struct CommandPanelValues {
+  // Set while a letter goes to the customer service.
   bool serviceReply = false;
+  // The spar state of a pending invitation: 0 single spar, 1 team spar, 2 ticket duel.
   uint8_t sparState = 0;
+  // The last used item as an item reference.
+  uint16_t lastItem = 0;
+  uint16_t lastItemValue = 0;
+  uint8_t lastItemByte = 0;
+  bool quickPointSpending = false;
+  uint32_t waitStart = 0;
+  bool waitRunning = false;
+  uint8_t attackMode = 0;  // 0, 1, 2
+  bool houseCommand = false;
+  bool seaZone = false;
+  std::array<int32_t, 3> eventWords{};
+  std::array<uint8_t, 6> eventNpcFlags{};  // P1..P6
+  // Set before a prompt by the feature that raises it, read by its continuation.
+  int32_t pendingValue = 0;
+  std::string fireworkText;
+  std::string diplomacyPartner;
+  int32_t schoolTarget = 0;
 };
 
 inline Global<CommandPanelValues> PanelValues;

@@ -18,8 +18,9 @@ constexpr int32_t kWaitSeconds = 60;
 constexpr int32_t kLifeDeathMap = 2807;
 constexpr const char* kWaiting = "等待对方回应中";
 
-// The waiting box: its OK hidden, its cancel moved; the box answers cancel after 60 seconds.
-void AskWaiting(int32_t tag, const std::string& text, int32_t cancelLeft) {
+}  // namespace
+
+void AskSparWait(int32_t tag, const std::string& text, int32_t cancelLeft) {
   if (!TimedOKCancelForm) return;
   TVorn_OKCancelForm& box = *TimedOKCancelForm;
   box.AskTimed(tag, text, kWaitSeconds,
@@ -28,20 +29,18 @@ void AskWaiting(int32_t tag, const std::string& text, int32_t cancelLeft) {
   box.CancelButton->Left = cancelLeft;
 }
 
-void SendSpar(uint8_t sub, int32_t playerId) {
+void SendSparRequest(uint8_t sub, int32_t playerId) {
   std::string id;
   AppendLe32(id, uint32_t(playerId));
   if (MsgSender) MsgSender->SendRaceCommand(sub, id);
 }
 
-}  // namespace
-
 void InviteSingleSpar(int32_t playerId) {
   Panel().sparState = 0;
   std::string text = kWaiting;
   if (!Chat().Party().inParty && Link().OwnMan().map == kLifeDeathMap) text += "，需扣除一张生死帖";
-  AskWaiting(0, text, 70);
-  SendSpar(kSingleSpar, playerId);
+  AskSparWait(0, text, 70);
+  SendSparRequest(kSingleSpar, playerId);
   Chat().SetSparWaiting();
 }
 
@@ -56,8 +55,8 @@ void SparNameEntered(bool confirmed, const std::string& name) {
   if (!party.inParty) return InviteSingleSpar(player.id);
   if (!party.leader) return ShowNotice("你不是队长");
   if (party.memberCount <= 0) return ShowNotice("人数不对");
-  AskWaiting(1, kWaiting, 100);
-  SendSpar(kPartySpar, player.id);
+  AskSparWait(1, kWaiting, 100);
+  SendSparRequest(kPartySpar, player.id);
   Panel().sparState = 0;
   Chat().SetSparWaiting();
 }

@@ -8,5 +8,10 @@
 // A typed name's invitation: refuses an empty or unknown name, oneself and merchants; a party
 // leader invites with his party, anyone else alone.
 void SparNameEntered(bool confirmed, const std::string& name);
+// The waiting box of an invitation: its OK hidden, its cancel moved; it answers cancel after
+// 60 seconds, and the answer ends the wait with the tag.
+void AskSparWait(int32_t tag, const std::string& text, int32_t cancelLeft);
+// [155][sub][player id:4].
+void SendSparRequest(uint8_t sub, int32_t playerId);
 // The single invitation of the player: the waiting box, then [155][20][id].
 void InviteSingleSpar(int32_t playerId);

@@ -11,6 +11,7 @@
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/mail_pictures.h"
+#include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
@@ -74,6 +75,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddMailPictures(menu, face);
   AddFireworkPictures(menu);
   AddPetPictures(menu, face);
+  AddPanelPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -1196,4 +1196,29 @@ TEST_F(ClientLoginTest, FamilyMessagesReachTheNoticeStripTheLogAndTheFreePkBox) 
   EXPECT_FALSE(drawing.Shows(shot, "add002", 242, 188, Rect{0, 0, 150, 12}));
 }
 
+// The default first shortcut page in the bar: its call for help (2002) is refused outside a
+// battle on the notice strip.
+TEST_F(ClientLoginTest, TheBarsDefaultShortcutRunsItsPanelCommand) {
+  constexpr uint16_t kNoticeBacking = 0xC08B;
+  boxClicksUntil_ = 0;
+  std::filesystem::remove(Program() + "help.bmp");
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n",
+      {{298, "move 334 516"}, {300, "click 334 516"}, {330, "shot help.bmp"}, {335, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "help.bmp", bytes));
+  const Image shot = ReadBmp(bytes);
+  ASSERT_EQ(shot.width, 800);
+  int backing = 0;
+  for (int y = 74; y < 90; ++y) {
+    for (int x = 0; x < shot.width; ++x) backing += Rgb565Of(shot.At(x, y)) == kNoticeBacking;
+  }
+  EXPECT_GT(backing, 100) << "the refusal on the strip";
+}
+
 }  // namespace

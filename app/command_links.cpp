@@ -1,0 +1,80 @@
+#include "app/command_links.h"
+
+#include <memory>
+
+#include "app/delete_role_form.h"
+#include "app/game_set.h"
+#include "app/month_card_form.h"
+#include "app/select_recharge_form.h"
+#include "app/settings_files.h"
+#include "app/stage_ctrl.h"
+#include "handlers/family_seams.h"
+#include "net/msg_sender.h"
+#include "ui/wb_menu.h"
+#include "windows/command_link.h"
+#include "world/man_manager.h"
+#include "world/own_role.h"
+
+namespace {
+
+constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15;
+
+template <class Window>
+Window& Registered(Global<Window>& window) {
+  if (!window && MenuHandler) MenuHandler->AddForm(&window.Create());
+  return *window;
+}
+
+// The per-role settings, the own role and the windows of the shell are known; the stage
+// controller's later flags and the windows of later subsystems answer with the defaults.
+class ShellCommandLink : public CommandGameLink {
+ public:
+  PanelWorld World() const override {
+    PanelWorld world;
+    if (GameSet) {
+      world.safeTradeSwitch = GameSet->Options[kSafeTradeOption] != 0;
+      world.petTradeSwitch = GameSet->Options[kPetTradeOption] != 0;
+    }
+    if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
+    if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
+    return world;
+  }
+  CommandPages ShortcutPages() override {
+    if (!GameSet) return {};
+    return {&GameSet->Pages, &GameSet->CurrentPage};
+  }
+  void Open(PanelWindow window, int32_t arg) override {
+    switch (window) {
+      case PanelWindow::kLeaveSchool:
+      case PanelWindow::kDeleteRole:
+        if (!DeleteRoleForm && MenuHandler) MenuHandler->AddForm(&DeleteRoleForm.Create());
+        if (DeleteRoleForm) DeleteRoleForm->Confirm(arg);
+        return;
+      case PanelWindow::kMonthCard:
+        if (MenuHandler) Registered(MonthCardForm).Open();
+        return;
+      case PanelWindow::kRechargeChooser:
+        if (MenuHandler) Registered(SelectRechargeForm).Open();
+        return;
+      case PanelWindow::kDailyLogin:
+        return DailyLogin().ShowForm();
+      case PanelWindow::kMall:
+        return ItemMall().OpenStore();
+      default:
+        return CommandGameLink::Open(window, arg);
+    }
+  }
+  void SendNickname(const std::string& text) override {
+    if (MsgSender) MsgSender->SendNickname(text);
+  }
+  void ApplyTextScript(uint8_t) override { SaveGameSetting(); }
+  void EndGame() override {
+    if (StageCtrl) StageCtrl->QuitGame();
+  }
+};
+
+}  // namespace
+
+void InstallCommandLink() {
+  CommandLink.Adopt(std::make_unique<ShellCommandLink>());
+}
