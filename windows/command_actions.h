@@ -32,8 +32,11 @@ void JoinPicked(int32_t cursor);
 
 // ---- The world as the commands read it ----
 void PanelNotice(const std::string& text);
+// Sends a request the panel built, once the connection exists.
+void PanelSend(const std::string& request);
 int32_t OwnManId();   // 0 without the own man
 int32_t OwnRoleId();  // 0 without the role
+uint16_t PanelOwnSchool();  // 0 without the role
 uint16_t SceneMap();  // the scene controller's map
 int32_t SceneMode();
 // Own man ids 71..400 and role ids 100..300 belong to the server: their commands do nothing.

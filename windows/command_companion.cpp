@@ -18,10 +18,6 @@ namespace {
 
 constexpr int32_t kEdgeMargin = 150;
 
-void Send(const std::string& request) {
-  if (MsgSender) MsgSender->SendRaw(request);
-}
-
 std::string Service158(int32_t sub) {
   return RequestBytes(158).Byte(sub).str();
 }
@@ -51,7 +47,7 @@ void HirePorter() {
   const PanelWorld world = Commands().World();
   if (MerchantFigure()) {
     if (world.servantHired) return PanelNotice("已经有雇用仆人了");
-    Send(Service158(52));
+    PanelSend(Service158(52));
     Commands().SetServantHired(true);
     return PanelNotice("已经成功雇用仆人了");
   }
@@ -84,19 +80,19 @@ void HirePorter() {
     };
     list.ShowForm(1);
   }
-  Send(Service158(37));
+  PanelSend(Service158(37));
 }
 
 void DismissPorter() {
   if (MerchantFigure()) {
     if (Commands().World().servantHired) PanelNotice("脚夫功能已取消");
     Commands().SetServantHired(false);
-    Send(Service158(53));
+    PanelSend(Service158(53));
     return;
   }
   if (Commands().World().porterState == 0) return;
   Commands().ClearPorter();
-  Send(Service158(38));
+  PanelSend(Service158(38));
   PanelNotice("成功取消雇用脚夫");
 }
 
@@ -132,7 +128,7 @@ void Affection() {
       world.mapHeight - y < kEdgeMargin) {
     return PanelNotice("此位置不行");
   }
-  Send(RequestBytes(163).Byte(13).str());
+  PanelSend(RequestBytes(163).Byte(13).str());
 }
 
 void HomeState() {
@@ -181,7 +177,7 @@ void RunCompanionCommand(int32_t command) {
   switch (command) {
     case 2017:
       if (ReservedManId() || !PetFollowing()) return;
-      Send(RequestBytes(151).Byte(25).str());
+      PanelSend(RequestBytes(151).Byte(25).str());
       return OpenPetForm();
     case 2018:
       return PetTrade();
@@ -189,16 +185,16 @@ void RunCompanionCommand(int32_t command) {
       if (ReservedManId()) return;
       if (!Commands().World().mercenaryFollows) return PanelNotice("目前无佣兵跟随,无法使用此指令");
       Commands().Open(PanelWindow::kMercenary, SceneMode() == 2 ? 1 : 0);
-      return Send(RequestBytes(151).Byte(26).str());
+      return PanelSend(RequestBytes(151).Byte(26).str());
     case 2022:
       return HomeState();
     case 2023:
-      Send(Service158(24));
+      PanelSend(Service158(24));
       return Commands().SetTaxWait();
     case 2024:
       return AmusementHall();
     case 2025:
-      return Send(RequestBytes(163).Byte(3).str());
+      return PanelSend(RequestBytes(163).Byte(3).str());
     case 2027:
       return Affection();
     case 2033:
@@ -210,12 +206,12 @@ void RunCompanionCommand(int32_t command) {
     case 2036:
       if (wb_Role1 && wb_Role1->money < 1000) return PanelNotice("金钱不足 无法雇用书僮");
       if (wb_Role1 && wb_Role1->bookBoyHired) return PanelNotice("已经有雇用书僮了");
-      Send(RequestBytes(158).Byte(55).Byte(1).str());
+      PanelSend(RequestBytes(158).Byte(55).Byte(1).str());
       if (wb_Role1) wb_Role1->bookBoyHired = 1;
       return;
     case 2037:
       if (!wb_Role1 || !wb_Role1->bookBoyHired) return;
-      Send(RequestBytes(158).Byte(55).Byte(2).str());
+      PanelSend(RequestBytes(158).Byte(55).Byte(2).str());
       wb_Role1->bookBoyHired = 0;
       return;
     default:

@@ -154,6 +154,12 @@ void PanelNotice(const std::string& text) {
   ShowNotice(text);
 }
 
+uint16_t PanelOwnSchool() { return wb_Role1 ? wb_Role1->GetSchool() : 0; }
+
+void PanelSend(const std::string& request) {
+  if (MsgSender) MsgSender->SendRaw(request);
+}
+
 int32_t OwnManId() {
   const Twb_Man* own = GetOwnMan();
   return own ? own->Id() : 0;

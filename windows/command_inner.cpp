@@ -21,10 +21,6 @@ namespace {
 constexpr uint32_t kForceGapMs = 4999;
 constexpr uint16_t kNoPracticeMap = 10718;
 
-void Send(const std::string& request) {
-  if (MsgSender) MsgSender->SendRaw(request);
-}
-
 bool SpecialCursor() {
   return CursorKind() != 0;
 }
@@ -76,7 +72,7 @@ void Rapport() {
         man->actionState == 2 || man->actionState == 3) {
       return;
     }
-    Send(RequestBytes(144).Byte(1).Int(man->Id()).str());
+    PanelSend(RequestBytes(144).Byte(1).Int(man->Id()).str());
   });
 }
 
@@ -117,7 +113,7 @@ void ShowEmote(int32_t emote) {
   RequestBytes request(17);
   request.Int(target).Byte(emote);
   for (int32_t id : viewers) request.Int(id);
-  Send(request.str());
+  PanelSend(request.str());
 }
 
 }  // namespace
@@ -138,11 +134,11 @@ void RunInnerCommand(Twb_CommandForm& panel, int32_t command) {
     case 3005:
       if (!OKCancelForm) return;
       OKCancelForm->Ask(0, "您确定要取消合体对象", [](bool ok, int32_t) {
-        if (ok) Send(RequestBytes(144).Byte(4).str());
+        if (ok) PanelSend(RequestBytes(144).Byte(4).str());
       });
       return;
     case 3006:
-      if (!ReservedManId()) Send(RequestBytes(144).Byte(3).str());
+      if (!ReservedManId()) PanelSend(RequestBytes(144).Byte(3).str());
       return;
     case 3007:
     case 3009:

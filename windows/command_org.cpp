@@ -26,10 +26,6 @@ namespace {
 constexpr uint32_t kRulesGapMs = 5000, kViewGapMs = 1000, kLayoutGapMs = 2000;
 constexpr int32_t kHeadquartersSlots = 8;
 
-void Send(const std::string& request) {
-  if (MsgSender) MsgSender->SendRaw(request);
-}
-
 int32_t OwnRank() {
   return wb_Role1 ? wb_Role1->GetOrgRank() : 0;
 }
@@ -142,7 +138,7 @@ void HandOver() {
   });
 }
 
-void Recruit() {
+void RecruitToOrganisation() {
   if (ReservedManId()) return;
   if (!Officer()) return PanelNotice("无权招收帮众");
   AskText("请输入要招收的帮众名字", [](bool ok, const std::string& name) {
@@ -161,7 +157,7 @@ void Money(bool take) {
   if (take && !Leader()) return PanelNotice("第一位阶才能领钱");
   if (!take && OwnOrgId() == 0) return PanelNotice("你不是组织成员");
   AskNumber(take ? "请输入要提钱的数目" : "请输入要捐钱的数目", [take](bool ok, int32_t amount) {
-    if (ok && amount >= 0) Send(RequestBytes(73).Byte(take ? 1 : 2).Int(amount).str());
+    if (ok && amount >= 0) PanelSend(RequestBytes(73).Byte(take ? 1 : 2).Int(amount).str());
   });
 }
 
@@ -180,7 +176,7 @@ void HeadquartersStore() {
   if (map / 100 != 96 && map / 100 != 97 && map != 2885) return PanelNotice("在总坛内才能查询");
   if (map == 2885) {
     Commands().Open(PanelWindow::kDepot, 0);
-    return Send(RequestBytes(166).Byte(6).str());
+    return PanelSend(RequestBytes(166).Byte(6).str());
   }
   if (MsgSender) MsgSender->SendComposeRequest(6, map);
 }
@@ -216,8 +212,8 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
     case 5002:
       if (!OrgGapPassed(panel, kRulesGapMs) || world.ruleWindowOpen) return;
       if (!Leader()) return PanelNotice("第一位阶才能订立");
-      Send(RequestBytes(36).Byte(5).Byte(2).str());
-      Send(RequestBytes(81).Byte(3).str());
+      PanelSend(RequestBytes(36).Byte(5).Byte(2).str());
+      PanelSend(RequestBytes(81).Byte(3).str());
       panel.LastOrgRequestTime = wb_NowTime;
       return;
     case 5003:
@@ -244,7 +240,7 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
     case 5015:
       return Money(command == 5010);
     case 5013:
-      return Recruit();
+      return RecruitToOrganisation();
     case 5014:
       if (!Officer()) return PanelNotice("无权开除帮众");
       return Commands().Open(PanelWindow::kExpelMembers, 0);
@@ -252,20 +248,20 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
       if (ReservedManId()) return;
       if (Leader()) return PanelNotice("帮主不能脱离组织");
       if (!MemberOrNotice("你未加入组织")) return;
-      return Send(RequestBytes(81).Byte(1).str());
+      return PanelSend(RequestBytes(81).Byte(1).str());
     case 5017:
       if (world.playTime < 9600) return PanelNotice("上线时间未满200小时...");
       if (ReservedManId() || !MemberOrNotice("你未加入组织")) return;
       if (Leader()) return PanelNotice("帮主无罢免权");
       if (!OKCancelForm) return;
       OKCancelForm->Ask(0, "你确定要罢免帮主？", [](bool ok, int32_t) {
-        if (ok) Send(RequestBytes(82).Byte(1).str());
+        if (ok) PanelSend(RequestBytes(82).Byte(1).str());
       });
       return;
     case 5018:
       if (!MemberOrNotice("你未加入组织")) return;
       if (Leader()) return PanelNotice("帮主无罢免权");
-      return Send(RequestBytes(82).Byte(2).str());
+      return PanelSend(RequestBytes(82).Byte(2).str());
     case 5019:
     case 5021:
     case 5022:
@@ -274,18 +270,18 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
         return;
       }
       if (!MemberOrNotice("你未加入组织")) return;
-      if (command == 5019) Send(RequestBytes(81).Byte(4).str());
+      if (command == 5019) PanelSend(RequestBytes(81).Byte(4).str());
       if (command == 5021) {
-        Send(RequestBytes(36).Byte(5).Byte(1).str());
-        Send(RequestBytes(81).Byte(2).str());
+        PanelSend(RequestBytes(36).Byte(5).Byte(1).str());
+        PanelSend(RequestBytes(81).Byte(2).str());
       }
-      if (command == 5022) Send(RequestBytes(140).str());
+      if (command == 5022) PanelSend(RequestBytes(140).str());
       panel.LastOrgRequestTime = wb_NowTime;
       return;
     case 5020:
       if (!MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Officer()) return PanelNotice("你在组织里的位阶不够,无法使用此指令");
-      return Send(RequestBytes(79).Byte(7).str());
+      return PanelSend(RequestBytes(79).Byte(7).str());
     case 5023:
       if (!MemberOrNotice("你未加入组织")) return;
       if (MsgSender) MsgSender->SendComposeRequest(1);

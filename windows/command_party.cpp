@@ -20,16 +20,8 @@ namespace {
 constexpr const char* kBeggarCursor = "cursor\\cur48_01.ani";
 constexpr int32_t kBeggarCursorKind = 45;
 
-void Send(const std::string& request) {
-  if (MsgSender) MsgSender->SendRaw(request);
-}
-
 bool OnHorse() {
   return Commands().World().onHorse;
-}
-
-uint16_t OwnSchool() {
-  return wb_Role1 ? wb_Role1->GetSchool() : 0;
 }
 
 // Jing or shen below a fifth of its maximum.
@@ -63,7 +55,7 @@ void InvitePicked() {
   if (MsgSender) MsgSender->SendPartyPickOutsider(man->Id());
 }
 
-void Recruit() {
+void RecruitToParty() {
   if (ReservedManId()) return;
   if (OnHorse()) return PanelNotice("骑马不可组队");
   if (RestrictedScene(SceneMap())) return PanelNotice("此场景不能使用此指令");
@@ -108,7 +100,7 @@ void IntimidatePicked(Twb_CommandForm& panel) {
   if (!npc) return;
   panel.IntimidatedNpc = npc->NpcNo;
   panel.IntimidatedWord = npc->ObjectId;
-  if (npc->NpcNo < 40001) Send(RequestBytes(104).Int(npc->NpcNo).str());
+  if (npc->NpcNo < 40001) PanelSend(RequestBytes(104).Int(npc->NpcNo).str());
 }
 
 void Intimidate(Twb_CommandForm& panel) {
@@ -116,7 +108,7 @@ void Intimidate(Twb_CommandForm& panel) {
   const uint16_t map = SceneMap();
   if (HeadquartersScene(map)) return PanelNotice("总坛内无法威吓");
   if (HomeScene(map)) return PanelNotice("玩家的家内无法威吓");
-  if (OwnSchool() != 32) return PanelNotice("你不具备此项技能");
+  if (PanelOwnSchool() != 32) return PanelNotice("你不具备此项技能");
   if (RefusedForSpirit()) return;
   if (OwnPartyOf().inParty) return PanelNotice("组队不能威吓");
   BeginPanelPick(6, [&panel] { IntimidatePicked(panel); });
@@ -148,7 +140,7 @@ void AskNpcs(uint8_t code, bool almsRule) {
     const Twb_NPC* npc = PickedUnderMouse().npc();
     if (!npc) return;
     if (almsRule && InRangeOf(npc->School, 10, 37)) return PanelNotice("你找错对象了");
-    if (npc->NpcNo < 40001) Send(RequestBytes(code).Int(npc->NpcNo).str());
+    if (npc->NpcNo < 40001) PanelSend(RequestBytes(code).Int(npc->NpcNo).str());
   });
 }
 
@@ -158,7 +150,7 @@ void Recreation() {
   if (!party.leader || party.members <= 0) return PanelNotice("非队长或无队员");
   const Twb_Man* own = GetOwnMan();
   if (SceneMode() == 2 || (own && own->StatusKind() != 0)) return PanelNotice("目前无法进行康乐活动");
-  Send(RequestBytes(125).Byte(2).str());
+  PanelSend(RequestBytes(125).Byte(2).str());
 }
 
 }  // namespace
@@ -168,7 +160,7 @@ void RunPartyCommand(Twb_CommandForm& panel, int32_t command) {
     case 2008:
       return FormParty();
     case 2009:
-      return Recruit();
+      return RecruitToParty();
     case 2010:
       return Expel();
     case 2011:
@@ -181,13 +173,13 @@ void RunPartyCommand(Twb_CommandForm& panel, int32_t command) {
       return CatchPublicEnemy();
     case 2015:
       if (ReservedManId()) return;
-      if (OwnSchool() != 26) return PanelNotice("非丐帮");
+      if (PanelOwnSchool() != 26) return PanelNotice("非丐帮");
       return AskNpcs(143, false);
     case 2016:
       return Recreation();
     case 2020:
       if (ReservedManId()) return;
-      if (OwnSchool() != 10) return PanelNotice("非少林弟子");
+      if (PanelOwnSchool() != 10) return PanelNotice("非少林弟子");
       if (RefusedForSpirit()) return;
       return AskNpcs(154, true);
     default:

@@ -29,10 +29,6 @@
 
 namespace {
 
-void Send(const std::string& request) {
-  if (MsgSender) MsgSender->SendRaw(request);
-}
-
 void LeaveSchool() {
   if (ReservedManId()) return;
   const uint16_t school = wb_Role1 ? wb_Role1->GetSchool() : 0;
@@ -168,11 +164,11 @@ void RunSystemCommand(int32_t command) {
     case 8022:
       if (MatchServerChatMode()) return;
       if (world.coinExchangeAvailable) return ShowCoinExchangeList();
-      return Send(RequestBytes(193).Byte(6).Byte(1).str());
+      return PanelSend(RequestBytes(193).Byte(6).Byte(1).str());
     case 8023:
       if (MatchServerChatMode()) return;
       if (world.mallAvailable) return Commands().Open(PanelWindow::kMall, 0);
-      return Send(RequestBytes(193).Byte(6).Byte(2).str());
+      return PanelSend(RequestBytes(193).Byte(6).Byte(2).str());
     case 8029:
       return Commands().Open(PanelWindow::kItemExchange, 0);
     case 8030:

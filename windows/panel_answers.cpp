@@ -47,15 +47,11 @@ bool KnownPlayer(int32_t id) {
   return PlayerManager && PlayerManager->GetIndexById(id) >= 0;
 }
 
-uint16_t OwnSchool() {
-  return wb_Role1 ? wb_Role1->GetSchool() : 0;
-}
-
 // The online player of the own school named in a school-head prompt; nullptr after the notice.
 const Twb_Player* SchoolMember(const std::string& name) {
   const Twb_Player* player = OnlinePlayerNamed(name);
   if (!player) return PanelNotice("此人不在线上"), nullptr;
-  if (player->sectId != OwnSchool()) return PanelNotice("此人非本门派"), nullptr;
+  if (player->sectId != PanelOwnSchool()) return PanelNotice("此人非本门派"), nullptr;
   return player;
 }
 
@@ -147,7 +143,7 @@ void WarnSchoolMember(bool confirmed, const std::string& typed) {
   if (!confirmed || typed.empty()) return;
   const std::string name = typed.substr(0, kSchoolNameBytes);
   if (const Twb_Player* player = OnlinePlayerNamed(name)) {
-    if (player->sectId != OwnSchool()) return PanelNotice("此人非本门派");
+    if (player->sectId != PanelOwnSchool()) return PanelNotice("此人非本门派");
     if (player->id == OwnManId()) return PanelNotice("掌门不能警告自己");
     if (wb_Role1 && player->id == wb_Role1->masterId) return PanelNotice("不能警告自己的师父");
   }

@@ -14,8 +14,8 @@ namespace {
 using namespace palette;
 
 constexpr int kPanelWidth = 523, kPanelHeight = 458;
-constexpr int kIconSide = 36, kTabWidth = 56, kTabHeight = 20;
-constexpr const char* kTabCaptions[kCommandPages] = {"交谈", "动作", "内力", "表情", "组织", "系统"};
+constexpr int kPanelIconSide = 36, kPanelTabWidth = 56, kPanelTabHeight = 20;
+constexpr const char* kPanelTabCaptions[kCommandPages] = {"交谈", "动作", "内力", "表情", "组织", "系统"};
 
 // The first two characters of a hint (a double-byte character counting as one).
 std::string ShortCaption(const std::string& hint) {
@@ -38,18 +38,18 @@ Canvas PanelWindow() {
 void AddPanelPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("frm001", CountedEntry(PanelWindow()));
   for (int32_t page = 1; page <= kCommandPages; ++page) {
-    const std::string caption = kTabCaptions[page - 1];
+    const std::string caption = kPanelTabCaptions[page - 1];
     menu.Add(CommandTabPicture(page, true),
-             CountedEntry(ButtonStrip(face, kTabWidth, kTabHeight, caption)));
+             CountedEntry(ButtonStrip(face, kPanelTabWidth, kPanelTabHeight, caption)));
     menu.Add(CommandTabPicture(page, false),
-             CountedEntry(ButtonStrip(face, kTabWidth, kTabHeight, Caption(caption, false))));
+             CountedEntry(ButtonStrip(face, kPanelTabWidth, kPanelTabHeight, Caption(caption, false))));
   }
   std::set<std::string> added;
   for (int32_t page = 1; page <= kCommandPages; ++page) {
     for (int32_t index = 0; index < CommandIconCount(page, true); ++index) {
       const std::string name = CommandPictureName(page, index);
       if (!added.insert(name).second) continue;
-      menu.Add(name, CountedEntry(ButtonStrip(face, kIconSide, kIconSide,
+      menu.Add(name, CountedEntry(ButtonStrip(face, kPanelIconSide, kPanelIconSide,
                                               ShortCaption(CommandHint(page, index)))));
     }
   }
