@@ -163,6 +163,8 @@ class Twb_Role {
   uint8_t GetStoredItemByte(uint16_t id) const;
   int32_t CountCarriedPieces(bool withoutBag5) const;
   bool HasFreeItem40333() const;
+  // The portable bag holds something.
+  bool HasPocketItems() const;
   // -1 when the id is in neither bag 3 nor bag 5; else 0, 1 or 2 by how much of its default
   // variant the first piece keeps.
   int32_t GetItemGrade(uint16_t id) const;
