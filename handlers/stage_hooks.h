@@ -61,6 +61,10 @@ class StageHooks {
   virtual bool ChannelSwitch(int32_t /*channel*/) const { return true; }
   virtual void AddRecentTalker(int32_t /*id*/, const std::string& /*name*/) {}
   virtual void ShowTalkBubble(int32_t /*manId*/, const std::string& /*text*/) {}
+  // The per-role option that shows the emotion pictures of message 19; on by default.
+  virtual bool EmotionPicturesOn() const { return true; }
+  // Every roaming bounty hunter refreshed, each in a guard of its own (message 51).
+  virtual void RefreshHunters() {}
 
   // The game master's list of locked accounts (message 156): the window, made when absent,
   // takes the lines and opens.
