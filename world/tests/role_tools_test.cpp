@@ -3,6 +3,7 @@
 // click with it and the automatic work's cycles.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -268,6 +269,18 @@ TEST_F(RoleToolsTest, ToolKindsByTheTable) {
   }
 }
 
+TEST_F(RoleToolsTest, AdvancedSkillToolsGoBackFromTheirOwnHandState) {
+  const std::pair<int32_t, bool> cases[] = {{16120, false}, {16121, true}, {16125, true},
+                                            {16126, false}, {44211, true}, {59696, true},
+                                            {59697, false}, {45010, false}};
+  for (const auto& [id, advanced] : cases) EXPECT_EQ(Twb_Role::IsAdvancedSkillTool(id), advanced) << id;
+  Give(16121, 4, 17, 2, 0);
+  role->heldItemId = 16121;
+  role->heldItemValue = 2;
+  role->CancelToolUse();
+  EXPECT_EQ(role->bags[4][0].state, 0);
+}
+
 TEST_F(RoleToolsTest, BeginToolUseTakesTheToolAndWaitsForAClick) {
   role->BeginToolUse(45010, 7, 1);
   EXPECT_EQ(role->heldItemId, 45010);
@@ -376,12 +389,13 @@ TEST_F(RoleToolsTest, TargetItemsOpenTheChoosers) {
     std::vector<int32_t> categories, recipes;
   };
   const Case cases[] = {{45025, 41008, {41002}, {}},
+                        {45025, -41008, {}, {41001}},  // a man numbered like the NPC
                         {45025, 41001, {}, {41001}},
                         {45004, 41010, {}, {41010}},
                         {45012, 41037, {}, {41037}}};
   for (const Case& c : cases) {
     role->targetItemId = c.item;
-    PointAt(SceneObjectKind::kNpc, c.npc);
+    PointAt(c.npc > 0 ? SceneObjectKind::kNpc : SceneObjectKind::kMan, std::abs(c.npc));
     Cursor->SetCursorKind(24);
     role->ItemTargetClick();
     EXPECT_EQ(std::exchange(work->categories, {}), c.categories) << c.item << " " << c.npc;
@@ -411,7 +425,7 @@ TEST_F(RoleToolsTest, AutomaticWorkGoesOnWhileTheToolLastsThenStopsSilently) {
   EXPECT_EQ(Cursor->Kind, 22);
 
   role->ClearItems();
-  Cursor->CommandKind = 2;
+  Cursor->CommandKind = 1;
   role->StopAutoWork(true);
   EXPECT_EQ(role->workState, 0);
   EXPECT_EQ(role->trainMode, 0);
@@ -422,6 +436,11 @@ TEST_F(RoleToolsTest, AutomaticWorkGoesOnWhileTheToolLastsThenStopsSilently) {
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);  // the held-item command 3
   EXPECT_EQ(sent[0].substr(3 * 6, 2), "03");
+  for (const uint8_t command : {uint8_t(2), uint8_t(3)}) {
+    Cursor->CommandKind = command;
+    role->StopAutoWork(false);
+    EXPECT_EQ(Sent().size(), command == 2 ? 1u : 0u) << int(command);
+  }
 }
 
 TEST_F(RoleToolsTest, HoeingStopsWithItsTextWhenTheSecondItemRunsOut) {
@@ -444,6 +463,15 @@ TEST_F(RoleToolsTest, HoeingStopsWithItsTextWhenTheSecondItemRunsOut) {
   role->StopAutoWork(false);
   EXPECT_EQ(Notices(), std::vector<std::string>{"取消自动"});
   EXPECT_FALSE(role->StartAutoWork(1));  // no automatic work any more
+
+  // The first item gone when the next cycle starts: the work stops with its text.
+  Notices();
+  role->ClearItems();
+  role->workState = 1;
+  role->autoWorkItem1 = 45014;
+  EXPECT_FALSE(role->StartAutoWork(1));
+  EXPECT_EQ(role->workState, 0);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"取消自动"});
 }
 
 }  // namespace
