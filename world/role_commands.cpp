@@ -150,7 +150,7 @@ void Twb_Role::ApplySceneEquipRules() {
   const uint16_t school = GetSchool();
   if (scene == kConferenceScene || scene == kHeadquartersContestScene) {
     bool takenOff = false;
-    for (int32_t slot = 1; slot < kEquipSlots; ++slot) {
+    for (int32_t slot = 1; slot <= kEquipSlots; ++slot) {
       const uint16_t id = equip[size_t(slot)].id;
       if (id == 0 || !IsTournamentBarredItem(id)) continue;
       UnequipSlot(slot);

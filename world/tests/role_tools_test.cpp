@@ -197,11 +197,14 @@ TEST_F(RoleToolsTest, TargetItemNpcsTakeTheirItems) {
 TEST_F(RoleToolsTest, ConferenceTakesOffTheBarredGear) {
   DefineTestItem({.id = 11023, .kind = 1});
   DefineTestItem({.id = 11001, .kind = 1});
+  DefineTestItem({.id = 58404, .kind = 1});
   role->equip[6] = {11023, 1, 0, 0};
   role->equip[2] = {11001, 1, 0, 0};
+  role->equip[9] = {58404, 1, 0, 0};
   SceneCtrl->mapNumber = 64;
   role->ApplySceneEquipRules();
   EXPECT_EQ(role->equip[6].id, 0);
+  EXPECT_EQ(role->equip[9].id, 0);
   EXPECT_EQ(role->equip[2].id, 11001);
   EXPECT_EQ(Notices(), std::vector<std::string>{"进入武林大会会场，卸下总坛装备"});
   SceneCtrl->mapNumber = 64;
