@@ -37,6 +37,15 @@ TEST_F(ItemDropTest, ADropMarksThePieceLaysAnOwnGroundItemAndSendsTheRequest) {
   EXPECT_EQ(role_->bags[3][size_t(slot)].state, 0);
 }
 
+// With every ground slot taken the drop still goes out: the server's confirmation lays it down.
+TEST_F(ItemDropTest, AFullGroundListStillLetsTheDropGo) {
+  for (int32_t i = 0; i < Twb_GdItemManager::kSlots; ++i) GdItemManager->AddItem(1, 0, 0, 0, 0);
+  const int32_t slot = Give(30001, 0x0102, 3);
+  DropBagItem(3, slot);
+  EXPECT_EQ(role_->bags[3][size_t(slot)].state, Twb_Role::kDropPending);
+  EXPECT_EQ(Sent().size(), 1u);
+}
+
 TEST_F(ItemDropTest, RefusedDropsLeaveThePieceAsItWas) {
   struct Case {
     const char* name;
