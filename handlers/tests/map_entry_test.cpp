@@ -234,6 +234,34 @@ TEST_F(MapEntryTest, TheHorseIsKeptAcrossTheStableMapAndTheTimerRunsOnItsMap) {
   EXPECT_EQ(windows->calls[1], "normal layout");
 }
 
+TEST_F(MapEntryTest, TheArrivalCapsTheValueAndAFollowerTellsHisPlace) {
+  struct Case {
+    uint8_t capMode;
+    float before, after;
+  };
+  const Case cases[] = {{0, 800, 750}, {0, 700, 700}, {1, 700, 0}, {2, 800, 800}};
+  for (const Case& c : cases) {
+    HandleEnterScene(Entry(9001, 300, 400, 2));
+    wb_Role1->capMode = c.capMode;
+    wb_Role1->cappedValue = c.before;
+    RunPendingAction({});
+    EXPECT_EQ(wb_Role1->cappedValue, c.after) << int(c.capMode) << " " << c.before;
+    EXPECT_EQ(TakeQueued().size(), 2u);
+  }
+  // Following another man's group, the own man tells the server his move and place.
+  HandleEnterScene(Entry(9001, 300, 400, 2));
+  SceneCtrl->groupsPending = false;
+  ManManager->AddMan(601);
+  GroupManager->AddGroup(601, "p");
+  GroupManager->AddMemberToGroup(601, GetOwnMan());
+  ASSERT_NE(GroupManager->ownGroup, nullptr);
+  TakeQueued();
+  RunPendingAction({});
+  const Requests sent = TakeQueued();
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[2], Bytes({18, 3}).str());
+}
+
 TEST_F(MapEntryTest, TheArrivalAppliesTheScenesGearRules) {
   wb_Role1->SetSchool(15);
   HandleEnterScene(Entry(1713, 100, 100, 0));
@@ -607,6 +635,27 @@ TEST_F(ResumeTest, StoredShortcutEntriesReturnToQuickSlotsFromTheirItemsBag) {
     if (slot.id != 0) shown.emplace_back(slot.id, slot.bagSlot);
   }
   EXPECT_EQ(shown, (std::vector<std::pair<uint16_t, uint16_t>>{{11001, 1}, {30001, 0}}));
+
+  // The arrival of a stored action puts them back too.
+  wb_Role1->quickSlots = {};
+  wb_Role1->bags[1][1].state = wb_Role1->bags[3][0].state = 0;
+  pending->pendingKind = Twb_PendingAction::kTraining;
+  Arrive();
+  EXPECT_EQ(wb_Role1->quickSlots[0].id, 11001);
+}
+
+TEST_F(ResumeTest, ABookByteResumesAsTheTrainingRequest) {
+  pending->pendingKind = Twb_PendingAction::kBookTraining;
+  pending->pendingMode = 2;
+  pending->pendingValue = 255;
+  pending->pendingStep = 7;
+  EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady, Bytes({158, 49, 255, 7}).str()}));
+  EXPECT_EQ(skill->bookByte, 255);
+  EXPECT_EQ(skill->bookId, 0);
+  // From 256 the value is a book id, kept only inside the books' range.
+  pending->pendingValue = 256;
+  skill->bookByte = 9;
+  EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady, Bytes({158, 49, 9, 7}).str()}));
 }
 
 }  // namespace
