@@ -329,6 +329,21 @@ class ShellKitLink : public KitGameLink {
   bool DragsItemIcon(const Twb_GrBasic* source) const override {
     return dynamic_cast<const ItemPicture*>(source) != nullptr;
   }
+  // The own role's tools, target items and held-item work; the stored resumable action.
+  void ClearPendingAction() override { ClearStoredAction(); }
+  void SetToolKindFromTool() override {
+    if (wb_Role1) wb_Role1->SetToolKind(wb_Role1->heldItemId);
+  }
+  void StopToolUse() override {
+    if (wb_Role1) wb_Role1->CancelToolUse();
+  }
+  void StopItemTargeting() override {
+    if (wb_Role1) wb_Role1->CancelItemTarget();
+  }
+  bool RoleCanUseTargetItem() const override { return wb_Role1 && wb_Role1->IsTargetItemNpc(); }
+  void SendAdvancedWork(uint8_t action) override {
+    if (wb_Role1) wb_Role1->SendHeldItemAction(action);
+  }
   void RecordSnapshot(const std::string& file, int32_t kind) override {
     TAL_PhCamera().WriteRecord(file, kind, platform::GetLocalTime());
   }
@@ -381,6 +396,9 @@ class ShellNetLink : public NetGameLink {
     if (SceneCtrl) SceneCtrl->FinishEffect();
   }
   int32_t DirectMoveRange() const override { return OwnLeapRange(); }
+  void SetToolKind(uint16_t item) override {
+    if (wb_Role1) wb_Role1->SetToolKind(item);
+  }
   bool GroundCellFree(int32_t column, int32_t row) const override {
     return ::GroundCellFree(column, row);
   }

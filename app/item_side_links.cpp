@@ -8,6 +8,7 @@
 #include "ui/wb_edit.h"
 #include "windows/command_form.h"
 #include "windows/control_form.h"
+#include "windows/item_drop.h"
 #include "windows/item_images.h"
 #include "windows/item_side_link.h"
 #include "world/own_role.h"
@@ -36,6 +37,7 @@ class ShellItemSideLink : public ItemSideGameLink {
     if (wb_Role1) states.roleKind = wb_Role1->roleKind;
     return states;
   }
+  void DropBagItem(int32_t bag, int32_t slot) override { ::DropBagItem(bag, slot); }
   Twb_GrBasic* Window(SysWindow which) const override {
     if (which == SysWindow::kCommandPanel) return CommandForm.get();
     return which == SysWindow::kSystemMenu ? SysForm.get() : nullptr;

@@ -9,7 +9,10 @@
 #include "windows/control_form.h"
 #include "windows/item_form.h"
 #include "windows/note_form2.h"
+#include "windows/item_use_link.h"
 #include "windows/talker_windows.h"
+#include "world/own_role.h"
+#include "world/tool_work_link.h"
 
 namespace {
 
@@ -35,9 +38,32 @@ class ShellMapEntryHooks : public MapEntryHooks {
   }
 };
 
+// The work spots, boats and choosers answer with the defaults until their parts exist; the
+// work the role starts is kept for a resume.
+class ShellToolWork : public ToolWorkGameLink {
+ public:
+  void KeepPendingWork(const SavedToolState& work) override {
+    if (Twb_PendingAction* pending = PendingAction()) pending->KeepSavedTool(work);
+  }
+};
+
+// Item use hands the advanced-skill tools to the own role.
+class ShellItemUse : public ItemUseGameLink {
+ public:
+  void BeginToolUse(uint16_t id, uint16_t value, uint8_t count) override {
+    if (wb_Role1) wb_Role1->BeginToolUse(id, value, count);
+  }
+};
+
 }  // namespace
 
 void InstallMapEntryLinks() {
   MapEntryLink.Adopt(std::make_unique<ShellMapEntryHooks>());
   ResumeCaptureLink.Adopt(std::make_unique<Twb_PendingAction>());
+  ToolWorkLink.Adopt(std::make_unique<ShellToolWork>());
+  ItemUseLink.Adopt(std::make_unique<ShellItemUse>());
+}
+
+void ClearStoredAction() {
+  if (Twb_PendingAction* pending = PendingAction()) pending->ClearPendingAction();
 }

@@ -2,5 +2,8 @@
 // across an automatic re-login.
 #pragma once
 
-// Installs the map entry's link and the pending action; FreeAllGlobals removes them.
+// Installs the map entry's link, the pending action and the own role's tool-work link (whose
+// work record goes to the pending action); FreeAllGlobals removes them.
 void InstallMapEntryLinks();
+// Forgets the stored resumable action (automatic work stopped, a scene effect).
+void ClearStoredAction();

@@ -19,6 +19,7 @@
 #include "windows/note_form.h"
 #include "windows/sys_button.h"
 #include "world/map_ctrl.h"
+#include "world/own_role.h"
 #include "world/role_sync_info.h"
 #include "world/scene_ctrl.h"
 
@@ -46,6 +47,7 @@ class ShellAccountLink : public AccountGameLink {
     if (LoginState) LoginState->resumeOption = on;
   }
   void OpenChangePassword() override { OpenChgPasswdForm(); }
+  bool HasPocketItems() const override { return wb_Role1 && wb_Role1->HasPocketItems(); }
   void QuitGame() override {
     if (StageCtrl) StageCtrl->QuitGame();
   }

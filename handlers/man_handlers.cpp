@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "handlers/payload_fields.h"
+#include "handlers/stage_hooks.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "world/group_manager.h"
@@ -15,6 +16,7 @@
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"
+#include "world/stage_tables.h"
 #include "world/text_checks.h"
 
 namespace {
@@ -152,6 +154,20 @@ void HandleNicknameChanged(const std::string& payload) {
   if (!player) return;
   SetPlayerNickname(*player, nickname);
   if (wb_Role1 && id == wb_Role1->roleId) Link().AddNotice("外号更改为 " + player->nickname, 0);
+}
+
+void HandleManFace(const std::string& payload) {
+  const int32_t id = IdAt(payload, 0), target = IdAt(payload, 4);
+  const uint8_t emotion = ByteAt(payload, 8);
+  if (!Hooks().EmotionPicturesOn()) return;
+  if (Twb_Man* man = KnownMan(id)) man->ShowEmotion(emotion, target);
+}
+
+void HandleHunterData(const std::string& payload) {
+  const int32_t gameTime = IdAt(payload, 0), ageValue = IdAt(payload, 4);
+  if (SceneCtrl) SceneCtrl->SetGameClockExact(uint32_t(gameTime));
+  if (StageTables) StageTables->onlineTime = ageValue;
+  Hooks().RefreshHunters();
 }
 
 void HandleManFightMark(const std::string& payload) {

@@ -11,6 +11,8 @@ void HandleManData(const std::string& payload);          // 48
 void HandleManJoinScene(const std::string& payload);     // 97
 void HandleManLeave(const std::string& payload);         // 98
 void HandleNicknameChanged(const std::string& payload);  // 21
+void HandleManFace(const std::string& payload);          // 19
+void HandleHunterData(const std::string& payload);       // 51
 void HandleManFightMark(const std::string& payload);     // 126
 void HandleManMarker(const std::string& payload);        // 135
 void HandlePlayerValue(const std::string& payload);      // 150

@@ -32,6 +32,7 @@ constexpr std::array<MapRange, 7> kWarMaps{{{17001, 17005},
 constexpr MapRange kCityWarMaps{17011, 17090};
 constexpr uint16_t kStallLeaveMap = 66;
 constexpr uint16_t kNpcEventMap = 17347;
+constexpr uint16_t kHorseKeepMap = 8119, kTimerMap = 2496;
 
 // The own man has been put somewhere by the server: the walk he asked for is forgotten and the
 // ground is not clickable for a moment.
@@ -78,13 +79,14 @@ void HandleEnterScene(const std::string& payload) {
     skill->trainingMode = 0;
     skill->trainingStart = 0;
   }
-  // The horse kept across map 8119 and the control bar's timer of map 2496 join here.
+  const uint16_t oldMap = SceneCtrl ? SceneCtrl->mapNumber : 0;
+  MapEntryHooks& hooks = MapEntry();
+  if (oldMap == kHorseKeepMap || map == kHorseKeepMap) hooks.KeepHorseAcross(oldMap, map);
+  hooks.SetControlBarTimer(map == kTimerMap);
   if (map == kNpcEventMap && wb_Role1) wb_Role1->npcEventDone = 0;
   ApplyWarLayout(map);
-  // The shark race's windows, the battle view, projectiles, others' children and the pop-up
-  // game close here.
+  hooks.LeaveOldMap(oldMap, map);
   ClearOldMap();
-  // Carriages, guess lights and placed map objects are cleared here.
   if (SceneCtrl) SceneCtrl->CancelCursorMode();
   if (ManManager) {
     ManManager->RebuildOwnMan(x, y);
@@ -93,9 +95,9 @@ void HandleEnterScene(const std::string& payload) {
       own->SetMap(map);
     }
   }
-  // The own child follows him and the pregnancy mark shows here.
+  hooks.FollowOwnMan(map, x, y, facing);
   EnterMapOnClient(map);
-  // Ships, kids and the king box follow the map here.
+  hooks.EnterShipsAndKids(map);
   if (map == Twb_Man::kPrisonMap) {
     if (Twb_Man* own = GetOwnMan()) own->SetPrisonLook();
   }

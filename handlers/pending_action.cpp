@@ -8,11 +8,13 @@
 #include "base/now_time.h"
 #include "handlers/login_handlers.h"
 #include "handlers/login_state.h"
+#include "handlers/map_entry_link.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
 #include "world/group_manager.h"
+#include "world/item_rules.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
@@ -24,7 +26,7 @@ constexpr float kArrivalCap = 750;
 constexpr uint8_t kWorkingTrainMode = 2;
 constexpr uint8_t kResumableWorkKind = 5;
 constexpr uint32_t kBookBoyPrice = 1000;
-constexpr int32_t kWorkCursor = 22, kBookCursor = 88;
+constexpr int32_t kWorkCursor = 22, kBookCursor = 88, kStoveCursor = 89;
 // The cursor's command mode with the scene's work pick.
 constexpr int32_t kCursorWorkPick = 2, kCursorCommand = 1;
 constexpr uint8_t kMoveNoticeFollower = 3;
@@ -56,22 +58,6 @@ void HireBookBoyAgain() {
   }
 }
 
-// Every stored quick-use entry goes back into a quick-use slot when its piece lies unused in
-// one of the bags 1-4.
-void RestoreShortcutPages() {
-  const ShortcutStore* store = RoleHooks().Shortcuts();
-  if (!store || !wb_Role1) return;
-  for (const QuickSlotRow& row : store->ExtendedRows) {
-    for (const QuickSlot& entry : row) {
-      int32_t bag = 0, slot = 0;
-      if (entry.id != 0 &&
-          wb_Role1->FindItemSlot(entry.id, entry.value, entry.variant, bag, slot, 0)) {
-        wb_Role1->PutInQuickSlot(bag, slot);
-      }
-    }
-  }
-}
-
 void SendOwnPositionToGroup() {
   const Twb_Man* own = GetOwnMan();
   if (!GroupManager || !GroupManager->ownGroup || !own || !MsgSender) return;
@@ -81,6 +67,34 @@ void SendOwnPositionToGroup() {
 }
 
 }  // namespace
+
+Twb_PendingAction* PendingAction() {
+  return ResumeCaptureLink ? dynamic_cast<Twb_PendingAction*>(ResumeCaptureLink.get()) : nullptr;
+}
+
+void RestoreQuickSlotItem(uint16_t id, uint16_t value, uint8_t variant) {
+  if (!wb_Role1) return;
+  const int32_t bag = ItemBagOf(id);
+  if (bag < 1 || bag > 4) return;
+  const ItemSlot* first = wb_Role1->bags[size_t(bag)].data();
+  for (int32_t slot = 0; slot < wb_Role1->bagLen[size_t(bag)]; ++slot) {
+    const ItemSlot& piece = first[slot];
+    if (piece.id == id && piece.value == value && piece.variant == variant && piece.state == 0) {
+      wb_Role1->PutInQuickSlot(bag, slot);
+      return;
+    }
+  }
+}
+
+void RestoreShortcutPages() {
+  const ShortcutStore* store = RoleHooks().Shortcuts();
+  if (!store) return;
+  for (const QuickSlotRow& row : store->ExtendedRows) {
+    for (const QuickSlot& entry : row) {
+      if (entry.id != 0) RestoreQuickSlotItem(entry.id, entry.value, entry.variant);
+    }
+  }
+}
 
 void RunPendingAction(const std::string&) {
   if (Commute && Commute->useSecondary) {
@@ -103,7 +117,7 @@ void RunPendingAction(const std::string&) {
       wb_Role1->cappedValue = 0;
     }
   }
-  // The scene's equipment rules apply here.
+  if (wb_Role1) wb_Role1->ApplySceneEquipRules();
   if (MsgSender) {
     MsgSender->ForgetWalkTarget();
     MsgSender->SendPendingActionDone();
@@ -113,8 +127,21 @@ void RunPendingAction(const std::string&) {
 }
 
 bool Twb_PendingAction::CaptureResumableAction() {
-  // The martial-art practice window's resume (kind 1) joins here.
-  bool result = CaptureKind();
+  const MapEntryHooks::PracticeState practice = MapEntry().Practice();
+  bool result = false;
+  if (practice.exists && practice.resumeMark && !practice.finished) {
+    pendingKind = kPractice;
+  } else {
+    result = CaptureKind();
+  }
+  const bool bookBoy = wb_Role1 && wb_Role1->bookBoyHired;
+  if (practice.exists && bookBoy && !practice.finished) {
+    pendingKind = kPractice;
+    MapEntry().MarkPracticeResumed();
+    practiceResumed = 1;
+    pendingFlags |= kBookBoy;
+    result = true;
+  }
   AdvancedSkillState* skill = SkillObject().State();
   if (result && skill && skill->autoWorkStart != 0) {
     if (skill->autoWorkKind == 1) pendingFlags |= kAutoWork1;
@@ -157,8 +184,8 @@ bool Twb_PendingAction::CaptureKind() {
       pendingValue = AdvancedSkillState::IsBook(skill->bookId) ? skill->bookId : skill->bookByte;
       pendingStep = skill->trainingLevel;
     } else {
-      // The command panel's trained skill is kept here.
       pendingKind = kTraining;
+      savedTool.heldItemId = MapEntry().TrainedSkill();
     }
     if (wb_Role1 && wb_Role1->bookBoyHired) pendingFlags |= kBookBoy;
     return true;
@@ -183,6 +210,18 @@ void Twb_PendingAction::ClearPendingAction() {
   pendingShipOwner = false;
   savedAutoItems = {};
   owlByte = 0;
+  savedTool = {};
+}
+
+void Twb_PendingAction::RestoreToolState() const {
+  if (!wb_Role1) return;
+  wb_Role1->workState = savedTool.workState;
+  wb_Role1->workX = savedTool.workX;
+  wb_Role1->workY = savedTool.workY;
+  wb_Role1->workFacing = savedTool.workFacing;
+  wb_Role1->workValue = savedTool.workValue;
+  wb_Role1->trainMode = savedTool.trainMode;
+  wb_Role1->heldItemId = savedTool.heldItemId;
 }
 
 void Twb_PendingAction::ResumeOnArrival() {
@@ -253,21 +292,59 @@ void Twb_PendingAction::ResumeCursorWork(const char* cursorFile) {
   }
 }
 
+void Twb_PendingAction::ResumeAutoWork(int32_t cycle, const char* cursorFile) {
+  if (wb_Role1) wb_Role1->StartAutoWork(cycle);
+  if (Cursor) Cursor->LoadCursorFile(kCursorCommand, kWorkCursor, cursorFile);
+}
+
+// Kinds 2-4: the saved tool comes back; a cursor step resumes the advanced-skill work, none the
+// automatic tool work; on the role's own ship neither restarts.
+void Twb_PendingAction::ResumeToolWork() {
+  RestoreToolState();
+  if (wb_Role1) wb_Role1->trainMode = kWorkingTrainMode;
+  static constexpr const char* kFiles[] = {"cursor\\cur08_03.ani", "cursor\\cur01_03.ani",
+                                           "cursor\\cur43_01.ani"};
+  const int32_t held = wb_Role1 ? wb_Role1->heldItemId : 0;
+  const bool wideTool = held == 45002 || held == 45405 || held == 45425;
+  const char* file = pendingKind == 4 && wideTool ? "cursor\\cur14_02.ani"
+                                                  : kFiles[pendingKind - kToolWorkFirst];
+  const bool ownShip = pendingKind == 4 && pendingShipOwner;
+  if (pendingStep != 0) {
+    if (!ownShip) ResumeCursorWork(file);
+    return;
+  }
+  if (pendingKind == kToolWorkFirst) MapEntry().SetWorkResumeFlag();
+  if (!ownShip) ResumeAutoWork(2, file);
+}
+
+void Twb_PendingAction::ResumeGoldStove(AdvancedSkillState* skill) {
+  if (pendingFlags & kServant && MsgSender) MsgSender->SendHireServant();
+  MapEntry().ShowGoldStove(pendingValue);
+  if (pendingValue < 1 || pendingValue > 65535) {
+    throw RangeError("gold-stove index out of range");
+  }
+  if (skill) {
+    skill->stoveLevel = pendingStep;
+    skill->stoveIndex = pendingValue;
+  }
+  if (MsgSender) MsgSender->SendGoldStove(MapEntry().StoveRecipe(pendingValue));
+  if (Cursor) Cursor->LoadCursorFile(kCursorCommand, kStoveCursor, "cursor\\Cur64_02.ani");
+}
+
 bool Twb_PendingAction::ResumeKind() {
   AdvancedSkillState* skill = SkillObject().State();
   switch (pendingKind) {
-    case 2: case 3: case 4: {
-      // The saved tool state comes back here.
-      if (wb_Role1) wb_Role1->trainMode = kWorkingTrainMode;
-      static constexpr const char* kFiles[] = {"cursor\\cur08_03.ani", "cursor\\cur01_03.ani",
-                                               "cursor\\cur43_01.ani"};
-      const bool ownShip = pendingKind == 4 && pendingShipOwner;
-      if (pendingStep != 0 && !ownShip) ResumeCursorWork(kFiles[pendingKind - 2]);
-      // With no cursor step the automatic tool work starts again here.
+    case 2: case 3: case 4:
+      ResumeToolWork();
       break;
-    }
     case kToolWorkLast:
-      if (pendingStep != 0) ResumeCursorWork("cursor\\cur12_02.ani");
+      RestoreToolState();
+      if (pendingStep != 0) {
+        ResumeCursorWork("cursor\\cur12_02.ani");
+      } else {
+        if (wb_Role1) wb_Role1->trainMode = kWorkingTrainMode;
+        ResumeAutoWork(1, "cursor\\cur12_02.ani");
+      }
       break;
     case kTraining:
       if (wb_Role1) wb_Role1->trainMode = kWorkingTrainMode;
@@ -275,18 +352,11 @@ bool Twb_PendingAction::ResumeKind() {
         skill->trainingStart = wb_NowTime;
         skill->trainingMode = pendingMode;
       }
+      MapEntry().SetTrainedSkill(savedTool.heldItemId);
       if (pendingFlags & kBookBoy) HireBookBoyAgain();
       break;
     case kGoldStove:
-      if (pendingFlags & kServant && MsgSender) MsgSender->SendHireServant();
-      if (pendingValue < 1 || pendingValue > 65535) {
-        throw RangeError("gold-stove index out of range");
-      }
-      if (skill) {
-        skill->stoveLevel = pendingStep;
-        skill->stoveIndex = pendingValue;
-      }
-      // The gold-stove window, its recipe request and cursor 89 join here.
+      ResumeGoldStove(skill);
       break;
     case kBookTraining:
       return ResumeBookTraining(skill);

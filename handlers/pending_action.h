@@ -8,6 +8,7 @@
 
 #include "handlers/resumable_action.h"
 #include "handlers/skill_object_link.h"
+#include "world/tool_work_link.h"
 
 class Twb_PendingAction : public ResumeCapture {
  public:
@@ -33,6 +34,9 @@ class Twb_PendingAction : public ResumeCapture {
   // The arrival's resume steps: the quick-use slots, the kind, then the flags.
   void ResumeOnArrival() override;
   void ClearPendingAction();
+  // The tool work the role started, kept for a resume, and given back to the role.
+  void KeepSavedTool(const SavedToolState& work) { savedTool = work; }
+  void RestoreToolState() const;
 
   uint8_t pendingKind = kNone;
   uint8_t pendingFlags = 0;
@@ -44,6 +48,7 @@ class Twb_PendingAction : public ResumeCapture {
   bool pendingShipOwner = false;
   std::array<AutoWorkItem, 3> savedAutoItems{};
   uint8_t owlByte = 0;
+  SavedToolState savedTool;
 
  private:
   bool CaptureKind();
@@ -54,4 +59,17 @@ class Twb_PendingAction : public ResumeCapture {
   // Tool work on the cursor: the file's shape, the cursor's work kind and value, and the next
   // round of the advanced-skill work.
   void ResumeCursorWork(const char* cursorFile);
+  // Tool work without a cursor step: automatic work of the cycle starts again, its cursor
+  // shape from the file.
+  void ResumeAutoWork(int32_t cycle, const char* cursorFile);
+  void ResumeToolWork();
+  void ResumeGoldStove(AdvancedSkillState* skill);
 };
+
+// The stage controller's stored action, when the shell installed it.
+Twb_PendingAction* PendingAction();
+
+// Every stored shortcut entry whose piece lies unused in the bag of its item kind goes back into
+// a quick-use slot.
+void RestoreShortcutPages();
+void RestoreQuickSlotItem(uint16_t id, uint16_t value, uint8_t variant);

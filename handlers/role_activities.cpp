@@ -1,7 +1,9 @@
 #include "handlers/role_activities.h"
 
+#include "handlers/map_entry_link.h"
 #include "handlers/skill_object_link.h"
 #include "net/msg_sender.h"
+#include "ui/wb_cursor.h"
 #include "world/own_role.h"
 
 namespace {
@@ -11,21 +13,23 @@ constexpr uint8_t kStallLeave = 25;
 }  // namespace
 
 void CancelRoleActivities() {
-  // The own man's teleport burst and the practice window end here once they exist.
+  // The own man's teleport burst ends here once it exists.
+  MapEntry().ClosePracticeWindow();
   if (AdvancedSkillState* skill = SkillObject().State()) {
     if (skill->trainingStart != 0 && (skill->trainingMode == 0 || skill->trainingMode == 2)) {
       skill->trainingMode = 0;
       skill->trainingStart = 0;
     }
   }
-  // The cursor's game-table target and the command panel's man command end here.
+  // The cursor's game-table target ends here once it exists.
+  if (Cursor && Cursor->CommandMode) MapEntry().EndManCommand();
   LeaveOldStall();
-  // The dialogue windows and the auction house close here.
+  MapEntry().CloseDialogueWindows();
 }
 
 void LeaveOldStall() {
   if (wb_Role1) wb_Role1->workState = 0;
-  // The gold stove closes here.
+  MapEntry().CloseStoveWindow();
   if (MsgSender) MsgSender->SendStallCommand(kStallLeave, {});
-  // The stall windows close here.
+  MapEntry().CloseStallWindows();
 }

@@ -61,6 +61,26 @@ class StageHooks {
   virtual bool ChannelSwitch(int32_t /*channel*/) const { return true; }
   virtual void AddRecentTalker(int32_t /*id*/, const std::string& /*name*/) {}
   virtual void ShowTalkBubble(int32_t /*manId*/, const std::string& /*text*/) {}
+  // The chat of the masked and war maps: the sender's group text equals the player manager's
+  // own (message 169 sets both); the war HUD of kind 19 exists and lists the id in a member
+  // slot; the battle's player fighter with the id (the first one, and with ownCampOnly one of
+  // the camp of fighter record 0) and that camp; the hero name of the record holding the
+  // player on the hero maps. Empty or false while those parts are absent.
+  virtual bool SameGroupText(int32_t /*sender*/) const { return false; }
+  virtual bool WarHudExists() const { return false; }
+  virtual bool WarHudMember(int32_t /*id*/) const { return false; }
+  struct WarFighter {
+    std::string name;
+    uint8_t ownCamp = 0;  // the camp of fighter record 0
+  };
+  virtual std::optional<WarFighter> FighterOf(int32_t /*id*/, bool /*ownCampOnly*/) const {
+    return std::nullopt;
+  }
+  virtual std::string HeroNameOf(int32_t /*playerId*/) const { return {}; }
+  // The per-role option that shows the emotion pictures of message 19; on by default.
+  virtual bool EmotionPicturesOn() const { return true; }
+  // Every roaming bounty hunter refreshed, each in a guard of its own (message 51).
+  virtual void RefreshHunters() {}
 
   // The game master's list of locked accounts (message 156): the window, made when absent,
   // takes the lines and opens.

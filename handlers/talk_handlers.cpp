@@ -15,7 +15,9 @@
 #include "ui/item_links.h"
 #include "ui/kit_link.h"
 #include "world/client_switches.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
+#include "world/player_manager.h"
 #include "world/text_checks.h"
 
 namespace {
@@ -49,11 +51,6 @@ bool KnownPlayer(int32_t id, std::string& name) {
   return true;
 }
 
-std::string TrimBlanks(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
-}
-
 // The flower (11) and wish (13) lines, whose text begins with the receiver's id; empty when the
 // receiver is neither the own role nor a known player.
 std::string GiftLine(uint8_t channel, const std::string& name, const std::string& text) {
@@ -74,6 +71,59 @@ std::string GiftLine(uint8_t channel, const std::string& name, const std::string
   }
   return said.empty() ? tag + name + "默然不语地送了一个天灯给" + receiver
                       : tag + name + "为" + receiver + "许愿" + ": " + said;
+}
+
+constexpr uint8_t kPartyLog = 6, kNearLog = 7;
+
+bool OwnMapIn(int32_t first, int32_t last) {
+  const Twb_Man* own = GetOwnMan();
+  return own && own->map >= first && own->map <= last;
+}
+
+bool OnCampWarMap() {
+  const Twb_Man* own = GetOwnMan();
+  if (!own) return false;
+  const uint16_t m = own->map;
+  return m == 17128 || m == 17129 || (m >= 17164 && m <= 17172) || m == 17174 || m == 17175 ||
+         (m >= 17316 && m <= 17333);
+}
+
+// The masked maps hide the speakers: party lines of the own group show the plain name under
+// the server's tag, near lines a masked man; other lines there are dropped (false).
+bool MaskSpeaker(uint8_t log, int32_t sender, const std::string& text, std::string& line) {
+  if (!OwnMapIn(17334, 17336)) return true;
+  if (log == kPartyLog) {
+    const Twb_Player* player =
+        PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(sender)) : nullptr;
+    if (!player || !Hooks().SameGroupText(sender)) return false;
+    line = "<伺服器>" + GetPlayerName(*player) + ": " + text;
+  } else if (log == kNearLog) {
+    line = "<轻>蒙面人: " + text;
+  }
+  return true;
+}
+
+// The war maps name a speaker by his fighter or hero; empty when no substitution applies.
+std::string WarLine(int32_t sender, const std::string& text) {
+  const StageHooks& hooks = Hooks();
+  const bool member = sender > 0 && hooks.WarHudMember(sender);
+  if (OwnMapIn(17001, 17004) && member) {
+    if (const auto fighter = hooks.FighterOf(sender, false)) {
+      return ("\t<雁门关> " + fighter->name).substr(0, 29).append(": ").substr(0, 31) + text;
+    }
+  }
+  if (hooks.WarHudExists() && OnCampWarMap() && member) {
+    if (const auto fighter = hooks.FighterOf(sender, true)) {
+      const std::string tag = fighter->ownCamp == 1 ? "<日月神教> " : "<Greyvale> ";
+      return (tag + fighter->name).substr(0, 31).append(": ").substr(0, 33) + text;
+    }
+  }
+  if (OwnMapIn(17011, 17090)) {
+    if (const std::string hero = hooks.HeroNameOf(sender); !hero.empty()) {
+      return "<少林寺> " + hero + ": " + text;
+    }
+  }
+  return {};
 }
 
 constexpr uint8_t kCombatStatsKind = 5;
@@ -152,6 +202,11 @@ void HandleTalk(const std::string& payload) {
       break;
     default:
       break;
+  }
+  if (!MaskSpeaker(row.log, sender, text, line)) return;
+  if (const std::string war = WarLine(sender, text); !war.empty()) {
+    Link().AddLogLine(war, kPartyLog, 1, sender);
+    return;
   }
   Link().AddLogLine(line, row.log, 1, sender);
 }

@@ -192,10 +192,13 @@ void Twb_ItemForm::LayoutPage(int32_t kind) {
   PlacePouchWidgets();
 }
 
+void Twb_ItemForm::ShowLayout(int32_t kind) {
+  Picture = FindKitPicture(PlacesOf(kind).background);
+  LayoutPage(kind);
+}
+
 void Twb_ItemForm::ChooseLayout() {
-  const bool pouch = HoldsItem(kWaistPouch);
-  Picture = FindKitPicture(pouch ? kPouchPlaces.background : kPlainPlaces.background);
-  LayoutPage(pouch ? kPouchLayout : kPlainLayout);
+  ShowLayout(HoldsItem(kWaistPouch) ? kPouchLayout : kPlainLayout);
 }
 
 void Twb_ItemForm::CheckPouchItem() {

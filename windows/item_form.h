@@ -42,6 +42,8 @@ class Twb_ItemForm : public Twb_Form {
   // The scroll bar's position becomes the current page's first row.
   void ScrollChanged();
   void LayoutPage(int32_t kind);
+  // The layout with its background picture ("Nfrm004" with the pouch, "frm004" without).
+  void ShowLayout(int32_t kind);
   void ChooseLayout();
   void CheckPouchItem();
 

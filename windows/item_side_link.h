@@ -36,6 +36,8 @@ struct ItemSideStates {
   bool quizFlag = false;    // the quiz event holds the role
   bool quizWindow = false;  // the quiz event's window exists
   uint8_t lowStates = 0;    // the own character's six low state bits
+  bool dropLocked = false;  // the stage controller's drop lock (set by the activity message)
+  bool matchRunning = false;
 };
 
 class ItemSideGameLink {

@@ -206,8 +206,7 @@ void Ttal_PetBankForm::Give(int32_t column, int32_t row) {
   if (bag3 && std::find(std::begin(kBankBarredIds), std::end(kBankBarredIds), item) != std::end(kBankBarredIds)) {
     return BankNotice("此物品不可存放", 0);
   }
-  if (bag3 && item == kWaistPouchItem &&
-      std::any_of(role->pocket.begin(), role->pocket.end(), [](const PocketEntry& p) { return p.id != 0; })) {
+  if (bag3 && item == kWaistPouchItem && role->HasPocketItems()) {
     return BankNotice("请先卸下霹雳腰包上的东西", 0);
   }
   if (!IsItemKindStorable(item, 0)) return BankNotice("此物品不可存放", 0);

@@ -67,6 +67,15 @@ class Twb_FactionManager {
   static constexpr std::array<uint16_t, kTitleRows> kTitleRowSects = {
       25, 36, 32, 26, 33, 21, 22, 10, 11, 12, 15, 19, 23, 27, 14, 13, 101};
   std::array<std::array<int32_t, kTitlePlaces>, kTitleRows> titleHolders{};
+  // The contest table: entries 1-11 the schools' contests, entry 12 the headquarters contest
+  // (an organisation id above 100, open flag 1 while it runs); entry 0 is unused.
+  struct ContestEntry {
+    uint16_t school = 0;
+    uint8_t open = 0;
+    uint8_t extra = 0;
+  };
+  static constexpr size_t kHeadquartersContest = 12;
+  std::array<ContestEntry, kHeadquartersContest + 1> contests{};
   int32_t founderId = 0;
   uint8_t featureSwitch = 0;
 

@@ -17,6 +17,20 @@ Twb_GdItem& Twb_GdItemManager::AddItem(uint16_t itemId, uint16_t amount, uint16_
   return *item;
 }
 
+bool Twb_GdItemManager::AddOwnDrop(uint16_t itemId, uint16_t amount, uint16_t x, uint16_t y,
+                                   uint8_t kind) {
+  if (FreeSlot() < 0) return false;
+  AddItem(itemId, amount, x, y, kind).state = kOwnDropPending;
+  return true;
+}
+
+bool Twb_GdItemManager::MarkPickingUp(Twb_GdItem& item) {
+  if (item.state != kPlain) return false;
+  item.state = kOwnPickUpPending;
+  if (wb_Role1) wb_Role1->AddPickedUpItem(item.itemId, item.amount, item.kind);
+  return true;
+}
+
 void Twb_GdItemManager::RemoveOwnDrop(uint16_t itemId, uint16_t amount, uint8_t kind) {
   for (int32_t slot = 0; slot < count_; ++slot) {
     const auto& item = slots_[size_t(slot)];

@@ -27,6 +27,13 @@ class Twb_GdItemManager {
   // RangeError when all 10,000 are taken.
   Twb_GdItem& AddItem(uint16_t itemId, uint16_t amount, uint16_t x, uint16_t y, uint8_t kind);
 
+  // The own drop waiting for the server (state 16); false, with nothing added, when every slot
+  // is taken.
+  bool AddOwnDrop(uint16_t itemId, uint16_t amount, uint16_t x, uint16_t y, uint8_t kind);
+  // A plain ground item becomes the own pick-up (state 1) and its piece waits in the bags
+  // (state 3); false for an item in another state.
+  bool MarkPickingUp(Twb_GdItem& item);
+
   // Frees the first of the own drops waiting for the server (state 16) with this item, value
   // and variant; nothing when there is none.
   void RemoveOwnDrop(uint16_t itemId, uint16_t amount, uint8_t kind);

@@ -33,6 +33,7 @@ class HighLevelSkillGameLink {
   virtual bool PendingSlotFree(int32_t /*k*/) const { return true; }
   virtual void FillPendingSlot(int32_t /*k*/, uint16_t /*id*/, uint16_t /*value*/,
                                uint8_t /*count*/) {}
+  virtual int32_t WorkMode() const { return 0; }
   virtual void SetWorkMode(int32_t /*mode*/) {}
   // The role has the advanced skill a work tool needs (the two tool families).
   virtual bool CanUseWorkTool(uint16_t /*id*/) const { return false; }

@@ -163,6 +163,8 @@ class Twb_Role {
   uint8_t GetStoredItemByte(uint16_t id) const;
   int32_t CountCarriedPieces(bool withoutBag5) const;
   bool HasFreeItem40333() const;
+  // The portable bag holds something.
+  bool HasPocketItems() const;
   // -1 when the id is in neither bag 3 nor bag 5; else 0, 1 or 2 by how much of its default
   // variant the first piece keeps.
   int32_t GetItemGrade(uint16_t id) const;
@@ -206,6 +208,44 @@ class Twb_Role {
   // cursor.
   void StudyBook(uint16_t id, uint16_t slot, uint16_t count);
 
+  // ---- Role commands (role_commands.cpp) ----
+  // The healing art: needs art 1906 or 1322 in a martial slot, shen and jing; then a target
+  // pick whose man (not fighting) gets the use-force request kind 9.
+  void BeginHealing();
+  void HealTargetChosen();
+  // The marriage menu: item 0 books the wedding, item 1 picks the partner on the map.
+  void MarriageMenuChosen(bool chosen, int32_t item);
+  // The cursor's advanced-work command with the held item (none for work kind 4); command 3
+  // also clears the cursor's work kind and value.
+  void SendHeldItemAction(uint8_t command);
+  // Whether the NPC under the mouse takes the item held for a target action.
+  bool IsTargetItemNpc() const;
+  // The gear rules on arrival: the conference takes off the barred pieces; the contests hand
+  // out and take back their uniforms.
+  void ApplySceneEquipRules();
+
+  // ---- Tools and automatic work (role_tools.cpp) ----
+  static bool IsAdvancedSkillTool(int32_t id);
+  // toolKind := the id's tool kind, toolItemId := the id when that kind is not 0.
+  void SetToolKind(int32_t id);
+  // Takes a tool in the hand (cursor 20, the next map click runs ToolClick); ResumeToolUse
+  // without new cursor files or click procedure.
+  void BeginToolUse(int32_t id, uint16_t value, uint8_t variant);
+  void ResumeToolUse(int32_t id, uint16_t value, uint8_t variant);
+  // Takes a target item in the hand (cursor 23, the next click runs ItemTargetClick).
+  void BeginItemTarget(int32_t id, uint16_t value, uint8_t variant);
+  void ToolClick();
+  void ItemTargetClick();
+  // The tool, or the target item, goes back to the bag; the tool kind is cleared.
+  void CancelToolUse();
+  void CancelItemTarget();
+  // The next cycle of automatic work (1: the two items of hoeing, 2: one tool); false when
+  // there is no automatic work or its item is gone (which stops it).
+  bool StartAutoWork(int32_t cycle);
+  void ContinueAutoWork();
+  // Ends automatic work; with goOn, the next cycle starts instead while the items last.
+  void StopAutoWork(bool goOn);
+
   // ---- Pick-up and drop, settled by the server's ground-item messages ----
   bool AddPickedUpItem(uint16_t id, uint16_t value, uint8_t variant);
   bool RemovePickedUpItem(uint16_t id, uint16_t value, uint8_t variant);
@@ -227,6 +267,9 @@ class Twb_Role {
   void ClearEquipSlotItemState(int32_t slot, uint8_t state);
   static bool IsTournamentBarredItem(uint16_t id);
   static bool IsContestUniform(uint16_t id);
+  // The schools 10, 15, 19, 23, 32 and 36 hold contests; a contest uniform of bag 1 is carried.
+  static bool IsContestSchool(uint16_t school);
+  bool CarriesBag1Uniform() const;
   bool IsBarredInSchoolContest(uint16_t id) const;
   void RemoveContestUniforms();
   void RemoveContestUniformsBag1();
@@ -574,6 +617,10 @@ class Twb_Role {
 
   // Bag and slot numbers from callers; RangeError outside 1..5 and 0..514.
   static void CheckBagSlot(int32_t bag, int32_t slot);
+  void GiveToolBack();
+  void GiveTargetItemBack();
+  // A hoe over a work spot that does not fit the advanced-skill work mode is refused.
+  bool HoeRefused(int32_t mapX, int32_t mapY);
   // The used slots of a bag.
   ItemSlot* UsedBegin(int32_t bag) { return bags[size_t(bag)].data(); }
   ItemSlot* UsedEnd(int32_t bag) { return bags[size_t(bag)].data() + bagLen[size_t(bag)]; }

@@ -54,11 +54,6 @@ bool IsBag1Uniform(uint16_t id) {
 
 constexpr uint16_t kContestSchools[] = {10, 15, 19, 23, 32, 36};
 
-bool IsContestSchool(uint16_t school) {
-  return std::find(std::begin(kContestSchools), std::end(kContestSchools), school) !=
-         std::end(kContestSchools);
-}
-
 // Barred at the conference beside the special gear table.
 constexpr uint16_t kConferenceBarred[] = {
     11023, 11176, 12176, 12177, 13017, 13101, 14091, 14909, 14910, 14911, 15115, 18070,
@@ -297,6 +292,15 @@ bool Twb_Role::IsTournamentBarredItem(uint16_t id) {
 
 bool Twb_Role::IsContestUniform(uint16_t id) {
   return std::find(std::begin(kUniforms), std::end(kUniforms), id) != std::end(kUniforms);
+}
+
+bool Twb_Role::IsContestSchool(uint16_t school) {
+  return std::find(std::begin(kContestSchools), std::end(kContestSchools), school) !=
+         std::end(kContestSchools);
+}
+
+bool Twb_Role::CarriesBag1Uniform() const {
+  return std::any_of(UsedBegin(1), UsedEnd(1), [](const ItemSlot& s) { return IsBag1Uniform(s.id); });
 }
 
 bool Twb_Role::IsBarredInSchoolContest(uint16_t id) const {

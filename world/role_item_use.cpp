@@ -1,5 +1,6 @@
 // Item use by the own role: the use request for a bag piece, with the busy marks some
 // operations put on the piece first, and studying from a book.
+#include <algorithm>
 #include <cstdint>
 
 #include "base/errors.h"
@@ -32,6 +33,10 @@ int32_t CarryCapacityOf(const Twb_Role& role) {
   } catch (const RangeError&) {
     return UINT16_MAX;
   }
+}
+
+bool Twb_Role::HasPocketItems() const {
+  return std::any_of(pocket.begin(), pocket.end(), [](const PocketEntry& p) { return p.id != 0; });
 }
 
 void Twb_Role::UseBagItem(int32_t operation, int32_t slot, int32_t number) {

@@ -1,6 +1,8 @@
 // The men of the map and their players: records, walks, placements, leaving, marks and the
 // player list.
 #include "handlers/man_handlers.h"
+#include "world/stage_tables.h"
+#include "handlers/stage_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,8 @@ TEST_F(ManHandlersTest, PayloadsCutAtEveryLengthFailCleanly) {
       {HandlePlayerList, PlayerRecord(601, "A", 0)},
       {HandlePlayerOnline, PlayerRecord(601, "A", 0)},
       {HandlePartyMembers, Bytes().U16(7).I32(601).U8(2).Raw("ab")},
+      {HandleManFace, Bytes().I32(601).I32(500).U8(1)},
+      {HandleHunterData, Bytes().I32(5).I32(6)},
   };
   HandleManAppear(Appear(601, 1001, 1, 2));
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -222,6 +226,57 @@ TEST_F(ManHandlersTest, PayloadsCutAtEveryLengthFailCleanly) {
   }
   EXPECT_EQ(Man(602), nullptr);
   EXPECT_EQ(Man(603), nullptr);
+}
+
+// The per-role emotion option as the settings give it, and the hunters' refresh.
+class FaceHooks : public StageHooks {
+ public:
+  bool EmotionPicturesOn() const override { return emotions; }
+  void RefreshHunters() override { ++hunterRefreshes; }
+  bool emotions = true;
+  int hunterRefreshes = 0;
+};
+
+class LoggingManNotices : public NetGameLink {
+ public:
+  void AddLogLine(const std::string& text, int32_t, int32_t, int32_t) override {
+    lines.push_back(text);
+  }
+  std::vector<std::string> lines;
+};
+
+TEST_F(ManHandlersTest, AKnownManShowsHisEmotionWhileTheOptionIsOn) {
+  auto& hooks = static_cast<FaceHooks&>(StageHooksLink.Adopt(std::make_unique<FaceHooks>()));
+  auto& log = static_cast<LoggingManNotices&>(
+      GameLink.Adopt(std::make_unique<LoggingManNotices>()));
+  HandleManAppear(Appear(601, 1001, 1, 2));
+  wb_NowTime = 4321;
+  HandleManFace(Bytes().I32(601).I32(kOwnManId).U8(3).str());
+  EXPECT_EQ(Man(601)->emotionShown, 1);
+  EXPECT_EQ(Man(601)->emotionTime, 4321u);
+  EXPECT_EQ(log.lines.size(), 1u);
+  HandleManFace(Bytes().I32(777).I32(kOwnManId).U8(3).str());  // no such man
+  hooks.emotions = false;
+  Man(601)->emotionShown = 0;
+  HandleManFace(Bytes().I32(601).I32(kOwnManId).U8(3).str());
+  EXPECT_EQ(Man(601)->emotionShown, 0);
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(ManHandlersTest, HunterDataSetsTheGameClockAndTheOnlineTimeAndRefreshesTheHunters) {
+  auto& hooks = static_cast<FaceHooks&>(StageHooksLink.Adopt(std::make_unique<FaceHooks>()));
+  SceneCtrl.Create();
+  StageTables.Create();
+  wb_NowTime = 9000;
+  HandleHunterData(Bytes().I32(34560 + 2880 * 3 + 96 * 4 + 5).I32(480).str());
+  SceneCtrl->UpdateGameClock();
+  EXPECT_EQ(SceneCtrl->gameYear, 1);
+  EXPECT_EQ(SceneCtrl->gameMonth, 3);
+  EXPECT_EQ(SceneCtrl->gameDay, 4);
+  EXPECT_EQ(StageTables->onlineTime, 480);
+  EXPECT_EQ(hooks.hunterRefreshes, 1);
+  EXPECT_THROW(HandleHunterData(Bytes().I32(-1).I32(480).str()), RangeError);
+  EXPECT_EQ(hooks.hunterRefreshes, 1);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // and the work the automatic re-login captures and takes up again at the arrival.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@
 #include "handlers/map_entry_link.h"
 #include "handlers/pending_action.h"
 #include "handlers/tests/handler_fixture.h"
+#include "base/errors.h"
+#include "world/role_link.h"
+#include "world/tool_work_link.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
@@ -41,7 +46,35 @@ class EntryWindows : public MapEntryHooks {
  public:
   void ShowWarLayout(bool war) override { calls.push_back(war ? "war layout" : "normal layout"); }
   void HideRoleWindows() override { calls.push_back("hide role windows"); }
+  void KeepHorseAcross(uint16_t from, uint16_t to) override {
+    calls.push_back("horse " + std::to_string(from) + ">" + std::to_string(to));
+  }
+  void SetControlBarTimer(bool running) override {
+    if (running) calls.push_back("timer");
+  }
+  void LeaveOldMap(uint16_t from, uint16_t to) override {
+    calls.push_back("leave " + std::to_string(from) + ">" + std::to_string(to));
+  }
+  void FollowOwnMan(uint16_t map, int32_t x, int32_t, uint8_t) override {
+    calls.push_back("follow " + std::to_string(map) + " " + std::to_string(x));
+  }
+  void EnterShipsAndKids(uint16_t map) override {
+    calls.push_back("ships " + std::to_string(map) + (SceneCtrl->mapNumber == map ? " entered" : ""));
+  }
+  void CloseStoveWindow() override { calls.push_back("stove closed"); }
+  void CloseStallWindows() override { calls.push_back("stalls closed"); }
+  void ClosePracticeWindow() override { calls.push_back("practice closed"); }
+  void CloseDialogueWindows() override { calls.push_back("dialogues closed"); }
+  PracticeState Practice() const override { return practice; }
+  void MarkPracticeResumed() override { calls.push_back("practice marked"); }
+  int32_t TrainedSkill() const override { return trainedSkill; }
+  void SetTrainedSkill(int32_t skill) override { trainedSkill = skill; }
+  void ShowGoldStove(int32_t index) override { calls.push_back("stove " + std::to_string(index)); }
+  uint16_t StoveRecipe(int32_t index) const override { return uint16_t(index + 1000); }
+  void SetWorkResumeFlag() override { calls.push_back("work resumed"); }
   std::vector<std::string> calls;
+  PracticeState practice;
+  int32_t trainedSkill = 0;
 };
 
 class EntryNotices : public NetGameLink {
@@ -125,7 +158,8 @@ TEST_F(MapEntryTest, AnEntryKeepsOnlyTheOwnManPlacedAndTheArrivalAnswersOnce) {
   EXPECT_EQ(SceneCtrl->mapNumber, 9001);
   EXPECT_TRUE(SceneCtrl->awaitingArrival);
   EXPECT_TRUE(SceneCtrl->groupsPending);
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{"normal layout"}));
+  EXPECT_EQ(windows->calls, (std::vector<std::string>{"normal layout", "leave 0>9001",
+                                                      "follow 9001 300", "ships 9001 entered"}));
   EXPECT_EQ(TakeQueued(), Requests{});  // an ordinary entry ends no stall
 
   RunPendingAction({});
@@ -162,7 +196,11 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   wb_Role1->workState = 3;
   wb_Role1->npcEventDone = 1;
   HandleEnterScene(Entry(17011, 100, 100, 0));
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{"war layout", "hide role windows"}));
+  EXPECT_EQ(windows->calls,
+            (std::vector<std::string>{"war layout", "hide role windows", "practice closed",
+                                      "stove closed", "stalls closed", "dialogues closed",
+                                      "leave 3345>17011", "follow 17011 100",
+                                      "ships 17011 entered"}));
   EXPECT_EQ(wb_Role1->workState, 0);
   EXPECT_EQ(wb_Role1->npcEventDone, 0);
   EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});
@@ -174,11 +212,62 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   // Another war map keeps the role's windows.
   windows->calls.clear();
   HandleEnterScene(Entry(17128, 100, 100, 0));
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{"war layout"}));
+  EXPECT_EQ(windows->calls.front(), "war layout");
+  EXPECT_EQ(windows->calls.size(), 4u);
   EXPECT_EQ(TakeQueued(), Requests{});
   // The market square ends the old stall without the rest.
+  windows->calls.clear();
   HandleEnterScene(Entry(66, 100, 100, 0));
   EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});
+  EXPECT_EQ(windows->calls.back(), "stalls closed");
+  EXPECT_EQ(windows->calls[windows->calls.size() - 2], "stove closed");
+}
+
+TEST_F(MapEntryTest, TheHorseIsKeptAcrossTheStableMapAndTheTimerRunsOnItsMap) {
+  SceneCtrl->mapNumber = 8119;
+  HandleEnterScene(Entry(2496, 10, 10, 0));
+  EXPECT_EQ(windows->calls[0], "horse 8119>2496");
+  EXPECT_EQ(windows->calls[1], "timer");
+  windows->calls.clear();
+  HandleEnterScene(Entry(8119, 10, 10, 0));
+  EXPECT_EQ(windows->calls[0], "horse 2496>8119");
+  EXPECT_EQ(windows->calls[1], "normal layout");
+}
+
+TEST_F(MapEntryTest, TheArrivalCapsTheValueAndAFollowerTellsHisPlace) {
+  struct Case {
+    uint8_t capMode;
+    float before, after;
+  };
+  const Case cases[] = {{0, 800, 750}, {0, 700, 700}, {1, 700, 0}, {2, 800, 800}};
+  for (const Case& c : cases) {
+    HandleEnterScene(Entry(9001, 300, 400, 2));
+    wb_Role1->capMode = c.capMode;
+    wb_Role1->cappedValue = c.before;
+    RunPendingAction({});
+    EXPECT_EQ(wb_Role1->cappedValue, c.after) << int(c.capMode) << " " << c.before;
+    EXPECT_EQ(TakeQueued().size(), 2u);
+  }
+  // Following another man's group, the own man tells the server his move and place.
+  HandleEnterScene(Entry(9001, 300, 400, 2));
+  SceneCtrl->groupsPending = false;
+  ManManager->AddMan(601);
+  GroupManager->AddGroup(601, "p");
+  GroupManager->AddMemberToGroup(601, GetOwnMan());
+  ASSERT_NE(GroupManager->ownGroup, nullptr);
+  TakeQueued();
+  RunPendingAction({});
+  const Requests sent = TakeQueued();
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[2], Bytes({18, 3}).str());
+}
+
+TEST_F(MapEntryTest, TheArrivalAppliesTheScenesGearRules) {
+  wb_Role1->SetSchool(15);
+  HandleEnterScene(Entry(1713, 100, 100, 0));
+  TakeQueued();
+  RunPendingAction({});
+  EXPECT_EQ(TakeQueued(), (Requests{kArrived, Bytes({155, 9, 15, 0}).str(), kSceneReady}));
 }
 
 TEST_F(MapEntryTest, EnteringEndsTheAdvancedSkillsTraining) {
@@ -433,6 +522,140 @@ TEST_F(ResumeTest, TheOwlComesBackAtTheArrivalWithItsNotice) {
     pending->owlByte = home;
     EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady})) << int(home);
   }
+}
+
+// A tool work spot that always takes the work.
+class AcceptingWork : public ToolWorkGameLink {
+ public:
+  bool StartWork(int32_t x, int32_t y, uint8_t, uint16_t, uint16_t item) override {
+    starts.push_back({x, y, item});
+    return true;
+  }
+  std::vector<std::array<int32_t, 3>> starts;
+};
+
+TEST_F(ResumeTest, ToolWorkComesBackWithItsSavedStateAndWorksAgain) {
+  auto& work = static_cast<AcceptingWork&>(ToolWorkLink.Adopt(std::make_unique<AcceptingWork>()));
+  DefineTestItem({.id = 45010, .kind = 20});
+  wb_Role1->AddItem(45010, 3, 0, 0);
+  wb_Role1->workKind = 5;
+  GetOwnMan()->status = 5;
+  pending->KeepSavedTool({4, 420, 310, 3, 777, 2, 45010});
+  EXPECT_TRUE(pending->CaptureResumableAction());
+  EXPECT_EQ(pending->pendingKind, 2);
+  wb_Role1->workState = 0;
+  wb_Role1->heldItemId = 0;
+  wb_Role1->workKind = 0;
+  Arrive();
+  EXPECT_EQ(wb_Role1->workState, 4);
+  EXPECT_EQ(wb_Role1->workX, 420);
+  EXPECT_EQ(wb_Role1->workValue, 777u);
+  EXPECT_EQ(wb_Role1->trainMode, 2);
+  EXPECT_EQ(windows->calls.back(), "work resumed");
+  ASSERT_EQ(work.starts.size(), 1u);
+  EXPECT_EQ(work.starts[0], (std::array<int32_t, 3>{420, 310, 45010}));
+  EXPECT_EQ(wb_Role1->workKind, 5);
+  EXPECT_EQ(Cursor->Kind, 22);
+
+  // On the role's own ship the tool comes back but no work restarts.
+  pending->pendingKind = 4;
+  pending->pendingShipOwner = true;
+  wb_Role1->workState = 0;
+  Arrive();
+  EXPECT_EQ(wb_Role1->workState, 4);
+  EXPECT_EQ(work.starts.size(), 1u);
+}
+
+TEST_F(ResumeTest, GoldStoveWorkReopensTheStoveAndAsksForItsRecipe) {
+  skill->stoveLevel = 3;
+  skill->stoveIndex = 12;
+  skill->servantHired = 1;
+  EXPECT_TRUE(pending->CaptureResumableAction());
+  EXPECT_EQ(pending->pendingKind, Twb_PendingAction::kGoldStove);
+  *skill = {};
+  EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady, Bytes({158, 52}).str(),
+                                Bytes({160, 29}).U16(1012).str()}));
+  EXPECT_EQ(windows->calls.back(), "stove 12");
+  EXPECT_EQ(skill->stoveLevel, 3);
+  EXPECT_EQ(skill->stoveIndex, 12);
+  EXPECT_EQ(Cursor->Kind, 89);
+
+  // An index outside 1..65535 fails once the window is shown.
+  pending->pendingValue = 0;
+  HandleEnterScene(Entry(9001, 300, 400, 2));
+  TakeQueued();
+  EXPECT_THROW(RunPendingAction({}), RangeError);
+  EXPECT_EQ(windows->calls.back(), "stove 0");
+}
+
+TEST_F(ResumeTest, TrainingKeepsTheCommandPanelsSkillAndPracticeIsCapturedFirst) {
+  skill->trainingStart = 7;
+  skill->trainingMode = 1;
+  windows->trainedSkill = 1322;
+  EXPECT_TRUE(pending->CaptureResumableAction());
+  windows->trainedSkill = 0;
+  Arrive();
+  EXPECT_EQ(windows->trainedSkill, 1322);
+
+  pending->ClearPendingAction();
+  windows->practice = {true, true, false};
+  EXPECT_FALSE(pending->CaptureResumableAction());  // practice alone is not resumed
+  EXPECT_EQ(pending->pendingKind, Twb_PendingAction::kPractice);
+  wb_Role1->bookBoyHired = 1;
+  windows->practice = {true, false, false};
+  EXPECT_TRUE(pending->CaptureResumableAction());
+  EXPECT_EQ(pending->practiceResumed, 1);
+  EXPECT_EQ(pending->pendingFlags, Twb_PendingAction::kBookBoy);
+  EXPECT_EQ(windows->calls.back(), "practice marked");
+}
+
+// The stored shortcut pages as the per-role settings keep them.
+class StoredPages : public RoleGameLink {
+ public:
+  ShortcutStore* Shortcuts() override { return &store; }
+  ShortcutStore store;
+};
+
+TEST_F(ResumeTest, StoredShortcutEntriesReturnToQuickSlotsFromTheirItemsBag) {
+  auto& pages = static_cast<StoredPages&>(RoleLink.Adopt(std::make_unique<StoredPages>()));
+  DefineTestItem({.id = 11001, .kind = 1});   // bag 1
+  DefineTestItem({.id = 30001, .kind = 20});  // bag 3
+  DefineTestItem({.id = 50001, .kind = 40});  // bag 5
+  wb_Role1->AddItem(11001, 2, 1, 4);  // busy: not taken
+  wb_Role1->AddItem(11001, 2, 1, 0);
+  wb_Role1->AddItem(30001, 5, 0, 0);
+  wb_Role1->AddItem(50001, 0, 0, 0);
+  pages.store.ExtendedRows[0][3] = {.id = 11001, .value = 2, .variant = 1};
+  pages.store.ExtendedRows[49][7] = {.id = 30001, .value = 5};
+  pages.store.ExtendedRows[10][0] = {.id = 50001};
+  pages.store.ExtendedRows[10][1] = {.id = 30001, .value = 6};  // no such piece
+  RestoreShortcutPages();
+  std::vector<std::pair<uint16_t, uint16_t>> shown;
+  for (const QuickSlot& slot : wb_Role1->quickSlots) {
+    if (slot.id != 0) shown.emplace_back(slot.id, slot.bagSlot);
+  }
+  EXPECT_EQ(shown, (std::vector<std::pair<uint16_t, uint16_t>>{{11001, 1}, {30001, 0}}));
+
+  // The arrival of a stored action puts them back too.
+  wb_Role1->quickSlots = {};
+  wb_Role1->bags[1][1].state = wb_Role1->bags[3][0].state = 0;
+  pending->pendingKind = Twb_PendingAction::kTraining;
+  Arrive();
+  EXPECT_EQ(wb_Role1->quickSlots[0].id, 11001);
+}
+
+TEST_F(ResumeTest, ABookByteResumesAsTheTrainingRequest) {
+  pending->pendingKind = Twb_PendingAction::kBookTraining;
+  pending->pendingMode = 2;
+  pending->pendingValue = 255;
+  pending->pendingStep = 7;
+  EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady, Bytes({158, 49, 255, 7}).str()}));
+  EXPECT_EQ(skill->bookByte, 255);
+  EXPECT_EQ(skill->bookId, 0);
+  // From 256 the value is a book id, kept only inside the books' range.
+  pending->pendingValue = 256;
+  skill->bookByte = 9;
+  EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady, Bytes({158, 49, 9, 7}).str()}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "ui/kit_link.h"
 #include "world/client_switches.h"
 #include "world/own_role.h"
+#include "world/player_manager.h"
+#include "world/man_manager.h"
 
 namespace {
 
@@ -34,7 +37,22 @@ class ChatHooks : public StageHooks {
     bubbles.push_back(std::to_string(id) + " " + text);
   }
   void ShowAttributeLines(const std::vector<std::string>& lines) override { shownLines = lines; }
+  bool SameGroupText(int32_t sender) const override { return sender == sameGroup; }
+  bool WarHudExists() const override { return hud; }
+  bool WarHudMember(int32_t id) const override { return hud && id == member; }
+  std::optional<WarFighter> FighterOf(int32_t id, bool ownCampOnly) const override {
+    if (id != member || (ownCampOnly && !fighterOfOwnCamp)) return std::nullopt;
+    return WarFighter{fighterName, ownCamp};
+  }
+  std::string HeroNameOf(int32_t id) const override { return id == member ? hero : ""; }
 
+  int32_t sameGroup = -1;
+  bool hud = false;
+  int32_t member = -1;
+  std::string fighterName = "FighterWithAVeryLongNameIndeed";
+  bool fighterOfOwnCamp = true;
+  uint8_t ownCamp = 1;
+  std::string hero;
   ItemLinkSet links;
   int32_t refused = -1;
   bool friendsOn = true;
@@ -232,6 +250,58 @@ TEST_F(TalkHandlerTest, MaskingCutsTheWordsFoundInTheUpperCaseCopy) {
   std::string many;
   for (int i = 0; i < 120; ++i) many += "BAD";
   EXPECT_EQ(MaskDirtyWords(many, many).size(), 19u * 3);  // at most 101 cuts a word
+}
+
+// The masked maps: party lines of the own group under the server's tag with the plain name,
+// others dropped; near lines from a masked man.
+TEST_F(TalkHandlerTest, TheMaskedMapsHideTheSpeakers) {
+  PlayerManager.Create();
+  SetPlayerName(*PlayerManager->GetPlayer(PlayerManager->AddPlayer(2002)), "Bobby");
+  ManManager.Create(5000).AddOwnMan();
+  GetOwnMan()->SetMap(17335);
+  hooks->sameGroup = 2002;
+  HandleTalk(Talk(6, 2002, "hi"));
+  HandleTalk(Talk(6, 2001, "hidden"));
+  HandleTalk(Talk(7, 2001, "near"));
+  HandleTalk(Talk(1, 2001, "all"));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"<伺服器>Bobby: hi", "<轻>蒙面人: near",
+                                               "<全>Amy: all"}));
+  EXPECT_EQ(hooks->bubbles, std::vector<std::string>{"2001 near"});
+}
+
+// The war maps name the speaker by his fighter (cut to its width) or hero, on log channel 6.
+TEST_F(TalkHandlerTest, WarMapsNameTheSpeakerByHisFighterOrHero) {
+  ManManager.Create(5000).AddOwnMan();
+  hooks->hud = true;
+  hooks->member = 2002;
+  hooks->hero = "Hero";
+  struct Case {
+    uint16_t map;
+    bool ownCamp;
+    uint8_t camp;
+    std::string line;
+  };
+  const Case cases[] = {
+      {17002, true, 1, "\t<雁门关> FighterWithAVeryLon: go"},
+      {17128, true, 1, "<日月神教> FighterWithAVeryLong: go"},
+      {17320, true, 2, "<Greyvale> FighterWithAVeryLong: go"},
+      {17128, false, 1, "<队>Bob: go"},
+      {17050, true, 1, "<少林寺> Hero: go"},
+      {9001, true, 1, "<队>Bob: go"},
+  };
+  for (const Case& c : cases) {
+    log->lines.clear();
+    GetOwnMan()->SetMap(c.map);
+    hooks->fighterOfOwnCamp = c.ownCamp;
+    hooks->ownCamp = c.camp;
+    HandleTalk(Talk(6, 2002, "go"));
+    ASSERT_EQ(log->lines.size(), 1u) << c.map;
+    EXPECT_EQ(log->lines[0], (LogLink::Line{c.line, 6, 1, 2002})) << c.map;
+  }
+  GetOwnMan()->SetMap(17002);
+  log->lines.clear();
+  HandleTalk(Talk(1, 2001, "plain"));  // not a member
+  EXPECT_EQ(Texts(), std::vector<std::string>{"<全>Amy: plain"});
 }
 
 }  // namespace

@@ -1034,6 +1034,30 @@ TEST_F(ClientLoginTest, ASceneMapShowsTheOwnManAndItsNpcsWithTheirLabels) {
             (std::pair<int, int>{standX - 40, standY - 82})) << "the view moved on";
 }
 
+// Another man of message 2 on scene map 1001 (the view's corner at (400, 300)) stands with his
+// name over his feet; the own man's walk is answered with message 98, and the man is gone.
+TEST_F(ClientLoginTest, AManOfMessage2ShowsUntilMessage98TakesHimAway) {
+  const std::vector<Image> shots = PlayWithNames(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n"
+      "send 2 l:20002 w:1001 w:900 w:500 b:4 s1:Bob z:13 z:17 w:0 w:0 w:0 b:1 b:0 z:6 w:2000 "
+      "z:35\n"
+      "expect-walk 800 600 1000 600\n"
+      "send 98 l:20002\n",
+      {{300, "shot man1.bmp"}, {310, "click 600 300"}, {400, "shot man2.bmp"}, {420, "quit"}},
+      {"man1.bmp", "man2.bmp"});
+  ASSERT_EQ(shots[0].width, 800);
+  ASSERT_EQ(shots[1].width, 800);
+  ClientDrawing drawing(Data());
+  const Rect screen{0, 0, 800, 600};
+  EXPECT_EQ(drawing.FindText(shots[0], "Bob", 0xFFE0, screen),
+            (std::pair<int, int>{900 - 400 - 40, 500 - 300 - 118}));
+  EXPECT_EQ(drawing.FindText(shots[1], "Bob", 0xFFE0, screen), (std::pair<int, int>{-1, -1}));
+}
+
 // Map 9001 with names on: the NPCs of its event objects and the one message 185 sub-code 41
 // adds ("李四") stand with their labels at their 48-pixel cells less the view (0, 100), the name
 // 82 pixels over the feet and 40 to the left.

@@ -1,0 +1,57 @@
+#include "windows/item_drop.h"
+
+#include <algorithm>
+
+#include "base/item_table.h"
+#include "net/msg_sender.h"
+#include "ui/kit_link.h"
+#include "windows/item_form.h"
+#include "windows/item_rules.h"
+#include "windows/item_side_link.h"
+#include "world/gd_item_manager.h"
+#include "world/own_role.h"
+
+namespace {
+
+constexpr uint16_t kPortableBag = 40943;
+constexpr uint8_t kDroppable = 0, kDroppableInHand = 4;
+
+void ShowItemLayout(int32_t layout) {
+  if (ItemForm) ItemForm->ShowLayout(layout);
+}
+
+}  // namespace
+
+void DropBagItem(int32_t bag, int32_t slot) {
+  if (!wb_Role1 || bag < 1 || bag > 4 || slot < 0 || slot >= Twb_Role::kBagSlots) return;
+  const ItemSideStates states = ItemSide().States();
+  if (states.dropLocked) return;
+  if (states.matchRunning) return Kit().AddNotice("比赛中无法丢弃物品", 0);
+  Twb_Role& role = *wb_Role1;
+  ItemSlot& piece = role.bags[size_t(bag)][size_t(slot)];
+  if (piece.id == 0 || (piece.state != kDroppable && piece.state != kDroppableInHand)) return;
+  if (bag == 3 && piece.id == kPortableBag) {
+    if (role.HasPocketItems()) return Kit().AddNotice("请先卸下霹雳腰包上的东西", 0);
+    ShowItemLayout(Twb_ItemForm::kPlainLayout);
+  }
+  if (!IsItemKindStorable(piece.id, 0)) return Kit().AddNotice("此物品无法丢弃", 0);
+  if (RefuseActivatedItem(piece.id, piece.value, piece.variant)) return;
+  piece.state = Twb_Role::kDropPending;
+  uint16_t x = 0, y = 0;
+  role.GetDropPoint(x, y);
+  // A full ground list still lets the drop go: the server's confirmation lays the item down.
+  if (GdItemManager) GdItemManager->AddOwnDrop(piece.id, piece.value, x, y, piece.variant);
+  if (MsgSender) MsgSender->SendDropItem(piece.id, piece.value, piece.variant, x, y);
+}
+
+void PickUpGroundItem(Twb_GdItem& item) {
+  if (!wb_Role1) return;
+  Twb_Role& role = *wb_Role1;
+  if (item.itemId == kPortableBag) ShowItemLayout(Twb_ItemForm::kPouchLayout);
+  role.load = uint16_t(std::clamp(role.GetItemsWeight(), 0, int32_t(UINT16_MAX)));
+  uint16_t index = 0;
+  const int32_t weight = GetItemDef(item.itemId, index).Weight();
+  if (CarryCapacityOf(role) < role.load + weight) return Kit().AddNotice("负重不足", 0);
+  if (MsgSender) MsgSender->SendPickUp(item.itemId, item.amount, item.kind, item.x, item.y);
+  if (GdItemManager) GdItemManager->MarkPickingUp(item);
+}
