@@ -136,3 +136,11 @@ class TVorn_CartManager final : public CartStepHooks {
 };
 
 inline Global<TVorn_CartManager> CartManager;
+
+// The vehicle number the own role rides; 0 for none.
+uint16_t OwnVehicleNumber();
+// The ride view is on: the own role rides and the map shows the inside of its vehicle.
+bool RideViewShown();
+// Where the ride view is drawn from: the screen's corner for carts and coaches, whose ride
+// scenes and seats are screen points, the map view's for ferries.
+bool RideViewFromScreen();

@@ -26,10 +26,6 @@ constexpr int32_t kBoardingReach = 500;
 constexpr uint16_t kFirstPass = 38101, kLastPass = 38104;
 constexpr uint16_t kLineTickets = 38000;
 
-uint16_t OwnVehicle() {
-  return wb_Role1 ? wb_Role1->FGetOnCartID : 0;
-}
-
 void SetOwnVehicle(uint16_t number) {
   if (wb_Role1) wb_Role1->FGetOnCartID = number;
 }
@@ -88,8 +84,20 @@ void AskToGetOff(uint16_t vehicle) {
 
 }  // namespace
 
+uint16_t OwnVehicleNumber() {
+  return wb_Role1 ? wb_Role1->FGetOnCartID : 0;
+}
+
+bool RideViewShown() {
+  return OwnVehicleNumber() != 0 && CartManager && CartManager->RidingFlag;
+}
+
+bool RideViewFromScreen() {
+  return !IsFerryLine(LineOfVehicle(OwnVehicleNumber()));
+}
+
 TVorn_Cart* TVorn_CartManager::OwnCart() const {
-  const uint16_t vehicle = OwnVehicle();
+  const uint16_t vehicle = OwnVehicleNumber();
   return vehicle == 0 ? nullptr : GetCart(GetIndexById(vehicle));
 }
 
@@ -115,7 +123,7 @@ bool TVorn_CartManager::TakesClick(const TVorn_Cart& cart) const {
 
 void TVorn_CartManager::Click(TVorn_Cart& cart) {
   CartRideGameLink& ride = Ride();
-  const uint16_t own = OwnVehicle();
+  const uint16_t own = OwnVehicleNumber();
   const Twb_Man* man = GetOwnMan();
   const auto notice = [](const char* text) { Link().AddNotice(text, 0); };
   if (ride.CasinoLobbyOpen()) return notice("请先离开娱乐场");
@@ -275,7 +283,7 @@ void TVorn_CartManager::OnGetOffConfirmed(bool ok) {
   Ride().ShowRideButtons(false, nullptr);
   RidingFlag = false;
   CenterOnOwnCart();
-  if (Ride().FerryMenuOpen() || cart->Moving) Ride().CloseFerryMenu();
+  if (Ride().FerryMenuOpen() && cart->Moving) Ride().CloseFerryMenu();
 }
 
 void TVorn_CartManager::SendGetOff(const TVorn_Cart& cart) const {
@@ -335,7 +343,7 @@ void TVorn_CartManager::SetShipView(int32_t mode) {
 }
 
 void TVorn_CartManager::OnCartMoved(TVorn_Cart& cart) {
-  if (OwnVehicle() != cart.Id) return;
+  if (OwnVehicleNumber() != cart.Id) return;
   if (!RidingFlag) {
     SetView(cart.X - 400, cart.Y - 270);
     PlaceOwnMan(cart.X, cart.Y);
@@ -345,7 +353,7 @@ void TVorn_CartManager::OnCartMoved(TVorn_Cart& cart) {
 }
 
 void TVorn_CartManager::OnCartStopped(TVorn_Cart& cart, int32_t node) {
-  if (OwnVehicle() != cart.Id) return;
+  if (OwnVehicleNumber() != cart.Id) return;
   if (!IsWaitNode(cart.Line, node)) {
     if (Cursor) Cursor->LoadCursorFile(1, 55, "cursor\\cur40_02.ani");
     if (SceneCtrl) {

@@ -32,6 +32,8 @@ class CartRideGameLink {
   virtual void PlaceChildWithParent(Twb_Man& /*man*/, int32_t /*cart*/) {}
   // A boarding man's child, when it is not on the ground, rides with him.
   virtual void SetChildCart(Twb_Man& /*man*/, int32_t /*cart*/) {}
+  // The child that goes with a passenger joins the ride view's draw list at its foot point.
+  virtual void AddChildToDrawList(const Twb_Man& /*man*/) {}
 };
 
 inline Global<CartRideGameLink> CartRideLink;
