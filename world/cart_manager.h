@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/globals.h"
@@ -48,6 +49,10 @@ class TVorn_CartManager final : public CartStepHooks {
   void HandleMessage(std::string_view payload);
   // The character id in seat 1 to 20 of a slot's vehicle; 0 for an empty slot or seat.
   uint32_t GetPassenger(int32_t slot, int32_t seat) const;
+  // Whom the own role's talk reaches in its vehicle: [count:1] and, in seat order, the ids
+  // (4 bytes each) of the other riders the character manager knows; a lone 0 byte when it
+  // rides nothing known here.
+  std::string GetPassengerList() const;
 
   // ---- Placement on the line ----
   // The station id at a position code of the line's route; 1 when the station file lacks it.

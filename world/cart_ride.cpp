@@ -101,6 +101,21 @@ TVorn_Cart* TVorn_CartManager::OwnCart() const {
   return vehicle == 0 ? nullptr : GetCart(GetIndexById(vehicle));
 }
 
+std::string TVorn_CartManager::GetPassengerList() const {
+  std::string list(1, '\0');
+  const TVorn_Cart* cart = OwnCart();
+  if (!cart || !ManManager) return list;
+  for (int32_t seat = 1; seat <= TVorn_Cart::kSeats; ++seat) {
+    const uint32_t id = cart->Passenger(seat);
+    if (id == 0 || IsOwnId(id) || !ManManager->GetManById(int32_t(id))) continue;
+    char word[4];
+    StoreLe32(word, id);
+    list.append(word, 4);
+    ++list[0];
+  }
+  return list;
+}
+
 TVorn_Cart* TVorn_CartManager::FindCart(const void* object) const {
   for (int32_t slot = 0; object && slot < TopCount; ++slot) {
     if (carts_[size_t(slot)].get() == object) return carts_[size_t(slot)].get();

@@ -18,6 +18,9 @@ class CartRideGameLink {
   // The destination window: whether it is open, and opening it for a standing vehicle.
   virtual bool DestinationOpen() const { return false; }
   virtual void OpenDestination(uint16_t /*vehicle*/, int32_t /*line*/, int32_t /*station*/) {}
+  // Leaving the inside view off a ride: aboard a boat of the own role, the own man stops, the
+  // map's block map and the view come back onto the boat and the steering ends.
+  virtual void LeaveBoatDeck() {}
   // The ferry menu, open while the own role rides a ferry; closing it shows the control bar.
   virtual bool FerryMenuOpen() const { return false; }
   virtual void OpenFerryMenu() {}

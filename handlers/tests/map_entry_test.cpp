@@ -24,6 +24,8 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/body_manager.h"
+#include "world/cart_manager.h"
+#include "world/cash_gift.h"
 #include "world/group_manager.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
@@ -179,6 +181,19 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   // The market square ends the old stall without the rest.
   HandleEnterScene(Entry(66, 100, 100, 0));
   EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});
+}
+
+TEST_F(MapEntryTest, EnteringLetsTheLastMapsVehiclesAndGiftsGo) {
+  CartManager.Create().AddCart(101);
+  CartManager->AddCart(205);
+  StartCashGiftShow(Bytes().U8(1).U16(9).U16(100).U16(700).str());
+  ASSERT_TRUE(CashGiftShow);
+  ASSERT_EQ(CashGiftShow->Count, 1);
+  HandleEnterScene(Entry(9001, 300, 400, 2));
+  EXPECT_EQ(CartManager->CartCount, 0);
+  EXPECT_EQ(CartManager->TopCount, 0);
+  EXPECT_EQ(CartManager->GetIndexById(101), -1);
+  EXPECT_TRUE(CashGiftShow->Gifts.empty());
 }
 
 TEST_F(MapEntryTest, EnteringEndsTheAdvancedSkillsTraining) {

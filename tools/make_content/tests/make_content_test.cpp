@@ -293,6 +293,19 @@ constexpr NamedPicture kWindowPictures[] = {
     {"pad006s", 3 * 48, 20},
     {"pad026", 132, 44},
     {"ash008", 12, 10},
+    // The coach and ferry windows: tickets, destinations, timetables and the ride buttons.
+    {"ctg001", 738, 351},
+    {"ctg001s", 738, 351},
+    {"Ctg002", 129, 151},
+    {"Ctg003", 3 * 25, 25},
+    {"Ctg004", 3 * 97, 30},
+    {"Ctg005", 3 * 97, 30},
+    {"ctg006", 3 * 36, 36},
+    {"ctg007", 3 * 36, 36},
+    {"add005", 238, 210},
+    {"add010", 260, 350},
+    {"mev001", 140, 199},
+    {"ivt005", 3 * 17, 20},
 };
 
 TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
