@@ -14,22 +14,18 @@
 #include "tests/support/bytes.h"
 #include "ui/wb_menu.h"
 #include "windows/cart_ticket.h"
+#include "windows/tests/travel_fixture.h"
 #include "world/own_role.h"
 
 namespace {
 
 constexpr int32_t kTicketPrice = 150;
 
-struct TicketNotices final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
-  std::vector<std::string> notices;
-};
-
 class CartTicketTest : public ::testing::Test {
  protected:
   void SetUp() override {
     wb_Role1.Create().money = 1000000;
-    notices = &GameLink.Adopt(std::make_unique<TicketNotices>());
+    notices = &GameLink.Adopt(std::make_unique<TravelNotices>());
     Commute.Create();
     MsgSender.Create();
     TItemTable& items = ItemTable.Create();
@@ -50,20 +46,14 @@ class CartTicketTest : public ::testing::Test {
     ticket.KindList->Selected = kind;
     ticket.UpdatePrice();
   }
-  std::vector<std::string> Sent() {
-    std::vector<std::string> all(Commute->priorityQueue.begin(), Commute->priorityQueue.end());
-    all.insert(all.end(), Commute->normalQueue.begin(), Commute->normalQueue.end());
-    Commute->priorityQueue.clear();
-    Commute->normalQueue.clear();
-    return all;
-  }
+  static std::vector<std::string> Sent() { return TakeTravelRequests(); }
   void ExpectSent(const std::string& body) {
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find(body), std::string::npos);
   }
 
-  TicketNotices* notices = nullptr;
+  TravelNotices* notices = nullptr;
 };
 
 TEST_F(CartTicketTest, EachStationSellsItsRoutes) {
