@@ -79,10 +79,10 @@ TVorn_CartTicket::TVorn_CartTicket() {
   CloseButton = MakeTravelButton(this, "Ctg005", {425, 285, 522, 315}, [this] { Close(); });
   TVorn_CartListPop* lists[] = {RouteList.get(), DestinationList.get(), KindList.get()};
   constexpr int32_t kArrowX[] = {203, 421, 634};
-  for (size_t i = 0; i < 3; ++i) {
+  for (size_t i = 0; i < ArrowButtons.size(); ++i) {
     TVorn_CartListPop* list = lists[i];
-    MakeTravelButton(this, "Ctg003", {kArrowX[i], 148, kArrowX[i] + 25, 173},
-                     [list] { list->PopupAt(0, 0); });
+    ArrowButtons[i] = MakeTravelButton(this, "Ctg003", {kArrowX[i], 148, kArrowX[i] + 25, 173},
+                                       [list] { list->PopupAt(0, 0); });
   }
 }
 
@@ -105,14 +105,7 @@ void TVorn_CartTicket::Open(int32_t station) {
   TitleOffset = (167 - 8 * int32_t(Title.size())) / 2;
   std::vector<std::string> routes;
   for (int32_t route : RoutesSoldAt(station)) routes.push_back(FindCartLine(route)->name);
-  RouteList->Selected = -1;
   RouteList->SetRows(std::move(routes));
-  DestinationList->Selected = -1;
-  DestinationList->SetRows({});
-  KindList->Selected = -1;
-  KindList->SetRows({});
-  Destinations.clear();
-  Price = 0;
   ShowModalForm(this);
 }
 

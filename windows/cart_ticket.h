@@ -46,6 +46,7 @@ class TVorn_CartTicket : public Twb_Form {
   std::unique_ptr<TVorn_CartListPop> RouteList, DestinationList, KindList;
   Twb_Button* BuyButton = nullptr;
   Twb_Button* CloseButton = nullptr;
+  std::array<Twb_Button*, 3> ArrowButtons{};  // each opens its list where it lies
 };
 
 inline FormGlobal<TVorn_CartTicket> CartTicket;

@@ -12,6 +12,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
+#include "ui/wb_button.h"
 #include "ui/wb_menu.h"
 #include "windows/cart_ticket.h"
 #include "windows/tests/travel_fixture.h"
@@ -187,6 +188,30 @@ TEST_F(CartTicketTest, ACaveRefusesTheCapitalLinesAndKeepsTheRouteChosen) {
   EXPECT_EQ(ticket.Route(), 3);
   EXPECT_EQ(ticket.DestinationList->Selected, 1);
   EXPECT_EQ(ticket.Destinations.front(), "大理站");
+}
+
+TEST_F(CartTicketTest, TheCavesAndTheMazeSellNoCapitalLineTickets) {
+  for (int32_t station = 1; station <= 19; ++station) {
+    const bool refused = (station >= 6 && station <= 9) || (station >= 11 && station <= 13);
+    notices->notices.clear();
+    TVorn_CartTicket& ticket = Open(station);
+    EXPECT_EQ(ticket.SelectRoute(0), !refused) << station;
+    EXPECT_EQ(notices->notices.size(), refused ? 1u : 0u) << station;
+    ticket.Close();
+  }
+}
+
+TEST_F(CartTicketTest, EachArrowOpensItsListWhereItLies) {
+  MenuHandler.Create();
+  TVorn_CartTicket& ticket = Open(1);
+  TVorn_CartListPop* lists[] = {ticket.RouteList.get(), ticket.DestinationList.get(),
+                                ticket.KindList.get()};
+  for (size_t i = 0; i < 3; ++i) {
+    ticket.ArrowButtons[i]->OnClick();
+    EXPECT_EQ(MenuHandler->DropDown, lists[i]) << i;
+    EXPECT_EQ(lists[i]->Top, 253);
+  }
+  EXPECT_EQ(lists[1]->Left, 327);
 }
 
 TEST_F(CartTicketTest, ALineThatDoesNotCallAtTheMarketOffersNoStop) {

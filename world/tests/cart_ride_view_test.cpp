@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t kViewX = 3000, kViewY = 2000;
+constexpr int32_t kRideViewX = 3000, kRideViewY = 2000;
 
 // The names option on; the children that go with passengers counted.
 struct NamesOn final : SceneGameLink {
@@ -40,12 +40,12 @@ class CartRideViewTest : public ManTest {
     link = &CartRideLink.Adopt(std::make_unique<ChildCounter>());
     SceneCtrl.Create().sceneMode = 0;
     MapCtrl.Create();
-    MapCtrl->ViewX = kViewX;
-    MapCtrl->ViewY = kViewY;
+    MapCtrl->ViewX = kRideViewX;
+    MapCtrl->ViewY = kRideViewY;
     wb_Role1.Create().SetRoleId(kOwnId);
     CartManager.Create();
     Own().SetMap(9001);
-    Own().PlaceAt(kViewX + 400, kViewY + 300, 4);
+    Own().PlaceAt(kRideViewX + 400, kRideViewY + 300, 4);
   }
   void TearDown() override {
     FreeFonts();
@@ -55,8 +55,8 @@ class CartRideViewTest : public ManTest {
   TVorn_Cart& Ride(uint16_t vehicle) {
     TVorn_Cart& cart = *CartManager->AddCart(vehicle);
     cart.SetId(vehicle);
-    cart.X = kViewX + 400;
-    cart.Y = kViewY + 300;
+    cart.X = kRideViewX + 400;
+    cart.Y = kRideViewY + 300;
     wb_Role1->FGetOnCartID = vehicle;
     CartManager->RidingFlag = true;
     CartManager->SeatPassenger(cart, kOwnId, 1);
@@ -91,7 +91,7 @@ TEST_F(CartRideViewTest, ACoachsRideViewListsItsVisibleSeatedPassengersOnly) {
   hidden.visible = 0;
   Twb_Man& walker = Named(4, "路人");
   walker.SetMap(9001);
-  walker.PlaceAt(kViewX + 100, kViewY + 100, 4);
+  walker.PlaceAt(kRideViewX + 100, kRideViewY + 100, 4);
   MapCtrl->DrawScene();
   const std::vector<const MapDrawable*> listed = Listed();
   ASSERT_EQ(listed.size(), 2u);
@@ -149,7 +149,7 @@ TEST_F(CartRideViewTest, RidersNamesStandAtTheirSeatsInTheRideView) {
   Twb_Man& walker = Named(4, "路人");
   walker.SetMap(9001);
   walker.goodEvil = 351;
-  walker.PlaceAt(kViewX + 300, kViewY + 400, 4);
+  walker.PlaceAt(kRideViewX + 300, kRideViewY + 400, 4);
   walker.DrawNameInCoach();
   EXPECT_TRUE(NamesNear(300, 400));
 }
