@@ -1,6 +1,9 @@
 // What the own role's ride asks of the windows, the buttons and the managers that live above
 // world/ or come later. The shell installs its implementation in CartRideLink; until it does
-// (and in tests that install none) the defaults stand for "nothing there".
+// (and in tests that install none) the defaults stand for "nothing there". The shell fills the
+// buttons and the destination window; the boat deck, the ferry menu, the hall's lobby, the horse,
+// the escort and the children keep their defaults until ships, halls, horses, escorts and
+// children exist.
 #pragma once
 
 #include <cstdint>

@@ -94,6 +94,16 @@ TEST_F(CartScheduleTest, TheLongCoachLinesLeaveByTheCurrentDoubleHour) {
     ASSERT_EQ(schedule.LineCount(), 12);
     EXPECT_EQ(schedule.TimeLines[0], c.first) << c.station << " " << int(c.hour) << " " << c.entry;
   }
+  // The stations where each line's coach left in the double-hour before.
+  for (int32_t station = 1; station <= 13; ++station) {
+    const bool west = station == 3 || station == 6 || station == 7 || station == 8 || station == 11;
+    const bool east = station == 1 || station == 9 || station == 10 || station == 13;
+    TVorn_CartSchedule& schedule = Open(station, 5);
+    schedule.ChooseEntry(18);
+    EXPECT_EQ(schedule.TimeLines[0], west ? "约 辰时 2 刻" : "约 巳时 2 刻") << station;
+    schedule.ChooseEntry(19);
+    EXPECT_EQ(schedule.TimeLines[0], east ? "约 辰时 2 刻" : "约 巳时 2 刻") << station;
+  }
   TVorn_CartSchedule& schedule = Open(3, 5);
   schedule.ChooseEntry(18);
   EXPECT_EQ(schedule.Title, "西高上行线");
@@ -147,8 +157,12 @@ TEST_F(CartScheduleTest, TwelveLinesScrollThroughFirstLinesZeroToFive) {
   EXPECT_EQ(thumbs[5], TVorn_CartSchedule::kThumbBottom);
   schedule.ScrollUp();
   EXPECT_EQ(schedule.FirstLine, 4);
-  schedule.Thumb->Top = TVorn_CartSchedule::kThumbTop + span / 2;
-  schedule.TrackThumb();
+  // Dragging the thumb half way down shows the lines from the third.
+  Twb_ScrollButton& thumb = *schedule.Thumb;
+  thumb.MouseDown({}, 0, 500);
+  thumb.MouseDrag({}, 0, 500 + (TVorn_CartSchedule::kThumbTop + span / 2 - thumb.Top));
+  thumb.MouseUp({}, 0, 0);
+  EXPECT_EQ(thumb.Top, TVorn_CartSchedule::kThumbTop + span / 2);
   EXPECT_EQ(schedule.FirstLine, 2);
   // A new line starts from the top; a short one does not scroll.
   schedule.ChooseEntry(0);
