@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "app/game_set.h"
 #include "app/game_set_tables.h"
@@ -16,6 +17,7 @@
 #include "windows/talker_windows.h"
 #include "net/game_link.h"
 #include "world/client_switches.h"
+#include "world/cart_manager.h"
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
@@ -64,6 +66,10 @@ class ShellChatLink : public ChatGameLink {
     return role;
   }
   bool HasItem(uint16_t item) const override { return wb_Role1 && wb_Role1->HasItem(item, 0, 1); }
+  // Only in the ride view does the talk stay inside the vehicle.
+  std::string PassengerList() const override {
+    return CartManager && CartManager->RidingFlag ? CartManager->GetPassengerList() : std::string();
+  }
   void SpendWater(int32_t amount) override {
     if (wb_Role1) wb_Role1->hydration = uint8_t(std::max(0, wb_Role1->hydration - amount));
   }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ui/wb_menu.h"
+#include "windows/cart_schedule.h"
+#include "windows/cart_ticket.h"
 #include "windows/note_form.h"
 #include "windows/sys_button.h"
 #include "world/scene_services_link.h"
@@ -25,6 +27,8 @@ class ShellServicesLink : public SceneServicesLink {
   }
   void HideSystemButtons() override { QueueSystemButtons(false); }
   void ShowSystemButtons() override { QueueSystemButtons(true); }
+  void OpenCartTicket(int32_t station) override { ::OpenCartTicket(station); }
+  void OpenCartSchedule(int32_t station) override { ::OpenCartSchedule(station); }
 
  private:
   static void QueueSystemButtons(bool show) {

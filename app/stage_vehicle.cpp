@@ -2,7 +2,6 @@
 #include "app/stage_ctrl.h"
 #include "world/cart_manager.h"
 #include "world/cart_ride_link.h"
-#include "world/own_role.h"
 #include "world/scene_ctrl.h"
 #include "world/weather.h"
 
@@ -11,7 +10,9 @@ void Twb_StageCtrl::RestoreVehicle() {
     CartManager->RidingFlag = false;
     CartManager->CenterOnOwnCart();
     // Ferries (vehicle numbers 500 and up) give the map's own view limits back.
-    if (wb_Role1 && wb_Role1->FGetOnCartID > 500) CartManager->SetShipView(2);
+    if (OwnVehicleNumber() > 500) CartManager->SetShipView(2);
+  } else if (CartRideLink) {
+    CartRideLink->LeaveBoatDeck();
   }
   if (CartRideLink) CartRideLink->ShowRideButtons(false, nullptr);
   if (!SceneCtrl) return;

@@ -11,6 +11,7 @@
 #include "net/msg_sender.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_menu.h"
+#include "world/cart_manager.h"
 #include "world/cash_gift.h"
 #include "world/group_manager.h"
 #include "world/gush_item.h"
@@ -59,11 +60,13 @@ void ApplyWarLayout(uint16_t map) {
   }
 }
 
-// What the old map leaves behind: walking groups, men but the own one, flung gifts and showers.
+// What the old map leaves behind: walking groups, men but the own one, its vehicles, flung gifts
+// and showers.
 void ClearOldMap() {
   if (SceneCtrl) SceneCtrl->groupsPending = true;
   if (GroupManager) GroupManager->Clear();
   if (ManManager) ManManager->SaveOwnManAndClear();
+  if (CartManager) CartManager->Clear();
   if (CashGiftShow) CashGiftShow->FreeAll();
   if (GushItemManager) GushItemManager->Clear();
 }

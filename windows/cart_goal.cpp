@@ -8,6 +8,7 @@
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
+#include "windows/travel_window.h"
 #include "world/cart_lines.h"
 #include "world/cart_manager.h"
 #include "world/group_manager.h"
@@ -43,25 +44,17 @@ void ForEachCarried(Visit visit) {
 TVorn_CartGoal::TVorn_CartGoal() {
   SetBounds(290, 110, 238, 210);
   Picture = FindKitPicture("add005");
-  OkButton = new Twb_Button(this);
-  OkButton->SetBounds(55, 160, 48, 20);
-  OkButton->Picture = FindKitPicture("yes001");
-  OkButton->OnClick = [this] { Confirm(); };
-  CancelButton = new Twb_Button(this);
-  CancelButton->SetBounds(140, 160, 48, 20);
-  CancelButton->Picture = FindKitPicture("yes002");
-  CancelButton->OnClick = [this] { Close(); };
-  ArrowButton = new Twb_Button(this);
-  ArrowButton->SetBounds(181, 111, 17, 20);
-  ArrowButton->Picture = FindKitPicture("ivt005");
-  ArrowButton->OnClick = [this] { List->PopupAt(Left + 52, Top + 130); };
+  OkButton = MakeTravelButton(this, "yes001", {55, 160, 103, 180}, [this] { Confirm(); });
+  CancelButton = MakeTravelButton(this, "yes002", {140, 160, 188, 180}, [this] { Close(); });
+  ArrowButton = MakeTravelButton(this, "ivt005", {181, 111, 198, 131},
+                                 [this] { List->PopupAt(Left + 52, Top + 130); });
   List = std::make_unique<TVorn_CartListPop>(55, 119, 10);
   List->CreateControls();
   List->SetVisible(false);
 }
 
 TVorn_CartGoal::~TVorn_CartGoal() {
-  if (MenuHandler) MenuHandler->RemoveForm(List.get());
+  RemoveTravelLists(*this);
 }
 
 void TVorn_CartGoal::Open(uint16_t vehicle, int32_t route, int32_t station) {
@@ -83,11 +76,7 @@ void TVorn_CartGoal::Open(uint16_t vehicle, int32_t route, int32_t station) {
   }
   List->Selected = -1;
   List->SetRows(DestinationNames);
-  if (MenuHandler) {
-    MenuHandler->ShowForm(this, true);
-    MenuHandler->SetFocus(this);
-    MenuHandler->SetModal(1, this);
-  }
+  ShowModalForm(this);
 }
 
 int32_t TVorn_CartGoal::TicketCost(int32_t first, int32_t last, int32_t partyCode) {
@@ -168,15 +157,7 @@ void TVorn_CartGoal::Confirm() {
 }
 
 void TVorn_CartGoal::Close() {
-  if (MenuHandler) {
-    MenuHandler->RemoveForm(List.get());
-    if (MenuHandler->Modal == this) MenuHandler->SetModal(0, nullptr);
-  }
-  if (CartGoal.get() == this) {
-    CartGoal.FreeLater();
-  } else if (MenuHandler) {
-    MenuHandler->FreeLater(this);
-  }
+  CloseTravelWindow(*this, CartGoal);
 }
 
 void TVorn_CartGoal::Paint() {
@@ -197,11 +178,5 @@ void TVorn_CartGoal::Paint() {
 }
 
 void OpenCartGoal(uint16_t vehicle, int32_t route, int32_t station) {
-  if (CartGoal) return;
-  CartGoal.Create();
-  if (MenuHandler) {
-    MenuHandler->AddForm(CartGoal.get());
-    MenuHandler->AddForm(CartGoal->List.get());
-  }
-  CartGoal->Open(vehicle, route, station);
+  if (MakeTravelWindow(CartGoal)) CartGoal->Open(vehicle, route, station);
 }

@@ -3,6 +3,7 @@
 // sends the boarding request with it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@ class TVorn_CartGoal : public Twb_Form {
   // Chooses the ticket or pass for the trip to destination position d of n travellers.
   bool FindTicket(int32_t d, int32_t n);
   static int32_t TicketCost(int32_t first, int32_t last, int32_t partyCode);
+  std::array<Twb_GrBasic*, 1> Lists() const { return {List.get()}; }
 
   uint16_t VehicleId = 0;
   uint8_t Route = 0;

@@ -3,7 +3,7 @@
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "ui/wb_scroll.h"
-#include "windows/colours.h"
+#include "windows/travel_window.h"
 
 namespace {
 
@@ -48,9 +48,8 @@ void TVorn_CartListPop::Draw(Twb_MenuHandler& handler) {
   for (int32_t shown = 0; shown < ShownLines; ++shown) {
     const int32_t row = shown + Position;
     if (row >= int32_t(Rows.size())) break;
-    const bool lit = row == hot;
-    DrawKitText(1, Left + 8, Top + rowsTop_ + kTravelRowStep * shown, 0, Rows[size_t(row)], 15,
-                Width - 26, lit ? colour::kRed : 0, lit ? colour::kGreen : colour::kBlue, 0);
+    DrawTravelListRow(Left + 8, Top + rowsTop_ + kTravelRowStep * shown, Width - 26,
+                      Rows[size_t(row)], row == hot);
   }
   if (MouseInside(handler)) handler.ClaimMouseOver(this);
   for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
@@ -59,6 +58,7 @@ void TVorn_CartListPop::Draw(Twb_MenuHandler& handler) {
 void TVorn_CartListPop::MouseDown(TShiftState, int32_t, int32_t) {
   const int32_t row = RowAtMouse();
   if (row < 0) return;
+  const int32_t before = Selected;
   Selected = row;
-  if (OnPick) OnPick(row);
+  if (OnPick && !OnPick(row)) Selected = before;
 }

@@ -22,7 +22,9 @@ class TVorn_CartListPop : public TVorn_PopForm {
   int32_t RowAtMouse() const;
 
   std::vector<std::string> Rows;
-  std::function<void(int32_t row)> OnPick;
+  // The owner's answer to a picked row: false keeps the selection the list had. Without it
+  // every pick is taken.
+  std::function<bool(int32_t row)> OnPick;
 
  private:
   int32_t rowsTop_;

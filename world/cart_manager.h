@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/globals.h"
@@ -48,6 +49,10 @@ class TVorn_CartManager final : public CartStepHooks {
   void HandleMessage(std::string_view payload);
   // The character id in seat 1 to 20 of a slot's vehicle; 0 for an empty slot or seat.
   uint32_t GetPassenger(int32_t slot, int32_t seat) const;
+  // Whom the own role's talk reaches in its vehicle: [count:1] and, in seat order, the ids
+  // (4 bytes each) of the other riders the character manager knows; a lone 0 byte when it
+  // rides nothing known here.
+  std::string GetPassengerList() const;
 
   // ---- Placement on the line ----
   // The station id at a position code of the line's route; 1 when the station file lacks it.
@@ -136,3 +141,11 @@ class TVorn_CartManager final : public CartStepHooks {
 };
 
 inline Global<TVorn_CartManager> CartManager;
+
+// The vehicle number the own role rides; 0 for none.
+uint16_t OwnVehicleNumber();
+// The ride view is on: the own role rides and the map shows the inside of its vehicle.
+bool RideViewShown();
+// Where the ride view is drawn from: the screen's corner for carts and coaches, whose ride
+// scenes and seats are screen points, the map view's for ferries.
+bool RideViewFromScreen();

@@ -26,10 +26,6 @@ constexpr int32_t kBoardingReach = 500;
 constexpr uint16_t kFirstPass = 38101, kLastPass = 38104;
 constexpr uint16_t kLineTickets = 38000;
 
-uint16_t OwnVehicle() {
-  return wb_Role1 ? wb_Role1->FGetOnCartID : 0;
-}
-
 void SetOwnVehicle(uint16_t number) {
   if (wb_Role1) wb_Role1->FGetOnCartID = number;
 }
@@ -88,9 +84,36 @@ void AskToGetOff(uint16_t vehicle) {
 
 }  // namespace
 
+uint16_t OwnVehicleNumber() {
+  return wb_Role1 ? wb_Role1->FGetOnCartID : 0;
+}
+
+bool RideViewShown() {
+  return OwnVehicleNumber() != 0 && CartManager && CartManager->RidingFlag;
+}
+
+bool RideViewFromScreen() {
+  return !IsFerryLine(LineOfVehicle(OwnVehicleNumber()));
+}
+
 TVorn_Cart* TVorn_CartManager::OwnCart() const {
-  const uint16_t vehicle = OwnVehicle();
+  const uint16_t vehicle = OwnVehicleNumber();
   return vehicle == 0 ? nullptr : GetCart(GetIndexById(vehicle));
+}
+
+std::string TVorn_CartManager::GetPassengerList() const {
+  std::string list(1, '\0');
+  const TVorn_Cart* cart = OwnCart();
+  if (!cart || !ManManager) return list;
+  for (int32_t seat = 1; seat <= TVorn_Cart::kSeats; ++seat) {
+    const uint32_t id = cart->Passenger(seat);
+    if (id == 0 || IsOwnId(id) || !ManManager->GetManById(int32_t(id))) continue;
+    char word[4];
+    StoreLe32(word, id);
+    list.append(word, 4);
+    ++list[0];
+  }
+  return list;
 }
 
 TVorn_Cart* TVorn_CartManager::FindCart(const void* object) const {
@@ -115,7 +138,7 @@ bool TVorn_CartManager::TakesClick(const TVorn_Cart& cart) const {
 
 void TVorn_CartManager::Click(TVorn_Cart& cart) {
   CartRideGameLink& ride = Ride();
-  const uint16_t own = OwnVehicle();
+  const uint16_t own = OwnVehicleNumber();
   const Twb_Man* man = GetOwnMan();
   const auto notice = [](const char* text) { Link().AddNotice(text, 0); };
   if (ride.CasinoLobbyOpen()) return notice("请先离开娱乐场");
@@ -275,7 +298,7 @@ void TVorn_CartManager::OnGetOffConfirmed(bool ok) {
   Ride().ShowRideButtons(false, nullptr);
   RidingFlag = false;
   CenterOnOwnCart();
-  if (Ride().FerryMenuOpen() || cart->Moving) Ride().CloseFerryMenu();
+  if (Ride().FerryMenuOpen() && cart->Moving) Ride().CloseFerryMenu();
 }
 
 void TVorn_CartManager::SendGetOff(const TVorn_Cart& cart) const {
@@ -335,7 +358,7 @@ void TVorn_CartManager::SetShipView(int32_t mode) {
 }
 
 void TVorn_CartManager::OnCartMoved(TVorn_Cart& cart) {
-  if (OwnVehicle() != cart.Id) return;
+  if (OwnVehicleNumber() != cart.Id) return;
   if (!RidingFlag) {
     SetView(cart.X - 400, cart.Y - 270);
     PlaceOwnMan(cart.X, cart.Y);
@@ -345,7 +368,7 @@ void TVorn_CartManager::OnCartMoved(TVorn_Cart& cart) {
 }
 
 void TVorn_CartManager::OnCartStopped(TVorn_Cart& cart, int32_t node) {
-  if (OwnVehicle() != cart.Id) return;
+  if (OwnVehicleNumber() != cart.Id) return;
   if (!IsWaitNode(cart.Line, node)) {
     if (Cursor) Cursor->LoadCursorFile(1, 55, "cursor\\cur40_02.ani");
     if (SceneCtrl) {

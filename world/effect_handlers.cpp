@@ -7,7 +7,6 @@
 #include "gfx/sound_form.h"
 #include "net/game_link.h"
 #include "world/battle_link.h"
-#include "world/cart_manager.h"
 #include "world/cash_gift.h"
 #include "world/moving_pics.h"
 #include "world/scene_ctrl.h"
@@ -108,11 +107,6 @@ void HandleSceneEvent(uint8_t battleKind, int32_t battleMap) {
     if (BattleLink) BattleLink->SetFogFlag();
     MovingFog.Create();
   }
-}
-
-void HandleEnterScene() {
-  if (CashGiftShow) CashGiftShow->FreeAll();
-  if (CartManager) CartManager->Clear();
 }
 
 void LeaveBattleWeather() {

@@ -18,8 +18,5 @@ void HandleLightning(std::string_view payload);
 // Message 209's effects: heavy scene snow in kind-3 battles on battle maps 5625 to 5640 (the
 // weather state saved first), and the battle fog in kind-14 battles on 645600.
 void HandleSceneEvent(uint8_t battleKind, int32_t battleMap);
-// Message 8: the own man enters a scene; the gifts still in the air and the last map's
-// vehicles are let go.
-void HandleEnterScene();
 // The battle stage's leaving of a battle: the weather as it was before, for the own man's map.
 void LeaveBattleWeather();

@@ -174,7 +174,8 @@ class Twb_Man final : public MapDrawable {
   // ---- Drawing (man_draw.cpp); nothing at all for status kind 10 ----
   MapObjectKind DrawKind() const override { return MapObjectKind::kMan; }
   // The body at his map position less the view: walking or standing figure, his worn items,
-  // the own man's leap range, the timed mark.
+  // the own man's leap range, the timed mark. A rider of a scheduled vehicle shows only in the
+  // ride view.
   void Draw(int32_t viewX, int32_t viewY) override;
   void DrawBody(int32_t viewX, int32_t viewY);
   // The overlay passes: emotion (4 s), bubble, status icon, names and titles, fight mark (8 s).
@@ -187,6 +188,9 @@ class Twb_Man final : public MapDrawable {
   void DrawTalkBubble(int32_t viewX, int32_t viewY);
   void DrawStatusIcon(int32_t viewX, int32_t viewY);
   void DrawNames(int32_t viewX, int32_t viewY);
+  // The names while the own role rides: a rider's (in the ride view only) at his seat, a screen
+  // point in carts and coaches; a man on the ground's on the map.
+  void DrawNameInCoach();
   void DrawFightMark(int32_t viewX, int32_t viewY);
   // His statuses for this draw, from the flag bytes (at most 16).
   int32_t BuildStatusList(std::array<int32_t, 16>& list) const;
@@ -252,6 +256,8 @@ class Twb_Man final : public MapDrawable {
   uint32_t statusFrameTime = 0;
 
  private:
+  // The name and title lines from (x - 40, y - 118) less the origin.
+  void DrawNameLines(int32_t viewX, int32_t viewY);
   friend class Twb_ManManager;
 
   // The group id or his id, -1 in action states 2 and 3 or when it is the own man's.

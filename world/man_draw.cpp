@@ -7,6 +7,7 @@
 #include "gfx/mainrole.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprite_canvas.h"
+#include "world/cart_manager.h"
 #include "world/faction_manager.h"
 #include "world/man.h"
 #include "world/man_manager.h"
@@ -86,6 +87,7 @@ int32_t Twb_Man::BuildStatusList(std::array<int32_t, 16>& list) const {
 void Twb_Man::Draw(int32_t viewX, int32_t viewY) {
   HitTestX = MouseX;
   HitTestY = MouseY;
+  if (cart != 0 && !RideViewShown()) return;
   DrawBody(viewX, viewY);
 }
 
@@ -184,7 +186,18 @@ std::vector<Twb_Man::NameLine> Twb_Man::NameLines() const {
 }
 
 void Twb_Man::DrawNames(int32_t viewX, int32_t viewY) {
-  if (StatusKind() == kHiddenStatus || cart != 0 || status == 14) return;
+  if (cart != 0 || status == 14) return;
+  DrawNameLines(viewX, viewY);
+}
+
+void Twb_Man::DrawNameInCoach() {
+  if (!MapCtrl || (cart != 0 && !RideViewShown())) return;
+  const bool seated = cart > 0 && cart <= 500;
+  DrawNameLines(seated ? 0 : MapCtrl->ViewX, seated ? 0 : MapCtrl->ViewY);
+}
+
+void Twb_Man::DrawNameLines(int32_t viewX, int32_t viewY) {
+  if (StatusKind() == kHiddenStatus) return;
   int32_t y = y_ - viewY - 118;
   for (const NameLine& line : NameLines()) {
     DrawLine(x_ - viewX - 40, y, line.colour, 200, line.text);

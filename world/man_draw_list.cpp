@@ -1,6 +1,8 @@
 // The men's share of a frame: the shared animation counters and the men near the view put into
 // the map's depth-sorted list.
 #include "gfx/cache_pic_db.h"
+#include "world/cart_manager.h"
+#include "world/cart_ride_link.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/player_manager.h"
@@ -57,5 +59,23 @@ void Twb_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
     const int32_t x = man->GetX(), y = man->GetY();
     if (x < left || x >= right || y < top || y >= bottom) continue;
     MapCtrl->AddDrawItem(man, 0, x, y);
+  }
+}
+
+void Twb_ManManager::AddCartPassengersToDrawList(int32_t x, int32_t y) {
+  const TVorn_Cart* cart = CartManager ? CartManager->OwnCart() : nullptr;
+  if (!MapCtrl || !cart) return;
+  const bool screen = RideViewFromScreen();
+  const int32_t left = screen ? 0 : x - 60, right = screen ? 800 : x + 860;
+  const int32_t top = screen ? 0 : y, bottom = screen ? 540 : y + 660;
+  for (int32_t seat = 1; seat <= TVorn_Cart::kSeats; ++seat) {
+    Twb_Man* man = cart->Passenger(seat) != 0 ? GetManById(int32_t(cart->Passenger(seat))) : nullptr;
+    if (!man) continue;
+    const int32_t mx = man->GetX(), my = man->GetY();
+    if (mx >= left && mx < right && my >= top && my < bottom) {
+      if (!man->visible) continue;
+      MapCtrl->AddDrawItem(man, 0, mx, my);
+    }
+    if (CartRideLink) CartRideLink->AddChildToDrawList(*man);
   }
 }

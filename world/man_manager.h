@@ -60,6 +60,10 @@ class Twb_ManManager {
   // a normal map takes (view x - 45, view y) to (view x + 845, view y + 630), the scene,
   // zone and home modes (view x - 60, view y) to (view x + 860, view y + 660).
   void AddMenToDrawList(int32_t viewX, int32_t viewY);
+  // The ride view's share: the known, visible passengers of the own role's vehicle inside the
+  // screen's (0, 0)-(800, 540) on carts and coaches, or the men's rectangle of scene maps around
+  // (x, y) on ferries; the child of each passenger not left out goes with him.
+  void AddCartPassengersToDrawList(int32_t x, int32_t y);
   // Steps the shared animation counters once their time has passed: the general frame 0..5,
   // the ranking frames 5..12 while the player manager's special id is set, the divine frame.
   void StepCounters(uint32_t now);

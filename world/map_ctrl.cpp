@@ -7,6 +7,7 @@
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
+#include "world/cart_manager.h"
 #include "world/cash_gift.h"
 #include "world/gush_item.h"
 #include "world/man_manager.h"
@@ -172,8 +173,12 @@ void Twb_MapCtrl::AddDrawItem(MapDrawable* obj, int32_t elemNo, int32_t footX, i
 
 void Twb_MapCtrl::DrawScene() {
   ClearDrawList();
+  originX_ = ViewX;
+  originY_ = ViewY;
   switch (CurrentMode()) {
     case 0:
+      // The ride view keeps no ground item for last.
+      if (RideViewShown()) return DrawRideScene();
       DrawNormalMap();
       break;
     case 1:
@@ -221,6 +226,25 @@ void Twb_MapCtrl::DrawSceneMap() {
   if (GushItemManager && GushItemManager->Tick()) TWex_GushItemMrg::FreeManager();
 }
 
+void Twb_MapCtrl::DrawRideScene() {
+  if (RideViewFromScreen()) originX_ = originY_ = 0;
+  sceneDepth_.clear();
+  if (SceneHandle) SceneHandle->DrawScene(originX_, originY_, sceneDepth_);
+  if (ManManager) ManManager->AddCartPassengersToDrawList(originX_, originY_);
+  for (const auto& [slot, depthKey] : sceneDepth_)
+    AddDrawItem(nullptr, slot, SceneHandle->Element(3, slot).x, depthKey);
+  const bool scenery = CartManager && CartManager->SceneryFlag && SceneHandle;
+  for (int32_t i = 0; i < drawCount_; ++i) {
+    const TDrawItem& item = drawItems_[size_t(i)];
+    if (item.Obj == nullptr) {
+      if (scenery) SceneHandle->DrawDepthElement(originX_, originY_, item.ElemNo, 0, 0);
+    } else if (item.Kind == MapObjectKind::kMan || item.Kind == MapObjectKind::kChild) {
+      item.Obj->Draw(originX_, originY_);
+    }
+  }
+  if (scenery) SceneHandle->DrawUpperLayers(originX_, originY_);
+}
+
 void Twb_MapCtrl::DrawList(int32_t mode) {
   const bool ctrl = SceneShell().CtrlHeld();
   const bool relicsLast = OptionOn(kOptionRelicsLast);
@@ -255,20 +279,23 @@ void Twb_MapCtrl::DrawOverlays() {
       if (drawItems_[size_t(i)].Obj) each(drawItems_[size_t(i)].Kind, *drawItems_[size_t(i)].Obj);
   };
   pass([this](K kind, MapDrawable& o) {
-    if (kind == K::kMan || kind == K::kChild || kind == K::kHunter) o.DrawEffects(ViewX, ViewY);
+    if (kind == K::kMan || kind == K::kChild || kind == K::kHunter) o.DrawEffects(originX_, originY_);
   });
   pass([this](K kind, MapDrawable& o) {
     if (kind == K::kMan || kind == K::kNpc || kind == K::kPet || kind == K::kCar ||
         kind == K::kItemNpc)
-      o.DrawTexts(ViewX, ViewY);
+      o.DrawTexts(originX_, originY_);
   });
   pass([](K kind, MapDrawable& o) {
     if (kind == K::kMan) o.DrawIcons();
   });
   if (OptionOn(kOptionNames)) {
-    pass([](K kind, MapDrawable& o) {
-      if (kind == K::kMan || kind == K::kNpc || kind == K::kChild || kind == K::kHunter ||
-          kind == K::kHorse || kind == K::kBoat || kind == K::kNpcBoat)
+    const bool riding = OwnVehicleNumber() != 0;
+    pass([riding](K kind, MapDrawable& o) {
+      if (kind == K::kMan && riding)
+        static_cast<Twb_Man&>(o).DrawNameInCoach();
+      else if (kind == K::kMan || kind == K::kNpc || kind == K::kChild || kind == K::kHunter ||
+               kind == K::kHorse || kind == K::kBoat || kind == K::kNpcBoat)
         o.DrawName();
     });
   }
@@ -292,7 +319,9 @@ const TDrawItem* Twb_MapCtrl::FindDrawItem(const void* object) const {
 
 void Twb_MapCtrl::DrawHoveredLabel() {
   const TDrawItem* item = FindDrawItem(MouseOver);
-  if (item && (item->Kind == MapObjectKind::kMan || item->Kind == MapObjectKind::kNpc))
+  if (item && item->Kind == MapObjectKind::kMan && OwnVehicleNumber() != 0)
+    static_cast<Twb_Man*>(item->Obj)->DrawNameInCoach();
+  else if (item && (item->Kind == MapObjectKind::kMan || item->Kind == MapObjectKind::kNpc))
     item->Obj->DrawName();
 }
 

@@ -160,6 +160,9 @@ class Twb_MapCtrl {
  private:
   void DrawNormalMap();
   void DrawSceneMap();
+  // The inside of the own role's vehicle while its ride view is on: the ride scene, the scenery
+  // only while the vehicle is under way, and the seated passengers.
+  void DrawRideScene();
   void AddSources(std::initializer_list<DrawSource> sources);
   void DrawList(int32_t mode);
   // The cell size of the free-spot grid in the current scene mode; 0 without a grid.
@@ -182,6 +185,9 @@ class Twb_MapCtrl {
 
   std::array<TDrawItem, kMaxDrawItems> drawItems_{};
   int32_t drawCount_ = 0;
+  // Where the frame's list is drawn from: the view origin, or the screen's corner in the ride
+  // view of a cart or coach; the overlay passes draw from the same.
+  int32_t originX_ = 0, originY_ = 0;
   std::array<DrawSourceFn, size_t(DrawSource::kCount)> sources_;
   std::vector<int32_t> standing_;  // the map elements of the frame
   std::vector<std::pair<int32_t, int32_t>> sceneDepth_;  // a scene map's depth elements

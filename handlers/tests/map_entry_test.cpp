@@ -29,6 +29,8 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/body_manager.h"
+#include "world/cart_manager.h"
+#include "world/cash_gift.h"
 #include "world/group_manager.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
@@ -268,6 +270,19 @@ TEST_F(MapEntryTest, TheArrivalAppliesTheScenesGearRules) {
   TakeQueued();
   RunPendingAction({});
   EXPECT_EQ(TakeQueued(), (Requests{kArrived, Bytes({155, 9, 15, 0}).str(), kSceneReady}));
+}
+
+TEST_F(MapEntryTest, EnteringLetsTheLastMapsVehiclesAndGiftsGo) {
+  CartManager.Create().AddCart(101);
+  CartManager->AddCart(205);
+  StartCashGiftShow(Bytes().U8(1).U16(9).U16(100).U16(700).str());
+  ASSERT_TRUE(CashGiftShow);
+  ASSERT_EQ(CashGiftShow->Count, 1);
+  HandleEnterScene(Entry(9001, 300, 400, 2));
+  EXPECT_EQ(CartManager->CartCount, 0);
+  EXPECT_EQ(CartManager->TopCount, 0);
+  EXPECT_EQ(CartManager->GetIndexById(101), -1);
+  EXPECT_TRUE(CashGiftShow->Gifts.empty());
 }
 
 TEST_F(MapEntryTest, EnteringEndsTheAdvancedSkillsTraining) {

@@ -6,6 +6,7 @@
 #include "tools/make_content/account_pictures.h"
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/cart_pictures.h"
 #include "tools/make_content/chat_pictures.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/item_content.h"
@@ -76,6 +77,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddFireworkPictures(menu);
   AddPetPictures(menu, face);
   AddPanelPictures(menu, face);
+  AddCartPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -11,6 +11,7 @@
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
 #include "windows/cart_goal.h"
+#include "windows/tests/travel_fixture.h"
 #include "world/cart_manager.h"
 #include "world/group_manager.h"
 #include "world/man_manager.h"
@@ -19,11 +20,6 @@
 namespace {
 
 constexpr int32_t kLeaderId = 4000;
-
-struct GoalNotices final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
-  std::vector<std::string> notices;
-};
 
 // A ticket's data word: first and last stop position and party code.
 uint16_t TicketWord(int first, int last, int party) {
@@ -35,7 +31,7 @@ class CartGoalTest : public ::testing::Test {
   void SetUp() override {
     wb_Role1.Create();
     ManManager.Create(kLeaderId).AddOwnMan();
-    notices = &GameLink.Adopt(std::make_unique<GoalNotices>());
+    notices = &GameLink.Adopt(std::make_unique<TravelNotices>());
     Commute.Create();
     MsgSender.Create();
     goal = &CartGoal.Create();
@@ -48,20 +44,13 @@ class CartGoalTest : public ::testing::Test {
     int32_t& length = wb_Role1->bagLen[1];
     wb_Role1->bags[1][size_t(length++)] = ItemSlot{.id = id, .value = value, .variant = variant};
   }
-  // The cart requests queued, without the connection's framing.
-  std::vector<std::string> Sent() {
-    std::vector<std::string> all(Commute->priorityQueue.begin(), Commute->priorityQueue.end());
-    all.insert(all.end(), Commute->normalQueue.begin(), Commute->normalQueue.end());
-    Commute->priorityQueue.clear();
-    Commute->normalQueue.clear();
-    return all;
-  }
+  static std::vector<std::string> Sent() { return TakeTravelRequests(); }
   void Choose(int32_t row) {
     goal->List->Selected = row;
     goal->Confirm();
   }
 
-  GoalNotices* notices = nullptr;
+  TravelNotices* notices = nullptr;
   TVorn_CartGoal* goal = nullptr;
 };
 

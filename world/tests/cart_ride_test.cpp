@@ -26,10 +26,14 @@ struct RideRecorder final : CartRideGameLink {
   }
   bool FerryMenuOpen() const override { return ferryMenu; }
   void OpenFerryMenu() override { ferryMenu = true; }
-  void CloseFerryMenu() override { ferryMenu = false; }
+  void CloseFerryMenu() override {
+    ferryMenu = false;
+    ++menuCloses;
+  }
   std::vector<std::string> buttons;
   std::vector<std::tuple<uint16_t, int32_t, int32_t>> destinations;
   bool ferryMenu = false;
+  int menuCloses = 0;
 };
 
 class CartRideTest : public RoleTest {
@@ -144,6 +148,33 @@ TEST_F(CartRideTest, GettingOffAloneAndInAPartyNamesTheSeats) {
   const std::string expected =
       Hex(Bytes{153, 4}.U16(305).U8(4).U32(kOwnId).U8(7).U32(kOwnId).U8(7).U32(77).U8(2));
   EXPECT_NE(Sent()[0].find(expected), std::string::npos);
+}
+
+TEST_F(CartRideTest, TheOwnRidersTalkReachesTheOtherKnownRidersInSeatOrder) {
+  EXPECT_EQ(manager->GetPassengerList(), std::string(1, '\0')) << "riding nothing";
+  TVorn_Cart& cart = Standing(305);
+  role->FGetOnCartID = 305;
+  ManManager->AddMan(81);
+  ManManager->AddMan(82);
+  cart.SetPassenger(9, 81);
+  cart.SetPassenger(2, 82);
+  cart.SetPassenger(4, kOwnId);
+  cart.SetPassenger(6, 99);  // not on the map
+  EXPECT_EQ(manager->GetPassengerList(), Bytes{2}.U32(82).U32(81).str());
+}
+
+TEST_F(CartRideTest, GettingOffAFerryClosesItsOpenMenuOnlyUnderWay) {
+  TVorn_Cart& ferry = Standing(501);
+  role->FGetOnCartID = 501;
+  ferry.SetPassenger(1, kOwnId);
+  ride->ferryMenu = true;
+  manager->OnGetOffConfirmed(true);
+  EXPECT_TRUE(ride->ferryMenu) << "at a station the menu stays for the arrival";
+  ferry.Moving = true;
+  manager->OnGetOffConfirmed(true);
+  EXPECT_FALSE(ride->ferryMenu);
+  manager->OnGetOffConfirmed(true);
+  EXPECT_EQ(ride->menuCloses, 1) << "a closed menu is not closed again";
 }
 
 TEST_F(CartRideTest, ReportsSeatTheOwnRoleLetHimLeaveAndPutPassengersDown) {

@@ -13,7 +13,6 @@
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "world/battle_link.h"
-#include "world/cart_manager.h"
 #include "world/cash_gift.h"
 #include "world/moving_pics.h"
 #include "world/scene_ctrl.h"
@@ -113,10 +112,6 @@ TEST_F(EffectHandlersTest, AGiftShowStartsFromItsSubCode) {
   DispatchMisc184(Bytes().U8(4).U8(1).U16(9).U16(100).U16(700).str());
   ASSERT_TRUE(CashGiftShow);
   EXPECT_EQ(CashGiftShow->Count, 1);
-  CartManager.Create().AddCart(101);
-  HandleEnterScene();
-  EXPECT_TRUE(CashGiftShow->Gifts.empty());
-  EXPECT_EQ(CartManager->CartCount, 0);
 }
 
 TEST_F(EffectHandlersTest, ASnowBattleHoldsTheWeatherUntilItEnds) {

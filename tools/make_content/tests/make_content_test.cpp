@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -294,10 +295,26 @@ constexpr NamedPicture kWindowPictures[] = {
     {"pad026", 132, 44},
     {"ash008", 12, 10},
 };
+// The coach and ferry windows: tickets, destinations, timetables and the ride buttons.
+constexpr NamedPicture kTravelPictures[] = {
+    {"ctg001", 738, 351},
+    {"ctg001s", 738, 351},
+    {"Ctg002", 129, 151},
+    {"Ctg003", 3 * 25, 25},
+    {"Ctg004", 3 * 97, 30},
+    {"Ctg005", 3 * 97, 30},
+    {"ctg006", 3 * 36, 36},
+    {"ctg007", 3 * 36, 36},
+    {"add005", 238, 210},
+    {"add010", 260, 350},
+    {"mev001", 140, 199},
+    {"ivt005", 3 * 17, 20},
+};
 
-TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
+// Each picture loads, within one database's budget, with its size.
+void ExpectPicturesLoad(std::span<const NamedPicture> pictures) {
   Twb_CachePicDB& db = CreateCachePicDB(3, 2);
-  for (const NamedPicture& p : kWindowPictures) {
+  for (const NamedPicture& p : pictures) {
     const int32_t index = db.FindPicture(p.name);
     ASSERT_GE(index, 0) << p.name;
     ASSERT_TRUE(db.LoadPicture(index)) << p.name;
@@ -305,6 +322,14 @@ TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
     EXPECT_EQ(slot.Width, p.width) << p.name;
     EXPECT_EQ(slot.Height, p.height) << p.name;
   }
+}
+
+TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
+  ExpectPicturesLoad(kWindowPictures);
+}
+
+TEST_F(GeneratedContent, TravelWindowPicturesLoadWithTheSizesTheirWindowsUse) {
+  ExpectPicturesLoad(kTravelPictures);
 }
 
 TEST_F(GeneratedContent, TownHighlightsAreCentredOnTheirTowns) {
