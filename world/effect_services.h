@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "world/scene_ctrl.h"
@@ -11,6 +12,12 @@
 bool RunNpcService(Twb_SceneCtrl& scene, int32_t service, EffectSource source);
 bool RunFurtherService(Twb_SceneCtrl& scene, int32_t service, int32_t variant,
                        EffectSource source);
+
+// The families of NPC services kept apart: window and handler services, and the services of
+// items, weapons and arts. Each answers whether the effect finishes now, or nothing for a
+// number that is not its own.
+std::optional<bool> RunWindowService(Twb_SceneCtrl& scene, int32_t service, EffectSource source);
+std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t service, EffectSource source);
 
 // Shared steps of both lists. The cooldown check shows the wait and answers false while the
 // marker's byte is set; the online check needs 25 hours on-line.

@@ -9,6 +9,7 @@
 
 #include "world/scene_ctrl.h"
 #include "world/scene_services_link.h"
+#include "world/stage_tables.h"
 #include "world/tests/role_fixture.h"
 
 struct FakeServices final : SceneServicesLink {
@@ -21,7 +22,6 @@ struct FakeServices final : SceneServicesLink {
   }
   void TLUMEK_SetSetup(const BattleSetup& s) override { setups.push_back(s); }
   void LeaveBattle() override { ++battlesLeft; }
-  int32_t OnlineCounter() override { return online; }
   bool IsBuiltHouseMap(int32_t) override { return true; }
   int32_t HeadquartersOwner(int32_t) override { return 0; }
   bool HeadquartersAtWar(int32_t) override { return false; }
@@ -53,7 +53,6 @@ struct FakeServices final : SceneServicesLink {
   std::vector<std::string> pages, questions, held;
   std::vector<BattleSetup> setups;
   int battlesLeft = 0;
-  int32_t online = 1200;
   bool petWithYou = false;
   PetState pets;
 };
@@ -64,6 +63,7 @@ class ServicesTest : public RoleTest {
     RoleTest::SetUp();
     scene = &SceneCtrl.Create();
     services = &ServicesLink.Adopt(std::make_unique<FakeServices>());
+    StageTables.Create().onlineTime = 1200;
   }
   // Queues an effect of the kind with its value and param.
   TRusk_Effect& Push(uint8_t kind, int32_t value = 0, int32_t param = 0, void* source = nullptr) {
