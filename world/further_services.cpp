@@ -96,7 +96,6 @@ void ShowToolGroups() {
   ListMenu menu;
   menu.picture = "get003";
   menu.left = 280, menu.top = 85, menu.width = 411, menu.height = 368;
-  menu.fitScrollBar = true;
   menu.title = "请选择工具组";
   menu.titleColour = 65028;
   menu.titleTop = 22;

@@ -106,7 +106,6 @@ struct ListMenu {
   uint8_t mode = 1;        // 1 text lines, 2 a scrolling list
   uint8_t lineHeight = 0;  // mode 1
   int16_t textTop = 0;     // mode 1
-  bool fitScrollBar = false;
   int32_t value = 0;  // a number the option procedure reads back
   std::function<void(int32_t line)> chosen;
 };
