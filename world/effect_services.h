@@ -23,6 +23,10 @@ std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t service, Effect
 // marker's byte is set; the online check needs 25 hours on-line.
 bool CooldownPassed(uint16_t marker);
 bool OnlinePassed(const char* refusal = "上线时数,需大于25小时才能开启此战役");
+// The two frames the services' menus share: the small "add005" one at (280, 120), 238 x 210,
+// and the tall "cwugon2" one at (280, 140), 295 x 326; the menu takes the title in its colour.
+enum class MenuFrame : uint8_t { kSmall, kTall };
+ListMenu ServiceMenu(MenuFrame frame, const char* title, uint16_t titleColour);
 // An event battle of a campaign on ground B of source K, with a seed below `range`.
 void SendCampaignBattle(int32_t ground, uint8_t source, int32_t range = 113465536);
 // A literal request of a family without a builder operation, e.g. {49, 0x08}.

@@ -140,11 +140,7 @@ bool SeaHeadquartersWar(int32_t v) {
   if (v != 2) return true;
   if (!OwnOrganisation()) return RefuseWith("没有组织无法进入海上攻防战");
   if (!link.SeaWarFlag()) return RefuseWith("总坛攻防战尚未开始");
-  ListMenu menu;
-  menu.picture = "cwugon2";
-  menu.left = 280, menu.top = 140, menu.width = 295, menu.height = 326;
-  menu.title = "总坛攻防战时间已到，欲加入何方？";
-  menu.titleColour = 21;
+  ListMenu menu = ServiceMenu(MenuFrame::kTall, "总坛攻防战时间已到，欲加入何方？", 21);
   menu.titleTop = 40;
   menu.lineLeft = 40;
   menu.lines = {"1.加入攻方", "2.加入守方", "3.取消"};

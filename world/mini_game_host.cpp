@@ -160,6 +160,7 @@ void Twb_SceneCtrl::EndMiniGame() {
   }
   miniGame_.reset();
   if (UsesWeather(n)) SceneWeather.Free();
+  if (n == 17) Services().FreeQuizWindow();
   if (n >= 57 && n <= 59) {
     SendWedding(19);
     return;
@@ -185,6 +186,7 @@ void Twb_SceneCtrl::AbortMiniGame() {
   Services().SetMessageDisplayMode(1);
   miniGame_.reset();
   if (UsesWeather(n)) SceneWeather.Free();
+  if (n == 17) Services().FreeQuizWindow();
   if (n == 5 || n == 7 || n == 25) {
     if (Cursor) Cursor->ApplyCursor(0);
   }

@@ -139,11 +139,7 @@ std::string ItemName(uint16_t id) {
 }
 
 ListMenu PillMenu(const char* title) {
-  ListMenu menu;
-  menu.picture = "add005";
-  menu.left = 280, menu.top = 120, menu.width = 238, menu.height = 210;
-  menu.title = title;
-  menu.titleColour = kListTitleColour;
+  ListMenu menu = ServiceMenu(MenuFrame::kSmall, title, kListTitleColour);
   menu.titleTop = 16;
   menu.lineHeight = 30;
   menu.textTop = 50;
@@ -181,11 +177,7 @@ bool ConvertInnerPill() {
 }
 
 bool ItemEffectQuery() {
-  ListMenu menu;
-  menu.picture = "cwugon2";
-  menu.left = 280, menu.top = 140, menu.width = 295, menu.height = 326;
-  menu.title = "请点选要查询的物品效用";
-  menu.titleColour = kListTitleColour;
+  ListMenu menu = ServiceMenu(MenuFrame::kTall, "请点选要查询的物品效用", kListTitleColour);
   menu.titleTop = 42;
   menu.lines = {"根骨令牌", "胆识令牌"};
   menu.mode = 2;

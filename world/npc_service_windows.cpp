@@ -249,11 +249,7 @@ bool SeaHeadquartersMenu() {
   if (owner == 0 || !wb_Role1 || owner != wb_Role1->GetOrgId()) {
     return RefuseWith("你不是海上总坛组织人员");
   }
-  ListMenu menu;
-  menu.picture = "cwugon2";
-  menu.left = 280, menu.top = 140, menu.width = 295, menu.height = 326;
-  menu.title = "海上总坛";
-  menu.titleColour = 1344;
+  ListMenu menu = ServiceMenu(MenuFrame::kTall, "海上总坛", 1344);
   menu.largeTitle = true;
   menu.lineLeft = 40;
   menu.lines = {"1.布置海上总坛", "2.蛟龙特殊合成", "3.圣兽喂养", "4.设定收购金额"};
@@ -264,11 +260,7 @@ bool SeaHeadquartersMenu() {
 }
 
 bool ConfessionBoard() {
-  ListMenu menu;
-  menu.picture = "add005";
-  menu.left = 280, menu.top = 120, menu.width = 238, menu.height = 210;
-  menu.title = "您要使用下列哪一项功能";
-  menu.titleColour = 1397;
+  ListMenu menu = ServiceMenu(MenuFrame::kSmall, "您要使用下列哪一项功能", 1397);
   menu.lines = {"观赏告白功能", "我要刊登告白", "我要帮人加油", "我要删除告白"};
   menu.lineHeight = 30;
   menu.textTop = 70;

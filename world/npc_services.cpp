@@ -492,6 +492,19 @@ void SendCampaignBattle(int32_t ground, uint8_t source, int32_t range) {
   MsgSender->SendFieldAction(action);
 }
 
+ListMenu ServiceMenu(MenuFrame frame, const char* title, uint16_t titleColour) {
+  ListMenu menu;
+  const bool small = frame == MenuFrame::kSmall;
+  menu.picture = small ? "add005" : "cwugon2";
+  menu.left = 280;
+  menu.top = small ? 120 : 140;
+  menu.width = small ? 238 : 295;
+  menu.height = small ? 210 : 326;
+  menu.title = title;
+  menu.titleColour = titleColour;
+  return menu;
+}
+
 void SendLiteral(std::string_view bytes) {
   if (MsgSender) MsgSender->SendRaw(std::string(bytes));
 }

@@ -451,7 +451,9 @@ class SceneServicesLink {
   virtual void SetOrgBidKind(int32_t /*kind*/) { NotBuilt("SetOrgBidKind"); }
   virtual void SendOrgBid(bool /*confirmed*/, int32_t /*price*/) { NotBuilt("SendOrgBid"); }
 
-  // ---- The game host: the practice and gold-stove windows at a game's end ----
+  // ---- The game host: the quiz window of game 17, and the practice and gold-stove windows
+  // at a game's end ----
+  virtual void FreeQuizWindow() { NotBuilt("FreeQuizWindow"); }
   virtual void ShowPracticeWindow() { NotBuilt("ShowPracticeWindow"); }
   virtual void ShowGoldStoveWindow() { NotBuilt("ShowGoldStoveWindow"); }
 

@@ -129,6 +129,8 @@ TEST_F(MiniGameHostTest, SharkGamesKeepTheEffectAndTheQuizKeepsTheMode) {
   scene->sceneMode = 1;
   scene->StartMiniGame(17);
   EXPECT_EQ(scene->sceneMode, 1);
+  EndAt(70000, 1);
+  EXPECT_EQ(services->calls, std::vector<std::string>{"FreeQuizWindow"});
 }
 
 TEST_F(MiniGameHostTest, APressOnTheChatLineFocusesIt) {

@@ -105,6 +105,7 @@ struct FakeServices final : SceneServicesLink {
   void ShowPracticeWindow() override { Call("ShowPracticeWindow"); }
   void ShowGoldStoveWindow() override { Call("ShowGoldStoveWindow"); }
   void StartAutoWork(int32_t kind) override { Call("StartAutoWork", {kind}); }
+  void FreeQuizWindow() override { Call("FreeQuizWindow"); }
   void Call(const std::string& name, std::initializer_list<int32_t> args = {}) {
     std::string text = name;
     for (int32_t a : args) text += " " + std::to_string(a);
