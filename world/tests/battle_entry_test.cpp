@@ -156,7 +156,6 @@ TEST_F(EventBattleTest, WatchersAndMembersLeaveTheResultToOthers) {
   Prepare();
   EXPECT_FALSE(Rusk_Event->BattleResult);
   EXPECT_TRUE(Sent().empty()) << "a member who does not lead";
-  GroupManager.Free();
 }
 
 // The race battles read their layout from the program's data folder.

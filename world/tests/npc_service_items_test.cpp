@@ -153,7 +153,6 @@ TEST_F(NpcServiceItemsTest, ThePartyEventWantsAFullPartyLedByTheRoleAndAnEventIt
   Give(58946, 4);
   Service(217);
   EXPECT_EQ(Sent(), std::vector<std::string>{"31 B0"});
-  GroupManager.Free();
 }
 
 TEST_F(NpcServiceItemsTest, SourceBytesGoWithTheRequestsOfTheirNpcs) {
