@@ -111,7 +111,6 @@ void SetEventContinuation(const EnterBattleValues& v, const TRusk_War& war) {
   const bool noEvents = war.OnSuccess == -1 && war.OnFailure == -1;
   if (WatchOrSpecial(v.subKind) && (v.battleMap < 5601 || v.battleMap > 5708)) {
     pack.OnWin = pack.OnLose = -1;
-    pack.BattleResult = false;
   } else if (WatchOrSpecial(v.subKind) && (noEvents || v.subKind == 6)) {
     pack.BattleResult = false;
     if (MsgSender) MsgSender->SendFlag36Set(5);

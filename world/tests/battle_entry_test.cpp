@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/byte_order.h"
+#include "gfx/wb_file.h"
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"
 #include "world/event_pack.h"
@@ -7,6 +9,7 @@
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/npc_manager.h"
+#include "world/npc_table.h"
 #include "ui/wb_cursor.h"
 #include "world/tests/services_fixture.h"
 
@@ -124,6 +127,8 @@ TEST_F(EventBattleTest, ALowRoleAloneMeetsOneOpponentAndOtherKindsNone) {
   values.sideByte = 1;
   EXPECT_TRUE(Prepare().Roster.empty()) << "side 1 fills no roster";
   values.sideByte = 0;
+  values.battleKind = 12;
+  EXPECT_EQ(Prepare().Roster.size(), 1u) << "kinds 1, 4, 8 and 12 have opponents";
   values.battleKind = 3;
   const BattleStateSetup s = Prepare();
   EXPECT_TRUE(s.Roster.empty());
@@ -142,7 +147,7 @@ TEST_F(EventBattleTest, WatchersAndMembersLeaveTheResultToOthers) {
   };
   // Sub-kind 6 inside the match maps, and sub-kind 5 outside them, report nothing.
   for (const Case c : {Case{6, 5650, "24 05 01", false}, {5, 1000, "24 05 01", false},
-                       {5, 5650, "24 05 02", true}, {0, 1000, "24 05 02", true}}) {
+                       {5, 5708, "24 05 02", true}, {0, 1000, "24 05 02", true}}) {
     values.subKind = c.subKind;
     values.battleMap = c.map;
     Prepare();
@@ -156,6 +161,13 @@ TEST_F(EventBattleTest, WatchersAndMembersLeaveTheResultToOthers) {
   Prepare();
   EXPECT_FALSE(Rusk_Event->BattleResult);
   EXPECT_TRUE(Sent().empty()) << "a member who does not lead";
+  // A watcher of a match without follow-up events says so even as a member.
+  TRusk_War& war = Rusk_Event->EffectTable.Items[5].War;
+  war.OnSuccess = war.OnFailure = -1;
+  values.subKind = 5;
+  values.battleMap = 5601;
+  Prepare();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"24 05 01"});
 }
 
 // The race battles read their layout from the program's data folder.
@@ -211,6 +223,9 @@ TEST_F(RaceBattleTest, KindThirteenTakesTheZoneOrMapOneThirtySix) {
   EXPECT_EQ(Race(13, 999902).MapId, 9602);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"LoadZoneLayout 9602", "SetupZoneScene",
                                                 "BuildWalkMask"}));
+  EXPECT_EQ(Race(13, 999903).MapId, 9603);
+  EXPECT_EQ(Race(13, 999904).MapId, 999904);
+  Calls();
   EXPECT_EQ(Race(13, 13600).MapId, 136);
   EXPECT_EQ(Race(13, 13601).MapId, 13601);
   EXPECT_TRUE(Calls().empty());
@@ -229,10 +244,27 @@ TEST_F(RaceBattleTest, ParticipantsTakeTheirGridCellsAndTheOpponentIsTheBattleVa
   ASSERT_EQ(s.Roster.size(), 1u);
   EXPECT_EQ(s.Roster[0].FighterId, 101234567);
   EXPECT_EQ(s.Roster[0].NpcKind, 34567);
+  EXPECT_EQ(s.Roster[0].Name, "");
   EXPECT_EQ(s.OpponentTotal, 1);
   StageTables->raceParticipants = {};
   StageTables->raceParticipants[1] = {501, 10, 20};
   EXPECT_FALSE(Race(11, 999901).MultiRacer) << "the first racer alone";
+}
+
+TEST_F(RaceBattleTest, TheOpponentTakesItsNameFromTheNpcTable) {
+  NpcRecord racer;
+  StoreLe16(racer.bytes.data(), 34567);
+  racer.bytes[NpcRecord::kNameAt] = 5;
+  std::string("Racer").copy(reinterpret_cast<char*>(racer.bytes.data()) + NpcRecord::kNameAt + 1, 5);
+  ScrambleNpcRecord(racer);
+  std::string file(NpcRecord::kSize, '\0');
+  file.append(reinterpret_cast<const char*>(racer.bytes.data()), NpcRecord::kSize);
+  dir_.Write("dat/Npc3.Dat", file);
+  const std::string savedRoot = DataRoot;
+  DataRoot = dir_.Path();
+  NpcTable.Create().LoadNpcTable(1);
+  DataRoot = savedRoot;
+  EXPECT_EQ(Race(11, 999901).Roster.at(0).Name, "Racer");
 }
 
 TEST_F(BattleEntryTest, ClickingASchoolNpcWithAFightCursorAsksForTheFight) {

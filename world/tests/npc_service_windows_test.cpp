@@ -6,6 +6,7 @@
 #include "gfx/text_setting.h"
 #include "ui/wb_dialogs.h"
 #include "world/effect_services.h"
+#include "world/group_manager.h"
 #include "world/npc_manager.h"
 #include "world/scene_link.h"
 #include "world/tests/services_fixture.h"
@@ -78,6 +79,7 @@ TEST_F(NpcServiceWindowsTest, WindowServicesAskForTheirWindowWithItsArguments) {
       {207, 0, {"OpenSlotMachine 5"}, {"31 A9"}},
       {142, 0, {}, {}},  // no materials
       {99, 0, {"ShowSelectNumForm"}, {}},
+      {209, 0, {"ShowBoardGames", "SetBoardGameFlag"}, {}},
   };
   for (const Case& c : cases) {
     scene->mapNumber = c.map;
@@ -87,6 +89,19 @@ TEST_F(NpcServiceWindowsTest, WindowServicesAskForTheirWindowWithItsArguments) {
     EXPECT_EQ(Sent(), c.sent) << c.service;
     if (scene->effectBusy) scene->FinishEffect();
   }
+}
+
+TEST_F(NpcServiceWindowsTest, TheMainSelectionIsClosedInTheHallAndToParties) {
+  services->hallOpen = true;
+  Service(63);
+  Service(64);
+  EXPECT_EQ(net->notices, (std::vector<std::string>{"请先离开娱乐场", "请先离开娱乐场"}));
+  Service(69);
+  EXPECT_EQ(Calls(), std::vector<std::string>{"OpenMainSelection 2 4"});
+  services->hallOpen = false;
+  GroupManager.Create().AddGroup(Own().Id(), "team");
+  Service(63);
+  EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(NpcServiceWindowsTest, TalkingServicesKeepToTheChatRateAndTheDotaStoreToItsMap) {
@@ -238,6 +253,16 @@ TEST_F(NpcServiceWindowsTest, PartySignUpsNeedTheTraditionalTextAndALeader) {
   EXPECT_EQ(net->notices, (std::vector<std::string>{"你尚未组队无法报名", "你尚未组队无法取消报名"}));
   Service(88);
   EXPECT_EQ(Calls(), std::vector<std::string>{"OpenNpcRace"});
+  GroupManager.Create().AddGroup(77, "team");
+  GroupManager->AddMemberToGroup(77, &Own());
+  Service(90);
+  EXPECT_EQ(LastNotice(), "你不是队长");
+  GroupManager.Free();
+  GroupManager.Create().AddGroup(Own().Id(), "team");
+  Service(86);
+  Service(87);
+  Service(90);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9B 0B", "9B 0C", "9B 10"}));
   TraditionalTextSetting = 0;
 }
 

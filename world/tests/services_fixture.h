@@ -59,6 +59,7 @@ struct FakeServices final : SceneServicesLink {
   bool RequestOwnBoat() override { return !std::exchange(boatRequested, true); }
   int32_t CurrentShipKind() override { return shipKind; }
   bool ShipLanding() override { return false; }
+  bool AmusementHallOpen() override { return hallOpen; }
 
   // The windows, menus and handlers the services ask for, each as "Name arguments".
   void ShowSelectionList(const ListMenu& m) override {
@@ -89,6 +90,8 @@ struct FakeServices final : SceneServicesLink {
     Call("OpenEminentFightChoice", {kind, mode});
   }
   void OpenDotaStore() override { Call("OpenDotaStore"); }
+  void ShowBoardGames() override { Call("ShowBoardGames"); }
+  void SetBoardGameFlag() override { Call("SetBoardGameFlag"); }
   void OpenNpcTalk(int32_t npc) override { Call("OpenNpcTalk", {npc}); }
   void ShowChoiceList(int32_t owner, int32_t kind) override { Call("ShowChoiceList", {owner, kind}); }
   void BombBoatConfirmed() override { Call("BombBoatConfirmed"); }
@@ -124,6 +127,7 @@ struct FakeServices final : SceneServicesLink {
   RoleExtras extras;
   HouseDoor door;
   bool seaFlag = false;
+  bool hallOpen = false;
   bool boatRequested = false;
   int32_t shipKind = 0;
   bool petWithYou = false;
