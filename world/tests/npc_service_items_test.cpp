@@ -46,7 +46,10 @@ TEST_F(NpcServiceItemsTest, AttributeWeaponsNameTheirRaisedRecordByTheWornSerial
   Give(44015, 4);
   Service(143);
   EXPECT_EQ(LastNotice(), "请先装备属性武器");
-  Wear(15903, 777);
+  Wear(15907, 777);
+  Service(143);
+  EXPECT_EQ(LastNotice(), "请先装备属性武器");
+  Wear(15901, 777);
   Service(143);
   EXPECT_TRUE(Sent().empty()) << "no raised record holds the weapon";
   StageTables->raisedWeapons[2].weaponNumber = 777;
@@ -56,9 +59,13 @@ TEST_F(NpcServiceItemsTest, AttributeWeaponsNameTheirRaisedRecordByTheWornSerial
   role->shen = role->shenMax = 30;
   Service(144);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"31 39 09 03", "31 3A 09 03"}));
+  EXPECT_FALSE(scene->effectBusy);
   role->shen = 9;
   Service(144);
   EXPECT_EQ(LastNotice(), "精气神不足");
+  role->shen = 10;
+  Service(144);
+  EXPECT_EQ(Sent().size(), 1u) << "a third is enough";
   role->shen = 30;
   role->qi = 0;
   role->qiMax = 0;
@@ -86,6 +93,9 @@ TEST_F(NpcServiceItemsTest, RelaxingTheMeridiansNeedsExperienceFameArtsAndAFreeI
   Service(118);
   EXPECT_EQ(LastNotice(), "实战经验不足 无法舒精活脉");
   role->combatExp = 20000000;
+  role->fame = 499;
+  Service(118);
+  EXPECT_EQ(LastNotice(), "名声不足 无法舒精活脉");
   role->fame = role->worldExp = 500;
   for (uint16_t art : {8006, 8008, 8013}) role->SetSkill(art, 120, 0);
   Service(118);
@@ -107,11 +117,14 @@ TEST_F(NpcServiceItemsTest, QuestItemsOfBothBagsGoBack) {
   Give(40718, 1, 0, 1);
   Give(40719, 1);
   Give(50805, 2);
+  Give(53001, 2);
   Give(53047, 2);
   Give(53048, 2);
   Service(41);
   EXPECT_EQ(role->CountItemById(40544) + role->CountItemById(40718), 0);
-  EXPECT_EQ(role->CountItemById(50805) + role->CountItemById(53047), 0);
+  EXPECT_EQ(role->CountItemById(50805) + role->CountItemById(53001) +
+                role->CountItemById(53047),
+            0);
   EXPECT_EQ(role->CountItemById(40719), 1);
   EXPECT_EQ(role->CountItemById(53048), 1);
 }
@@ -121,6 +134,7 @@ TEST_F(NpcServiceItemsTest, ThePillMenusListThePillsAndConvertOnlyWithoutActiveE
   ASSERT_EQ(services->menus.size(), 1u);
   EXPECT_EQ(services->menus[0].lines.size(), 5u);
   EXPECT_EQ(services->menus[0].titleTop, 16);
+  EXPECT_EQ(services->menus[0].textTop, 50);
   Give(37310, 4);
   Give(37312, 4);
   Service(216);
@@ -153,6 +167,7 @@ TEST_F(NpcServiceItemsTest, ThePartyEventWantsAFullPartyLedByTheRoleAndAnEventIt
   Give(58946, 4);
   Service(217);
   EXPECT_EQ(Sent(), std::vector<std::string>{"31 B0"});
+  EXPECT_FALSE(scene->effectBusy);
 }
 
 TEST_F(NpcServiceItemsTest, SourceBytesGoWithTheRequestsOfTheirNpcs) {
