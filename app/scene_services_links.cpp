@@ -4,11 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "app/delete_role_form.h"
 #include "ui/wb_menu.h"
 #include "windows/cart_schedule.h"
 #include "windows/cart_ticket.h"
+#include "windows/face_off_forms.h"
 #include "windows/note_form.h"
+#include "windows/pet_skill_form.h"
+#include "windows/pet_store_form.h"
+#include "windows/server_lists.h"
 #include "windows/sys_button.h"
+#include "windows/vorn_form.h"
 #include "world/scene_services_link.h"
 
 namespace {
@@ -29,6 +35,43 @@ class ShellServicesLink : public SceneServicesLink {
   void ShowSystemButtons() override { QueueSystemButtons(true); }
   void OpenCartTicket(int32_t station) override { ::OpenCartTicket(station); }
   void OpenCartSchedule(int32_t station) override { ::OpenCartSchedule(station); }
+
+  // The services' menus in the shared selection list; an open list keeps what it shows.
+  void ShowSelectionList(const ListMenu& menu) override {
+    if (!SelectionList || SelectionList->Shown) return;
+    TVorn_Form& list = *SelectionList;
+    list.SetBounds(menu.left, menu.top, menu.width, menu.height);
+    list.BackPictureName = menu.picture;
+    list.Title = menu.title;
+    list.TitleColor = menu.titleColour;
+    if (menu.titleTop != 0) list.TitleTop = menu.titleTop;
+    list.LargeTitle = menu.largeTitle;
+    list.LineColor = menu.lineColour;
+    list.LineLeft = menu.lineLeft;
+    list.Context2 = menu.value;
+    list.OnChoose = menu.chosen;
+    for (const std::string& line : menu.lines) list.AddLine(line);
+    list.ShowForm(menu.mode);
+    if (menu.mode == 1) {
+      list.SetLineHeight(menu.lineHeight);
+      list.SetTextTop(menu.textTop);
+    }
+  }
+  void ShowServerList(int32_t code, int32_t subCode) override {
+    ::ShowServerList(uint8_t(code), uint8_t(subCode), {});
+  }
+  void OpenFaceOff(int32_t roleKind, int32_t look) override {
+    OpenRoleLookPicker(uint8_t(roleKind), uint8_t(look), 0);
+  }
+  void OpenPetStore() override { OpenPetStoreForm(); }
+  void OpenPetSkillChoice() override { OpenSelSkillForm(); }
+  void ConfirmDeleteRole(int32_t kind) override {
+    if (!DeleteRoleForm) {
+      DeleteRoleForm.Create();
+      if (MenuHandler) MenuHandler->AddForm(DeleteRoleForm.get());
+    }
+    DeleteRoleForm->Confirm(kind);
+  }
 
  private:
   static void QueueSystemButtons(bool show) {

@@ -4,6 +4,8 @@
 #include "base/file_log.h"
 #include "handlers/payload_fields.h"
 #include "net/game_link.h"
+#include "world/man.h"
+#include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/player_manager.h"
 
@@ -14,10 +16,21 @@ const Twb_Player* HeldPlayer(int32_t id) {
   return PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(id)) : nullptr;
 }
 
+// The wedding show decorates a wedding whose first partner (or, not on the map, the second)
+// walks here with the wedding pet.
+bool DecoratedWedding(int32_t idA, int32_t idB) {
+  constexpr int32_t kWeddingPet = 52016;
+  if (!ManManager) return false;
+  const Twb_Man* man = ManManager->GetManById(idA);
+  if (!man) man = ManManager->GetManById(idB);
+  return man && man->pet && man->pet->type == kWeddingPet;
+}
+
 // A wedding: the full show plays again from its opening burst, and the couple is congratulated.
 void Wedding(std::string_view fields) {
-  const Twb_Player* a = HeldPlayer(IdAt(fields, 0));
-  const Twb_Player* b = HeldPlayer(IdAt(fields, 4));
+  const int32_t idA = IdAt(fields, 0), idB = IdAt(fields, 4);
+  const Twb_Player* a = HeldPlayer(idA);
+  const Twb_Player* b = HeldPlayer(idB);
   if (!a || !b) return;
   if (MapCtrl) {
     MapCtrl->ShowStep = 0;
@@ -25,7 +38,7 @@ void Wedding(std::string_view fields) {
     MapCtrl->WeddingBurst = 1;
   }
   Link().AddNotice("恭喜" + GetPlayerName(*a) + "与" + GetPlayerName(*b) + "结婚", 0);
-  // The decoration of a couple whose pet is of kind 52016 comes with the pets.
+  if (MapCtrl && DecoratedWedding(idA, idB)) MapCtrl->WeddingOn = 1;
 }
 
 // A short show: its last launches only.

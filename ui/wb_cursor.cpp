@@ -167,10 +167,14 @@ void Twb_Cursor::BeginTargetPick(TPickEvent callback) {
 }
 
 void Twb_Cursor::LoadCursorFile(int32_t mode, int32_t slot, const std::string& file) {
-  LoadSlot(slot, platform::ProgramFolder() + file);
+  LoadScreenSlot(slot, file);
   SetCursorKind(slot);
   SetCommandMode(true);
   if (mode == 2) Kit().SetWorkPick(true, MainLoopClock);
+}
+
+void Twb_Cursor::LoadScreenSlot(int32_t slot, const std::string& file) {
+  LoadSlot(slot, platform::ProgramFolder() + file);
 }
 
 void Twb_Cursor::LoadToolCursors(uint16_t tool) {

@@ -38,6 +38,8 @@ class Twb_Cursor {
   // mode on; mode 2 also starts the scene's work pick.
   void LoadCursorFile(int32_t mode, int32_t slot, const std::string& file);
   void LoadToolCursors(uint16_t tool);
+  // Loads a file (a name under the program folder) into a screen slot, leaving the kind alone.
+  void LoadScreenSlot(int32_t slot, const std::string& file);
   void LoadItemCursors(uint16_t item);
   void SetNpcCursor(int32_t npc);
   void SetEffectCursor(int32_t effect);

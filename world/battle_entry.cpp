@@ -98,9 +98,15 @@ void Twb_SceneCtrl::StartObjectBattle(int32_t effectIndex, int32_t /*x*/, int32_
     if (battleSetup.setupByte2 == 1) battleSetup.setupByte3 = 3;
   }
   Services().TLUMEK_SetSetup(battleSetup);
+  SendBattleRequest(0, uint16_t(effectIndex),
+                    uint16_t(monster ? Services().HunterTargetValue() : 0));
+}
+
+void Twb_SceneCtrl::SendBattleRequest(int32_t opponent, uint16_t eventNumber,
+                                      uint16_t extra) const {
   if (!MsgSender) return;
   Twb_MsgSender::FieldAction action;
-  action.opponent = 0;
+  action.opponent = opponent;
   action.s1 = battleSetup.battleKind;
   action.s2 = battleSetup.setupByte1;
   action.opponentIsMan = battleSetup.targetIsMan;
@@ -109,8 +115,8 @@ void Twb_SceneCtrl::StartObjectBattle(int32_t effectIndex, int32_t /*x*/, int32_
   action.battleType = battleSetup.setupByte3;
   action.ground = battleSetup.groundPicture;
   action.random = battleSetup.seed;
-  action.eventNumber = uint16_t(effectIndex);
-  action.extra = uint16_t(monster ? Services().HunterTargetValue() : 0);
+  action.eventNumber = eventNumber;
+  action.extra = extra;
   MsgSender->SendFieldAction(action);
 }
 

@@ -32,6 +32,10 @@ uint16_t OwnSchool() {
   return wb_Role1 ? wb_Role1->GetSchool() : 0;
 }
 
+bool RoleHolds(uint16_t item, int32_t mode, int32_t n) {
+  return wb_Role1 && wb_Role1->HasItem(item, mode, n);
+}
+
 uint32_t OwnMoney() {
   return wb_Role1 ? wb_Role1->money : 0;
 }

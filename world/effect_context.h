@@ -18,6 +18,8 @@ bool IsMerchant();
 bool InParty();
 bool LeadsParty();
 uint16_t OwnSchool();
+// The own role holds the item: mode 0 at least n, 1 fewer than n, 2 exactly n, 3 other than n.
+bool RoleHolds(uint16_t item, int32_t mode = 0, int32_t n = 1);
 uint32_t OwnMoney();
 // A notice line of the message window; colour 0 unless said.
 void EffectNotice(const std::string& text, int32_t colour = 0);

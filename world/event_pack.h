@@ -135,6 +135,8 @@ class TRusk_EventPack {
   bool EventRan = false;
   bool WaitResult = false;
   int32_t OnWin = -1, OnLose = -1;
+  // The battle's result runs OnWin or OnLose.
+  bool BattleResult = false;
   bool FromObjectKind3 = false;
   bool Talking = false;
 

@@ -12,6 +12,9 @@
 
 #include "base/globals.h"
 #include "net/msg_sender.h"
+// The groups point at the character manager's men: its global is defined first in every unit,
+// so it registers first and the registry frees the groups before the men.
+#include "world/man_manager.h"
 
 class Twb_Man;
 

@@ -14,6 +14,7 @@
 #include "ui/wb_menu.h"
 #include "world/effect_context.h"
 #include "world/mini_game_rewards.h"
+#include "world/own_role.h"
 #include "world/scene_ctrl.h"
 #include "world/weather.h"
 
@@ -60,6 +61,31 @@ void FocusChatLine() {
   if (MenuHandler && ChatLine()) MenuHandler->SetFocus(ChatLine());
 }
 
+// The cursor's pending tool comes back after a game: the practice (1), the work (2), the gold
+// stove or the advanced skill (3). Then the cursor holds no tool.
+void RestoreToolCursor() {
+  if (!Cursor) return;
+  Twb_Cursor& cursor = *Cursor;
+  KitGameLink& kit = Kit();
+  if (cursor.CommandKind == 1 && kit.Window(GameWindow::kPracticeWindow)) {
+    Services().ShowPracticeWindow();
+    if (kit.PracticeWindowIdle()) cursor.LoadCursorFile(0, 45, "cursor\\cur36_02.ani");
+  }
+  if (cursor.CommandKind == 2 && wb_Role1 && wb_Role1->workState == 5) {
+    const uint8_t work = wb_Role1->workKind;
+    if (work >= 2 && work <= 4) Services().StartAutoWork(2);
+    if (work >= 1 && work <= 4) cursor.ApplyCursor(22);
+  }
+  if (cursor.CommandKind == 3) {
+    if (cursor.Kind == 47) cursor.ApplyCursor(47);
+    if (kit.Window(GameWindow::kStoveWindow)) {
+      cursor.ApplyCursor(89);
+      Services().ShowGoldStoveWindow();
+    }
+  }
+  cursor.CommandKind = 0;
+}
+
 }  // namespace
 
 void Twb_SceneCtrl::StartMiniGame(int32_t n) {
@@ -83,6 +109,13 @@ void Twb_SceneCtrl::StartMiniGame(int32_t n) {
       const auto maker = HostedGames->makers.find(n);
       if (maker != HostedGames->makers.end()) miniGame_ = maker->second(n);
     }
+  }
+  if ((n == 5 || n == 25 || n == 64) && Cursor) {
+    // The bird games aim with cursors of their own.
+    Cursor->LoadScreenSlot(16, "cursor\\Cur80_01.ani");
+    Cursor->LoadScreenSlot(17, "cursor\\Cur80_03.ani");
+    Cursor->LoadScreenSlot(18, "cursor\\Cur80_04.ani");
+    Cursor->ApplyCursor(16);
   }
   // Without a game object nothing would ever end the game: it ends on the next tick.
   miniGameEndsNextTick_ = !miniGame_;
@@ -127,12 +160,14 @@ void Twb_SceneCtrl::EndMiniGame() {
   }
   miniGame_.reset();
   if (UsesWeather(n)) SceneWeather.Free();
+  if (n == 17) Services().FreeQuizWindow();
   if (n >= 57 && n <= 59) {
     SendWedding(19);
     return;
   }
   if (SendsEndMessage(n) && headKind != 18) SendWedding(19);
   FinishMiniGame(true);
+  RestoreToolCursor();
 }
 
 void Twb_SceneCtrl::FinishMiniGame(bool stamp) {
@@ -151,6 +186,7 @@ void Twb_SceneCtrl::AbortMiniGame() {
   Services().SetMessageDisplayMode(1);
   miniGame_.reset();
   if (UsesWeather(n)) SceneWeather.Free();
+  if (n == 17) Services().FreeQuizWindow();
   if (n == 5 || n == 7 || n == 25) {
     if (Cursor) Cursor->ApplyCursor(0);
   }

@@ -13,6 +13,7 @@
 #include "world/man_manager.h"
 #include "world/npc_manager.h"
 #include "world/own_role.h"
+#include "world/scene_ctrl.h"
 
 namespace {
 
@@ -137,12 +138,22 @@ void Twb_NPC::DoSelect() {
       return;
     }
     case 1:
-    case 2:
+    case 2: {
       if (School < 10 || School > 40) return;
       if (Cursor) Cursor->CancelCarry();
-      // The fight itself starts once the battle set-up exists.
-      if (NpcNo < 10000) LogRefusal("Twb_NPC.DoSelect(aid = %d)!", NpcNo);
+      int32_t fighter = NpcNo;
+      if (fighter < 10000) {
+        LogRefusal("Twb_NPC.DoSelect(aid = %d)!", fighter);
+        return;
+      }
+      if (Twb_Man* own = GetOwnMan()) own->StopAtCurrentPosition();
+      if (!SceneCtrl) return;
+      // The set-up turns the NPC number into its fighter id; the request names the NPC's
+      // event object.
+      SceneCtrl->StartBattleAt(fighter, 1, 1, 0, 0, 1);
+      SceneCtrl->SendBattleRequest(fighter, 0, ObjectId);
       return;
+    }
     case 25:
       if (!ChooseComposition(NpcNo)) LogRefusal("Twb_NPC.DoSelect(wb_err0037 = %d)!", NpcNo);
       return;

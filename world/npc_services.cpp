@@ -1,12 +1,12 @@
 // NPC services (effect kind 19): the common rules for staff roles and merchants, then the
 // service by number. Requests of the code-49 and code-209 families go out as literal messages;
-// the campaign starts share the cooldown, on-line and battle steps.
+// the campaign starts share the cooldown, on-line and battle steps. The services of windows and
+// of items live in their own files.
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
 
-#include "base/file_log.h"
 #include "base/shared_random.h"
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
@@ -17,6 +17,7 @@
 #include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/own_rules.h"
+#include "world/stage_tables.h"
 
 namespace {
 
@@ -52,10 +53,6 @@ bool HasOrganisation() {
   return wb_Role1 && wb_Role1->GetOrgId() != 0;
 }
 
-bool Holds(uint16_t item, int32_t mode = 0, int32_t n = 1) {
-  return wb_Role1 && wb_Role1->HasItem(item, mode, n);
-}
-
 // The fee of recording a martial art falls with the role's literacy; above the table's last
 // step the last fee holds.
 uint32_t RecordFee(uint16_t literacy) {
@@ -66,7 +63,7 @@ uint32_t RecordFee(uint16_t literacy) {
 }
 
 bool RecordMartialArt() {
-  if (!Holds(40787, 2, 1)) return RefuseWith("身上无武功手札");
+  if (!RoleHolds(40787, 2, 1)) return RefuseWith("身上无武功手札");
   const uint32_t fee = RecordFee(wb_Role1->literacy);
   if (fee > OwnMoney()) {
     EffectNotice("钱不够，纪录费用：" + std::to_string(fee));
@@ -180,7 +177,7 @@ bool EliteSignUp(int32_t s) {
   if (s == 222) {
     if (CombatExp() < 5000000) return RefuseWith("实战不足500万");
     if (OwnMoney() <= 49999) return RefuseWith("钱不够");
-    if (Services().OnlineCounter() < 1200) return RefuseWith("上线时间不足25小时");
+    if (OnlineTime() < 1200) return RefuseWith("上线时间不足25小时");
     SendLiteral({"\x31\xB6\x01", 3});
     return true;
   }
@@ -188,7 +185,7 @@ bool EliteSignUp(int32_t s) {
   if (Fame() <= 49998) return RefuseWith("名声不足5万");
   if (WanderingExp() <= 49998) return RefuseWith("江湖历练不足5万");
   if (OwnMoney() <= 249998) return RefuseWith("Tarvel币不足25万");
-  if (Services().OnlineCounter() < 1200) return RefuseWith("上线时间不足25小时");
+  if (OnlineTime() < 1200) return RefuseWith("上线时间不足25小时");
   SendLiteral({"\x31\x5F", 2});
   return true;
 }
@@ -206,12 +203,12 @@ bool Wedding(int32_t s) {
     return true;
   }
   const uint16_t school = OwnSchool();
-  if ((school == 10 && !Holds(50060, 2, 1)) || (school == 19 && !Holds(50521, 2, 1))) {
+  if ((school == 10 && !RoleHolds(50060, 2, 1)) || (school == 19 && !RoleHolds(50521, 2, 1))) {
     return RefuseWith("俗家弟子才能结婚");
   }
   if (OwnMoney() <= 1999) return RefuseWith("钱不够");
   if (Married()) return RefuseWith("已婚者不能预约婚礼");
-  if (school == 23 && !Holds(50606, 2, 1)) {
+  if (school == 23 && !RoleHolds(50606, 2, 1)) {
     Services().ConfirmLeaveSchoolForMarriage(0);
     return true;
   }
@@ -239,10 +236,10 @@ bool Marriage(int32_t s) {
   }
   if (Married()) return RefuseWith("你已婚");
   const uint16_t school = OwnSchool();
-  if ((school == 10 && !Holds(50060, 2, 1)) || (school == 19 && !Holds(50521, 2, 1))) {
+  if ((school == 10 && !RoleHolds(50060, 2, 1)) || (school == 19 && !RoleHolds(50521, 2, 1))) {
     return RefuseWith("俗家弟子才能结婚");
   }
-  if (school == 23 && !Holds(50606, 2, 1)) {
+  if (school == 23 && !RoleHolds(50606, 2, 1)) {
     Services().ConfirmLeaveSchoolForMarriage(1);
     return true;
   }
@@ -337,7 +334,7 @@ bool Service(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
       PickTarget(&SceneServicesLink::WatchTargetPicked);
       return true;
     case 219:
-      if (Services().OnlineCounter() < 1200) return RefuseWith("上线时数不足");
+      if (OnlineTime() < 1200) return RefuseWith("上线时数不足");
       if (OwnMoney() <= 9998) return RefuseWith("钱不够");
       PickTarget(&SceneServicesLink::SendWatchManRequest);
       return true;
@@ -402,7 +399,7 @@ bool Service(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
       }
       return true;
     case 140:
-      if (Services().OnlineCounter() < 1200) return RefuseWith("『参赛资格不符』");
+      if (OnlineTime() < 1200) return RefuseWith("『参赛资格不符』");
       if (OwnMoney() <= 99999) return RefuseWith("玩家身上无足够金额！");
       SendLiteral({"\x31\x30", 2});
       return true;
@@ -456,10 +453,11 @@ bool Service(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
       if (sender) sender->SendServiceRequest(21);
       return true;
     default:
-      // The services of windows, pets, horses, ships and houses come with their subsystems.
-      WriteClientLog("not built: NPC service " + std::to_string(s));
-      return true;
+      break;
   }
+  if (std::optional<bool> finish = RunWindowService(scene, s, source)) return *finish;
+  if (std::optional<bool> finish = RunItemService(scene, s, source)) return *finish;
+  return true;
 }
 
 }  // namespace
@@ -472,7 +470,7 @@ bool CooldownPassed(uint16_t marker) {
 }
 
 bool OnlinePassed(const char* refusal) {
-  if (Services().OnlineCounter() >= 1200) return true;
+  if (OnlineTime() >= 1200) return true;
   EffectNotice(refusal);
   return false;
 }
@@ -492,6 +490,19 @@ void SendCampaignBattle(int32_t ground, uint8_t source, int32_t range) {
   action.eventNumber = 0;
   action.extra = 0;
   MsgSender->SendFieldAction(action);
+}
+
+ListMenu ServiceMenu(MenuFrame frame, const char* title, uint16_t titleColour) {
+  ListMenu menu;
+  const bool small = frame == MenuFrame::kSmall;
+  menu.picture = small ? "add005" : "cwugon2";
+  menu.left = 280;
+  menu.top = small ? 120 : 140;
+  menu.width = small ? 238 : 295;
+  menu.height = small ? 210 : 326;
+  menu.title = title;
+  menu.titleColour = titleColour;
+  return menu;
 }
 
 void SendLiteral(std::string_view bytes) {

@@ -117,6 +117,7 @@ class Twb_Role {
   static constexpr int32_t kBags = 5;
   static constexpr int32_t kBagSlots = 515;  // per bag, and the limit of pieces in all bags
   static constexpr int32_t kEquipSlots = 9;
+  static constexpr int32_t kWeaponSlot = 6;
   static constexpr size_t kSkillCapacity = 50;
   static constexpr size_t kManBlockSize = 50;
   static constexpr uint8_t kPendingPutOn = 18;

@@ -30,6 +30,21 @@ struct MarkedPlace {
   int32_t extra = 0;
 };
 
+// The values of the server's enter-battle message that battle entry keeps.
+struct EnterBattleValues {
+  int32_t battleValue = 0;
+  uint8_t sideByte = 0;
+  uint8_t subKind = 0;
+  uint8_t winnerSide = 0;
+  uint8_t battleKind = 0;
+  int32_t battleMap = 0;
+  uint16_t eventBattleFlag = 0;
+  uint8_t ownSide = 0;
+  int32_t finalValue = 0;
+  int32_t objectIndex = 0;
+  int32_t kindValue = 0;  // race battles
+};
+
 // The person a search found: where the server last reported him, and when (frame clock; 0 none).
 struct FoundPerson {
   uint16_t map = 0;
@@ -126,6 +141,12 @@ class Twb_SceneCtrl {
                          uint8_t setupByte2, uint8_t setupByte3);
   void StartObjectBattle(int32_t effectIndex, int32_t x, int32_t y, uint8_t facing,
                          int32_t objectIndex);
+  // The battle state of a battle the server starts: an event battle (no groups) from the event's
+  // battle entry, a race from the race layout files and the participants.
+  void PrepareEventBattle(const EnterBattleValues& values);
+  void PrepareRaceBattle(const EnterBattleValues& values);
+  // The field-action request of the battle just set up, with its opponent, event and extra.
+  void SendBattleRequest(int32_t opponent, uint16_t eventNumber, uint16_t extra) const;
   void ResetBattleScreen();
   void ReturnFromBattle();
 

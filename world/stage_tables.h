@@ -16,6 +16,12 @@ struct WeaponRecord {
   uint16_t itemId = 0;
 };
 
+// A race participant: the player and his cell on the race's battle grid.
+struct RaceParticipant {
+  int32_t id = 0;  // 0: an empty entry
+  uint16_t column = 0, row = 0;
+};
+
 struct StageItemTables {
   // The accumulated online time in 75-second units, 48 an hour.
   int32_t onlineTime = 0;
@@ -27,6 +33,7 @@ struct StageItemTables {
   uint8_t eventModeA = 0, eventModeB = 0;
   // How many arts the role may hold (the control bar's value).
   uint16_t skillCapacity = 16;
+  std::array<RaceParticipant, 13> raceParticipants{};  // 1..12
 };
 
 inline Global<StageItemTables> StageTables;

@@ -10,6 +10,8 @@
 #include "base/globals.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
+#include "world/man.h"
+#include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/player_manager.h"
 
@@ -53,6 +55,28 @@ TEST_F(WeddingHandlerTest, AnUnknownCoupleOrAShortMessageChangesNothing) {
   EXPECT_THROW(HandleWedding(""), RangeError);
   EXPECT_EQ(MapCtrl->ShowOn, 0);
   EXPECT_TRUE(link->notices.empty());
+}
+
+TEST_F(WeddingHandlerTest, APartnerOnTheMapWithTheWeddingPetDecoratesTheWedding) {
+  Twb_ManManager& men = ManManager.Create(1);
+  Twb_Man& groom = *men.GetMan(men.AddMan(11));
+  Twb_Man& bride = *men.GetMan(men.AddMan(12));
+  bride.pet = std::make_unique<Tvwo_Pet>(12);
+  bride.pet->type = 52016;
+  const std::string wedding = Bytes{6}.U32(11).U32(12).str();
+  HandleWedding(wedding);
+  EXPECT_EQ(MapCtrl->WeddingOn, 0) << "the first partner is here without the pet";
+  groom.pet = std::make_unique<Tvwo_Pet>(11);
+  groom.pet->type = 52015;
+  HandleWedding(wedding);
+  EXPECT_EQ(MapCtrl->WeddingOn, 0);
+  groom.pet->type = 52016;
+  HandleWedding(wedding);
+  EXPECT_EQ(MapCtrl->WeddingOn, 1);
+  MapCtrl->WeddingOn = 0;
+  men.RemoveMan(11);
+  HandleWedding(wedding);
+  EXPECT_EQ(MapCtrl->WeddingOn, 1) << "the second partner's pet when the first is away";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/now_time.h"
 #include "ui/kit_link.h"
+#include "ui/wb_cursor.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
 #include "world/hosted_game.h"
@@ -22,9 +23,15 @@ struct CountingGame final : HostedGame {
 
 struct ChatKit final : KitGameLink {
   Twb_GrBasic* Window(GameWindow which) const override {
+    if (which == GameWindow::kPracticeWindow) return practice;
+    if (which == GameWindow::kStoveWindow) return stove;
     return which == GameWindow::kChatEditor ? chat : nullptr;
   }
+  bool PracticeWindowIdle() const override { return practiceIdle; }
   Twb_GrBasic* chat = nullptr;
+  Twb_GrBasic* practice = nullptr;
+  Twb_GrBasic* stove = nullptr;
+  bool practiceIdle = false;
 };
 
 class MiniGameHostTest : public ServicesTest {
@@ -122,6 +129,8 @@ TEST_F(MiniGameHostTest, SharkGamesKeepTheEffectAndTheQuizKeepsTheMode) {
   scene->sceneMode = 1;
   scene->StartMiniGame(17);
   EXPECT_EQ(scene->sceneMode, 1);
+  EndAt(70000, 1);
+  EXPECT_EQ(services->calls, std::vector<std::string>{"FreeQuizWindow"});
 }
 
 TEST_F(MiniGameHostTest, APressOnTheChatLineFocusesIt) {
@@ -138,6 +147,55 @@ TEST_F(MiniGameHostTest, APressOnTheChatLineFocusesIt) {
   EXPECT_EQ(lastGame->presses.size(), 1u) << "the game has the press first";
   scene->Tick();
   EXPECT_EQ(lastGame->ticks, 1);
+}
+
+TEST_F(MiniGameHostTest, TheCursorTakesUpItsToolAgainAfterTheGame) {
+  Cursor.Create();
+  auto* kit = &KitLink.Adopt(std::make_unique<ChatKit>());
+  Twb_Form practice, stove;
+  struct Case {
+    uint8_t tool;
+    uint8_t workState, workKind;
+    int32_t kind;
+    Twb_GrBasic *practice, *stove;
+    bool idle;
+    std::vector<std::string> calls;
+    int32_t shown;  // the cursor slot on the screen after the game
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0, &practice, nullptr, true, {"ShowPracticeWindow"}, 45},
+      {1, 0, 0, 0, &practice, nullptr, false, {"ShowPracticeWindow"}, 0},
+      {1, 0, 0, 0, nullptr, nullptr, true, {}, 0},
+      {2, 5, 1, 0, nullptr, nullptr, false, {}, 22},
+      {2, 5, 3, 0, nullptr, nullptr, false, {"StartAutoWork 2"}, 22},
+      {2, 4, 3, 0, nullptr, nullptr, false, {}, 0},
+      {3, 0, 0, 47, nullptr, nullptr, false, {}, 47},
+      {3, 0, 0, 0, nullptr, &stove, false, {"ShowGoldStoveWindow"}, 89},
+  };
+  for (const Case& c : cases) {
+    kit->practice = c.practice;
+    kit->stove = c.stove;
+    kit->practiceIdle = c.idle;
+    role->workState = c.workState;
+    role->workKind = c.workKind;
+    Cursor->Kind = c.kind;
+    Cursor->ApplyCursor(0);
+    Cursor->CommandKind = c.tool;
+    services->calls.clear();
+    StartFromEffect(26, 40);
+    EndAt(60000, 0);
+    EXPECT_EQ(services->calls, c.calls) << int(c.tool);
+    EXPECT_EQ(Cursor->Screen().Selected(), c.shown) << int(c.tool);
+    EXPECT_EQ(Cursor->CommandKind, 0);
+  }
+  EXPECT_TRUE(Cursor->CommandMode) << "the practice cursor's command mode";
+}
+
+TEST_F(MiniGameHostTest, TheBirdGamesShowTheirOwnCursor) {
+  Cursor.Create();
+  StartFromEffect(26, 25);
+  EXPECT_EQ(Cursor->Screen().Selected(), 16);
+  EXPECT_EQ(Cursor->Kind, 0) << "the cursor's kind stays";
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/scene_ctrl.h"
 #include "world/scene_services_link.h"
+#include "world/stage_tables.h"
 #include "world/tests/role_fixture.h"
 
 struct FakeServices final : SceneServicesLink {
@@ -21,9 +24,8 @@ struct FakeServices final : SceneServicesLink {
   }
   void TLUMEK_SetSetup(const BattleSetup& s) override { setups.push_back(s); }
   void LeaveBattle() override { ++battlesLeft; }
-  int32_t OnlineCounter() override { return online; }
   bool IsBuiltHouseMap(int32_t) override { return true; }
-  int32_t HeadquartersOwner(int32_t) override { return 0; }
+  int32_t HeadquartersOwner(int32_t) override { return headquartersOwner; }
   bool HeadquartersAtWar(int32_t) override { return false; }
   void ConfirmRecordMartialArt(const std::string& question) override { questions.push_back(question); }
   void SetMessageDisplayMode(int32_t) override {}
@@ -43,17 +45,91 @@ struct FakeServices final : SceneServicesLink {
   bool HasHorse() override { return false; }
   bool PetWithYou() override { return petWithYou; }
   PetState Pets() override { return pets; }
-  bool MercenaryWithYou() override { return false; }
+  bool MercenaryWithYou() override { return mercenaryWithYou; }
   bool PorterHired() override { return false; }
   bool ShipManagerExists() override { return false; }
   void ClearBattleResult() override {}
   void LoadPracticeCursor(int32_t) override {}
+  void TLUMEK_Fight_SetUp(const BattleStateSetup& s) override { states.push_back(s); }
+  RoleExtras OwnRoleExtras() override { return extras; }
+  HouseDoor HouseDoorOf(int32_t) override { return door; }
+  int32_t JailOf(uint8_t school) override { return school + 100; }
+  bool SeaFlag() override { return seaFlag; }
+  bool SeaWarFlag() override { return seaFlag; }
+  bool RequestOwnBoat() override { return !std::exchange(boatRequested, true); }
+  int32_t CurrentShipKind() override { return shipKind; }
+  bool ShipLanding() override { return false; }
+  bool AmusementHallOpen() override { return hallOpen; }
+
+  // The windows, menus and handlers the services ask for, each as "Name arguments".
+  void ShowSelectionList(const ListMenu& m) override {
+    menus.push_back(m);
+    Call("ShowSelectionList");
+  }
+  void OpenPostOffice() override { Call("OpenPostOffice"); }
+  void ShowEscortGoods() override { Call("ShowEscortGoods"); }
+  void ShowBankItemStore() override { Call("ShowBankItemStore"); }
+  void SetBankMode(int32_t mode) override { Call("SetBankMode", {mode}); }
+  void OpenMercenaryList() override { Call("OpenMercenaryList"); }
+  void OpenMercenaryHire(const std::vector<MercenaryOffer>& offers) override {
+    Call("OpenMercenaryHire", {int32_t(offers.size()), offers.front().id, offers.back().price});
+  }
+  void OpenJailList(int32_t mode) override { Call("OpenJailList", {mode}); }
+  void OpenPetStore() override { Call("OpenPetStore"); }
+  void OpenPetSkillChoice() override { Call("OpenPetSkillChoice"); }
+  void OpenNpcRace() override { Call("OpenNpcRace"); }
+  void OpenSlotMachine(int32_t event) override { Call("OpenSlotMachine", {event}); }
+  void ShowSelectNumForm() override { Call("ShowSelectNumForm"); }
+  void StartLanding() override { Call("StartLanding"); }
+  void OpenMainSelection(int32_t a, int32_t b) override { Call("OpenMainSelection", {a, b}); }
+  void ShowChampionPage(int32_t page, int32_t option) override {
+    Call("ShowChampionPage", {page, option});
+  }
+  void ConfirmDeleteRole(int32_t kind) override { Call("ConfirmDeleteRole", {kind}); }
+  void OpenEminentFightChoice(int32_t kind, int32_t mode) override {
+    Call("OpenEminentFightChoice", {kind, mode});
+  }
+  void OpenDotaStore() override { Call("OpenDotaStore"); }
+  void ShowBoardGames() override { Call("ShowBoardGames"); }
+  void SetBoardGameFlag() override { Call("SetBoardGameFlag"); }
+  void OpenNpcTalk(int32_t npc) override { Call("OpenNpcTalk", {npc}); }
+  void ShowChoiceList(int32_t owner, int32_t kind) override { Call("ShowChoiceList", {owner, kind}); }
+  void BombBoatConfirmed() override { Call("BombBoatConfirmed"); }
+  void SetTalkNpc(int32_t npc) override { Call("SetTalkNpc", {npc}); }
+  void SetOrgBidKind(int32_t kind) override { Call("SetOrgBidKind", {kind}); }
+  void SendOrgBid(bool confirmed, int32_t price) override { Call("SendOrgBid", {confirmed, price}); }
+  void ShowServerList(int32_t code, int32_t sub) override { Call("ShowServerList", {code, sub}); }
+  void LoadZoneLayout(int32_t map) override { Call("LoadZoneLayout", {map}); }
+  void SelectZoneModel(uint8_t model, uint8_t b1, uint8_t b2) override {
+    Call("SelectZoneModel", {model, b1, b2});
+  }
+  void SetupZoneScene() override { Call("SetupZoneScene"); }
+  void BuildWalkMask() override { Call("BuildWalkMask"); }
+  void ShowPracticeWindow() override { Call("ShowPracticeWindow"); }
+  void ShowGoldStoveWindow() override { Call("ShowGoldStoveWindow"); }
+  void StartAutoWork(int32_t kind) override { Call("StartAutoWork", {kind}); }
+  void FreeQuizWindow() override { Call("FreeQuizWindow"); }
+  void Call(const std::string& name, std::initializer_list<int32_t> args = {}) {
+    std::string text = name;
+    for (int32_t a : args) text += " " + std::to_string(a);
+    calls.push_back(text);
+  }
 
   std::vector<int32_t> events, gameResults, raceForms;
   std::vector<std::string> pages, questions, held;
   std::vector<BattleSetup> setups;
+  std::vector<BattleStateSetup> states;
+  std::vector<std::string> calls;
+  std::vector<ListMenu> menus;
   int battlesLeft = 0;
-  int32_t online = 1200;
+  int32_t headquartersOwner = 0;
+  bool mercenaryWithYou = false;
+  RoleExtras extras;
+  HouseDoor door;
+  bool seaFlag = false;
+  bool hallOpen = false;
+  bool boatRequested = false;
+  int32_t shipKind = 0;
   bool petWithYou = false;
   PetState pets;
 };
@@ -64,6 +140,7 @@ class ServicesTest : public RoleTest {
     RoleTest::SetUp();
     scene = &SceneCtrl.Create();
     services = &ServicesLink.Adopt(std::make_unique<FakeServices>());
+    StageTables.Create().onlineTime = 1200;
   }
   // Queues an effect of the kind with its value and param.
   TRusk_Effect& Push(uint8_t kind, int32_t value = 0, int32_t param = 0, void* source = nullptr) {
