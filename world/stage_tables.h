@@ -34,6 +34,9 @@ struct StageItemTables {
   std::array<WeaponRecord, 41> upgradableWeapons{};  // 1..40
   std::array<bool, 3> guardianSlotUsed{};            // 1..2
   bool jadeFlag = false;                             // a jade item's effect lasts
+  // The role takes part in a competition (message 153 sets it); the command panel and the role's
+  // rule checks refuse several commands then.
+  bool inContest = false;
   // The two event modes message 169 switches; either makes battle items cheaper.
   uint8_t eventModeA = 0, eventModeB = 0;
   std::array<AttributeRecord, 41> weaponAttributes{};  // 1..40
