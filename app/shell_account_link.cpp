@@ -19,6 +19,7 @@
 #include "windows/note_form.h"
 #include "windows/sys_button.h"
 #include "world/map_ctrl.h"
+#include "world/own_role.h"
 #include "world/role_sync_info.h"
 #include "world/scene_ctrl.h"
 
@@ -33,6 +34,7 @@ class ShellAccountLink : public AccountGameLink {
   uint16_t TopUpChannels() const override { return TopUpWord(); }
   uint16_t CardSwitches() const override { return TopUpWord(); }
   int32_t ServerGroup() const override { return LoginState ? LoginState->recordValue : 0; }
+  bool HasPocketItems() const override { return wb_Role1 && wb_Role1->HasPocketItems(); }
   std::string AccountText() const override {
     return StageCtrl ? StageCtrl->AccountText() : std::string();
   }

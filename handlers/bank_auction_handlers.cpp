@@ -131,7 +131,8 @@ void HandleMoneyHouseDeposit(const std::string& payload) {
   Twb_Role& role = *wb_Role1;
   if (item == kMedicineChestItem) role.ClearMedicineChest();
   for (int i = 0; i < count; ++i) {
-    if (!role.RemoveItem(item, value, variant, 0)) role.RemoveItem(item, value, variant, kShownState);
+    if (!role.RemoveItem(item, value, variant, 0))
+      role.RemoveItem(item, value, variant, kShownState);
   }
   LogLine("钱庄老板:您的" + name + "已经成功存入钱庄", kBankLogChannel);
   role.money = money;
@@ -180,9 +181,9 @@ void HandleStorageFeeQuestion(const std::string& payload) {
   states.storageFee = fee;
   if (Bank().StorageDragging()) return AskStorageFee(1, fee);
   if (!TextInputForm) return;
-  TextInputForm->AskNumber("您将存入" + states.storageItemName + "  请输入数量 1.." +
-                               Number(Bank().StorableCount()),
-                           0, StorageQuantityEntered);
+  TextInputForm->AskNumber(
+      "您将存入" + states.storageItemName + "  请输入数量 1.." + Number(Bank().StorableCount()), 0,
+      StorageQuantityEntered);
 }
 
 void StorageQuantityEntered(bool confirmed, int32_t number) {
@@ -246,7 +247,8 @@ void HandleAuctionListing(const std::string& payload) {
     for (int i = 0; i < count; ++i) UnmarkOfferedItem(item, value, variant);
   };
   const auto takeSold = [&] {
-    for (int i = 0; i < count && wb_Role1; ++i) wb_Role1->RemoveItem(item, value, variant, kOfferedSold);
+    for (int i = 0; i < count && wb_Role1; ++i)
+      wb_Role1->RemoveItem(item, value, variant, kOfferedSold);
   };
   switch (kind) {
     case 2:

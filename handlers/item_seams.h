@@ -1,7 +1,8 @@
 // What the own role's item messages tell subsystems that are not built yet, or windows above
 // handlers/: the stage controller's quick-slot filler, the NPC talk window, the escort agency's
-// and the post office's job objects, the attribute-pill window and the inventory window. Each is a seam of family_seams.h: the defaults do
-// nothing and stand for "no such object", until the subsystem installs itself in the link.
+// and the post office's job objects, the attribute-pill window and the inventory window. Each is a
+// seam of family_seams.h: the defaults do nothing and stand for "no such object", until the
+// subsystem installs itself in the link.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,9 @@ class QuickSlotFillerSeam {
   virtual void FillQuickSlots(uint16_t /*id*/, int32_t /*count*/) {}
 };
 inline Global<QuickSlotFillerSeam> QuickSlotFillerLink;
-inline QuickSlotFillerSeam& QuickSlotFiller() { return SeamOf(QuickSlotFillerLink); }
+inline QuickSlotFillerSeam& QuickSlotFiller() {
+  return SeamOf(QuickSlotFillerLink);
+}
 
 // Twb_TalkForm, the NPC dialogue window.
 class NpcTalkSeam {
@@ -26,7 +29,9 @@ class NpcTalkSeam {
   virtual void HideTalkForm() {}
 };
 inline Global<NpcTalkSeam> NpcTalkLink;
-inline NpcTalkSeam& NpcTalk() { return SeamOf(NpcTalkLink); }
+inline NpcTalkSeam& NpcTalk() {
+  return SeamOf(NpcTalkLink);
+}
 
 // NQV_BodyGaurdHandle and NQV_PostOfficeHandle, the delivery jobs: each, while it exists, holds
 // the key of the item it consigned; freeing the post office's also removes its work window.
@@ -39,7 +44,9 @@ class DeliveryJobSeam {
   virtual void FreeJob(DeliveryJob /*job*/) {}
 };
 inline Global<DeliveryJobSeam> DeliveryJobLink;
-inline DeliveryJobSeam& DeliveryJobs() { return SeamOf(DeliveryJobLink); }
+inline DeliveryJobSeam& DeliveryJobs() {
+  return SeamOf(DeliveryJobLink);
+}
 
 // NQVTransmigration, the attribute-pill window: OpenForm makes a new window, registered and
 // shown; each of the seven values is set as shown and starting value; CloseForm hides,
@@ -54,7 +61,9 @@ class AttributePillSeam {
   virtual void CloseForm() {}
 };
 inline Global<AttributePillSeam> AttributePillLink;
-inline AttributePillSeam& AttributePill() { return SeamOf(AttributePillLink); }
+inline AttributePillSeam& AttributePill() {
+  return SeamOf(AttributePillLink);
+}
 
 // Twb_ItemForm, the inventory window: the waist pouch's layout (picture "Nfrm004", page 1).
 class InventoryFormSeam {
@@ -63,4 +72,6 @@ class InventoryFormSeam {
   virtual void ShowPouchLayout() {}
 };
 inline Global<InventoryFormSeam> InventoryFormLink;
-inline InventoryFormSeam& InventoryForm() { return SeamOf(InventoryFormLink); }
+inline InventoryFormSeam& InventoryForm() {
+  return SeamOf(InventoryFormLink);
+}

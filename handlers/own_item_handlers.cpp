@@ -95,9 +95,9 @@ struct PillWindowKind {
   uint8_t kind, mode;
   int8_t option;
 };
-constexpr PillWindowKind kPillWindows[] = {{1, 1, -1},  {4, 2, -1},  {5, 5, 1},   {7, 3, 0},
-                                           {9, 4, 0},   {11, 6, 1},  {13, 7, 1},  {15, 8, -1},
-                                           {17, 9, 1},  {19, 10, -1}, {21, 11, -1}, {23, 12, -1}};
+constexpr PillWindowKind kPillWindows[] = {{1, 1, -1}, {4, 2, -1},   {5, 5, 1},    {7, 3, 0},
+                                           {9, 4, 0},  {11, 6, 1},   {13, 7, 1},   {15, 8, -1},
+                                           {17, 9, 1}, {19, 10, -1}, {21, 11, -1}, {23, 12, -1}};
 
 // Message 176's result kinds: the notices of results 1 to 4 (nullptr none, "" closes silently)
 // and whether results 4 and beyond close the window.

@@ -82,7 +82,8 @@ void HandleTradeRefused(const std::string& payload) {
     const size_t at = 1 + r * kRecordSize;
     const uint16_t item = U16At(payload, at), value = U16At(payload, at + 2);
     const int32_t price = IdAt(payload, at + 4);
-    if (Store().GoodsCount() >= kStoreGoodsMax) throw RangeError("message 9: the goods list is full");
+    if (Store().GoodsCount() >= kStoreGoodsMax)
+      throw RangeError("message 9: the goods list is full");
     Store().AddGoods(item, value, price);
   }
 }
@@ -150,8 +151,9 @@ void CancelTrade() {
 }
 
 void AskFinalConfirm() {
-  if (OKCancelForm) OKCancelForm->Ask(kFinalQuestion, "你确认要完成此交易吗？",
-                                      [](bool yes, int32_t) { FinalConfirmAnswer(yes); });
+  if (OKCancelForm)
+    OKCancelForm->Ask(kFinalQuestion, "你确认要完成此交易吗？",
+                      [](bool yes, int32_t) { FinalConfirmAnswer(yes); });
 }
 
 void FinalConfirmAnswer(bool yes) {
@@ -177,8 +179,7 @@ void HandleSafeTradeRequest(const std::string& payload) {
   if (PlayerTrade().TradeRunning()) CancelTrade();
   const std::string ownName = wb_Role1 ? wb_Role1->GetName() : std::string();
   const std::string requesterName = PartyName(requester);
-  PlayerTrade().StartTrade(ownName,
-                           requesterName != ownName ? requesterName : PartyName(target));
+  PlayerTrade().StartTrade(ownName, requesterName != ownName ? requesterName : PartyName(target));
 }
 
 void HandleTradeData(const std::string& payload) {

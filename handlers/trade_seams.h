@@ -35,7 +35,9 @@ class StoreSeam {
   virtual void UpdateBagRows() {}
 };
 inline Global<StoreSeam> StoreLink;
-inline StoreSeam& Store() { return SeamOf(StoreLink); }
+inline StoreSeam& Store() {
+  return SeamOf(StoreLink);
+}
 
 // One place of a trade offer.
 struct TradePlace {
@@ -84,7 +86,9 @@ class PlayerTradeSeam {
   virtual void SetPartnerMoney(uint32_t /*money*/) {}
 };
 inline Global<PlayerTradeSeam> PlayerTradeLink;
-inline PlayerTradeSeam& PlayerTrade() { return SeamOf(PlayerTradeLink); }
+inline PlayerTradeSeam& PlayerTrade() {
+  return SeamOf(PlayerTradeLink);
+}
 
 // A record of the money house's stored-item table.
 struct StoredItem {
@@ -124,7 +128,9 @@ class BankSeam {
   virtual void ClearWorkLists() {}
 };
 inline Global<BankSeam> BankLink;
-inline BankSeam& Bank() { return SeamOf(BankLink); }
+inline BankSeam& Bank() {
+  return SeamOf(BankLink);
+}
 
 // One offer of an auction channel, with the five items queued behind it.
 struct AuctionItem {
@@ -156,4 +162,6 @@ class AuctionSeam {
   virtual void ShowOffer(int32_t /*channel*/, const std::string& /*itemName*/) {}
 };
 inline Global<AuctionSeam> AuctionLink;
-inline AuctionSeam& Auction() { return SeamOf(AuctionLink); }
+inline AuctionSeam& Auction() {
+  return SeamOf(AuctionLink);
+}

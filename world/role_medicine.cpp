@@ -57,9 +57,8 @@ void Twb_Role::ClearMedicineChest() {
 
 void Twb_Role::DeletePracticeRecord(uint8_t group, uint8_t skill) {
   const auto found =
-      std::find_if(practiceRecords.begin(), practiceRecords.end(), [&](const PracticeRecord& r) {
-        return r.group == group && r.skill == skill;
-      });
+      std::find_if(practiceRecords.begin(), practiceRecords.end(),
+                   [&](const PracticeRecord& r) { return r.group == group && r.skill == skill; });
   if (found != practiceRecords.end()) {
     *found = {};
     Link().AddNotice("删除成功", 0);

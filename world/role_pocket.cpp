@@ -52,11 +52,11 @@ const char* SceneRefusalOfTakeOut(uint16_t id) {
   const uint16_t map = SceneCtrl ? SceneCtrl->mapNumber : 0;
   if ((map == 1744 || map == 1755) && IsUniformSet(id)) return "特殊场景,请装备统一装备";
   if (map >= 1706 && map <= 1721 && IsUniformSet(id)) return "特殊场景,不能取出此物品";
-  static constexpr uint16_t kBarredAt1750[] = {28055, 28056, 28168, 28170, 28171,
-                                              28172, 28173, 28202};
+  static constexpr uint16_t kBarredAt1750[] = {28055, 28056, 28168, 28170,
+                                               28171, 28172, 28173, 28202};
   if ((map == 1750 || map == 1751) &&
-      (ItemKindOf(id) == 18 || std::find(std::begin(kBarredAt1750), std::end(kBarredAt1750),
-                                         id) != std::end(kBarredAt1750))) {
+      (ItemKindOf(id) == 18 || std::find(std::begin(kBarredAt1750), std::end(kBarredAt1750), id) !=
+                                   std::end(kBarredAt1750))) {
     return "特殊场景不能使用此物品";
   }
   return nullptr;

@@ -38,12 +38,11 @@ constexpr IdRange kTrialMapArts[] = {
     {3507, 3507}, {3606, 3611}, {3613, 3613}, {3616, 3616}, {3704, 3704}};
 
 constexpr IdRange kListedValueItems[] = {
-    {11179, 11184}, {12180, 12185}, {13104, 13109}, {14094, 14099}, {15118, 15123},
-    {15901, 15906}, {18119, 18124}, {23054, 23063}, {33550, 33552}, {33618, 33622},
-    {33782, 33784}, {37122, 37124}, {37199, 37199}, {37254, 37255}, {41051, 41232},
-    {48027, 48027}, {57501, 57523}, {57901, 57947}, {58463, 58463}, {58494, 58495},
-    {58593, 58593}, {58679, 58900}, {63182, 63511}, {63533, 63533}, {63553, 63554},
-    {63575, 63576}, {63601, 64000}};
+    {11179, 11184}, {12180, 12185}, {13104, 13109}, {14094, 14099}, {15118, 15123}, {15901, 15906},
+    {18119, 18124}, {23054, 23063}, {33550, 33552}, {33618, 33622}, {33782, 33784}, {37122, 37124},
+    {37199, 37199}, {37254, 37255}, {41051, 41232}, {48027, 48027}, {57501, 57523}, {57901, 57947},
+    {58463, 58463}, {58494, 58495}, {58593, 58593}, {58679, 58900}, {63182, 63511}, {63533, 63533},
+    {63553, 63554}, {63575, 63576}, {63601, 64000}};
 // What the second server mode takes out of the listed items.
 constexpr IdRange kSecondModeUnlisted[] = {{11180, 11184}, {12181, 12185}, {13105, 13109},
                                            {14095, 14099}, {15119, 15123}, {15901, 15906},
@@ -60,28 +59,53 @@ constexpr MasteryGroup kMasteryGroups[] = {
     {'A', {{2202, 2202}, {3843, 3843}, {4023, 4031}}, 3, 137},
     {'B', {{3827, 3827}, {4010, 4010}, {4018, 4021}, {4247, 4247}}, 4, 269},
     {'C',
-     {{5500, 5502}, {5504, 5504}, {5507, 5507}, {5510, 5510}, {5522, 5522}, {5524, 5527},
+     {{5500, 5502},
+      {5504, 5504},
+      {5507, 5507},
+      {5510, 5510},
+      {5522, 5522},
+      {5524, 5527},
       {5529, 5532}},
      7,
      341},
-    {'C', {{5503, 5503}, {5505, 5505}, {5509, 5509}, {5516, 5516}, {5521, 5521}, {5523, 5523},
-           {5528, 5528}}, 7, 349},
+    {'C',
+     {{5503, 5503},
+      {5505, 5505},
+      {5509, 5509},
+      {5516, 5516},
+      {5521, 5521},
+      {5523, 5523},
+      {5528, 5528}},
+     7,
+     349},
 };
 
 const char* AttributeName(uint8_t kind) {
   switch (kind) {
-    case 1: return "视";
-    case 2: return "隐";
-    case 3: return "召";
-    case 4: return "唤";
-    case 11: return "爆";
-    case 12: return "回";
-    case 13: return "吸";
-    case 14: return "补";
-    case 15: return "攻";
-    case 16: return "防";
-    case 17: return "反";
-    default: return nullptr;
+    case 1:
+      return "视";
+    case 2:
+      return "隐";
+    case 3:
+      return "召";
+    case 4:
+      return "唤";
+    case 11:
+      return "爆";
+    case 12:
+      return "回";
+    case 13:
+      return "吸";
+    case 14:
+      return "补";
+    case 15:
+      return "攻";
+    case 16:
+      return "防";
+    case 17:
+      return "反";
+    default:
+      return nullptr;
   }
 }
 
@@ -127,8 +151,8 @@ std::string ShuffleNumberText(int32_t n, int32_t mode) {
   for (int32_t i = 1; i <= n; ++i) left.push_back(std::to_string(i));
   std::string text;
   while (!left.empty()) {
-    const int32_t pick = std::clamp(Link().Random(int32_t(left.size())), 0,
-                                    int32_t(left.size()) - 1);
+    const int32_t pick =
+        std::clamp(Link().Random(int32_t(left.size())), 0, int32_t(left.size()) - 1);
     const std::string number = left[size_t(pick)];
     left.erase(left.begin() + pick);
     if (mode == 1 && number.size() < 2) text += ' ';
@@ -151,9 +175,9 @@ void AskWeaponArtIfUnset() {
   if (!wb_Role1 || !StageTables) return;
   const EquipSlot& weapon = wb_Role1->equip[6];
   const auto& records = StageTables->weaponAttributes;
-  const auto found = std::find_if(records.begin() + 1, records.end(), [&](const AttributeRecord& r) {
-    return r.itemId == weapon.id && r.value == weapon.value;
-  });
+  const auto found = std::find_if(
+      records.begin() + 1, records.end(),
+      [&](const AttributeRecord& r) { return r.itemId == weapon.id && r.value == weapon.value; });
   if (found == records.end()) return;
   if ((found->kind1 == kArtAttribute || found->kind2 == kArtAttribute) && found->art == 0) {
     RoleHooks().ShowChoiceList(kArtChoiceList, std::to_string(found->value));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/stopwatch.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
-#include "base/stopwatch.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
 
@@ -21,11 +21,17 @@ struct Pill {
   const char* expired;
   const char* leftCaves;
 };
-constexpr Pill kTrainingPill = {28203, &RoleItemUseState::trainingPillFlag, 1,
-                                "停止,自动使用「练功丹」", "「练功丹」药效已过",
+constexpr Pill kTrainingPill = {28203,
+                                &RoleItemUseState::trainingPillFlag,
+                                1,
+                                "停止,自动使用「练功丹」",
+                                "「练功丹」药效已过",
                                 "离开练功山洞，「练功丹」药效结束"};
-constexpr Pill kInnerPowerPill = {28204, &RoleItemUseState::innerPowerPillFlag, 2,
-                                  "停止,自动使用「内力练功丹」", "「内力练功丹」药效已过",
+constexpr Pill kInnerPowerPill = {28204,
+                                  &RoleItemUseState::innerPowerPillFlag,
+                                  2,
+                                  "停止,自动使用「内力练功丹」",
+                                  "「内力练功丹」药效已过",
                                   "离开练功山洞，「内力练功丹」药效结束"};
 
 bool InCaves(uint16_t map) {

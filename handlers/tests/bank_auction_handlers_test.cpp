@@ -1,4 +1,6 @@
 // The money house's messages with the storage fee question, and the auction house's.
+#include "handlers/bank_auction_handlers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "base/byte_order.h"
 #include "base/errors.h"
 #include "base/file_log.h"
-#include "handlers/bank_auction_handlers.h"
 #include "handlers/family_state.h"
 #include "handlers/receive_dispatch.h"
 #include "handlers/tests/item_fixture.h"
@@ -138,8 +139,7 @@ TEST_F(BankTest, TheStorageFeeIsAskedForOnePieceOrForACount) {
   }
   EXPECT_EQ(OKCancelForm->NumberValue, 4);
   EXPECT_NE(OKCancelForm->Prompt.find("共要60元"), std::string::npos);
-  EXPECT_THROW(HandleStorageFeeQuestion(Bytes().U16(40001).U16(1).U8(2).I32(-1).str()),
-               RangeError);
+  EXPECT_THROW(HandleStorageFeeQuestion(Bytes().U16(40001).U16(1).U8(2).I32(-1).str()), RangeError);
 }
 
 class AuctionTest : public ItemHandlerTest {
@@ -208,7 +208,9 @@ TEST_F(AuctionTest, ListingsPurchasesAndTheirNotices) {
     uint32_t money;
   };
   const Case cases[] = {
-      {Bytes{1, 2}.U16(40001).U16(1).U16(0).I32(1).I32(2).str(), {"您的i001已经列入第2拍卖频道"}, 0},
+      {Bytes{1, 2}.U16(40001).U16(1).U16(0).I32(1).I32(2).str(),
+       {"您的i001已经列入第2拍卖频道"},
+       0},
       {Result(3, 40001, 0), {"您的钱不够喔"}, 0},
       {Result(6, 40001, 0), {"拍卖失败您的物品将存放于镖局"}, 0},
       {Result(8, 40001, 0), {"您的i001将在第2频道拍卖"}, 0},

@@ -17,8 +17,7 @@ using Strings = std::vector<std::string>;
 class ItemNoticeLink : public NetGameLink {
  public:
   void AddNotice(const std::string& text, int32_t colour) override;
-  void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
-                  int32_t speaker) override;
+  void AddLogLine(const std::string& text, int32_t channel, int32_t flag, int32_t speaker) override;
   Strings notices;  // a notice of another colour than 0 carries "@colour"
   Strings lines;    // "text@channel"
 };

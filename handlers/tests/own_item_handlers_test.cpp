@@ -1,4 +1,6 @@
 // The own role's item, equipment and value messages.
+#include "handlers/own_item_handlers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "handlers/own_item_handlers.h"
 #include "handlers/skill_object_link.h"
 #include "handlers/tests/item_fixture.h"
 #include "tests/support/bytes.h"
@@ -200,12 +201,18 @@ TEST_F(OwnItemTest, AttributePillWindowsOpenAndResultsCloseThem) {
     bool closes;
   };
   const Case cases[] = {
-      {2, 1, "您已经使用过脱胎换骨丹", true}, {2, 4, nullptr, false},
-      {3, 2, "您所设定的属性值不符合规定", true}, {6, 5, "", true},
-      {6, 4, "", true},                      {8, 1, "一生最多吃10颗", true},
-      {14, 1, "使用超过次数", true},          {16, 1, "", true},
-      {22, 3, "设定属性成功", true},          {25, 2, "已拥有基本武功，无法使用此物品", true},
-      {25, 4, "已佩戴用于属性的装备，无法使用此物品", true}, {0, 1, nullptr, false},
+      {2, 1, "您已经使用过脱胎换骨丹", true},
+      {2, 4, nullptr, false},
+      {3, 2, "您所设定的属性值不符合规定", true},
+      {6, 5, "", true},
+      {6, 4, "", true},
+      {8, 1, "一生最多吃10颗", true},
+      {14, 1, "使用超过次数", true},
+      {16, 1, "", true},
+      {22, 3, "设定属性成功", true},
+      {25, 2, "已拥有基本武功，无法使用此物品", true},
+      {25, 4, "已佩戴用于属性的装备，无法使用此物品", true},
+      {0, 1, nullptr, false},
       {26, 1, nullptr, false},
   };
   for (const Case& c : cases) {

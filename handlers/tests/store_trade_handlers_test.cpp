@@ -1,4 +1,6 @@
 // The NPC store's messages and the safe trade between two players.
+#include "handlers/store_trade_handlers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "handlers/store_trade_handlers.h"
 #include "handlers/tests/item_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
@@ -68,8 +69,7 @@ TEST_F(StoreTest, PurchasesSettleThenTheBuyListIsClearedAndThePricesAsked) {
 
 TEST_F(StoreTest, SalesSettleThenThePricesAndTheBuyListGoOut) {
   Give(40001, 3, 16, 1, 2);
-  HandleSellResult(Bytes{2}.U16(1).U16(1).U8(0).I32(0).U8(0).U16(40001).U16(1).U8(2).I32(55)
-                       .str());
+  HandleSellResult(Bytes{2}.U16(1).U16(1).U8(0).I32(0).U8(0).U16(40001).U16(1).U8(2).I32(55).str());
   EXPECT_EQ(Notices(), Strings{"物价更改中,无法交易"});
   EXPECT_EQ(Role().money, 55u);
   EXPECT_EQ(Role().CountItemById(40001), 0);
@@ -178,7 +178,8 @@ TEST_F(TradeTest, ConfirmationsAndCancellationsByKind) {
   HandleTradeConfirm(Bytes{5}.str());
   HandleTradeConfirm(Bytes{9}.str());
   EXPECT_EQ(Notices(), (Strings{"对方已经确认交易", "对方已经取消确认交易"}));
-  EXPECT_EQ(Calls(), (Strings{"PartnerConfirmed", "PartnerUnconfirmed", "Status 对方已经再度确认了"}));
+  EXPECT_EQ(Calls(),
+            (Strings{"PartnerConfirmed", "PartnerUnconfirmed", "Status 对方已经再度确认了"}));
 
   HandleTradeData(Item(kOwnId, 1, 40001, 1, 2));
   trade->ownMoney = 200;

@@ -102,9 +102,9 @@ TEST_F(UseSceneTest, BattlesBarItemsByKindMapSchoolAndNumber) {
     bool barred;
   };
   const Case cases[] = {
-      {14, 4802, 0, 0, true},      {14, 4803, 0, 0, false},     {13, 4802, 0, 0, false},
-      {10, 1, 101, 0, true},       {10, 1, 100, 0, false},      {14, 1, 0, 127500, true},
-      {14, 1, 0, 127510, true},    {14, 1, 0, 127511, false},   {14, 1, 0, 819100, true},
+      {14, 4802, 0, 0, true},    {14, 4803, 0, 0, false},   {13, 4802, 0, 0, false},
+      {10, 1, 101, 0, true},     {10, 1, 100, 0, false},    {14, 1, 0, 127500, true},
+      {14, 1, 0, 127510, true},  {14, 1, 0, 127511, false}, {14, 1, 0, 819100, true},
       {13, 1, 0, 819100, false},
   };
   for (const Case& c : cases) {
@@ -129,15 +129,17 @@ TEST_F(UseSceneTest, MatchBattlesNeedTheFlagAndAKindOtherThan11) {
 TEST_F(RoleTest, UseItemByIdTakesTheFirstPieceOfItsBags) {
   DefineTestItem({.id = 28010, .kind = 20});
   DefineTestItem({.id = 28011, .kind = 34});
-  Give(28010, 3, 17, 1);  // the state does not matter
+  Give(28010, 3, 17, 1);                   // the state does not matter
   role->bags[4][3] = {28010, 2, 0, 1, 0};  // a piece of bag 4 beyond its used length
   struct Case {
     int32_t kind;
     bool used;
     const char* head;  // the use request's code, id and value
   };
-  const Case cases[] = {{1, true, "0B 6A 6D 01 00"}, {2, true, "0B 6A 6D 02 00"},
-                        {3, true, "0B 6A 6D 01 00"}, {4, false, nullptr},
+  const Case cases[] = {{1, true, "0B 6A 6D 01 00"},
+                        {2, true, "0B 6A 6D 02 00"},
+                        {3, true, "0B 6A 6D 01 00"},
+                        {4, false, nullptr},
                         {0, false, nullptr}};
   for (const Case& c : cases) {
     EXPECT_EQ(role->UseItemById(c.kind, 28010), c.used) << c.kind;

@@ -95,8 +95,8 @@ TEST_F(PocketTest, StoringRefusesClassesActivatedGearAndBusyPieces) {
     net->notices.clear();
     role->PutInPocket(c.slot, 3, c.slot);
     if (c.notice) {
-      EXPECT_EQ(net->notices, *c.notice ? std::vector<std::string>{c.notice}
-                                        : std::vector<std::string>{});
+      EXPECT_EQ(net->notices,
+                *c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
       EXPECT_TRUE(Sent().empty()) << c.slot;
     } else {
       EXPECT_EQ(Sent().size(), 1u);
@@ -122,9 +122,8 @@ TEST_F(PocketTest, TakingOutFollowsTheScenesTheWeightAndTheRoom) {
     uint16_t map;
     const char* notice;
   };
-  const Case cases[] = {{1710, "特殊场景,不能取出此物品"},
-                        {1744, "特殊场景,请装备统一装备"},
-                        {1800, nullptr}};
+  const Case cases[] = {
+      {1710, "特殊场景,不能取出此物品"}, {1744, "特殊场景,请装备统一装备"}, {1800, nullptr}};
   for (const Case& c : cases) {
     SceneCtrl->mapNumber = c.map;
     net->notices.clear();

@@ -1,6 +1,8 @@
 // The rule routines: trial-map arts, listed value items, shuffled numbers, attribute texts and
 // the art question, the third rebirth's arts, practice values, unique points, bag sorting and
 // the quick-use item dropped on a man.
+#include "world/role_routines.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "world/role_routines.h"
 #include "world/stage_tables.h"
 #include "world/tests/role_fixture.h"
 
@@ -58,8 +59,13 @@ TEST_F(RoutinesTest, ShuffledNumbersTakeEachOnceInTheirWidth) {
 }
 
 TEST_F(RoutinesTest, AttributeTextsNameTheKindAndTheArt) {
-  StageTables->weaponAttributes[2] = {.itemId = 18120, .value = 7, .kind1 = 15, .amount1 = 12,
-                                      .kind2 = 11, .amount2 = 3, .art = 3805};
+  StageTables->weaponAttributes[2] = {.itemId = 18120,
+                                      .value = 7,
+                                      .kind1 = 15,
+                                      .amount1 = 12,
+                                      .kind2 = 11,
+                                      .amount2 = 3,
+                                      .art = 3805};
   StageTables->weaponAttributes[3] = {.kind1 = 5, .amount1 = 9};
   StageTables->equipAttributes[4] = {.kind1 = 17, .amount1 = 2};
   EXPECT_EQ(WeaponAttrText(2, 1), "属性:攻 +12");

@@ -1,5 +1,7 @@
 // The training pills' automatic use in the caves with their two-hour timers, and the stored
 // shortcut pages' item operations.
+#include "world/training_pills.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +11,6 @@
 
 #include "tests/support/fake_clock.h"
 #include "world/tests/role_fixture.h"
-#include "world/training_pills.h"
 
 namespace {
 
