@@ -246,36 +246,20 @@ TEST_F(AuctionTest, BidsAndStatusByChannel) {
 // Each message cut before its end is dropped.
 TEST_F(AuctionTest, EachMessageCutShortIsDropped) {
   bank->mode = 1;
-  struct Case {
-    void (*handle)(const std::string&);
-    std::string payload;
-    std::vector<size_t> whole;
-  };
-  const Case cases[] = {
-      {HandleBankResult, Bytes{0}.I32(1).I32(2).str(), {}},
-      {HandleMoneyHouseDeposit, Bytes{0}.U16(1).U16(1).U16(0).I32(1).U8(0).str(), {}},
-      {HandleMoneyHouseDeposit, Bytes{1}.U16(1).U16(1).U16(0).I32(1).str(), {}},
-      {HandleBankList, Bytes().I32(1).U16(1).U16(1).U8(0).U16(1).str(), {4}},
-      {HandleStorageFeeQuestion, Bytes().U16(1).U16(1).U8(0).I32(1).str(), {}},
-      {HandleAuctionState, Bytes{1}.Zeros(15).str(), {}},
-      {HandleAuctionListing, Result(9, 1, 0), {}},
-      {HandleAuctionListing, Bytes{1, 2}.U16(1).U16(1).U16(0).I32(1).I32(2).str(), {}},
-      {HandlePlayerRecord, Bytes().I32(1).U8(1).I32(1).str(), {}},
-      {HandleAuctionSlot, Bytes{1, 1}.str(), {}},
-  };
-  for (const Case& c : cases) {
-    for (size_t n = 0; n < c.payload.size(); ++n) {
-      bank->exists = true;
-      const std::string cut = c.payload.substr(0, n);
-      if (std::find(c.whole.begin(), c.whole.end(), n) != c.whole.end()) {
-        EXPECT_NO_THROW(c.handle(cut)) << c.payload.size() << " cut at " << n;
-      } else {
-        EXPECT_THROW(c.handle(cut), RangeError) << c.payload.size() << " cut at " << n;
-      }
-    }
-    bank->exists = true;
-    EXPECT_NO_THROW(c.handle(c.payload)) << c.payload.size();
-  }
+  ExpectCutsDropped(
+      {
+          {HandleBankResult, Bytes{0}.I32(1).I32(2).str(), {}},
+          {HandleMoneyHouseDeposit, Bytes{0}.U16(1).U16(1).U16(0).I32(1).U8(0).str(), {}},
+          {HandleMoneyHouseDeposit, Bytes{1}.U16(1).U16(1).U16(0).I32(1).str(), {}},
+          {HandleBankList, Bytes().I32(1).U16(1).U16(1).U8(0).U16(1).str(), {4}},
+          {HandleStorageFeeQuestion, Bytes().U16(1).U16(1).U8(0).I32(1).str(), {}},
+          {HandleAuctionState, Bytes{1}.Zeros(15).str(), {}},
+          {HandleAuctionListing, Result(9, 1, 0), {}},
+          {HandleAuctionListing, Bytes{1, 2}.U16(1).U16(1).U16(0).I32(1).I32(2).str(), {}},
+          {HandlePlayerRecord, Bytes().I32(1).U8(1).I32(1).str(), {}},
+          {HandleAuctionSlot, Bytes{1, 1}.str(), {}},
+      },
+      [this] { bank->exists = true; });
 }
 
 // The tick's guard drops a cut message with its line in the error log; the records before the

@@ -1,8 +1,10 @@
 #include "handlers/tests/item_fixture.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
+#include "base/errors.h"
 #include "base/item_table.h"
 #include "net/msg_sender.h"
 #include "tests/support/item_defs.h"
@@ -22,6 +24,22 @@ std::string KeyText(uint16_t item, uint16_t value, uint8_t variant) {
 }
 
 }  // namespace
+
+void ExpectCutsDropped(const std::vector<CutCase>& cases, const std::function<void()>& before) {
+  for (const CutCase& c : cases) {
+    for (size_t n = 0; n < c.payload.size(); ++n) {
+      if (before) before();
+      const std::string cut = c.payload.substr(0, n);
+      if (std::find(c.whole.begin(), c.whole.end(), n) != c.whole.end()) {
+        EXPECT_NO_THROW(c.handle(cut)) << c.payload.size() << " cut at " << n;
+      } else {
+        EXPECT_THROW(c.handle(cut), RangeError) << c.payload.size() << " cut at " << n;
+      }
+    }
+    if (before) before();
+    EXPECT_NO_THROW(c.handle(c.payload)) << c.payload.size();
+  }
+}
 
 void ItemNoticeLink::AddNotice(const std::string& text, int32_t colour) {
   notices.push_back(colour == 0 ? text : text + "@" + std::to_string(colour));

@@ -3,6 +3,7 @@
 // shared boxes, the own man and role, a known player and a few item definitions.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -166,6 +167,16 @@ class RecordingOthers : public NpcTalkSeam,
  private:
   CallLog& log_;
 };
+
+// A handler with a whole payload and the shorter lengths that are whole messages too.
+struct CutCase {
+  void (*handle)(const std::string&);
+  std::string payload;
+  std::vector<size_t> whole;
+};
+// Each payload cut at every shorter length is dropped with a RangeError, except at its whole
+// lengths; the payload itself is taken. `before` runs before every call.
+void ExpectCutsDropped(const std::vector<CutCase>& cases, const std::function<void()>& before = {});
 
 class ItemHandlerTest : public HandlerTest {
  protected:

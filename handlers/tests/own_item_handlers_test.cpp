@@ -226,13 +226,8 @@ TEST_F(OwnItemTest, AttributePillWindowsOpenAndResultsCloseThem) {
 TEST_F(OwnItemTest, EachMessageCutShortIsDropped) {
   DefineTestItem({.id = 40001, .kind = 20});
   Role().money = 0;
-  struct Case {
-    void (*handle)(const std::string&);
-    std::string payload;
-    std::vector<size_t> whole;  // lengths shorter than the payload that are whole messages
-  };
   const std::string key = Key(40001);
-  const Case cases[] = {
+  ExpectCutsDropped({
       {HandleItemUsed, key + '\0', {}},
       {HandleEquipWorn, Bytes().I32(kOtherId).U8(1).Raw(key).str(), {4}},
       {HandleEquipRemoved, Bytes().I32(kOtherId).U8(1).str(), {4}},
@@ -249,18 +244,7 @@ TEST_F(OwnItemTest, EachMessageCutShortIsDropped) {
       {HandleEquipWear, key + '\1', {}},
       {HandleItemEffect, Bytes{5}.I32(kOtherId).U8(20).str(), {}},
       {HandleRebirthPill, Bytes{1, 1, 2, 3, 4, 5, 6, 7}.str(), {}},
-  };
-  for (const Case& c : cases) {
-    for (size_t n = 0; n < c.payload.size(); ++n) {
-      const std::string cut = c.payload.substr(0, n);
-      if (std::find(c.whole.begin(), c.whole.end(), n) != c.whole.end()) {
-        EXPECT_NO_THROW(c.handle(cut)) << c.payload.size() << " cut at " << n;
-      } else {
-        EXPECT_THROW(c.handle(cut), RangeError) << c.payload.size() << " cut at " << n;
-      }
-    }
-    EXPECT_NO_THROW(c.handle(c.payload)) << c.payload.size();
-  }
+  });
   // A negative amount or id is no value.
   EXPECT_THROW(HandleRewards(Bytes().I32(-1).I32(0).I32(0).str()), RangeError);
   EXPECT_THROW(HandleEquipWorn(Bytes().I32(-5).str()), RangeError);

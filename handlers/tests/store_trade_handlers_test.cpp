@@ -238,12 +238,7 @@ TEST_F(TradeTest, EachMessageCutShortIsDropped) {
   Start();
   Role().money = 0;
   store->exists = false;
-  struct Case {
-    void (*handle)(const std::string&);
-    std::string payload;
-    std::vector<size_t> whole;
-  };
-  const Case cases[] = {
+  ExpectCutsDropped({
       {HandleStoreOpen, Bytes().U16(1).U16(2).U8(3).I32(4).str(), {0}},
       {HandleTradeRefused, Bytes{0}.U16(1).U16(2).I32(3).str(), {1, 2, 3, 4, 5, 6, 7, 8}},
       {HandleBuyResult, Bytes{3}.U16(1).U16(2).I32(3).str(), {0, 1, 2, 3, 4, 5, 6, 7, 8}},
@@ -252,18 +247,7 @@ TEST_F(TradeTest, EachMessageCutShortIsDropped) {
       {HandleTradeData, Item(kOtherId, 1, 50001, 3, 4), {}},
       {HandleTradeItems, Bytes().I32(kOtherId).I32(1).str(), {}},
       {HandleTradeConfirm, Bytes{3}.I32(kOtherId).str(), {}},
-  };
-  for (const Case& c : cases) {
-    for (size_t n = 0; n < c.payload.size(); ++n) {
-      const std::string cut = c.payload.substr(0, n);
-      if (std::find(c.whole.begin(), c.whole.end(), n) != c.whole.end()) {
-        EXPECT_NO_THROW(c.handle(cut)) << c.payload.size() << " cut at " << n;
-      } else {
-        EXPECT_THROW(c.handle(cut), RangeError) << c.payload.size() << " cut at " << n;
-      }
-    }
-    EXPECT_NO_THROW(c.handle(c.payload)) << c.payload.size();
-  }
+  });
   // The item text must hold the id and the value.
   EXPECT_THROW(HandleTradeData(Bytes{1, 1}.I32(kOtherId).U8(1).U16(3).U16(1).U8(2).U16(0).str()),
                RangeError);
