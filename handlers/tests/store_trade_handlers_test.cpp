@@ -80,6 +80,7 @@ TEST_F(StoreTest, SalesSettleThenThePricesAndTheBuyListGoOut) {
   EXPECT_EQ(Role().money, 55u);
   HandleSellResult(Bytes{3}.U16(40001).U16(1).U8(2).I32(99).str());
   EXPECT_EQ(Notices(), Strings{"东西不足,无法交易"});
+  EXPECT_EQ(Sent(), (Strings{"0A", "0A"}));  // no price changed: the buy lists alone
 }
 
 class TradeTest : public ItemHandlerTest {
@@ -106,8 +107,11 @@ TEST_F(TradeTest, AStartNamesThePartnerAndARefusedOneTellsWhy) {
   Start();
   EXPECT_TRUE(trade->running);
   trade->running = false;
-  HandleSafeTradeRequest(Bytes().I32(kOwnId).I32(355).str());
-  EXPECT_EQ(Calls(), Strings{"Start /GM355"});
+  for (const int32_t gm : {351, 360, 361}) {
+    trade->running = false;
+    HandleSafeTradeRequest(Bytes().I32(kOwnId).I32(gm).str());
+  }
+  EXPECT_EQ(Calls(), (Strings{"Start /GM351", "Start /GM360", "Start /"}));
   trade->running = false;
   trade->switchOn = false;
   HandleSafeTradeRequest(Bytes().I32(kOtherId).I32(kOwnId).str());
@@ -157,12 +161,14 @@ TEST_F(TradeTest, MoneyOffersAndTheCompletion) {
   HandleTradeItems(Bytes().I32(kOwnId).I32(400).str());
   EXPECT_EQ(Role().money, 600u);
   EXPECT_THROW(HandleTradeItems(Bytes().I32(kOwnId).I32(601).str()), RangeError);
+  HandleTradeItems(Bytes().I32(kOwnId).I32(600).str());  // all the role holds
+  EXPECT_EQ(Role().money, 0u);
   HandleTradeItems(Bytes().I32(kOtherId).I32(250).str());
-  EXPECT_EQ(Calls(), Strings{"ConfirmedOwnMoney 400"});
+  EXPECT_EQ(Calls(), (Strings{"ConfirmedOwnMoney 400", "ConfirmedOwnMoney 600"}));
   DefineTestItem({.id = 50001, .kind = 20});
   HandleTradeData(Item(kOtherId, 1, 50001, 3, 4));
   HandleTradeDone({});
-  EXPECT_EQ(Role().money, 850u);
+  EXPECT_EQ(Role().money, 250u);
   EXPECT_EQ(Role().CountFreeItemById(50001), 1);
   EXPECT_EQ(Calls(), Strings{"Close"});
   EXPECT_EQ(Notices(), Strings{"交易完成"});
