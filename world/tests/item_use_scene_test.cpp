@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "world/cart_ride_link.h"
+#include "world/editions.h"
 #include "world/item_use_checks.h"
 #include "world/match_battle.h"
 #include "world/scene_ctrl.h"
+#include "world/stage_tables.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
@@ -163,6 +165,34 @@ TEST_F(RoleTest, QuickSlotPiecesAreCountedInTheBagOfTheKind) {
   EXPECT_EQ(role->CountQuickSlotPiecesEx(40001, 1, 2), 0);
   EXPECT_EQ(role->CountQuickSlotPieces(40002), 0);
   EXPECT_EQ(role->CountQuickSlotPieces(1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Book 58661 keeps to the 4,000-hour rule: 191,999 units of online time fail it, 192,000 or an
+// edition flag meet it.
+TEST_F(RoleTest, TheFourThousandHourRuleOfBook58661) {
+  role->combatExp = 43000000;
+  role->worldExp = 36000;
+  role->skills[0] = {0, 60, 0, 3803};
+  role->basicSkills[5].level = 130;
+  role->courage = 28;
+  role->insight = 50;
+  role->constitution = 45;
+  StageTables.Create();
+  const uint8_t sc = EditionSC, hk = EditionHK;
+  EditionSC = EditionHK = 0;
+  StageTables->onlineTime = 191999;
+  EXPECT_EQ(CheckSpecialBookUse(58661), "『条件不合，无法使用』！");
+  StageTables->onlineTime = 192000;
+  EXPECT_EQ(CheckSpecialBookUse(58661), "");
+  StageTables->onlineTime = 0;
+  EditionSC = 1;
+  EXPECT_EQ(CheckSpecialBookUse(58661), "");
+  EditionSC = sc;
+  EditionHK = hk;
 }
 
 }  // namespace

@@ -79,11 +79,11 @@ TEST_F(PocketTest, StoringIntoAHeldPlaceSwapsTheOldPieceBackInState5) {
 
 TEST_F(PocketTest, StoringRefusesClassesActivatedGearAndBusyPieces) {
   DefineTestItem({.id = 40010, .kind = 20, .itemClass = 4});
-  DefineTestItem({.id = 58404, .kind = 20, .itemClass = 4});
+  DefineTestItem({.id = 58406, .kind = 20, .itemClass = 4});
   DefineTestItem({.id = 40943, .kind = 20});
   Give(40010, 3);
   Give(40943, 3);
-  Give(58404, 3);
+  Give(58406, 3);
   Give(40011, 3, 17);
   struct Case {
     int32_t slot;
@@ -108,22 +108,33 @@ TEST_F(PocketTest, StoringRefusesClassesActivatedGearAndBusyPieces) {
   Give(11178, 1, 0, 3, 231);  // switched-on special gear
   role->PutInPocket(4, 1, 0);
   EXPECT_EQ(kit.notices, std::vector<std::string>{"该物品已启用，无法执行此动作"});
-  for (const auto& [place, bag, slot] : {std::array{7, 1, 0}, {0, 5, 0}, {0, 1, 514}, {0, 2, 0}}) {
+  Give(40050, 2);
+  Give(40060, 5);
+  for (const auto& [place, bag, slot] :
+       {std::array{7, 2, 0}, {-1, 2, 0}, {0, 5, 0}, {0, 2, -1}, {0, 2, 1}, {0, 0, 0}}) {
     Later();
     role->PutInPocket(place, bag, slot);
   }
   EXPECT_TRUE(Sent().empty());
+  Later();
+  role->PutInPocket(0, 2, 0);
+  EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(PocketTest, TakingOutFollowsTheScenesTheWeightAndTheRoom) {
+  EXPECT_FALSE(role->HasPocketItems());
+  role->TakeFromPocket(0);  // an empty place: nothing
+  EXPECT_TRUE(Sent().empty());
   DefineTestItem({.id = 58405, .kind = 1});
   role->SetPocketEntry(58405, 1, 3, 0, 0);
   struct Case {
     uint16_t map;
     const char* notice;
   };
-  const Case cases[] = {
-      {1710, "特殊场景,不能取出此物品"}, {1744, "特殊场景,请装备统一装备"}, {1800, nullptr}};
+  const Case cases[] = {{1706, "特殊场景,不能取出此物品"},
+                        {1721, "特殊场景,不能取出此物品"},
+                        {1744, "特殊场景,请装备统一装备"},
+                        {1800, nullptr}};
   for (const Case& c : cases) {
     SceneCtrl->mapNumber = c.map;
     net->notices.clear();
@@ -151,16 +162,22 @@ TEST_F(PocketTest, TakingOutFollowsTheScenesTheWeightAndTheRoom) {
   role->TakeFromPocket(4);
   EXPECT_EQ(net->notices.back(), "负重超载，无法拿霹雳腰包上的东西");
   role->strength = 100;
-  for (int i = 0; i < 300; ++i) Give(40030, 3);
+  role->ClearItems();
+  for (int i = 0; i < 299; ++i) Give(40030, 3);
+  Give(40040, 5);  // bag 5 counts too: 300 pieces
   role->TakeFromPocket(4);  // the weight fits, the room does not
   EXPECT_EQ(net->notices.back(), "空间不足，无法拿霹雳腰包上的东西");
+  EXPECT_TRUE(Sent().empty());
+  role->RemoveItem(40040, 0, 0, 0);
+  role->TakeFromPocket(4);  // 299 pieces: room for one more
+  EXPECT_EQ(Sent(), std::vector<std::string>{Move(15, 40020, 0, 0)});
   role->SetPocketEntry(40020, 0, 5, 22, 0);  // waiting for the server: nothing
   role->TakeFromPocket(5);
   role->TakeFromPocket(6);
   role->TakeFromPocket(-1);
   EXPECT_TRUE(Sent().empty());
   role->SetPocketEntry(1, 1, 7, 0, 0);  // no place 7
-  EXPECT_EQ(role->pocket[4].id, 40020);
+  EXPECT_EQ(role->pocket[5].id, 40020);
 }
 
 TEST_F(RoleTest, MedicineChestCountsAddsAndTakes) {
