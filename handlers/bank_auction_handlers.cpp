@@ -25,43 +25,43 @@ namespace {
 
 constexpr int32_t kBankLogChannel = 10, kRemittanceLogChannel = 12;
 constexpr size_t kBankLineLimit = 87;
-constexpr uint16_t kMedicineChestItem = 58099;
+constexpr uint16_t kMedicineChestStoreItem = 58099;
 constexpr size_t kStoredRecordSize = 7;
 constexpr size_t kStoredItemsMax = 1001;
-constexpr uint8_t kOfferedSold = 21;
-constexpr size_t kAuctionQueue = 5;
-constexpr uint16_t kWaistPouch = 40943;
+constexpr uint8_t kOfferedPieceState = 21;
+constexpr size_t kAuctionQueueLength = 5;
+constexpr uint16_t kAuctionWaistPouch = 40943;
 
-void Notice(const std::string& text) {
+void BankNotice(const std::string& text) {
   Link().AddNotice(text, 0);
 }
 
-void LogLine(const std::string& text, int32_t channel) {
+void BankLogLine(const std::string& text, int32_t channel) {
   Link().AddLogLine(text, channel, 1, -1);
 }
 
-std::string Number(int64_t value) {
+std::string BankNumber(int64_t value) {
   return std::to_string(value);
 }
 
-std::string PlayerNameOf(int32_t id) {
+std::string AuctionPlayerName(int32_t id) {
   const Twb_Player* player =
       PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(id)) : nullptr;
   return player ? GetPlayerName(*player) : std::string();
 }
 
-int32_t ChannelAt(std::string_view payload, size_t at) {
+int32_t AuctionChannelAt(std::string_view payload, size_t at) {
   const uint8_t channel = ByteAt(payload, at);
   if (channel < 1 || channel > 4) throw RangeError("an auction channel outside 1..4");
   return channel;
 }
 
-void SetMoney(uint32_t money) {
+void SetBankMoney(uint32_t money) {
   if (wb_Role1) wb_Role1->money = money;
 }
 
 // A stored record as the sorted list keeps it: item@value@@variant@@@count.
-std::string StoredText(const StoredItem& s) {
+std::string StoredItemText(const StoredItem& s) {
   char text[64];
   std::snprintf(text, sizeof text, "%d@%d@@%d@@@%d", int(s.item), int(s.value), int(s.variant),
                 int(s.count));
@@ -79,7 +79,7 @@ void EndInterruptedAuction() {
 void AskStorageFee(int32_t count, int64_t fee) {
   if (!OKCancelForm) return;
   OKCancelForm->Ask(count,
-                    FamilyStates().storageItemName + " " + "此物品储存的费用共要" + Number(fee) +
+                    FamilyStates().storageItemName + " " + "此物品储存的费用共要" + BankNumber(fee) +
                         "元" + "请问您愿意储存吗",
                     [](bool confirmed, int32_t tag) { Bank().ConfirmStore(confirmed, tag); });
 }
@@ -92,19 +92,19 @@ void HandleBankResult(const std::string& payload) {
   const uint8_t kind = ByteAt(payload, 0);
   const int32_t amount = IdAt(payload, 1), balance = IdAt(payload, 5);
   const std::string name = payload.size() > 9 ? payload.substr(9) : std::string();
-  SetMoney(uint32_t(balance));
+  SetBankMoney(uint32_t(balance));
   switch (kind) {
     case 0:
-      Notice("您已经成功存入" + Number(amount) + "元");
+      BankNotice("您已经成功存入" + BankNumber(amount) + "元");
       break;
     case 1:
-      Notice("您已经成功提出" + Number(amount) + "元");
+      BankNotice("您已经成功提出" + BankNumber(amount) + "元");
       break;
     case 2:
-      Notice("你已成功汇款给" + name + "  " + Number(amount) + "元，目前余额：" + Number(balance));
+      BankNotice("你已成功汇款给" + name + "  " + BankNumber(amount) + "元，目前余额：" + BankNumber(balance));
       break;
     case 3:
-      LogLine("你收到" + name + "汇给你" + " " + Number(amount) + "元", kRemittanceLogChannel);
+      BankLogLine("你收到" + name + "汇给你" + " " + BankNumber(amount) + "元", kRemittanceLogChannel);
       break;
     default:
       break;
@@ -119,7 +119,7 @@ void HandleMoneyHouseDeposit(const std::string& payload) {
   const uint32_t money = uint32_t(IdAt(payload, 7));
   const std::string name = ItemName(item);
   if (kind == 1) {
-    LogLine(CutText("钱庄老板:您已经成功提出" + name, kBankLineLimit), kBankLogChannel);
+    BankLogLine(CutText("钱庄老板:您已经成功提出" + name, kBankLineLimit), kBankLogChannel);
     for (int i = 0; i < count && wb_Role1; ++i) {
       wb_Role1->AddItem(item, value, ItemDefaultVariant(item), 0);
     }
@@ -129,12 +129,12 @@ void HandleMoneyHouseDeposit(const std::string& payload) {
   const uint8_t variant = ByteAt(payload, 11);
   if (!wb_Role1) return;
   Twb_Role& role = *wb_Role1;
-  if (item == kMedicineChestItem) role.ClearMedicineChest();
+  if (item == kMedicineChestStoreItem) role.ClearMedicineChest();
   for (int i = 0; i < count; ++i) {
     if (!role.RemoveItem(item, value, variant, 0))
       role.RemoveItem(item, value, variant, kShownState);
   }
-  LogLine("钱庄老板:您的" + name + "已经成功存入钱庄", kBankLogChannel);
+  BankLogLine("钱庄老板:您的" + name + "已经成功存入钱庄", kBankLogChannel);
   role.money = money;
 }
 
@@ -152,19 +152,19 @@ void HandleBankList(const std::string& payload) {
   }
   // The list is kept in the order of its texts, so item 10000 comes before item 9.
   std::stable_sort(items.begin(), items.end(), [](const StoredItem& a, const StoredItem& b) {
-    return platform::CompareTextIgnoreCase(StoredText(a), StoredText(b)) < 0;
+    return platform::CompareTextIgnoreCase(StoredItemText(a), StoredItemText(b)) < 0;
   });
   Bank().SetStoredItems(items);
   if (Bank().ViewMode() == 0) {
     if (deposit > 0) return Bank().AskWithdraw();
-    Notice("您在钱庄没有任何存款");
+    BankNotice("您在钱庄没有任何存款");
     Bank().FreeHandle();
     NpcTalk().HideTalkForm();
     return;
   }
   if (Bank().ViewMode() != 1) return;
   if (!items.empty()) return Bank().ShowStoredItems();
-  Notice("您没有任何物品");
+  BankNotice("您没有任何物品");
   Bank().CloseReceiveWindow();
 }
 
@@ -182,7 +182,7 @@ void HandleStorageFeeQuestion(const std::string& payload) {
   if (Bank().StorageDragging()) return AskStorageFee(1, fee);
   if (!TextInputForm) return;
   TextInputForm->AskNumber(
-      "您将存入" + states.storageItemName + "  请输入数量 1.." + Number(Bank().StorableCount()), 0,
+      "您将存入" + states.storageItemName + "  请输入数量 1.." + BankNumber(Bank().StorableCount()), 0,
       StorageQuantityEntered);
 }
 
@@ -191,7 +191,7 @@ void StorageQuantityEntered(bool confirmed, int32_t number) {
   // A count below one (0 and -1 mean none) stores nothing.
   if (!confirmed || number < 1) return Bank().ClearWorkLists();
   if (number > Bank().StorableCount()) {
-    Notice("您没有那么多 " + FamilyStates().storageItemName + " 请重新输入");
+    BankNotice("您没有那么多 " + FamilyStates().storageItemName + " 请重新输入");
     return Bank().ClearWorkLists();
   }
   AskStorageFee(number, int64_t(number) * FamilyStates().storageFee);
@@ -202,7 +202,7 @@ void StorageQuantityEntered(bool confirmed, int32_t number) {
 void HandleAuctionState(const std::string& payload) {
   constexpr size_t kQueuedSize = 6, kOfferEnd = 16;
   if (!Auction().HouseOpen()) return;
-  const int32_t channel = ChannelAt(payload, 0);
+  const int32_t channel = AuctionChannelAt(payload, 0);
   AuctionOffer offer;
   offer.piece.item = U16At(payload, 1);
   offer.piece.value = U16At(payload, 3);
@@ -212,10 +212,10 @@ void HandleAuctionState(const std::string& payload) {
   offer.status = ByteAt(payload, 11);
   offer.price = IdAt(payload, 12);
   offer.piece.name = ItemName(offer.piece.item);
-  offer.holderName = PlayerNameOf(holder);
+  offer.holderName = AuctionPlayerName(holder);
   Auction().SetOffer(channel, offer);
   // Five queued items at most; more are not the offer's.
-  for (size_t place = 1; place <= kAuctionQueue; ++place) {
+  for (size_t place = 1; place <= kAuctionQueueLength; ++place) {
     const size_t at = kOfferEnd + (place - 1) * kQueuedSize;
     if (at >= payload.size()) break;
     AuctionItem queued;
@@ -235,11 +235,11 @@ void HandleAuctionListing(const std::string& payload) {
   const uint8_t channel = ByteAt(payload, 1);
   const uint16_t item = U16At(payload, 2), value = U16At(payload, 4);
   const std::string name = ItemName(item);
-  const std::string channelText = Number(channel);
+  const std::string channelText = BankNumber(channel);
   if (kind == 1) {
     IdAt(payload, 8);
     IdAt(payload, 12);
-    return Notice("您的" + name + "已经列入" + "第" + channelText + "拍卖" + "频道");
+    return BankNotice("您的" + name + "已经列入" + "第" + channelText + "拍卖" + "频道");
   }
   const uint8_t variant = ByteAt(payload, 6), count = ByteAt(payload, 7);
   const uint32_t money = uint32_t(IdAt(payload, 8));
@@ -248,68 +248,68 @@ void HandleAuctionListing(const std::string& payload) {
   };
   const auto takeSold = [&] {
     for (int i = 0; i < count && wb_Role1; ++i)
-      wb_Role1->RemoveItem(item, value, variant, kOfferedSold);
+      wb_Role1->RemoveItem(item, value, variant, kOfferedPieceState);
   };
   switch (kind) {
     case 2:
-      Notice("该频道的拍卖物品已满");
+      BankNotice("该频道的拍卖物品已满");
       release();
       break;
     case 3:
       release();
-      Notice("您的钱不够喔");
+      BankNotice("您的钱不够喔");
       break;
     case 4:
-      Notice("您的" + name + "已经" + "拍卖成功");
-      SetMoney(money);
+      BankNotice("您的" + name + "已经" + "拍卖成功");
+      SetBankMoney(money);
       takeSold();
       EndInterruptedAuction();
       break;
     case 5:
-      Notice("拍卖失败");
+      BankNotice("拍卖失败");
       release();
-      if (item == kWaistPouch) InventoryForm().ShowPouchLayout();
+      if (item == kAuctionWaistPouch) InventoryForm().ShowPouchLayout();
       EndInterruptedAuction();
       break;
     case 6:
-      Notice("拍卖失败您的物品将存放于镖局");
+      BankNotice("拍卖失败您的物品将存放于镖局");
       takeSold();
       EndInterruptedAuction();
       break;
     case 7:
-      Notice("拍卖失败");
+      BankNotice("拍卖失败");
       takeSold();
       EndInterruptedAuction();
       break;
     case 8:
-      Notice("您的" + name + "将在" + "第" + channelText + "频道" + "拍卖");
+      BankNotice("您的" + name + "将在" + "第" + channelText + "频道" + "拍卖");
       if (Auction().DetailPanelVisible()) Auction().ShowOffer(channel, name);
       break;
     case 9:
-      SetMoney(money);
-      Notice("您已经成功买到" + name);
+      SetBankMoney(money);
+      BankNotice("您已经成功买到" + name);
       for (int i = 0; i < count && wb_Role1; ++i) wb_Role1->AddItem(item, value, variant, 0);
       break;
     case 10:
-      SetMoney(money);
-      Notice("您已经成功买到" + name + "您的物品将存放于镖局");
+      SetBankMoney(money);
+      BankNotice("您已经成功买到" + name + "您的物品将存放于镖局");
       break;
     default:
-      SetMoney(money);
-      Notice("您已经成功买到");
+      SetBankMoney(money);
+      BankNotice("您已经成功买到");
       break;
   }
 }
 
 void HandlePlayerRecord(const std::string& payload) {
   const int32_t holder = IdAt(payload, 0);
-  const int32_t channel = ChannelAt(payload, 4);
+  const int32_t channel = AuctionChannelAt(payload, 4);
   const int32_t price = IdAt(payload, 5);
-  if (Auction().HouseOpen()) Auction().SetBid(channel, PlayerNameOf(holder), price);
+  if (Auction().HouseOpen()) Auction().SetBid(channel, AuctionPlayerName(holder), price);
 }
 
 void HandleAuctionSlot(const std::string& payload) {
-  const int32_t channel = ChannelAt(payload, 0);
+  const int32_t channel = AuctionChannelAt(payload, 0);
   const uint8_t status = ByteAt(payload, 1);
   if (FamilyStates().auctionInterrupted || !Auction().HouseOpen()) return;
   Auction().SetStatus(channel, status);

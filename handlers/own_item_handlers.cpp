@@ -1,7 +1,7 @@
 #include "handlers/own_item_handlers.h"
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "base/errors.h"
@@ -11,6 +11,7 @@
 #include "handlers/work_supplies.h"
 #include "net/byte_helpers.h"
 #include "net/game_link.h"
+#include "world/item_families.h"
 #include "world/item_rules.h"
 #include "world/man.h"
 #include "world/man_manager.h"
@@ -20,73 +21,60 @@
 
 namespace {
 
-constexpr size_t kKeySize = 5;  // [id:2][value:2][variant:1]
-constexpr uint8_t kInUse = 17;
-constexpr uint8_t kRefusedSlot = 255;
-constexpr uint8_t kAllEffectsCode = 10;
-constexpr uint8_t kBaseSpeed = 20;
+constexpr size_t kItemKeySize = 5;  // [id:2][value:2][variant:1]
+constexpr uint8_t kUsedPieceState = 17;
+constexpr uint8_t kRefusedPutOnSlot = 255;
+constexpr uint8_t kAllEquipEffectsCode = 10;
+constexpr uint8_t kBaseWalkSpeed = 20;
 
-ItemKey KeyAt(std::string_view payload, size_t at) {
+ItemKey ItemKeyAt(std::string_view payload, size_t at) {
   return {U16At(payload, at), U16At(payload, at + 2), ByteAt(payload, at + 4)};
 }
 
 // A 32-bit amount, which must not be negative.
-uint32_t AmountAt(std::string_view payload, size_t at) {
+uint32_t OwnAmountAt(std::string_view payload, size_t at) {
   return uint32_t(IdAt(payload, at));
 }
 
 // The 5-byte value: a flag byte, then four bytes signed (flag 0) or unsigned.
-int64_t FlaggedAt(std::string_view payload, size_t at) {
+int64_t FlaggedValueAt(std::string_view payload, size_t at) {
   return SignedLongFromBytes(Slice(payload, at, 5));
 }
 
-void Notice(const std::string& text, int32_t colour = 0) {
+void OwnItemNotice(const std::string& text, int32_t colour = 0) {
   Link().AddNotice(text, colour);
 }
 
-bool IsOwnId(int32_t id) {
+bool IsOwnRoleId(int32_t id) {
   return wb_Role1 && id == wb_Role1->roleId;
 }
 
 // Whole records of `size` bytes from `at` on, each applied as it is read; a cut last record
 // fails at its first missing field.
 template <class Apply>
-void ForRecords(std::string_view payload, size_t at, size_t size, Apply apply) {
+void ForEachRecord(std::string_view payload, size_t at, size_t size, Apply apply) {
   for (; at < payload.size(); at += size) apply(at);
 }
 
 // The markers of the timed items of kind 27.
-bool HasItemMarker(uint16_t id) {
+bool HasTimedItemMarker(uint16_t id) {
   return id >= 37001 && id <= 37006;
 }
 
-bool IsWorkTool(uint16_t id) {
+bool IsAutoWorkTool(uint16_t id) {
   static constexpr uint16_t kTools[] = {45001, 45007, 45010, 45401, 45403, 45421, 45423};
-  for (uint16_t tool : kTools) {
-    if (tool == id) return true;
-  }
-  return false;
+  return std::find(std::begin(kTools), std::end(kTools), id) != std::end(kTools);
 }
 
 // The weapons whose attribute may ask for an art.
-bool IsArtWeapon(uint16_t id) {
-  static constexpr std::array<std::array<uint16_t, 2>, 6> kRanges{{{18120, 18124},
-                                                                   {11180, 11184},
-                                                                   {14095, 14099},
-                                                                   {12181, 12185},
-                                                                   {15119, 15123},
-                                                                   {13105, 13109}}};
-  for (const auto& r : kRanges) {
-    if (id >= r[0] && id <= r[1]) return true;
-  }
-  return false;
-}
+constexpr IdRange kArtAttributeWeapons[] = {{18120, 18124}, {11180, 11184}, {14095, 14099},
+                                            {12181, 12185}, {15119, 15123}, {13105, 13109}};
 
-void AddFreePiece(const ItemKey& key) {
+void AddFreeItemPiece(const ItemKey& key) {
   if (wb_Role1) wb_Role1->AddItem(key.id, key.value, key.variant, 0);
 }
 
-std::string Signed(int64_t value) {
+std::string SignedGainText(int64_t value) {
   return std::to_string(value);
 }
 
@@ -129,32 +117,32 @@ constexpr PillResultKind kPillResults[] = {
 }  // namespace
 
 void HandleItemUsed(const std::string& payload) {
-  const ItemKey key = KeyAt(payload, 0);
-  const uint8_t n = ByteAt(payload, kKeySize);
+  const ItemKey key = ItemKeyAt(payload, 0);
+  const uint8_t n = ByteAt(payload, kItemKeySize);
   if (!wb_Role1) return;
   Twb_Role& role = *wb_Role1;
   const uint8_t kind = ItemKindOf(key.id);
-  if (kind == 18 && n == 0) AddFreePiece(key);
+  if (kind == 18 && n == 0) AddFreeItemPiece(key);
   for (int i = 0; i < n; ++i) {
-    if (!role.RemoveItem(key.id, key.value, key.variant, kInUse)) {
+    if (!role.RemoveItem(key.id, key.value, key.variant, kUsedPieceState)) {
       role.RemoveItem(key.id, key.value, key.variant, 0);
     }
   }
   Twb_Man* own = GetOwnMan();
-  if (kind == 27 && own && HasItemMarker(key.id)) own->SetTimedMarkByItem(key.id);
+  if (kind == 27 && own && HasTimedItemMarker(key.id)) own->SetTimedMarkByItem(key.id);
   const AdvancedSkillState* skill = SkillObject().State();
   if (!own || own->status < 3 || own->status > 5 || !skill || skill->autoWorkKind == 0) return;
   if (key.id == kWorkFood) TopUpWorkFood();
-  if (IsWorkTool(key.id)) TopUpStateTool(own->status);
+  if (IsAutoWorkTool(key.id)) TopUpStateTool(own->status);
 }
 
 void HandleEquipWorn(const std::string& payload) {
   const int32_t manId = IdAt(payload, 0);
-  const bool own = IsOwnId(manId);
-  ForRecords(payload, 4, 1 + kKeySize, [&](size_t at) {
+  const bool own = IsOwnRoleId(manId);
+  ForEachRecord(payload, 4, 1 + kItemKeySize, [&](size_t at) {
     const uint8_t slot = ByteAt(payload, at);
-    const ItemKey key = KeyAt(payload, at + 1);
-    if (slot == kRefusedSlot) {
+    const ItemKey key = ItemKeyAt(payload, at + 1);
+    if (slot == kRefusedPutOnSlot) {
       if (own) wb_Role1->RevertPendingEquip(key.id, key.value, key.variant);
       return;
     }
@@ -167,16 +155,16 @@ void HandleEquipWorn(const std::string& payload) {
     }
     Twb_Man* man = own ? GetOwnMan() : ManManager ? ManManager->GetManById(manId) : nullptr;
     if (man) man->SetManEquipEffect(slot, key.id, key.value, key.variant);
-    if (own && IsArtWeapon(key.id)) AskWeaponArtIfUnset();
+    if (own && InRanges(key.id, kArtAttributeWeapons)) AskWeaponArtIfUnset();
   });
 }
 
 void HandleEquipRemoved(const std::string& payload) {
   const int32_t manId = IdAt(payload, 0);
-  if (IsOwnId(manId)) {
-    ForRecords(payload, 4, 1, [&](size_t at) {
+  if (IsOwnRoleId(manId)) {
+    ForEachRecord(payload, 4, 1, [&](size_t at) {
       const uint8_t code = ByteAt(payload, at);
-      if (code >= kAllEffectsCode) return wb_Role1->ApplyUnequipCode(code);
+      if (code >= kAllEquipEffectsCode) return wb_Role1->ApplyUnequipCode(code);
       wb_Role1->ConfirmTakeOff(code);
       if (Twb_Man* own = GetOwnMan()) own->ClearManEquipEffect(code);
     });
@@ -184,9 +172,9 @@ void HandleEquipRemoved(const std::string& payload) {
   }
   Twb_Man* man = ManManager ? ManManager->GetManById(manId) : nullptr;
   if (!man) return;
-  ForRecords(payload, 4, 1, [&](size_t at) {
+  ForEachRecord(payload, 4, 1, [&](size_t at) {
     const uint8_t code = ByteAt(payload, at);
-    if (code == kAllEffectsCode) return man->ClearAllManEquipEffects();
+    if (code == kAllEquipEffectsCode) return man->ClearAllManEquipEffects();
     man->ClearManEquipEffect(code < 21 ? code : code - 20);
   });
 }
@@ -194,33 +182,33 @@ void HandleEquipRemoved(const std::string& payload) {
 void HandleItemsReceived(const std::string& payload) {
   constexpr size_t kHeadSize = 9;
   Slice(payload, 0, kHeadSize);
-  ForRecords(payload, kHeadSize, kKeySize, [&](size_t at) { AddFreePiece(KeyAt(payload, at)); });
+  ForEachRecord(payload, kHeadSize, kItemKeySize, [&](size_t at) { AddFreeItemPiece(ItemKeyAt(payload, at)); });
 }
 
 void HandleWorkItemGained(const std::string& payload) {
-  const ItemKey key = KeyAt(payload, 0);
-  AddFreePiece(key);
-  Notice("获得打工物品" + ItemName(key.id));
+  const ItemKey key = ItemKeyAt(payload, 0);
+  AddFreeItemPiece(key);
+  OwnItemNotice("获得打工物品" + ItemName(key.id));
 }
 
 void HandleWorkItemGained2(const std::string& payload) {
-  const ItemKey key = KeyAt(payload, 0);
-  const uint32_t money = AmountAt(payload, kKeySize);
-  AddFreePiece(key);
+  const ItemKey key = ItemKeyAt(payload, 0);
+  const uint32_t money = OwnAmountAt(payload, kItemKeySize);
+  AddFreeItemPiece(key);
   if (wb_Role1) wb_Role1->money = money;
   if (DeliveryJobs().JobOpen(DeliveryJob::kEscort)) DeliveryJobs().FreeJob(DeliveryJob::kEscort);
-  Notice("获得打工物品" + ItemName(key.id));
+  OwnItemNotice("获得打工物品" + ItemName(key.id));
 }
 
 void HandleItemsCollected(const std::string& payload) {
-  ForRecords(payload, 0, kKeySize, [&](size_t at) { AddFreePiece(KeyAt(payload, at)); });
-  Notice("您已成功领取物品");
+  ForEachRecord(payload, 0, kItemKeySize, [&](size_t at) { AddFreeItemPiece(ItemKeyAt(payload, at)); });
+  OwnItemNotice("您已成功领取物品");
 }
 
 void HandleRewards(const std::string& payload) {
-  const uint32_t money = AmountAt(payload, 0);
-  const uint32_t worldExp = AmountAt(payload, 4);
-  const uint32_t fame = AmountAt(payload, 8);
+  const uint32_t money = OwnAmountAt(payload, 0);
+  const uint32_t worldExp = OwnAmountAt(payload, 4);
+  const uint32_t fame = OwnAmountAt(payload, 8);
   NpcTalk().HideTalkForm();
   for (const DeliveryJob job : {DeliveryJob::kEscort, DeliveryJob::kPost}) {
     if (!DeliveryJobs().JobOpen(job)) continue;
@@ -233,9 +221,9 @@ void HandleRewards(const std::string& payload) {
   if (money < role.money) throw RangeError("message 72: less money than the role holds");
   const uint32_t gain = money - role.money;
   role.money = money;
-  Notice("获得金钱" + std::to_string(gain));
-  Notice("获得江湖历练" + Signed(int64_t(worldExp) - role.worldExp));
-  Notice("获得名声" + Signed(int64_t(fame) - role.fame));
+  OwnItemNotice("获得金钱" + std::to_string(gain));
+  OwnItemNotice("获得江湖历练" + SignedGainText(int64_t(worldExp) - role.worldExp));
+  OwnItemNotice("获得名声" + SignedGainText(int64_t(fame) - role.fame));
   role.fame = fame;
   role.worldExp = worldExp;
 }
@@ -253,26 +241,26 @@ void HandleRoleNumbers(const std::string& payload) {
 }
 
 void HandleRoleValues114(const std::string& payload) {
-  ForRecords(payload, 0, 7, [&](size_t at) {
+  ForEachRecord(payload, 0, 7, [&](size_t at) {
     const uint8_t code = ByteAt(payload, at), index = ByteAt(payload, at + 1);
-    const int64_t value = FlaggedAt(payload, at + 2);
+    const int64_t value = FlaggedValueAt(payload, at + 2);
     if (wb_Role1) wb_Role1->SetIndexedAttribute(code, index, value);
   });
 }
 
 void HandleRoleValues118(const std::string& payload) {
-  ForRecords(payload, 0, 8, [&](size_t at) {
+  ForEachRecord(payload, 0, 8, [&](size_t at) {
     const uint8_t code = ByteAt(payload, at), index = ByteAt(payload, at + 1);
     const uint8_t field = ByteAt(payload, at + 2);
-    const int64_t value = FlaggedAt(payload, at + 3);
+    const int64_t value = FlaggedValueAt(payload, at + 3);
     if (wb_Role1) wb_Role1->SetSkillAttribute(code, index, value, field);
   });
 }
 
 void HandleRoleValues123(const std::string& payload) {
-  ForRecords(payload, 0, 6, [&](size_t at) {
+  ForEachRecord(payload, 0, 6, [&](size_t at) {
     const uint8_t code = ByteAt(payload, at);
-    const int64_t value = FlaggedAt(payload, at + 1);
+    const int64_t value = FlaggedValueAt(payload, at + 1);
     if (wb_Role1) wb_Role1->SetAttribute(code, value);
   });
 }
@@ -284,8 +272,8 @@ void HandleRoleValue128(const std::string& payload) {
 }
 
 void HandleEquipWear(const std::string& payload) {
-  const ItemKey key = KeyAt(payload, 0);
-  const uint8_t durability = ByteAt(payload, kKeySize);
+  const ItemKey key = ItemKeyAt(payload, 0);
+  const uint8_t durability = ByteAt(payload, kItemKeySize);
   if (wb_Role1) wb_Role1->WearDownItem(key.id, key.value, key.variant, durability);
 }
 
@@ -298,11 +286,11 @@ void HandleItemEffect(const std::string& payload) {
   switch (kind) {
     case 1:
       if (wb_Role1) wb_Role1->effectMark = 1;
-      Notice("使用守护者之烟");
+      OwnItemNotice("使用守护者之烟");
       break;
     case 2:
       if (wb_Role1) wb_Role1->effectMark = 0;
-      Notice("守护者之烟失效了");
+      OwnItemNotice("守护者之烟失效了");
       break;
     case 3:
       if (StageTables) StageTables->inContest = true;
@@ -313,9 +301,9 @@ void HandleItemEffect(const std::string& payload) {
     case 6: {
       const int32_t manId = IdAt(payload, 1);
       const uint8_t speed = ByteAt(payload, 5);
-      if (kind == 5 && IsOwnId(manId)) {
-        if (speed > kBaseSpeed) Notice("你感到身轻如燕...", 1);
-        if (speed == kBaseSpeed) Notice("轻功效果已结束", 1);
+      if (kind == 5 && IsOwnRoleId(manId)) {
+        if (speed > kBaseWalkSpeed) OwnItemNotice("你感到身轻如燕...", 1);
+        if (speed == kBaseWalkSpeed) OwnItemNotice("轻功效果已结束", 1);
       }
       if (Twb_Man* man = ManManager ? ManManager->GetManById(manId) : nullptr) {
         man->UpdateWalkTime();
@@ -346,7 +334,7 @@ void HandleRebirthPill(const std::string& payload) {
     const char* text = result >= 1 && result <= 4 ? texts[result - 1] : "";
     if (result > 4 && !k.closesLater) text = nullptr;
     if (!text) return;
-    if (*text) Notice(text);
+    if (*text) OwnItemNotice(text);
     AttributePill().CloseForm();
     return;
   }

@@ -15,28 +15,28 @@
 
 namespace {
 
-constexpr int32_t kStoreGoodsMax = 200;
-constexpr uint8_t kSoldState = 16;
-constexpr int32_t kFinalQuestion = 929;
-constexpr uint8_t kAnswerYes = 3, kAnswerNo = 4;
-constexpr int32_t kFirstGmId = 351, kLastGmId = 360;
+constexpr int32_t kStoreGoodsLimit = 200;
+constexpr uint8_t kSellListState = 16;
+constexpr int32_t kFinalTradeQuestion = 929;
+constexpr uint8_t kTradeAnswerYes = 3, kTradeAnswerNo = 4;
+constexpr int32_t kFirstGmTradeId = 351, kLastGmTradeId = 360;
 
-void Notice(const std::string& text) {
+void TradeNotice(const std::string& text) {
   Link().AddNotice(text, 0);
 }
 
-bool IsOwnId(int32_t id) {
+bool IsOwnTradeId(int32_t id) {
   return wb_Role1 && id == wb_Role1->roleId;
 }
 
-const Twb_Player* HeldPlayer(int32_t id) {
+const Twb_Player* HeldTradePlayer(int32_t id) {
   return PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(id)) : nullptr;
 }
 
 // A trade party's name: "GM" and the id for the game masters, else the held player's.
-std::string PartyName(int32_t id) {
-  if (id >= kFirstGmId && id <= kLastGmId) return "GM" + std::to_string(id);
-  const Twb_Player* player = HeldPlayer(id);
+std::string TradePartyName(int32_t id) {
+  if (id >= kFirstGmTradeId && id <= kLastGmTradeId) return "GM" + std::to_string(id);
+  const Twb_Player* player = HeldTradePlayer(id);
   return player ? GetPlayerName(*player) : std::string();
 }
 
@@ -45,7 +45,7 @@ bool TradeMessagesTaken(bool inlay) {
   return PlayerTrade().SafeTradeOn() && !PlayerTrade().BlockingWindowOpen(inlay);
 }
 
-void SendTradeAnswer(uint8_t answer) {
+void SendTradeStepAnswer(uint8_t answer) {
   if (MsgSender) MsgSender->SendTradeStep(answer);
 }
 
@@ -71,9 +71,9 @@ void HandleTradeRefused(const std::string& payload) {
   constexpr size_t kRecordSize = 8;
   switch (ByteAt(payload, 0)) {
     case 1:
-      return Notice("物价更改中,无法交易");
+      return TradeNotice("物价更改中,无法交易");
     case 2:
-      return Notice("善恶度不符,无法交易");
+      return TradeNotice("善恶度不符,无法交易");
     default:
       break;
   }
@@ -82,7 +82,7 @@ void HandleTradeRefused(const std::string& payload) {
     const size_t at = 1 + r * kRecordSize;
     const uint16_t item = U16At(payload, at), value = U16At(payload, at + 2);
     const int32_t price = IdAt(payload, at + 4);
-    if (Store().GoodsCount() >= kStoreGoodsMax)
+    if (Store().GoodsCount() >= kStoreGoodsLimit)
       throw RangeError("message 9: the goods list is full");
     Store().AddGoods(item, value, price);
   }
@@ -96,9 +96,9 @@ void HandleBuyResult(const std::string& payload) {
     const uint16_t item = U16At(payload, at + 1), value = U16At(payload, at + 3);
     const uint32_t money = uint32_t(IdAt(payload, at + 5));
     if (result == 2) {
-      Notice("物价更改中,无法交易");
+      TradeNotice("物价更改中,无法交易");
     } else if (result == 3) {
-      Notice("钱不够");
+      TradeNotice("钱不够");
     } else if (wb_Role1) {
       wb_Role1->AddItem(item, value, ItemDefaultVariant(item), 0);
       wb_Role1->money = money;
@@ -121,11 +121,11 @@ void HandleSellResult(const std::string& payload) {
     const uint8_t variant = ByteAt(payload, at + 5);
     const uint32_t money = uint32_t(IdAt(payload, at + 6));
     if (result == 2) {
-      Notice("物价更改中,无法交易");
+      TradeNotice("物价更改中,无法交易");
       priceChanged = true;
     } else if (result == 3) {
-      Notice("东西不足,无法交易");
-    } else if (wb_Role1 && wb_Role1->RemoveItem(item, value, variant, kSoldState)) {
+      TradeNotice("东西不足,无法交易");
+    } else if (wb_Role1 && wb_Role1->RemoveItem(item, value, variant, kSellListState)) {
       wb_Role1->money = money;
     }
   }
@@ -152,34 +152,34 @@ void CancelTrade() {
 
 void AskFinalConfirm() {
   if (OKCancelForm)
-    OKCancelForm->Ask(kFinalQuestion, "你确认要完成此交易吗？",
+    OKCancelForm->Ask(kFinalTradeQuestion, "你确认要完成此交易吗？",
                       [](bool yes, int32_t) { FinalConfirmAnswer(yes); });
 }
 
 void FinalConfirmAnswer(bool yes) {
   if (yes) {
-    SendTradeAnswer(kAnswerYes);
+    SendTradeStepAnswer(kTradeAnswerYes);
     PlayerTrade().MakeWindowModal();
     return;
   }
-  SendTradeAnswer(kAnswerNo);
+  SendTradeStepAnswer(kTradeAnswerNo);
   if (PlayerTrade().TradeRunning()) CancelTrade();
 }
 
 void HandleSafeTradeRequest(const std::string& payload) {
   const int32_t requester = IdAt(payload, 0), target = IdAt(payload, 4);
   if (!TradeMessagesTaken(true)) {
-    if (IsOwnId(target) && HeldPlayer(requester)) {
-      Notice(PartyName(requester) + "要求进行安全交易");
+    if (IsOwnTradeId(target) && HeldTradePlayer(requester)) {
+      TradeNotice(TradePartyName(requester) + "要求进行安全交易");
     }
-    if (IsOwnId(requester)) Notice("对方没空进行安全交易");
+    if (IsOwnTradeId(requester)) TradeNotice("对方没空进行安全交易");
     return;
   }
   // A trade still running is cancelled here, so that its offer and money come back.
   if (PlayerTrade().TradeRunning()) CancelTrade();
   const std::string ownName = wb_Role1 ? wb_Role1->GetName() : std::string();
-  const std::string requesterName = PartyName(requester);
-  PlayerTrade().StartTrade(ownName, requesterName != ownName ? requesterName : PartyName(target));
+  const std::string requesterName = TradePartyName(requester);
+  PlayerTrade().StartTrade(ownName, requesterName != ownName ? requesterName : TradePartyName(target));
 }
 
 void HandleTradeData(const std::string& payload) {
@@ -196,7 +196,7 @@ void HandleTradeData(const std::string& payload) {
   if (item.size() < 4) throw RangeError("message 32: an item text without its id and value");
   const uint16_t id = U16At(item, 0), value = U16At(item, 2);
   PlayerTradeSeam& trade = PlayerTrade();
-  if (IsOwnId(owner)) {
+  if (IsOwnTradeId(owner)) {
     if (kind == 1 && trade.AddOwnItem(id, value, variant)) {
       wb_Role1->RemoveItem(id, value, variant, 0);
     } else if (kind == 2 && trade.RemoveOwnItem(id, value, variant)) {
@@ -213,7 +213,7 @@ void HandleTradeItems(const std::string& payload) {
   const int32_t owner = IdAt(payload, 0);
   const uint32_t money = uint32_t(IdAt(payload, 4));
   if (!TradeMessagesTaken(false) || !PlayerTrade().TradeRunning()) return;
-  if (!IsOwnId(owner)) return PlayerTrade().SetPartnerMoney(money);
+  if (!IsOwnTradeId(owner)) return PlayerTrade().SetPartnerMoney(money);
   if (money > wb_Role1->money) throw RangeError("message 33: more money than the role holds");
   PlayerTrade().SetConfirmedOwnMoney(money);
   wb_Role1->money -= money;
@@ -229,7 +229,7 @@ void HandleTradeDone(const std::string&) {
     }
   }
   trade.CloseTrade();
-  Notice("交易完成");
+  TradeNotice("交易完成");
 }
 
 void HandleTradeConfirm(const std::string& payload) {
@@ -239,25 +239,25 @@ void HandleTradeConfirm(const std::string& payload) {
   PlayerTradeSeam& trade = PlayerTrade();
   switch (kind) {
     case 0:
-      Notice("交易取消");
+      TradeNotice("交易取消");
       if (trade.TradeRunning()) CancelTrade();
-      if (OKCancelForm && OKCancelForm->Visible && OKCancelForm->NumberValue == kFinalQuestion) {
+      if (OKCancelForm && OKCancelForm->Visible && OKCancelForm->NumberValue == kFinalTradeQuestion) {
         OKCancelForm->DismissModal();
       }
       break;
     case 1:
-      if (trade.TradeRunning() && !IsOwnId(id)) {
-        Notice("对方已经确认交易");
+      if (trade.TradeRunning() && !IsOwnTradeId(id)) {
+        TradeNotice("对方已经确认交易");
         trade.SetPartnerConfirmed(true);
       }
       break;
     case 2:
       if (trade.TradeRunning()) CancelTrade();
-      Notice("Server取消交易");
+      TradeNotice("Server取消交易");
       break;
     case 3:
-      if (!IsOwnId(id)) {
-        Notice("对方已经取消确认交易");
+      if (!IsOwnTradeId(id)) {
+        TradeNotice("对方已经取消确认交易");
         if (trade.TradeRunning()) trade.SetPartnerConfirmed(false);
       }
       break;
