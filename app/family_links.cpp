@@ -1,12 +1,17 @@
 // What the family handlers reach above them: the command panel's values (kept by the windows
-// until the panel is built), the coin exchange list, the selection list and the own role's
-// timed effects.
+// until the panel is built), the coin exchange list, the selection list, the own role's timed
+// effects, the safe-trade switch and the inventory window's pouch layout.
 #include "app/family_links.h"
 
 #include <memory>
 
+#include "app/game_set.h"
 #include "handlers/family_seams.h"
+#include "handlers/item_seams.h"
+#include "handlers/trade_seams.h"
+#include "ui/kit_draw.h"
 #include "windows/coin_exchange.h"
+#include "windows/item_form.h"
 #include "windows/panel_values.h"
 #include "windows/vorn_form.h"
 #include "world/effect_manager.h"
@@ -38,9 +43,29 @@ class ShellTimedEffects : public TimedEffectSeam {
   }
 };
 
+// The per-role safe-trade switch (option 8); the trade itself waits for its subsystem.
+class ShellPlayerTrade : public PlayerTradeSeam {
+ public:
+  bool SafeTradeOn() const override { return GameSet && GameSet->Options[kSafeTradeOption] != 0; }
+
+ private:
+  static constexpr size_t kSafeTradeOption = 8;
+};
+
+class ShellInventoryForm : public InventoryFormSeam {
+ public:
+  void ShowPouchLayout() override {
+    if (!ItemForm) return;
+    ItemForm->Picture = FindKitPicture("Nfrm004");
+    ItemForm->LayoutPage(Twb_ItemForm::kPouchLayout);
+  }
+};
+
 }  // namespace
 
 void InstallFamilyLinks() {
   CommandPanelLink.Adopt(std::make_unique<ShellCommandPanel>());
   TimedEffectLink.Adopt(std::make_unique<ShellTimedEffects>());
+  PlayerTradeLink.Adopt(std::make_unique<ShellPlayerTrade>());
+  InventoryFormLink.Adopt(std::make_unique<ShellInventoryForm>());
 }

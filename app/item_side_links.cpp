@@ -15,8 +15,9 @@
 
 namespace {
 
-// The own role's kind, the system menu and the control bar's chat line and quick-use places
-// are known; the other windows and states answer with the defaults until their parts exist.
+// The own role's kind and bags, the system menu and the control bar's chat line and quick-use
+// places are known; the other windows and states answer with the defaults until their parts
+// exist.
 class ShellItemSideLink : public ItemSideGameLink {
  public:
   bool ChatTakesItemLink() const override {
@@ -41,6 +42,15 @@ class ShellItemSideLink : public ItemSideGameLink {
   Twb_GrBasic* Window(SysWindow which) const override {
     if (which == SysWindow::kCommandPanel) return CommandForm.get();
     return which == SysWindow::kSystemMenu ? SysForm.get() : nullptr;
+  }
+  void PutInPocket(int32_t row, int32_t bag, int32_t slot) override {
+    if (wb_Role1) wb_Role1->PutInPocket(row, bag, slot);
+  }
+  void TakeFromPocket(int32_t row) override {
+    if (wb_Role1) wb_Role1->TakeFromPocket(row);
+  }
+  void SortBags() override {
+    if (wb_Role1) wb_Role1->SortBags();
   }
 };
 

@@ -34,6 +34,7 @@ class ShellAccountLink : public AccountGameLink {
   uint16_t TopUpChannels() const override { return TopUpWord(); }
   uint16_t CardSwitches() const override { return TopUpWord(); }
   int32_t ServerGroup() const override { return LoginState ? LoginState->recordValue : 0; }
+  bool HasPocketItems() const override { return wb_Role1 && wb_Role1->HasPocketItems(); }
   std::string AccountText() const override {
     return StageCtrl ? StageCtrl->AccountText() : std::string();
   }

@@ -16,6 +16,12 @@ struct FamilyState {
   uint8_t lotteryExchangeMode = 0;
   // The leader who asked for the last organisation merge; both answers send him back.
   int32_t mergeAsker = 0;
+  // The role's activities were cancelled while the auction house was open: the next final
+  // auction result frees the auction handle.
+  bool auctionInterrupted = false;
+  // The item whose storage fee was asked last: its name and the fee per piece.
+  std::string storageItemName;
+  int32_t storageFee = 0;
 };
 
 inline Global<FamilyState> FamilyStateHolder;

@@ -90,11 +90,7 @@ void CardSwapAsked(uint8_t, FamilyBody& body) {
   const int32_t manId = body.Id();
   const Twb_Man* man = PresentMan(manId);
   if (!man || !OKCancelForm) return;
-  OKCancelForm->Ask(manId, ManName(*man) + "想与你换彩球卡，是否同意？",
-                    [](bool accepted, int32_t id) {
-                      if (accepted) FamilyStates().lotteryExchangeMode = kWordSwap;
-                      Lottery().AnswerSwapQuestion(accepted, id);
-                    });
+  OKCancelForm->Ask(manId, ManName(*man) + "想与你换彩球卡，是否同意？", OnCardSwapAnswer);
 }
 
 void CardSwapAnswer(uint8_t, FamilyBody& body) {
@@ -281,4 +277,11 @@ void HandleLotteryCard(const std::string& payload) {
 
 void HandleLotto(const std::string& payload) {
   RunFamily(payload, kLottoRows);
+}
+
+void OnCardSwapAnswer(bool accepted, int32_t requester) {
+  if (MsgSender) MsgSender->SendCardTradeAnswer(requester, accepted ? 1 : 0);
+  if (!accepted) return;
+  FamilyStates().lotteryExchangeMode = kWordSwap;
+  if (MsgSender) MsgSender->SendLotteryCardCommand();
 }

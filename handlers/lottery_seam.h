@@ -27,7 +27,6 @@ class LotterySeam {
   virtual void ShowWordChooser() {}              // TB_ChooseWordForm, focused and modal
   // TB_ChangeWordForm, the word swap.
   virtual void ShowOwnSwapWords(const std::vector<LottoWord>& /*words*/) {}
-  virtual void AnswerSwapQuestion(bool /*accepted*/, int32_t /*manId*/) {}
   virtual void OpenSwapWindow(const std::string& /*partnerName*/) {}
   virtual void ShowPartnerWords(const std::vector<LottoWord>& /*words*/) {}
   virtual bool SwapWindowOpen() const { return false; }

@@ -1,11 +1,9 @@
 // A man's fall (message 29) and his action state (130), with what the own role's work makes of
 // the state the server gives the own man.
-#include <algorithm>
-#include <array>
-
 #include "handlers/man_handlers.h"
 #include "handlers/payload_fields.h"
 #include "handlers/skill_object_link.h"
+#include "handlers/work_supplies.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
@@ -21,15 +19,6 @@ constexpr size_t kDeathCutSize = 50;  // bytes after the item list the role reco
 
 // The own man's work states: gathering with a tool (3 .. 5) and the boat's (6).
 constexpr uint8_t kFirstToolState = 3, kLastToolState = 6;
-constexpr uint16_t kWorkFood = 28007;
-// A tool request when the own role holds fewer than two pieces of the state's tool.
-struct StateTool {
-  uint8_t state;
-  uint16_t item;
-  uint8_t requestKind;
-};
-constexpr std::array<StateTool, 3> kStateTools{{{3, 45010, 2}, {4, 45001, 3}, {5, 45007, 1}}};
-constexpr uint8_t kWorkFoodRequest = 4;
 
 // The death record as the role reads it: the item list, then past 50 bytes the role's values.
 std::string DeathRecord(std::string_view rest) {
@@ -39,25 +28,6 @@ std::string DeathRecord(std::string_view rest) {
   std::string record(rest.substr(0, cutAt));
   record += rest.substr(cutAt + kDeathCutSize);
   return record;
-}
-
-bool WorkFoodInQuickSlot(const Twb_Role& role) {
-  return std::any_of(role.quickSlots.begin(), role.quickSlots.end(),
-                     [](const QuickSlot& slot) { return slot.id == kWorkFood; });
-}
-
-// The automatic work runs on food and the tool of its state: what is short is asked for.
-void RequestWorkSupplies(uint8_t state) {
-  if (!wb_Role1 || !MsgSender) return;
-  if (!WorkFoodInQuickSlot(*wb_Role1) && wb_Role1->CountItemById(kWorkFood) < 2) {
-    MsgSender->SendItemAck39(kWorkFoodRequest);
-  }
-  // With two pieces or more the food goes into the quick-use slots here.
-  for (const StateTool& tool : kStateTools) {
-    if (tool.state == state && wb_Role1->CountItemById(tool.item) < 2) {
-      MsgSender->SendItemAck39(tool.requestKind);
-    }
-  }
 }
 
 void FollowOwnState(uint8_t state) {
@@ -70,7 +40,8 @@ void FollowOwnState(uint8_t state) {
   // A finished round of automatic tool work starts the next or stops here.
   const AdvancedSkillState* skill = SkillObject().State();
   if (skill && skill->autoWorkKind != 0 && state >= kFirstToolState && state < kLastToolState) {
-    RequestWorkSupplies(state);
+    TopUpWorkFood();
+    TopUpStateTool(state);
   }
 }
 

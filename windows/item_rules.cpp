@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr uint16_t kSwitchedOff = 1000;
 constexpr int32_t kFoodCode = 40, kSatietyCode = 52, kSatietyLimit = 100;
 constexpr int32_t kGiftPackHeldLimit = 301, kHeldLimit = 300;
 constexpr int32_t kLearnPointsTop = 65200;
@@ -30,10 +29,6 @@ bool RuleRefusal(const char* text) {
   Kit().AddNotice(text, 0);
   return false;
 }
-
-// Special gear whose packed state says whether it is switched on.
-constexpr uint16_t kPackedStateGear[] = {11178, 12179, 13103, 14093, 15117,
-                                         18118, 23053, 24045, 24086};
 
 constexpr IdRange kAlwaysUsable[] = {
     {28314, 28314}, {28317, 28317}, {28319, 28321}, {33558, 33607}, {37206, 37209}, {37216, 37216},
@@ -116,21 +111,6 @@ void AddLearnPoints(int32_t delta) {
 }
 
 }  // namespace
-
-bool RefuseActivatedItem(uint16_t id, uint16_t value, uint8_t count) {
-  int32_t state = 0;
-  if (std::find(std::begin(kPackedStateGear), std::end(kPackedStateGear), id) !=
-      std::end(kPackedStateGear)) {
-    state = (value & 3) * 256 + count;
-  } else if (id == 26098 || id == 26099) {
-    state = value;
-  } else {
-    return false;
-  }
-  if (state == kSwitchedOff) return false;
-  Kit().AddNotice("该物品已启用，无法执行此动作", 0);
-  return true;
-}
 
 bool IsItemKindStorable(uint16_t id, int32_t mode) {
   uint16_t index = 0;

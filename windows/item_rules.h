@@ -1,4 +1,4 @@
-// The rules that many item operations share: switched-on special gear, the item classes that
+// The rules that many item operations share: the item classes that
 // may not be stored, the generic and the id-specific use preconditions, the contents list of
 // package items with its choice request, and the continuations of item use's confirmation
 // boxes. Refusals are notice lines of colour 0.
@@ -10,8 +10,6 @@
 
 class TVorn_Form;
 
-// True (refused, with its notice) for a switched-on special gear piece.
-bool RefuseActivatedItem(uint16_t id, uint16_t value, uint8_t count);
 // False for the item classes that may not be stored or traded: 4, 5, 8, 9, 12 in mode 0, the
 // same without 9 in mode 1; true otherwise and for other modes.
 bool IsItemKindStorable(uint16_t id, int32_t mode);

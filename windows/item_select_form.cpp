@@ -10,9 +10,9 @@
 #include "ui/vorn_scroll.h"
 #include "ui/wb_scroll.h"
 #include "windows/item_rules.h"
-#include "windows/offered_items.h"
 #include "windows/pet_trade_form.h"
 #include "windows/pet_widgets.h"
+#include "world/offered_items.h"
 #include "world/own_role.h"
 
 Tvwo_ItemSelectForm::Tvwo_ItemSelectForm() {

@@ -13,6 +13,7 @@
 #include "ui/wb_scroll.h"
 #include "windows/item_rules.h"
 #include "windows/pet_link.h"
+#include "world/item_rules.h"
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/map_ranges.h"

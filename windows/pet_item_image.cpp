@@ -4,7 +4,7 @@
 #include "base/now_time.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
-#include "windows/offered_items.h"
+#include "world/offered_items.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "ui/wb_label.h"
 #include "ui/wb_scroll.h"
 #include "windows/item_select_form.h"
-#include "windows/offered_items.h"
+#include "world/offered_items.h"
 #include "world/own_role.h"
 
 namespace {

@@ -5,8 +5,14 @@
 
 #include "base/item_classes.h"
 #include "base/item_table.h"
+#include "ui/kit_link.h"
 
 namespace {
+
+constexpr uint16_t kSwitchedOff = 1000;
+// Special gear whose packed state says whether it is switched on.
+constexpr uint16_t kPackedStateGear[] = {11178, 12179, 13103, 14093, 15117,
+                                         18118, 23053, 24045, 24086};
 
 // The record of an id; nullptr for an id without one.
 const ItemDef* DefOf(uint16_t id) {
@@ -107,4 +113,19 @@ bool IsAttributeGear(uint16_t id) {
 
 bool InSpecialGearTable(uint16_t id) {
   return std::find(std::begin(kSpecialGear), std::end(kSpecialGear), id) != std::end(kSpecialGear);
+}
+
+bool RefuseActivatedItem(uint16_t id, uint16_t value, uint8_t count) {
+  int32_t state = 0;
+  if (std::find(std::begin(kPackedStateGear), std::end(kPackedStateGear), id) !=
+      std::end(kPackedStateGear)) {
+    state = (value & 3) * 256 + count;
+  } else if (id == 26098 || id == 26099) {
+    state = value;
+  } else {
+    return false;
+  }
+  if (state == kSwitchedOff) return false;
+  Kit().AddNotice("该物品已启用，无法执行此动作", 0);
+  return true;
 }

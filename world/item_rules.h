@@ -51,3 +51,5 @@ int32_t ItemSchool(uint16_t id);
 bool IsAttributeGear(uint16_t id);
 // The three rows of special gear barred at the martial-arts conference.
 bool InSpecialGearTable(uint16_t id);
+// True (refused, with its notice) for a switched-on special gear piece.
+bool RefuseActivatedItem(uint16_t id, uint16_t value, uint8_t count);

@@ -9,9 +9,14 @@
 #include "world/battle_link.h"
 #include "world/editions.h"
 #include "world/item_families.h"
+#include "world/cart_ride_link.h"
 #include "world/item_rules.h"
 #include "world/man_manager.h"
+#include "world/map_ranges.h"
+#include "world/map_rules.h"
+#include "world/match_battle.h"
 #include "world/own_role.h"
+#include "world/scene_ctrl.h"
 #include "world/stage_tables.h"
 
 namespace {
@@ -37,6 +42,51 @@ bool Online4000() {
 }
 bool Online6000() {
   return OnlineTime() >= 288000 || AnyEdition(true);
+}
+
+// The scenes where no item may be used.
+constexpr MapRange kItemBarredScenes[] = {
+    {2, 2},         {65, 65},       {67, 69},       {74, 74},       {87, 87},
+    {96, 98},       {101, 108},     {111, 112},     {117, 119},     {121, 121},
+    {123, 130},     {141, 162},     {1206, 1206},   {1253, 1273},   {1326, 1326},
+    {1332, 1332},   {1344, 1346},   {1348, 1350},   {1362, 1367},   {1405, 1408},
+    {1504, 1504},   {1512, 1512},   {1618, 1636},   {1802, 1802},   {1909, 1910},
+    {1921, 1925},   {2106, 2107},   {2110, 2111},   {2206, 2206},   {2220, 2221},
+    {2223, 2244},   {2260, 2263},   {2403, 2403},   {2410, 2410},   {2417, 2446},
+    {2450, 2450},   {2455, 2466},   {2481, 2493},   {2505, 2505},   {2508, 2508},
+    {2510, 2510},   {2701, 2701},   {2836, 2838},   {2848, 2850},   {2871, 2874},
+    {2877, 2877},   {2886, 2886},   {3102, 3102},   {3207, 3214},   {3324, 3324},
+    {3329, 3332},   {3347, 3356},   {3406, 3409},   {3504, 3505},   {3708, 3708},
+    {3812, 3812},   {4103, 4103},   {4110, 4110},   {4115, 4116},   {4203, 4204},
+    {4301, 4301},   {4306, 4306},   {4309, 4309},   {4385, 4385},   {4388, 4388},
+    {4392, 4395},   {4406, 4409},   {4505, 4505},   {4771, 4772},   {4801, 4801},
+    {4805, 4829},   {4912, 4912},   {5102, 5102},   {5104, 5105},   {5202, 5206},
+    {5211, 5216},   {5305, 5306},   {5401, 5405},   {6117, 6120},   {6305, 6310},
+    {6401, 6401},   {6452, 6452},   {6458, 6459},   {7110, 7110},   {7113, 7116},
+    {7120, 7120},   {8144, 8166},   {8169, 8175},   {8194, 8203},   {9116, 9121},
+    {9140, 9141},   {9855, 9856},   {10100, 10103}, {10110, 10111}, {10200, 10201},
+    {10203, 10230}, {10300, 10326}, {10330, 10332}, {10400, 10404}, {10500, 10501},
+    {10508, 10514}, {10644, 10648}, {11000, 11020}, {11200, 11399}, {12000, 12200},
+    {15935, 15949}};
+
+// Goods whose presence in any bag counts as escorting.
+constexpr IdRange kEscortGoods[] = {{47001, 47163}, {51019, 51054}, {51204, 51209}, {51283, 51320}};
+
+bool HoldsEscortGoods(const Twb_Role& role) {
+  for (int32_t bag = 1; bag <= Twb_Role::kBags; ++bag) {
+    const auto& slots = role.bags[size_t(bag)];
+    const auto end = slots.begin() + std::clamp(role.bagLen[size_t(bag)], 0, Twb_Role::kBagSlots);
+    if (std::any_of(slots.begin(), end,
+                    [](const ItemSlot& s) { return InRanges(s.id, kEscortGoods); })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool UseRefusal(const char* text) {
+  Link().AddNotice(text, 0);
+  return false;
 }
 
 constexpr std::array<uint16_t, 13> kUniformGear = {11177, 12178, 13102, 14092, 15116, 18117, 20086,
@@ -147,6 +197,39 @@ constexpr ManualArtNeed kManualArtNeeds[] = {{4019, 0, true}, {3827, 3, true}, {
                                              {4247, 1, false}};
 
 }  // namespace
+
+bool CanUseItemHere(const Twb_Role& role) {
+  const uint16_t map = SceneCtrl ? SceneCtrl->mapNumber : 0;
+  if (InRanges(kItemBarredScenes, map)) return UseRefusal("此场景无法使用此物品");
+  if (CheckMapRestriction(map, 4)) return false;
+  if (role.HasRestrictedGoods()) return UseRefusal("运镖时无法使用此物品");
+  if (role.FGetOnCartID != 0) return UseRefusal("坐马车时无法使用此物品");
+  if (role.shipId > 0) return UseRefusal("坐船时无法使用此物品");
+  const Twb_Man* own = GetOwnMan();
+  if (own && own->group) {
+    if (own->groupLeader == 0) return UseRefusal("队员无法使用此物品");
+  } else {
+    if (BattleRunning()) return UseRefusal("战斗中无法使用此物品");
+    if (CartRideLink && CartRideLink->HorseWithOwnMan()) return UseRefusal("带马时无法使用此物品");
+  }
+  if (HoldsEscortGoods(role)) return UseRefusal("运镖时无法使用此物品");
+  return true;
+}
+
+bool IsItemBarredInBattle() {
+  if (!BattleRunning()) return false;
+  const uint8_t kind = BattleLink->BattleKind();
+  const Twb_Man* own = GetOwnMan();
+  const uint16_t map = own ? own->map : 0;
+  if (kind == 14 && (map == 4802 || map == 4302 || map == 4600)) return true;
+  if (kind == kSchoolContest && wb_Role1 && wb_Role1->GetSchool() > 100) return true;
+  static constexpr int32_t kBarringBattles[] = {380200, 380300, 380900, 645500, 645600, 819100};
+  const int32_t number = BattleLink->BattleNumber();
+  return kind == 14 &&
+         ((number >= 127500 && number <= 127510) ||
+          std::find(std::begin(kBarringBattles), std::end(kBarringBattles), number) !=
+              std::end(kBarringBattles));
+}
 
 bool CheckItemUseScene(int32_t kind) {
   const bool battle = BattleRunning();
@@ -272,4 +355,8 @@ std::string CheckManualLearn(const std::string& artText) {
     }
   }
   return {};
+}
+
+bool IsInMatchBattle() {
+  return wb_Role1 && wb_Role1->matchBattleFlag != 0 && RunningBattleKind() != 11;
 }

@@ -6,6 +6,14 @@
 #include <cstdint>
 #include <string>
 
+class Twb_Role;
+
+// May an item be used here and now: the barred scenes, the map's own rule, escort goods, carts,
+// ships, parties, battles and led horses. A refusal shows its notice and answers false.
+bool CanUseItemHere(const Twb_Role& role);
+// The running battle bars the listed items (ask only while a battle runs).
+bool IsItemBarredInBattle();
+
 // Kinds 0..4 of the battle situation an item needs; true when refused, its text shown.
 bool CheckItemUseScene(int32_t kind);
 // The refusal of a battle item 58603-58635; empty when it may be used.

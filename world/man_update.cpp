@@ -4,6 +4,7 @@
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_handle.h"
+#include "world/training_pills.h"
 #include "world/walk_state.h"
 
 bool WalkCellBlocked(int32_t x, int32_t y) {
@@ -15,6 +16,7 @@ bool WalkCellBlocked(int32_t x, int32_t y) {
 
 void Twb_Man::Update() {
   const uint32_t now = wb_NowTime;
+  if (IsOwnMan()) RunTrainingPills(map);
   if (frameDelay != 0) {
     uint32_t delay = frameDelay;
     if (actionState == kManStanding || actionState == 5) delay = frameDelay + 50u;

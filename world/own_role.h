@@ -199,6 +199,43 @@ class Twb_Role {
   bool HasRestrictedGoods() const;
   bool FindToolSlot(uint16_t id, uint16_t& value, uint8_t& variant);
 
+  // ---- The portable bag, seven places beside the bags (role_pocket.cpp) ----
+  // A bag piece (bags 1-4) into place 0..6: the place's own piece is asked back first and
+  // returns to the bags in state 5; the stored piece waits in state 22 for the server. Ignored
+  // within 500 ms of the last item action; refusals are notices.
+  void PutInPocket(int32_t place, int32_t bag, int32_t slot);
+  // The place's piece back into the bags in state 5, unless the scene, the weight or the room
+  // refuses it.
+  void TakeFromPocket(int32_t place);
+  // The server took a stored piece: the first place holding it in state 22 gets state 0.
+  void ConfirmPocketEntry(uint16_t id, uint16_t value, uint8_t variant);
+  // The server wrote a place (0..6; others are ignored); it came from the bag last added to.
+  void SetPocketEntry(uint16_t id, uint16_t value, int32_t place, uint8_t state, uint8_t variant);
+  bool HasPocketItems() const;
+
+  // ---- Routines (role_routines.cpp) ----
+  uint16_t SumUniquePoints() const;
+  // The carry bonus (attribute code 53).
+  void ApplyCarryBonus(uint16_t value);
+  // Bags 1-4 in turn, pair by pair: an empty slot, a slot in state 17 or a larger id gives way
+  // to the later slot. Nothing is sent.
+  void SortBags();
+
+  // ---- Medicine chest and practice records (role_medicine.cpp) ----
+  // The first entry with the id, -1 when none; its count, -1 when none.
+  int32_t FindMedicineEntry(uint16_t id) const;
+  int32_t GetMedicineCount(uint16_t id) const;
+  // Adds to the id's entry (at most 65535), else takes the first empty one; a full chest drops
+  // the addition.
+  void AddMedicine(uint16_t id, int32_t n);
+  // Takes n away; an entry left with none is emptied. An absent id changes nothing.
+  void TakeMedicine(uint16_t id, int32_t n);
+  bool MedicineChestEmpty() const;
+  void ClearMedicineChest();
+  // The first record of the pair is zeroed with "删除成功", then the records in use close up.
+  void DeletePracticeRecord(uint8_t group, uint8_t skill);
+  int32_t CountPracticeRecords() const;
+
   // ---- Item use (role_item_use.cpp) ----
   // Uses the piece at a bag slot: operation 1 (bag 1) and 4 (bag 4) mark it busy first, 5
   // (bag 1) and 8 (bag 4) set its state byte to 0xFF, 3 (bag 3) and 7 (bag 3, with `number`
@@ -208,6 +245,13 @@ class Twb_Role {
   // Studies a book item with its own tests; the read request, then for two books the study
   // cursor.
   void StudyBook(uint16_t id, uint16_t slot, uint16_t count);
+  // Uses the first piece of the id whatever its state: kind 1 searches bag 3, 2 bag 4, 3 bag 3
+  // then bag 4, each over all 515 slots; false when none was found or for other kinds.
+  bool UseItemById(int32_t kind, uint16_t id);
+  // The pieces of the id (and value and variant) shown in quick-use slots, in the bag of its
+  // kind; 0 for bag 5 and ids without a bag.
+  uint16_t CountQuickSlotPieces(uint16_t id) const;
+  uint16_t CountQuickSlotPiecesEx(uint16_t id, uint16_t value, uint8_t variant) const;
 
   // ---- Role commands (role_commands.cpp) ----
   // The healing art: needs art 1906 or 1322 in a martial slot, shen and jing; then a target
@@ -522,8 +566,6 @@ class Twb_Role {
   uint8_t freeFoodWater = 0;
   uint8_t creationPending = 0;
   uint8_t teleportSent = 0;
-  uint8_t autoTrainingPill = 0;
-  uint8_t autoInnerPowerPill = 0;
   uint8_t matchBattleFlag = 0;
   uint8_t matchBattleLock = 0;
   uint8_t eventLock = 0;  // while an event holds the role, clicked NPCs start nothing

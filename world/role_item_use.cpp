@@ -1,5 +1,6 @@
 // Item use by the own role: the use request for a bag piece, with the busy marks some
-// operations put on the piece first, and studying from a book.
+// operations put on the piece first, use by item id, the pieces shown in quick-use slots, and
+// studying from a book.
 #include <algorithm>
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
+#include "world/item_rules.h"
 #include "world/own_role.h"
 
 namespace {
@@ -100,4 +102,34 @@ void Twb_Role::StudyBook(uint16_t id, uint16_t slot, uint16_t count) {
     Cursor->LoadCursorFile(0, kStudyCursorSlot, kStudyCursor);
     Cursor->TimedStart = wb_NowTime;
   }
+}
+
+bool Twb_Role::UseItemById(int32_t kind, uint16_t id) {
+  if (kind < 1 || kind > 3) return false;
+  for (const int32_t bag : {3, 4}) {
+    if ((kind == 1 && bag == 4) || (kind == 2 && bag == 3)) continue;
+    const auto& slots = bags[size_t(bag)];
+    const auto found = std::find_if(slots.begin(), slots.end(),
+                                    [id](const ItemSlot& s) { return s.id == id; });
+    if (found == slots.end()) continue;
+    UseBagItem(bag == 3 ? 3 : 4, int32_t(found - slots.begin()), 0);
+    return true;
+  }
+  return false;
+}
+
+uint16_t Twb_Role::CountQuickSlotPieces(uint16_t id) const {
+  const int32_t bag = ItemBagOf(id);
+  if (bag < 1 || bag > 4) return 0;
+  return uint16_t(std::count_if(UsedBegin(bag), UsedEnd(bag), [id](const ItemSlot& s) {
+    return s.id == id && StateBits(s) == kShownState;
+  }));
+}
+
+uint16_t Twb_Role::CountQuickSlotPiecesEx(uint16_t id, uint16_t value, uint8_t variant) const {
+  const int32_t bag = ItemBagOf(id);
+  if (bag < 1 || bag > 4) return 0;
+  return uint16_t(std::count_if(UsedBegin(bag), UsedEnd(bag), [&](const ItemSlot& s) {
+    return s.id == id && s.value == value && s.variant == variant && StateBits(s) == kShownState;
+  }));
 }

@@ -38,6 +38,8 @@ class RoleGameLink {
   // The name of a martial art or skill as the martial-arts manager gives it; empty before it
   // exists.
   virtual std::string ArtName(uint16_t /*id*/) const { return {}; }
+  // Opens the numbered selection list with its text.
+  virtual void ShowChoiceList(int32_t /*kind*/, const std::string& /*text*/) {}
   // Hides the item window when it is open in its mode 1; whether it was.
   virtual bool HideItemWindowInMode1() { return false; }
 

@@ -1,8 +1,8 @@
 // The stage controller's records that item use and the item windows read and that the server's
-// family messages fill: the online counter, the two weapon tables, the guardian-deity slots, the
-// jade flag, the event modes, the edition flags and the control bar's art capacity. One holder
-// in world/ so that every tier above reads the same values; the handlers of their messages fill
-// it as they are built.
+// family messages fill: the online counter, the two weapon tables, the attribute records, the
+// guardian-deity slots, the jade flag, the event modes, the edition flags and the control bar's
+// art capacity. One holder in world/ so that every tier above reads the same values; the
+// handlers of their messages fill it as they are built.
 #pragma once
 
 #include <array>
@@ -22,6 +22,17 @@ struct RaceParticipant {
   uint16_t column = 0, row = 0;
 };
 
+// A weapon- or equipment-attribute record: the piece (item id and value), two attributes of a
+// kind and an amount, and the martial art of the kind-11 attribute (0 while unset).
+struct AttributeRecord {
+  uint16_t itemId = 0, value = 0;
+  uint8_t kind1 = 0;
+  int32_t amount1 = 0;
+  uint8_t kind2 = 0;
+  int32_t amount2 = 0;
+  uint16_t art = 0;
+};
+
 struct StageItemTables {
   // The accumulated online time in 75-second units, 48 an hour.
   int32_t onlineTime = 0;
@@ -29,8 +40,13 @@ struct StageItemTables {
   std::array<WeaponRecord, 41> upgradableWeapons{};  // 1..40
   std::array<bool, 3> guardianSlotUsed{};            // 1..2
   bool jadeFlag = false;                             // a jade item's effect lasts
+  // The role takes part in a competition (message 153 sets it); the command panel and the role's
+  // rule checks refuse several commands then.
+  bool inContest = false;
   // The two event modes message 169 switches; either makes battle items cheaper.
   uint8_t eventModeA = 0, eventModeB = 0;
+  std::array<AttributeRecord, 41> weaponAttributes{};  // 1..40
+  std::array<AttributeRecord, 5> equipAttributes{};    // 1..4
   // How many arts the role may hold (the control bar's value).
   uint16_t skillCapacity = 16;
   std::array<RaceParticipant, 13> raceParticipants{};  // 1..12

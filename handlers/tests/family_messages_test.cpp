@@ -548,6 +548,13 @@ TEST_F(FamilyMessagesTest, ASwapQuestionAsksOnlyForAManPresent) {
   EXPECT_EQ(OKCancelForm->Prompt, "Li想与你换彩球卡，是否同意？");
   OKCancelForm->Confirm();
   EXPECT_EQ(FamilyStates().lotteryExchangeMode, 1);
+  EXPECT_EQ(Queued(), (Strings{Bytes{162, 5}.I32(kInviter).U8(1).str(), Bytes{162, 1}.str()}));
+  Commute->normalQueue.clear();
+  FamilyStates().lotteryExchangeMode = 0;
+  Run(151, Bytes{15}.I32(kInviter).str());
+  OKCancelForm->Cancel();
+  EXPECT_EQ(FamilyStates().lotteryExchangeMode, 0);
+  EXPECT_EQ(Queued(), (Strings{Bytes{162, 5}.I32(kInviter).U8(2).str()}));
 }
 
 TEST_F(FamilyMessagesTest, LottoPurchasesSetTheMoneyAndListTheGroups) {

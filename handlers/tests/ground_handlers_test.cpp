@@ -190,7 +190,7 @@ TEST_F(GroundHandlersTest, TakenByOthersThePlainItemGoesFirstThenTheOwnPickUp) {
   HandleGroundItemUpdate(taken);
   EXPECT_EQ(GroundCount(), 0);
   EXPECT_EQ(PieceState(kPlainItem), -1) << "the own pick-up lost";
-  HandleGroundItemUpdate(taken);      // nothing lies there any more
+  HandleGroundItemUpdate(taken);  // nothing lies there any more
   HandleGroundItemRemove(DropRecord(9, kPlainItem, 4, 3, 10, 20));
   EXPECT_EQ(GroundCount(), 0);
   HandleGroundDrop(DropRecord(9, kPlainItem, 4, 3, 70, 20));
@@ -245,17 +245,22 @@ TEST_F(GroundHandlersTest, AFullGroundTakesNoMoreDrops) {
 // Each handler, fed a payload cut at every length, fails that message only: whole records
 // before the cut stay applied, nothing is read past the end.
 TEST_F(GroundHandlersTest, PayloadsCutAtEveryLengthFailCleanly) {
-  const std::string ground = Bytes().Raw(GroundRecord(kPlainItem, 4, 3, 10, 20)).Raw(
-      GroundRecord(kPlainItem, 6, 3, 11, 20));
+  const std::string ground = Bytes()
+                                 .Raw(GroundRecord(kPlainItem, 4, 3, 10, 20))
+                                 .Raw(GroundRecord(kPlainItem, 6, 3, 11, 20));
   const std::string drops =
       Bytes().Raw(DropRecord(77, kPlainItem, 4, 3, 10, 20)).Raw(DropRecord(77, 5001, 1, 0, 1, 2));
   const std::string bodies =
       Bytes().Raw(BodyRecord(77, 5001, 3, 10, 20)).Raw(BodyRecord(78, 5002, 3, 10, 20));
   const std::vector<std::pair<std::function<void(const std::string&)>, std::string>> cases = {
-      {HandleGroundItemList, ground},   {HandleBodyList, bodies},
-      {HandleBodyAdd, bodies},          {HandleGroundDrop, drops},
-      {HandleGroundItemUpdate, ground}, {HandleGroundItemAdd, ground},
-      {HandleGroundItemChange, ground}, {HandleGroundItemRemove, drops},
+      {HandleGroundItemList, ground},
+      {HandleBodyList, bodies},
+      {HandleBodyAdd, bodies},
+      {HandleGroundDrop, drops},
+      {HandleGroundItemUpdate, ground},
+      {HandleGroundItemAdd, ground},
+      {HandleGroundItemChange, ground},
+      {HandleGroundItemRemove, drops},
       {HandleBodyPickUpRefused, Bytes().U16(5001).U16(3)},
       {HandleLootPermission, Bytes().I32(77).U8(1)},
   };

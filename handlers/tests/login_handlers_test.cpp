@@ -12,13 +12,13 @@
 #include "handlers/login_state.h"
 #include "handlers/receive_dispatch.h"
 #include "handlers/tests/handler_fixture.h"
-#include "world/man_manager.h"
-#include "world/player_manager.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/session_key.h"
 #include "tests/support/bytes.h"
 #include "ui/wb_dialogs.h"
+#include "world/man_manager.h"
+#include "world/player_manager.h"
 
 namespace {
 

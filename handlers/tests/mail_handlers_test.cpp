@@ -37,7 +37,8 @@ class RecordingMail : public MailHooks {
   void ShowMailList(const std::string& payload) override { calls.push_back("list " + payload); }
   void ShowLetters(const std::string& payload) override { calls.push_back("read " + payload); }
   void SetMailWaiting(bool waiting, bool fromPlayer) override {
-    calls.push_back(std::string("waiting ") + (waiting ? "1" : "0") + (fromPlayer ? " player" : ""));
+    calls.push_back(std::string("waiting ") + (waiting ? "1" : "0") +
+                    (fromPlayer ? " player" : ""));
   }
   void OpenOrgMail() override { calls.push_back("org open"); }
   void EndOrgMailWriting() override { calls.push_back("org end"); }
@@ -85,9 +86,9 @@ TEST_F(MailHandlerTest, OrganisationLettersReportCostAndResult) {
   HandleOrgMail(Bytes{2}.I32(500).str());
   HandleOrgMail(Bytes{3}.I32(12).str());
   HandleOrgMail(Bytes{9}.I32(12).str());
-  EXPECT_EQ(link->notices, (std::vector<std::string>{"寄信给全组织人员，共需花费：3000",
-                                                     "组织里的钱不够，需花费：500",
-                                                     "已经成功寄给12人"}));
+  EXPECT_EQ(link->notices,
+            (std::vector<std::string>{"寄信给全组织人员，共需花费：3000",
+                                      "组织里的钱不够，需花费：500", "已经成功寄给12人"}));
   EXPECT_EQ(mail->calls, (std::vector<std::string>{"org open", "org end"}));
 }
 
@@ -98,10 +99,10 @@ TEST_F(MailHandlerTest, MailResultsShowTheirNoticeWithTheNames) {
   HandleResultNotice(Bytes{8}.Raw("Zed").str());
   HandleResultNotice(Bytes{9}.str());
   HandleResultNotice(Bytes{0}.str());  // no result of the mail
-  EXPECT_EQ(link->notices, (std::vector<std::string>{"信件已成功寄给：Amy,Bob",
-                                                     "对方信箱已满,无法寄信给：Cat", "没有新信件",
-                                                     "寄件失败,查无以下玩家：Zed",
-                                                     "Server空间已满,寄件失败"}));
+  EXPECT_EQ(link->notices,
+            (std::vector<std::string>{"信件已成功寄给：Amy,Bob", "对方信箱已满,无法寄信给：Cat",
+                                      "没有新信件", "寄件失败,查无以下玩家：Zed",
+                                      "Server空间已满,寄件失败"}));
   EXPECT_EQ(mail->calls, (std::vector<std::string>{"waiting 0"}));
 }
 

@@ -50,8 +50,16 @@ std::string Join(int32_t id, uint16_t map) {
 }
 
 std::string PlayerRecord(int32_t id, const std::string& name, uint16_t party) {
-  return Bytes().I32(id).U8(uint8_t(name.size())).Raw(name).U8(0).U8(1).U8(0).U16(0).U16(0).U16(
-      party);
+  return Bytes()
+      .I32(id)
+      .U8(uint8_t(name.size()))
+      .Raw(name)
+      .U8(0)
+      .U8(1)
+      .U8(0)
+      .U16(0)
+      .U16(0)
+      .U16(party);
 }
 
 class ManHandlersTest : public ::testing::Test {
@@ -104,9 +112,21 @@ TEST_F(ManHandlersTest, WalksSkipTheOwnManAndUnknownMen) {
   HandleManAppear(Appear(601, 1001, 100, 100));
   ManManager->ownMan->PlaceAt(50, 50, 4);
   HandleManWalk(Bytes()
-                    .I32(kOwnManId).U16(60).U16(60).U16(900).U16(900)
-                    .I32(999).U16(60).U16(60).U16(900).U16(900)
-                    .I32(601).U16(100).U16(100).U16(300).U16(100));
+                    .I32(kOwnManId)
+                    .U16(60)
+                    .U16(60)
+                    .U16(900)
+                    .U16(900)
+                    .I32(999)
+                    .U16(60)
+                    .U16(60)
+                    .U16(900)
+                    .U16(900)
+                    .I32(601)
+                    .U16(100)
+                    .U16(100)
+                    .U16(300)
+                    .U16(100));
   EXPECT_EQ(ManManager->ownMan->targetX, 50);
   EXPECT_EQ(Man(601)->targetX, 300);
   EXPECT_THROW(HandleManWalk(Bytes().I32(-1).U16(1).U16(1).U16(1).U16(1)), RangeError);

@@ -354,7 +354,8 @@ TEST_F(MapEntryTest, TheOwnWorkStateAsksForWhatTheAutomaticWorkLacks) {
   HandleManState(Bytes().I32(kEntryOwnId).U8(5).U8(0).str());
   // Neither food nor the state's tool in hand.
   EXPECT_EQ(TakeQueued(), (Requests{Bytes({158, 39, 4}).str(), Bytes({158, 39, 1}).str()}));
-  // Two pieces of each are enough; food in a quick-use slot is enough too.
+  // Two pieces of each are enough (the food goes into the quick-use slots); food shown in a
+  // quick-use slot is enough too.
   DefineTestItem({.id = 28007, .kind = 1});
   DefineTestItem({.id = 45007, .kind = 1});
   for (int i = 0; i < 2; ++i) {
@@ -364,7 +365,7 @@ TEST_F(MapEntryTest, TheOwnWorkStateAsksForWhatTheAutomaticWorkLacks) {
   HandleManState(Bytes().I32(kEntryOwnId).U8(5).U8(0).str());
   EXPECT_EQ(TakeQueued(), Requests{});
   wb_Role1->RemoveItemsById(28007, 0, 2);
-  wb_Role1->quickSlots[3].id = 28007;
+  ASSERT_TRUE(wb_Role1->AddItem(28007, 0, 0, kShownState));  // shown in a quick-use slot
   HandleManState(Bytes().I32(kEntryOwnId).U8(5).U8(0).str());
   EXPECT_EQ(TakeQueued(), Requests{});
   // State 6 moves the cursor's step too.

@@ -17,8 +17,8 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "world/man_manager.h"
-#include "world/player_manager.h"
 #include "world/own_role.h"
+#include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 
 namespace {

@@ -225,8 +225,8 @@ TEST_F(TalkHandlerTest, CombatStatisticsFillSixLinesAndTheirSum) {
   HandleMuteAndStats(Bytes{5});  // nothing sent: nothing shown
   std::string seven = Bytes{5}.str();
   for (int i = 0; i < 7; ++i) seven += Bytes().U16(1).U8(1).str();
-  for (const std::string& bad : {seven, stats.substr(0, stats.size() - 1),
-                                 Bytes{5}.U16(256).U8(1).str()}) {
+  for (const std::string& bad :
+       {seven, stats.substr(0, stats.size() - 1), Bytes{5}.U16(256).U8(1).str()}) {
     EXPECT_THROW(HandleMuteAndStats(bad), RangeError);
   }
   EXPECT_TRUE(hooks->shownLines.empty());

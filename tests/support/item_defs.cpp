@@ -14,6 +14,6 @@ void DefineTestItem(const TestItem& item) {
       .SetNeedRoleKind(item.sex)
       .SetNeed(item.requirement, item.amount);
   def.SetMaxCount(item.defaultVariant).SetWeight(item.weight).SetUse(item.group, item.school);
-  def.SetPicture(item.picture);
+  def.SetPicture(item.picture).SetItemClass(item.itemClass);
   ItemTable->Add(def);
 }

@@ -17,6 +17,7 @@ struct TestItem {
   uint8_t group = 0;
   int32_t school = 0;
   uint16_t picture = 0;  // the icon "bm" + five digits
+  uint8_t itemClass = 0;
 };
 
 void DefineTestItem(const TestItem& item);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "windows/tests/item_use_fixture.h"
+#include "world/item_rules.h"
 #include "world/own_role.h"
 
 namespace {

@@ -1245,4 +1245,49 @@ TEST_F(ClientLoginTest, TheBarsDefaultShortcutRunsItsPanelCommand) {
   EXPECT_GT(backing, 100) << "the refusal on the strip";
 }
 
+// Delivery rewards (message 72) on a role that entered with 100 taels: the gains run on the
+// notice strip, the money's first (one of two shots a little apart finds it whole, with nothing
+// on the strip before it); without the message the strip stays empty.
+TEST_F(ClientLoginTest, DeliveryRewardsRunOnTheNoticeStrip) {
+  constexpr uint16_t kNoticeBacking = 0xC08B, kNoticeText = 0xFFFF;
+  constexpr int kStripTop = 74, kStripBottom = 90;
+  boxClicksUntil_ = 0;
+  const auto play = [&](const std::string& reward) {
+    for (const char* shot : {"reward1.bmp", "reward2.bmp"}) std::filesystem::remove(Program() + shot);
+    EXPECT_EQ(Play("expect 1\n"
+                   "login normal 10001\n"
+                   "expect 25\n"
+                   "enter-world 51 9001 300 400 attr:60:100\n"
+                   "send 49\n" +
+                       reward,
+                   {{120, "shot reward1.bmp"}, {160, "shot reward2.bmp"}, {165, "quit"}}),
+              0);
+    std::vector<Image> shots;
+    for (const char* shot : {"reward1.bmp", "reward2.bmp"}) {
+      std::string bytes;
+      EXPECT_TRUE(platform::ReadWholeFile(Program() + shot, bytes)) << shot;
+      shots.push_back(ReadBmp(bytes));
+    }
+    return shots;
+  };
+  // The notice backing on the strip left of x.
+  const auto backingBefore = [&](const Image& shot, int right) {
+    int count = 0;
+    for (int y = kStripTop; y < kStripBottom; ++y) {
+      for (int x = 0; x < right; ++x) count += Rgb565Of(shot.At(x, y)) == kNoticeBacking;
+    }
+    return count;
+  };
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  bool moneyFirst = false;
+  for (const Image& shot : play("send 72 l:600 l:0 l:0\n")) {
+    ASSERT_EQ(shot.width, 800);
+    const auto money = drawing.FindText(shot, "获得金钱500", kNoticeText, Rect{0, 70, 400, 80});
+    // The backing starts one glyph gap before the text.
+    moneyFirst = moneyFirst || (money.first >= 0 && backingBefore(shot, money.first - 8) == 0);
+  }
+  EXPECT_TRUE(moneyFirst) << "the money's notice, first on the strip";
+  for (const Image& shot : play("")) EXPECT_EQ(backingBefore(shot, shot.width), 0);
+}
+
 }  // namespace

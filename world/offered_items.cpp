@@ -1,4 +1,4 @@
-#include "windows/offered_items.h"
+#include "world/offered_items.h"
 
 #include <algorithm>
 

@@ -1,0 +1,203 @@
+#include "handlers/tests/item_fixture.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+
+#include "base/errors.h"
+#include "base/item_table.h"
+#include "net/msg_sender.h"
+#include "tests/support/item_defs.h"
+#include "tests/support/queued_requests.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
+#include "world/item_rules.h"
+#include "world/man_manager.h"
+#include "world/own_role.h"
+#include "world/player_manager.h"
+#include "world/stage_tables.h"
+
+namespace {
+
+std::string KeyText(uint16_t item, uint16_t value, uint8_t variant) {
+  return std::to_string(item) + "/" + std::to_string(value) + "/" + std::to_string(variant);
+}
+
+}  // namespace
+
+void ExpectCutsDropped(const std::vector<CutCase>& cases, const std::function<void()>& before) {
+  for (const CutCase& c : cases) {
+    for (size_t n = 0; n < c.payload.size(); ++n) {
+      if (before) before();
+      const std::string cut = c.payload.substr(0, n);
+      if (std::find(c.whole.begin(), c.whole.end(), n) != c.whole.end()) {
+        EXPECT_NO_THROW(c.handle(cut)) << c.payload.size() << " cut at " << n;
+      } else {
+        EXPECT_THROW(c.handle(cut), RangeError) << c.payload.size() << " cut at " << n;
+      }
+    }
+    if (before) before();
+    EXPECT_NO_THROW(c.handle(c.payload)) << c.payload.size();
+  }
+}
+
+void ItemNoticeLink::AddNotice(const std::string& text, int32_t colour) {
+  notices.push_back(colour == 0 ? text : text + "@" + std::to_string(colour));
+}
+
+void ItemNoticeLink::AddLogLine(const std::string& text, int32_t channel, int32_t flag,
+                                int32_t speaker) {
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(speaker, -1);
+  lines.push_back(text + "@" + std::to_string(channel));
+}
+
+void RecordingStore::OpenWindow() {
+  windowOpen = true;
+  log_.Add("OpenWindow");
+}
+
+void RecordingStore::AddGoods(uint16_t item, uint16_t value, int32_t price) {
+  log_.Add("Goods " + std::to_string(item) + "/" + std::to_string(value) + "/" +
+           std::to_string(price));
+  if (price != 0) ++goods;
+}
+
+void RecordingStore::SendBuyList() {
+  log_.Add("SendBuyList");
+  if (MsgSender) MsgSender->SendShopBuy({});
+}
+
+void RecordingTrade::StartTrade(const std::string& ownName, const std::string& partnerName) {
+  running = true;
+  log_.Add("Start " + ownName + "/" + partnerName);
+}
+
+void RecordingTrade::CloseTrade() {
+  running = false;
+  own.clear();
+  partner.clear();
+  log_.Add("Close");
+}
+
+bool RecordingTrade::AddOwnItem(uint16_t item, uint16_t value, uint8_t variant) {
+  if (own.size() >= 12) return false;
+  own.push_back({item, value, variant, 0});
+  return true;
+}
+
+bool RecordingTrade::RemoveOwnItem(uint16_t item, uint16_t value, uint8_t variant) {
+  for (auto p = own.begin(); p != own.end(); ++p) {
+    if (p->item == item && p->value == value && p->variant == variant) {
+      own.erase(p);
+      return true;
+    }
+  }
+  return false;
+}
+
+void RecordingTrade::AddPartnerItem(uint16_t item, uint16_t value, uint8_t variant) {
+  partner.push_back({item, value, variant, 0});
+}
+
+void RecordingTrade::RemovePartnerItem(uint16_t item, uint16_t value, uint8_t variant) {
+  log_.Add("RemovePartner " + KeyText(item, value, variant));
+}
+
+void RecordingBank::GetBankHandle() {
+  exists = true;
+  log_.Add("GetBankHandle");
+}
+
+void RecordingBank::FreeHandle() {
+  exists = false;
+  log_.Add("FreeBank");
+}
+
+void RecordingBank::SetStoreRequest(uint16_t item, uint16_t value, uint8_t variant) {
+  log_.Add("StoreRequest " + KeyText(item, value, variant));
+}
+
+void RecordingBank::ConfirmStore(bool confirmed, int32_t count) {
+  log_.Add(std::string(confirmed ? "Store " : "NoStore ") + std::to_string(count));
+}
+
+void RecordingAuction::FreeHandle() {
+  open = false;
+  log_.Add("FreeAuction");
+}
+
+void RecordingAuction::SetOffer(int32_t channel, const AuctionOffer& offer) {
+  log_.Add("Offer " + std::to_string(channel) + " " +
+           KeyText(offer.piece.item, offer.piece.value, offer.piece.byteA) + "/" +
+           std::to_string(offer.piece.byteB) + " " + offer.piece.name + " " + offer.holderName +
+           " " + std::to_string(offer.status) + " " + std::to_string(offer.price));
+}
+
+void RecordingAuction::SetQueuedItem(int32_t channel, int32_t place, const AuctionItem& item) {
+  log_.Add("Queued " + std::to_string(channel) + ":" + std::to_string(place) + " " +
+           KeyText(item.item, item.value, item.byteA) + "/" + std::to_string(item.byteB) + " " +
+           item.name);
+}
+
+void RecordingAuction::SetBid(int32_t channel, const std::string& holder, int32_t price) {
+  log_.Add("Bid " + std::to_string(channel) + " " + holder + " " + std::to_string(price));
+}
+
+void RecordingAuction::SetStatus(int32_t channel, uint8_t status) {
+  log_.Add("Status " + std::to_string(channel) + " " + std::to_string(status));
+}
+
+void RecordingAuction::ShowOffer(int32_t channel, const std::string& itemName) {
+  log_.Add("ShowOffer " + std::to_string(channel) + " " + itemName);
+}
+
+void RecordingJobs::FreeJob(DeliveryJob job) {
+  open.erase(job);
+  log_.Add(job == DeliveryJob::kEscort ? "FreeEscort" : "FreePost");
+}
+
+void RecordingOthers::SetValue(int32_t index, uint8_t value) {
+  log_.Add("Value " + std::to_string(index) + "=" + std::to_string(value));
+}
+
+void RecordingOthers::FillQuickSlots(uint16_t id, int32_t count) {
+  log_.Add("FillQuickSlots " + std::to_string(id) + " " + std::to_string(count));
+}
+
+void ItemHandlerTest::SetUp() {
+  HandlerTest::SetUp();
+  link = &GameLink.Adopt(std::make_unique<ItemNoticeLink>());
+  store = &StoreLink.Adopt(std::make_unique<RecordingStore>(log));
+  trade = &PlayerTradeLink.Adopt(std::make_unique<RecordingTrade>(log));
+  bank = &BankLink.Adopt(std::make_unique<RecordingBank>(log));
+  auction = &AuctionLink.Adopt(std::make_unique<RecordingAuction>(log));
+  jobs = &DeliveryJobLink.Adopt(std::make_unique<RecordingJobs>(log));
+  NpcTalkLink.Adopt(std::make_unique<RecordingOthers>(log));
+  AttributePillLink.Adopt(std::make_unique<RecordingOthers>(log));
+  InventoryFormLink.Adopt(std::make_unique<RecordingOthers>(log));
+  QuickSlotFillerLink.Adopt(std::make_unique<RecordingOthers>(log));
+  PlayerManager.Create();
+  ManManager.Create(kOwnId).AddOwnMan();
+  wb_Role1.Create().SetRoleId(kOwnId);
+  StageTables.Create();
+  OKCancelForm.Create();
+  TextInputForm.Create();
+  for (Twb_Form* form : std::initializer_list<Twb_Form*>{OKCancelForm.get(), TextInputForm.get()}) {
+    MenuHandler->AddForm(form);
+  }
+  Twb_Player& other = *PlayerManager->GetPlayer(PlayerManager->AddPlayer(kOtherId));
+  SetPlayerName(other, "Li");
+  ManManager->AddMan(kOtherId);
+}
+
+Strings ItemHandlerTest::Sent() {
+  return TakeQueuedRequests();
+}
+
+void ItemHandlerTest::Give(uint16_t id, int32_t bag, uint8_t state, uint16_t value,
+                           uint8_t variant) {
+  constexpr uint8_t kKindOfBag[] = {49, 1, 10, 20, 34, 40};
+  if (ItemIndexOf(id) == 0) DefineTestItem({.id = id, .kind = kKindOfBag[bag]});
+  ASSERT_TRUE(wb_Role1->AddItem(id, value, variant, state)) << id;
+}

@@ -1,0 +1,201 @@
+// The own role's item messages and the trade messages run against seams that record what they
+// are told (in one list of calls, in order), a link that keeps the notices and log lines, the
+// shared boxes, the own man and role, a known player and a few item definitions.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "handlers/item_seams.h"
+#include "handlers/tests/handler_fixture.h"
+#include "handlers/trade_seams.h"
+#include "net/game_link.h"
+
+using Strings = std::vector<std::string>;
+
+class ItemNoticeLink : public NetGameLink {
+ public:
+  void AddNotice(const std::string& text, int32_t colour) override;
+  void AddLogLine(const std::string& text, int32_t channel, int32_t flag, int32_t speaker) override;
+  Strings notices;  // a notice of another colour than 0 carries "@colour"
+  Strings lines;    // "text@channel"
+};
+
+// Every seam's calls go to one list.
+struct CallLog {
+  Strings calls;
+  void Add(const std::string& call) { calls.push_back(call); }
+};
+
+class RecordingStore : public StoreSeam {
+ public:
+  explicit RecordingStore(CallLog& log) : log_(log) {}
+  bool StoreExists() const override { return exists; }
+  bool WindowOpen() const override { return windowOpen; }
+  void OpenWindow() override;
+  void SetPricesCurrent() override { log_.Add("PricesCurrent"); }
+  void SetReady() override { log_.Add("Ready"); }
+  int32_t GoodsCount() const override { return goods; }
+  void AddGoods(uint16_t item, uint16_t value, int32_t price) override;
+  void ClearBuyList() override { log_.Add("ClearBuyList"); }
+  void ClearSellList() override { log_.Add("ClearSellList"); }
+  // Queues [10] so that the list's place among the requests shows.
+  void SendBuyList() override;
+  void UpdateBagRows() override { log_.Add("UpdateBagRows"); }
+
+  bool exists = true;
+  bool windowOpen = false;
+  int32_t goods = 0;
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingTrade : public PlayerTradeSeam {
+ public:
+  explicit RecordingTrade(CallLog& log) : log_(log) {}
+  bool SafeTradeOn() const override { return switchOn; }
+  bool BlockingWindowOpen(bool inlay) const override { return blocking || (inlay && inlayOpen); }
+  bool TradeRunning() const override { return running; }
+  void StartTrade(const std::string& ownName, const std::string& partnerName) override;
+  void CloseTrade() override;
+  void MakeWindowModal() override { log_.Add("Modal"); }
+  void SetStatusText(const std::string& text) override { log_.Add("Status " + text); }
+  void SetPartnerConfirmed(bool confirmed) override {
+    log_.Add(confirmed ? "PartnerConfirmed" : "PartnerUnconfirmed");
+  }
+  bool AddOwnItem(uint16_t item, uint16_t value, uint8_t variant) override;
+  bool RemoveOwnItem(uint16_t item, uint16_t value, uint8_t variant) override;
+  void AddPartnerItem(uint16_t item, uint16_t value, uint8_t variant) override;
+  void RemovePartnerItem(uint16_t item, uint16_t value, uint8_t variant) override;
+  std::vector<TradePlace> OwnPlaces() const override { return own; }
+  std::vector<TradePlace> PartnerPlaces() const override { return partner; }
+  uint32_t OwnMoneyOffer() const override { return ownMoney; }
+  void SetConfirmedOwnMoney(uint32_t money) override {
+    log_.Add("ConfirmedOwnMoney " + std::to_string(money));
+  }
+  uint32_t PartnerMoney() const override { return partnerMoney; }
+  void SetPartnerMoney(uint32_t money) override { partnerMoney = money; }
+
+  bool switchOn = true, blocking = false, inlayOpen = false, running = false;
+  std::vector<TradePlace> own, partner;
+  uint32_t ownMoney = 0, partnerMoney = 0;
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingBank : public BankSeam {
+ public:
+  explicit RecordingBank(CallLog& log) : log_(log) {}
+  bool HandleExists() const override { return exists; }
+  void GetBankHandle() override;
+  void FreeHandle() override;
+  int32_t ViewMode() const override { return mode; }
+  void SetDeposit(int32_t deposit) override { log_.Add("Deposit " + std::to_string(deposit)); }
+  void SetStoredItems(const std::vector<StoredItem>& items) override { stored = items; }
+  void ClearReceiveList() override { log_.Add("ClearReceiveList"); }
+  void CloseReceiveWindow() override { log_.Add("CloseReceiveWindow"); }
+  void AskWithdraw() override { log_.Add("AskWithdraw"); }
+  void ShowStoredItems() override { log_.Add("ShowStoredItems"); }
+  void SetStoreRequest(uint16_t item, uint16_t value, uint8_t variant) override;
+  void SetStorageFee(int32_t fee) override { log_.Add("Fee " + std::to_string(fee)); }
+  bool StorageDragging() const override { return dragging; }
+  int32_t StorableCount() const override { return storable; }
+  void ConfirmStore(bool confirmed, int32_t count) override;
+  void MakeItemWindowModal() override { log_.Add("ItemWindowModal"); }
+  void ClearWorkLists() override { log_.Add("ClearWorkLists"); }
+
+  bool exists = true;
+  int32_t mode = 0;
+  bool dragging = false;
+  int32_t storable = 5;
+  std::vector<StoredItem> stored;
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingAuction : public AuctionSeam {
+ public:
+  explicit RecordingAuction(CallLog& log) : log_(log) {}
+  bool HouseOpen() const override { return open; }
+  void FreeHandle() override;
+  void SetOffer(int32_t channel, const AuctionOffer& offer) override;
+  void SetQueuedItem(int32_t channel, int32_t place, const AuctionItem& item) override;
+  void SetBid(int32_t channel, const std::string& holder, int32_t price) override;
+  void SetStatus(int32_t channel, uint8_t status) override;
+  bool DetailPanelVisible() const override { return panel; }
+  void ShowOffer(int32_t channel, const std::string& itemName) override;
+
+  bool open = true, panel = false;
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingJobs : public DeliveryJobSeam {
+ public:
+  explicit RecordingJobs(CallLog& log) : log_(log) {}
+  bool JobOpen(DeliveryJob job) const override { return open.count(job) != 0; }
+  ItemKey ConsignedItem(DeliveryJob job) const override { return open.at(job); }
+  void FreeJob(DeliveryJob job) override;
+
+  std::map<DeliveryJob, ItemKey> open;
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingOthers : public NpcTalkSeam,
+                        public AttributePillSeam,
+                        public InventoryFormSeam,
+                        public QuickSlotFillerSeam {
+ public:
+  explicit RecordingOthers(CallLog& log) : log_(log) {}
+  void HideTalkForm() override { log_.Add("HideTalk"); }
+  void OpenForm() override { log_.Add("PillForm"); }
+  void SetValue(int32_t index, uint8_t value) override;
+  void SetMode(uint8_t mode) override { log_.Add("Mode " + std::to_string(mode)); }
+  void SetOption(uint8_t option) override { log_.Add("Option " + std::to_string(option)); }
+  void CloseForm() override { log_.Add("ClosePillForm"); }
+  void ShowPouchLayout() override { log_.Add("PouchLayout"); }
+  void FillQuickSlots(uint16_t id, int32_t count) override;
+
+ private:
+  CallLog& log_;
+};
+
+// A handler with a whole payload and the shorter lengths that are whole messages too.
+struct CutCase {
+  void (*handle)(const std::string&);
+  std::string payload;
+  std::vector<size_t> whole;
+};
+// Each payload cut at every shorter length is dropped with a RangeError, except at its whole
+// lengths; the payload itself is taken. `before` runs before every call.
+void ExpectCutsDropped(const std::vector<CutCase>& cases, const std::function<void()>& before = {});
+
+class ItemHandlerTest : public HandlerTest {
+ protected:
+  static constexpr int32_t kOwnId = 5000, kOtherId = 4321;
+
+  void SetUp() override;
+
+  // The requests queued so far, in hexadecimal, and the queues emptied.
+  Strings Sent();
+  Strings Calls() { return std::exchange(log.calls, {}); }
+  Strings Notices() { return std::exchange(link->notices, {}); }
+  // Defines the item with a kind of the bag and adds a piece.
+  void Give(uint16_t id, int32_t bag, uint8_t state = 0, uint16_t value = 0, uint8_t variant = 0);
+
+  CallLog log;
+  ItemNoticeLink* link = nullptr;
+  RecordingStore* store = nullptr;
+  RecordingTrade* trade = nullptr;
+  RecordingBank* bank = nullptr;
+  RecordingAuction* auction = nullptr;
+  RecordingJobs* jobs = nullptr;
+};
