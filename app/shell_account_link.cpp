@@ -48,7 +48,6 @@ class ShellAccountLink : public AccountGameLink {
     if (LoginState) LoginState->resumeOption = on;
   }
   void OpenChangePassword() override { OpenChgPasswdForm(); }
-  bool HasPocketItems() const override { return wb_Role1 && wb_Role1->HasPocketItems(); }
   void QuitGame() override {
     if (StageCtrl) StageCtrl->QuitGame();
   }

@@ -211,7 +211,6 @@ class Twb_Role {
   void ConfirmPocketEntry(uint16_t id, uint16_t value, uint8_t variant);
   // The server wrote a place (0..6; others are ignored); it came from the bag last added to.
   void SetPocketEntry(uint16_t id, uint16_t value, int32_t place, uint8_t state, uint8_t variant);
-  bool HasPocketItems() const;
 
   // ---- Routines (role_routines.cpp) ----
   uint16_t SumUniquePoints() const;

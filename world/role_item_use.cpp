@@ -37,10 +37,6 @@ int32_t CarryCapacityOf(const Twb_Role& role) {
   }
 }
 
-bool Twb_Role::HasPocketItems() const {
-  return std::any_of(pocket.begin(), pocket.end(), [](const PocketEntry& p) { return p.id != 0; });
-}
-
 void Twb_Role::UseBagItem(int32_t operation, int32_t slot, int32_t number) {
   if (conditions[kComaCondition] > kComaLimit) return RoleNotice("昏迷中......");
   int32_t bag = 0;
