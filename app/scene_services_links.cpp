@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "handlers/login_state.h"
 #include "ui/wb_menu.h"
 #include "windows/note_form.h"
 #include "windows/sys_button.h"
+#include "world/hunter_manager.h"
 #include "world/scene_services_link.h"
 
 namespace {
@@ -23,6 +25,9 @@ class ShellServicesLink : public SceneServicesLink {
     return std::find(NoteForm->History.begin(), NoteForm->History.end(), head) !=
            NoteForm->History.end();
   }
+  // The monster whose events ran last, and the online time message 51 reported.
+  int32_t HunterTargetValue() override { return HunterManager ? HunterManager->TriggeredHunterNo : 0; }
+  int32_t OnlineCounter() override { return LoginState ? int32_t(LoginState->onlineTime) : 0; }
   void HideSystemButtons() override { QueueSystemButtons(false); }
   void ShowSystemButtons() override { QueueSystemButtons(true); }
 

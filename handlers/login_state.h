@@ -45,6 +45,8 @@ struct LoginRoad {
     return int64_t(combatExp) + int64_t(expWrapCount) * 2000000000;
   }
   std::array<uint8_t, 4> birthdayHead{};  // the first bytes of the role record's birthday
+  // The account's online time in steps of 75 s, as message 51 reports it.
+  uint32_t onlineTime = 0;
   // The counter of message 137, advanced by the tick every 5,000 ms while it runs.
   int32_t echoValue = 0;
   uint32_t echoTime = 0;

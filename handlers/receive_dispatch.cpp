@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "handlers/ground_handlers.h"
+#include "handlers/hunter_handlers.h"
 #include "handlers/lock_list.h"
 #include "handlers/login_handlers.h"
 #include "handlers/lottery_handlers.h"
@@ -82,7 +83,7 @@ constexpr Row kRows[] = {
     {48, 48, "HandleManData", HandleManData},
     {49, 49, "RunPendingAction", RunPendingAction},
     {50, 50, "HandleDuelChallenge", HandleDuelChallenge},
-    {51, 51, "HandleHunterData"},
+    {51, 51, "HandleHunterData", HandleHunterData},
     {52, 52, "HandleSellResult"},
     {53, 53, "HandleGroundItemUpdate", HandleGroundItemUpdate},
     {54, 54, "HandleRoleDeleteResult", HandleRoleDeleteResult},
@@ -188,8 +189,8 @@ constexpr Row kRows[] = {
     {157, 157, "HandlePointsToFee"},
     {158, 158, "HandleManItemEffect", HandleManItemEffect},
     {159, 159, "HandleRoleBlock159"},
-    {161, 161, "HandleHunterList"},
-    {162, 162, "HandleHunterRemove"},
+    {161, 161, "HandleHunterList", HandleHunterList},
+    {162, 162, "HandleHunterRemove", HandleHunterRemove},
     {164, 164, "HandleLotteryBought"},
     {165, 165, "HandleLotteryDraw"},
     {166, 166, "HandleLotteryBroadcast"},

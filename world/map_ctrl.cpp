@@ -7,8 +7,12 @@
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
+#include "world/air_light.h"
+#include "world/body_manager.h"
 #include "world/cash_gift.h"
+#include "world/gd_item_manager.h"
 #include "world/gush_item.h"
+#include "world/hunter_manager.h"
 #include "world/man_manager.h"
 #include "world/npc_manager.h"
 #include "world/scene_link.h"
@@ -96,6 +100,15 @@ Twb_MapCtrl::Twb_MapCtrl() {
   SetDrawSource(DrawSource::kGushItems, [](int32_t viewX, int32_t viewY) {
     if (GushItemManager) GushItemManager->AddToDrawList(viewX, viewY);
   });
+  SetDrawSource(DrawSource::kHunters, [](int32_t viewX, int32_t viewY) {
+    if (HunterManager) HunterManager->CollectDrawItems(viewX, viewY);
+  });
+  SetDrawSource(DrawSource::kGroundItems, [](int32_t viewX, int32_t viewY) {
+    if (GdItemManager) GdItemManager->CollectDrawItems(viewX, viewY);
+  });
+  SetDrawSource(DrawSource::kRelics, [](int32_t viewX, int32_t viewY) {
+    if (BodyManager) BodyManager->CollectDrawItems(viewX, viewY);
+  });
   if (CachePicDB) {
     WeddingPicA = CachePicDB->FindPicture("wbbd001");
     WeddingPicB = CachePicDB->FindPicture("wbbd002");
@@ -182,6 +195,8 @@ void Twb_MapCtrl::DrawScene() {
     default:
       return;
   }
+  // The lanterns rise after everything else is drawn; their glow goes into the light layer.
+  if (AirLightManager) AirLightManager->UpdateAll(ViewX, ViewY);
   if (DeferredGroundItem != nullptr) {
     MapDrawable* item = DeferredGroundItem;
     DeferredGroundItem = nullptr;
@@ -195,6 +210,7 @@ void Twb_MapCtrl::DrawNormalMap() {
   using S = DrawSource;
   AddSources({S::kMen, S::kChildren, S::kNpcs, S::kHunters, S::kGroundItems, S::kRelics, S::kCarts,
               S::kShips, S::kMapObjects});
+  DrawLanternGround();
   const std::vector<TPlacedObject>& standers = GroundDrawer->map.objects[kStandingObjects];
   for (int32_t e : standing_) {
     const TPlacedObject& o = standers[size_t(e)];
@@ -214,11 +230,16 @@ void Twb_MapCtrl::DrawSceneMap() {
   using S = DrawSource;
   AddSources({S::kMen, S::kChildren, S::kNpcs, S::kHunters, S::kGroundItems, S::kGushItems,
               S::kRelics, S::kMapObjects, S::kLanterns});
+  DrawLanternGround();
   for (const auto& [slot, depthKey] : sceneDepth_)
     AddDrawItem(nullptr, slot, SceneHandle->Element(3, slot).x, depthKey);
   DrawList(1);
   if (SceneHandle) SceneHandle->DrawUpperLayers(ViewX, ViewY);
   if (GushItemManager && GushItemManager->Tick()) TWex_GushItemMrg::FreeManager();
+}
+
+void Twb_MapCtrl::DrawLanternGround() {
+  if (AirLightManager && SkyLanternsShown()) AirLightManager->DrawGroundPictures(ViewX, ViewY);
 }
 
 void Twb_MapCtrl::DrawList(int32_t mode) {
@@ -265,6 +286,7 @@ void Twb_MapCtrl::DrawOverlays() {
   pass([](K kind, MapDrawable& o) {
     if (kind == K::kMan) o.DrawIcons();
   });
+  if (AirLightManager && SkyLanternsShown()) AirLightManager->DrawLabels();
   if (OptionOn(kOptionNames)) {
     pass([](K kind, MapDrawable& o) {
       if (kind == K::kMan || kind == K::kNpc || kind == K::kChild || kind == K::kHunter ||
@@ -292,7 +314,9 @@ const TDrawItem* Twb_MapCtrl::FindDrawItem(const void* object) const {
 
 void Twb_MapCtrl::DrawHoveredLabel() {
   const TDrawItem* item = FindDrawItem(MouseOver);
-  if (item && (item->Kind == MapObjectKind::kMan || item->Kind == MapObjectKind::kNpc))
+  using K = MapObjectKind;
+  if (item && (item->Kind == K::kMan || item->Kind == K::kNpc || item->Kind == K::kGroundItem ||
+               item->Kind == K::kBody))
     item->Obj->DrawName();
 }
 
