@@ -39,8 +39,8 @@ class Twb_HunterManager {
   void CollectDrawItems(int32_t viewX, int32_t viewY);
 
   // Chase paths on a window of 16-pixel cells (normal maps) or 20-pixel cells (scene maps)
-  // centred between the two points: the second corner of the path as a cell centre; false when
-  // the points lie too far apart, no path exists or it runs straight.
+  // centred between the two points: the second corner of the path (its end when it runs
+  // straight) as a cell centre; false when the points lie too far apart or no path exists.
   bool ChasePath16(const Twb_Hunter& hunter, int32_t toX, int32_t toY, int32_t& x,
                    int32_t& y) const;
   bool ChasePath20(const Twb_Hunter& hunter, int32_t toX, int32_t toY, int32_t& x,

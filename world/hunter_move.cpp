@@ -106,7 +106,7 @@ bool InLeash(const Twb_Hunter& h, int32_t x, int32_t y) {
 bool IsGuiseLook(uint8_t look) { return (look >= 11 && look <= 18) || (look >= 138 && look <= 145); }
 
 // The second corner of the shortest path from the monster to (toX, toY) on the grid of the
-// mode, as a cell centre.
+// mode (its end when it runs straight), as a cell centre.
 bool ChasePathOn(uint8_t mode, const Twb_Hunter& hunter, int32_t toX, int32_t toY, int32_t& x,
                  int32_t& y) {
   HunterGrid grid;
@@ -121,8 +121,9 @@ bool ChasePathOn(uint8_t mode, const Twb_Hunter& hunter, int32_t toX, int32_t to
                 to.row - origin.row))
     return false;
   f.MakeSegments();
-  if (f.segmentCount < 2) return false;
-  const PathCell corner = f.points[size_t(f.segmentStarts[1])];
+  // A straight path leads to the man's own cell.
+  const PathCell corner = f.segmentCount < 2 ? f.points[size_t(f.pointCount - 1)]
+                                             : f.points[size_t(f.segmentStarts[1])];
   x = (origin.column + corner.column) * grid.cell + grid.cell / 2;
   y = (origin.row + corner.row) * grid.cell + grid.cell / 2;
   return true;
