@@ -43,7 +43,7 @@ std::string RingAnswer(uint8_t sub, int32_t askerId, bool accepted) {
   return message;
 }
 
-void SendRaw(std::string message) {
+void QueueRingAnswer(std::string message) {
   if (MsgSender) MsgSender->SendRaw(std::move(message));
 }
 
@@ -100,9 +100,10 @@ void Twb_Role::SetSkillProgress(uint16_t skill, uint16_t level, int32_t proficie
 void Twb_Role::AnswerRingOffer(bool accepted, int32_t askerId) {
   const uint16_t ring = Cursor ? Cursor->ItemNumber : 0;
   if (std::find(std::begin(kRingPair), std::end(kRingPair), ring) == std::end(kRingPair)) return;
-  SendRaw(RingAnswer(kRingOfferAnswer, askerId, accepted) + Twb_MsgSender::WordBytes(ring));
+  QueueRingAnswer(RingAnswer(kRingOfferAnswer, askerId, accepted) +
+                  Twb_MsgSender::WordBytes(ring));
 }
 
 void Twb_Role::AnswerRingSummons(bool accepted, int32_t askerId) {
-  SendRaw(RingAnswer(kRingSummonsAnswer, askerId, accepted));
+  QueueRingAnswer(RingAnswer(kRingSummonsAnswer, askerId, accepted));
 }
