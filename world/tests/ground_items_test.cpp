@@ -111,6 +111,23 @@ TEST_F(GroundItemTest, TheServersAnswersFindTheItemByItsState) {
   EXPECT_EQ(Ground().Count, 0);
 }
 
+TEST_F(GroundItemTest, RemovalsFindTheirItemInTheFirstSlotToo) {
+  Twb_GroundItem& lying = *Ground().AddItem(kSword, 4, kKind, 20, 10);
+  Twb_GroundItem& asked = *Ground().AddItem(kSword, 4, kKind, 20, 10);
+  Ground().MarkPickUp(asked);
+  EXPECT_EQ(Ground().IndexOf(&lying), 0);
+  EXPECT_EQ(Ground().IndexOf(nullptr), -1);
+  Ground().RemoveReported(kSword, 4, kKind, 20, 10);
+  EXPECT_EQ(Ground().IndexOf(&lying), -1) << "the lying one goes first";
+  EXPECT_EQ(PieceState(kSword), Twb_Role::kPickUpPending) << "the asked one keeps its place";
+  Ground().RemoveAt(1);
+  Ground().MarkPickUp(*Ground().AddItem(kHeavy, 4, kKind, 20, 10));
+  Ground().RemovePicked(kHeavy, 4, kKind, 20, 10);
+  EXPECT_EQ(Ground().Count, 0);
+  EXPECT_EQ(PieceState(kHeavy), -1) << "its reservation was given up";
+  EXPECT_EQ(Ground().FindStallItem(77, 9), -1);
+}
+
 TEST_F(GroundItemTest, ItemsNearTheViewAreListedButNotThoseAskedFor) {
   struct Case {
     uint8_t mode;

@@ -3,12 +3,15 @@
 // reports and the fight-cursor click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/now_time.h"
+#include "base/shared_random.h"
 #include "ui/wb_cursor.h"
 #include "world/event_pack.h"
 #include "world/hunter_manager.h"
@@ -135,6 +138,41 @@ TEST_F(HunterTest, TheEncounterAsksEverythingOfTheOwnManAndTheObject) {
   Own().SetLook(12);
   EXPECT_TRUE(RoamAt(h, wb_NowTime + 5000).empty());
   EXPECT_EQ(h.State, Twb_Hunter::kEncounterAsked);
+}
+
+TEST_F(HunterTest, TheLeashIs450PixelsOnANormalMapAnd600OnASceneMap) {
+  for (const auto& [mode, leash] : {std::pair{0, 450}, std::pair{1, 600}}) {
+    SCOPED_TRACE(mode);
+    SceneCtrl->sceneMode = uint8_t(mode);
+    for (const int32_t away : {leash, leash + 1}) {
+      Twb_Hunter& h = Monster(kWolf, 1000 - away, 1000);
+      h.X = 1000;  // it stands by the own man; its home lies away
+      const bool asked = !RoamAt(h, wb_NowTime + 5000).empty();
+      EXPECT_EQ(asked, away == leash) << away;
+      HunterManager->Clear();
+    }
+  }
+}
+
+TEST_F(HunterTest, ARoamTargetLiesRoundHomeOrOnTheWayBackToIt) {
+  SeedSharedRandom(7);
+  Twb_Hunter& h = Monster(kWolf, 3000, 3000);
+  int32_t widest = 0;
+  for (int i = 0; i < 200; ++i) {
+    h.ChooseTarget();
+    widest = std::max({widest, std::abs(h.TargetX - 3000), std::abs(h.TargetY - 3000)});
+  }
+  // 150 round home on a scene map, moved at most a ring of 20-pixel cells off its cell.
+  EXPECT_GT(widest, 130);
+  EXPECT_LE(widest, 150 + 40);
+  // From 1200 pixels east of home the target is on the straight line back, at most 38 cells on.
+  h.X = 4200;
+  for (int i = 0; i < 50; ++i) {
+    h.ChooseTarget();
+    EXPECT_LT(h.TargetX, 4200);
+    EXPECT_GE(h.TargetX, 4200 - 38 * 20 - 20);
+    EXPECT_EQ(h.TargetX % 20, 10) << "a cell's centre";
+  }
 }
 
 TEST_F(HunterTest, AMonsterMadeLateMayMeetTheOwnManSevenSecondsOn) {
