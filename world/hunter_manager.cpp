@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "base/file_log.h"
 #include "base/now_time.h"

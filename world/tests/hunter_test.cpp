@@ -351,10 +351,18 @@ TEST_F(HunterTest, ARoamingMonsterWalksAtItsSpeedAndStopsAtABlockedCell) {
 TEST_F(HunterTest, TheMapsMonsterListMakesTheMonstersAtTheirCells) {
   TRusk_EventPack& pack = *Rusk_Event;
   pack.MonsterCount = 2;
-  pack.MonsterList[0] = {.Slot = 12, .Id = 50001, .X = 10, .Y = 20, .NpcByte1 = 3};
-  pack.MonsterList[0].Name.Assign("狼");
+  TRusk_ListRecord& wolfRecord = pack.MonsterList[0];
+  wolfRecord.Slot = 12;
+  wolfRecord.Id = 50001;
+  wolfRecord.X = 10;
+  wolfRecord.Y = 20;
+  wolfRecord.NpcByte1 = 3;
+  wolfRecord.Name.Assign("狼");
   pack.MonsterList[0].PartsA[3] = 255;
-  pack.MonsterList[1] = {.Slot = 13, .Id = 50002, .X = 4, .Y = 5};
+  pack.MonsterList[1].Slot = 13;
+  pack.MonsterList[1].Id = 50002;
+  pack.MonsterList[1].X = 4;
+  pack.MonsterList[1].Y = 5;
   pack.MonsterList[1].PartsA[3] = 1;
   pack.MonsterList[1].PartsB[3] = 1;
   SceneCtrl->gameHour = 6;
