@@ -10,6 +10,7 @@
 #include "app/family_links.h"
 #include "app/game_set.h"
 #include "app/gm_form.h"
+#include "app/ground_links.h"
 #include "app/item_side_links.h"
 #include "app/mail_links.h"
 #include "app/login_links.h"
@@ -24,6 +25,7 @@
 #include "app/walk_links.h"
 #include "app/window_links.h"
 #include "battle/battle_screen.h"
+#include "gfx/mouse_over.h"
 #include "handlers/login_state.h"
 #include "net/commute.h"
 #include "net/game_link.h"
@@ -127,6 +129,10 @@ class ShellKitLink : public KitGameLink {
         return SceneObjectKind::kMan;
       case MapObjectKind::kNpc:
         return SceneObjectKind::kNpc;
+      case MapObjectKind::kGroundItem:
+        return SceneObjectKind::kGroundItem;
+      case MapObjectKind::kBody:
+        return SceneObjectKind::kBody;
       default:
         return SceneObjectKind::kUnknown;
     }
@@ -210,6 +216,10 @@ class ShellKitLink : public KitGameLink {
     const int32_t id = OwnRoleId();
     const bool senior = set == GmSet::kHeadquarters || set == GmSet::kScreenshotFolder;
     return id > kFirstGmId && id <= (senior ? kLastSeniorGmId : kLastGmId);
+  }
+  void PickUp(void* object, uint8_t, int32_t, int32_t) override { PressGroundObject(object); }
+  void Drop(void* object, uint8_t, int32_t, int32_t) override {
+    ReleaseGroundObject(object, MouseOver);
   }
   void ClickObject(void* object) override {
     if (TVorn_Cart* cart = CartOfObject(object); cart && CartManager->TakesClick(*cart)) {

@@ -15,6 +15,7 @@
 #include "windows/server_lists.h"
 #include "windows/sys_button.h"
 #include "windows/vorn_form.h"
+#include "world/hunter_manager.h"
 #include "world/scene_services_link.h"
 
 namespace {
@@ -31,6 +32,8 @@ class ShellServicesLink : public SceneServicesLink {
     return std::find(NoteForm->History.begin(), NoteForm->History.end(), head) !=
            NoteForm->History.end();
   }
+  // The monster whose events ran last.
+  int32_t HunterTargetValue() override { return HunterManager ? HunterManager->TriggeredHunterNo : 0; }
   void HideSystemButtons() override { QueueSystemButtons(false); }
   void ShowSystemButtons() override { QueueSystemButtons(true); }
   void OpenCartTicket(int32_t station) override { ::OpenCartTicket(station); }

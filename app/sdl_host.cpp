@@ -63,6 +63,14 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
     case Action::kMove:
       form.MouseMove(0, step.a, step.b);
       break;
+    case Action::kPress:
+      form.MouseMove(0, step.a, step.b);
+      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft, step.a, step.b);
+      break;
+    case Action::kRelease:
+      form.MouseMove(0, step.a, step.b);
+      form.MouseUp(platform::kButtonLeft, 0, step.a, step.b);
+      break;
     case Action::kShot:
       if (!FrontSurface || !platform::WriteSurfaceBmp(*FrontSurface, step.file)) {
         std::fprintf(stderr, "event script: no frame for %s\n", step.file.c_str());

@@ -43,12 +43,6 @@ DropRecord ReadDropRecord(std::string_view record) {
   return {IdAt(record, 0), ReadGroundRecord(record.substr(4))};
 }
 
-// Applies each whole record from the front; a record cut short fails after those before it.
-template <typename Apply>
-void ForEachRecord(std::string_view payload, size_t size, Apply apply) {
-  for (size_t at = 0; at < payload.size(); at += size) apply(Slice(payload, at, size));
-}
-
 bool IsOwnId(int32_t id) { return wb_Role1 && id == wb_Role1->roleId; }
 
 bool IsBonusItem(uint16_t itemId) {
@@ -58,12 +52,14 @@ bool IsBonusItem(uint16_t itemId) {
   return false;
 }
 
-void AddBodiesOf(std::string_view payload) {
-  ForEachRecord(payload, kBodyRecordSize, [](std::string_view record) {
+// The relic records [owner:4][item:2][value:2][x:2][y:2] with an item, each to `add`.
+template <typename Add>
+void AddBodiesOf(std::string_view payload, Add add) {
+  ForEachRecord(payload, kBodyRecordSize, [&add](std::string_view record) {
     const int32_t owner = IdAt(record, 0);
     const uint16_t itemId = U16At(record, 4);
     if (itemId != 0 && BodyManager) {
-      BodyManager->AddBody(owner, itemId, U16At(record, 6), U16At(record, 8), U16At(record, 10));
+      add(*BodyManager, owner, itemId, U16At(record, 10), U16At(record, 8), U16At(record, 6));
     }
   });
 }
@@ -72,21 +68,27 @@ void AddBodiesOf(std::string_view payload) {
 
 void HandleGroundItemList(const std::string& payload) {
   if (!GdItemManager) return;
-  GdItemManager->Clear();
+  GdItemManager->ClearForList();
   ForEachRecord(payload, kGroundRecordSize, [](std::string_view record) {
     const GroundRecord item = ReadGroundRecord(record);
     if (item.itemId != 0) {
-      GdItemManager->AddItem(item.itemId, item.value, item.x, item.y, item.variant);
+      GdItemManager->AddItem(item.itemId, item.value, item.variant, item.y, item.x);
     }
   });
 }
 
 void HandleBodyList(const std::string& payload) {
   if (BodyManager) BodyManager->Clear();
-  AddBodiesOf(payload);
+  AddBodiesOf(payload, [](Twb_BodyManager& bodies, int32_t owner, uint16_t itemId, uint16_t y,
+                          uint16_t x, uint16_t value) {
+    bodies.AddFromList(owner, itemId, y, x, value);
+  });
 }
 
-void HandleBodyAdd(const std::string& payload) { AddBodiesOf(payload); }
+void HandleBodyAdd(const std::string& payload) {
+  AddBodiesOf(payload, [](Twb_BodyManager& bodies, int32_t owner, uint16_t itemId, uint16_t y,
+                          uint16_t x, uint16_t value) { bodies.Add(owner, itemId, y, x, value); });
+}
 
 void HandleGroundDrop(const std::string& payload) {
   ForEachRecord(payload, kDropRecordSize, [](std::string_view record) {
@@ -94,11 +96,11 @@ void HandleGroundDrop(const std::string& payload) {
     const GroundRecord& item = drop.item;
     if (item.itemId == 0) return;
     if (item.value == kBodyValue) {
-      if (BodyManager) BodyManager->AddBody(drop.ownerId, item.itemId, item.value, item.x, item.y);
+      if (BodyManager) BodyManager->Add(drop.ownerId, item.itemId, item.y, item.x, item.value);
       return;
     }
     if (GdItemManager) {
-      GdItemManager->PlaceDrop(drop.ownerId, item.itemId, item.value, item.variant, item.x, item.y);
+      GdItemManager->AddDropped(drop.ownerId, item.itemId, item.variant, item.y, item.x, item.value);
     }
     if (!IsOwnId(drop.ownerId)) return;
     wb_Role1->SettleDrop(item.itemId, item.value, item.variant, true);
@@ -113,9 +115,9 @@ void HandleGroundItemUpdate(const std::string& payload) {
     const GroundRecord item = ReadGroundRecord(record);
     if (item.itemId == 0) return;
     if (item.value % 2 == 1) {
-      if (BodyManager) BodyManager->RemoveBodyAt(item.itemId, item.value, item.x, item.y);
+      if (BodyManager) BodyManager->RemoveReported(item.itemId, item.value, item.y, item.x);
     } else if (GdItemManager) {
-      GdItemManager->RemoveTaken(item.itemId, item.value, item.variant, item.x, item.y);
+      GdItemManager->RemoveReported(item.itemId, item.value, item.variant, item.y, item.x);
     }
   });
 }
@@ -123,7 +125,7 @@ void HandleGroundItemUpdate(const std::string& payload) {
 void HandleGroundItemAdd(const std::string& payload) {
   const GroundRecord item = ReadGroundRecord(Slice(payload, 0, kGroundRecordSize));
   if (!GdItemManager ||
-      !GdItemManager->RemovePickedUp(item.itemId, item.value, item.variant, item.x, item.y)) {
+      !GdItemManager->ConfirmPickUp(item.itemId, item.value, item.variant, item.y, item.x)) {
     throw RangeError("message 16: no own pick-up waits at that place");
   }
   if (!wb_Role1) return;
@@ -136,7 +138,7 @@ void HandleGroundItemAdd(const std::string& payload) {
 void HandleGroundItemChange(const std::string& payload) {
   const GroundRecord item = ReadGroundRecord(Slice(payload, 0, kGroundRecordSize));
   if (GdItemManager) {
-    GdItemManager->ReleasePickUp(item.itemId, item.value, item.variant, item.x, item.y);
+    GdItemManager->RefusePickUp(item.itemId, item.value, item.variant, item.y, item.x);
   }
   if (wb_Role1) wb_Role1->RemovePickedUpItem(item.itemId, item.value, item.variant);
 }
@@ -145,9 +147,9 @@ void HandleGroundItemRemove(const std::string& payload) {
   const DropRecord drop = ReadDropRecord(Slice(payload, 0, kDropRecordSize));
   const GroundRecord& item = drop.item;
   if (item.value == kBodyValue) {
-    if (BodyManager) BodyManager->RemoveBodyAt(item.itemId, item.value, item.x, item.y);
+    if (BodyManager) BodyManager->RemoveGone(drop.ownerId, item.itemId, item.y, item.x, item.value);
   } else if (GdItemManager) {
-    GdItemManager->RemoveGone(item.itemId, item.value, item.variant, item.x, item.y);
+    GdItemManager->RemovePicked(item.itemId, item.value, item.variant, item.y, item.x);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "world/group_manager.h"
+#include "world/hunter_manager.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/own_role.h"
@@ -167,7 +168,7 @@ void HandleHunterData(const std::string& payload) {
   const int32_t gameTime = IdAt(payload, 0), ageValue = IdAt(payload, 4);
   if (SceneCtrl) SceneCtrl->SetGameClockExact(uint32_t(gameTime));
   if (StageTables) StageTables->onlineTime = ageValue;
-  Hooks().RefreshHunters();
+  if (HunterManager) HunterManager->ResetAll();
 }
 
 void HandleManFightMark(const std::string& payload) {

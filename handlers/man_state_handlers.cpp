@@ -52,7 +52,7 @@ void HandleManDied(const std::string& payload) {
   const uint16_t item = U16At(payload, 4), value = U16At(payload, 6);
   const uint16_t x = U16At(payload, 8), y = U16At(payload, 10);
   const std::string record = DeathRecord(std::string_view(payload).substr(kDeathHeadSize));
-  if (item != 0 && BodyManager) BodyManager->AddBody(id, item, value, x, y);
+  if (item != 0 && BodyManager) BodyManager->Add(id, item, y, x, value);
   if (wb_Role1 && id == wb_Role1->roleId) {
     wb_Role1->ClearItems();
     wb_Role1->ReadDeathRecord(record);

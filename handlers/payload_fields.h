@@ -12,3 +12,10 @@ uint16_t U16At(std::string_view payload, size_t at);
 std::string_view Slice(std::string_view payload, size_t at, size_t size);
 // A 32-bit id at `at`; an id with its top bit set is a RangeError as well.
 int32_t IdAt(std::string_view payload, size_t at);
+
+// Applies each whole record of `size` bytes from the front; a record cut short is a RangeError
+// after those before it were applied.
+template <typename Apply>
+void ForEachRecord(std::string_view payload, size_t size, Apply apply) {
+  for (size_t at = 0; at < payload.size(); at += size) apply(Slice(payload, at, size));
+}

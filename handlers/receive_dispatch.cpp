@@ -7,6 +7,7 @@
 #include "base/file_log.h"
 #include "handlers/bank_auction_handlers.h"
 #include "handlers/ground_handlers.h"
+#include "handlers/hunter_handlers.h"
 #include "handlers/lock_list.h"
 #include "handlers/login_handlers.h"
 #include "handlers/lottery_handlers.h"

@@ -80,7 +80,6 @@ class StageHooks {
   // The per-role option that shows the emotion pictures of message 19; on by default.
   virtual bool EmotionPicturesOn() const { return true; }
   // Every roaming bounty hunter refreshed, each in a guard of its own (message 51).
-  virtual void RefreshHunters() {}
 
   // The game master's list of locked accounts (message 156): the window, made when absent,
   // takes the lines and opens.

@@ -21,8 +21,11 @@ bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std
         step.ctrl = action == "ctrl-key";
         ok = bool(fields >> step.a);
       } else if (action == "click" || action == "ctrl-click" || action == "rclick" ||
-                 action == "move") {
-        step.action = action == "move" ? ScriptStep::Action::kMove : ScriptStep::Action::kClick;
+                 action == "move" || action == "press" || action == "release") {
+        step.action = action == "move"      ? ScriptStep::Action::kMove
+                      : action == "press"   ? ScriptStep::Action::kPress
+                      : action == "release" ? ScriptStep::Action::kRelease
+                                            : ScriptStep::Action::kClick;
         step.ctrl = action == "ctrl-click";
         step.right = action == "rclick";
         ok = bool(fields >> step.a >> step.b);

@@ -6,6 +6,8 @@
 //   ctrl-click <x> <y>       the same with the Ctrl key held
 //   rclick <x> <y>           a right press and release at the screen point
 //   move <x> <y>             the mouse moved to the screen point
+//   press <x> <y>            the left button pressed at the screen point (a drag begins)
+//   release <x> <y>          the left button let go at the screen point
 //   shot <file>              the shown frame saved as a 24-bit bitmap
 //   type <text>              the text (UTF-8, to the end of the line) typed character by
 //                            character in the system code page
@@ -20,7 +22,7 @@
 namespace platform {
 
 struct ScriptStep {
-  enum class Action { kKey, kClick, kMove, kShot, kQuit, kType };
+  enum class Action { kKey, kClick, kMove, kShot, kQuit, kType, kPress, kRelease };
   uint32_t tick = 0;
   Action action = Action::kQuit;
   int32_t a = 0, b = 0;

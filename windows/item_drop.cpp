@@ -1,8 +1,5 @@
 #include "windows/item_drop.h"
 
-#include <algorithm>
-
-#include "base/item_table.h"
 #include "net/msg_sender.h"
 #include "ui/kit_link.h"
 #include "windows/item_form.h"
@@ -40,18 +37,6 @@ void DropBagItem(int32_t bag, int32_t slot) {
   uint16_t x = 0, y = 0;
   role.GetDropPoint(x, y);
   // A full ground list still lets the drop go: the server's confirmation lays the item down.
-  if (GdItemManager) GdItemManager->AddOwnDrop(piece.id, piece.value, x, y, piece.variant);
+  if (GdItemManager) GdItemManager->AddItemEx(piece.id, piece.value, 0, -1, piece.variant, y, x);
   if (MsgSender) MsgSender->SendDropItem(piece.id, piece.value, piece.variant, x, y);
-}
-
-void PickUpGroundItem(Twb_GdItem& item) {
-  if (!wb_Role1) return;
-  Twb_Role& role = *wb_Role1;
-  if (item.itemId == kPortableBag) ShowItemLayout(Twb_ItemForm::kPouchLayout);
-  role.load = uint16_t(std::clamp(role.GetItemsWeight(), 0, int32_t(UINT16_MAX)));
-  uint16_t index = 0;
-  const int32_t weight = GetItemDef(item.itemId, index).Weight();
-  if (CarryCapacityOf(role) < role.load + weight) return Kit().AddNotice("负重不足", 0);
-  if (MsgSender) MsgSender->SendPickUp(item.itemId, item.amount, item.kind, item.x, item.y);
-  if (GdItemManager) GdItemManager->MarkPickingUp(item);
 }

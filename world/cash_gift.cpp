@@ -156,7 +156,7 @@ void TVorn_LetCashGift::Tick() {
     if (gift->State == TVorn_CashGift::kLanded) {
       // A landing place is always one of the records' 16-bit places.
       if (GdItemManager) {
-        GdItemManager->AddItem(gift->ItemId, 0, uint16_t(gift->X), uint16_t(gift->Y), kGroundKind);
+        GdItemManager->AddItem(gift->ItemId, 0, kGroundKind, uint16_t(gift->Y), uint16_t(gift->X));
       }
       gift.reset();
     } else {

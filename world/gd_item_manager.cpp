@@ -1,130 +1,225 @@
 #include "world/gd_item_manager.h"
 
 #include <algorithm>
+#include <string>
 
-#include "base/errors.h"
+#include "net/msg_sender.h"
+#include "world/ground_icons.h"
 #include "world/gush_item.h"
+#include "world/map_ctrl.h"
+#include "world/map_seams.h"
 #include "world/own_role.h"
 
-Twb_GdItem& Twb_GdItemManager::AddItem(uint16_t itemId, uint16_t amount, uint16_t x, uint16_t y,
-                                       uint8_t kind) {
-  const int32_t slot = FreeSlot();
-  if (slot < 0) throw RangeError("Twb_GdItemManager.AddItem: no free slot");
-  if (slot == count_) ++count_;
+namespace {
+
+constexpr uint8_t kStallViewCommand = 47;
+
+bool IsOwnRoleId(int32_t id) { return wb_Role1 && id == wb_Role1->roleId; }
+
+constexpr GroundArea kNormalMapItemMargins{-14, -14, 814, 554};
+constexpr GroundArea kSceneMapItemMargins{-18, -18, 818, 558};
+
+}  // namespace
+
+Twb_GroundItem* Twb_GdItemManager::AddItem(uint16_t itemId, uint16_t value, uint8_t kind,
+                                           uint16_t y, uint16_t x) {
+  int32_t slot = Count < Used ? firstFree_ : Used;
+  while (slot < Used && Items[size_t(slot)]) ++slot;
+  if (slot >= kSlots) return nullptr;
+  if (slot == Used) ++Used;
   firstFree_ = slot + 1;
-  auto& item = slots_[size_t(slot)];
-  item = std::make_unique<Twb_GdItem>(Twb_GdItem{itemId, amount, x, y, kind, 0});
-  return *item;
+  auto& item = Items[size_t(slot)];
+  item = std::make_unique<Twb_GroundItem>();
+  item->ItemId = itemId;
+  item->Value = value;
+  item->Kind = kind;
+  item->X = x;
+  item->Y = y;
+  ++Count;
+  return item.get();
 }
 
-bool Twb_GdItemManager::AddOwnDrop(uint16_t itemId, uint16_t amount, uint16_t x, uint16_t y,
-                                   uint8_t kind) {
-  if (FreeSlot() < 0) return false;
-  AddItem(itemId, amount, x, y, kind).state = kOwnDropPending;
-  return true;
+Twb_GroundItem* Twb_GdItemManager::AddItemEx(uint16_t itemId, uint16_t value, uint8_t state,
+                                             int32_t owner, uint8_t kind, uint16_t y, uint16_t x) {
+  Twb_GroundItem* item = AddItem(itemId, value, kind, y, x);
+  if (!item) return nullptr;
+  if (owner == -1) {
+    item->State = Twb_GroundItem::kOwnDropWaiting;
+  } else {
+    item->State = state;
+    item->Owner = owner;
+  }
+  return item;
 }
 
-bool Twb_GdItemManager::MarkPickingUp(Twb_GdItem& item) {
-  if (item.state != kPlain) return false;
-  item.state = kOwnPickUpPending;
-  if (wb_Role1) wb_Role1->AddPickedUpItem(item.itemId, item.amount, item.kind);
-  return true;
-}
-
-void Twb_GdItemManager::RemoveOwnDrop(uint16_t itemId, uint16_t amount, uint8_t kind) {
-  for (int32_t slot = 0; slot < count_; ++slot) {
-    const auto& item = slots_[size_t(slot)];
-    if (item && item->state == kOwnDropPending && item->itemId == itemId &&
-        item->amount == amount && item->kind == kind) {
-      FreeItem(slot);
+void Twb_GdItemManager::AddDropped(int32_t characterId, uint16_t itemId, uint8_t kind, uint16_t y,
+                                   uint16_t x, uint16_t value) {
+  if (IsOwnRoleId(characterId)) {
+    const int32_t waiting = FindItem(itemId, value, Twb_GroundItem::kOwnDropWaiting, kind, y, x);
+    if (waiting >= 0) {
+      Items[size_t(waiting)]->State = Twb_GroundItem::kLying;
       return;
     }
   }
+  AddItem(itemId, value, kind, y, x);
 }
 
-void Twb_GdItemManager::Clear() {
-  for (int32_t slot = 0; slot < count_; ++slot) {
-    auto& item = slots_[size_t(slot)];
-    if (!item) continue;
-    if (wb_Role1 && item->state == kOwnPickUpPending) {
-      wb_Role1->SettlePickUp(item->itemId, item->amount, item->kind, false);
-    } else if (wb_Role1 && item->state == kOwnDropPending) {
-      wb_Role1->SettleDrop(item->itemId, item->amount, item->kind, false);
-    }
-    item.reset();
-  }
-  count_ = 0;
-  firstFree_ = 0;
-}
-
-void Twb_GdItemManager::PlaceDrop(int32_t ownerId, uint16_t itemId, uint16_t amount, uint8_t kind,
-                                  uint16_t x, uint16_t y) {
-  const bool own = wb_Role1 && ownerId == wb_Role1->roleId;
-  const int32_t waiting = own ? Find(itemId, amount, kind, x, y, kOwnDropPending) : -1;
-  if (waiting >= 0) {
-    slots_[size_t(waiting)]->state = kPlain;
-    return;
-  }
-  if (FreeSlot() >= 0) AddItem(itemId, amount, x, y, kind);
-}
-
-bool Twb_GdItemManager::RemovePickedUp(uint16_t itemId, uint16_t amount, uint8_t kind, uint16_t x,
-                                       uint16_t y) {
-  const int32_t slot = Find(itemId, amount, kind, x, y, kOwnPickUpPending);
-  if (slot < 0) return false;
-  FreeItem(slot);
-  return true;
-}
-
-void Twb_GdItemManager::ReleasePickUp(uint16_t itemId, uint16_t amount, uint8_t kind, uint16_t x,
-                                      uint16_t y) {
-  const int32_t slot = Find(itemId, amount, kind, x, y, kOwnPickUpPending);
-  if (slot >= 0) slots_[size_t(slot)]->state = kPlain;
-}
-
-void Twb_GdItemManager::RemoveTaken(uint16_t itemId, uint16_t amount, uint8_t kind, uint16_t x,
-                                    uint16_t y) {
-  if (!RemoveFromGround(itemId, amount, kind, x, y) && GushItemManager) {
-    GushItemManager->RemoveItem(itemId, amount, x, y, kind);
-  }
-}
-
-void Twb_GdItemManager::RemoveGone(uint16_t itemId, uint16_t amount, uint8_t kind, uint16_t x,
-                                   uint16_t y) {
-  RemoveFromGround(itemId, amount, kind, x, y);
-}
-
-int32_t Twb_GdItemManager::Find(uint16_t itemId, uint16_t amount, uint8_t kind, uint16_t x,
-                                uint16_t y, uint8_t state) const {
-  for (int32_t slot = 0; slot < count_; ++slot) {
-    const auto& item = slots_[size_t(slot)];
-    if (item && item->state == state && item->itemId == itemId && item->amount == amount &&
-        item->kind == kind && item->x == x && item->y == y) {
+int32_t Twb_GdItemManager::FindItem(uint16_t itemId, uint16_t value, uint8_t state, uint8_t kind,
+                                    uint16_t y, uint16_t x) const {
+  for (int32_t slot = 0; slot < Used; ++slot) {
+    const Twb_GroundItem* item = Items[size_t(slot)].get();
+    if (item && item->ItemId == itemId && item->Value == value && item->Kind == kind &&
+        item->X == x && item->Y == y && item->State == state) {
       return slot;
     }
   }
   return -1;
 }
 
-bool Twb_GdItemManager::RemoveFromGround(uint16_t itemId, uint16_t amount, uint8_t kind,
-                                         uint16_t x, uint16_t y) {
-  int32_t slot = Find(itemId, amount, kind, x, y, kPlain);
-  if (slot < 0) {
-    slot = Find(itemId, amount, kind, x, y, kOwnPickUpPending);
-    if (slot < 0) return false;
-    if (wb_Role1) wb_Role1->SettlePickUp(itemId, amount, kind, false);
+int32_t Twb_GdItemManager::FindStallItem(int32_t owner, int32_t n) const {
+  for (int32_t slot = 0; slot < Used; ++slot) {
+    const Twb_GroundItem* item = Items[size_t(slot)].get();
+    if (item && item->Owner == owner && item->State == Twb_GroundItem::kStallBase + n) return slot;
   }
-  FreeItem(slot);
-  return true;
+  return -1;
+}
+
+int32_t Twb_GdItemManager::IndexOf(const Twb_GroundItem* item) const {
+  if (!item) return -1;
+  for (int32_t slot = 0; slot < Used; ++slot) {
+    if (Items[size_t(slot)].get() == item) return slot;
+  }
+  return -1;
 }
 
 void Twb_GdItemManager::FreeItem(int32_t slot) {
-  slots_[size_t(slot)].reset();
+  auto& item = Items[size_t(slot)];
+  LetGoOfFreedObject(item.get());
+  item.reset();
   firstFree_ = std::min(firstFree_, slot);
 }
 
-int32_t Twb_GdItemManager::FreeSlot() const {
-  int32_t slot = firstFree_;
-  while (slot < count_ && slots_[size_t(slot)]) ++slot;
-  return slot < kSlots ? slot : -1;
+void Twb_GdItemManager::ShrinkUsed() {
+  while (Used > 0 && !Items[size_t(Used - 1)]) --Used;
+  firstFree_ = std::min(firstFree_, Used);
+}
+
+void Twb_GdItemManager::RemoveAt(int32_t slot) {
+  if (slot < 0 || slot >= Used || !Items[size_t(slot)]) return;
+  FreeItem(slot);
+  --Count;
+  ShrinkUsed();
+}
+
+void Twb_GdItemManager::RemoveById(int32_t owner, int32_t n) {
+  if (n != -1) {
+    RemoveAt(FindStallItem(owner, n));
+    return;
+  }
+  for (int32_t slot = 0; slot < Used; ++slot) {
+    const Twb_GroundItem* item = Items[size_t(slot)].get();
+    if (!item || item->Owner != owner) continue;
+    FreeItem(slot);
+    --Count;
+  }
+  ShrinkUsed();
+}
+
+void Twb_GdItemManager::RemoveOwnDrop(uint16_t itemId, uint16_t value, uint8_t kind) {
+  for (int32_t slot = 0; slot < Used; ++slot) {
+    const Twb_GroundItem* item = Items[size_t(slot)].get();
+    if (item && item->State == Twb_GroundItem::kOwnDropWaiting && item->ItemId == itemId &&
+        item->Value == value && item->Kind == kind) {
+      FreeItem(slot);
+      --Count;
+      return;
+    }
+  }
+}
+
+void Twb_GdItemManager::GiveUpReservation(const Twb_GroundItem& item) {
+  if (wb_Role1) wb_Role1->SettlePickUp(item.ItemId, item.Value, item.Kind, false);
+}
+
+void Twb_GdItemManager::ClearForList() {
+  const bool keepStalls = MapSeams().PlacedObjectsLoaded();
+  for (int32_t slot = 0; slot < Used; ++slot) {
+    const Twb_GroundItem* item = Items[size_t(slot)].get();
+    if (!item || (keepStalls && item->State > Twb_GroundItem::kStallBase)) continue;
+    if (item->State == Twb_GroundItem::kPickUpAsked) {
+      GiveUpReservation(*item);
+    } else if (item->State == Twb_GroundItem::kOwnDropWaiting && wb_Role1) {
+      wb_Role1->SettleDrop(item->ItemId, item->Value, item->Kind, false);
+    }
+    FreeItem(slot);
+    --Count;
+  }
+  ShrinkUsed();
+}
+
+void Twb_GdItemManager::MarkPickUp(Twb_GroundItem& item) {
+  if (item.State != Twb_GroundItem::kLying) return;
+  item.State = Twb_GroundItem::kPickUpAsked;
+  if (wb_Role1) wb_Role1->AddPickedUpItem(item.ItemId, item.Value, item.Kind);
+}
+
+void Twb_GdItemManager::RemoveReported(uint16_t itemId, uint16_t value, uint8_t kind, uint16_t y,
+                                       uint16_t x) {
+  int32_t slot = FindItem(itemId, value, Twb_GroundItem::kLying, kind, y, x);
+  if (slot < 0) {
+    slot = FindItem(itemId, value, Twb_GroundItem::kPickUpAsked, kind, y, x);
+    if (slot < 0) {
+      // Not on the ground yet: caught while still in the air.
+      if (GushItemManager) GushItemManager->RemoveItem(itemId, value, x, y, kind);
+      return;
+    }
+    GiveUpReservation(*Items[size_t(slot)]);
+  }
+  RemoveAt(slot);
+}
+
+void Twb_GdItemManager::RemovePicked(uint16_t itemId, uint16_t value, uint8_t kind, uint16_t y,
+                                     uint16_t x) {
+  int32_t slot = FindItem(itemId, value, Twb_GroundItem::kLying, kind, y, x);
+  if (slot < 0) {
+    slot = FindItem(itemId, value, Twb_GroundItem::kPickUpAsked, kind, y, x);
+    if (slot < 0) return;
+    GiveUpReservation(*Items[size_t(slot)]);
+  }
+  RemoveAt(slot);
+}
+
+bool Twb_GdItemManager::ConfirmPickUp(uint16_t itemId, uint16_t value, uint8_t kind, uint16_t y,
+                                      uint16_t x) {
+  const int32_t slot = FindItem(itemId, value, Twb_GroundItem::kPickUpAsked, kind, y, x);
+  if (slot < 0) return false;
+  RemoveAt(slot);
+  return true;
+}
+
+void Twb_GdItemManager::RefusePickUp(uint16_t itemId, uint16_t value, uint8_t kind, uint16_t y,
+                                     uint16_t x) {
+  const int32_t slot = FindItem(itemId, value, Twb_GroundItem::kPickUpAsked, kind, y, x);
+  if (slot >= 0) Items[size_t(slot)]->State = Twb_GroundItem::kLying;
+}
+
+void Twb_GdItemManager::CollectDrawItems(int32_t viewX, int32_t viewY) {
+  GroundArea area;
+  if (!GroundViewArea(viewX, viewY, kNormalMapItemMargins, kSceneMapItemMargins, area)) return;
+  for (int32_t slot = 0; slot < Used; ++slot) {
+    Twb_GroundItem* item = Items[size_t(slot)].get();
+    if (item && item->State != Twb_GroundItem::kPickUpAsked && area.Holds(item->X, item->Y))
+      MapCtrl->AddDrawItem(item, 0, item->X, item->Y);
+  }
+}
+
+void Twb_GdItemManager::OpenStall(int32_t owner, int32_t n) {
+  if (IsOwnRoleId(owner)) return;
+  if (wb_Role1) {
+    wb_Role1->viewedStallOwner = owner;
+    wb_Role1->viewedStallSlot = uint8_t(n);
+  }
+  std::string body = Twb_MsgSender::IntBytes(owner);
+  body += char(uint8_t(n));
+  if (MsgSender) MsgSender->SendStallCommand(kStallViewCommand, body);
 }

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "base/errors.h"
-#include "base/file_log.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "gfx/item_pic_db.h"
@@ -189,13 +188,10 @@ bool TWex_GushItemMrg::Tick() {
     }
     item->Step();
     if (!item->landed) continue;
+    // A full ground takes no more; the landed item is dropped.
     if (!BattleRunning() && GdItemManager) {
-      try {
-        GdItemManager->AddItem(item->itemId, item->amount, uint16_t(item->tx), uint16_t(item->ty),
-                               item->kind);
-      } catch (const RangeError& e) {
-        WriteErrorLog(std::string("TWex_GushItemMrg.Tick: ") + e.what());
-      }
+      GdItemManager->AddItem(item->itemId, item->amount, item->kind, uint16_t(item->ty),
+                             uint16_t(item->tx));
     }
     Deactivate(i);
   }

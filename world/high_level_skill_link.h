@@ -40,6 +40,9 @@ class HighLevelSkillGameLink {
   virtual bool CanUseWorkTool2(uint16_t /*id*/) const { return false; }
   // The practice window takes the item id and shows its skill list.
   virtual void OpenDrillWindow(uint16_t /*item*/) {}
+  // The hunt flag of the advanced life skill: while it is set the roaming monsters rest 600 ms
+  // less and may meet the own man every 300 ms.
+  virtual bool HuntFlag() const { return false; }
 };
 
 inline Global<HighLevelSkillGameLink> HighLevelSkillLink;

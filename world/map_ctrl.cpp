@@ -7,9 +7,16 @@
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
+<<<<<<< HEAD
 #include "world/cart_manager.h"
+=======
+#include "world/air_light.h"
+#include "world/body_manager.h"
+>>>>>>> issue-40
 #include "world/cash_gift.h"
+#include "world/gd_item_manager.h"
 #include "world/gush_item.h"
+#include "world/hunter_manager.h"
 #include "world/man_manager.h"
 #include "world/npc_manager.h"
 #include "world/scene_link.h"
@@ -96,6 +103,15 @@ Twb_MapCtrl::Twb_MapCtrl() {
   });
   SetDrawSource(DrawSource::kGushItems, [](int32_t viewX, int32_t viewY) {
     if (GushItemManager) GushItemManager->AddToDrawList(viewX, viewY);
+  });
+  SetDrawSource(DrawSource::kHunters, [](int32_t viewX, int32_t viewY) {
+    if (HunterManager) HunterManager->CollectDrawItems(viewX, viewY);
+  });
+  SetDrawSource(DrawSource::kGroundItems, [](int32_t viewX, int32_t viewY) {
+    if (GdItemManager) GdItemManager->CollectDrawItems(viewX, viewY);
+  });
+  SetDrawSource(DrawSource::kRelics, [](int32_t viewX, int32_t viewY) {
+    if (BodyManager) BodyManager->CollectDrawItems(viewX, viewY);
   });
   if (CachePicDB) {
     WeddingPicA = CachePicDB->FindPicture("wbbd001");
@@ -187,6 +203,8 @@ void Twb_MapCtrl::DrawScene() {
     default:
       return;
   }
+  // The lanterns rise after everything else is drawn; their glow goes into the light layer.
+  if (AirLightManager) AirLightManager->UpdateAll(ViewX, ViewY);
   if (DeferredGroundItem != nullptr) {
     MapDrawable* item = DeferredGroundItem;
     DeferredGroundItem = nullptr;
@@ -200,6 +218,7 @@ void Twb_MapCtrl::DrawNormalMap() {
   using S = DrawSource;
   AddSources({S::kMen, S::kChildren, S::kNpcs, S::kHunters, S::kGroundItems, S::kRelics, S::kCarts,
               S::kShips, S::kMapObjects});
+  DrawLanternGround();
   const std::vector<TPlacedObject>& standers = GroundDrawer->map.objects[kStandingObjects];
   for (int32_t e : standing_) {
     const TPlacedObject& o = standers[size_t(e)];
@@ -219,6 +238,7 @@ void Twb_MapCtrl::DrawSceneMap() {
   using S = DrawSource;
   AddSources({S::kMen, S::kChildren, S::kNpcs, S::kHunters, S::kGroundItems, S::kGushItems,
               S::kRelics, S::kMapObjects, S::kLanterns});
+  DrawLanternGround();
   for (const auto& [slot, depthKey] : sceneDepth_)
     AddDrawItem(nullptr, slot, SceneHandle->Element(3, slot).x, depthKey);
   DrawList(1);
@@ -226,6 +246,7 @@ void Twb_MapCtrl::DrawSceneMap() {
   if (GushItemManager && GushItemManager->Tick()) TWex_GushItemMrg::FreeManager();
 }
 
+<<<<<<< HEAD
 void Twb_MapCtrl::DrawRideScene() {
   if (RideViewFromScreen()) originX_ = originY_ = 0;
   sceneDepth_.clear();
@@ -243,6 +264,10 @@ void Twb_MapCtrl::DrawRideScene() {
     }
   }
   if (scenery) SceneHandle->DrawUpperLayers(originX_, originY_);
+=======
+void Twb_MapCtrl::DrawLanternGround() {
+  if (AirLightManager && SkyLanternsShown()) AirLightManager->DrawGroundPictures(ViewX, ViewY);
+>>>>>>> issue-40
 }
 
 void Twb_MapCtrl::DrawList(int32_t mode) {
@@ -289,6 +314,7 @@ void Twb_MapCtrl::DrawOverlays() {
   pass([](K kind, MapDrawable& o) {
     if (kind == K::kMan) o.DrawIcons();
   });
+  if (AirLightManager && SkyLanternsShown()) AirLightManager->DrawLabels();
   if (OptionOn(kOptionNames)) {
     const bool riding = OwnVehicleNumber() != 0;
     pass([riding](K kind, MapDrawable& o) {
@@ -319,9 +345,15 @@ const TDrawItem* Twb_MapCtrl::FindDrawItem(const void* object) const {
 
 void Twb_MapCtrl::DrawHoveredLabel() {
   const TDrawItem* item = FindDrawItem(MouseOver);
+<<<<<<< HEAD
   if (item && item->Kind == MapObjectKind::kMan && OwnVehicleNumber() != 0)
     static_cast<Twb_Man*>(item->Obj)->DrawNameInCoach();
   else if (item && (item->Kind == MapObjectKind::kMan || item->Kind == MapObjectKind::kNpc))
+=======
+  using K = MapObjectKind;
+  if (item && (item->Kind == K::kMan || item->Kind == K::kNpc || item->Kind == K::kGroundItem ||
+               item->Kind == K::kBody))
+>>>>>>> issue-40
     item->Obj->DrawName();
 }
 

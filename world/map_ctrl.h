@@ -78,7 +78,8 @@ class Twb_MapCtrl {
   void DrawManIcons();
   // The entry of the frame's list drawing that object; nothing for others (widgets, pictures).
   const TDrawItem* FindDrawItem(const void* object) const;
-  // The name label of the man or NPC under the mouse, whatever the names option says.
+  // The label of the man, NPC, ground item or relic under the mouse, whatever the names
+  // option says.
   void DrawHoveredLabel();
   int32_t DrawCount() const { return drawCount_; }
   // Empties the list, as the start of every frame's drawing does.
@@ -164,6 +165,8 @@ class Twb_MapCtrl {
   // only while the vehicle is under way, and the seated passengers.
   void DrawRideScene();
   void AddSources(std::initializer_list<DrawSource> sources);
+  // The pictures under the sky lanterns, before the list is drawn.
+  void DrawLanternGround();
   void DrawList(int32_t mode);
   // The cell size of the free-spot grid in the current scene mode; 0 without a grid.
   static int32_t SpotCellSize();

@@ -327,7 +327,6 @@ class Twb_Role {
   int32_t ClearShortcutEntryOfItem(uint16_t id, uint16_t value, uint16_t bagSlot, uint8_t variant);
   bool FindFreeShortcutEntry(int32_t& page, int32_t& entry) const;
   void ReleaseShortcutEntries(uint16_t id, int32_t count);
-  void ReleaseShortcutEntry(int32_t page, int32_t entry);
   void SwapQuickSlots(int32_t a, int32_t b);
   // The count byte of the first quick-use slot that shows the item; nothing when none does.
   void SetQuickSlotCount(uint16_t id, uint8_t count);
@@ -337,6 +336,36 @@ class Twb_Role {
   void SaveShortcutPage();
   void LoadShortcutPage();
   void NextShortcutPage();
+
+  // ---- Shortcut entries and refills (role_quick_slots.cpp, role_refills.cpp) ----
+  // Empties entry `slot` (0..7) of page `page` (1..50), its bag link byte kept, and releases its
+  // bag piece (through the shown slot on the current page); the page becomes the last touched
+  // one. RangeError outside the pages and slots, nothing changed.
+  void ClearShortcutEntry(int32_t page, int32_t slot);
+  // Zeroes a shown slot without releasing anything; slots outside 0..7 do nothing.
+  void WipeQuickSlot(int32_t slot);
+  // Jing low enough for the automatic refill, by the maximum: below 80 (1-600), 300 (601-1200),
+  // 600 (any other).
+  bool IsJingRefillDue(uint16_t value) const;
+  // The jing and energy items of the shortcut pages, page by page, as many as fit under the
+  // gauge's maximum (the first always), taken off the pages and used, one request per item
+  // kind; the bar then shows the last touched page. True when one was used.
+  bool AutoRefillJing();
+  bool AutoRefillEnergy();
+
+  // ---- Own-role tests and answers (role_checks.cpp) ----
+  // The map and the role's state allow an item's use; otherwise the reason is shown.
+  bool CanUseItemHere() const;
+  bool HasSkillAbove9999() const;
+  uint16_t CountDisciples() const;
+  int32_t GetLifeSkillTotal() const;
+  // More than six pieces of set 1 or 2 worn; any other set is false.
+  bool WearsFullGearSet(int32_t set) const;
+  // The first skill record of the number takes the level and proficiency; none: nothing.
+  void SetSkillProgress(uint16_t skill, uint16_t level, int32_t proficiency);
+  // The answers to a ring offer (when the cursor holds ring 23045 or 23046) and a summons.
+  void AnswerRingOffer(bool accepted, int32_t askerId);
+  void AnswerRingSummons(bool accepted, int32_t askerId);
 
   // ---- Compaction ----
   void CompactBags();
@@ -409,8 +438,6 @@ class Twb_Role {
   // field + amount, 0 when negative; RangeError when the sum leaves the field.
   static void AddClampedInt(int32_t& field, int32_t amount);
   static void AddClampedWord(uint16_t& field, int32_t amount);
-  // The jing limits of the automatic jing items: below 80 (jingMax 1-600), 300 (601-1200), 600.
-  bool IsJingLow(uint16_t value) const;
 
   // ---- Martial arts ----
   uint16_t GetSkillLevel(uint16_t id) const;
@@ -491,7 +518,8 @@ class Twb_Role {
   uint8_t lastBag = 0;
   uint8_t apprenticeSupport = 0;
   uint8_t teleportPlace = 0;
-  uint8_t jingSkipCount = 0;
+  uint8_t jingSkipCount = 0;  // jing updates still awaited for the refill's uses
+  uint8_t lastShortcutPage = 0;  // the page of the shortcut entry cleared last
   uint8_t toolKind = 0;
   uint8_t championshipChoice = 1;
   uint8_t memorySlot = 0;
@@ -509,6 +537,7 @@ class Twb_Role {
   uint16_t literacy = 0;
   uint16_t trading = 0;
   uint16_t FGetOnCartID = 0;
+  uint16_t carriageWord = 0;  // not 0 while the role rides in a carriage
   uint16_t workX = 0;
   uint16_t workY = 0;
   uint16_t autoWorkItem1 = 0;
@@ -567,7 +596,10 @@ class Twb_Role {
   uint8_t teleportSent = 0;
   uint8_t matchBattleFlag = 0;
   uint8_t matchBattleLock = 0;
-  uint8_t eventLock = 0;  // while an event holds the role, clicked NPCs start nothing
+  uint8_t eventLock = 0;
+  // The stall a click on its goods asked for.
+  int32_t viewedStallOwner = 0;
+  uint8_t viewedStallSlot = 0;  // while an event holds the role, clicked NPCs start nothing
   // The daily login gift: the state word (low byte the gift's day, high byte non-zero once
   // today's gift was claimed), the claim day, and whether its window was offered to the role.
   uint16_t dailyLoginState = 0;

@@ -216,14 +216,15 @@ void BankStudyPoints(Twb_Role& role) {
   }
 }
 
-// The jing items answer a low jing while the role trains; their own answers only count down.
+// The shortcut pages refill a low jing while the role trains; the refill's own answers only
+// count down.
 void WatchJingForItems(Twb_Role& role) {
   if (role.jingSkipCount > 0) {
     --role.jingSkipCount;
     return;
   }
-  if ((role.trainMode == 1 || role.trainMode == 2) && role.IsJingLow(role.jing)) {
-    RoleHooks().AutoUseJingItems();
+  if ((role.trainMode == 1 || role.trainMode == 2) && role.IsJingRefillDue(role.jing)) {
+    role.AutoRefillJing();
   }
 }
 
@@ -369,8 +370,3 @@ void Twb_Role::AddClampedWord(uint16_t& field, int32_t amount) {
   field = sum < 0 ? 0 : uint16_t(sum);
 }
 
-bool Twb_Role::IsJingLow(uint16_t value) const {
-  if (jingMax >= 1 && jingMax <= 600) return value < 80;
-  if (jingMax >= 601 && jingMax <= 1200) return value < 300;
-  return value < 600;
-}

@@ -54,9 +54,6 @@ class RoleGameLink {
 
   // The per-role settings' automatic study-point banking option.
   virtual bool AutoBankingOn() const { return false; }
-  // Uses jing-restoring items of the shortcut pages and sets the role's jingSkipCount to the
-  // uses sent.
-  virtual void AutoUseJingItems() {}
   // The children manager's automatic item use: its switch and inner-force limit, and the use.
   struct ChildItemUse {
     bool on = false;

@@ -227,18 +227,25 @@ bool Twb_Role::FindFreeShortcutEntry(int32_t& page, int32_t& entry) const {
   return false;
 }
 
-void Twb_Role::ReleaseShortcutEntry(int32_t page, int32_t entry) {
-  CheckQuickSlot(entry);
+void Twb_Role::ClearShortcutEntry(int32_t page, int32_t slot) {
+  CheckQuickSlot(slot);
   if (page < 1 || page > kShortcutPageCount) throw RangeError("no shortcut page");
   ShortcutStore* store = RoleHooks().Shortcuts();
   if (!store) return;
-  QuickSlot& stored = store->ExtendedRows[size_t(page - 1)][size_t(entry)];
-  const QuickSlot old = std::exchange(stored, QuickSlot{});
+  QuickSlot& stored = store->ExtendedRows[size_t(page - 1)][size_t(slot)];
+  const QuickSlot old = stored;
+  // The bag link byte stays; the entry's page becomes the last touched one.
+  stored = QuickSlot{.bound = old.bound};
+  lastShortcutPage = old.page;
   if (page == store->CurrentRow) {
-    ClearQuickSlot(entry);
+    ClearQuickSlot(slot);
   } else {
     ClearItemStateById(old.id, old.value, old.variant, kShownState);
   }
+}
+
+void Twb_Role::WipeQuickSlot(int32_t slot) {
+  if (slot >= 0 && slot < kQuickSlotCount) quickSlots[size_t(slot)] = QuickSlot{};
 }
 
 void Twb_Role::ReleaseShortcutEntries(uint16_t id, int32_t count) {
@@ -257,7 +264,7 @@ void Twb_Role::ReleaseShortcutEntries(uint16_t id, int32_t count) {
       const QuickSlot& entry = store->ExtendedRows[size_t(page - 1)][size_t(e)];
       if (entry.id != id) continue;
       if (selectedOnly && !SameKey(entry, selected.id, selected.value, selected.variant)) continue;
-      ReleaseShortcutEntry(page, e);
+      ClearShortcutEntry(page, e);
       if (++released == count) {
         LoadShortcutPage();
         return;

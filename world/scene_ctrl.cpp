@@ -6,8 +6,10 @@
 #include "world/faction_manager.h"
 #include "world/flash_pic.h"
 #include "world/gate_flags.h"
-#include "world/group_manager.h"
+#include "world/air_light.h"
 #include "world/body_manager.h"
+#include "world/group_manager.h"
+#include "world/hunter_manager.h"
 #include "world/gd_item_manager.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
@@ -61,6 +63,7 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   PetLoadStore.Create();
   // 9. The NPC, hunter and group managers.
   NpcManager.Create();
+  HunterManager.Create();
   GroupManager.Create();
   // 10. The cart manager.
   CartManager.Create();
@@ -70,9 +73,10 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   });
   // 12. The event objects of the map, which make the event pack.
   Rusk_Objects.Create();
-  // 13. The ground items, bodies and sky lanterns.
+  // 13. The ground items, bodies and sky lanterns; the lanterns outlive the game stage.
   GdItemManager.Create();
   BodyManager.Create();
+  if (!AirLightManager) AirLightManager.Create();
   // 14. The housing handler and the advanced-skill controller.
 }
 
@@ -96,6 +100,7 @@ void Twb_SceneCtrl::FreeManagers() {
   PlayerManager.Free();
   NpcManager.Free();
   // The hunter and cart managers.
+  HunterManager.Free();
   CartManager.Free();
   MapCtrl.Free();
   Rusk_Objects.Free();

@@ -17,6 +17,7 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/event_objects.h"
+#include "world/hunter_manager.h"
 #include "world/map_rules.h"
 #include "world/npc_manager.h"
 #include "world/rusk_draw.h"
@@ -90,10 +91,14 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
   // 12. The event objects; a home interior loads those of its house with its layout.
   if (homeMap) homeInterior = false;
   if (n / 1000 != 23 && n / 1000 != 24 && Rusk_Objects) Rusk_Objects->LoadMap(n);
-  // 13. The NPCs; the roaming monsters join here.
+  // 13. The NPCs and the roaming monsters.
   if (sceneMode != 6 && sceneMode != 8 && NpcManager) {
     NpcManager->Clear();
     NpcManager->LoadMapNpcs();
+  }
+  if (sceneMode != 6 && sceneMode != 8 && HunterManager) {
+    HunterManager->Clear();
+    HunterManager->LoadMapHunters();
   }
   // 14. The escort mark joins here.
   // 15. The weather.

@@ -4,6 +4,7 @@
 #include "ui/wb_cursor.h"
 #include "world/battle_link.h"
 #include "world/cart_manager.h"
+#include "world/hunter_manager.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
@@ -82,6 +83,7 @@ void Twb_SceneCtrl::Tick() {
   if (sceneMode == 0 || sceneMode == 1 || sceneMode == 6 || sceneMode == 8) {
     if (ManManager) ManManager->Update();
     if (NpcManager) NpcManager->UpdateAll();
+    if (HunterManager) HunterManager->UpdateAll();
     if (CartManager) CartManager->Tick();
     if (const Twb_Man* own = GetOwnMan(); MapCtrl && own) {
       MapCtrl->FollowView(own->GetX(), own->GetY(), ManManager->OwnWalkDirection());

@@ -68,12 +68,13 @@ class GroundHandlersTest : public ::testing::Test {
 
   int32_t GroundCount() const {
     int32_t n = 0;
-    for (int32_t i = 0; i < GdItemManager->Count(); ++i) n += GdItemManager->Slot(i) != nullptr;
+    for (int32_t i = 0; i < GdItemManager->Used; ++i) n += GdItemManager->Items[size_t(i)] != nullptr;
     return n;
   }
-  const Twb_GdItem* GroundAt(uint16_t x) const {
-    for (int32_t i = 0; i < GdItemManager->Count(); ++i) {
-      if (GdItemManager->Slot(i) && GdItemManager->Slot(i)->x == x) return GdItemManager->Slot(i);
+  const Twb_GroundItem* GroundAt(uint16_t x) const {
+    for (int32_t i = 0; i < GdItemManager->Used; ++i) {
+      const Twb_GroundItem* item = GdItemManager->Items[size_t(i)].get();
+      if (item && item->X == x) return item;
     }
     return nullptr;
   }
@@ -87,12 +88,12 @@ class GroundHandlersTest : public ::testing::Test {
   }
   // The own pick-up as the client makes it: the ground item waits, the piece is in the bag.
   void PickUp(uint16_t id, uint16_t x) {
-    GdItemManager->AddItem(id, 4, x, 20, 3).state = Twb_GdItemManager::kOwnPickUpPending;
+    GdItemManager->AddItem(id, 4, 3, 20, x)->State = Twb_GroundItem::kPickUpAsked;
     wb_Role1->AddPickedUpItem(id, 4, 3);
   }
   // The own drop as the client makes it.
   void Drop(uint16_t id, uint16_t x) {
-    GdItemManager->AddItem(id, 4, x, 20, 3).state = Twb_GdItemManager::kOwnDropPending;
+    GdItemManager->AddItem(id, 4, 3, 20, x)->State = Twb_GroundItem::kOwnDropWaiting;
     wb_Role1->AddItem(id, 4, 3, Twb_Role::kDropPending);
   }
 
@@ -117,8 +118,8 @@ TEST_F(GroundHandlersTest, TheGroundListRefusesWhatWaitsAndIsBuiltAnew) {
   EXPECT_EQ(PieceState(58396), 0) << "the refused drop stays, free again";
   EXPECT_EQ(GroundCount(), 2);
   ASSERT_NE(GroundAt(40), nullptr);
-  EXPECT_EQ(GroundAt(40)->state, Twb_GdItemManager::kPlain);
-  EXPECT_EQ(GroundAt(42)->itemId, 37147);
+  EXPECT_EQ(GroundAt(40)->State, Twb_GroundItem::kLying);
+  EXPECT_EQ(GroundAt(42)->ItemId, 37147);
 }
 
 TEST_F(GroundHandlersTest, TheOwnDropConfirmedTakesThePieceAndTheLastOnesBonus) {
@@ -134,7 +135,7 @@ TEST_F(GroundHandlersTest, TheOwnDropConfirmedTakesThePieceAndTheLastOnesBonus) 
     if (c.anotherPiece) wb_Role1->AddItem(58396, 4, 3, 0);
     HandleGroundDrop(DropRecord(kOwnId, 58396, 4, 3, 30, 20));
     EXPECT_EQ(GroundCount(), 1) << "the waiting ground item became plain, none was added";
-    EXPECT_EQ(GroundAt(30)->state, Twb_GdItemManager::kPlain);
+    EXPECT_EQ(GroundAt(30)->State, Twb_GroundItem::kLying);
     EXPECT_EQ(wb_Role1->HasItem(58396, 0, 1), c.anotherPiece);
     EXPECT_EQ(counters->bonus[58396], c.bonus);
   }
@@ -147,8 +148,8 @@ TEST_F(GroundHandlersTest, OthersDropsLieOnTheGroundAndValueOneIsABody) {
                        .Raw(DropRecord(77, 37147, 1, 0, 60, 70)));
   EXPECT_EQ(GroundCount(), 2);
   EXPECT_EQ(PieceState(kPlainItem), Twb_Role::kDropPending) << "another's drop settles nothing";
-  ASSERT_EQ(BodyManager->UsedCount(), 1);
-  EXPECT_EQ(BodyManager->Slot(0)->caption, "某人的遗物");
+  ASSERT_EQ(BodyManager->Count, 1);
+  EXPECT_EQ(BodyManager->Items[0]->Name, "某人的遗物");
   EXPECT_TRUE(counters->bonus.empty());
 }
 
@@ -164,7 +165,7 @@ TEST_F(GroundHandlersTest, TheOwnPickUpConfirmedAddsTheFirstPiecesBonusOnly) {
 }
 
 TEST_F(GroundHandlersTest, AConfirmationWithoutAWaitingPickUpFailsBeforeTheBag) {
-  GdItemManager->AddItem(37147, 4, 10, 20, 3);  // plain: not the own pick-up
+  GdItemManager->AddItem(37147, 4, 3, 20, 10);  // plain: not the own pick-up
   wb_Role1->AddPickedUpItem(37147, 4, 3);
   EXPECT_THROW(HandleGroundItemAdd(GroundRecord(37147, 4, 3, 10, 20)), RangeError);
   EXPECT_EQ(PieceState(37147), Twb_Role::kPickUpPending);
@@ -175,14 +176,14 @@ TEST_F(GroundHandlersTest, AConfirmationWithoutAWaitingPickUpFailsBeforeTheBag) 
 TEST_F(GroundHandlersTest, ARefusedPickUpLeavesTheItemPlainAndTheBagWithout) {
   PickUp(kPlainItem, 10);
   HandleGroundItemChange(GroundRecord(kPlainItem, 4, 3, 10, 20));
-  EXPECT_EQ(GroundAt(10)->state, Twb_GdItemManager::kPlain);
+  EXPECT_EQ(GroundAt(10)->State, Twb_GroundItem::kLying);
   EXPECT_EQ(PieceState(kPlainItem), -1);
 }
 
 TEST_F(GroundHandlersTest, TakenByOthersThePlainItemGoesFirstThenTheOwnPickUp) {
-  GdItemManager->AddItem(kPlainItem, 4, 10, 20, 3).state = Twb_GdItemManager::kOwnPickUpPending;
+  GdItemManager->AddItem(kPlainItem, 4, 3, 20, 10)->State = Twb_GroundItem::kPickUpAsked;
   wb_Role1->AddPickedUpItem(kPlainItem, 4, 3);
-  GdItemManager->AddItem(kPlainItem, 4, 10, 20, 3);
+  GdItemManager->AddItem(kPlainItem, 4, 3, 20, 10);
   const Bytes taken = GroundRecord(kPlainItem, 4, 3, 10, 20);
   HandleGroundItemUpdate(taken);
   EXPECT_EQ(GroundCount(), 1);
@@ -194,8 +195,8 @@ TEST_F(GroundHandlersTest, TakenByOthersThePlainItemGoesFirstThenTheOwnPickUp) {
   HandleGroundItemRemove(DropRecord(9, kPlainItem, 4, 3, 10, 20));
   EXPECT_EQ(GroundCount(), 0);
   HandleGroundDrop(DropRecord(9, kPlainItem, 4, 3, 70, 20));
-  ASSERT_NE(GdItemManager->Slot(0), nullptr) << "the first emptied slot is taken again";
-  EXPECT_EQ(GdItemManager->Slot(0)->x, 70);
+  ASSERT_NE(GdItemManager->Items[0], nullptr) << "the first emptied slot is taken again";
+  EXPECT_EQ(GdItemManager->Items[0]->X, 70);
 }
 
 TEST_F(GroundHandlersTest, BodiesAreListedTakenAndRefused) {
@@ -204,26 +205,26 @@ TEST_F(GroundHandlersTest, BodiesAreListedTakenAndRefused) {
                      .Raw(BodyRecord(77, 5001, 3, 10, 20))
                      .Raw(BodyRecord(kOwnId, 5002, 5, 11, 20))
                      .Raw(BodyRecord(0, 5003, 7, 12, 20)));
-  ASSERT_EQ(BodyManager->UsedCount(), 3);
-  EXPECT_EQ(BodyManager->Slot(0)->caption, "张三的遗物");
-  EXPECT_EQ(BodyManager->Slot(2)->caption, "无名遗物");
+  ASSERT_EQ(BodyManager->Count, 3);
+  EXPECT_EQ(BodyManager->Items[0]->Name, "张三的遗物");
+  EXPECT_EQ(BodyManager->Items[2]->Name, "无名遗物");
 
-  BodyManager->Slot(1)->pending = 1;
+  BodyManager->Items[1]->State = Twb_Body::kPickUpAsked;
   HandleBodyPickUpRefused(Bytes().U16(5002).U16(5));
   HandleBodyPickUpRefused(Bytes().U16(5001).U16(3));
-  EXPECT_EQ(BodyManager->Slot(1)->pending, 0);
+  EXPECT_EQ(BodyManager->Items[1]->State, Twb_Body::kLying);
   EXPECT_EQ(link->notices, (std::vector<std::string>{"负重不足无法捡取", "你无权捡取此遗物"}));
 
   HandleBodyAdd(BodyRecord(9, 5001, 3, 10, 20));  // a second body at the same place, waiting
-  BodyManager->Slot(3)->pending = 1;
+  BodyManager->Items[3]->State = Twb_Body::kPickUpAsked;
   HandleGroundItemUpdate(GroundRecord(5001, 3, 0, 10, 20));
-  EXPECT_EQ(BodyManager->Slot(0), nullptr) << "the one not waiting goes first";
+  EXPECT_EQ(BodyManager->Items[0], nullptr) << "the one not waiting goes first";
   HandleGroundItemRemove(DropRecord(0, 5001, 1, 0, 10, 20));  // value 1 at no body: nothing
   HandleGroundItemUpdate(GroundRecord(5001, 3, 0, 10, 20));
-  EXPECT_EQ(BodyManager->UsedCount(), 2);
+  EXPECT_EQ(BodyManager->Count, 2);
 
   HandleBodyList({});
-  EXPECT_EQ(BodyManager->UsedCount(), 0);
+  EXPECT_EQ(BodyManager->Count, 0);
 }
 
 TEST_F(GroundHandlersTest, LootPermissionNamesAListedPlayer) {

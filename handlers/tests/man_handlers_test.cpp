@@ -248,13 +248,11 @@ TEST_F(ManHandlersTest, PayloadsCutAtEveryLengthFailCleanly) {
   EXPECT_EQ(Man(603), nullptr);
 }
 
-// The per-role emotion option as the settings give it, and the hunters' refresh.
+// The per-role emotion option as the settings give it.
 class FaceHooks : public StageHooks {
  public:
   bool EmotionPicturesOn() const override { return emotions; }
-  void RefreshHunters() override { ++hunterRefreshes; }
   bool emotions = true;
-  int hunterRefreshes = 0;
 };
 
 class LoggingManNotices : public NetGameLink {
@@ -283,8 +281,7 @@ TEST_F(ManHandlersTest, AKnownManShowsHisEmotionWhileTheOptionIsOn) {
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
-TEST_F(ManHandlersTest, HunterDataSetsTheGameClockAndTheOnlineTimeAndRefreshesTheHunters) {
-  auto& hooks = static_cast<FaceHooks&>(StageHooksLink.Adopt(std::make_unique<FaceHooks>()));
+TEST_F(ManHandlersTest, HunterDataSetsTheGameClockAndTheOnlineTime) {
   SceneCtrl.Create();
   StageTables.Create();
   wb_NowTime = 9000;
@@ -294,9 +291,7 @@ TEST_F(ManHandlersTest, HunterDataSetsTheGameClockAndTheOnlineTimeAndRefreshesTh
   EXPECT_EQ(SceneCtrl->gameMonth, 3);
   EXPECT_EQ(SceneCtrl->gameDay, 4);
   EXPECT_EQ(StageTables->onlineTime, 480);
-  EXPECT_EQ(hooks.hunterRefreshes, 1);
   EXPECT_THROW(HandleHunterData(Bytes().I32(-1).I32(480).str()), RangeError);
-  EXPECT_EQ(hooks.hunterRefreshes, 1);
 }
 
 }  // namespace

@@ -314,15 +314,16 @@ TEST_F(MapEntryTest, AFallenManLeavesHisBodyAndACutDeathRecordDropsTheMessage) {
   const std::string death = Bytes().U16(1).Zeros(5).Zeros(50).str();
   HandleManDied(Bytes().I32(601).U16(37147).U16(3).U16(40).U16(50).str() + death);
   EXPECT_EQ(ManManager->GetIndexById(601), -1);
-  ASSERT_EQ(BodyManager->Count(), 1);
-  EXPECT_EQ(BodyManager->Slot(0)->itemId, 37147);
-  EXPECT_EQ(BodyManager->Slot(0)->x, 40);
+  ASSERT_EQ(BodyManager->Count, 1);
+  EXPECT_EQ(BodyManager->Items[0]->ItemId, 37147);
+  EXPECT_EQ(BodyManager->Items[0]->X, 40);
+  EXPECT_EQ(BodyManager->Items[0]->Y, 50);
 
   ManManager->AddMan(602);
   const std::string head = Bytes().I32(602).U16(37147).U16(3).U16(40).U16(50).str();
   EXPECT_THROW(HandleManDied(head + death.substr(0, death.size() - 1)), std::exception);
   EXPECT_GE(ManManager->GetIndexById(602), 0);
-  EXPECT_EQ(BodyManager->Count(), 1);
+  EXPECT_EQ(BodyManager->Count, 1);
 }
 
 // The own role's fall: his items go, the death record (past the 50 bytes it does not hold) is
@@ -339,7 +340,7 @@ TEST_F(MapEntryTest, TheOwnFallReadsTheDeathRecordAndStopsTheOwnMan) {
   EXPECT_EQ(wb_Role1->itemTotal, 0);
   EXPECT_GT(notices->walksCleared, walksBefore);
   EXPECT_NE(GetOwnMan(), nullptr);
-  EXPECT_EQ(BodyManager->Count(), 0);
+  EXPECT_EQ(BodyManager->Count, 0);
 }
 
 TEST_F(MapEntryTest, TheOwnWorkStateAsksForWhatTheAutomaticWorkLacks) {

@@ -1,6 +1,7 @@
 #include "tools/make_content/item_content.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ constexpr int kItemJpegQuality = 90;
 
 // ---- The item records ----
 
+// The name of the item's picture on the ground; empty for items without one.
+const char* GroundPictureOf(uint16_t id) {
+  for (size_t i = 0; i < std::size(kSampleGroundItems); ++i)
+    if (kSampleGroundItems[i] == id) return kSampleGroundPictures[i];
+  return "";
+}
+
 ItemDef Weapon() {
   ItemDef d;
   d.SetId(kSampleWeapon.id).SetName(kSampleWeapon.name).SetKind(kSampleWeapon.kind);
@@ -40,6 +48,7 @@ ItemDef Remedy() {
   ItemDef d;
   d.SetId(kSampleRemedy.id).SetName(kSampleRemedy.name).SetKind(kSampleRemedy.kind);
   d.SetAttribute(1, 22, 100).SetMaxCount(5).SetPrice(50).SetWeight(1).SetPicture(kSampleRemedy.id);
+  d.SetExtraPicture(GroundPictureOf(kSampleRemedy.id));
   return d.SetDescription("行走江湖必备的伤药，可回复精力。");
 }
 
@@ -47,6 +56,7 @@ ItemDef Tonic() {
   ItemDef d;
   d.SetId(kSampleTonic.id).SetName(kSampleTonic.name).SetKind(kSampleTonic.kind);
   d.SetMaxCount(1).SetPrice(200).SetWeight(1).SetPicture(kSampleTonic.id);
+  d.SetExtraPicture(GroundPictureOf(kSampleTonic.id));
   return d.SetDescription("服下可回复元气的丹药。");
 }
 
@@ -54,6 +64,13 @@ ItemDef Letter(const SampleItem& item, const char* description) {
   ItemDef d;
   d.SetId(item.id).SetName(item.name).SetKind(item.kind).SetMaxCount(1).SetWeight(1);
   return d.SetPicture(item.id).SetDescription(description);
+}
+
+ItemDef Relic() {
+  ItemDef d;
+  d.SetId(kSampleRelic.id).SetName(kSampleRelic.name).SetKind(kSampleRelic.kind).SetMaxCount(1);
+  d.SetPicture(kSampleRelic.id).SetExtraPicture(GroundPictureOf(kSampleRelic.id));
+  return d.SetDescription("亡者留下的遗物。");
 }
 
 ItemDef Ticket() {
@@ -93,6 +110,10 @@ void PaintItem(Canvas& c, uint16_t id, int side) {
     case kSampleTonic.id:
       c.Ellipse(18 * s, 18 * s, 11 * s, 11 * s, kCinnabar);
       c.Ellipse(15 * s, 15 * s, 3 * s, 3 * s, Rgb{240, 200, 190});
+      break;
+    case kSampleRelic.id:  // a grey urn with a dark lid
+      c.Ellipse(18 * s, 21 * s, 11 * s, 12 * s, Rgb{150, 150, 156});
+      c.FillRect(int(10 * s), int(6 * s), int(16 * s), int(5 * s), Rgb{70, 64, 60});
       break;
     case kSampleRemedy.id:
       c.Ellipse(18 * s, 22 * s, 10 * s, 10 * s, Rgb{232, 226, 210});
@@ -238,12 +259,14 @@ void WriteItemContent(const OutputFolder& data) {
   data.Write("Dat\\Item3.dat", MaskedFile({ItemDef{}, Weapon(), Armour(), Remedy(), Tonic()}));
   data.Write("Dat\\Item4.dat", MaskedFile({Letter(kSampleLetters[0], "一封盖着火漆的江湖信笺。"),
                                            Letter(kSampleLetters[1], "远方亲人寄来的家书。"),
-                                           Ticket()}));
+                                           Ticket(), Relic()}));
   MrgWriter items;
   for (const uint16_t id : {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id,
-                            kSampleTonic.id, kSampleLetters[0].id, kSampleLetters[1].id}) {
+                            kSampleTonic.id, kSampleLetters[0].id, kSampleLetters[1].id,
+                            kSampleRelic.id}) {
     items.Add(PictureName("bm", id), PlainEntry(Icon(id)));
     items.Add(PictureName("jg", id), JpegData(LargePicture(id), kItemJpegQuality));
   }
+  for (const uint16_t id : kSampleGroundItems) items.Add(GroundPictureOf(id), PlainEntry(Icon(id)));
   data.Write("pic\\items.mrg", items.Build());
 }

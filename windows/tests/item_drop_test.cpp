@@ -1,5 +1,4 @@
-// Dropping bag pieces on the ground and picking ground items up: the refusals, the marks and
-// the requests.
+// Dropping bag pieces on the ground: the refusals, the marks and the request.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,16 +18,16 @@ class ItemDropTest : public ItemUseTest {
     ItemUseTest::SetUp();
     GdItemManager.Create();
   }
-  const Twb_GdItem* Ground(int32_t slot) const { return GdItemManager->Slot(slot); }
+  const Twb_GroundItem* Ground(int32_t slot) const { return GdItemManager->Items[size_t(slot)].get(); }
 };
 
 TEST_F(ItemDropTest, ADropMarksThePieceLaysAnOwnGroundItemAndSendsTheRequest) {
   const int32_t slot = Give(30001, 0x0102, 3);
   DropBagItem(3, slot);
   EXPECT_EQ(role_->bags[3][size_t(slot)].state, Twb_Role::kDropPending);
-  ASSERT_EQ(GdItemManager->Count(), 1);
-  EXPECT_EQ(Ground(0)->state, Twb_GdItemManager::kOwnDropPending);
-  EXPECT_EQ(Ground(0)->itemId, 30001);
+  ASSERT_EQ(GdItemManager->Count, 1);
+  EXPECT_EQ(Ground(0)->State, Twb_GroundItem::kOwnDropWaiting);
+  EXPECT_EQ(Ground(0)->ItemId, 30001);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(0, 3 * 6 - 1), "0D 31 75 02 01 03");
@@ -40,6 +39,7 @@ TEST_F(ItemDropTest, ADropMarksThePieceLaysAnOwnGroundItemAndSendsTheRequest) {
 // With every ground slot taken the drop still goes out: the server's confirmation lays it down.
 TEST_F(ItemDropTest, AFullGroundListStillLetsTheDropGo) {
   for (int32_t i = 0; i < Twb_GdItemManager::kSlots; ++i) GdItemManager->AddItem(1, 0, 0, 0, 0);
+  ASSERT_EQ(GdItemManager->AddItem(1, 0, 0, 0, 0), nullptr);
   const int32_t slot = Give(30001, 0x0102, 3);
   DropBagItem(3, slot);
   EXPECT_EQ(role_->bags[3][size_t(slot)].state, Twb_Role::kDropPending);
@@ -74,7 +74,7 @@ TEST_F(ItemDropTest, RefusedDropsLeaveThePieceAsItWas) {
                                   : std::vector<std::string>{})
         << c.name;
   }
-  EXPECT_EQ(GdItemManager->Count(), 0);
+  EXPECT_EQ(GdItemManager->Count, 0);
   DropBagItem(5, 0);
   DropBagItem(3, -1);
   EXPECT_TRUE(Sent().empty());
@@ -91,31 +91,6 @@ TEST_F(ItemDropTest, ThePortableBagIsDroppedOnlyEmpty) {
   DropBagItem(3, slot);
   EXPECT_EQ(form_->Layout, Twb_ItemForm::kPlainLayout);
   EXPECT_EQ(Sent().size(), 1u);
-}
-
-TEST_F(ItemDropTest, APickUpOneOverTheCapacityIsRefused) {
-  role_->strength = 10;
-  role_->constitution = 0;
-  ASSERT_EQ(CarryCapacityOf(*role_), 50);
-  Define(30004, 20).SetWeight(41);
-  Give(30004);
-  Define(30003, 20).SetWeight(10);
-  Twb_GdItem& light = GdItemManager->AddItem(30003, 1, 50, 60, 0);
-  PickUpGroundItem(light);
-  EXPECT_EQ(Notices(), std::vector<std::string>{"负重不足"});
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(light.state, Twb_GdItemManager::kPlain);
-
-  Define(30003, 20).SetWeight(9);
-  PickUpGroundItem(light);
-  EXPECT_EQ(light.state, Twb_GdItemManager::kOwnPickUpPending);
-  EXPECT_EQ(role_->CountItemById(30003), 1);
-  const std::vector<std::string> sent = Sent();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].substr(0, 2), "0F");
-  // A ground reset while it waits takes the waiting piece away again.
-  GdItemManager->Clear();
-  EXPECT_EQ(role_->CountItemById(30003), 0);
 }
 
 }  // namespace

@@ -59,11 +59,11 @@ class CashGiftTest : public PictureFolderTest {
   }
   static std::vector<Record> Ground() {
     std::vector<Record> items;
-    for (int32_t i = 0; i < GdItemManager->Count(); ++i) {
-      const Twb_GdItem* item = GdItemManager->Slot(i);
-      EXPECT_EQ(item->amount, 0);
-      EXPECT_EQ(item->kind, 200);
-      items.push_back({item->itemId, item->x, item->y});
+    for (int32_t i = 0; i < GdItemManager->Used; ++i) {
+      const Twb_GroundItem* item = GdItemManager->Items[size_t(i)].get();
+      EXPECT_EQ(item->Value, 0);
+      EXPECT_EQ(item->Kind, 200);
+      items.push_back({item->ItemId, item->X, item->Y});
     }
     return items;
   }
@@ -121,7 +121,7 @@ TEST_F(CashGiftTest, AGiftWhoseDropStartIsItsPlaceLandsAtOnce) {
   CashGiftShow->Gifts[0]->StartX = CashGiftShow->Gifts[0]->DestX;
   wb_NowTime += 20;
   DrawCashGiftShow(0, 0);
-  ASSERT_EQ(GdItemManager->Count(), 1) << "landed without a throw";
+  ASSERT_EQ(GdItemManager->Count, 1) << "landed without a throw";
 }
 
 TEST_F(CashGiftTest, MoneyTurnsIntoCoinsWithin100PixelsOfTheGround) {
@@ -183,7 +183,7 @@ TEST_F(CashGiftTest, EnteringASceneLetsTheGiftsGo) {
   wb_NowTime += 20;
   DrawCashGiftShow(0, 0);
   EXPECT_FALSE(CashGiftShow);
-  EXPECT_EQ(GdItemManager->Count(), 0);
+  EXPECT_EQ(GdItemManager->Count, 0);
 }
 
 // Random payloads, each followed by the show's frames: no crash, every ground item lies on one

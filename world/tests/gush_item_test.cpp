@@ -107,15 +107,15 @@ TEST_F(GushItemTest, EveryFlightLandsExactlyOnItsTarget) {
       const uint16_t tx = uint16_t(ox + dx), ty = uint16_t(oy + dy);
       const uint32_t start = wb_NowTime;
       Start(Payload(0, ox, oy, {{501, 3, 4, tx, ty}}));
-      while (GdItemManager->Count() == 0 && wb_NowTime - start < 60000) Frame();
+      while (GdItemManager->Count == 0 && wb_NowTime - start < 60000) Frame();
       const uint32_t flight = wb_NowTime - start;
-      ASSERT_EQ(GdItemManager->Count(), 1) << dx << "," << dy;
-      const Twb_GdItem& landed = *GdItemManager->Slot(0);
-      EXPECT_EQ(landed.x, tx) << dx << "," << dy;
-      EXPECT_EQ(landed.y, ty) << dx << "," << dy;
-      EXPECT_EQ(landed.itemId, 501);
-      EXPECT_EQ(landed.amount, 3);
-      EXPECT_EQ(landed.kind, 4);
+      ASSERT_EQ(GdItemManager->Count, 1) << dx << "," << dy;
+      const Twb_GroundItem& landed = *GdItemManager->Items[0];
+      EXPECT_EQ(landed.X, tx) << dx << "," << dy;
+      EXPECT_EQ(landed.Y, ty) << dx << "," << dy;
+      EXPECT_EQ(landed.ItemId, 501);
+      EXPECT_EQ(landed.Value, 3);
+      EXPECT_EQ(landed.Kind, 4);
       const int distance = int(std::sqrt(dx * dx + dy * dy));
       EXPECT_LE(flight, uint32_t(distance * 1000 / 50 + 40 + 3 * kTick)) << dx << "," << dy;
       const int axis = std::max(std::abs(dx), std::abs(dy));
@@ -128,13 +128,13 @@ TEST_F(GushItemTest, EveryFlightLandsExactlyOnItsTarget) {
 TEST_F(GushItemTest, ALandingPointWithinFivePixelsIsHandedOverAtTheNextTick) {
   Start(Payload(0, 100, 100, {{501, 1, 2, 100, 100}, {502, 1, 2, 103, 97}}));
   Frame();
-  EXPECT_EQ(GdItemManager->Count(), 2);
+  EXPECT_EQ(GdItemManager->Count, 2);
 }
 
 TEST_F(GushItemTest, TheManagerEndsOneTickAfterTheLastLanding) {
   Start(Payload(0, 100, 100, {{501, 1, 2, 100, 100}}));
   Frame();
-  EXPECT_EQ(GdItemManager->Count(), 1);
+  EXPECT_EQ(GdItemManager->Count, 1);
   EXPECT_TRUE(GushItemManager);
   Frame();
   EXPECT_FALSE(GushItemManager);
@@ -152,7 +152,7 @@ TEST_F(GushItemTest, EnteringASceneEndsTheShowerWithNothingOnTheGround) {
   TWex_GushItemMrg::FreeManager();
   for (int i = 0; i < 1000; ++i) Frame();
   EXPECT_FALSE(GushItemManager);
-  EXPECT_EQ(GdItemManager->Count(), 0);
+  EXPECT_EQ(GdItemManager->Count, 0);
 }
 
 TEST_F(GushItemTest, ModeOneShowsTheGushingNpcAtTheOriginUntilTheShowerEnds) {
@@ -168,7 +168,7 @@ TEST_F(GushItemTest, AMissingGushingNpcIsNotShown) {
   NpcManager->RemoveAt(7);
   Start(Payload(1, 321, 654, {{501, 1, 2, 330, 660}}));
   while (GushItemManager) Frame();
-  EXPECT_EQ(GdItemManager->Count(), 1);
+  EXPECT_EQ(GdItemManager->Count, 1);
 }
 
 TEST_F(GushItemTest, ARunningBattleStartsNoItemButShowsTheNpcUntilTheFirstTick) {
@@ -187,7 +187,7 @@ TEST_F(GushItemTest, ItemsLandingDuringABattleAreNotHandedOver) {
   Frame();
   Frame();
   EXPECT_FALSE(GushItemManager);
-  EXPECT_EQ(GdItemManager->Count(), 0);
+  EXPECT_EQ(GdItemManager->Count, 0);
 }
 
 TEST_F(GushItemTest, AnItemTakenInFlightStopsAndIsNotHandedOver) {
@@ -196,8 +196,8 @@ TEST_F(GushItemTest, AnItemTakenInFlightStopsAndIsNotHandedOver) {
   GushItemManager->RemoveItem(501, 1, 400, 100, 2);
   GushItemManager->RemoveItem(501, 1, 999, 999, 2);  // no such item: nothing happens
   while (GushItemManager) Frame();
-  ASSERT_EQ(GdItemManager->Count(), 1);
-  EXPECT_EQ(GdItemManager->Slot(0)->y, 400);
+  ASSERT_EQ(GdItemManager->Count, 1);
+  EXPECT_EQ(GdItemManager->Items[0]->Y, 400);
 }
 
 TEST_F(GushItemTest, ASecondMessageReusesTheSlotsOfHandedOverItemsFirst) {

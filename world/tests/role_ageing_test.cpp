@@ -79,17 +79,16 @@ TEST_F(RoleAgeingTest, PiecesThatNeverAgeOnTheTimedStep) {
 
 TEST_F(RoleAgeingTest, DroppedAndShownPiecesTakeTheirCopiesAlong) {
   GdItemManager.Create();
-  Twb_GdItem& drop = GdItemManager->AddItem(20006, 4, 10, 20, 3);
-  drop.state = Twb_GdItemManager::kOwnDropPending;
-  GdItemManager->AddItem(20006, 4, 10, 20, 3);  // a plain one stays
+  GdItemManager->AddItemEx(20006, 4, 0, -1, 3, 20, 10);  // the own drop
+  GdItemManager->AddItem(20006, 4, 3, 20, 10);  // a plain one stays
   Give(20006, 3, 19, 4, 3);
   Give(20007, 3, 20, 1, 2);
   role->quickSlots[5] = {.id = 20007, .value = 1, .variant = 2, .filled = 1, .bagSlot = 1};
   role->quickSlots[6] = {.id = 20007, .value = 1, .variant = 0, .filled = 1, .bagSlot = 1};
   role->quickSlots[7] = {.id = 20007, .value = 2, .variant = 2, .filled = 1, .bagSlot = 1};
   role->AgeItems();
-  EXPECT_EQ(GdItemManager->Slot(0), nullptr);
-  EXPECT_NE(GdItemManager->Slot(1), nullptr);
+  EXPECT_EQ(GdItemManager->Items[0], nullptr);
+  EXPECT_NE(GdItemManager->Items[1], nullptr);
   EXPECT_EQ(Slot(3, 0).state, 0);
   EXPECT_EQ(Slot(3, 0).variant, 2);
   EXPECT_EQ(role->quickSlots[5].variant, 1);

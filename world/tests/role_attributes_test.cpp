@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/item_table.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
@@ -200,35 +201,32 @@ TEST_F(RoleAttributesTest, StudyPointsBankIntoTheFirstBookHeldAtMostEverySevenSe
   EXPECT_EQ(role->studyPoints, 10000);
 }
 
-TEST_F(RoleAttributesTest, ALowJingWhileTrainingStartsTheJingItemsUnlessAnswersAreCounted) {
-  struct Case {
-    uint16_t jingMax, jing;
-    bool low;
-  };
-  for (const Case& c : {Case{600, 79, true}, Case{600, 80, false}, Case{601, 79, true},
-                        Case{601, 300, false}, Case{1200, 299, true}, Case{1200, 300, false},
-                        Case{0, 599, true}, Case{1201, 600, false}}) {
-    role->jingMax = c.jingMax;
-    EXPECT_EQ(role->IsJingLow(c.jing), c.low) << c.jingMax << " " << c.jing;
-  }
-
+TEST_F(RoleAttributesTest, ALowJingWhileTrainingStartsTheRefillUnlessAnswersAreCounted) {
+  // Three jing items on the first page, 20 jing each.
+  if (!ItemTable) ItemTable.Create();
+  ItemDef jingItem;
+  ItemTable->Add(jingItem.SetId(28001).SetName("jing").SetAttribute(1, 22, 20));
+  for (int32_t e = 0; e < 3; ++e) Page(1)[size_t(e)] = {.id = 28001, .filled = 1, .page = 1};
+  role->LoadShortcutPage();
   role->jingMax = 600;
   role->SetAttribute(22, 10);  // not training
-  EXPECT_EQ(link->jingItemRuns, 0);
+  EXPECT_TRUE(Sent().empty());
   role->trainMode = 1;
   role->SetAttribute(22, 79);
-  EXPECT_EQ(link->jingItemRuns, 1);
+  EXPECT_EQ(Sent().size(), 1u) << "one request for the three pieces";
+  EXPECT_EQ(role->jingSkipCount, 3);
+  Page(1)[0] = {.id = 28001, .filled = 1, .page = 1};
   role->trainMode = 2;
-  role->jingSkipCount = 2;
-  role->SetAttribute(22, 10);
-  role->SetAttribute(22, 10);
-  EXPECT_EQ(link->jingItemRuns, 1);
+  for (int answer = 0; answer < 3; ++answer) role->SetAttribute(22, 10);
+  EXPECT_TRUE(Sent().empty()) << "the refill's own answers only count down";
   EXPECT_EQ(role->jingSkipCount, 0);
   role->SetAttribute(22, 10);
-  EXPECT_EQ(link->jingItemRuns, 2);
+  EXPECT_EQ(Sent().size(), 1u);
+  Page(1)[0] = {.id = 28001, .filled = 1, .page = 1};
+  role->jingSkipCount = 0;
   role->trainMode = 3;
   role->SetAttribute(22, 10);
-  EXPECT_EQ(link->jingItemRuns, 2);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(RoleAttributesTest, TheChildrenUseItemsForALowInnerForceInMostBattles) {

@@ -37,7 +37,6 @@ struct RecordingRoleLink final : RoleGameLink {
   void RenewQrPictures() override { calls.push_back("RenewQrPictures"); }
   void CalcGearAttackDefence(uint8_t flag) override { attackDefenceSums.push_back(flag); }
   bool AutoBankingOn() const override { return autoBanking; }
-  void AutoUseJingItems() override { ++jingItemRuns; }
   ChildItemUse ChildItems() const override { return child; }
   void ChildAutoUseItems(int32_t code, int32_t value, int32_t limit) override {
     childUses.push_back({code, value, limit});
@@ -55,7 +54,6 @@ struct RecordingRoleLink final : RoleGameLink {
   std::array<uint8_t, 4> birthdayHead{};
   std::vector<std::string> calls;
   bool autoBanking = false;
-  int jingItemRuns = 0;
   ChildItemUse child;
   std::vector<std::array<int32_t, 3>> childUses;
   Sustain sustain;

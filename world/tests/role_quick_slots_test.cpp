@@ -167,7 +167,7 @@ TEST_F(QuickSlotTest, ReleasingEntriesWalksThePagesUpToTheCount) {
   EXPECT_EQ(Page(6)[0].id, 20001);
   EXPECT_EQ(Store().CurrentRow, 5);
 
-  role->ReleaseShortcutEntry(6, 0);  // not the current page: the piece goes back
+  role->ClearShortcutEntry(6, 0);  // not the current page: the piece goes back
   EXPECT_EQ(role->CountFreeItemById(20001), 3);
   EXPECT_EQ(Page(6)[0].id, 0);
 
@@ -235,8 +235,10 @@ TEST_F(QuickSlotTest, SlotAndBagNumbersOutsideTheirRangeChangeNothing) {
   EXPECT_THROW(role->PutInQuickSlot(5, 0), RangeError);
   EXPECT_THROW(role->PutInQuickSlot(3, 515), RangeError);
   EXPECT_THROW(role->SwapQuickSlots(0, 8), RangeError);
-  EXPECT_THROW(role->ReleaseShortcutEntry(51, 0), RangeError);
-  EXPECT_THROW(role->ReleaseShortcutEntry(1, 8), RangeError);
+  EXPECT_THROW(role->ClearShortcutEntry(51, 0), RangeError);
+  EXPECT_THROW(role->ClearShortcutEntry(0, 0), RangeError);
+  EXPECT_THROW(role->ClearShortcutEntry(1, 8), RangeError);
+  EXPECT_THROW(role->ClearShortcutEntry(1, -1), RangeError);
   EXPECT_THROW(role->FillQuickSlot(8), RangeError);
   role->PutInQuickSlot(3, 1);  // beyond the used slots: no piece to show
   EXPECT_EQ(role->quickSlots[0].id, 0);

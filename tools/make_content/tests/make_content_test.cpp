@@ -484,11 +484,11 @@ TEST_F(GeneratedContent, StartUpTablesLoad) {
 
 TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   LoadItemTable(DataRoot);
-  // Four records after the leading one, two letters and the ticket, then the three built-in
-  // items.
-  ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 3);
+  // Four records after the leading one, two letters, the ticket and the relic, then the three
+  // built-in items.
+  ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 1 + 3);
   for (const SampleItem& item : {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic,
-                                 kSampleLetters[0], kSampleLetters[1]}) {
+                                 kSampleLetters[0], kSampleLetters[1], kSampleRelic}) {
     uint16_t index = 0;
     const ItemDef& def = GetItemDef(item.id, index);
     ASSERT_NE(index, 0) << item.id;
@@ -509,6 +509,11 @@ TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
     EXPECT_GT(CountColours(large), 20) << id;
     const int icon = pictures.ItemArchives[0]->IndexOf("bm" + std::to_string(id));
     EXPECT_EQ(pictures.ItemArchives[0]->Size(icon), 8 + 36 * 36 * 2) << id;
+  }
+  for (const uint16_t id : kSampleGroundItems) {
+    const std::string ground = GetItemDef(id, index).ExtraPicture();
+    EXPECT_FALSE(ground.empty()) << id;
+    EXPECT_GE(pictures.ItemArchives[0]->IndexOf(ground), 0) << id;
   }
 }
 

@@ -1290,4 +1290,69 @@ TEST_F(ClientLoginTest, DeliveryRewardsRunOnTheNoticeStrip) {
   for (const Image& shot : play("")) EXPECT_EQ(backingBefore(shot, shot.width), 0);
 }
 
+// Map 9001 with its view at (0, 100), the own man (look 1) at (300, 400): the ground list and
+// the relic list put their icons on the ground; the mouse on the relic shows its label; the
+// relic dragged onto the own man is asked for (15) and hidden, and the server's refusal (132)
+// tells why and lays it down again.
+TEST_F(ClientLoginTest, ARelicDraggedOntoTheOwnManIsAskedForAndARefusalLaysItDown) {
+  const char* shots[] = {"ground.bmp", "asked.bmp", "refused.bmp"};
+  for (const char* shot : shots) std::filesystem::remove(Program() + shot);
+  boxClicksUntil_ = 0;
+  const int exitCode = Play("expect 1\n"
+                            "login normal 10001\n"
+                            "expect 25\n"
+                            "enter-world 51 9001 300 400\n"
+                            "send 49\n"
+                            "send 2 l:10001 w:9001 w:300 w:400 b:4 z:41 b:1 z:43\n"  // look 1
+                            "send 61 w:37880 w:4 b:3 w:560 w:450 w:28001 w:5 b:3 w:460 w:480\n"
+                            "send 66 l:0 w:40937 w:1 w:380 w:420\n"
+                            "expect 15 = E9 9F 01 00 00 7C 01 A4 01 ..\n"
+                            "wait 300\n"
+                            "send 132 w:40937 w:1\n",
+                            {{300, "move 376 316"},
+                             {306, "shot ground.bmp"},
+                             {310, "press 376 316"},
+                             {314, "move 300 270"},
+                             {320, "release 300 270"},
+                             {326, "move 600 200"},
+                             {330, "shot asked.bmp"},
+                             {400, "shot refused.bmp"},
+                             {405, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  std::vector<Image> images;
+  for (const char* shot : shots) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + shot, bytes)) << shot;
+    images.push_back(ReadBmp(bytes));
+    ASSERT_EQ(images.back().width, 800);
+  }
+  // Whether the shot shows a colour of an item's painting round the item's foot point.
+  const auto showsColour = [](const Image& shot, int footX, int footY, uint16_t colour) {
+    for (int y = footY - 18; y < footY + 9; ++y)
+      for (int x = footX - 18; x < footX + 9; ++x)
+        if (Rgb565Of(shot.At(x, y)) == colour) return true;
+    return false;
+  };
+  constexpr uint16_t kTonicRed = (176 >> 3) << 11 | (46 >> 2) << 5 | 36 >> 3;
+  constexpr uint16_t kRemedyJar = (232 >> 3) << 11 | (226 >> 2) << 5 | 210 >> 3;
+  constexpr uint16_t kUrn = (150 >> 3) << 11 | (150 >> 2) << 5 | 156 >> 3;
+  EXPECT_TRUE(showsColour(images[0], 560, 350, kTonicRed));
+  EXPECT_TRUE(showsColour(images[0], 460, 380, kRemedyJar));
+  EXPECT_TRUE(showsColour(images[0], 380, 320, kUrn));
+  EXPECT_FALSE(showsColour(images[1], 380, 320, kUrn)) << "asked for: hidden";
+  EXPECT_TRUE(showsColour(images[2], 380, 320, kUrn)) << "refused: lying again";
+  const ClientDrawing drawing(Data());
+  EXPECT_TRUE(drawing.ShowsText(images[0], "无名遗物", 0x07E0, 380 - 32, 320 - 8, 180));
+  EXPECT_FALSE(drawing.ShowsText(images[1], "无名遗物", 0x07E0, 380 - 32, 320 - 8, 180));
+  // The refusal runs along the notice strip.
+  const auto backing = [](const Image& shot) {
+    int count = 0;
+    for (int y = 74; y < 90; ++y)
+      for (int x = 0; x < shot.width; ++x) count += Rgb565Of(shot.At(x, y)) == 0xC08B;
+    return count;
+  };
+  EXPECT_EQ(backing(images[1]), 0);
+  EXPECT_GT(backing(images[2]), 100);
+}
+
 }  // namespace

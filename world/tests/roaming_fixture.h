@@ -1,0 +1,99 @@
+// The world round the own man for the monsters, ground items, relics and lanterns: a scene map
+// of 300 x 300 free cells (mode 1) with the own man (id kOwnId) on it, the map control, the
+// event objects in a data folder of their own, the path finders, a connection that keeps the requests, and links that record
+// the notices and the events started.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "base/now_time.h"
+#include "gfx/wb_file.h"
+#include "net/commute.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "tests/support/queued_requests.h"
+#include "tests/support/temp_dir.h"
+#include "world/event_objects.h"
+#include "world/man_manager.h"
+#include "world/map_ctrl.h"
+#include "world/map_seams.h"
+#include "world/own_role.h"
+#include "world/path_finders.h"
+#include "world/player_manager.h"
+#include "world/scene_ctrl.h"
+#include "world/scene_handle.h"
+#include "world/scene_link.h"
+
+struct RoamingNotices final : NetGameLink {
+  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  std::vector<std::string> notices;
+};
+
+struct RoamingSeams final : MapSeamLink {
+  void Happen(int32_t objectIndex) override { events.push_back(objectIndex); }
+  int32_t OwnShipType() const override { return shipType; }
+  bool PlacedObjectsLoaded() const override { return placedObjects; }
+  std::vector<int32_t> events;
+  int32_t shipType = 0;
+  bool placedObjects = false;
+};
+
+struct RoamingOptions final : SceneGameLink {
+  uint8_t RoleOption(int32_t n) const override { return n == 13 ? lanterns : 0; }
+  uint8_t lanterns = 1;
+};
+
+class RoamingTest : public ::testing::Test {
+ protected:
+  static constexpr int32_t kOwnId = 5000;
+  static constexpr uint16_t kMap = 2000;
+
+  void SetUp() override {
+    savedRoot_ = DataRoot;
+    DataRoot = dir_.Path();
+    dir_.MakeDir("pic");
+    dir_.MakeDir("dat");
+    wb_NowTime = 100000;
+    SceneCtrl.Create();
+    SceneCtrl->sceneMode = 1;
+    SceneCtrl->mapNumber = kMap;
+    SceneHandle.Create();
+    SceneHandle->rows = SceneHandle->columns = 300;
+    CreatePathFinders();
+    MapCtrl.Create();
+    PlayerManager.Create();
+    ManManager.Create(kOwnId).AddOwnMan();
+    Own().map = kMap;
+    wb_Role1.Create().SetRoleId(kOwnId);
+    Rusk_Objects.Create();
+    Commute.Create();
+    MsgSender.Create();
+    notices = &GameLink.Adopt(std::make_unique<RoamingNotices>());
+    seams = &MapSeamLinks.Adopt(std::make_unique<RoamingSeams>());
+    options = &SceneLink.Adopt(std::make_unique<RoamingOptions>());
+  }
+  void TearDown() override {
+    FreePathFinders();
+    FreeAllGlobals();
+    wb_NowTime = 0;
+    DataRoot = savedRoot_;
+  }
+
+  Twb_Man& Own() { return *GetOwnMan(); }
+  void PlaceOwnMan(int32_t x, int32_t y) { Own().PlaceAt(x, y, 4); }
+  // Every request queued so far, as hexadecimal bytes; the queues are emptied.
+  std::vector<std::string> Sent() { return TakeQueuedRequests(); }
+
+  RoamingNotices* notices = nullptr;
+  RoamingSeams* seams = nullptr;
+  RoamingOptions* options = nullptr;
+
+ private:
+  TempDir dir_;
+  std::string savedRoot_;
+};
