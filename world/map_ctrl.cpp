@@ -7,12 +7,9 @@
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
-<<<<<<< HEAD
 #include "world/cart_manager.h"
-=======
 #include "world/air_light.h"
 #include "world/body_manager.h"
->>>>>>> issue-40
 #include "world/cash_gift.h"
 #include "world/gd_item_manager.h"
 #include "world/gush_item.h"
@@ -246,7 +243,6 @@ void Twb_MapCtrl::DrawSceneMap() {
   if (GushItemManager && GushItemManager->Tick()) TWex_GushItemMrg::FreeManager();
 }
 
-<<<<<<< HEAD
 void Twb_MapCtrl::DrawRideScene() {
   if (RideViewFromScreen()) originX_ = originY_ = 0;
   sceneDepth_.clear();
@@ -264,10 +260,10 @@ void Twb_MapCtrl::DrawRideScene() {
     }
   }
   if (scenery) SceneHandle->DrawUpperLayers(originX_, originY_);
-=======
+}
+
 void Twb_MapCtrl::DrawLanternGround() {
   if (AirLightManager && SkyLanternsShown()) AirLightManager->DrawGroundPictures(ViewX, ViewY);
->>>>>>> issue-40
 }
 
 void Twb_MapCtrl::DrawList(int32_t mode) {
@@ -345,15 +341,11 @@ const TDrawItem* Twb_MapCtrl::FindDrawItem(const void* object) const {
 
 void Twb_MapCtrl::DrawHoveredLabel() {
   const TDrawItem* item = FindDrawItem(MouseOver);
-<<<<<<< HEAD
-  if (item && item->Kind == MapObjectKind::kMan && OwnVehicleNumber() != 0)
-    static_cast<Twb_Man*>(item->Obj)->DrawNameInCoach();
-  else if (item && (item->Kind == MapObjectKind::kMan || item->Kind == MapObjectKind::kNpc))
-=======
   using K = MapObjectKind;
-  if (item && (item->Kind == K::kMan || item->Kind == K::kNpc || item->Kind == K::kGroundItem ||
-               item->Kind == K::kBody))
->>>>>>> issue-40
+  if (item && item->Kind == K::kMan && OwnVehicleNumber() != 0)
+    static_cast<Twb_Man*>(item->Obj)->DrawNameInCoach();
+  else if (item && (item->Kind == K::kMan || item->Kind == K::kNpc || item->Kind == K::kGroundItem ||
+                    item->Kind == K::kBody))
     item->Obj->DrawName();
 }
 
