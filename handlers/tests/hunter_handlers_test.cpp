@@ -59,11 +59,11 @@ TEST_F(HunterHandlersTest, ReportsTakeTheTwoByteValueAsTheChasedMansId) {
   EXPECT_EQ(Monster(3).ContactTime, wb_NowTime);
 }
 
-TEST_F(HunterHandlersTest, TheGameTimeSetsTheClockAndTheOnlineTimeAndResetsTheMonsters) {
+// The game time (its clock and online time are the man handlers' tests) puts every monster back
+// to rest.
+TEST_F(HunterHandlersTest, TheGameTimeResetsTheMonsters) {
   HandleHunterList(Bytes().U16(1).U8(1).U16(33).U16(0));
   HandleHunterData(Bytes().U32(51).U32(1200));
-  EXPECT_EQ(SceneCtrl->gameHour, 6) << "game time 51 is noon";
-  EXPECT_EQ(StageTables->onlineTime, 1200);
   EXPECT_EQ(Monster(1).State, Twb_Hunter::kResting);
   EXPECT_THROW(HandleHunterData(Bytes().U32(52).U16(1)), RangeError);
 }
