@@ -10,6 +10,7 @@
 #include "world/faction_manager.h"
 #include "world/man.h"
 #include "world/man_manager.h"
+#include "world/map_ctrl.h"
 #include "world/map_text.h"
 #include "world/name_colours.h"
 #include "world/org_manager.h"
