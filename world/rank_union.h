@@ -21,6 +21,10 @@ class Twb_RankUnion {
   uint8_t Kind = 0;
   std::string Name;
   std::string OrgName;  // the organisation's name while the value is not 0
+  // The organisation statue of the map (NPC 41288): its place and picture, set when the map's
+  // NPCs are loaded; Kind 1 or 2 chooses the picture.
+  int32_t StatueX = 0, StatueY = 0;
+  uint16_t StatuePicture = 0;
 };
 
 inline Global<Twb_RankUnion> RankUnion;
