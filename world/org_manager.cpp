@@ -99,7 +99,7 @@ bool Twb_OrgManager::SetTerritoryOwners(std::string_view data) {
 }
 
 const char* OrganisationNameRefusal(std::string_view typed) {
-  if (DirtyWords && DirtyWords->Contains(typed)) return "请输入正确名称";
+  if (DirtyWords && DirtyWords->Contains(typed)) return kForbiddenOrgName;
   std::string plain(typed);
   // A full-width space counts as a space.
   for (size_t at = plain.find("\xA1\xA1"); at != std::string::npos; at = plain.find("\xA1\xA1"))

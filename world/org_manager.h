@@ -45,9 +45,13 @@ class Twb_OrgManager {
   int32_t UsedCount() const { return usedCount_; }
   int32_t Count() const { return count_; }
 
+  // Entry 0's low byte: the territory chosen for a bid; entries 1..8: the owners of territories
+  // 1..8; entry 9 a further owner.
   std::array<uint16_t, 10> territories{};
   std::array<int32_t, 9> pictures{};
   uint16_t firstOrgId = 0;
+  // The name a rank request went out for without a player id.
+  std::string rankRequestName;
 
  private:
   int32_t usedCount_ = 0;
@@ -58,5 +62,7 @@ class Twb_OrgManager {
 inline Global<Twb_OrgManager> OrgManager;
 
 // The founding dialog's check of a typed name: the refusal shown (a forbidden word, a blank
-// name, more than 16 bytes), or nothing when the name may be sent.
+// name, more than 16 bytes), or nothing when the name may be sent. The forbidden word's
+// refusal is kForbiddenOrgName, shown in a message box.
+inline constexpr char kForbiddenOrgName[] = "请输入正确名称";
 const char* OrganisationNameRefusal(std::string_view typed);
