@@ -111,6 +111,8 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
                              frame, items, *FramePic, 0, false, 1, true, 0, 0);
     }
   }
+  DrawRankingSheets(viewX, viewY);
+  if (effects & kGroundRing) DrawGroundRing(viewX, viewY);
 }
 
 void Twb_Man::DrawEffects(int32_t viewX, int32_t viewY) { DrawOverlays(viewX, viewY); }
@@ -126,7 +128,10 @@ void Twb_Man::DrawTimedIcon() {
 }
 
 void Twb_Man::DrawOverlays(int32_t viewX, int32_t viewY) {
-  if (StatusKind() == kHiddenStatus || !emotionShown) return;
+  if (StatusKind() == kHiddenStatus) return;
+  if (effects & kRisingEffect) DrawRisingEffect(viewX, viewY);
+  if (effects & kLargeEffect) DrawLargeEffect(viewX, viewY);
+  if (!emotionShown) return;
   const uint32_t age = wb_NowTime - emotionTime;
   if (age >= kEmotionMs) {
     emotionShown = 0;

@@ -16,6 +16,8 @@ class Twb_RankUnion {
   // end of the payload read as 0 or empty.
   void Update(const std::string& payload);
 
+  // The union champion (a player id, 0 none): his man wears the union sheet.
+  int32_t ChampionId = 0;
   int32_t OrgId = 0;
   int32_t Value = 0;
   uint8_t Kind = 0;

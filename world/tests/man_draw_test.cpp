@@ -7,6 +7,7 @@
 #include "world/map_ctrl.h"
 #include "world/name_colours.h"
 #include "world/org_manager.h"
+#include "world/rank_union.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/man_fixture.h"
 #include "world/tests/overlay_fixture.h"
@@ -215,6 +216,79 @@ TEST_F(ManDrawTest, TheHoveredManGetsHisLabelWithTheNamesOptionOff) {
   MapCtrl->DrawHoveredLabel();
   MouseOver = nullptr;
   EXPECT_GT(Drawn(), 0);
+}
+
+TEST_F(ManDrawTest, HitMarksTakeTheHitVariantAndEndWithTheirTime) {
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  const int32_t index = ManManager->GetIndexById(1);
+  wb_NowTime = 1000;
+  ManManager->hitVariant = 1;
+  ManManager->ShowShellHitMark(index);
+  EXPECT_EQ(man.effects, Twb_Man::kRisingEffect);
+  EXPECT_EQ(std::vector<int32_t>({man.effectKind, man.effectLift, man.effectFrameDelay}),
+            std::vector<int32_t>({1, 125, 250}));
+  ManManager->hitVariant = 2;
+  ManManager->ShowShellHitMark(index);
+  EXPECT_EQ(std::vector<int32_t>({man.effectKind, man.effectLift, man.effectFrameDelay}),
+            std::vector<int32_t>({2, 100, 180}));
+  // One frame a draw, the next only once the delay has passed as often as frames were shown.
+  for (const auto& [at, frame] : {std::pair{1001u, 1}, {1100u, 1}, {1181u, 2}, {1361u, 3}}) {
+    wb_NowTime = at;
+    man.DrawOverlays(kViewX, kViewY);
+    EXPECT_EQ(man.effectFrame, frame) << at;
+  }
+  wb_NowTime = 15999;
+  man.DrawOverlays(kViewX, kViewY);
+  EXPECT_EQ(man.effects, Twb_Man::kRisingEffect);
+  wb_NowTime = 16000;
+  man.DrawOverlays(kViewX, kViewY);
+  EXPECT_EQ(man.effects, 0) << "after 15 seconds";
+
+  ManManager->hitVariant = 3;
+  ManManager->ShowKongFuHitMark(index);
+  EXPECT_EQ(man.effects, Twb_Man::kLargeEffect);
+  EXPECT_EQ(std::vector<int32_t>({man.effectKind, man.effectLift, man.effectFrameDelay}),
+            std::vector<int32_t>({3, 0, 80}));
+  wb_NowTime = 25999;
+  man.DrawOverlays(kViewX, kViewY);
+  EXPECT_EQ(man.effects, Twb_Man::kLargeEffect);
+  wb_NowTime = 26000;
+  man.DrawOverlays(kViewX, kViewY);
+  EXPECT_EQ(man.effects, 0) << "after 10 seconds";
+  man.effectLift = 7;
+  ManManager->hitVariant = 5;
+  ManManager->ShowKongFuHitMark(index);
+  EXPECT_EQ(man.effectLift, 7) << "kinds past 4 keep the lift and delay";
+
+  ManManager->SetMarkedPlayerEffect(1);
+  ManManager->SetMarkedPlayerEffect(424242);
+  EXPECT_EQ(man.effects, Twb_Man::kLargeEffect | Twb_Man::kGroundRing);
+  EXPECT_EQ(man.effectFrameDelay, 180);
+  ManManager->ClearMarkedPlayerEffect(index);
+  EXPECT_EQ(man.effects, Twb_Man::kLargeEffect);
+  for (int32_t bad : {-1, ManManager->UsedCount(), 5000}) {
+    ManManager->ShowShellHitMark(bad);
+    ManManager->ShowKongFuHitMark(bad);
+    ManManager->ClearMarkedPlayerEffect(bad);
+  }
+  // Without their archives the marks' pictures are empty and draw nothing.
+  EXPECT_EQ(ManManager->HitMark(1).Pixels, nullptr);
+  EXPECT_EQ(ManManager->HitMark(7).Pixels, nullptr);
+  man.effects = Twb_Man::kGroundRing | Twb_Man::kRisingEffect;
+  man.DrawOverlays(kViewX, kViewY);
+  EXPECT_EQ(Drawn(), 0);
+}
+
+TEST_F(ManDrawTest, TheUnionFrameRuns1To16WhileTheUnionNamesItsChampion) {
+  ManManager->StepCounters(150);
+  EXPECT_EQ(ManManager->unionFrame, 1);
+  RankUnion.Create().ChampionId = 5;
+  std::vector<int32_t> seen;
+  for (uint32_t t = 251; seen.size() < 17; t += 101) {
+    ManManager->StepCounters(t);
+    seen.push_back(ManManager->unionFrame);
+  }
+  EXPECT_EQ(seen, (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 2}));
 }
 
 }  // namespace
