@@ -1,12 +1,15 @@
 // One man drawn on the map: his figure in the depth-sorted pass, then the overlay passes over
 // every man in view (emotion, talk bubble, status icon, names and titles, fight mark).
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "base/now_time.h"
 #include "gfx/frame_pics.h"
 #include "gfx/mainrole.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprite_canvas.h"
+#include "world/client_switches.h"
 #include "world/faction_manager.h"
 #include "world/man.h"
 #include "world/man_manager.h"
@@ -15,7 +18,9 @@
 #include "world/name_colours.h"
 #include "world/org_manager.h"
 #include "world/player_manager.h"
+#include "world/rank_union.h"
 #include "world/scene_ctrl.h"
+#include "world/scene_link.h"
 
 namespace {
 
@@ -44,6 +49,14 @@ int32_t StatusFrames(int32_t kind) {
       return 0;
   }
 }
+
+// The three top players' titles; the life-skill titles of the rank number, its trade and grade.
+constexpr const char* kTopTitles[3] = {"武林盟主", "武林霸主", "武林少主"};
+constexpr const char* kTradeTitles[11] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
+                                          "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
+constexpr const char* kGradeTitles[10] = {"新手", "初学者", "见习生", "学徒", "好手",
+                                          "高手", "专家", "名人", "大师", "宗师"};
+constexpr int32_t kOptionSkillTitles = 9;
 
 void DrawLine(int32_t x, int32_t y, uint16_t colour, int32_t width, std::string_view text) {
   DrawMapText(x, y, colour, width, kLineStep, text);
@@ -171,10 +184,20 @@ void Twb_Man::DrawStatusIcon(int32_t viewX, int32_t viewY) {
 std::vector<Twb_Man::NameLine> Twb_Man::NameLines() const {
   std::vector<NameLine> lines;
   const Twb_Player* p = player;
+  if (GmSwitch != 0) lines.push_back({std::to_string(id_), kNameYellow});
+  if (FactionManager && id_ != 0 && FactionManager->founderId == id_)
+    lines.push_back({"自创第一人", kTitleOrange});
+  if (PlayerManager) {
+    for (size_t i = 0; i < PlayerManager->topIds.size(); ++i)
+      if (PlayerManager->topIds[i] != 0 && PlayerManager->topIds[i] == id_)
+        lines.push_back({kTopTitles[i], kTitleOrange});
+  }
   if (PlayerManager && p && PlayerManager->warGodId != 0 && uint32_t(p->id) == PlayerManager->warGodId)
     lines.push_back({"战神", kTitleOrange});
   const bool firstOrg = p && OrgManager && p->orgId != 0 && p->orgId == OrgManager->firstOrgId;
   if (firstOrg) lines.push_back({"天下第一帮", kTitleOrange});
+  if (p && RankUnion && RankUnion->ChampionId > 0 && RankUnion->ChampionId == p->id)
+    lines.push_back({"群雄之首", kNameYellow});
   if (p && p->sectId != 0) {
     std::string title = FactionTitleOf(*p);
     if (FactionManager) title += FactionManager->GetSectTitle(id_, GetLook());
@@ -182,6 +205,11 @@ std::vector<Twb_Man::NameLine> Twb_Man::NameLines() const {
   }
   if (p && !p->orgName.empty() && !firstOrg)
     lines.push_back({p->orgName, kTitleGreen});
+  if (rankNumber != 0 && SceneShell().RoleOption(kOptionSkillTitles) != 0) {
+    const int32_t trade = (rankNumber - 1) / 10, grade = (rankNumber - 1) % 10;
+    if (trade < int32_t(std::size(kTradeTitles)))
+      lines.push_back({std::string(kTradeTitles[trade]) + kGradeTitles[grade], kTitleOrange});
+  }
   const uint16_t colour = NameColourOf(killer, goodEvil);
   if (p && !p->nickname.empty()) lines.push_back({p->nickname, colour});
   lines.push_back({GetDisplayName(), colour});

@@ -7,12 +7,19 @@
 #include "world/map_ctrl.h"
 #include "world/name_colours.h"
 #include "world/org_manager.h"
+#include "world/client_switches.h"
 #include "world/rank_union.h"
+#include "world/scene_link.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/man_fixture.h"
 #include "world/tests/overlay_fixture.h"
 
 namespace {
+
+// The per-role options the titles read: option 9 shows the life-skill titles.
+struct SkillTitleOption final : SceneGameLink {
+  uint8_t RoleOption(int32_t n) const override { return n == 9 ? 1 : 0; }
+};
 
 // The men on a map drawn into an 800 x 600 frame with test fonts; the view at (1000, 1000).
 class ManDrawTest : public ManTest {
@@ -289,6 +296,33 @@ TEST_F(ManDrawTest, TheUnionFrameRuns1To16WhileTheUnionNamesItsChampion) {
     seen.push_back(ManManager->unionFrame);
   }
   EXPECT_EQ(seen, (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 2}));
+}
+
+TEST_F(ManDrawTest, HonoursStandInTheirOrderAboveTheTitlesAndNames) {
+  FactionManager.Create();
+  RankUnion.Create();
+  Twb_Man& man = At(7, kViewX + 200, kViewY + 300);
+  man.rankNumber = 23;  // the third trade, its third grade
+  const auto texts = [&man] {
+    std::vector<std::string> out;
+    for (const Twb_Man::NameLine& line : man.NameLines()) out.push_back(line.text);
+    return out;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::string>{"路人"})) << "the skill titles' option is off";
+  SceneLink.Adopt(std::make_unique<SkillTitleOption>());
+  GmSwitch = 1;
+  FactionManager->founderId = 7;
+  PlayerManager->topIds = {0, 7, 0};
+  PlayerManager->warGodId = 7;
+  RankUnion->ChampionId = 7;
+  EXPECT_EQ(texts(), (std::vector<std::string>{"7", "自创第一人", "武林霸主", "战神", "群雄之首",
+                                               "织布见习生", "路人"}));
+  GmSwitch = 0;
+  man.rankNumber = 111;  // past the last trade
+  PlayerManager->topIds = {7, 0, 7};
+  FactionManager->founderId = 8;
+  EXPECT_EQ(texts(), (std::vector<std::string>{"武林盟主", "武林少主", "战神", "群雄之首", "路人"}));
+  EXPECT_EQ(man.NameLines()[0].colour, kTitleOrange);
 }
 
 }  // namespace
