@@ -5,10 +5,12 @@
 #include <string>
 
 #include "base/now_time.h"
+#include "base/stopwatch.h"
 #include "gfx/frame_pics.h"
 #include "gfx/mainrole.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprite_canvas.h"
+#include "net/game_link.h"
 #include "world/client_switches.h"
 #include "world/faction_manager.h"
 #include "world/man.h"
@@ -17,6 +19,7 @@
 #include "world/map_text.h"
 #include "world/name_colours.h"
 #include "world/org_manager.h"
+#include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/rank_union.h"
 #include "world/scene_ctrl.h"
@@ -57,6 +60,16 @@ constexpr const char* kTradeTitles[11] = {"伐木", "工匠", "织布", "裁缝"
 constexpr const char* kGradeTitles[10] = {"新手", "初学者", "见习生", "学徒", "好手",
                                           "高手", "专家", "名人", "大师", "宗师"};
 constexpr int32_t kOptionSkillTitles = 9;
+
+// The own role's 「煞气不减丹」 ends, with its notice, in the own man's first drawing after its
+// time.
+void EndOwnPillEffect() {
+  if (!wb_Role1) return;
+  PillTimer& timer = wb_Role1->itemUse.pillTimers[0];
+  if (!timer.running || LocalTimeMs() - timer.startMs < int64_t(timer.seconds) * 1000) return;
+  timer.running = false;
+  Link().AddNotice("「煞气不减丹」药效已过", 0);
+}
 
 void DrawLine(int32_t x, int32_t y, uint16_t colour, int32_t width, std::string_view text) {
   DrawMapText(x, y, colour, width, kLineStep, text);
@@ -125,6 +138,7 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
     }
   }
   DrawRankingSheets(viewX, viewY);
+  if (IsOwnMan()) EndOwnPillEffect();
   if (effects & kGroundRing) DrawGroundRing(viewX, viewY);
 }
 

@@ -7,7 +7,10 @@
 #include "world/map_ctrl.h"
 #include "world/name_colours.h"
 #include "world/org_manager.h"
+#include "base/stopwatch.h"
+#include "net/game_link.h"
 #include "world/client_switches.h"
+#include "world/own_role.h"
 #include "world/rank_union.h"
 #include "world/scene_link.h"
 #include "world/scene_ctrl.h"
@@ -19,6 +22,11 @@ namespace {
 // The per-role options the titles read: option 9 shows the life-skill titles.
 struct SkillTitleOption final : SceneGameLink {
   uint8_t RoleOption(int32_t n) const override { return n == 9 ? 1 : 0; }
+};
+
+struct PillNotices final : NetGameLink {
+  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  std::vector<std::string> notices;
 };
 
 // The men on a map drawn into an 800 x 600 frame with test fonts; the view at (1000, 1000).
@@ -323,6 +331,21 @@ TEST_F(ManDrawTest, HonoursStandInTheirOrderAboveTheTitlesAndNames) {
   FactionManager->founderId = 8;
   EXPECT_EQ(texts(), (std::vector<std::string>{"武林盟主", "武林少主", "战神", "群雄之首", "路人"}));
   EXPECT_EQ(man.NameLines()[0].colour, kTitleOrange);
+}
+
+TEST_F(ManDrawTest, TheOwnMansDrawingEndsThePillAgainstKillingWithItsNotice) {
+  PillNotices& link = GameLink.Adopt(std::make_unique<PillNotices>());
+  PillTimer& timer = wb_Role1.Create().itemUse.pillTimers[0];
+  timer = {true, LocalTimeMs() - 1190 * 1000, 1200};
+  Own().Draw(kViewX, kViewY);
+  EXPECT_TRUE(timer.running);
+  timer.startMs -= 20 * 1000;
+  At(1, kViewX + 200, kViewY + 300).Draw(kViewX, kViewY);
+  EXPECT_TRUE(timer.running) << "only the own man's drawing looks";
+  Own().Draw(kViewX, kViewY);
+  EXPECT_FALSE(timer.running);
+  Own().Draw(kViewX, kViewY);
+  EXPECT_EQ(link.notices, (std::vector<std::string>{"「煞气不减丹」药效已过"}));
 }
 
 }  // namespace
