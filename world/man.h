@@ -196,6 +196,10 @@ class Twb_Man final : public MapDrawable {
   void DrawGroundRing(int32_t viewX, int32_t viewY);
   // The ranking holders' animated sheets and the union champion's sheet over his figure.
   void DrawRankingSheets(int32_t viewX, int32_t viewY);
+  // The worn items whose effects his figure shows; the first is kNoWornEffect for members of
+  // sect 10 below rank 1 and of sect 19 below rank 2.
+  static constexpr uint16_t kNoWornEffect = 65534;
+  std::array<uint16_t, 3> WornEffectItems() const;
   // His statuses for this draw, from the flag bytes (at most 16).
   int32_t BuildStatusList(std::array<int32_t, 16>& list) const;
   // The lines above him from the top: titles, second name, name; each with its colour.

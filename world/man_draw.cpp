@@ -115,18 +115,28 @@ void Twb_Man::Draw(int32_t viewX, int32_t viewY) {
   DrawBody(viewX, viewY);
 }
 
+std::array<uint16_t, 3> Twb_Man::WornEffectItems() const {
+  // Two sects show their first worn effect only on the holders of their own rank.
+  const bool hidden = player && ((player->sectId == 10 && factionRank != 1) ||
+                                 (player->sectId == 19 && factionRank != 2));
+  return {hidden ? kNoWornEffect : equipEffects[0].item, equipEffects[1].item,
+          equipEffects[2].item};
+}
+
 void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
   if (id_ >= 100 && id_ <= 400) SetLook(250);
   if (StatusKind() == kHiddenStatus) return;
   std::array<int32_t, 16> list{};
   shownStatus.Choose(list.data(), BuildStatusList(list), wb_NowTime);
+  // The player manager's figure slot shows its player in the fixed figure of his sex.
+  if (PlayerManager && PlayerManager->figureSlot != 0 && PlayerManager->figureSlot == id_)
+    SetLook(GetLook() & 0x80 ? 131 : 5);
 
   const uint8_t mode = ManSceneMode();
   const int32_t sx = x_ - viewX, sy = y_ - viewY;
   if (MainRole && FramePic) {
     const int32_t action = actionState == kManWalking ? 1 : 7;
-    std::array<uint16_t, 3> items = {equipEffects[0].item, equipEffects[1].item,
-                                     equipEffects[2].item};
+    std::array<uint16_t, 3> items = WornEffectItems();
     const int32_t model = fixedLook ? fixedFigure : GetLook();
     // Normal maps show figures at three quarters.
     if (mode == 0) {

@@ -92,6 +92,9 @@ class Twb_PlayerManager {
   std::array<int32_t, 3> specialIds{};
   // The three top players, titled over their men; 0 none.
   std::array<int32_t, 3> topIds{};
+  // The first top player while the figure switch is on, 0 while off: his man is drawn in the
+  // fixed figure of his sex.
+  int32_t figureSlot = 0;
 
  private:
   int32_t count_ = 0;

@@ -348,4 +348,35 @@ TEST_F(ManDrawTest, TheOwnMansDrawingEndsThePillAgainstKillingWithItsNotice) {
   EXPECT_EQ(link.notices, (std::vector<std::string>{"「煞气不减丹」药效已过"}));
 }
 
+TEST_F(ManDrawTest, TwoSectsShowTheFirstWornEffectOnlyAtTheirRank) {
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  man.equipEffects[0].item = 501;
+  man.equipEffects[1].item = 502;
+  struct Case {
+    uint16_t sect;
+    uint8_t rank;
+    uint16_t first;
+  };
+  for (const Case& c : {Case{10, 1, 501}, Case{10, 2, 65534}, Case{19, 2, 501}, Case{19, 1, 65534},
+                        Case{11, 0, 501}}) {
+    man.player->sectId = c.sect;
+    man.factionRank = c.rank;
+    EXPECT_EQ(man.WornEffectItems(), (std::array<uint16_t, 3>{c.first, 502, 0}))
+        << c.sect << "/" << int(c.rank);
+  }
+}
+
+TEST_F(ManDrawTest, TheFigureSlotsPlayerWearsTheFixedFigureOfHisSex) {
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  man.SetLook(3);
+  man.Draw(kViewX, kViewY);
+  EXPECT_EQ(man.GetLook(), 3);
+  PlayerManager->figureSlot = 1;
+  man.Draw(kViewX, kViewY);
+  EXPECT_EQ(man.GetLook(), 5);
+  man.SetLook(130);
+  man.Draw(kViewX, kViewY);
+  EXPECT_EQ(man.GetLook(), 131);
+}
+
 }  // namespace
