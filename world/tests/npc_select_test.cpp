@@ -218,6 +218,11 @@ TEST_F(NpcSelectTest, TheHuntCatchesReportsAndFightsItsNpcs) {
   pig.HomeX = 5, pig.HomeY = 6;
   pig.DoSelect();
   EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\x31\x7B\x7C\xEA\x05\x00\x06\x00", 8)}));
+  for (const int32_t map : {1306, 3307, 8106}) {
+    Commute->normalQueue.clear();
+    Npc(60028, map).DoSelect();
+    EXPECT_EQ(Sent().size(), 1u) << map;
+  }
   Commute->normalQueue.clear();
   Npc(60028, 9001).DoSelect();
   EXPECT_TRUE(Sent().empty()) << "only on the hunt's maps";

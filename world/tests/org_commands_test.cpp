@@ -156,10 +156,12 @@ TEST_F(OrgCommandsTest, RanksAndTitlesReadTheirTwoFieldInputAndCheckTheMember) {
 }
 
 TEST_F(OrgCommandsTest, MenusTreasuryAndTheTerritoryBid) {
-  OrgRankMenu("ViewRank");
   OrgRankMenu("EditRule");
+  EXPECT_TRUE(Sent().empty());
+  OrgRankMenu("ViewRank");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\x51\x02", 2)}));
   OrgRuleMenu("ViewRule");
-  EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\x51\x02", 2), std::string("\x51\x03", 2)}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\x51\x03", 2)}));
   for (int i = 0; i < 5; ++i) OrgRuleMenu("ViewRule");
   EXPECT_EQ(Sent().size(), 4u) << "five requests a second";
 
@@ -177,10 +179,13 @@ TEST_F(OrgCommandsTest, MenusTreasuryAndTheTerritoryBid) {
   OrgManager->territories[0] = 0x0307;  // territory 7
   OrgBidTerritory(true, 500);
   OrgBidTerritory(true, 0);
+  OrgBidTerritory(false, 500);
+  OrgBidTerritory(true, 1);
   OrgManager->territories[0] = 10;
   OrgBidTerritory(true, 500);
   EXPECT_EQ(Sent(), (std::vector<std::string>{
-                        std::string("\x92\x02\x07\xF4\x01\x00\x00\x00\x00\x00\x00", 11)}));
+                        std::string("\x92\x02\x07\xF4\x01\x00\x00\x00\x00\x00\x00", 11),
+                        std::string("\x92\x02\x07\x01\x00\x00\x00\x00\x00\x00\x00", 11)}));
 }
 
 }  // namespace
