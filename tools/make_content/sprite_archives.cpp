@@ -27,23 +27,31 @@ uint16_t Rgb565(int r, int g, int b) {
 
 // The actions a look is drawn with (the repository maps the others onto these) and how many
 // frames each direction holds: the role creation cycles looks 1, 2 and 128 through 12 frames
-// of actions 2 and 3 and 15 of actions 4 to 6, the others through frames 0 to 6.
+// of actions 2 and 3 and 15 of actions 4 to 6, the others through frames 0 to 6; on the map
+// every look walks (1) and stands (7) through 8 frames.
 struct ActionSet {
   int32_t action;
   int frames;
   Motion motion;
 };
 std::vector<ActionSet> ActionsOf(int32_t look) {
+  std::vector<ActionSet> sets = {{1, 8, Motion::kWalk}, {7, 8, Motion::kStand}};
   if (look == 1 || look == 2 || look == 128) {
-    return {{2, 12, Motion::kStand},
-            {3, 12, Motion::kWalk},
-            {4, 15, Motion::kGesture},
-            {5, 15, Motion::kGesture},
-            {6, 15, Motion::kGesture}};
+    sets.insert(sets.end(), {{2, 12, Motion::kStand},
+                             {3, 12, Motion::kWalk},
+                             {4, 15, Motion::kGesture},
+                             {5, 15, Motion::kGesture},
+                             {6, 15, Motion::kGesture}});
+    return sets;
   }
   const bool attacks = look == 3 || look == 4 || look == 129 || look == 130;
-  if (attacks) return {{2, 8, Motion::kStand}, {3, 8, Motion::kWalk}, {4, 8, Motion::kGesture}};
-  return {{2, 8, Motion::kStand}, {4, 8, Motion::kGesture}};
+  if (attacks) {
+    sets.insert(sets.end(),
+                {{2, 8, Motion::kStand}, {3, 8, Motion::kWalk}, {4, 8, Motion::kGesture}});
+  } else {
+    sets.insert(sets.end(), {{2, 8, Motion::kStand}, {4, 8, Motion::kGesture}});
+  }
+  return sets;
 }
 
 struct FrameBox {

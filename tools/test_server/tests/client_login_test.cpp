@@ -1038,8 +1038,8 @@ TEST_F(ClientLoginTest, ASceneMapShowsTheOwnManAndItsNpcsWithTheirLabels) {
 // (400, 300)) and stand with their yellow names at their places. The world map's request for
 // its marks (Ctrl+M, hidden again by the next key) tells the server when to go on: Walker then
 // walks 200 pixels east at 60 pixels a second and a later shot shows his name on the way;
-// Leaver leaves and is gone from the next shot; a ground click walks the own man east, his name
-// staying at the screen's middle while the view, and Walker's name in it, moves on.
+// Leaver leaves, his name and figure gone from the next shot; a ground click walks the own man
+// east, his name staying at the screen's middle while the view, and Walker's name, moves on.
 TEST_F(ClientLoginTest, OtherMenAppearWalkAndLeaveOnASceneMap) {
   const std::vector<Image> shots = PlayWithNames(
       "expect 1\n"
@@ -1083,6 +1083,12 @@ TEST_F(ClientLoginTest, OtherMenAppearWalkAndLeaveOnASceneMap) {
   EXPECT_NE(drawing.FindText(shots[1], "Leaver", kYellow, leaverPlace).first, -1);
 
   EXPECT_EQ(drawing.FindText(shots[2], "Leaver", kYellow, Rect{0, 0, 780, 580}).first, -1);
+  // His figure, standing at (700, 260) on the screen, went with him.
+  int changed = 0;
+  for (int y = 170; y < 258; ++y)
+    for (int x = 680; x < 720; ++x)
+      changed += Rgb565Of(shots[1].At(x, y)) != Rgb565Of(shots[2].At(x, y));
+  EXPECT_GT(changed, 500);
   const auto later = drawing.FindText(shots[2], "Walker", kYellow, walkerWay);
   EXPECT_GT(later.first, onTheWay.first) << "he walks on";
 
