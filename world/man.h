@@ -192,6 +192,18 @@ class Twb_Man final : public MapDrawable {
   // point in carts and coaches; a man on the ground's on the map.
   void DrawNameInCoach();
   void DrawFightMark(int32_t viewX, int32_t viewY);
+  // The marks of the effects byte (man_hit_marks.cpp): the rising picture of a shell hit for
+  // 15 s, the large effect of a martial hit for 10 s (then their bits go), the marked player's
+  // ground ring while its bit is set.
+  void DrawRisingEffect(int32_t viewX, int32_t viewY);
+  void DrawLargeEffect(int32_t viewX, int32_t viewY);
+  void DrawGroundRing(int32_t viewX, int32_t viewY);
+  // The ranking holders' animated sheets and the union champion's sheet over his figure.
+  void DrawRankingSheets(int32_t viewX, int32_t viewY);
+  // The worn items whose effects his figure shows; the first is kNoWornEffect for members of
+  // sect 10 below rank 1 and of sect 19 below rank 2.
+  static constexpr uint16_t kNoWornEffect = 65534;
+  std::array<uint16_t, 3> WornEffectItems() const;
   // His statuses for this draw, from the flag bytes (at most 16).
   int32_t BuildStatusList(std::array<int32_t, 16>& list) const;
   // The lines above him from the top: titles, second name, name; each with its colour.
@@ -254,6 +266,18 @@ class Twb_Man final : public MapDrawable {
   ShownStatus shownStatus;
   uint8_t statusFrame = 0;
   uint32_t statusFrameTime = 0;
+  // The bits of the effects byte; the marks share their frame, kind (the picture), lift, frame
+  // delay, duration and start.
+  static constexpr uint8_t kRisingEffect = 0x01, kSpiralEffect = 0x02, kGroundRing = 0x04,
+                           kLargeEffect = 0x10;
+  uint8_t effects = 0;
+  int32_t effectFrame = 0;
+  int32_t effectKind = 0;
+  int32_t effectLift = 0;
+  int32_t effectFrameDelay = 0;
+  uint32_t effectDuration = 0;
+  uint32_t effectTime = 0;
+  int32_t effectFrameCounter = 0;
 
  private:
   // The name and title lines from (x - 40, y - 118) less the origin.

@@ -1,13 +1,18 @@
 // One man drawn on the map: his figure in the depth-sorted pass, then the overlay passes over
 // every man in view (emotion, talk bubble, status icon, names and titles, fight mark).
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "base/now_time.h"
+#include "base/stopwatch.h"
 #include "gfx/frame_pics.h"
 #include "gfx/mainrole.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprite_canvas.h"
 #include "world/cart_manager.h"
+#include "net/game_link.h"
+#include "world/client_switches.h"
 #include "world/faction_manager.h"
 #include "world/man.h"
 #include "world/man_manager.h"
@@ -15,8 +20,11 @@
 #include "world/map_text.h"
 #include "world/name_colours.h"
 #include "world/org_manager.h"
+#include "world/own_role.h"
 #include "world/player_manager.h"
+#include "world/rank_union.h"
 #include "world/scene_ctrl.h"
+#include "world/scene_link.h"
 
 namespace {
 
@@ -44,6 +52,24 @@ int32_t StatusFrames(int32_t kind) {
     default:
       return 0;
   }
+}
+
+// The three top players' titles; the life-skill titles of the rank number, its trade and grade.
+constexpr const char* kTopTitles[3] = {"武林盟主", "武林霸主", "武林少主"};
+constexpr const char* kTradeTitles[11] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
+                                          "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
+constexpr const char* kGradeTitles[10] = {"新手", "初学者", "见习生", "学徒", "好手",
+                                          "高手", "专家", "名人", "大师", "宗师"};
+constexpr int32_t kOptionSkillTitles = 9;
+
+// The own role's 「煞气不减丹」 ends, with its notice, in the own man's first drawing after its
+// time.
+void EndOwnPillEffect() {
+  if (!wb_Role1) return;
+  PillTimer& timer = wb_Role1->itemUse.pillTimers[0];
+  if (!timer.running || LocalTimeMs() - timer.startMs < int64_t(timer.seconds) * 1000) return;
+  timer.running = false;
+  Link().AddNotice("「煞气不减丹」药效已过", 0);
 }
 
 void DrawLine(int32_t x, int32_t y, uint16_t colour, int32_t width, std::string_view text) {
@@ -91,18 +117,28 @@ void Twb_Man::Draw(int32_t viewX, int32_t viewY) {
   DrawBody(viewX, viewY);
 }
 
+std::array<uint16_t, 3> Twb_Man::WornEffectItems() const {
+  // Two sects show their first worn effect only on the holders of their own rank.
+  const bool hidden = player && ((player->sectId == 10 && factionRank != 1) ||
+                                 (player->sectId == 19 && factionRank != 2));
+  return {hidden ? kNoWornEffect : equipEffects[0].item, equipEffects[1].item,
+          equipEffects[2].item};
+}
+
 void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
   if (id_ >= 100 && id_ <= 400) SetLook(250);
   if (StatusKind() == kHiddenStatus) return;
   std::array<int32_t, 16> list{};
   shownStatus.Choose(list.data(), BuildStatusList(list), wb_NowTime);
+  // The player manager's figure slot shows its player in the fixed figure of his sex.
+  if (PlayerManager && PlayerManager->figureSlot != 0 && PlayerManager->figureSlot == id_)
+    SetLook(GetLook() & 0x80 ? 131 : 5);
 
   const uint8_t mode = ManSceneMode();
   const int32_t sx = x_ - viewX, sy = y_ - viewY;
   if (MainRole && FramePic) {
     const int32_t action = actionState == kManWalking ? 1 : 7;
-    std::array<uint16_t, 3> items = {equipEffects[0].item, equipEffects[1].item,
-                                     equipEffects[2].item};
+    std::array<uint16_t, 3> items = WornEffectItems();
     const int32_t model = fixedLook ? fixedFigure : GetLook();
     // Normal maps show figures at three quarters.
     if (mode == 0) {
@@ -113,6 +149,9 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
                              frame, items, *FramePic, 0, false, 1, true, 0, 0);
     }
   }
+  DrawRankingSheets(viewX, viewY);
+  if (IsOwnMan()) EndOwnPillEffect();
+  if (effects & kGroundRing) DrawGroundRing(viewX, viewY);
 }
 
 void Twb_Man::DrawEffects(int32_t viewX, int32_t viewY) { DrawOverlays(viewX, viewY); }
@@ -128,7 +167,10 @@ void Twb_Man::DrawTimedIcon() {
 }
 
 void Twb_Man::DrawOverlays(int32_t viewX, int32_t viewY) {
-  if (StatusKind() == kHiddenStatus || !emotionShown) return;
+  if (StatusKind() == kHiddenStatus) return;
+  if (effects & kRisingEffect) DrawRisingEffect(viewX, viewY);
+  if (effects & kLargeEffect) DrawLargeEffect(viewX, viewY);
+  if (!emotionShown) return;
   const uint32_t age = wb_NowTime - emotionTime;
   if (age >= kEmotionMs) {
     emotionShown = 0;
@@ -168,10 +210,20 @@ void Twb_Man::DrawStatusIcon(int32_t viewX, int32_t viewY) {
 std::vector<Twb_Man::NameLine> Twb_Man::NameLines() const {
   std::vector<NameLine> lines;
   const Twb_Player* p = player;
+  if (GmSwitch != 0) lines.push_back({std::to_string(id_), kNameYellow});
+  if (FactionManager && id_ != 0 && FactionManager->founderId == id_)
+    lines.push_back({"自创第一人", kTitleOrange});
+  if (PlayerManager) {
+    for (size_t i = 0; i < PlayerManager->topIds.size(); ++i)
+      if (PlayerManager->topIds[i] != 0 && PlayerManager->topIds[i] == id_)
+        lines.push_back({kTopTitles[i], kTitleOrange});
+  }
   if (PlayerManager && p && PlayerManager->warGodId != 0 && uint32_t(p->id) == PlayerManager->warGodId)
     lines.push_back({"战神", kTitleOrange});
   const bool firstOrg = p && OrgManager && p->orgId != 0 && p->orgId == OrgManager->firstOrgId;
   if (firstOrg) lines.push_back({"天下第一帮", kTitleOrange});
+  if (p && RankUnion && RankUnion->ChampionId > 0 && RankUnion->ChampionId == p->id)
+    lines.push_back({"群雄之首", kNameYellow});
   if (p && p->sectId != 0) {
     std::string title = FactionTitleOf(*p);
     if (FactionManager) title += FactionManager->GetSectTitle(id_, GetLook());
@@ -179,6 +231,11 @@ std::vector<Twb_Man::NameLine> Twb_Man::NameLines() const {
   }
   if (p && !p->orgName.empty() && !firstOrg)
     lines.push_back({p->orgName, kTitleGreen});
+  if (rankNumber != 0 && SceneShell().RoleOption(kOptionSkillTitles) != 0) {
+    const int32_t trade = (rankNumber - 1) / 10, grade = (rankNumber - 1) % 10;
+    if (trade < int32_t(std::size(kTradeTitles)))
+      lines.push_back({std::string(kTradeTitles[trade]) + kGradeTitles[grade], kTitleOrange});
+  }
   const uint16_t colour = NameColourOf(killer, goodEvil);
   if (p && !p->nickname.empty()) lines.push_back({p->nickname, colour});
   lines.push_back({GetDisplayName(), colour});

@@ -6,19 +6,20 @@
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/player_manager.h"
+#include "world/rank_union.h"
 #include "world/scene_ctrl.h"
 
 namespace {
 
-constexpr uint32_t kCounterStepMs = 200;
+constexpr uint32_t kCounterStepMs = 200, kUnionStepMs = 100;
 // The status kinds with an icon and their pictures, in the order the manager keeps them.
 constexpr int32_t kIconStatus[8] = {2, 3, 4, 5, 6, 11, 13, 15};
 constexpr const char* kIconPictures[8] = {"fgt001", "anm001", "anm014", "anm008",
                                           "anm012", "anm021", "seaf68", "anm022"};
 
 // Steps a counter after its time; true when it stepped.
-bool Due(uint32_t now, uint32_t& time) {
-  if (now - time <= kCounterStepMs) return false;
+bool Due(uint32_t now, uint32_t& time, uint32_t step = kCounterStepMs) {
+  if (now - time <= step) return false;
   time = now;
   return true;
 }
@@ -44,6 +45,8 @@ void Twb_ManManager::StepCounters(uint32_t now) {
     if (Due(now, rankingFrameTimes[i]))
       rankingFrames[i] = rankingFrames[i] >= 12 ? 5 : uint8_t(rankingFrames[i] + 1);
   }
+  if (RankUnion && RankUnion->ChampionId > 0 && Due(now, unionFrameTime, kUnionStepMs))
+    unionFrame = unionFrame >= 16 ? 1 : uint8_t(unionFrame + 1);
 }
 
 void Twb_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {

@@ -35,6 +35,7 @@ void TakeRoleValues(const Twb_Role& role, Twb_Man& own) {
 
 Twb_ManManager::Twb_ManManager(int32_t ownRoleId) : ownRoleId_(ownRoleId) {
   LoadStatusPictures();
+  LoadRankingSheets();
 }
 
 int32_t Twb_ManManager::GetIndexById(int32_t id) const {

@@ -72,8 +72,26 @@ class Twb_ManManager {
 
   uint8_t generalFrame = 0, divineFrame = 0;
   std::array<uint8_t, 3> rankingFrames = {5, 5, 5};
-  uint32_t generalFrameTime = 0, divineFrameTime = 0;
+  uint8_t unionFrame = 1;  // 1..16 while the ranking union names its champion
+  uint32_t generalFrameTime = 0, divineFrameTime = 0, unionFrameTime = 0;
   std::array<uint32_t, 3> rankingFrameTimes{};
+  // The sheet worn by the n-th ranking holder (0..2) in a scene mode, and the union champion's.
+  const Twb_Mem8bit& RankingSheet(size_t n, uint8_t sceneMode) const;
+  const Twb_Mem8bit& UnionSheet() const { return unionSheet_; }
+
+  // ---- Marks (man_hit_marks.cpp) ----
+  // The projectiles' hits on the man of a slot (shot types 13 and 21): a rising picture for
+  // 15 s, a large effect for 10 s, each of the manager's hit variant.
+  void ShowShellHitMark(int32_t index);
+  void ShowKongFuHitMark(int32_t index);
+  // The marked player's ground ring on the man of the id (nothing when absent), and its end.
+  void SetMarkedPlayerEffect(int32_t manId);
+  void ClearMarkedPlayerEffect(int32_t index);
+  // Hit marks 1..6 and the marked player's glow, loaded when first asked for; without pixels
+  // when missing or for other numbers.
+  const Twb_Mem8bit& HitMark(int32_t n);
+  const Twb_Mem8bit& MarkedGlow();
+  uint8_t hitVariant = 0;  // the kind of the next hit's mark
 
   // A removed player record: the men that showed it lose it.
   void ForgetPlayer(const Twb_Player* record);
@@ -122,13 +140,25 @@ class Twb_ManManager {
     ManSkillShow skillShow;
   };
 
+  // The marks' pictures, loaded on first use.
+  struct MarkPictures {
+    std::array<Twb_Mem8bit, 6> hitMarks;
+    Twb_Mem8bit glow;
+    Twb_Mem8bit none;  // what other numbers answer
+  };
+
   void FreeSlot(int32_t index);
   void LoadStatusPictures();
+  void LoadRankingSheets();
+  MarkPictures& Marks();
 
   int32_t ownRoleId_;
   Carried carried_;
   std::array<int32_t, 8> statusPictures_{};  // kinds 2, 3, 4, 5, 6, 11, 13, 15
   std::unique_ptr<Twb_PlainPic> leapTile_;
+  std::array<Twb_Mem8bit, 6> rankingSheets_;  // normal maps' three, then the scene modes'
+  Twb_Mem8bit unionSheet_;
+  std::unique_ptr<MarkPictures> marks_;
   int32_t manCount_ = 0;
   int32_t usedCount_ = 0;
   std::array<std::unique_ptr<Twb_Man>, kCapacity> slots_;

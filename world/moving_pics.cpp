@@ -1,12 +1,12 @@
 #include "world/moving_pics.h"
 
-#include <exception>
 #include <memory>
 
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "gfx/frame_pics.h"
 #include "gfx/wb_file.h"
+#include "world/archive_pictures.h"
 #include "world/battle_link.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
@@ -19,26 +19,6 @@ constexpr uint32_t kArrowStepMs = 10;
 constexpr uint32_t kTrapStepMs = 560;
 constexpr int32_t kSurfaceWidth = 800, kSurfaceHeight = 600;
 constexpr uint16_t kFirstTrapNpc = 41234, kLastTrapNpc = 41243;
-
-// The effect's archive; null when it cannot be opened (its pictures then stay empty).
-std::unique_ptr<Twb_MrgFile> OpenArchive(const char* name) {
-  try {
-    return std::make_unique<Twb_MrgFile>(name);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
-// Loads the named 8-bit picture, colour-keyed on 0; a missing entry leaves it empty.
-void LoadPicture(Twb_MrgFile* archive, const char* name, Twb_Mem8bit& picture) {
-  const int entry = archive ? archive->IndexOf(name) : -1;
-  if (entry >= 0) {
-    archive->Seek(entry, 0);
-    picture.LoadFromMrg(*archive, entry);
-  }
-  picture.SetKeyFlag(1);
-  picture.SetColorKey(0);
-}
 
 struct BattleOffset {
   int32_t x = 0, y = 0;
@@ -77,9 +57,9 @@ Twb_NPC* EventNpc() {
 
 Tmev_MovingPic::Tmev_MovingPic() {
   static constexpr const char* kNames[] = {"BFog1", "BFog2", "SFog1", "SFog2"};
-  const std::unique_ptr<Twb_MrgFile> archive = OpenArchive("pic\\ItemNpc3.mrg");
+  const std::unique_ptr<Twb_MrgFile> archive = OpenPictureArchive("pic\\ItemNpc3.mrg");
   for (size_t i = 0; i < layers.size(); ++i)
-    LoadPicture(archive.get(), kNames[i], layers[i].picture);
+    LoadKeyedPicture(archive.get(), kNames[i], layers[i].picture);
   const BattleOffset offset = CurrentBattleOffset();
   for (Layer& layer : layers) {
     layer.x = SharedRandom(1200) + offset.x - 200;
@@ -113,8 +93,9 @@ void Tmev_MovingPic::Draw() {
 // ---- Arrows ----
 
 Tmev_MovingArrow::Tmev_MovingArrow() {
-  const std::unique_ptr<Twb_MrgFile> archive = OpenArchive("pic\\ItemNpc5.mrg");
-  for (size_t i = 0; i < 8; ++i) LoadPicture(archive.get(), kArrows[i].picture, arrows[i].picture);
+  const std::unique_ptr<Twb_MrgFile> archive = OpenPictureArchive("pic\\ItemNpc5.mrg");
+  for (size_t i = 0; i < 8; ++i)
+    LoadKeyedPicture(archive.get(), kArrows[i].picture, arrows[i].picture);
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
   for (size_t i = 0; i < 8; ++i) {
     arrows[i].x = viewX + kArrows[i].startX;
@@ -147,7 +128,7 @@ Tmev_MovinGjiguan::Tmev_MovinGjiguan(uint8_t type, int32_t x, int32_t y)
                                            "jiguan33", "jiguan3", "jiguan44", "jiguan4",
                                            "jiguan55", "jiguan5"};
   if (type < 1 || type > 10) return;
-  LoadPicture(OpenArchive("pic\\ItemNpc5.mrg").get(), kNames[type - 1], picture);
+  LoadKeyedPicture(OpenPictureArchive("pic\\ItemNpc5.mrg").get(), kNames[type - 1], picture);
 }
 
 void Tmev_MovinGjiguan::Draw(int32_t viewX, int32_t viewY) {

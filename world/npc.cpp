@@ -20,3 +20,11 @@ void Twb_NPC::LoadTableRecord(uint16_t index) {
   School = record.bytes[kSchoolAt];
   NameColour = int16_t(LoadLe16(&record.bytes[kNameColourAt]));
 }
+
+int32_t Twb_NPC::ChampionRank(uint16_t objectId) {
+  return objectId == 38 ? 0 : objectId == 39 ? 1 : objectId == 36 ? 2 : -1;
+}
+
+bool Twb_NPC::OrgStatueObject(uint16_t objectId) {
+  return objectId == 13 || objectId == 14 || objectId == 37;
+}

@@ -40,8 +40,12 @@ class Twb_NPC final : public MapDrawable {
   void DrawFigure(int32_t viewX, int32_t viewY);
   void DrawBubble(int32_t viewX, int32_t viewY);
   void DrawChatter(int32_t viewX, int32_t viewY);
-  // School title, then the name in its colour; the name is a hit area for the mouse.
+  // School title, then the name in its colour (a game master sees the NPC's number after it);
+  // the statues' champion or organisation; the name is a hit area for the mouse. Training
+  // signs add their recommendation.
   void DrawLabel(int32_t viewX, int32_t viewY);
+  // The statue's lines under its name from `top`; the top of what follows.
+  int32_t DrawStatueLines(int32_t left, int32_t top) const;
   // The school title of a `School` value; empty for values without one.
   static std::string_view SchoolTitle(uint8_t school);
   // White above 350, cyan below -350, yellow between.
@@ -53,6 +57,12 @@ class Twb_NPC final : public MapDrawable {
   // composition stations, and by the cursor's kind its scripted events or a fight.
   void DoSelect();
   static constexpr uint32_t kSelectGapMs = 800;
+
+  // NPC 41288 stands as a statue: object ids 38, 39 and 36 show the champion, runner-up and third
+  // (ranks 0..2), object ids 13, 14 and 37 the ranking's organisation.
+  static constexpr uint16_t kStatueNpc = 41288;
+  static int32_t ChampionRank(uint16_t objectId);  // -1 for the other objects
+  static bool OrgStatueObject(uint16_t objectId);
 
   // Copies the fields of table record `index`; an index beyond the table is refused.
   void LoadTableRecord(uint16_t index);

@@ -10,10 +10,12 @@
 #include "gfx/sprite_canvas.h"
 #include "gfx/wb_tpu_chin.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "world/map_ctrl.h"
 #include "world/map_text.h"
 #include "world/name_colours.h"
 #include "world/npc_manager.h"
+#include "world/rank_union.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -27,6 +29,13 @@ bool OnHomeMap(int32_t map) { return map >= 21000 && map <= 22999; }
 bool GoldenPig(uint16_t npcNo) { return npcNo >= 60028 && npcNo <= 60063; }
 bool GroupSign(uint16_t npcNo) { return npcNo >= 56660 && npcNo <= 56665; }
 bool Disguised() { return NpcRuleValues().disguise == 2; }
+
+// The champion statues' words by rank: champion, runner-up, third.
+constexpr const char* kChampionWords[3] = {"冠军", "亚军", "季军"};
+// The training ground's six group signs recommend their spots by strength.
+constexpr const char* kSignRecommendations[6] = {
+    "适合实战10万玩家", "适合实战500万玩家", "适合实战1千万玩家",
+    "适合实战5千万玩家", "适合实战1亿玩家",  "适合实战1亿5千万玩家"};
 
 struct SchoolTitleEntry {
   uint8_t school;
@@ -118,30 +127,57 @@ void Twb_NPC::DrawChatter(int32_t viewX, int32_t viewY) {
   DrawMapText(X - viewX - 80, Y - viewY - 170, kNameYellow, kBubbleWidth, kBubbleLineHeight,
               ChatterLine);
   if (!GroupSign(NpcNo)) return;
-  SetNpcVisible(*this, CounterIndex > 0 ? 1 : 0);
-  if (CounterIndex == 0) return;
-  DrawMapText(X - viewX - 15, Y - viewY - 20, kCounterColour, kBubbleWidth, kBubbleLineHeight,
-              std::to_string(CounterIndex));
+  const uint16_t counter = TrainingCounterAt(NpcRuleValues(), CounterIndex);
+  SetNpcVisible(*this, counter > 0 ? 1 : 0);
+  if (counter == 0 || !TextRenderer || !BackSurface) return;
+  TextRenderer->DrawText(X - viewX - 15, Y - viewY - 20, 0, kCounterColour, kTitleGreen,
+                         kBubbleWidth, kBubbleLineHeight, std::to_string(counter), *BackSurface, 1);
 }
 
 void Twb_NPC::DrawName() {
   if (MapCtrl) DrawLabel(MapCtrl->ViewX, MapCtrl->ViewY);
 }
 
+int32_t Twb_NPC::DrawStatueLines(int32_t left, int32_t top) const {
+  if (NpcNo != kStatueNpc) return top;
+  const int32_t rank = ChampionRank(ObjectId);
+  if (rank >= 0) {
+    DrawMapText(left, top, kNameYellow, kBubbleWidth, kBubbleLineHeight, kChampionWords[rank]);
+    DrawMapText(left, top + 18, kNameYellow, kBubbleWidth, kBubbleLineHeight,
+                NpcRuleValues().champions[size_t(rank)].name);
+    return top + 36;
+  }
+  if (!OrgStatueObject(ObjectId)) return top;
+  if (RankUnion && !RankUnion->OrgName.empty() && !RankUnion->Name.empty() && RankUnion->Value != 0)
+    DrawMapText(left, top, LabelColour(), 300, 50, RankUnion->OrgName + "-" + RankUnion->Name);
+  return top + 36;
+}
+
 void Twb_NPC::DrawLabel(int32_t viewX, int32_t viewY) {
   const int32_t left = X - viewX - 40;
   int32_t top = Y - viewY - 100;
   const bool disguised = Disguised();
+  const bool gameMaster = Kit().GameMaster();
   if (!disguised) DrawMapText(left, top, kTitleGreen, kLabelWidth, kMapLabelLineHeight, SchoolTitle(School));
   top += 18;
   const uint16_t colour = LabelColour();
+  const int32_t width = 8 * int32_t(Name.size());
   if (!disguised) {
-    if (NpcRuleValues().huntKind == 3 && GoldenPig(NpcNo))
+    if (NpcRuleValues().huntKind == 3 && GoldenPig(NpcNo)) {
       DrawMapText(left, top, colour, kLabelWidth, kMapLabelLineHeight, "黄金猪");
+    } else if (gameMaster) {
+      DrawMapText(left + width, top, colour, kLabelWidth, kMapLabelLineHeight, std::to_string(NpcNo));
+    }
     DrawMapText(left, top, colour, kLabelWidth, kMapLabelLineHeight, Name);
   }
+  top = DrawStatueLines(left, top);
   // A click on the name reaches the NPC.
-  const int32_t width = 8 * int32_t(Name.size());
   if (MouseX >= left && MouseX < left + width && MouseY >= top && MouseY < top + kMapLabelLineHeight)
     MouseOver = static_cast<MapDrawable*>(this);
+  top += 18;
+  if (gameMaster && (NpcNo == 41073 || NpcNo == 41074 || NpcNo == 41231))
+    DrawMapText(left, top, colour, kLabelWidth, kMapLabelLineHeight, "原先编号:" + std::to_string(ObjectId));
+  if (GroupSign(NpcNo) && !disguised)
+    DrawMapText(X - viewX - 60, Y - viewY - 60, kNameYellow, kBubbleWidth, kBubbleLineHeight,
+                kSignRecommendations[NpcNo - 56660]);
 }

@@ -8,8 +8,12 @@
 #include "base/shared_random.h"
 #include "world/event_pack.h"
 #include "world/man_manager.h"
+#include "world/npc_click_link.h"
 #include "world/npc_table.h"
+#include "world/rank_union.h"
 #include "world/scene_ctrl.h"
+#include "world/scene_handle.h"
+#include "world/scene_services_link.h"
 
 namespace {
 
@@ -40,6 +44,48 @@ constexpr TrainingSpot kTrainingSpots[24] = {
     {2020, 340, 6},  {1980, 320, 6},  {1940, 300, 6},  {1900, 280, 6}};
 
 bool OnWarNpcMap(int32_t map) { return map >= 17216 && map <= 17235; }
+
+void BlockStatueFootprint(const Twb_NPC& npc) {
+  if (SceneHandle && npc.X >= 0 && npc.X <= UINT16_MAX && npc.Y >= 0 && npc.Y <= UINT16_MAX)
+    SceneHandle->BlockFootprint(npc.Picture, uint16_t(npc.X), uint16_t(npc.Y));
+}
+
+// The statues of map 2800 show the champion, runner-up and third by their looks; the
+// organisation statues of the four cities the ranking's organisation. Both block the ground
+// they stand on.
+void DressStatue(Twb_NPC& npc, int32_t map) {
+  if (npc.NpcNo != Twb_NPC::kStatueNpc) return;
+  if (map == 2800) {
+    const int32_t rank = Twb_NPC::ChampionRank(npc.ObjectId);
+    if (rank >= 0) {
+      const uint8_t look = NpcRuleValues().champions[size_t(rank)].look;
+      if (look == 2) npc.Picture = uint16_t(41388 + rank);
+      if (look == 1) npc.Picture = uint16_t(41385 + rank);
+    }
+    BlockStatueFootprint(npc);
+  }
+  if (!Twb_NPC::OrgStatueObject(npc.ObjectId) || (map != 2800 && map != 1300 && map != 3300 && map != 8100)) return;
+  const uint8_t look = RankUnion ? RankUnion->Kind : 0;
+  if (look == 2) npc.Picture = 41390;
+  if (look == 1) npc.Picture = 41387;
+  if (RankUnion) {
+    RankUnion->StatueX = npc.X;
+    RankUnion->StatueY = npc.Y;
+    RankUnion->StatuePicture = npc.Picture;
+  }
+  if (npc.Picture != 0) BlockStatueFootprint(npc);
+}
+
+// The ten chatter lines from the NPC's first text on; none without one.
+void LoadChatter(Twb_NPC& npc, int32_t textId) {
+  npc.ChatterTextId = textId;
+  if (textId == 0) return;
+  npc.ChatterLine = Services().GetText(textId);
+  npc.ChatterTime = wb_NowTime;
+  // A text id at the top of the range has fewer lines after it.
+  for (int32_t i = 0; i < Twb_NPC::kChatterLines && textId <= INT32_MAX - i; ++i)
+    npc.ChatterLines[size_t(i)] = Services().GetText(textId + i);
+}
 
 }  // namespace
 
@@ -172,13 +218,18 @@ void Twb_NPCManager::LoadMapNpcs() {
       if (npc->NpcNo == 39007) npc->Name = "兑换商人";
     }
     ChatterIndex = 0;
-    npc->ChatterTextId = Rusk_Event->NpcList[size_t(i)].TalkIds[0];
+    LoadChatter(*npc, Rusk_Event->NpcList[size_t(i)].TalkIds[0]);
     if (warMap) TakeWarSlot(*npc);
+    DressStatue(*npc, NpcOwnMap());
     // In the ghost hunt the townsfolk show one of four ghost figures.
     const bool ghostKeeper = npc->NpcNo >= 55001 && npc->NpcNo <= 55004;
     if (NpcRuleValues().ghostMode && !ghostKeeper && npc->AltPicture / 1000 != 41)
       npc->AltPicture = uint16_t(10664 + SharedRandom(4));
   }
+  // The control bar puts the hunt's NPCs of these maps at its own places.
+  const int32_t map = NpcOwnMap();
+  if (map == 15195) NpcWindows().PlaceHuntNpcs(2);
+  if (map >= 15462 && map <= 15468) NpcWindows().PlaceHuntNpcs(1);
 }
 
 void Twb_NPCManager::AddFromEventObject(int32_t index) {

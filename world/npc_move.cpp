@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/now_time.h"
 #include "base/shared_random.h"
@@ -24,6 +25,9 @@ int32_t RoamRadius(uint8_t kind, uint8_t mode) {
   if (mode != 0 && !wide) return 75;
   return kRadius[kind - 2][wide ? 1 : 0];
 }
+
+// The figure of the training ground's NPC 56666 by the stage controller's look 0..5.
+constexpr uint16_t kTrainingLookPictures[6] = {44091, 44086, 44082, 44088, 44079, 44090};
 
 }  // namespace
 
@@ -120,6 +124,10 @@ void Twb_NPC::Walk(uint32_t now) {
 void Twb_NPC::Update() {
   if (Visible != 1) return;
   const uint32_t now = wb_NowTime;
+  if (NpcNo == 56666 && SceneCtrl && SceneCtrl->mapNumber == 2885) {
+    const uint8_t look = NpcRuleValues().trainingLook;
+    if (look < std::size(kTrainingLookPictures)) Picture = kTrainingLookPictures[look];
+  }
   if (WalkState == 0) {
     if (now - FrameTime > FrameInterval) {
       Frame = uint8_t((Frame + 1) % kFrames);

@@ -11,6 +11,7 @@
 #include "ui/wb_cursor.h"
 #include "world/item_rules.h"
 #include "world/man_manager.h"
+#include "world/npc_click_link.h"
 #include "world/npc_manager.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
@@ -19,8 +20,8 @@ namespace {
 
 constexpr uint8_t kWarCode = 0xD1, kWarFamily = 0x02;
 constexpr uint8_t kWarSide = 0x01, kWarPick = 0x03, kWarEntry = 0x04;
-constexpr uint8_t kHuntCode = 0x31, kPigCatch = 0x7B, kMonsterReport = 0x33;
-constexpr uint16_t kPigBait = 64548, kMonsterToken = 51955;
+constexpr uint8_t kHuntCode = 0x31, kPigCatch = 0x7B, kMonsterReport = 0x33, kGhostCatch = 0xBA;
+constexpr uint16_t kPigBait = 64548, kMonsterToken = 51955, kSlotToken = 63057;
 
 bool OnWarPickMaps(int32_t map) { return map == 17174 || map == 17175 || InRange(map, 17316, 17333); }
 bool OnHuntMaps(int32_t map) {
@@ -64,16 +65,67 @@ void AppendWord(std::string& message, int32_t value) {
 
 bool OwnHolds(uint16_t item) { return wb_Role1 && wb_Role1->CountItemById(item) > 0; }
 
-// The composition stations answer within the own man's reach (their chooser comes with the
-// composition windows); out of it the notice. True when in reach.
+// The composition stations answer within the own man's reach with the normal cursor and their
+// chooser (NPC 41268 with its selection list); out of it the notice. True when in reach.
 bool ChooseComposition(uint16_t npcNo) {
   const Twb_Man* own = GetOwnMan();
   if (own && own->InReachOf(npcNo, MouseX, MouseY)) {
     if (Cursor) Cursor->ApplyCursor(0);
+    if (npcNo == 41268) {
+      NpcWindows().ShowChoiceList(22);
+    } else {
+      NpcWindows().ShowCompositionChooser(npcNo);
+    }
     return true;
   }
   Link().AddNotice("距离太远，无法合成物品", 0);
   return false;
+}
+
+// Map 8000's two traders open their windows; true when the click ends there.
+bool OpenTraderWindow(const Twb_NPC& npc) {
+  if (npc.NpcNo == 39003 && npc.ObjectId == 200) {
+    if (OwnHolds(kSlotToken)) {
+      NpcWindows().ShowPrizeGroups();
+    } else {
+      Link().AddNotice("需有Tarvel对对碰代币才能玩!", 0);
+    }
+    return true;
+  }
+  if (npc.NpcNo == 39007 && npc.ObjectId == 199) {
+    NpcWindows().ShowChampionship(2, 251);
+    return true;
+  }
+  return false;
+}
+
+// The hunt's catches, reports and fights on the hunt maps.
+void HuntClick(const Twb_NPC& npc, int32_t map) {
+  if (NpcRuleValues().huntKind == 3) {
+    if (!OwnHolds(kPigBait) || npc.InBattle != 0) return;
+    std::string m{char(kHuntCode), char(kPigCatch)};
+    AppendWord(m, npc.NpcNo), AppendWord(m, npc.HomeX), AppendWord(m, npc.HomeY);
+    if (MsgSender) MsgSender->SendRaw(m);
+    return;
+  }
+  if (!OwnHolds(kMonsterToken)) return;
+  if (npc.NpcNo >= 60032) {
+    std::string m{char(kHuntCode), char(kMonsterReport)};
+    AppendWord(m, map), AppendWord(m, npc.HomeX), AppendWord(m, npc.HomeY), AppendWord(m, npc.NpcNo);
+    if (MsgSender) MsgSender->SendRaw(m);
+  }
+  if (npc.InBattle == 0) {
+    NpcWindows().SendHuntFight(npc.NpcNo, npc.X, npc.Y, 0);
+  } else if (npc.NpcNo <= 60031) {
+    NpcWindows().SendHuntFight(npc.NpcNo, npc.X, npc.Y, 5);
+  }
+}
+
+// A champion's statue on map 2800 opens the quiz-and-strengthening window on its page.
+void OpenStatueWindow(const Twb_NPC& npc, int32_t map) {
+  if (npc.ObjectId == 37 || map != 2800 || npc.NpcNo != Twb_NPC::kStatueNpc) return;
+  if (!InRange(npc.Picture, 41379, 41390)) return;
+  NpcWindows().ShowStatuePage((npc.Picture - 41379) % 3 + 1);
 }
 
 }  // namespace
@@ -94,22 +146,19 @@ void Twb_NPC::DoSelect() {
   const bool free = Visible == 1 && !(wb_Role1 && wb_Role1->eventLock);
   const NpcRuleState& rules = NpcRuleValues();
 
-  // The hunt's catches and reports.
-  if (rules.huntRunning && InRange(NpcNo, 60028, 60063) && OnHuntMaps(map)) {
-    if (rules.huntKind == 3) {
-      if (OwnHolds(kPigBait) && InBattle == 0) {
-        std::string m{char(kHuntCode), char(kPigCatch)};
-        AppendWord(m, NpcNo), AppendWord(m, HomeX), AppendWord(m, HomeY);
-        if (MsgSender) MsgSender->SendRaw(m);
-      }
-    } else if (OwnHolds(kMonsterToken) && NpcNo >= 60032) {
-      std::string m{char(kHuntCode), char(kMonsterReport)};
-      AppendWord(m, map), AppendWord(m, HomeX), AppendWord(m, HomeY), AppendWord(m, NpcNo);
-      if (MsgSender) MsgSender->SendRaw(m);
-    }
+  if (NpcNo == 46004 && SceneCtrl && SceneCtrl->mapNumber == 2000)
+    NpcWindows().OpenBattleTalkPanel(NpcNo);
+  if (map == 8000 && OpenTraderWindow(*this)) return;
+  if (rules.huntRunning && InRange(NpcNo, 60028, 60063) && OnHuntMaps(map)) HuntClick(*this, map);
+  if (rules.ghostMode && InRange(NpcNo, 55001, 55004) && NpcRules) {
+    std::string m{char(kHuntCode), char(kGhostCatch)};
+    AppendWord(m, NpcNo), AppendWord(m, HomeX), AppendWord(m, HomeY);
+    NpcRules->pendingGhostMessage = m;
   }
   if (OnWarPickMaps(map) && NpcNo == 60265 && free) SendBytes({kWarCode, kWarFamily, kWarPick, 0});
 
+  if ((NpcNo == 41073 || NpcNo == 41074) && map == 15195) NpcWindows().PlaceHuntNpcs(2);
+  if (NpcNo == 41231 && InRange(map, 15462, 15468)) NpcWindows().PlaceHuntNpcs(1);
   if (InRange(NpcNo, 41262, 41268)) {
     ChooseComposition(NpcNo);
     return;
@@ -135,7 +184,7 @@ void Twb_NPC::DoSelect() {
         return;
       }
       Link().HappenNpcEvents(ObjectId);
-      return;
+      break;
     }
     case 1:
     case 2: {
@@ -155,9 +204,13 @@ void Twb_NPC::DoSelect() {
       return;
     }
     case 25:
-      if (!ChooseComposition(NpcNo)) LogRefusal("Twb_NPC.DoSelect(wb_err0037 = %d)!", NpcNo);
-      return;
+      if (!ChooseComposition(NpcNo)) {
+        LogRefusal("Twb_NPC.DoSelect(wb_err0037 = %d)!", NpcNo);
+        return;
+      }
+      break;
     default:
-      return;
+      break;
   }
+  OpenStatueWindow(*this, map);
 }

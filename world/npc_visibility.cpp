@@ -75,7 +75,8 @@ Objection SpecialRule(Twb_NPC& npc, int32_t map) {
     if (no == kSwitchNpcs[i])
       return rules.eventSwitches[size_t(kSwitchOf[i] - 1)] ? Objection::kNone : Objection::kHide;
   if (InRange(no, 55001, 55004) || InRange(no, 60028, 60063)) return Objection::kHide;
-  if (InRange(no, 56660, 56665)) return npc.CounterIndex > 0 ? Objection::kNone : Objection::kHide;
+  if (InRange(no, 56660, 56665))
+    return TrainingCounterAt(rules, npc.CounterIndex) > 0 ? Objection::kNone : Objection::kHide;
   if (const int32_t k = ActivityEntry(no); k >= 0) {
     const NpcActivityPlace& place = rules.activityPlaces[size_t(k)];
     const bool activityMap = std::find(std::begin(kActivityMaps), std::end(kActivityMaps), map) !=

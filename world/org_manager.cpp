@@ -68,16 +68,21 @@ void Twb_OrgManager::RemoveOrganisation(uint16_t id) {
   while (usedCount_ > 0 && !slots_[size_t(usedCount_ - 1)]) --usedCount_;
 }
 
+size_t Twb_OrgManager::OrgRecordSize(std::string_view data) {
+  if (data.size() < kMemberBytes + 1) return 0;
+  const size_t size = kMemberBytes + 1 + uint8_t(data[kMemberBytes]);
+  return data.size() < size ? 0 : size;
+}
+
 bool Twb_OrgManager::ReadOrgRecord(int32_t index, std::string_view& data) {
-  if (data.size() < kMemberBytes + 1 || data.size() - kMemberBytes - 1 < uint8_t(data[kMemberBytes]))
-    return false;
-  const size_t nameLength = uint8_t(data[kMemberBytes]);
+  const size_t size = OrgRecordSize(data);
+  if (size == 0) return false;
   if (Twb_Organization* org = GetOrganisation(index)) {
     for (size_t p = 0; p < org->members.size(); ++p)
       org->members[p] = {LoadLeI32(data.data() + 4 * p), RankOfPlace(p)};
-    org->name = CutText(data.substr(kMemberBytes + 1, nameLength), kOrgNameBytes);
+    org->name = CutText(data.substr(kMemberBytes + 1, size - kMemberBytes - 1), kOrgNameBytes);
   }
-  data.remove_prefix(kMemberBytes + 1 + nameLength);
+  data.remove_prefix(size);
   return true;
 }
 
@@ -86,15 +91,15 @@ int32_t Twb_OrgManager::GetOwnRank(int32_t ownId, uint16_t orgId) const {
   return org ? org->GetMemberRank(ownId) : -1;
 }
 
-void Twb_OrgManager::SetTerritoryOwners(std::string_view data) {
-  if (data.size() < 2) return;
+bool Twb_OrgManager::SetTerritoryOwners(std::string_view data) {
+  if (data.size() < 2 || data.size() < 2 + 2 * size_t(uint8_t(data[1]))) return false;
   const size_t count = std::min<size_t>(uint8_t(data[1]), 8);
-  for (size_t i = 0; i < count && data.size() >= 4 + 2 * i; ++i)
-    territories[i + 1] = LoadLe16(data.data() + 2 + 2 * i);
+  for (size_t i = 0; i < count; ++i) territories[i + 1] = LoadLe16(data.data() + 2 + 2 * i);
+  return true;
 }
 
 const char* OrganisationNameRefusal(std::string_view typed) {
-  if (DirtyWords && DirtyWords->Contains(typed)) return "请输入正确名称";
+  if (DirtyWords && DirtyWords->Contains(typed)) return kForbiddenOrgName;
   std::string plain(typed);
   // A full-width space counts as a space.
   for (size_t at = plain.find("\xA1\xA1"); at != std::string::npos; at = plain.find("\xA1\xA1"))

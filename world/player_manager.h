@@ -90,6 +90,11 @@ class Twb_PlayerManager {
   uint32_t warGodId = 0;
   // The three ranking holders whose men wear the animated ranking sheets; 0 none.
   std::array<int32_t, 3> specialIds{};
+  // The three top players, titled over their men; 0 none.
+  std::array<int32_t, 3> topIds{};
+  // The first top player while the figure switch is on, 0 while off: his man is drawn in the
+  // fixed figure of his sex.
+  int32_t figureSlot = 0;
 
  private:
   int32_t count_ = 0;

@@ -16,11 +16,17 @@ class Twb_RankUnion {
   // end of the payload read as 0 or empty.
   void Update(const std::string& payload);
 
+  // The union champion (a player id, 0 none): his man wears the union sheet.
+  int32_t ChampionId = 0;
   int32_t OrgId = 0;
   int32_t Value = 0;
   uint8_t Kind = 0;
   std::string Name;
   std::string OrgName;  // the organisation's name while the value is not 0
+  // The organisation statue of the map (NPC 41288): its place and picture, set when the map's
+  // NPCs are loaded; Kind 1 or 2 chooses the picture.
+  int32_t StatueX = 0, StatueY = 0;
+  uint16_t StatuePicture = 0;
 };
 
 inline Global<Twb_RankUnion> RankUnion;

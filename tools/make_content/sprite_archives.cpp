@@ -27,14 +27,13 @@ uint16_t Rgb565(int r, int g, int b) {
 
 // The actions a look is drawn with (the repository maps the others onto these) and how many
 // frames each direction holds: the role creation cycles looks 1, 2 and 128 through 12 frames
-// of actions 2 and 3 and 15 of actions 4 to 6, the others through frames 0 to 6; the map
-// walks and stands them through 8.
+// of actions 2 and 3 and 15 of actions 4 to 6, the others through frames 0 to 6; on the map
+// every look walks (1) and stands (7) through 8 frames.
 struct ActionSet {
   int32_t action;
   int frames;
   Motion motion;
 };
-// Every look also walks (1) and stands (7) on the map.
 std::vector<ActionSet> ActionsOf(int32_t look) {
   std::vector<ActionSet> sets = {{1, 8, Motion::kWalk}, {7, 8, Motion::kStand}};
   if (look == 1 || look == 2 || look == 128) {
@@ -47,7 +46,8 @@ std::vector<ActionSet> ActionsOf(int32_t look) {
   }
   const bool attacks = look == 3 || look == 4 || look == 129 || look == 130;
   if (attacks) {
-    sets.insert(sets.end(), {{2, 8, Motion::kStand}, {3, 8, Motion::kWalk}, {4, 8, Motion::kGesture}});
+    sets.insert(sets.end(),
+                {{2, 8, Motion::kStand}, {3, 8, Motion::kWalk}, {4, 8, Motion::kGesture}});
   } else {
     sets.insert(sets.end(), {{2, 8, Motion::kStand}, {4, 8, Motion::kGesture}});
   }

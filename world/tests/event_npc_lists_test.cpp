@@ -12,10 +12,13 @@
 #include "world/event_objects.h"
 #include "world/event_pack.h"
 #include "world/man_manager.h"
+#include "world/npc_click_link.h"
 #include "world/npc_manager.h"
 #include "world/npc_rule_state.h"
 #include "world/player_manager.h"
+#include "world/rank_union.h"
 #include "world/scene_ctrl.h"
+#include "world/scene_services_link.h"
 #include "world/tests/event_fixture.h"
 
 namespace {
@@ -24,6 +27,17 @@ namespace {
 // running event 5.
 const std::string kLiSi = Bytes{0x00, 0x00, 0x41, 0x9C, 0x0C, 0x00, 0x09, 0x00, 0x04, 0x00,
                                 0x00, 0x04, 0xC0, 0xEE, 0xCB, 0xC4, 0x01, 0x05, 0x00};
+
+// The hunt placements the loading asks the control bar for.
+struct PlacingLink final : NpcClickLink {
+  void PlaceHuntNpcs(int32_t kind) override { kinds.push_back(kind); }
+  std::vector<int32_t> kinds;
+};
+
+// Texts "line N" for text id N.
+struct TextServices final : SceneServicesLink {
+  std::string GetText(int32_t id) override { return "line " + std::to_string(id); }
+};
 
 class EventListsTest : public EventTest {
  protected:
@@ -310,6 +324,67 @@ TEST_F(EventSceneTest, FinishingAnEffectEndsTheWaitForTheServer) {
   Rusk_Event->WaitServer = true;
   SceneCtrl->FinishEffect();
   EXPECT_FALSE(Rusk_Event->WaitServer);
+}
+
+TEST_F(EventListsTest, Map2800sStatuesShowTheChampionsAndTheOrganisationStatueTheRanking) {
+  PlayerManager.Create();
+  ManManager.Create(1).AddOwnMan();
+  GetOwnMan()->map = 2800;
+  NpcRuleState& rules = NpcRules.Create();
+  rules.champions[0].look = 2;
+  rules.champions[1].look = 1;
+  RankUnion.Create().Kind = 2;
+  const std::vector<EventObjectRecord> records = {
+      EventNpcObject(38, 41288, "像", 1, 1), EventNpcObject(39, 41288, "像", 2, 1),
+      EventNpcObject(36, 41288, "像", 3, 1), EventNpcObject(13, 41288, "像", 4, 2),
+      EventNpcObject(40, 41287, "像", 5, 1)};
+  Load(records);
+  const auto picture = [](uint16_t object) { return NpcManager->FindByObjectId(object)->Picture; };
+  EXPECT_EQ(picture(38), 41388);
+  EXPECT_EQ(picture(39), 41386);
+  EXPECT_EQ(picture(36), 0) << "a third without a look keeps the table's picture";
+  EXPECT_EQ(picture(13), 41390);
+  EXPECT_EQ(picture(40), 0);
+  EXPECT_EQ(RankUnion->StatueX, 4 * 48);
+  EXPECT_EQ(RankUnion->StatueY, 2 * 48);
+  EXPECT_EQ(RankUnion->StatuePicture, 41390);
+
+  // Map 3300 has only the organisation statue.
+  GetOwnMan()->map = 3300;
+  RankUnion->Kind = 1;
+  NpcManager->Clear();
+  NpcManager->LoadMapNpcs();
+  EXPECT_EQ(picture(38), 0);
+  EXPECT_EQ(picture(13), 41387);
+}
+
+TEST_F(EventListsTest, TheControlBarPlacesTheHuntOfItsTwoMapGroupsAfterTheLoad) {
+  PlayerManager.Create();
+  ManManager.Create(1).AddOwnMan();
+  PlacingLink& link = NpcClickHooks.Adopt(std::make_unique<PlacingLink>());
+  for (const uint16_t map : {15195, 15462, 15468, 15469, 15194}) {
+    GetOwnMan()->map = map;
+    Load({EventNpcObject(0, 41073, "牌", 1, 1)});
+    Rusk_Objects.Free();
+  }
+  EXPECT_EQ(link.kinds, (std::vector<int32_t>{2, 1, 1}));
+}
+
+TEST_F(EventSceneTest, AnNpcsChatterLinesAreTheTenTextsFromItsFirstTalkOn) {
+  ServicesLink.Adopt(std::make_unique<TextServices>());
+  WriteMap("9001", EventObjectFile("Map", {EventNpcObject(4, 40001, "张三", 12, 9, {0}),
+                                           EventNpcObject(5, 40002, "李四", 13, 9)}),
+           EventPackFile({{0, {}, {0}}}, {Bytes{9, 0}}, {SpeechEffect({1, 2})}));
+  SceneCtrl->CreateManagers(7);
+  SceneCtrl->EnterMap(9001);
+  const Twb_NPC& talker = *NpcManager->FindByObjectId(4);
+  EXPECT_EQ(talker.ChatterTextId, 1);
+  EXPECT_EQ(talker.ChatterLine, "line 1");
+  EXPECT_EQ(talker.ChatterLines[0], "line 1");
+  EXPECT_EQ(talker.ChatterLines[9], "line 10");
+  const Twb_NPC& silent = *NpcManager->FindByObjectId(5);
+  EXPECT_TRUE(silent.ChatterLine.empty());
+  EXPECT_TRUE(silent.ChatterLines[0].empty());
 }
 
 }  // namespace

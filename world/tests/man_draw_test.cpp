@@ -7,11 +7,27 @@
 #include "world/map_ctrl.h"
 #include "world/name_colours.h"
 #include "world/org_manager.h"
+#include "base/stopwatch.h"
+#include "net/game_link.h"
+#include "world/client_switches.h"
+#include "world/own_role.h"
+#include "world/rank_union.h"
+#include "world/scene_link.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/man_fixture.h"
 #include "world/tests/overlay_fixture.h"
 
 namespace {
+
+// The per-role options the titles read: option 9 shows the life-skill titles.
+struct SkillTitleOption final : SceneGameLink {
+  uint8_t RoleOption(int32_t n) const override { return n == 9 ? 1 : 0; }
+};
+
+struct PillNotices final : NetGameLink {
+  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  std::vector<std::string> notices;
+};
 
 // The men on a map drawn into an 800 x 600 frame with test fonts; the view at (1000, 1000).
 class ManDrawTest : public ManTest {
@@ -215,6 +231,152 @@ TEST_F(ManDrawTest, TheHoveredManGetsHisLabelWithTheNamesOptionOff) {
   MapCtrl->DrawHoveredLabel();
   MouseOver = nullptr;
   EXPECT_GT(Drawn(), 0);
+}
+
+TEST_F(ManDrawTest, HitMarksTakeTheHitVariantAndEndWithTheirTime) {
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  const int32_t index = ManManager->GetIndexById(1);
+  wb_NowTime = 1000;
+  ManManager->hitVariant = 1;
+  ManManager->ShowShellHitMark(index);
+  EXPECT_EQ(man.effects, Twb_Man::kRisingEffect);
+  EXPECT_EQ(std::vector<int32_t>({man.effectKind, man.effectLift, man.effectFrameDelay}),
+            std::vector<int32_t>({1, 125, 250}));
+  ManManager->hitVariant = 2;
+  ManManager->ShowShellHitMark(index);
+  EXPECT_EQ(std::vector<int32_t>({man.effectKind, man.effectLift, man.effectFrameDelay}),
+            std::vector<int32_t>({2, 100, 180}));
+  // One frame a draw, the next only once the delay has passed as often as frames were shown.
+  for (const auto& [at, frame] : {std::pair{1001u, 1}, {1100u, 1}, {1181u, 2}, {1361u, 3}}) {
+    wb_NowTime = at;
+    man.DrawOverlays(kViewX, kViewY);
+    EXPECT_EQ(man.effectFrame, frame) << at;
+  }
+  wb_NowTime = 15999;
+  man.DrawOverlays(kViewX, kViewY);
+  EXPECT_EQ(man.effects, Twb_Man::kRisingEffect);
+  wb_NowTime = 16000;
+  man.DrawOverlays(kViewX, kViewY);
+  EXPECT_EQ(man.effects, 0) << "after 15 seconds";
+
+  ManManager->hitVariant = 3;
+  ManManager->ShowKongFuHitMark(index);
+  EXPECT_EQ(man.effects, Twb_Man::kLargeEffect);
+  EXPECT_EQ(std::vector<int32_t>({man.effectKind, man.effectLift, man.effectFrameDelay}),
+            std::vector<int32_t>({3, 0, 80}));
+  wb_NowTime = 25999;
+  man.DrawOverlays(kViewX, kViewY);
+  EXPECT_EQ(man.effects, Twb_Man::kLargeEffect);
+  wb_NowTime = 26000;
+  man.DrawOverlays(kViewX, kViewY);
+  EXPECT_EQ(man.effects, 0) << "after 10 seconds";
+  man.effectLift = 7;
+  ManManager->hitVariant = 5;
+  ManManager->ShowKongFuHitMark(index);
+  EXPECT_EQ(man.effectLift, 7) << "kinds past 4 keep the lift and delay";
+
+  ManManager->SetMarkedPlayerEffect(1);
+  ManManager->SetMarkedPlayerEffect(424242);
+  EXPECT_EQ(man.effects, Twb_Man::kLargeEffect | Twb_Man::kGroundRing);
+  EXPECT_EQ(man.effectFrameDelay, 180);
+  ManManager->ClearMarkedPlayerEffect(index);
+  EXPECT_EQ(man.effects, Twb_Man::kLargeEffect);
+  for (int32_t bad : {-1, ManManager->UsedCount(), 5000}) {
+    ManManager->ShowShellHitMark(bad);
+    ManManager->ShowKongFuHitMark(bad);
+    ManManager->ClearMarkedPlayerEffect(bad);
+  }
+  // Without their archives the marks' pictures are empty and draw nothing.
+  EXPECT_EQ(ManManager->HitMark(1).Pixels, nullptr);
+  EXPECT_EQ(ManManager->HitMark(7).Pixels, nullptr);
+  man.effects = Twb_Man::kGroundRing | Twb_Man::kRisingEffect;
+  man.DrawOverlays(kViewX, kViewY);
+  EXPECT_EQ(Drawn(), 0);
+}
+
+TEST_F(ManDrawTest, TheUnionFrameRuns1To16WhileTheUnionNamesItsChampion) {
+  ManManager->StepCounters(150);
+  EXPECT_EQ(ManManager->unionFrame, 1);
+  RankUnion.Create().ChampionId = 5;
+  std::vector<int32_t> seen;
+  for (uint32_t t = 251; seen.size() < 17; t += 101) {
+    ManManager->StepCounters(t);
+    seen.push_back(ManManager->unionFrame);
+  }
+  EXPECT_EQ(seen, (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 2}));
+}
+
+TEST_F(ManDrawTest, HonoursStandInTheirOrderAboveTheTitlesAndNames) {
+  FactionManager.Create();
+  RankUnion.Create();
+  Twb_Man& man = At(7, kViewX + 200, kViewY + 300);
+  man.rankNumber = 23;  // the third trade, its third grade
+  const auto texts = [&man] {
+    std::vector<std::string> out;
+    for (const Twb_Man::NameLine& line : man.NameLines()) out.push_back(line.text);
+    return out;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::string>{"路人"})) << "the skill titles' option is off";
+  SceneLink.Adopt(std::make_unique<SkillTitleOption>());
+  GmSwitch = 1;
+  FactionManager->founderId = 7;
+  PlayerManager->topIds = {0, 7, 0};
+  PlayerManager->warGodId = 7;
+  RankUnion->ChampionId = 7;
+  EXPECT_EQ(texts(), (std::vector<std::string>{"7", "自创第一人", "武林霸主", "战神", "群雄之首",
+                                               "织布见习生", "路人"}));
+  GmSwitch = 0;
+  man.rankNumber = 111;  // past the last trade
+  PlayerManager->topIds = {7, 0, 7};
+  FactionManager->founderId = 8;
+  EXPECT_EQ(texts(), (std::vector<std::string>{"武林盟主", "武林少主", "战神", "群雄之首", "路人"}));
+  EXPECT_EQ(man.NameLines()[0].colour, kTitleOrange);
+}
+
+TEST_F(ManDrawTest, TheOwnMansDrawingEndsThePillAgainstKillingWithItsNotice) {
+  PillNotices& link = GameLink.Adopt(std::make_unique<PillNotices>());
+  PillTimer& timer = wb_Role1.Create().itemUse.pillTimers[0];
+  timer = {true, LocalTimeMs() - 1190 * 1000, 1200};
+  Own().Draw(kViewX, kViewY);
+  EXPECT_TRUE(timer.running);
+  timer.startMs -= 20 * 1000;
+  At(1, kViewX + 200, kViewY + 300).Draw(kViewX, kViewY);
+  EXPECT_TRUE(timer.running) << "only the own man's drawing looks";
+  Own().Draw(kViewX, kViewY);
+  EXPECT_FALSE(timer.running);
+  Own().Draw(kViewX, kViewY);
+  EXPECT_EQ(link.notices, (std::vector<std::string>{"「煞气不减丹」药效已过"}));
+}
+
+TEST_F(ManDrawTest, TwoSectsShowTheFirstWornEffectOnlyAtTheirRank) {
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  man.equipEffects[0].item = 501;
+  man.equipEffects[1].item = 502;
+  struct Case {
+    uint16_t sect;
+    uint8_t rank;
+    uint16_t first;
+  };
+  for (const Case& c : {Case{10, 1, 501}, Case{10, 2, 65534}, Case{19, 2, 501}, Case{19, 1, 65534},
+                        Case{11, 0, 501}}) {
+    man.player->sectId = c.sect;
+    man.factionRank = c.rank;
+    EXPECT_EQ(man.WornEffectItems(), (std::array<uint16_t, 3>{c.first, 502, 0}))
+        << c.sect << "/" << int(c.rank);
+  }
+}
+
+TEST_F(ManDrawTest, TheFigureSlotsPlayerWearsTheFixedFigureOfHisSex) {
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  man.SetLook(3);
+  man.Draw(kViewX, kViewY);
+  EXPECT_EQ(man.GetLook(), 3);
+  PlayerManager->figureSlot = 1;
+  man.Draw(kViewX, kViewY);
+  EXPECT_EQ(man.GetLook(), 5);
+  man.SetLook(130);
+  man.Draw(kViewX, kViewY);
+  EXPECT_EQ(man.GetLook(), 131);
 }
 
 }  // namespace

@@ -10,11 +10,28 @@
 #include "world/map_ctrl.h"
 #include "world/name_colours.h"
 #include "world/npc_manager.h"
+#include "world/npc_rule_state.h"
+#include "world/rank_union.h"
+#include "ui/kit_link.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/overlay_fixture.h"
 
 namespace {
+
+struct GameMasterKit final : KitGameLink {
+  bool GameMaster() const override { return true; }
+};
+
+// Whether a pixel of the colour lies in the rows from top to bottom (exclusive) and the columns
+// from left on.
+bool ColourInRows(uint16_t colour, int32_t top, int32_t bottom, int32_t left = 0) {
+  const std::vector<uint16_t> px = overlay_fixture::Pixels();
+  for (int32_t y = top; y < bottom; ++y)
+    for (int32_t x = left; x < 800; ++x)
+      if (px[size_t(y * 800 + x)] == colour) return true;
+  return false;
+}
 
 // NPCs of map 9001 with the view at (480, 960), drawn with test fonts into an 800 x 600 frame.
 class NpcDrawTest : public ::testing::Test {
@@ -132,15 +149,84 @@ TEST_F(NpcDrawTest, BubbleAndChatterAreDrawnInYellowWhenTheyHoldText) {
   EXPECT_TRUE(HasColour(kNameYellow));
 }
 
-TEST_F(NpcDrawTest, GroupSignsShowWhileTheirCounterIsSet) {
+TEST_F(NpcDrawTest, GroupSignsShowTheCounterOfTheirSpotAndTheirRecommendation) {
+  NpcRuleState& rules = NpcRules.Create();
   Twb_NPC& sign = Npc(56660, kViewX + 300, kViewY + 300);
-  sign.CounterIndex = 0;
-  sign.DrawChatter(kViewX, kViewY);
-  EXPECT_EQ(sign.Visible, 0);
   sign.CounterIndex = 12;
+  sign.DrawChatter(kViewX, kViewY);
+  EXPECT_EQ(sign.Visible, 0) << "its spot's counter is 0";
+  rules.trainingCounters[12] = 3;
   sign.DrawChatter(kViewX, kViewY);
   EXPECT_EQ(sign.Visible, 1);
   EXPECT_TRUE(HasColour(0x001F));
+  sign.CounterIndex = 0;  // on no spot
+  rules.trainingCounters.fill(7);
+  sign.DrawChatter(kViewX, kViewY);
+  EXPECT_EQ(sign.Visible, 0);
+
+  // The recommendation stands 60 pixels over its feet and to its left.
+  BackSurface->Fill(0);
+  sign.DrawLabel(kViewX, kViewY);
+  EXPECT_TRUE(ColourInRows(kNameYellow, 240, 258));
+  BackSurface->Fill(0);
+  rules.disguise = 2;
+  sign.DrawLabel(kViewX, kViewY);
+  EXPECT_FALSE(ColourInRows(kNameYellow, 240, 258));
+  EXPECT_EQ(overlay_fixture::Drawn(), 0) << "nothing of the label in the disguise";
+}
+
+// The label of an NPC at (200, 300) on the screen: the name's row from 218, the next from 236.
+// A statue's lines begin on its name's row (statues go without a name).
+TEST_F(NpcDrawTest, StatuesNameTheirChampionOrTheRankingsOrganisation) {
+  NpcRules.Create().champions[1].name = "李四";
+  Twb_NPC& statue = Npc(41288, kViewX + 200, kViewY + 300);
+  statue.Name.clear();
+  statue.ObjectId = 39;
+  statue.DrawLabel(kViewX, kViewY);
+  EXPECT_TRUE(ColourInRows(kNameYellow, 218, 234)) << "the rank word";
+  EXPECT_TRUE(ColourInRows(kNameYellow, 236, 252)) << "the champion's name";
+  EXPECT_FALSE(ColourInRows(kNameYellow, 254, 300));
+  // The hit area lies under the statue's lines.
+  statue.Name = "像";
+  MouseX = 200 - 40 + 3;
+  MouseY = 218 + 5;
+  statue.DrawLabel(kViewX, kViewY);
+  EXPECT_EQ(MouseOver, nullptr);
+  MouseY = 218 + 36 + 5;
+  statue.DrawLabel(kViewX, kViewY);
+  EXPECT_EQ(MouseOver, static_cast<void*>(static_cast<MapDrawable*>(&statue)));
+
+  statue.Name.clear();
+  statue.ObjectId = 13;
+  Twb_RankUnion& ranking = RankUnion.Create();
+  ranking.OrgName = "天下会";
+  ranking.Name = "王五";
+  BackSurface->Fill(0);
+  statue.DrawLabel(kViewX, kViewY);
+  EXPECT_EQ(overlay_fixture::Drawn(), 0) << "a ranking without its value";
+  ranking.Value = 1;
+  statue.DrawLabel(kViewX, kViewY);
+  EXPECT_TRUE(ColourInRows(kNameYellow, 218, 234));
+  BackSurface->Fill(0);
+  statue.ObjectId = 12;
+  statue.DrawLabel(kViewX, kViewY);
+  EXPECT_EQ(overlay_fixture::Drawn(), 0) << "another object of the statue's number";
+}
+
+TEST_F(NpcDrawTest, AGameMasterSeesTheNumberAfterTheNameAndTheHuntSignsOldNumber) {
+  Twb_NPC& npc = Npc(41073, kViewX + 200, kViewY + 300);  // "张三": 32 pixels
+  npc.ObjectId = 5;
+  npc.DrawLabel(kViewX, kViewY);
+  EXPECT_FALSE(ColourInRows(kNameYellow, 218, 234, 200 - 40 + 32));
+  EXPECT_FALSE(ColourInRows(kNameYellow, 236, 254));
+  KitLink.Adopt(std::make_unique<GameMasterKit>());
+  npc.DrawLabel(kViewX, kViewY);
+  EXPECT_TRUE(ColourInRows(kNameYellow, 218, 234, 200 - 40 + 32));
+  EXPECT_TRUE(ColourInRows(kNameYellow, 236, 254)) << "原先编号:5";
+  BackSurface->Fill(0);
+  npc.NpcNo = 41075;
+  npc.DrawLabel(kViewX, kViewY);
+  EXPECT_FALSE(ColourInRows(kNameYellow, 236, 254));
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "net/game_link.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/item_defs.h"
 #include "ui/wb_cursor.h"
 #include "world/group_manager.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
+#include "world/npc_click_link.h"
 #include "world/npc_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
@@ -27,6 +29,25 @@ struct ClickLink final : NetGameLink {
   void HappenNpcEvents(uint16_t objectId) override { events.push_back(objectId); }
   std::vector<std::string> notices;
   std::vector<uint16_t> events;
+};
+
+// What the click asked of the windows and the control bar, one line per call.
+struct ClickWindows final : NpcClickLink {
+  void OpenBattleTalkPanel(uint16_t npcNo) override { Add("talk " + std::to_string(npcNo)); }
+  void ShowPrizeGroups() override { Add("prizes"); }
+  void ShowChampionship(int32_t page, int32_t kind) override {
+    Add("championship " + std::to_string(page) + " " + std::to_string(kind));
+  }
+  void SendHuntFight(uint16_t npcNo, int32_t x, int32_t y, int32_t value) override {
+    Add("fight " + std::to_string(npcNo) + " " + std::to_string(x) + "," + std::to_string(y) +
+        " " + std::to_string(value));
+  }
+  void PlaceHuntNpcs(int32_t kind) override { Add("place " + std::to_string(kind)); }
+  void ShowCompositionChooser(uint16_t npcNo) override { Add("chooser " + std::to_string(npcNo)); }
+  void ShowChoiceList(int32_t kind) override { Add("list " + std::to_string(kind)); }
+  void ShowStatuePage(int32_t page) override { Add("statue " + std::to_string(page)); }
+  void Add(std::string call) { calls.push_back(std::move(call)); }
+  std::vector<std::string> calls;
 };
 
 // The own man on a map with one visible NPC; the sender's messages are kept.
@@ -42,6 +63,7 @@ class NpcSelectTest : public ::testing::Test {
     Commute.Create();
     MsgSender.Create();
     NpcManager.Create();
+    windows_ = &NpcClickHooks.Adopt(std::make_unique<ClickWindows>());
   }
   void TearDown() override {
     FreeAllGlobals();
@@ -57,7 +79,14 @@ class NpcSelectTest : public ::testing::Test {
     return {Commute->normalQueue.begin(), Commute->normalQueue.end()};
   }
 
+  // A fresh click on the NPC, 800 ms after the last.
+  void Click(Twb_NPC& npc) {
+    wb_NowTime += Twb_NPC::kSelectGapMs;
+    npc.DoSelect();
+  }
+
   ClickLink* link_ = nullptr;
+  ClickWindows* windows_ = nullptr;
 };
 
 TEST_F(NpcSelectTest, ASecondClickWithin800MsIsIgnoredAndAtLeast800MsLaterHandled) {
@@ -140,6 +169,147 @@ TEST_F(NpcSelectTest, ACompositionNpcOutOfReachShowsTheNoticeAndStartsNothing) {
   EXPECT_EQ(link_->notices, (std::vector<std::string>{"距离太远，无法合成物品"}));
   EXPECT_TRUE(link_->events.empty());
   MouseX = MouseY = 0;
+}
+
+TEST_F(NpcSelectTest, Map8000sTradersOpenTheirWindowsInsteadOfTheirEvents) {
+  Twb_NPC& slots = Npc(39003, 8000, 200);
+  slots.DoSelect();
+  EXPECT_EQ(link_->notices, (std::vector<std::string>{"需有Tarvel对对碰代币才能玩!"}));
+  DefineTestItem({.id = 63057, .kind = 20});
+  ASSERT_TRUE(wb_Role1->AddItem(63057, 0, 0, 0));
+  Click(slots);
+  Twb_NPC& champions = Npc(39007, 8000, 199);
+  champions.DoSelect();
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"prizes", "championship 2 251"}));
+  EXPECT_TRUE(link_->events.empty());
+  // Another object of the same NPC, or another map, starts its events.
+  Twb_NPC& other = Npc(39003, 8000, 5);
+  other.DoSelect();
+  EXPECT_EQ(link_->events, (std::vector<uint16_t>{5}));
+}
+
+TEST_F(NpcSelectTest, TheHuntCatchesReportsAndFightsItsNpcs) {
+  NpcRuleState& rules = NpcRules.Create();
+  rules.huntRunning = true;
+  rules.huntKind = 2;
+  DefineTestItem({.id = 51955, .kind = 20});
+  DefineTestItem({.id = 64548, .kind = 20});
+  Twb_NPC& monster = Npc(60040, 3301);
+  monster.X = 100, monster.Y = 120, monster.HomeX = 0x0102, monster.HomeY = 0x0304;
+  monster.DoSelect();
+  EXPECT_TRUE(Sent().empty()) << "without the token nothing is reported";
+  EXPECT_TRUE(windows_->calls.empty());
+  ASSERT_TRUE(wb_Role1->AddItem(51955, 0, 0, 0));
+  Click(monster);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\x31\x33\xE5\x0C\x02\x01\x04\x03\x88\xEA", 10)}));
+  monster.InBattle = 1;
+  Click(monster);
+  Twb_NPC& thief = Npc(60030, 3301);
+  thief.X = 7, thief.Y = 9, thief.InBattle = 1;
+  thief.DoSelect();
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"fight 60040 100,120 0", "fight 60030 7,9 5"}))
+      << "a monster in battle is not fought again";
+  EXPECT_EQ(link_->events.size(), 4u) << "the events start as ever";
+
+  Commute->normalQueue.clear();
+  rules.huntKind = 3;
+  ASSERT_TRUE(wb_Role1->AddItem(64548, 0, 0, 0));
+  Twb_NPC& pig = Npc(60028, 2801);
+  pig.HomeX = 5, pig.HomeY = 6;
+  pig.DoSelect();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\x31\x7B\x7C\xEA\x05\x00\x06\x00", 8)}));
+  for (const int32_t map : {1306, 3307, 8106}) {
+    Commute->normalQueue.clear();
+    Npc(60028, map).DoSelect();
+    EXPECT_EQ(Sent().size(), 1u) << map;
+  }
+  Commute->normalQueue.clear();
+  Npc(60028, 9001).DoSelect();
+  EXPECT_TRUE(Sent().empty()) << "only on the hunt's maps";
+}
+
+TEST_F(NpcSelectTest, TheGhostHuntKeepsItsCatchForTheControlBar) {
+  NpcRules.Create().ghostMode = true;
+  Twb_NPC& keeper = Npc(55003, 3302);
+  keeper.HomeX = 0x10, keeper.HomeY = 0x2030;
+  keeper.DoSelect();
+  EXPECT_EQ(NpcRules->pendingGhostMessage, std::string("\x31\xBA\xDB\xD6\x10\x00\x30\x20", 8));
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(NpcSelectTest, HuntSignsPlaceTheHuntOnTheirMapsAndStationsOpenTheirChoosers) {
+  struct Case {
+    uint16_t npcNo;
+    int32_t map;
+    std::vector<std::string> calls;
+    size_t events;
+  };
+  const Case cases[] = {
+      {41073, 15195, {"place 2"}, 1}, {41074, 15195, {"place 2"}, 1},
+      {41073, 15196, {}, 1},          {41231, 15462, {"place 1"}, 1},
+      {41231, 15468, {"place 1"}, 1}, {41231, 15195, {}, 1},
+      {41262, 9001, {"chooser 41262"}, 0}, {41267, 9001, {"chooser 41267"}, 0},
+      {41268, 9001, {"list 22"}, 0},
+  };
+  for (const Case& c : cases) {
+    windows_->calls.clear();
+    link_->events.clear();
+    Twb_NPC& npc = Npc(c.npcNo, c.map);
+    GetOwnMan()->PlaceAt(200, 150, 4);
+    MouseX = 200 + 100, MouseY = 150 + 120;  // 156 pixels away: within 160
+    npc.DoSelect();
+    EXPECT_EQ(windows_->calls, c.calls) << c.npcNo << " on " << c.map;
+    EXPECT_EQ(link_->events.size(), c.events) << c.npcNo;
+    NpcManager->Clear();
+  }
+  MouseX = MouseY = 0;
+}
+
+TEST_F(NpcSelectTest, TheCompositionCursorOpensTheChooserInReachAndLogsOutOfIt) {
+  Cursor.Create().Kind = 25;
+  Twb_NPC& npc = Npc(42001, 9001);
+  GetOwnMan()->PlaceAt(200, 150, 4);
+  MouseX = 260, MouseY = 150;
+  npc.DoSelect();
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"chooser 42001"}));
+  MouseX = 400;
+  Click(npc);
+  EXPECT_EQ(windows_->calls.size(), 1u);
+  EXPECT_EQ(link_->notices, (std::vector<std::string>{"距离太远，无法合成物品"}));
+  EXPECT_TRUE(link_->events.empty());
+  MouseX = MouseY = 0;
+}
+
+TEST_F(NpcSelectTest, AChampionsStatueOnMap2800OpensItsPageAfterItsEvents) {
+  struct Case {
+    uint16_t objectId;
+    int32_t map;
+    uint16_t picture;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {{38, 2800, 41379, {"statue 1"}}, {38, 2800, 41384, {"statue 3"}},
+                        {39, 2800, 41390, {"statue 3"}}, {13, 2800, 41388, {"statue 1"}},
+                        {37, 2800, 41390, {}},           {38, 2801, 41388, {}},
+                        {38, 2800, 41378, {}},           {38, 2800, 41391, {}}};
+  for (const Case& c : cases) {
+    windows_->calls.clear();
+    Twb_NPC& statue = Npc(41288, c.map, c.objectId);
+    statue.Picture = c.picture;
+    statue.DoSelect();
+    EXPECT_EQ(windows_->calls, c.calls) << c.objectId << " " << c.picture;
+    EXPECT_EQ(link_->events.back(), c.objectId);
+    NpcManager->Clear();
+  }
+}
+
+TEST_F(NpcSelectTest, Npc46004OfMap2000OpensTheBattleTalkPanelAndGoesOn) {
+  SceneCtrl->mapNumber = 2000;
+  Npc(46004, 2000).DoSelect();
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"talk 46004"}));
+  EXPECT_EQ(link_->events.size(), 1u);
+  SceneCtrl->mapNumber = 2001;
+  Npc(46004, 2000).DoSelect();
+  EXPECT_EQ(windows_->calls.size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "world/npc_manager.h"
+#include "world/npc_rule_state.h"
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/map_fixture.h"
@@ -200,6 +201,29 @@ TEST_F(NpcTest, HiddenNpcsStandStillAndMap8000HidesItsTwoAgain) {
   EXPECT_EQ(npc.WalkState, 0);
   SetNpcVisible(free, 1);
   EXPECT_EQ(other.Visible, 1) << "no own man: no map rule";
+}
+
+TEST_F(NpcTest, TheTrainingGroundsNpc56666WearsTheLookOfTheStageController) {
+  SceneCtrl->mapNumber = 2885;
+  Twb_NPC& npc = Add(56666);
+  npc.Picture = 7;
+  NpcManager->UpdateAll();
+  EXPECT_EQ(npc.Picture, 44091) << "look 0 without a holder";
+  const uint16_t pictures[] = {44091, 44086, 44082, 44088, 44079, 44090};
+  NpcRuleState& rules = NpcRules.Create();
+  for (uint8_t look = 0; look < 6; ++look) {
+    rules.trainingLook = look;
+    NpcManager->UpdateAll();
+    EXPECT_EQ(npc.Picture, pictures[look]) << int(look);
+  }
+  rules.trainingLook = 6;
+  NpcManager->UpdateAll();
+  EXPECT_EQ(npc.Picture, 44090) << "a look past 5 leaves the picture";
+  SceneCtrl->mapNumber = 2884;
+  npc.Picture = 7;
+  rules.trainingLook = 1;
+  NpcManager->UpdateAll();
+  EXPECT_EQ(npc.Picture, 7);
 }
 
 }  // namespace

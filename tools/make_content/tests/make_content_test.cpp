@@ -397,25 +397,28 @@ std::string PaletteName(const Tmainrole& role, int32_t slot) {
   return role.CostumePalettes[size_t(role.CostumeSlots[size_t(slot)].PaletteIndex)].Name;
 }
 
-TEST_F(GeneratedContent, EveryCreationLookHasBodyAndCostumeInEveryDirection) {
+TEST_F(GeneratedContent, EveryCreationLookHasBodyAndCostumeInEveryDirectionForPreviewAndMap) {
   Tmainrole& role = MainRole.Create();
   role.BodyBudget = role.CostumeBudget = role.NpcBudget = 10 * 1048576;
   for (const int32_t look : kCreationLooks) {
     const TRoleModel* model = FindRoleModel(look);
     const bool cyclesLong = look == 1 || look == 2 || look == 128;
     // The actions the preview asks for, after the repository's own mapping.
-    const std::vector<int32_t> actions = cyclesLong ? std::vector<int32_t>{2, 3, 4, 5, 6}
-                                         : (look >= 6 && look <= 8) || look >= 132
-                                             ? std::vector<int32_t>{2, 4}
-                                             : std::vector<int32_t>{2, 3, 4};
+    std::vector<int32_t> actions = cyclesLong ? std::vector<int32_t>{2, 3, 4, 5, 6}
+                                   : (look >= 6 && look <= 8) || look >= 132
+                                       ? std::vector<int32_t>{2, 4}
+                                       : std::vector<int32_t>{2, 3, 4};
+    actions.insert(actions.end(), {1, 7});  // the map's walk and stand
     for (const int32_t action : actions) {
+      const bool onMap = action == 1 || action == 7;
       for (int32_t direction = 0; direction < 8; ++direction) {
         const int32_t body = role.LoadBodyFrames(look, action, direction, 0);
         ASSERT_GE(body, 0) << look << "/" << action << "/" << direction;
         const int32_t frames = role.BodySlots[size_t(body)].FrameCount;
         // The preview plays 12 frames of actions 2 and 3 and 15 of the others for the long
-        // cycles, 7 for every other look.
-        EXPECT_GE(frames, cyclesLong ? (action <= 3 ? 12 : 15) : 7) << look << "/" << action;
+        // cycles, 7 for every other look; the map 8 of every look.
+        EXPECT_GE(frames, onMap ? 8 : cyclesLong ? (action <= 3 ? 12 : 15) : 7)
+            << look << "/" << action;
         int32_t variant = -1;
         const int32_t costume =
             role.LoadCostumeFrames(look, action, direction, kDefaultCostumeItem, variant);

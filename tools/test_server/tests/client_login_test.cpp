@@ -1355,4 +1355,70 @@ TEST_F(ClientLoginTest, ARelicDraggedOntoTheOwnManIsAskedForAndARefusalLaysItDow
   EXPECT_GT(backing(images[2]), 100);
 }
 
+// Two other men come into the view of scene map 1001 (own man at (800, 600), the view at
+// (400, 300)) and stand with their yellow names at their places. The world map's request for
+// its marks (Ctrl+M, hidden again by the next key) tells the server when to go on: Walker then
+// walks 200 pixels east at 60 pixels a second and a later shot shows his name on the way;
+// Leaver leaves, his name and figure gone from the next shot; a ground click walks the own man
+// east, his name staying at the screen's middle while the view, and Walker's name, moves on.
+TEST_F(ClientLoginTest, OtherMenAppearWalkAndLeaveOnASceneMap) {
+  const std::vector<Image> shots = PlayWithNames(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600 attr:231:1\n"
+      "arrive\n"
+      "man-appear 20002 1001 900 760 6 Walker 1 10\n"
+      "man-appear 20003 1001 1100 560 4 Leaver 1 10\n"
+      "expect 122\n"
+      "man-walk 20002 900 760 1100 760\n"
+      "expect 122\n"
+      "man-leave 20003\n"
+      "expect-walk 800 600 1000 600\n",
+      {{300, "shot others1.bmp"},
+       {305, "ctrl-key 77"},
+       {310, "key 65"},
+       {360, "shot others2.bmp"},
+       {365, "ctrl-key 77"},
+       {370, "key 65"},
+       {385, "shot others3.bmp"},
+       {390, "click 600 300"},
+       {440, "shot others4.bmp"},
+       {445, "quit"}},
+      {"others1.bmp", "others2.bmp", "others3.bmp", "others4.bmp"});
+  for (const Image& shot : shots) ASSERT_EQ(shot.width, 800);
+  ClientDrawing drawing(Data());
+  constexpr uint16_t kYellow = 0xFFE0;  // the men's neutral good-evil value
+  // A name 40 pixels left of the feet and 118 over them, the view at (400, 300).
+  const auto nameOf = [](int x, int y) { return std::pair<int, int>{x - 400 - 40, y - 300 - 118}; };
+  const Rect walkerWay{440, 330, 680, 360}, leaverPlace{640, 130, 680, 160};
+  EXPECT_EQ(drawing.FindText(shots[0], "Walker", kYellow, walkerWay), nameOf(900, 760));
+  EXPECT_EQ(drawing.FindText(shots[0], "Leaver", kYellow, leaverPlace), nameOf(1100, 560));
+  EXPECT_EQ(drawing.FindText(shots[0], "Tester", kYellow, Rect{300, 150, 420, 210}),
+            (std::pair<int, int>{400 - 40, 300 - 118}));
+
+  const auto onTheWay = drawing.FindText(shots[1], "Walker", kYellow, walkerWay);
+  EXPECT_EQ(onTheWay.second, nameOf(900, 760).second);
+  EXPECT_GT(onTheWay.first, nameOf(900, 760).first) << "he left his place";
+  EXPECT_LT(onTheWay.first, nameOf(1100, 760).first) << "he is not there yet";
+  EXPECT_NE(drawing.FindText(shots[1], "Leaver", kYellow, leaverPlace).first, -1);
+
+  EXPECT_EQ(drawing.FindText(shots[2], "Leaver", kYellow, Rect{0, 0, 780, 580}).first, -1);
+  // His figure, standing at (700, 260) on the screen, went with him.
+  int changed = 0;
+  for (int y = 170; y < 258; ++y)
+    for (int x = 680; x < 720; ++x)
+      changed += Rgb565Of(shots[1].At(x, y)) != Rgb565Of(shots[2].At(x, y));
+  EXPECT_GT(changed, 500);
+  const auto later = drawing.FindText(shots[2], "Walker", kYellow, walkerWay);
+  EXPECT_GT(later.first, onTheWay.first) << "he walks on";
+
+  EXPECT_EQ(drawing.FindText(shots[3], "Tester", kYellow, Rect{300, 150, 420, 210}),
+            (std::pair<int, int>{400 - 40, 300 - 118}))
+      << "the view follows the own man";
+  const auto seen = drawing.FindText(shots[3], "Walker", kYellow, Rect{0, 330, 780, 360});
+  EXPECT_NE(seen.first, -1);
+  EXPECT_LT(seen.first, later.first) << "the own man walks east: the view moves past Walker";
+}
+
 }  // namespace
