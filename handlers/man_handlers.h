@@ -12,6 +12,7 @@ void HandleManJoinScene(const std::string& payload);     // 97
 void HandleManLeave(const std::string& payload);         // 98
 void HandleNicknameChanged(const std::string& payload);  // 21
 void HandleManFightMark(const std::string& payload);     // 126
+void HandleManCart(const std::string& payload);          // 134
 void HandleManMarker(const std::string& payload);        // 135
 void HandlePlayerValue(const std::string& payload);      // 150
 void HandleManFlags(const std::string& payload);         // 167

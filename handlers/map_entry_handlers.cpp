@@ -32,6 +32,7 @@ constexpr std::array<MapRange, 7> kWarMaps{{{17001, 17005},
 constexpr MapRange kCityWarMaps{17011, 17090};
 constexpr uint16_t kStallLeaveMap = 66;
 constexpr uint16_t kNpcEventMap = 17347;
+constexpr uint16_t kHorseKeepMap = 8119;
 
 // The own man has been put somewhere by the server: the walk he asked for is forgotten and the
 // ground is not clickable for a moment.
@@ -78,7 +79,9 @@ void HandleEnterScene(const std::string& payload) {
     skill->trainingMode = 0;
     skill->trainingStart = 0;
   }
-  // The horse kept across map 8119 and the control bar's timer of map 2496 join here.
+  // The horse is kept across map 8119; the control bar's timer of map 2496 joins here.
+  if (ManManager && (map == kHorseKeepMap || (SceneCtrl && SceneCtrl->mapNumber == kHorseKeepMap)))
+    ManManager->KeepHorseForChange();
   if (map == kNpcEventMap && wb_Role1) wb_Role1->npcEventDone = 0;
   ApplyWarLayout(map);
   // The shark race's windows, the battle view, projectiles, others' children and the pop-up

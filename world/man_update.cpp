@@ -45,4 +45,5 @@ void Twb_Man::Update() {
     bubbleShown = 0;
     bubbleText.clear();
   }
+  UpdateFollowers();
 }

@@ -268,7 +268,7 @@ void Twb_MapCtrl::DrawOverlays() {
   if (OptionOn(kOptionNames)) {
     pass([](K kind, MapDrawable& o) {
       if (kind == K::kMan || kind == K::kNpc || kind == K::kChild || kind == K::kHunter ||
-          kind == K::kHorse || kind == K::kBoat || kind == K::kNpcBoat)
+          kind == K::kHorse || kind == K::kCar || kind == K::kBoat || kind == K::kNpcBoat)
         o.DrawName();
     });
   }
@@ -291,8 +291,10 @@ const TDrawItem* Twb_MapCtrl::FindDrawItem(const void* object) const {
 }
 
 void Twb_MapCtrl::DrawHoveredLabel() {
+  using K = MapObjectKind;
   const TDrawItem* item = FindDrawItem(MouseOver);
-  if (item && (item->Kind == MapObjectKind::kMan || item->Kind == MapObjectKind::kNpc))
+  if (item && (item->Kind == K::kMan || item->Kind == K::kNpc || item->Kind == K::kPet ||
+               item->Kind == K::kHorse))
     item->Obj->DrawName();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/now_time.h"
+#include "gfx/back_surface.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/item_form.h"
 #include "windows/note_form2.h"
