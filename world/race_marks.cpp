@@ -126,23 +126,36 @@ void DrawAspectMark(int32_t viewX, int32_t viewY) {
                        Rect{strip.width * f, 0, strip.width * (f + 1), strip.height}, 1);
 }
 
-void DrawRaceStarters(int32_t viewX, int32_t viewY) {
-  if (!wb_Role1 || !MainRole || !FramePic) return;
-  RaceState& race = wb_Role1->race;
-  if (race.markIndex > 1) return;
+std::vector<StarterPose> RaceStarterPoses(const RaceState& race) {
+  std::vector<StarterPose> poses;
   const bool waiting = race.racing == 1 && race.started == 0;
   const bool running = race.started == 1 && race.spread <= kLastSpread;
-  if (!waiting && !running) return;
+  if (race.markIndex > 1 || (!waiting && !running)) return poses;
   for (int32_t i = 1; i <= kStarters; ++i) {
     const int32_t code = race.starterCodes[size_t(i)];
     if (code <= kStarterFigureBase) continue;
     const StarterPlace at = StarterPlaceOf(i);
     // Odd starters run off to the right, even ones to the left.
     const bool odd = i % 2 == 1;
-    const int32_t x = waiting ? at.x : odd ? at.x + race.spread : at.x - race.spread;
-    const int32_t facing = waiting ? 5 : odd ? 6 : 2;
-    MainRole->DrawSpritePart2(x - viewX, at.y - viewY, nullptr, code - kStarterFigureBase,
-                              waiting ? 2 : 1, facing, 2, *FramePic, 0, 0, 1, 1, 0, 0);
+    if (waiting) {
+      poses.push_back({code - kStarterFigureBase, at.x, at.y, 2, 5});
+    } else {
+      poses.push_back({code - kStarterFigureBase, odd ? at.x + race.spread : at.x - race.spread,
+                       at.y, 1, uint8_t(odd ? 6 : 2)});
+    }
   }
-  if (!waiting) race.spread = uint8_t(race.spread + kSpreadStep);
+  return poses;
+}
+
+void DrawRaceStarters(int32_t viewX, int32_t viewY) {
+  if (!wb_Role1) return;
+  RaceState& race = wb_Role1->race;
+  if (race.markIndex > 1) return;
+  for (const StarterPose& pose : RaceStarterPoses(race)) {
+    if (MainRole && FramePic)
+      MainRole->DrawSpritePart2(pose.x - viewX, pose.y - viewY, nullptr, pose.figure, pose.action,
+                                pose.facing, 2, *FramePic, 0, 0, 1, 1, 0, 0);
+  }
+  // Each man drawn moves the runners on.
+  if (race.started == 1 && race.spread <= kLastSpread) race.spread = uint8_t(race.spread + kSpreadStep);
 }

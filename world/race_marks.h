@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/globals.h"
 #include "gfx/wb_pic.h"
@@ -26,6 +27,19 @@ struct StarterPlace {
   int32_t x = 0, y = 0;
 };
 StarterPlace StarterPlaceOf(int32_t starter);
+
+struct RaceState;
+// A starter as it is drawn now: its figure at a map point, standing (2) or walking (1).
+struct StarterPose {
+  int32_t figure = 0;
+  int32_t x = 0, y = 0;
+  uint8_t action = 2, facing = 5;
+  bool operator==(const StarterPose&) const = default;
+};
+// The starters drawn by the race's state: before the start those of a figure code standing at
+// their places; after it, until the spread passes 230, running off (odd ones right, even ones
+// left); none once the next mark is past the first.
+std::vector<StarterPose> RaceStarterPoses(const RaceState& race);
 
 // The mark pictures 0 .. 12, each absent until loaded.
 struct AspectPictureSet {
