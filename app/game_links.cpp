@@ -7,6 +7,7 @@
 #include "app/cart_links.h"
 #include "app/chat_links.h"
 #include "app/family_links.h"
+#include "app/follower_links.h"
 #include "app/game_set.h"
 #include "app/gm_form.h"
 #include "app/item_side_links.h"
@@ -124,6 +125,12 @@ class ShellKitLink : public KitGameLink {
         return SceneObjectKind::kMan;
       case MapObjectKind::kNpc:
         return SceneObjectKind::kNpc;
+      case MapObjectKind::kCar:
+        return SceneObjectKind::kCarriage;
+      case MapObjectKind::kPet:
+        return SceneObjectKind::kPet;
+      case MapObjectKind::kHorse:
+        return SceneObjectKind::kHorse;
       default:
         return SceneObjectKind::kUnknown;
     }
@@ -212,7 +219,10 @@ class ShellKitLink : public KitGameLink {
     if (TVorn_Cart* cart = CartOfObject(object); cart && CartManager->TakesClick(*cart)) {
       CartManager->Click(*cart);
     }
+    ClickFollower(object);
   }
+  void DoubleClickObject(void* object) override { DoubleClickFollower(object); }
+  void ToggleRiding() override { ToggleHoveredHorse(); }
   void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
   bool Forward(InputTarget target, const KitInput& input) override {
     if (!SceneCtrl) return false;
@@ -367,6 +377,11 @@ class ShellNetLink : public NetGameLink {
   }
   void FinishSceneEffect() override {
     if (SceneCtrl) SceneCtrl->FinishEffect();
+  }
+  RaceProgress Race() const override { return OwnRaceProgress(); }
+  void SetRace(const RaceProgress& race) override { SetOwnRaceProgress(race); }
+  RaceCheckpoint Checkpoint(int32_t kind, int32_t number) const override {
+    return CourseCheckpoint(kind, number);
   }
   int32_t DirectMoveRange() const override { return OwnLeapRange(); }
   bool GroundCellFree(int32_t column, int32_t row) const override {

@@ -2,6 +2,8 @@
 // on a ground of its own, a wall west of the entry point, and elements in all four layers.
 #pragma once
 
+#include <cstdint>
+
 class OutputFolder;
 
 // The wall: column kScene1001WallColumn from row kScene1001WallFirstRow to the last wall row.
