@@ -198,18 +198,11 @@ void Twb_Car::Update() {
     }
   }
   walk.StepFrame(moving ? uint32_t(26000 / std::max(step, 1)) : frameDelay, now);
-  if (bubbleShown && now - bubbleTime > 2000) {
-    bubbleShown = 0;
-    bubbleText.clear();
-  }
+  bubble.Expire(now);
 }
 
 void Twb_Car::SetTalkBubble(std::string_view text) {
-  bubbleDx = -83;
-  bubbleDy = -118;
-  bubbleShown = 1;
-  bubbleTime = wb_NowTime;
-  bubbleText = text;
+  bubble.Show(-83, -118, text, wb_NowTime);
 }
 
 void Twb_Car::OpenMercenaryWindow() {

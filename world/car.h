@@ -9,6 +9,7 @@
 
 #include "world/follower_walk.h"
 #include "world/map_drawable.h"
+#include "world/talk_bubble.h"
 
 class Twb_Man;
 
@@ -53,10 +54,7 @@ class Twb_Car final : public MapDrawable {
   // A double click on the own man's bodyguard: the mercenary's entry shown and asked for.
   void OpenMercenaryWindow();
 
-  int32_t bubbleDx = 0, bubbleDy = 0;
-  uint8_t bubbleShown = 0;
-  uint32_t bubbleTime = 0;
-  std::string bubbleText;
+  TalkBubble bubble;
   uint16_t nameColour = 0xFFFF;
   int32_t kind = 0;
   int32_t carClass = kNoClass;  // 0 to 9

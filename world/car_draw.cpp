@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kBubbleLine = 18;
 constexpr int32_t kVariantKind = 56322;  // drawn with sprite variant 10
 
 bool InWarScene() {
@@ -80,8 +79,5 @@ void Twb_Car::DrawName() {
 }
 
 void Twb_Car::DrawTalkBubble(int32_t viewX, int32_t viewY) const {
-  if (!bubbleShown || bubbleText.empty() || owner_.StatusKind() == kHiddenStatusKind) return;
-  const int32_t left = walk.x + bubbleDx - viewX, top = walk.y + bubbleDy - viewY;
-  DrawMapText(left + 10, top + 8, kNameCyan, 128, kBubbleLine, name);
-  DrawMapText(left + 6, top + 26, kNameWhite, 168, kBubbleLine, bubbleText);
+  if (owner_.StatusKind() != kHiddenStatusKind) bubble.Draw(walk.x, walk.y, viewX, viewY, name);
 }

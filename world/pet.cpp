@@ -158,8 +158,7 @@ void Tvwo_Pet::Reset() {
   growth = jobSkill = money = 0;
   lifeSkills.fill(0);
   standingFrameDelay = 120;
-  bubbleShown = 0;
-  bubbleText.clear();
+  bubble = TalkBubble{};
   placeX = placeY = 30;
   placeZ = 0;
   conditionTime = now;
@@ -246,10 +245,7 @@ void Tvwo_Pet::Update() {
     if (walk.Advance(c, now)) moving = 0;
   }
   walk.StepFrame(moving ? uint32_t(26000 / std::max(c, 1)) : standingFrameDelay, now);
-  if (bubbleShown && now - bubbleTime > 2000) {
-    bubbleShown = 0;
-    bubbleText.clear();
-  }
+  bubble.Expire(now);
   if (outWandering && !outOfView) Wander();
 }
 

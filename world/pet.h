@@ -13,6 +13,7 @@
 #include "base/stopwatch.h"
 #include "world/follower_walk.h"
 #include "world/map_drawable.h"
+#include "world/talk_bubble.h"
 
 class Twb_Man;
 
@@ -93,10 +94,7 @@ class Tvwo_Pet final : public MapDrawable {
   int32_t jobSkill = 0;
   std::array<int32_t, 6> lifeSkills{};  // experience of life skills 1 .. 6
   uint32_t standingFrameDelay = 120;
-  uint8_t bubbleShown = 0;
-  uint32_t bubbleTime = 0;
-  std::string bubbleText;
-  int32_t bubbleDx = -53, bubbleDy = 0;
+  TalkBubble bubble;
   uint16_t nameColour = 0;
   int32_t placeX = 30, placeY = 30, placeZ = 0;
   uint32_t conditionTime = 0;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr uint32_t kReturnFaceMs = 15000;
 constexpr int32_t kFaceSide = 88;
-constexpr int32_t kBubbleLine = 18;
+constexpr int32_t kRemarkLine = 18;
 // The growth-stage glow shows at these game hours (the night).
 bool NightHour(uint8_t hour) { return hour == 0 || hour == 1 || hour == 10 || hour == 11; }
 
@@ -67,11 +67,9 @@ void Tvwo_Pet::Click() {
 }
 
 void Tvwo_Pet::ShowBubble(std::string_view text) {
-  bubbleDx = -53;
-  BubbleHeight(kind, bubbleDy);
-  bubbleShown = 1;
-  bubbleTime = wb_NowTime;
-  bubbleText = text;
+  int32_t dy = bubble.dy;
+  BubbleHeight(kind, dy);
+  bubble.Show(-53, dy, text, wb_NowTime);
 }
 
 void Tvwo_Pet::PetNews(const std::string& text, int32_t newsKind) {
@@ -121,11 +119,7 @@ void Tvwo_Pet::Draw(int32_t viewX, int32_t viewY) {
 }
 
 void Tvwo_Pet::DrawOverlay(int32_t viewX, int32_t viewY) {
-  if (bubbleShown && !bubbleText.empty()) {
-    const int32_t left = walk.x + bubbleDx - viewX, top = walk.y + bubbleDy - viewY;
-    DrawMapText(left + 10, top + 8, kNameCyan, 128, kBubbleLine, name);
-    DrawMapText(left + 6, top + 26, kNameWhite, 168, kBubbleLine, bubbleText);
-  }
+  bubble.Draw(walk.x, walk.y, viewX, viewY, name);
   if (!returnFaceShown || !OwnedByOwnMan()) return;
   const uint32_t e = wb_NowTime - returnTime;
   if (e >= kReturnFaceMs) {
@@ -138,7 +132,7 @@ void Tvwo_Pet::DrawOverlay(int32_t viewX, int32_t viewY) {
                     walk.y - viewY - 125);
   // The remark blinks with the clock.
   if (e % 2 == 0) {
-    DrawMapText(walk.x - viewX - 65, walk.y - viewY - 145, kNameWhite, 128, kBubbleLine,
+    DrawMapText(walk.x - viewX - 65, walk.y - viewY - 145, kNameWhite, 128, kRemarkLine,
                 goodSpirits ? "Q宝回来了精神看起来很不错" : "Q宝回来了精神看起来不是很好!");
   }
 }

@@ -44,6 +44,12 @@ class CarTest : public RoleTest {
     std::sort(lines.begin(), lines.end());
     return lines;
   }
+  // The role's only piece of the bag: the kind with so many days left.
+  void OnlyPiece(uint16_t id, int32_t bag, uint8_t variant) {
+    role->bags[size_t(bag)] = {};
+    role->bagLen[size_t(bag)] = 0;
+    Give(id, bag, 0, 0, variant);
+  }
   static bool Says(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
@@ -197,9 +203,7 @@ TEST_F(CarTest, PassengersTellTheirJourneyByTheEscortState) {
   } states[] = {{5, "麻烦你送我去大理"}, {2, "没想到到大理的路上，风景真不错"},
                 {1, "还有多久到大理？我有要紧事啊"}};
   for (const auto& s : states) {
-    role->bags[5] = {};
-    role->bagLen[5] = 0;
-    Give(51019, 5, 0, 0, s.variant);
+    OnlyPiece(51019, 5, s.variant);
     EXPECT_TRUE(Says(Lines(Own(), 51019), s.line)) << s.line;
   }
   // Picker C: the 扬州 passenger says where he comes from only to his own escort.
@@ -238,12 +242,12 @@ TEST_F(CarTest, BodyguardsTalkOfSeasonsFeastsAndWhomTheyGuard) {
   Twb_Car car(other);
   car.SetKind(43002);
   car.Talk();
-  EXPECT_EQ(car.bubbleShown, 1);
-  EXPECT_EQ(std::make_pair(car.bubbleDx, car.bubbleDy), std::make_pair(-83, -118));
-  car.bubbleShown = 0;
+  EXPECT_EQ(car.bubble.shown, 1);
+  EXPECT_EQ(std::make_pair(car.bubble.dx, car.bubble.dy), std::make_pair(-83, -118));
+  car.bubble.shown = 0;
   other.cart = 3;
   car.Talk();
-  EXPECT_EQ(car.bubbleShown, 0) << "a bodyguard in a cart keeps quiet";
+  EXPECT_EQ(car.bubble.shown, 0) << "a bodyguard in a cart keeps quiet";
 }
 
 TEST_F(CarTest, TheEscortStateColoursAWagonsName) {
@@ -253,9 +257,7 @@ TEST_F(CarTest, TheEscortStateColoursAWagonsName) {
   const std::pair<uint8_t, uint16_t> cases[] = {{200, 0x07E0}, {3, 0x07E0}, {2, 0xFFE0},
                                                 {1, 0xF800},   {0, 0xF800}};
   for (const auto& [variant, colour] : cases) {
-    role->bags[3] = {};
-    role->bagLen[3] = 0;
-    Give(47040, 3, 0, 0, variant);
+    OnlyPiece(47040, 3, variant);
     EXPECT_EQ(car.NameColour(), colour) << int(variant);
   }
   Twb_Car guard(Own());

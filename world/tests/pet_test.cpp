@@ -486,23 +486,23 @@ TEST_F(PetTest, AClickedPetSpeaksInABubbleAtItsKindsHeightUnlessTheOwnerRidesACa
   for (const auto& [kind, dy] : heights) {
     pet.kind = kind;
     pet.Click();
-    EXPECT_EQ(pet.bubbleDy, dy) << kind;
-    EXPECT_EQ(pet.bubbleDx, -53);
-    EXPECT_EQ(pet.bubbleShown, kind >= 52011 || kind <= 52007 ? 1 : 0) << kind;
-    pet.bubbleShown = 0;
+    EXPECT_EQ(pet.bubble.dy, dy) << kind;
+    EXPECT_EQ(pet.bubble.dx, -53);
+    EXPECT_EQ(pet.bubble.shown, kind >= 52011 || kind <= 52007 ? 1 : 0) << kind;
+    pet.bubble.shown = 0;
   }
   pet.kind = 52020;
   pet.ShowBubble("x");
-  EXPECT_EQ(pet.bubbleDy, -78) << "an unknown kind keeps the height";
+  EXPECT_EQ(pet.bubble.dy, -78) << "an unknown kind keeps the height";
   wb_NowTime += 2001;
   pet.Update();
-  EXPECT_EQ(pet.bubbleShown, 0);
-  EXPECT_TRUE(pet.bubbleText.empty());
+  EXPECT_EQ(pet.bubble.shown, 0);
+  EXPECT_TRUE(pet.bubble.text.empty());
 
   pet.Owner().cart = 5;
   pet.kind = 52001;
   pet.Click();
-  EXPECT_EQ(pet.bubbleShown, 0);
+  EXPECT_EQ(pet.bubble.shown, 0);
 }
 
 TEST_F(PetTest, TheLabelIsColouredBySatietyOthersPetsCountAsFed) {
