@@ -16,37 +16,37 @@
 namespace {
 
 // The kinds whose figure and name the NPC table holds.
-constexpr int32_t kNpcKinds[] = {10119, 27018, 38041, 38050, 38083, 38374,
+constexpr int32_t kCarNpcKinds[] = {10119, 27018, 38041, 38050, 38083, 38374,
                                  38458, 38554, 56011, 56323, 56410};
 constexpr int32_t kBodyguardFigures[10] = {10136, 10020, 10215, 10317, 10320,
                                            10238, 10291, 10078, 10386, 10058};
 
-enum class Naming : uint8_t { kFixed, kWagon, kConvoy, kNpcTable };
-struct KindRow {
+enum class CarNaming : uint8_t { kFixed, kWagon, kConvoy, kNpcTable };
+struct CarKindRow {
   IdRange kinds;
   int32_t carClass;
   int32_t figure;
-  Naming naming;
+  CarNaming naming;
   const char* name;
 };
-constexpr KindRow kKindRows[] = {
-    {{47037, 47060}, 1, 42101, Naming::kWagon, nullptr},
-    {{47115, 47130}, 1, 42101, Naming::kWagon, nullptr},
-    {{47061, 47072}, 2, 42102, Naming::kWagon, nullptr},
-    {{47131, 47138}, 2, 42102, Naming::kWagon, nullptr},
-    {{47161, 47161}, 2, 42102, Naming::kWagon, nullptr},
-    {{47085, 47090}, 0, 42101, Naming::kConvoy, nullptr},
-    {{47147, 47160}, 0, 42101, Naming::kConvoy, nullptr},
-    {{51019, 51030}, 3, 10517, Naming::kFixed, "少妇"},
-    {{51313, 51320}, 3, 10517, Naming::kFixed, "少妇"},
-    {{51031, 51042}, 4, 10382, Naming::kFixed, "富豪"},
-    {{51305, 51312}, 4, 10382, Naming::kFixed, "富豪"},
-    {{51043, 51054}, 5, 10398, Naming::kFixed, "官绅"},
-    {{51297, 51304}, 5, 10398, Naming::kFixed, "官绅"},
-    {{51501, 51501}, 5, 10398, Naming::kFixed, "官绅"},
-    {{51204, 51209}, 6, 10398, Naming::kFixed, "有钱官绅"},
-    {{51283, 51296}, 6, 10398, Naming::kFixed, "有钱官绅"},
-    {{59000, 59100}, 9, 0, Naming::kNpcTable, nullptr},
+constexpr CarKindRow kCarKindRows[] = {
+    {{47037, 47060}, 1, 42101, CarNaming::kWagon, nullptr},
+    {{47115, 47130}, 1, 42101, CarNaming::kWagon, nullptr},
+    {{47061, 47072}, 2, 42102, CarNaming::kWagon, nullptr},
+    {{47131, 47138}, 2, 42102, CarNaming::kWagon, nullptr},
+    {{47161, 47161}, 2, 42102, CarNaming::kWagon, nullptr},
+    {{47085, 47090}, 0, 42101, CarNaming::kConvoy, nullptr},
+    {{47147, 47160}, 0, 42101, CarNaming::kConvoy, nullptr},
+    {{51019, 51030}, 3, 10517, CarNaming::kFixed, "少妇"},
+    {{51313, 51320}, 3, 10517, CarNaming::kFixed, "少妇"},
+    {{51031, 51042}, 4, 10382, CarNaming::kFixed, "富豪"},
+    {{51305, 51312}, 4, 10382, CarNaming::kFixed, "富豪"},
+    {{51043, 51054}, 5, 10398, CarNaming::kFixed, "官绅"},
+    {{51297, 51304}, 5, 10398, CarNaming::kFixed, "官绅"},
+    {{51501, 51501}, 5, 10398, CarNaming::kFixed, "官绅"},
+    {{51204, 51209}, 6, 10398, CarNaming::kFixed, "有钱官绅"},
+    {{51283, 51296}, 6, 10398, CarNaming::kFixed, "有钱官绅"},
+    {{59000, 59100}, 9, 0, CarNaming::kNpcTable, nullptr},
 };
 
 // The wagons' names: "到" + destination + "的" + the size of the train.
@@ -107,25 +107,25 @@ void Twb_Car::SetKind(int32_t number) {
     return;
   }
   const bool fromNpcTable =
-      std::find(std::begin(kNpcKinds), std::end(kNpcKinds), number) != std::end(kNpcKinds);
-  const auto row = std::find_if(std::begin(kKindRows), std::end(kKindRows), [number](const KindRow& r) {
+      std::find(std::begin(kCarNpcKinds), std::end(kCarNpcKinds), number) != std::end(kCarNpcKinds);
+  const auto row = std::find_if(std::begin(kCarKindRows), std::end(kCarKindRows), [number](const CarKindRow& r) {
     return number >= r.kinds.first && number <= r.kinds.last;
   });
-  if (!fromNpcTable && row == std::end(kKindRows)) return;
-  const Naming naming = fromNpcTable ? Naming::kNpcTable : row->naming;
+  if (!fromNpcTable && row == std::end(kCarKindRows)) return;
+  const CarNaming naming = fromNpcTable ? CarNaming::kNpcTable : row->naming;
   carClass = fromNpcTable ? 8 : row->carClass;
   figure = fromNpcTable ? 0 : row->figure;
   switch (naming) {
-    case Naming::kFixed:
+    case CarNaming::kFixed:
       name = row->name;
       break;
-    case Naming::kWagon:
+    case CarNaming::kWagon:
       name = WagonName(number);
       break;
-    case Naming::kConvoy:
+    case CarNaming::kConvoy:
       name = ConvoyName(number);
       break;
-    case Naming::kNpcTable:
+    case CarNaming::kNpcTable:
       if (!NpcTable || number > UINT16_MAX) break;
       const uint16_t index = NpcTable->FindNpcRecord(uint16_t(number));
       if (!NpcTable->Holds(index) || NpcTable->Record(index).Number() != number) break;

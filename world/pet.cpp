@@ -73,13 +73,13 @@ constexpr uint32_t kJobReportEveryMs = 3000;
 // Where a kind stands beside its owner: its figure and place units (x, y, and the z of a
 // facing up or down) for each of its two sides. The second side's scene place belongs to scene
 // modes 1 and 6, and to 8 only where `secondSceneIn8`; other modes take `secondOther`.
-struct Place {
+struct PetPlace {
   int8_t x, y;
 };
 struct PetPlacement {
   int32_t kind, figure;
-  Place first, firstScene;
-  Place second, secondScene, secondOther;
+  PetPlace first, firstScene;
+  PetPlace second, secondScene, secondOther;
   bool secondSceneIn8;
   int8_t z, zScene;
 };
@@ -109,7 +109,7 @@ bool SceneLike(uint8_t mode) { return mode == 1 || mode == 6 || mode == 8; }
 
 uint8_t PetSceneMode() { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
 
-Place PlaceOfSide(const PetPlacement& p, int32_t side, uint8_t mode) {
+PetPlace PlaceOfSide(const PetPlacement& p, int32_t side, uint8_t mode) {
   if (side == 0) return SceneLike(mode) ? p.firstScene : p.first;
   if (mode == 0) return p.second;
   if (mode == 1 || mode == 6 || (mode == 8 && p.secondSceneIn8)) return p.secondScene;
@@ -117,7 +117,7 @@ Place PlaceOfSide(const PetPlacement& p, int32_t side, uint8_t mode) {
 }
 
 // One step of the wanderer by its facing.
-constexpr Place kWanderSteps[8] = {{0, -30}, {-40, -30}, {-40, 0}, {-40, 30},
+constexpr PetPlace kWanderSteps[8] = {{0, -30}, {-40, -30}, {-40, 0}, {-40, 30},
                                    {0, 30},  {40, 30},   {40, 0},  {40, -30}};
 
 }  // namespace
@@ -178,7 +178,7 @@ void Tvwo_Pet::SetKind(int32_t number) {
   if (row == std::end(kPlacements)) return;
   const int32_t side = SharedRandom(2);
   const uint8_t mode = PetSceneMode();
-  const Place place = PlaceOfSide(*row, side, mode);
+  const PetPlace place = PlaceOfSide(*row, side, mode);
   figure = row->figure;
   placeX = place.x;
   placeY = place.y;
@@ -292,7 +292,7 @@ void Tvwo_Pet::Wander() {
   if (!finder) return;
   const int32_t cell = mode == 0 ? 16 : 20;
   const int32_t farEdge = mode == 0 ? 19 : 15;
-  const Place stepBy = kWanderSteps[walk.facing % 8];
+  const PetPlace stepBy = kWanderSteps[walk.facing % 8];
   const int32_t aimX = walk.x + stepBy.x, aimY = walk.y + stepBy.y;
   const int32_t originC = MapCtrl->ViewX / cell, originR = MapCtrl->ViewY / cell;
   const int32_t petC = walk.x / cell - originC, petR = walk.y / cell - originR;

@@ -14,23 +14,23 @@ namespace {
 
 // A course from its first point to its finish: the points between lie on an arc that bows out
 // by (bowX, bowY) at its middle, their pictures counting on from the first's.
-struct CourseShape {
+struct RaceCourseShape {
   int32_t used;
   CoursePoint first;
   int32_t finishX, finishY;
   int32_t bowX, bowY;
 };
-constexpr CourseShape kCourseShapes[kRaceCourses] = {
+constexpr RaceCourseShape kRaceCourseShapes[kRaceCourses] = {
     {75, {7392, 2352, 3}, 7104, 2448, 640, 360},
     {28, {6816, 2352, 9}, 7248, 2928, -320, 200},
     {27, {7728, 2448, 7}, 7248, 2928, 300, -240},
     {25, {7728, 2448, 7}, 7104, 2448, 280, 320},
 };
 
-using Course = std::array<CoursePoint, kCoursePoints>;
+using RaceCourse = std::array<CoursePoint, kCoursePoints>;
 
-constexpr Course MakeCourse(const CourseShape& s) {
-  Course course{};
+constexpr RaceCourse MakeRaceCourse(const RaceCourseShape& s) {
+  RaceCourse course{};
   const int32_t last = s.used - 1;
   for (int32_t i = 0; i < s.used; ++i) {
     CoursePoint& p = course[size_t(i)];
@@ -43,20 +43,20 @@ constexpr Course MakeCourse(const CourseShape& s) {
   return course;
 }
 
-constexpr std::array<Course, kRaceCourses> kCourses = {
-    MakeCourse(kCourseShapes[0]), MakeCourse(kCourseShapes[1]), MakeCourse(kCourseShapes[2]),
-    MakeCourse(kCourseShapes[3])};
+constexpr std::array<RaceCourse, kRaceCourses> kRaceCourseTable = {
+    MakeRaceCourse(kRaceCourseShapes[0]), MakeRaceCourse(kRaceCourseShapes[1]), MakeRaceCourse(kRaceCourseShapes[2]),
+    MakeRaceCourse(kRaceCourseShapes[3])};
 
-constexpr int32_t kStarters = 7;
+constexpr int32_t kRaceStarters = 7;
 constexpr int32_t kStarterX = 7104, kFirstStarterY = 2208, kStarterGap = 48;
 constexpr int32_t kSpreadStep = 20, kLastSpread = 230;
 constexpr uint32_t kMarkStepMs = 100;
-constexpr int32_t kViewWidth = 800, kViewHeight = 540;
+constexpr int32_t kMarkViewWidth = 800, kMarkViewHeight = 540;
 
-struct Strip {
+struct MarkStripSize {
   int32_t width, height;
 };
-constexpr Strip kFinishStrip{162, 95}, kMarkStrip{102, 68};
+constexpr MarkStripSize kFinishMarkStrip{162, 95}, kCourseMarkStrip{102, 68};
 
 // Mark n of the archive, keyed on black; nothing when the archive or its entry is missing.
 std::unique_ptr<Twb_Mem8bit> LoadMark(int32_t n) {
@@ -80,7 +80,7 @@ std::unique_ptr<Twb_Mem8bit> LoadMark(int32_t n) {
 
 const CoursePoint* FindCoursePoint(int32_t course, int32_t index) {
   if (course < 1 || course > kRaceCourses || index < 1 || index > kCoursePoints) return nullptr;
-  return &kCourses[size_t(course - 1)][size_t(index - 1)];
+  return &kRaceCourseTable[size_t(course - 1)][size_t(index - 1)];
 }
 
 StarterPlace StarterPlaceOf(int32_t starter) {
@@ -113,14 +113,14 @@ void DrawAspectMark(int32_t viewX, int32_t viewY) {
   if (race.twoStep > 1) race.twoStep = 0;
   const CoursePoint* point = FindCoursePoint(race.course, race.markIndex);
   if (!point || point->picture > kLastMarkPicture) return;
-  if (point->x < viewX || point->x > viewX + kViewWidth || point->y < viewY ||
-      point->y > viewY + kViewHeight)
+  if (point->x < viewX || point->x > viewX + kMarkViewWidth || point->y < viewY ||
+      point->y > viewY + kMarkViewHeight)
     return;
   const Twb_Mem8bit* picture =
       AspectPictures ? AspectPictures->pictures[point->picture].get() : nullptr;
   if (!picture || !FramePic) return;
   const bool finish = point->picture == kFinishMark;
-  const Strip strip = finish ? kFinishStrip : kMarkStrip;
+  const MarkStripSize strip = finish ? kFinishMarkStrip : kCourseMarkStrip;
   const int32_t f = finish ? race.twoStep : race.fourStep;
   FramePic->DrawRectTo(point->x - viewX, point->y - viewY, *picture,
                        Rect{strip.width * f, 0, strip.width * (f + 1), strip.height}, 1);
@@ -131,7 +131,7 @@ std::vector<StarterPose> RaceStarterPoses(const RaceState& race) {
   const bool waiting = race.racing == 1 && race.started == 0;
   const bool running = race.started == 1 && race.spread <= kLastSpread;
   if (race.markIndex > 1 || (!waiting && !running)) return poses;
-  for (int32_t i = 1; i <= kStarters; ++i) {
+  for (int32_t i = 1; i <= kRaceStarters; ++i) {
     const int32_t code = race.starterCodes[size_t(i)];
     if (code <= kStarterFigureBase) continue;
     const StarterPlace at = StarterPlaceOf(i);

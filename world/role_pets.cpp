@@ -58,7 +58,7 @@ T MercenaryField(const Twb_Role& role, T RoleMercenary::*field) {
 }
 
 // The own man's player record, where the mercenary's values are copied.
-Twb_Player* OwnPlayer() {
+Twb_Player* MercenaryCopyHolder() {
   Twb_Man* own = GetOwnMan();
   return own ? own->player : nullptr;
 }
@@ -83,7 +83,7 @@ void MovePetUp(RolePet& to, const RolePet& from) {
   to.jobSkill = from.jobSkill;
 }
 
-bool Compare(int32_t a, int32_t comparison, int32_t b) {
+bool ComparePetValue(int32_t a, int32_t comparison, int32_t b) {
   switch (comparison) {
     case 1:
       return a >= b;
@@ -255,12 +255,12 @@ bool Twb_Role::TestPetCondition(int32_t attribute, int32_t comparison, int32_t v
     case 9:
       // Sickness is a state: at least, below and equal all ask whether it is that state.
       return comparison >= 1 && comparison <= 4 &&
-             Compare(pet->sickness, comparison == 4 ? 4 : 3, value);
+             ComparePetValue(pet->sickness, comparison == 4 ? 4 : 3, value);
     case 10: v = pet->growthPoints; break;
     case 11: v = pet->moodValue; break;
     default: return false;
   }
-  return Compare(v, comparison, value);
+  return ComparePetValue(v, comparison, value);
 }
 
 void Twb_Role::RemovePetRecord(int32_t record) {
@@ -304,21 +304,21 @@ void Twb_Role::SetMercenaryKind(uint16_t kind) {
   RoleMercenary* mercenary = SelectedMercenary(*this);
   if (!mercenary) return;
   mercenary->kind = kind;
-  if (Twb_Player* player = OwnPlayer()) player->mercenaryKind = kind;
+  if (Twb_Player* player = MercenaryCopyHolder()) player->mercenaryKind = kind;
 }
 
 void Twb_Role::SetMercenaryValue(int32_t n, int32_t value) {
   RoleMercenary* mercenary = SelectedMercenary(*this);
   if (!mercenary || n < 1 || n > 3) return;
   mercenary->values[size_t(n - 1)] = value;
-  if (Twb_Player* player = OwnPlayer()) player->mercenaryValues[size_t(n - 1)] = value;
+  if (Twb_Player* player = MercenaryCopyHolder()) player->mercenaryValues[size_t(n - 1)] = value;
 }
 
 void Twb_Role::SetMercenaryFlag(uint8_t value) {
   RoleMercenary* mercenary = SelectedMercenary(*this);
   if (!mercenary) return;
   mercenary->attribute = value;
-  if (Twb_Player* player = OwnPlayer()) player->mercenaryAttribute = value;
+  if (Twb_Player* player = MercenaryCopyHolder()) player->mercenaryAttribute = value;
 }
 
 void Twb_Role::RemoveMercenary(int32_t record) {
