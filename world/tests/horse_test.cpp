@@ -149,6 +149,41 @@ TEST_F(HorseTest, AClickMountsRefusesOrDismountsOnlyTheOwnHorse) {
   EXPECT_EQ(Horse().state, Twb_Horse::kComingToMount);
 }
 
+TEST_F(HorseTest, TheFrameStepsByTheStateAndTheRidersWalk) {
+  Twb_Horse& horse = Horse();
+  Own().step = 260;
+  const auto stepsAfter = [&](uint32_t delay) {
+    horse.walk.frame = 0;
+    horse.walk.frameTime = wb_NowTime;
+    wb_NowTime += delay;
+    horse.Update();
+    const bool early = horse.walk.frame != 0;
+    wb_NowTime += 1;
+    horse.Update();
+    return !early && horse.walk.frame == 1;
+  };
+  horse.walk.StartLeg(400 + 2000, 400, wb_NowTime);
+  horse.state = Twb_Horse::kFollowing;
+  EXPECT_TRUE(stepsAfter(26000 / 280)) << "following: the owner's step and 20";
+  horse.state = Twb_Horse::kStanding;
+  EXPECT_TRUE(stepsAfter(120));
+  Own().StartLeg(900, 400);
+  horse.state = Twb_Horse::kStanding;  // left standing while he walks on
+  EXPECT_TRUE(stepsAfter(120)) << "a standing horse under a walking owner";
+  Own().StartRiding();
+  Own().StartLeg(900, 400);
+  EXPECT_TRUE(stepsAfter(26000 / 260)) << "ridden under a walking owner";
+  Own().PlaceAt(400, 400, 4);
+  EXPECT_TRUE(stepsAfter(120)) << "ridden under a standing owner";
+}
+
+TEST(HorseLooksTest, SomeRidersTakeTheSecondHorsePicture) {
+  for (const uint8_t look : {6, 7, 8, 132, 133, 134})
+    EXPECT_TRUE(Twb_Horse::RiderTakesSecondPicture(look)) << int(look);
+  for (const uint8_t look : {0, 5, 9, 131, 135, 255})
+    EXPECT_FALSE(Twb_Horse::RiderTakesSecondPicture(look)) << int(look);
+}
+
 TEST(HorseBarsTest, ExperienceAndFoodBars) {
   const struct {
     uint8_t kindByte;

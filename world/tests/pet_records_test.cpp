@@ -145,6 +145,7 @@ TEST_F(PetRecordsTest, RemovingAMercenaryMovesWholeRecordsUp) {
     RoleMercenary& m = role->mercenaries[size_t(n)];
     m = {"m" + std::to_string(n), 43000 + n, n, uint16_t(n), 1, 2, {n, 2 * n, 3 * n}, uint8_t(n), 1};
   }
+  EXPECT_TRUE(role->AllMercenarySlotsUsed());
   role->RemoveMercenary(4);
   EXPECT_EQ(role->mercenaries[4].inUse, 0);
   EXPECT_EQ(role->mercenaries[4].name, "m4") << "only the in-use byte goes";
@@ -167,6 +168,8 @@ TEST_F(PetRecordsTest, MercenarySettersKeepTheOwnPlayersCopy) {
   role->SetMercenaryValue(3, 30);
   role->SetMercenaryValue(4, 40);  // no such value
   role->SetMercenaryFlag(2);
+  EXPECT_EQ(role->GetMercenaryValue(0), 0);
+  EXPECT_EQ(role->GetMercenaryValue(4), 0);
   EXPECT_EQ(role->GetMercenaryId(), 43005);
   EXPECT_EQ(role->GetMercenaryName(), "保镖");
   EXPECT_EQ(role->GetMercenaryKind(), 9);
@@ -234,6 +237,14 @@ TEST_F(PetRecordsTest, TheCarryingCapacityCountsTheBackpackInTheOpenBankOrOnTheP
   EXPECT_EQ(role->GetPetCarryCapacity(), 10) << "the flag counts while the life-skill window is open";
   load.lifeSkillWindowOpen = true;
   EXPECT_EQ(role->GetPetCarryCapacity(), 30);
+}
+
+TEST_F(PetRecordsTest, ThePetCarriesItemsWhenItsBankLoadHoldsOne) {
+  EXPECT_FALSE(PetCarriesItems()) << "no load kept";
+  PetLoad& load = PetLoadStore.Create();
+  EXPECT_FALSE(PetCarriesItems());
+  load.bank[99].item = 40001;
+  EXPECT_TRUE(PetCarriesItems());
 }
 
 TEST_F(PetRecordsTest, TheEventConditionsTestTheSelectedPet) {
