@@ -42,6 +42,9 @@ class Twb_Horse final : public MapDrawable {
   void Update();
 
   MapObjectKind DrawKind() const override { return MapObjectKind::kHorse; }
+  // Drawn on normal maps only, not under a hidden owner or one in a cart, nor under a rider
+  // whose own figure shows a horse.
+  bool Shown() const;
   void Draw(int32_t viewX, int32_t viewY) override;
   // The names pass (everybody's names shown) and the label under the mouse.
   void DrawName() override;

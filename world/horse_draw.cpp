@@ -49,11 +49,14 @@ uint16_t HorseFoodColour(int32_t width) {
   return width > 33 ? 0x07E0 : width > 17 ? 0xFFE0 : 0xF800;
 }
 
+bool Twb_Horse::Shown() const {
+  if (owner_.StatusKind() == kHiddenStatusKind || owner_.cart != 0) return false;
+  if (!SceneCtrl || SceneCtrl->sceneMode != 0) return false;
+  return !(owner_.riding && LookIncludesHorse(owner_.GetLook()));
+}
+
 void Twb_Horse::Draw(int32_t viewX, int32_t viewY) {
-  if (owner_.StatusKind() == kHiddenStatusKind || owner_.cart != 0) return;
-  if (!SceneCtrl || SceneCtrl->sceneMode != 0) return;
-  if (owner_.riding && LookIncludesHorse(owner_.GetLook())) return;
-  if (!MainRole || !FramePic) return;
+  if (!Shown() || !MainRole || !FramePic) return;
   const bool walking = state == kFollowing || state == kComingToMount ||
                        (state == kRidden && owner_.actionState == kManWalking);
   HitTestX = MouseX;

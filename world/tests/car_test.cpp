@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "base/shared_random.h"
 #include "world/follower_link.h"
+#include "world/npc_table.h"
 #include "world/scene_ctrl.h"
+#include "world/tests/map_fixture.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
@@ -105,6 +108,34 @@ TEST_F(CarTest, TheKindGivesClassFigureAndName) {
   EXPECT_EQ(npcKind.figure, 0);
 }
 
+// The NPC table of two records, 10119 and 59000, whose figures are their numbers + 1.
+TEST_F(CarTest, KindsOfTheNpcTableTakeTheirFigureAndNameFromIt) {
+  map_fixtures::MapDataRoot root;
+  std::string file(NpcRecord::kSize, '\0');
+  for (const uint16_t number : {10119, 59000}) {
+    NpcRecord r;
+    StoreLe16(r.bytes.data(), number);
+    r.bytes[NpcRecord::kNameAt] = 2;
+    r.bytes[NpcRecord::kNameAt + 1] = r.bytes[NpcRecord::kNameAt + 2] = 'N';
+    StoreLe16(r.bytes.data() + NpcRecord::kPictureAt, uint16_t(number + 1));
+    ScrambleNpcRecord(r);
+    file.append(reinterpret_cast<const char*>(r.bytes.data()), NpcRecord::kSize);
+  }
+  root.Dir().Write("dat/Npc3.Dat", file);
+  NpcTable.Create().LoadNpcTable(1);
+  const struct {
+    int32_t kind, carClass, figure;
+    const char* name;
+  } cases[] = {{10119, 8, 10120, "NN"}, {59000, 9, 59001, "NN"}, {59001, 9, 0, ""}, {56410, 8, 0, ""}};
+  for (const auto& c : cases) {
+    Twb_Car car(Own());
+    car.SetKind(c.kind);
+    EXPECT_EQ(car.carClass, c.carClass) << c.kind;
+    EXPECT_EQ(car.figure, c.figure) << c.kind;
+    EXPECT_EQ(car.GetName(), c.name) << c.kind;
+  }
+}
+
 TEST_F(CarTest, ThePreciousEscorts) {
   for (const int32_t kind : {47085, 47090, 47147, 47161, 51051, 51283, 51296})
     EXPECT_TRUE(Twb_Car::IsEscortWagon(kind)) << kind;
@@ -179,6 +210,26 @@ TEST_F(CarTest, ACarriageStepsItsOwnersStepAndTwentyAndJumpsTooLongLegs) {
   own.StopAtCurrentPosition();
   EXPECT_EQ(car.moving, 0);
   EXPECT_EQ(car.walk.targetX, 3000);
+}
+
+TEST_F(CarTest, TheFrameStepsFasterWhileItWalks) {
+  Own().step = 260;
+  Own().AttachCarriage(Twb_Man::kFirstCarriage, 47040);
+  Twb_Car& car = *Own().Carriage(1);
+  const auto stepsAfter = [&](uint32_t delay) {
+    car.walk.frame = 0;
+    car.walk.frameTime = wb_NowTime;
+    wb_NowTime += delay;
+    car.Update();
+    const bool early = car.walk.frame != 0;
+    wb_NowTime += 1;
+    car.Update();
+    return !early && car.walk.frame == 1;
+  };
+  EXPECT_TRUE(stepsAfter(120));
+  car.walk.StartLeg(2000, 0, wb_NowTime);
+  car.moving = 1;
+  EXPECT_TRUE(stepsAfter(26000 / 280));
 }
 
 TEST_F(CarTest, PassengersTellTheirJourneyByTheEscortState) {

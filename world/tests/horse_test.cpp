@@ -177,6 +177,27 @@ TEST_F(HorseTest, TheFrameStepsByTheStateAndTheRidersWalk) {
   EXPECT_TRUE(stepsAfter(120)) << "ridden under a standing owner";
 }
 
+TEST_F(HorseTest, AHorseShowsOnNormalMapsUnderAVisibleOwnerOnly) {
+  EXPECT_TRUE(Horse().Shown());
+  for (const uint8_t mode : {1, 2, 6, 8}) {
+    SceneCtrl->sceneMode = mode;
+    EXPECT_FALSE(Horse().Shown()) << int(mode);
+  }
+  SceneCtrl->sceneMode = 0;
+  Own().status = kHiddenStatusKind | 0x40;
+  EXPECT_FALSE(Horse().Shown()) << "a hidden owner";
+  Own().status = 0;
+  Own().cart = 3;
+  EXPECT_FALSE(Horse().Shown()) << "an owner in a cart";
+  Own().cart = 0;
+  Own().SetLook(21);
+  EXPECT_TRUE(Horse().Shown());
+  Own().riding = 1;
+  EXPECT_FALSE(Horse().Shown()) << "the rider's figure has its horse";
+  Own().SetLook(152);
+  EXPECT_TRUE(Horse().Shown());
+}
+
 TEST(HorseLooksTest, SomeRidersTakeTheSecondHorsePicture) {
   for (const uint8_t look : {6, 7, 8, 132, 133, 134})
     EXPECT_TRUE(Twb_Horse::RiderTakesSecondPicture(look)) << int(look);
