@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,9 +16,12 @@
 #include "gfx/frame_pics.h"
 #include "platform/clock.h"
 #include "world/man_manager.h"
+#include "world/path_finders.h"
+#include "world/rusk_draw.h"
 #include "world/map_ctrl.h"
 #include "world/pet_load.h"
 #include "world/scene_ctrl.h"
+#include "world/tests/map_fixture.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
@@ -332,6 +336,7 @@ TEST_F(PetTest, APetWalksAtItsOwnersStepAndFortyAndStopsOrJumpsWithoutAnimating)
   pet.moving = 1;
   pet.Update();
   EXPECT_EQ(pet.walk.x, 3600) << "a leg of 3000 is jumped";
+  EXPECT_EQ(pet.moving, 0);
   EXPECT_EQ(pet.walk.frame, frame);
 }
 
@@ -414,6 +419,51 @@ TEST_F(PetTest, TheMoodKindFollowsTheMoodValueAtEveryTickAndOthersPetsHaveNoCloc
   other.ConditionTick();
   EXPECT_EQ(role->GetPetSatiety(), 40);
   EXPECT_TRUE(newsLink->notices.empty());
+}
+
+// The errand's wanderer steps on in its facing (right: 40 pixels) over the normal map's walk
+// cells of the view, each step a short leg; the search goes round a wall; a blocked aim or the
+// grid's edge sends it out of view.
+TEST_F(PetTest, AWandererStepsOnInItsFacingAndLeavesAtTheEdgeOrABlockedAim) {
+  map_fixtures::MapDataRoot root;
+  map_fixtures::MapContent content;
+  content.textures = false;
+  SceneCtrl.Create();
+  MapCtrl.Create();
+  CreatePathFinders();
+  const struct {
+    const char* what;
+    std::vector<std::pair<int32_t, int32_t>> blocked;  // walk cells
+    int32_t x;
+    bool walks;
+    uint8_t outOfView;
+  } cases[] = {
+      // From cell (10, 10) towards cell (13, 10).
+      {"open ground", {}, 168, true, 0},
+      {"a wall between: the search goes round", {{11, 10}}, 168, true, 0},
+      {"the aim walled in", {{11, 10}, {12, 9}, {12, 10}, {12, 11}, {13, 9}, {13, 11}, {14, 9}, {14, 10}, {14, 11}},
+       168, false, 0},
+      {"the aim blocked, two cells of line", {{13, 10}}, 168, true, 1},
+      {"the aim blocked, no line", {{11, 10}, {13, 10}}, 168, false, 1},
+      {"at the grid's left edge", {}, 40, false, 1},
+      {"far from the edge", {}, 20 * 16 + 8, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NormalMapWriter map(60, 60);
+    for (const auto& [x, y] : c.blocked) map.BlockWalkCell(x, y);
+    content.maps["9001"] = map.Packed();
+    content.Write(root.Dir());
+    GroundDrawer.Create().LoadMap("9001");
+    Tvwo_Pet pet(OtherMan(kOwnId + 1));
+    pet.walk.PlaceAt(c.x, 168, wb_NowTime);
+    pet.walk.facing = 6;
+    pet.outWandering = 1;
+    pet.Update();
+    EXPECT_EQ(pet.moving, c.walks ? 1 : 0);
+    EXPECT_EQ(pet.outOfView, c.outOfView);
+    if (c.walks) EXPECT_LE(std::abs(pet.walk.targetX - (c.x + 40)), 16);
+  }
 }
 
 // The errand: the wanderer leaves the view and is not drawn until the server calls it back; it
