@@ -16,7 +16,7 @@
 namespace {
 
 // A 90-byte man record with the carriage kind, the named carriage, and the pet.
-std::string ManRecord(uint16_t carriage, uint16_t named, const std::string& namedName,
+std::string FollowedManRecord(uint16_t carriage, uint16_t named, const std::string& namedName,
                       uint16_t pet, const std::string& petName, uint8_t petNameLength) {
   Bytes b;
   b.U16(640).U16(480).U8(3).ShortText("Bob", 17).ShortText("", 17);
@@ -41,7 +41,7 @@ class ManFollowersTest : public ManTest {
 
 TEST_F(ManFollowersTest, TheRecordsCarriageAndPetFieldsAttachFollowers) {
   Twb_Man& man = Add(7);
-  std::string data = ManRecord(43001, 47040, "阿镖", 52003, "小白", 4);
+  std::string data = FollowedManRecord(43001, 47040, "阿镖", 52003, "小白", 4);
   man.ReadManRecord(data);
   ASSERT_NE(man.Carriage(Twb_Man::kFirstCarriage), nullptr);
   EXPECT_EQ(man.Carriage(1)->figure, 10136);
@@ -66,7 +66,7 @@ TEST_F(ManFollowersTest, TheRecordsCarriageAndPetFieldsAttachFollowers) {
 
 TEST_F(ManFollowersTest, UnknownKindsAndOverlongNamesAreHarmless) {
   Twb_Man& man = Add(8);
-  std::string data = ManRecord(65535, 65535, "", 60000, std::string(10, 'x'), 200);
+  std::string data = FollowedManRecord(65535, 65535, "", 60000, std::string(10, 'x'), 200);
   man.ReadManRecord(data);
   EXPECT_EQ(man.Carriage(1)->figure, 0) << "an unknown kind draws nothing";
   EXPECT_EQ(man.pet->kind, 60000);
