@@ -13,6 +13,7 @@
 #include "world/follower_link.h"
 #include "world/npc_table.h"
 #include "world/scene_ctrl.h"
+#include "world/tests/follower_steps.h"
 #include "world/tests/map_fixture.h"
 #include "world/tests/role_fixture.h"
 
@@ -217,14 +218,7 @@ TEST_F(CarTest, TheFrameStepsFasterWhileItWalks) {
   Own().AttachCarriage(Twb_Man::kFirstCarriage, 47040);
   Twb_Car& car = *Own().Carriage(1);
   const auto stepsAfter = [&](uint32_t delay) {
-    car.walk.frame = 0;
-    car.walk.frameTime = wb_NowTime;
-    wb_NowTime += delay;
-    car.Update();
-    const bool early = car.walk.frame != 0;
-    wb_NowTime += 1;
-    car.Update();
-    return !early && car.walk.frame == 1;
+    return FrameStepsAfter(car.walk, delay, [&] { car.Update(); });
   };
   EXPECT_TRUE(stepsAfter(120));
   car.walk.StartLeg(2000, 0, wb_NowTime);

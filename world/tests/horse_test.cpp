@@ -10,6 +10,7 @@
 #include "world/group_manager.h"
 #include "world/man_manager.h"
 #include "world/scene_ctrl.h"
+#include "world/tests/follower_steps.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
@@ -153,14 +154,7 @@ TEST_F(HorseTest, TheFrameStepsByTheStateAndTheRidersWalk) {
   Twb_Horse& horse = Horse();
   Own().step = 260;
   const auto stepsAfter = [&](uint32_t delay) {
-    horse.walk.frame = 0;
-    horse.walk.frameTime = wb_NowTime;
-    wb_NowTime += delay;
-    horse.Update();
-    const bool early = horse.walk.frame != 0;
-    wb_NowTime += 1;
-    horse.Update();
-    return !early && horse.walk.frame == 1;
+    return FrameStepsAfter(horse.walk, delay, [&] { horse.Update(); });
   };
   horse.walk.StartLeg(400 + 2000, 400, wb_NowTime);
   horse.state = Twb_Horse::kFollowing;
