@@ -8,6 +8,7 @@
 #include "app/chat_links.h"
 #include "app/command_links.h"
 #include "app/family_links.h"
+#include "app/follower_links.h"
 #include "app/game_set.h"
 #include "app/gm_form.h"
 #include "app/ground_links.h"
@@ -133,6 +134,12 @@ class ShellKitLink : public KitGameLink {
         return SceneObjectKind::kGroundItem;
       case MapObjectKind::kBody:
         return SceneObjectKind::kBody;
+      case MapObjectKind::kCar:
+        return SceneObjectKind::kCarriage;
+      case MapObjectKind::kPet:
+        return SceneObjectKind::kPet;
+      case MapObjectKind::kHorse:
+        return SceneObjectKind::kHorse;
       default:
         return SceneObjectKind::kUnknown;
     }
@@ -225,7 +232,10 @@ class ShellKitLink : public KitGameLink {
     if (TVorn_Cart* cart = CartOfObject(object); cart && CartManager->TakesClick(*cart)) {
       CartManager->Click(*cart);
     }
+    ClickFollower(object);
   }
+  void DoubleClickObject(void* object) override { DoubleClickFollower(object); }
+  void ToggleRiding() override { ToggleHoveredHorse(); }
   void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
   // The command panel's firework use and its love-message and ask picks.
   void UseFireworkItem(uint16_t item, uint16_t value, uint8_t kind) override {
@@ -404,6 +414,11 @@ class ShellNetLink : public NetGameLink {
   }
   void FinishSceneEffect() override {
     if (SceneCtrl) SceneCtrl->FinishEffect();
+  }
+  RaceProgress Race() const override { return OwnRaceProgress(); }
+  void SetRace(const RaceProgress& race) override { SetOwnRaceProgress(race); }
+  RaceCheckpoint Checkpoint(int32_t kind, int32_t number) const override {
+    return CourseCheckpoint(kind, number);
   }
   int32_t DirectMoveRange() const override { return OwnLeapRange(); }
   void SetToolKind(uint16_t item) override {

@@ -16,6 +16,9 @@
 #include "windows/sys_button.h"
 #include "windows/vorn_form.h"
 #include "world/hunter_manager.h"
+#include "world/man_manager.h"
+#include "world/own_role.h"
+#include "world/pet_load.h"
 #include "world/scene_services_link.h"
 
 namespace {
@@ -74,6 +77,30 @@ class ShellServicesLink : public SceneServicesLink {
       if (MenuHandler) MenuHandler->AddForm(DeleteRoleForm.get());
     }
     DeleteRoleForm->Confirm(kind);
+  }
+
+  // The own man's followers.
+  bool PetWithYou() override { return GetOwnMan() && GetOwnMan()->pet; }
+  PetState Pets() override {
+    const Tvwo_Pet* pet = GetOwnMan() ? GetOwnMan()->pet.get() : nullptr;
+    const Twb_Role* role = wb_Role1.get();
+    PetState state;
+    state.away = pet && (pet->outWandering || pet->workingAway);
+    state.holdsGoods = (role && role->GetPetMoney() > 0) || PetCarriesItems();
+    state.boarded = role && role->HasBoardedPet();
+    state.allSlotsUsed = role && role->AllPetSlotsUsed();
+    return state;
+  }
+  bool MercenaryWithYou() override {
+    return GetOwnMan() && GetOwnMan()->Carriage(Twb_Man::kNamedCarriage);
+  }
+  bool HasHorse() override { return GetOwnMan() && GetOwnMan()->horse; }
+  bool Riding() override { return GetOwnMan() && GetOwnMan()->riding; }
+  void KeepHorseForChange() override {
+    if (ManManager) ManManager->KeepHorseForChange();
+  }
+  void ToggleRiding() override {
+    if (GetOwnMan() && GetOwnMan()->horse) GetOwnMan()->horse->ToggleRiding();
   }
 
  private:

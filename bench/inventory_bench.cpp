@@ -181,7 +181,7 @@ void BM_PetErrandFrame(benchmark::State& state) {
   PetLoadStore.Create();
   for (int i = 0; i < 18; ++i) PetLoadStore->errand[size_t(i % 3 * 34 + i / 3)] = {uint16_t(11001 + i), 0, 1};
   ManManager.Create(1).AddOwnMan();
-  GetOwnMan()->pet = std::make_unique<Tvwo_Pet>(1);
+  GetOwnMan()->pet = std::make_unique<Tvwo_Pet>(*GetOwnMan());
   GetOwnMan()->pet->lifeSkills[0] = 5;
   GetOwnMan()->pet->skillJobs[0] = 1;
   OpenPetLifeSkillForm(false);

@@ -1,8 +1,10 @@
 // A crowded map frame: 120 other men walking and 80 NPCs roaming in view, every man with a
-// name, a talk bubble and two alternating statuses, every NPC with a chatter line and a label.
-// One iteration is the scene tick's share (men and NPCs moved) and the frame's (both lists
-// collected into the depth-sorted list, figures, then the overlay passes). The figures' sprite
-// drawing itself is measured by the sprite benchmarks.
+// name, a talk bubble and two alternating statuses, every NPC with a chatter line and a label;
+// and 200 men each followed by an escort wagon, a bodyguard, a horse and a pet (every new leg
+// sends the followers to their free standing cells). One iteration is the scene tick's share
+// (men, followers and NPCs moved) and the frame's (the lists collected into the depth-sorted
+// list, figures, then the overlay passes), against the 20 ms frame. The figures' sprite drawing
+// itself is measured by the sprite benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,7 +27,10 @@
 namespace {
 
 constexpr int32_t kViewX = 2000, kViewY = 2000;
-constexpr int32_t kMen = 120, kNpcs = 80;
+struct Crowd {
+  int32_t men, npcs;
+  bool followers;
+};
 
 // The player's settings with names shown.
 struct NamesShown final : SceneGameLink {
@@ -34,7 +39,7 @@ struct NamesShown final : SceneGameLink {
 
 class CrowdedMap {
  public:
-  CrowdedMap() : savedRoot_(DataRoot) {
+  explicit CrowdedMap(const Crowd& crowd) : savedRoot_(DataRoot) {
     DataRoot = dir_.Path();
     TraditionalTextSetting = 0;
     SetUpTextScreen(dir_);
@@ -50,15 +55,20 @@ class CrowdedMap {
     own.SetMap(1001);
     own.PlaceAt(kViewX + 400, kViewY + 300, 4);
     own.SetPlayerName("主角");
-    for (int32_t i = 0; i < kMen; ++i) {
+    for (int32_t i = 0; i < crowd.men; ++i) {
       Twb_Man& man = *ManManager->GetMan(ManManager->AddMan(100000 + i));
       man.SetMap(1001);
       man.SetPlayerName("路人" + std::to_string(i));
       man.PlaceAt(kViewX + int32_t(SharedRandom(800)), kViewY + int32_t(SharedRandom(600)), 4);
       man.statusFlags = 0x05;
       man.SetTalkBubble("今天天气真好");
+      if (!crowd.followers) continue;
+      man.AttachCarriage(Twb_Man::kFirstCarriage, 47040);
+      man.AttachCarriage(Twb_Man::kNamedCarriage, 43001, "保镖");
+      man.MountHorse(i % 6);
+      SetPetFromRecord(man, 52001 + i % 19, "小白");
     }
-    for (int32_t i = 0; i < kNpcs; ++i) {
+    for (int32_t i = 0; i < crowd.npcs; ++i) {
       Twb_NPC& npc = *NpcManager->Items[size_t(NpcManager->AddNpc(uint16_t(i + 1), 40001))];
       npc.Visible = 1;
       npc.MoveKind = 3;
@@ -89,8 +99,8 @@ class CrowdedMap {
   std::string savedRoot_;
 };
 
-void BM_CrowdedMapFrame(benchmark::State& state) {
-  CrowdedMap map;
+void RunCrowdedFrames(benchmark::State& state, const Crowd& crowd) {
+  CrowdedMap map(crowd);
   Twb_MapCtrl& view = *MapCtrl;
   int64_t entries = 0;
   for (auto _ : state) {
@@ -105,6 +115,10 @@ void BM_CrowdedMapFrame(benchmark::State& state) {
   }
   state.counters["entries"] = double(entries) / double(state.iterations());
 }
+void BM_CrowdedMapFrame(benchmark::State& state) { RunCrowdedFrames(state, {120, 80, false}); }
 BENCHMARK(BM_CrowdedMapFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FollowedMenFrame(benchmark::State& state) { RunCrowdedFrames(state, {200, 0, true}); }
+BENCHMARK(BM_FollowedMenFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

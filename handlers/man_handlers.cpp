@@ -1,15 +1,18 @@
 #include "handlers/man_handlers.h"
 
+#include <cstdint>
 #include <exception>
 #include <string_view>
 
 #include "base/errors.h"
+#include "base/now_time.h"
 #include "handlers/payload_fields.h"
 #include "handlers/stage_hooks.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "world/group_manager.h"
 #include "world/hunter_manager.h"
+#include "world/item_families.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/own_role.h"
@@ -28,6 +31,10 @@ constexpr size_t kWalkRecordSize = 12;
 constexpr uint8_t kFlagA = 1, kFlagB = 2;
 constexpr size_t kPartyHeadSize = 7;  // [partyId:2][leaderId:4][nameLength:1] before the name
 constexpr size_t kPartyNameBytes = 20;
+// A man joining with one of these escorts in tow is held back from drawing for a moment.
+constexpr IdRange kArrivingEscorts[] = {{43001, 43010}, {47037, 47072}, {47085, 47090},
+                                        {47115, 47138}, {47147, 47160}, {51019, 51054},
+                                        {51204, 51209}, {51283, 51320}};
 
 bool IsOwnMan(const Twb_Man& man) { return ManManager && &man == ManManager->ownMan; }
 
@@ -103,10 +110,16 @@ void HandleManData(const std::string& payload) {
 }
 
 void HandleManJoinScene(const std::string& payload) {
-  ForEachManRecord(payload, kJoinRecordSize, [](Twb_Man& man, uint16_t map, bool,
+  ForEachManRecord(payload, kJoinRecordSize, [](Twb_Man& man, uint16_t map, bool created,
                                                 std::string& record) {
     man.ReadJoinRecord(record);
     man.SetMap(map);
+    const Twb_Car* escort = man.Carriage(Twb_Man::kFirstCarriage);
+    if (created && escort && escort->kind >= 0 && escort->kind <= UINT16_MAX &&
+        InRanges(uint16_t(escort->kind), kArrivingEscorts)) {
+      man.appearHold = 1;
+      man.appearTime = wb_NowTime;
+    }
     if (!SceneCtrl || !SceneCtrl->awaitingArrival) JoinPartyGroup(man);
     if (map == Twb_Man::kPrisonMap) man.SetPrisonLook();
   });
@@ -173,6 +186,18 @@ void HandleHunterData(const std::string& payload) {
 
 void HandleManFightMark(const std::string& payload) {
   if (Twb_Man* man = KnownMan(IdAt(payload, 0))) man->ShowFightMark();
+}
+
+void HandleManCart(const std::string& payload) {
+  const int32_t id = IdAt(payload, 0);
+  const uint16_t kind = U16At(payload, 4);
+  Twb_Man* man = KnownMan(id);
+  if (!man) return;
+  if (kind != 0) {
+    man->AttachCarriage(Twb_Man::kFirstCarriage, kind);
+  } else {
+    man->DetachCarriage(Twb_Man::kFirstCarriage);
+  }
 }
 
 void HandleManMarker(const std::string& payload) {

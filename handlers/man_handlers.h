@@ -14,6 +14,7 @@ void HandleNicknameChanged(const std::string& payload);  // 21
 void HandleManFace(const std::string& payload);          // 19
 void HandleHunterData(const std::string& payload);       // 51
 void HandleManFightMark(const std::string& payload);     // 126
+void HandleManCart(const std::string& payload);          // 134
 void HandleManMarker(const std::string& payload);        // 135
 void HandlePlayerValue(const std::string& payload);      // 150
 void HandleManFlags(const std::string& payload);         // 167

@@ -84,7 +84,8 @@ void HandleEnterScene(const std::string& payload) {
   }
   const uint16_t oldMap = SceneCtrl ? SceneCtrl->mapNumber : 0;
   MapEntryHooks& hooks = MapEntry();
-  if (oldMap == kHorseKeepMap || map == kHorseKeepMap) hooks.KeepHorseAcross(oldMap, map);
+  // The own man's horse is kept across map 8119, to be given back later.
+  if (ManManager && (oldMap == kHorseKeepMap || map == kHorseKeepMap)) ManManager->KeepHorseForChange();
   hooks.SetControlBarTimer(map == kTimerMap);
   if (map == kNpcEventMap && wb_Role1) wb_Role1->npcEventDone = 0;
   ApplyWarLayout(map);

@@ -22,8 +22,6 @@ class MapEntryHooks {
   // the system window and the inventory are hidden.
   virtual void HideRoleWindows() {}
 
-  // Map 8119 entered or left: the own man's horse is kept to be given back later.
-  virtual void KeepHorseAcross(uint16_t /*oldMap*/, uint16_t /*newMap*/) {}
   // The control bar's timer runs on map 2496 alone.
   virtual void SetControlBarTimer(bool /*running*/) {}
   // What the old map leaves: the shark race's windows (8208 to 8206), the battle view, flying

@@ -167,7 +167,7 @@ constexpr Row kRows[] = {
     {131, 131, "HandleBodyAdd", HandleBodyAdd},
     {132, 132, "HandleBodyPickUpRefused", HandleBodyPickUpRefused},
     {133, 133, "HandleOrgDissolved", HandleOrgDissolved},
-    {134, 134, "HandleManCart"},
+    {134, 134, "HandleManCart", HandleManCart},
     {135, 135, "HandleManMarker", HandleManMarker},
     {136, 136, "HandleStorageFeeQuestion", HandleStorageFeeQuestion},
     {137, 137, "HandleEchoValue", HandleEchoValue},

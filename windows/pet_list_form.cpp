@@ -20,7 +20,7 @@ constexpr PetFigureOffset kListFigure[20] = {
     {6, 16}, {2, 23}, {8, -10}, {-3, -12}, {4, -10}, {2, 18}, {2, -13}, {5, -3}, {5, 10}, {0, 0}};
 
 const RolePet* ListRecord(int32_t n) {
-  return wb_Role1 && n >= 1 && n <= 5 ? &wb_Role1->pets[size_t(n)] : nullptr;
+  return wb_Role1 ? wb_Role1->PetRecord(n) : nullptr;
 }
 
 }  // namespace

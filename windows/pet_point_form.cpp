@@ -78,7 +78,7 @@ void Tvwo_PetPointForm::Confirm() {
   }
   if (!pairs.empty() && MsgSender) MsgSender->SendPetPoints(pairs);
   // The points spent stay spent until the server's answer rewrites the record.
-  if (RolePet* pet = wb_Role1 ? wb_Role1->SelectedPetRecord() : nullptr) pet->growthPoints = PointsLeft;
+  if (wb_Role1) wb_Role1->SetPetGrowthPoints(PointsLeft);
   Close();
 }
 

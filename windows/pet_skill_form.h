@@ -57,12 +57,3 @@ inline FormGlobal<Tmev_SelSkillForm> SelSkillForm;
 void OpenPetSkillForm();
 // The NPC service's skill choice: makes the window when none exists, registers and opens it.
 void OpenSelSkillForm();
-
-// The life-skill level of an experience: levels 1-5 cost 1 point each, 6-10 two, up to 20 for
-// 96-100 (1050 points give 100, more stays at 100).
-int32_t PetLifeSkillLevel(int32_t experience);
-// 0 for no experience, else trunc(sqrt(v / 150)) + 1 (single precision).
-int32_t PetJobLevel(int32_t experience);
-// The job of a pet kind (50051..50061) and its name; 0 and "" for kinds without a job.
-int32_t PetJob(int32_t kind);
-std::string PetJobName(int32_t job);

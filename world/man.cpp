@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/now_time.h"
+#include "world/follower_walk.h"
 #include "world/group_manager.h"
 #include "world/man_manager.h"
 #include "world/player_manager.h"
@@ -14,21 +15,6 @@
 #include "world/scene_link.h"
 
 namespace {
-
-// Walking covers step / 2000 pixels per millisecond.
-constexpr double kStepPerPixelMs = 2000;
-
-// A leg position far beyond any map stays representable until it is clamped to the target.
-int64_t Trunc(double v) {
-  return int64_t(std::clamp(v, -1e12, 1e12));
-}
-
-// A point past the target (seen from the leg's start) is the target.
-int32_t ClampToTarget(int64_t v, int32_t start, int32_t target) {
-  if (target >= start && v >= target) return target;
-  if (target <= start && v <= target) return target;
-  return int32_t(v);
-}
 
 // Only forwards: a point behind where he is shown does not pull him back along the leg.
 void MoveForward(int32_t& current, int32_t v, int32_t target) {
@@ -89,10 +75,12 @@ void Twb_Man::WalkTo(int32_t x, int32_t y, int32_t tx, int32_t ty) {
   x_ = int32_t((uint32_t(x_) + uint32_t(x)) >> 1);
   y_ = int32_t((uint32_t(y_) + uint32_t(y)) >> 1);
   StartLegFrom(tx, ty);
+  SendFollowers(tx, ty, false);
 }
 
 void Twb_Man::StartLeg(int32_t tx, int32_t ty) {
   StartLegFrom(tx, ty);
+  SendFollowers(tx, ty, true);
 }
 
 void Twb_Man::PlaceAt(int32_t x, int32_t y, uint8_t facingTo) {
@@ -109,6 +97,7 @@ void Twb_Man::PlaceFacing(int32_t x, int32_t y) {
 
 void Twb_Man::StopAtCurrentPosition() {
   PlaceAt(x_, y_, facing);
+  StopFollowers();
   if (!IsOwnMan()) return;
   // The own man is not left on a blocked cell of the grid he walks on.
   const int32_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
@@ -148,22 +137,17 @@ LegStep Twb_Man::ApplyWalkLeg() {
     actionState = kManStanding;
     return LegStep::kEndedAtOnce;
   }
-  if (dx < -kLegLimit || dx >= kLegLimit || dy < -kLegLimit || dy >= kLegLimit) {
+  if (LegTooLong(dx, dy)) {
     x_ = targetX;
     y_ = targetY;
     actionState = kManStanding;
     return LegStep::kEndedAtOnce;
   }
   // Recomputed from the leg's start and the clock, never accumulated.
-  const float distance = std::sqrt(float(dx * dx + dy * dy));
-  const int64_t travel = int64_t(GetEffectiveStep()) * (wb_NowTime - legStartTime);
-  const double scale = double(distance) * kStepPerPixelMs;
-  int64_t nx = Trunc(legStartX + double(dx * travel) / scale);
-  int64_t ny = Trunc(legStartY + double(dy * travel) / scale);
-  // Walking keeps x + y even.
-  if (nx + ny > 0 && (nx + ny) % 2 == 1) ++nx;
-  MoveForward(x_, ClampToTarget(nx, legStartX, targetX), targetX);
-  MoveForward(y_, ClampToTarget(ny, legStartY, targetY), targetY);
+  const LegPoint p = PointOnLeg(legStartX, legStartY, targetX, targetY, GetEffectiveStep(),
+                                wb_NowTime - legStartTime);
+  MoveForward(x_, p.x, targetX);
+  MoveForward(y_, p.y, targetY);
   if (x_ == targetX && y_ == targetY) actionState = kManStanding;
   return LegStep::kMoved;
 }

@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "world/car.h"
+#include "world/horse.h"
 #include "world/map_drawable.h"
-
 #include "world/pet.h"
 
 struct Twb_Player;
@@ -25,6 +26,9 @@ inline constexpr uint8_t kManWalking = 1;
 // Facings, screen directions with y growing downwards: 0 up, 1 up-left, 2 left, 3 down-left,
 // 4 down, 5 down-right, 6 right, 7 up-right.
 inline constexpr uint8_t kFacingDown = 4;
+
+// The status kind of a hidden man: not drawn, no names, his followers hidden.
+inline constexpr uint8_t kHiddenStatusKind = 10;
 
 struct ManEquipEffect {
   uint16_t item = 0;
@@ -68,8 +72,6 @@ struct ShownStatus {
 class Twb_Man final : public MapDrawable {
  public:
   static constexpr int32_t kDefaultStep = 260;  // speed level 20
-  // Legs at least this long in either axis are not walked: the man is put on the target.
-  static constexpr int32_t kLegLimit = 3000;
 
   Twb_Man();
 
@@ -170,6 +172,31 @@ class Twb_Man final : public MapDrawable {
 
   bool IsOwnMan() const;
   uint8_t StatusKind() const { return status & 0x3F; }
+  // Another man who joined with an escort is held back from drawing for 2 s after it.
+  bool HeldBack() const;
+
+  // ---- Followers (man_followers.cpp) ----
+  // Carriage slots 1 (the first carriage), 2 (the named one), 3 and 4.
+  static constexpr int32_t kFirstCarriage = 1, kNamedCarriage = 2, kThirdCarriage = 3,
+                           kFourthCarriage = 4;
+  Twb_Car* Carriage(int32_t slot) const;
+  // A carriage of the kind in the slot (the old one freed), placed at him.
+  void AttachCarriage(int32_t slot, int32_t kind, std::string_view name = {});
+  void DetachCarriage(int32_t slot);
+  // A horse of the kind (row 0 .. 5) in place of any other, at him; riders of looks 6 to 8 and
+  // 132 to 134 take the kind's second picture.
+  void MountHorse(int32_t kind);
+  // Frees the horse; a rider walks on at speed level 20.
+  void DismountHorse();
+  void StartRiding();
+  void StopRiding();
+  // How many of carriage 1, carriage 2, the horse and carriage 4 follow him.
+  int32_t FormationCount() const;
+  // Each follower's update: carriages 1, 2, 4, 3, the pet, the horse.
+  void UpdateFollowers();
+  // Carriages 1, 2, 4, 3 and the pet at their places, the horse (one pixel left of him while
+  // he rides it) into the map's draw list.
+  void AddFollowersToDrawList();
 
   // ---- Drawing (man_draw.cpp); nothing at all for status kind 10 ----
   MapObjectKind DrawKind() const override { return MapObjectKind::kMan; }
@@ -215,6 +242,11 @@ class Twb_Man final : public MapDrawable {
 
   // ---- Fields (times are readings of the frame clock, wb_NowTime) ----
   std::unique_ptr<Tvwo_Pet> pet;  // the pet that follows him; nothing without one
+  std::array<std::unique_ptr<Twb_Car>, 4> carriages;  // slots 1 .. 4
+  std::unique_ptr<Twb_Horse> horse;
+  uint8_t riding = 0;
+  uint8_t appearHold = 0;
+  uint32_t appearTime = 0;
   int32_t walkFrameDelay = 100;  // ms per animation frame while walking
   uint8_t visible = 1;
   int32_t bubbleDx = 0, bubbleDy = 0;
@@ -297,6 +329,11 @@ class Twb_Man final : public MapDrawable {
   void ReadSharedFields(const char* record, size_t sharedAt);
   // Target, leg start and the clock; walking, facing the target.
   void StartLegFrom(int32_t tx, int32_t ty);
+  // The followers sent after a leg to (tx, ty); a click walk's leg leaves the own pet that is
+  // away at work where it is.
+  void SendFollowers(int32_t tx, int32_t ty, bool fromStartLeg);
+  // Carriages 1 and 2 and the pet stand where they are; so does the horse he does not ride.
+  void StopFollowers();
 
   int32_t id_ = 0;
   int32_t x_ = 0, y_ = 0;

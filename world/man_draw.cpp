@@ -23,6 +23,7 @@
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/rank_union.h"
+#include "world/race_marks.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"
 
@@ -126,6 +127,11 @@ std::array<uint16_t, 3> Twb_Man::WornEffectItems() const {
 }
 
 void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
+  if (appearHold && !IsOwnMan()) {
+    if (HeldBack()) return;
+    appearHold = 0;
+    appearTime = 0;
+  }
   if (id_ >= 100 && id_ <= 400) SetLook(250);
   if (StatusKind() == kHiddenStatus) return;
   std::array<int32_t, 16> list{};
@@ -136,6 +142,10 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
 
   const uint8_t mode = ManSceneMode();
   const int32_t sx = x_ - viewX, sy = y_ - viewY;
+  if (mode == 0 && wb_Role1 && wb_Role1->race.racing) {
+    if (IsOwnMan()) DrawAspectMark(viewX, viewY);
+    DrawRaceStarters(viewX, viewY);
+  }
   if (MainRole && FramePic) {
     const int32_t action = actionState == kManWalking ? 1 : 7;
     std::array<uint16_t, 3> items = WornEffectItems();

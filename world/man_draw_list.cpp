@@ -62,6 +62,7 @@ void Twb_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
     const int32_t x = man->GetX(), y = man->GetY();
     if (x < left || x >= right || y < top || y >= bottom) continue;
     MapCtrl->AddDrawItem(man, 0, x, y);
+    man->AddFollowersToDrawList();
   }
 }
 

@@ -101,6 +101,11 @@ void Twb_ManManager::SaveOwnManAndClear() {
     carried_.timedMarkTime = ownMan->timedMarkTime;
     carried_.timedMarkDuration = ownMan->timedMarkDuration;
     carried_.skillShow = ownMan->skillShow;
+    const Twb_Car* first = ownMan->Carriage(Twb_Man::kFirstCarriage);
+    const Twb_Car* named = ownMan->Carriage(Twb_Man::kNamedCarriage);
+    carried_.carriageKind = first ? first->kind : 0;
+    carried_.mercenaryKind = named ? named->kind : 0;
+    carried_.petKind = ownMan->pet ? ownMan->pet->kind : 0;
   }
   for (int32_t i = 0; i < usedCount_; ++i) FreeSlot(i);
   ids_.Clear();
@@ -122,6 +127,12 @@ void Twb_ManManager::RebuildOwnMan(int32_t x, int32_t y) {
     own.timedMarkTime = carried_.timedMarkTime;
     own.timedMarkDuration = carried_.timedMarkDuration;
   }
+  if (carried_.carriageKind != 0) own.AttachCarriage(Twb_Man::kFirstCarriage, carried_.carriageKind);
+  if (wb_Role1 && carried_.mercenaryKind != 0) {
+    own.AttachCarriage(Twb_Man::kNamedCarriage, wb_Role1->GetMercenaryId(),
+                       wb_Role1->GetMercenaryName());
+  }
+  if (wb_Role1 && carried_.petKind > 0) wb_Role1->GivePetToOwnMan(carried_.petKind);
   if (wb_Role1) {
     for (int32_t place = 1; place <= Twb_Role::kEquipSlots; ++place) {
       const EquipSlot& worn = wb_Role1->equip[size_t(place)];
@@ -133,6 +144,20 @@ void Twb_ManManager::RebuildOwnMan(int32_t x, int32_t y) {
   const uint8_t active = own.skillShow.active;
   own.skillShow = carried_.skillShow;
   own.skillShow.active = active;
+  if (keptHorse_.kept) {
+    own.MountHorse(keptHorse_.kind);
+    own.horse->SetName(keptHorse_.name);
+    own.horse->food = keptHorse_.food;
+    own.riding = keptHorse_.riding;
+    if (own.riding) own.horse->SetRidden();
+    keptHorse_ = {};
+  }
+}
+
+void Twb_ManManager::KeepHorseForChange() {
+  if (!ownMan || !ownMan->horse) return;
+  const Twb_Horse& horse = *ownMan->horse;
+  keptHorse_ = {true, horse.kind, horse.GetHorseName(), horse.food, ownMan->riding};
 }
 
 int32_t Twb_ManManager::OwnWalkDirection() const {

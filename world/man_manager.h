@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/globals.h"
@@ -47,6 +48,9 @@ class Twb_ManManager {
   // the table is cleared, and come back on the own man rebuilt at (x, y).
   void SaveOwnManAndClear();
   void RebuildOwnMan(int32_t x, int32_t y);
+  // Before a change into or out of map 8119: the own man's horse (kind, name, food, whether he
+  // rides it) is kept to be given back on the rebuilt own man.
+  void KeepHorseForChange();
 
   // The own man's facing while he walks; -1 otherwise.
   int32_t OwnWalkDirection() const;
@@ -138,6 +142,16 @@ class Twb_ManManager {
     int32_t timedMarkKind = 0;
     uint32_t timedMarkTime = 0, timedMarkDuration = 0;
     ManSkillShow skillShow;
+    int32_t carriageKind = 0;   // the first carriage's, 0 none
+    int32_t mercenaryKind = 0;  // the named carriage's, 0 none
+    int32_t petKind = 0;        // 0 none
+  };
+  struct KeptHorse {
+    bool kept = false;
+    int32_t kind = 0;
+    std::string name;
+    int32_t food = 0;
+    uint8_t riding = 0;
   };
 
   // The marks' pictures, loaded on first use.
@@ -154,6 +168,7 @@ class Twb_ManManager {
 
   int32_t ownRoleId_;
   Carried carried_;
+  KeptHorse keptHorse_;
   std::array<int32_t, 8> statusPictures_{};  // kinds 2, 3, 4, 5, 6, 11, 13, 15
   std::unique_ptr<Twb_PlainPic> leapTile_;
   std::array<Twb_Mem8bit, 6> rankingSheets_;  // normal maps' three, then the scene modes'

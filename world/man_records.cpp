@@ -11,8 +11,9 @@ namespace {
 constexpr size_t kManRecordSize = 90;
 constexpr size_t kJoinRecordSize = 48;
 constexpr size_t kAppearanceSize = 50;
-// A name field: a length byte and up to 16 bytes.
+// A name field: a length byte and up to 16 bytes; 10 for a carriage's or a pet's name.
 constexpr size_t kNameField = 17;
+constexpr size_t kFollowerNameField = 11;
 // The shared fields start here in the man record and in the join record.
 constexpr size_t kManSharedAt = 47;
 constexpr size_t kJoinSharedAt = 5;
@@ -38,9 +39,13 @@ void Twb_Man::ReadSharedFields(const char* record, size_t sharedAt) {
   factionRank = uint8_t(f[11]);
   rankNumber = uint8_t(f[12]);
   recordValue = 100;
-  // Offsets 13 .. 14 carriage kind, 16 .. 28 named carriage, 29 .. 41 pet: read with their
-  // subsystems.
+  if (const uint16_t carriage = LoadLe16(f + 13); carriage != 0)
+    AttachCarriage(kFirstCarriage, carriage);
   if (!IsOwnMan()) SetTimedMark(uint8_t(f[15]));
+  if (const uint16_t named = LoadLe16(f + 16); named != 0)
+    AttachCarriage(kNamedCarriage, named, LoadFieldText(f + 18, kFollowerNameField));
+  if (const uint16_t petKind = LoadLe16(f + 29); petKind != 0)
+    SetPetFromRecord(*this, petKind, LoadFieldText(f + 31, kFollowerNameField));
   SetSpeed(uint8_t(f[42]));
   SetAction(kManStanding, 0, 8, 100);
 }

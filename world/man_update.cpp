@@ -47,4 +47,5 @@ void Twb_Man::Update() {
     bubbleShown = 0;
     bubbleText.clear();
   }
+  UpdateFollowers();
 }

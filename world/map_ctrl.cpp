@@ -317,7 +317,7 @@ void Twb_MapCtrl::DrawOverlays() {
       if (kind == K::kMan && riding)
         static_cast<Twb_Man&>(o).DrawNameInCoach();
       else if (kind == K::kMan || kind == K::kNpc || kind == K::kChild || kind == K::kHunter ||
-               kind == K::kHorse || kind == K::kBoat || kind == K::kNpcBoat)
+               kind == K::kHorse || kind == K::kCar || kind == K::kBoat || kind == K::kNpcBoat)
         o.DrawName();
     });
   }
@@ -340,12 +340,12 @@ const TDrawItem* Twb_MapCtrl::FindDrawItem(const void* object) const {
 }
 
 void Twb_MapCtrl::DrawHoveredLabel() {
-  const TDrawItem* item = FindDrawItem(MouseOver);
   using K = MapObjectKind;
+  const TDrawItem* item = FindDrawItem(MouseOver);
   if (item && item->Kind == K::kMan && OwnVehicleNumber() != 0)
     static_cast<Twb_Man*>(item->Obj)->DrawNameInCoach();
   else if (item && (item->Kind == K::kMan || item->Kind == K::kNpc || item->Kind == K::kGroundItem ||
-                    item->Kind == K::kBody))
+                    item->Kind == K::kBody || item->Kind == K::kPet || item->Kind == K::kHorse))
     item->Obj->DrawName();
 }
 

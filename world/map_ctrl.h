@@ -78,8 +78,8 @@ class Twb_MapCtrl {
   void DrawManIcons();
   // The entry of the frame's list drawing that object; nothing for others (widgets, pictures).
   const TDrawItem* FindDrawItem(const void* object) const;
-  // The label of the man, NPC, ground item or relic under the mouse, whatever the names
-  // option says.
+  // The label of the man, NPC, ground item, relic, pet or horse under the mouse, whatever the
+  // names option says.
   void DrawHoveredLabel();
   int32_t DrawCount() const { return drawCount_; }
   // Empties the list, as the start of every frame's drawing does.

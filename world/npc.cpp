@@ -8,7 +8,7 @@
 namespace {
 
 constexpr size_t kFieldsAt = 23;
-constexpr size_t kPictureAt = 25, kSchoolAt = 82, kNameColourAt = 83;
+constexpr size_t kSchoolAt = 82, kNameColourAt = 83;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void Twb_NPC::LoadTableRecord(uint16_t index) {
   if (!NpcTable || index > TNpcTable::kLastIndex || !NpcTable->Holds(index)) return;
   const NpcRecord& record = NpcTable->Record(index);
   std::copy(record.bytes.begin() + kFieldsAt, record.bytes.end(), TableFields.begin());
-  Picture = AltPicture = LoadLe16(&record.bytes[kPictureAt]);
+  Picture = AltPicture = record.Picture();
   School = record.bytes[kSchoolAt];
   NameColour = int16_t(LoadLe16(&record.bytes[kNameColourAt]));
 }

@@ -46,6 +46,10 @@ uint16_t NpcRecord::Number() const {
   return LoadLe16(bytes.data());
 }
 
+uint16_t NpcRecord::Picture() const {
+  return LoadLe16(bytes.data() + kPictureAt);
+}
+
 std::string NpcRecord::Name() const {
   return LoadFieldText(bytes.data() + kNameAt, kNameWidth);
 }

@@ -13,8 +13,9 @@
 #include <string_view>
 
 #include "base/globals.h"
-#include "world/pet.h"
+#include "world/pet_records.h"
 #include "world/quick_slot.h"
+#include "world/race_state.h"
 #include "world/role_item_state.h"
 #include "world/role_sync_info.h"
 
@@ -74,11 +75,6 @@ struct MedicineEntry {
   uint16_t count = 0;
 };
 
-struct RoleMercenary {
-  std::string name;  // at most 10 bytes
-  int32_t id = 0;
-};
-
 // The notices' rankings: a player-kill entry (entry 0 holds only the own kill value) and a
 // school entry.
 struct KillRankEntry {
@@ -88,21 +84,6 @@ struct KillRankEntry {
 struct SchoolRankEntry {
   uint8_t school = 0;
   uint16_t value = 0;
-};
-
-// One of the five pet records; a boarded pet is a record in use while the pet keeper holds it.
-struct RolePet {
-  std::string name;  // at most 10 bytes
-  int32_t itemId = 0;  // the pet kind, 52001..52019
-  uint8_t learning = 0, stamina = 0, strength = 0, speed = 0, taming = 0;
-  int32_t growth = 0;
-  uint8_t satiety = 0, fatigue = 0, moodValue = 0;
-  uint8_t mood = 0;  // 0 normal, 2 happy, 3 angry, 4 sad
-  uint8_t sickness = 0, growthPoints = 0;
-  uint32_t boardedSince = 0;  // packed game date of the boarding
-  uint8_t inUse = 0;          // 1 while the slot holds a pet
-  int32_t money = 0, jobSkill = 0;
-  std::array<int32_t, 6> lifeSkills{};  // experience of life skills 1..6
 };
 
 struct Disciple {
@@ -412,11 +393,94 @@ class Twb_Role {
   uint8_t GetLifeSkillBadge() const;
   // The figure of a pet item 52001..52019; -1 for any other id.
   static int32_t PetFigure(uint16_t petItem);
-  // The selected pet's record; nothing when no record 1..5 is selected.
-  RolePet* SelectedPetRecord();
+  // The escort state of a carriage kind: -1 when the role carries no escort piece of that
+  // kind, else by the piece's remaining days 0 (more than 2), 1 (2) or 2 (1 or none).
+  int32_t EscortState(int32_t kind) const;
+
+  // ---- Pet and mercenary records (role_pets.cpp) ----
+  // The selected record; nothing when no record is selected. Windows read through it.
   const RolePet* SelectedPetRecord() const;
+  // Record 1 .. 5 (the boarded pets' list reads them all); nothing for other numbers.
+  const RolePet* PetRecord(int32_t n) const;
+  const RoleMercenary* SelectedMercenaryRecord() const;
+  // Getters of the selected pet record give 0 (an empty name) without one and setters do
+  // nothing; each setter also writes the copy of the pet that follows the own man.
+  std::string GetPetName() const;
+  void SetPetName(std::string_view text);  // 10 bytes kept; the pet takes the whole text
+  int32_t GetPetId() const;
+  int32_t GetSelectedPetKind() const { return GetPetId(); }
+  // Stores the kind; the own man gets a pet when he has none, and the pet takes the kind.
+  void SetPetId(int32_t kind);
+  // The own man gets a pet of the kind, its name and copies taken from the selected record, so
+  // that a pet made anew shows what the record holds.
+  void GivePetToOwnMan(int32_t kind);
+  int32_t GetPetMoney() const;
+  void SetPetMoney(int32_t amount);
+  uint8_t GetPetTaming() const;
+  void SetPetTaming(uint8_t value);
+  int32_t GetPetGrowth() const;
+  void SetPetGrowth(int32_t value);
+  uint8_t GetPetSatiety() const;
+  void SetPetSatiety(uint8_t value);
+  uint8_t GetPetFatigue() const;
+  void SetPetFatigue(uint8_t value);
+  uint8_t GetPetLearning() const;
+  void SetPetLearning(uint8_t value);
+  uint8_t GetPetStamina() const;
+  void SetPetStamina(uint8_t value);
+  uint8_t GetPetStrength() const;
+  void SetPetStrength(uint8_t value);
+  uint8_t GetPetSpeed() const;
+  void SetPetSpeed(uint8_t value);
+  uint8_t GetPetMoodValue() const;
+  void SetPetMoodValue(uint8_t value);
+  uint8_t GetPetMood() const;
+  void SetPetMood(uint8_t kind);
+  uint8_t GetPetGrowthPoints() const;
+  void SetPetGrowthPoints(uint8_t value);
+  uint8_t GetPetSickness() const;
+  int32_t GetPetJobSkill() const;
+  void SetPetJobSkill(int32_t value);
+  // Life skills 1 .. 6; other numbers give 0 and set nothing.
+  int32_t GetPetLifeSkill(int32_t skill) const;
+  void SetPetLifeSkill(int32_t skill, int32_t experience);
+  int32_t GetPetLifeSkillLevel(int32_t skill) const {
+    return PetLifeSkillLevel(GetPetLifeSkill(skill));
+  }
+  // Record `record` (1 .. 5; others nothing), the pet object untouched: the mood kind of the
+  // value (values above 100 keep it), and the sickness (0 or 1; others ignored).
+  void SetPetMoodFromValue(int32_t record, int32_t moodValue);
+  void SetPetSickness(int32_t record, int32_t value);
+  // The selected pet's job (0 without one).
+  int32_t GetPetJob() const { return PetJob(GetPetId()); }
   // (strength + stamina) div 6, 20 more with the pet backpack; 0 without a selected pet.
   int32_t GetPetCarryCapacity() const;
+  // The event conditions' test of attribute 1 .. 11 (taming, growth, satiety, fatigue, learning,
+  // strength, stamina, speed, sickness, growth points, mood value) by comparison 1 at least,
+  // 2 below, 3 equal, 4 not equal (sickness: 1 to 3 all test equality); else false.
+  bool TestPetCondition(int32_t attribute, int32_t comparison, int32_t value) const;
+  // Record 1 .. 4 (0 the selected one): the later records move up one place (money, growth
+  // points, boarding date and life skills stay where they are) and record 5 is emptied; 5 only
+  // empties it.
+  void RemovePetRecord(int32_t record);
+  bool AllPetSlotsUsed() const;
+  bool HasBoardedPet() const;
+  int32_t CountPets() const;
+  int32_t CountPetsOfKind(int32_t kind) const;
+
+  // The selected mercenary; the setters also write the own man's player record's copy.
+  int32_t GetMercenaryId() const;
+  std::string GetMercenaryName() const;
+  uint16_t GetMercenaryKind() const;
+  void SetMercenaryKind(uint16_t kind);
+  // Values 1 .. 3.
+  int32_t GetMercenaryValue(int32_t n) const;
+  void SetMercenaryValue(int32_t n, int32_t value);
+  uint8_t GetMercenaryFlag() const;
+  void SetMercenaryFlag(uint8_t value);
+  // Record 1 .. 3: the later records move up whole and record 4 is emptied; 4 only empties it.
+  void RemoveMercenary(int32_t record);
+  bool AllMercenarySlotsUsed() const;
 
   // ---- Attribute codes (21..255) ----
   // Each stores into the field of its code after checking the value against the field's range
@@ -655,8 +719,8 @@ class Twb_Role {
   std::array<RoleMercenary, 5> mercenaries{};  // 1..4
   uint8_t selectedPet = 0;                     // 0 none, else 1..5
   std::array<RolePet, 6> pets{};               // 1..5
-  PetValues outPet;                            // the selected pet's values
   std::array<Disciple, 100> disciples{};
+  RaceState race;
 
   TRole_SyncInfo syncInfo;
 

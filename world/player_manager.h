@@ -29,6 +29,10 @@ struct Twb_Player {
   uint8_t look = 0;  // bit 7 selects the second set of sect titles
   uint32_t percentValue = 100;
   uint16_t orgRank = 0;  // the own player's: the own role's code-75 word
+  // The own player's: copies of the selected mercenary's kind, values 1 .. 3 and attribute.
+  uint16_t mercenaryKind = 0;
+  std::array<int32_t, 3> mercenaryValues{};
+  uint8_t mercenaryAttribute = 0;
 };
 
 // A name as the server sends it, as records keep it: through RemapNameText (a name ending inside

@@ -76,3 +76,14 @@ int32_t Twb_Role::PetFigure(uint16_t petItem) {
   if (index < 0 || index >= int32_t(std::size(kPetFigures))) return -1;
   return kPetFigures[index];
 }
+
+int32_t Twb_Role::EscortState(int32_t kind) const {
+  for (const int32_t bag : {3, 5}) {
+    const ItemSlot* piece = std::find_if(UsedBegin(bag), UsedEnd(bag),
+                                         [kind](const ItemSlot& s) { return s.id != 0 && s.id == kind; });
+    if (piece == UsedEnd(bag)) continue;
+    // The piece's variant counts the days it has left.
+    return piece->variant > 2 ? 0 : piece->variant == 2 ? 1 : 2;
+  }
+  return -1;
+}

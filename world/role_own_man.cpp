@@ -1,5 +1,8 @@
 // What the role records show on the own man. Until the character model holds the own man's
-// fields, only the advanced-skill sums and the payment pictures follow the record.
+// other fields, only his followers, the advanced-skill sums and the payment pictures follow the
+// record.
+#include "world/man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
 #include "world/role_sync_info.h"
@@ -10,12 +13,21 @@ void Twb_Role::ShowLooksOnOwnMan() {}
 void Twb_Role::ShowEquipEffectOnOwnMan(int32_t, const EquipSlot&) {}
 void Twb_Role::RefreshOwnMan(RecordKind kind) {
   if (kind != RecordKind::kEnterWorld) return;
+  // The followers the carried tokens stand for.
+  if (Twb_Man* own = GetOwnMan()) {
+    if (const uint16_t escort = FindEscortItem(); escort != 0)
+      own->AttachCarriage(Twb_Man::kFirstCarriage, escort);
+    if (FindMercenaryItem() != 0)
+      own->AttachCarriage(Twb_Man::kNamedCarriage, GetMercenaryId(), GetMercenaryName());
+    if (const uint16_t pet = FindPetItem(); pet != 0 && pet == GetPetId()) GivePetToOwnMan(pet);
+  }
   RoleHooks().CalcGearBonuses(0);
   RoleHooks().CalcGearAttackDefence(0);
   if (TopUpFlags != 0) RoleHooks().RenewQrPictures();
 }
 bool Twb_Role::OwnManRides() const {
-  return false;
+  const Twb_Man* own = GetOwnMan();
+  return own && own->riding;
 }
 bool Twb_Role::OwnManSuspendsHunger() const {
   return false;

@@ -20,6 +20,8 @@
 #include "world/hunter_manager.h"
 #include "world/map_rules.h"
 #include "world/npc_manager.h"
+#include "world/own_role.h"
+#include "world/race_marks.h"
 #include "world/rusk_draw.h"
 #include "world/man_manager.h"
 #include "world/scene_ctrl.h"
@@ -65,7 +67,14 @@ void LogRetry(const char* road, uint16_t map) {
 void Twb_SceneCtrl::EnterMap(uint16_t n) {
   // 1. The home flag; the housing handler follows it here.
   homeMap = n / 1000 == 21 || n / 1000 == 22;
-  // 2. The own role's map-bound and race flags follow the map here.
+  // 2. The own role's race flags follow the map (its map-bound flag joins here).
+  if (wb_Role1 && n == kRaceMap) {
+    wb_Role1->race.racing = 1;
+    LoadAspectPictures();
+  } else if (wb_Role1) {
+    wb_Role1->race.racing = 0;
+    wb_Role1->race.started = 0;
+  }
   // 3. A clean start.
   ResetForEntry();
   // 4. and 5. The scene mode and the map's name on the control bar.

@@ -214,6 +214,42 @@ TEST_F(ManHandlersTest, NicknamesFlagsMarksAndSects) {
   EXPECT_EQ(PlayerManager->GetPlayer(PlayerManager->GetIndexById(kOwnManId))->sectId, 12);
 }
 
+// [manId:4][mapId:2] and a 48-byte join record whose man tows a carriage of the kind.
+std::string JoinWithCarriage(int32_t id, uint16_t kind) {
+  return Bytes().I32(id).U16(1001).U16(700).U16(500).U8(6).Zeros(13).U16(kind).Zeros(48 - 20).str();
+}
+
+TEST_F(ManHandlersTest, AManJoiningWithAnEscortIsHeldBackOnlyWhenHeIsNew) {
+  wb_NowTime = 5000;
+  const struct {
+    int32_t id;
+    uint16_t kind;
+    uint8_t held;
+  } cases[] = {{701, 43001, 1}, {702, 47037, 1}, {703, 47160, 1}, {704, 51320, 1},
+               {705, 47161, 0}, {706, 51501, 0}, {707, 0, 0}};
+  for (const auto& c : cases) {
+    HandleManJoinScene(JoinWithCarriage(c.id, c.kind));
+    ASSERT_NE(Man(c.id), nullptr);
+    EXPECT_EQ(Man(c.id)->appearHold, c.held) << c.kind;
+    EXPECT_EQ(Man(c.id)->appearTime, c.held ? 5000u : 0u);
+  }
+  HandleManAppear(Appear(708, 1001, 1, 2));
+  HandleManJoinScene(JoinWithCarriage(708, 43001));
+  EXPECT_EQ(Man(708)->appearHold, 0) << "a man already known joins at once";
+}
+
+TEST_F(ManHandlersTest, TheCartMessageAttachesAndRemovesTheFirstCarriage) {
+  HandleManAppear(Appear(601, 1001, 640, 480));
+  HandleManCart(Bytes().I32(601).U16(47040));
+  ASSERT_NE(Man(601)->Carriage(Twb_Man::kFirstCarriage), nullptr);
+  EXPECT_EQ(Man(601)->Carriage(1)->GetName(), "到西夏的镖车");
+  EXPECT_EQ(Man(601)->Carriage(1)->walk.x, 640);
+  HandleManCart(Bytes().I32(601).U16(0));
+  EXPECT_EQ(Man(601)->Carriage(1), nullptr);
+  HandleManCart(Bytes().I32(999).U16(47040));
+  EXPECT_EQ(Man(999), nullptr);
+}
+
 TEST_F(ManHandlersTest, PayloadsCutAtEveryLengthFailCleanly) {
   const std::vector<std::pair<std::function<void(const std::string&)>, std::string>> cases = {
       {HandleManAppear, Appear(601, 1001, 1, 2)},
@@ -225,6 +261,7 @@ TEST_F(ManHandlersTest, PayloadsCutAtEveryLengthFailCleanly) {
       {HandleNicknameChanged, Bytes().I32(601).Raw("x")},
       {HandleManFightMark, Bytes().I32(601)},
       {HandleManMarker, Bytes().I32(601).U8(1)},
+      {HandleManCart, Bytes().I32(601).U16(43001)},
       {HandlePlayerValue, Bytes().I32(601).U16(1)},
       {HandleManFlags, Bytes().I32(601).U8(1).U8(1)},
       {HandlePlayerList, PlayerRecord(601, "A", 0)},

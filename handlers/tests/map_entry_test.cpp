@@ -48,9 +48,6 @@ class EntryWindows : public MapEntryHooks {
  public:
   void ShowWarLayout(bool war) override { calls.push_back(war ? "war layout" : "normal layout"); }
   void HideRoleWindows() override { calls.push_back("hide role windows"); }
-  void KeepHorseAcross(uint16_t from, uint16_t to) override {
-    calls.push_back("horse " + std::to_string(from) + ">" + std::to_string(to));
-  }
   void SetControlBarTimer(bool running) override {
     if (running) calls.push_back("timer");
   }
@@ -225,15 +222,13 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   EXPECT_EQ(windows->calls[windows->calls.size() - 2], "stove closed");
 }
 
-TEST_F(MapEntryTest, TheHorseIsKeptAcrossTheStableMapAndTheTimerRunsOnItsMap) {
+TEST_F(MapEntryTest, TheControlBarTimerRunsOnItsMapAlone) {
   SceneCtrl->mapNumber = 8119;
   HandleEnterScene(Entry(2496, 10, 10, 0));
-  EXPECT_EQ(windows->calls[0], "horse 8119>2496");
-  EXPECT_EQ(windows->calls[1], "timer");
+  EXPECT_EQ(windows->calls[0], "timer");
   windows->calls.clear();
   HandleEnterScene(Entry(8119, 10, 10, 0));
-  EXPECT_EQ(windows->calls[0], "horse 2496>8119");
-  EXPECT_EQ(windows->calls[1], "normal layout");
+  EXPECT_EQ(windows->calls[0], "normal layout");
 }
 
 TEST_F(MapEntryTest, TheArrivalCapsTheValueAndAFollowerTellsHisPlace) {

@@ -10,6 +10,7 @@
 #include "tools/make_content/npc_tables.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_archives.h"
+#include "tools/make_content/race_pictures.h"
 #include "tools/make_content/scene_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
@@ -30,4 +31,5 @@ void MakeContent(const std::string& root) {
   WriteMapContent(data, face);
   WriteSceneContent(data);
   WriteCartContent(data);
+  WriteRacePictures(data);
 }

@@ -131,12 +131,11 @@ std::string CostumePaletteRecord(const std::string& name) {
   return record;
 }
 
-// The townsman is one layer: body and robe painted into each frame, the robe's colours joined
-// to the body's palette. NPC frames hang 10 pixels higher than a character's.
-void AddTownsman(MrgWriter& archive, SetPacker& packer) {
+// A townsman-like person is one layer: body and robe painted into each frame, the robe's
+// colours joined to the body's palette. NPC frames hang 10 pixels higher than a character's.
+void AddPerson(MrgWriter& archive, SetPacker& packer, int32_t sprite, const TSpritePalette& robe) {
   TSpritePalette palette = BodyPalette(5);
-  const std::string robe = CostumePaletteRecord("X");
-  for (int i = kRobe; i <= kShoe; ++i) palette[size_t(i)] = LoadLe16(robe.data() + 7 + 2 * i);
+  for (int i = kRobe; i <= kShoe; ++i) palette[size_t(i)] = robe[size_t(i)];
   for (const auto& [action, motion] : {std::pair{1, Motion::kWalk}, {2, Motion::kStand}}) {
     const std::string frames =
         packer.Pack(8, kFigureOffsetY - 10, [motion](int direction, double phase) {
@@ -148,34 +147,78 @@ void AddTownsman(MrgWriter& archive, SetPacker& packer) {
             if (over[i] != 0) pixels[i] = over[i];
           return pixels;
         });
-    archive.Add(NpcSetName(kTownsmanSprite, action), SetEntry(8 * 8, palette, frames));
+    archive.Add(NpcSetName(sprite, action), SetEntry(8 * 8, palette, frames));
   }
 }
 
-// The pets 20500 to 20518: walking and standing, eight frames a direction, a colour each.
-void AddPets(MrgWriter& archive, SetPacker& packer) {
+void AddTownsman(MrgWriter& archive, SetPacker& packer) {
+  const std::string robe = CostumePaletteRecord("X");
+  TSpritePalette palette{};
+  for (int i = kRobe; i <= kShoe; ++i) palette[size_t(i)] = LoadLe16(robe.data() + 7 + 2 * i);
+  AddPerson(archive, packer, kTownsmanSprite, palette);
+}
+
+// A round beast of the painter's kind in a body colour of its own: walking and standing, eight
+// frames a direction.
+void AddBeast(MrgWriter& archive, SetPacker& packer, int32_t sprite, int kind, int r, int g, int b) {
+  TSpritePalette palette{};
+  palette[kRobe] = Rgb565(r, g, b);
+  palette[kRobeShade] = Rgb565(r * 2 / 3, g * 2 / 3, b * 2 / 3);
+  palette[kTrim] = Rgb565(240, 228, 200);
+  palette[kSash] = Rgb565(226, 150, 150);
+  palette[kEye] = Rgb565(20, 16, 16);
+  palette[kShoe] = Rgb565(40, 36, 30);
+  for (const int action : {1, 2}) {
+    const std::string frames = packer.Pack(8, kFigureOffsetY - 10, [kind](int direction, double phase) {
+      return PaintPetFrame(kind, direction, phase);
+    });
+    archive.Add(NpcSetName(sprite, action), SetEntry(8 * 8, palette, frames));
+  }
+}
+
+struct BeastColour {
+  int r, g, b;
+};
+BeastColour PetColour(int kind) {
+  return {90 + kind * 37 % 150, 70 + kind * 53 % 150, 60 + kind * 71 % 150};
+}
+BeastColour HorseColour(int row) {
+  return {120 + row * 20, 70 + row * 12, 30 + row * 8};
+}
+
+// The pets 20500 to 20518 and the horses 20581 to 20586.
+void AddBeasts(MrgWriter& archive, SetPacker& packer) {
   for (int kind = 0; kind < kPetSprites; ++kind) {
-    TSpritePalette palette{};
-    const int r = 90 + kind * 37 % 150, g = 70 + kind * 53 % 150, b = 60 + kind * 71 % 150;
-    palette[kRobe] = Rgb565(r, g, b);
-    palette[kRobeShade] = Rgb565(r * 2 / 3, g * 2 / 3, b * 2 / 3);
-    palette[kTrim] = Rgb565(240, 228, 200);
-    palette[kSash] = Rgb565(226, 150, 150);
-    palette[kEye] = Rgb565(20, 16, 16);
-    palette[kShoe] = Rgb565(40, 36, 30);
-    for (const int action : {1, 2}) {
-      const std::string frames = packer.Pack(8, kFigureOffsetY - 10, [kind](int direction, double phase) {
-        return PaintPetFrame(kind, direction, phase);
-      });
-      archive.Add(NpcSetName(kFirstPetSprite + kind, action), SetEntry(8 * 8, palette, frames));
-    }
+    const BeastColour c = PetColour(kind);
+    AddBeast(archive, packer, kFirstPetSprite + kind, kind, c.r, c.g, c.b);
+  }
+  for (int row = 0; row < kHorseSprites; ++row) {
+    const BeastColour c = HorseColour(row);
+    AddBeast(archive, packer, kFirstHorseSprite + row, row, c.r, c.g, c.b);
+  }
+}
+
+// The followers who are people, in their robes.
+void AddFollowerPeople(MrgWriter& archive, SetPacker& packer) {
+  for (const FollowerPerson& person : kFollowerPeople) {
+    TSpritePalette robe{};
+    robe[kRobe] = Rgb565(person.r, person.g, person.b);
+    robe[kRobeShade] = Rgb565(person.r * 2 / 3, person.g * 2 / 3, person.b * 2 / 3);
+    robe[kSash] = Rgb565(222, 186, 104);
+    robe[kTrim] = Rgb565(240, 232, 210);
+    robe[kShoe] = Rgb565(36, 30, 28);
+    AddPerson(archive, packer, person.sprite, robe);
   }
 }
 
 // The coaches and ferries: a standing and a moving set of each look.
 void AddVehicles(MrgWriter& archive, SetPacker& packer) {
   const FrameBox box{-kVehicleWidth / 2, kVehicleWidth, kVehicleHeight};
-  for (const VehicleLook& look : kVehicleLooks) {
+  std::vector<VehicleLook> looks(std::begin(kVehicleLooks), std::end(kVehicleLooks));
+  // The escort wagons: a plain cart and a laden one.
+  looks.push_back({kWagonSprites[0], {Rgb{120, 90, 60}, Rgb{70, 50, 30}, Rgb{40, 34, 30}, Rgb{200, 60, 40}}});
+  looks.push_back({kWagonSprites[1], {Rgb{100, 70, 40}, Rgb{200, 170, 90}, Rgb{40, 34, 30}, Rgb{200, 60, 40}}});
+  for (const VehicleLook& look : looks) {
     TSpritePalette palette{};
     for (size_t i = 0; i < look.colours.size(); ++i) {
       const Rgb& c = look.colours[i];
@@ -194,6 +237,16 @@ void AddVehicles(MrgWriter& archive, SetPacker& packer) {
 }
 
 }  // namespace
+
+uint16_t PetBodyColour(int kind) {
+  const BeastColour c = PetColour(kind);
+  return Rgb565(c.r, c.g, c.b);
+}
+
+uint16_t HorseBodyColour(int row) {
+  const BeastColour c = HorseColour(row);
+  return Rgb565(c.r, c.g, c.b);
+}
 
 void WriteRoleFolder(const OutputFolder& data) {
   std::map<int32_t, MrgWriter> archives;
@@ -231,7 +284,8 @@ void WriteRoleFolder(const OutputFolder& data) {
         CostumePaletteRecord(model->palettePrefix + kDefaultCostume);
   }
   AddTownsman(archives[kNpcArchive], packer);
-  AddPets(archives[kNpcArchive], packer);
+  AddBeasts(archives[kNpcArchive], packer);
+  AddFollowerPeople(archives[kNpcArchive], packer);
   AddVehicles(archives[kNpcArchive], packer);
 
   for (auto& [index, archive] : archives) {

@@ -111,8 +111,32 @@ bool ReadRecordPart(std::string_view part, RoleRecordBytes& record) {
          record.Attribute(uint8_t(first), value);
 }
 
-// man-appear <id> <map> <x> <y> <facing> <name> <look> <speed>: [id:4][map:2] and the 90-byte
-// man record with a neutral good-evil value; every other field 0.
+// A follower part of a man-appear step: carriage:<kind>, named:<kind>:<name> or
+// pet:<kind>:<name>, written into the man record (kind 1 .. 65535; a name of up to 10 bytes).
+bool ReadFollowerPart(std::string_view part, std::string& record) {
+  constexpr size_t kCarriageAt = 60, kNamedAt = 63, kPetAt = 76, kFollowerNameBytes = 10;
+  const size_t colon = part.find(':');
+  if (colon == std::string_view::npos) return false;
+  const std::string_view kind = part.substr(0, colon), rest = part.substr(colon + 1);
+  const size_t second = rest.find(':');
+  const bool named = kind == "named" || kind == "pet";
+  if (!named && kind != "carriage") return false;
+  if (named == (second == std::string_view::npos)) return false;
+  int64_t number = 0;
+  if (!ReadInRange(rest.substr(0, second), 1, 65535, number)) return false;
+  const size_t at = kind == "carriage" ? kCarriageAt : kind == "named" ? kNamedAt : kPetAt;
+  record[at] = char(number), record[at + 1] = char(number >> 8);
+  if (!named) return true;
+  const std::string name = platform::Utf8ToGbk(std::string(rest.substr(second + 1)));
+  if (name.size() > kFollowerNameBytes) return false;
+  record[at + 2] = char(name.size());
+  name.copy(record.data() + at + 3, name.size());
+  return true;
+}
+
+// man-appear <id> <map> <x> <y> <facing> <name> <look> <speed> [<part>...]: [id:4][map:2] and
+// the 90-byte man record with a neutral good-evil value and the parts' followers; every other
+// field 0.
 bool AppendManAppear(const std::vector<std::string>& words, std::string& body) {
   constexpr size_t kRecordSize = 90, kNameAt = 5, kNameBytes = 16, kLookAt = 46;
   constexpr size_t kGoodEvilAt = 53, kSpeedAt = 89;
@@ -133,6 +157,8 @@ bool AppendManAppear(const std::vector<std::string>& words, std::string& body) {
   record[kLookAt] = char(look);
   record[kGoodEvilAt] = char(2000 & 0xFF), record[kGoodEvilAt + 1] = char(2000 >> 8);
   record[kSpeedAt] = char(speed);
+  for (size_t i = 9; i < words.size(); ++i)
+    if (!ReadFollowerPart(words[i], record)) return false;
   AppendLe(body, uint64_t(id), 4);
   AppendLe(body, uint64_t(map), 2);
   body += record;
@@ -227,7 +253,7 @@ bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
     return true;
   }
   // Other men: 2 brings one into view, 6 walks him, 98 takes him away.
-  if (name == "man-appear" && count == 9) {
+  if (name == "man-appear" && count >= 9) {
     step.kind = ServerStep::Kind::kSend;
     step.code = 2;
     return AppendManAppear(words, step.body);

@@ -21,6 +21,9 @@
 //                                worn:<slot>:<piece>  the piece worn in equipment slot 1..9
 //                                attr:<code>:<value>  a plain attribute the record carries
 //                              a piece being <id>[/<value>[/<variant>]]
+//   man-appear <id> <map> <x> <y> <facing> <name> <look> <speed> [<part>...]
+//                              message 2: another man's record; the parts give him followers:
+//                                carriage:<kind>  named:<kind>:<name>  pet:<kind>:<name>
 //   transfer <ticket>          message 50 sub-code 67 naming the game server; the following
 //                              steps talk to the client's connection there
 //   close                      closes the connection

@@ -28,7 +28,7 @@ void PetWindowTest::SetUp() {
   pet().inUse = 1;
   pet().moodValue = 60;
   ManManager.Create(7).AddOwnMan();
-  GetOwnMan()->pet = std::make_unique<Tvwo_Pet>(7);
+  GetOwnMan()->pet = std::make_unique<Tvwo_Pet>(*GetOwnMan());
   petObject().figure = 20507;
   MenuHandler->AddForm(&OKCancelForm.Create());
   MenuHandler->AddForm(&TextInputForm.Create());

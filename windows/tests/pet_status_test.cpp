@@ -187,16 +187,6 @@ TEST_F(PetStatusTest, GrowthPointsCancelKeepsThePetsPoints) {
 
 // ---- Skills ----
 
-TEST_F(PetStatusTest, SkillLevelsAndJobs) {
-  const std::pair<int32_t, int32_t> levels[] = {{0, 0}, {3, 3}, {5, 5}, {6, 5}, {15, 10},
-                                                {30, 15}, {1049, 99}, {1050, 100}};
-  for (auto [v, level] : levels) EXPECT_EQ(PetLifeSkillLevel(v), level) << v;
-  const std::pair<int32_t, int32_t> jobs[] = {{0, 0}, {1, 1}, {149, 1}, {150, 2}, {600, 3}, {1350, 4}};
-  for (auto [v, level] : jobs) EXPECT_EQ(PetJobLevel(v), level) << v;
-  EXPECT_EQ(PetJobName(PetJob(52003)), "厨师");
-  EXPECT_EQ(PetJobName(PetJob(52008)), "");
-}
-
 TEST_F(PetStatusTest, SkillListClicksGapsUnlearntAndLearntSkills) {
   pet().lifeSkills[5] = 0;
   petObject().lifeSkills[2] = 4;

@@ -99,6 +99,42 @@ TEST_F(RoleRecordTest, TheListsOfTheBlockAndTheExtensionAndTheTrailer) {
   EXPECT_EQ(link->attackDefenceSums, std::vector<uint8_t>{0});
 }
 
+// The escort, mercenary and pet tokens of the record give the own man his followers: the
+// wagon of the escort piece, the selected mercenary as his named carriage and the selected pet
+// when its token is of the pet's kind.
+TEST_F(RoleRecordTest, TheRecordsTokensGiveTheOwnManHisFollowers) {
+  DefineTestItem({.id = 47040, .kind = 21});  // bag 3
+  DefineTestItem({.id = 43002, .kind = 21});
+  DefineTestItem({.id = 52003, .kind = 40});  // bag 5
+  role->selectedMercenary = 1;
+  role->mercenaries[1].id = 43002;
+  role->mercenaries[1].name = "阿二";
+  role->selectedPet = 1;
+  role->pets[1].itemId = 52003;
+  role->pets[1].name = "小白";
+  RoleRecordBytes record;
+  record.items = {{47040, 0, 3}, {43002, 0, 1}, {52003, 0, 1}};
+  role->ReadRoleRecord(record.RoleRecord());
+  ASSERT_NE(Own().Carriage(Twb_Man::kFirstCarriage), nullptr);
+  EXPECT_EQ(Own().Carriage(1)->kind, 47040);
+  ASSERT_NE(Own().Carriage(Twb_Man::kNamedCarriage), nullptr);
+  EXPECT_EQ(Own().Carriage(2)->kind, 43002);
+  EXPECT_EQ(Own().Carriage(2)->GetName(), "阿二");
+  ASSERT_NE(Own().pet, nullptr);
+  EXPECT_EQ(Own().pet->name, "小白");
+
+  // A pet token of another kind, or an escort piece worn out, brings nothing.
+  Own().DetachCarriage(1);
+  RemovePet(Own());
+  role->pets[1].itemId = 52004;
+  role->ClearItems();
+  RoleRecordBytes worn;
+  worn.items = {{47040, 0, 0}, {52003, 0, 1}};
+  role->ReadRoleRecord(worn.RoleRecord());
+  EXPECT_EQ(Own().Carriage(1), nullptr);
+  EXPECT_EQ(Own().pet, nullptr);
+}
+
 TEST_F(RoleRecordTest, MoralityTravelsWithTwoThousandAddedUpTo34767) {
   for (const auto& [wire, value] : {std::pair{0, -2000}, {2000, 0}, {34767, 32767}}) {
     RoleRecordBytes record;

@@ -359,6 +359,19 @@ TEST_F(GeneratedContent, GlowMasksLoad) {
   }
 }
 
+TEST_F(GeneratedContent, TheRaceMarksAreStripsOfTheirFrames) {
+  Twb_MrgFile archive("pic\\Aspect.mrg");
+  for (int n = 0; n <= 12; ++n) {
+    const int entry = archive.IndexOf("Aspect_" + std::to_string(n));
+    ASSERT_GE(entry, 0) << n;
+    Twb_Mem8bit mark;
+    archive.Seek(entry, 0);
+    mark.LoadFromMrg(archive, entry);
+    EXPECT_EQ(mark.Width, n == 0 ? 2 * 162 : 4 * 102) << n;
+    EXPECT_EQ(mark.Height, n == 0 ? 95 : 68) << n;
+  }
+}
+
 int CountColours(const Twb_PlainPic& picture) {
   std::set<uint16_t> colours(picture.Pixels, picture.Pixels + picture.Width * picture.Height);
   return int(colours.size());
@@ -454,11 +467,14 @@ TEST_F(GeneratedContent, ADressedFigureDrawsAtItsFootPoint) {
   }
 }
 
-TEST_F(GeneratedContent, TheTownsmanAndThePetsAreFoundInTheNpcArchives) {
+TEST_F(GeneratedContent, TheTownsmanThePetsAndTheFollowersAreFoundInTheNpcArchives) {
   Tmainrole& role = MainRole.Create();
   role.NpcBudget = 10 * 1048576;
   std::vector<int32_t> sprites = {kTownsmanSprite};
   for (int32_t i = 0; i < kPetSprites; ++i) sprites.push_back(kFirstPetSprite + i);
+  for (int32_t i = 0; i < kHorseSprites; ++i) sprites.push_back(kFirstHorseSprite + i);
+  for (const FollowerPerson& person : kFollowerPeople) sprites.push_back(person.sprite);
+  sprites.insert(sprites.end(), std::begin(kWagonSprites), std::end(kWagonSprites));
   for (const int32_t sprite : sprites) {
     for (const int32_t action : {1, 2}) {
       for (int32_t direction = 0; direction < 8; ++direction)

@@ -38,6 +38,7 @@
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/map_content.h"
 #include "tools/make_content/scene_content.h"
+#include "tools/make_content/sprite_archives.h"
 #include "tools/test_server/test_server.h"
 
 namespace {
@@ -1419,6 +1420,58 @@ TEST_F(ClientLoginTest, OtherMenAppearWalkAndLeaveOnASceneMap) {
   const auto seen = drawing.FindText(shots[3], "Walker", kYellow, Rect{0, 330, 780, 360});
   EXPECT_NE(seen.first, -1);
   EXPECT_LT(seen.first, later.first) << "the own man walks east: the view moves past Walker";
+}
+
+// Another man on scene 1001 with a bodyguard (kind 43001, figure 10136) and the pet 52003
+// "小白" (figure 20500): both stand by him as he appears, follow him when he walks down to
+// (1000, 700) (the view stays on the own man: map point less (400, 300)), and the mouse on
+// the pet shows its name in green 68 pixels over its feet.
+TEST_F(ClientLoginTest, AMansBodyguardAndPetComeWithHimAndThePetShowsItsName) {
+  // The script is UTF-8, as a script file is.
+  const std::vector<Image> shots = PlayWithNames(
+      reinterpret_cast<const char*>(u8"expect 1\n"
+                                    u8"login normal 10001\n"
+                                    u8"expect 25\n"
+                                    u8"enter-world 51 1001 800 600 attr:231:1\n"
+                                    u8"arrive\n"
+                                    u8"man-appear 7 1001 1000 500 4 李四 1 20 carriage:43001 pet:52003:小白\n"
+                                    u8"wait 8000\n"
+                                    u8"man-walk 7 1000 500 1000 700\n"),
+      {{250, "shot appear.bmp"}, {650, "shot walked.bmp"}, {660, "move 533 378"},
+       {670, "shot hover1.bmp"}, {680, "move 623 378"}, {690, "shot hover2.bmp"}, {700, "quit"}},
+      {"appear.bmp", "walked.bmp", "hover1.bmp", "hover2.bmp"});
+  for (const Image& shot : shots) ASSERT_EQ(shot.width, 800);
+  const auto rgb565 = [](int r, int g, int b) { return uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)); };
+  const FollowerPerson& guard = kFollowerPeople[0];
+  ASSERT_EQ(guard.sprite, 10136);
+  const uint16_t robe = rgb565(guard.r, guard.g, guard.b), pet = PetBodyColour(0);
+  // How many pixels of the colour the shot shows in the box.
+  const auto count = [](const Image& shot, uint16_t colour, const Rect& box) {
+    int n = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) n += Rgb565Of(shot.At(x, y)) == colour;
+    return n;
+  };
+  // As he appears they stand at his feet, (600, 200) on the screen (the pet's figure hangs a
+  // little below its feet).
+  EXPECT_GT(count(shots[0], robe, Rect{540, 80, 660, 210}), 20);
+  EXPECT_GT(count(shots[0], pet, Rect{560, 180, 640, 240}), 20);
+  // Walking down he leads; the bodyguard follows 46 pixels behind him (then one cell up and
+  // left to a free cell), the pet at its side's place.
+  const Image& walked = shots[1];
+  EXPECT_EQ(count(walked, robe, Rect{540, 80, 660, 210}), 0) << "they left with him";
+  EXPECT_GT(count(walked, robe, Rect{500, 220, 640, 350}), 20);
+  const int left = count(walked, pet, Rect{500, 350, 570, 400});
+  const int right = count(walked, pet, Rect{590, 350, 660, 400});
+  EXPECT_TRUE((left > 20) != (right > 20)) << left << " " << right;
+  // The mouse on the pet shows "小白" in green.
+  ClientDrawing drawing(Data());
+  const int footX = left > 20 ? 535 : 625, footY = 365;
+  const Image& hover = left > 20 ? shots[2] : shots[3];
+  EXPECT_EQ(drawing.FindText(hover, "小白", 0x07E0, Rect{footX - 60, footY - 100, footX + 40, footY - 40}),
+            (std::pair<int, int>{footX - 16, footY - 68}));
+  EXPECT_EQ(drawing.FindText(walked, "小白", 0x07E0, Rect{footX - 60, footY - 100, footX + 40, footY - 40}),
+            (std::pair<int, int>{-1, -1})) << "only under the mouse";
 }
 
 }  // namespace

@@ -134,6 +134,22 @@ TEST(ServerScriptTest, OtherMenAppearWalkAndLeave) {
   EXPECT_EQ(steps[2].body, std::string("\x07\0\0\0", 4));
 }
 
+TEST(ServerScriptTest, AnAppearingManBringsHisCarriagesAndPet) {
+  std::vector<ServerStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseServerScript(
+      reinterpret_cast<const char*>(
+          u8"man-appear 7 1001 700 500 2 李四 3 20 carriage:43001 named:47040:阿镖 pet:52003:小白\n"),
+      steps, error))
+      << error;
+  const std::string record = steps[0].body.substr(6);
+  ASSERT_EQ(record.size(), 90u);
+  EXPECT_EQ(record.substr(60, 2), std::string("\xf9\xa7", 2));  // 43001
+  EXPECT_EQ(record.substr(63, 7), std::string("\xc0\xb7\x04\xb0\xa2\xef\xda", 7));
+  EXPECT_EQ(record.substr(76, 7), std::string("\x23\xcb\x04\xd0\xa1\xb0\xd7", 7));
+  EXPECT_EQ(uint8_t(record[89]), 20);
+}
+
 TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
   const char* bad[] = {
       "expect\n",      "expect 256\n",        "send 37 b:256\n",
@@ -149,6 +165,9 @@ TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
       "expect 11 = 1\n", "expect 11 = 123\n", "expect 11 = zz\n", "expect 11 = -1\n",
       "man-appear 1 2 3 4 8 a 1 1\n", reinterpret_cast<const char*>(u8"man-appear 1 2 3 4 0 一二三四五六七八九 1 1\n"),
       "man-walk 1 2 3 4\n", "man-leave\n", "man-leave -1\n",
+      "man-appear 1 2 3 4 0 a 1 1 carriage:0\n", "man-appear 1 2 3 4 0 a 1 1 carriage:1:x\n",
+      "man-appear 1 2 3 4 0 a 1 1 pet:52003\n", "man-appear 1 2 3 4 0 a 1 1 pet:52003:abcdefghijk\n",
+      "man-appear 1 2 3 4 0 a 1 1 horse:1\n",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
