@@ -23,7 +23,7 @@ bool DecoratedWedding(int32_t idA, int32_t idB) {
   if (!ManManager) return false;
   const Twb_Man* man = ManManager->GetManById(idA);
   if (!man) man = ManManager->GetManById(idB);
-  return man && man->pet && man->pet->type == kWeddingPet;
+  return man && man->pet && man->pet->kind == kWeddingPet;
 }
 
 // A wedding: the full show plays again from its opening burst, and the couple is congratulated.

@@ -157,7 +157,7 @@ TEST_F(NpcServiceWindowsTest, PetJobSkillsCheckThePetInOrder) {
   role->money = 40000;
   Service(79);
   EXPECT_EQ(LastNotice(), "目前无Q宝跟随,无法使用此指令") << "no pet on the own man";
-  Own().pet = std::make_unique<Tvwo_Pet>(Own().Id());
+  Own().pet = std::make_unique<Tvwo_Pet>(Own());
   services->pets.away = true;
   Service(79);
   EXPECT_EQ(LastNotice(), "Q宝外出或修行去,无法使用此指令");
