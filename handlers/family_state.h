@@ -16,6 +16,10 @@ struct FamilyState {
   uint8_t lotteryExchangeMode = 0;
   // The leader who asked for the last organisation merge; both answers send him back.
   int32_t mergeAsker = 0;
+  // The player whose combination invitation is asked; the answer names him.
+  int32_t combineInviter = 0;
+  // The key the server gave with its request to name the child; the name goes back with it.
+  uint16_t childNamingKey = 0;
 };
 
 inline Global<FamilyState> FamilyStateHolder;
