@@ -21,10 +21,6 @@ Twb_Man* ManOnMap(int32_t id) {
   return ManManager ? ManManager->GetManById(id) : nullptr;
 }
 
-int32_t OwnRoleId() {
-  return wb_Role1 ? wb_Role1->roleId : 0;
-}
-
 void Notice(const std::string& text) {
   Link().AddNotice(text, 0);
 }

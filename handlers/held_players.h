@@ -12,8 +12,6 @@ Twb_Player* HeldPlayer(int32_t id);
 // The held player's name; empty when the client holds no record of him.
 std::string HeldPlayerName(int32_t id);
 Twb_Man* ManOnMap(int32_t id);
-// 0 before the own role exists.
-int32_t OwnRoleId();
 // Twb_NoteForm.AddNotice with colour 0, the handlers' usual way to tell the player.
 void Notice(const std::string& text);
 // The item's name in the item table; an item without a record there drops the message.

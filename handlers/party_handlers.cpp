@@ -17,6 +17,7 @@
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/org_manager.h"
+#include "world/own_role.h"
 #include "world/party_manager.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
