@@ -39,10 +39,11 @@ struct SocialRecord {
 };
 
 class SocialTest : public HandlerTest {
- protected:
+ public:
   static constexpr int32_t kOwnId = 500;
   static constexpr uint16_t kMap = 1;
 
+ protected:
   void SetUp() override;
 
   // A player the client holds, without a man on the map.
