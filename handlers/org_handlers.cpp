@@ -17,9 +17,13 @@ namespace {
 constexpr int32_t kLeaderRank = 1;
 constexpr int32_t kFreedRank = 5;  // a rank change to 5 gives the place up
 
+Twb_Organization* OrganisationOf(uint16_t org) {
+  return OrgManager ? OrgManager->GetOrganisation(OrgManager->GetIndexById(org)) : nullptr;
+}
+
 // The organisation's record; a message that needs one the client does not hold is dropped.
 Twb_Organization& HeldOrganisation(uint16_t org) {
-  Twb_Organization* record = OrgManager ? OrgManager->GetOrganisation(OrgManager->GetIndexById(org)) : nullptr;
+  Twb_Organization* record = OrganisationOf(org);
   if (!record) throw RangeError("no record of organisation " + std::to_string(org));
   return *record;
 }
@@ -32,8 +36,7 @@ uint16_t OwnOrganisation() {
 void SetOrganisation(int32_t playerId, uint16_t org) {
   if (Twb_Player* player = HeldPlayer(playerId)) {
     player->orgId = org;
-    const Twb_Organization* record =
-        OrgManager ? OrgManager->GetOrganisation(OrgManager->GetIndexById(org)) : nullptr;
+    const Twb_Organization* record = OrganisationOf(org);
     SetPlayerOrgName(*player, record ? std::string_view(record->name) : std::string_view());
   }
   if (playerId == OwnRoleId() && wb_Role1) wb_Role1->SetOrgId(org);
@@ -181,8 +184,7 @@ void HandleOrgLeft(const std::string& payload) {
   const Twb_Player* record = HeldPlayer(member);
   if (!record) return;
   const uint16_t org = record->orgId;
-  if (Twb_Organization* organisation =
-          OrgManager ? OrgManager->GetOrganisation(OrgManager->GetIndexById(org)) : nullptr) {
+  if (Twb_Organization* organisation = OrganisationOf(org)) {
     for (auto& place : organisation->members)
       if (place.first == member) place = {0, 0};
   }

@@ -58,7 +58,7 @@ uint16_t OwnSect() {
   return wb_Role1 ? wb_Role1->GetSchool() : 0;
 }
 
-const Twb_Faction* KnownSect(uint16_t sect) {
+Twb_Faction* KnownSect(uint16_t sect) {
   return FactionManager ? FactionManager->GetFaction(FactionManager->GetIndexById(sect)) : nullptr;
 }
 
@@ -196,16 +196,14 @@ void LeaderHandedOver(uint8_t, FamilyBody& body) {
   const int32_t oldLeader = body.Id();
   const int32_t newLeader = body.Id();
   const uint16_t sect = body.Word();
-  if (Twb_Faction* record = FactionManager ? FactionManager->GetFaction(FactionManager->GetIndexById(sect)) : nullptr)
-    record->head = newLeader;
+  if (Twb_Faction* record = KnownSect(sect)) record->head = newLeader;
   if (sect == OwnSect()) Notice(HeldPlayerName(oldLeader) + "将掌门位置让给" + HeldPlayerName(newLeader));
 }
 
 void LeaderTookOver(uint8_t, FamilyBody& body) {
   const int32_t leader = body.Id();
   const uint16_t sect = body.Word();
-  if (Twb_Faction* record = FactionManager ? FactionManager->GetFaction(FactionManager->GetIndexById(sect)) : nullptr)
-    record->head = leader;
+  if (Twb_Faction* record = KnownSect(sect)) record->head = leader;
   std::string text = SectName(sect);
   if (HeldPlayer(leader)) text = "恭贺" + HeldPlayerName(leader) + "接掌" + text + "门派";
   Notice(text);
