@@ -84,7 +84,10 @@ TEST_F(PartyTest, KickedLeftAndDisbandedMembersLoseTheirPartyAndTeam) {
   TakeNotices();
   HandlePartyKicked(Bytes().I32(kMember).str());
   EXPECT_EQ(Player(kMember)->partyId, 0);
+  EXPECT_EQ(Player(kLeader)->partyId, kParty);
+  EXPECT_EQ(Party(kParty)->memberCount, 1);
   EXPECT_EQ(Team(kLeader)->count, 1);
+  EXPECT_TRUE(TakeNotices().empty());
   HandlePartyKicked(Bytes().I32(kOwnId).str());
   EXPECT_EQ(GroupManager->ownGroup, nullptr);
   EXPECT_EQ(TakeNotices(), Strings{"你已被踢出队伍"});
@@ -120,15 +123,25 @@ TEST_F(PartyTest, AnInvitationIsRefusedAtOnceOrAskedOrToldFailedByTheOwnState) {
   EXPECT_EQ(TakeNotices(), Strings{"Lead邀你加入队伍失败"});
   SceneCtrl->effectBusy = false;
   // Disguised as an event figure: no answer at all.
-  Player(kOwnId)->look = 140;
-  HandlePartyInvitation(Bytes().I32(kLeader).str());
+  for (const auto& [look, disguised] : {std::pair{10, false}, {11, true}, {18, true}, {19, false},
+                                        {137, false}, {138, true}, {145, true}, {146, false}}) {
+    Player(kOwnId)->look = uint8_t(look);
+    HandlePartyInvitation(Bytes().I32(kLeader).str());
+    EXPECT_EQ(BoxAsks("Tigers小队队长Lead 想邀你加入队伍，接受吗？"), !disguised) << look;
+    if (!disguised) AnswerBox(false);
+  }
   Player(kOwnId)->look = 0;
   EXPECT_TRUE(TakeRequests().empty());
-  EXPECT_FALSE(BoxAsks("Tigers小队队长Lead 想邀你加入队伍，接受吗？"));
+  TakeCalls();
+  // The box stands somewhere in (150..499, 100..299).
+  OKCancelForm->SetLeft(0);
+  OKCancelForm->SetTop(0);
   HandlePartyInvitation(Bytes().I32(kLeader).str());
   ASSERT_TRUE(BoxAsks("Tigers小队队长Lead 想邀你加入队伍，接受吗？"));
   EXPECT_GE(OKCancelForm->Left, 150);
   EXPECT_LT(OKCancelForm->Left, 500);
+  EXPECT_GE(OKCancelForm->Top, 100);
+  EXPECT_LT(OKCancelForm->Top, 300);
   AnswerBox(true);
   EXPECT_EQ(TakeCalls(), Strings{"AnswerPartyInvitation 1 601"});
   // One who leads no team asks nothing.
@@ -212,6 +225,8 @@ TEST_F(PartyTest, TheSecondListKeepsTheOpenIdsItAlsoHoldsInTheOpenOrder) {
   for (int32_t i = 1; i <= 256; ++i) many.I32(i);
   HandlePartyJoinAnswer(many.str());
   EXPECT_EQ(PlayerManager->openIds.size(), 256u);
+  HandlePartyJoinAnswer(ids(11, {4}));
+  EXPECT_EQ(PlayerManager->openIds, (std::vector<int32_t>{4}));
 }
 
 TEST_F(PartyTest, AChallengeAsksOnlyForSubCodesZeroAndTwoFromAHeldPlayer) {
