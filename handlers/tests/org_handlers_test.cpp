@@ -59,7 +59,9 @@ TEST_F(OrgTest, AFoundedOrganisationHoldsItsLeaderAndItsName) {
   EXPECT_EQ(wb_Role1->GetOrgId(), kOtherOrg);
   EXPECT_EQ(Player(kOwnId)->orgName, "Dragons");
   EXPECT_EQ(wb_Role1->orgRecommendCount, 0);
+  wb_Role1->orgRecommendCount = 4;
   HandleOrgFounded(Bytes().I32(kC).U16(14).Raw("Ghosts").str());
+  EXPECT_EQ(wb_Role1->orgRecommendCount, 4);
   EXPECT_EQ(TakeNotices(), Strings{"Me创立Dragons组织"});
 }
 
@@ -95,6 +97,9 @@ TEST_F(OrgTest, TheLeaderHandsOverOrIsRecalled) {
   EXPECT_EQ(Org().members[0], (std::pair<int32_t, int32_t>{kB, 1}));
   EXPECT_EQ(Org().members[1], (std::pair<int32_t, int32_t>{0, 0}));
   EXPECT_EQ(TakeNotices(), Strings{"Ann的帮主位置被罢免，由Bo来继任"});
+  HandleOrgLeaderRecalled(Bytes().I32(kA).I32(800).U16(kOrg).str());
+  HandleOrgLeaderRecalled(Bytes().I32(800).I32(kB).U16(kOrg).str());
+  EXPECT_TRUE(TakeNotices().empty());
   EXPECT_THROW(HandleOrgLeaderRecalled(Bytes().I32(kA).I32(kB).U16(99).str()), RangeError);
   EXPECT_THROW(HandleOrgLeaderHandover(Bytes().I32(kA).I32(kB).U16(99).str()), RangeError);
 }
@@ -107,6 +112,14 @@ TEST_F(OrgTest, JoiningLeavingAndExpulsionSetTheOrganisationOfPresentPlayers) {
   EXPECT_EQ(Player(kC)->orgId, kOrg);
   EXPECT_EQ(Player(kC)->orgName, "Tigers");
   HandleOrgExpelled(Bytes().I32(kA).I32(kC).str());
+  EXPECT_EQ(Player(kC)->orgId, 0);
+  // An absent actor, or one of another organisation, is not told about.
+  Player(kC)->orgId = kOrg;
+  HandleOrgExpelled(Bytes().I32(900).I32(kC).str());
+  Player(kC)->orgId = kOrg;
+  Player(kB)->orgId = kOtherOrg;
+  HandleOrgExpelled(Bytes().I32(kB).I32(kC).str());
+  Player(kB)->orgId = kOrg;
   EXPECT_EQ(Player(kC)->orgId, 0);
   SceneCtrl->pendingMemberName = "Far";
   Player(kOwnId)->orgId = kOrg;
