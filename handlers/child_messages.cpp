@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int64_t kChildIdOffset = 30000000;
-constexpr int32_t kMoneyAttribute = 60, kFameAttribute = 61;
+constexpr int32_t kRoleMoneyCode = 60, kRoleFameCode = 61;
 constexpr uint8_t kMarkedState = 20;
 constexpr size_t kOwnChildRecord = 1777, kChildSkillsTable = 24;
 constexpr size_t kChildRecord = 39, kKidRecord = 35;
@@ -132,8 +132,8 @@ void GivenAway(uint8_t, FamilyBody& body) {
   const int32_t fame = body.Id();
   const int32_t money = body.Id();
   if (wb_Role1) {
-    wb_Role1->SetAttribute(kFameAttribute, fame);
-    wb_Role1->SetAttribute(kMoneyAttribute, money);
+    wb_Role1->SetAttribute(kRoleFameCode, fame);
+    wb_Role1->SetAttribute(kRoleMoneyCode, money);
   }
   Notice("已成功将小孩送给系统");
 }
@@ -187,7 +187,7 @@ void ItemsAdded(uint8_t, FamilyBody& body) {
 // [money:4][1 byte][records]: the child sold the pieces marked for sale.
 void MarkedSold(uint8_t, FamilyBody& body) {
   const int32_t money = body.Int();
-  if (wb_Role1) wb_Role1->SetAttribute(kMoneyAttribute, money);
+  if (wb_Role1) wb_Role1->SetAttribute(kRoleMoneyCode, money);
   body.Skip(1);
   while (!body.AtEnd()) {
     const Piece p = ReadPiece(body);
@@ -328,10 +328,6 @@ void OwnChildState(uint8_t, FamilyBody& body) {
 
 // ---- Windows, lists and settings ----
 
-void ServerList(uint8_t sub, FamilyBody& body) {
-  CommandPanel().ShowServerList(191, sub, std::string(body.Rest()));
-}
-
 void ChildCard(uint8_t, FamilyBody& body) {
   ChildrenSeam& children = Children();
   if (children.ChildCardOpen()) return;
@@ -389,7 +385,7 @@ void Told(uint8_t sub, FamilyBody&) {
 }
 
 constexpr SubCodeRow kChildRows[] = {
-    {61, 61, Birth},          {62, 62, PregnancyAllowed}, {63, 64, ServerList},
+    {61, 61, Birth},          {62, 62, PregnancyAllowed},
     {65, 65, ChildName},      {66, 66, GivenAway},        {67, 67, ChildCard},
     {68, 68, OwnChild},       {69, 69, PiecesGiven},      {70, 70, PiecesTaken},
     {71, 71, ToolTaken},      {72, 72, ToolPutDown},      {73, 73, ChildSkills},

@@ -26,7 +26,6 @@ constexpr size_t kManRecordSize = 90, kJoinRecordSize = 48;
 constexpr size_t kWalkRecordSize = 12;
 constexpr uint8_t kFlagA = 1, kFlagB = 2;
 constexpr size_t kPartyHeadSize = 7;  // [partyId:2][leaderId:4][nameLength:1] before the name
-constexpr size_t kPartyNameBytes = 20;
 
 bool IsOwnMan(const Twb_Man& man) { return ManManager && &man == ManManager->ownMan; }
 
@@ -213,7 +212,7 @@ void HandlePartyMembers(const std::string& payload) {
     Twb_Party* party =
         PartyManager ? PartyManager->GetParty(PartyManager->AddParty(partyId)) : nullptr;
     if (!party) continue;
-    party->SetHead(KnownPlayer(leaderId), CutText(name, kPartyNameBytes));
+    party->SetHead(KnownPlayer(leaderId), CutText(name, Twb_Party::kNameBytes));
   }
   if (GroupManager) GroupManager->RebuildFromParties();
 }

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr size_t kPartyNameBytes = 20;
 constexpr int32_t kMaxMarkedIds = 256;
 
 Twb_Party* PartyOf(const Twb_Player& player) {
@@ -198,7 +197,7 @@ void HandlePartyUpdate(const std::string& payload) {
   const uint16_t partyId = body.Word();
   const std::string name(body.Rest());
   Twb_Party* party = PartyManager ? PartyManager->GetParty(PartyManager->AddParty(partyId)) : nullptr;
-  if (party) party->name = CutText(name, kPartyNameBytes);
+  if (party) party->name = CutText(name, Twb_Party::kNameBytes);
   if (Twb_Player* leader = HeldPlayer(leaderId)) {
     if (party) party->leader = leader;
     leader->partyId = int16_t(partyId);

@@ -478,7 +478,8 @@ constexpr SubCodeRow kSectRows[] = {
     {41, 41, SupportedFounding}, {42, 42, TitleOf},       {43, 43, ServerList},
     {44, 44, ExpelVote},       {45, 45, Expelled},        {46, 46, Officers},
     {47, 47, Donated},         {48, 48, LocalList},       {49, 49, ServerList},
-    {50, 50, Titles},          {51, 51, Support},         {61, 103, Children},
+    {50, 50, Titles},          {51, 51, Support},         {61, 62, Children},
+    {63, 64, ServerList},      {65, 103, Children},
 };
 
 }  // namespace

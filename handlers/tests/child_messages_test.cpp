@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int32_t kSpouse = 601, kOther = 602;
-constexpr int32_t kOwnChild = SocialTest::kOwnId + 30000000, kOtherChild = kOther + 30000000;
+constexpr int32_t kSpouse = 601, kOtherParent = 602;
+constexpr int32_t kOwnChild = SocialTest::kOwnId + 30000000, kOtherChild = kOtherParent + 30000000;
 constexpr uint16_t kToy = 40700;
 
 class ChildTest : public SocialTest {
@@ -72,13 +72,13 @@ TEST_F(ChildTest, PregnancyDatesAndTheMarksOfOtherPlayers) {
   EXPECT_EQ(TakeNotices(), Strings{"2023-3-15 12:00:00之后,才能再怀孕"});
   EXPECT_THROW(Child(62, Double(1e300)), RangeError);
   AddMan(kSpouse, "Wife");
-  AddPlayer(kOther, "Far");
-  Child(99, Bytes().U16(2).I32(kSpouse).I32(kOther).str());
+  AddPlayer(kOtherParent, "Far");
+  Child(99, Bytes().U16(2).I32(kSpouse).I32(kOtherParent).str());
   EXPECT_EQ(Player(kSpouse)->pregnant, 1);
   EXPECT_EQ(ManManager->GetManById(kSpouse)->pregnancyMark, 1);
-  EXPECT_EQ(Player(kOther)->pregnant, 1);
+  EXPECT_EQ(Player(kOtherParent)->pregnant, 1);
   // A count beyond the ids sent drops the list before any mark changes.
-  EXPECT_THROW(Child(100, Bytes().U16(3).I32(kSpouse).I32(kOther).str()), RangeError);
+  EXPECT_THROW(Child(100, Bytes().U16(3).I32(kSpouse).I32(kOtherParent).str()), RangeError);
   EXPECT_EQ(Player(kSpouse)->pregnant, 1);
   Child(100, Bytes().U16(1).I32(kSpouse).str());
   EXPECT_EQ(Player(kSpouse)->pregnant, 0);
@@ -140,7 +140,7 @@ TEST_F(ChildTest, ChildrenGoOutWorkComeBackAndStop) {
   Child(76, Bytes().I32(999).U8(5).str());
   EXPECT_EQ(TakeCalls(), (Strings{"SetChildState 0 4", "SetKidState 30000500 4", "StartChildWork 0",
                                    "SetChildState 1 5", "SetKidState 30000602 5", "StartChildEffect 1 1"}));
-  Twb_Man& parent = AddMan(kOther, "Dad");
+  Twb_Man& parent = AddMan(kOtherParent, "Dad");
   Child(77, Bytes().I32(kOtherChild).str());
   EXPECT_EQ(parent.childFollows, 1);
   EXPECT_EQ(TakeCalls(), (Strings{"SetKidState 30000602 0", "StartChildEffect 1 2", "PlaceBesideParent 30000602 1",
@@ -152,9 +152,9 @@ TEST_F(ChildTest, ChildrenGoOutWorkComeBackAndStop) {
   // A child the manager does not hold is brought in by the registry.
   Child(77, Bytes().I32(12345).str());
   EXPECT_EQ(TakeCalls(), (Strings{"SetKidState 12345 0", "PlaceBesideParent 12345 -1"}));
-  Player(kOther)->childMark = 1;
+  Player(kOtherParent)->childMark = 1;
   Child(78, Bytes().I32(kOtherChild).str());
-  EXPECT_EQ(Player(kOther)->childMark, 0);
+  EXPECT_EQ(Player(kOtherParent)->childMark, 0);
   Child(94, Bytes{9}.str());
   EXPECT_EQ(TakeCalls(), (Strings{"RemoveChild 30000602", "SetOwnChildState 9", "SetKidState 30000500 7"}));
 }

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr uint16_t kOrg = 12, kOtherOrg = 13;
-constexpr int32_t kA = 601, kB = 602, kC = 603;
+constexpr int32_t kOrgA = 601, kOrgB = 602, kOrgC = 603;
 
 class OrgTest : public SocialTest {
  protected:
@@ -24,10 +24,10 @@ class OrgTest : public SocialTest {
     SocialTest::SetUp();
     Twb_Organization& org = *OrgManager->GetOrganisation(OrgManager->AddOrganisation(kOrg));
     org.name = "Tigers";
-    org.members[0] = {kA, 1};
-    org.members[1] = {kB, 2};
-    AddPlayer(kA, "Ann").orgId = kOrg;
-    AddPlayer(kB, "Bo").orgId = kOrg;
+    org.members[0] = {kOrgA, 1};
+    org.members[1] = {kOrgB, 2};
+    AddPlayer(kOrgA, "Ann").orgId = kOrg;
+    AddPlayer(kOrgB, "Bo").orgId = kOrg;
     wb_Role1->SetOrgId(kOrg);
   }
   Twb_Organization& Org() const { return *OrgManager->GetOrganisation(OrgManager->GetIndexById(kOrg)); }
@@ -42,9 +42,9 @@ TEST_F(OrgTest, ARecommendationCountsForTheRecommendedOrTellsTheRecommender) {
   EXPECT_EQ(wb_Role1->attr251, 0);
   EXPECT_EQ(wb_Role1->orgRecommendCount, 0);
   wb_Role1->orgRecommendCount = 254;
-  HandleOrgRecommend(Bytes().I32(kA).I32(kOwnId).str());
-  HandleOrgRecommend(Bytes().I32(kA).I32(kOwnId).str());
-  HandleOrgRecommend(Bytes().I32(kA).I32(kB).str());
+  HandleOrgRecommend(Bytes().I32(kOrgA).I32(kOwnId).str());
+  HandleOrgRecommend(Bytes().I32(kOrgA).I32(kOwnId).str());
+  HandleOrgRecommend(Bytes().I32(kOrgA).I32(kOrgB).str());
   EXPECT_EQ(wb_Role1->orgRecommendCount, 255);
   EXPECT_EQ(TakeNotices(), (Strings{"推举成功", "有人推举你，目前举荐值是255", "有人推举你，目前举荐值是255"}));
 }
@@ -60,20 +60,20 @@ TEST_F(OrgTest, AFoundedOrganisationHoldsItsLeaderAndItsName) {
   EXPECT_EQ(Player(kOwnId)->orgName, "Dragons");
   EXPECT_EQ(wb_Role1->orgRecommendCount, 0);
   wb_Role1->orgRecommendCount = 4;
-  HandleOrgFounded(Bytes().I32(kC).U16(14).Raw("Ghosts").str());
+  HandleOrgFounded(Bytes().I32(kOrgC).U16(14).Raw("Ghosts").str());
   EXPECT_EQ(wb_Role1->orgRecommendCount, 4);
   EXPECT_EQ(TakeNotices(), Strings{"Me创立Dragons组织"});
 }
 
 TEST_F(OrgTest, RankChangesFillTheLowestFreePlaceAndRankFiveFreesIt) {
-  AddPlayer(kC, "Cy");
-  HandleOrgRankChange(Bytes().I32(kC).U8(3).U16(kOrg).str());
-  EXPECT_EQ(Org().members[2], (std::pair<int32_t, int32_t>{kC, 3}));
-  EXPECT_EQ(Player(kC)->orgId, kOrg);
-  HandleOrgRankChange(Bytes().I32(kC).U8(4).U16(kOrg).str());
-  EXPECT_EQ(Org().members[2], (std::pair<int32_t, int32_t>{kC, 4}));
+  AddPlayer(kOrgC, "Cy");
+  HandleOrgRankChange(Bytes().I32(kOrgC).U8(3).U16(kOrg).str());
+  EXPECT_EQ(Org().members[2], (std::pair<int32_t, int32_t>{kOrgC, 3}));
+  EXPECT_EQ(Player(kOrgC)->orgId, kOrg);
+  HandleOrgRankChange(Bytes().I32(kOrgC).U8(4).U16(kOrg).str());
+  EXPECT_EQ(Org().members[2], (std::pair<int32_t, int32_t>{kOrgC, 4}));
   EXPECT_EQ(Org().members[3].first, 0);
-  HandleOrgRankChange(Bytes().I32(kC).U8(5).U16(kOrg).str());
+  HandleOrgRankChange(Bytes().I32(kOrgC).U8(5).U16(kOrg).str());
   EXPECT_EQ(Org().members[2], (std::pair<int32_t, int32_t>{0, 4}));
   // An absent member is told by the name the expel window kept.
   SceneCtrl->pendingMemberName = "Ghost";
@@ -81,52 +81,52 @@ TEST_F(OrgTest, RankChangesFillTheLowestFreePlaceAndRankFiveFreesIt) {
   EXPECT_EQ(TakeNotices(), (Strings{"Cy在帮里的位阶改变", "Cy在帮里的位阶改变", "Cy在帮里的位阶改变",
                                      "Ghost在帮里的位阶改变"}));
   // Without the organisation's record the member's organisation is set before the drop.
-  EXPECT_THROW(HandleOrgRankChange(Bytes().I32(kC).U8(2).U16(99).str()), RangeError);
-  EXPECT_EQ(Player(kC)->orgId, 99);
+  EXPECT_THROW(HandleOrgRankChange(Bytes().I32(kOrgC).U8(2).U16(99).str()), RangeError);
+  EXPECT_EQ(Player(kOrgC)->orgId, 99);
 }
 
 TEST_F(OrgTest, TheLeaderHandsOverOrIsRecalled) {
-  HandleOrgLeaderHandover(Bytes().I32(kA).I32(kB).U16(kOrg).str());
-  EXPECT_EQ(Org().members[0], (std::pair<int32_t, int32_t>{kB, 1}));
+  HandleOrgLeaderHandover(Bytes().I32(kOrgA).I32(kOrgB).U16(kOrg).str());
+  EXPECT_EQ(Org().members[0], (std::pair<int32_t, int32_t>{kOrgB, 1}));
   EXPECT_EQ(Org().members[1], (std::pair<int32_t, int32_t>{0, 2}));
-  HandleOrgLeaderHandover(Bytes().I32(kA).I32(800).U16(kOrg).str());
+  HandleOrgLeaderHandover(Bytes().I32(kOrgA).I32(800).U16(kOrg).str());
   EXPECT_EQ(TakeNotices(), (Strings{"「Tigers」的Ann将帮主的位置让给Bo", "「Tigers」的Ann将帮主的位置让给"}));
-  Org().members[0] = {kA, 1};
-  Org().members[1] = {kB, 2};
-  HandleOrgLeaderRecalled(Bytes().I32(kA).I32(kB).U16(kOrg).str());
-  EXPECT_EQ(Org().members[0], (std::pair<int32_t, int32_t>{kB, 1}));
+  Org().members[0] = {kOrgA, 1};
+  Org().members[1] = {kOrgB, 2};
+  HandleOrgLeaderRecalled(Bytes().I32(kOrgA).I32(kOrgB).U16(kOrg).str());
+  EXPECT_EQ(Org().members[0], (std::pair<int32_t, int32_t>{kOrgB, 1}));
   EXPECT_EQ(Org().members[1], (std::pair<int32_t, int32_t>{0, 0}));
   EXPECT_EQ(TakeNotices(), Strings{"Ann的帮主位置被罢免，由Bo来继任"});
-  HandleOrgLeaderRecalled(Bytes().I32(kA).I32(800).U16(kOrg).str());
-  HandleOrgLeaderRecalled(Bytes().I32(800).I32(kB).U16(kOrg).str());
+  HandleOrgLeaderRecalled(Bytes().I32(kOrgA).I32(800).U16(kOrg).str());
+  HandleOrgLeaderRecalled(Bytes().I32(800).I32(kOrgB).U16(kOrg).str());
   EXPECT_TRUE(TakeNotices().empty());
-  EXPECT_THROW(HandleOrgLeaderRecalled(Bytes().I32(kA).I32(kB).U16(99).str()), RangeError);
-  EXPECT_THROW(HandleOrgLeaderHandover(Bytes().I32(kA).I32(kB).U16(99).str()), RangeError);
+  EXPECT_THROW(HandleOrgLeaderRecalled(Bytes().I32(kOrgA).I32(kOrgB).U16(99).str()), RangeError);
+  EXPECT_THROW(HandleOrgLeaderHandover(Bytes().I32(kOrgA).I32(kOrgB).U16(99).str()), RangeError);
 }
 
 TEST_F(OrgTest, JoiningLeavingAndExpulsionSetTheOrganisationOfPresentPlayers) {
-  AddPlayer(kC, "Cy");
-  HandleOrgJoinAnswer(Bytes().I32(kC).U8(0).U16(kOrg).str());
-  HandleOrgJoinAnswer(Bytes().I32(kC).U8(1).U16(kOrg).str());
-  HandleOrgJoinAnswer(Bytes().I32(kC).U8(2).U16(kOtherOrg).str());
-  EXPECT_EQ(Player(kC)->orgId, kOrg);
-  EXPECT_EQ(Player(kC)->orgName, "Tigers");
-  HandleOrgExpelled(Bytes().I32(kA).I32(kC).str());
-  EXPECT_EQ(Player(kC)->orgId, 0);
+  AddPlayer(kOrgC, "Cy");
+  HandleOrgJoinAnswer(Bytes().I32(kOrgC).U8(0).U16(kOrg).str());
+  HandleOrgJoinAnswer(Bytes().I32(kOrgC).U8(1).U16(kOrg).str());
+  HandleOrgJoinAnswer(Bytes().I32(kOrgC).U8(2).U16(kOtherOrg).str());
+  EXPECT_EQ(Player(kOrgC)->orgId, kOrg);
+  EXPECT_EQ(Player(kOrgC)->orgName, "Tigers");
+  HandleOrgExpelled(Bytes().I32(kOrgA).I32(kOrgC).str());
+  EXPECT_EQ(Player(kOrgC)->orgId, 0);
   // An absent actor, or one of another organisation, is not told about.
-  Player(kC)->orgId = kOrg;
-  HandleOrgExpelled(Bytes().I32(900).I32(kC).str());
-  Player(kC)->orgId = kOrg;
-  Player(kB)->orgId = kOtherOrg;
-  HandleOrgExpelled(Bytes().I32(kB).I32(kC).str());
-  Player(kB)->orgId = kOrg;
-  EXPECT_EQ(Player(kC)->orgId, 0);
+  Player(kOrgC)->orgId = kOrg;
+  HandleOrgExpelled(Bytes().I32(900).I32(kOrgC).str());
+  Player(kOrgC)->orgId = kOrg;
+  Player(kOrgB)->orgId = kOtherOrg;
+  HandleOrgExpelled(Bytes().I32(kOrgB).I32(kOrgC).str());
+  Player(kOrgB)->orgId = kOrg;
+  EXPECT_EQ(Player(kOrgC)->orgId, 0);
   SceneCtrl->pendingMemberName = "Far";
   Player(kOwnId)->orgId = kOrg;
   HandleOrgExpelled(Bytes().I32(kOwnId).I32(900).str());
-  HandleOrgLeft(Bytes().I32(kB).str());
+  HandleOrgLeft(Bytes().I32(kOrgB).str());
   EXPECT_EQ(Org().members[1], (std::pair<int32_t, int32_t>{0, 0}));
-  EXPECT_EQ(Player(kB)->orgId, 0);
+  EXPECT_EQ(Player(kOrgB)->orgId, 0);
   // An absent member leaves every record as it is, even the own role's.
   PlayerManager->RemovePlayer(kOwnId);
   HandleOrgLeft(Bytes().I32(kOwnId).str());
@@ -137,13 +137,13 @@ TEST_F(OrgTest, JoiningLeavingAndExpulsionSetTheOrganisationOfPresentPlayers) {
 TEST_F(OrgTest, FundsTitlesRecallVotesAndTheWindows) {
   HandleOrgFunds(Bytes().U32(3000000000u).U64(uint64_t(-5)).str());
   EXPECT_EQ(wb_Role1->money, 3000000000u);
-  HandleOrgTitle(Bytes().I32(kA).I32(900).Raw("Hero").str());
+  HandleOrgTitle(Bytes().I32(kOrgA).I32(900).Raw("Hero").str());
   HandleOrgRecallVote(Bytes{1}.str());
   HandleOrgRecallVote(Bytes{2}.str());
   HandleOrgRecallVote(Bytes{4}.str());
   EXPECT_EQ(TakeNotices(), (Strings{"目前尚余：3000000000 组织尚余：-5", "Ann赠与'Hero'封号", "Me投下罢免票",
                                      "Me撤销罢免"}));
-  HandleOrgJoinRequest(Bytes().I32(kA).Raw("data").str());
+  HandleOrgJoinRequest(Bytes().I32(kOrgA).Raw("data").str());
   HandleOrgJoinRequest(Bytes().I32(900).Raw("data").str());
   HandleOrgRankView(Bytes().U16(3).U64(40).U16(5).Raw("ranks").str());
   HandleOrgRules(Bytes{1, 2}.Raw("ok").str());

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int32_t kLeader = 601, kMember = 602, kOther = 603;
+constexpr int32_t kLeader = 601, kMember = 602, kThird = 603;
 constexpr uint16_t kParty = 7;
 
 class PartyTest : public SocialTest {
@@ -52,9 +52,9 @@ TEST_F(PartyTest, AFormedPartyHoldsItsLeaderAndTheTeamWalksOnTheMap) {
   EXPECT_TRUE(TakeNotices().empty());
   // The own man joining is told; another joining the own team is told by name.
   Join(kOwnId, kLeader);
-  Join(kOther, kLeader);
-  AddMan(kOther, "Third");
-  Join(kOther, kLeader);
+  Join(kThird, kLeader);
+  AddMan(kThird, "Third");
+  Join(kThird, kLeader);
   EXPECT_EQ(TakeNotices(), (Strings{"你已经加入队伍", "Third 加入你方队伍"}));
   // A new name reaches the team the leader leads already.
   Form(kLeader, kParty, "Renamed");
@@ -64,13 +64,13 @@ TEST_F(PartyTest, AFormedPartyHoldsItsLeaderAndTheTeamWalksOnTheMap) {
 TEST_F(PartyTest, AnExistingPartyIdStartsAfreshAndItsOldMembersLoseIt) {
   AddPlayer(kLeader, "Lead");
   AddPlayer(kMember, "Mem");
-  AddPlayer(kOther, "New");
+  AddPlayer(kThird, "New");
   Form(kLeader, kParty, "Old");
   Join(kMember, kLeader);
-  Form(kOther, kParty, "Fresh");
+  Form(kThird, kParty, "Fresh");
   EXPECT_EQ(Player(kLeader)->partyId, 0);
   EXPECT_EQ(Player(kMember)->partyId, 0);
-  EXPECT_EQ(Player(kOther)->partyId, kParty);
+  EXPECT_EQ(Player(kThird)->partyId, kParty);
   EXPECT_EQ(Party(kParty)->memberCount, 0);
   EXPECT_EQ(Party(kParty)->name, "Fresh");
 }
@@ -156,7 +156,7 @@ TEST_F(PartyTest, ARefusalIsToldToTheLeaderOnly) {
   AddPlayer(kMember, "Mem");
   HandlePartyJoinAnswer(Bytes{2}.I32(kMember).I32(kLeader).str());
   HandlePartyJoinAnswer(Bytes{2}.I32(kMember).I32(kOwnId).str());
-  HandlePartyJoinAnswer(Bytes{2}.I32(kOther).I32(kOwnId).str());
+  HandlePartyJoinAnswer(Bytes{2}.I32(kThird).I32(kOwnId).str());
   EXPECT_EQ(TakeNotices(), Strings{"Mem 拒绝加入你的队伍"});
 }
 
@@ -233,7 +233,7 @@ TEST_F(PartyTest, AChallengeAsksOnlyForSubCodesZeroAndTwoFromAHeldPlayer) {
   AddPlayer(kLeader, "Duelist");
   HandleDuelChallenge(Bytes{1}.I32(kLeader).str());
   EXPECT_NE(MenuHandler->Modal, OKCancelForm.get());
-  HandleDuelChallenge(Bytes{0}.I32(kOther).str());
+  HandleDuelChallenge(Bytes{0}.I32(kThird).str());
   EXPECT_NE(MenuHandler->Modal, OKCancelForm.get());
   HandleDuelChallenge(Bytes{0}.str());  // no id: nobody challenges
   EXPECT_NE(MenuHandler->Modal, OKCancelForm.get());

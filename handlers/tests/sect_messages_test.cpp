@@ -19,15 +19,15 @@
 namespace {
 
 constexpr uint16_t kSect = 300;
-constexpr int32_t kA = 601, kB = 602;
+constexpr int32_t kSectA = 601, kSectB = 602;
 
 class SectTest : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    FactionManager->AddNamedFaction(kA, kSect, "青云门");
-    AddPlayer(kA, "Ann").sectId = kSect;
-    AddPlayer(kB, "Bo");
+    FactionManager->AddNamedFaction(kSectA, kSect, "青云门");
+    AddPlayer(kSectA, "Ann").sectId = kSect;
+    AddPlayer(kSectB, "Bo");
   }
   void Sect(uint8_t sub, const std::string& fields = {}) { HandleSectAndChildren(Bytes{sub}.Raw(fields).str()); }
   // The 104-byte merge record with its members, approving votes and target.
@@ -55,7 +55,7 @@ TEST_F(SectTest, TheFounderPaysAndSeesTheSpecialityOthersAreCongratulated) {
   wb_Role1->money = 6000000;
   Sect(1, Bytes().I32(kOwnId).U16(302).U8(1).Raw("x").str());
   EXPECT_EQ(wb_Role1->money, 1000000u);
-  Sect(1, Bytes().I32(kB).U16(303).U8(1).Raw("飞云派").str());
+  Sect(1, Bytes().I32(kSectB).U16(303).U8(1).Raw("飞云派").str());
   Sect(1, Bytes().I32(900).U16(304).U8(1).Raw("y").str());
   EXPECT_EQ(TakeNotices(), Strings{"恭贺Bo创立了「飞云派」门派"});
   EXPECT_EQ(FactionManager->GetLeaderId(304), 900);
@@ -101,12 +101,12 @@ TEST_F(SectTest, TheSectNameIsRefusedAskedAgainOrSentCutToFourCharacters) {
 TEST_F(SectTest, SupportIsAskedForSixtySecondsAndAnswered) {
   Sect(38, Bytes().I32(900).str());
   EXPECT_NE(MenuHandler->Modal, TimedOKCancelForm.get());
-  Sect(38, Bytes().I32(kA).str());
+  Sect(38, Bytes().I32(kSectA).str());
   EXPECT_EQ(TimedOKCancelForm->Prompt, "Ann要求你要不要支持创派");
   EXPECT_EQ(TimedOKCancelForm->TotalSeconds, 60);
   EXPECT_TRUE(TimedOKCancelForm->ShowCountdown);
   TimedOKCancelForm->Confirm();
-  AnswerSectSupport(false, kB);
+  AnswerSectSupport(false, kSectB);
   EXPECT_EQ(TakeRequests(), (Strings{"A1 20 59 02 00 00 01", "A1 20 5A 02 00 00 00"}));
 }
 
@@ -150,9 +150,9 @@ TEST_F(SectTest, JoiningAdmissionAndLeavingSetTheOwnSectAndProbation) {
   EXPECT_EQ(FactionManager->sectStatus[0], 1);
   Sect(35, Bytes().I32(kOwnId).U16(kSect).str());
   EXPECT_EQ(FactionManager->sectStatus[0], 0);
-  Sect(10, Bytes().I32(kB).U16(999).str());
-  EXPECT_EQ(Player(kB)->sectId, 999);
-  EXPECT_EQ(Player(kB)->title, "");
+  Sect(10, Bytes().I32(kSectB).U16(999).str());
+  EXPECT_EQ(Player(kSectB)->sectId, 999);
+  EXPECT_EQ(Player(kSectB)->title, "");
   Sect(10, Bytes().I32(kOwnId).U16(0).str());
   EXPECT_EQ(wb_Role1->GetSchool(), 0);
   EXPECT_EQ(TakeNotices(), (Strings{"Me已经成为青云门门派", "Me正式加入青云门门派"}));
@@ -168,11 +168,11 @@ TEST_F(SectTest, DismissalKeepsTheSectAndDissolutionTakesIt) {
   Sect(21, Bytes().U16(kSect).U8(1).str());
   EXPECT_EQ(wb_Role1->GetSchool(), kSect);
   EXPECT_EQ(FactionManager->GetLeaderId(kSect), 0);
-  FactionManager->GetFaction(FactionManager->GetIndexById(kSect))->head = kA;
-  Player(kA)->note = "Elder";
+  FactionManager->GetFaction(FactionManager->GetIndexById(kSect))->head = kSectA;
+  Player(kSectA)->note = "Elder";
   Sect(21, Bytes().U16(kSect).U8(6).str());
-  EXPECT_EQ(Player(kA)->sectId, 0);
-  EXPECT_EQ(Player(kA)->note, "");
+  EXPECT_EQ(Player(kSectA)->sectId, 0);
+  EXPECT_EQ(Player(kSectA)->note, "");
   EXPECT_EQ(wb_Role1->GetSchool(), kSect);
   Sect(21, Bytes().U16(kSect).U8(3).str());
   EXPECT_EQ(wb_Role1->GetSchool(), 0);
@@ -182,20 +182,20 @@ TEST_F(SectTest, DismissalKeepsTheSectAndDissolutionTakesIt) {
 
 TEST_F(SectTest, LeadersTitlesOfficersAndExpulsions) {
   wb_Role1->SetSchool(kSect);
-  Sect(4, Bytes().I32(kA).I32(kB).U16(kSect).str());
-  EXPECT_EQ(FactionManager->GetLeaderId(kSect), kB);
+  Sect(4, Bytes().I32(kSectA).I32(kSectB).U16(kSect).str());
+  EXPECT_EQ(FactionManager->GetLeaderId(kSect), kSectB);
   Sect(34, Bytes().I32(900).U16(kSect).str());
-  Sect(34, Bytes().I32(kA).U16(kSect).str());
-  Sect(11, Bytes().I32(kB).Raw("Ace").str());
-  EXPECT_EQ(Player(kB)->note, "Ace");
-  Sect(42, Bytes().I32(kA).Raw("LongTitle").str());
-  EXPECT_EQ(Player(kA)->note, "LongTitl");
+  Sect(34, Bytes().I32(kSectA).U16(kSect).str());
+  Sect(11, Bytes().I32(kSectB).Raw("Ace").str());
+  EXPECT_EQ(Player(kSectB)->note, "Ace");
+  Sect(42, Bytes().I32(kSectA).Raw("LongTitle").str());
+  EXPECT_EQ(Player(kSectA)->note, "LongTitl");
   // A cut last record is dropped after the whole ones before it.
-  EXPECT_THROW(Sect(45, Bytes().I32(kA).U8(3).Raw("Ann").I32(kB).U8(9).Raw("Bo").str()), RangeError);
-  EXPECT_EQ(Player(kA)->sectId, 0);
-  Player(kB)->sectId = kSect;
-  Sect(46, Bytes().I32(kB).I32(kB).str());
-  EXPECT_TRUE(FactionManager->IsOfficer(kSect, kB, 1));
+  EXPECT_THROW(Sect(45, Bytes().I32(kSectA).U8(3).Raw("Ann").I32(kSectB).U8(9).Raw("Bo").str()), RangeError);
+  EXPECT_EQ(Player(kSectA)->sectId, 0);
+  Player(kSectB)->sectId = kSect;
+  Sect(46, Bytes().I32(kSectB).I32(kSectB).str());
+  EXPECT_TRUE(FactionManager->IsOfficer(kSect, kSectB, 1));
   EXPECT_EQ(TakeNotices(), (Strings{"Ann将掌门位置让给Bo", "青云门", "恭贺Ann接掌青云门门派",
                                      "Ann已经被门派开除"}));
 }
@@ -207,9 +207,9 @@ TEST_F(SectTest, NoticesOfVotesPenaltiesMoneyAndLetters) {
     const char* notice;
   } cases[] = {
       {2, Bytes().U16(12).str(), "系统已经处罚12人"},
-      {5, Bytes().I32(kA).U8(3).U8(1).str(), "Ann被授权使用指令「门派特赦_"},
+      {5, Bytes().I32(kSectA).U8(3).U8(1).str(), "Ann被授权使用指令「门派特赦_"},
       {5, Bytes().I32(900).U8(1).U8(0).str(), "被取消使用指令「位阶封号_"},
-      {13, Bytes().I32(kA).str(), "Ann特赦你的门派处罚"},
+      {13, Bytes().I32(kSectA).str(), "Ann特赦你的门派处罚"},
       {14, Bytes().I32(500).U16(3).str(), "门派尚余金钱：500，成功寄发3封"},
       {18, Bytes{2}.str(), "设定门派特色值失败"},
       {19, Bytes().U16(4).U8(1).str(), "投票成功，目前掌门的罢免票数：4"},
@@ -217,11 +217,11 @@ TEST_F(SectTest, NoticesOfVotesPenaltiesMoneyAndLetters) {
       {26, Bytes{2}.I32(900).str(), "目前门派经费不足扣缴，请尽快汇款900钱补足"},
       {28, Bytes{2}.Raw("Bo").str(), "Bo已经收到2封警告函"},
       {30, "Bo", "刚刚警告Bo失败，因为一天内不能同时发二封警告函给同一人"},
-      {31, Bytes().I32(kA).U8(6).U8(2).str(), "推举失败"},
-      {31, Bytes().I32(kA).U8(6).U8(1).str(), "推举Ann当掌门，其得票数：6"},
-      {40, Bytes().I32(kA).U16(7).str(), "Ann目前累积票数：7"},
-      {41, Bytes().I32(kA).U8(0).U16(8).str(), "Ann同意你创派，目前累积票数：8"},
-      {47, Bytes().I32(kA).I32(90).str(), "Ann捐给门派90钱两"},
+      {31, Bytes().I32(kSectA).U8(6).U8(2).str(), "推举失败"},
+      {31, Bytes().I32(kSectA).U8(6).U8(1).str(), "推举Ann当掌门，其得票数：6"},
+      {40, Bytes().I32(kSectA).U16(7).str(), "Ann目前累积票数：7"},
+      {41, Bytes().I32(kSectA).U8(0).U16(8).str(), "Ann同意你创派，目前累积票数：8"},
+      {47, Bytes().I32(kSectA).I32(90).str(), "Ann捐给门派90钱两"},
   };
   for (const auto& c : cases) {
     Sect(c.sub, c.fields);
@@ -229,7 +229,7 @@ TEST_F(SectTest, NoticesOfVotesPenaltiesMoneyAndLetters) {
   }
   for (uint8_t kind : {1, 4}) Sect(3, Bytes{kind, 15}.str());
   EXPECT_EQ(record.lines, (Strings{"门派公告: 掌门人处罚你「關監獄」，处罚15分@11", "门派公告: @11"}));
-  EXPECT_THROW(Sect(5, Bytes().I32(kA).U8(5).U8(1).str()), RangeError);
+  EXPECT_THROW(Sect(5, Bytes().I32(kSectA).U8(5).U8(1).str()), RangeError);
   EXPECT_THROW(Sect(23, Bytes{6, 1}.str()), RangeError);
   EXPECT_TRUE(TakeNotices().empty());
 }
@@ -267,10 +267,10 @@ TEST_F(SectTest, TheSectWindowsAndListsGetTheirData) {
 TEST_F(SectTest, RankTitlesLeaveAShortLastRecordWithALogLine) {
   TempDir logs;
   OpenClientLogs(logs.Path() + "/");
-  Sect(50, Bytes().U16(0).I32(kA).ShortText("Sage", 9).I32(kB).Raw("abc").str());
+  Sect(50, Bytes().U16(0).I32(kSectA).ShortText("Sage", 9).I32(kSectB).Raw("abc").str());
   const std::string logFile = ClientLogFile->FileName();
   CloseClientLogs();
-  EXPECT_EQ(Player(kA)->note, "Sage");
+  EXPECT_EQ(Player(kSectA)->note, "Sage");
   std::string log;
   ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
   EXPECT_NE(log.find("a short last record of 7 bytes"), std::string::npos) << log;
