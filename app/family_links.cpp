@@ -1,5 +1,5 @@
-// What the family handlers reach above them: the command panel's values (kept by the windows
-// until the panel is built), the coin exchange list, the selection list, the own role's timed
+// What the family handlers reach above them: the command panel's values and answer procedures,
+// the coin exchange list, the selection list and the server's lists, the own role's timed
 // effects, the safe-trade switch and the inventory window's pouch layout.
 #include "app/family_links.h"
 
@@ -11,8 +11,11 @@
 #include "handlers/trade_seams.h"
 #include "ui/kit_draw.h"
 #include "windows/coin_exchange.h"
+#include "windows/command_form.h"
 #include "windows/item_form.h"
+#include "windows/panel_answers.h"
 #include "windows/panel_values.h"
+#include "windows/server_lists.h"
 #include "windows/vorn_form.h"
 #include "world/effect_manager.h"
 
@@ -26,6 +29,28 @@ class ShellCommandPanel : public CommandPanelSeam {
   void CloseSelectionList() override {
     if (SelectionList) SelectionList->CloseList();
   }
+  bool SelectionListVisible() const override { return SelectionList && SelectionList->Visible; }
+  uint32_t SelectionListTag() const override { return SelectionList ? SelectionList->Context : 0; }
+  void ShowServerList(uint8_t code, uint8_t sub, const std::string& data) override {
+    ::ShowServerList(code, sub, data);
+  }
+
+  void AnswerDuelChallenge(bool confirmed, int32_t id) override { ::AnswerDuelChallenge(confirmed, id); }
+  void AnswerPartyInvitation(bool confirmed, int32_t id) override {
+    ::AnswerPartyInvitation(confirmed, id);
+  }
+  void AnswerOrgDiplomacy(bool confirmed, int32_t kind) override { ::AnswerOrgDiplomacy(confirmed, kind); }
+  void AnswerDivorceRequest(bool confirmed, int32_t id) override {
+    ::AnswerDivorceRequest(confirmed, id);
+  }
+  void AnswerDieForLove(bool confirmed) override { ::AnswerDieForLove(confirmed); }
+
+  std::string EvaluatedName() const override { return CommandForm ? CommandForm->EvaluatedName : ""; }
+  void SetDiplomacyPartner(const std::string& name) override { Panel().diplomacyPartner = name; }
+  uint8_t OrgWarRequest() const override { return Panel().orgWarRequest; }
+  void SetOrgWarRequest(uint8_t state) override { Panel().orgWarRequest = state; }
+  bool OwnWeddingBooked() const override { return Panel().ownWeddingBooked; }
+  uint8_t SectManageFlag() const override { return Panel().sectManage; }
 };
 
 class ShellTimedEffects : public TimedEffectSeam {

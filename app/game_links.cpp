@@ -66,10 +66,6 @@ constexpr int32_t kFirstGmId = 70, kLastGmId = 400;
 // keys belong to the senior ids only.
 constexpr int32_t kLastSeniorGmId = 90;
 
-int32_t OwnRoleId() {
-  return wb_Role1 ? wb_Role1->roleId : 0;
-}
-
 void AddNoticeLine(const std::string& text, int32_t colour) {
   if (NoteForm) NoteForm->AddNotice(text, colour);
 }

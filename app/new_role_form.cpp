@@ -18,7 +18,6 @@
 #include "ui/kit_draw.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
-#include "world/text_checks.h"
 
 namespace {
 
@@ -229,8 +228,7 @@ void Twb_NewRoleForm::PaintRole() {
 void Twb_NewRoleForm::Submit() {
   if (Submitted) return;
   const std::string name = NameEditor->RawText, nickname = NicknameEditor->RawText;
-  if (!HasNoBlanks(name) || !HasNoBlanks(nickname) || name == "系统" || !IsTextAllowed(name) ||
-      HasDirtyWord(name) || HasDirtyWord(nickname)) {
+  if (!CheckNameAllowed(name) || !HasNoBlanks(nickname) || HasDirtyWord(nickname)) {
     if (MessageForm) MessageForm->ShowMessage(kBadName);
     return;
   }

@@ -1,6 +1,9 @@
 #include "base/display_text.h"
 
+#include <cmath>
 #include <cstdio>
+
+#include "base/errors.h"
 
 #include "platform/codepage.h"
 #include "platform/sysinfo.h"
@@ -46,6 +49,16 @@ std::string DateTimeToText(const platform::LocalTime& time) {
                   time.hour, time.minute, time.second);
   }
   return text;
+}
+
+std::string DateTimeToText(double days) {
+  // Years 1 to 9999, counted from 1899-12-30.
+  constexpr double kFirstDay = -693593, kLastDay = 2958466;
+  if (!std::isfinite(days) || days < kFirstDay || days >= kLastDay)
+    throw RangeError("date-time value outside the years 1 to 9999");
+  constexpr int64_t kDayMs = 86400000, kDaysFrom1899To1970 = 25569;
+  const int64_t ms = int64_t(std::llround(days * double(kDayMs))) - kDaysFrom1899To1970 * kDayMs;
+  return DateTimeToText(platform::CivilFromMilliseconds(ms));
 }
 
 void ShowDisplayMessage(std::string_view text) {

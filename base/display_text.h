@@ -31,6 +31,9 @@ std::string Big5TextToGB(std::string_view text);
 // "yyyy-m-d h:mm:ss" as a simplified-Chinese system writes a date-time; the date alone at exactly
 // midnight.
 std::string DateTimeToText(const platform::LocalTime& time);
+// The same for a date-time value, days since 1899-12-30 with the time of day as the fraction;
+// a value outside the years 1 to 9999 is a RangeError.
+std::string DateTimeToText(double days);
 
 // A modal message with an OK button; blocks until the player closes it.
 void ShowDisplayMessage(std::string_view text);

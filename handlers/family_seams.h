@@ -79,6 +79,29 @@ class CommandPanelSeam {
   virtual uint8_t SparState() const { return 0; }
   virtual void ShowCoinExchangeList() {}
   virtual void CloseSelectionList() {}
+  virtual bool SelectionListVisible() const { return false; }
+  // The value the opener of the selection list stored in it.
+  virtual uint32_t SelectionListTag() const { return 0; }
+  // ShowServerList: the shared list window for a list the server sent.
+  virtual void ShowServerList(uint8_t /*code*/, uint8_t /*sub*/, const std::string& /*data*/) {}
+
+  // The panel's answer procedures, the continuations of the handlers' questions.
+  virtual void AnswerDuelChallenge(bool /*confirmed*/, int32_t /*challengerId*/) {}
+  virtual void AnswerPartyInvitation(bool /*confirmed*/, int32_t /*inviterId*/) {}
+  virtual void AnswerOrgDiplomacy(bool /*confirmed*/, int32_t /*kind*/) {}
+  virtual void AnswerDivorceRequest(bool /*confirmed*/, int32_t /*requesterId*/) {}
+  virtual void AnswerDieForLove(bool /*confirmed*/) {}
+
+  // What the panel keeps: the name it stored when it sent the size-up request; the partner of
+  // the organisation diplomacy and the state of the own organisation's request (1 sent, 2
+  // answered); whether one of the wedding bookings is the own role's; the sect window's manage
+  // mode as it closed.
+  virtual std::string EvaluatedName() const { return {}; }
+  virtual void SetDiplomacyPartner(const std::string& /*name*/) {}
+  virtual uint8_t OrgWarRequest() const { return 0; }
+  virtual void SetOrgWarRequest(uint8_t /*state*/) {}
+  virtual bool OwnWeddingBooked() const { return false; }
+  virtual uint8_t SectManageFlag() const { return 0; }
 };
 inline Global<CommandPanelSeam> CommandPanelLink;
 inline CommandPanelSeam& CommandPanel() { return SeamOf(CommandPanelLink); }
@@ -115,6 +138,9 @@ class BattleSeam {
   // values given back, its 32-bit value 1).
   virtual void StartBattleTimerState() {}
   virtual void EndBattleTimerState() {}
+  // Twb_StageCtrl.MarkEscortRobbery: the running battle robs an escort, so the flight command
+  // is refused while the role carries the escort's goods; nothing outside a battle.
+  virtual void MarkEscortRobbery() {}
 };
 inline Global<BattleSeam> BattleSeamLink;
 inline BattleSeam& BattleEngine() { return SeamOf(BattleSeamLink); }

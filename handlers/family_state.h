@@ -22,6 +22,10 @@ struct FamilyState {
   // The item whose storage fee was asked last: its name and the fee per piece.
   std::string storageItemName;
   int32_t storageFee = 0;
+  // The player whose combination invitation is asked; the answer names him.
+  int32_t combineInviter = 0;
+  // The key the server gave with its request to name the child; the name goes back with it.
+  uint16_t childNamingKey = 0;
 };
 
 inline Global<FamilyState> FamilyStateHolder;

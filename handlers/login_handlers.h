@@ -14,7 +14,6 @@ void HandlePasswordResult(const std::string& payload);    // 22
 void HandleEnterWorld(const std::string& payload);        // 30
 void HandleRoleCreateResult(const std::string& payload);  // 37
 void RunPendingAction(const std::string& payload);        // 49
-void HandleDuelChallenge(const std::string& payload);     // 50
 void HandleRoleReroll(const std::string& payload);        // 90
 void HandleRoleDeleteResult(const std::string& payload);  // 54
 void HandleEchoValue(const std::string& payload);         // 137

@@ -2,36 +2,15 @@
 
 #include <cstdint>
 
+#include "handlers/held_players.h"
 #include "handlers/mail_hooks.h"
 #include "handlers/payload_fields.h"
-#include "net/game_link.h"
 #include "ui/kit_link.h"
 
 namespace {
 
 constexpr int32_t kSystemSender = 100000000;
 constexpr uint8_t kMailboxFull = 255;
-
-void Notice(const std::string& text) {
-  Link().AddNotice(text, 0);
-}
-
-// A result: its notice, followed by the message's tail where `withTail` says so.
-struct ResultNotice {
-  uint8_t code;
-  const char* text;
-  bool withTail;
-};
-
-constexpr ResultNotice kMailResults[] = {
-    {3, "信件已成功寄给：", true},
-    {4, "对方信箱已满,无法寄信给：", true},
-    {5, "没有新信件", false},
-    {7, "钱不够,无法发信", false},
-    {8, "寄件失败,查无以下玩家：", true},
-    {9, "Server空间已满,寄件失败", false},
-};
-constexpr uint8_t kNoNewMail = 5;
 
 }  // namespace
 
@@ -83,15 +62,5 @@ void HandleOrgMail(const std::string& payload) {
       break;
     default:
       break;
-  }
-}
-
-void HandleResultNotice(const std::string& payload) {
-  const uint8_t code = ByteAt(payload, 0);
-  for (const ResultNotice& result : kMailResults) {
-    if (result.code != code) continue;
-    Notice(result.withTail ? result.text + payload.substr(1) : std::string(result.text));
-    if (code == kNoNewMail) MailWindows().SetMailWaiting(false, false);
-    return;
   }
 }

@@ -1,7 +1,7 @@
 // The in-game mail messages: the list of letters (62), the mail notices (63), letters to read
-// (70), the organisation letter (152), and the mail results of the result notice (26). Each
-// takes one message's payload; a payload too short for a field it reads is a RangeError that
-// drops the message.
+// (70) and the organisation letter (152). Each takes one message's payload; a payload too short
+// for a field it reads is a RangeError that drops the message. The mail results of message 26
+// are among the result notices.
 #pragma once
 
 #include <string>
@@ -10,5 +10,3 @@ void HandleMailList(const std::string& payload);    // 62
 void HandleSystemMail(const std::string& payload);  // 63
 void HandleMailRead(const std::string& payload);    // 70
 void HandleOrgMail(const std::string& payload);     // 152
-// Message 26: one result code and a tail.
-void HandleResultNotice(const std::string& payload);

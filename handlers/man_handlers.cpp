@@ -30,7 +30,6 @@ constexpr size_t kManRecordSize = 90, kJoinRecordSize = 48;
 constexpr size_t kWalkRecordSize = 12;
 constexpr uint8_t kFlagA = 1, kFlagB = 2;
 constexpr size_t kPartyHeadSize = 7;  // [partyId:2][leaderId:4][nameLength:1] before the name
-constexpr size_t kPartyNameBytes = 20;
 // A man joining with one of these escorts in tow is held back from drawing for a moment.
 constexpr IdRange kArrivingEscorts[] = {{43001, 43010}, {47037, 47072}, {47085, 47090},
                                         {47115, 47138}, {47147, 47160}, {51019, 51054},
@@ -239,7 +238,7 @@ void HandlePartyMembers(const std::string& payload) {
     Twb_Party* party =
         PartyManager ? PartyManager->GetParty(PartyManager->AddParty(partyId)) : nullptr;
     if (!party) continue;
-    party->SetHead(KnownPlayer(leaderId), CutText(name, kPartyNameBytes));
+    party->SetHead(KnownPlayer(leaderId), CutText(name, Twb_Party::kNameBytes));
   }
   if (GroupManager) GroupManager->RebuildFromParties();
 }

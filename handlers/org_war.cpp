@@ -3,26 +3,29 @@
 #include <utility>
 #include <vector>
 
+#include "base/errors.h"
 #include "handlers/family_frame.h"
 #include "handlers/family_seams.h"
 #include "handlers/family_state.h"
-#include "net/game_link.h"
+#include "handlers/errand_seams.h"
+#include "handlers/held_players.h"
+#include "handlers/social_seams.h"
 #include "net/msg_sender.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "world/org_manager.h"
+#include "world/own_role.h"
 #include "world/player_manager.h"
+#include "world/scene_ctrl.h"
 #include "world/scene_link.h"
 
 namespace {
 
-constexpr uint8_t kRankListKind = 16;
+constexpr uint8_t kNewsKind = 10, kRankListKind = 16;
+constexpr uint8_t kRankChoiceList = 14;
+constexpr uint8_t kRequestSent = 1, kRequestAnswered = 2;
 constexpr int32_t kMergeQuestionOption = 14;
 constexpr uint8_t kMergeWithPassword = 5, kMergeRefused = 6;
-
-void OrgNotice(const std::string& text) {
-  Link().AddNotice(text, 0);
-}
 
 void SendMergeAnswer(uint8_t sub, const std::string& password = {}) {
   if (MsgSender) MsgSender->SendOrgMerge(sub, FamilyStates().mergeAsker, password);
@@ -61,21 +64,21 @@ void MergeAsked(uint8_t, FamilyBody& body) {
 
 void MergedWith(uint8_t, FamilyBody& body) {
   const uint16_t members = body.Word();
-  OrgNotice("你的组织与" + std::string(body.Rest()) + "(" + "人数" + ":" + std::to_string(members) +
+  Notice("你的组织与" + std::string(body.Rest()) + "(" + "人数" + ":" + std::to_string(members) +
             "人" + ")" +
             "组织" + "合并");
 }
 
 void MergeTooMany(uint8_t, FamilyBody&) {
-  OrgNotice("双方组织合并后的人数超过最大上限,合并失败!");
+  Notice("双方组织合并后的人数超过最大上限,合并失败!");
 }
 
 void MergeLeaderOffline(uint8_t, FamilyBody&) {
-  OrgNotice("对方帮主不在线上,无法合并组织");
+  Notice("对方帮主不在线上,无法合并组织");
 }
 
 void MergeRefused(uint8_t, FamilyBody& body) {
-  OrgNotice(std::string(body.Rest()) + "组织" + "拒绝与你们合并");
+  Notice(std::string(body.Rest()) + "组织" + "拒绝与你们合并");
 }
 
 // Both organisations must be known; otherwise the message changes nothing.
@@ -89,13 +92,74 @@ void MergeDone(uint8_t, FamilyBody& body) {
   const std::string keptName = kept->name, goneName = gone->name;
   OrgManager->RemoveOrganisation(merged);
   if (PlayerManager) PlayerManager->RenumberOrganisation(merged, survivor);
-  OrgNotice(keptName + "组织" + "合并" + "了" + goneName + "组织");
+  Notice(keptName + "组织" + "合并" + "了" + goneName + "组织");
 }
 
 constexpr SubCodeRow kMergeRows[] = {
     {11, 11, MergeAsked},        {12, 12, MergedWith},     {13, 13, MergeTooMany},
     {14, 14, MergeLeaderOffline}, {15, 15, MergeRefused}, {17, 17, MergeDone},
 };
+
+// ---- Diplomacy: war, help, peace and alliance between organisations ----
+
+// The other organisation asks: the question's tag is the answer's kind.
+struct DiplomacyQuestion {
+  uint8_t kind;
+  int32_t tag;
+  const char* text;
+};
+constexpr DiplomacyQuestion kQuestions[] = {
+    {1, 1, "向我方宣战，是否接受？"},
+    {2, 2, "向我方求援，是否接受？"},
+    {3, 3, "向我方谈和，是否接受？"},
+    {8, 4, "向我方要求结盟，是否接受？"},
+};
+
+// The other organisation answered: told as an answer to the own request while one was sent.
+struct DiplomacyAnswer {
+  uint8_t kind;
+  const char* toOwnRequest;
+  const char* fromUs;
+};
+constexpr DiplomacyAnswer kAnswers[] = {
+    {4, "我方宣战", "宣战"},
+    {5, "我方求援", "求援"},
+    {6, "我方谈和", "谈和"},
+    {7, "和我方结盟", "挡幅"},
+};
+
+// Kinds 4 to 7 and from 18 on carry an accepted byte before the name.
+bool CarriesAnswer(uint8_t kind) {
+  return (kind >= 4 && kind <= 7) || kind >= 18;
+}
+
+std::string OwnOrganisationName() {
+  if (!OrgManager || !wb_Role1) return {};
+  const int32_t index = OrgManager->GetIndexById(wb_Role1->GetOrgId());
+  if (index > 255) throw RangeError("own organisation's record beyond 255");
+  const Twb_Organization* own = OrgManager->GetOrganisation(index);
+  return own ? own->name : std::string();
+}
+
+void Diplomacy(uint8_t kind, FamilyBody& body) {
+  const std::string word = CarriesAnswer(kind) ? (body.Byte() == 1 ? "接受" : "不接受") : "";
+  const std::string name(body.Rest());
+  CommandPanelSeam& panel = CommandPanel();
+  panel.SetDiplomacyPartner(name);
+  const bool ownRequest = panel.OrgWarRequest() == kRequestSent;
+  for (const DiplomacyQuestion& q : kQuestions) {
+    if (q.kind != kind || !OKCancelForm) continue;
+    OKCancelForm->Ask(q.tag, name + q.text, [](bool confirmed, int32_t tag) {
+      CommandPanel().AnswerOrgDiplomacy(confirmed, tag);
+    });
+  }
+  for (const DiplomacyAnswer& a : kAnswers) {
+    if (a.kind != kind) continue;
+    Notice(ownRequest ? name + word + a.toOwnRequest : "我方" + word + name + a.fromUs);
+  }
+  if (kind == 9) Notice(name + "与" + OwnOrganisationName() + "解除同盟");
+  if (ownRequest) panel.SetOrgWarRequest(kRequestAnswered);
+}
 
 // The line's sort key: the first digit of its rank, the character after "第".
 char RankDigit(const std::string& line) {
@@ -107,9 +171,19 @@ char RankDigit(const std::string& line) {
 
 void HandleOrgWar(const std::string& payload) {
   if (payload.empty()) return;
-  const uint8_t kind = uint8_t(payload[0]);
-  if (kind == kRankListKind) return ShowOrgRankList(payload.substr(1));
-  if ((kind >= 11 && kind <= 15) || kind == 17) ShowOrgWarList(payload);
+  FamilyBody body(payload);
+  const uint8_t kind = body.Byte();
+  if (kind == kNewsKind) return OrgWindows().LoadNews(std::string(body.Rest()));
+  if (kind == kRankListKind) {
+    if (SceneCtrl && SceneCtrl->choiceListRequest) {
+      ItemWindows().ShowChoiceList(kRankChoiceList, std::string(body.Rest()));
+      SceneCtrl->choiceListRequest = 0;
+      return;
+    }
+    return ShowOrgRankList(std::string(body.Rest()));
+  }
+  if ((kind >= 11 && kind <= 15) || kind == 17) return ShowOrgWarList(payload);
+  Diplomacy(kind, body);
 }
 
 void ShowOrgWarList(const std::string& payload) {

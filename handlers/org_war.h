@@ -1,6 +1,7 @@
-// Message 173, the organisation war: kinds 11 to 15 and 17 (organisation merges) go to
-// ShowOrgWarList, 16 (the rank list) to ShowOrgRankList. The other kinds (news and diplomacy)
-// belong to the organisation subsystem and change nothing yet.
+// Message 173, the organisation war: 10 the war news, 11 to 15 and 17 (organisation merges) go
+// to ShowOrgWarList, 16 (the rank list) to ShowOrgRankList or to the choice list asked for; the
+// other kinds are the war, help, peace and alliance questions and answers between
+// organisations, and the end of an alliance (9).
 #pragma once
 
 #include <string>

@@ -6,6 +6,8 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "handlers/bank_auction_handlers.h"
+#include "handlers/combine_partner.h"
+#include "handlers/duel_handlers.h"
 #include "handlers/ground_handlers.h"
 #include "handlers/hunter_handlers.h"
 #include "handlers/lock_list.h"
@@ -16,9 +18,13 @@
 #include "handlers/map_entry_handlers.h"
 #include "handlers/master_and_training.h"
 #include "handlers/net_notice.h"
+#include "handlers/org_handlers.h"
 #include "handlers/org_war.h"
 #include "handlers/own_item_handlers.h"
+#include "handlers/party_handlers.h"
+#include "handlers/result_notices.h"
 #include "handlers/sect_handlers.h"
+#include "handlers/sect_messages.h"
 #include "handlers/single_family_handlers.h"
 #include "handlers/state_notice.h"
 #include "handlers/store_trade_handlers.h"
@@ -77,12 +83,12 @@ constexpr Row kRows[] = {
     {39, 39, "HandleMoneyHouseDeposit", HandleMoneyHouseDeposit},
     {40, 40, "HandleBankList", HandleBankList},
     {41, 41, "HandleLootPermission", HandleLootPermission},
-    {42, 42, "HandlePartyUpdate"},
-    {43, 43, "HandlePartyMemberLeft"},
-    {44, 44, "HandlePartyKicked"},
-    {45, 45, "HandlePartyLeft"},
-    {46, 46, "HandlePartyInvitation"},
-    {47, 47, "HandlePartyJoinAnswer"},
+    {42, 42, "HandlePartyUpdate", HandlePartyUpdate},
+    {43, 43, "HandlePartyDisbanded", HandlePartyDisbanded},
+    {44, 44, "HandlePartyKicked", HandlePartyKicked},
+    {45, 45, "HandlePartyLeft", HandlePartyLeft},
+    {46, 46, "HandlePartyInvitation", HandlePartyInvitation},
+    {47, 47, "HandlePartyJoinAnswer", HandlePartyJoinAnswer},
     {48, 48, "HandleManData", HandleManData},
     {49, 49, "RunPendingAction", RunPendingAction},
     {50, 50, "HandleDuelChallenge", HandleDuelChallenge},
@@ -111,21 +117,21 @@ constexpr Row kRows[] = {
     {75, 75, "HandleItemsCollected", HandleItemsCollected},
     {76, 76, "HandleWorkItemGained2", HandleWorkItemGained2},
     {77, 77, "HandleEscortPostState"},
-    {78, 78, "HandleOrgRecommend"},
-    {79, 79, "HandleOrgFounded"},
-    {80, 80, "HandleOrgLeaderHandover"},
-    {81, 81, "HandleOrgRankChange"},
-    {82, 82, "HandleOrgFunds"},
-    {83, 83, "HandleOrgTitle"},
-    {84, 84, "HandleOrgJoinRequest"},
-    {85, 85, "HandleOrgJoinAnswer"},
-    {86, 86, "HandleOrgExpelled"},
-    {87, 87, "HandleOrgLeft"},
-    {88, 88, "HandleOrgRankView"},
-    {89, 89, "HandleOrgRules"},
-    {90, 90, "HandleOrgRecallVote", HandleRoleReroll},
-    {91, 91, "HandleOrgLeaderRecalled"},
-    {92, 92, "HandleOrgMembersOnline"},
+    {78, 78, "HandleOrgRecommend", HandleOrgRecommend},
+    {79, 79, "HandleOrgFounded", HandleOrgFounded},
+    {80, 80, "HandleOrgLeaderHandover", HandleOrgLeaderHandover},
+    {81, 81, "HandleOrgRankChange", HandleOrgRankChange},
+    {82, 82, "HandleOrgFunds", HandleOrgFunds},
+    {83, 83, "HandleOrgTitle", HandleOrgTitle},
+    {84, 84, "HandleOrgJoinRequest", HandleOrgJoinRequest},
+    {85, 85, "HandleOrgJoinAnswer", HandleOrgJoinAnswer},
+    {86, 86, "HandleOrgExpelled", HandleOrgExpelled},
+    {87, 87, "HandleOrgLeft", HandleOrgLeft},
+    {88, 88, "HandleOrgRankView", HandleOrgRankView},
+    {89, 89, "HandleOrgRules", HandleOrgRules},
+    {90, 90, "HandleOrgRecallVote", HandleOrgRecallVote},
+    {91, 91, "HandleOrgLeaderRecalled", HandleOrgLeaderRecalled},
+    {92, 92, "HandleOrgMembersOnline", HandleOrgMembersOnline},
     {93, 93, "DispatchNetNotice", DispatchNetNotice},
     {94, 94, "HandleTalkForm"},
     {95, 95, "HandleRestResult"},
@@ -150,7 +156,7 @@ constexpr Row kRows[] = {
     {114, 114, "HandleRoleValues114", HandleRoleValues114},
     {115, 115, "ForwardToVornMenu115"},
     {116, 116, "HandleHunterLicence"},
-    {117, 117, "HandleFightTaunt"},
+    {117, 117, "HandleFightTaunt", HandleFightTaunt},
     {118, 118, "HandleRoleValues118", HandleRoleValues118},
     {119, 119, "HandleMasterWarning"},
     {120, 120, "HandleSellBroadcast"},
@@ -209,7 +215,7 @@ constexpr Row kRows[] = {
     {176, 176, "HandleRebirthPill", HandleRebirthPill},
     {177, 177, "HandleFireEffect"},
     {178, 178, "HandleBegResult"},
-    {179, 179, "HandleCombinePartner"},
+    {179, 179, "HandleCombinePartner", HandleCombinePartner},
     {180, 180, "HandleBidding"},
     {181, 181, "HandleMiscVornForms"},
     {182, 182, "HandleWugonCreation"},
@@ -221,7 +227,7 @@ constexpr Row kRows[] = {
     {188, 188, "DispatchHousing188"},
     {189, 189, "DispatchResources189"},
     {190, 190, "HandleMisc190"},
-    {191, 191, "HandleSectAndChildren"},
+    {191, 191, "HandleSectAndChildren", HandleSectAndChildren},
     {194, 194, "HandleSeaHeadquarters"},
     {199, 199, "HandleServiceTalk", HandleServiceTalk},
     {209, 209, "HandleSceneEvent"},

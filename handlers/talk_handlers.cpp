@@ -36,10 +36,6 @@ constexpr ChannelRow kChannels[14] = {
     {nullptr, 0}, {"<全>", 1}, {"<仙>", 2}, {"<密>", 3},  {"<门>", 4},  {"<组>", 5},  {"<队>", 6},
     {"<轻>", 7},  {"<卖>", 8}, {"<谣>", 9}, {nullptr, 0}, {"<情>", 14}, {"<友>", 13}, {"<愿>", 14}};
 
-int32_t OwnRoleId() {
-  return wb_Role1 ? wb_Role1->roleId : 0;
-}
-
 std::string OwnName() {
   return LoginState ? LoginState->roleName : std::string();
 }

@@ -70,10 +70,15 @@ int32_t MsgFieldReader::Id() {
   return id;
 }
 
-double MsgFieldReader::Real() {
+int64_t MsgFieldReader::Int64() {
   const std::string_view bytes = Take(8);
   uint64_t bits = 0;
   for (int i = 7; i >= 0; --i) bits = bits << 8 | uint8_t(bytes[size_t(i)]);
+  return int64_t(bits);
+}
+
+double MsgFieldReader::Real() {
+  const uint64_t bits = uint64_t(Int64());
   double value;
   std::memcpy(&value, &bits, sizeof value);
   return value;

@@ -27,6 +27,7 @@ class MsgFieldReader {
   int32_t Int();
   // An Int that must not be negative (an id); a negative one is a RangeError too.
   int32_t Id();
+  int64_t Int64();
   double Real();  // 8-byte floating point
   // A text after its 1-byte length.
   std::string TextL1();

@@ -35,7 +35,6 @@ void PanelNotice(const std::string& text);
 // Sends a request the panel built, once the connection exists.
 void PanelSend(const std::string& request);
 int32_t OwnManId();   // 0 without the own man
-int32_t OwnRoleId();  // 0 without the role
 uint16_t PanelOwnSchool();  // 0 without the role
 uint16_t SceneMap();  // the scene controller's map
 int32_t SceneMode();

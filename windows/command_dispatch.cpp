@@ -165,10 +165,6 @@ int32_t OwnManId() {
   return own ? own->Id() : 0;
 }
 
-int32_t OwnRoleId() {
-  return wb_Role1 ? wb_Role1->roleId : 0;
-}
-
 uint16_t SceneMap() {
   return SceneCtrl ? SceneCtrl->mapNumber : 0;
 }

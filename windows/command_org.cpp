@@ -13,6 +13,7 @@
 #include "windows/command_actions.h"
 #include "windows/command_form.h"
 #include "windows/command_link.h"
+#include "windows/panel_values.h"
 #include "windows/prompt_link.h"
 #include "world/man.h"
 #include "world/man_manager.h"
@@ -75,6 +76,7 @@ void Diplomacy(uint8_t kind, const char* self, bool ok, const std::string& text)
   if (trimmed.empty()) return PanelNotice("组织名字不能空白");
   if (trimmed == OwnOrgName()) return PanelNotice(self);
   if (MsgSender) MsgSender->SendOrgDiplomacy(kind, text);
+  Panel().orgWarRequest = 1;
 }
 
 void AskDiplomacy(uint8_t kind, const char* prompt, const char* self) {

@@ -6,6 +6,7 @@
 #include "windows/control_buttons.h"
 #include "windows/control_form.h"
 #include "windows/server_lists.h"
+#include "world/own_role.h"
 
 namespace {
 

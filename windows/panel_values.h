@@ -29,6 +29,12 @@ struct CommandPanelValues {
   int32_t pendingValue = 0;
   std::string fireworkText;
   std::string diplomacyPartner;
+  // 1 after the own organisation asked for war, help or peace; 2 once an answer came.
+  uint8_t orgWarRequest = 0;
+  // Set by the wedding booking window when one of its bookings is the own role's.
+  bool ownWeddingBooked = false;
+  // The sect window's manage mode as it closed: 1 opens the member list for managing.
+  uint8_t sectManage = 0;
   int32_t schoolTarget = 0;
 };
 

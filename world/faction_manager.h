@@ -77,7 +77,14 @@ class Twb_FactionManager {
   static constexpr size_t kHeadquartersContest = 12;
   std::array<ContestEntry, kHeadquartersContest + 1> contests{};
   int32_t founderId = 0;
-  uint8_t featureSwitch = 0;
+  uint8_t featureSwitch = 0;  // 1 on
+  // The switch of each flagged school, by its place in kFlaggedSects; 1 on.
+  static constexpr std::array<uint16_t, 12> kFlaggedSects = {10, 11, 12, 15, 19, 23,
+                                                             25, 26, 32, 33, 36, 101};
+  std::array<uint8_t, 12> sectFlags{};
+  // The own man's membership: the probation flag (1 after joining), the already-founded mark and
+  // a third byte.
+  std::array<uint8_t, 3> sectStatus{};
 
  private:
   int32_t usedCount_ = 0;

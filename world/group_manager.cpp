@@ -100,7 +100,7 @@ void Twb_Group::RemoveMember(int32_t manId) {
   if (!GroupManager) return;
   if (manId == id) {
     GroupManager->RemoveGroup(id);  // frees this group
-  } else if (ManManager && manId == ManManager->ownMan->Id()) {
+  } else if (ManManager && ManManager->ownMan && manId == ManManager->ownMan->Id()) {
     GroupManager->ownGroup = nullptr;
   }
 }

@@ -295,6 +295,10 @@ class Twb_Man final : public MapDrawable {
   int32_t bag3Slot = 0;  // the own man: the bag-3 slot of item 48012 or 48015
   uint8_t blocking = 0;  // the own man: kept away from encounter areas, NPCs and roaming monsters
   std::array<uint8_t, 7> extraStatuses{};  // drawn as statuses 28, 24, 7, 1, 26, 27, 25
+  // The pregnancy mark, and the time its picture began to show over him.
+  uint8_t pregnancyMark = 0;
+  uint32_t pregnancyMarkTime = 0;
+  uint8_t childFollows = 0;  // his child is with him
   ShownStatus shownStatus;
   uint8_t statusFrame = 0;
   uint32_t statusFrameTime = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/now_time.h"
 #include "world/group_manager.h"
 #include "world/own_role.h"
 #include "world/slot_ids.h"
@@ -188,4 +189,15 @@ void Twb_ManManager::ForgetPlayer(const Twb_Player* record) {
   for (int32_t i = 0; i < usedCount_; ++i) {
     if (slots_[i] && slots_[i]->player == record) slots_[i]->player = nullptr;
   }
+}
+
+void Twb_ManManager::ShowPregnancyMark(int32_t id) {
+  Twb_Man* man = GetManById(id);
+  if (!man) return;
+  man->pregnancyMark = 1;
+  man->pregnancyMarkTime = wb_NowTime;
+}
+
+void Twb_ManManager::HidePregnancyMark(int32_t id) {
+  if (Twb_Man* man = GetManById(id)) man->pregnancyMark = 0;
 }

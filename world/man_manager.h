@@ -99,6 +99,9 @@ class Twb_ManManager {
 
   // A removed player record: the men that showed it lose it.
   void ForgetPlayer(const Twb_Player* record);
+  // The man's pregnancy mark set, its picture shown from now; nothing when he is not on the map.
+  void ShowPregnancyMark(int32_t id);
+  void HidePregnancyMark(int32_t id);
 
   int32_t ManCount() const { return manCount_; }
   int32_t UsedCount() const { return usedCount_; }

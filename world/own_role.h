@@ -791,6 +791,11 @@ class Twb_Role {
 
 inline Global<Twb_Role> wb_Role1;
 
+// The own role's id; 0 before the role exists.
+inline int32_t OwnRoleId() {
+  return wb_Role1 ? wb_Role1->roleId : 0;
+}
+
 // The arts that scaling the martial arts down removes instead of scaling (the callers test
 // 5500-5532 themselves).
 bool IsScaleRemovedSkill(uint16_t id);

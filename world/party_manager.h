@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ struct Twb_Player;
 class Twb_Party {
  public:
   static constexpr int32_t kMaxMembers = 6;
+  static constexpr size_t kNameBytes = 20;
 
   explicit Twb_Party(uint16_t partyId) : id(partyId) {}
 

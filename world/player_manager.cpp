@@ -176,3 +176,19 @@ void Twb_PlayerManager::SetNotes(std::string_view data) {
     }
   }
 }
+
+void Twb_PlayerManager::MarkPregnant(const std::vector<int32_t>& ids) {
+  for (int32_t id : ids) {
+    if (Twb_Player* player = GetPlayer(GetIndexById(id))) player->pregnant = 1;
+    if (ManManager) ManManager->ShowPregnancyMark(id);
+  }
+}
+
+void Twb_PlayerManager::ClearPregnant(const std::vector<int32_t>& ids) {
+  for (int32_t id : ids) {
+    Twb_Player* player = GetPlayer(GetIndexById(id));
+    if (!player) continue;
+    player->pregnant = 0;
+    if (ManManager) ManManager->HidePregnancyMark(id);
+  }
+}

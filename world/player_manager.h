@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/globals.h"
 #include "world/slot_ids.h"
@@ -33,6 +34,8 @@ struct Twb_Player {
   uint16_t mercenaryKind = 0;
   std::array<int32_t, 3> mercenaryValues{};
   uint8_t mercenaryAttribute = 0;
+  uint8_t pregnant = 0;   // 1 while the player is pregnant
+  uint8_t childMark = 0;  // 1 while the player's child is known
 };
 
 // A name as the server sends it, as records keep it: through RemapNameText (a name ending inside
@@ -94,11 +97,21 @@ class Twb_PlayerManager {
   uint32_t warGodId = 0;
   // The three ranking holders whose men wear the animated ranking sheets; 0 none.
   std::array<int32_t, 3> specialIds{};
-  // The three top players, titled over their men; 0 none.
+  // The champion marks: the holders of "武林盟主", "武林霸主", "武林少主", and the four ranked
+  // ids; a first entry sent as 0 is kept as 1.
   std::array<int32_t, 3> topIds{};
-  // The first top player while the figure switch is on, 0 while off: his man is drawn in the
-  // fixed figure of his sex.
+  std::array<int32_t, 4> rankedIds{};
+  // While set, the first top player's man is drawn with a fixed look; his own look before the
+  // switch is kept (0 none).
   int32_t figureSlot = 0;
+  uint8_t savedLook = 0;
+  // The open id list, a second list, and the ids of the open list also in the second (in the
+  // open list's order, zeros up to the open list's length).
+  std::vector<int32_t> openIds, secondIds, sharedIds;
+
+  // The pregnancy marks of the players with these ids (and of their men on the map).
+  void MarkPregnant(const std::vector<int32_t>& ids);
+  void ClearPregnant(const std::vector<int32_t>& ids);
 
  private:
   int32_t count_ = 0;

@@ -211,6 +211,10 @@ class Twb_SceneCtrl {
   int32_t miniGameResult = 0;
   // What the last battle request set up for the battle screen.
   BattleSetup battleSetup;
+  // The member last chosen in the organisation expel window when he was not on the map.
+  std::string pendingMemberName;
+  // Set: the next organisation rank list goes to a choice list.
+  uint8_t choiceListRequest = 0;
 
  private:
   // The steps of the tick.

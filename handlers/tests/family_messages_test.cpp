@@ -221,7 +221,7 @@ TEST_F(FamilyMessagesTest, EmptyPayloadsAndUnknownSubCodesChangeNothing) {
   for (uint8_t code : {93, 151, 173}) EXPECT_NO_THROW(Run(code, "")) << int(code);
   Run(93, Bytes{0, 1}.str());
   Run(93, Bytes{3, 9, 1}.str());
-  Run(173, Bytes{18}.str());
+  Run(173, Bytes{18, 0}.str());
   for (uint8_t sub : {0, 51, 200}) EXPECT_EQ(HandlerFor(151, Bytes{sub, 1}.str()), nullptr);
   EXPECT_TRUE(link->notices.empty());
   EXPECT_TRUE(link->lines.empty());

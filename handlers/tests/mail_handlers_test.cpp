@@ -1,6 +1,7 @@
 // The mail messages as the handlers read them: notices, what reaches the mail windows, and the
 // payloads too short for their fields.
 #include "handlers/mail_handlers.h"
+#include "handlers/result_notices.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/now_time.h"
+#include "handlers/duel_handlers.h"
 #include "handlers/login_handlers.h"
 #include "handlers/login_state.h"
 #include "handlers/tests/handler_fixture.h"

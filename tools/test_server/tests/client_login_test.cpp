@@ -1474,4 +1474,30 @@ TEST_F(ClientLoginTest, AMansBodyguardAndPetComeWithHimAndThePetShowsItsName) {
             (std::pair<int, int>{-1, -1})) << "only under the mouse";
 }
 
+// A party invitation from a man not on the map is refused at once; a duel challenge from a man
+// beside the own man asks (the box at (300, 200), its OK button about (60, 106) in it) and OK accepts.
+TEST_F(ClientLoginTest, AnUnreachableInviterIsRefusedAndAChallengeIsAcceptedInItsBox) {
+  boxClicksUntil_ = 0;
+  std::filesystem::remove(Program() + "duel.bmp");
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n"
+      "send 46 l:5001\n"
+      "expect 45 = 00 89 13 00 00\n"
+      "man-appear 5001 1001 816 600 0 Rival 1 20\n"
+      "send 50 b:0 l:5001\n"
+      "expect 49 = 01 89 13 00 00\n",
+      {{298, "shot duel.bmp"}, {299, "move 360 306"}, {300, "click 360 306"}, {340, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "duel.bmp", bytes));
+  const Image shot = ReadBmp(bytes);
+  ASSERT_EQ(shot.width, 800);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  EXPECT_TRUE(drawing.Shows(shot, "add009", 300, 200, Rect{0, 0, 194, 12})) << "the challenge box";
+}
+
 }  // namespace

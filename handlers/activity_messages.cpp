@@ -1,16 +1,12 @@
-// The server transfer's messages: 50 with the sub-codes that move the client to a game server.
+#include "handlers/activity_messages.h"
+
 #include <string_view>
 
 #include "base/byte_order.h"
-#include "handlers/login_handlers.h"
 #include "handlers/login_state.h"
 #include "handlers/payload_fields.h"
-#include "handlers/school_qi.h"
 #include "handlers/stage_hooks.h"
 #include "net/commute.h"
-#include "net/msg_sender.h"
-#include "ui/wb_cursor.h"
-#include "world/scene_ctrl.h"
 
 namespace {
 
@@ -22,11 +18,8 @@ constexpr size_t kAddressLength = 15;
 
 }  // namespace
 
-// The duel and activity sub-codes of the same message belong to their own subsystems.
-void HandleDuelChallenge(const std::string& payload) {
-  const uint8_t sub = ByteAt(payload, 0);
-  if (GoesToQiGathering(sub)) return RunAutoQiGathering(payload);
-  switch (sub) {
+void HandleActivityMessage(const std::string& payload) {
+  switch (ByteAt(payload, 0)) {
     case kGameServerMode:
       if (Commute) Commute->useSecondary = true;
       break;

@@ -1,0 +1,31 @@
+#include "handlers/held_players.h"
+
+#include "base/errors.h"
+#include "base/item_table.h"
+#include "net/game_link.h"
+#include "world/item_rules.h"
+#include "world/man_manager.h"
+#include "world/own_role.h"
+#include "world/player_manager.h"
+
+Twb_Player* HeldPlayer(int32_t id) {
+  return PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(id)) : nullptr;
+}
+
+std::string HeldPlayerName(int32_t id) {
+  const Twb_Player* player = HeldPlayer(id);
+  return player ? GetPlayerName(*player) : std::string();
+}
+
+Twb_Man* ManOnMap(int32_t id) {
+  return ManManager ? ManManager->GetManById(id) : nullptr;
+}
+
+void Notice(const std::string& text) {
+  Link().AddNotice(text, 0);
+}
+
+std::string TabledItemName(uint16_t item) {
+  if (ItemIndexOf(item) == 0) throw RangeError("item " + std::to_string(item) + " is not in the item table");
+  return ItemName(item);
+}

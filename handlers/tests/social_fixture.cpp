@@ -1,0 +1,324 @@
+#include "handlers/tests/social_fixture.h"
+
+#include <memory>
+#include <utility>
+
+#include "handlers/errand_seams.h"
+#include "handlers/family_seams.h"
+#include "handlers/social_seams.h"
+#include "net/game_link.h"
+#include "tests/support/bytes.h"
+#include "tests/support/queued_requests.h"
+#include "ui/wb_dialogs.h"
+#include "world/faction_manager.h"
+#include "world/group_manager.h"
+#include "world/man.h"
+#include "world/man_manager.h"
+#include "world/map_ctrl.h"
+#include "world/org_manager.h"
+#include "world/own_role.h"
+#include "world/party_manager.h"
+#include "world/player_manager.h"
+#include "world/scene_ctrl.h"
+#include "world/scene_link.h"
+
+namespace {
+
+std::string Num(int64_t n) {
+  return std::to_string(n);
+}
+
+// Each recorder writes its calls as "Name a b ..." into the shared record.
+class Recorder {
+ public:
+  explicit Recorder(SocialRecord& r) : r_(r) {}
+
+ protected:
+  void Call(const std::string& call) const { r_.calls.push_back(call); }
+  SocialRecord& r_;
+};
+
+class SocialLink : public NetGameLink, Recorder {
+ public:
+  using Recorder::Recorder;
+  void AddNotice(const std::string& text, int32_t) override { r_.notices.push_back(text); }
+  void AddLogLine(const std::string& text, int32_t channel, int32_t, int32_t) override {
+    r_.lines.push_back(text + "@" + Num(channel));
+  }
+  bool StudyWindowOpen() const override { return r_.studyOpen; }
+};
+
+class SocialScene : public SceneGameLink, Recorder {
+ public:
+  using Recorder::Recorder;
+  uint8_t RoleOption(int32_t n) const override { return n == 11 ? r_.roleOption11 : 0; }
+};
+
+class PanelRecorder : public CommandPanelSeam, Recorder {
+ public:
+  using Recorder::Recorder;
+  void CloseSelectionList() override { Call("CloseSelectionList"); }
+  bool SelectionListVisible() const override { return r_.listVisible; }
+  uint32_t SelectionListTag() const override { return r_.listTag; }
+  void ShowServerList(uint8_t code, uint8_t sub, const std::string& data) override {
+    Call("ShowServerList " + Num(code) + " " + Num(sub) + " " + data);
+  }
+  void AnswerDuelChallenge(bool ok, int32_t id) override { Call("AnswerDuelChallenge " + Num(ok) + " " + Num(id)); }
+  void AnswerPartyInvitation(bool ok, int32_t id) override {
+    Call("AnswerPartyInvitation " + Num(ok) + " " + Num(id));
+  }
+  void AnswerOrgDiplomacy(bool ok, int32_t kind) override { Call("AnswerOrgDiplomacy " + Num(ok) + " " + Num(kind)); }
+  void AnswerDivorceRequest(bool ok, int32_t id) override {
+    Call("AnswerDivorceRequest " + Num(ok) + " " + Num(id));
+  }
+  void AnswerDieForLove(bool ok) override { Call("AnswerDieForLove " + Num(ok)); }
+  std::string EvaluatedName() const override { return r_.evaluatedName; }
+  void SetDiplomacyPartner(const std::string& name) override { Call("SetDiplomacyPartner " + name); }
+  uint8_t OrgWarRequest() const override { return r_.orgWarRequest; }
+  void SetOrgWarRequest(uint8_t state) override { r_.orgWarRequest = state; }
+  bool OwnWeddingBooked() const override { return r_.weddingBooked; }
+  uint8_t SectManageFlag() const override { return r_.sectManage; }
+};
+
+class OrgRecorder : public OrgWindowsSeam, Recorder {
+ public:
+  using Recorder::Recorder;
+  void ShowJoinRequest(const std::string& text) override { Call("ShowJoinRequest " + text); }
+  void LoadRules(const std::string& records) override { Call("LoadRules " + records); }
+  void LoadRanks(uint16_t a, int64_t b, uint16_t c, const std::string& records) override {
+    Call("LoadRanks " + Num(a) + " " + Num(b) + " " + Num(c) + " " + records);
+  }
+  void LoadMembers(const std::string& records) override { Call("LoadMembers " + records); }
+  void LoadNews(const std::string& news) override { Call("LoadNews " + news); }
+};
+
+class WeddingRecorder : public WeddingWindowsSeam, Recorder {
+ public:
+  using Recorder::Recorder;
+  void LoadBookings(uint8_t mode, const std::string& list) override {
+    Call("LoadBookings " + Num(mode) + " " + list);
+  }
+  bool GiftWindowOpen() const override { return r_.giftOpen; }
+  void LoadGifts(uint8_t mode, const std::string& list) override { Call("LoadGifts " + Num(mode) + " " + list); }
+  void LoadSentInvitations(const std::string& names) override { Call("LoadSentInvitations " + names); }
+  bool AddFailedInvitations(const std::string& names) override {
+    Call("AddFailedInvitations " + names);
+    return r_.invitationsOpen;
+  }
+  void ShowProposal(int32_t id, const std::string& text) override { Call("ShowProposal " + Num(id) + " " + text); }
+  void ShowInvitation(const std::string& record) override { Call("ShowInvitation " + record); }
+  bool OpenBonusForm(uint8_t mode) override {
+    Call("OpenBonusForm " + Num(mode));
+    return !r_.bonusOpen;
+  }
+  void EnterReferrerAccount(bool ok, const std::string& text) override {
+    Call("EnterReferrerAccount " + Num(ok) + " " + text);
+  }
+  void EnterReferrerName(bool ok, const std::string& text) override {
+    Call("EnterReferrerName " + Num(ok) + " " + text);
+  }
+};
+
+class SectRecorder : public SectWindowsSeam, Recorder {
+ public:
+  using Recorder::Recorder;
+  void ShowFeature(uint8_t speciality, const std::string& data) override {
+    Call("ShowFeature " + Num(speciality) + " " + data);
+  }
+  void LoadRules(uint8_t mode, const std::string& data) override { Call("LoadRules " + Num(mode) + " " + data); }
+  bool WaitingForMerge() const override { return r_.waitingForMerge; }
+  void KeepMergeRecord(const std::string& record) override { Call("KeepMergeRecord " + Num(int64_t(record.size()))); }
+  void CloseSectWindow() override { Call("CloseSectWindow"); }
+  void LoadMembers(uint8_t mode, const std::string& data) override {
+    Call("LoadMembers " + Num(mode) + " " + data);
+  }
+  void LoadRecords(const std::string& data) override { Call("LoadRecords " + data); }
+};
+
+class ChildRecorder : public ChildrenSeam, Recorder {
+ public:
+  using Recorder::Recorder;
+  void SetChildName(int32_t child, const std::string& name) override {
+    Call("SetChildName " + Num(child) + " " + name);
+  }
+  void ReadOwnChild(const std::string& record) override { Call("ReadOwnChild " + Num(int64_t(record.size()))); }
+  void ReadChildSkills(const std::string& table) override { Call("ReadChildSkills " + Num(int64_t(table.size()))); }
+  void ReadChildren(uint16_t count, const std::string& records) override {
+    Call("ReadChildren " + Num(count) + " " + Num(int64_t(records.size())));
+  }
+  void RemoveChild(int32_t child) override { Call("RemoveChild " + Num(child)); }
+  void AddChildItem(uint16_t item, uint16_t value, uint8_t variant) override {
+    Call("AddChildItem " + Num(item) + " " + Num(value) + " " + Num(variant));
+  }
+  void FindChildItem(uint8_t mode, uint16_t item, uint16_t value, uint8_t variant) override {
+    Call("FindChildItem " + Num(mode) + " " + Num(item) + " " + Num(value) + " " + Num(variant));
+  }
+  void ChangeChildItemVariant(uint16_t item, uint16_t value, uint8_t from, uint8_t to) override {
+    Call("ChangeChildItemVariant " + Num(item) + " " + Num(value) + " " + Num(from) + " " + Num(to));
+  }
+  void EquipOwnChildTool(int32_t child, uint16_t item, uint16_t, uint8_t, uint8_t kind) override {
+    Call("EquipOwnChildTool " + Num(child) + " " + Num(item) + " " + Num(kind));
+  }
+  void UnequipOwnChildTool(int32_t child, uint16_t item, uint16_t, uint8_t, uint8_t kind) override {
+    Call("UnequipOwnChildTool " + Num(child) + " " + Num(item) + " " + Num(kind));
+  }
+  void SetHeldTool(int32_t child, uint16_t item, uint16_t, uint8_t, uint8_t kind) override {
+    Call("SetHeldTool " + Num(child) + " " + Num(item) + " " + Num(kind));
+  }
+  void SetKeepResources(uint8_t flag) override { Call("SetKeepResources " + Num(flag)); }
+  void SetPickUp(uint8_t flag) override { Call("SetPickUp " + Num(flag)); }
+  void SetOwnChildState(uint8_t state) override { Call("SetOwnChildState " + Num(state)); }
+  int32_t IndexOfChild(int32_t child) const override {
+    for (size_t i = 0; i < r_.childIds.size(); ++i)
+      if (r_.childIds[i] == child) return int32_t(i);
+    return -1;
+  }
+  uint8_t ChildState(int32_t slot) const override { return r_.childStates[size_t(slot)]; }
+  void SetChildState(int32_t slot, uint8_t state) override {
+    r_.childStates[size_t(slot)] = state;
+    Call("SetChildState " + Num(slot) + " " + Num(state));
+  }
+  void StartChildEffect(int32_t slot, uint8_t kind) override {
+    Call("StartChildEffect " + Num(slot) + " " + Num(kind));
+  }
+  void StartChildWork(int32_t slot) override { Call("StartChildWork " + Num(slot)); }
+  void StopChildWork(int32_t slot) override { Call("StopChildWork " + Num(slot)); }
+  int32_t PlaceBesideParent(int32_t child, int32_t slot) override {
+    Call("PlaceBesideParent " + Num(child) + " " + Num(slot));
+    return slot >= 0 ? slot : IndexOfChild(child);
+  }
+  void EndChildWorkMode() override { Call("EndChildWorkMode"); }
+  void SetKidState(int32_t child, uint8_t state) override { Call("SetKidState " + Num(child) + " " + Num(state)); }
+  void MoveKid(int32_t child, uint16_t place) override { Call("MoveKid " + Num(child) + " " + Num(place)); }
+  void ReadKids(const std::string& records) override { Call("ReadKids " + Num(int64_t(records.size()))); }
+  bool ChildCardOpen() const override { return r_.cardOpen; }
+  void ShowChildren(uint8_t tag, const std::string& data) override { Call("ShowChildren " + Num(tag) + " " + data); }
+  void LoadCardEntries(const std::string& data) override { Call("LoadCardEntries " + data); }
+  uint8_t ChildWindowPage() const override { return r_.childPage; }
+  void OpenChildWindow(uint8_t page) override { Call("OpenChildWindow " + Num(page)); }
+  void ShowToolPut(uint16_t item, uint16_t, uint8_t, uint8_t box) override {
+    Call("ShowToolPut " + Num(item) + " " + Num(box));
+  }
+  void ShowToolTaken(uint16_t item, uint16_t, uint8_t, uint8_t box) override {
+    Call("ShowToolTaken " + Num(item) + " " + Num(box));
+  }
+};
+
+class ErrandRecorder : public ErrandsSeam, Recorder {
+ public:
+  using Recorder::Recorder;
+  bool StoreWindowOpen() const override { return r_.storeOpen; }
+  void SetStoreReady() override { Call("SetStoreReady"); }
+  bool FreeEscortHandle() override {
+    Call("FreeEscortHandle");
+    return std::exchange(r_.escortHandle, false);
+  }
+  bool FreePostHandle() override {
+    Call("FreePostHandle");
+    return std::exchange(r_.postHandle, false);
+  }
+  void HideTalkWindow() override { Call("HideTalkWindow"); }
+};
+
+class ItemWindowRecorder : public ItemWindowsSeam, Recorder {
+ public:
+  using Recorder::Recorder;
+  bool ComposeChooserOpen() const override { return r_.chooserOpen; }
+  void StopChooserComposing() override { Call("StopChooserComposing"); }
+  void ShowChoiceList(uint8_t kind, const std::string& data) override {
+    Call("ShowChoiceList " + Num(kind) + " " + data);
+  }
+};
+
+class AssistantRecorder : public AssistantSeam, Recorder {
+ public:
+  using Recorder::Recorder;
+  void StopAutoCompose() override { Call("StopAutoCompose"); }
+  void CountComposeSuccess() override { Call("CountComposeSuccess"); }
+};
+
+class BattleRecorder : public BattleSeam, Recorder {
+ public:
+  using Recorder::Recorder;
+  void MarkEscortRobbery() override { Call("MarkEscortRobbery"); }
+};
+
+}  // namespace
+
+void SocialTest::SetUp() {
+  HandlerTest::SetUp();
+  GameLink.Adopt(std::make_unique<SocialLink>(record));
+  SceneLink.Adopt(std::make_unique<SocialScene>(record));
+  CommandPanelLink.Adopt(std::make_unique<PanelRecorder>(record));
+  OrgWindowsLink.Adopt(std::make_unique<OrgRecorder>(record));
+  WeddingWindowsLink.Adopt(std::make_unique<WeddingRecorder>(record));
+  SectWindowsLink.Adopt(std::make_unique<SectRecorder>(record));
+  ChildrenLink.Adopt(std::make_unique<ChildRecorder>(record));
+  ErrandsLink.Adopt(std::make_unique<ErrandRecorder>(record));
+  ItemWindowsLink.Adopt(std::make_unique<ItemWindowRecorder>(record));
+  AssistantLink.Adopt(std::make_unique<AssistantRecorder>(record));
+  BattleSeamLink.Adopt(std::make_unique<BattleRecorder>(record));
+  wb_Role1.Create().SetRoleId(kOwnId);
+  PlayerManager.Create();
+  PartyManager.Create();
+  GroupManager.Create();
+  OrgManager.Create();
+  FactionManager.Create();
+  SceneCtrl.Create();
+  MapCtrl.Create();
+  ManManager.Create(kOwnId).AddOwnMan();
+  Twb_Man& own = *ManManager->ownMan;
+  own.SetMap(kMap);
+  own.SetX(100);
+  own.SetY(100);
+  own.SetPlayerName("Me");
+  OKCancelForm.Create();
+  TimedOKCancelForm.Create();
+  TextInputForm.Create();
+  for (Twb_Form* form : std::initializer_list<Twb_Form*>{OKCancelForm.get(), TimedOKCancelForm.get(),
+                                                         TextInputForm.get()}) {
+    MenuHandler->AddForm(form);
+  }
+}
+
+Twb_Player& SocialTest::AddPlayer(int32_t id, const std::string& name) {
+  Twb_Player& player = *PlayerManager->GetPlayer(PlayerManager->AddPlayer(id));
+  SetPlayerName(player, name);
+  return player;
+}
+
+Twb_Man& SocialTest::AddMan(int32_t id, const std::string& name, uint16_t map, int32_t x, int32_t y) {
+  Twb_Man& man = *ManManager->GetMan(ManManager->AddMan(id));
+  man.SetMap(map);
+  man.SetX(x);
+  man.SetY(y);
+  man.SetPlayerName(name);
+  return man;
+}
+
+Twb_Player* SocialTest::Player(int32_t id) const {
+  return PlayerManager->GetPlayer(PlayerManager->GetIndexById(id));
+}
+
+Strings SocialTest::TakeNotices() {
+  return std::exchange(record.notices, {});
+}
+
+Strings SocialTest::TakeCalls() {
+  return std::exchange(record.calls, {});
+}
+
+Strings SocialTest::TakeRequests() {
+  return TakeQueuedRequests();
+}
+
+void SocialTest::AnswerBox(bool confirmed) {
+  if (confirmed)
+    OKCancelForm->Confirm();
+  else
+    OKCancelForm->Cancel();
+}
+
+bool SocialTest::BoxAsks(const std::string& text) const {
+  return MenuHandler->Modal == OKCancelForm.get() && OKCancelForm->Prompt == text;
+}
