@@ -67,7 +67,7 @@ void OrgCommandsLink::AskRankNames(std::function<void(bool, const std::string&)>
   WriteClientLog("not built: AskRankNames");
 }
 
-OrgCommandsLink& OrgWindows() {
+OrgCommandsLink& OrgCommandWindows() {
   static OrgCommandsLink defaults;
   return OrgCommandsHooks ? *OrgCommandsHooks : defaults;
 }
@@ -164,7 +164,7 @@ void OrgRuleMenu(const std::string& choice) {
   if (choice == "ViewRule") {
     if (wb_Role1 && wb_Role1->CanSendRequest() && MsgSender) MsgSender->SendRaw(std::string{char(81), 3});
   } else if (choice == "ChangeRank") {
-    OrgWindows().AskRankNames(OrgSetRank);
+    OrgCommandWindows().AskRankNames(OrgSetRank);
   }
 }
 

@@ -21,7 +21,7 @@ class OrgCommandsLink {
 };
 
 inline Global<OrgCommandsLink> OrgCommandsHooks;
-OrgCommandsLink& OrgWindows();
+OrgCommandsLink& OrgCommandWindows();
 
 // A typed name: [68][player id:4] for a known player.
 void OrgNominate(bool ok, const std::string& name);
