@@ -78,6 +78,8 @@ class Twb_FactionManager {
   std::array<ContestEntry, kHeadquartersContest + 1> contests{};
   int32_t founderId = 0;
   uint8_t featureSwitch = 0;
+  // The own role is an apprentice of a player-founded school.
+  uint8_t apprenticeFlag = 0;
 
  private:
   int32_t usedCount_ = 0;
