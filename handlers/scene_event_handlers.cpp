@@ -30,6 +30,24 @@ constexpr uint8_t kLightBuildingMode = 11;
 constexpr int32_t kFogBattleMap = 645600;
 constexpr uint16_t kShipReturnCommand = 40;
 
+// The enter-battle message's 24-byte head, little-endian, by its fields.
+struct EnterBattleHead {
+  static constexpr size_t kSize = 24;
+
+  uint16_t battleValue = 0;  // the battle stage's battle number
+  int32_t battleId = 0;      // the opponent number
+  uint8_t sideFlag = 0;      // non-zero: this client thinks for the NPCs
+  uint8_t b7 = 0;            // the own camp
+  uint8_t b8 = 0;            // the roster mode (0 or 2: the opponents are listed)
+  uint8_t battleKind = 0;
+  uint8_t b10 = 0;  // the rule mode
+  uint8_t b11 = 0;  // the join mode (5 and 6 watch, 8 a special entry)
+  int32_t battleCode = 0;  // the battle map
+  int32_t value16 = 0;     // the random base
+  uint16_t groupCount = 0;  // 0: an event battle, else a race
+  uint16_t value22 = 0;     // the opponent's name entry (0: the NPC table's name)
+};
+
 // Battles whose matches the match-battle flag marks.
 bool IsMatchBattle(uint8_t kind, int32_t code) {
   return (kind == 3 && code >= 5609 && code <= 5708) || kind == 5 || kind == 15 || kind == 19;
@@ -54,6 +72,23 @@ EnterBattleHead ReadEnterBattleHead(const std::string& payload) {
   head.groupCount = body.Word();
   head.value22 = body.Word();
   return head;
+}
+
+// The scene's battle set-up takes the head's fields by their meaning.
+EnterBattleValues BattleEntryValues(const EnterBattleHead& head) {
+  EnterBattleValues v;
+  v.battleValue = head.battleId;
+  v.sideByte = head.b8;
+  v.subKind = head.b11;
+  v.winnerSide = head.b10;
+  v.battleKind = head.battleKind;
+  v.battleMap = head.battleCode;
+  v.eventBattleFlag = head.groupCount;
+  v.ownSide = head.b7;
+  v.finalValue = head.value16;
+  v.objectIndex = head.value22;
+  v.kindValue = head.sideFlag;
+  return v;
 }
 
 // A lone man or a group's leader stops where he is; a follower walks on with his group.
@@ -124,12 +159,15 @@ void HandleEnterBattle(const std::string& payload) {
   }
   events.EnterBattle();
   if (wb_Role1) wb_Role1->battleGrid.fill(0);
-  if (head.groupCount == 0) {
-    events.PrepareEventBattle(head);
-  } else {
-    events.PrepareRaceBattle(head);
+  if (SceneCtrl) {
+    const EnterBattleValues values = BattleEntryValues(head);
+    if (head.groupCount == 0) {
+      SceneCtrl->PrepareEventBattle(values);
+    } else {
+      SceneCtrl->PrepareRaceBattle(values);
+    }
+    SceneCtrl->sceneMode = kBattleSceneMode;
   }
-  if (SceneCtrl) SceneCtrl->sceneMode = kBattleSceneMode;
   if (BattleScreen) {
     BattleScreen->Running = 1;
     BattleScreen->FogActive = 0;

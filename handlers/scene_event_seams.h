@@ -10,42 +10,6 @@
 
 #include "handlers/family_seams.h"
 
-// The enter-battle message's 24-byte head, little-endian, by its fields.
-struct EnterBattleHead {
-  static constexpr size_t kSize = 24;
-
-  uint16_t battleValue = 0;  // the battle stage's battle number
-  int32_t battleId = 0;      // the opponent number
-  uint8_t sideFlag = 0;      // non-zero: this client thinks for the NPCs
-  uint8_t b7 = 0;            // the own camp
-  uint8_t b8 = 0;            // the roster mode (0 or 2: the opponents are listed)
-  uint8_t battleKind = 0;
-  uint8_t b10 = 0;  // the rule mode
-  uint8_t b11 = 0;  // the join mode (5 and 6 watch, 8 a special entry)
-  int32_t battleCode = 0;  // the battle map
-  int32_t value16 = 0;     // the random base
-  uint16_t groupCount = 0;  // 0: an event battle, else a race
-  uint16_t value22 = 0;     // the opponent's name entry (0: the NPC table's name)
-};
-
-// The battle set-up values of the scene's battle entry (its field names), filled from the head.
-template <class Values>
-Values BattleEntryValues(const EnterBattleHead& head) {
-  Values v;
-  v.battleValue = head.battleId;
-  v.sideByte = head.b8;
-  v.subKind = head.b11;
-  v.winnerSide = head.b10;
-  v.battleKind = head.battleKind;
-  v.battleMap = head.battleCode;
-  v.eventBattleFlag = head.groupCount;
-  v.ownSide = head.b7;
-  v.finalValue = head.value16;
-  v.objectIndex = head.value22;
-  v.kindValue = head.sideFlag;
-  return v;
-}
-
 // The command panel's item in use (cursor kind 47).
 struct PanelItemInUse {
   uint16_t id = 0, value = 0;
@@ -75,9 +39,6 @@ class SceneEventSeam {
   virtual void ClearSailingFlag() {}
   // TLUMEK.EnterBattle: the battle state is made and the field loaded.
   virtual void EnterBattle() {}
-  // The scene's battle set-up from the head: an event battle (group count 0) or a race.
-  virtual void PrepareEventBattle(const EnterBattleHead& /*head*/) {}
-  virtual void PrepareRaceBattle(const EnterBattleHead& /*head*/) {}
 
   // ---- The battle receiver ----
   virtual void HandleBattleMessage(uint8_t /*code*/, const std::string& /*payload*/) {}

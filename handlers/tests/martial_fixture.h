@@ -102,14 +102,6 @@ class RecordingSceneEvents : public SceneEventSeam {
     for (const std::string& request : TakeQueuedRequests()) call += " [" + request + "]";
     Call(call);
   }
-  void PrepareEventBattle(const EnterBattleHead& h) override {
-    Call("EventBattle");
-    head = h;
-  }
-  void PrepareRaceBattle(const EnterBattleHead& h) override {
-    Call("RaceBattle");
-    head = h;
-  }
   void HandleBattleMessage(uint8_t code, const std::string& payload) override {
     Call("Battle " + std::to_string(code) + " " + std::to_string(payload.size()));
   }
@@ -124,7 +116,6 @@ class RecordingSceneEvents : public SceneEventSeam {
   void Call(const std::string& call) { calls.push_back(call); }
   std::vector<std::string> calls;
   PanelItemInUse panelItem;
-  EnterBattleHead head;
   bool auctionFails = false;
 };
 

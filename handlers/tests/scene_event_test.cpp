@@ -24,6 +24,7 @@
 #include "world/map_ctrl.h"
 #include "world/moving_pics.h"
 #include "world/path_finders.h"
+#include "world/scene_services_link.h"
 #include "world/weather.h"
 
 namespace {
@@ -73,12 +74,12 @@ TEST_F(SceneEventTest, AShipBattleSendsItsReturnBeforeTheBattleIsEntered) {
   HandleEnterBattle(BattleOfKind(8));
   const Calls calls = Take();
   const Calls expected = {"StopWork", "PkNotice", "ManCommand", "Vehicle", "Sailing"};
-  ASSERT_GE(calls.size(), expected.size() + 2);
+  ASSERT_EQ(calls.size(), expected.size() + 1);
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), calls.begin())) << calls[0];
   const std::string& entered = calls[expected.size()];
   EXPECT_EQ(entered.rfind("EnterBattle", 0), 0u);
   EXPECT_NE(entered.find("[9C 28 02]"), std::string::npos) << entered;
-  EXPECT_EQ(calls.back(), "EventBattle");
+  EXPECT_EQ(calls.back(), entered);
   EXPECT_EQ(windows->calls, Calls{"CloseCreation"});
   EXPECT_EQ(Cursor->Kind, Twb_Cursor::kWaitingKind);
   EXPECT_EQ(scene->sceneMode, kBattleSceneMode);
@@ -106,37 +107,42 @@ TEST_F(SceneEventTest, AShortHeadDoesNothingAndIsLogged) {
       << log;
 }
 
-// The head goes to the scene's battle set-up under its field names.
-struct SetupValues {
-  int32_t battleValue = 0;
-  uint8_t sideByte = 0, subKind = 0, winnerSide = 0, battleKind = 0;
-  int32_t battleMap = 0;
-  uint16_t eventBattleFlag = 0;
-  uint8_t ownSide = 0;
-  int32_t finalValue = 0, objectIndex = 0, kindValue = 0;
+// The battle state's set-up as the scene writes it.
+class SetUpRecorder : public SceneServicesLink {
+ public:
+  void TLUMEK_Fight_SetUp(const BattleStateSetup& setup) override { setups.push_back(setup); }
+  std::vector<BattleStateSetup> setups;
 };
 
 TEST_F(SceneEventTest, TheHeadChoosesTheSetUpAndFillsItsValues) {
+  SetUpRecorder& services = ServicesLink.Adopt(std::make_unique<SetUpRecorder>());
   BattleHeadFields f;
   f.roster = 2;
-  f.groups = 3;
+  f.join = 3;
+  f.kind = 1;
+  f.code = 1000;
   HandleEnterBattle(EnterHead(f));
-  EXPECT_EQ(Take().back(), "RaceBattle");
-  const SetupValues v = BattleEntryValues<SetupValues>(events->head);
-  EXPECT_EQ(v.battleValue, 1234567);
-  EXPECT_EQ(v.sideByte, 2);
-  EXPECT_EQ(v.subKind, 5);
-  EXPECT_EQ(v.winnerSide, 4);
-  EXPECT_EQ(v.battleKind, 1);
-  EXPECT_EQ(v.battleMap, 1000);
-  EXPECT_EQ(v.eventBattleFlag, 3);
-  EXPECT_EQ(v.ownSide, 2);
-  EXPECT_EQ(v.finalValue, 99);
-  EXPECT_EQ(v.objectIndex, 3);
-  EXPECT_EQ(v.kindValue, 1);
-  f.groups = 0;
+  ASSERT_EQ(services.setups.size(), 1u);
+  const BattleStateSetup& event = services.setups[0];
+  EXPECT_EQ(event.OpponentNumber, 1234567);
+  EXPECT_EQ(event.RosterMode, 2);
+  EXPECT_EQ(event.JoinMode, 3);
+  EXPECT_EQ(event.WinnerCamp, 4);
+  EXPECT_EQ(event.BattleKind, 1);
+  EXPECT_EQ(event.MapId, 1000);
+  EXPECT_EQ(event.EventBattle, 0);
+  EXPECT_EQ(event.OwnCamp, 2);
+  EXPECT_EQ(event.RandomBase, 99);
+  EXPECT_EQ(event.EventObject, 3);
+  EXPECT_FALSE(event.SingleSide);
+  f.groups = 5;
   HandleEnterBattle(EnterHead(f));
-  EXPECT_EQ(Take().back(), "EventBattle");
+  ASSERT_EQ(services.setups.size(), 2u);
+  const BattleStateSetup& race = services.setups[1];
+  EXPECT_TRUE(race.SingleSide) << "a race";
+  EXPECT_EQ(race.EventBattle, 5);
+  EXPECT_EQ(race.KindValue, 1);
+  EXPECT_EQ(race.OpponentNumber, 1234567);
 }
 
 TEST_F(SceneEventTest, TheMatchFlagFollowsKindAndCodeUnlessLocked) {
@@ -214,7 +220,7 @@ TEST_F(SceneEventTest, KindsWithStepsOfTheirOwn) {
 TEST_F(SceneEventTest, AWindowThatFailsToCloseKeepsNoBattleOut) {
   events->auctionFails = true;
   HandleEnterBattle(BattleOfKind(1));
-  EXPECT_EQ(Take().back(), "EventBattle");
+  EXPECT_EQ(Take().back().rfind("EnterBattle", 0), 0u);
   EXPECT_EQ(scene->sceneMode, kBattleSceneMode);
 }
 
