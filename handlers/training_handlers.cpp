@@ -15,7 +15,6 @@
 #include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
-#include "world/role_link.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -53,7 +52,7 @@ RoleSkill* FirstSkill(Twb_Role& role, uint16_t art) {
 
 // A drill step refills jing from the shortcut pages while the role drills with low jing.
 void RefillJingForDrill(Twb_Role& role) {
-  if (role.trainMode == 1 && role.IsJingLow(role.jing)) RoleHooks().AutoUseJingItems();
+  if (role.trainMode == 1 && role.IsJingRefillDue(role.jing)) role.AutoRefillJing();
 }
 
 std::string PlayerNameOf(int32_t id) {

@@ -17,6 +17,8 @@
 #include "tests/support/item_defs.h"
 #include "world/battle_link.h"
 #include "world/faction_manager.h"
+#include "base/item_table.h"
+#include "world/quick_slot.h"
 #include "world/role_link.h"
 
 namespace {
@@ -31,10 +33,28 @@ class CountingBattle final : public WorldBattleLink {
   int rebuilds = 0;
 };
 
-class JingRefills final : public RoleGameLink {
+// Shortcut pages with three jing pills, each filling all but a little of the gauge, so that
+// every refill takes one of them.
+class JingPillPages final : public RoleGameLink {
  public:
-  void AutoUseJingItems() override { ++refills; }
-  int refills = 0;
+  static constexpr uint16_t kPill = 28101;
+  JingPillPages() {
+    if (!ItemTable) ItemTable.Create();
+    ItemDef def;
+    def.SetId(kPill).SetName("pill").SetKind(20).SetAttribute(1, 22, 400);
+    ItemTable->Add(def);
+    store.CurrentRow = kShortcutPageCount;
+    for (size_t slot = 0; slot < 3; ++slot) {
+      store.ExtendedRows[0][slot] = {.id = kPill, .value = 1, .filled = 1, .page = 1};
+    }
+  }
+  ShortcutStore* Shortcuts() override { return &store; }
+  int Refills() const {
+    int taken = 0;
+    for (size_t slot = 0; slot < 3; ++slot) taken += store.ExtendedRows[0][slot].id == 0;
+    return taken;
+  }
+  ShortcutStore store;
 };
 
 class TrainingTest : public MartialHandlerTest {
@@ -120,7 +140,7 @@ TEST_F(TrainingTest, InnerForceAndTheOptionalCondition) {
 }
 
 TEST_F(TrainingTest, ADrillStepUpdatesTheArtTheWindowAndTheCursor) {
-  JingRefills& refills = RoleLink.Adopt(std::make_unique<JingRefills>());
+  JingPillPages& pills = RoleLink.Adopt(std::make_unique<JingPillPages>());
   Learn(0, 1200, 1);
   Learn(1, 1300, 1);
   Learn(2, 1300, 1);
@@ -135,17 +155,17 @@ TEST_F(TrainingTest, ADrillStepUpdatesTheArtTheWindowAndTheCursor) {
   EXPECT_EQ(role->skills[1].level, 44);
   EXPECT_EQ(role->skills[2].level, 1) << "the first entry only";
   EXPECT_TRUE(windows->calls.empty());
-  EXPECT_EQ(refills.refills, 0) << "no drill window";
+  EXPECT_EQ(pills.Refills(), 0) << "no drill window";
   EXPECT_EQ(Cursor->Kind, 0);
   windows->drillOpen = true;
   HandleTrainingLevel(step(8003, 10));
   EXPECT_EQ(role->basicSkills[2].level, 44);
   EXPECT_EQ(role->basicSkills[2].exp, 5555);
   EXPECT_EQ(windows->calls, Calls{"Drill 8003 44 5555"});
-  EXPECT_EQ(refills.refills, 1);
+  EXPECT_EQ(pills.Refills(), 1);
   ExpectStudyCursor(45);
   HandleTrainingLevel(step(1200, 400));
-  EXPECT_EQ(refills.refills, 1) << "jing not low";
+  EXPECT_EQ(pills.Refills(), 1) << "jing not low";
   Cursor->SetCursorKind(0);
   windows->drillHeld = true;
   HandleTrainingLevel(step(1200, 400));
