@@ -10,6 +10,9 @@
 
 #include "handlers/family_seams.h"
 
+// The scene mode of light building, which the light choice window starts.
+inline constexpr uint8_t kLightBuildingMode = 11;
+
 // A light preview of message 182 sub-code 9.
 struct LightPreview {
   int32_t casterId = 0, targetId = 0;

@@ -26,7 +26,6 @@ namespace {
 constexpr uint8_t kShipBattle = 8, kCreationBattle = 9, kEventBattle = 14, kWarBattle = 19;
 constexpr int32_t kPanelItemCursor = 47;
 constexpr uint8_t kPanelItemState = 17;
-constexpr uint8_t kLightBuildingMode = 11;
 constexpr int32_t kFogBattleMap = 645600;
 constexpr uint16_t kShipReturnCommand = 40;
 

@@ -23,12 +23,6 @@ constexpr ItemEffectRow kItemEffects[] = {
 constexpr uint32_t kItemEffectMs = 45000;
 constexpr int32_t kServiceChannel = 7;
 
-std::string KnownPlayerName(int32_t id) {
-  if (!PlayerManager) return {};
-  const Twb_Player* player = PlayerManager->GetPlayer(PlayerManager->GetIndexById(id));
-  return player ? GetPlayerName(*player) : std::string();
-}
-
 }  // namespace
 
 void HandleOrgDissolved(const std::string& payload) {
@@ -38,7 +32,7 @@ void HandleOrgDissolved(const std::string& payload) {
   const std::string orgName(body.Rest());
   if (OrgManager) OrgManager->RemoveOrganisation(orgId);
   if (PlayerManager) PlayerManager->ClearOrganisation(orgId);
-  Link().AddNotice(KnownPlayerName(playerId) + "解散" + "了" + orgName + "组织", 0);
+  Link().AddNotice(PlayerNameById(playerId) + "解散" + "了" + orgName + "组织", 0);
 }
 
 void HandleManItemEffect(const std::string& payload) {

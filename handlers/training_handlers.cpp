@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t kCursorCommand = 1;
+constexpr int32_t kStudyCursorMode = 1;
 constexpr int32_t kStudyCursor = 15, kDrillCursor = 45;
 constexpr char kDrillCursorFile[] = "cursor\\cur36_02.ani";
 constexpr uint16_t kFirstBasicSkill = 8001, kLastBasicSkill = 8015;
@@ -37,7 +37,7 @@ void TrainingNotice(const std::string& text) {
 // The study cursor: a cursor file in its slot, shown in command mode, and the scene's timed
 // action started now.
 void StartStudyCursor(int32_t slot, const char* file) {
-  if (Cursor) Cursor->LoadCursorFile(kCursorCommand, slot, file);
+  if (Cursor) Cursor->LoadCursorFile(kStudyCursorMode, slot, file);
   if (SceneCtrl) {
     SceneCtrl->actionStart = wb_NowTime;
     SceneCtrl->actionRunning = true;
@@ -53,12 +53,6 @@ RoleSkill* FirstSkill(Twb_Role& role, uint16_t art) {
 // A drill step refills jing from the shortcut pages while the role drills with low jing.
 void RefillJingForDrill(Twb_Role& role) {
   if (role.trainMode == 1 && role.IsJingRefillDue(role.jing)) role.AutoRefillJing();
-}
-
-std::string PlayerNameOf(int32_t id) {
-  if (!PlayerManager) return {};
-  const Twb_Player* player = PlayerManager->GetPlayer(PlayerManager->GetIndexById(id));
-  return player ? GetPlayerName(*player) : std::string();
 }
 
 // The role leaves its school: no title, no school, master, school skill or level.
@@ -215,7 +209,8 @@ void HandleMentorNotice(const std::string& payload) {
   const int32_t toId = body.Id();
   if (wb_Role1 && fromId == wb_Role1->roleId) --wb_Role1->apprenticeCount;
   if (wb_Role1 && toId == wb_Role1->roleId) ++wb_Role1->apprenticeCount;
-  TrainingNotice(PlayerNameOf(fromId) + "\xB1\xC0\xC2\xCB" + PlayerNameOf(toId) + "为优良导师");
+  TrainingNotice(PlayerNameById(fromId) + "\xB1\xC0\xC2\xCB" + PlayerNameById(toId) +
+                 "为优良导师");
 }
 
 void HandleMasterWarning(const std::string& payload) {

@@ -28,7 +28,6 @@ constexpr uint8_t kInvitationAnswer = 6, kCreationCancelled = 10;
 constexpr uint8_t kAccepted = 1, kRefused = 2;
 constexpr int32_t kInvitationSeconds = 30;
 constexpr int32_t kLightShows = 120;
-constexpr uint8_t kLightBuildingMode = 11;
 constexpr uint16_t kCoCreationMap = 11002;
 constexpr uint16_t kStudyPointsOfLight = 10000, kStudyPointsOfArt = 65200;
 constexpr uint8_t kDrillKind = 1, kBookBoyBits = 0x16;
@@ -41,13 +40,7 @@ void CreationNotice(const std::string& text) {
   Link().AddNotice(text, 0);
 }
 
-std::string PlayerName(int32_t id) {
-  if (!PlayerManager) return {};
-  const Twb_Player* player = PlayerManager->GetPlayer(PlayerManager->GetIndexById(id));
-  return player ? GetPlayerName(*player) : std::string();
-}
-
-bool HeldPlayer(int32_t id) {
+bool HeldPartner(int32_t id) {
   return PlayerManager && PlayerManager->GetPlayer(PlayerManager->GetIndexById(id));
 }
 
@@ -142,8 +135,8 @@ void Invitation(uint8_t, FamilyBody& body) {
     return;
   }
   Creation().invitation = invitation;
-  if (!HeldPlayer(inviterId) || !TimedOKCancelForm) return;
-  TimedOKCancelForm->AskTimed(inviterId, PlayerName(inviterId) + "想要邀你共创合体技武功",
+  if (!HeldPartner(inviterId) || !TimedOKCancelForm) return;
+  TimedOKCancelForm->AskTimed(inviterId, PlayerNameById(inviterId) + "想要邀你共创合体技武功",
                               kInvitationSeconds,
                               [](bool accepted, int32_t id) { SendChoiceD(accepted, id); });
 }
@@ -152,13 +145,13 @@ void PartnerAnswer(uint8_t, FamilyBody& body) {
   const int32_t partnerId = body.Id();
   const uint8_t answer = body.Byte();
   ClearCreationPending();
-  if (!HeldPlayer(partnerId)) return;
+  if (!HeldPartner(partnerId)) return;
   if (answer == 1) {
     Creation().partnerId = partnerId;
     SendToCoCreation(partnerId, false);
   } else {
     Creation().invitation = 0;
-    CreationNotice(PlayerName(partnerId) + "不答应跟你共创合体技");
+    CreationNotice(PlayerNameById(partnerId) + "不答应跟你共创合体技");
   }
 }
 

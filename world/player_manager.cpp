@@ -176,3 +176,9 @@ void Twb_PlayerManager::SetNotes(std::string_view data) {
     }
   }
 }
+
+std::string PlayerNameById(int32_t id) {
+  const Twb_Player* player =
+      PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(id)) : nullptr;
+  return player ? GetPlayerName(*player) : std::string();
+}

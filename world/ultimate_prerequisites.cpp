@@ -19,8 +19,8 @@ struct PrereqAlternative {
 };
 
 enum class SchoolRule : uint8_t {
-  kNone,
-  kSchool,           // the school, its school skill at 100 or more
+  kNoSchool,
+  kSchoolSkilled,           // the school, its school skill at 100 or more
   kSchoolAnySkill,   // the school, any school skill
   kSchool33Skilled,  // a role of school 33 needs school skill 100; other schools nothing
 };
@@ -120,39 +120,39 @@ constexpr PrereqAlternative kAlt5510T3[] = {{kPre5510Base, kPre5510T3}};
 using enum SchoolRule;
 // Arts with two rows follow the row of the role's school; a school of neither row fails.
 constexpr PrereqRow kPrereqRows[] = {
-    {5500, kSchool, 26, 0, kAlt5500, kAlt5500},
-    {5501, kSchool, 15, 19, kAlt5501T1, kAlt5501T3},
-    {5502, kNone, 0, 0, kAlt5502, kAlt5502},
-    {5503, kNone, 0, 0, kAlt5503T1, kAlt5503T3},
+    {5500, kSchoolSkilled, 26, 0, kAlt5500, kAlt5500},
+    {5501, kSchoolSkilled, 15, 19, kAlt5501T1, kAlt5501T3},
+    {5502, kNoSchool, 0, 0, kAlt5502, kAlt5502},
+    {5503, kNoSchool, 0, 0, kAlt5503T1, kAlt5503T3},
     {5504, kSchoolAnySkill, 25, 0, kAlt5504T1, kAlt5504T3},
-    {5505, kNone, 0, 0, kAlt5505, kAlt5505},
-    {5507, kNone, 0, 0, kAlt5507T1, kAlt5507T3},
-    {5508, kNone, 0, 0, kAlt5508, kAlt5508},
-    {5509, kSchool, 10, 0, kAlt5509, kAlt5509},
-    {5510, kSchool, 26, 0, kAlt5510T1, kAlt5510T3},
-    {5510, kSchool, 21, 36, kAlt5510Other, kAlt5510Other},
+    {5505, kNoSchool, 0, 0, kAlt5505, kAlt5505},
+    {5507, kNoSchool, 0, 0, kAlt5507T1, kAlt5507T3},
+    {5508, kNoSchool, 0, 0, kAlt5508, kAlt5508},
+    {5509, kSchoolSkilled, 10, 0, kAlt5509, kAlt5509},
+    {5510, kSchoolSkilled, 26, 0, kAlt5510T1, kAlt5510T3},
+    {5510, kSchoolSkilled, 21, 36, kAlt5510Other, kAlt5510Other},
     {5521, kSchool33Skilled, 33, 0, kAlt5521, kAlt5521},
-    {5522, kSchool, 23, 0, kAlt5522, kAlt5522},
-    {5523, kSchool, 22, 0, kAlt5523, kAlt5523},
-    {5524, kSchool, 10, 0, kAlt5524, kAlt5524},
-    {5525, kSchool, 32, 0, kAlt5525School32, kAlt5525School32},
-    {5525, kSchool, 33, 0, kAlt5525School33, kAlt5525School33},
-    {5526, kSchool, 14, 0, kAlt5526, kAlt5526},
-    {5527, kSchool, 11, 0, kAlt5527, kAlt5527},
-    {5528, kSchool, 12, 0, kAlt5528, kAlt5528},
-    {5529, kSchool, 13, 0, kAlt5529, kAlt5529},
-    {5530, kSchool, 36, 0, kAlt5530, kAlt5530},
-    {5531, kSchool, 21, 0, kAlt5531, kAlt5531},
-    {5532, kNone, 0, 0, kAlt5532, kAlt5532},
+    {5522, kSchoolSkilled, 23, 0, kAlt5522, kAlt5522},
+    {5523, kSchoolSkilled, 22, 0, kAlt5523, kAlt5523},
+    {5524, kSchoolSkilled, 10, 0, kAlt5524, kAlt5524},
+    {5525, kSchoolSkilled, 32, 0, kAlt5525School32, kAlt5525School32},
+    {5525, kSchoolSkilled, 33, 0, kAlt5525School33, kAlt5525School33},
+    {5526, kSchoolSkilled, 14, 0, kAlt5526, kAlt5526},
+    {5527, kSchoolSkilled, 11, 0, kAlt5527, kAlt5527},
+    {5528, kSchoolSkilled, 12, 0, kAlt5528, kAlt5528},
+    {5529, kSchoolSkilled, 13, 0, kAlt5529, kAlt5529},
+    {5530, kSchoolSkilled, 36, 0, kAlt5530, kAlt5530},
+    {5531, kSchoolSkilled, 21, 0, kAlt5531, kAlt5531},
+    {5532, kNoSchool, 0, 0, kAlt5532, kAlt5532},
 };
 
 bool SchoolRuleHolds(const PrereqRow& row, const Twb_Role& role) {
   const uint16_t school = role.GetSchool();
   const bool inSchool = school == row.schoolA || (row.schoolB != 0 && school == row.schoolB);
   switch (row.rule) {
-    case kNone:
+    case kNoSchool:
       return true;
-    case kSchool:
+    case kSchoolSkilled:
       return inSchool && role.schoolSkill >= 100;
     case kSchoolAnySkill:
       return inSchool;
