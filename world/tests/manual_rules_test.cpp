@@ -171,6 +171,19 @@ TEST_F(ManualRulesTest, Manual58675ReachesTierOneFromFightingAt125) {
   EXPECT_EQ(ManualUsableLevel(58675), 150);
 }
 
+TEST_F(ManualRulesTest, Manual58676IsForACastratedRole) {
+  StageTables->onlineTime = 216000;
+  Hold({{3810, 200}});
+  role->courage = 30;
+  role->insight = 40;
+  role->agility = 50;
+  role->worldExp = 48000;
+  role->basicSkills[2].level = 130;
+  EXPECT_EQ(ManualUsableLevel(58676), 0);
+  role->castrated = 1;
+  EXPECT_EQ(ManualUsableLevel(58676), 200);
+}
+
 TEST_F(ManualRulesTest, InsightAtMostBoundsManual58669) {
   StageTables->onlineTime = 216000;
   InSchool(26, 100);
