@@ -18,6 +18,7 @@
 #include "app/main_form.h"
 #include "app/map_entry_links.h"
 #include "app/role_links.h"
+#include "app/scene_event_links.h"
 #include "app/scene_links.h"
 #include "app/scene_services_links.h"
 #include "app/shell_account_link.h"
@@ -57,6 +58,7 @@
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
+#include "world/ultimate_arts.h"
 
 namespace {
 
@@ -381,6 +383,10 @@ class ShellNetLink : public NetGameLink {
     if (!man) return {};
     return {man->Id(), man->map, man->GetX(), man->GetY()};
   }
+  uint8_t SkillFlag(uint16_t skill, uint8_t flag) const override {
+    UltimateArtCategory(flag, skill);
+    return flag;
+  }
   // The transfer ticket names the server the client was sent to.
   int32_t ServerNumber() const override { return MainForm ? int32_t(MainForm->TransferTicket) : 0; }
   std::string AccountPrefix() const override {
@@ -441,6 +447,7 @@ void InstallGameLinks() {
   InstallItemSideLink();
   InstallMapEntryLinks();
   InstallFamilyLinks();
+  InstallSceneEventLinks();
   InstallCartLinks();
   InstallCommandLink();
 }

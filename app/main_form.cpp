@@ -13,6 +13,7 @@
 #include "app/startup_files.h"
 #include "base/display_text.h"
 #include "base/errors.h"
+#include "base/frame_rate.h"
 #include "base/item_table.h"
 #include "base/stopwatch.h"
 #include "base/text_utils.h"
@@ -126,6 +127,7 @@ TForm1::StartResult TForm1::FormCreate(const LaunchOptions* launch) {
   LoadItemTable(DataRoot);
   EffectManager.Create();
   StageTables.Create();
+  FrameRate.Create();
   NpcTable.Create().LoadNpcTable(0);
   std::string message;
   if (!LoadStartupTables(message)) {

@@ -5,6 +5,7 @@
 #include "app/server_transfer.h"
 #include "app/stage_ctrl.h"
 #include "assistant/play_assistant.h"
+#include "base/frame_rate.h"
 #include "base/now_time.h"
 #include "battle/battle_screen.h"
 #include "gfx/back_surface.h"
@@ -33,6 +34,7 @@ bool BattleShown() {
 void TForm1::DXTimer1Timer() {
   const uint32_t frameStart = GetTickMs();
   wb_NowTime = MainLoopClock = frameStart;
+  if (FrameRate) FrameRate->CountTick(frameStart);
   if (Ping) Ping->Tick();
   AdvanceServerDateTime(frameStart);
   RunServerTransfer(*this);

@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "ui/battle_input.h"
 #include "ui/battle_talk_panel.h"
+#include "world/battle_fighters.h"
 
 class TLUMEK {
  public:
@@ -26,28 +27,27 @@ class TLUMEK {
 
   std::string DataFolder;
   bool PicturesLoaded = false;
+  // The battle being entered: its number and kind from the enter-battle message, the running
+  // flag, and the fog picture of its kind-14 fog battle.
+  uint16_t BattleId = 0;
+  uint8_t BattleKind = 0;
+  uint8_t Running = 0;
+  uint8_t FogActive = 0;
+  // What the martial-art creation message keeps for the battle of a creation: its last
+  // sub-code, eleven values and nine flags.
+  uint8_t CreationSub = 0;
+  std::array<int32_t, 11> CreationValues{};
+  std::array<uint8_t, 9> CreationFlags{};
 };
 
-// A stopwatch of the battle: started at a millisecond time for a duration in seconds.
-struct BattleStopwatch {
-  uint32_t StartTime = 0;
-  int32_t Duration = 0;
-  bool Running = false;
-};
-
-// A fighter record, as far as the handlers write it.
-struct Human {
-  uint8_t InUse = 0;  // 0: free slot
-  int32_t ManId = 0;
-  std::string Name;  // at most 20 bytes
-  BattleStopwatch SchoolSkillTimer;
-};
-
-class TLUMEK_Fight {
+// Player 0 is the own fighter; PlayerCount is the highest used index plus one.
+class TLUMEK_Fight : public BattleFighters {
  public:
-  static constexpr int32_t kPlayerSlots = 250;
+  static constexpr int32_t kPlayerSlots = kSlots;
 
   void InitCommandTable() {}
+
+  uint8_t BattleKind = 0;
 
   uint8_t Speed = 0;
   double SpeedValue = 0;  // the speed byte's fractional companion
@@ -55,9 +55,6 @@ class TLUMEK_Fight {
   // Set by the own role's attribute setters: the display shows the role's values again.
   uint8_t RoleValuesChanged = 0;
 
-  // Player 0 is the own fighter; PlayerCount is the highest used index plus one.
-  std::array<Human, kPlayerSlots> Players{};
-  uint8_t PlayerCount = 0;
   // The own school-skill qi (the commands that need it test it against 50) and the automatic
   // qi gathering.
   uint8_t SchoolQi = 0;

@@ -44,12 +44,6 @@ std::string BankNumber(int64_t value) {
   return std::to_string(value);
 }
 
-std::string AuctionPlayerName(int32_t id) {
-  const Twb_Player* player =
-      PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(id)) : nullptr;
-  return player ? GetPlayerName(*player) : std::string();
-}
-
 int32_t AuctionChannelAt(std::string_view payload, size_t at) {
   const uint8_t channel = ByteAt(payload, at);
   if (channel < 1 || channel > 4) throw RangeError("an auction channel outside 1..4");
@@ -212,7 +206,7 @@ void HandleAuctionState(const std::string& payload) {
   offer.status = ByteAt(payload, 11);
   offer.price = IdAt(payload, 12);
   offer.piece.name = ItemName(offer.piece.item);
-  offer.holderName = AuctionPlayerName(holder);
+  offer.holderName = PlayerNameById(holder);
   Auction().SetOffer(channel, offer);
   // Five queued items at most; more are not the offer's.
   for (size_t place = 1; place <= kAuctionQueueLength; ++place) {
@@ -305,7 +299,7 @@ void HandlePlayerRecord(const std::string& payload) {
   const int32_t holder = IdAt(payload, 0);
   const int32_t channel = AuctionChannelAt(payload, 4);
   const int32_t price = IdAt(payload, 5);
-  if (Auction().HouseOpen()) Auction().SetBid(channel, AuctionPlayerName(holder), price);
+  if (Auction().HouseOpen()) Auction().SetBid(channel, PlayerNameById(holder), price);
 }
 
 void HandleAuctionSlot(const std::string& payload) {

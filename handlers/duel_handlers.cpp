@@ -11,6 +11,7 @@
 #include "ui/wb_dialogs.h"
 #include "world/man.h"
 #include "world/man_manager.h"
+#include "world/player_manager.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void HandleDuelChallenge(const std::string& payload) {
   if (sub >= kFirstActivitySub) return HandleActivityMessage(payload);
   if (GoesToQiGathering(sub)) return RunAutoQiGathering(payload);
   const int32_t challengerId = payload.size() < 5 ? 0 : IdAt(payload, 1);
-  const std::string name = HeldPlayerName(challengerId);
+  const std::string name = PlayerNameById(challengerId);
   if (!HeldPlayer(challengerId) || (sub != 0 && sub != 2)) return;
   const Twb_Man* own = GetOwnMan();
   if (!own || !own->IsDuelable() || !OKCancelForm) return;

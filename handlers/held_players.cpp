@@ -12,11 +12,6 @@ Twb_Player* HeldPlayer(int32_t id) {
   return PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(id)) : nullptr;
 }
 
-std::string HeldPlayerName(int32_t id) {
-  const Twb_Player* player = HeldPlayer(id);
-  return player ? GetPlayerName(*player) : std::string();
-}
-
 Twb_Man* ManOnMap(int32_t id) {
   return ManManager ? ManManager->GetManById(id) : nullptr;
 }

@@ -9,8 +9,6 @@ class Twb_Man;
 struct Twb_Player;
 
 Twb_Player* HeldPlayer(int32_t id);
-// The held player's name; empty when the client holds no record of him.
-std::string HeldPlayerName(int32_t id);
 Twb_Man* ManOnMap(int32_t id);
 // Twb_NoteForm.AddNotice with colour 0, the handlers' usual way to tell the player.
 void Notice(const std::string& text);

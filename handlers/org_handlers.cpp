@@ -51,7 +51,7 @@ std::pair<int32_t, int32_t>* PlaceOf(Twb_Organization& record, int32_t manId) {
 
 // The player's name, or the member the expel window chose when he is not on the map.
 std::string NameOrPending(int32_t playerId) {
-  if (HeldPlayer(playerId)) return HeldPlayerName(playerId);
+  if (HeldPlayer(playerId)) return PlayerNameById(playerId);
   return SceneCtrl ? SceneCtrl->pendingMemberName : std::string();
 }
 
@@ -85,7 +85,7 @@ void HandleOrgFounded(const std::string& payload) {
     }
   }
   SetOrganisation(founder, org);
-  if (HeldPlayer(founder)) Notice(HeldPlayerName(founder) + "创立" + name + "组织");
+  if (HeldPlayer(founder)) Notice(PlayerNameById(founder) + "创立" + name + "组织");
 }
 
 void HandleOrgLeaderHandover(const std::string& payload) {
@@ -96,8 +96,8 @@ void HandleOrgLeaderHandover(const std::string& payload) {
   for (auto& place : record.members)
     if (place.first == newLeader) place.first = 0;
   record.members[0].first = newLeader;
-  Notice("「" + record.name + "」的" + HeldPlayerName(oldLeader) + "将帮主的位置让给" +
-         HeldPlayerName(newLeader));
+  Notice("「" + record.name + "」的" + PlayerNameById(oldLeader) + "将帮主的位置让给" +
+         PlayerNameById(newLeader));
 }
 
 void HandleOrgRankChange(const std::string& payload) {
@@ -135,7 +135,7 @@ void HandleOrgTitle(const std::string& payload) {
   const int32_t giver = body.Id();
   const int32_t receiver = body.Id();
   const std::string title(body.Rest());
-  Notice(HeldPlayerName(giver) + "赠与" + HeldPlayerName(receiver) + "'" + title + "'" + "封号");
+  Notice(PlayerNameById(giver) + "赠与" + PlayerNameById(receiver) + "'" + title + "'" + "封号");
 }
 
 // The window answers by the applicant's name, so an applicant the client does not hold cannot
@@ -147,7 +147,7 @@ void HandleOrgJoinRequest(const std::string& payload) {
     WriteClientLog("organisation join request of unknown player " + std::to_string(applicant));
     return;
   }
-  OrgWindows().ShowJoinRequest(HeldPlayerName(applicant) + "@#@" + std::string(body.Rest()));
+  OrgWindows().ShowJoinRequest(PlayerNameById(applicant) + "@#@" + std::string(body.Rest()));
 }
 
 void HandleOrgJoinAnswer(const std::string& payload) {
@@ -156,10 +156,10 @@ void HandleOrgJoinAnswer(const std::string& payload) {
   const uint8_t accepted = body.Byte();
   const uint16_t org = body.Word();
   if (accepted == 0) {
-    Notice(HeldPlayerName(player) + "拒绝加入组织");
+    Notice(PlayerNameById(player) + "拒绝加入组织");
   } else if (accepted == 1) {
     SetOrganisation(player, org);
-    if (org == OwnOrganisation()) Notice(HeldPlayerName(player) + "同意加入组织");
+    if (org == OwnOrganisation()) Notice(PlayerNameById(player) + "同意加入组织");
   }
 }
 
@@ -170,7 +170,7 @@ void HandleOrgExpelled(const std::string& payload) {
   const Twb_Player* actorRecord = HeldPlayer(actor);
   if (actorRecord && actorRecord->orgId == OwnOrganisation()) {
     if (HeldPlayer(member)) {
-      Notice(GetPlayerName(*actorRecord) + "将" + HeldPlayerName(member) + "逐出组织");
+      Notice(GetPlayerName(*actorRecord) + "将" + PlayerNameById(member) + "逐出组织");
     } else if (actor == OwnRoleId()) {
       Notice(GetPlayerName(*actorRecord) + "将" + NameOrPending(member) + "逐出组织");
     }
@@ -225,7 +225,7 @@ void HandleOrgLeaderRecalled(const std::string& payload) {
   if (auto* place = PlaceOf(record, newLeader)) *place = {0, 0};
   if (auto* place = PlaceOf(record, oldLeader)) *place = {newLeader, kLeaderRank};
   if (HeldPlayer(oldLeader) && HeldPlayer(newLeader)) {
-    Notice(HeldPlayerName(oldLeader) + "的帮主位置被罢免，由" + HeldPlayerName(newLeader) + "来继任");
+    Notice(PlayerNameById(oldLeader) + "的帮主位置被罢免，由" + PlayerNameById(newLeader) + "来继任");
   }
 }
 

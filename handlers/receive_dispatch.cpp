@@ -23,20 +23,21 @@
 #include "handlers/own_item_handlers.h"
 #include "handlers/party_handlers.h"
 #include "handlers/result_notices.h"
+#include "handlers/scene_event_handlers.h"
 #include "handlers/sect_handlers.h"
 #include "handlers/sect_messages.h"
 #include "handlers/single_family_handlers.h"
 #include "handlers/state_notice.h"
 #include "handlers/store_trade_handlers.h"
 #include "handlers/talk_handlers.h"
+#include "handlers/training_handlers.h"
 #include "handlers/wedding_handler.h"
+#include "handlers/wugon_creation.h"
 
 namespace {
 
 // Stands for a handler whose subsystem is not built yet.
 void NotYetHandled(const std::string&) {}
-// The battle subsystem's receiver; it has no case for 253.
-void HandleBattleMessage(uint8_t, const std::string&) {}
 
 struct Row {
   uint8_t first, last;
@@ -69,7 +70,7 @@ constexpr Row kRows[] = {
     {24, 24, "HandleEquipRemoved", HandleEquipRemoved},
     {26, 26, "HandleResultNotice", HandleResultNotice},
     {27, 27, "HandleStoreOpen", HandleStoreOpen},
-    {28, 28, "HandleScenePoint"},
+    {28, 28, "HandleScenePoint", HandleScenePoint},
     {29, 29, "HandleManDied", HandleManDied},
     {30, 30, "HandleEnterWorld", HandleEnterWorld},
     {31, 31, "HandleSafeTradeRequest", HandleSafeTradeRequest},
@@ -143,32 +144,32 @@ constexpr Row kRows[] = {
     {101, 101, "HandleWorkStart"},
     {102, 102, "HandleSowResult"},
     {103, 103, "HandleWorkState103"},
-    {104, 104, "HandleStudyWugon"},
+    {104, 104, "HandleStudyWugon", HandleStudyWugon},
     {105, 105, "HandleHighSkillWork"},
     {106, 106, "HandleToolFailed"},
     {107, 107, "HandleDeliveryFailed"},
     {108, 108, "HandleWorkState108"},
     {109, 109, "HandleWorkState109"},
-    {110, 110, "HandleWugonSwitchFailed"},
-    {111, 111, "HandleInnerForce"},
-    {112, 112, "HandleTrainingLevel"},
+    {110, 110, "HandleWugonSwitchFailed", HandleWugonSwitchFailed},
+    {111, 111, "HandleInnerForce", HandleInnerForce},
+    {112, 112, "HandleTrainingLevel", HandleTrainingLevel},
     {113, 113, "HandleManPlace", HandleManPlace},
     {114, 114, "HandleRoleValues114", HandleRoleValues114},
     {115, 115, "ForwardToVornMenu115"},
     {116, 116, "HandleHunterLicence"},
     {117, 117, "HandleFightTaunt", HandleFightTaunt},
     {118, 118, "HandleRoleValues118", HandleRoleValues118},
-    {119, 119, "HandleMasterWarning"},
+    {119, 119, "HandleMasterWarning", HandleMasterWarning},
     {120, 120, "HandleSellBroadcast"},
     {121, 121, "ForwardToVornMenu121"},
-    {122, 122, "HandleSkillDeleted"},
+    {122, 122, "HandleSkillDeleted", HandleSkillDeleted},
     {123, 123, "HandleRoleValues123", HandleRoleValues123},
-    {124, 124, "HandleLeaveSchool"},
+    {124, 124, "HandleLeaveSchool", HandleLeaveSchool},
     {125, 125, "HandleEventPack"},
     {126, 126, "HandleManFightMark", HandleManFightMark},
     {127, 127, "HandleIntimidation"},
     {128, 128, "HandleRoleValue128", HandleRoleValue128},
-    {129, 129, "HandleSceneToggle"},
+    {129, 129, "HandleEventAnswer", HandleEventAnswer},
     {130, 130, "HandleManState", HandleManState},
     {131, 131, "HandleBodyAdd", HandleBodyAdd},
     {132, 132, "HandleBodyPickUpRefused", HandleBodyPickUpRefused},
@@ -182,13 +183,13 @@ constexpr Row kRows[] = {
     {140, 140, "HandleMuteAndStats", HandleMuteAndStats},
     {141, 141, "HandleIpNotice"},
     {142, 142, "HandleChecksumRequest", HandleChecksumRequest},
-    {143, 143, "HandleSkillUseResult"},
+    {143, 143, "HandleSkillUseResult", HandleSkillUseResult},
     {144, 144, "ForwardToVornMenu144"},
-    {145, 145, "HandleMentorNotice"},
+    {145, 145, "HandleMentorNotice", HandleMentorNotice},
     {146, 146, "HandleCardTopUpResult"},
     {147, 147, "HandleEquipWear", HandleEquipWear},
     {148, 148, "HandleDiscOwnerQuery"},
-    {149, 149, "HandleMapMarks"},
+    {149, 149, "HandleMapMarks", HandleMapMarks},
     {150, 150, "HandlePlayerValue", HandlePlayerValue},
     {152, 152, "HandleOrgMail", HandleOrgMail},
     {153, 153, "HandleItemEffect", HandleItemEffect},
@@ -213,12 +214,12 @@ constexpr Row kRows[] = {
     {174, 174, "HandleWedding", HandleWedding},
     {175, 175, "DispatchJail"},
     {176, 176, "HandleRebirthPill", HandleRebirthPill},
-    {177, 177, "HandleFireEffect"},
+    {177, 177, "HandleFireEffect", HandleFireEffect},
     {178, 178, "HandleBegResult"},
     {179, 179, "HandleCombinePartner", HandleCombinePartner},
     {180, 180, "HandleBidding"},
     {181, 181, "HandleMiscVornForms"},
-    {182, 182, "HandleWugonCreation"},
+    {182, 182, "HandleWugonCreation", HandleWugonCreation},
     {183, 183, "DispatchPetAndMercenary"},
     {184, 184, "DispatchMisc184"},
     {185, 185, "HandleMasterAndTraining", HandleMasterAndTraining},
@@ -230,7 +231,7 @@ constexpr Row kRows[] = {
     {191, 191, "HandleSectAndChildren", HandleSectAndChildren},
     {194, 194, "HandleSeaHeadquarters"},
     {199, 199, "HandleServiceTalk", HandleServiceTalk},
-    {209, 209, "HandleSceneEvent"},
+    {209, 209, "HandleEnterBattle", HandleEnterBattle},
     {252, 252, "HandleWarModeMessage"},
     {255, 255, "HandleDebugLength", HandleDebugLength},
 };
@@ -256,7 +257,7 @@ std::array<HandlerEntry, 256> BuildTable() {
   }
   for (const auto& range : kBattleCodes) {
     for (int code = range[0]; code <= range[1]; ++code) {
-      table[code] = {"ForwardBattleMessage", nullptr, HandleBattleMessage};
+      table[code] = {"ForwardBattleMessage", nullptr, ForwardBattleMessage};
     }
   }
   return table;

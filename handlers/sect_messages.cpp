@@ -106,13 +106,13 @@ void Founded(uint8_t, FamilyBody& body) {
     SectWindows().ShowFeature(speciality, {});
     return;
   }
-  if (HeldPlayer(founder)) Notice("恭贺" + HeldPlayerName(founder) + "创立了「" + name + "」门派");
+  if (HeldPlayer(founder)) Notice("恭贺" + PlayerNameById(founder) + "创立了「" + name + "」门派");
 }
 
 void SupportAsked(uint8_t, FamilyBody& body) {
   const int32_t founder = body.Id();
   if (!HeldPlayer(founder) || !TimedOKCancelForm) return;
-  TimedOKCancelForm->AskTimed(founder, HeldPlayerName(founder) + "要求你要不要支持创派", kSupportSeconds,
+  TimedOKCancelForm->AskTimed(founder, PlayerNameById(founder) + "要求你要不要支持创派", kSupportSeconds,
                               [](bool confirmed, int32_t id) { AnswerSectSupport(confirmed, id); });
   TimedOKCancelForm->ShowCountdown = true;
 }
@@ -127,7 +127,7 @@ void FoundingVotes(uint8_t, FamilyBody& body) {
 void VotesSoFar(uint8_t, FamilyBody& body) {
   const int32_t man = body.Id();
   const uint16_t votes = body.Word();
-  if (HeldPlayer(man)) Notice(HeldPlayerName(man) + "目前累积票数：" + std::to_string(votes));
+  if (HeldPlayer(man)) Notice(PlayerNameById(man) + "目前累积票数：" + std::to_string(votes));
 }
 
 // The byte after the id is not read: what a vote against looks like is not settled.
@@ -135,7 +135,7 @@ void SupportedFounding(uint8_t, FamilyBody& body) {
   const int32_t man = body.Id();
   body.Skip(1);
   const uint16_t votes = body.Word();
-  if (HeldPlayer(man)) Notice(HeldPlayerName(man) + "同意你创派，目前累积票数：" + std::to_string(votes));
+  if (HeldPlayer(man)) Notice(PlayerNameById(man) + "同意你创派，目前累积票数：" + std::to_string(votes));
 }
 
 // ---- Membership ----
@@ -162,7 +162,7 @@ void Admitted(uint8_t, FamilyBody& body) {
   const int32_t man = body.Id();
   const uint16_t sect = body.Word();
   if (HeldPlayer(man) && KnownSect(sect))
-    Notice(HeldPlayerName(man) + "正式加入" + SectName(sect) + "门派");
+    Notice(PlayerNameById(man) + "正式加入" + SectName(sect) + "门派");
   if (man == OwnRoleId()) SetProbation(0);
 }
 
@@ -197,7 +197,7 @@ void LeaderHandedOver(uint8_t, FamilyBody& body) {
   const int32_t newLeader = body.Id();
   const uint16_t sect = body.Word();
   if (Twb_Faction* record = KnownSect(sect)) record->head = newLeader;
-  if (sect == OwnSect()) Notice(HeldPlayerName(oldLeader) + "将掌门位置让给" + HeldPlayerName(newLeader));
+  if (sect == OwnSect()) Notice(PlayerNameById(oldLeader) + "将掌门位置让给" + PlayerNameById(newLeader));
 }
 
 void LeaderTookOver(uint8_t, FamilyBody& body) {
@@ -205,7 +205,7 @@ void LeaderTookOver(uint8_t, FamilyBody& body) {
   const uint16_t sect = body.Word();
   if (Twb_Faction* record = KnownSect(sect)) record->head = leader;
   std::string text = SectName(sect);
-  if (HeldPlayer(leader)) text = "恭贺" + HeldPlayerName(leader) + "接掌" + text + "门派";
+  if (HeldPlayer(leader)) text = "恭贺" + PlayerNameById(leader) + "接掌" + text + "门派";
   Notice(text);
 }
 
@@ -213,7 +213,7 @@ void CommandGranted(uint8_t, FamilyBody& body) {
   const int32_t member = body.Id();
   const uint8_t command = body.Byte();
   const bool granted = body.Byte() == 1;
-  Notice(HeldPlayerName(member) + (granted ? "被授权使用指令「" : "被取消使用指令「") +
+  Notice(PlayerNameById(member) + (granted ? "被授权使用指令「" : "被取消使用指令「") +
          TableEntry(kOfficerCommands, command) + "_");
 }
 
@@ -262,7 +262,7 @@ void TitleSet(uint8_t, FamilyBody& body) {
 void OwnTitleChanged(uint8_t, FamilyBody& body) {
   const int32_t man = body.Id();
   const std::string title(body.Rest());
-  if (HeldPlayer(man)) Notice(HeldPlayerName(man) + "改掉你的门派封号为" + title);
+  if (HeldPlayer(man)) Notice(PlayerNameById(man) + "改掉你的门派封号为" + title);
 }
 
 void TitleOf(uint8_t, FamilyBody& body) {
@@ -301,7 +301,7 @@ void PenaltyLogged(uint8_t, FamilyBody& body) {
 
 void Pardoned(uint8_t, FamilyBody& body) {
   const int32_t man = body.Id();
-  if (HeldPlayer(man)) Notice(HeldPlayerName(man) + "特赦你的门派处罚");
+  if (HeldPlayer(man)) Notice(PlayerNameById(man) + "特赦你的门派处罚");
 }
 
 void Penalty(uint8_t, FamilyBody& body) {
@@ -342,13 +342,13 @@ void Recommended(uint8_t, FamilyBody& body) {
   const int32_t man = body.Id();
   const uint8_t votes = body.Byte();
   if (body.Byte() != 1) return Notice("推举失败");
-  if (HeldPlayer(man)) Notice("推举" + HeldPlayerName(man) + "当掌门，其得票数：" + std::to_string(votes));
+  if (HeldPlayer(man)) Notice("推举" + PlayerNameById(man) + "当掌门，其得票数：" + std::to_string(votes));
 }
 
 void RecommendedYou(uint8_t, FamilyBody& body) {
   const int32_t man = body.Id();
   const uint8_t votes = body.Byte();
-  if (HeldPlayer(man)) Notice(HeldPlayerName(man) + "推举你当掌门，目前得票数：" + std::to_string(votes));
+  if (HeldPlayer(man)) Notice(PlayerNameById(man) + "推举你当掌门，目前得票数：" + std::to_string(votes));
 }
 
 void RecommendVotes(uint8_t, FamilyBody& body) {
@@ -407,7 +407,7 @@ void Dues(uint8_t, FamilyBody& body) {
 void Donated(uint8_t, FamilyBody& body) {
   const int32_t man = body.Id();
   const int32_t money = body.Int();
-  if (HeldPlayer(man)) Notice(HeldPlayerName(man) + "捐给门派" + std::to_string(money) + "钱两");
+  if (HeldPlayer(man)) Notice(PlayerNameById(man) + "捐给门派" + std::to_string(money) + "钱两");
 }
 
 // ---- Windows and lists ----

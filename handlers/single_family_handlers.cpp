@@ -33,7 +33,7 @@ void HandleOrgDissolved(const std::string& payload) {
   const std::string orgName(body.Rest());
   if (OrgManager) OrgManager->RemoveOrganisation(orgId);
   if (PlayerManager) PlayerManager->ClearOrganisation(orgId);
-  Link().AddNotice(HeldPlayerName(playerId) + "解散" + "了" + orgName + "组织", 0);
+  Link().AddNotice(PlayerNameById(playerId) + "解散" + "了" + orgName + "组织", 0);
 }
 
 void HandleManItemEffect(const std::string& payload) {

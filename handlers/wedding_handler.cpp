@@ -66,7 +66,7 @@ void Invitation(uint8_t, FamilyBody& body) {
 void InvitationReceived(uint8_t, FamilyBody& body) {
   const int32_t sender = body.Id();
   body.Skip(4);
-  if (HeldPlayer(sender)) Notice(HeldPlayerName(sender) + "寄喜帖给你");
+  if (HeldPlayer(sender)) Notice(PlayerNameById(sender) + "寄喜帖给你");
 }
 
 // ---- The proposal, the wedding and the divorce ----
@@ -76,7 +76,7 @@ void Proposal(uint8_t, FamilyBody& body) {
   std::string text;
   if (HeldPlayer(proposer)) {
     const Twb_Man* own = GetOwnMan();
-    text = (own ? own->GetPlayerName() : std::string()) + "，你愿意和" + HeldPlayerName(proposer) +
+    text = (own ? own->GetPlayerName() : std::string()) + "，你愿意和" + PlayerNameById(proposer) +
            "白头偕老，不离不弃，携手共渡一辈子吗？";
   }
   WeddingWindows().ShowProposal(proposer, text);
@@ -97,7 +97,7 @@ void Wedding(uint8_t, FamilyBody& body) {
     MapCtrl->ShowOn = 1;
     MapCtrl->WeddingBurst = 1;
   }
-  Notice("恭喜" + HeldPlayerName(a) + "与" + HeldPlayerName(b) + "结婚");
+  Notice("恭喜" + PlayerNameById(a) + "与" + PlayerNameById(b) + "结婚");
   const Twb_Man* man = ManOnMap(a) ? ManOnMap(a) : ManOnMap(b);
   if (HasDecoratingPet(man) && MapCtrl) MapCtrl->WeddingOn = 1;
 }
@@ -107,13 +107,13 @@ void Refusal(uint8_t, FamilyBody& body) {
   const int32_t b = body.Id();
   const std::string reason(body.Rest());
   if (HeldPlayer(a) && HeldPlayer(b))
-    Notice(HeldPlayerName(a) + "与" + HeldPlayerName(b) + "拒绝结成连理，" + reason);
+    Notice(PlayerNameById(a) + "与" + PlayerNameById(b) + "拒绝结成连理，" + reason);
 }
 
 void DivorceAsked(uint8_t, FamilyBody& body) {
   const int32_t requester = body.Id();
   if (!HeldPlayer(requester) || !OKCancelForm) return;
-  OKCancelForm->Ask(requester, HeldPlayerName(requester) + "提出离婚的要求，你答应吗？",
+  OKCancelForm->Ask(requester, PlayerNameById(requester) + "提出离婚的要求，你答应吗？",
                     [](bool confirmed, int32_t id) {
                       CommandPanel().AnswerDivorceRequest(confirmed, id);
                     });
@@ -125,7 +125,7 @@ void DivorceResult(uint8_t, FamilyBody& body) {
   const bool agreed = body.Byte() == 1;
   if (agreed && wb_Role1) wb_Role1->spouseName.clear();
   if (!HeldPlayer(a) || !HeldPlayer(b)) return;
-  Notice(HeldPlayerName(a) + "与" + HeldPlayerName(b) + (agreed ? "同意离婚" : "不同意离婚"));
+  Notice(PlayerNameById(a) + "与" + PlayerNameById(b) + (agreed ? "同意离婚" : "不同意离婚"));
 }
 
 // A short show: its last launches only.
@@ -162,11 +162,11 @@ void Referral(uint8_t, FamilyBody& body) {
   const uint8_t result = body.Byte();
   const int32_t a = body.Id();
   const int32_t b = body.Id();
-  std::string text = HeldPlayer(a) ? HeldPlayerName(a) + "推荐优质玩家" : std::string();
+  std::string text = HeldPlayer(a) ? PlayerNameById(a) + "推荐优质玩家" : std::string();
   if (!HeldPlayer(b))
     text = "推荐介绍人成功，对方获得回馈红利 1 点";
   else
-    text += HeldPlayerName(b) + "，获得回馈红利 1 点";
+    text += PlayerNameById(b) + "，获得回馈红利 1 点";
   if (result == 1)
     Link().AddLogLine(text, kReferralChannel, 1, -1);
   else if (a == OwnRoleId())

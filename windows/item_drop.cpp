@@ -6,6 +6,7 @@
 #include "windows/item_rules.h"
 #include "windows/item_side_link.h"
 #include "world/gd_item_manager.h"
+#include "world/item_rules.h"
 #include "world/own_role.h"
 
 namespace {

@@ -6,19 +6,20 @@
 #include <cstdint>
 
 #include "base/globals.h"
+#include "world/battle_fighters.h"
 
 class WorldBattleLink {
  public:
   virtual ~WorldBattleLink() = default;
   virtual bool BattleRunning() const { return false; }
+  // The battle state's fighter records; nullptr while no battle runs.
+  virtual BattleFighters* Fighters() { return nullptr; }
   // The battle state's battle kind and battle map number, while a battle runs.
   virtual uint8_t BattleKind() const { return 0; }
   virtual int32_t BattleMap() const { return 0; }
   // The battle data's offset pair, which the battle fog adds to its positions.
   virtual int32_t BattleOffsetX() const { return 0; }
   virtual int32_t BattleOffsetY() const { return 0; }
-  // The battle screen draws the fog while its fog flag is set.
-  virtual void SetFogFlag() {}
   // The own role's gear rules: one of the four attribute-weapon effect flags is 1, the
   // clay-figure counter (non-zero while that effect lasts), and the rebuild of the command
   // entries' usable skills after the weapon changed.

@@ -1,26 +1,13 @@
 #include "world/effect_handlers.h"
 
-#include "base/byte_order.h"
 #include "base/now_time.h"
-#include "gfx/char_fire.h"
-#include "gfx/particle_system.h"
 #include "gfx/sound_form.h"
 #include "net/game_link.h"
-#include "world/battle_link.h"
 #include "world/cash_gift.h"
-#include "world/moving_pics.h"
 #include "world/scene_ctrl.h"
 #include "world/weather.h"
 
 namespace {
-
-constexpr size_t kPointHeadSize = 1 + 4 + 4 + 1 + 1;
-constexpr int32_t kFogBattleMap = 645600;
-
-// Rockets of a large firework by its text's length.
-int32_t RocketsFor(size_t length) {
-  return length < 32 ? 8 : length < 64 ? 16 : length < 96 ? 24 : 32;
-}
 
 void ApplyServerWeather() {
   if (!SceneWeather) SceneWeather.Create();
@@ -31,26 +18,6 @@ void ApplyServerWeather() {
 }
 
 }  // namespace
-
-void HandleFireEffect(std::string_view payload) {
-  if (payload.empty()) return;
-  const uint8_t kind = uint8_t(payload[0]);
-  if (kind != 2 && kind != 3) return;
-  if (kind == 2 && payload.size() < kPointHeadSize) return;
-  const int slot = FreeCharFireSlot();
-  if (slot == 0) return;
-  if (kind == 2) {
-    const int32_t x = LoadLeI32(payload.data() + 1), y = LoadLeI32(payload.data() + 5);
-    const uint8_t colour = uint8_t(payload[9]);
-    if (ParticleSystem) ParticleSystem->StartBurst(x, y, 8, 0);
-    StartCharFireShow(slot, 1, x, y, colour, payload.substr(kPointHeadSize));
-  } else {
-    const OwnManPlace own = Link().OwnMan();
-    const std::string_view text = payload.substr(1);
-    if (ParticleSystem) ParticleSystem->StartBurst(own.x, own.y, RocketsFor(text.size()), 0);
-    StartCharFireShow(slot, 2, own.x, own.y, 5, text);
-  }
-}
 
 void DispatchMisc184(std::string_view payload) {
   if (payload.empty()) return;
@@ -95,18 +62,6 @@ void HandleLightning(std::string_view payload) {
     ServerWeather = {2, 3};
   }
   ApplyServerWeather();
-}
-
-void HandleSceneEvent(uint8_t battleKind, int32_t battleMap) {
-  if (battleKind == 3 && battleMap >= 5625 && battleMap <= 5640 && SceneCtrl) {
-    SceneCtrl->battleWeatherState = SceneCtrl->weatherOn ? 1 : 2;
-    if (!SceneWeather) SceneWeather.Create();
-    SceneWeather->SetWeather(TB_WeatherManager::kSceneSnow, 3);
-  }
-  if (battleKind == 14 && battleMap == kFogBattleMap && !MovingFog) {
-    if (BattleLink) BattleLink->SetFogFlag();
-    MovingFog.Create();
-  }
 }
 
 void LeaveBattleWeather() {

@@ -85,6 +85,8 @@ class Twb_FactionManager {
   // The own man's membership: the probation flag (1 after joining), the already-founded mark and
   // a third byte.
   std::array<uint8_t, 3> sectStatus{};
+  // The own role is an apprentice of a player-founded school.
+  uint8_t apprenticeFlag = 0;
 
  private:
   int32_t usedCount_ = 0;

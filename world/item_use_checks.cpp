@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <iterator>
+#include <system_error>
 
 #include "net/game_link.h"
 #include "world/battle_link.h"
@@ -321,7 +322,9 @@ std::string CheckSpecialBookUse(uint16_t id) {
 
 std::string CheckManualLearn(const std::string& artText) {
   int32_t art = 0;
-  std::from_chars(artText.data(), artText.data() + artText.size(), art);
+  const auto [end, failure] = std::from_chars(artText.data(), artText.data() + artText.size(), art);
+  // Callers pass fixed decimal ids; anything else learns nothing.
+  if (failure != std::errc() || end != artText.data() + artText.size()) return kManualRefusal;
   if (!wb_Role1) return kManualRefusal;
   const Twb_Role& role = *wb_Role1;
   std::string text;

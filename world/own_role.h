@@ -650,6 +650,9 @@ class Twb_Role {
   uint32_t workValue = 0;
   int32_t masterNameSet = 0;
   int32_t warLoot = 0;
+  // Per-battle records, zeroed when a battle is entered.
+  std::array<uint8_t, 296> battleBlock{};
+  std::array<uint8_t, 45602> battleGrid{};
   float cappedValue = 0;
   double pregnancyAllowedAt = 0;
   double pregnantSince = 0;

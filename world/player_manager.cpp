@@ -192,3 +192,9 @@ void Twb_PlayerManager::ClearPregnant(const std::vector<int32_t>& ids) {
     if (ManManager) ManManager->HidePregnancyMark(id);
   }
 }
+
+std::string PlayerNameById(int32_t id) {
+  const Twb_Player* player =
+      PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(id)) : nullptr;
+  return player ? GetPlayerName(*player) : std::string();
+}

@@ -121,3 +121,6 @@ class Twb_PlayerManager {
 };
 
 inline Global<Twb_PlayerManager> PlayerManager;
+
+// The name of the player the client holds with the id; empty for one it does not hold.
+std::string PlayerNameById(int32_t id);

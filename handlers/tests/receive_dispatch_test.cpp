@@ -32,7 +32,7 @@ TEST(ReceiveDispatchTest, EntriesCarryTheirHandlersNames) {
     const char* name;
   } cases[] = {
       {1, "HandleLoginResult"},      {30, "HandleEnterWorld"},      {93, "DispatchNetNotice"},
-      {169, "HandleRaceMessage"},    {198, "ForwardBattleMessage"}, {209, "HandleSceneEvent"},
+      {169, "HandleRaceMessage"},    {198, "ForwardBattleMessage"}, {209, "HandleEnterBattle"},
       {210, "ForwardBattleMessage"}, {251, "ForwardBattleMessage"}, {252, "HandleWarModeMessage"},
       {253, "ForwardBattleMessage"}, {255, "HandleDebugLength"},
   };

@@ -70,7 +70,9 @@ struct SwitchedBattle final : WorldBattleLink {
   int32_t OwnInnerForce() const override { return innerForce; }
   int32_t OwnSideColumn() const override { return column; }
   bool BattleItemFitsWeapon(uint16_t) const override { return fitsWeapon; }
+  BattleFighters* Fighters() override { return running ? &fighters : nullptr; }
 
+  BattleFighters fighters;
   bool running = false;
   int32_t innerForce = 0;
   int32_t column = 0;

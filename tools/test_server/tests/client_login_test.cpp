@@ -1500,4 +1500,19 @@ TEST_F(ClientLoginTest, AnUnreachableInviterIsRefusedAndAChallengeIsAcceptedInIt
   EXPECT_TRUE(drawing.Shows(shot, "add009", 300, 200, Rect{0, 0, 194, 12})) << "the challenge box";
 }
 
+// A ship battle the server starts (message 209 of battle kind 8) asks for the ship's return
+// before the battle is entered: [156][40][2].
+TEST_F(ClientLoginTest, AShipBattleAsksForTheShipsReturn) {
+  const int exitCode = Play("expect 1\n"
+                            "login normal 10001\n"
+                            "expect 25\n"
+                            "enter-world 51 9001 300 400\n"
+                            "send 49\n"
+                            "send 209 w:7 l:1234 b:0 b:1 b:0 b:8 b:0 b:0 l:1000 l:99 w:0 w:0\n"
+                            "expect 156 40\n"
+                            "send 5 l:10001 b:10\n");
+  EXPECT_EQ(exitCode, 1);  // the server ended it
+  EXPECT_EQ(Received(156), std::vector<std::string>{Bytes({156, 40, 2}).str()});
+}
+
 }  // namespace

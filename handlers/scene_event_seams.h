@@ -1,0 +1,57 @@
+// What the scene-event messages (entering a battle, the battle messages, the server's walk
+// point, the event answer and the map marks) tell subsystems not built yet, or windows the
+// handlers cannot reach: one operation per callee under its name, doing nothing by default
+// (see handlers/family_seams.h for the pattern). The shell fills what exists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "handlers/family_seams.h"
+
+// The command panel's item in use (cursor kind 47).
+struct PanelItemInUse {
+  uint16_t id = 0, value = 0;
+  uint8_t variant = 0;
+};
+
+class SceneEventSeam {
+ public:
+  virtual ~SceneEventSeam() = default;
+
+  // ---- Entering a battle ----
+  // The work a battle interrupts stops: training of mode 0 or 2, a hired book boy, the
+  // holy-item and pop-up game windows.
+  virtual void StopWorkForBattle() {}
+  // The gift, list, face, mercenary, light and practice windows close; an open auction window
+  // shows "PK中..玩家拍卖物品不会遗失.." and closes.
+  virtual void ShowPkAuctionNotice() {}
+  virtual PanelItemInUse CommandPanelItem() const { return {}; }
+  // Kind 14: the control bar's event entries of battle 17133 or 211200 are cleared.
+  virtual void ClearControlBarEvent(int32_t /*battleCode*/) {}
+  // Kind 19: the control bar hides and the war HUD (Ttal_Warkind_19_Form) shows.
+  virtual void ShowWarHud() {}
+  // Twb_CommandForm.SendManCommand, when the cursor holds a man command.
+  virtual void SendManCommand() {}
+  // Twb_StageCtrl.RestoreVehicle and the sailing panel's flag (kind 8).
+  virtual void RestoreVehicle() {}
+  virtual void ClearSailingFlag() {}
+  // TLUMEK.EnterBattle: the battle state is made and the field loaded.
+  virtual void EnterBattle() {}
+
+  // ---- The battle receiver ----
+  virtual void HandleBattleMessage(uint8_t /*code*/, const std::string& /*payload*/) {}
+
+  // ---- The scene ----
+  // Twb_ManManager.WalkOwnManAtHome: a walk in a home or zone scene (modes 6 and 8).
+  virtual void WalkOwnManAtHome(int32_t /*x*/, int32_t /*y*/) {}
+  // Twb_SceneCtrl.AnswerEventQuestion: the event of the answer runs when a question waits; the
+  // question is cleared.
+  virtual void AnswerEventQuestion(bool /*yes*/) {}
+  // The world map keeps the whole 6-byte mark records (at most ten); the small map, when open,
+  // draws them again.
+  virtual void SetMapMarks(std::string_view /*records*/) {}
+};
+inline Global<SceneEventSeam> SceneEventLink;
+inline SceneEventSeam& SceneEvents() { return SeamOf(SceneEventLink); }

@@ -1,0 +1,152 @@
+// The scene-event, creation and training handlers run against the own role and its man (id
+// 4000) with a player record, the scene controller, the battle screen, the cursor and the real
+// request builder; the windows and battle parts not built yet are recording seams.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_screen.h"
+#include "handlers/martial_seams.h"
+#include "handlers/scene_event_seams.h"
+#include "handlers/tests/handler_fixture.h"
+#include "net/game_link.h"
+#include "tests/support/queued_requests.h"
+#include "ui/wb_cursor.h"
+#include "world/man.h"
+#include "world/man_manager.h"
+#include "world/own_role.h"
+#include "world/player_manager.h"
+#include "world/scene_ctrl.h"
+
+class MartialNoticeLink : public NetGameLink {
+ public:
+  void AddNotice(const std::string& text, int32_t colour) override {
+    notices.push_back(text);
+    EXPECT_EQ(colour, 0) << text;
+  }
+  OwnManPlace OwnMan() const override { return {4000, 1400, 3000, 2500}; }
+  std::vector<std::string> notices;
+};
+
+class RecordingMartialWindows : public MartialWindowsSeam {
+ public:
+  bool CreationWindowOpen() const override { return creationOpen; }
+  void OpenCreationWindow(uint8_t kind, int32_t side) override {
+    Call("OpenCreation " + std::to_string(kind) + " " + std::to_string(side));
+  }
+  void ShowPartners(int32_t a, int32_t b) override {
+    Call("Partners " + std::to_string(a) + " " + std::to_string(b));
+  }
+  void ContinueAfterChallenge() override { Call("Continue"); }
+  void SetArtText(uint16_t art, const std::string& name, const std::string& text) override {
+    Call("ArtText " + std::to_string(art) + " " + name + " " + text);
+  }
+  void AskInvitePartner() override { Call("AskInvite"); }
+  void CloseCreationWindow() override { Call("CloseCreation"); }
+  void CloseLightWindow() override { Call("CloseLight"); }
+  void CloseCreationWindows() override { Call("CloseAll"); }
+  int32_t LoadLightFrames() override { return frames; }
+  void ShowLightChoices(const std::vector<std::string>& lines) override { choices = lines; }
+  std::string LightShowName(int32_t n) const override { return "L" + std::to_string(n); }
+  bool LightEditorExists() const override { return editor; }
+  void HideLightChoiceForPreview() override { Call("HideChoice"); }
+  void HideCreationForPreview() override { Call("HideCreation"); }
+  void StartLightPreview(const LightPreview& p, uint8_t mode) override {
+    Call("Preview " + std::to_string(p.casterId) + " " + std::to_string(p.targetId) + " " +
+         std::to_string(p.b1 + p.b2 + p.b3 + p.b4) + " " + p.lightName + " " +
+         std::to_string(mode));
+  }
+  bool DrillWindowOpen() const override { return drillOpen; }
+  void RestoreDrillWindow(uint8_t refill, int32_t skill) override {
+    Call("RestoreDrill " + std::to_string(refill) + " " + std::to_string(skill));
+  }
+  void SetDrillProgress(uint16_t art, uint16_t level, int32_t exp) override {
+    Call("Drill " + std::to_string(art) + " " + std::to_string(level) + " " + std::to_string(exp));
+  }
+  bool DrillCursorHeld() const override { return drillHeld; }
+  bool StudyWindowOpen() const override { return studyOpen; }
+  void LoadTeachList(const std::string& text) override { Call("Teach " + text); }
+  void RefreshMartialArts() override { Call("Refresh"); }
+  void SkillDeletionDone() override { Call("Deleted"); }
+  bool SeaBuildWindowOpen() const override { return seaOpen; }
+  void CloseSeaEditors() override { Call("CloseSea"); }
+
+  void Call(const std::string& call) { calls.push_back(call); }
+  std::vector<std::string> calls;
+  std::vector<std::string> choices;
+  bool creationOpen = false, editor = false, drillOpen = false, drillHeld = false;
+  bool studyOpen = false, seaOpen = false;
+  int32_t frames = 0;
+};
+
+class RecordingSceneEvents : public SceneEventSeam {
+ public:
+  void StopWorkForBattle() override { Call("StopWork"); }
+  void ShowPkAuctionNotice() override {
+    Call("PkNotice");
+    if (auctionFails) throw std::runtime_error("window");
+  }
+  PanelItemInUse CommandPanelItem() const override { return panelItem; }
+  void ClearControlBarEvent(int32_t code) override { Call("ControlBar " + std::to_string(code)); }
+  void ShowWarHud() override { Call("WarHud"); }
+  void SendManCommand() override { Call("ManCommand"); }
+  void RestoreVehicle() override { Call("Vehicle"); }
+  void ClearSailingFlag() override { Call("Sailing"); }
+  // What was queued before the battle was entered goes with the call.
+  void EnterBattle() override {
+    std::string call = "EnterBattle";
+    for (const std::string& request : TakeQueuedRequests()) call += " [" + request + "]";
+    Call(call);
+  }
+  void HandleBattleMessage(uint8_t code, const std::string& payload) override {
+    Call("Battle " + std::to_string(code) + " " + std::to_string(payload.size()));
+  }
+  void WalkOwnManAtHome(int32_t x, int32_t y) override {
+    Call("HomeWalk " + std::to_string(x) + " " + std::to_string(y));
+  }
+  void AnswerEventQuestion(bool yes) override { Call(yes ? "Answer yes" : "Answer no"); }
+  void SetMapMarks(std::string_view records) override {
+    Call("Marks " + std::to_string(records.size()));
+  }
+
+  void Call(const std::string& call) { calls.push_back(call); }
+  std::vector<std::string> calls;
+  PanelItemInUse panelItem;
+  bool auctionFails = false;
+};
+
+class MartialHandlerTest : public HandlerTest {
+ protected:
+  static constexpr int32_t kOwnId = 4000;
+
+  void SetUp() override {
+    HandlerTest::SetUp();
+    role = &wb_Role1.Create();
+    role->roleId = kOwnId;
+    PlayerManager.Create();
+    ManManager.Create(kOwnId).AddOwnMan();
+    scene = &SceneCtrl.Create();
+    BattleScreen.Create();
+    Cursor.Create();
+    net = &GameLink.Adopt(std::make_unique<MartialNoticeLink>());
+    windows = &MartialWindowsLink.Adopt(std::make_unique<RecordingMartialWindows>());
+    events = &SceneEventLink.Adopt(std::make_unique<RecordingSceneEvents>());
+  }
+
+  // A player the client holds, with a name.
+  void Know(int32_t id, const std::string& name) {
+    SetPlayerName(*PlayerManager->GetPlayer(PlayerManager->AddPlayer(id)), name);
+  }
+  Twb_Man& Own() { return *GetOwnMan(); }
+  std::vector<std::string> Sent() { return TakeQueuedRequests(); }
+
+  Twb_Role* role = nullptr;
+  Twb_SceneCtrl* scene = nullptr;
+  MartialNoticeLink* net = nullptr;
+  RecordingMartialWindows* windows = nullptr;
+  RecordingSceneEvents* events = nullptr;
+};

@@ -1,0 +1,52 @@
+// The fighter records of the battle state as the own role's rules and the handlers read and
+// change them. The battle state (battle/) holds them while a battle runs; world/ reaches them
+// through BattleLink->Fighters().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// A stopwatch of the battle: started at a millisecond time for a duration in seconds.
+struct BattleStopwatch {
+  uint32_t StartTime = 0;
+  int32_t Duration = 0;
+  bool Running = false;
+};
+
+// One of a fighter's four status groups: an active flag, the status kind, the marker drawn for
+// it, and two values.
+struct FighterStatusGroup {
+  uint8_t Active = 0;
+  uint8_t Kind = 0;
+  uint8_t Marker = 0;
+  int32_t Value1 = 0, Value2 = 0;
+};
+
+// A fighter record.
+struct Human {
+  static constexpr size_t kStatuses = 28;
+
+  uint8_t InUse = 0;  // 0: free slot
+  // The man id of a player; 100,000,000 and more for an NPC.
+  int32_t ManId = 0;
+  std::string Name;  // at most 20 bytes
+  // The fighter's mark in a marking battle: 1 marked, 2 promoted.
+  uint8_t FighterMark = 0;
+  std::array<int16_t, kStatuses> Statuses{};
+  std::array<FighterStatusGroup, 4> StatusGroups{};
+  int32_t InnerPower = 0;
+  BattleStopwatch SchoolSkillTimer;
+};
+
+// The two fighter arrays: players (the own fighter first) and NPCs, 250 places each.
+struct BattleFighters {
+  static constexpr int32_t kSlots = 250;
+  // NPC ids encode their place: (id mod 100,000,000) div 100,000.
+  static constexpr int32_t kNpcIdBase = 100000000;
+
+  std::array<Human, kSlots> Players{};
+  // The number of player records in use.
+  uint8_t PlayerCount = 0;
+  std::array<Human, kSlots> Npcs{};
+};
