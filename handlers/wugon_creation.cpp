@@ -127,7 +127,7 @@ void PlainCreationResult(uint8_t, FamilyBody& body) {
   CreationNotice(body.Byte() == 1 ? "自创一般武学成功" : "自创一般武学失败");
 }
 
-void Invitation(uint8_t, FamilyBody& body) {
+void CreationInvitation(uint8_t, FamilyBody& body) {
   const int32_t inviterId = body.Id();
   const uint8_t invitation = body.Byte();
   if (MartialWindows().CreationWindowOpen()) {
@@ -356,7 +356,7 @@ void SeaSwitch(uint8_t, FamilyBody& body) {
 
 constexpr SubCodeRow kCreationRows[] = {
     {0, 0, StoreStageValue},    {1, 1, StoreStageFlags},     {2, 2, StoreStageValue},
-    {3, 3, CreatedArtPage},     {4, 4, PlainCreationResult}, {5, 5, Invitation},
+    {3, 3, CreatedArtPage},     {4, 4, PlainCreationResult}, {5, 5, CreationInvitation},
     {6, 6, PartnerAnswer},      {7, 7, SelfChallenge},       {8, 8, ArtText},
     {9, 9, LightPreviewCase},   {10, 10, CombinedResult},    {11, 11, CreationCancelled},
     {12, 12, LightChoice},      {13, 13, LightEdited},       {14, 14, CreationRefused},
