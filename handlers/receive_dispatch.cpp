@@ -9,6 +9,7 @@
 #include "handlers/combine_partner.h"
 #include "handlers/duel_handlers.h"
 #include "handlers/ground_handlers.h"
+#include "handlers/housing_family.h"
 #include "handlers/hunter_handlers.h"
 #include "handlers/lock_list.h"
 #include "handlers/login_handlers.h"
@@ -225,7 +226,7 @@ constexpr Row kRows[] = {
     {185, 185, "HandleMasterAndTraining", HandleMasterAndTraining},
     {186, 186, "HandleShips"},
     {187, 187, "DispatchHome187"},
-    {188, 188, "DispatchHousing188"},
+    {188, 188, "DispatchHousing188", DispatchHousing188},
     {189, 189, "DispatchResources189"},
     {190, 190, "HandleMisc190"},
     {191, 191, "HandleSectAndChildren", HandleSectAndChildren},

@@ -81,11 +81,13 @@ NormalMapWriter GreatMap() {
 }  // namespace
 
 void WriteMapContent(const OutputFolder& data, FontFace& face) {
-  SeaBlockWriter sea;
+  SeaBlockWriter sea, demoSea;
   MrgWriter maps, seaMaps;
   maps.Add("9001", Valley(sea).Packed());
   maps.Add("1000", GreatMap().Packed());
+  maps.Add(std::to_string(kDemoWorldMap), Valley(demoSea).Packed());
   seaMaps.Add("9001", sea.Bits());
+  seaMaps.Add(std::to_string(kDemoWorldMap), demoSea.Bits());
   data.Write("pic\\MapMrg5.mrg", maps.Build());
   data.Write("dat\\SeaBK.mrg", seaMaps.Build());
 
