@@ -15,6 +15,9 @@ inline constexpr int kValleyPitColumn = 12, kValleyPitRow = 3;
 // Map 9001's house (object 3004), a standing object at this cell.
 inline constexpr int kValleyHouseColumn = 30, kValleyHouseRow = 18;
 
+// A rock (object 3003) standing at this cell.
+inline constexpr int kValleyRockColumn = 24, kValleyRockRow = 10;
+
 // The demonstration's world: the valley once more under a number where the server's snow may
 // fall, entered at this map point, with townsfolk of its own (event_content.h).
 inline constexpr int kDemoWorldMap = 9122;
