@@ -15,9 +15,9 @@
 #include "app/game_links.h"
 #include "app/main_form.h"
 #include "app/module_startup.h"
-#include "app/screen_port.h"
 #include "app/stage_ctrl.h"
 #include "base/globals.h"
+#include "bench/buffer_screen.h"
 #include "gfx/particle_system.h"
 #include "net/commute.h"
 #include "platform/files.h"
@@ -30,28 +30,6 @@
 #include "world/weather.h"
 
 namespace {
-
-// Shows a frame as the SDL window does: a copy into the texture's pixels.
-class DemoScreen : public ScreenPort {
- public:
-  bool Open(bool, const std::string&) override { return true; }
-  platform::PixelFormat Format() const override { return platform::PixelFormat::kRgb565; }
-  bool CanDraw() const override { return true; }
-  void Present(platform::Surface& frame) override {
-    const platform::LockedPixels pixels = frame.Lock();
-    std::memcpy(shown_.data(), pixels.pixels, shown_.size() * 2);
-    frame.Unlock();
-  }
-
- private:
-  std::vector<uint16_t> shown_ = std::vector<uint16_t>(800 * 600);
-};
-
-class DemoDesktop : public platform::DisplayModes {
- public:
-  platform::DisplayMode Current() override { return {}; }
-  bool Apply(const platform::DisplayMode&) override { return true; }
-};
 
 // One main-loop tick as the message loop gives it: the socket served, then the timer.
 void DemoTick(TForm1& form) {
@@ -102,8 +80,8 @@ void BM_DemoWorldFrame(benchmark::State& state) {
 
   ModuleStartup();
   InstallGameLinks();
-  DemoScreen screen;
-  DemoDesktop desktop;
+  BufferScreen screen;
+  FixedDesktop desktop;
   const std::string port = std::to_string(server.Port());
   std::string args[] = {"client", "-gwsip",    "127.0.0.1", "-gwsport", port,
                         "-account", "hero",    "-password", "secret1"};
