@@ -9,7 +9,6 @@
 #include "handlers/combine_partner.h"
 #include "handlers/duel_handlers.h"
 #include "handlers/ground_handlers.h"
-#include "handlers/housing_family.h"
 #include "handlers/hunter_handlers.h"
 #include "handlers/lock_list.h"
 #include "handlers/login_handlers.h"

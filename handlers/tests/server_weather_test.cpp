@@ -1,4 +1,4 @@
-#include "handlers/housing_family.h"
+#include "handlers/scene_event_handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace {
 
 // The scene on a map; the weather's pictures are missing, which only costs their drawing.
-class HousingFamilyTest : public ::testing::Test {
+class ServerWeatherTest : public ::testing::Test {
  protected:
   void Enter(uint16_t map) {
     SceneCtrl.Create().mapNumber = map;
@@ -25,7 +25,7 @@ class HousingFamilyTest : public ::testing::Test {
   }
 };
 
-TEST_F(HousingFamilyTest, SubCode64SetsTheServerWeatherWhereTheMapAllowsIt) {
+TEST_F(ServerWeatherTest, SubCode64SetsTheServerWeatherWhereTheMapAllowsIt) {
   Enter(9122);  // every kind allowed
   Dispatch(188, std::string{char(64), char(1), char(2)});
   EXPECT_EQ(ServerWeather.kind, 2);  // snow
@@ -35,7 +35,7 @@ TEST_F(HousingFamilyTest, SubCode64SetsTheServerWeatherWhereTheMapAllowsIt) {
   EXPECT_EQ(SceneWeather->particles.size(), 400u);
 }
 
-TEST_F(HousingFamilyTest, OtherMapsKeepTheWeatherAndOtherSubCodesAndCutOnesDoNothing) {
+TEST_F(ServerWeatherTest, OtherMapsKeepTheWeatherAndOtherSubCodesAndCutOnesDoNothing) {
   Enter(9001);  // no kind allowed
   Dispatch(188, std::string{char(64), char(1), char(2)});
   EXPECT_EQ(ServerWeather.kind, 2) << "kept for the next map";
