@@ -496,8 +496,8 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   // The sky: a firework's spark cores in one of the shots; 老周 walking in from the east of
   // the view shows in a later one (his robe the men's red), where the first view had nobody.
   const auto menRed = {Robe565(1, false), Robe565(1, true)};
-  const int eastLeft = 380, eastTop = 250, eastRight = 750, eastBottom = 400;
-  EXPECT_EQ(Count565(world, eastLeft + 320, eastTop, eastRight, eastBottom, menRed), 0);
+  const int eastLeft = 470, eastTop = 250, eastRight = 750, eastBottom = 400;
+  EXPECT_EQ(Count565(world, eastLeft + 230, eastTop, eastRight, eastBottom, menRed), 0);
   int sparks = 0, walkerSeen = 0;
   for (const std::string& shot : sky) {
     sparks += Count565(client_[shot], 0, 0, 750, 400, {uint16_t(kSparkCore565)});
