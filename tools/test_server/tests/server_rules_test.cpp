@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<ServerStep> Parse(const std::string& text) {
+std::vector<ServerStep> ParseRules(const std::string& text) {
   std::vector<ServerStep> steps;
   std::string error;
   EXPECT_TRUE(ParseServerScript(text, steps, error)) << error;
@@ -18,7 +18,7 @@ std::vector<ServerStep> Parse(const std::string& text) {
 }
 
 TEST(ServerRulesTest, RuleLinesKeepTheirTriggerTimingAndAnswer) {
-  const std::vector<ServerStep> steps = Parse(
+  const std::vector<ServerStep> steps = ParseRules(
       "on 32 send 37 b:0\n"
       "on-walk\n"
       "on-chat 20002\n"
@@ -60,7 +60,7 @@ TEST(ServerRulesTest, ABadRuleLineIsRefused) {
 }
 
 TEST(ServerRulesTest, EventRulesAnswerOnlyTheirTriggers) {
-  const std::vector<ServerStep> rules = Parse("on 32 send 37 b:0\non-walk\non-chat 20002\n");
+  const std::vector<ServerStep> rules = ParseRules("on 32 send 37 b:0\non-walk\non-chat 20002\n");
   const std::string walk = Bytes{6}.U16(1100).U16(620).U16(1300).U16(620).U16(0).U8(0x58).str();
   const std::string chat = Bytes{4, 1}.I32(20002).U8(0).Raw("\xC4\xE3\xBA\xC3").str();
   const std::string name = Bytes{32}.Raw("x").str();
