@@ -93,6 +93,7 @@ void Stable(FamilyBody& body) {
   const std::string_view records = body.Rest();
   if (records.size() > kStableHorses * kHorseRecord)
     throw RangeError("stable list of " + std::to_string(records.size()) + " bytes: only four horses");
+  if (records.empty()) return Notice("没有马匹可领");
   OpenStable(records);
 }
 

@@ -362,6 +362,15 @@ void ErrandResult(FamilyBody& body) {
 
 }  // namespace
 
+void KeepPendingPetItems(uint8_t request, std::string_view records) {
+  if (!PetLoadStore || (request != 28 && request != 29)) return;
+  std::vector<PetItemEntry>& pending =
+      request == 28 ? PetLoadStore->pendingGiven : PetLoadStore->pendingTaken;
+  pending.clear();
+  FamilyBody body(records.substr(0, records.size() - records.size() % 5));
+  while (!body.AtEnd()) pending.push_back(ReadPetItem(body));
+}
+
 void RunPetTradeCase(uint8_t sub, FamilyBody& body) {
   switch (sub) {
     case 27: return TradeOpened(body);

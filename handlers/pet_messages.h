@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "handlers/family_frame.h"
 
@@ -23,6 +24,10 @@ void RunPetItemCase(uint8_t sub, FamilyBody& body);
 void RunPetOutingCase(uint8_t sub, FamilyBody& body);
 void RunLittleGhostCase(uint8_t sub, FamilyBody& body);
 void RunPoisonMineCase(uint8_t sub, FamilyBody& body);
+
+// The stage controller keeps the entries of a put-on-pet (28) or take-back (29) request as it is
+// sent; sub-codes 36 and 37 settle them. Whole 5-byte entries only.
+void KeepPendingPetItems(uint8_t request, std::string_view records);
 
 // Shared by the pet files: the notice line in a colour; the money replaced (attribute 60).
 void PetNotice(const std::string& text, int32_t colour);
