@@ -26,11 +26,6 @@ constexpr int32_t kFirstManTarget = 10000;
 constexpr uint8_t kAttackBattle = 7, kEscapeBattle = 1;
 constexpr uint16_t kFirstSchoolCode = 10;
 
-std::string NameOf(int32_t id) {
-  const Twb_Player* player = HeldPlayer(id);
-  return player ? GetPlayerName(*player) : std::string();
-}
-
 void JailBox(const std::string& text) {
   if (MessageForm) MessageForm->ShowMessage(text);
 }
@@ -63,7 +58,7 @@ void JailListed(FamilyBody& body) {
     JailEntry entry;
     entry.id = body.Id();
     entry.time = body.Id();
-    entry.name = CutText(NameOf(entry.id), kJailNameBytes);
+    entry.name = CutText(PlayerNameById(entry.id), kJailNameBytes);
     entries.push_back(std::move(entry));
   }
   JailList().SetEntries(entries);
@@ -102,7 +97,7 @@ void AttackAnswer(FamilyBody& body) {
 
 void Rescued(FamilyBody& body) {
   const int32_t id = body.Id();
-  JailBox("你被" + NameOf(id) + "搭救出来了" + "，" + "好好谢谢他吧" + "。");
+  JailBox("你被" + PlayerNameById(id) + "搭救出来了" + "，" + "好好谢谢他吧" + "。");
 }
 
 void JailLook(FamilyBody& body) {

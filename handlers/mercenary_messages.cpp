@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "battle/battle_screen.h"
 #include "handlers/held_players.h"
 #include "handlers/pet_messages.h"
 #include "handlers/pet_seams.h"
@@ -138,7 +139,7 @@ void ActionMode(FamilyBody& body) {
   const uint8_t result = body.Byte();
   if (result == 1) {
     if (wb_Role1) wb_Role1->SetMercenaryFlag(mode);
-    if (BattleLink && BattleLink->BattleRunning()) BattleLink->SetOwnMercenaryBehaviour(mode);
+    if (BattleState && BattleLink) BattleLink->SetOwnMercenaryBehaviour(mode);
   }
   MercenaryBox(ResultText(result, "更改佣兵属性成功", "更改佣兵属性失败"));
 }

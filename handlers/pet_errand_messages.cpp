@@ -7,7 +7,6 @@
 
 #include "base/item_table.h"
 #include "base/now_time.h"
-#include "handlers/held_players.h"
 #include "handlers/pet_messages.h"
 #include "handlers/pet_seams.h"
 #include "windows/pet_bank_form.h"
@@ -26,11 +25,6 @@ constexpr int32_t kPetTradeOption = 15;
 constexpr uint16_t kPetBackpackItem = 58205;
 constexpr uint8_t kOwnerOffer = 1, kPartnerOffer = 2;
 constexpr int32_t kPetTextColour = 2;
-
-std::string NameOfPlayer(int32_t id) {
-  const Twb_Player* player = HeldPlayer(id);
-  return player ? GetPlayerName(*player) : std::string();
-}
 
 // ---- The slot tables ----
 
@@ -126,7 +120,7 @@ void TradeOpened(FamilyBody& body) {
   status.growthPoints = body.Byte();
   status.kind = body.Word();
   if (SceneShell().RoleOption(kPetTradeOption) == 0) return;
-  BeginPetTrade(first, status, NameOfPlayer(first), NameOfPlayer(second));
+  BeginPetTrade(first, status, PlayerNameById(first), PlayerNameById(second));
 }
 
 void ItemsOffered(FamilyBody& body) {
@@ -169,14 +163,14 @@ void TradeState(FamilyBody& body) {
     case 1:
       if (!window || player == OwnRoleId()) return;
       window->PlayerConfirmed(false);
-      return PetNotice(NameOfPlayer(player) + "已经确认交易", 0);
+      return PetNotice(PlayerNameById(player) + "已经确认交易", 0);
     case 2:
       if (window) window->Cancel();
       return PetNotice("Server取消交易", 0);
     case 3:
       if (!window) return;
       window->PlayerWithdrew();
-      return PetNotice(NameOfPlayer(player) + "已经取消交易", 0);
+      return PetNotice(PlayerNameById(player) + "已经取消交易", 0);
     default:
       return PetNotice("对方可拥有的Q宝数量已满,无法进行Q宝交易", 0);
   }
@@ -187,10 +181,7 @@ void TradeState(FamilyBody& body) {
 void CarriedItems(FamilyBody& body) {
   if (!PetLoadStore) return;
   PetLoad& load = *PetLoadStore;
-  load.bank.fill({});
-  load.errand.fill({});
-  load.bankWeight = 0;
-  load.bankCounter = 0;
+  EmptyPetItemTables(false);
   while (!body.AtEnd()) {
     const PetItemEntry entry = ReadPetItem(body);
     PlaceIn(BankTable(load), entry);
@@ -322,7 +313,7 @@ void SearchFound(FamilyBody& body) {
     ending = "行踪  此人正在" + FarmAreaName(map) + "的耕种区";
   }
   if (SceneCtrl) SceneCtrl->foundPerson = {map, x, y, wb_NowTime};
-  PetNotice("你的宠物已成功找到" + NameOfPlayer(player) + ending, kPetTextColour);
+  PetNotice("你的宠物已成功找到" + PlayerNameById(player) + ending, kPetTextColour);
 }
 
 void SearchResult(FamilyBody& body) {
@@ -361,6 +352,18 @@ void ErrandResult(FamilyBody& body) {
 }
 
 }  // namespace
+
+void EmptyPetItemTables(bool withPending) {
+  if (!PetLoadStore) return;
+  PetLoad& load = *PetLoadStore;
+  load.bank.fill({});
+  load.errand.fill({});
+  load.bankWeight = 0;
+  load.bankCounter = 0;
+  if (!withPending) return;
+  load.pendingGiven.clear();
+  load.pendingTaken.clear();
+}
 
 void KeepPendingPetItems(uint8_t request, std::string_view records) {
   if (!PetLoadStore || (request != 28 && request != 29)) return;

@@ -29,6 +29,10 @@ void RunPoisonMineCase(uint8_t sub, FamilyBody& body);
 // sent; sub-codes 36 and 37 settle them. Whole 5-byte entries only.
 void KeepPendingPetItems(uint8_t request, std::string_view records);
 
+// Both item tables of the chosen pet emptied with their weight and counter, and with
+// `withPending` the pending lists too.
+void EmptyPetItemTables(bool withPending);
+
 // Shared by the pet files: the notice line in a colour; the money replaced (attribute 60).
 void PetNotice(const std::string& text, int32_t colour);
 void SetOwnMoney(int32_t money);

@@ -135,8 +135,7 @@ void Visited(FamilyBody& body) {
     pet->returnFaceShown = 1;
     pet->returnTime = wb_NowTime;
   }
-  const Twb_Player* player = HeldPlayer(id);
-  std::string text = player ? GetPlayerName(*player) : std::string();
+  std::string text = PlayerNameById(id);
   if (kind == 1) text += "的Q宝托送东西给你";
   if (kind == 2) text += "的Q宝已找到你的行踪";
   PetNotice(text, 0);

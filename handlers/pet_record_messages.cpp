@@ -172,24 +172,13 @@ void Chosen(FamilyBody& body) {
   if (wb_Role1->SelectedPetRecord()) wb_Role1->GivePetToOwnMan(wb_Role1->GetPetId());
 }
 
-void EmptyPetLoads() {
-  if (!PetLoadStore) return;
-  PetLoad& load = *PetLoadStore;
-  load.bank.fill({});
-  load.errand.fill({});
-  load.bankWeight = 0;
-  load.bankCounter = 0;
-  load.pendingGiven.clear();
-  load.pendingTaken.clear();
-}
-
 void Abandoned(FamilyBody& body) {
   if (body.AtEnd()) return;
   const uint8_t result = body.Byte();
   if (result == 1 && wb_Role1) {
     wb_Role1->RemovePetRecord(wb_Role1->selectedPet);
     wb_Role1->selectedPet = 0;
-    EmptyPetLoads();
+    EmptyPetItemTables(true);
   }
   if (result == 1 || result == 2) PetBox(TradeOr(result, "抛弃Q宝成功!", "抛弃Q宝失败!"));
 }
