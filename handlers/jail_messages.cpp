@@ -85,6 +85,7 @@ void AttackAnswer(FamilyBody& body) {
   body.Skip(4);
   const uint8_t allowed = body.Byte();
   if (allowed == 1) {
+    if (Panel().attackTarget <= 0) return;
     EndPick();
     return StartFight(Panel().attackTarget, 0, kAttackBattle, 1, 1, 0);
   }

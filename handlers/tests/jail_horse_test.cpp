@@ -169,4 +169,13 @@ TEST_F(HorseTest, TheSharkRaceStartsItsGame) {
   EXPECT_EQ(TakeCalls(), Strings{"HandRace 28 c"});
 }
 
+TEST_F(HorseTest, CutAndFuzzedBodiesAreDroppedSafely) {
+  Own().MountHorse(0);
+  sharkMenuOpen = true;
+  SendCutAndFuzzed(&PetFamilyTest::Horse, 60);
+  jailListExists = true;
+  jailMode = 3;
+  SendCutAndFuzzed(&PetFamilyTest::Jail, 8);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/errors.h"
 #include "handlers/horse_messages.h"
 #include "handlers/jail_messages.h"
 #include "handlers/pet_messages.h"
@@ -135,6 +136,27 @@ void PetFamilyTest::Jail(uint8_t sub, const std::string& body) {
 
 void PetFamilyTest::Horse(uint8_t sub, const std::string& body) {
   HandleHorse(Bytes{sub}.Raw(body).str());
+}
+
+void PetFamilyTest::SendCutAndFuzzed(void (PetFamilyTest::*send)(uint8_t, const std::string&),
+                                     int subs) {
+  const std::string sample = Bytes().I32(kOwnId).I32(601).Zeros(40).Raw("name").str();
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  const auto sendSafely = [&](uint8_t sub, const std::string& body) {
+    try {
+      (this->*send)(sub, body);
+    } catch (const RangeError&) {
+    }
+  };
+  for (int sub = 0; sub < subs; ++sub) {
+    for (size_t n = 0; n <= sample.size(); ++n) sendSafely(uint8_t(sub), sample.substr(0, n));
+    for (int round = 0; round < 20; ++round) {
+      std::string body(next() % 64, '\0');
+      for (char& c : body) c = char(next());
+      sendSafely(uint8_t(sub), body);
+    }
+  }
 }
 
 void PetFamilyTest::GivePet(int32_t n, const std::string& name, bool chosen) {

@@ -10,14 +10,20 @@
 #include "tests/support/bytes.h"
 
 class PetFamilyTest : public SocialTest {
+ public:
+  // Messages 183, 175 and 172: [sub-code][body].
+  void Pet(uint8_t sub, const std::string& body = {});
+  void Jail(uint8_t sub, const std::string& body = {});
+  void Horse(uint8_t sub, const std::string& body = {});
+
  protected:
   void SetUp() override;
 
   // The notices so far as text@colour, and they are cleared.
   Strings TakeColouredNotices();
-  void Pet(uint8_t sub, const std::string& body = {});
-  void Jail(uint8_t sub, const std::string& body = {});
-  void Horse(uint8_t sub, const std::string& body = {});
+  // Every sub-code below `subs`, cut at every length of a sample body and fuzzed: at most a
+  // RangeError each time (the sanitizers catch a bad read).
+  void SendCutAndFuzzed(void (PetFamilyTest::*send)(uint8_t, const std::string&), int subs);
   // An own pet record in use; chosen when asked.
   void GivePet(int32_t record, const std::string& name, bool chosen);
 

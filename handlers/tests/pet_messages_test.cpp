@@ -514,32 +514,12 @@ TEST_F(PoisonMineTest, SteppingOnAMineMarksOnlyACountedFighter) {
   EXPECT_EQ(TakeColouredNotices(), Strings{"Him踩到蛊毒地雷@2"});
 }
 
-// Every sub-code cut at every length and fuzzed: at most a RangeError, never a bad read.
 TEST_F(PetOutingTest, CutAndFuzzedBodiesAreDroppedSafely) {
   PetTradeForm.Create();
   BattleState.Create();
-  std::string full = Bytes().I32(kOwnId).I32(kOther).Zeros(40).Raw("name").str();
-  uint32_t seed = 12345;
-  for (int sub = 0; sub < 60; ++sub) {
-    for (size_t n = 0; n <= full.size(); ++n) {
-      try {
-        Pet(uint8_t(sub), full.substr(0, n));
-      } catch (const RangeError&) {
-      }
-    }
-    for (int round = 0; round < 20; ++round) {
-      std::string body;
-      const size_t n = (seed = seed * 1103515245u + 12345u) % 64;
-      for (size_t i = 0; i < n; ++i) body += char((seed = seed * 1103515245u + 12345u) >> 16);
-      try {
-        Pet(uint8_t(sub), body);
-      } catch (const RangeError&) {
-      }
-    }
-  }
+  SendCutAndFuzzed(&PetFamilyTest::Pet, 60);
   BattleState.Free();
   PetTradeForm.Free();
-  SUCCEED();
 }
 
 }  // namespace
