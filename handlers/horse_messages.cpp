@@ -172,7 +172,7 @@ void SharkRecord(FamilyBody& body) {
   std::memcpy(Shark().data(), record.data(), Shark().size());
 }
 
-void Training(uint8_t sub, FamilyBody& body) {
+void SharkTrainingChanged(uint8_t sub, FamilyBody& body) {
   const uint16_t training = body.Word();
   const uint16_t before = SharkTraining();
   Shark()[kSharkTraining] = uint8_t(training);
@@ -282,7 +282,7 @@ void RunSharkCase(uint8_t sub, FamilyBody& body) {
   switch (sub) {
     case 14: return SharkRecord(body);
     case 15:
-    case 19: return Training(sub, body);
+    case 19: return SharkTrainingChanged(sub, body);
     case 16:
     case 18: return SharkValueA(sub, body);
     case 17:

@@ -124,7 +124,7 @@ void BackFromErrand(FamilyBody& body) {
   }
 }
 
-void Training() {
+void TrainingStarted() {
   if (Tvwo_Pet* pet = OwnPetObject()) pet->training = 1;
 }
 
@@ -243,7 +243,7 @@ void RunPetOutingCase(uint8_t sub, FamilyBody& body) {
     case 40: return WentOut(body);
     case 41: return CameBack(body);
     case 42: return BackFromErrand(body);
-    case 43: return Training();
+    case 43: return TrainingStarted();
     case 44: return Visited(body);
     default: return;
   }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t kOther = 601;
-
 // A jail entry: [player id:4][jail time:4].
 std::string Prisoner(int32_t id, int32_t time) {
   return Bytes().I32(id).I32(time).str();
@@ -24,8 +22,8 @@ std::string Prisoner(int32_t id, int32_t time) {
 class JailTest : public PetFamilyTest {};
 
 TEST_F(JailTest, TheListHoldsWholeEntriesOnly) {
-  AddPlayer(kOther, "Him");
-  Jail(1, Bytes().U16(0).Raw(Prisoner(kOther, 50)).Raw("1234567").str());
+  AddPlayer(kOtherId, "Him");
+  Jail(1, Bytes().U16(0).Raw(Prisoner(kOtherId, 50)).Raw("1234567").str());
   EXPECT_EQ(TakeCalls(), (Strings{"SetEntries 601:Him:50", "ShowList 0"}));
   Jail(1, Bytes().U16(0).Raw("1234567").str());
   EXPECT_EQ(TakeCalls(), Strings{"HideLater"});
@@ -36,10 +34,10 @@ TEST_F(JailTest, TheListHoldsWholeEntriesOnly) {
 TEST_F(JailTest, TheEscapeWaitsForTheOwnJailTime) {
   jailMode = 3;
   escapeTarget = 20000;
-  Jail(1, Bytes().U16(0).Raw(Prisoner(kOther, 10)).Raw(Prisoner(kOwnId, 97)).str());
+  Jail(1, Bytes().U16(0).Raw(Prisoner(kOtherId, 10)).Raw(Prisoner(kOwnId, 97)).str());
   EXPECT_EQ(TakeNotices(), Strings{"玩家监禁时间大于三天不能逃狱@0"});
   EXPECT_TRUE(TakeRequests().empty());
-  Jail(1, Bytes().U16(0).Raw(Prisoner(kOther, 10)).str());
+  Jail(1, Bytes().U16(0).Raw(Prisoner(kOtherId, 10)).str());
   EXPECT_EQ(TakeNotices(), Strings{"玩家监禁时间大于三天不能逃狱@0"});
   Jail(1, Bytes().U16(0).Raw(Prisoner(kOwnId, 96)).str());
   EXPECT_TRUE(TakeNotices().empty());
@@ -50,15 +48,15 @@ TEST_F(JailTest, TheEscapeWaitsForTheOwnJailTime) {
 TEST_F(JailTest, RescueResultsNameThePlayerAndAnswer) {
   jailListExists = true;
   jailChosenName = "Chosen";
-  Jail(2, Bytes().U16(0).I32(kOther).U8(3).str());
+  Jail(2, Bytes().U16(0).I32(kOtherId).U8(3).str());
   EXPECT_EQ(TakeNotices(), Strings{"Chosen不在线上，救人失败！@0"});
   EXPECT_EQ(TakeRequests(), Strings{"8B 01 02 01"});
   jailListExists = false;
-  Jail(2, Bytes().U16(0).I32(kOther).U8(2).str());
+  Jail(2, Bytes().U16(0).I32(kOtherId).U8(2).str());
   EXPECT_EQ(TakeNotices(), Strings{"银两不足，救人失败！@0"});
   EXPECT_TRUE(TakeRequests().empty());
-  AddPlayer(kOther, "Him");
-  Jail(4, Bytes().I32(kOther).str());
+  AddPlayer(kOtherId, "Him");
+  Jail(4, Bytes().I32(kOtherId).str());
   EXPECT_EQ(CloseBox(), "你被Him搭救出来了，好好谢谢他吧。");
 }
 
@@ -69,8 +67,8 @@ TEST_F(JailTest, AnAttackRefusedOnlyTellsMembersOfASchool) {
 }
 
 TEST_F(JailTest, JailLooksReachTheOwnRoleOffTheMap) {
-  Twb_Man& other = AddMan(kOther, "Him");
-  Jail(5, Bytes().I32(kOther).U8(9).U8(4).str());
+  Twb_Man& other = AddMan(kOtherId, "Him");
+  Jail(5, Bytes().I32(kOtherId).U8(9).U8(4).str());
   EXPECT_EQ(other.GetLook(), 9);
   EXPECT_EQ(other.GetRoleKind(), 4);
   // The own role whose man is not on the map.
@@ -104,23 +102,23 @@ TEST_F(HorseTest, TheOwnHorsesFood) {
 }
 
 TEST_F(HorseTest, HorsesOfMenMountThenRide) {
-  Twb_Man& other = AddMan(kOther, "Him");
-  Horse(7, Bytes().I32(kOther).U8(1).U8(3).ShortText("老马", 11).I32(999).U8(1).U8(2).ShortText("x", 11).str());
+  Twb_Man& other = AddMan(kOtherId, "Him");
+  Horse(7, Bytes().I32(kOtherId).U8(1).U8(3).ShortText("老马", 11).I32(999).U8(1).U8(2).ShortText("x", 11).str());
   ASSERT_NE(other.horse, nullptr);
   EXPECT_EQ(other.horse->kind, 2);
   EXPECT_EQ(other.horse->name, "老马");
   EXPECT_EQ(other.riding, 1);
-  Horse(7, Bytes().I32(kOther).U8(0).U8(0).ShortText("", 11).str());
+  Horse(7, Bytes().I32(kOtherId).U8(0).U8(0).ShortText("", 11).str());
   EXPECT_EQ(other.horse, nullptr);
   EXPECT_THROW(Horse(5, Bytes().I32(-3).str()), RangeError);
 }
 
 TEST_F(HorseTest, AManAtHisTargetStaysWhereHeIs) {
-  Twb_Man& other = AddMan(kOther, "Him", kMap, 300, 200);
-  Horse(11, Bytes().I32(kOther).U16(10).U16(20).U16(300).U16(200).str());
+  Twb_Man& other = AddMan(kOtherId, "Him", kMap, 300, 200);
+  Horse(11, Bytes().I32(kOtherId).U16(10).U16(20).U16(300).U16(200).str());
   EXPECT_EQ(other.GetX(), 300);
   EXPECT_EQ(other.GetY(), 200);
-  Horse(11, Bytes().I32(kOther).U16(10).U16(20).U16(30).U16(40).str());
+  Horse(11, Bytes().I32(kOtherId).U16(10).U16(20).U16(30).U16(40).str());
   EXPECT_EQ(other.GetX(), 10);
   EXPECT_EQ(other.GetY(), 20);
 }

@@ -140,7 +140,7 @@ void PetFamilyTest::Horse(uint8_t sub, const std::string& body) {
 
 void PetFamilyTest::SendCutAndFuzzed(void (PetFamilyTest::*send)(uint8_t, const std::string&),
                                      int subs) {
-  const std::string sample = Bytes().I32(kOwnId).I32(601).Zeros(40).Raw("name").str();
+  const std::string sample = Bytes().I32(kOwnId).I32(kOtherId).Zeros(40).Raw("name").str();
   uint32_t seed = 12345;
   const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
   const auto sendSafely = [&](uint8_t sub, const std::string& body) {

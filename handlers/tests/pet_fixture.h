@@ -11,6 +11,9 @@
 
 class PetFamilyTest : public SocialTest {
  public:
+  // Another player.
+  static constexpr int32_t kOtherId = 601;
+
   // Messages 183, 175 and 172: [sub-code][body].
   void Pet(uint8_t sub, const std::string& body = {});
   void Jail(uint8_t sub, const std::string& body = {});

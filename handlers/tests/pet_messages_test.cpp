@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int32_t kOther = 601;
-
 // A mercenary list entry: [kind number][name length][name][kind][values 1..3][action mode].
 std::string MercenaryEntryBytes(uint8_t kindNumber, const std::string& name, uint8_t kind = 3) {
   return Bytes{kindNumber}.U8(uint8_t(name.size())).Raw(name).U8(kind).I32(10).I32(20).I32(30).U8(1).str();
@@ -140,13 +138,13 @@ TEST_F(MercenaryTest, ValuesGoToTheSelectedRecordAndTheWindowsFirstLine) {
 }
 
 TEST_F(MercenaryTest, CompanionsOfMenOnTheMap) {
-  Twb_Man& other = AddMan(kOther, "Him");
+  Twb_Man& other = AddMan(kOtherId, "Him");
   const std::string name = Bytes().Raw("保镖").Zeros(6).str();
-  Pet(9, Bytes().I32(kOther).U16(43002).Raw(name).I32(999).U16(43003).Raw(name).str());
+  Pet(9, Bytes().I32(kOtherId).U16(43002).Raw(name).I32(999).U16(43003).Raw(name).str());
   ASSERT_NE(other.Carriage(Twb_Man::kNamedCarriage), nullptr);
-  Pet(9, Bytes().I32(kOther).U16(0).Zeros(10).str());
+  Pet(9, Bytes().I32(kOtherId).U16(0).Zeros(10).str());
   EXPECT_EQ(other.Carriage(Twb_Man::kNamedCarriage), nullptr);
-  Pet(9, Bytes().I32(kOther).U16(0).Zeros(10).str());
+  Pet(9, Bytes().I32(kOtherId).U16(0).Zeros(10).str());
   EXPECT_EQ(other.Carriage(Twb_Man::kNamedCarriage), nullptr);
 }
 
@@ -232,10 +230,10 @@ TEST_F(PetRecordTest, AbandoningEmptiesTheRecordAndTheCarriedItems) {
   GivePet(1, "A", false);
   GivePet(2, "B", true);
   GivePet(3, "C", false);
-  PetLoadStore->bank[0] = {30001, 1, 1};
-  PetLoadStore->errand[0] = {30001, 1, 1};
+  PetLoadStore->bank[0] = {30001, 1, 1, 0, {}, 0, 0};
+  PetLoadStore->errand[0] = {30001, 1, 1, 0, {}, 0, 0};
   PetLoadStore->bankWeight = 5;
-  PetLoadStore->pendingGiven.push_back({30002, 1, 1});
+  PetLoadStore->pendingGiven.push_back({30002, 1, 1, 0, {}, 0, 0});
   Pet(15, Bytes{1});
   EXPECT_EQ(wb_Role1->pets[2].name, "C");
   EXPECT_EQ(wb_Role1->pets[3].inUse, 0);
@@ -269,11 +267,11 @@ TEST_F(PetRecordTest, ReactionsWorkLinesAndPetsOfMen) {
   EXPECT_EQ(TakeColouredNotices(),
             (Strings{"Bao吃完食物后,一脸满足的样子@2", "Bao经过一夜的休息,精神饱满,活泼乱跳的@2", "@0",
                      "Bao@0", "Bao在矿区上面跳来跳去，岩石好像产生了些裂痕@0"}));
-  Twb_Man& other = AddMan(kOther, "Him");
-  Pet(23, Bytes().I32(kOther).U16(52004).Raw("Wang").str());
+  Twb_Man& other = AddMan(kOtherId, "Him");
+  Pet(23, Bytes().I32(kOtherId).U16(52004).Raw("Wang").str());
   ASSERT_NE(other.pet, nullptr);
   EXPECT_EQ(other.pet->name, "Wang");
-  Pet(23, Bytes().I32(kOther).U16(0).str());
+  Pet(23, Bytes().I32(kOtherId).U16(0).str());
   EXPECT_EQ(other.pet, nullptr);
   EXPECT_THROW(Pet(23, Bytes().I32(-5).U16(1).str()), RangeError);
 }
@@ -305,7 +303,7 @@ TEST_F(PetItemTest, CarriedItemsFillBothTables) {
 }
 
 TEST_F(PetItemTest, PutAndTakeSettleThePendingLists) {
-  PetLoadStore->pendingGiven.push_back({30002, 1, 1});
+  PetLoadStore->pendingGiven.push_back({30002, 1, 1, 0, {}, 0, 0});
   Pet(36);
   EXPECT_EQ(PetLoadStore->pendingGiven.size(), 1u);
   EXPECT_EQ(TakeColouredNotices(), Strings{"将物品放于宠物身上失败@2"});
@@ -330,8 +328,8 @@ TEST_F(PetItemTest, ErrandResults) {
   wb_Role1->pets[1].money = 500;
   wb_Role1->GivePetToOwnMan(52001);
   Tvwo_Pet& pet = *ManManager->ownMan->pet;
-  PetLoadStore->bank[1] = {30001, 1, 1};
-  PetLoadStore->errand[0] = {30001, 1, 1};
+  PetLoadStore->bank[1] = {30001, 1, 1, 0, {}, 0, 0};
+  PetLoadStore->errand[0] = {30001, 1, 1, 0, {}, 0, 0};
   pet.skillJobs[0] = 1;
   pet.outWandering = 1;
   // A sale that brings less than the pet had prints a negative gain.
@@ -351,13 +349,13 @@ TEST_F(PetItemTest, ErrandResults) {
 }
 
 TEST_F(PetItemTest, SearchResultsRecordWhereThePersonIs) {
-  AddPlayer(kOther, "Far");
+  AddPlayer(kOtherId, "Far");
   wb_NowTime = 4242;
-  Pet(38, Bytes{6, 1}.I32(kOther).U16(9820).I32(300).I32(400).str());
+  Pet(38, Bytes{6, 1}.I32(kOtherId).U16(9820).I32(300).I32(400).str());
   EXPECT_EQ(SceneCtrl->foundPerson.x, -2000);
   EXPECT_EQ(SceneCtrl->foundPerson.y, -2000);
   EXPECT_EQ(SceneCtrl->foundPerson.time, 4242u);
-  Pet(38, Bytes{6, 1}.I32(kOther).U16(1001).I32(300).I32(400).str());
+  Pet(38, Bytes{6, 1}.I32(kOtherId).U16(1001).I32(300).I32(400).str());
   EXPECT_EQ(SceneCtrl->foundPerson.map, 1001);
   EXPECT_EQ(SceneCtrl->foundPerson.x, 300);
   EXPECT_EQ(TakeColouredNotices(),
@@ -368,12 +366,12 @@ TEST_F(PetItemTest, SearchResultsRecordWhereThePersonIs) {
 TEST_F(PetItemTest, TradeStates) {
   Pet(31, Bytes{1}.I32(kOwnId).str());
   PetTradeForm.Create();
-  AddPlayer(kOther, "Him");
+  AddPlayer(kOtherId, "Him");
   Pet(31, Bytes{1}.I32(kOwnId).str());
   EXPECT_EQ(PetTradeForm->PartnerConfirmed, 0);
-  Pet(31, Bytes{1}.I32(kOther).str());
+  Pet(31, Bytes{1}.I32(kOtherId).str());
   EXPECT_EQ(PetTradeForm->PartnerConfirmed, 1);
-  Pet(31, Bytes{3}.I32(kOther).str());
+  Pet(31, Bytes{3}.I32(kOtherId).str());
   EXPECT_EQ(PetTradeForm->PartnerConfirmed, 0);
   Pet(31, Bytes{4});
   EXPECT_EQ(TakeColouredNotices(),
@@ -420,7 +418,7 @@ TEST_F(PetOutingTest, ErrandStartsSetTheirFlagsAndSaySo) {
 TEST_F(PetOutingTest, OutingsOfOwnAndOtherPets) {
   OwnPet().fixedJob = 1;
   OwnPet().skillJobs[0] = 1;
-  Pet(40, Bytes().I32(kOther).U16(1).str());
+  Pet(40, Bytes().I32(kOtherId).U16(1).str());
   EXPECT_TRUE(TakeColouredNotices().empty());
   OwnPet().skillJobs[0] = 0;
   Pet(40, Bytes().I32(kOwnId).U16(1).str());
@@ -444,9 +442,9 @@ TEST_F(PetOutingTest, TrainingResultsAndVisits) {
   EXPECT_EQ(OwnPet().workingAway, 0);
   Pet(34, Bytes{1, 9});
   Pet(34, Bytes{2});
-  AddPlayer(kOther, "Him");
-  Pet(44, Bytes().I32(kOther).U8(3).str());
-  Pet(44, Bytes().I32(kOther).U8(1).str());
+  AddPlayer(kOtherId, "Him");
+  Pet(44, Bytes().I32(kOtherId).U8(3).str());
+  Pet(44, Bytes().I32(kOtherId).U8(1).str());
   EXPECT_EQ(TakeColouredNotices(), (Strings{"Bao已成功修练到购买物品技能@0", "@0", "Q宝修行失败@0", "Him@0",
                                             "Him@0", "Him的Q宝托送东西给你@0", "Him的Q宝托送东西给你@0"}));
 }
@@ -469,7 +467,7 @@ class PoisonMineTest : public PetFamilyTest {
     BattleState.Create();
     BattleState->Players[0].Camp = 2;
     BattleState->Players[0].ManId = kOwnId;
-    BattleState->Players[1].ManId = kOther;
+    BattleState->Players[1].ManId = kOtherId;
     BattleState->PlayerCount = 1;
   }
   void TearDown() override {
@@ -500,8 +498,8 @@ TEST_F(PoisonMineTest, MinesAreLaidAndRemovedInTheGrid) {
 }
 
 TEST_F(PoisonMineTest, SteppingOnAMineMarksOnlyACountedFighter) {
-  AddPlayer(kOther, "Him");
-  Pet(55, Bytes().I32(kOther).str());
+  AddPlayer(kOtherId, "Him");
+  Pet(55, Bytes().I32(kOtherId).str());
   EXPECT_EQ(BattleState->Players[1].MineFlag, 0);
   Pet(55, Bytes().I32(kOwnId).str());
   EXPECT_EQ(BattleState->Players[0].MineFlag, 1);
@@ -510,7 +508,7 @@ TEST_F(PoisonMineTest, SteppingOnAMineMarksOnlyACountedFighter) {
   // Outside a battle only the notice.
   BattleState.Free();
   Pet(52, Mine(7, 3, 4));
-  Pet(55, Bytes().I32(kOther).str());
+  Pet(55, Bytes().I32(kOtherId).str());
   EXPECT_EQ(TakeColouredNotices(), Strings{"Him踩到蛊毒地雷@2"});
 }
 
