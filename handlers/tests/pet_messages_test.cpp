@@ -363,6 +363,26 @@ TEST_F(PetItemTest, SearchResultsRecordWhereThePersonIs) {
                      "你的宠物已成功找到Far行踪  位置将显示于地图(用绿点表示)@2"}));
 }
 
+TEST_F(PetItemTest, TheSearchsEndingFollowsTheMap) {
+  struct Case {
+    uint16_t map;
+    int32_t x;
+    std::string ending;
+  } cases[] = {
+      {9801, -2000, "但此人正在海外 位置将不会显示于地图"},
+      {9825, -2000, "但此人正在海外 位置将不会显示于地图"},
+      {10404, -2000, "但此人正在海外 位置将不会显示于地图"},
+      {9826, 300, "位置将显示于地图(用绿点表示)"},
+      {9501, 300, "此人正在张家小屋的耕种区"},
+      {9521, 300, "此人正在的耕种区"},
+  };
+  for (const Case& c : cases) {
+    Pet(38, Bytes{6, 1}.I32(kOtherId).U16(c.map).I32(300).I32(400).str());
+    EXPECT_EQ(SceneCtrl->foundPerson.x, c.x) << c.map;
+    EXPECT_EQ(TakeColouredNotices(), Strings{"你的宠物已成功找到行踪  " + c.ending + "@2"}) << c.map;
+  }
+}
+
 TEST_F(PetItemTest, TradeStates) {
   Pet(31, Bytes{1}.I32(kOwnId).str());
   PetTradeForm.Create();
