@@ -159,6 +159,22 @@ int NoticeStripCount(const Image& shot, uint16_t colour) {
   return count;
 }
 
+// The notice runs through the strip in a fixed number of ticks, but the tick it comes at
+// depends on how quickly the login went: shots close enough that one of them falls in its run.
+constexpr int kStripShotTicks[] = {130, 160, 190, 220, 250};
+
+// The strip's shot steps into the folder, named prefix + tick (earlier shots removed), then quit.
+std::vector<std::pair<int, std::string>> StripShotSteps(const std::string& folder,
+                                                        const std::string& prefix) {
+  std::vector<std::pair<int, std::string>> steps;
+  for (const int tick : kStripShotTicks) {
+    std::filesystem::remove(folder + prefix + std::to_string(tick) + ".bmp");
+    steps.push_back({tick, "shot " + prefix + std::to_string(tick) + ".bmp"});
+  }
+  steps.push_back({255, "quit"});
+  return steps;
+}
+
 class ClientLoginTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -1175,15 +1191,7 @@ TEST_F(ClientLoginTest, ACoachIsBoardedRiddenAndLeftAtTheNextStation) {
 TEST_F(ClientLoginTest, FamilyMessagesReachTheNoticeStripTheLogAndTheFreePkBox) {
   constexpr uint16_t kNoticeBacking = 0xC08B;
   boxClicksUntil_ = 0;
-  // The notice runs through the strip in a fixed number of ticks, but the tick it comes at
-  // depends on how quickly the login went: shots close enough that one of them falls in its run.
-  const std::vector<int> shotTicks = {130, 160, 190, 220, 250};
-  std::vector<std::pair<int, std::string>> steps;
-  for (const int tick : shotTicks) {
-    std::filesystem::remove(Program() + "family" + std::to_string(tick) + ".bmp");
-    steps.push_back({tick, "shot family" + std::to_string(tick) + ".bmp"});
-  }
-  steps.push_back({255, "quit"});
+  const auto steps = StripShotSteps(Program(), "family");
   int exitCode = Play(
       "expect 1\n"
       "login normal 10001\n"
@@ -1197,7 +1205,7 @@ TEST_F(ClientLoginTest, FamilyMessagesReachTheNoticeStripTheLogAndTheFreePkBox) 
   std::string bytes;
   int mostBacking = 0;
   Image shot;
-  for (const int tick : shotTicks) {
+  for (const int tick : kStripShotTicks) {
     ASSERT_TRUE(platform::ReadWholeFile(Program() + "family" + std::to_string(tick) + ".bmp", bytes));
     shot = ReadBmp(bytes);
     ASSERT_EQ(shot.width, 800);
@@ -1524,13 +1532,7 @@ TEST_F(ClientLoginTest, AShipBattleAsksForTheShipsReturn) {
 TEST_F(ClientLoginTest, APetsReactionRunsOnTheNoticeStripInItsColour) {
   constexpr uint16_t kPetNoticeBacking = 0xF800;
   boxClicksUntil_ = 0;
-  const std::vector<int> shotTicks = {130, 160, 190, 220, 250};
-  std::vector<std::pair<int, std::string>> steps;
-  for (const int tick : shotTicks) {
-    std::filesystem::remove(Program() + "pet" + std::to_string(tick) + ".bmp");
-    steps.push_back({tick, "shot pet" + std::to_string(tick) + ".bmp"});
-  }
-  steps.push_back({255, "quit"});
+  const auto steps = StripShotSteps(Program(), "pet");
   const int exitCode = Play(
       "expect 1\n"
       "login normal 10001\n"
@@ -1545,7 +1547,7 @@ TEST_F(ClientLoginTest, APetsReactionRunsOnTheNoticeStripInItsColour) {
   EXPECT_EQ(exitCode, 0);
   std::string bytes;
   int mostBacking = 0;
-  for (const int tick : shotTicks) {
+  for (const int tick : kStripShotTicks) {
     ASSERT_TRUE(platform::ReadWholeFile(Program() + "pet" + std::to_string(tick) + ".bmp", bytes));
     const Image shot = ReadBmp(bytes);
     ASSERT_EQ(shot.width, 800);
