@@ -1,0 +1,7 @@
+// The competition messages of family 169 beyond the sign-up (its kinds other than 1 and 2).
+#pragma once
+
+#include <string>
+
+// Takes the whole payload, kind byte included.
+void DispatchRace(const std::string& payload);
