@@ -50,7 +50,6 @@ uint8_t EnterDiceScene(int32_t diceKind) {
 }
 
 void ShowLockedAccounts(FamilyBody& body) {
-  body.Byte();  // the kind's own copy
   const uint8_t n = body.Byte();
   if (n > kMaxLockTexts) throw RangeError("message 154: more than 41 lock texts");
   std::vector<std::string> texts;
@@ -114,8 +113,7 @@ void HandleDiceGame(const std::string& payload) {
     const uint8_t saved = EnterDiceScene(1);
     MultiDiceGame.Create().savedSceneMode = saved;
   } else if (kind == kLockList) {
-    FamilyBody list(std::string_view(payload).substr(1));
-    ShowLockedAccounts(list);
+    ShowLockedAccounts(body);
   }
 }
 
