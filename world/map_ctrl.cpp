@@ -309,7 +309,7 @@ void Twb_MapCtrl::DrawOverlays() {
     if (kind == K::kMan || kind == K::kNpc || kind == K::kPet || kind == K::kCar ||
         kind == K::kItemNpc)
       o.DrawTexts(originX_, originY_);
-    if (kind == K::kMan) DrawStallAdvert(static_cast<Twb_Man&>(o));
+    if (auto* man = kind == K::kMan ? dynamic_cast<Twb_Man*>(&o) : nullptr) DrawStallAdvert(*man);
   });
   pass([](K kind, MapDrawable& o) {
     if (kind == K::kMan) o.DrawIcons();
