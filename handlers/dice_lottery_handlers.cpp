@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "handlers/family_frame.h"
+#include "handlers/held_players.h"
 #include "handlers/games_seams.h"
 #include "handlers/stage_hooks.h"
 #include "net/game_link.h"
@@ -18,10 +19,6 @@ constexpr uint8_t kDiceSceneMode = 4;
 constexpr uint8_t kBankerGame = 1, kPartyGame = 3, kLockList = 4;
 constexpr uint8_t kMaxLockTexts = 41;
 constexpr uint16_t kLotteryTicket = 40322;
-
-void GameNotice(const std::string& text) {
-  Link().AddNotice(text, 0);
-}
 
 // The money change a message reports, which must fit 32 bits.
 int32_t MoneyChange(int64_t change, const char* what) {
@@ -69,7 +66,7 @@ void ShowLockedAccounts(FamilyBody& body) {
 }
 
 void CloseParty(const char* notice) {
-  GameNotice(notice);
+  Notice(notice);
   if (SceneCtrl) SceneCtrl->sceneMode = MultiDiceGame->savedSceneMode;
   DiceWindows().ShowMainWindows();
   MultiDiceGame.Free();
@@ -182,7 +179,7 @@ void HandleGambleRound(const std::string& payload) {
       if (ok == 1)
         ConfirmStake(game, stake);
       else
-        GameNotice("已有人确认赌注不可变更赌注");
+        Notice("已有人确认赌注不可变更赌注");
       break;
     }
     default:
@@ -198,7 +195,7 @@ void HandleLotteryBought(const std::string& payload) {
   const int32_t money = body.Id();
   const int32_t period = body.Id();
   SetRoleMoney(money);
-  GameNotice("您已经成功购得字花");
+  Notice("您已经成功购得字花");
   if (!wb_Role1) return;
   wb_Role1->AddItem(item, value, variant, 0);
   wb_Role1->lotteryPeriod = uint32_t(period);
@@ -210,11 +207,11 @@ void HandleLotteryDraw(const std::string& payload) {
   const int32_t won = MoneyChange(int64_t(money) - RoleMoney(), "message 165: winnings");
   SetRoleMoney(money);
   if (won <= 0) {
-    GameNotice("您未中奖");
+    Notice("您未中奖");
   } else {
     char text[64];
     std::snprintf(text, sizeof text, "本期字花开奖您共赢得%d元", int(won));
-    GameNotice(text);
+    Notice(text);
   }
   if (!wb_Role1) return;
   Twb_Role& role = *wb_Role1;

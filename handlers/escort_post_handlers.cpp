@@ -7,6 +7,7 @@
 
 #include "handlers/escort_post_seams.h"
 #include "handlers/family_frame.h"
+#include "handlers/held_players.h"
 #include "net/game_link.h"
 #include "world/item_rules.h"
 #include "world/own_role.h"
@@ -69,7 +70,7 @@ bool FindWorkItem(PostOfficeJobs& post) {
     post.workItem = piece.id;
     post.workValue = piece.value;
     post.workVariant = piece.variant;
-    Link().AddNotice("您的身上已经有打工物品", 0);
+    Notice("您的身上已经有打工物品");
     return true;
   }
   return false;
@@ -134,11 +135,10 @@ void HandleEscortEntrusted(const std::string& payload) {
   body.Skip(3);
   const int32_t money = body.Id();
   if (wb_Role1) wb_Role1->money = uint32_t(money);
-  const Twb_Player* consignor =
-      PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(consignorId)) : nullptr;
+  const Twb_Player* consignor = HeldPlayer(consignorId);
   if (flag == 0 || !consignor || !wb_Role1) return;
   const std::string& name = GetPlayerName(*consignor);
-  if (wb_Role1->GetName() != name) Link().AddNotice(name + "托镖给您", 0);
+  if (wb_Role1->GetName() != name) Notice(name + "托镖给您");
 }
 
 void HandleDeliveryFailed(const std::string& payload) {

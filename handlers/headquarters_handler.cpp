@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "handlers/family_frame.h"
+#include "handlers/held_players.h"
 #include "handlers/headquarters_seams.h"
 #include "handlers/trade_seams.h"
 #include "net/game_link.h"
@@ -26,10 +27,6 @@ constexpr uint16_t kFirstHqMap = 9606, kLastHqMap = 9613;
 constexpr uint8_t kMemberLayingOut = 6, kLayoutArrived = 7;
 constexpr size_t kMaxStockAmounts = 4;
 constexpr int32_t kMaxCabinetRecords = 1001;
-
-void HqNotice(const std::string& text) {
-  Link().AddNotice(text, 0);
-}
 
 std::string CityName(uint8_t city) {
   if (city < 1 || city > 8) throw RangeError("message 180: city outside 1..8");
@@ -76,12 +73,12 @@ void BidResult(FamilyBody& body) {
   const std::string city = CityName(body.Byte());
   const uint8_t ok = body.Byte();
   const int64_t price = body.Int64();
-  HqNotice("竞标「" + city + "」" + (ok == 1 ? "成功" : "失败") + "，目前最高标价：" + Price(price));
+  Notice("竞标「" + city + "」" + (ok == 1 ? "成功" : "失败") + "，目前最高标价：" + Price(price));
 }
 
 void BidReplaced(FamilyBody& body) {
   const std::string city = CityName(body.Byte());
-  HqNotice("组织竞标「" + city + "」" + "被取代，退回标价钱：" + Price(body.Int64()));
+  Notice("组织竞标「" + city + "」" + "被取代，退回标价钱：" + Price(body.Int64()));
 }
 
 void Stock(FamilyBody& body) {
@@ -108,19 +105,18 @@ void Layout(FamilyBody& body) {
     if (Cursor) Cursor->CancelCarry();
   } else if (kind == 2) {
     const int32_t member = body.Id();
-    const Twb_Player* player =
-        PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(member)) : nullptr;
+    const Twb_Player* player = HeldPlayer(member);
     if (!player) throw RangeError("message 180: the laying-out member is unknown");
-    HqNotice(GetPlayerName(*player) + "正在布置总坛");
+    Notice(GetPlayerName(*player) + "正在布置总坛");
     if (SceneCtrl) SceneCtrl->sceneMode = kMemberLayingOut;
   }
 }
 
 void LayoutResult(FamilyBody& body) {
   const uint8_t result = body.Byte();
-  if (result == 1) HqNotice("布置总坛成功");
+  if (result == 1) Notice("布置总坛成功");
   if (result != 2) return;
-  HqNotice("布置总坛失败");
+  Notice("布置总坛失败");
   Headquarters().StartZoneLayoutEdit();
 }
 
@@ -158,13 +154,13 @@ void Placements(FamilyBody& body) {
 
 void CabinetMenu(FamilyBody& body) {
   body.Skip(1);
-  if (body.Byte() == 1) return HqNotice("你无权使用此柜");
+  if (body.Byte() == 1) return Notice("你无权使用此柜");
   Headquarters().OpenCabinetMenu();
 }
 
 void CabinetList(FamilyBody& body) {
   body.Skip(1);
-  if (body.Byte() == 1) HqNotice("你无权使用此柜");
+  if (body.Byte() == 1) Notice("你无权使用此柜");
   CabinetState& cabinet = Cabinet();
   BankSeam& bank = Bank();
   bank.ClearReceiveList();
@@ -187,7 +183,7 @@ void CabinetList(FamilyBody& body) {
     cabinet.pieces.insert(cabinet.pieces.end(), size_t(record.count), piece);
   }
   if (cabinet.pieces.empty()) {
-    HqNotice("您没有任何物品");
+    Notice("您没有任何物品");
     return bank.CloseReceiveWindow();
   }
   bank.ShowStoredItems();
@@ -195,12 +191,12 @@ void CabinetList(FamilyBody& body) {
 
 void PutIn(FamilyBody&) {
   const StoredItem pending = Bank().StoreRequest();
-  HqNotice(("您已经成功存入" + ItemName(pending.item)).substr(0, 78));
+  Notice(("您已经成功存入" + ItemName(pending.item)).substr(0, 78));
   if (wb_Role1) wb_Role1->RemoveItem(pending.item, pending.value, pending.variant, 0);
 }
 
 void TakenOut(FamilyBody&) {
-  HqNotice("您已经成功提出");
+  Notice("您已经成功提出");
 }
 
 using HqCase = void (*)(FamilyBody&);

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "handlers/family_frame.h"
+#include "handlers/held_players.h"
 #include "handlers/item_seams.h"
 #include "handlers/misc_seams.h"
 #include "handlers/race_dispatch.h"
@@ -32,10 +33,6 @@ constexpr int32_t kLastObjectId = 0xFFFF;
 constexpr uint8_t kEventFlag = 5;
 constexpr int32_t kLowestTargetId = 10000;
 constexpr uint8_t kLoginStage = 1;
-
-void MiscNotice(const std::string& text) {
-  Link().AddNotice(text, 0);
-}
 
 void ShowBox(const std::string& text) {
   if (MessageForm) MessageForm->ShowMessage(text);
@@ -111,12 +108,12 @@ void HandleHunterLicence(const std::string& payload) {
   FamilyBody body(payload);
   const uint8_t result = body.Byte();
   if (result == 1) {
-    MiscNotice("您已成功领取赏金猎人执照");
+    Notice("您已成功领取赏金猎人执照");
     if (wb_Role1) wb_Role1->AddItem(kHunterLicence, 0, ItemKindOf(kHunterLicence), 0);
   } else if (result == 2) {
-    MiscNotice("您身上已经有赏金猎人执照了");
+    Notice("您身上已经有赏金猎人执照了");
   } else if (result == 3) {
-    MiscNotice("无法领取");
+    Notice("无法领取");
   }
   BountyHunter().FreeHandle();
 }
@@ -152,15 +149,15 @@ void HandleIntimidation(const std::string& payload) {
       wb_Role1->jing = jing;
       wb_Role1->shen = shen;
     }
-    if (!body.AtEnd()) MiscNotice("威吓成功");
+    if (!body.AtEnd()) Notice("威吓成功");
     while (!body.AtEnd()) {
       std::string name;
       AddReceivedItem(body, &name);
-      if (!name.empty()) MiscNotice(("已获得" + name).substr(0, 70));
+      if (!name.empty()) Notice(("已获得" + name).substr(0, 70));
     }
     return;
   }
-  MiscNotice("威吓失败");
+  Notice("威吓失败");
   if (Cursor) Cursor->CancelCarry();
   const CommandPanelSeam& panel = CommandPanel();
   if (panel.PendingCommand() >= kLowestTargetId) {
@@ -218,7 +215,7 @@ void HandlePointsToFee(const std::string& payload) {
       if (wb_Role1) wb_Role1->freeWater = kind == 3 ? 1 : 0;
       return;
     case 5:
-      return MiscNotice("你已服用过千年灵蛇胆");
+      return Notice("你已服用过千年灵蛇胆");
     case 6:
       if (OrgManager && !OrgManager->SetTerritoryOwners(payload)) {
         WriteErrorLog("message 157 with its owner list cut short");
@@ -262,22 +259,22 @@ void HandleBegResult(const std::string& payload) {
         text += "_";
         AddReceivedItem(body, &text);
       }
-      return MiscNotice(text);
+      return Notice(text);
     }
     case 2:
-      return MiscNotice("乞讨失败");
+      return Notice("乞讨失败");
     case 3: {
       const uint16_t amount = body.Word();
       const int32_t money = body.Int();
       if (wb_Role1) wb_Role1->money = uint32_t(money);
       char text[64];
       std::snprintf(text, sizeof text, "化缘成功，获得银两：%u", unsigned(amount));
-      return MiscNotice(text);
+      return Notice(text);
     }
     case 4:
-      return MiscNotice("化缘失败");
+      return Notice("化缘失败");
     case 5:
-      return MiscNotice("刚刚才化缘过");
+      return Notice("刚刚才化缘过");
     default:
       return;
   }
@@ -289,6 +286,6 @@ void PayMonthlyRent(bool confirmed, int32_t rent) {
   if (int64_t(rent) <= money) {
     if (MsgSender) MsgSender->SendPayRent();
   } else {
-    MiscNotice("你的金钱不足 缴月租费失败");
+    Notice("你的金钱不足 缴月租费失败");
   }
 }

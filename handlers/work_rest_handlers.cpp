@@ -8,6 +8,7 @@
 #include "base/now_time.h"
 #include "handlers/errand_seams.h"
 #include "handlers/family_frame.h"
+#include "handlers/held_players.h"
 #include "handlers/stage_hooks.h"
 #include "handlers/work_seams.h"
 #include "net/game_link.h"
@@ -32,10 +33,6 @@ constexpr int32_t kRestCursor = 15, kSkillWorkCursor = 63;
 constexpr int32_t kPlots = 20, kLifeSkills = 11;
 constexpr uint8_t kFailed = 2;
 constexpr int32_t kRestGunItem = 58204;
-
-void WorkNotice(const std::string& text) {
-  Link().AddNotice(text, 0);
-}
 
 // Items whose work message is only a server echo of a tool step: nothing happens for them.
 bool IgnoredWorkItem(uint16_t item) {
@@ -87,17 +84,17 @@ void FailedWorkStep(uint16_t item) {
   const uint8_t kind = WorkArea().CurrentWorkKind();
   switch (kind) {
     case 1:
-      return WorkNotice("好硬的木头,手都长水泡了...");
+      return Notice("好硬的木头,手都长水泡了...");
     case 2:
-      return WorkNotice("鱼都不吃饵,等到快睡着...");
+      return Notice("鱼都不吃饵,等到快睡着...");
     case 3:
-      return WorkNotice("好难挖,手都长水泡了...");
+      return Notice("好难挖,手都长水泡了...");
     default:
       break;
   }
   if (kind == kFarming) {
-    if (wb_Role1 && wb_Role1->toolKind == kSeedGathering) return WorkNotice("采集种子失败");
-    WorkNotice("耕种失败");
+    if (wb_Role1 && wb_Role1->toolKind == kSeedGathering) return Notice("采集种子失败");
+    Notice("耕种失败");
     if (!wb_Role1) return;
     if (item == kHoeSeed)
       wb_Role1->StopAutoWork(true);
@@ -105,7 +102,7 @@ void FailedWorkStep(uint16_t item) {
       wb_Role1->StartAutoWork(1);
     return;
   }
-  WorkNotice("工作失败");
+  Notice("工作失败");
   Assistant().CountComposeFailure();
 }
 
@@ -167,7 +164,7 @@ void HandleWorkResult(const std::string& payload) {
     WorkArea().ApplyWorkResult(0, 0, lifeSkill, level, experience);
     return;
   }
-  WorkNotice(("得到 " + ItemName(item)).substr(0, 69));
+  Notice(("得到 " + ItemName(item)).substr(0, 69));
   WorkArea().ApplyWorkResult(item, count, lifeSkill, level, experience);
   if (Cursor && Cursor->Kind == 0) RefillToolSlot();
   if (wb_Role1 && wb_Role1->workState == 1 && wb_Role1->workKind == 0) wb_Role1->StartAutoWork(1);
@@ -231,12 +228,12 @@ void HandleSowResult(const std::string& payload) {
     WorkArea().SetSpotWorker(worker, plot, seed);
     if (wb_Role1 && worker == wb_Role1->roleId) {
       wb_Role1->StartAutoWork(2);
-      WorkNotice(("种下" + ItemName(seed)).substr(0, 68));
+      Notice(("种下" + ItemName(seed)).substr(0, 68));
     }
   } else if (result == 3) {
     WorkArea().MarkSpotFinished(plot);
   } else {
-    WorkNotice("播种失败!");
+    Notice("播种失败!");
   }
 }
 
@@ -262,7 +259,7 @@ void HandleHighSkillWork(const std::string& payload) {
     }
     return;
   }
-  WorkNotice((ItemName(item) + " 坏掉了!").substr(0, 72));
+  Notice((ItemName(item) + " 坏掉了!").substr(0, 72));
   if (!role.RemoveItem(item, value, variant, 4) && !role.RemoveItem(item, value, variant, 0)) {
     role.RemoveItem(item, value, variant, 20);
   }
@@ -278,7 +275,7 @@ void HandleToolFailed(const std::string& payload) {
   RestState& rest = RestStates();
   rest.toolUseFailed = 0;
   if (result != kFailed) return;
-  WorkNotice("使用工具失败");
+  Notice("使用工具失败");
   rest.toolUseFailed = 1;
 }
 
@@ -314,10 +311,10 @@ void HandleRestResult(const std::string& payload) {
   RestState& rest = RestStates();
   if (kind == 1) {
     if (result == kFailed) {
-      WorkNotice("休息失败");
+      Notice("休息失败");
       return FinishSceneEffect();
     }
-    WorkNotice("过夜休息...");
+    Notice("过夜休息...");
     if (SceneCtrl) SceneCtrl->restStart = wb_NowTime;
     rest.restActive = 1;
     rest.restRegen = 1;
@@ -330,7 +327,7 @@ void HandleRestResult(const std::string& payload) {
   const uint32_t money = body.AtEnd() ? 0 : uint32_t(body.Int());
   if (wb_Role1) wb_Role1->money = money;
   if (result == kFailed) {
-    WorkNotice("休息失败");
+    Notice("休息失败");
     SetCommandMode(false);
     return FinishSceneEffect();
   }
@@ -344,7 +341,7 @@ void HandleRestResult(const std::string& payload) {
     role.innerForce = role.innerForceMax;
   }
   SetCommandMode(false);
-  WorkNotice("结束休息,你感到精神饱满.");
+  Notice("结束休息,你感到精神饱满.");
   rest.restActive ^= 1;
   FinishSceneEffect();
 }
