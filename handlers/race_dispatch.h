@@ -3,5 +3,6 @@
 
 #include <string>
 
-// Takes the whole payload, kind byte included.
-void DispatchRace(const std::string& payload);
+// Takes the whole payload, kind byte included. The competitions are not built yet: their
+// messages change nothing.
+inline void DispatchRace(const std::string& /*payload*/) {}
