@@ -15,7 +15,7 @@
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
-namespace {
+namespace errand_game_test {
 
 constexpr uint16_t kLetter = 47162, kParcel = 47163, kGuard = 51500, kGoods = 47001, kTicket = 40322;
 
@@ -217,4 +217,4 @@ TEST_F(DiceTest, TheDrawLooksAtEveryUsedSlotOfAFullBag) {
   EXPECT_EQ(Role().CountItemById(40400), 514);
 }
 
-}  // namespace
+}  // namespace errand_game_test

@@ -18,7 +18,7 @@
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
-namespace {
+namespace misc_messages_test {
 
 // What the stage controller answers and is told.
 struct MiscHooks : RecordingHooks {
@@ -277,4 +277,4 @@ TEST_F(HeadquartersTest, LayingOutTheHeadquarters) {
                      "ShowStock 1 2"}));
 }
 
-}  // namespace
+}  // namespace misc_messages_test

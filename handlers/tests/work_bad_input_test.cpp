@@ -15,7 +15,7 @@
 #include "tests/support/temp_dir.h"
 #include "world/dice_games.h"
 
-namespace {
+namespace work_bad_input_test {
 
 constexpr uint16_t kPiece = 40700;
 
@@ -138,4 +138,4 @@ TEST_F(WorkBadInputTest, TheGuardLogsEachDropAndHandlesTheNextMessage) {
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
 }
 
-}  // namespace
+}  // namespace work_bad_input_test

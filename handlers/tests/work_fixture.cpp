@@ -13,7 +13,7 @@
 #include "ui/wb_cursor.h"
 #include "world/event_pack.h"
 
-namespace {
+namespace work_fixture {
 
 std::string Num(int64_t n) {
   return std::to_string(n);
@@ -173,7 +173,7 @@ class PanelWithPending : public CommandPanelSeam, WorkRecorder {
   }
 };
 
-}  // namespace
+}  // namespace work_fixture
 
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -183,17 +183,17 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 void WorkTest::SetUp() {
   SocialTest::SetUp();
-  WorkAreaLink.Adopt(std::make_unique<WorkAreaRecorder>(record, work));
-  EventRunLink.Adopt(std::make_unique<EventRunRecorder>(record, work));
-  EscortPostLink.Adopt(std::make_unique<EscortPostRecorder>(record, work));
-  DiceWindowsLink.Adopt(std::make_unique<DiceWindowsRecorder>(record, work));
-  HeadquartersLink.Adopt(std::make_unique<HeadquartersRecorder>(record, work));
-  BankLink.Adopt(std::make_unique<CabinetRecorder>(record, work));
-  BountyHunterLink.Adopt(std::make_unique<MiscRecorder>(record, work));
-  RaceSignUpLink.Adopt(std::make_unique<MiscRecorder>(record, work));
-  NpcTalkLink.Adopt(std::make_unique<MiscRecorder>(record, work));
-  AssistantLink.Adopt(std::make_unique<ComposeRecorder>(record, work));
-  CommandPanelLink.Adopt(std::make_unique<PanelWithPending>(record, work));
+  WorkAreaLink.Adopt(std::make_unique<work_fixture::WorkAreaRecorder>(record, work));
+  EventRunLink.Adopt(std::make_unique<work_fixture::EventRunRecorder>(record, work));
+  EscortPostLink.Adopt(std::make_unique<work_fixture::EscortPostRecorder>(record, work));
+  DiceWindowsLink.Adopt(std::make_unique<work_fixture::DiceWindowsRecorder>(record, work));
+  HeadquartersLink.Adopt(std::make_unique<work_fixture::HeadquartersRecorder>(record, work));
+  BankLink.Adopt(std::make_unique<work_fixture::CabinetRecorder>(record, work));
+  BountyHunterLink.Adopt(std::make_unique<work_fixture::MiscRecorder>(record, work));
+  RaceSignUpLink.Adopt(std::make_unique<work_fixture::MiscRecorder>(record, work));
+  NpcTalkLink.Adopt(std::make_unique<work_fixture::MiscRecorder>(record, work));
+  AssistantLink.Adopt(std::make_unique<work_fixture::ComposeRecorder>(record, work));
+  CommandPanelLink.Adopt(std::make_unique<work_fixture::PanelWithPending>(record, work));
   Cursor.Create();
   Rusk_Event.Create();
 }

@@ -13,7 +13,7 @@
 #include "world/rest_state.h"
 #include "world/scene_ctrl.h"
 
-namespace {
+namespace work_rest_test {
 
 constexpr uint16_t kWood = 40101, kSeed = 44202, kHoeSeed = 44201;
 
@@ -222,4 +222,4 @@ TEST_F(WorkRestTest, TheRestQuestionSendsThePanelsGunCommandFirst) {
   EXPECT_FALSE(Rusk_Event->Talking);
 }
 
-}  // namespace
+}  // namespace work_rest_test

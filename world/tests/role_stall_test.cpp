@@ -10,7 +10,7 @@
 #include "world/own_role.h"
 #include "world/stall_advert.h"
 
-namespace {
+namespace role_stall_test {
 
 struct StallNotices final : NetGameLink {
   void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
@@ -130,4 +130,4 @@ TEST(StallAdvertTest, TheLinesTakeTurnsEveryThreeSecondsPassingEmptyOnes) {
   EXPECT_EQ(shown, expected);
 }
 
-}  // namespace
+}  // namespace role_stall_test
