@@ -19,6 +19,8 @@
 #include "world/role_item_state.h"
 #include "world/role_sync_info.h"
 
+class Twb_Man;
+
 // One slot of a bag.
 struct ItemSlot {
   uint16_t id = 0;  // 0 = empty
@@ -378,6 +380,9 @@ class Twb_Role {
   void ReadSkillTable(std::string_view records);
   // The own man's condition bits and timed-effect marks from the conditions.
   void UpdateConditionLook();
+  // What the own man shows of the role: role kind, look, morality, PK value and the two badges.
+  // The records' refresh and the own man rebuilt at a scene change both take them.
+  void ShowRoleValuesOn(Twb_Man& own) const;
 
   // ---- Finders and badges ----
   // The escort piece (bag 3, else the protection token of bag 5), the mercenary token and the
