@@ -19,6 +19,8 @@ class SceneGameLink {
  public:
   virtual ~SceneGameLink() = default;
 
+  // Whether the id is among the stage controller's ids whose sect titles are not shown.
+  virtual bool SectTitleHidden(int32_t /*id*/) const { return false; }
   // The arrival step of message 49, which the tick runs itself when the message never comes.
   virtual void RunPendingAction() {}
   // The stage controller's own scene change (the request of code 8).
