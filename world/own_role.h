@@ -669,6 +669,10 @@ class Twb_Role {
   uint8_t matchBattleFlag = 0;
   uint8_t matchBattleLock = 0;
   uint8_t eventLock = 0;
+  // The command panel's pending emotion: the man it is aimed at (0 none) and whether it was
+  // shown; the men pass shows it once he stands near the own man.
+  int32_t emotionTargetId = 0;
+  uint8_t emotionDone = 1;
   // The stall a click on its goods asked for.
   int32_t viewedStallOwner = 0;
   uint8_t viewedStallSlot = 0;  // while an event holds the role, clicked NPCs start nothing

@@ -8,7 +8,9 @@
 #include "world/name_colours.h"
 #include "world/org_manager.h"
 #include "base/stopwatch.h"
+#include "net/commute.h"
 #include "net/game_link.h"
+#include "net/msg_sender.h"
 #include "world/client_switches.h"
 #include "world/own_role.h"
 #include "world/rank_union.h"
@@ -86,6 +88,37 @@ TEST_F(ManDrawTest, TheMenPassListsTheMenInsideTheViewsWidenedRectangle) {
     Twb_Man& man = At(id++, kViewX + c.dx, kViewY + c.dy);
     ManManager->AddMenToDrawList(kViewX, kViewY);
     EXPECT_EQ(Listed(man), c.listed) << int(c.mode) << " " << c.dx << "," << c.dy;
+    ManManager->RemoveMan(man.Id());
+  }
+}
+
+// The command panel's pending emotion goes off once its man stands near the own man: the own
+// man shows emotion 27 toward him, the request goes out once, and the panel's flag is set.
+TEST_F(ManDrawTest, APendingEmotionIsShownAndSentOnceItsManStandsNear) {
+  Commute.Create();
+  MsgSender.Create();
+  Twb_Role& role = wb_Role1.Create();
+  struct Case {
+    uint8_t mode;
+    int32_t dx, dy;
+    bool shown;
+  };
+  for (const Case& c : {Case{0, 130, 115, true}, Case{0, 131, 0, false}, Case{0, 0, -116, false},
+                        Case{1, -100, 75, true}, Case{1, 101, 0, false}, Case{6, 0, 76, false}}) {
+    SceneCtrl->sceneMode = c.mode;
+    Own().emotionShown = 0;
+    Commute->normalQueue.clear();
+    Twb_Man& man = At(5, Own().GetX() + c.dx, Own().GetY() + c.dy);
+    role.emotionTargetId = 5;
+    role.emotionDone = 0;
+    Collect();
+    EXPECT_EQ(Own().emotionShown, c.shown ? 1 : 0) << int(c.mode) << " " << c.dx << "," << c.dy;
+    EXPECT_EQ(role.emotionDone, c.shown ? 1 : 0);
+    EXPECT_EQ(Commute->normalQueue.size(), c.shown ? 1u : 0u);
+    if (c.shown)
+      EXPECT_EQ(Commute->normalQueue.front(), std::string("\x11\x05\0\0\0\x1B", 6));
+    Collect();
+    EXPECT_EQ(Commute->normalQueue.size(), c.shown ? 1u : 0u) << "sent once";
     ManManager->RemoveMan(man.Id());
   }
 }
