@@ -22,6 +22,7 @@ class Twb_Group;
 // Action states.
 inline constexpr uint8_t kManStanding = 0;
 inline constexpr uint8_t kManWalking = 1;
+inline constexpr uint8_t kManSpiralling = 6;  // the affection act's climb and descent
 
 // Facings, screen directions with y growing downwards: 0 up, 1 up-left, 2 left, 3 down-left,
 // 4 down, 5 down-right, 6 right, 7 up-right.
@@ -52,6 +53,22 @@ struct ManSkillShow {
   int32_t showId = 0;
   uint32_t startTime = 0;
   uint32_t duration = 0;
+};
+
+// The couple's affection act on a man (effects bit 1, action state 6): the eight screen points he
+// circles, the climbing turn he is on, the whirl picture's frame and the act's rise time.
+struct ManSpiral {
+  struct Point {
+    uint16_t x = 0, y = 0;
+  };
+  std::array<Point, 8> points{};
+  uint8_t frame = 0, point = 0, frameDelay = 0, height = 0, speed = 0, picture = 0;
+  uint32_t frameTime = 0;
+  int32_t riseSeconds = 0;  // the climb lasts this long, then he comes down
+  uint32_t time = 0;
+  uint8_t descending = 0, active = 0;
+  int32_t baseX = 0, baseY = 0;  // where the whirl picture stands
+  uint8_t ended = 0;  // another man's descent is over: the manager lets him go
 };
 
 // What the walk-leg step did this frame.
@@ -225,6 +242,11 @@ class Twb_Man final : public MapDrawable {
   void DrawRisingEffect(int32_t viewX, int32_t viewY);
   void DrawLargeEffect(int32_t viewX, int32_t viewY);
   void DrawGroundRing(int32_t viewX, int32_t viewY);
+  // The affection act (man_affection.cpp): a turn of the climb each tick; the whirl picture's
+  // frame and the time of the climb with each drawing, the name beside him while it runs.
+  void UpdateSpiral(uint32_t elapsed);
+  void DrawSpiral(int32_t viewX, int32_t viewY);
+  void DrawSpiralName(int32_t viewX, int32_t viewY);
   // The ranking holders' animated sheets and the union champion's sheet over his figure.
   void DrawRankingSheets(int32_t viewX, int32_t viewY);
   // The worn items whose effects his figure shows; the first is kNoWornEffect for members of
@@ -314,6 +336,7 @@ class Twb_Man final : public MapDrawable {
   uint32_t effectDuration = 0;
   uint32_t effectTime = 0;
   int32_t effectFrameCounter = 0;
+  ManSpiral spiral;
 
  private:
   // The name and title lines from (x - 40, y - 118) less the origin.
@@ -338,6 +361,9 @@ class Twb_Man final : public MapDrawable {
   void SendFollowers(int32_t tx, int32_t ty, bool fromStartLeg);
   // Carriages 1 and 2 and the pet stand where they are; so does the horse he does not ride.
   void StopFollowers();
+  // The spiral's next turn from where he stands: the next point, 2 pixels higher up to the
+  // mode's cap; the climb's speed steps down at its heights when `stepSpeed` is set.
+  void NextSpiralTurn(bool stepSpeed);
 
   int32_t id_ = 0;
   int32_t x_ = 0, y_ = 0;

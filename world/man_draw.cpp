@@ -146,6 +146,7 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
     if (IsOwnMan()) DrawAspectMark(viewX, viewY);
     DrawRaceStarters(viewX, viewY);
   }
+  if (effects & kSpiralEffect) DrawSpiral(viewX, viewY);
   if (MainRole && FramePic) {
     const int32_t action = actionState == kManWalking ? 1 : 7;
     std::array<uint16_t, 3> items = WornEffectItems();
@@ -179,6 +180,7 @@ void Twb_Man::DrawTimedIcon() {
 void Twb_Man::DrawOverlays(int32_t viewX, int32_t viewY) {
   if (StatusKind() == kHiddenStatus) return;
   if (effects & kRisingEffect) DrawRisingEffect(viewX, viewY);
+  if (effects & kSpiralEffect) DrawSpiralName(viewX, viewY);
   if (effects & kLargeEffect) DrawLargeEffect(viewX, viewY);
   if (!emotionShown) return;
   const uint32_t age = wb_NowTime - emotionTime;

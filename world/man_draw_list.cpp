@@ -28,6 +28,14 @@ bool Due(uint32_t now, uint32_t& time, uint32_t step = kCounterStepMs) {
   return true;
 }
 
+// A man in the affection act sorts by the ground below his climb; the one over the whirl picture
+// sorts 30 pixels further back while he is still low.
+int32_t SpiralDepth(const Twb_Man& man) {
+  if (!(man.effects & Twb_Man::kSpiralEffect)) return man.GetY();
+  if (man.spiral.picture == 1 && man.spiral.height < 10) return man.GetY() - 30;
+  return man.GetY() + man.spiral.height;
+}
+
 constexpr uint8_t kPendingEmotion = 27;
 
 // The command panel's pending emotion toward the man: shown by the own man and sent once he
@@ -83,7 +91,7 @@ void Twb_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
     if (!man || !man->visible || man->map != ownMan->map) continue;
     const int32_t x = man->GetX(), y = man->GetY();
     if (x < left || x >= right || y < top || y >= bottom) continue;
-    MapCtrl->AddDrawItem(man, 0, x, y);
+    MapCtrl->AddDrawItem(man, 0, x, SpiralDepth(*man));
     CompletePendingEmotion(*ownMan, *man, mode);
     man->AddFollowersToDrawList();
   }
