@@ -255,12 +255,14 @@ class Twb_Man final : public MapDrawable {
   std::array<uint16_t, 3> WornEffectItems() const;
   // His statuses for this draw, from the flag bytes (at most 16).
   int32_t BuildStatusList(std::array<int32_t, 16>& list) const;
-  // The lines above him from the top: titles, second name, name; each with its colour.
+  // The lines above him from the top: titles, second name, name; each with its colour. A rider
+  // of a cart shows fewer: the id, the sect title, the organisation in red, the trade title and
+  // his names.
   struct NameLine {
     std::string text;
     uint16_t colour;
   };
-  std::vector<NameLine> NameLines() const;
+  std::vector<NameLine> NameLines(bool inCart = false) const;
 
   // ---- Fields (times are readings of the frame clock, wb_NowTime) ----
   std::unique_ptr<Tvwo_Pet> pet;  // the pet that follows him; nothing without one
@@ -339,8 +341,11 @@ class Twb_Man final : public MapDrawable {
   ManSpiral spiral;
 
  private:
-  // The name and title lines from (x - 40, y - 118) less the origin.
-  void DrawNameLines(int32_t viewX, int32_t viewY);
+  // The honours over the titles: founder, the three top players, the war god, the first
+  // organisation, the union's leader.
+  void AddHonourLines(std::vector<NameLine>& lines) const;
+  // The organisation banners and the name and title lines from (x - 40, y - 118) less the origin.
+  void DrawNameLines(int32_t viewX, int32_t viewY, bool inCart = false);
   friend class Twb_ManManager;
 
   // The group id or his id, -1 in action states 2 and 3 or when it is the own man's.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
 #include "world/faction_manager.h"
 #include "world/map_ctrl.h"
@@ -251,6 +252,55 @@ TEST_F(ManDrawTest, TitlesShowTheSectAndOrganisationAboveTheSecondNameAndName) {
   man.player->orgId = 8;
   OrgManager->firstOrgId = 8;
   EXPECT_EQ(man.NameLines()[0].text, "天下第一帮");
+}
+
+// A rider of a cart shows no honours; his organisation stands in red, even the first one's.
+TEST_F(ManDrawTest, ACartRidersLinesLeaveOutTheHonoursAndShowTheOrganisationInRed) {
+  FactionManager.Create();
+  OrgManager.Create();
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  FactionManager->founderId = 1;
+  SetPlayerOrgName(*man.player, "青龙会");
+  man.player->orgId = 8;
+  OrgManager->firstOrgId = 8;
+  const auto texts = [&man](bool inCart) {
+    std::vector<std::string> out;
+    for (const Twb_Man::NameLine& line : man.NameLines(inCart)) out.push_back(line.text);
+    return out;
+  };
+  EXPECT_EQ(texts(false), (std::vector<std::string>{"自创第一人", "天下第一帮", "路人"}));
+  EXPECT_EQ(texts(true), (std::vector<std::string>{"青龙会", "路人"}));
+  EXPECT_EQ(man.NameLines(true)[0].colour, kNameRed);
+}
+
+// The banners of the territories his organisation owns (1..5 and 9) stand over his names: two
+// of them from 92 pixels over the top line, a line apart.
+TEST_F(ManDrawTest, TheBannersOfHisOrganisationsTerritoriesStandOverHisNames) {
+  WriteArchive("pic/menu.mrg",
+               {{"god004", picture_fixtures::CountedEntry(4, 4, picture_fixtures::Pattern(4, 4, 1))},
+                {"god006", picture_fixtures::CountedEntry(4, 4, picture_fixtures::Pattern(4, 4, 2))}});
+  CachePicDB.Create(DataRoot + "pic\\menu.mrg");
+  OrgManager.Create();
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  man.player->orgId = 8;
+  const auto drawnAt = [](int32_t x, int32_t y) {
+    const std::vector<uint16_t> px = overlay_fixture::Pixels();
+    int32_t n = 0;
+    for (int32_t dy = 0; dy < 4; ++dy)
+      for (int32_t dx = 0; dx < 4; ++dx) n += px[size_t((y + dy) * 800 + x + dx)] != 0;
+    return n;
+  };
+  const int32_t left = 200 - 40, top = 300 - 118;
+  man.DrawNames(kViewX, kViewY);
+  EXPECT_EQ(drawnAt(left, top - 74), 0) << "no territory, no banner";
+  OrgManager->territories[1] = 8;
+  OrgManager->territories[9] = 8;
+  OrgManager->territories[6] = 8;  // not a banner territory
+  ClearFrame();
+  man.DrawNames(kViewX, kViewY);
+  EXPECT_GT(drawnAt(left, top - 92), 0);
+  EXPECT_GT(drawnAt(left, top - 74), 0);
+  EXPECT_EQ(drawnAt(left, top - 110), 0);
 }
 
 TEST_F(ManDrawTest, TheHoveredManGetsHisLabelWithTheNamesOptionOff) {
