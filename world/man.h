@@ -219,7 +219,7 @@ class Twb_Man final : public MapDrawable {
   MapObjectKind DrawKind() const override { return MapObjectKind::kMan; }
   // The body at his map position less the view: walking or standing figure, his worn items,
   // the own man's leap range, the timed mark. A rider of a scheduled vehicle shows only in the
-  // ride view.
+  // ride view. Then his skill show plays at him; it stays active while its time runs.
   void Draw(int32_t viewX, int32_t viewY) override;
   void DrawBody(int32_t viewX, int32_t viewY);
   // The overlay passes: emotion (4 s), bubble, status icon, names and titles, fight mark (8 s).

@@ -141,8 +141,15 @@ int32_t Twb_Man::BuildStatusList(std::array<int32_t, 16>& list) const {
 void Twb_Man::Draw(int32_t viewX, int32_t viewY) {
   HitTestX = MouseX;
   HitTestY = MouseY;
-  if (cart != 0 && !RideViewShown()) return;
-  DrawBody(viewX, viewY);
+  if (cart == 0 || RideViewShown()) DrawBody(viewX, viewY);
+  // His skill show plays at him: in map coordinates while the own role rides a vehicle.
+  if (skillShow.active) {
+    const bool riding = OwnVehicleNumber() != 0;
+    SceneShell().PlaySkillShow(x_ - (riding ? 0 : viewX) + skillShow.dx,
+                               y_ - (riding ? 0 : viewY) + skillShow.dy, skillShow.showId,
+                               skillShow.kind != 0);
+  }
+  skillShow.active = wb_NowTime - skillShow.startTime < skillShow.duration ? 1 : 0;
 }
 
 std::array<uint16_t, 3> Twb_Man::WornEffectItems() const {

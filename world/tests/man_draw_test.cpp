@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
@@ -301,6 +303,31 @@ TEST_F(ManDrawTest, TheBannersOfHisOrganisationsTerritoriesStandOverHisNames) {
   EXPECT_GT(drawnAt(left, top - 92), 0);
   EXPECT_GT(drawnAt(left, top - 74), 0);
   EXPECT_EQ(drawnAt(left, top - 110), 0);
+}
+
+// A man's skill show plays at him, less the view, each drawing until its time is over.
+TEST_F(ManDrawTest, TheSkillShowPlaysAtTheManUntilItsTimeIsOver) {
+  struct ShowPlayer final : SceneGameLink {
+    void PlaySkillShow(int32_t x, int32_t y, int32_t showId, bool atPoint) override {
+      played.push_back({x, y, showId, atPoint ? 1 : 0});
+    }
+    std::vector<std::array<int32_t, 4>> played;
+  };
+  auto* player = new ShowPlayer;
+  SceneLink.Adopt(std::unique_ptr<SceneGameLink>(player));
+  Twb_Man& man = At(7, kViewX + 200, kViewY + 300);
+  wb_NowTime = 1000;
+  man.StartItemShow(40305);  // (-1, -35), show 900004, 45 s
+  man.Draw(kViewX, kViewY);
+  ASSERT_EQ(player->played.size(), 1u);
+  EXPECT_EQ(player->played[0], (std::array<int32_t, 4>{199, 265, 900004, 0}));
+  EXPECT_EQ(man.skillShow.active, 1);
+  wb_NowTime = 1000 + 45000;
+  man.Draw(kViewX, kViewY);
+  EXPECT_EQ(player->played.size(), 2u) << "the last drawing of its time still plays it";
+  EXPECT_EQ(man.skillShow.active, 0);
+  man.Draw(kViewX, kViewY);
+  EXPECT_EQ(player->played.size(), 2u);
 }
 
 TEST_F(ManDrawTest, TheHoveredManGetsHisLabelWithTheNamesOptionOff) {
