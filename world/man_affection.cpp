@@ -55,13 +55,35 @@ int32_t OwnRiseSeconds(const Twb_Man& own) {
 
 bool InAct(const Twb_Man* man) { return man && (man->effects & Twb_Man::kSpiralEffect); }
 
-// The man stands on a point of his ring and heads for the next one.
-void StandOnRing(Twb_Man& man, uint8_t from, uint8_t to) {
-  man.SetX(man.spiral.points[from].x);
-  man.SetY(man.spiral.points[from].y);
-  man.targetX = man.spiral.points[to].x;
-  man.targetY = man.spiral.points[to].y;
+// Where a man joins the ring: the point he stands on, the whirl's frame and pace, his facing.
+struct RingPlace {
+  uint8_t from, frame, frameDelay, facing, picture;
+};
+constexpr RingPlace kStarterPlace = {6, 0, 100, 2, 1}, kPartnerPlace = {2, 3, 60, 7, 0};
+
+// The man stands on the place's point of his ring, heads for the next one and climbs from the
+// ground at full speed; the whirl stands under where he stood.
+void EnterRing(Twb_Man& man, const RingPlace& place, int32_t baseX, int32_t baseY) {
+  ManSpiral& s = man.spiral;
+  const uint8_t to = uint8_t(place.from + 1);
+  man.SetX(s.points[place.from].x);
+  man.SetY(s.points[place.from].y);
+  man.targetX = s.points[to].x;
+  man.targetY = s.points[to].y;
   man.actionState = kManSpiralling;
+  man.legStartX = s.baseX = baseX;
+  man.legStartY = s.baseY = baseY;
+  s.frame = place.frame;
+  s.frameDelay = place.frameDelay;
+  s.point = to;
+  man.facing = place.facing;
+  s.picture = place.picture;
+  s.height = 0;
+  s.speed = kClimbSpeed;
+  s.descending = 0;
+  s.ended = 0;
+  man.effects |= Twb_Man::kSpiralEffect;
+  s.time = s.frameTime = man.legStartTime = wb_NowTime;
 }
 
 }  // namespace
@@ -72,26 +94,11 @@ void Twb_ManManager::StartAffection(int32_t index) {
   Twb_Man* man = GetMan(index);
   if (!man) return;
   Marks();  // the hearts
-  Twb_Man& m = *man;
-  ManSpiral& s = m.spiral;
-  m.effects |= Twb_Man::kSpiralEffect;
-  const int32_t anchorX = m.GetX(), anchorY = m.GetY();
-  s.points = AffectionRing(anchorX - kRingRadius, anchorY);
-  StandOnRing(m, 6, 7);
-  m.legStartX = s.baseX = anchorX;
-  m.legStartY = s.baseY = anchorY;
-  s.frame = 0;
-  s.point = 7;
-  s.frameDelay = 100;
-  m.facing = 2;
-  s.height = 0;
-  s.speed = kClimbSpeed;
-  s.picture = 1;
-  s.riseSeconds = m.IsOwnMan() ? OwnRiseSeconds(m) : kOtherRiseSeconds;
-  s.descending = 0;
-  s.active = 0;
-  s.ended = 0;
-  s.time = s.frameTime = m.legStartTime = wb_NowTime;
+  const int32_t anchorX = man->GetX(), anchorY = man->GetY();
+  man->spiral.points = AffectionRing(anchorX - kRingRadius, anchorY);
+  EnterRing(*man, kStarterPlace, anchorX, anchorY);
+  man->spiral.riseSeconds = man->IsOwnMan() ? OwnRiseSeconds(*man) : kOtherRiseSeconds;
+  man->spiral.active = 0;
 }
 
 void Twb_ManManager::PairAffection(int32_t idA, int32_t idB) {
@@ -102,17 +109,7 @@ void Twb_ManManager::PairAffection(int32_t idA, int32_t idB) {
   if (!InAct(a)) StartAffection(GetIndexById(idA));
   ManSpiral& sb = b->spiral;
   sb.points = a->spiral.points;
-  StandOnRing(*b, 2, 3);
-  b->legStartX = sb.baseX = b->GetX();
-  b->legStartY = sb.baseY = b->GetY();
-  sb.picture = 0;
-  sb.frame = 3;
-  sb.frameDelay = 60;
-  sb.point = 3;
-  b->facing = 7;
-  sb.height = 0;
-  sb.speed = kClimbSpeed;
-  sb.time = wb_NowTime;
+  EnterRing(*b, kPartnerPlace, sb.points[kPartnerPlace.from].x, sb.points[kPartnerPlace.from].y);
   if (b->IsOwnMan()) {
     sb.riseSeconds = OwnRiseSeconds(*b);
     if (Cursor) Cursor->LoadCursorFile(0, 54, "cursor\\Cur25_02.ani");
@@ -120,10 +117,6 @@ void Twb_ManManager::PairAffection(int32_t idA, int32_t idB) {
     sb.riseSeconds = a->IsOwnMan() ? a->spiral.riseSeconds : kOtherRiseSeconds;
   }
   sb.riseSeconds = a->spiral.riseSeconds = std::min(sb.riseSeconds, a->spiral.riseSeconds);
-  sb.descending = 0;
-  sb.ended = 0;
-  b->effects |= Twb_Man::kSpiralEffect;
-  sb.frameTime = b->legStartTime = wb_NowTime;
   a->spiral.time = a->spiral.frameTime = wb_NowTime;
   a->spiral.frame = 0;
   a->spiral.active = sb.active = 1;
