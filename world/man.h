@@ -298,6 +298,10 @@ class Twb_Man final : public MapDrawable {
   uint32_t emotionTime = 0;
   int32_t emotionFrames = 0;
   uint32_t emotionSpare = 0;
+  // The "ptface1" face over him: a set trigger starts it, shown for 15 s.
+  uint8_t faceTrigger = 0, faceShown = 0;
+  uint32_t faceTime = 0;
+  int32_t facePicture = -1;
   uint8_t fightMarkShown = 0;
   uint32_t fightMarkTime = 0;
   int32_t fightMarkPicture = -1;

@@ -31,7 +31,7 @@
 namespace {
 
 constexpr uint8_t kHiddenStatus = 10;
-constexpr uint32_t kEmotionMs = 4000, kFightMarkMs = 8000;
+constexpr uint32_t kEmotionMs = 4000, kFightMarkMs = 8000, kFaceMs = 15000;
 constexpr uint32_t kStatusFrameMs = 240;
 constexpr int32_t kLineStep = 18;
 
@@ -228,11 +228,27 @@ void Twb_Man::DrawOverlays(int32_t viewX, int32_t viewY) {
 }
 
 void Twb_Man::DrawTalkBubble(int32_t viewX, int32_t viewY) {
-  if (StatusKind() == kHiddenStatus || !bubbleShown || bubbleText.empty()) return;
-  const int32_t bx = x_ - viewX + bubbleDx, by = y_ - viewY + bubbleDy;
-  const uint16_t speaker = goodEvil > 0 ? kNameWhite : goodEvil < 0 ? kNameCyan : kNameYellow;
-  DrawLine(bx + 10, by + 8, speaker, 128, GetDisplayName());
-  DrawLine(bx + 6, by + 26, kNameWhite, 168, bubbleText);
+  if (StatusKind() == kHiddenStatus) return;
+  if (bubbleShown && !bubbleText.empty()) {
+    const int32_t bx = x_ - viewX + bubbleDx, by = y_ - viewY + bubbleDy;
+    const uint16_t speaker = goodEvil > 0 ? kNameWhite : goodEvil < 0 ? kNameCyan : kNameYellow;
+    DrawLine(bx + 10, by + 8, speaker, 128, GetDisplayName());
+    DrawLine(bx + 6, by + 26, kNameWhite, 168, bubbleText);
+  }
+  // The face: the trigger starts it once; four 88-pixel frames of 200 ms each for 15 s.
+  if (faceTrigger) {
+    faceTrigger = 0;
+    faceShown = 1;
+    faceTime = wb_NowTime;
+    if (facePicture < 0 && CachePicDB) facePicture = CachePicDB->FindPicture("ptface1");
+  }
+  if (!faceShown) return;
+  const uint32_t age = wb_NowTime - faceTime;
+  if (age >= kFaceMs) {
+    faceShown = 0;
+    return;
+  }
+  DrawMapStripFrame(facePicture, int32_t(age / 200) % 4, 88, 88, x_ - viewX - 50, y_ - viewY - 200);
 }
 
 void Twb_Man::DrawStatusIcon(int32_t viewX, int32_t viewY) {

@@ -330,6 +330,29 @@ TEST_F(ManDrawTest, TheSkillShowPlaysAtTheManUntilItsTimeIsOver) {
   EXPECT_EQ(player->played.size(), 2u);
 }
 
+// The face trigger starts the "ptface1" face over the man once; it shows for 15 seconds.
+TEST_F(ManDrawTest, TheFaceShowsFifteenSecondsFromItsTrigger) {
+  WriteArchive("pic/menu.mrg", {{"ptface1", picture_fixtures::CountedEntry(
+                                                352, 88, picture_fixtures::Pattern(352, 88, 3))}});
+  CachePicDB.Create(DataRoot + "pic\\menu.mrg");
+  Twb_Man& man = At(7, kViewX + 200, kViewY + 300);
+  wb_NowTime = 500;
+  man.faceTrigger = 1;
+  man.DrawTalkBubble(kViewX, kViewY);
+  EXPECT_EQ(man.faceShown, 1);
+  EXPECT_EQ(man.faceTrigger, 0);
+  EXPECT_GT(Drawn(), 0);
+  wb_NowTime = 500 + 14999;
+  ClearFrame();
+  man.DrawTalkBubble(kViewX, kViewY);
+  EXPECT_GT(Drawn(), 0);
+  wb_NowTime = 500 + 15000;
+  ClearFrame();
+  man.DrawTalkBubble(kViewX, kViewY);
+  EXPECT_EQ(man.faceShown, 0);
+  EXPECT_EQ(Drawn(), 0);
+}
+
 TEST_F(ManDrawTest, TheHoveredManGetsHisLabelWithTheNamesOptionOff) {
   Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
   Collect();
