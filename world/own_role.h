@@ -22,6 +22,8 @@
 #include "world/role_stall.h"
 #include "world/role_sync_info.h"
 
+class Twb_Man;
+
 // One slot of a bag.
 struct ItemSlot {
   uint16_t id = 0;  // 0 = empty
@@ -381,6 +383,9 @@ class Twb_Role {
   void ReadSkillTable(std::string_view records);
   // The own man's condition bits and timed-effect marks from the conditions.
   void UpdateConditionLook();
+  // What the own man shows of the role: role kind, look, morality, PK value and the two badges.
+  // The records' refresh and the own man rebuilt at a scene change both take them.
+  void ShowRoleValuesOn(Twb_Man& own) const;
 
   // ---- Finders and badges ----
   // The escort piece (bag 3, else the protection token of bag 5), the mercenary token and the
@@ -681,6 +686,10 @@ class Twb_Role {
   uint8_t matchBattleFlag = 0;
   uint8_t matchBattleLock = 0;
   uint8_t eventLock = 0;
+  // The command panel's pending emotion: the man it is aimed at (0 none) and whether it was
+  // shown; the men pass shows it once he stands near the own man.
+  int32_t emotionTargetId = 0;
+  uint8_t emotionDone = 1;
   // The stall a click on its goods asked for.
   int32_t viewedStallOwner = 0;
   uint8_t viewedStallSlot = 0;  // while an event holds the role, clicked NPCs start nothing

@@ -1410,6 +1410,18 @@ TEST_F(ClientLoginTest, OtherMenAppearWalkAndLeaveOnASceneMap) {
   EXPECT_EQ(drawing.FindText(shots[0], "Leaver", kYellow, leaverPlace), nameOf(1100, 560));
   EXPECT_EQ(drawing.FindText(shots[0], "Tester", kYellow, Rect{300, 150, 420, 210}),
             (std::pair<int, int>{400 - 40, 300 - 118}));
+  // The own man shows his figure from the role's look of message 30 on, before any scene
+  // change: over his feet at (400, 300) most pixels are of neither ground colour beside him.
+  const uint16_t groundLeft = Rgb565Of(shots[0].At(350, 250)),
+                 groundRight = Rgb565Of(shots[0].At(450, 250));
+  int figurePixels = 0;
+  for (int y = 215; y < 300; ++y) {
+    for (int x = 380; x < 420; ++x) {
+      const uint16_t colour = Rgb565Of(shots[0].At(x, y));
+      figurePixels += colour != groundLeft && colour != groundRight;
+    }
+  }
+  EXPECT_GT(figurePixels, 800);
 
   const auto onTheWay = drawing.FindText(shots[1], "Walker", kYellow, walkerWay);
   EXPECT_EQ(onTheWay.second, nameOf(900, 760).second);
