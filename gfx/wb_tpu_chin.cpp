@@ -1,6 +1,7 @@
 #include "gfx/wb_tpu_chin.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -293,16 +294,25 @@ void Twb_Chinese::RenderCell(GlyphCacheId cache, int32_t slot, int32_t key, int3
   const GlyphSource& source = kGlyphSources[cache];
   const uint8_t* bits = FontBytes(source.largeFont, glyphOffset, source.bytes);
   if (bits) {
-    const auto isSet = [&](int32_t r, int32_t c) {
-      const int32_t sr = source.rowMap ? source.rowMap[r] : r;
-      const int32_t sc = source.columnMap ? source.columnMap[c] : c;
-      return (bits[sr * source.rowBytes + sc / 8] >> (7 - sc % 8)) & 1;
+    // Row r's set pixels as a mask holding column c at bit 31 - c.
+    const auto rowMask = [&](int32_t r) {
+      const uint8_t* row = bits + (source.rowMap ? source.rowMap[r] : r) * source.rowBytes;
+      uint32_t mask = 0;
+      if (source.columnMap) {
+        for (int32_t c = 0; c < shape.glyphWidth; ++c) {
+          const int32_t sc = source.columnMap[c];
+          mask |= uint32_t((row[sc / 8] >> (7 - sc % 8)) & 1) << (31 - c);
+        }
+        return mask;
+      }
+      for (int32_t b = 0; b < source.rowBytes; ++b) mask |= uint32_t(row[b]) << (24 - 8 * b);
+      return mask & ~0u << (32 - shape.glyphWidth);
     };
     // Bottom row first, right to left: a pixel's own colour wins over the outline and shadow
     // of the pixels drawn before it.
     for (int32_t r = shape.glyphHeight - 1; r >= 0; --r) {
-      for (int32_t c = shape.glyphWidth - 1; c >= 0; --c) {
-        if (!isSet(r, c)) continue;
+      for (uint32_t row = rowMask(r); row != 0; row &= row - 1) {
+        const int32_t c = 31 - std::countr_zero(row);
         if (style_ == 2) {
           if (at(r + 1, c + 1) != fontColor_) at(r + 1, c + 1) = shadowColor_;
         } else if (style_ == 1) {

@@ -548,6 +548,50 @@ TEST_F(RendererTest, StylesPixelByPixel) {
   }
 }
 
+// Fonts of random bits through every cache, style and colour choice; the pictures' checksums
+// were taken from the per-pixel renderer that the bit-row renderer replaced.
+TEST_F(RendererTest, RandomGlyphsRenderAsBefore) {
+  std::mt19937 rng(2106);
+  const auto randomFont = [&](size_t size) {
+    std::string bytes(size, '\0');
+    for (char& b : bytes) b = char(rng());
+    return ScrambleFont(bytes, kFontScrambleKey);
+  };
+  dir_.Write("font/tatpc1.jpc", randomFont(FakeSmallFont(kSimplifiedMark).size()));
+  dir_.Write("font/tatpc2.jpc", randomFont(FakeLargeFont(kSimplifiedMark).size()));
+  LoadFonts();
+  std::string text;
+  for (int i = 0; i < 120; ++i) {
+    if (i % 4 == 0) {
+      text.push_back(char(0x21 + rng() % 94));
+    } else {
+      text.push_back(char(0xA1 + rng() % 87));
+      text.push_back(char(0xA1 + rng() % 94));
+    }
+  }
+  Twb_PlainPic pic;
+  pic.SetSize(400, 400);
+  uint64_t checksum = 1469598103934665603ull;
+  for (uint8_t style = 0; style < 3; ++style) {
+    for (const auto& [font, back] : {std::pair{0xFFFF, 0}, {0xF800, 0x0841}}) {
+      for (uint8_t transparent = 0; transparent < 2; ++transparent) {
+        std::fill_n(pic.Pixels, 400 * 400, kCanvas);
+        renderer_->DrawTextToPic(0, 0, style, font, back, 390, 20, text, pic, transparent);
+        renderer_->DrawTextLargeToPic(0, 130, style, font, back, 390, 27, text, pic, transparent);
+        platform::Surface surface(400, 140);
+        renderer_->DrawTextMedium(0, 0, style, font, back, 390, 22, text, surface, transparent);
+        const platform::LockedPixels locked = surface.Lock();
+        for (int y = 0; y < 140; ++y)
+          std::memcpy(pic.Pixels + (260 + y) * 400,
+                      reinterpret_cast<const char*>(locked.pixels) + y * locked.pitch, 800);
+        surface.Unlock();
+        for (int i = 0; i < 400 * 400; ++i) checksum = (checksum ^ pic.Pixels[i]) * 1099511628211ull;
+      }
+    }
+  }
+  EXPECT_EQ(checksum, 13990097126427858339ull);
+}
+
 TEST_F(RendererTest, TransparentDrawingKeysOnTheBackColour) {
   renderer_->DrawTextToPic(0, 0, 0, 0xFFFF, 7, 100, 16, std::string(1, char(0x81)), pic_, 1);
   EXPECT_EQ(At(0, 0), 0xFFFF);
