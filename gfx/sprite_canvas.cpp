@@ -50,14 +50,30 @@ void Tquilmem8bit::SetSize(int32_t w, int32_t h) {
   }
   AllocBytes = int32_t(bytes);
   Pixels = block_.get();
+  shown_ = Pixels;
 }
 
 bool Tquilmem8bit::Fits(int32_t w, int32_t h) const {
   return w >= 0 && h >= 0 && int64_t(w) * h <= int64_t(AllocWidth) * AllocHeight;
 }
 
+bool Tquilmem8bit::PlainColours(int32_t effect, int32_t checker, const uint16_t* palette,
+                                uint16_t* colours) {
+  const Colouring colouring = FullSizeColouring(effect, checker);
+  if (colouring.checker) return false;
+  ColourPalette(palette, colouring.table, colours);
+  return true;
+}
+
+void Tquilmem8bit::Show(const uint16_t* pixels, int32_t w, int32_t h) {
+  Width = w;
+  Height = h;
+  shown_ = pixels;
+}
+
 void Tquilmem8bit::Render(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,
                           const uint8_t* frameData, const uint16_t* palette, int32_t effect) {
+  shown_ = Pixels;
   if (!Fits(w, h)) w = h = 0;
   Width = w;
   Height = h;
@@ -76,6 +92,7 @@ void Tquilmem8bit::Render(int32_t x, int32_t y, int32_t checker, int32_t w, int3
 
 void Tquilmem8bit::RenderSmall(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,
                                const uint8_t* frameData, const uint16_t* palette, int32_t effect) {
+  shown_ = Pixels;
   if (!Fits(w, h)) w = h = 0;
   Width = w - (w + 3) / 4;
   Height = h - (h + 3) / 4;
@@ -104,7 +121,7 @@ void Tquilmem8bit::Draw(int32_t x, int32_t y, void* hitObject, uint8_t keyed, Tw
   View.Width = Width;
   View.Height = Height;
   View.Pitch = Width * 2;
-  View.Pixels = Pixels;
+  View.Pixels = const_cast<uint16_t*>(shown_);  // only read: the view is a blit's source
   View.Allocated = 0;
   View.SetKeyFlag(keyed);
   if (keyed == 1) View.SetColorKey(0);

@@ -1,0 +1,53 @@
+// Figure frames kept in 16-bit colours with their set, so that a figure drawn again in the same
+// palette and colour effect is one keyed copy instead of a decode per frame.
+#include <cstring>
+
+#include "gfx/mainrole.h"
+
+namespace {
+
+uint64_t ColoursHash(const std::array<uint16_t, 256>& colours) {
+  uint64_t words[64];
+  std::memcpy(words, colours.data(), sizeof words);
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (uint64_t w : words) h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+  return h ^ (h >> 32);
+}
+
+// Bytes a coloured frame holds against its cache's budget.
+int64_t ColouredFrameBytes(const TRoleFrameInfo& f) {
+  return int64_t(f.Width) * f.Height * 2 + int64_t(sizeof(TColouredFrame));
+}
+
+}  // namespace
+
+bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t* palette,
+                                  int32_t checker, int32_t effect, FrameRoom room) {
+  const TRoleFrameInfo* f = set.Frame(k);
+  std::array<uint16_t, 256> colours;
+  if (!f || !Canvas.Fits(f->Width, f->Height) ||
+      !Tquilmem8bit::PlainColours(effect, checker, palette, colours.data()))
+    return false;
+  const uint64_t hash = ColoursHash(colours);
+  for (const TColouredFrame& kept : set.Coloured) {
+    if (kept.Frame == k && kept.Hash == hash && kept.Colours == colours) {
+      Canvas.Show(kept.Pixels.get(), f->Width, f->Height);
+      return true;
+    }
+  }
+  const int64_t bytes = ColouredFrameBytes(*f);
+  if (int64_t(*room.bytes) + bytes > room.budget || int64_t(set.Size) + bytes > INT32_MAX)
+    return false;
+  const size_t pixels = size_t(f->Width) * f->Height;
+  TColouredFrame& made = set.Coloured.emplace_back();
+  made.Frame = k;
+  made.Hash = hash;
+  made.Colours = colours;
+  made.Pixels = std::make_unique_for_overwrite<uint16_t[]>(pixels);
+  const uint8_t* in = set.FramePtr[k];
+  for (size_t i = 0; i < pixels; ++i) made.Pixels[i] = colours[in[i]];
+  set.Size += int32_t(bytes);
+  *room.bytes += int32_t(bytes);
+  Canvas.Show(made.Pixels.get(), f->Width, f->Height);
+  return true;
+}
