@@ -2,6 +2,7 @@
 // every draw (a repository whose budgets leave no room for kept frames).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <random>
@@ -55,6 +56,8 @@ TEST(FigureFramesTest, KeptFramesDrawTheDecodedPixelsAndClaimTheSameMouseOver) {
   Twb_PlainPic keptPic, decodedPic;
   keptPic.SetSize(300, 200);
   decodedPic.SetSize(300, 200);
+  std::fill_n(keptPic.Pixels, 300 * 200, 0x0841);
+  std::fill_n(decodedPic.Pixels, 300 * 200, 0x0841);
   const int effects[] = {0, 1, 5, 9, 10, 15, 20, 21, 27, 30, 35, -3};
   int owners[2];
   for (int draw = 0; draw < 3000; ++draw) {
