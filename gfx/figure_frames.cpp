@@ -31,23 +31,26 @@ bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t*
   const uint64_t hash = ColoursHash(colours);
   for (const TColouredFrame& kept : set.Coloured) {
     if (kept.Frame == k && kept.Hash == hash && kept.Colours == colours) {
-      Canvas.Show(kept.Pixels.get(), f->Width, f->Height);
+      Canvas.Show(kept.Pixels.get(), kept.Runs, f->Width, f->Height);
       return true;
     }
   }
-  const int64_t bytes = ColouredFrameBytes(*f);
-  if (int64_t(*room.bytes) + bytes > room.budget || int64_t(set.Size) + bytes > INT32_MAX)
-    return false;
+  if (int64_t(*room.bytes) + ColouredFrameBytes(*f) > room.budget) return false;
   const size_t pixels = size_t(f->Width) * f->Height;
-  TColouredFrame& made = set.Coloured.emplace_back();
+  TColouredFrame made;
   made.Frame = k;
   made.Hash = hash;
   made.Colours = colours;
   made.Pixels = std::make_unique_for_overwrite<uint16_t[]>(pixels);
   const uint8_t* in = set.FramePtr[k];
   for (size_t i = 0; i < pixels; ++i) made.Pixels[i] = colours[in[i]];
+  made.Runs = MakeKeyRuns(made.Pixels.get(), f->Width, f->Height, f->Width * 2, 0);
+  const int64_t bytes = ColouredFrameBytes(*f) + made.Runs.Bytes();
+  if (int64_t(*room.bytes) + bytes > room.budget || int64_t(set.Size) + bytes > INT32_MAX)
+    return false;
   set.Size += int32_t(bytes);
   *room.bytes += int32_t(bytes);
-  Canvas.Show(made.Pixels.get(), f->Width, f->Height);
+  const TColouredFrame& kept = set.Coloured.emplace_back(std::move(made));
+  Canvas.Show(kept.Pixels.get(), kept.Runs, f->Width, f->Height);
   return true;
 }

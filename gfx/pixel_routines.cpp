@@ -217,6 +217,39 @@ void MmxBlitMaxDoubled(const uint16_t* src, uint16_t* dst, const Rect& rect, int
           });
 }
 
+KeyRuns MakeKeyRuns(const uint16_t* src, int32_t w, int32_t h, int32_t srcPitch, uint16_t key) {
+  KeyRuns made;
+  made.rowFirst.reserve(size_t(std::max(h, 0)) + 1);
+  for (int32_t r = 0; r < h; ++r) {
+    made.rowFirst.push_back(uint32_t(made.runs.size()));
+    const uint16_t* s = Row(src, srcPitch, r, 0);
+    for (int32_t c = 0; c < w;) {
+      while (c < w && s[c] == key) ++c;
+      const int32_t start = c;
+      while (c < w && s[c] != key) ++c;
+      if (c > start) made.runs.push_back({uint16_t(start), uint16_t(c - start)});
+    }
+  }
+  made.rowFirst.push_back(uint32_t(made.runs.size()));
+  return made;
+}
+
+void RunBlitKeyed(const uint16_t* src, const KeyRuns& runs, uint16_t* dst, const Rect& rect,
+                  int32_t x, int32_t y, int32_t srcPitch, int32_t dstPitch) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  for (int32_t r = rect.top; r < rect.bottom; ++r) {
+    const uint16_t* s = Row(src, srcPitch, r, 0);
+    uint16_t* d = Row(dst, dstPitch, y + r - rect.top, x - rect.left);
+    const KeyRuns::Run* run = runs.runs.data() + runs.rowFirst[size_t(r)];
+    const KeyRuns::Run* end = runs.runs.data() + runs.rowFirst[size_t(r) + 1];
+    for (; run != end; ++run) {
+      const int32_t from = std::max<int32_t>(run->start, rect.left);
+      const int32_t to = std::min<int32_t>(run->start + run->length, rect.right);
+      if (from < to) std::memcpy(d + from, s + from, sizeof(uint16_t) * size_t(to - from));
+    }
+  }
+}
+
 void MmxShadeRows565(const uint16_t* src, uint16_t* dst, const uint16_t* light, uint16_t colour,
                      int32_t rows, int32_t dstPitch) {
   const uint16_t cr = Red(colour), cg = Green(colour), cb = Blue(colour);

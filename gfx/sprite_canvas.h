@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "gfx/pixel_routines.h"
 #include "gfx/wb_pic.h"
 
 // The point that each drawn frame is hit-tested against, in the coordinates of the picture
@@ -36,8 +37,9 @@ class Tquilmem8bit {
   // full-size decode of a frame is then its indices looked up in these colours.
   static bool PlainColours(int32_t effect, int32_t checker, const uint16_t* palette,
                            uint16_t* colours);
-  // Takes a full-size frame already in 16-bit colours (kept elsewhere) in place of a decode.
-  void Show(const uint16_t* pixels, int32_t w, int32_t h);
+  // Takes a full-size frame already in 16-bit colours, with the runs of its non-black pixels
+  // (both kept elsewhere), in place of a decode.
+  void Show(const uint16_t* pixels, const KeyRuns& runs, int32_t w, int32_t h);
   bool Fits(int32_t w, int32_t h) const;
 
   // Copies the frame onto pic at (x, y), leaving out black when keyed is 1, and claims the
@@ -55,4 +57,5 @@ class Tquilmem8bit {
  private:
   std::unique_ptr<uint16_t[]> block_;
   const uint16_t* shown_ = nullptr;  // the pixels Draw copies: Pixels, or a shown frame
+  const KeyRuns* shownRuns_ = nullptr;  // a shown frame's runs
 };

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/pixel_routines.h"
+
 class Twb_MrgFile;
 
 inline constexpr int32_t kMaxFrameRecords = 201;
@@ -32,6 +34,7 @@ struct TColouredFrame {
   uint64_t Hash = 0;
   std::array<uint16_t, 256> Colours{};
   std::unique_ptr<uint16_t[]> Pixels;
+  KeyRuns Runs;  // of the pixels that are not black
 };
 
 // The unpacked frames of one direction of a set, in one pixel block, with the 16-bit forms of
