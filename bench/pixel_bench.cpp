@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <random>
 #include <vector>
 
+#include "bench/memcpy_time.h"
 #include "gfx/pixel_routines.h"
 
 namespace {
@@ -49,26 +49,6 @@ const std::vector<uint16_t>& LightFrame() {
   return frame;
 }
 
-double NowNanos() {
-  std::timespec ts;
-  std::timespec_get(&ts, TIME_UTC);
-  return double(ts.tv_sec) * 1e9 + double(ts.tv_nsec);
-}
-
-// Nanoseconds of one memcpy of `bytes`, the best of several, measured now. (<chrono> cannot be
-// compiled with the GBK execution character set.)
-double MemcpyNanos(size_t bytes) {
-  std::vector<char> from(bytes, 1), to(bytes);
-  double best = 1e30;
-  for (int i = 0; i < 30; ++i) {
-    const double start = NowNanos();
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-    best = std::min(best, NowNanos() - start);
-  }
-  return best;
-}
 
 void Report(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));

@@ -22,15 +22,16 @@ int64_t ColouredFrameBytes(const TRoleFrameInfo& f) {
 }  // namespace
 
 bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t* palette,
-                                  int32_t checker, int32_t effect, FrameRoom room) {
+                                  int32_t x, int32_t y, int32_t checker, int32_t effect,
+                                  FrameRoom room) {
   const TRoleFrameInfo* f = set.Frame(k);
+  if (!f || !Canvas.Fits(f->Width, f->Height)) return false;
   std::array<uint16_t, 256> colours;
-  if (!f || !Canvas.Fits(f->Width, f->Height) ||
-      !Tquilmem8bit::PlainColours(effect, checker, palette, colours.data()))
-    return false;
+  const bool checkered = Tquilmem8bit::FullSizeColours(effect, checker, palette, colours.data());
+  const int32_t phase = checkered ? int32_t((uint32_t(x) + uint32_t(y)) & 1) : -1;
   const uint64_t hash = ColoursHash(colours);
   for (const TColouredFrame& kept : set.Coloured) {
-    if (kept.Frame == k && kept.Hash == hash && kept.Colours == colours) {
+    if (kept.Frame == k && kept.Phase == phase && kept.Hash == hash && kept.Colours == colours) {
       Canvas.Show(kept.Pixels.get(), kept.Runs, f->Width, f->Height);
       return true;
     }
@@ -39,11 +40,13 @@ bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t*
   const size_t pixels = size_t(f->Width) * f->Height;
   TColouredFrame made;
   made.Frame = k;
+  made.Phase = phase;
   made.Hash = hash;
   made.Colours = colours;
   made.Pixels = std::make_unique_for_overwrite<uint16_t[]>(pixels);
   const uint8_t* in = set.FramePtr[k];
   for (size_t i = 0; i < pixels; ++i) made.Pixels[i] = colours[in[i]];
+  if (checkered) Tquilmem8bit::ClearChecker(made.Pixels.get(), f->Width, f->Height, phase, 0);
   made.Runs = MakeKeyRuns(made.Pixels.get(), f->Width, f->Height, f->Width * 2, 0);
   const int64_t bytes = ColouredFrameBytes(*f) + made.Runs.Bytes();
   if (int64_t(*room.bytes) + bytes > room.budget || int64_t(set.Size) + bytes > INT32_MAX)

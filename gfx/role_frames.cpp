@@ -83,7 +83,7 @@ void Tmainrole::DrawSetFrame(TSpriteFrames& set, FrameRoom room, int32_t k,
   const int32_t py = ry + (small ? 3 * f->OffsetY / 4 : f->OffsetY) + dy;
   if (small)
     Canvas.RenderSmall(px, py, checker, f->Width, f->Height, set.FramePtr[k], palette, effect);
-  else if (!ShowColouredFrame(set, k, palette, checker, effect, room))
+  else if (!ShowColouredFrame(set, k, palette, px, py, checker, effect, room))
     Canvas.Render(px, py, checker, f->Width, f->Height, set.FramePtr[k], palette, effect);
   Canvas.Draw(px, py, hitObject, 1, target);
 }

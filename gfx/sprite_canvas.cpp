@@ -58,12 +58,18 @@ bool Tquilmem8bit::Fits(int32_t w, int32_t h) const {
   return w >= 0 && h >= 0 && int64_t(w) * h <= int64_t(AllocWidth) * AllocHeight;
 }
 
-bool Tquilmem8bit::PlainColours(int32_t effect, int32_t checker, const uint16_t* palette,
-                                uint16_t* colours) {
+bool Tquilmem8bit::FullSizeColours(int32_t effect, int32_t checker, const uint16_t* palette,
+                                   uint16_t* colours) {
   const Colouring colouring = FullSizeColouring(effect, checker);
-  if (colouring.checker) return false;
   ColourPalette(palette, colouring.table, colours);
-  return true;
+  return colouring.checker;
+}
+
+void Tquilmem8bit::ClearChecker(uint16_t* pixels, int32_t w, int32_t h, int32_t x, int32_t y) {
+  for (int32_t r = 0; r < h; ++r) {
+    uint16_t* out = pixels + size_t(r) * w;
+    for (int32_t c = int32_t(Parity(x, y, r)); c < w; c += 2) out[c] = 0;
+  }
 }
 
 void Tquilmem8bit::Show(const uint16_t* pixels, const KeyRuns& runs, int32_t w, int32_t h) {
@@ -81,16 +87,10 @@ void Tquilmem8bit::Render(int32_t x, int32_t y, int32_t checker, int32_t w, int3
   Width = w;
   Height = h;
   if (w == 0 || h == 0) return;
-  const Colouring colouring = FullSizeColouring(effect, checker);
   uint16_t colours[256];
-  ColourPalette(palette, colouring.table, colours);
-  for (int32_t r = 0; r < h; ++r) {
-    const uint8_t* in = frameData + size_t(r) * w;
-    uint16_t* out = Pixels + size_t(r) * w;
-    for (int32_t c = 0; c < w; ++c) out[c] = colours[in[c]];
-    if (!colouring.checker) continue;
-    for (int32_t c = int32_t(Parity(x, y, r)); c < w; c += 2) out[c] = 0;
-  }
+  const bool checkered = FullSizeColours(effect, checker, palette, colours);
+  for (size_t i = 0; i < size_t(w) * h; ++i) Pixels[i] = colours[frameData[i]];
+  if (checkered) ClearChecker(Pixels, w, h, x, y);
 }
 
 void Tquilmem8bit::RenderSmall(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,

@@ -33,10 +33,13 @@ class Tquilmem8bit {
   void RenderSmall(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,
                    const uint8_t* frameData, const uint16_t* palette, int32_t effect);
 
-  // The frame's palette after the effect, when the frame is drawn without the checkerboard; the
-  // full-size decode of a frame is then its indices looked up in these colours.
-  static bool PlainColours(int32_t effect, int32_t checker, const uint16_t* palette,
-                           uint16_t* colours);
+  // The frame's palette after the effect: the full-size decode of a frame is its indices looked
+  // up in these colours, then, when this answers true, the checkerboard cleared (see Render).
+  static bool FullSizeColours(int32_t effect, int32_t checker, const uint16_t* palette,
+                              uint16_t* colours);
+  // The checkerboard of a frame drawn at (x, y): row r clears the columns of parity
+  // (x + y + r) & 1.
+  static void ClearChecker(uint16_t* pixels, int32_t w, int32_t h, int32_t x, int32_t y);
   // Takes a full-size frame already in 16-bit colours, with the runs of its non-black pixels
   // (both kept elsewhere), in place of a decode.
   void Show(const uint16_t* pixels, const KeyRuns& runs, int32_t w, int32_t h);

@@ -28,9 +28,11 @@ struct TRoleFrameInfo {
 using TSpritePalette = std::array<uint16_t, 256>;
 
 // A frame in 16-bit colours: the palette indices looked up in Colours, the frame's palette after
-// its colour effect. Hash is that of Colours.
+// its colour effect, and checkered in the phase of its place when Phase is 0 or 1. Hash is that
+// of Colours.
 struct TColouredFrame {
   int32_t Frame = 0;
+  int32_t Phase = -1;
   uint64_t Hash = 0;
   std::array<uint16_t, 256> Colours{};
   std::unique_ptr<uint16_t[]> Pixels;
