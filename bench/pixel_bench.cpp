@@ -90,14 +90,17 @@ SDL_Surface* SdlKeyedSurface(const uint16_t* px, int w, int h, bool rle) {
   return s;
 }
 
-void BM_SdlBlitKeyed(benchmark::State& state) {
-  SDL_Surface* src = SdlKeyedSurface(SpriteFrame().data(), kW, kH, false);
+// SDL's colour-key blit of the frame, plain or run-length coded (coded by the first blit).
+template <bool kRle>
+void BM_SdlFrameBlit(benchmark::State& state) {
+  SDL_Surface* src = SdlKeyedSurface(SpriteFrame().data(), kW, kH, kRle);
   SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 16, SDL_PIXELFORMAT_RGB565);
   if (src == nullptr || dst == nullptr) {
     state.SkipWithError(SDL_GetError());
     return;
   }
   SDL_FillRect(dst, nullptr, 0x1234);
+  SDL_BlitSurface(src, nullptr, dst, nullptr);
   for (auto _ : state) {
     SDL_BlitSurface(src, nullptr, dst, nullptr);
     benchmark::ClobberMemory();
@@ -106,7 +109,7 @@ void BM_SdlBlitKeyed(benchmark::State& state) {
   SDL_FreeSurface(dst);
   Report(state);
 }
-BENCHMARK(BM_SdlBlitKeyed);
+BENCHMARK(BM_SdlFrameBlit<false>)->Name("BM_SdlBlitKeyed");
 
 void BM_RunBlitKeyed(benchmark::State& state) {
   std::vector<uint16_t> dst(kFramePixels + 4, 0x1234);
@@ -120,24 +123,7 @@ void BM_RunBlitKeyed(benchmark::State& state) {
 }
 BENCHMARK(BM_RunBlitKeyed);
 
-void BM_SdlRleBlitKeyed(benchmark::State& state) {
-  SDL_Surface* src = SdlKeyedSurface(SpriteFrame().data(), kW, kH, true);
-  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 16, SDL_PIXELFORMAT_RGB565);
-  if (src == nullptr || dst == nullptr) {
-    state.SkipWithError(SDL_GetError());
-    return;
-  }
-  SDL_FillRect(dst, nullptr, 0x1234);
-  SDL_BlitSurface(src, nullptr, dst, nullptr);  // codes the runs
-  for (auto _ : state) {
-    SDL_BlitSurface(src, nullptr, dst, nullptr);
-    benchmark::ClobberMemory();
-  }
-  SDL_FreeSurface(src);
-  SDL_FreeSurface(dst);
-  Report(state);
-}
-BENCHMARK(BM_SdlRleBlitKeyed);
+BENCHMARK(BM_SdlFrameBlit<true>)->Name("BM_SdlRleBlitKeyed");
 
 // Figure-like tiles: 80 x 100 upright ellipses of colours, transparent around them, 120 of them
 // at fixed places of the frame.
