@@ -22,6 +22,7 @@
 #include "handlers/org_war.h"
 #include "handlers/own_item_handlers.h"
 #include "handlers/party_handlers.h"
+#include "handlers/race_dispatch.h"
 #include "handlers/result_notices.h"
 #include "handlers/scene_event_handlers.h"
 #include "handlers/sect_handlers.h"
@@ -206,7 +207,7 @@ constexpr Row kRows[] = {
     {166, 166, "HandleLotteryBroadcast"},
     {167, 167, "HandleManFlags", HandleManFlags},
     {168, 168, "HandleGroundItemChange", HandleGroundItemChange},
-    {169, 169, "HandleRaceMessage"},
+    {169, 169, "HandleRaceMessage", DispatchRace},
     {170, 170, "HandleRoleTable", HandleRoleTable},
     {171, 171, "HandleGambleRound"},
     {172, 172, "HandleAttributeView"},
