@@ -32,7 +32,7 @@ struct HolyBeastRecord {
   int32_t picture = 0;
 };
 
-struct StoredItem {
+struct BoxStoredItem {
   uint16_t id = 0, value = 0;
   uint8_t kind = 0;
   uint16_t count = 0;
@@ -80,7 +80,7 @@ struct RaceFamilyState {
   std::array<HolyBeastRecord, 8> holyBeasts{};  // records 1..8
   int32_t feedingValue = 0;
   // In ascending item order; the selected entry is 1-based, 0 for none.
-  std::vector<StoredItem> storedItems;
+  std::vector<BoxStoredItem> storedItems;
   int32_t selectedStoredItem = 0;
   uint8_t storeBoxKind = 0;
   std::array<RaceMarker, 12> battleMarkers{};  // entries 1..12

@@ -11,7 +11,7 @@
 
 #include "handlers/family_seams.h"
 
-struct StoredItem;
+struct BoxStoredItem;
 
 class RaceWindowsSeam {
  public:
@@ -88,8 +88,8 @@ class RaceWindowsSeam {
   // ---- The stored-items list (the shared selection list) ----
   // Set up and shown as the box of the kind with the entries; Rewrite changes the line of
   // entry n (1-based) and the count text after a withdrawal.
-  virtual void ShowBoxStoreList(uint8_t /*boxKind*/, const std::vector<StoredItem>& /*entries*/) {}
-  virtual void RewriteBoxStoreLine(int32_t /*entry*/, const StoredItem& /*item*/, int32_t /*listed*/) {}
+  virtual void ShowBoxStoreList(uint8_t /*boxKind*/, const std::vector<BoxStoredItem>& /*entries*/) {}
+  virtual void RewriteBoxStoreLine(int32_t /*entry*/, const BoxStoredItem& /*item*/, int32_t /*listed*/) {}
 
   // ---- The battle engine ----
   // TLUMEK_Fight.CheckDeath for a record of side 1 (players) or 2 (NPCs).

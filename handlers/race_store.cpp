@@ -17,8 +17,8 @@ namespace {
 
 constexpr size_t kItemNameBytes = 20;
 
-StoredItem ReadStoredItem(FamilyBody& body) {
-  StoredItem item;
+BoxStoredItem ReadStoredItem(FamilyBody& body) {
+  BoxStoredItem item;
   item.id = body.Word();
   item.value = body.Word();
   item.kind = body.Byte();
@@ -30,15 +30,15 @@ void ShowStoreList(FamilyBody& body) {
   RaceFamilyState& family = RaceFamily();
   const uint8_t boxKind = body.AtEnd() ? 0 : body.Byte();
   if (boxKind > 2) throw RangeError("box kind " + std::to_string(boxKind));
-  std::vector<StoredItem>& list = family.storedItems;
+  std::vector<BoxStoredItem>& list = family.storedItems;
   list.clear();
   family.storeBoxKind = boxKind;
   while (!body.AtEnd()) {
     if (list.size() == RaceFamilyState::kStoredItems) throw RangeError("a 101st stored item");
-    StoredItem item = ReadStoredItem(body);
+    BoxStoredItem item = ReadStoredItem(body);
     item.name = ItemName(item.id).substr(0, kItemNameBytes);
     // Before the first greater id: equal ids stay in arrival order.
-    const auto at = std::ranges::upper_bound(list, item.id, {}, &StoredItem::id);
+    const auto at = std::ranges::upper_bound(list, item.id, {}, &BoxStoredItem::id);
     list.insert(at, std::move(item));
   }
   RaceWindows().ShowBoxStoreList(boxKind, list);
@@ -49,7 +49,7 @@ void ShowWithdrawn(FamilyBody& body) {
   body.Byte();
   int32_t lastCount = -1;
   while (!body.AtEnd()) {
-    const StoredItem record = ReadStoredItem(body);
+    const BoxStoredItem record = ReadStoredItem(body);
     const int32_t selected = family.selectedStoredItem;
     const std::string name = selected >= 1 && size_t(selected) <= family.storedItems.size()
                                  ? family.storedItems[size_t(selected - 1)].name
@@ -64,11 +64,11 @@ void ShowWithdrawn(FamilyBody& body) {
   const int32_t selected = family.selectedStoredItem;
   if (selected < 1 || size_t(selected) > family.storedItems.size())
     throw RangeError("withdrawn from no selected entry");
-  StoredItem& entry = family.storedItems[size_t(selected - 1)];
+  BoxStoredItem& entry = family.storedItems[size_t(selected - 1)];
   if (entry.count < lastCount) throw RangeError("more withdrawn than stored");
   entry.count = uint16_t(entry.count - lastCount);
   int32_t listed = 0;
-  for (const StoredItem& item : family.storedItems)
+  for (const BoxStoredItem& item : family.storedItems)
     if (item.count > 0) ++listed;
   RaceWindows().RewriteBoxStoreLine(selected, entry, listed);
 }
@@ -76,7 +76,7 @@ void ShowWithdrawn(FamilyBody& body) {
 void UpdateStore(FamilyBody& body) {
   body.Byte();
   while (!body.AtEnd()) {
-    const StoredItem record = ReadStoredItem(body);
+    const BoxStoredItem record = ReadStoredItem(body);
     if (wb_Role1) wb_Role1->RemoveItemCount(record.id, record.value, record.kind, 0, record.count);
   }
 }

@@ -57,6 +57,8 @@ class SocialScene : public SceneGameLink, Recorder {
 class PanelRecorder : public CommandPanelSeam, Recorder {
  public:
   using Recorder::Recorder;
+  void SetSparState(uint8_t state) override { r_.sparState = state; }
+  uint8_t SparState() const override { return r_.sparState; }
   void CloseSelectionList() override { Call("CloseSelectionList"); }
   bool SelectionListVisible() const override { return r_.listVisible; }
   uint32_t SelectionListTag() const override { return r_.listTag; }
