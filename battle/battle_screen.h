@@ -112,6 +112,8 @@ class TLUMEK_Fight : public BattleFighters {
   // qi gathering.
   uint8_t SchoolQi = 0;
   uint8_t AutoQiGathering = 0;
+  // The battle robs an escort: the flight command is refused while the role carries item 51323.
+  uint8_t EscortRobbery = 0;
 
   // ---- What the events family writes into the running battle ----
   static constexpr int32_t kGridSide = 251, kBuildings = 1500;

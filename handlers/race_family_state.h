@@ -80,8 +80,8 @@ struct RaceFamilyState {
   std::array<HolyBeastRecord, 8> holyBeasts{};  // records 1..8
   int32_t feedingValue = 0;
   // In ascending item order; the selected entry is 1-based, 0 for none.
-  std::vector<BoxStoredItem> storedItems;
-  int32_t selectedStoredItem = 0;
+  std::vector<BoxStoredItem> boxStoreList;
+  int32_t boxStoreChoice = 0;
   uint8_t storeBoxKind = 0;
   std::array<RaceMarker, 12> battleMarkers{};  // entries 1..12
   uint8_t switchA = 0, switchB = 0;
@@ -109,8 +109,6 @@ struct RaceFamilyState {
     int32_t id = 0, state = 0;
   };
   std::array<HeroRole, 10> heroRoles{};
-  // The ring item the last ring invitation offered.
-  uint16_t ringItem = 0;
   // The global time stamp and date-time value of sub-code 151 kind 60.
   uint32_t dateStampTime = 0;
   double dateStamp = 0;

@@ -5,22 +5,22 @@
 #include "handlers/family_state.h"
 #include "handlers/held_players.h"
 #include "handlers/race_cases.h"
-#include "handlers/race_family_state.h"
 #include "handlers/race_seams.h"
 #include "handlers/spar_answers.h"
 #include "net/msg_sender.h"
+#include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "world/group_manager.h"
 #include "world/man.h"
 #include "world/man_manager.h"
+#include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
 namespace {
 
 constexpr int32_t kSparSeconds = 60, kSparButtonLeft = 100;
 constexpr uint16_t kLifeDeathMap = 2807;
-constexpr uint8_t kRingAnswer = 52, kSummonsAnswer = 54, kBusy = 3;
-constexpr uint16_t kRingItems[] = {23045, 23046};
+constexpr uint8_t kSummonsAnswer = 54, kBusy = 3;
 constexpr uint8_t kOwnManBusyBit = 8;
 
 // The inviter's name; a player the client does not hold drops the message.
@@ -30,12 +30,13 @@ bool HeldName(int32_t id, std::string& name) {
   return true;
 }
 
-void SendAnswer(uint8_t sub, int32_t id, uint8_t answer, std::string tail = {}) {
+// The busy answer to a summons.
+void SendBusy(int32_t summoner) {
   if (!MsgSender) return;
   std::string data;
-  AppendLe32(data, uint32_t(id));
-  data.push_back(char(answer));
-  MsgSender->SendRaceCommand(sub, data + tail);
+  AppendLe32(data, uint32_t(summoner));
+  data.push_back(char(kBusy));
+  MsgSender->SendRaceCommand(kSummonsAnswer, data);
 }
 
 bool OwnManInGroup() {
@@ -58,15 +59,11 @@ bool PlayerBusy() {
 }
 
 void AnswerRing(bool accepted, int32_t inviter) {
-  const uint16_t ring = RaceFamily().ringItem;
-  if (ring != kRingItems[0] && ring != kRingItems[1]) return;
-  std::string tail;
-  AppendLe16(tail, ring);
-  SendAnswer(kRingAnswer, inviter, accepted ? 1 : 2, tail);
+  if (wb_Role1) wb_Role1->AnswerRingOffer(accepted, inviter);
 }
 
 void AnswerSummons(bool accepted, int32_t summoner) {
-  SendAnswer(kSummonsAnswer, summoner, accepted ? 1 : 2);
+  if (wb_Role1) wb_Role1->AnswerRingSummons(accepted, summoner);
 }
 
 }  // namespace
@@ -112,7 +109,7 @@ void RaceRingInvitation(uint8_t, FamilyBody& body) {
   const uint16_t ring = body.Word();
   std::string name;
   if (!HeldName(inviter, name)) return;
-  RaceFamily().ringItem = ring;
+  if (Cursor) Cursor->ItemNumber = ring;
   if (OKCancelForm) OKCancelForm->Ask(inviter, "『" + name + "』" + "询问你是否愿意接受他的对戒", AnswerRing);
 }
 
@@ -128,7 +125,7 @@ void RaceRingAnswer(uint8_t, FamilyBody& body) {
 void RaceSummons(uint8_t, FamilyBody& body) {
   const int32_t summoner = body.Id();
   const std::string name = RacePlayerName(summoner);
-  if (PlayerBusy()) return SendAnswer(kSummonsAnswer, summoner, kBusy);
+  if (PlayerBusy()) return SendBusy(summoner);
   if (OKCancelForm) OKCancelForm->Ask(summoner, "是否愿意接受『" + name + "』" + "的召唤", AnswerSummons);
 }
 

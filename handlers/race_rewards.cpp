@@ -12,6 +12,7 @@
 #include "handlers/race_cases.h"
 #include "handlers/race_family_state.h"
 #include "handlers/race_seams.h"
+#include "net/commute.h"
 #include "net/msg_sender.h"
 #include "net/net_common.h"
 #include "world/man.h"
@@ -222,7 +223,9 @@ void RaceRewards(uint8_t sub, FamilyBody& body) {
       return;
     }
     case 193: return Titles(body);
-    case 195: return RaceWindows().SetMaskedChat();
+    case 195:
+      if (Commute) Commute->specialMode = true;
+      return;
     case 206: return RemainingTime(body);
     case 208: return IdList(body);
     case 209:

@@ -80,8 +80,6 @@ class RaceWindowsSeam {
   virtual void StartMiniGame(int32_t /*game*/) {}
   // Twb_SceneCtrl.FinishEffect and its effect-running byte cleared.
   virtual void FinishSceneEffect() {}
-  // The connection's masked chat mode.
-  virtual void SetMaskedChat() {}
   // The top-organisation ranking board on the shared selection list (text form).
   virtual void ShowOrgRanking(const std::vector<std::string>& /*lines*/) {}
 

@@ -30,7 +30,7 @@ void ShowStoreList(FamilyBody& body) {
   RaceFamilyState& family = RaceFamily();
   const uint8_t boxKind = body.AtEnd() ? 0 : body.Byte();
   if (boxKind > 2) throw RangeError("box kind " + std::to_string(boxKind));
-  std::vector<BoxStoredItem>& list = family.storedItems;
+  std::vector<BoxStoredItem>& list = family.boxStoreList;
   list.clear();
   family.storeBoxKind = boxKind;
   while (!body.AtEnd()) {
@@ -50,9 +50,9 @@ void ShowWithdrawn(FamilyBody& body) {
   int32_t lastCount = -1;
   while (!body.AtEnd()) {
     const BoxStoredItem record = ReadStoredItem(body);
-    const int32_t selected = family.selectedStoredItem;
-    const std::string name = selected >= 1 && size_t(selected) <= family.storedItems.size()
-                                 ? family.storedItems[size_t(selected - 1)].name
+    const int32_t selected = family.boxStoreChoice;
+    const std::string name = selected >= 1 && size_t(selected) <= family.boxStoreList.size()
+                                 ? family.boxStoreList[size_t(selected - 1)].name
                                  : std::string();
     if (wb_Role1) {
       for (int32_t i = 0; i < record.count; ++i) wb_Role1->AddItem(record.id, record.value, record.kind, 0);
@@ -61,14 +61,14 @@ void ShowWithdrawn(FamilyBody& body) {
     lastCount = record.count;
   }
   if (lastCount < 0) return;
-  const int32_t selected = family.selectedStoredItem;
-  if (selected < 1 || size_t(selected) > family.storedItems.size())
+  const int32_t selected = family.boxStoreChoice;
+  if (selected < 1 || size_t(selected) > family.boxStoreList.size())
     throw RangeError("withdrawn from no selected entry");
-  BoxStoredItem& entry = family.storedItems[size_t(selected - 1)];
+  BoxStoredItem& entry = family.boxStoreList[size_t(selected - 1)];
   if (entry.count < lastCount) throw RangeError("more withdrawn than stored");
   entry.count = uint16_t(entry.count - lastCount);
   int32_t listed = 0;
-  for (const BoxStoredItem& item : family.storedItems)
+  for (const BoxStoredItem& item : family.boxStoreList)
     if (item.count > 0) ++listed;
   RaceWindows().RewriteBoxStoreLine(selected, entry, listed);
 }

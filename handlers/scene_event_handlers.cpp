@@ -9,6 +9,7 @@
 #include "gfx/particle_system.h"
 #include "handlers/martial_seams.h"
 #include "handlers/scene_event_seams.h"
+#include "handlers/support_routines.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/msg_fields.h"
@@ -111,7 +112,7 @@ void StartBattleWeather(const EnterBattleHead& head) {
 
 void CloseWindowsForBattle() {
   try {
-    SceneEvents().ShowPkAuctionNotice();
+    ShowPkAuctionNotice();
   } catch (const std::exception&) {
     // A window that fails to close does not keep the battle out.
   }
@@ -122,7 +123,7 @@ void CloseWindowsForBattle() {
 void HandleEnterBattle(const std::string& payload) {
   const EnterBattleHead head = ReadEnterBattleHead(payload);
   SceneEventSeam& events = SceneEvents();
-  events.StopWorkForBattle();
+  StopWorkForBattle();
   if (wb_Role1) {
     wb_Role1->battleBlock.fill(0);
     wb_Role1->warLoot = 0;

@@ -677,6 +677,7 @@ class Twb_Role {
   uint32_t effectRestrictionFlags = 0;
   uint8_t owlOut = 0;
   uint8_t bookBoyHired = 0;
+  uint8_t lifelongNpcSchool = 0;  // the role keeps its NPC school for life
   uint8_t meridiansFreed = 0;
   uint8_t thirdRebirthDone = 0;
   // Set while the player has chosen the third transformation: the look picker offers its looks.

@@ -15,6 +15,7 @@
 #include "handlers/race_seams.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
+#include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "world/event_display.h"
 #include "world/man.h"
@@ -83,6 +84,7 @@ class RaceTest : public SocialTest {
   void SetUp() override {
     SocialTest::SetUp();
     windows = &RaceWindowsLink.Adopt(std::make_unique<RaceWindowsRecorder>(record));
+    Cursor.Create();
   }
   void Send(uint8_t sub, const Bytes& body = {}) { DispatchRace(std::string(1, char(sub)) + body.str()); }
   TLUMEK_Fight& Battle() {

@@ -239,11 +239,6 @@ class AssistantRecorder : public AssistantSeam, Recorder {
   void CountComposeSuccess() override { Call("CountComposeSuccess"); }
 };
 
-class BattleRecorder : public BattleSeam, Recorder {
- public:
-  using Recorder::Recorder;
-  void MarkEscortRobbery() override { Call("MarkEscortRobbery"); }
-};
 
 }  // namespace
 
@@ -259,7 +254,6 @@ void SocialTest::SetUp() {
   ErrandsLink.Adopt(std::make_unique<ErrandRecorder>(record));
   ItemWindowsLink.Adopt(std::make_unique<ItemWindowRecorder>(record));
   AssistantLink.Adopt(std::make_unique<AssistantRecorder>(record));
-  BattleSeamLink.Adopt(std::make_unique<BattleRecorder>(record));
   wb_Role1.Create().SetRoleId(kOwnId);
   PlayerManager.Create();
   PartyManager.Create();
