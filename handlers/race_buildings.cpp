@@ -8,6 +8,7 @@
 #include "handlers/race_family_state.h"
 #include "handlers/race_seams.h"
 #include "platform/clock.h"
+#include "world/event_display.h"
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/player_manager.h"
@@ -154,7 +155,7 @@ const char* EffectName(uint8_t effect) {
 }
 
 void WarGodRanking(TLUMEK_Fight& fight, FamilyBody& body) {
-  RaceFamilyState& family = RaceFamily();
+  ControlBarEvents& family = BarEvents();
   family.warGod = {};
   for (size_t n = 1; body.Remaining() >= 6; ++n) {
     const int32_t id = body.Int();
@@ -189,7 +190,7 @@ void WarGod(TLUMEK_Fight& fight, FamilyBody& body) {
     case 2: {
       const uint16_t value = body.Word();
       const Twb_Man* own = GetOwnMan();
-      if (own) RaceFamily().ownWarGod = {own->Id(), own->GetPlayerName().substr(0, kWarGodName), value};
+      if (own) BarEvents().ownWarGod = {own->Id(), own->GetPlayerName().substr(0, kWarGodName), value};
       return;
     }
     case 3:

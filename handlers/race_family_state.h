@@ -44,12 +44,6 @@ struct RaceMarker {
   uint16_t x = 0, y = 0;
 };
 
-struct WarGodEntry {
-  int32_t id = 0;
-  std::string name;  // at most 16 bytes
-  uint16_t value = 0;
-};
-
 // A champion-king team: its name (8 bytes at most) and ten member names (16 at most).
 struct KingTeam {
   std::string name;
@@ -88,8 +82,6 @@ struct RaceFamilyState {
   std::vector<int32_t> ids;
   // The latest title an event gave a player.
   std::string latestTitle;
-  std::array<WarGodEntry, 3> warGod{};
-  WarGodEntry ownWarGod;
   std::array<KingTeam, 20> kingTeams{};
   std::vector<KingPrize> kingPrizes;
   std::array<GuardianRecord, 2> guardians{};

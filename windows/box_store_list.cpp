@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr int32_t kLeft = 280, kTop = 85, kWidth = 382, kHeight = 324;
-constexpr uint16_t kTitleColour = 1397, kHeaderColour = 0xFC00, kNoteColour = 2016;
-constexpr uint8_t kNoteLeft = 240;
-constexpr uint16_t kNoteTop = 333;
-constexpr uint8_t kLayoutTop = 23;
-constexpr uint8_t kScrollingList = 2;
-constexpr const char* kBoxNames[] = {"小型置物箱", "大型置物箱", "特大型置物箱"};
+constexpr int32_t kBoxLeft = 280, kBoxTop = 85, kBoxWidth = 382, kBoxHeight = 324;
+constexpr uint16_t kBoxTitleColour = 1397, kBoxHeaderColour = 0xFC00, kBoxNoteColour = 2016;
+constexpr uint8_t kBoxNoteLeft = 240;
+constexpr uint16_t kBoxNoteTop = 333;
+constexpr uint8_t kBoxLayoutTop = 23;
+constexpr uint8_t kBoxScrollingList = 2;
+constexpr const char* kBoxKindNames[] = {"小型置物箱", "大型置物箱", "特大型置物箱"};
 
-std::string KindsNote(int32_t kinds) {
+std::string BoxKindsNote(int32_t kinds) {
   return "目前已存放" + std::to_string(kinds) + "种物品";
 }
 
@@ -31,22 +31,22 @@ void ShowBoxStoreList(uint8_t boxKind, const std::vector<BoxStoreLine>& lines,
   if (boxKind > 2) throw RangeError("box kind " + std::to_string(boxKind));
   if (!SelectionList) return;
   TVorn_Form& list = *SelectionList;
-  list.SetBounds(kLeft, kTop, kWidth, kHeight);
+  list.SetBounds(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
   list.BackPictureName = "get003";
   list.Title = "按右键可输入数量";
-  list.TitleColor = kTitleColour;
+  list.TitleColor = kBoxTitleColour;
   list.Context = boxKind;
-  list.TitleTop = kLayoutTop;
+  list.TitleTop = kBoxLayoutTop;
   list.ChosenLine = -1;
-  list.Subtitle = kBoxNames[boxKind];
-  list.SubtitleColor = kHeaderColour;
-  list.SubtitleTop = kLayoutTop;
-  list.LineHeight = kLayoutTop;
+  list.Subtitle = kBoxKindNames[boxKind];
+  list.SubtitleColor = kBoxHeaderColour;
+  list.SubtitleTop = kBoxLayoutTop;
+  list.LineHeight = kBoxLayoutTop;
   if (!lines.empty()) {
-    list.Note = KindsNote(int32_t(lines.size()));
-    list.NoteColor = kNoteColour;
-    list.NoteLeft = kNoteLeft;
-    list.NoteTop = kNoteTop;
+    list.Note = BoxKindsNote(int32_t(lines.size()));
+    list.NoteColor = kBoxNoteColour;
+    list.NoteLeft = kBoxNoteLeft;
+    list.NoteTop = kBoxNoteTop;
   }
   list.OnChoose = procedures.takeOneFromBox;
   list.OnRightChoose = procedures.askBoxCount;
@@ -55,12 +55,12 @@ void ShowBoxStoreList(uint8_t boxKind, const std::vector<BoxStoreLine>& lines,
     list.AddLine(BoxStoreLineText(line));
     list.Values.push_back(line.id);
   }
-  list.ShowForm(kScrollingList);
+  list.ShowForm(kBoxScrollingList);
 }
 
 void RewriteBoxStoreLine(int32_t entry, const BoxStoreLine& line, int32_t listed) {
   if (!SelectionList) return;
   TVorn_Form& list = *SelectionList;
   if (entry >= 1 && size_t(entry) <= list.Lines.size()) list.Lines[size_t(entry - 1)] = BoxStoreLineText(line);
-  if (line.count == 0 && listed >= 0 && listed < 100) list.Note = KindsNote(listed);
+  if (line.count == 0 && listed >= 0 && listed < 100) list.Note = BoxKindsNote(listed);
 }

@@ -22,6 +22,13 @@ struct EventSkillRow {
   std::string name;
 };
 
+// An entry of the war god's ranking: the player, his name (16 bytes at most) and score.
+struct WarGodEntry {
+  int32_t id = 0;
+  std::string name;
+  uint16_t value = 0;
+};
+
 struct ControlBarEvents {
   std::array<uint8_t, 19> indicators{};  // 1..18
   std::array<uint8_t, 23> eventFlags{};  // 1..22
@@ -51,6 +58,10 @@ struct ControlBarEvents {
   // The command panel's three words and its six event-NPC flags P1..P6 (at 1..6).
   std::array<uint16_t, 3> panelWords{};
   std::array<uint8_t, 7> panelFlags{};
+  // The stage controller's war-god ranking (places 1..3 at 0..2) and the own entry, which the
+  // bar shows in the war-god battle.
+  std::array<WarGodEntry, 3> warGod{};
+  WarGodEntry ownWarGod;
 };
 
 inline Global<ControlBarEvents> ControlBarEventsHolder;
