@@ -7,6 +7,7 @@
 #include "handlers/race_seams.h"
 #include "handlers/support_routines.h"
 #include "windows/box_store_list.h"
+#include "windows/control_form.h"
 #include "windows/org_ranking_board.h"
 #include "windows/panel_values.h"
 
@@ -34,6 +35,12 @@ class ShellRaceWindows : public RaceWindowsSeam {
   }
   void ShowOrgRanking(const std::vector<std::string>& lines) override { ShowOrgRankingBoard(lines); }
   void SetAttackMode(uint8_t mode) override { Panel().attackMode = mode; }
+  void SetRemainingDisplay(bool shown, uint8_t kind, uint16_t count) override {
+    if (!ControlForm) return;
+    ControlForm->RemainingShown = shown;
+    ControlForm->RemainingKind = kind;
+    ControlForm->RemainingCount = count;
+  }
 };
 
 class RoleQuickSlotFiller : public QuickSlotFillerSeam {

@@ -386,6 +386,13 @@ void SkillRows(ControlBarEvents& bar, FamilyBody& body) {
 
 void RaceEventNpcs(uint8_t sub, FamilyBody& body) {
   ControlBarEvents& bar = BarEvents();
+  if (sub == 100 || sub == 102) {
+    if (sub == 100)
+      MainMapEvent(bar, body);
+    else
+      bar.remainingCount = body.Word();
+    return RaceWindows().SetRemainingDisplay(bar.remainingShown != 0, bar.remainingKind, bar.remainingCount);
+  }
   switch (sub) {
     case 98: {
       bar.indicators.fill(0);
@@ -404,9 +411,7 @@ void RaceEventNpcs(uint8_t sub, FamilyBody& body) {
       if (own->map == 15000) SetNpcVisible(40210, own->eventFlag != 0);
       return;
     }
-    case 100: return MainMapEvent(bar, body);
     case 101: return NpcCopies(body);
-    case 102: bar.remainingCount = body.Word(); return;
     case 103: {
       const uint8_t kind = body.Byte();
       bar.eventOn = body.Byte();

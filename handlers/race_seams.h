@@ -70,6 +70,8 @@ class RaceWindowsSeam {
   virtual void AddSecondLogLine(const std::string& /*text*/) {}
   // Ttal_NewHoly: its own feeding total while it exists.
   virtual void SetHolyFeedingTotal(int32_t /*total*/) {}
+  // The control bar's remaining-count display (shown, kind 1..4, count).
+  virtual void SetRemainingDisplay(bool /*shown*/, uint8_t /*kind*/, uint16_t /*count*/) {}
   // Twb_HunterManager: every roaming monster's look becomes 10664 + random(4), except the
   // looks 41xxx.
   virtual void ReshapeRoamingMonsters() {}
