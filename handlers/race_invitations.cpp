@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t kSparSeconds = 60, kSparButtonLeft = 100;
+constexpr int32_t kRaceSparSeconds = 60, kRaceSparButtonLeft = 100;
 constexpr uint16_t kLifeDeathMap = 2807;
 constexpr uint8_t kSummonsAnswer = 54, kBusy = 3;
 constexpr uint8_t kOwnManBusyBit = 8;
@@ -83,8 +83,8 @@ void RaceSparInvitation(uint8_t sub, FamilyBody& body) {
   }
   if (OwnLookRefusesSpar()) return;
   if (TimedOKCancelForm) {
-    TimedOKCancelForm->CancelButton->Left = kSparButtonLeft;
-    TimedOKCancelForm->AskTimed(inviter, text, kSparSeconds,
+    TimedOKCancelForm->CancelButton->Left = kRaceSparButtonLeft;
+    TimedOKCancelForm->AskTimed(inviter, text, kRaceSparSeconds,
                                 [](bool accepted, int32_t id) { AnswerRaceSpar(accepted, id); });
   }
   if (CommandPanel().SelectionListVisible()) CommandPanel().CloseSelectionList();

@@ -36,7 +36,7 @@ void Reward(FamilyBody& body) {
   }
 }
 
-void NpcTalk(FamilyBody& body) {
+void OpenEventNpcTalk(FamilyBody& body) {
   static constexpr int32_t kBases[] = {15, 17, 19, 21, 23, 26, 28, 33, 35, 37};
   const uint8_t talk = body.Byte(), kind = body.Byte();
   if (RaceWindows().NpcTalkOpen() || kind == 0 || kind > 10) return;
@@ -104,7 +104,7 @@ void FieldActionAnswer() {
   MsgSender->SendFieldAction(action);
 }
 
-void Titles(FamilyBody& body) {
+void PlayerTitles(FamilyBody& body) {
   while (!body.AtEnd()) {
     const int32_t id = body.Int();
     const std::string title = body.Field(kTitleField);
@@ -167,7 +167,7 @@ void RaceRewards(uint8_t sub, FamilyBody& body) {
   Twb_Role* role = wb_Role1.get();
   switch (sub) {
     case 44: return Reward(body);
-    case 46: return NpcTalk(body);
+    case 46: return OpenEventNpcTalk(body);
     case 47: return Switches(body);
     case 52: return WorkMasterRefused(body);
     case 56:
@@ -222,7 +222,7 @@ void RaceRewards(uint8_t sub, FamilyBody& body) {
       if (role) role->eventWords[sub == 192 ? 1 : 2] = value;
       return;
     }
-    case 193: return Titles(body);
+    case 193: return PlayerTitles(body);
     case 195:
       if (Commute) Commute->specialMode = true;
       return;

@@ -18,6 +18,7 @@
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/moving_pics.h"
+#include "world/event_display.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 #include "world/weather.h"
@@ -158,6 +159,11 @@ void HandleEnterBattle(const std::string& payload) {
     if (SceneCtrl && SceneCtrl->sceneMode == kLightBuildingMode) MartialWindows().CloseLightWindow();
   }
   events.EnterBattle();
+  if (BattleState) {
+    BattleState->BattleKind = head.battleKind;
+    BattleState->MapId = head.battleCode;
+  }
+  ResetEventCounters(BarEvents());
   if (wb_Role1) wb_Role1->battleGrid.fill(0);
   if (SceneCtrl) {
     const EnterBattleValues values = BattleEntryValues(head);

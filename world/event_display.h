@@ -64,6 +64,10 @@ struct ControlBarEvents {
   WarGodEntry ownWarGod;
 };
 
+// Entering an event battle starts its counters afresh: kills, score and rank, the verse and
+// its countdown, the flag tables, the timed text and the skill rows.
+void ResetEventCounters(ControlBarEvents& bar);
+
 inline Global<ControlBarEvents> ControlBarEventsHolder;
 // Created on first use.
 ControlBarEvents& BarEvents();
