@@ -8,10 +8,13 @@
 #include "handlers/support_routines.h"
 #include "windows/box_store_list.h"
 #include "windows/control_form.h"
+#include "windows/note_form2.h"
 #include "windows/org_ranking_board.h"
 #include "windows/panel_values.h"
 
 namespace {
+
+constexpr uint8_t kZodiacChannel = 24;
 
 BoxStoreLine LineOf(const BoxStoredItem& item) {
   return {item.id, item.count, item.name};
@@ -35,6 +38,9 @@ class ShellRaceWindows : public RaceWindowsSeam {
   }
   void ShowOrgRanking(const std::vector<std::string>& lines) override { ShowOrgRankingBoard(lines); }
   void SetAttackMode(uint8_t mode) override { Panel().attackMode = mode; }
+  void AddSecondLogLine(const std::string& text) override {
+    if (NoteForm2) NoteForm2->AddLogLine(text, kZodiacChannel, -1);
+  }
   void SetRemainingDisplay(bool shown, uint8_t kind, uint16_t count) override {
     if (!ControlForm) return;
     ControlForm->RemainingShown = shown;

@@ -13,6 +13,7 @@
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/npc_manager.h"
+#include "world/scene_ctrl.h"
 
 namespace {
 
@@ -513,7 +514,7 @@ void RaceEventDisplay(uint8_t sub, FamilyBody& body) {
     case 138: bar.countdownStart = platform::GetTickCount(); return;
     case 180: {
       for (int32_t& value : bar.longs) value = body.Word();
-      RaceWindows().StartMiniGame(61 + (bar.longs[1] + bar.longs[2]) % 4);
+      if (SceneCtrl) SceneCtrl->StartMiniGame(61 + (bar.longs[1] + bar.longs[2]) % 4);
       return;
     }
     case 181: return RaceLine(std::string(kEventBossName) + "进入无敌状态", 1);

@@ -19,6 +19,7 @@
 #include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
+#include "world/scene_ctrl.h"
 
 namespace {
 
@@ -196,7 +197,12 @@ void RaceRewards(uint8_t sub, FamilyBody& body) {
     case 109:
     case 187:
     case 188: return ManDisplayBytes(sub, body);
-    case 113: return RaceWindows().FinishSceneEffect();
+    case 113:
+      if (SceneCtrl) {
+        SceneCtrl->FinishEffect();
+        SceneCtrl->effectBusy = false;
+      }
+      return;
     case 115: return FieldActionAnswer();
     case 120:
       if (role) role->UnequipSlot(3);

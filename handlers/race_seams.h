@@ -78,10 +78,6 @@ class RaceWindowsSeam {
   // Twb_NPCManager.PlaceNpcCopy: a shown copy of the first NPC of the number at (x, y), or the
   // copy there removed.
   virtual void PlaceNpcCopy(uint16_t /*number*/, int32_t /*x*/, int32_t /*y*/, bool /*add*/) {}
-  // Twb_SceneCtrl.StartMiniGame.
-  virtual void StartMiniGame(int32_t /*game*/) {}
-  // Twb_SceneCtrl.FinishEffect and its effect-running byte cleared.
-  virtual void FinishSceneEffect() {}
   // The top-organisation ranking board on the shared selection list (text form).
   virtual void ShowOrgRanking(const std::vector<std::string>& /*lines*/) {}
 

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int32_t kInviter = 601;
+constexpr int32_t kRaceInviter = 601;
 
 std::string N(int64_t n) {
   return std::to_string(n);
@@ -51,7 +51,6 @@ class RaceWindowsRecorder : public RaceWindowsSeam {
   bool NpcTalkOpen() const override { return talkOpen; }
   void RefreshKingForm(bool create) override { Call("RefreshKingForm " + N(create)); }
   void FillKingBox(int32_t count) override { Call("FillKingBox " + N(count)); }
-  void StartMiniGame(int32_t game) override { Call("StartMiniGame " + N(game)); }
   void ShowOrgRanking(const std::vector<std::string>& lines) override {
     rows = lines;
     Call("ShowOrgRanking");
@@ -194,26 +193,26 @@ TEST_F(RaceTest, HeroRolesFillTheTableAndOpenTheWindowOnce) {
 // ---- Invitations ----
 
 TEST_F(RaceTest, ASparInvitationAsksAndAnswersBySparStateAndMap) {
-  AddPlayer(kInviter, "Li");
+  AddPlayer(kRaceInviter, "Li");
   SceneCtrl->mapNumber = 2807;
-  Send(33, Bytes().I32(kInviter));
+  Send(33, Bytes().I32(kRaceInviter));
   EXPECT_EQ(TimedOKCancelForm->Prompt, "Li邀请你单人切磋，需扣除一张生死帖");
   TimedOKCancelForm->Confirm();
   EXPECT_EQ(TakeRequests(), Strings{"9B 15 59 02 00 00 01"});
   // After a team invitation the answer is sub-code 24; on a map without sparring a refusal.
   SceneCtrl->mapNumber = 4385;
-  Send(35, Bytes().I32(kInviter));
+  Send(35, Bytes().I32(kRaceInviter));
   EXPECT_EQ(TimedOKCancelForm->Prompt, "Li");
   TimedOKCancelForm->Confirm();
   EXPECT_EQ(TakeRequests(), Strings{"9B 18 59 02 00 00 02"});
 }
 
 TEST_F(RaceTest, MerchantLooksAreNotInvitedToSpar) {
-  AddPlayer(kInviter, "Li");
+  AddPlayer(kRaceInviter, "Li");
   for (const auto& [look, asked] : {std::pair{15, false}, {140, false}, {135, true}}) {
     Own().SetLook(uint8_t(look));
     TimedOKCancelForm->Prompt.clear();
-    Send(33, Bytes().I32(kInviter));
+    Send(33, Bytes().I32(kRaceInviter));
     EXPECT_EQ(!TimedOKCancelForm->Prompt.empty(), asked) << look;
   }
   // An inviter the client does not hold is dropped.
@@ -223,23 +222,23 @@ TEST_F(RaceTest, MerchantLooksAreNotInvitedToSpar) {
 }
 
 TEST_F(RaceTest, ABusyPlayerAnswersASummonsAtOnce) {
-  AddPlayer(kInviter, "Li");
+  AddPlayer(kRaceInviter, "Li");
   windows->talkOpen = true;
-  Send(92, Bytes().I32(kInviter));
+  Send(92, Bytes().I32(kRaceInviter));
   EXPECT_EQ(TakeRequests(), Strings{"9B 36 59 02 00 00 03"});
   windows->talkOpen = false;
-  Send(92, Bytes().I32(kInviter));
+  Send(92, Bytes().I32(kRaceInviter));
   EXPECT_TRUE(BoxAsks("是否愿意接受『Li』的召唤"));
   AnswerBox(true);
   EXPECT_EQ(TakeRequests(), Strings{"9B 36 59 02 00 00 01"});
 }
 
 TEST_F(RaceTest, TheRingAnswerCarriesOnlyTheTwoRings) {
-  AddPlayer(kInviter, "Li");
-  Send(90, Bytes().I32(kInviter).U16(23000));
+  AddPlayer(kRaceInviter, "Li");
+  Send(90, Bytes().I32(kRaceInviter).U16(23000));
   AnswerBox(true);
   EXPECT_TRUE(TakeRequests().empty());
-  Send(90, Bytes().I32(kInviter).U16(23046));
+  Send(90, Bytes().I32(kRaceInviter).U16(23046));
   EXPECT_TRUE(BoxAsks("『Li』询问你是否愿意接受他的对戒"));
   AnswerBox(false);
   EXPECT_EQ(TakeRequests(), Strings{"9B 34 59 02 00 00 02 06 5A"});
@@ -312,10 +311,10 @@ TEST_F(RaceTest, BattleMarkersRaiseTheGridFlagFromTheSecondAndClearOnlyTheOldInn
 TEST_F(RaceTest, OnlySubCode40WidensTheMoveRangeInKind13) {
   TLUMEK_Fight& fight = Battle();
   fight.BattleKind = 13;
-  AddMan(kInviter, "Li");
-  Send(28, Bytes().I32(kInviter).U8(3));
+  AddMan(kRaceInviter, "Li");
+  Send(28, Bytes().I32(kRaceInviter).U8(3));
   EXPECT_EQ(fight.MoveRange, 4);
-  Send(40, Bytes().I32(kInviter).U8(3));
+  Send(40, Bytes().I32(kRaceInviter).U8(3));
   EXPECT_EQ(fight.MoveRange, 8);
   EXPECT_EQ(fight.Timers[2].Name, "Li");
 }
@@ -393,7 +392,7 @@ TEST_F(RaceTest, EventFieldsOfTheControlBar) {
   Send(98, Bytes{3, 25, 3});
   for (int flag = 1; flag <= 18; ++flag) EXPECT_EQ(BarEvents().indicators[size_t(flag)], flag == 3) << flag;
   Send(180, Bytes().U16(0).U16(3).U16(2));
-  EXPECT_EQ(TakeCalls(), Strings{"StartMiniGame 62"});
+  EXPECT_EQ(SceneCtrl->miniGameNumber, 62u);
   Bytes pairs;
   for (int i = 1; i <= 16; ++i) pairs.U8(uint8_t(i)).U8(1);
   Send(125, pairs);
@@ -504,8 +503,8 @@ TEST_F(RaceTest, EveryCaseCutAtEveryLengthDropsOnlyThatMessage) {
   TLUMEK_Fight& fight = Battle();
   fight.BattleKind = 28;
   PlayerFighter(0, kOwnId, 10);
-  AddPlayer(kInviter, "Li");
-  AddMan(kInviter, "Li");
+  AddPlayer(kRaceInviter, "Li");
+  AddMan(kRaceInviter, "Li");
   const std::string full = Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}.str();
   for (int sub = 3; sub <= 215; ++sub) {
     for (size_t cut = 0; cut <= full.size(); ++cut) {
