@@ -11,6 +11,7 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
+#include "battle/battle_mines.h"
 #include "ui/battle_input.h"
 #include "ui/battle_talk_panel.h"
 #include "world/battle_fighters.h"
@@ -155,6 +156,8 @@ class TLUMEK_Fight : public BattleFighters {
   int32_t FallCounter = 0;
   std::array<std::array<TallyEntry, 7>, 4> Tallies{};
   std::array<uint8_t, 4> TallyBytes{};
+
+  BattleMines Mines;
 };
 
 inline Global<TLUMEK> BattleScreen;
