@@ -28,6 +28,7 @@
 #include "handlers/own_item_handlers.h"
 #include "handlers/party_handlers.h"
 #include "handlers/pet_messages.h"
+#include "handlers/race_dispatch.h"
 #include "handlers/result_notices.h"
 #include "handlers/scene_event_handlers.h"
 #include "handlers/sect_handlers.h"

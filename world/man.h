@@ -284,6 +284,11 @@ class Twb_Man final : public MapDrawable {
   uint32_t appearTime = 0;
   int32_t walkFrameDelay = 100;  // ms per animation frame while walking
   uint8_t visible = 1;
+  // What events show on him: three display bytes, an event flag and a flag byte (bit 0 a
+  // lantern signed).
+  std::array<uint8_t, 3> eventDisplay{};
+  uint8_t eventFlag = 0;
+  uint8_t eventFlagByte = 0;
   int32_t bubbleDx = 0, bubbleDy = 0;
   uint8_t bubbleShown = 0;
   uint32_t bubbleTime = 0;

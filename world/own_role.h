@@ -703,6 +703,7 @@ class Twb_Role {
   uint32_t effectRestrictionFlags = 0;
   uint8_t owlOut = 0;
   uint8_t bookBoyHired = 0;
+  uint8_t lifelongNpcSchool = 0;  // the role keeps its NPC school for life
   uint8_t meridiansFreed = 0;
   uint8_t thirdRebirthDone = 0;
   // Set while the player has chosen the third transformation: the look picker offers its looks.
@@ -757,6 +758,22 @@ class Twb_Role {
   std::array<RolePet, 6> pets{};               // 1..5
   std::array<Disciple, 100> disciples{};
   RaceState race;
+  // Values the competitions-and-events family keeps for the role: words 1..4, byte 1, longs 1..3
+  // and five slot entries (text, value), 1-based.
+  std::array<uint16_t, 5> eventWords{};
+  uint8_t eventByte = 0;
+  std::array<int32_t, 4> eventLongs{};
+  struct EventSlot {
+    std::string text;
+    uint16_t value = 0;
+  };
+  std::array<EventSlot, 6> eventSlots{};
+  // The battle field's marks: the mark word and the word after it, and the battle-kind record
+  // (kind, time) of the event battles 1..12. The cell table is battleGrid, 151 x 151 of
+  // (mark, value).
+  uint16_t fieldMark = 0, fieldWord = 0;
+  uint8_t fieldKind = 0;
+  uint32_t fieldKindTime = 0;
 
   TRole_SyncInfo syncInfo;
 

@@ -1570,6 +1570,36 @@ TEST_F(ClientLoginTest, APetsReactionRunsOnTheNoticeStripInItsColour) {
 
 }  // namespace
 
+// The competitions-and-events family in the world: sub-code 56 is answered at once with the
+// zero drop request, and the reward of sub-code 44 runs on the notice strip.
+TEST_F(ClientLoginTest, EventFamilyAnswersAtOnceAndShowsItsRewardOnTheStrip) {
+  constexpr uint16_t kNoticeText = 0xFFFF;
+  boxClicksUntil_ = 0;
+  const char* shots[] = {"event1.bmp", "event2.bmp"};
+  for (const char* shot : shots) std::filesystem::remove(Program() + shot);
+  EXPECT_EQ(Play("expect 1\n"
+                 "login normal 10001\n"
+                 "expect 25\n"
+                 "enter-world 51 9001 300 400\n"
+                 "send 49\n"
+                 "send 169 b:56\n"
+                 "expect 13 = 00 00 00 00 00 00 00 00 00\n"
+                 "send 169 b:44 l:500 l:0\n",
+                 {{120, "shot event1.bmp"}, {160, "shot event2.bmp"}, {165, "quit"}}),
+            0)
+      << ClientLogs();
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  bool shown = false;
+  for (const char* name : shots) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    const Image shot = ReadBmp(bytes);
+    ASSERT_EQ(shot.width, 800);
+    shown = shown || drawing.FindText(shot, "获得奖励金: 500", kNoticeText, Rect{0, 70, 800, 80}).first >= 0;
+  }
+  EXPECT_TRUE(shown) << "the reward on the strip";
+}
+
 // The overnight rest: the price question (139) answered OK sends the rest request (87); the
 // start (95 [1][1]) runs "过夜休息..." on the notice strip, the scene tick asks for the end after
 // 15 s (87 again) and the end (95 [2][1] with the money) finishes it.
