@@ -299,6 +299,8 @@ class Twb_Man final : public MapDrawable {
   uint8_t pregnancyMark = 0;
   uint32_t pregnancyMarkTime = 0;
   uint8_t childFollows = 0;  // his child is with him
+  uint8_t shipFlag = 0;  // he is on a ship at sea
+  int32_t shipId = 0;
   ShownStatus shownStatus;
   uint8_t statusFrame = 0;
   uint32_t statusFrameTime = 0;
