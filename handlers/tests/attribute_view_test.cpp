@@ -51,7 +51,7 @@ class PlayerRecord {
   std::string bytes_;
 };
 
-std::string Entry(uint8_t tier, uint8_t skill, uint16_t level, int32_t experience) {
+std::string HighSkillEntry(uint8_t tier, uint8_t skill, uint16_t level, int32_t experience) {
   return Bytes{tier, skill}.U16(level).I32(experience).str();
 }
 
@@ -86,14 +86,14 @@ TEST(HighSkillLineTest, TierAndSkillWordsWithTheLevelPercent) {
     std::string line;
   };
   const Case cases[] = {
-      {Entry(1, 0, 10, 700), "(日) 等级:10/35%"},
-      {Entry(0, 3, 0, 80), "_织布 等级:0/50%"},
-      {Entry(3, 11, 1, 1000), "(星)_厨师 等级:1/400%"},
-      {Entry(0, 0, 10, 700), ""},
-      {Entry(4, 12, 10, 700), ""},
+      {HighSkillEntry(1, 0, 10, 700), "(日) 等级:10/35%"},
+      {HighSkillEntry(0, 3, 0, 80), "_织布 等级:0/50%"},
+      {HighSkillEntry(3, 11, 1, 1000), "(星)_厨师 等级:1/400%"},
+      {HighSkillEntry(0, 0, 10, 700), ""},
+      {HighSkillEntry(4, 12, 10, 700), ""},
       // An experience whose x 100 leaves 32 bits still gives its percentage.
-      {Entry(2, 1, 0, 2000000000), "(月)_伐木 等级:0/1250000000%"},
-      {Entry(2, 1, 0, -160), "(月)_伐木 等级:0/-100%"},
+      {HighSkillEntry(2, 1, 0, 2000000000), "(月)_伐木 等级:0/1250000000%"},
+      {HighSkillEntry(2, 1, 0, -160), "(月)_伐木 等级:0/-100%"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatHighSkillLine(c.entry), c.line);
 }
@@ -120,7 +120,7 @@ TEST_F(AttributeViewTest, OptionalLinesCountTowardsTheLineCount) {
   std::string dateBytes(8, '\0');
   std::memcpy(dateBytes.data(), &date, 8);
   record.At(3840, dateBytes);
-  record.At(3712, Entry(1, 0, 10, 700) + Entry(0, 0, 1, 1) + Entry(0, 3, 0, 80));
+  record.At(3712, HighSkillEntry(1, 0, 10, 700) + HighSkillEntry(0, 0, 1, 1) + HighSkillEntry(0, 3, 0, 80));
   record.At(367 + 9, Bytes{1}.U16(12).I32(0).U16(1501).str());
   record.At(4646, Bytes{1}.U16(3).I32(0).U16(1502).str());
   HandleAttributeView(record.Message());
