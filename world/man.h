@@ -15,6 +15,7 @@
 #include "world/horse.h"
 #include "world/map_drawable.h"
 #include "world/pet.h"
+#include "world/teleport_effect.h"
 
 struct Twb_Player;
 class Twb_Group;
@@ -301,6 +302,7 @@ class Twb_Man final : public MapDrawable {
   uint8_t childFollows = 0;  // his child is with him
   uint8_t shipFlag = 0;  // he is on a ship at sea
   int32_t shipId = 0;
+  TeleportEffect teleport;
   ShownStatus shownStatus;
   uint8_t statusFrame = 0;
   uint32_t statusFrameTime = 0;

@@ -146,7 +146,9 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
     if (IsOwnMan()) DrawAspectMark(viewX, viewY);
     DrawRaceStarters(viewX, viewY);
   }
-  if (MainRole && FramePic) {
+  if (teleport.active) {
+    DrawTeleportingMan(*this, viewX, viewY, mode == 0 ? 0 : 1);
+  } else if (MainRole && FramePic) {
     const int32_t action = actionState == kManWalking ? 1 : 7;
     std::array<uint16_t, 3> items = WornEffectItems();
     const int32_t model = fixedLook ? fixedFigure : GetLook();

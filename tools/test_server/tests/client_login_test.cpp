@@ -1516,3 +1516,29 @@ TEST_F(ClientLoginTest, AShipBattleAsksForTheShipsReturn) {
 }
 
 }  // namespace
+
+// A player's record (message 172 sub-code 1, 5678 bytes) opens the game master's attribute
+// window with the record's lines; a record cut short is dropped and opens nothing.
+TEST_F(ClientLoginTest, APlayersRecordOpensTheAttributeWindow) {
+  const auto shoot = [&](const std::string& record, const char* file) {
+    std::filesystem::remove(Program() + file);
+    const int exitCode = Play("expect 1\n"
+                              "login normal 10001\n"
+                              "expect 25\n"
+                              "enter-world 51 9001 300 400\n"
+                              "send 49\n"
+                              "send 172 b:1 " + record + "\n",
+                              {{300, std::string("shot ") + file}, {305, "quit"}});
+    EXPECT_EQ(exitCode, 0);
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(Program() + file, bytes));
+    return ReadBmp(bytes);
+  };
+  const Image shown = shoot("l:5001 b:2 t:AB z:5671", "record.bmp");
+  const Image cut = shoot("l:5001 b:2 t:AB z:4000", "cut_record.bmp");
+  ASSERT_EQ(shown.width, 800);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  const Rect band{0, 25, 220, 55};  // above the lines, beside the buttons
+  EXPECT_TRUE(drawing.Shows(shown, "add015", 300, 64, band));
+  EXPECT_FALSE(drawing.Shows(cut, "add015", 300, 64, band));
+}
