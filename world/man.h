@@ -13,6 +13,7 @@
 
 #include "world/car.h"
 #include "world/horse.h"
+#include "world/man_overlays.h"
 #include "world/map_drawable.h"
 #include "world/pet.h"
 #include "world/teleport_effect.h"
@@ -303,6 +304,8 @@ class Twb_Man final : public MapDrawable {
   uint8_t shipFlag = 0;  // he is on a ship at sea
   int32_t shipId = 0;
   TeleportEffect teleport;
+  uint32_t disguiseClock = 0;  // when the blinking disguise last showed its next model
+  KongFuShow kongFuShow;
   ShownStatus shownStatus;
   uint8_t statusFrame = 0;
   uint32_t statusFrameTime = 0;

@@ -23,16 +23,16 @@
 
 namespace {
 
-constexpr uint8_t kTeleportAction = 5;
-constexpr int64_t kSoundDistanceSquared = 800000;
-constexpr uint32_t kGlowMs = 1000, kRiseEndMs = 2000, kRisePeriodMs = 3000, kTimeOutMs = 10000;
-constexpr int32_t kRiseHeight = 100;
-constexpr uint32_t kFirstFrames = 15, kFirstFrameMs = 65, kFirstLoopBack = 12;
-constexpr int32_t kFirstFrameSize = 150;
-constexpr uint32_t kSecondFrameMs = 100;
-constexpr uint8_t kNoQuickSlot = 255;
-constexpr uint16_t kCaptionColour = 0xFFE0;
-constexpr int32_t kCaptionFont = 16;
+constexpr uint8_t kTeleportActionState = 5;
+constexpr int64_t kTeleportSoundDistance2 = 800000;
+constexpr uint32_t kTeleportGlowMs = 1000, kTeleportRiseEndMs = 2000, kTeleportRisePeriodMs = 3000, kTeleportTimeOutMs = 10000;
+constexpr int32_t kTeleportRiseHeight = 100;
+constexpr uint32_t kTeleportFirstFrames = 15, kTeleportFirstFrameMs = 65, kTeleportLoopBack = 12;
+constexpr int32_t kTeleportFirstFrameSize = 150;
+constexpr uint32_t kTeleportSecondFrameMs = 100;
+constexpr uint8_t kTeleportNoQuickSlot = 255;
+constexpr uint16_t kTeleportCaptionColour = 0xFFE0;
+constexpr int32_t kTeleportCaptionFont = 16;
 
 // A kind's pictures, sounds, final request and caption.
 struct TeleportKind {
@@ -46,14 +46,14 @@ struct TeleportKind {
   uint8_t lastShownFrame;  // the figure shows while the second frame is at most this
   int32_t captionLeft, captionWidth;
 };
-constexpr TeleportKind kKinds[] = {
+constexpr TeleportKind kTeleportKinds[] = {
     {"九门诀", "pic\\KongFu4.mrg", "242", 180, 16, "391308b", 30, 8, 20, 50},
     {"乾坤诀", "pic\\KongFu.mrg", "002", 150, 12, "391801a", 33, 7, 20, 50},
     {"挪动时空仪", "pic\\KongFu4.mrg", "242", 180, 16, "391308b", 30, 8, 35, 100},
     {"凌波微步", "pic\\KongFu.mrg", "002", 150, 12, "391801a", 33, 7, 20, 80},
 };
 
-constexpr std::array<const char*, 75> kPlaces = {
+constexpr std::array<const char*, 75> kTeleportPlaces = {
     "比武场", "扬州码头", "西夏", "大理", "京城", "扬州", "破军", "贪狼", "天魁", "艮山",
     "巽风", "血刀洞", "马洞", "大理洞", "逍遥洞", "丐帮洞", "天禄洞", "梅庄洞", "扬州洞", "西夏镇",
     "大理镇", "京城小镇", "扬州小镇", "百花村", "雁阳村", "绿柳村", "剑芫村", "怀湘村", "天禄村", "梅村",
@@ -63,33 +63,33 @@ constexpr std::array<const char*, 75> kPlaces = {
     "摩天崖", "梅庄", "泰山", "药王庄", "外国市集", "苗族市集", "回族市集", "明教", "桃花岛", "大理段氏",
     "昆仑", "逍遥", "光明顶", "大燕城", "五毒城"};
 
-constexpr MapRange kRememberable[] = {
+constexpr MapRange kRememberablePlaces[] = {
     {1000, 1000},   {1300, 1305},   {1820, 1868},   {1870, 1889},   {2000, 2000},
     {2611, 2655},   {2800, 2803},   {3000, 3000},   {3300, 3304},   {3611, 3647},
     {3651, 3660},   {4000, 4000},   {4711, 4770},   {5000, 5000},   {6000, 6000},
     {7000, 7000},   {8000, 8000},   {8100, 8106},   {9000, 9000},   {9151, 9151},
     {9350, 9352},   {9851, 9854},   {13000, 13200}, {21000, 21009}, {22000, 22006}};
 
-bool NearOwnMan(const Twb_Man& man) {
+bool TeleportNearOwnMan(const Twb_Man& man) {
   const Twb_Man* own = GetOwnMan();
   if (!own) return false;
   const int64_t dx = int64_t(man.GetX()) - own->GetX(), dy = int64_t(man.GetY()) - own->GetY();
-  return dx * dx + dy * dy < kSoundDistanceSquared;
+  return dx * dx + dy * dy < kTeleportSoundDistance2;
 }
 
-void PlayNear(const Twb_Man& man, const char* sound) {
-  if (NearOwnMan(man)) PlaySound(sound, false);
+void PlayTeleportSoundNear(const Twb_Man& man, const char* sound) {
+  if (TeleportNearOwnMan(man)) PlaySound(sound, false);
 }
 
 // The effect ends: the man stands again and the own man's interface takes input.
-void EndEffect(Twb_Man& man) {
+void EndTeleportEffect(Twb_Man& man) {
   man.teleport.active = 0;
   if (man.IsOwnMan() && MenuHandler) MenuHandler->SetModal(0, nullptr);
   man.actionState = 0;
 }
 
 // An archive that is not there is told once per start and ends it; the caller stops.
-std::unique_ptr<Twb_MrgFile> OpenEffectArchive(const char* name, const char* missingText) {
+std::unique_ptr<Twb_MrgFile> OpenTeleportArchive(const char* name, const char* missingText) {
   if (!platform::FileExists(DataRoot + name)) {
     platform::ShowMessageBox(missingText);
     WriteErrorLog(std::string("teleport effect: ") + name + " is missing; the effect is off");
@@ -103,7 +103,7 @@ std::unique_ptr<Twb_MrgFile> OpenEffectArchive(const char* name, const char* mis
   }
 }
 
-std::unique_ptr<Twb_Mem8bit> LoadEntry(Twb_MrgFile& archive, const char* entry) {
+std::unique_ptr<Twb_Mem8bit> LoadTeleportPicture(Twb_MrgFile& archive, const char* entry) {
   const int index = archive.IndexOf(entry);
   if (index < 0) return nullptr;
   archive.Seek(index, 0);
@@ -126,14 +126,14 @@ void SendItemTeleport(bool confirmed, const std::string& text, uint8_t value) {
 }
 
 // The final request of the own man's effect, once.
-void SendFinalRequest(TeleportEffect& effect) {
-  if (!wb_Role1 || wb_Role1->teleportSent != 0 || effect.kind >= std::size(kKinds)) return;
-  if (MsgSender) MsgSender->SendTeleport(kKinds[effect.kind].endRequest);
+void SendFinalTeleportRequest(TeleportEffect& effect) {
+  if (!wb_Role1 || wb_Role1->teleportSent != 0 || effect.kind >= std::size(kTeleportKinds)) return;
+  if (MsgSender) MsgSender->SendTeleport(kTeleportKinds[effect.kind].endRequest);
   wb_Role1->teleportSent = 1;
-  if (Cursor && Cursor->QuickSlot != kNoQuickSlot) wb_Role1->ClearQuickSlot(Cursor->QuickSlot);
+  if (Cursor && Cursor->QuickSlot != kTeleportNoQuickSlot) wb_Role1->ClearQuickSlot(Cursor->QuickSlot);
 }
 
-void DrawStripFrame(const Twb_Mem8bit* picture, int32_t frame, int32_t size, int32_t x, int32_t y) {
+void DrawTeleportStripFrame(const Twb_Mem8bit* picture, int32_t frame, int32_t size, int32_t x, int32_t y) {
   if (!picture || !picture->Pixels || !FramePic) return;
   FramePic->DrawAdditiveRectTo(x, y, *picture, Rect{0, frame * size, size, (frame + 1) * size}, 1);
 }
@@ -141,13 +141,13 @@ void DrawStripFrame(const Twb_Mem8bit* picture, int32_t frame, int32_t size, int
 }  // namespace
 
 uint8_t TeleportPlaceNumber(std::string_view name) {
-  for (size_t i = 0; i < kPlaces.size(); ++i)
-    if (name == kPlaces[i]) return uint8_t(i + 1);
+  for (size_t i = 0; i < kTeleportPlaces.size(); ++i)
+    if (name == kTeleportPlaces[i]) return uint8_t(i + 1);
   return 0;
 }
 
 bool IsRememberablePlace(int32_t map) {
-  return map >= 0 && map <= 0xFFFF && InRanges(kRememberable, uint16_t(map));
+  return map >= 0 && map <= 0xFFFF && InRanges(kRememberablePlaces, uint16_t(map));
 }
 
 void OnTeleportPlaceTyped(bool confirmed, const std::string& text) {
@@ -171,7 +171,7 @@ void OnRememberPlaceAnswer(bool confirmed, int32_t kind) {
 void PlayKongFuEffect(Twb_Man& man, uint8_t on, uint8_t kind) {
   TeleportEffect& effect = man.teleport;
   if (on == 0) {
-    EndEffect(man);
+    EndTeleportEffect(man);
     return;
   }
   effect.active = on;
@@ -186,24 +186,24 @@ void PlayKongFuEffect(Twb_Man& man, uint8_t on, uint8_t kind) {
   effect.startY = man.GetY();
   effect.frame1 = effect.frame2 = 0;
   // Ours: a missing archive switches the effect off instead of leaving an undrawn man.
-  const auto first = OpenEffectArchive("pic\\KongFu3.mrg", "No Kongfu3.mrg");
+  const auto first = OpenTeleportArchive("pic\\KongFu3.mrg", "No Kongfu3.mrg");
   if (!first) {
-    EndEffect(man);
+    EndTeleportEffect(man);
     return;
   }
-  effect.pic1 = LoadEntry(*first, "179");
-  if (kind < std::size(kKinds)) {
-    effect.archive = OpenEffectArchive(kKinds[kind].archive, "No Kongfu4.mrg");
+  effect.pic1 = LoadTeleportPicture(*first, "179");
+  if (kind < std::size(kTeleportKinds)) {
+    effect.archive = OpenTeleportArchive(kTeleportKinds[kind].archive, "No Kongfu4.mrg");
     if (!effect.archive) {
       effect.pic1.reset();
-      EndEffect(man);
+      EndTeleportEffect(man);
       return;
     }
-    effect.pic2 = LoadEntry(*effect.archive, kKinds[kind].entry);
+    effect.pic2 = LoadTeleportPicture(*effect.archive, kTeleportKinds[kind].entry);
   }
-  man.actionState = kTeleportAction;
+  man.actionState = kTeleportActionState;
   effect.elapsed = 0;
-  PlayNear(man, "120402b");
+  PlayTeleportSoundNear(man, "120402b");
 }
 
 void UpdateTeleportEffect(Twb_Man& man) {
@@ -211,49 +211,49 @@ void UpdateTeleportEffect(Twb_Man& man) {
   const uint32_t now = wb_NowTime;
   if (effect.active == 0 || now < effect.start) return;
   if (BattleRunning()) {
-    EndEffect(man);
+    EndTeleportEffect(man);
     return;
   }
   effect.elapsed = now - effect.start;
-  const uint32_t frame1 = effect.elapsed / kFirstFrameMs;
+  const uint32_t frame1 = effect.elapsed / kTeleportFirstFrameMs;
   effect.frame1 = uint8_t(frame1 > 255 ? 0 : frame1);
-  while (effect.frame1 >= kFirstFrames) effect.frame1 = uint8_t(effect.frame1 - kFirstLoopBack);
-  if (effect.elapsed > kGlowMs && effect.elapsed <= kRiseEndMs) {
+  while (effect.frame1 >= kTeleportFirstFrames) effect.frame1 = uint8_t(effect.frame1 - kTeleportLoopBack);
+  if (effect.elapsed > kTeleportGlowMs && effect.elapsed <= kTeleportRiseEndMs) {
     constexpr double kHalfPi = 1.57079632679489661923;
-    const double rise = std::sin(double(effect.elapsed) / kRisePeriodMs * kHalfPi) * kRiseHeight;
+    const double rise = std::sin(double(effect.elapsed) / kTeleportRisePeriodMs * kHalfPi) * kTeleportRiseHeight;
     effect.drawY = effect.startY - int32_t(std::nearbyint(rise));
     return;
   }
-  if (effect.elapsed <= kGlowMs) return;
-  if (effect.pic2 && effect.kind < std::size(kKinds)) {
-    const TeleportKind& kind = kKinds[effect.kind];
+  if (effect.elapsed <= kTeleportGlowMs) return;
+  if (effect.pic2 && effect.kind < std::size(kTeleportKinds)) {
+    const TeleportKind& kind = kTeleportKinds[effect.kind];
     if (effect.soundPlayed == 0) {
-      PlayNear(man, kind.sound);
+      PlayTeleportSoundNear(man, kind.sound);
       effect.soundPlayed = 1;
     }
-    const uint32_t frame2 = (effect.elapsed - kRiseEndMs) / kSecondFrameMs;
+    const uint32_t frame2 = (effect.elapsed - kTeleportRiseEndMs) / kTeleportSecondFrameMs;
     effect.frame2 = uint8_t(frame2 > 255 ? 0 : frame2);
     if (effect.frame2 >= kind.frames) {
-      if (man.IsOwnMan()) SendFinalRequest(effect);
+      if (man.IsOwnMan()) SendFinalTeleportRequest(effect);
       effect.pic2.reset();
     }
   }
-  if (wb_Role1 && wb_Role1->teleportSent == 1 && effect.elapsed >= kTimeOutMs && man.IsOwnMan()) {
+  if (wb_Role1 && wb_Role1->teleportSent == 1 && effect.elapsed >= kTeleportTimeOutMs && man.IsOwnMan()) {
     wb_Role1->teleportSent = 0;
-    EndEffect(man);
+    EndTeleportEffect(man);
     man.SetY(effect.startY);
   }
 }
 
 void DrawTeleportingMan(Twb_Man& man, int32_t viewX, int32_t viewY, uint8_t spriteSet) {
-  if (man.actionState != kTeleportAction) return;
+  if (man.actionState != kTeleportActionState) return;
   TeleportEffect& effect = man.teleport;
   const int32_t x = man.GetX() - viewX;
   const int32_t drawY = effect.drawY - viewY;
-  DrawStripFrame(effect.pic1.get(), effect.frame1, kFirstFrameSize, x - kFirstFrameSize / 2,
-                 effect.startY - viewY - kFirstFrameSize / 2);
-  if (effect.kind >= std::size(kKinds)) return;
-  const TeleportKind& kind = kKinds[effect.kind];
+  DrawTeleportStripFrame(effect.pic1.get(), effect.frame1, kTeleportFirstFrameSize, x - kTeleportFirstFrameSize / 2,
+                 effect.startY - viewY - kTeleportFirstFrameSize / 2);
+  if (effect.kind >= std::size(kTeleportKinds)) return;
+  const TeleportKind& kind = kTeleportKinds[effect.kind];
   if (effect.frame2 <= kind.lastShownFrame) {
     if (MainRole && FramePic) {
       std::array<uint16_t, 3> items = man.WornEffectItems();
@@ -265,12 +265,12 @@ void DrawTeleportingMan(Twb_Man& man, int32_t viewX, int32_t viewY, uint8_t spri
         MainRole->DrawManFrame(x, drawY, static_cast<MapDrawable*>(&man), look, 7, man.facing, man.frame, items, *FramePic, 0,
                                false, 1, true, 0, 0);
     }
-    DrawMapText(x - kind.captionLeft, drawY - 50, kCaptionColour, kind.captionWidth, kCaptionFont,
+    DrawMapText(x - kind.captionLeft, drawY - 50, kTeleportCaptionColour, kind.captionWidth, kTeleportCaptionFont,
                 kind.caption);
   }
-  if (effect.pic2 && effect.elapsed > kRiseEndMs && effect.frame2 < kind.frames) {
+  if (effect.pic2 && effect.elapsed > kTeleportRiseEndMs && effect.frame2 < kind.frames) {
     const int32_t half = kind.frameSize / 2;
-    DrawStripFrame(effect.pic2.get(), effect.frame2, kind.frameSize, x - half,
+    DrawTeleportStripFrame(effect.pic2.get(), effect.frame2, kind.frameSize, x - half,
                    drawY - (kind.frameSize == 180 ? 160 : 130));
   }
 }
