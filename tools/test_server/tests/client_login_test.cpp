@@ -1538,7 +1538,8 @@ TEST_F(ClientLoginTest, APlayersRecordOpensTheAttributeWindow) {
   const Image cut = shoot("l:5001 b:2 t:AB z:4000", "cut_record.bmp");
   ASSERT_EQ(shown.width, 800);
   const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
-  const Rect band{0, 25, 220, 55};  // above the lines, beside the buttons
-  EXPECT_TRUE(drawing.Shows(shown, "add015", 300, 64, band));
-  EXPECT_FALSE(drawing.Shows(cut, "add015", 300, 64, band));
+  // The window's band above its lines and beside its buttons, whose top-left lands at (300, 89).
+  const Rect band{0, 25, 220, 55};
+  EXPECT_TRUE(drawing.Shows(shown, "add015", 300, 64 + 25, band));
+  EXPECT_FALSE(drawing.Shows(cut, "add015", 300, 64 + 25, band));
 }
