@@ -1,4 +1,4 @@
-// The per-frame steps of 2,800 men against the 20 ms frame: every man teleporting (the glow,
+// The per-frame steps of 2,800 men (a full man manager) against the 20 ms frame: every man teleporting (the glow,
 // rise and burst step) with his seven timed-effect slots running, and the drawing of those slots
 // over the frame picture.
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t kMen = 2800;
+constexpr int32_t kMen = Twb_ManManager::kCapacity - 1;  // with the own man, a full manager
 
 class OverlayCrowd {
  public:
