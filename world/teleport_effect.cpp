@@ -206,6 +206,15 @@ void PlayKongFuEffect(Twb_Man& man, uint8_t on, uint8_t kind) {
   PlayTeleportSoundNear(man, "120402b");
 }
 
+void CancelOwnTeleport() {
+  Twb_Man* own = GetOwnMan();
+  if (!own || own->actionState != kTeleportActionState || own->teleport.active == 0) return;
+  if (wb_Role1) wb_Role1->teleportSent = 0;
+  own->teleport.active = 0;
+  own->actionState = 0;
+  own->SetY(own->teleport.startY);
+}
+
 void UpdateTeleportEffect(Twb_Man& man) {
   TeleportEffect& effect = man.teleport;
   const uint32_t now = wb_NowTime;

@@ -42,6 +42,9 @@ void OnRememberPlaceAnswer(bool confirmed, int32_t kind);
 // Starts (on not 0) or stops the man's effect. Without "pic\KongFu3.mrg" or the kind's second
 // archive a box tells it, the line is logged and the effect stays off.
 void PlayKongFuEffect(Twb_Man& man, uint8_t on, uint8_t kind);
+// Entering a scene ends the own man's running effect: he stands at his start height again and
+// no final request follows.
+void CancelOwnTeleport();
 // The per-frame step of a running effect.
 void UpdateTeleportEffect(Twb_Man& man);
 // Draws a man whose effect runs (action state 5) with the first (0) or second (1) sprite set.

@@ -146,6 +146,18 @@ TEST_F(TeleportTest, TheOwnManComesDownTenSecondsAfterTheFinalRequest) {
   EXPECT_EQ(wb_Role1->teleportSent, 0);
 }
 
+TEST_F(TeleportTest, EnteringASceneDuringTheBurstPutsTheOwnManDownWithoutARequest) {
+  PlayKongFuEffect(*own, 1, 1);
+  At(2500);
+  own->SetY(313);
+  CancelOwnTeleport();
+  EXPECT_EQ(own->teleport.active, 0);
+  EXPECT_EQ(own->actionState, 0);
+  EXPECT_EQ(own->GetY(), 400);
+  At(3300);
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+}
+
 TEST_F(TeleportTest, AMissingArchiveIsToldAndSwitchesTheEffectOff) {
   std::remove((data.Path() + "/pic/KongFu.mrg").c_str());
   PlayKongFuEffect(*own, 1, 3);
