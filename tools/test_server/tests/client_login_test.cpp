@@ -1556,7 +1556,6 @@ TEST_F(ClientLoginTest, APetsReactionRunsOnTheNoticeStripInItsColour) {
   EXPECT_GT(mostBacking, 100) << "the reaction on the strip";
 }
 
-}  // namespace
 
 // The overnight rest: the price question (139) answered OK sends the rest request (87); the
 // start (95 [1][1]) runs "过夜休息..." on the notice strip, the scene tick asks for the end after
