@@ -397,6 +397,12 @@ class ShellNetLink : public NetGameLink {
   void ClearPendingWalk() override {
     if (StageCtrl) StageCtrl->ClearPendingWalk();
   }
+  // The teleport requests carry the remembered-place slot and the typed place number.
+  uint8_t PendingTravelItem() const override { return wb_Role1 ? wb_Role1->memorySlot : 0; }
+  void ClearPendingTravelItem() override {
+    if (wb_Role1) wb_Role1->memorySlot = 0;
+  }
+  uint8_t ChosenTravelPlace() const override { return wb_Role1 ? wb_Role1->teleportPlace : 0; }
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
                   int32_t speaker) override {
     if (NoteForm) NoteForm->AddLogLine(text, channel, flag != 0, speaker);

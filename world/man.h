@@ -13,8 +13,10 @@
 
 #include "world/car.h"
 #include "world/horse.h"
+#include "world/man_overlays.h"
 #include "world/map_drawable.h"
 #include "world/pet.h"
+#include "world/teleport_effect.h"
 
 struct Twb_Player;
 class Twb_Group;
@@ -346,6 +348,11 @@ class Twb_Man final : public MapDrawable {
   static constexpr uint8_t kStallFlag = 0x08;
   ManStallAdvert stallAdvert;
   uint8_t childFollows = 0;  // his child is with him
+  uint8_t shipFlag = 0;  // he is on a ship at sea
+  int32_t shipId = 0;
+  TeleportEffect teleport;
+  uint32_t disguiseClock = 0;  // when the blinking disguise last showed its next model
+  KongFuShow kongFuShow;
   ShownStatus shownStatus;
   uint8_t statusFrame = 0;
   uint32_t statusFrameTime = 0;

@@ -181,10 +181,13 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
     DrawRaceStarters(viewX, viewY);
   }
   if (effects & kSpiralEffect) DrawSpiral(viewX, viewY);
-  if (MainRole && FramePic) {
+  if (teleport.active) {
+    DrawTeleportingMan(*this, viewX, viewY, mode == 0 ? 0 : 1);
+  } else if (MainRole && FramePic) {
     const int32_t action = actionState == kManWalking ? 1 : 7;
     std::array<uint16_t, 3> items = WornEffectItems();
-    const int32_t model = fixedLook ? fixedFigure : GetLook();
+    const int32_t disguise = fixedLook ? DisguiseModelNow(*this, action) : 0;
+    const int32_t model = disguise != 0 ? disguise : GetLook();
     // Normal maps show figures at three quarters.
     if (mode == 0) {
       MainRole->DrawManFrame2(sx, sy, static_cast<MapDrawable*>(this), model, action, facing,
@@ -216,6 +219,8 @@ void Twb_Man::DrawOverlays(int32_t viewX, int32_t viewY) {
   if (effects & kRisingEffect) DrawRisingEffect(viewX, viewY);
   if (effects & kSpiralEffect) DrawSpiralName(viewX, viewY);
   if (effects & kLargeEffect) DrawLargeEffect(viewX, viewY);
+  DrawManEffects(*this, viewX, viewY);
+  if (kongFuShow.active) DrawKongFuEffect(*this, viewX, viewY);
   if (!emotionShown) return;
   const uint32_t age = wb_NowTime - emotionTime;
   if (age >= kEmotionMs) {

@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "gfx/wb_pic.h"
 #include "world/man.h"
+#include "world/man_overlays.h"
 #include "world/slot_ids.h"
 
 class Twb_ManManager {
@@ -146,6 +147,8 @@ class Twb_ManManager {
   bool CanReachManObject(const Twb_Man* man) const;
 
   Twb_Man* ownMan = nullptr;
+  // The sheets of the timed-effect kinds 1-7 (at 0-6).
+  std::array<EffectSheet, 7> effectSheets{};
   // The next leg of the own man's click path; -1 or 0 none.
   int32_t pathStep = -1;
   int32_t pathTargetX = 0, pathTargetY = 0;    // the clicked point, walked last

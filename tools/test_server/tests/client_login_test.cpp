@@ -1568,7 +1568,6 @@ TEST_F(ClientLoginTest, APetsReactionRunsOnTheNoticeStripInItsColour) {
   EXPECT_GT(mostBacking, 100) << "the reaction on the strip";
 }
 
-}  // namespace
 
 // The competitions-and-events family in the world: sub-code 56 is answered at once with the
 // zero drop request, and the reward of sub-code 44 runs on the notice strip.
@@ -1638,3 +1637,32 @@ TEST_F(ClientLoginTest, TheOvernightRestIsAskedForRunsAndEnds) {
   }
   EXPECT_TRUE(shown) << "the rest's notice on the strip";
 }
+
+// A player's record (message 172 sub-code 1, 5678 bytes) opens the game master's attribute
+// window with the record's lines; a record cut short is dropped and opens nothing.
+TEST_F(ClientLoginTest, APlayersRecordOpensTheAttributeWindow) {
+  const auto shoot = [&](const std::string& record, const char* file) {
+    std::filesystem::remove(Program() + file);
+    const int exitCode = Play("expect 1\n"
+                              "login normal 10001\n"
+                              "expect 25\n"
+                              "enter-world 51 9001 300 400\n"
+                              "send 49\n"
+                              "send 172 b:1 " + record + "\n",
+                              {{300, std::string("shot ") + file}, {305, "quit"}});
+    EXPECT_EQ(exitCode, 0);
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(Program() + file, bytes));
+    return ReadBmp(bytes);
+  };
+  const Image shown = shoot("l:5001 b:2 t:AB z:5671", "record.bmp");
+  const Image cut = shoot("l:5001 b:2 t:AB z:4000", "cut_record.bmp");
+  ASSERT_EQ(shown.width, 800);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  // The window's band above its lines and beside its buttons, whose top-left lands at (300, 89).
+  const Rect band{0, 25, 220, 55};
+  EXPECT_TRUE(drawing.Shows(shown, "add015", 300, 64 + 25, band));
+  EXPECT_FALSE(drawing.Shows(cut, "add015", 300, 64 + 25, band));
+}
+
+}  // namespace
