@@ -4,16 +4,39 @@
 #include "handlers/skill_object_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
+#include "world/man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 
 namespace {
 
 constexpr uint8_t kStallLeave = 25;
+constexpr uint8_t kPracticeEnd = 6;
+
+// A teleport still playing ends without its final request, the own man back on the ground.
+void EndOwnTeleport() {
+  Twb_Man* own = GetOwnMan();
+  if (!own || own->actionState != kManTeleporting || own->teleportActive == 0) return;
+  if (wb_Role1) wb_Role1->teleportSent = 0;
+  own->teleportActive = 0;
+  own->actionState = kManStanding;
+  own->SetY(own->teleportStartY);
+}
+
+// The cursor's practice target ends at the game table and on the cursor.
+void EndCursorPractice() {
+  if (!Cursor || Cursor->PracticeFlag == 0) return;
+  if (MsgSender) MsgSender->SendGameTableCommand(kPracticeEnd, {});
+  Cursor->SetCursorKind(0);
+  Cursor->SetCommandMode(false);
+  Cursor->Counter = 0;
+  Cursor->PracticeFlag = 0;
+}
 
 }  // namespace
 
 void CancelRoleActivities() {
-  // The own man's teleport burst ends here once it exists.
+  EndOwnTeleport();
   MapEntry().ClosePracticeWindow();
   if (AdvancedSkillState* skill = SkillObject().State()) {
     if (skill->trainingStart != 0 && (skill->trainingMode == 0 || skill->trainingMode == 2)) {
@@ -21,7 +44,7 @@ void CancelRoleActivities() {
       skill->trainingStart = 0;
     }
   }
-  // The cursor's game-table target ends here once it exists.
+  EndCursorPractice();
   if (Cursor && Cursor->CommandMode) MapEntry().EndManCommand();
   LeaveOldStall();
   MapEntry().CloseDialogueWindows();

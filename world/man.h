@@ -21,6 +21,7 @@ class Twb_Group;
 
 // Action states.
 inline constexpr uint8_t kManStanding = 0;
+inline constexpr uint8_t kManTeleporting = 5;
 inline constexpr uint8_t kManWalking = 1;
 
 // Facings, screen directions with y growing downwards: 0 up, 1 up-left, 2 left, 3 down-left,
@@ -314,6 +315,10 @@ class Twb_Man final : public MapDrawable {
   uint32_t effectDuration = 0;
   uint32_t effectTime = 0;
   int32_t effectFrameCounter = 0;
+  // The teleport effect: on while it plays (action state kManTeleporting), and the map y the
+  // man stood at when it began, where a cancel puts him back.
+  uint8_t teleportActive = 0;
+  int32_t teleportStartY = 0;
 
  private:
   // The name and title lines from (x - 40, y - 118) less the origin.

@@ -15,6 +15,7 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
+#include "windows/command_actions.h"
 #include "windows/command_form.h"
 #include "windows/command_link.h"
 #include "windows/command_tables.h"
@@ -28,6 +29,7 @@
 #include "windows/vorn_form.h"
 #include "world/client_switches.h"
 #include "world/man_manager.h"
+#include "world/map_ctrl.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/role_link.h"
@@ -254,6 +256,34 @@ TEST_F(CommandPanelTest, AProtectionItemRefusesThePkBelowItsCombatExperience) {
   EXPECT_EQ(Notices().size(), 1u);
 }
 
+// The table's four values per fight kind are the battle type, the third set-up byte, the man
+// flag and the second set-up byte; the field action carries them in its own order after the
+// first byte 1 (set up at the own man's place). An NPC's number becomes its fighter id.
+TEST_F(CommandPanelTest, EachFightKindSendsItsSetUpInTheFieldActionsOrder) {
+  struct Case {
+    FightSetup setup;
+    int32_t target;
+    uint32_t opponent;
+    uint8_t s2, man, s3, type;
+  };
+  const Case cases[] = {{kNpcFight, 12000, 100012000, 1, 0, 0, 1},
+                        {kPkFight, kOtherId, kOtherId, 1, 1, 0, 1},
+                        {kChallengeFight, kOtherId, kOtherId, 1, 1, 0, 2},
+                        {kJoinFight, kOtherId, kOtherId, 1, 1, 0, 5},
+                        {kMultiJoinFight, kOtherId, kOtherId, 1, 1, 0, 8},
+                        {kWatchFight, kOtherId, kOtherId, 0, 1, 2, 6}};
+  for (const Case& c : cases) {
+    ClearQueue();
+    StartFight(c.target, 77, c.setup);
+    const std::string sent = Last();
+    ASSERT_EQ(sent.size(), 28u) << int(c.setup.battleType);
+    EXPECT_EQ(sent.substr(0, 8), Bytes{}.U8(48).U32(c.opponent).U8(1).U8(c.s2).U8(c.man).str())
+        << int(c.setup.battleType);
+    EXPECT_EQ(sent.substr(9, 2), Bytes{}.U8(c.s3).U8(c.type).str()) << int(c.setup.battleType);
+    EXPECT_EQ(sent.substr(19, 4), Bytes{}.U16(0).U16(77).str()) << "no event, the second word";
+  }
+}
+
 // ---- Party and companions ----
 
 TEST_F(CommandPanelTest, PartyAndCompanionCommandsKeepTheirLimits) {
@@ -383,6 +413,29 @@ TEST_F(CommandPanelTest, AnswerProceduresTestNamesDistancesAndFireworks) {
   MenuHandler->SetMousePos(0, 0);
   UseFireworkItem(37007, 0, 0);
   EXPECT_TRUE(Queued().empty());
+}
+
+// A sky show starts the map's themed show from its first step; any other plain firework lets
+// only its own burst run (step 1000) and sends its mouse point.
+TEST_F(CommandPanelTest, FireworksStartTheMapsShow) {
+  Twb_MapCtrl& map = MapCtrl.Create();
+  map.ShowStep = 40;
+  own().SetX(300);
+  own().SetY(200);
+  UseFireworkItem(37014, 0, 0);
+  EXPECT_EQ(map.ShowOn, 1);
+  EXPECT_EQ(map.ShowStep, 0);
+  EXPECT_EQ(map.ShowKind, 2);
+  EXPECT_EQ(Last().substr(0, 2), Bytes{}.U8(142).U8(5).str());
+  ClearQueue();
+  map.ShowOn = 0;
+  MenuHandler->SetMousePos(50, 60);
+  UseFireworkItem(37007, 0, 0);
+  EXPECT_EQ(map.ShowOn, 1);
+  EXPECT_EQ(map.ShowStep, 1000);
+  EXPECT_EQ(map.ShowKind, 2) << "the single fires keep the show's kind";
+  EXPECT_EQ(map.FireSlots[0].Kind, 1);
+  EXPECT_EQ(Last().substr(0, 2), Bytes{}.U8(142).U8(1).str());
 }
 
 // ---- Shortcut rows ----
