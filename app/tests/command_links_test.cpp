@@ -7,7 +7,6 @@
 #include "app/command_links.h"
 #include "base/globals.h"
 #include "gfx/text_setting.h"
-#include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
 #include "tests/support/fake_font.h"
 #include "tests/support/temp_dir.h"
@@ -18,26 +17,13 @@ namespace {
 class TextScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedDataRoot_ = DataRoot;
-    savedMainRoot_ = MainRoot;
-    DataRoot = MainRoot = dir_.Path();
-    WriteFakeFontSet(dir_, ".jpc", 1, kFontScrambleKey);
-    WriteFakeFontSet(dir_, ".twn", 2, kFontScrambleKey);
     dir_.Write("GameSetting.ini", "[ChineseTranslate]\r\nChineseType=0\r\n");
-    TraditionalTextSetting = 0;
-    InitFonts();
     InstallCommandLink();
   }
-  void TearDown() override {
-    FreeFonts();
-    FreeAllGlobals();
-    DataRoot = savedDataRoot_;
-    MainRoot = savedMainRoot_;
-    TraditionalTextSetting = 0;
-  }
+  void TearDown() override { FreeAllGlobals(); }
 
   TempDir dir_;
-  std::string savedDataRoot_, savedMainRoot_;
+  FakeFontRoot fonts_{dir_};
 };
 
 TEST_F(TextScriptTest, TheSwitchReloadsTheFontsAndSavesTheSetting) {
