@@ -44,12 +44,14 @@ class PanelKit : public FakeKit {
  public:
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
     if (object == mapObject) return SceneObjectKind::kMapObject;
+    if (object == carriage) return SceneObjectKind::kCarriage;
     for (int32_t i = 0; ManManager && i < ManManager->UsedCount(); ++i) {
       if (ManManager->GetMan(i) == object) return SceneObjectKind::kMan;
     }
     return SceneObjectKind::kUnknown;
   }
   void* mapObject = nullptr;
+  void* carriage = nullptr;
 };
 
 class PanelLink : public CommandGameLink {
@@ -59,6 +61,7 @@ class PanelLink : public CommandGameLink {
   void Open(PanelWindow window, int32_t arg) override { opened.push_back({window, arg}); }
   void RoastItem(void*, uint16_t item, uint8_t, uint16_t) override { roasted.push_back(item); }
   void SetServantHired(bool hired) override { world.servantHired = hired; }
+  int32_t CarriageOwner(void*) const override { return carriageOwner; }
 
   PanelWorld world;
   CommandPageTable pages = [] {
@@ -69,6 +72,7 @@ class PanelLink : public CommandGameLink {
   int16_t current = 1;
   std::vector<std::pair<PanelWindow, int32_t>> opened;
   std::vector<uint16_t> roasted;
+  int32_t carriageOwner = 0;
 };
 
 class PanelRole : public RoleGameLink {
@@ -282,6 +286,79 @@ TEST_F(CommandPanelTest, EachFightKindSendsItsSetUpInTheFieldActionsOrder) {
     EXPECT_EQ(sent.substr(9, 2), Bytes{}.U8(c.s3).U8(c.type).str()) << int(c.setup.battleType);
     EXPECT_EQ(sent.substr(19, 4), Bytes{}.U16(0).U16(77).str()) << "no event, the second word";
   }
+}
+
+// A man is spared in every inn, an escort carriage in the three inns of the narrow list only.
+TEST_F(CommandPanelTest, InnsRefuseAttacksOnMenAndOnCarriagesByTheirOwnLists) {
+  Twb_Man& other = AddMan(kOtherId, 120, 100);
+  MouseOver = &other;
+  for (const uint16_t inn : {1309, 1310, 2822, 2823, 3309, 3310, 3320, 3321}) {
+    SceneCtrl->mapNumber = inn;
+    PkPicked(2);
+    EXPECT_EQ(Notices().back(), "客栈内无法攻击") << inn;
+  }
+  SceneCtrl->mapNumber = 66;
+  PkPicked(2);
+  EXPECT_EQ(Notices().back(), "港口禁止战斗");
+  const size_t notices = Notices().size();
+  SceneCtrl->mapNumber = 1311;
+  PkPicked(2);
+  EXPECT_EQ(Notices().size(), notices) << "not an inn: the question is asked";
+}
+
+// An escort carriage is spared in the three inns of the narrow list only; elsewhere the pick ends
+// and the question's OK attacks its owner.
+TEST_F(CommandPanelTest, AnEscortCarriageIsAskedForOutsideTheNarrowInnList) {
+  int carriage = 0;
+  panelKit->carriage = &carriage;
+  link->carriageOwner = kOtherId;
+  AddMan(kOtherId, 120, 100);
+  MouseOver = &carriage;
+  wb_Role1->combatExp = 100000;
+  SceneCtrl->mapNumber = 1309;
+  PkPicked(10);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"客栈内无法攻击"});
+  SceneCtrl->mapNumber = 1310;
+  Cursor->SetCursorKind(10);
+  ClearQueue();
+  PkPicked(10);
+  EXPECT_EQ(Cursor->Kind, 0) << "the pick ends before the question";
+  OKCancelForm->Confirm();
+  EXPECT_EQ(Last().substr(0, 5), Bytes{}.U8(48).U32(kOtherId).str());
+}
+
+// A challenge and a watch picked on a man start their fights; the prison refuses a challenge
+// before its pick.
+TEST_F(CommandPanelTest, ChallengesAndWatchesStartTheirFightsOutsideThePrison) {
+  Twb_Man& other = AddMan(kOtherId, 120, 100);
+  MouseOver = &other;
+  JoinPicked(1);
+  EXPECT_EQ(Last().substr(0, 11),
+            Bytes{}.U8(48).U32(kOtherId).U8(1).U8(1).U8(1).str() + Last().substr(8, 1) +
+                Bytes{}.U8(0).U8(2).str());
+  ClearQueue();
+  other.status = 2;  // in a battle
+  JoinPicked(12);
+  EXPECT_EQ(Last().substr(9, 2), Bytes{}.U8(2).U8(6).str());
+  SceneCtrl->mapNumber = 1802;
+  Cursor->SetCursorKind(0);
+  Run(2003);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"监狱内无法战斗"});
+  EXPECT_EQ(Cursor->Kind, 0);
+}
+
+// The spar's two ways: a pick of the man beside, or his name typed.
+TEST_F(CommandPanelTest, TheSparChoiceOffersThePickOrTheNamePrompt) {
+  Run(2004);
+  ASSERT_TRUE(SelectionList->OnChoose);
+  SelectionList->OnChoose(3);
+  EXPECT_FALSE(TextInputForm->Visible);
+  EXPECT_NE(Cursor->Kind, 1);
+  SelectionList->OnChoose(2);
+  EXPECT_TRUE(TextInputForm->Visible);
+  EXPECT_NE(Cursor->Kind, 1);
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(Cursor->Kind, 1);
 }
 
 // ---- Party and companions ----
