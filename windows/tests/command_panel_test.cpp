@@ -361,6 +361,24 @@ TEST_F(CommandPanelTest, TheSparChoiceOffersThePickOrTheNamePrompt) {
   EXPECT_EQ(Cursor->Kind, 1);
 }
 
+// A ticket duel (cursor 105) asks with the panel's own request family; a plain spar with the
+// spar request, and on the life-and-death stage only with its ticket.
+TEST_F(CommandPanelTest, TheSparPickSendsTheTicketDuelOrTheSparRequest) {
+  Twb_Man& other = AddMan(kOtherId, 120, 100);
+  MouseOver = &other;
+  SparPicked(105);
+  EXPECT_EQ(Last(), Bytes{}.U8(193).U8(7).U8(1).U32(kOtherId).str());
+  EXPECT_EQ(Panel().sparState, 2);
+  ClearQueue();
+  SparPicked(1);
+  EXPECT_EQ(Last(), Bytes{}.U8(155).U8(20).U32(kOtherId).str());
+  EXPECT_EQ(Panel().sparState, 0);
+  ClearQueue();
+  SceneCtrl->mapNumber = 2807;
+  SparPicked(1);
+  EXPECT_TRUE(Queued().empty()) << "no life-and-death ticket";
+}
+
 // ---- Party and companions ----
 
 TEST_F(CommandPanelTest, PartyAndCompanionCommandsKeepTheirLimits) {
