@@ -482,6 +482,18 @@ TEST_F(CommandPanelTest, SystemCommandsTellThePointsAndCancelTheRemainsWithTheOw
   EXPECT_EQ(Last(), Bytes{}.U8(37).U32(0).str());
 }
 
+// The auction query costs 10,000: with one less it is refused.
+TEST_F(CommandPanelTest, TheAuctionQueryNeedsItsPrice) {
+  wb_Role1->money = 9999;
+  Run(8011);  // 8017
+  EXPECT_EQ(Notices(), std::vector<std::string>{"钱不够"});
+  EXPECT_TRUE(link->opened.empty());
+  wb_Role1->money = 10000;
+  Run(8011);  // 8017
+  ASSERT_EQ(link->opened.size(), 1u);
+  EXPECT_EQ(link->opened[0].first, PanelWindow::kAuctionQuery);
+}
+
 // ---- Answers ----
 
 TEST_F(CommandPanelTest, AnswerProceduresTestNamesDistancesAndFireworks) {
