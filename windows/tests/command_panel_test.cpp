@@ -494,6 +494,19 @@ TEST_F(CommandPanelTest, TheAuctionQueryNeedsItsPrice) {
   EXPECT_EQ(link->opened[0].first, PanelWindow::kAuctionQuery);
 }
 
+// The wedding invitations need an invitation card in the bag.
+TEST_F(CommandPanelTest, TheWeddingInvitationsNeedTheirCard) {
+  Run(8009);  // 8014
+  EXPECT_EQ(Notices(), std::vector<std::string>{"身上没有喜帖"});
+  ItemDef card;
+  card.SetName("喜帖").SetId(40386).SetKind(18);
+  ItemTable->Add(card);
+  ASSERT_TRUE(wb_Role1->AddItem(40386, 0, 1, 0));
+  Run(8009);
+  ASSERT_EQ(link->opened.size(), 1u);
+  EXPECT_EQ(link->opened[0].first, PanelWindow::kInvitation);
+}
+
 // ---- Answers ----
 
 TEST_F(CommandPanelTest, AnswerProceduresTestNamesDistancesAndFireworks) {
