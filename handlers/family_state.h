@@ -2,6 +2,7 @@
 // warning they share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,10 @@ struct FamilyState {
   int32_t combineInviter = 0;
   // The key the server gave with its request to name the child; the name goes back with it.
   uint16_t childNamingKey = 0;
+  // The pet shark's 74-byte record as the horse message carries it, and the three values kept
+  // after it.
+  std::array<uint8_t, 74> sharkRecord{};
+  std::array<uint16_t, 3> sharkValues{};
 };
 
 inline Global<FamilyState> FamilyStateHolder;

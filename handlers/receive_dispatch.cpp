@@ -10,6 +10,7 @@
 #include "handlers/duel_handlers.h"
 #include "handlers/ground_handlers.h"
 #include "handlers/hunter_handlers.h"
+#include "handlers/jail_messages.h"
 #include "handlers/lock_list.h"
 #include "handlers/login_handlers.h"
 #include "handlers/lottery_handlers.h"
@@ -22,6 +23,7 @@
 #include "handlers/org_war.h"
 #include "handlers/own_item_handlers.h"
 #include "handlers/party_handlers.h"
+#include "handlers/pet_messages.h"
 #include "handlers/result_notices.h"
 #include "handlers/scene_event_handlers.h"
 #include "handlers/sect_handlers.h"
@@ -212,7 +214,7 @@ constexpr Row kRows[] = {
     {172, 172, "HandleAttributeView"},
     {173, 173, "HandleOrgWar", HandleOrgWar},
     {174, 174, "HandleWedding", HandleWedding},
-    {175, 175, "DispatchJail"},
+    {175, 175, "DispatchJail", DispatchJail},
     {176, 176, "HandleRebirthPill", HandleRebirthPill},
     {177, 177, "HandleFireEffect", HandleFireEffect},
     {178, 178, "HandleBegResult"},
@@ -220,12 +222,12 @@ constexpr Row kRows[] = {
     {180, 180, "HandleBidding"},
     {181, 181, "HandleMiscVornForms"},
     {182, 182, "HandleWugonCreation", HandleWugonCreation},
-    {183, 183, "DispatchPetAndMercenary"},
+    {183, 183, "DispatchPetAndMercenary", DispatchPetAndMercenary},
     {184, 184, "DispatchMisc184"},
     {185, 185, "HandleMasterAndTraining", HandleMasterAndTraining},
     {186, 186, "HandleShips"},
     {187, 187, "DispatchHome187"},
-    {188, 188, "DispatchHousing188"},
+    {188, 188, "DispatchHousing188", DispatchHousing188},
     {189, 189, "DispatchResources189"},
     {190, 190, "HandleMisc190"},
     {191, 191, "HandleSectAndChildren", HandleSectAndChildren},
