@@ -8,6 +8,7 @@
 #include "app/chat_links.h"
 #include "app/command_links.h"
 #include "app/family_links.h"
+#include "app/race_links.h"
 #include "app/follower_links.h"
 #include "app/game_set.h"
 #include "app/gm_form.h"
@@ -451,6 +452,7 @@ void InstallGameLinks() {
   InstallItemSideLink();
   InstallMapEntryLinks();
   InstallFamilyLinks();
+  InstallRaceLinks();
   InstallSceneEventLinks();
   InstallCartLinks();
   InstallCommandLink();

@@ -102,6 +102,14 @@ class CommandPanelSeam {
   virtual void SetOrgWarRequest(uint8_t /*state*/) {}
   virtual bool OwnWeddingBooked() const { return false; }
   virtual uint8_t SectManageFlag() const { return 0; }
+  // The panel's action waiting for the server (pendingCommand, pendingCommandArg): 111 and 112
+  // lists asked through message 185, 58204 a gun command to send with the rest request, above
+  // 9999 the id of an intimidated target.
+  virtual int32_t PendingCommand() const { return 0; }
+  virtual int32_t PendingCommandArg() const { return 0; }
+  virtual void ClearPendingCommand() {}
+  // The gun command (sub-code 15) the panel keeps for the rest request: its item text and byte.
+  virtual void SendPendingGunCommand() {}
 };
 inline Global<CommandPanelSeam> CommandPanelLink;
 inline CommandPanelSeam& CommandPanel() { return SeamOf(CommandPanelLink); }
@@ -138,9 +146,6 @@ class BattleSeam {
   // values given back, its 32-bit value 1).
   virtual void StartBattleTimerState() {}
   virtual void EndBattleTimerState() {}
-  // Twb_StageCtrl.MarkEscortRobbery: the running battle robs an escort, so the flight command
-  // is refused while the role carries the escort's goods; nothing outside a battle.
-  virtual void MarkEscortRobbery() {}
 };
 inline Global<BattleSeam> BattleSeamLink;
 inline BattleSeam& BattleEngine() { return SeamOf(BattleSeamLink); }

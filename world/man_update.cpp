@@ -43,6 +43,7 @@ void Twb_Man::Update() {
       StopAtCurrentPosition();
     }
   }
+  if (actionState == kManSpiralling && spiral.active) UpdateSpiral(now - legStartTime);
   if (bubbleShown && now - bubbleTime > kSpeechBubbleMs) {
     bubbleShown = 0;
     bubbleText.clear();

@@ -1410,6 +1410,18 @@ TEST_F(ClientLoginTest, OtherMenAppearWalkAndLeaveOnASceneMap) {
   EXPECT_EQ(drawing.FindText(shots[0], "Leaver", kYellow, leaverPlace), nameOf(1100, 560));
   EXPECT_EQ(drawing.FindText(shots[0], "Tester", kYellow, Rect{300, 150, 420, 210}),
             (std::pair<int, int>{400 - 40, 300 - 118}));
+  // The own man shows his figure from the role's look of message 30 on, before any scene
+  // change: over his feet at (400, 300) most pixels are of neither ground colour beside him.
+  const uint16_t groundLeft = Rgb565Of(shots[0].At(350, 250)),
+                 groundRight = Rgb565Of(shots[0].At(450, 250));
+  int figurePixels = 0;
+  for (int y = 215; y < 300; ++y) {
+    for (int x = 380; x < 420; ++x) {
+      const uint16_t colour = Rgb565Of(shots[0].At(x, y));
+      figurePixels += colour != groundLeft && colour != groundRight;
+    }
+  }
+  EXPECT_GT(figurePixels, 800);
 
   const auto onTheWay = drawing.FindText(shots[1], "Walker", kYellow, walkerWay);
   EXPECT_EQ(onTheWay.second, nameOf(900, 760).second);
@@ -1557,6 +1569,75 @@ TEST_F(ClientLoginTest, APetsReactionRunsOnTheNoticeStripInItsColour) {
 }
 
 }  // namespace
+
+// The competitions-and-events family in the world: sub-code 56 is answered at once with the
+// zero drop request, and the reward of sub-code 44 runs on the notice strip.
+TEST_F(ClientLoginTest, EventFamilyAnswersAtOnceAndShowsItsRewardOnTheStrip) {
+  constexpr uint16_t kNoticeText = 0xFFFF;
+  boxClicksUntil_ = 0;
+  const char* shots[] = {"event1.bmp", "event2.bmp"};
+  for (const char* shot : shots) std::filesystem::remove(Program() + shot);
+  EXPECT_EQ(Play("expect 1\n"
+                 "login normal 10001\n"
+                 "expect 25\n"
+                 "enter-world 51 9001 300 400\n"
+                 "send 49\n"
+                 "send 169 b:56\n"
+                 "expect 13 = 00 00 00 00 00 00 00 00 00\n"
+                 "send 169 b:44 l:500 l:0\n",
+                 {{120, "shot event1.bmp"}, {160, "shot event2.bmp"}, {165, "quit"}}),
+            0)
+      << ClientLogs();
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  bool shown = false;
+  for (const char* name : shots) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    const Image shot = ReadBmp(bytes);
+    ASSERT_EQ(shot.width, 800);
+    shown = shown || drawing.FindText(shot, "获得奖励金: 500", kNoticeText, Rect{0, 70, 800, 80}).first >= 0;
+  }
+  EXPECT_TRUE(shown) << "the reward on the strip";
+}
+
+// The overnight rest: the price question (139) answered OK sends the rest request (87); the
+// start (95 [1][1]) runs "过夜休息..." on the notice strip, the scene tick asks for the end after
+// 15 s (87 again) and the end (95 [2][1] with the money) finishes it.
+TEST_F(ClientLoginTest, TheOvernightRestIsAskedForRunsAndEnds) {
+  constexpr uint16_t kNoticeText = 0xFFFF;
+  boxClicksUntil_ = 0;
+  const std::vector<int> shotTicks = {320, 345, 370, 395, 420};
+  std::vector<std::pair<int, std::string>> steps = {{298, "move 360 306"}, {300, "click 360 306"}};
+  for (const int tick : shotTicks) {
+    std::filesystem::remove(Program() + "rest" + std::to_string(tick) + ".bmp");
+    steps.push_back({tick, "shot rest" + std::to_string(tick) + ".bmp"});
+  }
+  steps.push_back({1400, "quit"});
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n"
+      "send 139 l:500\n"
+      "expect 87\n"
+      "send 95 b:1 b:1\n"
+      "expect 87\n"
+      "send 95 b:2 b:1 l:800\n",
+      steps);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Received(87).size(), 2u) << "the rest request and, 15 s later, its end";
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  bool shown = false;
+  for (const int tick : shotTicks) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + "rest" + std::to_string(tick) + ".bmp", bytes));
+    const Image shot = ReadBmp(bytes);
+    ASSERT_EQ(shot.width, 800);
+    shown = shown || drawing.FindText(shot, "过夜休息...", kNoticeText, Rect{0, 70, 800, 80}).first >= 0;
+  }
+  EXPECT_TRUE(shown) << "the rest's notice on the strip";
+}
 
 namespace {
 
