@@ -8,6 +8,8 @@
 #include "app/select_recharge_form.h"
 #include "app/settings_files.h"
 #include "app/stage_ctrl.h"
+#include "base/errors.h"
+#include "gfx/wb_tpu_chin.h"
 #include "handlers/family_seams.h"
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
@@ -67,7 +69,15 @@ class ShellCommandLink : public CommandGameLink {
   void SendNickname(const std::string& text) override {
     if (MsgSender) MsgSender->SendNickname(text);
   }
-  void ApplyTextScript(uint8_t) override { SaveGameSetting(); }
+  // The renderer reads the script's fonts and the setting is saved; a set that cannot be read
+  // (logged) leaves the fonts shown and the setting is saved all the same.
+  void ApplyTextScript(uint8_t traditional) override {
+    try {
+      SetFontSetting(traditional);
+    } catch (const InOutError&) {
+      SaveGameSetting();
+    }
+  }
   void EndGame() override {
     if (StageCtrl) StageCtrl->QuitGame();
   }

@@ -9,7 +9,6 @@
 #include "handlers/family_seams.h"
 #include "handlers/item_seams.h"
 #include "handlers/trade_seams.h"
-#include "ui/kit_draw.h"
 #include "windows/coin_exchange.h"
 #include "windows/command_form.h"
 #include "windows/item_form.h"
@@ -80,9 +79,7 @@ class ShellPlayerTrade : public PlayerTradeSeam {
 class ShellInventoryForm : public InventoryFormSeam {
  public:
   void ShowPouchLayout() override {
-    if (!ItemForm) return;
-    ItemForm->Picture = FindKitPicture("Nfrm004");
-    ItemForm->LayoutPage(Twb_ItemForm::kPouchLayout);
+    if (ItemForm) ItemForm->ShowLayout(Twb_ItemForm::kPouchLayout);
   }
 };
 

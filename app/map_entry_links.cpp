@@ -10,6 +10,7 @@
 #include "windows/item_form.h"
 #include "windows/note_form2.h"
 #include "windows/item_use_link.h"
+#include "windows/item_use_tools.h"
 #include "windows/talker_windows.h"
 #include "world/own_role.h"
 #include "world/tool_work_link.h"
@@ -47,9 +48,14 @@ class ShellToolWork : public ToolWorkGameLink {
   }
 };
 
-// Item use hands the advanced-skill tools to the own role.
+// Item use hands the work tools, the fishing rods, the target items and the advanced-skill
+// tools to the own role.
 class ShellItemUse : public ItemUseGameLink {
  public:
+  bool UseFamily(ItemFamily family, const UsePiece& piece) override {
+    UseToolFamily(family, piece);
+    return true;
+  }
   void BeginToolUse(uint16_t id, uint16_t value, uint8_t count) override {
     if (wb_Role1) wb_Role1->BeginToolUse(id, value, count);
   }

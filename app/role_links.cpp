@@ -37,6 +37,9 @@ class ShellRoleLink : public RoleGameLink {
   bool AutoBankingOn() const override {
     return GameSet && GameSet->Options[kAutoBankingOption] != 0;
   }
+  void ShowPouchLayout() override {
+    if (ItemForm) ItemForm->ShowLayout(Twb_ItemForm::kPouchLayout);
+  }
   ItemKey ItemWindowSelection() const override {
     if (!ItemForm) return {};
     return {ItemForm->SelId, ItemForm->SelValue, ItemForm->SelCount};

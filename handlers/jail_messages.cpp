@@ -23,7 +23,8 @@ constexpr uint8_t kEscapeMode = 3;
 // Jail time the server counts down; at most this much left lets the prisoner try to escape.
 constexpr int32_t kEscapeLimit = 96;
 constexpr int32_t kFirstManTarget = 10000;
-constexpr uint8_t kAttackBattle = 7, kEscapeBattle = 1;
+// Both fights set up as a PK of a man, with their own battle types.
+constexpr FightSetup kAttackFight{7, 0, 1, 1}, kEscapeFight{1, 0, 1, 1};
 constexpr uint16_t kFirstSchoolCode = 10;
 
 void JailBox(const std::string& text) {
@@ -41,7 +42,7 @@ bool EscapeAllowed(const std::vector<JailEntry>& entries) {
 void Escape() {
   const int32_t target = JailList().EscapeTarget();
   if (target < kFirstManTarget) return;
-  StartFight(target, 0, kEscapeBattle, 1, 1, 0);
+  StartFight(target, 0, kEscapeFight);
 }
 
 void JailListed(FamilyBody& body) {
@@ -87,7 +88,7 @@ void AttackAnswer(FamilyBody& body) {
   if (allowed == 1) {
     if (Panel().attackTarget <= 0) return;
     EndPick();
-    return StartFight(Panel().attackTarget, 0, kAttackBattle, 1, 1, 0);
+    return StartFight(Panel().attackTarget, 0, kAttackFight);
   }
   const uint16_t school = wb_Role1 ? wb_Role1->GetSchool() : 0;
   if (school < kFirstSchoolCode) return;

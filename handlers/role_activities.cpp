@@ -10,6 +10,17 @@
 namespace {
 
 constexpr uint8_t kStallLeave = 25;
+constexpr uint8_t kPracticeEnd = 6;
+
+// The cursor's practice target ends at the game table and on the cursor.
+void EndCursorPractice() {
+  if (!Cursor || Cursor->PracticeFlag == 0) return;
+  if (MsgSender) MsgSender->SendGameTableCommand(kPracticeEnd, {});
+  Cursor->SetCursorKind(0);
+  Cursor->SetCommandMode(false);
+  Cursor->Counter = 0;
+  Cursor->PracticeFlag = 0;
+}
 
 }  // namespace
 
@@ -22,7 +33,7 @@ void CancelRoleActivities() {
       skill->trainingStart = 0;
     }
   }
-  // The cursor's game-table target ends here once it exists.
+  EndCursorPractice();
   if (Cursor && Cursor->CommandMode) MapEntry().EndManCommand();
   LeaveOldStall();
   MapEntry().CloseDialogueWindows();

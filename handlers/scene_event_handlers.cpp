@@ -248,9 +248,8 @@ FirePoint ReadFirePoint(MsgFieldReader& body) {
 // bursts already launched run on.
 void StartMapShow(int32_t step, uint8_t kind) {
   if (!MapCtrl) return;
-  MapCtrl->ShowStep = int16_t(step);
   MapCtrl->ShowKind = kind;
-  MapCtrl->ShowOn = 1;
+  MapCtrl->StartFireShow(int16_t(step));
 }
 
 // A character firework in the first free slot: kind 2 the small type at the point, kind 3 the

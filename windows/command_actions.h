@@ -70,6 +70,14 @@ PickedObject PickedUnderMouse();
 void BeginPanelPick(int32_t cursorKind, std::function<void()> continuation);
 int32_t CursorKind();
 void EndPick();
+// The set-up values of a fight by its kind, as the field action carries them: the battle type,
+// the third and second set-up bytes and whether the target is a man (an NPC's number becomes
+// its fighter id).
+struct FightSetup {
+  uint8_t battleType, s3, targetIsMan, s2;
+};
+inline constexpr FightSetup kNpcFight{1, 0, 0, 1}, kPkFight{1, 0, 1, 1},
+    kChallengeFight{2, 0, 1, 1}, kJoinFight{5, 0, 1, 1}, kMultiJoinFight{8, 0, 1, 1},
+    kWatchFight{6, 2, 1, 0};
 // Stops the own man, prepares the battle engine and sends the field action.
-void StartFight(int32_t target, uint16_t secondWord, uint8_t kind, uint8_t setup1,
-                uint8_t targetIsMan, uint8_t setup2);
+void StartFight(int32_t target, uint16_t secondWord, const FightSetup& setup);

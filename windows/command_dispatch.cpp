@@ -267,25 +267,11 @@ void EndPick() {
   if (Cursor) Cursor->CancelCarry();
 }
 
-void StartFight(int32_t target, uint16_t secondWord, uint8_t kind, uint8_t setup1,
-                uint8_t targetIsMan, uint8_t setup2) {
+void StartFight(int32_t target, uint16_t secondWord, const FightSetup& setup) {
   if (Twb_Man* own = GetOwnMan()) own->StopAtCurrentPosition();
   if (!SceneCtrl) return;
   int32_t fighter = target;
-  SceneCtrl->StartBattleAt(fighter, kind, setup1, targetIsMan, setup2, 0);
-  if (!MsgSender) return;
-  const BattleSetup& setup = SceneCtrl->battleSetup;
-  Twb_MsgSender::FieldAction action;
-  action.opponent = fighter;
-  action.s1 = setup.battleKind;
-  action.s2 = setup.setupByte1;
-  action.opponentIsMan = setup.targetIsMan;
-  action.battleKind = setup.groundSource;
-  action.s3 = setup.setupByte2;
-  action.battleType = setup.setupByte3;
-  action.ground = setup.groundPicture;
-  action.random = setup.seed;
-  action.eventNumber = 0;
-  action.extra = secondWord;
-  MsgSender->SendFieldAction(action);
+  // Every fight of the panel is set up at the own man's place (the first byte 1).
+  SceneCtrl->StartBattleAt(fighter, 1, setup.s2, setup.targetIsMan, setup.s3, setup.battleType);
+  SceneCtrl->SendBattleRequest(fighter, 0, secondWord);
 }

@@ -51,7 +51,7 @@ void AcceptPk(int32_t target) {
   if (wb_Role1 && (wb_Role1->itemUse.pillTimers[0].running || wb_Role1->itemUse.pillTimers[1].running)) {
     return PanelNotice("药效期间内，不得PK其他玩家");
   }
-  StartFight(target, 0, 1, 0, 1, 1);
+  StartFight(target, 0, kPkFight);
 }
 
 // An NPC of the own school, attacked only with the attack cursor and after the question.
@@ -59,7 +59,7 @@ void AskOwnSchoolNpc(const Twb_NPC& npc) {
   if (!OKCancelForm) return;
   const uint16_t number = npc.NpcNo, word = npc.ObjectId;
   OKCancelForm->Ask(0, "PK同门派NPC会有严重后果，确定要攻击吗？", [number, word](bool ok, int32_t) {
-    if (ok && number >= 10000) StartFight(number, word, 1, 0, 0, 1);
+    if (ok && number >= 10000) StartFight(number, word, kNpcFight);
   });
 }
 
@@ -74,7 +74,7 @@ void PkNpc(const Twb_NPC& npc, int32_t cursor) {
   if (!InRangeOf(npc.School, 10, 40) && !InRangeOf(npc.School, 56, 64)) return;
   EndPick();
   if (npc.NpcNo < 10000) return;
-  StartFight(npc.NpcNo, npc.ObjectId, 1, 0, 0, 1);
+  StartFight(npc.NpcNo, npc.ObjectId, kNpcFight);
 }
 
 int64_t CombatExperience() {
@@ -124,7 +124,7 @@ void ChallengeMan(const PickedObject& picked) {
   const int32_t target = man->GetAttackTargetId();
   if (target == -1) return;
   if (IsMerchantKind(man->GetRoleKind())) return PanelNotice("无法对商人进行叫战");
-  StartFight(target, 0, 2, 0, 1, 1);
+  StartFight(target, 0, kChallengeFight);
 }
 
 // Join, multi-side join and watch: the battle named by the man's party leader or himself.
@@ -135,9 +135,9 @@ void JoinBattle(const PickedObject& picked, int32_t cursor) {
   const int32_t battle = man->groupId != 0 ? man->groupId : man->Id();
   const Twb_Man* own = GetOwnMan();
   if (!own || battle == own->Id() || (own->groupId != 0 && battle == own->groupId)) return;
-  if (cursor == 6) return StartFight(battle, 0, 5, 0, 1, 1);
-  if (cursor == 31) return StartFight(battle, 0, 8, 0, 1, 1);
-  StartFight(battle, 0, 6, 2, 1, 0);
+  if (cursor == 6) return StartFight(battle, 0, kJoinFight);
+  if (cursor == 31) return StartFight(battle, 0, kMultiJoinFight);
+  StartFight(battle, 0, kWatchFight);
 }
 
 void Evaluate(Twb_CommandForm& panel) {

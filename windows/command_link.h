@@ -152,10 +152,6 @@ class CommandGameLink {
   virtual bool SharkRaceShown() const { return false; }
   // The own man's heart circle ends (when he is in the man list).
   virtual void EndHeartCircle() {}
-  // The map's firework state: a sky show of kind 1..3 (counter 0, the flag set), or the
-  // single fires (counter 1000, the flag set).
-  virtual void StartSkyShow(int32_t /*kind*/) {}
-  virtual void StartSingleFires() {}
   // Runs event 17 for the NPC manager's first NPC.
   virtual void RunDieForLoveEvent() {}
 };

@@ -257,7 +257,10 @@ void UseFireworkItem(uint16_t item, uint16_t value, uint8_t target) {
   const Twb_Man* own = GetOwnMan();
   const int32_t x = own ? own->GetX() : 0, y = own ? own->GetY() : 0;
   if (item >= 37013 && item <= 37015) {
-    Commands().StartSkyShow(item - kCharacterFirework);
+    if (MapCtrl) {
+      MapCtrl->ShowKind = uint8_t(item - kCharacterFirework);
+      MapCtrl->StartFireShow(0);
+    }
     return SendFirework(5, item, value, target, x, y, r, uint8_t(item - kCharacterFirework), {});
   }
   if (item == kCharacterFirework) {
@@ -269,7 +272,8 @@ void UseFireworkItem(uint16_t item, uint16_t value, uint8_t target) {
     StartCharFireShow(slot, 1, x, y, style, text);
     return SendFirework(2, item, value, target, x, y, style, kind, text);
   }
-  Commands().StartSingleFires();
+  constexpr int16_t kBurstsOnly = 1000;
+  if (MapCtrl) MapCtrl->StartFireShow(kBurstsOnly);
   const int32_t mouseX = MenuHandler ? MenuHandler->MouseX : 0;
   const int32_t mouseY = MenuHandler ? MenuHandler->MouseY : 0;
   if (MapCtrl) MapCtrl->AddFireEffect(mouseX, mouseY, kind, r);

@@ -12,11 +12,14 @@
 #include "world/map_ctrl.h"
 #include "world/name_colours.h"
 #include "world/own_role.h"
+#include "world/role_link.h"
 
 namespace {
 
 // On this map every ground item shows as the item below.
 constexpr uint16_t kDisguiseMap = 6461, kDisguiseItem = 40941;
+// Picking the waist pouch up shows the item window's pouch places again.
+constexpr uint16_t kWaistPouch = 40943;
 
 uint16_t ShownItem(uint16_t itemId) {
   const Twb_Man* own = GetOwnMan();
@@ -55,6 +58,7 @@ void Twb_GroundItem::Release(const void* underMouse) {
   LetGoOfCarried(this);
   const Twb_Man* own = GetOwnMan();
   if (!own || underMouse != static_cast<const MapDrawable*>(own) || !wb_Role1) return;
+  if (ItemId == kWaistPouch) RoleHooks().ShowPouchLayout();
   Twb_Role& role = *wb_Role1;
   uint16_t index = 0;
   const int32_t weight = GetItemDef(ItemId, index).Weight();

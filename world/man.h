@@ -23,6 +23,7 @@ class Twb_Group;
 
 // Action states.
 inline constexpr uint8_t kManStanding = 0;
+inline constexpr uint8_t kManTeleporting = 5;  // the teleport effect plays
 inline constexpr uint8_t kManWalking = 1;
 inline constexpr uint8_t kManSpiralling = 6;  // the affection act's climb and descent
 

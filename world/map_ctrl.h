@@ -123,6 +123,9 @@ class Twb_MapCtrl {
   // A burst of a kind and variant (1 .. 5 each) at a screen point, kept at the map point under
   // it; nothing when every slot is taken or the kind or variant is unknown.
   void AddFireEffect(int32_t screenX, int32_t screenY, int32_t kind, int32_t variant);
+  // The show runs from its step: 0 a full show, 70 a short one, 1000 only the bursts already
+  // launched (the show's kind is the caller's).
+  void StartFireShow(int16_t step);
   // Ages the bursts once a scene tick while a show runs and has taken its first step; the show
   // ends when no slot runs.
   void UpdateFireEffects();

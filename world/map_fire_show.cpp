@@ -45,6 +45,11 @@ void Twb_MapCtrl::AddFireEffect(int32_t screenX, int32_t screenY, int32_t kind, 
   }
 }
 
+void Twb_MapCtrl::StartFireShow(int16_t step) {
+  ShowStep = step;
+  ShowOn = 1;
+}
+
 void Twb_MapCtrl::UpdateFireEffects() {
   if (!ShowOn || ShowStep <= 0) return;
   bool allIdle = true;

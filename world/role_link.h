@@ -42,6 +42,8 @@ class RoleGameLink {
   virtual void ShowChoiceList(int32_t /*kind*/, const std::string& /*text*/) {}
   // Hides the item window when it is open in its mode 1; whether it was.
   virtual bool HideItemWindowInMode1() { return false; }
+  // The item window switches to the waist pouch's page layout (picked up again).
+  virtual void ShowPouchLayout() {}
 
   // The stage controller keeps what the role record carries for it: the value the text filter
   // derives its band from, the combat-experience wrap count and the birthday's first bytes.

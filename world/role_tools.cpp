@@ -77,10 +77,11 @@ uint8_t WorkKindOf(int32_t id) {
   return 0;
 }
 
-// Hoes that ask the advanced-skill work mode first; the second advanced hoes fit mode 3, the
-// first ones mode 2.
+// Hoes that ask the advanced-skill work mode first. Mode 2 takes only the first advanced hoes;
+// mode 3 takes no hoe, and an advanced hoe tried in it puts the mode back to 1.
 constexpr uint16_t kModeHoes[] = {45014, 45026, 45214, 45269, 45321, 45408, 45428};
-constexpr uint16_t kMode3Hoes[] = {45408, 45428}, kMode2Hoes[] = {45214, 45269, 45321};
+constexpr uint16_t kMode2Hoes[] = {45214, 45269, 45321},
+                   kModeResetHoes[] = {45214, 45269, 45321, 45408, 45428};
 
 // The tools whose id becomes the second automatic-work item of a kind-2 cycle.
 constexpr uint16_t kCycleTools[] = {45001, 45002, 45007, 45010, 45014, 45018, 45021, 45023,
@@ -184,13 +185,8 @@ bool Twb_Role::HoeRefused(int32_t x, int32_t y) {
   }
   HighLevelSkillGameLink& skill = HighLevelSkill();
   const int32_t mode = skill.WorkMode();
-  const bool secondHoe = Among(kMode3Hoes, heldItemId), firstHoe = Among(kMode2Hoes, heldItemId);
-  if ((mode == 3 && !secondHoe) || (mode == 2 && !firstHoe)) {
-    ToolNotice("锄头工具不符");
-    return true;
-  }
-  if (mode == 3) {
-    skill.SetWorkMode(1);
+  if (mode == 3 && Among(kModeResetHoes, heldItemId)) skill.SetWorkMode(1);
+  if (mode == 3 || (mode == 2 && !Among(kMode2Hoes, heldItemId))) {
     ToolNotice("锄头工具不符");
     return true;
   }

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr uint8_t kTeleportActionState = 5;
 constexpr int64_t kTeleportSoundDistance2 = 800000;
 constexpr uint32_t kTeleportGlowMs = 1000, kTeleportRiseEndMs = 2000, kTeleportRisePeriodMs = 3000, kTeleportTimeOutMs = 10000;
 constexpr int32_t kTeleportRiseHeight = 100;
@@ -201,14 +200,14 @@ void PlayKongFuEffect(Twb_Man& man, uint8_t on, uint8_t kind) {
     }
     effect.pic2 = LoadTeleportPicture(*effect.archive, kTeleportKinds[kind].entry);
   }
-  man.actionState = kTeleportActionState;
+  man.actionState = kManTeleporting;
   effect.elapsed = 0;
   PlayTeleportSoundNear(man, "120402b");
 }
 
 void CancelOwnTeleport() {
   Twb_Man* own = GetOwnMan();
-  if (!own || own->actionState != kTeleportActionState || own->teleport.active == 0) return;
+  if (!own || own->actionState != kManTeleporting || own->teleport.active == 0) return;
   if (wb_Role1) wb_Role1->teleportSent = 0;
   own->teleport.active = 0;
   own->actionState = 0;
@@ -255,7 +254,7 @@ void UpdateTeleportEffect(Twb_Man& man) {
 }
 
 void DrawTeleportingMan(Twb_Man& man, int32_t viewX, int32_t viewY, uint8_t spriteSet) {
-  if (man.actionState != kTeleportActionState) return;
+  if (man.actionState != kManTeleporting) return;
   TeleportEffect& effect = man.teleport;
   const int32_t x = man.GetX() - viewX;
   const int32_t drawY = effect.drawY - viewY;

@@ -14,6 +14,7 @@
 #include "windows/item_form.h"
 #include "windows/sys_button.h"
 #include "world/own_role.h"
+#include "world/role_link.h"
 
 namespace {
 
@@ -53,6 +54,19 @@ TEST(ItemSideLinksTest, TheItemPicturesReachTheControlBarsChatLineAndQuickUsePla
   EXPECT_EQ(bar.Input->GetItemLinkData(), std::string("\x01\x30\x75\x02\x00\xC8", 6));
   EXPECT_EQ(ItemSide().QuickSlotOf(bar.QuickSlots[3]), 3);
   EXPECT_EQ(ItemSide().QuickSlotOf(&form), -1);
+  FreeAllGlobals();
+}
+
+// The waist pouch picked up again, as the own role tells it, lays the item window out with the
+// pouch's places.
+TEST(ItemSideLinksTest, ThePouchPickedUpLaysTheItemWindowOutForIt) {
+  InstallGameLinks();
+  MenuHandler.Create();
+  wb_Role1.Create();
+  Twb_ItemForm& form = ItemForm.Create();
+  form.ShowLayout(Twb_ItemForm::kPlainLayout);
+  RoleHooks().ShowPouchLayout();
+  EXPECT_EQ(form.Layout, Twb_ItemForm::kPouchLayout);
   FreeAllGlobals();
 }
 

@@ -23,29 +23,16 @@
 
 namespace {
 
-constexpr uint8_t kSimplifiedMark = 1;
-constexpr uint8_t kTraditionalMark = 2;
+constexpr uint8_t kSimplifiedMark = FakeFontRoot::kSimplifiedMark;
+constexpr uint8_t kTraditionalMark = FakeFontRoot::kTraditionalMark;
 constexpr uint16_t kCanvas = 0x0001;
 
 // Fonts of both sets under a temporary data root; the renderer and its caches are made by the
 // tests that draw.
 class FontTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    savedDataRoot_ = DataRoot;
-    savedMainRoot_ = MainRoot;
-    DataRoot = MainRoot = dir_.Path();
-    WriteFakeFontSet(dir_, ".jpc", kSimplifiedMark, kFontScrambleKey);
-    WriteFakeFontSet(dir_, ".twn", kTraditionalMark, kFontScrambleKey);
-    TraditionalTextSetting = 0;
-    InitFonts();
-  }
   void TearDown() override {
-    FreeFonts();
     FreeAllGlobals();
-    DataRoot = savedDataRoot_;
-    MainRoot = savedMainRoot_;
-    TraditionalTextSetting = 0;
     DisplayIs555 = false;
     FillConversionTables();
   }
@@ -58,9 +45,7 @@ class FontTest : public ::testing::Test {
   }
 
   TempDir dir_;
-
- private:
-  std::string savedDataRoot_, savedMainRoot_;
+  FakeFontRoot fonts_{dir_};
 };
 
 class RendererTest : public FontTest {

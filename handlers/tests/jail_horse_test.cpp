@@ -42,6 +42,7 @@ TEST_F(JailTest, TheEscapeWaitsForTheOwnJailTime) {
   Jail(1, Bytes().U16(0).Raw(Prisoner(kOwnId, 96)).str());
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(SceneCtrl->battleSetup.battleKind, 1);
+  EXPECT_EQ(SceneCtrl->battleSetup.setupByte3, 1) << "the escape's battle type";
   EXPECT_EQ(TakeRequests().size(), 1u);
 }
 

@@ -16,9 +16,11 @@
 #include "handlers/map_entry_handlers.h"
 #include "handlers/map_entry_link.h"
 #include "handlers/pending_action.h"
+#include "handlers/role_activities.h"
 #include "handlers/tests/handler_fixture.h"
 #include "base/errors.h"
 #include "world/role_link.h"
+#include "world/teleport_effect.h"
 #include "world/tool_work_link.h"
 #include "net/commute.h"
 #include "net/game_link.h"
@@ -287,6 +289,37 @@ TEST_F(MapEntryTest, EnteringEndsTheAdvancedSkillsTraining) {
   HandleEnterScene(Entry(9001, 300, 400, 2));
   EXPECT_EQ(skill.trainingStart, 0u);
   EXPECT_EQ(skill.trainingMode, 0);
+}
+
+// The cancel puts a teleporting own man back at the height he rose from, without the final
+// request, and ends the cursor's practice at the game table before the old stall ends.
+TEST_F(MapEntryTest, TheCancelEndsTheOwnTeleportAndTheCursorsPractice) {
+  Twb_Man& own = *GetOwnMan();
+  own.SetY(60);
+  own.actionState = kManTeleporting;
+  own.teleport.active = 1;
+  own.teleport.startY = 120;
+  wb_Role1->teleportSent = 1;
+  Cursor->SetCursorKind(47);
+  Cursor->PracticeFlag = 1;
+  Cursor->Counter = 12;
+  CancelRoleActivities();
+  EXPECT_EQ(own.GetY(), 120);
+  EXPECT_EQ(own.actionState, kManStanding);
+  EXPECT_EQ(own.teleport.active, 0);
+  EXPECT_EQ(wb_Role1->teleportSent, 0);
+  EXPECT_EQ(Cursor->Kind, 0);
+  EXPECT_EQ(Cursor->PracticeFlag, 0);
+  EXPECT_EQ(Cursor->Counter, 0);
+  EXPECT_EQ(TakeQueued(), (Requests{Bytes({152, 6}).str(), Bytes({160, 25}).str()}));
+  // A man standing still, or one whose effect is over, keeps his place; no practice, no [152].
+  own.SetY(60);
+  own.teleport.active = 0;
+  own.actionState = kManTeleporting;
+  CancelRoleActivities();
+  EXPECT_EQ(own.GetY(), 60);
+  EXPECT_EQ(own.actionState, kManTeleporting);
+  EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});
 }
 
 TEST_F(MapEntryTest, APlacedManMovesAndThePlacedOwnManEntersTheMap) {

@@ -1,5 +1,8 @@
 #include "tests/support/fake_font.h"
 
+#include "gfx/text_setting.h"
+#include "gfx/wb_file.h"
+#include "gfx/wb_tpu_chin.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -42,4 +45,19 @@ std::string ScrambleFont(std::string plain, uint8_t key) {
 void WriteFakeFontSet(const TempDir& dir, std::string_view suffix, uint8_t mark, uint8_t key) {
   dir.Write("font/tatpc1" + std::string(suffix), ScrambleFont(FakeSmallFont(mark), key));
   dir.Write("font/tatpc2" + std::string(suffix), ScrambleFont(FakeLargeFont(mark), key));
+}
+
+FakeFontRoot::FakeFontRoot(const TempDir& dir) : savedDataRoot_(DataRoot), savedMainRoot_(MainRoot) {
+  DataRoot = MainRoot = dir.Path();
+  WriteFakeFontSet(dir, ".jpc", kSimplifiedMark, kFontScrambleKey);
+  WriteFakeFontSet(dir, ".twn", kTraditionalMark, kFontScrambleKey);
+  TraditionalTextSetting = 0;
+  InitFonts();
+}
+
+FakeFontRoot::~FakeFontRoot() {
+  FreeFonts();
+  DataRoot = savedDataRoot_;
+  MainRoot = savedMainRoot_;
+  TraditionalTextSetting = 0;
 }

@@ -15,3 +15,18 @@ std::string FakeLargeFont(uint8_t mark);
 std::string ScrambleFont(std::string plain, uint8_t key);
 // Writes "font/tatpc1<suffix>" and "font/tatpc2<suffix>" under dir, scrambled with key.
 void WriteFakeFontSet(const TempDir& dir, std::string_view suffix, uint8_t mark, uint8_t key);
+
+// Both font sets under the folder (marks 1 simplified, 2 traditional, scrambled as stored), which
+// becomes the data and main root with the simplified set loaded; the roots come back, the fonts
+// are freed and the text setting is 0 again when it ends.
+class FakeFontRoot {
+ public:
+  static constexpr uint8_t kSimplifiedMark = 1, kTraditionalMark = 2;
+  explicit FakeFontRoot(const TempDir& dir);
+  ~FakeFontRoot();
+  FakeFontRoot(const FakeFontRoot&) = delete;
+  FakeFontRoot& operator=(const FakeFontRoot&) = delete;
+
+ private:
+  std::string savedDataRoot_, savedMainRoot_;
+};

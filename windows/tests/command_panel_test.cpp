@@ -15,6 +15,7 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
+#include "windows/command_actions.h"
 #include "windows/command_form.h"
 #include "windows/command_link.h"
 #include "windows/command_tables.h"
@@ -28,6 +29,7 @@
 #include "windows/vorn_form.h"
 #include "world/client_switches.h"
 #include "world/man_manager.h"
+#include "world/map_ctrl.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/role_link.h"
@@ -42,12 +44,14 @@ class PanelKit : public FakeKit {
  public:
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
     if (object == mapObject) return SceneObjectKind::kMapObject;
+    if (object == carriage) return SceneObjectKind::kCarriage;
     for (int32_t i = 0; ManManager && i < ManManager->UsedCount(); ++i) {
       if (ManManager->GetMan(i) == object) return SceneObjectKind::kMan;
     }
     return SceneObjectKind::kUnknown;
   }
   void* mapObject = nullptr;
+  void* carriage = nullptr;
 };
 
 class PanelLink : public CommandGameLink {
@@ -57,6 +61,7 @@ class PanelLink : public CommandGameLink {
   void Open(PanelWindow window, int32_t arg) override { opened.push_back({window, arg}); }
   void RoastItem(void*, uint16_t item, uint8_t, uint16_t) override { roasted.push_back(item); }
   void SetServantHired(bool hired) override { world.servantHired = hired; }
+  int32_t CarriageOwner(void*) const override { return carriageOwner; }
 
   PanelWorld world;
   CommandPageTable pages = [] {
@@ -67,6 +72,7 @@ class PanelLink : public CommandGameLink {
   int16_t current = 1;
   std::vector<std::pair<PanelWindow, int32_t>> opened;
   std::vector<uint16_t> roasted;
+  int32_t carriageOwner = 0;
 };
 
 class PanelRole : public RoleGameLink {
@@ -254,6 +260,125 @@ TEST_F(CommandPanelTest, AProtectionItemRefusesThePkBelowItsCombatExperience) {
   EXPECT_EQ(Notices().size(), 1u);
 }
 
+// The table's four values per fight kind are the battle type, the third set-up byte, the man
+// flag and the second set-up byte; the field action carries them in its own order after the
+// first byte 1 (set up at the own man's place). An NPC's number becomes its fighter id.
+TEST_F(CommandPanelTest, EachFightKindSendsItsSetUpInTheFieldActionsOrder) {
+  struct Case {
+    FightSetup setup;
+    int32_t target;
+    uint32_t opponent;
+    uint8_t s2, man, s3, type;
+  };
+  const Case cases[] = {{kNpcFight, 12000, 100012000, 1, 0, 0, 1},
+                        {kPkFight, kOtherId, kOtherId, 1, 1, 0, 1},
+                        {kChallengeFight, kOtherId, kOtherId, 1, 1, 0, 2},
+                        {kJoinFight, kOtherId, kOtherId, 1, 1, 0, 5},
+                        {kMultiJoinFight, kOtherId, kOtherId, 1, 1, 0, 8},
+                        {kWatchFight, kOtherId, kOtherId, 0, 1, 2, 6}};
+  for (const Case& c : cases) {
+    ClearQueue();
+    StartFight(c.target, 77, c.setup);
+    const std::string sent = Last();
+    ASSERT_EQ(sent.size(), 28u) << int(c.setup.battleType);
+    EXPECT_EQ(sent.substr(0, 8), Bytes{}.U8(48).U32(c.opponent).U8(1).U8(c.s2).U8(c.man).str())
+        << int(c.setup.battleType);
+    EXPECT_EQ(sent.substr(9, 2), Bytes{}.U8(c.s3).U8(c.type).str()) << int(c.setup.battleType);
+    EXPECT_EQ(sent.substr(19, 4), Bytes{}.U16(0).U16(77).str()) << "no event, the second word";
+  }
+}
+
+// A man is spared in every inn, an escort carriage in the three inns of the narrow list only.
+TEST_F(CommandPanelTest, InnsRefuseAttacksOnMenAndOnCarriagesByTheirOwnLists) {
+  Twb_Man& other = AddMan(kOtherId, 120, 100);
+  MouseOver = &other;
+  for (const uint16_t inn : {1309, 1310, 2822, 2823, 3309, 3310, 3320, 3321}) {
+    SceneCtrl->mapNumber = inn;
+    PkPicked(2);
+    EXPECT_EQ(Notices().back(), "客栈内无法攻击") << inn;
+  }
+  SceneCtrl->mapNumber = 66;
+  PkPicked(2);
+  EXPECT_EQ(Notices().back(), "港口禁止战斗");
+  const size_t notices = Notices().size();
+  SceneCtrl->mapNumber = 1311;
+  PkPicked(2);
+  EXPECT_EQ(Notices().size(), notices) << "not an inn: the question is asked";
+}
+
+// An escort carriage is spared in the three inns of the narrow list only; elsewhere the pick ends
+// and the question's OK attacks its owner.
+TEST_F(CommandPanelTest, AnEscortCarriageIsAskedForOutsideTheNarrowInnList) {
+  int carriage = 0;
+  panelKit->carriage = &carriage;
+  link->carriageOwner = kOtherId;
+  AddMan(kOtherId, 120, 100);
+  MouseOver = &carriage;
+  wb_Role1->combatExp = 100000;
+  SceneCtrl->mapNumber = 1309;
+  PkPicked(10);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"客栈内无法攻击"});
+  SceneCtrl->mapNumber = 1310;
+  Cursor->SetCursorKind(10);
+  ClearQueue();
+  PkPicked(10);
+  EXPECT_EQ(Cursor->Kind, 0) << "the pick ends before the question";
+  OKCancelForm->Confirm();
+  EXPECT_EQ(Last().substr(0, 5), Bytes{}.U8(48).U32(kOtherId).str());
+}
+
+// A challenge and a watch picked on a man start their fights; the prison refuses a challenge
+// before its pick.
+TEST_F(CommandPanelTest, ChallengesAndWatchesStartTheirFightsOutsideThePrison) {
+  Twb_Man& other = AddMan(kOtherId, 120, 100);
+  MouseOver = &other;
+  JoinPicked(1);
+  EXPECT_EQ(Last().substr(0, 11),
+            Bytes{}.U8(48).U32(kOtherId).U8(1).U8(1).U8(1).str() + Last().substr(8, 1) +
+                Bytes{}.U8(0).U8(2).str());
+  ClearQueue();
+  other.status = 2;  // in a battle
+  JoinPicked(12);
+  EXPECT_EQ(Last().substr(9, 2), Bytes{}.U8(2).U8(6).str());
+  SceneCtrl->mapNumber = 1802;
+  Cursor->SetCursorKind(0);
+  Run(2003);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"监狱内无法战斗"});
+  EXPECT_EQ(Cursor->Kind, 0);
+}
+
+// The spar's two ways: a pick of the man beside, or his name typed.
+TEST_F(CommandPanelTest, TheSparChoiceOffersThePickOrTheNamePrompt) {
+  Run(2004);
+  ASSERT_TRUE(SelectionList->OnChoose);
+  SelectionList->OnChoose(3);
+  EXPECT_FALSE(TextInputForm->Visible);
+  EXPECT_NE(Cursor->Kind, 1);
+  SelectionList->OnChoose(2);
+  EXPECT_TRUE(TextInputForm->Visible);
+  EXPECT_NE(Cursor->Kind, 1);
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(Cursor->Kind, 1);
+}
+
+// A ticket duel (cursor 105) asks with the panel's own request family; a plain spar with the
+// spar request, and on the life-and-death stage only with its ticket.
+TEST_F(CommandPanelTest, TheSparPickSendsTheTicketDuelOrTheSparRequest) {
+  Twb_Man& other = AddMan(kOtherId, 120, 100);
+  MouseOver = &other;
+  SparPicked(105);
+  EXPECT_EQ(Last(), Bytes{}.U8(193).U8(7).U8(1).U32(kOtherId).str());
+  EXPECT_EQ(Panel().sparState, 2);
+  ClearQueue();
+  SparPicked(1);
+  EXPECT_EQ(Last(), Bytes{}.U8(155).U8(20).U32(kOtherId).str());
+  EXPECT_EQ(Panel().sparState, 0);
+  ClearQueue();
+  SceneCtrl->mapNumber = 2807;
+  SparPicked(1);
+  EXPECT_TRUE(Queued().empty()) << "no life-and-death ticket";
+}
+
 // ---- Party and companions ----
 
 TEST_F(CommandPanelTest, PartyAndCompanionCommandsKeepTheirLimits) {
@@ -357,6 +482,31 @@ TEST_F(CommandPanelTest, SystemCommandsTellThePointsAndCancelTheRemainsWithTheOw
   EXPECT_EQ(Last(), Bytes{}.U8(37).U32(0).str());
 }
 
+// The auction query costs 10,000: with one less it is refused.
+TEST_F(CommandPanelTest, TheAuctionQueryNeedsItsPrice) {
+  wb_Role1->money = 9999;
+  Run(8011);  // 8017
+  EXPECT_EQ(Notices(), std::vector<std::string>{"钱不够"});
+  EXPECT_TRUE(link->opened.empty());
+  wb_Role1->money = 10000;
+  Run(8011);  // 8017
+  ASSERT_EQ(link->opened.size(), 1u);
+  EXPECT_EQ(link->opened[0].first, PanelWindow::kAuctionQuery);
+}
+
+// The wedding invitations need an invitation card in the bag.
+TEST_F(CommandPanelTest, TheWeddingInvitationsNeedTheirCard) {
+  Run(8009);  // 8014
+  EXPECT_EQ(Notices(), std::vector<std::string>{"身上没有喜帖"});
+  ItemDef card;
+  card.SetName("喜帖").SetId(40386).SetKind(18);
+  ItemTable->Add(card);
+  ASSERT_TRUE(wb_Role1->AddItem(40386, 0, 1, 0));
+  Run(8009);
+  ASSERT_EQ(link->opened.size(), 1u);
+  EXPECT_EQ(link->opened[0].first, PanelWindow::kInvitation);
+}
+
 // ---- Answers ----
 
 TEST_F(CommandPanelTest, AnswerProceduresTestNamesDistancesAndFireworks) {
@@ -383,6 +533,29 @@ TEST_F(CommandPanelTest, AnswerProceduresTestNamesDistancesAndFireworks) {
   MenuHandler->SetMousePos(0, 0);
   UseFireworkItem(37007, 0, 0);
   EXPECT_TRUE(Queued().empty());
+}
+
+// A sky show starts the map's themed show from its first step; any other plain firework lets
+// only its own burst run (step 1000) and sends its mouse point.
+TEST_F(CommandPanelTest, FireworksStartTheMapsShow) {
+  Twb_MapCtrl& map = MapCtrl.Create();
+  map.ShowStep = 40;
+  own().SetX(300);
+  own().SetY(200);
+  UseFireworkItem(37014, 0, 0);
+  EXPECT_EQ(map.ShowOn, 1);
+  EXPECT_EQ(map.ShowStep, 0);
+  EXPECT_EQ(map.ShowKind, 2);
+  EXPECT_EQ(Last().substr(0, 2), Bytes{}.U8(142).U8(5).str());
+  ClearQueue();
+  map.ShowOn = 0;
+  MenuHandler->SetMousePos(50, 60);
+  UseFireworkItem(37007, 0, 0);
+  EXPECT_EQ(map.ShowOn, 1);
+  EXPECT_EQ(map.ShowStep, 1000);
+  EXPECT_EQ(map.ShowKind, 2) << "the single fires keep the show's kind";
+  EXPECT_EQ(map.FireSlots[0].Kind, 1);
+  EXPECT_EQ(Last().substr(0, 2), Bytes{}.U8(142).U8(1).str());
 }
 
 // ---- Shortcut rows ----

@@ -3,12 +3,14 @@
 // the own man.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/support/item_defs.h"
 #include "ui/wb_cursor.h"
 #include "world/gd_item_manager.h"
+#include "world/role_link.h"
 #include "world/tests/roaming_fixture.h"
 
 namespace {
@@ -203,6 +205,30 @@ TEST_F(GroundItemTest, AnItemDroppedOnTheOwnManIsAskedForWhenHeCanCarryIt) {
   EXPECT_EQ(PieceState(kSword), Twb_Role::kPickUpPending);
   sword.Click();  // asked for: no carry
   EXPECT_FALSE(Cursor->Carrying);
+}
+
+// The waist pouch let go over the own man brings the item window's pouch places back, before
+// the weight is weighed; let go elsewhere it changes nothing.
+TEST_F(GroundItemTest, ThePouchPickedUpShowsThePouchLayout) {
+  struct PouchWindow : RoleGameLink {
+    void ShowPouchLayout() override { ++shown; }
+    int shown = 0;
+  };
+  PouchWindow& window = static_cast<PouchWindow&>(RoleLink.Adopt(std::make_unique<PouchWindow>()));
+  Cursor.Create();
+  DefineTestItem({.id = 40943, .kind = 18, .weight = 11});
+  Twb_GroundItem& pouch = *Ground().AddItem(40943, 0, 0, 20, 10);
+  pouch.Click();
+  pouch.Release(&pouch);
+  EXPECT_EQ(window.shown, 0);
+  pouch.Click();
+  pouch.Release(&Own());
+  EXPECT_EQ(window.shown, 1);
+  EXPECT_EQ(notices->notices, std::vector<std::string>{"负重不足"});
+  Twb_GroundItem& sword = *Ground().AddItem(kSword, 4, kKind, 20, 11);
+  sword.Click();
+  sword.Release(&Own());
+  EXPECT_EQ(window.shown, 1);
 }
 
 TEST_F(GroundItemTest, AnItemFreedWhileCarriedEndsTheCarry) {

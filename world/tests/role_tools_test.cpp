@@ -355,8 +355,10 @@ TEST_F(RoleToolsTest, AClickRefusedGivesTheToolBack) {
   }
 }
 
-// Mode 2 takes the first advanced hoes; mode 3 refuses every hoe, and one of the second
-// advanced hoes puts the mode back to 1.
+// Mode 2 takes the first advanced hoes; mode 3 refuses every hoe. The mode-3 rule is read with
+// its reset covering every advanced hoe it names (45214, 45269, 45321, 45408, 45428): so a first
+// advanced hoe like 45214 refused in mode 3 also puts the mode back to 1, while the plain hoes
+// 45014 and 45026 leave it.
 TEST_F(RoleToolsTest, HoesFitTheAdvancedWorkMode) {
   struct Case {
     uint16_t hoe;
@@ -364,8 +366,9 @@ TEST_F(RoleToolsTest, HoesFitTheAdvancedWorkMode) {
     bool works;
     int32_t modeAfter;
   };
-  const Case cases[] = {{45214, 2, true, 2},  {45214, 3, false, 3}, {45408, 3, false, 1},
-                        {45408, 2, false, 2}, {45014, 0, true, 0},  {45014, 3, false, 3}};
+  const Case cases[] = {{45214, 2, true, 2},  {45214, 3, false, 1}, {45408, 3, false, 1},
+                        {45408, 2, false, 2}, {45014, 0, true, 0},  {45014, 3, false, 3},
+                        {45321, 3, false, 1}, {45026, 2, false, 2}};
   for (const Case& c : cases) {
     role->ClearItems();
     HoldTool(c.hoe);

@@ -1665,4 +1665,22 @@ TEST_F(ClientLoginTest, APlayersRecordOpensTheAttributeWindow) {
   EXPECT_FALSE(drawing.Shows(cut, "add015", 300, 64 + 25, band));
 }
 
+// The default first page's shortcut 5 is the safe trade (8004), the per-role switch on by
+// default: its pick on a man beside the own man asks the server to trade with him.
+TEST_F(ClientLoginTest, TheSafeTradeShortcutPicksAManAndAsksToTradeWithHim) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n"
+      "man-appear 5001 1001 900 600 0 Trader 1 20\n"
+      "expect 28 = 01 01 89 13 00 00\n",
+      {{298, "move 418 516"}, {300, "click 418 516"}, {320, "move 500 260"},
+       {325, "click 500 260"}, {360, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Received(28), std::vector<std::string>{Bytes({28, 1, 1}).U32(5001).str()});
+}
+
 }  // namespace
