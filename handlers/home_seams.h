@@ -60,3 +60,16 @@ class HomeEditorSeam {
 };
 inline Global<HomeEditorSeam> HomeEditorLink;
 inline HomeEditorSeam& HomeEditor() { return SeamOf(HomeEditorLink); }
+
+// The housing windows of the deals: the house card (Tmev_homeAttForm) and the offer's answer
+// window (Tmev_TradeAnsForm). Default: neither exists.
+class HousingWindowsSeam {
+ public:
+  virtual ~HousingWindowsSeam() = default;
+  // The house card is hidden, unregistered and forgotten.
+  virtual void CloseHouseCard() {}
+  // The answer window, created and registered when missing, asks the player and sends the answer.
+  virtual void AskTrade(uint16_t /*map*/, int32_t /*value1*/, uint8_t /*kind*/, int32_t /*value2*/) {}
+};
+inline Global<HousingWindowsSeam> HousingWindowsLink;
+inline HousingWindowsSeam& HousingWindows() { return SeamOf(HousingWindowsLink); }

@@ -10,6 +10,7 @@
 #include "handlers/duel_handlers.h"
 #include "handlers/ground_handlers.h"
 #include "handlers/home_messages.h"
+#include "handlers/housing_messages.h"
 #include "handlers/hunter_handlers.h"
 #include "handlers/lock_list.h"
 #include "handlers/login_handlers.h"
@@ -226,7 +227,7 @@ constexpr Row kRows[] = {
     {185, 185, "HandleMasterAndTraining", HandleMasterAndTraining},
     {186, 186, "HandleShips"},
     {187, 187, "DispatchHome187", DispatchHome187},
-    {188, 188, "DispatchHousing188"},
+    {188, 188, "DispatchHousing188", DispatchHousing188},
     {189, 189, "DispatchResources189"},
     {190, 190, "HandleMisc190"},
     {191, 191, "HandleSectAndChildren", HandleSectAndChildren},
