@@ -29,6 +29,7 @@
 #include "battle/battle_screen.h"
 #include "gfx/mouse_over.h"
 #include "handlers/login_state.h"
+#include "handlers/pet_messages.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "platform/clock.h"
@@ -416,6 +417,9 @@ class ShellNetLink : public NetGameLink {
   }
   void FinishSceneEffect() override {
     if (SceneCtrl) SceneCtrl->FinishEffect();
+  }
+  void KeepPetBankList(uint8_t sub, const std::string& data) override {
+    KeepPendingPetItems(sub, data);
   }
   RaceProgress Race() const override { return OwnRaceProgress(); }
   void SetRace(const RaceProgress& race) override { SetOwnRaceProgress(race); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/globals.h"
+#include "battle/battle_mines.h"
 #include "ui/battle_input.h"
 #include "ui/battle_talk_panel.h"
 #include "world/battle_fighters.h"
@@ -59,6 +60,8 @@ class TLUMEK_Fight : public BattleFighters {
   // qi gathering.
   uint8_t SchoolQi = 0;
   uint8_t AutoQiGathering = 0;
+
+  BattleMines Mines;
 };
 
 inline Global<TLUMEK> BattleScreen;

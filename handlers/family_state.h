@@ -2,6 +2,7 @@
 // warning they share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,10 @@ struct FamilyState {
   // The furniture last opened for use (1-120), and the scene number of the last house interior.
   uint8_t furnitureNumber = 0;
   uint16_t interiorScene = 0;
+  // The pet shark's 74-byte record as the horse message carries it, and the three values kept
+  // after it.
+  std::array<uint8_t, 74> sharkRecord{};
+  std::array<uint16_t, 3> sharkValues{};
 };
 
 inline Global<FamilyState> FamilyStateHolder;

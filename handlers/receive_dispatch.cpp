@@ -12,6 +12,7 @@
 #include "handlers/home_messages.h"
 #include "handlers/housing_messages.h"
 #include "handlers/hunter_handlers.h"
+#include "handlers/jail_messages.h"
 #include "handlers/lock_list.h"
 #include "handlers/login_handlers.h"
 #include "handlers/lottery_handlers.h"
@@ -24,6 +25,7 @@
 #include "handlers/org_war.h"
 #include "handlers/own_item_handlers.h"
 #include "handlers/party_handlers.h"
+#include "handlers/pet_messages.h"
 #include "handlers/result_notices.h"
 #include "handlers/scene_event_handlers.h"
 #include "handlers/sect_handlers.h"
@@ -214,7 +216,7 @@ constexpr Row kRows[] = {
     {172, 172, "HandleAttributeView"},
     {173, 173, "HandleOrgWar", HandleOrgWar},
     {174, 174, "HandleWedding", HandleWedding},
-    {175, 175, "DispatchJail"},
+    {175, 175, "DispatchJail", DispatchJail},
     {176, 176, "HandleRebirthPill", HandleRebirthPill},
     {177, 177, "HandleFireEffect", HandleFireEffect},
     {178, 178, "HandleBegResult"},
@@ -222,7 +224,7 @@ constexpr Row kRows[] = {
     {180, 180, "HandleBidding"},
     {181, 181, "HandleMiscVornForms"},
     {182, 182, "HandleWugonCreation", HandleWugonCreation},
-    {183, 183, "DispatchPetAndMercenary"},
+    {183, 183, "DispatchPetAndMercenary", DispatchPetAndMercenary},
     {184, 184, "DispatchMisc184"},
     {185, 185, "HandleMasterAndTraining", HandleMasterAndTraining},
     {186, 186, "HandleShips"},

@@ -84,6 +84,9 @@ class PlayerTradeSeam {
   virtual void SetConfirmedOwnMoney(uint32_t /*money*/) {}
   virtual uint32_t PartnerMoney() const { return 0; }
   virtual void SetPartnerMoney(uint32_t /*money*/) {}
+  // A value the horse message shows on the own side, or on the partner's side of its lower
+  // number row.
+  virtual void ShowTradeValue(bool /*ownSide*/, int32_t /*value*/) {}
 };
 inline Global<PlayerTradeSeam> PlayerTradeLink;
 inline PlayerTradeSeam& PlayerTrade() {

@@ -8,6 +8,7 @@
 #include "windows/command_form.h"
 #include "windows/command_link.h"
 #include "windows/panel_answers.h"
+#include "windows/panel_values.h"
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/map_rules.h"
@@ -128,6 +129,7 @@ void CatchPublicEnemy() {
   if (CheckMapRestriction(map, 6)) return;
   BeginPanelPick(10, [] {
     if (const Twb_Man* man = PickedUnderMouse().man()) {
+      Panel().attackTarget = man->Id();
       Commands().Open(PanelWindow::kPublicEnemyPick, man->Id());
     }
   });

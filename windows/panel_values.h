@@ -36,6 +36,8 @@ struct CommandPanelValues {
   // The sect window's manage mode as it closed: 1 opens the member list for managing.
   uint8_t sectManage = 0;
   int32_t schoolTarget = 0;
+  // The man the public-enemy pick named; the server's answer lets the attack on him go ahead.
+  int32_t attackTarget = 0;
 };
 
 inline Global<CommandPanelValues> PanelValues;

@@ -227,7 +227,6 @@ void Ttal_PetBankForm::Give(int32_t column, int32_t row) {
   if (place < 0) return;
   const PetItemEntry moved{item, entry.value, entry.kind, 0, {}, 0, 0};
   Given.push_back(moved);
-  if (PetLoadStore) PetLoadStore->pendingGiven.push_back(moved);
   Load[size_t(place)] = moved;
   LoadWeight += weight;
   CarriedWeight -= weight;

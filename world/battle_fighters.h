@@ -31,12 +31,15 @@ struct Human {
   // The man id of a player; 100,000,000 and more for an NPC.
   int32_t ManId = 0;
   std::string Name;  // at most 20 bytes
+  uint8_t Camp = 0;  // 1 and 2 the two sides, 0 none
   // The fighter's mark in a marking battle: 1 marked, 2 promoted.
   uint8_t FighterMark = 0;
   std::array<int16_t, kStatuses> Statuses{};
   std::array<FighterStatusGroup, 4> StatusGroups{};
   int32_t InnerPower = 0;
   BattleStopwatch SchoolSkillTimer;
+  // Set when the fighter stepped on a poison mine; the fighter drawing clears it.
+  uint8_t MineFlag = 0;
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each.

@@ -49,6 +49,9 @@ class WorldBattleLink {
   // The own fighter's battle use of an item, and the guard note after a summons item.
   virtual void UseItemCommand(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
   virtual void NoteSummonItem(uint16_t /*id*/) {}
+  // TLUMEK.SetOwnMercenaryBehaviour: the own mercenary's fighter takes the action mode and its
+  // AI profile is rebuilt, so the running battle follows the new mode.
+  virtual void SetOwnMercenaryBehaviour(uint8_t /*mode*/) {}
 };
 
 inline Global<WorldBattleLink> BattleLink;

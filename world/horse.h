@@ -57,6 +57,7 @@ class Twb_Horse final : public MapDrawable {
   std::string name;
   int32_t food = 0;
   int32_t foodMax = 0;
+  uint32_t value = 0;  // the own horse's value, as the own role keeps it
   FollowerWalk walk;
   uint8_t state = kStanding;
   uint16_t standingFrameDelay = 120;

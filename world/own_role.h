@@ -686,8 +686,12 @@ class Twb_Role {
   uint8_t horseShape = 0;
   std::string horseName;  // at most 10 bytes
   uint32_t horseValue = 0;
-  uint16_t horseWord1 = 0;
-  uint16_t horseWord2 = 0;
+  uint16_t horseWord1 = 0;  // the own horse's food
+  uint16_t horseWord2 = 0;  // and its food limit
+  // The own horse record's first and last bytes, and the value of the horse message's
+  // sub-code 50.
+  uint8_t horseKeptByte = 0, horseStableByte = 0;
+  int32_t horseMessageValue = 0;
   uint8_t recordByte = 0;
   double recordDouble = 0;
   uint8_t workKind = 0;

@@ -118,6 +118,7 @@ class Tvwo_Pet final : public MapDrawable {
   uint8_t returning = 0;
   uint8_t outOfView = 0;
   uint8_t workingAway = 0;  // not drawn, no condition messages
+  uint8_t training = 0;     // away at its job training
 
  private:
   // One step of the errand's wandering: onwards in its facing over the walk grid, out of view

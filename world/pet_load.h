@@ -1,6 +1,7 @@
 // What the stage controller keeps of the own pet beside its record: the pet's load twice, as
 // the bank lays it out (4 groups of 25 places) and as the life-skill errands lay it out (3
-// columns of 34), the items given to it that await the server's answer, and the errand's start.
+// columns of 34), the items given to it and taken from it that await the server's answer, and
+// the errand's start.
 // The pet-family handlers fill the loads; the pet windows copy them when they open.
 #pragma once
 
@@ -27,7 +28,11 @@ struct PetLoad {
   static constexpr int32_t kErrandColumns = 3, kErrandColumnPlaces = 34;
   std::array<PetItemEntry, kBankGroups * kBankGroupPlaces> bank{};           // group-major
   std::array<PetItemEntry, kErrandColumns * kErrandColumnPlaces> errand{};  // column-major
-  std::vector<PetItemEntry> pendingGiven;
+  // The bank layout's weight total (one item weight per entry) and its second counter.
+  int32_t bankWeight = 0, bankCounter = 0;
+  // The entries of the last put-on-pet and take-back requests, kept when they are sent until
+  // the server answers.
+  std::vector<PetItemEntry> pendingGiven, pendingTaken;
   uint32_t errandStart = 0;  // frame clock of the last errand's start
   // Set by the windows while they exist: the backpack counts in the open bank's load, or by
   // the pet's mark while the life-skill window is open.

@@ -150,6 +150,31 @@ class ClientDrawing {
   std::string savedRoot_;
 };
 
+// The pixels of the colour in the notice strip's rows of a shot.
+int NoticeStripCount(const Image& shot, uint16_t colour) {
+  int count = 0;
+  for (int y = 74; y < 90; ++y) {
+    for (int x = 0; x < shot.width; ++x) count += Rgb565Of(shot.At(x, y)) == colour;
+  }
+  return count;
+}
+
+// The notice runs through the strip in a fixed number of ticks, but the tick it comes at
+// depends on how quickly the login went: shots close enough that one of them falls in its run.
+constexpr int kStripShotTicks[] = {130, 160, 190, 220, 250};
+
+// The strip's shot steps into the folder, named prefix + tick (earlier shots removed), then quit.
+std::vector<std::pair<int, std::string>> StripShotSteps(const std::string& folder,
+                                                        const std::string& prefix) {
+  std::vector<std::pair<int, std::string>> steps;
+  for (const int tick : kStripShotTicks) {
+    std::filesystem::remove(folder + prefix + std::to_string(tick) + ".bmp");
+    steps.push_back({tick, "shot " + prefix + std::to_string(tick) + ".bmp"});
+  }
+  steps.push_back({255, "quit"});
+  return steps;
+}
+
 class ClientLoginTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -1166,15 +1191,7 @@ TEST_F(ClientLoginTest, ACoachIsBoardedRiddenAndLeftAtTheNextStation) {
 TEST_F(ClientLoginTest, FamilyMessagesReachTheNoticeStripTheLogAndTheFreePkBox) {
   constexpr uint16_t kNoticeBacking = 0xC08B;
   boxClicksUntil_ = 0;
-  // The notice runs through the strip in a fixed number of ticks, but the tick it comes at
-  // depends on how quickly the login went: shots close enough that one of them falls in its run.
-  const std::vector<int> shotTicks = {130, 160, 190, 220, 250};
-  std::vector<std::pair<int, std::string>> steps;
-  for (const int tick : shotTicks) {
-    std::filesystem::remove(Program() + "family" + std::to_string(tick) + ".bmp");
-    steps.push_back({tick, "shot family" + std::to_string(tick) + ".bmp"});
-  }
-  steps.push_back({255, "quit"});
+  const auto steps = StripShotSteps(Program(), "family");
   int exitCode = Play(
       "expect 1\n"
       "login normal 10001\n"
@@ -1188,15 +1205,11 @@ TEST_F(ClientLoginTest, FamilyMessagesReachTheNoticeStripTheLogAndTheFreePkBox) 
   std::string bytes;
   int mostBacking = 0;
   Image shot;
-  for (const int tick : shotTicks) {
+  for (const int tick : kStripShotTicks) {
     ASSERT_TRUE(platform::ReadWholeFile(Program() + "family" + std::to_string(tick) + ".bmp", bytes));
     shot = ReadBmp(bytes);
     ASSERT_EQ(shot.width, 800);
-    int backing = 0;
-    for (int y = 74; y < 90; ++y) {
-      for (int x = 0; x < shot.width; ++x) backing += Rgb565Of(shot.At(x, y)) == kNoticeBacking;
-    }
-    mostBacking = std::max(mostBacking, backing);
+    mostBacking = std::max(mostBacking, NoticeStripCount(shot, kNoticeBacking));
   }
   EXPECT_GT(mostBacking, 100) << "the notice on the strip";
   const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
@@ -1539,6 +1552,34 @@ TEST_F(ClientLoginTest, AShipBattleAsksForTheShipsReturn) {
                             "send 5 l:10001 b:10\n");
   EXPECT_EQ(exitCode, 1);  // the server ended it
   EXPECT_EQ(Received(156), std::vector<std::string>{Bytes({156, 40, 2}).str()});
+}
+
+// A pet listed, chosen and fed: its reaction runs on the notice strip in the pet results' colour.
+TEST_F(ClientLoginTest, APetsReactionRunsOnTheNoticeStripInItsColour) {
+  constexpr uint16_t kPetNoticeBacking = 0xF800;
+  boxClicksUntil_ = 0;
+  const auto steps = StripShotSteps(Program(), "pet");
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400\n"
+      "send 49\n"
+      "send 183 b:12 b:1 b:0 w:52001 s1:Bao b:7 l:500 b:60 b:5 b:11 b:12 b:13 b:14 b:50 b:0 b:3 "
+      "l:0 l:0 l:0 l:0 l:0 l:0 l:0 l:0\n"
+      "send 183 b:14 b:1\n"
+      "send 183 b:17 b:1\n",
+      steps);
+  EXPECT_EQ(exitCode, 0);
+  std::string bytes;
+  int mostBacking = 0;
+  for (const int tick : kStripShotTicks) {
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + "pet" + std::to_string(tick) + ".bmp", bytes));
+    const Image shot = ReadBmp(bytes);
+    ASSERT_EQ(shot.width, 800);
+    mostBacking = std::max(mostBacking, NoticeStripCount(shot, kPetNoticeBacking));
+  }
+  EXPECT_GT(mostBacking, 100) << "the reaction on the strip";
 }
 
 }  // namespace

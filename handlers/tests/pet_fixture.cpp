@@ -1,0 +1,172 @@
+#include "handlers/tests/pet_fixture.h"
+
+#include <memory>
+#include <utility>
+
+#include "base/errors.h"
+#include "handlers/horse_messages.h"
+#include "handlers/jail_messages.h"
+#include "handlers/pet_messages.h"
+#include "handlers/pet_seams.h"
+#include "net/game_link.h"
+#include "world/own_role.h"
+#include "world/pet_load.h"
+
+namespace {
+
+std::string PetNum(int64_t n) {
+  return std::to_string(n);
+}
+
+class ColourLink : public NetGameLink {
+ public:
+  explicit ColourLink(Strings& notices) : notices_(notices) {}
+  void AddNotice(const std::string& text, int32_t colour) override {
+    notices_.push_back(text + "@" + PetNum(colour));
+  }
+
+ private:
+  Strings& notices_;
+};
+
+class MercenaryRecorder : public MercenaryFormSeam {
+ public:
+  MercenaryRecorder(Strings& calls, uint8_t& mode, bool& exists)
+      : calls_(calls), mode_(mode), exists_(exists) {}
+  bool Exists() const override { return exists_; }
+  void Create() override { exists_ = true; }
+  uint8_t Mode() const override { return mode_; }
+  void SetEntries(const std::vector<MercenaryEntry>& entries) override {
+    std::string line = "SetEntries";
+    for (const MercenaryEntry& e : entries) line += " " + PetNum(e.id) + ":" + e.name;
+    calls_.push_back(line);
+  }
+  void ShowMode() override { calls_.push_back("ShowMode"); }
+  void HideLater() override { calls_.push_back("HideLater"); }
+  void SetFirstEntryValues(uint16_t kind, const std::array<int32_t, 3>& v) override {
+    calls_.push_back("SetFirstEntryValues " + PetNum(kind) + " " + PetNum(v[0]) + " " + PetNum(v[1]) + " " + PetNum(v[2]));
+  }
+
+ private:
+  Strings& calls_;
+  uint8_t& mode_;
+  bool& exists_;
+};
+
+class JailRecorder : public JailListSeam {
+ public:
+  JailRecorder(Strings& calls, bool& exists, const uint8_t& mode, const std::string& chosen,
+               const int32_t& target)
+      : calls_(calls), exists_(exists), mode_(mode), chosen_(chosen), target_(target) {}
+  bool Exists() const override { return exists_; }
+  void Create() override { exists_ = true; }
+  uint8_t Mode() const override { return mode_; }
+  void HideLater() override { calls_.push_back("HideLater"); }
+  void SetEntries(const std::vector<JailEntry>& entries) override {
+    std::string line = "SetEntries";
+    for (const JailEntry& e : entries) line += " " + PetNum(e.id) + ":" + e.name + ":" + PetNum(e.time);
+    calls_.push_back(line);
+  }
+  void ShowList(uint8_t mode) override { calls_.push_back("ShowList " + PetNum(mode)); }
+  std::string ChosenName() const override { return chosen_; }
+  uint16_t RescueValue() const override { return 0x0102; }
+  int32_t EscapeTarget() const override { return target_; }
+
+ private:
+  Strings& calls_;
+  bool& exists_;
+  const uint8_t& mode_;
+  const std::string& chosen_;
+  const int32_t& target_;
+};
+
+class SharkRecorder : public SharkWindowsSeam {
+ public:
+  SharkRecorder(Strings& calls, const bool& menuOpen, const bool& raceRunning)
+      : calls_(calls), menuOpen_(menuOpen), raceRunning_(raceRunning) {}
+  bool MenuOpen() const override { return menuOpen_; }
+  void ShowTraining(uint16_t training, uint8_t valueB) override {
+    calls_.push_back("ShowTraining " + PetNum(training) + " " + PetNum(valueB));
+  }
+  void ShowValueA(uint8_t value) override { calls_.push_back("ShowValueA " + PetNum(value)); }
+  void RefreshAttributes() override { calls_.push_back("RefreshAttributes"); }
+  void HideMenu() override { calls_.push_back("HideMenu"); }
+  void HandMenu(uint8_t sub, const std::string& body) override {
+    calls_.push_back("HandMenu " + PetNum(sub) + " " + body);
+  }
+  bool RaceRunning() const override { return raceRunning_; }
+  void HandRaceMenu(uint8_t sub, const std::string& body) override {
+    calls_.push_back("HandRaceMenu " + PetNum(sub) + " " + body);
+  }
+  void CloseRaceMenu() override { calls_.push_back("CloseRaceMenu"); }
+  void HandRace(uint8_t sub, const std::string& body) override {
+    calls_.push_back("HandRace " + PetNum(sub) + " " + body);
+  }
+
+ private:
+  Strings& calls_;
+  const bool& menuOpen_;
+  const bool& raceRunning_;
+};
+
+}  // namespace
+
+void PetFamilyTest::SetUp() {
+  SocialTest::SetUp();
+  GameLink.Adopt(std::make_unique<ColourLink>(record.notices));
+  MercenaryFormLink.Adopt(
+      std::make_unique<MercenaryRecorder>(record.calls, mercenaryMode, mercenaryFormExists));
+  JailListLink.Adopt(std::make_unique<JailRecorder>(record.calls, jailListExists, jailMode,
+                                                    jailChosenName, escapeTarget));
+  SharkWindowsLink.Adopt(std::make_unique<SharkRecorder>(record.calls, sharkMenuOpen, raceRunning));
+  PetLoadStore.Create();
+}
+
+Strings PetFamilyTest::TakeColouredNotices() {
+  return std::exchange(record.notices, {});
+}
+
+void PetFamilyTest::Pet(uint8_t sub, const std::string& body) {
+  DispatchPetAndMercenary(Bytes{sub}.Raw(body).str());
+}
+
+void PetFamilyTest::Jail(uint8_t sub, const std::string& body) {
+  DispatchJail(Bytes{sub}.Raw(body).str());
+}
+
+void PetFamilyTest::Horse(uint8_t sub, const std::string& body) {
+  HandleHorse(Bytes{sub}.Raw(body).str());
+}
+
+void PetFamilyTest::SendCutAndFuzzed(void (PetFamilyTest::*send)(uint8_t, const std::string&),
+                                     int subs) {
+  const std::string sample = Bytes().I32(kOwnId).I32(kOtherId).Zeros(40).Raw("name").str();
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  const auto sendSafely = [&](uint8_t sub, const std::string& body) {
+    try {
+      (this->*send)(sub, body);
+    } catch (const RangeError&) {
+    }
+  };
+  for (int sub = 0; sub < subs; ++sub) {
+    for (size_t n = 0; n <= sample.size(); ++n) sendSafely(uint8_t(sub), sample.substr(0, n));
+    for (int round = 0; round < 20; ++round) {
+      std::string body(next() % 64, '\0');
+      for (char& c : body) c = char(next());
+      sendSafely(uint8_t(sub), body);
+    }
+  }
+}
+
+void PetFamilyTest::GivePet(int32_t n, const std::string& name, bool chosen) {
+  RolePet& pet = wb_Role1->pets[size_t(n)];
+  pet.name = name;
+  pet.itemId = 52000 + n;
+  pet.inUse = 1;
+  if (chosen) wb_Role1->selectedPet = uint8_t(n);
+}
+
+std::string PetItem(uint16_t item, uint16_t value, uint8_t state) {
+  return Bytes().U16(item).U16(value).U8(state).str();
+}
