@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/batch_top_up.h"
 #include "app/chat_links.h"
 #include "app/dark_code_form.h"
 #include "app/gm_list_form.h"
@@ -13,6 +14,8 @@
 #include "app/stage_ctrl.h"
 #include "handlers/stage_hooks.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_edit.h"
+#include "windows/control_form.h"
 
 namespace {
 
@@ -87,6 +90,29 @@ class ShellStageHooks : public StageHooks {
   }
 
   void ShowLockList(const std::vector<std::string>& lines) override { ::ShowLockList(lines); }
+
+  uint8_t CurrentStage() const override { return StageCtrl ? StageCtrl->CurrentStage : 0; }
+  void AskDiscGiver(int32_t value, bool ask) override {
+    if (!StageCtrl) return;
+    StageCtrl->DiscGiverValue = value;
+    if (!ask) {
+      StageCtrl->DiscGiverPending = true;
+      return;
+    }
+    StageCtrl->PromptDiscGiver();
+  }
+  bool BatchTopUpWaiting() const override { return BatchTopUp && BatchTopUp->IsWaiting(); }
+  void LogBatchCardResult(const std::string& card, uint8_t result) override {
+    if (BatchTopUp) BatchTopUp->AddResult(card, result);
+  }
+  void SetBatchTopUpState(uint8_t state) override {
+    if (BatchTopUp) BatchTopUp->SetState(state);
+  }
+  void FocusChatInput() override {
+    if (ControlForm && ControlForm->Input && ControlForm->Input->Visible && MenuHandler) {
+      MenuHandler->SetFocus(ControlForm->Input);
+    }
+  }
   void ShowAttributeLines(const std::vector<std::string>& lines) override {
     ::ShowAttributeLines(lines);
   }

@@ -106,6 +106,8 @@ class Twb_StageCtrl {
   // The continuation of the disc-giver prompt: the giver's player id, after an optional region
   // prefix, goes out with the stored value; anything else asks again.
   void AnswerDiscGiver(bool confirmed, const std::string& text);
+  // Asks the player who gave the disc; AnswerDiscGiver takes the answer.
+  void PromptDiscGiver();
   // The money buttons' click: tag 1 opens the month-card window.
   void OpenMoneyButton(uint32_t tag);
 

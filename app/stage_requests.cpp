@@ -58,6 +58,10 @@ void Twb_StageCtrl::AnswerDiscGiver(bool confirmed, const std::string& text) {
     if (MsgSender) MsgSender->SendReferrer(*giver, DiscGiverValue);
     return;
   }
+  PromptDiscGiver();
+}
+
+void Twb_StageCtrl::PromptDiscGiver() {
   if (TextInputForm) {
     TextInputForm->AskText(kDiscGiverPrompt,
                            [this](bool ok, const std::string& answer) { AnswerDiscGiver(ok, answer); });

@@ -14,37 +14,15 @@
 #include "app/game_links.h"
 #include "app/main_form.h"
 #include "app/module_startup.h"
-#include "app/screen_port.h"
 #include "app/stage_ctrl.h"
 #include "base/globals.h"
+#include "bench/buffer_screen.h"
 #include "gfx/wb_file.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-// Shows a frame as the SDL window does: a copy into the texture's pixels.
-class BufferScreen : public ScreenPort {
- public:
-  bool Open(bool, const std::string&) override { return true; }
-  platform::PixelFormat Format() const override { return platform::PixelFormat::kRgb565; }
-  bool CanDraw() const override { return true; }
-  void Present(platform::Surface& frame) override {
-    const platform::LockedPixels pixels = frame.Lock();
-    std::memcpy(shown_.data(), pixels.pixels, shown_.size() * 2);
-    frame.Unlock();
-  }
-
- private:
-  std::vector<uint16_t> shown_ = std::vector<uint16_t>(800 * 600);
-};
-
-class FixedDesktop : public platform::DisplayModes {
- public:
-  platform::DisplayMode Current() override { return {}; }
-  bool Apply(const platform::DisplayMode&) override { return true; }
-};
 
 std::string GradientJpeg() {
   std::vector<uint8_t> rgb(800 * 600 * 3);

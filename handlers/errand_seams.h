@@ -47,6 +47,8 @@ class AssistantSeam {
   virtual void StopAutoCompose() {}
   // While it runs, its success count gains one and its label shows "成功：" and the count.
   virtual void CountComposeSuccess() {}
+  // While it runs, its failure count gains one and its label shows "失败：" and the count.
+  virtual void CountComposeFailure() {}
 };
 inline Global<AssistantSeam> AssistantLink;
 inline AssistantSeam& Assistant() { return SeamOf(AssistantLink); }

@@ -102,6 +102,14 @@ class CommandPanelSeam {
   virtual void SetOrgWarRequest(uint8_t /*state*/) {}
   virtual bool OwnWeddingBooked() const { return false; }
   virtual uint8_t SectManageFlag() const { return 0; }
+  // The panel's action waiting for the server (pendingCommand, pendingCommandArg): 111 and 112
+  // lists asked through message 185, 58204 a gun command to send with the rest request, above
+  // 9999 the id of an intimidated target.
+  virtual int32_t PendingCommand() const { return 0; }
+  virtual int32_t PendingCommandArg() const { return 0; }
+  virtual void ClearPendingCommand() {}
+  // The gun command (sub-code 15) the panel keeps for the rest request: its item text and byte.
+  virtual void SendPendingGunCommand() {}
 };
 inline Global<CommandPanelSeam> CommandPanelLink;
 inline CommandPanelSeam& CommandPanel() { return SeamOf(CommandPanelLink); }

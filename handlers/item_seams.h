@@ -27,6 +27,8 @@ class NpcTalkSeam {
  public:
   virtual ~NpcTalkSeam() = default;
   virtual void HideTalkForm() {}
+  // The window's text: the dialogue text the server sent.
+  virtual void SetText(const std::string& /*text*/) {}
 };
 inline Global<NpcTalkSeam> NpcTalkLink;
 inline NpcTalkSeam& NpcTalk() {

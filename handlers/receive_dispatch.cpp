@@ -7,8 +7,11 @@
 #include "base/file_log.h"
 #include "handlers/bank_auction_handlers.h"
 #include "handlers/combine_partner.h"
+#include "handlers/dice_lottery_handlers.h"
 #include "handlers/duel_handlers.h"
+#include "handlers/escort_post_handlers.h"
 #include "handlers/ground_handlers.h"
+#include "handlers/headquarters_handler.h"
 #include "handlers/home_messages.h"
 #include "handlers/housing_messages.h"
 #include "handlers/hunter_handlers.h"
@@ -20,6 +23,7 @@
 #include "handlers/man_handlers.h"
 #include "handlers/map_entry_handlers.h"
 #include "handlers/master_and_training.h"
+#include "handlers/misc_messages.h"
 #include "handlers/net_notice.h"
 #include "handlers/org_handlers.h"
 #include "handlers/org_war.h"
@@ -36,6 +40,7 @@
 #include "handlers/talk_handlers.h"
 #include "handlers/training_handlers.h"
 #include "handlers/wedding_handler.h"
+#include "handlers/work_rest_handlers.h"
 #include "handlers/wugon_creation.h"
 
 namespace {
@@ -117,11 +122,11 @@ constexpr Row kRows[] = {
     {70, 70, "HandleMailRead", HandleMailRead},
     {71, 71, "HandleWorkItemGained", HandleWorkItemGained},
     {72, 72, "HandleRewards", HandleRewards},
-    {73, 73, "HandleEscortObjects"},
-    {74, 74, "HandleEscortEntrusted"},
+    {73, 73, "HandleEscortObjects", HandleEscortObjects},
+    {74, 74, "HandleEscortEntrusted", HandleEscortEntrusted},
     {75, 75, "HandleItemsCollected", HandleItemsCollected},
     {76, 76, "HandleWorkItemGained2", HandleWorkItemGained2},
-    {77, 77, "HandleEscortPostState"},
+    {77, 77, "HandleEscortPostState", HandleEscortPostState},
     {78, 78, "HandleOrgRecommend", HandleOrgRecommend},
     {79, 79, "HandleOrgFounded", HandleOrgFounded},
     {80, 80, "HandleOrgLeaderHandover", HandleOrgLeaderHandover},
@@ -138,29 +143,29 @@ constexpr Row kRows[] = {
     {91, 91, "HandleOrgLeaderRecalled", HandleOrgLeaderRecalled},
     {92, 92, "HandleOrgMembersOnline", HandleOrgMembersOnline},
     {93, 93, "DispatchNetNotice", DispatchNetNotice},
-    {94, 94, "HandleTalkForm"},
-    {95, 95, "HandleRestResult"},
+    {94, 94, "HandleTalkForm", HandleTalkForm},
+    {95, 95, "HandleRestResult", HandleRestResult},
     {96, 96, "HandlePlayerOnline", HandlePlayerOnline},
     {97, 97, "HandleManJoinScene", HandleManJoinScene},
     {98, 98, "HandleManLeave", HandleManLeave},
     {99, 99, "HandleRoleNumbers", HandleRoleNumbers},
-    {100, 100, "HandleWorkResult"},
-    {101, 101, "HandleWorkStart"},
-    {102, 102, "HandleSowResult"},
-    {103, 103, "HandleWorkState103"},
+    {100, 100, "HandleWorkResult", HandleWorkResult},
+    {101, 101, "HandleWorkStart", HandleWorkStart},
+    {102, 102, "HandleSowResult", HandleSowResult},
+    {103, 103, "HandleWorkState103", HandleWorkState103},
     {104, 104, "HandleStudyWugon", HandleStudyWugon},
-    {105, 105, "HandleHighSkillWork"},
-    {106, 106, "HandleToolFailed"},
-    {107, 107, "HandleDeliveryFailed"},
-    {108, 108, "HandleWorkState108"},
-    {109, 109, "HandleWorkState109"},
+    {105, 105, "HandleHighSkillWork", HandleHighSkillWork},
+    {106, 106, "HandleToolFailed", HandleToolFailed},
+    {107, 107, "HandleDeliveryFailed", HandleDeliveryFailed},
+    {108, 108, "HandleWorkState108", HandleWorkState108},
+    {109, 109, "HandleWorkState109", HandleWorkState109},
     {110, 110, "HandleWugonSwitchFailed", HandleWugonSwitchFailed},
     {111, 111, "HandleInnerForce", HandleInnerForce},
     {112, 112, "HandleTrainingLevel", HandleTrainingLevel},
     {113, 113, "HandleManPlace", HandleManPlace},
     {114, 114, "HandleRoleValues114", HandleRoleValues114},
     {115, 115, "ForwardToVornMenu115"},
-    {116, 116, "HandleHunterLicence"},
+    {116, 116, "HandleHunterLicence", HandleHunterLicence},
     {117, 117, "HandleFightTaunt", HandleFightTaunt},
     {118, 118, "HandleRoleValues118", HandleRoleValues118},
     {119, 119, "HandleMasterWarning", HandleMasterWarning},
@@ -169,9 +174,9 @@ constexpr Row kRows[] = {
     {122, 122, "HandleSkillDeleted", HandleSkillDeleted},
     {123, 123, "HandleRoleValues123", HandleRoleValues123},
     {124, 124, "HandleLeaveSchool", HandleLeaveSchool},
-    {125, 125, "HandleEventPack"},
+    {125, 125, "HandleEventPack", HandleEventPack},
     {126, 126, "HandleManFightMark", HandleManFightMark},
-    {127, 127, "HandleIntimidation"},
+    {127, 127, "HandleIntimidation", HandleIntimidation},
     {128, 128, "HandleRoleValue128", HandleRoleValue128},
     {129, 129, "HandleEventAnswer", HandleEventAnswer},
     {130, 130, "HandleManState", HandleManState},
@@ -183,45 +188,45 @@ constexpr Row kRows[] = {
     {136, 136, "HandleStorageFeeQuestion", HandleStorageFeeQuestion},
     {137, 137, "HandleEchoValue", HandleEchoValue},
     {138, 138, "HandlePeriodicUpdate", HandlePeriodicUpdate},
-    {139, 139, "HandleRestCostQuestion"},
+    {139, 139, "HandleRestCostQuestion", HandleRestCostQuestion},
     {140, 140, "HandleMuteAndStats", HandleMuteAndStats},
     {141, 141, "HandleIpNotice"},
     {142, 142, "HandleChecksumRequest", HandleChecksumRequest},
     {143, 143, "HandleSkillUseResult", HandleSkillUseResult},
     {144, 144, "ForwardToVornMenu144"},
     {145, 145, "HandleMentorNotice", HandleMentorNotice},
-    {146, 146, "HandleCardTopUpResult"},
+    {146, 146, "HandleCardTopUpResult", HandleCardTopUpResult},
     {147, 147, "HandleEquipWear", HandleEquipWear},
-    {148, 148, "HandleDiscOwnerQuery"},
+    {148, 148, "HandleDiscOwnerQuery", HandleDiscOwnerQuery},
     {149, 149, "HandleMapMarks", HandleMapMarks},
     {150, 150, "HandlePlayerValue", HandlePlayerValue},
     {152, 152, "HandleOrgMail", HandleOrgMail},
     {153, 153, "HandleItemEffect", HandleItemEffect},
-    {154, 154, "HandleDiceGame"},
-    {155, 155, "HandleDiceState"},
+    {154, 154, "HandleDiceGame", HandleDiceGame},
+    {155, 155, "HandleDiceState", HandleDiceState},
     {156, 156, "HandleLockList", HandleLockList},
     {157, 157, "HandlePointsToFee", HandlePointsToFee},
     {158, 158, "HandleManItemEffect", HandleManItemEffect},
     {159, 159, "HandleRoleBlock159", HandleRoleBlock159},
     {161, 161, "HandleHunterList"},
     {162, 162, "HandleHunterRemove"},
-    {164, 164, "HandleLotteryBought"},
-    {165, 165, "HandleLotteryDraw"},
+    {164, 164, "HandleLotteryBought", HandleLotteryBought},
+    {165, 165, "HandleLotteryDraw", HandleLotteryDraw},
     {166, 166, "HandleLotteryBroadcast"},
     {167, 167, "HandleManFlags", HandleManFlags},
     {168, 168, "HandleGroundItemChange", HandleGroundItemChange},
-    {169, 169, "HandleRaceMessage"},
+    {169, 169, "HandleRaceMessage", HandleRaceMessage},
     {170, 170, "HandleRoleTable", HandleRoleTable},
-    {171, 171, "HandleGambleRound"},
+    {171, 171, "HandleGambleRound", HandleGambleRound},
     {172, 172, "HandleAttributeView"},
     {173, 173, "HandleOrgWar", HandleOrgWar},
     {174, 174, "HandleWedding", HandleWedding},
     {175, 175, "DispatchJail", DispatchJail},
     {176, 176, "HandleRebirthPill", HandleRebirthPill},
     {177, 177, "HandleFireEffect", HandleFireEffect},
-    {178, 178, "HandleBegResult"},
+    {178, 178, "HandleBegResult", HandleBegResult},
     {179, 179, "HandleCombinePartner", HandleCombinePartner},
-    {180, 180, "HandleBidding"},
+    {180, 180, "HandleBidding", HandleBidding},
     {181, 181, "HandleMiscVornForms"},
     {182, 182, "HandleWugonCreation", HandleWugonCreation},
     {183, 183, "DispatchPetAndMercenary", DispatchPetAndMercenary},

@@ -1,6 +1,6 @@
 // Messages of things that happen in the scene: entering a battle, the battle's own messages,
-// the server's walk point, the answer to the scene's event question, the map marks and the
-// fireworks.
+// the server's walk point, the answer to the scene's event question, the map marks, the
+// fireworks and the server's weather.
 #pragma once
 
 #include <cstdint>

@@ -58,7 +58,3 @@ void HandleOrgList(const std::string& payload) {
   RefreshOrgNames();
 }
 
-void HandlePointsToFee(const std::string& payload) {
-  if (payload.empty() || payload[0] != 6 || !OrgManager) return;
-  if (!OrgManager->SetTerritoryOwners(payload)) WriteErrorLog("message 157 with its owner list cut short");
-}

@@ -10,5 +10,3 @@ void HandleFactionData(const std::string& payload);
 // of its id; in simplified text "扛" reads "百". Then every player's organisation name is
 // refreshed. A list cut short anywhere is dropped whole with a log line.
 void HandleOrgList(const std::string& payload);
-// [kind:1]...: kind 6 [count:1][count organisation ids:2] names the owners of territories 1..8.
-void HandlePointsToFee(const std::string& payload);

@@ -84,6 +84,18 @@ class StageHooks {
   // The game master's list of locked accounts (message 156): the window, made when absent,
   // takes the lines and opens.
   virtual void ShowLockList(const std::vector<std::string>& /*lines*/) {}
+  // The stage controller's current stage (1 the login).
+  virtual uint8_t CurrentStage() const { return 0; }
+  // Message 148: the disc value kept for the answer; with `ask` the player is asked who gave
+  // the disc (Twb_StageCtrl.AnswerDiscGiver answers), else the question is closed.
+  virtual void AskDiscGiver(int32_t /*value*/, bool /*ask*/) {}
+  // The batch top-up window (TForm4): waiting for a card of its own, a card's result logged,
+  // its state set (1 ready for the next card).
+  virtual bool BatchTopUpWaiting() const { return false; }
+  virtual void LogBatchCardResult(const std::string& /*card*/, uint8_t /*result*/) {}
+  virtual void SetBatchTopUpState(uint8_t /*state*/) {}
+  // The control bar's chat input line takes the focus when it is shown.
+  virtual void FocusChatInput() {}
   // The combat statistics (message 140 kind 5) in the attribute list window, made when absent.
   virtual void ShowAttributeLines(const std::vector<std::string>& /*lines*/) {}
 };

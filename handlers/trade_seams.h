@@ -123,6 +123,8 @@ class BankSeam {
   // The storage question: the piece, the fee per piece, the drag flag of the storage box, the
   // count the storage window offered, its store continuation, its modality and work lists.
   virtual void SetStoreRequest(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {}
+  // The piece being put in (the pending item): its id, value and variant; count unused.
+  virtual StoredItem StoreRequest() const { return {}; }
   virtual void SetStorageFee(int32_t /*fee*/) {}
   virtual bool StorageDragging() const { return false; }
   virtual int32_t StorableCount() const { return 0; }

@@ -442,6 +442,9 @@ class Twb_MsgSender {
   void SendDepositToPorter();
   void SendItemAck39(uint8_t work);
   void SendPaidRestStart();  // 87.4
+  // [87][seq:4][check:1]: the rest price accepted, and the overnight rest's end.
+  void SendRestConfirm();
+  void SendRestEnd();
 
   // Logistics centre, advanced skills, servants, sect merge, sea war and services (158.40+).
   void SendExpress40();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the client and runs the demonstration: generated content, the
-# scripted server on loopback playing the demonstration script (login, role creation, stage 3)
-# and the client started as the launcher starts it. Arguments go to the client after the
-# launcher options. Closing the client stops the server.
+# scripted server on loopback playing the demonstration script (login, role creation or choice,
+# the world) and the client started as the launcher starts it. Arguments go to the client after
+# the launcher options (a second -account names another account). Closing the client stops the
+# server.
 set -euo pipefail
 # The event script and its pictures are named from where the run starts.
 export WB_START_FOLDER="$PWD"
@@ -39,7 +40,7 @@ mv -f "$root/zazor/client.new" "$root/zazor/client"
 
 # The server picks a free port and says which.
 log="$root/test_server.log"
-"$build/tools/test_server/test_server" tools/test_server/demo/role_creation.txt 0 >"$log" 2>&1 &
+"$build/tools/test_server/test_server" tools/test_server/demo/world.txt 0 >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 port=

@@ -6,8 +6,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/globals.h"
+
+// A spare tool of a family found in bag 3.
+struct SpareTool {
+  uint16_t value = 0;
+  uint8_t variant = 0;
+};
 
 class HighLevelSkillGameLink {
  public:
@@ -35,6 +42,14 @@ class HighLevelSkillGameLink {
                                uint8_t /*count*/) {}
   virtual int32_t WorkMode() const { return 0; }
   virtual void SetWorkMode(int32_t /*mode*/) {}
+  // The advanced-skill work a worn-out tool interrupts: its kind byte and word, the work flag,
+  // a spare tool of the family in bag 3 and the work started again with it.
+  virtual uint8_t WorkKindByte() const { return 0; }
+  virtual uint16_t WorkKindWord() const { return 0; }
+  virtual void SetWorkFlag(uint8_t /*flag*/) {}
+  virtual std::optional<SpareTool> FindSpareTool(uint16_t /*family*/) const { return std::nullopt; }
+  virtual void StartWork(uint8_t /*kindByte*/, uint16_t /*kindWord*/, uint8_t /*variant*/,
+                         uint16_t /*value*/, uint16_t /*heldItem*/) {}
   // The role has the advanced skill a work tool needs (the two tool families).
   virtual bool CanUseWorkTool(uint16_t /*id*/) const { return false; }
   virtual bool CanUseWorkTool2(uint16_t /*id*/) const { return false; }

@@ -69,6 +69,17 @@ struct ShownStatus {
   void Choose(const int32_t* list, int32_t count, uint32_t now);
 };
 
+// The advert bubble of a man's carried stall: up to five lines shown in turn beside the stall.
+struct ManStallAdvert {
+  static constexpr int32_t kLines = 5;
+  std::array<std::string, kLines> lines{};  // at most 20 characters each
+  uint8_t lineCount = 0;                    // 0: no advert
+  uint8_t shownLine = 0;
+  uint16_t colour = 0;
+  uint32_t lineTime = 0;  // when the shown line last changed
+  int32_t x = 0, y = 0;   // the stall's map position
+};
+
 class Twb_Man final : public MapDrawable {
  public:
   static constexpr int32_t kDefaultStep = 260;  // speed level 20
@@ -298,6 +309,9 @@ class Twb_Man final : public MapDrawable {
   // The pregnancy mark, and the time its picture began to show over him.
   uint8_t pregnancyMark = 0;
   uint32_t pregnancyMarkTime = 0;
+  // Bit 3 of statusFlags: he has set up a carried stall.
+  static constexpr uint8_t kStallFlag = 0x08;
+  ManStallAdvert stallAdvert;
   uint8_t childFollows = 0;  // his child is with him
   ShownStatus shownStatus;
   uint8_t statusFrame = 0;

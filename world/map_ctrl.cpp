@@ -20,6 +20,7 @@
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_handle.h"
+#include "world/stall_advert.h"
 
 namespace {
 
@@ -113,6 +114,8 @@ Twb_MapCtrl::Twb_MapCtrl() {
   if (CachePicDB) {
     WeddingPicA = CachePicDB->FindPicture("wbbd001");
     WeddingPicB = CachePicDB->FindPicture("wbbd002");
+    StallPicRight = CachePicDB->FindPicture("vendor03");
+    StallPicLeft = CachePicDB->FindPicture("vendor04");
   }
   ResetWeddingShow();
 }
@@ -306,6 +309,7 @@ void Twb_MapCtrl::DrawOverlays() {
     if (kind == K::kMan || kind == K::kNpc || kind == K::kPet || kind == K::kCar ||
         kind == K::kItemNpc)
       o.DrawTexts(originX_, originY_);
+    if (auto* man = kind == K::kMan ? dynamic_cast<Twb_Man*>(&o) : nullptr) DrawStallAdvert(*man);
   });
   pass([](K kind, MapDrawable& o) {
     if (kind == K::kMan) o.DrawIcons();

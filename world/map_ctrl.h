@@ -147,6 +147,8 @@ class Twb_MapCtrl {
   std::array<int16_t, kFireSlots> FireAges{};  // 0 idle, 1 .. 99 running, 100 ends the slot
   uint32_t FireStepTime = 0;
   int32_t WeddingPicA = -1, WeddingPicB = -1;
+  // The stall advert bubbles, right and left of the stall ("vendor03", "vendor04").
+  int32_t StallPicRight = -1, StallPicLeft = -1;
   WeddingPoints Wedding;
   NqvTime WeddingClock;
   uint8_t WeddingPhase1 = 0, WeddingPhase2 = 0;

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,7 @@
 #include "world/quick_slot.h"
 #include "world/race_state.h"
 #include "world/role_item_state.h"
+#include "world/role_stall.h"
 #include "world/role_sync_info.h"
 
 // One slot of a bag.
@@ -541,6 +544,20 @@ class Twb_Role {
                                      uint8_t newVariant);
   void ChangeItemValue(uint16_t id, uint16_t oldValue, uint8_t variant, uint16_t newValue);
 
+  // ---- The portable stall (role_stall.cpp) ----
+  static constexpr int32_t kStallPlaces = 50;
+  // Adds the record's pieces to its pair's entry, or takes a free place for a new pair.
+  void PutInStall(const StallEntry& record);
+  // Takes pieces of the pair out; an entry left with none is free again.
+  void TakeFromStall(uint16_t id, uint16_t value, int32_t refreshArgument, uint16_t count);
+  void SetStallPrice(const StallEntry& record);
+  // Copies the pair's remembered price from the stall variant's pending-price list.
+  void RestoreStallPrice(uint16_t id, uint16_t value, std::span<const StallPriceRecord> prices);
+  int32_t FindFreeStallEntry() const;
+  int32_t FindStallItemSlot(uint16_t id, uint16_t value) const;
+  uint8_t CountStallEntries() const;
+  uint8_t CountPricedStallEntries() const;
+
   // ---- Periodic recovery ----
   void RecoveryTick();
 
@@ -707,6 +724,9 @@ class Twb_Role {
   int32_t itemTotal = 0;
   std::array<int32_t, kBags + 1> bagCount{};
   std::array<int32_t, kBags + 1> bagLen{};
+
+  // The stall's places; a place without a value has never been used.
+  std::array<std::optional<StallEntry>, kStallPlaces> stallEntries{};
 
   // Conditions, martial slots and names.
   std::array<int16_t, 28> conditions{};

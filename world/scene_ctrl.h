@@ -55,6 +55,8 @@ struct FoundPerson {
 class Twb_SceneCtrl {
  public:
   static constexpr uint32_t kRetryMs = 20000;
+  // The overnight rest's length.
+  static constexpr uint32_t kRestMs = 15000;
   static constexpr uint32_t kClockUnitMs = 75000;
 
   // Create: clears the flags, makes the particle system. No managers yet.
@@ -222,6 +224,7 @@ class Twb_SceneCtrl {
   void RunArrivalFallback();
   void ExpireBattleRequest();
   void RunTimedAction();
+  void RunRest();
   // The steps of map entry.
   void ResetForEntry();
   void PlayMapMusic();

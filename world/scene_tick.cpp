@@ -1,6 +1,10 @@
 // The scene's step in every 20 ms tick of the game stage.
+#include <algorithm>
+#include <type_traits>
+
 #include "base/now_time.h"
 #include "gfx/particle_system.h"
+#include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
 #include "world/battle_link.h"
 #include "world/cart_manager.h"
@@ -8,6 +12,8 @@
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
+#include "world/own_role.h"
+#include "world/rest_state.h"
 #include "world/scene_ctrl.h"
 #include "world/scene_link.h"
 
@@ -71,7 +77,8 @@ void Twb_SceneCtrl::Tick() {
   // 7. The clock and the light.
   UpdateGameClock();
   UpdateLight();
-  // 8. The overnight rest raises the own role's attributes here.
+  // 8. The overnight rest.
+  RunRest();
   // 9. The timed cursor action.
   RunTimedAction();
   // 10. The practice window presses itself again here while a practice runs.
@@ -91,6 +98,29 @@ void Twb_SceneCtrl::Tick() {
   } else if (sceneMode == 3) {
     RunMiniGame();
   }
+}
+
+// The rest raises jing, qi, shen and inner force by their share of the time rested, recomputed
+// from the start every tick (so they are full well before the end); after 15 s the rest ends
+// and its leader (or a man alone) asks the server to end it.
+void Twb_SceneCtrl::RunRest() {
+  RestState& rest = RestStates();
+  if (!rest.restActive || !rest.restRegen || !wb_Role1) return;
+  Twb_Role& role = *wb_Role1;
+  const int64_t rested = int64_t(wb_NowTime - restStart);
+  const auto raise = [rested](auto& current, auto maximum) {
+    const int64_t gain = int64_t(maximum) * rested / kRestMs;
+    current = std::remove_reference_t<decltype(current)>(
+        std::min<int64_t>(maximum, int64_t(current) + gain));
+  };
+  raise(role.jing, role.jingMax);
+  raise(role.qi, role.qiMax);
+  raise(role.shen, role.shenMax);
+  raise(role.innerForce, role.innerForceMax);
+  if (rested <= int64_t(kRestMs)) return;
+  rest.restRegen = 0;
+  const Twb_Man* own = GetOwnMan();
+  if (MsgSender && (!own || !own->group || own->groupLeader)) MsgSender->SendRestEnd();
 }
 
 void Twb_SceneCtrl::RetrySceneChange() {

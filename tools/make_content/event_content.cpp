@@ -6,6 +6,7 @@
 #include "tools/content_writer/event_writer.h"
 #include "tools/content_writer/lzss_encoder.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/map_content.h"
 #include "tools/make_content/output_folder.h"
 
 namespace {
@@ -40,6 +41,13 @@ std::string ValleyObjects() {
                           PlacedNpc(1, kEventContentNpcs[1], 4, 11, {1}), trigger, wolf});
 }
 
+// The demonstration's world map: the same two townsfolk with the same words, by its entry.
+std::string DemoWorldObjects() {
+  return EventObjectFile("DemoWorldMap",
+                         {PlacedNpc(0, kEventContentNpcs[0], kDemoNpcCells[0][0], kDemoNpcCells[0][1], {0}),
+                          PlacedNpc(1, kEventContentNpcs[1], kDemoNpcCells[1][0], kDemoNpcCells[1][1], {1})});
+}
+
 // Event 0: 张三's words, closed so that they are his chatter; 1: 王五's; 2: the road leads to
 // scene 1001; 3: the wolf's battle, which the server confirms; 4: the words of an NPC the server
 // brings in.
@@ -69,6 +77,8 @@ void WriteEventContent(const OutputFolder& data) {
   objects.Add("9001", LzssEncode(ValleyObjects(), true));
   objects.Add("1001", LzssEncode(SceneObjects(), true));
   packs.Add("9001", LzssEncode(ValleyPack(), true));
+  objects.Add(std::to_string(kDemoWorldMap), LzssEncode(DemoWorldObjects(), true));
+  packs.Add(std::to_string(kDemoWorldMap), LzssEncode(ValleyPack(), true));
   packs.Add("1001", LzssEncode(EventPackFile({}, {}, {}), true));
   data.Write("pic\\NpcMrg3.Mrg", objects.Build());
   data.Write("pic\\EvtMrg3.Mrg", packs.Build());

@@ -1,5 +1,6 @@
 // The event system's files of the demonstration: the event objects of map 9001 (two NPCs of the
-// NPC table, a trigger area and a roaming monster) with their event pack, and the objects of
+// NPC table, a trigger area and a roaming monster) with their event pack, those of the
+// demonstration's world map (the two NPCs elsewhere) with the same pack, and the objects of
 // scene 1001 (two NPCs, one of them roaming) with an empty pack; both packed in the newer
 // archives "pic\NpcMrg3.mrg" and "pic\EvtMrg3.mrg".
 #pragma once
@@ -15,6 +16,10 @@ struct EventContentNpc {
 };
 inline constexpr EventContentNpc kEventContentNpcs[] = {
     {40001, "张三"}, {40002, "王五"}, {40003, "赵六"}, {40004, "孙七"}};
+
+// The cells (column, row) of the demonstration map's townsfolk 40001 and 40002, both in the
+// first view of its entry point.
+inline constexpr int32_t kDemoNpcCells[2][2] = {{19, 10}, {28, 13}};
 
 // The cells (column, row) of scene 1001's NPCs 40003 (roaming) and 40004 (standing).
 inline constexpr int32_t kScene1001RoamerCell[2] = {45, 22}, kScene1001StanderCell[2] = {26, 20};

@@ -14,6 +14,7 @@
 #include "tools/make_content/scene_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
+#include "tools/make_content/weather_pictures.h"
 
 void MakeContent(const std::string& root) {
   const OutputFolder base(root);
@@ -32,4 +33,5 @@ void MakeContent(const std::string& root) {
   WriteSceneContent(data);
   WriteCartContent(data);
   WriteRacePictures(data);
+  WriteWeatherPictures(data);
 }

@@ -58,7 +58,7 @@ NormalMapWriter Valley(SeaBlockWriter& sea) {
     Place(map, (c + r) % 2 ? 3001 : 3002, c, r);
   Place(map, 3004, kValleyHouseColumn, kValleyHouseRow);
   Place(map, 3003, 11, 20);
-  Place(map, 3003, 24, 10);
+  Place(map, 3003, kValleyRockColumn, kValleyRockRow);
   for (const auto& [c, r] : {std::pair{20, 5}, {22, 24}, {10, 16}, {36, 12}}) Place(map, 3005, c, r);
   return map;
 }
@@ -81,11 +81,13 @@ NormalMapWriter GreatMap() {
 }  // namespace
 
 void WriteMapContent(const OutputFolder& data, FontFace& face) {
-  SeaBlockWriter sea;
+  SeaBlockWriter sea, demoSea;
   MrgWriter maps, seaMaps;
   maps.Add("9001", Valley(sea).Packed());
   maps.Add("1000", GreatMap().Packed());
+  maps.Add(std::to_string(kDemoWorldMap), Valley(demoSea).Packed());
   seaMaps.Add("9001", sea.Bits());
+  seaMaps.Add(std::to_string(kDemoWorldMap), demoSea.Bits());
   data.Write("pic\\MapMrg5.mrg", maps.Build());
   data.Write("dat\\SeaBK.mrg", seaMaps.Build());
 

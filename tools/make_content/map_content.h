@@ -1,5 +1,6 @@
 // The normal maps of the sample content and what they draw with: map 9001, a small valley of
-// grass, sand, a road and a lake with trees, rocks and a house, and map 1000, the great map
+// grass, sand, a road and a lake with trees, rocks and a house (again as the demonstration's
+// map 9122), and map 1000, the great map
 // whose top-left region holds a walled-off patch that sends a character entering on it to the
 // region's safe cell. Also the tiled ground, the small map's pictures and the empty archives the
 // ground drawing opens.
@@ -13,6 +14,14 @@ class OutputFolder;
 inline constexpr int kValleyPitColumn = 12, kValleyPitRow = 3;
 // Map 9001's house (object 3004), a standing object at this cell.
 inline constexpr int kValleyHouseColumn = 30, kValleyHouseRow = 18;
+
+// A rock (object 3003) standing at this cell.
+inline constexpr int kValleyRockColumn = 24, kValleyRockRow = 10;
+
+// The demonstration's world: the valley once more under a number where the server's snow may
+// fall, entered at this map point, with townsfolk of its own (event_content.h).
+inline constexpr int kDemoWorldMap = 9122;
+inline constexpr int kDemoEntryX = 1100, kDemoEntryY = 620;
 
 // Walk cells (16 pixels) of map 1000 that are blocked: the patch 30 .. 44 by 30 .. 44.
 inline constexpr int kMap1000PatchFirst = 30, kMap1000PatchLast = 44;

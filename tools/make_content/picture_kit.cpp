@@ -42,6 +42,11 @@ void PaintWell(Canvas& canvas, int x, int y, int w, int h) {
   canvas.FillRect(x + w - 1, y, 1, h, palette::kGold);
 }
 
+void PaintLightWell(Canvas& canvas, int x, int y, int w, int h) {
+  canvas.VerticalGradient(x, y, w, h, palette::kParchment, palette::kParchmentDark);
+  canvas.FrameRect(x, y, w, h, 1, palette::kGoldDark);
+}
+
 Canvas ButtonStrip(FontFace& face, int w, int h, std::string_view caption) {
   Canvas strip(3 * w, h);
   const int size = h >= 26 ? 16 : h >= 20 ? 13 : 12;

@@ -32,6 +32,8 @@ void PaintPanel(Canvas& canvas, int x, int y, int w, int h, Rgb top, Rgb bottom)
 Canvas PanelPicture(int w, int h);
 // A sunken dark box where an editor shows its text.
 void PaintWell(Canvas& canvas, int x, int y, int w, int h);
+// The same sunk well in parchment, for the numbers the client writes in a dark colour.
+void PaintLightWell(Canvas& canvas, int x, int y, int w, int h);
 // A picture strip of three w x h frames (normal, pressed, disabled) with the caption centred.
 Canvas ButtonStrip(FontFace& face, int w, int h, std::string_view caption);
 // A strip of three frames showing a small symbol drawn by `paint` (x, y, size, colour).

@@ -113,14 +113,12 @@ TSpritePalette BodyPalette(int32_t look) {
 
 // A costume palette record: the name, then six colour variants of the robe.
 std::string CostumePaletteRecord(const std::string& name) {
-  static const int kRobes[6][3] = {{52, 84, 150},   {168, 40, 40}, {46, 120, 84},
-                                   {220, 216, 204}, {40, 40, 48},  {110, 60, 140}};
   std::string record(kCostumePaletteRecordSize, '\0');
   record[0] = char(name.size());
   name.copy(record.data() + 1, 6);
   for (int v = 0; v < 6; ++v) {
     TSpritePalette p{};
-    const int* c = kRobes[v];
+    const uint8_t* c = kCostumeRobes[v];
     p[kRobe] = Rgb565(c[0], c[1], c[2]);
     p[kRobeShade] = Rgb565(c[0] * 2 / 3, c[1] * 2 / 3, c[2] * 2 / 3);
     p[kSash] = Rgb565(222, 186, 104);

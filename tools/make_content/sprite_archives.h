@@ -13,6 +13,10 @@ inline constexpr int64_t kNpc32MinSize = 30000000;
 
 // The figure looks of the role creation (male 1 to 8 without 5, female 128 to 134 without 131).
 inline constexpr int32_t kCreationLooks[] = {1, 2, 3, 4, 6, 7, 8, 128, 129, 130, 132, 133, 134};
+// The six robe colours of the costume palettes: the townsman wears the first, the other men
+// as the palette's variant gives.
+inline constexpr uint8_t kCostumeRobes[6][3] = {{52, 84, 150},   {168, 40, 40}, {46, 120, 84},
+                                                {220, 216, 204}, {40, 40, 48},  {110, 60, 140}};
 // The NPC sprite number of the generated townsman.
 inline constexpr int32_t kTownsmanSprite = 1;
 // The pets' sprites, 20500 onwards.

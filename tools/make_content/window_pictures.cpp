@@ -100,18 +100,19 @@ Canvas RoleWindow(FontFace& face, bool simplified) {
   PaintWell(c, 173, 83, 158, 24);
   PaintWell(c, 173, 117, 158, 24);
   label(110, 172, "生日");
-  PaintWell(c, 155, 155, 34, 22);
+  // The client writes the numbers dark: their wells are light.
+  PaintLightWell(c, 155, 155, 34, 22);
   label(212, 172, "月");
-  PaintWell(c, 274, 155, 34, 22);
+  PaintLightWell(c, 274, 155, 34, 22);
   label(331, 172, "日");
   static const char* const kAttributes[7] = {"力量", "身法", "体魄", "内功",
                                              "悟性", "定力", "福缘"};
   for (int i = 0; i < 7; ++i) {
     label(120, 205 + 34 * i, kAttributes[i]);
-    PaintWell(c, 182, 187 + 34 * i, 44, 22);
+    PaintLightWell(c, 182, 187 + 34 * i, 44, 22);
   }
   label(110, 443, "剩余点数");
-  PaintWell(c, 190, 425, 44, 22);
+  PaintLightWell(c, 190, 425, 44, 22);
   // The portrait and the figure stand in framed alcoves.
   c.FillRect(311, 192, 126, 146, Rgb{18, 16, 20});
   c.FrameRect(309, 190, 130, 150, 2, kGoldDark);
@@ -120,7 +121,8 @@ Canvas RoleWindow(FontFace& face, bool simplified) {
   c.Ellipse(536, 302, 34, 8, Rgb{8, 8, 10}, 150);
   label(352, 184, "相貌");
   label(520, 142, "体型");
-  label(260, 404, "性别");
+  // Between the two buttons it names; the attributes' buttons cover the space left of them.
+  label(359, 404, "性别");
   c.Text(face, 13, 353, 540, Caption("分配全部属性点后按「创建」", simplified), kParchment,
          Align::kCentre);
   return c;

@@ -165,7 +165,13 @@ bool AppendManAppear(const std::vector<std::string>& words, std::string& body) {
   return true;
 }
 
-bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
+bool IsLoginRoad(const std::string& road) {
+  return road == "normal" || road == "norole" || road == "firstpassword" || road == "secondcode";
+}
+
+}  // namespace
+
+bool ParseStepWords(const std::vector<std::string>& words, ServerStep& step) {
   const std::string& name = words[0];
   const size_t count = words.size();
   int64_t n = 0;
@@ -206,12 +212,16 @@ bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
     }
     return true;
   }
-  if (name == "login" && count == 3) {
+  if (name == "login" && count >= 3) {
     step.kind = ServerStep::Kind::kLogin;
     step.road = words[1];
-    const bool known = step.road == "normal" || step.road == "norole" ||
-                       step.road == "firstpassword" || step.road == "secondcode";
-    return known && ReadInRange(words[2], 0, INT32_MAX, step.number);
+    for (size_t i = 3; i < count; ++i) {
+      const size_t equals = words[i].find('=');
+      if (equals == std::string::npos || equals == 0) return false;
+      step.accountRoads.emplace_back(words[i].substr(0, equals), words[i].substr(equals + 1));
+      if (!IsLoginRoad(step.accountRoads.back().second)) return false;
+    }
+    return IsLoginRoad(step.road) && ReadInRange(words[2], 0, INT32_MAX, step.number);
   }
   if (name == "refuse" && count == 2) {
     step.kind = ServerStep::Kind::kRefuse;
@@ -282,6 +292,17 @@ bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
     }
     return true;
   }
+  if (name == "say" && count >= 3) {
+    step.kind = ServerStep::Kind::kSend;
+    step.code = 4;
+    std::string text = words[2];
+    for (size_t i = 3; i < count; ++i) text += " " + words[i];
+    return ReadInRange(words[1], 0, INT32_MAX, n) && AppendField("b:7", step.body) &&
+           AppendField("l:" + words[1], step.body) && AppendField("t:" + text, step.body);
+  }
+  if (name == "on" || name == "on-walk" || name == "on-chat" || name == "every") {
+    return ParseRuleLine(words, step);
+  }
   if (name == "transfer" && count == 2) {
     step.kind = ServerStep::Kind::kTransfer;
     return ReadInRange(words[1], INT32_MIN, INT32_MAX, step.number);
@@ -297,8 +318,6 @@ bool ParseLine(const std::vector<std::string>& words, ServerStep& step) {
   return false;
 }
 
-}  // namespace
-
 bool ParseServerScript(std::string_view text, std::vector<ServerStep>& steps, std::string& error) {
   std::istringstream lines{std::string(text)};
   std::string line;
@@ -312,7 +331,7 @@ bool ParseServerScript(std::string_view text, std::vector<ServerStep>& steps, st
     if (parts.empty()) continue;
     ServerStep step;
     step.line = number;
-    if (!ParseLine(parts, step)) {
+    if (!ParseStepWords(parts, step)) {
       error = "line " + std::to_string(number) + ": " + line;
       return false;
     }

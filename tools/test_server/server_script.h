@@ -11,8 +11,10 @@
 //                                x:HEX   bytes in hexadecimal
 //                              numbers decimal or 0x-hexadecimal, little-endian; TEXT is
 //                              written in UTF-8 here and sent in GBK, without blanks
-//   login <road> <roleId>      an accepted login answer with a new session key; road is
-//                              normal, norole (role creation), firstpassword or secondcode
+//   login <road> <roleId> [<account>=<road>...]
+//                              an accepted login answer with a new session key; road is
+//                              normal, norole (role creation), firstpassword or secondcode;
+//                              an account named after the ids gets its own road
 //   refuse <reason>            a refused login answer
 //   enter-world [<time> <map> <x> <y> [<part>...]]
 //                              message 30: the game time and a role record whose own man stands
@@ -24,20 +26,36 @@
 //   man-appear <id> <map> <x> <y> <facing> <name> <look> <speed> [<part>...]
 //                              message 2: another man's record; the parts give him followers:
 //                                carriage:<kind>  named:<kind>:<name>  pet:<kind>:<name>
+//   say <id> <text>            message 4: man id says the rest of the line as near chat
 //   transfer <ticket>          message 50 sub-code 67 naming the game server; the following
 //                              steps talk to the client's connection there
 //   close                      closes the connection
 //   wait <ms>                  lets the client run
 // After the last step the server keeps the connection until the client closes it.
+//
+// Reactive rules stand among the steps; from the line the script reaches them on they answer
+// beside the steps until the client closes (server_rules.h):
+//   on <code> <step>           each client message of that code is answered with the step, any
+//                              step that sends one message (send, say, man-walk, place ...)
+//   on-walk                    each walk request is answered as the server passes walks round:
+//                              message 6 of the own role (the last login's id), from and to as
+//                              asked
+//   on-chat <id>               each near-chat line the player types comes back as man id's
+//                              near chat
+//   every <ms> [+<first>] <step>
+//                              the step every so many milliseconds, the first time <first> ms
+//                              after the rule is reached (one period when not given)
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/support/role_record_bytes.h"
+#include "tools/test_server/server_rules.h"
 
 struct ServerStep {
   enum class Kind {
@@ -49,7 +67,8 @@ struct ServerStep {
     kTransfer,
     kClose,
     kWait,
-    kExpectWalk
+    kExpectWalk,
+    kRule
   };
   Kind kind = Kind::kWait;
   int line = 0;
@@ -65,7 +84,13 @@ struct ServerStep {
   RoleRecordBytes record;          // enter-world: the rest of the role record
   // expect-walk: the walk request's from and to points, -1 for any.
   std::array<int32_t, 4> walk{-1, -1, -1, -1};
+  // login: the roads of named accounts, before the step's own road.
+  std::vector<std::pair<std::string, std::string>> accountRoads;
+  ServerRule rule;  // rule: what it answers; code and body hold the message it sends
 };
+
+// One line's words as a step; false when they are not one.
+bool ParseStepWords(const std::vector<std::string>& words, ServerStep& step);
 
 // The steps in file order; false with the number and the text of the first bad line.
 bool ParseServerScript(std::string_view text, std::vector<ServerStep>& steps, std::string& error);

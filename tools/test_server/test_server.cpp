@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -121,7 +122,8 @@ bool TestServer::Play(const ServerStep& step) {
       return SendMessage(step.code, step.body) || Fail(step, "the client is gone");
     case Kind::kLogin: {
       const uint32_t seed = nextSeed_++;
-      if (!SendMessage(kLoginCode, LoginBody(step.road, seed, int32_t(step.number)))) {
+      ownRoleId_ = int32_t(step.number);
+      if (!SendMessage(kLoginCode, LoginBody(RoadFor(step), seed, ownRoleId_))) {
         return Fail(step, "the client is gone");
       }
       peer_.TakeSeed(seed);  // the client frames with the new key from now on
@@ -158,10 +160,46 @@ bool TestServer::Play(const ServerStep& step) {
     case Kind::kClose:
       connection_->Close();
       return true;
+    case Kind::kRule:
+      StartRule(step);
+      return true;
     case Kind::kWait:
       break;
   }
   return true;
+}
+
+const std::string& TestServer::RoadFor(const ServerStep& step) const {
+  for (const auto& [account, road] : step.accountRoads) {
+    if (account == lastAccount_) return road;
+  }
+  return step.road;
+}
+
+void TestServer::StartRule(const ServerStep& step) {
+  rules_.push_back(step);
+  ruleDue_.push_back(step.rule.kind == ServerRule::Kind::kEvery ? NowMs() + step.rule.offsetMs
+                                                                 : INT64_MAX);
+  Log("   rule of line " + std::to_string(step.line) + " answers from now on");
+}
+
+void TestServer::React(const std::string& message) {
+  if (!message.empty() && uint8_t(message[0]) == kLoginCode) lastAccount_ = LoginAccount(message);
+  for (const ServerStep& rule : rules_) {
+    if (const std::optional<RuleAnswer> answer = AnswerOf(rule, message, ownRoleId_)) {
+      Log("   answered by the rule of line " + std::to_string(rule.line));
+      SendMessage(answer->code, answer->body);
+    }
+  }
+}
+
+void TestServer::RunTimers() {
+  const int64_t now = NowMs();
+  for (size_t i = 0; i < rules_.size(); ++i) {
+    if (now < ruleDue_[i]) continue;
+    ruleDue_[i] = now + rules_[i].rule.periodMs;
+    SendMessage(rules_[i].code, rules_[i].body);
+  }
 }
 
 // A walk request [6][x:2][y:2][tx:2][ty:2] against the points an expect-walk step names.
@@ -229,6 +267,7 @@ bool TestServer::EnsureConnection(int64_t deadline) {
 
 bool TestServer::Pump(int64_t deadline) {
   if (!connection_ || !connection_->Open()) return false;
+  RunTimers();
   pollfd p{connection_->Descriptor(), POLLIN, 0};
   const int wait = int(std::min<int64_t>(std::max<int64_t>(deadline - NowMs(), 0), 100));
   if (::poll(&p, 1, wait) <= 0) return true;
@@ -238,6 +277,7 @@ bool TestServer::Pump(int64_t deadline) {
     peer_.messages.pop_front();
     Log("<- " + DescribeMessage(message));
     received_.push_back({onGameServer_, message});
+    React(message);
     unread_.push_back(std::move(message));
   }
   if (peer_.undecodable > 0) {

@@ -52,6 +52,12 @@ class TestServer {
 
  private:
   bool Play(const ServerStep& step);
+  // The road of a login step for the account of the client's last login request.
+  const std::string& RoadFor(const ServerStep& step) const;
+  // The rules the script has reached: a message is answered by the event rules, due timers send.
+  void StartRule(const ServerStep& step);
+  void React(const std::string& message);
+  void RunTimers();
   static bool WalkMatches(const ServerStep& step, const std::string& message);
   static bool PayloadMatches(const ServerStep& step, const std::string& message);
   bool Expect(const ServerStep& step);
@@ -75,6 +81,10 @@ class TestServer {
   std::deque<std::string> unread_;
   std::vector<ReceivedMessage> received_;
   uint32_t nextSeed_ = 0x5EED0001;
+  std::vector<ServerStep> rules_;
+  std::vector<int64_t> ruleDue_;  // by rule: the next time of a timer (monotonic ms)
+  int32_t ownRoleId_ = 0;         // the last login's role
+  std::string lastAccount_;       // the last login request's account
   std::string failure_;
 };
 

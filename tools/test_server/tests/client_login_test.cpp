@@ -1583,3 +1583,42 @@ TEST_F(ClientLoginTest, APetsReactionRunsOnTheNoticeStripInItsColour) {
 }
 
 }  // namespace
+
+// The overnight rest: the price question (139) answered OK sends the rest request (87); the
+// start (95 [1][1]) runs "过夜休息..." on the notice strip, the scene tick asks for the end after
+// 15 s (87 again) and the end (95 [2][1] with the money) finishes it.
+TEST_F(ClientLoginTest, TheOvernightRestIsAskedForRunsAndEnds) {
+  constexpr uint16_t kNoticeText = 0xFFFF;
+  boxClicksUntil_ = 0;
+  const std::vector<int> shotTicks = {320, 345, 370, 395, 420};
+  std::vector<std::pair<int, std::string>> steps = {{298, "move 360 306"}, {300, "click 360 306"}};
+  for (const int tick : shotTicks) {
+    std::filesystem::remove(Program() + "rest" + std::to_string(tick) + ".bmp");
+    steps.push_back({tick, "shot rest" + std::to_string(tick) + ".bmp"});
+  }
+  steps.push_back({1400, "quit"});
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n"
+      "send 139 l:500\n"
+      "expect 87\n"
+      "send 95 b:1 b:1\n"
+      "expect 87\n"
+      "send 95 b:2 b:1 l:800\n",
+      steps);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Received(87).size(), 2u) << "the rest request and, 15 s later, its end";
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  bool shown = false;
+  for (const int tick : shotTicks) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + "rest" + std::to_string(tick) + ".bmp", bytes));
+    const Image shot = ReadBmp(bytes);
+    ASSERT_EQ(shot.width, 800);
+    shown = shown || drawing.FindText(shot, "过夜休息...", kNoticeText, Rect{0, 70, 800, 80}).first >= 0;
+  }
+  EXPECT_TRUE(shown) << "the rest's notice on the strip";
+}

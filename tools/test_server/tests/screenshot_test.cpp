@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -25,7 +27,12 @@
 #include "tests/support/bmp_image.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
+#include "tools/make_content/event_content.h"
+#include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/make_content.h"
+#include "tools/make_content/map_content.h"
+#include "tools/make_content/sprite_archives.h"
+#include "tools/make_content/weather_pictures.h"
 #include "tools/test_server/test_server.h"
 
 namespace {
@@ -187,18 +194,16 @@ class DemonstrationScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     xvfb_ = FindProgram("Xvfb");
-    if (xvfb_.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
     MakeContent(root_.Path());
     std::filesystem::copy_file(WB_CLIENT_BINARY, Program() + "client");
   }
 
   std::string Program() const { return root_.Path() + kProgramFolder + "/"; }
 
-  // Runs the client on the display until it ends; the frame buffer is copied as each of the
-  // client's own shots appears. The client's exit code.
-  int RunClient(const VirtualDisplay& display, int port) {
-    char events[sizeof kEventScript + 64];
-    std::snprintf(events, sizeof events, kEventScript, kDemoLoginOk, kDemoLoginOk, kBirthplaceMap);
+  // Runs the client on the display (without one, on SDL's dummy driver) until it ends; the
+  // frame buffer is copied as each of the client's own shots appears. The client's exit code.
+  int RunClient(const VirtualDisplay* display, int port, const std::string& events,
+                const std::vector<std::string>& shots) {
     root_.Write(std::string(kProgramFolder) + "/events.txt", events);
     std::vector<std::string> args = {
         Program() + "client", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
@@ -208,9 +213,14 @@ class DemonstrationScreenshotTest : public ::testing::Test {
     std::string asan = "ASAN_OPTIONS=";
     if (const char* options = std::getenv("ASAN_OPTIONS")) asan += std::string(options) + ":";
     asan += "detect_leaks=0";  // the last setting of an option counts
-    std::vector<std::string> env = {"DISPLAY=" + display.Name(),  "SDL_VIDEODRIVER=x11",
-                                    "SDL_AUDIODRIVER=dummy",      "LANG=zh_CN.UTF-8",
+    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "LANG=zh_CN.UTF-8",
                                     "WB_EVENT_SCRIPT=events.txt", asan};
+    if (display) {
+      env.push_back("DISPLAY=" + display->Name());
+      env.push_back("SDL_VIDEODRIVER=x11");
+    } else {
+      env.push_back("SDL_VIDEODRIVER=dummy");
+    }
     std::vector<char*> argv, envp;
     for (std::string& a : args) argv.push_back(a.data());
     for (std::string& e : env) envp.push_back(e.data());
@@ -226,8 +236,10 @@ class DemonstrationScreenshotTest : public ::testing::Test {
       _exit(127);
     }
     int status = 0;
-    for (int waited = 0; waited < 3000; ++waited) {
-      for (const std::string& shot : kShots) CatchFrame(display, shot);
+    for (int waited = 0; waited < 6000; ++waited) {
+      if (display) {
+        for (const std::string& shot : shots) CatchFrame(*display, shot);
+      }
       if (waitpid(child, &status, WNOHANG) == child) {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       }
@@ -255,10 +267,10 @@ class DemonstrationScreenshotTest : public ::testing::Test {
 
   // Both pictures of each stage, kept as artefacts: <stage>.bmp from the client, <stage>-x.bmp
   // from the X server.
-  void KeepShots() {
+  void KeepShots(const std::vector<std::string>& shots) {
     const std::filesystem::path folder = WB_SCREENSHOT_DIR;
     std::filesystem::create_directories(folder);
-    for (const std::string& shot : kShots) {
+    for (const std::string& shot : shots) {
       client_[shot] = ReadBmp(root_.Read(std::string(kProgramFolder) + "/" + shot + ".bmp"));
       std::ofstream(folder / (shot + ".bmp"), std::ios::binary)
           << root_.Read(std::string(kProgramFolder) + "/" + shot + ".bmp");
@@ -275,6 +287,7 @@ class DemonstrationScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(DemonstrationScreenshotTest, ShowsTheLoginCaptionsAndReachesRoleCreation) {
+  if (xvfb_.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
   VirtualDisplay display(xvfb_, frameFolder_.Path());
   ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
 
@@ -287,10 +300,12 @@ TEST_F(DemonstrationScreenshotTest, ShowsTheLoginCaptionsAndReachesRoleCreation)
   options.expectTimeoutMs = 30000;  // a client that never comes fails the test
   TestServer server(std::move(steps), options);
   std::thread serverThread([&] { server.Run(); });
-  const int exitCode = RunClient(display, server.Port());
+  char events[sizeof kEventScript + 64];
+  std::snprintf(events, sizeof events, kEventScript, kDemoLoginOk, kDemoLoginOk, kBirthplaceMap);
+  const int exitCode = RunClient(&display, server.Port(), events, kShots);
   serverThread.join();
   EXPECT_EQ(exitCode, 0) << root_.Read(std::string(kProgramFolder) + "/stderr.txt");
-  KeepShots();
+  KeepShots(kShots);
   ASSERT_FALSE(server.Received().empty()) << "the client never logged in";
 
   for (const std::string& shot : kShots) {
@@ -324,6 +339,194 @@ TEST_F(DemonstrationScreenshotTest, ShowsTheLoginCaptionsAndReachesRoleCreation)
     EXPECT_GE(CountGold(*login, 105 + 222, 170 + 155, 105 + 258, 170 + 172), 20) << "password";
     EXPECT_LE(CountGold(*login, 105 + 222, 170 + 122, 105 + 258, 170 + 142), 2);
   }
+}
+
+// The demonstration's world as the README's run plays it: role creation, then the world of the
+// demonstration script with its reactive rules. Shots of the first view, a walk, the sky, a
+// player walking in, a chat line and the inventory with an item's pop-up. Under Xvfb when it
+// is installed, else on SDL's dummy driver with the client's own shots.
+class DemonstrationWorldScreenshotTest : public DemonstrationScreenshotTest {
+ protected:
+  // The share of the box's pixels the test accepts.
+  static double Share(const Image& image, int left, int top, int right, int bottom,
+                      const std::function<bool(int r, int g, int b)>& accepted) {
+    int count = 0, all = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x, ++all) {
+        const uint32_t c = image.At(x, y);
+        count += accepted(int(c >> 16), int(c >> 8 & 0xFF), int(c & 0xFF));
+      }
+    }
+    return all ? double(count) / all : 0;
+  }
+  // How many pixels of the box show one of the RGB565 colours.
+  static int Count565(const Image& image, int left, int top, int right, int bottom,
+                      std::initializer_list<uint16_t> colours) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const uint16_t c = Rgb565Of(image.At(x, y));
+        for (uint16_t wanted : colours) count += c == wanted;
+      }
+    }
+    return count;
+  }
+  static uint16_t Robe565(int variant, bool shade) {
+    const uint8_t* c = kCostumeRobes[variant];
+    const int k = shade ? 2 : 3;
+    return uint16_t((c[0] * k / 3 >> 3) << 11 | (c[1] * k / 3 >> 2) << 5 | (c[2] * k / 3 >> 3));
+  }
+  // The middle x of the rock-grey pixels in the rock's rows: where the view shows the rock.
+  static double RockX(const Image& image, int top) {
+    double sum = 0;
+    int count = 0;
+    for (int y = top; y < top + 40; ++y) {
+      for (int x = 0; x < 750; ++x) {
+        const uint32_t c = image.At(x, y);
+        const int r = int(c >> 16), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
+        if (std::abs(r - g) < 16 && std::abs(g - b) < 16 && r > 70 && r < 200) sum += x, ++count;
+      }
+    }
+    return count > 50 ? sum / count : -1;
+  }
+};
+
+TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInventoryOpens) {
+  std::unique_ptr<VirtualDisplay> display;
+  if (!xvfb_.empty()) {
+    display = std::make_unique<VirtualDisplay>(xvfb_, frameFolder_.Path());
+    ASSERT_FALSE(display->Name().empty()) << "Xvfb did not start";
+  }
+  std::string script, error;
+  std::vector<ServerStep> steps;
+  ASSERT_TRUE(platform::ReadWholeFile(WB_DEMO_SCRIPT, script));
+  ASSERT_TRUE(ParseServerScript(script, steps, error)) << error;
+  ServerOptions options;
+  options.expectTimeoutMs = 60000;
+  std::mutex logMutex;
+  std::string log;
+  options.log = [&](const std::string& line) {
+    std::lock_guard<std::mutex> lock(logMutex);
+    log += line + "\n";
+  };
+  TestServer server(std::move(steps), options);
+  std::thread serverThread([&] { server.Run(); });
+
+  // Role creation: the birthplace, a name and a nickname, the twelve free points, 创建. In the
+  // world (the view's corner at map (700, 320)): a click walks the own man 200 pixels east; the
+  // sky is watched through the firework; a line is typed; the item button opens the inventory
+  // and the pointer rests on the worn sword.
+  std::vector<std::pair<int, std::string>> events = {
+      {20, "key 13"},           {60, std::string("click ") + kDemoLoginOk},
+      {62, std::string("click ") + kDemoLoginOk},
+      {150, std::string("click ") + kBirthplaceMap},
+      {200, "shot role.bmp"},   {210, "click 290 104"}, {212, "click 290 104"},
+      {214, "type \xE6\x9D\x8E\xE9\x80\x8D\xE9\x81\xA5"},  // 李逍遥
+      {216, "click 290 138"},   {218, "click 290 138"},
+      {219, "type \xE5\xA4\xA7\xE4\xBE\xA0"},  // 大侠
+      {250, "click 608 481"},   {252, "click 608 481"},
+      {300, "shot world.bmp"},  {310, "click 600 300"},  {325, "shot walk1.bmp"},
+      {345, "shot walk2.bmp"},
+      {716, "shot before_chat.bmp"}, {720, "move 300 590"}, {722, "click 300 590"},
+      {724, "type \xE4\xBD\xA0\xE5\xA5\xBD"},  // 你好
+      {726, "key 13"},          {790, "shot chat.bmp"},  {800, "click 778 152"},
+      {802, "click 778 152"},   {830, "shot inventory.bmp"}, {832, "move 495 235"},
+      {860, "shot popup.bmp"},  {870, "quit"}};
+  for (int i = 0; i < 12; ++i) events.emplace_back(220 + 2 * i, "click 287 208");
+  std::vector<std::string> sky;
+  for (int tick = 400; tick <= 700; tick += 20) {
+    sky.push_back("sky" + std::to_string(tick));
+    events.emplace_back(tick, "shot " + sky.back() + ".bmp");
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string eventText;
+  for (const auto& [tick, step] : events) eventText += std::to_string(tick) + " " + step + "\n";
+  std::vector<std::string> shots = {"role", "world", "walk1", "walk2", "before_chat",
+                                    "chat", "inventory", "popup"};
+  shots.insert(shots.end(), sky.begin(), sky.end());
+
+  const int exitCode = RunClient(display.get(), server.Port(), eventText, shots);
+  serverThread.join();
+  EXPECT_EQ(exitCode, 0) << root_.Read(std::string(kProgramFolder) + "/stderr.txt");
+  KeepShots(shots);
+  // The snow and the men move between a shot and the X server's next frame: the other test
+  // compares the screens.
+  for (const std::string& shot : shots) ASSERT_EQ(client_[shot].width, kScreenWidth) << shot;
+  const Image& world = client_["world"];
+
+  // The first view: not blank, unlike role creation; the sand path and the grass, the rock and
+  // both townsfolk in their blue robes at their cells.
+  std::map<uint32_t, int> colours;
+  for (uint32_t c : world.rgb) ++colours[c];
+  EXPECT_GE(colours.size(), 32u);
+  EXPECT_GT(DifferentShare(client_["role"], world), 0.5);
+  const int viewX = kDemoEntryX - 400, viewY = kDemoEntryY - 300;
+  EXPECT_GT(Share(world, 18 * 48 - viewX + 90, 10, 21 * 48 - viewX, 60,
+                  [](int r, int g, int b) { return r > 150 && r > b + 40 && g > b; }),
+            0.6)
+      << "sand";
+  EXPECT_GT(Share(world, 380, 20, 700, 90, [](int r, int g, int b) { return g > r + 10 && g > b + 10; }),
+            0.6)
+      << "grass";
+  const int rockTop = kValleyRockRow * 48 - 16 - viewY, rockLeft = kValleyRockColumn * 48 - viewX;
+  EXPECT_NEAR(RockX(world, rockTop + 4), rockLeft + 24, 8) << "the rock";
+  for (const auto& cell : kDemoNpcCells) {
+    const int footX = cell[0] * 48 - viewX, footY = cell[1] * 48 - viewY;
+    EXPECT_GT(Count565(world, footX - 25, footY - 95, footX + 25, footY,
+                       {Robe565(0, false), Robe565(0, true)}),
+              20)
+        << "the townsman at " << cell[0] << ", " << cell[1];
+  }
+  // Snow over the first view.
+  EXPECT_GT(Count565(world, 0, 0, 750, 400, {uint16_t(kSnowFlake565)}), 30) << "snow";
+
+  // The walk: the server answered it, and the view follows the own man east, the rock going
+  // west on the screen.
+  {
+    std::lock_guard<std::mutex> lock(logMutex);
+    EXPECT_NE(log.find("<- 6 "), std::string::npos) << log;
+    EXPECT_NE(log.find("answered by the rule of line 12"), std::string::npos) << log;
+  }
+  const double rock0 = RockX(world, rockTop + 4), rock1 = RockX(client_["walk1"], rockTop + 4),
+               rock2 = RockX(client_["walk2"], rockTop + 4);
+  EXPECT_LT(rock1, rock0 - 10) << "on the way";
+  EXPECT_LT(rock2, rock1 - 10) << "further on";
+
+  // The sky: a firework's spark cores in one of the shots; 老周 walking in from the east of
+  // the view shows in a later one (his robe the men's red), where the first view had nobody.
+  const auto menRed = {Robe565(1, false), Robe565(1, true)};
+  const int eastLeft = 470, eastTop = 250, eastRight = 750, eastBottom = 400;
+  EXPECT_EQ(Count565(world, eastLeft + 230, eastTop, eastRight, eastBottom, menRed), 0);
+  int sparks = 0, walkerSeen = 0;
+  for (const std::string& shot : sky) {
+    sparks += Count565(client_[shot], 0, 0, 750, 400, {uint16_t(kSparkCore565)});
+    walkerSeen += Count565(client_[shot], eastLeft, eastTop, eastRight, eastBottom, menRed) > 20;
+  }
+  EXPECT_GT(sparks, 0) << "a firework burst";
+  EXPECT_GT(walkerSeen, 0) << "老周 walked in";
+
+  // The chat line: sent, echoed by 阿青, both shown in the near chat's green.
+  bool sent = false;
+  for (const ReceivedMessage& m : server.Received()) {
+    sent = sent || (uint8_t(m.message[0]) == 4 && m.message.find("\xC4\xE3\xBA\xC3") != std::string::npos);
+  }
+  EXPECT_TRUE(sent) << "你好 in GBK";
+  {
+    std::lock_guard<std::mutex> lock(logMutex);
+    EXPECT_NE(log.find("-> 4 07 22 4E 00 00 C4 E3 BA C3"), std::string::npos) << "the echo";
+  }
+  const int greenBefore = Count565(client_["before_chat"], 0, 90, 400, 420, {0x07E0});
+  const int greenAfter = Count565(client_["chat"], 0, 90, 400, 420, {0x07E0});
+  EXPECT_GT(greenAfter, greenBefore + 60) << "two more lines";
+
+  // The inventory over the world, and the pop-up of the worn sword beside it.
+  EXPECT_GT(DifferentShare(client_["chat"], client_["inventory"]), 0.2);
+  EXPECT_GT(Share(client_["inventory"], 230, 190, 430, 350,
+                  [](int r, int g, int b) { return b > g && b > r; }),
+            0.5)
+      << "the bag's cells";
+  EXPECT_GT(DifferentShare(client_["inventory"], client_["popup"]), 0.03) << "the pop-up";
 }
 
 }  // namespace

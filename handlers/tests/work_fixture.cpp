@@ -1,0 +1,199 @@
+#include "handlers/tests/work_fixture.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "handlers/errand_seams.h"
+#include "handlers/games_seams.h"
+#include "handlers/headquarters_seams.h"
+#include "handlers/item_seams.h"
+#include "handlers/misc_seams.h"
+#include "handlers/trade_seams.h"
+#include "handlers/work_seams.h"
+#include "ui/wb_cursor.h"
+#include "world/event_pack.h"
+
+namespace work_fixture {
+
+std::string Num(int64_t n) {
+  return std::to_string(n);
+}
+
+class WorkRecorder {
+ public:
+  WorkRecorder(SocialRecord& r, WorkRecord& w) : r_(r), w_(w) {}
+
+ protected:
+  void Call(const std::string& call) const { r_.calls.push_back(call); }
+  SocialRecord& r_;
+  WorkRecord& w_;
+};
+
+class WorkAreaRecorder : public WorkAreaSeam, WorkRecorder {
+ public:
+  using WorkRecorder::WorkRecorder;
+  uint8_t CurrentWorkKind() const override { return w_.workKind; }
+  void ApplyWorkResult(uint16_t item, uint8_t count, uint8_t skill, uint8_t level, int32_t exp) override {
+    Call("ApplyWorkResult " + Num(item) + " " + Num(count) + " " + Num(skill) + " " + Num(level) + " " + Num(exp));
+    WorkAreaSeam::ApplyWorkResult(item, count, skill, level, exp);
+  }
+  void SetSpotAvailable(uint8_t kind, uint8_t spot, bool available) override {
+    Call("SetSpotAvailable " + Num(kind) + " " + Num(spot) + " " + Num(available));
+  }
+  void SetSpotWorker(int32_t worker, uint8_t plot, uint16_t seed) override {
+    Call("SetSpotWorker " + Num(worker) + " " + Num(plot) + " " + Num(seed));
+  }
+  void MarkSpotFinished(uint8_t plot) override { Call("MarkSpotFinished " + Num(plot)); }
+  void SetSpotBusy(uint8_t spot, uint8_t busy) override { Call("SetSpotBusy " + Num(spot) + " " + Num(busy)); }
+  void SetPlotState(uint8_t plot, uint8_t state, uint16_t seed, uint8_t seconds) override {
+    Call("SetPlotState " + Num(plot) + " " + Num(state) + " " + Num(seed) + " " + Num(seconds));
+  }
+  void ClearCurrentWork() override { Call("ClearCurrentWork"); }
+  void StopWork() override { Call("StopWork"); }
+};
+
+class EventRunRecorder : public EventRunSeam, WorkRecorder {
+ public:
+  using WorkRecorder::WorkRecorder;
+  bool Happen1(int32_t event, void*) override {
+    Call("Happen1 " + Num(event));
+    return std::count(w_.suspendingEvents.begin(), w_.suspendingEvents.end(), event) > 0;
+  }
+  void LoadEventList(const std::vector<int32_t>& events, int32_t objectId) override {
+    std::string call = "LoadEventList " + Num(objectId);
+    for (int32_t e : events) call += " " + Num(e);
+    Call(call);
+  }
+  void ClearEventBlocked() override { Call("ClearEventBlocked"); }
+};
+
+class EscortPostRecorder : public EscortPostSeam, WorkRecorder {
+ public:
+  using WorkRecorder::WorkRecorder;
+  PostOfficeJobs* PostHandle() override { return w_.postOpen ? &w_.post : nullptr; }
+  EscortAgencyJobs* EscortHandle() override { return w_.escortOpen ? &w_.escort : nullptr; }
+  void ShowPostJobs(const std::vector<std::string>& lines) override { Call("ShowPostJobs " + JoinLines(lines)); }
+  void ShowEscortJobs(const std::vector<std::string>& lines) override { Call("ShowEscortJobs " + JoinLines(lines)); }
+  void ShowReceiveObjects(const std::vector<std::string>& lines) override {
+    Call("ShowReceiveObjects " + JoinLines(lines));
+  }
+  void RefreshPetItems() override { Call("RefreshPetItems"); }
+};
+
+class DiceWindowsRecorder : public DiceWindowsSeam, WorkRecorder {
+ public:
+  using WorkRecorder::WorkRecorder;
+  void HideMainWindows() override { Call("HideMainWindows"); }
+  void ShowMainWindows() override { Call("ShowMainWindows"); }
+};
+
+class HeadquartersRecorder : public HeadquartersSeam, WorkRecorder {
+ public:
+  using WorkRecorder::WorkRecorder;
+  bool BidWindowOpen() const override { return w_.bidWindow; }
+  void ShowBids(const std::string& title, const std::vector<HeadquartersBid>& bids) override {
+    std::string call = "ShowBids " + title;
+    for (const HeadquartersBid& bid : bids) call += " " + bid.organisation + "=" + Num(bid.price);
+    Call(call);
+  }
+  bool StockWindowOpen() const override { return w_.stockWindow; }
+  void SetStockAmounts(const std::vector<int32_t>& amounts) override { Call("SetStockAmounts " + Nums(amounts)); }
+  void ShowStock(const std::vector<int32_t>& amounts) override { Call("ShowStock " + Nums(amounts)); }
+  void OpenWorkWindow(bool hide) override { Call("OpenWorkWindow " + Num(hide)); }
+  void SetWorkValue(uint8_t code, uint16_t value) override { Call("SetWorkValue " + Num(code) + " " + Num(value)); }
+  void RebuildZoneObjects() override { Call("RebuildZoneObjects"); }
+  void LoadLayoutModel(int32_t model) override { Call("LoadLayoutModel " + Num(model)); }
+  void StartZoneLayoutEdit() override { Call("StartZoneLayoutEdit"); }
+  void ClearLayout() override { Call("ClearLayout"); }
+  void SelectZoneModel(uint8_t model, uint8_t a, uint8_t b) override {
+    Call("SelectZoneModel " + Num(model) + " " + Num(a) + " " + Num(b));
+  }
+  void SetupZoneScene() override { Call("SetupZoneScene"); }
+  void BuildWalkMask() override { Call("BuildWalkMask"); }
+  bool StoreWindowOpen() const override { return w_.storeWindow; }
+  void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& entries) override {
+    std::string call = "OpenStoreWindow";
+    for (const auto& e : entries) call += " " + Num(e.code) + ":" + Num(e.total) + "/" + Num(e.used);
+    Call(call);
+  }
+  void ShowStoreList() override { Call("ShowStoreList"); }
+  void OpenCabinetMenu() override { Call("OpenCabinetMenu"); }
+
+ private:
+  static std::string Nums(const std::vector<int32_t>& values) {
+    std::string text;
+    for (int32_t v : values) text += (text.empty() ? "" : " ") + Num(v);
+    return text;
+  }
+};
+
+class CabinetRecorder : public BankSeam, WorkRecorder {
+ public:
+  using WorkRecorder::WorkRecorder;
+  void SetStoredItems(const std::vector<StoredItem>& items) override { stored_ = items; }
+  void ClearReceiveList() override { Call("ClearReceiveList"); }
+  void CloseReceiveWindow() override { Call("CloseReceiveWindow"); }
+  void ShowStoredItems() override {
+    std::string call = "ShowStoredItems";
+    for (const StoredItem& s : stored_) call += " " + Num(s.item) + "x" + Num(s.count);
+    Call(call);
+  }
+  StoredItem StoreRequest() const override { return {w_.pendingItem, 0, w_.pendingValue, w_.pendingVariant}; }
+
+ private:
+  std::vector<StoredItem> stored_;
+};
+
+class MiscRecorder : public BountyHunterSeam, public RaceSignUpSeam, public NpcTalkSeam, WorkRecorder {
+ public:
+  using WorkRecorder::WorkRecorder;
+  void FreeHandle() override { Call("FreeHunterHandle"); }
+  void ShowAccount(const std::string& account, const std::string& password) override {
+    Call("ShowAccount " + account + " " + password);
+  }
+  void SetText(const std::string& text) override { Call("SetTalkText " + text); }
+};
+
+class ComposeRecorder : public AssistantSeam, WorkRecorder {
+ public:
+  using WorkRecorder::WorkRecorder;
+  void CountComposeFailure() override { Call("CountComposeFailure"); }
+};
+
+// The command panel's waiting action, beside the social fixture's recorded panel.
+class PanelWithPending : public CommandPanelSeam, WorkRecorder {
+ public:
+  using WorkRecorder::WorkRecorder;
+  int32_t PendingCommand() const override { return w_.pendingCommand; }
+  int32_t PendingCommandArg() const override { return w_.pendingCommandArg; }
+  void ClearPendingCommand() override { w_.pendingCommand = 0; }
+  void SendPendingGunCommand() override { Call("SendPendingGunCommand"); }
+  void ShowServerList(uint8_t code, uint8_t sub, const std::string& data) override {
+    Call("ShowServerList " + Num(code) + " " + Num(sub) + " " + data);
+  }
+};
+
+}  // namespace work_fixture
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "|") + line;
+  return text;
+}
+
+void WorkTest::SetUp() {
+  SocialTest::SetUp();
+  WorkAreaLink.Adopt(std::make_unique<work_fixture::WorkAreaRecorder>(record, work));
+  EventRunLink.Adopt(std::make_unique<work_fixture::EventRunRecorder>(record, work));
+  EscortPostLink.Adopt(std::make_unique<work_fixture::EscortPostRecorder>(record, work));
+  DiceWindowsLink.Adopt(std::make_unique<work_fixture::DiceWindowsRecorder>(record, work));
+  HeadquartersLink.Adopt(std::make_unique<work_fixture::HeadquartersRecorder>(record, work));
+  BankLink.Adopt(std::make_unique<work_fixture::CabinetRecorder>(record, work));
+  BountyHunterLink.Adopt(std::make_unique<work_fixture::MiscRecorder>(record, work));
+  RaceSignUpLink.Adopt(std::make_unique<work_fixture::MiscRecorder>(record, work));
+  NpcTalkLink.Adopt(std::make_unique<work_fixture::MiscRecorder>(record, work));
+  AssistantLink.Adopt(std::make_unique<work_fixture::ComposeRecorder>(record, work));
+  CommandPanelLink.Adopt(std::make_unique<work_fixture::PanelWithPending>(record, work));
+  Cursor.Create();
+  Rusk_Event.Create();
+}

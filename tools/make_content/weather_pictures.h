@@ -1,0 +1,10 @@
+// The weather's pictures: the snowflakes of "pic\ItemNpc1.mrg", five sizes (rows) of four
+// frames each, the first falling, the others melting away after the flake has landed.
+#pragma once
+
+class OutputFolder;
+
+// The colour of every flake's body (RGB 248, 252, 255), by which a frame shows snow.
+inline constexpr unsigned kSnowFlake565 = 0xFFFF;
+
+void WriteWeatherPictures(const OutputFolder& data);
