@@ -7,6 +7,7 @@
 #include "app/game_set.h"
 #include "app/game_set_tables.h"
 #include "app/stage_ctrl.h"
+#include "handlers/family_state.h"
 #include "handlers/login_state.h"
 #include "handlers/name_checks.h"
 #include "windows/chat_link.h"
@@ -155,6 +156,8 @@ class ShellChatLink : public ChatGameLink {
   }
   void OpenNamePopup(int32_t x, int32_t y) override { OpenNamePop(x, y); }
 
+  // The own spar request waits for the answer the events family reports.
+  void SetSparWaiting() override { FamilyStates().sparWait = true; }
   SparParty Party() const override {
     SparParty party;
     if (!PlayerManager || !PartyManager) return party;

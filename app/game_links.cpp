@@ -8,6 +8,7 @@
 #include "app/chat_links.h"
 #include "app/command_links.h"
 #include "app/family_links.h"
+#include "app/race_links.h"
 #include "app/follower_links.h"
 #include "app/game_set.h"
 #include "app/gm_form.h"
@@ -396,6 +397,12 @@ class ShellNetLink : public NetGameLink {
   void ClearPendingWalk() override {
     if (StageCtrl) StageCtrl->ClearPendingWalk();
   }
+  // The teleport requests carry the remembered-place slot and the typed place number.
+  uint8_t PendingTravelItem() const override { return wb_Role1 ? wb_Role1->memorySlot : 0; }
+  void ClearPendingTravelItem() override {
+    if (wb_Role1) wb_Role1->memorySlot = 0;
+  }
+  uint8_t ChosenTravelPlace() const override { return wb_Role1 ? wb_Role1->teleportPlace : 0; }
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
                   int32_t speaker) override {
     if (NoteForm) NoteForm->AddLogLine(text, channel, flag != 0, speaker);
@@ -451,6 +458,7 @@ void InstallGameLinks() {
   InstallItemSideLink();
   InstallMapEntryLinks();
   InstallFamilyLinks();
+  InstallRaceLinks();
   InstallSceneEventLinks();
   InstallCartLinks();
   InstallCommandLink();

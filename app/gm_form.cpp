@@ -225,7 +225,7 @@ void NQV_GMForm::RunCommand(int32_t line) {
                         person.name.c_str());
           lines.push_back(text);
         }
-        ShowAttributeLines(lines);
+        ShowAttributeLines(lines, int32_t(lines.size()));
       }
       return;
     default:

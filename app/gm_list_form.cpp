@@ -18,11 +18,11 @@ constexpr int32_t kThumbTop = 78;
 constexpr uint16_t kHoverText = 0xFFE0, kHoverBack = 0xF800, kGmListText = 0xFFFF;
 
 template <class Window>
-void ShowLines(FormGlobal<Window>& window, const std::vector<std::string>& lines) {
+void ShowLines(FormGlobal<Window>& window, const std::vector<std::string>& lines, int32_t lineCount) {
   if (!MenuHandler) return;
   if (!window) MenuHandler->AddForm(&window.Create());
   window->Lines = lines;
-  window->LineCount = int32_t(lines.size());
+  window->LineCount = lineCount;
   window->TopLine = 0;
   window->Open();
 }
@@ -109,9 +109,9 @@ void NQV_ShowAtrForm::LinePressed(int32_t line) {
 }
 
 void ShowLockList(const std::vector<std::string>& lines) {
-  ShowLines(LockForm, lines);
+  ShowLines(LockForm, lines, int32_t(lines.size()));
 }
 
-void ShowAttributeLines(const std::vector<std::string>& lines) {
-  ShowLines(ShowAtrForm, lines);
+void ShowAttributeLines(const std::vector<std::string>& lines, int32_t lineCount) {
+  ShowLines(ShowAtrForm, lines, lineCount);
 }

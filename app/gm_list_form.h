@@ -53,4 +53,6 @@ inline FormGlobal<NQV_ShowAtrForm> ShowAtrForm;
 // The reply handlers' way in: the window, made and registered when needed, takes the lines and
 // opens.
 void ShowLockList(const std::vector<std::string>& lines);
-void ShowAttributeLines(const std::vector<std::string>& lines);
+// The attribute window's line count may differ from its lines (a player's record counts its own
+// way); the window draws lines up to the count, an empty line past the list.
+void ShowAttributeLines(const std::vector<std::string>& lines, int32_t lineCount);

@@ -5,6 +5,7 @@
 #include "app/batch_top_up.h"
 #include "app/chat_links.h"
 #include "app/dark_code_form.h"
+#include "app/gm_form.h"
 #include "app/gm_list_form.h"
 #include "app/login_form.h"
 #include "app/main_form.h"
@@ -113,8 +114,13 @@ class ShellStageHooks : public StageHooks {
       MenuHandler->SetFocus(ControlForm->Input);
     }
   }
-  void ShowAttributeLines(const std::vector<std::string>& lines) override {
-    ::ShowAttributeLines(lines);
+  void ShowAttributeLines(const std::vector<std::string>& lines, int32_t lineCount) override {
+    ::ShowAttributeLines(lines, lineCount);
+  }
+  bool GmWatchOn() const override { return GmMonitor.flag; }
+  int32_t GmMonitorValue() const override { return GmMonitor.value; }
+  void HideGmFormLater() override {
+    if (GmForm && MenuHandler) MenuHandler->HideLater(GmForm.get());
   }
 };
 

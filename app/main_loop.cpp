@@ -54,7 +54,7 @@ void TForm1::DXTimer1Timer() {
 }
 
 void TForm1::DrawFrame(uint32_t frameStart) {
-  BackSurface->Fill(0);
+  if (!StageCtrl->CoversBackSurface()) BackSurface->Fill(0);
   StageCtrl->Draw();
   if (MenuHandler) MenuHandler->DrawAll();
   if (CachePicDB) CachePicDB->Upkeep();

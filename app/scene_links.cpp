@@ -18,6 +18,9 @@ namespace {
 
 class ShellSceneLink : public SceneGameLink {
  public:
+  bool SectTitleHidden(int32_t id) const override {
+    return StageCtrl && StageCtrl->HasListedId(id);
+  }
   void RunPendingAction() override { ::RunPendingAction({}); }
   void SdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing) override {
     if (StageCtrl) StageCtrl->Sd_ChangeScene(map, x, y, facing);

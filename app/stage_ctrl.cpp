@@ -291,14 +291,26 @@ void Twb_StageCtrl::Tick() {
   }
 }
 
+bool Twb_StageCtrl::CoversBackSurface() const {
+  if (!BackSurface) return false;
+  if (CurrentStage <= 2) {
+    const Twb_PlainPic* picture = stagePicture_.get();
+    return picture && picture->Pixels && picture->Width >= BackSurface->Width() &&
+           picture->Height >= BackSurface->Height();
+  }
+  return CurrentStage == 3 && SceneCtrl && FramePic && MaskLayerPic &&
+         BackSurface->Width() == kFramePicWidth && BackSurface->Height() == kFramePicHeight;
+}
+
 void Twb_StageCtrl::Draw() {
   if (MenuHandler) MenuHandler->FireMouseEnterLeave();
-  if (FramePic) MmxFillRows(FramePic->Pixels, 0, kFramePicHeight);
   if (CurrentStage <= 2) {
     DrawPicture(stagePicture_.get(), 0, 0);
     return;
   }
   if (CurrentStage != 3 || !SceneCtrl) return;
+  // The frame picture is shown only through the shading below, so it is cleared only here.
+  if (FramePic) MmxFillRows(FramePic->Pixels, 0, kFramePicHeight);
   SceneCtrl->Draw();
   if (FramePic && MaskLayerPic && BackSurface) {
     SurfaceLock lock(*BackSurface);

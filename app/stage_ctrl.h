@@ -42,6 +42,10 @@ class Twb_StageCtrl {
   void LeaveStage();
   void Tick();
   void Draw();
+  // Draw writes every pixel of the back surface: the stage picture before the game, or the
+  // scene's frame shaded by the light layer. A clear of the back surface before it is then never
+  // seen.
+  bool CoversBackSurface() const;
 
   // At most one walk request per 600 ms; a newer target within that time waits for the tick.
   void RequestWalk(int32_t tx, int32_t ty);

@@ -1,15 +1,17 @@
 // The per-frame pixel work: a keyed copy of an 800 x 600 picture and the light-map routines over
 // a full frame. Each reports memcpy_ns, a plain memcpy of the same frame bytes timed in the same
-// run; the keyed copy also runs against SDL's colour-keyed RGB565 blit of the same picture.
+// run; the keyed copies (lane-wise and run-length) also run against SDL's colour-keyed RGB565
+// blit of the same picture, plain and run-length coded, on the full frame and on figure-like
+// tiles (upright ellipses, transparent around them) spread over the frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <random>
 #include <vector>
 
+#include "bench/memcpy_time.h"
 #include "gfx/pixel_routines.h"
 
 namespace {
@@ -47,26 +49,6 @@ const std::vector<uint16_t>& LightFrame() {
   return frame;
 }
 
-double NowNanos() {
-  std::timespec ts;
-  std::timespec_get(&ts, TIME_UTC);
-  return double(ts.tv_sec) * 1e9 + double(ts.tv_nsec);
-}
-
-// Nanoseconds of one memcpy of `bytes`, the best of several, measured now. (<chrono> cannot be
-// compiled with the GBK execution character set.)
-double MemcpyNanos(size_t bytes) {
-  std::vector<char> from(bytes, 1), to(bytes);
-  double best = 1e30;
-  for (int i = 0; i < 30; ++i) {
-    const double start = NowNanos();
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-    best = std::min(best, NowNanos() - start);
-  }
-  return best;
-}
 
 void Report(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
@@ -96,19 +78,29 @@ void BM_BlitKeyed(benchmark::State& state) {
 }
 BENCHMARK(BM_BlitKeyed);
 
-void BM_SdlBlitKeyed(benchmark::State& state) {
-  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 16, SDL_PIXELFORMAT_RGB565);
+// An SDL surface holding w x h pixels of rows packed in px, keyed on kKey, run-length coded
+// when asked.
+SDL_Surface* SdlKeyedSurface(const uint16_t* px, int w, int h, bool rle) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 16, SDL_PIXELFORMAT_RGB565);
+  if (s == nullptr) return nullptr;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<char*>(s->pixels) + size_t(y) * s->pitch, px + size_t(y) * w, w * 2);
+  SDL_SetColorKey(s, SDL_TRUE, kKey);
+  if (rle) SDL_SetSurfaceRLE(s, 1);
+  return s;
+}
+
+// SDL's colour-key blit of the frame, plain or run-length coded (coded by the first blit).
+template <bool kRle>
+void BM_SdlFrameBlit(benchmark::State& state) {
+  SDL_Surface* src = SdlKeyedSurface(SpriteFrame().data(), kW, kH, kRle);
   SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 16, SDL_PIXELFORMAT_RGB565);
   if (src == nullptr || dst == nullptr) {
     state.SkipWithError(SDL_GetError());
     return;
   }
-  for (int y = 0; y < kH; ++y) {
-    std::memcpy(static_cast<char*>(src->pixels) + size_t(y) * src->pitch,
-                SpriteFrame().data() + size_t(y) * kW, kW * 2);
-  }
-  SDL_SetColorKey(src, SDL_TRUE, kKey);
   SDL_FillRect(dst, nullptr, 0x1234);
+  SDL_BlitSurface(src, nullptr, dst, nullptr);
   for (auto _ : state) {
     SDL_BlitSurface(src, nullptr, dst, nullptr);
     benchmark::ClobberMemory();
@@ -117,7 +109,97 @@ void BM_SdlBlitKeyed(benchmark::State& state) {
   SDL_FreeSurface(dst);
   Report(state);
 }
-BENCHMARK(BM_SdlBlitKeyed);
+BENCHMARK(BM_SdlFrameBlit<false>)->Name("BM_SdlBlitKeyed");
+
+void BM_RunBlitKeyed(benchmark::State& state) {
+  std::vector<uint16_t> dst(kFramePixels + 4, 0x1234);
+  const auto& src = SpriteFrame();
+  const KeyRuns runs = MakeKeyRuns(src.data(), kW, kH, kW * 2, kKey);
+  for (auto _ : state) {
+    RunBlitKeyed(src.data(), runs, dst.data(), kFrame, 0, 0, kW * 2, kW * 2);
+    benchmark::ClobberMemory();
+  }
+  Report(state);
+}
+BENCHMARK(BM_RunBlitKeyed);
+
+BENCHMARK(BM_SdlFrameBlit<true>)->Name("BM_SdlRleBlitKeyed");
+
+// Figure-like tiles: 80 x 100 upright ellipses of colours, transparent around them, 120 of them
+// at fixed places of the frame.
+constexpr int kTileW = 80, kTileH = 100, kTiles = 120;
+
+const std::vector<uint16_t>& FigureTile() {
+  static const std::vector<uint16_t> tile = [] {
+    std::mt19937 rng(5);
+    std::vector<uint16_t> px(size_t(kTileW) * kTileH + 4, kKey);
+    for (int y = 0; y < kTileH; ++y) {
+      for (int x = 0; x < kTileW; ++x) {
+        const double dx = (x - kTileW / 2.0) / (kTileW / 2.0), dy = (y - kTileH / 2.0) / (kTileH / 2.0);
+        if (dx * dx + dy * dy < 1.0) px[size_t(y) * kTileW + x] = uint16_t(rng() | 1);
+      }
+    }
+    return px;
+  }();
+  return tile;
+}
+
+std::vector<std::pair<int, int>> TilePlaces() {
+  std::mt19937 rng(8);
+  std::vector<std::pair<int, int>> at;
+  for (int i = 0; i < kTiles; ++i)
+    at.emplace_back(int(rng() % (kW - kTileW)), int(rng() % (kH - kTileH)));
+  return at;
+}
+
+void ReportTiles(benchmark::State& state) {
+  const size_t bytes = size_t(kTileW) * kTileH * 2 * kTiles;
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+  state.counters["memcpy_ns"] = MemcpyNanos(bytes);
+}
+
+template <bool kRuns>
+void BM_TilesBlitKeyed(benchmark::State& state) {
+  std::vector<uint16_t> dst(kFramePixels + 4, 0x1234);
+  const auto& tile = FigureTile();
+  const KeyRuns runs = MakeKeyRuns(tile.data(), kTileW, kTileH, kTileW * 2, kKey);
+  const auto places = TilePlaces();
+  const Rect whole{0, 0, kTileW, kTileH};
+  for (auto _ : state) {
+    for (const auto& [x, y] : places) {
+      if constexpr (kRuns)
+        RunBlitKeyed(tile.data(), runs, dst.data(), whole, x, y, kTileW * 2, kW * 2);
+      else
+        MmxBlitKeyed(tile.data(), dst.data(), whole, x, y, kKey, kTileW * 2, kW * 2);
+    }
+    benchmark::ClobberMemory();
+  }
+  ReportTiles(state);
+}
+BENCHMARK(BM_TilesBlitKeyed<false>)->Name("BM_TilesBlitKeyed");
+BENCHMARK(BM_TilesBlitKeyed<true>)->Name("BM_TilesRunBlitKeyed");
+
+void BM_SdlTilesRleBlitKeyed(benchmark::State& state) {
+  SDL_Surface* src = SdlKeyedSurface(FigureTile().data(), kTileW, kTileH, true);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 16, SDL_PIXELFORMAT_RGB565);
+  if (src == nullptr || dst == nullptr) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  SDL_FillRect(dst, nullptr, 0x1234);
+  const auto places = TilePlaces();
+  for (auto _ : state) {
+    for (const auto& [x, y] : places) {
+      SDL_Rect to{x, y, kTileW, kTileH};
+      SDL_BlitSurface(src, nullptr, dst, &to);
+    }
+    benchmark::ClobberMemory();
+  }
+  SDL_FreeSurface(src);
+  SDL_FreeSurface(dst);
+  ReportTiles(state);
+}
+BENCHMARK(BM_SdlTilesRleBlitKeyed);
 
 void BM_FillRows(benchmark::State& state) {
   std::vector<uint16_t> light(kFramePixels);

@@ -1,14 +1,19 @@
-// Character and NPC figures: a map frame of 200 mixed figures drawn at full size onto an
-// 800 x 600 picture (all sets cached, as in steady play), the loading of one sprite set, and the
-// colour-table fill at start-up.
+// Character and NPC figures: a map frame of 200 or 500 mixed figures drawn at full size onto an
+// 800 x 600 picture (all sets cached, as in steady play), from the frames kept in 16-bit colours
+// or decoded on every draw (caches without room for kept frames); memcpy_ns is a memcpy of the
+// bytes of every figure frame drawn, timed in the same run. Then the loading of one sprite set,
+// and the colour-table fill at start-up.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "base/globals.h"
+#include "bench/memcpy_time.h"
 #include "gfx/colour_effects.h"
 #include "gfx/mainrole.h"
 #include "gfx/wb_file.h"
@@ -95,7 +100,13 @@ class SpriteData {
   std::unique_ptr<Tmainrole> role_;
 };
 
-void BM_MapFrameOf200Figures(benchmark::State& state) {
+
+// Frame bytes of one figure: a man's body and two costumes, or an NPC and its shadow.
+constexpr size_t kManBytes = (60 * 100 + 2 * 50 * 60) * 2, kNpcBytes = (80 * 90 + 40 * 20) * 2;
+
+void BM_MapFrameOfFigures(benchmark::State& state) {
+  const int count = int(state.range(0));
+  const bool kept = state.range(1) != 0;
   SpriteData data;
   Tmainrole& role = data.Role();
   Twb_PlainPic scene;
@@ -105,26 +116,42 @@ void BM_MapFrameOf200Figures(benchmark::State& state) {
   };
   std::vector<Figure> figures;
   std::mt19937 rng(3);
-  for (int i = 0; i < 200; ++i)
+  for (int i = 0; i < count; ++i)
     figures.push_back({int(rng() % 760) + 20, int(rng() % 520) + 80, int(rng() % 8),
                        i % 2 ? 10010 + int(rng() % 8) : 0});
-  int frame = 0;
-  for (auto _ : state) {
+  const auto draw = [&](int frame) {
     for (const Figure& f : figures) {
       if (f.sprite) {
-        role.DrawSpritePart(f.x, f.y, nullptr, f.sprite, 1, f.direction, frame, scene, 0, 0, 1, 1,
-                            0, 0);
+        role.DrawSpritePart(f.x, f.y, nullptr, f.sprite, 1, f.direction, frame, scene, 0, 0, 1,
+                            1, 0, 0);
       } else {
         std::array<uint16_t, 3> items{0, 1, 2};
         role.DrawManFrame(f.x, f.y, nullptr, 1, 1, f.direction, frame % kFrames, items, scene, 0,
                           false, 0, true, 0, 0);
       }
     }
-    ++frame;
+  };
+  // Every set loaded through a canvas too small for any frame, so that no frame is kept yet.
+  role.Canvas.SetSize(0, 0);
+  for (int frame = 0; frame < kFrames; ++frame) draw(frame);
+  role.Canvas.SetSize(kCanvasSize, kCanvasSize);
+  if (!kept) {
+    role.BodyBudget = role.BodyBytes;
+    role.CostumeBudget = role.CostumeBytes;
+    role.NpcBudget = role.NpcBytes;
   }
-  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(figures.size()));
+  for (int frame = 0; frame < kFrames; ++frame) draw(frame);
+  int frame = 0;
+  for (auto _ : state) draw(frame++);
+  state.SetItemsProcessed(int64_t(state.iterations()) * count);
+  state.counters["memcpy_ns"] = MemcpyNanos(size_t(count / 2) * (kManBytes + kNpcBytes));
 }
-BENCHMARK(BM_MapFrameOf200Figures);
+BENCHMARK(BM_MapFrameOfFigures)
+    ->ArgNames({"figures", "kept"})
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Args({500, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // One direction of an NPC set, read and unpacked, as on its first appearance.
 void BM_DecodeSpriteSet(benchmark::State& state) {

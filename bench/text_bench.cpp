@@ -1,5 +1,7 @@
 // Text drawing: a frame of about 2,000 glyphs, mostly Chinese, drawn from warm glyph caches the
-// way the windows draw every frame, against a plain memcpy of the same pixel bytes.
+// way the windows draw every frame, against a plain memcpy of the same pixel bytes. The frame's
+// Chinese characters come from 300 common ones (every glyph stays cached) or from 1,500 (more
+// than the caches hold, so cells are rendered again as the frame goes).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -20,8 +22,8 @@ namespace {
 constexpr int kLines = 50;
 constexpr int kLineBytes = 67;  // about 40 glyphs: two of three characters are Chinese
 
-// Lines of common GB2312 characters (300 of them, so every glyph stays cached) and ASCII.
-std::vector<std::string> FrameTexts() {
+// Lines of GB2312 characters (the first `distinct` of them) and ASCII.
+std::vector<std::string> FrameTexts(int distinct = 300) {
   std::mt19937 rng(3);
   std::vector<std::string> lines;
   for (int l = 0; l < kLines; ++l) {
@@ -30,7 +32,7 @@ std::vector<std::string> FrameTexts() {
       if (rng() % 3 == 0) {
         line.push_back(char('A' + rng() % 26));
       } else {
-        const int c = int(rng() % 300);
+        const int c = int(rng() % uint32_t(distinct));
         line.push_back(char(0xB0 + c / 94));
         line.push_back(char(0xA1 + c % 94));
       }
@@ -48,7 +50,7 @@ int64_t FrameBytes(const std::vector<std::string>& lines) {
 }
 
 struct TextFixture {
-  TextFixture() {
+  explicit TextFixture(int distinct = 300) : lines(FrameTexts(distinct)) {
     WriteFakeFontSet(dir, ".jpc", 1, kFontScrambleKey);
     savedRoot = DataRoot;
     DataRoot = dir.Path();
@@ -64,7 +66,7 @@ struct TextFixture {
   TempDir dir;
   std::string savedRoot;
   Twb_Chinese* renderer = nullptr;
-  std::vector<std::string> lines = FrameTexts();
+  std::vector<std::string> lines;
 };
 
 template <class Target>
@@ -80,7 +82,7 @@ void DrawFrame(Twb_Chinese& renderer, const std::vector<std::string>& lines, Tar
 }
 
 void BM_DrawTextFrameToSurface(benchmark::State& state) {
-  TextFixture f;
+  TextFixture f(int(state.range(0)));
   platform::Surface target(800, 600);
   DrawFrame(*f.renderer, f.lines, target);  // warm the caches
   for (auto _ : state) DrawFrame(*f.renderer, f.lines, target);
@@ -88,7 +90,7 @@ void BM_DrawTextFrameToSurface(benchmark::State& state) {
 }
 
 void BM_DrawTextFrameToPic(benchmark::State& state) {
-  TextFixture f;
+  TextFixture f(int(state.range(0)));
   Twb_PlainPic target;
   target.SetSize(800, 600);
   DrawFrame(*f.renderer, f.lines, target);
@@ -106,8 +108,8 @@ void BM_MemcpyTextFrameBytes(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
-BENCHMARK(BM_DrawTextFrameToSurface)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawTextFrameToPic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawTextFrameToSurface)->Arg(300)->Arg(1500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawTextFrameToPic)->Arg(300)->Arg(1500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemcpyTextFrameBytes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

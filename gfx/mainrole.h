@@ -166,12 +166,25 @@ class Tmainrole {
 
   // A character layer: the body (0) or the costume of item (1 to 3) with its palette.
   bool LoadLayer(int32_t layer, int32_t model, int32_t action, int32_t direction, uint16_t item,
-                 const TSpriteFrames*& set, const uint16_t*& palette);
+                 TSpriteFrames*& set, const uint16_t*& palette);
+  // The byte count and budget of the frame cache a set lives in.
+  struct FrameRoom {
+    int32_t* bytes;
+    int32_t budget;
+  };
+  FrameRoom BodyRoom() { return {&BodyBytes, BodyBudget}; }
+  FrameRoom CostumeRoom() { return {&CostumeBytes, CostumeBudget}; }
+  FrameRoom NpcRoom() { return {&NpcBytes, NpcBudget}; }
+  // Puts frame k of a set, full size and drawn at (x, y), into the canvas from its 16-bit form
+  // kept with the set (made now when the cache's budget has room); false when the frame must be
+  // decoded instead: a frame the canvas cannot hold, or no room.
+  bool ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t x,
+                         int32_t y, int32_t checker, int32_t effect, FrameRoom room);
   // Frame k of a set with its top-left corner at (rx, ry) + its offsets (three quarters of them
   // when small) + (0, dy), onto target.
-  void DrawSetFrame(const TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t rx,
-                    int32_t ry, int32_t dy, bool small, int32_t checker, int32_t effect,
-                    void* hitObject, Twb_PlainPic& target);
+  void DrawSetFrame(TSpriteFrames& set, FrameRoom room, int32_t k, const uint16_t* palette,
+                    int32_t rx, int32_t ry, int32_t dy, bool small, int32_t checker,
+                    int32_t effect, void* hitObject, Twb_PlainPic& target);
   void DrawUnderLayer(bool small, int32_t x, int32_t ry, void* hitObject, int32_t model,
                       int32_t action, int32_t direction, int32_t frame, Twb_PlainPic& target,
                       int32_t effect, uint8_t kind, uint8_t shift);

@@ -73,11 +73,12 @@ void Tmainrole::DrawNpcFrame(int32_t x, int32_t y, void* hitObject, int32_t spri
   int32_t slot;
   const TRoleFrameInfo* f = FindNpcFrame(sprite, action, direction, frame, slot);
   if (!f) return;
-  const TNpcSlot& set = NpcSlots[slot];
+  TNpcSlot& set = NpcSlots[slot];
   const Correction c = FullSizeCorrection(sprite);
   const int32_t px = x + f->OffsetX + c.dx, py = y + f->OffsetY + c.dy;
-  Canvas.Render(px, py, checker, f->Width, f->Height, set.FramePtr[frame], set.Palette.data(),
-                effect);
+  if (!ShowColouredFrame(set, frame, set.Palette.data(), px, py, checker, effect, NpcRoom()))
+    Canvas.Render(px, py, checker, f->Width, f->Height, set.FramePtr[frame], set.Palette.data(),
+                  effect);
   Canvas.Draw(px, py, hitObject, 1, target);
 }
 

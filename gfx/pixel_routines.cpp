@@ -121,6 +121,28 @@ inline void ShadeRows(const uint16_t* src, uint16_t* dst, const uint16_t* light,
   }
 }
 
+// n pixels in 32-byte pieces, the last one overlapping the one before; shorter runs in two
+// overlapping halves. Fixed-size copies compile to plain moves, where a call per run would cost
+// more than the copy of a typical figure row.
+inline void CopyRun(uint16_t* d, const uint16_t* s, int32_t n) {
+  if (n >= 16) {
+    int32_t i = 0;
+    for (; i + 16 <= n; i += 16) std::memcpy(d + i, s + i, 32);
+    if (i < n) std::memcpy(d + n - 16, s + n - 16, 32);
+  } else if (n >= 8) {
+    std::memcpy(d, s, 16);
+    std::memcpy(d + n - 8, s + n - 8, 16);
+  } else if (n >= 4) {
+    std::memcpy(d, s, 8);
+    std::memcpy(d + n - 4, s + n - 4, 8);
+  } else if (n >= 2) {
+    std::memcpy(d, s, 4);
+    std::memcpy(d + n - 2, s + n - 2, 4);
+  } else if (n == 1) {
+    d[0] = s[0];
+  }
+}
+
 }  // namespace
 
 // The routines are portable C++, so every processor has what they need.
@@ -215,6 +237,48 @@ void MmxBlitMaxDoubled(const uint16_t* src, uint16_t* dst, const Rect& rect, int
               d[i] = uint16_t(std::max(int16_t(uint16_t(s[i] << 1)), int16_t(d[i])));
             }
           });
+}
+
+KeyRuns MakeKeyRuns(const uint16_t* src, int32_t w, int32_t h, int32_t srcPitch, uint16_t key) {
+  KeyRuns made;
+  made.width = std::max(w, 0);
+  made.rowFirst.reserve(size_t(std::max(h, 0)) + 1);
+  for (int32_t r = 0; r < h; ++r) {
+    made.rowFirst.push_back(uint32_t(made.runs.size()));
+    const uint16_t* s = Row(src, srcPitch, r, 0);
+    for (int32_t c = 0; c < w;) {
+      while (c < w && s[c] == key) ++c;
+      const int32_t start = c;
+      while (c < w && s[c] != key) ++c;
+      if (c > start) made.runs.push_back({uint16_t(start), uint16_t(c - start)});
+    }
+  }
+  made.rowFirst.push_back(uint32_t(made.runs.size()));
+  return made;
+}
+
+void RunBlitKeyed(const uint16_t* src, const KeyRuns& runs, uint16_t* dst, const Rect& rect,
+                  int32_t x, int32_t y, int32_t srcPitch, int32_t dstPitch) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  const uint16_t* s = Row(src, srcPitch, rect.top, 0);
+  uint16_t* d = Row(dst, dstPitch, y, x - rect.left);
+  const KeyRuns::Run* run = runs.runs.data() + runs.rowFirst[size_t(rect.top)];
+  // Without a cut at the sides every run is copied whole.
+  const bool whole = rect.left == 0 && rect.right >= runs.width;
+  for (int32_t r = rect.top; r < rect.bottom; ++r) {
+    const KeyRuns::Run* end = runs.runs.data() + runs.rowFirst[size_t(r) + 1];
+    if (whole) {
+      for (; run != end; ++run) CopyRun(d + run->start, s + run->start, run->length);
+    } else {
+      for (; run != end; ++run) {
+        const int32_t from = std::max<int32_t>(run->start, rect.left);
+        const int32_t to = std::min<int32_t>(run->start + run->length, rect.right);
+        if (from < to) CopyRun(d + from, s + from, to - from);
+      }
+    }
+    s = Row(s, srcPitch, 1, 0);
+    d = Row(d, dstPitch, 1, 0);
+  }
 }
 
 void MmxShadeRows565(const uint16_t* src, uint16_t* dst, const uint16_t* light, uint16_t colour,

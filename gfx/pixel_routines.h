@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/rect.h"
 
@@ -45,6 +46,23 @@ void MmxBlitMax(const uint16_t* src, uint16_t* dst, const Rect& rect, int32_t x,
                 int32_t srcPitch, int32_t dstPitch);
 void MmxBlitMaxDoubled(const uint16_t* src, uint16_t* dst, const Rect& rect, int32_t x, int32_t y,
                        int32_t srcPitch, int32_t dstPitch);
+
+// A picture's pixels that differ from its key, as runs along each row: a keyed copy then copies
+// only the runs, and skips the transparent pixels without looking at them.
+struct KeyRuns {
+  struct Run {
+    uint16_t start, length;
+  };
+  std::vector<uint32_t> rowFirst;  // row r's runs are runs[rowFirst[r]] .. runs[rowFirst[r + 1]]
+  std::vector<Run> runs;
+  int32_t width = 0;
+  int64_t Bytes() const { return int64_t(rowFirst.size()) * 4 + int64_t(runs.size()) * 4; }
+};
+// The runs of a w x h picture (w up to 65,535) with pitch in bytes.
+KeyRuns MakeKeyRuns(const uint16_t* src, int32_t w, int32_t h, int32_t srcPitch, uint16_t key);
+// The same pixels as MmxBlitKeyed with the key the runs were made with.
+void RunBlitKeyed(const uint16_t* src, const KeyRuns& runs, uint16_t* dst, const Rect& rect,
+                  int32_t x, int32_t y, int32_t srcPitch, int32_t dstPitch);
 
 // Full-frame rows: src and light are packed 800-pixel rows; dst advances dstPitch bytes a row
 // and is only written. Per channel min(max, ((s * k) >> 6) + colour's channel), k the pixel's

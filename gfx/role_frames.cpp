@@ -57,7 +57,7 @@ void Tmainrole::MapSpecialModel(int32_t& Model) {
 }
 
 bool Tmainrole::LoadLayer(int32_t layer, int32_t model, int32_t action, int32_t direction,
-                          uint16_t item, const TSpriteFrames*& set, const uint16_t*& palette) {
+                          uint16_t item, TSpriteFrames*& set, const uint16_t*& palette) {
   if (layer == 0) {
     const int32_t slot = LoadBodyFrames(model, action, direction, 0);
     if (slot < 0) return false;
@@ -73,16 +73,17 @@ bool Tmainrole::LoadLayer(int32_t layer, int32_t model, int32_t action, int32_t 
   return true;
 }
 
-void Tmainrole::DrawSetFrame(const TSpriteFrames& set, int32_t k, const uint16_t* palette,
-                             int32_t rx, int32_t ry, int32_t dy, bool small, int32_t checker,
-                             int32_t effect, void* hitObject, Twb_PlainPic& target) {
+void Tmainrole::DrawSetFrame(TSpriteFrames& set, FrameRoom room, int32_t k,
+                             const uint16_t* palette, int32_t rx, int32_t ry, int32_t dy,
+                             bool small, int32_t checker, int32_t effect, void* hitObject,
+                             Twb_PlainPic& target) {
   const TRoleFrameInfo* f = set.Frame(k);
   if (!f) return;
   const int32_t px = rx + (small ? 3 * f->OffsetX / 4 : f->OffsetX);
   const int32_t py = ry + (small ? 3 * f->OffsetY / 4 : f->OffsetY) + dy;
   if (small)
     Canvas.RenderSmall(px, py, checker, f->Width, f->Height, set.FramePtr[k], palette, effect);
-  else
+  else if (!ShowColouredFrame(set, k, palette, px, py, checker, effect, room))
     Canvas.Render(px, py, checker, f->Width, f->Height, set.FramePtr[k], palette, effect);
   Canvas.Draw(px, py, hitObject, 1, target);
 }
@@ -94,8 +95,8 @@ void Tmainrole::DrawUnderLayer(bool small, int32_t x, int32_t ry, void* hitObjec
   auto underSet = [&](int32_t dy) {
     const int32_t slot = LoadBodyFrames(model, action, direction, 1);
     if (slot < 0) return;
-    DrawSetFrame(BodySlots[slot], frame, BodySlots[slot].Palette.data(), x, ry, dy, small, 1,
-                 effect, hitObject, target);
+    DrawSetFrame(BodySlots[slot], BodyRoom(), frame, BodySlots[slot].Palette.data(), x, ry, dy,
+                 small, 1, effect, hitObject, target);
   };
   auto footMark = [&](int32_t sprite, bool scaled, int32_t dy, int32_t checker) {
     const int32_t slot = LoadBodyFrames(model, action, direction, 0);
@@ -143,11 +144,12 @@ void Tmainrole::DrawCharacter(bool small, int32_t x, int32_t y, void* hitObject,
   GetRoleLayerOrder(model, direction, order);
   for (uint16_t layer : order) {
     if (layer == 0 ? noBody : !withItems) continue;
-    const TSpriteFrames* set;
+    TSpriteFrames* set;
     const uint16_t* palette;
     if (!LoadLayer(layer, model, action, direction, layer ? items[layer - 1] : 0, set, palette))
       continue;
-    DrawSetFrame(*set, frame, palette, x, ry, 0, small, 0, effect, hitObject, target);
+    DrawSetFrame(*set, layer == 0 ? BodyRoom() : CostumeRoom(), frame, palette, x, ry, 0, small, 0,
+                 effect, hitObject, target);
   }
 }
 
@@ -185,7 +187,7 @@ void Tmainrole::DrawRoleInRect(int32_t x, int32_t y, int32_t model, int32_t acti
   GetRoleLayerOrder(model, direction, order);
   for (uint16_t layer : order) {
     if (layer == 0 && noBody) continue;
-    const TSpriteFrames* set;
+    TSpriteFrames* set;
     const uint16_t* palette;
     if (!LoadLayer(layer, model, action, direction, layer ? items[layer - 1] : 0, set, palette))
       continue;

@@ -50,32 +50,53 @@ void Tquilmem8bit::SetSize(int32_t w, int32_t h) {
   }
   AllocBytes = int32_t(bytes);
   Pixels = block_.get();
+  shown_ = Pixels;
+  shownRuns_ = nullptr;
 }
 
 bool Tquilmem8bit::Fits(int32_t w, int32_t h) const {
   return w >= 0 && h >= 0 && int64_t(w) * h <= int64_t(AllocWidth) * AllocHeight;
 }
 
-void Tquilmem8bit::Render(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,
-                          const uint8_t* frameData, const uint16_t* palette, int32_t effect) {
-  if (!Fits(w, h)) w = h = 0;
-  Width = w;
-  Height = h;
-  if (w == 0 || h == 0) return;
+bool Tquilmem8bit::FullSizeColours(int32_t effect, int32_t checker, const uint16_t* palette,
+                                   uint16_t* colours) {
   const Colouring colouring = FullSizeColouring(effect, checker);
-  uint16_t colours[256];
   ColourPalette(palette, colouring.table, colours);
+  return colouring.checker;
+}
+
+void Tquilmem8bit::ClearChecker(uint16_t* pixels, int32_t w, int32_t h, int32_t x, int32_t y) {
   for (int32_t r = 0; r < h; ++r) {
-    const uint8_t* in = frameData + size_t(r) * w;
-    uint16_t* out = Pixels + size_t(r) * w;
-    for (int32_t c = 0; c < w; ++c) out[c] = colours[in[c]];
-    if (!colouring.checker) continue;
+    uint16_t* out = pixels + size_t(r) * w;
     for (int32_t c = int32_t(Parity(x, y, r)); c < w; c += 2) out[c] = 0;
   }
 }
 
+void Tquilmem8bit::Show(const uint16_t* pixels, const KeyRuns& runs, int32_t w, int32_t h) {
+  Width = w;
+  Height = h;
+  shown_ = pixels;
+  shownRuns_ = &runs;
+}
+
+void Tquilmem8bit::Render(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,
+                          const uint8_t* frameData, const uint16_t* palette, int32_t effect) {
+  shown_ = Pixels;
+  shownRuns_ = nullptr;
+  if (!Fits(w, h)) w = h = 0;
+  Width = w;
+  Height = h;
+  if (w == 0 || h == 0) return;
+  uint16_t colours[256];
+  const bool checkered = FullSizeColours(effect, checker, palette, colours);
+  for (size_t i = 0; i < size_t(w) * h; ++i) Pixels[i] = colours[frameData[i]];
+  if (checkered) ClearChecker(Pixels, w, h, x, y);
+}
+
 void Tquilmem8bit::RenderSmall(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,
                                const uint8_t* frameData, const uint16_t* palette, int32_t effect) {
+  shown_ = Pixels;
+  shownRuns_ = nullptr;
   if (!Fits(w, h)) w = h = 0;
   Width = w - (w + 3) / 4;
   Height = h - (h + 3) / 4;
@@ -104,9 +125,12 @@ void Tquilmem8bit::Draw(int32_t x, int32_t y, void* hitObject, uint8_t keyed, Tw
   View.Width = Width;
   View.Height = Height;
   View.Pitch = Width * 2;
-  View.Pixels = Pixels;
+  View.Pixels = const_cast<uint16_t*>(shown_);  // only read: the view is a blit's source
   View.Allocated = 0;
   View.SetKeyFlag(keyed);
   if (keyed == 1) View.SetColorKey(0);
-  pic.DrawHitTo(hitObject, HitTestX, HitTestY, x, y, View, keyed);
+  if (shownRuns_ && keyed == 1)
+    pic.DrawRunsHitTo(hitObject, HitTestX, HitTestY, x, y, View, *shownRuns_);
+  else
+    pic.DrawHitTo(hitObject, HitTestX, HitTestY, x, y, View, keyed);
 }

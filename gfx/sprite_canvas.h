@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "gfx/pixel_routines.h"
 #include "gfx/wb_pic.h"
 
 // The point that each drawn frame is hit-tested against, in the coordinates of the picture
@@ -32,6 +33,18 @@ class Tquilmem8bit {
   void RenderSmall(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,
                    const uint8_t* frameData, const uint16_t* palette, int32_t effect);
 
+  // The frame's palette after the effect: the full-size decode of a frame is its indices looked
+  // up in these colours, then, when this answers true, the checkerboard cleared (see Render).
+  static bool FullSizeColours(int32_t effect, int32_t checker, const uint16_t* palette,
+                              uint16_t* colours);
+  // The checkerboard of a frame drawn at (x, y): row r clears the columns of parity
+  // (x + y + r) & 1.
+  static void ClearChecker(uint16_t* pixels, int32_t w, int32_t h, int32_t x, int32_t y);
+  // Takes a full-size frame already in 16-bit colours, with the runs of its non-black pixels
+  // (both kept elsewhere), in place of a decode.
+  void Show(const uint16_t* pixels, const KeyRuns& runs, int32_t w, int32_t h);
+  bool Fits(int32_t w, int32_t h) const;
+
   // Copies the frame onto pic at (x, y), leaving out black when keyed is 1, and claims the
   // mouse-over object for hitObject when (HitTestX, HitTestY) lies on a drawn pixel.
   void Draw(int32_t x, int32_t y, void* hitObject, uint8_t keyed, Twb_PlainPic& pic);
@@ -45,7 +58,7 @@ class Tquilmem8bit {
   Twb_MemSur View;  // borrows Pixels; never owns them
 
  private:
-  bool Fits(int32_t w, int32_t h) const;
-
   std::unique_ptr<uint16_t[]> block_;
+  const uint16_t* shown_ = nullptr;  // the pixels Draw copies: Pixels, or a shown frame
+  const KeyRuns* shownRuns_ = nullptr;  // a shown frame's runs
 };

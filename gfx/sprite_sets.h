@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
+
+#include "gfx/pixel_routines.h"
 
 class Twb_MrgFile;
 
@@ -24,13 +27,27 @@ struct TRoleFrameInfo {
 
 using TSpritePalette = std::array<uint16_t, 256>;
 
-// The unpacked frames of one direction of a set, in one pixel block.
+// A frame in 16-bit colours: the palette indices looked up in Colours, the frame's palette after
+// its colour effect, and checkered in the phase of its place when Phase is 0 or 1. Hash is that
+// of Colours.
+struct TColouredFrame {
+  int32_t Frame = 0;
+  int32_t Phase = -1;
+  uint64_t Hash = 0;
+  std::array<uint16_t, 256> Colours{};
+  std::unique_ptr<uint16_t[]> Pixels;
+  KeyRuns Runs;  // of the pixels that are not black
+};
+
+// The unpacked frames of one direction of a set, in one pixel block, with the 16-bit forms of
+// the frames drawn so far.
 struct TSpriteFrames {
   int32_t FrameCount = 0;
   std::array<TRoleFrameInfo, kMaxNpcFrames> Frames{};
   std::array<const uint8_t*, kMaxNpcFrames> FramePtr{};
   std::unique_ptr<uint8_t[]> Pixels;
-  int32_t Size = 0;  // bytes of Pixels
+  std::vector<TColouredFrame> Coloured;
+  int32_t Size = 0;  // bytes of Pixels and of the coloured frames
 
   // Frame k, or nullptr when the set has no such frame.
   const TRoleFrameInfo* Frame(int32_t k) const {

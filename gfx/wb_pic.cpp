@@ -188,6 +188,17 @@ void Twb_PlainPic::DrawHitRectTo(void* owner, int32_t mouseX, int32_t mouseY, in
   MouseOver = owner;
 }
 
+void Twb_PlainPic::DrawRunsHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x,
+                                 int32_t y, const Twb_MemSur& source, const KeyRuns& runs) {
+  const std::optional<ClippedBlit> c = Clip(*this, x, y, source, Whole(source));
+  if (!c) return;
+  RunBlitKeyed(source.Pixels, runs, Pixels, c->source, c->x, c->y, source.Pitch, Pitch);
+  const int64_t sx = int64_t(mouseX) - x, sy = int64_t(mouseY) - y;
+  if (!Inside(c->source, sx, sy) || source.PixelIs(int32_t(sx), int32_t(sy), source.ColorKey))
+    return;
+  MouseOver = owner;
+}
+
 void Twb_PlainPic::DrawBrightTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t colour) {
   DrawBrightRectTo(x, y, source, Whole(source), colour);
 }

@@ -1,6 +1,7 @@
 #include "gfx/wb_tpu_chin.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -180,8 +181,9 @@ Twb_Chinese::Twb_Chinese() {
     const GlyphCacheShape& shape = kGlyphCacheShapes[id];
     Cache& cache = caches_[id];
     cache.cells.resize(shape.capacity);
-    cache.tags.assign(shape.capacity, CellTag(0xFFFF, 0, 0, 0, 0));
     cache.inUse = GlyphCaches ? std::clamp(GlyphCaches->cellsInUse[id], 0, shape.capacity) : 0;
+    cache.slotOf.reserve(size_t(cache.inUse) * 2);
+    if (cache.inUse > 0) cache.slotOf.emplace(KeyOf(cache.cells[0]), 0);
     for (int32_t slot = 0; slot < cache.inUse; ++slot) {
       auto picture = std::make_unique<Twb_PlainPic>();
       picture->SetKeyFlag(1);
@@ -206,15 +208,38 @@ uint16_t Twb_Chinese::GetGlyphIndex(uint8_t lead, uint8_t trail) {
 
 Twb_Chinese::CellLookup Twb_Chinese::FindCell(GlyphCacheId cache, int32_t key, uint8_t style) {
   Cache& c = caches_[cache];
-  const uint64_t tag =
-      CellTag(static_cast<uint16_t>(key), style, backColor_, fontColor_, fontSetting);
-  for (int32_t slot = 0; slot < c.inUse; ++slot) {
-    if (c.tags[slot] == tag && c.cells[slot].fontSetting == fontSetting) return {slot, -1};
-  }
+  const CellKey want{CellTag(static_cast<uint16_t>(key), style, backColor_, fontColor_, fontSetting),
+                     fontSetting};
+  if (const auto hit = c.slotOf.find(want); hit != c.slotOf.end()) return {hit->second, -1};
   if (c.inUse == 0) return {-1, -1};
   const int32_t fill = c.next;
   c.next = (c.next + 1) % c.inUse;
   return {-1, fill};
+}
+
+size_t Twb_Chinese::CellKeyHash::operator()(const CellKey& k) const noexcept {
+  uint64_t h = (k.tag ^ (uint64_t{k.setting} << 48)) * 0x9E3779B97F4A7C15ull;
+  return size_t(h ^ (h >> 29));
+}
+
+Twb_Chinese::CellKey Twb_Chinese::KeyOf(const CellRecord& record) {
+  return {CellTag(record.key, record.style, record.backColor, record.fontColor, record.fontSetting),
+          record.fontSetting};
+}
+
+void Twb_Chinese::IndexCell(Cache& c, int32_t slot, const CellKey& old) {
+  if (const auto it = c.slotOf.find(old); it != c.slotOf.end() && it->second == slot) {
+    c.slotOf.erase(it);
+    // Only the never-filled key is held by several slots; the next of them becomes its entry.
+    for (int32_t next = slot + 1; old == KeyOf(CellRecord{}) && next < c.inUse; ++next) {
+      if (KeyOf(c.cells[next]) == old) {
+        c.slotOf.emplace(old, next);
+        break;
+      }
+    }
+  }
+  const auto [it, added] = c.slotOf.emplace(KeyOf(c.cells[slot]), slot);
+  if (!added && slot < it->second) it->second = slot;
 }
 
 const Twb_Chinese::CellRecord& Twb_Chinese::Cell(GlyphCacheId cache, int32_t slot) const {
@@ -247,13 +272,13 @@ void Twb_Chinese::PutCell(GlyphCacheId cache, int32_t slot) {
 
 void Twb_Chinese::RenderCell(GlyphCacheId cache, int32_t slot, int32_t key, int32_t glyphOffset) {
   CellRecord& record = caches_[cache].cells[slot];
+  const CellKey old = KeyOf(record);
   record.key = static_cast<uint16_t>(key);
   record.style = style_;
   record.backColor = backColor_;
   record.fontColor = fontColor_;
   record.fontSetting = fontSetting;
-  caches_[cache].tags[slot] =
-      CellTag(record.key, record.style, record.backColor, record.fontColor, record.fontSetting);
+  IndexCell(caches_[cache], slot, old);
 
   const GlyphCacheShape& shape = kGlyphCacheShapes[cache];
   const int32_t W = shape.cellWidth;
@@ -269,16 +294,25 @@ void Twb_Chinese::RenderCell(GlyphCacheId cache, int32_t slot, int32_t key, int3
   const GlyphSource& source = kGlyphSources[cache];
   const uint8_t* bits = FontBytes(source.largeFont, glyphOffset, source.bytes);
   if (bits) {
-    const auto isSet = [&](int32_t r, int32_t c) {
-      const int32_t sr = source.rowMap ? source.rowMap[r] : r;
-      const int32_t sc = source.columnMap ? source.columnMap[c] : c;
-      return (bits[sr * source.rowBytes + sc / 8] >> (7 - sc % 8)) & 1;
+    // Row r's set pixels as a mask holding column c at bit 31 - c.
+    const auto rowMask = [&](int32_t r) {
+      const uint8_t* row = bits + (source.rowMap ? source.rowMap[r] : r) * source.rowBytes;
+      uint32_t mask = 0;
+      if (source.columnMap) {
+        for (int32_t c = 0; c < shape.glyphWidth; ++c) {
+          const int32_t sc = source.columnMap[c];
+          mask |= uint32_t((row[sc / 8] >> (7 - sc % 8)) & 1) << (31 - c);
+        }
+        return mask;
+      }
+      for (int32_t b = 0; b < source.rowBytes; ++b) mask |= uint32_t(row[b]) << (24 - 8 * b);
+      return mask & ~0u << (32 - shape.glyphWidth);
     };
     // Bottom row first, right to left: a pixel's own colour wins over the outline and shadow
     // of the pixels drawn before it.
     for (int32_t r = shape.glyphHeight - 1; r >= 0; --r) {
-      for (int32_t c = shape.glyphWidth - 1; c >= 0; --c) {
-        if (!isSet(r, c)) continue;
+      for (uint32_t row = rowMask(r); row != 0; row &= row - 1) {
+        const int32_t c = 31 - std::countr_zero(row);
         if (style_ == 2) {
           if (at(r + 1, c + 1) != fontColor_) at(r + 1, c + 1) = shadowColor_;
         } else if (style_ == 1) {

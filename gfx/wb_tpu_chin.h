@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/globals.h"
@@ -166,12 +167,27 @@ class Twb_Chinese {
 
  private:
   enum class FontSize { kSmall, kMedium, kLarge };
+  // A cell's match fields: key, style and colours packed with the font set's low byte, and the
+  // whole font set.
+  struct CellKey {
+    uint64_t tag;
+    uint16_t setting;
+    bool operator==(const CellKey&) const = default;
+  };
+  struct CellKeyHash {
+    size_t operator()(const CellKey& k) const noexcept;
+  };
   struct Cache {
     std::vector<CellRecord> cells;
-    std::vector<uint64_t> tags;  // each cell's match fields packed, for a fast scan
+    // The lowest slot in use holding each key. Only the never-filled key can be in several
+    // slots; its entry moves up as those slots are filled in turn.
+    std::unordered_map<CellKey, int32_t, CellKeyHash> slotOf;
     int32_t inUse = 0;
     int32_t next = 0;
   };
+  static CellKey KeyOf(const CellRecord& record);
+  // Points the index at the slot's new record.
+  void IndexCell(Cache& cache, int32_t slot, const CellKey& old);
 
   template <class Target>
   void DrawGlyph(GlyphCacheId cache, int32_t key, int32_t glyphOffset, int32_t X, int32_t Y,

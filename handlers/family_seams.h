@@ -146,9 +146,6 @@ class BattleSeam {
   // values given back, its 32-bit value 1).
   virtual void StartBattleTimerState() {}
   virtual void EndBattleTimerState() {}
-  // Twb_StageCtrl.MarkEscortRobbery: the running battle robs an escort, so the flight command
-  // is refused while the role carries the escort's goods; nothing outside a battle.
-  virtual void MarkEscortRobbery() {}
 };
 inline Global<BattleSeam> BattleSeamLink;
 inline BattleSeam& BattleEngine() { return SeamOf(BattleSeamLink); }

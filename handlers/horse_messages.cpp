@@ -12,6 +12,7 @@
 #include "handlers/trade_seams.h"
 #include "windows/horse_forms.h"
 #include "world/man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 #include "world/text_checks.h"

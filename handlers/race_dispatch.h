@@ -1,8 +1,8 @@
-// The competition messages of family 169 beyond the sign-up (its kinds other than 1 and 2).
+// Twb_StageCtrl.DispatchRace: the family of competitions and events (server message 169) past
+// its first two sub-codes. The sub-code is the payload's first byte; the case reads the body
+// after it. An empty payload is a RangeError; sub-codes without a case change nothing.
 #pragma once
 
 #include <string>
 
-// Takes the whole payload, kind byte included. The competitions are not built yet: their
-// messages change nothing.
-inline void DispatchRace(const std::string& /*payload*/) {}
+void DispatchRace(const std::string& payload);

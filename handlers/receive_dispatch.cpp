@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "handlers/attribute_view.h"
 #include "handlers/bank_auction_handlers.h"
 #include "handlers/combine_partner.h"
 #include "handlers/dice_lottery_handlers.h"
@@ -23,6 +24,7 @@
 #include "handlers/man_handlers.h"
 #include "handlers/map_entry_handlers.h"
 #include "handlers/master_and_training.h"
+#include "handlers/misc_190.h"
 #include "handlers/misc_messages.h"
 #include "handlers/net_notice.h"
 #include "handlers/org_handlers.h"
@@ -30,15 +32,18 @@
 #include "handlers/own_item_handlers.h"
 #include "handlers/party_handlers.h"
 #include "handlers/pet_messages.h"
+#include "handlers/race_dispatch.h"
 #include "handlers/result_notices.h"
 #include "handlers/scene_event_handlers.h"
 #include "handlers/sect_handlers.h"
 #include "handlers/sect_messages.h"
+#include "handlers/ship_handlers.h"
 #include "handlers/single_family_handlers.h"
 #include "handlers/state_notice.h"
 #include "handlers/store_trade_handlers.h"
 #include "handlers/talk_handlers.h"
 #include "handlers/training_handlers.h"
+#include "handlers/vorn_forms_181.h"
 #include "handlers/wedding_handler.h"
 #include "handlers/work_rest_handlers.h"
 #include "handlers/wugon_creation.h"
@@ -108,7 +113,7 @@ constexpr Row kRows[] = {
     {54, 54, "HandleRoleDeleteResult", HandleRoleDeleteResult},
     {55, 55, "HandleAuctionState", HandleAuctionState},
     {56, 56, "HandleAuctionListing", HandleAuctionListing},
-    {57, 57, "HandleTenBoard"},
+    {57, 57, "HandleTenBoard", HandleTenBoard},
     {58, 58, "HandlePlayerRecord", HandlePlayerRecord},
     {60, 60, "HandleAuctionSlot", HandleAuctionSlot},
     {61, 61, "HandleGroundItemList", HandleGroundItemList},
@@ -164,13 +169,13 @@ constexpr Row kRows[] = {
     {112, 112, "HandleTrainingLevel", HandleTrainingLevel},
     {113, 113, "HandleManPlace", HandleManPlace},
     {114, 114, "HandleRoleValues114", HandleRoleValues114},
-    {115, 115, "ForwardToVornMenu115"},
+    {115, 115, "ForwardToVornMenu115", ForwardToVornMenu115},
     {116, 116, "HandleHunterLicence", HandleHunterLicence},
     {117, 117, "HandleFightTaunt", HandleFightTaunt},
     {118, 118, "HandleRoleValues118", HandleRoleValues118},
     {119, 119, "HandleMasterWarning", HandleMasterWarning},
     {120, 120, "HandleSellBroadcast"},
-    {121, 121, "ForwardToVornMenu121"},
+    {121, 121, "ForwardToVornMenu121", ForwardToVornMenu121},
     {122, 122, "HandleSkillDeleted", HandleSkillDeleted},
     {123, 123, "HandleRoleValues123", HandleRoleValues123},
     {124, 124, "HandleLeaveSchool", HandleLeaveSchool},
@@ -193,7 +198,7 @@ constexpr Row kRows[] = {
     {141, 141, "HandleIpNotice"},
     {142, 142, "HandleChecksumRequest", HandleChecksumRequest},
     {143, 143, "HandleSkillUseResult", HandleSkillUseResult},
-    {144, 144, "ForwardToVornMenu144"},
+    {144, 144, "ForwardToVornMenu144", ForwardToVornMenu144},
     {145, 145, "HandleMentorNotice", HandleMentorNotice},
     {146, 146, "HandleCardTopUpResult", HandleCardTopUpResult},
     {147, 147, "HandleEquipWear", HandleEquipWear},
@@ -218,7 +223,7 @@ constexpr Row kRows[] = {
     {169, 169, "HandleRaceMessage", HandleRaceMessage},
     {170, 170, "HandleRoleTable", HandleRoleTable},
     {171, 171, "HandleGambleRound", HandleGambleRound},
-    {172, 172, "HandleAttributeView"},
+    {172, 172, "HandleAttributeView", HandleAttributeView},
     {173, 173, "HandleOrgWar", HandleOrgWar},
     {174, 174, "HandleWedding", HandleWedding},
     {175, 175, "DispatchJail", DispatchJail},
@@ -227,16 +232,16 @@ constexpr Row kRows[] = {
     {178, 178, "HandleBegResult", HandleBegResult},
     {179, 179, "HandleCombinePartner", HandleCombinePartner},
     {180, 180, "HandleBidding", HandleBidding},
-    {181, 181, "HandleMiscVornForms"},
+    {181, 181, "HandleMiscVornForms", HandleMiscVornForms},
     {182, 182, "HandleWugonCreation", HandleWugonCreation},
     {183, 183, "DispatchPetAndMercenary", DispatchPetAndMercenary},
     {184, 184, "DispatchMisc184"},
     {185, 185, "HandleMasterAndTraining", HandleMasterAndTraining},
-    {186, 186, "HandleShips"},
+    {186, 186, "HandleShips", HandleShips},
     {187, 187, "DispatchHome187", DispatchHome187},
     {188, 188, "DispatchHousing188", DispatchHousing188},
     {189, 189, "DispatchResources189"},
-    {190, 190, "HandleMisc190"},
+    {190, 190, "HandleMisc190", HandleMisc190},
     {191, 191, "HandleSectAndChildren", HandleSectAndChildren},
     {194, 194, "HandleSeaHeadquarters"},
     {199, 199, "HandleServiceTalk", HandleServiceTalk},

@@ -8,6 +8,7 @@
 #include "handlers/held_players.h"
 #include "handlers/mail_hooks.h"
 #include "handlers/payload_fields.h"
+#include "handlers/support_routines.h"
 #include "net/game_link.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
@@ -85,7 +86,7 @@ void ChapelFee(std::string_view) {
 }
 
 void EscortRobbery(std::string_view) {
-  BattleEngine().MarkEscortRobbery();
+  MarkEscortRobbery();
 }
 
 void Broadcast(std::string_view tail) {

@@ -5,6 +5,7 @@
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
 #include "world/own_role.h"
+#include "world/teleport_effect.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr uint8_t kStallLeave = 25;
 }  // namespace
 
 void CancelRoleActivities() {
-  // The own man's teleport burst ends here once it exists.
+  CancelOwnTeleport();
   MapEntry().ClosePracticeWindow();
   if (AdvancedSkillState* skill = SkillObject().State()) {
     if (skill->trainingStart != 0 && (skill->trainingMode == 0 || skill->trainingMode == 2)) {

@@ -9,6 +9,7 @@
 #include "gfx/particle_system.h"
 #include "handlers/martial_seams.h"
 #include "handlers/scene_event_seams.h"
+#include "handlers/support_routines.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/msg_fields.h"
@@ -17,6 +18,7 @@
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/moving_pics.h"
+#include "world/event_display.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 #include "world/weather.h"
@@ -111,7 +113,7 @@ void StartBattleWeather(const EnterBattleHead& head) {
 
 void CloseWindowsForBattle() {
   try {
-    SceneEvents().ShowPkAuctionNotice();
+    ShowPkAuctionNotice();
   } catch (const std::exception&) {
     // A window that fails to close does not keep the battle out.
   }
@@ -122,7 +124,7 @@ void CloseWindowsForBattle() {
 void HandleEnterBattle(const std::string& payload) {
   const EnterBattleHead head = ReadEnterBattleHead(payload);
   SceneEventSeam& events = SceneEvents();
-  events.StopWorkForBattle();
+  StopWorkForBattle();
   if (wb_Role1) {
     wb_Role1->battleBlock.fill(0);
     wb_Role1->warLoot = 0;
@@ -157,6 +159,11 @@ void HandleEnterBattle(const std::string& payload) {
     if (SceneCtrl && SceneCtrl->sceneMode == kLightBuildingMode) MartialWindows().CloseLightWindow();
   }
   events.EnterBattle();
+  if (BattleState) {
+    BattleState->BattleKind = head.battleKind;
+    BattleState->MapId = head.battleCode;
+  }
+  ResetEventCounters(BarEvents());
   if (wb_Role1) wb_Role1->battleGrid.fill(0);
   if (SceneCtrl) {
     const EnterBattleValues values = BattleEntryValues(head);

@@ -21,12 +21,15 @@ class SceneEventSeam {
   virtual ~SceneEventSeam() = default;
 
   // ---- Entering a battle ----
-  // The work a battle interrupts stops: training of mode 0 or 2, a hired book boy, the
-  // holy-item and pop-up game windows.
-  virtual void StopWorkForBattle() {}
-  // The gift, list, face, mercenary, light and practice windows close; an open auction window
-  // shows "PK中..玩家拍卖物品不会遗失.." and closes.
-  virtual void ShowPkAuctionNotice() {}
+  // The windows a battle closes: the holy-beast window (closed and freed) and the championship
+  // menu; then the flower, service-list, face, mercenary, pop-up and sky-lantern windows hidden at
+  // the next window tick and the practice window closed; the auction window closed (true when
+  // it was open); the list-and-text window and, on a match server, the cross-server camp
+  // chooser and battle list closed.
+  virtual void CloseWorkWindows() {}
+  virtual void HideWindowsForBattle() {}
+  virtual bool CloseAuctionWindow() { return false; }
+  virtual void CloseTextAndMatchWindows() {}
   virtual PanelItemInUse CommandPanelItem() const { return {}; }
   // Kind 14: the control bar's event entries of battle 17133 or 211200 are cleared.
   virtual void ClearControlBarEvent(int32_t /*battleCode*/) {}

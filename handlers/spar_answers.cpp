@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "base/byte_order.h"
+#include "handlers/family_seams.h"
 #include "net/extension_requests.h"
+#include "net/msg_sender.h"
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/scene_ctrl.h"
@@ -38,4 +42,14 @@ bool SparRefusedHere(int32_t inviterId) {
 void AnswerNoticeSpar(bool accepted, int32_t inviterId) {
   const bool accept = accepted && !SparRefusedHere(inviterId);
   SendCommandFormRequest(inviterId, accept ? kSparAccept : kSparRefuse);
+}
+
+void AnswerRaceSpar(bool accepted, int32_t inviterId) {
+  const uint8_t state = CommandPanel().SparState();
+  if (state > 1 || !MsgSender) return;
+  const bool accept = accepted && !SparRefusedHere(inviterId);
+  std::string data;
+  AppendLe32(data, uint32_t(inviterId));
+  data.push_back(char(accept ? kSparAccept : kSparRefuse));
+  MsgSender->SendRaceCommand(state == 0 ? 21 : 24, data);
 }

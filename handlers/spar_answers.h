@@ -11,3 +11,6 @@ bool SparRefusedHere(int32_t inviterId);
 bool OwnLookRefusesSpar();
 // Family 93's answer: [193][7][2][inviter:4][1 accept, 2 refuse].
 void AnswerNoticeSpar(bool accepted, int32_t inviterId);
+// The message-169 sparring answer: [155][21 or 24 by the panel's spar state][inviter:4]
+// [1 accept, 2 refuse]; another spar state sends nothing.
+void AnswerRaceSpar(bool accepted, int32_t inviterId);

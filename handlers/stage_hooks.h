@@ -96,8 +96,14 @@ class StageHooks {
   virtual void SetBatchTopUpState(uint8_t /*state*/) {}
   // The control bar's chat input line takes the focus when it is shown.
   virtual void FocusChatInput() {}
-  // The combat statistics (message 140 kind 5) in the attribute list window, made when absent.
-  virtual void ShowAttributeLines(const std::vector<std::string>& /*lines*/) {}
+  // The attribute list window, made when absent: the combat statistics (message 140 kind 5)
+  // and a player's record (message 172), which counts its lines its own way.
+  virtual void ShowAttributeLines(const std::vector<std::string>& /*lines*/, int32_t /*lineCount*/) {}
+  // The game master's monitor command: the main window's flag and the value kept beside it.
+  virtual bool GmWatchOn() const { return false; }
+  virtual int32_t GmMonitorValue() const { return 0; }
+  // The game-master window hides at the next window tick.
+  virtual void HideGmFormLater() {}
 };
 
 inline Global<StageHooks> StageHooksLink;

@@ -148,7 +148,7 @@ void ShowCombatStats(std::string_view records) {
   }
   lines.emplace_back();
   lines.push_back("获得总实战:" + std::to_string(sum));
-  Hooks().ShowAttributeLines(lines);
+  Hooks().ShowAttributeLines(lines, int32_t(lines.size()));
 }
 
 }  // namespace

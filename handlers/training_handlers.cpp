@@ -34,16 +34,6 @@ void TrainingNotice(const std::string& text) {
   Link().AddNotice(text, 0);
 }
 
-// The study cursor: a cursor file in its slot, shown in command mode, and the scene's timed
-// action started now.
-void StartStudyCursor(int32_t slot, const char* file) {
-  if (Cursor) Cursor->LoadCursorFile(kStudyCursorMode, slot, file);
-  if (SceneCtrl) {
-    SceneCtrl->actionStart = wb_NowTime;
-    SceneCtrl->actionRunning = true;
-  }
-}
-
 RoleSkill* FirstSkill(Twb_Role& role, uint16_t art) {
   const auto found = std::find_if(role.skills.begin(), role.skills.end(),
                                   [art](const RoleSkill& s) { return s.id == art; });
@@ -66,6 +56,14 @@ void ResetSchool(Twb_Role& role) {
 }
 
 }  // namespace
+
+void StartStudyCursor(int32_t slot, const char* file) {
+  if (Cursor) Cursor->LoadCursorFile(kStudyCursorMode, slot, file);
+  if (SceneCtrl) {
+    SceneCtrl->actionStart = wb_NowTime;
+    SceneCtrl->actionRunning = true;
+  }
+}
 
 void HandleWugonSwitchFailed(const std::string& payload) {
   FamilyBody body(payload);

@@ -3,6 +3,7 @@
 // healing results, mentors, the master's letters and leaving a school.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 void HandleWugonSwitchFailed(const std::string& payload);  // 110 [slot:1][art:2]
@@ -19,3 +20,6 @@ void HandleMasterWarning(const std::string& payload);  // 119 [item:2][value:2][
 void HandleLeaveSchool(const std::string& payload);    // 124 [kind:1]
 // One piece of each school item 53818-53842 leaves the bags.
 void LeaveSchoolAction();
+// The study cursor, the working mode of the cursor: a cursor file (under the program folder) in
+// its screen slot, shown in command mode, and the scene's timed action started now.
+void StartStudyCursor(int32_t slot, const char* file);

@@ -255,6 +255,8 @@ class Twb_MsgSender {
   void SendSwitch127(uint8_t sub);
   void SendText127(std::string_view data);
   void SendHelpCall(const std::vector<int32_t>& ids);  // the first 255 ids
+  // [17][target:4][emotion:1] and the ids of the men who see it, 4 bytes each.
+  void SendEmotion(int32_t target, uint8_t emotion, const std::vector<int32_t>& viewers);
   void SendRescue(uint16_t id);
   void SendMercenaryChoice(uint16_t a, int32_t b);
   void SendCatchEnemy(int32_t playerId);

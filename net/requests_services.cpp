@@ -185,6 +185,14 @@ void Twb_MsgSender::SendHelpCall(const std::vector<int32_t>& ids) {
   QueueRequest(std::move(request.str()));
 }
 
+void Twb_MsgSender::SendEmotion(int32_t target, uint8_t emotion,
+                                const std::vector<int32_t>& viewers) {
+  RequestBytes request(17);
+  request.Int(target).Byte(emotion);
+  for (int32_t id : viewers) request.Int(id);
+  QueueRequest(std::move(request.str()));
+}
+
 void Twb_MsgSender::SendRescue(uint16_t id) {
   QueueRequest(RequestBytes(139).Byte(1).Word(id).str());
 }

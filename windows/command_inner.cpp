@@ -110,10 +110,7 @@ void ShowEmote(int32_t emote) {
   const std::vector<int32_t> viewers = VisibleManIds();
   Twb_Man* own = GetOwnMan();
   if (own && target != own->Id()) own->ShowEmotion(uint8_t(emote), target);
-  RequestBytes request(17);
-  request.Int(target).Byte(emote);
-  for (int32_t id : viewers) request.Int(id);
-  PanelSend(request.str());
+  if (MsgSender) MsgSender->SendEmotion(target, uint8_t(emote), viewers);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/now_time.h"
+#include "battle/battle_screen.h"
 #include "net/game_link.h"
 #include "platform/clock.h"
 #include "ui/kit_draw.h"
@@ -14,6 +15,7 @@
 #include "ui/wb_edit.h"
 #include "windows/chat_link.h"
 #include "windows/control_buttons.h"
+#include "windows/event_counters.h"
 #include "windows/item_images.h"
 #include "windows/note_form.h"
 #include "windows/note_form2.h"
@@ -297,6 +299,13 @@ void Twb_ControlForm::Paint() {
   PaintTexts(rowsShown ? 0 : kRowsDrop);
   ShowShortcutRows(rowsShown);
   PaintRemainingCount();
+  if (BattleState) DrawEventCounters();
+}
+
+void Twb_ControlForm::DrawEventCounters() {
+  const int32_t birdTop = LayoutFlag == 0 ? Top - 652 : -160;
+  for (const CounterText& t : EventCounterTexts(platform::GetTickCount(), birdTop))
+    DrawKitText(t.large ? 2 : 0, t.x, t.y, 1, t.text, t.large ? 24 : 16, 800, 0, t.colour, 0);
 }
 
 void Twb_ControlForm::PaintGauges() {

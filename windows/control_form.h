@@ -110,6 +110,8 @@ class Twb_ControlForm : public Twb_Form {
   std::string MapName;
   int32_t CommandPage = 1;
   int32_t QuickPage = 1;
+  // The counters of the running event battle (event_counters.h), at the end of Paint.
+  void DrawEventCounters();
   bool RemainingShown = false;
   uint8_t RemainingKind = 0;  // 1..4
   uint16_t RemainingCount = 0;

@@ -38,6 +38,31 @@ struct Human {
   std::array<FighterStatusGroup, 4> StatusGroups{};
   int32_t InnerPower = 0;
   BattleStopwatch SchoolSkillTimer;
+
+  // What the events family keeps on a fighter.
+  int32_t NpcNumber = 0;  // an NPC record's number
+  int32_t Life = 0, MaxLife = 0, LastChange = 0;
+  uint8_t Hurt = 0, Healed = 0, Changed = 0;
+  int32_t EventCounter = 0;
+  int32_t PoisonValue = 0;
+  uint16_t PoisonTurns = 0;
+  uint8_t SpecialA = 0, SpecialB = 0;
+  uint16_t StateA = 0, StateB = 0, StateC = 0;
+  uint8_t Mark = 0;
+  int32_t MarkOn = 0;
+  uint16_t MarkWord = 0;
+  std::string Caption;  // at most 30 bytes
+  uint8_t CaptionOn = 0;
+  int32_t CaptionX = 0, CaptionY = 0;
+  int32_t PixelX = 0, PixelY = 0;
+  uint8_t AiSet = 0;
+  uint8_t WarGodFlag = 0;
+  int32_t BuildingId = 0, BuildingIndex = 0;
+  // A show the fighter plays: two action bytes, the flag, the show's number and turns, and three
+  // pairs of position bytes.
+  uint8_t Action = 0, Action2 = 0, ShowFlag = 0;
+  int32_t ShowNumber = 0, ShowTurns = 0;
+  std::array<uint8_t, 6> ShowPlaces{};
   // Set when the fighter stepped on a poison mine; the fighter drawing clears it.
   uint8_t MineFlag = 0;
 };

@@ -8,6 +8,7 @@
 #include "base/text_tables.h"
 #include "world/org_manager.h"
 #include "world/player_manager.h"
+#include "world/scene_link.h"
 #include "world/text_checks.h"
 
 namespace {
@@ -145,7 +146,7 @@ bool Twb_FactionManager::ReadSectTitles(std::string_view data) {
 }
 
 std::string Twb_FactionManager::GetSectTitle(int32_t manId, uint8_t look) const {
-  if (manId == 0) return {};
+  if (manId == 0 || SceneShell().SectTitleHidden(manId)) return {};
   for (size_t r = 0; r < titleHolders.size(); ++r) {
     for (size_t p = 0; p < titleHolders[r].size(); ++p) {
       if (titleHolders[r][p] != manId) continue;

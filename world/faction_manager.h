@@ -56,7 +56,8 @@ class Twb_FactionManager {
   // row are dropped. False, with nothing more read, when the data ends early.
   bool ReadSectTitles(std::string_view data);
   // The title of the first row (in row order) holding the man; the second list of the sect for
-  // a look with bit 7. Empty for man 0 or a man holding none.
+  // a look with bit 7. Empty for man 0, a man holding none, or one of the stage controller's ids
+  // without sect titles.
   std::string GetSectTitle(int32_t manId, uint8_t look) const;
   bool IsSectHead(uint16_t sect, int32_t manId) const;
 

@@ -55,6 +55,10 @@ class HighLevelSkillGameLink {
   virtual bool CanUseWorkTool2(uint16_t /*id*/) const { return false; }
   // The practice window takes the item id and shows its skill list.
   virtual void OpenDrillWindow(uint16_t /*item*/) {}
+  // The life-skill training: its state (0, 1 or 2) and 4-byte value.
+  virtual uint8_t TrainingState() const { return 0; }
+  virtual uint32_t TrainingValue() const { return 0; }
+  virtual void SetTraining(uint8_t /*state*/, uint32_t /*value*/) {}
   // The hunt flag of the advanced life skill: while it is set the roaming monsters rest 600 ms
   // less and may meet the own man every 300 ms.
   virtual bool HuntFlag() const { return false; }

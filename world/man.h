@@ -13,8 +13,10 @@
 
 #include "world/car.h"
 #include "world/horse.h"
+#include "world/man_overlays.h"
 #include "world/map_drawable.h"
 #include "world/pet.h"
+#include "world/teleport_effect.h"
 
 struct Twb_Player;
 class Twb_Group;
@@ -22,6 +24,7 @@ class Twb_Group;
 // Action states.
 inline constexpr uint8_t kManStanding = 0;
 inline constexpr uint8_t kManWalking = 1;
+inline constexpr uint8_t kManSpiralling = 6;  // the affection act's climb and descent
 
 // Facings, screen directions with y growing downwards: 0 up, 1 up-left, 2 left, 3 down-left,
 // 4 down, 5 down-right, 6 right, 7 up-right.
@@ -52,6 +55,22 @@ struct ManSkillShow {
   int32_t showId = 0;
   uint32_t startTime = 0;
   uint32_t duration = 0;
+};
+
+// The couple's affection act on a man (effects bit 1, action state 6): the eight screen points he
+// circles, the climbing turn he is on, the whirl picture's frame and the act's rise time.
+struct ManSpiral {
+  struct Point {
+    uint16_t x = 0, y = 0;
+  };
+  std::array<Point, 8> points{};
+  uint8_t frame = 0, point = 0, frameDelay = 0, height = 0, speed = 0, picture = 0;
+  uint32_t frameTime = 0;
+  int32_t riseSeconds = 0;  // the climb lasts this long, then he comes down
+  uint32_t time = 0;
+  uint8_t descending = 0, active = 0;
+  int32_t baseX = 0, baseY = 0;  // where the whirl picture stands
+  uint8_t ended = 0;  // another man's descent is over: the manager lets him go
 };
 
 // What the walk-leg step did this frame.
@@ -213,7 +232,7 @@ class Twb_Man final : public MapDrawable {
   MapObjectKind DrawKind() const override { return MapObjectKind::kMan; }
   // The body at his map position less the view: walking or standing figure, his worn items,
   // the own man's leap range, the timed mark. A rider of a scheduled vehicle shows only in the
-  // ride view.
+  // ride view. Then his skill show plays at him; it stays active while its time runs.
   void Draw(int32_t viewX, int32_t viewY) override;
   void DrawBody(int32_t viewX, int32_t viewY);
   // The overlay passes: emotion (4 s), bubble, status icon, names and titles, fight mark (8 s).
@@ -236,6 +255,11 @@ class Twb_Man final : public MapDrawable {
   void DrawRisingEffect(int32_t viewX, int32_t viewY);
   void DrawLargeEffect(int32_t viewX, int32_t viewY);
   void DrawGroundRing(int32_t viewX, int32_t viewY);
+  // The affection act (man_affection.cpp): a turn of the climb each tick; the whirl picture's
+  // frame and the time of the climb with each drawing, the name beside him while it runs.
+  void UpdateSpiral(uint32_t elapsed);
+  void DrawSpiral(int32_t viewX, int32_t viewY);
+  void DrawSpiralName(int32_t viewX, int32_t viewY);
   // The ranking holders' animated sheets and the union champion's sheet over his figure.
   void DrawRankingSheets(int32_t viewX, int32_t viewY);
   // The worn items whose effects his figure shows; the first is kNoWornEffect for members of
@@ -244,12 +268,14 @@ class Twb_Man final : public MapDrawable {
   std::array<uint16_t, 3> WornEffectItems() const;
   // His statuses for this draw, from the flag bytes (at most 16).
   int32_t BuildStatusList(std::array<int32_t, 16>& list) const;
-  // The lines above him from the top: titles, second name, name; each with its colour.
+  // The lines above him from the top: titles, second name, name; each with its colour. A rider
+  // of a cart shows fewer: the id, the sect title, the organisation in red, the trade title and
+  // his names.
   struct NameLine {
     std::string text;
     uint16_t colour;
   };
-  std::vector<NameLine> NameLines() const;
+  std::vector<NameLine> NameLines(bool inCart = false) const;
 
   // ---- Fields (times are readings of the frame clock, wb_NowTime) ----
   std::unique_ptr<Tvwo_Pet> pet;  // the pet that follows him; nothing without one
@@ -260,6 +286,11 @@ class Twb_Man final : public MapDrawable {
   uint32_t appearTime = 0;
   int32_t walkFrameDelay = 100;  // ms per animation frame while walking
   uint8_t visible = 1;
+  // What events show on him: three display bytes, an event flag and a flag byte (bit 0 a
+  // lantern signed).
+  std::array<uint8_t, 3> eventDisplay{};
+  uint8_t eventFlag = 0;
+  uint8_t eventFlagByte = 0;
   int32_t bubbleDx = 0, bubbleDy = 0;
   uint8_t bubbleShown = 0;
   uint32_t bubbleTime = 0;
@@ -285,6 +316,10 @@ class Twb_Man final : public MapDrawable {
   uint32_t emotionTime = 0;
   int32_t emotionFrames = 0;
   uint32_t emotionSpare = 0;
+  // The "ptface1" face over him: a set trigger starts it, shown for 15 s.
+  uint8_t faceTrigger = 0, faceShown = 0;
+  uint32_t faceTime = 0;
+  int32_t facePicture = -1;
   uint8_t fightMarkShown = 0;
   uint32_t fightMarkTime = 0;
   int32_t fightMarkPicture = -1;
@@ -313,6 +348,11 @@ class Twb_Man final : public MapDrawable {
   static constexpr uint8_t kStallFlag = 0x08;
   ManStallAdvert stallAdvert;
   uint8_t childFollows = 0;  // his child is with him
+  uint8_t shipFlag = 0;  // he is on a ship at sea
+  int32_t shipId = 0;
+  TeleportEffect teleport;
+  uint32_t disguiseClock = 0;  // when the blinking disguise last showed its next model
+  KongFuShow kongFuShow;
   ShownStatus shownStatus;
   uint8_t statusFrame = 0;
   uint32_t statusFrameTime = 0;
@@ -328,10 +368,14 @@ class Twb_Man final : public MapDrawable {
   uint32_t effectDuration = 0;
   uint32_t effectTime = 0;
   int32_t effectFrameCounter = 0;
+  ManSpiral spiral;
 
  private:
-  // The name and title lines from (x - 40, y - 118) less the origin.
-  void DrawNameLines(int32_t viewX, int32_t viewY);
+  // The honours over the titles: founder, the three top players, the war god, the first
+  // organisation, the union's leader.
+  void AddHonourLines(std::vector<NameLine>& lines) const;
+  // The organisation banners and the name and title lines from (x - 40, y - 118) less the origin.
+  void DrawNameLines(int32_t viewX, int32_t viewY, bool inCart = false);
   friend class Twb_ManManager;
 
   // The group id or his id, -1 in action states 2 and 3 or when it is the own man's.
@@ -352,6 +396,9 @@ class Twb_Man final : public MapDrawable {
   void SendFollowers(int32_t tx, int32_t ty, bool fromStartLeg);
   // Carriages 1 and 2 and the pet stand where they are; so does the horse he does not ride.
   void StopFollowers();
+  // The spiral's next turn from where he stands: the next point, 2 pixels higher up to the
+  // mode's cap; the climb's speed steps down at its heights when `stepSpeed` is set.
+  void NextSpiralTurn(bool stepSpeed);
 
   int32_t id_ = 0;
   int32_t x_ = 0, y_ = 0;

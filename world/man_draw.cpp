@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/now_time.h"
 #include "base/stopwatch.h"
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr uint8_t kHiddenStatus = 10;
-constexpr uint32_t kEmotionMs = 4000, kFightMarkMs = 8000;
+constexpr uint32_t kEmotionMs = 4000, kFightMarkMs = 8000, kFaceMs = 15000;
 constexpr uint32_t kStatusFrameMs = 240;
 constexpr int32_t kLineStep = 18;
 
@@ -77,6 +78,32 @@ void DrawLine(int32_t x, int32_t y, uint16_t colour, int32_t width, std::string_
   DrawMapText(x, y, colour, width, kLineStep, text);
 }
 
+bool InFirstOrganisation(const Twb_Player* p) {
+  return p && OrgManager && p->orgId != 0 && p->orgId == OrgManager->firstOrgId;
+}
+
+// The organisation manager's banner territories (slots 1..5 and 9) and their pictures.
+constexpr size_t kBannerSlots[6] = {1, 2, 3, 4, 5, 9};
+constexpr size_t kBannerPictureOfSlot[10] = {0, 0, 1, 2, 3, 4, 0, 0, 0, 8};
+constexpr int32_t kBannerRaise[3] = {74, 92, 110};
+
+// A banner over the names for each banner territory his organisation owns: the first raised by
+// 74, 92 or 110 pixels over the top line as one, two or three and more are shown, each next one
+// a line lower.
+void DrawOrgBanners(uint16_t orgId, int32_t x, int32_t top) {
+  if (orgId == 0 || !OrgManager || !CachePicDB || !BackSurface) return;
+  std::vector<int32_t> shown;
+  for (size_t slot : kBannerSlots)
+    if (OrgManager->territories[slot] == orgId)
+      shown.push_back(OrgManager->pictures[kBannerPictureOfSlot[slot]]);
+  if (shown.empty()) return;
+  int32_t y = top - kBannerRaise[std::min<size_t>(shown.size(), 3) - 1];
+  for (int32_t picture : shown) {
+    if (picture >= 0) CachePicDB->DrawPicture(picture, *BackSurface, x, y, true);
+    y += kLineStep;
+  }
+}
+
 }  // namespace
 
 void ShownStatus::Choose(const int32_t* list, int32_t count, uint32_t now) {
@@ -114,8 +141,15 @@ int32_t Twb_Man::BuildStatusList(std::array<int32_t, 16>& list) const {
 void Twb_Man::Draw(int32_t viewX, int32_t viewY) {
   HitTestX = MouseX;
   HitTestY = MouseY;
-  if (cart != 0 && !RideViewShown()) return;
-  DrawBody(viewX, viewY);
+  if (cart == 0 || RideViewShown()) DrawBody(viewX, viewY);
+  // His skill show plays at him: in map coordinates while the own role rides a vehicle.
+  if (skillShow.active) {
+    const bool riding = OwnVehicleNumber() != 0;
+    SceneShell().PlaySkillShow(x_ - (riding ? 0 : viewX) + skillShow.dx,
+                               y_ - (riding ? 0 : viewY) + skillShow.dy, skillShow.showId,
+                               skillShow.kind != 0);
+  }
+  skillShow.active = wb_NowTime - skillShow.startTime < skillShow.duration ? 1 : 0;
 }
 
 std::array<uint16_t, 3> Twb_Man::WornEffectItems() const {
@@ -146,10 +180,14 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
     if (IsOwnMan()) DrawAspectMark(viewX, viewY);
     DrawRaceStarters(viewX, viewY);
   }
-  if (MainRole && FramePic) {
+  if (effects & kSpiralEffect) DrawSpiral(viewX, viewY);
+  if (teleport.active) {
+    DrawTeleportingMan(*this, viewX, viewY, mode == 0 ? 0 : 1);
+  } else if (MainRole && FramePic) {
     const int32_t action = actionState == kManWalking ? 1 : 7;
     std::array<uint16_t, 3> items = WornEffectItems();
-    const int32_t model = fixedLook ? fixedFigure : GetLook();
+    const int32_t disguise = fixedLook ? DisguiseModelNow(*this, action) : 0;
+    const int32_t model = disguise != 0 ? disguise : GetLook();
     // Normal maps show figures at three quarters.
     if (mode == 0) {
       MainRole->DrawManFrame2(sx, sy, static_cast<MapDrawable*>(this), model, action, facing,
@@ -179,7 +217,10 @@ void Twb_Man::DrawTimedIcon() {
 void Twb_Man::DrawOverlays(int32_t viewX, int32_t viewY) {
   if (StatusKind() == kHiddenStatus) return;
   if (effects & kRisingEffect) DrawRisingEffect(viewX, viewY);
+  if (effects & kSpiralEffect) DrawSpiralName(viewX, viewY);
   if (effects & kLargeEffect) DrawLargeEffect(viewX, viewY);
+  DrawManEffects(*this, viewX, viewY);
+  if (kongFuShow.active) DrawKongFuEffect(*this, viewX, viewY);
   if (!emotionShown) return;
   const uint32_t age = wb_NowTime - emotionTime;
   if (age >= kEmotionMs) {
@@ -192,11 +233,27 @@ void Twb_Man::DrawOverlays(int32_t viewX, int32_t viewY) {
 }
 
 void Twb_Man::DrawTalkBubble(int32_t viewX, int32_t viewY) {
-  if (StatusKind() == kHiddenStatus || !bubbleShown || bubbleText.empty()) return;
-  const int32_t bx = x_ - viewX + bubbleDx, by = y_ - viewY + bubbleDy;
-  const uint16_t speaker = goodEvil > 0 ? kNameWhite : goodEvil < 0 ? kNameCyan : kNameYellow;
-  DrawLine(bx + 10, by + 8, speaker, 128, GetDisplayName());
-  DrawLine(bx + 6, by + 26, kNameWhite, 168, bubbleText);
+  if (StatusKind() == kHiddenStatus) return;
+  if (bubbleShown && !bubbleText.empty()) {
+    const int32_t bx = x_ - viewX + bubbleDx, by = y_ - viewY + bubbleDy;
+    const uint16_t speaker = goodEvil > 0 ? kNameWhite : goodEvil < 0 ? kNameCyan : kNameYellow;
+    DrawLine(bx + 10, by + 8, speaker, 128, GetDisplayName());
+    DrawLine(bx + 6, by + 26, kNameWhite, 168, bubbleText);
+  }
+  // The face: the trigger starts it once; four 88-pixel frames of 200 ms each for 15 s.
+  if (faceTrigger) {
+    faceTrigger = 0;
+    faceShown = 1;
+    faceTime = wb_NowTime;
+    if (facePicture < 0 && CachePicDB) facePicture = CachePicDB->FindPicture("ptface1");
+  }
+  if (!faceShown) return;
+  const uint32_t age = wb_NowTime - faceTime;
+  if (age >= kFaceMs) {
+    faceShown = 0;
+    return;
+  }
+  DrawMapStripFrame(facePicture, int32_t(age / 200) % 4, 88, 88, x_ - viewX - 50, y_ - viewY - 200);
 }
 
 void Twb_Man::DrawStatusIcon(int32_t viewX, int32_t viewY) {
@@ -217,30 +274,19 @@ void Twb_Man::DrawStatusIcon(int32_t viewX, int32_t viewY) {
   DrawMapStripFrame(ManManager->StatusPicture(kind), statusFrame, frameW, frameH, left, top);
 }
 
-std::vector<Twb_Man::NameLine> Twb_Man::NameLines() const {
+std::vector<Twb_Man::NameLine> Twb_Man::NameLines(bool inCart) const {
   std::vector<NameLine> lines;
   const Twb_Player* p = player;
   if (GmSwitch != 0) lines.push_back({std::to_string(id_), kNameYellow});
-  if (FactionManager && id_ != 0 && FactionManager->founderId == id_)
-    lines.push_back({"自创第一人", kTitleOrange});
-  if (PlayerManager) {
-    for (size_t i = 0; i < PlayerManager->topIds.size(); ++i)
-      if (PlayerManager->topIds[i] != 0 && PlayerManager->topIds[i] == id_)
-        lines.push_back({kTopTitles[i], kTitleOrange});
-  }
-  if (PlayerManager && p && PlayerManager->warGodId != 0 && uint32_t(p->id) == PlayerManager->warGodId)
-    lines.push_back({"战神", kTitleOrange});
-  const bool firstOrg = p && OrgManager && p->orgId != 0 && p->orgId == OrgManager->firstOrgId;
-  if (firstOrg) lines.push_back({"天下第一帮", kTitleOrange});
-  if (p && RankUnion && RankUnion->ChampionId > 0 && RankUnion->ChampionId == p->id)
-    lines.push_back({"群雄之首", kNameYellow});
+  if (!inCart) AddHonourLines(lines);
   if (p && p->sectId != 0) {
     std::string title = FactionTitleOf(*p);
     if (FactionManager) title += FactionManager->GetSectTitle(id_, GetLook());
     if (!title.empty()) lines.push_back({title, kTitleGreen});
   }
-  if (p && !p->orgName.empty() && !firstOrg)
-    lines.push_back({p->orgName, kTitleGreen});
+  const bool firstOrg = InFirstOrganisation(p);
+  if (p && !p->orgName.empty() && (inCart || !firstOrg))
+    lines.push_back({p->orgName, inCart ? kNameRed : kTitleGreen});
   if (rankNumber != 0 && SceneShell().RoleOption(kOptionSkillTitles) != 0) {
     const int32_t trade = (rankNumber - 1) / 10, grade = (rankNumber - 1) % 10;
     if (trade < int32_t(std::size(kTradeTitles)))
@@ -252,6 +298,23 @@ std::vector<Twb_Man::NameLine> Twb_Man::NameLines() const {
   return lines;
 }
 
+void Twb_Man::AddHonourLines(std::vector<NameLine>& lines) const {
+  const Twb_Player* p = player;
+  if (FactionManager && id_ != 0 && FactionManager->founderId == id_)
+    lines.push_back({"自创第一人", kTitleOrange});
+  if (PlayerManager) {
+    for (size_t i = 0; i < PlayerManager->topIds.size(); ++i)
+      if (PlayerManager->topIds[i] != 0 && PlayerManager->topIds[i] == id_)
+        lines.push_back({kTopTitles[i], kTitleOrange});
+  }
+  if (PlayerManager && p && PlayerManager->warGodId != 0 && uint32_t(p->id) == PlayerManager->warGodId)
+    lines.push_back({"战神", kTitleOrange});
+  const bool firstOrg = InFirstOrganisation(p);
+  if (firstOrg) lines.push_back({"天下第一帮", kTitleOrange});
+  if (p && RankUnion && RankUnion->ChampionId > 0 && RankUnion->ChampionId == p->id)
+    lines.push_back({"群雄之首", kNameYellow});
+}
+
 void Twb_Man::DrawNames(int32_t viewX, int32_t viewY) {
   if (cart != 0 || status == 14) return;
   DrawNameLines(viewX, viewY);
@@ -260,13 +323,14 @@ void Twb_Man::DrawNames(int32_t viewX, int32_t viewY) {
 void Twb_Man::DrawNameInCoach() {
   if (!MapCtrl || (cart != 0 && !RideViewShown())) return;
   const bool seated = cart > 0 && cart <= 500;
-  DrawNameLines(seated ? 0 : MapCtrl->ViewX, seated ? 0 : MapCtrl->ViewY);
+  DrawNameLines(seated ? 0 : MapCtrl->ViewX, seated ? 0 : MapCtrl->ViewY, cart != 0);
 }
 
-void Twb_Man::DrawNameLines(int32_t viewX, int32_t viewY) {
+void Twb_Man::DrawNameLines(int32_t viewX, int32_t viewY, bool inCart) {
   if (StatusKind() == kHiddenStatus) return;
   int32_t y = y_ - viewY - 118;
-  for (const NameLine& line : NameLines()) {
+  if (player) DrawOrgBanners(player->orgId, x_ - viewX - 40, y);
+  for (const NameLine& line : NameLines(inCart)) {
     DrawLine(x_ - viewX - 40, y, line.colour, 200, line.text);
     y += kLineStep;
   }

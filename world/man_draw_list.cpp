@@ -1,10 +1,14 @@
 // The men's share of a frame: the shared animation counters and the men near the view put into
 // the map's depth-sorted list.
+#include <cstdlib>
+
 #include "gfx/cache_pic_db.h"
+#include "net/msg_sender.h"
 #include "world/cart_manager.h"
 #include "world/cart_ride_link.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
+#include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/rank_union.h"
 #include "world/scene_ctrl.h"
@@ -22,6 +26,32 @@ bool Due(uint32_t now, uint32_t& time, uint32_t step = kCounterStepMs) {
   if (now - time <= step) return false;
   time = now;
   return true;
+}
+
+// A man in the affection act sorts by the ground below his climb; the one over the whirl picture
+// sorts 30 pixels further back while he is still low.
+int32_t SpiralDepth(const Twb_Man& man) {
+  if (!(man.effects & Twb_Man::kSpiralEffect)) return man.GetY();
+  if (man.spiral.picture == 1 && man.spiral.height < 10) return man.GetY() - 30;
+  return man.GetY() + man.spiral.height;
+}
+
+constexpr uint8_t kPendingEmotion = 27;
+
+// The command panel's pending emotion toward the man: shown by the own man and sent once he
+// stands within 130 by 115 pixels of him on normal maps, 100 by 75 in the other modes.
+void CompletePendingEmotion(Twb_Man& own, const Twb_Man& man, uint8_t mode) {
+  if (!wb_Role1 || wb_Role1->emotionDone || wb_Role1->emotionTargetId == 0 ||
+      wb_Role1->emotionTargetId != man.Id()) {
+    return;
+  }
+  const int32_t reachX = mode == 0 ? 130 : 100, reachY = mode == 0 ? 115 : 75;
+  if (std::abs(man.GetX() - own.GetX()) > reachX || std::abs(man.GetY() - own.GetY()) > reachY)
+    return;
+  own.ShowEmotion(kPendingEmotion, man.Id());
+  if (MsgSender && ManManager)
+    MsgSender->SendEmotion(man.Id(), kPendingEmotion, ManManager->GetVisibleManIds());
+  wb_Role1->emotionDone = 1;
 }
 
 }  // namespace
@@ -61,7 +91,8 @@ void Twb_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
     if (!man || !man->visible || man->map != ownMan->map) continue;
     const int32_t x = man->GetX(), y = man->GetY();
     if (x < left || x >= right || y < top || y >= bottom) continue;
-    MapCtrl->AddDrawItem(man, 0, x, y);
+    MapCtrl->AddDrawItem(man, 0, x, SpiralDepth(*man));
+    CompletePendingEmotion(*ownMan, *man, mode);
     man->AddFollowersToDrawList();
   }
 }

@@ -120,6 +120,8 @@ Twb_ManManager::MarkPictures& Twb_ManManager::Marks() {
   LoadKeyedPicture(itemNpc.get(), "year9201", marks_->hitMarks[4]);
   LoadKeyedPicture(itemNpc.get(), "year9202", marks_->hitMarks[5]);
   LoadKeyedPicture(kongFu3.get(), "199", marks_->glow);
+  LoadKeyedPicture(itemNpc.get(), "mLheart2", marks_->hearts[0]);
+  LoadKeyedPicture(itemNpc.get(), "mLheart1", marks_->hearts[1]);
   return *marks_;
 }
 

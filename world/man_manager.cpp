@@ -22,16 +22,6 @@ bool MeasuresNearness(int32_t sceneMode) {
 
 constexpr int32_t kNearDx = 400, kNearDy = 300;
 
-// What the own man shows of the own role.
-void TakeRoleValues(const Twb_Role& role, Twb_Man& own) {
-  own.SetRoleKind(role.roleKind);
-  own.SetLook(role.look);
-  own.goodEvil = role.morality;
-  own.killer = role.pkValue;
-  own.factionRank = role.GetBag5Badge();
-  own.rankNumber = role.GetLifeSkillBadge();
-}
-
 }  // namespace
 
 Twb_ManManager::Twb_ManManager(int32_t ownRoleId) : ownRoleId_(ownRoleId) {
@@ -119,7 +109,7 @@ void Twb_ManManager::RebuildOwnMan(int32_t x, int32_t y) {
   AddOwnMan();
   if (!ownMan) return;
   Twb_Man& own = *ownMan;
-  if (wb_Role1) TakeRoleValues(*wb_Role1, own);
+  if (wb_Role1) wb_Role1->ShowRoleValuesOn(own);
   own.SetX(x);
   own.SetY(y);
   if (carried_.step != 0) own.step = carried_.step;

@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "gfx/wb_pic.h"
 #include "world/man.h"
+#include "world/man_overlays.h"
 #include "world/slot_ids.h"
 
 class Twb_ManManager {
@@ -91,6 +92,21 @@ class Twb_ManManager {
   // The marked player's ground ring on the man of the id (nothing when absent), and its end.
   void SetMarkedPlayerEffect(int32_t manId);
   void ClearMarkedPlayerEffect(int32_t index);
+
+  // ---- The couple's affection act (man_affection.cpp) ----
+  // The man of the slot starts the act: a ring of eight points around him to climb along, the
+  // whirl picture under him, the climb as long as the own role's value / 50 seconds (the own
+  // man) or 10000 seconds.
+  void StartAffection(int32_t index);
+  // Man b joins man a's act (a starts it when neither is in one; the two swap when only b is);
+  // both climb as long as the shorter of the two. Nothing when both are in it or one is absent.
+  void PairAffection(int32_t idA, int32_t idB);
+  // Both come down from where they are; when one of the two is absent or not in the act, both
+  // leave it at once (the own man's value of the act goes to 0 if his climb was running).
+  void EndAffection(int32_t idA, int32_t idB);
+  void ClearAffection(int32_t index);
+  // The whirl picture of the act, loaded with the hearts when an act first starts.
+  const Twb_Mem8bit& WhirlPicture();
   // Hit marks 1..6 and the marked player's glow, loaded when first asked for; without pixels
   // when missing or for other numbers.
   const Twb_Mem8bit& HitMark(int32_t n);
@@ -131,6 +147,8 @@ class Twb_ManManager {
   bool CanReachManObject(const Twb_Man* man) const;
 
   Twb_Man* ownMan = nullptr;
+  // The sheets of the timed-effect kinds 1-7 (at 0-6).
+  std::array<EffectSheet, 7> effectSheets{};
   // The next leg of the own man's click path; -1 or 0 none.
   int32_t pathStep = -1;
   int32_t pathTargetX = 0, pathTargetY = 0;    // the clicked point, walked last
@@ -161,6 +179,7 @@ class Twb_ManManager {
   struct MarkPictures {
     std::array<Twb_Mem8bit, 6> hitMarks;
     Twb_Mem8bit glow;
+    std::array<Twb_Mem8bit, 2> hearts;  // "mLheart2" (the whirl), "mLheart1"
     Twb_Mem8bit none;  // what other numbers answer
   };
 

@@ -16,6 +16,8 @@ bool WalkCellBlocked(int32_t x, int32_t y) {
 
 void Twb_Man::Update() {
   const uint32_t now = wb_NowTime;
+  UpdateTeleportEffect(*this);
+  AdvanceTimedEffects(*this);
   if (IsOwnMan()) RunTrainingPills(map);
   if (frameDelay != 0) {
     uint32_t delay = frameDelay;
@@ -43,6 +45,7 @@ void Twb_Man::Update() {
       StopAtCurrentPosition();
     }
   }
+  if (actionState == kManSpiralling && spiral.active) UpdateSpiral(now - legStartTime);
   if (bubbleShown && now - bubbleTime > kSpeechBubbleMs) {
     bubbleShown = 0;
     bubbleText.clear();

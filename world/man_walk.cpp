@@ -56,7 +56,11 @@ int32_t CellCentre(int32_t cell, int32_t size) {
 void Twb_ManManager::Update() {
   StepCounters(wb_NowTime);
   for (int32_t i = 0; i < usedCount_; ++i) {
-    if (Twb_Man* man = slots_[size_t(i)].get()) man->Update();
+    Twb_Man* man = slots_[size_t(i)].get();
+    if (!man) continue;
+    man->Update();
+    // Another man whose affection act came down leaves with it.
+    if (man->spiral.ended) RemoveMan(man->Id());
   }
   ContinuePath();
 }

@@ -1,7 +1,6 @@
 #include "world/map_ctrl.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "base/now_time.h"
@@ -161,30 +160,8 @@ void Twb_MapCtrl::FollowView(int32_t x, int32_t y, int32_t walkFacing) {
 }
 
 void Twb_MapCtrl::AddDrawItem(MapDrawable* obj, int32_t elemNo, int32_t footX, int32_t footY) {
-  if (drawCount_ >= kMaxDrawItems) return;
-  const TDrawItem item{footX, footY, obj, obj ? 0 : elemNo,
-                       obj ? obj->DrawKind() : MapObjectKind::kMan};
-  const auto before = [](const TDrawItem& a, const TDrawItem& b) {
-    return a.FootY < b.FootY || (a.FootY == b.FootY && a.FootX < b.FootX);
-  };
-  int32_t at = drawCount_;
-  if (drawCount_ > 0 && before(item, drawItems_[0])) {
-    at = 0;
-  } else if (drawCount_ > 0 && !before(drawItems_[size_t(drawCount_ - 1)], item)) {
-    int32_t low = 0, high = drawCount_ - 1;
-    while (low < high - 1) {
-      const int32_t mid = (low + high) / 2;
-      if (before(drawItems_[size_t(mid)], item))
-        low = mid;
-      else
-        high = mid;
-    }
-    at = low + 1;
-  }
-  std::memmove(&drawItems_[size_t(at) + 1], &drawItems_[size_t(at)],
-               sizeof(TDrawItem) * size_t(drawCount_ - at));
-  drawItems_[size_t(at)] = item;
-  ++drawCount_;
+  if (drawList_.Count() >= kMaxDrawItems) return;
+  drawList_.Add({footX, footY, obj, obj ? 0 : elemNo, obj ? obj->DrawKind() : MapObjectKind::kMan});
 }
 
 void Twb_MapCtrl::DrawScene() {
@@ -254,8 +231,8 @@ void Twb_MapCtrl::DrawRideScene() {
   for (const auto& [slot, depthKey] : sceneDepth_)
     AddDrawItem(nullptr, slot, SceneHandle->Element(3, slot).x, depthKey);
   const bool scenery = CartManager && CartManager->SceneryFlag && SceneHandle;
-  for (int32_t i = 0; i < drawCount_; ++i) {
-    const TDrawItem& item = drawItems_[size_t(i)];
+  for (int32_t i = 0; i < drawList_.Count(); ++i) {
+    const TDrawItem& item = drawList_[i];
     if (item.Obj == nullptr) {
       if (scenery) SceneHandle->DrawDepthElement(originX_, originY_, item.ElemNo, 0, 0);
     } else if (item.Kind == MapObjectKind::kMan || item.Kind == MapObjectKind::kChild) {
@@ -273,8 +250,8 @@ void Twb_MapCtrl::DrawList(int32_t mode) {
   const bool ctrl = SceneShell().CtrlHeld();
   const bool relicsLast = OptionOn(kOptionRelicsLast);
   std::vector<MapDrawable*> ships;
-  for (int32_t i = 0; i < drawCount_; ++i) {
-    const TDrawItem& item = drawItems_[size_t(i)];
+  for (int32_t i = 0; i < drawList_.Count(); ++i) {
+    const TDrawItem& item = drawList_[i];
     if (item.Obj == nullptr) {
       if (mode == 0) GroundDrawer->DrawStandingObject(ViewX, ViewY, item.ElemNo, i);
       if (mode == 1 && SceneHandle) SceneHandle->DrawDepthElement(ViewX, ViewY, item.ElemNo, 0, 0);
@@ -288,8 +265,8 @@ void Twb_MapCtrl::DrawList(int32_t mode) {
     item.Obj->Draw(ViewX, ViewY);
   }
   for (MapDrawable* ship : ships) ship->Draw(ViewX, ViewY);
-  for (int32_t i = 0; i < drawCount_; ++i) {
-    const TDrawItem& item = drawItems_[size_t(i)];
+  for (int32_t i = 0; i < drawList_.Count(); ++i) {
+    const TDrawItem& item = drawList_[i];
     if ((ctrl && item.Kind == MapObjectKind::kGroundItem && item.Obj) ||
         (relicsLast && item.Kind == MapObjectKind::kBody && item.Obj))
       item.Obj->Draw(ViewX, ViewY);
@@ -299,8 +276,8 @@ void Twb_MapCtrl::DrawList(int32_t mode) {
 void Twb_MapCtrl::DrawOverlays() {
   using K = MapObjectKind;
   const auto pass = [this](auto each) {
-    for (int32_t i = 0; i < drawCount_; ++i)
-      if (drawItems_[size_t(i)].Obj) each(drawItems_[size_t(i)].Kind, *drawItems_[size_t(i)].Obj);
+    for (int32_t i = 0; i < drawList_.Count(); ++i)
+      if (drawList_[i].Obj) each(drawList_[i].Kind, *drawList_[i].Obj);
   };
   pass([this](K kind, MapDrawable& o) {
     if (kind == K::kMan || kind == K::kChild || kind == K::kHunter) o.DrawEffects(originX_, originY_);
@@ -338,8 +315,8 @@ void Twb_MapCtrl::DrawOverlays() {
 
 const TDrawItem* Twb_MapCtrl::FindDrawItem(const void* object) const {
   if (object == nullptr) return nullptr;
-  for (int32_t i = 0; i < drawCount_; ++i)
-    if (static_cast<const void*>(drawItems_[size_t(i)].Obj) == object) return &drawItems_[size_t(i)];
+  for (int32_t i = 0; i < drawList_.Count(); ++i)
+    if (static_cast<const void*>(drawList_[i].Obj) == object) return &drawList_[i];
   return nullptr;
 }
 
@@ -354,8 +331,8 @@ void Twb_MapCtrl::DrawHoveredLabel() {
 }
 
 void Twb_MapCtrl::DrawManIcons() {
-  for (int32_t i = 0; i < drawCount_; ++i) {
-    const TDrawItem& item = drawItems_[size_t(i)];
+  for (int32_t i = 0; i < drawList_.Count(); ++i) {
+    const TDrawItem& item = drawList_[i];
     if (item.Obj && item.Kind == MapObjectKind::kMan) item.Obj->DrawTimedIcon();
   }
 }

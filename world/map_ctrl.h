@@ -11,17 +11,10 @@
 
 #include "base/globals.h"
 #include "base/stopwatch.h"
+#include "world/draw_list.h"
 #include "world/layout_cells.h"
 #include "world/map_drawable.h"
 #include "world/map_shows.h"
-
-struct TDrawItem {
-  int32_t FootX = 0;  // secondary key
-  int32_t FootY = 0;  // primary key
-  MapDrawable* Obj = nullptr;  // none for a map element
-  int32_t ElemNo = 0;          // the map element's number when Obj is none
-  MapObjectKind Kind = MapObjectKind::kMan;
-};
 
 // The world managers that put their objects near the view into the list, in the order a frame
 // adds them; each scene mode takes those it shows.
@@ -44,7 +37,7 @@ using DrawSourceFn = std::function<void(int32_t viewX, int32_t viewY)>;
 
 class Twb_MapCtrl {
  public:
-  static constexpr int32_t kMaxDrawItems = 2000;
+  static constexpr int32_t kMaxDrawItems = TDrawList::kCapacity;
   static constexpr int32_t kScreenWidth = 800, kScreenHeight = 600;
   static constexpr int32_t kSpotSide = 101;  // cells of the free-spot grid each way
   static constexpr int16_t kSpotFree = 0, kSpotBlocked = -1, kSpotMan = -2, kSpotTaken = -3;
@@ -65,8 +58,7 @@ class Twb_MapCtrl {
   // and an empty function takes it out.
   Twb_MapCtrl();
   void SetDrawSource(DrawSource source, DrawSourceFn add);
-  // Inserts an entry by (footY, footX). A new entry goes in front of the entries with an equal
-  // key, except when the first entry has that key; then directly after it. A full list takes no
+  // Adds an entry at its foot point; TDrawList says where equal keys go. A full list takes no
   // more.
   void AddDrawItem(MapDrawable* obj, int32_t elemNo, int32_t footX, int32_t footY);
   // Builds and draws the list of the frame for the scene mode: on a normal map the ground, the
@@ -81,10 +73,10 @@ class Twb_MapCtrl {
   // The label of the man, NPC, ground item, relic, pet or horse under the mouse, whatever the
   // names option says.
   void DrawHoveredLabel();
-  int32_t DrawCount() const { return drawCount_; }
+  int32_t DrawCount() const { return drawList_.Count(); }
   // Empties the list, as the start of every frame's drawing does.
-  void ClearDrawList() { drawCount_ = 0; }
-  const TDrawItem& DrawItem(int32_t index) const { return drawItems_[size_t(index)]; }
+  void ClearDrawList() { drawList_.Clear(); }
+  const TDrawItem& DrawItem(int32_t index) const { return drawList_[index]; }
 
   // ---- Free spots (16-pixel cells on normal maps, 20-pixel ones on scene maps) ----
   void BuildSpotGridAroundOwnMan();
@@ -188,8 +180,7 @@ class Twb_MapCtrl {
   void RunWeddingShow();
   void DrawWeddingPicture(int32_t picture, ShowPoint at);
 
-  std::array<TDrawItem, kMaxDrawItems> drawItems_{};
-  int32_t drawCount_ = 0;
+  TDrawList drawList_;
   // Where the frame's list is drawn from: the view origin, or the screen's corner in the ride
   // view of a cart or coach; the overlay passes draw from the same.
   int32_t originX_ = 0, originY_ = 0;

@@ -94,6 +94,7 @@ class Twb_NPC final : public MapDrawable {
   uint16_t FrameInterval = 120;  // 0 stops the walking animation
   uint8_t CounterIndex = 0;      // 1..24 on the training ground, 0 none
   uint8_t InBattle = 0;
+  uint8_t EventState = 0;  // the state byte scripted events set
   std::string Name;
 
   // The table record's fields this system reads; the whole record is kept for the subsystems

@@ -21,6 +21,13 @@ class Twb_NPCManager {
   static bool IsRefused(uint16_t npcNo);
   // Frees the NPC of a slot and moves the last used slot's NPC into it, so no hole is left.
   void RemoveAt(int32_t slot);
+  // Lookups of the race and event NPCs (npc_race.cpp), over the used slots, the first hit
+  // first; -1 for none. The n-th NPC of the number, n counted from 1 (n <= 0 finds none).
+  int32_t FindNthOfKind(uint16_t npcNo, int32_t n) const;
+  // The first NPC of the number, and of the object when `objectId` is not -1.
+  int32_t FindByKind(uint16_t npcNo, int32_t objectId) const;
+  // The first NPC of the number placed at (x, y).
+  int32_t FindByKindAndPlace(uint16_t npcNo, int32_t x, int32_t y) const;
   void Clear();
   int32_t NpcNoOfObject(uint16_t objectId) const;
   Twb_NPC* FindByObjectId(uint16_t objectId) const;

@@ -22,6 +22,8 @@
 #include "world/role_stall.h"
 #include "world/role_sync_info.h"
 
+class Twb_Man;
+
 // One slot of a bag.
 struct ItemSlot {
   uint16_t id = 0;  // 0 = empty
@@ -381,6 +383,9 @@ class Twb_Role {
   void ReadSkillTable(std::string_view records);
   // The own man's condition bits and timed-effect marks from the conditions.
   void UpdateConditionLook();
+  // What the own man shows of the role: role kind, look, morality, PK value and the two badges.
+  // The records' refresh and the own man rebuilt at a scene change both take them.
+  void ShowRoleValuesOn(Twb_Man& own) const;
 
   // ---- Finders and badges ----
   // The escort piece (bag 3, else the protection token of bag 5), the mercenary token and the
@@ -681,6 +686,10 @@ class Twb_Role {
   uint8_t matchBattleFlag = 0;
   uint8_t matchBattleLock = 0;
   uint8_t eventLock = 0;
+  // The command panel's pending emotion: the man it is aimed at (0 none) and whether it was
+  // shown; the men pass shows it once he stands near the own man.
+  int32_t emotionTargetId = 0;
+  uint8_t emotionDone = 1;
   // The stall a click on its goods asked for.
   int32_t viewedStallOwner = 0;
   uint8_t viewedStallSlot = 0;  // while an event holds the role, clicked NPCs start nothing
@@ -694,6 +703,7 @@ class Twb_Role {
   uint32_t effectRestrictionFlags = 0;
   uint8_t owlOut = 0;
   uint8_t bookBoyHired = 0;
+  uint8_t lifelongNpcSchool = 0;  // the role keeps its NPC school for life
   uint8_t meridiansFreed = 0;
   uint8_t thirdRebirthDone = 0;
   // Set while the player has chosen the third transformation: the look picker offers its looks.
@@ -748,6 +758,22 @@ class Twb_Role {
   std::array<RolePet, 6> pets{};               // 1..5
   std::array<Disciple, 100> disciples{};
   RaceState race;
+  // Values the competitions-and-events family keeps for the role: words 1..4, byte 1, longs 1..3
+  // and five slot entries (text, value), 1-based.
+  std::array<uint16_t, 5> eventWords{};
+  uint8_t eventByte = 0;
+  std::array<int32_t, 4> eventLongs{};
+  struct EventSlot {
+    std::string text;
+    uint16_t value = 0;
+  };
+  std::array<EventSlot, 6> eventSlots{};
+  // The battle field's marks: the mark word and the word after it, and the battle-kind record
+  // (kind, time) of the event battles 1..12. The cell table is battleGrid, 151 x 151 of
+  // (mark, value).
+  uint16_t fieldMark = 0, fieldWord = 0;
+  uint8_t fieldKind = 0;
+  uint32_t fieldKindTime = 0;
 
   TRole_SyncInfo syncInfo;
 

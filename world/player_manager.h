@@ -36,6 +36,7 @@ struct Twb_Player {
   uint8_t mercenaryAttribute = 0;
   uint8_t pregnant = 0;   // 1 while the player is pregnant
   uint8_t childMark = 0;  // 1 while the player's child is known
+  std::string eventTitle;  // the title an event gave him, at most 15 bytes
 };
 
 // A name as the server sends it, as records keep it: through RemapNameText (a name ending inside

@@ -20,4 +20,17 @@ struct RaceState {
   std::array<int32_t, 8> starterCodes{};  // starters 1 .. 7
   uint8_t fourStep = 0, twoStep = 0;  // the marks' frame counters
   uint32_t frameTime = 0;
+
+  // The standings the server reports: riders 1..7 (id, speed level, place from 0); NPC horses
+  // are kept under the two horse ids.
+  struct Rider {
+    int32_t id = 0;
+    uint8_t speed = 0, place = 0;
+  };
+  std::array<Rider, 8> riders{};
+  uint8_t byteA = 0, byteB = 0, byteC = 0;
+  uint8_t running = 0;
+  uint8_t switch1 = 0, switch2 = 0;
+  uint8_t sprint = 0;
+  uint32_t stamina = 0;
 };

@@ -1,17 +1,39 @@
-// What the role records show on the own man. Until the character model holds the own man's
-// other fields, only his followers, the advanced-skill sums and the payment pictures follow the
-// record.
+// What the role records show on the own man: his looks, values and worn effects as the records
+// are read, and after each record the values again with his followers.
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
 #include "world/role_sync_info.h"
 
-void Twb_Role::ShowPkValueOnOwnMan() {}
-void Twb_Role::ReadOwnManBlock(std::string_view) {}
-void Twb_Role::ShowLooksOnOwnMan() {}
-void Twb_Role::ShowEquipEffectOnOwnMan(int32_t, const EquipSlot&) {}
+void Twb_Role::ShowPkValueOnOwnMan() {
+  if (Twb_Man* own = GetOwnMan()) own->killer = pkValue;
+}
+void Twb_Role::ReadOwnManBlock(std::string_view block) {
+  if (Twb_Man* own = GetOwnMan()) own->ReadAppearance(block);
+}
+void Twb_Role::ShowLooksOnOwnMan() {
+  if (Twb_Man* own = GetOwnMan()) {
+    own->SetRoleKind(roleKind);
+    own->SetLook(look);
+  }
+}
+void Twb_Role::ShowEquipEffectOnOwnMan(int32_t slot, const EquipSlot& piece) {
+  if (Twb_Man* own = GetOwnMan()) own->SetManEquipEffect(slot, piece.id, piece.value, piece.variant);
+}
+void Twb_Role::ShowRoleValuesOn(Twb_Man& own) const {
+  own.SetRoleKind(roleKind);
+  own.SetLook(look);
+  own.goodEvil = morality;
+  own.killer = pkValue;
+  own.factionRank = GetBag5Badge();
+  own.rankNumber = GetLifeSkillBadge();
+}
 void Twb_Role::RefreshOwnMan(RecordKind kind) {
+  if (Twb_Man* own = GetOwnMan()) {
+    ShowRoleValuesOn(*own);
+    UpdateConditionLook();
+  }
   if (kind != RecordKind::kEnterWorld) return;
   // The followers the carried tokens stand for.
   if (Twb_Man* own = GetOwnMan()) {

@@ -19,6 +19,11 @@ class SceneGameLink {
  public:
   virtual ~SceneGameLink() = default;
 
+  // The martial arts' show player: a man's skill show played at a screen point (at the man for
+  // kind 0, at the point for other kinds) with the show speed 10. No player is built yet.
+  virtual void PlaySkillShow(int32_t /*x*/, int32_t /*y*/, int32_t /*showId*/, bool /*atPoint*/) {}
+  // Whether the id is among the stage controller's ids whose sect titles are not shown.
+  virtual bool SectTitleHidden(int32_t /*id*/) const { return false; }
   // The arrival step of message 49, which the tick runs itself when the message never comes.
   virtual void RunPendingAction() {}
   // The stage controller's own scene change (the request of code 8).

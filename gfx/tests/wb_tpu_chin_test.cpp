@@ -236,6 +236,67 @@ TEST_F(RendererTest, CellsAreReplacedStrictlyInTurn) {
   EXPECT_EQ(renderer_->Cell(kSmallSingleCache, 2).key, 2);
 }
 
+// The cache as a plain list of records searched from slot 0, with the turn of the next fill:
+// the index must give the same slots and fill the same ones in the same order.
+TEST_F(RendererTest, IndexedLookupAgreesWithAScanOfTheSlots) {
+  struct Record {
+    uint16_t key = 0xFFFF;
+    uint8_t style = 0;
+    uint16_t back = 0, font = 0, setting = 0;
+    bool operator==(const Record&) const = default;
+  };
+  const GlyphCacheId cache = kSmallDoubleCache;
+  const int32_t inUse = renderer_->CellsInUse(cache);
+  ASSERT_GT(inUse, 0);
+  std::vector<Record> model(static_cast<size_t>(inUse));
+  int32_t next = 0;
+  // The slot the scan finds, or the slot a miss hands out.
+  const auto expect = [&](const Record& want, bool fills) {
+    for (int32_t slot = 0; slot < inUse; ++slot)
+      if (model[size_t(slot)] == want) return std::pair{slot, -1};
+    const int32_t fill = next;
+    next = (next + 1) % inUse;
+    if (fills) model[size_t(fill)] = want;
+    return std::pair{-1, fill};
+  };
+  const auto sameRecords = [&] {
+    for (int32_t slot = 0; slot < inUse; ++slot) {
+      const auto& cell = renderer_->Cell(cache, slot);
+      const Record got{cell.key, cell.style, cell.backColor, cell.fontColor, cell.fontSetting};
+      if (!(got == model[size_t(slot)])) return testing::AssertionFailure() << "slot " << slot;
+    }
+    return testing::AssertionSuccess();
+  };
+  const uint16_t colours[] = {0, 0xFFFF, 0, 0xF800};
+  std::mt19937 rng(36);
+  for (int step = 0; step < 4000; ++step) {
+    if (step % 500 == 499) SetFontSetting(uint16_t(rng() % 2));
+    if (rng() % 16 == 0) renderer_->SetColors(colours[rng() % 4], colours[rng() % 4]);
+    const uint16_t setting = CurrentFontSetting();
+    const uint16_t font = renderer_->FontColor(), back = renderer_->BackColor();
+    if (rng() % 8 == 0) {
+      // A bare look-up with any style, now and then of the never-filled key itself.
+      const bool neverFilled = rng() % 2 == 0;
+      const uint8_t style = neverFilled ? 0 : uint8_t(rng() % 3);
+      const uint16_t key = neverFilled ? 0xFFFF : uint16_t(rng() % 1200);
+      const auto [slot, fill] = expect({key, style, back, font, setting}, false);
+      const auto found = renderer_->FindCell(cache, key, style);
+      ASSERT_EQ(found.slot, slot) << "step " << step;
+      ASSERT_EQ(found.fill, fill) << "step " << step;
+      continue;
+    }
+    const uint16_t key = uint16_t(rng() % 1200);
+    const auto [slot, fill] = expect({key, renderer_->Style(), back, font, setting}, true);
+    renderer_->DrawSmallDoubleToPic(1, 0, 0, key, pic_, 0);
+    ASSERT_EQ(renderer_->FindCell(cache, key, renderer_->Style()).slot, slot < 0 ? fill : slot)
+        << "step " << step;
+    if (step % 100 == 0) {
+      ASSERT_TRUE(sameRecords()) << "step " << step;
+    }
+  }
+  EXPECT_TRUE(sameRecords());
+}
+
 TEST_F(RendererTest, LookupMatchesStyleColoursAndFontSet) {
   const auto slotOf = [&](uint8_t style) {
     return renderer_->FindCell(kSmallSingleCache, 'A', style).slot;
@@ -485,6 +546,50 @@ TEST_F(RendererTest, StylesPixelByPixel) {
       EXPECT_EQ(At(p.x, p.y), p.colour) << c.what << " at " << p.x << "," << p.y;
     }
   }
+}
+
+// Fonts of random bits through every cache, style and colour choice; the pictures' checksums
+// were taken from the per-pixel renderer that the bit-row renderer replaced.
+TEST_F(RendererTest, RandomGlyphsRenderAsBefore) {
+  std::mt19937 rng(2106);
+  const auto randomFont = [&](size_t size) {
+    std::string bytes(size, '\0');
+    for (char& b : bytes) b = char(rng());
+    return ScrambleFont(bytes, kFontScrambleKey);
+  };
+  dir_.Write("font/tatpc1.jpc", randomFont(FakeSmallFont(kSimplifiedMark).size()));
+  dir_.Write("font/tatpc2.jpc", randomFont(FakeLargeFont(kSimplifiedMark).size()));
+  LoadFonts();
+  std::string text;
+  for (int i = 0; i < 120; ++i) {
+    if (i % 4 == 0) {
+      text.push_back(char(0x21 + rng() % 94));
+    } else {
+      text.push_back(char(0xA1 + rng() % 87));
+      text.push_back(char(0xA1 + rng() % 94));
+    }
+  }
+  Twb_PlainPic pic;
+  pic.SetSize(400, 400);
+  uint64_t checksum = 1469598103934665603ull;
+  for (uint8_t style = 0; style < 3; ++style) {
+    for (const auto& [font, back] : {std::pair{0xFFFF, 0}, {0xF800, 0x0841}}) {
+      for (uint8_t transparent = 0; transparent < 2; ++transparent) {
+        std::fill_n(pic.Pixels, 400 * 400, kCanvas);
+        renderer_->DrawTextToPic(0, 0, style, font, back, 390, 20, text, pic, transparent);
+        renderer_->DrawTextLargeToPic(0, 130, style, font, back, 390, 27, text, pic, transparent);
+        platform::Surface surface(400, 140);
+        renderer_->DrawTextMedium(0, 0, style, font, back, 390, 22, text, surface, transparent);
+        const platform::LockedPixels locked = surface.Lock();
+        for (int y = 0; y < 140; ++y)
+          std::memcpy(pic.Pixels + (260 + y) * 400,
+                      reinterpret_cast<const char*>(locked.pixels) + y * locked.pitch, 800);
+        surface.Unlock();
+        for (int i = 0; i < 400 * 400; ++i) checksum = (checksum ^ pic.Pixels[i]) * 1099511628211ull;
+      }
+    }
+  }
+  EXPECT_EQ(checksum, 13990097126427858339ull);
 }
 
 TEST_F(RendererTest, TransparentDrawingKeysOnTheBackColour) {

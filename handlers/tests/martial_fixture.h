@@ -85,8 +85,8 @@ class RecordingMartialWindows : public MartialWindowsSeam {
 
 class RecordingSceneEvents : public SceneEventSeam {
  public:
-  void StopWorkForBattle() override { Call("StopWork"); }
-  void ShowPkAuctionNotice() override {
+  void CloseWorkWindows() override { Call("StopWork"); }
+  void HideWindowsForBattle() override {
     Call("PkNotice");
     if (auctionFails) throw std::runtime_error("window");
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "battle/battle_screen.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
@@ -102,7 +103,6 @@ TEST_F(ResultNoticeTest, ErrandsEndTheirJobsAndComposingStops) {
       {39, {"SetStoreReady"}},
       {41, {"StopChooserComposing", "StopAutoCompose"}},
       {68, {"StopAutoCompose"}},
-      {101, {"MarkEscortRobbery"}},
       {104, {"CountComposeSuccess"}},
       {105, {"StopAutoCompose"}},
       {5, {}},
@@ -114,6 +114,11 @@ TEST_F(ResultNoticeTest, ErrandsEndTheirJobsAndComposingStops) {
   SceneCtrl->effectBusy = true;
   Result(62);
   EXPECT_FALSE(SceneCtrl->effectBusy);
+  // The escort robbery marks only a running battle.
+  Result(101);
+  BattleState.Create();
+  Result(101);
+  EXPECT_EQ(BattleState->EscortRobbery, 1);
 }
 
 }  // namespace

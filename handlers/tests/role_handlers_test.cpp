@@ -131,6 +131,44 @@ TEST_F(EnterWorldTest, TheGameTimeSetsTheClockAndTheOwnMansMapIsEntered) {
   wb_NowTime = 0;
 }
 
+// The own man shows the role's look, values and worn pieces from message 30 on, before any
+// scene change rebuilds him: a man without a look draws no figure.
+TEST_F(EnterWorldTest, TheOwnManTakesTheRolesLookValuesAndWornPieces) {
+  SceneCtrl.Create();
+  PlayerManager.Create();
+  ManManager.Create(10001).AddOwnMan();
+  Cursor.Create();
+  RoleRecordBytes record;
+  record.items = {{3001, 5, 1}};
+  record.worn[0] = {3001, 5, 1};
+  record.manBlock = std::string(50, '\0');
+  record.Man(RoleRecordBytes::kManMapAt, 1001, 2);
+  for (const auto& [code, value] : {std::pair{230, 2}, {231, 129}, {69, 400}, {56, 3}})
+    ASSERT_TRUE(record.Attribute(uint8_t(code), value)) << code;
+  record.LifeSkill(6, 57);
+  HandleEnterWorld(record.Message(0));
+  const Twb_Man& own = *GetOwnMan();
+  EXPECT_EQ(own.GetRoleKind(), 2);
+  EXPECT_EQ(own.GetLook(), 129);
+  EXPECT_EQ(own.goodEvil, 400);
+  EXPECT_EQ(own.killer, 3);
+  EXPECT_EQ(own.rankNumber, 65);
+  EXPECT_EQ(own.equipEffects[0].item, 3001);
+  EXPECT_EQ(own.equipEffects[0].value, 5);
+  EXPECT_EQ(own.map, 1001);
+
+  // Message 159's block reaches the own man too; code 56 alone changes his PK value.
+  RoleRecordBytes later;
+  later.manBlock = std::string(50, '\0');
+  later.Man(RoleRecordBytes::kManXAt, 640, 2);
+  later.Attribute(231, 5);
+  wb_Role1->ReadAttributeRecord(later.AttributeRecord());
+  EXPECT_EQ(own.GetX(), 640);
+  EXPECT_EQ(own.GetLook(), 5);
+  wb_Role1->SetAttribute(56, 9);
+  EXPECT_EQ(own.killer, 9);
+}
+
 class RoleTableTest : public HandlerTest {};
 
 TEST_F(RoleTableTest, TheListTakesWholeRecordsUpToFifty) {

@@ -57,6 +57,8 @@ class SocialScene : public SceneGameLink, Recorder {
 class PanelRecorder : public CommandPanelSeam, Recorder {
  public:
   using Recorder::Recorder;
+  void SetSparState(uint8_t state) override { r_.sparState = state; }
+  uint8_t SparState() const override { return r_.sparState; }
   void CloseSelectionList() override { Call("CloseSelectionList"); }
   bool SelectionListVisible() const override { return r_.listVisible; }
   uint32_t SelectionListTag() const override { return r_.listTag; }
@@ -237,11 +239,6 @@ class AssistantRecorder : public AssistantSeam, Recorder {
   void CountComposeSuccess() override { Call("CountComposeSuccess"); }
 };
 
-class BattleRecorder : public BattleSeam, Recorder {
- public:
-  using Recorder::Recorder;
-  void MarkEscortRobbery() override { Call("MarkEscortRobbery"); }
-};
 
 }  // namespace
 
@@ -257,7 +254,6 @@ void SocialTest::SetUp() {
   ErrandsLink.Adopt(std::make_unique<ErrandRecorder>(record));
   ItemWindowsLink.Adopt(std::make_unique<ItemWindowRecorder>(record));
   AssistantLink.Adopt(std::make_unique<AssistantRecorder>(record));
-  BattleSeamLink.Adopt(std::make_unique<BattleRecorder>(record));
   wb_Role1.Create().SetRoleId(kOwnId);
   PlayerManager.Create();
   PartyManager.Create();

@@ -32,6 +32,7 @@ struct SocialRecord {
   uint8_t orgWarRequest = 0;
   bool weddingBooked = false;
   uint8_t sectManage = 0;
+  uint8_t sparState = 0;
   uint8_t roleOption11 = 1;
   // The children manager's children: child id by slot, and their states.
   std::vector<int32_t> childIds;

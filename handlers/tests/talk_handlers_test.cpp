@@ -36,7 +36,7 @@ class ChatHooks : public StageHooks {
   void ShowTalkBubble(int32_t id, const std::string& text) override {
     bubbles.push_back(std::to_string(id) + " " + text);
   }
-  void ShowAttributeLines(const std::vector<std::string>& lines) override { shownLines = lines; }
+  void ShowAttributeLines(const std::vector<std::string>& lines, int32_t) override { shownLines = lines; }
   bool SameGroupText(int32_t sender) const override { return sender == sameGroup; }
   bool WarHudExists() const override { return hud; }
   bool WarHudMember(int32_t id) const override { return hud && id == member; }

@@ -541,6 +541,8 @@ TEST_F(SingleRequestTest, EventServiceCommandPanelAndGameMasterRequests) {
        },
        {"6D 02 01 00 00 00 02 00 00 00"}},
       {"help from 300", [](S& s) { s.SendHelpCall(std::vector<int32_t>(300, 7)); }, {help}},
+      {"emotion", [](S& s) { s.SendEmotion(3, 27, {1, 2}); },
+       {"11 03 00 00 00 1B 01 00 00 00 02 00 00 00"}},
       {"rescue", [](S& s) { s.SendRescue(0x0102); }, {"8B 01 02 01"}},
       {"mercenary choice", [](S& s) { s.SendMercenaryChoice(1, 2); }, {"8B 02 01 00 02 00 00 00"}},
       {"catch enemy", [](S& s) { s.SendCatchEnemy(3); }, {"8B 03 03 00 00 00"}},

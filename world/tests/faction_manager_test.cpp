@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "base/globals.h"
@@ -7,6 +8,7 @@
 #include "world/faction_manager.h"
 #include "world/org_manager.h"
 #include "world/player_manager.h"
+#include "world/scene_link.h"
 
 namespace {
 
@@ -121,6 +123,17 @@ TEST_F(FactionManagerTest, SectTitlesGoByTheFirstRowAndTheLooksSecondList) {
   EXPECT_EQ(FactionManager->GetSectTitle(808, 0), "");
   EXPECT_EQ(FactionManager->founderId, 4242) << "the ids past the seventh are skipped, not read as entries";
   EXPECT_FALSE(FactionManager->ReadSectTitles(Bytes{1, 10, 2}.U32(5).str())) << "cut short";
+}
+
+// The stage controller's listed ids show no sect title, whatever rows hold them.
+TEST_F(FactionManagerTest, ListedIdsShowNoSectTitle) {
+  struct Listed final : SceneGameLink {
+    bool SectTitleHidden(int32_t id) const override { return id == 70; }
+  };
+  ASSERT_TRUE(FactionManager->ReadSectTitles(Bytes{1, 36, 2}.U32(71).U32(70).str()));
+  SceneLink.Adopt(std::make_unique<Listed>());
+  EXPECT_EQ(FactionManager->GetSectTitle(70, 0x80), "");
+  EXPECT_EQ(FactionManager->GetSectTitle(71, 0), "尊主") << "others keep theirs";
 }
 
 TEST_F(FactionManagerTest, OrganisationRecordsRankTheirFifteenAndRefreshNames) {

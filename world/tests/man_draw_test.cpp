@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
+#include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
 #include "world/faction_manager.h"
 #include "world/map_ctrl.h"
 #include "world/name_colours.h"
 #include "world/org_manager.h"
 #include "base/stopwatch.h"
+#include "net/commute.h"
 #include "net/game_link.h"
+#include "net/msg_sender.h"
 #include "world/client_switches.h"
 #include "world/own_role.h"
 #include "world/rank_union.h"
@@ -86,6 +91,37 @@ TEST_F(ManDrawTest, TheMenPassListsTheMenInsideTheViewsWidenedRectangle) {
     Twb_Man& man = At(id++, kViewX + c.dx, kViewY + c.dy);
     ManManager->AddMenToDrawList(kViewX, kViewY);
     EXPECT_EQ(Listed(man), c.listed) << int(c.mode) << " " << c.dx << "," << c.dy;
+    ManManager->RemoveMan(man.Id());
+  }
+}
+
+// The command panel's pending emotion goes off once its man stands near the own man: the own
+// man shows emotion 27 toward him, the request goes out once, and the panel's flag is set.
+TEST_F(ManDrawTest, APendingEmotionIsShownAndSentOnceItsManStandsNear) {
+  Commute.Create();
+  MsgSender.Create();
+  Twb_Role& role = wb_Role1.Create();
+  struct Case {
+    uint8_t mode;
+    int32_t dx, dy;
+    bool shown;
+  };
+  for (const Case& c : {Case{0, 130, 115, true}, Case{0, 131, 0, false}, Case{0, 0, -116, false},
+                        Case{1, -100, 75, true}, Case{1, 101, 0, false}, Case{6, 0, 76, false}}) {
+    SceneCtrl->sceneMode = c.mode;
+    Own().emotionShown = 0;
+    Commute->normalQueue.clear();
+    Twb_Man& man = At(5, Own().GetX() + c.dx, Own().GetY() + c.dy);
+    role.emotionTargetId = 5;
+    role.emotionDone = 0;
+    Collect();
+    EXPECT_EQ(Own().emotionShown, c.shown ? 1 : 0) << int(c.mode) << " " << c.dx << "," << c.dy;
+    EXPECT_EQ(role.emotionDone, c.shown ? 1 : 0);
+    EXPECT_EQ(Commute->normalQueue.size(), c.shown ? 1u : 0u);
+    if (c.shown)
+      EXPECT_EQ(Commute->normalQueue.front(), std::string("\x11\x05\0\0\0\x1B", 6));
+    Collect();
+    EXPECT_EQ(Commute->normalQueue.size(), c.shown ? 1u : 0u) << "sent once";
     ManManager->RemoveMan(man.Id());
   }
 }
@@ -218,6 +254,103 @@ TEST_F(ManDrawTest, TitlesShowTheSectAndOrganisationAboveTheSecondNameAndName) {
   man.player->orgId = 8;
   OrgManager->firstOrgId = 8;
   EXPECT_EQ(man.NameLines()[0].text, "天下第一帮");
+}
+
+// A rider of a cart shows no honours; his organisation stands in red, even the first one's.
+TEST_F(ManDrawTest, ACartRidersLinesLeaveOutTheHonoursAndShowTheOrganisationInRed) {
+  FactionManager.Create();
+  OrgManager.Create();
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  FactionManager->founderId = 1;
+  SetPlayerOrgName(*man.player, "青龙会");
+  man.player->orgId = 8;
+  OrgManager->firstOrgId = 8;
+  const auto texts = [&man](bool inCart) {
+    std::vector<std::string> out;
+    for (const Twb_Man::NameLine& line : man.NameLines(inCart)) out.push_back(line.text);
+    return out;
+  };
+  EXPECT_EQ(texts(false), (std::vector<std::string>{"自创第一人", "天下第一帮", "路人"}));
+  EXPECT_EQ(texts(true), (std::vector<std::string>{"青龙会", "路人"}));
+  EXPECT_EQ(man.NameLines(true)[0].colour, kNameRed);
+}
+
+// The banners of the territories his organisation owns (1..5 and 9) stand over his names: two
+// of them from 92 pixels over the top line, a line apart.
+TEST_F(ManDrawTest, TheBannersOfHisOrganisationsTerritoriesStandOverHisNames) {
+  WriteArchive("pic/menu.mrg",
+               {{"god004", picture_fixtures::CountedEntry(4, 4, picture_fixtures::Pattern(4, 4, 1))},
+                {"god006", picture_fixtures::CountedEntry(4, 4, picture_fixtures::Pattern(4, 4, 2))}});
+  CachePicDB.Create(DataRoot + "pic\\menu.mrg");
+  OrgManager.Create();
+  Twb_Man& man = At(1, kViewX + 200, kViewY + 300);
+  man.player->orgId = 8;
+  const auto drawnAt = [](int32_t x, int32_t y) {
+    const std::vector<uint16_t> px = overlay_fixture::Pixels();
+    int32_t n = 0;
+    for (int32_t dy = 0; dy < 4; ++dy)
+      for (int32_t dx = 0; dx < 4; ++dx) n += px[size_t((y + dy) * 800 + x + dx)] != 0;
+    return n;
+  };
+  const int32_t left = 200 - 40, top = 300 - 118;
+  man.DrawNames(kViewX, kViewY);
+  EXPECT_EQ(drawnAt(left, top - 74), 0) << "no territory, no banner";
+  OrgManager->territories[1] = 8;
+  OrgManager->territories[9] = 8;
+  OrgManager->territories[6] = 8;  // not a banner territory
+  ClearFrame();
+  man.DrawNames(kViewX, kViewY);
+  EXPECT_GT(drawnAt(left, top - 92), 0);
+  EXPECT_GT(drawnAt(left, top - 74), 0);
+  EXPECT_EQ(drawnAt(left, top - 110), 0);
+}
+
+// A man's skill show plays at him, less the view, each drawing until its time is over.
+TEST_F(ManDrawTest, TheSkillShowPlaysAtTheManUntilItsTimeIsOver) {
+  struct ShowPlayer final : SceneGameLink {
+    void PlaySkillShow(int32_t x, int32_t y, int32_t showId, bool atPoint) override {
+      played.push_back({x, y, showId, atPoint ? 1 : 0});
+    }
+    std::vector<std::array<int32_t, 4>> played;
+  };
+  auto* player = new ShowPlayer;
+  SceneLink.Adopt(std::unique_ptr<SceneGameLink>(player));
+  Twb_Man& man = At(7, kViewX + 200, kViewY + 300);
+  wb_NowTime = 1000;
+  man.StartItemShow(40305);  // (-1, -35), show 900004, 45 s
+  man.Draw(kViewX, kViewY);
+  ASSERT_EQ(player->played.size(), 1u);
+  EXPECT_EQ(player->played[0], (std::array<int32_t, 4>{199, 265, 900004, 0}));
+  EXPECT_EQ(man.skillShow.active, 1);
+  wb_NowTime = 1000 + 45000;
+  man.Draw(kViewX, kViewY);
+  EXPECT_EQ(player->played.size(), 2u) << "the last drawing of its time still plays it";
+  EXPECT_EQ(man.skillShow.active, 0);
+  man.Draw(kViewX, kViewY);
+  EXPECT_EQ(player->played.size(), 2u);
+}
+
+// The face trigger starts the "ptface1" face over the man once; it shows for 15 seconds.
+TEST_F(ManDrawTest, TheFaceShowsFifteenSecondsFromItsTrigger) {
+  WriteArchive("pic/menu.mrg", {{"ptface1", picture_fixtures::CountedEntry(
+                                                352, 88, picture_fixtures::Pattern(352, 88, 3))}});
+  CachePicDB.Create(DataRoot + "pic\\menu.mrg");
+  Twb_Man& man = At(7, kViewX + 200, kViewY + 300);
+  wb_NowTime = 500;
+  man.faceTrigger = 1;
+  man.DrawTalkBubble(kViewX, kViewY);
+  EXPECT_EQ(man.faceShown, 1);
+  EXPECT_EQ(man.faceTrigger, 0);
+  EXPECT_GT(Drawn(), 0);
+  wb_NowTime = 500 + 14999;
+  ClearFrame();
+  man.DrawTalkBubble(kViewX, kViewY);
+  EXPECT_GT(Drawn(), 0);
+  wb_NowTime = 500 + 15000;
+  ClearFrame();
+  man.DrawTalkBubble(kViewX, kViewY);
+  EXPECT_EQ(man.faceShown, 0);
+  EXPECT_EQ(Drawn(), 0);
 }
 
 TEST_F(ManDrawTest, TheHoveredManGetsHisLabelWithTheNamesOptionOff) {

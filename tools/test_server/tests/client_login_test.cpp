@@ -1436,6 +1436,18 @@ TEST_F(ClientLoginTest, OtherMenAppearWalkAndLeaveOnASceneMap) {
   EXPECT_EQ(drawing.FindText(shots[0], "Leaver", kYellow, leaverPlace), nameOf(1100, 560));
   EXPECT_EQ(drawing.FindText(shots[0], "Tester", kYellow, Rect{300, 150, 420, 210}),
             (std::pair<int, int>{400 - 40, 300 - 118}));
+  // The own man shows his figure from the role's look of message 30 on, before any scene
+  // change: over his feet at (400, 300) most pixels are of neither ground colour beside him.
+  const uint16_t groundLeft = Rgb565Of(shots[0].At(350, 250)),
+                 groundRight = Rgb565Of(shots[0].At(450, 250));
+  int figurePixels = 0;
+  for (int y = 215; y < 300; ++y) {
+    for (int x = 380; x < 420; ++x) {
+      const uint16_t colour = Rgb565Of(shots[0].At(x, y));
+      figurePixels += colour != groundLeft && colour != groundRight;
+    }
+  }
+  EXPECT_GT(figurePixels, 800);
 
   const auto onTheWay = drawing.FindText(shots[1], "Walker", kYellow, walkerWay);
   EXPECT_EQ(onTheWay.second, nameOf(900, 760).second);
@@ -1582,7 +1594,36 @@ TEST_F(ClientLoginTest, APetsReactionRunsOnTheNoticeStripInItsColour) {
   EXPECT_GT(mostBacking, 100) << "the reaction on the strip";
 }
 
-}  // namespace
+
+// The competitions-and-events family in the world: sub-code 56 is answered at once with the
+// zero drop request, and the reward of sub-code 44 runs on the notice strip.
+TEST_F(ClientLoginTest, EventFamilyAnswersAtOnceAndShowsItsRewardOnTheStrip) {
+  constexpr uint16_t kNoticeText = 0xFFFF;
+  boxClicksUntil_ = 0;
+  const char* shots[] = {"event1.bmp", "event2.bmp"};
+  for (const char* shot : shots) std::filesystem::remove(Program() + shot);
+  EXPECT_EQ(Play("expect 1\n"
+                 "login normal 10001\n"
+                 "expect 25\n"
+                 "enter-world 51 9001 300 400\n"
+                 "send 49\n"
+                 "send 169 b:56\n"
+                 "expect 13 = 00 00 00 00 00 00 00 00 00\n"
+                 "send 169 b:44 l:500 l:0\n",
+                 {{120, "shot event1.bmp"}, {160, "shot event2.bmp"}, {165, "quit"}}),
+            0)
+      << ClientLogs();
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  bool shown = false;
+  for (const char* name : shots) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    const Image shot = ReadBmp(bytes);
+    ASSERT_EQ(shot.width, 800);
+    shown = shown || drawing.FindText(shot, "获得奖励金: 500", kNoticeText, Rect{0, 70, 800, 80}).first >= 0;
+  }
+  EXPECT_TRUE(shown) << "the reward on the strip";
+}
 
 // The overnight rest: the price question (139) answered OK sends the rest request (87); the
 // start (95 [1][1]) runs "过夜休息..." on the notice strip, the scene tick asks for the end after
@@ -1622,3 +1663,32 @@ TEST_F(ClientLoginTest, TheOvernightRestIsAskedForRunsAndEnds) {
   }
   EXPECT_TRUE(shown) << "the rest's notice on the strip";
 }
+
+// A player's record (message 172 sub-code 1, 5678 bytes) opens the game master's attribute
+// window with the record's lines; a record cut short is dropped and opens nothing.
+TEST_F(ClientLoginTest, APlayersRecordOpensTheAttributeWindow) {
+  const auto shoot = [&](const std::string& record, const char* file) {
+    std::filesystem::remove(Program() + file);
+    const int exitCode = Play("expect 1\n"
+                              "login normal 10001\n"
+                              "expect 25\n"
+                              "enter-world 51 9001 300 400\n"
+                              "send 49\n"
+                              "send 172 b:1 " + record + "\n",
+                              {{300, std::string("shot ") + file}, {305, "quit"}});
+    EXPECT_EQ(exitCode, 0);
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(Program() + file, bytes));
+    return ReadBmp(bytes);
+  };
+  const Image shown = shoot("l:5001 b:2 t:AB z:5671", "record.bmp");
+  const Image cut = shoot("l:5001 b:2 t:AB z:4000", "cut_record.bmp");
+  ASSERT_EQ(shown.width, 800);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  // The window's band above its lines and beside its buttons, whose top-left lands at (300, 89).
+  const Rect band{0, 25, 220, 55};
+  EXPECT_TRUE(drawing.Shows(shown, "add015", 300, 64 + 25, band));
+  EXPECT_FALSE(drawing.Shows(cut, "add015", 300, 64 + 25, band));
+}
+
+}  // namespace

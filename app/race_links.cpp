@@ -1,0 +1,62 @@
+#include "app/race_links.h"
+
+#include <memory>
+
+#include "handlers/item_seams.h"
+#include "handlers/race_family_state.h"
+#include "handlers/race_seams.h"
+#include "handlers/support_routines.h"
+#include "windows/box_store_list.h"
+#include "windows/control_form.h"
+#include "windows/note_form2.h"
+#include "windows/org_ranking_board.h"
+#include "windows/panel_values.h"
+
+namespace {
+
+constexpr uint8_t kZodiacChannel = 24;
+
+BoxStoreLine LineOf(const BoxStoredItem& item) {
+  return {item.id, item.count, item.name};
+}
+
+// The list's procedures remember the chosen entry; taking the pieces out is the social lists'
+// part and waits for it.
+void ChooseBoxEntry(int32_t line) {
+  RaceFamily().boxStoreChoice = line;
+}
+
+class ShellRaceWindows : public RaceWindowsSeam {
+ public:
+  void ShowBoxStoreList(uint8_t boxKind, const std::vector<BoxStoredItem>& entries) override {
+    std::vector<BoxStoreLine> lines;
+    for (const BoxStoredItem& item : entries) lines.push_back(LineOf(item));
+    ::ShowBoxStoreList(boxKind, lines, {ChooseBoxEntry, ChooseBoxEntry, {}});
+  }
+  void RewriteBoxStoreLine(int32_t entry, const BoxStoredItem& item, int32_t listed) override {
+    ::RewriteBoxStoreLine(entry, LineOf(item), listed);
+  }
+  void ShowOrgRanking(const std::vector<std::string>& lines) override { ShowOrgRankingBoard(lines); }
+  void SetAttackMode(uint8_t mode) override { Panel().attackMode = mode; }
+  void AddSecondLogLine(const std::string& text) override {
+    if (NoteForm2) NoteForm2->AddLogLine(text, kZodiacChannel, -1);
+  }
+  void SetRemainingDisplay(bool shown, uint8_t kind, uint16_t count) override {
+    if (!ControlForm) return;
+    ControlForm->RemainingShown = shown;
+    ControlForm->RemainingKind = kind;
+    ControlForm->RemainingCount = count;
+  }
+};
+
+class RoleQuickSlotFiller : public QuickSlotFillerSeam {
+ public:
+  void FillQuickSlots(uint16_t id, int32_t count) override { ::FillQuickSlots(id, count); }
+};
+
+}  // namespace
+
+void InstallRaceLinks() {
+  RaceWindowsLink.Adopt(std::make_unique<ShellRaceWindows>());
+  QuickSlotFillerLink.Adopt(std::make_unique<RoleQuickSlotFiller>());
+}

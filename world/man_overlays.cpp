@@ -1,0 +1,110 @@
+#include "world/man_overlays.h"
+
+#include "base/now_time.h"
+#include "gfx/frame_pics.h"
+#include "world/archive_pictures.h"
+#include "world/man.h"
+#include "world/man_manager.h"
+#include "world/scene_ctrl.h"
+
+namespace {
+
+constexpr uint32_t kDisguiseBlinkMs = 200;
+constexpr int32_t kDisguiseSpriteModels = 10000;
+constexpr uint32_t kKongFuShowStepMs = 200;
+constexpr uint8_t kKongFuFirstFrames = 29, kKongFuSecondLast = 21, kKongFuThirdLast = 24, kKongFuShowEnd = 25;
+constexpr int32_t kKongFuFrame = 200, kKongFuThirdFrame = 240;
+constexpr int32_t kTimedEffectLift = 54, kTimedEffectMiddleLift = 18, kTimedEffectNormalDrop = 13;
+
+bool IsBlinkingDisguise(int32_t model) {
+  return model == 41107 || model == 41109 || model == 41111;
+}
+
+// Frame f of a stacked strip of square frames, colour-keyed.
+void DrawKongFuShowFrame(const Twb_Mem8bit* picture, int32_t frame, int32_t size, int32_t x, int32_t y) {
+  if (!picture || !picture->Pixels || !FramePic) return;
+  FramePic->DrawRectTo(x, y, *picture, Rect{0, frame * size, size, (frame + 1) * size}, 1);
+}
+
+}  // namespace
+
+int32_t DisguiseModelNow(Twb_Man& man, int32_t action) {
+  const int32_t model = man.fixedFigure;
+  if ((action == 1 && (model / 1000 == 41 || model / 1000 == 43)) || action == 8 || action == 9) return 0;
+  if (!IsBlinkingDisguise(model)) return model;
+  const uint32_t now = wb_NowTime;
+  if (now - man.disguiseClock <= kDisguiseBlinkMs) return model;
+  man.disguiseClock = now;
+  return model + 1;
+}
+
+void AdvanceTimedEffects(Twb_Man& man) {
+  if (!ManManager) return;
+  const uint32_t now = wb_NowTime;
+  for (size_t slot = 0; slot < man.timedEffects.size(); ++slot) {
+    ManTimedEffect& effect = man.timedEffects[slot];
+    const EffectSheet& sheet = ManManager->effectSheets[slot];
+    if (!effect.active) continue;
+    if (sheet.frameMs >= 0 && now - effect.frameTime <= uint32_t(sheet.frameMs)) continue;
+    effect.frameTime = now;
+    if (++effect.frame < sheet.frames) continue;
+    effect.frame = 0;
+    if (effect.once) effect.active = 0;
+  }
+}
+
+void DrawManEffects(Twb_Man& man, int32_t x, int32_t y) {
+  if (!ManManager || !FramePic) return;
+  const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
+  const bool firstActive = man.timedEffects[0].active != 0;
+  for (size_t slot = 0; slot < man.timedEffects.size(); ++slot) {
+    const ManTimedEffect& effect = man.timedEffects[slot];
+    if (!effect.active) continue;
+    const bool middle = slot >= 1 && slot <= 5;  // slots 2-6
+    if (firstActive && middle) return;
+    const EffectSheet& sheet = ManManager->effectSheets[slot];
+    if (!sheet.picture || !sheet.picture->Pixels) continue;
+    const int32_t w = sheet.frameWidth, h = sheet.frameHeight, f = effect.frame;
+    const Rect source = sheet.sideBySide == 1 ? Rect{f * w, 0, (f + 1) * w, h} : Rect{0, f * h, w, (f + 1) * h};
+    const int32_t left = man.GetX() - x - w / 2;
+    int32_t top = man.GetY() - y - h / 2 - kTimedEffectLift;
+    if (middle) top -= kTimedEffectMiddleLift;
+    if (mode == 0) top += kTimedEffectNormalDrop;
+    FramePic->DrawAdditiveRectTo(left, top, *sheet.picture, source, 1);
+  }
+}
+
+void LoadKongFuPictures(Twb_Man& man) {
+  KongFuShow& show = man.kongFuShow;
+  const auto kongFu3 = OpenPictureArchive("pic\\KongFu3.mrg");
+  const auto kongFu = OpenPictureArchive("pic\\KongFu.mrg");
+  const std::pair<Twb_MrgFile*, const char*> entries[] = {
+      {kongFu3.get(), "217"}, {kongFu3.get(), "218"}, {kongFu.get(), "117"}};
+  for (size_t i = 0; i < show.pictures.size(); ++i) {
+    show.pictures[i] = std::make_unique<Twb_Mem8bit>();
+    LoadKeyedPicture(entries[i].first, entries[i].second, *show.pictures[i]);
+  }
+  show.stepTime = wb_NowTime;
+}
+
+void DrawKongFuEffect(Twb_Man& man, int32_t viewX, int32_t viewY) {
+  KongFuShow& show = man.kongFuShow;
+  std::array<uint8_t, 3>& c = show.counters;
+  const uint32_t now = wb_NowTime;
+  if (now - show.stepTime > kKongFuShowStepMs) {
+    show.stepTime = now;
+    const uint8_t before = c[0]++;
+    if (before >= 4 && before <= 254) ++c[1];
+    if (c[1] > kKongFuSecondLast) ++c[2];
+  }
+  const int32_t x = man.GetX() - viewX, y = man.GetY() - viewY;
+  if (c[0] < kKongFuFirstFrames) DrawKongFuShowFrame(show.pictures[0].get(), c[0], kKongFuFrame, x - 100, y - 150);
+  if (c[1] >= 1 && c[1] <= kKongFuSecondLast)
+    DrawKongFuShowFrame(show.pictures[1].get(), c[1], kKongFuFrame, x - 100, y - 150);
+  if (c[2] >= 1 && c[2] <= kKongFuThirdLast)
+    DrawKongFuShowFrame(show.pictures[2].get(), c[2], kKongFuThirdFrame, x - 125, y - 150);
+  if (c[2] < kKongFuShowEnd) return;
+  show.active = 0;
+  c = {};
+  for (auto& picture : show.pictures) picture.reset();
+}
