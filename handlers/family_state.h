@@ -27,6 +27,9 @@ struct FamilyState {
   int32_t combineInviter = 0;
   // The key the server gave with its request to name the child; the name goes back with it.
   uint16_t childNamingKey = 0;
+  // The furniture last opened for use (1-120), and the scene number of the last house interior.
+  uint8_t furnitureNumber = 0;
+  uint16_t interiorScene = 0;
   // The pet shark's 74-byte record as the horse message carries it, and the three values kept
   // after it.
   std::array<uint8_t, 74> sharkRecord{};

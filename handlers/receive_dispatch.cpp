@@ -13,6 +13,8 @@
 #include "handlers/escort_post_handlers.h"
 #include "handlers/ground_handlers.h"
 #include "handlers/headquarters_handler.h"
+#include "handlers/home_messages.h"
+#include "handlers/housing_messages.h"
 #include "handlers/hunter_handlers.h"
 #include "handlers/jail_messages.h"
 #include "handlers/lock_list.h"
@@ -236,7 +238,7 @@ constexpr Row kRows[] = {
     {184, 184, "DispatchMisc184"},
     {185, 185, "HandleMasterAndTraining", HandleMasterAndTraining},
     {186, 186, "HandleShips", HandleShips},
-    {187, 187, "DispatchHome187"},
+    {187, 187, "DispatchHome187", DispatchHome187},
     {188, 188, "DispatchHousing188", DispatchHousing188},
     {189, 189, "DispatchResources189"},
     {190, 190, "HandleMisc190", HandleMisc190},

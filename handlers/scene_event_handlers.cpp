@@ -18,7 +18,6 @@
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/moving_pics.h"
-#include "world/effect_handlers.h"
 #include "world/event_display.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
@@ -304,10 +303,4 @@ void HandleFireEffect(const std::string& payload) {
     default:
       break;
   }
-}
-
-void DispatchHousing188(const std::string& payload) {
-  constexpr uint8_t kServerWeather = 64;
-  if (payload.empty()) return;
-  if (uint8_t(payload[0]) == kServerWeather) HandleLightning(std::string_view(payload).substr(1));
 }

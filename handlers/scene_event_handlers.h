@@ -21,6 +21,3 @@ void HandleMapMarks(const std::string& payload);
 // 177, [kind:1]; kinds 1, 2 and 5 go on with [x:4][y:4][colour:1][effect kind:1], kinds 2 and 3
 // end with a text: map fireworks, the show's kinds, character fireworks.
 void HandleFireEffect(const std::string& payload);
-// 188 by its sub-code: 64, [kind:1][density:1], is the server's weather; the housing sub-codes
-// wait for the housing subsystem and are dropped until it exists.
-void DispatchHousing188(const std::string& payload);

@@ -9,6 +9,7 @@
 #include "world/air_light.h"
 #include "world/body_manager.h"
 #include "world/group_manager.h"
+#include "world/home_handle.h"
 #include "world/hunter_manager.h"
 #include "world/gd_item_manager.h"
 #include "world/map_ctrl.h"
@@ -78,6 +79,7 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   BodyManager.Create();
   if (!AirLightManager) AirLightManager.Create();
   // 14. The housing handler and the advanced-skill controller.
+  HomeHandle.Create();
 }
 
 void Twb_SceneCtrl::FreeManagers() {
@@ -85,6 +87,7 @@ void Twb_SceneCtrl::FreeManagers() {
   // bodies.
   SceneHandle.Free();
   GateFlags.Free();
+  HomeHandle.Free();
   FreePathFinders();
   GroundDrawer.Free();
   GdItemManager.Free();

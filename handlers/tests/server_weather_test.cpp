@@ -1,9 +1,10 @@
-#include "handlers/scene_event_handlers.h"
+#include "handlers/housing_messages.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "base/errors.h"
 #include "base/globals.h"
 #include "handlers/receive_dispatch.h"
 #include "world/map_ctrl.h"
@@ -44,7 +45,11 @@ TEST_F(ServerWeatherTest, OtherMapsKeepTheWeatherAndOtherSubCodesAndCutOnesDoNot
   ServerWeather = {};
   for (const std::string& payload : {std::string(), std::string{char(7), char(1), char(2)},
                                      std::string{char(64), char(1)}}) {
-    Dispatch(188, payload);
+    try {
+      Dispatch(188, payload);
+    } catch (const RangeError&) {
+      // A cut body is dropped, as the stage controller's guard drops it.
+    }
     EXPECT_EQ(ServerWeather.kind, 0) << payload.size();
   }
 }

@@ -1304,6 +1304,32 @@ TEST_F(ClientLoginTest, DeliveryRewardsRunOnTheNoticeStrip) {
   for (const Image& shot : play("")) EXPECT_EQ(backingBefore(shot, shot.width), 0);
 }
 
+// A land-tax reminder from the house family (187) runs on the notice strip with the village's
+// name and the plot first (one of two shots a little apart finds the start whole).
+TEST_F(ClientLoginTest, ALandTaxReminderRunsOnTheNoticeStrip) {
+  constexpr uint16_t kNoticeText = 0xFFFF;
+  boxClicksUntil_ = 0;
+  const char* shots[] = {"tax1.bmp", "tax2.bmp"};
+  for (const char* shot : shots) std::filesystem::remove(Program() + shot);
+  EXPECT_EQ(Play("expect 1\n"
+                 "login normal 10001\n"
+                 "expect 25\n"
+                 "enter-world 51 9001 300 400\n"
+                 "send 187 b:14 w:21006 b:12 b:3\n",
+                 {{120, "shot tax1.bmp"}, {160, "shot tax2.bmp"}, {165, "quit"}}),
+            0);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  bool found = false;
+  for (const char* name : shots) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    const Image shot = ReadBmp(bytes);
+    ASSERT_EQ(shot.width, 800);
+    found = found || drawing.FindText(shot, "梅村12 号", kNoticeText, Rect{0, 70, 800, 80}).first >= 0;
+  }
+  EXPECT_TRUE(found) << "the reminder on the strip";
+}
+
 // Map 9001 with its view at (0, 100), the own man (look 1) at (300, 400): the ground list and
 // the relic list put their icons on the ground; the mouse on the relic shows its label; the
 // relic dragged onto the own man is asked for (15) and hidden, and the server's refusal (132)
