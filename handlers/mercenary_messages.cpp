@@ -26,10 +26,6 @@ void MercenaryBox(const std::string& text) {
   if (MessageForm) MessageForm->ShowMessage(text);
 }
 
-void FinishSceneEffect() {
-  if (SceneCtrl) SceneCtrl->FinishEffect();
-}
-
 // Results 1 and 2 give their texts; others an empty box.
 std::string ResultText(uint8_t result, const std::string& success, const std::string& failure) {
   return result == 1 ? success : result == 2 ? failure : std::string();

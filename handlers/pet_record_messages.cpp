@@ -160,7 +160,7 @@ void BoardedOut(FamilyBody& body) {
   if (result == 1 && wb_Role1) wb_Role1->selectedPet = 0;
   if (result == 1) PetBox("寄养Q宝成功!");
   if (result == 2) PetBox("寄养Q宝失败!");
-  if (SceneCtrl) SceneCtrl->FinishEffect();
+  FinishSceneEffect();
 }
 
 void Chosen(FamilyBody& body) {

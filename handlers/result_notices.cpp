@@ -78,7 +78,7 @@ void TicketsExpired(std::string_view) {
 }
 
 void TooFarFromMerchant(std::string_view) {
-  if (SceneCtrl) SceneCtrl->FinishEffect();
+  FinishSceneEffect();
 }
 
 void ChapelFee(std::string_view) {

@@ -72,10 +72,6 @@ void ClearWorkAndCursor() {
   StopWorkAtSpot();
 }
 
-void FinishSceneEffect() {
-  if (SceneCtrl) SceneCtrl->FinishEffect();
-}
-
 void SetCommandMode(bool on) {
   if (Cursor) Cursor->SetCommandMode(on);
 }

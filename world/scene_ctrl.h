@@ -251,6 +251,11 @@ class Twb_SceneCtrl {
 
 inline Global<Twb_SceneCtrl> SceneCtrl;
 
+// Ends the running head effect; nothing while there is no scene.
+inline void FinishSceneEffect() {
+  if (SceneCtrl) SceneCtrl->FinishEffect();
+}
+
 // The scene mode of a map on entering it, and on coming back from a battle (which sends maps
 // 6457 and 109 to mode 1).
 uint8_t SceneModeOfMap(uint16_t map);
