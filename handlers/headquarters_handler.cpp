@@ -39,13 +39,8 @@ std::string Price(int64_t price) {
   return text;
 }
 
-uint16_t OwnMap() {
-  const Twb_Man* own = GetOwnMan();
-  return own ? own->map : 0;
-}
-
 bool OnHeadquartersMap() {
-  const uint16_t map = OwnMap();
+  const uint16_t map = OwnManMap();
   return map >= kFirstHqMap && map <= kLastHqMap;
 }
 
@@ -123,7 +118,7 @@ void LayoutResult(FamilyBody& body) {
 void StorageList(FamilyBody& body) {
   const uint16_t map = body.Word();
   body.Skip(4);
-  if (map != OwnMap()) return;
+  if (map != OwnManMap()) return;
   HeadquartersSeam& hq = Headquarters();
   if (!hq.StoreWindowOpen()) {
     const bool filtered = OnHeadquartersMap();

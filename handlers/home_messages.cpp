@@ -30,15 +30,10 @@ constexpr std::array<const char*, 10> kVillages = {
 constexpr std::array<const char*, 7> kTowns = {"大理镇",   "京城小镇", "西夏镇", "扬州小镇",
                                                 "艋□小镇", "打狗小镇", "莞香镇"};
 
-uint16_t OwnMap() {
-  const Twb_Man* own = GetOwnMan();
-  return own ? own->map : 0;
-}
-
 // The editor's slot of the interior the own man stands in: two per house, the town houses on
 // the odd ones; 0 outside the house maps.
 uint8_t CurrentInteriorSlot() {
-  const uint16_t map = OwnMap();
+  const uint16_t map = OwnManMap();
   int slot = 0;
   if (map / 1000 == 23) slot = map % 100 * 2;
   if (map / 1000 == 24) slot = map % 100 * 2 + 1;
@@ -103,7 +98,7 @@ void ArrangeAllowed(FamilyBody& body) {
 }
 
 void HomeArrange(uint8_t, FamilyBody& body) {
-  if (body.Word() != OwnMap()) return;
+  if (body.Word() != OwnManMap()) return;
   switch (body.Byte()) {
     case 1:
       ArrangeAllowed(body);
@@ -173,7 +168,7 @@ void HomeLayout(uint8_t, FamilyBody& body) {
     editor.SelectHouseModel(model, x, y);
   }
   editor.RefreshVisibility();
-  const uint16_t map = OwnMap();
+  const uint16_t map = OwnManMap();
   const uint8_t style = InteriorStyle(type);
   FamilyState& state = FamilyStates();
   if (const uint16_t scene = InteriorScene(type, style, map % 2 == 1)) state.interiorScene = scene;
@@ -182,7 +177,7 @@ void HomeLayout(uint8_t, FamilyBody& body) {
 }
 
 void HomeStore(uint8_t, FamilyBody& body) {
-  if (body.Word() != OwnMap()) return;
+  if (body.Word() != OwnManMap()) return;
   std::vector<HomeStoreSlot> slots;
   while (!body.AtEnd()) {
     HomeStoreSlot slot;

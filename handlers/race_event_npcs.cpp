@@ -19,11 +19,6 @@ namespace {
 
 // ---- NPCs of the scene ----
 
-uint16_t OwnMap() {
-  const Twb_Man* own = GetOwnMan();
-  return own ? own->map : 0;
-}
-
 template <class Visit>
 void ForEachNpc(Visit visit) {
   if (!NpcManager) return;
@@ -188,7 +183,7 @@ bool IsCountdownKind4Map(uint16_t map) {
 
 void MainMapEvent(ControlBarEvents& bar, FamilyBody& body) {
   const uint8_t state = body.Byte(), show = body.Byte(), kind = body.Byte();
-  const uint16_t map = OwnMap();
+  const uint16_t map = OwnManMap();
   if (state == 0) {
     bar.remainingShown = bar.remainingKind = 0;
     bar.remainingCount = 0;
@@ -225,7 +220,7 @@ void MainMapEvent(ControlBarEvents& bar, FamilyBody& body) {
 
 void NpcCopies(FamilyBody& body) {
   const uint16_t count = body.Word();
-  const bool copies = IsCountdownKind4Map(OwnMap());
+  const bool copies = IsCountdownKind4Map(OwnManMap());
   for (uint16_t i = 0; i < count; ++i) {
     const uint16_t number = body.Word(), x = body.Word(), y = body.Word();
     const uint8_t mode = body.Byte();
@@ -275,7 +270,7 @@ void FixedPlaces(FamilyBody& body) {
       if (place.x.Plain() != x || place.y.Plain() != y) continue;
       const int32_t map = place.map.Plain();
       if (mode == 1 && (number == 60234 || number == 60235)) records[size_t(number - 60234)] = {number, map, x, y};
-      if (map == OwnMap() && (mode == 1 || mode == 2)) {
+      if (map == OwnManMap() && (mode == 1 || mode == 2)) {
         ForEachNpc([&](Twb_NPC& npc) {
           if (npc.NpcNo != number) return;
           npc.X = npc.StartX = x;
@@ -310,7 +305,7 @@ void SecondEventKind(ControlBarEvents& bar, FamilyBody& body) {
   const uint8_t kind = body.Byte();
   if (kind < 1 || kind > 7) return;
   bar.secondEventKind = kind;
-  if (OwnMap() != 2806) return;
+  if (OwnManMap() != 2806) return;
   const uint16_t number = uint16_t(41268 + kind);
   Twb_NPC* shown = nullptr;
   ForEachNpc([&](Twb_NPC& npc) {
@@ -333,7 +328,7 @@ void PanelFlagNpc(ControlBarEvents& bar, uint8_t sub, FamilyBody& body) {
     uint8_t& flag = bar.panelFlags[f.flag];
     if (state == 1) flag = 1;
     if (state == 2 && sub != 213) flag = 0;
-    if (OwnMap() == f.map) SetNpcVisible(f.npc, flag != 0);
+    if (OwnManMap() == f.map) SetNpcVisible(f.npc, flag != 0);
     return;
   }
 }

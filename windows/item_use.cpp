@@ -243,10 +243,6 @@ uint8_t OwnManLook() {
   const Twb_Man* own = GetOwnMan();
   return own ? own->GetLook() : 0;
 }
-uint16_t OwnManMap() {
-  const Twb_Man* own = GetOwnMan();
-  return own ? own->map : 0;
-}
 bool OwnManRides() {
   return ItemSide().States().onHorse;
 }

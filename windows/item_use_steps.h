@@ -6,6 +6,7 @@
 
 #include "base/item_table.h"
 #include "windows/item_use_link.h"
+#include "world/man_manager.h"
 
 // What the dispatch does after a family: stop, go on to its next step, hand the item to the
 // kind fallback, or run the general checks again from step 20 or 21.
@@ -30,12 +31,11 @@ void HideInventory();
 // The piece into the command panel's remembered piece.
 void RememberPiece(const UsePiece& piece);
 
-// The own man: in a party, leading it, his role kind and look byte, his map.
+// The own man: in a party, leading it, his role kind and look byte (his map: OwnManMap).
 bool OwnManInParty();
 bool OwnManLeadsParty();
 uint8_t OwnManRoleKind();
 uint8_t OwnManLook();
-uint16_t OwnManMap();
 bool OwnManRides();
 // Role kinds and looks 11-18 and 138-145 are merchants.
 bool IsMerchantKind(uint8_t kind);

@@ -208,3 +208,9 @@ inline Global<Twb_ManManager> ManManager;
 inline Twb_Man* GetOwnMan() {
   return ManManager ? ManManager->ownMan : nullptr;
 }
+
+// The own man's map; 0 while there is no own man.
+inline uint16_t OwnManMap() {
+  const Twb_Man* own = GetOwnMan();
+  return own ? own->map : 0;
+}

@@ -33,11 +33,6 @@ namespace {
 constexpr uint8_t kArrivalFacing = 4;
 constexpr uint8_t kPlaceRequest = 155, kPlaceSub = 57;
 
-uint16_t OwnManMap() {
-  const Twb_Man* own = GetOwnMan();
-  return own ? own->map : 0;
-}
-
 // Three decimal numbers of at most 65535 joined by "-".
 bool ReadPlace(std::string_view text, std::array<uint16_t, 3>& place) {
   for (size_t i = 0; i < place.size(); ++i) {
