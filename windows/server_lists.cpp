@@ -15,7 +15,9 @@
 #include "ui/text_input_form.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
+#include "windows/card_packages.h"
 #include "windows/list_options.h"
+#include "windows/sect_lists.h"
 #include "windows/vorn_form.h"
 
 namespace {
@@ -127,6 +129,11 @@ ListProcedure TalkToLinePlayer(TVorn_Form& list) {
 ListProcedure TalkToLinePlayer2(TVorn_Form& list) {
   return [&list](int32_t line) { list.TalkToLinePlayer2(line); };
 }
+// A procedure of this list that acts on the list itself.
+ListProcedure On(TVorn_Form& list, void (*procedure)(TVorn_Form&, int32_t)) {
+  return [&list, procedure](int32_t line) { procedure(list, line); };
+}
+
 TNotifyEvent CloseClick(TVorn_Form& list) {
   return [&list] { list.CloseList(); };
 }
@@ -250,7 +257,7 @@ void SchoolMembers(TVorn_Form& list, MsgFieldReader& data, bool apprentices) {
                        true});
   if (apprentices) {
     list.CloseOnChoose = false;
-    list.OnChoose = Option(ListOption::kAskExpelApprentice);
+    list.OnChoose = On(list, ExpelTrainee);
   } else {
     list.OnChoose = TalkToLinePlayer2(list);
   }
@@ -286,7 +293,7 @@ void SchoolRoster(TVorn_Form& list, MsgFieldReader& data) {
                        30,
                        kDark,
                        true});
-  list.OnHover = Option(ListOption::kDrawOnlineMark);
+  list.OnHover = On(list, ShowOnlineMark);
   list.OnChoose = TalkToLinePlayer2(list);
   data.Word();
   while (!data.AtEnd()) {
@@ -383,7 +390,7 @@ void PardonList(TVorn_Form& list, MsgFieldReader& data) {
   static constexpr const char* kPenalties[] = {"", "关监狱", "无法学习武功", "无法使用门频"};
   Apply(list, kPardon);
   list.CloseOnChoose = false;
-  list.OnChoose = Option(ListOption::kAskPardon);
+  list.OnChoose = On(list, PardonMember);
   data.Word();
   while (!data.AtEnd()) {
     const int32_t id = data.Int();
@@ -409,7 +416,7 @@ void WarningList(TVorn_Form& list, MsgFieldReader& data) {
   look.header2Top = 70;
   Apply(list, look);
   list.CloseOnChoose = false;
-  list.OnChoose = Option(ListOption::kAskExpelVote);
+  list.OnChoose = On(list, VoteExpel);
   const uint16_t elders = data.Word();
   data.Word();
   while (!data.AtEnd()) {
@@ -447,7 +454,7 @@ void PenaltyList(TVorn_Form& list, MsgFieldReader& data) {
                        kWhite,
                        false});
   list.ScrollBar->SetBounds(list.Width - 25, 70, 15, list.Height - 110);
-  PlaceButtons(list, {170, 330, ListOptionButton(ListOption::kAcceptPenaltyList)},
+  PlaceButtons(list, {170, 330, [&list] { ConfirmPunishList(list); }},
                {290, 330, CloseClick(list)});
   data.Word();
   while (!data.AtEnd()) {
@@ -790,38 +797,6 @@ void TakeChildHome(TVorn_Form& list, MsgFieldReader& data) {
   list.ShowForm(kTextMode);
 }
 
-void TopUpChoice(TVorn_Form& list, std::string_view data) {
-  Apply(list, ListLook{{280, 150, 353, 217},
-                       "amuse21",
-                       "请选择要储值的方式",
-                       kBlue,
-                       false,
-                       kKeep,
-                       kKeep,
-                       "",
-                       kYellow,
-                       kKeep,
-                       kKeep,
-                       "",
-                       kYellow,
-                       kKeep,
-                       kKeep,
-                       30,
-                       kDark,
-                       true});
-  list.OnChoose = Option(ListOption::kAskTopUpChoice);
-  if (Kit().AnyEditionFlag()) {
-    AddLines(list, {"1.『储值点数』"});
-  } else {
-    AddLines(list, {"1.『畅游30天』", "2.『储值点数』"});
-  }
-  const size_t split = data.find("@#@");
-  list.CardTexts[0] = std::string(data.substr(0, split));
-  list.CardTexts[1] =
-      split == std::string_view::npos ? std::string() : std::string(data.substr(split + 3));
-  list.ShowForm(kTextMode);
-}
-
 void ServerList(TVorn_Form& list, uint8_t code, uint8_t subCode, MsgFieldReader& data) {
   switch (code) {
     case 115:
@@ -883,10 +858,8 @@ void LocalMenu(TVorn_Form& list, uint8_t subCode, MsgFieldReader& data) {
       return ChildPurchase(list);
     case 117:
       return TakeChildHome(list, data);
-    case 134:
-    case 135:
-      return TopUpChoice(list, data.Rest());
     default:
+      ShowCardPackages(list, subCode, data.Rest());
       return;
   }
 }
