@@ -16,7 +16,6 @@ enum class ListOption : uint8_t {
   kAskSchoolItemCount,
   kShowListItemInfo,
   kChooseGuardian,
-  kShowKillNotices,
   kChooseMedicineBox,
   kTakeOneMedicine,
   kAskMedicineCount,
@@ -34,7 +33,6 @@ enum class ListOption : uint8_t {
   kTakeChildHome,
   kChooseResourcePlace,
   kChooseBagAction,
-  kChooseTimeQuery,
 };
 
 class ListOptionLink {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "ui/wb_dialog_buttons.h"
 #include "windows/card_packages.h"
 #include "windows/list_options.h"
+#include "windows/notice_lists.h"
 #include "windows/sect_lists.h"
 #include "windows/vorn_form.h"
 
@@ -530,10 +532,23 @@ void PregnancyDates(TVorn_Form& list, MsgFieldReader& data) {
 
 // ---- Fixed menus ----
 
+// What a fixed menu installs as its option procedure, made for the list.
+using MenuProcedure = std::function<ListProcedure(TVorn_Form&)>;
+
+MenuProcedure ByLink(ListOption option) {
+  return [option](TVorn_Form&) { return Option(option); };
+}
+MenuProcedure OnList(void (*procedure)(TVorn_Form&, int32_t)) {
+  return [procedure](TVorn_Form& list) { return On(list, procedure); };
+}
+MenuProcedure Plain(void (*procedure)(int32_t)) {
+  return [procedure](TVorn_Form&) { return ListProcedure(procedure); };
+}
+
 struct FixedMenu {
   ListLook look;
   std::vector<const char*> lines;
-  ListOption option;
+  MenuProcedure procedure;
   int32_t lineHeight = 0;  // set after showing when not 0
   int32_t textTop = 0;
 };
@@ -567,7 +582,7 @@ ListLook Titled(ListLook look, const char* title, uint16_t colour, bool large) {
 
 void ShowFixedMenu(TVorn_Form& list, const FixedMenu& menu) {
   Apply(list, menu.look);
-  list.OnChoose = Option(menu.option);
+  list.OnChoose = menu.procedure(list);
   for (const char* line : menu.lines) AddLine(list, line, 0);
   list.ShowForm(kTextMode);
   if (menu.lineHeight) list.SetLineHeight(uint8_t(menu.lineHeight));
@@ -576,46 +591,46 @@ void ShowFixedMenu(TVorn_Form& list, const FixedMenu& menu) {
 
 const FixedMenu* FindFixedMenu(uint8_t subCode) {
   static const std::vector<std::pair<uint8_t, FixedMenu>> kMenus = {
-      {100, {kNotices, {"被杀公告", "杀人公告"}, ListOption::kShowKillNotices, 30, 50}},
+      {100, {kNotices, {"被杀公告", "杀人公告"}, OnList(DeathNoticeKindChosen), 30, 50}},
       {102,
        {Titled(kBox, "使用药箱", kGreen, true),
         {"1.存放药材", "2.提领药材"},
-        ListOption::kChooseMedicineBox}},
+        ByLink(ListOption::kChooseMedicineBox)}},
       {105,
        {ListLook{{290, 115, 274, 184}, "cwugon1"},
         {"卖    船", "买    船"},
-        ListOption::kChooseShipTrade,
+        ByLink(ListOption::kChooseShipTrade),
         0,
         67}},
       {110,
        {kMidwife,
         {"接生", "育婴中心", "取消怀孕状态", "查询预产期", "小孩送给系统"},
-        ListOption::kChooseMidwifeService}},
+        ByLink(ListOption::kChooseMidwifeService)}},
       {112,
        {Titled(kMidwife, "选择技能", kGreen, true),
         {"伐木", "采矿", "农夫", "捕鱼", "停止工作"},
-        ListOption::kChooseChildWork}},
+        ByLink(ListOption::kChooseChildWork)}},
       {113,
        {ListLook{{290, 150, 238, 200}, "add003", "战斗辅助", kDark, true},
         {"设定捡取物品", "设定补气值", "设定补内力值"},
-        ListOption::kChooseBattleAssist}},
-      {114, {kMonths, {"1 个月", "3 个月"}, ListOption::kChooseFeeMonths}},
+        ByLink(ListOption::kChooseBattleAssist)}},
+      {114, {kMonths, {"1 个月", "3 个月"}, ByLink(ListOption::kChooseFeeMonths)}},
       {116,
        {Titled(kMonths, "育婴中心", kPink, true),
         {"探视未成年小孩", "接回小孩", "寄放小孩"},
-        ListOption::kChooseNursery}},
+        ByLink(ListOption::kChooseNursery)}},
       {120,
        {Titled(kMonths, "设定资源归放处", kNavy, true),
         {"小孩身上", "钱庄", "保险箱"},
-        ListOption::kChooseResourcePlace}},
+        ByLink(ListOption::kChooseResourcePlace)}},
       {121,
        {Titled(kBox, "百纳袋", kGreen, true),
         {"1.存放物品", "2.取出物品"},
-        ListOption::kChooseBagAction}},
+        ByLink(ListOption::kChooseBagAction)}},
       {138,
        {kNotices,
         {"查询防沉迷系统累积时间", "查询离线自修剩余时间  "},
-        ListOption::kChooseTimeQuery,
+        Plain(ChooseTimeQuery),
         30,
         50}},
   };

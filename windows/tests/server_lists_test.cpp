@@ -235,7 +235,7 @@ TEST_F(ServerListTest, FixedMenusAndTheirPlacement) {
   EXPECT_EQ(list_->Mode, 1);
   EXPECT_EQ(list_->LineHeight, 30);
   EXPECT_EQ(list_->TextTop, 50);
-  EXPECT_EQ(OptionOf(list_->OnChoose), ListOption::kShowKillNotices);
+  EXPECT_TRUE(list_->OnChoose);
   // A list that arrives while another is open adds its lines to the open window.
   ShowServerList(255, 114, "");
   EXPECT_EQ(list_->Lines.size(), 4u);
