@@ -65,7 +65,7 @@ void SendTake(uint8_t boxKind, const BoxStoreLine& record, const std::string& am
   MsgSender->SendRaw(m + amount);
 }
 
-void KeepModal(TVorn_Form& list) {
+void KeepBoxListModal(TVorn_Form& list) {
   if (MenuHandler) MenuHandler->SetModal(1, &list);
 }
 
@@ -150,14 +150,14 @@ void TakeFromBoxEntered(TVorn_Form& list, bool ok, int32_t count) {
   if (!HasRoomFor(*wb_Role1, record->id, count)) return;
   BoxStoreTakes->quantity = count;
   // An empty entry (-1), zero or a cancel sends nothing; a negative count never goes out.
-  if (!ok || count <= 0) return KeepModal(list);
+  if (!ok || count <= 0) return KeepBoxListModal(list);
   if (record->count < count) {
     Link().AddNotice("您没有那么多 " + record->name + " 请重新输入", 0);
-    return KeepModal(list);
+    return KeepBoxListModal(list);
   }
   SendTake(uint8_t(list.Context), *record,
            std::string{char(count & 0xFF), char((count >> 8) & 0xFF)});
-  KeepModal(list);
+  KeepBoxListModal(list);
 }
 
 void ShowBoxItemTip(TVorn_Form& list, int32_t index) {

@@ -1,5 +1,5 @@
 // The option procedures of the server and local lists whose work belongs to subsystems that are
-// not built yet (sect lists, children, ships, the medicine box and the rest).
+// not built yet (ships, the medicine box and the rest).
 // A list installs ListOptionProcedure(option); the procedure runs the option through the link
 // that those subsystems fill, which by default does nothing.
 #pragma once
@@ -15,7 +15,6 @@ enum class ListOption : uint8_t {
   kTakeOneSchoolItem,
   kAskSchoolItemCount,
   kShowListItemInfo,
-  kChooseGuardian,
   kChooseMedicineBox,
   kTakeOneMedicine,
   kAskMedicineCount,
@@ -23,15 +22,7 @@ enum class ListOption : uint8_t {
   kChooseShipTrade,
   kChooseSchoolStock,
   kCloseWarning,
-  kChooseMidwifeService,
-  kAskBuyCount,
-  kSendChildPurchase,
-  kChooseChildWork,
-  kChooseBattleAssist,
   kChooseFeeMonths,
-  kChooseNursery,
-  kTakeChildHome,
-  kChooseResourcePlace,
   kChooseBagAction,
 };
 
