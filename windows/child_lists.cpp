@@ -19,17 +19,17 @@
 
 namespace {
 
-constexpr uint8_t kFemale = 2;
+constexpr uint8_t kFemaleSex = 2;
 constexpr uint32_t kDeliveryFee = 499999;
-constexpr size_t kNameBytes = 20, kCountBytes = 10;
+constexpr size_t kShopNameBytes = 20, kShopCountBytes = 10;
 constexpr uint16_t kLargeChildBag = 58413, kChildBag = 58415;
 
-const ChildListLink& Child() {
+const ChildListLink& OwnChild() {
   static const ChildListLink none;
   return ChildLists ? *ChildLists : none;
 }
 
-ChildListLink& MutableChild() {
+ChildListLink& MutableOwnChild() {
   static ChildListLink none;
   return ChildLists ? *ChildLists : none;
 }
@@ -42,13 +42,13 @@ void SendChild(uint8_t sub, const std::string& data = {}) {
   if (MsgSender) MsgSender->SendChildCommand(sub, data);
 }
 
-std::string Word(uint32_t value) {
+std::string ShopWord(uint32_t value) {
   return {char(value & 0xFF), char((value >> 8) & 0xFF)};
 }
 
 // The pregnancy checks of the midwife's lines: the role must be a pregnant woman.
 bool PregnantWoman() {
-  if (!wb_Role1 || wb_Role1->sex != kFemale) {
+  if (!wb_Role1 || wb_Role1->sex != kFemaleSex) {
     ChildNotice("别闹了！");
     return false;
   }
@@ -82,8 +82,8 @@ void Deliver() {
 }
 
 void GiveChildAway() {
-  if (!Child().ChildWithRole()) return ChildNotice("小孩必须带在身边");
-  if (!Child().OwnIsGuardian()) return ChildNotice("你不是监护人");
+  if (!OwnChild().ChildWithRole()) return ChildNotice("小孩必须带在身边");
+  if (!OwnChild().OwnIsGuardian()) return ChildNotice("你不是监护人");
   if (!OKCancelForm) return;
   OKCancelForm->Ask(0, "把小孩送给系统会扣小孩父母的名声、金钱和善恶值，确定不要小孩了吗？",
                     [](bool ok, int32_t) {
@@ -92,18 +92,18 @@ void GiveChildAway() {
 }
 
 int32_t QuantityOf(const std::string& line) {
-  return line.size() > kNameBytes ? std::atoi(line.substr(kNameBytes, kCountBytes).c_str()) : 0;
+  return line.size() > kShopNameBytes ? std::atoi(line.substr(kShopNameBytes, kShopCountBytes).c_str()) : 0;
 }
 
 std::string WithQuantity(const std::string& line, int32_t quantity) {
   char count[16];
   std::snprintf(count, sizeof count, "%10d", quantity);
-  std::string name = line.substr(0, kNameBytes);
-  name.resize(kNameBytes, ' ');
+  std::string name = line.substr(0, kShopNameBytes);
+  name.resize(kShopNameBytes, ' ');
   return name + count;
 }
 
-uint8_t ItemWeight(int32_t id) {
+uint8_t ShopItemWeight(int32_t id) {
   uint16_t index = 0;
   return GetItemDef(uint16_t(id), index).Weight();
 }
@@ -139,12 +139,12 @@ void MidwifeService(int32_t line) {
 
 void NurseryService(TVorn_Form& list, int32_t line) {
   if (line == 1 || line == 2) {
-    if (line == 2 && Child().ChildWithRole()) return ChildNotice("一次只能带一个");
+    if (line == 2 && OwnChild().ChildWithRole()) return ChildNotice("一次只能带一个");
     list.Context = uint32_t(line);
     return SendChild(6);
   }
   if (line == 3) {
-    if (Child().ChildWithRole()) return SendChild(24);
+    if (OwnChild().ChildWithRole()) return SendChild(24);
     ChildNotice("小孩必须带在身边");
   }
 }
@@ -157,7 +157,7 @@ void TakeBackChild(TVorn_Form& list, int32_t line) {
     return;
   }
   const int32_t child = at < list.Values.size() ? list.Values[at] : 0;
-  SendChild(7, Word(uint32_t(child)));
+  SendChild(7, ShopWord(uint32_t(child)));
 }
 
 void ChooseGuardian(int32_t line) {
@@ -166,14 +166,14 @@ void ChooseGuardian(int32_t line) {
 
 void ChildResourcePlace(int32_t line) {
   if (line < 1 || line > 3) return;
-  if (line == 3 && !Child().RentsStrongBox()) return ChildNotice("你没有保险箱");
+  if (line == 3 && !OwnChild().RentsStrongBox()) return ChildNotice("你没有保险箱");
   SendChild(30, std::string(1, char(line - 1)));
 }
 
 void AskChildBuyCount(TVorn_Form& list, int32_t line) {
   if (line < 1 || size_t(line) > list.Lines.size() || !TextInputForm) return;
   list.HoverHighlight = false;
-  const std::string name = NormaliseGbText(std::string_view(list.Lines[size_t(line) - 1]).substr(0, kNameBytes));
+  const std::string name = NormaliseGbText(std::string_view(list.Lines[size_t(line) - 1]).substr(0, kShopNameBytes));
   TextInputForm->AskNumber("请输入购买「" + name + "」物品的数量", 0,
                            [&list](bool ok, int32_t number) { CheckChildBuyCount(list, ok, number); });
 }
@@ -181,8 +181,8 @@ void AskChildBuyCount(TVorn_Form& list, int32_t line) {
 void CheckChildBuyCount(TVorn_Form& list, bool ok, int32_t number) {
   const int32_t chosen = list.ChosenLine;
   if (ok && chosen >= 1 && size_t(chosen) <= list.Lines.size()) {
-    const int32_t limit = Child().ChildCarries(kLargeChildBag) ? 300
-                          : Child().ChildCarries(kChildBag)   ? 200
+    const int32_t limit = OwnChild().ChildCarries(kLargeChildBag) ? 300
+                          : OwnChild().ChildCarries(kChildBag)   ? 200
                                                               : 50;
     if (number < 0 || number > limit) {
       ChildNotice("数量过多");
@@ -192,10 +192,10 @@ void CheckChildBuyCount(TVorn_Form& list, bool ok, int32_t number) {
         if (int32_t(i) == chosen - 1) continue;
         const int32_t quantity = QuantityOf(list.Lines[i]);
         pieces += quantity;
-        weight += int64_t(quantity) * ItemWeight(i < list.Values.size() ? list.Values[i] : 0);
+        weight += int64_t(quantity) * ShopItemWeight(i < list.Values.size() ? list.Values[i] : 0);
       }
       const int32_t id = size_t(chosen) <= list.Values.size() ? list.Values[size_t(chosen) - 1] : 0;
-      weight += int64_t(number) * ItemWeight(id) + int64_t(list.Context);
+      weight += int64_t(number) * ShopItemWeight(id) + int64_t(list.Context);
       if (weight > limit || pieces + list.Context2 + number > limit) {
         ChildNotice("空间或负重不足");
       } else {
@@ -214,14 +214,14 @@ void SendChildShopping(TVorn_Form& list) {
     const int32_t quantity = QuantityOf(list.Lines[i]);
     if (quantity == 0) continue;
     const int32_t id = i < list.Values.size() ? list.Values[i] : 0;
-    records += Word(uint32_t(id)) + Word(uint32_t(quantity));
+    records += ShopWord(uint32_t(id)) + ShopWord(uint32_t(quantity));
     ++count;
   }
-  if (count > 0 && Child().ChildWithRole()) {
-    uint16_t map = Child().CurrentMap();
+  if (count > 0 && OwnChild().ChildWithRole()) {
+    uint16_t map = OwnChild().CurrentMap();
     if (map == 9804) map = 7000;
-    MutableChild().StartShoppingRoute(map);
-    SendChild(14, Word(map) + std::string(1, char(count)) + records);
+    MutableOwnChild().StartShoppingRoute(map);
+    SendChild(14, ShopWord(map) + std::string(1, char(count)) + records);
   }
   list.CloseList();
 }
@@ -232,14 +232,14 @@ void ClearChildShopping(TVorn_Form& list) {
 
 void ChooseChildWork(int32_t line) {
   if (line >= 1 && line <= 4) {
-    const uint8_t state = Child().ChildWorkState();
-    if (state < 1 || state > 6) MutableChild().BeginChildWork(line);
+    const uint8_t state = OwnChild().ChildWorkState();
+    if (state < 1 || state > 6) MutableOwnChild().BeginChildWork(line);
   }
   if (line == 5) SendChild(17);
 }
 
 void ChildAssistantSetting(int32_t line) {
-  if (line == 1) MutableChild().OpenPickUpPage();
+  if (line == 1) MutableOwnChild().OpenPickUpPage();
   if (line != 3 || !TextInputForm) return;
   TextInputForm->AskNumber("设定补内力的最低值", 0, [](bool ok, int32_t number) {
     if (!ok || number == 0) return;
@@ -247,6 +247,6 @@ void ChildAssistantSetting(int32_t line) {
     std::string data(4, '\0');
     for (size_t i = 0; i < 4; ++i) data[i] = char(uint32_t(number) >> (8 * i));
     SendChild(21, data);
-    MutableChild().KeepPowerRefill(number);
+    MutableOwnChild().KeepPowerRefill(number);
   });
 }
