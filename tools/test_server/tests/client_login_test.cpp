@@ -1691,6 +1691,25 @@ TEST_F(ClientLoginTest, APlayersRecordOpensTheAttributeWindow) {
   EXPECT_FALSE(drawing.Shows(cut, "add015", 300, 64 + 25, band));
 }
 
+// A present player's practice invitation (message 181 sub-code 1) asks; OK on the box answers
+// through the command panel with [148][2][inviter:4][1].
+TEST_F(ClientLoginTest, APracticeInvitationIsAskedAndAnsweredThroughTheCommandPanel) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n"
+      "send 2 l:20002 w:1001 w:900 w:500 b:4 s1:Bob z:13 z:17 w:0 w:0 w:0 b:1 b:0 z:6 w:2000 "
+      "z:35\n"
+      "send 181 b:1 l:20002\n"
+      "expect 148 = 02 22 4E 00 00 01\n",
+      {{298, "move 360 306"}, {300, "click 360 306"}, {400, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Received(148), std::vector<std::string>{Bytes({148, 2, 0x22, 0x4E, 0, 0, 1}).str()});
+}
+
 // The default first page's shortcut 5 is the safe trade (8004), the per-role switch on by
 // default: its pick on a man beside the own man asks the server to trade with him.
 TEST_F(ClientLoginTest, TheSafeTradeShortcutPicksAManAndAsksToTradeWithHim) {
