@@ -46,6 +46,9 @@ namespace {
 // Screen points of the generated installation's windows.
 constexpr const char* kLoginOk = "288 395";
 constexpr const char* kMessageBoxOk = "396 316";
+// Bob (man 20002) of message 2, standing at (900, 500) on scene map 1001.
+constexpr const char* kBobOnScene =
+    "send 2 l:20002 w:1001 w:900 w:500 b:4 s1:Bob z:13 z:17 w:0 w:0 w:0 b:1 b:0 z:6 w:2000 z:35\n";
 
 // The fonts and named pictures of a generated installation, drawn here as the client draws them
 // to find them in its shots.
@@ -1069,8 +1072,7 @@ TEST_F(ClientLoginTest, AManOfMessage2ShowsUntilMessage98TakesHimAway) {
       "expect 25\n"
       "enter-world 51 1001 800 600\n"
       "arrive\n"
-      "send 2 l:20002 w:1001 w:900 w:500 b:4 s1:Bob z:13 z:17 w:0 w:0 w:0 b:1 b:0 z:6 w:2000 "
-      "z:35\n"
+      + std::string(kBobOnScene) +
       "expect-walk 800 600 1000 600\n"
       "send 98 l:20002\n",
       {{300, "shot man1.bmp"}, {310, "click 600 300"}, {400, "shot man2.bmp"}, {420, "quit"}},
@@ -1701,8 +1703,7 @@ TEST_F(ClientLoginTest, APracticeInvitationIsAskedAndAnsweredThroughTheCommandPa
       "expect 25\n"
       "enter-world 51 1001 800 600\n"
       "arrive\n"
-      "send 2 l:20002 w:1001 w:900 w:500 b:4 s1:Bob z:13 z:17 w:0 w:0 w:0 b:1 b:0 z:6 w:2000 "
-      "z:35\n"
+      + std::string(kBobOnScene) +
       "send 181 b:1 l:20002\n"
       "expect 148 = 02 22 4E 00 00 01\n",
       {{298, "move 360 306"}, {300, "click 360 306"}, {400, "quit"}});
