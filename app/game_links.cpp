@@ -18,6 +18,7 @@
 #include "app/login_links.h"
 #include "app/main_form.h"
 #include "app/map_entry_links.h"
+#include "app/misc_form_links.h"
 #include "app/role_links.h"
 #include "app/scene_event_links.h"
 #include "app/scene_links.h"
@@ -466,4 +467,5 @@ void InstallGameLinks() {
   InstallSceneEventLinks();
   InstallCartLinks();
   InstallCommandLink();
+  InstallMiscFormLinks();
 }

@@ -268,8 +268,6 @@ class SceneServicesLink {
     NotBuilt("FactionBlocked");
     return false;
   }
-  // The martial-arts show's pictures for the own man, and his show flag set.
-  virtual void LoadKongFuPictures() { NotBuilt("LoadKongFuPictures"); }
   virtual std::string GetKFName(int32_t /*art*/) {
     NotBuilt("GetKFName");
     return std::string();

@@ -20,6 +20,7 @@
 #include "world/event_display.h"
 #include "world/man.h"
 #include "world/man_manager.h"
+#include "world/npc.h"
 #include "world/npc_manager.h"
 #include "world/org_manager.h"
 #include "world/own_role.h"
@@ -399,6 +400,24 @@ TEST_F(RaceTest, EventFieldsOfTheControlBar) {
   EXPECT_EQ(BarEvents().flagTables[0][14].x, 15);
   Send(174, Bytes{8});
   EXPECT_EQ(BarEvents().secondEventKind, 0);
+}
+
+// On the countdown maps, sub-code 101 puts race copies of an NPC at their places and takes them
+// away.
+TEST_F(RaceTest, EventNpcCopiesComeAndGoOnTheCountdownMaps) {
+  NpcManager.Create();
+  const int32_t source = NpcManager->AddNpc(5, 900);
+  NpcManager->Items[size_t(source)]->Name = "赛马";
+  Own().map = 3301;
+  Send(101, Bytes().U16(2).U16(900).U16(50).U16(60).U8(1).U16(901).U16(70).U16(80).U8(1));
+  const int32_t copy = NpcManager->FindByKindAndPlace(900, 50, 60);
+  ASSERT_GE(copy, 0);
+  EXPECT_EQ(NpcManager->Items[size_t(copy)]->Name, "赛马");
+  EXPECT_EQ(NpcManager->Items[size_t(copy)]->Visible, 1);
+  EXPECT_EQ(NpcManager->CopyCount, 1) << "NPC 901 has no source";
+  Send(101, Bytes().U16(1).U16(900).U16(50).U16(60).U8(2));
+  EXPECT_EQ(NpcManager->FindByKindAndPlace(900, 50, 60), -1);
+  EXPECT_EQ(NpcManager->CopyCount, 0);
 }
 
 // ---- Tables and lists ----

@@ -46,6 +46,9 @@ namespace {
 // Screen points of the generated installation's windows.
 constexpr const char* kLoginOk = "288 395";
 constexpr const char* kMessageBoxOk = "396 316";
+// Bob (man 20002) of message 2, standing at (900, 500) on scene map 1001.
+constexpr const char* kBobOnScene =
+    "send 2 l:20002 w:1001 w:900 w:500 b:4 s1:Bob z:13 z:17 w:0 w:0 w:0 b:1 b:0 z:6 w:2000 z:35\n";
 
 // The fonts and named pictures of a generated installation, drawn here as the client draws them
 // to find them in its shots.
@@ -1069,8 +1072,7 @@ TEST_F(ClientLoginTest, AManOfMessage2ShowsUntilMessage98TakesHimAway) {
       "expect 25\n"
       "enter-world 51 1001 800 600\n"
       "arrive\n"
-      "send 2 l:20002 w:1001 w:900 w:500 b:4 s1:Bob z:13 z:17 w:0 w:0 w:0 b:1 b:0 z:6 w:2000 "
-      "z:35\n"
+      + std::string(kBobOnScene) +
       "expect-walk 800 600 1000 600\n"
       "send 98 l:20002\n",
       {{300, "shot man1.bmp"}, {310, "click 600 300"}, {400, "shot man2.bmp"}, {420, "quit"}},
@@ -1689,6 +1691,24 @@ TEST_F(ClientLoginTest, APlayersRecordOpensTheAttributeWindow) {
   const Rect band{0, 25, 220, 55};
   EXPECT_TRUE(drawing.Shows(shown, "add015", 300, 64 + 25, band));
   EXPECT_FALSE(drawing.Shows(cut, "add015", 300, 64 + 25, band));
+}
+
+// A present player's practice invitation (message 181 sub-code 1) asks; OK on the box answers
+// through the command panel with [148][2][inviter:4][1].
+TEST_F(ClientLoginTest, APracticeInvitationIsAskedAndAnsweredThroughTheCommandPanel) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n"
+      + std::string(kBobOnScene) +
+      "send 181 b:1 l:20002\n"
+      "expect 148 = 02 22 4E 00 00 01\n",
+      {{298, "move 360 306"}, {300, "click 360 306"}, {400, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Received(148), std::vector<std::string>{Bytes({148, 2, 0x22, 0x4E, 0, 0, 1}).str()});
 }
 
 // The default first page's shortcut 5 is the safe trade (8004), the per-role switch on by
