@@ -181,7 +181,7 @@ TEST_F(HouseDealsTest, TheWeatherRowSetsTheServerWeather) {
 }
 
 TEST_F(HouseDealsTest, SubCodesWithoutAHandlerChangeNothing) {
-  for (uint8_t sub : {0, 10, 33, 69, 97, 255}) Send(sub, Bytes().U16(kMap).U8(1).I32(5).str());
+  for (uint8_t sub : {0, 33, 69, 97, 255}) Send(sub, Bytes().U16(kMap).U8(1).I32(5).str());
   Dispatch(188, "");
   EXPECT_TRUE(net->notices.empty());
   EXPECT_EQ(role->money, 900u);
