@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,7 +59,6 @@ struct LogisticsLine {
   std::string text;
   uint16_t item = 0;
 };
-using NameAnswer = std::function<void(bool confirmed, const std::string& name)>;
 class LogisticsListsSeam {
  public:
   virtual ~LogisticsListsSeam() = default;
@@ -69,9 +67,6 @@ class LogisticsListsSeam {
   virtual void ReplaceLine(int32_t /*line*/, const std::string& /*text*/) {}
   // The chosen line (1-based) the amount prompts set.
   virtual int32_t ChosenLine() const { return 0; }
-  // The shared text-pick form (TVorn_TextInputForm, kind 6): when it does not exist it is
-  // created, registered and asks; when it exists nothing happens.
-  virtual void AskName(const std::string& /*prompt*/, NameAnswer /*answer*/) {}
 };
 inline Global<LogisticsListsSeam> LogisticsListsLink;
 inline LogisticsListsSeam& LogisticsLists() { return SeamOf(LogisticsListsLink); }

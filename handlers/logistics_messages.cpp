@@ -8,6 +8,8 @@
 #include "handlers/family_state.h"
 #include "handlers/held_players.h"
 #include "net/msg_sender.h"
+#include "ui/text_input_form.h"
+#include "ui/wb_menu.h"
 #include "world/high_level_skill.h"
 #include "world/item_rules.h"
 #include "world/own_role.h"
@@ -17,6 +19,7 @@ namespace logistics188 {
 
 constexpr size_t kNameBytes = 17;
 constexpr uint8_t kGrant = 1, kRevoke = 2;
+constexpr uint8_t kAuthorisedNamesList = 6;
 
 std::string LineText(const LogisticsRecord& r) {
   char text[96];
@@ -115,6 +118,15 @@ void Permitters(FamilyBody& body) {
   LogisticsLists().ShowList(LogisticsList::kPermitters, lines);
 }
 
+// The shared text-pick form asks for the name, unless it is already open.
+void AskPermitName(uint8_t mode) {
+  if (ListTextInputForm) return;
+  TVorn_TextInputForm& form = ListTextInputForm.Create(kAuthorisedNamesList);
+  if (MenuHandler) MenuHandler->AddForm(&form);
+  form.AskText(mode == kGrant ? "请输入对方姓名(授权)" : "请输入对方姓名(取消授权)",
+               [mode](uint8_t ok, const std::string& name) { AnswerLogisticsPermitName(ok != 0, name, mode); });
+}
+
 void PermitInput(FamilyBody& body) {
   std::array<std::string, Tmev_HighLevelSkill::kAuthorisedNames> names{};
   size_t count = 0;
@@ -126,10 +138,7 @@ void PermitInput(FamilyBody& body) {
   if (Skill()) Skill()->authorisedNames = names;
   if (mode == kGrant || mode == kRevoke) {
     if (mode == kGrant && count == names.size()) return Notice("授权人数已达上限");
-    return LogisticsLists().AskName(mode == kGrant ? "请输入对方姓名(授权)" : "请输入对方姓名(取消授权)",
-                                    [mode](bool confirmed, const std::string& name) {
-                                      AnswerLogisticsPermitName(confirmed, name, mode);
-                                    });
+    return AskPermitName(mode);
   }
   std::vector<LogisticsLine> lines;
   for (const std::string& name : names) lines.push_back({name, 0});
