@@ -156,12 +156,6 @@ class EstateMessagesTest : public MartialHandlerTest {
     MartialHandlerTest::TearDown();
   }
   void Send(uint8_t sub, const std::string& body) { Dispatch(188, std::string(1, char(sub)) + body); }
-  std::string OneNotice() {
-    EXPECT_EQ(net->notices.size(), 1u);
-    const std::string text = net->notices.empty() ? "<none>" : net->notices.back();
-    net->notices.clear();
-    return text;
-  }
   void Sail() { BoatManagerLink.Adopt(std::make_unique<SailingBoats>()); }
 
   RecordingLists* lists = nullptr;

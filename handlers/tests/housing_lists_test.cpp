@@ -93,12 +93,6 @@ class HousingListsTest : public MartialHandlerTest {
   }
   void Send(uint8_t sub, const std::string& body) { Dispatch(188, std::string(1, char(sub)) + body); }
   const std::vector<int32_t>& Slots() { return FamilyStates().plotObjects; }
-  std::string OneNotice() {
-    EXPECT_EQ(net->notices.size(), 1u);
-    const std::string text = net->notices.empty() ? "<none>" : net->notices.back();
-    net->notices.clear();
-    return text;
-  }
 
   RecordingHousing* housing = nullptr;
   RecordingEditor* editor = nullptr;
