@@ -13,7 +13,7 @@
 #include "world/rusk_draw.h"
 #include "world/scene_ctrl.h"
 
-namespace {
+namespace seahq194 {
 
 constexpr uint16_t kHeadquartersMap = 9857;
 constexpr uint8_t kLayoutSceneMode = 12;
@@ -63,7 +63,7 @@ void Levels(FamilyBody& body) {
   }
 }
 
-}  // namespace
+}  // namespace seahq194
 
 void HandleSeaHeadquarters(const std::string& payload) {
   if (payload.empty()) return;
@@ -77,12 +77,12 @@ void HandleSeaHeadquarters(const std::string& payload) {
       if (SeaZone().DepotWindowExists()) return SeaZone().SetDepotData(counts);
       return SeaZone().SetBuildCounts(counts);
     }
-    case 3: return Layout(body);
-    case 4: return Beast(body);
+    case 3: return seahq194::Layout(body);
+    case 4: return seahq194::Beast(body);
     case 5: {
       const int32_t value = body.Int();
       return Link().AddNotice("此次贡献喂养值:" + std::to_string(value), 2);
     }
-    case 6: return Levels(body);
+    case 6: return seahq194::Levels(body);
   }
 }
