@@ -29,15 +29,13 @@ class RoleMarkersSeam {
 inline Global<RoleMarkersSeam> RoleMarkersLink;
 inline RoleMarkersSeam& RoleMarkers() { return SeamOf(RoleMarkersLink); }
 
-// The advanced-skill windows: the alchemy stove (Tmev_GoldStoveForm), the practice window
-// (TVorn_DrillWugon), the crystal refining window (Tmev_StoneMaker); and the NPC talk window
-// (TVorn_NpcTalk).
+// The advanced-skill windows: the alchemy stove (Tmev_GoldStoveForm) and the crystal refining
+// window (Tmev_StoneMaker); and the NPC talk window (TVorn_NpcTalk).
 class SkillWindowsSeam {
  public:
   virtual ~SkillWindowsSeam() = default;
   // The stove's state byte cleared, when the window exists.
   virtual void ClearGoldStoveState() {}
-  virtual bool DrillWindowOpen() const { return false; }
   // Both refining timers set to the tick, when the window exists.
   virtual void StartStoneMakerTimers(uint32_t /*tick*/) {}
   // Created with the talk kind and registered when missing, then SetTalk with no text.

@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "handlers/estate_seams.h"
 #include "handlers/held_players.h"
+#include "handlers/martial_seams.h"
 #include "handlers/skill_object_link.h"
 #include "handlers/trade_seams.h"
 #include "handlers/work_rest_handlers.h"
@@ -97,7 +98,7 @@ void NpcTalk(FamilyBody& body) {
   const uint8_t kind = body.Byte();
   const uint8_t choice = body.Byte();
   if (kind > kLastTalkKind) throw RangeError("talk kind " + std::to_string(kind));
-  if (SkillWindows().DrillWindowOpen()) return;
+  if (MartialWindows().DrillWindowOpen()) return;
   SkillWindows().OpenNpcTalk(uint8_t(kind + kTalkKindOffset), choice);
 }
 

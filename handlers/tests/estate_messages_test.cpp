@@ -62,6 +62,15 @@ class RecordingMarkers : public RoleMarkersSeam {
   Strings calls;
 };
 
+class RecordingSkillWindows : public SkillWindowsSeam {
+ public:
+  void OpenNpcTalk(uint8_t kind, uint8_t choice) override {
+    calls.push_back("Talk " + std::to_string(kind) + " " + std::to_string(choice));
+  }
+  void ClearGoldStoveState() override { calls.push_back("Stove"); }
+  Strings calls;
+};
+
 class RecordingSkill : public HighLevelSkillGameLink {
  public:
   void SetPillRunning(int32_t n, uint32_t value) override { running[n] = value; }
@@ -271,6 +280,23 @@ TEST_F(EstateMessagesTest, FollowersMarksAndOwls) {
   EXPECT_EQ(markers->calls.back(), "Meridian 4000");
   Send(92, Bytes().U16(321).str());
   EXPECT_EQ(role->pointBalance, 321);
+}
+
+TEST_F(EstateMessagesTest, TheTalkWindowWaitsForThePracticeWindowAndTheServantLeaves) {
+  auto* skillWindows = &SkillWindowsLink.Adopt(std::make_unique<RecordingSkillWindows>());
+  windows->drillOpen = true;
+  Send(61, Bytes().U8(3).U8(2).str());
+  EXPECT_TRUE(skillWindows->calls.empty());
+  windows->drillOpen = false;
+  Send(61, Bytes().U8(3).U8(2).str());
+  EXPECT_THROW(Send(61, Bytes().U8(251).U8(2).str()), RangeError);
+  EXPECT_EQ(skillWindows->calls, (Strings{"Talk 8 2"}));
+  Cursor->SetCommandMode(true);
+  Send(57, "");
+  EXPECT_EQ(OneNotice(), "钱不够 仆人已解雇, 需重设炼炉状态");
+  EXPECT_EQ(skillWindows->calls.back(), "Stove");
+  EXPECT_FALSE(Cursor->CommandMode);
+  EXPECT_EQ(Cursor->Kind, 0);
 }
 
 // ---- Pills ----
