@@ -24,6 +24,7 @@
 #include "tests/support/item_defs.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
+#include "world/faction_manager.h"
 #include "world/high_level_skill.h"
 #include "world/high_level_skill_link.h"
 #include "world/home_handle.h"
@@ -362,6 +363,25 @@ TEST_F(EstateMessagesTest, MergeInvitationsFollowTheSetting) {
   EXPECT_EQ(Sent(), (Strings{"9E 3B 02"}));
 }
 
+TEST_F(EstateMessagesTest, AMergedSectTakesTheOwnManAlong) {
+  FactionManager.Create();
+  FactionManager->AddNamedFaction(1, 150, "OldSect");
+  FactionManager->AddNamedFaction(2, 160, "NewSect");
+  Know(kOwnId, "me");
+  Twb_Player& own = *PlayerManager->GetPlayer(PlayerManager->GetIndexById(kOwnId));
+  own.sectId = 150;
+  Send(72, Bytes().U16(160).str());
+  EXPECT_EQ(role->mergeVoteOpen, 1);
+  EXPECT_EQ(CloseBox(), "OldSect将并入NewSect 请去投票吧");
+  Send(73, Bytes().U16(999).str());
+  EXPECT_EQ(OneNotice(), "门主同意将并入");
+  Send(70, Bytes().U16(160).U16(150).str());
+  EXPECT_EQ(role->mergeVoteOpen, 0);
+  EXPECT_EQ(own.sectId, 160);
+  EXPECT_EQ(own.title, "NewSect");
+  EXPECT_EQ(FactionManager->GetIndexById(150), -1);
+}
+
 TEST_F(EstateMessagesTest, LanternsAndTheTreasureBox) {
   Know(77, "Mei");
   Send(74, Bytes().I32(77).U8(3).Raw("wish").str());
@@ -408,6 +428,22 @@ TEST_F(EstateMessagesTest, FacilitiesAreNumberedAndReplaceTheEarlier) {
   EXPECT_TRUE(net->notices.empty());
   Send(87, Bytes().U8(2).str());
   EXPECT_EQ(OneNotice(), "距离太远或碉堡空间已满无法进入");
+}
+
+TEST_F(EstateMessagesTest, TheOwnShipInAFortRebuildsTheFacilities) {
+  class OwnShip : public BoatManagerSeam {
+   public:
+    bool Exists() const override { return true; }
+    bool KnowsShip(int32_t ship) const override { return ship == 70 || ship == 71; }
+    int32_t OwnShipId() const override { return 71; }
+  };
+  BoatManagerLink.Adopt(std::make_unique<OwnShip>());
+  HandleSeaHeadquarters(Bytes().U8(1).Raw(Facilities({{40, 1, 2, 3}})).str());
+  sea->calls.clear();
+  Send(86, Bytes().I32(70).U8(1).I32(99).U8(1).str());
+  EXPECT_TRUE(sea->calls.empty());
+  Send(86, Bytes().I32(71).U8(1).str());
+  EXPECT_EQ(sea->calls, (Strings{"Clear", "Add 0#1", "Marker"}));
 }
 
 TEST_F(EstateMessagesTest, HeadquartersListLayoutBeastAndLevels) {
@@ -469,6 +505,26 @@ TEST_F(EstateMessagesTest, CutAndFuzzedBodiesDropOnlyTheirMessage) {
       Bytes{91}.U8(1).U8(1).str(),
       Bytes{93}.I32(1).U16(1).str(),
       Bytes{98}.Raw(std::string(8, '\0')).str(),
+      Bytes{21}.I32(5).str(),
+      Bytes{22}.U8(1).str(),
+      Bytes{38}.I32(5).str(),
+      Bytes{40}.I32(5).U8(1).str(),
+      Bytes{43}.U8(1).I32(5).str(),
+      Bytes{55}.U16(28007).str(),
+      Bytes{65}.I32(77).str(),
+      Bytes{67}.I32(77).str(),
+      Bytes{68}.U16(1).str(),
+      Bytes{72}.U16(1).str(),
+      Bytes{73}.U16(1).str(),
+      Bytes{76}.U8(1).str(),
+      Bytes{77}.U8(1).str(),
+      Bytes{78}.U16(1).str(),
+      Bytes{81}.U16(28007).U8(1).str(),
+      Bytes{87}.U8(2).str(),
+      Bytes{90}.I32(5).str(),
+      Bytes{92}.U16(5).str(),
+      Bytes{95}.U8(1).U8(1).str(),
+      Bytes{99}.U8(1).U16(5).str(),
   };
   ShowSeaZoneEquipment(Facilities({{40, 1, 1, 5}}));
   for (const std::string& message : whole) {
@@ -477,6 +533,17 @@ TEST_F(EstateMessagesTest, CutAndFuzzedBodiesDropOnlyTheirMessage) {
         Dispatch(188, message.substr(0, length));
       } catch (const RangeError&) {
         EXPECT_LT(length, message.size()) << "whole sub-code " << int(uint8_t(message[0])) << " dropped";
+      }
+    }
+  }
+  const Strings headquarters = {Bytes{3, 2}.I32(5).str(), Bytes{4, 1}.I32(0).I32(5).str(),
+                                Bytes{1}.Raw(Facilities({{20, 5344, 1, 5}})).str()};
+  for (const std::string& message : headquarters) {
+    for (size_t length = 0; length <= message.size(); ++length) {
+      try {
+        HandleSeaHeadquarters(message.substr(0, length));
+      } catch (const RangeError&) {
+        EXPECT_LT(length, message.size()) << "whole kind " << int(uint8_t(message[0])) << " dropped";
       }
     }
   }
