@@ -32,7 +32,7 @@ constexpr LogisticsLook kLooks[] = {
 class ShellLogisticsLists : public LogisticsListsSeam {
  public:
   void ShowList(LogisticsList kind, const std::vector<LogisticsLine>& lines) override {
-    if (!SelectionList) return;
+    if (!SelectionList || SelectionList->Shown) return;
     const LogisticsLook& look = kLooks[size_t(kind)];
     TVorn_Form& list = *SelectionList;
     list.ResetLayout();
