@@ -7,6 +7,7 @@
 #include "app/cart_links.h"
 #include "app/chat_links.h"
 #include "app/command_links.h"
+#include "app/estate_links.h"
 #include "app/family_links.h"
 #include "app/race_links.h"
 #include "app/follower_links.h"
@@ -463,6 +464,7 @@ void InstallGameLinks() {
   InstallItemSideLink();
   InstallMapEntryLinks();
   InstallFamilyLinks();
+  InstallEstateLinks();
   InstallRaceLinks();
   InstallSceneEventLinks();
   InstallCartLinks();

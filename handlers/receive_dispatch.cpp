@@ -15,6 +15,7 @@
 #include "handlers/headquarters_handler.h"
 #include "handlers/home_messages.h"
 #include "handlers/housing_messages.h"
+#include "handlers/sea_headquarters.h"
 #include "handlers/hunter_handlers.h"
 #include "handlers/jail_messages.h"
 #include "handlers/lock_list.h"
@@ -243,7 +244,7 @@ constexpr Row kRows[] = {
     {189, 189, "DispatchResources189"},
     {190, 190, "HandleMisc190", HandleMisc190},
     {191, 191, "HandleSectAndChildren", HandleSectAndChildren},
-    {194, 194, "HandleSeaHeadquarters"},
+    {194, 194, "HandleSeaHeadquarters", HandleSeaHeadquarters},
     {199, 199, "HandleServiceTalk", HandleServiceTalk},
     {209, 209, "HandleEnterBattle", HandleEnterBattle},
     {252, 252, "HandleWarModeMessage"},

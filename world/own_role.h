@@ -706,6 +706,10 @@ class Twb_Role {
   uint8_t lifelongNpcSchool = 0;  // the role keeps its NPC school for life
   uint8_t meridiansFreed = 0;
   uint8_t thirdRebirthDone = 0;
+  // Set while a merge vote of the own sect is open.
+  uint8_t mergeVoteOpen = 0;
+  // The points a player trade can offer.
+  uint16_t pointBalance = 0;
   // Set while the player has chosen the third transformation: the look picker offers its looks.
   uint8_t thirdTransformChosen = 0;
   uint8_t npcEventDone = 0;

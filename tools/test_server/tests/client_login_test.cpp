@@ -1332,6 +1332,41 @@ TEST_F(ClientLoginTest, ALandTaxReminderRunsOnTheNoticeStrip) {
   EXPECT_TRUE(found) << "the reminder on the strip";
 }
 
+// A paid rest in a house (188.42) starts the rest: the client confirms it (87) and says so on the
+// notice strip; a land-tax reminder (187.14) follows it there.
+TEST_F(ClientLoginTest, APaidRestAndATaxReminderRunOnTheNoticeStrip) {
+  constexpr uint16_t kNoticeText = 0xFFFF;
+  boxClicksUntil_ = 0;
+  const int ticks[] = {100, 130, 160, 190, 220, 250, 280, 310};
+  std::vector<std::pair<int, std::string>> events;
+  for (const int tick : ticks) {
+    std::filesystem::remove(Program() + "rest" + std::to_string(tick) + ".bmp");
+    events.push_back({tick, "shot rest" + std::to_string(tick) + ".bmp"});
+  }
+  events.push_back({315, "quit"});
+  EXPECT_EQ(Play("expect 1\n"
+                 "login normal 10001\n"
+                 "expect 25\n"
+                 "enter-world 51 9001 300 400\n"
+                 "send 188 b:42 b:1 l:5000\n"
+                 "expect 87\n"
+                 "send 187 b:14 w:21006 b:12 b:3\n",
+                 events),
+            0);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  bool rest = false, reminder = false;
+  for (const int tick : ticks) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + "rest" + std::to_string(tick) + ".bmp", bytes));
+    const Image shot = ReadBmp(bytes);
+    ASSERT_EQ(shot.width, 800);
+    rest = rest || drawing.FindText(shot, "过夜休息", kNoticeText, Rect{0, 70, 800, 80}).first >= 0;
+    reminder = reminder || drawing.FindText(shot, "梅村12 号", kNoticeText, Rect{0, 70, 800, 80}).first >= 0;
+  }
+  EXPECT_TRUE(rest) << "the rest on the strip";
+  EXPECT_TRUE(reminder) << "the reminder after it";
+}
+
 // Map 9001 with its view at (0, 100), the own man (look 1) at (300, 400): the ground list and
 // the relic list put their icons on the ground; the mouse on the relic shows its label; the
 // relic dragged onto the own man is asked for (15) and hidden, and the server's refusal (132)
