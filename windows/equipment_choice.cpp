@@ -1,11 +1,12 @@
 #include "windows/equipment_choice.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/item_classes.h"
 #include "base/item_table.h"
 #include "ui/kit_draw.h"
-#include "ui/wb_button.h"
+#include "ui/wb_dialog_buttons.h"
 #include "windows/choice_list_steps.h"
 #include "windows/list_companions.h"
 #include "windows/vorn_form.h"

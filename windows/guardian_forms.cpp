@@ -50,6 +50,7 @@ const GuardianRecord* ActiveRecord() {
   return record && !record->Hidden() ? record : nullptr;
 }
 
+// The own man's deity bytes: 1 the deity that follows him, 2 the one that possesses him.
 uint8_t OwnManGuardian(size_t which) {
   const Twb_Man* man = GetOwnMan();
   return man ? man->eventDisplay[which] : 0;
@@ -60,9 +61,17 @@ void Text(int32_t x, int32_t y, const std::string& text, uint16_t back, uint16_t
   DrawKitText(large ? 2 : 1, x, y, back == 0 ? 1 : 0, text, lineHeight, width, back, colour, 0);
 }
 
-void Header(int32_t x1, const char* a, int32_t x2, const char* b) {
-  Text(x1, 120, a, kHeaderBack, 0, true);
-  Text(x2, 120, b, kHeaderBack, 0, true);
+// The two headers, then the six effects' names with the value of each in the second column.
+template <class ValueText>
+void EffectRows(int32_t nameX, int32_t headerX, const char* valueHeader, int32_t valueX,
+                ValueText valueOf) {
+  Text(nameX, 120, "效果", kHeaderBack, 0, true);
+  Text(headerX, 120, valueHeader, kHeaderBack, 0, true);
+  for (int32_t i = 1; i <= kEffects; ++i) {
+    const int32_t y = 140 + 24 * i;
+    Text(nameX, y, kEffectLooks[i - 1].name, kRowBack, kWhite);
+    Text(valueX, y, valueOf(i), kRowBack, kWhite);
+  }
 }
 
 int32_t RoleHolds(uint16_t id) {
@@ -260,12 +269,9 @@ void TTal_God_Angel::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   const GuardianRecord* record = ActiveRecord();
   if (!record) return;
-  Header(483, "效果", 590, "影响");
-  for (int32_t i = 1; i <= kEffects; ++i) {
-    const int32_t y = 140 + 24 * i;
-    Text(483, y, kEffectLooks[i - 1].name, kRowBack, kWhite);
-    Text(610, y, GuardianEffectText(i, record->points[size_t(i - 1)]), kRowBack, kWhite);
-  }
+  EffectRows(483, 590, "影响", 610, [record](int32_t i) {
+    return GuardianEffectText(i, record->points[size_t(i - 1)]);
+  });
   Text(483, 356, "经验值", kRowBack, kWhite);
   Text(535, 356, std::to_string(record->experience) + "/100", kRowBack, kWhite);
   Text(483, 395, "虔诚度", kRowBack, kWhite);
@@ -360,12 +366,11 @@ void TTal_God_Angel_Point::Paint() {
   DrawKitPictureRect(FindKitPicture("Life07"), 350, 308, Rect{0, 0, 200, 3}, true);
   const GuardianRecord* record = ActiveRecord();
   if (!record) return;
-  Header(350, "效果", 488, "配点");
+  EffectRows(350, 488, "配点", 480, [record](int32_t i) {
+    return std::to_string(record->points[size_t(i - 1)]);
+  });
   for (int32_t i = 1; i <= kEffects; ++i) {
-    const int32_t y = 140 + 24 * i;
-    Text(350, y, kEffectLooks[i - 1].name, kRowBack, kWhite);
-    Text(480, y, std::to_string(record->points[size_t(i - 1)]), kRowBack, kWhite);
-    Text(521, y, std::to_string(Planned[size_t(i - 1)]), kWhite, 0);
+    Text(521, 140 + 24 * i, std::to_string(Planned[size_t(i - 1)]), kWhite, 0);
   }
   Text(350, 318, "可分配点数", kRowBack, kWhite);
   Text(520, 318, std::to_string(Available), 0, kNameColour, true, 32, 476);
