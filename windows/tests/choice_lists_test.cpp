@@ -12,6 +12,7 @@
 #include "tests/support/temp_dir.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
+#include "windows/choice_item_use.h"
 #include "windows/choice_lists.h"
 #include "windows/tests/choice_fixture.h"
 #include "windows/vorn_form.h"
@@ -347,18 +348,27 @@ TEST_F(ChoiceTest, PetServicesCheckInOrder) {
 }
 
 TEST_F(ChoiceTest, VirtualGoodsJustFittingTheCapacityPass) {
-  Define(9001, "货", 0, 10);
-  const int32_t room = CarryCapacityOf(*role_) - role_->GetItemsWeight();
-  ASSERT_GT(room, 10);
-  Define(9002, "重", 0, uint8_t(std::min(room, 255)));
-  ShowChoiceList(13, Word(9002) + "\1"s + Word(5) + Word(1));
-  ASSERT_EQ(List().SpecialView, 2);
-  if (room <= 255) {
-    Choose(1);
-    EXPECT_TRUE(Notices().empty());
-    Answer(true);
-    EXPECT_EQ(Sent(), Strings{"31 3E 2A 23"});
+  Define(9003, "石", 0, 200);
+  while (CarryCapacityOf(*role_) - role_->GetItemsWeight() > 255) {
+    ASSERT_TRUE(role_->AddItem(9003, 0, 0, 0));
   }
+  const int32_t room = CarryCapacityOf(*role_) - role_->GetItemsWeight();
+  ASSERT_GT(room, 1);
+  Define(9001, "满", 0, uint8_t(room));
+  Define(9002, "超", 0, uint8_t(room + 1));
+  const std::string records = Word(9001) + "\1"s + Word(5) + Word(1) + Word(9002) + "\1" +
+                              Word(5) + Word(1);
+  ShowChoiceList(13, records);
+  ASSERT_EQ(List().SpecialView, 2);
+  ASSERT_EQ(List().Lines.size(), 2u);
+  Choose(2);
+  EXPECT_EQ(Notices(), Strings{"空间或负重不足"});
+  ShowChoiceList(13, records);
+  Choose(1);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(OKCancelForm->Prompt, "确定购买「满」？");
+  Answer(true);
+  EXPECT_EQ(Sent(), Strings{"31 3E 29 23"});
 }
 
 TEST_F(ChoiceTest, ExpellingKeepsTheListOpenAndRemovesTheLine) {
@@ -405,6 +415,32 @@ TEST_F(ChoiceTest, CutAndFuzzedTextsNeverReadPastTheirEnd) {
       List().CloseList();
     }
   }
+}
+
+// Item use of the items that open the lists.
+TEST_F(ChoiceTest, ItemsOpenTheirLists) {
+  bool handled = false;
+  EXPECT_TRUE(UseChoiceListFamily(ItemFamily::kChoiceList11, {3, 17, 63036, 0, 3, 0}, handled));
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(List().Subtitle, "剩余使用次数:3");
+  EXPECT_EQ(List().Context, 17u);
+  List().CloseList();
+  EXPECT_FALSE(UseChoiceListFamily(ItemFamily::kGuardianChoiceList, {2, 0, 37163, 0, 1, 0}, handled));
+  EXPECT_TRUE(handled);  // no deity: the general checks go on
+  EXPECT_FALSE(List().Shown);
+  tables_->guardians[2].kind = 1;
+  EXPECT_TRUE(UseChoiceListFamily(ItemFamily::kGuardianChoiceList, {2, 0, 37163, 0, 1, 0}, handled));
+  EXPECT_EQ(List().Title, "确定要送走守护神？");
+  List().CloseList();
+  EXPECT_TRUE(UseChoiceListFamily(ItemFamily::kChoiceListById, {2, 4, 28301, 0, 1, 0}, handled));
+  EXPECT_EQ(List().Title, "请选择技能");
+  EXPECT_EQ(List().Context, 28301u);
+  List().CloseList();
+  kit_->battle = true;
+  EXPECT_TRUE(UseChoiceListFamily(ItemFamily::kContestChoiceList, {4, 1, 37123, 0, 1, 0}, handled));
+  EXPECT_EQ(Notices(), Strings{"战斗中不能使用此物品"});
+  UseChoiceListFamily(ItemFamily::kSharkGearList, {}, handled);
+  EXPECT_FALSE(handled);
 }
 
 }  // namespace
