@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/delete_role_form.h"
+#include "handlers/activity_messages.h"
 #include "handlers/errand_seams.h"
 #include "ui/wb_menu.h"
 #include "windows/choice_list_link.h"
@@ -26,10 +27,12 @@ class ShellNpcClick : public NpcClickLink {
   void ShowChoiceList(int32_t kind) override { ::ShowChoiceList(uint8_t(kind), {}); }
 };
 
-// The password window confirms a server transfer; the skill data, the pets, the activity
-// messages, the storage window and the store answer with the defaults until they exist.
+// The password window confirms a server transfer and the slot toy's prizes go to the activity
+// messages; the skill data, the pets, the storage window and the store answer with the defaults
+// until they exist.
 class ShellChoiceLists : public ChoiceListGameLink {
  public:
+  void HandleActivityMessage(const std::string& payload) override { ::HandleActivityMessage(payload); }
   void ConfirmServerTransfer() override {
     if (!DeleteRoleForm) {
       DeleteRoleForm.Create();

@@ -20,7 +20,7 @@ constexpr uint16_t kHoleTextColour = 31;
 const char* const kHolesFull = "已经到该物品最大上限无法使用";
 
 // The line's piece; null outside the lines.
-const ListItemSlot* SlotOf(int32_t line) {
+const ListItemSlot* SlotOfLine(int32_t line) {
   if (!SelectionList || line < 1 || size_t(line) > SelectionList->Lines.size() ||
       size_t(line) > SelectionList->LineSlots.size()) {
     return nullptr;
@@ -32,7 +32,7 @@ int32_t Holes(const ListItemSlot& slot) {
   return slot.value >> 2 & 3;
 }
 
-const ItemDef& DefOf(uint16_t id) {
+const ItemDef& PieceDef(uint16_t id) {
   uint16_t index = 0;
   return GetItemDef(id, index);
 }
@@ -50,7 +50,7 @@ void AddPieces(TVorn_Form& list, Filter accepts) {
     for (int32_t i = 0; i < length && n < list.LineSlots.size(); ++i) {
       const ItemSlot& piece = wb_Role1->bags[size_t(bag)][size_t(i)];
       if (piece.id == 0 || !accepts(piece.id)) continue;
-      const std::string name = DefOf(piece.id).Name();
+      const std::string name = PieceDef(piece.id).Name();
       choice::AddLine(list, name, piece.id, piece.value, piece.variant, name);
       list.LineSlots[n++] = {piece.id, piece.value, piece.variant};
     }
@@ -93,21 +93,21 @@ void ShowEquipmentChoice(int32_t kind) {
 }
 
 void UpgradeSpecialGear(int32_t line) {
-  const ListItemSlot* slot = SlotOf(line);
+  const ListItemSlot* slot = SlotOfLine(line);
   if (!slot) return;
   if (slot->value >= kGearUpgradeLimit) return choice::Tell("已达上限");
   choice::Send(choice::Bytes({0x31, 0xBF}) + choice::Word(SelectionList->Context2) + PieceBytes(*slot));
 }
 
 void DrillEquipmentHole(int32_t line) {
-  const ListItemSlot* slot = SlotOf(line);
+  const ListItemSlot* slot = SlotOfLine(line);
   if (!slot) return;
-  if (Holes(*slot) >= DefOf(slot->id).Level()) return choice::Tell(kHolesFull);
+  if (Holes(*slot) >= PieceDef(slot->id).Level()) return choice::Tell(kHolesFull);
   choice::Send(choice::Bytes({0x9E, 0x51}) + PieceBytes(*slot));
 }
 
 void DrillMaterialHole(int32_t line) {
-  const ListItemSlot* slot = SlotOf(line);
+  const ListItemSlot* slot = SlotOfLine(line);
   int32_t grade = 0;
   if (!slot || GetMaterialKind(slot->id, grade) == 0) return;
   if (Holes(*slot) >= grade) return choice::Tell(kHolesFull);
@@ -115,21 +115,21 @@ void DrillMaterialHole(int32_t line) {
 }
 
 void ExchangeMaterial(int32_t line) {
-  const ListItemSlot* slot = SlotOf(line);
+  const ListItemSlot* slot = SlotOfLine(line);
   int32_t grade = 0;
   const uint8_t kind = slot ? GetMaterialKind(slot->id, grade) : 0;
   if (kind == 0) return;
-  if (slot->count < DefOf(slot->id).MaxCount()) return choice::Tell("完整物品方可置换");
+  if (slot->count < PieceDef(slot->id).MaxCount()) return choice::Tell("完整物品方可置换");
   choice::Send(choice::Bytes({0x31, 0xB9, kind}) + PieceBytes(*slot));
 }
 
 void ShowSlotHoleCount(int32_t index) {
-  const ListItemSlot* slot = SlotOf(index + 1);
+  const ListItemSlot* slot = SlotOfLine(index + 1);
   if (!slot) return;
   const TVorn_Form& list = *SelectionList;
   DrawKitPicture(int32_t(list.Context), list.Left + 298, list.Top, true);
   int32_t grade = 0;
-  const int32_t limit = GetMaterialKind(slot->id, grade) != 0 ? grade : DefOf(slot->id).Level();
+  const int32_t limit = GetMaterialKind(slot->id, grade) != 0 ? grade : PieceDef(slot->id).Level();
   const int32_t holes = Holes(*slot);
   auto text = [](int32_t x, int32_t y, const std::string& s, int32_t width) {
     DrawKitText(1, x, y, 1, s, 16, width, 0, kHoleTextColour, 0);

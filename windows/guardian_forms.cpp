@@ -10,6 +10,7 @@
 #include "windows/choice_list_steps.h"
 #include "windows/choice_lists.h"
 #include "windows/choice_tables.h"
+#include "windows/form_drop.h"
 #include "windows/pet_widgets.h"
 #include "windows/vorn_form.h"
 #include "world/man.h"
@@ -19,11 +20,11 @@
 
 namespace {
 
-constexpr uint16_t kOfferItemA = 44093, kOfferItemB = 44091, kFlowerItem = 37185;
+constexpr uint16_t kOfferItemA = 44093, kOfferItemB = 44091, kFlowerOffering = 37185;
 constexpr uint16_t kPietyItem = 37284, kLevelItem = 37338, kFirstTablet = 37186;
 constexpr int32_t kEffects = 6, kPointLimit = 69, kPietyToPossess = 80, kTopLevel = 10;
 constexpr int32_t kMaxFlowers = 9, kBarWidth = 152, kFrames = 7, kFrameMs = 150;
-constexpr uint16_t kHeaderBack = 2016, kRowBack = 63488, kWhite = 65535, kNameColour = 65028;
+constexpr uint16_t kHeaderBack = 2016, kRowBack = 63488, kWhiteText = 65535, kNameColour = 65028;
 
 struct EffectLook {
   const char* name;
@@ -56,7 +57,7 @@ uint8_t OwnManGuardian(size_t which) {
   return man ? man->eventDisplay[which] : 0;
 }
 
-void Text(int32_t x, int32_t y, const std::string& text, uint16_t back, uint16_t colour,
+void DrawLabel(int32_t x, int32_t y, const std::string& text, uint16_t back, uint16_t colour,
           bool large = false, int32_t lineHeight = 18, int32_t width = 250) {
   DrawKitText(large ? 2 : 1, x, y, back == 0 ? 1 : 0, text, lineHeight, width, back, colour, 0);
 }
@@ -65,12 +66,12 @@ void Text(int32_t x, int32_t y, const std::string& text, uint16_t back, uint16_t
 template <class ValueText>
 void EffectRows(int32_t nameX, int32_t headerX, const char* valueHeader, int32_t valueX,
                 ValueText valueOf) {
-  Text(nameX, 120, "效果", kHeaderBack, 0, true);
-  Text(headerX, 120, valueHeader, kHeaderBack, 0, true);
+  DrawLabel(nameX, 120, "效果", kHeaderBack, 0, true);
+  DrawLabel(headerX, 120, valueHeader, kHeaderBack, 0, true);
   for (int32_t i = 1; i <= kEffects; ++i) {
     const int32_t y = 140 + 24 * i;
-    Text(nameX, y, kEffectLooks[i - 1].name, kRowBack, kWhite);
-    Text(valueX, y, valueOf(i), kRowBack, kWhite);
+    DrawLabel(nameX, y, kEffectLooks[i - 1].name, kRowBack, kWhiteText);
+    DrawLabel(valueX, y, valueOf(i), kRowBack, kWhiteText);
   }
 }
 
@@ -80,20 +81,6 @@ int32_t RoleHolds(uint16_t id) {
 
 void SendSlotRequest(uint8_t sub) {
   choice::Send(choice::Bytes({49, sub, CurrentSlot()}));
-}
-
-void ShowModalForm(Twb_Form& form) {
-  form.Visible = true;
-  if (!MenuHandler) return;
-  MenuHandler->SetFocus(&form);
-  MenuHandler->SetModal(1, &form);
-}
-
-void CloseForm(Twb_Form& form) {
-  if (MenuHandler) {
-    if (MenuHandler->Modal == &form) MenuHandler->SetModal(0, nullptr);
-    MenuHandler->RemoveForm(&form);
-  }
 }
 
 // The piety or level list of the two slots.
@@ -200,12 +187,12 @@ TTal_God_Angel::TTal_God_Angel() {
 }
 
 void TTal_God_Angel::ShowModal() {
-  ShowModalForm(*this);
+  Visible = true;
+  ShowModalForm(this);
 }
 
 void TTal_God_Angel::Close() {
-  CloseForm(*this);
-  GodAngelForm.FreeLater();
+  DropForm(GodAngelForm);
 }
 
 void TTal_God_Angel::Offer() {
@@ -219,7 +206,7 @@ void TTal_God_Angel::OfferFlowers() {
   const GuardianRecord* record = ActiveRecord();
   if (!record) return;
   if (record->flowers >= kMaxFlowers) return choice::Tell("已超过供奉次数");
-  if (RoleHolds(kFlowerItem) == 0) return choice::Tell("无物品可供花");
+  if (RoleHolds(kFlowerOffering) == 0) return choice::Tell("无物品可供花");
   ShowChoiceList(33, {});
   Close();
 }
@@ -272,10 +259,10 @@ void TTal_God_Angel::Paint() {
   EffectRows(483, 590, "影响", 610, [record](int32_t i) {
     return GuardianEffectText(i, record->points[size_t(i - 1)]);
   });
-  Text(483, 356, "经验值", kRowBack, kWhite);
-  Text(535, 356, std::to_string(record->experience) + "/100", kRowBack, kWhite);
-  Text(483, 395, "虔诚度", kRowBack, kWhite);
-  Text(586, 395, std::to_string(record->piety) + "/100", kRowBack, kWhite);
+  DrawLabel(483, 356, "经验值", kRowBack, kWhiteText);
+  DrawLabel(535, 356, std::to_string(record->experience) + "/100", kRowBack, kWhiteText);
+  DrawLabel(483, 395, "虔诚度", kRowBack, kWhiteText);
+  DrawLabel(586, 395, std::to_string(record->piety) + "/100", kRowBack, kWhiteText);
   if (record->experience > 0) {
     const int32_t bar = FindKitPicture("Life07");
     const Rect source{0, 0, GuardianExperienceBar(record->experience), 33};
@@ -286,9 +273,9 @@ void TTal_God_Angel::Paint() {
   if (record->kind >= 1 && record->kind <= 6) {
     const DeityFigure& f = kFigures[record->kind - 1];
     DrawWindowFigure(f.figure, f.x, f.y, 4, 1, int32_t(Animation.frame));
-    Text(306, 313, choice::DeityName(record->kind), 0, kNameColour, true);
+    DrawLabel(306, 313, choice::DeityName(record->kind), 0, kNameColour, true);
   }
-  Text(416, 313, std::to_string(record->level), 0, kNameColour, true);
+  DrawLabel(416, 313, std::to_string(record->level), 0, kNameColour, true);
 }
 
 void TTal_God_Angel::Draw(Twb_MenuHandler& handler) {
@@ -314,12 +301,12 @@ TTal_God_Angel_Point::TTal_God_Angel_Point() {
 }
 
 void TTal_God_Angel_Point::ShowModal() {
-  ShowModalForm(*this);
+  Visible = true;
+  ShowModalForm(this);
 }
 
 void TTal_God_Angel_Point::Close() {
-  CloseForm(*this);
-  GodAngelPointForm.FreeLater();
+  DropForm(GodAngelPointForm);
 }
 
 void TTal_God_Angel_Point::AddPoint(int32_t effect) {
@@ -370,10 +357,10 @@ void TTal_God_Angel_Point::Paint() {
     return std::to_string(record->points[size_t(i - 1)]);
   });
   for (int32_t i = 1; i <= kEffects; ++i) {
-    Text(521, 140 + 24 * i, std::to_string(Planned[size_t(i - 1)]), kWhite, 0);
+    DrawLabel(521, 140 + 24 * i, std::to_string(Planned[size_t(i - 1)]), kWhiteText, 0);
   }
-  Text(350, 318, "可分配点数", kRowBack, kWhite);
-  Text(520, 318, std::to_string(Available), 0, kNameColour, true, 32, 476);
+  DrawLabel(350, 318, "可分配点数", kRowBack, kWhiteText);
+  DrawLabel(520, 318, std::to_string(Available), 0, kNameColour, true, 32, 476);
 }
 
 void TTal_God_Angel_Point::Draw(Twb_MenuHandler& handler) {

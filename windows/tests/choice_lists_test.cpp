@@ -417,6 +417,42 @@ TEST_F(ChoiceTest, CutAndFuzzedTextsNeverReadPastTheirEnd) {
   }
 }
 
+TEST_F(ChoiceTest, WeaponsToCrystalliseAndAttributesToForget) {
+  Define(11521, "古剑");
+  Define(11520, "凡剑");
+  ASSERT_TRUE(role_->AddItem(11520, 1, 0, 0));
+  ASSERT_TRUE(role_->AddItem(11521, 9, 4, 0));
+  ShowChoiceList(10, {});
+  ASSERT_EQ(List().Lines, Strings{"1.古剑"});
+  Choose(1);
+  EXPECT_EQ(OKCancelForm->Prompt, "确定选择「古剑」？");
+  Answer(true);
+  EXPECT_EQ(Sent(), Strings{"9B 3E 01 2D 09 00 04"});
+  role_->equip[Twb_Role::kWeaponSlot] = {15120, 300, 0, 0};
+  tables_->upgradableWeapons[3] = {.weaponNumber = 300, .itemId = 15120, .code1 = 0, .code2 = 15,
+                                   .level2 = 2};
+  ShowChoiceList(24, {});
+  ASSERT_EQ(List().Lines, Strings{"属性:攻   等级:2"});
+  Choose(1);
+  Answer(true);
+  EXPECT_EQ(Sent(), Strings{"31 76 2C 01 0F 00"});
+}
+
+TEST_F(ChoiceTest, OfferingsGoToTheCurrentGuardian) {
+  Define(44093, "香");
+  Define(44091, "果");
+  tables_->currentGuardian = 2;
+  tables_->guardians[2].flowers = 4;
+  ShowChoiceList(32, {});
+  ASSERT_EQ(List().Lines.size(), 2u);  // both, whatever is held
+  Choose(2);
+  EXPECT_EQ(Sent(), Strings{"31 8D 3B AC 02"});
+  ShowChoiceList(33, {});
+  EXPECT_EQ(List().Lines, Strings{"供花值:4/9          "});
+  Choose(1);
+  EXPECT_EQ(Sent(), Strings{"31 8E 41 91 02"});
+}
+
 // Item use of the items that open the lists.
 TEST_F(ChoiceTest, ItemsOpenTheirLists) {
   bool handled = false;
