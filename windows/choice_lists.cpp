@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "base/byte_order.h"
 #include "base/shared_random.h"

@@ -95,6 +95,15 @@ TEST_F(ChoiceTest, ServerTransferMarksTheCurrentServerAndHandsTheChosenKeyOn) {
   Choose(3);  // a line without a "*": no key
   Answer(true);
   EXPECT_EQ(List().ServerText, "");
+  // An empty line shows no server; the lines after it keep their own servers.
+  dir.Write("server.ini", "one*10.0.0.1\n\nthree*10.0.0.3\n");
+  platform::SetProgramPathOverride(dir / "client");
+  ShowChoiceList(18, {});
+  platform::SetProgramPathOverride("");
+  ASSERT_EQ(List().Lines, (Strings{"one (※目前)", "three"}));
+  Choose(2);
+  Answer(true);
+  EXPECT_EQ(List().ServerText, "10.0.0.3");
 }
 
 TEST_F(ChoiceTest, ServerListsOfNoBytesOrManyLinesAndAMissingFile) {
