@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint16_t kTitleColour = 0x07FF, kHeaderColour = 0xFFE0, kLineColour = 0xFFFF;
+constexpr uint16_t kPillTitleColour = 0x07FF, kHeaderColour = 0xFFE0, kLineColour = 0xFFFF;
 constexpr const char* kTimerPillNames[] = {"煞气不减丹", "练功丹", "内力不减丹"};
 
 }  // namespace
@@ -18,7 +18,7 @@ void ShowPillEffectList(TVorn_Form& list) {
   list.BackPictureName = "add011";
   list.Title = "效果";
   list.LargeTitle = true;
-  list.TitleColor = kTitleColour;
+  list.TitleColor = kPillTitleColour;
   list.Subtitle = "效果名称";
   list.SubtitleColor = kHeaderColour;
   list.SubtitleLeft = 30;
