@@ -6,6 +6,7 @@
 
 #include "app/cart_links.h"
 #include "app/chat_links.h"
+#include "app/choice_list_links.h"
 #include "app/command_links.h"
 #include "app/estate_links.h"
 #include "app/family_links.h"
@@ -470,4 +471,5 @@ void InstallGameLinks() {
   InstallCartLinks();
   InstallCommandLink();
   InstallMiscFormLinks();
+  InstallChoiceListLinks();
 }

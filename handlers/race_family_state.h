@@ -1,7 +1,7 @@
 // What the stage controller keeps for the competitions-and-events family between its messages:
 // the three flag sets, the daily data, the holy beasts, the stored-items list, the battle
-// markers, the switches, the id list, the war-god table, the champion king's teams and prizes
-// and the guardian-deity records. Everything starts zeroed.
+// markers, the switches, the id list, the war-god table, the champion king's teams and
+// prizes. Everything starts zeroed.
 #pragma once
 
 #include <array>
@@ -55,10 +55,6 @@ struct KingPrize {
   std::string name;  // at most 20 bytes
 };
 
-struct GuardianRecord {
-  std::array<uint8_t, 24> bytes{};
-};
-
 struct RaceFamilyState {
   static constexpr size_t kStoredItems = 100, kIds = 200, kKingPrizes = 600;
 
@@ -83,7 +79,6 @@ struct RaceFamilyState {
   std::string latestTitle;
   std::array<KingTeam, 20> kingTeams{};
   std::vector<KingPrize> kingPrizes;
-  std::array<GuardianRecord, 2> guardians{};
   // The player manager's two event places (NPC number, map, x, y) of the NPCs 60234, 60235.
   struct EventPlaceRecord {
     int32_t number = 0, map = 0, x = 0, y = 0;

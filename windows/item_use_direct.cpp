@@ -95,7 +95,7 @@ UseNext UseWithRoom(const UsePiece& piece, int32_t margin) {
 }
 
 bool BothGuardianSlotsUsed() {
-  return StageTables && StageTables->guardianSlotUsed[1] && StageTables->guardianSlotUsed[2];
+  return StageTables && StageTables->guardians[1].kind != 0 && StageTables->guardians[2].kind != 0;
 }
 
 const EquipSlot& WornWeapon() {

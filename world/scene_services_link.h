@@ -326,7 +326,7 @@ class SceneServicesLink {
   virtual void ToolGroupHovered(int32_t /*index*/) {}
   virtual void SiegeSideChosen(int32_t /*line*/) { NotBuilt("SiegeSideChosen"); }
   virtual void BombBoatConfirmed() { NotBuilt("BombBoatConfirmed"); }
-  virtual void ShowChoiceList(int32_t /*owner*/, int32_t /*kind*/) { NotBuilt("ShowChoiceList"); }
+  virtual void ShowChoiceList(int32_t /*kind*/) { NotBuilt("ShowChoiceList"); }
   virtual void ShowEquipmentChoice(int32_t /*kind*/) { NotBuilt("ShowEquipmentChoice"); }
 
   // ---- Houses, ships ----

@@ -26,6 +26,7 @@
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
+#include "world/stage_tables.h"
 
 namespace {
 
@@ -114,6 +115,28 @@ TEST_F(RaceTest, SubCodesWithoutACaseChangeNothingAndAnEmptyPayloadIsRefused) {
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_THROW(DispatchRace(""), RangeError);
+}
+
+// Sub-code 186: the two 24-byte guardian records, the deposit time a double at 12.
+TEST_F(RaceTest, GuardianRecordsFillTheStageTables) {
+  double enshrined = 45123.25;
+  uint64_t bits = 0;
+  std::memcpy(&bits, &enshrined, sizeof bits);
+  Send(186, Bytes{3, 7, 1, 2, 3, 4, 5, 6, 50, 80, 9, 8}.U64(bits).I32(1).U8(5).U8(1).Zeros(22));
+  ASSERT_TRUE(StageTables);
+  const GuardianRecord& first = StageTables->guardians[1];
+  EXPECT_EQ(first.kind, 3);
+  EXPECT_EQ(first.level, 7);
+  EXPECT_EQ(first.points[5], 6);
+  EXPECT_EQ(first.experience, 50);
+  EXPECT_EQ(first.piety, 80);
+  EXPECT_EQ(first.freePoints, 9);
+  EXPECT_EQ(first.flowers, 8);
+  EXPECT_EQ(first.depositTime, enshrined);
+  EXPECT_EQ(first.possession, 1);
+  EXPECT_EQ(StageTables->guardians[2].kind, 5);
+  EXPECT_EQ(StageTables->guardians[2].level, 1);
+  EXPECT_EQ(StageTables->guardians[2].piety, 0);
 }
 
 TEST_F(RaceTest, FlagsLiveInTheirBitsAndFlagZeroIsARangeError) {

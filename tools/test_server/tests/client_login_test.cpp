@@ -1765,3 +1765,34 @@ TEST_F(ClientLoginTest, TheSafeTradeShortcutPicksAManAndAsksToTradeWithHim) {
 }
 
 }  // namespace
+
+// The treasure list of family 169 sub-code 97: the spent treasures' lines are locked, so a click
+// on line 1 chooses nothing; line 2 asks and its OK sends [155][56][2].
+TEST_F(ClientLoginTest, TheTreasureChoiceListLocksSpentLinesAndSendsTheChosenOne) {
+  boxClicksUntil_ = 0;
+  std::filesystem::remove(Program() + "choice.bmp");
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n"
+      "send 169 b:97 x:03030005050201040000\n"
+      "expect 155 = 38 02\n",
+      {{296, "shot choice.bmp"},
+       {297, "move 340 238"},
+       {298, "click 340 238"},
+       {300, "move 340 255"},
+       {302, "click 340 255"},
+       {305, "move 350 297"},
+       {308, "click 350 297"},
+       {340, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(155).size(), 1u) << "only the open line's choice";
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "choice.bmp", bytes));
+  const Image shot = ReadBmp(bytes);
+  ASSERT_EQ(shot.width, 800);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  EXPECT_TRUE(drawing.Shows(shot, "amuse21", 280, 150, Rect{0, 0, 320, 7})) << "the list's top edge";
+}
