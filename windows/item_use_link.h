@@ -59,6 +59,8 @@ class ItemUseGameLink {
   virtual void OpenSlotMachine(uint16_t /*id*/) {}
   // A new collection-card window, registered and shown.
   virtual void ShowCardWindow(uint16_t /*id*/) {}
+  // The slot machine's hold flag: held while no gamble question is open.
+  virtual void SetSlotMachineHold(bool /*held*/) {}
 
   // ---- The own role's operations built with tools and bags ----
   virtual void BeginToolUse(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
