@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/item_classes.h"
 #include "base/item_table.h"
 #include "base/shared_random.h"
 #include "net/msg_sender.h"
@@ -47,7 +48,7 @@ bool FreeState(const ItemSlot& piece) {
 
 // Pieces whose class forbids discarding may still be recycled: special gear of kind 2.
 bool IsRecyclableItem(uint16_t id) {
-  return Kit().SpecialGearKind(id) == 2;
+  return GetSpecialGearKind(id) == 2;
 }
 
 // Whether a bag piece is one of the selection for the recycle list.
@@ -55,7 +56,7 @@ bool RecycleMatch(const Twb_ItemForm& form, int32_t bag, const ItemSlot& piece) 
   if (piece.id != form.SelId) return false;
   const bool sameValue = piece.value == form.SelValue;
   const bool sameCount = piece.variant == form.SelCount;
-  const int32_t gear = Kit().SpecialGearKind(piece.id);
+  const int32_t gear = GetSpecialGearKind(piece.id);
   if (bag == 2) return gear != 1 || (sameValue && sameCount);
   if (bag == 1) {
     if (InRanges(piece.id, kValuedWeapons)) return sameValue;
@@ -182,7 +183,7 @@ void TVorn_Bonus::DropItems(int32_t count) {
   const Twb_Man* own = GetOwnMan();
   if (!wb_Role1 || !own || !MsgSender || form.SelPage < 1 || form.SelPage > 4) return;
   const int32_t bag = form.SelPage;
-  const bool exact = bag <= 2 && Kit().SpecialGearKind(form.SelId) == 1;
+  const bool exact = bag <= 2 && GetSpecialGearKind(form.SelId) == 1;
   RequestBytes entries(13);
   int32_t taken = 0;
   for (int32_t slot = 0; slot < wb_Role1->bagLen[size_t(bag)] && taken < count; ++slot) {

@@ -23,6 +23,8 @@ struct UsePiece {
   uint16_t value = 0;
   uint8_t count = 0;
   uint8_t state = 0;
+  // The quick slot 0..7 the shortcut bar used it from; -1 from the inventory.
+  int32_t quickSlot = -1;
 };
 
 class ItemUseGameLink {
@@ -36,6 +38,8 @@ class ItemUseGameLink {
   // ---- The command panel ----
   // UsedItemId, UsedItemValue and UsedItemKind, for a later continuation.
   virtual void RememberPiece(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
+  // UsedItemKind alone (the count of the piece a prompt or list works on).
+  virtual void SetUsedItemKind(uint8_t /*count*/) {}
   // The bag-3 slot the panel remembered for its confirmation.
   virtual int32_t RememberedSlot() const { return -1; }
   virtual bool QuickSpendingOn() const { return false; }
@@ -47,6 +51,10 @@ class ItemUseGameLink {
   // ---- Other windows and managers ----
   // The own man may use the freezing charm 58179.
   virtual bool HasFreezeQualification() const { return false; }
+  // The control bar's item id of a teleport item in use.
+  virtual void SetBarItem(uint16_t /*id*/) {}
+  // The role's manual flag, cleared before a secret manual is asked about.
+  virtual void ClearManualFlag() {}
   // The control bar's current pet id.
   virtual int32_t PetId() const { return 0; }
   virtual bool OwnShipMoving() const { return false; }

@@ -1,0 +1,6 @@
+#include "windows/item_windows_link.h"
+
+ItemWindowsGameLink& ItemWindows() {
+  static ItemWindowsGameLink defaults;
+  return ItemWindowsLink ? *ItemWindowsLink : defaults;
+}
