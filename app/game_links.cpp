@@ -14,6 +14,7 @@
 #include "app/gm_form.h"
 #include "app/ground_links.h"
 #include "app/item_side_links.h"
+#include "app/item_window_links.h"
 #include "app/mail_links.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
@@ -458,6 +459,7 @@ void InstallGameLinks() {
   InstallItemSideLink();
   InstallMapEntryLinks();
   InstallFamilyLinks();
+  InstallItemWindowLinks();
   InstallRaceLinks();
   InstallSceneEventLinks();
   InstallCartLinks();

@@ -40,7 +40,8 @@ class ItemUseGameLink {
   virtual void RememberPiece(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
   // UsedItemKind alone (the count of the piece a prompt or list works on).
   virtual void SetUsedItemKind(uint8_t /*count*/) {}
-  // The bag-3 slot the panel remembered for its confirmation.
+  // The bag-3 slot the panel remembers for its confirmation, and reads back.
+  virtual void RememberSlot(int32_t /*slot*/) {}
   virtual int32_t RememberedSlot() const { return -1; }
   virtual bool QuickSpendingOn() const { return false; }
   // A new stopwatch, the state on with the item and the spending step.

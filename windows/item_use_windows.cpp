@@ -67,16 +67,6 @@ bool SpecialUniformMap() {
   return map == 1744 || map == 1755;
 }
 
-bool WearsListedAncientWeapon() {
-  if (!StageTables || !wb_Role1) return false;
-  const EquipSlot& weapon = wb_Role1->equip[Twb_Role::kWeaponSlot];
-  for (size_t i = 1; i <= 20; ++i) {
-    const WeaponRecord& r = StageTables->upgradableWeapons[i];
-    if (r.itemId != 0 && r.itemId == weapon.id && r.weaponNumber == weapon.value) return true;
-  }
-  return false;
-}
-
 void Ask(int32_t tag, const std::string& question, TNumberAnswer answer) {
   if (OKCancelForm) OKCancelForm->Ask(tag, question, std::move(answer));
 }
@@ -107,7 +97,7 @@ FamilyAnswer UseGraduationToken(const UsePiece& piece, bool lifelong) {
   if (!asks) {
     return RefuseDone(lifelong ? "您是NPC终身门派,不可使用此物品" : "您是玩家门派,不可使用此物品");
   }
-  ItemWindows().RememberSlot(piece.slot);
+  ItemUseHooks().RememberSlot(piece.slot);
   Ask(0, lifelong ? "确定使用终身令吗？" : "确定使用毕业令吗？", ConfirmUseFromPanel);
   HideUnlessBar(piece);
   return Done();
@@ -274,7 +264,7 @@ FamilyAnswer UseQuestionFamily(ItemFamily family, const UseContext& use) {
       return UseGraduationToken(piece, true);
     case ItemFamily::kRestoreDoll:
       if (use.battle) return Done();
-      if (!WearsListedAncientWeapon()) return RefuseDone("请先装备上古武器");
+      if (!WearsAncientWeapon()) return RefuseDone("请先装备上古武器");
       if (piece.quickSlot >= 0) {
         Ask(piece.quickSlot, "确定使用还原娃娃?",
             [](bool ok, int32_t tag) { ConfirmRestoreDollFromBar(ok, uint32_t(tag)); });
@@ -301,7 +291,7 @@ FamilyAnswer UseQuestionFamily(ItemFamily family, const UseContext& use) {
       if (wb_Role1->CountItemById(full ? 58182 : 63524) < (full ? 8 : 4)) {
         return RefuseDone(full ? "记忆天书(满)不足！" : "中记忆天书(满)不足！");
       }
-      ItemWindows().RememberSlot(piece.slot);
+      ItemUseHooks().RememberSlot(piece.slot);
       Ask(0,
           full ? "确定将八本记忆天书(满)与一本武学全书(空)转换为一本武学全书(满)？"
                : "确定将四本中记忆天书(满)与一本武学秘本(空)转换为一本武学秘本(满)？",
@@ -515,7 +505,7 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
       return Done();
     case ItemFamily::kAncientWeaponChoiceList:
       if (use.battle) return Done();
-      if (!WearsListedAncientWeapon()) return RefuseDone("请先装备上古武器");
+      if (!WearsAncientWeapon()) return RefuseDone("请先装备上古武器");
       ItemWindows().ShowChoiceList(24, {});
       return Done();
     case ItemFamily::kContestChoiceList:

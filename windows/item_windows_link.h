@@ -75,8 +75,6 @@ class ItemWindowsGameLink {
   virtual void SetManualChoices(const std::vector<uint16_t>& /*ids*/) {}
 
   // ---- The command panel, the main window and the own man ----
-  // The bag-3 slot the panel remembers for ConfirmUseFromPanel.
-  virtual void RememberSlot(int32_t /*slot*/) {}
   virtual bool RestrictedClient() const { return false; }
   // On OK the panel's button 3011 runs.
   virtual void ConfirmSelfCastration(bool /*ok*/) {}
