@@ -290,14 +290,14 @@ void TVorn_Bonus::GiveUpAnswered(bool ok) {
 void TVorn_Bonus::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
   if (BonusMode == 3) {
-    DrawKitText(1, Left + 15, Top + 50, 0, "报到代码：", kBonusLineHeight, 150, 0, colour::kBlue, 0);
-    DrawKitText(1, Left + 95, Top + 50, 0, CheckInCode, kBonusLineHeight, 150, 0, colour::kRed, 0);
-    DrawKitText(1, Left + 15, Top + 80, 0, "通关密语：", kBonusLineHeight, 200, 0, colour::kBlue, 0);
-    DrawKitText(1, Left + 95, Top + 80, 0, PassPhrase, kBonusLineHeight, 200, 0, colour::kRed, 0);
+    DrawKitText(0, Left + 15, Top + 50, 1, "报到代码：", kBonusLineHeight, 150, 0, colour::kBlue, 0);
+    DrawKitText(0, Left + 95, Top + 50, 1, CheckInCode, kBonusLineHeight, 150, 0, colour::kRed, 0);
+    DrawKitText(0, Left + 15, Top + 80, 1, "通关密语：", kBonusLineHeight, 200, 0, colour::kBlue, 0);
+    DrawKitText(0, Left + 95, Top + 80, 1, PassPhrase, kBonusLineHeight, 200, 0, colour::kRed, 0);
     return;
   }
   if (BonusMode >= 5) {
-    DrawKitText(1, Left + 74, Top + 40, 0, "请选择要兑换的宝物", kBonusLineHeight, 232, 0,
+    DrawKitText(0, Left + 74, Top + 40, 1, "请选择要兑换的宝物", kBonusLineHeight, 232, 0,
                 colour::kDark, 0);
   }
   const BonusLineLayout layout = LayoutOf(BonusMode);
@@ -311,12 +311,12 @@ void TVorn_Bonus::Paint() {
     if (BonusMode == 2) shown = kBundleLines[line];
     if (BonusMode >= 4) shown = BonusLines[size_t(line)];
     if (BonusMode >= 5) {
-      DrawKitText(1, Left + 30, y, 0, std::to_string(line + 1) + ".", kBonusLineHeight, 16, back,
+      DrawKitText(0, Left + 30, y, back == 0 ? 1 : 0, std::to_string(line + 1) + ".", kBonusLineHeight, 16, back,
                   text, 0);
     }
-    DrawKitText(1, Left + layout.textX, y, 0, shown, kBonusLineHeight, layout.width, back, text, 0);
+    DrawKitText(0, Left + layout.textX, y, back == 0 ? 1 : 0, shown, kBonusLineHeight, layout.width, back, text, 0);
     if (BonusMode == 2) {
-      DrawKitText(1, Left + 30, Top + 40 + 60 * line, 0, kBundleNotes[line], kBonusLineHeight,
+      DrawKitText(0, Left + 30, Top + 40 + 60 * line, 1, kBundleNotes[line], kBonusLineHeight,
                   200, 0, colour::kBlue, 0);
     }
   }

@@ -149,13 +149,13 @@ void Ttal_OkCancelForm::Paint() {
                      Rect{0, height - kLowerBandRows, Width, height}, true);
   const int32_t lines = DialogMode == kPetMode ? 2 : 1;
   for (int32_t line = 0; line < lines; ++line) {
-    DrawKitText(1, Left + kTextLeft, Top + kTextTop + kLineStep * line, 0, LineText(line),
+    DrawKitText(0, Left + kTextLeft, Top + kTextTop + kLineStep * line, 1, LineText(line),
                 kLineStep, 200, 0, colour::kDark, 0);
   }
   // The line under the pointer is drawn again, lit.
   const int32_t lit = MenuHandler ? LineAt(MenuHandler->MouseX, MenuHandler->MouseY) : -1;
   if (lit >= 0) {
-    DrawKitText(1, Left + kTextLeft, Top + kTextTop + kLineStep * lit, 0, LineText(lit), kLineStep,
+    DrawKitText(0, Left + kTextLeft, Top + kTextTop + kLineStep * lit, 0, LineText(lit), kLineStep,
                 200, colour::kGreen, colour::kBlue, 0);
   }
 }

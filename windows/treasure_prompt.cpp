@@ -97,7 +97,7 @@ void TVorn_Treasure::Close() {
 
 void TVorn_Treasure::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(1, Left + 30, Top + 35, 0, Question, 30, 192, 0, colour::kBlue, 0);
+  DrawKitText(0, Left + 30, Top + 35, 1, Question, 30, 192, 0, colour::kBlue, 0);
 }
 
 bool OpenTreasurePrompt(std::string_view spot, uint8_t fromItem) {

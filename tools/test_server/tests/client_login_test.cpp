@@ -1040,7 +1040,8 @@ TEST_F(ClientLoginTest, TheItemActionMenuRecyclesTheCountTyped) {
        {302, "click 778 150"},
        {304, "move 356 179"},  // the third bag's tab
        {306, "click 356 179"},
-       {308, "dclick 249 211"},  // the first cell
+       {308, "move 249 211"},  // the first cell
+       {310, "dclick 249 211"},
        {312, "shot action_menu.bmp"},
        {314, "move 340 280"},  // the menu's third line
        {316, "click 340 280"},
@@ -1054,10 +1055,11 @@ TEST_F(ClientLoginTest, TheItemActionMenuRecyclesTheCountTyped) {
   ASSERT_TRUE(platform::ReadWholeFile(Program() + "action_menu.bmp", bytes));
   const Image shot = ReadBmp(bytes);
   ASSERT_EQ(shot.width, 800);
-  EXPECT_TRUE(Shows(shot, "add004", 300, 200, Rect{0, 0, 160, 20}));
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  EXPECT_TRUE(drawing.Shows(shot, "add004", 300, 200, Rect{0, 0, 160, 20}));
   const char* lines[] = {"1.放置快捷列", "2.丢弃此类物品", "3.系统资源回收", "4.统计此类物品数量"};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_TRUE(ShowsText(shot, lines[i], 0x001F, 325, 225 + 25 * i, 208)) << i;
+    EXPECT_TRUE(drawing.ShowsText(shot, lines[i], 0x001F, 325, 225 + 25 * i, 208)) << i;
   }
   EXPECT_EQ(Received(153).size(), 1u);
 }
