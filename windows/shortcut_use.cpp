@@ -236,20 +236,13 @@ void UseBarHiddenWeapon(const UseContext& use) {
 }  // namespace
 
 void UseByKindFromBar(const UseContext& use) {
-  switch (use.def->Kind()) {
+  const uint8_t kind = use.def->Kind();
+  if ((kind >= 18 && kind <= 24) || kind == 27 || kind == 32 || kind == 33) {
+    return UseBarMedicine(use);
+  }
+  switch (kind) {
     case 6:
       return UseBarHiddenWeapon(use);
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 27:
-    case 32:
-    case 33:
-      return UseBarMedicine(use);
     case 38:
       if (!use.battle || use.battleKind == 6 || use.battleKind == 9 || use.battleKind == 18 ||
           use.battleKind == 32 || !BattleLink->OwnFighterReady() || !BattleLink->ItemTurnOpen()) {
