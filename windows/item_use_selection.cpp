@@ -33,7 +33,7 @@ constexpr size_t kGearLines = 500, kTipLines = 300;
 
 // How a list of this file looks: bounds, background, title and its colours, the line colour
 // and left, the mode, line height and text top (0: left as the mode sets them).
-struct ListLook {
+struct ItemListLook {
   int32_t left, top, width, height;
   const char* background;
   uint16_t titleColor;
@@ -44,13 +44,13 @@ struct ListLook {
   uint8_t mode, lineHeight;
   int16_t textTop;
 };
-constexpr ListLook kGearLook = {280, 120, 290, 340, "child02", 31, 30, 2113, 50, false, 2, 0, 0};
-constexpr ListLook kMaterialLook = {280, 140, 295, 326, "cwugon2", 2113, 42, 31, 0, false, 2, 20, 58};
-constexpr ListLook kAttributeLook = {280, 120, 238, 130, "add005", 2113, 30, 31, 25, false, 1, 39, 76};
-constexpr ListLook kTeleportLook = {300, 200, 196, 144, "add004", 1344, 30, 31, 40, true, 1, 0, 0};
-constexpr ListLook kOwlLook = {300, 200, 194, 195, "add001", 1397, 22, 31, 15, true, 1, 26, 58};
-constexpr ListLook kBindingLook = {300, 200, 194, 133, "add009", 31, 30, 2113, 25, false, 1, 30, 56};
-constexpr ListLook kSharkLook = {302, 228, 254, 300, "add007", 1397, 30, 31, 0, true, 2, 20, 18};
+constexpr ItemListLook kGearLook = {280, 120, 290, 340, "child02", 31, 30, 2113, 50, false, 2, 0, 0};
+constexpr ItemListLook kMaterialLook = {280, 140, 295, 326, "cwugon2", 2113, 42, 31, 0, false, 2, 20, 58};
+constexpr ItemListLook kAttributeLook = {280, 120, 238, 130, "add005", 2113, 30, 31, 25, false, 1, 39, 76};
+constexpr ItemListLook kTeleportLook = {300, 200, 196, 144, "add004", 1344, 30, 31, 40, true, 1, 0, 0};
+constexpr ItemListLook kOwlLook = {300, 200, 194, 195, "add001", 1397, 22, 31, 15, true, 1, 26, 58};
+constexpr ItemListLook kBindingLook = {300, 200, 194, 133, "add009", 31, 30, 2113, 25, false, 1, 30, 56};
+constexpr ItemListLook kSharkLook = {302, 228, 254, 300, "add007", 1397, 30, 31, 0, true, 2, 20, 18};
 
 // The four resource searches, the two kinds of book binding and the treasure books: tables of
 // the martial-arts data, kept here until it holds them.
@@ -60,7 +60,7 @@ constexpr const char* kBookTypeTexts[] = {"秘本", "宝典"};
 constexpr uint16_t kFirstTreasureBook = 57001;
 constexpr int32_t kTreasureBooks = 243;
 
-TVorn_Form& BeginList(const ListLook& look, const std::string& title) {
+TVorn_Form& BeginItemList(const ItemListLook& look, const std::string& title) {
   TVorn_Form& list = *SelectionList;
   list.CloseList();
   list.SetBounds(look.left, look.top, look.width, look.height);
@@ -74,7 +74,7 @@ TVorn_Form& BeginList(const ListLook& look, const std::string& title) {
   return list;
 }
 
-void ShowList(TVorn_Form& list, const ListLook& look) {
+void ShowItemList(TVorn_Form& list, const ItemListLook& look) {
   list.ShowForm(look.mode);
   if (look.lineHeight) list.SetLineHeight(look.lineHeight);
   if (look.textTop) list.SetTextTop(look.textTop);
@@ -82,7 +82,7 @@ void ShowList(TVorn_Form& list, const ListLook& look) {
 
 // The pieces of bags 1 and 2, bag 1 first, that the test keeps.
 template <class Keep>
-std::vector<ItemSlot> GearPieces(Keep keep) {
+std::vector<ItemSlot> BagGearPieces(Keep keep) {
   std::vector<ItemSlot> pieces;
   for (const int32_t bag : {1, 2}) {
     for (int32_t slot = 0; slot < wb_Role1->bagLen[size_t(bag)]; ++slot) {
@@ -93,13 +93,13 @@ std::vector<ItemSlot> GearPieces(Keep keep) {
   return pieces;
 }
 
-const ItemDef& DefOf(uint16_t id) {
+const ItemDef& UsedItemDef(uint16_t id) {
   uint16_t index = 0;
   return GetItemDef(id, index);
 }
 
 bool IsLeveledGear(uint16_t id) {
-  const ItemDef& def = DefOf(id);
+  const ItemDef& def = UsedItemDef(id);
   return def.ItemClass() == 11 && def.Level() != 0;
 }
 
@@ -116,11 +116,11 @@ bool IsEnchantMaterial(int32_t bag, uint16_t id) {
 }
 
 void FillEnchantList(const UsePiece& use) {
-  TVorn_Form& list = BeginList(kGearLook, "请选择武器装备");
+  TVorn_Form& list = BeginItemList(kGearLook, "请选择武器装备");
   list.Context = use.id;
   const int32_t shift = 4 * (use.id - 37159 + 1);
   int32_t index = 0;
-  for (const ItemSlot& piece : GearPieces([&](int32_t bag, const ItemSlot& p) {
+  for (const ItemSlot& piece : BagGearPieces([&](int32_t bag, const ItemSlot& p) {
          return (IsEnchantMaterial(bag, p.id) || IsLeveledGear(p.id)) &&
                 ((p.value >> shift) & 0xF) != 0;
        })) {
@@ -130,17 +130,17 @@ void FillEnchantList(const UsePiece& use) {
   }
   list.OnChoose = ChooseEnchantGear;
   list.OnHover = ShowEnchantTip;
-  ShowList(list, kGearLook);
+  ShowItemList(list, kGearLook);
 }
 
 // The material lists of 37395-37402 and 58513: names, and the pieces for the hover tip.
 template <class Keep>
 void FillMaterialList(const std::string& title, Keep keep, ListProcedure choose,
                       ListProcedure hover) {
-  TVorn_Form& list = BeginList(kMaterialLook, title);
+  TVorn_Form& list = BeginItemList(kMaterialLook, title);
   list.Context = uint32_t(FindKitPicture("add004"));
   uint8_t counter = 0;
-  for (const ItemSlot& piece : GearPieces([&](int32_t, const ItemSlot& p) { return keep(p); })) {
+  for (const ItemSlot& piece : BagGearPieces([&](int32_t, const ItemSlot& p) { return keep(p); })) {
     ++counter;
     const std::string name = ItemName(piece.id);
     list.AddLine(name);
@@ -151,7 +151,7 @@ void FillMaterialList(const std::string& title, Keep keep, ListProcedure choose,
   }
   list.OnChoose = std::move(choose);
   list.OnHover = std::move(hover);
-  ShowList(list, kMaterialLook);
+  ShowItemList(list, kMaterialLook);
 }
 
 bool AncientWeaponWorn(uint16_t worn) {
@@ -166,7 +166,7 @@ FamilyAnswer FillAncientAttributes() {
     Kit().AddNotice("请先装备上古武器", 0);
     return FamilyAnswer::kDone;
   }
-  TVorn_Form& list = BeginList(kAttributeLook, "上古武器属性");
+  TVorn_Form& list = BeginItemList(kAttributeLook, "上古武器属性");
   list.Context = uint32_t(FindKitPicture("add004"));
   for (size_t i = 1; StageTables && i <= 40; ++i) {
     if (StageTables->upgradableWeapons[i].itemId != worn) continue;
@@ -179,17 +179,17 @@ FamilyAnswer FillAncientAttributes() {
   }
   list.OnChoose = ChooseAncientWeaponAttribute;
   list.CloseOnChoose = false;
-  ShowList(list, kAttributeLook);
+  ShowItemList(list, kAttributeLook);
   return FamilyAnswer::kDone;
 }
 
 FamilyAnswer FillTeleportMemory(const UsePiece& use) {
   if (!ItemWindows().CanUseTeleportItem()) return FamilyAnswer::kGoOn;
-  TVorn_Form& list = BeginList(kTeleportLook, "乾坤诀");
+  TVorn_Form& list = BeginItemList(kTeleportLook, "乾坤诀");
   list.AddLine("1.记忆此地");
   list.AddLine("2.使用乾坤诀");
   list.OnChoose = ChooseTeleportMemory;
-  ShowList(list, kTeleportLook);
+  ShowItemList(list, kTeleportLook);
   ItemUseHooks().SetUsedItemKind(use.count);
   ItemUseHooks().SetBarItem(use.id);
   HideUnlessBar(use);
@@ -212,7 +212,7 @@ FamilyAnswer FillTreasureBooks(const UseContext& use) {
     return FamilyAnswer::kDone;
   }
   RememberPiece(use.piece);
-  TVorn_Form& list = BeginList(kMaterialLook, "选 择 欲 合 定 的 宝 典");
+  TVorn_Form& list = BeginItemList(kMaterialLook, "选 择 欲 合 定 的 宝 典");
   std::vector<uint16_t> ids;
   for (int32_t i = 0; i < kTreasureBooks; ++i) {
     ids.push_back(uint16_t(kFirstTreasureBook + i));
@@ -220,12 +220,12 @@ FamilyAnswer FillTreasureBooks(const UseContext& use) {
   }
   ItemWindows().SetManualChoices(ids);
   list.OnChoose = [](int32_t line) { ItemWindows().ChooseManualToCombine(line); };
-  ShowList(list, kMaterialLook);
+  ShowItemList(list, kMaterialLook);
   return FamilyAnswer::kGoOn;
 }
 
 void FillRestoreManuals() {
-  TVorn_Form& list = BeginList(kMaterialLook, "选择欲还原的宝典或秘本");
+  TVorn_Form& list = BeginItemList(kMaterialLook, "选择欲还原的宝典或秘本");
   static constexpr IdRange kFiveOf[] = {
       {33553, 33557}, {33624, 33635}, {33788, 33813}, {57701, 57900}};
   int32_t index = 0;
@@ -238,16 +238,16 @@ void FillRestoreManuals() {
     ++index;
   }
   list.OnChoose = [](int32_t line) { ItemWindows().ChooseManualToRestore(line); };
-  ShowList(list, kMaterialLook);
+  ShowItemList(list, kMaterialLook);
 }
 
 void FillDoublingMaterials() {
-  TVorn_Form& list = BeginList(kMaterialLook, "请选择加倍原料");
+  TVorn_Form& list = BeginItemList(kMaterialLook, "请选择加倍原料");
   list.LineWords.fill(0);
   int32_t index = 0;
   for (int32_t slot = 0; slot < wb_Role1->bagLen[4] && index < 200; ++slot) {
     const uint16_t id = wb_Role1->bags[4][size_t(slot)].id;
-    if (DefOf(id).Kind() != 34) continue;
+    if (UsedItemDef(id).Kind() != 34) continue;
     if (std::find(list.LineWords.begin(), list.LineWords.begin() + index, id) !=
         list.LineWords.begin() + index) {
       continue;
@@ -256,11 +256,11 @@ void FillDoublingMaterials() {
     list.AddLine(ItemName(id));
   }
   list.OnChoose = [](int32_t line) { ItemWindows().ChooseDoublingMaterial(line); };
-  ShowList(list, kMaterialLook);
+  ShowItemList(list, kMaterialLook);
 }
 
 void FillSharkGear() {
-  TVorn_Form& list = BeginList(kSharkLook, ItemName(37300));
+  TVorn_Form& list = BeginItemList(kSharkLook, ItemName(37300));
   list.TipItems.fill({});
   list.ItemTips = true;
   int32_t index = 0;
@@ -274,7 +274,7 @@ void FillSharkGear() {
   list.OnHover = [](int32_t i) {
     if (SelectionList) ShowSharkGearTip(*SelectionList, i);
   };
-  ShowList(list, kSharkLook);
+  ShowItemList(list, kSharkLook);
 }
 
 // ---- Skill books ----
@@ -409,28 +409,28 @@ FamilyAnswer UseSelectionFamily(ItemFamily family, const UsePiece& piece) {
     case ItemFamily::kTeleportMemoryList:
       return FillTeleportMemory(piece);
     case ItemFamily::kOwlSearchList: {
-      TVorn_Form& list = BeginList(kOwlLook, "寻找资源");
+      TVorn_Form& list = BeginItemList(kOwlLook, "寻找资源");
       for (const char* text : kResourceSearchTexts) list.AddLine(text);
       list.OnChoose = [](int32_t line) { ItemWindows().ChooseOwlSearch(line); };
-      ShowList(list, kOwlLook);
+      ShowItemList(list, kOwlLook);
       return FamilyAnswer::kDone;
     }
     case ItemFamily::kBindingBookList: {
       if (use.battle) return Refuse("战斗中不能使用此物品"), FamilyAnswer::kDone;
       RememberPiece(piece);
-      TVorn_Form& list = BeginList(kBindingLook, "请选择要装订的书类");
+      TVorn_Form& list = BeginItemList(kBindingLook, "请选择要装订的书类");
       list.AddLine(std::string("1.") + kBookTypeTexts[0]);
       list.AddLine(std::string("2.") + kBookTypeTexts[1]);
       list.OnChoose = [](int32_t line) { ItemWindows().ChooseBindingBookType(line); };
-      ShowList(list, kBindingLook);
+      ShowItemList(list, kBindingLook);
       break;
     }
     case ItemFamily::kProfessionList: {
-      TVorn_Form& list = BeginList(kMaterialLook, "职业种类");
+      TVorn_Form& list = BeginItemList(kMaterialLook, "职业种类");
       list.Context3 = uint32_t(piece.slot);
       for (int32_t p = 1; p <= 11; ++p) list.AddLine(ProfessionName(p));
       list.OnChoose = ChooseProfession;
-      ShowList(list, kMaterialLook);
+      ShowItemList(list, kMaterialLook);
       break;
     }
     case ItemFamily::kTreasureBookList:

@@ -13,6 +13,7 @@
 #include "windows/bonus_form.h"
 #include "windows/costume_form.h"
 #include "windows/face_off_forms.h"
+#include "windows/item_form.h"
 #include "windows/ghost_form.h"
 #include "windows/item_info_link.h"
 #include "windows/item_rules.h"
@@ -49,15 +50,15 @@ constexpr DrillMode kDrillModes[] = {{28285, 3}, {28286, 4}, {28287, 5}, {28288,
 // The treasure map item's spot: map 9806 at (8736, 2304).
 constexpr char kTreasureMapSpot[] = "\x4E\x26\x20\x22\x00\x09";
 
-FamilyAnswer Done() {
+FamilyAnswer FamilyDone() {
   return FamilyAnswer::kDone;
 }
-FamilyAnswer RefuseDone(const char* text) {
+FamilyAnswer RefuseFamily(const char* text) {
   Refuse(text);
   return FamilyAnswer::kDone;
 }
 
-void ShowChoice(const UsePiece& piece, int32_t kind, const std::string& text) {
+void ShowItemChoice(const UsePiece& piece, int32_t kind, const std::string& text) {
   ItemWindows().ShowChoiceList(kind, text);
   HideUnlessBar(piece);
 }
@@ -67,11 +68,11 @@ bool SpecialUniformMap() {
   return map == 1744 || map == 1755;
 }
 
-void Ask(int32_t tag, const std::string& question, TNumberAnswer answer) {
+void AskItemQuestion(int32_t tag, const std::string& question, TNumberAnswer answer) {
   if (OKCancelForm) OKCancelForm->Ask(tag, question, std::move(answer));
 }
 
-void AskText(const std::string& prompt, TTextAnswer answer) {
+void AskItemText(const std::string& prompt, TTextAnswer answer) {
   if (TextInputForm) TextInputForm->AskText(prompt, std::move(answer));
 }
 
@@ -79,28 +80,28 @@ void AskText(const std::string& prompt, TTextAnswer answer) {
 FamilyAnswer AskWithKey(const UsePiece& piece, uint16_t key, int32_t tag, const char* question,
                         TNumberAnswer answer, const char* missing) {
   if (wb_Role1->CountItemById(key) > 0) {
-    Ask(tag, question, std::move(answer));
+    AskItemQuestion(tag, question, std::move(answer));
   } else {
     Refuse(missing);
   }
   HideUnlessBar(piece);
-  return Done();
+  return FamilyDone();
 }
 
 // The graduation tokens: merchants and roles without a school are refused; the school kind
 // decides between the question and the refusal.
 FamilyAnswer UseGraduationToken(const UsePiece& piece, bool lifelong) {
-  if (IsMerchantKind(OwnManRoleKind())) return RefuseDone("商人,不能使用此指令");
+  if (IsMerchantKind(OwnManRoleKind())) return RefuseFamily("商人,不能使用此指令");
   const uint16_t school = wb_Role1->GetSchool();
-  if (school == 0) return RefuseDone("你没有门派 无法使用此指令");
+  if (school == 0) return RefuseFamily("你没有门派 无法使用此指令");
   const bool asks = lifelong ? school > 99 : school < 101;
   if (!asks) {
-    return RefuseDone(lifelong ? "您是NPC终身门派,不可使用此物品" : "您是玩家门派,不可使用此物品");
+    return RefuseFamily(lifelong ? "您是NPC终身门派,不可使用此物品" : "您是玩家门派,不可使用此物品");
   }
   ItemUseHooks().RememberSlot(piece.slot);
-  Ask(0, lifelong ? "确定使用终身令吗？" : "确定使用毕业令吗？", ConfirmUseFromPanel);
+  AskItemQuestion(0, "确定使用毕业令吗？", ConfirmUseFromPanel);
   HideUnlessBar(piece);
-  return Done();
+  return FamilyDone();
 }
 
 // The learning-point and aura questions: the refusal when the value is on the wrong side, else
@@ -139,10 +140,10 @@ FamilyAnswer AskPointQuestion(const PointQuestion& row, const UsePiece& piece) {
   if (refused) {
     Refuse(row.refusal);
   } else {
-    Ask(piece.slot, row.question, row.answer);
+    AskItemQuestion(piece.slot, row.question, row.answer);
   }
   HideUnlessBar(piece);
-  return Done();
+  return FamilyDone();
 }
 
 FamilyAnswer AskSunflowerManual(const UsePiece& piece) {
@@ -168,15 +169,15 @@ FamilyAnswer AskSunflowerManual(const UsePiece& piece) {
   } else if (role.castrated) {
     UsePieceNow(piece);
   } else {
-    Ask(0, "欲练神功，引刀自宫", [](bool ok, int32_t) { ItemWindows().ConfirmSelfCastration(ok); });
+    AskItemQuestion(0, "欲练神功，引刀自宫", [](bool ok, int32_t) { ItemWindows().ConfirmSelfCastration(ok); });
   }
   HideUnlessBar(piece);
-  return Done();
+  return FamilyDone();
 }
 
 FamilyAnswer AskPetFeeding(const UseContext& use) {
   const UsePiece& piece = use.piece;
-  if (ItemUseHooks().PetId() == 0 || use.battle || !TextInputForm) return Done();
+  if (ItemUseHooks().PetId() == 0 || use.battle || !TextInputForm) return FamilyDone();
   RememberPiece(piece);
   const int32_t held =
       std::min<int32_t>(kMostFedShown, wb_Role1->CountFreeItemByIdValue(piece.id, piece.value,
@@ -184,17 +185,17 @@ FamilyAnswer AskPetFeeding(const UseContext& use) {
   TextInputForm->AskNumber("请输入『" + ItemName(piece.id).substr(0, kFeedNameBytes) +
                                "』的喂养数量" + " 1.." + std::to_string(held),
                            0, FeedingAmountEntered);
-  return Done();
+  return FamilyDone();
 }
 
 FamilyAnswer OpenLittleGhost(const UseContext& use) {
   if (use.battle) return FamilyAnswer::kGoOn;
   if (!GhostForm || GhostForm->NotNamed) {
     if (wb_Role1->basicSkills[kBasicPoison].level < 20) {
-      return RefuseDone("基毒等级未达二十级，不能饲养小鬼");
+      return RefuseFamily("基毒等级未达二十级，不能饲养小鬼");
     }
     if (!GhostForm) TB_DevilForm::Open();
-    AskText("请输入小鬼的名称(最大五个中文字或十个英文字)", [](bool ok, const std::string& name) {
+    AskItemText("请输入小鬼的名称(最大五个中文字或十个英文字)", [](bool ok, const std::string& name) {
       if (GhostForm) GhostForm->NameEntered(ok, name);
     });
   } else {
@@ -202,24 +203,24 @@ FamilyAnswer OpenLittleGhost(const UseContext& use) {
     GhostForm->Show();
   }
   HideUnlessBar(use.piece);
-  return Done();
+  return FamilyDone();
 }
 
 FamilyAnswer OpenDrillWindow(const UsePiece& piece) {
   const Twb_Man* own = GetOwnMan();
-  if (own && own->Id() >= 71 && own->Id() <= 400) return Done();
-  if (OwnManMap() == kJailMapOfDrill) return RefuseDone("此处无法修练武功");
-  if ((Cursor && Cursor->CommandMode) || (SceneCtrl && SceneCtrl->effectBusy)) return Done();
+  if (own && own->Id() >= 71 && own->Id() <= 400) return FamilyDone();
+  if (OwnManMap() == kJailMapOfDrill) return RefuseFamily("此处无法修练武功");
+  if ((Cursor && Cursor->CommandMode) || (SceneCtrl && SceneCtrl->effectBusy)) return FamilyDone();
   for (const DrillMode& row : kDrillModes) {
     if (row.id == piece.id) ItemWindows().OpenDrillWugon(row.mode);
   }
   HideUnlessBar(piece);
-  return Done();
+  return FamilyDone();
 }
 
 FamilyAnswer AskTeleportPlace(const UsePiece& piece) {
   const bool skipTest = piece.id == 58117 && SceneNumber() == 1624 && BattleRunning();
-  if (!skipTest && !ItemWindows().CanUseTeleportItem()) return Done();
+  if (!skipTest && !ItemWindows().CanUseTeleportItem()) return FamilyDone();
   if (!ListTextInputForm) {
     TVorn_TextInputForm& form = ListTextInputForm.Create(5);
     if (MenuHandler) MenuHandler->AddForm(&form);
@@ -263,16 +264,16 @@ FamilyAnswer UseQuestionFamily(ItemFamily family, const UseContext& use) {
     case ItemFamily::kLifeGraduationToken:
       return UseGraduationToken(piece, true);
     case ItemFamily::kRestoreDoll:
-      if (use.battle) return Done();
-      if (!WearsAncientWeapon()) return RefuseDone("请先装备上古武器");
+      if (use.battle) return FamilyDone();
+      if (!WearsAncientWeapon()) return RefuseFamily("请先装备上古武器");
       if (piece.quickSlot >= 0) {
-        Ask(piece.quickSlot, "确定使用还原娃娃?",
+        AskItemQuestion(piece.quickSlot, "确定使用还原娃娃?",
             [](bool ok, int32_t tag) { ConfirmRestoreDollFromBar(ok, uint32_t(tag)); });
       } else {
-        Ask(piece.slot, "确定使用还原娃娃?",
+        AskItemQuestion(piece.slot, "确定使用还原娃娃?",
             [](bool ok, int32_t tag) { ConfirmRestoreDoll(ok, uint32_t(tag)); });
       }
-      return Done();
+      return FamilyDone();
     case ItemFamily::kSunflowerManual:
       return AskSunflowerManual(piece);
     case ItemFamily::kDollWagon:
@@ -280,24 +281,24 @@ FamilyAnswer UseQuestionFamily(ItemFamily family, const UseContext& use) {
         Refuse("身上需有20只替身娃娃");
       } else {
         RememberPiece(piece);
-        Ask(0, "确定要将替身娃娃集合为娃娃车吗?",
+        AskItemQuestion(0, "确定要将替身娃娃集合为娃娃车吗?",
             [](bool ok, int32_t) { ItemWindows().ConfirmDollWagon(ok); });
       }
       HideUnlessBar(piece);
-      return Done();
+      return FamilyDone();
     case ItemFamily::kMemoryBooks:
     case ItemFamily::kMiddleMemoryBooks: {
       const bool full = family == ItemFamily::kMemoryBooks;
       if (wb_Role1->CountItemById(full ? 58182 : 63524) < (full ? 8 : 4)) {
-        return RefuseDone(full ? "记忆天书(满)不足！" : "中记忆天书(满)不足！");
+        return RefuseFamily(full ? "记忆天书(满)不足！" : "中记忆天书(满)不足！");
       }
       ItemUseHooks().RememberSlot(piece.slot);
-      Ask(0,
+      AskItemQuestion(0,
           full ? "确定将八本记忆天书(满)与一本武学全书(空)转换为一本武学全书(满)？"
                : "确定将四本中记忆天书(满)与一本武学秘本(空)转换为一本武学秘本(满)？",
           ConfirmUseFromPanel);
       HideUnlessBar(piece);
-      return Done();
+      return FamilyDone();
     }
     default:
       for (const PointQuestion& row : kPointQuestions) {
@@ -311,24 +312,24 @@ FamilyAnswer UsePromptFamily(ItemFamily family, const UseContext& use) {
   const UsePiece& piece = use.piece;
   switch (family) {
     case ItemFamily::kFireworkText:
-      if (use.battle) return Done();
-      AskText("请输入烟火要产生的字(最多8个字)",
+      if (use.battle) return FamilyDone();
+      AskItemText("请输入烟火要产生的字(最多8个字)",
               [](bool ok, const std::string& text) { ItemWindows().FireworkTextEntered(ok, text); });
       break;
     case ItemFamily::kWishText:
       if (TextInputForm && TextInputForm->TextEditor) TextInputForm->TextEditor->SetMaxLength(32);
-      AskText("请输入你的许愿语",
+      AskItemText("请输入你的许愿语",
               [](bool ok, const std::string& text) { ItemWindows().WishTextEntered(ok, text); });
       break;
     case ItemFamily::kFindPerson:
       if (use.battle) return FamilyAnswer::kGoOn;
       ItemUseHooks().SetUsedItemKind(piece.count);
-      AskText("请输入要寻找的人",
+      AskItemText("请输入要寻找的人",
               [](bool ok, const std::string& text) { ItemWindows().FindPersonEntered(ok, text); });
       break;
     case ItemFamily::kHuntTarget:
       ItemWindows().SetHuntItem(piece.id, piece.value, piece.count);
-      AskText("输入要追杀的玩家名字",
+      AskItemText("输入要追杀的玩家名字",
               [](bool ok, const std::string& text) { ItemWindows().HuntTargetEntered(ok, text); });
       if (Cursor) Cursor->QuickSlot = 255;
       break;
@@ -343,7 +344,7 @@ FamilyAnswer UsePromptFamily(ItemFamily family, const UseContext& use) {
       return FamilyAnswer::kNotHeld;
   }
   HideUnlessBar(piece);
-  return Done();
+  return FamilyDone();
 }
 
 FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
@@ -351,8 +352,8 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
   ItemWindowsGameLink& windows = ItemWindows();
   switch (family) {
     case ItemFamily::kBeautifyCardReader:
-      if (use.battle) return RefuseDone("战斗中不能使用");
-      if (windows.CardReaderOpen()) return Done();
+      if (use.battle) return RefuseFamily("战斗中不能使用");
+      if (windows.CardReaderOpen()) return FamilyDone();
       windows.OpenCardReader();
       UsePieceNow(piece);
       break;
@@ -361,12 +362,12 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       HideUnlessBar(piece);
       return FamilyAnswer::kGoOn;
     case ItemFamily::kTradeStallWindow:
-      if (InfoSources().TradingLevel() == 0) return RefuseDone("商道等级不足");
+      if (InfoSources().TradingLevel() == 0) return RefuseFamily("商道等级不足");
       windows.OpenStallWindow(true);
       HideUnlessBar(piece);
       return FamilyAnswer::kGoOn;
     case ItemFamily::kQuizWindow:
-      if (Commute && Commute->useSecondary) return Done();
+      if (Commute && Commute->useSecondary) return FamilyDone();
       windows.OpenQuizWindow(ItemWindows().InventoryModeFlag() ? 4 : 3);
       if (Commute) Commute->Send(std::string{'\x31', '\xAF', '\x02'});
       break;
@@ -374,7 +375,7 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       windows.FillLogoutStudy();
       break;
     case ItemFamily::kGuardianDeity: {
-      if (use.battle) return RefuseDone("战斗中不能使用此物品");
+      if (use.battle) return RefuseFamily("战斗中不能使用此物品");
       bool resting = false;
       const int32_t slot = windows.GuardianSlotOf(piece.id, resting);
       if (slot == 0) return FamilyAnswer::kGoOn;
@@ -386,19 +387,19 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       break;
     }
     case ItemFamily::kFlowerWindow:
-      if (piece.state != 0) return Done();
+      if (piece.state != 0) return FamilyDone();
       windows.OpenFlowerWindow(piece.id);
       break;
     case ItemFamily::kSkyLantern:
-      if (piece.state != 0) return Done();
+      if (piece.state != 0) return FamilyDone();
       windows.OpenSkyLantern(piece.id);
       break;
     case ItemFamily::kFaceOff:
-      if (wb_Role1->CountItemById(40785) > 0) return RefuseDone("请先卸下盟主令牌");
-      if (piece.state != 0) return Done();
+      if (wb_Role1->CountItemById(40785) > 0) return RefuseFamily("请先卸下盟主令牌");
+      if (piece.state != 0) return FamilyDone();
       HideUnlessBar(piece);
       OpenRoleLookPicker(OwnManRoleKind(), OwnManLook(), 1);
-      return Done();
+      return FamilyDone();
     case ItemFamily::kMazeMapFocus:
       ItemSide().ShowMazeMap();
       break;
@@ -415,9 +416,9 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       windows.OpenStoneMaker();
       break;
     case ItemFamily::kPortableBank:
-      if (wb_Role1->itemUse.moneyLock) return RefuseDone("钱装上锁，请开通手机锁");
-      if (SpecialUniformMap()) return RefuseDone("特殊场景不能使用此物品");
-      if (use.battle) return Done();
+      if (wb_Role1->itemUse.moneyLock) return RefuseFamily("钱装上锁，请开通手机锁");
+      if (SpecialUniformMap()) return RefuseFamily("特殊场景不能使用此物品");
+      if (use.battle) return FamilyDone();
       ItemWindows().SetPortableBankSlot(piece.slot);
       windows.OpenPortableBank();
       break;
@@ -443,7 +444,7 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       OpenTreasurePrompt(std::string_view(kTreasureMapSpot, 6), 1);
       break;
     case ItemFamily::kNpcTalk:
-      if (use.battle) return RefuseDone("战斗中不能使用");
+      if (use.battle) return RefuseFamily("战斗中不能使用");
       if (!windows.NpcTalkOpen()) windows.OpenNpcTalk(5);
       ItemUseHooks().SetUsedItemKind(piece.count);
       break;
@@ -451,7 +452,7 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       windows.OpenExplainForm();
       break;
     case ItemFamily::kPortableMenus:
-      if (use.battle) return RefuseDone("战斗中不能使用此物品");
+      if (use.battle) return RefuseFamily("战斗中不能使用此物品");
       windows.OpenPortableMenu(piece.id);
       UsePieceNow(piece);
       break;
@@ -459,9 +460,9 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       HideUnlessBar(piece);
       ItemWindows().SetMiniGameFlag();
       if (SceneCtrl) SceneCtrl->StartMiniGame(50);
-      return Done();
+      return FamilyDone();
     case ItemFamily::kLearnPointReset:
-      if (!IsMerchantKind(OwnManLook())) return RefuseDone("使用条件不符"), FamilyAnswer::kGoOn;
+      if (!IsMerchantKind(OwnManLook())) return RefuseFamily("使用条件不符"), FamilyAnswer::kGoOn;
       if (windows.OpenLearnPointReset()) ItemUseHooks().ReleaseBagSlot(piece.bag, piece.slot);
       windows.LearnPointResetStep2();
       break;
@@ -474,7 +475,7 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       return FamilyAnswer::kNotHeld;
   }
   HideUnlessBar(piece);
-  return Done();
+  return FamilyDone();
 }
 
 FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
@@ -482,52 +483,52 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
   const uint16_t id = piece.id;
   switch (family) {
     case ItemFamily::kChoiceListById:
-      ShowChoice(piece, 37 + (id - 28299), std::to_string(id));
-      return Done();
+      ShowItemChoice(piece, 37 + (id - 28299), std::to_string(id));
+      return FamilyDone();
     case ItemFamily::kChoiceListBySlot:
-      ShowChoice(piece, id == 37136 ? 27 : 28, std::to_string(piece.slot));
-      return Done();
+      ShowItemChoice(piece, id == 37136 ? 27 : 28, std::to_string(piece.slot));
+      return FamilyDone();
     case ItemFamily::kGuardianChoiceList:
       if (!StageTables || (!StageTables->guardianSlotUsed[1] && !StageTables->guardianSlotUsed[2])) {
         return FamilyAnswer::kGoOn;
       }
-      ShowChoice(piece, 36, {});
-      return Done();
+      ShowItemChoice(piece, 36, {});
+      return FamilyDone();
     case ItemFamily::kTreasureBoxChoiceList:
       wb_Role1->itemUse.pendingItemId = id;
       ItemWindows().ShowChoiceList(44, {});
       ItemWindows().SetLabaSlot(piece.slot);
       HideUnlessBar(piece);
-      return Done();
+      return FamilyDone();
     case ItemFamily::kSlotChoiceList:
-      if (use.battle) return RefuseDone("战斗中不能使用此物品");
-      ShowChoice(piece, 2, std::to_string(piece.slot));
-      return Done();
+      if (use.battle) return RefuseFamily("战斗中不能使用此物品");
+      ShowItemChoice(piece, 2, std::to_string(piece.slot));
+      return FamilyDone();
     case ItemFamily::kAncientWeaponChoiceList:
-      if (use.battle) return Done();
-      if (!WearsAncientWeapon()) return RefuseDone("请先装备上古武器");
+      if (use.battle) return FamilyDone();
+      if (!WearsAncientWeapon()) return RefuseFamily("请先装备上古武器");
       ItemWindows().ShowChoiceList(24, {});
-      return Done();
+      return FamilyDone();
     case ItemFamily::kContestChoiceList:
-      if (use.battle) return RefuseDone("战斗中不能使用此物品");
-      ShowChoice(piece, 25, std::to_string(id));
-      return Done();
+      if (use.battle) return RefuseFamily("战斗中不能使用此物品");
+      ShowItemChoice(piece, 25, std::to_string(id));
+      return FamilyDone();
     case ItemFamily::kChoiceList10:
-      ShowChoice(piece, 10, {});
-      return Done();
+      ShowItemChoice(piece, 10, {});
+      return FamilyDone();
     case ItemFamily::kChoiceList11:
-      ShowChoice(piece, 11, std::to_string(piece.count) + "@" + std::to_string(piece.slot));
-      return Done();
+      ShowItemChoice(piece, 11, std::to_string(piece.count) + "@" + std::to_string(piece.slot));
+      return FamilyDone();
     case ItemFamily::kPartyChoiceList:
-      if (OwnManInParty()) return RefuseDone("组队状态下不可使用此物品");
-      ShowChoice(piece, 17, {});
-      return Done();
+      if (OwnManInParty()) return RefuseFamily("组队状态下不可使用此物品");
+      ShowItemChoice(piece, 17, {});
+      return FamilyDone();
     case ItemFamily::kGuardianLists:
       ItemWindows().ShowGuardianList(id == 37284);
       break;
     case ItemFamily::kServerList121:
-      if (use.battle) return RefuseDone("战斗中不能使用此物品");
-      if (SpecialUniformMap()) return RefuseDone("特殊场景不能使用此物品");
+      if (use.battle) return RefuseFamily("战斗中不能使用此物品");
+      if (SpecialUniformMap()) return RefuseFamily("特殊场景不能使用此物品");
       ShowServerList(255, 121, {});
       break;
     case ItemFamily::kServerList110:
@@ -553,7 +554,7 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
       return FamilyAnswer::kNotHeld;
   }
   HideUnlessBar(piece);
-  return Done();
+  return FamilyDone();
 }
 
 }  // namespace

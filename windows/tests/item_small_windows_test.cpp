@@ -129,7 +129,7 @@ TEST_F(SmallItemWindowsTest, OkDigsOrUsesTheMapOnlyAtTheSpot) {
 
 TEST_F(SmallItemWindowsTest, ShortOrLandSpotDataOpensNothing) {
   for (const std::string& bad : {std::string("\x4E\x26\x20\x22\x00", 5),
-                                 std::string("\xDC\x25\x20\x22\x00\x09", 6), std::string()}) {
+                                 std::string("\xE4\x25\x20\x22\x00\x09", 6), std::string()}) {
     EXPECT_FALSE(OpenTreasurePrompt(bad, 0));
     EXPECT_FALSE(TreasurePrompt);
   }

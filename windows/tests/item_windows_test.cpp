@@ -11,6 +11,7 @@
 #include "windows/item_form.h"
 #include "windows/item_use_lists.h"
 #include "windows/item_windows_link.h"
+#include "windows/treasure_prompt.h"
 #include "windows/tests/item_use_fixture.h"
 #include "windows/vorn_form.h"
 #include "world/man_manager.h"

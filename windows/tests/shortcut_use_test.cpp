@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "world/quick_slot.h"
 #include "windows/shortcut_use.h"
 #include "windows/tests/item_use_fixture.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
+#include "world/quick_slot.h"
 #include "world/scene_ctrl.h"
 
 namespace {
