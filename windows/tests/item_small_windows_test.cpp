@@ -177,6 +177,33 @@ TEST_F(SmallItemWindowsTest, AConfirmedReferrerNameGoesOutCut) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"31 3C " + std::string("6E 6E 6E 6E 6E 6E 6E 6E 6E 6E 6E 6E 6E 6E 6E 6E")});
 }
 
+TEST_F(SmallItemWindowsTest, TheReferralMenuLeadsToTheBundlesAndThePrizesSendNothingYet) {
+  ASSERT_TRUE(OpenBonusForm(1, {}));
+  BonusForm->BonusLineChosen(1);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"活动已结束"});
+  EXPECT_FALSE(BonusForm);
+  OpenBonusForm(1, {});
+  BonusForm->BonusLineChosen(2);
+  ASSERT_TRUE(BonusForm);
+  EXPECT_EQ(BonusForm->BonusMode, 2);
+  BonusForm->BonusLineChosen(2);
+  EXPECT_EQ(OKCancelForm->Prompt, "你已确定选择兑换 B 匡兜");
+  OKCancelForm->Confirm();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"8A 11 02"});
+  EXPECT_FALSE(BonusForm);
+  // A prize list: cancel keeps it, OK closes it; which bytes carry a prize is not settled.
+  OpenBonusForm(6, {});
+  EXPECT_EQ(BonusForm->LineCount(), 3);
+  BonusForm->BonusLineChosen(3);
+  OKCancelForm->Cancel();
+  ASSERT_TRUE(BonusForm);
+  EXPECT_TRUE(BonusForm->Visible);
+  BonusForm->BonusLineChosen(3);
+  OKCancelForm->Confirm();
+  EXPECT_FALSE(BonusForm);
+  EXPECT_TRUE(Sent().empty());
+}
+
 class ItemActionMenuTest : public SmallItemWindowsTest {
  protected:
   static constexpr uint16_t kPiece = 40001;
