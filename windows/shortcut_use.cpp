@@ -8,6 +8,7 @@
 #include "net/msg_sender.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
+#include "windows/item_form.h"
 #include "windows/item_rules.h"
 #include "windows/item_side_link.h"
 #include "windows/item_use.h"
@@ -82,8 +83,17 @@ constexpr IdRange kBarPlainUse[] = {
 constexpr IdRange kBarSourceAfter[] = {{37380, 37380}, {48022, 48022}, {48036, 48036},
                                        {58012, 58016}, {58108, 58108}, {58117, 58118},
                                        {58590, 58590}};
+// Families whose window or cursor the bar opens and whose slot it then erases.
+constexpr IdRange kBarEraseAfter[] = {{37007, 37011}, {37013, 37015}, {40304, 40306},
+                                      {40497, 40499}, {40759, 40759}, {58509, 58512}};
 // The hidden weapons that are never thrown from the bar.
 constexpr uint16_t kUnthrownWeapons[] = {16013, 16016, 16017, 16020, 16050, 16051};
+
+bool InventoryHideQueued() {
+  if (!ItemForm || !MenuHandler) return false;
+  const auto& queue = MenuHandler->HideQueue;
+  return std::find(queue.begin(), queue.end(), ItemForm.get()) != queue.end();
+}
 
 bool BarCompetitionMode() {
   return Commute && Commute->specialMode;
@@ -289,6 +299,12 @@ void UseQuickSlot(int32_t k) {
   }
   if (id == 63585 && use.battle) return void(Refuse("战斗中不能使用此物品"));
   if (InRanges(id, kBarPlainUse)) return UsePieceNow(piece);
+  // The bar's dispatch never hides the inventory: a hide the families queue is taken back.
+  const bool hiding = InventoryHideQueued();
   UseInventoryPiece(piece);
-  if (InRanges(id, kBarSourceAfter) && Cursor) Cursor->QuickSlot = uint8_t(k);
+  if (!hiding && ItemForm && MenuHandler) MenuHandler->CancelHide(ItemForm.get());
+  if (InRanges(id, kBarEraseAfter)) EraseQuickSlot(k, false);
+  if ((InRanges(id, kBarSourceAfter) || InRange(id, 37007, 37015)) && Cursor) {
+    Cursor->QuickSlot = uint8_t(k);
+  }
 }

@@ -65,6 +65,7 @@ TEST_F(ShortcutUseTest, AMedicineHeldClearsTheSlotAndUsesTheFoundPiece) {
   EXPECT_EQ(SentHeads(3), std::vector<std::string>{"0B 61 6D"});
   EXPECT_EQ(role_->quickSlots[3].id, 0);
   EXPECT_EQ(role_->bags[3][size_t(slot)].state & 0x7F, 0);  // the slot let go of it
+  EXPECT_FALSE(Hidden());
 }
 
 TEST_F(ShortcutUseTest, TheTrainingPillNeedsTheTrainingCavesFromTheBar) {
