@@ -2,18 +2,21 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "base/item_table.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
 #include "windows/item_form.h"
 #include "windows/item_rules.h"
 #include "windows/item_side_link.h"
 #include "windows/item_use.h"
 #include "windows/item_use_families.h"
 #include "windows/item_use_steps.h"
+#include "windows/item_windows_link.h"
 #include "world/battle_link.h"
 #include "world/high_level_skill_link.h"
 #include "world/item_families.h"
@@ -21,6 +24,7 @@
 #include "world/man_manager.h"
 #include "world/map_ranges.h"
 #include "world/own_role.h"
+#include "world/training_pills.h"
 
 namespace {
 
@@ -34,6 +38,8 @@ constexpr uint16_t kTrainingPill = 28203, kInnerPowerPill = 28204;
 constexpr MapRange kBarQuizScenes[] = {{1300, 1300}, {2800, 2800}, {3300, 3300}, {8100, 8100}};
 constexpr MapRange kBarBarredScenes[] = {{1741, 1743}, {6457, 6457}};
 constexpr MapRange kPillTrainingMaps[] = {{13000, 13185}};
+constexpr MapRange kArenaMaps[] = {{1741, 1743}, {1750, 1751}};
+constexpr uint16_t kFirstNamedEffectItem = 58372, kLastNamedEffectItem = 58383;
 
 constexpr IdRange kBarMerchantBarred[] = {{28285, 28310}, {35001, 35054}, {40787, 40787},
                                           {44001, 44400}, {45001, 45360}, {56001, 57999},
@@ -207,9 +213,27 @@ bool PillRunning(uint16_t id) {
   return timer.running;
 }
 
+// Kinds 18-20 and 32 in a battle: a ready fighter only; on the arena maps the command alone,
+// elsewhere on the item turn, the slot let go.
+bool BarBattleMedicine(const UseContext& use) {
+  const uint8_t kind = use.def->Kind();
+  if (!use.battle || !((kind >= 18 && kind <= 20) || kind == 32)) return false;
+  if (use.battleKind == 6 || !BattleLink->OwnFighterReady()) return true;
+  const UsePiece& piece = use.piece;
+  if (InRanges(kArenaMaps, SceneNumber())) {
+    BattleLink->UseItemCommand(piece.id, piece.value, piece.count);
+    RemoveFromShortcutPages(piece.id);
+    return true;
+  }
+  if (!BattleLink->ItemTurnOpen()) return true;
+  wb_Role1->ClearQuickSlot(piece.quickSlot);
+  UseMedicine(use);
+  return true;
+}
+
 void UseBarMedicine(const UseContext& use) {
   const uint16_t id = use.piece.id;
-  if (PillNeedsTrainingMap(id)) return;
+  if (PillNeedsTrainingMap(id) || BarBattleMedicine(use)) return;
   const bool autoPill = id == kTrainingPill || id == kInnerPowerPill;
   const bool wasRunning = autoPill && PillRunning(id);
   const bool classOne = UseMedicine(use);
@@ -243,6 +267,18 @@ void UseBarHiddenWeapon(const UseContext& use) {
   BattleLink->UseItemCommand(id, use.piece.value, use.piece.count);
 }
 
+// Items 58372-58383: the slot lets go of the piece; while the skill object's effect of the
+// same name runs, the player is asked first.
+void AskNamedEffect(const UsePiece& piece) {
+  wb_Role1->ClearQuickSlot(piece.quickSlot);
+  const std::string name = ItemWindows().RunningNamedEffect(piece.id);
+  if (name.empty() || !OKCancelForm) {
+    wb_Role1->UseBagItem(piece.bag == 4 ? 4 : 3, piece.slot, 0);
+    return;
+  }
+  OKCancelForm->Ask(piece.slot, name + " 使用中" + "确定要使用吗?", ConfirmUse);
+}
+
 }  // namespace
 
 void UseByKindFromBar(const UseContext& use) {
@@ -265,6 +301,9 @@ void UseByKindFromBar(const UseContext& use) {
       UseBook(use);
       break;
     case 30:
+      if (InRange(use.piece.id, kFirstNamedEffectItem, kLastNamedEffectItem)) {
+        return AskNamedEffect(use.piece);
+      }
       UseConditionItem(use);
       if (use.battle && Cursor) Cursor->QuickSlot = uint8_t(use.piece.quickSlot);
       return;

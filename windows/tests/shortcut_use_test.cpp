@@ -91,6 +91,25 @@ TEST_F(ShortcutUseTest, LearningPointBooksRefuseBelowTheirLimit) {
   EXPECT_EQ(Notices(), std::vector<std::string>{"学点为25000以上才能记忆"});
 }
 
+TEST_F(ShortcutUseTest, InABattleAMedicineIsTheFightersCommand) {
+  battle_->running = true;
+  battle_->kind = 1;
+  Place(0, kMedicine);
+  battle_->ready = false;
+  UseQuickSlot(0);
+  EXPECT_TRUE(battle_->calls.empty());
+  battle_->ready = true;
+  UseQuickSlot(0);
+  EXPECT_EQ(battle_->calls, std::vector<std::string>{"item 28001"});
+  EXPECT_EQ(role_->quickSlots[0].id, 0);
+  // On the arena maps the command goes without the slot letting go.
+  SceneCtrl->mapNumber = 1750;
+  Place(1, kMedicine);
+  UseQuickSlot(1);
+  EXPECT_EQ(battle_->calls, std::vector<std::string>{"item 28001"});
+  EXPECT_EQ(role_->quickSlots[1].id, kMedicine);
+}
+
 TEST_F(ShortcutUseTest, TheSeaRodNeedsLevel31FromTheBar) {
   Define(45405, 34);
   Place(0, 45405);
