@@ -332,7 +332,8 @@ void UseQuickSlot(int32_t k) {
   piece.bag = bag;
   piece.slot = slot;
   const UseContext use = MakeUseContext(piece);
-  if (InRanges(id, kBarKindOnly) || !use.defined) {
+  // The bar has no equip path: gear found in bags 1 and 2 goes by its kind alone.
+  if (InRanges(id, kBarKindOnly) || !use.defined || bag <= 2) {
     if (use.defined) UseByKindFromBar(use);
     return;
   }
