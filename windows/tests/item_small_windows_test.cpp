@@ -261,6 +261,23 @@ TEST_F(ItemActionMenuTest, DiscardingIsCappedAt50AndByThePiecesOffered) {
   }
 }
 
+TEST_F(ItemActionMenuTest, DropSpotsAtTheMapsEdgeStayOnTheMap) {
+  for (int32_t i = 0; i < 20; ++i) Give(kPiece);
+  Own().SetX(2);
+  Own().SetY(0);
+  Select(kPiece, 20);
+  BonusForm->BonusLineChosen(2);
+  Answer(20);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  for (int32_t i = 0; i < 20; ++i) {
+    const size_t at = size_t(1 + 9 * i) * 3;
+    const int32_t x = std::stoi(sent[0].substr(at + 15, 2), nullptr, 16) +
+                      256 * std::stoi(sent[0].substr(at + 18, 2), nullptr, 16);
+    EXPECT_LE(x, 11);  // never wrapped below 0 to a far end
+  }
+}
+
 TEST_F(ItemActionMenuTest, RecyclingGroupsSortedPiecesAndTakesThemFromTheBag) {
   for (const uint16_t value : {7, 7, 3, 3, 3}) Give(kPiece, value, 1);
   Select(kPiece, 5);
