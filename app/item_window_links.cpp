@@ -5,7 +5,7 @@
 
 #include "handlers/social_seams.h"
 #include "windows/bonus_form.h"
-#include "windows/item_windows_link.h"
+#include "windows/use_windows_link.h"
 #include "world/role_link.h"
 
 namespace {
@@ -24,7 +24,7 @@ class ShellReferralWindows : public WeddingWindowsSeam {
 };
 
 // The numbered choice lists go where the own role sends them.
-class ShellItemWindows : public ItemWindowsGameLink {
+class ShellItemWindows : public UseWindowsGameLink {
  public:
   void ShowChoiceList(int32_t kind, const std::string& text) override {
     RoleHooks().ShowChoiceList(kind, text);
@@ -35,5 +35,5 @@ class ShellItemWindows : public ItemWindowsGameLink {
 
 void InstallItemWindowLinks() {
   WeddingWindowsLink.Adopt(std::make_unique<ShellReferralWindows>());
-  ItemWindowsLink.Adopt(std::make_unique<ShellItemWindows>());
+  UseWindowsLink.Adopt(std::make_unique<ShellItemWindows>());
 }

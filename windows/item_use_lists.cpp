@@ -11,7 +11,7 @@
 #include "ui/wb_dialogs.h"
 #include "windows/item_info_form.h"
 #include "windows/item_use_link.h"
-#include "windows/item_windows_link.h"
+#include "windows/use_windows_link.h"
 #include "windows/panel_values.h"
 #include "windows/vorn_form.h"
 #include "world/item_rules.h"
@@ -132,7 +132,7 @@ void ChooseProfessionTool(int32_t line) {
       return role.BeginItemTarget(tool.item, 0, kToolWorkByte);
     case ToolAction::kCompose:
       role.toolItemId = tool.item;
-      ItemWindows().ShowComposeChooser(tool.item);
+      UseWindows().ShowComposeChooser(tool.item);
       if (MsgSender) MsgSender->SendItemAction(tool.item, 0, kToolWorkByte);
       return;
     case ToolAction::kNothing:

@@ -15,7 +15,7 @@
 #include "windows/item_use_lists.h"
 #include "windows/item_use_steps.h"
 #include "windows/item_use_windows.h"
-#include "windows/item_windows_link.h"
+#include "windows/use_windows_link.h"
 #include "windows/list_companions.h"
 #include "windows/vorn_form.h"
 #include "world/item_families.h"
@@ -184,7 +184,7 @@ FamilyAnswer FillAncientAttributes() {
 }
 
 FamilyAnswer FillTeleportMemory(const UsePiece& use) {
-  if (!ItemWindows().CanUseTeleportItem()) return FamilyAnswer::kGoOn;
+  if (!UseWindows().CanUseTeleportItem()) return FamilyAnswer::kGoOn;
   TVorn_Form& list = BeginItemList(kTeleportLook, "乾坤诀");
   list.AddLine("1.记忆此地");
   list.AddLine("2.使用乾坤诀");
@@ -218,8 +218,8 @@ FamilyAnswer FillTreasureBooks(const UseContext& use) {
     ids.push_back(uint16_t(kFirstTreasureBook + i));
     list.AddLine(ItemName(ids.back()));
   }
-  ItemWindows().SetManualChoices(ids);
-  list.OnChoose = [](int32_t line) { ItemWindows().ChooseManualToCombine(line); };
+  UseWindows().SetManualChoices(ids);
+  list.OnChoose = [](int32_t line) { UseWindows().ChooseManualToCombine(line); };
   ShowItemList(list, kMaterialLook);
   return FamilyAnswer::kGoOn;
 }
@@ -237,7 +237,7 @@ void FillRestoreManuals() {
     list.AddLine(ItemName(piece.id));
     ++index;
   }
-  list.OnChoose = [](int32_t line) { ItemWindows().ChooseManualToRestore(line); };
+  list.OnChoose = [](int32_t line) { UseWindows().ChooseManualToRestore(line); };
   ShowItemList(list, kMaterialLook);
 }
 
@@ -255,7 +255,7 @@ void FillDoublingMaterials() {
     list.LineWords[size_t(index++)] = id;
     list.AddLine(ItemName(id));
   }
-  list.OnChoose = [](int32_t line) { ItemWindows().ChooseDoublingMaterial(line); };
+  list.OnChoose = [](int32_t line) { UseWindows().ChooseDoublingMaterial(line); };
   ShowItemList(list, kMaterialLook);
 }
 
@@ -356,7 +356,7 @@ FamilyAnswer UseArtManual(const UseContext& use) {
     return FamilyAnswer::kDone;
   }
   const int32_t art = ManualArtIndex(use.piece.id);
-  const std::string name = art < 0 ? std::string() : ItemWindows().ArtName(art);
+  const std::string name = art < 0 ? std::string() : UseWindows().ArtName(art);
   const uint16_t level = ManualUsableLevel(use.piece.id);
   if (level == 0) return Refuse("条件不足,无法阅读"), FamilyAnswer::kDone;
   ItemUseHooks().ClearManualFlag();
@@ -385,7 +385,7 @@ FamilyAnswer UseSelectionFamily(ItemFamily family, const UsePiece& piece) {
       FillMaterialList(
           "请选择武器装备", [kind](const ItemSlot& p) { int32_t grade = 0;
             return GetMaterialKind(p.id, grade) == kind; },
-          [](int32_t line) { ItemWindows().ExchangeMaterial(line); },
+          [](int32_t line) { UseWindows().ExchangeMaterial(line); },
           [](int32_t i) {
             if (SelectionList) ShowLineItemTip(*SelectionList, i);
           });
@@ -395,14 +395,14 @@ FamilyAnswer UseSelectionFamily(ItemFamily family, const UsePiece& piece) {
       FillMaterialList(
           "请选择要加洞装备", [](const ItemSlot& p) { int32_t grade = 0;
             return GetMaterialKind(p.id, grade) != 0; },
-          [](int32_t line) { ItemWindows().DrillMaterialHole(line); },
-          [](int32_t i) { ItemWindows().ShowSlotHoleCount(i); });
+          [](int32_t line) { UseWindows().DrillMaterialHole(line); },
+          [](int32_t i) { UseWindows().ShowSlotHoleCount(i); });
       break;
     case ItemFamily::kEquipmentHoleList:
       FillMaterialList(
           "请选择要加洞装备", [](const ItemSlot& p) { return IsLeveledGear(p.id); },
-          [](int32_t line) { ItemWindows().DrillEquipmentHole(line); },
-          [](int32_t i) { ItemWindows().ShowSlotHoleCount(i); });
+          [](int32_t line) { UseWindows().DrillEquipmentHole(line); },
+          [](int32_t i) { UseWindows().ShowSlotHoleCount(i); });
       break;
     case ItemFamily::kAncientWeaponAttributes:
       return FillAncientAttributes();
@@ -411,7 +411,7 @@ FamilyAnswer UseSelectionFamily(ItemFamily family, const UsePiece& piece) {
     case ItemFamily::kOwlSearchList: {
       TVorn_Form& list = BeginItemList(kOwlLook, "寻找资源");
       for (const char* text : kResourceSearchTexts) list.AddLine(text);
-      list.OnChoose = [](int32_t line) { ItemWindows().ChooseOwlSearch(line); };
+      list.OnChoose = [](int32_t line) { UseWindows().ChooseOwlSearch(line); };
       ShowItemList(list, kOwlLook);
       return FamilyAnswer::kDone;
     }
@@ -421,7 +421,7 @@ FamilyAnswer UseSelectionFamily(ItemFamily family, const UsePiece& piece) {
       TVorn_Form& list = BeginItemList(kBindingLook, "请选择要装订的书类");
       list.AddLine(std::string("1.") + kBookTypeTexts[0]);
       list.AddLine(std::string("2.") + kBookTypeTexts[1]);
-      list.OnChoose = [](int32_t line) { ItemWindows().ChooseBindingBookType(line); };
+      list.OnChoose = [](int32_t line) { UseWindows().ChooseBindingBookType(line); };
       ShowItemList(list, kBindingLook);
       break;
     }

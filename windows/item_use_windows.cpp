@@ -20,7 +20,7 @@
 #include "windows/item_side_link.h"
 #include "windows/item_use_lists.h"
 #include "windows/item_use_steps.h"
-#include "windows/item_windows_link.h"
+#include "windows/use_windows_link.h"
 #include "windows/panel_values.h"
 #include "windows/pet_settings_dialog.h"
 #include "windows/server_lists.h"
@@ -59,7 +59,7 @@ FamilyAnswer RefuseFamily(const char* text) {
 }
 
 void ShowItemChoice(const UsePiece& piece, int32_t kind, const std::string& text) {
-  ItemWindows().ShowChoiceList(kind, text);
+  UseWindows().ShowChoiceList(kind, text);
   HideUnlessBar(piece);
 }
 
@@ -161,7 +161,7 @@ FamilyAnswer AskSunflowerManual(const UsePiece& piece) {
     refusal = "江湖历练不足";
   } else if (role.basicSkills[5].level <= 99) {
     refusal = "基本内功不足";
-  } else if (ItemWindows().RestrictedClient() || OnlineTime() <= 192000) {
+  } else if (UseWindows().RestrictedClient() || OnlineTime() <= 192000) {
     refusal = "上线时数不足";
   }
   if (refusal) {
@@ -169,7 +169,7 @@ FamilyAnswer AskSunflowerManual(const UsePiece& piece) {
   } else if (role.castrated) {
     UsePieceNow(piece);
   } else {
-    AskItemQuestion(0, "欲练神功，引刀自宫", [](bool ok, int32_t) { ItemWindows().ConfirmSelfCastration(ok); });
+    AskItemQuestion(0, "欲练神功，引刀自宫", [](bool ok, int32_t) { UseWindows().ConfirmSelfCastration(ok); });
   }
   HideUnlessBar(piece);
   return FamilyDone();
@@ -212,7 +212,7 @@ FamilyAnswer OpenDrillWindow(const UsePiece& piece) {
   if (OwnManMap() == kJailMapOfDrill) return RefuseFamily("此处无法修练武功");
   if ((Cursor && Cursor->CommandMode) || (SceneCtrl && SceneCtrl->effectBusy)) return FamilyDone();
   for (const DrillMode& row : kDrillModes) {
-    if (row.id == piece.id) ItemWindows().OpenDrillWugon(row.mode);
+    if (row.id == piece.id) UseWindows().OpenDrillWugon(row.mode);
   }
   HideUnlessBar(piece);
   return FamilyDone();
@@ -220,7 +220,7 @@ FamilyAnswer OpenDrillWindow(const UsePiece& piece) {
 
 FamilyAnswer AskTeleportPlace(const UsePiece& piece) {
   const bool skipTest = piece.id == 58117 && SceneNumber() == 1624 && BattleRunning();
-  if (!skipTest && !ItemWindows().CanUseTeleportItem()) return FamilyDone();
+  if (!skipTest && !UseWindows().CanUseTeleportItem()) return FamilyDone();
   if (!ListTextInputForm) {
     TVorn_TextInputForm& form = ListTextInputForm.Create(5);
     if (MenuHandler) MenuHandler->AddForm(&form);
@@ -282,7 +282,7 @@ FamilyAnswer UseQuestionFamily(ItemFamily family, const UseContext& use) {
       } else {
         RememberPiece(piece);
         AskItemQuestion(0, "确定要将替身娃娃集合为娃娃车吗?",
-            [](bool ok, int32_t) { ItemWindows().ConfirmDollWagon(ok); });
+            [](bool ok, int32_t) { UseWindows().ConfirmDollWagon(ok); });
       }
       HideUnlessBar(piece);
       return FamilyDone();
@@ -314,23 +314,23 @@ FamilyAnswer UsePromptFamily(ItemFamily family, const UseContext& use) {
     case ItemFamily::kFireworkText:
       if (use.battle) return FamilyDone();
       AskItemText("请输入烟火要产生的字(最多8个字)",
-              [](bool ok, const std::string& text) { ItemWindows().FireworkTextEntered(ok, text); });
+              [](bool ok, const std::string& text) { UseWindows().FireworkTextEntered(ok, text); });
       break;
     case ItemFamily::kWishText:
       if (TextInputForm && TextInputForm->TextEditor) TextInputForm->TextEditor->SetMaxLength(32);
       AskItemText("请输入你的许愿语",
-              [](bool ok, const std::string& text) { ItemWindows().WishTextEntered(ok, text); });
+              [](bool ok, const std::string& text) { UseWindows().WishTextEntered(ok, text); });
       break;
     case ItemFamily::kFindPerson:
       if (use.battle) return FamilyAnswer::kGoOn;
       ItemUseHooks().SetUsedItemKind(piece.count);
       AskItemText("请输入要寻找的人",
-              [](bool ok, const std::string& text) { ItemWindows().FindPersonEntered(ok, text); });
+              [](bool ok, const std::string& text) { UseWindows().FindPersonEntered(ok, text); });
       break;
     case ItemFamily::kHuntTarget:
-      ItemWindows().SetHuntItem(piece.id, piece.value, piece.count);
+      UseWindows().SetHuntItem(piece.id, piece.value, piece.count);
       AskItemText("输入要追杀的玩家名字",
-              [](bool ok, const std::string& text) { ItemWindows().HuntTargetEntered(ok, text); });
+              [](bool ok, const std::string& text) { UseWindows().HuntTargetEntered(ok, text); });
       if (Cursor) Cursor->QuickSlot = 255;
       break;
     case ItemFamily::kTeleportPlaces:
@@ -349,7 +349,7 @@ FamilyAnswer UsePromptFamily(ItemFamily family, const UseContext& use) {
 
 FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
   const UsePiece& piece = use.piece;
-  ItemWindowsGameLink& windows = ItemWindows();
+  UseWindowsGameLink& windows = UseWindows();
   switch (family) {
     case ItemFamily::kBeautifyCardReader:
       if (use.battle) return RefuseFamily("战斗中不能使用");
@@ -368,7 +368,7 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       return FamilyAnswer::kGoOn;
     case ItemFamily::kQuizWindow:
       if (Commute && Commute->useSecondary) return FamilyDone();
-      windows.OpenQuizWindow(ItemWindows().InventoryModeFlag() ? 4 : 3);
+      windows.OpenQuizWindow(UseWindows().InventoryModeFlag() ? 4 : 3);
       if (Commute) Commute->Send(std::string{'\x31', '\xAF', '\x02'});
       break;
     case ItemFamily::kLogoutStudy:
@@ -419,7 +419,7 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       if (wb_Role1->itemUse.moneyLock) return RefuseFamily("钱装上锁，请开通手机锁");
       if (SpecialUniformMap()) return RefuseFamily("特殊场景不能使用此物品");
       if (use.battle) return FamilyDone();
-      ItemWindows().SetPortableBankSlot(piece.slot);
+      UseWindows().SetPortableBankSlot(piece.slot);
       windows.OpenPortableBank();
       break;
     case ItemFamily::kCostumeList:
@@ -458,7 +458,7 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       break;
     case ItemFamily::kMiniGame:
       HideUnlessBar(piece);
-      ItemWindows().SetMiniGameFlag();
+      UseWindows().SetMiniGameFlag();
       if (SceneCtrl) SceneCtrl->StartMiniGame(50);
       return FamilyDone();
     case ItemFamily::kLearnPointReset:
@@ -496,8 +496,8 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
       return FamilyDone();
     case ItemFamily::kTreasureBoxChoiceList:
       wb_Role1->itemUse.pendingItemId = id;
-      ItemWindows().ShowChoiceList(44, {});
-      ItemWindows().SetLabaSlot(piece.slot);
+      UseWindows().ShowChoiceList(44, {});
+      UseWindows().SetLabaSlot(piece.slot);
       HideUnlessBar(piece);
       return FamilyDone();
     case ItemFamily::kSlotChoiceList:
@@ -507,7 +507,7 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
     case ItemFamily::kAncientWeaponChoiceList:
       if (use.battle) return FamilyDone();
       if (!WearsAncientWeapon()) return RefuseFamily("请先装备上古武器");
-      ItemWindows().ShowChoiceList(24, {});
+      UseWindows().ShowChoiceList(24, {});
       return FamilyDone();
     case ItemFamily::kContestChoiceList:
       if (use.battle) return RefuseFamily("战斗中不能使用此物品");
@@ -524,7 +524,7 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
       ShowItemChoice(piece, 17, {});
       return FamilyDone();
     case ItemFamily::kGuardianLists:
-      ItemWindows().ShowGuardianList(id == 37284);
+      UseWindows().ShowGuardianList(id == 37284);
       break;
     case ItemFamily::kServerList121:
       if (use.battle) return RefuseFamily("战斗中不能使用此物品");
@@ -548,7 +548,7 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
       break;
     }
     case ItemFamily::kEquipmentChoice:
-      ItemWindows().ShowEquipmentChoice(id);
+      UseWindows().ShowEquipmentChoice(id);
       break;
     default:
       return FamilyAnswer::kNotHeld;

@@ -16,7 +16,7 @@
 #include "windows/item_use.h"
 #include "windows/item_use_families.h"
 #include "windows/item_use_steps.h"
-#include "windows/item_windows_link.h"
+#include "windows/use_windows_link.h"
 #include "world/battle_link.h"
 #include "world/high_level_skill_link.h"
 #include "world/item_families.h"
@@ -271,7 +271,7 @@ void UseBarHiddenWeapon(const UseContext& use) {
 // same name runs, the player is asked first.
 void AskNamedEffect(const UsePiece& piece) {
   wb_Role1->ClearQuickSlot(piece.quickSlot);
-  const std::string name = ItemWindows().RunningNamedEffect(piece.id);
+  const std::string name = UseWindows().RunningNamedEffect(piece.id);
   if (name.empty() || !OKCancelForm) {
     wb_Role1->UseBagItem(piece.bag == 4 ? 4 : 3, piece.slot, 0);
     return;

@@ -10,7 +10,7 @@
 #include "ui/wb_dialogs.h"
 #include "windows/item_form.h"
 #include "windows/item_use_lists.h"
-#include "windows/item_windows_link.h"
+#include "windows/use_windows_link.h"
 #include "windows/treasure_prompt.h"
 #include "windows/tests/item_use_fixture.h"
 #include "windows/vorn_form.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-struct RecordingItemWindows final : ItemWindowsGameLink {
+struct RecordingUseWindows final : UseWindowsGameLink {
   void ShowChoiceList(int32_t kind, const std::string& text) override {
     calls.push_back("choice " + std::to_string(kind) + " " + text);
   }
@@ -40,7 +40,7 @@ class ItemWindowsTest : public ItemUseTest {
   void SetUp() override {
     ItemUseTest::SetUp();
     hooks_->openWindows = true;
-    windows_ = &ItemWindowsLink.Adopt(std::make_unique<RecordingItemWindows>());
+    windows_ = &UseWindowsLink.Adopt(std::make_unique<RecordingUseWindows>());
     RoleLink.Adopt(std::make_unique<NamedArts>());
   }
   void TearDown() override {
@@ -66,7 +66,7 @@ class ItemWindowsTest : public ItemUseTest {
   }
   std::string Question() const { return OKCancelForm ? OKCancelForm->Prompt : std::string(); }
 
-  RecordingItemWindows* windows_ = nullptr;
+  RecordingUseWindows* windows_ = nullptr;
 };
 
 TEST_F(ItemWindowsTest, ChoiceListsOpenWithTheirKindAndText) {

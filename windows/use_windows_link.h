@@ -11,9 +11,9 @@
 
 #include "base/globals.h"
 
-class ItemWindowsGameLink {
+class UseWindowsGameLink {
  public:
-  virtual ~ItemWindowsGameLink() = default;
+  virtual ~UseWindowsGameLink() = default;
 
   // ---- Skills ----
   virtual void OpenDrillWugon(uint8_t /*mode*/) {}  // Ttal_DrillWugon, created once
@@ -97,6 +97,6 @@ class ItemWindowsGameLink {
   virtual bool CanUseTeleportItem() { return true; }
 };
 
-inline Global<ItemWindowsGameLink> ItemWindowsLink;
+inline Global<UseWindowsGameLink> UseWindowsLink;
 
-ItemWindowsGameLink& ItemWindows();
+UseWindowsGameLink& UseWindows();

@@ -1,6 +1,0 @@
-#include "windows/item_windows_link.h"
-
-ItemWindowsGameLink& ItemWindows() {
-  static ItemWindowsGameLink defaults;
-  return ItemWindowsLink ? *ItemWindowsLink : defaults;
-}
