@@ -16,6 +16,7 @@
 #include "app/gm_form.h"
 #include "app/ground_links.h"
 #include "app/item_side_links.h"
+#include "app/item_window_links.h"
 #include "app/mail_links.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
@@ -466,6 +467,7 @@ void InstallGameLinks() {
   InstallMapEntryLinks();
   InstallFamilyLinks();
   InstallEstateLinks();
+  InstallItemWindowLinks();
   InstallRaceLinks();
   InstallSceneEventLinks();
   InstallCartLinks();

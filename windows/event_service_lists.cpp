@@ -13,6 +13,7 @@
 #include "ui/wb_dialogs.h"
 #include "windows/vorn_form.h"
 #include "world/man_manager.h"
+#include "world/item_rules.h"
 #include "world/org_manager.h"
 #include "world/own_role.h"
 #include "world/scene_services_link.h"

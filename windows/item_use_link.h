@@ -23,6 +23,8 @@ struct UsePiece {
   uint16_t value = 0;
   uint8_t count = 0;
   uint8_t state = 0;
+  // The quick slot 0..7 the shortcut bar used it from; -1 from the inventory.
+  int32_t quickSlot = -1;
 };
 
 class ItemUseGameLink {
@@ -36,7 +38,10 @@ class ItemUseGameLink {
   // ---- The command panel ----
   // UsedItemId, UsedItemValue and UsedItemKind, for a later continuation.
   virtual void RememberPiece(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
-  // The bag-3 slot the panel remembered for its confirmation.
+  // UsedItemKind alone (the count of the piece a prompt or list works on).
+  virtual void SetUsedItemKind(uint8_t /*count*/) {}
+  // The bag-3 slot the panel remembers for its confirmation, and reads back.
+  virtual void RememberSlot(int32_t /*slot*/) {}
   virtual int32_t RememberedSlot() const { return -1; }
   virtual bool QuickSpendingOn() const { return false; }
   // A new stopwatch, the state on with the item and the spending step.
@@ -47,6 +52,10 @@ class ItemUseGameLink {
   // ---- Other windows and managers ----
   // The own man may use the freezing charm 58179.
   virtual bool HasFreezeQualification() const { return false; }
+  // The control bar's item id of a teleport item in use.
+  virtual void SetBarItem(uint16_t /*id*/) {}
+  // The role's manual flag, cleared before a secret manual is asked about.
+  virtual void ClearManualFlag() {}
   // The control bar's current pet id.
   virtual int32_t PetId() const { return 0; }
   virtual bool OwnShipMoving() const { return false; }
@@ -59,6 +68,8 @@ class ItemUseGameLink {
   virtual void OpenSlotMachine(uint16_t /*id*/) {}
   // A new collection-card window, registered and shown.
   virtual void ShowCardWindow(uint16_t /*id*/) {}
+  // The slot machine's hold flag: held while no gamble question is open.
+  virtual void SetSlotMachineHold(bool /*held*/) {}
 
   // ---- The own role's operations built with tools and bags ----
   virtual void BeginToolUse(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}

@@ -62,6 +62,8 @@ class HighLevelSkillGameLink {
   // The hunt flag of the advanced life skill: while it is set the roaming monsters rest 600 ms
   // less and may meet the own man every 300 ms.
   virtual bool HuntFlag() const { return false; }
+  // A bonus item's counter raised or lowered.
+  virtual void AddItemBonus(uint16_t /*item*/, int32_t /*delta*/) {}
 };
 
 inline Global<HighLevelSkillGameLink> HighLevelSkillLink;

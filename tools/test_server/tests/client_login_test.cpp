@@ -1025,6 +1025,48 @@ TEST_F(ClientLoginTest, ARightPressOnABagCellUsesThePiece) {
   EXPECT_GT(differingPercent(hidden, stays), 80);
 }
 
+// A double click on an inventory cell opens the item action menu over twelve remedies; its
+// recycle line asks how many, and the confirmed question sends the recycle request.
+TEST_F(ClientLoginTest, TheItemActionMenuRecyclesTheCountTyped) {
+  std::filesystem::remove(Program() + "action_menu.bmp");
+  boxClicksUntil_ = 0;
+  std::string pieces;
+  for (int i = 0; i < 12; ++i) pieces += " item:28001/0/1";
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400" + pieces + "\n"
+      "send 49\n"
+      "expect 153 = 23 61 6D 00 00 01 02 00\n",
+      {{300, "click 778 150"},
+       {302, "click 778 150"},
+       {304, "move 356 179"},  // the third bag's tab
+       {306, "click 356 179"},
+       {308, "move 249 211"},  // the first cell
+       {310, "dclick 249 211"},
+       {312, "shot action_menu.bmp"},
+       {314, "move 340 280"},  // the menu's third line
+       {316, "click 340 280"},
+       {320, "type 2"},
+       {322, "key 13"},
+       {326, "move 350 297"},  // the question's OK
+       {328, "click 350 297"},
+       {340, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "action_menu.bmp", bytes));
+  const Image shot = ReadBmp(bytes);
+  ASSERT_EQ(shot.width, 800);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  EXPECT_TRUE(drawing.Shows(shot, "add004", 300, 200, Rect{0, 0, 160, 20}));
+  const char* lines[] = {"1.放置快捷列", "2.丢弃此类物品", "3.系统资源回收", "4.统计此类物品数量"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(drawing.ShowsText(shot, lines[i], 0x001F, 325, 225 + 25 * i, 208)) << i;
+  }
+  EXPECT_EQ(Received(153).size(), 1u);
+}
+
 // Scene map 1001 entered at (800, 600) with names on: the own man stands at the screen's middle
 // with his name over him, the standing NPC 40004 with its label at its cell, the roaming NPC
 // 40003 with its label near its home; a ground click walks the own man there.
