@@ -83,36 +83,24 @@ void BM_BlitKeyed(benchmark::State& state) {
 BENCHMARK(BM_BlitKeyed)->ArgName("cold")->Arg(0)->Arg(1);
 
 // The keyed blits with a per-pixel operation over the full frame.
-void BM_BlitAdditiveKeyed(benchmark::State& state) {
+using FrameBlit = void (*)(const uint16_t* src, uint16_t* dst);
+void BM_BlitOperation(benchmark::State& state, FrameBlit blit) {
   std::vector<uint16_t> dst(kFramePixels + 4, 0x1234);
   for (auto _ : state) {
-    MmxBlitAdditiveKeyed(SpriteFrame().data(), dst.data(), kFrame, 0, 0, kKey, kW * 2, kW * 2);
+    blit(SpriteFrame().data(), dst.data());
     benchmark::ClobberMemory();
   }
   Report(state);
 }
-BENCHMARK(BM_BlitAdditiveKeyed);
-
-void BM_BlitAlphaKeyed(benchmark::State& state) {
-  std::vector<uint16_t> dst(kFramePixels + 4, 0x1234);
-  for (auto _ : state) {
-    MmxBlitAlphaKeyed(SpriteFrame().data(), dst.data(), kFrame, 0, 0, 128, kKey, kW * 2, kW * 2);
-    benchmark::ClobberMemory();
-  }
-  Report(state);
-}
-BENCHMARK(BM_BlitAlphaKeyed);
-
-void BM_BlitTintCheckerKeyed(benchmark::State& state) {
-  std::vector<uint16_t> dst(kFramePixels + 4, 0x1234);
-  for (auto _ : state) {
-    MmxBlitTintCheckerKeyed(SpriteFrame().data(), dst.data(), kFrame, 0, 0, kKey, 0x0841, kW * 2,
-                            kW * 2, 1);
-    benchmark::ClobberMemory();
-  }
-  Report(state);
-}
-BENCHMARK(BM_BlitTintCheckerKeyed);
+BENCHMARK_CAPTURE(BM_BlitOperation, Additive, [](const uint16_t* s, uint16_t* d) {
+  MmxBlitAdditiveKeyed(s, d, kFrame, 0, 0, kKey, kW * 2, kW * 2);
+});
+BENCHMARK_CAPTURE(BM_BlitOperation, Alpha, [](const uint16_t* s, uint16_t* d) {
+  MmxBlitAlphaKeyed(s, d, kFrame, 0, 0, 128, kKey, kW * 2, kW * 2);
+});
+BENCHMARK_CAPTURE(BM_BlitOperation, TintChecker, [](const uint16_t* s, uint16_t* d) {
+  MmxBlitTintCheckerKeyed(s, d, kFrame, 0, 0, kKey, 0x0841, kW * 2, kW * 2, 1);
+});
 
 // An SDL surface holding w x h pixels of rows packed in px, keyed on kKey, run-length coded
 // when asked.
