@@ -3,6 +3,7 @@
 // shut down and every global freed at the end.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
