@@ -1,6 +1,5 @@
 #include "platform/sdl_display.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -67,12 +66,7 @@ void SdlDisplay::Present(Surface& surface) {
   const LockedPixels pixels = surface.Lock();
   if (pixels.pixels) SDL_UpdateTexture(texture_, nullptr, pixels.pixels, pixels.pitch);
   surface.Unlock();
-  // The frame covers the whole output unless the window's shape leaves bars beside it.
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 ||
-      int64_t(w) * kScreenHeight != int64_t(h) * kScreenWidth) {
-    SDL_RenderClear(renderer_);
-  }
+  SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }
