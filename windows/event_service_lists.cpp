@@ -12,6 +12,7 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/vorn_form.h"
+#include "world/item_rules.h"
 #include "world/man_manager.h"
 #include "world/item_rules.h"
 #include "world/org_manager.h"
