@@ -1,0 +1,89 @@
+// The holy-beast zone windows: the five-line holy-beast menu a headquarters building opens
+// (Ttal_ZoneCompound_Pop), which hands the chosen line to the menu action, and the attribute
+// upgrade window (Ttal_ZoneCompound), where the zone's necklace and attribute stone are dropped
+// into two slots and sent together.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
+#include "ui/form_global.h"
+#include "ui/item_grid.h"
+#include "ui/wb_menu.h"
+
+class Twb_Button;
+
+class Ttal_ZoneCompound_Pop : public Twb_Form {
+ public:
+  static constexpr int32_t kLines = 5;
+
+  Ttal_ZoneCompound_Pop();
+  void Paint() override;
+  void Draw(Twb_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+
+  // The line (0..4) whose hit rectangle holds the screen point; the last such line, -1 none.
+  int32_t LineAt(int32_t x, int32_t y) const;
+  void Close();
+
+  uint16_t BuildingKind = 0;
+  uint16_t BandHeight = 110;
+};
+
+inline FormGlobal<Ttal_ZoneCompound_Pop> HolyMenu;
+
+// The menu action's chosen line (-1: no line), milestone 5's headquarters code; until it is
+// installed the choice is logged and the menu closes.
+class HolyMenuGameLink {
+ public:
+  virtual ~HolyMenuGameLink() = default;
+  virtual void DoChoice(Ttal_ZoneCompound_Pop& menu, int32_t line);
+};
+inline Global<HolyMenuGameLink> HolyMenuLink;
+
+// A piece in a slot: id, value and count byte; all 0 when empty.
+struct SlotPiece {
+  uint16_t id = 0, value = 0;
+  uint8_t count = 0;
+};
+
+class Ttal_ZoneCompound : public Twb_Form {
+ public:
+  Ttal_ZoneCompound();
+  void Paint() override;
+  void Draw(Twb_MenuHandler& handler) override;
+
+  void Open();
+  void FillGrid();
+  void Confirm();
+  void Close();
+  // The drop rules (true accepts).
+  bool NecklaceAccepts(uint16_t id, uint16_t value, uint8_t count);
+  bool StoneAccepts(uint16_t id, uint16_t value, uint8_t count);
+  bool BagAccepts(uint16_t id);
+
+  TVorn_Grid* BagGrid = nullptr;
+  TVorn_Grid* NecklaceGrid = nullptr;
+  TVorn_Grid* StoneGrid = nullptr;
+  SlotPiece Necklace, Stone;
+  Twb_Button* ConfirmButton = nullptr;
+  Twb_Button* CancelButton = nullptr;
+};
+
+inline FormGlobal<Ttal_ZoneCompound> ZoneCompound;
+
+// The menu made and registered for the clicked building's kind, unless it is open.
+void OpenHolyMenu(uint16_t buildingKind);
+// The upgrade window made, registered and opened, unless it is open.
+void OpenZoneCompound();
+// Puts the used slots of an own-role bag that pass the test into a grid section (1-based).
+void PutBagItems(TVorn_Grid& grid, int32_t section, int32_t bag, bool (*keep)(uint16_t id, int32_t map));
+// Empties a slot grid.
+void EmptyGrid(TVorn_Grid& grid);
+// A free grid of the window: place, size and set-up (rows, columns, mode), its drop check.
+TVorn_Grid* MakeSlotGrid(Twb_GrBasic& parent, int32_t left, int32_t top, int32_t width,
+                         int32_t height, uint8_t rows, uint8_t columns, uint8_t mode, TGridCheck check);
+// A 70 x 30 picture button.
+Twb_Button* MakeWideButton(Twb_GrBasic* parent, int32_t left, int32_t top, const char* picture,
+                           TNotifyEvent onClick);
