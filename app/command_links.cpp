@@ -14,6 +14,7 @@
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
 #include "windows/command_link.h"
+#include "windows/holy_beast.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
 
@@ -39,6 +40,7 @@ class ShellCommandLink : public CommandGameLink {
     }
     if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
     if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
+    world.priceWindowOpen = bool(InputEditForm);
     return world;
   }
   CommandPages ShortcutPages() override {
@@ -62,6 +64,8 @@ class ShellCommandLink : public CommandGameLink {
         return DailyLogin().ShowForm();
       case PanelWindow::kMall:
         return ItemMall().OpenStore();
+      case PanelWindow::kBuyUpPrice:
+        return OpenInputEditForm();
       default:
         return CommandGameLink::Open(window, arg);
     }

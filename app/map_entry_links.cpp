@@ -49,12 +49,12 @@ class ShellToolWork : public ToolWorkGameLink {
 };
 
 // Item use hands the work tools, the fishing rods, the target items and the advanced-skill
-// tools to the own role.
+// tools to the own role; the map targets, composition tools and direct requests act here.
 class ShellItemUse : public ItemUseGameLink {
  public:
   bool UseFamily(ItemFamily family, const UsePiece& piece) override {
-    UseToolFamily(family, piece);
-    return true;
+    if (UseToolFamily(family, piece)) return true;
+    return UseTargetFamily(family, piece) != FamilyAnswer::kKindFallback;
   }
   void BeginToolUse(uint16_t id, uint16_t value, uint8_t count) override {
     if (wb_Role1) wb_Role1->BeginToolUse(id, value, count);
