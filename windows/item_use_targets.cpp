@@ -419,7 +419,7 @@ bool UseDirectRequest(ItemFamily family, const UseContext& use) {
         if (kIds[i] != piece.id) continue;
         if (sender) sender->SendItemCommand152(std::string{char(kSubs[i]), '\0', char(piece.count)});
         // The piece leaves the bag before the server answers.
-        wb_Role1->RemoveItem(piece.id, piece.value, 0, piece.count);
+        wb_Role1->RemoveItem(piece.id, piece.value, piece.count, 0);
       }
       HideInventory();
       return true;
