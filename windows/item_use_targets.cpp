@@ -33,6 +33,12 @@ void SetPieceState(const UsePiece& piece, uint8_t state) {
   s = uint8_t((s & 0x80) | state);
 }
 
+void SetTargetItem(const UsePiece& piece) {
+  wb_Role1->targetItemId = piece.id;
+  wb_Role1->targetItemValue = int16_t(piece.value);
+  wb_Role1->targetItemVariant = piece.count;
+}
+
 // Loads the cursor file (under the program folder) into screen cursor n and shows it.
 void LoadCursor(int32_t n, const char* file) {
   if (!Cursor) return;
@@ -317,9 +323,10 @@ int32_t NeededAdvancedSkill(uint16_t id) {
 }
 
 bool UseComposeTool(ItemFamily family, const UsePiece& piece) {
+  // The chooser reads the tool as the role's target item; no target pick starts.
   const auto begin = [&piece] {
     SetPieceState(piece, kHeldState);
-    wb_Role1->BeginItemTarget(piece.id, piece.value, piece.count);
+    SetTargetItem(piece);
   };
   const auto finish = [&piece](bool itemAction) {
     HideInventory();
@@ -366,7 +373,7 @@ bool UseComposeTool(ItemFamily family, const UsePiece& piece) {
         SetPieceState(piece, 0);
         return true;
       }
-      wb_Role1->BeginItemTarget(piece.id, piece.value, piece.count);
+      SetTargetItem(piece);
       OpenComposeChooser(piece.id);
       finish(false);
       return true;
