@@ -40,7 +40,7 @@ class ShellCommandLink : public CommandGameLink {
     }
     if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
     if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
-    world.priceWindowOpen = bool(InputEditForm);
+    world.priceWindowOpen = bool(HolyFeedPrompt);
     return world;
   }
   CommandPages ShortcutPages() override {
@@ -65,7 +65,7 @@ class ShellCommandLink : public CommandGameLink {
       case PanelWindow::kMall:
         return ItemMall().OpenStore();
       case PanelWindow::kBuyUpPrice:
-        return OpenInputEditForm();
+        return OpenHolyFeedPrompt();
       default:
         return CommandGameLink::Open(window, arg);
     }

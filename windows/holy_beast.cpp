@@ -293,7 +293,7 @@ void TInputEditForm::Confirm() {
 }
 
 void TInputEditForm::Close() {
-  if (InputEditForm.get() == this) DropForm(InputEditForm);
+  if (HolyFeedPrompt.get() == this) DropForm(HolyFeedPrompt);
 }
 
 void TInputEditForm::Paint() {
@@ -308,9 +308,9 @@ void TInputEditForm::Draw(Twb_MenuHandler& handler) {
   for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
 }
 
-void OpenInputEditForm() {
-  if (InputEditForm) return;
-  InputEditForm.Create();
-  if (MenuHandler) MenuHandler->AddForm(InputEditForm.get());
-  InputEditForm->FocusEditor();
+void OpenHolyFeedPrompt() {
+  if (HolyFeedPrompt) return;
+  HolyFeedPrompt.Create();
+  if (MenuHandler) MenuHandler->AddForm(HolyFeedPrompt.get());
+  HolyFeedPrompt->FocusEditor();
 }

@@ -74,10 +74,10 @@ class TInputEditForm : public Twb_Form {
   Twb_Button* CancelButton = nullptr;
 };
 
-inline FormGlobal<TInputEditForm> InputEditForm;
+inline FormGlobal<TInputEditForm> HolyFeedPrompt;
 
 // The beast window for the zone's slot: [155][33] asks for its values, then the window opens
 // unless it is; a slot whose beast is not upgraded says so.
 void OpenNewHoly();
 // The money-feeding prompt made, registered and focused unless it is open.
-void OpenInputEditForm();
+void OpenHolyFeedPrompt();

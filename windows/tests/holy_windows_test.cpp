@@ -127,25 +127,25 @@ TEST_F(HolyWindowsTest, FeedItemsSuitTheSeriesAndCountsAreChecked) {
 }
 
 TEST_F(HolyWindowsTest, MoneyPromptTakesOneToTenThousand) {
-  OpenInputEditForm();
-  ASSERT_TRUE(InputEditForm);
+  OpenHolyFeedPrompt();
+  ASSERT_TRUE(HolyFeedPrompt);
   const auto type = [](const std::string& text) {
-    InputEditForm->Editor->SetText(text);
-    InputEditForm->Confirm();
+    HolyFeedPrompt->Editor->SetText(text);
+    HolyFeedPrompt->Confirm();
   };
   type("0");
   EXPECT_TRUE(Sent().empty());
-  EXPECT_TRUE(InputEditForm);
+  EXPECT_TRUE(HolyFeedPrompt);
   type("10001");
   EXPECT_EQ(Notices(), Strings{"喂养单位值不可大于 1 万"});
-  EXPECT_TRUE(InputEditForm->Editor->RawText.empty());
+  EXPECT_TRUE(HolyFeedPrompt->Editor->RawText.empty());
   type("");
   EXPECT_EQ(Notices().back(), "请输入正确数字");
   type("12a");
-  EXPECT_TRUE(InputEditForm->Editor->RawText.empty());
+  EXPECT_TRUE(HolyFeedPrompt->Editor->RawText.empty());
   type("10000");
   EXPECT_EQ(Sent(), Strings{"9B 20 10 27 00 00"});
-  EXPECT_FALSE(InputEditForm);
+  EXPECT_FALSE(HolyFeedPrompt);
 }
 
 TEST_F(HolyWindowsTest, AncientWeaponUpgrade) {
