@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/byte_order.h"
 #include "base/file_log.h"
 #include "platform/files.h"
 #include "platform/sysinfo.h"
@@ -10,13 +11,6 @@
 namespace {
 
 constexpr const char* kRecipeFile = "dat\\cmpnent.dat";
-
-uint32_t ReadField(const char* b, size_t at, int width) {
-  const auto* u = reinterpret_cast<const uint8_t*>(b) + at;
-  uint32_t v = 0;
-  for (int i = width - 1; i >= 0; --i) v = v << 8 | u[i];
-  return v;
-}
 
 void WriteField(char* b, size_t at, int width, uint32_t v) {
   for (int i = 0; i < width; ++i) b[at + size_t(i)] = char(v >> (8 * i));
@@ -45,19 +39,19 @@ std::string PackRecipe(const ComposeRecipe& r) {
 
 ComposeRecipe UnpackRecipe(const char* b) {
   ComposeRecipe r;
-  r.productId = uint16_t(ReadField(b, 0, 2));
+  r.productId = LoadLe16(b);
   for (size_t i = 0; i < 5; ++i) {
-    r.materialIds[i] = uint16_t(ReadField(b, 2 + 6 * i, 2));
-    r.materialCounts[i] = int32_t(ReadField(b, 4 + 6 * i, 4));
+    r.materialIds[i] = LoadLe16(b + 2 + 6 * i);
+    r.materialCounts[i] = LoadLeI32(b + 4 + 6 * i);
   }
-  r.productLevel = uint8_t(ReadField(b, 32, 1));
+  r.productLevel = uint8_t(b[32]);
   for (size_t i = 0; i < 2; ++i) {
-    r.skillIds[i] = int32_t(ReadField(b, 34 + 6 * i, 4));
-    r.skillLevels[i] = uint16_t(ReadField(b, 38 + 6 * i, 2));
+    r.skillIds[i] = LoadLeI32(b + 34 + 6 * i);
+    r.skillLevels[i] = LoadLe16(b + 38 + 6 * i);
   }
-  r.groupCode = int32_t(ReadField(b, 46, 4));
-  r.orgRank = uint16_t(ReadField(b, 50, 2));
-  r.noTalismanAsk = uint8_t(ReadField(b, 52, 1));
+  r.groupCode = LoadLeI32(b + 46);
+  r.orgRank = LoadLe16(b + 50);
+  r.noTalismanAsk = uint8_t(b[52]);
   return r;
 }
 
@@ -66,7 +60,7 @@ TRusk_ComPos::TRusk_ComPos(const std::string& dataRoot) {
 }
 
 void TRusk_ComPos::LoadFile(const std::string& dataRoot) {
-  bytes_.clear();
+  records_.clear();
   index_.fill(0);
   count_ = 0;
   const std::string path = dataRoot + kRecipeFile;
@@ -84,23 +78,20 @@ void TRusk_ComPos::LoadFile(const std::string& dataRoot) {
     WriteErrorLog(line);
     records = kRecipeCapacity;
   }
-  bytes_.resize(size_t(records) * kRecipeSize);
-  count_ = int32_t(file.Read(bytes_.data(), bytes_.size()) / kRecipeSize);
+  std::string bytes(size_t(records) * kRecipeSize, '\0');
+  count_ = int32_t(file.Read(bytes.data(), bytes.size()) / kRecipeSize);
+  records_.reserve(size_t(count_));
   for (int32_t n = 1; n <= count_; ++n) {
-    const uint16_t product = ProductOf(n);
+    records_.push_back(UnpackRecipe(bytes.data() + size_t(n - 1) * kRecipeSize));
+    const uint16_t product = records_.back().productId;
     // A later record of the same product replaces an earlier one.
     if (product != 0) index_[product] = uint16_t(n);
   }
 }
 
-uint16_t TRusk_ComPos::ProductOf(int32_t n) const {
-  if (n < 1 || n > count_) return 0;
-  return uint16_t(ReadField(bytes_.data() + size_t(n - 1) * kRecipeSize, 0, 2));
-}
-
-ComposeRecipe TRusk_ComPos::Record(int32_t n) const {
-  if (n < 1 || n > count_) return {};
-  return UnpackRecipe(bytes_.data() + size_t(n - 1) * kRecipeSize);
+const ComposeRecipe& TRusk_ComPos::Record(int32_t n) const {
+  static const ComposeRecipe kNone;
+  return n >= 1 && n <= count_ ? records_[size_t(n - 1)] : kNone;
 }
 
 int32_t RecipeTier(int32_t skillId) {

@@ -44,13 +44,14 @@ class TRusk_ComPos {
   // The record number (1..RecipeCount) of the product's recipe, 0 for none.
   uint16_t RecordOf(uint16_t productId) const { return index_[productId]; }
   // Record n (1..RecipeCount); an empty record outside.
-  ComposeRecipe Record(int32_t n) const;
-  uint16_t ProductOf(int32_t n) const;
+  const ComposeRecipe& Record(int32_t n) const;
+  uint16_t ProductOf(int32_t n) const { return Record(n).productId; }
   // The recipe of a product (an empty record when it has none).
-  ComposeRecipe RecipeOf(uint16_t productId) const { return Record(RecordOf(productId)); }
+  const ComposeRecipe& RecipeOf(uint16_t productId) const { return Record(RecordOf(productId)); }
 
  private:
-  std::vector<char> bytes_;
+  // Unpacked once, so that the product lists' scans read fields only.
+  std::vector<ComposeRecipe> records_;
   std::array<uint16_t, 65536> index_{};
   int32_t count_ = 0;
 };

@@ -83,7 +83,7 @@ void SetWorkKind(uint8_t kind) {
 
 struct Rec {
   int32_t n;
-  ComposeRecipe r;
+  const ComposeRecipe& r;
   int32_t p() const { return r.productId; }
   int32_t cat() const { return r.productId / 1000; }
   int32_t m1() const { return r.materialIds[0]; }
