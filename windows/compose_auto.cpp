@@ -56,18 +56,7 @@ void TRusk_ComChooseForm2::AutoClicked() {
       n = i == 0 ? q : std::min(n, q);
     }
   }
-  switch (SkillShortfall(recipe)) {
-    case 1:
-      AutoCompose = false;
-      return void(Refuse("技能不足"));
-    case 2:
-      return void(Refuse("技能不足"));
-    default:
-      break;
-  }
-  if (IsWeightedProduct(ProductId) && wb_Role1->GetCarryWeight() <= wb_Role1->GetItemsWeight()) {
-    return void(Refuse("负重超载,无法合成"));
-  }
+  if (SkillsOrWeightRefuse(*this, recipe)) return;
   Practising = IsPracticeProduct(ProductId);
   const int32_t line = TopPage * kLinesPerPage + ProductList->Selected;
   const std::string name = ProductList->Selected >= 0 && line < LineCount()

@@ -21,6 +21,9 @@ bool OrgRankRefused(const ComposeRecipe& recipe);
 bool StoreCovers(const ComposeRecipe& recipe, int32_t record);
 // 0 the skills suffice; 1 a martial art falls short; 2 another skill does.
 int32_t SkillShortfall(const ComposeRecipe& recipe);
+// The skill and carried-weight checks of both ways of composing: true when one refused (a
+// martial art falling short also stops automatic composing).
+bool SkillsOrWeightRefuse(TRusk_ComChooseForm2& chooser, const ComposeRecipe& recipe);
 // A listed product without a recipe: nothing to check or send; a log line says so.
 void WriteComposeLog(int32_t productId);
 // The shared OK/cancel question, answered to the chooser that is open then.

@@ -128,6 +128,22 @@ int32_t SkillShortfall(const ComposeRecipe& recipe) {
   return 0;
 }
 
+bool SkillsOrWeightRefuse(TRusk_ComChooseForm2& chooser, const ComposeRecipe& recipe) {
+  switch (SkillShortfall(recipe)) {
+    case 1:
+      chooser.AutoCompose = false;
+      return Refuse("技能不足"), true;
+    case 2:
+      return Refuse("技能不足"), true;
+    default:
+      break;
+  }
+  if (IsWeightedProduct(chooser.ProductId) && wb_Role1->GetCarryWeight() <= wb_Role1->GetItemsWeight()) {
+    return Refuse("负重超载,无法合成"), true;
+  }
+  return false;
+}
+
 void WriteComposeLog(int32_t productId) {
   char line[96];
   std::snprintf(line, sizeof line, "compose: product %d has no recipe", productId);
@@ -185,18 +201,7 @@ void TRusk_ComChooseForm2::ComposeClicked() {
       return void(Refuse("原料不够"));
     }
   }
-  switch (SkillShortfall(recipe)) {
-    case 1:
-      AutoCompose = false;
-      return void(Refuse("技能不足"));
-    case 2:
-      return void(Refuse("技能不足"));
-    default:
-      break;
-  }
-  if (IsWeightedProduct(ProductId) && wb_Role1->GetCarryWeight() <= wb_Role1->GetItemsWeight()) {
-    return void(Refuse("负重超载,无法合成"));
-  }
+  if (SkillsOrWeightRefuse(*this, recipe)) return;
   if (IsWeaponUpgrade(ProductId)) {
     if (MenuHandler) MenuHandler->HideLater(this);
     const int32_t d = ProductId % 1000;

@@ -137,24 +137,45 @@ void OpenHolyMenu(uint16_t buildingKind) {
   if (MenuHandler) MenuHandler->AddForm(HolyMenu.get());
 }
 
-// ---- The attribute upgrade ----
+// ---- The upgrade windows ----
 
-Ttal_ZoneCompound::Ttal_ZoneCompound() {
+TwoSlotWindow::TwoSlotWindow(const char* firstCaption, const char* secondCaption)
+    : firstCaption_(firstCaption), secondCaption_(secondCaption) {
   SetBounds(277, 24, 483, 363);
   Picture = FindKitPicture("psn001");
-  Visible = true;
-  ConfirmButton = MakeWideButton(this, 100, 385, "famark24", [this] { Confirm(); });
-  CancelButton = MakeWideButton(this, 200, 385, "advskl01", [this] { Close(); });
+  MakeWideButton(this, 100, 385, "famark24", [this] { Confirm(); });
+  MakeWideButton(this, 200, 385, "advskl01", [this] { Close(); });
   BagGrid = MakeSlotGrid(*this, 64, 131, 272, 50, 0, 0, 0,
                          [this](uint16_t id, uint16_t, uint8_t, uint8_t, uint16_t, const std::string&) {
                            return BagAccepts(id);
                          });
-  NecklaceGrid = MakeSlotGrid(*this, 110, 322, 38, 38, 1, 1, 2,
-                              [this](uint16_t id, uint16_t value, uint8_t count, uint8_t, uint16_t,
-                                     const std::string&) { return NecklaceAccepts(id, value, count); });
-  StoneGrid = MakeSlotGrid(*this, 204, 322, 38, 38, 1, 1, 2,
+  FirstSlot = MakeSlotGrid(*this, 110, 322, 38, 38, 1, 1, 2,
                            [this](uint16_t id, uint16_t value, uint8_t count, uint8_t, uint16_t,
-                                  const std::string&) { return StoneAccepts(id, value, count); });
+                                  const std::string&) { return FirstAccepts(id, value, count); });
+  SecondSlot = MakeSlotGrid(*this, 204, 322, 38, 38, 1, 1, 2,
+                            [this](uint16_t id, uint16_t value, uint8_t count, uint8_t, uint16_t,
+                                   const std::string&) { return SecondAccepts(id, value, count); });
+}
+
+void TwoSlotWindow::Paint() {
+  BagGrid->Paint();
+  DrawKitPicture(Picture, Left, Top, true);
+  DrawKitText(2, Left + 132, Top + 58, 1, "属性升级", 18, 180, 0, 65028, 0);
+  DrawKitText(0, Left + 115, Top + 302, 1, firstCaption_, 12, 180, 0, 31, 0);
+  DrawKitText(0, Left + 200, Top + 302, 1, secondCaption_, 12, 180, 0, 2016, 0);
+}
+
+void TwoSlotWindow::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (MouseInside(handler)) handler.ClaimMouseOver(this);
+  for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
+}
+
+// ---- The attribute upgrade ----
+
+Ttal_ZoneCompound::Ttal_ZoneCompound() : TwoSlotWindow("项链", "属性石") {
+  Visible = true;
 }
 
 void Ttal_ZoneCompound::Open() {
@@ -195,11 +216,11 @@ bool Ttal_ZoneCompound::StoneAccepts(uint16_t id, uint16_t value, uint8_t count)
 bool Ttal_ZoneCompound::BagAccepts(uint16_t id) {
   if (IsZoneNecklace(id)) {
     Necklace = {};
-    EmptyGrid(*NecklaceGrid);
+    EmptyGrid(*FirstSlot);
   }
   if (IsZoneStone(id)) {
     Stone = {};
-    EmptyGrid(*StoneGrid);
+    EmptyGrid(*SecondSlot);
   }
   return true;
 }
@@ -216,21 +237,6 @@ void Ttal_ZoneCompound::Confirm() {
 
 void Ttal_ZoneCompound::Close() {
   if (ZoneCompound.get() == this) DropForm(ZoneCompound);
-}
-
-void Ttal_ZoneCompound::Paint() {
-  BagGrid->Paint();
-  DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(2, Left + 132, Top + 58, 1, "属性升级", 18, 180, 0, 65028, 0);
-  DrawKitText(0, Left + 115, Top + 302, 1, "项链", 12, 180, 0, 31, 0);
-  DrawKitText(0, Left + 200, Top + 302, 1, "属性石", 12, 180, 0, 2016, 0);
-}
-
-void Ttal_ZoneCompound::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
-  for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
 }
 
 void OpenZoneCompound() {

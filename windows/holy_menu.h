@@ -48,27 +48,50 @@ struct SlotPiece {
   uint8_t count = 0;
 };
 
-class Ttal_ZoneCompound : public Twb_Form {
+// The zones' upgrade windows: a bag list, two one-cell slots under their captions, the title
+// "属性升级", and confirm and cancel. Each slot, and the list for pieces dragged back, asks the
+// window before it takes a piece.
+class TwoSlotWindow : public Twb_Form {
  public:
-  Ttal_ZoneCompound();
+  TwoSlotWindow(const char* firstCaption, const char* secondCaption);
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
 
-  void Open();
-  void FillGrid();
-  void Confirm();
-  void Close();
-  // The drop rules (true accepts).
-  bool NecklaceAccepts(uint16_t id, uint16_t value, uint8_t count);
-  bool StoneAccepts(uint16_t id, uint16_t value, uint8_t count);
-  bool BagAccepts(uint16_t id);
+  virtual void Confirm() = 0;
+  virtual void Close() = 0;
+  virtual bool FirstAccepts(uint16_t id, uint16_t value, uint8_t count) = 0;
+  virtual bool SecondAccepts(uint16_t id, uint16_t value, uint8_t count) = 0;
+  virtual bool BagAccepts(uint16_t id) = 0;
 
   TVorn_Grid* BagGrid = nullptr;
-  TVorn_Grid* NecklaceGrid = nullptr;
-  TVorn_Grid* StoneGrid = nullptr;
+  TVorn_Grid* FirstSlot = nullptr;
+  TVorn_Grid* SecondSlot = nullptr;
+
+ private:
+  const char* firstCaption_;
+  const char* secondCaption_;
+};
+
+// The necklace and the attribute stone of the zone.
+class Ttal_ZoneCompound : public TwoSlotWindow {
+ public:
+  Ttal_ZoneCompound();
+
+  void Open();
+  void FillGrid();
+  void Confirm() override;
+  void Close() override;
+  bool FirstAccepts(uint16_t id, uint16_t value, uint8_t count) override {
+    return NecklaceAccepts(id, value, count);
+  }
+  bool SecondAccepts(uint16_t id, uint16_t value, uint8_t count) override {
+    return StoneAccepts(id, value, count);
+  }
+  bool NecklaceAccepts(uint16_t id, uint16_t value, uint8_t count);
+  bool StoneAccepts(uint16_t id, uint16_t value, uint8_t count);
+  bool BagAccepts(uint16_t id) override;
+
   SlotPiece Necklace, Stone;
-  Twb_Button* ConfirmButton = nullptr;
-  Twb_Button* CancelButton = nullptr;
 };
 
 inline FormGlobal<Ttal_ZoneCompound> ZoneCompound;

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "net/msg_sender.h"
-#include "ui/kit_draw.h"
 #include "ui/kit_link.h"
-#include "ui/wb_button.h"
 #include "windows/form_drop.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
@@ -38,22 +36,7 @@ int32_t AncientWeaponZone(uint16_t id) {
   return 0;
 }
 
-Ttal_WeapPowerAdd::Ttal_WeapPowerAdd() {
-  SetBounds(277, 24, 483, 363);
-  Picture = FindKitPicture("psn001");
-  MakeWideButton(this, 100, 385, "famark24", [this] { Confirm(); });
-  MakeWideButton(this, 200, 385, "advskl01", [this] { CloseForm(); });
-  BagGrid = MakeSlotGrid(*this, 64, 131, 272, 50, 0, 0, 0,
-                         [this](uint16_t id, uint16_t, uint8_t, uint8_t, uint16_t, const std::string&) {
-                           return BagGridAccepts(id);
-                         });
-  WeaponCell = MakeSlotGrid(*this, 110, 322, 38, 38, 1, 1, 2,
-                            [this](uint16_t id, uint16_t value, uint8_t count, uint8_t, uint16_t,
-                                   const std::string&) { return WeaponCellAccepts(id, value, count); });
-  CrystalCell = MakeSlotGrid(*this, 204, 322, 38, 38, 1, 1, 2,
-                             [this](uint16_t id, uint16_t value, uint8_t count, uint8_t, uint16_t,
-                                    const std::string&) { return CrystalCellAccepts(id, value, count); });
-}
+Ttal_WeapPowerAdd::Ttal_WeapPowerAdd() : TwoSlotWindow("上古武器", "属性水晶") {}
 
 void Ttal_WeapPowerAdd::ShowForm() {
   FillBagGrid();
@@ -94,14 +77,14 @@ bool Ttal_WeapPowerAdd::CrystalCellAccepts(uint16_t id, uint16_t value, uint8_t 
   return true;
 }
 
-bool Ttal_WeapPowerAdd::BagGridAccepts(uint16_t id) {
+bool Ttal_WeapPowerAdd::BagAccepts(uint16_t id) {
   if (AncientWeaponZone(id) != 0) {
     Weapon = {};
-    EmptyGrid(*WeaponCell);
+    EmptyGrid(*FirstSlot);
   }
   if (IsCrystal(id)) {
     Crystal = {};
-    EmptyGrid(*CrystalCell);
+    EmptyGrid(*SecondSlot);
   }
   return true;
 }
@@ -117,21 +100,6 @@ void Ttal_WeapPowerAdd::Confirm() {
 
 void Ttal_WeapPowerAdd::CloseForm() {
   if (WeaponUpgradeWindow.get() == this) DropForm(WeaponUpgradeWindow);
-}
-
-void Ttal_WeapPowerAdd::Paint() {
-  BagGrid->Paint();
-  DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(2, Left + 132, Top + 58, 1, "属性升级", 18, 180, 0, 0xFE04, 0);
-  DrawKitText(0, Left + 115, Top + 302, 1, "上古武器", 12, 180, 0, 31, 0);
-  DrawKitText(0, Left + 200, Top + 302, 1, "属性水晶", 12, 180, 0, 0x07E0, 0);
-}
-
-void Ttal_WeapPowerAdd::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
-  for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
 }
 
 void OpenWeaponUpgrade() {

@@ -6,29 +6,27 @@
 #include <cstdint>
 
 #include "ui/form_global.h"
-#include "ui/item_grid.h"
-#include "ui/wb_menu.h"
 #include "windows/holy_menu.h"
 
-class Twb_Button;
-
-class Ttal_WeapPowerAdd : public Twb_Form {
+class Ttal_WeapPowerAdd : public TwoSlotWindow {
  public:
   Ttal_WeapPowerAdd();
-  void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   void ShowForm();
   void FillBagGrid();
+  bool FirstAccepts(uint16_t id, uint16_t value, uint8_t count) override {
+    return WeaponCellAccepts(id, value, count);
+  }
+  bool SecondAccepts(uint16_t id, uint16_t value, uint8_t count) override {
+    return CrystalCellAccepts(id, value, count);
+  }
   bool WeaponCellAccepts(uint16_t id, uint16_t value, uint8_t count);
   bool CrystalCellAccepts(uint16_t id, uint16_t value, uint8_t count);
-  bool BagGridAccepts(uint16_t id);
-  void Confirm();
+  bool BagAccepts(uint16_t id) override;
+  void Confirm() override;
+  void Close() override { CloseForm(); }
   void CloseForm();
 
-  TVorn_Grid* BagGrid = nullptr;
-  TVorn_Grid* WeaponCell = nullptr;
-  TVorn_Grid* CrystalCell = nullptr;
   SlotPiece Weapon, Crystal;
 };
 

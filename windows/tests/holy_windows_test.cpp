@@ -169,7 +169,7 @@ TEST_F(HolyWindowsTest, AncientWeaponUpgrade) {
   EXPECT_EQ(Notices().back(), "请放入属性水晶");
   EXPECT_TRUE(window.WeaponCellAccepts(11182, 0x1234, 0));
   EXPECT_TRUE(window.CrystalCellAccepts(44080, 0, 0));
-  window.BagGridAccepts(11182);
+  window.BagAccepts(11182);
   window.Confirm();
   EXPECT_TRUE(Sent().empty());
   EXPECT_FALSE(WeaponUpgradeWindow);
