@@ -6,11 +6,11 @@
 
 #include "gfx/simplified_chinese.h"
 #include "ui/kit_draw.h"
-#include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_label.h"
 #include "windows/compose_chooser.h"
 #include "windows/form_drop.h"
+#include "windows/picture_button.h"
 #include "world/own_role.h"
 
 namespace {
@@ -37,15 +37,6 @@ const ToolGroup kToolGroups[] = {
     {{{45417, 45417}, {45437, 45437}}, 4, true},
     {{{45420, 45420}, {45440, 45440}}, 5, false},
 };
-
-Twb_Button* MakeButton(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width,
-                       const std::string& picture, TNotifyEvent onClick) {
-  auto* button = new Twb_Button(parent);
-  button->SetBounds(left, top, width, 20);
-  button->Picture = FindKitPicture(picture);
-  button->OnClick = std::move(onClick);
-  return button;
-}
 
 std::string Localised(const char* name) {
   return IsSimplifiedChinese(0) ? std::string(name) + "s" : name;
@@ -99,9 +90,9 @@ TRusk_ComChooseForm1::TRusk_ComChooseForm1() {
   CategoryList->LineHeight = 18;
   CategoryList->AutoSize = false;
   CategoryList->Picture = FindKitPicture("ivt006");
-  OkButton = MakeButton(this, 46, 93, 48, Localised("ivt003"), [this] { OkClicked(); });
-  CancelButton = MakeButton(this, 115, 93, 48, Localised("ivt004"), [this] { CancelClicked(); });
-  DropButton = MakeButton(this, 148, 50, 17, "ivt005", [this] { ListOpen = !ListOpen; });
+  OkButton = MakePictureButton(this, FindKitPicture(Localised("ivt003")), 46, 93, 48, 20, [this] { OkClicked(); });
+  CancelButton = MakePictureButton(this, FindKitPicture(Localised("ivt004")), 115, 93, 48, 20, [this] { CancelClicked(); });
+  DropButton = MakePictureButton(this, FindKitPicture("ivt005"), 148, 50, 17, 20, [this] { ListOpen = !ListOpen; });
   InitCategoryCodes();
 }
 

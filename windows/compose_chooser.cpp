@@ -7,9 +7,9 @@
 #include "gfx/wb_file.h"
 #include "gfx/simplified_chinese.h"
 #include "ui/kit_draw.h"
-#include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "windows/form_drop.h"
+#include "windows/picture_button.h"
 #include "world/high_level_skill_link.h"
 #include "world/item_rules.h"
 #include "world/own_role.h"
@@ -23,15 +23,6 @@ constexpr const char* kMaterialIndent = "          ";
 // The picture of a button, with the "s" suffix in simplified characters.
 int32_t LocalPicture(const std::string& name) {
   return FindKitPicture(IsSimplifiedChinese(0) ? name + "s" : name);
-}
-
-Twb_Button* MakeButton(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width,
-                       int32_t picture, TNotifyEvent onClick) {
-  auto* button = new Twb_Button(parent);
-  button->SetBounds(left, top, width, 20);
-  button->Picture = picture;
-  button->OnClick = std::move(onClick);
-  return button;
 }
 
 // The building resources a 49001..49499 product names its materials by.
@@ -93,11 +84,11 @@ TRusk_ComChooseForm2::TRusk_ComChooseForm2() {
   RecipeLines->SetBounds(180, 154, 200, 150);
   RecipeLines->SetLineHeight(18);
   RecipeLines->SetAutoSize(false);
-  ComposeButton = MakeButton(this, 96, 327, 48, LocalPicture("ivt003"), [this] { ComposeClicked(); });
-  AutoButton = MakeButton(this, 178, 327, 48, LocalPicture("ato001"), [this] { AutoClicked(); });
-  CancelButton = MakeButton(this, 260, 327, 48, LocalPicture("ivt004"), [this] { CancelClicked(); });
-  PageUpButton = MakeButton(this, 357, 43, 17, FindKitPicture("Scr001"), [this] { PageUp(); });
-  PageDownButton = MakeButton(this, 357, 305, 17, FindKitPicture("Scr002"), [this] { PageDown(); });
+  ComposeButton = MakePictureButton(this, LocalPicture("ivt003"), 96, 327, 48, 20, [this] { ComposeClicked(); });
+  AutoButton = MakePictureButton(this, LocalPicture("ato001"), 178, 327, 48, 20, [this] { AutoClicked(); });
+  CancelButton = MakePictureButton(this, LocalPicture("ivt004"), 260, 327, 48, 20, [this] { CancelClicked(); });
+  PageUpButton = MakePictureButton(this, FindKitPicture("Scr001"), 357, 43, 17, 20, [this] { PageUp(); });
+  PageDownButton = MakePictureButton(this, FindKitPicture("Scr002"), 357, 305, 17, 20, [this] { PageDown(); });
 }
 
 uint16_t TRusk_ComChooseForm2::LineItem(int32_t line) const {

@@ -9,12 +9,12 @@
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
-#include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/compose_link.h"
 #include "windows/form_drop.h"
+#include "windows/picture_button.h"
 #include "windows/holy_menu.h"
 #include "windows/holy_zone.h"
 #include "world/item_rules.h"
@@ -165,7 +165,7 @@ Ttal_HolyGrowItem::Ttal_HolyGrowItem() {
   SetBounds(277, 24, 483, 363);
   Picture = FindKitPicture("psn001");
   Visible = true;
-  MakeWideButton(this, 200, 385, "advskl01", [this] { Close(); });
+  MakePictureButton(this, FindKitPicture("advskl01"), 200, 385, 70, 30, [this] { Close(); });
   Grid = MakeSlotGrid(*this, 64, 131, 272, 50, 0, 0, 0, nullptr);
   Grid->OnCellRightClick = [this](uint16_t id, uint16_t value, uint8_t, uint8_t, uint16_t,
                                   const std::string&) { AskFeedCount(id, value); };
@@ -255,14 +255,10 @@ TInputEditForm::TInputEditForm() {
   Editor->SetBackColor(0);
   Editor->OnEnter = [this] { Confirm(); };
   const bool simplified = IsSimplifiedChinese(0);
-  OkButton = new Twb_Button(this);
-  OkButton->SetBounds(30, 102, 48, 20);
-  OkButton->Picture = FindKitPicture(simplified ? "flw002s" : "flw002");
-  OkButton->OnClick = [this] { Confirm(); };
-  CancelButton = new Twb_Button(this);
-  CancelButton->SetBounds(112, 102, 48, 20);
-  CancelButton->Picture = FindKitPicture(simplified ? "flw003s" : "flw003");
-  CancelButton->OnClick = [this] { Close(); };
+  OkButton = MakePictureButton(this, FindKitPicture(simplified ? "flw002s" : "flw002"), 30, 102, 48,
+                               20, [this] { Confirm(); });
+  CancelButton = MakePictureButton(this, FindKitPicture(simplified ? "flw003s" : "flw003"), 112,
+                                   102, 48, 20, [this] { Close(); });
 }
 
 void TInputEditForm::FocusEditor() {

@@ -9,6 +9,7 @@
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "windows/form_drop.h"
+#include "windows/picture_button.h"
 #include "windows/holy_zone.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
@@ -57,15 +58,6 @@ TVorn_Grid* MakeSlotGrid(Twb_GrBasic& parent, int32_t left, int32_t top, int32_t
   grid->Setup(rows, columns, 0, mode);
   grid->OnDropIn = std::move(check);
   return grid;
-}
-
-Twb_Button* MakeWideButton(Twb_GrBasic* parent, int32_t left, int32_t top, const char* picture,
-                           TNotifyEvent onClick) {
-  auto* button = new Twb_Button(parent);
-  button->SetBounds(left, top, 70, 30);
-  button->Picture = FindKitPicture(picture);
-  button->OnClick = std::move(onClick);
-  return button;
 }
 
 // ---- The menu ----
@@ -143,8 +135,8 @@ TwoSlotWindow::TwoSlotWindow(const char* firstCaption, const char* secondCaption
     : firstCaption_(firstCaption), secondCaption_(secondCaption) {
   SetBounds(277, 24, 483, 363);
   Picture = FindKitPicture("psn001");
-  MakeWideButton(this, 100, 385, "famark24", [this] { Confirm(); });
-  MakeWideButton(this, 200, 385, "advskl01", [this] { Close(); });
+  MakePictureButton(this, FindKitPicture("famark24"), 100, 385, 70, 30, [this] { Confirm(); });
+  MakePictureButton(this, FindKitPicture("advskl01"), 200, 385, 70, 30, [this] { Close(); });
   BagGrid = MakeSlotGrid(*this, 64, 131, 272, 50, 0, 0, 0,
                          [this](uint16_t id, uint16_t, uint8_t, uint8_t, uint16_t, const std::string&) {
                            return BagAccepts(id);

@@ -107,6 +107,3 @@ void EmptyGrid(TVorn_Grid& grid);
 // A free grid of the window: place, size and set-up (rows, columns, mode), its drop check.
 TVorn_Grid* MakeSlotGrid(Twb_GrBasic& parent, int32_t left, int32_t top, int32_t width,
                          int32_t height, uint8_t rows, uint8_t columns, uint8_t mode, TGridCheck check);
-// A 70 x 30 picture button.
-Twb_Button* MakeWideButton(Twb_GrBasic* parent, int32_t left, int32_t top, const char* picture,
-                           TNotifyEvent onClick);
