@@ -133,7 +133,7 @@ void TRusk_ComChooseForm1::Draw(Twb_MenuHandler& handler) {
   if (!Visible || ComposeHooks().ToolUseBlocked()) return;
   Paint();
   if (KitHitTest(Picture, handler.MouseX - Left, handler.MouseY - Top)) handler.ClaimMouseOver(this);
-  Twb_Form::Draw(handler);
+  for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
 }
 
 void FillComposeCategories(TRusk_ComChooseForm1& window, uint16_t toolItemId) {

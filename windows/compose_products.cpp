@@ -13,6 +13,7 @@
 #include "windows/compose_chooser.h"
 #include "windows/holy_zone.h"
 #include "world/high_level_skill_link.h"
+#include "world/item_families.h"
 #include "world/item_rules.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
@@ -21,15 +22,6 @@
 namespace {
 
 constexpr int32_t kScanRecords = 16999;
-
-struct IdRange {
-  uint16_t first, last;
-};
-
-bool InRanges(std::span<const IdRange> ranges, int32_t id) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [id](const IdRange& r) { return id >= r.first && id <= r.last; });
-}
 
 // ---- Busy cursor pictures ----
 
@@ -65,7 +57,7 @@ const CursorRow kCursorRows[] = {
 
 const char* BusyCursorOf(uint16_t v) {
   for (const CursorRow& row : kCursorRows) {
-    if (InRanges(std::span(row.values.begin(), row.values.size()), v)) return row.file;
+    if (InRanges(v, std::span(row.values.begin(), row.values.size()))) return row.file;
   }
   return nullptr;
 }
@@ -155,8 +147,8 @@ int32_t WindowCategory(uint16_t v) {
   const IdRange cat61[] = {{45215, 45217}, {45270, 45272}, {45322, 45324}};
   const IdRange cat31[] = {{45242, 45243}, {45297, 45298}, {45349, 45350}};
   if (v == 45244) return 45;
-  if (InRanges(cat61, v)) return 61;
-  if (InRanges(cat31, v)) return 31;
+  if (InRanges(v, cat61)) return 61;
+  if (InRanges(v, cat31)) return 31;
   return 59;
 }
 
@@ -420,7 +412,7 @@ void TRusk_ComChooseForm2::FillProductList(uint16_t v) {
     for (const DayCell& cell : kDayCells) {
       if (cell.v != v || cell.day != day) continue;
       const std::span products(cell.products.begin(), cell.products.size());
-      scan([&](const Rec& rec) { return InRanges(products, rec.p()); });
+      scan([&](const Rec& rec) { return InRanges(uint16_t(rec.p()), products); });
     }
   } else if (v == 42001) {
     fixed(kCharcoals, 1);

@@ -60,7 +60,7 @@ int32_t SceneKind() {
   return Kit().Scene().mode;
 }
 
-void Notice(const char* text) {
+void ToolNotice(const char* text) {
   Kit().AddNotice(text, 0);
 }
 
@@ -74,7 +74,7 @@ void ThrowItem(const UsePiece& piece) {
   static constexpr const char* kBlocks[] = {"", "骑马不能", "坐马车不能", "航海不能", "目前状态不能"};
   const int32_t block = ItemForm ? ItemForm->GetActionBlock(1) : 0;
   if (block >= 1 && block <= 4) {
-    Notice((std::string(kBlocks[block]) + kVerbs[which]).c_str());
+    ToolNotice((std::string(kBlocks[block]) + kVerbs[which]).c_str());
   } else if (block == 0) {
     LoadCursor(57, kCursors[which]);
     PickWithoutContinuation(0);
@@ -84,9 +84,9 @@ void ThrowItem(const UsePiece& piece) {
 
 void BuildOnSnow(const UsePiece& piece, const char* refusal, int32_t cursor) {
   if (wb_Role1->GetOrgId() == 0) {
-    Notice("你不是组织成员");
+    ToolNotice("你不是组织成员");
   } else if (SceneKind() != 0) {
-    Notice(refusal);
+    ToolNotice(refusal);
   } else {
     LoadCursor(cursor, "cursor\\Cur61_02.ani");
     PickWithoutContinuation(0);
@@ -98,11 +98,11 @@ void BuildOnSnow(const UsePiece& piece, const char* refusal, int32_t cursor) {
 void PlantItem(const UsePiece& piece) {
   const bool pumpkin = piece.id == 44232;
   if (wb_Role1->lifeSkills[8].level <= 4) {
-    Notice("农夫技能等级必须5级以上");
+    ToolNotice("农夫技能等级必须5级以上");
   } else if (wb_Role1->GetOrgId() == 0) {
-    Notice("你不是组织成员");
+    ToolNotice("你不是组织成员");
   } else if (ItemToolHooks().FindItemNpc(OwnRoleId(), pumpkin ? 2 : 5)) {
-    Notice(pumpkin ? "只能同时种一株南瓜" : "只能同时种一颗和平树");
+    ToolNotice(pumpkin ? "只能同时种一株南瓜" : "只能同时种一颗和平树");
   } else {
     LoadCursor(54, "cursor\\Cur44_01.ani");
     if (Cursor) {
@@ -117,11 +117,11 @@ void PlantItem(const UsePiece& piece) {
 
 bool CampfireRefused() {
   if (SceneKind() != 0) {
-    Notice("此地不能生火");
+    ToolNotice("此地不能生火");
     return true;
   }
   if (ItemToolHooks().OnFerry() || ItemToolHooks().ShipMember()) {
-    Notice("目前状态无法生火");
+    ToolNotice("目前状态无法生火");
     return true;
   }
   return false;
@@ -130,9 +130,9 @@ bool CampfireRefused() {
 void Campfire() {
   if (!CampfireRefused()) {
     if (ItemToolHooks().FindItemNpc(OwnRoleId(), 1)) {
-      Notice("你已经有一个营火堆");
+      ToolNotice("你已经有一个营火堆");
     } else {
-      Notice("找个好地方，起个火烤肉去罗");
+      ToolNotice("找个好地方，起个火烤肉去罗");
       LoadCursor(51, "cursor\\Cur56_02.ani");
       if (Cursor) Cursor->BeginTargetPick([](int32_t, TShiftState) { ItemToolHooks().PlaceCampfire(); });
     }
@@ -142,7 +142,7 @@ void Campfire() {
 
 void RoastMeat() {
   if (!CampfireRefused()) {
-    Notice("放置营火堆上即可烤肉");
+    ToolNotice("放置营火堆上即可烤肉");
     if (Cursor) {
       Cursor->LoadScreenSlot(51, "cursor\\Cur57_02.ani");
       Cursor->LoadScreenSlot(52, "cursor\\Cur58_02.ani");
@@ -396,7 +396,7 @@ bool UseDirectRequest(ItemFamily family, const UseContext& use) {
       for (uint8_t k = 0; k < 5; ++k) {
         if (kIds[k] == piece.id && sender) sender->SendGameTableCommand(3, std::string(1, char(k + 1)));
       }
-      if (piece.id == 40917) Notice("祝端午节愉快...");
+      if (piece.id == 40917) ToolNotice("祝端午节愉快...");
       ItemUseHooks().MapEffect(false);
       HideInventory();
       return true;
@@ -414,7 +414,7 @@ bool UseDirectRequest(ItemFamily family, const UseContext& use) {
       if (ItemToolHooks().SailingCaptain()) {
         if (sender) sender->SendGameTableCommand(10, pieceBytes);
       } else {
-        Notice("在船上是船长才能使用");
+        ToolNotice("在船上是船长才能使用");
       }
       HideInventory();
       return true;
@@ -434,15 +434,15 @@ bool UseDirectRequest(ItemFamily family, const UseContext& use) {
     case ItemFamily::kBeggarService: {
       const Twb_Man* own = GetOwnMan();
       if (use.battle) {
-        Notice("战斗中不能使用");
+        ToolNotice("战斗中不能使用");
       } else if (own && wb_Role1->GetSchool() == 26) {
         if (OwnManMap() % 1000 != 0) {
-          Notice("必须在野外才能使用");
+          ToolNotice("必须在野外才能使用");
         } else if (sender) {
           sender->SendServiceRequest(4);
         }
       } else {
-        Notice("非丐帮");
+        ToolNotice("非丐帮");
       }
       HideInventory();
       return true;

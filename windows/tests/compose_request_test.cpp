@@ -66,7 +66,10 @@ TEST_F(ComposeRequestTest, RefusalsLeaveTheChooserOpen) {
   ranked.orgRank = 5;
   ComposeRecipe ranked4 = Recipe(28065);
   ranked4.orgRank = 4;
-  WriteRecipes({Recipe(49058), Recipe(49063), ranked, ranked4, Recipe(28066, {{44157, 3}})});
+  const std::vector<ComposeRecipe> recipes = {Recipe(49058), Recipe(49063), ranked, ranked4,
+                                              Recipe(28066, {{44157, 3}}), Recipe(28067, {}, 100081, 5),
+                                              Recipe(28068, {}, 190050, 5)};
+  WriteRecipes(recipes);
   struct Case {
     uint16_t product;
     std::function<void()> arrange;
@@ -81,6 +84,11 @@ TEST_F(ComposeRequestTest, RefusalsLeaveTheChooserOpen) {
       {28065, [] {}, "组织位阶不够"},
       {28066, [&] { Give(44157); Give(44157); }, "原料不够"},
       {28064, [&] { role_->shen = 29; }, "(神不足)脑中一片混乱..."},
+      // 100081 is the basic poison art (basic skill 8); 190050 the mining level (code 200).
+      {28067, [&] { role_->basicSkills[8].level = 4; }, "技能不足"},
+      {28067, [&] { role_->basicSkills[8].level = 5; }, nullptr},
+      {28068, [&] { role_->lifeSkills[5].level = 4; }, "技能不足"},
+      {28068, [&] { role_->lifeSkills[5].level = 5; }, nullptr},
       {28064, [&] { for (size_t n = 1; n <= 20; ++n) StageTables->upgradableWeapons[n].itemId = 11001; },
        "「超过数量上限」"},
   };
@@ -91,7 +99,7 @@ TEST_F(ComposeRequestTest, RefusalsLeaveTheChooserOpen) {
     compose_->beastTable = {};
     c.arrange();
     Cursor->LastComposeTime = 0;
-    if (!RecipeTable) WriteRecipes({Recipe(49058), Recipe(49063), ranked, ranked4, Recipe(28066, {{44157, 3}})});
+    if (!RecipeTable) WriteRecipes(recipes);
     ClearRecords();
     TRusk_ComChooseForm2& chooser = ChooserOn(45017, c.product);
     chooser.ComposeClicked();
