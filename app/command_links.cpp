@@ -16,6 +16,8 @@
 #include "ui/wb_menu.h"
 #include "windows/command_link.h"
 #include "windows/holy_beast.h"
+#include "windows/pill_effect_list.h"
+#include "windows/vorn_form.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
 
@@ -71,6 +73,9 @@ class ShellCommandLink : public CommandGameLink {
         return ItemMall().OpenStore();
       case PanelWindow::kBuyUpPrice:
         return OpenHolyFeedPrompt();
+      case PanelWindow::kPillEffects:
+        if (SelectionList) ShowPillEffectList(*SelectionList);
+        return;
       default:
         return CommandGameLink::Open(window, arg);
     }
