@@ -11,9 +11,11 @@
 #include "base/errors.h"
 #include "gfx/wb_tpu_chin.h"
 #include "handlers/family_seams.h"
+#include "handlers/race_family_state.h"
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
 #include "windows/command_link.h"
+#include "windows/holy_beast.h"
 #include "windows/pill_effect_list.h"
 #include "windows/vorn_form.h"
 #include "world/man_manager.h"
@@ -41,6 +43,11 @@ class ShellCommandLink : public CommandGameLink {
     }
     if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
     if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
+    world.priceWindowOpen = bool(HolyFeedPrompt);
+    // A city's headquarters counts as upgraded once its holy beast has a series.
+    for (size_t i = 0; i < RaceFamily().holyBeasts.size(); ++i) {
+      if (RaceFamily().holyBeasts[i].series != 0) world.hqUpgradeFlags |= uint8_t(1u << i);
+    }
     return world;
   }
   CommandPages ShortcutPages() override {
@@ -64,6 +71,8 @@ class ShellCommandLink : public CommandGameLink {
         return DailyLogin().ShowForm();
       case PanelWindow::kMall:
         return ItemMall().OpenStore();
+      case PanelWindow::kBuyUpPrice:
+        return OpenHolyFeedPrompt();
       case PanelWindow::kPillEffects:
         if (SelectionList) ShowPillEffectList(*SelectionList);
         return;

@@ -8,6 +8,7 @@
 #include "app/chat_links.h"
 #include "app/choice_list_links.h"
 #include "app/command_links.h"
+#include "app/compose_links.h"
 #include "app/estate_links.h"
 #include "app/family_links.h"
 #include "app/race_links.h"
@@ -41,6 +42,7 @@
 #include "ui/kit_link.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_cursor.h"
+#include "windows/compose_chooser.h"
 #include "windows/control_form.h"
 #include "windows/panel_answers.h"
 #include "windows/item_form.h"
@@ -342,6 +344,8 @@ class ShellKitLink : public KitGameLink {
         return WorldMapForm.get();
       case GameWindow::kSmallMap:
         return SmallMapForm.get();
+      case GameWindow::kSecondChooser:
+        return ComposeChooser.get();
       default:
         break;
     }
@@ -369,6 +373,13 @@ class ShellKitLink : public KitGameLink {
     if (wb_Role1) wb_Role1->CancelItemTarget();
   }
   bool RoleCanUseTargetItem() const override { return wb_Role1 && wb_Role1->IsTargetItemNpc(); }
+  // The composition chooser's automatic composing, one step per busy period.
+  bool ChooserBusy() const override { return ComposeBusy(); }
+  void ChooserNextStep() override { NextComposeStep(); }
+  void ClearChooserBusy() override {
+    if (ComposeChooser) ComposeChooser->AutoCompose = false;
+    if (SelectionList) SelectionList->Context3 = 0;
+  }
   void SendAdvancedWork(uint8_t action) override {
     if (wb_Role1) wb_Role1->SendHeldItemAction(action);
   }
@@ -474,4 +485,5 @@ void InstallGameLinks() {
   InstallCommandLink();
   InstallMiscFormLinks();
   InstallChoiceListLinks();
+  InstallComposeLinks();
 }

@@ -51,9 +51,10 @@ class ShellToolWork : public ToolWorkGameLink {
   }
 };
 
-// Item use opens the windows of its families and hands the work tools, the fishing rods, the
-// target items and the advanced-skill tools to the own role; the command panel keeps the piece
-// and the slot its continuations read.
+// Item use opens the windows of its families, hands the work tools, the fishing rods, the
+// target items and the advanced-skill tools to the own role, and acts on the map targets,
+// composition tools and direct requests; the command panel keeps the piece and the slot its
+// continuations read.
 class ShellItemUse : public ItemUseGameLink {
  public:
   bool UseFamily(ItemFamily family, const UsePiece& piece) override {
@@ -68,8 +69,8 @@ class ShellItemUse : public ItemUseGameLink {
       case FamilyAnswer::kNotHeld:
         break;
     }
-    UseToolFamily(family, piece);
-    return true;
+    if (UseToolFamily(family, piece)) return true;
+    return UseTargetFamily(family, piece) != FamilyAnswer::kGoOn;
   }
   void RememberPiece(uint16_t id, uint16_t value, uint8_t count) override {
     CommandPanelValues& panel = Panel();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "world/stage_tables.h"
 
 // A flag set of N flags numbered from 1: flag n is bit (n mod 8) of byte (n - 1) div 8, so flag 8
 // is bit 0 of byte 0 and flag 1 bit 1. The server sends whole sets as raw bytes in this layout.
@@ -25,12 +26,6 @@ struct RaceFlagSet {
 
 // Twb_StageCtrl.FlagMask: 1 shl bit to set, its 8-bit complement to clear.
 uint8_t FlagMask(bool set, int32_t bit);
-
-struct HolyBeastRecord {
-  uint8_t level = 0, step = 0;
-  int32_t feedingTotal = 0;
-  int32_t picture = 0;
-};
 
 struct BoxStoredItem {
   uint16_t id = 0, value = 0;

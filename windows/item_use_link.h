@@ -14,6 +14,11 @@
 #include "base/globals.h"
 #include "windows/item_use_families.h"
 
+// What an item-use family's handler did. kNotHeld: the family is not one of its own; kDone: the
+// press is used; kGoOn: the dispatch goes on with its general checks (for switch 5: the kind
+// fallback).
+enum class FamilyAnswer : uint8_t { kNotHeld, kDone, kGoOn };
+
 // The piece a right press uses: the inventory page (bag 1..4) and slot, and the piece's fields
 // (the state without the role's bit 7).
 struct UsePiece {

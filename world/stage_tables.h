@@ -54,6 +54,15 @@ struct AttributeRecord {
   uint16_t art = 0;
 };
 
+// A city's holy beast (slots 1..8): its upgrade series (0 not yet upgraded, 1..3), its level
+// (1..5), the accumulated feeding value and the figure it is drawn with. The competitions
+// family keeps the table.
+struct HolyBeastRecord {
+  uint8_t series = 0, level = 0;
+  int32_t feedingTotal = 0;
+  int32_t picture = 0;
+};
+
 struct StageItemTables {
   // The accumulated online time in 75-second units, 48 an hour.
   int32_t onlineTime = 0;

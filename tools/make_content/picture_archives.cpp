@@ -9,6 +9,7 @@
 #include "tools/make_content/cart_pictures.h"
 #include "tools/make_content/chat_pictures.h"
 #include "tools/make_content/choice_pictures.h"
+#include "tools/make_content/compose_content.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/inventory_pictures.h"
@@ -73,6 +74,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddChatPictures(menu, face);
   AddItemWindowPictures(menu, face);
   AddChoicePictures(menu, face);
+  AddComposePictures(menu, face);
   AddInventoryPictures(menu, face);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);

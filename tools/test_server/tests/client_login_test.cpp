@@ -32,6 +32,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 #include "tools/make_content/cart_content.h"
+#include "tools/make_content/compose_content.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/make_content.h"
@@ -1023,6 +1024,50 @@ TEST_F(ClientLoginTest, ARightPressOnABagCellUsesThePiece) {
   };
   EXPECT_GT(differingPercent(stays, before), 80);
   EXPECT_GT(differingPercent(hidden, stays), 80);
+}
+
+// A right press on the composition tool opens the chooser with its product; choosing the
+// product and pressing compose sends the recipe's record and closes the chooser.
+TEST_F(ClientLoginTest, TheCompositionToolComposesItsProduct) {
+  for (const char* shot : {"compose_open.bmp", "compose_sent.bmp"}) {
+    std::filesystem::remove(Program() + shot);
+  }
+  boxClicksUntil_ = 0;  // in the game they would land on the windows
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400 item:45017/0/1 item:44157/0/1 item:44157/0/1 attr:26:40\n"
+      "send 49\n"
+      "expect 27 = 01 00 .. .. .. .. .. 00 00 00 00 00\n",
+      {{302, "click 778 150"},
+       {304, "click 778 150"},
+       {306, "move 356 179"},  // the third bag's tab
+       {308, "click 356 179"},
+       {310, "move 249 211"},  // the first cell: the tool
+       {312, "rclick 249 211"},
+       {320, "shot compose_open.bmp"},
+       {322, "move 345 122"},  // the product's line
+       {324, "click 345 122"},
+       {328, "move 410 401"},  // compose
+       {330, "click 410 401"},
+       {340, "shot compose_sent.bmp"},
+       {344, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  const auto load = [this](const char* name) {
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    return ReadBmp(bytes);
+  };
+  const Image open = load("compose_open.bmp"), sent = load("compose_sent.bmp");
+  ASSERT_EQ(open.width, 800);
+  ASSERT_EQ(sent.width, 800);
+  EXPECT_EQ(Received(27).size(), 1u);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  const Rect corner{0, 0, 40, 30};
+  EXPECT_TRUE(drawing.Shows(open, "Get003", 290, 64, corner));
+  EXPECT_TRUE(drawing.ShowsText(open, kSampleProduct.name, 0xF800, 340, 118, 180));
+  EXPECT_FALSE(drawing.Shows(sent, "Get003", 290, 64, corner));
 }
 
 // A double click on an inventory cell opens the item action menu over twelve remedies; its
