@@ -34,6 +34,7 @@
 #include "handlers/party_handlers.h"
 #include "handlers/pet_messages.h"
 #include "handlers/race_dispatch.h"
+#include "handlers/resources_189.h"
 #include "handlers/result_notices.h"
 #include "handlers/scene_event_handlers.h"
 #include "handlers/sect_handlers.h"
@@ -241,7 +242,7 @@ constexpr Row kRows[] = {
     {186, 186, "HandleShips", HandleShips},
     {187, 187, "DispatchHome187", DispatchHome187},
     {188, 188, "DispatchHousing188", DispatchHousing188},
-    {189, 189, "DispatchResources189"},
+    {189, 189, "DispatchResources189", DispatchResources189},
     {190, 190, "HandleMisc190", HandleMisc190},
     {191, 191, "HandleSectAndChildren", HandleSectAndChildren},
     {194, 194, "HandleSeaHeadquarters"},

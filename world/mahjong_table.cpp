@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint8_t kSeats = 4;
+constexpr uint8_t kMahjongSeats = 4;
 constexpr int32_t kFirstSuited = 11;
 
 }  // namespace
@@ -59,7 +59,7 @@ void TTAL_Mj::ResetDeal() {
 }
 
 uint8_t TTAL_Mj::SeatToPosition(uint8_t seat) const {
-  return uint8_t(((seat + kSeats - ownSeat) % kSeats) + 1);
+  return uint8_t(((seat + kMahjongSeats - ownSeat) % kMahjongSeats) + 1);
 }
 
 uint8_t TTAL_Mj::SeatOf(int32_t id) const {
@@ -133,8 +133,8 @@ bool TTAL_Mj::AnyClaimOffered() const {
 }
 
 void TTAL_Mj::UpdateSeats() {
-  for (uint8_t position = 1; position <= kSeats; ++position) {
-    const uint8_t seat = uint8_t(((ownSeat - 1 + position - 1) % kSeats) + 1);
+  for (uint8_t position = 1; position <= kMahjongSeats; ++position) {
+    const uint8_t seat = uint8_t(((ownSeat - 1 + position - 1) % kMahjongSeats) + 1);
     if (seat > seated.size()) continue;
     const int32_t id = int32_t(seated[seat - 1]);
     MahjongSeat& record = seats[position];

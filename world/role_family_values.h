@@ -43,6 +43,4 @@ struct RoleFamilyValues {
   int32_t roleLong65 = 0;
   // The poison resistances of the master family's sub-code 45; empty while none runs.
   std::string antiPoisonText, antiItemPoisonText;
-  // Set while the remember-place question waits for its answer.
-  uint8_t placeQuestionPending = 0;
 };
