@@ -1,20 +1,30 @@
 // Message 184: the placed map objects (campfires, racks, sand castles, snowmen, wish trees), the
 // barbecue window at a campfire and the thrown projectiles.
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/shared_random.h"
+#include "gfx/sound_form.h"
 #include "handlers/held_players.h"
 #include "handlers/misc_184_cases.h"
 #include "handlers/misc_184_seams.h"
+#include "net/game_link.h"
+#include "ui/wb_cursor.h"
 #include "windows/panel_values.h"
 #include "world/item_rules.h"
 #include "world/own_role.h"
 #include "world/placed_objects.h"
+#include "world/player_manager.h"
+#include "world/scene_ctrl.h"
 
 namespace {
 
 constexpr uint8_t kCampfireGroup = 1, kSnowmanGroup = 3, kSandCastleGroup = 6;
-constexpr uint8_t kCampfireKind = 1;
+constexpr uint8_t kCampfireKind = 1, kSnowmanKind = 3, kSandCastleKind = 6;
+constexpr uint8_t kNewCastleStage = 15;
+constexpr uint16_t kSandCastleItem = 63012, kWishItem = 58108;
+constexpr int32_t kObjectLogChannel = 10;
 constexpr uint8_t kRackPendingState = 20;
 constexpr uint16_t kCampfireItem = 45028, kRackItem = 45029;
 constexpr uint8_t kPlacedItemKind = 200;
@@ -89,6 +99,63 @@ void Snowman(FamilyBody& body) {
   registry.AddSnowman(id, x, y, look);
 }
 
+void CastleLog(int32_t builder, int32_t count) {
+  const Twb_Player* player = HeldPlayer(builder);
+  if (!player) return;
+  char text[160];
+  std::snprintf(text, sizeof text, "<沙堡讯息>%s堆好沙堡，目前组织累计沙堡数为%d个",
+                GetPlayerName(*player).c_str(), int(count / 100));
+  Link().AddLogLine(text, kObjectLogChannel, 1, -1);
+}
+
+void SandCastle(uint8_t sub, FamilyBody& body) {
+  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kSandCastleGroup);
+  switch (sub) {
+    case 90: return Misc184Windows().RegisterSandCastles(std::string(body.Rest()));
+    case 91: {
+      const int32_t id = body.Int();
+      return registry.SetCastleStage(id, body.Byte());
+    }
+    case 92: {
+      const int32_t id = body.Int();
+      const uint16_t x = body.Word(), y = body.Word();
+      const uint8_t state = body.Byte();
+      registry.AddItemNpc(id, kSandCastleKind, kNewCastleStage, state, y, x);
+      if (id == OwnRoleId() && Cursor) Cursor->CancelCarry();
+      return;
+    }
+    case 93: return registry.RemoveCastle(body.Int());
+    case 94:
+      if (body.Byte() != 1) return Notice("堆沙堡失败");
+      registry.ownCastle = true;
+      if (wb_Role1) wb_Role1->RemoveItem(kSandCastleItem, 0, kPlacedItemKind, 0);
+      return;
+    case 95: {
+      const int32_t builder = body.Int();
+      const int32_t count = body.Int();
+      const int32_t slot = registry.FindItemNpc(builder, kSandCastleKind);
+      if (slot >= 0) registry.Slot(slot).complete = true;
+      if (builder == OwnRoleId()) PlaySound("sg16", false);
+      return CastleLog(builder, count);
+    }
+    default: return;
+  }
+}
+
+// The wish tree of the current map (a kind-3 object numbered as the map) takes the wish.
+void Wish(FamilyBody& body) {
+  const int32_t writer = body.Int();
+  const std::string text(body.Rest());
+  if (!ItemNpcManager || !SceneCtrl) return;
+  const int32_t slot = ItemNpcManager->FindItemNpc(SceneCtrl->mapNumber, kSnowmanKind);
+  if (slot < 0) return;
+  PlacedObject& tree = ItemNpcManager->Slot(slot);
+  Misc184Windows().FlyWish(tree.x + 85 + SharedRandom(30), tree.y + 270 + SharedRandom(60), text);
+  if (wb_Role1) wb_Role1->RemoveItem(kWishItem, 0, kPlacedItemKind, 0);
+  tree.used = true;
+  Link().AddLogLine("<圣诞心愿>" + PlayerNameById(writer) + ":" + text, kObjectLogChannel, 1, -1);
+}
+
 }  // namespace
 
 void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
@@ -132,15 +199,11 @@ void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
     case 29: return LaidOnRack(body);
     case 30: return Roasted(body);
     case 31: return FirePlaced(body);
-    case 90: case 91: case 92: case 93: case 94: case 95:
-      EnsureItemNpcGroup(kSandCastleGroup);
-      return windows.HandleSandCastle(sub, std::string(body.Rest()));
+    case 90: case 91: case 92: case 93: case 94: case 95: return SandCastle(sub, body);
     case 160: return windows.StartThrow(std::string(body.Rest()));
     case 161: return windows.StartCracker(std::string(body.Rest()));
     case 162: return Snowman(body);
-    case 163:
-      if (ItemNpcManager) windows.ShowWish(std::string(body.Rest()));
-      return;
+    case 163: return Wish(body);
     default: return;
   }
 }

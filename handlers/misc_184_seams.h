@@ -42,10 +42,10 @@ class Misc184WindowsSeam {
   // TVorn_AmmuManager: a snowball or a firecracker thrown (created when absent).
   virtual void StartThrow(const std::string& /*body*/) {}
   virtual void StartCracker(const std::string& /*body*/) {}
-  // The placed-object registry's sand-castle sub-codes 90-95, snowman's own drawing and the
-  // wish tree, whose record layouts belong to the registry's drawing.
-  virtual void HandleSandCastle(uint8_t /*sub*/, const std::string& /*body*/) {}
-  virtual void ShowWish(const std::string& /*body*/) {}
+  // The registry's list of sand castles (sub-code 90), whose record layout belongs to its
+  // drawing; a wish text flying up from the point.
+  virtual void RegisterSandCastles(const std::string& /*body*/) {}
+  virtual void FlyWish(int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/) {}
 };
 inline Global<Misc184WindowsSeam> Misc184WindowsLink;
 inline Misc184WindowsSeam& Misc184Windows() { return SeamOf(Misc184WindowsLink); }

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr uint8_t kCampfireKind = 1, kSnowmanKind = 3;
+constexpr uint8_t kCampfireKind = 1, kSnowmanKind = 3, kSandCastleKind = 6;
 constexpr uint8_t kBareSnowman = 46;
 constexpr uint16_t kFirstVariantLook = 256;
 constexpr int32_t kSnowmanDx = 110, kSnowmanDy = 290;
@@ -30,7 +30,7 @@ int32_t TVorn_ItemNpcManager::AddItemNpc(int32_t id, uint8_t kind, uint8_t varia
                                          int32_t y, int32_t x) {
   for (size_t k = 0; k < slots_.size(); ++k) {
     if (slots_[k].kind != 0) continue;
-    slots_[k] = PlacedObject{id, kind, variant, state, 1, x, y, {}};
+    slots_[k] = PlacedObject{id, kind, variant, state, 1, x, y, {}, false, false};
     return int32_t(k);
   }
   return -1;
@@ -51,6 +51,20 @@ void TVorn_ItemNpcManager::SetNpcVariant(int32_t id, uint8_t variant) {
 void TVorn_ItemNpcManager::RemoveItemNpc(int32_t id, uint8_t kind) {
   const int32_t slot = FindItemNpc(id, kind);
   if (slot >= 0) slots_[size_t(slot)] = PlacedObject{};
+}
+
+void TVorn_ItemNpcManager::SetCastleStage(int32_t id, uint8_t stage) {
+  const int32_t slot = FindItemNpc(id, kSandCastleKind);
+  if (slot < 0) return;
+  PlacedObject& castle = slots_[size_t(slot)];
+  stageChange = int32_t(stage) - int32_t(castle.variant);
+  stageWentDown = stageChange < 0;
+  castle.variant = stage;
+}
+
+void TVorn_ItemNpcManager::RemoveCastle(int32_t id) {
+  const int32_t slot = FindItemNpc(id, kSandCastleKind);
+  if (slot >= 0 && !slots_[size_t(slot)].complete) slots_[size_t(slot)] = PlacedObject{};
 }
 
 void TVorn_ItemNpcManager::AddSnowman(int32_t id, int32_t x, int32_t y, uint16_t look) {

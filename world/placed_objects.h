@@ -19,6 +19,9 @@ struct PlacedObject {
   int32_t x = 0, y = 0;
   // A resource zone's permitted workers (kind 21), worker slots 2 to 5.
   std::array<int32_t, 4> workers{};
+  // A finished sand castle survives removal requests; a wish tree that was wished at is used.
+  bool complete = false;
+  bool used = false;
 };
 
 class TVorn_ItemNpcManager {
@@ -38,11 +41,20 @@ class TVorn_ItemNpcManager {
   void SetNpcState(int32_t id, uint8_t state);
   void SetNpcVariant(int32_t id, uint8_t variant);
   void RemoveItemNpc(int32_t id, uint8_t kind);
+  // A sand castle's stage (its variant); a complete castle is not removed.
+  void SetCastleStage(int32_t id, uint8_t stage);
+  void RemoveCastle(int32_t id);
   // A snowman-type object of message position (x', y') and look: look 0 is variant 46, a look
   // below 256 is the state, a larger one the variant look - 255.
   void AddSnowman(int32_t id, int32_t x, int32_t y, uint16_t look);
   const PlacedObject& Slot(int32_t slot) const { return slots_.at(size_t(slot)); }
   PlacedObject& Slot(int32_t slot) { return slots_.at(size_t(slot)); }
+
+  // The sand castles: the own castle stands; the last stage change went down, and by how much
+  // (new - old), which the drawing shows.
+  bool ownCastle = false;
+  bool stageWentDown = false;
+  int32_t stageChange = 0;
 
  private:
   std::vector<PlacedObject> slots_;

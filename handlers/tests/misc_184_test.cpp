@@ -234,4 +234,21 @@ TEST_F(Misc184Test, TheBarbecueOpensOnItsListAndIgnoresItemsBeforeIt) {
   EXPECT_EQ(windows.calls, (Strings{"OpenBarbecue 2", "AddBarbecueItem 45012"}));
 }
 
+TEST_F(Misc184Test, ACompleteSandCastleSurvivesRemovalAndTheBuilderIsLogged) {
+  AddPlayer(600, "Builder");
+  Send(92, Bytes().I32(600).U16(10).U16(20).U8(1).str());
+  const int32_t slot = ItemNpcManager->FindItemNpc(600, 6);
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(ItemNpcManager->Slot(slot).variant, 15);
+  Send(91, Bytes().I32(600).U8(12).str());
+  EXPECT_TRUE(ItemNpcManager->stageWentDown);
+  EXPECT_EQ(ItemNpcManager->stageChange, -3);
+  Send(95, Bytes().I32(600).I32(1250).str());
+  EXPECT_EQ(record.lines, Strings{"<沙堡讯息>Builder堆好沙堡，目前组织累计沙堡数为12个@10"});
+  Send(93, Bytes().I32(600).str());
+  EXPECT_EQ(ItemNpcManager->FindItemNpc(600, 6), slot);
+  Send(94, "\x02");
+  EXPECT_EQ(TakeNotices(), Strings{"堆沙堡失败"});
+}
+
 }  // namespace
