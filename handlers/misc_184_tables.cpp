@@ -159,21 +159,38 @@ StoneMove ReadStone(FamilyBody& body) {
   return m;
 }
 
+// The new game and the stone moves the Go and five-in-a-row tables share, by their operations.
+struct StoneTableOps {
+  void (GameTablesSeam::*newGame)(uint8_t, int32_t, int32_t);
+  void (GameTablesSeam::*placeStone)(uint8_t, uint8_t, uint8_t, uint8_t);
+  void (GameTablesSeam::*setClock)(uint8_t, uint16_t);
+};
+constexpr StoneTableOps kGoOps{&GameTablesSeam::GoNewGame, &GameTablesSeam::GoPlaceStone,
+                               &GameTablesSeam::GoSetClock};
+constexpr StoneTableOps kGoBangOps{&GameTablesSeam::GoBangNewGame, &GameTablesSeam::GoBangPlaceStone,
+                                   &GameTablesSeam::GoBangSetClock};
+
+// Sub-codes 100/110 (new game) and 101/111 (a stone and its clock); false for the others.
+bool StoneTableCase(uint8_t step, FamilyBody& body, const StoneTableOps& ops) {
+  GameTablesSeam& tables = GameTables();
+  if (step == 0) {
+    const uint8_t who = body.Byte();
+    const int32_t first = body.Int(), second = body.Int();
+    (tables.*ops.newGame)(who, first, second);
+    return true;
+  }
+  if (step != 1) return false;
+  const StoneMove m = ReadStone(body);
+  (tables.*ops.placeStone)(m.seat, m.column, m.row, m.colour);
+  (tables.*ops.setClock)(m.seat, m.clock);
+  return true;
+}
+
 void GoCase(uint8_t sub, FamilyBody& body) {
   GameTablesSeam& tables = GameTables();
-  if (!tables.GoExists()) return;
+  if (!tables.GoExists() || StoneTableCase(uint8_t(sub - 100), body, kGoOps)) return;
   const std::string rest(body.Rest());
   switch (sub) {
-    case 100: {
-      const uint8_t who = body.Byte();
-      const int32_t first = body.Int(), second = body.Int();
-      return tables.GoNewGame(who, first, second);
-    }
-    case 101: {
-      const StoneMove m = ReadStone(body);
-      tables.GoPlaceStone(m.seat, m.column, m.row, m.colour);
-      return tables.GoSetClock(m.seat, m.clock);
-    }
     case 102: return tables.GoRemoveCaptured(rest);
     case 103: return tables.GoOpponentPass(body.Byte());
     case 104: return tables.GoHandleRequest(rest);
@@ -185,18 +202,8 @@ void GoCase(uint8_t sub, FamilyBody& body) {
 
 void GoBangCase(uint8_t sub, FamilyBody& body) {
   GameTablesSeam& tables = GameTables();
-  if (!tables.GoBangExists()) return;
+  if (!tables.GoBangExists() || StoneTableCase(uint8_t(sub - 110), body, kGoBangOps)) return;
   switch (sub) {
-    case 110: {
-      const uint8_t who = body.Byte();
-      const int32_t first = body.Int(), second = body.Int();
-      return tables.GoBangNewGame(who, first, second);
-    }
-    case 111: {
-      const StoneMove m = ReadStone(body);
-      tables.GoBangPlaceStone(m.seat, m.column, m.row, m.colour);
-      return tables.GoBangSetClock(m.seat, m.clock);
-    }
     case 112: {
       const uint8_t seatByte = body.Byte();
       if (seatByte == 0) throw RangeError("winner of seat byte 0");
