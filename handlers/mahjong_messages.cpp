@@ -10,6 +10,7 @@
 #include "net/msg_sender.h"
 #include "world/mahjong_table.h"
 #include "world/man.h"
+#include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "windows/panel_values.h"
 #include "world/cash_gift.h"
 #include "world/man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/placed_objects.h"
 #include "world/scene_ctrl.h"
