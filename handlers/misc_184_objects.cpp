@@ -30,7 +30,7 @@ constexpr uint16_t kCampfireItem = 45028, kRackItem = 45029;
 constexpr uint8_t kPlacedItemKind = 200;
 
 // [id:4][x:2][y:2][state:1][variant:1] each; registered objects stay as they are.
-void ObjectList(FamilyBody& body) {
+void PlacedObjectList(FamilyBody& body) {
   TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kCampfireGroup);
   while (!body.AtEnd()) {
     const int32_t id = body.Int();
@@ -161,7 +161,7 @@ void Wish(FamilyBody& body) {
 void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
   Misc184WindowsSeam& windows = Misc184Windows();
   switch (sub) {
-    case 20: return ObjectList(body);
+    case 20: return PlacedObjectList(body);
     case 21: return OneObject(body);
     case 22: {
       const int32_t id = body.Int();

@@ -41,12 +41,12 @@ constexpr int32_t kExtraBagRoomLimit = 299;
 Twb_Role* Role() { return wb_Role1 ? &*wb_Role1 : nullptr; }
 
 // [item:2][value:2][kind:1]
-struct ItemRecord {
+struct PouchRecord {
   uint16_t id, value;
   uint8_t kind;
 };
-ItemRecord ReadItem(FamilyBody& body) {
-  ItemRecord r{};
+PouchRecord ReadItem(FamilyBody& body) {
+  PouchRecord r{};
   r.id = body.Word();
   r.value = body.Word();
   r.kind = body.Byte();
@@ -119,7 +119,7 @@ void PracticeResult(FamilyBody& body) {
 
 void FillPouch(FamilyBody& body) {
   size_t entry = 0;
-  ForEachItem(body, [&](const ItemRecord& r) {
+  ForEachItem(body, [&](const PouchRecord& r) {
     if (Role() && entry < Role()->pocket.size()) {
       Role()->SetPocketEntry(r.id, r.value, int32_t(entry), 0, r.kind);
     }
@@ -292,14 +292,14 @@ void StoredInExtraBag(FamilyBody& body) {
     Notice("放置物品成功");
     role->family.extraBagFlag = true;
   }
-  ForEachItem(body, [role](const ItemRecord& r) {
+  ForEachItem(body, [role](const PouchRecord& r) {
     if (!role->RemoveItem(r.id, r.value, r.kind, 0)) role->RemoveItem(r.id, r.value, r.kind, kPendingUseState);
   });
 }
 
 void TakenFromExtraBag(FamilyBody& body) {
   if (!body.AtEnd()) Notice("取出物品成功");
-  ForEachItem(body, [](const ItemRecord& r) {
+  ForEachItem(body, [](const PouchRecord& r) {
     if (Role()) Role()->AddItem(r.id, r.value, r.kind, 0);
   });
 }
@@ -350,7 +350,7 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
     case 1: return SkyLantern(body);
     case 2: return Notice(body.Byte() == 1 ? "抹施毒成功" : "抹施毒失败");
     case 3: {
-      const ItemRecord r = ReadItem(body);
+      const PouchRecord r = ReadItem(body);
       body.Skip(2);
       const uint16_t value = body.Word();
       if (Role()) Role()->ChangeItemValue(r.id, r.value, r.kind, value);
@@ -380,11 +380,11 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
       return;
     case 17: return FillPouch(body);
     case 18:
-      return ForEachItem(body, [](const ItemRecord& r) {
+      return ForEachItem(body, [](const PouchRecord& r) {
         if (Role()) Role()->ConfirmPocketEntry(r.id, r.value, r.kind);
       });
     case 19:
-      return ForEachItem(body, [](const ItemRecord& r) {
+      return ForEachItem(body, [](const PouchRecord& r) {
         if (Role()) Role()->ClearItemStateById(r.id, r.value, r.kind, kBagReleasable);
       });
     case 43: {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/verification_codes.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/glyph_cache_setup.h"
 #include "gfx/tests/picture_entries.h"
@@ -1721,8 +1722,25 @@ TEST_F(ClientLoginTest, TheResourceFamilyAsksForANewCodeAndShowsTheBankLockOnThe
                       "expect 49 171\n"
                       "send 5 l:10001 b:10\n");
   EXPECT_EQ(exitCode, 1);  // the server ended it
-  const std::vector<std::string> answers = Received(49);
+  std::vector<std::string> answers = Received(49);
   EXPECT_NE(std::find(answers.begin(), answers.end(), Bytes({49, 171, 1}).str()), answers.end());
+
+  // The code the server asks for, typed into the verification window and confirmed, goes back
+  // with [171][2]; the scripted server checks it against the same table.
+  const std::string code = *VerificationCode(0x0101);
+  boxClicksUntil_ = 0;
+  exitCode = Play("expect 1\n"
+                  "login normal 10001\n"
+                  "expect 25\n"
+                  "enter-world 51 9001 300 400\n"
+                  "send 49\n"
+                  "send 189 b:64 b:1 w:257\n"
+                  "expect 49 171\n"
+                  "send 5 l:10001 b:10\n",
+                  {{300, "type " + code}, {302, "key 13"}});
+  EXPECT_EQ(exitCode, 1);
+  answers = Received(49);
+  EXPECT_NE(std::find(answers.begin(), answers.end(), Bytes({49, 171, 2}).str() + code), answers.end());
 
   const struct {
     const char* message;
