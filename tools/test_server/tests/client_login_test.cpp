@@ -1737,7 +1737,8 @@ TEST_F(ClientLoginTest, TheResourceFamilyAsksForANewCodeAndShowsTheBankLockOnThe
                   "send 189 b:64 b:1 w:257\n"
                   "expect 49 171\n"
                   "send 5 l:10001 b:10\n",
-                  {{300, "type " + code}, {302, "key 13"}});
+                  {{300, "type " + code}, {302, "key 13"}, {360, std::string("click ") + kMessageBoxOk},
+                   {410, std::string("click ") + kMessageBoxOk}, {460, std::string("click ") + kMessageBoxOk}});
   EXPECT_EQ(exitCode, 1);
   answers = Received(49);
   EXPECT_NE(std::find(answers.begin(), answers.end(), Bytes({49, 171, 2}).str() + code), answers.end());
