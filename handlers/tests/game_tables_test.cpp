@@ -175,4 +175,17 @@ TEST_F(MahjongTest, ASeatOutsideOneToFourIsMalformed) {
   EXPECT_THROW(Send(57, Bytes().U8(1).U8(5).U8(3).str()), std::exception);
 }
 
+TEST_F(GameTablesTest, AChessMoveOffTheBoardIsDroppedWithoutTouchingIt) {
+  Tmev_ChessMan& table = ChessTable.Create();
+  table.NewGame(true, true, 0, 0, 0);
+  const Tmev_ChessMan before = table;
+  for (const std::string& move : {std::string{char(33), char(1), char(2)}, std::string{char(1), char(0), char(2)},
+                                  std::string{char(1), char(86), char(91)}, std::string{char(1), char(86), char(77), char(40)}}) {
+    EXPECT_THROW(Send(70, move), std::exception);
+  }
+  EXPECT_EQ(table.pieces[1].point, before.pieces[1].point);
+  EXPECT_EQ(table.points[86].side, before.points[86].side);
+  EXPECT_EQ(table.lastMoved, before.lastMoved);
+}
+
 }  // namespace

@@ -118,4 +118,15 @@ TEST_F(Master185Test, PoisonResistanceIsToldOnceAndEnds) {
   EXPECT_TRUE(wb_Role1->family.antiPoisonText.empty());
 }
 
+TEST_F(Master185Test, AWithdrawalBeyondTheChosenEntryIsMalformed) {
+  SelectionList.Create();
+  MenuHandler->AddForm(SelectionList.get());
+  Send(36, Bytes().U16(40002).U16(0).U8(1).U16(3).str());
+  SelectionList->OnChoose(0);
+  ASSERT_EQ(MasterStates().chosenEntry, 0);
+  Send(38, Bytes().U16(40002).U16(0).U8(1).U16(2).str());
+  EXPECT_EQ(MasterStates().strongBox[0].count, 1);
+  EXPECT_THROW(Send(38, Bytes().U16(40002).U16(0).U8(1).U16(2).str()), std::exception);
+}
+
 }  // namespace

@@ -236,4 +236,12 @@ TEST_F(Resources189Test, TitleHoldersNeedAllThreeRecords) {
   EXPECT_EQ(ResourceStates().titleHolders[0].substr(30, 4), "从缺");
 }
 
+TEST_F(Stall189Test, OwnPhrasesTakeTheirSlotsAndASlotBeyondFiveIsMalformed) {
+  Send(31, Bytes().U8(2).U8(3).Raw("abc").U8(1).U8(2).Raw("xy").str());
+  EXPECT_EQ(wb_Role1->family.stallPhrases[1], "abc");
+  EXPECT_EQ(wb_Role1->family.stallPhrases[0], "xy");
+  EXPECT_EQ(wb_Role1->family.stallPhraseCount, 2);
+  EXPECT_THROW(Send(51, Bytes().U8(6).U8(3).Raw("abc").str()), std::exception);
+}
+
 }  // namespace
