@@ -11,6 +11,7 @@
 #include "handlers/master_seams.h"
 #include "handlers/martial_seams.h"
 #include "net/msg_sender.h"
+#include "ui/wb_dialogs.h"
 #include "windows/command_form.h"
 #include "world/faction_manager.h"
 #include "world/own_role.h"
@@ -85,12 +86,17 @@ void TeachingText(FamilyBody& body) {
   teaching.teachingReceived = true;
 }
 
+// The answer goes to the remembered requester: 1 takes him as apprentice, 2 refuses.
+void AnswerApprenticeRequest(bool confirmed, int32_t) {
+  if (MsgSender) MsgSender->SendDiscipleAnswer(MasterStates().requesterId, confirmed ? 1 : 2);
+}
+
 void ApprenticeRequest(FamilyBody& body) {
   MasterFamilyState& state = MasterStates();
   state.requesterId = body.Int();
   if (const Twb_Player* player = HeldPlayer(state.requesterId)) {
     state.requesterName = GetPlayerName(*player);
-    MasterWindows().AskApprentice(state.requesterId, state.requesterName);
+    if (OKCancelForm) OKCancelForm->Ask(state.requesterId, state.requesterName + "要拜你为师", AnswerApprenticeRequest);
   }
 }
 

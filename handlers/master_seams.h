@@ -20,8 +20,6 @@ class MasterWindowsSeam {
   virtual void SetOfferCount(int32_t /*count*/) {}
   // Tmev_WuGonTrain, the master's own teaching window: created when absent; its scroll range.
   virtual void SetTeachingCount(int32_t /*count*/) {}
-  // The remembered requester's answer box: name + "要拜你为师" (the command panel sends it).
-  virtual void AskApprentice(int32_t /*requesterId*/, const std::string& /*name*/) {}
   // Tmev_ApplyStrongBox in mode 0, created and registered when absent.
   virtual void ShowStrongBoxDialog() {}
   // Tmev_SaveStuffForm, the porter window: shown in mode 0; its fee and item name; whether it

@@ -129,4 +129,16 @@ TEST_F(Master185Test, AWithdrawalBeyondTheChosenEntryIsMalformed) {
   EXPECT_THROW(Send(38, Bytes().U16(40002).U16(0).U8(1).U16(2).str()), std::exception);
 }
 
+TEST_F(Master185Test, AnApprenticeRequestIsAnsweredForTheRememberedPlayer) {
+  AddPlayer(600, "Pupil");
+  Send(16, Bytes().I32(600).str());
+  EXPECT_TRUE(BoxAsks("Pupil要拜你为师"));
+  AnswerBox(false);
+  const Strings sent = TakeRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("10 58 02 00 00 02"), std::string::npos);
+  Send(16, Bytes().I32(601).str());
+  EXPECT_FALSE(BoxAsks("要拜你为师")) << "an unknown player is not asked about";
+}
+
 }  // namespace
