@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr uint8_t kPouchHeld = 22, kBagReleasable = 5;
+constexpr uint8_t kBagReleasable = 5;
 constexpr uint8_t kPendingUseState = 20;
 constexpr int32_t kCounterOffset = 60000;
 constexpr uint16_t kExtraBagItem = 58276;

@@ -108,6 +108,7 @@ TEST_F(Misc184Test, NinePouchRecordsFillSevenEntries) {
 }
 
 TEST_F(Misc184Test, HeadquartersStockAddsTakesAndEmpties) {
+  DefineTestItem({.id = 500, .kind = 20});
   Send(151, Bytes().U16(500).U16(4).U16(501).U16(2).U16(500).U16(1).str());
   const auto& stock = wb_Role1->family.hqStock;
   EXPECT_EQ(stock[0].id, 500);
@@ -118,6 +119,7 @@ TEST_F(Misc184Test, HeadquartersStockAddsTakesAndEmpties) {
   EXPECT_EQ(stock[1].count, 1);
   Send(153, Bytes().U16(500).U16(9).str());
   EXPECT_EQ(stock[0].id, 0) << "a taking above the stock empties the entry";
+  EXPECT_EQ(wb_Role1->CountItemById(500), 9) << "and the whole count enters the bag";
 }
 
 TEST_F(Misc184Test, PracticeResultNamesTheArtLevelAndProficiency) {
