@@ -29,7 +29,7 @@ std::unique_ptr<HostedGame> MakeChessTable(int32_t) {
   Tmev_ChessMan& table = ChessTable.Create();
   if (SceneCtrl) {
     const auto& seats = SceneCtrl->tableSeats;
-    table.Create(seats.empty() ? 0 : int32_t(seats[0]), SceneCtrl->clockSetting1, wb_NowTime);
+    table.Create(!seats.empty() && seats[0] == uint32_t(OwnRoleId()), SceneCtrl->clockSetting1, wb_NowTime);
   }
   return std::make_unique<HostedTable<Tmev_ChessMan>>(ChessTable);
 }

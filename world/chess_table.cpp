@@ -24,8 +24,8 @@ int32_t Tmev_ChessMan::PointY(uint8_t point) {
   return kRowY[(point - 1) / 9];
 }
 
-void Tmev_ChessMan::Create(int32_t firstSeatId, uint8_t setting, uint32_t now) {
-  (void)firstSeatId;
+void Tmev_ChessMan::Create(bool ownSeatFirst, uint8_t setting, uint32_t now) {
+  sideOne = ownTurn = ownSeatFirst;
   timeSetting = setting;
   ownClockStart = opponentClockStart = now;
   SetUpBoard();

@@ -35,8 +35,8 @@ class Tmev_ChessMan {
       "对方不合法移动将被认定输了这盘棋", "对方不愿意继续 即将离开游戏",
       "对方已认输 这盘棋你赢了喔!",     "对方时间到未完成出手数 这盘棋你赢了喔!"};
 
-  // Sets the table up for the seated players (the first seat moves first) and the time setting.
-  void Create(int32_t firstSeatId, uint8_t timeSetting, uint32_t now);
+  // Sets the table up with the time setting: the player of the first seat moves first.
+  void Create(bool ownSeatFirst, uint8_t timeSetting, uint32_t now);
   // Common point p as this player sees it.
   uint8_t MirrorPoint(uint8_t p) const { return sideOne ? p : uint8_t(91 - p); }
   // The screen corner of a point (1..90) in the own view.
