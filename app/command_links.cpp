@@ -14,6 +14,8 @@
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
 #include "windows/command_link.h"
+#include "windows/pill_effect_list.h"
+#include "windows/vorn_form.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
 
@@ -62,6 +64,9 @@ class ShellCommandLink : public CommandGameLink {
         return DailyLogin().ShowForm();
       case PanelWindow::kMall:
         return ItemMall().OpenStore();
+      case PanelWindow::kPillEffects:
+        if (SelectionList) ShowPillEffectList(*SelectionList);
+        return;
       default:
         return CommandGameLink::Open(window, arg);
     }
