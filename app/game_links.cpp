@@ -1,5 +1,6 @@
 #include "app/game_links.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -417,6 +418,13 @@ class ShellNetLink : public NetGameLink {
     if (StageCtrl) StageCtrl->ClearPendingWalk();
   }
   // The teleport requests carry the remembered-place slot and the typed place number.
+  // The table games' requests carry the own table and the own place among its seated players.
+  HallSeat OwnHallSeat() const override {
+    if (!SceneCtrl) return {};
+    const auto& seats = SceneCtrl->tableSeats;
+    const auto own = std::find(seats.begin(), seats.end(), uint32_t(OwnRoleId()));
+    return {SceneCtrl->tableNumber, uint8_t(own == seats.end() ? 0 : own - seats.begin() + 1)};
+  }
   uint8_t PendingTravelItem() const override { return wb_Role1 ? wb_Role1->memorySlot : 0; }
   void ClearPendingTravelItem() override {
     if (wb_Role1) wb_Role1->memorySlot = 0;

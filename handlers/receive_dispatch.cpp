@@ -25,6 +25,7 @@
 #include "handlers/man_handlers.h"
 #include "handlers/map_entry_handlers.h"
 #include "handlers/master_and_training.h"
+#include "handlers/misc_184.h"
 #include "handlers/misc_190.h"
 #include "handlers/misc_messages.h"
 #include "handlers/net_notice.h"
@@ -34,6 +35,7 @@
 #include "handlers/party_handlers.h"
 #include "handlers/pet_messages.h"
 #include "handlers/race_dispatch.h"
+#include "handlers/resources_189.h"
 #include "handlers/result_notices.h"
 #include "handlers/scene_event_handlers.h"
 #include "handlers/sect_handlers.h"
@@ -236,12 +238,12 @@ constexpr Row kRows[] = {
     {181, 181, "HandleMiscVornForms", HandleMiscVornForms},
     {182, 182, "HandleWugonCreation", HandleWugonCreation},
     {183, 183, "DispatchPetAndMercenary", DispatchPetAndMercenary},
-    {184, 184, "DispatchMisc184"},
+    {184, 184, "DispatchMisc184", DispatchMisc184},
     {185, 185, "HandleMasterAndTraining", HandleMasterAndTraining},
     {186, 186, "HandleShips", HandleShips},
     {187, 187, "DispatchHome187", DispatchHome187},
     {188, 188, "DispatchHousing188", DispatchHousing188},
-    {189, 189, "DispatchResources189"},
+    {189, 189, "DispatchResources189", DispatchResources189},
     {190, 190, "HandleMisc190", HandleMisc190},
     {191, 191, "HandleSectAndChildren", HandleSectAndChildren},
     {194, 194, "HandleSeaHeadquarters", HandleSeaHeadquarters},

@@ -18,6 +18,9 @@ struct CommandPanelValues {
   uint16_t lastItemValue = 0;
   uint8_t lastItemByte = 0;
   bool quickPointSpending = false;
+  // The guessing game: the shape the own man was given, and that it came.
+  uint16_t guessShape = 0;
+  bool guessShapeReceived = false;
   uint32_t waitStart = 0;
   bool waitRunning = false;
   uint8_t attackMode = 0;  // 0, 1, 2

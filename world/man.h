@@ -349,6 +349,16 @@ class Twb_Man final : public MapDrawable {
   // Bit 3 of statusFlags: he has set up a carried stall.
   static constexpr uint8_t kStallFlag = 0x08;
   ManStallAdvert stallAdvert;
+  // The guessing game: the shape he holds (its flag set) and when a timed shape began.
+  uint8_t shapeFlag = 0;
+  uint16_t shape = 0;
+  uint32_t shapeTime = 0;
+  // The server's per-man states: two general flags, the battle-linked flag, seven numbered
+  // flags the battle reads too, and the seven marks of the strengthening family.
+  std::array<uint8_t, 2> stateFlags{};
+  uint8_t battleStateFlag = 0;
+  std::array<uint8_t, 7> numberedFlags{};
+  std::array<uint8_t, 7> marks{};
   uint8_t childFollows = 0;  // his child is with him
   uint8_t shipFlag = 0;  // he is on a ship at sea
   int32_t shipId = 0;

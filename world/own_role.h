@@ -19,6 +19,7 @@
 #include "world/quick_slot.h"
 #include "world/race_state.h"
 #include "world/role_item_state.h"
+#include "world/role_family_values.h"
 #include "world/role_stall.h"
 #include "world/role_sync_info.h"
 
@@ -780,6 +781,7 @@ class Twb_Role {
   uint32_t fieldKindTime = 0;
 
   TRole_SyncInfo syncInfo;
+  RoleFamilyValues family;
 
  private:
   // The plain attribute codes (role_attributes.cpp): the width in bytes and the sign of the

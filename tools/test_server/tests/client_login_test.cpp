@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/verification_codes.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/glyph_cache_setup.h"
 #include "gfx/tests/picture_entries.h"
@@ -1849,6 +1850,67 @@ TEST_F(ClientLoginTest, TheSafeTradeShortcutPicksAManAndAsksToTradeWithHim) {
        {325, "click 500 260"}, {360, "quit"}});
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(Received(28), std::vector<std::string>{Bytes({28, 1, 1}).U32(5001).str()});
+}
+
+// The resource family in the world: a new verification code is asked for at once ([49][171][1]),
+// and the bank lock runs on the notice strip in its colour, a quiz answer in the usual one.
+TEST_F(ClientLoginTest, TheResourceFamilyAsksForANewCodeAndShowsTheBankLockOnTheStrip) {
+  int exitCode = Play("expect 1\n"
+                      "login normal 10001\n"
+                      "expect 25\n"
+                      "enter-world 51 9001 300 400\n"
+                      "send 49\n"
+                      "send 189 b:64 b:3\n"
+                      "expect 49 171\n"
+                      "send 5 l:10001 b:10\n");
+  EXPECT_EQ(exitCode, 1);  // the server ended it
+  std::vector<std::string> answers = Received(49);
+  EXPECT_NE(std::find(answers.begin(), answers.end(), Bytes({49, 171, 1}).str()), answers.end());
+
+  // The code the server asks for, typed into the verification window and confirmed, goes back
+  // with [171][2]; the scripted server checks it against the same table.
+  const std::string code = *VerificationCode(0x0101);
+  boxClicksUntil_ = 0;
+  exitCode = Play("expect 1\n"
+                  "login normal 10001\n"
+                  "expect 25\n"
+                  "enter-world 51 9001 300 400\n"
+                  "send 49\n"
+                  "send 189 b:64 b:1 w:257\n"
+                  "expect 49 171\n"
+                  "send 5 l:10001 b:10\n",
+                  {{300, "type " + code}, {302, "key 13"}, {360, std::string("click ") + kMessageBoxOk},
+                   {410, std::string("click ") + kMessageBoxOk}, {460, std::string("click ") + kMessageBoxOk}});
+  EXPECT_EQ(exitCode, 1);
+  answers = Received(49);
+  EXPECT_NE(std::find(answers.begin(), answers.end(), Bytes({49, 171, 2}).str() + code), answers.end());
+
+  const struct {
+    const char* message;
+    uint16_t backing;
+    const char* prefix;
+  } notices[] = {{"send 189 b:71 b:1\n", 0x07FF, "banklock"}, {"send 184 b:97 b:2\n", 0xC08B, "quiz"}};
+  for (const auto& notice : notices) {
+    boxClicksUntil_ = 0;
+    const auto steps = StripShotSteps(Program(), notice.prefix);
+    exitCode = Play(std::string("expect 1\n"
+                                "login normal 10001\n"
+                                "expect 25\n"
+                                "enter-world 51 9001 300 400\n"
+                                "send 49\n") +
+                        notice.message,
+                    steps);
+    EXPECT_EQ(exitCode, 0);
+    int mostBacking = 0;
+    for (const int tick : kStripShotTicks) {
+      std::string bytes;
+      ASSERT_TRUE(platform::ReadWholeFile(Program() + notice.prefix + std::to_string(tick) + ".bmp", bytes));
+      const Image shot = ReadBmp(bytes);
+      ASSERT_EQ(shot.width, 800);
+      mostBacking = std::max(mostBacking, NoticeStripCount(shot, notice.backing));
+    }
+    EXPECT_GT(mostBacking, 100) << notice.prefix;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// What the master family keeps between its messages: the skill data's teaching lists, practice
+// records and school art levels, the player who asked about an apprenticeship, the school's
+// features, and the strong box's withdrawal list with the entry chosen in it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+
+struct TeachEntry {
+  uint16_t art = 0;  // 0: free
+  uint16_t level = 0;
+  std::string name;  // at most 18 characters
+};
+
+struct TeachPracticeRecord {
+  uint16_t art = 0;  // 0: free
+  std::array<int32_t, 26> values{};
+};
+
+struct SchoolArtLevel {
+  uint16_t art = 0;
+  uint8_t level = 0;
+};
+
+// NQV_KFManager's teaching data.
+struct KFTeachingData {
+  static constexpr size_t kTeachEntries = 65, kPracticeRecords = 16, kSchoolArts = 16;
+  std::array<TeachEntry, kTeachEntries> teachList{};
+  // The master's teaching window keeps a second table of the same entries.
+  std::array<TeachEntry, kTeachEntries> teachList2{};
+  int32_t teachCount = 0;
+  std::string teachingText;  // at most 100 characters
+  bool teachingReceived = false;
+  std::array<TeachPracticeRecord, kPracticeRecords> practice{};
+  std::array<SchoolArtLevel, kSchoolArts> schoolArts{};
+};
+
+struct StrongBoxEntry {
+  uint16_t id = 0;
+  uint16_t value = 0;
+  uint8_t kind = 0;
+  int32_t count = 0;
+  std::string name;  // at most 20 characters
+};
+
+struct MasterFamilyState {
+  static constexpr size_t kSchoolFeatures = 10;
+  static constexpr size_t kStrongBoxEntries = 5000;
+  KFTeachingData teaching;
+  int32_t requesterId = 0;
+  std::string requesterName;
+  std::array<int8_t, kSchoolFeatures> schoolFeatures{};
+  bool featuresReceived = false;
+  std::vector<StrongBoxEntry> strongBox;
+  int32_t chosenEntry = -1;
+};
+
+inline Global<MasterFamilyState> MasterStateHolder;
+// Created on first use; lives for the run.
+MasterFamilyState& MasterStates();

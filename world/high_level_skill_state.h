@@ -1,0 +1,36 @@
+// What the advanced-skill controller (Tmev_HighLevelSkill) keeps that the server's messages
+// write and read: the work state, the repair flags of both sides, the entry being restored, the
+// porter's bulk flag and the alchemy stove's servant and repetition.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/globals.h"
+
+struct RestoreEntry {
+  uint16_t id = 0;
+  uint16_t value = 0;
+  uint8_t kind = 0;
+};
+
+struct HighLevelSkillState {
+  static constexpr size_t kRestoreEntries = 500;
+  uint8_t workState = 0;
+  std::array<bool, 2> repairFlags{};
+  std::vector<RestoreEntry> restoreEntries;  // at most kRestoreEntries
+  int32_t currentRestore = -1;
+  bool porterBulk = false;
+  bool servantFlag = false;
+  uint8_t servantMode = 1;  // 1..4
+  int32_t remainingCount = 0;
+  bool autoContinue = false;
+};
+
+inline Global<HighLevelSkillState> HighLevelSkillHolder;
+// Created on first use; lives for the run.
+inline HighLevelSkillState& HighLevelSkillValues() {
+  if (!HighLevelSkillHolder) HighLevelSkillHolder.Create();
+  return *HighLevelSkillHolder;
+}
