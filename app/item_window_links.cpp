@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "handlers/misc_184_seams.h"
 #include "handlers/social_seams.h"
 #include "windows/bonus_form.h"
+#include "windows/treasure_prompt.h"
 #include "windows/use_windows_link.h"
 #include "world/role_link.h"
 
@@ -23,6 +25,15 @@ class ShellReferralWindows : public WeddingWindowsSeam {
   }
 };
 
+// The treasure prompt (184/11) and the bonus form's bundles (184/13).
+class ShellMisc184Windows : public Misc184WindowsSeam {
+ public:
+  bool TreasurePromptOpen() const override { return bool(TreasurePrompt); }
+  void ShowTreasure(const std::string& body) override { OpenTreasurePrompt(body, 0); }
+  bool BonusFormOpen() const override { return bool(BonusForm); }
+  void ShowBonusBundles(const std::string& body) override { OpenBonusForm(3, body); }
+};
+
 // The numbered choice lists go where the own role sends them.
 class ShellItemWindows : public UseWindowsGameLink {
  public:
@@ -36,4 +47,5 @@ class ShellItemWindows : public UseWindowsGameLink {
 void InstallItemWindowLinks() {
   WeddingWindowsLink.Adopt(std::make_unique<ShellReferralWindows>());
   UseWindowsLink.Adopt(std::make_unique<ShellItemWindows>());
+  Misc184WindowsLink.Adopt(std::make_unique<ShellMisc184Windows>());
 }
