@@ -64,7 +64,7 @@ void SendRaw(const std::string& message) {
   if (MsgSender) MsgSender->SendRaw(message);
 }
 
-int32_t CurrentSlot() {
+int32_t HolyCurrentSlot() {
   return HolyZoneSlot(OwnManMap());
 }
 
@@ -80,7 +80,7 @@ Ttal_NewHoly::Ttal_NewHoly() {
   close->SetBounds(470, 10, 16, 16);
   close->Picture = FindKitPicture("cls002");
   close->OnClick = [this] { Close(); };
-  Slot = CurrentSlot();
+  Slot = HolyCurrentSlot();
   Beast = ComposeHooks().HolyBeast(Slot);
   Frame.time = wb_NowTime;
 }
@@ -149,7 +149,7 @@ void Ttal_NewHoly::Close() {
 }
 
 void OpenNewHoly() {
-  const int32_t slot = CurrentSlot();
+  const int32_t slot = HolyCurrentSlot();
   if (slot < 1) return;
   if (ComposeHooks().HolyBeast(slot).series == 0) return Kit().AddNotice("圣兽尚未升级", 0);
   SendRaw(std::string{char(155), char(33)});
@@ -172,7 +172,7 @@ Ttal_HolyGrowItem::Ttal_HolyGrowItem() {
 }
 
 bool Ttal_HolyGrowItem::IsFeedItem(uint16_t id) {
-  const int32_t slot = CurrentSlot();
+  const int32_t slot = HolyCurrentSlot();
   if (slot < 1) return false;
   uint16_t index = 0;
   const ItemDef& def = GetItemDef(id, index);

@@ -489,7 +489,7 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
       ShowItemChoice(piece, id == 37136 ? 27 : 28, std::to_string(piece.slot));
       return FamilyDone();
     case ItemFamily::kGuardianChoiceList:
-      if (!StageTables || (!StageTables->guardianSlotUsed[1] && !StageTables->guardianSlotUsed[2])) {
+      if (!StageTables || (StageTables->guardians[1].kind == 0 && StageTables->guardians[2].kind == 0)) {
         return FamilyAnswer::kGoOn;
       }
       ShowItemChoice(piece, 36, {});

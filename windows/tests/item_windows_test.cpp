@@ -84,7 +84,7 @@ TEST_F(ItemWindowsTest, TheGuardianListNeedsADeityElseTheKindFallbackRuns) {
   UseGiven(37163);
   EXPECT_TRUE(windows_->calls.empty());
   EXPECT_EQ(SentHeads(), std::vector<std::string>{"0B"});
-  StageTables->guardianSlotUsed[2] = true;
+  StageTables->guardians[2].kind = 1;
   UseGiven(37163);
   EXPECT_EQ(windows_->calls, std::vector<std::string>{"choice 36 "});
 }
