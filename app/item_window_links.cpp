@@ -35,7 +35,7 @@ class ShellMisc184Windows : public Misc184WindowsSeam {
 };
 
 // The numbered choice lists go where the own role sends them.
-class ShellItemWindows : public UseWindowsGameLink {
+class ShellUseWindows : public UseWindowsGameLink {
  public:
   void ShowChoiceList(int32_t kind, const std::string& text) override {
     RoleHooks().ShowChoiceList(kind, text);
@@ -46,6 +46,6 @@ class ShellItemWindows : public UseWindowsGameLink {
 
 void InstallItemWindowLinks() {
   WeddingWindowsLink.Adopt(std::make_unique<ShellReferralWindows>());
-  UseWindowsLink.Adopt(std::make_unique<ShellItemWindows>());
+  UseWindowsLink.Adopt(std::make_unique<ShellUseWindows>());
   Misc184WindowsLink.Adopt(std::make_unique<ShellMisc184Windows>());
 }

@@ -40,7 +40,7 @@ void LifeSkillTraining(FamilyBody& body) {
   role.lifeSkills[skill] = {level, experience};
   role.SetAttribute(kSkillValueAttribute, value);
   if (Cursor && Cursor->Kind != 0) Notice("生活技能 修练中...");
-  const bool advanced = HighLevelSkillState && HighLevelSkillState->advancedLimit;
+  const bool advanced = HighLevelSkillController && HighLevelSkillController->advancedLimit;
   if (role.GetLifeSkillTotal() >= kTotalLimit) {
     StopPractice("已超过技能修练等级");
   } else if ((!advanced && level > kPlainLimit) || (advanced && level >= kAdvancedLimit)) {
@@ -51,8 +51,8 @@ void LifeSkillTraining(FamilyBody& body) {
 
 void ObjectInUse(FamilyBody& body) {
   const uint16_t item = body.Word();
-  if (!HighLevelSkillState) return;
-  Tmev_HighLevelSkill& skill = *HighLevelSkillState;
+  if (!HighLevelSkillController) return;
+  Tmev_HighLevelSkill& skill = *HighLevelSkillController;
   if (item == 0) {
     skill.inUseStart = 0;
     return;
@@ -145,7 +145,7 @@ void RunLifeSkillMessage(uint8_t sub, FamilyBody& body) {
   using namespace life188;
   switch (sub) {
     case 44:
-      if (HighLevelSkillState) HighLevelSkillState->strongBoxOwned = true;
+      if (HighLevelSkillController) HighLevelSkillController->strongBoxOwned = true;
       return;
     case 54: return LifeSkillTraining(body);
     case 55: return ObjectInUse(body);

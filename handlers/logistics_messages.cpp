@@ -49,7 +49,7 @@ void ShowItems(LogisticsList list, const std::vector<LogisticsRecord>& records) 
   LogisticsLists().ShowList(list, lines);
 }
 
-Tmev_HighLevelSkill* Skill() { return HighLevelSkillState.get(); }
+Tmev_HighLevelSkill* Skill() { return HighLevelSkillController.get(); }
 
 void OwnCentre(FamilyBody& body) {
   const std::vector<LogisticsRecord> records = ReadItems(body, Tmev_HighLevelSkill::kOtherRecords);

@@ -61,8 +61,8 @@ void DefencePill(FamilyBody& body) {
   const bool started = body.Byte() == 1;
   const PillTexts& texts = kDefencePills[pill - 1];
   Notice(started ? texts.started : texts.ended);
-  if (!HighLevelSkillState) return;
-  Tmev_HighLevelSkill& skill = *HighLevelSkillState;
+  if (!HighLevelSkillController) return;
+  Tmev_HighLevelSkill& skill = *HighLevelSkillController;
   skill.defencePillStart[pill - 1] = started ? wb_NowTime : 0;
   int32_t* counters[] = {&skill.sunDefence, &skill.moonDefence, &skill.starDefence};
   if (pill <= std::size(counters)) *counters[pill - 1] += started ? kDefenceBonus : -kDefenceBonus;
@@ -95,9 +95,9 @@ void SelfTrainDeadline(FamilyBody& body) {
     return WriteErrorLog("message 188: a self-training pill duration that is no number of days");
   }
   const double deadline = TodayAsDays() + days;
-  if (HighLevelSkillState) {
-    HighLevelSkillState->selfTrainDeadline = deadline;
-    HighLevelSkillState->selfTrainSetAt = wb_NowTime;
+  if (HighLevelSkillController) {
+    HighLevelSkillController->selfTrainDeadline = deadline;
+    HighLevelSkillController->selfTrainSetAt = wb_NowTime;
   }
   Notice("自修加倍丹(大)期限至" + DateTimeToText(deadline));
 }

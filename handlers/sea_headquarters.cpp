@@ -59,7 +59,7 @@ void Levels(FamilyBody& body) {
   while (body.Remaining() >= 2) {
     const uint8_t kind = body.Byte();
     const uint8_t level = body.Byte();
-    if (HighLevelSkillState) HighLevelSkillState->SetHeadquartersLevels(kind, level);
+    if (HighLevelSkillController) HighLevelSkillController->SetHeadquartersLevels(kind, level);
   }
 }
 

@@ -57,8 +57,8 @@ constexpr ItemListLook kSharkLook = {302, 228, 254, 300, "add007", 1397, 30, 31,
 constexpr const char* kResourceSearchTexts[] = {"1.寻找木材", "2.寻找矿石", "3.寻找药材",
                                                 "4.寻找宝石"};
 constexpr const char* kBookTypeTexts[] = {"秘本", "宝典"};
-constexpr uint16_t kFirstTreasureBook = 57001;
-constexpr int32_t kTreasureBooks = 243;
+constexpr uint16_t kSelectionFirstTreasureBook = 57001;
+constexpr int32_t kSelectionTreasureBooks = 243;
 
 TVorn_Form& BeginItemList(const ItemListLook& look, const std::string& title) {
   TVorn_Form& list = *SelectionList;
@@ -214,8 +214,8 @@ FamilyAnswer FillTreasureBooks(const UseContext& use) {
   RememberPiece(use.piece);
   TVorn_Form& list = BeginItemList(kMaterialLook, "选 择 欲 合 定 的 宝 典");
   std::vector<uint16_t> ids;
-  for (int32_t i = 0; i < kTreasureBooks; ++i) {
-    ids.push_back(uint16_t(kFirstTreasureBook + i));
+  for (int32_t i = 0; i < kSelectionTreasureBooks; ++i) {
+    ids.push_back(uint16_t(kSelectionFirstTreasureBook + i));
     list.AddLine(ItemName(ids.back()));
   }
   UseWindows().SetManualChoices(ids);

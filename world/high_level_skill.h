@@ -53,4 +53,4 @@ class Tmev_HighLevelSkill {
   std::array<uint8_t, kHeadquartersKinds + 1> headquartersLevels{};  // kinds 1..4
 };
 
-inline Global<Tmev_HighLevelSkill> HighLevelSkillState;
+inline Global<Tmev_HighLevelSkill> HighLevelSkillController;

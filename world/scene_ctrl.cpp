@@ -81,7 +81,7 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   if (!AirLightManager) AirLightManager.Create();
   // 14. The housing handler and the advanced-skill controller.
   HomeHandle.Create();
-  HighLevelSkillState.Create();
+  HighLevelSkillController.Create();
 }
 
 void Twb_SceneCtrl::FreeManagers() {
@@ -90,7 +90,7 @@ void Twb_SceneCtrl::FreeManagers() {
   SceneHandle.Free();
   GateFlags.Free();
   HomeHandle.Free();
-  HighLevelSkillState.Free();
+  HighLevelSkillController.Free();
   FreePathFinders();
   GroundDrawer.Free();
   GdItemManager.Free();

@@ -156,7 +156,7 @@ class EstateMessagesTest : public MartialHandlerTest {
     skillLink = &HighLevelSkillLink.Adopt(std::make_unique<RecordingSkill>());
     world = &WorldFeaturesLink.Adopt(std::make_unique<RecordingWorld>());
     sea = &SeaZoneLink.Adopt(std::make_unique<RecordingSea>());
-    skill = &HighLevelSkillState.Create();
+    skill = &HighLevelSkillController.Create();
     OKCancelForm.Create();
     DefineTestItem({.id = 28007});
   }
