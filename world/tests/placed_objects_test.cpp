@@ -48,12 +48,18 @@ TEST_F(PlacedObjectsTest, ObjectsTakeTheFirstFreeSlotAndAFullRegistryRefuses) {
   EXPECT_EQ(registry.FindItemNpc(10, 3), -1);
   EXPECT_EQ(registry.FindItemNpc(12, 1), -1);
 
+  registry.Slot(0).workers[2] = 77;
+  registry.Slot(0).used = true;
+  registry.Slot(0).complete = true;
   registry.RemoveItemNpc(10, 3);
   EXPECT_EQ(registry.FindItemNpc(10, 1), 0) << "another kind's removal leaves it";
   registry.RemoveItemNpc(10, 1);
   EXPECT_EQ(registry.FindItemNpc(10, 1), -1);
   EXPECT_EQ(registry.FindItemNpc(10, 21), 1);
   EXPECT_EQ(registry.AddItemNpc(12, 1, 0, 255, 0, 0), 0) << "the freed slot is taken again";
+  EXPECT_EQ(registry.Slot(0).workers[2], 0);
+  EXPECT_FALSE(registry.Slot(0).used);
+  EXPECT_FALSE(registry.Slot(0).complete);
 
   for (int32_t k = 3; k < TVorn_ItemNpcManager::kSlots; ++k) {
     ASSERT_EQ(registry.AddItemNpc(100 + k, 3, 0, 255, 0, 0), k);
