@@ -2,19 +2,43 @@
 // places and the men's states.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "handlers/held_players.h"
 #include "handlers/master_state.h"
 #include "handlers/receive_dispatch.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_dialogs.h"
 #include "windows/vorn_form.h"
+#include "world/battle_fighters.h"
+#include "world/battle_link.h"
 #include "world/faction_manager.h"
 #include "world/man.h"
 #include "world/own_role.h"
 
 namespace {
+
+// A running battle with the own fighter in the first record and man 600 in the second.
+class TwoFighterBattle final : public WorldBattleLink {
+ public:
+  bool BattleRunning() const override { return true; }
+  BattleFighters* Fighters() override { return &fighters; }
+  BattleFighters fighters;
+};
+
+// The man's flag that a state record of the kind sets, -1 for a kind that sets none.
+int ManStateFlag(const Twb_Man& man, uint8_t kind) {
+  if (kind == 1 || kind == 2) return man.stateFlags[kind - 1];
+  if (kind == 3) return man.battleStateFlag;
+  if (kind >= 4 && kind <= 10) return man.numberedFlags[kind - 4];
+  return -1;
+}
 
 class Master185Test : public SocialTest {
  protected:
@@ -105,6 +129,89 @@ TEST_F(Master185Test, ManStatesReachTheMenOnTheMap) {
   Send(29, Bytes().I32(600).U8(1).U8(1).I32(600).U8(6).U8(1).I32(601).U8(2).U8(1).str());
   EXPECT_EQ(man.stateFlags[0], 1);
   EXPECT_EQ(man.numberedFlags[2], 1);
+}
+
+// Every man takes the flag; only another man's battle record takes the mark (kind 3) or the
+// condition word (kinds 4 to 10), the own fighter never.
+TEST_F(Master185Test, ManStatesSetTheFlagsAndOnlyTheOtherMansFighter) {
+  TwoFighterBattle& battle = BattleLink.Adopt(std::make_unique<TwoFighterBattle>());
+  Human& ownFighter = battle.fighters.Players[0];
+  Human& otherFighter = battle.fighters.Players[1];
+  Twb_Man& other = AddMan(600, "Other");
+  Twb_Man& own = *ManOnMap(kOwnId);
+  constexpr uint8_t kUntouched = 7;
+  std::array<int16_t, Human::kStatuses> untouchedStatuses;
+  untouchedStatuses.fill(kUntouched);
+  for (uint8_t kind = 0; kind <= 11; ++kind) {
+    for (uint8_t value : {0, 1, 2}) {
+      for (Twb_Man* man : {&own, &other}) {
+        man->stateFlags.fill(kUntouched);
+        man->battleStateFlag = kUntouched;
+        man->numberedFlags.fill(kUntouched);
+      }
+      for (Human* fighter : {&ownFighter, &otherFighter}) {
+        *fighter = Human{};
+        fighter->InUse = 1;
+        fighter->FighterMark = kUntouched;
+        fighter->Statuses.fill(kUntouched);
+      }
+      ownFighter.ManId = kOwnId;
+      otherFighter.ManId = 600;
+      Send(29, Bytes().I32(600).U8(kind).U8(value).I32(kOwnId).U8(kind).U8(value).str());
+
+      const int set = value == 1 ? 1 : 0;
+      const bool flagged = ManStateFlag(other, kind) >= 0;
+      SCOPED_TRACE(testing::Message() << "kind " << int(kind) << " value " << int(value));
+      if (flagged) {
+        EXPECT_EQ(ManStateFlag(other, kind), set);
+        EXPECT_EQ(ManStateFlag(own, kind), kind == 3 ? kUntouched : set);
+      }
+      for (uint8_t k = 1; k <= 10; ++k) {
+        if (k == kind) continue;
+        EXPECT_EQ(ManStateFlag(other, k), kUntouched) << "flag of kind " << int(k);
+        EXPECT_EQ(ManStateFlag(own, k), kUntouched) << "own flag of kind " << int(k);
+      }
+      EXPECT_EQ(otherFighter.FighterMark, kind == 3 ? (value == 2 ? 0 : value) : kUntouched);
+      for (size_t index = 0; index < Human::kStatuses; ++index) {
+        const bool conditioned = kind >= 4 && kind <= 10 && index == size_t(kind) + 17;
+        EXPECT_EQ(otherFighter.Statuses[index], conditioned ? set : kUntouched) << "status " << index;
+      }
+      EXPECT_EQ(ownFighter.FighterMark, kUntouched);
+      EXPECT_EQ(ownFighter.Statuses, untouchedStatuses);
+    }
+  }
+}
+
+// [man id:4][effect:1]: effects 0 to 3 play pictures 3, 0, 1 and 2 on a man not already moving.
+TEST_F(Master185Test, AKongFuEffectPlaysOnlyForAnExactBodyAndAKnownEffect) {
+  const std::string strip = EightBitEntry(2, 4, {0, 0x001F}, std::vector<uint8_t>(8, 1));
+  data.Write("pic/KongFu3.mrg", MrgWriter().Add("179", strip).Build());
+  data.Write("pic/KongFu4.mrg", MrgWriter().Add("242", strip).Build());
+  data.Write("pic/KongFu.mrg", MrgWriter().Add("002", strip).Build());
+  Twb_Man& man = AddMan(600, "Other");
+  struct Case {
+    std::string body;
+    uint8_t alreadyActive;
+    uint8_t active, kind;
+  };
+  const Case cases[] = {
+      {Bytes().I32(600).U8(0).str(), 0, 1, 3},
+      {Bytes().I32(600).U8(1).str(), 0, 1, 0},
+      {Bytes().I32(600).U8(2).str(), 0, 1, 1},
+      {Bytes().I32(600).U8(3).str(), 0, 1, 2},
+      {Bytes().I32(600).U8(4).str(), 0, 0, 9},
+      {Bytes().I32(600).U8(1).str(), 2, 2, 9},
+      {Bytes().I32(601).U8(1).str(), 0, 0, 9},
+      {Bytes().I32(600).U8(1).U8(0).str(), 0, 0, 9},
+      {Bytes().I32(600).str(), 0, 0, 9},
+  };
+  for (const Case& c : cases) {
+    man.teleport.active = c.alreadyActive;
+    man.teleport.kind = 9;
+    Send(33, c.body);
+    EXPECT_EQ(man.teleport.active, c.active) << testing::PrintToString(c.body);
+    EXPECT_EQ(man.teleport.kind, c.kind) << testing::PrintToString(c.body);
+  }
 }
 
 TEST_F(Master185Test, PoisonResistanceIsToldOnceAndEnds) {

@@ -97,6 +97,63 @@ TEST_F(Misc184Test, TheServerSwitchesWeatherOnForThePlayer) {
   EXPECT_EQ(SceneWeather->sceneHasWeather, 0);
 }
 
+// The one-line answers: the byte or number of the body, and for a refused planting the item last
+// used, choose the notice; values outside the known ones say nothing.
+TEST_F(Misc184Test, OneLineAnswersNoticeByTheirValue) {
+  const struct {
+    uint8_t sub;
+    std::string body;
+    uint16_t lastItem;
+    Strings notices;
+  } cases[] = {
+      {2, "\x01", 0, {"抹施毒成功"}},
+      {2, "\x02", 0, {"抹施毒失败"}},
+      {6, "\x01", 0, {"武功记录成功"}},
+      {6, std::string(1, '\0'), 0, {"武功记录失败"}},
+      {97, "\x01", 0, {"答对了"}},
+      {97, "\x02", 0, {"答错了"}},
+      {98, Bytes().I32(-3).str(), 0, {"目前组织沙堡总数量：-3个"}},
+      {99, std::string(1, '\0'), 44232, {"比赛未开始"}},
+      {99, "\x02", 44232, {"比赛未开始"}},
+      {99, "\x01", 44232, {"只能同时种一株南瓜"}},
+      {99, "\x01", 58106, {"只能同时堆一雪人"}},
+      {99, "\x01", 63012, {"只能同时堆一沙堡"}},
+      {99, "\x01", 63013, {}},
+      {175, std::string(1, '\0'), 0, {}},
+      {175, "\x01", 0, {"答对了"}},
+      {175, "\x02", 0, {"答错了"}},
+      {175, "\x03", 0, {"有默契喔"}},
+      {175, "\x04", 0, {"默契有待加强"}},
+      {175, "\x05", 0, {}},
+      {183, std::string(1, '\0'), 0, {}},
+      {183, "\x01", 0, {"答对了"}},
+      {183, "\x02", 0, {"答错了"}},
+      {183, "\x03", 0, {}},
+      {185, "\x02", 0, {"答错了"}},
+      {185, "\x03", 0, {}},
+  };
+  for (const auto& c : cases) {
+    Panel().lastItem = c.lastItem;
+    Send(c.sub, c.body);
+    EXPECT_EQ(TakeNotices(), c.notices) << int(c.sub) << " " << testing::PrintToString(c.body);
+  }
+}
+
+TEST_F(Misc184Test, RoleValuesTakeTheirSubCodes) {
+  Send(43, Bytes().I32(60025).str());
+  EXPECT_EQ(wb_Role1->family.counter43, 25);
+  Send(43, Bytes().I32(0).str());
+  EXPECT_EQ(wb_Role1->family.counter43, -60000);
+  for (const auto& [byte, flag] : {std::pair{1, true}, {2, false}, {1, true}, {0, false}}) {
+    Send(180, std::string(1, char(byte)));
+    EXPECT_EQ(wb_Role1->family.extraBagFlag, flag) << byte;
+  }
+  Panel().quickPointSpending = true;
+  Send(170);
+  EXPECT_FALSE(Panel().quickPointSpending);
+  EXPECT_EQ(TakeNotices(), Strings{"你的快速消点状态 已经结束了"});
+}
+
 TEST_F(Misc184Test, NinePouchRecordsFillSevenEntries) {
   std::string body;
   for (uint16_t k = 1; k <= 9; ++k) body += Item(uint16_t(100 + k), k, 3);
