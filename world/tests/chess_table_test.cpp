@@ -73,6 +73,7 @@ TEST(ChessTableTest, AnOpponentMoveCarriesThePointMovesTheMarkerAndCaptures) {
   Tmev_ChessMan table;
   table.Create(true, 5, 0);
   table.ownTurn = false;
+  table.pieces[1].marker = 1;  // the last moved piece of a new table is piece 1
   // The second side's general steps from 5 to 14.
   table.OpponentMove(17, 5, 14, 0);
   EXPECT_EQ(table.points[14].side, 2);
@@ -82,6 +83,7 @@ TEST(ChessTableTest, AnOpponentMoveCarriesThePointMovesTheMarkerAndCaptures) {
   EXPECT_EQ(table.pieces[17].point, 14);
   EXPECT_EQ(table.pieces[17].right, Tmev_ChessMan::PointX(14) + Tmev_ChessMan::kPieceWidth);
   EXPECT_EQ(table.pieces[17].marker, 1);
+  EXPECT_EQ(table.pieces[1].marker, 0);
   EXPECT_EQ(table.lastMoved, 17);
   EXPECT_TRUE(table.ownTurn);
 
@@ -95,6 +97,12 @@ TEST(ChessTableTest, AnOpponentMoveCarriesThePointMovesTheMarkerAndCaptures) {
   EXPECT_EQ(table.pieces[1].point, 0);
   EXPECT_EQ(table.pieces[1].x, -100);
   EXPECT_EQ(table.pieces[1].y, -100);
+
+  // The last piece's marker passes on as well.
+  table.OpponentMove(32, 36, 27, 0);
+  table.OpponentMove(31, 34, 25, 0);
+  EXPECT_EQ(table.pieces[32].marker, 0);
+  EXPECT_EQ(table.pieces[31].marker, 1);
 }
 
 TEST(ChessTableTest, AResultNoticeIsTheOwnOrTheOpponentsByCode) {
