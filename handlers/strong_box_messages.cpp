@@ -146,7 +146,7 @@ void StorageFee(FamilyBody& body) {
   char prompt[128];
   std::snprintf(prompt, sizeof prompt, "您将存入%s  请输入数量 1..%d", name.c_str(), int(available));
   TextInputForm->AskNumber(prompt, available, [name, available, feeQuestion](bool confirmed, int32_t n) {
-    if (!confirmed) return;
+    if (!confirmed || n < 1) return;  // nothing typed (-1) or nothing to store
     if (n > available) return Notice("您没有那么多 " + name + " 请重新输入");
     feeQuestion(n);
   });

@@ -3,23 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "handlers/held_players.h"
+#include "handlers/master_seams.h"
 #include "handlers/master_state.h"
 #include "handlers/receive_dispatch.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/item_defs.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_edit.h"
 #include "windows/vorn_form.h"
 #include "world/battle_fighters.h"
 #include "world/battle_link.h"
 #include "world/faction_manager.h"
+#include "world/high_level_skill_state.h"
 #include "world/man.h"
+#include "world/map_rules.h"
 #include "world/own_role.h"
 
 namespace {
@@ -39,6 +45,29 @@ int ManStateFlag(const Twb_Man& man, uint8_t kind) {
   if (kind >= 4 && kind <= 10) return man.numberedFlags[kind - 4];
   return -1;
 }
+
+// The porter window: what it answers and what it was told.
+struct PorterRecord {
+  bool bulk = false, singlePiece = false;
+  int32_t prepared = 0, available = 0;
+  Strings calls;
+};
+
+class PorterRecorder final : public MasterWindowsSeam {
+ public:
+  explicit PorterRecorder(PorterRecord& r) : r_(r) {}
+  void SetPorterFee(int32_t fee, const std::string& itemName) override {
+    r_.calls.push_back("Fee " + std::to_string(fee) + " " + itemName);
+  }
+  bool PorterBulk() const override { return r_.bulk; }
+  bool PorterSinglePiece() const override { return r_.singlePiece; }
+  int32_t PorterPrepared() const override { return r_.prepared; }
+  int32_t PorterAvailable() const override { return r_.available; }
+  void StoreConfirmed(int32_t quantity) override { r_.calls.push_back("Store " + std::to_string(quantity)); }
+
+ private:
+  PorterRecord& r_;
+};
 
 class Master185Test : public SocialTest {
  protected:
@@ -122,6 +151,35 @@ TEST_F(Master185Test, NoRememberedPlaceAsksNothing) {
   EXPECT_FALSE(BoxAsks("确定要传送到上一个记忆点吗？"));
   Send(32, Bytes().U16(0).U16(0).str());
   EXPECT_TRUE(TakeNotices().empty()) << "a body under six bytes does nothing";
+}
+
+TEST_F(Master185Test, ARememberedPlaceAsksForItsNameOrForTheLastPlace) {
+  const std::string place = GetObjectName(7);
+  ASSERT_FALSE(place.empty());
+  Send(32, Bytes().U16(7).U16(0).U16(0).str());
+  EXPECT_TRUE(BoxAsks("确定要传送到〈" + place + "〉"));
+  EXPECT_EQ(OKCancelForm->NumberValue, 2);
+  AnswerBox(false);
+  ASSERT_TRUE(GetObjectName(30000).empty());
+  Send(32, Bytes().U16(30000).U16(0).U16(0).str());
+  EXPECT_TRUE(BoxAsks("确定要传送到上一个记忆点吗？"));
+}
+
+TEST_F(Master185Test, RememberingAnswersAndTheRentIsPaidOnlyWithTheMoney) {
+  for (const auto& [result, notices] : {std::pair{1, Strings{"已成功记忆这个地点"}}, {2, Strings{"无法记忆这个地点"}},
+                                        {0, Strings{}}, {3, Strings{}}}) {
+    Send(31, std::string(1, char(result)));
+    EXPECT_EQ(TakeNotices(), notices) << result;
+  }
+  wb_Role1->money = 100;
+  Send(39, Bytes().I32(100).str());
+  EXPECT_TRUE(BoxAsks("保险箱的月租费将到期 你是否要续缴月租费100元"));
+  AnswerBox(true);
+  EXPECT_EQ(TakeRequests().size(), 1u);
+  Send(39, Bytes().I32(101).str());
+  AnswerBox(true);
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(TakeNotices(), Strings{"你的金钱不足 缴月租费失败"});
 }
 
 TEST_F(Master185Test, ManStatesReachTheMenOnTheMap) {
@@ -214,6 +272,73 @@ TEST_F(Master185Test, AKongFuEffectPlaysOnlyForAnExactBodyAndAKnownEffect) {
   }
 }
 
+// [item:2][fee:4]: the bulk porter asks for what it prepared, a single piece for one, else the
+// typed quantity from 1 to the available count leads to the fee question for that many.
+TEST_F(Master185Test, TheStorageFeeAsksByThePortersWayAndStoresOnlyOnOK) {
+  DefineTestItem({.id = 40001, .kind = 20});
+  PorterRecord porter;
+  MasterWindowsLink.Adopt(std::make_unique<PorterRecorder>(porter));
+  const std::string fee = Bytes().U16(40001).I32(15).str();
+  const std::string question = "i001 此物品储存的费用共要%d元请问您愿意储存吗";
+  const auto asks = [&](int32_t total) {
+    char text[96];
+    std::snprintf(text, sizeof text, question.c_str(), int(total));
+    return BoxAsks(text);
+  };
+
+  porter.bulk = porter.singlePiece = true;
+  porter.prepared = 7;
+  Send(37, fee);
+  EXPECT_FALSE(BoxAsks("i001请问您愿意储存吗")) << "bulk needs the skill's porter flag too";
+  EXPECT_TRUE(asks(15));
+  AnswerBox(false);
+  EXPECT_EQ(porter.calls, Strings{"Fee 15 i001"});
+
+  HighLevelSkillValues().porterBulk = true;
+  porter.calls.clear();
+  Send(37, fee);
+  EXPECT_TRUE(BoxAsks("i001请问您愿意储存吗"));
+  EXPECT_EQ(OKCancelForm->NumberValue, 7);
+  AnswerBox(true);
+  EXPECT_EQ(porter.calls, (Strings{"Fee 15 i001", "Store 7"}));
+
+  porter.bulk = porter.singlePiece = false;
+  porter.available = 5;
+  Send(37, fee);
+  EXPECT_EQ(TextInputForm->Prompt, "您将存入i001  请输入数量 1..5");
+  const struct {
+    std::string typed;
+    bool confirmed;
+    Strings notices;
+    int32_t asked;  // the fee question's total, -1 for none
+  } entries[] = {
+      {"3", false, {}, -1},
+      {"", true, {}, -1},
+      {"0", true, {}, -1},
+      {"6", true, {"您没有那么多 i001 请重新输入"}, -1},
+      {"5", true, {}, 75},
+      {"2", true, {}, 30},
+  };
+  for (const auto& e : entries) {
+    Send(37, fee);
+    porter.calls.clear();
+    TextInputForm->TextEditor->RawText = e.typed;
+    if (e.confirmed) {
+      TextInputForm->Confirm();
+    } else {
+      TextInputForm->Cancel();
+    }
+    EXPECT_EQ(TakeNotices(), e.notices) << e.typed;
+    if (e.asked < 0) {
+      EXPECT_NE(MenuHandler->Modal, OKCancelForm.get()) << e.typed;
+      continue;
+    }
+    EXPECT_TRUE(asks(e.asked)) << e.typed;
+    AnswerBox(true);
+    EXPECT_EQ(porter.calls, Strings{"Store " + e.typed});
+  }
+}
+
 TEST_F(Master185Test, PoisonResistanceIsToldOnceAndEnds) {
   Send(45, std::string("\x00\x01", 2));
   Send(45, std::string("\x00\x01", 2));
@@ -234,6 +359,33 @@ TEST_F(Master185Test, AWithdrawalBeyondTheChosenEntryIsMalformed) {
   Send(38, Bytes().U16(40002).U16(0).U8(1).U16(2).str());
   EXPECT_EQ(MasterStates().strongBox[0].count, 1);
   EXPECT_THROW(Send(38, Bytes().U16(40002).U16(0).U8(1).U16(2).str()), std::exception);
+}
+
+// [money:4] then [item:2][value:2][kind:1][count:2] records: the bag gives up what was stored.
+// A withdrawal adds every piece and takes the last record's count off the chosen entry, which
+// empties at zero; an empty withdrawal takes nothing.
+TEST_F(Master185Test, DepositsAndWithdrawalsMoveWholeCountsBetweenBagAndBox) {
+  DefineTestItem({.id = 40001, .kind = 20});
+  DefineTestItem({.id = 40002, .kind = 20});
+  for (int k = 0; k < 5; ++k) wb_Role1->AddItem(40001, 0, 1, 0);
+  Send(35, Bytes().I32(1234).U16(40001).U16(0).U8(1).U16(3).str());
+  EXPECT_EQ(wb_Role1->money, 1234u);
+  EXPECT_EQ(wb_Role1->CountItemById(40001), 2);
+
+  SelectionList.Create();
+  MenuHandler->AddForm(SelectionList.get());
+  Send(36, Bytes().U16(40001).U16(0).U8(1).U16(2).U16(40002).U16(0).U8(1).U16(3).str());
+  SelectionList->OnChoose(1);
+  ASSERT_EQ(MasterStates().chosenEntry, 1);
+  ASSERT_TRUE(SelectionList->Shown);
+  Send(38);
+  EXPECT_EQ(MasterStates().strongBox[1].count, 3);
+  Send(38, Bytes().U16(40002).U16(0).U8(1).U16(3).str());
+  EXPECT_EQ(wb_Role1->CountItemById(40002), 3);
+  EXPECT_EQ(MasterStates().strongBox[1].id, 0) << "an entry taken to zero empties";
+  EXPECT_EQ(MasterStates().strongBox[1].count, 0);
+  EXPECT_EQ(MasterStates().strongBox[0].count, 2);
+  EXPECT_FALSE(SelectionList->Shown);
 }
 
 TEST_F(Master185Test, AnApprenticeRequestIsAnsweredForTheRememberedPlayer) {
