@@ -14,6 +14,9 @@
 #include "tests/support/item_defs.h"
 #include "ui/wb_cursor.h"
 #include "windows/panel_values.h"
+#include "world/air_light.h"
+#include "world/cart.h"
+#include "world/cart_manager.h"
 #include "world/cash_gift.h"
 #include "world/man.h"
 #include "world/man_manager.h"
@@ -152,6 +155,50 @@ TEST_F(Misc184Test, RoleValuesTakeTheirSubCodes) {
   Send(170);
   EXPECT_FALSE(Panel().quickPointSpending);
   EXPECT_EQ(TakeNotices(), Strings{"你的快速消点状态 已经结束了"});
+}
+
+// [item:2][map:2][sender:4][x:4][y:4][caption:8][name]: the lantern rises where it was sent, or
+// over the cart the sender rides; a held sender's own name replaces the sent one.
+TEST_F(Misc184Test, ASkyLanternRisesAtItsPlaceOrOverTheSendersCart) {
+  const auto lantern = [](uint16_t map, int32_t sender, const std::string& name) {
+    return Bytes().U16(40497).U16(map).I32(sender).I32(120).I32(340).Raw("wish you").Raw(name).str();
+  };
+  Twb_Man& rider = AddMan(600, "Rider");
+  TVorn_CartManager& carts = CartManager.Create();
+  const struct {
+    uint16_t id;
+    int32_t x, y;
+  } placed[] = {{7, 900, 800}, {5, 500, 600}, {0, 1, 1}};
+  for (const auto& p : placed) {
+    TVorn_Cart& cart = *carts.AddCart(p.id);
+    cart.SetId(p.id);
+    cart.X = p.x;
+    cart.Y = p.y;
+  }
+  Send(1, lantern(9, 601, "  Far  "));
+  for (const int32_t ridden : {7, 5, 8, 0}) {
+    rider.cart = ridden;
+    Send(1, lantern(9, 600, "Sent"));
+  }
+  ASSERT_TRUE(AirLightManager);
+  const struct {
+    uint16_t map;
+    int32_t x, y;
+    std::string name;
+  } expected[] = {{9, 120, 340, "Far"},
+                  {kMap, 900, 800, "Rider"},
+                  {kMap, 500, 600, "Rider"},
+                  {9, 120, 340, "Rider"},
+                  {9, 120, 340, "Rider"}};
+  for (size_t k = 0; k < std::size(expected); ++k) {
+    ASSERT_TRUE(AirLightManager->Items[k]) << k;
+    const Tvwo_AirLight& light = *AirLightManager->Items[k];
+    EXPECT_EQ(light.MapId, expected[k].map) << k;
+    EXPECT_EQ(light.X, expected[k].x) << k;
+    EXPECT_EQ(light.Y, expected[k].y) << k;
+    EXPECT_EQ(light.PlayerName, expected[k].name) << k;
+    EXPECT_EQ(light.Caption, "wish you") << k;
+  }
 }
 
 TEST_F(Misc184Test, NinePouchRecordsFillSevenEntries) {
