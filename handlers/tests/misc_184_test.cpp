@@ -201,6 +201,55 @@ TEST_F(Misc184Test, ASkyLanternRisesAtItsPlaceOrOverTheSendersCart) {
   }
 }
 
+// The practice of a manual (cursor commands 47, 65 and 67) switches to the practice cursor and
+// starts the scene's action; any accepted use restarts the cursor's timing.
+TEST_F(Misc184Test, AnAcceptedPracticeLoadsThePracticeCursorOnlyForManualCommands) {
+  for (const int32_t command : {47, 65, 67, 66, 10}) {
+    const bool practice = command == 47 || command == 65 || command == 67;
+    Cursor->Kind = command;
+    Cursor->CommandMode = false;
+    Cursor->SkillWorkMode = 0;
+    Cursor->TimedStart = 0;
+    SceneCtrl->actionRunning = false;
+    SceneCtrl->actionStart = 0;
+    Send(7);
+    EXPECT_EQ(Cursor->CommandMode, practice) << command;
+    EXPECT_EQ(SceneCtrl->actionRunning, practice) << command;
+    EXPECT_EQ(SceneCtrl->actionStart, practice ? 1000u : 0u) << command;
+    EXPECT_EQ(Cursor->SkillWorkMode, command == 65 ? 2 : 0) << command;
+    EXPECT_EQ(Cursor->TimedStart, 1000u) << command;
+  }
+}
+
+TEST_F(Misc184Test, ABrokenPracticeAndARefusedUseDropWhatTheCursorCarries) {
+  Cursor->Carrying = true;
+  SceneCtrl->actionRunning = true;
+  Send(8);
+  EXPECT_EQ(TakeNotices(), Strings{"修练武学秘笈时，被PK走火入魔"});
+  EXPECT_FALSE(Cursor->Carrying);
+  EXPECT_FALSE(SceneCtrl->actionRunning);
+
+  const struct {
+    uint8_t reason;
+    int32_t command;
+    Strings notices;
+    bool dropped;
+  } refusals[] = {
+      {1, 47, {"黄金PK时间不能使用"}, true}, {1, 65, {"黄金PK时间不能使用"}, true},
+      {1, 67, {"黄金PK时间不能使用"}, true}, {1, 66, {}, false},
+      {2, 47, {"条件不符，使用失败"}, false}, {3, 47, {}, false},
+  };
+  for (const auto& r : refusals) {
+    Cursor->Kind = r.command;
+    Cursor->Carrying = true;
+    Cursor->CommandMode = true;
+    Send(210, std::string(1, char(r.reason)));
+    EXPECT_EQ(TakeNotices(), r.notices) << int(r.reason) << " " << r.command;
+    EXPECT_EQ(Cursor->Carrying, !r.dropped) << int(r.reason) << " " << r.command;
+    EXPECT_FALSE(Cursor->CommandMode);
+  }
+}
+
 TEST_F(Misc184Test, NinePouchRecordsFillSevenEntries) {
   std::string body;
   for (uint16_t k = 1; k <= 9; ++k) body += Item(uint16_t(100 + k), k, 3);

@@ -15,7 +15,7 @@ using Strings = std::vector<std::string>;
 TEST(MahjongTableTest, TilesAreTwoDigitTextsAndOnlyDigitsReadBack) {
   EXPECT_EQ(TTAL_Mj::TileText(5), "05");
   EXPECT_EQ(TTAL_Mj::TileText(41), "41");
-  const std::pair<std::string, int32_t> codes[] = {{"05", 5}, {"41", 41}, {"", 0}, {"4x", 0}, {"/1", 0}, {":1", 0}};
+  const std::pair<std::string, int32_t> codes[] = {{"05", 5}, {"41", 41}, {"19", 19}, {"90", 90}, {"", 0}, {"4x", 0}, {"/1", 0}, {":1", 0}};
   for (const auto& [text, code] : codes) EXPECT_EQ(TTAL_Mj::TileCode(text), code) << text;
 }
 
