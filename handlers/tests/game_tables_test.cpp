@@ -123,6 +123,29 @@ TEST_F(MahjongTest, SeatsShowAroundTheOwnPlace) {
   EXPECT_EQ(Table().SeatToPosition(4), 3);
 }
 
+// Position p shows seat ((own seat - 1 + p - 1) mod 4) + 1 with its totals; only held players
+// give their id and name.
+TEST_F(MahjongTest, SeatRecordsFollowThePositionsAndNameTheHeldPlayers) {
+  AddPlayer(700, "East");
+  AddPlayer(701, "West");
+  Table().InitTable({700, uint32_t(kOwnId), 701, 702}, kOwnId, 0, 15);
+  Table().totals = {0, 11, 12, 13, 14};
+  Table().scores = {0, 21, 22, 23, 24};
+  Table().UpdateSeats();
+  const struct {
+    int32_t id;
+    std::string name;
+    int32_t total, score;
+  } positions[] = {{kOwnId, "Me", 12, 22}, {701, "West", 13, 23}, {0, "", 14, 24}, {700, "East", 11, 21}};
+  for (uint8_t p = 1; p <= 4; ++p) {
+    const MahjongSeat& seat = Table().seats[p];
+    EXPECT_EQ(seat.id, positions[p - 1].id) << int(p);
+    EXPECT_EQ(seat.name, positions[p - 1].name) << int(p);
+    EXPECT_EQ(seat.total, positions[p - 1].total) << int(p);
+    EXPECT_EQ(seat.score, positions[p - 1].score) << int(p);
+  }
+}
+
 TEST_F(MahjongTest, ADrawnFlowerIsDeclaredAtOnceAndNeverKept) {
   Table().drawnTile = 7;
   Send(58, Bytes().U8(1).U8(2).U8(45).str());
