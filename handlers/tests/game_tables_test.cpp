@@ -129,6 +129,7 @@ TEST_F(MahjongTest, SeatRecordsFollowThePositionsAndNameTheHeldPlayers) {
   AddPlayer(700, "East");
   AddPlayer(701, "West");
   Table().InitTable({700, uint32_t(kOwnId), 701, 702}, kOwnId, 0, 15);
+  EXPECT_EQ(Table().seats[4].name, "East") << "a new table fills its seat records";
   Table().totals = {0, 11, 12, 13, 14};
   Table().scores = {0, 21, 22, 23, 24};
   Table().UpdateSeats();
