@@ -85,8 +85,10 @@ TEST(MahjongTableTest, TheOwnHandStaysSortedAndLosesTheFirstCopyOrTheDrawnTile) 
 
   table.AddToHand(std::vector<uint8_t>(40, 1));
   EXPECT_EQ(table.hands[1].size(), size_t(TTAL_Mj::kWorkSlots)) << "the work array holds 30 tiles";
+  table.work[3] = 7;
   table.RebuildSeatHand(3, {31, 0, 12});
   EXPECT_EQ(table.hands[3], (Strings{"12", "31"}));
+  EXPECT_EQ(table.work[3], 0) << "the work array is left clear";
 }
 
 TEST(MahjongTableTest, MeldsStopAtEight) {
