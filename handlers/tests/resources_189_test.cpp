@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/verification_codes.h"
 #include "handlers/receive_dispatch.h"
@@ -19,6 +22,7 @@
 #include "world/high_level_skill_state.h"
 #include "world/man.h"
 #include "world/own_role.h"
+#include "world/placed_objects.h"
 #include "world/stage_tables.h"
 
 namespace {
@@ -29,8 +33,25 @@ class ResourceRecorder : public ResourceWindowsSeam {
   void StopStove() override { calls_.push_back("StopStove"); }
   void ComposeNext() override { calls_.push_back("ComposeNext"); }
   void CloseRepair() override { calls_.push_back("CloseRepair"); }
+  void StartRadar(uint8_t state, uint16_t resource, uint8_t start) override {
+    calls_.push_back("StartRadar " + N(state) + " " + N(resource) + " " + N(start));
+  }
+  void ShowPermitWorkers(uint16_t zone, const std::vector<std::string>& names) override {
+    std::string call = "PermitWorkers " + N(zone);
+    for (const std::string& name : names) call += " " + name;
+    calls_.push_back(call);
+  }
+  void OpenRepair() override { calls_.push_back("OpenRepair"); }
+  void ShowInRepairGrid(uint8_t grid, uint16_t id, uint16_t value, uint8_t kind) override {
+    calls_.push_back("ShowInGrid " + N(grid) + " " + N(id) + " " + N(value) + " " + N(kind));
+  }
+  void RemoveFromRepairGrid(uint8_t grid, uint16_t id, uint16_t value, uint8_t kind) override {
+    calls_.push_back("RemoveFromGrid " + N(grid) + " " + N(id) + " " + N(value) + " " + N(kind));
+  }
+  void SetRepairPrice(int32_t price) override { calls_.push_back("RepairPrice " + N(price)); }
 
  private:
+  static std::string N(int64_t v) { return std::to_string(v); }
   Strings& calls_;
 };
 
@@ -100,6 +121,156 @@ TEST_F(Resources189Test, ADisconnectOfTheOwnIdClosesTheRepairSilently) {
   EXPECT_TRUE(TakeNotices().empty());
   Send(17, Bytes().I32(600).U8(3).str());
   EXPECT_EQ(TakeNotices(), Strings{"对方断线 停止修复"});
+}
+
+// The answers of exploring (1) and of permitting a worker (3): the result byte picks the notice.
+TEST_F(Resources189Test, ExploringAndPermittingAnswerByTheirResult) {
+  AddPlayer(600, "Miner");
+  const struct {
+    uint8_t sub;
+    std::string body;
+    Strings notices;
+    Strings calls;
+  } cases[] = {
+      {1, Bytes().U8(1).U8(4).U8(9).U16(300).str(), {}, {"StartRadar 4 300 9"}},
+      {1, Bytes().U8(2).str(), {"已经没有资源可探勘了"}, {}},
+      {1, Bytes().U8(3).str(), {"你目前的资源区已经有3个了 不能在探勘了"}, {}},
+      {1, Bytes().U8(4).str(), {}, {}},
+      {3, Bytes().I32(kOwnId).U8(1).U16(77).str(), {"你已被授权在此资源区工作"}, {}},
+      {3, Bytes().I32(600).U8(1).U16(78).str(), {"Miner已被授权使用此资源区"}, {}},
+      {3, Bytes().I32(600).U8(2).U16(78).str(), {"人数已满 授权失败"}, {}},
+      {3, Bytes().I32(600).U8(3).U16(78).str(), {"被授权人技能不足 授权失败"}, {}},
+      {3, Bytes().I32(600).U8(4).U16(78).str(), {"对方在别的资源区已被授权 一个人只能被授权一个工作区"}, {}},
+      {3, Bytes().I32(kOwnId).U8(5).U16(79).str(), {}, {}},
+  };
+  for (const auto& c : cases) {
+    Send(c.sub, c.body);
+    EXPECT_EQ(TakeNotices(), c.notices) << int(c.sub) << " " << testing::PrintToString(c.body);
+    EXPECT_EQ(std::exchange(calls, {}), c.calls) << int(c.sub);
+  }
+  EXPECT_EQ(wb_Role1->family.permittedZone, 77) << "only the own permit keeps its zone";
+}
+
+// [zone:2][worker id:4]...: up to four workers enter the zone object; the held ones are named.
+TEST_F(Resources189Test, APermitListFillsTheZonesWorkersAndNamesTheHeldOnes) {
+  AddPlayer(600, "Miner");
+  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(21);
+  registry.AddItemNpc(299, 21, 0, 255, 0, 0);
+  const int32_t zone = registry.AddItemNpc(300, 21, 0, 255, 0, 0);
+  Send(9, Bytes().U16(300).I32(601).I32(600).str());
+  EXPECT_EQ(registry.Slot(zone).workers, (std::array<int32_t, 4>{601, 600, 0, 0}));
+  EXPECT_EQ(registry.Slot(zone - 1).workers[0], 0);
+  EXPECT_EQ(calls, Strings{"PermitWorkers 300 Miner"});
+  calls.clear();
+  Send(9, Bytes().U16(301).I32(600).str());
+  EXPECT_EQ(calls, Strings{"PermitWorkers 301 Miner"}) << "a zone not placed is still shown";
+  calls.clear();
+  EXPECT_THROW(Send(9, Bytes().U16(300).I32(1).I32(2).I32(3).I32(4).I32(5).str()), std::exception);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(registry.Slot(zone).workers[0], 601);
+}
+
+// [kind][sub-kind][level:2][experience:4] records fill the advanced skills in order; a
+// seventeenth is malformed after the sixteen before it.
+TEST_F(Resources189Test, AdvancedSkillsFillInOrderAndStopAtSixteen) {
+  Bytes body;
+  for (uint8_t k = 1; k <= 17; ++k) body.U8(k).U8(2).U16(uint16_t(k * 10)).I32(k * 100);
+  EXPECT_THROW(Send(4, body.str()), std::exception);
+  const auto& skills = wb_Role1->family.highSkills;
+  EXPECT_EQ(skills[0].kind, 1);
+  EXPECT_EQ(skills[0].subKind, 2);
+  EXPECT_EQ(skills[0].level, 10);
+  EXPECT_EQ(skills[0].experience, 100);
+  EXPECT_EQ(skills[15].kind, 16);
+  EXPECT_EQ(skills[15].experience, 1600);
+
+  Send(8, Bytes().U8(16).U8(2).U8(33).I32(4444).U16(50).str());
+  EXPECT_EQ(skills[15].level, 33);
+  EXPECT_EQ(skills[15].experience, 4444);
+  EXPECT_EQ(skills[14].level, 150);
+  Send(7, Bytes().U8(9).U8(9).str());
+  EXPECT_TRUE(TakeNotices().empty()) << "an unknown skill deletes nothing";
+  EXPECT_EQ(skills[15].kind, 16);
+}
+
+// [1 ok][item:2][value:2][kind:1]...: the entry being restored leaves the bag either way and the
+// listed items enter it.
+TEST_F(Resources189Test, ARestoringTakesTheEntryAndGivesTheListedItems) {
+  DefineTestItem({.id = 40001, .kind = 20});
+  DefineTestItem({.id = 40002, .kind = 20});
+  HighLevelSkillState& skill = HighLevelSkillValues();
+  skill.restoreEntries = {{40002, 0, 1}, {40001, 0, 1}};
+  for (const uint8_t ok : {1, 2}) {
+    wb_Role1->AddItem(40001, 0, 1, 0);
+    skill.currentRestore = 1;
+    Send(10, Bytes().U8(ok).U16(40002).U16(0).U8(1).U16(40002).U16(0).U8(1).str());
+    EXPECT_EQ(TakeNotices(), Strings{ok == 1 ? "还原成功" : "还原失败"});
+    EXPECT_EQ(wb_Role1->CountItemById(40001), 0) << int(ok);
+  }
+  EXPECT_EQ(wb_Role1->CountItemById(40002), 4);
+  skill.currentRestore = 2;
+  wb_Role1->AddItem(40001, 0, 1, 0);
+  Send(10, Bytes().U8(1).str());
+  EXPECT_EQ(wb_Role1->CountItemById(40001), 1) << "no entry is being restored";
+}
+
+// The repair exchange: requests open the window, the grids take and lose items, a refusal or a
+// cancel by either side closes it.
+TEST_F(Resources189Test, RepairMessagesFillTheGridsAndEndOnACancel) {
+  AddPlayer(600, "Smith");
+  HighLevelSkillState& skill = HighLevelSkillValues();
+  const auto item = [](uint8_t ok) { return Bytes().U16(40001).U16(3).U8(2).U8(ok).str(); };
+  const struct {
+    uint8_t sub;
+    std::string body;
+    bool ownRepairs;  // repair flag 0: the own side does the repairing
+    Strings notices;
+    Strings calls;
+  } cases[] = {
+      {11, Bytes().I32(600).I32(0).str(), false, {"Smith要修复你的物品"}, {"OpenRepair"}},
+      {11, Bytes().I32(kOwnId).I32(0).str(), false, {}, {"OpenRepair"}},
+      {12, item(1), false, {}, {"ShowInGrid 1 40001 3 2"}},
+      {13, item(1), false, {}, {"ShowInGrid 2 40001 3 2"}},
+      {13, item(0), false, {"对方已取消要修复"}, {"CloseRepair"}},
+      {14, Bytes().U16(40001).U16(3).U8(2).str(), false, {}, {"RemoveFromGrid 2 40001 3 2"}},
+      {15, Bytes().U8(1).Raw(item(1)).str(), false, {}, {"ShowInGrid 3 40001 3 2"}},
+      {15, Bytes().U8(2).Raw(item(1)).str(), false, {}, {"RemoveFromGrid 3 40001 3 2"}},
+      {15, Bytes().U8(3).Raw(item(1)).str(), false, {}, {}},
+      {15, Bytes().U8(1).Raw(item(2)).str(), false, {"对方已取消要修复"}, {"CloseRepair"}},
+      {16, Bytes().I32(2500).str(), false, {}, {"RepairPrice 2500"}},
+      {17, Bytes().I32(600).U8(1).str(), true, {"对方已同意要你修复"}, {}},
+      {17, Bytes().I32(600).U8(1).str(), false, {"对方已同意要修复"}, {}},
+      {17, Bytes().I32(600).U8(2).str(), true, {"对方已拒绝要你修复"}, {"CloseRepair"}},
+      {17, Bytes().I32(kOwnId).U8(2).str(), true, {}, {"CloseRepair"}},
+      {17, Bytes().I32(kOwnId).U8(2).str(), false, {"对方已取消要修复"}, {"CloseRepair"}},
+      {17, Bytes().I32(600).U8(4).str(), true, {}, {}},
+  };
+  for (const auto& c : cases) {
+    skill.repairFlags = {c.ownRepairs, true};
+    Send(c.sub, c.body);
+    EXPECT_EQ(TakeNotices(), c.notices) << int(c.sub) << " " << testing::PrintToString(c.body);
+    EXPECT_EQ(std::exchange(calls, {}), c.calls) << int(c.sub) << " " << testing::PrintToString(c.body);
+    const bool cleared = c.calls == Strings{"CloseRepair"} || (c.sub == 17 && c.notices == Strings{"对方已同意要修复"});
+    EXPECT_EQ(skill.repairFlags[1], !cleared) << int(c.sub) << " " << testing::PrintToString(c.body);
+  }
+}
+
+// [product:2][value:2][kind][count]: the pieces enter the bag; without a servant one repetition
+// is used up.
+TEST_F(Resources189Test, AStoveResultGivesItsPiecesAndCountsTheRepetitions) {
+  DefineTestItem({.id = 40002, .kind = 20});
+  HighLevelSkillState& skill = HighLevelSkillValues();
+  skill.remainingCount = 5;
+  Send(36, Bytes().U16(40002).U16(0).U8(1).U8(3).str());
+  EXPECT_EQ(wb_Role1->CountItemById(40002), 3);
+  EXPECT_EQ(skill.remainingCount, 4);
+  EXPECT_EQ(TakeNotices(), Strings{"得到i002"});
+  EXPECT_EQ(calls, Strings{"StopStove"});
+
+  Send(34, Bytes().U8(2).U16(513).I32(-7).str());
+  EXPECT_EQ(wb_Role1->family.servantKind, 2);
+  EXPECT_EQ(wb_Role1->family.servantByte, 513);
+  EXPECT_EQ(wb_Role1->family.servantLong, -7);
 }
 
 TEST_F(Resources189Test, LifeSkillsNeedAllElevenRecords) {
