@@ -329,6 +329,7 @@ TEST_F(Misc184Test, TheOwnRecordWithFlagOneStartsATimedPickWhoseEndGuessesWrong)
   ASSERT_TRUE(Cursor->TimedCallback);
   Cursor->TimedCallback(5000);
   EXPECT_EQ(own.shape, 128);
+  EXPECT_EQ(own.shapeFlag, 1);
   EXPECT_EQ(TakeNotices(), Strings{"猜错了"});
 }
 
