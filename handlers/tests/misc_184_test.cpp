@@ -42,6 +42,11 @@ class WindowRecorder : public Misc184WindowsSeam {
   }
   void AddBarbecueItem(uint16_t item) override { r_.calls.push_back("AddBarbecueItem " + std::to_string(item)); }
   void ShowTreasure(const std::string& body) override { r_.calls.push_back("ShowTreasure " + body); }
+  bool SetChildShape(int32_t childId, bool shaped, uint16_t shape) override {
+    r_.calls.push_back("ChildShape " + std::to_string(childId) + " " + std::to_string(shaped) + " " +
+                       std::to_string(shape));
+    return true;
+  }
 
  private:
   WindowRecord& r_;
@@ -307,6 +312,18 @@ TEST_F(Misc184Test, ShapeCodesTranslate) {
     EXPECT_EQ(man.shape, c.shape) << c.code;
     EXPECT_EQ(man.shapeFlag, 1);
   }
+}
+
+// [id:4][shape:2] records: a child's man takes the translated shape; the own record's shape is
+// also noted for the guessing panel.
+TEST_F(Misc184Test, ChildShapesReachTheChildrenAndTheOwnShapeIsNoted) {
+  Send(181, Bytes().I32(7).U16(8).I32(kOwnId).U16(0).str());
+  EXPECT_EQ(windows.calls, (Strings{"ChildShape 30000007 1 128", "ChildShape 30000500 0 0"}));
+  EXPECT_TRUE(Panel().guessShapeReceived);
+  EXPECT_EQ(Panel().guessShape, 0);
+  Panel().guessShapeReceived = false;
+  Send(181, Bytes().I32(7).U16(0).str());
+  EXPECT_FALSE(Panel().guessShapeReceived) << "another's record notes nothing";
 }
 
 TEST_F(Misc184Test, ShapeZeroOnTheGuessingMapShowsItsPicture) {
