@@ -72,6 +72,23 @@ TEST_F(ManOverlaysTest, ABlinkingDisguiseShowsItsNextModelForOneFrameAboutEvery2
   EXPECT_EQ(DisguiseModelNow(*man, 8), 0);
 }
 
+TEST_F(ManOverlaysTest, OnlyTheThreeBlinkingModelsBlinkAndWalkingKeepsOnlyTheirFamiliesFigure) {
+  for (const int32_t model : {41107, 41109, 41111, 41108, 41110, 41112, 43107, 10}) {
+    const bool blinks = model == 41107 || model == 41109 || model == 41111;
+    man->fixedFigure = model;
+    man->disguiseClock = wb_NowTime - 201;
+    EXPECT_EQ(DisguiseModelNow(*man, 2), blinks ? model + 1 : model) << model;
+  }
+  const struct {
+    int32_t model, action;
+    bool keeps;
+  } figures[] = {{41000, 1, true}, {41999, 1, true}, {43500, 1, true}, {42000, 1, false}, {44000, 1, false},
+                 {40999, 1, false}, {41107, 2, false}, {500, 8, true},   {500, 9, true},    {500, 7, false}};
+  for (const auto& f : figures) {
+    EXPECT_EQ(DisguiseKeepsFigure(f.model, f.action), f.keeps) << f.model << " " << f.action;
+  }
+}
+
 TEST_F(ManOverlaysTest, SlotOneIsDrawnAndEndsTheDrawingAtTheFirstMiddleSlot) {
   for (size_t slot : {1, 3, 7}) {
     Sheet(slot, 2, 100);
