@@ -30,6 +30,7 @@ namespace {
 struct WindowRecord {
   Strings calls;
   bool barbecueOpen = false;
+  uint8_t itemWindowMode = 0;
 };
 
 class WindowRecorder : public Misc184WindowsSeam {
@@ -42,6 +43,10 @@ class WindowRecorder : public Misc184WindowsSeam {
   }
   void AddBarbecueItem(uint16_t item) override { r_.calls.push_back("AddBarbecueItem " + std::to_string(item)); }
   void ShowTreasure(const std::string& body) override { r_.calls.push_back("ShowTreasure " + body); }
+  uint8_t ItemWindowMode() const override { return r_.itemWindowMode; }
+  void OpenExtraBag(uint8_t mode, const std::string& body) override {
+    r_.calls.push_back("OpenExtraBag " + std::to_string(mode) + " " + body);
+  }
   bool SetChildShape(int32_t childId, bool shaped, uint16_t shape) override {
     r_.calls.push_back("ChildShape " + std::to_string(childId) + " " + std::to_string(shaped) + " " +
                        std::to_string(shape));
@@ -253,6 +258,42 @@ TEST_F(Misc184Test, ABrokenPracticeAndARefusedUseDropWhatTheCursorCarries) {
     EXPECT_EQ(Cursor->Carrying, !r.dropped) << int(r.reason) << " " << r.command;
     EXPECT_FALSE(Cursor->CommandMode);
   }
+}
+
+// The extra bag (item 58276) opens by the item window's mode, and its stores and takings move
+// [item:2][value:2][kind:1] records out of and into the bag; without the bag nothing happens.
+TEST_F(Misc184Test, TheExtraBagOpensAndMovesItemsOnlyForItsOwner) {
+  DefineTestItem({.id = 58276, .kind = 20});
+  DefineTestItem({.id = 40001, .kind = 20});
+  Send(177, "list");
+  wb_Role1->AddItem(40001, 0, 1, 0);
+  Send(178, Item(40001, 0, 1));
+  EXPECT_TRUE(windows.calls.empty());
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(wb_Role1->CountItemById(40001), 1) << "nothing is stored without the bag";
+
+  wb_Role1->AddItem(58276, 0, 1, 0);
+  for (const uint8_t mode : {0, 1, 2, 3}) {
+    windows.itemWindowMode = mode;
+    Send(177, "list");
+  }
+  EXPECT_EQ(windows.calls,
+            (Strings{"OpenExtraBag 0 list", "OpenExtraBag 1 list", "OpenExtraBag 2 list", "OpenExtraBag 0 list"}));
+
+  Send(178);
+  EXPECT_TRUE(TakeNotices().empty()) << "an empty store says nothing";
+  EXPECT_FALSE(wb_Role1->family.extraBagFlag);
+  wb_Role1->AddItem(40001, 0, 1, 20);  // one waiting for its use
+  Send(178, Item(40001, 0, 1) + Item(40001, 0, 1));
+  EXPECT_EQ(TakeNotices(), Strings{"放置物品成功"});
+  EXPECT_TRUE(wb_Role1->family.extraBagFlag);
+  EXPECT_EQ(wb_Role1->CountItemById(40001), 0) << "the plain piece first, then the waiting one";
+
+  Send(179);
+  EXPECT_TRUE(TakeNotices().empty());
+  Send(179, Item(40001, 0, 1) + Item(40001, 0, 1) + Item(40001, 0, 1));
+  EXPECT_EQ(TakeNotices(), Strings{"取出物品成功"});
+  EXPECT_EQ(wb_Role1->CountItemById(40001), 3);
 }
 
 TEST_F(Misc184Test, NinePouchRecordsFillSevenEntries) {
