@@ -119,7 +119,13 @@ TEST_F(ManOverlaysTest, AOnceOnlyEffectEndsAfterItsLastFrameAndARepeatingOneLoop
   AdvanceTimedEffects(*man);
   EXPECT_EQ(once.active, 0);
   EXPECT_EQ(loop.frame, 0) << "not 100 ms yet";
-  for (int step = 0; step < 8; ++step) {
+  wb_NowTime += 100;
+  AdvanceTimedEffects(*man);
+  EXPECT_EQ(loop.frame, 0) << "a frame lasts more than its 100 ms";
+  wb_NowTime += 1;
+  AdvanceTimedEffects(*man);
+  EXPECT_EQ(loop.frame, 1);
+  for (int step = 0; step < 7; ++step) {
     wb_NowTime += 101;
     AdvanceTimedEffects(*man);
   }
