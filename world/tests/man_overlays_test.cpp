@@ -219,6 +219,8 @@ TEST_F(ManOverlaysTest, AHitTurnsHimTowardsTheShooterAndThePoseEndsAtFrameSeven)
   man->frame = 7;
   EXPECT_EQ(HitPoseAction(*man, 7), 7);
   EXPECT_EQ(man->hitPose, 0);
+  man->frame = 0;
+  EXPECT_EQ(HitPoseAction(*man, 3), 3) << "without the pose his own action shows";
 }
 
 // Three flash sets of ids 1-3, loaded, whose drawers need no file.
