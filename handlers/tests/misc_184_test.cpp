@@ -44,6 +44,7 @@ class WindowRecorder : public Misc184WindowsSeam {
   void AddBarbecueItem(uint16_t item) override { r_.calls.push_back("AddBarbecueItem " + std::to_string(item)); }
   void ShowTreasure(const std::string& body) override { r_.calls.push_back("ShowTreasure " + body); }
   uint8_t ItemWindowMode() const override { return r_.itemWindowMode; }
+  void ClearWaitRandom() override { r_.calls.push_back("ClearWaitRandom"); }
   void OpenExtraBag(uint8_t mode, const std::string& body) override {
     r_.calls.push_back("OpenExtraBag " + std::to_string(mode) + " " + body);
   }
@@ -294,6 +295,29 @@ TEST_F(Misc184Test, TheExtraBagOpensAndMovesItemsOnlyForItsOwner) {
   Send(179, Item(40001, 0, 1) + Item(40001, 0, 1) + Item(40001, 0, 1));
   EXPECT_EQ(TakeNotices(), Strings{"取出物品成功"});
   EXPECT_EQ(wb_Role1->CountItemById(40001), 3);
+}
+
+// [item:2][value:2][kind:1][2 bytes][new value:2]: the worn weapon of that item takes the value.
+TEST_F(Misc184Test, AnItemValueChangeReachesTheWornWeapon) {
+  wb_Role1->equip[6] = {40001, 5, 1, 0};
+  Send(3, Bytes().U16(40001).U16(5).U8(1).U16(0xFFFF).U16(9).str());
+  EXPECT_EQ(wb_Role1->equip[6].value, 9);
+  Send(3, Bytes().U16(40001).U16(5).U8(1).U16(0).U16(7).str());
+  EXPECT_EQ(wb_Role1->equip[6].value, 9) << "the old value no longer matches";
+}
+
+TEST_F(Misc184Test, OnlyAnAnswerOfOneClearsTheRandomWait) {
+  for (const char answer : {'\0', '\2', '\1'}) Send(176, std::string(1, answer));
+  EXPECT_EQ(windows.calls, Strings{"ClearWaitRandom"});
+}
+
+TEST_F(Misc184Test, TheWaitCursorStartsTheWaitAndTheCommandMode) {
+  wb_NowTime = 4321;
+  Send(171);
+  EXPECT_TRUE(Panel().waitRunning);
+  EXPECT_EQ(Panel().waitStart, 4321u);
+  EXPECT_EQ(Cursor->Kind, Twb_Cursor::kWaitingKind);
+  EXPECT_TRUE(Cursor->CommandMode);
 }
 
 TEST_F(Misc184Test, NinePouchRecordsFillSevenEntries) {

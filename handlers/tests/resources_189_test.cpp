@@ -18,6 +18,7 @@
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "ui/wb_cursor.h"
 #include "windows/confession_tables.h"
 #include "world/high_level_skill_state.h"
 #include "world/man.h"
@@ -96,6 +97,33 @@ TEST_F(Resources189Test, DeletingAnAdvancedSkillClosesTheRecordsUp) {
   const auto& skills = wb_Role1->family.highSkills;
   EXPECT_EQ(skills[1].kind, 3);
   EXPECT_EQ(skills[2].kind, 0);
+}
+
+// A record is empty only when both its kind and sub-kind are 0; such a record is never found.
+TEST_F(Resources189Test, SkillsWithASubKindOrKindOfZeroAreStillRecords) {
+  Send(4, Bytes().U8(1).U8(0).U16(5).I32(0).U8(2).U8(1).U16(6).I32(0).U8(0).U8(3).U16(7).I32(0).str());
+  Send(7, Bytes().U8(0).U8(0).str());
+  EXPECT_TRUE(TakeNotices().empty()) << "an empty record is not a skill";
+  Send(7, Bytes().U8(2).U8(1).str());
+  const auto& skills = wb_Role1->family.highSkills;
+  EXPECT_EQ(skills[0].kind, 1);
+  EXPECT_EQ(skills[1].kind, 0);
+  EXPECT_EQ(skills[1].subKind, 3);
+  EXPECT_EQ(skills[1].level, 7);
+  EXPECT_EQ(skills[2].level, 0);
+  Send(8, Bytes().U8(1).U8(0).U8(9).I32(1).U16(50).str());
+  EXPECT_EQ(skills[0].level, 9);
+  Send(7, Bytes().U8(1).U8(0).str());
+  EXPECT_EQ(skills[0].subKind, 3);
+}
+
+TEST_F(Resources189Test, TrainingWithACursorCommandSaysTheTrainingGoesOn) {
+  Cursor.Create();
+  for (const int32_t kind : {0, 5}) {
+    Cursor->Kind = kind;
+    Send(8, Bytes().U8(1).U8(2).U8(3).I32(100).U16(40).str());
+    EXPECT_EQ(TakeNotices(), kind == 0 ? Strings{} : Strings{"进阶技能 修练中..."}) << kind;
+  }
 }
 
 TEST_F(Resources189Test, TheServantsWageDecidesWhetherTheStoveGoesOn) {
