@@ -151,6 +151,32 @@ TEST_F(ManOverlaysTest, TheShowsThirdPictureFollowsTheSecondAndTheShowEndsAt25) 
   EXPECT_EQ(steps, 4 + 21 + 25);
 }
 
+// The show's first picture "217" of "pic\KongFu3.mrg": 200-pixel frames stacked, the frame of its
+// counter drawn 100 left of and 150 above the man once the counter steps.
+TEST_F(ManOverlaysTest, TheShowLoadsItsPicturesAndDrawsTheCountersFrameOverTheMan) {
+  TempDir data;
+  const std::string savedRoot = DataRoot;
+  DataRoot = data.Path();
+  std::vector<uint8_t> frames(200 * 400, 1);
+  for (int32_t row = 200; row < 400; ++row) frames[size_t(row) * 200] = 2;  // frame 1's first column
+  data.Write("pic/KongFu3.mrg", MrgWriter().Add("217", EightBitEntry(200, 400, {0, 0x001F, 0x07E0}, frames)).Build());
+  LoadKongFuPictures(*man);
+  DataRoot = savedRoot;
+  ASSERT_TRUE(man->kongFuShow.pictures[0]);
+  ASSERT_NE(man->kongFuShow.pictures[0]->Pixels, nullptr);
+  EXPECT_EQ(man->kongFuShow.stepTime, wb_NowTime);
+  for (const auto& picture : man->kongFuShow.pictures) EXPECT_TRUE(picture) << "every picture is made";
+
+  man->kongFuShow.active = 1;
+  wb_NowTime += 201;
+  DrawKongFuEffect(*man, 0, 0);
+  EXPECT_EQ(man->kongFuShow.counters[0], 1);
+  EXPECT_EQ(PixelAt(300, 150), 0x07E0);
+  EXPECT_EQ(PixelAt(301, 349), 0x001F);
+  EXPECT_NE(PixelAt(299, 150), 0x07E0);
+  EXPECT_NE(PixelAt(301, 350), 0x001F);
+}
+
 TEST(ManModelPlacesTest, BackItemsFollowTheFacingAndAccessoriesAndMountsTheirKinds) {
   struct Case {
     int32_t kind;
