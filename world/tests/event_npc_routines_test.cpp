@@ -149,4 +149,16 @@ TEST_F(EventNpcRoutinesTest, AShuffleShortOfNpcsKeepsThemAmongTheirOwnPlaces) {
   EXPECT_EQ(NpcManager->Items[2]->X, 7);
 }
 
+TEST_F(EventNpcRoutinesTest, TheSecondSelectionSwapsOnlyItsOwnKinds) {
+  ScriptedRandom& random = GameLink.Adopt(std::make_unique<ScriptedRandom>());
+  random.picks = {1, 0, 0, 0, 0};  // "2", "1", "3", "4", "5"
+  Twb_NPC& first = Npc(41073, 1, 2);
+  Twb_NPC& other = Npc(41231, 7, 7);
+  Twb_NPC& second = Npc(41074, 3, 4);
+  ShuffleEventNpcs(2);
+  EXPECT_EQ(std::make_pair(first.X, first.Y), std::make_pair(3, 4));
+  EXPECT_EQ(std::make_pair(second.X, second.Y), std::make_pair(1, 2));
+  EXPECT_EQ(std::make_pair(other.X, other.Y), std::make_pair(7, 7));
+}
+
 }  // namespace
