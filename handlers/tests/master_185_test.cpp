@@ -143,6 +143,20 @@ TEST_F(Master185Test, TheWithdrawalListKeepsEmptyEntriesWithoutALine) {
   EXPECT_EQ(MasterStates().strongBox[0].count, 0);
   ASSERT_EQ(SelectionList->Lines.size(), 1u);
   EXPECT_NE(SelectionList->Lines[0].find("x 3"), std::string::npos);
+  EXPECT_EQ(SelectionList->Title, "请选择欲提领物品");
+  EXPECT_EQ(SelectionList->BackPictureName, "get003");
+  EXPECT_EQ((std::array<int32_t, 4>{SelectionList->Left, SelectionList->Top, SelectionList->Width,
+                                    SelectionList->Height}),
+            (std::array<int32_t, 4>{280, 85, 382, 324}));
+  for (const int32_t line : {1, -1}) {
+    SelectionList->OnChoose(line);
+    EXPECT_EQ(MasterStates().chosenEntry, -1) << "no line " << line;
+  }
+  SelectionList->OnChoose(0);
+  EXPECT_EQ(MasterStates().chosenEntry, 1) << "the only line shows the second entry";
+  Send(36, Bytes().U16(40003).U16(0).U8(1).U16(5).str());
+  ASSERT_EQ(MasterStates().strongBox.size(), 1u) << "a new list replaces the old";
+  EXPECT_EQ(MasterStates().strongBox[0].id, 40003);
 }
 
 TEST_F(Master185Test, NoRememberedPlaceAsksNothing) {
@@ -318,6 +332,7 @@ TEST_F(Master185Test, TheStorageFeeAsksByThePortersWayAndStoresOnlyOnOK) {
       {"6", true, {"您没有那么多 i001 请重新输入"}, -1},
       {"5", true, {}, 75},
       {"2", true, {}, 30},
+      {"1", true, {}, 15},
   };
   for (const auto& e : entries) {
     Send(37, fee);

@@ -183,11 +183,11 @@ TEST_F(Resources189Test, ExploringAndPermittingAnswerByTheirResult) {
 TEST_F(Resources189Test, APermitListFillsTheZonesWorkersAndNamesTheHeldOnes) {
   AddPlayer(600, "Miner");
   TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(21);
-  registry.AddItemNpc(299, 21, 0, 255, 0, 0);
   const int32_t zone = registry.AddItemNpc(300, 21, 0, 255, 0, 0);
+  const int32_t other = registry.AddItemNpc(299, 21, 0, 255, 0, 0);
   Send(9, Bytes().U16(300).I32(601).I32(600).str());
   EXPECT_EQ(registry.Slot(zone).workers, (std::array<int32_t, 4>{601, 600, 0, 0}));
-  EXPECT_EQ(registry.Slot(zone - 1).workers[0], 0);
+  EXPECT_EQ(registry.Slot(other).workers[0], 0);
   EXPECT_EQ(calls, Strings{"PermitWorkers 300 Miner"});
   calls.clear();
   Send(9, Bytes().U16(301).I32(600).str());
@@ -227,10 +227,10 @@ TEST_F(Resources189Test, ARestoringTakesTheEntryAndGivesTheListedItems) {
   DefineTestItem({.id = 40001, .kind = 20});
   DefineTestItem({.id = 40002, .kind = 20});
   HighLevelSkillState& skill = HighLevelSkillValues();
-  skill.restoreEntries = {{40002, 0, 1}, {40001, 0, 1}};
+  skill.restoreEntries = {{40001, 0, 1}, {40002, 0, 1}};
   for (const uint8_t ok : {1, 2}) {
     wb_Role1->AddItem(40001, 0, 1, 0);
-    skill.currentRestore = 1;
+    skill.currentRestore = 0;
     Send(10, Bytes().U8(ok).U16(40002).U16(0).U8(1).U16(40002).U16(0).U8(1).str());
     EXPECT_EQ(TakeNotices(), Strings{ok == 1 ? "还原成功" : "还原失败"});
     EXPECT_EQ(wb_Role1->CountItemById(40001), 0) << int(ok);
