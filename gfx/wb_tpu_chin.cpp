@@ -93,11 +93,12 @@ constexpr std::array<GlyphSource, kGlyphCacheCount> kGlyphSources{{
     {true, 72, 3, nullptr, nullptr},
 }};
 
-// Column c's bit in a glyph row's mask, from a table so that the box loop vectorises.
-constexpr auto kColumnBits = [] {
-  std::array<uint32_t, 32> bits{};
-  for (size_t c = 0; c < bits.size(); ++c) bits[c] = 0x80000000u >> c;
-  return bits;
+// A byte's bits as eight 16-bit lanes, the highest bit first: all ones where the bit is set.
+constexpr auto kByteLanes = [] {
+  std::array<std::array<uint16_t, 8>, 256> lanes{};
+  for (size_t b = 0; b < lanes.size(); ++b)
+    for (size_t i = 0; i < 8; ++i) lanes[b][i] = (b >> (7 - i)) & 1 ? 0xFFFF : 0;
+  return lanes;
 }();
 
 constexpr bool IsDoubleCache(GlyphCacheId cache) {
@@ -161,7 +162,8 @@ void CopyCellRow(uint16_t* to, const uint16_t* from, int32_t n) {
   }
 }
 static_assert(std::ranges::all_of(kGlyphCacheShapes, [](const GlyphCacheShape& s) {
-  return s.cellWidth >= 8 && s.cellWidth <= 32 && s.glyphWidth <= 32;
+  return s.cellWidth >= 8 && s.cellWidth <= 32 && s.glyphWidth <= 32 &&
+         s.cellHeight > s.glyphHeight;
 }));
 
 uint16_t Rgb565To555(uint16_t c) {
@@ -319,21 +321,27 @@ void Twb_Chinese::RenderCell(GlyphCacheId cache, int32_t slot, int32_t key, int3
   };
 
   if (style_ != 1 && style_ != 2) {
-    // A box: no pixel reaches beyond its own, so each pixel is written once, as a select on
-    // masks rather than a branch (the bits are as good as random) and without a call per row.
-    // The colours are read once: the cell's pixels might alias the members.
-    const uint16_t font = fontColor_, back = backColor_;
+    // A box: no pixel reaches beyond its own, so each row is made eight pixels at a time from
+    // its mask's bytes, as selects rather than branches (the bits are as good as random). A row's
+    // last group may spill into the next row, which is written after it; the cell's last row is
+    // below the glyph and clear. The colours are read once: the pixels might alias the members.
+    using Lanes = uint16_t __attribute__((vector_size(16)));
+    const Lanes backs = Lanes{} + backColor_, flips = Lanes{} + uint16_t(fontColor_ ^ backColor_);
     const uint32_t glyphColumns = ~0u << (32 - shape.glyphWidth);
-    for (int32_t r = 0; r < shape.cellHeight; ++r) {
+    for (int32_t r = 0; r + 1 < shape.cellHeight; ++r) {
       const bool glyphRow = r < shape.glyphHeight;
       const uint32_t mask = glyphRow ? rowMask(r) : 0, inside = glyphRow ? glyphColumns : 0;
       uint16_t* out = &at(r, 0);
-      for (int32_t c = 0; c < W; ++c) {
-        const uint32_t column = kColumnBits[size_t(c)];
-        const uint16_t pixel = uint16_t(back ^ ((font ^ back) & -uint16_t((mask & column) != 0)));
-        out[c] = uint16_t(pixel & -uint16_t((inside & column) != 0));
+      for (int32_t g = 0; 8 * g < W; ++g) {
+        Lanes set, shown;
+        std::memcpy(&set, &kByteLanes[(mask >> (24 - 8 * g)) & 0xFF], sizeof set);
+        std::memcpy(&shown, &kByteLanes[(inside >> (24 - 8 * g)) & 0xFF], sizeof shown);
+        const Lanes pixels = (backs ^ (flips & set)) & shown;
+        std::memcpy(out + 8 * g, &pixels, sizeof pixels);
       }
     }
+    static constexpr uint16_t kClearRow[32] = {};
+    CopyCellRow(&at(shape.cellHeight - 1, 0), kClearRow, W);
     PutCell(cache, slot);
     return;
   }
