@@ -121,14 +121,21 @@ inline void ShadeRows(const uint16_t* src, uint16_t* dst, const uint16_t* light,
   }
 }
 
-// n pixels in 32-byte pieces, the last one overlapping the one before; shorter runs in two
-// overlapping halves. Fixed-size copies compile to plain moves, where a call per run would cost
-// more than the copy of a typical figure row.
+// n pixels as fixed-size moves that may overlap, which compile to plain loads and stores where a
+// call per run would cost more than the copy of a typical figure row. Up to 64 pixels the moves
+// are chosen by the length's size class alone, without a loop whose exit the processor would
+// mispredict as the lengths of a figure's rows change.
 inline void CopyRun(uint16_t* d, const uint16_t* s, int32_t n) {
-  if (n >= 16) {
+  if (n > 64) {
     int32_t i = 0;
-    for (; i + 16 <= n; i += 16) std::memcpy(d + i, s + i, 32);
-    if (i < n) std::memcpy(d + n - 16, s + n - 16, 32);
+    for (; i + 32 <= n; i += 32) std::memcpy(d + i, s + i, 64);
+    if (i < n) std::memcpy(d + n - 32, s + n - 32, 64);
+  } else if (n >= 32) {
+    std::memcpy(d, s, 64);
+    std::memcpy(d + n - 32, s + n - 32, 64);
+  } else if (n >= 16) {
+    std::memcpy(d, s, 32);
+    std::memcpy(d + n - 16, s + n - 16, 32);
   } else if (n >= 8) {
     std::memcpy(d, s, 16);
     std::memcpy(d + n - 8, s + n - 8, 16);
