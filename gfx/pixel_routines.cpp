@@ -150,6 +150,9 @@ inline void CopyRun(uint16_t* d, const uint16_t* s, int32_t n) {
   }
 }
 
+// Rows with at least this many runs are copied as one keyed select over the runs' span.
+constexpr int32_t kSelectRuns = 4;
+
 }  // namespace
 
 // The routines whose per-channel arithmetic and selects gain from wider vectors than the
@@ -268,6 +271,7 @@ void MmxBlitMaxDoubled(const uint16_t* src, uint16_t* dst, const Rect& rect, int
 KeyRuns MakeKeyRuns(const uint16_t* src, int32_t w, int32_t h, int32_t srcPitch, uint16_t key) {
   KeyRuns made;
   made.width = std::max(w, 0);
+  made.key = key;
   made.rowFirst.reserve(size_t(std::max(h, 0)) + 1);
   for (int32_t r = 0; r < h; ++r) {
     made.rowFirst.push_back(uint32_t(made.runs.size()));
@@ -293,7 +297,14 @@ void RunBlitKeyed(const uint16_t* src, const KeyRuns& runs, uint16_t* dst, const
   const bool whole = rect.left == 0 && rect.right >= runs.width;
   for (int32_t r = rect.top; r < rect.bottom; ++r) {
     const KeyRuns::Run* end = runs.runs.data() + runs.rowFirst[size_t(r) + 1];
-    if (whole) {
+    if (end - run >= kSelectRuns) {
+      // Many short runs (a checkerboard): one keyed select over their span, without a branch
+      // per run.
+      const int32_t from = std::max<int32_t>(run->start, rect.left);
+      const int32_t to = std::min<int32_t>(end[-1].start + end[-1].length, rect.right);
+      for (int32_t i = from; i < to; ++i) d[i] = s[i] != runs.key ? s[i] : d[i];
+      run = end;
+    } else if (whole) {
       for (; run != end; ++run) CopyRun(d + run->start, s + run->start, run->length);
     } else {
       for (; run != end; ++run) {
