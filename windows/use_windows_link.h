@@ -48,12 +48,6 @@ class UseWindowsGameLink {
   virtual void SetLabaSlot(int32_t /*slot*/) {}  // TWOP_Laba's remembered slot, when it exists
 
   // ---- Windows of the choice lists, deities, stores and composition ----
-  virtual void ShowChoiceList(int32_t /*kind*/, const std::string& /*text*/) {}
-  virtual void ShowEquipmentChoice(uint16_t /*id*/) {}
-  virtual void ShowGuardianList(bool /*piety*/) {}
-  // The deity slot (1, 2) of the item's deity kind, 0 for none; whether it rests (time set).
-  virtual int32_t GuardianSlotOf(uint16_t /*item*/, bool& /*resting*/) const { return 0; }
-  virtual void OpenGuardianDeity(int32_t /*slot*/) {}  // TTal_God_Angel
   virtual bool CardReaderOpen() const { return false; }
   virtual void OpenCardReader() {}  // TTal_ReadBeatifyCard
   virtual bool RepairBoxOpen() const { return false; }

@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "ui/wb_dialogs.h"
+#include "windows/guardian_forms.h"
 #include "windows/item_form.h"
 #include "windows/item_use_lists.h"
 #include "windows/use_windows_link.h"
@@ -22,9 +23,6 @@
 namespace {
 
 struct RecordingUseWindows final : UseWindowsGameLink {
-  void ShowChoiceList(int32_t kind, const std::string& text) override {
-    calls.push_back("choice " + std::to_string(kind) + " " + text);
-  }
   void OpenStoneMaker() override { calls.push_back("stone maker"); }
   void OpenDrillWugon(uint8_t mode) override { calls.push_back("drill " + std::to_string(mode)); }
   std::vector<std::string> calls;
@@ -73,20 +71,73 @@ TEST_F(ItemWindowsTest, ChoiceListsOpenWithTheirKindAndText) {
   // Slot 17 holds the count-3 piece.
   for (int32_t i = 0; i < 17; ++i) Give(uint16_t(40001 + i));
   UseGiven(63036, 0, 3);
-  EXPECT_EQ(windows_->calls, std::vector<std::string>{"choice 11 3@17"});
+  EXPECT_TRUE(SelectionList->Shown);
+  EXPECT_EQ(SelectionList->Subtitle, "剩余使用次数:3");
+  EXPECT_EQ(SelectionList->Context, 17u);
   EXPECT_TRUE(Hidden());
+  SelectionList->CloseList();
   UseGiven(28301);
-  EXPECT_EQ(windows_->calls, std::vector<std::string>{"choice 39 28301"});
+  EXPECT_EQ(SelectionList->Title, "请选择技能");
+  EXPECT_EQ(SelectionList->Context, 28301u);
+  SelectionList->CloseList();
+  battle_->running = true;
+  UseGiven(37123);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"战斗中不能使用此物品"});
+  EXPECT_FALSE(SelectionList->Shown);
 }
 
 TEST_F(ItemWindowsTest, TheGuardianListNeedsADeityElseTheKindFallbackRuns) {
   Define(37163, 18);  // a medicine: the fallback uses it
   UseGiven(37163);
-  EXPECT_TRUE(windows_->calls.empty());
+  EXPECT_FALSE(SelectionList->Shown);
   EXPECT_EQ(SentHeads(), std::vector<std::string>{"0B"});
   StageTables->guardians[2].kind = 1;
   UseGiven(37163);
-  EXPECT_EQ(windows_->calls, std::vector<std::string>{"choice 36 "});
+  EXPECT_TRUE(SelectionList->Shown);
+  EXPECT_EQ(SelectionList->Title, "确定要送走守护神？");
+  EXPECT_TRUE(Hidden());
+}
+
+// A tablet opens the deity window of the slot holding its deity; an enshrined deity refuses; a
+// deity no slot holds leaves the tablet to the general checks.
+TEST_F(ItemWindowsTest, DeityTabletsOpenTheDeityWindowOfTheirSlot) {
+  Define(37187, 18);
+  UseGiven(37187);
+  EXPECT_FALSE(GodAngelForm);
+  EXPECT_EQ(SentHeads(), std::vector<std::string>{"0B"});
+  StageTables->guardians[1].kind = 2;
+  StageTables->guardians[1].depositTime = 5;
+  UseGiven(37187);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"守护神寄祀中..."});
+  EXPECT_FALSE(GodAngelForm);
+  EXPECT_TRUE(Hidden());
+  StageTables->guardians[1].depositTime = 0;
+  UseGiven(37187);
+  ASSERT_TRUE(GodAngelForm);
+  EXPECT_TRUE(GodAngelForm->Visible);
+  EXPECT_EQ(StageTables->currentGuardian, 1);
+  EXPECT_TRUE(Hidden());
+}
+
+TEST_F(ItemWindowsTest, GuardianAndEquipmentItemsOpenTheirLists) {
+  UseGiven(37284);
+  EXPECT_TRUE(SelectionList->Shown);
+  EXPECT_EQ(SelectionList->Subtitle, " 守护神    虔诚度");
+  EXPECT_TRUE(Hidden());
+  SelectionList->CloseList();
+  UseGiven(37338);
+  EXPECT_EQ(SelectionList->Subtitle, " 守护神    等级");
+  SelectionList->CloseList();
+  UseGiven(37407);
+  EXPECT_TRUE(SelectionList->Shown);
+  EXPECT_TRUE(Hidden());
+}
+
+// The treasure box keeps its id as the role's pending item before its prizes go out.
+TEST_F(ItemWindowsTest, TheTreasureBoxKeepsItsIdPending) {
+  UseGiven(37509);
+  EXPECT_EQ(role_->itemUse.pendingItemId, 37509);
+  EXPECT_TRUE(Hidden());
 }
 
 TEST_F(ItemWindowsTest, TheMaterialListWithoutMatchingGearShowsOnlyItsTitle) {
