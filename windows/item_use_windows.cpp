@@ -12,6 +12,7 @@
 #include "ui/wb_edit.h"
 #include "windows/bonus_form.h"
 #include "windows/choice_lists.h"
+#include "windows/command_form.h"
 #include "windows/costume_form.h"
 #include "windows/equipment_choice.h"
 #include "windows/face_off_forms.h"
@@ -24,6 +25,7 @@
 #include "windows/item_use_lists.h"
 #include "windows/item_use_steps.h"
 #include "windows/use_windows_link.h"
+#include "windows/panel_answers.h"
 #include "windows/panel_values.h"
 #include "windows/pet_settings_dialog.h"
 #include "windows/server_lists.h"
@@ -172,7 +174,10 @@ FamilyAnswer AskSunflowerManual(const UsePiece& piece) {
   } else if (role.castrated) {
     UsePieceNow(piece);
   } else {
-    AskItemQuestion(0, "欲练神功，引刀自宫", [](bool ok, int32_t) { UseWindows().ConfirmSelfCastration(ok); });
+    AskItemQuestion(0, "欲练神功，引刀自宫", [](bool ok, int32_t) {
+      // OK runs the command panel's castration button.
+      if (ok && CommandForm) CommandForm->ButtonClicked(3011);
+    });
   }
   HideUnlessBar(piece);
   return FamilyDone();
@@ -285,7 +290,7 @@ FamilyAnswer UseQuestionFamily(ItemFamily family, const UseContext& use) {
       } else {
         RememberPiece(piece);
         AskItemQuestion(0, "确定要将替身娃娃集合为娃娃车吗?",
-            [](bool ok, int32_t) { UseWindows().ConfirmDollWagon(ok); });
+            [](bool ok, int32_t) { ConfirmDollCart(ok); });
       }
       HideUnlessBar(piece);
       return FamilyDone();
@@ -519,7 +524,11 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
       ShowItemChoice(piece, 17, {});
       return FamilyDone();
     case ItemFamily::kGuardianLists:
-      id == 37284 ? ShowGuardianPietyList() : ShowGuardianLevelList();
+      if (id == 37284) {
+        ShowGuardianPietyList();
+      } else {
+        ShowGuardianLevelList();
+      }
       break;
     case ItemFamily::kServerList121:
       if (use.battle) return RefuseFamily("战斗中不能使用此物品");

@@ -1,8 +1,14 @@
 // Item use as the shell runs it: the families that open windows reach the real windows.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/game_links.h"
 #include "base/globals.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "tests/support/queued_requests.h"
 #include "tests/support/item_defs.h"
 #include "ui/wb_menu.h"
 #include "windows/item_form.h"
@@ -46,6 +52,18 @@ TEST_F(ItemUseLinksTest, ChoiceListItemsShowTheirList) {
   StageTables->guardians[1].kind = 1;
   GiveAndUse(37284);
   EXPECT_EQ(SelectionList->Subtitle, " 守护神    虔诚度");
+}
+
+// The restoring list's procedure sends the piece in use that the shell left in the command panel.
+TEST_F(ItemUseLinksTest, TheRestoringListSendsTheBookAndThePieceInUse) {
+  Commute.Create();
+  MsgSender.Create();
+  DefineTestItem({.id = 57001, .kind = 18});
+  ASSERT_TRUE(role_->AddItem(57001, 0, 3, 0));
+  GiveAndUse(58522, 1);
+  ASSERT_EQ(SelectionList->Lines.size(), 1u);
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"9E 54 A9 DE 9A E4 00 00 01"});
 }
 
 }  // namespace
