@@ -1,9 +1,8 @@
 // What the map-target items, the advanced tools and the direct requests of item use ask of parts
 // that are not built yet: the ships (ferry, ship's member, sailing captain), the housing's
-// placed objects and the continuations of their target picks, the home handler's request flag,
-// and the map controller's fire effect. The shell installs its implementation in ItemToolLink;
-// until it does (and in tests that install nothing) no ship, no placed object, and the picks'
-// continuations do nothing.
+// placed objects and the continuations of their target picks, and the home handler's request
+// flag. The shell installs its implementation in ItemToolLink; until it does (and in tests that
+// install nothing) no ship, no placed object, and the picks' continuations do nothing.
 #pragma once
 
 #include <cstdint>
@@ -30,9 +29,6 @@ class ItemToolGameLink {
   virtual void PlaceCampfire() {}
   virtual void RoastMeatPicked() {}
   virtual void SetHomeRequestFlag() {}
-
-  // ---- The map controller ----
-  virtual void AddFireEffect(int32_t /*x*/, int32_t /*y*/) {}
 };
 
 inline Global<ItemToolGameLink> ItemToolLink;

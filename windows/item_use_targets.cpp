@@ -201,8 +201,8 @@ bool UseMapTarget(ItemFamily family, const UseContext& use) {
       RoastMeat();
       return true;
     case ItemFamily::kFireworkEffect:
-      ItemToolHooks().AddFireEffect(MenuHandler ? MenuHandler->MouseX : 0, MenuHandler ? MenuHandler->MouseY : 0);
-      ItemUseHooks().MapEffect(false);
+      FireAtMouse();
+      ItemUseHooks().MarkMapEffect();
       UsePieceNow(piece);
       HideInventory();
       return true;
@@ -397,7 +397,7 @@ bool UseDirectRequest(ItemFamily family, const UseContext& use) {
         if (kIds[k] == piece.id && sender) sender->SendGameTableCommand(3, std::string(1, char(k + 1)));
       }
       if (piece.id == 40917) ToolNotice("祝端午节愉快...");
-      ItemUseHooks().MapEffect(false);
+      ItemUseHooks().MarkMapEffect();
       HideInventory();
       return true;
     }
