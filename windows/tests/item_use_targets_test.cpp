@@ -13,6 +13,7 @@
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/own_role.h"
+#include "world/placed_objects.h"
 
 namespace {
 
@@ -119,6 +120,20 @@ TEST_F(ItemUseTargetsTest, FestiveFireworksFireAtTheMouse) {
   GiveAndUse(58424);
   EXPECT_EQ(map.FireSlots[1].Kind, 2);
   EXPECT_TRUE(Hidden());
+}
+
+// The own role's placed campfire on the map refuses a second one; another's does not.
+TEST_F(ItemUseTargetsTest, ACampfireOfTheOwnRoleRefusesTheNext) {
+  role_->SetRoleId(77);
+  TVorn_ItemNpcManager& objects = ItemNpcManager.Create();
+  objects.AddItemNpc(78, 1, 0, 0, 10, 10);
+  UseIt(Piece(45028));
+  EXPECT_EQ(Notices(), Strings{"找个好地方，起个火烤肉去罗"});
+  EXPECT_TRUE(Cursor->TargetPick);
+  ClearRecords();
+  objects.AddItemNpc(77, 1, 0, 0, 20, 20);
+  UseIt(Piece(45028));
+  EXPECT_EQ(Notices(), Strings{"你已经有一个营火堆"});
 }
 
 TEST_F(ItemUseTargetsTest, BeggarServiceNeedsTheSchoolAndTheWilds) {
