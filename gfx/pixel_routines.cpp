@@ -150,8 +150,11 @@ inline void CopyRun(uint16_t* d, const uint16_t* s, int32_t n) {
   }
 }
 
-// Rows with at least this many runs are copied as one keyed select over the runs' span.
+// Rows with at least this many runs, a run and its gap being shorter than kSelectSpanPerRun
+// pixels on average, are copied as one keyed select over the runs' span: the runs are too short
+// for a copy each.
 constexpr int32_t kSelectRuns = 4;
+constexpr int32_t kSelectSpanPerRun = 8;
 
 }  // namespace
 
@@ -297,11 +300,13 @@ void RunBlitKeyed(const uint16_t* src, const KeyRuns& runs, uint16_t* dst, const
   const bool whole = rect.left == 0 && rect.right >= runs.width;
   for (int32_t r = rect.top; r < rect.bottom; ++r) {
     const KeyRuns::Run* end = runs.runs.data() + runs.rowFirst[size_t(r) + 1];
-    if (end - run >= kSelectRuns) {
+    const int32_t count = int32_t(end - run);
+    const int32_t span = count ? end[-1].start + end[-1].length - run->start : 0;
+    if (count >= kSelectRuns && span < kSelectSpanPerRun * count) {
       // Many short runs (a checkerboard): one keyed select over their span, without a branch
       // per run.
       const int32_t from = std::max<int32_t>(run->start, rect.left);
-      const int32_t to = std::min<int32_t>(end[-1].start + end[-1].length, rect.right);
+      const int32_t to = std::min<int32_t>(run->start + span, rect.right);
       for (int32_t i = from; i < to; ++i) d[i] = s[i] != runs.key ? s[i] : d[i];
       run = end;
     } else if (whole) {
