@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15;
+constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
 
 template <class Window>
 Window& Registered(Global<Window>& window) {
@@ -40,6 +40,7 @@ class ShellCommandLink : public CommandGameLink {
     if (GameSet) {
       world.safeTradeSwitch = GameSet->Options[kSafeTradeOption] != 0;
       world.petTradeSwitch = GameSet->Options[kPetTradeOption] != 0;
+      world.masterSwitch = GameSet->Options[kMasterOption] != 0;
     }
     if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
     if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
