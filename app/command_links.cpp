@@ -16,6 +16,7 @@
 #include "ui/wb_menu.h"
 #include "windows/command_link.h"
 #include "windows/holy_beast.h"
+#include "windows/panel_lists.h"
 #include "windows/pill_effect_list.h"
 #include "windows/vorn_form.h"
 #include "world/man_manager.h"
@@ -76,6 +77,9 @@ class ShellCommandLink : public CommandGameLink {
         return OpenHolyFeedPrompt();
       case PanelWindow::kPillEffects:
         if (SelectionList) ShowPillEffectList(*SelectionList);
+        return;
+      case PanelWindow::kLightEffects:
+        if (SelectionList) ShowLightShadowList(*SelectionList);
         return;
       default:
         return CommandGameLink::Open(window, arg);
