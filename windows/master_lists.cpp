@@ -13,6 +13,7 @@
 #include "windows/panel_values.h"
 #include "windows/vorn_form.h"
 #include "world/man.h"
+#include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
 
@@ -25,7 +26,7 @@ constexpr uint8_t kMasterTitleTop = 42, kMasterLineHeight = 20;
 constexpr size_t kMostTaughtArts = 31;
 constexpr uint16_t kFirstBasicArt = 8001, kLastBasicArt = 8015;
 constexpr uint32_t kFameToExpel = 2000;
-constexpr int32_t kPickCursor = 6;
+constexpr int32_t kMasterPickCursor = 6;
 constexpr uint8_t kExpel = 1, kWarn = 2, kWithdrawWarning = 3;
 constexpr const char* kMasterMenuLines[] = {"武功传授", "武功条件", "收徒",    "寄警告函",
                                             "取消警告", "开除徒弟", "徒弟查询"};
@@ -145,7 +146,7 @@ void MasterMenu(TVorn_Form& list, int32_t line) {
     case 3:
       if (!MasterLists().TeachingSet()) return MasterRefusal("你已经达到师父的条件 但你还没有设定武功传授");
       if (!Commands().World().masterSwitch) return MasterRefusal("请先打开师徒关系开关");
-      return BeginPanelPick(kPickCursor, PickApprentice);
+      return BeginPanelPick(kMasterPickCursor, PickApprentice);
     case 4:
       return OpenApprenticeAction(list, kWarn);
     case 5:
@@ -208,7 +209,7 @@ void PickApprentice() {
 }
 
 void ChooseMasterMethod(int32_t line) {
-  if (line == 1) return BeginPanelPick(kPickCursor, PickMasterTarget);
+  if (line == 1) return BeginPanelPick(kMasterPickCursor, PickMasterTarget);
   if (line == 2 && TextInputForm) TextInputForm->AskText("请输入师父玩家的名字", AskMasterByName);
 }
 
@@ -229,7 +230,7 @@ void AskMasterByName(bool confirmed, const std::string& name) {
 }
 
 void BeginPickMaster() {
-  BeginPanelPick(kPickCursor, PickMasterForApprenticeship);
+  BeginPanelPick(kMasterPickCursor, PickMasterForApprenticeship);
 }
 
 void PickMasterForApprenticeship() {

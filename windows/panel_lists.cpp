@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t kRemoveDigits = 3, kPromptLength = 16;
+constexpr int32_t kRemoveDigits = 3, kRemovePromptLength = 16;
 constexpr uint8_t kRemoveCode = 0x31, kRemoveSub = 0x5D;
 constexpr uint16_t kInfoTitleColour = 0x07FF, kInfoHeaderColour = 0xFFE0, kInfoLineColour = 0xFFFF;
 
@@ -78,7 +78,7 @@ void ChooseItemToRemove(TVorn_Form& list, int32_t line) {
 }
 
 void RemoveQuantityEntered(TVorn_Form& list, bool confirmed, int32_t quantity) {
-  SetPromptLength(kPromptLength);
+  SetPromptLength(kRemovePromptLength);
   if (!confirmed) return;
   const int32_t line = int32_t(list.Context);
   const int32_t* held = AttachedTo(list.Values, line);

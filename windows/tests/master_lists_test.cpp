@@ -25,8 +25,8 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr int32_t kOwnId = 7, kOtherId = 600;
-const std::string kOtherIdBytes = "\x58\x02\x00\x00"s;
+constexpr int32_t kPupilOwnId = 7, kMasterId = 600;
+const std::string kMasterIdBytes = "\x58\x02\x00\x00"s;
 
 // Men are men; player 600 is "Teacher" and the own man is "Me".
 struct MasterKit final : KitGameLink {
@@ -37,8 +37,8 @@ struct MasterKit final : KitGameLink {
     return SceneObjectKind::kUnknown;
   }
   bool FindPlayerByName(const std::string& name, KitPlayer& player) const override {
-    if (name == "Teacher") player.id = kOtherId;
-    else if (name == "Me") player.id = kOwnId;
+    if (name == "Teacher") player.id = kMasterId;
+    else if (name == "Me") player.id = kPupilOwnId;
     else return false;
     return true;
   }
@@ -72,10 +72,10 @@ class MasterListsTest : public ListProcedureTest {
     skills_ = &MasterListsHooks.Adopt(std::make_unique<MasterSkills>());
     panel_ = &CommandLink.Adopt(std::make_unique<SwitchLink>());
     panel_->world.masterSwitch = true;
-    wb_Role1.Create().roleId = kOwnId;
+    wb_Role1.Create().roleId = kPupilOwnId;
     PlayerManager.Create();
-    ManManager.Create(kOwnId).AddOwnMan();
-    other_ = ManManager->GetMan(ManManager->AddMan(kOtherId));
+    ManManager.Create(kPupilOwnId).AddOwnMan();
+    other_ = ManManager->GetMan(ManManager->AddMan(kMasterId));
     SceneCtrl.Create().mapNumber = 1309;
     Cursor.Create();
     CommandForm.Create();
@@ -209,25 +209,25 @@ TEST_F(MasterListsTest, TakingAnApprenticeNeedsTheTeachingTheSwitchAndAnotherMan
                {other_, 0, false, nullptr}};
   for (const auto& c : cases) {
     wb_Role1->disciples = {};
-    if (c.apprentice) SetApprentices({{31, "Ann"}, {kOtherId, "Teacher"}});
+    if (c.apprentice) SetApprentices({{31, "Ann"}, {kMasterId, "Teacher"}});
     other_->SetRoleKind(c.roleKind);
     Menu(3);
     EXPECT_EQ(Cursor->Kind, 6);
     ASSERT_TRUE(ClickPick(c.object));
     EXPECT_EQ(TakeNotices(), c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
   }
-  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x99\x08"s + kOtherIdBytes}) << "only the last";
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x99\x08"s + kMasterIdBytes}) << "only the last";
 }
 
 TEST_F(MasterListsTest, AMasterIsAskedAboutByPickOrByName) {
-  const std::vector<std::string> asked = {"\x99\x14"s + kOtherIdBytes, "\x99\x06"s + kOtherIdBytes};
+  const std::vector<std::string> asked = {"\x99\x14"s + kMasterIdBytes, "\x99\x06"s + kMasterIdBytes};
   ChooseMasterMethod(1);
   ASSERT_TRUE(ClickPick(GetOwnMan()));
   EXPECT_TRUE(Sent().empty());
   ChooseMasterMethod(1);
   ASSERT_TRUE(ClickPick(other_));
   EXPECT_EQ(TakeSent(), asked);
-  EXPECT_EQ(Panel().masterCandidate, kOtherId);
+  EXPECT_EQ(Panel().masterCandidate, kMasterId);
 
   Panel().masterCandidate = 0;
   for (const char* name : {"Nobody", "Me", "Teacher"}) {
@@ -238,7 +238,7 @@ TEST_F(MasterListsTest, AMasterIsAskedAboutByPickOrByName) {
   AskMasterByName(false, "Teacher");
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"此人目前不在线上", "不能查询自己"}));
   EXPECT_EQ(TakeSent(), asked);
-  EXPECT_EQ(Panel().masterCandidate, kOtherId);
+  EXPECT_EQ(Panel().masterCandidate, kMasterId);
 }
 
 TEST_F(MasterListsTest, AMasterIsTakenOnlyFromTheOwnSect) {
@@ -252,7 +252,7 @@ TEST_F(MasterListsTest, AMasterIsTakenOnlyFromTheOwnSect) {
   SetSect(12, 12);
   BeginPickMaster();
   ASSERT_TRUE(ClickPick(other_));
-  EXPECT_EQ(TakeSent(), std::vector<std::string>(2, "\x99\x07"s + kOtherIdBytes));
+  EXPECT_EQ(TakeSent(), std::vector<std::string>(2, "\x99\x07"s + kMasterIdBytes));
 }
 
 TEST_F(MasterListsTest, StudyFromAMasterChecksSectStandingPlaceAndState) {
@@ -268,10 +268,10 @@ TEST_F(MasterListsTest, StudyFromAMasterChecksSectStandingPlaceAndState) {
   } const cases[] = {
       {13, false, 0, 1309, 0, false, "只能跟同门派的人学武消点", false},
       {12, true, 0, 1309, 0, false, "你是见习生只能跟师父学武消点", false},
-      {12, true, kOtherId, 1308, 0, false, "必须在家里面或各城镇内景才能向师父学武消点", false},
+      {12, true, kMasterId, 1308, 0, false, "必须在家里面或各城镇内景才能向师父学武消点", false},
       {12, false, 0, 24999, 71, false, "昏迷中......", false},
       {12, false, 0, 2804, 70, true, nullptr, false},
-      {12, true, kOtherId, 23000, 0, false, nullptr, true},
+      {12, true, kMasterId, 23000, 0, false, nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.map);
@@ -284,7 +284,7 @@ TEST_F(MasterListsTest, StudyFromAMasterChecksSectStandingPlaceAndState) {
     CommandForm->StudyingFromMaster = false;
     BeginPanelPick(6, PickStudyTeacher);
     ASSERT_TRUE(ClickPick(other_));
-    EXPECT_EQ(Panel().studyPartner, kOtherId);
+    EXPECT_EQ(Panel().studyPartner, kMasterId);
     EXPECT_EQ(TakeNotices(), c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
     EXPECT_EQ(TakeSent().size(), c.sent ? 2u : 0u);
     EXPECT_EQ(CommandForm->StudyingFromMaster, c.sent);

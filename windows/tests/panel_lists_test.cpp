@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,14 +20,14 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr int32_t kOwnRole = 7;
+constexpr int32_t kShadowOwnRole = 7;
 
 class PanelListsTest : public ListProcedureTest {
  protected:
   void SetUp() override {
     ListProcedureTest::SetUp();
-    wb_Role1.Create().roleId = kOwnRole;
-    ManManager.Create(kOwnRole).AddOwnMan();
+    wb_Role1.Create().roleId = kShadowOwnRole;
+    ManManager.Create(kShadowOwnRole).AddOwnMan();
   }
   void ChooseLine(int32_t line) {
     list_->ChosenLine = line;
@@ -52,7 +53,7 @@ class PanelListsTest : public ListProcedureTest {
 };
 
 TEST_F(PanelListsTest, AMergeInvitationGoesToAnotherLeaderAndTheAnswerSaysYesOrNo) {
-  list_->Values = {kOwnRole, 0x0203};
+  list_->Values = {kShadowOwnRole, 0x0203};
   list_->OnChoose = [this](int32_t line) { ChooseSectToMerge(*list_, line); };
   ChooseLine(1);
   ChooseLine(2);
