@@ -7,8 +7,6 @@
 #include "handlers/social_seams.h"
 #include "windows/bonus_form.h"
 #include "windows/treasure_prompt.h"
-#include "windows/use_windows_link.h"
-#include "world/role_link.h"
 
 namespace {
 
@@ -34,18 +32,9 @@ class ShellMisc184Windows : public Misc184WindowsSeam {
   void ShowBonusBundles(const std::string& body) override { OpenBonusForm(3, body); }
 };
 
-// The numbered choice lists go where the own role sends them.
-class ShellUseWindows : public UseWindowsGameLink {
- public:
-  void ShowChoiceList(int32_t kind, const std::string& text) override {
-    RoleHooks().ShowChoiceList(kind, text);
-  }
-};
-
 }  // namespace
 
 void InstallItemWindowLinks() {
   WeddingWindowsLink.Adopt(std::make_unique<ShellReferralWindows>());
-  UseWindowsLink.Adopt(std::make_unique<ShellUseWindows>());
   Misc184WindowsLink.Adopt(std::make_unique<ShellMisc184Windows>());
 }
