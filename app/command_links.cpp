@@ -16,6 +16,7 @@
 #include "ui/wb_menu.h"
 #include "windows/command_link.h"
 #include "windows/holy_beast.h"
+#include "windows/panel_lists.h"
 #include "windows/pill_effect_list.h"
 #include "windows/vorn_form.h"
 #include "world/man_manager.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15;
+constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
 
 template <class Window>
 Window& Registered(Global<Window>& window) {
@@ -40,6 +41,7 @@ class ShellCommandLink : public CommandGameLink {
     if (GameSet) {
       world.safeTradeSwitch = GameSet->Options[kSafeTradeOption] != 0;
       world.petTradeSwitch = GameSet->Options[kPetTradeOption] != 0;
+      world.masterSwitch = GameSet->Options[kMasterOption] != 0;
     }
     if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
     if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
@@ -75,6 +77,9 @@ class ShellCommandLink : public CommandGameLink {
         return OpenHolyFeedPrompt();
       case PanelWindow::kPillEffects:
         if (SelectionList) ShowPillEffectList(*SelectionList);
+        return;
+      case PanelWindow::kLightEffects:
+        if (SelectionList) ShowLightShadowList(*SelectionList);
         return;
       default:
         return CommandGameLink::Open(window, arg);
