@@ -9,6 +9,7 @@
 #include "ui/wb_menu.h"
 #include "windows/choice_list_link.h"
 #include "windows/choice_lists.h"
+#include "windows/compose_chooser.h"
 #include "world/npc_click_link.h"
 
 namespace {
@@ -21,10 +22,12 @@ class ShellItemWindows : public ItemWindowsSeam {
   void ShowChoiceList(uint8_t kind, const std::string& data) override { ::ShowChoiceList(kind, data); }
 };
 
-// An NPC click opens the lists it names; its other windows keep the logging defaults.
+// An NPC click opens the lists and the composition chooser it names; its other windows keep the
+// logging defaults.
 class ShellNpcClick : public NpcClickLink {
  public:
   void ShowChoiceList(int32_t kind) override { ::ShowChoiceList(uint8_t(kind), {}); }
+  void ShowCompositionChooser(uint16_t npcNo) override { OpenComposeChooser(npcNo); }
 };
 
 // The password window confirms a server transfer and the slot toy's prizes go to the activity

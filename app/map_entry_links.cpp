@@ -6,6 +6,8 @@
 #include "handlers/map_entry_link.h"
 #include "handlers/pending_action.h"
 #include "ui/wb_menu.h"
+#include "windows/compose_categories.h"
+#include "windows/compose_chooser.h"
 #include "windows/control_form.h"
 #include "windows/item_form.h"
 #include "windows/note_form2.h"
@@ -41,13 +43,16 @@ class ShellMapEntryHooks : public MapEntryHooks {
   }
 };
 
-// The work spots, boats and choosers answer with the defaults until their parts exist; the
-// work the role starts is kept for a resume.
+// The work spots and boats answer with the defaults until their parts exist; the composition
+// choosers open, and the work the role starts is kept for a resume.
 class ShellToolWork : public ToolWorkGameLink {
  public:
   void KeepPendingWork(const SavedToolState& work) override {
     if (Twb_PendingAction* pending = PendingAction()) pending->KeepSavedTool(work);
   }
+  // A target item used on a station opens its categories; on its own, its group's recipes.
+  void ShowComposeCategories(int32_t npc) override { OpenCategoryChooser(uint16_t(npc)); }
+  void ShowComposeRecipes(int32_t group) override { OpenComposeChooser(uint16_t(group)); }
 };
 
 // Item use opens the windows of its families, hands the work tools, the fishing rods, the

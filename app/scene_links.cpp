@@ -28,6 +28,7 @@ class ShellSceneLink : public SceneGameLink {
   std::string AccountText() const override {
     return StageCtrl ? StageCtrl->AccountText() : std::string();
   }
+  bool CtrlHeld() const override { return ControlForm && ControlForm->CtrlHeld; }
   void ShowMapName(const std::string& name) override {
     if (ControlForm) ControlForm->MapName = name;
   }
@@ -57,6 +58,7 @@ class ShellBattleLink : public WorldBattleLink {
   bool BattleRunning() const override { return bool(BattleState); }
   BattleFighters* Fighters() override { return BattleState.get(); }
   uint8_t BattleKind() const override { return BattleState ? BattleState->BattleKind : 0; }
+  int32_t BattleMap() const override { return BattleState ? BattleState->MapId : 0; }
   void SetRoleValuesChanged() override {
     if (BattleState) BattleState->RoleValuesChanged = 1;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/delete_role_form.h"
+#include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/cart_schedule.h"
 #include "windows/cart_ticket.h"
@@ -14,6 +15,7 @@
 #include "windows/event_service_lists.h"
 #include "windows/face_off_forms.h"
 #include "windows/note_form.h"
+#include "windows/panel_answers.h"
 #include "windows/pet_skill_form.h"
 #include "windows/pet_store_form.h"
 #include "windows/server_lists.h"
@@ -127,8 +129,14 @@ class ShellServicesLink : public SceneServicesLink {
   void ToggleRiding() override {
     if (GetOwnMan() && GetOwnMan()->horse) GetOwnMan()->horse->ToggleRiding();
   }
+  // The marriage services' divorces, answered by the command panel.
+  void ConfirmDivorce() override { AskDivorce(::ConfirmDivorce); }
+  void ConfirmForcedDivorce() override { AskDivorce(ConfirmPaidDivorce); }
 
  private:
+  static void AskDivorce(void (*answer)(bool)) {
+    if (OKCancelForm) OKCancelForm->Ask(0, "你确定要离婚吗？", [answer](bool ok, int32_t) { answer(ok); });
+  }
   static void QueueSystemButtons(bool show) {
     if (!MenuHandler || !SysButtons) return;
     for (const auto& button : *SysButtons) {

@@ -6,12 +6,12 @@
 #include "base/errors.h"
 #include "handlers/family_frame.h"
 #include "handlers/held_players.h"
-#include "handlers/games_seams.h"
 #include "handlers/stage_hooks.h"
 #include "net/game_link.h"
 #include "world/dice_games.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
+#include "world/scene_services_link.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ uint8_t EnterDiceScene(int32_t diceKind) {
     SceneCtrl->sceneMode = kDiceSceneMode;
     SceneCtrl->diceKind = diceKind;
   }
-  DiceWindows().HideMainWindows();
+  Services().HideSystemButtons();
   return saved;
 }
 
@@ -68,7 +68,7 @@ void ShowLockedAccounts(FamilyBody& body) {
 void CloseParty(const char* notice) {
   Notice(notice);
   if (SceneCtrl) SceneCtrl->sceneMode = MultiDiceGame->savedSceneMode;
-  DiceWindows().ShowMainWindows();
+  Services().ShowSystemButtons();
   MultiDiceGame.Free();
 }
 

@@ -1,6 +1,6 @@
 // What the result notices and the party invitation reach of subsystems not built here: the
-// store and the escort and post errands, the item windows (the composition chooser, the choice
-// lists), and the play assistant's automatic composing. See family_seams.h.
+// store and the escort and post errands, the choice lists, and the play assistant's automatic
+// composing. See family_seams.h.
 #pragma once
 
 #include <cstdint>
@@ -26,14 +26,10 @@ class ErrandsSeam {
 inline Global<ErrandsSeam> ErrandsLink;
 inline ErrandsSeam& Errands() { return SeamOf(ErrandsLink); }
 
-// The item windows: the composition chooser (TRusk_ComChooseForm2) with its flag that keeps
-// one-by-one composing running, and the choice lists (ShowChoiceList).
+// The choice lists (ShowChoiceList).
 class ItemWindowsSeam {
  public:
   virtual ~ItemWindowsSeam() = default;
-  virtual bool ComposeChooserOpen() const { return false; }
-  // The chooser's automatic composing flag cleared, when the chooser exists.
-  virtual void StopChooserComposing() {}
   virtual void ShowChoiceList(uint8_t /*kind*/, const std::string& /*data*/) {}
 };
 inline Global<ItemWindowsSeam> ItemWindowsLink;

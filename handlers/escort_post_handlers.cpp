@@ -9,6 +9,7 @@
 #include "handlers/family_frame.h"
 #include "handlers/held_players.h"
 #include "net/game_link.h"
+#include "windows/pet_form.h"
 #include "world/item_rules.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
@@ -157,5 +158,5 @@ void HandleDeliveryFailed(const std::string& payload) {
       break;
     }
   }
-  EscortPost().RefreshPetItems();
+  if (PetForm) PetForm->RefreshFoodList();
 }

@@ -40,8 +40,6 @@ class EscortPostSeam {
   virtual void ShowPostJobs(const std::vector<std::string>& /*lines*/) {}
   virtual void ShowEscortJobs(const std::vector<std::string>& /*lines*/) {}
   virtual void ShowReceiveObjects(const std::vector<std::string>& /*lines*/) {}
-  // The pet window, while it is open, rebuilds its item list (Tvwo_PetForm.RefreshItems).
-  virtual void RefreshPetItems() {}
 };
 inline Global<EscortPostSeam> EscortPostLink;
 inline EscortPostSeam& EscortPost() { return SeamOf(EscortPostLink); }

@@ -11,14 +11,12 @@
 
 #include "handlers/family_seams.h"
 
-// Twb_Man's owl mark, martial-art effect and follower figures; Twb_Player's meridian and
+// Twb_Man's owl mark and follower figures; Twb_Player's meridian and
 // third-rebirth marks. The handlers call them only for characters the managers hold.
 class RoleMarkersSeam {
  public:
   virtual ~RoleMarkersSeam() = default;
   virtual void SetOwlMark(int32_t /*manId*/, bool /*on*/) {}
-  // The effect flag set and the effect pictures loaded (LoadKongFuPictures).
-  virtual void ShowKongFuEffect(int32_t /*manId*/) {}
   // AttachFollower, or AttachFollower2 for the second figure.
   virtual void AttachFollower(int32_t /*manId*/, int32_t /*companion*/, bool /*second*/) {}
   // DetachFollower and DetachFollower2.

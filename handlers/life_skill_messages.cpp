@@ -14,6 +14,7 @@
 #include "world/high_level_skill.h"
 #include "world/high_level_skill_link.h"
 #include "world/man.h"
+#include "world/man_overlays.h"
 #include "world/own_role.h"
 
 namespace life188 {
@@ -162,7 +163,7 @@ void RunLifeSkillMessage(uint8_t sub, FamilyBody& body) {
     case 63: return PlayerMarks(body, false);
     case 65: {
       const int32_t id = body.Int();
-      if (ManOnMap(id)) RoleMarkers().ShowKongFuEffect(id);
+      if (Twb_Man* man = ManOnMap(id)) StartKongFuShow(*man);
       return;
     }
     case 92:

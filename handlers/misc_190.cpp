@@ -13,6 +13,7 @@
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "windows/item_form.h"
 #include "world/fighter_updates.h"
 #include "world/man.h"
 #include "world/man_manager.h"
@@ -105,7 +106,7 @@ void RefuseLove(const std::string& name, const char* reason) {
 void LoveRequest(uint8_t, FamilyBody& body) {
   const int32_t requester = body.Id();
   const std::string name = HeldName(requester);
-  if (PanelRecords().FollowerBlock() != 0) return RefuseLove(name, "邀你恩爱，但你身边携带非相关者");
+  if (ItemForm && ItemForm->GetActionBlock(2) != 0) return RefuseLove(name, "邀你恩爱，但你身边携带非相关者");
   if (wb_Role1 && wb_Role1->conditions[kUnconscious] > 30) return RefuseLove(name, "邀你恩爱，但你昏迷中");
   if (wb_Role1 && wb_Role1->FGetOnCartID != 0) return RefuseLove(name, "邀你恩爱，但你在马车上");
   if (!HeldPlayer(requester) || !TimedOKCancelForm) return;

@@ -64,8 +64,8 @@ struct GunRecord {
   uint8_t freeShots = 0;
 };
 
-// What the command panel keeps for messages 181, 186 and 190, its continuations of their
-// questions, and the item window's follower test.
+// What the command panel keeps for messages 181, 186 and 190 and its continuations of their
+// questions.
 class PanelRecordsSeam {
  public:
   virtual ~PanelRecordsSeam() = default;
@@ -81,8 +81,6 @@ class PanelRecordsSeam {
   // The sea-zone equipment text, and ShowSeaZoneEquipment, which shows it.
   virtual bool HasSeaZoneText() const { return false; }
   virtual void ShowSeaZoneEquipment() {}
-  // Twb_ItemForm.GetActionBlock(2): a follower (child, pet, companion) with the role.
-  virtual int32_t FollowerBlock() const { return 0; }
 };
 inline Global<PanelRecordsSeam> PanelRecordsLink;
 inline PanelRecordsSeam& PanelRecords() { return SeamOf(PanelRecordsLink); }

@@ -12,6 +12,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_dialogs.h"
+#include "windows/compose_chooser.h"
 #include "world/faction_manager.h"
 #include "world/group_manager.h"
 #include "world/man.h"
@@ -255,6 +256,5 @@ void HandlePartyJoinAnswer(const std::string& payload) {
 }
 
 bool HasBlockingWindow() {
-  return Link().StudyWindowOpen() || Errands().StoreWindowOpen() ||
-         ItemWindows().ComposeChooserOpen();
+  return Link().StudyWindowOpen() || Errands().StoreWindowOpen() || ComposeChooser;
 }

@@ -10,6 +10,7 @@
 #include "handlers/race_seams.h"
 #include "platform/clock.h"
 #include "world/event_display.h"
+#include "world/hunter_manager.h"
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/npc_manager.h"
@@ -25,6 +26,14 @@ void ForEachNpc(Visit visit) {
   if (!NpcManager) return;
   for (int32_t i = 0; i < NpcManager->Used && i < Twb_NPCManager::kSlots; ++i)
     if (Twb_NPC* npc = NpcManager->Items[size_t(i)].get()) visit(*npc);
+}
+
+// The countdown's ghost look for an NPC or a roaming monster; the ghost keepers 55001 to 55004
+// and the looks 41xxx stay as they are.
+template <class Figure>
+void TakeGhostLook(Figure& figure) {
+  if (figure.Picture / 1000 != 41 && (figure.NpcNo < 55001 || figure.NpcNo > 55004))
+    figure.Picture = uint16_t(10664 + SharedRandom(4));
 }
 
 // The nth NPC (from 1) with the number is shown or hidden; nothing when the map has fewer.
@@ -200,11 +209,10 @@ void MainMapEvent(ControlBarEvents& bar, FamilyBody& body) {
   if (kind == 3) {
     if (map == 3300) SetNpcVisible(60862, true);
   } else if (kind == 4 && IsCountdownKind4Map(map)) {
-    ForEachNpc([](Twb_NPC& npc) {
-      if (npc.Picture / 1000 != 41 && (npc.NpcNo < 55001 || npc.NpcNo > 55004))
-        npc.Picture = uint16_t(10664 + SharedRandom(4));
-    });
-    RaceWindows().ReshapeRoamingMonsters();
+    ForEachNpc([](Twb_NPC& npc) { TakeGhostLook(npc); });
+    if (HunterManager)
+      for (int32_t i = 0; i < HunterManager->Used; ++i)
+        if (Twb_Hunter* hunter = HunterManager->GetHunter(i)) TakeGhostLook(*hunter);
   } else {
     const GuardPlaces& g = kGuards[state - 1];
     if (map != 1300 && map != 2800 && map != 3300 && map != 8100) return;

@@ -15,6 +15,7 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "net/net_common.h"
+#include "world/gush_item.h"
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
@@ -244,7 +245,9 @@ void RaceRewards(uint8_t sub, FamilyBody& body) {
       const uint8_t a = body.Byte(), b = body.Byte();
       return RaceWindows().SetInlayResult(a, b);
     }
-    case 211: return RaceWindows().StartGushItems(std::string(body.Rest()));
+    case 211:
+      if (!GushItemManager) GushItemManager.Create();
+      return GushItemManager->Start(body.Rest());
     case 212: return Zodiac(body);
     case 214: return SlotTable(body);
     default: return;

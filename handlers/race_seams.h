@@ -62,8 +62,6 @@ class RaceWindowsSeam {
   virtual void ShowLabaResult(uint16_t /*value*/) {}
   // TWex_Inlay.SetResult while the inlay window is open.
   virtual void SetInlayResult(uint8_t /*a*/, uint8_t /*b*/) {}
-  // TWex_GushItemMrg, created once: Start(2, body).
-  virtual void StartGushItems(const std::string& /*body*/) {}
   // TWex_BallForm, created and registered once: the drawn zodiac number.
   virtual void ShowZodiacBall(uint8_t /*number*/) {}
   // Twb_NoteForm2.AddLogLine with channel 24 and speaker -1.
@@ -72,9 +70,6 @@ class RaceWindowsSeam {
   virtual void SetHolyFeedingTotal(int32_t /*total*/) {}
   // The control bar's remaining-count display (shown, kind 1..4, count).
   virtual void SetRemainingDisplay(bool /*shown*/, uint8_t /*kind*/, uint16_t /*count*/) {}
-  // Twb_HunterManager: every roaming monster's look becomes 10664 + random(4), except the
-  // looks 41xxx.
-  virtual void ReshapeRoamingMonsters() {}
   // The top-organisation ranking board on the shared selection list (text form).
   virtual void ShowOrgRanking(const std::vector<std::string>& /*lines*/) {}
 

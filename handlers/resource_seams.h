@@ -71,8 +71,6 @@ class ResourceWindowsSeam {
   virtual void CloseExchangeForm() {}
   // The try counter rises; true once it reached the window's try limit.
   virtual bool CountExchangeTry() { return false; }
-  // SetTitleStatues: NPCs 38, 39, 36 of kind 41288 show the pictures.
-  virtual void SetTitleStatues(uint16_t /*first*/, uint16_t /*second*/, uint16_t /*third*/) {}
   // The study window: whether it exists; its waiting flag cleared; closed (modality released,
   // unregistered and freed).
   virtual bool StudyWindowExists() const { return false; }

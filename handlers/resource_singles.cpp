@@ -22,6 +22,8 @@
 #include "windows/confession_tables.h"
 #include "windows/panel_values.h"
 #include "world/man.h"
+#include "world/npc.h"
+#include "world/npc_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/stage_tables.h"
@@ -141,7 +143,13 @@ void TitleHolders(FamilyBody& body) {
   for (size_t k = 0; k < kTitleRecords; ++k) {
     pictures[k] = StatuePicture(uint8_t(state.titleHolders[k][kTitleKindAt]), k);
   }
-  ResourceWindows().SetTitleStatues(pictures[0], pictures[1], pictures[2]);
+  if (!NpcManager) return;
+  for (int32_t i = 0; i < NpcManager->Used && i < Twb_NPCManager::kSlots; ++i) {
+    Twb_NPC* npc = NpcManager->Items[size_t(i)].get();
+    if (!npc || npc->NpcNo != Twb_NPC::kStatueNpc) continue;
+    const int32_t rank = Twb_NPC::ChampionRank(npc->ObjectId);
+    if (rank >= 0) npc->Picture = pictures[size_t(rank)];
+  }
 }
 
 void ExchangeCodes(FamilyBody& body) {

@@ -10,6 +10,7 @@
 #include "handlers/payload_fields.h"
 #include "handlers/support_routines.h"
 #include "net/game_link.h"
+#include "windows/compose_chooser.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
@@ -60,7 +61,7 @@ void StopComposing(std::string_view) {
 }
 
 void ComposeRefused(std::string_view) {
-  ItemWindows().StopChooserComposing();
+  if (ComposeChooser) ComposeChooser->AutoCompose = false;
   Assistant().StopAutoCompose();
 }
 

@@ -16,6 +16,8 @@
 #include "net/msg_sender.h"
 #include "ui/msg_fields.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
+#include "windows/control_form.h"
 #include "world/battle_link.h"
 #include "world/man.h"
 #include "world/man_manager.h"
@@ -169,7 +171,8 @@ void Boarding(const std::string&, FamilyBody& body) {
   if (ownShip) {
     windows.ShowPanel(false);
   } else {
-    windows.HideControlBar();
+    // Sailing on another's ship hides the control bar.
+    if (MenuHandler && ControlForm) MenuHandler->ShowForm(ControlForm.get(), false);
     boats.SetBoarded();
     windows.ShowPanel(true);
   }

@@ -90,8 +90,6 @@ class ShipWindowsSeam {
   virtual void UpdateChoiceLine(const std::string& /*data*/) {}
   virtual void RemoveChoiceLine(uint8_t /*key*/) {}
   // ---- Beside the ships ----
-  // The control bar (Twb_ControlForm) hides while the role sails on another's ship.
-  virtual void HideControlBar() {}
   // The cursor's last ground point.
   virtual std::pair<int32_t, int32_t> LastGroundPoint() const { return {0, 0}; }
   // TVorn_ChildManager.SetShipFlag of a child on the map.

@@ -92,7 +92,6 @@ class ChatGameLink {
   virtual SkillEntry SkillTableEntry(int32_t /*table*/, int32_t /*index*/) const { return {}; }
   virtual SkillWork SkillProgress() const { return {}; }
   virtual void ClearRecentSkill() {}
-  virtual bool FastPointSpending() const { return false; }
   virtual uint8_t DoubledProficiency() const { return 0; }
 
   // ---- The per-role settings ----

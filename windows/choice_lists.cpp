@@ -154,17 +154,6 @@ void ItemLines(TVorn_Form& list, const std::array<uint16_t, N>& ids) {
   for (uint16_t id : ids) AddLine(list, ItemName(id), id);
 }
 
-// Context := the text's decimal number; false (logged) when it holds none.
-bool NumberContext(TVorn_Form& list, int32_t kind, std::string_view text) {
-  int32_t number = 0;
-  if (!ParseDecimal(text, number)) {
-    LogBadText(kind, "no decimal number");
-    return false;
-  }
-  list.Context = uint32_t(number);
-  return true;
-}
-
 // The kinds filled from fixed texts or the caller's text; false when nothing is to be shown.
 bool FillKind(TVorn_Form& list, uint8_t kind, std::string_view text) {
   int32_t number = 0;

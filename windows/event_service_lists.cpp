@@ -11,6 +11,7 @@
 #include "ui/kit_draw.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "windows/compose_chooser.h"
 #include "windows/vorn_form.h"
 #include "world/item_rules.h"
 #include "world/man_manager.h"
@@ -82,7 +83,6 @@ bool SeaHeadquartersMember(bool& holder) {
 
 }  // namespace
 
-void EventServiceWindowsLink::ShowCompositionChooser(uint16_t) { ServiceWindowNotBuilt("ShowCompositionChooser"); }
 void EventServiceWindowsLink::OpenInlayStrengthening() { ServiceWindowNotBuilt("OpenInlayStrengthening"); }
 void EventServiceWindowsLink::OpenSacredBeastFeeding() { ServiceWindowNotBuilt("OpenSacredBeastFeeding"); }
 void EventServiceWindowsLink::OpenFeedingReward() { ServiceWindowNotBuilt("OpenFeedingReward"); }
@@ -141,7 +141,8 @@ void ChooseSeaHeadquartersAction(int32_t line) {
       return;
     }
     case 2:
-      return ServiceWindows().ShowCompositionChooser(99);
+      OpenComposeChooser(99);
+      return;
     case 3:
       ServiceWindows().OpenSacredBeastFeeding();
       if (MsgSender) MsgSender->SendSeaZoneCommand(4);
@@ -174,7 +175,7 @@ void ChooseSiegeSide(int32_t line) {
 void ChooseHeavenlyWeaponAction(int32_t line) {
   if (line == 1) {
     if (Cursor) Cursor->SetCursorKind(0);
-    ServiceWindows().ShowCompositionChooser(201);
+    OpenComposeChooser(201);
   }
   if (line == 2) ServiceWindows().OpenInlayStrengthening();
 }

@@ -2,8 +2,8 @@
 // advanced tool set (with the set's items shown while a line is hovered), the sea headquarters
 // menu, the side of the headquarters war, the heavenly-weapon workshop, the five-element pills
 // and the token query. Each checks what the client can, refuses with a notice and sends one
-// request. The windows some lines open belong to other parts and are reached through
-// EventServiceWindows.
+// request. The composition chooser opens directly; the other windows some lines open belong to
+// other parts and are reached through EventServiceWindows.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,6 @@ class TVorn_Form;
 class EventServiceWindowsLink {
  public:
   virtual ~EventServiceWindowsLink() = default;
-  // The composition chooser for a tool item, shown at the next widget tick.
-  virtual void ShowCompositionChooser(uint16_t tool);
   // A fresh inlay window in its strengthening mode (an open one is closed first).
   virtual void OpenInlayStrengthening();
   // The sacred-beast feeding window, made once.

@@ -8,6 +8,7 @@
 #include "windows/chat_link.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "windows/panel_values.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void Twb_NoteForm::DrawSkillProgress() {
 
 void Twb_NoteForm::Remind() {
   ChatGameLink& chat = Chat();
-  const bool fastSpending = chat.FastPointSpending();
+  const bool fastSpending = Panel().quickPointSpending;
   const uint8_t doubled = chat.DoubledProficiency();
   const bool doubling = doubled >= 1 && doubled <= 4;
   if (!fastSpending && !doubling) {

@@ -162,7 +162,7 @@ void TVorn_CartManager::Click(TVorn_Cart& cart) {
     if ((wb_Role1 && wb_Role1->HasRestrictedGoods()) || ride.PartyHasEscort()) {
       return notice("很抱歉，运镖不能搭马车");
     }
-    if (ride.HorseWithOwnMan()) return notice("带马不能上马车");
+    if (const Twb_Man* man = GetOwnMan(); man && man->horse) return notice("带马不能上马车");
     if (!HasSeatsForParty(cart)) return notice("座位已满");
     if (BoardingPending) return;
     if (!HoldsTicketOf(cart.Line)) return notice("身上无此路线的车票");

@@ -30,8 +30,6 @@ class CartRideGameLink {
   virtual void CloseFerryMenu() {}
   // The amusement hall's lobby window.
   virtual bool CasinoLobbyOpen() const { return false; }
-  // The own character has his horse with him.
-  virtual bool HorseWithOwnMan() const { return false; }
   // A member of the own character's party is on an escort job.
   virtual bool PartyHasEscort() const { return false; }
   // The child that goes with a man is placed beside him and takes the vehicle number.

@@ -243,10 +243,7 @@ bool AddAnswer(EffectCall& call) {
 bool Show(EffectCall& call) {
   // Show 680 plays the martial-art show on the own man.
   if (call.effect.Param2 == 680) {
-    if (Twb_Man* own = GetOwnMan()) {
-      LoadKongFuPictures(*own);
-      own->kongFuShow.active = 1;
-    }
+    if (Twb_Man* own = GetOwnMan()) StartKongFuShow(*own);
   }
   return true;
 }

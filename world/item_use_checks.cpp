@@ -10,7 +10,6 @@
 #include "world/battle_link.h"
 #include "world/editions.h"
 #include "world/item_families.h"
-#include "world/cart_ride_link.h"
 #include "world/item_rules.h"
 #include "world/man_manager.h"
 #include "world/map_ranges.h"
@@ -211,7 +210,7 @@ bool CanUseItemHere(const Twb_Role& role) {
     if (own->groupLeader == 0) return UseRefusal("队员无法使用此物品");
   } else {
     if (BattleRunning()) return UseRefusal("战斗中无法使用此物品");
-    if (CartRideLink && CartRideLink->HorseWithOwnMan()) return UseRefusal("带马时无法使用此物品");
+    if (own && own->horse) return UseRefusal("带马时无法使用此物品");
   }
   if (HoldsEscortGoods(role)) return UseRefusal("运镖时无法使用此物品");
   return true;

@@ -129,8 +129,9 @@ void DrawManEffects(Twb_Man& man, int32_t x, int32_t y) {
   }
 }
 
-void LoadKongFuPictures(Twb_Man& man) {
+void StartKongFuShow(Twb_Man& man) {
   KongFuShow& show = man.kongFuShow;
+  show.active = 1;
   const auto kongFu3 = OpenPictureArchive("pic\\KongFu3.mrg");
   const auto kongFu = OpenPictureArchive("pic\\KongFu.mrg");
   const std::pair<Twb_MrgFile*, const char*> entries[] = {

@@ -54,8 +54,9 @@ int32_t HitPoseAction(Twb_Man& man, int32_t action);
 // active slot 1 is drawn and stops the drawing at the first active slot of 2-6.
 void DrawManEffects(Twb_Man& man, int32_t x, int32_t y);
 
-// The show's pictures: "217" and "218" of "pic\KongFu3.mrg", "117" of "pic\KongFu.mrg".
-void LoadKongFuPictures(Twb_Man& man);
+// The martial-art show started on the man, with its pictures: "217" and "218" of
+// "pic\KongFu3.mrg", "117" of "pic\KongFu.mrg".
+void StartKongFuShow(Twb_Man& man);
 // One frame of the show: its counters step every 200 ms; the show ends when the third reaches
 // 25.
 void DrawKongFuEffect(Twb_Man& man, int32_t viewX, int32_t viewY);

@@ -73,7 +73,7 @@ void RestoreToolCursor() {
   }
   if (cursor.CommandKind == 2 && wb_Role1 && wb_Role1->workState == 5) {
     const uint8_t work = wb_Role1->workKind;
-    if (work >= 2 && work <= 4) Services().StartAutoWork(2);
+    if (work >= 2 && work <= 4) wb_Role1->StartAutoWork(2);
     if (work >= 1 && work <= 4) cursor.ApplyCursor(22);
   }
   if (cursor.CommandKind == 3) {

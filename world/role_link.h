@@ -40,8 +40,6 @@ class RoleGameLink {
   virtual std::string ArtName(uint16_t /*id*/) const { return {}; }
   // Opens the numbered selection list with its text.
   virtual void ShowChoiceList(int32_t /*kind*/, const std::string& /*text*/) {}
-  // Hides the item window when it is open in its mode 1; whether it was.
-  virtual bool HideItemWindowInMode1() { return false; }
   // The item window switches to the waist pouch's page layout (picked up again).
   virtual void ShowPouchLayout() {}
 

@@ -278,7 +278,6 @@ class SceneServicesLink {
     NotBuilt("OwnRoleExtras");
     return RoleExtras();
   }
-  virtual void StartAutoWork(int32_t /*kind*/) { NotBuilt("StartAutoWork"); }
   virtual void ClearSlotFlag() { NotBuilt("ClearSlotFlag"); }
 
   // ---- The message window, the control bar and the command panel ----

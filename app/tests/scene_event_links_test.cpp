@@ -1,6 +1,6 @@
 // The shell's answers to the scene-event handlers and the battle's reads: the world map and the
-// open small map take the server's marks, the battle state's fighters and kind reach the own
-// role's rules, and the choose-art request carries an ultimate art's category.
+// open small map take the server's marks, the battle state's fighters, kind and map reach the
+// own role's rules, and the choose-art request carries an ultimate art's category.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,9 +47,12 @@ TEST_F(SceneEventLinksTest, MarksGoToTheWorldMapAndTheOpenSmallMap) {
 
 TEST_F(SceneEventLinksTest, TheBattleStateAnswersTheRulesAndTheCategoryRidesTheRequest) {
   EXPECT_EQ(BattleLink->Fighters(), nullptr);
+  EXPECT_EQ(BattleLink->BattleMap(), 0);
   BattleState.Create().BattleKind = 18;
+  BattleState->MapId = 9602;
   EXPECT_EQ(BattleLink->Fighters(), BattleState.get());
   EXPECT_EQ(BattleLink->BattleKind(), 18);
+  EXPECT_EQ(BattleLink->BattleMap(), 9602);
   MsgSender->SendSelectMartialArt(7, 5522);
   MsgSender->SendSelectMartialArt(7, 5506);
   EXPECT_EQ(TakeQueuedRequests(), (std::vector<std::string>{"61 01 92 15", "61 07 82 15"}));

@@ -1,8 +1,12 @@
-// The shell shows the services' menus in the shared selection list.
+// The shell shows the services' menus in the shared selection list and asks their questions.
 #include <gtest/gtest.h>
 
 #include "app/scene_services_links.h"
 #include "base/globals.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "tests/support/queued_requests.h"
+#include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/vorn_form.h"
 #include "world/scene_services_link.h"
@@ -41,6 +45,24 @@ TEST(SceneServicesLinksTest, AMenuFillsTheSelectionListAndItsLineRunsTheProcedur
   menu.lines = {"other"};
   Services().ShowSelectionList(menu);
   EXPECT_EQ(list.Lines.size(), 2u) << "a shown list keeps its lines";
+  FreeAllGlobals();
+}
+
+// Both divorce services ask first; the command panel sends the paid divorce once confirmed.
+TEST(SceneServicesLinksTest, TheDivorceServicesAskBeforeThePanelAnswers) {
+  InstallSceneServicesLink();
+  MenuHandler.Create();
+  MenuHandler->AddForm(&OKCancelForm.Create());
+  Commute.Create();
+  MsgSender.Create();
+  Services().ConfirmForcedDivorce();
+  EXPECT_EQ(OKCancelForm->Prompt, "你确定要离婚吗？");
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+  OKCancelForm->Confirm();
+  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"8A 12"});
+  Services().ConfirmDivorce();
+  OKCancelForm->Confirm();  // no spouse online: nothing sent
+  EXPECT_TRUE(TakeQueuedRequests().empty());
   FreeAllGlobals();
 }
 

@@ -11,6 +11,7 @@
 #include "handlers/work_seams.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "windows/pet_form.h"
 #include "world/dice_games.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
@@ -96,12 +97,13 @@ TEST_F(ErrandTest, AFailedJobTakesItsPiecesAndNamesTheJob) {
   DefineTestItem({.id = kGoods, .kind = 1, .equipSlot = 3});
   Role().AddItem(kGoods, 1, 2, 0);
   Role().equip[3] = {kGoods, 1, 2, 0};
+  PetForm.Create().FoodList.push_back({});  // the open pet window lists its food again
   Dispatch(107, Bytes().U16(kGoods).U16(1).U8(2).U8(2).U16(kLetter).U16(0).U8(0).U8(0).U16(kParcel).U16(0).U8(0).U8(0)
                     .U16(kGuard).U16(0).U8(0).U8(1).str());
   EXPECT_EQ(Role().CountItemById(kGoods), 0);
   EXPECT_EQ(Role().equip[3].id, 0) << "the worn piece comes off";
   EXPECT_EQ(TakeNotices(), (Strings{"代送镖局包裹失败！", "代送驿站信件失败！", "代送镖局包裹失败！"}));
-  EXPECT_EQ(TakeCalls(), Strings{"RefreshPetItems"});
+  EXPECT_TRUE(PetForm->FoodList.empty());
 }
 
 class DiceTest : public ErrandTest {};
@@ -111,7 +113,7 @@ TEST_F(DiceTest, TheGamesOpenOnceAndTheBankerThrows) {
   Dispatch(154, Bytes{1}.str());
   Dispatch(154, Bytes{1}.str());
   ASSERT_TRUE(DiceGame);
-  EXPECT_EQ(TakeCalls(), Strings{"HideMainWindows"});
+  EXPECT_EQ(TakeCalls(), Strings{"HideSystemButtons"});
   EXPECT_EQ(DiceGame->savedSceneMode, 1);
   EXPECT_EQ(SceneCtrl->sceneMode, 4);
   Role().money = 1000;
@@ -157,7 +159,7 @@ TEST_F(DiceTest, ThePartyGameMovesThroughItsStages) {
   Dispatch(171, Bytes{7}.str());
   EXPECT_FALSE(MultiDiceGame);
   EXPECT_EQ(TakeNotices(), Strings{"赌局取消"});
-  EXPECT_EQ(TakeCalls(), Strings{"ShowMainWindows"});
+  EXPECT_EQ(TakeCalls(), Strings{"ShowSystemButtons"});
   Dispatch(171, Bytes{8}.str());  // no game: ignored
 }
 

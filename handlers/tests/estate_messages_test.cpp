@@ -29,6 +29,8 @@
 #include "world/high_level_skill_link.h"
 #include "world/home_handle.h"
 #include "world/item_rules.h"
+#include "world/man.h"
+#include "world/man_manager.h"
 
 namespace {
 
@@ -281,6 +283,15 @@ TEST_F(EstateMessagesTest, FollowersMarksAndOwls) {
   EXPECT_EQ(markers->calls.back(), "Meridian 4000");
   Send(92, Bytes().U16(321).str());
   EXPECT_EQ(role->pointBalance, 321);
+}
+
+TEST_F(EstateMessagesTest, TheMartialArtShowStartsOnAManOnTheMap) {
+  Twb_Man& own = *ManManager->ownMan;
+  Send(65, Bytes().I32(999).str());
+  EXPECT_EQ(own.kongFuShow.active, 0);
+  Send(65, Bytes().I32(kOwnId).str());
+  EXPECT_EQ(own.kongFuShow.active, 1);
+  EXPECT_TRUE(own.kongFuShow.pictures[0]);
 }
 
 TEST_F(EstateMessagesTest, TheTalkWindowWaitsForThePracticeWindowAndTheServantLeaves) {

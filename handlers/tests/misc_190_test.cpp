@@ -14,6 +14,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "ui/wb_dialogs.h"
+#include "windows/item_form.h"
 #include "world/man.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
@@ -23,7 +24,6 @@ namespace {
 struct Misc190Record {
   GunRecord gun{1000, 0, 0, 8, 0, 0};
   bool gunSelected = true;
-  int32_t followerBlock = 0;
   Strings calls;
 };
 
@@ -31,7 +31,6 @@ class PanelRecordsRecorder : public PanelRecordsSeam {
  public:
   explicit PanelRecordsRecorder(Misc190Record& r) : r_(r) {}
   GunRecord* SelectedGun() override { return r_.gunSelected ? &r_.gun : nullptr; }
-  int32_t FollowerBlock() const override { return r_.followerBlock; }
 
  private:
   Misc190Record& r_;
@@ -123,8 +122,10 @@ TEST_F(Misc190Test, ALoveRequestIsRefusedInTheFixedOrderOrAsked) {
       {0, 40, 3, "张三邀你恩爱，但你昏迷中"},
       {0, 30, 3, "张三邀你恩爱，但你在马车上"},
   };
+  ItemForm.Create();
   for (const Case& c : refusals) {
-    rec.followerBlock = c.follower;
+    wb_Role1->bags[3][0].id = c.follower ? 47037 : 0;  // escort goods go with the role
+    wb_Role1->bagLen[3] = c.follower;
     wb_Role1->conditions[9] = c.unconscious;
     wb_Role1->FGetOnCartID = c.cart;
     HandleMisc190(Bytes{11}.U32(11).str());

@@ -10,6 +10,7 @@
 #include "net/commute.h"
 #include "tests/support/bytes.h"
 #include "ui/wb_dialogs.h"
+#include "windows/compose_chooser.h"
 #include "world/faction_manager.h"
 #include "world/group_manager.h"
 #include "world/man.h"
@@ -118,6 +119,10 @@ TEST_F(PartyTest, AnInvitationIsRefusedAtOnceOrAskedOrToldFailedByTheOwnState) {
   HandlePartyInvitation(Bytes().I32(kLeader).str());
   EXPECT_EQ(TakeNotices(), Strings{"Lead邀你加入队伍失败"});
   record.storeOpen = false;
+  ComposeChooser.Create();  // so is the composition chooser
+  HandlePartyInvitation(Bytes().I32(kLeader).str());
+  EXPECT_EQ(TakeNotices(), Strings{"Lead邀你加入队伍失败"});
+  ComposeChooser.Free();
   SceneCtrl->effectBusy = true;
   HandlePartyInvitation(Bytes().I32(kLeader).str());
   EXPECT_EQ(TakeNotices(), Strings{"Lead邀你加入队伍失败"});

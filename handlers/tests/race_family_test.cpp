@@ -18,6 +18,8 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "world/event_display.h"
+#include "world/gush_item.h"
+#include "world/hunter_manager.h"
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/npc.h"
@@ -441,6 +443,50 @@ TEST_F(RaceTest, EventNpcCopiesComeAndGoOnTheCountdownMaps) {
   Send(101, Bytes().U16(1).U16(900).U16(50).U16(60).U8(2));
   EXPECT_EQ(NpcManager->FindByKindAndPlace(900, 50, 60), -1);
   EXPECT_EQ(NpcManager->CopyCount, 0);
+}
+
+// Sub-code 100 with state 1 and kind 4 on a countdown map gives the townsfolk and the roaming
+// monsters a ghost look, except the ghost keepers and the looks 41xxx.
+TEST_F(RaceTest, TheGhostCountdownReshapesNpcsAndRoamingMonsters) {
+  NpcManager.Create();
+  HunterManager.Create();
+  Own().map = 3302;
+  Twb_NPC& npc = *NpcManager->Items[size_t(NpcManager->AddNpc(5, 900))];
+  npc.Picture = 1200;
+  struct Case {
+    uint16_t npcNo, picture;
+    bool reshaped;
+  };
+  const Case cases[] = {{50001, 1200, true}, {55002, 1200, false}, {50001, 41003, false}};
+  std::vector<Twb_Hunter*> monsters;
+  for (const Case& c : cases) {
+    Twb_Hunter* monster = HunterManager->GetHunter(HunterManager->AddHunter(uint16_t(monsters.size()), 0, c.npcNo));
+    monster->Picture = c.picture;
+    monsters.push_back(monster);
+  }
+  Send(100, Bytes{1, 1, 4});
+  EXPECT_GE(npc.Picture, 10664);
+  EXPECT_LE(npc.Picture, 10667);
+  for (size_t i = 0; i < monsters.size(); ++i) {
+    const uint16_t look = monsters[i]->Picture;
+    if (cases[i].reshaped) {
+      EXPECT_TRUE(look >= 10664 && look <= 10667) << i << ": " << look;
+    } else {
+      EXPECT_EQ(look, cases[i].picture) << i;
+    }
+  }
+}
+
+// Sub-code 211 starts an item shower on the map (the manager made on first use).
+TEST_F(RaceTest, AnItemShowerStartsOnTheMap) {
+  GushItemManager.Free();
+  Send(211, Bytes{0}.U16(100).U16(200).U16(300).U16(1).U8(0).U16(150).U16(250));
+  ASSERT_TRUE(GushItemManager);
+  ASSERT_EQ(GushItemManager->Count(), 1);
+  EXPECT_EQ(GushItemManager->Item(0)->itemId, 300);
+  EXPECT_EQ(GushItemManager->Item(0)->tx, 150);
+  Send(211, Bytes{0}.U16(1));  // cut before its origin: nothing more
+  EXPECT_EQ(GushItemManager->Count(), 1);
 }
 
 // ---- Tables and lists ----

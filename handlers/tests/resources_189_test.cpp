@@ -22,6 +22,9 @@
 #include "windows/confession_tables.h"
 #include "world/high_level_skill_state.h"
 #include "world/man.h"
+#include "world/man_manager.h"
+#include "world/npc.h"
+#include "world/npc_manager.h"
 #include "world/own_role.h"
 #include "world/placed_objects.h"
 #include "world/stage_tables.h"
@@ -433,6 +436,29 @@ TEST_F(Resources189Test, TitleHoldersNeedAllThreeRecords) {
   EXPECT_THROW(Send(67, std::string(134, '\x01')), std::exception);
   Send(67, std::string(135, '\0'));
   EXPECT_EQ(ResourceStates().titleHolders[0].substr(30, 4), "从缺");
+}
+
+// On the statue map the champion statues (objects 38, 39, 36 of NPC 41288) take the holders'
+// looks; other statues stay.
+TEST_F(Resources189Test, TitleHoldersDressTheStatuesOnTheirMap) {
+  NpcManager.Create();
+  Twb_NPC* statues[4];
+  const uint16_t objects[4] = {38, 39, 36, 13};
+  for (size_t i = 0; i < 4; ++i) {
+    statues[i] = NpcManager->Items[size_t(NpcManager->AddNpc(objects[i], Twb_NPC::kStatueNpc))].get();
+    statues[i]->Picture = 5;
+  }
+  std::string records(135, '\0');
+  records[28] = 1;
+  records[45 + 28] = 2;
+  Send(67, records);
+  EXPECT_EQ(statues[0]->Picture, 5) << "the own man is elsewhere";
+  ManManager->ownMan->SetMap(2800);
+  Send(67, records);
+  EXPECT_EQ(statues[0]->Picture, 41385);
+  EXPECT_EQ(statues[1]->Picture, 41389);
+  EXPECT_EQ(statues[2]->Picture, 41378);
+  EXPECT_EQ(statues[3]->Picture, 5);
 }
 
 TEST_F(Stall189Test, OwnPhrasesTakeTheirSlotsAndASlotBeyondFiveIsMalformed) {

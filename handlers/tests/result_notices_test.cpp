@@ -8,6 +8,7 @@
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "windows/compose_chooser.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
@@ -101,7 +102,7 @@ TEST_F(ResultNoticeTest, ErrandsEndTheirJobsAndComposingStops) {
       {17, {"HideTalkWindow", "FreeEscortHandle"}},
       {21, {"FreeEscortHandle"}},
       {39, {"SetStoreReady"}},
-      {41, {"StopChooserComposing", "StopAutoCompose"}},
+      {41, {"StopAutoCompose"}},
       {68, {"StopAutoCompose"}},
       {104, {"CountComposeSuccess"}},
       {105, {"StopAutoCompose"}},
@@ -111,6 +112,11 @@ TEST_F(ResultNoticeTest, ErrandsEndTheirJobsAndComposingStops) {
     Result(c.code);
     EXPECT_EQ(TakeCalls(), c.calls) << int(c.code);
   }
+  // A refused composition also stops the open chooser's one-by-one composing.
+  ComposeChooser.Create().AutoCompose = true;
+  Result(41);
+  EXPECT_FALSE(ComposeChooser->AutoCompose);
+  TakeCalls();
   SceneCtrl->effectBusy = true;
   Result(62);
   EXPECT_FALSE(SceneCtrl->effectBusy);

@@ -7,6 +7,8 @@
 
 #include "base/errors.h"
 #include "handlers/ship_seams.h"
+#include "ui/wb_menu.h"
+#include "windows/control_form.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "ui/wb_dialogs.h"
@@ -60,7 +62,6 @@ class ShipWindowRecorder : public ShipWindowsSeam {
   void OpenPanel() override { r_.calls.push_back("OpenPanel"); }
   void ShowPanel(bool visible) override { r_.calls.push_back(visible ? "ShowPanel" : "HidePanel"); }
   void LoadCrew(const std::string& crew) override { r_.calls.push_back("LoadCrew " + crew); }
-  void HideControlBar() override { r_.calls.push_back("HideControlBar"); }
   std::pair<int32_t, int32_t> LastGroundPoint() const override { return r_.ground; }
 
  private:
@@ -130,6 +131,17 @@ TEST_F(ShipHandlersTest, BoardingTheOwnShipOnLandPutsItAtTheLastGroundPoint) {
                                 "HidePanel"}));
   EXPECT_EQ(wb_Role1->shipId, 500);
   EXPECT_EQ(SceneCtrl->mapNumber, 10100) << "the scene stays";
+}
+
+TEST_F(ShipHandlersTest, BoardingAnothersShipHidesTheControlBar) {
+  MenuHandler->AddForm(&ControlForm.Create());
+  MenuHandler->ShowForm(ControlForm.get(), true);
+  SceneCtrl->mapNumber = 10100;
+  HandleShips(Bytes{30}.U32(uint32_t(kOwnId)).U8(3).U8(2).Raw("Ab").Raw("crew").str());
+  EXPECT_TRUE(ControlForm->Visible) << "the own ship";
+  HandleShips(Bytes{30}.U32(uint32_t(kOwnId + 1)).U8(3).U8(2).Raw("Cd").Raw("crew").str());
+  EXPECT_FALSE(ControlForm->Visible);
+  EXPECT_EQ(TakeSea().back(), "ShowPanel");
 }
 
 TEST_F(ShipHandlersTest, SeaEntryPointsByHarbour) {

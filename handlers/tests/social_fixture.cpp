@@ -225,8 +225,6 @@ class ErrandRecorder : public ErrandsSeam, Recorder {
 class ItemWindowRecorder : public ItemWindowsSeam, Recorder {
  public:
   using Recorder::Recorder;
-  bool ComposeChooserOpen() const override { return r_.chooserOpen; }
-  void StopChooserComposing() override { Call("StopChooserComposing"); }
   void ShowChoiceList(uint8_t kind, const std::string& data) override {
     Call("ShowChoiceList " + Num(kind) + " " + data);
   }

@@ -21,7 +21,7 @@ struct SocialRecord {
   Strings notices;
   Strings lines;  // log lines as text@channel
   // Answers of the recorders.
-  bool studyOpen = false, storeOpen = false, chooserOpen = false;
+  bool studyOpen = false, storeOpen = false;
   bool escortHandle = false, postHandle = false;
   bool giftOpen = false, invitationsOpen = false, bonusOpen = false;
   bool waitingForMerge = false;

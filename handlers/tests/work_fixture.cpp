@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "handlers/errand_seams.h"
-#include "handlers/games_seams.h"
 #include "handlers/headquarters_seams.h"
 #include "handlers/item_seams.h"
 #include "handlers/misc_seams.h"
@@ -12,6 +11,7 @@
 #include "handlers/work_seams.h"
 #include "ui/wb_cursor.h"
 #include "world/event_pack.h"
+#include "world/scene_services_link.h"
 
 namespace work_fixture {
 
@@ -77,14 +77,14 @@ class EscortPostRecorder : public EscortPostSeam, WorkRecorder {
   void ShowReceiveObjects(const std::vector<std::string>& lines) override {
     Call("ShowReceiveObjects " + JoinLines(lines));
   }
-  void RefreshPetItems() override { Call("RefreshPetItems"); }
 };
 
-class DiceWindowsRecorder : public DiceWindowsSeam, WorkRecorder {
+// The system buttons a dice game hides and shows again.
+class SystemButtonsRecorder : public SceneServicesLink, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
-  void HideMainWindows() override { Call("HideMainWindows"); }
-  void ShowMainWindows() override { Call("ShowMainWindows"); }
+  void HideSystemButtons() override { Call("HideSystemButtons"); }
+  void ShowSystemButtons() override { Call("ShowSystemButtons"); }
 };
 
 class HeadquartersRecorder : public HeadquartersSeam, WorkRecorder {
@@ -186,7 +186,7 @@ void WorkTest::SetUp() {
   WorkAreaLink.Adopt(std::make_unique<work_fixture::WorkAreaRecorder>(record, work));
   EventRunLink.Adopt(std::make_unique<work_fixture::EventRunRecorder>(record, work));
   EscortPostLink.Adopt(std::make_unique<work_fixture::EscortPostRecorder>(record, work));
-  DiceWindowsLink.Adopt(std::make_unique<work_fixture::DiceWindowsRecorder>(record, work));
+  ServicesLink.Adopt(std::make_unique<work_fixture::SystemButtonsRecorder>(record, work));
   HeadquartersLink.Adopt(std::make_unique<work_fixture::HeadquartersRecorder>(record, work));
   BankLink.Adopt(std::make_unique<work_fixture::CabinetRecorder>(record, work));
   BountyHunterLink.Adopt(std::make_unique<work_fixture::MiscRecorder>(record, work));

@@ -10,6 +10,7 @@
 
 #include "base/item_table.h"
 #include "tests/support/item_defs.h"
+#include "windows/compose_chooser.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/man_manager.h"
 #include "world/org_manager.h"
@@ -29,7 +30,6 @@ struct SeaServices final : SceneServicesLink {
 };
 
 struct ServiceWindows final : EventServiceWindowsLink {
-  void ShowCompositionChooser(uint16_t tool) override { calls.push_back("chooser " + std::to_string(tool)); }
   void OpenInlayStrengthening() override { calls.push_back("inlay"); }
   void OpenSacredBeastFeeding() override { calls.push_back("beast"); }
   void OpenFeedingReward() override { calls.push_back("reward"); }
@@ -88,9 +88,11 @@ TEST_F(EventServiceListsTest, TheSeaHeadquartersMenuNeedsARankedMemberOfItsHolde
   ChooseSeaHeadquartersAction(1);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\xA6\x02"s});
   ChooseSeaHeadquartersAction(2);
+  ASSERT_TRUE(ComposeChooser);
+  EXPECT_EQ(ComposeChooser->ToolItem, 99);
   ChooseSeaHeadquartersAction(3);
   ChooseSeaHeadquartersAction(4);
-  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"chooser 99", "beast"}));
+  EXPECT_EQ(windows_->calls, std::vector<std::string>{"beast"});
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\xA6\x04"s});
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"您不是帮主,无法使用此指令"});
 }
@@ -124,8 +126,9 @@ TEST_F(EventServiceListsTest, PillsWorkshopAndTokensSendTheirLines) {
   ChoosePillToConvert(2, 3);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x31\xAF\x07\x02"s});
   ChooseHeavenlyWeaponAction(1);
+  EXPECT_EQ(ComposeChooser->ToolItem, 201);
   ChooseHeavenlyWeaponAction(2);
-  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"chooser 201", "inlay"}));
+  EXPECT_EQ(windows_->calls, std::vector<std::string>{"inlay"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "ui/wb_scroll.h"
 #include "windows/note_form.h"
+#include "windows/panel_values.h"
 #include "windows/tests/chat_fixture.h"
 
 namespace {
@@ -254,6 +255,23 @@ TEST(CutToColumnsTest, NeverSplitsACharacter) {
   EXPECT_EQ(CutToColumns("中", 1), "");
   EXPECT_EQ(CutToColumns("ab", 0), "");
   EXPECT_EQ(CutToColumns("ab", -3), "");
+}
+
+// While quick point spending runs, the drawn window reminds of it once a minute.
+TEST_F(NoteLogTest, QuickPointSpendingIsRemindedEveryMinute) {
+  note().NoticeQueue.clear();
+  Panel().quickPointSpending = true;
+  note().Draw(*MenuHandler);  // arms the reminder
+  wb_NowTime += 59999;
+  note().Draw(*MenuHandler);
+  EXPECT_TRUE(Notices().empty());
+  wb_NowTime += 1;
+  note().Draw(*MenuHandler);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"你现在是快速消点状态下....."});
+  Panel().quickPointSpending = false;
+  wb_NowTime += 60000;
+  note().Draw(*MenuHandler);
+  EXPECT_EQ(Notices().size(), 1u);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "world/cart_ride_link.h"
+#include "world/man.h"
 #include "world/editions.h"
 #include "world/item_use_checks.h"
 #include "world/match_battle.h"
@@ -15,11 +15,6 @@
 #include "world/tests/role_fixture.h"
 
 namespace {
-
-struct HorseLink final : CartRideGameLink {
-  bool HorseWithOwnMan() const override { return horse; }
-  bool horse = false;
-};
 
 struct NumberedBattle final : WorldBattleLink {
   bool BattleRunning() const override { return true; }
@@ -34,7 +29,6 @@ class UseSceneTest : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     SceneCtrl.Create().mapNumber = 1;
-    horse = &CartRideLink.Adopt(std::make_unique<HorseLink>());
   }
   // The answer and the notices it showed.
   std::pair<bool, std::vector<std::string>> Ask() {
@@ -47,7 +41,6 @@ class UseSceneTest : public RoleTest {
     Own().groupLeader = leader ? 1 : 0;
   }
 
-  HorseLink* horse = nullptr;
 
  private:
   std::array<char, 8> partyStandIn_{};
@@ -78,7 +71,7 @@ TEST_F(UseSceneTest, TheStateRefusalsComeInTheirOrder) {
   EXPECT_EQ(Ask(), Refused("坐船时无法使用此物品"));
   role->shipId = 0;
   battle->running = true;
-  horse->horse = true;
+  Own().MountHorse(0);
   EXPECT_EQ(Ask(), Refused("战斗中无法使用此物品"));
   battle->running = false;
   EXPECT_EQ(Ask(), Refused("带马时无法使用此物品"));

@@ -167,7 +167,7 @@ TEST_F(MiniGameHostTest, TheCursorTakesUpItsToolAgainAfterTheGame) {
       {1, 0, 0, 0, &practice, nullptr, false, {"ShowPracticeWindow"}, 0},
       {1, 0, 0, 0, nullptr, nullptr, true, {}, 0},
       {2, 5, 1, 0, nullptr, nullptr, false, {}, 22},
-      {2, 5, 3, 0, nullptr, nullptr, false, {"StartAutoWork 2"}, 22},
+      {2, 5, 3, 0, nullptr, nullptr, false, {}, 22},  // the role's automatic work, held no tool
       {2, 4, 3, 0, nullptr, nullptr, false, {}, 0},
       {3, 0, 0, 47, nullptr, nullptr, false, {}, 47},
       {3, 0, 0, 0, nullptr, &stove, false, {"ShowGoldStoveWindow"}, 89},

@@ -28,7 +28,6 @@ struct RecordingRoleLink final : RoleGameLink {
   void CalcGearBonuses(uint8_t flag) override { gearSums.push_back(flag); }
   int32_t CreationWeaponClass() const override { return weaponClass; }
   void RefreshSkillsWindow() override { ++skillWindowRefreshes; }
-  bool HideItemWindowInMode1() override { return std::exchange(itemWindowInMode1, false); }
   void KeepRecordTrailer(int32_t stageValue, uint8_t wrapCount) override {
     kept = {stageValue, wrapCount};
   }
@@ -49,7 +48,6 @@ struct RecordingRoleLink final : RoleGameLink {
   std::vector<uint8_t> gearSums;
   std::vector<uint8_t> attackDefenceSums;
   int skillWindowRefreshes = 0;
-  bool itemWindowInMode1 = false;
   std::pair<int32_t, uint8_t> kept{-1, 0};  // the stage value and the wrap count
   std::array<uint8_t, 4> birthdayHead{};
   std::vector<std::string> calls;

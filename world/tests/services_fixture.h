@@ -107,7 +107,6 @@ struct FakeServices final : SceneServicesLink {
   void BuildWalkMask() override { Call("BuildWalkMask"); }
   void ShowPracticeWindow() override { Call("ShowPracticeWindow"); }
   void ShowGoldStoveWindow() override { Call("ShowGoldStoveWindow"); }
-  void StartAutoWork(int32_t kind) override { Call("StartAutoWork", {kind}); }
   void FreeQuizWindow() override { Call("FreeQuizWindow"); }
   void Call(const std::string& name, std::initializer_list<int32_t> args = {}) {
     std::string text = name;
