@@ -160,8 +160,9 @@ TEST_F(ManOverlaysTest, TheShowLoadsItsPicturesAndDrawsTheCountersFrameOverTheMa
   std::vector<uint8_t> frames(200 * 400, 1);
   for (int32_t row = 200; row < 400; ++row) frames[size_t(row) * 200] = 2;  // frame 1's first column
   data.Write("pic/KongFu3.mrg", MrgWriter().Add("217", EightBitEntry(200, 400, {0, 0x001F, 0x07E0}, frames)).Build());
-  LoadKongFuPictures(*man);
+  StartKongFuShow(*man);
   DataRoot = savedRoot;
+  EXPECT_EQ(man->kongFuShow.active, 1) << "starting the show turns it on";
   ASSERT_TRUE(man->kongFuShow.pictures[0]);
   ASSERT_NE(man->kongFuShow.pictures[0]->Pixels, nullptr);
   EXPECT_EQ(man->kongFuShow.stepTime, wb_NowTime);
