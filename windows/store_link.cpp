@@ -1,0 +1,6 @@
+#include "windows/store_link.h"
+
+StoreGameLink& StoreHooks() {
+  static StoreGameLink defaults;
+  return StoreLink ? *StoreLink : defaults;
+}
