@@ -702,6 +702,7 @@ class Twb_Role {
   std::array<SchoolRankEntry, 6> schoolRanking{};  // 1..5
   uint32_t effectRestrictionFlags = 0;
   uint8_t owlOut = 0;
+  uint8_t extraBagFlag = 0;  // set while the extra bag holds items
   uint8_t bookBoyHired = 0;
   uint8_t lifelongNpcSchool = 0;  // the role keeps its NPC school for life
   uint8_t meridiansFreed = 0;
