@@ -14,12 +14,19 @@
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
 #include "windows/command_link.h"
+#include "windows/inlay_form.h"
+#include "windows/storage_form.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
+#include "world/store_states.h"
 
 namespace {
 
 constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15;
+
+PorterState& PorterHolder() {
+  return Porter ? *Porter : Porter.Create();
+}
 
 template <class Window>
 Window& Registered(Global<Window>& window) {
@@ -39,8 +46,16 @@ class ShellCommandLink : public CommandGameLink {
     }
     if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
     if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
+    if (Porter) {
+      world.porterState = Porter->hire;
+      world.servantHired = Porter->servantHired;
+      world.ownsStrongBox = Porter->hasStrongBox;
+    }
     return world;
   }
+  void SetServantHired(bool hired) override { PorterHolder().servantHired = hired; }
+  void ClearPorter() override { PorterHolder().Clear(); }
+  void SetPorterState(uint8_t state) override { PorterHolder().hire = state; }
   CommandPages ShortcutPages() override {
     if (!GameSet) return {};
     return {&GameSet->Pages, &GameSet->CurrentPage};
@@ -62,6 +77,10 @@ class ShellCommandLink : public CommandGameLink {
         return DailyLogin().ShowForm();
       case PanelWindow::kMall:
         return ItemMall().OpenStore();
+      case PanelWindow::kPorterStorage:
+        return OpenStorageWindow(1);
+      case PanelWindow::kInlay:
+        return OpenInlayWindow(uint8_t(arg));
       default:
         return CommandGameLink::Open(window, arg);
     }

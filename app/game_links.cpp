@@ -7,6 +7,7 @@
 #include "app/cart_links.h"
 #include "app/chat_links.h"
 #include "app/command_links.h"
+#include "app/store_links.h"
 #include "app/family_links.h"
 #include "app/race_links.h"
 #include "app/follower_links.h"
@@ -462,4 +463,5 @@ void InstallGameLinks() {
   InstallSceneEventLinks();
   InstallCartLinks();
   InstallCommandLink();
+  InstallStoreLinks();
 }

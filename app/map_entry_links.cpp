@@ -11,6 +11,7 @@
 #include "windows/note_form2.h"
 #include "windows/item_use_link.h"
 #include "windows/item_use_tools.h"
+#include "windows/store_lists.h"
 #include "windows/talker_windows.h"
 #include "world/own_role.h"
 #include "world/tool_work_link.h"
@@ -53,6 +54,7 @@ class ShellToolWork : public ToolWorkGameLink {
 class ShellItemUse : public ItemUseGameLink {
  public:
   bool UseFamily(ItemFamily family, const UsePiece& piece) override {
+    if (UseStoreItemFamily(family, piece)) return true;
     UseToolFamily(family, piece);
     return true;
   }

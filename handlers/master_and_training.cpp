@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "handlers/payload_fields.h"
+#include "handlers/strongbox_messages.h"
 #include "world/cart_manager.h"
 #include "world/event_pack.h"
 
@@ -20,6 +21,7 @@ void HandleMasterAndTraining(const std::string& payload) {
     if (CartManager) CartManager->HandleMessage(payload);
     return;
   }
+  if (IsStrongBoxSubCode(sub)) return HandleStrongBox185(sub, rest);
   if (sub >= kFirstEventStep && sub <= kLastEventStep) {
     if (Rusk_Event) Rusk_Event->AddServerObject(sub, rest);
   }

@@ -24,6 +24,7 @@
 #include "handlers/man_handlers.h"
 #include "handlers/map_entry_handlers.h"
 #include "handlers/master_and_training.h"
+#include "handlers/misc_184.h"
 #include "handlers/misc_190.h"
 #include "handlers/misc_messages.h"
 #include "handlers/net_notice.h"
@@ -235,7 +236,7 @@ constexpr Row kRows[] = {
     {181, 181, "HandleMiscVornForms", HandleMiscVornForms},
     {182, 182, "HandleWugonCreation", HandleWugonCreation},
     {183, 183, "DispatchPetAndMercenary", DispatchPetAndMercenary},
-    {184, 184, "DispatchMisc184"},
+    {184, 184, "DispatchMisc184", DispatchMisc184},
     {185, 185, "HandleMasterAndTraining", HandleMasterAndTraining},
     {186, 186, "HandleShips", HandleShips},
     {187, 187, "DispatchHome187", DispatchHome187},

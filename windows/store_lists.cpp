@@ -11,6 +11,8 @@
 #include "ui/wb_dialogs.h"
 #include "windows/extra_bag.h"
 #include "windows/item_info_form.h"
+#include "windows/item_use_link.h"
+#include "windows/repair_box.h"
 #include "windows/server_lists.h"
 #include "windows/store_link.h"
 #include "windows/strongbox_dialog.h"
@@ -364,6 +366,29 @@ void FindPersonEntered(const std::string& name, uint8_t useByte) {
     MsgSender->SendGunCommand(14, RequestBytes(0).Raw32(uint32_t(player->id)).Byte(useByte).str().substr(1));
   }
   if (wb_Role1) wb_Role1->RemoveItem(kFindPersonItem, 0, ItemDefaultVariant(kFindPersonItem), 0);
+}
+
+bool UseStoreItemFamily(ItemFamily family, const UsePiece& piece) {
+  switch (family) {
+    case ItemFamily::kRepairBox:
+      OpenRepairBox(piece.id, piece.count);
+      return true;
+    case ItemFamily::kBeautifyCardReader:
+      OpenGreetingCard();
+      return true;
+    case ItemFamily::kOwlSearchList:
+      ShowOwlSearchList();
+      return true;
+    case ItemFamily::kFindPerson:
+      if (TextInputForm) {
+        TextInputForm->AskText("请输入要寻找的人", [useByte = piece.count](bool ok, const std::string& name) {
+          if (ok) FindPersonEntered(name, useByte);
+        });
+      }
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool RunStoreListOption(ListOption option, TVorn_Form& list, int32_t line) {
