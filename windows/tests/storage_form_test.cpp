@@ -33,9 +33,9 @@ TEST_F(StrongBoxTest, ApplyAndReleaseSendTheCodeWithItsLength) {
   Confirm(Tmev_ApplyStrongBox::kApply, "abc");
   Confirm(Tmev_ApplyStrongBox::kApply, "");
   Confirm(Tmev_ApplyStrongBox::kRelease, "xy");
-  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Bytes({153, 36, 3, 'a', 'b', 'c'}),
-                                                      Bytes({153, 36, 0}),
-                                                      Bytes({153, 44, 2, 'x', 'y'})}));
+  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Raw({153, 36, 3, 'a', 'b', 'c'}),
+                                                      Raw({153, 36, 0}),
+                                                      Raw({153, 44, 2, 'x', 'y'})}));
   EXPECT_FALSE(StrongBoxDialog);
 }
 
@@ -45,11 +45,11 @@ TEST_F(StrongBoxTest, WithdrawingOnePieceTellsBeforeItAsks) {
   Confirm(Tmev_ApplyStrongBox::kWithdrawOne, "x");
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"已成功提领出:gold"});
   EXPECT_EQ(TakeRequests(),
-            std::vector<std::string>{Bytes({153, 38, 1, 'x', 0xD2, 0x04, 0, 0, 2, 1})});
+            std::vector<std::string>{Raw({153, 38, 1, 'x', 0xD2, 0x04, 0, 0, 2, 1})});
   StrongBoxList->quantity = 4;
   Confirm(Tmev_ApplyStrongBox::kWithdrawCount, "x");
   EXPECT_EQ(TakeRequests(),
-            std::vector<std::string>{Bytes({153, 38, 1, 'x', 0xD2, 0x04, 0, 0, 2, 4})});
+            std::vector<std::string>{Raw({153, 38, 1, 'x', 0xD2, 0x04, 0, 0, 2, 4})});
 }
 
 TEST_F(StrongBoxTest, CancellingAWithdrawalHandsTheListBack) {
@@ -152,11 +152,11 @@ TEST_F(StorageTest, ALeftPressAsksTheFeeOfOnePiece) {
   AddPieces(1, 4);
   Tmev_SaveStuffForm& window = Open();
   window.LeftPress(Picture(window, 0, 0), 0);
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({153, 39, 0x31, 0x75, 0, 0, 4})});
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({153, 39, 0x31, 0x75, 0, 0, 4})});
   window.FeeAnswered(kGoods, 25);
   EXPECT_EQ(OKCancelForm->Prompt, "item30001 此物品储存的费用共要25元请问您愿意储存吗");
   AnswerQuestion(true);
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({153, 37, 0x31, 0x75, 0, 0, 4, 1})});
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({153, 37, 0x31, 0x75, 0, 0, 4, 1})});
 }
 
 TEST_F(StorageTest, TheTypedNumberIsSharedOverTheGroups) {
@@ -165,13 +165,13 @@ TEST_F(StorageTest, TheTypedNumberIsSharedOverTheGroups) {
   Tmev_SaveStuffForm& window = Open();
   window.RightPress(Picture(window, 0, 0));
   // The fee is asked with the lowest count byte.
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({153, 39, 0x31, 0x75, 0, 0, 1})});
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({153, 39, 0x31, 0x75, 0, 0, 1})});
   EXPECT_EQ(window.StorePieces, 7);
   EXPECT_EQ(StoreTyped(5), std::vector<std::string>{Bytes(
                                {153, 37, 0x31, 0x75, 0, 0, 2, 3, 0x31, 0x75, 0, 0, 1, 2})});
   window.RightPress(Picture(window, 0, 0));
   TakeRequests();
-  EXPECT_EQ(StoreTyped(2), std::vector<std::string>{Bytes({153, 37, 0x31, 0x75, 0, 0, 2, 2})});
+  EXPECT_EQ(StoreTyped(2), std::vector<std::string>{Raw({153, 37, 0x31, 0x75, 0, 0, 2, 2})});
 }
 
 // Each order gathers its groups afresh: an earlier item does not mix into the next order.
@@ -212,7 +212,7 @@ TEST_F(StorageTest, QuantityRefusalsAndShortMoney) {
   AnswerNumber(3);
   AnswerQuestion(true);
   EXPECT_EQ(NoticeTexts().back(), "您的钱不够喔");
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({158, 38})});
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({158, 38})});
   EXPECT_FALSE(StorageWindow);
 }
 
@@ -255,7 +255,7 @@ TEST_F(PorterTest, ClosingWithoutGoodsEndsTheHire) {
   // The end of the hire's request tells "脚夫功能已取消" itself, through the connection's link.
   EXPECT_EQ(NoticeTexts(),
             (std::vector<std::string>{"你没有保险箱", "脚夫运送物品尚未设定完成 雇用失败"}));
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({158, 38})});
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({158, 38})});
   EXPECT_EQ(Porter->hire, 0);
 }
 
@@ -291,12 +291,12 @@ TEST_F(StorageTest, TheNpcVariantSendsTheListContext) {
   window.LeftPress(Picture(window, 0, 0), 0);
   EXPECT_EQ(OKCancelForm->Prompt, "item30001请问您愿意储存吗");
   AnswerQuestion(true);
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x31, 0x79, 9, 0x31, 0x75, 0, 0, 2, 1, 0})});
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({0x31, 0x79, 9, 0x31, 0x75, 0, 0, 2, 1, 0})});
   // A typed number is shared over the groups as in the strongbox variant.
   window.RightPress(Picture(window, 0, 0));
   AnswerNumber(5);
   AnswerQuestion(true);
-  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({0x31, 0x79, 9, 0x31, 0x75, 0, 0, 2, 3, 0,
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({0x31, 0x79, 9, 0x31, 0x75, 0, 0, 2, 3, 0,
                                                             0x31, 0x75, 0, 0, 1, 2, 0})});
   EXPECT_TRUE(StorageWindow2);
 }

@@ -55,7 +55,7 @@ void StoreWindowTest::DefineItem(uint16_t id, uint8_t kind, uint8_t itemClass, u
   ItemTable->Add(record);
 }
 
-std::string StoreWindowTest::Bytes(std::initializer_list<int> bytes) {
+std::string StoreWindowTest::Raw(std::initializer_list<int> bytes) {
   std::string text;
   for (int b : bytes) text += char(b);
   return text;

@@ -23,7 +23,7 @@ class StoreWindowTest : public ::testing::Test {
   // An item of a kind (bag 3 by default) with class, weight and maxCount, named "item<id>".
   static void DefineItem(uint16_t id, uint8_t kind = 20, uint8_t itemClass = 0, uint8_t weight = 0,
                          uint8_t maxCount = 0);
-  static std::string Bytes(std::initializer_list<int> bytes);
+  static std::string Raw(std::initializer_list<int> bytes);
   // Answers the open number prompt with the number (OK), or cancels it.
   static void AnswerNumber(int32_t n);
   static void CancelNumber();
