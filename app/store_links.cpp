@@ -32,6 +32,6 @@ class ShellListOptions : public ListOptionLink {
 }  // namespace
 
 void InstallStoreLinks() {
-  StoreLink.Adopt(std::make_unique<ShellStoreLink>());
+  StoreWindowLink.Adopt(std::make_unique<ShellStoreLink>());
   ListOptions.Adopt(std::make_unique<ShellListOptions>());
 }

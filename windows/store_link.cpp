@@ -12,5 +12,5 @@ void StoreGameLink::NameBoughtShip(bool, const std::string&) {
 
 StoreGameLink& StoreHooks() {
   static StoreGameLink defaults;
-  return StoreLink ? *StoreLink : defaults;
+  return StoreWindowLink ? *StoreWindowLink : defaults;
 }

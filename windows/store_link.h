@@ -2,7 +2,7 @@
 // yet: the settings' list of goods that may not be stored, the headquarters stock window, the
 // advanced-skill storage records with their store continuations, the owl's errand, the shipyard
 // choice window and the display-mode window. The shell installs its implementation in
-// StoreLink; until it does (and in tests that install nothing) every item may be stored, no
+// StoreWindowLink; until it does (and in tests that install nothing) every item may be stored, no
 // window of a later part opens ("not built: <name>" in the client log) and nothing is kept.
 #pragma once
 
@@ -37,7 +37,7 @@ class StoreGameLink {
   virtual void DisplayModesModal() {}
 };
 
-inline Global<StoreGameLink> StoreLink;
+inline Global<StoreGameLink> StoreWindowLink;
 
 // The installed link, or the defaults.
 StoreGameLink& StoreHooks();

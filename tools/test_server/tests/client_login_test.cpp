@@ -1710,3 +1710,44 @@ TEST_F(ClientLoginTest, TheSafeTradeShortcutPicksAManAndAsksToTradeWithHim) {
 }
 
 }  // namespace
+
+// The strongbox's storage window opens over the scene; a press on a piece of bag 3 asks the
+// server for its fee, and the confirmed fee question stores the one piece.
+TEST_F(ClientLoginTest, TheStorageWindowAsksTheFeeAndStoresThePressedPiece) {
+  for (const char* shot : {"before.bmp", "store.bmp"}) std::filesystem::remove(Program() + shot);
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400 item:28001/0/5 attr:60:1000\n"
+      "send 49\n"
+      "wait 8000\n"
+      "send 185 b:40\n"
+      "expect 153 = 27 61 6D 00 00 05\n"
+      "send 185 b:37 w:28001 l:120\n"
+      "expect 153 = 25 61 6D 00 00 05 01\n",
+      {{300, "shot before.bmp"},
+       {500, "shot store.bmp"},
+       // Tab 3, then the first picture; each pressed twice, the first press puts the mouse
+       // over it.
+       {502, "click 354 179"},
+       {504, "click 354 179"},
+       {506, "click 247 210"},
+       {508, "click 247 210"},
+       // The OK/cancel box's OK button.
+       {560, "click 354 299"},
+       {562, "click 354 299"},
+       {600, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  const auto load = [this](const char* name) {
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    return ReadBmp(bytes);
+  };
+  const Image before = load("before.bmp"), store = load("store.bmp");
+  ASSERT_EQ(before.width, 800);
+  ASSERT_EQ(store.width, 800);
+  // The window's picture at (150, 30) covers the still map.
+  EXPECT_NE(Rgb565Of(store.At(300, 250)), Rgb565Of(before.At(300, 250)));
+}
