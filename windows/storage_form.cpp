@@ -72,6 +72,12 @@ std::string ShareOverGroups(const std::vector<StoreGroup>& groups, int32_t n, bo
   return entries;
 }
 
+// The open window of a variant; nullptr once it closed.
+Tmev_SaveStuffForm* OpenVariant(bool npcVariant) {
+  if (npcVariant) return StorageWindow2.get();
+  return StorageWindow.get();
+}
+
 bool AskOkCancel(int32_t tag, const std::string& question, TNumberAnswer answer) {
   if (!OKCancelForm) return false;
   OKCancelForm->Ask(tag, question, std::move(answer));
@@ -140,18 +146,7 @@ Tmev_SaveStuffForm::Tmev_SaveStuffForm() {
   Visible = true;
   Enabled = true;
   Background = FindKitPicture("frm004");
-  for (int32_t t = 1; t <= kTabs; ++t) {
-    auto* tab = new Twb_TabButton(this);
-    tab->Picture =
-        FindKitPicture("tab00" + std::to_string(t) + (TraditionalTextSetting == 0 ? "s" : ""));
-    tab->SetBounds(26 + 50 * t, 139, 56, 20);
-    tab->Id = t;
-    tab->Visible = true;
-    tab->Enabled = true;
-    tab->OnClick = [this, t] { SelectTab(t); };
-    Tabs[size_t(t - 1)] = tab;
-  }
-  Tabs[0]->SetDown(1);
+  Tabs = MakeBagTabs(this, 26, 139, [this](int32_t t) { SelectTab(t); });
   for (int32_t r = 0; r < kRows; ++r) {
     for (int32_t c = 0; c < kColumns; ++c) new Tmev_ItemImageForStrongBox(*this, c, r);
   }
@@ -275,13 +270,10 @@ void Tmev_SaveStuffForm::RightPress(Tmev_ItemImageForStrongBox& picture) {
 void Tmev_SaveStuffForm::FeeAnswered(uint16_t id, int32_t fee) {
   FeePerPiece = fee;
   StoreItemName = ItemName(id);
-  const auto answer = [](bool ok, int32_t n) {
-    if (StorageWindow) StorageWindow->StoreAnswered(ok, n);
-  };
   if (PorterActive()) {
-    AskOkCancel(StorePieces, StoreItemName + "请问您愿意储存吗", answer);
+    AskStore(StorePieces, StoreItemName + "请问您愿意储存吗");
   } else if (StoreSingle == 1) {
-    AskOkCancel(1, FeeQuestion(StoreItemName, fee), answer);
+    AskStore(1, FeeQuestion(StoreItemName, fee));
   } else {
     AskQuantity();
   }
@@ -289,25 +281,33 @@ void Tmev_SaveStuffForm::FeeAnswered(uint16_t id, int32_t fee) {
 
 void Tmev_SaveStuffForm::AskQuantity() {
   if (!TextInputForm) return;
-  const bool second = this == StorageWindow2.get();
-  TextInputForm->AskNumber(QuantityPrompt(StoreItemName, StorePieces), 0, [second](bool ok, int32_t n) {
-    Tmev_SaveStuffForm* window = second ? static_cast<Tmev_SaveStuffForm*>(StorageWindow2.get())
-                                        : StorageWindow.get();
-    if (window) window->QuantityEntered(ok, n);
+  TextInputForm->AskNumber(QuantityPrompt(StoreItemName, StorePieces), 0,
+                           [second = IsNpcVariant()](bool ok, int32_t n) {
+                             if (Tmev_SaveStuffForm* window = OpenVariant(second)) {
+                               window->QuantityEntered(ok, n);
+                             }
+                           });
+}
+
+void Tmev_SaveStuffForm::AskStore(int32_t tag, const std::string& question) {
+  AskOkCancel(tag, question, [second = IsNpcVariant()](bool ok, int32_t n) {
+    if (Tmev_SaveStuffForm* window = OpenVariant(second)) window->StoreAnswered(ok, n);
   });
 }
 
-void Tmev_SaveStuffForm::ReturnModal() {
-  if (MenuHandler) MenuHandler->SetModal(1, this);
+bool Tmev_SaveStuffForm::IsNpcVariant() const {
+  return this == StorageWindow2.get();
+}
+
+std::string Tmev_SaveStuffForm::QuantityQuestion(int32_t n) const {
+  return FeeQuestion(StoreItemName, int64_t(n) * FeePerPiece);
 }
 
 void Tmev_SaveStuffForm::QuantityEntered(bool ok, int32_t n) {
-  ReturnModal();
+  if (MenuHandler) MenuHandler->SetModal(1, this);
   if (!ok || n <= 0) return;
   if (n > StorePieces) return StoreNotice("您没有那么多 " + StoreItemName + " 请重新输入");
-  AskOkCancel(n, FeeQuestion(StoreItemName, int64_t(n) * FeePerPiece), [](bool confirmed, int32_t tag) {
-    if (StorageWindow) StorageWindow->StoreAnswered(confirmed, tag);
-  });
+  AskStore(n, QuantityQuestion(n));
 }
 
 void Tmev_SaveStuffForm::StoreAnswered(bool ok, int32_t n) {
@@ -405,9 +405,7 @@ void Ttal_SaveStuffForm::LeftPress(Tmev_ItemImageForStrongBox& picture, TShiftSt
   if (!Storable(StoreId)) return;
   StoreItemName = ItemName(StoreId);
   StoreSingle = 1;
-  AskOkCancel(StorePieces, StoreItemName + "请问您愿意储存吗", [](bool ok, int32_t n) {
-    if (StorageWindow2) StorageWindow2->StoreAnswered(ok, n);
-  });
+  AskStore(StorePieces, StoreItemName + "请问您愿意储存吗");
 }
 
 void Ttal_SaveStuffForm::RightPress(Tmev_ItemImageForStrongBox& picture) {
@@ -421,13 +419,8 @@ void Ttal_SaveStuffForm::RightPress(Tmev_ItemImageForStrongBox& picture) {
   AskQuantity();
 }
 
-void Ttal_SaveStuffForm::QuantityEntered(bool ok, int32_t n) {
-  ReturnModal();
-  if (!ok || n <= 0) return;
-  if (n > StorePieces) return StoreNotice("您没有那么多 " + StoreItemName + " 请重新输入");
-  AskOkCancel(n, StoreItemName + " " + "请问您愿意储存吗", [](bool confirmed, int32_t tag) {
-    if (StorageWindow2) StorageWindow2->StoreAnswered(confirmed, tag);
-  });
+std::string Ttal_SaveStuffForm::QuantityQuestion(int32_t) const {
+  return StoreItemName + " " + "请问您愿意储存吗";
 }
 
 void Ttal_SaveStuffForm::StoreAnswered(bool ok, int32_t n) {

@@ -75,7 +75,7 @@ class Tmev_SaveStuffForm : public Twb_Form {
   virtual void LeftPress(Tmev_ItemImageForStrongBox& picture, TShiftState shift);
   virtual void RightPress(Tmev_ItemImageForStrongBox& picture);
   // The continuations of the number prompt and the OK/cancel question.
-  virtual void QuantityEntered(bool ok, int32_t n);
+  void QuantityEntered(bool ok, int32_t n);
   virtual void StoreAnswered(bool ok, int32_t n);
   // The server's fee for one piece of the item being stored: the question that follows.
   void FeeAnswered(uint16_t id, int32_t fee);
@@ -109,7 +109,11 @@ class Tmev_SaveStuffForm : public Twb_Form {
   // Unregisters and frees the window.
   virtual void Release();
   void AskQuantity();
-  void ReturnModal();
+  bool IsNpcVariant() const;
+  // The OK/cancel question whose answer comes back to this window.
+  void AskStore(int32_t tag, const std::string& question);
+  // The question that confirms a typed number.
+  virtual std::string QuantityQuestion(int32_t n) const;
 
  private:
   void SendStoreOrder(int32_t n);
@@ -121,11 +125,11 @@ class Ttal_SaveStuffForm : public Tmev_SaveStuffForm {
   void CloseForm() override;
   void LeftPress(Tmev_ItemImageForStrongBox& picture, TShiftState shift) override;
   void RightPress(Tmev_ItemImageForStrongBox& picture) override;
-  void QuantityEntered(bool ok, int32_t n) override;
   void StoreAnswered(bool ok, int32_t n) override;
 
  protected:
   void Release() override;
+  std::string QuantityQuestion(int32_t n) const override;
 };
 
 inline FormGlobal<Tmev_SaveStuffForm> StorageWindow;

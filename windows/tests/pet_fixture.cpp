@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/queued_requests.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "world/man.h"
@@ -45,11 +46,7 @@ Tvwo_Pet& PetWindowTest::petObject() {
 }
 
 std::vector<std::string> PetWindowTest::TakeRequests() {
-  std::vector<std::string> all(Commute->priorityQueue.begin(), Commute->priorityQueue.end());
-  all.insert(all.end(), Commute->normalQueue.begin(), Commute->normalQueue.end());
-  Commute->priorityQueue.clear();
-  Commute->normalQueue.clear();
-  return all;
+  return TakeRawQueuedRequests();
 }
 
 std::vector<std::string> PetWindowTest::NoticeTexts() const {

@@ -5,6 +5,7 @@
 #include "base/now_time.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/queued_requests.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
@@ -30,11 +31,7 @@ void StoreWindowTest::TearDown() {
 }
 
 std::vector<std::string> StoreWindowTest::TakeRequests() {
-  std::vector<std::string> all(Commute->priorityQueue.begin(), Commute->priorityQueue.end());
-  all.insert(all.end(), Commute->normalQueue.begin(), Commute->normalQueue.end());
-  Commute->priorityQueue.clear();
-  Commute->normalQueue.clear();
-  return all;
+  return TakeRawQueuedRequests();
 }
 
 std::vector<std::string> StoreWindowTest::NoticeTexts() const {
