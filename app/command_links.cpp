@@ -78,7 +78,7 @@ class ShellCommandLink : public CommandGameLink {
       case PanelWindow::kMall:
         return ItemMall().OpenStore();
       case PanelWindow::kPorterStorage:
-        return OpenStorageWindow(1);
+        return ChoosePorterStorage(arg);
       case PanelWindow::kInlay:
         return OpenInlayWindow(uint8_t(arg));
       default:

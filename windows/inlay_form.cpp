@@ -274,7 +274,3 @@ void OpenInlayWindow(uint8_t mode) {
   if (MenuHandler) MenuHandler->AddForm(InlayWindow.get());
   InlayWindow->ShowForm();
 }
-
-void ChooseInlayMode(int32_t line) {
-  OpenInlayWindow(line == 1 ? TWex_Inlay::kStoneInlay : TWex_Inlay::kStoneStrength);
-}

@@ -52,8 +52,6 @@ class TWex_Inlay : public Twb_Form {
 
 inline FormGlobal<TWex_Inlay> InlayWindow;
 
-// Closes an open inlay window, then opens a new one in the mode.
+// Closes an open inlay window, then opens a new one in the mode (the NPC service opens mode 1,
+// the command panel's inlay list 3 or 4).
 void OpenInlayWindow(uint8_t mode);
-// The inlay choice list of the command panel: line 1 weapon and armour inlay, line 2 stone
-// strengthening.
-void ChooseInlayMode(int32_t line);
