@@ -167,7 +167,7 @@ TEST_F(StorageTest, TheTypedNumberIsSharedOverTheGroups) {
   // The fee is asked with the lowest count byte.
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({153, 39, 0x31, 0x75, 0, 0, 1})});
   EXPECT_EQ(window.StorePieces, 7);
-  EXPECT_EQ(StoreTyped(5), std::vector<std::string>{Bytes(
+  EXPECT_EQ(StoreTyped(5), std::vector<std::string>{Raw(
                                {153, 37, 0x31, 0x75, 0, 0, 2, 3, 0x31, 0x75, 0, 0, 1, 2})});
   window.RightPress(Picture(window, 0, 0));
   TakeRequests();
@@ -193,7 +193,7 @@ TEST_F(StorageTest, ALargeShareGoesInEntriesOfAtMost255) {
   Tmev_SaveStuffForm& window = Open();
   window.RightPress(Picture(window, 0, 0));
   TakeRequests();
-  EXPECT_EQ(StoreTyped(300, 1), std::vector<std::string>{Bytes(
+  EXPECT_EQ(StoreTyped(300, 1), std::vector<std::string>{Raw(
                                     {153, 37, 0x31, 0x75, 0, 0, 1, 255, 0x31, 0x75, 0, 0, 1, 45})});
 }
 

@@ -1,6 +1,7 @@
 // The treasure box, the inlay window, the gun loading window, the extra bag and the repair box.
 #include <gtest/gtest.h>
 
+#include "base/item_table.h"
 #include "base/now_time.h"
 #include "base/suit_stones.h"
 #include "tests/support/bytes.h"

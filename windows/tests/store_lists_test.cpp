@@ -5,6 +5,7 @@
 #include "tests/support/bytes.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
+#include "windows/extra_bag.h"
 #include "windows/server_lists.h"
 #include "windows/store_lists.h"
 #include "windows/tests/store_fixture.h"
