@@ -103,9 +103,7 @@ void TVorn_SuperPiLi::Paint() {
   }
   SourceGrid->Paint();
   OrderGrid->Paint();
-}
 
-void TVorn_SuperPiLi::Draw(Twb_MenuHandler& handler) {
   if (Mode == kTake) {
     DrawKitText(0, Left + 106, Top + 50, 1, "百纳袋", 20, 120, 0, 31, 0);
     DrawKitText(0, Left + 330, Top + 50, 1, "取出物品", 20, 120, 0, 31, 0);
@@ -114,8 +112,6 @@ void TVorn_SuperPiLi::Draw(Twb_MenuHandler& handler) {
     DrawKitText(0, Left + 330, Top + 101, 1, "剩余空间：" + std::to_string(FreePlaces), 20, 160, 0,
                 2113, 0);
   }
-  Twb_Form::Draw(handler);
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
 }
 
 bool TVorn_SuperPiLi::Open(std::string_view body) {

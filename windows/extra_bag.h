@@ -34,7 +34,6 @@ class TVorn_SuperPiLi : public Twb_Form {
   explicit TVorn_SuperPiLi(uint8_t mode);
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   // Fills the stored list (and in mode 2 the source grid) from the bag's content and shows the
   // window modal; false (nothing shown) for a body that is not whole records.

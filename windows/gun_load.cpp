@@ -93,9 +93,7 @@ void Tmev_GunBulletLoaded::Paint() {
   if (GunCells > 3) DrawKitPicture(FindKitPicture("itmscrl"), Left + 429, Top + 200, true);
   BagGrid->Paint();
   GunGrid->Paint();
-}
 
-void Tmev_GunBulletLoaded::Draw(Twb_MenuHandler& handler) {
   const GunEntry* gun = GunList ? GunList->Gun(CurrentGun) : nullptr;
   const auto line = [this](int32_t x, int32_t y, const std::string& text) {
     DrawKitText(0, Left + x, Top + y, 1, text, 20, 210, 0, 31, 0);
@@ -107,7 +105,6 @@ void Tmev_GunBulletLoaded::Draw(Twb_MenuHandler& handler) {
     line(271, 318, "剩余空间: " + std::to_string(gun->freeSpace));
   }
   line(44, 178, "剩余弹量: " + std::to_string(BagBullets));
-  Twb_Form::Draw(handler);
 }
 
 void Tmev_GunBulletLoaded::ShowForm() {

@@ -43,7 +43,6 @@ class Tmev_GunBulletLoaded : public Twb_Form {
   explicit Tmev_GunBulletLoaded(int32_t gun);
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   void ShowForm();
   void CloseForm();

@@ -87,21 +87,18 @@ void Tmev_JewelBox::Paint() {
   DrawKitPicture(FindKitPicture("advskl04"), Left + 96, Top + 267, true);
   Grid->Paint();
   DrawKitText(2, Left + 118, Top + 58, 1, "使用聚宝盒", 18, 180, 0, 0xFE04, 0);
-}
 
-void Tmev_JewelBox::Draw(Twb_MenuHandler& handler) {
   for (int32_t i = FirstLine; i < LineCount; ++i) {
     const int32_t entry = TopEntry + i;
     if (entry < 0 || entry >= kJewelBoxEntries) break;
     const JewelBoxEntry& e = Entries[size_t(entry)];
     const int32_t y = kJewelLineTop + kJewelLineStep * i;
-    const bool over = handler.MouseX >= Left + kJewelLineLeft &&
-                      handler.MouseX <= Left + kJewelLineRight && handler.MouseY >= Top + y &&
-                      handler.MouseY <= Top + y + kJewelLineHeight;
+    const bool over = MenuHandler && MenuHandler->MouseX >= Left + kJewelLineLeft &&
+                      MenuHandler->MouseX <= Left + kJewelLineRight && MenuHandler->MouseY >= Top + y &&
+                      MenuHandler->MouseY <= Top + y + kJewelLineHeight;
     DrawKitText(0, Left + kJewelLineLeft, Top + y, 1, e.name + " " + std::to_string(e.count), 20,
                 128, over ? 0xF800 : 0, over ? 0xFFE0 : 0xFFFF, 0);
   }
-  Twb_Form::Draw(handler);
 }
 
 void Tmev_JewelBox::MouseDown(TShiftState, int32_t x, int32_t y) {

@@ -36,7 +36,6 @@ class Tmev_JewelBox : public Twb_Form {
   Tmev_JewelBox();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   // Fills the list from the server's body and shows the window modal; false (nothing shown)

@@ -93,9 +93,7 @@ Ttal_RepairBox::Ttal_RepairBox() {
 void Ttal_RepairBox::Paint() {
   DrawKitPicture(FindKitPicture("market02"), Left, Top, true);
   DrawKitPicture(FindKitPicture("market04"), Left + 100, Top + 100, true);
-}
 
-void Ttal_RepairBox::Draw(Twb_MenuHandler& handler) {
   const auto text = [this](int32_t size, int32_t x, int32_t y, const std::string& s, uint16_t colour) {
     DrawKitText(size, Left + x, Top + y, 1, s, 20, 300, 0, colour, 0);
   };
@@ -121,8 +119,6 @@ void Ttal_RepairBox::Draw(Twb_MenuHandler& handler) {
       text(0, 332, y, quality.word, quality.colour);
     }
   }
-  Twb_Form::Draw(handler);
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
 }
 
 void Ttal_RepairBox::MouseDown(TShiftState, int32_t x, int32_t y) {

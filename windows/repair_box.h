@@ -36,7 +36,6 @@ class Ttal_RepairBox : public Twb_Form {
   Ttal_RepairBox();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   void Show(uint16_t repairItem, uint8_t usesLeft);

@@ -53,14 +53,10 @@ Tmev_ApplyStrongBox::Tmev_ApplyStrongBox() {
 
 void Tmev_ApplyStrongBox::Paint() {
   DrawKitPicture(Background, Left, Top, true);
-  Twb_Form::Paint();
-}
 
-void Tmev_ApplyStrongBox::Draw(Twb_MenuHandler& handler) {
   const StrongBoxPrompt& prompt = PromptOf(Mode);
   DrawKitText(0, Left + prompt.x, Top + prompt.y, 1, prompt.text, 20, prompt.width, 0, kPromptBlue,
               0);
-  Twb_Form::Draw(handler);
 }
 
 void Tmev_ApplyStrongBox::ShowMode(uint8_t mode) {

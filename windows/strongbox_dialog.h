@@ -17,7 +17,6 @@ class Tmev_ApplyStrongBox : public Twb_Form {
   Tmev_ApplyStrongBox();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   // Sets the mode, focuses the editor and makes the dialog modal.
   void ShowMode(uint8_t mode);
