@@ -240,18 +240,22 @@ bool Tmev_SaveStuffForm::PorterActive() const {
   return Porter && Porter->hire != 0 && PorterMode != 0;
 }
 
+bool Tmev_SaveStuffForm::PickPressed(Tmev_ItemImageForStrongBox& picture, TShiftState shift) {
+  picture.StartDrag(shift, 0, 0);
+  const ItemSlot* slot = PressedSlot(picture);
+  if (!slot || RefuseActivatedItem(slot->id, slot->value, slot->variant)) return false;
+  StoreId = slot->id;
+  StoreValue = slot->value;
+  StoreSub = slot->variant;
+  return Storable(StoreId);
+}
+
 void Tmev_SaveStuffForm::LeftPress(Tmev_ItemImageForStrongBox& picture, TShiftState shift) {
   if (PorterActive() && std::all_of(Porter->items.begin(), Porter->items.end(),
                                     [](const PorterItem& item) { return item.id != 0; })) {
     return StoreNotice("脚夫要送物品已超过上限3个物品");
   }
-  picture.StartDrag(shift, 0, 0);
-  const ItemSlot* slot = PressedSlot(picture);
-  if (!slot || RefuseActivatedItem(slot->id, slot->value, slot->variant)) return;
-  StoreId = slot->id;
-  StoreValue = slot->value;
-  StoreSub = slot->variant;
-  if (!Storable(StoreId)) return;
+  if (!PickPressed(picture, shift)) return;
   if (PorterActive() && StorePieces > kPorterBatch) StorePieces -= StorePieces % kPorterBatch;
   StoreSingle = 1;
   if (MsgSender) MsgSender->SendStrongBoxItem({StoreId, StoreValue, StoreSub});
@@ -371,7 +375,11 @@ void Tmev_SaveStuffForm::SendStoreOrder(int32_t n) {
 void Tmev_SaveStuffForm::Release() {
   StoreSingle = 0;
   DropPetWindow(*this);
-  StorageWindow.FreeLater();
+  if (IsNpcVariant()) {
+    StorageWindow2.FreeLater();
+  } else {
+    StorageWindow.FreeLater();
+  }
 }
 
 void Tmev_SaveStuffForm::CloseForm() {
@@ -385,24 +393,12 @@ void Tmev_SaveStuffForm::CloseForm() {
 
 // ---- The NPC variant ----
 
-void Ttal_SaveStuffForm::Release() {
-  StoreSingle = 0;
-  DropPetWindow(*this);
-  StorageWindow2.FreeLater();
-}
-
 void Ttal_SaveStuffForm::CloseForm() {
   Release();
 }
 
 void Ttal_SaveStuffForm::LeftPress(Tmev_ItemImageForStrongBox& picture, TShiftState shift) {
-  picture.StartDrag(shift, 0, 0);
-  const ItemSlot* slot = PressedSlot(picture);
-  if (!slot || RefuseActivatedItem(slot->id, slot->value, slot->variant)) return;
-  StoreId = slot->id;
-  StoreValue = slot->value;
-  StoreSub = slot->variant;
-  if (!Storable(StoreId)) return;
+  if (!PickPressed(picture, shift)) return;
   StoreItemName = ItemName(StoreId);
   StoreSingle = 1;
   AskStore(StorePieces, StoreItemName + "请问您愿意储存吗");

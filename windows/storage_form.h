@@ -107,7 +107,10 @@ class Tmev_SaveStuffForm : public Twb_Form {
   // slot); nullptr otherwise.
   const ItemSlot* PressedSlot(const Tmev_ItemImageForStrongBox& picture) const;
   // Unregisters and frees the window.
-  virtual void Release();
+  void Release();
+  // A left press: the drag starts and the picked piece becomes the one to store; false when it
+  // may not be stored (or there is none).
+  bool PickPressed(Tmev_ItemImageForStrongBox& picture, TShiftState shift);
   void AskQuantity();
   bool IsNpcVariant() const;
   // The OK/cancel question whose answer comes back to this window.
@@ -128,7 +131,6 @@ class Ttal_SaveStuffForm : public Tmev_SaveStuffForm {
   void StoreAnswered(bool ok, int32_t n) override;
 
  protected:
-  void Release() override;
   std::string QuantityQuestion(int32_t n) const override;
 };
 

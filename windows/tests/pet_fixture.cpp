@@ -50,9 +50,7 @@ std::vector<std::string> PetWindowTest::TakeRequests() {
 }
 
 std::vector<std::string> PetWindowTest::NoticeTexts() const {
-  std::vector<std::string> texts;
-  for (const auto& [text, colour] : kit->notices) texts.push_back(text);
-  return texts;
+  return kit->NoticeTexts();
 }
 
 void PetWindowTest::DefineItem(uint16_t id, int32_t price, uint8_t weight, uint8_t itemClass,

@@ -35,9 +35,7 @@ std::vector<std::string> StoreWindowTest::TakeRequests() {
 }
 
 std::vector<std::string> StoreWindowTest::NoticeTexts() const {
-  std::vector<std::string> texts;
-  for (const auto& [text, colour] : kit->notices) texts.push_back(text);
-  return texts;
+  return kit->NoticeTexts();
 }
 
 void StoreWindowTest::DefineItem(uint16_t id, uint8_t kind, uint8_t itemClass, uint8_t weight,
