@@ -118,6 +118,10 @@ bool ForwardToDice(Twb_SceneCtrl& scene, const KitInput& in) {
 
 class ShellKitLink : public KitGameLink {
  public:
+  std::vector<std::string> DeathNoticeTexts(bool killer) const override {
+    if (!GameSet) return {};
+    return killer ? GameSet->KillNotices : GameSet->DeathNotices;
+  }
   int32_t ManPlayerId(const void* man) const override {
     return man ? static_cast<const Twb_Man*>(man)->Id() : 0;
   }

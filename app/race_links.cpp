@@ -18,13 +18,7 @@ namespace {
 constexpr uint8_t kZodiacChannel = 24;
 
 BoxStoreLine LineOf(const BoxStoredItem& item) {
-  return {item.id, item.count, item.name};
-}
-
-// The list's procedures remember the chosen entry; taking the pieces out is the social lists'
-// part and waits for it.
-void ChooseBoxEntry(int32_t line) {
-  RaceFamily().boxStoreChoice = line;
+  return {item.id, item.value, item.kind, item.count, item.name};
 }
 
 class ShellRaceWindows : public RaceWindowsSeam {
@@ -32,7 +26,7 @@ class ShellRaceWindows : public RaceWindowsSeam {
   void ShowBoxStoreList(uint8_t boxKind, const std::vector<BoxStoredItem>& entries) override {
     std::vector<BoxStoreLine> lines;
     for (const BoxStoredItem& item : entries) lines.push_back(LineOf(item));
-    ::ShowBoxStoreList(boxKind, lines, {ChooseBoxEntry, ChooseBoxEntry, {}});
+    ::ShowBoxStoreList(boxKind, lines);
   }
   void RewriteBoxStoreLine(int32_t entry, const BoxStoredItem& item, int32_t listed) override {
     ::RewriteBoxStoreLine(entry, LineOf(item), listed);

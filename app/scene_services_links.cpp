@@ -8,6 +8,7 @@
 #include "ui/wb_menu.h"
 #include "windows/cart_schedule.h"
 #include "windows/cart_ticket.h"
+#include "windows/event_service_lists.h"
 #include "windows/face_off_forms.h"
 #include "windows/inlay_form.h"
 #include "windows/note_form.h"
@@ -58,6 +59,7 @@ class ShellServicesLink : public SceneServicesLink {
     list.LineLeft = menu.lineLeft;
     list.Context2 = menu.value;
     list.OnChoose = menu.chosen;
+    list.OnHover = menu.hovered;
     for (const std::string& line : menu.lines) list.AddLine(line);
     list.ShowForm(menu.mode);
     if (menu.mode == 1) {
@@ -65,6 +67,20 @@ class ShellServicesLink : public SceneServicesLink {
       list.SetTextTop(menu.textTop);
     }
   }
+  // The services' list procedures.
+  void ToolGroupChosen(int32_t line) override { ChooseToolSet(line); }
+  void ToolGroupHovered(int32_t index) override {
+    if (SelectionList) ShowToolSetItems(*SelectionList, index);
+  }
+  void SeaHeadquartersMenuChosen(int32_t line) override { ChooseSeaHeadquartersAction(line); }
+  void SiegeSideChosen(int32_t line) override { ChooseSiegeSide(line); }
+  void HeavenlyWeaponChosen(int32_t line) override { ChooseHeavenlyWeaponAction(line); }
+  void InnerPillChosen(int32_t line) override { ChooseFiveElementPill(line); }
+  void InnerPillConvertChosen(int32_t line, int32_t lastHeld) override {
+    ChoosePillToConvert(line, lastHeld);
+  }
+  void ItemEffectQueryChosen(int32_t line) override { ChooseTokenQuery(line); }
+
   void ShowServerList(int32_t code, int32_t subCode) override {
     ::ShowServerList(uint8_t(code), uint8_t(subCode), {});
   }

@@ -73,9 +73,8 @@ struct RaceFamilyState {
   std::array<DailyRecord, 5> dailyRecords{};
   std::array<HolyBeastRecord, 8> holyBeasts{};  // records 1..8
   int32_t feedingValue = 0;
-  // In ascending item order; the selected entry is 1-based, 0 for none.
+  // In ascending item order; the list's chosen entry is BoxStoreTakes' choice.
   std::vector<BoxStoredItem> boxStoreList;
-  int32_t boxStoreChoice = 0;
   uint8_t storeBoxKind = 0;
   std::array<RaceMarker, 12> battleMarkers{};  // entries 1..12
   uint8_t switchA = 0, switchB = 0;

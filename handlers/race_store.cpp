@@ -9,6 +9,7 @@
 #include "handlers/race_family_state.h"
 #include "handlers/race_seams.h"
 #include "net/byte_helpers.h"
+#include "windows/box_store_list.h"
 #include "platform/clock.h"
 #include "world/item_rules.h"
 #include "world/own_role.h"
@@ -50,7 +51,7 @@ void ShowWithdrawn(FamilyBody& body) {
   int32_t lastCount = -1;
   while (!body.AtEnd()) {
     const BoxStoredItem record = ReadStoredItem(body);
-    const int32_t selected = family.boxStoreChoice;
+    const int32_t selected = BoxStoreTakes ? BoxStoreTakes->choice : 0;
     const std::string name = selected >= 1 && size_t(selected) <= family.boxStoreList.size()
                                  ? family.boxStoreList[size_t(selected - 1)].name
                                  : std::string();
@@ -61,7 +62,7 @@ void ShowWithdrawn(FamilyBody& body) {
     lastCount = record.count;
   }
   if (lastCount < 0) return;
-  const int32_t selected = family.boxStoreChoice;
+  const int32_t selected = BoxStoreTakes ? BoxStoreTakes->choice : 0;
   if (selected < 1 || size_t(selected) > family.boxStoreList.size())
     throw RangeError("withdrawn from no selected entry");
   BoxStoredItem& entry = family.boxStoreList[size_t(selected - 1)];

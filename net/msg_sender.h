@@ -94,7 +94,10 @@ class Twb_MsgSender {
   // Kinds 0..10; `value` is the man id of kind 2 and the number of kind 3.
   void SendObserve(int32_t kind, int32_t value = 0);
   void SendMartialCreateCommand(uint8_t sub, std::string_view data);
-  void SendPointCard() {}  // point cards go through SendUsePointCard
+  // A package chosen for a stored-value card: the server takes cards through SendUsePointCard
+  // and has no request for the choice, so nothing is sent.
+  void SendPointCard(std::string_view /*card*/, std::string_view /*password*/,
+                     uint8_t /*package*/) {}
 
   // Parties.
   void SendPartyName(std::string_view name);

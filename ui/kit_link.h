@@ -420,6 +420,8 @@ class KitGameLink {
   virtual void AnswerNamePrompt(int32_t /*request*/, uint8_t /*ok*/, const std::string& /*name*/) {}
   // Whether any of the main window's four edition flags is set.
   virtual bool AnyEditionFlag() const { return false; }
+  // The client settings' notices of the own character being killed, or (killer) killing.
+  virtual std::vector<std::string> DeathNoticeTexts(bool /*killer*/) const { return {}; }
 
   // ---- The battle talk panel ----
   // The NPC table's record of an NPC number; false when the table has none.

@@ -1,5 +1,5 @@
 // The option procedures of the server and local lists whose work belongs to subsystems that are
-// not built yet (sect lists, children, ships, the medicine box, the top-up choice and the rest).
+// not built yet (sect lists, children, ships, the medicine box and the rest).
 // A list installs ListOptionProcedure(option); the procedure runs the option through the link
 // that those subsystems fill, which by default does nothing.
 #pragma once
@@ -12,17 +12,11 @@
 enum class ListOption : uint8_t {
   kConfirmShipPurchase,
   kBackToShipyard,
-  kAskExpelApprentice,
-  kDrawOnlineMark,
   kTakeOneSectGood,
   kAskSectGoodCount,
   kShowListItemInfo,
   kShowSectGoodTip,
-  kAskPardon,
-  kAskExpelVote,
-  kAcceptPenaltyList,
   kChooseGuardian,
-  kShowKillNotices,
   kUseMedicineChest,
   kTakeOneHerb,
   kAskHerbCount,
@@ -40,8 +34,6 @@ enum class ListOption : uint8_t {
   kTakeChildHome,
   kChooseResourcePlace,
   kHundredBagMenu,
-  kAskTopUpChoice,
-  kChooseTimeQuery,
 };
 
 class ListOptionLink {

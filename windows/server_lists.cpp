@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@
 #include "ui/text_input_form.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
+#include "windows/card_packages.h"
 #include "windows/list_options.h"
+#include "windows/notice_lists.h"
+#include "windows/sect_lists.h"
 #include "windows/vorn_form.h"
 
 namespace {
@@ -127,6 +131,11 @@ ListProcedure TalkToLinePlayer(TVorn_Form& list) {
 ListProcedure TalkToLinePlayer2(TVorn_Form& list) {
   return [&list](int32_t line) { list.TalkToLinePlayer2(line); };
 }
+// A procedure of this list that acts on the list itself.
+ListProcedure On(TVorn_Form& list, void (*procedure)(TVorn_Form&, int32_t)) {
+  return [&list, procedure](int32_t line) { procedure(list, line); };
+}
+
 TNotifyEvent CloseClick(TVorn_Form& list) {
   return [&list] { list.CloseList(); };
 }
@@ -250,7 +259,7 @@ void SchoolMembers(TVorn_Form& list, MsgFieldReader& data, bool apprentices) {
                        true});
   if (apprentices) {
     list.CloseOnChoose = false;
-    list.OnChoose = Option(ListOption::kAskExpelApprentice);
+    list.OnChoose = On(list, ExpelTrainee);
   } else {
     list.OnChoose = TalkToLinePlayer2(list);
   }
@@ -286,7 +295,7 @@ void SchoolRoster(TVorn_Form& list, MsgFieldReader& data) {
                        30,
                        kDark,
                        true});
-  list.OnHover = Option(ListOption::kDrawOnlineMark);
+  list.OnHover = On(list, ShowOnlineMark);
   list.OnChoose = TalkToLinePlayer2(list);
   data.Word();
   while (!data.AtEnd()) {
@@ -383,7 +392,7 @@ void PardonList(TVorn_Form& list, MsgFieldReader& data) {
   static constexpr const char* kPenalties[] = {"", "关监狱", "无法学习武功", "无法使用门频"};
   Apply(list, kPardon);
   list.CloseOnChoose = false;
-  list.OnChoose = Option(ListOption::kAskPardon);
+  list.OnChoose = On(list, PardonMember);
   data.Word();
   while (!data.AtEnd()) {
     const int32_t id = data.Int();
@@ -409,7 +418,7 @@ void WarningList(TVorn_Form& list, MsgFieldReader& data) {
   look.header2Top = 70;
   Apply(list, look);
   list.CloseOnChoose = false;
-  list.OnChoose = Option(ListOption::kAskExpelVote);
+  list.OnChoose = On(list, VoteExpel);
   const uint16_t elders = data.Word();
   data.Word();
   while (!data.AtEnd()) {
@@ -447,7 +456,7 @@ void PenaltyList(TVorn_Form& list, MsgFieldReader& data) {
                        kWhite,
                        false});
   list.ScrollBar->SetBounds(list.Width - 25, 70, 15, list.Height - 110);
-  PlaceButtons(list, {170, 330, ListOptionButton(ListOption::kAcceptPenaltyList)},
+  PlaceButtons(list, {170, 330, [&list] { ConfirmPunishList(list); }},
                {290, 330, CloseClick(list)});
   data.Word();
   while (!data.AtEnd()) {
@@ -523,10 +532,23 @@ void PregnancyDates(TVorn_Form& list, MsgFieldReader& data) {
 
 // ---- Fixed menus ----
 
+// What a fixed menu installs as its option procedure, made for the list.
+using MenuProcedure = std::function<ListProcedure(TVorn_Form&)>;
+
+MenuProcedure ByLink(ListOption option) {
+  return [option](TVorn_Form&) { return Option(option); };
+}
+MenuProcedure OnList(void (*procedure)(TVorn_Form&, int32_t)) {
+  return [procedure](TVorn_Form& list) { return On(list, procedure); };
+}
+MenuProcedure Plain(void (*procedure)(int32_t)) {
+  return [procedure](TVorn_Form&) { return ListProcedure(procedure); };
+}
+
 struct FixedMenu {
   ListLook look;
   std::vector<const char*> lines;
-  ListOption option;
+  MenuProcedure procedure;
   int32_t lineHeight = 0;  // set after showing when not 0
   int32_t textTop = 0;
 };
@@ -560,7 +582,7 @@ ListLook Titled(ListLook look, const char* title, uint16_t colour, bool large) {
 
 void ShowFixedMenu(TVorn_Form& list, const FixedMenu& menu) {
   Apply(list, menu.look);
-  list.OnChoose = Option(menu.option);
+  list.OnChoose = menu.procedure(list);
   for (const char* line : menu.lines) AddLine(list, line, 0);
   list.ShowForm(kTextMode);
   if (menu.lineHeight) list.SetLineHeight(uint8_t(menu.lineHeight));
@@ -569,46 +591,46 @@ void ShowFixedMenu(TVorn_Form& list, const FixedMenu& menu) {
 
 const FixedMenu* FindFixedMenu(uint8_t subCode) {
   static const std::vector<std::pair<uint8_t, FixedMenu>> kMenus = {
-      {100, {kNotices, {"被杀公告", "杀人公告"}, ListOption::kShowKillNotices, 30, 50}},
+      {100, {kNotices, {"被杀公告", "杀人公告"}, OnList(DeathNoticeKindChosen), 30, 50}},
       {102,
        {Titled(kBox, "使用药箱", kGreen, true),
         {"1.存放药材", "2.提领药材"},
-        ListOption::kUseMedicineChest}},
+        ByLink(ListOption::kUseMedicineChest)}},
       {105,
        {ListLook{{290, 115, 274, 184}, "cwugon1"},
         {"卖    船", "买    船"},
-        ListOption::kHarbourMenu,
+        ByLink(ListOption::kHarbourMenu),
         0,
         67}},
       {110,
        {kMidwife,
         {"接生", "育婴中心", "取消怀孕状态", "查询预产期", "小孩送给系统"},
-        ListOption::kChooseMidwifeService}},
+        ByLink(ListOption::kChooseMidwifeService)}},
       {112,
        {Titled(kMidwife, "选择技能", kGreen, true),
         {"伐木", "采矿", "农夫", "捕鱼", "停止工作"},
-        ListOption::kChooseChildWork}},
+        ByLink(ListOption::kChooseChildWork)}},
       {113,
        {ListLook{{290, 150, 238, 200}, "add003", "战斗辅助", kDark, true},
         {"设定捡取物品", "设定补气值", "设定补内力值"},
-        ListOption::kChooseBattleAssist}},
-      {114, {kMonths, {"1 个月", "3 个月"}, ListOption::kChooseMonthsToConvert}},
+        ByLink(ListOption::kChooseBattleAssist)}},
+      {114, {kMonths, {"1 个月", "3 个月"}, ByLink(ListOption::kChooseMonthsToConvert)}},
       {116,
        {Titled(kMonths, "育婴中心", kPink, true),
         {"探视未成年小孩", "接回小孩", "寄放小孩"},
-        ListOption::kChooseNursery}},
+        ByLink(ListOption::kChooseNursery)}},
       {120,
        {Titled(kMonths, "设定资源归放处", kNavy, true),
         {"小孩身上", "钱庄", "保险箱"},
-        ListOption::kChooseResourcePlace}},
+        ByLink(ListOption::kChooseResourcePlace)}},
       {121,
        {Titled(kBox, "百纳袋", kGreen, true),
         {"1.存放物品", "2.取出物品"},
-        ListOption::kHundredBagMenu}},
+        ByLink(ListOption::kHundredBagMenu)}},
       {138,
        {kNotices,
         {"查询防沉迷系统累积时间", "查询离线自修剩余时间  "},
-        ListOption::kChooseTimeQuery,
+        Plain(ChooseTimeQuery),
         30,
         50}},
   };
@@ -790,38 +812,6 @@ void TakeChildHome(TVorn_Form& list, MsgFieldReader& data) {
   list.ShowForm(kTextMode);
 }
 
-void TopUpChoice(TVorn_Form& list, std::string_view data) {
-  Apply(list, ListLook{{280, 150, 353, 217},
-                       "amuse21",
-                       "请选择要储值的方式",
-                       kBlue,
-                       false,
-                       kKeep,
-                       kKeep,
-                       "",
-                       kYellow,
-                       kKeep,
-                       kKeep,
-                       "",
-                       kYellow,
-                       kKeep,
-                       kKeep,
-                       30,
-                       kDark,
-                       true});
-  list.OnChoose = Option(ListOption::kAskTopUpChoice);
-  if (Kit().AnyEditionFlag()) {
-    AddLines(list, {"1.『储值点数』"});
-  } else {
-    AddLines(list, {"1.『畅游30天』", "2.『储值点数』"});
-  }
-  const size_t split = data.find("@#@");
-  list.CardTexts[0] = std::string(data.substr(0, split));
-  list.CardTexts[1] =
-      split == std::string_view::npos ? std::string() : std::string(data.substr(split + 3));
-  list.ShowForm(kTextMode);
-}
-
 void ServerList(TVorn_Form& list, uint8_t code, uint8_t subCode, MsgFieldReader& data) {
   switch (code) {
     case 115:
@@ -883,10 +873,8 @@ void LocalMenu(TVorn_Form& list, uint8_t subCode, MsgFieldReader& data) {
       return ChildPurchase(list);
     case 117:
       return TakeChildHome(list, data);
-    case 134:
-    case 135:
-      return TopUpChoice(list, data.Rest());
     default:
+      ShowCardPackages(list, subCode, data.Rest());
       return;
   }
 }

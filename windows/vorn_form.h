@@ -139,8 +139,6 @@ class TVorn_Form : public Twb_Form {
   int32_t TipLine = -1;
   bool ItemTips = false;
   std::array<uint32_t, 3> LineIds{};
-  // The two texts a top-up choice keeps: the card number and its password.
-  std::array<std::string, 2> CardTexts;
 
  private:
   // The screen rectangle of line `index` drawn in row `row`.

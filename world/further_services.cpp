@@ -104,6 +104,7 @@ void ShowToolGroups() {
   menu.lines = ToolGroups();
   menu.mode = 2;
   menu.chosen = [](int32_t line) { Services().ToolGroupChosen(line); };
+  menu.hovered = [](int32_t index) { Services().ToolGroupHovered(index); };
   Services().ShowSelectionList(menu);
 }
 

@@ -22,13 +22,6 @@ void NpcClickLink::ShowChampionship(int32_t /*page*/, int32_t /*kind*/) {
   NpcHookNotBuilt("ShowChampionship");
 }
 
-void NpcClickLink::SendHuntFight(uint16_t /*npcNo*/, int32_t /*x*/, int32_t /*y*/,
-                                 int32_t /*value*/) {
-  NpcHookNotBuilt("SendHuntFight");
-}
-
-void NpcClickLink::PlaceHuntNpcs(int32_t /*kind*/) { NpcHookNotBuilt("PlaceHuntNpcs"); }
-
 void NpcClickLink::ShowCompositionChooser(uint16_t /*npcNo*/) {
   NpcHookNotBuilt("ShowCompositionChooser");
 }

@@ -1,6 +1,6 @@
 // What an NPC click and the loading of a map's NPCs ask of the windows and the control bar,
 // which are built later: the battle talk panel, the prize-group and championship windows, the
-// hunt's fight request and placement, the composition chooser, the selection list and the
+// composition chooser, the selection list and the
 // statue's quiz-and-strengthening window. Until their owners install an implementation in
 // NpcClickHooks, each default writes "not built: <name>" to the client log.
 #pragma once
@@ -19,10 +19,6 @@ class NpcClickLink {
   virtual void ShowPrizeGroups();
   // The championship window, made and shown on a page of a kind unless it is open already.
   virtual void ShowChampionship(int32_t page, int32_t kind);
-  // The control bar's fight request against a hunt NPC standing at (x, y).
-  virtual void SendHuntFight(uint16_t npcNo, int32_t x, int32_t y, int32_t value);
-  // The control bar moves its hunt NPCs of a kind (1: 41231, 2: 41073 and 41074) to its places.
-  virtual void PlaceHuntNpcs(int32_t kind);
   // The composition chooser filled for a station's number and queued to be shown.
   virtual void ShowCompositionChooser(uint16_t npcNo);
   // The selection list of a kind.

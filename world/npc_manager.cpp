@@ -6,6 +6,7 @@
 
 #include "base/now_time.h"
 #include "base/shared_random.h"
+#include "world/event_npc_routines.h"
 #include "world/event_pack.h"
 #include "world/man_manager.h"
 #include "world/npc_click_link.h"
@@ -226,10 +227,10 @@ void Twb_NPCManager::LoadMapNpcs() {
     if (NpcRuleValues().ghostMode && !ghostKeeper && npc->AltPicture / 1000 != 41)
       npc->AltPicture = uint16_t(10664 + SharedRandom(4));
   }
-  // The control bar puts the hunt's NPCs of these maps at its own places.
+  // The event NPCs of these maps swap places at random.
   const int32_t map = NpcOwnMap();
-  if (map == 15195) NpcWindows().PlaceHuntNpcs(2);
-  if (map >= 15462 && map <= 15468) NpcWindows().PlaceHuntNpcs(1);
+  if (map == 15195) ShuffleEventNpcs(2);
+  if (map >= 15462 && map <= 15468) ShuffleEventNpcs(1);
 }
 
 void Twb_NPCManager::AddFromEventObject(int32_t index) {

@@ -10,6 +10,7 @@
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
 #include "world/item_rules.h"
+#include "world/event_npc_routines.h"
 #include "world/man_manager.h"
 #include "world/npc_click_link.h"
 #include "world/npc_manager.h"
@@ -115,9 +116,9 @@ void HuntClick(const Twb_NPC& npc, int32_t map) {
     if (MsgSender) MsgSender->SendRaw(m);
   }
   if (npc.InBattle == 0) {
-    NpcWindows().SendHuntFight(npc.NpcNo, npc.X, npc.Y, 0);
+    PickNpcEventEffect(npc.NpcNo, uint16_t(npc.X), 0, uint16_t(npc.Y));
   } else if (npc.NpcNo <= 60031) {
-    NpcWindows().SendHuntFight(npc.NpcNo, npc.X, npc.Y, 5);
+    PickNpcEventEffect(npc.NpcNo, uint16_t(npc.X), 5, uint16_t(npc.Y));
   }
 }
 
@@ -157,8 +158,8 @@ void Twb_NPC::DoSelect() {
   }
   if (OnWarPickMaps(map) && NpcNo == 60265 && free) SendBytes({kWarCode, kWarFamily, kWarPick, 0});
 
-  if ((NpcNo == 41073 || NpcNo == 41074) && map == 15195) NpcWindows().PlaceHuntNpcs(2);
-  if (NpcNo == 41231 && InRange(map, 15462, 15468)) NpcWindows().PlaceHuntNpcs(1);
+  if ((NpcNo == 41073 || NpcNo == 41074) && map == 15195) ShuffleEventNpcs(2);
+  if (NpcNo == 41231 && InRange(map, 15462, 15468)) ShuffleEventNpcs(1);
   if (InRange(NpcNo, 41262, 41268)) {
     ChooseComposition(NpcNo);
     return;

@@ -108,6 +108,7 @@ struct ListMenu {
   int16_t textTop = 0;     // mode 1
   int32_t value = 0;  // a number the option procedure reads back
   std::function<void(int32_t line)> chosen;
+  std::function<void(int32_t index)> hovered;  // the 0-based line under the mouse
 };
 
 // A mercenary the hiring window offers.
@@ -324,6 +325,7 @@ class SceneServicesLink {
   virtual void ClearConfessionSelection() { NotBuilt("ClearConfessionSelection"); }
   virtual void HeavenlyWeaponChosen(int32_t /*line*/) { NotBuilt("HeavenlyWeaponChosen"); }
   virtual void ToolGroupChosen(int32_t /*line*/) { NotBuilt("ToolGroupChosen"); }
+  virtual void ToolGroupHovered(int32_t /*index*/) {}
   virtual void SiegeSideChosen(int32_t /*line*/) { NotBuilt("SiegeSideChosen"); }
   virtual void BombBoatConfirmed() { NotBuilt("BombBoatConfirmed"); }
   virtual void ShowChoiceList(int32_t /*owner*/, int32_t /*kind*/) { NotBuilt("ShowChoiceList"); }

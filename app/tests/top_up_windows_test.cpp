@@ -132,13 +132,12 @@ TEST_F(RenewalTest, ACardThatNothingCanSendIsRefusedAndAskedForAgain) {
 TEST_F(RenewalTest, GfAndGdCardsGoToTheConfirmationList) {
   Submit("gf12", "secret");
   EXPECT_TRUE(SelectionList->Shown);
-  EXPECT_EQ(SelectionList->CardTexts[0], "GF00000012");
-  EXPECT_EQ(SelectionList->CardTexts[1], "secret    ");
+  EXPECT_EQ(SelectionList->Texts2, (std::vector<std::string>{"GF00000012", "secret    "}));
   EXPECT_FALSE(SaveMonthCardForm);
   SelectionList->CloseList();
   OpenSaveMonthCardForm();
   Submit("GD 77", "x");
-  EXPECT_EQ(SelectionList->CardTexts[0], "GD00000077");
+  EXPECT_EQ(SelectionList->Texts2[0], "GD00000077");
 }
 
 TEST_F(RenewalTest, OtherAccountCardsOpenTheirWindowAndFreeTheRenewal) {

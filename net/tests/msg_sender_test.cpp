@@ -65,7 +65,7 @@ TEST_F(MsgSenderTest, RequestsWithoutStateAreTheirTableRows) {
       {"channel settings", [&] { sender_.SendChannelSettings(""); }, "2A"},
       {"special settings", [&] { sender_.SendSpecialSettings("\x01\x02"); }, "24 01 02"},
       {"item effect ack", [&] { sender_.SendItemEffectAck(); }, nullptr},
-      {"point card", [&] { sender_.SendPointCard(); }, nullptr},
+      {"point card", [&] { sender_.SendPointCard("GF1", "pw", 3); }, nullptr},
       {"group move",
        [&] {
          sender_.SendGroupMove({{5, 1, 2}});

@@ -74,16 +74,16 @@ TEST_F(EventCountersTest, AVacantWarGodPlaceShowsAsVacant) {
 TEST_F(EventCountersTest, TheStorageBoxListAndTheBoardUseTheSharedList) {
   MenuHandler.Create();
   SelectionList.Create();
-  ShowBoxStoreList(0, {}, {});
+  ShowBoxStoreList(0, {});
   EXPECT_EQ(SelectionList->Subtitle, "小型置物箱");
   EXPECT_EQ(SelectionList->Width, 382);
   EXPECT_EQ(SelectionList->Height, 324);
   EXPECT_TRUE(SelectionList->Note.empty());
   SelectionList->CloseList();
-  ShowBoxStoreList(2, {{10, 3, "Sword"}}, {});
+  ShowBoxStoreList(2, {{10, 0, 0, 3, "Sword"}});
   EXPECT_EQ(SelectionList->Lines, std::vector<std::string>{"Sword                   x 3"});
   EXPECT_EQ(SelectionList->Note, "目前已存放1种物品");
-  RewriteBoxStoreLine(1, {10, 0, "Sword"}, 0);
+  RewriteBoxStoreLine(1, {10, 0, 0, 0, "Sword"}, 0);
   EXPECT_EQ(SelectionList->Note, "目前已存放0种物品");
   SelectionList->CloseList();
   ShowOrgRankingBoard({"", "row"});

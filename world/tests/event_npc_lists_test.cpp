@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "world/event_objects.h"
 #include "world/event_pack.h"
 #include "world/man_manager.h"
-#include "world/npc_click_link.h"
 #include "world/npc_manager.h"
 #include "world/npc_rule_state.h"
 #include "world/player_manager.h"
@@ -28,10 +28,9 @@ namespace {
 const std::string kLiSi = Bytes{0x00, 0x00, 0x41, 0x9C, 0x0C, 0x00, 0x09, 0x00, 0x04, 0x00,
                                 0x00, 0x04, 0xC0, 0xEE, 0xCB, 0xC4, 0x01, 0x05, 0x00};
 
-// The hunt placements the loading asks the control bar for.
-struct PlacingLink final : NpcClickLink {
-  void PlaceHuntNpcs(int32_t kind) override { kinds.push_back(kind); }
-  std::vector<int32_t> kinds;
+// Shuffles reverse.
+struct ReversingLink final : NetGameLink {
+  int32_t Random(int32_t n) override { return n - 1; }
 };
 
 // Texts "line N" for text id N.
@@ -358,16 +357,28 @@ TEST_F(EventListsTest, Map2800sStatuesShowTheChampionsAndTheOrganisationStatueTh
   EXPECT_EQ(picture(13), 41387);
 }
 
-TEST_F(EventListsTest, TheControlBarPlacesTheHuntOfItsTwoMapGroupsAfterTheLoad) {
+TEST_F(EventListsTest, TheEventNpcsOfTheTwoMapGroupsSwapPlacesAfterTheLoad) {
   PlayerManager.Create();
   ManManager.Create(1).AddOwnMan();
-  PlacingLink& link = NpcClickHooks.Adopt(std::make_unique<PlacingLink>());
+  GameLink.Adopt(std::make_unique<ReversingLink>());
   for (const uint16_t map : {15195, 15462, 15468, 15469, 15194}) {
     GetOwnMan()->map = map;
-    Load({EventNpcObject(0, 41073, "牌", 1, 1)});
+    Load({EventNpcObject(0, 41073, "牌", 1, 1), EventNpcObject(1, 41231, "牌", 5, 1),
+          EventNpcObject(2, 41074, "牌", 9, 1)});
+    const int32_t first = NpcManager->Items[0]->X, second = NpcManager->Items[1]->X,
+                  third = NpcManager->Items[2]->X;
+    if (map == 15195) {
+      EXPECT_GT(first, second) << "41073 and 41074 swap";
+      EXPECT_GT(second, third) << "41231 stays between them";
+    } else if (map != 15469 && map != 15194) {
+      EXPECT_LT(first, second) << map;
+      EXPECT_LT(second, third) << "a single 41231 keeps its place";
+    } else {
+      EXPECT_LT(first, second) << map;
+      EXPECT_LT(second, third) << map;
+    }
     Rusk_Objects.Free();
   }
-  EXPECT_EQ(link.kinds, (std::vector<int32_t>{2, 1, 1}));
 }
 
 TEST_F(EventSceneTest, AnNpcsChatterLinesAreTheTenTextsFromItsFirstTalkOn) {

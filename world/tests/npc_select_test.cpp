@@ -27,6 +27,7 @@ namespace {
 struct ClickLink final : NetGameLink {
   void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   void HappenNpcEvents(uint16_t objectId) override { events.push_back(objectId); }
+  int32_t Random(int32_t n) override { return n - 1; }  // shuffles reverse
   std::vector<std::string> notices;
   std::vector<uint16_t> events;
 };
@@ -38,11 +39,6 @@ struct ClickWindows final : NpcClickLink {
   void ShowChampionship(int32_t page, int32_t kind) override {
     Add("championship " + std::to_string(page) + " " + std::to_string(kind));
   }
-  void SendHuntFight(uint16_t npcNo, int32_t x, int32_t y, int32_t value) override {
-    Add("fight " + std::to_string(npcNo) + " " + std::to_string(x) + "," + std::to_string(y) +
-        " " + std::to_string(value));
-  }
-  void PlaceHuntNpcs(int32_t kind) override { Add("place " + std::to_string(kind)); }
   void ShowCompositionChooser(uint16_t npcNo) override { Add("chooser " + std::to_string(npcNo)); }
   void ShowChoiceList(int32_t kind) override { Add("list " + std::to_string(kind)); }
   void ShowStatuePage(int32_t page) override { Add("statue " + std::to_string(page)); }
@@ -191,24 +187,30 @@ TEST_F(NpcSelectTest, Map8000sTradersOpenTheirWindowsInsteadOfTheirEvents) {
 TEST_F(NpcSelectTest, TheHuntCatchesReportsAndFightsItsNpcs) {
   NpcRuleState& rules = NpcRules.Create();
   rules.huntRunning = true;
-  rules.huntKind = 2;
+  rules.huntKind = 1;
   DefineTestItem({.id = 51955, .kind = 20});
   DefineTestItem({.id = 64548, .kind = 20});
   Twb_NPC& monster = Npc(60040, 3301);
   monster.X = 100, monster.Y = 120, monster.HomeX = 0x0102, monster.HomeY = 0x0304;
   monster.DoSelect();
   EXPECT_TRUE(Sent().empty()) << "without the token nothing is reported";
-  EXPECT_TRUE(windows_->calls.empty());
   ASSERT_TRUE(wb_Role1->AddItem(51955, 0, 0, 0));
   Click(monster);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\x31\x33\xE5\x0C\x02\x01\x04\x03\x88\xEA", 10)}));
+  std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u) << "the report and the fight";
+  EXPECT_EQ(sent[0], std::string("\x31\x33\xE5\x0C\x02\x01\x04\x03\x88\xEA", 10));
+  EXPECT_EQ(sent[1].substr(7, 4), std::string("\x88\x03\xEA\x00", 4)) << "kind 60040, mode 0";
+  EXPECT_EQ(sent[1].substr(19, 4), std::string("\x64\x00\x78\x00", 4)) << "at (100, 120)";
+  Commute->normalQueue.clear();
   monster.InBattle = 1;
   Click(monster);
+  EXPECT_EQ(Sent().size(), 1u) << "a monster in battle is reported, not fought again";
+  Commute->normalQueue.clear();
   Twb_NPC& thief = Npc(60030, 3301);
-  thief.X = 7, thief.Y = 9, thief.InBattle = 1;
+  thief.InBattle = 1;
   thief.DoSelect();
-  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"fight 60040 100,120 0", "fight 60030 7,9 5"}))
-      << "a monster in battle is not fought again";
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0].substr(10, 1), "\x05") << "a thief in battle is fought in mode 5";
   EXPECT_EQ(link_->events.size(), 4u) << "the events start as ever";
 
   Commute->normalQueue.clear();
@@ -237,7 +239,26 @@ TEST_F(NpcSelectTest, TheGhostHuntKeepsItsCatchForTheControlBar) {
   EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(NpcSelectTest, HuntSignsPlaceTheHuntOnTheirMapsAndStationsOpenTheirChoosers) {
+TEST_F(NpcSelectTest, EventSignsSwapTheEventNpcsOnTheirMapsOnly) {
+  struct Case {
+    uint16_t npcNo;
+    int32_t map;
+    bool swaps;
+  };
+  const Case cases[] = {{41073, 15195, true}, {41074, 15195, true}, {41073, 15196, false},
+                        {41231, 15462, true}, {41231, 15468, true}, {41231, 15195, false}};
+  for (const Case& c : cases) {
+    Twb_NPC& first = Npc(c.npcNo, c.map);
+    Twb_NPC& second = Npc(c.npcNo, c.map);
+    first.X = 10, second.X = 20;
+    first.DoSelect();
+    EXPECT_EQ(first.X, c.swaps ? 20 : 10) << c.npcNo << " on " << c.map;
+    EXPECT_EQ(second.HomeX, c.swaps ? 10 : 0) << c.npcNo << " on " << c.map;
+    NpcManager->Clear();
+  }
+}
+
+TEST_F(NpcSelectTest, StationsOpenTheirChoosers) {
   struct Case {
     uint16_t npcNo;
     int32_t map;
@@ -245,9 +266,6 @@ TEST_F(NpcSelectTest, HuntSignsPlaceTheHuntOnTheirMapsAndStationsOpenTheirChoose
     size_t events;
   };
   const Case cases[] = {
-      {41073, 15195, {"place 2"}, 1}, {41074, 15195, {"place 2"}, 1},
-      {41073, 15196, {}, 1},          {41231, 15462, {"place 1"}, 1},
-      {41231, 15468, {"place 1"}, 1}, {41231, 15195, {}, 1},
       {41262, 9001, {"chooser 41262"}, 0}, {41267, 9001, {"chooser 41267"}, 0},
       {41268, 9001, {"list 22"}, 0},
   };

@@ -1,0 +1,62 @@
+// The game around the selection list's option procedures for their tests: the shared list, the
+// question and prompt boxes, a connection that keeps the requests and a link that keeps the
+// notices.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "net/commute.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "ui/tests/kit_fixture.h"
+#include "ui/wb_dialogs.h"
+#include "windows/vorn_form.h"
+
+struct NoticeLink : NetGameLink {
+  void AddNotice(const std::string& text, int32_t colour) override {
+    notices.emplace_back(text, colour);
+  }
+  std::vector<std::pair<std::string, int32_t>> notices;
+};
+
+class ListProcedureTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    list_ = &SelectionList.Create();
+    OKCancelForm.Create();
+    TextInputForm.Create();
+    Commute.Create();
+    MsgSender.Create();
+    notices_ = &GameLink.Adopt(std::make_unique<NoticeLink>());
+  }
+
+  std::vector<std::string> Sent() const {
+    return {Commute->normalQueue.begin(), Commute->normalQueue.end()};
+  }
+  std::vector<std::string> TakeSent() {
+    std::vector<std::string> sent = Sent();
+    Commute->normalQueue.clear();
+    return sent;
+  }
+  // The texts of the notices so far, emptied.
+  std::vector<std::string> TakeNotices() {
+    std::vector<std::string> texts;
+    for (const auto& [text, colour] : notices_->notices) texts.push_back(text);
+    notices_->notices.clear();
+    return texts;
+  }
+  // The open question's text; empty when no box asks.
+  std::string Question() const {
+    return MenuHandler->Modal == OKCancelForm.get() ? OKCancelForm->Prompt : std::string();
+  }
+  std::string Prompt() const {
+    return MenuHandler->Modal == TextInputForm.get() ? TextInputForm->Prompt : std::string();
+  }
+
+  TVorn_Form* list_ = nullptr;
+  NoticeLink* notices_ = nullptr;
+};
