@@ -1712,7 +1712,8 @@ TEST_F(ClientLoginTest, TheSafeTradeShortcutPicksAManAndAsksToTradeWithHim) {
 }  // namespace
 
 // The strongbox's storage window opens over the scene; a press on a piece of bag 3 asks the
-// server for its fee, and the confirmed fee question stores the one piece.
+// server for its fee, and the confirmed fee question stores the one piece. A chat line typed
+// after the first shot tells the server to open the window.
 TEST_F(ClientLoginTest, TheStorageWindowAsksTheFeeAndStoresThePressedPiece) {
   for (const char* shot : {"before.bmp", "store.bmp"}) std::filesystem::remove(Program() + shot);
   boxClicksUntil_ = 0;
@@ -1722,23 +1723,27 @@ TEST_F(ClientLoginTest, TheStorageWindowAsksTheFeeAndStoresThePressedPiece) {
       "expect 25\n"
       "enter-world 51 9001 300 400 item:28001/0/5 attr:60:1000\n"
       "send 49\n"
-      "wait 8000\n"
+      "expect 4\n"
       "send 185 b:40\n"
       "expect 153 = 27 61 6D 00 00 05\n"
       "send 185 b:37 w:28001 l:120\n"
       "expect 153 = 25 61 6D 00 00 05 01\n",
       {{300, "shot before.bmp"},
-       {500, "shot store.bmp"},
+       {302, "move 300 590"},
+       {304, "click 300 590"},
+       {306, "type go"},
+       {308, "key 13"},
+       {400, "shot store.bmp"},
        // Tab 3, then the first picture; each pressed twice, the first press puts the mouse
        // over it.
-       {502, "click 354 179"},
-       {504, "click 354 179"},
-       {506, "click 247 210"},
-       {508, "click 247 210"},
+       {402, "click 354 179"},
+       {404, "click 354 179"},
+       {406, "click 247 210"},
+       {408, "click 247 210"},
        // The OK/cancel box's OK button.
-       {560, "click 354 299"},
-       {562, "click 354 299"},
-       {600, "quit"}});
+       {470, "click 354 299"},
+       {472, "click 354 299"},
+       {520, "quit"}});
   EXPECT_EQ(exitCode, 0);
   const auto load = [this](const char* name) {
     std::string bytes;
