@@ -42,19 +42,6 @@ bool LineIn(const TVorn_Form& list, int32_t line) {
   return line >= 1 && size_t(line) <= list.Lines.size() && size_t(line) <= list.Values.size();
 }
 
-// Line n leaves the list with its values; the scroll bar steps back with it.
-void RemoveLine(TVorn_Form& list, int32_t line) {
-  const size_t i = size_t(line - 1);
-  list.Lines.erase(list.Lines.begin() + ptrdiff_t(i));
-  if (i < list.Values.size()) list.Values.erase(list.Values.begin() + ptrdiff_t(i));
-  if (i < list.Texts2.size()) list.Texts2.erase(list.Texts2.begin() + ptrdiff_t(i));
-  if (i < list.Values2.size()) list.Values2.erase(list.Values2.begin() + ptrdiff_t(i));
-  if (list.ScrollBar) {
-    if (list.ScrollBar->Position > 0) --list.ScrollBar->Position;
-    list.ScrollBar->SetCount(int32_t(list.Lines.size()));
-  }
-}
-
 // The list modal again with its highlight, after a prompt.
 void BackToList(TVorn_Form& list) {
   if (MenuHandler) MenuHandler->SetModal(1, &list);
@@ -95,7 +82,7 @@ void TakeHerbs(TVorn_Form& list, int32_t line, uint16_t id, bool ok, int32_t num
   const int32_t take = std::min(number, count);
   if (take <= 0) return;
   if (take == count) {
-    RemoveLine(list, line);
+    list.RemoveLine(line);
   } else {
     list.Lines[size_t(line - 1)] = Padded(ItemName(id), 12) + "X" + std::to_string(count - take);
   }
@@ -136,7 +123,7 @@ void TakeFromSectLine(TVorn_Form& list, int32_t line, int32_t take, const char* 
   const SectGood good = ParseSectGood(list.Texts2[size_t(line - 1)]);
   const int32_t count = list.Values[size_t(line - 1)];
   if (take == count) {
-    RemoveLine(list, line);
+    list.RemoveLine(line);
   } else {
     list.Lines[size_t(line - 1)] = Padded(ItemName(good.id), 20) + separator + std::to_string(count - take);
     list.Values[size_t(line - 1)] = count - take;
@@ -167,7 +154,7 @@ void TakeOneHerb(TVorn_Form& list, int32_t line) {
   if (wb_Role1->FindMedicineEntry(id) < 0) return;
   const int32_t count = wb_Role1->GetMedicineCount(id);
   if (count == 1) {
-    RemoveLine(list, line);
+    list.RemoveLine(line);
   } else {
     list.Lines[size_t(line - 1)] = Padded(ItemName(id), 12) + "x " + std::to_string(count - 1);
   }
