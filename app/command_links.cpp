@@ -15,7 +15,9 @@
 #include "ui/wb_menu.h"
 #include "windows/command_link.h"
 #include "windows/inlay_form.h"
+#include "windows/pill_effect_list.h"
 #include "windows/storage_form.h"
+#include "windows/vorn_form.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/store_states.h"
@@ -81,6 +83,9 @@ class ShellCommandLink : public CommandGameLink {
         return ChoosePorterStorage(arg);
       case PanelWindow::kInlay:
         return OpenInlayWindow(uint8_t(arg));
+      case PanelWindow::kPillEffects:
+        if (SelectionList) ShowPillEffectList(*SelectionList);
+        return;
       default:
         return CommandGameLink::Open(window, arg);
     }

@@ -8,6 +8,7 @@
 #include "ui/wb_menu.h"
 #include "windows/cart_schedule.h"
 #include "windows/cart_ticket.h"
+#include "windows/confession_board.h"
 #include "windows/event_service_lists.h"
 #include "windows/face_off_forms.h"
 #include "windows/inlay_form.h"
@@ -80,6 +81,10 @@ class ShellServicesLink : public SceneServicesLink {
     ChoosePillToConvert(line, lastHeld);
   }
   void ItemEffectQueryChosen(int32_t line) override { ChooseTokenQuery(line); }
+  void ConfessionBoardChosen(int32_t line) override {
+    if (SelectionList) ConfessionMenuChosen(*SelectionList, line);
+  }
+  void ClearConfessionSelection() override { ClearConfessionLists(); }
 
   void ShowServerList(int32_t code, int32_t subCode) override {
     ::ShowServerList(uint8_t(code), uint8_t(subCode), {});

@@ -158,10 +158,13 @@ std::string NqvTime_New::DurationTextFull(int64_t ms) {
 }
 
 std::string FormatRemainingTime(uint32_t seconds) {
-  const uint32_t parts[] = {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60};
-  const char* const units[] = {"天", "小时", "分"};
+  return FormatTimeParts(seconds - seconds % 60, {"天", "小时", "分", "秒"});
+}
+
+std::string FormatTimeParts(uint32_t seconds, const std::array<const char*, 4>& units) {
+  const uint32_t parts[] = {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
   std::string text;
-  for (size_t i = 0; i < 3; ++i) {
+  for (size_t i = 0; i < 4; ++i) {
     if (parts[i] != 0) text += std::to_string(parts[i]) + units[i];
   }
   return text;

@@ -1,7 +1,7 @@
 #include "ui/mall_utils.h"
 
-#include <cstdio>
 
+#include "base/text_utils.h"
 #include "ui/kit_link.h"
 
 namespace {
@@ -12,15 +12,7 @@ constexpr int32_t kSearchedBag = 3;
 }  // namespace
 
 std::string FormatDuration(uint32_t seconds) {
-  const uint32_t parts[] = {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
-  const char* const units[] = {"天", "小时", "分", "秒"};
-  std::string text;
-  for (size_t i = 0; i < 4; ++i) {
-    if (parts[i] == 0) continue;
-    char part[32];
-    std::snprintf(part, sizeof part, "%u%s", parts[i], units[i]);
-    text += part;
-  }
+  const std::string text = FormatTimeParts(seconds, {"天", "小时", "分", "秒"});
   return text.empty() ? "无" : text;
 }
 

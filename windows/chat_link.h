@@ -158,9 +158,8 @@ class ChatGameLink {
   virtual bool IsMerchantInView(int32_t /*playerId*/) const { return false; }
   // The amusement-hall lobby or the shark-race menus are open: sparring is refused silently.
   virtual bool SparRefusedByScene() { return false; }
-  // The stage controller's spar-waiting flag, and the waiting box's ending.
+  // The stage controller's spar-waiting flag.
   virtual void SetSparWaiting() {}
-  virtual void SparWaitEnded(bool /*confirmed*/, int32_t /*tag*/) {}
 };
 
 inline Global<ChatGameLink> ChatLink;

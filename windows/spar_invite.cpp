@@ -1,6 +1,7 @@
 #include "windows/spar_invite.h"
 
 #include "base/byte_order.h"
+#include "net/extension_requests.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/kit_link.h"
@@ -13,7 +14,10 @@
 
 namespace {
 
-constexpr uint8_t kSingleSpar = 20, kPartySpar = 23;
+constexpr uint8_t kSingleSpar = 20, kSingleSparWithdrawn = 22, kPartySpar = 23,
+                  kPartySparWithdrawn = 25;
+constexpr int32_t kArenaRequest = 101;
+constexpr uint8_t kRefused = 2;
 constexpr int32_t kWaitSeconds = 60;
 constexpr int32_t kLifeDeathMap = 2807;
 constexpr const char* kWaiting = "等待对方回应中";
@@ -24,9 +28,16 @@ void AskSparWait(int32_t tag, const std::string& text, int32_t cancelLeft) {
   if (!TimedOKCancelForm) return;
   TVorn_OKCancelForm& box = *TimedOKCancelForm;
   box.AskTimed(tag, text, kWaitSeconds,
-               [](bool confirmed, int32_t value) { Chat().SparWaitEnded(confirmed, value); });
+               [](bool confirmed, int32_t value) { SparWaitEnded(confirmed, value); });
   box.OKButton->SetVisible(false);
   box.CancelButton->Left = cancelLeft;
+}
+
+void SparWaitEnded(bool confirmed, int32_t tag) {
+  if (confirmed) return;
+  if (tag == 0 && MsgSender) MsgSender->SendRaceCommand(kSingleSparWithdrawn);
+  if (tag == 1 && MsgSender) MsgSender->SendRaceCommand(kPartySparWithdrawn);
+  if (tag == 2) SendCommandFormRequest(kArenaRequest, kRefused);
 }
 
 void SendSparRequest(uint8_t sub, int32_t playerId) {

@@ -11,6 +11,10 @@ void SparNameEntered(bool confirmed, const std::string& name);
 // The waiting box of an invitation: its OK hidden, its cancel moved; it answers cancel after
 // 60 seconds, and the answer ends the wait with the tag.
 void AskSparWait(int32_t tag, const std::string& text, int32_t cancelLeft);
+// The end of a wait: on OK nothing; cancelled or run out, tag 0 withdraws the single
+// invitation [155][22], tag 1 the party's [155][25], tag 2 refuses the arena's command-panel
+// request 101.
+void SparWaitEnded(bool confirmed, int32_t tag);
 // [155][sub][player id:4].
 void SendSparRequest(uint8_t sub, int32_t playerId);
 // The single invitation of the player: the waiting box, then [155][20][id].

@@ -71,6 +71,8 @@ TEST_F(NamePopTest, ASingleInvitationWaitsForTheAnswer) {
   EXPECT_EQ(TimedOKCancelForm->CancelButton->Left, 70);
   EXPECT_TRUE(contacts->sparWaiting);
   EXPECT_EQ(Panel().sparState, 0);
+  TimedOKCancelForm->Cancel();  // as when the 60 seconds run out
+  EXPECT_EQ(Queued().back(), std::string("\x9B\x16"));
 }
 
 TEST_F(NamePopTest, APartyLeaderInvitesByName) {
@@ -79,6 +81,11 @@ TEST_F(NamePopTest, APartyLeaderInvitesByName) {
   EXPECT_EQ(Queued(), (std::vector<std::string>{std::string("\x9B\x17\x84\x03\x00\x00", 6)}));
   EXPECT_EQ(TimedOKCancelForm->Prompt, "等待对方回应中");
   EXPECT_EQ(TimedOKCancelForm->CancelButton->Left, 100);
+  TimedOKCancelForm->Confirm();
+  EXPECT_EQ(Queued().size(), 1u) << "an answered wait sends nothing more";
+  NotePop->RunItem(4);
+  TimedOKCancelForm->Cancel();
+  EXPECT_EQ(Queued().back(), std::string("\x9B\x19"));
 }
 
 // ---- Colours ----
