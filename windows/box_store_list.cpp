@@ -28,29 +28,29 @@ std::string BoxKindsNote(int32_t kinds) {
   return "目前已存放" + std::to_string(kinds) + "种物品";
 }
 
-const BoxStoreLine* LineAt(int32_t line) {
+const BoxStoreLine* BoxRecordAt(int32_t line) {
   if (!BoxStoreTakes || line < 1 || size_t(line) > BoxStoreTakes->lines.size()) return nullptr;
   return &BoxStoreTakes->lines[size_t(line) - 1];
 }
 
-void Refuse(const char* text, int32_t colour = 0) {
+void BoxRefusal(const char* text, int32_t colour = 0) {
   Link().AddNotice(text, colour);
 }
 
 // The role's room for `count` more pieces of the item: its bags, all it holds, its load.
 bool HasRoomFor(const Twb_Role& role, uint16_t id, int32_t count) {
   if (role.CountBagItems() > kMostPiecesHeld) {
-    Refuse("空间或负重不足");
+    BoxRefusal("空间或负重不足");
     return false;
   }
   if (role.CountAllItems() + count > kMostPiecesHeld) {
-    Refuse("空间不足", 2);
+    BoxRefusal("空间不足", 2);
     return false;
   }
   uint16_t index = 0;
   const int64_t weight = int64_t(GetItemDef(id, index).Weight()) * count;
   if (role.GetItemsWeight() + weight > CarryCapacityOf(role)) {
-    Refuse("空间或负重不足");
+    BoxRefusal("空间或负重不足");
     return false;
   }
   return true;
@@ -65,7 +65,7 @@ void SendTake(uint8_t boxKind, const BoxStoreLine& record, const std::string& am
   MsgSender->SendRaw(m + amount);
 }
 
-void KeepModal(TVorn_Form& list) {
+void KeepBoxListModal(TVorn_Form& list) {
   if (MenuHandler) MenuHandler->SetModal(1, &list);
 }
 
@@ -124,7 +124,7 @@ void RewriteBoxStoreLine(int32_t entry, const BoxStoreLine& line, int32_t listed
 }
 
 void TakeOneFromBox(TVorn_Form& list, int32_t line) {
-  const BoxStoreLine* record = LineAt(line);
+  const BoxStoreLine* record = BoxRecordAt(line);
   if (!record || record->count == 0 || !wb_Role1) return;
   const bool room = HasRoomFor(*wb_Role1, record->id, 1);
   list.HoverHighlight = true;
@@ -134,7 +134,7 @@ void TakeOneFromBox(TVorn_Form& list, int32_t line) {
 }
 
 void AskBoxCount(TVorn_Form& list, int32_t line) {
-  const BoxStoreLine* record = LineAt(line);
+  const BoxStoreLine* record = BoxRecordAt(line);
   if (!record || !TextInputForm) return;
   BoxStoreTakes->choice = line;
   list.HoverHighlight = false;
@@ -145,25 +145,25 @@ void AskBoxCount(TVorn_Form& list, int32_t line) {
 
 void TakeFromBoxEntered(TVorn_Form& list, bool ok, int32_t count) {
   list.HoverHighlight = true;
-  const BoxStoreLine* record = LineAt(BoxStoreTakes ? BoxStoreTakes->choice : 0);
+  const BoxStoreLine* record = BoxRecordAt(BoxStoreTakes ? BoxStoreTakes->choice : 0);
   if (!record || !wb_Role1) return;
   if (!HasRoomFor(*wb_Role1, record->id, count)) return;
   BoxStoreTakes->quantity = count;
   // An empty entry (-1), zero or a cancel sends nothing; a negative count never goes out.
-  if (!ok || count <= 0) return KeepModal(list);
+  if (!ok || count <= 0) return KeepBoxListModal(list);
   if (record->count < count) {
     Link().AddNotice("您没有那么多 " + record->name + " 请重新输入", 0);
-    return KeepModal(list);
+    return KeepBoxListModal(list);
   }
   SendTake(uint8_t(list.Context), *record,
            std::string{char(count & 0xFF), char((count >> 8) & 0xFF)});
-  KeepModal(list);
+  KeepBoxListModal(list);
 }
 
 void ShowBoxItemTip(TVorn_Form& list, int32_t index) {
   if (!ItemInfoForm) return;
   if (ItemInfoForm->Visible && index == list.HoverLine) return;
-  const BoxStoreLine* record = LineAt(index + 1);
+  const BoxStoreLine* record = BoxRecordAt(index + 1);
   if (!record) return;
   ItemInfoForm->ShowItemInfo(record->id, record->value, -1, list.Left - 100, list.Top,
                              record->byte);

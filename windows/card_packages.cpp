@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint16_t kBlue = 0x001F, kDark = 0x0841;
+constexpr uint16_t kCardTitleColour = 0x001F, kCardLineColour = 0x0841;
 
 struct CardList {
   uint8_t subCode;
@@ -86,7 +86,7 @@ void PackageConfirmed(TVorn_Form& list, uint8_t subCode, int32_t kind) {
   if (!card->keeps) list.Texts2.clear();
 }
 
-void Ask(int32_t kind, const std::string& text, TNumberAnswer continuation) {
+void AskPackage(int32_t kind, const std::string& text, TNumberAnswer continuation) {
   if (OKCancelForm) OKCancelForm->Ask(kind, text, std::move(continuation));
 }
 
@@ -112,9 +112,9 @@ bool ShowCardPackages(TVorn_Form& list, uint8_t subCode, std::string_view card) 
   list.SetBounds(280, 150, 353, 217);
   list.BackPictureName = "amuse21";
   list.Title = "请选择要储值的方式";
-  list.TitleColor = kBlue;
+  list.TitleColor = kCardTitleColour;
   list.LineLeft = 30;
-  list.LineColor = kDark;
+  list.LineColor = kCardLineColour;
   list.HoverHighlight = true;
   if (PlayDaysList(subCode)) {
     list.OnChoose = [&list](int32_t line) { ChooseCardPlayDaysOrPoints(list, line); };
@@ -143,14 +143,14 @@ bool ShowCardPackages(TVorn_Form& list, uint8_t subCode, std::string_view card) 
 void ChooseCardPackage(TVorn_Form& list, uint8_t subCode, int32_t line) {
   const CardList* card = FindCardList(subCode);
   if (!card) return;
-  Ask(line + card->base, CardPackageText(subCode, line), [&list, subCode](bool ok, int32_t kind) {
+  AskPackage(line + card->base, CardPackageText(subCode, line), [&list, subCode](bool ok, int32_t kind) {
     if (ok) PackageConfirmed(list, subCode, kind);
   });
 }
 
 void ChooseCardPlayDaysOrPoints(TVorn_Form& list, int32_t line) {
   if (Kit().AnyEditionFlag()) line = 2;
-  Ask(line + 74, CardPackageText(134, line), [&list](bool ok, int32_t kind) {
+  AskPackage(line + 74, CardPackageText(134, line), [&list](bool ok, int32_t kind) {
     if (ok) PackageConfirmed(list, 134, kind);
   });
 }

@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr uint16_t kListTitleColour = 1344, kHeaderColour = 2113, kLineColour = 31;
+constexpr uint16_t kConfessionTitleColour = 1344, kConfessionHeaderColour = 2113, kBoardLineColour = 31;
 constexpr uint8_t kBoardCode = 49, kBoardSub = 170;
 constexpr uint8_t kSendRanking = 1, kSendCheers = 3, kDeleteOwn = 4, kCheer = 5;
 constexpr uint16_t kConfessionToken = 37280, kConfessedMark = 64588, kCheerToken = 64589;
-constexpr uint32_t kPublishMoney = 100000, kFee = 9999;
-constexpr size_t kNoteLine = 25;
+constexpr uint32_t kPublishMoney = 100000, kBoardFee = 9999;
+constexpr size_t kNoteLineBytes = 25;
 
-int32_t Int32At(std::string_view record, size_t at) {
+int32_t RecordInt32At(std::string_view record, size_t at) {
   if (record.size() < at + 4) return 0;
   uint32_t value = 0;
   for (size_t i = 0; i < 4; ++i) value |= uint32_t(uint8_t(record[at + i])) << (8 * i);
@@ -31,7 +31,7 @@ int32_t Int32At(std::string_view record, size_t at) {
 }
 
 // A length byte and its text in a field of `width` bytes.
-std::string ShortText(std::string_view record, size_t at, size_t width) {
+std::string RecordShortText(std::string_view record, size_t at, size_t width) {
   if (record.size() <= at) return {};
   const std::string_view field = record.substr(at, width);
   const size_t length = std::min<size_t>(uint8_t(field[0]), field.size() - 1);
@@ -44,18 +44,18 @@ void SendBoard(uint8_t action, std::string_view data = {}) {
   MsgSender->SendRaw(message + std::string(data));
 }
 
-void Notice(const std::string& text) {
+void BoardNotice(const std::string& text) {
   Link().AddNotice(text, 0);
 }
 
-std::string Padded(const std::string& text, int width) {
+std::string BoardPadded(const std::string& text, int width) {
   char line[64];
   std::snprintf(line, sizeof line, "%-*s", width, text.c_str());
   return line;
 }
 
 std::string BoardLine(const std::string& confessor, const std::string& target, int32_t popularity) {
-  return Padded(confessor, 12) + Padded(target, 11) + std::to_string(popularity);
+  return BoardPadded(confessor, 12) + BoardPadded(target, 11) + std::to_string(popularity);
 }
 
 void LayOutBoardList(TVorn_Form& list, int32_t left, const char* title) {
@@ -63,12 +63,12 @@ void LayOutBoardList(TVorn_Form& list, int32_t left, const char* title) {
   list.BackPictureName = "cwugon2";
   list.LargeTitle = true;
   list.Title = title;
-  list.TitleColor = kListTitleColour;
+  list.TitleColor = kConfessionTitleColour;
   list.TitleTop = 30;
-  list.LineColor = kLineColour;
+  list.LineColor = kBoardLineColour;
   list.LineLeft = 40;
   list.Subtitle = "告白者      对象      人气";
-  list.SubtitleColor = kHeaderColour;
+  list.SubtitleColor = kConfessionHeaderColour;
   list.SubtitleLeft = 40;
   list.ScrollBar->SetBounds(272, 70, 15, 230);
 }
@@ -84,17 +84,17 @@ CheerRecord CheerAt(size_t index) {
   return ReadCheerRecord(Confessions->received[index]);
 }
 
-bool Holds(uint16_t id) {
+bool BoardHolds(uint16_t id) {
   return wb_Role1 && wb_Role1->HasItem(id, 0, 1);
 }
 
-uint32_t Money() {
+uint32_t BoardMoney() {
   return wb_Role1 ? wb_Role1->money : 0;
 }
 
 void ShowRanking(TVorn_Form& list) {
   SendBoard(kSendRanking);
-  if (!Confessions || Confessions->listings.empty()) return Notice("目前没有任何告白");
+  if (!Confessions || Confessions->listings.empty()) return BoardNotice("目前没有任何告白");
   LayOutBoardList(list, 170, "告白排行榜");
   list.OnHover = [&list](int32_t index) { ShowConfessionNote(list, index); };
   for (const std::string& record : Confessions->listings) {
@@ -107,20 +107,20 @@ void ShowRanking(TVorn_Form& list) {
 
 void Publish() {
   const size_t cheers = Confessions ? Confessions->received.size() : 0;
-  if (cheers >= 999) return Notice("『告白名额已满，请等待有空的名额，再告白。』");
+  if (cheers >= 999) return BoardNotice("『告白名额已满，请等待有空的名额，再告白。』");
   const int32_t own = Link().OwnMan().id;
   for (size_t i = 0; i < cheers; ++i) {
-    if (CheerAt(i).id == own) return Notice("您已经告白过了");
+    if (CheerAt(i).id == own) return BoardNotice("您已经告白过了");
   }
-  if (!Holds(kConfessionToken) || Holds(kConfessedMark) || Money() < kPublishMoney) {
-    return Notice("您的条件不符合，请参考月老的刊登告白教学。");
+  if (!BoardHolds(kConfessionToken) || BoardHolds(kConfessedMark) || BoardMoney() < kPublishMoney) {
+    return BoardNotice("您的条件不符合，请参考月老的刊登告白教学。");
   }
   OpenConfessionMail();
 }
 
 void ShowCheers(TVorn_Form& list) {
   SendBoard(kSendCheers);
-  if (!Confessions || Confessions->received.empty()) return Notice("目前没有任何告白");
+  if (!Confessions || Confessions->received.empty()) return BoardNotice("目前没有任何告白");
   LayOutBoardList(list, 230, "告白名单");
   list.OnChoose = [&list](int32_t line) { CheerLineChosen(list, line); };
   for (size_t i = 0; i < Confessions->received.size() && i < ConfessionTables::kMaxReceived; ++i) {
@@ -135,21 +135,21 @@ void ShowCheers(TVorn_Form& list) {
 
 ConfessionListing ReadConfessionListing(std::string_view record) {
   ConfessionListing listing;
-  listing.popularity = Int32At(record, 0);
-  listing.entry = Int32At(record, 4);
-  listing.confessor = ShortText(record, 8, 8);
-  listing.content = ShortText(record, 16, 254);
-  listing.target = ShortText(record, 270, 8);
-  listing.reply = ShortText(record, 278, 250);
-  listing.title = ShortText(record, 528, 30);
+  listing.popularity = RecordInt32At(record, 0);
+  listing.entry = RecordInt32At(record, 4);
+  listing.confessor = RecordShortText(record, 8, 8);
+  listing.content = RecordShortText(record, 16, 254);
+  listing.target = RecordShortText(record, 270, 8);
+  listing.reply = RecordShortText(record, 278, 250);
+  listing.title = RecordShortText(record, 528, 30);
   return listing;
 }
 
 CheerRecord ReadCheerRecord(std::string_view record) {
   CheerRecord cheer;
-  cheer.id = Int32At(record, 0);
-  cheer.confessor = ShortText(record, 4, 12);
-  cheer.target = ShortText(record, 16, 8);
+  cheer.id = RecordInt32At(record, 0);
+  cheer.confessor = RecordShortText(record, 4, 12);
+  cheer.target = RecordShortText(record, 16, 8);
   if (record.size() >= 26) cheer.popularity = uint16_t(uint8_t(record[24]) | uint8_t(record[25]) << 8);
   return cheer;
 }
@@ -159,7 +159,7 @@ std::vector<std::string> CutNoteLines(std::string_view text) {
   while (!text.empty()) {
     // Walk the characters to see whether byte 25 starts a double-byte character.
     size_t at = 0;
-    while (at < kNoteLine && at < text.size()) at += uint8_t(text[at]) >= 0x81 ? 2 : 1;
+    while (at < kNoteLineBytes && at < text.size()) at += uint8_t(text[at]) >= 0x81 ? 2 : 1;
     const size_t cut = std::min(at, text.size());
     lines.emplace_back(text.substr(0, cut));
     text.remove_prefix(cut);
@@ -236,8 +236,8 @@ void CheerLineChosen(TVorn_Form& list, int32_t line) {
 
 void CheerConfirmed(bool ok, int32_t id) {
   if (!ok) return;
-  if (!Holds(kCheerToken)) return Notice("您今日已经加油过了。");
-  if (Money() <= kFee) return Notice("身上金钱不足");
+  if (!BoardHolds(kCheerToken)) return BoardNotice("您今日已经加油过了。");
+  if (BoardMoney() <= kBoardFee) return BoardNotice("身上金钱不足");
   std::string data(4, '\0');
   for (size_t i = 0; i < 4; ++i) data[i] = char(uint32_t(id) >> (8 * i));
   SendBoard(kCheer, data);
@@ -245,6 +245,6 @@ void CheerConfirmed(bool ok, int32_t id) {
 
 void DeleteConfessionConfirmed(bool ok) {
   if (!ok) return;
-  if (Money() <= kFee) return Notice("身上金钱不足。");
+  if (BoardMoney() <= kBoardFee) return BoardNotice("身上金钱不足。");
   SendBoard(kDeleteOwn);
 }

@@ -43,14 +43,14 @@ constexpr ToolSet kToolSets[] = {
 constexpr int32_t kToolSetCount = int32_t(std::size(kToolSets));
 constexpr uint16_t kToolSetToken = 58239;
 constexpr uint16_t kFirstPill = 37308;  // pill p is this + p
-constexpr uint16_t kHoverColour = 2047;
+constexpr uint16_t kToolSetItemColour = 2047;
 
 void ServiceWindowNotBuilt(const char* name) {
   WriteClientLog(std::string("not built: ") + name);
 }
 
 // A request of code 0x31: its sub-code and data bytes.
-void SendItemRequest(std::initializer_list<uint8_t> bytes) {
+void SendServiceRequest(std::initializer_list<uint8_t> bytes) {
   std::string message(1, char(0x31));
   for (uint8_t b : bytes) message += char(b);
   if (MsgSender) MsgSender->SendRaw(message);
@@ -87,7 +87,7 @@ void EventServiceWindowsLink::OpenFeedingReward() { ServiceWindowNotBuilt("OpenF
 
 namespace {
 
-EventServiceWindowsLink& Windows() {
+EventServiceWindowsLink& ServiceWindows() {
   static EventServiceWindowsLink defaults;
   return EventServiceWindows ? *EventServiceWindows : defaults;
 }
@@ -107,7 +107,7 @@ std::vector<std::string> ToolSetItemNames(int32_t set) {
 void ShowToolSetItems(const TVorn_Form& list, int32_t index) {
   int32_t y = list.Top + 120;
   for (const std::string& name : ToolSetItemNames(index + 1)) {
-    DrawKitText(0, list.Left + 220, y, 1, name, 20, 150, 0, kHoverColour, 0);
+    DrawKitText(0, list.Left + 220, y, 1, name, 20, 150, 0, kToolSetItemColour, 0);
     y += 20;
   }
 }
@@ -139,9 +139,9 @@ void ChooseSeaHeadquartersAction(int32_t line) {
       return;
     }
     case 2:
-      return Windows().ShowCompositionChooser(99);
+      return ServiceWindows().ShowCompositionChooser(99);
     case 3:
-      Windows().OpenSacredBeastFeeding();
+      ServiceWindows().OpenSacredBeastFeeding();
       if (MsgSender) MsgSender->SendSeaZoneCommand(4);
       return;
     case 4: {
@@ -150,7 +150,7 @@ void ChooseSeaHeadquartersAction(int32_t line) {
                                ? OrgManager->GetOwnRank(man->Id(), wb_Role1->GetOrgId())
                                : -1;
       if (rank != 1) return ServiceRefusal("您不是帮主,无法使用此指令");
-      return Windows().OpenFeedingReward();
+      return ServiceWindows().OpenFeedingReward();
     }
     default:
       return;
@@ -172,22 +172,22 @@ void ChooseSiegeSide(int32_t line) {
 void ChooseHeavenlyWeaponAction(int32_t line) {
   if (line == 1) {
     if (Cursor) Cursor->SetCursorKind(0);
-    Windows().ShowCompositionChooser(201);
+    ServiceWindows().ShowCompositionChooser(201);
   }
-  if (line == 2) Windows().OpenInlayStrengthening();
+  if (line == 2) ServiceWindows().OpenInlayStrengthening();
 }
 
 void ChooseFiveElementPill(int32_t line) {
-  if (line >= 1 && line <= 5) SendItemRequest({0xAF, 0x01, uint8_t(line)});
+  if (line >= 1 && line <= 5) SendServiceRequest({0xAF, 0x01, uint8_t(line)});
 }
 
 void ChoosePillToConvert(int32_t line, int32_t lastHeld) {
   const int32_t pill = line < lastHeld ? line : line + 1;
   if (pill < 1 || pill > 5 || !wb_Role1) return;
   if (wb_Role1->CountItemById(uint16_t(kFirstPill + pill)) > 0) return;
-  SendItemRequest({0xAF, 0x07, uint8_t(pill)});
+  SendServiceRequest({0xAF, 0x07, uint8_t(pill)});
 }
 
 void ChooseTokenQuery(int32_t line) {
-  if (line == 1 || line == 2) SendItemRequest({0xBD, uint8_t(line)});
+  if (line == 1 || line == 2) SendServiceRequest({0xBD, uint8_t(line)});
 }

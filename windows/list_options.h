@@ -1,5 +1,5 @@
 // The option procedures of the server and local lists whose work belongs to subsystems that are
-// not built yet (sect lists, children, ships, the medicine box and the rest).
+// not built yet (ships, the medicine box and the rest).
 // A list installs ListOptionProcedure(option); the procedure runs the option through the link
 // that those subsystems fill, which by default does nothing.
 #pragma once
@@ -16,7 +16,6 @@ enum class ListOption : uint8_t {
   kAskSectGoodCount,
   kShowListItemInfo,
   kShowSectGoodTip,
-  kChooseGuardian,
   kUseMedicineChest,
   kTakeOneHerb,
   kAskHerbCount,
@@ -24,15 +23,7 @@ enum class ListOption : uint8_t {
   kHarbourMenu,
   kSectGoodsMenu,
   kConfirmAutoConnectWarning,
-  kChooseMidwifeService,
-  kAskBuyCount,
-  kSendChildPurchase,
-  kChooseChildWork,
-  kChooseBattleAssist,
   kChooseMonthsToConvert,
-  kChooseNursery,
-  kTakeChildHome,
-  kChooseResourcePlace,
   kHundredBagMenu,
 };
 

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr uint16_t kRed = 63488, kBlue = 31, kTitleColour = 2113;
-constexpr uint8_t kRequestCode = 0x31;
+constexpr uint16_t kNoticeRed = 63488, kNoticeLineColour = 31, kDeletionTitleColour = 2113;
+constexpr uint8_t kQueryCode = 0x31;
 
 void SendQuery(uint8_t sub) {
-  if (MsgSender) MsgSender->SendRaw(std::string{char(kRequestCode), char(sub)});
+  if (MsgSender) MsgSender->SendRaw(std::string{char(kQueryCode), char(sub)});
 }
 
 }  // namespace
@@ -24,11 +24,11 @@ void DeathNoticeKindChosen(TVorn_Form& list, int32_t line) {
   list.SetBounds(150, 120, 500, 400);
   list.BackPictureName = "ash005";
   list.Subtitle = "注:此公告只纪录最近期死亡资讯";
-  list.SubtitleColor = kRed;
+  list.SubtitleColor = kNoticeRed;
   list.SubtitleLeft = 15;
-  list.TitleColor = kRed;
+  list.TitleColor = kNoticeRed;
   list.LargeTitle = true;
-  list.LineColor = kBlue;
+  list.LineColor = kNoticeLineColour;
   list.LineLeft = 15;
   list.HoverHighlight = false;
   list.MoveScrollBar(0, 10);
@@ -46,14 +46,14 @@ void ShowRoleDeletionList(TVorn_Form& list, const std::string& date) {
   list.SetBounds(280, 140, 295, 326);
   list.BackPictureName = "cwugon2";
   list.Title = "您的角色将于下列时间被删除";
-  list.TitleColor = kTitleColour;
+  list.TitleColor = kDeletionTitleColour;
   list.TitleTop = 60;
   list.Subtitle = date;
-  list.SubtitleColor = kTitleColour;
+  list.SubtitleColor = kDeletionTitleColour;
   list.SubtitleTop = 90;
   const int32_t left = list.Width / 2 - 4 * int32_t(date.size());
   list.SubtitleLeft = uint8_t(left < 0 ? 0 : left);
-  list.LineColor = kBlue;
+  list.LineColor = kNoticeLineColour;
   list.OnChoose = RoleDeletionChosen;
   for (const char* text : {"", "", "1.我已了解角色即将被删除", "2.我要取消删角设定", "", ""}) {
     list.AddLine(text);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint16_t kTitleColour = 0x07FF, kHeaderColour = 0xFFE0, kLineColour = 0xFFFF;
+constexpr uint16_t kPillTitleColour = 0x07FF, kPillHeaderColour = 0xFFE0, kPillLineColour = 0xFFFF;
 constexpr const char* kTimerPillNames[] = {"煞气不减丹", "练功丹", "内力不减丹"};
 
 }  // namespace
@@ -18,15 +18,15 @@ void ShowPillEffectList(TVorn_Form& list) {
   list.BackPictureName = "add011";
   list.Title = "效果";
   list.LargeTitle = true;
-  list.TitleColor = kTitleColour;
+  list.TitleColor = kPillTitleColour;
   list.Subtitle = "效果名称";
-  list.SubtitleColor = kHeaderColour;
+  list.SubtitleColor = kPillHeaderColour;
   list.SubtitleLeft = 30;
   list.Note = "剩余时间";
-  list.NoteColor = kHeaderColour;
+  list.NoteColor = kPillHeaderColour;
   list.NoteLeft = 157;
   list.NoteTop = list.SubtitleTop;
-  list.LineColor = kLineColour;
+  list.LineColor = kPillLineColour;
   list.LineLeft = 25;
   FillPillTimes(list);
   list.ShowForm(2);

@@ -19,16 +19,16 @@ constexpr uint16_t kMarkText = 0xFFFF, kMarkBack = 2113;
 // The vote count's place in a blacklist line: six bytes from byte 41.
 constexpr size_t kVoteAt = 40, kVoteWidth = 6;
 
-bool HasLine(const TVorn_Form& list, int32_t line) {
+bool HasMemberLine(const TVorn_Form& list, int32_t line) {
   return line >= 1 && size_t(line) <= list.Lines.size();
 }
 
-int32_t ValueOf(const TVorn_Form& list, int32_t line) {
+int32_t MemberId(const TVorn_Form& list, int32_t line) {
   return line >= 1 && size_t(line) <= list.Values.size() ? list.Values[size_t(line) - 1] : 0;
 }
 
 // The name at the start of line `line`, its first `bytes` bytes normalised.
-std::string LineName(const TVorn_Form& list, int32_t line, size_t bytes) {
+std::string MemberName(const TVorn_Form& list, int32_t line, size_t bytes) {
   return NormaliseGbText(std::string_view(list.Lines[size_t(line) - 1]).substr(0, bytes));
 }
 
@@ -36,7 +36,7 @@ void KeepSectListModal(TVorn_Form& list) {
   if (MenuHandler) MenuHandler->SetModal(1, &list);
 }
 
-void Ask(TVorn_Form& list, const std::string& question, void (*continuation)(TVorn_Form&, bool)) {
+void AskAboutMember(TVorn_Form& list, const std::string& question, void (*continuation)(TVorn_Form&, bool)) {
   if (!OKCancelForm) return;
   OKCancelForm->Ask(0, question,
                     [&list, continuation](bool ok, int32_t) { continuation(list, ok); });
@@ -44,6 +44,16 @@ void Ask(TVorn_Form& list, const std::string& question, void (*continuation)(TVo
 
 void SendMemberCommand(uint8_t sub, int32_t id) {
   if (MsgSender) MsgSender->SendFactionCommand(sub, PackLong(id));
+}
+
+// Takes line `line` out of the list; a scrolled list steps back by one line.
+void RemoveMemberLine(TVorn_Form& list, int32_t line) {
+  const size_t at = size_t(line) - 1;
+  list.Lines.erase(list.Lines.begin() + ptrdiff_t(at));
+  if (at < list.Values.size()) list.Values.erase(list.Values.begin() + ptrdiff_t(at));
+  if (at < list.Texts2.size()) list.Texts2.erase(list.Texts2.begin() + ptrdiff_t(at));
+  if (list.ScrollBar->Position > 0) --list.ScrollBar->Position;
+  list.ScrollBar->SetCount(int32_t(list.Lines.size()));
 }
 
 }  // namespace
@@ -55,33 +65,33 @@ void ShowOnlineMark(TVorn_Form& list, int32_t index) {
 }
 
 void PardonMember(TVorn_Form& list, int32_t line) {
-  if (!HasLine(list, line)) return;
+  if (!HasMemberLine(list, line)) return;
   list.HoverLine = int16_t(line);
-  Ask(list, "确定要特赦" + LineName(list, line, 16), ConfirmPardon);
+  AskAboutMember(list, "确定要特赦" + MemberName(list, line, 16), ConfirmPardon);
 }
 
 void ConfirmPardon(TVorn_Form& list, bool confirmed) {
   const int32_t line = list.HoverLine;
-  if (confirmed && HasLine(list, line)) {
-    SendMemberCommand(15, ValueOf(list, line));
-    list.RemoveLine(line);
+  if (confirmed && HasMemberLine(list, line)) {
+    SendMemberCommand(15, MemberId(list, line));
+    RemoveMemberLine(list, line);
   }
   KeepSectListModal(list);
 }
 
 void VoteExpel(TVorn_Form& list, int32_t line) {
-  if (!HasLine(list, line)) return;
+  if (!HasMemberLine(list, line)) return;
   if (size_t(line) > list.Texts2.size() || list.Texts2[size_t(line) - 1] != "1") {
     Link().AddNotice("此人已投过或无权投票", 0);
     return;
   }
-  Ask(list, "确定要投同意开除" + LineName(list, line, 20), ConfirmVoteExpel);
+  AskAboutMember(list, "确定要投同意开除" + MemberName(list, line, 20), ConfirmVoteExpel);
 }
 
 void ConfirmVoteExpel(TVorn_Form& list, bool confirmed) {
   const int32_t line = list.ChosenLine;
-  if (confirmed && HasLine(list, line)) {
-    SendMemberCommand(35, ValueOf(list, line));
+  if (confirmed && HasMemberLine(list, line)) {
+    SendMemberCommand(35, MemberId(list, line));
     if (size_t(line) <= list.Texts2.size()) list.Texts2[size_t(line) - 1] = "0";
     std::string& text = list.Lines[size_t(line) - 1];
     if (text.size() >= kVoteAt + kVoteWidth) {
@@ -100,15 +110,15 @@ void ConfirmPunishList(TVorn_Form& list) {
 }
 
 void ExpelTrainee(TVorn_Form& list, int32_t line) {
-  if (!HasLine(list, line)) return;
-  Ask(list, "确定要开除" + LineName(list, line, 20), ConfirmExpelTrainee);
+  if (!HasMemberLine(list, line)) return;
+  AskAboutMember(list, "确定要开除" + MemberName(list, line, 20), ConfirmExpelTrainee);
 }
 
 void ConfirmExpelTrainee(TVorn_Form& list, bool confirmed) {
   const int32_t line = list.ChosenLine;
-  if (confirmed && HasLine(list, line)) {
-    if (MsgSender) MsgSender->SendCartCommand(std::string(1, char(0x2A)) + PackLong(ValueOf(list, line)));
-    list.RemoveLine(line);
+  if (confirmed && HasMemberLine(list, line)) {
+    if (MsgSender) MsgSender->SendCartCommand(std::string(1, char(0x2A)) + PackLong(MemberId(list, line)));
+    RemoveMemberLine(list, line);
   }
   KeepSectListModal(list);
 }

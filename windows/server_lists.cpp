@@ -17,6 +17,7 @@
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
 #include "windows/card_packages.h"
+#include "windows/child_lists.h"
 #include "windows/list_options.h"
 #include "windows/notice_lists.h"
 #include "windows/sect_lists.h"
@@ -605,24 +606,24 @@ const FixedMenu* FindFixedMenu(uint8_t subCode) {
       {110,
        {kMidwife,
         {"接生", "育婴中心", "取消怀孕状态", "查询预产期", "小孩送给系统"},
-        ByLink(ListOption::kChooseMidwifeService)}},
+        Plain(MidwifeService)}},
       {112,
        {Titled(kMidwife, "选择技能", kGreen, true),
         {"伐木", "采矿", "农夫", "捕鱼", "停止工作"},
-        ByLink(ListOption::kChooseChildWork)}},
+        Plain(ChooseChildWork)}},
       {113,
        {ListLook{{290, 150, 238, 200}, "add003", "战斗辅助", kDark, true},
         {"设定捡取物品", "设定补气值", "设定补内力值"},
-        ByLink(ListOption::kChooseBattleAssist)}},
+        Plain(ChildAssistantSetting)}},
       {114, {kMonths, {"1 个月", "3 个月"}, ByLink(ListOption::kChooseMonthsToConvert)}},
       {116,
        {Titled(kMonths, "育婴中心", kPink, true),
         {"探视未成年小孩", "接回小孩", "寄放小孩"},
-        ByLink(ListOption::kChooseNursery)}},
+        OnList(NurseryService)}},
       {120,
        {Titled(kMonths, "设定资源归放处", kNavy, true),
         {"小孩身上", "钱庄", "保险箱"},
-        ByLink(ListOption::kChooseResourcePlace)}},
+        Plain(ChildResourcePlace)}},
       {121,
        {Titled(kBox, "百纳袋", kGreen, true),
         {"1.存放物品", "2.取出物品"},
@@ -752,10 +753,10 @@ void ChildPurchase(TVorn_Form& list) {
                        kWhite,
                        true});
   list.CloseOnChoose = false;
-  list.OnChoose = Option(ListOption::kAskBuyCount);
+  list.OnChoose = On(list, AskChildBuyCount);
   list.OnHover = Option(ListOption::kShowListItemInfo);
-  PlaceButtons(list, {75, 415, ListOptionButton(ListOption::kSendChildPurchase)},
-               {195, 415, CloseClick(list)});
+  PlaceButtons(list, {75, 415, [&list] { SendChildShopping(list); }},
+               {195, 415, [&list] { ClearChildShopping(list); }});
   for (uint16_t item : Kit().ChildPurchaseItems()) {
     uint16_t index = 0;
     const ItemDef& def = GetItemDef(item, index);
@@ -789,7 +790,7 @@ void TakeChildHome(TVorn_Form& list, MsgFieldReader& data) {
                        45,
                        kBlue,
                        true});
-  list.OnChoose = Option(ListOption::kTakeChildHome);
+  list.OnChoose = On(list, TakeBackChild);
   data.Skip(3);
   std::string_view rest = data.Rest();
   std::vector<std::string_view> parts;
@@ -846,7 +847,7 @@ void ServerList(TVorn_Form& list, uint8_t code, uint8_t subCode, MsgFieldReader&
       return PregnancyDates(list, data);
     case 64:
       Apply(list, ListLook{{290, 130, 274, 184}, "cwugon1", "设定监护人", kDark, true});
-      list.OnChoose = Option(ListOption::kChooseGuardian);
+      list.OnChoose = ChooseGuardian;
       AddLines(list, {"1.父亲", "2.母亲", "3.系统"});
       list.ShowForm(kTextMode);
       list.CloseButton->SetVisible(false);

@@ -373,6 +373,7 @@ TEST_F(CommandPanelTest, TheSparPickSendsTheTicketDuelOrTheSparRequest) {
   SparPicked(1);
   EXPECT_EQ(Last(), Bytes{}.U8(155).U8(20).U32(kOtherId).str());
   EXPECT_EQ(Panel().sparState, 0);
+  TimedOKCancelForm->Confirm();  // the other answered: the wait ends without a withdrawal
   ClearQueue();
   SceneCtrl->mapNumber = 2807;
   SparPicked(1);
