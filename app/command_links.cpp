@@ -11,23 +11,26 @@
 #include "base/errors.h"
 #include "gfx/wb_tpu_chin.h"
 #include "handlers/family_seams.h"
+#include "handlers/race_family_state.h"
 #include "net/msg_sender.h"
 #include "ui/wb_menu.h"
 #include "windows/command_link.h"
+#include "windows/holy_beast.h"
 #include "windows/inlay_form.h"
 #include "windows/pill_effect_list.h"
 #include "windows/storage_form.h"
 #include "windows/vorn_form.h"
+#include "world/high_level_skill.h"
+#include "world/high_level_skill_state.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
-#include "world/store_states.h"
 
 namespace {
 
 constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15;
 
 PorterState& PorterHolder() {
-  return Porter ? *Porter : Porter.Create();
+  return HighLevelSkillValues().porter;
 }
 
 template <class Window>
@@ -48,10 +51,13 @@ class ShellCommandLink : public CommandGameLink {
     }
     if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
     if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
-    if (Porter) {
-      world.porterState = Porter->hire;
-      world.servantHired = Porter->servantHired;
-      world.ownsStrongBox = Porter->hasStrongBox;
+    world.porterState = PorterHolder().hire;
+    world.servantHired = PorterHolder().servantHired;
+    world.ownsStrongBox = HighLevelSkillController && HighLevelSkillController->strongBoxOwned;
+    world.priceWindowOpen = bool(HolyFeedPrompt);
+    // A city's headquarters counts as upgraded once its holy beast has a series.
+    for (size_t i = 0; i < RaceFamily().holyBeasts.size(); ++i) {
+      if (RaceFamily().holyBeasts[i].series != 0) world.hqUpgradeFlags |= uint8_t(1u << i);
     }
     return world;
   }
@@ -83,6 +89,8 @@ class ShellCommandLink : public CommandGameLink {
         return ChoosePorterStorage(arg);
       case PanelWindow::kInlay:
         return OpenInlayWindow(uint8_t(arg));
+      case PanelWindow::kBuyUpPrice:
+        return OpenHolyFeedPrompt();
       case PanelWindow::kPillEffects:
         if (SelectionList) ShowPillEffectList(*SelectionList);
         return;

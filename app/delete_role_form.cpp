@@ -6,8 +6,13 @@
 #include "net/request_bytes.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
+#include "windows/vorn_form.h"
 
 namespace {
+
+std::string ServerKeyChosen() {
+  return SelectionList ? SelectionList->ServerText : std::string();
+}
 
 constexpr int32_t kEditorLeft = 48;
 constexpr int32_t kTextColour = 2113;
@@ -125,8 +130,9 @@ void Twb_DeleteRoleForm::SendConfirmed() {
         MsgSender->SendChildCommand(5, Counted(password) + code);
         break;
       case 8:
-        QueueRequest(RequestBytes(49).Byte(73).Text(both + PendingSelectionText).str());
-        PendingSelectionText.clear();
+        // The key of the server the transfer list chose; emptied once sent.
+        QueueRequest(RequestBytes(49).Byte(73).Text(both + ServerKeyChosen()).str());
+        if (SelectionList) SelectionList->ServerText.clear();
         break;
       default:
         break;

@@ -44,5 +44,3 @@ struct PendingSkillDeletion {
 };
 inline PendingSkillDeletion SkillDeletion;
 
-// The text a selection-list continuation leaves for purpose 8; emptied once sent.
-inline std::string PendingSelectionText;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/game_set.h"
+#include "app/table_links.h"
 #include "handlers/family_seams.h"
 #include "handlers/item_seams.h"
 #include "handlers/trade_seams.h"
@@ -86,6 +87,7 @@ class ShellInventoryForm : public InventoryFormSeam {
 }  // namespace
 
 void InstallFamilyLinks() {
+  InstallTableLinks();
   CommandPanelLink.Adopt(std::make_unique<ShellCommandPanel>());
   TimedEffectLink.Adopt(std::make_unique<ShellTimedEffects>());
   PlayerTradeLink.Adopt(std::make_unique<ShellPlayerTrade>());

@@ -1,13 +1,16 @@
 #include "app/game_links.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/cart_links.h"
 #include "app/chat_links.h"
+#include "app/choice_list_links.h"
 #include "app/command_links.h"
-#include "app/store_links.h"
+#include "app/compose_links.h"
+#include "app/estate_links.h"
 #include "app/family_links.h"
 #include "app/race_links.h"
 #include "app/follower_links.h"
@@ -15,10 +18,12 @@
 #include "app/gm_form.h"
 #include "app/ground_links.h"
 #include "app/item_side_links.h"
+#include "app/item_window_links.h"
 #include "app/mail_links.h"
 #include "app/login_links.h"
 #include "app/main_form.h"
 #include "app/map_entry_links.h"
+#include "app/misc_form_links.h"
 #include "app/role_links.h"
 #include "app/scene_event_links.h"
 #include "app/scene_links.h"
@@ -26,6 +31,7 @@
 #include "app/shell_account_link.h"
 #include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
+#include "app/store_links.h"
 #include "app/walk_links.h"
 #include "app/window_links.h"
 #include "battle/battle_screen.h"
@@ -38,6 +44,7 @@
 #include "ui/kit_link.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_cursor.h"
+#include "windows/compose_chooser.h"
 #include "windows/control_form.h"
 #include "windows/panel_answers.h"
 #include "windows/item_form.h"
@@ -339,6 +346,8 @@ class ShellKitLink : public KitGameLink {
         return WorldMapForm.get();
       case GameWindow::kSmallMap:
         return SmallMapForm.get();
+      case GameWindow::kSecondChooser:
+        return ComposeChooser.get();
       default:
         break;
     }
@@ -366,6 +375,13 @@ class ShellKitLink : public KitGameLink {
     if (wb_Role1) wb_Role1->CancelItemTarget();
   }
   bool RoleCanUseTargetItem() const override { return wb_Role1 && wb_Role1->IsTargetItemNpc(); }
+  // The composition chooser's automatic composing, one step per busy period.
+  bool ChooserBusy() const override { return ComposeBusy(); }
+  void ChooserNextStep() override { NextComposeStep(); }
+  void ClearChooserBusy() override {
+    if (ComposeChooser) ComposeChooser->AutoCompose = false;
+    if (SelectionList) SelectionList->Context3 = 0;
+  }
   void SendAdvancedWork(uint8_t action) override {
     if (wb_Role1) wb_Role1->SendHeldItemAction(action);
   }
@@ -403,6 +419,13 @@ class ShellNetLink : public NetGameLink {
     if (StageCtrl) StageCtrl->ClearPendingWalk();
   }
   // The teleport requests carry the remembered-place slot and the typed place number.
+  // The table games' requests carry the own table and the own place among its seated players.
+  HallSeat OwnHallSeat() const override {
+    if (!SceneCtrl) return {};
+    const auto& seats = SceneCtrl->tableSeats;
+    const auto own = std::find(seats.begin(), seats.end(), uint32_t(OwnRoleId()));
+    return {SceneCtrl->tableNumber, uint8_t(own == seats.end() ? 0 : own - seats.begin() + 1)};
+  }
   uint8_t PendingTravelItem() const override { return wb_Role1 ? wb_Role1->memorySlot : 0; }
   void ClearPendingTravelItem() override {
     if (wb_Role1) wb_Role1->memorySlot = 0;
@@ -463,9 +486,14 @@ void InstallGameLinks() {
   InstallItemSideLink();
   InstallMapEntryLinks();
   InstallFamilyLinks();
+  InstallEstateLinks();
+  InstallItemWindowLinks();
   InstallRaceLinks();
   InstallSceneEventLinks();
   InstallCartLinks();
   InstallCommandLink();
   InstallStoreLinks();
+  InstallMiscFormLinks();
+  InstallChoiceListLinks();
+  InstallComposeLinks();
 }

@@ -6,11 +6,13 @@
 
 #include "app/sys_form.h"
 #include "ui/wb_edit.h"
+#include "windows/bonus_form.h"
 #include "windows/command_form.h"
 #include "windows/control_form.h"
 #include "windows/item_drop.h"
 #include "windows/item_images.h"
 #include "windows/item_side_link.h"
+#include "windows/shortcut_use.h"
 #include "world/own_role.h"
 
 namespace {
@@ -52,6 +54,8 @@ class ShellItemSideLink : public ItemSideGameLink {
   void SortBags() override {
     if (wb_Role1) wb_Role1->SortBags();
   }
+  bool OpenItemActionMenu(const std::string& text) override { return OpenBonusForm(4, text); }
+  void UseQuickSlot(int32_t slot) override { ::UseQuickSlot(slot); }
 };
 
 }  // namespace

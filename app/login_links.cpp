@@ -10,6 +10,7 @@
 #include "app/login_form.h"
 #include "app/main_form.h"
 #include "app/new_role_form.h"
+#include "app/pass_form.h"
 #include "app/real_name_form.h"
 #include "app/save_month_card_form.h"
 #include "app/stage_ctrl.h"
@@ -81,6 +82,13 @@ class ShellStageHooks : public StageHooks {
   void KeepTransfer(int32_t ticket, const std::string& address) override {
     if (MainForm) MainForm->TransferTicket = uint32_t(ticket);
     if (StageCtrl) StageCtrl->GameServerAddress = address;
+  }
+
+  void AskCode(const std::string& prompt, const std::string& code, uint8_t attempts, uint8_t mode,
+               CodeJudge judge) override {
+    if (!MenuHandler) return;
+    if (!PassForm) MenuHandler->AddForm(&PassForm.Create());
+    PassForm->Open(prompt, code, attempts, mode, std::move(judge));
   }
 
   void KeepItemLinks(const ItemLinkSet& links) override { KeepAnnouncedLinks(links); }

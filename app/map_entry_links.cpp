@@ -6,12 +6,14 @@
 #include "handlers/map_entry_link.h"
 #include "handlers/pending_action.h"
 #include "ui/wb_menu.h"
+#include "windows/choice_item_use.h"
 #include "windows/control_form.h"
 #include "windows/item_form.h"
 #include "windows/note_form2.h"
 #include "windows/item_use_link.h"
 #include "windows/item_use_tools.h"
-#include "windows/store_lists.h"
+#include "windows/item_use_windows.h"
+#include "windows/panel_values.h"
 #include "windows/talker_windows.h"
 #include "world/own_role.h"
 #include "world/tool_work_link.h"
@@ -49,18 +51,42 @@ class ShellToolWork : public ToolWorkGameLink {
   }
 };
 
-// Item use hands the work tools, the fishing rods, the target items and the advanced-skill
-// tools to the own role.
+// Item use opens the windows of its families, hands the work tools, the fishing rods, the
+// target items and the advanced-skill tools to the own role, and acts on the map targets,
+// composition tools and direct requests; the command panel keeps the piece and the slot its
+// continuations read.
 class ShellItemUse : public ItemUseGameLink {
  public:
   bool UseFamily(ItemFamily family, const UsePiece& piece) override {
-    if (UseStoreItemFamily(family, piece)) return true;
-    UseToolFamily(family, piece);
-    return true;
+    bool handled = false;
+    const bool done = UseChoiceListFamily(family, piece, handled);
+    if (handled) return done;
+    switch (UseWindowFamily(family, piece)) {
+      case FamilyAnswer::kDone:
+        return true;
+      case FamilyAnswer::kGoOn:
+        return false;
+      case FamilyAnswer::kNotHeld:
+        break;
+    }
+    if (UseToolFamily(family, piece)) return true;
+    return UseTargetFamily(family, piece) != FamilyAnswer::kGoOn;
   }
+  void RememberPiece(uint16_t id, uint16_t value, uint8_t count) override {
+    CommandPanelValues& panel = Panel();
+    panel.lastItem = id;
+    panel.lastItemValue = value;
+    panel.lastItemByte = count;
+  }
+  void SetUsedItemKind(uint8_t count) override { Panel().lastItemByte = count; }
+  void RememberSlot(int32_t slot) override { rememberedSlot_ = slot; }
+  int32_t RememberedSlot() const override { return rememberedSlot_; }
   void BeginToolUse(uint16_t id, uint16_t value, uint8_t count) override {
     if (wb_Role1) wb_Role1->BeginToolUse(id, value, count);
   }
+
+ private:
+  int32_t rememberedSlot_ = -1;
 };
 
 }  // namespace

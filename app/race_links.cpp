@@ -8,6 +8,7 @@
 #include "handlers/support_routines.h"
 #include "windows/box_store_list.h"
 #include "windows/control_form.h"
+#include "windows/holy_beast.h"
 #include "windows/inlay_form.h"
 #include "windows/note_form2.h"
 #include "windows/org_ranking_board.h"
@@ -33,6 +34,9 @@ class ShellRaceWindows : public RaceWindowsSeam {
   }
   void SetInlayResult(uint8_t result, uint8_t level) override {
     if (InlayWindow) InlayWindow->ShowResult(result, level);
+  }
+  void SetHolyFeedingTotal(int32_t total) override {
+    if (NewHoly) NewHoly->Beast.feedingTotal = total;
   }
   void ShowOrgRanking(const std::vector<std::string>& lines) override { ShowOrgRankingBoard(lines); }
   void SetAttackMode(uint8_t mode) override { Panel().attackMode = mode; }

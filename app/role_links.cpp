@@ -5,6 +5,7 @@
 #include "app/game_set.h"
 #include "app/qr_code_manager.h"
 #include "handlers/login_state.h"
+#include "windows/choice_lists.h"
 #include "windows/item_form.h"
 #include "world/role_link.h"
 
@@ -39,6 +40,9 @@ class ShellRoleLink : public RoleGameLink {
   }
   void ShowPouchLayout() override {
     if (ItemForm) ItemForm->ShowLayout(Twb_ItemForm::kPouchLayout);
+  }
+  void ShowChoiceList(int32_t kind, const std::string& text) override {
+    ::ShowChoiceList(uint8_t(kind), text);
   }
   ItemKey ItemWindowSelection() const override {
     if (!ItemForm) return {};

@@ -5,6 +5,7 @@
 
 #include "app/stage_ctrl.h"
 #include "handlers/scene_event_seams.h"
+#include "windows/holy_beast.h"
 #include "windows/panel_values.h"
 #include "windows/small_map_form.h"
 #include "windows/world_map_form.h"
@@ -13,6 +14,9 @@ namespace {
 
 class ShellSceneEvents : public SceneEventSeam {
  public:
+  void CloseWorkWindows() override {
+    if (NewHoly) NewHoly->Close();
+  }
   PanelItemInUse CommandPanelItem() const override {
     const CommandPanelValues& panel = Panel();
     return {panel.lastItem, panel.lastItemValue, panel.lastItemByte};

@@ -8,7 +8,9 @@
 #include "ui/wb_menu.h"
 #include "windows/cart_schedule.h"
 #include "windows/cart_ticket.h"
+#include "windows/choice_lists.h"
 #include "windows/confession_board.h"
+#include "windows/equipment_choice.h"
 #include "windows/event_service_lists.h"
 #include "windows/face_off_forms.h"
 #include "windows/inlay_form.h"
@@ -89,6 +91,8 @@ class ShellServicesLink : public SceneServicesLink {
   void ShowServerList(int32_t code, int32_t subCode) override {
     ::ShowServerList(uint8_t(code), uint8_t(subCode), {});
   }
+  void ShowChoiceList(int32_t kind) override { ::ShowChoiceList(uint8_t(kind), {}); }
+  void ShowEquipmentChoice(int32_t kind) override { ::ShowEquipmentChoice(kind); }
   void OpenFaceOff(int32_t roleKind, int32_t look) override {
     OpenRoleLookPicker(uint8_t(roleKind), uint8_t(look), 0);
   }

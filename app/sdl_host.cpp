@@ -57,6 +57,17 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
       form.MouseUp(button, ctrl, step.a, step.b);
       break;
     }
+    case Action::kDblClick:
+      // As the desktop reports one: press, release, the double click with its second press,
+      // release.
+      form.MouseMove(0, step.a, step.b);
+      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft, step.a, step.b);
+      form.MouseUp(platform::kButtonLeft, 0, step.a, step.b);
+      form.DblClick();
+      form.MouseDown(platform::kButtonLeft, platform::kShiftLeft | platform::kShiftDouble, step.a,
+                     step.b);
+      form.MouseUp(platform::kButtonLeft, 0, step.a, step.b);
+      break;
     case Action::kType:
       for (const char byte : platform::TypedBytes(step.text)) form.Char(uint8_t(byte));
       break;

@@ -309,8 +309,7 @@ void Twb_StageCtrl::Draw() {
     return;
   }
   if (CurrentStage != 3 || !SceneCtrl) return;
-  // The frame picture is shown only through the shading below, so it is cleared only here.
-  if (FramePic) MmxFillRows(FramePic->Pixels, 0, kFramePicHeight);
+  // The scene's drawing starts with the fill of the whole frame picture, so it needs no clear.
   SceneCtrl->Draw();
   if (FramePic && MaskLayerPic && BackSurface) {
     SurfaceLock lock(*BackSurface);

@@ -1,6 +1,6 @@
 // The per-frame steps of 2,800 men (a full man manager) against the 20 ms frame: every man teleporting (the glow,
-// rise and burst step) with his seven timed-effect slots running, and the drawing of those slots
-// over the frame picture.
+// rise and burst step) with his gear glow, rank aura and seven timed-effect slots running, and the
+// drawing of those slots over the frame picture.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,6 +35,8 @@ class OverlayCrowd {
       man.SetX(100 + i % 600);
       man.SetY(100 + i % 400);
       for (ManTimedEffect& slot : man.timedEffects) slot.active = 1;
+      man.equipEffects[0].item = 12020;  // special gear: it glows
+      man.factionRank = 4;               // a rank with an aura
       man.teleport.active = 1;
       man.teleport.kind = 1;
       man.teleport.start = 0;
@@ -57,7 +59,7 @@ void BM_TeleportAndTimedEffectSteps(benchmark::State& state) {
     wb_NowTime = now;
     for (Twb_Man* man : crowd.man_) {
       UpdateTeleportEffect(*man);
-      AdvanceTimedEffects(*man);
+      AdvanceGlowFrames(*man);
     }
     now = now >= 2800 ? 1500 : now + 20;
   }

@@ -9,6 +9,7 @@
 #include "net/net_common.h"
 #include "net/session_key.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/loopback_listener.h"
 #include "tests/support/net_peer.h"
 
 namespace {
@@ -62,23 +63,37 @@ void BM_BodyCodec(benchmark::State& state) {
 }
 BENCHMARK(BM_BodyCodec);
 
-// One main-loop tick of the send road with a chat line and a walk queued: the pump step and
-// the flush (no socket: the frames collect in the pending output, which a reset empties).
+// One main-loop tick of the send road with a chat line and a walk queued, over a loopback
+// connection: the socket served, the pump step and the flush, which writes the frames to the
+// socket. The peer drains what arrived every 64 ticks, inside the timing.
 void BM_PumpTick(benchmark::State& state) {
   FakeClock clock;
   DeriveSessionKey("pump");
+  LoopbackListener server;
   Twb_Commute commute;
+  commute.Connect("127.0.0.1", server.Port());
+  if (!server.Accept()) {
+    state.SkipWithError("no loopback connection");
+    return;
+  }
+  for (int i = 0; i < 200 && !commute.connected; ++i) commute.Service(10);
+  if (!commute.connected) {
+    state.SkipWithError("the client did not connect");
+    return;
+  }
   const std::string chat = "\x02\x01" + std::string(40, 'c');
   const std::string walk = "\x06" + std::string(11, 'w');
+  int64_t ticks = 0;
   for (auto _ : state) {
+    commute.Service();
     commute.Send(chat);
     commute.Send(walk);
     commute.PumpSend();
     commute.Flush();
     clock.Advance(200);
-    commute.ResetForNewConnection();
-    commute.normalQueue.clear();
+    if (++ticks % 64 == 0) benchmark::DoNotOptimize(server.Receive(0));
   }
+  if (!commute.PendingOutput().empty()) state.SkipWithError("the socket did not take the frames");
   state.SetItemsProcessed(state.iterations());
   FreeAllGlobals();
 }

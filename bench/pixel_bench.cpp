@@ -2,7 +2,8 @@
 // a full frame. Each reports memcpy_ns, a plain memcpy of the same frame bytes timed in the same
 // run; the keyed copies (lane-wise and run-length) also run against SDL's colour-keyed RGB565
 // blit of the same picture, plain and run-length coded, on the full frame and on figure-like
-// tiles (upright ellipses, transparent around them) spread over the frame.
+// tiles (upright ellipses, transparent around them) spread over the frame. The full-frame copies
+// also run cold: the processor's caches emptied before each copy.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/cold_caches.h"
 #include "bench/memcpy_time.h"
 #include "gfx/pixel_routines.h"
 
@@ -70,13 +72,35 @@ BENCHMARK(BM_Memcpy);
 void BM_BlitKeyed(benchmark::State& state) {
   std::vector<uint16_t> dst(kFramePixels + 4, 0x1234);
   const auto& src = SpriteFrame();
+  const bool cold = state.range(0) != 0;
   for (auto _ : state) {
+    if (cold) EvictCaches(state);
     MmxBlitKeyed(src.data(), dst.data(), kFrame, 0, 0, kKey, kW * 2, kW * 2);
     benchmark::ClobberMemory();
   }
   Report(state);
 }
-BENCHMARK(BM_BlitKeyed);
+BENCHMARK(BM_BlitKeyed)->ArgName("cold")->Arg(0)->Arg(1);
+
+// The keyed blits with a per-pixel operation over the full frame.
+using FrameBlit = void (*)(const uint16_t* src, uint16_t* dst);
+void BM_BlitOperation(benchmark::State& state, FrameBlit blit) {
+  std::vector<uint16_t> dst(kFramePixels + 4, 0x1234);
+  for (auto _ : state) {
+    blit(SpriteFrame().data(), dst.data());
+    benchmark::ClobberMemory();
+  }
+  Report(state);
+}
+BENCHMARK_CAPTURE(BM_BlitOperation, Additive, [](const uint16_t* s, uint16_t* d) {
+  MmxBlitAdditiveKeyed(s, d, kFrame, 0, 0, kKey, kW * 2, kW * 2);
+});
+BENCHMARK_CAPTURE(BM_BlitOperation, Alpha, [](const uint16_t* s, uint16_t* d) {
+  MmxBlitAlphaKeyed(s, d, kFrame, 0, 0, 128, kKey, kW * 2, kW * 2);
+});
+BENCHMARK_CAPTURE(BM_BlitOperation, TintChecker, [](const uint16_t* s, uint16_t* d) {
+  MmxBlitTintCheckerKeyed(s, d, kFrame, 0, 0, kKey, 0x0841, kW * 2, kW * 2, 1);
+});
 
 // An SDL surface holding w x h pixels of rows packed in px, keyed on kKey, run-length coded
 // when asked.
@@ -101,7 +125,9 @@ void BM_SdlFrameBlit(benchmark::State& state) {
   }
   SDL_FillRect(dst, nullptr, 0x1234);
   SDL_BlitSurface(src, nullptr, dst, nullptr);
+  const bool cold = state.range(0) != 0;
   for (auto _ : state) {
+    if (cold) EvictCaches(state);
     SDL_BlitSurface(src, nullptr, dst, nullptr);
     benchmark::ClobberMemory();
   }
@@ -109,21 +135,23 @@ void BM_SdlFrameBlit(benchmark::State& state) {
   SDL_FreeSurface(dst);
   Report(state);
 }
-BENCHMARK(BM_SdlFrameBlit<false>)->Name("BM_SdlBlitKeyed");
+BENCHMARK(BM_SdlFrameBlit<false>)->Name("BM_SdlBlitKeyed")->ArgName("cold")->Arg(0)->Arg(1);
 
 void BM_RunBlitKeyed(benchmark::State& state) {
   std::vector<uint16_t> dst(kFramePixels + 4, 0x1234);
   const auto& src = SpriteFrame();
   const KeyRuns runs = MakeKeyRuns(src.data(), kW, kH, kW * 2, kKey);
+  const bool cold = state.range(0) != 0;
   for (auto _ : state) {
+    if (cold) EvictCaches(state);
     RunBlitKeyed(src.data(), runs, dst.data(), kFrame, 0, 0, kW * 2, kW * 2);
     benchmark::ClobberMemory();
   }
   Report(state);
 }
-BENCHMARK(BM_RunBlitKeyed);
+BENCHMARK(BM_RunBlitKeyed)->ArgName("cold")->Arg(0)->Arg(1);
 
-BENCHMARK(BM_SdlFrameBlit<true>)->Name("BM_SdlRleBlitKeyed");
+BENCHMARK(BM_SdlFrameBlit<true>)->Name("BM_SdlRleBlitKeyed")->ArgName("cold")->Arg(0)->Arg(1);
 
 // Figure-like tiles: 80 x 100 upright ellipses of colours, transparent around them, 120 of them
 // at fixed places of the frame.

@@ -1,7 +1,8 @@
 // Character and NPC figures: a map frame of 200 or 500 mixed figures drawn at full size onto an
 // 800 x 600 picture (all sets cached, as in steady play), from the frames kept in 16-bit colours
-// or decoded on every draw (caches without room for kept frames); memcpy_ns is a memcpy of the
-// bytes of every figure frame drawn, timed in the same run. Then the loading of one sprite set,
+// or decoded on every draw (caches without room for kept frames), with warm processor caches or
+// cold ones; memcpy_ns is a memcpy of the bytes of every figure frame drawn, timed in the same
+// run. Then the loading of one sprite set,
 // and the colour-table fill at start-up.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "bench/cold_caches.h"
 #include "bench/memcpy_time.h"
 #include "gfx/colour_effects.h"
 #include "gfx/mainrole.h"
@@ -106,7 +108,7 @@ constexpr size_t kManBytes = (60 * 100 + 2 * 50 * 60) * 2, kNpcBytes = (80 * 90 
 
 void BM_MapFrameOfFigures(benchmark::State& state) {
   const int count = int(state.range(0));
-  const bool kept = state.range(1) != 0;
+  const bool kept = state.range(1) != 0, cold = state.range(2) != 0;
   SpriteData data;
   Tmainrole& role = data.Role();
   Twb_PlainPic scene;
@@ -142,15 +144,19 @@ void BM_MapFrameOfFigures(benchmark::State& state) {
   }
   for (int frame = 0; frame < kFrames; ++frame) draw(frame);
   int frame = 0;
-  for (auto _ : state) draw(frame++);
+  for (auto _ : state) {
+    if (cold) EvictCaches(state);
+    draw(frame++);
+  }
   state.SetItemsProcessed(int64_t(state.iterations()) * count);
   state.counters["memcpy_ns"] = MemcpyNanos(size_t(count / 2) * (kManBytes + kNpcBytes));
 }
 BENCHMARK(BM_MapFrameOfFigures)
-    ->ArgNames({"figures", "kept"})
-    ->Args({200, 1})
-    ->Args({200, 0})
-    ->Args({500, 1})
+    ->ArgNames({"figures", "kept", "cold"})
+    ->Args({200, 1, 0})
+    ->Args({200, 1, 1})
+    ->Args({200, 0, 0})
+    ->Args({500, 1, 0})
     ->Unit(benchmark::kMicrosecond);
 
 // One direction of an NPC set, read and unpacked, as on its first appearance.

@@ -1,7 +1,8 @@
-// Text drawing: a frame of about 2,000 glyphs, mostly Chinese, drawn from warm glyph caches the
-// way the windows draw every frame, against a plain memcpy of the same pixel bytes. The frame's
-// Chinese characters come from 300 common ones (every glyph stays cached) or from 1,500 (more
-// than the caches hold, so cells are rendered again as the frame goes).
+// Text drawing in the generated bitmap fonts: a frame of about 2,000 glyphs, mostly Chinese,
+// drawn from warm glyph caches the way the windows draw every frame, against a plain memcpy of
+// the same pixel bytes. The frame's Chinese characters come from 300 common ones (every glyph
+// stays cached) or from 1,500 (more than the caches hold, so cells are rendered again as the
+// frame goes); the cold runs start each frame with the processor's caches emptied.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -10,12 +11,14 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "bench/cold_caches.h"
 #include "gfx/glyph_cache_setup.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
 #include "platform/surface.h"
-#include "tests/support/fake_font.h"
 #include "tests/support/temp_dir.h"
+#include "tools/make_content/bitmap_fonts.h"
+#include "tools/make_content/output_folder.h"
 
 namespace {
 
@@ -51,7 +54,7 @@ int64_t FrameBytes(const std::vector<std::string>& lines) {
 
 struct TextFixture {
   explicit TextFixture(int distinct = 300) : lines(FrameTexts(distinct)) {
-    WriteFakeFontSet(dir, ".jpc", 1, kFontScrambleKey);
+    WriteBitmapFonts(OutputFolder(dir.Path()));
     savedRoot = DataRoot;
     DataRoot = dir.Path();
     InitFonts();
@@ -83,9 +86,13 @@ void DrawFrame(Twb_Chinese& renderer, const std::vector<std::string>& lines, Tar
 
 void BM_DrawTextFrameToSurface(benchmark::State& state) {
   TextFixture f(int(state.range(0)));
+  const bool cold = state.range(1) != 0;
   platform::Surface target(800, 600);
-  DrawFrame(*f.renderer, f.lines, target);  // warm the caches
-  for (auto _ : state) DrawFrame(*f.renderer, f.lines, target);
+  DrawFrame(*f.renderer, f.lines, target);  // warm the glyph caches
+  for (auto _ : state) {
+    if (cold) EvictCaches(state);
+    DrawFrame(*f.renderer, f.lines, target);
+  }
   state.SetBytesProcessed(int64_t(state.iterations()) * FrameBytes(f.lines));
 }
 
@@ -108,7 +115,13 @@ void BM_MemcpyTextFrameBytes(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
-BENCHMARK(BM_DrawTextFrameToSurface)->Arg(300)->Arg(1500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawTextFrameToSurface)
+    ->ArgNames({"distinct", "cold"})
+    ->Args({300, 0})
+    ->Args({1500, 0})
+    ->Args({300, 1})
+    ->Args({1500, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawTextFrameToPic)->Arg(300)->Arg(1500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemcpyTextFrameBytes)->Unit(benchmark::kMicrosecond);
 

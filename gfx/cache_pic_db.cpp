@@ -176,15 +176,18 @@ void Twb_CachePicDB::Upkeep() {
 void Twb_CachePicDB::FreeIdleSurfaces() {
   for (int32_t s = 0; s < LoadedCount; ++s) {
     TPicSlot& slot = Slots[size_t(s)];
-    if (slot.Surface && slot.KeepAlive < 1) {
-      slot.Surface.reset();
-      VideoBytesUsed -= slot.Width * slot.Height * 2;
-    }
+    if (slot.Surface && slot.KeepAlive < 1) FreeSurface(slot);
   }
   if (NewsSurface && NewsKeepAlive <= 0) {
     NewsSurface.reset();
     VideoBytesUsed -= kNewsSurfaceBytes;
   }
+}
+
+void Twb_CachePicDB::FreeSurface(TPicSlot& slot) {
+  slot.Surface.reset();
+  slot.Runs = {};
+  VideoBytesUsed -= slot.Width * slot.Height * 2;
 }
 
 void Twb_CachePicDB::Compact() {
@@ -195,10 +198,7 @@ void Twb_CachePicDB::Compact() {
     TPicSlot& slot = Slots[size_t(s)];
     TPicRecord& record = PicRecords[size_t(slot.Picture)];
     if (slot.KeepAlive == -1) {
-      if (slot.Surface) {
-        slot.Surface.reset();
-        VideoBytesUsed -= slot.Width * slot.Height * 2;
-      }
+      if (slot.Surface) FreeSurface(slot);
       record.Address = -1;
       shift += record.Bytes;
       continue;
@@ -311,6 +311,7 @@ bool Twb_CachePicDB::LoadPicture(int32_t index) {
   record.Slot = LoadedCount;
   TPicSlot& slot = Slots[size_t(LoadedCount)];
   slot.Surface.reset();
+  slot.Runs = {};
   slot.Picture = index;
   slot.Width = source.width;
   slot.Height = source.height;

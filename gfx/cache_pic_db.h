@@ -14,6 +14,7 @@
 
 #include "base/globals.h"
 #include "gfx/jpeg_entry.h"
+#include "gfx/pixel_routines.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_pic.h"
 #include "platform/rect.h"
@@ -48,6 +49,9 @@ struct TPicRecord {
 // A loaded picture; slots in use lie in the pool in slot order.
 struct TPicSlot {
   std::unique_ptr<platform::Surface> Surface;
+  // The runs of the surface's non-black pixels, made with it for a picture with many black ones
+  // (keyed draws then copy only the runs); empty otherwise and while there is no surface.
+  KeyRuns Runs;
   int32_t Picture = 0;  // global index
   int32_t Width = 0, Height = 0;
   // Raised by every draw and lowered by Upkeep once a frame down to -1, when the pool space may
@@ -145,6 +149,11 @@ class Twb_CachePicDB {
   // Touches the picture and gives it a surface. Null when there is nothing to draw; direct is
   // set when the picture must be written straight into the target instead.
   TPicSlot* PrepareSurfaceDraw(int32_t index, bool& direct);
+  // Frees a slot's surface and its runs, counting the surface's bytes off.
+  void FreeSurface(TPicSlot& slot);
+  // A surface draw of a prepared slot.
+  static void BlitSlot(TPicSlot& slot, platform::Surface& target, int32_t x, int32_t y,
+                       const Rect& sourceRect, bool transparent);
   platform::PixelView PoolView(const TPicSlot& slot) const;
   void CopyToPic(int32_t index, Twb_PlainPic& target, int32_t x, int32_t y, const Rect* sourceRect,
                  bool keyed);

@@ -8,6 +8,7 @@
 #include "gfx/cache_pic_db.h"
 #include "gfx/display_surfaces.h"
 #include "gfx/jpeg_picture.h"
+#include "gfx/pixel_routines.h"
 #include "gfx/surface_copy.h"
 
 namespace {
@@ -25,6 +26,21 @@ void Refresh(int32_t& keepAlive) {
 
 Rect WholeOf(const TPicSlot& slot) {
   return Rect{0, 0, slot.Width, slot.Height};
+}
+
+// The runs of a surface's non-black pixels when keyed draws gain by them: a quarter of the
+// pixels or more black, in runs long enough (16 pixels on average) that copying run by run beats
+// looking at every pixel. Empty otherwise.
+KeyRuns RunsWorthKeeping(platform::Surface& surface) {
+  const SurfaceLock lock(surface);
+  if (!lock) return {};
+  const platform::PixelArea& area = lock.Area();
+  KeyRuns runs = MakeKeyRuns(area.pixels, area.width, area.height, area.pitch, 0);
+  int64_t shown = 0;
+  for (const KeyRuns::Run& run : runs.runs) shown += run.length;
+  const int64_t pixels = int64_t(area.width) * area.height;
+  if (shown * 4 > pixels * 3 || int64_t(runs.runs.size()) * 16 > shown) return {};
+  return runs;
 }
 
 }  // namespace
@@ -61,9 +77,29 @@ TPicSlot* Twb_CachePicDB::PrepareSurfaceDraw(int32_t index, bool& direct) {
     slot.Surface = std::make_unique<platform::Surface>(slot.Width, slot.Height, DisplayFormat());
     slot.Surface->SetColorKey(0);
     CopyToSurface(PoolView(slot), WholeOf(slot), *slot.Surface, 0, 0, false);
+    slot.Runs = RunsWorthKeeping(*slot.Surface);
     VideoBytesUsed += bytes;
   }
   return &slot;
+}
+
+void Twb_CachePicDB::BlitSlot(TPicSlot& slot, platform::Surface& target, int32_t x, int32_t y,
+                              const Rect& sourceRect, bool transparent) {
+  if (!transparent || slot.Runs.rowFirst.empty()) {
+    target.Blit(x, y, *slot.Surface, sourceRect, transparent);
+    return;
+  }
+  // The same pixels as the surface's keyed blit, refused alike.
+  if (target.Format() != slot.Surface->Format()) return;
+  const SurfaceLock to(target);
+  if (!to) return;
+  const SurfaceLock from(*slot.Surface);
+  if (!from) return;
+  const auto c = ClipBlit(to.Area().width, to.Area().height, slot.Width, slot.Height, x, y,
+                          sourceRect);
+  if (!c) return;
+  RunBlitKeyed(from.Area().pixels, slot.Runs, to.Area().pixels, c->source, c->x, c->y,
+               from.Area().pitch, to.Area().pitch);
 }
 
 void Twb_CachePicDB::DrawPicture(int32_t index, platform::Surface& target, int32_t x, int32_t y,
@@ -74,7 +110,7 @@ void Twb_CachePicDB::DrawPicture(int32_t index, platform::Surface& target, int32
   if (direct) {
     CopyToSurface(PoolView(*slot), WholeOf(*slot), target, x, y, transparent);
   } else {
-    target.Blit(x, y, *slot->Surface, WholeOf(*slot), transparent);
+    BlitSlot(*slot, target, x, y, WholeOf(*slot), transparent);
   }
 }
 
@@ -86,7 +122,7 @@ void Twb_CachePicDB::DrawPictureRect(int32_t index, platform::Surface& target, i
   if (direct) {
     CopyToSurface(PoolView(*slot), sourceRect, target, x, y, transparent);
   } else {
-    target.Blit(x, y, *slot->Surface, sourceRect, transparent);
+    BlitSlot(*slot, target, x, y, sourceRect, transparent);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/globals.h"
 
@@ -30,6 +31,20 @@ struct FamilyState {
   // The furniture last opened for use (1-120), and the scene number of the last house interior.
   uint8_t furnitureNumber = 0;
   uint16_t interiorScene = 0;
+  // What the plot objects of the village or town map show, slot by slot (the map handler's
+  // object states); rebuilt by each house list, changed in place by a single house.
+  std::vector<int32_t> plotObjects;
+  // The sea zone: the last facility list as received (the command panel's copy the facilities
+  // are rebuilt from), the sea-zone flag, and the sacred beast's level and feed value kept while
+  // its window is closed.
+  std::string seaFacilityList;
+  bool seaZone = false;
+  uint8_t beastLevel = 0;
+  int32_t beastFeed = 0;
+  // The number lottery's current period and the permission kind of the last logistics permit
+  // request (1 grant, 2 revoke).
+  uint16_t lotteryPeriod = 0;
+  uint8_t logisticsPermitKind = 0;
   // The pet shark's 74-byte record as the horse message carries it, and the three values kept
   // after it.
   std::array<uint8_t, 74> sharkRecord{};

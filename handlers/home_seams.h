@@ -57,15 +57,37 @@ class HomeEditorSeam {
   // ShowList when `show`.
   virtual void FillPermitList(bool /*flag*/, const std::vector<std::string>& /*names*/,
                               bool /*show*/) {}
+
+  // The layout's upper-floor door state of the interior the own man stands in.
+  virtual void SetDoorState(uint8_t /*state*/) {}
 };
 inline Global<HomeEditorSeam> HomeEditorLink;
 inline HomeEditorSeam& HomeEditor() { return SeamOf(HomeEditorLink); }
 
-// The housing windows of the deals: the house card (Tmev_homeAttForm) and the offer's answer
-// window (Tmev_TradeAnsForm). Default: neither exists.
+// The stall windows: the buy-up stall (Tmev_RegraterForm) and the sales stall's owner side
+// (Tmev_ChandleryForm) and visitor side (Tmev_Chandlery_BuyerForm). Their lists are the model's
+// (world/home_stalls.h).
+enum class HomeStallWindow : uint8_t { kBuyUp, kSalesOwner, kSalesVisitor };
+
+// The housing windows of the handlers: the house card (Tmev_homeAttForm), the offer's answer
+// window (Tmev_TradeAnsForm), the house command menu (Tmev_PickUpForm), the stall windows and the
+// game board (Tmev_Game_BoardForm). Default: none exists.
 class HousingWindowsSeam {
  public:
   virtual ~HousingWindowsSeam() = default;
+  // The house command menu: created when missing (not registered) with its counts of own plots
+  // and houses; freed; registered and popped up.
+  virtual void CreatePickUpMenu(uint8_t /*plots*/, uint8_t /*houses*/) {}
+  virtual void FreePickUpMenu() {}
+  virtual void PopupPickUpMenu() {}
+  // The command panel's house-command flag.
+  virtual void ClearHouseCommandFlag() {}
+  // A stall window: created and registered once; shown with its list.
+  virtual void OpenStall(HomeStallWindow /*window*/) {}
+  virtual void ShowStall(HomeStallWindow /*window*/) {}
+  virtual bool StallOpen(HomeStallWindow /*window*/) const { return false; }
+  // The game board: created and registered once, then ShowGames.
+  virtual void OpenGameBoard() {}
   // The house card is hidden, unregistered and forgotten.
   virtual void CloseHouseCard() {}
   // The answer window, created and registered when missing, asks the player and sends the answer.

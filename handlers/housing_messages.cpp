@@ -1,8 +1,15 @@
 #include "handlers/housing_messages.h"
 
 #include "handlers/family_frame.h"
+#include "handlers/home_stalls.h"
 #include "handlers/house_deals.h"
-#include "windows/jewel_box.h"
+#include "handlers/house_lists.h"
+#include "handlers/house_services.h"
+#include "handlers/life_skill_messages.h"
+#include "handlers/logistics_messages.h"
+#include "handlers/pill_messages.h"
+#include "handlers/sea_zone_messages.h"
+#include "handlers/sect_lantern_messages.h"
 #include "world/effect_handlers.h"
 
 namespace {
@@ -14,14 +21,15 @@ void WeatherAndLightning(uint8_t, FamilyBody& body) {
   HandleLightning(fields);
 }
 
-// The treasure box's content opens its window (a malformed body opens nothing).
-void TreasureBox(uint8_t, FamilyBody& body) {
-  OpenJewelBox(body.Rest());
-}
-
 constexpr SubCodeRow kHousingRows[] = {
-    {1, 9, RunHouseDeal},   {11, 15, RunHouseDeal}, {32, 32, RunHouseDeal},
-    {35, 37, RunHouseDeal}, {64, 64, WeatherAndLightning}, {79, 79, TreasureBox},
+    {1, 9, RunHouseDeal},           {10, 10, RunHouseList},         {11, 15, RunHouseDeal},
+    {16, 16, RunHouseList},         {17, 30, RunHomeStall},         {31, 31, RunHouseList},
+    {32, 32, RunHouseDeal},         {34, 34, RunHouseList},         {35, 37, RunHouseDeal},
+    {38, 43, RunHouseService},      {44, 44, RunLifeSkillMessage},  {45, 45, RunHouseService},
+    {46, 53, RunLogisticsMessage},  {54, 63, RunLifeSkillMessage},  {64, 64, WeatherAndLightning},
+    {65, 65, RunLifeSkillMessage},  {66, 68, RunSectLanternMessage}, {70, 81, RunSectLanternMessage},
+    {82, 90, RunSeaZoneMessage},    {91, 91, RunPillMessage},       {92, 94, RunLifeSkillMessage},
+    {95, 95, RunPillMessage},       {96, 96, RunLifeSkillMessage},  {98, 99, RunPillMessage},
 };
 
 }  // namespace

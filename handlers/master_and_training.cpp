@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "handlers/master_cases.h"
 #include "handlers/payload_fields.h"
-#include "handlers/strongbox_messages.h"
 #include "world/cart_manager.h"
 #include "world/event_pack.h"
 
@@ -12,17 +12,23 @@ namespace {
 constexpr uint8_t kFirstEventStep = 41, kLastEventStep = 44;
 constexpr uint8_t kLastVehicleReport = 11;
 
+void RunEventStep(uint8_t sub, FamilyBody& body) {
+  if (Rusk_Event) Rusk_Event->AddServerObject(sub, body.Rest());
+}
+
+constexpr SubCodeRow kMasterRows[] = {
+    {12, 28, RunMasterCase},   {29, 29, RunStrongBoxCase}, {30, 30, RunMasterCase},
+    {31, 40, RunStrongBoxCase}, {kFirstEventStep, kLastEventStep, RunEventStep},
+    {45, 47, RunMasterCase},   {48, 48, RunStrongBoxCase},
+};
+
 }  // namespace
 
 void HandleMasterAndTraining(const std::string& payload) {
   const uint8_t sub = ByteAt(payload, 0);
-  const std::string_view rest = std::string_view(payload).substr(1);
   if (sub <= kLastVehicleReport) {
     if (CartManager) CartManager->HandleMessage(payload);
     return;
   }
-  if (IsStrongBoxSubCode(sub)) return HandleStrongBox185(sub, rest);
-  if (sub >= kFirstEventStep && sub <= kLastEventStep) {
-    if (Rusk_Event) Rusk_Event->AddServerObject(sub, rest);
-  }
+  RunFamily(payload, kMasterRows);
 }

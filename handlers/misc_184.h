@@ -1,6 +1,7 @@
-// Message 184, the family of role, item and notice news: [sub-code][body]. The extra bag's
-// sub-codes are handled here (177 the bag's content, 178 the items stored, 179 the items taken,
-// 180 the bag's flag); the other rows join as their subsystems come.
+// Message 184, the largest family: [sub-code:1][body]. The role's small changes, quizzes,
+// cursors and notices, the placed map objects and the barbecue, the amusement hall and its
+// table games. Sub-codes without a case change nothing; a body shorter than its case reads
+// drops the rest of that message.
 #pragma once
 
 #include <string>

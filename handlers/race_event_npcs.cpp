@@ -13,6 +13,7 @@
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/npc_manager.h"
+#include "world/npc_race.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -26,17 +27,11 @@ void ForEachNpc(Visit visit) {
     if (Twb_NPC* npc = NpcManager->Items[size_t(i)].get()) visit(*npc);
 }
 
-// The nth NPC (from 1) with the number, nullptr when the map has fewer.
-Twb_NPC* FindNthByNumber(uint16_t number, int32_t nth) {
-  Twb_NPC* found = nullptr;
-  ForEachNpc([&](Twb_NPC& npc) {
-    if (!found && npc.NpcNo == number && --nth == 0) found = &npc;
-  });
-  return found;
-}
-
+// The nth NPC (from 1) with the number is shown or hidden; nothing when the map has fewer.
 void SetNpcVisible(uint16_t number, bool visible, int32_t nth = 1) {
-  if (Twb_NPC* npc = FindNthByNumber(number, nth)) npc->Visible = visible ? 1 : 0;
+  if (!NpcManager) return;
+  const int32_t at = NpcManager->FindNthOfKind(number, nth);
+  if (at >= 0) ::SetNpcVisible(*NpcManager->Items[size_t(at)], visible ? 1 : 0);
 }
 
 // The NPCs with the number standing at (x, y) are shown or hidden.
@@ -225,7 +220,7 @@ void NpcCopies(FamilyBody& body) {
     const uint16_t number = body.Word(), x = body.Word(), y = body.Word();
     const uint8_t mode = body.Byte();
     if (copies) {
-      if (mode == 1 || mode == 2) RaceWindows().PlaceNpcCopy(number, x, y, mode == 1);
+      if (NpcManager) MoveRaceNpc(*NpcManager, number, x, mode, y);
       continue;
     }
     bool done = false;

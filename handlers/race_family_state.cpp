@@ -65,15 +65,15 @@ void HolyBeastPicture(int32_t n) {
   if (n < 1 || n > 8) throw RangeError("holy-beast record " + std::to_string(n));
   static constexpr int32_t kUnfed[8] = {41051, 41053, 41054, 41056, 41052, 41391, 41392, 41393};
   HolyBeastRecord& beast = RaceFamily().holyBeasts[size_t(n - 1)];
-  const int32_t level = beast.level, step = beast.step;
-  if (level == 0) {
+  const int32_t series = beast.series, level = beast.level;
+  if (series == 0) {
     beast.picture = kUnfed[n - 1];
   } else if (n <= 5) {
-    const int32_t c = step + (level - 1) * 5;
+    const int32_t c = level + (series - 1) * 5;
     if (c > 255) throw RangeError("holy-beast growth past 255");
     beast.picture = 44000 + (n - 1) * 15 + c;
-  } else if (step < 6) {
+  } else if (level < 6) {
     // Beasts 6 to 8 grow in three stages of two steps.
-    beast.picture = 41391 + (n - 6) + 3 * (step < 2 ? 0 : step < 4 ? 1 : 2);
+    beast.picture = 41391 + (n - 6) + 3 * (level < 2 ? 0 : level < 4 ? 1 : 2);
   }
 }

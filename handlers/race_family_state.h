@@ -1,7 +1,7 @@
 // What the stage controller keeps for the competitions-and-events family between its messages:
 // the three flag sets, the daily data, the holy beasts, the stored-items list, the battle
-// markers, the switches, the id list, the war-god table, the champion king's teams and prizes
-// and the guardian-deity records. Everything starts zeroed.
+// markers, the switches, the id list, the war-god table, the champion king's teams and
+// prizes. Everything starts zeroed.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "world/stage_tables.h"
 
 // A flag set of N flags numbered from 1: flag n is bit (n mod 8) of byte (n - 1) div 8, so flag 8
 // is bit 0 of byte 0 and flag 1 bit 1. The server sends whole sets as raw bytes in this layout.
@@ -25,12 +26,6 @@ struct RaceFlagSet {
 
 // Twb_StageCtrl.FlagMask: 1 shl bit to set, its 8-bit complement to clear.
 uint8_t FlagMask(bool set, int32_t bit);
-
-struct HolyBeastRecord {
-  uint8_t level = 0, step = 0;
-  int32_t feedingTotal = 0;
-  int32_t picture = 0;
-};
 
 struct BoxStoredItem {
   uint16_t id = 0, value = 0;
@@ -53,10 +48,6 @@ struct KingTeam {
 struct KingPrize {
   uint16_t item = 0, count = 0;
   std::string name;  // at most 20 bytes
-};
-
-struct GuardianRecord {
-  std::array<uint8_t, 24> bytes{};
 };
 
 struct RaceFamilyState {
@@ -83,7 +74,6 @@ struct RaceFamilyState {
   std::string latestTitle;
   std::array<KingTeam, 20> kingTeams{};
   std::vector<KingPrize> kingPrizes;
-  std::array<GuardianRecord, 2> guardians{};
   // The player manager's two event places (NPC number, map, x, y) of the NPCs 60234, 60235.
   struct EventPlaceRecord {
     int32_t number = 0, map = 0, x = 0, y = 0;

@@ -134,10 +134,10 @@ void RaceHolyBeasts(uint8_t sub, FamilyBody& body) {
   RaceFamilyState& family = RaceFamily();
   if (sub == 51) {
     while (!body.AtEnd()) {
-      const uint8_t n = body.Byte(), level = body.Byte(), step = body.Byte();
+      const uint8_t n = body.Byte(), series = body.Byte(), level = body.Byte();
       if (n < 1 || n > 8) throw RangeError("holy-beast record " + std::to_string(n));
+      family.holyBeasts[n - 1].series = series;
       family.holyBeasts[n - 1].level = level;
-      family.holyBeasts[n - 1].step = step;
       HolyBeastPicture(n);
     }
     return;

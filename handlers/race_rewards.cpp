@@ -20,6 +20,7 @@
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
+#include "world/stage_tables.h"
 
 namespace {
 
@@ -216,10 +217,11 @@ void RaceRewards(uint8_t sub, FamilyBody& body) {
     }
     case 184: return RaceWindows().ShowLabaResult(body.Word());
     case 186:
-      for (GuardianRecord& record : RaceFamily().guardians) {
-        const std::string_view bytes = body.Rest().substr(0, kGuardianRecord);
+      if (!StageTables) StageTables.Create();
+      for (size_t slot = 1; slot <= 2; ++slot) {
+        StageTables->guardians[slot] =
+            GuardianRecord::FromBytes(body.Rest().substr(0, kGuardianRecord));
         body.Skip(kGuardianRecord);
-        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
       }
       return;
     case 192:

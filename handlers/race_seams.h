@@ -75,9 +75,6 @@ class RaceWindowsSeam {
   // Twb_HunterManager: every roaming monster's look becomes 10664 + random(4), except the
   // looks 41xxx.
   virtual void ReshapeRoamingMonsters() {}
-  // Twb_NPCManager.PlaceNpcCopy: a shown copy of the first NPC of the number at (x, y), or the
-  // copy there removed.
-  virtual void PlaceNpcCopy(uint16_t /*number*/, int32_t /*x*/, int32_t /*y*/, bool /*add*/) {}
   // The top-organisation ranking board on the shared selection list (text form).
   virtual void ShowOrgRanking(const std::vector<std::string>& /*lines*/) {}
 

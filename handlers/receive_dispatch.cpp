@@ -15,6 +15,7 @@
 #include "handlers/headquarters_handler.h"
 #include "handlers/home_messages.h"
 #include "handlers/housing_messages.h"
+#include "handlers/sea_headquarters.h"
 #include "handlers/hunter_handlers.h"
 #include "handlers/jail_messages.h"
 #include "handlers/lock_list.h"
@@ -34,6 +35,7 @@
 #include "handlers/party_handlers.h"
 #include "handlers/pet_messages.h"
 #include "handlers/race_dispatch.h"
+#include "handlers/resources_189.h"
 #include "handlers/result_notices.h"
 #include "handlers/scene_event_handlers.h"
 #include "handlers/sect_handlers.h"
@@ -241,10 +243,10 @@ constexpr Row kRows[] = {
     {186, 186, "HandleShips", HandleShips},
     {187, 187, "DispatchHome187", DispatchHome187},
     {188, 188, "DispatchHousing188", DispatchHousing188},
-    {189, 189, "DispatchResources189"},
+    {189, 189, "DispatchResources189", DispatchResources189},
     {190, 190, "HandleMisc190", HandleMisc190},
     {191, 191, "HandleSectAndChildren", HandleSectAndChildren},
-    {194, 194, "HandleSeaHeadquarters"},
+    {194, 194, "HandleSeaHeadquarters", HandleSeaHeadquarters},
     {199, 199, "HandleServiceTalk", HandleServiceTalk},
     {209, 209, "HandleEnterBattle", HandleEnterBattle},
     {252, 252, "HandleWarModeMessage"},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@
 class StageHooks {
  public:
   virtual ~StageHooks() = default;
+
+  // TWex_PassForm.AskCode: the verification window (created and registered when absent) asks
+  // with the prompt for the code, within the attempts; the judge gets whether the player
+  // confirmed, whether it was the last attempt and the text, and true closes the window.
+  using CodeJudge = std::function<bool(bool confirmed, bool last, const std::string& text)>;
+  virtual void AskCode(const std::string& /*prompt*/, const std::string& /*code*/, uint8_t /*attempts*/,
+                       uint8_t /*mode*/, CodeJudge /*judge*/) {}
 
   // The stage machine.
   virtual void LeaveStage() {}

@@ -87,6 +87,8 @@ class PlayerTradeSeam {
   // A value the horse message shows on the own side, or on the partner's side of its lower
   // number row.
   virtual void ShowTradeValue(bool /*ownSide*/, int32_t /*value*/) {}
+  // The trade window's own-side or partner-side points.
+  virtual void SetTradePoints(bool /*ownSide*/, uint16_t /*points*/) {}
 };
 inline Global<PlayerTradeSeam> PlayerTradeLink;
 inline PlayerTradeSeam& PlayerTrade() {

@@ -300,6 +300,19 @@ void RestCostConfirmed(bool confirmed) {
   FinishSceneEffect();
 }
 
+void StartOvernightRest() {
+  if (SceneCtrl) SceneCtrl->restStart = wb_NowTime;
+  RestState& rest = RestStates();
+  rest.restActive = 1;
+  rest.restRegen = 1;
+  LoadRestCursor();
+  Hooks().FocusChatInput();
+}
+
+void LoadRestCursor() {
+  if (Cursor) Cursor->LoadCursorFile(0, kRestCursor, "cursor\\cur40_02.ani");
+}
+
 void HandleRestResult(const std::string& payload) {
   FamilyBody body(payload);
   const uint8_t kind = body.Byte();
@@ -311,12 +324,7 @@ void HandleRestResult(const std::string& payload) {
       return FinishSceneEffect();
     }
     Notice("过夜休息...");
-    if (SceneCtrl) SceneCtrl->restStart = wb_NowTime;
-    rest.restActive = 1;
-    rest.restRegen = 1;
-    if (Cursor) Cursor->LoadCursorFile(0, kRestCursor, "cursor\\cur40_02.ani");
-    Hooks().FocusChatInput();
-    return;
+    return StartOvernightRest();
   }
   if (kind != 2) return;
   // The money field may be left out: the rest then ends with no money.

@@ -82,6 +82,13 @@ class Twb_MsgSender {
   void SendClientReport();
   void SendCreateRole(uint8_t slot, std::string_view name);
   void SendMenuAnswer49(uint8_t answer, int32_t value);
+  // The resource family's answers (49): the typed verification code, [171][2] and its first four
+  // bytes, or a new code asked, [171][1]; a confession accepted (1) or refused (2), [179][2];
+  // the strengthening's conversion, [175][2].
+  void SendPassCode(std::string_view typed);
+  void SendPassCodeAgain();
+  void SendConfessionAnswer(uint8_t answer, int32_t playerId);
+  void SendStrengthenConvert();
   void SendInnerPower(uint8_t value);
   void SendSelectMartialArt(uint8_t flag, uint16_t skill);
   void SendInspectTarget(int32_t id);

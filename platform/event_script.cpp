@@ -21,10 +21,12 @@ bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std
         step.ctrl = action == "ctrl-key";
         ok = bool(fields >> step.a);
       } else if (action == "click" || action == "ctrl-click" || action == "rclick" ||
-                 action == "move" || action == "press" || action == "release") {
+                 action == "move" || action == "press" || action == "release" ||
+                 action == "dclick") {
         step.action = action == "move"      ? ScriptStep::Action::kMove
                       : action == "press"   ? ScriptStep::Action::kPress
                       : action == "release" ? ScriptStep::Action::kRelease
+                      : action == "dclick"  ? ScriptStep::Action::kDblClick
                                             : ScriptStep::Action::kClick;
         step.ctrl = action == "ctrl-click";
         step.right = action == "rclick";

@@ -22,7 +22,7 @@
 namespace platform {
 
 struct ScriptStep {
-  enum class Action { kKey, kClick, kMove, kShot, kQuit, kType, kPress, kRelease };
+  enum class Action { kKey, kClick, kMove, kShot, kQuit, kType, kPress, kRelease, kDblClick };
   uint32_t tick = 0;
   Action action = Action::kQuit;
   int32_t a = 0, b = 0;

@@ -1,5 +1,6 @@
 #include "ui/screenshot.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "ui/kit_link.h"
+#include "ui/server_ini.h"
 
 namespace {
 
@@ -80,21 +82,10 @@ std::vector<uint8_t> StampedPixels(const std::string& server) {
 }  // namespace
 
 std::string FindServerName(const std::string& address) {
-  std::string text;
-  if (!platform::ReadWholeFile(platform::ProgramFolder() + "server.ini", text)) return {};
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    start = end + 1;
-    const size_t first = line.find('*');
-    if (first == std::string::npos) continue;
-    const size_t second = line.find('*', first + 1);
-    const std::string field = line.substr(
-        first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-    if (field == address) return line.substr(0, first);
+  const auto entries = ReadServerIni(SIZE_MAX);
+  if (!entries) return {};
+  for (const ServerIniEntry& entry : *entries) {
+    if (entry.starred && entry.key == address) return entry.name;
   }
   return {};
 }

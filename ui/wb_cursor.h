@@ -77,6 +77,8 @@ class Twb_Cursor {
   uint8_t QuickSlot = 255;
   uint32_t LastStepTime = 0;
   uint32_t LastThrowTime = 0;
+  // The last compose request that closed the composition chooser; 0 for none yet.
+  uint32_t LastComposeTime = 0;
   bool AnswerPending = false;
   uint8_t PracticeFlag = 0;
   uint8_t SkillWorkMode = 0;

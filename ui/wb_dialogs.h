@@ -112,6 +112,12 @@ class Twb_OKCancelForm : public DialogBox {
   int32_t NumberValue = 0;
   std::string TextValue;
   uint8_t AnswerKind = 1;  // 1 number, 0 text
+  // The skill book item use keeps while it asks about the violet oil, and whether the oil was
+  // accepted (the book's requirement chain then waives the learning points).
+  uint16_t PendingItemId = 0;
+  uint16_t PendingItemValue = 0;
+  uint8_t PendingItemKind = 0;
+  bool BookOilAccepted = false;
   Twb_ModalButton* OKButton = nullptr;
   TNumberAnswer OnNumber;
   TTextAnswer OnText;

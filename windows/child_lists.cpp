@@ -8,12 +8,10 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_dialogs.h"
+#include "windows/command_actions.h"
 #include "windows/server_lists.h"
 #include "windows/vorn_form.h"
-#include "world/man_manager.h"
 #include "world/own_role.h"
-#include "world/party_manager.h"
-#include "world/player_manager.h"
 #include "world/scene_services_link.h"
 #include "world/text_checks.h"
 
@@ -59,25 +57,12 @@ bool PregnantWoman() {
   return true;
 }
 
-// The own party's member count and first member's id; false outside a party.
-bool OwnPartyFirst(int32_t& members, int32_t& first) {
-  const Twb_Man* own = GetOwnMan();
-  if (!own || !own->player || own->player->partyId == 0 || !PartyManager) return false;
-  const Twb_Party* party =
-      PartyManager->GetParty(PartyManager->GetIndexById(uint16_t(own->player->partyId)));
-  if (!party) return false;
-  members = party->memberCount;
-  first = party->members[0] ? party->members[0]->id : 0;
-  return true;
-}
-
 void Deliver() {
   if (!PregnantWoman()) return;
   if (wb_Role1->money <= kDeliveryFee) return ChildNotice("生育教养费用不足");
-  int32_t members = 0, first = 0;
-  const bool inParty = OwnPartyFirst(members, first);
-  if (inParty && members > 2) return ChildNotice("太多人陪产");
-  if (inParty && first != 0 && first == wb_Role1->spouseId) return SendChild(1);
+  const OwnParty party = OwnPartyOf();
+  if (party.inParty && party.members > 2) return ChildNotice("太多人陪产");
+  if (party.firstMember != 0 && party.firstMember == wb_Role1->spouseId) return SendChild(1);
   ChildNotice("必须跟老公一起组队陪产");
 }
 

@@ -47,11 +47,13 @@ bool RestrictedScene(uint16_t map);
 bool ConferenceScene(uint16_t map);
 bool HeadquartersScene(uint16_t map);
 bool HomeScene(uint16_t map);
-// The own man's party: in one, its leader, its member count.
+// The own man's party: in one, its leader, its member count and the id of the member it lists
+// first (0 for none).
 struct OwnParty {
   bool inParty = false;
   bool leader = false;
   int32_t members = 0;
+  int32_t firstMember = 0;
 };
 OwnParty OwnPartyOf();
 // The other men in view, at most 251.

@@ -214,6 +214,7 @@ OwnParty OwnPartyOf() {
   if (!group) return party;
   party.leader = group->leader && group->leader->id == own->Id();
   party.members = group->memberCount;
+  party.firstMember = group->members[0] ? group->members[0]->id : 0;
   return party;
 }
 

@@ -76,6 +76,10 @@ class Twb_CommandForm : public Twb_Form {
   uint32_t LastHelpTime = 0;
   uint32_t LastOrgRequestTime = 0;
   uint32_t LastForceTime = 0;
+  // Item use: the last wedding-item request, and the invitation and land flags.
+  uint32_t LastMarryItemTime = 0;
+  bool InviteFlag = false;
+  bool LandFlag = false;
   std::string EvaluatedName;
   int32_t EmoteNumber = 0;
   int32_t IntimidatedNpc = 0;

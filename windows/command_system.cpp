@@ -11,6 +11,7 @@
 #include "ui/back_music_form.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
+#include "windows/bonus_form.h"
 #include "windows/chat_modes.h"
 #include "windows/coin_exchange.h"
 #include "windows/command_actions.h"
@@ -169,6 +170,9 @@ void RunSystemCommand(int32_t command) {
       if (MatchServerChatMode()) return;
       if (world.mallAvailable) return Commands().Open(PanelWindow::kMall, 0);
       return PanelSend(RequestBytes(193).Byte(6).Byte(2).str());
+    case 8024:
+      OpenBonusForm(1, {});
+      return;
     case 8029:
       return Commands().Open(PanelWindow::kItemExchange, 0);
     case 8030:

@@ -106,6 +106,9 @@ class Twb_ControlForm : public Twb_Form {
   uint8_t LayoutFlag = 0;        // 0 full, 1 compact
   uint8_t ShortcutRowsFlag = 0;  // 0 shown, 1 hidden
   uint8_t NoteForm2State = 0;
+  // The pet's battle settings: non-zero reinforces in battle, acts on its own.
+  uint8_t PetReinforce = 0;
+  uint8_t PetActive = 0;
   bool CtrlHeld = false;
   std::string MapName;
   int32_t CommandPage = 1;

@@ -214,7 +214,7 @@ void TVorn_SuperPiLi::OkClicked() {
   const std::string records = order.str().substr(1);
   if (!records.empty() && (Mode == kStore || Mode == kTake)) {
     if (MsgSender) MsgSender->SendGameTableCommand(Mode == kStore ? kStoreOrder : kTakeOrder, records);
-    if (Mode == kTake && wb_Role1) wb_Role1->extraBagFlag = GridHoldsItem(*SourceGrid) ? 1 : 0;
+    if (Mode == kTake && wb_Role1) wb_Role1->family.extraBagFlag = GridHoldsItem(*SourceGrid);
   }
   CloseClicked();
 }
@@ -234,13 +234,7 @@ void TVorn_SuperPiLi::CloseClicked() {
   ExtraBagWindow.FreeLater();
 }
 
-void OpenExtraBag(uint32_t context, std::string_view records) {
-  if (!wb_Role1 || wb_Role1->CountItemById(kExtraBagItem) == 0) return;
-  const uint8_t mode = context == 1 ? TVorn_SuperPiLi::kStore : context == 2 ? TVorn_SuperPiLi::kTake : 0;
-  if (mode == TVorn_SuperPiLi::kTake) {
-    if (CarryCapacity() < wb_Role1->GetItemsWeight()) return BagNotice("身上负重已满");
-    if (CarriedPieces(false) > kCarriedLimit - 1) return BagNotice("空间不足");
-  }
+void OpenExtraBag(uint8_t mode, std::string_view records) {
   std::vector<ExtraBagRecord> probe;
   if (!ParseExtraBagRecords(records, kExtraBagPlaces, probe)) return;
   if (ExtraBagWindow) ExtraBagWindow->CloseClicked();

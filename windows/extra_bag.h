@@ -64,8 +64,8 @@ class TVorn_SuperPiLi : public Twb_Form {
 
 inline FormGlobal<TVorn_SuperPiLi> ExtraBagWindow;
 
-// The bag's content from the server: opened in the mode the 百纳袋 list left (1 store, 2 take,
-// anything else mode 0, which sends nothing), when the role carries the bag's item.
-void OpenExtraBag(uint32_t context, std::string_view records);
+// The bag's content from the server, opened in mode 1 (store), 2 (take) or 0 (sends nothing);
+// a body that is not whole records opens nothing.
+void OpenExtraBag(uint8_t mode, std::string_view records);
 // The 百纳袋 list's choice: line 1 stores, any other takes; the bag's content is asked for.
 void HundredBagMenu(int32_t line);

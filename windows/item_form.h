@@ -70,6 +70,11 @@ class Twb_ItemForm : public Twb_Form {
   void PocketDropped(Twb_GrBasic* source, Twb_GrBasic* target);
   // The training book check of grade 0..2; true when the cursor was set for training.
   bool CheckTraining(int32_t grade);
+  // The two skill-book requirement chains (jing and shen spent, the book cursor set) and the
+  // school manual's check (its request sent); false after a refusal notice.
+  bool CheckBookA(uint16_t skill);
+  bool CheckBookB(uint16_t skill);
+  bool CheckSchoolManual(uint16_t id);
 
   int32_t Page = 1;
   std::array<int32_t, kPages + 1> FirstRow{};

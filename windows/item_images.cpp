@@ -161,6 +161,7 @@ void Twb_ItemImage::DblClick() {
   const ItemPiece piece = ReadPiece();
   if (piece.id == 0) return;
   form->SelectPiece(piece);
+  form->LastReadId = piece.id;
   LastId = piece.id;
   int32_t offered = 0;
   const int32_t gear = Kit().SpecialGearKind(piece.id);

@@ -216,7 +216,10 @@ UseNext Refuse(const char* text) {
 }
 
 void UsePieceNow(const UsePiece& piece) {
-  if (wb_Role1) wb_Role1->UseBagItem(piece.bag == 4 ? 4 : 3, piece.slot, 0);
+  if (!wb_Role1) return;
+  // From the shortcut bar the quick slot lets go of the piece it found before it is used.
+  if (piece.quickSlot >= 0) wb_Role1->ClearQuickSlot(piece.quickSlot);
+  wb_Role1->UseBagItem(piece.bag == 4 ? 4 : 3, piece.slot, 0);
 }
 
 void HideInventory() {
@@ -308,7 +311,9 @@ void UseInventoryPiece(const UsePiece& piece) {
     }
     return;
   }
-  if (use.def->UseClass() == kTimedEffectClass) return UseTimedEffectItem(use);
+  if (use.def->UseClass() == kTimedEffectClass && piece.quickSlot < 0) {
+    return UseTimedEffectItem(use);
+  }
   switch (IdSwitch(use, 2)) {
     case UseNext::kGoOn:
     case UseNext::kFromStep20:

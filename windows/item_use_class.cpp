@@ -193,7 +193,8 @@ bool PeacefulMedicine(const UseContext& use) {
   return true;
 }
 
-// Medicines and pills; false when the use class 1 handling does not follow.
+}  // namespace
+
 bool UseMedicine(const UseContext& use) {
   const uint8_t kind = use.def->Kind();
   if (use.battle && ((kind >= 18 && kind <= 20) || kind == 32)) {
@@ -211,6 +212,8 @@ bool UseMedicine(const UseContext& use) {
   return PeacefulMedicine(use);
 }
 
+namespace {
+
 // ---- The other kinds ----
 
 bool UseHiddenWeapon(const UseContext& use) {
@@ -227,12 +230,13 @@ bool UseHiddenWeapon(const UseContext& use) {
   return true;
 }
 
+}  // namespace
+
 void UseBook(const UseContext& use) {
   if (Cursor && wb_NowTime - Cursor->TimedStart <= kBookRepeatMs) return;
   wb_Role1->StudyBook(use.piece.id, use.piece.value, use.piece.count);
 }
 
-// Kind 30's battle ids and the firework of 58424.
 void UseConditionItem(const UseContext& use) {
   const UsePiece& piece = use.piece;
   const uint16_t id = piece.id;
@@ -253,6 +257,8 @@ void UseConditionItem(const UseContext& use) {
     HideInventory();
   }
 }
+
+namespace {
 
 bool UseAdvancedTool(const UseContext& use) {
   const UsePiece& piece = use.piece;
@@ -321,6 +327,7 @@ void UseTimedEffectItem(const UseContext& use) {
 
 void UseByKind(const UseContext& use) {
   if (!use.defined || !wb_Role1) return;
+  if (use.piece.quickSlot >= 0) return UseByKindFromBar(use);
   bool classOne = true;
   switch (use.def->Kind()) {
     case 6:

@@ -95,13 +95,14 @@ UseNext UseWithRoom(const UsePiece& piece, int32_t margin) {
 }
 
 bool BothGuardianSlotsUsed() {
-  return StageTables && StageTables->guardianSlotUsed[1] && StageTables->guardianSlotUsed[2];
+  return StageTables && StageTables->guardians[1].kind != 0 && StageTables->guardians[2].kind != 0;
 }
 
 const EquipSlot& WornWeapon() {
   return wb_Role1->equip[kWeaponSlot];
 }
-// The worn weapon is one of the ancient weapons of the upgradable records 1..20.
+}  // namespace
+
 bool WearsAncientWeapon() {
   if (!StageTables) return false;
   const EquipSlot& weapon = WornWeapon();
@@ -111,6 +112,9 @@ bool WearsAncientWeapon() {
   }
   return false;
 }
+
+namespace {
+
 // The worn weapon's value is the number of raised weapon 1 or 2.
 bool WearsRaisedWeapon() {
   if (!StageTables) return false;

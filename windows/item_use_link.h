@@ -14,6 +14,11 @@
 #include "base/globals.h"
 #include "windows/item_use_families.h"
 
+// What an item-use family's handler did. kNotHeld: the family is not one of its own; kDone: the
+// press is used; kGoOn: the dispatch goes on with its general checks (for switch 5: the kind
+// fallback).
+enum class FamilyAnswer : uint8_t { kNotHeld, kDone, kGoOn };
+
 // The piece a right press uses: the inventory page (bag 1..4) and slot, and the piece's fields
 // (the state without the role's bit 7).
 struct UsePiece {
@@ -23,6 +28,8 @@ struct UsePiece {
   uint16_t value = 0;
   uint8_t count = 0;
   uint8_t state = 0;
+  // The quick slot 0..7 the shortcut bar used it from; -1 from the inventory.
+  int32_t quickSlot = -1;
 };
 
 class ItemUseGameLink {
@@ -36,7 +43,10 @@ class ItemUseGameLink {
   // ---- The command panel ----
   // UsedItemId, UsedItemValue and UsedItemKind, for a later continuation.
   virtual void RememberPiece(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
-  // The bag-3 slot the panel remembered for its confirmation.
+  // UsedItemKind alone (the count of the piece a prompt or list works on).
+  virtual void SetUsedItemKind(uint8_t /*count*/) {}
+  // The bag-3 slot the panel remembers for its confirmation, and reads back.
+  virtual void RememberSlot(int32_t /*slot*/) {}
   virtual int32_t RememberedSlot() const { return -1; }
   virtual bool QuickSpendingOn() const { return false; }
   // A new stopwatch, the state on with the item and the spending step.
@@ -47,6 +57,10 @@ class ItemUseGameLink {
   // ---- Other windows and managers ----
   // The own man may use the freezing charm 58179.
   virtual bool HasFreezeQualification() const { return false; }
+  // The control bar's item id of a teleport item in use.
+  virtual void SetBarItem(uint16_t /*id*/) {}
+  // The role's manual flag, cleared before a secret manual is asked about.
+  virtual void ClearManualFlag() {}
   // The control bar's current pet id.
   virtual int32_t PetId() const { return 0; }
   virtual bool OwnShipMoving() const { return false; }
@@ -59,6 +73,8 @@ class ItemUseGameLink {
   virtual void OpenSlotMachine(uint16_t /*id*/) {}
   // A new collection-card window, registered and shown.
   virtual void ShowCardWindow(uint16_t /*id*/) {}
+  // The slot machine's hold flag: held while no gamble question is open.
+  virtual void SetSlotMachineHold(bool /*held*/) {}
 
   // ---- The own role's operations built with tools and bags ----
   virtual void BeginToolUse(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}

@@ -45,5 +45,15 @@ bool IsMerchantKind(uint8_t kind);
 UseNext UseDirectly(const UseContext& use, int32_t idSwitch);
 // Timed-effect items (use class 6).
 void UseTimedEffectItem(const UseContext& use);
-// The handling by the item's kind, then the use class 1 handling.
+// The handling by the item's kind, then the use class 1 handling (the shortcut bar's own
+// fallback for a piece it used).
 void UseByKind(const UseContext& use);
+void UseByKindFromBar(const UseContext& use);
+// Medicines and pills; false when the use class 1 handling does not follow.
+bool UseMedicine(const UseContext& use);
+// Kind 25: the book's reading, not within 5000 ms of the last.
+void UseBook(const UseContext& use);
+// Kind 30: the use conditions, the battle ids and the firework of 58424.
+void UseConditionItem(const UseContext& use);
+// The worn weapon is one of the ancient weapons of the upgradable records 1..20.
+bool WearsAncientWeapon();

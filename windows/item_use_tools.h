@@ -8,3 +8,6 @@
 // Uses the piece of a tool family (map work tools, both fishing rods, item-action targets);
 // false for the other families, which it leaves alone.
 bool UseToolFamily(ItemFamily family, const UsePiece& piece);
+
+// What a family of the map targets, advanced tools, composition tools and direct requests did.
+FamilyAnswer UseTargetFamily(ItemFamily family, const UsePiece& piece);

@@ -13,16 +13,21 @@ struct CommandPanelValues {
   bool serviceReply = false;
   // The spar state of a pending invitation: 0 single spar, 1 team spar, 2 ticket duel.
   uint8_t sparState = 0;
-  // The last used item as an item reference.
+  // The last used item as an item reference (a treasure map keeps its bag slot as the id).
   uint16_t lastItem = 0;
   uint16_t lastItemValue = 0;
   uint8_t lastItemByte = 0;
   bool quickPointSpending = false;
+  // The guessing game: the shape the own man was given, and that it came.
+  uint16_t guessShape = 0;
+  bool guessShapeReceived = false;
   uint32_t waitStart = 0;
   bool waitRunning = false;
   uint8_t attackMode = 0;  // 0, 1, 2
   bool houseCommand = false;
   bool seaZone = false;
+  // Set by the festival's news: a treasure spot asks for the festival's worship instead.
+  bool festival = false;
   std::array<int32_t, 3> eventWords{};
   std::array<uint8_t, 6> eventNpcFlags{};  // P1..P6
   // Set before a prompt by the feature that raises it, read by its continuation.

@@ -223,8 +223,7 @@ void OpenRepairBox(uint16_t repairItem, uint8_t slotByte) {
   if (RepairBoxWindow) RepairBoxWindow->CloseClicked();
   RepairBoxWindow.Create();
   if (MenuHandler) MenuHandler->AddForm(RepairBoxWindow.get());
-  const bool pack = repairItem >= 58536 && repairItem <= 58538;
-  RepairBoxWindow->Show(repairItem, pack ? 1 : slotByte);
+  RepairBoxWindow->Show(repairItem, slotByte);
   RepairBoxWindow->FillList();
 }
 

@@ -63,8 +63,8 @@ class Ttal_RepairBox : public Twb_Form {
 
 inline FormGlobal<Ttal_RepairBox> RepairBoxWindow;
 
-// Item use of a repair item: the box opens for it with the slot's uses (one for the repair
-// packs) and gathers its list.
+// Item use of a repair item: the box opens for it with the uses the item use gives and gathers
+// its list.
 void OpenRepairBox(uint16_t repairItem, uint8_t slotByte);
 
 class TTal_ReadBeatifyCard : public Twb_Form {

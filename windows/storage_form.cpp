@@ -18,7 +18,8 @@
 #include "windows/vorn_form.h"
 #include "world/item_rules.h"
 #include "world/own_role.h"
-#include "world/store_states.h"
+#include "world/high_level_skill.h"
+#include "world/high_level_skill_state.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ constexpr int32_t kPorterBatch = 50;
 constexpr int64_t kPorterMoneyFloor = 1000;
 constexpr uint32_t kStoreTipDelayMs = 400;
 constexpr int32_t kStoreOneByteShare = 255;
+
+PorterState& HiredPorter() {
+  return HighLevelSkillValues().porter;
+}
 
 void StoreNotice(const std::string& text) {
   Kit().AddNotice(text, 0);
@@ -237,7 +242,7 @@ bool Tmev_SaveStuffForm::Storable(uint16_t id) {
 }
 
 bool Tmev_SaveStuffForm::PorterActive() const {
-  return Porter && Porter->hire != 0 && PorterMode != 0;
+  return HiredPorter().hire != 0 && PorterMode != 0;
 }
 
 bool Tmev_SaveStuffForm::PickPressed(Tmev_ItemImageForStrongBox& picture, TShiftState shift) {
@@ -251,7 +256,7 @@ bool Tmev_SaveStuffForm::PickPressed(Tmev_ItemImageForStrongBox& picture, TShift
 }
 
 void Tmev_SaveStuffForm::LeftPress(Tmev_ItemImageForStrongBox& picture, TShiftState shift) {
-  if (PorterActive() && std::all_of(Porter->items.begin(), Porter->items.end(),
+  if (PorterActive() && std::all_of(HiredPorter().items.begin(), HiredPorter().items.end(),
                                     [](const PorterItem& item) { return item.id != 0; })) {
     return StoreNotice("脚夫要送物品已超过上限3个物品");
   }
@@ -315,7 +320,7 @@ void Tmev_SaveStuffForm::QuantityEntered(bool ok, int32_t n) {
 }
 
 void Tmev_SaveStuffForm::StoreAnswered(bool ok, int32_t n) {
-  PorterState& porter = Porter ? *Porter : Porter.Create();
+  PorterState& porter = HiredPorter();
   if (!ok) {
     if (porter.items[0].id != 0) return;
     porter.hire = 0;
@@ -340,7 +345,7 @@ void Tmev_SaveStuffForm::StoreAnswered(bool ok, int32_t n) {
 }
 
 void Tmev_SaveStuffForm::SettlePorterAnswer(int64_t moneyLeft) {
-  PorterState& porter = *Porter;
+  PorterState& porter = HiredPorter();
   if (moneyLeft < kPorterMoneyFloor) {
     porter.hire = 0;
     porter.stamp = 0;
@@ -384,9 +389,10 @@ void Tmev_SaveStuffForm::Release() {
 
 void Tmev_SaveStuffForm::CloseForm() {
   Release();
-  if (!Porter || Porter->hire == 0) return;
-  if (Porter->items[0].id != 0) return StoreNotice("脚夫运送物品设定完成 雇用成功");
-  Porter->Clear();
+  PorterState& porter = HiredPorter();
+  if (porter.hire == 0) return;
+  if (porter.items[0].id != 0) return StoreNotice("脚夫运送物品设定完成 雇用成功");
+  porter.Clear();
   if (MsgSender) MsgSender->SendDepositToPorter();
   StoreNotice("脚夫运送物品尚未设定完成 雇用失败");
 }
@@ -405,7 +411,7 @@ void Ttal_SaveStuffForm::LeftPress(Tmev_ItemImageForStrongBox& picture, TShiftSt
 }
 
 void Ttal_SaveStuffForm::RightPress(Tmev_ItemImageForStrongBox& picture) {
-  if (Porter && Porter->hire != 0 && StorageWindow && StorageWindow->PorterMode != 0) return;
+  if (StorageWindow && StorageWindow->PorterActive()) return;
   picture.Hovering = false;
   const ItemSlot* slot = PressedSlot(picture);
   if (!slot || !Storable(slot->id)) return;
@@ -447,8 +453,9 @@ void OpenStorageWindow2() {
 }
 
 void ChoosePorterStorage(int32_t line) {
-  PorterState& porter = Porter ? *Porter : Porter.Create();
-  if (line == 2 && !porter.hasStrongBox) return StoreNotice("你没有保险箱");
+  const bool ownsStrongBox = HighLevelSkillController && HighLevelSkillController->strongBoxOwned;
+  if (line == 2 && !ownsStrongBox) return StoreNotice("你没有保险箱");
+  PorterState& porter = HiredPorter();
   porter.hire = line == 2 ? 2 : 1;
   OpenStorageWindow(1);
 }

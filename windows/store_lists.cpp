@@ -11,8 +11,6 @@
 #include "ui/wb_dialogs.h"
 #include "windows/extra_bag.h"
 #include "windows/item_info_form.h"
-#include "windows/item_use_link.h"
-#include "windows/repair_box.h"
 #include "windows/server_lists.h"
 #include "windows/store_link.h"
 #include "windows/strongbox_dialog.h"
@@ -134,8 +132,8 @@ void TakeFromSectLine(TVorn_Form& list, int32_t line, int32_t take, const char* 
 // ---- Strongbox ----
 
 void StrongBoxLineChosen(TVorn_Form& list, int32_t line) {
-  if (!StrongBoxList) return;
-  StrongBoxList->choice = line >= 1 && size_t(line) <= list.Values2.size() ? list.Values2[size_t(line - 1)] : 0;
+  StrongBoxValues().chosenEntry =
+      line >= 1 && size_t(line) <= list.Values2.size() ? list.Values2[size_t(line - 1)] : -1;
 }
 
 }  // namespace
@@ -205,8 +203,9 @@ void ShowSectGoodTip(TVorn_Form& list, int32_t index) {
 // ---- Strongbox ----
 
 void ShowStrongBoxList() {
-  if (!SelectionList || !StrongBoxList) return;
+  if (!SelectionList) return;
   TVorn_Form& list = *SelectionList;
+  list.ClearLines();
   list.SetBounds(280, 85, 382, 324);
   list.BackPictureName = "get003";
   list.Title = "请选择欲提领物品";
@@ -215,14 +214,15 @@ void ShowStrongBoxList() {
   list.OnChoose = [&list](int32_t line) { WithdrawStrongBoxLine(list, line); };
   list.OnRightChoose = [&list](int32_t line) { AskStrongBoxCount(list, line); };
   list.OnHover = [&list](int32_t index) { ShowStoredItemTip(list, index); };
-  const std::vector<StrongBoxEntry>& entries = StrongBoxList->entries;
+  list.ChosenLine = -1;
+  const std::vector<StrongBoxEntry>& entries = StrongBoxValues().entries;
   for (size_t i = 0; i < entries.size(); ++i) {
     const StrongBoxEntry& e = entries[i];
     if (e.count == 0) continue;
     list.AddLine(Padded(e.name, 24) + "x " + std::to_string(e.count));
     list.Values.push_back(e.id);
     // The entry a line stands for: entries without pieces have no line.
-    list.Values2.push_back(int32_t(i + 1));
+    list.Values2.push_back(int32_t(i));
   }
   list.ShowForm(2);
   list.SetLineHeight(18);
@@ -236,7 +236,7 @@ void WithdrawStrongBoxLine(TVorn_Form& list, int32_t line) {
 
 void AskStrongBoxCount(TVorn_Form& list, int32_t line) {
   StrongBoxLineChosen(list, line);
-  const StrongBoxEntry* entry = StrongBoxList ? StrongBoxList->Chosen() : nullptr;
+  const StrongBoxEntry* entry = StrongBoxValues().Chosen();
   if (!entry) return;
   // The quantity travels in one byte.
   const int32_t most = std::min<int32_t>(entry->count, kOneByteQuantity);
@@ -245,9 +245,8 @@ void AskStrongBoxCount(TVorn_Form& list, int32_t line) {
 }
 
 void CheckStrongBoxCount(bool ok, int32_t number) {
-  if (!StrongBoxList) return;
-  StrongBoxList->quantity = number;
-  const StrongBoxEntry* entry = StrongBoxList->Chosen();
+  StrongBoxValues().quantity = number;
+  const StrongBoxEntry* entry = StrongBoxValues().Chosen();
   const auto back = [] {
     if (SelectionList) BackToList(*SelectionList);
   };
@@ -321,20 +320,6 @@ void ChooseMonthsToConvert(int32_t line) {
   if (line == 2) MsgSender->SendText127(std::string{char(0x02), char(0x03)});
 }
 
-void ShowOwlSearchList() {
-  if (!SelectionList) return;
-  TVorn_Form& list = *SelectionList;
-  list.SetBounds(290, 150, 238, 200);
-  list.BackPictureName = "add003";
-  list.Title = "寻找资源";
-  list.OnChoose = [](int32_t line) { ChooseOwlSearch(line); };
-  for (const char* line : {"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"}) {
-    list.AddLine(line);
-    list.Values.push_back(0);
-  }
-  list.ShowForm(1);
-}
-
 void ChooseOwlSearch(int32_t line) {
   if (!wb_Role1 || line < 1 || line > 4) return;
   const bool out = wb_Role1->owlOut != 0;
@@ -353,29 +338,6 @@ void FindPersonEntered(const std::string& name, uint8_t useByte) {
     MsgSender->SendGunCommand(14, RequestBytes(0).Raw32(uint32_t(player->id)).Byte(useByte).str().substr(1));
   }
   if (wb_Role1) wb_Role1->RemoveItem(kFindPersonItem, 0, ItemDefaultVariant(kFindPersonItem), 0);
-}
-
-bool UseStoreItemFamily(ItemFamily family, const UsePiece& piece) {
-  switch (family) {
-    case ItemFamily::kRepairBox:
-      OpenRepairBox(piece.id, piece.count);
-      return true;
-    case ItemFamily::kBeautifyCardReader:
-      OpenGreetingCard();
-      return true;
-    case ItemFamily::kOwlSearchList:
-      ShowOwlSearchList();
-      return true;
-    case ItemFamily::kFindPerson:
-      if (TextInputForm) {
-        TextInputForm->AskText("请输入要寻找的人", [useByte = piece.count](bool ok, const std::string& name) {
-          if (ok) FindPersonEntered(name, useByte);
-        });
-      }
-      return true;
-    default:
-      return false;
-  }
 }
 
 bool RunStoreListOption(ListOption option, TVorn_Form& list, int32_t line) {

@@ -9,11 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "windows/item_use_families.h"
 #include "windows/list_options.h"
 
 class TVorn_Form;
-struct UsePiece;
 
 // Runs the option when it is one of these lists'; false for the others.
 bool RunStoreListOption(ListOption option, TVorn_Form& list, int32_t line);
@@ -47,11 +45,6 @@ void BackToShipyard(TVorn_Form& list);
 void ConfirmAutoConnectWarning(TVorn_Form& list);
 void ChooseMonthsToConvert(int32_t line);
 // The owl's list (item 58384): lines 1-3 send it out for a resource, line 4 calls it back.
-void ShowOwlSearchList();
 void ChooseOwlSearch(int32_t line);
 // The name typed for the player-finding item; the use byte of the item in use.
 void FindPersonEntered(const std::string& name, uint8_t useByte);
-
-// Item use of the families these windows answer (repair items, greeting cards, the owl, the
-// player-finding item); false for the other families.
-bool UseStoreItemFamily(ItemFamily family, const UsePiece& piece);

@@ -69,7 +69,7 @@ void Tmev_ApplyStrongBox::ShowMode(uint8_t mode) {
 void Tmev_ApplyStrongBox::Confirm() {
   const std::string code = CodeEditor->RawText;
   if (MsgSender) {
-    StrongBoxEntry* entry = StrongBoxList ? StrongBoxList->Chosen() : nullptr;
+    const StrongBoxEntry* entry = StrongBoxValues().Chosen();
     switch (Mode) {
       case kApply:
         MsgSender->SendStrongBoxApply(code);
@@ -81,8 +81,8 @@ void Tmev_ApplyStrongBox::Confirm() {
           Kit().AddNotice(("已成功提领出:" + entry->name).substr(0, kWithdrawNoticeBytes), 0);
         }
         MsgSender->SendStrongBoxCommand(
-            code, {entry->id, entry->value, entry->countByte},
-            Mode == kWithdrawOne ? 1 : uint8_t(StrongBoxList->quantity));
+            code, {entry->id, entry->value, entry->kind},
+            Mode == kWithdrawOne ? 1 : uint8_t(StrongBoxValues().quantity));
         break;
       case kRelease:
         MsgSender->SendStrongBoxCode(code);

@@ -104,10 +104,15 @@ void TVorn_Form::ResetLayout() {
 void TVorn_Form::RemoveLine(int32_t line) {
   if (line < 1 || size_t(line) > Lines.size()) return;
   const size_t at = size_t(line - 1);
-  Lines.erase(Lines.begin() + ptrdiff_t(at));
-  if (at < Values.size()) Values.erase(Values.begin() + ptrdiff_t(at));
-  if (at < Texts2.size()) Texts2.erase(Texts2.begin() + ptrdiff_t(at));
-  if (at < Values2.size()) Values2.erase(Values2.begin() + ptrdiff_t(at));
+  const auto erase = [at](auto& values) {
+    if (at < values.size()) values.erase(values.begin() + ptrdiff_t(at));
+  };
+  erase(Lines);
+  erase(LineLefts);
+  erase(Texts2);
+  erase(Values);
+  erase(Values2);
+  erase(Values3);
   if (ScrollBar) {
     if (ScrollBar->Position > 0) --ScrollBar->Position;
     ScrollBar->SetCount(int32_t(Lines.size()));

@@ -40,6 +40,9 @@ class WorldBattleLink {
   // The own fighter's action gauge reached 43; a battle command waits to be sent.
   virtual bool OwnFighterReady() const { return false; }
   virtual bool CommandPending() const { return false; }
+  // The battle's busy byte (no item from the shortcut bar then) and its item-turn byte.
+  virtual bool BattleBusy() const { return false; }
+  virtual bool ItemTurnOpen() const { return true; }
   // The battle is one of the special campaigns.
   virtual bool SpecialCampaign() const { return false; }
   // The clay-doll item becomes the item id (its counter above).

@@ -3,7 +3,6 @@
 #include "base/now_time.h"
 #include "gfx/sound_form.h"
 #include "net/game_link.h"
-#include "world/cash_gift.h"
 #include "world/scene_ctrl.h"
 #include "world/weather.h"
 
@@ -18,23 +17,6 @@ void ApplyServerWeather() {
 }
 
 }  // namespace
-
-void DispatchMisc184(std::string_view payload) {
-  if (payload.empty()) return;
-  switch (uint8_t(payload[0])) {
-    case 4:
-      StartCashGiftShow(payload.substr(1));
-      break;
-    case 164:
-      if (!SceneCtrl) return;
-      SceneCtrl->weatherOn = 1;
-      if (!SceneWeather) SceneWeather.Create();
-      SceneWeather->sceneHasWeather = SceneHasWeather(SceneCtrl->mapNumber) ? 1 : 0;
-      break;
-    default:
-      break;
-  }
-}
 
 void HandleLightning(std::string_view payload) {
   if (payload.size() < 2) return;

@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-// Message 184 from its sub-code on: 4 starts a flung-gift show, 164 switches weather on for the
-// player.
-void DispatchMisc184(std::string_view payload);
 // Message 188 sub-code 64, [kind:1][density:1]: the server weather, or lightning (kind 6).
 void HandleLightning(std::string_view payload);
 // The battle stage's leaving of a battle: the weather as it was before, for the own man's map.

@@ -15,6 +15,7 @@
 #include "world/event_pack.h"
 #include "world/man.h"
 #include "world/man_manager.h"
+#include "world/man_overlays.h"
 #include "world/npc_manager.h"
 #include "world/own_role.h"
 #include "world/own_rules.h"
@@ -240,8 +241,12 @@ bool AddAnswer(EffectCall& call) {
 }
 
 bool Show(EffectCall& call) {
+  // Show 680 plays the martial-art show on the own man.
   if (call.effect.Param2 == 680) {
-    Services().LoadKongFuPictures();
+    if (Twb_Man* own = GetOwnMan()) {
+      LoadKongFuPictures(*own);
+      own->kongFuShow.active = 1;
+    }
   }
   return true;
 }

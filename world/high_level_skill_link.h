@@ -62,6 +62,29 @@ class HighLevelSkillGameLink {
   // The hunt flag of the advanced life skill: while it is set the roaming monsters rest 600 ms
   // less and may meet the own man every 300 ms.
   virtual bool HuntFlag() const { return false; }
+  // A bonus item's counter raised or lowered.
+  virtual void AddItemBonus(uint16_t /*item*/, int32_t /*delta*/) {}
+
+  // ---- Composition and the advanced tools ----
+  // The role has practised work skill `skill` (1..11) of tier `tier` up to `level`.
+  virtual bool HasPracticeLevel(int32_t /*tier*/, int32_t /*skill*/, int32_t /*level*/) const {
+    return false;
+  }
+  // The advanced work controller's work-active byte goes to 0.
+  virtual void ClearWorkActive() {}
+  // The prospecting tools choose their resource and grade.
+  virtual void ChooseProspecting(int32_t /*resource*/, int32_t /*grade*/) {}
+  // A seed (1..30 of its run) may be planted with the farming skill at the grade.
+  virtual bool CanPlant(int32_t /*seed*/, int32_t /*skill*/, int32_t /*grade*/) const {
+    return false;
+  }
+  virtual void ShowRestoreList(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
+  // The training and skill-book items: the start time (millisecond clock), then the start.
+  virtual void SetStartTime(uint32_t /*ms*/) {}
+  virtual void StartTraining(uint16_t /*id*/) {}
+  virtual void StartSkillBook(uint16_t /*id*/) {}
+  // The continuation of the invitation's target pick.
+  virtual void InviteToWork() {}
 };
 
 inline Global<HighLevelSkillGameLink> HighLevelSkillLink;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "world/car.h"
+#include "world/flash_pic.h"
 #include "world/horse.h"
 #include "world/man_overlays.h"
 #include "world/map_drawable.h"
@@ -348,12 +349,33 @@ class Twb_Man final : public MapDrawable {
   // Bit 3 of statusFlags: he has set up a carried stall.
   static constexpr uint8_t kStallFlag = 0x08;
   ManStallAdvert stallAdvert;
+  // The guessing game: the shape he holds (its flag set) and when a timed shape began.
+  uint8_t shapeFlag = 0;
+  uint16_t shape = 0;
+  uint32_t shapeTime = 0;
+  // The server's per-man states: two general flags, the battle-linked flag, seven numbered
+  // flags the battle reads too, and the seven marks of the strengthening family.
+  std::array<uint8_t, 2> stateFlags{};
+  uint8_t battleStateFlag = 0;
+  std::array<uint8_t, 7> numberedFlags{};
+  std::array<uint8_t, 7> marks{};
   uint8_t childFollows = 0;  // his child is with him
   uint8_t shipFlag = 0;  // he is on a ship at sea
   int32_t shipId = 0;
   TeleportEffect teleport;
   uint32_t disguiseClock = 0;  // when the blinking disguise last showed its next model
   KongFuShow kongFuShow;
+  // What the family messages hang on him: a companion figure, an accessory and a back item by
+  // kind, and a status icon 1-6 over his head; 0 none.
+  uint8_t companion = 0, accessoryKind = 0, backItemKind = 0, statusIcon = 0;
+  // The glow of his special gear and the aura of his rank, with their step times.
+  std::array<uint16_t, 2> glowFrames{};
+  std::array<uint16_t, 7> auraFrames{};
+  uint32_t glowTime = 0, auraTime = 0;
+  std::array<TSingleFlashPicDraw, 3> flashDrawers;
+  // The hit pose: shown while set, from the pose's time.
+  uint8_t hitPose = 0;
+  uint32_t poseTime = 0;
   ShownStatus shownStatus;
   uint8_t statusFrame = 0;
   uint32_t statusFrameTime = 0;

@@ -16,12 +16,15 @@
 #include "world/client_switches.h"
 #include "world/faction_manager.h"
 #include "world/man.h"
+#include "world/man_flash.h"
 #include "world/man_manager.h"
+#include "world/man_models.h"
 #include "world/map_ctrl.h"
 #include "world/map_text.h"
 #include "world/name_colours.h"
 #include "world/org_manager.h"
 #include "world/own_role.h"
+#include "world/party_marks.h"
 #include "world/player_manager.h"
 #include "world/rank_union.h"
 #include "world/race_marks.h"
@@ -181,22 +184,29 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
     DrawRaceStarters(viewX, viewY);
   }
   if (effects & kSpiralEffect) DrawSpiral(viewX, viewY);
+  // Normal maps show figures at three quarters (the first sprite set).
+  const uint8_t spriteSet = mode == 0 ? 0 : 1;
+  const int32_t action = HitPoseAction(*this, actionState == kManWalking ? 1 : 7);
+  const int32_t mount = GetPartyMarkRank(id_);
   if (teleport.active) {
-    DrawTeleportingMan(*this, viewX, viewY, mode == 0 ? 0 : 1);
+    DrawTeleportingMan(*this, viewX, viewY, spriteSet);
+  } else if (fixedLook) {
+    DrawDisguisedMan(*this, viewX, viewY, spriteSet, action);
+  } else if (mount != 0) {
+    DrawMountedMan(*this, viewX, viewY, mount, spriteSet, action);
   } else if (MainRole && FramePic) {
-    const int32_t action = actionState == kManWalking ? 1 : 7;
     std::array<uint16_t, 3> items = WornEffectItems();
-    const int32_t disguise = fixedLook ? DisguiseModelNow(*this, action) : 0;
-    const int32_t model = disguise != 0 ? disguise : GetLook();
-    // Normal maps show figures at three quarters.
-    if (mode == 0) {
-      MainRole->DrawManFrame2(sx, sy, static_cast<MapDrawable*>(this), model, action, facing,
+    if (spriteSet == 0) {
+      MainRole->DrawManFrame2(sx, sy, static_cast<MapDrawable*>(this), GetLook(), action, facing,
                               frame, items, *FramePic, 0, false, 1, true, 0, 0);
     } else {
-      MainRole->DrawManFrame(sx, sy, static_cast<MapDrawable*>(this), model, action, facing,
+      MainRole->DrawManFrame(sx, sy, static_cast<MapDrawable*>(this), GetLook(), action, facing,
                              frame, items, *FramePic, 0, false, 1, true, 0, 0);
     }
   }
+  DrawManCompanionFigure(*this, viewX, viewY, action);
+  DrawManAccessory(*this, viewX, viewY, accessoryKind, action);
+  DrawManBackItem(*this, viewX, viewY, backItemKind, action);
   DrawRankingSheets(viewX, viewY);
   if (IsOwnMan()) EndOwnPillEffect();
   if (effects & kGroundRing) DrawGroundRing(viewX, viewY);
@@ -205,7 +215,9 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
 void Twb_Man::DrawEffects(int32_t viewX, int32_t viewY) { DrawOverlays(viewX, viewY); }
 void Twb_Man::DrawTexts(int32_t viewX, int32_t viewY) { DrawTalkBubble(viewX, viewY); }
 void Twb_Man::DrawIcons() {
-  if (MapCtrl) DrawStatusIcon(MapCtrl->ViewX, MapCtrl->ViewY);
+  if (!MapCtrl) return;
+  DrawStatusIcon(MapCtrl->ViewX, MapCtrl->ViewY);
+  if (StatusKind() != kHiddenStatus) DrawManStatusIcon(*this, MapCtrl->ViewX, MapCtrl->ViewY, statusIcon);
 }
 void Twb_Man::DrawName() {
   if (MapCtrl) DrawNames(MapCtrl->ViewX, MapCtrl->ViewY);
@@ -220,6 +232,7 @@ void Twb_Man::DrawOverlays(int32_t viewX, int32_t viewY) {
   if (effects & kSpiralEffect) DrawSpiralName(viewX, viewY);
   if (effects & kLargeEffect) DrawLargeEffect(viewX, viewY);
   DrawManEffects(*this, viewX, viewY);
+  DrawFlashPictures(*this, viewX, viewY);
   if (kongFuShow.active) DrawKongFuEffect(*this, viewX, viewY);
   if (!emotionShown) return;
   const uint32_t age = wb_NowTime - emotionTime;

@@ -149,6 +149,10 @@ class Twb_ManManager {
   Twb_Man* ownMan = nullptr;
   // The sheets of the timed-effect kinds 1-7 (at 0-6).
   std::array<EffectSheet, 7> effectSheets{};
+  // The status icons 1-6 (32 x 32 frames side by side, owned by whoever loaded them; none draws
+  // nothing) and the frame they all show.
+  std::array<const Twb_MemSur*, 6> statusIcons{};
+  uint8_t iconFrame = 0;
   // The next leg of the own man's click path; -1 or 0 none.
   int32_t pathStep = -1;
   int32_t pathTargetX = 0, pathTargetY = 0;    // the clicked point, walked last

@@ -3,6 +3,7 @@
 #include "base/now_time.h"
 #include "gfx/frame_pics.h"
 #include "world/archive_pictures.h"
+#include "world/item_rules.h"
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/scene_ctrl.h"
@@ -14,6 +15,11 @@ constexpr int32_t kDisguiseSpriteModels = 10000;
 constexpr uint32_t kKongFuShowStepMs = 200;
 constexpr uint8_t kKongFuFirstFrames = 29, kKongFuSecondLast = 21, kKongFuThirdLast = 24, kKongFuShowEnd = 25;
 constexpr int32_t kKongFuFrame = 200, kKongFuThirdFrame = 240;
+constexpr uint32_t kGlowStepMs = 80;
+constexpr std::array<uint16_t, 2> kGlowLast = {10, 28};
+constexpr std::array<uint16_t, 7> kAuraLast = {14, 16, 17, 13, 27, 16, 15};
+constexpr uint8_t kFirstAuraRank = 4, kLastAuraRank = 10;
+constexpr uint8_t kHitPose = 4, kHitPoseLastFrame = 7;
 constexpr int32_t kTimedEffectLift = 54, kTimedEffectMiddleLift = 18, kTimedEffectNormalDrop = 13;
 
 bool IsBlinkingDisguise(int32_t model) {
@@ -28,9 +34,13 @@ void DrawKongFuShowFrame(const Twb_Mem8bit* picture, int32_t frame, int32_t size
 
 }  // namespace
 
+bool DisguiseKeepsFigure(int32_t model, int32_t action) {
+  return (action == 1 && (model / 1000 == 41 || model / 1000 == 43)) || action == 8 || action == 9;
+}
+
 int32_t DisguiseModelNow(Twb_Man& man, int32_t action) {
   const int32_t model = man.fixedFigure;
-  if ((action == 1 && (model / 1000 == 41 || model / 1000 == 43)) || action == 8 || action == 9) return 0;
+  if (DisguiseKeepsFigure(model, action)) return 0;
   if (!IsBlinkingDisguise(model)) return model;
   const uint32_t now = wb_NowTime;
   if (now - man.disguiseClock <= kDisguiseBlinkMs) return model;
@@ -51,6 +61,51 @@ void AdvanceTimedEffects(Twb_Man& man) {
     effect.frame = 0;
     if (effect.once) effect.active = 0;
   }
+}
+
+// Each counter one step on, back to 0 past its last frame.
+template <size_t N>
+void StepCounters(std::array<uint16_t, N>& counters, const std::array<uint16_t, N>& last) {
+  for (size_t i = 0; i < N; ++i)
+    if (++counters[i] > last[i]) counters[i] = 0;
+}
+
+bool WearsGlowGear(const Twb_Man& man) {
+  for (const ManEquipEffect& gear : man.equipEffects)
+    if (gear.item != 0 && InSpecialGearTable(gear.item)) return true;
+  return false;
+}
+
+bool HasRankAura(const Twb_Man& man) {
+  return man.factionRank >= kFirstAuraRank && man.factionRank <= kLastAuraRank;
+}
+
+void AdvanceGlowFrames(Twb_Man& man) {
+  const uint32_t now = wb_NowTime;
+  if (WearsGlowGear(man) && now - man.glowTime > kGlowStepMs) {
+    man.glowTime = now;
+    StepCounters(man.glowFrames, kGlowLast);
+  }
+  if (HasRankAura(man) && now - man.auraTime > kGlowStepMs) {
+    man.auraTime = now;
+    StepCounters(man.auraFrames, kAuraLast);
+  }
+  AdvanceTimedEffects(man);
+}
+
+void PlayHitPose(Twb_Man& man, int32_t sx, int32_t sy) {
+  man.SetAction(kManStanding, 0, 8, 100);
+  man.facing = Twb_Man::GetFacing(man.GetX(), man.GetY(), sx, sy);
+  man.frame = 0;
+  man.hitPose = kHitPose;
+  man.poseTime = wb_NowTime;
+}
+
+int32_t HitPoseAction(Twb_Man& man, int32_t action) {
+  if (man.hitPose == 0) return action;
+  if (man.frame < kHitPoseLastFrame) return man.hitPose;
+  man.hitPose = 0;
+  return action;
 }
 
 void DrawManEffects(Twb_Man& man, int32_t x, int32_t y) {

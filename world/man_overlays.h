@@ -31,10 +31,25 @@ struct KongFuShow {
 // frame about every 200 ms (the model clock restarts then); 0 when his normal figure is drawn.
 // Action 7 counts as action 2 for sprite models.
 int32_t DisguiseModelNow(Twb_Man& man, int32_t action);
+// Walking in a model of 41xxx or 43xxx, and actions 8 and 9, show his normal figure.
+bool DisguiseKeepsFigure(int32_t model, int32_t action);
 
 // The frame clocks of the active slots 1-7 by their sheets; a slot marked once ends after its
 // last frame.
 void AdvanceTimedEffects(Twb_Man& man);
+// His special gear's glow and his rank's aura step every 80 ms while he wears or holds them,
+// then the timed effects; the man manager's step runs it for every man.
+void AdvanceGlowFrames(Twb_Man& man);
+// One of his three shown gear ids stands in the special gear table.
+bool WearsGlowGear(const Twb_Man& man);
+// His rank byte is 4-10.
+bool HasRankAura(const Twb_Man& man);
+// A projectile from (sx, sy) strikes him: he stands, turns towards the source and shows the
+// hit pose until his frame reaches 7.
+void PlayHitPose(Twb_Man& man, int32_t sx, int32_t sy);
+// The action his figure shows: the hit pose (4) while it is set; it ends at frame 7.
+int32_t HitPoseAction(Twb_Man& man, int32_t action);
+
 // The pictures of the active slots at the man's screen point, from the view origin (x, y); an
 // active slot 1 is drawn and stops the drawing at the first active slot of 2-6.
 void DrawManEffects(Twb_Man& man, int32_t x, int32_t y);

@@ -17,7 +17,7 @@ bool WalkCellBlocked(int32_t x, int32_t y) {
 void Twb_Man::Update() {
   const uint32_t now = wb_NowTime;
   UpdateTeleportEffect(*this);
-  AdvanceTimedEffects(*this);
+  AdvanceGlowFrames(*this);
   if (IsOwnMan()) RunTrainingPills(map);
   if (frameDelay != 0) {
     uint32_t delay = frameDelay;

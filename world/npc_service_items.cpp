@@ -36,6 +36,16 @@ void SendWeaponRequest(uint8_t sub, uint16_t number) {
   SendLiteral(std::string{49, char(sub), char(number & 0xFF), char(number >> 8)});
 }
 
+// A guardian deity is enshrined in either slot.
+bool AnyGuardianEnshrined() {
+  if (!StageTables) return false;
+  for (size_t slot = 1; slot <= 2; ++slot) {
+    const GuardianRecord& record = StageTables->guardians[slot];
+    if (record.kind != 0 && record.depositTime > 0) return true;
+  }
+  return false;
+}
+
 // The raised weapon the worn one is, by its number; 0 none.
 uint16_t WornRaisedWeapon() {
   if (!StageTables) return 0;
@@ -56,7 +66,7 @@ bool RaiseWeapon() {
   if (!RoleHolds(44025, 0, 2) || !RoleHolds(44015, 0, 3) || !RoleHolds(44170, 0, 5)) {
     return RefuseWith("所需原料不足");
   }
-  Services().ShowChoiceList(0, 5);
+  Services().ShowChoiceList(5);
   return true;
 }
 
@@ -260,13 +270,11 @@ std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t s, EffectSource
       if (RoleHolds(44091, 1, 10) || RoleHolds(37185, 1, 3) || OwnMoney() < 3600000) {
         return RefuseWith("条件不足");
       }
-      link.ShowChoiceList(0, 34);
+      link.ShowChoiceList(34);
       return true;
     case 202:
-      if (!StageTables || !(StageTables->guardianSlotUsed[1] || StageTables->guardianSlotUsed[2])) {
-        return RefuseWith("没有寄祀的守护神");
-      }
-      link.ShowChoiceList(0, 35);
+      if (!AnyGuardianEnshrined()) return RefuseWith("没有寄祀的守护神");
+      link.ShowChoiceList(35);
       return true;
     case 203:
       if (link.OwnRoleExtras().prestige < 2) return RefuseWith("声望值太低..");

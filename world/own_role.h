@@ -19,6 +19,7 @@
 #include "world/quick_slot.h"
 #include "world/race_state.h"
 #include "world/role_item_state.h"
+#include "world/role_family_values.h"
 #include "world/role_stall.h"
 #include "world/role_sync_info.h"
 
@@ -702,11 +703,14 @@ class Twb_Role {
   std::array<SchoolRankEntry, 6> schoolRanking{};  // 1..5
   uint32_t effectRestrictionFlags = 0;
   uint8_t owlOut = 0;
-  uint8_t extraBagFlag = 0;  // set while the extra bag holds items
   uint8_t bookBoyHired = 0;
   uint8_t lifelongNpcSchool = 0;  // the role keeps its NPC school for life
   uint8_t meridiansFreed = 0;
   uint8_t thirdRebirthDone = 0;
+  // Set while a merge vote of the own sect is open.
+  uint8_t mergeVoteOpen = 0;
+  // The points a player trade can offer.
+  uint16_t pointBalance = 0;
   // Set while the player has chosen the third transformation: the look picker offers its looks.
   uint8_t thirdTransformChosen = 0;
   uint8_t npcEventDone = 0;
@@ -777,6 +781,7 @@ class Twb_Role {
   uint32_t fieldKindTime = 0;
 
   TRole_SyncInfo syncInfo;
+  RoleFamilyValues family;
 
  private:
   // The plain attribute codes (role_attributes.cpp): the width in bytes and the sign of the

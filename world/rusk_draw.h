@@ -44,6 +44,8 @@ class TRusk_Draw {
   void RelocateToSafePoint(int32_t mapNumber, int32_t& x, int32_t& y) const;
   // The sea block map of the faction's sea base, from "dat\9857.sbk".
   void LoadSpecialBlockMap();
+  // The sea block map of the scene `name` (its number as text).
+  void LoadSeaBlockMap(const std::string& name);
   int32_t MapWidth() const { return map.width * NormalMap::kCellSize; }
   int32_t MapHeight() const { return map.height * NormalMap::kCellSize; }
 
@@ -96,7 +98,6 @@ class TRusk_Draw {
   int32_t drawingObject = 0;  // the ground object being drawn, counted from 1
 
  private:
-  void LoadSeaBlockMap(const std::string& name);
   void LoadSheets(const std::string& name);
   void ResetView();
   bool ReadMapEntry(const std::string& name, std::string& unpacked);

@@ -9,6 +9,7 @@
 #include "world/air_light.h"
 #include "world/body_manager.h"
 #include "world/group_manager.h"
+#include "world/high_level_skill.h"
 #include "world/home_handle.h"
 #include "world/hunter_manager.h"
 #include "world/gd_item_manager.h"
@@ -80,6 +81,7 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   if (!AirLightManager) AirLightManager.Create();
   // 14. The housing handler and the advanced-skill controller.
   HomeHandle.Create();
+  HighLevelSkillController.Create();
 }
 
 void Twb_SceneCtrl::FreeManagers() {
@@ -88,6 +90,7 @@ void Twb_SceneCtrl::FreeManagers() {
   SceneHandle.Free();
   GateFlags.Free();
   HomeHandle.Free();
+  HighLevelSkillController.Free();
   FreePathFinders();
   GroundDrawer.Free();
   GdItemManager.Free();

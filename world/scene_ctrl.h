@@ -192,6 +192,8 @@ class Twb_SceneCtrl {
   uint8_t sceneWeatherKind = 0;
   bool homeMap = false;
   bool homeInterior = false;
+  // The owner of the last plot in the map's house list.
+  int32_t lastPlotOwner = 0;
   MarkedPlace markedPlace;
   FoundPerson foundPerson;
   uint8_t savedSceneMode = 0;

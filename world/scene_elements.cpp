@@ -244,25 +244,37 @@ void NQV_SceneHandle::SetDepthElements(const int32_t* values, int32_t last) {
   const int32_t end = std::min(last, kLayerSlots - 1);
   for (int32_t i = 0; i <= end; ++i) {
     const int32_t v = values[i];
-    TElmHandle& e = Element(3, i);
-    if (v >= 21002 && v <= 2200806) {
+    if (v >= kFirstNamedPicture && v <= kLastNamedPicture) {
       for (const DepthPlacement& p : kDepthPlacements) {
         if (p.slot <= last && values[p.slot] == p.value) {
           Element(3, p.slot).x = uint16_t(p.x);
           Element(3, p.slot).y = uint16_t(p.y);
         }
       }
-      e.pictureName = std::to_string(v);
-      e.state = kElementShown;
-      LoadElementPicture(e, e.pictureName);
+      ShowDepthPicture(i, v);
     } else if (v == 2) {
+      TElmHandle& e = Element(3, i);
       e.state = kElementShown;
       LoadElementPicture(e, e.pictureName);
     } else {
-      e.state = kElementHidden;
-      e.ResetPicture();
+      HideDepthElement(i);
     }
   }
+}
+
+void NQV_SceneHandle::ShowDepthPicture(int32_t slot, int32_t number) {
+  if (slot < 0 || slot >= kLayerSlots) return;
+  TElmHandle& e = Element(3, slot);
+  e.pictureName = std::to_string(number);
+  e.state = kElementShown;
+  LoadElementPicture(e, e.pictureName);
+}
+
+void NQV_SceneHandle::HideDepthElement(int32_t slot) {
+  if (slot < 0 || slot >= kLayerSlots) return;
+  TElmHandle& e = Element(3, slot);
+  e.state = kElementHidden;
+  e.ResetPicture();
 }
 
 bool NQV_SceneHandle::IsGateShown(int32_t index, int64_t number) {

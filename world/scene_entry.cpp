@@ -17,6 +17,7 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/event_objects.h"
+#include "world/home_handle.h"
 #include "world/hunter_manager.h"
 #include "world/map_rules.h"
 #include "world/npc_manager.h"
@@ -94,6 +95,7 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
   if (sceneMode == 1) EnterSceneMap(n);
   // 12. The event objects; a home interior loads those of its house with its layout.
   if (homeMap) homeInterior = false;
+  if (sceneMode == 8 && HomeHandle) HomeHandle->LoadCurrentHouse(n);
   if (n / 1000 != 23 && n / 1000 != 24 && Rusk_Objects) Rusk_Objects->LoadMap(n);
   // 13. The NPCs and the roaming monsters.
   if (sceneMode != 6 && sceneMode != 8 && NpcManager) {

@@ -91,6 +91,11 @@ class NQV_SceneHandle {
   // The server's states of the layer-3 elements, values[0 .. last]; entries past slot 199 are
   // ignored.
   void SetDepthElements(const int32_t* values, int32_t last);
+  // Values in this range name the picture a layer-3 element shows.
+  static constexpr int32_t kFirstNamedPicture = 21002, kLastNamedPicture = 2200806;
+  // One layer-3 element shows the picture named by the number, or hides.
+  void ShowDepthPicture(int32_t slot, int32_t number);
+  void HideDepthElement(int32_t slot);
   // Places a gate element of the gate layouts and tells whether its gate is open.
   bool IsGateShown(int32_t index, int64_t number);
   void ResetElements();

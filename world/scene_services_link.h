@@ -268,8 +268,6 @@ class SceneServicesLink {
     NotBuilt("FactionBlocked");
     return false;
   }
-  // The martial-arts show's pictures for the own man, and his show flag set.
-  virtual void LoadKongFuPictures() { NotBuilt("LoadKongFuPictures"); }
   virtual std::string GetKFName(int32_t /*art*/) {
     NotBuilt("GetKFName");
     return std::string();
@@ -328,7 +326,7 @@ class SceneServicesLink {
   virtual void ToolGroupHovered(int32_t /*index*/) {}
   virtual void SiegeSideChosen(int32_t /*line*/) { NotBuilt("SiegeSideChosen"); }
   virtual void BombBoatConfirmed() { NotBuilt("BombBoatConfirmed"); }
-  virtual void ShowChoiceList(int32_t /*owner*/, int32_t /*kind*/) { NotBuilt("ShowChoiceList"); }
+  virtual void ShowChoiceList(int32_t /*kind*/) { NotBuilt("ShowChoiceList"); }
   virtual void ShowEquipmentChoice(int32_t /*kind*/) { NotBuilt("ShowEquipmentChoice"); }
 
   // ---- Houses, ships ----

@@ -7,13 +7,34 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "base/globals.h"
 
-// A weapon record: its weapon number (the value of the weapon piece) and the weapon's item id.
+// A weapon record: its weapon number (the value of the weapon piece), the weapon's item id, the
+// weapon type byte of a raised weapon, the two attribute codes with their levels and the art
+// bound to the weapon (0 none).
 struct WeaponRecord {
   uint16_t weaponNumber = 0;
   uint16_t itemId = 0;
+  uint8_t weaponType = 0;
+  uint8_t code1 = 0, level1 = 0, code2 = 0, level2 = 0;
+  uint16_t art = 0;
+};
+
+// A guardian-deity slot as the server sends it: 24 bytes.
+struct GuardianRecord {
+  static constexpr size_t kSize = 24;
+  uint8_t kind = 0;  // 0 empty, 1..6 a deity; 249..254 a record shown without contents
+  uint8_t level = 0;
+  std::array<uint8_t, 6> points{};  // effects 1..6
+  uint8_t experience = 0, piety = 0, freePoints = 0, flowers = 0;
+  double depositTime = 0;  // above 0 while the deity is enshrined
+  int32_t possession = 0;  // non-zero while the deity possesses its owner
+
+  // The record from its 24 bytes; a shorter text leaves the rest zero.
+  static GuardianRecord FromBytes(std::string_view bytes);
+  bool Hidden() const { return kind >= 249 && kind <= 254; }
 };
 
 // A race participant: the player and his cell on the race's battle grid.
@@ -33,12 +54,22 @@ struct AttributeRecord {
   uint16_t art = 0;
 };
 
+// A city's holy beast (slots 1..8): its upgrade series (0 not yet upgraded, 1..3), its level
+// (1..5), the accumulated feeding value and the figure it is drawn with. The competitions
+// family keeps the table.
+struct HolyBeastRecord {
+  uint8_t series = 0, level = 0;
+  int32_t feedingTotal = 0;
+  int32_t picture = 0;
+};
+
 struct StageItemTables {
   // The accumulated online time in 75-second units, 48 an hour.
   int32_t onlineTime = 0;
-  std::array<WeaponRecord, 3> raisedWeapons{};       // 1..2
+  std::array<WeaponRecord, 5> raisedWeapons{};       // 1..4
   std::array<WeaponRecord, 41> upgradableWeapons{};  // 1..40
-  std::array<bool, 3> guardianSlotUsed{};            // 1..2
+  std::array<GuardianRecord, 3> guardians{};         // 1..2
+  uint8_t currentGuardian = 0;                       // the slot the deity window shows, 0 none
   bool jadeFlag = false;                             // a jade item's effect lasts
   // The role takes part in a competition (message 153 sets it); the command panel and the role's
   // rule checks refuse several commands then.

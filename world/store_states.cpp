@@ -1,12 +1,10 @@
 #include "world/store_states.h"
 
 StrongBoxEntry* StrongBoxRecords::Chosen() {
-  if (choice < 1 || size_t(choice) > entries.size()) return nullptr;
-  return &entries[size_t(choice - 1)];
+  if (chosenEntry < 0 || size_t(chosenEntry) >= entries.size()) return nullptr;
+  return &entries[size_t(chosenEntry)];
 }
 
-void PorterState::Clear() {
-  hire = 0;
-  stamp = 0;
-  items = {};
+StrongBoxRecords& StrongBoxValues() {
+  return StrongBoxList ? *StrongBoxList : StrongBoxList.Create();
 }

@@ -270,15 +270,15 @@ TEST_F(ConfirmationTest, SkillDeletionSendsTheFurtherEntriesEvenWithoutAListText
                                                              10)});
 }
 
-TEST_F(ConfirmationTest, TheSelectionListsPendingTextFollowsAndIsEmptied) {
-  PendingSelectionText = "XY";
+TEST_F(ConfirmationTest, TheTransferListsServerKeyFollowsAndIsEmptied) {
+  SelectionList.Create().ServerText = "XY";
   Open(8);
   Type("p", "c");
   DeleteRoleForm->SendConfirmed();
   EXPECT_EQ(TakeSent(), std::vector<std::string>{std::string("\x31\x49\x01P\x01"
                                                              "CXY",
                                                              8)});
-  EXPECT_TRUE(PendingSelectionText.empty());
+  EXPECT_TRUE(SelectionList->ServerText.empty());
 }
 
 }  // namespace

@@ -293,6 +293,61 @@ TEST_F(NewsPictureTest, NewsSurfaceIsCountedAndGoesWhenNotShown) {
   EXPECT_FALSE(db_->NewsSurface);
 }
 
+// Keyed draws of pictures with many black pixels go through the runs of the others: pixel for
+// pixel what the surface's keyed blit gives, whole and in parts, clipped on every side, on both
+// display formats. Pictures with few black pixels, or black ones scattered, keep no runs.
+TEST_F(CachePicDrawTest, KeyedDrawsThroughRunsMatchTheSurfaceBlit) {
+  std::mt19937 rng(36);
+  Entries entries;
+  for (int i = 0; i < 12; ++i) {
+    const int w = 10 + int(rng() % 60), h = 5 + int(rng() % 45);
+    std::vector<uint16_t> px(size_t(w) * h);
+    const uint32_t longest = i % 4 == 3 ? 1 : 40;  // every fourth: black scattered pixel by pixel
+    for (size_t k = 0; k < px.size();) {
+      const bool black = rng() % 2 == 0;
+      for (uint32_t run = 1 + rng() % longest; run > 0 && k < px.size(); --run)
+        px[k++] = black ? 0 : uint16_t(rng() | 1);
+    }
+    entries.emplace_back("k" + std::to_string(i), CountedEntry(w, h, px));
+  }
+  entries.emplace_back("opaque", CountedEntry(30, 20, Pattern(30, 20, 7)));
+  WriteArchive("pic/menu5.mrg", entries);
+  for (const bool is555 : {false, true}) {
+    DisplayIs555 = is555;
+    db_ = std::make_unique<Twb_CachePicDB>(DataRoot + "pic\\menu.mrg");
+    db_->VideoBytesLimit = 1 << 30;
+    const PixelFormat format = is555 ? PixelFormat::kRgb555 : PixelFormat::kRgb565;
+    Surface drawn(90, 70, format), expected(90, 70, format);
+    int withRuns = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+      const std::string name = "k" + std::to_string(trial % 12);
+      const int32_t index = Index(name.c_str());
+      const int x = int(rng() % 130) - 50, y = int(rng() % 100) - 40;
+      const Rect part{int(rng() % 20) - 5, int(rng() % 20) - 5, int(rng() % 80), int(rng() % 60)};
+      const bool whole = trial % 2 == 0;
+      if (whole) {
+        db_->DrawPicture(index, drawn, x, y, true);
+      } else {
+        db_->DrawPictureRect(index, drawn, x, y, part, true);
+      }
+      TPicSlot& slot = db_->Slots[size_t(db_->PicRecords[size_t(index)].Slot)];
+      ASSERT_TRUE(slot.Surface);
+      withRuns += !slot.Runs.rowFirst.empty();
+      if (trial % 12 % 4 == 3) {
+        EXPECT_TRUE(slot.Runs.rowFirst.empty()) << name;
+      }
+      expected.Blit(x, y, *slot.Surface, whole ? Rect{0, 0, slot.Width, slot.Height} : part,
+                    true);
+      ASSERT_EQ(Row(drawn, trial % 70, 90), Row(expected, trial % 70, 90)) << trial;
+    }
+    for (int y = 0; y < 70; ++y) ASSERT_EQ(Row(drawn, y, 90), Row(expected, y, 90)) << y;
+    EXPECT_GE(withRuns, 150);  // most draws took the runs
+    Surface target(30, 20, format);
+    db_->DrawPicture(Index("opaque"), target, 0, 0, true);
+    EXPECT_TRUE(SlotOf("opaque").Runs.rowFirst.empty());
+  }
+}
+
 // Random draws, frames and budgets: surfaces are counted exactly whichever way they go, the
 // pool stays in order and every picture drawn shows its own pixels.
 TEST_F(CachePicDrawTest, RandomFramesKeepTheAccountsExact) {

@@ -44,12 +44,6 @@ class HouseDealsTest : public MartialHandlerTest {
     role->money = 900;
   }
   void Send(uint8_t sub, const std::string& body) { Dispatch(188, std::string(1, char(sub)) + body); }
-  std::string OneNotice() {
-    EXPECT_EQ(net->notices.size(), 1u);
-    const std::string text = net->notices.empty() ? "<none>" : net->notices.back();
-    net->notices.clear();
-    return text;
-  }
 
   RecordingHousingWindows* housing = nullptr;
 };
@@ -181,7 +175,7 @@ TEST_F(HouseDealsTest, TheWeatherRowSetsTheServerWeather) {
 }
 
 TEST_F(HouseDealsTest, SubCodesWithoutAHandlerChangeNothing) {
-  for (uint8_t sub : {0, 10, 33, 69, 97, 255}) Send(sub, Bytes().U16(kMap).U8(1).I32(5).str());
+  for (uint8_t sub : {0, 33, 69, 97, 255}) Send(sub, Bytes().U16(kMap).U8(1).I32(5).str());
   Dispatch(188, "");
   EXPECT_TRUE(net->notices.empty());
   EXPECT_EQ(role->money, 900u);

@@ -142,6 +142,13 @@ class MartialHandlerTest : public HandlerTest {
     SetPlayerName(*PlayerManager->GetPlayer(PlayerManager->AddPlayer(id)), name);
   }
   Twb_Man& Own() { return *GetOwnMan(); }
+  // The one notice given since the last call, taken off the list.
+  std::string OneNotice() {
+    EXPECT_EQ(net->notices.size(), 1u);
+    const std::string text = net->notices.empty() ? "<none>" : net->notices.back();
+    net->notices.clear();
+    return text;
+  }
   std::vector<std::string> Sent() { return TakeQueuedRequests(); }
 
   Twb_Role* role = nullptr;

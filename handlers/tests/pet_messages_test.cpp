@@ -19,6 +19,7 @@
 #include "world/own_role.h"
 #include "world/pet.h"
 #include "world/pet_load.h"
+#include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 
 namespace {

@@ -20,11 +20,13 @@
 #include "world/event_display.h"
 #include "world/man.h"
 #include "world/man_manager.h"
+#include "world/npc.h"
 #include "world/npc_manager.h"
 #include "world/org_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
+#include "world/stage_tables.h"
 
 namespace {
 
@@ -113,6 +115,28 @@ TEST_F(RaceTest, SubCodesWithoutACaseChangeNothingAndAnEmptyPayloadIsRefused) {
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_THROW(DispatchRace(""), RangeError);
+}
+
+// Sub-code 186: the two 24-byte guardian records, the deposit time a double at 12.
+TEST_F(RaceTest, GuardianRecordsFillTheStageTables) {
+  double enshrined = 45123.25;
+  uint64_t bits = 0;
+  std::memcpy(&bits, &enshrined, sizeof bits);
+  Send(186, Bytes{3, 7, 1, 2, 3, 4, 5, 6, 50, 80, 9, 8}.U64(bits).I32(1).U8(5).U8(1).Zeros(22));
+  ASSERT_TRUE(StageTables);
+  const GuardianRecord& first = StageTables->guardians[1];
+  EXPECT_EQ(first.kind, 3);
+  EXPECT_EQ(first.level, 7);
+  EXPECT_EQ(first.points[5], 6);
+  EXPECT_EQ(first.experience, 50);
+  EXPECT_EQ(first.piety, 80);
+  EXPECT_EQ(first.freePoints, 9);
+  EXPECT_EQ(first.flowers, 8);
+  EXPECT_EQ(first.depositTime, enshrined);
+  EXPECT_EQ(first.possession, 1);
+  EXPECT_EQ(StageTables->guardians[2].kind, 5);
+  EXPECT_EQ(StageTables->guardians[2].level, 1);
+  EXPECT_EQ(StageTables->guardians[2].piety, 0);
 }
 
 TEST_F(RaceTest, FlagsLiveInTheirBitsAndFlagZeroIsARangeError) {
@@ -399,6 +423,24 @@ TEST_F(RaceTest, EventFieldsOfTheControlBar) {
   EXPECT_EQ(BarEvents().flagTables[0][14].x, 15);
   Send(174, Bytes{8});
   EXPECT_EQ(BarEvents().secondEventKind, 0);
+}
+
+// On the countdown maps, sub-code 101 puts race copies of an NPC at their places and takes them
+// away.
+TEST_F(RaceTest, EventNpcCopiesComeAndGoOnTheCountdownMaps) {
+  NpcManager.Create();
+  const int32_t source = NpcManager->AddNpc(5, 900);
+  NpcManager->Items[size_t(source)]->Name = "赛马";
+  Own().map = 3301;
+  Send(101, Bytes().U16(2).U16(900).U16(50).U16(60).U8(1).U16(901).U16(70).U16(80).U8(1));
+  const int32_t copy = NpcManager->FindByKindAndPlace(900, 50, 60);
+  ASSERT_GE(copy, 0);
+  EXPECT_EQ(NpcManager->Items[size_t(copy)]->Name, "赛马");
+  EXPECT_EQ(NpcManager->Items[size_t(copy)]->Visible, 1);
+  EXPECT_EQ(NpcManager->CopyCount, 1) << "NPC 901 has no source";
+  Send(101, Bytes().U16(1).U16(900).U16(50).U16(60).U8(2));
+  EXPECT_EQ(NpcManager->FindByKindAndPlace(900, 50, 60), -1);
+  EXPECT_EQ(NpcManager->CopyCount, 0);
 }
 
 // ---- Tables and lists ----

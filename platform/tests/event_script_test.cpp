@@ -79,3 +79,18 @@ TEST(EventScriptTest, ABadLineIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventScriptTest, ADoubleClickTakesItsPoint) {
+  std::vector<platform::ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(platform::ParseEventScript("5 dclick 249 211\n", steps, error)) << error;
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].action, Action::kDblClick);
+  EXPECT_EQ(steps[0].a, 249);
+  EXPECT_EQ(steps[0].b, 211);
+  EXPECT_FALSE(platform::ParseEventScript("5 dclick 249\n", steps, error));
+}
+
+}  // namespace

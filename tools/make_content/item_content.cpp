@@ -7,6 +7,7 @@
 
 #include "base/item_table.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/compose_content.h"
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
@@ -257,9 +258,10 @@ void AddItemWindowPictures(MrgWriter& menu, FontFace& face) {
 
 void WriteItemContent(const OutputFolder& data) {
   data.Write("Dat\\Item3.dat", MaskedFile({ItemDef{}, Weapon(), Armour(), Remedy(), Tonic()}));
-  data.Write("Dat\\Item4.dat", MaskedFile({Letter(kSampleLetters[0], "一封盖着火漆的江湖信笺。"),
-                                           Letter(kSampleLetters[1], "远方亲人寄来的家书。"),
-                                           Ticket(), Relic()}));
+  std::vector<ItemDef> item4 = {Letter(kSampleLetters[0], "一封盖着火漆的江湖信笺。"),
+                                Letter(kSampleLetters[1], "远方亲人寄来的家书。"), Ticket(), Relic()};
+  for (const ItemDef& item : ComposeItems()) item4.push_back(item);
+  data.Write("Dat\\Item4.dat", MaskedFile(item4));
   MrgWriter items;
   for (const uint16_t id : {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id,
                             kSampleTonic.id, kSampleLetters[0].id, kSampleLetters[1].id,

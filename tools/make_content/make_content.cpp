@@ -2,6 +2,7 @@
 
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/cart_content.h"
+#include "tools/make_content/compose_content.h"
 #include "tools/make_content/data_tables.h"
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
@@ -27,6 +28,7 @@ void MakeContent(const std::string& root) {
   WriteDataTables(data);
   WriteNpcTables(data);
   WriteItemContent(data);
+  WriteComposeContent(data);
   WriteEventContent(data);
   WriteSettingsFiles(program, data);
   WriteMapContent(data, face);

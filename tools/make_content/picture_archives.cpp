@@ -8,6 +8,8 @@
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/cart_pictures.h"
 #include "tools/make_content/chat_pictures.h"
+#include "tools/make_content/choice_pictures.h"
+#include "tools/make_content/compose_content.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/inventory_pictures.h"
@@ -72,6 +74,8 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddAccountPictures(menu, face);
   AddChatPictures(menu, face);
   AddItemWindowPictures(menu, face);
+  AddChoicePictures(menu, face);
+  AddComposePictures(menu, face);
   AddInventoryPictures(menu, face);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);

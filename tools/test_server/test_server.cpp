@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/verification_codes.h"
+
 namespace {
 
 // The role every login offers, and where its name stands in the own man's block.
@@ -15,6 +17,7 @@ constexpr std::string_view kRoleName = "Tester";
 constexpr size_t kManNameAt = 4;
 
 constexpr uint8_t kLoginCode = 1, kEnterWorldCode = 30, kTransferCode = 50, kTransferSub = 67;
+constexpr uint8_t kResourceCode = 189;
 
 // Milliseconds on the monotonic clock; a test's fake clocks do not move it.
 int64_t NowMs() {
@@ -185,6 +188,12 @@ void TestServer::StartRule(const ServerStep& step) {
 
 void TestServer::React(const std::string& message) {
   if (!message.empty() && uint8_t(message[0]) == kLoginCode) lastAccount_ = LoginAccount(message);
+  // The typed verification code [49][171][2][4 bytes] against the code last asked for: the
+  // server's verdict [64][2][1 right or 2 wrong].
+  if (askedCode_ != 0 && message.size() == 7 && message.compare(0, 3, "\x31\xAB\x02") == 0) {
+    const std::optional<std::string> code = VerificationCode(askedCode_);
+    SendMessage(kResourceCode, {char(64), char(2), char(code && message.substr(3) == *code ? 1 : 2)});
+  }
   for (const ServerStep& rule : rules_) {
     if (const std::optional<RuleAnswer> answer = AnswerOf(rule, message, ownRoleId_)) {
       Log("   answered by the rule of line " + std::to_string(rule.line));
@@ -245,6 +254,9 @@ bool TestServer::Expect(const ServerStep& step) {
 }
 
 bool TestServer::SendMessage(uint8_t code, const std::string& body) {
+  if (code == kResourceCode && body.size() >= 4 && body[0] == 64 && body[1] == 1) {
+    askedCode_ = uint16_t(uint8_t(body[2]) | uint8_t(body[3]) << 8);
+  }
   Log("-> " + DescribeMessage(std::string(1, char(code)) + body));
   return connection_ && connection_->SendAll(NetPeer::ServerFrame(code, body));
 }

@@ -354,6 +354,13 @@ TEST_F(ItemFormTest, ADoubleClickOffersTheFreePiecesToTheActionMenu) {
   EXPECT_EQ(side_->menus.size(), 1u);
 }
 
+// The pin line of the action menu asks about the piece the double click read.
+TEST_F(ItemFormTest, ADoubleClickNotesThePieceThePinRuleAsksAbout) {
+  AddSwords(2);
+  form_->Cells[0]->DblClick();
+  EXPECT_EQ(form_->LastReadId, kSword);
+}
+
 TEST_F(ItemFormTest, EquipmentSlotsAreNamedAndShowWornPieces) {
   EXPECT_STREQ(EquipSlotName(6), "右手");
   EXPECT_STREQ(EquipSlotName(1), "头盔");

@@ -12,6 +12,8 @@
 #include "base/item_table.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/item_use.h"
+#include "windows/item_use_windows.h"
+#include "windows/panel_values.h"
 #include "windows/tests/item_side_fakes.h"
 #include "world/battle_link.h"
 #include "world/high_level_skill_link.h"
@@ -72,9 +74,18 @@ struct UseSkills final : HighLevelSkillGameLink {
 struct UseHooks final : ItemUseGameLink {
   bool UseFamily(ItemFamily family, const UsePiece& piece) override {
     families.emplace_back(family, piece.id);
+    if (openWindows) {
+      const FamilyAnswer answer = UseWindowFamily(family, piece);
+      if (answer != FamilyAnswer::kNotHeld) return answer == FamilyAnswer::kDone;
+    }
     return familyTakes;
   }
-  void RememberPiece(uint16_t id, uint16_t, uint8_t) override { remembered.push_back(id); }
+  void RememberPiece(uint16_t id, uint16_t value, uint8_t count) override {
+    remembered.push_back(id);
+    if (openWindows) Panel().lastItem = id, Panel().lastItemValue = value, Panel().lastItemByte = count;
+  }
+  void RememberSlot(int32_t slot) override { rememberedSlot = slot; }
+  int32_t RememberedSlot() const override { return rememberedSlot; }
   bool QuickSpendingOn() const override { return quickStep != 0; }
   void StartQuickSpending(uint16_t, int32_t step) override { quickStep = step; }
   int32_t PetId() const override { return petId; }
@@ -89,6 +100,9 @@ struct UseHooks final : ItemUseGameLink {
 
   std::vector<std::pair<ItemFamily, uint16_t>> families;
   bool familyTakes = true;
+  // The window families open their windows (as the shell has them do).
+  bool openWindows = false;
+  int32_t rememberedSlot = -1;
   std::vector<uint16_t> remembered;
   int32_t quickStep = 0;
   int32_t petId = 0;

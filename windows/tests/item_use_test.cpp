@@ -405,10 +405,10 @@ TEST_F(DirectUseTest, FameAndRoomConditions) {
 
 TEST_F(DirectUseTest, GuardianDeityItemAsksForItsSlot) {
   Define(37162, 18);
-  StageTables->guardianSlotUsed[1] = true;
+  StageTables->guardians[1].kind = 1;
   GiveAndUse(37162);
   EXPECT_EQ(SentHeads(2), (std::vector<std::string>{"0B 2A", "31 8C"}));
-  StageTables->guardianSlotUsed[2] = true;
+  StageTables->guardians[2].kind = 2;
   GiveAndUse(37162);
   EXPECT_EQ(Notices(), std::vector<std::string>{"守护神数量已达上限"});
   EXPECT_TRUE(Sent().empty());

@@ -10,6 +10,8 @@
 #include "windows/strongbox_dialog.h"
 #include "windows/tests/store_fixture.h"
 #include "windows/vorn_form.h"
+#include "world/high_level_skill.h"
+#include "world/high_level_skill_state.h"
 #include "world/store_states.h"
 
 namespace {
@@ -20,7 +22,7 @@ class StrongBoxTest : public StoreWindowTest {
  protected:
   void SetUp() override {
     StoreWindowTest::SetUp();
-    StrongBoxList.Create();
+    StrongBoxValues();
   }
   void Confirm(uint8_t mode, const std::string& code) {
     OpenStrongBoxDialog(mode);
@@ -41,7 +43,7 @@ TEST_F(StrongBoxTest, ApplyAndReleaseSendTheCodeWithItsLength) {
 
 TEST_F(StrongBoxTest, WithdrawingOnePieceTellsBeforeItAsks) {
   StrongBoxList->entries = {{1234, 0, 2, 5, "gold"}};
-  StrongBoxList->choice = 1;
+  StrongBoxList->chosenEntry = 0;
   Confirm(Tmev_ApplyStrongBox::kWithdrawOne, "x");
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"已成功提领出:gold"});
   EXPECT_EQ(TakeRequests(),
@@ -74,7 +76,7 @@ TEST_F(StrongBoxTest, ListLinesKeepTheirEntries) {
   EXPECT_EQ(list.Lines[0], "gold" + std::string(20, ' ') + "x 300");
   EXPECT_FALSE(list.CloseOnChoose);
   list.OnChoose(1);
-  EXPECT_EQ(StrongBoxList->choice, 2);
+  EXPECT_EQ(StrongBoxList->chosenEntry, 1);
   EXPECT_EQ(StrongBoxDialog->Mode, Tmev_ApplyStrongBox::kWithdrawOne);
   EXPECT_FALSE(list.HoverHighlight);
 }
@@ -229,8 +231,9 @@ class PorterTest : public StorageTest {
  protected:
   void SetUp() override {
     StorageTest::SetUp();
-    Porter.Create();
+    HighLevelSkillValues();
   }
+  static PorterState& Porter() { return HighLevelSkillValues().porter; }
 };
 
 TEST_F(PorterTest, AFourthKindIsRefusedAndRightPressesDoNothing) {
@@ -238,7 +241,7 @@ TEST_F(PorterTest, AFourthKindIsRefusedAndRightPressesDoNothing) {
   ChoosePorterStorage(1);
   Tmev_SaveStuffForm& window = *StorageWindow;
   window.SelectTab(3);
-  Porter->items = {PorterItem{1, 0, 0}, PorterItem{2, 0, 0}, PorterItem{3, 0, 0}};
+  Porter().items = {PorterItem{1, 0, 0}, PorterItem{2, 0, 0}, PorterItem{3, 0, 0}};
   window.LeftPress(Picture(window, 0, 0), 0);
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"脚夫要送物品已超过上限3个物品"});
   window.RightPress(Picture(window, 0, 0));
@@ -250,13 +253,18 @@ TEST_F(PorterTest, ClosingWithoutGoodsEndsTheHire) {
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"你没有保险箱"});
   EXPECT_FALSE(StorageWindow);
   ChoosePorterStorage(1);
-  EXPECT_EQ(Porter->hire, 1);
+  EXPECT_EQ(Porter().hire, 1);
   StorageWindow->CloseForm();
   // The end of the hire's request tells "脚夫功能已取消" itself, through the connection's link.
   EXPECT_EQ(NoticeTexts(),
             (std::vector<std::string>{"你没有保险箱", "脚夫运送物品尚未设定完成 雇用失败"}));
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({158, 38})});
-  EXPECT_EQ(Porter->hire, 0);
+  EXPECT_EQ(Porter().hire, 0);
+  // The advanced-skill controller knows of a rented strongbox: the porter may carry there.
+  HighLevelSkillController.Create().strongBoxOwned = true;
+  ChoosePorterStorage(2);
+  EXPECT_EQ(Porter().hire, 2);
+  EXPECT_TRUE(StorageWindow);
 }
 
 TEST_F(PorterTest, AHandOverFillsAPorterEntry) {
@@ -272,8 +280,8 @@ TEST_F(PorterTest, AHandOverFillsAPorterEntry) {
   window.FeeAnswered(kGoods, 1);
   EXPECT_EQ(OKCancelForm->Prompt, "item30001请问您愿意储存吗");
   AnswerQuestion(true);
-  EXPECT_EQ(Porter->items[0].id, kGoods);
-  EXPECT_EQ(Porter->stamp, 100000u);
+  EXPECT_EQ(Porter().items[0].id, kGoods);
+  EXPECT_EQ(Porter().stamp, 100000u);
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"脚夫正在帮你存放东西"});
   // 100 pieces go to the bank at once.
   ASSERT_EQ(TakeRequests().size(), 1u);

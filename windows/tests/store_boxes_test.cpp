@@ -283,26 +283,23 @@ TEST_F(ExtraBagTest, ARefusedTakeKeepsTheTakeWeight) {
 TEST_F(ExtraBagTest, EmptyingTheBagClearsItsFlagAtOnce) {
   DefineItem(30001);
   role().strength = 50;
-  role().extraBagFlag = 1;
+  role().family.extraBagFlag = true;
   OpenExtraBag(2, Records(1));
   ExtraBagWindow->TakeClicked(30001, 0, 1);
   ExtraBagWindow->OkClicked();
-  EXPECT_EQ(role().extraBagFlag, 0);
+  EXPECT_FALSE(role().family.extraBagFlag);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes().U8(152).U8(174).str() + Records(1)});
 }
 
-TEST_F(ExtraBagTest, OpeningNeedsTheBagWholeRecordsAndAMode) {
+TEST_F(ExtraBagTest, OpeningNeedsWholeRecordsAndModeZeroSendsNothing) {
   OpenExtraBag(1, "\1\2\3");
   EXPECT_FALSE(ExtraBagWindow);
-  OpenExtraBag(7, Records(1));
+  OpenExtraBag(0, Records(1));
   ASSERT_TRUE(ExtraBagWindow);
   EXPECT_EQ(ExtraBagWindow->Mode, 0);
   ExtraBagWindow->OrderGrid->AddItem(1, 30001, 0, 1, 1);
   ExtraBagWindow->OkClicked();  // mode 0 sends nothing
   EXPECT_TRUE(TakeRequests().empty());
-  role().RemoveItem(kExtraBagItem, 0, 1, 0);
-  OpenExtraBag(1, Records(1));
-  EXPECT_FALSE(ExtraBagWindow);
 }
 
 class RepairBoxTest : public StoreWindowTest {
@@ -356,9 +353,9 @@ TEST_F(RepairBoxTest, TicksUpToTheUsesLeft) {
 
 TEST_F(RepairBoxTest, TenEntriesMakeOnePage) {
   for (uint16_t i = 0; i < 10; ++i) AddGear(uint16_t(10001 + i), 50);
-  OpenRepairBox(58536, 9);
+  OpenRepairBox(58536, 1);
   EXPECT_EQ(RepairBoxWindow->PageCount, 1);
-  EXPECT_EQ(RepairBoxWindow->UsesLeft, 1);  // the repair packs mend one item
+  EXPECT_EQ(RepairBoxWindow->UsesLeft, 1);
 }
 
 TEST_F(RepairBoxTest, TheGreetingCardKeepsItsCard) {

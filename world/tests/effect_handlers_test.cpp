@@ -38,24 +38,6 @@ class EffectHandlersTest : public picture_fixtures::PictureFolderTest {
   }
 };
 
-TEST_F(EffectHandlersTest, TheServerSwitchesWeatherOnForThePlayer) {
-  SceneCtrl->mapNumber = 1000;
-  DispatchMisc184("\xA4");
-  EXPECT_EQ(SceneCtrl->weatherOn, 1);
-  ASSERT_TRUE(SceneWeather);
-  EXPECT_EQ(SceneWeather->sceneHasWeather, 1);
-  EXPECT_EQ(SceneWeather->kind, 0) << "the snow starts from the manager's run";
-  SceneCtrl->mapNumber = 1;
-  DispatchMisc184("\xA4");
-  EXPECT_EQ(SceneWeather->sceneHasWeather, 0);
-}
-
-TEST_F(EffectHandlersTest, AGiftShowStartsFromItsSubCode) {
-  DispatchMisc184(Bytes().U8(4).U8(1).U16(9).U16(100).U16(700).str());
-  ASSERT_TRUE(CashGiftShow);
-  EXPECT_EQ(CashGiftShow->Count, 1);
-}
-
 // Random payloads for the effect messages: no crash, no read outside the payload.
 TEST_F(EffectHandlersTest, RandomPayloads) {
   std::mt19937 rng(12);
@@ -64,7 +46,6 @@ TEST_F(EffectHandlersTest, RandomPayloads) {
     for (char& c : payload) c = char(rng());
     if (!payload.empty() && rng() % 2) payload[0] = char(rng() % 8);
     HandleLightning(payload);
-    DispatchMisc184(payload);
     if (round % 50 == 0) {
       CashGiftShow.Free();
     }

@@ -2,6 +2,7 @@
 
 #include "world/event_pack.h"
 #include "world/man.h"
+#include "world/man_manager.h"
 #include "world/tests/services_fixture.h"
 
 namespace {
@@ -159,6 +160,16 @@ TEST_F(EffectInterpreterTest, EmptyListsAndAnAnswerOutsideTheListRunNothing) {
   }
   EXPECT_TRUE(services->events.empty());
   EXPECT_TRUE(services->pages.empty());
+}
+
+TEST_F(EffectInterpreterTest, Show680PlaysTheMartialArtShowOnTheOwnMan) {
+  Push(35, 0, 679);
+  Run();
+  EXPECT_EQ(GetOwnMan()->kongFuShow.active, 0);
+  Push(35, 0, 680);
+  Run();
+  EXPECT_EQ(GetOwnMan()->kongFuShow.active, 1);
+  EXPECT_EQ(scene->EffectCount(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/globals.h"
@@ -11,8 +14,13 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "world/flash_pic.h"
 #include "world/man.h"
+#include "world/man_flash.h"
 #include "world/man_manager.h"
+#include "world/man_models.h"
+#include "world/party_marks.h"
+#include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -118,6 +126,156 @@ TEST_F(ManOverlaysTest, TheShowsThirdPictureFollowsTheSecondAndTheShowEndsAt25) 
   EXPECT_EQ(man->kongFuShow.active, 0);
   EXPECT_EQ(man->kongFuShow.counters, (std::array<uint8_t, 3>{0, 0, 0}));
   EXPECT_EQ(steps, 4 + 21 + 25);
+}
+
+TEST(ManModelPlacesTest, BackItemsFollowTheFacingAndAccessoriesAndMountsTheirKinds) {
+  struct Case {
+    int32_t kind;
+    uint8_t facing;
+    ModelPlace want;
+  };
+  const Case backItems[] = {
+      {3, 1, {10792, 165, 225}}, {1, 0, {10786, 50, 175}}, {6, 7, {10793, 35, 225}},
+      {4, 2, {10787, 160, 200}}, {5, 6, {10785, 50, 200}}, {0, 0, {}}, {7, 0, {}}, {2, 8, {}}};
+  for (const Case& c : backItems) {
+    const ModelPlace got = BackItemPlace(c.kind, c.facing, 100, 200);
+    EXPECT_EQ(got.model, c.want.model) << "kind " << c.kind << " facing " << int(c.facing);
+    if (got.model != 0) EXPECT_EQ(std::pair(got.x, got.y), std::pair(c.want.x, c.want.y)) << "kind " << c.kind;
+  }
+  const ModelPlace accessory1 = AccessoryPlace(1, 100, 200), accessory14 = AccessoryPlace(14, 100, 200);
+  EXPECT_EQ(std::tuple(accessory1.model, accessory1.x, accessory1.y), std::tuple(10697, 50, 175));
+  EXPECT_EQ(std::tuple(accessory14.model, accessory14.x, accessory14.y), std::tuple(10694, 100, 200));
+  EXPECT_EQ(AccessoryPlace(3, 100, 200).model, 0);
+  EXPECT_EQ(MountModel(1, 99), 10772);
+  EXPECT_EQ(MountModel(1, 100), 10774);
+  EXPECT_EQ(MountModel(4, 5), 10773);
+  EXPECT_EQ(MountModel(2, 120), 10775);
+  EXPECT_EQ(MountModel(0, 5), 0);
+  EXPECT_EQ(MountModel(5, 5), 0);
+}
+
+TEST_F(ManOverlaysTest, GlowAndAuraStepEvery80MsAndWrapAtTheirLastFrames) {
+  man->glowTime = man->auraTime = wb_NowTime;
+  wb_NowTime += 200;
+  AdvanceGlowFrames(*man);
+  EXPECT_EQ(man->glowFrames[0], 0) << "no special gear, no glow";
+  EXPECT_EQ(man->auraFrames[0], 0) << "rank 0 has no aura";
+
+  man->equipEffects[1].item = 12020;
+  ASSERT_TRUE(WearsGlowGear(*man));
+  man->factionRank = 10;
+  ASSERT_TRUE(HasRankAura(*man));
+  man->glowFrames = {10, 27};
+  man->auraFrames = {14, 16, 17, 13, 27, 16, 14};
+  AdvanceGlowFrames(*man);
+  EXPECT_EQ(man->glowFrames, (std::array<uint16_t, 2>{0, 28}));
+  EXPECT_EQ(man->auraFrames, (std::array<uint16_t, 7>{0, 0, 0, 0, 0, 0, 15}));
+  wb_NowTime += 80;
+  AdvanceGlowFrames(*man);
+  EXPECT_EQ(man->glowFrames[1], 28) << "80 ms is not more than 80";
+  wb_NowTime += 1;
+  AdvanceGlowFrames(*man);
+  EXPECT_EQ(man->glowFrames[1], 0);
+  EXPECT_EQ(man->auraFrames[6], 0);
+  man->factionRank = 3;
+  EXPECT_FALSE(HasRankAura(*man));
+  man->factionRank = 11;
+  EXPECT_FALSE(HasRankAura(*man));
+}
+
+TEST_F(ManOverlaysTest, AHitTurnsHimTowardsTheShooterAndThePoseEndsAtFrameSeven) {
+  man->SetAction(kManWalking, 3, 8, 100);
+  PlayHitPose(*man, 600, 300);
+  EXPECT_EQ(man->actionState, kManStanding);
+  EXPECT_EQ(man->facing, 6) << "the source lies to his right";
+  EXPECT_EQ(man->frame, 0);
+  EXPECT_EQ(man->poseTime, wb_NowTime);
+  EXPECT_EQ(HitPoseAction(*man, 7), 4);
+  man->frame = 6;
+  EXPECT_EQ(HitPoseAction(*man, 7), 4);
+  man->frame = 7;
+  EXPECT_EQ(HitPoseAction(*man, 7), 7);
+  EXPECT_EQ(man->hitPose, 0);
+}
+
+// Three flash sets of ids 1-3, loaded, whose drawers need no file.
+class ManFlashTest : public ManOverlaysTest {
+ protected:
+  void SetUp() override {
+    ManOverlaysTest::SetUp();
+    TFlashPicManager& flashes = FlashPicManager.Create();
+    flashes.records.resize(3);
+    flashes.sets.resize(3);
+    for (int32_t id = 1; id <= 3; ++id) {
+      TFlashPicRecord& record = flashes.records[size_t(id - 1)];
+      record.id = id;
+      record.enabled = 1;
+      record.mode = 1;
+      auto set = std::make_unique<TSingleFlashPicMem>();
+      set->record = &record;
+      set->picture.Pixels = pixels_;
+      flashes.sets[size_t(id - 1)] = std::move(set);
+    }
+  }
+  void TearDown() override {
+    for (auto& set : FlashPicManager->sets) set->picture.Pixels = nullptr;
+    ManOverlaysTest::TearDown();
+  }
+  uint16_t pixels_[4]{};
+};
+
+TEST_F(ManFlashTest, PicturesTakeTheFirstFreeDrawerAndStopByTheirIds) {
+  EXPECT_TRUE(ShowFlashPicture(*man, 2, 0));
+  EXPECT_TRUE(ShowFlashPicture(*man, 2, 30)) << "the drawer showing it restarts it";
+  EXPECT_EQ(man->flashDrawers[1].GetId(), 0);
+  EXPECT_TRUE(ShowFlashPicture(*man, 1, 0));
+  EXPECT_TRUE(ShowFlashPicture(*man, 3, 0));
+  EXPECT_EQ(man->flashDrawers[2].GetId(), 3);
+  EXPECT_FALSE(ShowFlashPicture(*man, 4, 0)) << "no set of that id";
+  EXPECT_EQ(&FindFlashDrawer(*man, 1), &man->flashDrawers[1]);
+  EXPECT_EQ(&FindFlashDrawer(*man, 9), &man->flashDrawers[2]) << "none holds it: the third";
+
+  EXPECT_TRUE(StopFlashPicture(*man, 1));
+  EXPECT_FALSE(StopFlashPicture(*man, 1));
+  EXPECT_FALSE(man->flashDrawers[1].IsActive());
+  EXPECT_TRUE(ShowFlashPicture(*man, 1, 0)) << "the freed drawer takes it again";
+  EXPECT_EQ(man->flashDrawers[1].GetId(), 1);
+}
+
+TEST_F(ManOverlaysTest, MarkedMenAreFoundInTheirLists) {
+  Twb_PlayerManager& players = PlayerManager.Create();
+  players.topIds = {7, 8, 9};
+  players.specialIds = {11, 12, 13};
+  players.rankedIds = {21, 22, 23, 24};
+  players.openIds = {31, 32};
+  EXPECT_TRUE(IsPartyMarkA(8));
+  EXPECT_FALSE(IsPartyMarkA(11));
+  EXPECT_TRUE(IsPartyMarkB(13));
+  EXPECT_EQ(GetPartyMarkRank(21), 1);
+  EXPECT_EQ(GetPartyMarkRank(24), 4);
+  EXPECT_EQ(GetPartyMarkRank(25), 0);
+  EXPECT_TRUE(IsInPartyMarkList(32));
+  players.openIds.clear();
+  EXPECT_FALSE(IsInPartyMarkList(32));
+  players.specialIds[0] = man->Id();
+  EXPECT_TRUE(IsPartyMarkBOf(*man));
+}
+
+TEST_F(ManOverlaysTest, TheStatusIconShowsTheManagersFrameOverHisHead) {
+  Twb_PlainPic icons;
+  icons.SetSize(64, 32);
+  std::fill_n(icons.Pixels, 64 * 32, uint16_t(0x1111));
+  std::fill_n(icons.Pixels, 32, uint16_t(0x2222));  // frame 0's top row differs
+  for (int32_t row = 0; row < 32; ++row) std::fill_n(icons.Pixels + row * 64 + 32, 32, uint16_t(0x3333));
+  ManManager->statusIcons[1] = &icons;
+  ManManager->iconFrame = 1;
+  std::fill_n(FramePic->Pixels, 800 * 600, uint16_t(0));
+  DrawManStatusIcon(*man, 100, 100, 2);
+  const auto at = [](int32_t x, int32_t y) { return FramePic->Pixels[size_t(y) * 800 + x]; };
+  EXPECT_EQ(at(300 - 13, 200 - 145), 0x3333) << "frame 1 at (x - 13, y - 145)";
+  EXPECT_EQ(at(300 - 14, 200 - 145), 0);
+  DrawManStatusIcon(*man, 100, 100, 7);  // no picture above 6
+  DrawManStatusIcon(*man, 100, 100, 1);  // none loaded
 }
 
 }  // namespace

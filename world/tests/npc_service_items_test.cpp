@@ -38,7 +38,7 @@ TEST_F(NpcServiceItemsTest, RaisingAWeaponChecksTimeMerchantsTheTwoRecordsAndMat
   Give(44015, 4, 0, 4, 0);
   for (uint16_t v = 0; v < 5; ++v) Give(44170, 4, 0, v, 0);
   Service(142);
-  EXPECT_EQ(services->calls, std::vector<std::string>{"ShowChoiceList 0 5"});
+  EXPECT_EQ(services->calls, std::vector<std::string>{"ShowChoiceList 5"});
 }
 
 TEST_F(NpcServiceItemsTest, AttributeWeaponsNameTheirRaisedRecordByTheWornSerial) {

@@ -93,7 +93,7 @@ struct FakeServices final : SceneServicesLink {
   void ShowBoardGames() override { Call("ShowBoardGames"); }
   void SetBoardGameFlag() override { Call("SetBoardGameFlag"); }
   void OpenNpcTalk(int32_t npc) override { Call("OpenNpcTalk", {npc}); }
-  void ShowChoiceList(int32_t owner, int32_t kind) override { Call("ShowChoiceList", {owner, kind}); }
+  void ShowChoiceList(int32_t kind) override { Call("ShowChoiceList", {kind}); }
   void BombBoatConfirmed() override { Call("BombBoatConfirmed"); }
   void SetTalkNpc(int32_t npc) override { Call("SetTalkNpc", {npc}); }
   void SetOrgBidKind(int32_t kind) override { Call("SetOrgBidKind", {kind}); }

@@ -21,6 +21,7 @@
 #include "base/file_log.h"
 #include "base/gb_big5.h"
 #include "base/globals.h"
+#include "base/compose_recipes.h"
 #include "base/item_table.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/frame_pics.h"
@@ -39,6 +40,7 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
+#include "tools/make_content/compose_content.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
@@ -509,11 +511,25 @@ TEST_F(GeneratedContent, StartUpTablesLoad) {
   EXPECT_EQ(moveMap.Records().size(), 5u);
 }
 
+TEST_F(GeneratedContent, TheRecipeFileMakesTheSampleProductOfItsMaterial) {
+  const TRusk_ComPos recipes(DataRoot);
+  ASSERT_EQ(recipes.RecipeCount(), 1);
+  EXPECT_EQ(recipes.RecordOf(kSampleProduct.id), 1);
+  const ComposeRecipe recipe = recipes.Record(1);
+  EXPECT_EQ(recipe.materialIds[0], kSampleMaterial.id);
+  EXPECT_EQ(recipe.materialCounts[0], kSampleMaterialCount);
+  LoadItemTable(DataRoot);
+  for (const SampleItem& item : {kSampleComposeTool, kSampleMaterial, kSampleProduct}) {
+    uint16_t index = 0;
+    EXPECT_EQ(GetItemDef(item.id, index).Name(), item.name);
+  }
+}
+
 TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   LoadItemTable(DataRoot);
-  // Four records after the leading one, two letters, the ticket and the relic, then the three
-  // built-in items.
-  ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 1 + 3);
+  // Four records after the leading one, two letters, the ticket, the relic and the three items
+  // of composition, then the three built-in items.
+  ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 1 + 3 + 3);
   for (const SampleItem& item : {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic,
                                  kSampleLetters[0], kSampleLetters[1], kSampleRelic}) {
     uint16_t index = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/verification_codes.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/glyph_cache_setup.h"
 #include "gfx/tests/picture_entries.h"
@@ -32,6 +33,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 #include "tools/make_content/cart_content.h"
+#include "tools/make_content/compose_content.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/make_content.h"
@@ -46,6 +48,9 @@ namespace {
 // Screen points of the generated installation's windows.
 constexpr const char* kLoginOk = "288 395";
 constexpr const char* kMessageBoxOk = "396 316";
+// Bob (man 20002) of message 2, standing at (900, 500) on scene map 1001.
+constexpr const char* kBobOnScene =
+    "send 2 l:20002 w:1001 w:900 w:500 b:4 s1:Bob z:13 z:17 w:0 w:0 w:0 b:1 b:0 z:6 w:2000 z:35\n";
 
 // The fonts and named pictures of a generated installation, drawn here as the client draws them
 // to find them in its shots.
@@ -1022,6 +1027,92 @@ TEST_F(ClientLoginTest, ARightPressOnABagCellUsesThePiece) {
   EXPECT_GT(differingPercent(hidden, stays), 80);
 }
 
+// A right press on the composition tool opens the chooser with its product; choosing the
+// product and pressing compose sends the recipe's record and closes the chooser.
+TEST_F(ClientLoginTest, TheCompositionToolComposesItsProduct) {
+  for (const char* shot : {"compose_open.bmp", "compose_sent.bmp"}) {
+    std::filesystem::remove(Program() + shot);
+  }
+  boxClicksUntil_ = 0;  // in the game they would land on the windows
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400 item:45017/0/1 item:44157/0/1 item:44157/0/1 attr:26:40\n"
+      "send 49\n"
+      "expect 27 = 01 00 .. .. .. .. .. 00 00 00 00 00\n",
+      {{302, "click 778 150"},
+       {304, "click 778 150"},
+       {306, "move 356 179"},  // the third bag's tab
+       {308, "click 356 179"},
+       {310, "move 249 211"},  // the first cell: the tool
+       {312, "rclick 249 211"},
+       {320, "shot compose_open.bmp"},
+       {322, "move 345 122"},  // the product's line
+       {324, "click 345 122"},
+       {328, "move 410 401"},  // compose
+       {330, "click 410 401"},
+       {340, "shot compose_sent.bmp"},
+       {344, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  const auto load = [this](const char* name) {
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    return ReadBmp(bytes);
+  };
+  const Image open = load("compose_open.bmp"), sent = load("compose_sent.bmp");
+  ASSERT_EQ(open.width, 800);
+  ASSERT_EQ(sent.width, 800);
+  EXPECT_EQ(Received(27).size(), 1u);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  const Rect corner{0, 0, 40, 30};
+  EXPECT_TRUE(drawing.Shows(open, "Get003", 290, 64, corner));
+  EXPECT_TRUE(drawing.ShowsText(open, kSampleProduct.name, 0xF800, 340, 118, 180));
+  EXPECT_FALSE(drawing.Shows(sent, "Get003", 290, 64, corner));
+}
+
+// A double click on an inventory cell opens the item action menu over twelve remedies; its
+// recycle line asks how many, and the confirmed question sends the recycle request.
+TEST_F(ClientLoginTest, TheItemActionMenuRecyclesTheCountTyped) {
+  std::filesystem::remove(Program() + "action_menu.bmp");
+  boxClicksUntil_ = 0;
+  std::string pieces;
+  for (int i = 0; i < 12; ++i) pieces += " item:28001/0/1";
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400" + pieces + "\n"
+      "send 49\n"
+      "expect 153 = 23 61 6D 00 00 01 02 00\n",
+      {{300, "click 778 150"},
+       {302, "click 778 150"},
+       {304, "move 356 179"},  // the third bag's tab
+       {306, "click 356 179"},
+       {308, "move 249 211"},  // the first cell
+       {310, "dclick 249 211"},
+       {312, "shot action_menu.bmp"},
+       {314, "move 340 280"},  // the menu's third line
+       {316, "click 340 280"},
+       {320, "type 2"},
+       {322, "key 13"},
+       {326, "move 350 297"},  // the question's OK
+       {328, "click 350 297"},
+       {340, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "action_menu.bmp", bytes));
+  const Image shot = ReadBmp(bytes);
+  ASSERT_EQ(shot.width, 800);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  EXPECT_TRUE(drawing.Shows(shot, "add004", 300, 200, Rect{0, 0, 160, 20}));
+  const char* lines[] = {"1.放置快捷列", "2.丢弃此类物品", "3.系统资源回收", "4.统计此类物品数量"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(drawing.ShowsText(shot, lines[i], 0x001F, 325, 225 + 25 * i, 208)) << i;
+  }
+  EXPECT_EQ(Received(153).size(), 1u);
+}
+
 // Scene map 1001 entered at (800, 600) with names on: the own man stands at the screen's middle
 // with his name over him, the standing NPC 40004 with its label at its cell, the roaming NPC
 // 40003 with its label near its home; a ground click walks the own man there.
@@ -1069,8 +1160,7 @@ TEST_F(ClientLoginTest, AManOfMessage2ShowsUntilMessage98TakesHimAway) {
       "expect 25\n"
       "enter-world 51 1001 800 600\n"
       "arrive\n"
-      "send 2 l:20002 w:1001 w:900 w:500 b:4 s1:Bob z:13 z:17 w:0 w:0 w:0 b:1 b:0 z:6 w:2000 "
-      "z:35\n"
+      + std::string(kBobOnScene) +
       "expect-walk 800 600 1000 600\n"
       "send 98 l:20002\n",
       {{300, "shot man1.bmp"}, {310, "click 600 300"}, {400, "shot man2.bmp"}, {420, "quit"}},
@@ -1328,6 +1418,41 @@ TEST_F(ClientLoginTest, ALandTaxReminderRunsOnTheNoticeStrip) {
     found = found || drawing.FindText(shot, "梅村12 号", kNoticeText, Rect{0, 70, 800, 80}).first >= 0;
   }
   EXPECT_TRUE(found) << "the reminder on the strip";
+}
+
+// A paid rest in a house (188.42) starts the rest: the client confirms it (87) and says so on the
+// notice strip; a land-tax reminder (187.14) follows it there.
+TEST_F(ClientLoginTest, APaidRestAndATaxReminderRunOnTheNoticeStrip) {
+  constexpr uint16_t kNoticeText = 0xFFFF;
+  boxClicksUntil_ = 0;
+  const int ticks[] = {100, 130, 160, 190, 220, 250, 280, 310};
+  std::vector<std::pair<int, std::string>> events;
+  for (const int tick : ticks) {
+    std::filesystem::remove(Program() + "rest" + std::to_string(tick) + ".bmp");
+    events.push_back({tick, "shot rest" + std::to_string(tick) + ".bmp"});
+  }
+  events.push_back({315, "quit"});
+  EXPECT_EQ(Play("expect 1\n"
+                 "login normal 10001\n"
+                 "expect 25\n"
+                 "enter-world 51 9001 300 400\n"
+                 "send 188 b:42 b:1 l:5000\n"
+                 "expect 87\n"
+                 "send 187 b:14 w:21006 b:12 b:3\n",
+                 events),
+            0);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  bool rest = false, reminder = false;
+  for (const int tick : ticks) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Program() + "rest" + std::to_string(tick) + ".bmp", bytes));
+    const Image shot = ReadBmp(bytes);
+    ASSERT_EQ(shot.width, 800);
+    rest = rest || drawing.FindText(shot, "过夜休息", kNoticeText, Rect{0, 70, 800, 80}).first >= 0;
+    reminder = reminder || drawing.FindText(shot, "梅村12 号", kNoticeText, Rect{0, 70, 800, 80}).first >= 0;
+  }
+  EXPECT_TRUE(rest) << "the rest on the strip";
+  EXPECT_TRUE(reminder) << "the reminder after it";
 }
 
 // Map 9001 with its view at (0, 100), the own man (look 1) at (300, 400): the ground list and
@@ -1691,6 +1816,24 @@ TEST_F(ClientLoginTest, APlayersRecordOpensTheAttributeWindow) {
   EXPECT_FALSE(drawing.Shows(cut, "add015", 300, 64 + 25, band));
 }
 
+// A present player's practice invitation (message 181 sub-code 1) asks; OK on the box answers
+// through the command panel with [148][2][inviter:4][1].
+TEST_F(ClientLoginTest, APracticeInvitationIsAskedAndAnsweredThroughTheCommandPanel) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n"
+      + std::string(kBobOnScene) +
+      "send 181 b:1 l:20002\n"
+      "expect 148 = 02 22 4E 00 00 01\n",
+      {{298, "move 360 306"}, {300, "click 360 306"}, {400, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Received(148), std::vector<std::string>{Bytes({148, 2, 0x22, 0x4E, 0, 0, 1}).str()});
+}
+
 // The default first page's shortcut 5 is the safe trade (8004), the per-role switch on by
 // default: its pick on a man beside the own man asks the server to trade with him.
 TEST_F(ClientLoginTest, TheSafeTradeShortcutPicksAManAndAsksToTradeWithHim) {
@@ -1709,7 +1852,98 @@ TEST_F(ClientLoginTest, TheSafeTradeShortcutPicksAManAndAsksToTradeWithHim) {
   EXPECT_EQ(Received(28), std::vector<std::string>{Bytes({28, 1, 1}).U32(5001).str()});
 }
 
-}  // namespace
+// The resource family in the world: a new verification code is asked for at once ([49][171][1]),
+// and the bank lock runs on the notice strip in its colour, a quiz answer in the usual one.
+TEST_F(ClientLoginTest, TheResourceFamilyAsksForANewCodeAndShowsTheBankLockOnTheStrip) {
+  int exitCode = Play("expect 1\n"
+                      "login normal 10001\n"
+                      "expect 25\n"
+                      "enter-world 51 9001 300 400\n"
+                      "send 49\n"
+                      "send 189 b:64 b:3\n"
+                      "expect 49 171\n"
+                      "send 5 l:10001 b:10\n");
+  EXPECT_EQ(exitCode, 1);  // the server ended it
+  std::vector<std::string> answers = Received(49);
+  EXPECT_NE(std::find(answers.begin(), answers.end(), Bytes({49, 171, 1}).str()), answers.end());
+
+  // The code the server asks for, typed into the verification window and confirmed, goes back
+  // with [171][2]; the scripted server checks it against the same table.
+  const std::string code = *VerificationCode(0x0101);
+  boxClicksUntil_ = 0;
+  exitCode = Play("expect 1\n"
+                  "login normal 10001\n"
+                  "expect 25\n"
+                  "enter-world 51 9001 300 400\n"
+                  "send 49\n"
+                  "send 189 b:64 b:1 w:257\n"
+                  "expect 49 171\n"
+                  "send 5 l:10001 b:10\n",
+                  {{300, "type " + code}, {302, "key 13"}, {360, std::string("click ") + kMessageBoxOk},
+                   {410, std::string("click ") + kMessageBoxOk}, {460, std::string("click ") + kMessageBoxOk}});
+  EXPECT_EQ(exitCode, 1);
+  answers = Received(49);
+  EXPECT_NE(std::find(answers.begin(), answers.end(), Bytes({49, 171, 2}).str() + code), answers.end());
+
+  const struct {
+    const char* message;
+    uint16_t backing;
+    const char* prefix;
+  } notices[] = {{"send 189 b:71 b:1\n", 0x07FF, "banklock"}, {"send 184 b:97 b:2\n", 0xC08B, "quiz"}};
+  for (const auto& notice : notices) {
+    boxClicksUntil_ = 0;
+    const auto steps = StripShotSteps(Program(), notice.prefix);
+    exitCode = Play(std::string("expect 1\n"
+                                "login normal 10001\n"
+                                "expect 25\n"
+                                "enter-world 51 9001 300 400\n"
+                                "send 49\n") +
+                        notice.message,
+                    steps);
+    EXPECT_EQ(exitCode, 0);
+    int mostBacking = 0;
+    for (const int tick : kStripShotTicks) {
+      std::string bytes;
+      ASSERT_TRUE(platform::ReadWholeFile(Program() + notice.prefix + std::to_string(tick) + ".bmp", bytes));
+      const Image shot = ReadBmp(bytes);
+      ASSERT_EQ(shot.width, 800);
+      mostBacking = std::max(mostBacking, NoticeStripCount(shot, notice.backing));
+    }
+    EXPECT_GT(mostBacking, 100) << notice.prefix;
+  }
+}
+
+
+// The treasure list of family 169 sub-code 97: the spent treasures' lines are locked, so a click
+// on line 1 chooses nothing; line 2 asks and its OK sends [155][56][2].
+TEST_F(ClientLoginTest, TheTreasureChoiceListLocksSpentLinesAndSendsTheChosenOne) {
+  boxClicksUntil_ = 0;
+  std::filesystem::remove(Program() + "choice.bmp");
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n"
+      "send 169 b:97 x:03030005050201040000\n"
+      "expect 155 = 38 02\n",
+      {{296, "shot choice.bmp"},
+       {297, "move 340 238"},
+       {298, "click 340 238"},
+       {300, "move 340 255"},
+       {302, "click 340 255"},
+       {305, "move 350 297"},
+       {308, "click 350 297"},
+       {340, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(155).size(), 1u) << "only the open line's choice";
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "choice.bmp", bytes));
+  const Image shot = ReadBmp(bytes);
+  ASSERT_EQ(shot.width, 800);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  EXPECT_TRUE(drawing.Shows(shot, "amuse21", 280, 150, Rect{0, 0, 320, 7})) << "the list's top edge";
+}
 
 // The strongbox's storage window opens over the scene; a press on a piece of bag 3 asks the
 // server for its fee, and the confirmed fee question stores the one piece. A chat line typed
@@ -1756,3 +1990,5 @@ TEST_F(ClientLoginTest, TheStorageWindowAsksTheFeeAndStoresThePressedPiece) {
   // The window's picture at (150, 30) covers the still map.
   EXPECT_NE(Rgb565Of(store.At(300, 250)), Rgb565Of(before.At(300, 250)));
 }
+
+}  // namespace

@@ -1,0 +1,82 @@
+// A village's house objects against the 20 ms tick: one changed house (188.34) in the world view
+// redraws the map's 100 plot slots with their pictures found by name, and a full house list
+// (188.16) of 255 records rebuilds the records and the slots.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "handlers/receive_dispatch.h"
+#include "tests/support/bytes.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "world/home_handle.h"
+#include "world/scene_ctrl.h"
+#include "world/scene_handle.h"
+#include "world/tests/map_fixture.h"
+
+namespace {
+
+using map_fixtures::MapDataRoot;
+
+constexpr uint16_t kVillage = 21006;
+
+std::string House(int32_t owner, uint8_t plot, uint8_t kind, uint8_t door) {
+  return Bytes().I32(owner).I32(0).U8(plot).U8(kind).U8(door).U8(1).U8(3).ShortText("house", 17).str();
+}
+
+class HousingFixture {
+ public:
+  HousingFixture() {
+    // The pictures every plot of the village can show: houses, closed doors and signs.
+    MrgWriter pictures;
+    for (int32_t kind = 1; kind <= 11; ++kind) {
+      for (int32_t base : {2100000, 2100200, 2100300, 2100600}) {
+        pictures.Add(std::to_string(base + kind), EightBitEntry(60, 60, {0x001F, 0}, std::vector<uint8_t>(3600, 1)));
+      }
+    }
+    for (int32_t sign = 21031; sign <= 21036; ++sign) {
+      pictures.Add(std::to_string(sign), EightBitEntry(20, 20, {0x07E0, 0}, std::vector<uint8_t>(400, 1)));
+    }
+    root.Dir().Write("pic/Scene2.mrg", pictures.Build());
+    std::filesystem::create_directories(root.Dir().Path() + "/dat");
+    SceneCtrl.Create().sceneMode = 1;
+    SceneHandle.Create();
+    HomeHandle.Create();
+  }
+  ~HousingFixture() { FreeAllGlobals(); }
+
+ private:
+  MapDataRoot root;
+};
+
+std::string VillageList(size_t records) {
+  std::string payload = Bytes{16}.U16(kVillage).str();
+  for (size_t i = 0; i < records; ++i) {
+    payload += House(int32_t(i + 1), uint8_t(i % 23 + 1), uint8_t(i % 11 + 1), uint8_t(i % 2 + 1));
+  }
+  return payload;
+}
+
+void BM_OneChangedHouse(benchmark::State& state) {
+  HousingFixture fixture;
+  Dispatch(188, VillageList(23));
+  uint8_t kind = 1;
+  for (auto _ : state) {
+    kind = uint8_t(kind % 11 + 1);
+    Dispatch(188, Bytes{34}.U16(kVillage).Raw(House(5, 7, kind, 2)).str());
+  }
+}
+BENCHMARK(BM_OneChangedHouse)->Unit(benchmark::kMicrosecond);
+
+void BM_FullHouseList(benchmark::State& state) {
+  HousingFixture fixture;
+  const std::string payload = VillageList(255);
+  for (auto _ : state) Dispatch(188, payload);
+  state.counters["houses"] = double(HomeHandle->Houses.size());
+}
+BENCHMARK(BM_FullHouseList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The lists of a house's two stalls, which the housing messages fill and the stall windows show:
+// the sales stall's owner and visitor lists with the owner list's scrolling, and the buy-up
+// stall's buy list and the catalogue of items that can be bought up.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
+
+struct SalesStallEntry {
+  std::string name;  // at most 10 bytes
+  uint16_t item = 0;
+  uint16_t count = 0;
+  uint8_t flag = 0;
+  int32_t value = 0;
+  int32_t price = 0;
+  uint8_t forSale = 0;
+  uint8_t chosen = 0;
+  uint8_t number = 0;  // the running number, from 1
+};
+
+struct BuyUpEntry {
+  uint8_t slot = 0;
+  std::string name;  // at most 10 bytes
+  uint16_t item = 0;
+  uint16_t word = 0;
+  uint8_t flag = 0;
+  int32_t value = 0;
+  int32_t count = 0;
+  int32_t price = 0;
+};
+
+struct BuyUpCatalogueEntry {
+  std::string name;
+  uint16_t item = 0;
+  uint16_t word = 0;
+  uint8_t flag = 0;
+  int32_t value = 0;
+  int32_t count = 0;
+  int32_t money = 0;
+  uint8_t posted = 0;
+};
+
+struct HomeStallLists {
+  static constexpr size_t kSalesEntries = 30, kBuyEntries = 12, kCatalogue = 2500;
+  // The sales stall's owner side (Tmev_ChandleryForm) and visitor side
+  // (Tmev_Chandlery_BuyerForm).
+  std::array<SalesStallEntry, kSalesEntries> owner{};
+  std::array<SalesStallEntry, kSalesEntries> visitor{};
+  int32_t ownerItemCount = 0;
+  int32_t firstShownLine = 0;
+  int32_t shownLines = 0;
+  int32_t scrollStep = 0;
+  // The visitor window's selection area.
+  std::array<uint8_t, 300> visitorSelection{};
+  // The buy-up stall (Tmev_RegraterForm).
+  std::array<BuyUpEntry, kBuyEntries> buy{};
+  uint8_t buyCount = 0;
+  std::array<uint8_t, kBuyEntries + 1> buyMarks{};  // slots 1..12
+  std::array<BuyUpCatalogueEntry, kCatalogue> catalogue{};
+  int32_t selectedCatalogue = 0;
+};
+
+inline Global<HomeStallLists> HomeStalls;
