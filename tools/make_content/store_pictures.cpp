@@ -15,10 +15,8 @@ struct StorePanel {
   const char* title;  // empty: no title
 };
 constexpr StorePanel kStorePanels[] = {
-    {"add006", 238, 150, ""},         {"add003", 238, 200, ""},
-    {"cwugon1", 274, 184, ""},        {"get003", 411, 368, ""},
-    {"psn001", 483, 460, ""},         {"Suit001", 402, 500, ""},
-    {"cwugon3", 520, 361, "百纳袋"},  {"market02", 640, 414, ""},
+    {"add006", 238, 150, ""},        {"add003", 238, 200, ""},         {"psn001", 483, 460, ""},
+    {"Suit001", 402, 500, ""},       {"cwugon3", 520, 361, "百纳袋"},  {"market02", 640, 414, ""},
     {"Beatify", 376, 251, "恭贺新禧"},
 };
 

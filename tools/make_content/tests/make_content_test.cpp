@@ -317,7 +317,7 @@ constexpr NamedPicture kTravelPictures[] = {
 constexpr NamedPicture kStorePictures[] = {
     {"add006", 238, 150},  {"psn001", 483, 460},  {"Suit001", 402, 500}, {"Suit002", 38, 20},
     {"itmcell", 38, 38},   {"famark24", 3 * 70, 30}, {"bullet05", 450, 140}, {"cwugon3", 520, 361},
-    {"market02", 640, 414}, {"seaf75", 16, 16},   {"Beatify", 376, 251}, {"get003", 411, 368},
+    {"market02", 640, 414}, {"seaf75", 16, 16},   {"Beatify", 376, 251},
 };
 
 // Each picture loads, within one database's budget, with its size.
