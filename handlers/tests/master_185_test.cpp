@@ -8,6 +8,7 @@
 #include "handlers/receive_dispatch.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/item_defs.h"
 #include "ui/wb_dialogs.h"
 #include "windows/vorn_form.h"
 #include "world/faction_manager.h"
@@ -106,6 +107,7 @@ TEST_F(Master185Test, TheWithdrawalListTakesWholeRecordsUpToItsRoom) {
   Send(36, records);
   EXPECT_EQ(StrongBoxValues().entries.size(), 5000u);
   EXPECT_TRUE(SelectionList->Shown);
+  DefineTestItem({.id = 40002, .kind = 20});
   wb_Role1->AddItem(40002, 0, 1, 0);
   Send(35, Bytes().I32(77).str() + record.substr(0, 5));
   EXPECT_EQ(wb_Role1->money, 0u) << "a deposit that is not whole records changes nothing";
