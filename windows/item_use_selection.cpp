@@ -54,8 +54,8 @@ constexpr ItemListLook kSharkLook = {302, 228, 254, 300, "add007", 1397, 30, 31,
 
 // The four resource searches, the two kinds of book binding and the treasure books: tables of
 // the martial-arts data, kept here until it holds them.
-constexpr const char* kResourceSearchTexts[] = {"1.寻找木材", "2.寻找矿石", "3.寻找药材",
-                                                "4.寻找宝石"};
+// The owl's errands: three resources to look for, then calling it back.
+constexpr const char* kResourceSearchTexts[] = {"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"};
 constexpr const char* kBookTypeTexts[] = {"秘本", "宝典"};
 constexpr uint16_t kSelectionFirstTreasureBook = 57001;
 constexpr int32_t kSelectionTreasureBooks = 243;

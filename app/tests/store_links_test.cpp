@@ -12,12 +12,14 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
+#include "tests/support/queued_requests.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/compose_chooser.h"
 #include "windows/event_service_lists.h"
 #include "windows/extra_bag.h"
 #include "windows/inlay_form.h"
+#include "windows/item_use_windows.h"
 #include "windows/jewel_box.h"
 #include "windows/repair_box.h"
 #include "windows/storage_form.h"
@@ -150,6 +152,18 @@ TEST_F(StoreLinksTest, TheHeavenlyWeaponListOpensTheChooserOrAFreshHammerInlay) 
   EXPECT_EQ(InlayWindow->Mode, TWex_Inlay::kHammer);
   ChooseHeavenlyWeaponAction(1);
   EXPECT_TRUE(ComposeChooser);
+}
+
+// The owl's list offers three resources and the call back; at home it goes out on lines 1-3 only.
+TEST_F(StoreLinksTest, TheOwlListSendsItsErrand) {
+  UseSelectionFamily(ItemFamily::kOwlSearchList, UsePiece{3, 0, 58384, 0, 1, 0, -1});
+  EXPECT_EQ(SelectionList->Lines,
+            (std::vector<std::string>{"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"}));
+  TakeQueuedRequests();
+  SelectionList->OnChoose(4);
+  EXPECT_TRUE(TakeQueuedRequests().empty()) << "an owl at home is not called back";
+  SelectionList->OnChoose(2);
+  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"9E 33 02"});
 }
 
 }  // namespace
