@@ -13,7 +13,6 @@
 #include "windows/treasure_prompt.h"
 #include "windows/use_windows_link.h"
 #include "windows/vorn_form.h"
-#include "world/role_link.h"
 
 namespace {
 
@@ -45,13 +44,9 @@ class ShellMisc184Windows : public Misc184WindowsSeam {
   void OpenExtraBag(uint8_t mode, const std::string& body) override { ::OpenExtraBag(mode, body); }
 };
 
-// The numbered choice lists go where the own role sends them; the repair box, the greeting card,
-// the owl's errand and the player finder are the store windows'.
+// Item use's repair box, greeting card, owl's errand and player finder are the store windows'.
 class ShellUseWindows : public UseWindowsGameLink {
  public:
-  void ShowChoiceList(int32_t kind, const std::string& text) override {
-    RoleHooks().ShowChoiceList(kind, text);
-  }
   bool CardReaderOpen() const override { return bool(GreetingCardWindow); }
   void OpenCardReader() override { OpenGreetingCard(); }
   bool RepairBoxOpen() const override { return bool(RepairBoxWindow); }

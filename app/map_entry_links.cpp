@@ -6,7 +6,6 @@
 #include "handlers/map_entry_link.h"
 #include "handlers/pending_action.h"
 #include "ui/wb_menu.h"
-#include "windows/choice_item_use.h"
 #include "windows/control_form.h"
 #include "windows/item_form.h"
 #include "windows/note_form2.h"
@@ -58,9 +57,6 @@ class ShellToolWork : public ToolWorkGameLink {
 class ShellItemUse : public ItemUseGameLink {
  public:
   bool UseFamily(ItemFamily family, const UsePiece& piece) override {
-    bool handled = false;
-    const bool done = UseChoiceListFamily(family, piece, handled);
-    if (handled) return done;
     switch (UseWindowFamily(family, piece)) {
       case FamilyAnswer::kDone:
         return true;

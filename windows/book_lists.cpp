@@ -1,12 +1,14 @@
 #include "windows/book_lists.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
 #include "net/msg_sender.h"
 #include "windows/choice_list_link.h"
 #include "windows/choice_list_steps.h"
+#include "windows/panel_values.h"
 #include "windows/vorn_form.h"
 
 namespace {
@@ -36,10 +38,11 @@ bool Unbindable(uint16_t id) {
                      [id](const auto& r) { return id >= r.first && id <= r.second; });
 }
 
-// The use piece's bytes [id:2][value:2][byte].
+// The bytes [id:2][value:2][byte] of the piece in use, which item use left in the command panel.
 std::string UsedPieceBytes() {
-  const ChoiceListGameLink::UsedPiece piece = ChoiceHooks().PieceInUse();
-  return choice::Word(piece.id) + choice::Word(piece.value) + choice::Bytes({piece.count});
+  const CommandPanelValues& panel = Panel();
+  return choice::Word(panel.lastItem) + choice::Word(panel.lastItemValue) +
+         choice::Bytes({panel.lastItemByte});
 }
 
 uint16_t LineWord(int32_t line) {
@@ -72,6 +75,16 @@ uint16_t BookId(size_t entry) {
   return 0;
 }
 
+void AddBookLines(TVorn_Form& list, int32_t mode) {
+  const size_t count = mode == 1 ? kManuals : kTreasureBooks;
+  std::array<uint16_t, kManuals> ids{};
+  for (size_t i = 0; i < count; ++i) {
+    ids[i] = BookOfLine(uint32_t(mode), int32_t(i + 1));
+    choice::AddLine(list, choice::ItemName(ids[i]), ids[i]);
+  }
+  ChoiceHooks().KeepBookList(mode, ids.data(), count);
+}
+
 void ChooseBindingBookType(int32_t line) {
   if (!SelectionList || (line != 1 && line != 2)) return;
   TVorn_Form& list = *SelectionList;
@@ -82,13 +95,7 @@ void ChooseBindingBookType(int32_t line) {
   list.TitleColor = choice::kDark;
   list.TitleTop = 42;
   list.LineColor = choice::kBlue;
-  const size_t count = line == 1 ? kManuals : kTreasureBooks;
-  std::array<uint16_t, kManuals> ids{};
-  for (size_t i = 0; i < count; ++i) {
-    ids[i] = BookOfLine(uint32_t(line), int32_t(i + 1));
-    choice::AddLine(list, choice::ItemName(ids[i]), ids[i]);
-  }
-  ChoiceHooks().KeepBookList(line, ids.data(), count);
+  AddBookLines(list, line);
   list.OnChoose = BindBook;
   list.ShowForm(choice::kListMode);
   list.SetLineHeight(20);
@@ -140,9 +147,9 @@ void ChooseDoublingMaterial(int32_t line) {
 }
 
 void ChooseSurveyResource(int32_t line) {
-  const ChoiceListGameLink::UsedPiece piece = ChoiceHooks().PieceInUse();
+  const uint16_t tool = Panel().lastItem;
   for (const SurveyBase& s : kSurveyBases) {
-    if (std::find(s.tools.begin(), s.tools.end(), piece.id) == s.tools.end()) continue;
+    if (std::find(s.tools.begin(), s.tools.end(), tool) == s.tools.end()) continue;
     return choice::Send(choice::Bytes({160, 1}) + UsedPieceBytes() + choice::Word(s.base + line));
   }
   choice::Send(choice::Bytes({160, 1}));

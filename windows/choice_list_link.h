@@ -68,12 +68,6 @@ class ChoiceListGameLink {
   };
   // Keeps the record index as the chosen one and answers its fields; false when none.
   virtual bool ChooseRestoreRecord(int32_t /*index*/, RestoreRecord& /*record*/) { return false; }
-  // The piece in use that item use left in the command panel before opening a list.
-  struct UsedPiece {
-    uint16_t id = 0, value = 0;
-    uint8_t count = 0;
-  };
-  virtual UsedPiece PieceInUse() const { return {}; }
 };
 
 inline Global<ChoiceListGameLink> ChoiceListLink;

@@ -22,6 +22,7 @@
 #include "world/item_rules.h"
 #include "world/item_use_checks.h"
 #include "world/man_manager.h"
+#include "world/map_ctrl.h"
 #include "world/map_ranges.h"
 #include "world/own_role.h"
 
@@ -224,6 +225,10 @@ void UsePieceNow(const UsePiece& piece) {
 
 void HideInventory() {
   if (ItemForm && MenuHandler) MenuHandler->HideLater(ItemForm.get());
+}
+
+void FireAtMouse() {
+  if (MapCtrl && MenuHandler) MapCtrl->AddFireEffect(MenuHandler->MouseX, MenuHandler->MouseY, 2, 2);
 }
 
 void RememberPiece(const UsePiece& piece) {

@@ -12,6 +12,7 @@
 #include "windows/item_rules.h"
 #include "windows/item_use_steps.h"
 #include "windows/item_use_texts.h"
+#include "windows/panel_values.h"
 #include "windows/vorn_form.h"
 #include "world/battle_link.h"
 #include "world/effect_manager.h"
@@ -153,8 +154,9 @@ bool PeacefulMedicine(const UseContext& use) {
   }
   if (id == 28252 || id == 28253 || id == 28331) return Refuse("此物品只能在战斗中使用..."), false;
   if (IsQuickSpendingItem(id)) {
-    if (ItemUseHooks().QuickSpendingOn()) return Refuse("药效尚未消除 无法使用此物品"), false;
+    if (Panel().quickPointSpending) return Refuse("药效尚未消除 无法使用此物品"), false;
     if (role.studyPoints < 1000) return Refuse("学点不够 至少要1000点"), false;
+    Panel().quickPointSpending = true;
     ItemUseHooks().StartQuickSpending(id, id == 63555 ? 2500 : 250);
     Kit().AddNotice("你现在是快速消点状态 快去消点吧!", 0);
   }
@@ -168,7 +170,7 @@ bool PeacefulMedicine(const UseContext& use) {
     Kit().AddNotice(kBonusByteNotices[size_t(id - 31128)], 0);
     skill.SetBonusByte(id - 31128, 1);
   }
-  if (id == 58258) ItemUseHooks().MapEffect(false);
+  if (id == 58258) ItemUseHooks().MarkMapEffect();
   if (const PillTimerItem* timer = PillTimerOf(id)) {
     PillTimer& running = TimerOf(id);
     if (TimerRuns(running)) return Refuse(timer->refusal), false;
@@ -253,7 +255,8 @@ void UseConditionItem(const UseContext& use) {
     HideInventory();
   }
   if (id == 58424) {
-    ItemUseHooks().MapEffect(true);
+    FireAtMouse();
+    ItemUseHooks().MarkMapEffect();
     HideInventory();
   }
 }

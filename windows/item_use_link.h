@@ -1,6 +1,6 @@
 // What item use asks of, and tells to, the parts of the game that are built later: the command
 // panel (the remembered piece and slot, quick point spending and its stopwatches), the control
-// bar's pet, the ship manager, the map controller's fireworks, the slot machine and card
+// bar's pet, the ship manager, the map controller's effect counter, the slot machine and card
 // windows, the role's tool use and bag release, and the families of items that open windows,
 // lists, questions, map targets, tools and requests of their own.
 //
@@ -48,8 +48,8 @@ class ItemUseGameLink {
   // The bag-3 slot the panel remembers for its confirmation, and reads back.
   virtual void RememberSlot(int32_t /*slot*/) {}
   virtual int32_t RememberedSlot() const { return -1; }
-  virtual bool QuickSpendingOn() const { return false; }
-  // A new stopwatch, the state on with the item and the spending step.
+  // Quick point spending begins (the panel's state is on): a new stopwatch, the item and the
+  // spending step.
   virtual void StartQuickSpending(uint16_t /*id*/, int32_t /*step*/) {}
   // A new stopwatch for the proficiency doubling.
   virtual void StartDoublingStopwatch() {}
@@ -66,9 +66,8 @@ class ItemUseGameLink {
   virtual bool OwnShipMoving() const { return false; }
   // The type of the ship the own role controls (7 a ghost ship), 0 for none.
   virtual int32_t OwnShipKind() const { return 0; }
-  // A firework at the mouse (firework true) and the map controller's effect counter 70 with
-  // its flag on.
-  virtual void MapEffect(bool /*firework*/) {}
+  // The map controller's effect counter 70 with its flag on.
+  virtual void MarkMapEffect() {}
   // The slot machine opened for the item and queued for showing.
   virtual void OpenSlotMachine(uint16_t /*id*/) {}
   // A new collection-card window, registered and shown.

@@ -9,9 +9,10 @@
 #include "net/request_bytes.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
+#include "windows/compose_categories.h"
+#include "windows/compose_chooser.h"
 #include "windows/item_info_form.h"
 #include "windows/item_use_link.h"
-#include "windows/use_windows_link.h"
 #include "windows/panel_values.h"
 #include "windows/vorn_form.h"
 #include "world/item_rules.h"
@@ -132,7 +133,12 @@ void ChooseProfessionTool(int32_t line) {
       return role.BeginItemTarget(tool.item, 0, kToolWorkByte);
     case ToolAction::kCompose:
       role.toolItemId = tool.item;
-      UseWindows().ShowComposeChooser(tool.item);
+      // The saw lists its products; the sewing kit first asks for a category.
+      if (tool.item == 45011) {
+        OpenComposeChooser(tool.item);
+      } else {
+        OpenCategoryChooser(tool.item);
+      }
       if (MsgSender) MsgSender->SendItemAction(tool.item, 0, kToolWorkByte);
       return;
     case ToolAction::kNothing:

@@ -10,6 +10,8 @@
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "ui/kit_draw.h"
+#include "windows/book_lists.h"
+#include "windows/equipment_choice.h"
 #include "windows/item_form.h"
 #include "windows/item_info_link.h"
 #include "windows/item_use_lists.h"
@@ -52,13 +54,10 @@ constexpr ItemListLook kOwlLook = {300, 200, 194, 195, "add001", 1397, 22, 31, 1
 constexpr ItemListLook kBindingLook = {300, 200, 194, 133, "add009", 31, 30, 2113, 25, false, 1, 30, 56};
 constexpr ItemListLook kSharkLook = {302, 228, 254, 300, "add007", 1397, 30, 31, 0, true, 2, 20, 18};
 
-// The four resource searches, the two kinds of book binding and the treasure books: tables of
-// the martial-arts data, kept here until it holds them.
-// The owl's errands: three resources to look for, then calling it back.
+// The owl's errands (three resources to look for, then calling it back) and the two kinds of
+// book binding: tables of the martial-arts data, kept here until it holds them.
 constexpr const char* kResourceSearchTexts[] = {"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"};
 constexpr const char* kBookTypeTexts[] = {"秘本", "宝典"};
-constexpr uint16_t kSelectionFirstTreasureBook = 57001;
-constexpr int32_t kSelectionTreasureBooks = 243;
 
 TVorn_Form& BeginItemList(const ItemListLook& look, const std::string& title) {
   TVorn_Form& list = *SelectionList;
@@ -133,15 +132,16 @@ void FillEnchantList(const UsePiece& use) {
   ShowItemList(list, kGearLook);
 }
 
-// The material lists of 37395-37402 and 58513: names, and the pieces for the hover tip.
+// The material lists of 37395-37402 and 58513: names, the pieces the equipment-list procedures
+// read, and the pieces for the hover tip.
 template <class Keep>
 void FillMaterialList(const std::string& title, Keep keep, ListProcedure choose,
                       ListProcedure hover) {
   TVorn_Form& list = BeginItemList(kMaterialLook, title);
   list.Context = uint32_t(FindKitPicture("add004"));
-  uint8_t counter = 0;
+  int32_t index = 0;
   for (const ItemSlot& piece : BagGearPieces([&](int32_t, const ItemSlot& p) { return keep(p); })) {
-    ++counter;
+    if (!StoreAt(list.LineSlots, index++, {piece.id, piece.value, piece.variant})) break;
     const std::string name = ItemName(piece.id);
     list.AddLine(name);
     list.Texts2.push_back(name);
@@ -213,13 +213,8 @@ FamilyAnswer FillTreasureBooks(const UseContext& use) {
   }
   RememberPiece(use.piece);
   TVorn_Form& list = BeginItemList(kMaterialLook, "选 择 欲 合 定 的 宝 典");
-  std::vector<uint16_t> ids;
-  for (int32_t i = 0; i < kSelectionTreasureBooks; ++i) {
-    ids.push_back(uint16_t(kSelectionFirstTreasureBook + i));
-    list.AddLine(ItemName(ids.back()));
-  }
-  UseWindows().SetManualChoices(ids);
-  list.OnChoose = [](int32_t line) { UseWindows().ChooseManualToCombine(line); };
+  AddBookLines(list, 2);
+  list.OnChoose = ChooseManualToCombine;
   ShowItemList(list, kMaterialLook);
   return FamilyAnswer::kGoOn;
 }
@@ -237,7 +232,7 @@ void FillRestoreManuals() {
     list.AddLine(ItemName(piece.id));
     ++index;
   }
-  list.OnChoose = [](int32_t line) { UseWindows().ChooseManualToRestore(line); };
+  list.OnChoose = ChooseManualToRestore;
   ShowItemList(list, kMaterialLook);
 }
 
@@ -255,7 +250,7 @@ void FillDoublingMaterials() {
     list.LineWords[size_t(index++)] = id;
     list.AddLine(ItemName(id));
   }
-  list.OnChoose = [](int32_t line) { UseWindows().ChooseDoublingMaterial(line); };
+  list.OnChoose = ChooseDoublingMaterial;
   ShowItemList(list, kMaterialLook);
 }
 
@@ -385,7 +380,7 @@ FamilyAnswer UseSelectionFamily(ItemFamily family, const UsePiece& piece) {
       FillMaterialList(
           "请选择武器装备", [kind](const ItemSlot& p) { int32_t grade = 0;
             return GetMaterialKind(p.id, grade) == kind; },
-          [](int32_t line) { UseWindows().ExchangeMaterial(line); },
+          ExchangeMaterial,
           [](int32_t i) {
             if (SelectionList) ShowLineItemTip(*SelectionList, i);
           });
@@ -395,14 +390,12 @@ FamilyAnswer UseSelectionFamily(ItemFamily family, const UsePiece& piece) {
       FillMaterialList(
           "请选择要加洞装备", [](const ItemSlot& p) { int32_t grade = 0;
             return GetMaterialKind(p.id, grade) != 0; },
-          [](int32_t line) { UseWindows().DrillMaterialHole(line); },
-          [](int32_t i) { UseWindows().ShowSlotHoleCount(i); });
+          DrillMaterialHole, ShowSlotHoleCount);
       break;
     case ItemFamily::kEquipmentHoleList:
       FillMaterialList(
           "请选择要加洞装备", [](const ItemSlot& p) { return IsLeveledGear(p.id); },
-          [](int32_t line) { UseWindows().DrillEquipmentHole(line); },
-          [](int32_t i) { UseWindows().ShowSlotHoleCount(i); });
+          DrillEquipmentHole, ShowSlotHoleCount);
       break;
     case ItemFamily::kAncientWeaponAttributes:
       return FillAncientAttributes();
@@ -421,7 +414,7 @@ FamilyAnswer UseSelectionFamily(ItemFamily family, const UsePiece& piece) {
       TVorn_Form& list = BeginItemList(kBindingLook, "请选择要装订的书类");
       list.AddLine(std::string("1.") + kBookTypeTexts[0]);
       list.AddLine(std::string("2.") + kBookTypeTexts[1]);
-      list.OnChoose = [](int32_t line) { UseWindows().ChooseBindingBookType(line); };
+      list.OnChoose = ChooseBindingBookType;
       ShowItemList(list, kBindingLook);
       break;
     }

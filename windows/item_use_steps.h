@@ -30,6 +30,8 @@ void UsePieceNow(const UsePiece& piece);
 void HideInventory();
 // The piece into the command panel's remembered piece.
 void RememberPiece(const UsePiece& piece);
+// The festive items' firework on the map at the mouse.
+void FireAtMouse();
 
 // The own man: in a party, leading it, his role kind and look byte (his map: OwnManMap).
 bool OwnManInParty();

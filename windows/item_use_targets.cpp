@@ -18,6 +18,7 @@
 #include "world/high_level_skill_link.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
+#include "world/placed_objects.h"
 
 namespace {
 
@@ -95,13 +96,18 @@ void BuildOnSnow(const UsePiece& piece, const char* refusal, int32_t cursor) {
   HideInventory();
 }
 
+// The own role's placed object of the kind stands on the map.
+bool OwnPlacedObject(uint8_t kind) {
+  return ItemNpcManager && ItemNpcManager->FindItemNpc(OwnRoleId(), kind) >= 0;
+}
+
 void PlantItem(const UsePiece& piece) {
   const bool pumpkin = piece.id == 44232;
   if (wb_Role1->lifeSkills[8].level <= 4) {
     ToolNotice("农夫技能等级必须5级以上");
   } else if (wb_Role1->GetOrgId() == 0) {
     ToolNotice("你不是组织成员");
-  } else if (ItemToolHooks().FindItemNpc(OwnRoleId(), pumpkin ? 2 : 5)) {
+  } else if (OwnPlacedObject(pumpkin ? 2 : 5)) {
     ToolNotice(pumpkin ? "只能同时种一株南瓜" : "只能同时种一颗和平树");
   } else {
     LoadCursor(54, "cursor\\Cur44_01.ani");
@@ -129,7 +135,7 @@ bool CampfireRefused() {
 
 void Campfire() {
   if (!CampfireRefused()) {
-    if (ItemToolHooks().FindItemNpc(OwnRoleId(), 1)) {
+    if (OwnPlacedObject(1)) {
       ToolNotice("你已经有一个营火堆");
     } else {
       ToolNotice("找个好地方，起个火烤肉去罗");
@@ -147,7 +153,7 @@ void RoastMeat() {
       Cursor->LoadScreenSlot(51, "cursor\\Cur57_02.ani");
       Cursor->LoadScreenSlot(52, "cursor\\Cur58_02.ani");
       Cursor->SetCursorKind(51);
-      Cursor->BeginTargetPick([](int32_t, TShiftState) { ItemToolHooks().RoastMeatPicked(); });
+      Cursor->BeginTargetPick(nullptr);  // the pick has no continuation of its own
     }
   }
   HideInventory();
@@ -201,8 +207,8 @@ bool UseMapTarget(ItemFamily family, const UseContext& use) {
       RoastMeat();
       return true;
     case ItemFamily::kFireworkEffect:
-      ItemToolHooks().AddFireEffect(MenuHandler ? MenuHandler->MouseX : 0, MenuHandler ? MenuHandler->MouseY : 0);
-      ItemUseHooks().MapEffect(false);
+      FireAtMouse();
+      ItemUseHooks().MarkMapEffect();
       UsePieceNow(piece);
       HideInventory();
       return true;
@@ -397,7 +403,7 @@ bool UseDirectRequest(ItemFamily family, const UseContext& use) {
         if (kIds[k] == piece.id && sender) sender->SendGameTableCommand(3, std::string(1, char(k + 1)));
       }
       if (piece.id == 40917) ToolNotice("祝端午节愉快...");
-      ItemUseHooks().MapEffect(false);
+      ItemUseHooks().MarkMapEffect();
       HideInventory();
       return true;
     }

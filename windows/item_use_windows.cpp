@@ -11,16 +11,21 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/bonus_form.h"
+#include "windows/choice_lists.h"
+#include "windows/command_form.h"
 #include "windows/costume_form.h"
+#include "windows/equipment_choice.h"
 #include "windows/face_off_forms.h"
 #include "windows/item_form.h"
 #include "windows/ghost_form.h"
+#include "windows/guardian_forms.h"
 #include "windows/item_info_link.h"
 #include "windows/item_rules.h"
 #include "windows/item_side_link.h"
 #include "windows/item_use_lists.h"
 #include "windows/item_use_steps.h"
 #include "windows/use_windows_link.h"
+#include "windows/panel_answers.h"
 #include "windows/panel_values.h"
 #include "windows/pet_settings_dialog.h"
 #include "windows/server_lists.h"
@@ -59,7 +64,7 @@ FamilyAnswer RefuseFamily(const char* text) {
 }
 
 void ShowItemChoice(const UsePiece& piece, int32_t kind, const std::string& text) {
-  UseWindows().ShowChoiceList(kind, text);
+  ShowChoiceList(uint8_t(kind), text);
   HideUnlessBar(piece);
 }
 
@@ -169,7 +174,10 @@ FamilyAnswer AskSunflowerManual(const UsePiece& piece) {
   } else if (role.castrated) {
     UsePieceNow(piece);
   } else {
-    AskItemQuestion(0, "欲练神功，引刀自宫", [](bool ok, int32_t) { UseWindows().ConfirmSelfCastration(ok); });
+    AskItemQuestion(0, "欲练神功，引刀自宫", [](bool ok, int32_t) {
+      // OK runs the command panel's castration button.
+      if (ok && CommandForm) CommandForm->ButtonClicked(3011);
+    });
   }
   HideUnlessBar(piece);
   return FamilyDone();
@@ -282,7 +290,7 @@ FamilyAnswer UseQuestionFamily(ItemFamily family, const UseContext& use) {
       } else {
         RememberPiece(piece);
         AskItemQuestion(0, "确定要将替身娃娃集合为娃娃车吗?",
-            [](bool ok, int32_t) { UseWindows().ConfirmDollWagon(ok); });
+            [](bool ok, int32_t) { ConfirmDollCart(ok); });
       }
       HideUnlessBar(piece);
       return FamilyDone();
@@ -374,18 +382,10 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
     case ItemFamily::kLogoutStudy:
       windows.FillLogoutStudy();
       break;
-    case ItemFamily::kGuardianDeity: {
+    case ItemFamily::kGuardianDeity:
       if (use.battle) return RefuseFamily("战斗中不能使用此物品");
-      bool resting = false;
-      const int32_t slot = windows.GuardianSlotOf(piece.id, resting);
-      if (slot == 0) return FamilyAnswer::kGoOn;
-      if (resting) {
-        Refuse("守护神寄祀中...");
-      } else {
-        windows.OpenGuardianDeity(slot);
-      }
+      if (!OpenGuardianWindow(piece.id)) return FamilyAnswer::kGoOn;
       break;
-    }
     case ItemFamily::kFlowerWindow:
       if (piece.state != 0) return FamilyDone();
       windows.OpenFlowerWindow(piece.id);
@@ -496,7 +496,7 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
       return FamilyDone();
     case ItemFamily::kTreasureBoxChoiceList:
       wb_Role1->itemUse.pendingItemId = id;
-      UseWindows().ShowChoiceList(44, {});
+      ShowChoiceList(44, {});
       UseWindows().SetLabaSlot(piece.slot);
       HideUnlessBar(piece);
       return FamilyDone();
@@ -507,7 +507,7 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
     case ItemFamily::kAncientWeaponChoiceList:
       if (use.battle) return FamilyDone();
       if (!WearsAncientWeapon()) return RefuseFamily("请先装备上古武器");
-      UseWindows().ShowChoiceList(24, {});
+      ShowChoiceList(24, {});
       return FamilyDone();
     case ItemFamily::kContestChoiceList:
       if (use.battle) return RefuseFamily("战斗中不能使用此物品");
@@ -524,7 +524,11 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
       ShowItemChoice(piece, 17, {});
       return FamilyDone();
     case ItemFamily::kGuardianLists:
-      UseWindows().ShowGuardianList(id == 37284);
+      if (id == 37284) {
+        ShowGuardianPietyList();
+      } else {
+        ShowGuardianLevelList();
+      }
       break;
     case ItemFamily::kServerList121:
       if (use.battle) return RefuseFamily("战斗中不能使用此物品");
@@ -548,7 +552,7 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
       break;
     }
     case ItemFamily::kEquipmentChoice:
-      UseWindows().ShowEquipmentChoice(id);
+      ShowEquipmentChoice(id);
       break;
     default:
       return FamilyAnswer::kNotHeld;

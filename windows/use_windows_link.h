@@ -1,13 +1,12 @@
 // What the item-use families that open windows ask of windows not built yet: the skills' practice,
 // study, refining, help and reset windows, the events' quiz and NPC talk, the trade's stalls and
-// portable menus, the organisations' flower, lantern and stock windows, the prize draw, and the
-// windows of the choice lists, deities, repair box, card reader and composition that come with
-// their own subsystems. The defaults open nothing.
+// portable menus, the organisations' flower, lantern and stock windows, the prize draw, the
+// repair box, the card reader, the owl's search, the command panel's text continuations and the
+// own role's later parts. The defaults open nothing.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "base/globals.h"
 
@@ -47,38 +46,16 @@ class UseWindowsGameLink {
   // ---- Prize draws ----
   virtual void SetLabaSlot(int32_t /*slot*/) {}  // TWOP_Laba's remembered slot, when it exists
 
-  // ---- Windows of the choice lists, deities, stores and composition ----
-  virtual void ShowChoiceList(int32_t /*kind*/, const std::string& /*text*/) {}
-  virtual void ShowEquipmentChoice(uint16_t /*id*/) {}
-  virtual void ShowGuardianList(bool /*piety*/) {}
-  // The deity slot (1, 2) of the item's deity kind, 0 for none; whether it rests (time set).
-  virtual int32_t GuardianSlotOf(uint16_t /*item*/, bool& /*resting*/) const { return 0; }
-  virtual void OpenGuardianDeity(int32_t /*slot*/) {}  // TTal_God_Angel
+  // ---- Stores, cards and small menus ----
   virtual bool CardReaderOpen() const { return false; }
   virtual void OpenCardReader() {}  // TTal_ReadBeatifyCard
   virtual bool RepairBoxOpen() const { return false; }
   virtual void OpenRepairBox(uint16_t /*id*/, uint8_t /*count*/) {}  // Ttal_RepairBox
-  // The composition choosers of tools 45011 (TRusk_ComChooseForm2) and 45006
-  // (TRusk_ComChooseForm1), queued for showing.
-  virtual void ShowComposeChooser(uint16_t /*tool*/) {}
-  // The list procedures of other parts.
+  // The resource search's list procedure.
   virtual void ChooseOwlSearch(int32_t /*line*/) {}
-  virtual void ChooseBindingBookType(int32_t /*line*/) {}
-  virtual void ChooseManualToCombine(int32_t /*line*/) {}
-  virtual void ChooseManualToRestore(int32_t /*line*/) {}
-  virtual void ChooseDoublingMaterial(int32_t /*line*/) {}
-  virtual void ExchangeMaterial(int32_t /*line*/) {}
-  virtual void DrillMaterialHole(int32_t /*line*/) {}
-  virtual void DrillEquipmentHole(int32_t /*line*/) {}
-  virtual void ShowSlotHoleCount(int32_t /*index*/) {}
-  // The advanced-skill object's choice table of the treasure books.
-  virtual void SetManualChoices(const std::vector<uint16_t>& /*ids*/) {}
 
   // ---- The command panel, the main window and the own man ----
   virtual bool RestrictedClient() const { return false; }
-  // On OK the panel's button 3011 runs.
-  virtual void ConfirmSelfCastration(bool /*ok*/) {}
-  virtual void ConfirmDollWagon(bool /*ok*/) {}
   virtual void FireworkTextEntered(bool /*ok*/, const std::string& /*text*/) {}
   virtual void WishTextEntered(bool /*ok*/, const std::string& /*text*/) {}
   virtual void FindPersonEntered(bool /*ok*/, const std::string& /*text*/) {}

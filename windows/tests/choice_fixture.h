@@ -41,7 +41,6 @@ class FakeChoiceHooks : public ChoiceListGameLink {
   void OpenStorageWindow() override { calls.push_back("storage"); }
   void ConfirmServerTransfer() override { calls.push_back("transfer"); }
   int32_t BookFragments() const override { return fragments; }
-  UsedPiece PieceInUse() const override { return used; }
 
   bool listed = false, transmigrates = false;
   struct Art {
@@ -52,7 +51,6 @@ class FakeChoiceHooks : public ChoiceListGameLink {
   std::vector<Art> arts;
   int32_t lightSkill = 0, fragments = 0;
   ChoicePetState pet;
-  UsedPiece used;
   std::vector<std::string> activity, calls;
 };
 

@@ -12,7 +12,6 @@
 #include "tests/support/temp_dir.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
-#include "windows/choice_item_use.h"
 #include "windows/choice_lists.h"
 #include "windows/tests/choice_fixture.h"
 #include "windows/vorn_form.h"
@@ -460,32 +459,6 @@ TEST_F(ChoiceTest, OfferingsGoToTheCurrentGuardian) {
   EXPECT_EQ(List().Lines, Strings{"供花值:4/9          "});
   Choose(1);
   EXPECT_EQ(Sent(), Strings{"31 8E 41 91 02"});
-}
-
-// Item use of the items that open the lists.
-TEST_F(ChoiceTest, ItemsOpenTheirLists) {
-  bool handled = false;
-  EXPECT_TRUE(UseChoiceListFamily(ItemFamily::kChoiceList11, {3, 17, 63036, 0, 3, 0}, handled));
-  EXPECT_TRUE(handled);
-  EXPECT_EQ(List().Subtitle, "剩余使用次数:3");
-  EXPECT_EQ(List().Context, 17u);
-  List().CloseList();
-  EXPECT_FALSE(UseChoiceListFamily(ItemFamily::kGuardianChoiceList, {2, 0, 37163, 0, 1, 0}, handled));
-  EXPECT_TRUE(handled);  // no deity: the general checks go on
-  EXPECT_FALSE(List().Shown);
-  tables_->guardians[2].kind = 1;
-  EXPECT_TRUE(UseChoiceListFamily(ItemFamily::kGuardianChoiceList, {2, 0, 37163, 0, 1, 0}, handled));
-  EXPECT_EQ(List().Title, "确定要送走守护神？");
-  List().CloseList();
-  EXPECT_TRUE(UseChoiceListFamily(ItemFamily::kChoiceListById, {2, 4, 28301, 0, 1, 0}, handled));
-  EXPECT_EQ(List().Title, "请选择技能");
-  EXPECT_EQ(List().Context, 28301u);
-  List().CloseList();
-  kit_->battle = true;
-  EXPECT_TRUE(UseChoiceListFamily(ItemFamily::kContestChoiceList, {4, 1, 37123, 0, 1, 0}, handled));
-  EXPECT_EQ(Notices(), Strings{"战斗中不能使用此物品"});
-  UseChoiceListFamily(ItemFamily::kSharkGearList, {}, handled);
-  EXPECT_FALSE(handled);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "windows/book_lists.h"
 #include "windows/equipment_choice.h"
 #include "windows/guardian_forms.h"
+#include "windows/panel_values.h"
 #include "windows/tests/choice_fixture.h"
 #include "windows/vorn_form.h"
 #include "world/man.h"
@@ -164,10 +165,10 @@ TEST_F(ChoiceTest, BookListsBindSurveyAndRestore) {
   EXPECT_TRUE(Notices().empty());
   BindBook(1);
   EXPECT_EQ(Notices(), Strings{"你身上要有20本以上的残章才能换秘本"});
-  hooks_->used = {45308, 7, 2};
+  Panel() = {.lastItem = 45308, .lastItemValue = 7, .lastItemByte = 2};
   ChooseSurveyResource(3);
   EXPECT_EQ(Sent(), Strings{"A0 01 FC B0 07 00 02 7B E6"});
-  hooks_->used = {45999, 0, 0};
+  Panel().lastItem = 45999;
   ChooseSurveyResource(3);
   EXPECT_EQ(Sent(), Strings{"A0 01"});
 }

@@ -86,7 +86,6 @@ struct UseHooks final : ItemUseGameLink {
   }
   void RememberSlot(int32_t slot) override { rememberedSlot = slot; }
   int32_t RememberedSlot() const override { return rememberedSlot; }
-  bool QuickSpendingOn() const override { return quickStep != 0; }
   void StartQuickSpending(uint16_t, int32_t step) override { quickStep = step; }
   int32_t PetId() const override { return petId; }
   bool OwnShipMoving() const override { return shipMoving; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/now_time.h"
+#include "ui/wb_menu.h"
 #include "ui/wb_cursor.h"
 #include "windows/command_form.h"
 #include "windows/compose_categories.h"
@@ -10,7 +11,9 @@
 #include "windows/item_use_tools.h"
 #include "windows/tests/compose_fixture.h"
 #include "world/man_manager.h"
+#include "world/map_ctrl.h"
 #include "world/own_role.h"
+#include "world/placed_objects.h"
 
 namespace {
 
@@ -101,6 +104,36 @@ TEST_F(ItemUseTargetsTest, DirectRequests) {
   UseIt(Piece(48009));
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Notices().back(), "在船上是船长才能使用");
+}
+
+// The festive fireworks and the kind-30 fire item light a fire at the mouse on the map.
+TEST_F(ItemUseTargetsTest, FestiveFireworksFireAtTheMouse) {
+  const Twb_MapCtrl& map = MapCtrl.Create();
+  MenuHandler->MouseX = 40;
+  MenuHandler->MouseY = 50;
+  EXPECT_EQ(UseIt(Piece(37130)), FamilyAnswer::kDone);
+  EXPECT_EQ(map.FireSlots[0].Kind, 2);
+  EXPECT_EQ(SentHeads(), Strings{"0B"});
+  EXPECT_TRUE(Hidden());
+  ClearRecords();
+  Define(58424, 30);
+  GiveAndUse(58424);
+  EXPECT_EQ(map.FireSlots[1].Kind, 2);
+  EXPECT_TRUE(Hidden());
+}
+
+// The own role's placed campfire on the map refuses a second one; another's does not.
+TEST_F(ItemUseTargetsTest, ACampfireOfTheOwnRoleRefusesTheNext) {
+  role_->SetRoleId(77);
+  TVorn_ItemNpcManager& objects = ItemNpcManager.Create();
+  objects.AddItemNpc(78, 1, 0, 0, 10, 10);
+  UseIt(Piece(45028));
+  EXPECT_EQ(Notices(), Strings{"找个好地方，起个火烤肉去罗"});
+  EXPECT_TRUE(Cursor->TargetPick);
+  ClearRecords();
+  objects.AddItemNpc(77, 1, 0, 0, 20, 20);
+  UseIt(Piece(45028));
+  EXPECT_EQ(Notices(), Strings{"你已经有一个营火堆"});
 }
 
 TEST_F(ItemUseTargetsTest, BeggarServiceNeedsTheSchoolAndTheWilds) {

@@ -14,6 +14,7 @@
 #include "ui/wb_dialogs.h"
 #include "windows/item_form.h"
 #include "windows/item_images.h"
+#include "windows/panel_values.h"
 #include "windows/tests/item_use_fixture.h"
 #include "windows/vorn_form.h"
 #include "world/effect_manager.h"
@@ -329,9 +330,10 @@ TEST_F(MedicineTest, QuickSpendingStartsOnceWithItsStep) {
   ClearRecords();
   GiveAndUse(63555);
   EXPECT_EQ(hooks_->quickStep, 2500);
+  EXPECT_TRUE(Panel().quickPointSpending);
   EXPECT_EQ(Notices(), std::vector<std::string>{"你现在是快速消点状态 快去消点吧!"});
   EXPECT_EQ(SentHeads(), std::vector<std::string>{kUseCode});
-  hooks_->quickStep = 0;
+  Panel().quickPointSpending = false;  // the server ended it
   GiveAndUse(28165);
   EXPECT_EQ(hooks_->quickStep, 250);
   ClearRecords();

@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "tests/support/bytes.h"
 #include "ui/wb_dialogs.h"
+#include "windows/command_form.h"
+#include "windows/compose_categories.h"
+#include "windows/compose_chooser.h"
+#include "windows/guardian_forms.h"
 #include "windows/item_form.h"
+#include "windows/note_form.h"
 #include "windows/item_use_lists.h"
 #include "windows/use_windows_link.h"
 #include "windows/treasure_prompt.h"
@@ -22,9 +28,6 @@
 namespace {
 
 struct RecordingUseWindows final : UseWindowsGameLink {
-  void ShowChoiceList(int32_t kind, const std::string& text) override {
-    calls.push_back("choice " + std::to_string(kind) + " " + text);
-  }
   void OpenStoneMaker() override { calls.push_back("stone maker"); }
   void OpenDrillWugon(uint8_t mode) override { calls.push_back("drill " + std::to_string(mode)); }
   std::vector<std::string> calls;
@@ -65,6 +68,13 @@ class ItemWindowsTest : public ItemUseTest {
     });
   }
   std::string Question() const { return OKCancelForm ? OKCancelForm->Prompt : std::string(); }
+  // What the list procedures sent raw, emptied.
+  std::vector<std::string> SentRaw() {
+    std::vector<std::string> sent;
+    for (const std::string& bytes : kit_->sent) sent.push_back(Hex(bytes));
+    kit_->sent.clear();
+    return sent;
+  }
 
   RecordingUseWindows* windows_ = nullptr;
 };
@@ -73,20 +83,73 @@ TEST_F(ItemWindowsTest, ChoiceListsOpenWithTheirKindAndText) {
   // Slot 17 holds the count-3 piece.
   for (int32_t i = 0; i < 17; ++i) Give(uint16_t(40001 + i));
   UseGiven(63036, 0, 3);
-  EXPECT_EQ(windows_->calls, std::vector<std::string>{"choice 11 3@17"});
+  EXPECT_TRUE(SelectionList->Shown);
+  EXPECT_EQ(SelectionList->Subtitle, "剩余使用次数:3");
+  EXPECT_EQ(SelectionList->Context, 17u);
   EXPECT_TRUE(Hidden());
+  SelectionList->CloseList();
   UseGiven(28301);
-  EXPECT_EQ(windows_->calls, std::vector<std::string>{"choice 39 28301"});
+  EXPECT_EQ(SelectionList->Title, "请选择技能");
+  EXPECT_EQ(SelectionList->Context, 28301u);
+  SelectionList->CloseList();
+  battle_->running = true;
+  UseGiven(37123);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"战斗中不能使用此物品"});
+  EXPECT_FALSE(SelectionList->Shown);
 }
 
 TEST_F(ItemWindowsTest, TheGuardianListNeedsADeityElseTheKindFallbackRuns) {
   Define(37163, 18);  // a medicine: the fallback uses it
   UseGiven(37163);
-  EXPECT_TRUE(windows_->calls.empty());
+  EXPECT_FALSE(SelectionList->Shown);
   EXPECT_EQ(SentHeads(), std::vector<std::string>{"0B"});
   StageTables->guardians[2].kind = 1;
   UseGiven(37163);
-  EXPECT_EQ(windows_->calls, std::vector<std::string>{"choice 36 "});
+  EXPECT_TRUE(SelectionList->Shown);
+  EXPECT_EQ(SelectionList->Title, "确定要送走守护神？");
+  EXPECT_TRUE(Hidden());
+}
+
+// A tablet opens the deity window of the slot holding its deity; an enshrined deity refuses; a
+// deity no slot holds leaves the tablet to the general checks.
+TEST_F(ItemWindowsTest, DeityTabletsOpenTheDeityWindowOfTheirSlot) {
+  Define(37187, 18);
+  UseGiven(37187);
+  EXPECT_FALSE(GodAngelForm);
+  EXPECT_EQ(SentHeads(), std::vector<std::string>{"0B"});
+  StageTables->guardians[1].kind = 2;
+  StageTables->guardians[1].depositTime = 5;
+  UseGiven(37187);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"守护神寄祀中..."});
+  EXPECT_FALSE(GodAngelForm);
+  EXPECT_TRUE(Hidden());
+  StageTables->guardians[1].depositTime = 0;
+  UseGiven(37187);
+  ASSERT_TRUE(GodAngelForm);
+  EXPECT_TRUE(GodAngelForm->Visible);
+  EXPECT_EQ(StageTables->currentGuardian, 1);
+  EXPECT_TRUE(Hidden());
+}
+
+TEST_F(ItemWindowsTest, GuardianAndEquipmentItemsOpenTheirLists) {
+  UseGiven(37284);
+  EXPECT_TRUE(SelectionList->Shown);
+  EXPECT_EQ(SelectionList->Subtitle, " 守护神    虔诚度");
+  EXPECT_TRUE(Hidden());
+  SelectionList->CloseList();
+  UseGiven(37338);
+  EXPECT_EQ(SelectionList->Subtitle, " 守护神    等级");
+  SelectionList->CloseList();
+  UseGiven(37407);
+  EXPECT_TRUE(SelectionList->Shown);
+  EXPECT_TRUE(Hidden());
+}
+
+// The treasure box keeps its id as the role's pending item before its prizes go out.
+TEST_F(ItemWindowsTest, TheTreasureBoxKeepsItsIdPending) {
+  UseGiven(37509);
+  EXPECT_EQ(role_->itemUse.pendingItemId, 37509);
+  EXPECT_TRUE(Hidden());
 }
 
 TEST_F(ItemWindowsTest, TheMaterialListWithoutMatchingGearShowsOnlyItsTitle) {
@@ -156,6 +219,78 @@ TEST_F(ItemWindowsTest, KeyBoxesNeedTheirBox) {
   OKCancelForm->Cancel();
 }
 
+// ---- The procedures of the lists and questions ----
+
+// The material and hole lists keep their pieces for the equipment lists' procedures.
+TEST_F(ItemWindowsTest, MaterialListsHandTheChosenPieceToTheEquipmentProcedures) {
+  Define(34481, 1).SetMaxCount(5);  // a kind-1 material of grade 1
+  Define(11001, 1).SetItemClass(11).SetLevel(1);
+  Give(34481, 0, 5);
+  Give(11001, 4, 0);  // one hole drilled
+  UseGiven(37395);
+  ASSERT_EQ(SelectionList->Lines, std::vector<std::string>{"u34481"});
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(SentRaw(), std::vector<std::string>{"31 B9 01 B1 86 00 00 05"});
+  UseGiven(37402);
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(SentRaw(), std::vector<std::string>{"31 B8 B1 86 00 00 05"});
+  UseGiven(58513);
+  ASSERT_EQ(SelectionList->Lines, std::vector<std::string>{"u11001"});
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"已经到该物品最大上限无法使用"});
+  EXPECT_TRUE(SentRaw().empty());
+}
+
+// The book lists send the piece in use that item use left in the command panel.
+TEST_F(ItemWindowsTest, BookListsReachTheirProcedures) {
+  Define(57710, 18);
+  UseGiven(48024);
+  EXPECT_EQ(SelectionList->Title, "请选择要装订的书类");
+  SelectionList->OnChoose(2);
+  EXPECT_EQ(SelectionList->Title, "选 择 欲 合 定 的 宝 典");
+  for (int32_t i = 0; i < 19; ++i) Give(57001);
+  Give(57001, 0, 3);
+  UseGiven(58520);
+  ASSERT_EQ(SelectionList->Lines.size(), 243u);
+  EXPECT_EQ(SelectionList->Lines[0], "u57710");  // the treasure books the procedure sends
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"无法合成此宝典"});
+  UseGiven(58522, 0, 1);
+  ASSERT_EQ(SelectionList->Lines, std::vector<std::string>{"u57001"});
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(SentRaw(), std::vector<std::string>{"9E 54 A9 DE 9A E4 00 00 01"});
+  Define(45201, 34);
+  Give(45201);
+  UseGiven(58535);
+  ASSERT_EQ(SelectionList->Lines, std::vector<std::string>{"u45201"});
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(Question(), "确定要加倍吗?(u45201)");
+  OKCancelForm->Confirm();
+  EXPECT_EQ(SentRaw(), std::vector<std::string>{"9E 4F 91 B0"});
+}
+
+TEST_F(ItemWindowsTest, TheDollWagonAndTheCastrationQuestionsRunThePanelsAnswers) {
+  for (int32_t i = 0; i < 20; ++i) Give(40270);
+  UseGiven(58526, 3, 1);
+  EXPECT_EQ(Question(), "确定要将替身娃娃集合为娃娃车吗?");
+  OKCancelForm->Confirm();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9E 52 9E E4 03 00 01"});
+  CommandForm.Create();
+  Handler().AddForm(&NoteForm.Create());
+  role_->courage = 30;
+  role_->insight = 40;
+  role_->agility = 50;
+  role_->worldExp = 46000;
+  role_->basicSkills[5].level = 100;
+  role_->sex = 2;
+  StageTables->onlineTime = 192001;
+  UseGiven(58005);
+  EXPECT_EQ(Question(), "欲练神功，引刀自宫");
+  OKCancelForm->Confirm();
+  ASSERT_EQ(NoteForm->NoticeQueue.size(), 1u);
+  EXPECT_EQ(NoteForm->NoticeQueue[0].text, "女生无法使用此功能");
+}
+
 // ---- Procedures ----
 
 TEST_F(ItemWindowsTest, FeedingAcceptsAtMost250AndThePiecesHeld) {
@@ -195,6 +330,16 @@ TEST_F(ItemWindowsTest, ProfessionToolsDoWhatTheirLineSays) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"5F CB AF 00 00 3C"});
   EXPECT_EQ(role_->targetItemId, 45003);
   EXPECT_EQ(ToolOf(4, 2).text, nullptr);
+  // The saw opens the product chooser, the sewing kit the category chooser.
+  SelectionList->Context2 = 2;
+  ChooseProfessionTool(1);
+  ASSERT_TRUE(ComposeChooser);
+  EXPECT_EQ(role_->toolItemId, 45011u);
+  EXPECT_FALSE(CategoryChooser);
+  SelectionList->Context2 = 4;
+  ChooseProfessionTool(1);
+  EXPECT_TRUE(CategoryChooser);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"5F D3 AF 00 00 3C", "5F CE AF 00 00 3C"}));
 }
 
 TEST_F(ItemWindowsTest, SharkGearAtValue1000IsNotSent) {
