@@ -17,6 +17,7 @@
 #include "windows/command_link.h"
 #include "windows/holy_beast.h"
 #include "windows/inlay_form.h"
+#include "windows/panel_lists.h"
 #include "windows/pill_effect_list.h"
 #include "windows/storage_form.h"
 #include "windows/vorn_form.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15;
+constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
 
 PorterState& PorterHolder() {
   return HighLevelSkillValues().porter;
@@ -48,6 +49,7 @@ class ShellCommandLink : public CommandGameLink {
     if (GameSet) {
       world.safeTradeSwitch = GameSet->Options[kSafeTradeOption] != 0;
       world.petTradeSwitch = GameSet->Options[kPetTradeOption] != 0;
+      world.masterSwitch = GameSet->Options[kMasterOption] != 0;
     }
     if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
     if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
@@ -93,6 +95,9 @@ class ShellCommandLink : public CommandGameLink {
         return OpenHolyFeedPrompt();
       case PanelWindow::kPillEffects:
         if (SelectionList) ShowPillEffectList(*SelectionList);
+        return;
+      case PanelWindow::kLightEffects:
+        if (SelectionList) ShowLightShadowList(*SelectionList);
         return;
       default:
         return CommandGameLink::Open(window, arg);

@@ -1,8 +1,9 @@
 // Character and NPC figures: a map frame of 200 or 500 mixed figures drawn at full size onto an
 // 800 x 600 picture (all sets cached, as in steady play), from the frames kept in 16-bit colours
 // or decoded on every draw (caches without room for kept frames), with warm processor caches or
-// cold ones; memcpy_ns is a memcpy of the bytes of every figure frame drawn, timed in the same
-// run. Then the loading of one sprite set,
+// cold ones; memcpy_ns is the best of 30 memcpys of the bytes of every figure frame drawn, and
+// BM_MemcpyFigureFrameBytes times that memcpy as the figures are timed. Then the loading of one
+// sprite set,
 // and the colour-table fill at start-up.
 #include <benchmark/benchmark.h>
 
@@ -158,6 +159,20 @@ BENCHMARK(BM_MapFrameOfFigures)
     ->Args({200, 0, 0})
     ->Args({500, 1, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// The memcpy of the frame bytes that a map frame of that many figures draws, timed as the
+// figures are (mean of the iterations), for a like-for-like ratio.
+void BM_MemcpyFigureFrameBytes(benchmark::State& state) {
+  const size_t bytes = size_t(state.range(0) / 2) * (kManBytes + kNpcBytes);
+  std::vector<char> from(bytes, 1), to(bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+BENCHMARK(BM_MemcpyFigureFrameBytes)->ArgName("figures")->Arg(200)->Arg(500)->Unit(
+    benchmark::kMicrosecond);
 
 // One direction of an NPC set, read and unpacked, as on its first appearance.
 void BM_DecodeSpriteSet(benchmark::State& state) {

@@ -138,9 +138,15 @@ class Tmainrole {
   std::vector<TItemSpriteCodes> ItemSpriteCodes;  // by item id, 65,536 entries
 
  private:
-  TSlotRing<TBodySlot> BodyRing() { return {BodySlots, BodyCursor, BodyBytes}; }
-  TSlotRing<TCostumeSlot> CostumeRing() { return {CostumeSlots, CostumeCursor, CostumeBytes}; }
-  TSlotRing<TNpcSlot> NpcRing() { return {NpcSlots, NpcCursor, NpcBytes}; }
+  TSlotRing<TBodySlot> BodyRing() { return {BodySlots, bodyTags_, BodyCursor, BodyBytes}; }
+  TSlotRing<TCostumeSlot> CostumeRing() {
+    return {CostumeSlots, costumeTags_, CostumeCursor, CostumeBytes};
+  }
+  TSlotRing<TNpcSlot> NpcRing() { return {NpcSlots, npcTags_, NpcCursor, NpcBytes}; }
+  // The slots' tags, changed only by the rings.
+  std::array<uint64_t, kBodySlotCount> bodyTags_{};
+  std::array<uint64_t, kCostumeSlotCount> costumeTags_{};
+  std::array<uint64_t, kNpcSlotCount> npcTags_{};
   void ReadCostumePalettes();
   // What every layer of one sprite figure shares.
   struct LayerTarget {

@@ -121,14 +121,21 @@ inline void ShadeRows(const uint16_t* src, uint16_t* dst, const uint16_t* light,
   }
 }
 
-// n pixels in 32-byte pieces, the last one overlapping the one before; shorter runs in two
-// overlapping halves. Fixed-size copies compile to plain moves, where a call per run would cost
-// more than the copy of a typical figure row.
+// n pixels as fixed-size moves that may overlap, which compile to plain loads and stores where a
+// call per run would cost more than the copy of a typical figure row. Up to 64 pixels the moves
+// are chosen by the length's size class alone, without a loop whose exit the processor would
+// mispredict as the lengths of a figure's rows change.
 inline void CopyRun(uint16_t* d, const uint16_t* s, int32_t n) {
-  if (n >= 16) {
+  if (n > 64) {
     int32_t i = 0;
-    for (; i + 16 <= n; i += 16) std::memcpy(d + i, s + i, 32);
-    if (i < n) std::memcpy(d + n - 16, s + n - 16, 32);
+    for (; i + 32 <= n; i += 32) std::memcpy(d + i, s + i, 64);
+    if (i < n) std::memcpy(d + n - 32, s + n - 32, 64);
+  } else if (n >= 32) {
+    std::memcpy(d, s, 64);
+    std::memcpy(d + n - 32, s + n - 32, 64);
+  } else if (n >= 16) {
+    std::memcpy(d, s, 32);
+    std::memcpy(d + n - 16, s + n - 16, 32);
   } else if (n >= 8) {
     std::memcpy(d, s, 16);
     std::memcpy(d + n - 8, s + n - 8, 16);
@@ -142,6 +149,12 @@ inline void CopyRun(uint16_t* d, const uint16_t* s, int32_t n) {
     d[0] = s[0];
   }
 }
+
+// Rows with at least this many runs, a run and its gap being shorter than kSelectSpanPerRun
+// pixels on average, are copied as one keyed select over the runs' span: the runs are too short
+// for a copy each.
+constexpr int32_t kSelectRuns = 4;
+constexpr int32_t kSelectSpanPerRun = 8;
 
 }  // namespace
 
@@ -261,6 +274,7 @@ void MmxBlitMaxDoubled(const uint16_t* src, uint16_t* dst, const Rect& rect, int
 KeyRuns MakeKeyRuns(const uint16_t* src, int32_t w, int32_t h, int32_t srcPitch, uint16_t key) {
   KeyRuns made;
   made.width = std::max(w, 0);
+  made.key = key;
   made.rowFirst.reserve(size_t(std::max(h, 0)) + 1);
   for (int32_t r = 0; r < h; ++r) {
     made.rowFirst.push_back(uint32_t(made.runs.size()));
@@ -286,7 +300,16 @@ void RunBlitKeyed(const uint16_t* src, const KeyRuns& runs, uint16_t* dst, const
   const bool whole = rect.left == 0 && rect.right >= runs.width;
   for (int32_t r = rect.top; r < rect.bottom; ++r) {
     const KeyRuns::Run* end = runs.runs.data() + runs.rowFirst[size_t(r) + 1];
-    if (whole) {
+    const int32_t count = int32_t(end - run);
+    const int32_t span = count ? end[-1].start + end[-1].length - run->start : 0;
+    if (count >= kSelectRuns && span < kSelectSpanPerRun * count) {
+      // Many short runs (a checkerboard): one keyed select over their span, without a branch
+      // per run.
+      const int32_t from = std::max<int32_t>(run->start, rect.left);
+      const int32_t to = std::min<int32_t>(run->start + span, rect.right);
+      for (int32_t i = from; i < to; ++i) d[i] = s[i] != runs.key ? s[i] : d[i];
+      run = end;
+    } else if (whole) {
       for (; run != end; ++run) CopyRun(d + run->start, s + run->start, run->length);
     } else {
       for (; run != end; ++run) {

@@ -56,6 +56,7 @@ struct KeyRuns {
   std::vector<uint32_t> rowFirst;  // row r's runs are runs[rowFirst[r]] .. runs[rowFirst[r + 1]]
   std::vector<Run> runs;
   int32_t width = 0;
+  uint16_t key = 0;  // the transparent colour the runs leave out
   int64_t Bytes() const { return int64_t(rowFirst.size()) * 4 + int64_t(runs.size()) * 4; }
 };
 // The runs of a w x h picture (w up to 65,535) with pitch in bytes.

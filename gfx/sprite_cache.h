@@ -5,14 +5,25 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "gfx/sprite_sets.h"
 
 inline constexpr int32_t kBodySlotCount = 400;
 inline constexpr int32_t kCostumeSlotCount = 300;
 inline constexpr int32_t kNpcSlotCount = 300;
+
+// A slot's look-up fields folded into one word, never 0 (the tag of an empty slot), so that a
+// search reads a packed array of words instead of every slot.
+inline uint64_t SlotTag(std::initializer_list<int64_t> fields, std::string_view code = {}) {
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (int64_t f : fields) h = (h ^ uint64_t(f)) * 0xFF51AFD7ED558CCDull;
+  for (char c : code) h = (h ^ uint8_t(c)) * 0xC4CEB9FE1A85EC53ull;
+  return (h ^ (h >> 31)) | 1;
+}
 
 struct TBodySlot : TSpriteFrames {
   int32_t Model = 0;  // 0: empty
@@ -21,6 +32,10 @@ struct TBodySlot : TSpriteFrames {
   int32_t Under = 0;  // 1: the under-layer set
   TSpritePalette Palette{};
   bool Filled() const { return Model != 0; }
+  static uint64_t TagOf(int32_t model, int32_t action, int32_t direction, int32_t under) {
+    return SlotTag({model, action, direction, under});
+  }
+  uint64_t Tag() const { return Filled() ? TagOf(Model, Action, Direction, Under) : 0; }
 };
 
 struct TCostumeSlot : TSpriteFrames {
@@ -30,6 +45,10 @@ struct TCostumeSlot : TSpriteFrames {
   std::string Code;          // four-character costume code
   int32_t PaletteIndex = 0;  // costume palette record
   bool Filled() const { return Model != 0; }
+  static uint64_t TagOf(int32_t model, int32_t action, int32_t direction, std::string_view code) {
+    return SlotTag({model, action, direction}, code);
+  }
+  uint64_t Tag() const { return Filled() ? TagOf(Model, Action, Direction, Code) : 0; }
 };
 
 struct TNpcSlot : TSpriteFrames {
@@ -38,26 +57,33 @@ struct TNpcSlot : TSpriteFrames {
   int32_t Direction = 0;
   TSpritePalette Palette{};
   bool Filled() const { return Sprite != 0; }
+  static uint64_t TagOf(int32_t sprite, int32_t action, int32_t direction) {
+    return SlotTag({sprite, action, direction});
+  }
+  uint64_t Tag() const { return Filled() ? TagOf(Sprite, Action, Direction) : 0; }
 };
 
-// One cache's slots with its cursor (the slot most recently filled) and byte count.
+// One cache's slots with their tags (each slot's Tag(), kept beside them), its cursor (the slot
+// most recently filled) and byte count.
 template <class Slot>
 struct TSlotRing {
   std::span<Slot> slots;
+  std::span<uint64_t> tags;
   int32_t& cursor;
   int32_t& bytes;
 
-  // The slot holding a set that `matches`, or -1 after moving the cursor to where a new set
-  // goes: the first empty slot, or the next slot round the ring when none is empty.
+  // The slot holding a set that `matches` (whose tag is `tag`), or -1 after moving the cursor to
+  // where a new set goes: the first empty slot, or the next slot round the ring when none is
+  // empty.
   template <class Match>
-  int32_t Search(Match matches) {
+  int32_t Search(uint64_t tag, Match matches) {
     const int32_t n = int32_t(slots.size());
     for (int32_t i = 0; i < n; ++i) {
-      if (!slots[i].Filled()) {
+      if (tags[i] == tag && matches(slots[i])) return i;
+      if (tags[i] == 0) {
         cursor = i;
         return -1;
       }
-      if (matches(slots[i])) return i;
     }
     cursor = (cursor + 1) % n;
     return -1;
@@ -67,6 +93,7 @@ struct TSlotRing {
     if (i < 0 || i >= int32_t(slots.size()) || !slots[i].Filled()) return;
     bytes -= slots[i].Size;
     slots[i] = Slot{};
+    tags[i] = 0;
   }
 
   // Puts a loaded set into the cursor's slot, freeing what was there.
@@ -74,6 +101,7 @@ struct TSlotRing {
     Free(cursor);
     bytes += loaded.Size;
     slots[cursor] = std::move(loaded);
+    tags[cursor] = slots[cursor].Tag();
   }
 
   // Frees the sets loaded longest ago until the bytes fit the budget, closing the gaps so the
@@ -84,6 +112,7 @@ struct TSlotRing {
       Free(s);
       if (bytes <= budget) {
         std::rotate(slots.begin() + c + 1, slots.begin() + s + 1, slots.end());
+        std::rotate(tags.begin() + c + 1, tags.begin() + s + 1, tags.end());
         return;
       }
     }
@@ -91,11 +120,13 @@ struct TSlotRing {
       Free(s);
       if (bytes <= budget) {
         std::rotate(slots.begin(), slots.begin() + s + 1, slots.begin() + c + 1);
+        std::rotate(tags.begin(), tags.begin() + s + 1, tags.begin() + c + 1);
         cursor = c - s - 1;
         return;
       }
     }
     std::swap(slots[0], slots[c]);
+    std::swap(tags[0], tags[c]);
     cursor = 0;
   }
 };

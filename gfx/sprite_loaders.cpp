@@ -20,7 +20,8 @@ int32_t Tmainrole::LoadBodyFrames(int32_t Model, int32_t Action, int32_t Directi
   if (!model || !ValidDirection(Direction)) return -1;
   const int32_t under = Under != 0;
   TSlotRing<TBodySlot> ring = BodyRing();
-  const int32_t found = ring.Search([&](const TBodySlot& s) {
+  const int32_t found = ring.Search(TBodySlot::TagOf(Model, Action, Direction, under),
+                                    [&](const TBodySlot& s) {
     return s.Model == Model && s.Action == Action && s.Direction == Direction && s.Under == under;
   });
   if (found >= 0) return found;
@@ -51,7 +52,8 @@ int32_t Tmainrole::LoadCostumeFrames(int32_t Model, int32_t Action, int32_t Dire
   if (Model == 4 && code.find("MB") != std::string::npos && (Action == 2 || Action == 3))
     Action = 5 - Action;
   TSlotRing<TCostumeSlot> ring = CostumeRing();
-  const int32_t found = ring.Search([&](const TCostumeSlot& s) {
+  const int32_t found = ring.Search(TCostumeSlot::TagOf(Model, Action, Direction, code),
+                                    [&](const TCostumeSlot& s) {
     return s.Model == Model && s.Action == Action && s.Direction == Direction && s.Code == code;
   });
   if (found >= 0) return found;
@@ -73,14 +75,15 @@ int32_t Tmainrole::LoadCostumeFrames(int32_t Model, int32_t Action, int32_t Dire
 }
 
 int32_t Tmainrole::LoadNpcFrames(int32_t Sprite, int32_t Action, int32_t Direction) {
-  const std::string name = NpcSetName(Sprite, Action);
-  if (Sprite == 0 || name.empty() || !ValidDirection(Direction)) return -1;
+  if (Sprite == 0 || !HasNpcSetName(Action) || !ValidDirection(Direction)) return -1;
   TSlotRing<TNpcSlot> ring = NpcRing();
-  const int32_t found = ring.Search([&](const TNpcSlot& s) {
+  const int32_t found = ring.Search(TNpcSlot::TagOf(Sprite, Action, Direction),
+                                    [&](const TNpcSlot& s) {
     return s.Sprite == Sprite && s.Action == Action && s.Direction == Direction;
   });
   if (found >= 0) return found;
 
+  const std::string name = NpcSetName(Sprite, Action);
   for (int32_t a : NpcArchiveSearchOrder()) {
     Twb_MrgFile& archive = *Archives[a];
     const int index = archive.IndexOf(name);

@@ -126,9 +126,13 @@ std::string PadSpriteNumber(int32_t n) {
   return pad + std::to_string(n);
 }
 
+bool HasNpcSetName(int32_t action) {
+  return action >= 1 && action <= 6;
+}
+
 std::string NpcSetName(int32_t sprite, int32_t action) {
   static const char* const suffixes[] = {"w", "s", "a", "", "w-s", "s-s"};
-  if (action < 1 || action > 6) return {};
+  if (!HasNpcSetName(action)) return {};
   return "role\\" + PadSpriteNumber(sprite) + suffixes[action - 1] + ".cp";
 }
 

@@ -40,6 +40,8 @@ int32_t RoleSetArchive(int32_t model, int32_t action);
 std::string PadSpriteNumber(int32_t n);
 // "role\" + padded number + action suffix + ".cp"; empty for actions outside 1 to 6.
 std::string NpcSetName(int32_t sprite, int32_t action);
+// Whether NpcSetName names a set of the action.
+bool HasNpcSetName(int32_t action);
 
 // The order in which the body (0) and the three costume layers are drawn; a Direction outside
 // 0 to 7 leaves Order as the caller filled it.

@@ -39,6 +39,19 @@ struct TColouredFrame {
   KeyRuns Runs;  // of the pixels that are not black
 };
 
+// The colours of a set's last draw, with the kept frames found for them by frame and phase
+// (+1), -1 where none is known yet: drawing the set again in the same palette and effect then
+// neither colours the palette again nor compares colour tables.
+struct TLastColouring {
+  TSpritePalette palette{};  // as given, before the effect
+  int32_t effect = 0;
+  int32_t checker = 0;
+  bool checkered = false;
+  uint64_t hash = 0;  // of colours
+  std::array<uint16_t, 256> colours{};
+  std::array<std::array<int32_t, 3>, kMaxNpcFrames> kept{};
+};
+
 // The unpacked frames of one direction of a set, in one pixel block, with the 16-bit forms of
 // the frames drawn so far.
 struct TSpriteFrames {
@@ -46,7 +59,8 @@ struct TSpriteFrames {
   std::array<TRoleFrameInfo, kMaxNpcFrames> Frames{};
   std::array<const uint8_t*, kMaxNpcFrames> FramePtr{};
   std::unique_ptr<uint8_t[]> Pixels;
-  std::vector<TColouredFrame> Coloured;
+  std::vector<TColouredFrame> Coloured;  // only ever added to
+  std::unique_ptr<TLastColouring> LastColouring;
   int32_t Size = 0;  // bytes of Pixels and of the coloured frames
 
   // Frame k, or nullptr when the set has no such frame.

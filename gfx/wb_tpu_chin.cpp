@@ -93,6 +93,14 @@ constexpr std::array<GlyphSource, kGlyphCacheCount> kGlyphSources{{
     {true, 72, 3, nullptr, nullptr},
 }};
 
+// A byte's bits as eight 16-bit lanes, the highest bit first: all ones where the bit is set.
+constexpr auto kByteLanes = [] {
+  std::array<std::array<uint16_t, 8>, 256> lanes{};
+  for (size_t b = 0; b < lanes.size(); ++b)
+    for (size_t i = 0; i < 8; ++i) lanes[b][i] = (b >> (7 - i)) & 1 ? 0xFFFF : 0;
+  return lanes;
+}();
+
 constexpr bool IsDoubleCache(GlyphCacheId cache) {
   return cache >= kSmallDoubleCache;
 }
@@ -143,6 +151,21 @@ uint64_t CellTag(uint16_t key, uint8_t style, uint16_t back, uint16_t font, uint
          uint64_t{setting & 0xFFu} << 56;
 }
 
+// A cell row of 8 to 32 pixels as two overlapping fixed-size moves rather than a call.
+void CopyCellRow(uint16_t* to, const uint16_t* from, int32_t n) {
+  if (n >= 16) {
+    std::memcpy(to, from, 32);
+    std::memcpy(to + n - 16, from + n - 16, 32);
+  } else {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 8, from + n - 8, 16);
+  }
+}
+static_assert(std::ranges::all_of(kGlyphCacheShapes, [](const GlyphCacheShape& s) {
+  return s.cellWidth >= 8 && s.cellWidth <= 32 && s.glyphWidth <= 32 &&
+         s.cellHeight > s.glyphHeight;
+}));
+
 uint16_t Rgb565To555(uint16_t c) {
   return static_cast<uint16_t>(((c & 0xFFC0) >> 1) + (c & 0x1F));
 }
@@ -182,8 +205,7 @@ Twb_Chinese::Twb_Chinese() {
     Cache& cache = caches_[id];
     cache.cells.resize(shape.capacity);
     cache.inUse = GlyphCaches ? std::clamp(GlyphCaches->cellsInUse[id], 0, shape.capacity) : 0;
-    cache.slotOf.reserve(size_t(cache.inUse) * 2);
-    if (cache.inUse > 0) cache.slotOf.emplace(KeyOf(cache.cells[0]), 0);
+    if (cache.inUse > 0) cache.slotOf.Set(KeyOf(cache.cells[0]), 0);
     for (int32_t slot = 0; slot < cache.inUse; ++slot) {
       auto picture = std::make_unique<Twb_PlainPic>();
       picture->SetKeyFlag(1);
@@ -210,16 +232,11 @@ Twb_Chinese::CellLookup Twb_Chinese::FindCell(GlyphCacheId cache, int32_t key, u
   Cache& c = caches_[cache];
   const CellKey want{CellTag(static_cast<uint16_t>(key), style, backColor_, fontColor_, fontSetting),
                      fontSetting};
-  if (const auto hit = c.slotOf.find(want); hit != c.slotOf.end()) return {hit->second, -1};
+  if (const int32_t hit = c.slotOf.Find(want); hit >= 0) return {hit, -1};
   if (c.inUse == 0) return {-1, -1};
   const int32_t fill = c.next;
   c.next = (c.next + 1) % c.inUse;
   return {-1, fill};
-}
-
-size_t Twb_Chinese::CellKeyHash::operator()(const CellKey& k) const noexcept {
-  uint64_t h = (k.tag ^ (uint64_t{k.setting} << 48)) * 0x9E3779B97F4A7C15ull;
-  return size_t(h ^ (h >> 29));
 }
 
 Twb_Chinese::CellKey Twb_Chinese::KeyOf(const CellRecord& record) {
@@ -228,18 +245,19 @@ Twb_Chinese::CellKey Twb_Chinese::KeyOf(const CellRecord& record) {
 }
 
 void Twb_Chinese::IndexCell(Cache& c, int32_t slot, const CellKey& old) {
-  if (const auto it = c.slotOf.find(old); it != c.slotOf.end() && it->second == slot) {
-    c.slotOf.erase(it);
+  if (c.slotOf.Find(old) == slot) {
+    c.slotOf.Erase(old);
     // Only the never-filled key is held by several slots; the next of them becomes its entry.
     for (int32_t next = slot + 1; old == KeyOf(CellRecord{}) && next < c.inUse; ++next) {
       if (KeyOf(c.cells[next]) == old) {
-        c.slotOf.emplace(old, next);
+        c.slotOf.Set(old, next);
         break;
       }
     }
   }
-  const auto [it, added] = c.slotOf.emplace(KeyOf(c.cells[slot]), slot);
-  if (!added && slot < it->second) it->second = slot;
+  const CellKey now = KeyOf(c.cells[slot]);
+  const int32_t held = c.slotOf.Find(now);
+  if (held < 0 || slot < held) c.slotOf.Set(now, slot);
 }
 
 const Twb_Chinese::CellRecord& Twb_Chinese::Cell(GlyphCacheId cache, int32_t slot) const {
@@ -264,7 +282,7 @@ void Twb_Chinese::PutCell(GlyphCacheId cache, int32_t slot) {
     if (DisplayIs555) {
       std::transform(from, from + shape.cellWidth, line, Rgb565To555);
     } else {
-      std::memcpy(line, from, shape.cellWidth * sizeof(uint16_t));
+      CopyCellRow(line, from, shape.cellWidth);
     }
   }
   surface->Unlock();
@@ -284,30 +302,52 @@ void Twb_Chinese::RenderCell(GlyphCacheId cache, int32_t slot, int32_t key, int3
   const int32_t W = shape.cellWidth;
   uint16_t* cell = record.picture->Pixels;
   const auto at = [&](int32_t r, int32_t c) -> uint16_t& { return cell[r * W + c]; };
-  std::fill_n(cell, W * shape.cellHeight, style_ == 1 ? backColor_ : uint16_t{0});
-  if (style_ != 1 && style_ != 2) {
-    for (int32_t r = 0; r < shape.glyphHeight; ++r) {
-      std::fill_n(&at(r, 0), shape.glyphWidth, backColor_);
-    }
-  }
-
   const GlyphSource& source = kGlyphSources[cache];
   const uint8_t* bits = FontBytes(source.largeFont, glyphOffset, source.bytes);
-  if (bits) {
-    // Row r's set pixels as a mask holding column c at bit 31 - c.
-    const auto rowMask = [&](int32_t r) {
-      const uint8_t* row = bits + (source.rowMap ? source.rowMap[r] : r) * source.rowBytes;
-      uint32_t mask = 0;
-      if (source.columnMap) {
-        for (int32_t c = 0; c < shape.glyphWidth; ++c) {
-          const int32_t sc = source.columnMap[c];
-          mask |= uint32_t((row[sc / 8] >> (7 - sc % 8)) & 1) << (31 - c);
-        }
-        return mask;
+  // Row r's set pixels as a mask holding column c at bit 31 - c.
+  const auto rowMask = [&](int32_t r) {
+    if (!bits) return 0u;
+    const uint8_t* row = bits + (source.rowMap ? source.rowMap[r] : r) * source.rowBytes;
+    uint32_t mask = 0;
+    if (source.columnMap) {
+      for (int32_t c = 0; c < shape.glyphWidth; ++c) {
+        const int32_t sc = source.columnMap[c];
+        mask |= uint32_t((row[sc / 8] >> (7 - sc % 8)) & 1) << (31 - c);
       }
-      for (int32_t b = 0; b < source.rowBytes; ++b) mask |= uint32_t(row[b]) << (24 - 8 * b);
-      return mask & ~0u << (32 - shape.glyphWidth);
-    };
+      return mask;
+    }
+    for (int32_t b = 0; b < source.rowBytes; ++b) mask |= uint32_t(row[b]) << (24 - 8 * b);
+    return mask & ~0u << (32 - shape.glyphWidth);
+  };
+
+  if (style_ != 1 && style_ != 2) {
+    // A box: no pixel reaches beyond its own, so each row is made eight pixels at a time from
+    // its mask's bytes, as selects rather than branches (the bits are as good as random). A row's
+    // last group may spill into the next row, which is written after it; the cell's last row is
+    // below the glyph and clear. The colours are read once: the pixels might alias the members.
+    using Lanes = uint16_t __attribute__((vector_size(16)));
+    const Lanes backs = Lanes{} + backColor_, flips = Lanes{} + uint16_t(fontColor_ ^ backColor_);
+    const uint32_t glyphColumns = ~0u << (32 - shape.glyphWidth);
+    for (int32_t r = 0; r + 1 < shape.cellHeight; ++r) {
+      const bool glyphRow = r < shape.glyphHeight;
+      const uint32_t mask = glyphRow ? rowMask(r) : 0, inside = glyphRow ? glyphColumns : 0;
+      uint16_t* out = &at(r, 0);
+      for (int32_t g = 0; 8 * g < W; ++g) {
+        Lanes set, shown;
+        std::memcpy(&set, &kByteLanes[(mask >> (24 - 8 * g)) & 0xFF], sizeof set);
+        std::memcpy(&shown, &kByteLanes[(inside >> (24 - 8 * g)) & 0xFF], sizeof shown);
+        const Lanes pixels = (backs ^ (flips & set)) & shown;
+        std::memcpy(out + 8 * g, &pixels, sizeof pixels);
+      }
+    }
+    static constexpr uint16_t kClearRow[32] = {};
+    CopyCellRow(&at(shape.cellHeight - 1, 0), kClearRow, W);
+    PutCell(cache, slot);
+    return;
+  }
+
+  std::fill_n(cell, W * shape.cellHeight, style_ == 1 ? backColor_ : uint16_t{0});
+  if (bits) {
     // Bottom row first, right to left: a pixel's own colour wins over the outline and shadow
     // of the pixels drawn before it.
     for (int32_t r = shape.glyphHeight - 1; r >= 0; --r) {
@@ -315,7 +355,7 @@ void Twb_Chinese::RenderCell(GlyphCacheId cache, int32_t slot, int32_t key, int3
         const int32_t c = 31 - std::countr_zero(row);
         if (style_ == 2) {
           if (at(r + 1, c + 1) != fontColor_) at(r + 1, c + 1) = shadowColor_;
-        } else if (style_ == 1) {
+        } else {
           for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 1}, {1, 0}}) {
             if (at(r + dr, c + dc) != fontColor_) at(r + dr, c + dc) = outlineColor_;
           }

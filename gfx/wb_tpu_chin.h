@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/globals.h"
 #include "gfx/glyph_cache_setup.h"
+#include "gfx/glyph_cell_index.h"
 #include "gfx/wb_pic.h"
 
 namespace platform {
@@ -167,21 +167,12 @@ class Twb_Chinese {
 
  private:
   enum class FontSize { kSmall, kMedium, kLarge };
-  // A cell's match fields: key, style and colours packed with the font set's low byte, and the
-  // whole font set.
-  struct CellKey {
-    uint64_t tag;
-    uint16_t setting;
-    bool operator==(const CellKey&) const = default;
-  };
-  struct CellKeyHash {
-    size_t operator()(const CellKey& k) const noexcept;
-  };
+  using CellKey = GlyphCellKey;
   struct Cache {
     std::vector<CellRecord> cells;
     // The lowest slot in use holding each key. Only the never-filled key can be in several
     // slots; its entry moves up as those slots are filled in turn.
-    std::unordered_map<CellKey, int32_t, CellKeyHash> slotOf;
+    GlyphCellIndex slotOf;
     int32_t inUse = 0;
     int32_t next = 0;
   };

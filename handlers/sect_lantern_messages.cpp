@@ -5,9 +5,9 @@
 #include "handlers/estate_seams.h"
 #include "handlers/family_state.h"
 #include "handlers/held_players.h"
-#include "net/msg_sender.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
+#include "windows/panel_lists.h"
 #include "world/faction_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
@@ -31,9 +31,8 @@ Twb_Player* OwnPlayer() { return wb_Role1 ? HeldPlayer(wb_Role1->roleId) : nullp
 void MergeInvite(FamilyBody& body) {
   const Twb_Player* player = HeldPlayer(body.Int());
   if (!WorldFeatures().SectMergeInvitesOn() || !player || !OKCancelForm) return;
-  OKCancelForm->Ask(0, player->name + "邀你合并门派", [](bool confirmed, int32_t) {
-    if (MsgSender) MsgSender->SendSectMergeAnswer(confirmed ? 1 : 2);
-  });
+  OKCancelForm->Ask(0, player->name + "邀你合并门派",
+                    [](bool confirmed, int32_t) { SectMergeAnswered(confirmed); });
 }
 
 void MergeAgreed(FamilyBody& body) {

@@ -38,6 +38,8 @@ int32_t OwnManId();   // 0 without the own man
 uint16_t PanelOwnSchool();  // 0 without the role
 uint16_t SceneMap();  // the scene controller's map
 int32_t SceneMode();
+// The own role's injury is past fainting.
+bool OwnRoleUnconscious();
 // Own man ids 71..400 and role ids 100..300 belong to the server: their commands do nothing.
 bool ReservedManId();
 bool ReservedRoleId();

@@ -130,8 +130,7 @@ void Twb_CommandForm::ButtonClicked(int32_t number) {
   if (BusyElsewhere(command)) return;
   if (wb_Role1 && !wb_Role1->CanSendRequest()) return;
   if (SceneMode() == 2 && !PassesInBattle(command)) return PanelNotice("战斗中，不得执行本指令");
-  if (((command >= 1011 && command <= 4024) || command == 8000) && wb_Role1 &&
-      wb_Role1->conditions[kInjuryCondition] > kUnconsciousInjury) {
+  if (((command >= 1011 && command <= 4024) || command == 8000) && OwnRoleUnconscious()) {
     return PanelNotice("昏迷中......");
   }
   if (RefusedOnVehicle(command) || RefusedInJail(command)) return;
@@ -171,6 +170,10 @@ uint16_t SceneMap() {
 
 int32_t SceneMode() {
   return SceneCtrl ? SceneCtrl->sceneMode : 0;
+}
+
+bool OwnRoleUnconscious() {
+  return wb_Role1 && wb_Role1->conditions[kInjuryCondition] > kUnconsciousInjury;
 }
 
 bool InRangeOf(int32_t value, int32_t low, int32_t high) {

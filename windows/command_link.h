@@ -88,6 +88,7 @@ struct PanelWorld {
   bool mercenaryFollows = false;  // the role's mercenary-following flag
   bool petTradeSwitch = false;    // the per-role Q-pet trade switch
   bool safeTradeSwitch = false;   // the per-role safe-trade switch
+  bool masterSwitch = false;      // the per-role master-and-apprentice switch
   bool coinExchangeAvailable = false, mallAvailable = false;
   uint16_t formItem = 0;         // the role's form-item value
   uint16_t innerArt = 0;          // the inner art chosen in the martial-art lantern, 0 none

@@ -43,6 +43,11 @@ struct CommandPanelValues {
   int32_t schoolTarget = 0;
   // The man the public-enemy pick named; the server's answer lets the attack on him go ahead.
   int32_t attackTarget = 0;
+  // The master lists: what a click on an apprentice does (1 expel, 2 warn, 3 withdraw the
+  // warning), the master asked about, and the master picked to study from.
+  uint8_t apprenticeAction = 0;
+  int32_t masterCandidate = 0;
+  int32_t studyPartner = 0;
 };
 
 inline Global<CommandPanelValues> PanelValues;

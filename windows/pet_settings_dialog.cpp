@@ -12,10 +12,10 @@
 #include "windows/control_form.h"
 #include "windows/form_drop.h"
 #include "windows/item_use_link.h"
+#include "windows/resistance_names.h"
 
 namespace {
 
-constexpr const char* kResistanceNames[] = {"抗流血", "抗混乱", "抗麻痹", "抗内伤", "抗一般毒"};
 constexpr uint8_t kPointsMode = 0, kPetMode = 1, kGambleMode = 2;
 constexpr int32_t kPointsCursorSlot = 102;
 constexpr const char kPointsCursor[] = "cursor\\cur29_02.ani";
@@ -60,8 +60,8 @@ Ttal_OkCancelForm::Ttal_OkCancelForm() {
 std::string Ttal_OkCancelForm::LineText(int32_t line) const {
   switch (DialogMode) {
     case kPointsMode:
-      if (DialogValue < 1 || DialogValue > 5) return {};
-      return std::string("确定增加「") + kResistanceNames[DialogValue - 1] + "」" + "属性" +
+      if (!ResistanceName(DialogValue)) return {};
+      return std::string("确定增加「") + ResistanceName(DialogValue) + "」" + "属性" +
              "的点数" + "？";
     case kPetMode:
       if (line == 0) return BarFlag(true) ? "战斗中(增援)" : "战斗中(不增援)";

@@ -2,32 +2,23 @@
 
 #include "base/text_utils.h"
 #include "base/stopwatch.h"
+#include "windows/panel_lists.h"
 #include "windows/vorn_form.h"
 #include "world/effect_manager.h"
 #include "world/own_role.h"
 
 namespace {
 
-constexpr uint16_t kPillTitleColour = 0x07FF, kPillHeaderColour = 0xFFE0, kPillLineColour = 0xFFFF;
 constexpr const char* kTimerPillNames[] = {"煞气不减丹", "练功丹", "内力不减丹"};
 
 }  // namespace
 
 void ShowPillEffectList(TVorn_Form& list) {
-  list.SetBounds(290, 85, 290, 300);
-  list.BackPictureName = "add011";
-  list.Title = "效果";
-  list.LargeTitle = true;
-  list.TitleColor = kPillTitleColour;
-  list.Subtitle = "效果名称";
-  list.SubtitleColor = kPillHeaderColour;
-  list.SubtitleLeft = 30;
+  LayInfoList(list, {290, "add011", "效果", "效果名称", 30, 25});
   list.Note = "剩余时间";
-  list.NoteColor = kPillHeaderColour;
+  list.NoteColor = list.SubtitleColor;
   list.NoteLeft = 157;
   list.NoteTop = list.SubtitleTop;
-  list.LineColor = kPillLineColour;
-  list.LineLeft = 25;
   FillPillTimes(list);
   list.ShowForm(2);
 }

@@ -157,6 +157,11 @@ TSingleFlashPicMem* TFlashPicManager::LoadSet(int32_t id) {
 
 // ---- TSingleFlashPicDraw ----
 
+void SendFlashPicEnd(int32_t id) {
+  const char body[] = {58, 3, char(id & 0xFF), char((id >> 8) & 0xFF)};
+  if (MsgSender) MsgSender->SendSharkGameCommand(std::string_view(body, sizeof body));
+}
+
 bool TSingleFlashPicDraw::Start(int32_t id, int32_t seconds) {
   TSingleFlashPicMem* set = GetPicture();
   if (set && set->record && set->record->id != id) return false;
@@ -230,9 +235,7 @@ void TSingleFlashPicDraw::Draw(int32_t x, int32_t y, int32_t originX, int32_t or
       millisecondCarry -= 1000;
       if (remainingSeconds <= 1) {
         on = 0;
-        const uint16_t id = uint16_t(record.id);
-        const char body[] = {58, 3, char(id & 0xFF), char(id >> 8)};
-        if (MsgSender) MsgSender->SendSharkGameCommand(std::string_view(body, sizeof body));
+        SendFlashPicEnd(record.id);
         return;
       }
     }

@@ -65,6 +65,9 @@ class TFlashPicManager {
 // Made and loaded by the scene controller with its other managers.
 inline Global<TFlashPicManager> FlashPicManager;
 
+// Tells the server the own picture is gone: [159][58][3][id:2].
+void SendFlashPicEnd(int32_t id);
+
 class TSingleFlashPicDraw {
  public:
   // True when the drawer now shows set id with that many seconds left (0: for good). Refused

@@ -5,12 +5,14 @@
 #include <cstdio>
 
 #include "app/command_links.h"
+#include "app/game_set.h"
 #include "base/globals.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_tpu_chin.h"
 #include "tests/support/fake_font.h"
 #include "tests/support/temp_dir.h"
 #include "windows/command_link.h"
+#include "windows/vorn_form.h"
 
 namespace {
 
@@ -44,6 +46,19 @@ TEST_F(TextScriptTest, AMissingFontSetKeepsTheFontsAndStillSavesTheSwitch) {
   Commands().ApplyTextScript(1);
   EXPECT_EQ(CurrentFontSetting(), 0);
   EXPECT_EQ(dir_.Read("GameSetting.ini"), "[ChineseTranslate]\r\nChineseType=1\r\n");
+}
+
+// The master switch is the settings' option 20; the light-shadow window is the shared list.
+TEST(CommandLinks, TheMasterSwitchAndTheLightShadowList) {
+  InstallCommandLink();
+  EXPECT_FALSE(Commands().World().masterSwitch);
+  GameSet.Create().Options[20] = 1;
+  EXPECT_TRUE(Commands().World().masterSwitch);
+  SelectionList.Create();
+  Commands().Open(PanelWindow::kLightEffects, 0);
+  EXPECT_EQ(SelectionList->Title, "显示光影信息");
+  EXPECT_TRUE(SelectionList->Shown);
+  FreeAllGlobals();
 }
 
 }  // namespace

@@ -116,4 +116,34 @@ TEST(FigureFramesTest, KeptFramesStayWithinTheBudget) {
   EXPECT_EQ(role.NpcBytes, 0);
 }
 
+// A set's palette rewritten in place between draws (same pointer, same effect) is drawn in its
+// new colours, and going back to the first palette finds the frames kept for it.
+TEST(FigureFramesTest, APaletteChangedInPlaceDrawsItsNewColours) {
+  std::mt19937 rng(60);
+  SpriteWorld world;
+  world.Add("role\\NPC.mrg", "role\\10010w.cp", RandomSet(rng));
+  Tmainrole& kept = world.Build();
+  Tmainrole decoded;
+  decoded.BodyBudget = decoded.CostumeBudget = decoded.NpcBudget = 0;
+  TSpritePalette loaded{}, other;
+  for (uint16_t& c : other) c = uint16_t(rng());
+  Twb_PlainPic keptPic, decodedPic;
+  for (Twb_PlainPic* pic : {&keptPic, &decodedPic}) pic->SetSize(200, 200);
+  for (int round = 0; round < 5; ++round) {
+    for (Tmainrole* role : {&kept, &decoded}) {
+      for (TNpcSlot& slot : role->NpcSlots) {
+        if (slot.Sprite != 10010) continue;
+        if (round == 1) loaded = slot.Palette;
+        if (round > 0) slot.Palette = round % 2 ? other : loaded;
+      }
+      role->DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 0, role == &kept ? keptPic : decodedPic,
+                         0, 0);
+    }
+    ASSERT_EQ(std::memcmp(keptPic.Pixels, decodedPic.Pixels, 200 * 200 * 2), 0) << round;
+  }
+  int32_t frames = 0;
+  for (const TNpcSlot& slot : kept.NpcSlots) frames += int32_t(slot.Coloured.size());
+  EXPECT_EQ(frames, 2);
+}
+
 }  // namespace

@@ -192,26 +192,28 @@ TEST(PixelRoutinesTest, KeyedBlitsMatchTheLaneModel) {
 }
 
 // The run-length copy against the keyed copy on random pictures, keys, pitches and clipped
-// rectangles, from single pixels to long runs.
+// rectangles, from single pixels to runs longer than every size class of the copy.
 TEST(PixelRoutinesTest, RunBlitMatchesTheKeyedBlit) {
   std::mt19937 rng(1906);
-  for (int trial = 0; trial < 300; ++trial) {
-    const int w = 1 + int(rng() % 90), h = 1 + int(rng() % 40);
+  for (int trial = 0; trial < 450; ++trial) {
+    const bool longRuns = trial % 3 == 2;
+    const int w = 1 + int(rng() % (longRuns ? 200 : 90)), h = 1 + int(rng() % 40);
     const uint16_t key = trial % 3 == 0 ? 0 : uint16_t(rng());
     Buffer src(w, h, int(rng() % 5));
+    const uint32_t longest = longRuns ? 150 : trial % 2 ? 3 : 30;
     for (size_t i = 0; i < src.px.size();) {
       const bool clear = rng() % 2 == 0;
-      for (uint32_t run = 1 + rng() % (trial % 2 ? 3 : 30); run > 0 && i < src.px.size(); --run)
-        src.px[i++] = clear ? key : uint16_t(rng());
+      for (uint32_t run = 1 + rng() % longest; run > 0 && i < src.px.size(); --run)
+        src.px[i++] = clear ? key : uint16_t(rng() | 1) ^ (key & 1);
     }
     const KeyRuns runs = MakeKeyRuns(src.data(), w, h, src.pitch(), key);
-    Buffer keyed(120, 60, 3), run(120, 60, 3);
+    Buffer keyed(240, 60, 3), run(240, 60, 3);
     keyed.Randomise(rng, 1);
     run.px = keyed.px;
     const int left = int(rng() % uint32_t(w)), top = int(rng() % uint32_t(h));
     const Rect rect{left, top, left + 1 + int(rng() % uint32_t(w - left)),
                     top + 1 + int(rng() % uint32_t(h - top))};
-    const int x = int(rng() % uint32_t(120 - rect.Width() + 1));
+    const int x = int(rng() % uint32_t(240 - rect.Width() + 1));
     const int y = int(rng() % uint32_t(60 - rect.Height() + 1));
     MmxBlitKeyed(src.data(), keyed.data(), rect, x, y, key, src.pitch(), keyed.pitch());
     RunBlitKeyed(src.data(), runs, run.data(), rect, x, y, src.pitch(), run.pitch());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <string>
 #include <vector>
 
@@ -154,6 +156,35 @@ TEST_F(NpcTrimTest, ASetLargerThanTheBudgetEndsAloneInSlotZero) {
   EXPECT_EQ(Sprites(2), (std::vector<int>{2, -10000}));
   EXPECT_EQ(role_->NpcCursor, 0);
   EXPECT_EQ(role_->NpcBytes, kSetBytes);
+}
+
+// Random loads through trims of both kinds, wrap-round replacement and freed slots: every set
+// before the first empty slot is found again without a load, in the first slot holding it (a
+// freed slot lets a set be loaded again before its older copy).
+TEST_F(NpcTrimTest, EveryCachedSetIsFoundInItsSlotAfterRandomLoadsAndTrims) {
+  std::mt19937 rng(36);
+  for (int step = 0; step < 3000; ++step) {
+    if (step % 300 == 0) {
+      // A full ring that has wrapped round, then a budget that trims it from the cursor on.
+      role_->NpcBudget = INT32_MAX;
+      const int32_t start = int32_t(rng() % 301);
+      for (int32_t n = 0; n < 301 + int32_t(rng() % 40); ++n)
+        role_->LoadNpcFrames(10001 + (start + n) % 301, 4, 0);
+      role_->NpcBudget = step % 900 == 600 ? kSetBytes / 2 : int32_t(1 + rng() % 300) * kSetBytes;
+    }
+    if (rng() % 50 == 0) role_->FreeNpcSlot(int32_t(rng() % kNpcSlotCount));
+    role_->LoadNpcFrames(10001 + int32_t(rng() % 301), 4, 0);
+    if (step % 50 != 0) continue;
+    const int32_t bytes = role_->NpcBytes, cursor = role_->NpcCursor;
+    for (int32_t i = 0; i < kNpcSlotCount && role_->NpcSlots[i].Filled(); ++i) {
+      const int32_t sprite = role_->NpcSlots[i].Sprite;
+      int32_t first = 0;
+      while (role_->NpcSlots[first].Sprite != sprite) ++first;
+      ASSERT_EQ(role_->LoadNpcFrames(sprite, 4, 0), first) << "step " << step;
+    }
+    ASSERT_EQ(role_->NpcBytes, bytes);
+    ASSERT_EQ(role_->NpcCursor, cursor);
+  }
 }
 
 TEST(SpriteCacheTest, NpcSetsAreSearchedInArchiveOrder) {

@@ -1913,6 +1913,7 @@ TEST_F(ClientLoginTest, TheResourceFamilyAsksForANewCodeAndShowsTheBankLockOnThe
   }
 }
 
+}  // namespace
 
 // The treasure list of family 169 sub-code 97: the spent treasures' lines are locked, so a click
 // on line 1 chooses nothing; line 2 asks and its OK sends [155][56][2].
@@ -1943,6 +1944,33 @@ TEST_F(ClientLoginTest, TheTreasureChoiceListLocksSpentLinesAndSendsTheChosenOne
   ASSERT_EQ(shot.width, 800);
   const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
   EXPECT_TRUE(drawing.Shows(shot, "amuse21", 280, 150, Rect{0, 0, 320, 7})) << "the list's top edge";
+}
+
+// The command panel's system page: its light-shadow icon opens the light-shadow list.
+TEST_F(ClientLoginTest, ThePanelsLightShadowIconOpensItsList) {
+  boxClicksUntil_ = 0;
+  std::filesystem::remove(Program() + "shadows.bmp");
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 1001 800 600\n"
+      "arrive\n",
+      {{296, "move 778 213"},
+       {298, "click 778 213"},  // the command panel
+       {302, "move 511 193"},
+       {304, "click 511 193"},  // its sixth page
+       {308, "move 453 305"},
+       {310, "click 453 305"},  // "光影信息"
+       {330, "shot shadows.bmp"},
+       {335, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(Program() + "shadows.bmp", bytes));
+  const Image shot = ReadBmp(bytes);
+  ASSERT_EQ(shot.width, 800);
+  const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
+  EXPECT_TRUE(drawing.Shows(shot, "add010", 290, 85, Rect{0, 0, 200, 7})) << "the list's top edge";
 }
 
 // The strongbox's storage window opens over the scene; a press on a piece of bag 3 asks the
@@ -1990,5 +2018,3 @@ TEST_F(ClientLoginTest, TheStorageWindowAsksTheFeeAndStoresThePressedPiece) {
   // The window's picture at (150, 30) covers the still map.
   EXPECT_NE(Rgb565Of(store.At(300, 250)), Rgb565Of(before.At(300, 250)));
 }
-
-}  // namespace
