@@ -16,15 +16,23 @@
 #include "ui/wb_menu.h"
 #include "windows/command_link.h"
 #include "windows/holy_beast.h"
+#include "windows/inlay_form.h"
 #include "windows/panel_lists.h"
 #include "windows/pill_effect_list.h"
+#include "windows/storage_form.h"
 #include "windows/vorn_form.h"
+#include "world/high_level_skill.h"
+#include "world/high_level_skill_state.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
 
 namespace {
 
 constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
+
+PorterState& PorterHolder() {
+  return HighLevelSkillValues().porter;
+}
 
 template <class Window>
 Window& Registered(Global<Window>& window) {
@@ -45,6 +53,9 @@ class ShellCommandLink : public CommandGameLink {
     }
     if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
     if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
+    world.porterState = PorterHolder().hire;
+    world.servantHired = PorterHolder().servantHired;
+    world.ownsStrongBox = HighLevelSkillController && HighLevelSkillController->strongBoxOwned;
     world.priceWindowOpen = bool(HolyFeedPrompt);
     // A city's headquarters counts as upgraded once its holy beast has a series.
     for (size_t i = 0; i < RaceFamily().holyBeasts.size(); ++i) {
@@ -52,6 +63,9 @@ class ShellCommandLink : public CommandGameLink {
     }
     return world;
   }
+  void SetServantHired(bool hired) override { PorterHolder().servantHired = hired; }
+  void ClearPorter() override { PorterHolder().Clear(); }
+  void SetPorterState(uint8_t state) override { PorterHolder().hire = state; }
   CommandPages ShortcutPages() override {
     if (!GameSet) return {};
     return {&GameSet->Pages, &GameSet->CurrentPage};
@@ -73,6 +87,10 @@ class ShellCommandLink : public CommandGameLink {
         return DailyLogin().ShowForm();
       case PanelWindow::kMall:
         return ItemMall().OpenStore();
+      case PanelWindow::kPorterStorage:
+        return ChoosePorterStorage(arg);
+      case PanelWindow::kInlay:
+        return OpenInlayWindow(uint8_t(arg));
       case PanelWindow::kBuyUpPrice:
         return OpenHolyFeedPrompt();
       case PanelWindow::kPillEffects:

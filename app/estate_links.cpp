@@ -1,11 +1,12 @@
-// The logistics centre's lists shown in the shared selection list, and the per-role switch of
-// the sect-merge invitations (option 28).
+// The logistics centre's lists shown in the shared selection list, the per-role switch of the
+// sect-merge invitations (option 28) and the treasure box window.
 #include "app/estate_links.h"
 
 #include <memory>
 
 #include "app/game_set.h"
 #include "handlers/estate_seams.h"
+#include "windows/jewel_box.h"
 #include "windows/vorn_form.h"
 
 namespace {
@@ -60,6 +61,11 @@ class ShellLogisticsLists : public LogisticsListsSeam {
 class ShellWorldFeatures : public WorldFeaturesSeam {
  public:
   bool SectMergeInvitesOn() const override { return GameSet && GameSet->Options[kSectMergeOption] != 0; }
+  bool JewelBoxExists() const override { return bool(JewelBoxWindow); }
+  void OpenJewelBox(const std::string& list) override { ::OpenJewelBox(list); }
+  void FreeJewelBox() override {
+    if (JewelBoxWindow) JewelBoxWindow->CloseForm();
+  }
 
  private:
   static constexpr size_t kSectMergeOption = 28;

@@ -31,6 +31,7 @@
 #include "app/shell_account_link.h"
 #include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
+#include "app/store_links.h"
 #include "app/walk_links.h"
 #include "app/window_links.h"
 #include "battle/battle_screen.h"
@@ -491,6 +492,7 @@ void InstallGameLinks() {
   InstallSceneEventLinks();
   InstallCartLinks();
   InstallCommandLink();
+  InstallStoreLinks();
   InstallMiscFormLinks();
   InstallChoiceListLinks();
   InstallComposeLinks();

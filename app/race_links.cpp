@@ -9,6 +9,7 @@
 #include "windows/box_store_list.h"
 #include "windows/control_form.h"
 #include "windows/holy_beast.h"
+#include "windows/inlay_form.h"
 #include "windows/note_form2.h"
 #include "windows/org_ranking_board.h"
 #include "windows/panel_values.h"
@@ -30,6 +31,9 @@ class ShellRaceWindows : public RaceWindowsSeam {
   }
   void RewriteBoxStoreLine(int32_t entry, const BoxStoredItem& item, int32_t listed) override {
     ::RewriteBoxStoreLine(entry, LineOf(item), listed);
+  }
+  void SetInlayResult(uint8_t result, uint8_t level) override {
+    if (InlayWindow) InlayWindow->ShowResult(result, level);
   }
   void SetHolyFeedingTotal(int32_t total) override {
     if (NewHoly) NewHoly->Beast.feedingTotal = total;

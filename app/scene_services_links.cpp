@@ -14,11 +14,13 @@
 #include "windows/equipment_choice.h"
 #include "windows/event_service_lists.h"
 #include "windows/face_off_forms.h"
+#include "windows/inlay_form.h"
 #include "windows/note_form.h"
 #include "windows/panel_answers.h"
 #include "windows/pet_skill_form.h"
 #include "windows/pet_store_form.h"
 #include "windows/server_lists.h"
+#include "windows/strongbox_dialog.h"
 #include "windows/sys_button.h"
 #include "windows/vorn_form.h"
 #include "world/hunter_manager.h"
@@ -97,6 +99,8 @@ class ShellServicesLink : public SceneServicesLink {
     OpenRoleLookPicker(uint8_t(roleKind), uint8_t(look), 0);
   }
   void OpenPetStore() override { OpenPetStoreForm(); }
+  void OpenInlay() override { OpenInlayWindow(TWex_Inlay::kAttributeInlay); }
+  void ShowStrongBox(int32_t mode) override { OpenStrongBoxDialog(uint8_t(mode)); }
   void OpenPetSkillChoice() override { OpenSelSkillForm(); }
   void ConfirmDeleteRole(int32_t kind) override {
     if (!DeleteRoleForm) {

@@ -22,15 +22,10 @@ class MasterWindowsSeam {
   virtual void SetTeachingCount(int32_t /*count*/) {}
   // Tmev_ApplyStrongBox in mode 0, created and registered when absent.
   virtual void ShowStrongBoxDialog() {}
-  // Tmev_SaveStuffForm, the porter window: shown in mode 0; its fee and item name; whether it
-  // stores in bulk, marked a single piece, what it prepared and what is available; the store.
+  // Tmev_SaveStuffForm, the storage and porter window: shown in mode 0; the server's fee for one
+  // piece of the item it is storing, which the window's own questions follow.
   virtual void ShowPorter() {}
-  virtual void SetPorterFee(int32_t /*fee*/, const std::string& /*itemName*/) {}
-  virtual bool PorterBulk() const { return false; }
-  virtual bool PorterSinglePiece() const { return false; }
-  virtual int32_t PorterPrepared() const { return 0; }
-  virtual int32_t PorterAvailable() const { return 0; }
-  virtual void StoreConfirmed(int32_t /*quantity*/) {}
+  virtual void StorageFeeAnswered(uint16_t /*item*/, int32_t /*fee*/) {}
 };
 inline Global<MasterWindowsSeam> MasterWindowsLink;
 inline MasterWindowsSeam& MasterWindows() { return SeamOf(MasterWindowsLink); }

@@ -1,12 +1,11 @@
 // What the master family keeps between its messages: the skill data's teaching lists, practice
-// records and school art levels, the player who asked about an apprenticeship, the school's
-// features, and the strong box's withdrawal list with the entry chosen in it.
+// records and school art levels, the player who asked about an apprenticeship and the school's
+// features.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "base/globals.h"
 
@@ -39,24 +38,13 @@ struct KFTeachingData {
   std::array<SchoolArtLevel, kSchoolArts> schoolArts{};
 };
 
-struct StrongBoxEntry {
-  uint16_t id = 0;
-  uint16_t value = 0;
-  uint8_t kind = 0;
-  int32_t count = 0;
-  std::string name;  // at most 20 characters
-};
-
 struct MasterFamilyState {
   static constexpr size_t kSchoolFeatures = 10;
-  static constexpr size_t kStrongBoxEntries = 5000;
   KFTeachingData teaching;
   int32_t requesterId = 0;
   std::string requesterName;
   std::array<int8_t, kSchoolFeatures> schoolFeatures{};
   bool featuresReceived = false;
-  std::vector<StrongBoxEntry> strongBox;
-  int32_t chosenEntry = -1;
 };
 
 inline Global<MasterFamilyState> MasterStateHolder;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/now_time.h"
 #include "base/text_utils.h"
 #include "handlers/family_seams.h"
@@ -285,9 +286,17 @@ void ExtraBag(FamilyBody& body) {
   Misc184Windows().OpenExtraBag(mode, std::string(body.Rest()));
 }
 
+// The stored and taken orders are whole item records; another body changes nothing (logged).
+bool WholeBagRecords(const FamilyBody& body) {
+  constexpr size_t kRecordBytes = 5;
+  if (body.Remaining() % kRecordBytes == 0) return true;
+  WriteErrorLog("extra bag: " + std::to_string(body.Remaining()) + " bytes are not whole 5-byte records");
+  return false;
+}
+
 void StoredInExtraBag(FamilyBody& body) {
   Twb_Role* role = Role();
-  if (!role || !role->HasItem(kExtraBagItem, 0, 1)) return;
+  if (!role || !role->HasItem(kExtraBagItem, 0, 1) || !WholeBagRecords(body)) return;
   if (!body.AtEnd()) {
     Notice("放置物品成功");
     role->family.extraBagFlag = true;
@@ -298,6 +307,7 @@ void StoredInExtraBag(FamilyBody& body) {
 }
 
 void TakenFromExtraBag(FamilyBody& body) {
+  if (!WholeBagRecords(body)) return;
   if (!body.AtEnd()) Notice("取出物品成功");
   ForEachItem(body, [](const PouchRecord& r) {
     if (Role()) Role()->AddItem(r.id, r.value, r.kind, 0);

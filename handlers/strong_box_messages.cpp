@@ -3,19 +3,21 @@
 #include <string>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "handlers/errand_seams.h"
 #include "handlers/held_players.h"
 #include "handlers/master_cases.h"
 #include "handlers/master_seams.h"
 #include "handlers/misc_messages.h"
 #include "ui/wb_dialogs.h"
+#include "windows/store_lists.h"
 #include "windows/vorn_form.h"
 #include "world/fighter_updates.h"
-#include "world/high_level_skill_state.h"
 #include "world/item_rules.h"
 #include "world/man.h"
 #include "world/map_rules.h"
 #include "world/own_role.h"
+#include "world/store_states.h"
 #include "world/teleport_effect.h"
 #include "world/text_checks.h"
 
@@ -66,6 +68,8 @@ void KongFuEffect(FamilyBody& body) {
 }
 
 // [item:2][value:2][kind:1][count:2]
+constexpr size_t kBoxRecordBytes = 7;
+
 StrongBoxEntry ReadBoxRecord(FamilyBody& body) {
   StrongBoxEntry e;
   e.id = body.Word();
@@ -75,14 +79,17 @@ StrongBoxEntry ReadBoxRecord(FamilyBody& body) {
   return e;
 }
 
-std::string BoxLineText(const StrongBoxEntry& e) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%-24sx %d", e.name.c_str(), int(e.count));
-  return text;
+// False (logged) for a body that is not whole records: it changes nothing.
+bool WholeBoxRecords(const FamilyBody& body, const char* what) {
+  if (body.Remaining() % kBoxRecordBytes == 0) return true;
+  WriteErrorLog(std::string("strong box ") + what + ": " + std::to_string(body.Remaining()) +
+                " bytes are not whole 7-byte records");
+  return false;
 }
 
 void Deposited(FamilyBody& body) {
   const int32_t money = body.Int();
+  if (!WholeBoxRecords(body, "deposit")) return;
   if (wb_Role1) wb_Role1->money = uint32_t(money);
   while (!body.AtEnd()) {
     const StrongBoxEntry e = ReadBoxRecord(body);
@@ -90,81 +97,42 @@ void Deposited(FamilyBody& body) {
   }
 }
 
+// The list keeps at most 5000 entries; the records past them are ignored (logged).
 void WithdrawalList(FamilyBody& body) {
-  MasterFamilyState& state = MasterStates();
-  state.strongBox.clear();
-  while (!body.AtEnd() && state.strongBox.size() < MasterFamilyState::kStrongBoxEntries) {
+  if (!WholeBoxRecords(body, "list")) return;
+  StrongBoxRecords& box = StrongBoxValues();
+  box.entries.clear();
+  box.chosenEntry = -1;
+  while (!body.AtEnd() && box.entries.size() < StrongBoxRecords::kCapacity) {
     StrongBoxEntry e = ReadBoxRecord(body);
     e.name = CutText(ItemName(e.id), kBoxNameBytes);
-    state.strongBox.push_back(std::move(e));
+    box.entries.push_back(std::move(e));
   }
-  if (!SelectionList) return;
-  TVorn_Form& list = *SelectionList;
-  list.ClearLines();
-  list.SetBounds(280, 85, 382, 324);
-  list.BackPictureName = "get003";
-  list.Title = "请选择欲提领物品";
-  list.SetLineHeight(18);
-  list.ChosenLine = -1;
-  state.chosenEntry = -1;
-  std::vector<int32_t> entryOfLine;
-  for (size_t k = 0; k < state.strongBox.size(); ++k) {
-    const StrongBoxEntry& e = state.strongBox[k];
-    if (e.count == 0) continue;
-    list.AddLine(BoxLineText(e));
-    list.Values.push_back(e.id);
-    entryOfLine.push_back(int32_t(k));
+  if (!body.AtEnd()) {
+    WriteErrorLog("strong box list: " + std::to_string(body.Remaining() / kBoxRecordBytes) +
+                  " records past the list's 5000 ignored");
   }
-  list.OnChoose = [entryOfLine](int32_t line) {
-    if (line >= 0 && size_t(line) < entryOfLine.size()) MasterStates().chosenEntry = entryOfLine[size_t(line)];
-  };
-  list.ShowForm(2);
+  ShowStrongBoxList();
 }
 
 void StorageFee(FamilyBody& body) {
   const uint16_t item = body.Word();
   const int32_t fee = body.Int();
-  const std::string name = ItemName(item);
-  MasterWindowsSeam& porter = MasterWindows();
-  porter.SetPorterFee(fee, name);
-  if (!OKCancelForm) return;
-  const auto store = [](bool confirmed, int32_t quantity) {
-    if (confirmed) MasterWindows().StoreConfirmed(quantity);
-  };
-  if (HighLevelSkillValues().porterBulk && porter.PorterBulk()) {
-    return OKCancelForm->Ask(porter.PorterPrepared(), name + "请问您愿意储存吗", store);
-  }
-  const auto feeQuestion = [name, fee, store](int32_t quantity) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s 此物品储存的费用共要%d元请问您愿意储存吗", name.c_str(),
-                  int(int64_t(quantity) * fee));
-    OKCancelForm->Ask(quantity, text, store);
-  };
-  if (porter.PorterSinglePiece()) return feeQuestion(1);
-  const int32_t available = porter.PorterAvailable();
-  if (!TextInputForm) return;
-  char prompt[128];
-  std::snprintf(prompt, sizeof prompt, "您将存入%s  请输入数量 1..%d", name.c_str(), int(available));
-  TextInputForm->AskNumber(prompt, available, [name, available, feeQuestion](bool confirmed, int32_t n) {
-    if (!confirmed || n < 1) return;  // nothing typed (-1) or nothing to store
-    if (n > available) return Notice("您没有那么多 " + name + " 请重新输入");
-    feeQuestion(n);
-  });
+  MasterWindows().StorageFeeAnswered(item, fee);
 }
 
 void Withdrawn(FamilyBody& body) {
+  if (!WholeBoxRecords(body, "withdrawal")) return;
   int32_t last = 0;
   while (!body.AtEnd()) {
     const StrongBoxEntry e = ReadBoxRecord(body);
     for (int32_t k = 0; k < e.count && wb_Role1; ++k) wb_Role1->AddItem(e.id, e.value, e.kind, 0);
     last = e.count;
   }
-  MasterFamilyState& state = MasterStates();
-  if (state.chosenEntry >= 0 && size_t(state.chosenEntry) < state.strongBox.size()) {
-    StrongBoxEntry& chosen = state.strongBox[size_t(state.chosenEntry)];
-    chosen.count -= last;
-    if (chosen.count < 0) throw RangeError("strong box entry withdrawn below 0");
-    if (chosen.count == 0) chosen = StrongBoxEntry{};
+  if (StrongBoxEntry* chosen = StrongBoxValues().Chosen()) {
+    chosen->count -= last;
+    if (chosen->count < 0) throw RangeError("strong box entry withdrawn below 0");
+    if (chosen->count == 0) *chosen = StrongBoxEntry{};
   }
   if (SelectionList) SelectionList->CloseList();
 }

@@ -108,17 +108,7 @@ void ExpelConfirmed(bool ok, int32_t line) {
     const std::string name = TextAt(list.Texts2, line - 1);
     if (SceneCtrl) SceneCtrl->pendingMemberName = name;
     if (MsgSender) MsgSender->SendOrgReport(0, name);
-    auto erase = [index](auto& lines) {
-      if (index < lines.size()) lines.erase(lines.begin() + std::ptrdiff_t(index));
-    };
-    erase(list.Lines);
-    erase(list.LineLefts);
-    erase(list.Texts2);
-    erase(list.Values);
-    erase(list.Values2);
-    erase(list.Values3);
-    if (list.ScrollBar->Position > 0) --list.ScrollBar->Position;
-    list.ScrollBar->SetCount(int32_t(list.Lines.size()));
+    list.RemoveLine(line);
   }
   if (MenuHandler) MenuHandler->SetModal(1, &list);
 }

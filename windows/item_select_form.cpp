@@ -25,17 +25,7 @@ Tvwo_ItemSelectForm::Tvwo_ItemSelectForm() {
     ReleaseAll();
     Close();
   });
-  for (int32_t t = 1; t <= kTabs; ++t) {
-    auto* tab = new Twb_TabButton(this);
-    tab->Picture = FindKitPicture("tab00" + std::to_string(t) + (TraditionalTextSetting == 0 ? "s" : ""));
-    tab->SetBounds(16 + 50 * t, 187, 56, 20);
-    tab->Id = t;
-    tab->Visible = true;
-    tab->Enabled = true;
-    tab->OnClick = [this, t] { SelectTab(t); };
-    Tabs[size_t(t - 1)] = tab;
-  }
-  Tabs[0]->SetDown(1);
+  Tabs = MakeBagTabs(this, 16, 187, [this](int32_t t) { SelectTab(t); });
   for (int32_t r = 0; r < 4; ++r) {
     for (int32_t c = 0; c < 5; ++c) {
       auto* picture = new Tvwo_PetItemImage(this, *this, kPetBagMode, 0, c, r);

@@ -54,10 +54,9 @@ constexpr ItemListLook kOwlLook = {300, 200, 194, 195, "add001", 1397, 22, 31, 1
 constexpr ItemListLook kBindingLook = {300, 200, 194, 133, "add009", 31, 30, 2113, 25, false, 1, 30, 56};
 constexpr ItemListLook kSharkLook = {302, 228, 254, 300, "add007", 1397, 30, 31, 0, true, 2, 20, 18};
 
-// The four resource searches and the two kinds of book binding: tables of the martial-arts data,
-// kept here until it holds them.
-constexpr const char* kResourceSearchTexts[] = {"1.寻找木材", "2.寻找矿石", "3.寻找药材",
-                                                "4.寻找宝石"};
+// The owl's errands (three resources to look for, then calling it back) and the two kinds of
+// book binding: tables of the martial-arts data, kept here until it holds them.
+constexpr const char* kResourceSearchTexts[] = {"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"};
 constexpr const char* kBookTypeTexts[] = {"秘本", "宝典"};
 
 TVorn_Form& BeginItemList(const ItemListLook& look, const std::string& title) {

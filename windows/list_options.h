@@ -10,20 +10,21 @@
 #include "windows/vorn_form.h"
 
 enum class ListOption : uint8_t {
-  kNameBoughtShip,
-  kCloseShipEquipment,
-  kTakeOneSchoolItem,
-  kAskSchoolItemCount,
+  kConfirmShipPurchase,
+  kBackToShipyard,
+  kTakeOneSectGood,
+  kAskSectGoodCount,
   kShowListItemInfo,
-  kChooseMedicineBox,
-  kTakeOneMedicine,
-  kAskMedicineCount,
-  kShowMedicineInfo,
-  kChooseShipTrade,
-  kChooseSchoolStock,
-  kCloseWarning,
-  kChooseFeeMonths,
-  kChooseBagAction,
+  kShowSectGoodTip,
+  kUseMedicineChest,
+  kTakeOneHerb,
+  kAskHerbCount,
+  kShowHerbTip,
+  kHarbourMenu,
+  kSectGoodsMenu,
+  kConfirmAutoConnectWarning,
+  kChooseMonthsToConvert,
+  kHundredBagMenu,
 };
 
 class ListOptionLink {

@@ -1,12 +1,14 @@
 #include "windows/pet_widgets.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/now_time.h"
 #include "gfx/display_surfaces.h"
 #include "gfx/mainrole.h"
 #include "gfx/text_setting.h"
 #include "ui/kit_draw.h"
+#include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
 #include "world/own_role.h"
@@ -59,6 +61,23 @@ Twb_ScrollButton* MakePetThumb(Twb_GrBasic* parent, uint8_t orientation, int32_t
   thumb->Visible = true;
   thumb->Enabled = true;
   return thumb;
+}
+
+std::array<Twb_TabButton*, 4> MakeBagTabs(Twb_GrBasic* parent, int32_t left, int32_t top,
+                                          std::function<void(int32_t)> select) {
+  std::array<Twb_TabButton*, 4> tabs{};
+  for (int32_t t = 1; t <= 4; ++t) {
+    auto* tab = new Twb_TabButton(parent);
+    tab->Picture = FindKitPicture("tab00" + std::to_string(t) + (TraditionalTextSetting == 0 ? "s" : ""));
+    tab->SetBounds(left + 50 * t, top, 56, 20);
+    tab->Id = t;
+    tab->Visible = true;
+    tab->Enabled = true;
+    tab->OnClick = [select, t] { select(t); };
+    tabs[size_t(t - 1)] = tab;
+  }
+  tabs[0]->SetDown(1);
+  return tabs;
 }
 
 void ShowPetWindowModal(Twb_Form& window) {

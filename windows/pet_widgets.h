@@ -2,7 +2,9 @@
 // the status values and the arithmetic of their small scrolled grids.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,7 @@
 
 class Twb_Form;
 class Twb_ScrollButton;
+class Twb_TabButton;
 
 // A picture button, visible; with simplifiedVariant the picture named with a trailing "s" is
 // taken while simplified texts are shown.
@@ -21,6 +24,11 @@ Twb_Button* MakePetCloseButton(Twb_GrBasic* parent, int32_t x, int32_t y, int32_
 // A 10 x 10 thumb between lo and hi: orientation 0 horizontal at y, 1 vertical at x.
 Twb_ScrollButton* MakePetThumb(Twb_GrBasic* parent, uint8_t orientation, int32_t fixed,
                                int32_t lo, int32_t hi);
+
+// The four bag tabs over a bag grid: tab t at (left + 50t, top), 56 x 20, tab 1 down; a click
+// selects its number.
+std::array<Twb_TabButton*, 4> MakeBagTabs(Twb_GrBasic* parent, int32_t left, int32_t top,
+                                          std::function<void(int32_t)> select);
 
 // Opening and closing the pet windows through the window manager.
 void ShowPetWindowModal(Twb_Form& window);

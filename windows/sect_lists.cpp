@@ -47,15 +47,6 @@ void SendMemberCommand(uint8_t sub, int32_t id) {
 }
 
 // Takes line `line` out of the list; a scrolled list steps back by one line.
-void RemoveMemberLine(TVorn_Form& list, int32_t line) {
-  const size_t at = size_t(line) - 1;
-  list.Lines.erase(list.Lines.begin() + ptrdiff_t(at));
-  if (at < list.Values.size()) list.Values.erase(list.Values.begin() + ptrdiff_t(at));
-  if (at < list.Texts2.size()) list.Texts2.erase(list.Texts2.begin() + ptrdiff_t(at));
-  if (list.ScrollBar->Position > 0) --list.ScrollBar->Position;
-  list.ScrollBar->SetCount(int32_t(list.Lines.size()));
-}
-
 }  // namespace
 
 void ShowOnlineMark(TVorn_Form& list, int32_t index) {
@@ -74,7 +65,7 @@ void ConfirmPardon(TVorn_Form& list, bool confirmed) {
   const int32_t line = list.HoverLine;
   if (confirmed && HasMemberLine(list, line)) {
     SendMemberCommand(15, MemberId(list, line));
-    RemoveMemberLine(list, line);
+    list.RemoveLine(line);
   }
   KeepSectListModal(list);
 }
@@ -118,7 +109,7 @@ void ConfirmExpelTrainee(TVorn_Form& list, bool confirmed) {
   const int32_t line = list.ChosenLine;
   if (confirmed && HasMemberLine(list, line)) {
     if (MsgSender) MsgSender->SendCartCommand(std::string(1, char(0x2A)) + PackLong(MemberId(list, line)));
-    RemoveMemberLine(list, line);
+    list.RemoveLine(line);
   }
   KeepSectListModal(list);
 }

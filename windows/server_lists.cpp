@@ -224,8 +224,8 @@ void ShipEquipment(TVorn_Form& list, MsgFieldReader& data) {
   list.Title = Format("%-14s", kShipKindNames[kind - 1]) + shipName;
   const TVorn_ScrollBar& bar = *list.ScrollBar;
   list.ScrollBar->SetBounds(list.Left - 53, list.Top + bar.Top + 25, bar.Width, bar.Height - 40);
-  PlaceButtons(list, {80, 385, ListOptionButton(ListOption::kNameBoughtShip)},
-               {200, 385, ListOptionButton(ListOption::kCloseShipEquipment)});
+  PlaceButtons(list, {80, 385, ListOptionButton(ListOption::kConfirmShipPurchase)},
+               {200, 385, ListOptionButton(ListOption::kBackToShipyard)});
   while (!data.AtEnd()) {
     data.Byte();
     const uint8_t equipment = data.Byte();
@@ -349,10 +349,10 @@ void AddSorted(TVorn_Form& list, std::vector<SortedLine>& lines) {
 void SchoolGoods(TVorn_Form& list, MsgFieldReader& data) {
   GoodsWindow(list, 340);
   if (Kit().MayHandOutSchoolGoods()) {
-    list.OnChoose = Option(ListOption::kTakeOneSchoolItem);
-    list.OnRightChoose = Option(ListOption::kAskSchoolItemCount);
+    list.OnChoose = Option(ListOption::kTakeOneSectGood);
+    list.OnRightChoose = Option(ListOption::kAskSectGoodCount);
   }
-  list.OnHover = Option(ListOption::kShowListItemInfo);
+  list.OnHover = Option(ListOption::kShowSectGoodTip);
   const uint16_t count = data.Word();
   std::vector<SortedLine> lines;
   for (uint16_t i = 0; i < count; ++i) {
@@ -596,11 +596,11 @@ const FixedMenu* FindFixedMenu(uint8_t subCode) {
       {102,
        {Titled(kBox, "使用药箱", kGreen, true),
         {"1.存放药材", "2.提领药材"},
-        ByLink(ListOption::kChooseMedicineBox)}},
+        ByLink(ListOption::kUseMedicineChest)}},
       {105,
        {ListLook{{290, 115, 274, 184}, "cwugon1"},
         {"卖    船", "买    船"},
-        ByLink(ListOption::kChooseShipTrade),
+        ByLink(ListOption::kHarbourMenu),
         0,
         67}},
       {110,
@@ -615,7 +615,7 @@ const FixedMenu* FindFixedMenu(uint8_t subCode) {
        {ListLook{{290, 150, 238, 200}, "add003", "战斗辅助", kDark, true},
         {"设定捡取物品", "设定补气值", "设定补内力值"},
         Plain(ChildAssistantSetting)}},
-      {114, {kMonths, {"1 个月", "3 个月"}, ByLink(ListOption::kChooseFeeMonths)}},
+      {114, {kMonths, {"1 个月", "3 个月"}, ByLink(ListOption::kChooseMonthsToConvert)}},
       {116,
        {Titled(kMonths, "育婴中心", kPink, true),
         {"探视未成年小孩", "接回小孩", "寄放小孩"},
@@ -627,7 +627,7 @@ const FixedMenu* FindFixedMenu(uint8_t subCode) {
       {121,
        {Titled(kBox, "百纳袋", kGreen, true),
         {"1.存放物品", "2.取出物品"},
-        ByLink(ListOption::kChooseBagAction)}},
+        ByLink(ListOption::kHundredBagMenu)}},
       {138,
        {kNotices,
         {"查询防沉迷系统累积时间", "查询离线自修剩余时间  "},
@@ -656,9 +656,9 @@ void FriendsOnline(TVorn_Form& list) {
 
 void MedicineBox(TVorn_Form& list) {
   GoodsWindow(list, 280);
-  list.OnChoose = Option(ListOption::kTakeOneMedicine);
-  list.OnRightChoose = Option(ListOption::kAskMedicineCount);
-  list.OnHover = Option(ListOption::kShowMedicineInfo);
+  list.OnChoose = Option(ListOption::kTakeOneHerb);
+  list.OnRightChoose = Option(ListOption::kAskHerbCount);
+  list.OnHover = Option(ListOption::kShowHerbTip);
   std::vector<SortedLine> lines;
   for (const KitItemCount& slot : Kit().MedicineBox()) {
     if (slot.item == 0 || slot.count == 0) continue;
@@ -674,7 +674,7 @@ void MedicineBox(TVorn_Form& list) {
 
 void SchoolGoodsMenu(TVorn_Form& list) {
   Apply(list, Titled(kBox, "门派物品", kDark, true));
-  list.OnChoose = Option(ListOption::kChooseSchoolStock);
+  list.OnChoose = Option(ListOption::kSectGoodsMenu);
   AddLine(list, "1.存入门派物品", 0);
   AddLine(list, Kit().MayHandOutSchoolGoods() ? "2.提领门派物品" : "2.查看门派物品", 0);
   list.ShowForm(kTextMode);
@@ -723,7 +723,7 @@ void WarningMenu(TVorn_Form& list) {
                        30,
                        kBlue,
                        false});
-  PlaceButtons(list, {120, 280, ListOptionButton(ListOption::kCloseWarning)}, {});
+  PlaceButtons(list, {120, 280, ListOptionButton(ListOption::kConfirmAutoConnectWarning)}, {});
   AddLines(list,
            {"1.自动连线将储存您的帐号及密", "  码，若因此发生任何问题，本", "  公司概不负责！",
             "2.使用自动连线上线后角色发生", "  任何问题，本公司概不负责！",

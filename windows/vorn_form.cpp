@@ -101,6 +101,24 @@ void TVorn_Form::ResetLayout() {
   ClearLines();
 }
 
+void TVorn_Form::RemoveLine(int32_t line) {
+  if (line < 1 || size_t(line) > Lines.size()) return;
+  const size_t at = size_t(line - 1);
+  const auto erase = [at](auto& values) {
+    if (at < values.size()) values.erase(values.begin() + ptrdiff_t(at));
+  };
+  erase(Lines);
+  erase(LineLefts);
+  erase(Texts2);
+  erase(Values);
+  erase(Values2);
+  erase(Values3);
+  if (ScrollBar) {
+    if (ScrollBar->Position > 0) --ScrollBar->Position;
+    ScrollBar->SetCount(int32_t(Lines.size()));
+  }
+}
+
 void TVorn_Form::ClearLines() {
   Lines.clear();
   LineLefts.clear();

@@ -53,6 +53,9 @@ class TVorn_Form : public Twb_Form {
 
   void ResetLayout();
   void ClearLines();
+  // Line n (1-based) leaves the list with its values; the scroll bar steps back by one line
+  // when it was scrolled and takes the new count.
+  void RemoveLine(int32_t line);
   void AddLine(const std::string& text);
   // Mode 1 short centred lines, 2 a scrolling list; nothing while shown.
   void ShowForm(uint8_t mode);

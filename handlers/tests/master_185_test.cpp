@@ -27,6 +27,7 @@
 #include "world/man.h"
 #include "world/map_rules.h"
 #include "world/own_role.h"
+#include "world/store_states.h"
 
 namespace {
 
@@ -46,27 +47,16 @@ int ManStateFlag(const Twb_Man& man, uint8_t kind) {
   return -1;
 }
 
-// The porter window: what it answers and what it was told.
-struct PorterRecord {
-  bool bulk = false, singlePiece = false;
-  int32_t prepared = 0, available = 0;
-  Strings calls;
-};
-
-class PorterRecorder final : public MasterWindowsSeam {
+// The storage window: the fees the handler hands it.
+class FeeRecorder final : public MasterWindowsSeam {
  public:
-  explicit PorterRecorder(PorterRecord& r) : r_(r) {}
-  void SetPorterFee(int32_t fee, const std::string& itemName) override {
-    r_.calls.push_back("Fee " + std::to_string(fee) + " " + itemName);
+  explicit FeeRecorder(Strings& calls) : calls_(calls) {}
+  void StorageFeeAnswered(uint16_t item, int32_t fee) override {
+    calls_.push_back("Fee " + std::to_string(item) + " " + std::to_string(fee));
   }
-  bool PorterBulk() const override { return r_.bulk; }
-  bool PorterSinglePiece() const override { return r_.singlePiece; }
-  int32_t PorterPrepared() const override { return r_.prepared; }
-  int32_t PorterAvailable() const override { return r_.available; }
-  void StoreConfirmed(int32_t quantity) override { r_.calls.push_back("Store " + std::to_string(quantity)); }
 
  private:
-  PorterRecord& r_;
+  Strings& calls_;
 };
 
 class Master185Test : public SocialTest {
@@ -139,8 +129,8 @@ TEST_F(Master185Test, TheWithdrawalListKeepsEmptyEntriesWithoutALine) {
   SelectionList.Create();
   MenuHandler->AddForm(SelectionList.get());
   Send(36, Bytes().U16(40001).U16(0).U8(1).U16(0).U16(40002).U16(0).U8(1).U16(3).str());
-  ASSERT_EQ(MasterStates().strongBox.size(), 2u);
-  EXPECT_EQ(MasterStates().strongBox[0].count, 0);
+  ASSERT_EQ(StrongBoxValues().entries.size(), 2u);
+  EXPECT_EQ(StrongBoxValues().entries[0].count, 0);
   ASSERT_EQ(SelectionList->Lines.size(), 1u);
   EXPECT_NE(SelectionList->Lines[0].find("x 3"), std::string::npos);
   EXPECT_EQ(SelectionList->Title, "请选择欲提领物品");
@@ -148,15 +138,36 @@ TEST_F(Master185Test, TheWithdrawalListKeepsEmptyEntriesWithoutALine) {
   EXPECT_EQ((std::array<int32_t, 4>{SelectionList->Left, SelectionList->Top, SelectionList->Width,
                                     SelectionList->Height}),
             (std::array<int32_t, 4>{280, 85, 382, 324}));
-  for (const int32_t line : {1, -1}) {
+  for (const int32_t line : {2, 0, -1}) {
     SelectionList->OnChoose(line);
-    EXPECT_EQ(MasterStates().chosenEntry, -1) << "no line " << line;
+    EXPECT_EQ(StrongBoxValues().chosenEntry, -1) << "no line " << line;
   }
-  SelectionList->OnChoose(0);
-  EXPECT_EQ(MasterStates().chosenEntry, 1) << "the only line shows the second entry";
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(StrongBoxValues().chosenEntry, 1) << "the only line shows the second entry";
   Send(36, Bytes().U16(40003).U16(0).U8(1).U16(5).str());
-  ASSERT_EQ(MasterStates().strongBox.size(), 1u) << "a new list replaces the old";
-  EXPECT_EQ(MasterStates().strongBox[0].id, 40003);
+  ASSERT_EQ(StrongBoxValues().entries.size(), 1u) << "a new list replaces the old";
+  EXPECT_EQ(StrongBoxValues().entries[0].id, 40003);
+  EXPECT_EQ(StrongBoxValues().chosenEntry, -1) << "a new list chooses nothing";
+}
+
+// A list that is not whole 7-byte records changes nothing; records past the 5000th are ignored.
+TEST_F(Master185Test, TheWithdrawalListTakesWholeRecordsUpToItsRoom) {
+  SelectionList.Create();
+  MenuHandler->AddForm(SelectionList.get());
+  const std::string record = Bytes().U16(40002).U16(0).U8(1).U16(3).str();
+  Send(36, record + "x");
+  EXPECT_TRUE(StrongBoxValues().entries.empty());
+  EXPECT_FALSE(SelectionList->Shown);
+  std::string records;
+  for (int k = 0; k < 5001; ++k) records += record;
+  Send(36, records);
+  EXPECT_EQ(StrongBoxValues().entries.size(), 5000u);
+  EXPECT_TRUE(SelectionList->Shown);
+  DefineTestItem({.id = 40002, .kind = 20});
+  wb_Role1->AddItem(40002, 0, 1, 0);
+  Send(35, Bytes().I32(77).str() + record.substr(0, 5));
+  EXPECT_EQ(wb_Role1->money, 0u) << "a deposit that is not whole records changes nothing";
+  EXPECT_EQ(wb_Role1->CountItemById(40002), 1);
 }
 
 TEST_F(Master185Test, NoRememberedPlaceAsksNothing) {
@@ -286,72 +297,12 @@ TEST_F(Master185Test, AKongFuEffectPlaysOnlyForAnExactBodyAndAKnownEffect) {
   }
 }
 
-// [item:2][fee:4]: the bulk porter asks for what it prepared, a single piece for one, else the
-// typed quantity from 1 to the available count leads to the fee question for that many.
-TEST_F(Master185Test, TheStorageFeeAsksByThePortersWayAndStoresOnlyOnOK) {
-  DefineTestItem({.id = 40001, .kind = 20});
-  PorterRecord porter;
-  MasterWindowsLink.Adopt(std::make_unique<PorterRecorder>(porter));
-  const std::string fee = Bytes().U16(40001).I32(15).str();
-  const std::string question = "i001 此物品储存的费用共要%d元请问您愿意储存吗";
-  const auto asks = [&](int32_t total) {
-    char text[96];
-    std::snprintf(text, sizeof text, question.c_str(), int(total));
-    return BoxAsks(text);
-  };
-
-  porter.bulk = porter.singlePiece = true;
-  porter.prepared = 7;
-  Send(37, fee);
-  EXPECT_FALSE(BoxAsks("i001请问您愿意储存吗")) << "bulk needs the skill's porter flag too";
-  EXPECT_TRUE(asks(15));
-  AnswerBox(false);
-  EXPECT_EQ(porter.calls, Strings{"Fee 15 i001"});
-
-  HighLevelSkillValues().porterBulk = true;
-  porter.calls.clear();
-  Send(37, fee);
-  EXPECT_TRUE(BoxAsks("i001请问您愿意储存吗"));
-  EXPECT_EQ(OKCancelForm->NumberValue, 7);
-  AnswerBox(true);
-  EXPECT_EQ(porter.calls, (Strings{"Fee 15 i001", "Store 7"}));
-
-  porter.bulk = porter.singlePiece = false;
-  porter.available = 5;
-  Send(37, fee);
-  EXPECT_EQ(TextInputForm->Prompt, "您将存入i001  请输入数量 1..5");
-  const struct {
-    std::string typed;
-    bool confirmed;
-    Strings notices;
-    int32_t asked;  // the fee question's total, -1 for none
-  } entries[] = {
-      {"3", false, {}, -1},
-      {"", true, {}, -1},
-      {"0", true, {}, -1},
-      {"6", true, {"您没有那么多 i001 请重新输入"}, -1},
-      {"5", true, {}, 75},
-      {"2", true, {}, 30},
-      {"1", true, {}, 15},
-  };
-  for (const auto& e : entries) {
-    Send(37, fee);
-    porter.calls.clear();
-    TextInputForm->TextEditor->RawText = e.typed;
-    if (e.confirmed) {
-      TextInputForm->Confirm();
-    } else {
-      TextInputForm->Cancel();
-    }
-    EXPECT_EQ(TakeNotices(), e.notices) << e.typed;
-    if (e.asked < 0) {
-      EXPECT_NE(MenuHandler->Modal, OKCancelForm.get()) << e.typed;
-      continue;
-    }
-    EXPECT_TRUE(asks(e.asked)) << e.typed;
-    AnswerBox(true);
-    EXPECT_EQ(porter.calls, Strings{"Store " + e.typed});
-  }
+// [item:2][fee:4] goes to the storage window, which asks about the fee.
+TEST_F(Master185Test, TheStorageFeeGoesToTheStorageWindow) {
+  Strings calls;
+  MasterWindowsLink.Adopt(std::make_unique<FeeRecorder>(calls));
+  Send(37, Bytes().U16(40001).I32(15).str());
+  EXPECT_EQ(calls, Strings{"Fee 40001 15"});
 }
 
 TEST_F(Master185Test, PoisonResistanceIsToldOnceAndEnds) {
@@ -369,10 +320,10 @@ TEST_F(Master185Test, AWithdrawalBeyondTheChosenEntryIsMalformed) {
   SelectionList.Create();
   MenuHandler->AddForm(SelectionList.get());
   Send(36, Bytes().U16(40002).U16(0).U8(1).U16(3).str());
-  SelectionList->OnChoose(0);
-  ASSERT_EQ(MasterStates().chosenEntry, 0);
+  SelectionList->OnChoose(1);
+  ASSERT_EQ(StrongBoxValues().chosenEntry, 0);
   Send(38, Bytes().U16(40002).U16(0).U8(1).U16(2).str());
-  EXPECT_EQ(MasterStates().strongBox[0].count, 1);
+  EXPECT_EQ(StrongBoxValues().entries[0].count, 1);
   EXPECT_THROW(Send(38, Bytes().U16(40002).U16(0).U8(1).U16(2).str()), std::exception);
 }
 
@@ -391,15 +342,15 @@ TEST_F(Master185Test, DepositsAndWithdrawalsMoveWholeCountsBetweenBagAndBox) {
   MenuHandler->AddForm(SelectionList.get());
   Send(36, Bytes().U16(40001).U16(0).U8(1).U16(2).U16(40002).U16(0).U8(1).U16(3).str());
   SelectionList->OnChoose(1);
-  ASSERT_EQ(MasterStates().chosenEntry, 1);
+  ASSERT_EQ(StrongBoxValues().chosenEntry, 1);
   ASSERT_TRUE(SelectionList->Shown);
   Send(38);
-  EXPECT_EQ(MasterStates().strongBox[1].count, 3);
+  EXPECT_EQ(StrongBoxValues().entries[1].count, 3);
   Send(38, Bytes().U16(40002).U16(0).U8(1).U16(3).str());
   EXPECT_EQ(wb_Role1->CountItemById(40002), 3);
-  EXPECT_EQ(MasterStates().strongBox[1].id, 0) << "an entry taken to zero empties";
-  EXPECT_EQ(MasterStates().strongBox[1].count, 0);
-  EXPECT_EQ(MasterStates().strongBox[0].count, 2);
+  EXPECT_EQ(StrongBoxValues().entries[1].id, 0) << "an entry taken to zero empties";
+  EXPECT_EQ(StrongBoxValues().entries[1].count, 0);
+  EXPECT_EQ(StrongBoxValues().entries[0].count, 2);
   EXPECT_FALSE(SelectionList->Shown);
 }
 

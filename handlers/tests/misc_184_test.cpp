@@ -490,4 +490,21 @@ TEST_F(Misc184Test, ACompleteSandCastleSurvivesRemovalAndTheBuilderIsLogged) {
   EXPECT_EQ(TakeNotices(), Strings{"堆沙堡失败"});
 }
 
+// The extra bag's stored and taken orders are whole item records; another body changes nothing.
+TEST_F(Misc184Test, ExtraBagOrdersTakeWholeRecordsOnly) {
+  DefineTestItem({.id = 58276, .kind = 20});
+  DefineTestItem({.id = 30001, .kind = 20});
+  wb_Role1->AddItem(58276, 0, 1, 0);
+  wb_Role1->AddItem(30001, 5, 2, 0);
+  Send(178, Item(30001, 5, 2) + "x");
+  Send(179, Item(30001, 5, 2).substr(0, 4));
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_FALSE(wb_Role1->family.extraBagFlag);
+  EXPECT_EQ(wb_Role1->CountItemById(30001), 1);
+  Send(178, Item(30001, 5, 2));
+  EXPECT_EQ(TakeNotices(), Strings{"放置物品成功"});
+  EXPECT_TRUE(wb_Role1->family.extraBagFlag);
+  EXPECT_EQ(wb_Role1->CountItemById(30001), 0);
+}
+
 }  // namespace

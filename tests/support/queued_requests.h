@@ -7,3 +7,5 @@
 
 // Every queued request (the priority queue first) as hexadecimal bytes; both queues are emptied.
 std::vector<std::string> TakeQueuedRequests();
+// The same as the bytes themselves.
+std::vector<std::string> TakeRawQueuedRequests();

@@ -16,6 +16,7 @@
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
+#include "tools/make_content/store_pictures.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/window_pictures.h"
@@ -82,6 +83,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddPetPictures(menu, face);
   AddPanelPictures(menu, face);
   AddCartPictures(menu, face);
+  AddStorePictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -32,6 +32,12 @@ class RecordingKitLink : public KitGameLink {
   }
 
   std::vector<std::string> FriendNames() const override { return friendNames; }
+  // The notices' texts without their colours.
+  std::vector<std::string> NoticeTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& [text, colour] : notices) texts.push_back(text);
+    return texts;
+  }
 
   std::vector<std::pair<std::string, int32_t>> notices;
   std::vector<std::string> sent;

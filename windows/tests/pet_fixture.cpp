@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/queued_requests.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "world/man.h"
@@ -45,17 +46,11 @@ Tvwo_Pet& PetWindowTest::petObject() {
 }
 
 std::vector<std::string> PetWindowTest::TakeRequests() {
-  std::vector<std::string> all(Commute->priorityQueue.begin(), Commute->priorityQueue.end());
-  all.insert(all.end(), Commute->normalQueue.begin(), Commute->normalQueue.end());
-  Commute->priorityQueue.clear();
-  Commute->normalQueue.clear();
-  return all;
+  return TakeRawQueuedRequests();
 }
 
 std::vector<std::string> PetWindowTest::NoticeTexts() const {
-  std::vector<std::string> texts;
-  for (const auto& [text, colour] : kit->notices) texts.push_back(text);
-  return texts;
+  return kit->NoticeTexts();
 }
 
 void PetWindowTest::DefineItem(uint16_t id, int32_t price, uint8_t weight, uint8_t itemClass,

@@ -189,8 +189,8 @@ TEST_F(ServerListTest, ShipEquipmentNeedsAKnownShipKind) {
   EXPECT_FALSE(list_->CloseButton->Visible);
   EXPECT_TRUE(list_->OkButton->Visible && list_->CancelButton->Visible);
   EXPECT_EQ(list_->OkButton->Left, 80);
-  EXPECT_EQ(OptionOf(list_->OnOk), ListOption::kNameBoughtShip);
-  EXPECT_EQ(OptionOf(list_->OnCancel), ListOption::kCloseShipEquipment);
+  EXPECT_EQ(OptionOf(list_->OnOk), ListOption::kConfirmShipPurchase);
+  EXPECT_EQ(OptionOf(list_->OnCancel), ListOption::kBackToShipyard);
 }
 
 TEST_F(ServerListTest, GoodsAreSortedByTheirFields) {
@@ -200,12 +200,12 @@ TEST_F(ServerListTest, GoodsAreSortedByTheirFields) {
   EXPECT_EQ(list_->Texts2, (std::vector<std::string>{"20@7@1", "300@1@2"}));
   EXPECT_EQ(list_->Values, (std::vector<int32_t>{9, 4}));
   EXPECT_FALSE(list_->OnChoose);  // the role may not hand goods out
-  EXPECT_EQ(OptionOf(list_->OnHover), ListOption::kShowListItemInfo);
+  EXPECT_EQ(OptionOf(list_->OnHover), ListOption::kShowSectGoodTip);
   EXPECT_EQ(list_->ScrollBar->UpButton->Left, 361 - 2);
   Reset();
   ShowServerList(255, 103, "");
   EXPECT_EQ(list_->Values, (std::vector<int32_t>{5, 7}));
-  EXPECT_EQ(OptionOf(list_->OnChoose), ListOption::kTakeOneMedicine);
+  EXPECT_EQ(OptionOf(list_->OnChoose), ListOption::kTakeOneHerb);
 }
 
 TEST_F(ServerListTest, TopUpChoiceSplitsAtTheFirstSeparator) {

@@ -312,6 +312,13 @@ constexpr NamedPicture kTravelPictures[] = {
     {"mev001", 140, 199},
     {"ivt005", 3 * 17, 20},
 };
+// The store windows: strongbox dialog, treasure box, inlay, gun loading, extra bag, repair box and
+// greeting card (button strips hold three states).
+constexpr NamedPicture kStorePictures[] = {
+    {"add006", 238, 150},  {"psn001", 483, 460},  {"Suit001", 402, 500}, {"Suit002", 38, 20},
+    {"itmcell", 38, 38},   {"famark24", 3 * 70, 30}, {"bullet05", 450, 140}, {"cwugon3", 520, 361},
+    {"market02", 640, 414}, {"seaf75", 16, 16},   {"Beatify", 376, 251},
+};
 
 // Each picture loads, within one database's budget, with its size.
 void ExpectPicturesLoad(std::span<const NamedPicture> pictures) {
@@ -328,6 +335,7 @@ void ExpectPicturesLoad(std::span<const NamedPicture> pictures) {
 
 TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
   ExpectPicturesLoad(kWindowPictures);
+  ExpectPicturesLoad(kStorePictures);
 }
 
 TEST_F(GeneratedContent, TravelWindowPicturesLoadWithTheSizesTheirWindowsUse) {

@@ -1972,3 +1972,49 @@ TEST_F(ClientLoginTest, ThePanelsLightShadowIconOpensItsList) {
   const ClientDrawing drawing(Program() + "../" + kDataFolder + "/");
   EXPECT_TRUE(drawing.Shows(shot, "add010", 290, 85, Rect{0, 0, 200, 7})) << "the list's top edge";
 }
+
+// The strongbox's storage window opens over the scene; a press on a piece of bag 3 asks the
+// server for its fee, and the confirmed fee question stores the one piece. A chat line typed
+// after the first shot tells the server to open the window.
+TEST_F(ClientLoginTest, TheStorageWindowAsksTheFeeAndStoresThePressedPiece) {
+  for (const char* shot : {"before.bmp", "store.bmp"}) std::filesystem::remove(Program() + shot);
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(
+      "expect 1\n"
+      "login normal 10001\n"
+      "expect 25\n"
+      "enter-world 51 9001 300 400 item:28001/0/5 attr:60:1000\n"
+      "send 49\n"
+      "expect 4\n"
+      "send 185 b:40\n"
+      "expect 153 = 27 61 6D 00 00 05\n"
+      "send 185 b:37 w:28001 l:120\n"
+      "expect 153 = 25 61 6D 00 00 05 01\n",
+      {{300, "shot before.bmp"},
+       {302, "move 300 590"},
+       {304, "click 300 590"},
+       {306, "type go"},
+       {308, "key 13"},
+       {400, "shot store.bmp"},
+       // Tab 3, then the first picture; each pressed twice, the first press puts the mouse
+       // over it.
+       {402, "click 354 179"},
+       {404, "click 354 179"},
+       {406, "click 247 210"},
+       {408, "click 247 210"},
+       // The OK/cancel box's OK button.
+       {470, "click 354 299"},
+       {472, "click 354 299"},
+       {520, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  const auto load = [this](const char* name) {
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(Program() + name, bytes)) << name;
+    return ReadBmp(bytes);
+  };
+  const Image before = load("before.bmp"), store = load("store.bmp");
+  ASSERT_EQ(before.width, 800);
+  ASSERT_EQ(store.width, 800);
+  // The window's picture at (150, 30) covers the still map.
+  EXPECT_NE(Rgb565Of(store.At(300, 250)), Rgb565Of(before.At(300, 250)));
+}
