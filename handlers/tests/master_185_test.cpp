@@ -341,7 +341,7 @@ TEST_F(Master185Test, DepositsAndWithdrawalsMoveWholeCountsBetweenBagAndBox) {
   SelectionList.Create();
   MenuHandler->AddForm(SelectionList.get());
   Send(36, Bytes().U16(40001).U16(0).U8(1).U16(2).U16(40002).U16(0).U8(1).U16(3).str());
-  SelectionList->OnChoose(1);
+  SelectionList->OnChoose(2);  // lines count from 1
   ASSERT_EQ(StrongBoxValues().chosenEntry, 1);
   ASSERT_TRUE(SelectionList->Shown);
   Send(38);
