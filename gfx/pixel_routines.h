@@ -48,21 +48,31 @@ void MmxBlitMaxDoubled(const uint16_t* src, uint16_t* dst, const Rect& rect, int
                        int32_t srcPitch, int32_t dstPitch);
 
 // A picture's pixels that differ from its key, as runs along each row: a keyed copy then copies
-// only the runs, and skips the transparent pixels without looking at them.
-struct KeyRuns {
-  struct Run {
-    uint16_t start, length;
-  };
-  std::vector<uint32_t> rowFirst;  // row r's runs are runs[rowFirst[r]] .. runs[rowFirst[r + 1]]
-  std::vector<Run> runs;
+// only the runs, and skips the transparent pixels without looking at them. The view reads runs
+// kept anywhere (KeyRuns' vectors, or a block shared with the pixels).
+struct KeyRun {
+  uint16_t start, length;
+};
+struct KeyRunsView {
+  // Row r's runs are runs[rowFirst[r]] .. runs[rowFirst[r + 1]].
+  const uint32_t* rowFirst = nullptr;
+  const KeyRun* runs = nullptr;
   int32_t width = 0;
   uint16_t key = 0;  // the transparent colour the runs leave out
+};
+struct KeyRuns {
+  using Run = KeyRun;
+  std::vector<uint32_t> rowFirst;
+  std::vector<Run> runs;
+  int32_t width = 0;
+  uint16_t key = 0;
   int64_t Bytes() const { return int64_t(rowFirst.size()) * 4 + int64_t(runs.size()) * 4; }
+  operator KeyRunsView() const { return {rowFirst.data(), runs.data(), width, key}; }
 };
 // The runs of a w x h picture (w up to 65,535) with pitch in bytes.
 KeyRuns MakeKeyRuns(const uint16_t* src, int32_t w, int32_t h, int32_t srcPitch, uint16_t key);
 // The same pixels as MmxBlitKeyed with the key the runs were made with.
-void RunBlitKeyed(const uint16_t* src, const KeyRuns& runs, uint16_t* dst, const Rect& rect,
+void RunBlitKeyed(const uint16_t* src, const KeyRunsView& runs, uint16_t* dst, const Rect& rect,
                   int32_t x, int32_t y, int32_t srcPitch, int32_t dstPitch);
 
 // Full-frame rows: src and light are packed 800-pixel rows; dst advances dstPitch bytes a row

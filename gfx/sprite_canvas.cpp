@@ -51,7 +51,7 @@ void Tquilmem8bit::SetSize(int32_t w, int32_t h) {
   AllocBytes = int32_t(bytes);
   Pixels = block_.get();
   shown_ = Pixels;
-  shownRuns_ = nullptr;
+  shownRuns_ = {};
 }
 
 bool Tquilmem8bit::Fits(int32_t w, int32_t h) const {
@@ -72,17 +72,17 @@ void Tquilmem8bit::ClearChecker(uint16_t* pixels, int32_t w, int32_t h, int32_t 
   }
 }
 
-void Tquilmem8bit::Show(const uint16_t* pixels, const KeyRuns& runs, int32_t w, int32_t h) {
+void Tquilmem8bit::Show(const uint16_t* pixels, const KeyRunsView& runs, int32_t w, int32_t h) {
   Width = w;
   Height = h;
   shown_ = pixels;
-  shownRuns_ = &runs;
+  shownRuns_ = runs;
 }
 
 void Tquilmem8bit::Render(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,
                           const uint8_t* frameData, const uint16_t* palette, int32_t effect) {
   shown_ = Pixels;
-  shownRuns_ = nullptr;
+  shownRuns_ = {};
   if (!Fits(w, h)) w = h = 0;
   Width = w;
   Height = h;
@@ -96,7 +96,7 @@ void Tquilmem8bit::Render(int32_t x, int32_t y, int32_t checker, int32_t w, int3
 void Tquilmem8bit::RenderSmall(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,
                                const uint8_t* frameData, const uint16_t* palette, int32_t effect) {
   shown_ = Pixels;
-  shownRuns_ = nullptr;
+  shownRuns_ = {};
   if (!Fits(w, h)) w = h = 0;
   Width = w - (w + 3) / 4;
   Height = h - (h + 3) / 4;
@@ -129,8 +129,8 @@ void Tquilmem8bit::Draw(int32_t x, int32_t y, void* hitObject, uint8_t keyed, Tw
   View.Allocated = 0;
   View.SetKeyFlag(keyed);
   if (keyed == 1) View.SetColorKey(0);
-  if (shownRuns_ && keyed == 1)
-    pic.DrawRunsHitTo(hitObject, HitTestX, HitTestY, x, y, View, *shownRuns_);
+  if (shownRuns_.rowFirst && keyed == 1)
+    pic.DrawRunsHitTo(hitObject, HitTestX, HitTestY, x, y, View, shownRuns_);
   else
     pic.DrawHitTo(hitObject, HitTestX, HitTestY, x, y, View, keyed);
 }

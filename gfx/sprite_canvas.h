@@ -42,7 +42,7 @@ class Tquilmem8bit {
   static void ClearChecker(uint16_t* pixels, int32_t w, int32_t h, int32_t x, int32_t y);
   // Takes a full-size frame already in 16-bit colours, with the runs of its non-black pixels
   // (both kept elsewhere), in place of a decode.
-  void Show(const uint16_t* pixels, const KeyRuns& runs, int32_t w, int32_t h);
+  void Show(const uint16_t* pixels, const KeyRunsView& runs, int32_t w, int32_t h);
   bool Fits(int32_t w, int32_t h) const;
 
   // Copies the frame onto pic at (x, y), leaving out black when keyed is 1, and claims the
@@ -60,5 +60,5 @@ class Tquilmem8bit {
  private:
   std::unique_ptr<uint16_t[]> block_;
   const uint16_t* shown_ = nullptr;  // the pixels Draw copies: Pixels, or a shown frame
-  const KeyRuns* shownRuns_ = nullptr;  // a shown frame's runs
+  KeyRunsView shownRuns_;  // a shown frame's runs; rowFirst is nullptr for a decoded frame
 };

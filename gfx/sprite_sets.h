@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 
-#include "gfx/pixel_routines.h"
+#include "gfx/kept_frames.h"
 
 class Twb_MrgFile;
 
@@ -27,20 +26,8 @@ struct TRoleFrameInfo {
 
 using TSpritePalette = std::array<uint16_t, 256>;
 
-// A frame in 16-bit colours: the palette indices looked up in Colours, the frame's palette after
-// its colour effect, and checkered in the phase of its place when Phase is 0 or 1. Hash is that
-// of Colours.
-struct TColouredFrame {
-  int32_t Frame = 0;
-  int32_t Phase = -1;
-  uint64_t Hash = 0;
-  std::array<uint16_t, 256> Colours{};
-  std::unique_ptr<uint16_t[]> Pixels;
-  KeyRuns Runs;  // of the pixels that are not black
-};
-
 // The colours of a set's last draw, with the kept frames found for them by frame and phase
-// (+1), -1 where none is known yet: drawing the set again in the same palette and effect then
+// (+1), nullptr where none is known yet: drawing the set again in the same palette and effect then
 // neither colours the palette again nor compares colour tables.
 struct TLastColouring {
   TSpritePalette palette{};  // as given, before the effect
@@ -49,7 +36,7 @@ struct TLastColouring {
   bool checkered = false;
   uint64_t hash = 0;  // of colours
   std::array<uint16_t, 256> colours{};
-  std::array<std::array<int32_t, 3>, kMaxNpcFrames> kept{};
+  std::array<std::array<const TKeptFrame*, 3>, kMaxNpcFrames> kept{};
 };
 
 // The unpacked frames of one direction of a set, in one pixel block, with the 16-bit forms of
@@ -59,7 +46,7 @@ struct TSpriteFrames {
   std::array<TRoleFrameInfo, kMaxNpcFrames> Frames{};
   std::array<const uint8_t*, kMaxNpcFrames> FramePtr{};
   std::unique_ptr<uint8_t[]> Pixels;
-  std::vector<TColouredFrame> Coloured;  // only ever added to
+  TKeptFrames Kept;  // only ever added to
   std::unique_ptr<TLastColouring> LastColouring;
   int32_t Size = 0;  // bytes of Pixels and of the coloured frames
 

@@ -188,8 +188,8 @@ void Twb_PlainPic::DrawHitRectTo(void* owner, int32_t mouseX, int32_t mouseY, in
   MouseOver = owner;
 }
 
-void Twb_PlainPic::DrawRunsHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x,
-                                 int32_t y, const Twb_MemSur& source, const KeyRuns& runs) {
+void Twb_PlainPic::DrawRunsHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
+                                 const Twb_MemSur& source, const KeyRunsView& runs) {
   const std::optional<ClippedBlit> c = Clip(*this, x, y, source, Whole(source));
   if (!c) return;
   RunBlitKeyed(source.Pixels, runs, Pixels, c->source, c->x, c->y, source.Pitch, Pitch);

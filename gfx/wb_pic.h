@@ -8,7 +8,7 @@
 
 #include "platform/rect.h"
 
-struct KeyRuns;
+struct KeyRunsView;
 
 class Twb_MrgFile;
 
@@ -86,7 +86,7 @@ class Twb_PlainPic : public Twb_MemSur {
                      const Twb_MemSur& source, const Rect& sourceRect, uint8_t mode);
   // DrawHitTo of a keyed source through the runs of its pixels that are not the key.
   void DrawRunsHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
-                     const Twb_MemSur& source, const KeyRuns& runs);
+                     const Twb_MemSur& source, const KeyRunsView& runs);
 
   // Adds colour per channel, saturating; always keyed on source.ColorKey.
   void DrawBrightTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t colour);

@@ -83,7 +83,7 @@ TEST(FigureFramesTest, KeptFramesDrawTheDecodedPixelsAndClaimTheSameMouseOver) {
     }
   }
   int keptFrames = 0;
-  for (const TNpcSlot& slot : kept.NpcSlots) keptFrames += int(slot.Coloured.size());
+  for (const TNpcSlot& slot : kept.NpcSlots) keptFrames += int(slot.Kept.Count());
   EXPECT_GT(keptFrames, 100);  // the kept path was taken
   MouseOver = nullptr;
 }
@@ -102,12 +102,16 @@ TEST(FigureFramesTest, KeptFramesStayWithinTheBudget) {
   role.NpcBudget = decodedBytes;  // no room left
   role.DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
   EXPECT_EQ(role.NpcBytes, decodedBytes);
+  // Kept, the frame counts its pixels, its runs and 592 bytes of record.
+  const int32_t w = role.Canvas.Width, h = role.Canvas.Height;
+  const int64_t runBytes = MakeKeyRuns(role.Canvas.Pixels, w, h, w * 2, 0).Bytes();
   role.NpcBudget = 10 * 1048576;
   role.DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
+  EXPECT_EQ(role.NpcBytes, decodedBytes + int64_t(w) * h * 2 + 592 + runBytes);
   role.DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);  // found, not made again
   int32_t kept = 0;
   for (const TNpcSlot& slot : role.NpcSlots) {
-    EXPECT_LE(slot.Coloured.size(), 2u);
+    EXPECT_LE(slot.Kept.Count(), 2u);
     kept += slot.Size;
   }
   EXPECT_GT(role.NpcBytes, decodedBytes);
@@ -142,7 +146,7 @@ TEST(FigureFramesTest, APaletteChangedInPlaceDrawsItsNewColours) {
     ASSERT_EQ(std::memcmp(keptPic.Pixels, decodedPic.Pixels, 200 * 200 * 2), 0) << round;
   }
   int32_t frames = 0;
-  for (const TNpcSlot& slot : kept.NpcSlots) frames += int32_t(slot.Coloured.size());
+  for (const TNpcSlot& slot : kept.NpcSlots) frames += int32_t(slot.Kept.Count());
   EXPECT_EQ(frames, 2);
 }
 
