@@ -292,8 +292,9 @@ TEST_F(CommandPanelTest, InnsRefuseAttacksOnMenAndOnCarriagesByTheirOwnLists) {
   MouseOver = &other;
   for (const uint16_t inn : {1309, 1310, 2822, 2823, 3309, 3310, 3320, 3321}) {
     SceneCtrl->mapNumber = inn;
+    NoteForm->NoticeQueue.clear();
     PkPicked(2);
-    EXPECT_EQ(Notices().back(), "客栈内无法攻击") << inn;
+    EXPECT_EQ(Notices(), std::vector<std::string>{"客栈内无法攻击"}) << inn;
   }
   SceneCtrl->mapNumber = 66;
   PkPicked(2);
