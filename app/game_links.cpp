@@ -34,6 +34,7 @@
 #include "app/store_links.h"
 #include "app/walk_links.h"
 #include "app/window_links.h"
+#include "base/shared_random.h"
 #include "battle/battle_screen.h"
 #include "gfx/mouse_over.h"
 #include "handlers/login_state.h"
@@ -152,6 +153,8 @@ class ShellKitLink : public KitGameLink {
         return SceneObjectKind::kPet;
       case MapObjectKind::kHorse:
         return SceneObjectKind::kHorse;
+      case MapObjectKind::kHunter:
+        return SceneObjectKind::kMonster;
       default:
         return SceneObjectKind::kUnknown;
     }
@@ -450,6 +453,11 @@ class ShellNetLink : public NetGameLink {
         PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexByName(name)) : nullptr;
     return record ? record->id : -1;
   }
+  std::vector<int32_t> ManIdsAround(int32_t dx, int32_t dy, size_t limit) const override {
+    return ManManager ? ManManager->ManIdsAround(dx, dy, limit) : std::vector<int32_t>();
+  }
+  int32_t Random(int32_t n) override { return SharedRandom(n); }
+  bool BankLocked() const override { return wb_Role1 && wb_Role1->family.bankLock == 1; }
   void FinishSceneEffect() override {
     if (SceneCtrl) SceneCtrl->FinishEffect();
   }

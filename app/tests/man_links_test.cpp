@@ -1,4 +1,5 @@
-// The shell's links answer the widget kit and the transport from the character model.
+// The shell's links answer the widget kit, the transport, the chat and the command panel from
+// the character model.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,10 +7,19 @@
 #include "app/game_set.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_run.h"
+#include "handlers/stage_hooks.h"
 #include "net/game_link.h"
 #include "ui/kit_link.h"
+#include "ui/wb_cursor.h"
+#include "windows/chat_link.h"
+#include "windows/command_link.h"
 #include "windows/note_form.h"
+#include "windows/panel_answers.h"
+#include "world/car.h"
+#include "world/hunter.h"
 #include "world/man_manager.h"
+#include "world/map_ctrl.h"
+#include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 
@@ -89,6 +99,87 @@ TEST_F(ManLinksTest, AFriendWhoseRecordIsRemovedIsToldOffLineInTheMessageWindow)
   ASSERT_EQ(NoteForm->NoticeQueue.size(), 1u);
   EXPECT_EQ(NoteForm->NoticeQueue.front().text, "好友：Amy  下线罗！");
   EXPECT_EQ(PlayerManager->GetIndexById(2001), -1);
+}
+
+// The fireworks reach the men around the own man on his map; riders and other maps are left
+// out, and the request's limit holds.
+TEST_F(ManLinksTest, TheMenAroundTheOwnManAreThoseOfHisMapInTheBox) {
+  Twb_Man& own = *GetOwnMan();
+  own.map = 1000;
+  own.PlaceAt(1000, 1000, 4);
+  Add(1, "A", 1400, 700).map = 1000;
+  Add(2, "B", 600, 1300).map = 1000;
+  Add(3, "C", 1600, 1000).map = 1000;  // too far right
+  Add(4, "D", 1000, 1000).map = 1001;  // another map
+  Twb_Man& rider = Add(5, "E", 1000, 1000);
+  rider.map = 1000;
+  rider.cart = 9;
+  EXPECT_EQ(Link().ManIdsAround(500, 400, 255), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(Link().ManIdsAround(500, 400, 1), (std::vector<int32_t>{1}));
+  for (int i = 0; i < 20; ++i) {
+    const int32_t n = Link().Random(5);
+    EXPECT_TRUE(n >= 0 && n < 5) << n;
+  }
+}
+
+TEST_F(ManLinksTest, TheBankLockIsTheRolesFlagOne) {
+  ASSERT_TRUE(wb_Role1);
+  EXPECT_FALSE(Link().BankLocked());
+  wb_Role1->family.bankLock = 1;
+  EXPECT_TRUE(Link().BankLocked());
+  wb_Role1->family.bankLock = 2;
+  EXPECT_FALSE(Link().BankLocked());
+}
+
+TEST_F(ManLinksTest, NearTalkShowsAsABubbleOverTheSpeaker) {
+  Twb_Man& speaker = Add(31, "Ann", 0, 0);
+  Hooks().ShowTalkBubble(31, "hello");
+  EXPECT_EQ(speaker.bubbleShown, 1);
+  EXPECT_EQ(speaker.bubbleText, "hello");
+  Hooks().ShowTalkBubble(32, "nobody");  // not on the map: nothing
+  Chat().ShowOwnTalkBubble("mine");
+  EXPECT_EQ(GetOwnMan()->bubbleShown, 1);
+  EXPECT_EQ(GetOwnMan()->bubbleText, "mine");
+}
+
+// An accepted party invitation is not answered while the inviter rides a vehicle.
+TEST_F(ManLinksTest, APartyInvitationFromARiderIsNotAnswered) {
+  Twb_Man& inviter = Add(41, "Ann", 0, 0);
+  inviter.cart = 3;
+  const int before = run.SentWithCode(45);
+  AnswerPartyInvitation(true, 41);
+  EXPECT_EQ(run.SentWithCode(45), before);
+  inviter.cart = 0;
+  AnswerPartyInvitation(true, 41);
+  EXPECT_EQ(run.SentWithCode(45), before + 1);
+}
+
+// The PK pick tells a carriage by its owner and starts a roaming monster's own fight.
+TEST_F(ManLinksTest, ThePkPickReadsCarriagesAndFightsMonsters) {
+  ASSERT_TRUE(MapCtrl && Cursor);
+  Twb_Car carriage(Add(51, "Ann", 0, 0));
+  Twb_Hunter monster;
+  monster.State = Twb_Hunter::kRoaming;
+  EXPECT_EQ(Commands().CarriageOwner(&carriage), 0) << "not drawn";
+  MapCtrl->AddDrawItem(&carriage, 0, 10, 10);
+  MapCtrl->AddDrawItem(&monster, 0, 20, 20);
+  EXPECT_EQ(Commands().CarriageOwner(&carriage), 51);
+  EXPECT_EQ(Kit().SceneObjectKindOf(&monster), SceneObjectKind::kMonster);
+  EXPECT_EQ(Commands().CarriageOwner(&monster), 0);
+  Cursor->Kind = 2;
+  Commands().FightMonster(&monster);
+  EXPECT_EQ(monster.State, Twb_Hunter::kCaught);
+  MapCtrl->ClearDrawList();
+}
+
+// Ending the love-message pick ends the heart circle round the own man.
+TEST_F(ManLinksTest, EndingTheLoveMessageEndsTheOwnHeartCircle) {
+  Twb_Man& own = *GetOwnMan();
+  ManManager->StartAffection(ManManager->GetIndexById(own.Id()));
+  ASSERT_NE(own.effects & Twb_Man::kSpiralEffect, 0);
+  EndHeartCircleCommand();
+  EXPECT_EQ(own.effects & Twb_Man::kSpiralEffect, 0);
+  EXPECT_GT(run.SentWithCode(163), 0);
 }
 
 }  // namespace
