@@ -34,6 +34,7 @@
 #include "app/store_links.h"
 #include "app/walk_links.h"
 #include "app/window_links.h"
+#include "base/item_classes.h"
 #include "base/shared_random.h"
 #include "battle/battle_screen.h"
 #include "gfx/mouse_over.h"
@@ -66,6 +67,8 @@
 #include "world/scene_link.h"
 #include "world/man_manager.h"
 #include "world/npc_manager.h"
+#include "world/npc_table.h"
+#include "world/org_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
@@ -166,6 +169,31 @@ class ShellKitLink : public KitGameLink {
   void SelectNpc(void* npc) override {
     const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(npc) : nullptr;
     if (item && item->Kind == MapObjectKind::kNpc) static_cast<Twb_NPC*>(item->Obj)->DoSelect();
+  }
+  // The battle talk panel's NPC: its name, portrait and look from the NPC table.
+  bool NpcRecord(uint16_t number, KitNpc& npc) const override {
+    const uint16_t index = NpcTable ? NpcTable->FindNpcRecord(number) : 0;
+    if (index == 0) return false;
+    const ::NpcRecord& record = NpcTable->Record(index);
+    npc = {record.Name(), record.Portrait(), record.Picture()};
+    return true;
+  }
+  std::vector<std::string> OrganisationNames() const override {
+    std::vector<std::string> names;
+    for (int32_t i = 0; OrgManager && i < OrgManager->UsedCount(); ++i) {
+      if (const Twb_Organization* org = OrgManager->GetOrganisation(i)) names.push_back(org->name);
+    }
+    return names;
+  }
+  std::vector<KitItemCount> MedicineBox() const override {
+    std::vector<KitItemCount> box;
+    if (!wb_Role1) return box;
+    for (const MedicineEntry& entry : wb_Role1->medicineChest) box.push_back({entry.id, entry.count});
+    return box;
+  }
+  int32_t SpecialGearKind(uint16_t id) const override { return GetSpecialGearKind(id); }
+  void StopOwnMan() override {
+    if (Twb_Man* own = GetOwnMan()) own->StopAtCurrentPosition();
   }
   KitStage Stage() const override {
     KitStage stage;

@@ -7,6 +7,7 @@
 #include "app/game_set.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_run.h"
+#include "base/byte_order.h"
 #include "handlers/stage_hooks.h"
 #include "net/game_link.h"
 #include "ui/kit_link.h"
@@ -19,6 +20,9 @@
 #include "world/hunter.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
+#include "world/npc_record.h"
+#include "world/npc_table.h"
+#include "world/org_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
@@ -180,6 +184,56 @@ TEST_F(ManLinksTest, EndingTheLoveMessageEndsTheOwnHeartCircle) {
   EndHeartCircleCommand();
   EXPECT_EQ(own.effects & Twb_Man::kSpiralEffect, 0);
   EXPECT_GT(run.SentWithCode(163), 0);
+}
+
+// The kit's windows read the NPC table, the organisations, the medicine chest and the gear lists.
+TEST_F(ManLinksTest, TheKitReadsTheWorldsTables) {
+  NpcRecord written;
+  StoreLe16(written.bytes.data(), 40123);
+  written.bytes[NpcRecord::kNameAt] = 2;
+  written.bytes[NpcRecord::kNameAt + 1] = written.bytes[NpcRecord::kNameAt + 2] = 'N';
+  StoreLe16(written.bytes.data() + NpcRecord::kPortraitAt, 17);
+  StoreLe16(written.bytes.data() + NpcRecord::kPictureAt, 321);
+  ScrambleNpcRecord(written);
+  std::string file(NpcRecord::kSize, '\0');  // the blank record 0
+  file.append(reinterpret_cast<const char*>(written.bytes.data()), NpcRecord::kSize);
+  run.folder.dir.Write("share/dat/Npc3.Dat", file);
+  ASSERT_TRUE(NpcTable);
+  NpcTable->LoadNpcTable(1);
+  KitNpc npc;
+  ASSERT_TRUE(Kit().NpcRecord(40123, npc));
+  EXPECT_EQ(npc.name, "NN");
+  EXPECT_EQ(npc.portrait, 17);
+  EXPECT_EQ(npc.look, 321);
+  EXPECT_FALSE(Kit().NpcRecord(40124, npc));
+
+  ASSERT_TRUE(OrgManager);
+  OrgManager->GetOrganisation(OrgManager->AddOrganisation(7))->name = "Seven";
+  OrgManager->GetOrganisation(OrgManager->AddOrganisation(9))->name = "Nine";
+  const std::vector<std::string> names = Kit().OrganisationNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "Seven"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Nine"), names.end());
+
+  wb_Role1->AddMedicine(44001, 3);
+  const std::vector<KitItemCount> box = Kit().MedicineBox();
+  EXPECT_EQ(box.size(), 65u);
+  EXPECT_TRUE(std::any_of(box.begin(), box.end(),
+                          [](const KitItemCount& s) { return s.item == 44001 && s.count == 3; }));
+
+  EXPECT_EQ(Kit().SpecialGearKind(11178), 1);
+  EXPECT_EQ(Kit().SpecialGearKind(44120), 5);
+  EXPECT_EQ(Kit().SpecialGearKind(100), -1);
+}
+
+// A click that reaches no window stops the walking own man where he stands.
+TEST_F(ManLinksTest, StoppingTheOwnManEndsHisWalk) {
+  Twb_Man& own = *GetOwnMan();
+  own.PlaceAt(100, 100, 4);
+  own.targetX = 900;
+  own.targetY = 700;
+  Kit().StopOwnMan();
+  EXPECT_EQ(own.targetX, own.GetX());
+  EXPECT_EQ(own.targetY, own.GetY());
 }
 
 }  // namespace
