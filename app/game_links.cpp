@@ -258,6 +258,8 @@ class ShellKitLink : public KitGameLink {
     return names;
   }
   bool BattleRunning() const override { return bool(BattleState); }
+  int32_t BattleKind() const override { return BattleState ? BattleState->BattleKind : 0; }
+  int32_t BattleNumber() const override { return RunningBattleNumber(); }
   bool GameMaster() const override {
     const int32_t id = OwnRoleId();
     return GmSwitch != 0 && id >= kFirstGmId && id <= kLastGmId;

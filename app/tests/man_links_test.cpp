@@ -8,14 +8,18 @@
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_run.h"
 #include "base/byte_order.h"
+#include "battle/battle_screen.h"
 #include "handlers/stage_hooks.h"
 #include "net/game_link.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat_link.h"
+#include "windows/choice_list_link.h"
 #include "windows/command_link.h"
 #include "windows/note_form.h"
 #include "windows/panel_answers.h"
+#include "windows/storage_form.h"
+#include "world/battle_link.h"
 #include "world/car.h"
 #include "world/hunter.h"
 #include "world/man_manager.h"
@@ -234,6 +238,35 @@ TEST_F(ManLinksTest, StoppingTheOwnManEndsHisWalk) {
   Kit().StopOwnMan();
   EXPECT_EQ(own.targetX, own.GetX());
   EXPECT_EQ(own.targetY, own.GetY());
+}
+
+// The battle's kind and number, as its enter-battle message gave them, only while it runs.
+TEST_F(ManLinksTest, TheRunningBattleGivesItsKindAndNumber) {
+  ASSERT_TRUE(BattleScreen);
+  BattleScreen->BattleId = 9602;
+  EXPECT_EQ(Kit().BattleNumber(), 0);
+  EXPECT_EQ(BattleLink->BattleNumber(), 0);
+  BattleState.Create().BattleKind = 6;
+  EXPECT_EQ(Kit().BattleKind(), 6);
+  EXPECT_EQ(Kit().BattleNumber(), 9602);
+  EXPECT_EQ(BattleLink->BattleNumber(), 9602);
+  BattleState.Free();
+}
+
+// The Q-pet menu reads the role's pet records as the NPC services do; the storage box's second
+// line opens the fee-free storage window.
+TEST_F(ManLinksTest, TheChoiceListsReadThePetsAndOpenTheStorageWindow) {
+  ChoicePetState pets = ChoiceHooks().PetState();
+  EXPECT_FALSE(pets.boarded || pets.allRecordsUsed || pets.follows || pets.out);
+  for (size_t i = 1; i < wb_Role1->pets.size(); ++i) wb_Role1->pets[i].inUse = 1;
+  pets = ChoiceHooks().PetState();
+  EXPECT_TRUE(pets.boarded);
+  EXPECT_TRUE(pets.allRecordsUsed);
+
+  EXPECT_FALSE(StorageWindow2);
+  ChoiceHooks().OpenStorageWindow();
+  ASSERT_TRUE(StorageWindow2);
+  EXPECT_TRUE(StorageWindow2->Visible);
 }
 
 }  // namespace
