@@ -8,14 +8,19 @@
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_run.h"
 #include "base/byte_order.h"
+#include "base/now_time.h"
 #include "battle/battle_screen.h"
+#include "handlers/map_entry_link.h"
+#include "handlers/scene_event_seams.h"
 #include "handlers/stage_hooks.h"
 #include "net/game_link.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_menu.h"
 #include "windows/chat_link.h"
 #include "windows/choice_list_link.h"
 #include "windows/command_link.h"
+#include "windows/face_off_forms.h"
 #include "windows/note_form.h"
 #include "windows/panel_answers.h"
 #include "windows/storage_form.h"
@@ -25,6 +30,7 @@
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
 #include "world/npc_record.h"
+#include "world/npc_rule_state.h"
 #include "world/npc_table.h"
 #include "world/org_manager.h"
 #include "world/own_role.h"
@@ -267,6 +273,30 @@ TEST_F(ManLinksTest, TheChoiceListsReadThePetsAndOpenTheStorageWindow) {
   ChoiceHooks().OpenStorageWindow();
   ASSERT_TRUE(StorageWindow2);
   EXPECT_TRUE(StorageWindow2->Visible);
+}
+
+// Entering a scene ends the man command the cursor holds (the request [163][11]) and hides the
+// appearance picker; map 2496 starts the control bar's timer, other maps stop it.
+TEST_F(ManLinksTest, EnteringASceneEndsTheManCommandAndTheDialogues) {
+  const int before = run.SentWithCode(163);
+  MapEntry().EndManCommand();
+  SceneEvents().SendManCommand();
+  EXPECT_EQ(run.SentWithCode(163), before + 2);
+
+  OpenRoleLookPicker(0, 1, 0);
+  ASSERT_TRUE(RoleLookForm && MenuHandler);
+  MenuHandler->ShowForm(RoleLookForm.get(), true);
+  ASSERT_TRUE(RoleLookForm->Visible);
+  MapEntry().CloseDialogueWindows();
+  run.TickAfter(20);
+  EXPECT_FALSE(RoleLookForm->Visible);
+
+  ASSERT_TRUE(NpcRules);
+  wb_NowTime = 5000;
+  MapEntry().SetControlBarTimer(true);
+  EXPECT_EQ(NpcRules->huntBlinkTime, 5000u);
+  MapEntry().SetControlBarTimer(false);
+  EXPECT_EQ(NpcRules->huntBlinkTime, 0u);
 }
 
 }  // namespace
