@@ -487,6 +487,16 @@ class ShellNetLink : public NetGameLink {
     return ManManager ? ManManager->ManIdsAround(dx, dy, limit) : std::vector<int32_t>();
   }
   int32_t Random(int32_t n) override { return SharedRandom(n); }
+  // The per-role friend list with each friend's mark.
+  std::vector<FriendEntry> Friends() const override {
+    std::vector<FriendEntry> friends;
+    if (!GameSet) return friends;
+    const std::vector<std::string>& marks = GameSet->FriendMarks;
+    for (size_t i = 0; i < GameSet->FriendNames.size(); ++i) {
+      friends.push_back({GameSet->FriendNames[i], i < marks.size() ? marks[i] : std::string()});
+    }
+    return friends;
+  }
   bool BankLocked() const override { return wb_Role1 && wb_Role1->family.bankLock == 1; }
   void FinishSceneEffect() override {
     if (SceneCtrl) SceneCtrl->FinishEffect();

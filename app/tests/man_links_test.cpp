@@ -14,6 +14,7 @@
 #include "handlers/scene_event_seams.h"
 #include "handlers/stage_hooks.h"
 #include "net/game_link.h"
+#include "net/msg_sender.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
@@ -297,6 +298,26 @@ TEST_F(ManLinksTest, EnteringASceneEndsTheManCommandAndTheDialogues) {
   EXPECT_EQ(NpcRules->huntBlinkTime, 5000u);
   MapEntry().SetControlBarTimer(false);
   EXPECT_EQ(NpcRules->huntBlinkTime, 0u);
+}
+
+// The friends' channel reaches the ticked friends of the per-role list who are known players.
+TEST_F(ManLinksTest, FriendsTalkReachesTheTickedKnownFriends) {
+  ASSERT_TRUE(GameSet && MsgSender);
+  GameSet->FriendNames = {"Amy", "Bob", "Cid"};
+  GameSet->FriendMarks = {kFriendTick, "", kFriendTick};
+  Add(61, "Amy", 0, 0);
+  Add(62, "Bob", 0, 0);
+  const std::vector<FriendEntry> friends = Link().Friends();
+  ASSERT_EQ(friends.size(), 3u);
+  EXPECT_EQ(friends[1].name, "Bob");
+  EXPECT_EQ(friends[2].mark, kFriendTick);
+  const int before = run.SentWithCode(4);
+  MsgSender->SendTalkFriends("", "hi");
+  ASSERT_EQ(run.SentWithCode(4), before + 1);
+  const std::vector<std::string> sent = run.Sent();
+  const auto talk = std::find_if(sent.rbegin(), sent.rend(),
+                                 [](const std::string& m) { return uint8_t(m[0]) == 4; });
+  EXPECT_EQ(talk->substr(0, 7), std::string("\x04\xFF\x01\x3D\x00\x00\x00", 7));  // Amy alone
 }
 
 }  // namespace
