@@ -23,7 +23,6 @@
 #include "windows/vorn_form.h"
 #include "world/high_level_skill.h"
 #include "world/high_level_skill_state.h"
-#include "world/car.h"
 #include "world/draw_list.h"
 #include "world/hunter.h"
 #include "world/man_manager.h"
@@ -136,10 +135,6 @@ class ShellCommandLink : public CommandGameLink {
   }
   void FightMonster(void* monster) override {
     if (Twb_Hunter* hunter = DrawnAs<Twb_Hunter>(monster, MapObjectKind::kHunter)) hunter->OnClick();
-  }
-  int32_t CarriageOwner(void* carriage) const override {
-    const Twb_Car* car = DrawnAs<Twb_Car>(carriage, MapObjectKind::kCar);
-    return car ? car->Owner().Id() : 0;
   }
   void EndHeartCircle() override {
     if (!ManManager) return;

@@ -26,7 +26,6 @@
 #include "windows/panel_answers.h"
 #include "windows/storage_form.h"
 #include "world/battle_link.h"
-#include "world/car.h"
 #include "world/hunter.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
@@ -169,19 +168,16 @@ TEST_F(ManLinksTest, APartyInvitationFromARiderIsNotAnswered) {
   EXPECT_EQ(run.SentWithCode(45), before + 1);
 }
 
-// The PK pick tells a carriage by its owner and starts a roaming monster's own fight.
-TEST_F(ManLinksTest, ThePkPickReadsCarriagesAndFightsMonsters) {
+// The PK pick starts a roaming monster's own fight; only a drawn monster is taken for one.
+TEST_F(ManLinksTest, ThePkPickFightsRoamingMonsters) {
   ASSERT_TRUE(MapCtrl && Cursor);
-  Twb_Car carriage(Add(51, "Ann", 0, 0));
   Twb_Hunter monster;
   monster.State = Twb_Hunter::kRoaming;
-  EXPECT_EQ(Commands().CarriageOwner(&carriage), 0) << "not drawn";
-  MapCtrl->AddDrawItem(&carriage, 0, 10, 10);
-  MapCtrl->AddDrawItem(&monster, 0, 20, 20);
-  EXPECT_EQ(Commands().CarriageOwner(&carriage), 51);
-  EXPECT_EQ(Kit().SceneObjectKindOf(&monster), SceneObjectKind::kMonster);
-  EXPECT_EQ(Commands().CarriageOwner(&monster), 0);
   Cursor->Kind = 2;
+  Commands().FightMonster(&monster);
+  EXPECT_EQ(monster.State, Twb_Hunter::kRoaming) << "not drawn";
+  MapCtrl->AddDrawItem(&monster, 0, 20, 20);
+  EXPECT_EQ(Kit().SceneObjectKindOf(&monster), SceneObjectKind::kMonster);
   Commands().FightMonster(&monster);
   EXPECT_EQ(monster.State, Twb_Hunter::kCaught);
   MapCtrl->ClearDrawList();
