@@ -71,6 +71,9 @@ class ShellChatLink : public ChatGameLink {
   std::string PassengerList() const override {
     return CartManager && CartManager->RidingFlag ? CartManager->GetPassengerList() : std::string();
   }
+  void ShowOwnTalkBubble(const std::string& text) override {
+    if (Twb_Man* own = GetOwnMan()) own->SetTalkBubble(text);
+  }
   void SpendWater(int32_t amount) override {
     if (wb_Role1) wb_Role1->hydration = uint8_t(std::max(0, wb_Role1->hydration - amount));
   }

@@ -10,7 +10,9 @@
 #include "windows/choice_list_link.h"
 #include "windows/choice_lists.h"
 #include "windows/compose_chooser.h"
+#include "windows/storage_form.h"
 #include "world/npc_click_link.h"
+#include "world/scene_services_link.h"
 
 namespace {
 
@@ -30,11 +32,24 @@ class ShellNpcClick : public NpcClickLink {
   void ShowCompositionChooser(uint16_t npcNo) override { OpenComposeChooser(npcNo); }
 };
 
-// The password window confirms a server transfer and the slot toy's prizes go to the activity
-// messages; the skill data, the pets, the storage window and the store answer with the defaults
-// until they exist.
+// The password window confirms a server transfer, the slot toy's prizes go to the activity
+// messages, the pets are read as the NPC services read them and the storage box opens the
+// fee-free storage window; the skill data and the store answer with the defaults until they
+// exist.
 class ShellChoiceLists : public ChoiceListGameLink {
  public:
+  ChoicePetState PetState() const override {
+    SceneServicesLink& services = Services();
+    const ::PetState pets = services.Pets();
+    ChoicePetState state;
+    state.allRecordsUsed = pets.allSlotsUsed;
+    state.follows = services.PetWithYou();
+    state.out = pets.away;
+    state.carriesMoney = pets.holdsGoods;
+    state.boarded = pets.boarded;
+    return state;
+  }
+  void OpenStorageWindow() override { OpenStorageWindow2(); }
   void HandleActivityMessage(const std::string& payload) override { ::HandleActivityMessage(payload); }
   void ConfirmServerTransfer() override {
     if (!DeleteRoleForm) {

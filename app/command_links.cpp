@@ -23,7 +23,10 @@
 #include "windows/vorn_form.h"
 #include "world/high_level_skill.h"
 #include "world/high_level_skill_state.h"
+#include "world/draw_list.h"
+#include "world/hunter.h"
 #include "world/man_manager.h"
+#include "world/map_ctrl.h"
 #include "world/own_role.h"
 
 namespace {
@@ -32,6 +35,13 @@ constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
 
 PorterState& PorterHolder() {
   return HighLevelSkillValues().porter;
+}
+
+// The picked scene object when the map draws it as `kind`; none otherwise.
+template <class Object>
+Object* DrawnAs(const void* object, MapObjectKind kind) {
+  const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
+  return item && item->Kind == kind ? static_cast<Object*>(item->Obj) : nullptr;
 }
 
 template <class Window>
@@ -117,6 +127,20 @@ class ShellCommandLink : public CommandGameLink {
   }
   void EndGame() override {
     if (StageCtrl) StageCtrl->QuitGame();
+  }
+  // An inviter riding a vehicle cannot take the answer.
+  bool InviterBusy(int32_t inviterId) const override {
+    const Twb_Man* inviter = ManManager ? ManManager->GetManById(inviterId) : nullptr;
+    return inviter && inviter->cart != 0;
+  }
+  void FightMonster(void* monster) override {
+    if (Twb_Hunter* hunter = DrawnAs<Twb_Hunter>(monster, MapObjectKind::kHunter)) hunter->OnClick();
+  }
+  void EndHeartCircle() override {
+    if (!ManManager) return;
+    if (const int32_t own = ManManager->GetIndexById(OwnRoleId()); own >= 0) {
+      ManManager->ClearAffection(own);
+    }
   }
 };
 

@@ -34,6 +34,8 @@
 #include "app/store_links.h"
 #include "app/walk_links.h"
 #include "app/window_links.h"
+#include "base/item_classes.h"
+#include "base/shared_random.h"
 #include "battle/battle_screen.h"
 #include "gfx/mouse_over.h"
 #include "handlers/login_state.h"
@@ -65,6 +67,8 @@
 #include "world/scene_link.h"
 #include "world/man_manager.h"
 #include "world/npc_manager.h"
+#include "world/npc_table.h"
+#include "world/org_manager.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
@@ -152,6 +156,8 @@ class ShellKitLink : public KitGameLink {
         return SceneObjectKind::kPet;
       case MapObjectKind::kHorse:
         return SceneObjectKind::kHorse;
+      case MapObjectKind::kHunter:
+        return SceneObjectKind::kMonster;
       default:
         return SceneObjectKind::kUnknown;
     }
@@ -163,6 +169,31 @@ class ShellKitLink : public KitGameLink {
   void SelectNpc(void* npc) override {
     const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(npc) : nullptr;
     if (item && item->Kind == MapObjectKind::kNpc) static_cast<Twb_NPC*>(item->Obj)->DoSelect();
+  }
+  // The battle talk panel's NPC: its name, portrait and look from the NPC table.
+  bool NpcRecord(uint16_t number, KitNpc& npc) const override {
+    const uint16_t index = NpcTable ? NpcTable->FindNpcRecord(number) : 0;
+    if (index == 0) return false;
+    const ::NpcRecord& record = NpcTable->Record(index);
+    npc = {record.Name(), record.Portrait(), record.Picture()};
+    return true;
+  }
+  std::vector<std::string> OrganisationNames() const override {
+    std::vector<std::string> names;
+    for (int32_t i = 0; OrgManager && i < OrgManager->UsedCount(); ++i) {
+      if (const Twb_Organization* org = OrgManager->GetOrganisation(i)) names.push_back(org->name);
+    }
+    return names;
+  }
+  std::vector<KitItemCount> MedicineBox() const override {
+    std::vector<KitItemCount> box;
+    if (!wb_Role1) return box;
+    for (const MedicineEntry& entry : wb_Role1->medicineChest) box.push_back({entry.id, entry.count});
+    return box;
+  }
+  int32_t SpecialGearKind(uint16_t id) const override { return GetSpecialGearKind(id); }
+  void StopOwnMan() override {
+    if (Twb_Man* own = GetOwnMan()) own->StopAtCurrentPosition();
   }
   KitStage Stage() const override {
     KitStage stage;
@@ -227,6 +258,8 @@ class ShellKitLink : public KitGameLink {
     return names;
   }
   bool BattleRunning() const override { return bool(BattleState); }
+  int32_t BattleKind() const override { return BattleState ? BattleState->BattleKind : 0; }
+  int32_t BattleNumber() const override { return RunningBattleNumber(); }
   bool GameMaster() const override {
     const int32_t id = OwnRoleId();
     return GmSwitch != 0 && id >= kFirstGmId && id <= kLastGmId;
@@ -450,6 +483,21 @@ class ShellNetLink : public NetGameLink {
         PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexByName(name)) : nullptr;
     return record ? record->id : -1;
   }
+  std::vector<int32_t> ManIdsAround(int32_t dx, int32_t dy, size_t limit) const override {
+    return ManManager ? ManManager->ManIdsAround(dx, dy, limit) : std::vector<int32_t>();
+  }
+  int32_t Random(int32_t n) override { return SharedRandom(n); }
+  // The per-role friend list with each friend's mark.
+  std::vector<FriendEntry> Friends() const override {
+    std::vector<FriendEntry> friends;
+    if (!GameSet) return friends;
+    const std::vector<std::string>& marks = GameSet->FriendMarks;
+    for (size_t i = 0; i < GameSet->FriendNames.size(); ++i) {
+      friends.push_back({GameSet->FriendNames[i], i < marks.size() ? marks[i] : std::string()});
+    }
+    return friends;
+  }
+  bool BankLocked() const override { return wb_Role1 && wb_Role1->family.bankLock == 1; }
   void FinishSceneEffect() override {
     if (SceneCtrl) SceneCtrl->FinishEffect();
   }

@@ -13,6 +13,8 @@
 #include "windows/item_images.h"
 #include "windows/item_side_link.h"
 #include "windows/shortcut_use.h"
+#include "world/gd_item_manager.h"
+#include "world/jail_maps.h"
 #include "world/own_role.h"
 
 namespace {
@@ -56,6 +58,8 @@ class ShellItemSideLink : public ItemSideGameLink {
   }
   bool OpenItemActionMenu(const std::string& text) override { return OpenBonusForm(4, text); }
   void UseQuickSlot(int32_t slot) override { ::UseQuickSlot(slot); }
+  bool IsJailMap(uint16_t map) const override { return ::IsJailMap(map); }
+  int32_t GroundItemCount() const override { return GdItemManager ? GdItemManager->Count : 0; }
 };
 
 }  // namespace

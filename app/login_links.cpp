@@ -18,6 +18,8 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_edit.h"
 #include "windows/control_form.h"
+#include "world/man.h"
+#include "world/man_manager.h"
 
 namespace {
 
@@ -33,6 +35,10 @@ class ShellStageHooks : public StageHooks {
   }
   void QuitGame() override {
     if (StageCtrl) StageCtrl->QuitGame();
+  }
+  // A near line shows over its sender while he is on the map.
+  void ShowTalkBubble(int32_t manId, const std::string& text) override {
+    if (Twb_Man* man = ManManager ? ManManager->GetManById(manId) : nullptr) man->SetTalkBubble(text);
   }
   void EndByPlayer() override {
     if (StageCtrl) StageCtrl->QuitGame();

@@ -9,13 +9,17 @@
 #include "windows/compose_categories.h"
 #include "windows/compose_chooser.h"
 #include "windows/control_form.h"
+#include "windows/face_off_forms.h"
 #include "windows/item_form.h"
 #include "windows/note_form2.h"
 #include "windows/item_use_link.h"
 #include "windows/item_use_tools.h"
 #include "windows/item_use_windows.h"
+#include "windows/panel_answers.h"
 #include "windows/panel_values.h"
 #include "windows/talker_windows.h"
+#include "base/now_time.h"
+#include "world/npc_rule_state.h"
 #include "world/own_role.h"
 #include "world/tool_work_link.h"
 
@@ -40,6 +44,15 @@ class ShellMapEntryHooks : public MapEntryHooks {
     // The character sheets and the command panel are hidden here.
     ShowWindow(SysForm.get(), false);
     ShowWindow(ItemForm.get(), false);
+  }
+  // The control bar's timer paces the blinking NPC of that map.
+  void SetControlBarTimer(bool running) override {
+    if (NpcRules) NpcRules->huntBlinkTime = running ? wb_NowTime : 0;
+  }
+  void EndManCommand() override { EndHeartCircleCommand(); }
+  // Of the dialogue windows only the appearance picker exists so far.
+  void CloseDialogueWindows() override {
+    if (RoleLookForm && RoleLookForm->Visible && MenuHandler) MenuHandler->HideLater(RoleLookForm.get());
   }
 };
 

@@ -6,6 +6,7 @@
 #include "app/stage_ctrl.h"
 #include "handlers/scene_event_seams.h"
 #include "windows/holy_beast.h"
+#include "windows/panel_answers.h"
 #include "windows/panel_values.h"
 #include "windows/small_map_form.h"
 #include "windows/world_map_form.h"
@@ -21,6 +22,7 @@ class ShellSceneEvents : public SceneEventSeam {
     const CommandPanelValues& panel = Panel();
     return {panel.lastItem, panel.lastItemValue, panel.lastItemByte};
   }
+  void SendManCommand() override { EndHeartCircleCommand(); }
   void RestoreVehicle() override {
     if (StageCtrl) StageCtrl->RestoreVehicle();
   }

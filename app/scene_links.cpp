@@ -59,12 +59,17 @@ class ShellBattleLink : public WorldBattleLink {
   BattleFighters* Fighters() override { return BattleState.get(); }
   uint8_t BattleKind() const override { return BattleState ? BattleState->BattleKind : 0; }
   int32_t BattleMap() const override { return BattleState ? BattleState->MapId : 0; }
+  int32_t BattleNumber() const override { return RunningBattleNumber(); }
   void SetRoleValuesChanged() override {
     if (BattleState) BattleState->RoleValuesChanged = 1;
   }
 };
 
 }  // namespace
+
+int32_t RunningBattleNumber() {
+  return BattleState && BattleScreen ? BattleScreen->BattleId : 0;
+}
 
 void InstallSceneLinks() {
   SceneLink.Adopt(std::make_unique<ShellSceneLink>());

@@ -75,6 +75,7 @@ enum class SceneObjectKind : uint8_t {
   kMapObject,  // a placed map object
   kSeaFacility,
   kChild,
+  kMonster,  // a roaming monster
 };
 
 // Parts of the game that take input on their own.

@@ -419,6 +419,7 @@ void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
         kit.ClickObject(object);
         break;
       case SceneObjectKind::kChild:
+      case SceneObjectKind::kMonster:
       case SceneObjectKind::kUnknown:
         break;
     }

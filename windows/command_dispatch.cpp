@@ -255,6 +255,9 @@ PickedObject PickedUnderMouse() {
     case SceneObjectKind::kCarriage:
       picked.kind = PickedObject::kCarriage;
       break;
+    case SceneObjectKind::kMonster:
+      picked.kind = PickedObject::kMonster;
+      break;
     default:
       picked.kind = PickedObject::kOther;
       break;

@@ -156,15 +156,18 @@ int32_t Twb_ManManager::OwnWalkDirection() const {
 }
 
 std::vector<int32_t> Twb_ManManager::GetVisibleManIds() const {
-  std::vector<int32_t> ids;
-  if (!ownMan) return ids;
   const int32_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
   // Elsewhere the near men are those of the map's draw list, which men join once they are drawn.
-  if (!MeasuresNearness(mode)) return ids;
-  const int64_t left = int64_t(ownMan->GetX()) - kNearDx, top = int64_t(ownMan->GetY()) - kNearDy;
-  const int64_t right = int64_t(ownMan->GetX()) + kNearDx,
-                bottom = int64_t(ownMan->GetY()) + kNearDy;
-  for (int32_t i = 0; i < usedCount_ && ids.size() < kNearLimit; ++i) {
+  if (!MeasuresNearness(mode)) return {};
+  return ManIdsAround(kNearDx, kNearDy, kNearLimit);
+}
+
+std::vector<int32_t> Twb_ManManager::ManIdsAround(int32_t dx, int32_t dy, size_t limit) const {
+  std::vector<int32_t> ids;
+  if (!ownMan) return ids;
+  const int64_t left = int64_t(ownMan->GetX()) - dx, top = int64_t(ownMan->GetY()) - dy;
+  const int64_t right = int64_t(ownMan->GetX()) + dx, bottom = int64_t(ownMan->GetY()) + dy;
+  for (int32_t i = 0; i < usedCount_ && ids.size() < limit; ++i) {
     const Twb_Man* man = slots_[i].get();
     if (!man || man == ownMan || man->cart != 0 || man->map != ownMan->map) continue;
     if (man->GetX() >= left && man->GetX() < right && man->GetY() >= top &&

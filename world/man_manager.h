@@ -59,6 +59,9 @@ class Twb_ManManager {
   // man's map within 400 x 300 pixels of him (at most 250); elsewhere the men of the map's
   // draw list (at most 251). Coach riders are never near.
   std::vector<int32_t> GetVisibleManIds() const;
+  // The other men on the own man's map less than dx pixels left or right and dy up or down of
+  // him, at most `limit`; coach riders are left out.
+  std::vector<int32_t> ManIdsAround(int32_t dx, int32_t dy, size_t limit) const;
 
   // ---- Drawing (man_draw_list.cpp) ----
   // The men on the own man's map near the view, into the map's draw list at their foot points:

@@ -46,6 +46,10 @@ uint16_t NpcRecord::Number() const {
   return LoadLe16(bytes.data());
 }
 
+uint16_t NpcRecord::Portrait() const {
+  return LoadLe16(bytes.data() + kPortraitAt);
+}
+
 uint16_t NpcRecord::Picture() const {
   return LoadLe16(bytes.data() + kPictureAt);
 }

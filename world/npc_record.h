@@ -11,9 +11,11 @@
 struct NpcRecord {
   static constexpr size_t kSize = 237;
   static constexpr size_t kNameAt = 2, kNameWidth = 21;
-  static constexpr size_t kPictureAt = 25;
+  static constexpr size_t kPortraitAt = 23, kPictureAt = 25;
 
   uint16_t Number() const;
+  // The portrait the talk panels show, 0 none.
+  uint16_t Portrait() const;
   // The figure it is drawn with.
   uint16_t Picture() const;
   // The name: a length byte, then up to 20 GBK bytes.

@@ -15,6 +15,7 @@
 #include "world/gd_item_manager.h"
 #include "world/map_ctrl.h"
 #include "world/npc_manager.h"
+#include "world/npc_rule_state.h"
 #include "world/org_manager.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
@@ -63,8 +64,9 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 8. The own role.
   wb_Role1.Create().SetRoleId(ownRoleId);
   PetLoadStore.Create();
-  // 9. The NPC, hunter and group managers.
+  // 9. The NPC, hunter and group managers, with the state the NPC rules read.
   NpcManager.Create();
+  NpcRules.Create();
   HunterManager.Create();
   GroupManager.Create();
   // 10. The cart manager.
@@ -105,6 +107,7 @@ void Twb_SceneCtrl::FreeManagers() {
   FactionManager.Free();
   PlayerManager.Free();
   NpcManager.Free();
+  NpcRules.Free();
   // The hunter and cart managers.
   HunterManager.Free();
   CartManager.Free();

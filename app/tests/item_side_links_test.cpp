@@ -13,6 +13,7 @@
 #include "ui/wb_menu.h"
 #include "windows/item_form.h"
 #include "windows/sys_button.h"
+#include "world/gd_item_manager.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
 
@@ -67,6 +68,17 @@ TEST(ItemSideLinksTest, ThePouchPickedUpLaysTheItemWindowOutForIt) {
   form.ShowLayout(Twb_ItemForm::kPlainLayout);
   RoleHooks().ShowPouchLayout();
   EXPECT_EQ(form.Layout, Twb_ItemForm::kPouchLayout);
+  FreeAllGlobals();
+}
+
+// The item window's drop rules read the jail maps and the ground items of the map.
+TEST(ItemSideLinksTest, TheDropRulesReadTheJailMapsAndTheGroundItems) {
+  InstallGameLinks();
+  EXPECT_TRUE(ItemSide().IsJailMap(1206));
+  EXPECT_FALSE(ItemSide().IsJailMap(1207));
+  EXPECT_EQ(ItemSide().GroundItemCount(), 0);
+  GdItemManager.Create().Count = 700;
+  EXPECT_EQ(ItemSide().GroundItemCount(), 700);
   FreeAllGlobals();
 }
 

@@ -1,4 +1,5 @@
-// The shell's links answer the widget kit and the transport from the character model.
+// The shell's links answer the widget kit, the transport, the chat and the command panel from
+// the character model.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,10 +7,33 @@
 #include "app/game_set.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_run.h"
+#include "base/byte_order.h"
+#include "base/now_time.h"
+#include "battle/battle_screen.h"
+#include "handlers/map_entry_link.h"
+#include "handlers/scene_event_seams.h"
+#include "handlers/stage_hooks.h"
 #include "net/game_link.h"
+#include "net/msg_sender.h"
 #include "ui/kit_link.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_menu.h"
+#include "windows/chat_link.h"
+#include "windows/choice_list_link.h"
+#include "windows/command_link.h"
+#include "windows/face_off_forms.h"
 #include "windows/note_form.h"
+#include "windows/panel_answers.h"
+#include "windows/storage_form.h"
+#include "world/battle_link.h"
+#include "world/hunter.h"
 #include "world/man_manager.h"
+#include "world/map_ctrl.h"
+#include "world/npc_record.h"
+#include "world/npc_rule_state.h"
+#include "world/npc_table.h"
+#include "world/org_manager.h"
+#include "world/own_role.h"
 #include "world/player_manager.h"
 #include "world/scene_ctrl.h"
 
@@ -89,6 +113,207 @@ TEST_F(ManLinksTest, AFriendWhoseRecordIsRemovedIsToldOffLineInTheMessageWindow)
   ASSERT_EQ(NoteForm->NoticeQueue.size(), 1u);
   EXPECT_EQ(NoteForm->NoticeQueue.front().text, "好友：Amy  下线罗！");
   EXPECT_EQ(PlayerManager->GetIndexById(2001), -1);
+}
+
+// The fireworks reach the men around the own man on his map; riders and other maps are left
+// out, and the request's limit holds.
+TEST_F(ManLinksTest, TheMenAroundTheOwnManAreThoseOfHisMapInTheBox) {
+  Twb_Man& own = *GetOwnMan();
+  own.map = 1000;
+  own.PlaceAt(1000, 1000, 4);
+  Add(1, "A", 1400, 700).map = 1000;
+  Add(2, "B", 600, 1300).map = 1000;
+  Add(3, "C", 1600, 1000).map = 1000;  // too far right
+  Add(4, "D", 1000, 1000).map = 1001;  // another map
+  Twb_Man& rider = Add(5, "E", 1000, 1000);
+  rider.map = 1000;
+  rider.cart = 9;
+  EXPECT_EQ(Link().ManIdsAround(500, 400, 255), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(Link().ManIdsAround(500, 400, 1), (std::vector<int32_t>{1}));
+  for (int i = 0; i < 20; ++i) {
+    const int32_t n = Link().Random(5);
+    EXPECT_TRUE(n >= 0 && n < 5) << n;
+  }
+}
+
+TEST_F(ManLinksTest, TheBankLockIsTheRolesFlagOne) {
+  ASSERT_TRUE(wb_Role1);
+  EXPECT_FALSE(Link().BankLocked());
+  wb_Role1->family.bankLock = 1;
+  EXPECT_TRUE(Link().BankLocked());
+  wb_Role1->family.bankLock = 2;
+  EXPECT_FALSE(Link().BankLocked());
+}
+
+TEST_F(ManLinksTest, NearTalkShowsAsABubbleOverTheSpeaker) {
+  Twb_Man& speaker = Add(31, "Ann", 0, 0);
+  Hooks().ShowTalkBubble(31, "hello");
+  EXPECT_EQ(speaker.bubbleShown, 1);
+  EXPECT_EQ(speaker.bubbleText, "hello");
+  Hooks().ShowTalkBubble(32, "nobody");  // not on the map: nothing
+  Chat().ShowOwnTalkBubble("mine");
+  EXPECT_EQ(GetOwnMan()->bubbleShown, 1);
+  EXPECT_EQ(GetOwnMan()->bubbleText, "mine");
+}
+
+// An accepted party invitation is not answered while the inviter rides a vehicle.
+TEST_F(ManLinksTest, APartyInvitationFromARiderIsNotAnswered) {
+  Twb_Man& inviter = Add(41, "Ann", 0, 0);
+  inviter.cart = 3;
+  const int before = run.SentWithCode(45);
+  AnswerPartyInvitation(true, 41);
+  EXPECT_EQ(run.SentWithCode(45), before);
+  inviter.cart = 0;
+  AnswerPartyInvitation(true, 41);
+  EXPECT_EQ(run.SentWithCode(45), before + 1);
+}
+
+// The PK pick starts a roaming monster's own fight; only a drawn monster is taken for one.
+TEST_F(ManLinksTest, ThePkPickFightsRoamingMonsters) {
+  ASSERT_TRUE(MapCtrl && Cursor);
+  Twb_Hunter monster;
+  monster.State = Twb_Hunter::kRoaming;
+  Cursor->Kind = 2;
+  Commands().FightMonster(&monster);
+  EXPECT_EQ(monster.State, Twb_Hunter::kRoaming) << "not drawn";
+  MapCtrl->AddDrawItem(&monster, 0, 20, 20);
+  EXPECT_EQ(Kit().SceneObjectKindOf(&monster), SceneObjectKind::kMonster);
+  Commands().FightMonster(&monster);
+  EXPECT_EQ(monster.State, Twb_Hunter::kCaught);
+  MapCtrl->ClearDrawList();
+}
+
+// Ending the love-message pick ends the heart circle round the own man.
+TEST_F(ManLinksTest, EndingTheLoveMessageEndsTheOwnHeartCircle) {
+  Twb_Man& own = *GetOwnMan();
+  ManManager->StartAffection(ManManager->GetIndexById(own.Id()));
+  ASSERT_NE(own.effects & Twb_Man::kSpiralEffect, 0);
+  EndHeartCircleCommand();
+  EXPECT_EQ(own.effects & Twb_Man::kSpiralEffect, 0);
+  EXPECT_GT(run.SentWithCode(163), 0);
+}
+
+// The kit's windows read the NPC table, the organisations, the medicine chest and the gear lists.
+TEST_F(ManLinksTest, TheKitReadsTheWorldsTables) {
+  NpcRecord written;
+  StoreLe16(written.bytes.data(), 40123);
+  written.bytes[NpcRecord::kNameAt] = 2;
+  written.bytes[NpcRecord::kNameAt + 1] = written.bytes[NpcRecord::kNameAt + 2] = 'N';
+  StoreLe16(written.bytes.data() + NpcRecord::kPortraitAt, 17);
+  StoreLe16(written.bytes.data() + NpcRecord::kPictureAt, 321);
+  ScrambleNpcRecord(written);
+  std::string file(NpcRecord::kSize, '\0');  // the blank record 0
+  file.append(reinterpret_cast<const char*>(written.bytes.data()), NpcRecord::kSize);
+  run.folder.dir.Write("share/dat/Npc3.Dat", file);
+  ASSERT_TRUE(NpcTable);
+  NpcTable->LoadNpcTable(1);
+  KitNpc npc;
+  ASSERT_TRUE(Kit().NpcRecord(40123, npc));
+  EXPECT_EQ(npc.name, "NN");
+  EXPECT_EQ(npc.portrait, 17);
+  EXPECT_EQ(npc.look, 321);
+  EXPECT_FALSE(Kit().NpcRecord(40124, npc));
+
+  ASSERT_TRUE(OrgManager);
+  OrgManager->GetOrganisation(OrgManager->AddOrganisation(7))->name = "Seven";
+  OrgManager->GetOrganisation(OrgManager->AddOrganisation(9))->name = "Nine";
+  const std::vector<std::string> names = Kit().OrganisationNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "Seven"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Nine"), names.end());
+
+  wb_Role1->AddMedicine(44001, 3);
+  const std::vector<KitItemCount> box = Kit().MedicineBox();
+  EXPECT_EQ(box.size(), 65u);
+  EXPECT_TRUE(std::any_of(box.begin(), box.end(),
+                          [](const KitItemCount& s) { return s.item == 44001 && s.count == 3; }));
+
+  EXPECT_EQ(Kit().SpecialGearKind(11178), 1);
+  EXPECT_EQ(Kit().SpecialGearKind(44120), 5);
+  EXPECT_EQ(Kit().SpecialGearKind(100), -1);
+}
+
+// A click that reaches no window stops the walking own man where he stands.
+TEST_F(ManLinksTest, StoppingTheOwnManEndsHisWalk) {
+  Twb_Man& own = *GetOwnMan();
+  own.PlaceAt(100, 100, 4);
+  own.targetX = 900;
+  own.targetY = 700;
+  Kit().StopOwnMan();
+  EXPECT_EQ(own.targetX, own.GetX());
+  EXPECT_EQ(own.targetY, own.GetY());
+}
+
+// The battle's kind and number, as its enter-battle message gave them, only while it runs.
+TEST_F(ManLinksTest, TheRunningBattleGivesItsKindAndNumber) {
+  ASSERT_TRUE(BattleScreen);
+  BattleScreen->BattleId = 9602;
+  EXPECT_EQ(Kit().BattleNumber(), 0);
+  EXPECT_EQ(BattleLink->BattleNumber(), 0);
+  BattleState.Create().BattleKind = 6;
+  EXPECT_EQ(Kit().BattleKind(), 6);
+  EXPECT_EQ(Kit().BattleNumber(), 9602);
+  EXPECT_EQ(BattleLink->BattleNumber(), 9602);
+  BattleState.Free();
+}
+
+// The Q-pet menu reads the role's pet records as the NPC services do; the storage box's second
+// line opens the fee-free storage window.
+TEST_F(ManLinksTest, TheChoiceListsReadThePetsAndOpenTheStorageWindow) {
+  ChoicePetState pets = ChoiceHooks().PetState();
+  EXPECT_FALSE(pets.boarded || pets.allRecordsUsed || pets.follows || pets.out);
+  for (size_t i = 1; i < wb_Role1->pets.size(); ++i) wb_Role1->pets[i].inUse = 1;
+  pets = ChoiceHooks().PetState();
+  EXPECT_TRUE(pets.boarded);
+  EXPECT_TRUE(pets.allRecordsUsed);
+
+  EXPECT_FALSE(StorageWindow2);
+  ChoiceHooks().OpenStorageWindow();
+  ASSERT_TRUE(StorageWindow2);
+  EXPECT_TRUE(StorageWindow2->Visible);
+}
+
+// Entering a scene ends the man command the cursor holds (the request [163][11]) and hides the
+// appearance picker; map 2496 starts the control bar's timer, other maps stop it.
+TEST_F(ManLinksTest, EnteringASceneEndsTheManCommandAndTheDialogues) {
+  const int before = run.SentWithCode(163);
+  MapEntry().EndManCommand();
+  SceneEvents().SendManCommand();
+  EXPECT_EQ(run.SentWithCode(163), before + 2);
+
+  OpenRoleLookPicker(0, 1, 0);
+  ASSERT_TRUE(RoleLookForm && MenuHandler);
+  MenuHandler->ShowForm(RoleLookForm.get(), true);
+  ASSERT_TRUE(RoleLookForm->Visible);
+  MapEntry().CloseDialogueWindows();
+  run.TickAfter(20);
+  EXPECT_FALSE(RoleLookForm->Visible);
+
+  ASSERT_TRUE(NpcRules);
+  wb_NowTime = 5000;
+  MapEntry().SetControlBarTimer(true);
+  EXPECT_EQ(NpcRules->huntBlinkTime, 5000u);
+  MapEntry().SetControlBarTimer(false);
+  EXPECT_EQ(NpcRules->huntBlinkTime, 0u);
+}
+
+// The friends' channel reaches the ticked friends of the per-role list who are known players.
+TEST_F(ManLinksTest, FriendsTalkReachesTheTickedKnownFriends) {
+  ASSERT_TRUE(GameSet && MsgSender);
+  GameSet->FriendNames = {"Amy", "Bob", "Cid"};
+  GameSet->FriendMarks = {kFriendTick, "", kFriendTick};
+  Add(61, "Amy", 0, 0);
+  Add(62, "Bob", 0, 0);
+  const std::vector<FriendEntry> friends = Link().Friends();
+  ASSERT_EQ(friends.size(), 3u);
+  EXPECT_EQ(friends[1].name, "Bob");
+  EXPECT_EQ(friends[2].mark, kFriendTick);
+  const int before = run.SentWithCode(4);
+  MsgSender->SendTalkFriends("", "hi");
+  ASSERT_EQ(run.SentWithCode(4), before + 1);
+  const std::vector<std::string> sent = run.Sent();
+  const auto talk = std::find_if(sent.rbegin(), sent.rend(),
+                                 [](const std::string& m) { return uint8_t(m[0]) == 4; });
+  EXPECT_EQ(talk->substr(0, 7), std::string("\x04\xFF\x01\x3D\x00\x00\x00", 7));  // Amy alone
 }
 
 }  // namespace
