@@ -61,7 +61,7 @@ void AskOwnSchoolNpc(const Twb_NPC& npc) {
   if (!OKCancelForm) return;
   const uint16_t number = npc.NpcNo, word = npc.ObjectId;
   OKCancelForm->Ask(0, "PK同门派NPC会有严重后果，确定要攻击吗？", [number, word](bool ok, int32_t) {
-    if (ok || number >= 10000) StartFight(number, word, kNpcFight);
+    if (ok && number >= 10000) StartFight(number, word, kNpcFight);
   });
 }
 

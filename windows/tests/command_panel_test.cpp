@@ -29,6 +29,7 @@
 #include "windows/vorn_form.h"
 #include "world/client_switches.h"
 #include "world/man_manager.h"
+#include "world/npc.h"
 #include "world/map_ctrl.h"
 #include "world/own_role.h"
 #include "world/player_manager.h"
@@ -45,6 +46,7 @@ class PanelKit : public FakeKit {
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
     if (object == mapObject) return SceneObjectKind::kMapObject;
     if (object == carriage) return SceneObjectKind::kCarriage;
+    if (object == npc) return SceneObjectKind::kNpc;
     for (int32_t i = 0; ManManager && i < ManManager->UsedCount(); ++i) {
       if (ManManager->GetMan(i) == object) return SceneObjectKind::kMan;
     }
@@ -52,6 +54,7 @@ class PanelKit : public FakeKit {
   }
   void* mapObject = nullptr;
   void* carriage = nullptr;
+  void* npc = nullptr;
 };
 
 class PanelLink : public CommandGameLink {
@@ -358,6 +361,33 @@ TEST_F(CommandPanelTest, AMansEscortCarriageNeedsTheCombatExperience) {
   NoteForm->NoticeQueue.clear();
   PkPicked(2);
   EXPECT_TRUE(Notices().empty());
+}
+
+// An NPC of the own school is attacked only with the attack cursor and after the question's OK;
+// one of a fighting school is attacked at once, one of another school not at all.
+TEST_F(CommandPanelTest, NpcsAreAttackedByTheirSchools) {
+  Twb_NPC npc;
+  npc.NpcNo = 12000;
+  npc.ObjectId = 3;
+  panelKit->npc = &npc;
+  MouseOver = &npc;
+  wb_Role1->SetSchool(12);
+  const struct {
+    uint8_t school;
+    int32_t cursor;
+    bool ok, fights;
+  } cases[] = {{12, 2, true, true}, {12, 2, false, false}, {12, 10, true, false},
+               {20, 10, true, true}, {20, 3, true, false}, {5, 2, true, false},
+               {60, 2, true, true}};
+  for (const auto& c : cases) {
+    npc.School = c.school;
+    ClearQueue();
+    OKCancelForm->Visible = false;
+    PkPicked(c.cursor);
+    if (OKCancelForm->Visible) c.ok ? OKCancelForm->Confirm() : OKCancelForm->Cancel();
+    EXPECT_EQ(!Commute->normalQueue.empty() && uint8_t(Last()[0]) == 48, c.fights)
+        << int(c.school) << " " << c.cursor << " " << c.ok;
+  }
 }
 
 // A challenge and a watch picked on a man start their fights; the prison refuses a challenge
