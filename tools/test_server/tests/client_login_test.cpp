@@ -198,16 +198,18 @@ TEST_F(ClientLoginTest, AnEntryOnABlockedCellMovesTheOwnManToTheSafeCell) {
 
 // Entering map 9001 loads its generated event objects and pack, and message 185 sub-code 41
 // reaches the event pack: a payload cut after the NPC's facing is refused with a log line, the
-// whole one adds NPC 40001 "李四" without one. Nothing of the load is at fault.
+// whole one adds NPC 40001 "李四" without one. Nothing of the load is at fault. The world map's
+// request for its marks (Ctrl+M, hidden again by the next key) tells the server that the map
+// has been entered for a while.
 TEST_F(ClientLoginTest, EnteringAMapLoadsItsEventObjectsAndTheServerAddsAnNpc) {
   std::filesystem::remove_all(Program() + "log");
   const int exitCode = Play(kLoginSteps +
                                 "enter-world 51 9001 300 400\n"
                                 "send 49\n"
-                                "wait 500\n"
+                                "expect 122\n"
                                 "send 185 b:41 x:0000419C0C00090004\n"
                                 "send 185 b:41 x:0000419C0C00090004000004C0EECBC4010500\n",
-                            {{300, "quit"}});
+                            {{200, "ctrl-key 77"}, {205, "key 65"}, {300, "quit"}});
   EXPECT_EQ(exitCode, 0);
   std::string errors;
   for (const std::string& name : platform::ListDirectory(Program() + "log")) {

@@ -99,15 +99,17 @@ TEST_F(ClientMenTest, AManOfMessage2ShowsUntilMessage98TakesHimAway) {
 
 // Map 9001 with names on: the NPCs of its event objects and the one message 185 sub-code 41
 // adds ("李四") stand with their labels at their 48-pixel cells less the view (0, 100), the name
-// 82 pixels over the feet and 40 to the left.
+// 82 pixels over the feet and 40 to the left. The world map's request for its marks (Ctrl+M,
+// hidden again by the next key) tells the server that the map has been entered for a while.
 TEST_F(ClientMenTest, OnANormalMapTheNpcLabelsStandAtTheirCellsLessTheView) {
-  const std::vector<Image> shots =
-      PlayWithNames(kLoginSteps +
-                        "enter-world 51 9001 300 400 attr:231:1\n"
-                        "send 49\n"
-                        "wait 500\n"
-                        "send 185 b:41 x:0000419C0C00090004000004C0EECBC4010500\n",
-                    {{300, "shot labels.bmp"}, {305, "quit"}}, {"labels.bmp"});
+  const std::vector<Image> shots = PlayWithNames(
+      kLoginSteps +
+          "enter-world 51 9001 300 400 attr:231:1\n"
+          "send 49\n"
+          "expect 122\n"
+          "send 185 b:41 x:0000419C0C00090004000004C0EECBC4010500\n",
+      {{200, "ctrl-key 77"}, {205, "key 65"}, {300, "shot labels.bmp"}, {305, "quit"}},
+      {"labels.bmp"});
   const Image& shot = shots[0];
   const ClientDrawing drawing = Drawing();
   const Rect screen{0, 0, 800, 600};
