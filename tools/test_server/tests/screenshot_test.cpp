@@ -178,17 +178,18 @@ constexpr const char* kBirthplaceMap = "400 300";
 
 // The intro left by a key, OK pressed on the login window (twice, so that the first press puts
 // the mouse over it), the birthplace map left by a press, each stage photographed with time to
-// spare before the next step.
+// spare before the next step; the most for the first, as the X server shows a new window's
+// first frames late on a loaded machine.
 const char kEventScript[] =
     "20 shot intro.bmp\n"
-    "60 key 13\n"
-    "100 shot login.bmp\n"
-    "150 click %s\n"
-    "152 click %s\n"
-    "250 shot map.bmp\n"
-    "300 click %s\n"
-    "350 shot role.bmp\n"
-    "400 quit\n";
+    "160 key 13\n"
+    "200 shot login.bmp\n"
+    "250 click %s\n"
+    "252 click %s\n"
+    "350 shot map.bmp\n"
+    "400 click %s\n"
+    "450 shot role.bmp\n"
+    "500 quit\n";
 const std::vector<std::string> kShots = {"intro", "login", "map", "role"};
 
 class DemonstrationScreenshotTest : public ::testing::Test {
@@ -298,7 +299,7 @@ TEST_F(DemonstrationScreenshotTest, ShowsTheLoginCaptionsAndReachesRoleCreation)
   ASSERT_TRUE(ParseServerScript(script, steps, error)) << error;
   // The run ends in role creation, before the name the script waits for next.
   ServerOptions options;
-  const int limitMs = RunLimitMs(400);
+  const int limitMs = RunLimitMs(500);
   options.expectTimeoutMs = limitMs;  // a client that never comes fails the test
   TestServer server(std::move(steps), options);
   std::thread serverThread([&] { server.Run(); });
