@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/event_script.h"
 #include "platform/files.h"
+#include "platform/scripted_clock.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_input.h"
 #include "platform/surface_bmp.h"
@@ -133,12 +135,9 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
   size_t nextStep = 0;
   uint32_t ticks = 0;
   IgnoringExceptions([&] { form.AppActivate(); });  // the window shows with the focus
-  // A scripted run's steps are numbered by ticks, so the game's clock goes one tick length a
-  // tick: what a step sees (a walk under way, a notice still on the strip) does not change when
-  // a loaded machine makes the ticks late.
-  const uint32_t start = platform::GetTickCount();
-  uint32_t periods = 0;
-  if (!script.empty()) platform::SetTickSource([&] { return start + periods * kTickMs; });
+  // A scripted run's steps are numbered by ticks, so its clocks go by the ticks.
+  std::optional<platform::ScriptedClock> clock;
+  if (!script.empty()) clock.emplace(kTickMs);
   uint32_t due = platform::SystemTickCount();
   while (!form.CloseRequested) {
     const int32_t wait = int32_t(due - platform::SystemTickCount());
@@ -151,7 +150,7 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
     if (int32_t(now - due) < 0) continue;
     // A late tick is not made up for.
     due = int32_t(now - due) > int32_t(kTickMs) ? now + kTickMs : due + kTickMs;
-    ++periods;
+    if (clock) clock->Tick();
     if (!form.TimerEnabled) continue;
     IgnoringExceptions([&] { form.DXTimer1Timer(); });
     ++ticks;
@@ -160,5 +159,4 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
       ++nextStep;
     }
   }
-  if (!script.empty()) platform::SetTickSource({});
 }

@@ -1,7 +1,7 @@
 # Run at build time by wb_tests: lists the GoogleTest suites of a test program and writes one
 # CTest test per suite. A suite runs in one process, as GoogleTest runs it; a process per test
 # would spend most of the run starting sanitized programs.
-#   -D PROGRAM=<test program> -D NAME=<target name> -D OUT=<ctest file> -D SERIAL=<ON|OFF>
+#   -D PROGRAM=<test program> -D NAME=<target name> -D OUT=<ctest file> -D LONG=<ON|OFF>
 #   -D WORKDIR=<working folder>
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKDIR}" TIMEOUT 60
@@ -21,13 +21,15 @@ foreach(line IN LISTS lines)
     if(suite MATCHES "^DISABLED_")
       continue()
     endif()
+    # No skip pattern: a suite whose only test fails also prints "[  PASSED  ] 0 tests", and a
+    # pattern that matches it would hide the failure. A suite of skipped tests counts as passed.
     string(APPEND script
       "add_test([==[${NAME}:${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${NAME}:${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]")
-    # No skip pattern: a suite whose only test fails also prints "[  PASSED  ] 0 tests", and a
-    # pattern that matches it would hide the failure. A suite of skipped tests counts as passed.
-    if(SERIAL)
-      string(APPEND script " RUN_SERIAL TRUE")
+    # A fresh build folder has no timings of earlier runs: CTest would start the long suites
+    # last, where they hold up the end of a parallel run.
+    if(LONG)
+      string(APPEND script " COST 1000")
     endif()
     string(APPEND script ")\n")
   endif()

@@ -96,14 +96,14 @@ function(wb_library name)
   wb_target_settings(${name})
 endfunction()
 
-# wb_tests(NAME [SERIAL] SOURCES... DEPS ...): one GoogleTest executable per folder, one CTest
-# test per GoogleTest suite (listed after each build). SERIAL runs its tests alone, for
-# end-to-end runs of the real program whose pacing a loaded machine upsets.
+# wb_tests(NAME [LONG] SOURCES... DEPS ...): one GoogleTest executable per folder, one CTest
+# test per GoogleTest suite (listed after each build). LONG: its suites run long (end-to-end
+# runs of the real program), so CTest starts them first.
 function(wb_tests name)
   if(NOT WB_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "LONG" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
     return()  # a folder without tests yet
   endif()
@@ -114,7 +114,7 @@ function(wb_tests name)
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND "${CMAKE_COMMAND}" -D "PROGRAM=$<TARGET_FILE:${name}>" -D "NAME=${name}"
-            -D "OUT=${suites}" -D "SERIAL=${ARG_SERIAL}" -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}"
+            -D "OUT=${suites}" -D "LONG=${ARG_LONG}" -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}"
             -P "${PROJECT_SOURCE_DIR}/cmake/WbSuiteTests.cmake"
     BYPRODUCTS "${suites}" VERBATIM)
   set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")

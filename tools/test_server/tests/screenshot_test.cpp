@@ -34,6 +34,7 @@
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/weather_pictures.h"
 #include "tools/test_server/test_server.h"
+#include "tools/test_server/tests/client_fixture.h"
 
 namespace {
 
@@ -177,33 +178,34 @@ constexpr const char* kBirthplaceMap = "400 300";
 
 // The intro left by a key, OK pressed on the login window (twice, so that the first press puts
 // the mouse over it), the birthplace map left by a press, each stage photographed with time to
-// spare before the next step.
+// spare before the next step; the most for the first, as the X server shows a new window's
+// first frames late on a loaded machine.
 const char kEventScript[] =
     "20 shot intro.bmp\n"
-    "60 key 13\n"
-    "100 shot login.bmp\n"
-    "150 click %s\n"
-    "152 click %s\n"
-    "250 shot map.bmp\n"
-    "300 click %s\n"
-    "350 shot role.bmp\n"
-    "400 quit\n";
+    "160 key 13\n"
+    "200 shot login.bmp\n"
+    "250 click %s\n"
+    "252 click %s\n"
+    "350 shot map.bmp\n"
+    "400 click %s\n"
+    "450 shot role.bmp\n"
+    "500 quit\n";
 const std::vector<std::string> kShots = {"intro", "login", "map", "role"};
 
 class DemonstrationScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     xvfb_ = FindProgram("Xvfb");
-    MakeContent(root_.Path());
-    std::filesystem::copy_file(WB_CLIENT_BINARY, Program() + "client");
+    CopyClientInstallation(root_.Path());
   }
 
   std::string Program() const { return root_.Path() + kProgramFolder + "/"; }
 
-  // Runs the client on the display (without one, on SDL's dummy driver) until it ends; the
-  // frame buffer is copied as each of the client's own shots appears. The client's exit code.
+  // Runs the client on the display (without one, on SDL's dummy driver) until it ends, at most
+  // for the limit; the frame buffer is copied as each of the client's own shots appears. The
+  // client's exit code.
   int RunClient(const VirtualDisplay* display, int port, const std::string& events,
-                const std::vector<std::string>& shots) {
+                const std::vector<std::string>& shots, int limitMs) {
     root_.Write(std::string(kProgramFolder) + "/events.txt", events);
     std::vector<std::string> args = {
         Program() + "client", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
@@ -236,7 +238,7 @@ class DemonstrationScreenshotTest : public ::testing::Test {
       _exit(127);
     }
     int status = 0;
-    for (int waited = 0; waited < 6000; ++waited) {
+    for (int waited = 0; waited < limitMs; waited += 20) {
       if (display) {
         for (const std::string& shot : shots) CatchFrame(*display, shot);
       }
@@ -297,12 +299,13 @@ TEST_F(DemonstrationScreenshotTest, ShowsTheLoginCaptionsAndReachesRoleCreation)
   ASSERT_TRUE(ParseServerScript(script, steps, error)) << error;
   // The run ends in role creation, before the name the script waits for next.
   ServerOptions options;
-  options.expectTimeoutMs = 30000;  // a client that never comes fails the test
+  const int limitMs = RunLimitMs(500);
+  options.expectTimeoutMs = limitMs;  // a client that never comes fails the test
   TestServer server(std::move(steps), options);
   std::thread serverThread([&] { server.Run(); });
   char events[sizeof kEventScript + 64];
   std::snprintf(events, sizeof events, kEventScript, kDemoLoginOk, kDemoLoginOk, kBirthplaceMap);
-  const int exitCode = RunClient(&display, server.Port(), events, kShots);
+  const int exitCode = RunClient(&display, server.Port(), events, kShots, limitMs);
   serverThread.join();
   EXPECT_EQ(exitCode, 0) << root_.Read(std::string(kProgramFolder) + "/stderr.txt");
   KeepShots(kShots);
@@ -402,7 +405,8 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   ASSERT_TRUE(platform::ReadWholeFile(WB_DEMO_SCRIPT, script));
   ASSERT_TRUE(ParseServerScript(script, steps, error)) << error;
   ServerOptions options;
-  options.expectTimeoutMs = 60000;
+  const int limitMs = RunLimitMs(870);
+  options.expectTimeoutMs = limitMs;
   std::mutex logMutex;
   std::string log;
   options.log = [&](const std::string& line) {
@@ -446,7 +450,7 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
                                     "chat", "inventory", "popup"};
   shots.insert(shots.end(), sky.begin(), sky.end());
 
-  const int exitCode = RunClient(display.get(), server.Port(), eventText, shots);
+  const int exitCode = RunClient(display.get(), server.Port(), eventText, shots, limitMs);
   serverThread.join();
   EXPECT_EQ(exitCode, 0) << root_.Read(std::string(kProgramFolder) + "/stderr.txt");
   KeepShots(shots);
