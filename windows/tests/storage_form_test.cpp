@@ -79,6 +79,8 @@ TEST_F(StrongBoxTest, ListLinesKeepTheirEntries) {
   EXPECT_EQ(StrongBoxList->chosenEntry, 1);
   EXPECT_EQ(StrongBoxDialog->Mode, Tmev_ApplyStrongBox::kWithdrawOne);
   EXPECT_FALSE(list.HoverHighlight);
+  list.OnChoose(2);  // past the lines: no entry
+  EXPECT_EQ(StrongBoxList->chosenEntry, -1);
 }
 
 // The quantity travels in one byte: the prompt offers at most 255 and more is refused.
@@ -89,6 +91,10 @@ TEST_F(StrongBoxTest, QuantityPromptTopsAtOneByte) {
   EXPECT_EQ(TextInputForm->Prompt, "您将提领gold  请输入数量 1..255");
   AnswerNumber(256);
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"您没有那么多 gold 请重新输入"});
+  EXPECT_FALSE(StrongBoxDialog);
+  EXPECT_TRUE(SelectionList->HoverHighlight);
+  SelectionList->OnRightChoose(1);
+  CancelNumber();
   EXPECT_FALSE(StrongBoxDialog);
   EXPECT_TRUE(SelectionList->HoverHighlight);
   SelectionList->OnRightChoose(1);
