@@ -1,6 +1,8 @@
 // The treasure box, the inlay window, the gun loading window, the extra bag and the repair box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "base/suit_stones.h"
@@ -158,6 +160,53 @@ TEST_F(InlayTest, LevelsPastTheTableShowNoEffect) {
   window.TopLevel = 20;
   window.BuildLevelTexts(16);
   EXPECT_EQ(window.CurrentText, "16级:效果无");
+  window.BuildLevelTexts(15);  // the table's last level
+  EXPECT_EQ(window.CurrentText, "15级:攻加15");
+}
+
+// Each mode's bag grid shows only the pieces it works on.
+TEST_F(InlayTest, EachModeShowsItsOwnPieces) {
+  DefineItem(11178, 1);  // attribute gear
+  DefineItem(11186, 1);  // hammer gear
+  DefineItem(37297);     // a hammer
+  DefineItem(30001);
+  DefineItem(44119, 34);  // a strengthening stone
+  DefineItem(61901, 34);  // an attribute jewel
+  for (const uint16_t id : {11178, 11186, 37297, 30001, int(kStone), 44119, 61901}) {
+    role().AddItem(id, 0, 1, 0);
+  }
+  struct Case {
+    uint8_t mode;
+    std::vector<uint16_t> shown;
+  };
+  const Case cases[] = {{TWex_Inlay::kAttributeInlay, {11178, 61901}},
+                        {TWex_Inlay::kHammer, {11186, 37297}},
+                        {TWex_Inlay::kStoneStrength, {44119, kStone}}};
+  for (const Case& c : cases) {
+    TWex_Inlay& window = Open(c.mode);
+    EXPECT_EQ(MenuHandler->Modal, &window);
+    std::vector<uint16_t> shown;
+    for (const auto& section : window.BagGrid->Sections) {
+      for (const GridCell& cell : section) {
+        if (cell.Id != 0) shown.push_back(cell.Id);
+      }
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, c.shown) << int(c.mode);
+  }
+}
+
+TEST_F(InlayTest, AStoneNeedsGearInItsCellAndOtherModesSendAndClose) {
+  TWex_Inlay& strength = Open(TWex_Inlay::kStoneStrength);
+  EXPECT_FALSE(strength.MaterialCellAccepts(44119, 0));
+  EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"未放入武器防具,或武器防具不符"});
+  TWex_Inlay& inlay = Open(TWex_Inlay::kAttributeInlay);
+  TWex_Inlay::CellOf(*inlay.GearCell) = {11178, 0x1000, 3, 0, 1, 1, 2};
+  TWex_Inlay::CellOf(*inlay.MaterialCell) = {61901, 0, 1, 0, 1, 1, 2};
+  inlay.Confirm();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes().U8(159).U8('4').U16(11178).U16(0x1000)
+                                                         .U8(3).U16(61901).str()});
+  EXPECT_FALSE(InlayWindow);
 }
 
 TEST_F(InlayTest, AFailedStrengtheningThatBreaksEmptiesBothCells) {
