@@ -219,6 +219,8 @@ TEST_F(InlayTest, AFailedStrengtheningThatBreaksEmptiesBothCells) {
   StoneAt(1).ShowResult(1, 2);
   EXPECT_EQ(NoticeTexts().back(), "物品升级");
   EXPECT_EQ(TWex_Inlay::CellOf(*InlayWindow->GearCell).Value, 2);
+  EXPECT_EQ(InlayWindow->CurrentText, "2级:攻加2");
+  EXPECT_EQ(InlayWindow->NextText, "3级:攻加12");
 }
 
 TEST_F(InlayTest, AttributeInlayRefusesFullGear) {
