@@ -80,6 +80,21 @@ class ItemWindowsTest : public ItemUseTest {
     });
   }
   std::string Question() const { return OKCancelForm ? OKCancelForm->Prompt : std::string(); }
+  // After a use: the refusal alone, or no refusal and a question, which is cancelled; the
+  // question's text ("" after a refusal).
+  std::string RefusedOrAsked(const char* refusal, const std::string& at) {
+    const std::string question = Question();
+    if (refusal) {
+      EXPECT_EQ(Notices(), std::vector<std::string>{refusal}) << at;
+      EXPECT_TRUE(question.empty()) << at;
+      return question;
+    }
+    EXPECT_TRUE(Notices().empty()) << at;
+    EXPECT_FALSE(question.empty()) << at;
+    OKCancelForm->Cancel();
+    OKCancelForm->Prompt.clear();
+    return question;
+  }
   // What the list procedures sent raw, emptied.
   std::vector<std::string> SentRaw() {
     std::vector<std::string> sent;
@@ -260,18 +275,9 @@ TEST_F(ItemWindowsTest, GraduationTokensAskOnlyTheirSchoolKind) {
     ClearRecords();
     Use(3, slot);
     const std::string at = std::to_string(c.token) + " school " + std::to_string(c.school);
-    if (c.refusal) {
-      EXPECT_EQ(Notices(), std::vector<std::string>{c.refusal}) << at;
-      EXPECT_TRUE(Question().empty()) << at;
-      EXPECT_EQ(hooks_->rememberedSlot, -1) << at;
-    } else {
-      EXPECT_TRUE(Notices().empty()) << at;
-      EXPECT_EQ(Question(), "确定使用毕业令吗？") << at;
-      EXPECT_EQ(hooks_->rememberedSlot, slot) << at;
-      EXPECT_TRUE(Hidden()) << at;
-      OKCancelForm->Cancel();
-      OKCancelForm->Prompt.clear();
-    }
+    EXPECT_EQ(RefusedOrAsked(c.refusal, at), c.refusal ? "" : "确定使用毕业令吗？") << at;
+    EXPECT_EQ(hooks_->rememberedSlot, c.refusal ? -1 : slot) << at;
+    EXPECT_EQ(Hidden(), c.refusal == nullptr) << at;
   }
 }
 
@@ -306,16 +312,8 @@ TEST_F(ItemWindowsTest, PointQuestionsWeighTheirOwnValueAtTheLimit) {
     EXPECT_TRUE(Hidden()) << c.item;
     const std::string at = std::to_string(c.item) + " at " + std::to_string(c.studyPoints) + "/" +
                            std::to_string(c.baleful);
-    if (c.refusal) {
-      EXPECT_EQ(Notices(), std::vector<std::string>{c.refusal}) << at;
-      EXPECT_TRUE(Question().empty()) << at;
-    } else {
-      EXPECT_TRUE(Notices().empty()) << at;
-      EXPECT_FALSE(Question().empty()) << at;
-      EXPECT_EQ(OKCancelForm->NumberValue, slot) << at;
-      OKCancelForm->Cancel();
-      OKCancelForm->Prompt.clear();
-    }
+    RefusedOrAsked(c.refusal, at);
+    if (!c.refusal) EXPECT_EQ(OKCancelForm->NumberValue, slot) << at;
   }
 }
 
