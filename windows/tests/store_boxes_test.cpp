@@ -73,6 +73,22 @@ TEST_F(JewelBoxTest, DepositsKeepFivePiecesAKind) {
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes().U8(158).U8(65).U16(kTreasure).U8(2).str()});
 }
 
+// The grid offers the treasures of bag 4 and nothing else of it.
+TEST_F(JewelBoxTest, TheGridOffersOnlyTheTreasures) {
+  for (const uint16_t id : {kTreasure, uint16_t(61810), uint16_t(61811), uint16_t(59301)}) {
+    DefineItem(id, 34);
+    role().AddItem(id, 0, 1, 0);
+  }
+  OpenJewelBox("");
+  std::vector<uint16_t> offered;
+  for (const auto& section : JewelBoxWindow->Grid->Sections) {
+    for (const GridCell& cell : section) {
+      if (cell.Id != 0) offered.push_back(cell.Id);
+    }
+  }
+  EXPECT_EQ(offered, (std::vector<uint16_t>{kTreasure, 61810}));
+}
+
 TEST_F(JewelBoxTest, AFullBoxRefusesANewKind) {
   OpenJewelBox(JewelRecords(30, 61766));
   JewelBoxWindow->DepositClicked(kTreasure);
