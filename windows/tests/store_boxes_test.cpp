@@ -89,6 +89,19 @@ TEST_F(JewelBoxTest, TheGridOffersOnlyTheTreasures) {
   EXPECT_EQ(offered, (std::vector<uint16_t>{kTreasure, 61810}));
 }
 
+// A kind the box does not hold takes the first free entry and up to five pieces.
+TEST_F(JewelBoxTest, ANewKindTakesTheFirstFreeEntry) {
+  DefineItem(kTreasure + 1, 34);
+  role().AddItem(kTreasure + 1, 0, 1, 0);
+  OpenJewelBox(JewelRecords(1));
+  JewelBoxWindow->DepositClicked(kTreasure + 1);
+  EXPECT_EQ(JewelBoxWindow->EntryIndex, 1);
+  EXPECT_EQ(JewelBoxWindow->Entries[1].id, kTreasure + 1);
+  EXPECT_EQ(TextInputForm->Prompt, "您将存入item59202  请输入数量 1..5");
+  AnswerNumber(1);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes().U8(158).U8(65).U16(kTreasure + 1).U8(1).str()});
+}
+
 TEST_F(JewelBoxTest, AFullBoxRefusesANewKind) {
   OpenJewelBox(JewelRecords(30, 61766));
   JewelBoxWindow->DepositClicked(kTreasure);
