@@ -10,6 +10,7 @@
 #include "tests/support/temp_dir.h"
 #include "ui/item_grid.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_scroll.h"
 #include "windows/extra_bag.h"
 #include "windows/gun_load.h"
 #include "windows/inlay_form.h"
@@ -100,6 +101,26 @@ TEST_F(JewelBoxTest, ANewKindTakesTheFirstFreeEntry) {
   EXPECT_EQ(TextInputForm->Prompt, "您将存入item59202  请输入数量 1..5");
   AnswerNumber(1);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes().U8(158).U8(65).U16(kTreasure + 1).U8(1).str()});
+}
+
+// A press inside a line's box withdraws from that line's entry; one beside the lines does nothing.
+TEST_F(JewelBoxTest, PressesOnTheListPickTheirLine) {
+  DefineItem(kTreasure + 1, 34);
+  OpenJewelBox(JewelRecords(3));
+  Tmev_JewelBox& box = *JewelBoxWindow;
+  box.MouseDown(0, box.Left + 100, box.Top + 313);  // left of the lines
+  box.MouseDown(0, box.Left + 200, box.Top + 309);  // between lines 0 and 1
+  EXPECT_EQ(box.ChosenEntry, -1);
+  box.MouseDown(0, box.Left + 110, box.Top + 313);  // line 1's first row
+  EXPECT_EQ(box.ChosenEntry, 1);
+  EXPECT_EQ(TextInputForm->Prompt, "您将存入item59202  请输入数量 1..1");
+}
+
+// Six entries fill the list: the thumb stays at its top.
+TEST_F(JewelBoxTest, AFullPageKeepsTheThumbAtTheTop) {
+  OpenJewelBox(JewelRecords(6));
+  JewelBoxWindow->PlaceThumb();
+  EXPECT_EQ(JewelBoxWindow->Thumb->Top, 280);
 }
 
 TEST_F(JewelBoxTest, AFullBoxRefusesANewKind) {
