@@ -86,7 +86,7 @@ class WorldFeaturesSeam {
   // The chosen lantern, then the write-a-wish window created, registered once and opened.
   virtual void OpenWishEditor(uint8_t /*lantern*/) {}
   virtual bool JewelBoxExists() const { return false; }
-  // Created, registered and filled from the box list.
+  // Created, registered and filled from the box list; ignored while the box is open.
   virtual void OpenJewelBox(const std::string& /*list*/) {}
   // Removed from the window manager and freed.
   virtual void FreeJewelBox() {}

@@ -135,9 +135,7 @@ void RunSectLanternMessage(uint8_t sub, FamilyBody& body) {
     case 78:
       FamilyStates().lotteryPeriod = body.Word();
       return;
-    case 79:
-      if (!WorldFeatures().JewelBoxExists()) WorldFeatures().OpenJewelBox(std::string(body.Rest()));
-      return;
+    case 79: return WorldFeatures().OpenJewelBox(std::string(body.Rest()));
     case 80: return JewelMoved(body, "已成功放置");
     case 81: return JewelMoved(body, "已成功提领");
   }

@@ -111,17 +111,14 @@ void Tmev_JewelBox::MouseDown(TShiftState, int32_t x, int32_t y) {
   }
 }
 
-bool Tmev_JewelBox::ShowList(std::string_view body) {
-  Entries = {};
-  const int32_t count = ParseJewelBoxList(body, Entries);
-  if (count < 0) return false;
+void Tmev_JewelBox::ShowList(const JewelBoxEntries& entries, int32_t count) {
+  Entries = entries;
   EntryCount = count;
   LineCount = TopEntry + kShownLines > EntryCount ? EntryCount : kShownLines;
   if (MenuHandler) {
     MenuHandler->SetFocus(this);
     MenuHandler->SetModal(1, this);
   }
-  return true;
 }
 
 void Tmev_JewelBox::ScrollUp() {
@@ -218,9 +215,10 @@ void Tmev_JewelBox::CloseForm() {
 
 void OpenJewelBox(std::string_view body) {
   if (JewelBoxWindow) return;
-  JewelBoxEntries probe{};
-  if (ParseJewelBoxList(body, probe) < 0) return;
+  JewelBoxEntries entries{};
+  const int32_t count = ParseJewelBoxList(body, entries);
+  if (count < 0) return;
   JewelBoxWindow.Create();
   if (MenuHandler) MenuHandler->AddForm(JewelBoxWindow.get());
-  JewelBoxWindow->ShowList(body);
+  JewelBoxWindow->ShowList(entries, count);
 }

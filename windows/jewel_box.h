@@ -38,9 +38,8 @@ class Tmev_JewelBox : public Twb_Form {
   void Paint() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
-  // Fills the list from the server's body and shows the window modal; false (nothing shown)
-  // for a body that is not whole records.
-  bool ShowList(std::string_view body);
+  // Fills the list with the box's parsed contents and shows the window modal.
+  void ShowList(const JewelBoxEntries& entries, int32_t count);
   void ScrollUp();
   void ScrollDown();
   void ThumbMoved();

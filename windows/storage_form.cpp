@@ -83,10 +83,8 @@ Tmev_SaveStuffForm* OpenVariant(bool npcVariant) {
   return StorageWindow.get();
 }
 
-bool AskOkCancel(int32_t tag, const std::string& question, TNumberAnswer answer) {
-  if (!OKCancelForm) return false;
-  OKCancelForm->Ask(tag, question, std::move(answer));
-  return true;
+void AskOkCancel(int32_t tag, const std::string& question, TNumberAnswer answer) {
+  if (OKCancelForm) OKCancelForm->Ask(tag, question, std::move(answer));
 }
 
 }  // namespace

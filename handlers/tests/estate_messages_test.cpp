@@ -95,6 +95,7 @@ class RecordingWorld : public WorldFeaturesSeam {
   }
   void SetOwnWish() override { Call("OwnWish"); }
   bool JewelBoxExists() const override { return box; }
+  void OpenJewelBox(const std::string& list) override { Call("OpenBox " + std::to_string(list.size())); }
   void FreeJewelBox() override { Call("FreeBox"); }
   void Call(const std::string& call) { calls.push_back(call); }
   Strings calls;
@@ -412,6 +413,10 @@ TEST_F(EstateMessagesTest, LanternsAndTheTreasureBox) {
   Send(81, Bytes().U16(28007).U8(1).str());
   EXPECT_EQ(OneNotice(), "已成功提领1颗" + ItemName(28007));
   EXPECT_EQ(world->calls, (Strings{"FreeBox"}));
+  // The box's contents go to the window, which ignores them while it is open.
+  world->calls.clear();
+  Send(79, Bytes().U16(28007).U8(2).U16(28008).U8(1).str());
+  EXPECT_EQ(world->calls, (Strings{"OpenBox 6"}));
 }
 
 // ---- The sea zone ----

@@ -63,6 +63,7 @@ class RecordingItemSide : public ItemSideGameLink {
     return true;
   }
   void DropBagItem(int32_t bag, int32_t slot) override { drops.emplace_back(bag, slot); }
+  void ShowMazeMap() override { ++mazeMaps; }
   void BeginSummonsPick(uint16_t id) override { picks.push_back(id); }
   void UseQuickSlot(int32_t slot) override { quickUses.push_back(slot); }
   bool SharkRaceShown() const override { return sharkRace; }
@@ -76,6 +77,7 @@ class RecordingItemSide : public ItemSideGameLink {
   std::string chat;
   std::vector<std::string> menus;
   std::vector<std::pair<int32_t, int32_t>> drops;
+  int32_t mazeMaps = 0;
   std::vector<uint16_t> picks;
   std::vector<int32_t> quickUses;
   bool sharkRace = false;

@@ -93,6 +93,8 @@ struct UseHooks final : ItemUseGameLink {
     opened.push_back("slot machine " + std::to_string(id));
   }
   void ShowCardWindow(uint16_t id) override { opened.push_back("card " + std::to_string(id)); }
+  void SetUsedItemKind(uint8_t count) override { usedKind = count; }
+  void SetBarItem(uint16_t id) override { barItem = id; }
   void ReleaseBagSlot(int32_t bag, int32_t slot) override {
     opened.push_back("release " + std::to_string(bag) + " " + std::to_string(slot));
   }
@@ -106,6 +108,8 @@ struct UseHooks final : ItemUseGameLink {
   int32_t quickStep = 0;
   int32_t petId = 0;
   bool shipMoving = false;
+  uint8_t usedKind = 0;
+  uint16_t barItem = 0;
   std::vector<std::string> opened;
 };
 

@@ -8,13 +8,19 @@
 
 #include "platform/clock.h"
 #include "tests/support/bytes.h"
+#include "net/commute.h"
+#include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
+#include "windows/bonus_form.h"
 #include "windows/command_form.h"
 #include "windows/compose_categories.h"
 #include "windows/compose_chooser.h"
+#include "windows/costume_form.h"
+#include "windows/ghost_form.h"
 #include "windows/guardian_forms.h"
 #include "windows/item_form.h"
 #include "windows/note_form.h"
+#include "windows/pet_settings_dialog.h"
 #include "windows/item_use_lists.h"
 #include "windows/use_windows_link.h"
 #include "windows/treasure_prompt.h"
@@ -23,6 +29,7 @@
 #include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
+#include "world/scene_ctrl.h"
 #include "world/stage_tables.h"
 
 namespace {
@@ -30,7 +37,12 @@ namespace {
 struct RecordingUseWindows final : UseWindowsGameLink {
   void OpenStoneMaker() override { calls.push_back("stone maker"); }
   void OpenDrillWugon(uint8_t mode) override { calls.push_back("drill " + std::to_string(mode)); }
+  void OpenQuizWindow(uint8_t mode) override { calls.push_back("quiz " + std::to_string(mode)); }
+  void OpenFlowerWindow(uint16_t id) override { calls.push_back("flower " + std::to_string(id)); }
+  void OpenSkyLantern(uint16_t id) override { calls.push_back("lantern " + std::to_string(id)); }
+  bool CanUseTeleportItem() override { return teleportAllowed; }
   std::vector<std::string> calls;
+  bool teleportAllowed = true;
 };
 
 // The skill names the martial-arts manager would give.
@@ -68,6 +80,21 @@ class ItemWindowsTest : public ItemUseTest {
     });
   }
   std::string Question() const { return OKCancelForm ? OKCancelForm->Prompt : std::string(); }
+  // After a use: the refusal alone, or no refusal and a question, which is cancelled; the
+  // question's text ("" after a refusal).
+  std::string RefusedOrAsked(const char* refusal, const std::string& at) {
+    const std::string question = Question();
+    if (refusal) {
+      EXPECT_EQ(Notices(), std::vector<std::string>{refusal}) << at;
+      EXPECT_TRUE(question.empty()) << at;
+      return question;
+    }
+    EXPECT_TRUE(Notices().empty()) << at;
+    EXPECT_FALSE(question.empty()) << at;
+    OKCancelForm->Cancel();
+    OKCancelForm->Prompt.clear();
+    return question;
+  }
   // What the list procedures sent raw, emptied.
   std::vector<std::string> SentRaw() {
     std::vector<std::string> sent;
@@ -199,6 +226,7 @@ TEST_F(ItemWindowsTest, WindowsCreatedOnceAreReusedAndDrillBooksRespectTheOwnMan
 }
 
 TEST_F(ItemWindowsTest, TheTreasureMapOpensItsPromptOnItsSeaSpot) {
+  Give(40001);  // the map's slot is not 0
   const int32_t slot = Give(58100);
   ClearRecords();
   Use(3, slot);
@@ -217,6 +245,285 @@ TEST_F(ItemWindowsTest, KeyBoxesNeedTheirBox) {
   UseGiven(37198);
   EXPECT_EQ(Question(), "确定使用「究极金钥」开启宝箱吗？");
   OKCancelForm->Cancel();
+}
+
+// The graduation tokens: merchants and roles without a school are refused; the ordinary token
+// asks roles of a player school (up to 100), the lifelong one roles of an NPC school (from 100).
+TEST_F(ItemWindowsTest, GraduationTokensAskOnlyTheirSchoolKind) {
+  struct Case {
+    uint16_t token;
+    uint8_t roleKind;
+    uint16_t school;
+    const char* refusal;  // nullptr: the question
+  };
+  const Case cases[] = {
+      {33719, 12, 5, "商人,不能使用此指令"},
+      {63589, 12, 150, "商人,不能使用此指令"},
+      {33719, 1, 0, "你没有门派 无法使用此指令"},
+      {63589, 1, 0, "你没有门派 无法使用此指令"},
+      {33719, 1, 1, nullptr},
+      {33719, 1, 100, nullptr},
+      {33719, 1, 101, "您是玩家门派,不可使用此物品"},
+      {63589, 1, 99, "您是NPC终身门派,不可使用此物品"},
+      {63589, 1, 100, nullptr},
+  };
+  for (const Case& c : cases) {
+    GetOwnMan()->SetRoleKind(c.roleKind);
+    role_->SetSchool(c.school);
+    hooks_->rememberedSlot = -1;
+    const int32_t slot = Give(c.token);
+    ClearRecords();
+    Use(3, slot);
+    const std::string at = std::to_string(c.token) + " school " + std::to_string(c.school);
+    EXPECT_EQ(RefusedOrAsked(c.refusal, at), c.refusal ? "" : "确定使用毕业令吗？") << at;
+    EXPECT_EQ(hooks_->rememberedSlot, c.refusal ? -1 : slot) << at;
+    EXPECT_EQ(Hidden(), c.refusal == nullptr) << at;
+  }
+}
+
+// Each learning-point and aura item weighs its own value against its limit, the limit itself
+// passing.
+TEST_F(ItemWindowsTest, PointQuestionsWeighTheirOwnValueAtTheLimit) {
+  struct Case {
+    uint16_t item;
+    uint16_t studyPoints;
+    int32_t baleful;
+    const char* refusal;  // nullptr: the question
+  };
+  const Case cases[] = {
+      {63524, 40200, 0, nullptr},
+      {63524, 40201, 0, "学点为40200以下才能记忆"},
+      {58265, 55200, 0, nullptr},
+      {58265, 55201, 0, "学点为55200以下才能记忆"},
+      {48027, 0, 0, nullptr},
+      {48027, 1, 0, "学点为零才能使用"},
+      {58399, 65000, 499999, "煞气需大于500000才能储存"},
+      {58399, 0, 500000, nullptr},
+      {58400, 0, 500000, nullptr},
+      {58400, 0, 500001, "煞气需小于500000才能使用"},
+      {58400, 65000, 0, nullptr},  // the learning points do not count for the aura
+  };
+  for (const Case& c : cases) {
+    role_->studyPoints = c.studyPoints;
+    role_->baleful = c.baleful;
+    const int32_t slot = Give(c.item);
+    ClearRecords();
+    Use(3, slot);
+    EXPECT_TRUE(Hidden()) << c.item;
+    const std::string at = std::to_string(c.item) + " at " + std::to_string(c.studyPoints) + "/" +
+                           std::to_string(c.baleful);
+    RefusedOrAsked(c.refusal, at);
+    if (!c.refusal) EXPECT_EQ(OKCancelForm->NumberValue, slot) << at;
+  }
+}
+
+// The sunflower manual refuses at each requirement's edge, in order; a castrated role uses it.
+TEST_F(ItemWindowsTest, TheSunflowerManualRefusesAtEachRequirementsEdge) {
+  StageTables->onlineTime = 192001;
+  struct Case {
+    void (*lower)(Twb_Role&);
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {[](Twb_Role& r) { r.courage = 29; }, "胆识不足"},
+      {[](Twb_Role& r) { r.insight = 39; }, "悟性不足"},
+      {[](Twb_Role& r) { r.agility = 49; }, "机敏不足"},
+      {[](Twb_Role& r) { r.worldExp = 45999; }, "江湖历练不足"},
+      {[](Twb_Role& r) { r.basicSkills[5].level = 99; }, "基本内功不足"},
+      {[](Twb_Role&) { StageTables->onlineTime = 192000; }, "上线时数不足"},
+      {[](Twb_Role& r) { r.SetSkill(3004, 1, 0); }, "已有葵花宝典武功"},
+  };
+  for (const Case& c : cases) {
+    role_->courage = 30;
+    role_->insight = 40;
+    role_->agility = 50;
+    role_->worldExp = 46000;
+    role_->basicSkills[5].level = 100;
+    StageTables->onlineTime = 192001;
+    c.lower(*role_);
+    UseGiven(58005);
+    EXPECT_EQ(Notices(), std::vector<std::string>{c.refusal});
+    EXPECT_TRUE(Question().empty()) << c.refusal;
+    EXPECT_TRUE(Hidden()) << c.refusal;
+    role_->RemoveSkill(3004);
+  }
+  role_->castrated = 1;
+  UseGiven(58005);
+  EXPECT_TRUE(Question().empty());
+  EXPECT_EQ(SentHeads(), std::vector<std::string>{"0B"});
+}
+
+// Twenty levels of basic poison raise a little ghost: the window opens and asks for its name.
+TEST_F(ItemWindowsTest, ALittleGhostNeedsTwentyLevelsOfBasicPoison) {
+  role_->basicSkills[8].level = 19;
+  UseGiven(45030);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"基毒等级未达二十级，不能饲养小鬼"});
+  EXPECT_FALSE(GhostForm);
+  role_->basicSkills[8].level = 20;
+  UseGiven(45030);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(GhostForm);
+  EXPECT_TRUE(Hidden());
+}
+
+// Own men numbered 71 to 400 cannot drill; the numbers around them can.
+TEST_F(ItemWindowsTest, DrillBooksSkipOwnMenNumbered71To400) {
+  const std::pair<int32_t, bool> cases[] = {{70, true}, {71, false}, {400, false}, {401, true}};
+  for (const auto& [id, opens] : cases) {
+    ManManager.Create(id).AddOwnMan();
+    UseGiven(28286);
+    EXPECT_EQ(windows_->calls,
+              opens ? std::vector<std::string>{"drill 4"} : std::vector<std::string>{})
+        << id;
+  }
+}
+
+// The place prompt opens when the teleport check allows it; only the one item inside scene 1624
+// during a battle skips that check.
+TEST_F(ItemWindowsTest, TeleportItemsAskThePlaceWhenAllowed) {
+  struct Case {
+    uint16_t item;
+    uint16_t scene;
+    bool battle, allowed, asks;
+  };
+  const Case cases[] = {
+      {58117, 1624, true, false, true},   {58117, 1624, false, false, false},
+      {58117, 1625, true, false, false},  {48022, 1624, true, false, false},
+      {48022, 1, false, true, true},      {58117, 1, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SceneCtrl->mapNumber = c.scene;
+    battle_->running = c.battle;
+    windows_->teleportAllowed = c.allowed;
+    hooks_->usedKind = 0;
+    hooks_->barItem = 0;
+    UseGiven(c.item, 0, 7);
+    const bool asked = ListTextInputForm && ListTextInputForm->Prompt == "请选择欲到达之地点";
+    EXPECT_EQ(asked, c.asks) << c.item << " in " << c.scene << (c.battle ? " battle" : "");
+    // The prompt's answer reads the piece's count and id.
+    EXPECT_EQ(hooks_->usedKind, c.asks ? 7 : 0) << c.item;
+    EXPECT_EQ(hooks_->barItem, c.asks ? c.item : 0) << c.item;
+    if (ListTextInputForm) ListTextInputForm->Cancel();
+  }
+}
+
+// The quiz items open the quiz window and ask the server for its question, unless the second
+// connection is in use.
+TEST_F(ItemWindowsTest, QuizItemsOpenTheQuizAndAskForItsQuestion) {
+  UseGiven(37309);
+  EXPECT_EQ(windows_->calls, std::vector<std::string>{"quiz 3"});
+  EXPECT_EQ(Sent(), std::vector<std::string>{"31 AF 02"});
+  EXPECT_TRUE(Hidden());
+  Commute->useSecondary = true;
+  UseGiven(37313);
+  EXPECT_TRUE(windows_->calls.empty());
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ItemWindowsTest, ReinforcementItemsOpenThePetSettings) {
+  Define(63026, 22);
+  UseGiven(63026);
+  EXPECT_TRUE(PetSettingsDialog);
+}
+
+// The flower and sky-lantern items open their windows with their own id.
+TEST_F(ItemWindowsTest, FlowerAndLanternItemsOpenTheirWindows) {
+  UseGiven(40305);
+  EXPECT_EQ(windows_->calls, std::vector<std::string>{"flower 40305"});
+  EXPECT_TRUE(Hidden());
+  UseGiven(40498);
+  EXPECT_EQ(windows_->calls, std::vector<std::string>{"lantern 40498"});
+  EXPECT_TRUE(Hidden());
+}
+
+TEST_F(ItemWindowsTest, TheMazeMapItemShowsTheMazeMap) {
+  UseGiven(41004);
+  EXPECT_EQ(side_->mazeMaps, 1);
+  EXPECT_TRUE(Hidden());
+}
+
+// The costume items open the costume list on their group: the female looks for a role whose
+// costume flag is 1, the male looks otherwise, and the sourced items their own group.
+TEST_F(ItemWindowsTest, CostumeItemsOpenTheirGroup) {
+  struct Case {
+    uint16_t item;
+    uint8_t costumeFlag;
+    uint8_t group;
+  };
+  const Case cases[] = {{48018, 1, 7}, {48018, 0, 6}, {48018, 2, 6}, {58012, 1, 1}, {58016, 0, 5}};
+  for (const Case& c : cases) {
+    role_->itemUse.costumeFlag = c.costumeFlag;
+    hooks_->usedKind = 0;
+    UseGiven(c.item, 0, 4);
+    ASSERT_TRUE(CutBBInfoForm) << c.item;
+    EXPECT_EQ(CutBBInfoForm->Group, c.group) << c.item << " flag " << int(c.costumeFlag);
+    EXPECT_EQ(CutBBInfoForm->KindByte, 4) << c.item;
+    EXPECT_EQ(hooks_->usedKind, 4) << c.item;
+  }
+}
+
+// Each bonus item opens the bonus window in its own mode; an open window is left alone.
+TEST_F(ItemWindowsTest, BonusItemsOpenTheirMode) {
+  const std::pair<uint16_t, uint8_t> cases[] = {{58006, 5}, {58116, 6}, {58136, 7}};
+  for (const auto& [item, mode] : cases) {
+    UseGiven(item);
+    ASSERT_TRUE(BonusForm) << item;
+    EXPECT_EQ(BonusForm->BonusMode, mode) << item;
+    EXPECT_TRUE(Hidden()) << item;
+    UseGiven(58006);
+    EXPECT_EQ(BonusForm->BonusMode, mode) << item;
+    BonusForm->Close();
+  }
+}
+
+// The skill books list the tier of their id: the first book the first tier's skills, the second
+// the practised second tier.
+TEST_F(ItemWindowsTest, SkillChoiceBooksListTheTierOfTheirId) {
+  role_->lifeSkills[0].level = 5;
+  UseGiven(28299);
+  EXPECT_EQ(SelectionList->Lines.size(), 1u);
+  EXPECT_EQ(SelectionList->Context, 28299u);
+  SelectionList->CloseList();
+  UseGiven(28300);
+  EXPECT_TRUE(SelectionList->Lines.empty());
+  SelectionList->CloseList();
+}
+
+// The crystal hammers list the crystals held, the list keeping the hammer's slot; the second
+// hammer's choice goes on to the list of the second crystal.
+TEST_F(ItemWindowsTest, CrystalHammersListTheCrystalsWithTheirSlot) {
+  Define(44076, 34);  // a crystal, in bag 4
+  Give(44076);
+  for (const uint16_t hammer : {37136, 37137}) {
+    const int32_t slot = Give(hammer);
+    ClearRecords();
+    Use(3, slot);
+    EXPECT_TRUE(SelectionList->Shown) << hammer;
+    EXPECT_EQ(SelectionList->Title, "请选择要敲打的水晶") << hammer;
+    EXPECT_EQ(SelectionList->Context, uint32_t(slot)) << hammer;
+    EXPECT_TRUE(Hidden()) << hammer;
+    ASSERT_EQ(SelectionList->Lines.size(), 1u) << hammer;
+    SelectionList->OnChoose(1);
+    OKCancelForm->Confirm();
+    if (hammer == 37137) {
+      EXPECT_GT(SelectionList->Lines.size(), 1u);
+    } else {
+      EXPECT_EQ(SelectionList->Lines.size(), 1u);
+    }
+    SelectionList->CloseList();
+  }
+}
+
+// The training-dummy list keeps the slot of the item that opened it.
+TEST_F(ItemWindowsTest, TheDummyListKeepsItsItemsSlot) {
+  Give(40001);
+  const int32_t slot = Give(58521);
+  ClearRecords();
+  Use(3, slot);
+  EXPECT_TRUE(SelectionList->Shown);
+  EXPECT_EQ(SelectionList->Title, "请选择练功木偶");
+  EXPECT_EQ(SelectionList->Context, uint32_t(slot));
+  EXPECT_TRUE(Hidden());
 }
 
 // ---- The procedures of the lists and questions ----

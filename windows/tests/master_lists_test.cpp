@@ -186,6 +186,39 @@ TEST_F(MasterListsTest, TeachingLinesAskAboutTheOwnManAndBasicArtsOnlyTellTheRul
   EXPECT_TRUE(TakeNotices().empty());
 }
 
+// The conditions list shows at most 31 arts; each shown line, the last too, opens its art and
+// lines past them do nothing.
+TEST_F(MasterListsTest, TeachingConditionsListAtMost31Arts) {
+  for (const size_t arts : {2u, 32u}) {
+    skills_->arts.clear();
+    for (size_t i = 0; i < arts; ++i) {
+      skills_->arts.push_back({uint16_t(3001 + i), "art" + std::to_string(i + 1)});
+    }
+    Menu(2);
+    const size_t shown = std::min<size_t>(arts, 31);
+    ASSERT_EQ(list_->Lines.size(), shown) << arts;
+    EXPECT_EQ(list_->LineHeight, 20);
+    skills_->opened.clear();
+    list_->OnChoose(int32_t(shown) + 1);
+    list_->OnChoose(0);
+    EXPECT_TRUE(skills_->opened.empty()) << arts;
+    list_->OnChoose(int32_t(shown));
+    EXPECT_EQ(skills_->opened, std::vector<std::string>{std::to_string(3000 + shown) + " art" +
+                                                        std::to_string(shown)});
+  }
+}
+
+TEST_F(MasterListsTest, TheMenuAndApprenticeActionsOutsideTheListDoNothing) {
+  ShowMasterMenu(*list_);
+  EXPECT_EQ(list_->Title, "为人师表");
+  EXPECT_EQ(list_->Lines.size(), 7u);
+  SetApprentices({{31, "Ann"}});
+  Panel().apprenticeAction = 1;
+  ApprenticeAction(0);
+  ApprenticeAction(int32_t(wb_Role1->disciples.size()) + 1);
+  EXPECT_TRUE(TakeSent().empty());
+}
+
 TEST_F(MasterListsTest, TakingAnApprenticeNeedsTheTeachingTheSwitchAndAnotherManWhoIsNoMerchant) {
   skills_->teachingSet = false;
   Menu(3);

@@ -79,6 +79,8 @@ TEST_F(StrongBoxTest, ListLinesKeepTheirEntries) {
   EXPECT_EQ(StrongBoxList->chosenEntry, 1);
   EXPECT_EQ(StrongBoxDialog->Mode, Tmev_ApplyStrongBox::kWithdrawOne);
   EXPECT_FALSE(list.HoverHighlight);
+  list.OnChoose(2);  // past the lines: no entry
+  EXPECT_EQ(StrongBoxList->chosenEntry, -1);
 }
 
 // The quantity travels in one byte: the prompt offers at most 255 and more is refused.
@@ -89,6 +91,10 @@ TEST_F(StrongBoxTest, QuantityPromptTopsAtOneByte) {
   EXPECT_EQ(TextInputForm->Prompt, "您将提领gold  请输入数量 1..255");
   AnswerNumber(256);
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"您没有那么多 gold 请重新输入"});
+  EXPECT_FALSE(StrongBoxDialog);
+  EXPECT_TRUE(SelectionList->HoverHighlight);
+  SelectionList->OnRightChoose(1);
+  CancelNumber();
   EXPECT_FALSE(StrongBoxDialog);
   EXPECT_TRUE(SelectionList->HoverHighlight);
   SelectionList->OnRightChoose(1);
@@ -174,6 +180,11 @@ TEST_F(StorageTest, TheTypedNumberIsSharedOverTheGroups) {
   window.RightPress(Picture(window, 0, 0));
   TakeRequests();
   EXPECT_EQ(StoreTyped(2), std::vector<std::string>{Raw({153, 37, 0x31, 0x75, 0, 0, 2, 2})});
+  // One piece left over for the second group still goes as an entry.
+  window.RightPress(Picture(window, 0, 0));
+  TakeRequests();
+  EXPECT_EQ(StoreTyped(4), std::vector<std::string>{Raw(
+                               {153, 37, 0x31, 0x75, 0, 0, 2, 3, 0x31, 0x75, 0, 0, 1, 1})});
 }
 
 // Each order gathers its groups afresh: an earlier item does not mix into the next order.
@@ -220,11 +231,68 @@ TEST_F(StorageTest, QuantityRefusalsAndShortMoney) {
 
 TEST_F(StorageTest, CancellingTheQuestionClosesAPlainWindow) {
   AddPieces(1, 1);
+  const int32_t windows = MenuHandler->WindowCount;
   Tmev_SaveStuffForm& window = Open();
+  EXPECT_EQ(MenuHandler->WindowCount, windows + 1);
   window.LeftPress(Picture(window, 0, 0), 0);
   window.FeeAnswered(kGoods, 1);
   AnswerQuestion(false);
   EXPECT_FALSE(StorageWindow);
+  // The window leaves the manager and its modal state before it is freed.
+  EXPECT_EQ(MenuHandler->WindowCount, windows);
+  EXPECT_EQ(MenuHandler->Modal, nullptr);
+}
+
+// A picture draws an active piece (then it may be dragged) and shows its tip once the mouse
+// rested on it longer than 400 ms; empty cells and inactive pieces stay locked.
+TEST_F(StorageTest, PicturesDrawActivePiecesAndTipAfterTheDelay) {
+  AddPieces(1, 4);
+  AddPieces(1, 1);
+  role().bags[3][1].state = 16;  // inactive
+  Tmev_SaveStuffForm& window = Open();
+  Tmev_ItemImageForStrongBox& piece = Picture(window, 0, 0);
+  piece.MouseEnter();
+  wb_NowTime += 400;
+  piece.Paint();
+  EXPECT_FALSE(piece.Locked);
+  EXPECT_TRUE(kit->shown.empty());
+  wb_NowTime += 1;
+  piece.Paint();
+  piece.Paint();
+  ASSERT_EQ(kit->shown.size(), 1u);
+  EXPECT_EQ(kit->shown[0].id, kGoods);
+  EXPECT_EQ(kit->shown[0].count, 4);
+  EXPECT_EQ(kit->shown[0].x, piece.ScreenPos().x);
+  // Leaving ends the rest.
+  piece.MouseEnter();
+  piece.MouseLeave();
+  wb_NowTime += 1000;
+  piece.Paint();
+  EXPECT_EQ(kit->shown.size(), 1u);
+  for (const auto& [c, r] : {std::pair{1, 0}, std::pair{2, 0}}) {
+    Tmev_ItemImageForStrongBox& other = Picture(window, c, r);
+    other.MouseEnter();
+    wb_NowTime += 1000;
+    other.Paint();
+    EXPECT_TRUE(other.Locked) << c;
+  }
+  EXPECT_EQ(kit->shown.size(), 1u);
+  // One picture a cell of the 5 x 4 grid.
+  int32_t pictures = 0;
+  for (int32_t i = 0; i < window.Children.Count(); ++i) {
+    pictures += dynamic_cast<Tmev_ItemImageForStrongBox*>(window.Children.Get(i)) != nullptr;
+  }
+  EXPECT_EQ(pictures, Tmev_SaveStuffForm::kColumns * Tmev_SaveStuffForm::kRows);
+}
+
+TEST_F(StorageTest, SelectingATabPressesOnlyItsButton) {
+  Tmev_SaveStuffForm& window = Open();
+  for (int32_t tab = 1; tab <= Tmev_SaveStuffForm::kTabs; ++tab) {
+    window.SelectTab(tab);
+    for (int32_t t = 1; t <= Tmev_SaveStuffForm::kTabs; ++t) {
+      EXPECT_EQ(window.Tabs[size_t(t - 1)]->Down, t == tab ? 1 : 0) << tab << " " << t;
+    }
+  }
 }
 
 class PorterTest : public StorageTest {

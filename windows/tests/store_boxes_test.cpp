@@ -1,6 +1,8 @@
 // The treasure box, the inlay window, the gun loading window, the extra bag and the repair box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "base/suit_stones.h"
@@ -8,6 +10,7 @@
 #include "tests/support/temp_dir.h"
 #include "ui/item_grid.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_scroll.h"
 #include "windows/extra_bag.h"
 #include "windows/gun_load.h"
 #include "windows/inlay_form.h"
@@ -69,6 +72,55 @@ TEST_F(JewelBoxTest, DepositsKeepFivePiecesAKind) {
   box.DepositClicked(kTreasure);
   AnswerNumber(2);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes().U8(158).U8(65).U16(kTreasure).U8(2).str()});
+}
+
+// The grid offers the treasures of bag 4 and nothing else of it.
+TEST_F(JewelBoxTest, TheGridOffersOnlyTheTreasures) {
+  for (const uint16_t id : {kTreasure, uint16_t(61810), uint16_t(61811), uint16_t(59301)}) {
+    DefineItem(id, 34);
+    role().AddItem(id, 0, 1, 0);
+  }
+  OpenJewelBox("");
+  std::vector<uint16_t> offered;
+  for (const auto& section : JewelBoxWindow->Grid->Sections) {
+    for (const GridCell& cell : section) {
+      if (cell.Id != 0) offered.push_back(cell.Id);
+    }
+  }
+  EXPECT_EQ(offered, (std::vector<uint16_t>{kTreasure, 61810}));
+}
+
+// A kind the box does not hold takes the first free entry and up to five pieces.
+TEST_F(JewelBoxTest, ANewKindTakesTheFirstFreeEntry) {
+  DefineItem(kTreasure + 1, 34);
+  role().AddItem(kTreasure + 1, 0, 1, 0);
+  OpenJewelBox(JewelRecords(1));
+  JewelBoxWindow->DepositClicked(kTreasure + 1);
+  EXPECT_EQ(JewelBoxWindow->EntryIndex, 1);
+  EXPECT_EQ(JewelBoxWindow->Entries[1].id, kTreasure + 1);
+  EXPECT_EQ(TextInputForm->Prompt, "您将存入item59202  请输入数量 1..5");
+  AnswerNumber(1);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes().U8(158).U8(65).U16(kTreasure + 1).U8(1).str()});
+}
+
+// A press inside a line's box withdraws from that line's entry; one beside the lines does nothing.
+TEST_F(JewelBoxTest, PressesOnTheListPickTheirLine) {
+  DefineItem(kTreasure + 1, 34);
+  OpenJewelBox(JewelRecords(3));
+  Tmev_JewelBox& box = *JewelBoxWindow;
+  box.MouseDown(0, box.Left + 100, box.Top + 313);  // left of the lines
+  box.MouseDown(0, box.Left + 200, box.Top + 309);  // between lines 0 and 1
+  EXPECT_EQ(box.ChosenEntry, -1);
+  box.MouseDown(0, box.Left + 110, box.Top + 313);  // line 1's first row
+  EXPECT_EQ(box.ChosenEntry, 1);
+  EXPECT_EQ(TextInputForm->Prompt, "您将存入item59202  请输入数量 1..1");
+}
+
+// Six entries fill the list: the thumb stays at its top.
+TEST_F(JewelBoxTest, AFullPageKeepsTheThumbAtTheTop) {
+  OpenJewelBox(JewelRecords(6));
+  JewelBoxWindow->PlaceThumb();
+  EXPECT_EQ(JewelBoxWindow->Thumb->Top, 280);
 }
 
 TEST_F(JewelBoxTest, AFullBoxRefusesANewKind) {
@@ -158,6 +210,53 @@ TEST_F(InlayTest, LevelsPastTheTableShowNoEffect) {
   window.TopLevel = 20;
   window.BuildLevelTexts(16);
   EXPECT_EQ(window.CurrentText, "16级:效果无");
+  window.BuildLevelTexts(15);  // the table's last level
+  EXPECT_EQ(window.CurrentText, "15级:攻加15");
+}
+
+// Each mode's bag grid shows only the pieces it works on.
+TEST_F(InlayTest, EachModeShowsItsOwnPieces) {
+  DefineItem(11178, 1);  // attribute gear
+  DefineItem(11186, 1);  // hammer gear
+  DefineItem(37297);     // a hammer
+  DefineItem(30001);
+  DefineItem(44119, 34);  // a strengthening stone
+  DefineItem(61901, 34);  // an attribute jewel
+  for (const uint16_t id : {11178, 11186, 37297, 30001, int(kStone), 44119, 61901}) {
+    role().AddItem(id, 0, 1, 0);
+  }
+  struct Case {
+    uint8_t mode;
+    std::vector<uint16_t> shown;
+  };
+  const Case cases[] = {{TWex_Inlay::kAttributeInlay, {11178, 61901}},
+                        {TWex_Inlay::kHammer, {11186, 37297}},
+                        {TWex_Inlay::kStoneStrength, {44119, kStone}}};
+  for (const Case& c : cases) {
+    TWex_Inlay& window = Open(c.mode);
+    EXPECT_EQ(MenuHandler->Modal, &window);
+    std::vector<uint16_t> shown;
+    for (const auto& section : window.BagGrid->Sections) {
+      for (const GridCell& cell : section) {
+        if (cell.Id != 0) shown.push_back(cell.Id);
+      }
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, c.shown) << int(c.mode);
+  }
+}
+
+TEST_F(InlayTest, AStoneNeedsGearInItsCellAndOtherModesSendAndClose) {
+  TWex_Inlay& strength = Open(TWex_Inlay::kStoneStrength);
+  EXPECT_FALSE(strength.MaterialCellAccepts(44119, 0));
+  EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"未放入武器防具,或武器防具不符"});
+  TWex_Inlay& inlay = Open(TWex_Inlay::kAttributeInlay);
+  TWex_Inlay::CellOf(*inlay.GearCell) = {11178, 0x1000, 3, 0, 1, 1, 2};
+  TWex_Inlay::CellOf(*inlay.MaterialCell) = {61901, 0, 1, 0, 1, 1, 2};
+  inlay.Confirm();
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes().U8(159).U8('4').U16(11178).U16(0x1000)
+                                                         .U8(3).U16(61901).str()});
+  EXPECT_FALSE(InlayWindow);
 }
 
 TEST_F(InlayTest, AFailedStrengtheningThatBreaksEmptiesBothCells) {
@@ -170,6 +269,8 @@ TEST_F(InlayTest, AFailedStrengtheningThatBreaksEmptiesBothCells) {
   StoneAt(1).ShowResult(1, 2);
   EXPECT_EQ(NoticeTexts().back(), "物品升级");
   EXPECT_EQ(TWex_Inlay::CellOf(*InlayWindow->GearCell).Value, 2);
+  EXPECT_EQ(InlayWindow->CurrentText, "2级:攻加2");
+  EXPECT_EQ(InlayWindow->NextText, "3级:攻加12");
 }
 
 TEST_F(InlayTest, AttributeInlayRefusesFullGear) {

@@ -6,6 +6,8 @@
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "windows/extra_bag.h"
+#include "windows/item_info_form.h"
+#include "windows/store_link.h"
 #include "windows/server_lists.h"
 #include "windows/store_lists.h"
 #include "windows/tests/store_fixture.h"
@@ -75,6 +77,47 @@ TEST_F(StoreListTest, TypedHerbQuantities) {
                                                       Bytes().U8(152).U8(153).U16(kHerb).U16(5).str()}));
 }
 
+// Lines outside the list and cancelled prompts take nothing.
+TEST_F(StoreListTest, HerbsOutsideTheListOrCancelledAreNotTaken) {
+  role().AddMedicine(kHerb, 5);
+  ShowLines({{"a", kHerb}});
+  for (const int32_t line : {0, 2}) {
+    TakeOneHerb(list(), line);
+    AskHerbCount(list(), line);
+    EXPECT_TRUE(list().HoverHighlight) << line;
+  }
+  AskHerbCount(list(), 1);
+  CancelNumber();
+  EXPECT_EQ(list().Lines, std::vector<std::string>{"a"});
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+// A line's tip shows once while the item window stands for it; another line shows its own.
+TEST_F(StoreListTest, TipsShowOnceAtTheirPlace) {
+  ShowLines({{"a", kHerb}, {"b", kOtherHerb}});
+  list().Texts2 = {"30001@7@2", "30002@0@1"};
+  ItemInfoForm.Create();
+  ShowHerbTip(list(), 1);
+  ItemInfoForm->Visible = true;
+  list().HoverLine = 1;
+  ShowHerbTip(list(), 1);
+  ShowSectGoodTip(list(), 1);
+  ShowHerbTip(list(), 0);
+  ShowSectGoodTip(list(), 0);
+  ShowHerbTip(list(), 2);
+  ASSERT_EQ(kit->shown.size(), 3u);
+  EXPECT_EQ(kit->shown[0].id, kOtherHerb);
+  EXPECT_EQ(kit->shown[0].x, list().Left + 440);
+  EXPECT_EQ(kit->shown[0].y, list().Top + 200);
+  EXPECT_EQ(kit->shown[1].id, kHerb);
+  const FakeItemInfo& good = kit->shown[2];
+  EXPECT_EQ(good.id, kHerb);
+  EXPECT_EQ(good.value, 7);
+  EXPECT_EQ(good.count, 2);
+  EXPECT_EQ(good.x, 210);
+  EXPECT_EQ(good.y, 80);
+}
+
 TEST_F(StoreListTest, AHerbThatLeftTheChestIsNotTaken) {
   ShowLines({{"a", kHerb}});
   TakeOneHerb(list(), 1);
@@ -103,19 +146,24 @@ TEST_F(StoreListTest, MenusSendTheirRequests) {
   HarbourMenu(list(), 1);
   EXPECT_EQ(list().Values, std::vector<int32_t>{156});
   HarbourMenu(list(), 2);
+  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Raw({156, 27}), Raw({156, 66})}));
   ChooseMonthsToConvert(1);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({127, 2})});
   ChooseMonthsToConvert(2);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({127, 2, 3})});
   SectGoodsMenu(list(), 2);
   HundredBagMenu(1);
   EXPECT_EQ(list().Context, 1u);
   HundredBagMenu(5);
   EXPECT_EQ(list().Context, 2u);
-  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Raw({156, 27}), Raw({156, 66}), Raw({127, 2}),
-                                                      Raw({127, 2, 3}), Raw({161, 19}),
-                                                      Raw({152, 175}), Raw({152, 175})}));
+  EXPECT_EQ(TakeRequests(),
+            (std::vector<std::string>{Raw({161, 19}), Raw({152, 175}), Raw({152, 175})}));
 }
 
 TEST_F(StoreListTest, TheOwlGoesOutAndComesBackOnce) {
+  ChooseOwlSearch(0);
+  ChooseOwlSearch(5);
+  EXPECT_TRUE(NoticeTexts().empty());
   ChooseOwlSearch(4);
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"你的枭又没有出去"});
   EXPECT_TRUE(TakeRequests().empty());
@@ -126,6 +174,28 @@ TEST_F(StoreListTest, TheOwlGoesOutAndComesBackOnce) {
   EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"你的枭又没有出去", "枭出去罗",
                                                      "你的枭已经在外面罗", "枭回来罗"}));
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{Raw({158, 51, 2}), Raw({158, 51, 4})}));
+}
+
+// Goods of classes 9 and 12 stay out of the logistics centre; others ask the count of the
+// storage record.
+TEST_F(StoreListTest, BankStorageRefusesItsBarredClasses) {
+  struct Records : StoreGameLink {
+    bool StorageRecord(int32_t n, std::string& name, int32_t& count) const override {
+      name = "rec" + std::to_string(n);
+      count = 6;
+      return true;
+    }
+  };
+  StoreWindowLink.Adopt(std::make_unique<Records>());
+  DefineItem(30003, 20, 9);
+  DefineItem(30004, 20, 12);
+  ShowLines({{"a", 30003}, {"b", 30004}, {"c", kHerb}});
+  AskBankStoreCount(list(), 1);
+  AskBankStoreCount(list(), 2);
+  EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"此物品不能放入物流中心", "此物品不能放入物流中心"}));
+  EXPECT_FALSE(TextInputForm->Visible);
+  AskBankStoreCount(list(), 3);
+  EXPECT_EQ(TextInputForm->Prompt, "您将存入rec3  请输入数量 1..6");
 }
 
 TEST_F(StoreListTest, ShipPurchaseOfAnOfferNoLongerStanding) {
