@@ -313,7 +313,9 @@ TEST_F(ItemWindowsTest, PointQuestionsWeighTheirOwnValueAtTheLimit) {
     const std::string at = std::to_string(c.item) + " at " + std::to_string(c.studyPoints) + "/" +
                            std::to_string(c.baleful);
     RefusedOrAsked(c.refusal, at);
-    if (!c.refusal) EXPECT_EQ(OKCancelForm->NumberValue, slot) << at;
+    if (!c.refusal) {
+      EXPECT_EQ(OKCancelForm->NumberValue, slot) << at;
+    }
   }
 }
 
