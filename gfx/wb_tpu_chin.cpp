@@ -188,19 +188,16 @@ Twb_Chinese::CellKey Twb_Chinese::KeyOf(const CellRecord& record) {
 }
 
 void Twb_Chinese::IndexCell(Cache& c, int32_t slot, const CellKey& old) {
-  if (c.slotOf.Find(old) == slot) {
-    c.slotOf.Erase(old);
-    // Only the never-filled key is held by several slots; the next of them becomes its entry.
-    for (int32_t next = slot + 1; old == KeyOf(CellRecord{}) && next < c.inUse; ++next) {
+  // Only the never-filled key is held by several slots; the next of them becomes its entry.
+  if (c.slotOf.Erase(old, slot) && old == KeyOf(CellRecord{})) {
+    for (int32_t next = slot + 1; next < c.inUse; ++next) {
       if (KeyOf(c.cells[next]) == old) {
         c.slotOf.Set(old, next);
         break;
       }
     }
   }
-  const CellKey now = KeyOf(c.cells[slot]);
-  const int32_t held = c.slotOf.Find(now);
-  if (held < 0 || slot < held) c.slotOf.Set(now, slot);
+  c.slotOf.SetLowest(KeyOf(c.cells[slot]), slot);
 }
 
 GlyphCellLook Twb_Chinese::LookOf(const CellRecord& record) {
