@@ -153,6 +153,7 @@ Twb_Chinese::Twb_Chinese() {
     const GlyphCacheShape& shape = kGlyphCacheShapes[id];
     Cache& cache = caches_[id];
     cache.cells.resize(shape.capacity);
+    cache.bits.resize(size_t(shape.capacity * FontBitsOf(GlyphCacheId(id)).bytes));
     cache.inUse = GlyphCaches ? std::clamp(GlyphCaches->cellsInUse[id], 0, shape.capacity) : 0;
     if (cache.inUse > 0) cache.slotOf.Set(KeyOf(cache.cells[0]), 0);
   }
@@ -178,7 +179,7 @@ Twb_Chinese::CellLookup Twb_Chinese::FindCell(GlyphCacheId cache, int32_t key, u
   if (const int32_t hit = c.slotOf.Find(want); hit >= 0) return {hit, -1};
   if (c.inUse == 0) return {-1, -1};
   const int32_t fill = c.next;
-  c.next = (c.next + 1) % c.inUse;
+  if (++c.next == c.inUse) c.next = 0;
   return {-1, fill};
 }
 
@@ -219,9 +220,13 @@ void Twb_Chinese::PutCell(GlyphCacheId cache, int32_t slot) {
   if (!locked.pixels) return;  // cannot be written now; the cell is uploaded when next rendered
   const ptrdiff_t pitch = locked.pitch / 2;
   const CellRecord& record = caches_[cache].cells[slot];
-  MakeGlyphCell(cache, record.bits.data(), LookOf(record), locked.pixels + y * pitch + x, pitch,
+  MakeGlyphCell(cache, CellBits(cache, slot), LookOf(record), locked.pixels + y * pitch + x, pitch,
                 DisplayIs555);
   surface->Unlock();
+}
+
+uint8_t* Twb_Chinese::CellBits(GlyphCacheId cache, int32_t slot) {
+  return caches_[cache].bits.data() + size_t(slot * FontBitsOf(cache).bytes);
 }
 
 Twb_PlainPic& Twb_Chinese::CellPicture(GlyphCacheId cache, int32_t slot) {
@@ -233,7 +238,7 @@ Twb_PlainPic& Twb_Chinese::CellPicture(GlyphCacheId cache, int32_t slot) {
     record.picture->SetSize(shape.cellWidth, shape.cellHeight);
   }
   if (!record.pictureMade) {
-    MakeGlyphCell(cache, record.bits.data(), LookOf(record), record.picture->Pixels,
+    MakeGlyphCell(cache, CellBits(cache, slot), LookOf(record), record.picture->Pixels,
                   shape.cellWidth, false);
     record.pictureMade = true;
   }
@@ -257,10 +262,11 @@ void Twb_Chinese::RenderCell(GlyphCacheId cache, int32_t slot, int32_t key, int3
   record.fontColor = fontColor_;
   record.fontSetting = fontSetting;
   IndexCell(caches_[cache], slot, old);
+  uint8_t* kept = CellBits(cache, slot);
   if (bits) {
-    std::memcpy(record.bits.data(), bits, size_t(source.bytes));
+    std::memcpy(kept, bits, size_t(source.bytes));
   } else {
-    std::memset(record.bits.data(), 0, size_t(source.bytes));
+    std::memset(kept, 0, size_t(source.bytes));
   }
   record.pictureMade = false;
   PutCell(cache, slot);

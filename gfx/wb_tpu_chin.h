@@ -88,9 +88,6 @@ class Twb_Chinese {
     uint16_t backColor = 0;
     uint16_t fontColor = 0;
     uint16_t fontSetting = 0;
-    // The glyph's font bits as rendered (zeros when the font did not hold them), so that the
-    // cell's picture shows the same glyph whenever it is made.
-    std::array<uint8_t, kMaxGlyphBytes> bits{};
     std::unique_ptr<Twb_PlainPic> picture;  // the cell, colour-keyed, once drawn onto a picture
     bool pictureMade = false;               // the picture shows this record
   };
@@ -176,6 +173,9 @@ class Twb_Chinese {
   using CellKey = GlyphCellKey;
   struct Cache {
     std::vector<CellRecord> cells;
+    // Each slot's font bits as rendered (zeros when the font did not hold them), so that the
+    // cell's picture shows the same glyph whenever it is made.
+    std::vector<uint8_t> bits;
     // The lowest slot in use holding each key. Only the never-filled key can be in several
     // slots; its entry moves up as those slots are filled in turn.
     GlyphCellIndex slotOf;
@@ -198,6 +198,7 @@ class Twb_Chinese {
                      int32_t backColor, int32_t width, int32_t lineHeight, std::string_view text,
                      Target& target, uint8_t transparent);
   void RenderCell(GlyphCacheId cache, int32_t slot, int32_t key, int32_t glyphOffset);
+  uint8_t* CellBits(GlyphCacheId cache, int32_t slot);
   Twb_PlainPic& CellPicture(GlyphCacheId cache, int32_t slot);
   void BlitCell(GlyphCacheId cache, int32_t slot, int32_t X, int32_t Y, platform::Surface& target,
                 uint8_t transparent);
