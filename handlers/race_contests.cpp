@@ -14,7 +14,7 @@ constexpr const char* kNoContest = "目前未办比赛或报名结束";
 // A result byte's text from a table starting at `first`; other values show nothing.
 template <size_t N>
 void ResultText(uint8_t result, uint8_t first, const char* const (&texts)[N], int32_t colour = 0) {
-  if (result >= first && result - first < N) RaceLine(texts[result - first], colour);
+  if (result >= first && size_t(result - first) < N) RaceLine(texts[result - first], colour);
 }
 
 // Held 0: no contest; held at least asked: the history; else the asked one was not held yet.

@@ -26,7 +26,7 @@ struct Target {
 // The record's target: the headquarters, or a facility slot that holds one; nothing otherwise.
 std::optional<Target> ReadTarget(FamilyBody& body, bool headquartersAllowed) {
   const uint16_t target = body.Word();
-  if (target == kHeadquarters && headquartersAllowed) return Target{true};
+  if (target == kHeadquarters && headquartersAllowed) return Target{true, 0, {}};
   if (target == 0 || target > kFacilitySlots) return std::nullopt;
   const uint16_t slot = uint16_t(target - 1);
   const std::optional<SeaFacility> facility = SeaZone().Facility(slot);

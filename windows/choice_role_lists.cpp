@@ -137,7 +137,7 @@ void ForgetAttributeLines(TVorn_Form& list) {
   if (!StageTables) return;
   const WeaponRecord* record = WornRecord(StageTables->upgradableWeapons.data(), 1, 20);
   if (!record) return;
-  for (const auto [code, level] : {std::pair{record->code1, record->level1},
+  for (const auto& [code, level] : {std::pair{record->code1, record->level1},
                                    std::pair{record->code2, record->level2}}) {
     if (code == 0) continue;
     const std::string name = AttributeName(code);

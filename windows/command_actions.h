@@ -10,6 +10,7 @@
 #include "windows/item_use_steps.h"
 
 class Twb_CommandForm;
+class Twb_Car;
 class Twb_Man;
 class Twb_NPC;
 
@@ -68,6 +69,7 @@ struct PickedObject {
   void* object = nullptr;
   Twb_Man* man() const;
   Twb_NPC* npc() const;
+  Twb_Car* carriage() const;
 };
 PickedObject PickedUnderMouse();
 // Sets the cursor shape and starts a pick whose click runs the continuation.

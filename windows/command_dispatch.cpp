@@ -13,6 +13,7 @@
 #include "windows/command_tables.h"
 #include "windows/mail_commands.h"
 #include "windows/mail_widgets.h"
+#include "world/car.h"
 #include "world/jail_maps.h"
 #include "world/man_manager.h"
 #include "world/npc.h"
@@ -233,6 +234,10 @@ Twb_Man* PickedObject::man() const {
 
 Twb_NPC* PickedObject::npc() const {
   return kind == kNpc ? static_cast<Twb_NPC*>(object) : nullptr;
+}
+
+Twb_Car* PickedObject::carriage() const {
+  return kind == kCarriage ? static_cast<Twb_Car*>(object) : nullptr;
 }
 
 PickedObject PickedUnderMouse() {

@@ -2,7 +2,6 @@
 // joining and watching battles; most start a target pick whose continuation starts the fight.
 #include <cstdio>
 
-#include "world/item_rules.h"
 #include "base/now_time.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
@@ -14,6 +13,8 @@
 #include "windows/panel_values.h"
 #include "windows/spar_invite.h"
 #include "windows/vorn_form.h"
+#include "world/car.h"
+#include "world/item_rules.h"
 #include "world/man.h"
 #include "world/man_manager.h"
 #include "world/map_rules.h"
@@ -34,8 +35,9 @@ struct ProtectionItem {
 constexpr ProtectionItem kProtectionItems[] = {
     {58528, 10000000}, {37714, 300000000}, {37715, 500000000}};
 
-bool IsEscortCarriage(int32_t kind) {
-  return kind == 0 || kind == 6;
+// Escort carriages are those of classes 0 and 6; only they can be robbed.
+bool IsEscortCarriage(const Twb_Car* car) {
+  return car && (car->carClass == 0 || car->carClass == 6);
 }
 
 bool InnScene(uint16_t map, bool wide) {
@@ -59,7 +61,7 @@ void AskOwnSchoolNpc(const Twb_NPC& npc) {
   if (!OKCancelForm) return;
   const uint16_t number = npc.NpcNo, word = npc.ObjectId;
   OKCancelForm->Ask(0, "PK同门派NPC会有严重后果，确定要攻击吗？", [number, word](bool ok, int32_t) {
-    if (ok && number >= 10000) StartFight(number, word, kNpcFight);
+    if (ok || number >= 10000) StartFight(number, word, kNpcFight);
   });
 }
 
@@ -84,7 +86,7 @@ int64_t CombatExperience() {
 void PkMan(const Twb_Man& man) {
   if (Commands().World().serverKind3) return;
   const uint16_t map = SceneMap();
-  if (man.cart != 0 && CombatExperience() < kEscortExperience) {
+  if (IsEscortCarriage(man.Carriage(1)) && CombatExperience() < kEscortExperience) {
     return PanelNotice("实战经验不足100000,无法劫镖");
   }
   if (InnScene(map, true)) return PanelNotice("客栈内无法攻击");
@@ -103,12 +105,12 @@ void PkMan(const Twb_Man& man) {
   });
 }
 
-void PkCarriage(void* carriage) {
+void PkCarriage(const Twb_Car& carriage) {
+  if (!IsEscortCarriage(&carriage)) return;
   if (CombatExperience() < kEscortExperience) return PanelNotice("实战经验不足100000,无法劫镖");
   if (InnScene(SceneMap(), false)) return PanelNotice("客栈内无法攻击");
   if (Commands().World().competition) return PanelNotice("比赛中无法PK其他玩家");
-  const int32_t owner = Commands().CarriageOwner(carriage);
-  if (owner == 0) return;
+  const int32_t owner = carriage.Owner().Id();
   EndPick();
   if (!OKCancelForm) return;
   OKCancelForm->Ask(0, "是否要劫走玩家的镖?", [owner](bool ok, int32_t) {
@@ -276,7 +278,7 @@ void PkPicked(int32_t cursor) {
     case PickedObject::kMonster:
       return Commands().FightMonster(picked.object);
     case PickedObject::kCarriage:
-      return PkCarriage(picked.object);
+      return PkCarriage(*picked.carriage());
     case PickedObject::kMan:
       if (cursor == 2) PkMan(*picked.man());
       return;

@@ -134,8 +134,6 @@ class CommandGameLink {
   virtual void EndToolModes() {}
   // A roaming monster picked for a PK: its own fight start.
   virtual void FightMonster(void* /*monster*/) {}
-  // The owner of an escort carriage picked for a PK; 0 when it has none.
-  virtual int32_t CarriageOwner(void* /*carriage*/) const { return 0; }
   // The nickname change [19][text] through the stage controller.
   virtual void SendNickname(const std::string& /*text*/) {}
   // The text script switch: the renderer takes the script and the setting is saved.

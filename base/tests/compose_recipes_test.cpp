@@ -95,7 +95,9 @@ TEST_F(RecipeTableTest, FuzzedFilesLoadWithoutHarm) {
     EXPECT_EQ(table.RecipeCount(), int32_t(bytes.size() / kRecipeSize));
     for (int32_t p = 0; p < 65536; p += 97) {
       const uint16_t n = table.RecordOf(uint16_t(p));
-      if (n != 0) EXPECT_EQ(table.ProductOf(n), p);
+      if (n != 0) {
+        EXPECT_EQ(table.ProductOf(n), p);
+      }
     }
   }
 }

@@ -61,7 +61,6 @@ class PanelLink : public CommandGameLink {
   void Open(PanelWindow window, int32_t arg) override { opened.push_back({window, arg}); }
   void RoastItem(void*, uint16_t item, uint8_t, uint16_t) override { roasted.push_back(item); }
   void SetServantHired(bool hired) override { world.servantHired = hired; }
-  int32_t CarriageOwner(void*) const override { return carriageOwner; }
 
   PanelWorld world;
   CommandPageTable pages = [] {
@@ -72,7 +71,6 @@ class PanelLink : public CommandGameLink {
   int16_t current = 1;
   std::vector<std::pair<PanelWindow, int32_t>> opened;
   std::vector<uint16_t> roasted;
-  int32_t carriageOwner = 0;
 };
 
 class PanelRole : public RoleGameLink {
@@ -294,8 +292,9 @@ TEST_F(CommandPanelTest, InnsRefuseAttacksOnMenAndOnCarriagesByTheirOwnLists) {
   MouseOver = &other;
   for (const uint16_t inn : {1309, 1310, 2822, 2823, 3309, 3310, 3320, 3321}) {
     SceneCtrl->mapNumber = inn;
+    NoteForm->NoticeQueue.clear();
     PkPicked(2);
-    EXPECT_EQ(Notices().back(), "客栈内无法攻击") << inn;
+    EXPECT_EQ(Notices(), std::vector<std::string>{"客栈内无法攻击"}) << inn;
   }
   SceneCtrl->mapNumber = 66;
   PkPicked(2);
@@ -307,13 +306,12 @@ TEST_F(CommandPanelTest, InnsRefuseAttacksOnMenAndOnCarriagesByTheirOwnLists) {
 }
 
 // An escort carriage is spared in the three inns of the narrow list only; elsewhere the pick ends
-// and the question's OK attacks its owner.
+// and the question's OK attacks its owner. Other carriages are not robbed.
 TEST_F(CommandPanelTest, AnEscortCarriageIsAskedForOutsideTheNarrowInnList) {
-  int carriage = 0;
-  panelKit->carriage = &carriage;
-  link->carriageOwner = kOtherId;
-  AddMan(kOtherId, 120, 100);
-  MouseOver = &carriage;
+  Twb_Man& owner = AddMan(kOtherId, 120, 100);
+  owner.AttachCarriage(1, 47085);  // a precious-cargo convoy, class 0
+  panelKit->carriage = owner.Carriage(1);
+  MouseOver = owner.Carriage(1);
   wb_Role1->combatExp = 100000;
   SceneCtrl->mapNumber = 1309;
   PkPicked(10);
@@ -325,6 +323,41 @@ TEST_F(CommandPanelTest, AnEscortCarriageIsAskedForOutsideTheNarrowInnList) {
   EXPECT_EQ(Cursor->Kind, 0) << "the pick ends before the question";
   OKCancelForm->Confirm();
   EXPECT_EQ(Last().substr(0, 5), Bytes{}.U8(48).U32(kOtherId).str());
+
+  for (const int32_t kind : {51204, 47037}) {  // an escort of class 6 is asked for, a wagon not
+    owner.AttachCarriage(1, kind);
+    panelKit->carriage = owner.Carriage(1);
+    MouseOver = owner.Carriage(1);
+    Cursor->SetCursorKind(10);
+    PkPicked(10);
+    EXPECT_EQ(Cursor->Kind, kind == 51204 ? 0 : 10) << kind;
+  }
+}
+
+// Attacking a man who escorts a carriage of class 0 or 6 needs the combat experience; riding a
+// scheduled cart or escorting anything else does not.
+TEST_F(CommandPanelTest, AMansEscortCarriageNeedsTheCombatExperience) {
+  Twb_Man& other = AddMan(kOtherId, 120, 100);
+  MouseOver = &other;
+  SceneCtrl->mapNumber = 1311;
+  wb_Role1->combatExp = 99999;
+  const struct {
+    int32_t carriage, cart;
+    bool refused;
+  } cases[] = {{0, 0, false}, {0, 3, false}, {47037, 0, false}, {47085, 0, true}, {51204, 0, true}};
+  for (const auto& c : cases) {
+    other.DetachCarriage(1);
+    if (c.carriage) other.AttachCarriage(1, c.carriage);
+    other.cart = c.cart;
+    NoteForm->NoticeQueue.clear();
+    PkPicked(2);
+    EXPECT_EQ(!Notices().empty() && Notices().back() == "实战经验不足100000,无法劫镖", c.refused)
+        << c.carriage << " " << c.cart;
+  }
+  wb_Role1->combatExp = 100000;
+  NoteForm->NoticeQueue.clear();
+  PkPicked(2);
+  EXPECT_TRUE(Notices().empty());
 }
 
 // A challenge and a watch picked on a man start their fights; the prison refuses a challenge

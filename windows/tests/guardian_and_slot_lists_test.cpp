@@ -165,7 +165,10 @@ TEST_F(ChoiceTest, BookListsBindSurveyAndRestore) {
   EXPECT_TRUE(Notices().empty());
   BindBook(1);
   EXPECT_EQ(Notices(), Strings{"你身上要有20本以上的残章才能换秘本"});
-  Panel() = {.lastItem = 45308, .lastItemValue = 7, .lastItemByte = 2};
+  Panel() = {};
+  Panel().lastItem = 45308;
+  Panel().lastItemValue = 7;
+  Panel().lastItemByte = 2;
   ChooseSurveyResource(3);
   EXPECT_EQ(Sent(), Strings{"A0 01 FC B0 07 00 02 7B E6"});
   Panel().lastItem = 45999;

@@ -118,8 +118,9 @@ TEST_F(ManDrawTest, APendingEmotionIsShownAndSentOnceItsManStandsNear) {
     EXPECT_EQ(Own().emotionShown, c.shown ? 1 : 0) << int(c.mode) << " " << c.dx << "," << c.dy;
     EXPECT_EQ(role.emotionDone, c.shown ? 1 : 0);
     EXPECT_EQ(Commute->normalQueue.size(), c.shown ? 1u : 0u);
-    if (c.shown)
+    if (c.shown) {
       EXPECT_EQ(Commute->normalQueue.front(), std::string("\x11\x05\0\0\0\x1B", 6));
+    }
     Collect();
     EXPECT_EQ(Commute->normalQueue.size(), c.shown ? 1u : 0u) << "sent once";
     ManManager->RemoveMan(man.Id());

@@ -190,7 +190,9 @@ TEST(ManModelPlacesTest, BackItemsFollowTheFacingAndAccessoriesAndMountsTheirKin
   for (const Case& c : backItems) {
     const ModelPlace got = BackItemPlace(c.kind, c.facing, 100, 200);
     EXPECT_EQ(got.model, c.want.model) << "kind " << c.kind << " facing " << int(c.facing);
-    if (got.model != 0) EXPECT_EQ(std::pair(got.x, got.y), std::pair(c.want.x, c.want.y)) << "kind " << c.kind;
+    if (got.model != 0) {
+      EXPECT_EQ(std::pair(got.x, got.y), std::pair(c.want.x, c.want.y)) << "kind " << c.kind;
+    }
   }
   const ModelPlace accessory1 = AccessoryPlace(1, 100, 200), accessory14 = AccessoryPlace(14, 100, 200);
   EXPECT_EQ(std::tuple(accessory1.model, accessory1.x, accessory1.y), std::tuple(10697, 50, 175));

@@ -462,7 +462,9 @@ TEST_F(PetTest, AWandererStepsOnInItsFacingAndLeavesAtTheEdgeOrABlockedAim) {
     pet.Update();
     EXPECT_EQ(pet.moving, c.walks ? 1 : 0);
     EXPECT_EQ(pet.outOfView, c.outOfView);
-    if (c.walks) EXPECT_LE(std::abs(pet.walk.targetX - (c.x + 40)), 16);
+    if (c.walks) {
+      EXPECT_LE(std::abs(pet.walk.targetX - (c.x + 40)), 16);
+    }
   }
 }
 
