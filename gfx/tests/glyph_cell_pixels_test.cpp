@@ -68,7 +68,7 @@ std::vector<uint16_t> ReferenceCell(GlyphCacheId cache, const uint8_t* bits, uin
   return cell;
 }
 
-uint16_t To555(uint16_t c) {
+uint16_t CellIn555(uint16_t c) {
   return uint16_t(((c & 0xFFC0) >> 1) + (c & 0x1F));
 }
 
@@ -136,7 +136,7 @@ class GlyphCellsTest : public ::testing::TestWithParam<bool> {
             const int32_t sy = slot / kGlyphCellsPerRow * s.cellHeight + y;
             const uint16_t want = cell[size_t(y * s.cellWidth + x)];
             const uint16_t got = p.pixels[sy * (p.pitch / 2) + sx];
-            if (got != (GetParam() ? To555(want) : want)) {
+            if (got != (GetParam() ? CellIn555(want) : want)) {
               surface.Unlock();
               return testing::AssertionFailure() << "cache " << id << " slot " << slot << " at "
                                                  << x << "," << y << ": " << got;
@@ -200,7 +200,7 @@ TEST_P(GlyphCellsTest, CellsAreThoseOfThePerPixelRenderer) {
           uint16_t want = kCellCanvas;
           if (x < drawnWidth && y < s.glyphHeight) {
             const uint16_t c = cell[size_t(y * s.cellWidth + x)];
-            const uint16_t shown = is555 && !keyedOnBack ? To555(c) : c;
+            const uint16_t shown = is555 && !keyedOnBack ? CellIn555(c) : c;
             if (!transparent || (keyedOnBack ? c != back : shown != 0)) want = shown;
           }
           ASSERT_EQ(pixelAt(x, y), want) << "step " << step << " cache " << cache << " key " << key
