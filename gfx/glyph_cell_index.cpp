@@ -19,19 +19,29 @@ int32_t GlyphCellIndex::Find(const GlyphCellKey& key) const {
   return table_.empty() ? -1 : table_[Position(key)].slot;
 }
 
-void GlyphCellIndex::Set(const GlyphCellKey& key, int32_t slot) {
+GlyphCellIndex::Entry& GlyphCellIndex::Place(const GlyphCellKey& key) {
   // At most half full, so that probes stay short and always meet a free entry.
   if (2 * (count_ + 1) > table_.size()) Grow();
-  Entry& e = table_[Position(key)];
+  return table_[Position(key)];
+}
+
+void GlyphCellIndex::Set(const GlyphCellKey& key, int32_t slot) {
+  Entry& e = Place(key);
   if (e.slot < 0) ++count_;
   e = {key, slot};
 }
 
-void GlyphCellIndex::Erase(const GlyphCellKey& key) {
-  if (table_.empty()) return;
+void GlyphCellIndex::SetLowest(const GlyphCellKey& key, int32_t slot) {
+  Entry& e = Place(key);
+  if (e.slot < 0) ++count_;
+  if (e.slot < 0 || slot < e.slot) e = {key, slot};
+}
+
+bool GlyphCellIndex::Erase(const GlyphCellKey& key, int32_t slot) {
+  if (table_.empty()) return false;
   const size_t mask = table_.size() - 1;
   size_t hole = Position(key);
-  if (table_[hole].slot < 0) return;
+  if (slot < 0 || table_[hole].slot != slot) return false;
   --count_;
   // Later entries of the probe move back into the hole when their home allows it, so that no
   // probe is cut short by the freed entry.
@@ -43,6 +53,7 @@ void GlyphCellIndex::Erase(const GlyphCellKey& key) {
     }
   }
   table_[hole].slot = -1;
+  return true;
 }
 
 void GlyphCellIndex::Grow() {

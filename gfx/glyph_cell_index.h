@@ -19,7 +19,10 @@ class GlyphCellIndex {
   int32_t Find(const GlyphCellKey& key) const;
   // Stores slot (0 or more) for key, replacing what was stored.
   void Set(const GlyphCellKey& key, int32_t slot);
-  void Erase(const GlyphCellKey& key);
+  // Stores slot for key unless a lower slot is stored for it.
+  void SetLowest(const GlyphCellKey& key, int32_t slot);
+  // Erases key if it stores slot; false when it does not.
+  bool Erase(const GlyphCellKey& key, int32_t slot);
   size_t Size() const { return count_; }
 
  private:
@@ -30,6 +33,8 @@ class GlyphCellIndex {
   size_t Home(const GlyphCellKey& key) const;
   // Where key is, or the free entry ending its probe.
   size_t Position(const GlyphCellKey& key) const;
+  // The entry for key, made free when it is new; the table grows first when it might fill.
+  Entry& Place(const GlyphCellKey& key);
   void Grow();
 
   std::vector<Entry> table_;

@@ -13,6 +13,7 @@
 #include "base/file_log.h"
 #include "base/gb_big5.h"
 #include "gfx/display_mode.h"
+#include "gfx/glyph_cell_pixels.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
 #include "platform/files.h"
@@ -68,39 +69,6 @@ constexpr int32_t kSmallDoubleBase = 3840;
 constexpr int32_t kLargeDoubleBase = 12288;
 constexpr int32_t kDoubleKeyOffset = 20000;  // keys of symbol-block glyphs
 
-// Medium glyphs copy the small-font pixel these maps name.
-constexpr uint8_t kMediumRows[19] = {0, 1, 2,  2,  3,  4,  5,  6,  6, 7,
-                                     8, 9, 10, 10, 11, 12, 13, 13, 14};
-constexpr uint8_t kMediumSingleColumns[10] = {0, 1, 1, 2, 3, 4, 5, 5, 6, 7};
-constexpr uint8_t kMediumDoubleColumns[20] = {0, 1, 2,  3,  3,  4,  5,  6,  7,  7,
-                                              8, 9, 10, 11, 11, 12, 13, 14, 14, 15};
-
-// Where a cache's glyphs come from.
-struct GlyphSource {
-  bool largeFont;
-  int32_t bytes;     // of one glyph in the font file
-  int32_t rowBytes;  // of one glyph row
-  const uint8_t* rowMap;
-  const uint8_t* columnMap;
-};
-
-constexpr std::array<GlyphSource, kGlyphCacheCount> kGlyphSources{{
-    {false, 15, 1, nullptr, nullptr},
-    {false, 15, 1, kMediumRows, kMediumSingleColumns},
-    {true, 48, 2, nullptr, nullptr},
-    {false, 30, 2, nullptr, nullptr},
-    {false, 30, 2, kMediumRows, kMediumDoubleColumns},
-    {true, 72, 3, nullptr, nullptr},
-}};
-
-// A byte's bits as eight 16-bit lanes, the highest bit first: all ones where the bit is set.
-constexpr auto kByteLanes = [] {
-  std::array<std::array<uint16_t, 8>, 256> lanes{};
-  for (size_t b = 0; b < lanes.size(); ++b)
-    for (size_t i = 0; i < 8; ++i) lanes[b][i] = (b >> (7 - i)) & 1 ? 0xFFFF : 0;
-  return lanes;
-}();
-
 constexpr bool IsDoubleCache(GlyphCacheId cache) {
   return cache >= kSmallDoubleCache;
 }
@@ -151,25 +119,6 @@ uint64_t CellTag(uint16_t key, uint8_t style, uint16_t back, uint16_t font, uint
          uint64_t{setting & 0xFFu} << 56;
 }
 
-// A cell row of 8 to 32 pixels as two overlapping fixed-size moves rather than a call.
-void CopyCellRow(uint16_t* to, const uint16_t* from, int32_t n) {
-  if (n >= 16) {
-    std::memcpy(to, from, 32);
-    std::memcpy(to + n - 16, from + n - 16, 32);
-  } else {
-    std::memcpy(to, from, 16);
-    std::memcpy(to + n - 8, from + n - 8, 16);
-  }
-}
-static_assert(std::ranges::all_of(kGlyphCacheShapes, [](const GlyphCacheShape& s) {
-  return s.cellWidth >= 8 && s.cellWidth <= 32 && s.glyphWidth <= 32 &&
-         s.cellHeight > s.glyphHeight;
-}));
-
-uint16_t Rgb565To555(uint16_t c) {
-  return static_cast<uint16_t>(((c & 0xFFC0) >> 1) + (c & 0x1F));
-}
-
 }  // namespace
 
 // ---- Fonts ----
@@ -204,14 +153,9 @@ Twb_Chinese::Twb_Chinese() {
     const GlyphCacheShape& shape = kGlyphCacheShapes[id];
     Cache& cache = caches_[id];
     cache.cells.resize(shape.capacity);
+    cache.bits.resize(size_t(shape.capacity * FontBitsOf(GlyphCacheId(id)).bytes));
     cache.inUse = GlyphCaches ? std::clamp(GlyphCaches->cellsInUse[id], 0, shape.capacity) : 0;
     if (cache.inUse > 0) cache.slotOf.Set(KeyOf(cache.cells[0]), 0);
-    for (int32_t slot = 0; slot < cache.inUse; ++slot) {
-      auto picture = std::make_unique<Twb_PlainPic>();
-      picture->SetKeyFlag(1);
-      picture->SetSize(shape.cellWidth, shape.cellHeight);
-      cache.cells[slot].picture = std::move(picture);
-    }
   }
 }
 
@@ -235,7 +179,7 @@ Twb_Chinese::CellLookup Twb_Chinese::FindCell(GlyphCacheId cache, int32_t key, u
   if (const int32_t hit = c.slotOf.Find(want); hit >= 0) return {hit, -1};
   if (c.inUse == 0) return {-1, -1};
   const int32_t fill = c.next;
-  c.next = (c.next + 1) % c.inUse;
+  if (++c.next == c.inUse) c.next = 0;
   return {-1, fill};
 }
 
@@ -245,19 +189,20 @@ Twb_Chinese::CellKey Twb_Chinese::KeyOf(const CellRecord& record) {
 }
 
 void Twb_Chinese::IndexCell(Cache& c, int32_t slot, const CellKey& old) {
-  if (c.slotOf.Find(old) == slot) {
-    c.slotOf.Erase(old);
-    // Only the never-filled key is held by several slots; the next of them becomes its entry.
-    for (int32_t next = slot + 1; old == KeyOf(CellRecord{}) && next < c.inUse; ++next) {
+  // Only the never-filled key is held by several slots; the next of them becomes its entry.
+  if (c.slotOf.Erase(old, slot) && old == KeyOf(CellRecord{})) {
+    for (int32_t next = slot + 1; next < c.inUse; ++next) {
       if (KeyOf(c.cells[next]) == old) {
         c.slotOf.Set(old, next);
         break;
       }
     }
   }
-  const CellKey now = KeyOf(c.cells[slot]);
-  const int32_t held = c.slotOf.Find(now);
-  if (held < 0 || slot < held) c.slotOf.Set(now, slot);
+  c.slotOf.SetLowest(KeyOf(c.cells[slot]), slot);
+}
+
+GlyphCellLook Twb_Chinese::LookOf(const CellRecord& record) {
+  return {record.style, record.fontColor, record.backColor, OutlineFor(record.fontColor)};
 }
 
 const Twb_Chinese::CellRecord& Twb_Chinese::Cell(GlyphCacheId cache, int32_t slot) const {
@@ -273,22 +218,42 @@ void Twb_Chinese::PutCell(GlyphCacheId cache, int32_t slot) {
   if (x + shape.cellWidth > surface->Width() || y + shape.cellHeight > surface->Height()) return;
   const platform::LockedPixels locked = surface->Lock();
   if (!locked.pixels) return;  // cannot be written now; the cell is uploaded when next rendered
-  const uint16_t* source = caches_[cache].cells[slot].picture->Pixels;
-  for (int32_t row = 0; row < shape.cellHeight; ++row) {
-    auto* line = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(locked.pixels) +
-                                             static_cast<size_t>(y + row) * locked.pitch) +
-                 x;
-    const uint16_t* from = source + row * shape.cellWidth;
-    if (DisplayIs555) {
-      std::transform(from, from + shape.cellWidth, line, Rgb565To555);
-    } else {
-      CopyCellRow(line, from, shape.cellWidth);
-    }
-  }
+  const ptrdiff_t pitch = locked.pitch / 2;
+  const CellRecord& record = caches_[cache].cells[slot];
+  MakeGlyphCell(cache, CellBits(cache, slot), LookOf(record), locked.pixels + y * pitch + x, pitch,
+                DisplayIs555);
   surface->Unlock();
 }
 
+uint8_t* Twb_Chinese::CellBits(GlyphCacheId cache, int32_t slot) {
+  return caches_[cache].bits.data() + size_t(slot * FontBitsOf(cache).bytes);
+}
+
+Twb_PlainPic& Twb_Chinese::CellPicture(GlyphCacheId cache, int32_t slot) {
+  CellRecord& record = caches_[cache].cells[slot];
+  const GlyphCacheShape& shape = kGlyphCacheShapes[cache];
+  if (!record.picture) {
+    record.picture = std::make_unique<Twb_PlainPic>();
+    record.picture->SetKeyFlag(1);
+    record.picture->SetSize(shape.cellWidth, shape.cellHeight);
+  }
+  if (!record.pictureMade) {
+    MakeGlyphCell(cache, CellBits(cache, slot), LookOf(record), record.picture->Pixels,
+                  shape.cellWidth, false);
+    record.pictureMade = true;
+  }
+  return *record.picture;
+}
+
 void Twb_Chinese::RenderCell(GlyphCacheId cache, int32_t slot, int32_t key, int32_t glyphOffset) {
+  const GlyphFontBits source = FontBitsOf(cache);
+  const uint8_t* bits = FontBytes(source.largeFont, glyphOffset, source.bytes);
+  // A miss seldom finds the glyph's bits in the processor's caches: fetching them first lets the
+  // wait overlap the index work.
+  if (bits) {
+    __builtin_prefetch(bits);
+    __builtin_prefetch(bits + source.bytes - 1);
+  }
   CellRecord& record = caches_[cache].cells[slot];
   const CellKey old = KeyOf(record);
   record.key = static_cast<uint16_t>(key);
@@ -297,76 +262,13 @@ void Twb_Chinese::RenderCell(GlyphCacheId cache, int32_t slot, int32_t key, int3
   record.fontColor = fontColor_;
   record.fontSetting = fontSetting;
   IndexCell(caches_[cache], slot, old);
-
-  const GlyphCacheShape& shape = kGlyphCacheShapes[cache];
-  const int32_t W = shape.cellWidth;
-  uint16_t* cell = record.picture->Pixels;
-  const auto at = [&](int32_t r, int32_t c) -> uint16_t& { return cell[r * W + c]; };
-  const GlyphSource& source = kGlyphSources[cache];
-  const uint8_t* bits = FontBytes(source.largeFont, glyphOffset, source.bytes);
-  // Row r's set pixels as a mask holding column c at bit 31 - c.
-  const auto rowMask = [&](int32_t r) {
-    if (!bits) return 0u;
-    const uint8_t* row = bits + (source.rowMap ? source.rowMap[r] : r) * source.rowBytes;
-    uint32_t mask = 0;
-    if (source.columnMap) {
-      for (int32_t c = 0; c < shape.glyphWidth; ++c) {
-        const int32_t sc = source.columnMap[c];
-        mask |= uint32_t((row[sc / 8] >> (7 - sc % 8)) & 1) << (31 - c);
-      }
-      return mask;
-    }
-    for (int32_t b = 0; b < source.rowBytes; ++b) mask |= uint32_t(row[b]) << (24 - 8 * b);
-    return mask & ~0u << (32 - shape.glyphWidth);
-  };
-
-  if (style_ != 1 && style_ != 2) {
-    // A box: no pixel reaches beyond its own, so each row is made eight pixels at a time from
-    // its mask's bytes, as selects rather than branches (the bits are as good as random). A row's
-    // last group may spill into the next row, which is written after it; the cell's last row is
-    // below the glyph and clear. The colours are read once: the pixels might alias the members.
-    using Lanes = uint16_t __attribute__((vector_size(16)));
-    const Lanes backs = Lanes{} + backColor_, flips = Lanes{} + uint16_t(fontColor_ ^ backColor_);
-    const uint32_t glyphColumns = ~0u << (32 - shape.glyphWidth);
-    for (int32_t r = 0; r + 1 < shape.cellHeight; ++r) {
-      const bool glyphRow = r < shape.glyphHeight;
-      const uint32_t mask = glyphRow ? rowMask(r) : 0, inside = glyphRow ? glyphColumns : 0;
-      uint16_t* out = &at(r, 0);
-      for (int32_t g = 0; 8 * g < W; ++g) {
-        Lanes set, shown;
-        std::memcpy(&set, &kByteLanes[(mask >> (24 - 8 * g)) & 0xFF], sizeof set);
-        std::memcpy(&shown, &kByteLanes[(inside >> (24 - 8 * g)) & 0xFF], sizeof shown);
-        const Lanes pixels = (backs ^ (flips & set)) & shown;
-        std::memcpy(out + 8 * g, &pixels, sizeof pixels);
-      }
-    }
-    static constexpr uint16_t kClearRow[32] = {};
-    CopyCellRow(&at(shape.cellHeight - 1, 0), kClearRow, W);
-    PutCell(cache, slot);
-    return;
-  }
-
-  std::fill_n(cell, W * shape.cellHeight, style_ == 1 ? backColor_ : uint16_t{0});
+  uint8_t* kept = CellBits(cache, slot);
   if (bits) {
-    // Bottom row first, right to left: a pixel's own colour wins over the outline and shadow
-    // of the pixels drawn before it.
-    for (int32_t r = shape.glyphHeight - 1; r >= 0; --r) {
-      for (uint32_t row = rowMask(r); row != 0; row &= row - 1) {
-        const int32_t c = 31 - std::countr_zero(row);
-        if (style_ == 2) {
-          if (at(r + 1, c + 1) != fontColor_) at(r + 1, c + 1) = shadowColor_;
-        } else {
-          for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 1}, {1, 0}}) {
-            if (at(r + dr, c + dc) != fontColor_) at(r + dr, c + dc) = outlineColor_;
-          }
-          for (const auto& [dr, dc] : {std::pair{0, 2}, {1, 2}, {2, 2}, {2, 0}, {2, 1}}) {
-            if (at(r + dr, c + dc) == 0) at(r + dr, c + dc) = shadowColor_;
-          }
-        }
-        at(r, c) = fontColor_;
-      }
-    }
+    std::memcpy(kept, bits, size_t(source.bytes));
+  } else {
+    std::memset(kept, 0, size_t(source.bytes));
   }
+  record.pictureMade = false;
   PutCell(cache, slot);
 }
 
@@ -388,7 +290,7 @@ void Twb_Chinese::BlitCell(GlyphCacheId cache, int32_t slot, int32_t X, int32_t 
 
 void Twb_Chinese::BlitCell(GlyphCacheId cache, int32_t slot, int32_t X, int32_t Y,
                            Twb_PlainPic& target, uint8_t transparent) {
-  Twb_PlainPic& cell = *caches_[cache].cells[slot].picture;
+  Twb_PlainPic& cell = CellPicture(cache, slot);
   if (transparent) cell.SetColorKey(backColor_);
   target.DrawRectTo(X, Y, cell, Rect{0, 0, DrawnWidth(cache), kGlyphCacheShapes[cache].glyphHeight},
                     transparent ? 1 : 0);

@@ -4,7 +4,8 @@
 // large (16x24 of which 12 columns show, 24x24); a medium size (10x19, 20x19) is scaled from the
 // small font. Both fonts are in Big5 order; a GBK text finds its glyphs through the GB-to-Big5
 // table. Every glyph is rendered once per style, colours and font set into a cell of a glyph
-// cache and blitted from there.
+// cache's surface and blitted from there; drawing onto a picture takes the cell from a picture
+// made from the same record when first needed.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 
 #include "base/globals.h"
 #include "gfx/glyph_cache_setup.h"
+#include "gfx/glyph_cell_pixels.h"
 #include "gfx/glyph_cell_index.h"
 #include "gfx/wb_pic.h"
 
@@ -86,7 +88,8 @@ class Twb_Chinese {
     uint16_t backColor = 0;
     uint16_t fontColor = 0;
     uint16_t fontSetting = 0;
-    std::unique_ptr<Twb_PlainPic> picture;  // the cell, colour-keyed
+    std::unique_ptr<Twb_PlainPic> picture;  // the cell, colour-keyed, once drawn onto a picture
+    bool pictureMade = false;               // the picture shows this record
   };
   struct CellLookup {
     int32_t slot;  // the slot holding the glyph, or -1
@@ -101,7 +104,7 @@ class Twb_Chinese {
 
   // A hit changes nothing; a miss hands out the cache's slots strictly in turn.
   CellLookup FindCell(GlyphCacheId cache, int32_t key, uint8_t style);
-  // Copies the slot's cell picture onto the cache's surface.
+  // Makes the slot's cell on the cache's surface.
   void PutCell(GlyphCacheId cache, int32_t slot);
   const CellRecord& Cell(GlyphCacheId cache, int32_t slot) const;
   int32_t CellsInUse(GlyphCacheId cache) const { return caches_[cache].inUse; }
@@ -170,6 +173,9 @@ class Twb_Chinese {
   using CellKey = GlyphCellKey;
   struct Cache {
     std::vector<CellRecord> cells;
+    // Each slot's font bits as rendered (zeros when the font did not hold them), so that the
+    // cell's picture shows the same glyph whenever it is made.
+    std::vector<uint8_t> bits;
     // The lowest slot in use holding each key. Only the never-filled key can be in several
     // slots; its entry moves up as those slots are filled in turn.
     GlyphCellIndex slotOf;
@@ -177,6 +183,7 @@ class Twb_Chinese {
     int32_t next = 0;
   };
   static CellKey KeyOf(const CellRecord& record);
+  static GlyphCellLook LookOf(const CellRecord& record);
   // Points the index at the slot's new record.
   void IndexCell(Cache& cache, int32_t slot, const CellKey& old);
 
@@ -191,6 +198,8 @@ class Twb_Chinese {
                      int32_t backColor, int32_t width, int32_t lineHeight, std::string_view text,
                      Target& target, uint8_t transparent);
   void RenderCell(GlyphCacheId cache, int32_t slot, int32_t key, int32_t glyphOffset);
+  uint8_t* CellBits(GlyphCacheId cache, int32_t slot);
+  Twb_PlainPic& CellPicture(GlyphCacheId cache, int32_t slot);
   void BlitCell(GlyphCacheId cache, int32_t slot, int32_t X, int32_t Y, platform::Surface& target,
                 uint8_t transparent);
   void BlitCell(GlyphCacheId cache, int32_t slot, int32_t X, int32_t Y, Twb_PlainPic& target,
@@ -200,7 +209,6 @@ class Twb_Chinese {
   std::array<Cache, kGlyphCacheCount> caches_;
   uint16_t fontColor_ = 0xFFFF;
   uint16_t backColor_ = 0;
-  uint16_t shadowColor_ = 0x1082;
   uint16_t outlineColor_ = 0x8410;
   uint8_t style_ = 0;
 };

@@ -8,8 +8,9 @@
 
 namespace {
 
-// Random sets and erasures over a small key space, so that probes collide, wrap round the table
-// and close the holes left by erasures; every key is checked against a plain map after each step.
+// Random sets, lowering sets and erasures over a small key space, so that probes collide, wrap
+// round the table and close the holes left by erasures; every key is checked against a plain map
+// after each step. An erasure names the stored slot or, half the time, any slot.
 TEST(GlyphCellIndexTest, AgreesWithAMapThroughSetsAndErasures) {
   std::mt19937 rng(17);
   GlyphCellIndex index;
@@ -19,13 +20,23 @@ TEST(GlyphCellIndexTest, AgreesWithAMapThroughSetsAndErasures) {
   };
   for (int step = 0; step < 20000; ++step) {
     const GlyphCellKey key = keyOf(rng() % 1400);
-    if (rng() % 3 == 0) {
-      index.Erase(key);
-      expected.erase({key.tag, key.setting});
-    } else {
-      const int32_t slot = int32_t(rng() % 800);
-      index.Set(key, slot);
-      expected[{key.tag, key.setting}] = slot;
+    const auto it = expected.find({key.tag, key.setting});
+    const int32_t slot = int32_t(rng() % 800);
+    switch (rng() % 4) {
+      case 0: {
+        const int32_t named = rng() % 2 == 0 && it != expected.end() ? it->second : slot;
+        const bool stored = it != expected.end() && it->second == named;
+        ASSERT_EQ(index.Erase(key, named), stored) << "step " << step;
+        if (stored) expected.erase(it);
+        break;
+      }
+      case 1:
+        index.SetLowest(key, slot);
+        if (it == expected.end() || slot < it->second) expected[{key.tag, key.setting}] = slot;
+        break;
+      default:
+        index.Set(key, slot);
+        expected[{key.tag, key.setting}] = slot;
     }
     ASSERT_EQ(index.Size(), expected.size());
     if (step % 500 != 0) continue;
@@ -40,7 +51,7 @@ TEST(GlyphCellIndexTest, AgreesWithAMapThroughSetsAndErasures) {
 TEST(GlyphCellIndexTest, EmptyIndexFindsNothing) {
   GlyphCellIndex index;
   EXPECT_EQ(index.Find({0, 0}), -1);
-  index.Erase({0, 0});
+  EXPECT_FALSE(index.Erase({0, 0}, 0));
   EXPECT_EQ(index.Size(), 0u);
 }
 
