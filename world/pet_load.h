@@ -19,7 +19,7 @@ struct PetItemEntry {
   uint16_t item = 0, value = 0;
   uint8_t kind = 0;
   int32_t extra = 0;  // a price, where the list has one
-  std::string text;
+  std::string text{};
   uint8_t reserved = 0, state = 0;
 };
 

@@ -14,7 +14,7 @@ struct EventObjectRecord {
   int32_t x = 0, y = 0;  // cells
   uint8_t byte1 = 0;     // an NPC's facing
   uint16_t id = 0;       // an NPC's number
-  std::string name;      // GBK, at most 19 bytes
+  std::string name{};    // GBK, at most 19 bytes
   uint16_t word2 = 0;
   uint8_t kind = 0;  // 0 trigger area, 1 encounter area, 2 NPC, 3 roaming monster
   int32_t width = 0, height = 0;
