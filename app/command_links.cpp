@@ -128,10 +128,10 @@ class ShellCommandLink : public CommandGameLink {
   void EndGame() override {
     if (StageCtrl) StageCtrl->QuitGame();
   }
-  // An inviter riding a vehicle cannot take the answer.
+  // An inviter in an action set by others cannot take the answer.
   bool InviterBusy(int32_t inviterId) const override {
     const Twb_Man* inviter = ManManager ? ManManager->GetManById(inviterId) : nullptr;
-    return inviter && inviter->cart != 0;
+    return inviter && inviter->Busy();
   }
   void FightMonster(void* monster) override {
     if (Twb_Hunter* hunter = DrawnAs<Twb_Hunter>(monster, MapObjectKind::kHunter)) hunter->OnClick();

@@ -48,7 +48,7 @@ bool InnScene(uint16_t map, bool wide) {
 // The PK's acceptance of a man's attackable id.
 void AcceptPk(int32_t target) {
   const Twb_Man* man = ManManager ? ManManager->GetManById(target) : nullptr;
-  if (!man || man->actionState == 2 || man->actionState == 3) return;
+  if (!man || man->Busy()) return;
   if (IsMerchantKind(man->GetRoleKind())) return PanelNotice("无法攻击商人");
   if (wb_Role1 && (wb_Role1->itemUse.pillTimers[0].running || wb_Role1->itemUse.pillTimers[1].running)) {
     return PanelNotice("药效期间内，不得PK其他玩家");
@@ -133,7 +133,7 @@ void ChallengeMan(const PickedObject& picked) {
 void JoinBattle(const PickedObject& picked, int32_t cursor) {
   const Twb_Man* man = picked.man();
   if (!man || man->IsOwnMan() || man->StatusKind() != 2) return;
-  if (man->actionState == 2 || man->actionState == 3) return;
+  if (man->Busy()) return;
   const int32_t battle = man->groupId != 0 ? man->groupId : man->Id();
   const Twb_Man* own = GetOwnMan();
   if (!own || battle == own->Id() || (own->groupId != 0 && battle == own->groupId)) return;

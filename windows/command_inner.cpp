@@ -69,7 +69,7 @@ void Rapport() {
   BeginPanelPick(7, [] {
     const Twb_Man* man = PickedUnderMouse().man();
     if (!man || man->IsOwnMan() || man->StatusKind() != 0 || man->groupId != 0 ||
-        man->actionState == 2 || man->actionState == 3) {
+        man->Busy()) {
       return;
     }
     PanelSend(RequestBytes(144).Byte(1).Int(man->Id()).str());

@@ -304,6 +304,8 @@ class Twb_Man final : public MapDrawable {
   int32_t legStartX = 0, legStartY = 0;
   uint32_t frameTime = 0;
   uint8_t actionState = kManStanding;  // 2, 3: set by others, never a target or partner
+  // In an action set by others (states 2 and 3): not to be attacked, invited or answered.
+  bool Busy() const { return actionState == 2 || actionState == 3; }
   uint8_t facing = 0;
   uint8_t frame = 0;
   uint8_t frameCount = 8;

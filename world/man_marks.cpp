@@ -72,10 +72,6 @@ bool InReach(const Twb_Man& man, std::span<const ItemReach> table, uint16_t item
   return dx * dx + dy * dy <= row->squared;
 }
 
-bool Busy(uint8_t actionState) {
-  return actionState == 2 || actionState == 3;
-}
-
 // The equipment-effect slot of an effect kind: 1, 3 and 6 have one each.
 int EffectSlotOfKind(int32_t kind) {
   switch (kind) {
@@ -93,17 +89,17 @@ int EffectSlotOfKind(int32_t kind) {
 }  // namespace
 
 bool Twb_Man::IsDuelable() const {
-  if (Busy(actionState)) return false;
+  if (Busy()) return false;
   return !group || groupLeader;
 }
 
 int32_t Twb_Man::GetPetTradePartner() const {
-  if (IsOwnMan() || StatusKind() != 0 || group || Busy(actionState)) return -1;
+  if (IsOwnMan() || StatusKind() != 0 || group || Busy()) return -1;
   return Id() == 0 ? -1 : Id();
 }
 
 int32_t Twb_Man::TargetAnswer() const {
-  if (Busy(actionState)) return -1;
+  if (Busy()) return -1;
   const int32_t target = group ? groupId : Id();
   const Twb_Man* own = GetOwnMan();
   if (own && (target == own->Id() || target == own->groupId)) return -1;

@@ -156,14 +156,14 @@ TEST_F(ManLinksTest, NearTalkShowsAsABubbleOverTheSpeaker) {
   EXPECT_EQ(GetOwnMan()->bubbleText, "mine");
 }
 
-// An accepted party invitation is not answered while the inviter rides a vehicle.
-TEST_F(ManLinksTest, APartyInvitationFromARiderIsNotAnswered) {
+// An accepted party invitation is not answered while the inviter is busy.
+TEST_F(ManLinksTest, APartyInvitationFromABusyManIsNotAnswered) {
   Twb_Man& inviter = Add(41, "Ann", 0, 0);
-  inviter.cart = 3;
+  inviter.actionState = 3;
   const int before = run.SentWithCode(45);
   AnswerPartyInvitation(true, 41);
   EXPECT_EQ(run.SentWithCode(45), before);
-  inviter.cart = 0;
+  inviter.actionState = 0;
   AnswerPartyInvitation(true, 41);
   EXPECT_EQ(run.SentWithCode(45), before + 1);
 }
