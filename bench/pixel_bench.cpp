@@ -144,7 +144,7 @@ void BM_RunBlitKeyed(benchmark::State& state) {
   const bool cold = state.range(0) != 0;
   for (auto _ : state) {
     if (cold) EvictCaches(state);
-    RunBlitKeyed(src.data(), runs, dst.data(), kFrame, 0, 0, kW * 2, kW * 2);
+    RunBlitKeyed(runs, dst.data(), kFrame, 0, 0, kW * 2);
     benchmark::ClobberMemory();
   }
   Report(state);
@@ -196,7 +196,7 @@ void BM_TilesBlitKeyed(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& [x, y] : places) {
       if constexpr (kRuns)
-        RunBlitKeyed(tile.data(), runs, dst.data(), whole, x, y, kTileW * 2, kW * 2);
+        RunBlitKeyed(runs, dst.data(), whole, x, y, kW * 2);
       else
         MmxBlitKeyed(tile.data(), dst.data(), whole, x, y, kKey, kTileW * 2, kW * 2);
     }

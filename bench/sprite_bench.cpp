@@ -1,10 +1,9 @@
 // Character and NPC figures: a map frame of 200 or 500 mixed figures drawn at full size onto an
-// 800 x 600 picture (all sets cached, as in steady play), from the frames kept in 16-bit colours
-// or decoded on every draw (caches without room for kept frames), with warm processor caches or
-// cold ones; memcpy_ns is the best of 30 memcpys of the bytes of every figure frame drawn, and
-// BM_MemcpyFigureFrameBytes times that memcpy as the figures are timed. Then the loading of one
-// sprite set,
-// and the colour-table fill at start-up.
+// 800 x 600 picture (all sets cached, as in steady play), from the frames kept as runs of 16-bit
+// colours or decoded on every draw (caches without room for kept frames), with warm processor
+// caches or cold ones; memcpy_ns is the best of 30 memcpys of the bytes of every figure frame
+// drawn, and BM_MemcpyFigureFrameBytes times that memcpy as the figures are timed. Then the
+// loading of one sprite set, and the colour-table fill at start-up.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

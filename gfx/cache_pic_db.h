@@ -49,8 +49,9 @@ struct TPicRecord {
 // A loaded picture; slots in use lie in the pool in slot order.
 struct TPicSlot {
   std::unique_ptr<platform::Surface> Surface;
-  // The runs of the surface's non-black pixels, made with it for a picture with many black ones
-  // (keyed draws then copy only the runs); empty otherwise and while there is no surface.
+  // The runs of the surface's non-black pixels with those pixels, made with it for a picture
+  // with many black ones (keyed draws then copy only the runs); empty otherwise and while there
+  // is no surface.
   KeyRuns Runs;
   int32_t Picture = 0;  // global index
   int32_t Width = 0, Height = 0;

@@ -85,7 +85,7 @@ TPicSlot* Twb_CachePicDB::PrepareSurfaceDraw(int32_t index, bool& direct) {
 
 void Twb_CachePicDB::BlitSlot(TPicSlot& slot, platform::Surface& target, int32_t x, int32_t y,
                               const Rect& sourceRect, bool transparent) {
-  if (!transparent || slot.Runs.rowFirst.empty()) {
+  if (!transparent || slot.Runs.Empty()) {
     target.Blit(x, y, *slot.Surface, sourceRect, transparent);
     return;
   }
@@ -93,13 +93,10 @@ void Twb_CachePicDB::BlitSlot(TPicSlot& slot, platform::Surface& target, int32_t
   if (target.Format() != slot.Surface->Format()) return;
   const SurfaceLock to(target);
   if (!to) return;
-  const SurfaceLock from(*slot.Surface);
-  if (!from) return;
   const auto c = ClipBlit(to.Area().width, to.Area().height, slot.Width, slot.Height, x, y,
                           sourceRect);
   if (!c) return;
-  RunBlitKeyed(from.Area().pixels, slot.Runs, to.Area().pixels, c->source, c->x, c->y,
-               from.Area().pitch, to.Area().pitch);
+  RunBlitKeyed(slot.Runs, to.Area().pixels, c->source, c->x, c->y, to.Area().pitch);
 }
 
 void Twb_CachePicDB::DrawPicture(int32_t index, platform::Surface& target, int32_t x, int32_t y,

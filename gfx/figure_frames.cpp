@@ -43,22 +43,23 @@ bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t*
   const TKeptFrame*& known = set.LastColouring->kept[size_t(k)][size_t(phase + 1)];
   if (!known) known = set.Kept.Find(k, phase, last.hash, last.colours);
   if (known) {
-    Canvas.Show(known->Pixels, known->Runs, f->Width, f->Height);
+    Canvas.Show(known->Runs);
     return true;
   }
-  if (int64_t(*room.bytes) + TKeptFrames::Bytes(f->Width, f->Height) > room.budget) return false;
+  if (int64_t(*room.bytes) + TKeptFrames::MostBytes(f->Width, f->Height) > room.budget)
+    return false;
   const size_t pixels = size_t(f->Width) * f->Height;
   const auto made = std::make_unique_for_overwrite<uint16_t[]>(pixels);
   const uint8_t* in = set.FramePtr[k];
   for (size_t i = 0; i < pixels; ++i) made[i] = last.colours[in[i]];
   if (phase >= 0) Tquilmem8bit::ClearChecker(made.get(), f->Width, f->Height, phase, 0);
   const KeyRuns runs = MakeKeyRuns(made.get(), f->Width, f->Height, f->Width * 2, 0);
-  const int64_t bytes = TKeptFrames::Bytes(f->Width, f->Height, runs.Bytes());
+  const int64_t bytes = TKeptFrames::Bytes(runs);
   if (int64_t(*room.bytes) + bytes > room.budget || int64_t(set.Size) + bytes > INT32_MAX)
     return false;
   set.Size += int32_t(bytes);
   *room.bytes += int32_t(bytes);
-  known = &set.Kept.Add(k, phase, last.hash, last.colours, made.get(), f->Width, f->Height, runs);
-  Canvas.Show(known->Pixels, known->Runs, f->Width, f->Height);
+  known = &set.Kept.Add(k, phase, last.hash, last.colours, runs);
+  Canvas.Show(known->Runs);
   return true;
 }

@@ -5,10 +5,16 @@
 
 namespace {
 
-constexpr size_t kPixelAlign = 16;
+template <class T>
+size_t BytesOf(const std::vector<T>& v) {
+  return v.size() * sizeof(T);
+}
 
-constexpr size_t AlignUp(size_t n, size_t to) {
-  return (n + to - 1) / to * to;
+// Copies v's elements to at, which is suitably aligned for them; answers at as their address.
+template <class T>
+void* Copy(std::byte* at, const std::vector<T>& v) {
+  if (!v.empty()) std::memcpy(at, v.data(), BytesOf(v));
+  return at;
 }
 
 }  // namespace
@@ -24,29 +30,28 @@ const TKeptFrame* TKeptFrames::Find(int32_t frame, int32_t phase, uint64_t hash,
   return nullptr;
 }
 
+int64_t TKeptFrames::Bytes(const KeyRuns& runs) {
+  return kRecordBytes + int64_t(BytesOf(runs.rows) + BytesOf(runs.runs) + BytesOf(runs.pixels));
+}
+
 const TKeptFrame& TKeptFrames::Add(int32_t frame, int32_t phase, uint64_t hash,
-                                   const Colours& colours, const uint16_t* pixels, int32_t w,
-                                   int32_t h, const KeyRuns& runs) {
+                                   const Colours& colours, const KeyRuns& runs) {
   uint32_t table = 0;
   while (table < colours_.size() && colours_[table] != colours) ++table;
   if (table == colours_.size()) colours_.push_back(colours);
 
-  const size_t rowsAt = AlignUp(sizeof(TKeptFrame), alignof(uint32_t));
-  const size_t runsAt = rowsAt + runs.rowFirst.size() * sizeof(uint32_t);
-  const size_t pixelsAt = AlignUp(runsAt + runs.runs.size() * sizeof(KeyRun), kPixelAlign);
-  const size_t pixelBytes = size_t(w) * size_t(h) * sizeof(uint16_t);
-  // new[] aligns to at least 16 bytes, which the pixels' offset keeps.
-  static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= kPixelAlign);
-  auto bytes = std::make_unique_for_overwrite<std::byte[]>(pixelsAt + pixelBytes);
+  static_assert(sizeof(TKeptFrame) % alignof(KeyRow) == 0 && alignof(KeyRow) >= alignof(KeyRun) &&
+                sizeof(KeyRun) % alignof(uint16_t) == 0);
+  const size_t rowsAt = sizeof(TKeptFrame);
+  const size_t runsAt = rowsAt + BytesOf(runs.rows);
+  const size_t pixelsAt = runsAt + BytesOf(runs.runs);
+  auto bytes = std::make_unique_for_overwrite<std::byte[]>(pixelsAt + BytesOf(runs.pixels));
   std::byte* base = bytes.get();
-  auto* rows = reinterpret_cast<uint32_t*>(base + rowsAt);
-  auto* runList = reinterpret_cast<KeyRun*>(base + runsAt);
-  auto* out = reinterpret_cast<uint16_t*>(base + pixelsAt);
-  std::memcpy(rows, runs.rowFirst.data(), runs.rowFirst.size() * sizeof(uint32_t));
-  if (!runs.runs.empty()) std::memcpy(runList, runs.runs.data(), runs.runs.size() * sizeof(KeyRun));
-  if (pixelBytes) std::memcpy(out, pixels, pixelBytes);
-  const TKeptFrame* kept = new (base)
-      TKeptFrame{frame, phase, hash, table, out, KeyRunsView{rows, runList, runs.width, runs.key}};
+  KeyRunsView view = runs;
+  view.rows = static_cast<const KeyRow*>(Copy(base + rowsAt, runs.rows));
+  view.runs = static_cast<const KeyRun*>(Copy(base + runsAt, runs.runs));
+  view.pixels = static_cast<const uint16_t*>(Copy(base + pixelsAt, runs.pixels));
+  const TKeptFrame* kept = new (base) TKeptFrame{frame, phase, hash, table, view};
   frames_.push_back({std::move(bytes), kept});
   return *kept;
 }

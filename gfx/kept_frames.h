@@ -1,6 +1,6 @@
 // The frames of a sprite set kept in 16-bit colours. Each kept frame lies in one block: its
-// record, the runs of its non-black pixels and its pixels, in that order, so that drawing it
-// reads one stretch of memory instead of a record, two run tables and a pixel block apart.
+// record, its row index, its runs and the packed pixels of its runs, in that order, so that
+// drawing it reads one stretch of memory holding only the pixels it writes.
 #pragma once
 
 #include <array>
@@ -16,28 +16,28 @@
 struct TKeptFrame {
   int32_t Frame = 0;
   int32_t Phase = -1;
-  uint64_t Hash = 0;                 // of the colour table
-  uint32_t Colours = 0;              // the colour table's index in its set
-  const uint16_t* Pixels = nullptr;  // the frame's size, rows packed
-  KeyRunsView Runs;                  // of the pixels that are not black
+  uint64_t Hash = 0;     // of the colour table
+  uint32_t Colours = 0;  // the colour table's index in its set
+  KeyRunsView Runs;      // of the pixels that are not black, with those pixels
 };
 
 class TKeptFrames {
  public:
   using Colours = std::array<uint16_t, 256>;
 
-  // Bytes a kept frame of w x h pixels with those runs counts against its cache's budget: its
-  // pixels, its runs and a fixed 592 bytes for its record and colour table.
-  static int64_t Bytes(int32_t w, int32_t h, int64_t runBytes = 0) {
-    return int64_t(w) * h * 2 + kRecordBytes + runBytes;
-  }
+  // Bytes a kept frame counts against its cache's budget: its row index, runs and packed pixels
+  // and a fixed 592 bytes for its record and colour table.
+  static int64_t Bytes(const KeyRuns& runs);
+  // What a w x h frame would count with every pixel shown: a frame is only made for keeping
+  // while this fits, which spares decoding frames there is no room for.
+  static int64_t MostBytes(int32_t w, int32_t h) { return int64_t(w) * h * 2 + kRecordBytes; }
 
   size_t Count() const { return frames_.size(); }
   // The frame kept for that frame number, phase and colour table, or nullptr.
   const TKeptFrame* Find(int32_t frame, int32_t phase, uint64_t hash, const Colours& colours) const;
-  // Keeps a copy of w x h pixels (rows packed) and their runs.
+  // Keeps a copy of the runs and their pixels.
   const TKeptFrame& Add(int32_t frame, int32_t phase, uint64_t hash, const Colours& colours,
-                        const uint16_t* pixels, int32_t w, int32_t h, const KeyRuns& runs);
+                        const KeyRuns& runs);
 
  private:
   static constexpr int64_t kRecordBytes = 592;

@@ -156,17 +156,13 @@ inline void CopyRun(uint16_t* d, const uint16_t* s, int32_t n) {
 constexpr int32_t kSelectRuns = 4;
 constexpr int32_t kSelectSpanPerRun = 8;
 
-// A figure's kept frame is mostly out of the processor's caches when it is drawn, as the figures
-// move on to their next frame every few ticks: asking for the source row eight rows ahead lets
-// its loads overlap the copy of the rows before it (about a tenth off a map frame of figures).
-// Three cache lines cover a figure row; the processor streams wider pictures' rows by itself.
-constexpr int32_t kPrefetchRows = 8;
+// Pixels from the start of a row's first run to the end of its last.
+inline int32_t SpanOf(const KeyRun* first, int32_t count) {
+  return first[count - 1].start + first[count - 1].length - first->start;
+}
 
-inline void PrefetchRow(const uint16_t* row) {
-  const char* p = reinterpret_cast<const char*>(row);
-  __builtin_prefetch(p);
-  __builtin_prefetch(p + 64);
-  __builtin_prefetch(p + 128);
+inline bool IsSelectRow(const KeyRun* first, int32_t count) {
+  return count >= kSelectRuns && SpanOf(first, count) < kSelectSpanPerRun * count;
 }
 
 }  // namespace
@@ -288,9 +284,10 @@ KeyRuns MakeKeyRuns(const uint16_t* src, int32_t w, int32_t h, int32_t srcPitch,
   KeyRuns made;
   made.width = std::max(w, 0);
   made.key = key;
-  made.rowFirst.reserve(size_t(std::max(h, 0)) + 1);
+  made.rows.reserve(size_t(std::max(h, 0)) + 1);
   for (int32_t r = 0; r < h; ++r) {
-    made.rowFirst.push_back(uint32_t(made.runs.size()));
+    const size_t first = made.runs.size();
+    made.rows.push_back({uint32_t(first), uint32_t(made.pixels.size())});
     const uint16_t* s = Row(src, srcPitch, r, 0);
     for (int32_t c = 0; c < w;) {
       while (c < w && s[c] == key) ++c;
@@ -298,43 +295,61 @@ KeyRuns MakeKeyRuns(const uint16_t* src, int32_t w, int32_t h, int32_t srcPitch,
       while (c < w && s[c] != key) ++c;
       if (c > start) made.runs.push_back({uint16_t(start), uint16_t(c - start)});
     }
+    const KeyRun* row = made.runs.data() + first;
+    const int32_t count = int32_t(made.runs.size() - first);
+    if (IsSelectRow(row, count)) {
+      made.pixels.insert(made.pixels.end(), s + row->start, s + row->start + SpanOf(row, count));
+    } else {
+      for (const KeyRun* run = row; run != row + count; ++run)
+        made.pixels.insert(made.pixels.end(), s + run->start, s + run->start + run->length);
+    }
   }
-  made.rowFirst.push_back(uint32_t(made.runs.size()));
+  made.rows.push_back({uint32_t(made.runs.size()), uint32_t(made.pixels.size())});
   return made;
 }
 
-void RunBlitKeyed(const uint16_t* src, const KeyRunsView& runs, uint16_t* dst, const Rect& rect,
-                  int32_t x, int32_t y, int32_t srcPitch, int32_t dstPitch) {
+void RunBlitKeyed(const KeyRunsView& runs, uint16_t* dst, const Rect& rect, int32_t x, int32_t y,
+                  int32_t dstPitch) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  const uint16_t* s = Row(src, srcPitch, rect.top, 0);
   uint16_t* d = Row(dst, dstPitch, y, x - rect.left);
-  const KeyRun* run = runs.runs + runs.rowFirst[size_t(rect.top)];
+  const KeyRun* run = runs.runs + runs.rows[rect.top].run;
+  const uint16_t* p = runs.pixels + runs.rows[rect.top].pixel;
   // Without a cut at the sides every run is copied whole.
   const bool whole = rect.left == 0 && rect.right >= runs.width;
   for (int32_t r = rect.top; r < rect.bottom; ++r) {
-    if (r + kPrefetchRows < rect.bottom) PrefetchRow(Row(s, srcPitch, kPrefetchRows, 0));
-    const KeyRun* end = runs.runs + runs.rowFirst[size_t(r) + 1];
+    const KeyRun* end = runs.runs + runs.rows[r + 1].run;
     const int32_t count = int32_t(end - run);
-    const int32_t span = count ? end[-1].start + end[-1].length - run->start : 0;
-    if (count >= kSelectRuns && span < kSelectSpanPerRun * count) {
-      // Many short runs (a checkerboard): one keyed select over their span, without a branch
-      // per run.
-      const int32_t from = std::max<int32_t>(run->start, rect.left);
-      const int32_t to = std::min<int32_t>(run->start + span, rect.right);
-      for (int32_t i = from; i < to; ++i) d[i] = s[i] != runs.key ? s[i] : d[i];
+    if (IsSelectRow(run, count)) {
+      // The row's whole span, key pixels included: one keyed select without a branch per run.
+      const int32_t first = run->start, span = SpanOf(run, count);
+      const int32_t from = std::max(first, rect.left);
+      const int32_t to = std::min(first + span, rect.right);
+      for (int32_t i = from; i < to; ++i) {
+        const uint16_t s = p[i - first];
+        d[i] = s != runs.key ? s : d[i];
+      }
+      p += span;
       run = end;
     } else if (whole) {
-      for (; run != end; ++run) CopyRun(d + run->start, s + run->start, run->length);
+      for (; run != end; p += run->length, ++run) CopyRun(d + run->start, p, run->length);
     } else {
-      for (; run != end; ++run) {
+      for (; run != end; p += run->length, ++run) {
         const int32_t from = std::max<int32_t>(run->start, rect.left);
         const int32_t to = std::min<int32_t>(run->start + run->length, rect.right);
-        if (from < to) CopyRun(d + from, s + from, to - from);
+        if (from < to) CopyRun(d + from, p + (from - run->start), to - from);
       }
     }
-    s = Row(s, srcPitch, 1, 0);
     d = Row(d, dstPitch, 1, 0);
   }
+}
+
+bool RunsCover(const KeyRunsView& runs, int64_t x, int64_t y) {
+  if (x < 0 || y < 0 || x >= runs.width || y >= runs.height) return false;
+  const KeyRun* end = runs.runs + runs.rows[y + 1].run;
+  for (const KeyRun* run = runs.runs + runs.rows[y].run; run != end && run->start <= x; ++run) {
+    if (x < run->start + run->length) return true;
+  }
+  return false;
 }
 
 WB_WIDER_VECTORS

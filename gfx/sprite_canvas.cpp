@@ -50,8 +50,7 @@ void Tquilmem8bit::SetSize(int32_t w, int32_t h) {
   }
   AllocBytes = int32_t(bytes);
   Pixels = block_.get();
-  shown_ = Pixels;
-  shownRuns_ = {};
+  shown_ = {};
 }
 
 bool Tquilmem8bit::Fits(int32_t w, int32_t h) const {
@@ -72,17 +71,15 @@ void Tquilmem8bit::ClearChecker(uint16_t* pixels, int32_t w, int32_t h, int32_t 
   }
 }
 
-void Tquilmem8bit::Show(const uint16_t* pixels, const KeyRunsView& runs, int32_t w, int32_t h) {
-  Width = w;
-  Height = h;
-  shown_ = pixels;
-  shownRuns_ = runs;
+void Tquilmem8bit::Show(const KeyRunsView& runs) {
+  Width = runs.width;
+  Height = runs.height;
+  shown_ = runs;
 }
 
 void Tquilmem8bit::Render(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,
                           const uint8_t* frameData, const uint16_t* palette, int32_t effect) {
-  shown_ = Pixels;
-  shownRuns_ = {};
+  shown_ = {};
   if (!Fits(w, h)) w = h = 0;
   Width = w;
   Height = h;
@@ -95,8 +92,7 @@ void Tquilmem8bit::Render(int32_t x, int32_t y, int32_t checker, int32_t w, int3
 
 void Tquilmem8bit::RenderSmall(int32_t x, int32_t y, int32_t checker, int32_t w, int32_t h,
                                const uint8_t* frameData, const uint16_t* palette, int32_t effect) {
-  shown_ = Pixels;
-  shownRuns_ = {};
+  shown_ = {};
   if (!Fits(w, h)) w = h = 0;
   Width = w - (w + 3) / 4;
   Height = h - (h + 3) / 4;
@@ -122,15 +118,16 @@ void Tquilmem8bit::RenderSmall(int32_t x, int32_t y, int32_t checker, int32_t w,
 }
 
 void Tquilmem8bit::Draw(int32_t x, int32_t y, void* hitObject, uint8_t keyed, Twb_PlainPic& pic) {
+  if (shown_.rows) {
+    pic.DrawRunsHitTo(hitObject, HitTestX, HitTestY, x, y, shown_);
+    return;
+  }
   View.Width = Width;
   View.Height = Height;
   View.Pitch = Width * 2;
-  View.Pixels = const_cast<uint16_t*>(shown_);  // only read: the view is a blit's source
+  View.Pixels = Pixels;
   View.Allocated = 0;
   View.SetKeyFlag(keyed);
   if (keyed == 1) View.SetColorKey(0);
-  if (shownRuns_.rowFirst && keyed == 1)
-    pic.DrawRunsHitTo(hitObject, HitTestX, HitTestY, x, y, View, shownRuns_);
-  else
-    pic.DrawHitTo(hitObject, HitTestX, HitTestY, x, y, View, keyed);
+  pic.DrawHitTo(hitObject, HitTestX, HitTestY, x, y, View, keyed);
 }

@@ -40,9 +40,10 @@ class Tquilmem8bit {
   // The checkerboard of a frame drawn at (x, y): row r clears the columns of parity
   // (x + y + r) & 1.
   static void ClearChecker(uint16_t* pixels, int32_t w, int32_t h, int32_t x, int32_t y);
-  // Takes a full-size frame already in 16-bit colours, with the runs of its non-black pixels
-  // (both kept elsewhere), in place of a decode.
-  void Show(const uint16_t* pixels, const KeyRunsView& runs, int32_t w, int32_t h);
+  // Takes a full-size frame already in 16-bit colours, as the runs of its non-black pixels (kept
+  // elsewhere), in place of a decode. Such a frame has no black pixels to copy: Draw leaves
+  // black out whatever keyed says.
+  void Show(const KeyRunsView& runs);
   bool Fits(int32_t w, int32_t h) const;
 
   // Copies the frame onto pic at (x, y), leaving out black when keyed is 1, and claims the
@@ -59,6 +60,5 @@ class Tquilmem8bit {
 
  private:
   std::unique_ptr<uint16_t[]> block_;
-  const uint16_t* shown_ = nullptr;  // the pixels Draw copies: Pixels, or a shown frame
-  KeyRunsView shownRuns_;  // a shown frame's runs; rowFirst is nullptr for a decoded frame
+  KeyRunsView shown_;  // a shown frame's runs; rows is nullptr for a decoded frame
 };

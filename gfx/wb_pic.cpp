@@ -189,14 +189,14 @@ void Twb_PlainPic::DrawHitRectTo(void* owner, int32_t mouseX, int32_t mouseY, in
 }
 
 void Twb_PlainPic::DrawRunsHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
-                                 const Twb_MemSur& source, const KeyRunsView& runs) {
-  const std::optional<ClippedBlit> c = Clip(*this, x, y, source, Whole(source));
+                                 const KeyRunsView& runs) {
+  if (Pixels == nullptr) return;
+  const Rect whole{0, 0, runs.width, runs.height};
+  const std::optional<ClippedBlit> c = ClipBlit(Width, Height, runs.width, runs.height, x, y, whole);
   if (!c) return;
-  RunBlitKeyed(source.Pixels, runs, Pixels, c->source, c->x, c->y, source.Pitch, Pitch);
+  RunBlitKeyed(runs, Pixels, c->source, c->x, c->y, Pitch);
   const int64_t sx = int64_t(mouseX) - x, sy = int64_t(mouseY) - y;
-  if (!Inside(c->source, sx, sy) || source.PixelIs(int32_t(sx), int32_t(sy), source.ColorKey))
-    return;
-  MouseOver = owner;
+  if (Inside(c->source, sx, sy) && RunsCover(runs, sx, sy)) MouseOver = owner;
 }
 
 void Twb_PlainPic::DrawBrightTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t colour) {

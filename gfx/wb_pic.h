@@ -84,9 +84,9 @@ class Twb_PlainPic : public Twb_MemSur {
                  const Twb_MemSur& source, uint8_t mode);
   void DrawHitRectTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
                      const Twb_MemSur& source, const Rect& sourceRect, uint8_t mode);
-  // DrawHitTo of a keyed source through the runs of its pixels that are not the key.
+  // DrawHitTo of a keyed picture kept as the runs of its pixels that are not the key.
   void DrawRunsHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
-                     const Twb_MemSur& source, const KeyRunsView& runs);
+                     const KeyRunsView& runs);
 
   // Adds colour per channel, saturating; always keyed on source.ColorKey.
   void DrawBrightTo(int32_t x, int32_t y, const Twb_MemSur& source, uint16_t colour);

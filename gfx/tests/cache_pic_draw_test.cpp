@@ -332,9 +332,9 @@ TEST_F(CachePicDrawTest, KeyedDrawsThroughRunsMatchTheSurfaceBlit) {
       }
       TPicSlot& slot = db_->Slots[size_t(db_->PicRecords[size_t(index)].Slot)];
       ASSERT_TRUE(slot.Surface);
-      withRuns += !slot.Runs.rowFirst.empty();
+      withRuns += !slot.Runs.Empty();
       if (trial % 12 % 4 == 3) {
-        EXPECT_TRUE(slot.Runs.rowFirst.empty()) << name;
+        EXPECT_TRUE(slot.Runs.Empty()) << name;
       }
       expected.Blit(x, y, *slot.Surface, whole ? Rect{0, 0, slot.Width, slot.Height} : part,
                     true);
@@ -344,7 +344,7 @@ TEST_F(CachePicDrawTest, KeyedDrawsThroughRunsMatchTheSurfaceBlit) {
     EXPECT_GE(withRuns, 150);  // most draws took the runs
     Surface target(30, 20, format);
     db_->DrawPicture(Index("opaque"), target, 0, 0, true);
-    EXPECT_TRUE(SlotOf("opaque").Runs.rowFirst.empty());
+    EXPECT_TRUE(SlotOf("opaque").Runs.Empty());
   }
 }
 

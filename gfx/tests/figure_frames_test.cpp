@@ -102,12 +102,14 @@ TEST(FigureFramesTest, KeptFramesStayWithinTheBudget) {
   role.NpcBudget = decodedBytes;  // no room left
   role.DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
   EXPECT_EQ(role.NpcBytes, decodedBytes);
-  // Kept, the frame counts its pixels, its runs and 592 bytes of record.
+  // Kept, the frame counts its row index (8 bytes a row), its runs (4 bytes each), its packed
+  // pixels and 592 bytes of record.
   const int32_t w = role.Canvas.Width, h = role.Canvas.Height;
-  const int64_t runBytes = MakeKeyRuns(role.Canvas.Pixels, w, h, w * 2, 0).Bytes();
+  const KeyRuns runs = MakeKeyRuns(role.Canvas.Pixels, w, h, w * 2, 0);
   role.NpcBudget = 10 * 1048576;
   role.DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
-  EXPECT_EQ(role.NpcBytes, decodedBytes + int64_t(w) * h * 2 + 592 + runBytes);
+  EXPECT_EQ(role.NpcBytes, decodedBytes + int64_t(h + 1) * 8 + int64_t(runs.runs.size()) * 4 +
+                               int64_t(runs.pixels.size()) * 2 + 592);
   role.DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);  // found, not made again
   int32_t kept = 0;
   for (const TNpcSlot& slot : role.NpcSlots) {
@@ -132,7 +134,10 @@ TEST(FigureFramesTest, APaletteChangedInPlaceDrawsItsNewColours) {
   TSpritePalette loaded{}, other;
   for (uint16_t& c : other) c = uint16_t(rng());
   Twb_PlainPic keptPic, decodedPic;
-  for (Twb_PlainPic* pic : {&keptPic, &decodedPic}) pic->SetSize(200, 200);
+  for (Twb_PlainPic* pic : {&keptPic, &decodedPic}) {
+    pic->SetSize(200, 200);
+    std::fill_n(pic->Pixels, 200 * 200, 0x0841);
+  }
   for (int round = 0; round < 5; ++round) {
     for (Tmainrole* role : {&kept, &decoded}) {
       for (TNpcSlot& slot : role->NpcSlots) {

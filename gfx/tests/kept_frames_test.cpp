@@ -1,5 +1,5 @@
 // A set's kept frames: each found again only for its own frame, phase and colour table (even when
-// two tables share a hash), with its pixels and runs copied whole into its block.
+// two tables share a hash), with its row index, runs and packed pixels copied whole into its block.
 #include "gfx/kept_frames.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ TEST(KeptFramesTest, FramesAreFoundByFramePhaseAndTheWholeColourTable) {
   for (const Key& k : keys) {
     pictures.push_back(RandomPicture(rng));
     const Picture& p = pictures.back();
-    kept.Add(k.frame, k.phase, 77, *k.colours, p.px.data(), p.w, p.h, p.runs);
+    kept.Add(k.frame, k.phase, 77, *k.colours, p.runs);
   }
   ASSERT_EQ(kept.Count(), std::size(keys));
   for (size_t i = 0; i < std::size(keys); ++i) {
@@ -51,15 +51,19 @@ TEST(KeptFramesTest, FramesAreFoundByFramePhaseAndTheWholeColourTable) {
     ASSERT_NE(found, nullptr) << i;
     EXPECT_EQ(found->Frame, k.frame);
     EXPECT_EQ(found->Phase, k.phase);
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(found->Pixels) % 16, 0u);
-    EXPECT_EQ(std::vector<uint16_t>(found->Pixels, found->Pixels + p.px.size()), p.px) << i;
     const KeyRunsView& r = found->Runs;
-    EXPECT_EQ(std::vector<uint32_t>(r.rowFirst, r.rowFirst + p.h + 1), p.runs.rowFirst) << i;
-    for (size_t j = 0; j < p.runs.runs.size(); ++j) {
-      EXPECT_EQ(r.runs[j].start, p.runs.runs[j].start);
-      EXPECT_EQ(r.runs[j].length, p.runs.runs[j].length);
+    const KeyRuns& made = p.runs;
+    for (size_t j = 0; j < made.rows.size(); ++j) {
+      EXPECT_EQ(r.rows[j].run, made.rows[j].run);
+      EXPECT_EQ(r.rows[j].pixel, made.rows[j].pixel);
     }
+    for (size_t j = 0; j < made.runs.size(); ++j) {
+      EXPECT_EQ(r.runs[j].start, made.runs[j].start);
+      EXPECT_EQ(r.runs[j].length, made.runs[j].length);
+    }
+    EXPECT_EQ(std::vector<uint16_t>(r.pixels, r.pixels + made.pixels.size()), made.pixels) << i;
     EXPECT_EQ(r.width, p.w);
+    EXPECT_EQ(r.height, p.h);
   }
   EXPECT_EQ(kept.Find(1, -1, 77, a), nullptr);
   EXPECT_EQ(kept.Find(3, 0, 77, b), nullptr);

@@ -192,7 +192,8 @@ TEST(PixelRoutinesTest, KeyedBlitsMatchTheLaneModel) {
 }
 
 // The run-length copy against the keyed copy on random pictures, keys, pitches and clipped
-// rectangles, from single pixels to runs longer than every size class of the copy.
+// rectangles, from single pixels (rows kept whole as a span) to runs longer than every size class
+// of the copy; the runs' hit test against the pixels, inside and around the picture.
 TEST(PixelRoutinesTest, RunBlitMatchesTheKeyedBlit) {
   std::mt19937 rng(1906);
   for (int trial = 0; trial < 450; ++trial) {
@@ -216,8 +217,14 @@ TEST(PixelRoutinesTest, RunBlitMatchesTheKeyedBlit) {
     const int x = int(rng() % uint32_t(240 - rect.Width() + 1));
     const int y = int(rng() % uint32_t(60 - rect.Height() + 1));
     MmxBlitKeyed(src.data(), keyed.data(), rect, x, y, key, src.pitch(), keyed.pitch());
-    RunBlitKeyed(src.data(), runs, run.data(), rect, x, y, src.pitch(), run.pitch());
+    RunBlitKeyed(runs, run.data(), rect, x, y, run.pitch());
     ASSERT_EQ(run.px, keyed.px) << "trial " << trial;
+    for (int probe = 0; probe < 20; ++probe) {
+      const int px = int(rng() % uint32_t(w + 4)) - 2, py = int(rng() % uint32_t(h + 4)) - 2;
+      const bool inside = px >= 0 && py >= 0 && px < w && py < h;
+      const bool shown = inside && src.at(px, py) != key;
+      ASSERT_EQ(RunsCover(runs, px, py), shown) << "trial " << trial << " at " << px << "," << py;
+    }
   }
 }
 
