@@ -98,6 +98,16 @@ TEST_F(PanelListsTest, ItemsAreThrownAwayDownToTheLastPiece) {
   ChooseLine(1);
   TextInputForm->OnNumber(true, 4);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x31\x5D\xD2\x04\x04\x00"s}) << "all but one";
+
+  // Two pieces: one may go.
+  list_->Values = {2};
+  list_->Values2 = {7};
+  list_->Texts2 = {"Pair"};
+  ChooseLine(1);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Prompt(), "确定选择「Pair」？    请输入数量 1..1");
+  TextInputForm->OnNumber(true, 1);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x31\x5D\x07\x00\x01\x00"s});
 }
 
 TEST_F(PanelListsTest, TheLightShadowListOffersTheShowingPicturesForDeletion) {
