@@ -89,16 +89,18 @@ TEST_F(CanvasTest, DrawLeavesOutExactlyTheColoursThatBecomeBlack) {
 }
 
 TEST_F(CanvasTest, ReducedDecodeDropsEveryFourthRowAndColumn) {
-  std::string frame(16, '\0');
-  for (int i = 0; i < 16; ++i) {
+  // 9 x 9 distinct pixels: rows and columns 0, 4 and 8 go.
+  std::string frame(81, '\0');
+  for (int i = 0; i < 81; ++i) {
     frame[size_t(i)] = char(i + 1);
     palette_[i + 1] = uint16_t(100 + i);
   }
-  canvas_.RenderSmall(0, 1, 0, 4, 4, Data(frame), palette_, 0);
-  ASSERT_EQ(canvas_.Width, 3);
-  ASSERT_EQ(canvas_.Height, 3);
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(At(c, r), 100 + (r + 1) * 4 + (c + 1)) << r << c;
+  canvas_.RenderSmall(0, 1, 0, 9, 9, Data(frame), palette_, 0);
+  ASSERT_EQ(canvas_.Width, 6);
+  ASSERT_EQ(canvas_.Height, 6);
+  const int kept[] = {1, 2, 3, 5, 6, 7};
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(At(c, r), 100 + kept[r] * 9 + kept[c]) << r << c;
 
   Tquilmem8bit large;
   large.SetSize(100, 80);
