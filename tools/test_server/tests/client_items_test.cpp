@@ -11,6 +11,16 @@ namespace {
 
 class ClientItemsTest : public ClientTest {};
 
+// The steps, with the inventory opened by the item button's two clicks and its third bag's tab
+// chosen, from tick `from` on, two ticks apart.
+EventSteps WithThirdBagOpen(int from, EventSteps steps) {
+  steps.insert(steps.end(), {{from, "click 778 150"},
+                             {from + 2, "click 778 150"},
+                             {from + 4, "move 356 179"},
+                             {from + 6, "click 356 179"}});
+  return steps;
+}
+
 // A right press on an inventory cell uses the piece: the remedy is used and the window stays,
 // the tonic is used whole-payload as the request names it and the window hides.
 TEST_F(ClientItemsTest, ARightPressOnABagCellUsesThePiece) {
@@ -21,18 +31,14 @@ TEST_F(ClientItemsTest, ARightPressOnABagCellUsesThePiece) {
                                 "send 49\n"
                                 "expect 11 = 61 6D 00 00 01 01 .. .. .. .. .. 00 00 00 00\n"
                                 "expect 11 = F8 93 00 00 01 01 .. .. .. .. .. 00 00 00 00\n",
-                            {{300, "shot use_before.bmp"},
-                             {302, "click 778 150"},
-                             {304, "click 778 150"},
-                             {306, "move 356 179"},  // the third bag's tab
-                             {308, "click 356 179"},
-                             {310, "move 289 211"},  // the second cell: the remedy
-                             {312, "rclick 289 211"},
-                             {318, "shot use_stays.bmp"},
-                             {320, "move 249 211"},  // the first cell: the tonic
-                             {322, "rclick 249 211"},
-                             {330, "shot use_hidden.bmp"},
-                             {334, "quit"}});
+                            WithThirdBagOpen(302, {{300, "shot use_before.bmp"},
+                                                   {310, "move 289 211"},  // the remedy's cell
+                                                   {312, "rclick 289 211"},
+                                                   {318, "shot use_stays.bmp"},
+                                                   {320, "move 249 211"},  // the tonic's cell
+                                                   {322, "rclick 249 211"},
+                                                   {330, "shot use_hidden.bmp"},
+                                                   {334, "quit"}}));
   EXPECT_EQ(exitCode, 0);
   const Image before = Shot("use_before.bmp"), stays = Shot("use_stays.bmp"),
               hidden = Shot("use_hidden.bmp");
@@ -62,19 +68,15 @@ TEST_F(ClientItemsTest, TheCompositionToolComposesItsProduct) {
           "enter-world 51 9001 300 400 item:45017/0/1 item:44157/0/1 item:44157/0/1 attr:26:40\n"
           "send 49\n"
           "expect 27 = 01 00 .. .. .. .. .. 00 00 00 00 00\n",
-      {{302, "click 778 150"},
-       {304, "click 778 150"},
-       {306, "move 356 179"},  // the third bag's tab
-       {308, "click 356 179"},
-       {310, "move 249 211"},  // the first cell: the tool
-       {312, "rclick 249 211"},
-       {320, "shot compose_open.bmp"},
-       {322, "move 345 122"},  // the product's line
-       {324, "click 345 122"},
-       {328, "move 410 401"},  // compose
-       {330, "click 410 401"},
-       {340, "shot compose_sent.bmp"},
-       {344, "quit"}});
+      WithThirdBagOpen(302, {{310, "move 249 211"},  // the first cell: the tool
+                             {312, "rclick 249 211"},
+                             {320, "shot compose_open.bmp"},
+                             {322, "move 345 122"},  // the product's line
+                             {324, "click 345 122"},
+                             {328, "move 410 401"},  // compose
+                             {330, "click 410 401"},
+                             {340, "shot compose_sent.bmp"},
+                             {344, "quit"}}));
   EXPECT_EQ(exitCode, 0);
   const Image open = Shot("compose_open.bmp"), sent = Shot("compose_sent.bmp");
   EXPECT_EQ(Received(27).size(), 1u);
@@ -95,20 +97,16 @@ TEST_F(ClientItemsTest, TheItemActionMenuRecyclesTheCountTyped) {
                                 "\n"
                                 "send 49\n"
                                 "expect 153 = 23 61 6D 00 00 01 02 00\n",
-                            {{300, "click 778 150"},
-                             {302, "click 778 150"},
-                             {304, "move 356 179"},  // the third bag's tab
-                             {306, "click 356 179"},
-                             {308, "move 249 211"},  // the first cell
-                             {310, "dclick 249 211"},
-                             {312, "shot action_menu.bmp"},
-                             {314, "move 340 280"},  // the menu's third line
-                             {316, "click 340 280"},
-                             {320, "type 2"},
-                             {322, "key 13"},
-                             {326, "move 350 297"},  // the question's OK
-                             {328, "click 350 297"},
-                             {340, "quit"}});
+                            WithThirdBagOpen(300, {{308, "move 249 211"},  // the first cell
+                                                   {310, "dclick 249 211"},
+                                                   {312, "shot action_menu.bmp"},
+                                                   {314, "move 340 280"},  // the third line
+                                                   {316, "click 340 280"},
+                                                   {320, "type 2"},
+                                                   {322, "key 13"},
+                                                   {326, "move 350 297"},  // the question's OK
+                                                   {328, "click 350 297"},
+                                                   {340, "quit"}}));
   EXPECT_EQ(exitCode, 0);
   const Image shot = Shot("action_menu.bmp");
   const ClientDrawing drawing = Drawing();
