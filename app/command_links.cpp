@@ -23,7 +23,6 @@
 #include "windows/vorn_form.h"
 #include "world/high_level_skill.h"
 #include "world/high_level_skill_state.h"
-#include "world/draw_list.h"
 #include "world/hunter.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
@@ -35,13 +34,6 @@ constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
 
 PorterState& PorterHolder() {
   return HighLevelSkillValues().porter;
-}
-
-// The picked scene object when the map draws it as `kind`; none otherwise.
-template <class Object>
-Object* DrawnAs(const void* object, MapObjectKind kind) {
-  const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
-  return item && item->Kind == kind ? static_cast<Object*>(item->Obj) : nullptr;
 }
 
 template <class Window>

@@ -163,12 +163,11 @@ class ShellKitLink : public KitGameLink {
     }
   }
   int32_t NpcNumber(const void* object) const override {
-    const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
-    return item && item->Kind == MapObjectKind::kNpc ? static_cast<const Twb_NPC*>(item->Obj)->NpcNo : 0;
+    const Twb_NPC* npc = DrawnAs<const Twb_NPC>(object, MapObjectKind::kNpc);
+    return npc ? npc->NpcNo : 0;
   }
-  void SelectNpc(void* npc) override {
-    const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(npc) : nullptr;
-    if (item && item->Kind == MapObjectKind::kNpc) static_cast<Twb_NPC*>(item->Obj)->DoSelect();
+  void SelectNpc(void* object) override {
+    if (Twb_NPC* npc = DrawnAs<Twb_NPC>(object, MapObjectKind::kNpc)) npc->DoSelect();
   }
   // The battle talk panel's NPC: its name, portrait and look from the NPC table.
   bool NpcRecord(uint16_t number, KitNpc& npc) const override {

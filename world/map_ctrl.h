@@ -196,3 +196,11 @@ class Twb_MapCtrl {
 };
 
 inline Global<Twb_MapCtrl> MapCtrl;
+
+// The object when the running map's frame drew it as that kind; nullptr for another kind and for
+// what the map did not draw (widgets, pictures).
+template <class Object>
+Object* DrawnAs(const void* object, MapObjectKind kind) {
+  const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
+  return item && item->Kind == kind ? static_cast<Object*>(item->Obj) : nullptr;
+}
