@@ -2,7 +2,8 @@
 // 800 x 600 picture (all sets cached, as in steady play), from the frames kept as runs of 16-bit
 // colours or decoded on every draw (caches without room for kept frames), with warm processor
 // caches or cold ones; memcpy_ns is the best of 30 memcpys of the bytes of every figure frame
-// drawn, and BM_MemcpyFigureFrameBytes times that memcpy as the figures are timed. Then the
+// drawn, BM_MemcpyFigureFrameBytes times that memcpy as the figures are timed, and
+// BM_MemcpyFigureRows copies the same frames row by row to where the figures stand. Then the
 // loading of one sprite set, and the colour-table fill at start-up.
 #include <benchmark/benchmark.h>
 
@@ -106,6 +107,19 @@ class SpriteData {
 // Frame bytes of one figure: a man's body and two costumes, or an NPC and its shadow.
 constexpr size_t kManBytes = (60 * 100 + 2 * 50 * 60) * 2, kNpcBytes = (80 * 90 + 40 * 20) * 2;
 
+// Where the figures of a map frame stand: every other one an NPC of sprite 10010 to 10017.
+struct Figure {
+  int x, y, direction, sprite;
+};
+std::vector<Figure> MapFigures(int count) {
+  std::vector<Figure> figures;
+  std::mt19937 rng(3);
+  for (int i = 0; i < count; ++i)
+    figures.push_back({int(rng() % 760) + 20, int(rng() % 520) + 80, int(rng() % 8),
+                       i % 2 ? 10010 + int(rng() % 8) : 0});
+  return figures;
+}
+
 void BM_MapFrameOfFigures(benchmark::State& state) {
   const int count = int(state.range(0));
   const bool kept = state.range(1) != 0, cold = state.range(2) != 0;
@@ -113,14 +127,7 @@ void BM_MapFrameOfFigures(benchmark::State& state) {
   Tmainrole& role = data.Role();
   Twb_PlainPic scene;
   scene.SetSize(800, 600);
-  struct Figure {
-    int x, y, direction, sprite;
-  };
-  std::vector<Figure> figures;
-  std::mt19937 rng(3);
-  for (int i = 0; i < count; ++i)
-    figures.push_back({int(rng() % 760) + 20, int(rng() % 520) + 80, int(rng() % 8),
-                       i % 2 ? 10010 + int(rng() % 8) : 0});
+  const std::vector<Figure> figures = MapFigures(count);
   const auto draw = [&](int frame) {
     for (const Figure& f : figures) {
       if (f.sprite) {
@@ -171,6 +178,53 @@ void BM_MemcpyFigureFrameBytes(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 BENCHMARK(BM_MemcpyFigureFrameBytes)->ArgName("figures")->Arg(200)->Arg(500)->Unit(
+    benchmark::kMicrosecond);
+
+// The least any copy of those figures can cost: every row of every layer's whole frame copied by
+// memcpy to where the figure stands, key pixels included, from frames of 16-bit colours that
+// advance each pass as the figures' do. Row copies to scattered places cost more than one
+// memcpy of the same bytes, so this is the floor that the figures' time should be read against.
+void BM_MemcpyFigureRows(benchmark::State& state) {
+  const std::vector<Figure> figures = MapFigures(int(state.range(0)));
+  struct Layers {
+    int w, h, sets;
+    std::vector<uint16_t> frames;
+  };
+  // Model 1's body, its two costumes, the eight NPC sprites and the shadow, 64 frames each.
+  Layers body{60, 100, 1, {}}, costume{50, 60, 2, {}}, npc{80, 90, 8, {}}, shadow{40, 20, 1, {}};
+  for (Layers* l : {&body, &costume, &npc, &shadow})
+    l->frames.assign(size_t(l->sets) * 8 * kFrames * size_t(l->w * l->h), 1);
+  std::vector<uint16_t> scene(size_t(800) * 600);
+  const auto copy = [&](const Layers& l, int set, int frame, int x, int y) {
+    const uint16_t* from = l.frames.data() + size_t(set * 8 * kFrames + frame) * size_t(l.w * l.h);
+    x -= l.w / 2;
+    y -= l.h / 4;
+    const int left = std::max(x, 0), right = std::min(x + l.w, 800);
+    // The row length hidden from the compiler, which would otherwise copy by a slow string move.
+    size_t bytes = size_t(std::max(right - left, 0)) * 2;
+    benchmark::DoNotOptimize(bytes);
+    for (int r = std::max(-y, 0); r < l.h && y + r < 600; ++r)
+      std::memcpy(&scene[size_t(y + r) * 800 + size_t(left)], from + size_t(r * l.w + left - x),
+                  bytes);
+  };
+  int pass = 0;
+  for (auto _ : state) {
+    const int frame = pass++ % kFrames;
+    for (const Figure& f : figures) {
+      const int k = f.direction * kFrames + frame;
+      if (f.sprite) {
+        copy(npc, f.sprite - 10010, k, f.x, f.y);
+        copy(shadow, 0, k, f.x, f.y);
+      } else {
+        copy(body, 0, k, f.x, f.y);
+        copy(costume, 0, k, f.x, f.y);
+        copy(costume, 1, k, f.x, f.y);
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemcpyFigureRows)->ArgName("figures")->Arg(200)->Arg(500)->Unit(
     benchmark::kMicrosecond);
 
 // One direction of an NPC set, read and unpacked, as on its first appearance.
