@@ -4,6 +4,7 @@
 
 #include "app/account_link.h"
 #include "app/game_set_tables.h"
+#include "base/item_numbers.h"
 #include "base/item_table.h"
 #include "gfx/sound_form.h"
 #include "gfx/wb_file.h"
@@ -27,7 +28,7 @@ template <class Visit>
 void ForEachMaterial(Visit visit) {
   for (const MaterialGroup& group : kMaterialGroups) {
     int32_t byte = group.firstByte;
-    for (const ItemRange& range : group.items) {
+    for (const IdRange& range : group.items) {
       for (int32_t item = range.first; item <= range.last; ++item) {
         visit(group.filterB, byte++, uint16_t(item));
       }

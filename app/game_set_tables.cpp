@@ -1,6 +1,6 @@
 #include "app/game_set_tables.h"
 
-#include <algorithm>
+#include <iterator>
 
 const std::array<OptionText, 32> kOptionTexts = {{
     {"切磋叫战 开", "切磋叫战 关"}, {"接受参战 开", "接受参战 关"}, {"加入组织 开", "加入组织 关"},
@@ -38,38 +38,24 @@ const char* TalkChannelCaption(uint8_t channel) {
 
 namespace {
 
-constexpr ItemRange kGroup1[] = {{44151, 44156}, {44169, 44169}};
-constexpr ItemRange kGroup2[] = {
+constexpr IdRange kGroup1[] = {{44151, 44156}, {44169, 44169}};
+constexpr IdRange kGroup2[] = {
     {44001, 44007}, {44023, 44023}, {44026, 44026}, {44022, 44022}, {44035, 44035}};
-constexpr ItemRange kGroup3[] = {
+constexpr IdRange kGroup3[] = {
     {44206, 44210}, {44212, 44217}, {44223, 44225}, {44230, 44230}, {55701, 55717}};
-constexpr ItemRange kGroup4[] = {{44051, 44067}, {58249, 58249}, {28197, 28198}, {40937, 40939}};
-constexpr ItemRange kGroup5[] = {{61724, 61744}};
-constexpr ItemRange kGroup6[] = {{61745, 61765}};
-constexpr ItemRange kGroup7[] = {{59601, 59607}};
-constexpr ItemRange kGroup8[] = {{59634, 59640}};
-constexpr ItemRange kGroup9[] = {{59667, 59673}};
-constexpr ItemRange kGroup10[] = {{59501, 59507}};
+constexpr IdRange kGroup4[] = {{44051, 44067}, {58249, 58249}, {28197, 28198}, {40937, 40939}};
+constexpr IdRange kGroup5[] = {{61724, 61744}};
+constexpr IdRange kGroup6[] = {{61745, 61765}};
+constexpr IdRange kGroup7[] = {{59601, 59607}};
+constexpr IdRange kGroup8[] = {{59634, 59640}};
+constexpr IdRange kGroup9[] = {{59667, 59673}};
+constexpr IdRange kGroup10[] = {{59501, 59507}};
 
-constexpr ItemRange kStrongBox[] = {{28019, 28019}, {28032, 28032}, {28041, 28041}, {28062, 28062},
+constexpr IdRange kStrongBox[] = {{28019, 28019}, {28032, 28032}, {28041, 28041}, {28062, 28062},
                                     {35053, 35053}, {38101, 38105}, {40322, 40322}, {40781, 40781},
                                     {40840, 40840}, {40916, 40916}, {43086, 43086}, {45018, 45027},
                                     {48005, 48009}};
 
-constexpr ItemRange kQuickBuy[] = {
-    {11001, 11008}, {11026, 11026}, {11035, 11035}, {12001, 12006}, {12035, 12035}, {12041, 12041},
-    {13015, 13016}, {14003, 14004}, {15012, 15015}, {16001, 16004}, {16006, 16006}, {16024, 16024},
-    {18001, 18004}, {22002, 22004}, {22008, 22009}, {22016, 22016}, {22020, 22020}, {23001, 23001},
-    {23022, 23022}, {24001, 24001}, {25001, 25001}, {25007, 25007}, {25012, 25012}, {25017, 25019},
-    {26001, 26005}, {27001, 27001}, {27007, 27007}, {27010, 27010}, {27024, 27024}, {27036, 27036},
-    {27048, 27048}, {28005, 28005}, {28007, 28008}, {28021, 28021}, {28024, 28024}, {28026, 28027},
-    {28043, 28043}, {28047, 28048}, {29001, 29001}, {29003, 29004}, {31001, 31003}, {31007, 31010},
-    {31031, 31031}, {31061, 31061}, {31063, 31063}, {31070, 31072}, {32001, 32011}, {33001, 33002},
-    {34001, 34003}, {37001, 37012}, {40295, 40295}, {40304, 40306}, {40717, 40718}, {44006, 44007},
-    {44013, 44014}, {44020, 44021}, {44051, 44054}, {44101, 44106}, {44154, 44158}, {44201, 44209},
-    {44211, 44212}, {44218, 44220}, {44226, 44226}, {44228, 44228}, {44231, 44231}, {44252, 44267},
-    {44301, 44302}, {44313, 44314}, {44317, 44318}, {44327, 44328}, {44330, 44330}, {45001, 45007},
-    {45009, 45017}, {45295, 45295}, {54001, 54010}, {54012, 54017}, {55001, 55003}, {55028, 55048}};
 
 }  // namespace
 
@@ -86,11 +72,4 @@ const std::array<MaterialGroup, 10> kMaterialGroups = {{
     {true, 300, kGroup10},
 }};
 
-const std::span<const ItemRange> kStrongBoxItems = kStrongBox;
-const std::span<const ItemRange> kQuickBuyItems = kQuickBuy;
-
-bool InRanges(std::span<const ItemRange> ranges, uint16_t item) {
-  return std::any_of(ranges.begin(), ranges.end(), [item](const ItemRange& range) {
-    return item >= range.first && item <= range.last;
-  });
-}
+const std::span<const IdRange> kStrongBoxItems = kStrongBox;

@@ -1,11 +1,12 @@
 // The fixed tables of the per-role settings: the option texts, the options the server keeps,
-// the talk button's captions, the material filter's groups and the item lists of the strong box
-// and the quick purchase.
+// the talk button's captions, the material filter's groups and the item list of the strong box.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+
+#include "base/id_ranges.h"
 
 struct OptionText {
   const char* on;
@@ -29,20 +30,13 @@ const char* TalkChannelCaption(uint8_t channel);
 inline constexpr std::array<uint8_t, 13> kChannelWindowOrder = {1, 3, 7,  4,  5,  6, 8,
                                                                 2, 9, 10, 11, 12, 13};
 
-struct ItemRange {
-  uint16_t first, last;
-};
-
 // A group of the material filter: consecutive flag bytes of filter A or B from `firstByte` on,
 // one per item number of the ranges in order.
 struct MaterialGroup {
   bool filterB;
   uint16_t firstByte;
-  std::span<const ItemRange> items;
+  std::span<const IdRange> items;
 };
 extern const std::array<MaterialGroup, 10> kMaterialGroups;
 
-extern const std::span<const ItemRange> kStrongBoxItems;
-extern const std::span<const ItemRange> kQuickBuyItems;
-
-bool InRanges(std::span<const ItemRange> ranges, uint16_t item);
+extern const std::span<const IdRange> kStrongBoxItems;

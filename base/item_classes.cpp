@@ -5,12 +5,12 @@
 namespace {
 
 // One range of ids with what it maps to: a gear kind, or a material kind and its grade.
-struct IdRange {
+struct KindRange {
   uint16_t first, last;
   int32_t kind, grade = 0;
 };
 
-constexpr IdRange kGear[] = {
+constexpr KindRange kGear[] = {
     {11178, 11178, 1}, {12179, 12179, 1}, {13103, 13103, 1}, {14093, 14093, 1}, {15117, 15117, 1},
     {18118, 18118, 1}, {23053, 23053, 1}, {24045, 24045, 1}, {24086, 24086, 1}, {26098, 26099, 1},
     {11186, 11186, 2}, {12187, 12187, 2}, {13111, 13111, 2}, {14101, 14101, 2}, {15125, 15125, 2},
@@ -19,7 +19,7 @@ constexpr IdRange kGear[] = {
     {44119, 44121, 5}, {22097, 22097, 6}, {25086, 25086, 6}, {26103, 26103, 6}, {27176, 27176, 6},
 };
 
-constexpr IdRange kMaterials[] = {
+constexpr KindRange kMaterials[] = {
     {34481, 34488, 1, 1}, {34501, 34508, 1, 1}, {34521, 34528, 1, 1}, {34908, 34913, 1, 1},
     {34956, 34961, 1, 1}, {34541, 34548, 2, 1}, {34561, 34568, 2, 1}, {34581, 34588, 2, 1},
     {34914, 34919, 2, 1}, {34962, 34967, 2, 1}, {34601, 34608, 3, 1}, {34621, 34628, 3, 1},
@@ -34,8 +34,8 @@ constexpr IdRange kMaterials[] = {
 };
 
 template <size_t N>
-const IdRange* Find(const IdRange (&table)[N], uint16_t id) {
-  for (const IdRange& r : table) {
+const KindRange* Find(const KindRange (&table)[N], uint16_t id) {
+  for (const KindRange& r : table) {
     if (id >= r.first && id <= r.last) return &r;
   }
   return nullptr;
@@ -44,7 +44,7 @@ const IdRange* Find(const IdRange (&table)[N], uint16_t id) {
 }  // namespace
 
 int32_t GetSpecialGearKind(uint16_t id) {
-  const IdRange* found = Find(kGear, id);
+  const KindRange* found = Find(kGear, id);
   return found ? found->kind : -1;
 }
 
@@ -64,7 +64,7 @@ uint8_t GetSpecialGearIndex(uint16_t id) {
 }
 
 uint8_t GetMaterialKind(uint16_t id, int32_t& grade) {
-  const IdRange* found = Find(kMaterials, id);
+  const KindRange* found = Find(kMaterials, id);
   grade = found ? found->grade : 0;
   return found ? uint8_t(found->kind) : 0;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/id_ranges.h"
+
 // The item numbers of gear row 1 to 19 (rows 17 to 19 are empty); RangeError for other rows.
 std::span<const int32_t> GearItemRow(int32_t row);
 // Secret books that the exchange of fragments ignores.
@@ -18,3 +20,10 @@ uint16_t LowWord(int32_t number);
 int32_t LevelBand(int32_t number);
 // Skills that the skill-point window lists in its book mode.
 bool IsBookModeSkill(int32_t skill);
+
+// Goods bought without a visit to a shop: the quick-purchase list of the player's settings and
+// the pet's shopping errand.
+extern const std::span<const IdRange> kQuickBuyItems;
+// The advanced-skill tools: held in bag 4 with item state 17 while in the hand, and shown with
+// their own work cursors.
+extern const std::span<const IdRange> kAdvancedSkillTools;

@@ -115,7 +115,7 @@ void HandleManJoinScene(const std::string& payload) {
     man.SetMap(map);
     const Twb_Car* escort = man.Carriage(Twb_Man::kFirstCarriage);
     if (created && escort && escort->kind >= 0 && escort->kind <= UINT16_MAX &&
-        InRanges(uint16_t(escort->kind), kArrivingEscorts)) {
+        InRanges(kArrivingEscorts, uint16_t(escort->kind))) {
       man.appearHold = 1;
       man.appearTime = wb_NowTime;
     }

@@ -16,13 +16,13 @@
 #include "world/group_manager.h"
 #include "world/gush_item.h"
 #include "world/man_manager.h"
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
 namespace {
 
-constexpr std::array<MapRange, 7> kWarMaps{{{17001, 17005},
+constexpr std::array<IdRange, 7> kWarMaps{{{17001, 17005},
                                             {17011, 17090},
                                             {17128, 17129},
                                             {17164, 17172},
@@ -30,7 +30,7 @@ constexpr std::array<MapRange, 7> kWarMaps{{{17001, 17005},
                                             {17316, 17333},
                                             {17339, 17341}}};
 // The besieged cities, where the role's own windows make way for the battle.
-constexpr MapRange kCityWarMaps{17011, 17090};
+constexpr IdRange kCityWarMaps{17011, 17090};
 constexpr uint16_t kStallLeaveMap = 66;
 constexpr uint16_t kNpcEventMap = 17347;
 constexpr uint16_t kHorseKeepMap = 8119, kTimerMap = 2496;

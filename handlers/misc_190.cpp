@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/id_ranges.h"
 #include "base/now_time.h"
 #include "base/errors.h"
 #include "handlers/family_frame.h"
@@ -267,10 +268,7 @@ constexpr SubCodeRow kMisc190Rows[] = {
     {52, 52, LifeSchool},
 };
 
-struct ItemRange {
-  uint16_t first, last;
-};
-constexpr ItemRange kListedItems[] = {
+constexpr IdRange kListedItems[] = {
     {58184, 58194}, {57901, 57950}, {33550, 33552}, {33620, 33622}, {33727, 33728}};
 
 }  // namespace misc190_cases
@@ -283,7 +281,7 @@ void HandleMisc190(const std::string& payload) {
 void RemoveListedItems() {
   if (!wb_Role1) return;
   wb_Role1->CompactSkills();
-  for (const misc190_cases::ItemRange& range : misc190_cases::kListedItems) {
+  for (const IdRange& range : misc190_cases::kListedItems) {
     for (uint32_t id = range.first; id <= range.last; ++id) {
       const int32_t held = wb_Role1->CountItemById(uint16_t(id));
       if (held >= 1) wb_Role1->RemoveItemsById(uint16_t(id), 0, held);

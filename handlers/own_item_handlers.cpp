@@ -155,7 +155,7 @@ void HandleEquipWorn(const std::string& payload) {
     }
     Twb_Man* man = own ? GetOwnMan() : ManManager ? ManManager->GetManById(manId) : nullptr;
     if (man) man->SetManEquipEffect(slot, key.id, key.value, key.variant);
-    if (own && InRanges(key.id, kArtAttributeWeapons)) AskWeaponArtIfUnset();
+    if (own && InRanges(kArtAttributeWeapons, key.id)) AskWeaponArtIfUnset();
   });
 }
 

@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "base/file_log.h"
+#include "base/item_numbers.h"
 #include "gfx/item_pic_db.h"
 #include "platform/files.h"
 #include "ui/kit_clock.h"
@@ -22,55 +24,27 @@ constexpr std::pair<int32_t, const char*> kFixedSlots[] = {
     {11, "40_02.ani"}, {12, "47_01.ani"}, {31, "49_01.ani"}, {105, "18_02.ani"},
 };
 
-struct IdRange {
-  uint16_t first, last;
-};
-
 // The work tools and the three cursors (slots 20, 21, 22) each group shows.
+constexpr IdRange kCursor42Tools[] = {{45001, 45001}, {45018, 45018}, {45033, 45033}, {45037, 45037}};
+constexpr IdRange kCursor14Tools[] = {{45002, 45002}, {45405, 45405}, {45425, 45425}};
+constexpr IdRange kCursor08Tools[] = {{45007, 45007}, {45021, 45021}, {45034, 45034},
+                                    {45038, 45038}, {45401, 45401}, {45421, 45421}};
+constexpr IdRange kCursor01Tools[] = {{45010, 45010}, {45023, 45023}, {45035, 45035},
+                                  {45039, 45039}, {45403, 45403}, {45423, 45423}};
+constexpr IdRange kCursor12Tools[] = {{45014, 45014}, {45026, 45026}, {45036, 45036},
+                                     {45040, 45040}, {45214, 45214}, {45269, 45269},
+                                     {45321, 45321}, {45408, 45408}, {45428, 45428}};
 struct ToolCursors {
-  std::initializer_list<IdRange> tools;
+  std::span<const IdRange> tools;
   std::array<const char*, 3> files;
 };
 const ToolCursors kToolCursors[] = {
-    {{{16121, 16125},
-      {44201, 44205},
-      {44211, 44211},
-      {44218, 44222},
-      {44226, 44229},
-      {44231, 44231},
-      {55001, 55003},
-      {55028, 55048},
-      {59601, 59630},
-      {59634, 59663},
-      {59667, 59696}},
-     {"45_01.ani", "44_01.ani", "44_01.ani"}},
-    {{{45001, 45001}, {45018, 45018}, {45033, 45033}, {45037, 45037}},
-     {"42_02.ani", "42_01.ani", "43_01.ani"}},
-    {{{45002, 45002}, {45405, 45405}, {45425, 45425}}, {"14_04.ani", "14_03.ani", "14_02.ani"}},
-    {{{45007, 45007},
-      {45021, 45021},
-      {45034, 45034},
-      {45038, 45038},
-      {45401, 45401},
-      {45421, 45421}},
-     {"08_02.cur", "08_04.ani", "08_03.ani"}},
-    {{{45010, 45010},
-      {45023, 45023},
-      {45035, 45035},
-      {45039, 45039},
-      {45403, 45403},
-      {45423, 45423}},
-     {"01_02.cur", "01_04.ani", "01_03.ani"}},
-    {{{45014, 45014},
-      {45026, 45026},
-      {45036, 45036},
-      {45040, 45040},
-      {45214, 45214},
-      {45269, 45269},
-      {45321, 45321},
-      {45408, 45408},
-      {45428, 45428}},
-     {"12_01.cur", "12_04.ani", "12_02.ani"}},
+    {kAdvancedSkillTools, {"45_01.ani", "44_01.ani", "44_01.ani"}},
+    {kCursor42Tools, {"42_02.ani", "42_01.ani", "43_01.ani"}},
+    {kCursor14Tools, {"14_04.ani", "14_03.ani", "14_02.ani"}},
+    {kCursor08Tools, {"08_02.cur", "08_04.ani", "08_03.ani"}},
+    {kCursor01Tools, {"01_02.cur", "01_04.ani", "01_03.ani"}},
+    {kCursor12Tools, {"12_01.cur", "12_04.ani", "12_02.ani"}},
 };
 
 // The target items and their two cursors (slots 23, 24).
@@ -183,11 +157,9 @@ void Twb_Cursor::LoadToolCursors(uint16_t tool) {
     return;
   }
   for (const ToolCursors& group : kToolCursors) {
-    for (const IdRange& range : group.tools) {
-      if (tool < range.first || tool > range.last) continue;
-      for (int32_t i = 0; i < 3; ++i) LoadSlot(20 + i, CursorPath(group.files[size_t(i)]));
-      return;
-    }
+    if (!InRanges(group.tools, tool)) continue;
+    for (int32_t i = 0; i < 3; ++i) LoadSlot(20 + i, CursorPath(group.files[size_t(i)]));
+    return;
   }
 }
 

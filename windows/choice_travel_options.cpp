@@ -1,7 +1,7 @@
 // The procedures of the treasure, training-dummy, travel, goods and expel kinds.
-#include <algorithm>
 #include <string>
 
+#include "base/id_ranges.h"
 #include "base/item_table.h"
 #include "base/shared_random.h"
 #include "net/msg_sender.h"
@@ -27,11 +27,8 @@ constexpr int32_t kTreasureTag = 10, kDummyTag = 11, kMemoryPoints = 10;
 constexpr int32_t kLightSkillOfShoes = 1305, kLightStepAction = 5, kDummyTarget = 12020;
 constexpr int32_t kPieceLimit = 300;
 
-struct SceneRange {
-  uint16_t first, last;
-};
 // The scenes in which travelling to a memory point is refused.
-constexpr SceneRange kNoTravelScenes[] = {
+constexpr IdRange kNoTravelScenes[] = {
     {2, 2},       {65, 65},     {67, 69},     {74, 74},     {87, 87},     {96, 98},
     {101, 108},   {111, 112},   {117, 119},   {121, 121},   {123, 130},   {141, 162},
     {1206, 1206}, {1253, 1273}, {1326, 1326}, {1332, 1332}, {1344, 1346}, {1348, 1350},
@@ -56,8 +53,7 @@ uint16_t SceneNumber() {
 }
 
 bool TravelRefused(uint16_t scene) {
-  return std::any_of(std::begin(kNoTravelScenes), std::end(kNoTravelScenes),
-                     [scene](const SceneRange& r) { return scene >= r.first && scene <= r.last; });
+  return InRanges(kNoTravelScenes, scene);
 }
 
 void TreasureConfirmed(int32_t tag) {

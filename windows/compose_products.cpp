@@ -57,7 +57,7 @@ const CursorRow kCursorRows[] = {
 
 const char* BusyCursorOf(uint16_t v) {
   for (const CursorRow& row : kCursorRows) {
-    if (InRanges(v, std::span(row.values.begin(), row.values.size()))) return row.file;
+    if (InRanges(std::span(row.values.begin(), row.values.size()), v)) return row.file;
   }
   return nullptr;
 }
@@ -147,8 +147,8 @@ int32_t WindowCategory(uint16_t v) {
   const IdRange cat61[] = {{45215, 45217}, {45270, 45272}, {45322, 45324}};
   const IdRange cat31[] = {{45242, 45243}, {45297, 45298}, {45349, 45350}};
   if (v == 45244) return 45;
-  if (InRanges(v, cat61)) return 61;
-  if (InRanges(v, cat31)) return 31;
+  if (InRanges(cat61, v)) return 61;
+  if (InRanges(cat31, v)) return 31;
   return 59;
 }
 
@@ -412,7 +412,7 @@ void TRusk_ComChooseForm2::FillProductList(uint16_t v) {
     for (const DayCell& cell : kDayCells) {
       if (cell.v != v || cell.day != day) continue;
       const std::span products(cell.products.begin(), cell.products.size());
-      scan([&](const Rec& rec) { return InRanges(uint16_t(rec.p()), products); });
+      scan([&](const Rec& rec) { return InRanges(products, uint16_t(rec.p())); });
     }
   } else if (v == 42001) {
     fixed(kCharcoals, 1);

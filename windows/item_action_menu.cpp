@@ -59,7 +59,7 @@ bool RecycleMatch(const Twb_ItemForm& form, int32_t bag, const ItemSlot& piece) 
   const int32_t gear = GetSpecialGearKind(piece.id);
   if (bag == 2) return gear != 1 || (sameValue && sameCount);
   if (bag == 1) {
-    if (InRanges(piece.id, kValuedWeapons)) return sameValue;
+    if (InRanges(kValuedWeapons, piece.id)) return sameValue;
     if (gear == 1 || gear == 2) return sameValue && sameCount;
   }
   return true;

@@ -12,7 +12,7 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "world/item_rules.h"
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 #include "world/own_role.h"
 #include "windows/item_form.h"
 #include "windows/item_side_link.h"
@@ -31,11 +31,11 @@ constexpr uint8_t kNoQuickSlot = 255;
 constexpr uint8_t kNoTargetCount = 200;
 
 // Gear that never goes into a chat line as a link.
-constexpr MapRange kUnlinkedIds[] = {{15901, 15906}, {37186, 37191}, {37309, 37313}};
+constexpr IdRange kUnlinkedIds[] = {{15901, 15906}, {37186, 37191}, {37309, 37313}};
 // Scenes in which the quick-use count is not asked.
-constexpr MapRange kNoCountPromptScenes[] = {{1741, 1743}, {1750, 1751}, {6457, 6457}};
+constexpr IdRange kNoCountPromptScenes[] = {{1741, 1743}, {1750, 1751}, {6457, 6457}};
 // Pieces that always offer one to the action menu.
-constexpr MapRange kSingleOfferIds[] = {{11179, 11184}, {12180, 12185}, {13104, 13109},
+constexpr IdRange kSingleOfferIds[] = {{11179, 11184}, {12180, 12185}, {13104, 13109},
                                         {14094, 14099}, {15118, 15123}, {15901, 15906},
                                         {18119, 18124}};
 

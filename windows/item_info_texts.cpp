@@ -172,10 +172,10 @@ std::string TrainingItemLine(uint16_t id, uint16_t value) {
 }
 
 bool CountsUses(uint16_t id) {
-  return InRanges(id, kUseCountedItems);
+  return InRanges(kUseCountedItems, id);
 }
 bool CountsAsOneUse(uint16_t id) {
-  return InRanges(id, kOneUseItems);
+  return InRanges(kOneUseItems, id);
 }
 
 bool DeedHouse(uint16_t value, uint16_t& kind, uint8_t& slot) {

@@ -156,7 +156,7 @@ void SumItemList(const std::vector<std::pair<uint16_t, int32_t>>& pairs, int32_t
 bool CheckItemUsable(uint16_t id, uint16_t value, uint8_t count) {
   if (!wb_Role1) return false;
   Twb_Role& role = *wb_Role1;
-  if (InRanges(id, kAlwaysUsable)) return true;
+  if (InRanges(kAlwaysUsable, id)) return true;
   switch (id) {
     case 28315:
     case 28316:

@@ -23,7 +23,7 @@
 #include "world/item_use_checks.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 #include "world/own_role.h"
 
 namespace {
@@ -37,9 +37,9 @@ constexpr int16_t kUseComaLimit = 30;
 constexpr uint8_t kAnyBattleStepKind = 25;
 
 // Maps where no item may be used at all, and the quiz maps.
-constexpr MapRange kNoItemUseScenes[] = {
+constexpr IdRange kNoItemUseScenes[] = {
     {1741, 1743}, {6457, 6457}, {15904, 15933}, {15935, 15949}};
-constexpr MapRange kItemUseQuizScenes[] = {{1300, 1300}, {2800, 2800}, {3300, 3300}, {8100, 8100}};
+constexpr IdRange kItemUseQuizScenes[] = {{1300, 1300}, {2800, 2800}, {3300, 3300}, {8100, 8100}};
 
 constexpr IdRange kMerchantBarred[] = {{28285, 28310}, {33788, 33813}, {35001, 35054},
                                        {37162, 37163}, {37185, 37191}, {40787, 40787},
@@ -68,7 +68,7 @@ bool SecondServerMode() {
 
 void EquipPiece(const UsePiece& piece) {
   const uint16_t id = piece.id;
-  if (CompetitionMode() && InRanges(id, kCompetitionGear)) return;
+  if (CompetitionMode() && InRanges(kCompetitionGear, id)) return;
   const uint16_t map = SceneNumber();
   if (IsUniformScene(map) && std::find(std::begin(kSceneUniforms), std::end(kSceneUniforms), id) ==
                                  std::end(kSceneUniforms)) {
@@ -298,7 +298,7 @@ void UseInventoryPiece(const UsePiece& piece) {
   if (OwnManMap() == kJailMap) return void(Refuse("狱中不能使用任何物品"));
   const uint16_t id = piece.id;
   if (CompetitionMode() && (InRange(id, 37122, 37124) || id == 37162 || id == 37163)) return;
-  if (IsMerchantKind(OwnManRoleKind()) && InRanges(id, kMerchantBarred)) {
+  if (IsMerchantKind(OwnManRoleKind()) && InRanges(kMerchantBarred, id)) {
     return void(Refuse("商人,不能使用此指令"));
   }
   if (use.battle && BattleLink->ClayFigureCounter() != 0) {

@@ -481,7 +481,7 @@ UseNext FifthSwitchChecks(const UseContext& use) {
 }
 
 UseNext FifthSwitch(const UseContext& use) {
-  if (InRanges(use.piece.id, kDoNothing)) return UseNext::kDone;
+  if (InRanges(kDoNothing, use.piece.id)) return UseNext::kDone;
   UseNext next = FifthSwitchUse(use);
   if (next == UseNext::kGoOn) next = FifthSwitchChecks(use);
   if (next == UseNext::kGoOn) next = UsePill(use);

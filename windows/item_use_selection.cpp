@@ -157,7 +157,7 @@ void FillMaterialList(const std::string& title, Keep keep, ListProcedure choose,
 bool AncientWeaponWorn(uint16_t worn) {
   static constexpr IdRange kAncientWeapons[] = {{11180, 11184}, {12181, 12185}, {13105, 13109},
                                                 {14095, 14099}, {15119, 15123}, {18120, 18124}};
-  return InRanges(worn, kAncientWeapons);
+  return InRanges(kAncientWeapons, worn);
 }
 
 FamilyAnswer FillAncientAttributes() {
@@ -226,7 +226,7 @@ void FillRestoreManuals() {
   int32_t index = 0;
   for (int32_t slot = 0; slot < wb_Role1->bagLen[3]; ++slot) {
     const ItemSlot& piece = wb_Role1->bags[3][size_t(slot)];
-    const bool listed = (InRanges(piece.id, kFiveOf) && piece.variant >= 5) ||
+    const bool listed = (InRanges(kFiveOf, piece.id) && piece.variant >= 5) ||
                         (piece.id >= 57001 && piece.id <= 57499 && piece.variant >= 3);
     if (!listed || !StoreAt(list.LineWords, index, piece.id)) continue;
     list.AddLine(ItemName(piece.id));

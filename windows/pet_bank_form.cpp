@@ -16,7 +16,7 @@
 #include "world/item_rules.h"
 #include "world/man.h"
 #include "world/man_manager.h"
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 #include "world/pet.h"
 #include "world/pet_load.h"
 
@@ -25,11 +25,11 @@ namespace {
 constexpr uint16_t kPetBackpack = 58205;
 constexpr uint16_t kWaistPouchItem = 40943;
 constexpr uint16_t kBankBarredIds[] = {48012, 48013, 48015};
-constexpr MapRange kUnsavedIds[] = {{28019, 28019}, {28032, 28032}, {28041, 28041}, {28062, 28062},
+constexpr IdRange kUnsavedIds[] = {{28019, 28019}, {28032, 28032}, {28041, 28041}, {28062, 28062},
                                     {35053, 35053}, {38101, 38105}, {40322, 40322}, {40781, 40781},
                                     {40840, 40840}, {40916, 40916}, {43086, 43086}, {45018, 45027},
                                     {48005, 48009}};
-constexpr MapRange kManualIds[] = {{33553, 33557}, {33624, 33635}, {56001, 56999},
+constexpr IdRange kManualIds[] = {{33553, 33557}, {33624, 33635}, {56001, 56999},
                                    {57001, 57699}, {57701, 57999}};
 constexpr uint8_t kUnsavedClass = 10;
 constexpr int32_t kRoleItemLimit = 300;

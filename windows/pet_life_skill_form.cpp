@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/gb_big5.h"
+#include "base/item_numbers.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "gfx/text_setting.h"
@@ -14,7 +15,6 @@
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
 #include "windows/pet_widgets.h"
-#include "world/map_ranges.h"
 #include "world/own_role.h"
 #include "world/pet.h"
 #include "world/pet_load.h"
@@ -36,21 +36,6 @@ constexpr PetErrand kPetErrands[Ttal_PetLifeSkillForm::kTabs] = {
     {3, 4, "去钱庄修复物品", "Q宝帮忙修复物品中...."},
     {4, 5, "送东西给朋友", "Q宝帮忙送东西中...."},
     {5, 6, "找寻朋友", "Q宝帮忙寻人中...."}};
-
-constexpr MapRange kPetShopGoods[] = {
-    {11001, 11008}, {11026, 11026}, {11035, 11035}, {12001, 12006}, {12035, 12035}, {12041, 12041},
-    {13015, 13016}, {14003, 14004}, {15012, 15015}, {16001, 16004}, {16006, 16006}, {16024, 16024},
-    {18001, 18004}, {22002, 22004}, {22008, 22009}, {22016, 22016}, {22020, 22020}, {23001, 23001},
-    {23022, 23022}, {24001, 24001}, {25001, 25001}, {25007, 25007}, {25012, 25012}, {25017, 25019},
-    {26001, 26005}, {27001, 27001}, {27007, 27007}, {27010, 27010}, {27024, 27024}, {27036, 27036},
-    {27048, 27048}, {28005, 28005}, {28007, 28008}, {28021, 28021}, {28024, 28024}, {28026, 28027},
-    {28043, 28043}, {28047, 28048}, {29001, 29001}, {29003, 29004}, {31001, 31003}, {31007, 31010},
-    {31031, 31031}, {31061, 31061}, {31063, 31063}, {31070, 31072}, {32001, 32011}, {33001, 33002},
-    {34001, 34003}, {37001, 37012}, {40295, 40295}, {40304, 40306}, {40717, 40718}, {44006, 44007},
-    {44013, 44014}, {44020, 44021}, {44051, 44054}, {44101, 44106}, {44154, 44158}, {44201, 44209},
-    {44211, 44212}, {44218, 44220}, {44226, 44226}, {44228, 44228}, {44231, 44231}, {44252, 44267},
-    {44301, 44302}, {44313, 44314}, {44317, 44318}, {44327, 44328}, {44330, 44330}, {45001, 45007},
-    {45009, 45017}, {45295, 45295}, {54001, 54010}, {54012, 54017}, {55001, 55003}, {55028, 55048}};
 
 constexpr uint32_t kPetErrandMoneyLimit = 1000000;
 constexpr int32_t kNameBytes = 16;
@@ -209,7 +194,7 @@ void Ttal_PetLifeSkillForm::FillShopGoods() {
   if (!table) return;
   for (uint16_t i = 1; i <= table->ItemCount(); ++i) {
     const ItemDef& def = table->Slot(i);
-    if (!InRanges(kPetShopGoods, def.Id()) || !IsSellable(def.Id())) continue;
+    if (!InRanges(kQuickBuyItems, def.Id()) || !IsSellable(def.Id())) continue;
     PetItemEntry* place = FirstFreeByRow(Goods, kShopRows);
     const int64_t at = place ? place - Goods.data() : 0;
     if (!place || (at % kShopRows == kShopRows - 1 && at / kShopRows >= 1)) break;

@@ -2,14 +2,14 @@
 
 #include "ui/kit_link.h"
 #include "world/item_rules.h"
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 
 namespace {
 
 constexpr uint8_t kUnpinnedKind = 44;
 // The use class and parameters of items used through a window of their own.
 constexpr uint8_t kWindowUseClass = 1;
-constexpr MapRange kUnpinnedIds[] = {{28263, 28263}, {28285, 28305}, {28309, 28310},
+constexpr IdRange kUnpinnedIds[] = {{28263, 28263}, {28285, 28305}, {28309, 28310},
                                      {28344, 28344}, {37284, 37284}, {37300, 37300},
                                      {37338, 37338}, {37368, 37368}};
 

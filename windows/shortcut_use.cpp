@@ -22,7 +22,7 @@
 #include "world/item_families.h"
 #include "world/item_rules.h"
 #include "world/man_manager.h"
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 #include "world/own_role.h"
 #include "world/training_pills.h"
 
@@ -35,10 +35,10 @@ constexpr int32_t kRodSkill = 9;
 constexpr uint8_t kBarRodLevel = 31;
 constexpr uint16_t kTrainingPill = 28203, kInnerPowerPill = 28204;
 
-constexpr MapRange kBarQuizScenes[] = {{1300, 1300}, {2800, 2800}, {3300, 3300}, {8100, 8100}};
-constexpr MapRange kBarBarredScenes[] = {{1741, 1743}, {6457, 6457}};
-constexpr MapRange kPillTrainingMaps[] = {{13000, 13185}};
-constexpr MapRange kArenaMaps[] = {{1741, 1743}, {1750, 1751}};
+constexpr IdRange kBarQuizScenes[] = {{1300, 1300}, {2800, 2800}, {3300, 3300}, {8100, 8100}};
+constexpr IdRange kBarBarredScenes[] = {{1741, 1743}, {6457, 6457}};
+constexpr IdRange kPillTrainingMaps[] = {{13000, 13185}};
+constexpr IdRange kArenaMaps[] = {{1741, 1743}, {1750, 1751}};
 constexpr uint16_t kFirstNamedEffectItem = 58372, kLastNamedEffectItem = 58383;
 
 constexpr IdRange kBarMerchantBarred[] = {{28285, 28310}, {35001, 35054}, {40787, 40787},
@@ -127,10 +127,10 @@ bool PassesBarFrame(uint16_t id) {
   if (id == 0) return false;
   if (!CanRoleUseItem(id)) return BarRefuse("使用条件不符"), false;
   if (OwnManMap() == kBarJailMap) return BarRefuse("狱中不能使用任何物品"), false;
-  if (IsMerchantKind(OwnManRoleKind()) && InRanges(id, kBarMerchantBarred)) {
+  if (IsMerchantKind(OwnManRoleKind()) && InRanges(kBarMerchantBarred, id)) {
     return BarRefuse("商人,不能使用此指令"), false;
   }
-  if (InRanges(id, kInventoryOnlyBooks)) return false;
+  if (InRanges(kInventoryOnlyBooks, id)) return false;
   if (wb_Role1->conditions[9] > kBarComaLimit) return BarRefuse("昏迷状态下无法使用"), false;
   if (BarCompetitionMode() && (InRange(id, 37122, 37124) || id == 37162 || id == 37163)) {
     return false;
@@ -148,7 +148,7 @@ bool PassesBarFrame(uint16_t id) {
   if ((id == 48013 || id == 48014) && OwnManInParty() && !OwnManLeadsParty()) {
     return BarRefuse("队员无法使用此物品"), false;
   }
-  return !InRanges(id, kBarIgnored);
+  return !InRanges(kBarIgnored, id);
 }
 
 void EraseQuickSlot(int32_t k, bool everything) {
@@ -326,25 +326,25 @@ void UseQuickSlot(int32_t k) {
   if (!role.FindItemSlot(id, quick.value, quick.variant, bag, slot)) {
     // A piece no longer held: the families and plain uses erase the slot, the kind fallback
     // erases every field.
-    EraseQuickSlot(k, !ClaimedByFamily(id) && !InRanges(id, kBarPlainUse));
+    EraseQuickSlot(k, !ClaimedByFamily(id) && !InRanges(kBarPlainUse, id));
     return;
   }
   piece.bag = bag;
   piece.slot = slot;
   const UseContext use = MakeUseContext(piece);
   // The bar has no equip path: gear found in bags 1 and 2 goes by its kind alone.
-  if (InRanges(id, kBarKindOnly) || !use.defined || bag <= 2) {
+  if (InRanges(kBarKindOnly, id) || !use.defined || bag <= 2) {
     if (use.defined) UseByKindFromBar(use);
     return;
   }
   if (id == 63585 && use.battle) return void(Refuse("战斗中不能使用此物品"));
-  if (InRanges(id, kBarPlainUse)) return UsePieceNow(piece);
+  if (InRanges(kBarPlainUse, id)) return UsePieceNow(piece);
   // The bar's dispatch never hides the inventory: a hide the families queue is taken back.
   const bool hiding = InventoryHideQueued();
   UseInventoryPiece(piece);
   if (!hiding && ItemForm && MenuHandler) MenuHandler->CancelHide(ItemForm.get());
-  if (InRanges(id, kBarEraseAfter)) EraseQuickSlot(k, false);
-  if ((InRanges(id, kBarSourceAfter) || InRange(id, 37007, 37015)) && Cursor) {
+  if (InRanges(kBarEraseAfter, id)) EraseQuickSlot(k, false);
+  if ((InRanges(kBarSourceAfter, id) || InRange(id, 37007, 37015)) && Cursor) {
     Cursor->QuickSlot = uint8_t(k);
   }
 }

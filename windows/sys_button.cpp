@@ -8,7 +8,7 @@
 #include "ui/kit_link.h"
 #include "windows/item_form.h"
 #include "windows/item_side_link.h"
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/role_link.h"
@@ -34,11 +34,11 @@ constexpr int32_t kFirstHoverFrame = 3, kLastHoverFrame = 8;
 // Pixels per millisecond since the toggle.
 constexpr double kSlideRate = 0.08;
 
-constexpr MapRange kQuizScenes[] = {{1300, 1300}, {2800, 2800}, {3300, 3300}, {8100, 8100}};
-constexpr MapRange kSpecialScenes[] = {{1741, 1743}, {6457, 6457}};
-constexpr MapRange kSilentScenes[] = {{17004, 17004}, {17011, 17090}};
-constexpr MapRange kHiddenMaps[] = {{17011, 17090}};
-constexpr MapRange kZoneWorkMaps[] = {{9606, 9613}};
+constexpr IdRange kQuizScenes[] = {{1300, 1300}, {2800, 2800}, {3300, 3300}, {8100, 8100}};
+constexpr IdRange kSpecialScenes[] = {{1741, 1743}, {6457, 6457}};
+constexpr IdRange kSilentScenes[] = {{17004, 17004}, {17011, 17090}};
+constexpr IdRange kHiddenMaps[] = {{17011, 17090}};
+constexpr IdRange kZoneWorkMaps[] = {{9606, 9613}};
 
 constexpr const char kQuizRefusal[] = "「智力大挑战活动尚未结束」";
 constexpr const char kSceneRefusal[] = "特殊场景不能使用此指令";

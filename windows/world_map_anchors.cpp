@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 
 namespace {
 
@@ -296,12 +296,12 @@ constexpr RangeAnchor kExtraAnchors[] = {{1368, 1368, 215, 86, kAllRows},
                                          {15935, 15950, 215, 86, kAllRows},
                                          {16081, 16100, -250, 110, kAllRows}};
 
-constexpr MapRange kOwnHiddenMaps[] = {
+constexpr IdRange kOwnHiddenMaps[] = {
     {2450, 2450},   {2465, 2466},   {2493, 2495},   {2510, 2510},   {4406, 4406},
     {4409, 4409},   {4912, 4912},   {7120, 7120},   {10100, 10102}, {10110, 10111},
     {10200, 10201}, {10300, 10311}, {10400, 10404}, {10646, 10647}};
 
-constexpr MapRange kFoundHiddenMaps[] = {{9122, 9122},   {9140, 9141},   {9501, 9521},
+constexpr IdRange kFoundHiddenMaps[] = {{9122, 9122},   {9140, 9141},   {9501, 9521},
                                          {9801, 9825},   {10100, 10102}, {10200, 10201},
                                          {10300, 10311}, {10400, 10404}};
 

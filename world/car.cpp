@@ -136,7 +136,7 @@ void Twb_Car::SetKind(int32_t number) {
 }
 
 bool Twb_Car::IsEscortWagon(int32_t kind) {
-  return kind >= 0 && kind <= UINT16_MAX && InRanges(uint16_t(kind), kPreciousEscorts);
+  return kind >= 0 && kind <= UINT16_MAX && InRanges(kPreciousEscorts, uint16_t(kind));
 }
 
 int32_t Twb_Car::GetAttackTargetId() const {

@@ -12,7 +12,7 @@
 #include "world/item_families.h"
 #include "world/item_rules.h"
 #include "world/man_manager.h"
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 #include "world/map_rules.h"
 #include "world/match_battle.h"
 #include "world/own_role.h"
@@ -45,7 +45,7 @@ bool Online6000() {
 }
 
 // The scenes where no item may be used.
-constexpr MapRange kItemBarredScenes[] = {
+constexpr IdRange kItemBarredScenes[] = {
     {2, 2},         {65, 65},       {67, 69},       {74, 74},       {87, 87},
     {96, 98},       {101, 108},     {111, 112},     {117, 119},     {121, 121},
     {123, 130},     {141, 162},     {1206, 1206},   {1253, 1273},   {1326, 1326},
@@ -77,7 +77,7 @@ bool HoldsEscortGoods(const Twb_Role& role) {
     const auto& slots = role.bags[size_t(bag)];
     const auto end = slots.begin() + std::clamp(role.bagLen[size_t(bag)], 0, Twb_Role::kBagSlots);
     if (std::any_of(slots.begin(), end,
-                    [](const ItemSlot& s) { return InRanges(s.id, kEscortGoods); })) {
+                    [](const ItemSlot& s) { return InRanges(kEscortGoods, s.id); })) {
       return true;
     }
   }
@@ -287,7 +287,7 @@ bool IsUniformGear(uint16_t id) {
 }
 
 bool IsSceneBarredGear(uint16_t id) {
-  return id != 0 && (InSpecialGearTable(id) || InRanges(id, kSceneBarredGear));
+  return id != 0 && (InSpecialGearTable(id) || InRanges(kSceneBarredGear, id));
 }
 
 bool HasArtAtLevel(uint16_t art, uint16_t level) {

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "net/game_link.h"
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ uint8_t ForbiddenKinds(uint16_t map) {
 // ---- Day and night ----
 
 // clang-format off
-constexpr MapRange kDayAndNight[] = {
+constexpr IdRange kDayAndNight[] = {
     {4, 4}, {14, 14}, {20, 24}, {56, 60}, {66, 66}, {88, 88}, {1100, 1100}, {1200, 1205},
     {1300, 1308}, {1400, 1401}, {1500, 1504}, {1510, 1510}, {1600, 1607}, {1615, 1615},
     {1700, 1702}, {1900, 1901}, {2100, 2102}, {2107, 2108}, {2200, 2201}, {2203, 2203},

@@ -45,7 +45,7 @@ constexpr IdRange kLetterTokens[] = {{47073, 47084}, {47139, 47146}, {47162, 471
 
 bool KeptInBag3(const ItemSlot& s, std::span<const IdRange> keptIds) {
   const uint8_t kind = ItemKindOf(s.id);
-  return InRanges(s.id, keptIds) ||
+  return InRanges(keptIds, s.id) ||
          std::find(std::begin(kNeverAgedKinds), std::end(kNeverAgedKinds), kind) !=
              std::end(kNeverAgedKinds);
 }
@@ -76,9 +76,9 @@ void AgeingLogLine(const std::string& text) {
 
 std::string ExpiryNotice(int32_t bag, uint16_t id, const char* ending) {
   if (bag == 3) {
-    if (InRanges(id, kParcelTokens)) return "代送镖局包裹失败！";
+    if (InRanges(kParcelTokens, id)) return "代送镖局包裹失败！";
     if (IsEscortToken(id)) return "保镖失败！";
-    if (InRanges(id, kLetterTokens)) return "代送驿站信件失败！";
+    if (InRanges(kLetterTokens, id)) return "代送驿站信件失败！";
   }
   return ItemNameOf(id) + ending;
 }

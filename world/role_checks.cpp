@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/id_ranges.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
@@ -13,11 +14,8 @@
 
 namespace {
 
-struct MapSpan {
-  uint16_t first, last;
-};
 // The maps on which items may be used at all.
-constexpr MapSpan kItemUseMaps[] = {
+constexpr IdRange kItemUseMaps[] = {
     {1000, 1000},   {1300, 1306},   {2000, 2000}, {2800, 2803}, {3000, 3000},
     {3300, 3305},   {4000, 4000},   {5000, 5000}, {6000, 6000}, {6460, 6462},
     {7000, 7000},   {8000, 8000},   {8100, 8106}, {9000, 9000}, {9151, 9151},
@@ -51,9 +49,7 @@ void QueueRingAnswer(std::string message) {
 
 bool Twb_Role::CanUseItemHere() const {
   const uint16_t map = SceneCtrl ? SceneCtrl->mapNumber : 0;
-  const bool listed = std::any_of(std::begin(kItemUseMaps), std::end(kItemUseMaps),
-                                  [map](MapSpan s) { return map >= s.first && map <= s.last; });
-  if (!listed) return Refuse("此场景无法使用此物品");
+  if (!InRanges(kItemUseMaps, map)) return Refuse("此场景无法使用此物品");
   if (carriageWord != 0) return Refuse("坐马车时无法使用此物品");
   if (shipId > 0) return Refuse("坐船时无法使用此物品");
   const Twb_Man* own = GetOwnMan();

@@ -19,7 +19,7 @@ constexpr IdRange kPetTokens[] = {{52001, 52019}};
 // above 0, else 0; none found is -1.
 int32_t FirstOfFamily(const ItemSlot* begin, const ItemSlot* end, std::span<const IdRange> family) {
   const ItemSlot* piece = std::find_if(
-      begin, end, [&](const ItemSlot& s) { return s.id != 0 && InRanges(s.id, family); });
+      begin, end, [&](const ItemSlot& s) { return s.id != 0 && InRanges(family, s.id); });
   if (piece == end) return -1;
   return piece->variant > 0 ? piece->id : 0;
 }
@@ -34,11 +34,11 @@ constexpr uint16_t kFirstPetItem = 52001;
 }  // namespace
 
 bool IsEscortToken(uint16_t id) {
-  return InRanges(id, kEscortTokens);
+  return InRanges(kEscortTokens, id);
 }
 
 bool IsProtectionToken(uint16_t id) {
-  return InRanges(id, kProtectionTokens);
+  return InRanges(kProtectionTokens, id);
 }
 
 uint16_t Twb_Role::FindEscortItem() const {

@@ -137,12 +137,12 @@ bool IsMap10718(uint16_t map) {
 }
 
 bool IsTrialMapArt(uint16_t art) {
-  return InRanges(art, kTrialMapArts);
+  return InRanges(kTrialMapArts, art);
 }
 
 bool IsListedValueItem(uint16_t id) {
-  if (Commute && Commute->useSecondary && InRanges(id, kSecondModeUnlisted)) return false;
-  return InRanges(id, kListedValueItems) || GetSpecialGearKind(id) == 2;
+  if (Commute && Commute->useSecondary && InRanges(kSecondModeUnlisted, id)) return false;
+  return InRanges(kListedValueItems, id) || GetSpecialGearKind(id) == 2;
 }
 
 std::string ShuffleNumberText(int32_t n, int32_t mode) {
@@ -197,7 +197,7 @@ bool HasTripleArtMastery() {
   for (const RoleSkill& skill : wb_Role1->skills) {
     for (const MasteryGroup& group : kMasteryGroups) {
       if (skill.level > group.above &&
-          InRanges(skill.id, std::span<const IdRange>(group.arts, group.count))) {
+          InRanges(std::span<const IdRange>(group.arts, group.count), skill.id)) {
         met[group.group - 'A'] = true;
       }
     }

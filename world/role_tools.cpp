@@ -2,9 +2,9 @@
 // a target item for a click on an NPC; the work repeats while the role holds the items. Every
 // refusal gives the piece back (its in-hand state cleared).
 #include <algorithm>
-#include <iterator>
 #include <span>
 
+#include "base/item_numbers.h"
 #include "gfx/mouse_over.h"
 #include "net/game_link.h"
 #include "ui/kit_link.h"
@@ -24,15 +24,6 @@ constexpr uint8_t kWorkingAtSpot = 5, kWorkingTrainMode = 2;
 constexpr int32_t kToolIdle = 20, kToolOverSpot = 21, kToolWorking = 22, kTargetIdle = 23,
                   kTargetOverNpc = 24;
 constexpr int32_t kHoeSpotGroup = 4;
-
-struct IdSpan {
-  uint16_t first, last;
-};
-
-constexpr IdSpan kAdvancedSkillTools[] = {
-    {16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229},
-    {44231, 44231}, {55001, 55003}, {55028, 55048}, {59601, 59630}, {59634, 59663},
-    {59667, 59696}};
 
 constexpr uint16_t kKind1[] = {45010, 45023, 45035, 45039}, kKind2[] = {45011, 45012, 45024},
                    kKind3[] = {45009, 45022}, kKind4[] = {45006, 45020}, kKind5[] = {45008},
@@ -127,8 +118,7 @@ int32_t MouseMapY() {
 }  // namespace
 
 bool Twb_Role::IsAdvancedSkillTool(int32_t id) {
-  return std::any_of(std::begin(kAdvancedSkillTools), std::end(kAdvancedSkillTools),
-                     [id](const IdSpan& s) { return id >= s.first && id <= s.last; });
+  return InRanges(kAdvancedSkillTools, id);
 }
 
 void Twb_Role::SetToolKind(int32_t id) {

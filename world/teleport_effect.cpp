@@ -17,7 +17,7 @@
 #include "world/battle_link.h"
 #include "world/man.h"
 #include "world/man_manager.h"
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 #include "world/map_text.h"
 #include "world/own_role.h"
 
@@ -62,7 +62,7 @@ constexpr std::array<const char*, 75> kTeleportPlaces = {
     "摩天崖", "梅庄", "泰山", "药王庄", "外国市集", "苗族市集", "回族市集", "明教", "桃花岛", "大理段氏",
     "昆仑", "逍遥", "光明顶", "大燕城", "五毒城"};
 
-constexpr MapRange kRememberablePlaces[] = {
+constexpr IdRange kRememberablePlaces[] = {
     {1000, 1000},   {1300, 1305},   {1820, 1868},   {1870, 1889},   {2000, 2000},
     {2611, 2655},   {2800, 2803},   {3000, 3000},   {3300, 3304},   {3611, 3647},
     {3651, 3660},   {4000, 4000},   {4711, 4770},   {5000, 5000},   {6000, 6000},

@@ -15,7 +15,7 @@
 #include "gfx/wb_file.h"
 #include "world/battle_link.h"
 #include "world/map_ctrl.h"
-#include "world/map_ranges.h"
+#include "base/id_ranges.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -88,20 +88,20 @@ std::string PictureName(uint8_t kind, int32_t r, int32_t c) {
   return name;
 }
 
-constexpr MapRange kSnowMedium[] = {{20, 24},       {1000, 1000},  {1300, 1305}, {2800, 2803},
+constexpr IdRange kSnowMedium[] = {{20, 24},       {1000, 1000},  {1300, 1305}, {2800, 2803},
                                     {3300, 3304},   {5000, 5000},  {6000, 6000}, {8100, 8106},
                                     {21000, 21007}, {22000, 22006}};
-constexpr MapRange kSnowLight[] = {
+constexpr IdRange kSnowLight[] = {
     {66, 66},     {1200, 1200}, {1306, 1308}, {1500, 1500}, {1602, 1603}, {1900, 1901},
     {1907, 1907}, {2100, 2102}, {2107, 2108}, {2200, 2201}, {2203, 2203}, {2300, 2303},
     {2400, 2402}, {2500, 2501}, {2806, 2810}, {3000, 3000}, {3100, 3100}, {3305, 3306},
     {3501, 3501}, {3701, 3701}, {4000, 4000}, {4100, 4100}, {4200, 4200}, {4300, 4300},
     {4400, 4400}, {4500, 4500}, {4600, 4600}, {5100, 5100}, {5200, 5200}, {8000, 8000},
     {9501, 9522}};
-constexpr MapRange kSnowHeavy[] = {
+constexpr IdRange kSnowHeavy[] = {
     {1400, 1401}, {2000, 2000}, {3200, 3201}, {9122, 9122}, {10100, 10102}};
-constexpr MapRange kEveryKind[] = {{1400, 1401}, {3200, 3202}, {9122, 9122}, {10100, 10109}};
-constexpr MapRange kEveryKindButSnow[] = {
+constexpr IdRange kEveryKind[] = {{1400, 1401}, {3200, 3202}, {9122, 9122}, {10100, 10109}};
+constexpr IdRange kEveryKindButSnow[] = {
     {66, 66},       {1000, 1000},   {1100, 1100},   {1200, 1200},   {1300, 1305},   {1500, 1502},
     {1510, 1510},   {1600, 1602},   {1700, 1700},   {1900, 1901},   {2000, 2000},   {2100, 2102},
     {2108, 2108},   {2200, 2201},   {2203, 2203},   {2300, 2303},   {2400, 2402},   {2449, 2449},

@@ -10,6 +10,7 @@
 #include "app/game_set_tables.h"
 #include "app/tests/account_fixture.h"
 #include "base/byte_order.h"
+#include "base/item_numbers.h"
 #include "base/item_table.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"
@@ -380,13 +381,13 @@ TEST_F(GameSetTest, TheQuickPurchaseListsListedItemsOfKinds1And2InTableOrder) {
 
 TEST_F(GameSetTest, TheTablesHoldTheirCounts) {
   int quickBuy = 0;
-  for (const ItemRange& range : kQuickBuyItems) quickBuy += range.last - range.first + 1;
+  for (const IdRange& range : kQuickBuyItems) quickBuy += range.last - range.first + 1;
   EXPECT_EQ(quickBuy, 243);
   // Each group fills exactly its flag bytes.
   const int sizes[] = {7, 11, 32, 23, 21, 21, 7, 7, 7, 7};
   for (size_t g = 0; g < kMaterialGroups.size(); ++g) {
     int count = 0;
-    for (const ItemRange& range : kMaterialGroups[g].items) count += range.last - range.first + 1;
+    for (const IdRange& range : kMaterialGroups[g].items) count += range.last - range.first + 1;
     EXPECT_EQ(count, sizes[g]) << g;
   }
 }

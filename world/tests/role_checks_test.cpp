@@ -9,7 +9,6 @@
 #include "world/group_manager.h"
 #include "world/scene_ctrl.h"
 #include "world/tests/role_fixture.h"
-#include "world/work_tools.h"
 
 namespace {
 
@@ -120,14 +119,17 @@ TEST_F(RoleChecksTest, TheRingAnswersGoOutOnlyForTheRingsOfAPair) {
                         "9B 36 4D 00 00 00 01", "9B 36 4D 00 00 00 02"}));
 }
 
-TEST_F(RoleChecksTest, TheAltStateToolsAreExactlyTheListedIds) {
+TEST_F(RoleChecksTest, TheAdvancedSkillToolsAreExactlyTheListedIds) {
   for (const uint16_t id : {16121, 16125, 44201, 44205, 44211, 44218, 44222, 44226, 44229, 44231,
                             55001, 55003, 55028, 55048, 59601, 59630, 59634, 59663, 59667, 59696})
-    EXPECT_TRUE(IsAltStateTool(id)) << id;
+    EXPECT_TRUE(Twb_Role::IsAdvancedSkillTool(id)) << id;
   for (const uint16_t id : {0, 16120, 16126, 44200, 44206, 44210, 44212, 44217, 44223, 44225,
                             44230, 44232, 55000, 55004, 55027, 55049, 59600, 59631, 59632, 59633,
                             59664, 59665, 59666, 59697, 65535})
-    EXPECT_FALSE(IsAltStateTool(id)) << id;
+    EXPECT_FALSE(Twb_Role::IsAdvancedSkillTool(id)) << id;
+  // Numbers past 16 bits are no tools, whatever their low word.
+  EXPECT_FALSE(Twb_Role::IsAdvancedSkillTool(65536 + 16121));
+  EXPECT_FALSE(Twb_Role::IsAdvancedSkillTool(-65536 + 16121));
 }
 
 }  // namespace
