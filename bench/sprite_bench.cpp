@@ -224,8 +224,11 @@ void BM_MemcpyFigureRows(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_MemcpyFigureRows)->ArgName("figures")->Arg(200)->Arg(500)->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyFigureRows)
+    ->ArgName("figures")
+    ->Arg(200)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond);
 
 // One direction of an NPC set, read and unpacked, as on its first appearance.
 void BM_DecodeSpriteSet(benchmark::State& state) {

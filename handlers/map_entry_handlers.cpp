@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/id_ranges.h"
 #include "base/now_time.h"
 #include "handlers/map_entry_link.h"
 #include "handlers/payload_fields.h"
@@ -16,19 +17,18 @@
 #include "world/group_manager.h"
 #include "world/gush_item.h"
 #include "world/man_manager.h"
-#include "base/id_ranges.h"
 #include "world/own_role.h"
 #include "world/scene_ctrl.h"
 
 namespace {
 
 constexpr std::array<IdRange, 7> kWarMaps{{{17001, 17005},
-                                            {17011, 17090},
-                                            {17128, 17129},
-                                            {17164, 17172},
-                                            {17174, 17175},
-                                            {17316, 17333},
-                                            {17339, 17341}}};
+                                           {17011, 17090},
+                                           {17128, 17129},
+                                           {17164, 17172},
+                                           {17174, 17175},
+                                           {17316, 17333},
+                                           {17339, 17341}}};
 // The besieged cities, where the role's own windows make way for the battle.
 constexpr IdRange kCityWarMaps{17011, 17090};
 constexpr uint16_t kStallLeaveMap = 66;

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/id_ranges.h"
 #include "base/now_time.h"
-#include "base/errors.h"
 #include "handlers/family_frame.h"
 #include "handlers/held_players.h"
 #include "handlers/misc_form_seams.h"

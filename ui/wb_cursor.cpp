@@ -25,15 +25,16 @@ constexpr std::pair<int32_t, const char*> kFixedSlots[] = {
 };
 
 // The work tools and the three cursors (slots 20, 21, 22) each group shows.
-constexpr IdRange kCursor42Tools[] = {{45001, 45001}, {45018, 45018}, {45033, 45033}, {45037, 45037}};
+constexpr IdRange kCursor42Tools[] = {
+    {45001, 45001}, {45018, 45018}, {45033, 45033}, {45037, 45037}};
 constexpr IdRange kCursor14Tools[] = {{45002, 45002}, {45405, 45405}, {45425, 45425}};
 constexpr IdRange kCursor08Tools[] = {{45007, 45007}, {45021, 45021}, {45034, 45034},
-                                    {45038, 45038}, {45401, 45401}, {45421, 45421}};
+                                      {45038, 45038}, {45401, 45401}, {45421, 45421}};
 constexpr IdRange kCursor01Tools[] = {{45010, 45010}, {45023, 45023}, {45035, 45035},
-                                  {45039, 45039}, {45403, 45403}, {45423, 45423}};
+                                      {45039, 45039}, {45403, 45403}, {45423, 45423}};
 constexpr IdRange kCursor12Tools[] = {{45014, 45014}, {45026, 45026}, {45036, 45036},
-                                     {45040, 45040}, {45214, 45214}, {45269, 45269},
-                                     {45321, 45321}, {45408, 45408}, {45428, 45428}};
+                                      {45040, 45040}, {45214, 45214}, {45269, 45269},
+                                      {45321, 45321}, {45408, 45408}, {45428, 45428}};
 struct ToolCursors {
   std::span<const IdRange> tools;
   std::array<const char*, 3> files;

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "base/byte_order.h"
+#include "base/id_ranges.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
-#include "world/item_rules.h"
-#include "base/id_ranges.h"
-#include "world/own_role.h"
 #include "windows/item_form.h"
 #include "windows/item_side_link.h"
 #include "windows/item_use.h"
+#include "world/item_rules.h"
+#include "world/own_role.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ constexpr IdRange kUnlinkedIds[] = {{15901, 15906}, {37186, 37191}, {37309, 3731
 constexpr IdRange kNoCountPromptScenes[] = {{1741, 1743}, {1750, 1751}, {6457, 6457}};
 // Pieces that always offer one to the action menu.
 constexpr IdRange kSingleOfferIds[] = {{11179, 11184}, {12180, 12185}, {13104, 13109},
-                                        {14094, 14099}, {15118, 15123}, {15901, 15906},
-                                        {18119, 18124}};
+                                       {14094, 14099}, {15118, 15123}, {15901, 15906},
+                                       {18119, 18124}};
 
 constexpr const char* kEquipSlotNames[] = {"",     "头盔", "颈",   "衣服", "披风",
                                            "左手", "右手", "护腕", "戒子", "靴子"};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/id_ranges.h"
 #include "net/commute.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
@@ -23,7 +24,6 @@
 #include "world/item_use_checks.h"
 #include "world/man_manager.h"
 #include "world/map_ctrl.h"
-#include "base/id_ranges.h"
 #include "world/own_role.h"
 
 namespace {
@@ -37,8 +37,7 @@ constexpr int16_t kUseComaLimit = 30;
 constexpr uint8_t kAnyBattleStepKind = 25;
 
 // Maps where no item may be used at all, and the quiz maps.
-constexpr IdRange kNoItemUseScenes[] = {
-    {1741, 1743}, {6457, 6457}, {15904, 15933}, {15935, 15949}};
+constexpr IdRange kNoItemUseScenes[] = {{1741, 1743}, {6457, 6457}, {15904, 15933}, {15935, 15949}};
 constexpr IdRange kItemUseQuizScenes[] = {{1300, 1300}, {2800, 2800}, {3300, 3300}, {8100, 8100}};
 
 constexpr IdRange kMerchantBarred[] = {{28285, 28310}, {33788, 33813}, {35001, 35054},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "base/id_ranges.h"
 #include "base/item_table.h"
 #include "gfx/text_setting.h"
 #include "net/msg_sender.h"
@@ -16,7 +17,6 @@
 #include "world/item_rules.h"
 #include "world/man.h"
 #include "world/man_manager.h"
-#include "base/id_ranges.h"
 #include "world/pet.h"
 #include "world/pet_load.h"
 
@@ -26,11 +26,11 @@ constexpr uint16_t kPetBackpack = 58205;
 constexpr uint16_t kWaistPouchItem = 40943;
 constexpr uint16_t kBankBarredIds[] = {48012, 48013, 48015};
 constexpr IdRange kUnsavedIds[] = {{28019, 28019}, {28032, 28032}, {28041, 28041}, {28062, 28062},
-                                    {35053, 35053}, {38101, 38105}, {40322, 40322}, {40781, 40781},
-                                    {40840, 40840}, {40916, 40916}, {43086, 43086}, {45018, 45027},
-                                    {48005, 48009}};
-constexpr IdRange kManualIds[] = {{33553, 33557}, {33624, 33635}, {56001, 56999},
-                                   {57001, 57699}, {57701, 57999}};
+                                   {35053, 35053}, {38101, 38105}, {40322, 40322}, {40781, 40781},
+                                   {40840, 40840}, {40916, 40916}, {43086, 43086}, {45018, 45027},
+                                   {48005, 48009}};
+constexpr IdRange kManualIds[] = {
+    {33553, 33557}, {33624, 33635}, {56001, 56999}, {57001, 57699}, {57701, 57999}};
 constexpr uint8_t kUnsavedClass = 10;
 constexpr int32_t kRoleItemLimit = 300;
 constexpr int64_t kPetMoneyLimit = 1000000;

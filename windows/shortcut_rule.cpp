@@ -1,17 +1,16 @@
 #include "windows/shortcut_rule.h"
 
+#include "base/id_ranges.h"
 #include "ui/kit_link.h"
 #include "world/item_rules.h"
-#include "base/id_ranges.h"
 
 namespace {
 
 constexpr uint8_t kUnpinnedKind = 44;
 // The use class and parameters of items used through a window of their own.
 constexpr uint8_t kWindowUseClass = 1;
-constexpr IdRange kUnpinnedIds[] = {{28263, 28263}, {28285, 28305}, {28309, 28310},
-                                     {28344, 28344}, {37284, 37284}, {37300, 37300},
-                                     {37338, 37338}, {37368, 37368}};
+constexpr IdRange kUnpinnedIds[] = {{28263, 28263}, {28285, 28305}, {28309, 28310}, {28344, 28344},
+                                    {37284, 37284}, {37300, 37300}, {37338, 37338}, {37368, 37368}};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/id_ranges.h"
 #include "base/item_table.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
@@ -22,7 +23,6 @@
 #include "world/item_families.h"
 #include "world/item_rules.h"
 #include "world/man_manager.h"
-#include "base/id_ranges.h"
 #include "world/own_role.h"
 #include "world/training_pills.h"
 

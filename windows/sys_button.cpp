@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "base/id_ranges.h"
 #include "base/now_time.h"
 #include "gfx/text_setting.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "windows/item_form.h"
 #include "windows/item_side_link.h"
-#include "base/id_ranges.h"
 #include "world/man_manager.h"
 #include "world/own_role.h"
 #include "world/role_link.h"

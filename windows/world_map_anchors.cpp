@@ -302,8 +302,8 @@ constexpr IdRange kOwnHiddenMaps[] = {
     {10200, 10201}, {10300, 10311}, {10400, 10404}, {10646, 10647}};
 
 constexpr IdRange kFoundHiddenMaps[] = {{9122, 9122},   {9140, 9141},   {9501, 9521},
-                                         {9801, 9825},   {10100, 10102}, {10200, 10201},
-                                         {10300, 10311}, {10400, 10404}};
+                                        {9801, 9825},   {10100, 10102}, {10200, 10201},
+                                        {10300, 10311}, {10400, 10404}};
 
 template <class Table>
 const RangeAnchor* FindRangeAnchor(const Table& table, int32_t map, uint8_t row) {

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <span>
 
-#include "net/game_link.h"
 #include "base/id_ranges.h"
+#include "net/game_link.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/file_log.h"
+#include "base/id_ranges.h"
 #include "base/now_time.h"
 #include "gfx/frame_pics.h"
 #include "gfx/mainrole.h"
@@ -17,7 +18,6 @@
 #include "world/battle_link.h"
 #include "world/man.h"
 #include "world/man_manager.h"
-#include "base/id_ranges.h"
 #include "world/map_text.h"
 #include "world/own_role.h"
 
@@ -63,11 +63,11 @@ constexpr std::array<const char*, 75> kTeleportPlaces = {
     "昆仑", "逍遥", "光明顶", "大燕城", "五毒城"};
 
 constexpr IdRange kRememberablePlaces[] = {
-    {1000, 1000},   {1300, 1305},   {1820, 1868},   {1870, 1889},   {2000, 2000},
-    {2611, 2655},   {2800, 2803},   {3000, 3000},   {3300, 3304},   {3611, 3647},
-    {3651, 3660},   {4000, 4000},   {4711, 4770},   {5000, 5000},   {6000, 6000},
-    {7000, 7000},   {8000, 8000},   {8100, 8106},   {9000, 9000},   {9151, 9151},
-    {9350, 9352},   {9851, 9854},   {13000, 13200}, {21000, 21009}, {22000, 22006}};
+    {1000, 1000}, {1300, 1305}, {1820, 1868},   {1870, 1889},   {2000, 2000},
+    {2611, 2655}, {2800, 2803}, {3000, 3000},   {3300, 3304},   {3611, 3647},
+    {3651, 3660}, {4000, 4000}, {4711, 4770},   {5000, 5000},   {6000, 6000},
+    {7000, 7000}, {8000, 8000}, {8100, 8106},   {9000, 9000},   {9151, 9151},
+    {9350, 9352}, {9851, 9854}, {13000, 13200}, {21000, 21009}, {22000, 22006}};
 
 bool TeleportNearOwnMan(const Twb_Man& man) {
   const Twb_Man* own = GetOwnMan();

@@ -9,13 +9,13 @@
 #include <span>
 
 #include "base/file_log.h"
+#include "base/id_ranges.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "gfx/frame_pics.h"
 #include "gfx/wb_file.h"
 #include "world/battle_link.h"
 #include "world/map_ctrl.h"
-#include "base/id_ranges.h"
 #include "world/scene_ctrl.h"
 
 namespace {
@@ -89,8 +89,8 @@ std::string PictureName(uint8_t kind, int32_t r, int32_t c) {
 }
 
 constexpr IdRange kSnowMedium[] = {{20, 24},       {1000, 1000},  {1300, 1305}, {2800, 2803},
-                                    {3300, 3304},   {5000, 5000},  {6000, 6000}, {8100, 8106},
-                                    {21000, 21007}, {22000, 22006}};
+                                   {3300, 3304},   {5000, 5000},  {6000, 6000}, {8100, 8106},
+                                   {21000, 21007}, {22000, 22006}};
 constexpr IdRange kSnowLight[] = {
     {66, 66},     {1200, 1200}, {1306, 1308}, {1500, 1500}, {1602, 1603}, {1900, 1901},
     {1907, 1907}, {2100, 2102}, {2107, 2108}, {2200, 2201}, {2203, 2203}, {2300, 2303},
