@@ -176,6 +176,52 @@ TEST_F(CursorTest, TheNpcUnderTheMouseShowsItsCursor) {
   MouseOver = nullptr;
 }
 
+TEST_F(CursorTest, EachWorkToolLoadsItsGroupsThreeCursors) {
+  // The first of each group's cursors, told apart by their colour.
+  const struct {
+    const char* file;
+    uint32_t colour;
+  } kFirst[] = {{"cur45_01.ani", 0xFF000010}, {"cur42_02.ani", 0xFF000011},
+                {"cur14_04.ani", 0xFF000012}, {"cur08_02.cur", 0xFF000013},
+                {"cur01_02.cur", 0xFF000014}, {"cur12_01.cur", 0xFF000015}};
+  for (const auto& [file, colour] : kFirst) {
+    const std::string name = std::string("cursor/") + file;
+    dir_.Write(name, name.ends_with(".cur") ? CurFile(2, 2, 0, 0, colour)
+                                            : AniFile({.frames = {CurFile(2, 2, 0, 0, colour)}}));
+  }
+  dir_.Write("cursor/cur44_01.ani", AniFile({.frames = {CurFile(2, 2, 0, 0, 0xFF000020)}}));
+  const auto slot = [&](int32_t n) {
+    C().ApplyCursor(n);
+    return C().Screen().Shown() ? C().Screen().Shown()->argb[0] : 0u;
+  };
+  const struct {
+    uint16_t tool;
+    uint32_t colour;
+  } kCases[] = {{16121, 0xFF000010}, {59696, 0xFF000010}, {44211, 0xFF000010},
+                {45037, 0xFF000011}, {45425, 0xFF000012}, {45421, 0xFF000013},
+                {45423, 0xFF000014}, {45428, 0xFF000015}, {45003, 0xFF000015},
+                {44210, 0xFF000015}};
+  for (const auto& [tool, colour] : kCases) {
+    C().LoadToolCursors(tool);  // a tool of no group leaves the last group's cursors
+    EXPECT_EQ(slot(20), colour) << tool;
+  }
+  C().LoadToolCursors(16125);
+  EXPECT_EQ(slot(20), 0xFF000010u);
+  EXPECT_EQ(slot(21), 0xFF000020u);  // the second and third cursors of that group
+  EXPECT_EQ(slot(22), 0xFF000020u);
+  // Tools 37007 to 37011 load slot 44 alone.
+  dir_.Write("cursor/cur46_01.ani", AniFile({.frames = {CurFile(2, 2, 0, 0, 0xFF000030)}}));
+  for (const uint16_t tool : {37006, 37012}) C().LoadToolCursors(tool);
+  EXPECT_FALSE(C().Screen().Has(44));
+  for (const uint16_t tool : {37007, 37011}) {
+    dir_.Write("cursor/cur46_01.ani",
+               AniFile({.frames = {CurFile(2, 2, 0, 0, 0xFF000030 + tool % 10)}}));
+    C().LoadToolCursors(tool);
+    EXPECT_EQ(slot(44), 0xFF000030u + tool % 10) << tool;
+  }
+  EXPECT_EQ(slot(20), 0xFF000010u);
+}
+
 TEST_F(CursorTest, RightPressWhilePickingCancelsAndAsksForKind50) {
   Handler().AddForm(&OKCancelForm.Create());
   C().SetCursorKind(50);
