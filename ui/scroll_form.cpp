@@ -21,6 +21,20 @@ TVorn_ScrollForm::TVorn_ScrollForm(Twb_GrBasic* parent) : Twb_Form(parent) {
   UseFrameSet2();
 }
 
+void TVorn_ScrollForm::LayOutListPanel(int32_t upTop, int32_t thumbMin, int32_t thumbMax) {
+  SetBounds(290, 85, 260, 350);
+  Picture = FindKitPicture("add010");
+  CloseButton->SetBounds(223, 5, 16, 16);
+  UpButton->SetBounds(230, upTop, 12, 12);
+  UpButton->Picture = FindKitPicture("scr007");
+  DownButton->SetBounds(230, Height - 32, 12, 12);
+  DownButton->Picture = FindKitPicture("scr008");
+  Thumb->SetBounds(231, thumbMin, 10, 10);
+  Thumb->Picture = FindKitPicture("scr005");
+  Thumb->SetMin(thumbMin);
+  Thumb->SetMax(thumbMax);
+}
+
 void TVorn_ScrollForm::ScrollUp() {
   if (TopLine < 1) return;
   --TopLine;

@@ -24,6 +24,9 @@ class TVorn_ScrollForm : public Twb_Form {
   void ThumbMoved();
   // When the thumb is released and after each button step.
   void PlaceThumb();
+  // The 260 x 350 list panel of the mail and contact lists: its picture, the close button, the
+  // scroll buttons at x 230 (the up button at upTop) and the thumb from thumbMin to thumbMax.
+  void LayOutListPanel(int32_t upTop, int32_t thumbMin, int32_t thumbMax);
 
   int32_t Reserved1 = 0;
   int32_t PageLines = 0;

@@ -50,18 +50,8 @@ std::string CutName(const std::string& name) {
 }  // namespace
 
 TVorn_StopListen::TVorn_StopListen() {
-  SetBounds(290, 85, 260, 350);
-  Picture = FindKitPicture("add010");
+  LayOutListPanel(60, kListThumbMin, 300);
   Track = FindKitPicture("scr004");
-  CloseButton->SetBounds(223, 5, 16, 16);
-  UpButton->SetBounds(230, 60, 12, 12);
-  UpButton->Picture = FindKitPicture("scr007");
-  DownButton->SetBounds(230, Height - 32, 12, 12);
-  DownButton->Picture = FindKitPicture("scr008");
-  Thumb->SetBounds(231, kListThumbMin, 10, 10);
-  Thumb->Picture = FindKitPicture("scr005");
-  Thumb->SetMin(kListThumbMin);
-  Thumb->SetMax(Height - 50);
   PageLines = kRows;
 }
 

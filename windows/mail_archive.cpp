@@ -92,18 +92,8 @@ void AppendToMailArchive(const std::string& title, const std::string& body) {
 // ---- Tmev_MailListForm ----
 
 Tmev_MailListForm::Tmev_MailListForm() {
-  SetBounds(290, 85, 260, 350);
-  Picture = FindKitPicture("add010");
+  LayOutListPanel(32, 45, 306);
   Track = FindKitPicture("scr004");
-  CloseButton->SetBounds(223, 5, 16, 16);
-  UpButton->SetBounds(230, 32, 12, 12);
-  UpButton->Picture = FindKitPicture("scr007");
-  DownButton->SetBounds(230, Height - 32, 12, 12);
-  DownButton->Picture = FindKitPicture("scr008");
-  Thumb->SetBounds(231, 45, 10, 10);
-  Thumb->Picture = FindKitPicture("scr005");
-  Thumb->SetMin(45);
-  Thumb->SetMax(306);
   PageLines = 12;
 }
 
