@@ -26,40 +26,23 @@ int32_t Twb_Faction::GetMemberValue(int32_t manId) const {
 }
 
 Twb_FactionManager::Twb_FactionManager() {
+  // Into slots 0 to 41 in order, the table being empty.
   for (uint16_t id = kFirstBuiltIn; id <= kLastBuiltIn; ++id) {
-    auto sect = std::make_unique<Twb_Faction>();
-    sect->id = id;
-    if (id >= kFirstNamed && id <= kLastNamed) sect->name = SchoolNamesByCode[id];
-    slots_[size_t(id - kFirstBuiltIn)] = std::move(sect);
+    Twb_Faction& sect = *slots_.At(slots_.Add(id));
+    if (id >= kFirstNamed && id <= kLastNamed) sect.name = SchoolNamesByCode[id];
   }
-  usedCount_ = count_ = kLastBuiltIn;
 }
 
 int32_t Twb_FactionManager::GetIndexById(uint16_t id) const {
-  for (int32_t i = 0; i < usedCount_; ++i)
-    if (slots_[size_t(i)] && slots_[size_t(i)]->id == id) return i;
-  return -1;
+  return slots_.IndexOf(id);
 }
 
 Twb_Faction* Twb_FactionManager::GetFaction(int32_t index) const {
-  if (index < 0 || index >= usedCount_) return nullptr;
-  return slots_[size_t(index)].get();
+  return slots_.At(index);
 }
 
 int32_t Twb_FactionManager::AddFaction(uint16_t id) {
-  int32_t at = GetIndexById(id);
-  if (at < 0) {
-    for (int32_t i = 0; i < usedCount_ && at < 0; ++i)
-      if (!slots_[size_t(i)]) at = i;
-    if (at < 0) {
-      if (usedCount_ >= kCapacity) return -1;
-      at = usedCount_++;
-    }
-    ++count_;
-  }
-  slots_[size_t(at)] = std::make_unique<Twb_Faction>();
-  slots_[size_t(at)]->id = id;
-  return at;
+  return slots_.Add(id);
 }
 
 void Twb_FactionManager::AddNamedFaction(int32_t headId, uint16_t id, std::string_view name) {
@@ -87,11 +70,8 @@ bool Twb_FactionManager::SetFactionData(uint16_t id, std::string_view record) {
 }
 
 void Twb_FactionManager::RemoveFaction(uint16_t id) {
-  const int32_t at = GetIndexById(id);
-  if (at < 0) return;
-  slots_[size_t(at)].reset();
-  --count_;
-  while (usedCount_ > 0 && !slots_[size_t(usedCount_ - 1)]) --usedCount_;
+  if (GetIndexById(id) < 0) return;
+  slots_.Remove(id);
   if (PlayerManager) PlayerManager->ClearSect(0, id);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/globals.h"
+#include "world/id_slots.h"
 
 struct Twb_Player;
 
@@ -61,8 +62,8 @@ class Twb_FactionManager {
   std::string GetSectTitle(int32_t manId, uint8_t look) const;
   bool IsSectHead(uint16_t sect, int32_t manId) const;
 
-  int32_t UsedCount() const { return usedCount_; }
-  int32_t Count() const { return count_; }
+  int32_t UsedCount() const { return slots_.UsedCount(); }
+  int32_t Count() const { return slots_.Count(); }
 
   // Row r belongs to sect kTitleRowSects[r].
   static constexpr std::array<uint16_t, kTitleRows> kTitleRowSects = {
@@ -90,9 +91,7 @@ class Twb_FactionManager {
   uint8_t apprenticeFlag = 0;
 
  private:
-  int32_t usedCount_ = 0;
-  int32_t count_ = 0;
-  std::array<std::unique_ptr<Twb_Faction>, kCapacity> slots_;
+  IdSlots<Twb_Faction, kCapacity> slots_;
 };
 
 inline Global<Twb_FactionManager> FactionManager;

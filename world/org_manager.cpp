@@ -34,38 +34,19 @@ Twb_OrgManager::Twb_OrgManager() {
 }
 
 int32_t Twb_OrgManager::GetIndexById(uint16_t id) const {
-  for (int32_t i = 0; i < usedCount_; ++i)
-    if (slots_[size_t(i)] && slots_[size_t(i)]->id == id) return i;
-  return -1;
+  return slots_.IndexOf(id);
 }
 
 Twb_Organization* Twb_OrgManager::GetOrganisation(int32_t index) const {
-  if (index < 0 || index >= usedCount_) return nullptr;
-  return slots_[size_t(index)].get();
+  return slots_.At(index);
 }
 
 int32_t Twb_OrgManager::AddOrganisation(uint16_t id) {
-  int32_t at = GetIndexById(id);
-  if (at < 0) {
-    for (int32_t i = 0; i < usedCount_ && at < 0; ++i)
-      if (!slots_[size_t(i)]) at = i;
-    if (at < 0) {
-      if (usedCount_ >= kCapacity) return -1;
-      at = usedCount_++;
-    }
-    ++count_;
-  }
-  slots_[size_t(at)] = std::make_unique<Twb_Organization>();
-  slots_[size_t(at)]->id = id;
-  return at;
+  return slots_.Add(id);
 }
 
 void Twb_OrgManager::RemoveOrganisation(uint16_t id) {
-  const int32_t at = GetIndexById(id);
-  if (at < 0) return;
-  slots_[size_t(at)].reset();
-  --count_;
-  while (usedCount_ > 0 && !slots_[size_t(usedCount_ - 1)]) --usedCount_;
+  slots_.Remove(id);
 }
 
 size_t Twb_OrgManager::OrgRecordSize(std::string_view data) {

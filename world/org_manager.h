@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/globals.h"
+#include "world/id_slots.h"
 
 struct Twb_Organization {
   static constexpr int32_t kPlaces = 15;
@@ -42,8 +43,8 @@ class Twb_OrgManager {
   // False, with nothing changed, when the list is cut short.
   bool SetTerritoryOwners(std::string_view data);
 
-  int32_t UsedCount() const { return usedCount_; }
-  int32_t Count() const { return count_; }
+  int32_t UsedCount() const { return slots_.UsedCount(); }
+  int32_t Count() const { return slots_.Count(); }
 
   // Entry 0's low byte: the territory chosen for a bid; entries 1..8: the owners of territories
   // 1..8; entry 9 a further owner.
@@ -54,9 +55,7 @@ class Twb_OrgManager {
   std::string rankRequestName;
 
  private:
-  int32_t usedCount_ = 0;
-  int32_t count_ = 0;
-  std::array<std::unique_ptr<Twb_Organization>, kCapacity> slots_;
+  IdSlots<Twb_Organization, kCapacity> slots_;
 };
 
 inline Global<Twb_OrgManager> OrgManager;
