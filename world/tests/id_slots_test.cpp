@@ -12,6 +12,7 @@ using Slots = IdSlots<Record, 3>;
 
 TEST(IdSlotsTest, RecordsTakeTheFirstFreeSlotAndTheUsedCountDropsPastFreeSlotsAtTheEnd) {
   Slots slots;
+  EXPECT_EQ(slots.UsedCount(), 0);
   EXPECT_EQ(slots.Add(7), 0);
   slots.At(0)->value = 5;
   // Adding a known id gives a fresh record in its own slot, counted once.
