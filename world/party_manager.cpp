@@ -30,37 +30,20 @@ void Twb_Party::ClearMemberParties() {
 }
 
 int32_t Twb_PartyManager::GetIndexById(uint16_t id) const {
-  for (int32_t i = 0; i < usedCount_; ++i)
-    if (slots_[size_t(i)] && slots_[size_t(i)]->id == id) return i;
-  return -1;
+  return slots_.IndexOf(id);
 }
 
 Twb_Party* Twb_PartyManager::GetParty(int32_t index) const {
-  if (index < 0 || index >= usedCount_) return nullptr;
-  return slots_[size_t(index)].get();
+  return slots_.At(index);
 }
 
 int32_t Twb_PartyManager::AddParty(uint16_t id) {
+  // The old party's members leave it, and the new one takes the first free slot.
   RemoveParty(id);
-  int32_t slot = usedCount_;
-  if (count_ != usedCount_) {
-    slot = 0;
-    while (slots_[size_t(slot)]) ++slot;
-  } else if (usedCount_ == kCapacity) {
-    return -1;
-  } else {
-    ++usedCount_;
-  }
-  slots_[size_t(slot)] = std::make_unique<Twb_Party>(id);
-  ++count_;
-  return slot;
+  return slots_.Add(id);
 }
 
 void Twb_PartyManager::RemoveParty(uint16_t id) {
-  const int32_t index = GetIndexById(id);
-  if (index < 0) return;
-  slots_[size_t(index)]->ClearMemberParties();
-  slots_[size_t(index)].reset();
-  --count_;
-  while (usedCount_ > 0 && !slots_[size_t(usedCount_ - 1)]) --usedCount_;
+  if (Twb_Party* party = slots_.At(slots_.IndexOf(id))) party->ClearMemberParties();
+  slots_.Remove(id);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/globals.h"
+#include "world/id_slots.h"
 
 struct Twb_Player;
 
@@ -17,8 +18,6 @@ class Twb_Party {
  public:
   static constexpr int32_t kMaxMembers = 6;
   static constexpr size_t kNameBytes = 20;
-
-  explicit Twb_Party(uint16_t partyId) : id(partyId) {}
 
   void SetHead(Twb_Player* leaderRecord, std::string_view partyName);
   // Ignored once six members are in.
@@ -28,7 +27,7 @@ class Twb_Party {
   // The leader's and every member's party id become 0.
   void ClearMemberParties();
 
-  uint16_t id;
+  uint16_t id = 0;
   std::string name;
   Twb_Player* leader = nullptr;
   std::array<Twb_Player*, kMaxMembers> members{};
@@ -46,13 +45,11 @@ class Twb_PartyManager {
   int32_t AddParty(uint16_t id);
   void RemoveParty(uint16_t id);
 
-  int32_t UsedCount() const { return usedCount_; }
-  int32_t Count() const { return count_; }
+  int32_t UsedCount() const { return slots_.UsedCount(); }
+  int32_t Count() const { return slots_.Count(); }
 
  private:
-  int32_t usedCount_ = 0;
-  int32_t count_ = 0;
-  std::array<std::unique_ptr<Twb_Party>, kCapacity> slots_;
+  IdSlots<Twb_Party, kCapacity> slots_;
 };
 
 inline Global<Twb_PartyManager> PartyManager;
