@@ -55,6 +55,12 @@ TEST_F(GroupTest, PartiesReplaceByIdAndTakeSixMembers) {
   EXPECT_EQ(again.RemoveMember(20), 5);
   EXPECT_EQ(again.members[0], players[1]);
   EXPECT_EQ(again.members[1], players[2]);
+  // Removing the party sends its members out and frees its slot.
+  players[1]->partyId = 3;
+  PartyManager->RemoveParty(3);
+  EXPECT_EQ(players[1]->partyId, 0);
+  EXPECT_EQ(PartyManager->GetIndexById(3), -1);
+  EXPECT_EQ(PartyManager->Count(), 0);
 }
 
 TEST_F(GroupTest, FormationBehindTheLeadersTargetAndClaimedCells) {
