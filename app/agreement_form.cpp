@@ -5,6 +5,7 @@
 #include "app/agreement_text.h"
 #include "app/modal_events.h"
 #include "app/screen_port.h"
+#include "base/text_utils.h"
 #include "gfx/back_surface.h"
 #include "gfx/display_mode.h"
 #include "gfx/glyph_cache_setup.h"
@@ -104,15 +105,7 @@ bool TForm2::LoadText(const std::string& fileName) {
   if (!platform::FileExists(fileName)) return true;
   std::string text;
   if (!platform::ReadWholeFile(fileName, text)) return false;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    Memo1.push_back(UnscrambleLine(line));
-    start = end + 1;
-  }
+  for (const std::string& line : SplitTextLines(text)) Memo1.push_back(UnscrambleLine(line));
   return true;
 }
 

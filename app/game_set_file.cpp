@@ -7,13 +7,14 @@
 #include "app/account_link.h"
 #include "app/game_set.h"
 #include "app/game_set_tables.h"
-#include "platform/replace_file.h"
 #include "base/byte_order.h"
 #include "base/file_log.h"
+#include "base/text_utils.h"
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "platform/files.h"
+#include "platform/replace_file.h"
 
 namespace {
 
@@ -51,20 +52,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
 }
 
 // The 50 newest notices, newest first.
@@ -275,7 +262,7 @@ void Twb_GameSet::LoadSiblings(int32_t roleId) {
   std::string text;
   BkList.clear();
   if (platform::FileExists(bkName) && platform::ReadWholeFile(bkName, text))
-    BkList = SplitLines(text);
+    BkList = SplitTextLines(text);
 
   Account().SetResumeOption(Options[21] != 0);
   ReadNoticeFile(PrlFile("Die%.10d.note", roleId), DeathNotices);

@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+// The lines of a text file, each without its "\n" or "\r\n"; a last line without a line end
+// counts, and a text ending in a line end has no empty line after it.
+std::vector<std::string> SplitTextLines(std::string_view text);
 // The decimal integer the text spells (leading blanks, an optional sign, digits); 0 when it
 // spells none or the value does not fit in 32 bits.
 int32_t TextToInt(std::string_view text);

@@ -3,6 +3,7 @@
 
 #include "base/display_text.h"
 #include "base/file_log.h"
+#include "base/text_utils.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/gm_id_sets.h"
@@ -53,14 +54,9 @@ void Twb_MsgSender::ReadServerList() {
   serverLines_.clear();
   std::string text;
   if (!platform::ReadWholeFile(ClientFile("\\SERVER.INI"), text)) return;
-  size_t start = 0;
-  while (start < text.size() && serverLines_.size() < kMaxServerLines) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (std::string& line : SplitTextLines(text)) {
+    if (serverLines_.size() == kMaxServerLines) break;
     serverLines_.push_back(std::move(line));
-    start = end + 1;
   }
 }
 

@@ -1,18 +1,14 @@
 #include "ui/server_ini.h"
 
+#include "base/text_utils.h"
 #include "platform/files.h"
 
 std::optional<std::vector<ServerIniEntry>> ReadServerIni(size_t limit) {
   std::string text;
   if (!platform::ReadWholeFile(platform::ProgramFolder() + "server.ini", text)) return std::nullopt;
   std::vector<ServerIniEntry> entries;
-  size_t start = 0;
-  while (start < text.size() && entries.size() < limit) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    start = end + 1;
+  for (const std::string& line : SplitTextLines(text)) {
+    if (entries.size() >= limit) break;
     ServerIniEntry entry;
     const size_t first = line.find('*');
     entry.starred = first != std::string::npos;

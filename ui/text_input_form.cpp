@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/text_utils.h"
 #include "platform/files.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
@@ -32,15 +33,8 @@ std::vector<std::string> SearchTextLines() {
   std::string text;
   if (!platform::ReadWholeFile(platform::ProgramFolder() + kSearchFile, text)) return {};
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : SplitTextLines(text))
     lines.push_back(line.substr(0, kSearchTextBytes));
-    start = end + 1;
-  }
   return lines;
 }
 

@@ -34,15 +34,8 @@ constexpr const char* kFriendText = "zqi%.11d.txt";
 // The non-blank lines of a text file, without their line ends.
 std::vector<std::string> TextLines(const std::string& text) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (std::string& line : SplitTextLines(text))
     if (!TrimBlanks(line).empty()) lines.push_back(std::move(line));
-    start = end + 1;
-  }
   return lines;
 }
 

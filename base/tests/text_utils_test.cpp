@@ -2,12 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/stopwatch.h"
 #include "platform/files.h"
 #include "platform/sysinfo.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+TEST(SplitTextLinesTest, SplitsAtLineEndsOfEitherForm) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* text;
+    Lines lines;
+  } kCases[] = {
+      {"", {}},
+      {"one", {"one"}},
+      {"one\n", {"one"}},
+      {"one\r\ntwo", {"one", "two"}},
+      {"one\n\ntwo\r\n", {"one", "", "two"}},
+      {"\r\n", {""}},
+      {"a\rb\r\r\n", {"a\rb\r"}},  // only the carriage return before the line feed goes
+  };
+  for (const auto& [text, lines] : kCases) EXPECT_EQ(SplitTextLines(text), lines) << text;
+}
 
 TEST(TextToIntTest, ReadsDecimalIntegersOrGivesZero) {
   struct Case {
