@@ -33,14 +33,7 @@ GmListForm::GmListForm(int32_t closeLeft) {
   SetBounds(300, 64, 280, 368);
   Picture = FindKitPicture("add015");
   CloseButton->SetBounds(closeLeft, 5, 16, 16);
-  UpButton->SetBounds(230, 60, 12, 12);
-  UpButton->Picture = FindKitPicture("scr007");
-  DownButton->SetBounds(230, Height - 32, 12, 12);
-  DownButton->Picture = FindKitPicture("scr008");
-  Thumb->SetBounds(231, kThumbTop, 10, 10);
-  Thumb->Picture = FindKitPicture("scr005");
-  Thumb->SetMin(kThumbTop);
-  Thumb->SetMax(Height - 50);
+  PlaceScrollParts(60, kThumbTop, Height - 50);
   PageLines = kShownLines;
 }
 

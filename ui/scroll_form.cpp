@@ -25,6 +25,10 @@ void TVorn_ScrollForm::LayOutListPanel(int32_t upTop, int32_t thumbMin, int32_t 
   SetBounds(290, 85, 260, 350);
   Picture = FindKitPicture("add010");
   CloseButton->SetBounds(223, 5, 16, 16);
+  PlaceScrollParts(upTop, thumbMin, thumbMax);
+}
+
+void TVorn_ScrollForm::PlaceScrollParts(int32_t upTop, int32_t thumbMin, int32_t thumbMax) {
   UpButton->SetBounds(230, upTop, 12, 12);
   UpButton->Picture = FindKitPicture("scr007");
   DownButton->SetBounds(230, Height - 32, 12, 12);

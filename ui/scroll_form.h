@@ -24,8 +24,11 @@ class TVorn_ScrollForm : public Twb_Form {
   void ThumbMoved();
   // When the thumb is released and after each button step.
   void PlaceThumb();
-  // The 260 x 350 list panel of the mail and contact lists: its picture, the close button, the
-  // scroll buttons at x 230 (the up button at upTop) and the thumb from thumbMin to thumbMax.
+  // The scroll buttons at x 230 (the up button at upTop, the down button 32 above the bottom)
+  // and the thumb running from thumbMin to thumbMax; the bounds are set first.
+  void PlaceScrollParts(int32_t upTop, int32_t thumbMin, int32_t thumbMax);
+  // The 260 x 350 list panel of the mail and contact lists: its picture, the close button and
+  // the scroll parts.
   void LayOutListPanel(int32_t upTop, int32_t thumbMin, int32_t thumbMax);
 
   int32_t Reserved1 = 0;
