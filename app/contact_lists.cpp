@@ -4,7 +4,7 @@
 
 #include "app/game_set.h"
 #include "net/game_link.h"
-#include "windows/contact_files.h"
+#include "windows/chat/contact_files.h"
 
 void Twb_GameSet::LoadBlockList() {
   BlockedIds.clear();

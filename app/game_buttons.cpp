@@ -7,10 +7,10 @@
 #include "base/byte_order.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
-#include "handlers/login_state.h"
+#include "handlers/core/login_state.h"
 #include "platform/files.h"
 #include "ui/kit_draw.h"
-#include "windows/sys_button.h"
+#include "windows/chat/sys_button.h"
 
 namespace {
 

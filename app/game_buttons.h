@@ -1,6 +1,7 @@
 // The game screen's own buttons, made when the game stage is entered: the six system buttons
-// (windows/sys_button.h), the two money buttons that the player may drag elsewhere (their places are kept per account
-// in "prlfile\MoneyBtn<account number>.prl") and the two cart buttons, shown only while riding.
+// (windows/chat/sys_button.h), the two money buttons that the player may drag elsewhere (their
+// places are kept per account in "prlfile\MoneyBtn<account number>.prl") and the two cart buttons,
+// shown only while riding.
 #pragma once
 
 #include <array>

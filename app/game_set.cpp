@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/account_link.h"
 #include "app/game_set_tables.h"
+#include "app/links/account_link.h"
 #include "base/item_numbers.h"
 #include "base/item_table.h"
 #include "gfx/sound_form.h"

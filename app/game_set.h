@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "world/quick_slot.h"
+#include "world/role/quick_slot.h"
 
 // The stored quick-use pages (ExtendedRows, CurrentRow) are the own role's, kept here in memory
 // only.

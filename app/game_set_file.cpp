@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/account_link.h"
 #include "app/game_set.h"
 #include "app/game_set_tables.h"
+#include "app/links/account_link.h"
 #include "base/byte_order.h"
 #include "base/file_log.h"
 #include "base/text_utils.h"
@@ -200,7 +200,8 @@ void Twb_GameSet::SaveSiblings(int32_t roleId) const {
   char bk[32];
   std::snprintf(bk, sizeof bk, "bk%.10d.txt", int(roleId));
   if (platform::FileExists(bk)) platform::DeleteFile(bk);
-  platform::WriteFileReplacing(PrlFolder() + "\\" + bk, JoinLines(BkList));  // a failure is no matter
+  platform::WriteFileReplacing(PrlFolder() + "\\" + bk,
+                               JoinLines(BkList));  // a failure is no matter
 
   if (!WriteNoticeFile(PrlFile("Die%.10d.note", roleId), DeathNotices) ||
       !WriteNoticeFile(PrlFile("Killer%.10d.note", roleId), KillNotices)) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_top_up.h"
-#include "app/game_links.h"
+#include "app/account/batch_top_up.h"
 #include "app/launch_options.h"
+#include "app/links/game_links.h"
 #include "app/main_form.h"
 #include "app/module_startup.h"
 #include "app/sdl_host.h"

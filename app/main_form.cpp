@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "app/agreement_form.h"
+#include "app/account/agreement_form.h"
+#include "app/account/qr_code_manager.h"
 #include "app/font_order.h"
 #include "app/game_set.h"
 #include "app/module_startup.h"
-#include "app/qr_code_manager.h"
 #include "app/screen_port.h"
 #include "app/settings_files.h"
 #include "app/stage_ctrl.h"
@@ -18,7 +18,7 @@
 #include "base/stopwatch.h"
 #include "base/text_utils.h"
 #include "base/windows_version.h"
-#include "battle/battle_screen.h"
+#include "battle/stage/battle_screen.h"
 #include "gfx/pixel_routines.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
@@ -30,11 +30,11 @@
 #include "platform/move_file.h"
 #include "platform/sleep.h"
 #include "ui/kit_clock.h"
-#include "world/editions.h"
-#include "world/effect_manager.h"
-#include "world/stage_tables.h"
-#include "world/npc_table.h"
-#include "world/rank_union.h"
+#include "world/men/managers/rank_union.h"
+#include "world/scene/editions.h"
+#include "world/scene/effects/effect_manager.h"
+#include "world/scene/npc_table.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 

@@ -1,24 +1,24 @@
 // The main loop's tick: the whole client runs from it, every 20 ms, also while the window is
 // inactive.
+#include "app/account/server_transfer.h"
 #include "app/main_form.h"
 #include "app/screen_port.h"
-#include "app/server_transfer.h"
 #include "app/stage_ctrl.h"
 #include "assistant/play_assistant.h"
 #include "base/frame_rate.h"
 #include "base/now_time.h"
-#include "battle/battle_screen.h"
+#include "battle/stage/battle_screen.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/display_surfaces.h"
-#include "handlers/keep_alive.h"
-#include "handlers/server_clock.h"
+#include "handlers/core/keep_alive.h"
+#include "handlers/core/server_clock.h"
 #include "platform/sleep.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
-#include "world/match_battle.h"
-#include "world/scene_ctrl.h"
+#include "world/role/rules/match_battle.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 

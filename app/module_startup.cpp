@@ -8,9 +8,9 @@
 #include "base/display_text.h"
 #include "base/effect_table.h"
 #include "base/file_log.h"
-#include "gfx/frame_pics.h"
+#include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
-#include "handlers/keep_alive.h"
+#include "handlers/core/keep_alive.h"
 
 void ModuleStartup() {
   InitFileRoots();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/account_link.h"
+#include "app/links/account_link.h"
 #include "base/byte_order.h"
 #include "base/display_text.h"
 #include "base/file_log.h"

@@ -3,7 +3,7 @@
 #include "app/stage_ctrl.h"
 #include "net/msg_sender.h"
 #include "ui/wb_edit.h"
-#include "windows/control_form.h"
+#include "windows/chat/control_form.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "app/login_form.h"
+#include "app/account/login_form.h"
+#include "app/account/remembered_password.h"
 #include "app/main_form.h"
-#include "app/remembered_password.h"
 #include "app/stage_ctrl.h"
 #include "base/now_time.h"
-#include "handlers/handler_boxes.h"
-#include "handlers/login_state.h"
-#include "handlers/resumable_action.h"
+#include "handlers/core/handler_boxes.h"
+#include "handlers/core/login_state.h"
+#include "handlers/core/resumable_action.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/month_card_form.h"
+#include "app/account/month_card_form.h"
 #include "app/stage_ctrl.h"
 #include "app/text_numbers.h"
 #include "net/msg_sender.h"
@@ -63,8 +63,9 @@ void Twb_StageCtrl::AnswerDiscGiver(bool confirmed, const std::string& text) {
 
 void Twb_StageCtrl::PromptDiscGiver() {
   if (TextInputForm) {
-    TextInputForm->AskText(kDiscGiverPrompt,
-                           [this](bool ok, const std::string& answer) { AnswerDiscGiver(ok, answer); });
+    TextInputForm->AskText(kDiscGiverPrompt, [this](bool ok, const std::string& answer) {
+      AnswerDiscGiver(ok, answer);
+    });
   }
 }
 

@@ -1,9 +1,9 @@
 // The stage controller's answers to the two ride buttons.
 #include "app/stage_ctrl.h"
-#include "world/cart_manager.h"
-#include "world/cart_ride_link.h"
-#include "world/scene_ctrl.h"
-#include "world/weather.h"
+#include "world/scene/carts/cart_manager.h"
+#include "world/scene/carts/cart_ride_link.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/weather.h"
 
 void Twb_StageCtrl::RestoreVehicle() {
   if (CartManager && CartManager->RidingFlag) {

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/account_link.h"
+#include "app/account/special_form.h"
 #include "app/game_set.h"
+#include "app/links/account_link.h"
 #include "app/main_form.h"
-#include "app/special_form.h"
 #include "app/stage_ctrl.h"
 #include "gfx/simplified_chinese.h"
 #include "net/commute.h"

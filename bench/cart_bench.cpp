@@ -9,9 +9,9 @@
 #include "base/byte_order.h"
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "world/cart_manager.h"
-#include "world/map_ctrl.h"
-#include "world/scene_ctrl.h"
+#include "world/scene/carts/cart_manager.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 

@@ -12,18 +12,18 @@
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "base/text_utils.h"
+#include "bench/text_screen.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/display_surfaces.h"
 #include "gfx/glyph_cache_setup.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
-#include "handlers/name_checks.h"
+#include "handlers/core/name_checks.h"
 #include "tests/support/fake_font.h"
 #include "tests/support/temp_dir.h"
-#include "bench/text_screen.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_menu.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "base/item_table.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
-#include "windows/compose_chooser.h"
-#include "windows/compose_link.h"
-#include "world/man_manager.h"
-#include "world/own_role.h"
-#include "world/player_manager.h"
+#include "windows/items/compose/compose_chooser.h"
+#include "windows/items/compose/compose_link.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
 
 namespace {
 

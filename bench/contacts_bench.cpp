@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "app/game_links.h"
+#include "app/links/game_links.h"
 #include "base/byte_order.h"
 #include "base/globals.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
-#include "windows/contact_files.h"
-#include "world/player_manager.h"
+#include "windows/chat/contact_files.h"
+#include "world/men/managers/player_manager.h"
 
 namespace {
 

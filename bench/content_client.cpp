@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/game_links.h"
+#include "app/links/game_links.h"
 #include "app/module_startup.h"
 #include "base/globals.h"
 #include "net/commute.h"

@@ -22,11 +22,11 @@
 #include "tools/make_content/event_content.h"
 #include "tools/test_server/test_server.h"
 #include "ui/wb_menu.h"
-#include "world/man_manager.h"
-#include "world/npc.h"
-#include "world/npc_manager.h"
-#include "world/scene_ctrl.h"
-#include "world/weather.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/npc.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/weather.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ bool ReachTheWorld(ContentClient& client, int32_t crowd) {
   uint16_t enter = 13;
   for (int tick = 0; tick < 3000; ++tick) {
     client.Tick();
-    if (tick == 5) client.Form().KeyDown(enter, 0);  // the intro
+    if (tick == 5) client.Form().KeyDown(enter, 0);        // the intro
     if (tick == 30 || tick == 32) client.Press(288, 395);  // the login window's OK
     const bool inWorld = StageCtrl && StageCtrl->CurrentStage == 3 && SceneCtrl &&
                          !SceneCtrl->awaitingArrival && ManManager &&
@@ -111,8 +111,8 @@ void BM_DemoWorldFrame(benchmark::State& state) {
   std::thread serverThread([&] { server.Run(); });
   {
     ContentClient client;
-    if (!client.Start({"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                       "-account", "hero", "-password", "secret1"})) {
+    if (!client.Start({"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()), "-account",
+                       "hero", "-password", "secret1"})) {
       state.SkipWithError("the client did not start");
     } else if (!ReachTheWorld(client, players)) {
       state.SkipWithError("the world was not reached");

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "world/draw_list.h"
+#include "world/scene/draw_list.h"
 
 namespace {
 

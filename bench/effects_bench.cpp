@@ -11,15 +11,15 @@
 #include "base/shared_random.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
-#include "gfx/frame_pics.h"
 #include "gfx/particle_system.h"
+#include "gfx/sprites/frame_pics.h"
 #include "gfx/tests/picture_entries.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
-#include "world/map_ctrl.h"
-#include "world/scene_ctrl.h"
-#include "world/weather.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/weather.h"
 
 namespace {
 

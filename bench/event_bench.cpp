@@ -14,8 +14,8 @@
 #include "tools/content_writer/event_writer.h"
 #include "tools/content_writer/lzss_encoder.h"
 #include "tools/content_writer/mrg_writer.h"
-#include "world/event_objects.h"
-#include "world/event_pack.h"
+#include "world/scene/events/event_objects.h"
+#include "world/scene/events/event_pack.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "base/file_log.h"
 #include "base/globals.h"
-#include "handlers/receive_dispatch.h"
+#include "handlers/core/receive_dispatch.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 

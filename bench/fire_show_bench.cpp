@@ -13,7 +13,7 @@
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
-#include "world/map_ctrl.h"
+#include "world/scene/map/map_ctrl.h"
 
 namespace {
 

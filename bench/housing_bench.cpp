@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "handlers/receive_dispatch.h"
+#include "handlers/core/receive_dispatch.h"
 #include "tests/support/bytes.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
-#include "world/home_handle.h"
-#include "world/scene_ctrl.h"
-#include "world/scene_handle.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
+#include "world/scene/services/home_handle.h"
 #include "world/tests/map_fixture.h"
 
 namespace {
@@ -24,7 +24,16 @@ using map_fixtures::MapDataRoot;
 constexpr uint16_t kVillage = 21006;
 
 std::string House(int32_t owner, uint8_t plot, uint8_t kind, uint8_t door) {
-  return Bytes().I32(owner).I32(0).U8(plot).U8(kind).U8(door).U8(1).U8(3).ShortText("house", 17).str();
+  return Bytes()
+      .I32(owner)
+      .I32(0)
+      .U8(plot)
+      .U8(kind)
+      .U8(door)
+      .U8(1)
+      .U8(3)
+      .ShortText("house", 17)
+      .str();
 }
 
 class HousingFixture {
@@ -34,11 +43,13 @@ class HousingFixture {
     MrgWriter pictures;
     for (int32_t kind = 1; kind <= 11; ++kind) {
       for (int32_t base : {2100000, 2100200, 2100300, 2100600}) {
-        pictures.Add(std::to_string(base + kind), EightBitEntry(60, 60, {0x001F, 0}, std::vector<uint8_t>(3600, 1)));
+        pictures.Add(std::to_string(base + kind),
+                     EightBitEntry(60, 60, {0x001F, 0}, std::vector<uint8_t>(3600, 1)));
       }
     }
     for (int32_t sign = 21031; sign <= 21036; ++sign) {
-      pictures.Add(std::to_string(sign), EightBitEntry(20, 20, {0x07E0, 0}, std::vector<uint8_t>(400, 1)));
+      pictures.Add(std::to_string(sign),
+                   EightBitEntry(20, 20, {0x07E0, 0}, std::vector<uint8_t>(400, 1)));
     }
     root.Dir().Write("pic/Scene2.mrg", pictures.Build());
     std::filesystem::create_directories(root.Dir().Path() + "/dat");

@@ -11,6 +11,7 @@
 #include "base/byte_order.h"
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "bench/text_screen.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/display_surfaces.h"
 #include "gfx/glyph_cache_setup.h"
@@ -20,18 +21,17 @@
 #include "tests/support/fake_font.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/temp_dir.h"
-#include "bench/text_screen.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_menu.h"
-#include "windows/item_form.h"
-#include "windows/note_form2.h"
-#include "windows/pet_form.h"
-#include "windows/pet_life_skill_form.h"
-#include "world/man.h"
-#include "world/man_manager.h"
-#include "world/pet_load.h"
-#include "world/own_role.h"
+#include "windows/chat/note_form2.h"
+#include "windows/items/item_form.h"
+#include "windows/items/pets/pet_form.h"
+#include "windows/items/pets/pet_life_skill_form.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/pet_load.h"
 
 namespace {
 
@@ -179,7 +179,8 @@ BENCHMARK(BM_PetStatusFrame)->Unit(benchmark::kMicrosecond);
 void BM_PetErrandFrame(benchmark::State& state) {
   WindowFixture fixture;
   PetLoadStore.Create();
-  for (int i = 0; i < 18; ++i) PetLoadStore->errand[size_t(i % 3 * 34 + i / 3)] = {uint16_t(11001 + i), 0, 1};
+  for (int i = 0; i < 18; ++i)
+    PetLoadStore->errand[size_t(i % 3 * 34 + i / 3)] = {uint16_t(11001 + i), 0, 1};
   ManManager.Create(1).AddOwnMan();
   GetOwnMan()->pet = std::make_unique<Tvwo_Pet>(*GetOwnMan());
   GetOwnMan()->pet->lifeSkills[0] = 5;

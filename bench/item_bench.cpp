@@ -12,7 +12,7 @@
 #include "base/item_table.h"
 #include "tests/support/temp_dir.h"
 #include "ui/wb_menu.h"
-#include "windows/item_info_form.h"
+#include "windows/items/item_info_form.h"
 
 namespace {
 

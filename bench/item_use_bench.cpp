@@ -8,11 +8,11 @@
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "tests/support/fake_clock.h"
-#include "windows/item_use.h"
-#include "world/effect_manager.h"
-#include "world/man_manager.h"
-#include "world/own_role.h"
-#include "world/player_manager.h"
+#include "windows/items/use/item_use.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/effects/effect_manager.h"
 
 namespace {
 

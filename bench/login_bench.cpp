@@ -8,13 +8,13 @@
 #include "app/stage_ctrl.h"
 #include "base/globals.h"
 #include "gfx/wb_file.h"
-#include "handlers/data_checksums.h"
+#include "handlers/core/data_checksums.h"
 #include "net/commute.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_menu.h"
-#include "world/own_role.h"
+#include "world/role/own_role.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "world/man_manager.h"
-#include "world/player_manager.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
 
 namespace {
 

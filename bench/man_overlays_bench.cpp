@@ -1,6 +1,6 @@
-// The per-frame steps of 2,800 men (a full man manager) against the 20 ms frame: every man teleporting (the glow,
-// rise and burst step) with his gear glow, rank aura and seven timed-effect slots running, and the
-// drawing of those slots over the frame picture.
+// The per-frame steps of 2,800 men (a full man manager) against the 20 ms frame: every man
+// teleporting (the glow, rise and burst step) with his gear glow, rank aura and seven timed-effect
+// slots running, and the drawing of those slots over the frame picture.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,12 +9,12 @@
 
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "gfx/frame_pics.h"
-#include "world/man.h"
-#include "world/man_manager.h"
-#include "world/man_overlays.h"
-#include "world/scene_ctrl.h"
-#include "world/teleport_effect.h"
+#include "gfx/sprites/frame_pics.h"
+#include "world/men/followers/teleport_effect.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/man_overlays.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "gfx/frame_pics.h"
 #include "base/shared_random.h"
-#include "world/find_path.h"
-#include "world/map_ctrl.h"
-#include "world/rusk_draw.h"
-#include "world/scene_ctrl.h"
+#include "gfx/sprites/frame_pics.h"
+#include "world/scene/events/rusk_draw.h"
+#include "world/scene/map/find_path.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
 #include "world/tests/map_fixture.h"
 
 namespace {
@@ -45,7 +45,8 @@ class NormalMapFrame {
     const uint8_t flows[] = {1, 2, 3, 10, 44};
     for (int32_t c = 0; c < 120; ++c) {
       for (int32_t r = 0; r < 100; ++r) {
-        map.Cell(c, r).ground = flowing ? flows[(c / 2 + r / 3) % 5] : grounds[(c / 2 + r / 3 + c * r) % 7];
+        map.Cell(c, r).ground =
+            flowing ? flows[(c / 2 + r / 3) % 5] : grounds[(c / 2 + r / 3 + c * r) % 7];
         if (r % 2 == 0 && c % 3 == 0) map.AddObject(1, 3001, c, r);
       }
     }
@@ -105,8 +106,7 @@ BENCHMARK(BM_NormalMapFrame)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"still_scroll_fl
 void Fill(Twb_FindPath& finder, bool maze) {
   for (int32_t row = 0; row < finder.height; ++row)
     for (int32_t column = 0; column < finder.width; ++column) {
-      const bool wall =
-          maze && row % 2 == 1 && column != (row % 4 == 1 ? finder.width - 1 : 0);
+      const bool wall = maze && row % 2 == 1 && column != (row % 4 == 1 ? finder.width - 1 : 0);
       finder.SetCell(column, row, wall ? Twb_FindPath::kBlocked : 0);
     }
 }

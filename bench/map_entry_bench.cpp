@@ -5,13 +5,13 @@
 #include <string>
 
 #include "base/globals.h"
-#include "handlers/ground_handlers.h"
-#include "handlers/man_handlers.h"
+#include "handlers/core/ground_handlers.h"
+#include "handlers/core/man_handlers.h"
 #include "tests/support/bytes.h"
-#include "world/gd_item_manager.h"
-#include "world/man_manager.h"
-#include "world/own_role.h"
-#include "world/player_manager.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/gd_item_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
-#include "world/man_manager.h"
-#include "world/map_ctrl.h"
-#include "world/npc_manager.h"
-#include "world/player_manager.h"
-#include "world/scene_ctrl.h"
-#include "world/scene_link.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -115,10 +115,14 @@ void RunCrowdedFrames(benchmark::State& state, const Crowd& crowd) {
   }
   state.counters["entries"] = double(entries) / double(state.iterations());
 }
-void BM_CrowdedMapFrame(benchmark::State& state) { RunCrowdedFrames(state, {120, 80, false}); }
+void BM_CrowdedMapFrame(benchmark::State& state) {
+  RunCrowdedFrames(state, {120, 80, false});
+}
 BENCHMARK(BM_CrowdedMapFrame)->Unit(benchmark::kMillisecond);
 
-void BM_FollowedMenFrame(benchmark::State& state) { RunCrowdedFrames(state, {200, 0, true}); }
+void BM_FollowedMenFrame(benchmark::State& state) {
+  RunCrowdedFrames(state, {200, 0, true});
+}
 BENCHMARK(BM_FollowedMenFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include "base/frame_rate.h"
 #include "base/globals.h"
-#include "world/manual_rules.h"
-#include "world/move_timing.h"
-#include "world/own_role.h"
-#include "world/stage_tables.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/manual_rules.h"
+#include "world/role/rules/move_timing.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 

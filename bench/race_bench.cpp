@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "battle/battle_screen.h"
-#include "handlers/race_dispatch.h"
-#include "handlers/race_seams.h"
+#include "battle/stage/battle_screen.h"
+#include "handlers/families/race/race_dispatch.h"
+#include "handlers/families/race/race_seams.h"
 #include "tests/support/bytes.h"
-#include "world/man_manager.h"
-#include "world/npc_manager.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/npc_manager.h"
 
 namespace {
 

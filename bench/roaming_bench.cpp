@@ -10,14 +10,14 @@
 #include "base/shared_random.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
-#include "world/gd_item_manager.h"
-#include "world/hunter_manager.h"
-#include "world/man_manager.h"
-#include "world/map_ctrl.h"
-#include "world/path_finders.h"
-#include "world/player_manager.h"
-#include "world/scene_ctrl.h"
-#include "world/scene_handle.h"
+#include "world/men/followers/hunter_manager.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/gd_item_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/map/path_finders.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "base/globals.h"
 #include "tests/support/item_defs.h"
-#include "world/own_role.h"
+#include "world/role/own_role.h"
 
 namespace {
 

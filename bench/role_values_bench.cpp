@@ -7,10 +7,10 @@
 #include <string>
 
 #include "base/globals.h"
-#include "handlers/login_handlers.h"
+#include "handlers/core/login_handlers.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/role_record_bytes.h"
-#include "world/own_role.h"
+#include "world/role/own_role.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "base/byte_order.h"
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "gfx/frame_pics.h"
+#include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
-#include "world/npc_table.h"
-#include "world/scene_ctrl.h"
+#include "world/scene/npc_table.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 

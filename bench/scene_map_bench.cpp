@@ -8,16 +8,16 @@
 
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "gfx/frame_pics.h"
+#include "gfx/sprites/frame_pics.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
-#include "world/man_manager.h"
-#include "world/map_ctrl.h"
-#include "world/path_finders.h"
-#include "world/rusk_draw.h"
-#include "world/scene_ctrl.h"
-#include "world/scene_handle.h"
+#include "world/men/man_manager.h"
+#include "world/scene/events/rusk_draw.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/map/path_finders.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
 #include "world/tests/map_fixture.h"
 
 namespace {

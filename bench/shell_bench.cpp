@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/login_form.h"
+#include "app/account/login_form.h"
 #include "app/stage_ctrl.h"
 #include "bench/content_client.h"
 #include "platform/keys.h"

@@ -18,7 +18,7 @@
 #include "bench/cold_caches.h"
 #include "bench/memcpy_time.h"
 #include "gfx/colour_effects.h"
-#include "gfx/mainrole.h"
+#include "gfx/sprites/mainrole.h"
 #include "gfx/wb_file.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
@@ -103,7 +103,6 @@ class SpriteData {
   std::unique_ptr<Tmainrole> role_;
 };
 
-
 // Frame bytes of one figure: a man's body and two costumes, or an NPC and its shadow.
 constexpr size_t kManBytes = (60 * 100 + 2 * 50 * 60) * 2, kNpcBytes = (80 * 90 + 40 * 20) * 2;
 
@@ -131,8 +130,8 @@ void BM_MapFrameOfFigures(benchmark::State& state) {
   const auto draw = [&](int frame) {
     for (const Figure& f : figures) {
       if (f.sprite) {
-        role.DrawSpritePart(f.x, f.y, nullptr, f.sprite, 1, f.direction, frame, scene, 0, 0, 1,
-                            1, 0, 0);
+        role.DrawSpritePart(f.x, f.y, nullptr, f.sprite, 1, f.direction, frame, scene, 0, 0, 1, 1,
+                            0, 0);
       } else {
         std::array<uint16_t, 3> items{0, 1, 2};
         role.DrawManFrame(f.x, f.y, nullptr, 1, 1, f.direction, frame % kFrames, items, scene, 0,
@@ -177,8 +176,11 @@ void BM_MemcpyFigureFrameBytes(benchmark::State& state) {
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
-BENCHMARK(BM_MemcpyFigureFrameBytes)->ArgName("figures")->Arg(200)->Arg(500)->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyFigureFrameBytes)
+    ->ArgName("figures")
+    ->Arg(200)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond);
 
 // The least any copy of those figures can cost: every row of every layer's whole frame copied by
 // memcpy to where the figure stands, key pixels included, from frames of 16-bit colours that

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "base/globals.h"
-#include "handlers/store_trade_handlers.h"
+#include "handlers/core/goods/store_trade_handlers.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
-#include "world/item_use_checks.h"
-#include "world/own_role.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/item_use_checks.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_menu.h"
-#include "windows/world_map_form.h"
-#include "world/man.h"
-#include "world/man_manager.h"
-#include "world/own_role.h"
-#include "world/scene_ctrl.h"
+#include "windows/chat/maps/world_map_form.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "base/item_table.h"
 #include "gfx/display_surfaces.h"
-#include "gfx/frame_pics.h"
 #include "gfx/jpeg_picture.h"
+#include "gfx/sprites/frame_pics.h"
 #include "gfx/surface_copy.h"
 
 namespace {

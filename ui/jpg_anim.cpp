@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "gfx/frame_pics.h"
 #include "gfx/jpeg_picture.h"
 #include "gfx/simplified_chinese.h"
+#include "gfx/sprites/frame_pics.h"
 #include "ui/kit_clock.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/account_link.h"
+#include "app/links/account_link.h"
 #include "net/game_link.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/temp_dir.h"

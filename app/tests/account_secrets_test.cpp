@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dark_code_form.h"
-#include "app/real_name_form.h"
+#include "app/account/dark_code_form.h"
+#include "app/account/real_name_form.h"
 #include "app/setting_picture.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/box_probe.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/login_form.h"
+#include "app/account/login_form.h"
 #include "app/stage_ctrl.h"
 #include "net/commute.h"
 #include "tests/support/bytes.h"

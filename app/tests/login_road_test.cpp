@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "app/login_form.h"
+#include "app/account/login_form.h"
+#include "app/account/new_role_form.h"
 #include "app/main_form.h"
-#include "app/new_role_form.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/box_probe.h"
 #include "app/tests/login_road_fixture.h"
 #include "base/file_log.h"
-#include "handlers/login_state.h"
+#include "handlers/core/login_state.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "ui/wb_dialogs.h"
-#include "world/own_role.h"
+#include "world/role/own_role.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/delete_role_form.h"
+#include "app/account/delete_role_form.h"
+#include "app/account/remembered_password.h"
+#include "app/account/special_form.h"
 #include "app/game_set.h"
 #include "app/main_form.h"
-#include "app/remembered_password.h"
-#include "app/special_form.h"
 #include "app/sys_form.h"
 #include "app/tests/account_fixture.h"
 #include "app/tests/shell_fixture.h"
@@ -17,7 +17,7 @@
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
-#include "windows/vorn_form.h"
+#include "windows/chat/lists/vorn_form.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_links.h"
+#include "app/links/game_links.h"
 #include "app/module_startup.h"
 #include "app/stage_ctrl.h"
 #include "net/commute.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/account_windows.h"
+#include "app/account/account_windows.h"
 #include "app/game_buttons.h"
 #include "app/tests/shell_run.h"
 #include "base/byte_order.h"
 #include "base/now_time.h"
 #include "gfx/item_pic_db.h"
-#include "handlers/keep_alive.h"
-#include "handlers/receive_dispatch.h"
+#include "handlers/core/keep_alive.h"
+#include "handlers/core/receive_dispatch.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
@@ -21,22 +21,22 @@
 #include "tests/support/bytes.h"
 #include "tools/content_writer/map_writer.h"
 #include "tools/content_writer/mrg_writer.h"
-#include "ui/wb_menu.h"
 #include "ui/wb_button.h"
-#include "windows/control_form.h"
-#include "windows/item_form.h"
-#include "windows/note_form.h"
-#include "windows/note_form2.h"
-#include "windows/sys_button.h"
-#include "world/event_objects.h"
-#include "world/event_pack.h"
-#include "world/map_ctrl.h"
-#include "world/npc_manager.h"
-#include "world/man_manager.h"
-#include "world/player_manager.h"
-#include "world/own_role.h"
-#include "world/scene_ctrl.h"
-#include "world/scene_link.h"
+#include "ui/wb_menu.h"
+#include "windows/chat/control_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/chat/note_form2.h"
+#include "windows/chat/sys_button.h"
+#include "windows/items/item_form.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/events/event_objects.h"
+#include "world/scene/events/event_pack.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ TEST_F(StageTest, TheGameStageShowsTheLightOfTheGameHour) {
   valley.Cell(10, 10).noGround = 1;
   run.folder.WriteDataFile("pic/MapMrg5.mrg", MrgWriter().Add("9001", valley.Packed()).Build());
   for (int stage = 0; stage < 3; ++stage) run.LeaveStage();
-  SceneCtrl->SetGameClock(51);  // hour 6
+  SceneCtrl->SetGameClock(51);      // hour 6
   GetOwnMan()->SetX(10 * 48 + 24);  // the screen's centre
   GetOwnMan()->SetY(10 * 48 + 24);
   SceneCtrl->EnterMap(9001);

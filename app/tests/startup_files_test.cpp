@@ -7,8 +7,8 @@
 #include "app/surface_life.h"
 #include "app/tests/shell_fixture.h"
 #include "gfx/machine_class.h"
-#include "gfx/mainrole.h"
 #include "gfx/pic_cache.h"
+#include "gfx/sprites/mainrole.h"
 #include "platform/files.h"
 
 namespace {

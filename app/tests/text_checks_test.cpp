@@ -1,12 +1,12 @@
-#include "world/text_checks.h"
+#include "world/role/rules/text_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/support/bytes.h"
-#include "world/editions.h"
-#include "world/rank_union.h"
+#include "world/men/managers/rank_union.h"
+#include "world/scene/editions.h"
 
 namespace {
 

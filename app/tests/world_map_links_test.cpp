@@ -2,15 +2,15 @@
 // last opening are forgotten while its page stays, and the map request goes out.
 #include <gtest/gtest.h>
 
-#include "app/game_links.h"
+#include "app/links/game_links.h"
 #include "app/stage_ctrl.h"
 #include "base/globals.h"
 #include "net/commute.h"
 #include "ui/kit_link.h"
 #include "ui/wb_menu.h"
-#include "windows/note_form.h"
-#include "windows/world_map_form.h"
-#include "world/scene_ctrl.h"
+#include "windows/chat/maps/world_map_form.h"
+#include "windows/chat/note_form.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "base/item_table.h"
 #include "gfx/display_mode.h"
 #include "gfx/display_surfaces.h"
-#include "gfx/frame_pics.h"
+#include "gfx/sprites/frame_pics.h"
 #include "gfx/tests/picture_fixtures.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/item_table.h"
-#include "gfx/mainrole.h"
+#include "gfx/sprites/mainrole.h"
 #include "gfx/wb_pic.h"
 #include "tests/support/temp_dir.h"
 

@@ -4,8 +4,8 @@
 
 #include "base/globals.h"
 #include "gfx/wb_file.h"
-#include "handlers/keep_alive.h"
-#include "handlers/login_state.h"
+#include "handlers/core/keep_alive.h"
+#include "handlers/core/login_state.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "ui/wb_dialogs.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "handlers/stage_hooks.h"
+#include "handlers/core/seams/stage_hooks.h"
 #include "tests/support/temp_dir.h"
 
 class RecordingHooks : public StageHooks {

@@ -11,11 +11,11 @@
 #include "tests/support/queued_requests.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
-#include "world/item_rules.h"
-#include "world/man_manager.h"
-#include "world/own_role.h"
-#include "world/player_manager.h"
-#include "world/stage_tables.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/item_rules.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 

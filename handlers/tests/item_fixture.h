@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "handlers/item_seams.h"
+#include "handlers/core/seams/item_seams.h"
+#include "handlers/core/seams/trade_seams.h"
 #include "handlers/tests/handler_fixture.h"
-#include "handlers/trade_seams.h"
 #include "net/game_link.h"
 
 using Strings = std::vector<std::string>;

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_screen.h"
-#include "handlers/martial_seams.h"
-#include "handlers/scene_event_seams.h"
+#include "battle/stage/battle_screen.h"
+#include "handlers/core/seams/martial_seams.h"
+#include "handlers/core/seams/scene_event_seams.h"
 #include "handlers/tests/handler_fixture.h"
 #include "net/game_link.h"
 #include "tests/support/queued_requests.h"
 #include "ui/wb_cursor.h"
-#include "world/man.h"
-#include "world/man_manager.h"
-#include "world/own_role.h"
-#include "world/player_manager.h"
-#include "world/scene_ctrl.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
 
 class MartialNoticeLink : public NetGameLink {
  public:

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "base/errors.h"
-#include "handlers/horse_messages.h"
-#include "handlers/jail_messages.h"
-#include "handlers/pet_messages.h"
-#include "handlers/pet_seams.h"
+#include "handlers/families/pets/horse_messages.h"
+#include "handlers/families/pets/jail_messages.h"
+#include "handlers/families/pets/pet_messages.h"
+#include "handlers/families/pets/pet_seams.h"
 #include "net/game_link.h"
-#include "world/own_role.h"
-#include "world/pet_load.h"
+#include "world/role/own_role.h"
+#include "world/role/pet_load.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ class MercenaryRecorder : public MercenaryFormSeam {
   void ShowMode() override { calls_.push_back("ShowMode"); }
   void HideLater() override { calls_.push_back("HideLater"); }
   void SetFirstEntryValues(uint16_t kind, const std::array<int32_t, 3>& v) override {
-    calls_.push_back("SetFirstEntryValues " + PetNum(kind) + " " + PetNum(v[0]) + " " + PetNum(v[1]) + " " + PetNum(v[2]));
+    calls_.push_back("SetFirstEntryValues " + PetNum(kind) + " " + PetNum(v[0]) + " " +
+                     PetNum(v[1]) + " " + PetNum(v[2]));
   }
 
  private:
@@ -64,7 +65,8 @@ class JailRecorder : public JailListSeam {
   void HideLater() override { calls_.push_back("HideLater"); }
   void SetEntries(const std::vector<JailEntry>& entries) override {
     std::string line = "SetEntries";
-    for (const JailEntry& e : entries) line += " " + PetNum(e.id) + ":" + e.name + ":" + PetNum(e.time);
+    for (const JailEntry& e : entries)
+      line += " " + PetNum(e.id) + ":" + e.name + ":" + PetNum(e.time);
     calls_.push_back(line);
   }
   void ShowList(uint8_t mode) override { calls_.push_back("ShowList " + PetNum(mode)); }

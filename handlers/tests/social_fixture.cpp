@@ -3,24 +3,24 @@
 #include <memory>
 #include <utility>
 
-#include "handlers/errand_seams.h"
-#include "handlers/family_seams.h"
-#include "handlers/social_seams.h"
+#include "handlers/core/seams/errand_seams.h"
+#include "handlers/core/seams/social_seams.h"
+#include "handlers/families/family_seams.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/queued_requests.h"
 #include "ui/wb_dialogs.h"
-#include "world/faction_manager.h"
-#include "world/group_manager.h"
-#include "world/man.h"
-#include "world/man_manager.h"
-#include "world/map_ctrl.h"
-#include "world/org_manager.h"
-#include "world/own_role.h"
-#include "world/party_manager.h"
-#include "world/player_manager.h"
-#include "world/scene_ctrl.h"
-#include "world/scene_link.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/faction_manager.h"
+#include "world/men/managers/group_manager.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/party_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -65,17 +65,23 @@ class PanelRecorder : public CommandPanelSeam, Recorder {
   void ShowServerList(uint8_t code, uint8_t sub, const std::string& data) override {
     Call("ShowServerList " + Num(code) + " " + Num(sub) + " " + data);
   }
-  void AnswerDuelChallenge(bool ok, int32_t id) override { Call("AnswerDuelChallenge " + Num(ok) + " " + Num(id)); }
+  void AnswerDuelChallenge(bool ok, int32_t id) override {
+    Call("AnswerDuelChallenge " + Num(ok) + " " + Num(id));
+  }
   void AnswerPartyInvitation(bool ok, int32_t id) override {
     Call("AnswerPartyInvitation " + Num(ok) + " " + Num(id));
   }
-  void AnswerOrgDiplomacy(bool ok, int32_t kind) override { Call("AnswerOrgDiplomacy " + Num(ok) + " " + Num(kind)); }
+  void AnswerOrgDiplomacy(bool ok, int32_t kind) override {
+    Call("AnswerOrgDiplomacy " + Num(ok) + " " + Num(kind));
+  }
   void AnswerDivorceRequest(bool ok, int32_t id) override {
     Call("AnswerDivorceRequest " + Num(ok) + " " + Num(id));
   }
   void AnswerDieForLove(bool ok) override { Call("AnswerDieForLove " + Num(ok)); }
   std::string EvaluatedName() const override { return r_.evaluatedName; }
-  void SetDiplomacyPartner(const std::string& name) override { Call("SetDiplomacyPartner " + name); }
+  void SetDiplomacyPartner(const std::string& name) override {
+    Call("SetDiplomacyPartner " + name);
+  }
   uint8_t OrgWarRequest() const override { return r_.orgWarRequest; }
   void SetOrgWarRequest(uint8_t state) override { r_.orgWarRequest = state; }
   bool OwnWeddingBooked() const override { return r_.weddingBooked; }
@@ -101,13 +107,19 @@ class WeddingRecorder : public WeddingWindowsSeam, Recorder {
     Call("LoadBookings " + Num(mode) + " " + list);
   }
   bool GiftWindowOpen() const override { return r_.giftOpen; }
-  void LoadGifts(uint8_t mode, const std::string& list) override { Call("LoadGifts " + Num(mode) + " " + list); }
-  void LoadSentInvitations(const std::string& names) override { Call("LoadSentInvitations " + names); }
+  void LoadGifts(uint8_t mode, const std::string& list) override {
+    Call("LoadGifts " + Num(mode) + " " + list);
+  }
+  void LoadSentInvitations(const std::string& names) override {
+    Call("LoadSentInvitations " + names);
+  }
   bool AddFailedInvitations(const std::string& names) override {
     Call("AddFailedInvitations " + names);
     return r_.invitationsOpen;
   }
-  void ShowProposal(int32_t id, const std::string& text) override { Call("ShowProposal " + Num(id) + " " + text); }
+  void ShowProposal(int32_t id, const std::string& text) override {
+    Call("ShowProposal " + Num(id) + " " + text);
+  }
   void ShowInvitation(const std::string& record) override { Call("ShowInvitation " + record); }
   bool OpenBonusForm(uint8_t mode) override {
     Call("OpenBonusForm " + Num(mode));
@@ -127,9 +139,13 @@ class SectRecorder : public SectWindowsSeam, Recorder {
   void ShowFeature(uint8_t speciality, const std::string& data) override {
     Call("ShowFeature " + Num(speciality) + " " + data);
   }
-  void LoadRules(uint8_t mode, const std::string& data) override { Call("LoadRules " + Num(mode) + " " + data); }
+  void LoadRules(uint8_t mode, const std::string& data) override {
+    Call("LoadRules " + Num(mode) + " " + data);
+  }
   bool WaitingForMerge() const override { return r_.waitingForMerge; }
-  void KeepMergeRecord(const std::string& record) override { Call("KeepMergeRecord " + Num(int64_t(record.size()))); }
+  void KeepMergeRecord(const std::string& record) override {
+    Call("KeepMergeRecord " + Num(int64_t(record.size())));
+  }
   void CloseSectWindow() override { Call("CloseSectWindow"); }
   void LoadMembers(uint8_t mode, const std::string& data) override {
     Call("LoadMembers " + Num(mode) + " " + data);
@@ -143,8 +159,12 @@ class ChildRecorder : public ChildrenSeam, Recorder {
   void SetChildName(int32_t child, const std::string& name) override {
     Call("SetChildName " + Num(child) + " " + name);
   }
-  void ReadOwnChild(const std::string& record) override { Call("ReadOwnChild " + Num(int64_t(record.size()))); }
-  void ReadChildSkills(const std::string& table) override { Call("ReadChildSkills " + Num(int64_t(table.size()))); }
+  void ReadOwnChild(const std::string& record) override {
+    Call("ReadOwnChild " + Num(int64_t(record.size())));
+  }
+  void ReadChildSkills(const std::string& table) override {
+    Call("ReadChildSkills " + Num(int64_t(table.size())));
+  }
   void ReadChildren(uint16_t count, const std::string& records) override {
     Call("ReadChildren " + Num(count) + " " + Num(int64_t(records.size())));
   }
@@ -156,7 +176,8 @@ class ChildRecorder : public ChildrenSeam, Recorder {
     Call("FindChildItem " + Num(mode) + " " + Num(item) + " " + Num(value) + " " + Num(variant));
   }
   void ChangeChildItemVariant(uint16_t item, uint16_t value, uint8_t from, uint8_t to) override {
-    Call("ChangeChildItemVariant " + Num(item) + " " + Num(value) + " " + Num(from) + " " + Num(to));
+    Call("ChangeChildItemVariant " + Num(item) + " " + Num(value) + " " + Num(from) + " " +
+         Num(to));
   }
   void EquipOwnChildTool(int32_t child, uint16_t item, uint16_t, uint8_t, uint8_t kind) override {
     Call("EquipOwnChildTool " + Num(child) + " " + Num(item) + " " + Num(kind));
@@ -190,11 +211,19 @@ class ChildRecorder : public ChildrenSeam, Recorder {
     return slot >= 0 ? slot : IndexOfChild(child);
   }
   void EndChildWorkMode() override { Call("EndChildWorkMode"); }
-  void SetKidState(int32_t child, uint8_t state) override { Call("SetKidState " + Num(child) + " " + Num(state)); }
-  void MoveKid(int32_t child, uint16_t place) override { Call("MoveKid " + Num(child) + " " + Num(place)); }
-  void ReadKids(const std::string& records) override { Call("ReadKids " + Num(int64_t(records.size()))); }
+  void SetKidState(int32_t child, uint8_t state) override {
+    Call("SetKidState " + Num(child) + " " + Num(state));
+  }
+  void MoveKid(int32_t child, uint16_t place) override {
+    Call("MoveKid " + Num(child) + " " + Num(place));
+  }
+  void ReadKids(const std::string& records) override {
+    Call("ReadKids " + Num(int64_t(records.size())));
+  }
   bool ChildCardOpen() const override { return r_.cardOpen; }
-  void ShowChildren(uint8_t tag, const std::string& data) override { Call("ShowChildren " + Num(tag) + " " + data); }
+  void ShowChildren(uint8_t tag, const std::string& data) override {
+    Call("ShowChildren " + Num(tag) + " " + data);
+  }
   void LoadCardEntries(const std::string& data) override { Call("LoadCardEntries " + data); }
   uint8_t ChildWindowPage() const override { return r_.childPage; }
   void OpenChildWindow(uint8_t page) override { Call("OpenChildWindow " + Num(page)); }
@@ -237,7 +266,6 @@ class AssistantRecorder : public AssistantSeam, Recorder {
   void CountComposeSuccess() override { Call("CountComposeSuccess"); }
 };
 
-
 }  // namespace
 
 void SocialTest::SetUp() {
@@ -269,8 +297,8 @@ void SocialTest::SetUp() {
   OKCancelForm.Create();
   TimedOKCancelForm.Create();
   TextInputForm.Create();
-  for (Twb_Form* form : std::initializer_list<Twb_Form*>{OKCancelForm.get(), TimedOKCancelForm.get(),
-                                                         TextInputForm.get()}) {
+  for (Twb_Form* form : std::initializer_list<Twb_Form*>{
+           OKCancelForm.get(), TimedOKCancelForm.get(), TextInputForm.get()}) {
     MenuHandler->AddForm(form);
   }
 }
@@ -281,7 +309,8 @@ Twb_Player& SocialTest::AddPlayer(int32_t id, const std::string& name) {
   return player;
 }
 
-Twb_Man& SocialTest::AddMan(int32_t id, const std::string& name, uint16_t map, int32_t x, int32_t y) {
+Twb_Man& SocialTest::AddMan(int32_t id, const std::string& name, uint16_t map, int32_t x,
+                            int32_t y) {
   Twb_Man& man = *ManManager->GetMan(ManManager->AddMan(id));
   man.SetMap(map);
   man.SetX(x);

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "handlers/errand_seams.h"
-#include "handlers/headquarters_seams.h"
-#include "handlers/item_seams.h"
-#include "handlers/misc_seams.h"
-#include "handlers/trade_seams.h"
-#include "handlers/work_seams.h"
+#include "handlers/core/seams/errand_seams.h"
+#include "handlers/core/seams/item_seams.h"
+#include "handlers/core/seams/misc_seams.h"
+#include "handlers/core/seams/trade_seams.h"
+#include "handlers/core/seams/work_seams.h"
+#include "handlers/families/estate/headquarters_seams.h"
 #include "ui/wb_cursor.h"
-#include "world/event_pack.h"
-#include "world/scene_services_link.h"
+#include "world/scene/events/event_pack.h"
+#include "world/scene/scene_services_link.h"
 
 namespace work_fixture {
 
@@ -33,8 +33,10 @@ class WorkAreaRecorder : public WorkAreaSeam, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   uint8_t CurrentWorkKind() const override { return w_.workKind; }
-  void ApplyWorkResult(uint16_t item, uint8_t count, uint8_t skill, uint8_t level, int32_t exp) override {
-    Call("ApplyWorkResult " + Num(item) + " " + Num(count) + " " + Num(skill) + " " + Num(level) + " " + Num(exp));
+  void ApplyWorkResult(uint16_t item, uint8_t count, uint8_t skill, uint8_t level,
+                       int32_t exp) override {
+    Call("ApplyWorkResult " + Num(item) + " " + Num(count) + " " + Num(skill) + " " + Num(level) +
+         " " + Num(exp));
     WorkAreaSeam::ApplyWorkResult(item, count, skill, level, exp);
   }
   void SetSpotAvailable(uint8_t kind, uint8_t spot, bool available) override {
@@ -44,7 +46,9 @@ class WorkAreaRecorder : public WorkAreaSeam, WorkRecorder {
     Call("SetSpotWorker " + Num(worker) + " " + Num(plot) + " " + Num(seed));
   }
   void MarkSpotFinished(uint8_t plot) override { Call("MarkSpotFinished " + Num(plot)); }
-  void SetSpotBusy(uint8_t spot, uint8_t busy) override { Call("SetSpotBusy " + Num(spot) + " " + Num(busy)); }
+  void SetSpotBusy(uint8_t spot, uint8_t busy) override {
+    Call("SetSpotBusy " + Num(spot) + " " + Num(busy));
+  }
   void SetPlotState(uint8_t plot, uint8_t state, uint16_t seed, uint8_t seconds) override {
     Call("SetPlotState " + Num(plot) + " " + Num(state) + " " + Num(seed) + " " + Num(seconds));
   }
@@ -72,8 +76,12 @@ class EscortPostRecorder : public EscortPostSeam, WorkRecorder {
   using WorkRecorder::WorkRecorder;
   PostOfficeJobs* PostHandle() override { return w_.postOpen ? &w_.post : nullptr; }
   EscortAgencyJobs* EscortHandle() override { return w_.escortOpen ? &w_.escort : nullptr; }
-  void ShowPostJobs(const std::vector<std::string>& lines) override { Call("ShowPostJobs " + JoinLines(lines)); }
-  void ShowEscortJobs(const std::vector<std::string>& lines) override { Call("ShowEscortJobs " + JoinLines(lines)); }
+  void ShowPostJobs(const std::vector<std::string>& lines) override {
+    Call("ShowPostJobs " + JoinLines(lines));
+  }
+  void ShowEscortJobs(const std::vector<std::string>& lines) override {
+    Call("ShowEscortJobs " + JoinLines(lines));
+  }
   void ShowReceiveObjects(const std::vector<std::string>& lines) override {
     Call("ShowReceiveObjects " + JoinLines(lines));
   }
@@ -97,10 +105,16 @@ class HeadquartersRecorder : public HeadquartersSeam, WorkRecorder {
     Call(call);
   }
   bool StockWindowOpen() const override { return w_.stockWindow; }
-  void SetStockAmounts(const std::vector<int32_t>& amounts) override { Call("SetStockAmounts " + Nums(amounts)); }
-  void ShowStock(const std::vector<int32_t>& amounts) override { Call("ShowStock " + Nums(amounts)); }
+  void SetStockAmounts(const std::vector<int32_t>& amounts) override {
+    Call("SetStockAmounts " + Nums(amounts));
+  }
+  void ShowStock(const std::vector<int32_t>& amounts) override {
+    Call("ShowStock " + Nums(amounts));
+  }
   void OpenWorkWindow(bool hide) override { Call("OpenWorkWindow " + Num(hide)); }
-  void SetWorkValue(uint8_t code, uint16_t value) override { Call("SetWorkValue " + Num(code) + " " + Num(value)); }
+  void SetWorkValue(uint8_t code, uint16_t value) override {
+    Call("SetWorkValue " + Num(code) + " " + Num(value));
+  }
   void RebuildZoneObjects() override { Call("RebuildZoneObjects"); }
   void LoadLayoutModel(int32_t model) override { Call("LoadLayoutModel " + Num(model)); }
   void StartZoneLayoutEdit() override { Call("StartZoneLayoutEdit"); }
@@ -113,7 +127,8 @@ class HeadquartersRecorder : public HeadquartersSeam, WorkRecorder {
   bool StoreWindowOpen() const override { return w_.storeWindow; }
   void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& entries) override {
     std::string call = "OpenStoreWindow";
-    for (const auto& e : entries) call += " " + Num(e.code) + ":" + Num(e.total) + "/" + Num(e.used);
+    for (const auto& e : entries)
+      call += " " + Num(e.code) + ":" + Num(e.total) + "/" + Num(e.used);
     Call(call);
   }
   void ShowStoreList() override { Call("ShowStoreList"); }
@@ -138,13 +153,18 @@ class CabinetRecorder : public BankSeam, WorkRecorder {
     for (const StoredItem& s : stored_) call += " " + Num(s.item) + "x" + Num(s.count);
     Call(call);
   }
-  StoredItem StoreRequest() const override { return {w_.pendingItem, 0, w_.pendingValue, w_.pendingVariant}; }
+  StoredItem StoreRequest() const override {
+    return {w_.pendingItem, 0, w_.pendingValue, w_.pendingVariant};
+  }
 
  private:
   std::vector<StoredItem> stored_;
 };
 
-class MiscRecorder : public BountyHunterSeam, public RaceSignUpSeam, public NpcTalkSeam, WorkRecorder {
+class MiscRecorder : public BountyHunterSeam,
+                     public RaceSignUpSeam,
+                     public NpcTalkSeam,
+                     WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   void FreeHandle() override { Call("FreeHunterHandle"); }

@@ -8,15 +8,15 @@
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/sprite_archives.h"
-#include "world/npc_record.h"
+#include "world/men/managers/npc_record.h"
 
 namespace {
 
 struct Npc {
   uint16_t number;
   const char* name;
-  uint16_t portrait;  // the talk window's picture "s" + number; 0 none
-  uint16_t level;     // of the first martial art
+  uint16_t portrait;     // the talk window's picture "s" + number; 0 none
+  uint16_t level;        // of the first martial art
   uint16_t picture = 0;  // the figure's sprite number
 };
 

@@ -7,7 +7,7 @@
 #include "tools/make_content/canvas.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
-#include "windows/command_tables.h"
+#include "windows/chat/commands/command_tables.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ using namespace palette;
 
 constexpr int kPanelWidth = 523, kPanelHeight = 458;
 constexpr int kPanelIconSide = 36, kPanelTabWidth = 56, kPanelTabHeight = 20;
-constexpr const char* kPanelTabCaptions[kCommandPages] = {"交谈", "动作", "内力", "表情", "组织", "系统"};
+constexpr const char* kPanelTabCaptions[kCommandPages] = {"交谈", "动作", "内力",
+                                                          "表情", "组织", "系统"};
 
 // The first two characters of a hint (a double-byte character counting as one).
 std::string ShortCaption(const std::string& hint) {
@@ -41,8 +42,9 @@ void AddPanelPictures(MrgWriter& menu, FontFace& face) {
     const std::string caption = kPanelTabCaptions[page - 1];
     menu.Add(CommandTabPicture(page, true),
              CountedEntry(ButtonStrip(face, kPanelTabWidth, kPanelTabHeight, caption)));
-    menu.Add(CommandTabPicture(page, false),
-             CountedEntry(ButtonStrip(face, kPanelTabWidth, kPanelTabHeight, Caption(caption, false))));
+    menu.Add(
+        CommandTabPicture(page, false),
+        CountedEntry(ButtonStrip(face, kPanelTabWidth, kPanelTabHeight, Caption(caption, false))));
   }
   std::set<std::string> added;
   for (int32_t page = 1; page <= kCommandPages; ++page) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/agreement_text.h"
+#include "app/account/agreement_text.h"
 
 class OutputFolder;
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/byte_order.h"
-#include "gfx/mainrole.h"
-#include "gfx/sprite_names.h"
+#include "gfx/sprites/mainrole.h"
+#include "gfx/sprites/sprite_names.h"
 #include "tools/content_writer/lzss_encoder.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/make_content/cart_content.h"
@@ -158,7 +158,8 @@ void AddTownsman(MrgWriter& archive, SetPacker& packer) {
 
 // A round beast of the painter's kind in a body colour of its own: walking and standing, eight
 // frames a direction.
-void AddBeast(MrgWriter& archive, SetPacker& packer, int32_t sprite, int kind, int r, int g, int b) {
+void AddBeast(MrgWriter& archive, SetPacker& packer, int32_t sprite, int kind, int r, int g,
+              int b) {
   TSpritePalette palette{};
   palette[kRobe] = Rgb565(r, g, b);
   palette[kRobeShade] = Rgb565(r * 2 / 3, g * 2 / 3, b * 2 / 3);
@@ -167,9 +168,9 @@ void AddBeast(MrgWriter& archive, SetPacker& packer, int32_t sprite, int kind, i
   palette[kEye] = Rgb565(20, 16, 16);
   palette[kShoe] = Rgb565(40, 36, 30);
   for (const int action : {1, 2}) {
-    const std::string frames = packer.Pack(8, kFigureOffsetY - 10, [kind](int direction, double phase) {
-      return PaintPetFrame(kind, direction, phase);
-    });
+    const std::string frames = packer.Pack(
+        8, kFigureOffsetY - 10,
+        [kind](int direction, double phase) { return PaintPetFrame(kind, direction, phase); });
     archive.Add(NpcSetName(sprite, action), SetEntry(8 * 8, palette, frames));
   }
 }
@@ -214,8 +215,10 @@ void AddVehicles(MrgWriter& archive, SetPacker& packer) {
   const FrameBox box{-kVehicleWidth / 2, kVehicleWidth, kVehicleHeight};
   std::vector<VehicleLook> looks(std::begin(kVehicleLooks), std::end(kVehicleLooks));
   // The escort wagons: a plain cart and a laden one.
-  looks.push_back({kWagonSprites[0], {Rgb{120, 90, 60}, Rgb{70, 50, 30}, Rgb{40, 34, 30}, Rgb{200, 60, 40}}});
-  looks.push_back({kWagonSprites[1], {Rgb{100, 70, 40}, Rgb{200, 170, 90}, Rgb{40, 34, 30}, Rgb{200, 60, 40}}});
+  looks.push_back(
+      {kWagonSprites[0], {Rgb{120, 90, 60}, Rgb{70, 50, 30}, Rgb{40, 34, 30}, Rgb{200, 60, 40}}});
+  looks.push_back(
+      {kWagonSprites[1], {Rgb{100, 70, 40}, Rgb{200, 170, 90}, Rgb{40, 34, 30}, Rgb{200, 60, 40}}});
   for (const VehicleLook& look : looks) {
     TSpritePalette palette{};
     for (size_t i = 0; i < look.colours.size(); ++i) {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "net/msg_fields.h"
 #include "ui/bag_groups.h"
 #include "ui/directions.h"
 #include "ui/game_calendar.h"
 #include "ui/game_text_utils.h"
-#include "ui/msg_fields.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/frame_pics.h"
+#include "gfx/sprites/frame_pics.h"
 #include "gfx/tests/picture_entries.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"

@@ -15,9 +15,9 @@
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
-#include "windows/control_form.h"
-#include "windows/note_form.h"
-#include "windows/talker_windows.h"
+#include "windows/chat/control_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/chat/talker_windows.h"
 
 bool FakeChat::HasDirtyWord(std::string_view text) const {
   return text.find("BAD") != std::string::npos;

@@ -11,7 +11,7 @@
 #include "net/game_link.h"
 #include "tests/support/temp_dir.h"
 #include "ui/kit_link.h"
-#include "windows/chat_link.h"
+#include "windows/chat/chat_link.h"
 
 class FakeChat : public ChatGameLink {
  public:

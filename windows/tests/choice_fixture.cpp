@@ -6,12 +6,12 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "ui/wb_dialogs.h"
-#include "windows/vorn_form.h"
-#include "world/man_manager.h"
-#include "world/own_role.h"
-#include "world/player_manager.h"
-#include "world/scene_ctrl.h"
-#include "world/stage_tables.h"
+#include "windows/chat/lists/vorn_form.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/stage_tables.h"
 
 void ChoiceTest::SetUp() {
   KitTest::SetUp();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/tests/kit_fixture.h"
-#include "windows/choice_list_link.h"
+#include "windows/chat/lists/choice_list_link.h"
 #include "windows/tests/item_side_fakes.h"
 
 class Twb_Role;

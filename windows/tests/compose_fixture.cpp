@@ -4,7 +4,7 @@
 
 #include "gfx/wb_file.h"
 #include "ui/wb_cursor.h"
-#include "world/own_role.h"
+#include "world/role/own_role.h"
 
 int32_t FakeComposeLink::MaterialStoreCount(uint16_t) const {
   return -1;
@@ -39,7 +39,8 @@ void ComposeTest::WriteRecipes(const std::vector<ComposeRecipe>& recipes) {
   RecipeTable.Create(dir_.Path());
 }
 
-ComposeRecipe ComposeTest::Recipe(uint16_t product, std::vector<std::pair<uint16_t, int32_t>> materials,
+ComposeRecipe ComposeTest::Recipe(uint16_t product,
+                                  std::vector<std::pair<uint16_t, int32_t>> materials,
                                   int32_t skill, uint16_t level) {
   ComposeRecipe r;
   r.productId = product;
@@ -72,6 +73,7 @@ void ComposeTest::LearnEverything() {
 std::vector<uint16_t> ComposeTest::Listed() const {
   std::vector<uint16_t> ids;
   if (!ComposeChooser) return ids;
-  for (int32_t i = 0; i < ComposeChooser->LineCount(); ++i) ids.push_back(ComposeChooser->ProductIds[size_t(i)]);
+  for (int32_t i = 0; i < ComposeChooser->LineCount(); ++i)
+    ids.push_back(ComposeChooser->ProductIds[size_t(i)]);
   return ids;
 }

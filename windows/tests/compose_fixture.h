@@ -10,8 +10,8 @@
 
 #include "base/compose_recipes.h"
 #include "tests/support/temp_dir.h"
-#include "windows/compose_chooser.h"
-#include "windows/compose_link.h"
+#include "windows/items/compose/compose_chooser.h"
+#include "windows/items/compose/compose_link.h"
 #include "windows/tests/item_use_fixture.h"
 
 struct FakeComposeLink final : ComposeGameLink {
@@ -40,7 +40,8 @@ class ComposeTest : public ItemUseTest {
 
   // The recipe file of these records, loaded as the table.
   void WriteRecipes(const std::vector<ComposeRecipe>& recipes);
-  static ComposeRecipe Recipe(uint16_t product, std::vector<std::pair<uint16_t, int32_t>> materials = {},
+  static ComposeRecipe Recipe(uint16_t product,
+                              std::vector<std::pair<uint16_t, int32_t>> materials = {},
                               int32_t skill = 0, uint16_t level = 0);
   // The chooser opened for the value with the product's line chosen.
   TRusk_ComChooseForm2& ChooserOn(uint16_t value, uint16_t product);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/kit_link.h"
-#include "windows/item_side_link.h"
+#include "windows/items/item_side_link.h"
 
 struct FakeItemInfo {
   uint16_t id = 0, value = 0;
@@ -50,9 +50,7 @@ class RecordingKitLink : public KitGameLink {
 class RecordingItemSide : public ItemSideGameLink {
  public:
   ItemSideStates States() const override { return states; }
-  Twb_GrBasic* Window(SysWindow which) const override {
-    return windows[size_t(which)];
-  }
+  Twb_GrBasic* Window(SysWindow which) const override { return windows[size_t(which)]; }
   bool ChatTakesItemLink() const override { return chatLinks < 5; }
   void InsertChatItemLink(const std::string& bytes) override {
     chat += bytes;

@@ -11,12 +11,12 @@
 
 #include "base/item_table.h"
 #include "ui/tests/kit_fixture.h"
-#include "windows/item_use.h"
-#include "windows/item_use_windows.h"
-#include "windows/panel_values.h"
+#include "windows/chat/lists/panel_values.h"
+#include "windows/items/use/item_use.h"
+#include "windows/items/use/item_use_windows.h"
 #include "windows/tests/item_side_fakes.h"
-#include "world/battle_link.h"
-#include "world/high_level_skill_link.h"
+#include "world/men/followers/high_level_skill_link.h"
+#include "world/role/rules/battle_link.h"
 
 class Twb_ItemForm;
 class Twb_Role;
@@ -82,7 +82,8 @@ struct UseHooks final : ItemUseGameLink {
   }
   void RememberPiece(uint16_t id, uint16_t value, uint8_t count) override {
     remembered.push_back(id);
-    if (openWindows) Panel().lastItem = id, Panel().lastItemValue = value, Panel().lastItemByte = count;
+    if (openWindows)
+      Panel().lastItem = id, Panel().lastItemValue = value, Panel().lastItemByte = count;
   }
   void RememberSlot(int32_t slot) override { rememberedSlot = slot; }
   int32_t RememberedSlot() const override { return rememberedSlot; }

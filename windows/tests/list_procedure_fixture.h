@@ -13,9 +13,9 @@
 #include "net/msg_sender.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_dialogs.h"
-#include "windows/vorn_form.h"
+#include "windows/chat/lists/vorn_form.h"
 
-struct NoticeLink : NetGameLink {
+struct ListNoticeLink : NetGameLink {
   void AddNotice(const std::string& text, int32_t colour) override {
     notices.emplace_back(text, colour);
   }
@@ -31,7 +31,7 @@ class ListProcedureTest : public KitTest {
     TextInputForm.Create();
     Commute.Create();
     MsgSender.Create();
-    notices_ = &GameLink.Adopt(std::make_unique<NoticeLink>());
+    notices_ = &GameLink.Adopt(std::make_unique<ListNoticeLink>());
   }
 
   std::vector<std::string> Sent() const {
@@ -58,5 +58,5 @@ class ListProcedureTest : public KitTest {
   }
 
   TVorn_Form* list_ = nullptr;
-  NoticeLink* notices_ = nullptr;
+  ListNoticeLink* notices_ = nullptr;
 };

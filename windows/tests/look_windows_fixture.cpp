@@ -9,10 +9,10 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
-#include "windows/note_form.h"
-#include "world/man_manager.h"
-#include "world/own_role.h"
-#include "world/player_manager.h"
+#include "windows/chat/note_form.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
 
 void LookWindowsTest::SetUp() {
   MainLoopClock = 100000;

@@ -9,9 +9,9 @@
 #include "tests/support/queued_requests.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
-#include "world/man.h"
-#include "world/man_manager.h"
-#include "world/pet_load.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/role/pet_load.h"
 
 void PetWindowTest::SetUp() {
   wb_NowTime = 100000;
@@ -57,7 +57,8 @@ void PetWindowTest::DefineItem(uint16_t id, int32_t price, uint8_t weight, uint8
                                uint8_t kind) {
   ItemDef record;
   const std::string name = "item" + std::to_string(id);
-  record.SetName(name).SetId(id).SetKind(kind).SetPrice(price).SetWeight(weight).SetItemClass(itemClass);
+  record.SetName(name).SetId(id).SetKind(kind).SetPrice(price).SetWeight(weight).SetItemClass(
+      itemClass);
   ItemTable->Add(record);
 }
 

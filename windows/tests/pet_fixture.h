@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "windows/tests/item_side_fakes.h"
-#include "world/own_role.h"
-#include "world/pet.h"
+#include "world/men/followers/pet.h"
+#include "world/role/own_role.h"
 
 class PetWindowTest : public ::testing::Test {
  protected:

@@ -9,7 +9,7 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
-#include "windows/vorn_form.h"
+#include "windows/chat/lists/vorn_form.h"
 
 void StoreWindowTest::SetUp() {
   wb_NowTime = 100000;

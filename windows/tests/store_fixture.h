@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "windows/tests/item_side_fakes.h"
-#include "world/own_role.h"
+#include "world/role/own_role.h"
 
 class StoreWindowTest : public ::testing::Test {
  protected:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/bytes.h"
-#include "world/cart_data.h"
+#include "world/scene/carts/cart_data.h"
 
 struct RouteStation {
   uint16_t id;

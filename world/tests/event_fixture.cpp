@@ -9,7 +9,7 @@
 #include "platform/sysinfo.h"
 #include "tools/content_writer/lzss_encoder.h"
 #include "tools/content_writer/mrg_writer.h"
-#include "world/event_objects.h"
+#include "world/scene/events/event_objects.h"
 
 namespace {
 

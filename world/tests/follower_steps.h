@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/now_time.h"
-#include "world/follower_walk.h"
+#include "world/men/followers/follower_walk.h"
 
 // Whether the frame stays at `delay` ms after its last step and steps once a millisecond later,
 // each time through `update` (the follower's per-frame step).

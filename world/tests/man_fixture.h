@@ -12,9 +12,9 @@
 #include "base/now_time.h"
 #include "gfx/tests/picture_fixtures.h"
 #include "net/game_link.h"
-#include "world/man_manager.h"
-#include "world/player_manager.h"
-#include "world/scene_link.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/scene/scene_link.h"
 
 struct ReportedPlace {
   int32_t x, y;

@@ -13,7 +13,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/map_writer.h"
 #include "tools/content_writer/mrg_writer.h"
-#include "world/ground_table.h"
+#include "world/scene/map/ground_table.h"
 
 namespace map_fixtures {
 
@@ -26,7 +26,6 @@ inline uint32_t TextureColour(int32_t texture) {
   return uint32_t(40 + 5 * texture) | uint32_t(200 - 4 * texture) << 8 |
          uint32_t((60 + 37 * texture) % 256) << 16;
 }
-
 
 // The mask atlas: one column of eight 48 x 48 masks, each white (the neighbour shows) on its
 // left half and black on its right half.

@@ -1,7 +1,7 @@
 // The world round the own man for the monsters, ground items, relics and lanterns: a scene map
 // of 300 x 300 free cells (mode 1) with the own man (id kOwnId) on it, the map control, the
-// event objects in a data folder of their own, the path finders, a connection that keeps the requests, and links that record
-// the notices and the events started.
+// event objects in a data folder of their own, the path finders, a connection that keeps the
+// requests, and links that record the notices and the events started.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,16 +18,16 @@
 #include "net/msg_sender.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
-#include "world/event_objects.h"
-#include "world/man_manager.h"
-#include "world/map_ctrl.h"
-#include "world/map_seams.h"
-#include "world/own_role.h"
-#include "world/path_finders.h"
-#include "world/player_manager.h"
-#include "world/scene_ctrl.h"
-#include "world/scene_handle.h"
-#include "world/scene_link.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/events/event_objects.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/map/map_seams.h"
+#include "world/scene/map/path_finders.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
+#include "world/scene/scene_link.h"
 
 struct RoamingNotices final : NetGameLink {
   void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }

@@ -2,7 +2,7 @@
 
 #include "base/item_table.h"
 #include "tests/support/queued_requests.h"
-#include "world/item_rules.h"
+#include "world/role/rules/item_rules.h"
 
 void RoleTest::Give(uint16_t id, int32_t bag, uint8_t state, uint16_t value, uint8_t variant) {
   constexpr uint8_t kKindOfBag[] = {49, 1, 10, 20, 34, 40};

@@ -16,11 +16,11 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/item_defs.h"
-#include "world/battle_link.h"
-#include "world/man_manager.h"
-#include "world/own_role.h"
-#include "world/player_manager.h"
-#include "world/role_link.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/role_link.h"
+#include "world/role/rules/battle_link.h"
 
 struct RecordingRoleLink final : RoleGameLink {
   ShortcutStore* Shortcuts() override { return &store; }

@@ -7,9 +7,9 @@
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
-#include "world/man_manager.h"
-#include "world/player_manager.h"
-#include "world/scene_ctrl.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/scene/scene_ctrl.h"
 
 void RecordingShell::SdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing) {
   sceneChanges.push_back(std::to_string(map) + " " + std::to_string(x) + " " + std::to_string(y) +

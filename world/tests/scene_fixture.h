@@ -10,7 +10,7 @@
 #include "net/game_link.h"
 #include "tests/support/temp_dir.h"
 #include "ui/kit_link.h"
-#include "world/scene_link.h"
+#include "world/scene/scene_link.h"
 
 class RecordingShell : public SceneGameLink {
  public:

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "world/scene_ctrl.h"
-#include "world/scene_services_link.h"
-#include "world/stage_tables.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
+#include "world/scene/stage_tables.h"
 #include "world/tests/role_fixture.h"
 
 struct FakeServices final : SceneServicesLink {
@@ -27,7 +27,9 @@ struct FakeServices final : SceneServicesLink {
   bool IsBuiltHouseMap(int32_t) override { return true; }
   int32_t HeadquartersOwner(int32_t) override { return headquartersOwner; }
   bool HeadquartersAtWar(int32_t) override { return false; }
-  void ConfirmRecordMartialArt(const std::string& question) override { questions.push_back(question); }
+  void ConfirmRecordMartialArt(const std::string& question) override {
+    questions.push_back(question);
+  }
   void SetMessageDisplayMode(int32_t) override {}
   bool LogHoldsLine(const std::string& text) override {
     return std::find(held.begin(), held.end(), text) != held.end();
@@ -97,7 +99,9 @@ struct FakeServices final : SceneServicesLink {
   void BombBoatConfirmed() override { Call("BombBoatConfirmed"); }
   void SetTalkNpc(int32_t npc) override { Call("SetTalkNpc", {npc}); }
   void SetOrgBidKind(int32_t kind) override { Call("SetOrgBidKind", {kind}); }
-  void SendOrgBid(bool confirmed, int32_t price) override { Call("SendOrgBid", {confirmed, price}); }
+  void SendOrgBid(bool confirmed, int32_t price) override {
+    Call("SendOrgBid", {confirmed, price});
+  }
   void ShowServerList(int32_t code, int32_t sub) override { Call("ShowServerList", {code, sub}); }
   void LoadZoneLayout(int32_t map) override { Call("LoadZoneLayout", {map}); }
   void SelectZoneModel(uint8_t model, uint8_t b1, uint8_t b2) override {

@@ -15,20 +15,20 @@
 #include <vector>
 
 #include "base/byte_order.h"
+#include "base/compose_recipes.h"
 #include "base/day_login_table.h"
 #include "base/dirty_word.h"
 #include "base/effect_table.h"
 #include "base/file_log.h"
 #include "base/gb_big5.h"
 #include "base/globals.h"
-#include "base/compose_recipes.h"
 #include "base/item_table.h"
 #include "gfx/cache_pic_db.h"
-#include "gfx/frame_pics.h"
 #include "gfx/item_pic_db.h"
 #include "gfx/jpeg_picture.h"
-#include "gfx/mainrole.h"
-#include "gfx/sprite_names.h"
+#include "gfx/sprites/frame_pics.h"
+#include "gfx/sprites/mainrole.h"
+#include "gfx/sprites/sprite_names.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
@@ -44,9 +44,9 @@
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
-#include "world/event_objects.h"
-#include "world/event_pack.h"
-#include "world/npc_table.h"
+#include "world/scene/events/event_objects.h"
+#include "world/scene/events/event_pack.h"
+#include "world/scene/npc_table.h"
 
 namespace {
 
@@ -299,25 +299,16 @@ constexpr NamedPicture kWindowPictures[] = {
 };
 // The coach and ferry windows: tickets, destinations, timetables and the ride buttons.
 constexpr NamedPicture kTravelPictures[] = {
-    {"ctg001", 738, 351},
-    {"ctg001s", 738, 351},
-    {"Ctg002", 129, 151},
-    {"Ctg003", 3 * 25, 25},
-    {"Ctg004", 3 * 97, 30},
-    {"Ctg005", 3 * 97, 30},
-    {"ctg006", 3 * 36, 36},
-    {"ctg007", 3 * 36, 36},
-    {"add005", 238, 210},
-    {"add010", 260, 350},
-    {"mev001", 140, 199},
-    {"ivt005", 3 * 17, 20},
+    {"ctg001", 738, 351},   {"ctg001s", 738, 351},  {"Ctg002", 129, 151},   {"Ctg003", 3 * 25, 25},
+    {"Ctg004", 3 * 97, 30}, {"Ctg005", 3 * 97, 30}, {"ctg006", 3 * 36, 36}, {"ctg007", 3 * 36, 36},
+    {"add005", 238, 210},   {"add010", 260, 350},   {"mev001", 140, 199},   {"ivt005", 3 * 17, 20},
 };
 // The store windows: strongbox dialog, treasure box, inlay, gun loading, extra bag, repair box and
 // greeting card (button strips hold three states).
 constexpr NamedPicture kStorePictures[] = {
-    {"add006", 238, 150},  {"psn001", 483, 460},  {"Suit001", 402, 500}, {"Suit002", 38, 20},
-    {"itmcell", 38, 38},   {"famark24", 3 * 70, 30}, {"bullet05", 450, 140}, {"cwugon3", 520, 361},
-    {"market02", 640, 414}, {"seaf75", 16, 16},   {"Beatify", 376, 251},
+    {"add006", 238, 150},   {"psn001", 483, 460},     {"Suit001", 402, 500},  {"Suit002", 38, 20},
+    {"itmcell", 38, 38},    {"famark24", 3 * 70, 30}, {"bullet05", 450, 140}, {"cwugon3", 520, 361},
+    {"market02", 640, 414}, {"seaf75", 16, 16},       {"Beatify", 376, 251},
 };
 
 // Each picture loads, within one database's budget, with its size.
@@ -440,7 +431,9 @@ TEST_F(GeneratedContent, EveryCreationLookHasBodyAndCostumeInEveryDirectionForPr
         const int32_t frames = role.BodySlots[size_t(body)].FrameCount;
         // The preview plays 12 frames of actions 2 and 3 and 15 of the others for the long
         // cycles, 7 for every other look; the map 8 of every look.
-        EXPECT_GE(frames, onMap ? 8 : cyclesLong ? (action <= 3 ? 12 : 15) : 7)
+        EXPECT_GE(frames, onMap        ? 8
+                          : cyclesLong ? (action <= 3 ? 12 : 15)
+                                       : 7)
             << look << "/" << action;
         int32_t variant = -1;
         const int32_t costume =

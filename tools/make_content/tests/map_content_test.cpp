@@ -10,14 +10,14 @@
 #include "base/file_log.h"
 #include "base/globals.h"
 #include "gfx/cache_pic_db.h"
-#include "gfx/frame_pics.h"
+#include "gfx/sprites/frame_pics.h"
 #include "platform/files.h"
 #include "tests/support/shown_boxes.h"
 #include "tests/support/temp_dir.h"
 #include "tools/make_content/font_face.h"
 #include "tools/make_content/output_folder.h"
-#include "world/ground_handle.h"
-#include "world/rusk_draw.h"
+#include "world/scene/events/rusk_draw.h"
+#include "world/scene/map/ground_handle.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "handlers/login_state.h"
+#include "handlers/core/login_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"

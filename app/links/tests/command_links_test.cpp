@@ -1,0 +1,65 @@
+// The shell's answer to the panel's text-script switch: the renderer reads the other font set
+// and the setting is written to the game settings file.
+#include "app/links/command_links.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "app/game_set.h"
+#include "base/globals.h"
+#include "gfx/text_setting.h"
+#include "gfx/wb_tpu_chin.h"
+#include "tests/support/fake_font.h"
+#include "tests/support/temp_dir.h"
+#include "windows/chat/commands/command_link.h"
+#include "windows/chat/lists/vorn_form.h"
+
+namespace {
+
+class TextScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Write("GameSetting.ini", "[ChineseTranslate]\r\nChineseType=0\r\n");
+    InstallCommandLink();
+  }
+  void TearDown() override { FreeAllGlobals(); }
+
+  TempDir dir_;
+  FakeFontRoot fonts_{dir_};
+};
+
+TEST_F(TextScriptTest, TheSwitchReloadsTheFontsAndSavesTheSetting) {
+  TraditionalTextSetting = 1;
+  Commands().ApplyTextScript(1);
+  EXPECT_EQ(CurrentFontSetting(), 1);
+  EXPECT_EQ(dir_.Read("GameSetting.ini"), "[ChineseTranslate]\r\nChineseType=1\r\n");
+  TraditionalTextSetting = 0;
+  Commands().ApplyTextScript(0);
+  EXPECT_EQ(CurrentFontSetting(), 0);
+  EXPECT_EQ(dir_.Read("GameSetting.ini"), "[ChineseTranslate]\r\nChineseType=0\r\n");
+}
+
+// A set that cannot be read keeps the fonts shown; the switch is saved all the same.
+TEST_F(TextScriptTest, AMissingFontSetKeepsTheFontsAndStillSavesTheSwitch) {
+  std::remove((dir_ / "font/tatpc1.twn").c_str());
+  TraditionalTextSetting = 1;
+  Commands().ApplyTextScript(1);
+  EXPECT_EQ(CurrentFontSetting(), 0);
+  EXPECT_EQ(dir_.Read("GameSetting.ini"), "[ChineseTranslate]\r\nChineseType=1\r\n");
+}
+
+// The master switch is the settings' option 20; the light-shadow window is the shared list.
+TEST(CommandLinks, TheMasterSwitchAndTheLightShadowList) {
+  InstallCommandLink();
+  EXPECT_FALSE(Commands().World().masterSwitch);
+  GameSet.Create().Options[20] = 1;
+  EXPECT_TRUE(Commands().World().masterSwitch);
+  SelectionList.Create();
+  Commands().Open(PanelWindow::kLightEffects, 0);
+  EXPECT_EQ(SelectionList->Title, "显示光影信息");
+  EXPECT_TRUE(SelectionList->Shown);
+  FreeAllGlobals();
+}
+
+}  // namespace

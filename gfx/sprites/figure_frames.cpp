@@ -1,0 +1,64 @@
+// Figure frames kept in 16-bit colours with their set, so that a figure drawn again in the same
+// palette and colour effect is one keyed copy instead of a decode per frame.
+#include <cstring>
+
+#include "gfx/sprites/mainrole.h"
+
+namespace {
+
+uint64_t ColoursHash(const std::array<uint16_t, 256>& colours) {
+  uint64_t words[64];
+  std::memcpy(words, colours.data(), sizeof words);
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (uint64_t w : words) h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+  return h ^ (h >> 32);
+}
+
+// The set's last colouring, made again when the palette, effect or checkerboard differ.
+const TLastColouring& LastColouringOf(TSpriteFrames& set, const uint16_t* palette, int32_t effect,
+                                      int32_t checker) {
+  std::unique_ptr<TLastColouring>& last = set.LastColouring;
+  if (last && last->effect == effect && last->checker == checker &&
+      std::memcmp(last->palette.data(), palette, sizeof last->palette) == 0)
+    return *last;
+  if (!last) last = std::make_unique<TLastColouring>();
+  std::memcpy(last->palette.data(), palette, sizeof last->palette);
+  last->effect = effect;
+  last->checker = checker;
+  last->checkered = Tquilmem8bit::FullSizeColours(effect, checker, palette, last->colours.data());
+  last->hash = ColoursHash(last->colours);
+  for (std::array<const TKeptFrame*, 3>& phases : last->kept) phases.fill(nullptr);
+  return *last;
+}
+
+}  // namespace
+
+bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t x,
+                                  int32_t y, int32_t checker, int32_t effect, FrameRoom room) {
+  const TRoleFrameInfo* f = set.Frame(k);
+  if (!f || !Canvas.Fits(f->Width, f->Height)) return false;
+  const TLastColouring& last = LastColouringOf(set, palette, effect, checker);
+  const int32_t phase = last.checkered ? int32_t((uint32_t(x) + uint32_t(y)) & 1) : -1;
+  const TKeptFrame*& known = set.LastColouring->kept[size_t(k)][size_t(phase + 1)];
+  if (!known) known = set.Kept.Find(k, phase, last.hash, last.colours);
+  if (known) {
+    Canvas.Show(known->Runs);
+    return true;
+  }
+  if (int64_t(*room.bytes) + TKeptFrames::MostBytes(f->Width, f->Height) > room.budget)
+    return false;
+  const size_t pixels = size_t(f->Width) * f->Height;
+  const auto made = std::make_unique_for_overwrite<uint16_t[]>(pixels);
+  const uint8_t* in = set.FramePtr[k];
+  for (size_t i = 0; i < pixels; ++i) made[i] = last.colours[in[i]];
+  if (phase >= 0) Tquilmem8bit::ClearChecker(made.get(), f->Width, f->Height, phase, 0);
+  const KeyRuns runs = MakeKeyRuns(made.get(), f->Width, f->Height, f->Width * 2, 0);
+  const int64_t bytes = TKeptFrames::Bytes(runs);
+  if (int64_t(*room.bytes) + bytes > room.budget || int64_t(set.Size) + bytes > INT32_MAX)
+    return false;
+  set.Size += int32_t(bytes);
+  *room.bytes += int32_t(bytes);
+  known = &set.Kept.Add(k, phase, last.hash, last.colours, runs);
+  Canvas.Show(known->Runs);
+  return true;
+}

@@ -1,0 +1,312 @@
+#include "handlers/core/goods/bank_auction_handlers.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "base/errors.h"
+#include "handlers/core/payload_fields.h"
+#include "handlers/core/seams/item_seams.h"
+#include "handlers/core/seams/trade_seams.h"
+#include "handlers/families/family_frame.h"
+#include "handlers/families/family_state.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "platform/collate.h"
+#include "ui/wb_dialogs.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/item_rules.h"
+#include "world/role/rules/text_checks.h"
+#include "world/scene/events/offered_items.h"
+
+namespace {
+
+constexpr int32_t kBankLogChannel = 10, kRemittanceLogChannel = 12;
+constexpr size_t kBankLineLimit = 87;
+constexpr uint16_t kMedicineChestStoreItem = 58099;
+constexpr size_t kStoredRecordSize = 7;
+constexpr size_t kStoredItemsMax = 1001;
+constexpr uint8_t kOfferedPieceState = 21;
+constexpr size_t kAuctionQueueLength = 5;
+constexpr uint16_t kAuctionWaistPouch = 40943;
+
+void BankNotice(const std::string& text) {
+  Link().AddNotice(text, 0);
+}
+
+void BankLogLine(const std::string& text, int32_t channel) {
+  Link().AddLogLine(text, channel, 1, -1);
+}
+
+std::string BankNumber(int64_t value) {
+  return std::to_string(value);
+}
+
+int32_t AuctionChannelAt(std::string_view payload, size_t at) {
+  const uint8_t channel = ByteAt(payload, at);
+  if (channel < 1 || channel > 4) throw RangeError("an auction channel outside 1..4");
+  return channel;
+}
+
+void SetBankMoney(uint32_t money) {
+  if (wb_Role1) wb_Role1->money = money;
+}
+
+// A stored record as the sorted list keeps it: item@value@@variant@@@count.
+std::string StoredItemText(const StoredItem& s) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%d@%d@@%d@@@%d", int(s.item), int(s.value), int(s.variant),
+                int(s.count));
+  return text;
+}
+
+// The final results' step: after an interruption the auction handle goes.
+void EndInterruptedAuction() {
+  FamilyState& states = FamilyStates();
+  if (!states.auctionInterrupted) return;
+  states.auctionInterrupted = false;
+  Auction().FreeHandle();
+}
+
+void AskStorageFee(int32_t count, int64_t fee) {
+  if (!OKCancelForm) return;
+  OKCancelForm->Ask(count,
+                    FamilyStates().storageItemName + " " + "此物品储存的费用共要" +
+                        BankNumber(fee) + "元" + "请问您愿意储存吗",
+                    [](bool confirmed, int32_t tag) { Bank().ConfirmStore(confirmed, tag); });
+}
+
+}  // namespace
+
+// ---- The money house ----
+
+void HandleBankResult(const std::string& payload) {
+  const uint8_t kind = ByteAt(payload, 0);
+  const int32_t amount = IdAt(payload, 1), balance = IdAt(payload, 5);
+  const std::string name = payload.size() > 9 ? payload.substr(9) : std::string();
+  SetBankMoney(uint32_t(balance));
+  switch (kind) {
+    case 0:
+      BankNotice("您已经成功存入" + BankNumber(amount) + "元");
+      break;
+    case 1:
+      BankNotice("您已经成功提出" + BankNumber(amount) + "元");
+      break;
+    case 2:
+      BankNotice("你已成功汇款给" + name + "  " + BankNumber(amount) + "元，目前余额：" +
+                 BankNumber(balance));
+      break;
+    case 3:
+      BankLogLine("你收到" + name + "汇给你" + " " + BankNumber(amount) + "元",
+                  kRemittanceLogChannel);
+      break;
+    default:
+      break;
+  }
+  if (Bank().HandleExists()) Bank().FreeHandle();
+}
+
+void HandleMoneyHouseDeposit(const std::string& payload) {
+  const uint8_t kind = ByteAt(payload, 0);
+  if (kind > 1) return;
+  const uint16_t item = U16At(payload, 1), value = U16At(payload, 3), count = U16At(payload, 5);
+  const uint32_t money = uint32_t(IdAt(payload, 7));
+  const std::string name = ItemName(item);
+  if (kind == 1) {
+    BankLogLine(CutText("钱庄老板:您已经成功提出" + name, kBankLineLimit), kBankLogChannel);
+    for (int i = 0; i < count && wb_Role1; ++i) {
+      wb_Role1->AddItem(item, value, ItemDefaultVariant(item), 0);
+    }
+    if (MsgSender) MsgSender->SendBankOpen();
+    return;
+  }
+  const uint8_t variant = ByteAt(payload, 11);
+  if (!wb_Role1) return;
+  Twb_Role& role = *wb_Role1;
+  if (item == kMedicineChestStoreItem) role.ClearMedicineChest();
+  for (int i = 0; i < count; ++i) {
+    if (!role.RemoveItem(item, value, variant, 0))
+      role.RemoveItem(item, value, variant, kShownState);
+  }
+  BankLogLine("钱庄老板:您的" + name + "已经成功存入钱庄", kBankLogChannel);
+  role.money = money;
+}
+
+void HandleBankList(const std::string& payload) {
+  const int32_t deposit = IdAt(payload, 0);
+  if (!Bank().HandleExists()) return;
+  const size_t records = (payload.size() - 4 + kStoredRecordSize - 1) / kStoredRecordSize;
+  if (records > kStoredItemsMax) throw RangeError("message 40: more than 1001 stored items");
+  Bank().ClearReceiveList();
+  Bank().SetDeposit(deposit);
+  std::vector<StoredItem> items;
+  for (size_t at = 4; at < payload.size(); at += kStoredRecordSize) {
+    items.push_back({U16At(payload, at), U16At(payload, at + 5), U16At(payload, at + 2),
+                     ByteAt(payload, at + 4)});
+  }
+  // The list is kept in the order of its texts, so item 10000 comes before item 9.
+  std::stable_sort(items.begin(), items.end(), [](const StoredItem& a, const StoredItem& b) {
+    return platform::CompareTextIgnoreCase(StoredItemText(a), StoredItemText(b)) < 0;
+  });
+  Bank().SetStoredItems(items);
+  if (Bank().ViewMode() == 0) {
+    if (deposit > 0) return Bank().AskWithdraw();
+    BankNotice("您在钱庄没有任何存款");
+    Bank().FreeHandle();
+    NpcTalk().HideTalkForm();
+    return;
+  }
+  if (Bank().ViewMode() != 1) return;
+  if (!items.empty()) return Bank().ShowStoredItems();
+  BankNotice("您没有任何物品");
+  Bank().CloseReceiveWindow();
+}
+
+void HandleStorageFeeQuestion(const std::string& payload) {
+  FamilyBody body(payload);
+  const uint16_t item = body.Word(), value = body.Word();
+  const uint8_t variant = body.Byte();
+  const int32_t fee = body.Id();
+  Bank().GetBankHandle();
+  Bank().SetStoreRequest(item, value, variant);
+  Bank().SetStorageFee(fee);
+  FamilyState& states = FamilyStates();
+  states.storageItemName = ItemName(item);
+  states.storageFee = fee;
+  if (Bank().StorageDragging()) return AskStorageFee(1, fee);
+  if (!TextInputForm) return;
+  TextInputForm->AskNumber(
+      "您将存入" + states.storageItemName + "  请输入数量 1.." + BankNumber(Bank().StorableCount()),
+      0, StorageQuantityEntered);
+}
+
+void StorageQuantityEntered(bool confirmed, int32_t number) {
+  Bank().MakeItemWindowModal();
+  // A count below one (0 and -1 mean none) stores nothing.
+  if (!confirmed || number < 1) return Bank().ClearWorkLists();
+  if (number > Bank().StorableCount()) {
+    BankNotice("您没有那么多 " + FamilyStates().storageItemName + " 请重新输入");
+    return Bank().ClearWorkLists();
+  }
+  AskStorageFee(number, int64_t(number) * FamilyStates().storageFee);
+}
+
+// ---- The auction house ----
+
+void HandleAuctionState(const std::string& payload) {
+  constexpr size_t kQueuedSize = 6, kOfferEnd = 16;
+  if (!Auction().HouseOpen()) return;
+  const int32_t channel = AuctionChannelAt(payload, 0);
+  AuctionOffer offer;
+  offer.piece.item = U16At(payload, 1);
+  offer.piece.value = U16At(payload, 3);
+  offer.piece.byteA = ByteAt(payload, 5);
+  offer.piece.byteB = ByteAt(payload, 6);
+  const int32_t holder = IdAt(payload, 7);
+  offer.status = ByteAt(payload, 11);
+  offer.price = IdAt(payload, 12);
+  offer.piece.name = ItemName(offer.piece.item);
+  offer.holderName = PlayerNameById(holder);
+  Auction().SetOffer(channel, offer);
+  // Five queued items at most; more are not the offer's.
+  for (size_t place = 1; place <= kAuctionQueueLength; ++place) {
+    const size_t at = kOfferEnd + (place - 1) * kQueuedSize;
+    if (at >= payload.size()) break;
+    AuctionItem queued;
+    queued.item = U16At(payload, at);
+    queued.value = U16At(payload, at + 2);
+    queued.byteA = ByteAt(payload, at + 4);
+    queued.byteB = ByteAt(payload, at + 5);
+    queued.name = ItemName(queued.item);
+    Auction().SetQueuedItem(channel, int32_t(place), queued);
+  }
+  if (Auction().DetailPanelVisible() && offer.piece.byteB == 0) Auction().ShowOffer(channel, {});
+}
+
+void HandleAuctionListing(const std::string& payload) {
+  const uint8_t kind = ByteAt(payload, 0);
+  if (kind == 0 || kind > 11) return;
+  const uint8_t channel = ByteAt(payload, 1);
+  const uint16_t item = U16At(payload, 2), value = U16At(payload, 4);
+  const std::string name = ItemName(item);
+  const std::string channelText = BankNumber(channel);
+  if (kind == 1) {
+    IdAt(payload, 8);
+    IdAt(payload, 12);
+    return BankNotice("您的" + name + "已经列入" + "第" + channelText + "拍卖" + "频道");
+  }
+  const uint8_t variant = ByteAt(payload, 6), count = ByteAt(payload, 7);
+  const uint32_t money = uint32_t(IdAt(payload, 8));
+  const auto release = [&] {
+    for (int i = 0; i < count; ++i) UnmarkOfferedItem(item, value, variant);
+  };
+  const auto takeSold = [&] {
+    for (int i = 0; i < count && wb_Role1; ++i)
+      wb_Role1->RemoveItem(item, value, variant, kOfferedPieceState);
+  };
+  switch (kind) {
+    case 2:
+      BankNotice("该频道的拍卖物品已满");
+      release();
+      break;
+    case 3:
+      release();
+      BankNotice("您的钱不够喔");
+      break;
+    case 4:
+      BankNotice("您的" + name + "已经" + "拍卖成功");
+      SetBankMoney(money);
+      takeSold();
+      EndInterruptedAuction();
+      break;
+    case 5:
+      BankNotice("拍卖失败");
+      release();
+      if (item == kAuctionWaistPouch) InventoryForm().ShowPouchLayout();
+      EndInterruptedAuction();
+      break;
+    case 6:
+      BankNotice("拍卖失败您的物品将存放于镖局");
+      takeSold();
+      EndInterruptedAuction();
+      break;
+    case 7:
+      BankNotice("拍卖失败");
+      takeSold();
+      EndInterruptedAuction();
+      break;
+    case 8:
+      BankNotice("您的" + name + "将在" + "第" + channelText + "频道" + "拍卖");
+      if (Auction().DetailPanelVisible()) Auction().ShowOffer(channel, name);
+      break;
+    case 9:
+      SetBankMoney(money);
+      BankNotice("您已经成功买到" + name);
+      for (int i = 0; i < count && wb_Role1; ++i) wb_Role1->AddItem(item, value, variant, 0);
+      break;
+    case 10:
+      SetBankMoney(money);
+      BankNotice("您已经成功买到" + name + "您的物品将存放于镖局");
+      break;
+    default:
+      SetBankMoney(money);
+      BankNotice("您已经成功买到");
+      break;
+  }
+}
+
+void HandlePlayerRecord(const std::string& payload) {
+  const int32_t holder = IdAt(payload, 0);
+  const int32_t channel = AuctionChannelAt(payload, 4);
+  const int32_t price = IdAt(payload, 5);
+  if (Auction().HouseOpen()) Auction().SetBid(channel, PlayerNameById(holder), price);
+}
+
+void HandleAuctionSlot(const std::string& payload) {
+  const int32_t channel = AuctionChannelAt(payload, 0);
+  const uint8_t status = ByteAt(payload, 1);
+  if (FamilyStates().auctionInterrupted || !Auction().HouseOpen()) return;
+  Auction().SetStatus(channel, status);
+}

@@ -1,0 +1,275 @@
+#include "handlers/core/goods/store_trade_handlers.h"
+
+#include <string_view>
+
+#include "base/errors.h"
+#include "handlers/core/payload_fields.h"
+#include "handlers/core/seams/trade_seams.h"
+#include "handlers/families/family_frame.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "ui/wb_dialogs.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/item_rules.h"
+
+namespace {
+
+constexpr int32_t kStoreGoodsLimit = 200;
+constexpr uint8_t kSellListState = 16;
+constexpr int32_t kFinalTradeQuestion = 929;
+constexpr uint8_t kTradeAnswerYes = 3, kTradeAnswerNo = 4;
+constexpr int32_t kFirstGmTradeId = 351, kLastGmTradeId = 360;
+
+void TradeNotice(const std::string& text) {
+  Link().AddNotice(text, 0);
+}
+
+bool IsOwnTradeId(int32_t id) {
+  return wb_Role1 && id == wb_Role1->roleId;
+}
+
+const Twb_Player* HeldTradePlayer(int32_t id) {
+  return PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(id)) : nullptr;
+}
+
+// A trade party's name: "GM" and the id for the game masters, else the held player's.
+std::string TradePartyName(int32_t id) {
+  if (id >= kFirstGmTradeId && id <= kLastGmTradeId) return "GM" + std::to_string(id);
+  const Twb_Player* player = HeldTradePlayer(id);
+  return player ? GetPlayerName(*player) : std::string();
+}
+
+// The trade messages are acted on only with the safe-trade switch on and no blocking window.
+bool TradeMessagesTaken(bool inlay) {
+  return PlayerTrade().SafeTradeOn() && !PlayerTrade().BlockingWindowOpen(inlay);
+}
+
+void SendTradeStepAnswer(uint8_t answer) {
+  if (MsgSender) MsgSender->SendTradeStep(answer);
+}
+
+}  // namespace
+
+// ---- The NPC store ----
+
+void HandleStoreOpen(const std::string& payload) {
+  constexpr size_t kRecordSize = 9;
+  if (wb_Role1) wb_Role1->ClearItemMarks();
+  for (size_t at = 0; at < payload.size(); at += kRecordSize) {
+    const uint16_t item = U16At(payload, at), value = U16At(payload, at + 2);
+    const uint8_t variant = ByteAt(payload, at + 4);
+    const int32_t extra = IdAt(payload, at + 5);
+    if (wb_Role1) wb_Role1->SetItemExtra(item, value, extra, variant);
+  }
+  if (!Store().WindowOpen()) Store().OpenWindow();
+  if (MsgSender) MsgSender->SendFlag36(5, 2);
+  if (Store().StoreExists()) Store().SetPricesCurrent();
+}
+
+void HandleTradeRefused(const std::string& payload) {
+  constexpr size_t kRecordSize = 8;
+  switch (ByteAt(payload, 0)) {
+    case 1:
+      return TradeNotice("物价更改中,无法交易");
+    case 2:
+      return TradeNotice("善恶度不符,无法交易");
+    default:
+      break;
+  }
+  const size_t records = (payload.size() - 1) / kRecordSize;
+  for (size_t r = 0; r < records; ++r) {
+    const size_t at = 1 + r * kRecordSize;
+    const uint16_t item = U16At(payload, at), value = U16At(payload, at + 2);
+    const int32_t price = IdAt(payload, at + 4);
+    if (Store().GoodsCount() >= kStoreGoodsLimit)
+      throw RangeError("message 9: the goods list is full");
+    Store().AddGoods(item, value, price);
+  }
+}
+
+void HandleBuyResult(const std::string& payload) {
+  constexpr size_t kRecordSize = 9;
+  for (size_t r = 0; r < payload.size() / kRecordSize; ++r) {
+    const size_t at = r * kRecordSize;
+    const uint8_t result = ByteAt(payload, at);
+    const uint16_t item = U16At(payload, at + 1), value = U16At(payload, at + 3);
+    const uint32_t money = uint32_t(IdAt(payload, at + 5));
+    if (result == 2) {
+      TradeNotice("物价更改中,无法交易");
+    } else if (result == 3) {
+      TradeNotice("钱不够");
+    } else if (wb_Role1) {
+      wb_Role1->AddItem(item, value, ItemDefaultVariant(item), 0);
+      wb_Role1->money = money;
+    }
+  }
+  if (!Store().StoreExists()) return;
+  Store().SetReady();
+  Store().ClearBuyList();
+  if (MsgSender) MsgSender->SendShopRefresh();
+  if (Store().WindowOpen()) Store().UpdateBagRows();
+}
+
+void HandleSellResult(const std::string& payload) {
+  constexpr size_t kRecordSize = 10;
+  bool priceChanged = false;
+  for (size_t r = 0; r < payload.size() / kRecordSize; ++r) {
+    const size_t at = r * kRecordSize;
+    const uint8_t result = ByteAt(payload, at);
+    const uint16_t item = U16At(payload, at + 1), value = U16At(payload, at + 3);
+    const uint8_t variant = ByteAt(payload, at + 5);
+    const uint32_t money = uint32_t(IdAt(payload, at + 6));
+    if (result == 2) {
+      TradeNotice("物价更改中,无法交易");
+      priceChanged = true;
+    } else if (result == 3) {
+      TradeNotice("东西不足,无法交易");
+    } else if (wb_Role1 && wb_Role1->RemoveItem(item, value, variant, kSellListState)) {
+      wb_Role1->money = money;
+    }
+  }
+  if (priceChanged && MsgSender) MsgSender->SendShopRefresh();
+  if (!Store().StoreExists()) return;
+  Store().SetReady();
+  Store().ClearSellList();
+  Store().SendBuyList();
+}
+
+// ---- The safe trade ----
+
+void CancelTrade() {
+  PlayerTradeSeam& trade = PlayerTrade();
+  if (wb_Role1) {
+    wb_Role1->money += trade.OwnMoneyOffer();
+    for (const TradePlace& place : trade.OwnPlaces()) {
+      if (place.item != 0) wb_Role1->AddItem(place.item, place.value, place.variant, 0);
+    }
+  }
+  trade.SetPartnerConfirmed(false);
+  trade.CloseTrade();
+}
+
+void AskFinalConfirm() {
+  if (OKCancelForm)
+    OKCancelForm->Ask(kFinalTradeQuestion, "你确认要完成此交易吗？",
+                      [](bool yes, int32_t) { FinalConfirmAnswer(yes); });
+}
+
+void FinalConfirmAnswer(bool yes) {
+  if (yes) {
+    SendTradeStepAnswer(kTradeAnswerYes);
+    PlayerTrade().MakeWindowModal();
+    return;
+  }
+  SendTradeStepAnswer(kTradeAnswerNo);
+  if (PlayerTrade().TradeRunning()) CancelTrade();
+}
+
+void HandleSafeTradeRequest(const std::string& payload) {
+  const int32_t requester = IdAt(payload, 0), target = IdAt(payload, 4);
+  if (!TradeMessagesTaken(true)) {
+    if (IsOwnTradeId(target) && HeldTradePlayer(requester)) {
+      TradeNotice(TradePartyName(requester) + "要求进行安全交易");
+    }
+    if (IsOwnTradeId(requester)) TradeNotice("对方没空进行安全交易");
+    return;
+  }
+  // A trade still running is cancelled here, so that its offer and money come back.
+  if (PlayerTrade().TradeRunning()) CancelTrade();
+  const std::string ownName = wb_Role1 ? wb_Role1->GetName() : std::string();
+  const std::string requesterName = TradePartyName(requester);
+  PlayerTrade().StartTrade(ownName,
+                           requesterName != ownName ? requesterName : TradePartyName(target));
+}
+
+void HandleTradeData(const std::string& payload) {
+  FamilyBody body(payload);
+  if (body.Byte() != 1 || body.Byte() != 1) return;
+  if (!TradeMessagesTaken(false) || !PlayerTrade().TradeRunning()) return;
+  const int32_t owner = body.Id();
+  const uint8_t kind = body.Byte();
+  const uint16_t length = body.Word();
+  const std::string_view item = body.Rest().substr(0, length);
+  body.Skip(length);
+  const uint8_t variant = body.Byte();
+  body.Skip(1);
+  if (item.size() < 4) throw RangeError("message 32: an item text without its id and value");
+  const uint16_t id = U16At(item, 0), value = U16At(item, 2);
+  PlayerTradeSeam& trade = PlayerTrade();
+  if (IsOwnTradeId(owner)) {
+    if (kind == 1 && trade.AddOwnItem(id, value, variant)) {
+      wb_Role1->RemoveItem(id, value, variant, 0);
+    } else if (kind == 2 && trade.RemoveOwnItem(id, value, variant)) {
+      wb_Role1->AddItem(id, value, variant, 0);
+    }
+  } else if (kind == 1) {
+    trade.AddPartnerItem(id, value, variant);
+  } else if (kind == 2) {
+    trade.RemovePartnerItem(id, value, variant);
+  }
+}
+
+void HandleTradeItems(const std::string& payload) {
+  const int32_t owner = IdAt(payload, 0);
+  const uint32_t money = uint32_t(IdAt(payload, 4));
+  if (!TradeMessagesTaken(false) || !PlayerTrade().TradeRunning()) return;
+  if (!IsOwnTradeId(owner)) return PlayerTrade().SetPartnerMoney(money);
+  if (money > wb_Role1->money) throw RangeError("message 33: more money than the role holds");
+  PlayerTrade().SetConfirmedOwnMoney(money);
+  wb_Role1->money -= money;
+}
+
+void HandleTradeDone(const std::string&) {
+  if (!TradeMessagesTaken(false) || !PlayerTrade().TradeRunning()) return;
+  PlayerTradeSeam& trade = PlayerTrade();
+  if (wb_Role1) {
+    wb_Role1->money += trade.PartnerMoney();
+    for (const TradePlace& place : trade.PartnerPlaces()) {
+      if (place.item != 0) wb_Role1->AddItem(place.item, place.value, place.variant, place.state);
+    }
+  }
+  trade.CloseTrade();
+  TradeNotice("交易完成");
+}
+
+void HandleTradeConfirm(const std::string& payload) {
+  const uint8_t kind = ByteAt(payload, 0);
+  const int32_t id = kind <= 3 ? IdAt(payload, 1) : 0;
+  if (!TradeMessagesTaken(false)) return;
+  PlayerTradeSeam& trade = PlayerTrade();
+  switch (kind) {
+    case 0:
+      TradeNotice("交易取消");
+      if (trade.TradeRunning()) CancelTrade();
+      if (OKCancelForm && OKCancelForm->Visible &&
+          OKCancelForm->NumberValue == kFinalTradeQuestion) {
+        OKCancelForm->DismissModal();
+      }
+      break;
+    case 1:
+      if (trade.TradeRunning() && !IsOwnTradeId(id)) {
+        TradeNotice("对方已经确认交易");
+        trade.SetPartnerConfirmed(true);
+      }
+      break;
+    case 2:
+      if (trade.TradeRunning()) CancelTrade();
+      TradeNotice("Server取消交易");
+      break;
+    case 3:
+      if (!IsOwnTradeId(id)) {
+        TradeNotice("对方已经取消确认交易");
+        if (trade.TradeRunning()) trade.SetPartnerConfirmed(false);
+      }
+      break;
+    case 4:
+      AskFinalConfirm();
+      break;
+    case 5:
+      if (trade.TradeRunning()) trade.SetStatusText("对方已经再度确认了");
+      break;
+    default:
+      break;
+  }
+}

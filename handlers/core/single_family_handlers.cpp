@@ -1,0 +1,66 @@
+#include "handlers/core/single_family_handlers.h"
+
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/family_frame.h"
+#include "net/game_link.h"
+#include "platform/clock.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/player_manager.h"
+
+namespace {
+
+struct ItemEffectRow {
+  uint16_t item;
+  int32_t dx, dy;
+  int32_t effect;
+};
+constexpr ItemEffectRow kItemEffects[] = {
+    {40304, -5, -40, 900001}, {40305, -1, -35, 900004}, {40306, 0, -40, 900005},
+    {58509, 0, -40, 900011},  {58510, 0, -40, 900012},  {58511, 0, -40, 900013},
+    {58512, 0, -40, 900014},
+};
+constexpr uint32_t kItemEffectMs = 45000;
+constexpr int32_t kServiceChannel = 7;
+
+}  // namespace
+
+void HandleOrgDissolved(const std::string& payload) {
+  FamilyBody body(payload);
+  const int32_t playerId = body.Id();
+  const uint16_t orgId = body.Word();
+  const std::string orgName(body.Rest());
+  if (OrgManager) OrgManager->RemoveOrganisation(orgId);
+  if (PlayerManager) PlayerManager->ClearOrganisation(orgId);
+  Link().AddNotice(PlayerNameById(playerId) + "解散" + "了" + orgName + "组织", 0);
+}
+
+void HandleManItemEffect(const std::string& payload) {
+  FamilyBody body(payload);
+  const uint16_t item = body.Word();
+  body.Skip(3);
+  const int32_t manId = body.Id();
+  Twb_Man* man = ManManager ? ManManager->GetManById(manId) : nullptr;
+  if (!man) return;
+  for (const ItemEffectRow& row : kItemEffects) {
+    if (row.item != item) continue;
+    ManSkillShow& show = man->skillShow;
+    show.active = 1;
+    show.showId = row.effect;
+    show.dx = row.dx;
+    show.dy = row.dy;
+    show.startTime = platform::GetTickCount();
+    show.duration = kItemEffectMs;
+    return;
+  }
+}
+
+void HandleServiceTalk(const std::string& payload) {
+  FamilyBody body(payload);
+  body.Skip(1);
+  const int32_t speaker = body.Id();
+  const std::string text(body.Rest());
+  const std::string who = speaker == 0 ? "系统" : std::to_string(speaker);
+  Link().AddLogLine("<客>" + who + ": " + text, kServiceChannel, 1, speaker);
+}

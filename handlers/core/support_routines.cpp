@@ -1,0 +1,106 @@
+#include "handlers/core/support_routines.h"
+
+#include "battle/stage/battle_screen.h"
+#include "handlers/core/payload_fields.h"
+#include "handlers/core/seams/scene_event_seams.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/family_state.h"
+#include "net/msg_sender.h"
+#include "world/men/followers/high_level_skill_link.h"
+#include "world/role/own_role.h"
+#include "world/role/quick_slot.h"
+#include "world/role/role_link.h"
+#include "world/role/rules/item_rules.h"
+
+namespace {
+
+constexpr uint8_t kBookBoyDismissed = 2;
+constexpr int32_t kMaxBagWalk = 515;
+constexpr uint8_t kPieceStateBits = 0x7F, kBag3HeldState = 4;
+
+}  // namespace
+
+void HandleLifeNpcSchool(uint8_t sub, const std::string& data) {
+  Twb_Role* role = wb_Role1.get();
+  if (sub == 21 || sub == 52) {
+    if (role) role->lifelongNpcSchool = sub == 21 ? 1 : 0;
+    return;
+  }
+  if (data.empty()) return;
+  const uint8_t result = ByteAt(data, 0);
+  if (result == 1) {
+    if (role) role->lifelongNpcSchool = 1;
+    Notice("设定终身NPC门派成功");
+  } else if (result == 2) {
+    Notice("设定终身NPC门派失败");
+  }
+}
+
+void HandleProficiencyBoostEnded(const std::string&, uint8_t sub) {
+  HighLevelSkillGameLink& skills = HighLevelSkill();
+  if (sub == 27) {
+    skills.SetBonusByte(0, 0);
+    return Notice("法国面包饱食度时效已过");
+  }
+  if (sub == 28) {
+    skills.SetBonusByte(1, 0);
+    return Notice("矿泉水饮水度时效已过");
+  }
+  skills.SetDoublingByte(0);
+  Notice("你的熟练度加倍加成状态 已经结束了");
+}
+
+void HandleSocketResult(const std::string& data) {
+  const uint16_t item = U16At(data, 0), value = U16At(data, 2);
+  const uint8_t state = ByteAt(data, 4);
+  if (wb_Role1) wb_Role1->AddItem(item, value, state, 0);
+  Notice("武防镶嵌成功");
+}
+
+void StopWorkForBattle() {
+  HighLevelSkillGameLink& skills = HighLevelSkill();
+  const uint8_t training = skills.TrainingState();
+  if (skills.TrainingValue() != 0 && (training == 0 || training == 2)) skills.SetTraining(0, 0);
+  if (wb_Role1 && wb_Role1->bookBoyHired) {
+    if (MsgSender) MsgSender->SendHireBookBoy(kBookBoyDismissed);
+    wb_Role1->bookBoyHired = 0;
+  }
+  SceneEvents().CloseWorkWindows();
+}
+
+void ShowPkAuctionNotice() {
+  SceneEventSeam& events = SceneEvents();
+  events.HideWindowsForBattle();
+  if (events.CloseAuctionWindow()) {
+    FamilyStates().auctionInterrupted = true;
+    Notice("PK中..玩家拍卖物品不会遗失..");
+  }
+  events.CloseTextAndMatchWindows();
+}
+
+void MarkEscortRobbery() {
+  if (BattleState) BattleState->EscortRobbery = 1;
+}
+
+void FillQuickSlots(uint16_t id, int32_t count) {
+  if (count < 1 || !wb_Role1) return;
+  Twb_Role& role = *wb_Role1;
+  ShortcutStore* store = RoleHooks().Shortcuts();
+  const int16_t page = store ? store->CurrentRow : 0;
+  const int32_t bag = ItemBagOf(id);
+  if (bag >= 1 && bag <= 4) {
+    int32_t handed = 0;
+    for (int32_t slot = 0; slot < role.bagLen[size_t(bag)] && slot < kMaxBagWalk && handed < count;
+         ++slot) {
+      const ItemSlot& piece = role.bags[size_t(bag)][size_t(slot)];
+      const bool free =
+          (piece.state & kPieceStateBits) == 0 || (bag == 3 && piece.state == kBag3HeldState);
+      if (piece.id != id || !free) continue;
+      role.PutInQuickSlot(bag, slot);
+      ++handed;
+    }
+  }
+  role.SaveShortcutPage();
+  if (store) store->CurrentRow = page;
+  role.LoadShortcutPage();
+}

@@ -1,0 +1,129 @@
+#include "handlers/core/receive_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/file_log.h"
+#include "base/globals.h"
+#include "platform/files.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const std::set<int> kDroppedCodes = {0,   12,  14,  15,  18,  25,  59,  65,  160,
+                                     163, 192, 193, 195, 196, 197, 200, 201, 202,
+                                     203, 204, 205, 206, 207, 208, 254};
+
+TEST(ReceiveDispatchTest, EveryCodeButTheDroppedOnesHasAHandler) {
+  for (int code = 0; code < 256; ++code) {
+    const HandlerEntry* entry = HandlerFor(uint8_t(code), "\x01");
+    EXPECT_EQ(entry == nullptr, kDroppedCodes.count(code) == 1) << "code " << code;
+  }
+}
+
+TEST(ReceiveDispatchTest, EntriesCarryTheirHandlersNames) {
+  const struct {
+    uint8_t code;
+    const char* name;
+  } cases[] = {
+      {1, "HandleLoginResult"},      {30, "HandleEnterWorld"},      {93, "DispatchNetNotice"},
+      {169, "HandleRaceMessage"},    {198, "ForwardBattleMessage"}, {209, "HandleEnterBattle"},
+      {210, "ForwardBattleMessage"}, {251, "ForwardBattleMessage"}, {252, "HandleWarModeMessage"},
+      {253, "ForwardBattleMessage"}, {255, "HandleDebugLength"},
+  };
+  for (const auto& c : cases) {
+    const HandlerEntry* entry = HandlerFor(c.code, "x");
+    ASSERT_NE(entry, nullptr) << int(c.code);
+    EXPECT_STREQ(entry->name, c.name) << int(c.code);
+  }
+}
+
+TEST(ReceiveDispatchTest, Code151IsSplitByItsSubCode) {
+  const struct {
+    uint8_t sub;
+    const char* name;  // nullptr: dropped
+  } cases[] = {
+      {0, nullptr},
+      {1, "HandleSmsResult"},
+      {10, "HandleSmsResult"},
+      {11, "HandleLotteryCard"},
+      {30, "HandleLotteryCard"},
+      {31, "HandleLotto"},
+      {50, "HandleLotto"},
+      {51, nullptr},
+      {255, nullptr},
+  };
+  for (const auto& c : cases) {
+    const HandlerEntry* entry = HandlerFor(151, std::string(1, char(c.sub)) + "rest");
+    if (c.name == nullptr) {
+      EXPECT_EQ(entry, nullptr) << int(c.sub);
+    } else {
+      ASSERT_NE(entry, nullptr) << int(c.sub);
+      EXPECT_STREQ(entry->name, c.name) << int(c.sub);
+    }
+  }
+  EXPECT_EQ(HandlerFor(151, ""), nullptr);
+  EXPECT_NO_THROW(Dispatch(151, ""));
+}
+
+std::vector<std::pair<int, std::string>> received;
+
+class RecordingSlots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = HandlerTable();
+    received.clear();
+  }
+  void TearDown() override { HandlerTable() = saved_; }
+  std::array<HandlerEntry, 256> saved_;
+};
+
+TEST_F(RecordingSlots, TheBattleForwarderGetsTheCodeAndThePayloadUnchanged) {
+  for (int code : {198, 253}) {
+    HandlerTable()[code].forward = [](uint8_t c, const std::string& p) {
+      received.emplace_back(c, p);
+    };
+  }
+  Dispatch(198, std::string("\0ab", 3));
+  Dispatch(253, "");
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0], std::make_pair(198, std::string("\0ab", 3)));
+  EXPECT_EQ(received[1], std::make_pair(253, std::string()));
+}
+
+TEST_F(RecordingSlots, AHandlerGetsThePayloadWithoutItsCode) {
+  HandlerTable()[20].run = [](const std::string& p) { received.emplace_back(20, p); };
+  Dispatch(20, "xyz");
+  Dispatch(12, "dropped");
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].second, "xyz");
+}
+
+// The guard drops a message its handler cannot read with one line in the error log naming the
+// code, the first byte, the length and the failure; the message after it is handled.
+TEST_F(RecordingSlots, TheGuardLogsADroppedMessageAndHandlesTheNext) {
+  TempDir folder;
+  OpenClientLogs(folder.Path() + "/");
+  HandlerTable()[20].run = [](const std::string& p) { received.emplace_back(20, p); };
+  DispatchLogged(199, std::string("\0\1\0", 3));
+  DispatchLogged(20, "next");
+  DispatchLogged(199, "");
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  ASSERT_EQ(received.size(), 1u);
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_NE(log.find("message 199, first byte 0 (3 bytes) dropped: message field"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("message 199 (0 bytes) dropped"), std::string::npos) << log;
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+  FreeAllGlobals();
+}
+
+}  // namespace

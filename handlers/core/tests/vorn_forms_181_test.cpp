@@ -1,0 +1,180 @@
+#include "handlers/core/vorn_forms_181.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/errors.h"
+#include "handlers/core/seams/misc_form_seams.h"
+#include "handlers/tests/social_fixture.h"
+#include "tests/support/bytes.h"
+#include "ui/wb_button.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/map/map_ctrl.h"
+
+namespace {
+
+class FormsRecorder : public VornFormsSeam {
+ public:
+  explicit FormsRecorder(Strings& calls) : calls_(calls) {}
+  bool TalkWindowOpen() const override { return talkOpen; }
+  void OpenTalk(uint8_t kind, const std::string& data) override {
+    calls_.push_back("OpenTalk " + std::to_string(kind) + " " + data);
+  }
+  void ShowSchedule(const std::string& data) override { calls_.push_back("ShowSchedule " + data); }
+  bool LanternsExist() const override { return lanterns; }
+  uint8_t CurrentLantern() const override { return 3; }
+  void StartQuiz(uint8_t kind, const std::string& data) override {
+    calls_.push_back("StartQuiz " + std::to_string(kind) + " " + data);
+  }
+  void PutOutLantern(uint8_t lantern) override {
+    calls_.push_back("PutOut " + std::to_string(lantern));
+  }
+  bool TenBoardOpen() const override { return boardOpen; }
+  void ShowTenBoard(uint8_t kind, const std::vector<std::string>& names,
+                    const std::vector<int64_t>& values) override {
+    std::string line = "ShowTenBoard " + std::to_string(kind);
+    for (size_t i = 0; i < names.size(); ++i)
+      line += " " + names[i] + "=" + std::to_string(values[i]);
+    calls_.push_back(line);
+  }
+
+  bool talkOpen = false, lanterns = false, boardOpen = false;
+
+ private:
+  Strings& calls_;
+};
+
+class VornFormsTest : public SocialTest {
+ protected:
+  void SetUp() override {
+    SocialTest::SetUp();
+    forms = &VornFormsLink.Adopt(std::make_unique<FormsRecorder>(calls));
+  }
+  Strings calls;
+  FormsRecorder* forms = nullptr;
+};
+
+TEST_F(VornFormsTest, RestEndingSetsValuesAndTellsPoisonAndColdInOrder) {
+  struct Case {
+    uint16_t poison, cold;
+    int16_t condition5, condition9;
+    Strings notices;
+  };
+  const std::string rest = "休息结束，目前的精：10  气：200  神：30";
+  const Case cases[] = {
+      {20000, 0, 0, 0, {rest}},
+      {20005, 0, 5, 0, {rest, "因为被小毒虫咬到以致中毒"}},
+      {20000, 7, 0, 7, {rest, "刚刚睡觉时受到风寒现在昏迷中"}},
+      {20002, 9, 2, 9, {rest, "因为被小毒虫咬到以致中毒", "刚刚睡觉时受到风寒现在昏迷中"}},
+  };
+  for (const Case& c : cases) {
+    wb_Role1->conditions[5] = wb_Role1->conditions[9] = 0;
+    HandleMiscVornForms(Bytes{6}.U16(10).I32(200).U16(30).U16(c.poison).U16(c.cold).str());
+    EXPECT_EQ(wb_Role1->jing, 10);
+    EXPECT_EQ(wb_Role1->qi, 200);
+    EXPECT_EQ(wb_Role1->conditions[5], c.condition5);
+    EXPECT_EQ(wb_Role1->conditions[9], c.condition9);
+    EXPECT_EQ(TakeNotices(), c.notices);
+  }
+  // A cold beyond 16 bits is dropped after the values before it were stored.
+  wb_Role1->conditions[9] = 0;
+  EXPECT_THROW(HandleMiscVornForms(Bytes{6}.U16(11).I32(5).U16(3).U16(20000).U16(40000).str()),
+               RangeError);
+  EXPECT_EQ(wb_Role1->jing, 11);
+  EXPECT_EQ(wb_Role1->conditions[9], 0);
+  EXPECT_THROW(HandleMiscVornForms(Bytes{6}.U16(11).I32(-5).str()), RangeError);
+}
+
+TEST_F(VornFormsTest, BookingSlotsAndAuctionChannelsComeFromTheirTables) {
+  HandleMiscVornForms(Bytes{12, 7, 1}.str());
+  HandleMiscVornForms(Bytes{12, 1, 0}.str());
+  EXPECT_EQ(TakeNotices(), (Strings{"16:00°17:30  预定成功", "00:00°01:30  不能预定"}));
+  EXPECT_THROW(HandleMiscVornForms(Bytes{12, 11, 1}.str()), RangeError);
+  HandleMiscVornForms(Bytes{26, 3}.Raw("铁剑").str());
+  EXPECT_EQ(record.lines, Strings{"拍卖讯息：你所查询的「铁剑」物品，目前在第三频道拍卖@14"});
+  EXPECT_THROW(HandleMiscVornForms(Bytes{26, 11}.Raw("铁剑").str()), RangeError);
+  EXPECT_EQ(record.lines.size(), 1u);
+}
+
+TEST_F(VornFormsTest, AForcedRenameAsksUntilTheNameIsGood) {
+  HandleMiscVornForms(Bytes{29}.str());
+  EXPECT_EQ(TakeNotices(), Strings{"此名字已有人使用"});
+  ASSERT_EQ(MenuHandler->Modal, TextInputForm.get());
+  EXPECT_FALSE(TextInputForm->CancelButton->Visible);
+  AskForcedRename(true, "系统");
+  EXPECT_EQ(TakeNotices(), Strings{"请输入正确玩家姓名"});
+  EXPECT_EQ(MenuHandler->Modal, TextInputForm.get());
+  EXPECT_TRUE(TakeRequests().empty());
+  AskForcedRename(true, "Hero");
+  EXPECT_EQ(TakeRequests(), Strings{"94 12 48 65 72 6F"});
+  EXPECT_TRUE(TextInputForm->CancelButton->Visible);
+}
+
+TEST_F(VornFormsTest, ThePracticeInvitationAsksOnlyForAPresentInviter) {
+  HandleMiscVornForms(Bytes{1}.U32(11).str());
+  EXPECT_FALSE(OKCancelForm->Visible);
+  AddPlayer(11, "张三");
+  HandleMiscVornForms(Bytes{1}.U32(11).str());
+  EXPECT_TRUE(BoxAsks("张三问你现在要一起修练玉女心经吗？"));
+  HandleMiscVornForms(Bytes{3}.U32(11).str());
+  EXPECT_EQ(TakeNotices(), Strings{"张三拒绝与你修练玉女心经"});
+}
+
+TEST_F(VornFormsTest, LanternCasesActOnlyWhileTheLanternsExist) {
+  HandleMiscVornForms(Bytes{20, 1, 2}.str());
+  HandleMiscVornForms(Bytes{22, 3}.Raw("q").str());
+  EXPECT_TRUE(calls.empty());
+  forms->lanterns = true;
+  HandleMiscVornForms(Bytes{20, 1, 2}.str());
+  HandleMiscVornForms(Bytes{22, 4}.Raw("q").str());
+  HandleMiscVornForms(Bytes{22, 3}.Raw("q").str());
+  EXPECT_EQ(calls, (Strings{"PutOut 1", "PutOut 2", "StartQuiz 2 q"}));
+  HandleMiscVornForms(Bytes{24, 1}.str());
+  EXPECT_EQ(MapCtrl->ShowStep, 70);
+  EXPECT_EQ(MapCtrl->ShowOn, 1);
+  HandleMiscVornForms(Bytes{24, 0}.str());
+  EXPECT_EQ(TakeNotices(), Strings{"你猜错了！"});
+}
+
+TEST_F(VornFormsTest, TheTopTenBoardFillsTenRowsOrIsIgnoredWhileOpen) {
+  HandleTenBoard(Bytes{2}.str());
+  EXPECT_EQ(calls, Strings{"ShowTenBoard 2 =0 =0 =0 =0 =0 =0 =0 =0 =0 =0"});
+  calls.clear();
+  HandleTenBoard(Bytes{1, 2}.Raw("AB").U64(77).U8(1).Raw("C").str());
+  EXPECT_EQ(calls, Strings{"ShowTenBoard 1 AB=77 C=0 =0 =0 =0 =0 =0 =0 =0 =0"});
+  calls.clear();
+  forms->boardOpen = true;
+  HandleTenBoard(Bytes{1}.str());
+  EXPECT_TRUE(calls.empty());
+  forms->boardOpen = false;
+  EXPECT_THROW(HandleTenBoard(Bytes{1, 2}.Raw("AB").U32(1).str()), RangeError);
+}
+
+TEST_F(VornFormsTest, ServerListsGoWholeToTheSharedListWindow) {
+  ForwardToVornMenu115("abc");
+  ForwardToVornMenu121("d");
+  ForwardToVornMenu144("");
+  EXPECT_EQ(TakeCalls(), (Strings{"ShowServerList 115 0 abc", "ShowServerList 121 0 d",
+                                  "ShowServerList 144 0 "}));
+}
+
+TEST_F(VornFormsTest, EveryCaseCutShortIsDropped) {
+  const std::string whole[] = {
+      Bytes{1}.U32(11).str(),  Bytes{6}.U16(1).I32(2).U16(3).U16(20000).U16(0).str(),
+      Bytes{12, 1, 1}.str(),   Bytes{27, 1}.U32(5).str(),
+      Bytes{30}.U32(11).str(),
+  };
+  for (const std::string& message : whole) {
+    for (size_t cut = 1; cut < message.size(); ++cut) {
+      EXPECT_THROW(HandleMiscVornForms(message.substr(0, cut)), RangeError)
+          << int(uint8_t(message[0])) << " cut at " << cut;
+    }
+  }
+}
+
+}  // namespace

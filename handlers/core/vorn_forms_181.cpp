@@ -1,0 +1,355 @@
+#include "handlers/core/vorn_forms_181.h"
+
+#include <array>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "base/errors.h"
+#include "handlers/core/goods/training_handlers.h"
+#include "handlers/core/name_checks.h"
+#include "handlers/core/seams/misc_form_seams.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/family_frame.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "ui/wb_button.h"
+#include "ui/wb_dialogs.h"
+#include "world/men/man.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/men/managers/rank_union.h"
+#include "world/role/own_role.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace vorn_cases {
+
+constexpr int32_t kPracticeCursor = 78, kRestCursor = 66, kNightCursor = 60;
+constexpr const char* kPracticeCursorFile = "cursor\\cur31_02.ani";
+constexpr const char* kRestCursorFile = "cursor\\cur40_02.ani";
+constexpr size_t kPoisoned = 5, kCold = 9;
+constexpr int32_t kNoPoison = 20000;
+constexpr int32_t kRoleMoneyCode = 60;
+constexpr int16_t kShortFireworkShow = 70;
+constexpr size_t kRenameBytes = 16;
+constexpr int32_t kAuctionLogChannel = 14;
+constexpr int kTenBoardRows = 10;
+
+constexpr std::array<const char*, 5> kTimeSlots = {"00:00°01:30", "16:00°17:30", "18:00°19:30",
+                                                   "20:00°21:30", "22:00°23:30"};
+constexpr std::array<const char*, 10> kAuctionChannels = {"一", "二", "三", "四", "五",
+                                                          "六", "七", "八", "九", "十"};
+
+// A 16-bit condition value; one outside the signed range drops the message.
+int16_t ConditionValue(int32_t value) {
+  if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+    throw RangeError("condition value outside 16 bits");
+  return int16_t(value);
+}
+
+void AskRenameAgain() {
+  if (!TextInputForm) return;
+  TextInputForm->AskText("您的姓名跟其他的玩家重复，必须更名", AskForcedRename);
+  if (TextInputForm->CancelButton) TextInputForm->CancelButton->SetVisible(false);
+}
+
+void ShowRenameCancel() {
+  if (TextInputForm && TextInputForm->CancelButton) TextInputForm->CancelButton->SetVisible(true);
+}
+
+void PracticeInvite(uint8_t, FamilyBody& body) {
+  const int32_t inviter = body.Id();
+  if (!HeldPlayer(inviter)) return;
+  PanelRecords().SetPendingInviter(inviter);
+  if (OKCancelForm) {
+    OKCancelForm->Ask(
+        inviter, PlayerNameById(inviter) + "问你现在要一起修练玉女心经吗？",
+        [](bool confirmed, int32_t id) { PanelRecords().AnswerPracticeInvite(confirmed, id); });
+  }
+}
+
+void PracticeBegins(uint8_t, FamilyBody&) {
+  StartStudyCursor(kPracticeCursor, kPracticeCursorFile);
+}
+
+void PracticeRefused(uint8_t, FamilyBody& body) {
+  const int32_t id = body.Id();
+  if (HeldPlayer(id)) Notice(PlayerNameById(id) + "拒绝与你修练玉女心经");
+}
+
+void PracticeClosed(uint8_t, FamilyBody&) {
+  VornForms().CloseDrillWindow();
+}
+
+// Sub-codes 5 and 7: resting starts (1) or is refused (2).
+void RestStarts(uint8_t sub, FamilyBody& body) {
+  const uint8_t result = body.Byte();
+  if (result == 1) {
+    StartStudyCursor(sub == 5 ? kRestCursor : kNightCursor, kRestCursorFile);
+    Notice(sub == 5 ? "休息中..." : "过夜休息...");
+  } else if (result == 2) {
+    Notice(sub == 5 ? "要隔30分钟" : "休息失败");
+  }
+}
+
+void RestEnds(uint8_t, FamilyBody& body) {
+  const uint16_t jing = body.Word();
+  const int32_t qi = body.Id();
+  const uint16_t shen = body.Word();
+  if (wb_Role1) {
+    wb_Role1->jing = jing;
+    wb_Role1->qi = qi;
+    wb_Role1->shen = shen;
+  }
+  const uint16_t poison = body.Word();
+  const uint16_t cold = body.Word();
+  const bool poisoned = poison != kNoPoison, chilled = cold != 0;
+  if (wb_Role1) {
+    if (poisoned) wb_Role1->conditions[kPoisoned] = ConditionValue(int32_t(poison) - kNoPoison);
+    if (chilled) wb_Role1->conditions[kCold] = ConditionValue(cold);
+    wb_Role1->UpdateConditionLook();
+  } else {
+    if (poisoned) ConditionValue(int32_t(poison) - kNoPoison);
+    if (chilled) ConditionValue(cold);
+  }
+  char line[96];
+  std::snprintf(line, sizeof line, "休息结束，目前的精：%u  气：%d  神：%u", unsigned(jing), qi,
+                unsigned(shen));
+  Notice(line);
+  // Both set: both notices, the poison first.
+  if (poisoned) Notice("因为被小毒虫咬到以致中毒");
+  if (chilled) Notice("刚刚睡觉时受到风寒现在昏迷中");
+}
+
+void NightRestEnds(uint8_t, FamilyBody& body) {
+  const uint8_t result = body.Byte();
+  if (result == 2) Notice("休息失败");
+  if (result != 1) return;
+  if (wb_Role1) {
+    Twb_Role& role = *wb_Role1;
+    role.jing = role.jingMax;
+    role.qi = role.qiMax;
+    role.shen = role.shenMax;
+    role.innerForce = role.innerForceMax;
+    role.satiety = 100;
+    role.hydration = 100;
+  }
+  Notice("结束休息,你感到精神饱满.");
+}
+
+bool OwnOrgLeader() {
+  return OrgManager && wb_Role1 && OrgManager->GetOwnRank(OwnRoleId(), wb_Role1->GetOrgId()) == 1;
+}
+
+void SiegeSchedule(uint8_t, FamilyBody& body) {
+  VornFormsSeam& forms = VornForms();
+  const std::string data(body.Rest());
+  if (OwnOrgLeader()) {
+    if (!forms.TalkWindowOpen()) forms.OpenTalk(1, data);
+  } else if (!forms.ScheduleWindowOpen()) {
+    forms.ShowSchedule(data);
+  }
+}
+
+void SiegeTalk(uint8_t, FamilyBody& body) {
+  if (!VornForms().TalkWindowOpen()) VornForms().OpenTalk(2, std::string(body.Rest()));
+}
+
+void SiegeBooking(uint8_t, FamilyBody& body) {
+  if (!VornForms().BookingWindowOpen()) VornForms().LoadBookingSlots(std::string(body.Rest()));
+}
+
+void SeatBookingResult(uint8_t, FamilyBody& body) {
+  const uint8_t slot = body.Byte();
+  const uint8_t ok = body.Byte();
+  const size_t index = slot > 5 ? slot - 5 : slot;
+  if (index < 1 || index > kTimeSlots.size()) throw RangeError("booking slot outside the table");
+  Notice(std::string(kTimeSlots[index - 1]) + "  " + (ok == 1 ? "预定成功" : "不能预定"));
+}
+
+void Quiz(uint8_t, FamilyBody& body) {
+  if (!VornForms().QuizOpen()) VornForms().StartQuiz(1, std::string(body.Rest()));
+}
+
+void MiniGameResult(uint8_t, FamilyBody& body) {
+  const uint8_t ok = body.Byte();
+  if (ok == 1) Notice("成功");
+  if (!SceneCtrl) return;
+  SceneCtrl->miniGameResult = ok == 1 ? 1 : 0;
+  SceneCtrl->EndMiniGame();
+}
+
+void LanternsStart(uint8_t, FamilyBody&) {
+  if (!VornForms().LanternsExist()) VornForms().CreateLanterns();
+}
+
+void LanternsEnd(uint8_t, FamilyBody&) {
+  VornFormsSeam& forms = VornForms();
+  if (forms.QuizOpen()) forms.CloseQuiz();
+  if (forms.LanternsExist()) forms.EndLanterns();
+}
+
+// Sub-codes 19-23 and 25 act on the lantern-riddle object only.
+void Lanterns(uint8_t sub, FamilyBody& body) {
+  VornFormsSeam& forms = VornForms();
+  if (!forms.LanternsExist()) return;
+  switch (sub) {
+    case 20:
+      while (!body.AtEnd()) forms.PutOutLantern(body.Byte());
+      return;
+    case 21: {
+      const uint8_t lantern = body.Byte();
+      forms.SetLanternRiddle(lantern, body.Word());
+      return;
+    }
+    case 22: {
+      const uint8_t lantern = body.Byte();
+      if (!forms.QuizOpen() && lantern == forms.CurrentLantern())
+        forms.StartQuiz(2, std::string(body.Rest()));
+      return;
+    }
+    case 23: {
+      const uint8_t lantern = body.Byte();
+      const int32_t winner = body.Id();
+      forms.ShowAnswered(lantern, winner, body.Word());
+      return;
+    }
+    default:  // 19, 25
+      forms.SetLanterns(std::string(body.Rest()));
+  }
+}
+
+void GuessResult(uint8_t, FamilyBody& body) {
+  if (body.Byte() != 1) {
+    Notice("你猜错了！");
+    return;
+  }
+  if (!MapCtrl) return;
+  MapCtrl->ShowStep = kShortFireworkShow;
+  MapCtrl->ShowOn = 1;
+}
+
+void AuctionQuery(uint8_t, FamilyBody& body) {
+  const uint8_t channel = body.Byte();
+  if (channel < 1 || channel > kAuctionChannels.size())
+    throw RangeError("auction channel outside the table");
+  const std::string text = "拍卖讯息：你所查询的「" + std::string(body.Rest()) +
+                           "」物品，目前在第" + kAuctionChannels[channel - 1] + "频道拍卖";
+  Link().AddLogLine(text, kAuctionLogChannel, 1, -1);
+}
+
+void AuctionWatch(uint8_t, FamilyBody& body) {
+  const uint8_t ok = body.Byte();
+  if (ok != 1) {
+    Notice("设定查询拍卖物品失败");
+    return;
+  }
+  const int32_t money = body.Int();
+  if (wb_Role1) wb_Role1->SetAttribute(kRoleMoneyCode, money);
+  Notice("设定查询拍卖物品成功，等候系统佳音");
+}
+
+void Renamed(uint8_t, FamilyBody&) {
+  Notice("更名成功");
+}
+
+void NameTaken(uint8_t sub, FamilyBody&) {
+  if (sub == 29) Notice("此名字已有人使用");
+  AskRenameAgain();
+}
+
+void PlayerRenamed(uint8_t, FamilyBody& body) {
+  const int32_t id = body.Id();
+  const std::string_view name = body.Rest().substr(0, kRenameBytes);
+  if (Twb_Player* player = HeldPlayer(id)) SetPlayerName(*player, name);
+  if (Twb_Man* man = ManOnMap(id)) man->SetPlayerName(name);
+}
+
+void AuctionOffers(uint8_t, FamilyBody& body) {
+  VornFormsSeam& forms = VornForms();
+  if (!forms.AuctionWindowOpen()) return;
+  std::vector<std::vector<std::string>> lists(5);
+  while (!body.AtEnd()) {
+    const uint8_t list = body.Byte();
+    const uint16_t item = body.Word();
+    const uint8_t count = body.Byte();
+    if (list < 1 || list > 4) continue;
+    char line[64];
+    std::snprintf(line, sizeof line, "%-22s%3s", TabledItemName(item).c_str(),
+                  std::to_string(count).c_str());
+    lists[list - 1].push_back(line);
+  }
+  forms.FillAuctionOffers(lists);
+}
+
+void Ranking(uint8_t, FamilyBody& body) {
+  VornForms().ShowRanking(std::string(body.Rest()));
+}
+
+void UnionRecord(uint8_t, FamilyBody& body) {
+  if (RankUnion) RankUnion->Update(std::string(body.Rest()));
+}
+
+constexpr SubCodeRow kVornFormRows[] = {
+    {1, 1, PracticeInvite}, {2, 2, PracticeBegins},   {3, 3, PracticeRefused},
+    {4, 4, PracticeClosed}, {5, 5, RestStarts},       {6, 6, RestEnds},
+    {7, 7, RestStarts},     {8, 8, NightRestEnds},    {9, 9, SiegeSchedule},
+    {10, 10, SiegeTalk},    {11, 11, SiegeBooking},   {12, 12, SeatBookingResult},
+    {15, 15, Quiz},         {16, 16, MiniGameResult}, {17, 17, LanternsStart},
+    {18, 18, LanternsEnd},  {19, 23, Lanterns},       {24, 24, GuessResult},
+    {25, 25, Lanterns},     {26, 26, AuctionQuery},   {27, 27, AuctionWatch},
+    {28, 28, Renamed},      {29, 29, NameTaken},      {30, 30, PlayerRenamed},
+    {31, 31, NameTaken},    {32, 32, AuctionOffers},  {34, 34, Ranking},
+    {35, 35, UnionRecord},
+};
+
+void ForwardToServerList(uint8_t code, const std::string& payload) {
+  CommandPanel().ShowServerList(code, 0, payload);
+}
+
+}  // namespace vorn_cases
+
+void HandleMiscVornForms(const std::string& payload) {
+  RunFamily(payload, vorn_cases::kVornFormRows);
+}
+
+void AskForcedRename(bool confirmed, const std::string& text) {
+  if (!confirmed) {
+    vorn_cases::ShowRenameCancel();
+    return;
+  }
+  const std::string name = text.substr(0, vorn_cases::kRenameBytes);
+  if (!CheckNameAllowed(name)) {
+    Notice("请输入正确玩家姓名");
+    vorn_cases::AskRenameAgain();
+    return;
+  }
+  if (MsgSender) MsgSender->SendServiceRequest(18, 0, 0, name);
+  vorn_cases::ShowRenameCancel();
+}
+
+void HandleTenBoard(const std::string& payload) {
+  if (VornForms().TenBoardOpen()) return;
+  FamilyBody body(payload);
+  const uint8_t kind = body.Byte();
+  std::vector<std::string> names(vorn_cases::kTenBoardRows);
+  std::vector<int64_t> values(vorn_cases::kTenBoardRows, 0);
+  for (int row = 0; row < vorn_cases::kTenBoardRows && !body.AtEnd(); ++row) {
+    names[size_t(row)] = body.TextL1();
+    if (!body.AtEnd()) values[size_t(row)] = body.Int64();
+  }
+  VornForms().ShowTenBoard(kind, names, values);
+}
+
+void ForwardToVornMenu115(const std::string& payload) {
+  vorn_cases::ForwardToServerList(115, payload);
+}
+
+void ForwardToVornMenu121(const std::string& payload) {
+  vorn_cases::ForwardToServerList(121, payload);
+}
+
+void ForwardToVornMenu144(const std::string& payload) {
+  vorn_cases::ForwardToServerList(144, payload);
+}

@@ -1,0 +1,215 @@
+#include "handlers/families/estate/headquarters_handler.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <iterator>
+
+#include "base/errors.h"
+#include "handlers/core/seams/trade_seams.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/estate/headquarters_seams.h"
+#include "handlers/families/family_frame.h"
+#include "net/game_link.h"
+#include "ui/wb_cursor.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/item_rules.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+constexpr const char* kCityNames[] = {"破军城", "贪狼城", "天魁城", "艮山城",
+                                      "巽风城", "光明顶", "大燕城", "五毒城"};
+constexpr uint16_t kFirstHqMap = 9606, kLastHqMap = 9613;
+constexpr uint8_t kMemberLayingOut = 6, kLayoutArrived = 7;
+constexpr size_t kMaxStockAmounts = 4;
+constexpr int32_t kMaxCabinetRecords = 1001;
+
+std::string CityName(uint8_t city) {
+  if (city < 1 || city > 8) throw RangeError("message 180: city outside 1..8");
+  return kCityNames[city - 1];
+}
+
+std::string Price(int64_t price) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%" PRId64, price);
+  return text;
+}
+
+bool OnHeadquartersMap() {
+  const uint16_t map = OwnManMap();
+  return map >= kFirstHqMap && map <= kLastHqMap;
+}
+
+// Materials the storage list leaves out on a headquarters map.
+bool HiddenOnHeadquarters(uint8_t code) {
+  constexpr uint8_t kHidden[] = {2, 12, 13, 42, 75, 76, 79};
+  return std::find(std::begin(kHidden), std::end(kHidden), code) != std::end(kHidden) ||
+         (code >= 81 && code <= 90);
+}
+
+void Bids(FamilyBody& body) {
+  const std::string city = CityName(body.Byte());
+  std::vector<HeadquartersBid> bids;
+  while (!body.AtEnd()) {
+    HeadquartersBid bid;
+    bid.organisation = body.TextL1();
+    bid.price = body.Int64();
+    bids.push_back(bid);
+  }
+  if (Headquarters().BidWindowOpen()) return;
+  Headquarters().ShowBids("「" + city + "」" + "竞标情况", bids);
+}
+
+void BidResult(FamilyBody& body) {
+  const std::string city = CityName(body.Byte());
+  const uint8_t ok = body.Byte();
+  const int64_t price = body.Int64();
+  Notice("竞标「" + city + "」" + (ok == 1 ? "成功" : "失败") + "，目前最高标价：" + Price(price));
+}
+
+void BidReplaced(FamilyBody& body) {
+  const std::string city = CityName(body.Byte());
+  Notice("组织竞标「" + city + "」" + "被取代，退回标价钱：" + Price(body.Int64()));
+}
+
+void Stock(FamilyBody& body) {
+  std::vector<int32_t> amounts;
+  while (!body.AtEnd() && amounts.size() < kMaxStockAmounts) amounts.push_back(body.Int());
+  if (Headquarters().StockWindowOpen())
+    Headquarters().SetStockAmounts(amounts);
+  else
+    Headquarters().ShowStock(amounts);
+}
+
+void Layout(FamilyBody& body) {
+  const uint8_t kind = body.Byte();
+  if (kind == 1) {
+    HeadquartersSeam& hq = Headquarters();
+    hq.OpenWorkWindow(OnHeadquartersMap());
+    while (!body.AtEnd()) {
+      const uint8_t code = body.Byte();
+      hq.SetWorkValue(code, body.Word());
+    }
+    hq.RebuildZoneObjects();
+    if (SceneCtrl && SceneCtrl->sceneMode == kMemberLayingOut)
+      SceneCtrl->sceneMode = kLayoutArrived;
+    hq.LoadLayoutModel(0);
+    if (Cursor) Cursor->CancelCarry();
+  } else if (kind == 2) {
+    const int32_t member = body.Id();
+    const Twb_Player* player = HeldPlayer(member);
+    if (!player) throw RangeError("message 180: the laying-out member is unknown");
+    Notice(GetPlayerName(*player) + "正在布置总坛");
+    if (SceneCtrl) SceneCtrl->sceneMode = kMemberLayingOut;
+  }
+}
+
+void LayoutResult(FamilyBody& body) {
+  const uint8_t result = body.Byte();
+  if (result == 1) Notice("布置总坛成功");
+  if (result != 2) return;
+  Notice("布置总坛失败");
+  Headquarters().StartZoneLayoutEdit();
+}
+
+void StorageList(FamilyBody& body) {
+  const uint16_t map = body.Word();
+  body.Skip(4);
+  if (map != OwnManMap()) return;
+  HeadquartersSeam& hq = Headquarters();
+  if (!hq.StoreWindowOpen()) {
+    const bool filtered = OnHeadquartersMap();
+    std::vector<HeadquartersStoreEntry> entries;
+    while (!body.AtEnd()) {
+      HeadquartersStoreEntry entry;
+      entry.code = body.Byte();
+      entry.total = body.Word();
+      entry.used = body.Word();
+      if (!filtered || !HiddenOnHeadquarters(entry.code)) entries.push_back(entry);
+    }
+    hq.OpenStoreWindow(entries);
+  }
+  hq.ShowStoreList();
+}
+
+void Placements(FamilyBody& body) {
+  HeadquartersSeam& hq = Headquarters();
+  hq.ClearLayout();
+  while (!body.AtEnd()) {
+    const uint8_t model = body.Byte();
+    const uint8_t a = body.Byte();
+    hq.SelectZoneModel(model, a, body.Byte());
+  }
+  hq.SetupZoneScene();
+  hq.BuildWalkMask();
+}
+
+void CabinetMenu(FamilyBody& body) {
+  body.Skip(1);
+  if (body.Byte() == 1) return Notice("你无权使用此柜");
+  Headquarters().OpenCabinetMenu();
+}
+
+void CabinetList(FamilyBody& body) {
+  body.Skip(1);
+  if (body.Byte() == 1) Notice("你无权使用此柜");
+  CabinetState& cabinet = Cabinet();
+  BankSeam& bank = Bank();
+  bank.ClearReceiveList();
+  cabinet.pieces.clear();
+  std::vector<StoredItem> table;
+  for (int32_t i = 0; !body.AtEnd(); ++i) {
+    if (i >= kMaxCabinetRecords) throw RangeError("message 180: more than 1001 cabinet records");
+    CabinetPiece piece;
+    piece.item = body.Word();
+    piece.value = body.Word();
+    piece.variant = body.Byte();
+    piece.count = body.Byte();
+    if (piece.count == 0) throw RangeError("message 180: a cabinet record of no pieces");
+    cabinet.received.push_back(piece);
+    table.push_back({piece.item, piece.count, piece.value, piece.variant});
+    bank.SetStoredItems(table);
+  }
+  for (const StoredItem& record : table) {
+    const CabinetPiece piece{record.item, record.value, record.variant, 1};
+    cabinet.pieces.insert(cabinet.pieces.end(), size_t(record.count), piece);
+  }
+  if (cabinet.pieces.empty()) {
+    Notice("您没有任何物品");
+    return bank.CloseReceiveWindow();
+  }
+  bank.ShowStoredItems();
+}
+
+void PutIn(FamilyBody&) {
+  const StoredItem pending = Bank().StoreRequest();
+  Notice(("您已经成功存入" + ItemName(pending.item)).substr(0, 78));
+  if (wb_Role1) wb_Role1->RemoveItem(pending.item, pending.value, pending.variant, 0);
+}
+
+void TakenOut(FamilyBody&) {
+  Notice("您已经成功提出");
+}
+
+using HqCase = void (*)(FamilyBody&);
+constexpr HqCase kHqCases[] = {Bids,        BidResult,    BidReplaced, Stock,
+                               Layout,      LayoutResult, StorageList, Placements,
+                               CabinetMenu, CabinetList,  PutIn,       TakenOut};
+
+}  // namespace
+
+CabinetState& Cabinet() {
+  if (!CabinetStateHolder) CabinetStateHolder.Create();
+  return *CabinetStateHolder;
+}
+
+void HandleBidding(const std::string& payload) {
+  FamilyBody body(payload);
+  const uint8_t sub = body.Byte();
+  if (sub < 1 || sub > std::size(kHqCases)) return;
+  kHqCases[sub - 1](body);
+}

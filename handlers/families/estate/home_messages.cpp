@@ -1,0 +1,376 @@
+#include "handlers/families/estate/home_messages.h"
+
+#include <array>
+#include <vector>
+
+#include "base/errors.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/estate/home_furniture.h"
+#include "handlers/families/estate/home_seams.h"
+#include "handlers/families/family_frame.h"
+#include "handlers/families/family_state.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/scene/events/event_objects.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/services/home_handle.h"
+
+namespace home187 {
+
+constexpr uint8_t kFurnitureSlots = 120;
+constexpr uint16_t kKindLimit = 256;
+constexpr uint8_t kStockKinds = 22;
+constexpr size_t kListEntries = 120;
+constexpr size_t kPermitNames = 101;
+constexpr uint8_t kSceneArranging = 8, kSceneLayoutAlone = 9;
+
+constexpr std::array<const char*, 10> kVillages = {"百花村", "雁阳村", "绿柳村", "剑芫村",
+                                                   "怀湘村", "天禄村", "梅村",   "欣合村",
+                                                   "沁扬村", "青郎村"};
+constexpr std::array<const char*, 7> kTowns = {"大理镇",  "京城小镇", "西夏镇", "扬州小镇",
+                                               "艋□小镇", "打狗小镇", "莞香镇"};
+
+// The editor's slot of the interior the own man stands in: two per house, the town houses on
+// the odd ones; 0 outside the house maps.
+uint8_t CurrentInteriorSlot() {
+  const uint16_t map = OwnManMap();
+  int slot = 0;
+  if (map / 1000 == 23) slot = map % 100 * 2;
+  if (map / 1000 == 24) slot = map % 100 * 2 + 1;
+  if (slot >= kFurnitureSlots) throw RangeError("house interior " + std::to_string(map));
+  return uint8_t(slot);
+}
+
+struct Furniture {
+  uint8_t number;
+  uint16_t kind;
+};
+
+Furniture ReadFurniture(FamilyBody& body) {
+  const uint8_t number = body.Byte();
+  if (number == 0 || number > kFurnitureSlots) {
+    throw RangeError("furniture number " + std::to_string(number));
+  }
+  const uint16_t kind = HomeEditor().FurnitureKind(CurrentInteriorSlot(), number);
+  if (kind >= kKindLimit) throw RangeError("furniture kind " + std::to_string(kind));
+  return {number, kind};
+}
+
+bool IsCabinet(uint16_t kind) {
+  return kind >= 1 && kind <= 8;
+}
+bool IsBookcase(uint16_t kind) {
+  return kind >= 9 && kind <= 16;
+}
+
+std::string PlayerName(int32_t id) {
+  const Twb_Player* player = HeldPlayer(id);
+  return player ? player->name : std::string();
+}
+
+void SetSceneMode(uint8_t mode) {
+  if (SceneCtrl) SceneCtrl->sceneMode = mode;
+}
+
+void ArrangeAllowed(FamilyBody& body) {
+  HomeEditorSeam& editor = HomeEditor();
+  const uint8_t slot = CurrentInteriorSlot();
+  editor.OpenHomeWork(slot);
+  const uint8_t stocks = body.Byte();
+  for (uint8_t i = 0; i < stocks; ++i) {
+    const uint8_t kind = body.Byte();
+    const uint16_t count = body.Word();
+    if (kind == 0 || kind > kStockKinds) throw RangeError("stock kind " + std::to_string(kind));
+    editor.AddStock(kind, count);
+  }
+  editor.ClearListEntries();
+  size_t entries = 0;
+  while (!body.AtEnd()) {
+    const uint8_t number = body.Byte();
+    const uint8_t b1 = body.Byte();
+    const uint8_t b2 = body.Byte();
+    if (number == 0 || number > kFurnitureSlots || entries == kListEntries) continue;
+    const uint16_t kind = editor.FurnitureKind(slot, number);
+    if (kind >= kKindLimit) continue;
+    editor.AddListEntry(kind, b1, b2);
+    ++entries;
+  }
+  editor.RebuildPlacedObjects();
+  if (SceneCtrl && SceneCtrl->sceneMode == kSceneArranging) SetSceneMode(kSceneLayoutAlone);
+  editor.SaveLayoutCopy();
+  Notice("警告!重新布置或搬移,家俱授权使用名单需重新设定");
+}
+
+void HomeArrange(uint8_t, FamilyBody& body) {
+  if (body.Word() != OwnManMap()) return;
+  switch (body.Byte()) {
+    case 1:
+      ArrangeAllowed(body);
+      break;
+    case 2: {
+      const int32_t player = body.Int();
+      if (HeldPlayer(player)) Notice(PlayerName(player) + "正在布置家");
+      SetSceneMode(kSceneArranging);
+      break;
+    }
+    case 3:
+      Notice("您并非屋主及租主,无权布置");
+      break;
+  }
+}
+
+void HomeArrangeResult(uint8_t, FamilyBody& body) {
+  switch (body.Byte()) {
+    case 1:
+      Notice("布置玩家的家成功");
+      HomeEditor().CommitArrangement();
+      break;
+    case 2:
+      Notice("布置玩家的家失败");
+      break;
+  }
+}
+
+uint8_t InteriorStyle(uint8_t type) {
+  if (type == 1 || type == 2 || type == 7 || type == 8) return 1;
+  if ((type >= 3 && type <= 6) || (type >= 9 && type <= 11)) return 4;
+  if (type == 12 || type == 13 || type == 17 || type == 18) return 5;
+  if ((type >= 14 && type <= 16) || type == 19 || type == 20) return 7;
+  return 0;
+}
+
+// The interior scene of a house type: the first floor (odd own map) by style, the upper floor
+// one number; 0 for a type without an interior.
+uint16_t InteriorScene(uint8_t type, uint8_t style, bool oddMap) {
+  struct Row {
+    uint8_t lastType;
+    uint16_t oddFirstStyle, oddSecondStyle, even;
+  };
+  constexpr Row kRows[] = {{6, 23001, 23004, 23002},
+                           {11, 23037, 23006, 23038},
+                           {16, 24001, 24003, 24002},
+                           {20, 24025, 24007, 24026}};
+  if (type == 0) return 0;
+  for (const Row& row : kRows) {
+    if (type > row.lastType) continue;
+    if (!oddMap) return row.even;
+    return style == 1 || style == 5 ? row.oddFirstStyle : row.oddSecondStyle;
+  }
+  return 0;
+}
+
+void HomeLayout(uint8_t, FamilyBody& body) {
+  const uint8_t type = body.Byte();
+  const uint8_t houseByte = body.Byte();
+  if (HomeHandle) HomeHandle->LoanPeriodsLeft = houseByte;
+  HomeEditorSeam& editor = HomeEditor();
+  editor.ClearLayout(CurrentInteriorSlot());
+  while (!body.AtEnd()) {
+    const uint8_t model = body.Byte();
+    const uint8_t x = body.Byte();
+    const uint8_t y = body.Byte();
+    editor.SelectHouseModel(model, x, y);
+  }
+  editor.RefreshVisibility();
+  const uint16_t map = OwnManMap();
+  const uint8_t style = InteriorStyle(type);
+  FamilyState& state = FamilyStates();
+  if (const uint16_t scene = InteriorScene(type, style, map % 2 == 1)) state.interiorScene = scene;
+  if (Rusk_Objects && state.interiorScene) Rusk_Objects->LoadMap(state.interiorScene);
+  editor.SetupHouseInterior(map, style);
+}
+
+void HomeStore(uint8_t, FamilyBody& body) {
+  if (body.Word() != OwnManMap()) return;
+  std::vector<HomeStoreSlot> slots;
+  while (!body.AtEnd()) {
+    HomeStoreSlot slot;
+    slot.slot = body.Byte();
+    slot.item = body.Word();
+    slots.push_back(slot);
+  }
+  HomeEditorSeam& editor = HomeEditor();
+  if (!editor.StoreWindowExists()) editor.CreateStoreWindow(slots);
+  editor.ShowStore();
+}
+
+template <class Handle>
+void ReplaceFurnitureHandle(Global<Handle>& handle, uint8_t number, bool bookcase) {
+  handle.Free();
+  handle.Create(number);
+  HomeEditor().OpenFurnitureWindow(bookcase, number);
+}
+
+void FurnitureUse(uint8_t, FamilyBody& body) {
+  const Furniture furniture = ReadFurniture(body);
+  switch (body.Byte()) {
+    case 1:
+      FamilyStates().furnitureNumber = furniture.number;
+      if (IsCabinet(furniture.kind))
+        ReplaceFurnitureHandle(PlayerBoxHandle, furniture.number, false);
+      if (IsBookcase(furniture.kind))
+        ReplaceFurnitureHandle(PlayerBookHandle, furniture.number, true);
+      break;
+    case 2:
+      Notice(PlayerName(body.Int()) + "正在使用此家俱");
+      break;
+    case 3:
+      Notice("您无权使用此柜");
+      break;
+  }
+}
+
+// The handler of the furniture's kind; the message is dropped when it is not open.
+FurnitureGridHandle* GridOf(uint16_t kind) {
+  FurnitureGridHandle* grid = nullptr;
+  if (IsCabinet(kind)) grid = PlayerBoxHandle.get();
+  if (IsBookcase(kind)) grid = PlayerBookHandle.get();
+  if ((IsCabinet(kind) || IsBookcase(kind)) && !grid) {
+    throw RangeError("no open handler for furniture kind " + std::to_string(kind));
+  }
+  return grid;
+}
+
+void FurnitureItems(uint8_t, FamilyBody& body) {
+  const Furniture furniture = ReadFurniture(body);
+  FurnitureGridHandle* grid = GridOf(furniture.kind);
+  if (!grid) return;
+  // Kinds 1-4 and 9-12 open the window in mode 2, the next four of each in mode 1.
+  const uint8_t mode = (furniture.kind - 1) % 8 < 4 ? 2 : 1;
+  HomeEditor().SetFurnitureMode(IsBookcase(furniture.kind), mode);
+  while (!body.AtEnd()) {
+    FurniturePlace place;
+    place.item = body.Word();
+    place.count = body.Word();
+    place.flag = body.Byte();
+    if (!grid->AddPlace(place)) return;
+  }
+}
+
+void FurnitureStored(uint8_t, FamilyBody& body) {
+  ReadFurniture(body);
+  if (body.AtEnd()) return;
+  const std::string name = TabledItemName(body.Word());
+  if (PlayerBookHandle) --PlayerBookHandle->secondCount;
+  Notice("您已经成功存入" + name);
+}
+
+void FurnitureTaken(uint8_t, FamilyBody& body) {
+  const Furniture furniture = ReadFurniture(body);
+  const uint16_t item = body.Word();
+  const uint16_t count = body.Word();
+  const uint8_t flag = body.Byte();
+  const std::string name = TabledItemName(item);
+  if (FurnitureGridHandle* grid = GridOf(furniture.kind); grid && grid->itemCount > 0) {
+    --grid->itemCount;
+    if (IsBookcase(furniture.kind)) PlayerBookHandle->PutBook(item, count, 0, flag);
+  }
+  Notice("您已经成功提出" + name);
+}
+
+std::vector<std::string> ReadNames(FamilyBody& body, size_t limit) {
+  std::vector<std::string> names;
+  while (!body.AtEnd()) {
+    std::string name = body.TextL1();
+    if (names.size() < limit) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+void FurniturePermitList(uint8_t, FamilyBody& body) {
+  const Furniture furniture = ReadFurniture(body);
+  const bool flag = body.Byte() == 1;
+  const std::vector<std::string> names = ReadNames(body, SIZE_MAX);
+  HomeEditor().FillPermitList(flag, names, furniture.kind >= 1 && furniture.kind <= 24);
+}
+
+std::string JoinedPermitNames(FamilyBody& body) {
+  ReadFurniture(body);
+  body.Skip(1);
+  std::string joined;
+  for (const std::string& name : ReadNames(body, kPermitNames)) joined += name;
+  return joined;
+}
+
+void FurniturePermit(uint8_t, FamilyBody& body) {
+  Notice("授权给" + JoinedPermitNames(body) + "成功");
+}
+
+void FurnitureUnpermit(uint8_t, FamilyBody& body) {
+  Notice("取消授权给" + JoinedPermitNames(body) + "成功");
+}
+
+void FurnitureOrgPermit(uint8_t, FamilyBody& body) {
+  ReadFurniture(body);
+  switch (body.Byte()) {
+    case 1:
+      Notice("授权给组织使用此家俱成功");
+      break;
+    case 2:
+      Notice("授权给组织使用此家俱失败");
+      break;
+  }
+}
+
+void FurnitureOrgUnpermit(uint8_t, FamilyBody& body) {
+  ReadFurniture(body);
+  Notice("取消授权给组织使用此家俱成功");
+}
+
+// The reminders and seizures: the place ("village" + plot, with " 号" where the text has it),
+// then the text, then the days left for the reminders.
+struct DueText {
+  bool numbered;
+  bool withDays;
+  const char* text;
+};
+constexpr DueText kDueTexts[] = {
+    {true, true, "  此地请赶快缴交地税,"},            // 14 land tax due
+    {true, true, "  此屋请赶快缴交房税,"},            // 15 house tax due
+    {true, true, "  此屋请赶快缴交房贷,"},            // 16 house loan due
+    {true, false, "  因为地税没缴,地被没收"},         // 17 land seized
+    {false, false, "  因为房税没缴,地和房子被没收"},  // 18 seized for the house tax
+    {false, false, "  因为房贷没缴,地和房子被没收"},  // 19 seized for the loan
+};
+constexpr uint8_t kFirstDue = 14;
+
+void HomeDue(uint8_t sub, FamilyBody& body) {
+  const DueText& due = kDueTexts[sub - kFirstDue];
+  const uint16_t map = body.Word();
+  const uint8_t plot = body.Byte();
+  std::string text =
+      VillageName(map) + std::to_string(plot) + (due.numbered ? " 号" : "") + due.text;
+  if (due.withDays) text += " 还剩" + std::to_string(body.Byte()) + " 天到期";
+  Notice(text);
+}
+
+constexpr SubCodeRow kHomeRows[] = {
+    {1, 1, HomeArrange},
+    {2, 2, HomeArrangeResult},
+    {3, 3, HomeLayout},
+    {4, 4, HomeStore},
+    {5, 5, FurnitureUse},
+    {6, 6, FurnitureItems},
+    {7, 7, FurnitureStored},
+    {8, 8, FurnitureTaken},
+    {9, 9, FurniturePermitList},
+    {10, 10, FurniturePermit},
+    {11, 11, FurnitureUnpermit},
+    {12, 12, FurnitureOrgPermit},
+    {13, 13, FurnitureOrgUnpermit},
+    {14, 19, HomeDue},
+};
+
+}  // namespace home187
+
+void DispatchHome187(const std::string& payload) {
+  RunFamily(payload, home187::kHomeRows);
+}
+
+std::string VillageName(uint16_t map) {
+  if (map >= 21000 && map < 21000 + home187::kVillages.size())
+    return home187::kVillages[map - 21000];
+  if (map >= 22000 && map < 22000 + home187::kTowns.size()) return home187::kTowns[map - 22000];
+  return {};
+}

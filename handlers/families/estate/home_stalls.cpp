@@ -1,0 +1,294 @@
+#include "handlers/families/estate/home_stalls.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/item_table.h"
+#include "features/housing/home_stalls.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/estate/home_seams.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/item_rules.h"
+#include "world/scene/services/home_handle.h"
+
+namespace stall188 {
+
+constexpr int32_t kScrollHeight = 222, kShownLines = 10;
+constexpr size_t kShownItems = 12;
+
+HomeStallLists& Stalls() {
+  if (!HomeStalls) HomeStalls.Create();
+  return *HomeStalls;
+}
+
+std::string PlayerName(int32_t id) {
+  const Twb_Player* player = HeldPlayer(id);
+  return player ? player->name : std::string();
+}
+
+void SetMoney(int32_t money) {
+  if (wb_Role1) wb_Role1->money = uint32_t(money);
+}
+
+void BuyUpOpen(FamilyBody& body) {
+  HomeStallLists& stalls = Stalls();
+  HousingWindows().OpenStall(HomeStallWindow::kBuyUp);
+  while (body.Remaining() >= 9) {
+    const uint8_t slot = body.Byte();
+    const uint16_t item = body.Word();
+    const uint16_t count = body.Word();
+    const int32_t price = body.Int();
+    if (stalls.buyCount >= stalls.buy.size()) continue;
+    BuyUpEntry& e = stalls.buy[stalls.buyCount++];
+    e.slot = slot;
+    e.item = item;
+    e.count = count;
+    e.price = price;
+  }
+  HousingWindows().ShowStall(HomeStallWindow::kBuyUp);
+}
+
+void ClearBuyMark(HomeStallLists& stalls, uint8_t slot) {
+  if (slot >= 1 && slot <= HomeStallLists::kBuyEntries) stalls.buyMarks[slot] = 0;
+}
+
+void BuyUpAdded(FamilyBody& body) {
+  const uint8_t result = body.Byte();
+  const uint8_t slot = body.Byte();
+  const uint16_t item = body.Word();
+  const uint16_t count = body.Word();
+  const int32_t money = body.Id();
+  HomeStallLists& stalls = Stalls();
+  if (result != 1) {
+    ClearBuyMark(stalls, slot);
+  } else if (stalls.buyCount < stalls.buy.size()) {
+    BuyUpEntry& e = stalls.buy[stalls.buyCount++];
+    e.slot = slot;
+    e.item = item;
+    e.count = count;
+    for (const BuyUpCatalogueEntry& c : stalls.catalogue) {
+      if (c.item != item) continue;
+      e.name = c.name;
+      e.word = c.word;
+      e.flag = c.flag;
+      e.value = c.value;
+    }
+    const size_t chosen = size_t(stalls.selectedCatalogue);
+    if (chosen < stalls.catalogue.size()) {
+      BuyUpCatalogueEntry& c = stalls.catalogue[chosen];
+      c.count = count;
+      c.money = (wb_Role1 ? int32_t(wb_Role1->money) : 0) - money;
+      c.posted = 1;
+    }
+  }
+  SetMoney(money);
+}
+
+void BuyUpRemoved(FamilyBody& body) {
+  const uint8_t slot = body.Byte();
+  const int32_t money = body.Id();
+  HomeStallLists& stalls = Stalls();
+  auto& buy = stalls.buy;
+  auto bySlot =
+      std::find_if(buy.begin(), buy.end(), [slot](const BuyUpEntry& e) { return e.slot == slot; });
+  if (bySlot != buy.end()) *bySlot = {};
+  const uint16_t withdrawn = HomeHandle ? HomeHandle->StallItemId : 0;
+  auto& catalogue = stalls.catalogue;
+  auto posted =
+      std::find_if(catalogue.begin(), catalogue.end(),
+                   [withdrawn](const BuyUpCatalogueEntry& c) { return c.item == withdrawn; });
+  if (posted != catalogue.end()) {
+    posted->count = 0;
+    posted->money = 0;
+    posted->posted = 0;
+  }
+  auto empty =
+      std::find_if(buy.begin(), buy.end(), [](const BuyUpEntry& e) { return e.item == 0; });
+  if (empty != buy.end()) {
+    std::move(empty + 1, buy.end(), empty);
+    buy.back() = {};
+    if (stalls.buyCount > 0) --stalls.buyCount;
+    ClearBuyMark(stalls, slot);
+  }
+  SetMoney(money);
+}
+
+void StallBusy(FamilyBody& body) {
+  Notice(PlayerName(body.Int()) + "正在使用此摊位, 其他人不能使用");
+}
+
+void StallBought(FamilyBody& body) {
+  SetMoney(body.Id());
+  Notice("被收购成功 收购总额已付款给你");
+}
+
+void StallTradeFailed(FamilyBody& body) {
+  const uint8_t reason = body.Byte();
+  if (reason == 1) Notice("你的物品数量不足 交易失败");
+  if (reason == 2) Notice("主人身上物品超过负重 交易失败");
+}
+
+void PurchaseNotice(FamilyBody& body) {
+  const int32_t seller = body.Int();
+  const uint16_t item = body.Word();
+  const uint16_t count = body.Word();
+  const int32_t money = body.Int();
+  Notice("你要收购数量" + std::to_string(count) + "金额" + std::to_string(money) + "两的" +
+         TabledItemName(item) + "已成功向" + PlayerName(seller) + "收购");
+}
+
+// The owner side serves the owner of a house that is not rented, and the tenant of a rented one.
+bool OwnerSide() {
+  const int32_t self = wb_Role1 ? wb_Role1->roleId : 0;
+  if (!HomeHandle) return false;
+  const Tmev_homeHandle& home = *HomeHandle;
+  return (self == home.HouseOwnerId && home.HouseTenantId == 0) || self == home.HouseTenantId;
+}
+
+void SalesStallOpen(FamilyBody& body) {
+  const bool owner = OwnerSide();
+  const HomeStallWindow window =
+      owner ? HomeStallWindow::kSalesOwner : HomeStallWindow::kSalesVisitor;
+  HomeStallLists& stalls = Stalls();
+  HousingWindows().OpenStall(window);
+  if (owner) stalls.firstShownLine = 0;
+  auto& entries = owner ? stalls.owner : stalls.visitor;
+  uint8_t count = 0;
+  for (uint8_t k = 1; body.Remaining() >= 9; ++k) {
+    const uint16_t item = body.Word();
+    const uint16_t pieces = body.Word();
+    const uint8_t flag = body.Byte();
+    const int32_t price = body.Int();
+    if (count >= entries.size()) continue;
+    SalesStallEntry& e = entries[count++];
+    e.name = ItemName(item);
+    e.number = k;
+    e.item = item;
+    e.count = pieces;
+    e.flag = flag;
+    e.price = price;
+    e.forSale = 1;
+  }
+  if (HomeHandle) HomeHandle->GoodsCount = count;
+  HousingWindows().ShowStall(window);
+}
+
+int32_t ScrollStep(int32_t n) {
+  return n > kShownLines ? kScrollHeight / (n - kShownLines) : kScrollHeight;
+}
+
+void SetSaleItem(FamilyBody& body) {
+  const uint8_t result = body.Byte();
+  body.Skip(1);
+  const uint16_t item = body.Word();
+  const uint16_t count = body.Word();
+  const uint8_t flag = body.Byte();
+  const int32_t price = body.Int();
+  if (result != 1) return Notice("设置贩卖物品失败");
+  if (!HomeHandle) return;
+  uint8_t& goods = HomeHandle->GoodsCount;
+  HomeStallLists& stalls = Stalls();
+  if (goods < stalls.owner.size()) {
+    uint16_t index = 0;
+    SalesStallEntry& e = stalls.owner[goods];
+    e = {};
+    e.name = ItemName(item);
+    e.item = item;
+    e.price = price;
+    e.value = GetItemDef(item, index).Price();
+    e.flag = flag;
+    e.count = count;
+    e.forSale = 1;
+    e.number = uint8_t(++goods);
+  }
+  const int32_t n = goods;
+  stalls.ownerItemCount = n;
+  stalls.scrollStep = ScrollStep(n);
+  stalls.shownLines = n < stalls.firstShownLine + kShownLines ? n : kShownLines;
+}
+
+void SaleItemOff(FamilyBody& body) {
+  body.Skip(6);
+  if (!HomeHandle) return;
+  Tmev_homeHandle& home = *HomeHandle;
+  HomeStallLists& stalls = Stalls();
+  auto& owner = stalls.owner;
+  if (home.GoodsLine >= owner.size()) return;
+  std::move(owner.begin() + home.GoodsLine + 1, owner.end(), owner.begin() + home.GoodsLine);
+  owner.back() = {};
+  owner.back().number = uint8_t(owner.size());
+  if (home.GoodsCount > 0) --home.GoodsCount;
+  if (stalls.firstShownLine > 0) --stalls.firstShownLine;
+  const int32_t n = home.GoodsCount;
+  stalls.ownerItemCount = n;
+  stalls.scrollStep = ScrollStep(n);
+  stalls.shownLines = n + 1 < stalls.firstShownLine + kShownLines ? n : kShownLines;
+}
+
+void SalesBought() {
+  if (!HousingWindows().StallOpen(HomeStallWindow::kSalesVisitor)) return;
+  for (SalesStallEntry& e : Stalls().visitor) e.chosen = 0;
+  Notice("你已成功买入点选物品");
+}
+
+void SalesResult(FamilyBody& body) {
+  const uint8_t result = body.Byte();
+  HomeStallLists& stalls = Stalls();
+  while (body.Remaining() >= 6) {
+    const uint8_t slot = body.Byte();
+    body.Skip(5);
+    if (slot >= 1 && slot <= stalls.visitor.size()) stalls.visitor[slot - 1].chosen = 0;
+  }
+  if (result == 1) Notice("你的金钱不足, 购买失败");
+  if (result == 2) Notice("你的物品太多放不下 交易失败");
+  stalls.visitorSelection.fill(0);
+}
+
+void SoldToVisitor(FamilyBody& body) {
+  const int32_t buyer = body.Int();
+  const int32_t money = body.Id();
+  std::string text = PlayerName(buyer) + "已成功向你买入";
+  for (size_t i = 0; body.Remaining() >= 5; ++i) {
+    const uint16_t item = body.Word();
+    body.Skip(3);
+    if (i < kShownItems) text += ItemName(item) + " ";
+  }
+  Notice(text);
+  SetMoney(money);
+}
+
+}  // namespace stall188
+
+void RunHomeStall(uint8_t sub, FamilyBody& body) {
+  using namespace stall188;
+  switch (sub) {
+    case 17:
+      return BuyUpOpen(body);
+    case 18:
+      return BuyUpAdded(body);
+    case 19:
+      return BuyUpRemoved(body);
+    case 20:
+    case 25:
+      return StallBusy(body);
+    case 21:
+      return StallBought(body);
+    case 22:
+      return StallTradeFailed(body);
+    case 23:
+      return PurchaseNotice(body);
+    case 24:
+      return SalesStallOpen(body);
+    case 26:
+      return SetSaleItem(body);
+    case 27:
+      return SaleItemOff(body);
+    case 28:
+      return SalesBought();
+    case 29:
+      return SalesResult(body);
+    case 30:
+      return SoldToVisitor(body);
+  }
+}

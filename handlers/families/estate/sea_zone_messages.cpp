@@ -1,0 +1,192 @@
+#include "handlers/families/estate/sea_zone_messages.h"
+
+#include <optional>
+
+#include "gfx/sound_form.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/estate/sea_zone_seams.h"
+#include "handlers/families/estate/ship_seams.h"
+#include "handlers/families/family_state.h"
+
+namespace sea188 {
+
+constexpr uint16_t kFacilitySlots = 1000, kHeadquarters = 10000;
+constexpr uint8_t kWaterGate = 20, kCannonTower = 30, kCannon = 40;
+constexpr uint16_t kGate1X = 5344, kGate2X = 4816;
+// Where the headquarters fires from and is hit, and where its damage numbers show.
+constexpr int32_t kHqX = 7368, kHqY = 3912, kHqNumberX = 7312, kHqNumberY = 3814;
+constexpr uint8_t kShotKind = 13;
+
+struct Target {
+  bool headquarters = false;
+  uint16_t slot = 0;
+  SeaFacility facility;
+};
+
+// The record's target: the headquarters, or a facility slot that holds one; nothing otherwise.
+std::optional<Target> ReadTarget(FamilyBody& body, bool headquartersAllowed) {
+  const uint16_t target = body.Word();
+  if (target == kHeadquarters && headquartersAllowed) return Target{true, 0, {}};
+  if (target == 0 || target > kFacilitySlots) return std::nullopt;
+  const uint16_t slot = uint16_t(target - 1);
+  const std::optional<SeaFacility> facility = SeaZone().Facility(slot);
+  if (!facility) return std::nullopt;
+  return Target{false, slot, *facility};
+}
+
+void EnsureAmmu() {
+  if (!SeaZone().AmmuExists()) SeaZone().CreateAmmu();
+}
+
+void Shots(FamilyBody& body) {
+  while (body.Remaining() >= 6) {
+    const std::optional<Target> target = ReadTarget(body, true);
+    const uint16_t x = body.Word(), y = body.Word();
+    if (!target) continue;
+    if (target->headquarters) {
+      EnsureAmmu();
+      SeaZone().StartShot(kShotKind, kHqX, kHqY, x, y);
+      SeaZone().StartFire(1, kHqX, kHqY);
+      PlaySound("Ammu09", false);
+    } else {
+      SeaZone().FireFromEquipment(target->slot, kShotKind, x, y);
+    }
+  }
+}
+
+void Hits(FamilyBody& body) {
+  while (body.Remaining() >= 7) {
+    const std::optional<Target> target = ReadTarget(body, true);
+    const uint16_t x = body.Word(), y = body.Word();
+    const uint8_t kind = body.Byte();
+    if (!target) continue;
+    const bool heavy = kind == 1 || kind == 2;
+    if (target->headquarters) {
+      if (!SeaZone().AmmuExists()) continue;
+      if (heavy) {
+        SeaZone().StartFire(2, x - 110, y - 160);
+      } else {
+        SeaZone().StartFire(15, x - 55, y - 80);
+      }
+    } else if (heavy) {
+      SeaZone().AddEquipmentFire(target->slot, 2, -130, -155);
+    } else {
+      SeaZone().AddEquipmentFire(target->slot, 15, -30, -65);
+    }
+    PlaySound(heavy ? "Ammu01" : "Ammu02", false);
+  }
+}
+
+uint8_t GateOf(const SeaFacility& f) {
+  if (f.kind != kWaterGate) return 0;
+  if (f.x == kGate1X) return 1;
+  if (f.x == kGate2X) return 2;
+  return 0;
+}
+
+void Strengths(FamilyBody& body) {
+  while (body.Remaining() >= 6) {
+    const std::optional<Target> target = ReadTarget(body, false);
+    const int32_t strength = body.Int();
+    if (!target) continue;
+    SeaZoneSeam& sea = SeaZone();
+    const SeaFacility& f = target->facility;
+    sea.SetStrength(target->slot, strength);
+    if (strength == 0 && GateOf(f) != 0) sea.OpenGatePassage(GateOf(f));
+    if (f.kind == kWaterGate || f.kind == kCannonTower || f.kind == kCannon) {
+      sea.ShowJumpNumber(strength, f.x, f.y);
+    }
+    sea.SetDamagePicture(target->slot, strength);
+  }
+}
+
+void Destroyed(FamilyBody& body) {
+  const std::optional<Target> target = ReadTarget(body, false);
+  if (!target) return;
+  SeaZone().SetDamagePicture(target->slot, 0);
+  SeaZone().AddEquipmentFire(target->slot, 16, -66, -130);
+  PlaySound("Ammu02", false);
+}
+
+void ShipsInFort(FamilyBody& body) {
+  if (!BoatManager().Exists()) return;
+  while (body.Remaining() >= 5) {
+    const int32_t ship = body.Int();
+    const uint8_t state = body.Byte();
+    if (!BoatManager().KnowsShip(ship)) continue;
+    SeaZone().SetShipInFort(ship, state);
+    if (ship == BoatManager().OwnShipId()) ShowSeaZoneEquipment(FamilyStates().seaFacilityList);
+  }
+}
+
+void ShipFlags(FamilyBody& body) {
+  if (!BoatManager().Exists()) return;
+  while (body.Remaining() >= 5) {
+    const int32_t ship = body.Int();
+    const uint8_t flag = body.Byte();
+    if (flag == 1 || flag == 2) SeaZone().SetShipFlag(ship, flag == 1);
+  }
+}
+
+void HeadquartersHit(FamilyBody& body) {
+  const uint16_t x = body.Word(), y = body.Word();
+  EnsureAmmu();
+  SeaZone().StartFire(2, x - 100, y - 160);
+  PlaySound("Ammu01", false);
+  SeaZone().StartFire(16, x - 60, y - 120);
+  PlaySound("Ammu02", false);
+}
+
+}  // namespace sea188
+
+void ShowSeaZoneEquipment(std::string_view list) {
+  using namespace sea188;
+  FamilyBody body(list);
+  if (body.Remaining() < 2) return;
+  const uint16_t n = body.Word();
+  if (n == 0 || !BoatManager().Exists()) return;
+  SeaZoneSeam& sea = SeaZone();
+  sea.ClearFacilities();
+  uint16_t count = 0;
+  for (uint16_t i = 0; i < n && i < kFacilitySlots && body.Remaining() >= 9; ++i) {
+    SeaFacility f;
+    f.kind = body.Byte();
+    f.x = body.Word();
+    f.y = body.Word();
+    f.strength = body.Int();
+    sea.AddFacility(i, ++count, f);
+    if (const uint8_t gate = GateOf(f)) sea.SetGateRegion(i, gate);
+  }
+  sea.NewSeaZoneMarker();
+  FamilyStates().seaZone = true;
+}
+
+void RunSeaZoneMessage(uint8_t sub, FamilyBody& body) {
+  using namespace sea188;
+  switch (sub) {
+    case 82:
+      return Shots(body);
+    case 83:
+      return Hits(body);
+    case 84:
+      return Strengths(body);
+    case 85:
+      return Destroyed(body);
+    case 86:
+      return ShipsInFort(body);
+    case 87:
+      if (body.Byte() == 2) {
+        Notice("距离太远或碉堡空间已满无法进入");
+        SeaZone().ClearRequestedFort();
+      }
+      return;
+    case 88:
+      return ShipFlags(body);
+    case 89:
+      return HeadquartersHit(body);
+    case 90: {
+      const int32_t value = body.Int();
+      return SeaZone().ShowMarkerNumber(value, kHqNumberX, kHqNumberY);
+    }
+  }
+}

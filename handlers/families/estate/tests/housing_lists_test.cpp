@@ -1,0 +1,407 @@
+// Message 188's houses: the house list and its plot objects, a changed house, the own houses,
+// the door, the stalls, the paid services and the porter.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/errors.h"
+#include "features/housing/home_stalls.h"
+#include "handlers/core/receive_dispatch.h"
+#include "handlers/core/seams/item_seams.h"
+#include "handlers/families/estate/home_seams.h"
+#include "handlers/families/estate/house_lists.h"
+#include "handlers/families/family_state.h"
+#include "handlers/tests/martial_fixture.h"
+#include "tests/support/bytes.h"
+#include "tests/support/item_defs.h"
+#include "ui/wb_dialogs.h"
+#include "world/role/rules/item_rules.h"
+#include "world/scene/services/home_handle.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class RecordingHousing : public HousingWindowsSeam {
+ public:
+  void CreatePickUpMenu(uint8_t plots, uint8_t houses) override {
+    Call("Menu " + std::to_string(plots) + "/" + std::to_string(houses));
+  }
+  void FreePickUpMenu() override { Call("FreeMenu"); }
+  void PopupPickUpMenu() override { Call("Popup"); }
+  void ClearHouseCommandFlag() override { Call("ClearFlag"); }
+  void OpenStall(HomeStallWindow window) override { Call("Open " + std::to_string(int(window))); }
+  void ShowStall(HomeStallWindow window) override { Call("Show " + std::to_string(int(window))); }
+  bool StallOpen(HomeStallWindow) const override { return visitorOpen; }
+  void OpenGameBoard() override { Call("Board"); }
+  void Call(const std::string& call) { calls.push_back(call); }
+  Strings calls;
+  bool visitorOpen = false;
+};
+
+class RecordingEditor : public HomeEditorSeam {
+ public:
+  void SetDoorState(uint8_t state) override { doors.push_back(state); }
+  std::vector<uint8_t> doors;
+};
+
+class RecordingQuickSlots : public QuickSlotFillerSeam {
+ public:
+  void FillQuickSlots(uint16_t id, int32_t count) override {
+    calls.push_back(std::to_string(id) + "x" + std::to_string(count));
+  }
+  Strings calls;
+};
+
+constexpr uint16_t kVillage = 21006, kTown = 22001;
+
+// A wire house record.
+std::string House(int32_t owner, uint8_t plot, uint8_t kind, uint8_t lowerDoor = 1,
+                  const std::string& name = "", int32_t tenant = 0, uint8_t upperDoor = 1,
+                  uint8_t sign = 0) {
+  return Bytes()
+      .I32(owner)
+      .I32(tenant)
+      .U8(plot)
+      .U8(kind)
+      .U8(lowerDoor)
+      .U8(upperDoor)
+      .U8(sign)
+      .ShortText(name, 17)
+      .str();
+}
+
+class HousingListsTest : public MartialHandlerTest {
+ protected:
+  void SetUp() override {
+    MartialHandlerTest::SetUp();
+    housing = &HousingWindowsLink.Adopt(std::make_unique<RecordingHousing>());
+    editor = &HomeEditorLink.Adopt(std::make_unique<RecordingEditor>());
+    quick = &QuickSlotFillerLink.Adopt(std::make_unique<RecordingQuickSlots>());
+    home = &HomeHandle.Create();
+    HomeStalls.Create();
+    OKCancelForm.Create();
+    scene->sceneMode = 1;
+    role->money = 900;
+  }
+  void TearDown() override {
+    FamilyStateHolder.Free();
+    HomeStalls.Free();
+    MartialHandlerTest::TearDown();
+  }
+  void Send(uint8_t sub, const std::string& body) {
+    Dispatch(188, std::string(1, char(sub)) + body);
+  }
+  const std::vector<int32_t>& Slots() { return FamilyStates().plotObjects; }
+
+  RecordingHousing* housing = nullptr;
+  RecordingEditor* editor = nullptr;
+  RecordingQuickSlots* quick = nullptr;
+  Tmev_homeHandle* home = nullptr;
+};
+
+TEST_F(HousingListsTest, AnEmptyVillageListShowsTheMapsOwnObjectsOnly) {
+  home->Houses.push_back({});
+  Send(16, Bytes().U16(kVillage).str());
+  EXPECT_TRUE(home->Houses.empty());
+  ASSERT_EQ(Slots().size(), 100u);
+  int shown = 0;
+  for (int32_t v : Slots()) {
+    EXPECT_TRUE(v == 2 || v == 5) << v;
+    shown += v == 2;
+  }
+  EXPECT_EQ(shown, 31);
+  EXPECT_EQ(Slots()[99], 2);
+  EXPECT_EQ(Slots()[0], 5);
+}
+
+TEST_F(HousingListsTest, RecordsPutHousesDoorsAndSignsOnTheirPlots) {
+  Send(16, Bytes().U16(kTown).Raw(House(7, 2, 12, 2, "", 0, 1, 3)).Raw(House(8, 13, 0, 1)).str());
+  ASSERT_EQ(Slots().size(), 87u);
+  EXPECT_EQ(Slots()[7], 2200001);
+  EXPECT_EQ(Slots()[10], 2200601);
+  EXPECT_EQ(Slots()[13], 21033);
+  EXPECT_EQ(Slots()[1], 5200806);  // the special plot without a house
+  EXPECT_EQ(Slots()[4], 5200606);
+  EXPECT_EQ(scene->lastPlotOwner, 8);
+  ASSERT_EQ(home->Houses.size(), 2u);
+  EXPECT_EQ(home->Houses[0].interiorMap1, 24103);
+  EXPECT_EQ(home->Houses[0].interiorMap2, 24104);
+
+  Send(16, Bytes().U16(kVillage).Raw(House(7, 1, 0)).Raw(House(7, 3, 4, 2)).str());
+  EXPECT_GE(Slots()[0], 5100000);
+  EXPECT_EQ(Slots()[7], 2100304);
+  EXPECT_EQ(Slots()[11], 2100604);
+  EXPECT_EQ(Slots()[12], 5);  // no signboard
+}
+
+TEST_F(HousingListsTest, ListsOutsideTheWorldViewChangeTheRecordsOnly) {
+  scene->sceneMode = 0;
+  Send(16, Bytes().U16(kVillage).Raw(House(7, 1, 3)).str());
+  EXPECT_TRUE(Slots().empty());
+  EXPECT_EQ(home->Houses.size(), 1u);
+  EXPECT_EQ(home->BoardRecords.size(), 1u);
+}
+
+TEST_F(HousingListsTest, AListKeepsAtMost255Houses) {
+  std::string body = Bytes().U16(kVillage).str();
+  for (int i = 0; i < 256; ++i) body += House(i + 1, uint8_t(i % 23 + 1), 1);
+  Send(16, body);
+  EXPECT_EQ(home->Houses.size(), 255u);
+  EXPECT_EQ(home->ServerRecords.size(), 255u);
+}
+
+TEST_F(HousingListsTest, OneChangedHouseUpdatesRemovesOrAddsItsRecord) {
+  Send(16, Bytes().U16(kVillage).Raw(House(1, 1, 1)).Raw(House(2, 2, 1)).Raw(House(3, 3, 1)).str());
+  Send(34, Bytes().U16(kVillage).Raw(House(0, 2, 0)).str());
+  ASSERT_EQ(home->Houses.size(), 2u);
+  EXPECT_EQ(home->Houses[1].plot, 3);
+  EXPECT_EQ(Slots()[1], 5100200);  // plot 2's house slot shows no house now
+
+  Send(34, Bytes().U16(kVillage).Raw(House(0, 9, 0)).str());
+  EXPECT_EQ(home->Houses.size(), 2u);
+  // Added and updated records keep their names whole.
+  Send(34, Bytes().U16(kVillage).Raw(House(5, 9, 2, 1, "\xC3\xB7\xB4\xE5")).str());
+  ASSERT_EQ(home->Houses.size(), 3u);
+  EXPECT_EQ(home->Houses[2].name, "\xC3\xB7\xB4\xE5");
+  Send(34, Bytes().U16(kVillage).Raw(House(6, 1, 2, 1, "ab")).str());
+  EXPECT_EQ(home->Houses[0].ownerId, 6);
+  EXPECT_EQ(home->Houses[0].name, "ab");
+
+  home->Houses.clear();
+  Send(34, Bytes().U16(kVillage).Raw(House(4, 5, 1, 1, "xy")).str());
+  ASSERT_EQ(home->Houses.size(), 1u);
+  EXPECT_EQ(home->Houses[0].name, "xy");
+
+  // Neither the world view nor arranging: the records change, the objects do not.
+  scene->sceneMode = 0;
+  const std::vector<int32_t> before = Slots();
+  Send(34, Bytes().U16(kVillage).Raw(House(4, 5, 3, 2)).str());
+  EXPECT_EQ(Slots(), before);
+  EXPECT_EQ(home->Houses[0].kind, 3);
+  EXPECT_TRUE(editor->doors.empty());
+}
+
+TEST_F(HousingListsTest, ArrangingTakesTheUpperDoorOfTheOwnInteriorsPlot) {
+  GetOwnMan()->map = 23005;  // plot 3's ground floor
+  scene->sceneMode = 8;
+  Send(34, Bytes().U16(kVillage).Raw(House(4, 3, 3, 1, "", 0, 2)).str());
+  EXPECT_EQ(editor->doors, (std::vector<uint8_t>{2}));
+  Send(34, Bytes().U16(kVillage).Raw(House(4, 4, 3, 1, "", 0, 2)).str());
+  EXPECT_EQ(editor->doors.size(), 1u);
+}
+
+TEST_F(HousingListsTest, TheOwnHousesFeedTheHouseMenu) {
+  std::string body;
+  for (uint8_t i = 1; i <= 7; ++i) body += Bytes().U16(kVillage).U8(i).U8(i == 2 ? 4 : 0).str();
+  home->MenuOnPlotList = true;
+  Send(31, body);
+  EXPECT_EQ(home->OwnPlots[5].plot, 6);
+  EXPECT_EQ(home->OwnPlots[1].interiorMap1, 23603);
+  EXPECT_EQ(home->MenuKind, 4);
+  EXPECT_EQ(housing->calls, (Strings{"Menu 6/1", "Popup"}));
+  EXPECT_FALSE(home->MenuOnPlotList);
+
+  housing->calls.clear();
+  home->MenuOnPlotList = true;
+  Send(31, Bytes().U16(kVillage).U8(1).U8(0).str());
+  EXPECT_EQ(OneNotice(), "目前你没有任何房子 无法使用此指令");
+  EXPECT_EQ(housing->calls, (Strings{"Menu 1/0", "ClearFlag", "FreeMenu"}));
+  EXPECT_EQ(home->OwnPlots[1].plot, 0);
+}
+
+TEST_F(HousingListsTest, TheDoorFollowsTheFloorOfTheMap) {
+  home->Houses.push_back(Tmev_homeHandle::HouseFromWire(kVillage, [] {
+    HouseWireRecord r{};
+    r[8] = 1;
+    r[9] = 1;
+    return r;
+  }()));
+  scene->mapNumber = 23602;
+  Send(10, Bytes().U16(0).U8(1).str());
+  EXPECT_EQ(OneNotice(), "你已经把2楼房子的门打开");
+  EXPECT_EQ(home->Houses[0].upperDoor, 1);
+  EXPECT_EQ(home->UpperDoor, 1);
+  EXPECT_EQ(editor->doors.back(), 1);
+  scene->mapNumber = 23601;
+  Send(10, Bytes().U16(0).U8(2).str());
+  EXPECT_EQ(OneNotice(), "你已经把1楼房子的门关闭");
+  EXPECT_EQ(home->Houses[0].lowerDoor, 2);
+  Send(10, Bytes().U16(0).U8(7).str());
+  EXPECT_TRUE(net->notices.empty());
+  EXPECT_EQ(home->LowerDoor, 7);
+}
+
+// ---- Stalls ----
+
+TEST_F(HousingListsTest, TheSalesStallOpensTheSideOfTheResident) {
+  home->HouseOwnerId = kOwnId;
+  home->HouseTenantId = 55;
+  const std::string record = Bytes().U16(28007).U16(3).U8(0).I32(100).str();
+  Send(24, record + record);
+  EXPECT_EQ(housing->calls, (Strings{"Open 2", "Show 2"}));
+  EXPECT_EQ(home->GoodsCount, 2);
+  EXPECT_EQ(HomeStalls->visitor[1].number, 2);
+  EXPECT_EQ(HomeStalls->visitor[1].price, 100);
+
+  housing->calls.clear();
+  home->HouseTenantId = kOwnId;
+  home->HouseOwnerId = 9;
+  std::string many;
+  for (int i = 0; i < 31; ++i) many += record;
+  Send(24, many);
+  EXPECT_EQ(housing->calls, (Strings{"Open 1", "Show 1"}));
+  EXPECT_EQ(home->GoodsCount, 30);
+}
+
+TEST_F(HousingListsTest, GoodsOnSaleScrollTheOwnerListAndLeaveIt) {
+  home->GoodsCount = 14;
+  Send(26, Bytes().U8(1).U8(0).U16(28007).U16(2).U8(0).I32(50).str());
+  EXPECT_EQ(home->GoodsCount, 15);
+  EXPECT_EQ(HomeStalls->scrollStep, 44);
+  EXPECT_EQ(HomeStalls->shownLines, 10);
+  EXPECT_EQ(HomeStalls->owner[14].price, 50);
+  Send(26, Bytes().U8(2).U8(0).U16(28007).U16(2).U8(0).I32(50).str());
+  EXPECT_EQ(OneNotice(), "设置贩卖物品失败");
+
+  HomeStalls->owner[3].item = 3;
+  HomeStalls->owner[4].item = 4;
+  home->GoodsLine = 3;
+  Send(27, std::string(6, '\0'));
+  EXPECT_EQ(HomeStalls->owner[3].item, 4);
+  EXPECT_EQ(HomeStalls->owner[29].number, 30);
+  EXPECT_EQ(home->GoodsCount, 14);
+  // A chosen line past the list moves nothing.
+  home->GoodsLine = 30;
+  Send(27, std::string(6, '\0'));
+  EXPECT_EQ(home->GoodsCount, 14);
+  EXPECT_EQ(HomeStalls->owner[3].item, 4);
+}
+
+TEST_F(HousingListsTest, TheBuyUpListTakesTwelveAndItsResultsSetTheMoney) {
+  std::string records;
+  for (uint8_t i = 1; i <= 13; ++i) records += Bytes().U8(i).U16(28007).U16(1).I32(5).str();
+  Send(17, records);
+  EXPECT_EQ(HomeStalls->buyCount, 12);
+  EXPECT_EQ(housing->calls, (Strings{"Open 0", "Show 0"}));
+
+  HomeStalls->buyMarks[4] = 1;
+  Send(18, Bytes().U8(2).U8(4).U16(28007).U16(1).I32(700).str());
+  EXPECT_EQ(HomeStalls->buyMarks[4], 0);
+  EXPECT_EQ(role->money, 700u);
+  EXPECT_EQ(HomeStalls->buyCount, 12);
+
+  home->StallItemId = 28007;
+  Send(19, Bytes().U8(1).I32(650).str());
+  EXPECT_EQ(HomeStalls->buyCount, 11);
+  EXPECT_EQ(HomeStalls->buy[0].slot, 2);
+  EXPECT_EQ(HomeStalls->buy[11].item, 0);
+  EXPECT_EQ(role->money, 650u);
+
+  HomeStalls->selectedCatalogue = 3;
+  HomeStalls->catalogue[8].item = 28007;
+  HomeStalls->catalogue[8].word = 77;
+  Send(18, Bytes().U8(1).U8(12).U16(28007).U16(4).I32(600).str());
+  EXPECT_EQ(HomeStalls->buyCount, 12);
+  EXPECT_EQ(HomeStalls->buy[11].word, 77);
+  EXPECT_EQ(HomeStalls->catalogue[3].money, 50);
+  EXPECT_EQ(HomeStalls->catalogue[3].count, 4);
+}
+
+TEST_F(HousingListsTest, TradesNameTheirPartiesAndItems) {
+  DefineTestItem({.id = 28007});
+  Know(77, "Mei");
+  const std::string item = ItemName(28007);
+  Send(20, Bytes().I32(77).str());
+  EXPECT_EQ(OneNotice(), "Mei正在使用此摊位, 其他人不能使用");
+  Send(23, Bytes().I32(77).U16(28007).U16(3).I32(90).str());
+  EXPECT_EQ(OneNotice(), "你要收购数量3金额90两的" + item + "已成功向Mei收购");
+  std::string sold = Bytes().I32(77).I32(1234).str();
+  for (int i = 0; i < 14; ++i) sold += Bytes().U16(28007).U16(1).U8(0).str();
+  Send(30, sold);
+  std::string expected = "Mei已成功向你买入";
+  for (int i = 0; i < 12; ++i) expected += item + " ";
+  EXPECT_EQ(OneNotice(), expected);
+  EXPECT_EQ(role->money, 1234u);
+
+  Send(28, "");
+  EXPECT_TRUE(net->notices.empty());
+  housing->visitorOpen = true;
+  HomeStalls->visitor[2].chosen = 1;
+  Send(28, "");
+  EXPECT_EQ(OneNotice(), "你已成功买入点选物品");
+  EXPECT_EQ(HomeStalls->visitor[2].chosen, 0);
+  HomeStalls->visitor[4].chosen = 1;
+  HomeStalls->visitorSelection[7] = 1;
+  Send(29, Bytes().U8(1).U8(5).U16(1).U16(1).U8(0).U8(40).U16(1).U16(1).U8(0).str());
+  EXPECT_EQ(OneNotice(), "你的金钱不足, 购买失败");
+  EXPECT_EQ(HomeStalls->visitor[4].chosen, 0);
+  EXPECT_EQ(HomeStalls->visitorSelection[7], 0);
+}
+
+// ---- Paid services and the porter ----
+
+TEST_F(HousingListsTest, TheFeeQuestionsSendOnlyOnOk) {
+  Send(39, Bytes().I32(30).str());
+  EXPECT_EQ(OKCancelForm->Prompt, "休息要花银两 30 两是否要休息？");
+  OKCancelForm->Cancel();
+  EXPECT_TRUE(Sent().empty());
+  Send(39, Bytes().I32(30).str());
+  OKCancelForm->Confirm();
+  EXPECT_EQ(Sent(), (Strings{"9E 23"}));
+  Send(38, Bytes().I32(8).str());
+  EXPECT_EQ(OKCancelForm->Prompt, "小游戏,需要要花银两 8 两是否要使用？");
+  OKCancelForm->Cancel();
+  EXPECT_TRUE(Sent().empty());
+  Send(38, Bytes().I32(8).str());
+  OKCancelForm->Confirm();
+  EXPECT_EQ(Sent(), (Strings{"9E 24"}));
+}
+
+TEST_F(HousingListsTest, TheRestStartsOrFailsAndBothSetTheMoney) {
+  Send(42, Bytes().U8(2).I32(40).str());
+  EXPECT_EQ(OneNotice(), "钱不够休息失败");
+  EXPECT_EQ(role->money, 40u);
+  EXPECT_TRUE(Sent().empty());
+  Send(42, Bytes().U8(1).I32(5000).str());
+  EXPECT_EQ(OneNotice(), "过夜休息...");
+  EXPECT_EQ(role->money, 5000u);
+  const Strings sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 3), "57 ");
+  EXPECT_TRUE(Cursor->CommandMode);
+  Send(42, Bytes().U8(3).I32(1).str());
+  EXPECT_EQ(role->money, 5000u);
+
+  Send(43, Bytes().U8(1).I32(77).str());
+  EXPECT_EQ(housing->calls, (Strings{"Board"}));
+  EXPECT_TRUE(home->BoardOpen);
+  Send(43, Bytes().U8(2).I32(70).str());
+  EXPECT_EQ(OneNotice(), "钱不够,不能使用");
+  EXPECT_EQ(role->money, 70u);
+}
+
+TEST_F(HousingListsTest, ThePorterBringsTheTablesCount) {
+  DefineTestItem({.id = 28007});
+  DefineTestItem({.id = 45010});
+  DefineTestItem({.id = 12345});
+  Send(45, Bytes().U16(12345).str());
+  EXPECT_EQ(OneNotice(), "脚夫帮你送来0个" + ItemName(12345));
+  EXPECT_TRUE(quick->calls.empty());
+  Send(45, Bytes().U16(45010).str());
+  EXPECT_EQ(OneNotice(), "脚夫帮你送来3个" + ItemName(45010));
+  EXPECT_TRUE(quick->calls.empty());
+  Send(45, Bytes().U16(28007).str());
+  EXPECT_EQ(OneNotice(), "脚夫帮你送来5个" + ItemName(28007));
+  EXPECT_EQ(quick->calls, (Strings{"28007x400"}));
+}
+
+TEST_F(HousingListsTest, PricesReportTheirResult) {
+  Send(40, Bytes().I32(60).U8(1).str());
+  EXPECT_EQ(OneNotice(), "设定棋盘价格成功 一次60 两");
+  Send(41, Bytes().I32(60).U8(2).str());
+  EXPECT_EQ(OneNotice(), "设定床的价格失败");
+}
+
+}  // namespace

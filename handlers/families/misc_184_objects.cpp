@@ -1,0 +1,231 @@
+// Message 184: the placed map objects (campfires, racks, sand castles, snowmen, wish trees), the
+// barbecue window at a campfire and the thrown projectiles.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/shared_random.h"
+#include "gfx/sound_form.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/misc_184_cases.h"
+#include "handlers/families/misc_184_seams.h"
+#include "net/game_link.h"
+#include "ui/wb_cursor.h"
+#include "windows/chat/lists/panel_values.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/item_rules.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/services/placed_objects.h"
+
+namespace {
+
+constexpr uint8_t kCampfireGroup = 1, kSnowmanGroup = 3, kSandCastleGroup = 6;
+constexpr uint8_t kCampfireKind = 1, kSnowmanKind = 3, kSandCastleKind = 6;
+constexpr uint8_t kNewCastleStage = 15;
+constexpr uint16_t kSandCastleItem = 63012, kWishItem = 58108;
+constexpr int32_t kObjectLogChannel = 10;
+constexpr uint8_t kRackPendingState = 20;
+constexpr uint16_t kCampfireItem = 45028, kRackItem = 45029;
+constexpr uint8_t kPlacedItemKind = 200;
+
+// [id:4][x:2][y:2][state:1][variant:1] each; registered objects stay as they are.
+void PlacedObjectList(FamilyBody& body) {
+  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kCampfireGroup);
+  while (!body.AtEnd()) {
+    const int32_t id = body.Int();
+    const uint16_t x = body.Word(), y = body.Word();
+    uint8_t state = body.Byte();
+    const uint8_t variant = body.Byte();
+    if (registry.FindItemNpc(id, kCampfireKind) >= 0) continue;
+    if (state == 0) state = TVorn_ItemNpcManager::kNoState;
+    registry.AddItemNpc(id, kCampfireKind, variant, state, y, x);
+  }
+}
+
+void OneObject(FamilyBody& body) {
+  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kCampfireGroup);
+  const int32_t id = body.Int();
+  const uint16_t x = body.Word(), y = body.Word();
+  if (registry.FindItemNpc(id, kCampfireKind) < 0) {
+    registry.AddItemNpc(id, kCampfireKind, 0, TVorn_ItemNpcManager::kNoState, y, x);
+  }
+}
+
+std::vector<uint16_t> ItemList(FamilyBody& body) {
+  std::vector<uint16_t> items;
+  while (!body.AtEnd()) items.push_back(body.Word());
+  return items;
+}
+
+// The piece leaves the bag in state 0, or in the pending-use state when none is free.
+void RemoveOnePiece(uint16_t id, uint16_t value, uint8_t kind) {
+  if (!wb_Role1) return;
+  if (!wb_Role1->RemoveItem(id, value, kind, 0))
+    wb_Role1->RemoveItem(id, value, kind, kRackPendingState);
+}
+
+void LaidOnRack(FamilyBody& body) {
+  const uint16_t id = body.Word(), value = body.Word();
+  const uint8_t kind = body.Byte();
+  Notice(TabledItemName(id) + "已经置入烤肉架");
+  RemoveOnePiece(id, value, kind);
+}
+
+void Roasted(FamilyBody& body) {
+  const uint16_t id = body.Word(), value = body.Word();
+  const uint8_t kind = body.Byte();
+  if (id != Panel().lastItem) {
+    Notice("香喷喷，热腾腾的" + TabledItemName(id) + "，好烫哦！趁热吃吧！");
+    Panel().lastItem = id;
+  }
+  if (wb_Role1) wb_Role1->AddItem(id, value, kind, 0);
+}
+
+void FirePlaced(FamilyBody& body) {
+  const uint8_t what = body.Byte(), result = body.Byte();
+  if (what == 1) {
+    if (result == 1) return RemoveOnePiece(kCampfireItem, 0, kPlacedItemKind);
+    return Notice("造营火数量客满，请稍待...");
+  }
+  if (what == 2) {
+    if (result == 1) return RemoveOnePiece(kRackItem, 0, kPlacedItemKind);
+    return Notice("放置烤肉架失败");
+  }
+}
+
+void Snowman(FamilyBody& body) {
+  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kSnowmanGroup);
+  const uint16_t id = body.Word(), x = body.Word(), y = body.Word(), look = body.Word();
+  registry.AddSnowman(id, x, y, look);
+}
+
+void CastleLog(int32_t builder, int32_t count) {
+  const Twb_Player* player = HeldPlayer(builder);
+  if (!player) return;
+  char text[160];
+  std::snprintf(text, sizeof text, "<沙堡讯息>%s堆好沙堡，目前组织累计沙堡数为%d个",
+                GetPlayerName(*player).c_str(), int(count / 100));
+  Link().AddLogLine(text, kObjectLogChannel, 1, -1);
+}
+
+void SandCastle(uint8_t sub, FamilyBody& body) {
+  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kSandCastleGroup);
+  switch (sub) {
+    case 90:
+      return Misc184Windows().RegisterSandCastles(std::string(body.Rest()));
+    case 91: {
+      const int32_t id = body.Int();
+      return registry.SetCastleStage(id, body.Byte());
+    }
+    case 92: {
+      const int32_t id = body.Int();
+      const uint16_t x = body.Word(), y = body.Word();
+      const uint8_t state = body.Byte();
+      registry.AddItemNpc(id, kSandCastleKind, kNewCastleStage, state, y, x);
+      if (id == OwnRoleId() && Cursor) Cursor->CancelCarry();
+      return;
+    }
+    case 93:
+      return registry.RemoveCastle(body.Int());
+    case 94:
+      if (body.Byte() != 1) return Notice("堆沙堡失败");
+      registry.ownCastle = true;
+      if (wb_Role1) wb_Role1->RemoveItem(kSandCastleItem, 0, kPlacedItemKind, 0);
+      return;
+    case 95: {
+      const int32_t builder = body.Int();
+      const int32_t count = body.Int();
+      const int32_t slot = registry.FindItemNpc(builder, kSandCastleKind);
+      if (slot >= 0) registry.Slot(slot).complete = true;
+      if (builder == OwnRoleId()) PlaySound("sg16", false);
+      return CastleLog(builder, count);
+    }
+    default:
+      return;
+  }
+}
+
+// The wish tree of the current map (a kind-3 object numbered as the map) takes the wish.
+void Wish(FamilyBody& body) {
+  const int32_t writer = body.Int();
+  const std::string text(body.Rest());
+  if (!ItemNpcManager || !SceneCtrl) return;
+  const int32_t slot = ItemNpcManager->FindItemNpc(SceneCtrl->mapNumber, kSnowmanKind);
+  if (slot < 0) return;
+  PlacedObject& tree = ItemNpcManager->Slot(slot);
+  Misc184Windows().FlyWish(tree.x + 85 + SharedRandom(30), tree.y + 270 + SharedRandom(60), text);
+  if (wb_Role1) wb_Role1->RemoveItem(kWishItem, 0, kPlacedItemKind, 0);
+  tree.used = true;
+  Link().AddLogLine("<圣诞心愿>" + PlayerNameById(writer) + ":" + text, kObjectLogChannel, 1, -1);
+}
+
+}  // namespace
+
+void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
+  Misc184WindowsSeam& windows = Misc184Windows();
+  switch (sub) {
+    case 20:
+      return PlacedObjectList(body);
+    case 21:
+      return OneObject(body);
+    case 22: {
+      const int32_t id = body.Int();
+      if (ItemNpcManager) ItemNpcManager->SetNpcState(id, 1);
+      return;
+    }
+    case 23: {
+      const int32_t id = body.Int();
+      const uint8_t variant = body.Byte();
+      if (ItemNpcManager) ItemNpcManager->SetNpcVariant(id, variant);
+      return;
+    }
+    case 24: {
+      const int32_t id = body.Int();
+      const uint8_t state = body.Byte();
+      if (ItemNpcManager)
+        ItemNpcManager->SetNpcState(id, state == 0 ? TVorn_ItemNpcManager::kNoState : state);
+      return;
+    }
+    case 25: {
+      const int32_t id = body.Int();
+      if (ItemNpcManager) ItemNpcManager->RemoveItemNpc(id, kCampfireKind);
+      return;
+    }
+    case 26: {
+      const std::vector<uint16_t> items = ItemList(body);
+      if (windows.BarbecueOpen()) return windows.SetBarbecueItems(items);
+      return windows.OpenBarbecue(items);
+    }
+    case 27:
+    case 28: {
+      const uint16_t item = body.Word();
+      if (!windows.BarbecueOpen()) return;
+      if (sub == 27) return windows.AddBarbecueItem(item);
+      return windows.RemoveBarbecueItem(item);
+    }
+    case 29:
+      return LaidOnRack(body);
+    case 30:
+      return Roasted(body);
+    case 31:
+      return FirePlaced(body);
+    case 90:
+    case 91:
+    case 92:
+    case 93:
+    case 94:
+    case 95:
+      return SandCastle(sub, body);
+    case 160:
+      return windows.StartThrow(std::string(body.Rest()));
+    case 161:
+      return windows.StartCracker(std::string(body.Rest()));
+    case 162:
+      return Snowman(body);
+    case 163:
+      return Wish(body);
+    default:
+      return;
+  }
+}

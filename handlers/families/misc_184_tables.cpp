@@ -1,0 +1,300 @@
+// Message 184: the amusement hall's lobby and its Chinese-chess, Go, five-in-a-row, tile and card
+// tables. The tables act only while they exist.
+#include <algorithm>
+#include <string>
+
+#include "base/errors.h"
+#include "base/now_time.h"
+#include "games/board/chess_table.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/misc_184_cases.h"
+#include "handlers/families/misc_184_seams.h"
+#include "net/msg_sender.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+constexpr uint8_t kTableGameMode = 3;
+constexpr uint8_t kChessKind = 2;
+
+bool SeatedAtOwnTable(int32_t id) {
+  if (!SceneCtrl) return false;
+  const auto& seats = SceneCtrl->tableSeats;
+  return std::find(seats.begin(), seats.end(), uint32_t(id)) != seats.end();
+}
+
+bool TableGameRuns() {
+  if (!SceneCtrl || SceneCtrl->sceneMode != kTableGameMode) return false;
+  const uint32_t game = SceneCtrl->miniGameNumber;
+  return (game >= 36 && game <= 39) || game == 55;
+}
+
+void JoinResult(FamilyBody& body) {
+  const uint8_t result = body.Byte();
+  GameTablesSeam& tables = GameTables();
+  if (result != 0) {
+    Notice("加入成功");
+    if (tables.HallExists()) tables.JoinedAs(result);
+    return;
+  }
+  Notice("加入失败");
+  if (tables.HallExists()) tables.JoinFailed();
+}
+
+void PlayerLeftTable(FamilyBody& body) {
+  const std::string whole(body.Rest());
+  body.Skip(2);
+  const int32_t id = body.Int();
+  if (GameTables().HallExists()) GameTables().PlayerLeftTable(whole);
+  if (!TableGameRuns() || !SceneCtrl || SceneCtrl->tableSeats.empty()) return;
+  if (id == OwnRoleId() || !SeatedAtOwnTable(id)) return;
+  SceneCtrl->EndMiniGame();
+  Notice("对方已离开此局");
+}
+
+void HallCase(uint8_t sub, FamilyBody& body) {
+  GameTablesSeam& tables = GameTables();
+  const std::string rest(body.Rest());
+  switch (sub) {
+    case 32:
+      if (!tables.HallExists()) tables.CreateHall();
+      return tables.LoadTables(rest);
+    case 33: {
+      body.Skip(2);
+      const int32_t id = body.Int();
+      const uint8_t result = body.Byte();
+      if (result != 1) {
+        tables.SetHallWait();
+        return Notice("此桌已经有人开局");
+      }
+      if (id == OwnRoleId()) tables.OpenHallMenu();
+      return;
+    }
+    case 35: {
+      if (body.Byte() != 1) {
+        tables.SetHallWait();
+        return Notice("开桌失败");
+      }
+      if (tables.HallExists()) tables.TableOpened(std::string(body.Rest()));
+      return;
+    }
+    case 36:
+      return JoinResult(body);
+    case 38:
+      return PlayerLeftTable(body);
+    default:
+      break;
+  }
+  if (!tables.HallExists()) return;
+  switch (sub) {
+    case 37:
+      return tables.PlayerJoinedTable(rest);
+    case 39:
+      return tables.StartTableGame(rest);
+    case 40:
+      return tables.TableClosed(rest);
+    case 41:
+      return tables.AddHallPlayers(rest);
+    case 42:
+      return tables.HallPlayerChanged(rest);
+    default:
+      return;
+  }
+}
+
+void ChessCase(uint8_t sub, FamilyBody& body) {
+  if (!ChessTable) return;
+  Tmev_ChessMan& table = *ChessTable;
+  switch (sub) {
+    case 70: {
+      const uint8_t piece = body.Byte(), from = body.Byte(), to = body.Byte();
+      const uint8_t captured = body.AtEnd() ? 0 : body.Byte();
+      const auto valid = [](uint8_t v, uint8_t last) { return v >= 1 && v <= last; };
+      if (!valid(piece, 32) || !valid(from, 90) || !valid(to, 90) || captured > 32) {
+        throw RangeError("chess move out of the board");
+      }
+      return table.OpponentMove(piece, from, to, captured);
+    }
+    case 71:
+      table.lostNotice = true;
+      return;
+    case 72:
+      table.drawOfferPrompt = true;
+      return;
+    case 73: {
+      const uint8_t answer = body.Byte();
+      if (answer == 1) table.drawAccepted = true;
+      if (answer == 2) table.drawRefused = true;
+      table.drawNoticeTime = wb_NowTime;
+      return;
+    }
+    case 74: {
+      const int32_t id = body.Int();
+      const uint8_t how = body.Byte();
+      return table.GameResult(id, how, id == OwnRoleId(), wb_NowTime);
+    }
+    case 75: {
+      const uint16_t firstUsed = body.Word();
+      const uint8_t firstMoves = body.Byte();
+      const uint16_t secondUsed = body.Word();
+      const uint8_t secondMoves = body.Byte();
+      return table.SetClocks(firstUsed, firstMoves, secondUsed, secondMoves, wb_NowTime);
+    }
+    case 76: {
+      const int32_t first = body.Int();
+      const int32_t firstChips = body.Int(), secondChips = body.Int();
+      const bool ownSeatFirst = SceneCtrl && !SceneCtrl->tableSeats.empty() &&
+                                SceneCtrl->tableSeats[0] == uint32_t(OwnRoleId());
+      return table.NewGame(first == OwnRoleId(), ownSeatFirst, firstChips, secondChips, wb_NowTime);
+    }
+    case 77:
+      table.continuePrompt = true;
+      return;
+    case 78:
+      table.checkMark = true;
+      return;
+    default:
+      return;
+  }
+}
+
+// [seat + 1][colour][row][column][seconds or clock:2]; a seat byte 0 is malformed.
+struct StoneMove {
+  uint8_t seat, colour, row, column;
+  uint16_t clock;
+};
+StoneMove ReadStone(FamilyBody& body) {
+  StoneMove m{};
+  const uint8_t seatByte = body.Byte();
+  if (seatByte == 0) throw RangeError("stone of seat byte 0");
+  m.seat = uint8_t(seatByte - 1);
+  m.colour = body.Byte();
+  m.row = body.Byte();
+  m.column = body.Byte();
+  m.clock = body.Word();
+  return m;
+}
+
+// The new game and the stone moves the Go and five-in-a-row tables share, by their operations.
+struct StoneTableOps {
+  void (GameTablesSeam::*newGame)(uint8_t, int32_t, int32_t);
+  void (GameTablesSeam::*placeStone)(uint8_t, uint8_t, uint8_t, uint8_t);
+  void (GameTablesSeam::*setClock)(uint8_t, uint16_t);
+};
+constexpr StoneTableOps kGoOps{&GameTablesSeam::GoNewGame, &GameTablesSeam::GoPlaceStone,
+                               &GameTablesSeam::GoSetClock};
+constexpr StoneTableOps kGoBangOps{&GameTablesSeam::GoBangNewGame,
+                                   &GameTablesSeam::GoBangPlaceStone,
+                                   &GameTablesSeam::GoBangSetClock};
+
+// Sub-codes 100/110 (new game) and 101/111 (a stone and its clock); false for the others.
+bool StoneTableCase(uint8_t step, FamilyBody& body, const StoneTableOps& ops) {
+  GameTablesSeam& tables = GameTables();
+  if (step == 0) {
+    const uint8_t who = body.Byte();
+    const int32_t first = body.Int(), second = body.Int();
+    (tables.*ops.newGame)(who, first, second);
+    return true;
+  }
+  if (step != 1) return false;
+  const StoneMove m = ReadStone(body);
+  (tables.*ops.placeStone)(m.seat, m.column, m.row, m.colour);
+  (tables.*ops.setClock)(m.seat, m.clock);
+  return true;
+}
+
+void GoCase(uint8_t sub, FamilyBody& body) {
+  GameTablesSeam& tables = GameTables();
+  if (!tables.GoExists() || StoneTableCase(uint8_t(sub - 100), body, kGoOps)) return;
+  const std::string rest(body.Rest());
+  switch (sub) {
+    case 102:
+      return tables.GoRemoveCaptured(rest);
+    case 103:
+      return tables.GoOpponentPass(body.Byte());
+    case 104:
+      return tables.GoHandleRequest(rest);
+    case 105:
+      return tables.GoShowResult();
+    case 106:
+      return tables.GoSetKoPoint(rest);
+    default:
+      return;  // 107 to 109
+  }
+}
+
+void GoBangCase(uint8_t sub, FamilyBody& body) {
+  GameTablesSeam& tables = GameTables();
+  if (!tables.GoBangExists() || StoneTableCase(uint8_t(sub - 110), body, kGoBangOps)) return;
+  switch (sub) {
+    case 112: {
+      const uint8_t seatByte = body.Byte();
+      if (seatByte == 0) throw RangeError("winner of seat byte 0");
+      return tables.GoBangGameWon(uint8_t(seatByte - 1));
+    }
+    case 113:
+      return tables.GoBangHandleRequest(std::string(body.Rest()));
+    case 114:
+      return tables.GoBangShowResult();
+    default:
+      return;  // 115 to 119
+  }
+}
+
+// Tmev_ChessMan.PlayerLeft: [kind][player:4][reason:1]; the table is left after the notice.
+void ChessPlayerLeft(FamilyBody& body) {
+  const int32_t id = body.Int();
+  const uint8_t reason = body.Byte();
+  std::string text = PlayerNameById(id);
+  if (reason == 1) text += "筹码不足，无法进行游戏...";
+  if (reason == 2) text += "离开游戏";
+  Notice(text);
+  if (MsgSender && SceneCtrl) {
+    MsgSender->SendGameTableCommand(190, std::string{char(SceneCtrl->tableNumber), char(3)});
+    MsgSender->SendGameTableCommand(22, std::string{char(5), char(0)});
+  }
+  if (SceneCtrl) SceneCtrl->EndMiniGame();
+}
+
+void PlayerLeftGame(FamilyBody& body) {
+  const std::string whole(body.Rest());
+  const uint8_t kind = body.Byte();
+  GameTablesSeam& tables = GameTables();
+  switch (kind) {
+    case 1:
+      if (tables.GoExists()) tables.TablePlayerLeft(kind, whole);
+      return;
+    case kChessKind:
+      if (ChessTable) ChessPlayerLeft(body);
+      return;
+    case 4:
+      if (tables.GoBangExists()) tables.TablePlayerLeft(kind, whole);
+      return;
+    case 5:
+      if (tables.ChessMjExists()) tables.TablePlayerLeft(kind, whole);
+      return;
+    case 6:
+      if (tables.PokerExists()) tables.TablePlayerLeft(kind, whole);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void RunMisc184TableCase(uint8_t sub, FamilyBody& body) {
+  GameTablesSeam& tables = GameTables();
+  if (sub <= 42) return HallCase(sub, body);
+  if (sub <= 78) return ChessCase(sub, body);
+  if (sub <= 109) return GoCase(sub, body);
+  if (sub <= 119) return GoBangCase(sub, body);
+  if (sub == 198) return PlayerLeftGame(body);
+  if (sub <= 197) {
+    if (tables.ChessMjExists()) tables.ChessMjOnServer(sub, std::string(body.Rest()));
+    return;
+  }
+  if (tables.PokerExists()) tables.PokerOnServer(sub, std::string(body.Rest()));
+}

@@ -1,0 +1,352 @@
+#include "handlers/families/pets/horse_messages.h"
+
+#include <cstring>
+#include <string>
+
+#include "base/errors.h"
+#include "base/now_time.h"
+#include "handlers/core/seams/trade_seams.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/family_frame.h"
+#include "handlers/families/family_state.h"
+#include "handlers/families/pets/pet_seams.h"
+#include "windows/items/pets/horse_forms.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/text_checks.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+constexpr size_t kHorseNameField = 11, kHorseRecord = 22, kStableHorses = 4;
+constexpr uint8_t kStartRiding = 1, kStopRiding = 2;
+constexpr uint8_t kStableHorseKind = 5;
+constexpr int32_t kSharkRace = 59;
+
+// ---- Horses ----
+
+Twb_Man* HorseMan(FamilyBody& body) {
+  return ManOnMap(body.Id());
+}
+
+void MountNamed(Twb_Man& man, uint8_t kind, const std::string& name) {
+  if (kind == 0) return man.DismountHorse();
+  man.MountHorse(kind - 1);
+  man.horse->SetName(name);
+}
+
+void Ride(Twb_Man& man, uint8_t state) {
+  if (state == kStartRiding) man.StartRiding();
+  if (state == kStopRiding) man.StopRiding();
+}
+
+void HorseName(FamilyBody& body) {
+  Twb_Man* man = HorseMan(body);
+  if (man && man->horse) man->horse->SetName(body.Rest());
+}
+
+void Riding(FamilyBody& body) {
+  Twb_Man* man = HorseMan(body);
+  const uint8_t state = body.Byte();
+  if (man) Ride(*man, state);
+}
+
+void OwnHorseFood(FamilyBody& body) {
+  const uint16_t food = body.Word();
+  if (wb_Role1) wb_Role1->horseWord1 = food;
+  Twb_Man* own = GetOwnMan();
+  if (!own || !own->horse) return;
+  own->horse->food = food;
+  if (food != 0) {
+    if (int32_t(food) * 10 < own->horse->foodMax) Notice("马儿快饿死了");
+    return;
+  }
+  own->DismountHorse();
+  const uint8_t kind = wb_Role1 ? wb_Role1->horseShape : 0;
+  Notice(kind == kStableHorseKind ? "马儿回马厩" : "马儿死亡");
+}
+
+void Dismounted(FamilyBody& body) {
+  if (Twb_Man* man = HorseMan(body)) man->DismountHorse();
+}
+
+void Mounted(FamilyBody& body) {
+  Twb_Man* man = HorseMan(body);
+  const uint8_t kind = body.Byte();
+  const std::string name(body.Rest());
+  if (man) MountNamed(*man, kind, name);
+}
+
+void HorsesOfMen(FamilyBody& body) {
+  while (!body.AtEnd()) {
+    Twb_Man* man = HorseMan(body);
+    const uint8_t riding = body.Byte();
+    const uint8_t kind = body.Byte();
+    const std::string name = body.Field(kHorseNameField);
+    if (!man) continue;
+    MountNamed(*man, kind, name);
+    Ride(*man, riding);
+  }
+}
+
+void Stable(FamilyBody& body) {
+  const std::string_view records = body.Rest();
+  if (records.size() > kStableHorses * kHorseRecord)
+    throw RangeError("stable list of " + std::to_string(records.size()) +
+                     " bytes: only four horses");
+  if (records.empty()) return Notice("没有马匹可领");
+  OpenStable(records);
+}
+
+void OwnHorse(FamilyBody& body) {
+  const uint8_t kept = body.Byte();
+  const uint8_t kind = body.Byte();
+  const std::string name = body.Field(kHorseNameField);
+  const uint32_t value = uint32_t(body.Int());
+  const uint16_t food = body.Word();
+  const uint16_t foodLimit = body.Word();
+  const uint8_t stable = body.Byte();
+  if (!wb_Role1) return;
+  Twb_Role& role = *wb_Role1;
+  role.horseKeptByte = kept;
+  role.horseShape = kind;
+  role.horseName = name;
+  role.horseValue = value;
+  role.horseWord1 = food;
+  role.horseWord2 = foodLimit;
+  role.horseStableByte = stable;
+  Twb_Man* own = GetOwnMan();
+  if (!own) return;
+  MountNamed(*own, kind, name);
+  if (!own->horse) return;
+  own->horse->food = food;
+  own->horse->foodMax = foodLimit;
+  own->horse->value = value;
+}
+
+void DiedInStable(FamilyBody& body) {
+  Notice("马厩中的马儿 " + std::string(body.Rest()) + " 老死");
+}
+
+void ManMoved(FamilyBody& body) {
+  const int32_t id = body.Id();
+  const int32_t x = body.Word(), y = body.Word();
+  const int32_t tx = body.Word(), ty = body.Word();
+  const bool own = id == OwnRoleId();
+  const int32_t value = own ? body.Int() : 0;
+  if (Twb_Man* man = ManOnMap(id); man && !(man->GetX() == tx && man->GetY() == ty)) {
+    man->PlaceAt(x, y, Twb_Man::GetFacing(x, y, tx, ty));
+    man->StartLeg(tx, ty);
+  }
+  if (own && wb_Role1) wb_Role1->SetAttribute(28, value);
+}
+
+void HorseResting(FamilyBody& body) {
+  Notice("马儿正在休息，需" + std::to_string(body.Byte()) + "秒才能领");
+}
+
+void StableByte(FamilyBody& body) {
+  const uint8_t value = body.Byte();
+  if (wb_Role1) wb_Role1->horseStableByte = value;
+}
+
+// ---- The pet shark ----
+
+// Fields of the shark record, by their place in it.
+constexpr size_t kSharkName = 0, kSharkNameBytes = 16, kSharkAttributes = 21, kSharkValueA = 25,
+                 kSharkTraining = 27, kSharkValueB = 29, kSharkTrainingA = 32, kSharkTrainingB = 33,
+                 kSharkReal = 54;
+
+std::array<uint8_t, 74>& Shark() {
+  return FamilyStates().sharkRecord;
+}
+
+uint16_t SharkTraining() {
+  const auto& r = Shark();
+  return uint16_t(r[kSharkTraining] | r[kSharkTraining + 1] << 8);
+}
+
+void SharkRecord(FamilyBody& body) {
+  const std::string_view record = body.Rest();
+  if (record.size() < Shark().size())
+    throw RangeError("shark record of " + std::to_string(record.size()) + " bytes");
+  std::memcpy(Shark().data(), record.data(), Shark().size());
+}
+
+void SharkTrainingChanged(uint8_t sub, FamilyBody& body) {
+  const uint16_t training = body.Word();
+  const uint16_t before = SharkTraining();
+  Shark()[kSharkTraining] = uint8_t(training);
+  Shark()[kSharkTraining + 1] = uint8_t(training >> 8);
+  if (training < before) return;
+  if (training > before) Notice("训练度上升" + std::to_string(training - before));
+  const uint8_t trainingByte = body.Byte();
+  const uint8_t valueB = body.Byte();
+  Shark()[sub == 15 ? kSharkTrainingA : kSharkTrainingB] = trainingByte;
+  Shark()[kSharkValueB] = valueB;
+  if (SharkWindows().MenuOpen()) SharkWindows().ShowTraining(training, valueB);
+}
+
+void SharkValueA(uint8_t sub, FamilyBody& body) {
+  const uint8_t value = body.Byte();
+  if (sub == 18) {
+    const double real = body.Real();
+    std::memcpy(Shark().data() + kSharkReal, &real, sizeof real);
+  }
+  Shark()[kSharkValueA] = value;
+  if (SharkWindows().MenuOpen()) SharkWindows().ShowValueA(value);
+}
+
+void SharkCleared() {
+  Shark().fill(0);
+  if (SharkWindows().MenuOpen()) SharkWindows().HideMenu();
+}
+
+void SharkName(FamilyBody& body) {
+  const std::string name = CutText(body.Rest(), kSharkNameBytes);
+  std::array<uint8_t, 74>& record = Shark();
+  std::fill(record.begin() + kSharkName, record.begin() + kSharkName + 1 + kSharkNameBytes, 0);
+  record[kSharkName] = uint8_t(name.size());
+  std::memcpy(record.data() + kSharkName + 1, name.data(), name.size());
+}
+
+void SharkAttributes(FamilyBody& body) {
+  for (size_t i = 0; i < 4; ++i) {
+    const uint8_t attribute = body.Byte();
+    Shark()[kSharkAttributes + i] = attribute;
+  }
+  Shark()[kSharkValueB] = body.Byte();
+  if (SharkWindows().MenuOpen()) SharkWindows().RefreshAttributes();
+}
+
+void RaceSetUp(uint8_t sub, FamilyBody& body) {
+  if (!SharkWindows().RaceRunning()) SharkWindows().HandRaceMenu(sub, std::string(body.Rest()));
+}
+
+void Race(uint8_t sub, FamilyBody& body) {
+  if (sub == 28 && !SharkWindows().RaceRunning()) {
+    if (SceneCtrl) SceneCtrl->StartMiniGame(kSharkRace);
+    SharkWindows().CloseRaceMenu();
+  }
+  SharkWindows().HandRace(sub, std::string(body.Rest()));
+}
+
+void SharkMenu(uint8_t sub, FamilyBody& body) {
+  if (SharkWindows().MenuOpen()) SharkWindows().HandMenu(sub, std::string(body.Rest()));
+}
+
+// ---- Single values ----
+
+void OwnValue(FamilyBody& body) {
+  const int32_t value = body.Int();
+  if (wb_Role1) wb_Role1->horseMessageValue = value;
+}
+
+void TradeValue(FamilyBody& body) {
+  const int32_t player = body.Id();
+  const int32_t value = body.Int();
+  PlayerTradeSeam& trade = PlayerTrade();
+  if (!trade.SafeTradeOn() || trade.BlockingWindowOpen(false) || !trade.TradeRunning()) return;
+  trade.ShowTradeValue(player == OwnRoleId(), value);
+}
+
+void SharkValues(FamilyBody& body) {
+  for (uint16_t& value : FamilyStates().sharkValues) value = body.Word();
+}
+
+void ItemGained(FamilyBody& body) {
+  const uint16_t item = body.Word();
+  const uint16_t value = body.Word();
+  const uint8_t state = body.Byte();
+  if (wb_Role1) wb_Role1->AddItem(item, value, state, 0);
+}
+
+void RunHorseCase(uint8_t sub, FamilyBody& body) {
+  switch (sub) {
+    case 2:
+      return HorseName(body);
+    case 3:
+      return Riding(body);
+    case 4:
+      return OwnHorseFood(body);
+    case 5:
+      return Dismounted(body);
+    case 6:
+      return Mounted(body);
+    case 7:
+      return HorsesOfMen(body);
+    case 8:
+      return Stable(body);
+    case 9:
+      return OwnHorse(body);
+    case 10:
+      return DiedInStable(body);
+    case 11:
+      return ManMoved(body);
+    case 12:
+      return HorseResting(body);
+    case 13:
+      return StableByte(body);
+    default:
+      return;
+  }
+}
+
+void RunSharkCase(uint8_t sub, FamilyBody& body) {
+  switch (sub) {
+    case 14:
+      return SharkRecord(body);
+    case 15:
+    case 19:
+      return SharkTrainingChanged(sub, body);
+    case 16:
+    case 18:
+      return SharkValueA(sub, body);
+    case 17:
+    case 21:
+      return SharkCleared();
+    case 20:
+      return SharkName(body);
+    case 22:
+      return SharkAttributes(body);
+    case 28:
+    case 31:
+    case 32:
+    case 33:
+    case 36:
+    case 37:
+      return Race(sub, body);
+    case 38:
+    case 39:
+    case 40:
+      return SharkMenu(sub, body);
+    default:
+      return RaceSetUp(sub, body);  // 23 to 27, 29, 30, 34, 35
+  }
+}
+
+void RunSingleValueCase(uint8_t sub, FamilyBody& body) {
+  switch (sub) {
+    case 50:
+      return OwnValue(body);
+    case 51:
+      return TradeValue(body);
+    case 52:
+      return SharkValues(body);
+    default:
+      return ItemGained(body);
+  }
+}
+
+constexpr SubCodeRow kHorseRows[] = {
+    {2, 13, RunHorseCase},
+    {14, 40, RunSharkCase},
+    {50, 53, RunSingleValueCase},
+};
+
+}  // namespace
+
+void HandleHorse(const std::string& payload) {
+  RunFamily(payload, kHorseRows);
+}

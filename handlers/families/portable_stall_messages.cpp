@@ -1,0 +1,335 @@
+// Message 189, 21 to 33 and 41 to 60: the portable stalls of both window variants (B and K),
+// the stalls of players nearby and the placed stalls, and the control bar's stall timers.
+#include <string>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/now_time.h"
+#include "features/trade/stall_timers.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/resource_cases.h"
+#include "handlers/families/resource_seams.h"
+#include "world/men/man.h"
+#include "world/men/managers/gd_item_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/item_rules.h"
+#include "world/role/rules/text_checks.h"
+#include "world/scene/services/placed_objects.h"
+
+namespace {
+
+constexpr uint8_t kStallKind = 22, kStallGroup = 22;
+constexpr uint8_t kVariantKOffset = 20;
+constexpr size_t kPhraseBytes = 20, kPlacedPhraseBytes = 50;
+constexpr size_t kShownGoods = 10;
+constexpr uint16_t kTimerFreezeItem = 23062;
+constexpr uint8_t kTimerFrozen = 1, kTimerRunning = 2;
+
+Twb_Role* StallRole() {
+  return wb_Role1 ? &*wb_Role1 : nullptr;
+}
+
+StallEntry ReadStallGoods(FamilyBody& body) {
+  StallEntry e;
+  e.id = body.Word();
+  e.value = body.Word();
+  e.variant = body.Byte();
+  e.count = body.Word();
+  return e;
+}
+
+void Contents(FamilyBody& body) {
+  while (!body.AtEnd()) {
+    StallEntry e;
+    e.id = body.Word();
+    e.value = body.Word();
+    e.count = body.Word();
+    body.Skip(1);
+    e.variant = ItemKindOf(e.id);
+    if (StallRole()) StallRole()->PutInStall(e);
+  }
+}
+
+void PutIntoStall(FamilyBody& body) {
+  const StallEntry e = ReadStallGoods(body);
+  if (!StallRole()) return;
+  StallRole()->PutInStall(e);
+  StallRole()->RemoveItemCount(e.id, e.value, e.variant, 0, e.count);
+  Notice("已将" + std::to_string(e.count) + "个" + TabledItemName(e.id) + "放入随身摊");
+}
+
+void TakenBack(FamilyBody& body) {
+  const StallEntry e = ReadStallGoods(body);
+  if (!StallRole()) return;
+  for (int32_t k = 0; k < e.count; ++k) StallRole()->AddItem(e.id, e.value, e.variant, 0);
+  Notice("已将" + std::to_string(e.count) + "个" + TabledItemName(e.id) + "放入身上");
+  StallRole()->TakeFromStall(e.id, e.value, 1, e.count);
+}
+
+void PriceAnswered(FamilyBody& body, bool variantK) {
+  const uint16_t id = body.Word(), value = body.Word();
+  const uint8_t result = body.Byte();
+  if (result != 1 && result != 2) return;
+  ResourceWindowsSeam& windows = ResourceWindows();
+  if (result == 1) {
+    Notice("变更价格成功");
+    const std::vector<StallPriceRecord> pending = windows.PendingPrices(variantK);
+    if (StallRole()) StallRole()->RestoreStallPrice(id, value, pending);
+    windows.UpdateStallEntry(variantK, id, value);
+  } else {
+    Notice("变更价格失败");
+  }
+  windows.DropPendingPrice(variantK, id, value);
+}
+
+void PhraseSet(FamilyBody& body) {
+  const uint8_t number = body.Byte(), result = body.Byte();
+  std::string text = "设定第" + std::to_string(number) + "句对话";
+  if (result == 1) text += "成功";
+  if (result == 2) text += "失败";
+  Notice(text);
+}
+
+std::vector<StallGood> ReadGoods(FamilyBody& body) {
+  std::vector<StallGood> goods(body.Byte());
+  for (StallGood& g : goods) {
+    g.display = body.Byte();
+    g.item = body.Word();
+  }
+  return goods;
+}
+
+std::vector<std::string> ReadPhrases(FamilyBody& body, size_t bytes) {
+  std::vector<std::string> phrases(body.Byte());
+  if (phrases.size() > ManStallAdvert::kLines) throw RangeError("more than five stall phrases");
+  for (std::string& p : phrases) p = CutText(body.TextL1(), bytes);
+  return phrases;
+}
+
+uint8_t CheckedLook(uint8_t look) {
+  if (look < 1 || look > 10) throw RangeError("stall look " + std::to_string(look));
+  return look;
+}
+
+void ShowGoods(int32_t owner, int32_t x, int32_t y, uint8_t look, std::vector<StallGood> goods) {
+  if (goods.size() > kShownGoods) goods.resize(kShownGoods);
+  ResourceWindows().ShowStallGoods(owner, x, y, look, goods);
+}
+
+// TVorn_ItemNpcManager.AddManStall: the stall at its owner, with his stall mark and advert.
+void AddManStall(Twb_Man& owner, uint8_t look, const std::vector<StallGood>& goods,
+                 const std::vector<std::string>& phrases) {
+  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kStallGroup);
+  const int32_t id = owner.Id(), x = owner.GetX(), y = owner.GetY();
+  if (registry.FindItemNpc(id, kStallKind) < 0) registry.AddItemNpc(id, kStallKind, look, 0, y, x);
+  ShowGoods(id, x, y, look, goods);
+  owner.statusFlags |= Twb_Man::kStallFlag;
+  ManStallAdvert& advert = owner.stallAdvert;
+  advert.x = x;
+  advert.y = y;
+  advert.lineCount = uint8_t(phrases.size());
+  if (phrases.empty()) return;
+  advert.lines.fill(std::string());
+  std::copy(phrases.begin(), phrases.end(), advert.lines.begin());
+}
+
+void StallsNearby(FamilyBody& body) {
+  while (body.Remaining() > 9) {
+    const int32_t owner = body.Int();
+    const uint8_t look = CheckedLook(body.Byte());
+    body.Skip(1);
+    const std::vector<StallGood> goods = ReadGoods(body);
+    const std::vector<std::string> phrases = ReadPhrases(body, kPhraseBytes);
+    if (Twb_Man* man = ManOnMap(owner)) AddManStall(*man, look, goods, phrases);
+  }
+}
+
+void PlacedStalls(FamilyBody& body) {
+  while (body.Remaining() > 9) {
+    const int32_t id = body.Int();
+    const int32_t x = body.Int(), y = body.Int();
+    const uint8_t look = CheckedLook(body.Byte());
+    const uint8_t state = body.Byte();
+    const std::vector<StallGood> goods = ReadGoods(body);
+    const std::vector<std::string> phrases = ReadPhrases(body, kPlacedPhraseBytes);
+    const std::string sign = body.TextL1();
+    TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kStallGroup);
+    ResourceWindows().SetPlacedStallLook(id, phrases, sign);
+    if (registry.FindItemNpc(id, kStallKind) < 0)
+      registry.AddItemNpc(id, kStallKind, look, state, y, x);
+    ShowGoods(id, x, y, look, goods);
+    if (id == OwnRoleId()) BarStall().ownStallOpen = true;
+  }
+}
+
+// TVorn_ItemNpcManager.RemoveStall.
+void RemoveStall(int32_t id) {
+  ItemNpcManager->RemoveItemNpc(id, kStallKind);
+  if (GdItemManager) GdItemManager->RemoveById(id, -1);
+  if (Twb_Man* owner = ManOnMap(id)) {
+    owner->statusFlags &= uint8_t(~Twb_Man::kStallFlag);
+    owner->stallAdvert.lineCount = 0;
+  }
+  if (id == OwnRoleId()) BarStall().ownStallOpen = false;
+}
+
+void StallsGone(FamilyBody& body, bool variantK) {
+  while (!body.AtEnd()) {
+    const int32_t id = body.Int();
+    if (ItemNpcManager) {
+      RemoveStall(id);
+    } else if (variantK && id == OwnRoleId()) {
+      BarStall().ownStallOpen = false;
+    }
+  }
+}
+
+void StallOffer(FamilyBody& body, bool variantK) {
+  if (body.Remaining() < 14) return;
+  StallEntry e;
+  e.id = body.Word();
+  e.value = body.Word();
+  e.count = body.Word();
+  e.price1 = body.Word();
+  e.price2 = body.Word();
+  e.price3 = uint32_t(body.Int());
+  e.variant = ItemKindOf(e.id);
+  ResourceWindows().ShowStallOffer(variantK, e);
+}
+
+void SoldOrBought(FamilyBody& body) {
+  const uint8_t operation = body.Byte();
+  const uint16_t id = body.Word(), value = body.Word(), count = body.Word();
+  Twb_Role* role = StallRole();
+  if (!role) return;
+  if (operation == 1 && count != 0) {
+    const int32_t slot = role->FindStallItemSlot(id, value);
+    StallEntry barter;
+    if (slot >= 0) {
+      const StallEntry& entry = *role->stallEntries[size_t(slot)];
+      barter.id = entry.price1;
+      barter.count = uint16_t(count * entry.price2);
+    }
+    role->TakeFromStall(id, value, 0, count);
+    if (barter.id != 0 && barter.count != 0) {
+      barter.variant = ItemKindOf(barter.id);
+      role->PutInStall(barter);
+    }
+  }
+  if (operation == 2) {
+    if (count == 0) return Notice("购买失败");
+    const uint8_t kind = ItemKindOf(id);
+    for (int32_t k = 0; k < count; ++k) role->AddItem(id, value, kind, 0);
+    Notice("购买" + std::to_string(count) + "个" + TabledItemName(id) + "成功");
+  }
+}
+
+void OwnPhrases(FamilyBody& body) {
+  uint8_t records = 0;
+  while (body.Remaining() > 2) {
+    const uint8_t slot = body.Byte();
+    const std::string text = body.TextL1();
+    if (slot < 1 || slot > RoleFamilyValues::kStallPhrases)
+      throw RangeError("stall phrase slot " + std::to_string(slot));
+    ++records;
+    if (StallRole()) StallRole()->family.stallPhrases[slot - 1] = CutText(text, kPhraseBytes);
+  }
+  if (StallRole()) StallRole()->family.stallPhraseCount = records;
+}
+
+void OwnPrices(FamilyBody& body) {
+  while (body.Remaining() > 11) {
+    StallEntry e;
+    e.id = body.Word();
+    e.value = body.Word();
+    e.price1 = body.Word();
+    e.price2 = body.Word();
+    e.price3 = uint32_t(body.Int());
+    if (StallRole()) StallRole()->SetStallPrice(e);
+  }
+}
+
+void StartTimer(StallTimer& timer, FamilyBody& body) {
+  timer.duration = body.Int();
+  timer.start = wb_NowTime;
+}
+
+void VariantKCase(uint8_t sub, FamilyBody& body) {
+  ControlBarStall& bar = BarStall();
+  switch (sub) {
+    case 53:
+      bar.stallValue = body.Int();
+      return;
+    case 54:
+      StartTimer(bar.timers[0], body);
+      if (StallRole() && StallRole()->HasItem(kTimerFreezeItem, 0, 1))
+        bar.timers[0].state = kTimerFrozen;
+      return;
+    case 55:
+      StartTimer(bar.timers[1], body);
+      bar.timers[1].state = kTimerRunning;
+      return;
+    case 56:
+      bar.ownStallOpen = true;
+      return;
+    case 57: {
+      const uint8_t state = body.Byte();
+      bar.timers[0].state = state;
+      if (state == kTimerRunning) bar.timers[0].start = wb_NowTime;
+      return;
+    }
+    case 58:
+      bar.timers[1].state = kTimerFrozen;
+      return;
+    default:
+      return;  // 59, 60
+  }
+}
+
+}  // namespace
+
+void RunPortableStallCase(uint8_t sub, FamilyBody& body) {
+  const bool variantK = sub > 40;
+  if (sub == 46) return PlacedStalls(body);
+  if (sub >= 53) return VariantKCase(sub, body);
+  switch (variantK ? sub - kVariantKOffset : sub) {
+    case 21:
+      return Contents(body);
+    case 22:
+      return PutIntoStall(body);
+    case 23:
+      return TakenBack(body);
+    case 24:
+      return PriceAnswered(body, variantK);
+    case 25:
+      return PhraseSet(body);
+    case 26:
+      return StallsNearby(body);
+    case 27:
+      return StallsGone(body, variantK);
+    case 28:
+      return StallOffer(body, variantK);
+    case 29:
+      return SoldOrBought(body);
+    case 30: {
+      const int32_t id = body.Int();
+      const uint8_t index = body.Byte();
+      if (GdItemManager) GdItemManager->RemoveById(id, index);
+      return;
+    }
+    case 31:
+      return OwnPhrases(body);
+    case 32:
+      return OwnPrices(body);
+    case 33: {
+      const uint16_t word = body.Word();
+      const int32_t value = body.Int();
+      if (!StallRole()) return;
+      StallRole()->family.stallWord = word;
+      StallRole()->family.stallLong = value;
+      return;
+    }
+    default:
+      return;
+  }
+}

@@ -1,0 +1,325 @@
+// Message 189 up to its stalls: resource zones and the radar, advanced skills and their work,
+// restoring and repairing equipment, battle values, the servant at the alchemy stove and the
+// life skills. The stalls and the single messages above have files of their own.
+#include "handlers/families/resources_189.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/errors.h"
+#include "battle/engine/fighter_updates.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/resource_cases.h"
+#include "handlers/families/resource_seams.h"
+#include "ui/wb_cursor.h"
+#include "windows/skills/high_level_skill_state.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/item_rules.h"
+#include "world/scene/services/placed_objects.h"
+
+namespace {
+
+constexpr uint8_t kResourceZoneKind = 21, kResourceZoneGroup = 21;
+constexpr uint8_t kVigourAttribute = 22;
+constexpr uint16_t kLeastVigour = 40;
+constexpr uint8_t kRestorePendingState = 20;
+
+RoleFamilyValues* Values() {
+  return wb_Role1 ? &wb_Role1->family : nullptr;
+}
+
+void Explored(FamilyBody& body) {
+  const uint8_t result = body.Byte();
+  if (result == 1) {
+    const uint8_t state = body.Byte(), start = body.Byte();
+    const uint16_t resource = body.Word();
+    return ResourceWindows().StartRadar(state, resource, start);
+  }
+  if (result == 2) Notice("已经没有资源可探勘了");
+  if (result == 3) Notice("你目前的资源区已经有3个了 不能在探勘了");
+}
+
+void Permit(FamilyBody& body) {
+  const int32_t id = body.Int();
+  const uint8_t result = body.Byte();
+  const uint16_t zone = body.Word();
+  switch (result) {
+    case 1:
+      if (id == OwnRoleId()) {
+        if (Values()) Values()->permittedZone = zone;
+        return Notice("你已被授权在此资源区工作");
+      }
+      return Notice(PlayerNameById(id) + "已被授权使用此资源区");
+    case 2:
+      return Notice("人数已满 授权失败");
+    case 3:
+      return Notice("被授权人技能不足 授权失败");
+    case 4:
+      return Notice("对方在别的资源区已被授权 一个人只能被授权一个工作区");
+    default:
+      return;
+  }
+}
+
+void HighSkills(FamilyBody& body) {
+  std::array<HighSkillRecord, RoleFamilyValues::kHighSkills> records{};
+  size_t n = 0;
+  while (!body.AtEnd()) {
+    HighSkillRecord r;
+    r.kind = body.Byte();
+    r.subKind = body.Byte();
+    r.level = body.Word();
+    r.experience = body.Int();
+    if (n >= records.size()) throw RangeError("more than 16 advanced skills");
+    records[n++] = r;
+    if (Values()) Values()->highSkills[n - 1] = r;
+  }
+}
+
+HighSkillRecord* FindHighSkill(uint8_t kind, uint8_t subKind) {
+  if (!Values()) return nullptr;
+  for (HighSkillRecord& r : Values()->highSkills) {
+    if (r.kind == kind && r.subKind == subKind && (kind != 0 || subKind != 0)) return &r;
+  }
+  return nullptr;
+}
+
+// Twb_Role.DeleteHighSkill: the record goes with "删除成功", the rest close up in order.
+void DeleteHighSkill(FamilyBody& body) {
+  const uint8_t kind = body.Byte(), subKind = body.Byte();
+  if (!Values()) return;
+  if (HighSkillRecord* r = FindHighSkill(kind, subKind)) {
+    *r = HighSkillRecord{};
+    Notice("删除成功");
+  }
+  auto& records = Values()->highSkills;
+  const auto end =
+      std::stable_partition(records.begin(), records.end(),
+                            [](const HighSkillRecord& r) { return r.kind != 0 || r.subKind != 0; });
+  std::fill(end, records.end(), HighSkillRecord{});
+}
+
+void Training(FamilyBody& body) {
+  const uint8_t kind = body.Byte(), subKind = body.Byte(), level = body.Byte();
+  const int32_t experience = body.Int();
+  const uint16_t vigour = body.Word();
+  if (HighSkillRecord* r = FindHighSkill(kind, subKind)) {
+    r->level = level;
+    r->experience = experience;
+  }
+  if (wb_Role1) wb_Role1->SetAttribute(kVigourAttribute, vigour);
+  if (vigour < kLeastVigour) {
+    HighLevelSkillValues().workState = 0;
+    Notice("精不足 无法修炼");
+  }
+  if (Cursor && Cursor->Kind != 0) Notice("进阶技能 修练中...");
+}
+
+void PermitList(FamilyBody& body) {
+  const uint16_t zone = body.Word();
+  std::vector<int32_t> ids;
+  while (!body.AtEnd()) {
+    if (ids.size() >= 4) throw RangeError("more than four permitted workers");
+    ids.push_back(body.Int());
+  }
+  TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kResourceZoneGroup);
+  const int32_t slot = registry.FindItemNpc(zone, kResourceZoneKind);
+  std::vector<std::string> names;
+  for (size_t k = 0; k < ids.size(); ++k) {
+    if (slot >= 0) registry.Slot(slot).workers[k] = ids[k];
+    if (const Twb_Player* player = HeldPlayer(ids[k])) names.push_back(GetPlayerName(*player));
+  }
+  ResourceWindows().ShowPermitWorkers(zone, names);
+}
+
+void Restored(FamilyBody& body) {
+  Notice(body.Byte() == 1 ? "还原成功" : "还原失败");
+  HighLevelSkillState& skill = HighLevelSkillValues();
+  if (wb_Role1 && skill.currentRestore >= 0 &&
+      size_t(skill.currentRestore) < skill.restoreEntries.size()) {
+    const RestoreEntry& e = skill.restoreEntries[size_t(skill.currentRestore)];
+    if (!wb_Role1->RemoveItem(e.id, e.value, e.kind, 0))
+      wb_Role1->RemoveItem(e.id, e.value, e.kind, kRestorePendingState);
+  }
+  while (!body.AtEnd()) {
+    const uint16_t id = body.Word(), value = body.Word();
+    const uint8_t kind = body.Byte();
+    if (wb_Role1) wb_Role1->AddItem(id, value, kind, 0);
+  }
+}
+
+void CallOffRepair(const char* notice) {
+  if (notice) Notice(notice);
+  HighLevelSkillValues().repairFlags = {false, false};
+  ResourceWindows().CloseRepair();
+}
+
+void RepairCase(uint8_t sub, FamilyBody& body) {
+  ResourceWindowsSeam& windows = ResourceWindows();
+  HighLevelSkillState& skill = HighLevelSkillValues();
+  switch (sub) {
+    case 11: {
+      const int32_t id = body.Int();
+      body.Skip(4);
+      if (id != OwnRoleId()) Notice(PlayerNameById(id) + "要修复你的物品");
+      return windows.OpenRepair();
+    }
+    case 12:
+    case 13: {
+      const uint16_t id = body.Word(), value = body.Word();
+      const uint8_t kind = body.Byte(), ok = body.Byte();
+      if (ok != 1) return CallOffRepair("对方已取消要修复");
+      return windows.ShowInRepairGrid(uint8_t(sub - 11), id, value, kind);
+    }
+    case 14: {
+      const uint16_t id = body.Word(), value = body.Word();
+      const uint8_t kind = body.Byte();
+      return windows.RemoveFromRepairGrid(2, id, value, kind);
+    }
+    case 15: {
+      const uint8_t operation = body.Byte();
+      const uint16_t id = body.Word(), value = body.Word();
+      const uint8_t kind = body.Byte(), ok = body.Byte();
+      if (ok != 1) return CallOffRepair("对方已取消要修复");
+      if (operation == 1) windows.ShowInRepairGrid(3, id, value, kind);
+      if (operation == 2) windows.RemoveFromRepairGrid(3, id, value, kind);
+      return;
+    }
+    case 16:
+      return windows.SetRepairPrice(body.Int());
+    case 17: {
+      const int32_t id = body.Int();
+      const uint8_t how = body.Byte();
+      const bool own = id == OwnRoleId();
+      if (how == 1) {
+        if (skill.repairFlags[0]) return Notice("对方已同意要你修复");
+        Notice("对方已同意要修复");
+        skill.repairFlags = {false, false};
+        return;
+      }
+      if (how == 2) {
+        if (skill.repairFlags[0]) return CallOffRepair(own ? nullptr : "对方已拒绝要你修复");
+        return CallOffRepair("对方已取消要修复");
+      }
+      if (how == 3) return CallOffRepair(own ? nullptr : "对方断线 停止修复");
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// The wage of a servant by the stove's servant mode (1-4) and the servant kind (1, 2).
+int32_t ServantWage(uint8_t mode, uint8_t kind) {
+  static constexpr int32_t kWages[4][2] = {{220, 340}, {220, 370}, {320, 420}, {320, 470}};
+  if (mode < 1 || mode > 4 || kind < 1 || kind > 2) return 0;
+  return kWages[mode - 1][kind - 1];
+}
+
+void StopStove() {
+  ResourceWindows().StopStove();
+  if (!Cursor) return;
+  Cursor->SetCursorKind(0);
+  Cursor->SetCommandMode(false);
+}
+
+void StoveResult(FamilyBody& body) {
+  const uint16_t product = body.Word(), value = body.Word();
+  const uint8_t kind = body.Byte(), count = body.Byte();
+  for (int k = 0; k < count && wb_Role1; ++k) wb_Role1->AddItem(product, value, kind, 0);
+  HighLevelSkillState& skill = HighLevelSkillValues();
+  if (skill.servantFlag) {
+    const uint8_t servantKind = Values() ? Values()->servantKind : 0;
+    const int64_t money = wb_Role1 ? int64_t(wb_Role1->money) : 0;
+    if (money < ServantWage(skill.servantMode, servantKind)) {
+      StopStove();
+      return Notice("雇用仆人状态下 金钱不足");
+    }
+  } else {
+    --skill.remainingCount;
+  }
+  if (skill.autoContinue) {
+    ResourceWindows().ComposeNext();
+  } else {
+    StopStove();
+  }
+  if (product != 0) {
+    Notice("得到" + ItemName(product));
+  } else {
+    Notice("合成失败");
+  }
+  ResourceWindows().SetStoveDone();
+}
+
+void LifeSkills(FamilyBody& body) {
+  if (body.Remaining() < 55) throw RangeError("life skills of fewer than 55 bytes");
+  if (!wb_Role1) return;
+  for (LifeSkill& skill : wb_Role1->lifeSkills) {
+    skill.level = body.Byte();
+    skill.exp = body.Int();
+  }
+}
+
+void RunResourceCase(uint8_t sub, FamilyBody& body) {
+  ResourceWindowsSeam& windows = ResourceWindows();
+  switch (sub) {
+    case 1:
+      return Explored(body);
+    case 2:
+      EnsureItemNpcGroup(kResourceZoneGroup);
+      return windows.UpdateWorkAreas(std::string(body.Rest()));
+    case 3:
+      return Permit(body);
+    case 4:
+      return HighSkills(body);
+    case 5:
+      return windows.SetRadarState(body.Byte());
+    case 6:
+      return windows.HandleServer6(std::string(body.Rest()));
+    case 7:
+      return DeleteHighSkill(body);
+    case 8:
+      return Training(body);
+    case 9:
+      return PermitList(body);
+    case 10:
+      return Restored(body);
+    case 19:
+      return windows.HandleServer19(std::string(body.Rest()));
+    case 20:
+      return ApplyFighterStatusValues(body.Rest());
+    case 34: {
+      const uint8_t kind = body.Byte();
+      const uint16_t servantByte = body.Word();
+      const int32_t servantLong = body.Int();
+      if (!Values()) return;
+      Values()->servantKind = kind;
+      Values()->servantByte = servantByte;
+      Values()->servantLong = servantLong;
+      return;
+    }
+    case 35:
+      return windows.StartStove();
+    case 36:
+      return StoveResult(body);
+    case 37:
+      return LifeSkills(body);
+    default:
+      return RepairCase(sub, body);
+  }
+}
+
+constexpr SubCodeRow kResourceRows[] = {
+    {1, 17, RunResourceCase},        {19, 20, RunResourceCase},
+    {21, 33, RunPortableStallCase},  {34, 37, RunResourceCase},
+    {41, 60, RunPortableStallCase},  {61, 69, RunResourceSingleCase},
+    {71, 74, RunResourceSingleCase},
+};
+
+}  // namespace
+
+void DispatchResources189(const std::string& payload) {
+  RunFamily(payload, kResourceRows);
+}

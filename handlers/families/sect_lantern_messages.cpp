@@ -1,0 +1,160 @@
+#include "handlers/families/sect_lantern_messages.h"
+
+#include <string>
+
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/estate/estate_seams.h"
+#include "handlers/families/family_state.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
+#include "windows/chat/lists/panel_lists.h"
+#include "world/men/managers/faction_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+
+namespace sect188 {
+
+constexpr uint8_t kLanterns = 36;
+constexpr size_t kLanternHeader = 6;
+
+void ShowMessageBox(const std::string& text) {
+  if (MessageForm) MessageForm->ShowMessage(text);
+}
+
+Twb_Faction* FactionOf(uint16_t id) {
+  if (!FactionManager) return nullptr;
+  return FactionManager->GetFaction(FactionManager->GetIndexById(id));
+}
+
+Twb_Player* OwnPlayer() {
+  return wb_Role1 ? HeldPlayer(wb_Role1->roleId) : nullptr;
+}
+
+void MergeInvite(FamilyBody& body) {
+  const Twb_Player* player = HeldPlayer(body.Int());
+  if (!WorldFeatures().SectMergeInvitesOn() || !player || !OKCancelForm) return;
+  OKCancelForm->Ask(0, player->name + "邀你合并门派",
+                    [](bool confirmed, int32_t) { SectMergeAnswered(confirmed); });
+}
+
+void MergeAgreed(FamilyBody& body) {
+  if (const Twb_Faction* faction = FactionOf(body.Word()))
+    ShowMessageBox(faction->name + "同意并派");
+}
+
+void MergeDone(FamilyBody& body) {
+  const uint16_t newId = body.Word();
+  const uint16_t oldId = body.Word();
+  if (wb_Role1) wb_Role1->mergeVoteOpen = 0;
+  if (Twb_Player* own = OwnPlayer()) {
+    if (own->sectId == oldId) own->sectId = newId;
+    const Twb_Faction* faction = FactionOf(own->sectId);
+    SetPlayerTitle(*own, faction ? faction->name : std::string());
+  }
+  if (FactionManager) FactionManager->RemoveFaction(oldId);
+}
+
+void MergeVote(FamilyBody& body) {
+  const uint16_t id = body.Word();
+  if (wb_Role1) wb_Role1->mergeVoteOpen = 1;
+  const Twb_Faction* faction = FactionOf(id);
+  if (!faction) return;
+  const Twb_Player* own = OwnPlayer();
+  const Twb_Faction* ownFaction = own ? FactionOf(own->sectId) : nullptr;
+  ShowMessageBox((ownFaction ? ownFaction->name : std::string()) + "将并入" + faction->name +
+                 " 请去投票吧");
+}
+
+void MasterAgreed(FamilyBody& body) {
+  const Twb_Faction* faction = FactionOf(body.Word());
+  Notice("门主同意将" + (faction ? faction->name : std::string()) + "并入");
+}
+
+void LightLantern(int32_t player, uint8_t lantern, const std::string& wish) {
+  if (lantern == 0 || lantern > kLanterns) return;
+  const Twb_Player* wisher = HeldPlayer(player);
+  WorldFeatures().LightLantern(lantern, wisher ? wisher->name : "不在线上", wish);
+  if (wb_Role1 && player == wb_Role1->roleId) WorldFeatures().SetOwnWish();
+}
+
+void OneLantern(FamilyBody& body) {
+  const int32_t player = body.Int();
+  const uint8_t lantern = body.Byte();
+  const std::string wish(body.Rest());
+  if (WorldFeatures().WishLanternsExist()) LightLantern(player, lantern, wish);
+}
+
+void Lanterns(FamilyBody& body) {
+  if (!WorldFeatures().WishLanternsExist()) return;
+  while (body.Remaining() >= kLanternHeader) {
+    const int32_t player = body.Int();
+    const uint8_t lantern = body.Byte();
+    const std::string wish = body.TextL1();
+    LightLantern(player, lantern, wish);
+  }
+}
+
+void LanternHandlers(FamilyBody& body) {
+  WorldFeaturesSeam& world = WorldFeatures();
+  switch (body.Byte()) {
+    case 1:
+      if (!world.WishLanternsExist()) world.CreateWishLanterns();
+      return;
+    case 2:
+      return world.FreeGuessLanterns();
+    default:
+      if (world.WishLanternsExist()) world.FreeWishLanterns();
+      return world.CreateWishLanterns();
+  }
+}
+
+// Stored in or taken from the treasure box: the notice, the modal state released, the box freed.
+void JewelMoved(FamilyBody& body, const char* head) {
+  const uint16_t item = body.Word();
+  const uint8_t count = body.Byte();
+  Notice(head + std::to_string(count) + "颗" + TabledItemName(item));
+  if (MenuHandler) MenuHandler->SetModal(0, nullptr);
+  if (WorldFeatures().JewelBoxExists()) WorldFeatures().FreeJewelBox();
+}
+
+}  // namespace sect188
+
+void RunSectLanternMessage(uint8_t sub, FamilyBody& body) {
+  using namespace sect188;
+  switch (sub) {
+    case 66:
+      return WorldFeatures().ShowImportantText(std::string(body.Rest()));
+    case 67:
+      return MergeInvite(body);
+    case 68:
+      return MergeAgreed(body);
+    case 70:
+      return MergeDone(body);
+    case 71:
+      return Notice("门派仓库的东西太多,无法被并");
+    case 72:
+      return MergeVote(body);
+    case 73:
+      return MasterAgreed(body);
+    case 74:
+      return OneLantern(body);
+    case 75:
+      return Lanterns(body);
+    case 76: {
+      const uint8_t lantern = body.Byte();
+      if (WorldFeatures().WishLanternsExist()) WorldFeatures().OpenWishEditor(lantern);
+      return;
+    }
+    case 77:
+      return LanternHandlers(body);
+    case 78:
+      FamilyStates().lotteryPeriod = body.Word();
+      return;
+    case 79:
+      return WorldFeatures().OpenJewelBox(std::string(body.Rest()));
+    case 80:
+      return JewelMoved(body, "已成功放置");
+    case 81:
+      return JewelMoved(body, "已成功提领");
+  }
+}

@@ -1,0 +1,370 @@
+// Message 185 from sub-code 12 on: teaching, masters and apprentices, the strong box, remembered
+// places and the men's states.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "handlers/core/receive_dispatch.h"
+#include "handlers/core/social/held_players.h"
+#include "handlers/families/master_seams.h"
+#include "handlers/families/master_state.h"
+#include "handlers/tests/social_fixture.h"
+#include "tests/support/bytes.h"
+#include "tests/support/item_defs.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_edit.h"
+#include "windows/chat/lists/vorn_form.h"
+#include "windows/skills/high_level_skill_state.h"
+#include "world/men/man.h"
+#include "world/men/managers/faction_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/battle_fighters.h"
+#include "world/role/rules/battle_link.h"
+#include "world/scene/map/map_rules.h"
+#include "world/scene/store_states.h"
+
+namespace {
+
+// A running battle with the own fighter in the first record and man 600 in the second.
+class TwoFighterBattle final : public WorldBattleLink {
+ public:
+  bool BattleRunning() const override { return true; }
+  BattleFighters* Fighters() override { return &fighters; }
+  BattleFighters fighters;
+};
+
+// The man's flag that a state record of the kind sets, -1 for a kind that sets none.
+int ManStateFlag(const Twb_Man& man, uint8_t kind) {
+  if (kind == 1 || kind == 2) return man.stateFlags[kind - 1];
+  if (kind == 3) return man.battleStateFlag;
+  if (kind >= 4 && kind <= 10) return man.numberedFlags[kind - 4];
+  return -1;
+}
+
+// The storage window: the fees the handler hands it.
+class FeeRecorder final : public MasterWindowsSeam {
+ public:
+  explicit FeeRecorder(Strings& calls) : calls_(calls) {}
+  void StorageFeeAnswered(uint16_t item, int32_t fee) override {
+    calls_.push_back("Fee " + std::to_string(item) + " " + std::to_string(fee));
+  }
+
+ private:
+  Strings& calls_;
+};
+
+class Master185Test : public SocialTest {
+ protected:
+  void Send(uint8_t sub, const std::string& body = {}) {
+    Dispatch(185, std::string(1, char(sub)) + body);
+  }
+};
+
+TEST_F(Master185Test, ExpulsionFromTheMasterScalesTheLevelsByFourFifths) {
+  wb_Role1->masterId = 9;
+  wb_Role1->masterName = "Old";
+  wb_Role1->SetSchool(12);
+  wb_Role1->basicSkills[0].level = 5;
+  wb_Role1->basicSkills[1].level = 25;
+  wb_Role1->skills[0] = {0, 3, 0, 77};
+  Send(19);
+  EXPECT_EQ(TakeNotices(), Strings{"你的师父已经把你开除了"});
+  EXPECT_EQ(wb_Role1->masterId, 0);
+  EXPECT_TRUE(wb_Role1->masterName.empty());
+  EXPECT_EQ(wb_Role1->basicSkills[0].level, 4);
+  EXPECT_EQ(wb_Role1->basicSkills[1].level, 20);
+  EXPECT_EQ(wb_Role1->skills[0].level, 2);
+}
+
+TEST_F(Master185Test, SchoolFeaturesAreOffsetByOneHundred) {
+  Send(28, std::string{char(100), char(90)});
+  EXPECT_EQ(MasterStates().schoolFeatures[0], 0);
+  EXPECT_EQ(MasterStates().schoolFeatures[1], -10);
+  EXPECT_TRUE(MasterStates().featuresReceived);
+}
+
+TEST_F(Master185Test, PracticeRecordsFillTheFirstFreeOneOrRecordZero) {
+  auto& records = MasterStates().teaching.practice;
+  for (size_t k = 0; k < records.size(); ++k) records[k].art = uint16_t(100 + k);
+  Send(24, Bytes().U16(555).U8(3).I32(42).str());
+  EXPECT_EQ(records[0].art, 100) << "record 0 keeps its art";
+  EXPECT_EQ(records[0].values[3], 42);
+  records[5].art = 0;
+  Send(24, Bytes().U16(555).U8(25).I32(7).str());
+  EXPECT_EQ(records[5].art, 555);
+  EXPECT_EQ(records[5].values[25], 7);
+  EXPECT_THROW(Send(24, Bytes().U16(556).U8(26).I32(7).str()), std::exception)
+      << "slot 26 is beyond the record";
+}
+
+TEST_F(Master185Test, SchoolArtsStopAtTheSeventeenthRecord) {
+  Bytes body;
+  for (uint16_t k = 1; k <= 17; ++k) body.U16(k).U8(uint8_t(k));
+  EXPECT_THROW(Send(27, body.str()), std::exception);
+  EXPECT_EQ(MasterStates().teaching.schoolArts[15].art, 16) << "the sixteen before it stay";
+}
+
+TEST_F(Master185Test, AnswersNoticeOnlyKnownValues) {
+  Send(13, "\x06");
+  Send(13, "\x02");
+  Send(21, "\x02");
+  EXPECT_EQ(TakeNotices(),
+            (Strings{"对方不愿意收你为徒", "你的师父寄警告函给你  目前你已经收到2封警告函了"}));
+}
+
+TEST_F(Master185Test, AStrongBoxNeedsThreeMillion) {
+  wb_Role1->money = 2999999;
+  Send(34);
+  EXPECT_EQ(TakeNotices(), Strings{"你的金钱不足 申请保险箱需要300万"});
+  wb_Role1->money = 3000000;
+  Send(34);
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(Master185Test, TheWithdrawalListKeepsEmptyEntriesWithoutALine) {
+  SelectionList.Create();
+  MenuHandler->AddForm(SelectionList.get());
+  Send(36, Bytes().U16(40001).U16(0).U8(1).U16(0).U16(40002).U16(0).U8(1).U16(3).str());
+  ASSERT_EQ(StrongBoxValues().entries.size(), 2u);
+  EXPECT_EQ(StrongBoxValues().entries[0].count, 0);
+  ASSERT_EQ(SelectionList->Lines.size(), 1u);
+  EXPECT_NE(SelectionList->Lines[0].find("x 3"), std::string::npos);
+  EXPECT_EQ(SelectionList->Title, "请选择欲提领物品");
+  EXPECT_EQ(SelectionList->BackPictureName, "get003");
+  EXPECT_EQ((std::array<int32_t, 4>{SelectionList->Left, SelectionList->Top, SelectionList->Width,
+                                    SelectionList->Height}),
+            (std::array<int32_t, 4>{280, 85, 382, 324}));
+  for (const int32_t line : {2, 0, -1}) {
+    SelectionList->OnChoose(line);
+    EXPECT_EQ(StrongBoxValues().chosenEntry, -1) << "no line " << line;
+  }
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(StrongBoxValues().chosenEntry, 1) << "the only line shows the second entry";
+  Send(36, Bytes().U16(40003).U16(0).U8(1).U16(5).str());
+  ASSERT_EQ(StrongBoxValues().entries.size(), 1u) << "a new list replaces the old";
+  EXPECT_EQ(StrongBoxValues().entries[0].id, 40003);
+  EXPECT_EQ(StrongBoxValues().chosenEntry, -1) << "a new list chooses nothing";
+}
+
+// A list that is not whole 7-byte records changes nothing; records past the 5000th are ignored.
+TEST_F(Master185Test, TheWithdrawalListTakesWholeRecordsUpToItsRoom) {
+  SelectionList.Create();
+  MenuHandler->AddForm(SelectionList.get());
+  const std::string record = Bytes().U16(40002).U16(0).U8(1).U16(3).str();
+  Send(36, record + "x");
+  EXPECT_TRUE(StrongBoxValues().entries.empty());
+  EXPECT_FALSE(SelectionList->Shown);
+  std::string records;
+  for (int k = 0; k < 5001; ++k) records += record;
+  Send(36, records);
+  EXPECT_EQ(StrongBoxValues().entries.size(), 5000u);
+  EXPECT_TRUE(SelectionList->Shown);
+  DefineTestItem({.id = 40002, .kind = 20});
+  wb_Role1->AddItem(40002, 0, 1, 0);
+  Send(35, Bytes().I32(77).str() + record.substr(0, 5));
+  EXPECT_EQ(wb_Role1->money, 0u) << "a deposit that is not whole records changes nothing";
+  EXPECT_EQ(wb_Role1->CountItemById(40002), 1);
+}
+
+TEST_F(Master185Test, NoRememberedPlaceAsksNothing) {
+  Send(32, Bytes().U16(0).U16(0).U16(0).str());
+  EXPECT_EQ(TakeNotices(), Strings{"无记忆任何点"});
+  EXPECT_FALSE(BoxAsks("确定要传送到上一个记忆点吗？"));
+  Send(32, Bytes().U16(0).U16(0).str());
+  EXPECT_TRUE(TakeNotices().empty()) << "a body under six bytes does nothing";
+}
+
+TEST_F(Master185Test, ARememberedPlaceAsksForItsNameOrForTheLastPlace) {
+  const std::string place = GetObjectName(7);
+  ASSERT_FALSE(place.empty());
+  Send(32, Bytes().U16(7).U16(0).U16(0).str());
+  EXPECT_TRUE(BoxAsks("确定要传送到〈" + place + "〉"));
+  EXPECT_EQ(OKCancelForm->NumberValue, 2);
+  AnswerBox(false);
+  ASSERT_TRUE(GetObjectName(30000).empty());
+  Send(32, Bytes().U16(30000).U16(0).U16(0).str());
+  EXPECT_TRUE(BoxAsks("确定要传送到上一个记忆点吗？"));
+}
+
+TEST_F(Master185Test, RememberingAnswersAndTheRentIsPaidOnlyWithTheMoney) {
+  for (const auto& [result, notices] : {std::pair{1, Strings{"已成功记忆这个地点"}},
+                                        {2, Strings{"无法记忆这个地点"}},
+                                        {0, Strings{}},
+                                        {3, Strings{}}}) {
+    Send(31, std::string(1, char(result)));
+    EXPECT_EQ(TakeNotices(), notices) << result;
+  }
+  wb_Role1->money = 100;
+  Send(39, Bytes().I32(100).str());
+  EXPECT_TRUE(BoxAsks("保险箱的月租费将到期 你是否要续缴月租费100元"));
+  AnswerBox(true);
+  EXPECT_EQ(TakeRequests().size(), 1u);
+  Send(39, Bytes().I32(101).str());
+  AnswerBox(true);
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(TakeNotices(), Strings{"你的金钱不足 缴月租费失败"});
+}
+
+TEST_F(Master185Test, ManStatesReachTheMenOnTheMap) {
+  Twb_Man& man = AddMan(600, "Other");
+  Send(29, Bytes().I32(600).U8(1).U8(1).I32(600).U8(6).U8(1).I32(601).U8(2).U8(1).str());
+  EXPECT_EQ(man.stateFlags[0], 1);
+  EXPECT_EQ(man.numberedFlags[2], 1);
+}
+
+// Every man takes the flag; only another man's battle record takes the mark (kind 3) or the
+// condition word (kinds 4 to 10), the own fighter never.
+TEST_F(Master185Test, ManStatesSetTheFlagsAndOnlyTheOtherMansFighter) {
+  TwoFighterBattle& battle = BattleLink.Adopt(std::make_unique<TwoFighterBattle>());
+  Human& ownFighter = battle.fighters.Players[0];
+  Human& otherFighter = battle.fighters.Players[1];
+  Twb_Man& other = AddMan(600, "Other");
+  Twb_Man& own = *ManOnMap(kOwnId);
+  constexpr uint8_t kUntouched = 7;
+  std::array<int16_t, Human::kStatuses> untouchedStatuses;
+  untouchedStatuses.fill(kUntouched);
+  for (uint8_t kind = 0; kind <= 11; ++kind) {
+    for (uint8_t value : {0, 1, 2}) {
+      for (Twb_Man* man : {&own, &other}) {
+        man->stateFlags.fill(kUntouched);
+        man->battleStateFlag = kUntouched;
+        man->numberedFlags.fill(kUntouched);
+      }
+      for (Human* fighter : {&ownFighter, &otherFighter}) {
+        *fighter = Human{};
+        fighter->InUse = 1;
+        fighter->FighterMark = kUntouched;
+        fighter->Statuses.fill(kUntouched);
+      }
+      ownFighter.ManId = kOwnId;
+      otherFighter.ManId = 600;
+      Send(29, Bytes().I32(600).U8(kind).U8(value).I32(kOwnId).U8(kind).U8(value).str());
+
+      const int set = value == 1 ? 1 : 0;
+      const bool flagged = ManStateFlag(other, kind) >= 0;
+      SCOPED_TRACE(testing::Message() << "kind " << int(kind) << " value " << int(value));
+      if (flagged) {
+        EXPECT_EQ(ManStateFlag(other, kind), set);
+        EXPECT_EQ(ManStateFlag(own, kind), kind == 3 ? kUntouched : set);
+      }
+      for (uint8_t k = 1; k <= 10; ++k) {
+        if (k == kind) continue;
+        EXPECT_EQ(ManStateFlag(other, k), kUntouched) << "flag of kind " << int(k);
+        EXPECT_EQ(ManStateFlag(own, k), kUntouched) << "own flag of kind " << int(k);
+      }
+      EXPECT_EQ(otherFighter.FighterMark, kind == 3 ? (value == 2 ? 0 : value) : kUntouched);
+      for (size_t index = 0; index < Human::kStatuses; ++index) {
+        const bool conditioned = kind >= 4 && kind <= 10 && index == size_t(kind) + 17;
+        EXPECT_EQ(otherFighter.Statuses[index], conditioned ? set : kUntouched)
+            << "status " << index;
+      }
+      EXPECT_EQ(ownFighter.FighterMark, kUntouched);
+      EXPECT_EQ(ownFighter.Statuses, untouchedStatuses);
+    }
+  }
+}
+
+// [man id:4][effect:1]: effects 0 to 3 play pictures 3, 0, 1 and 2 on a man not already moving.
+TEST_F(Master185Test, AKongFuEffectPlaysOnlyForAnExactBodyAndAKnownEffect) {
+  const std::string strip = EightBitEntry(2, 4, {0, 0x001F}, std::vector<uint8_t>(8, 1));
+  data.Write("pic/KongFu3.mrg", MrgWriter().Add("179", strip).Build());
+  data.Write("pic/KongFu4.mrg", MrgWriter().Add("242", strip).Build());
+  data.Write("pic/KongFu.mrg", MrgWriter().Add("002", strip).Build());
+  Twb_Man& man = AddMan(600, "Other");
+  struct Case {
+    std::string body;
+    uint8_t alreadyActive;
+    uint8_t active, kind;
+  };
+  const Case cases[] = {
+      {Bytes().I32(600).U8(0).str(), 0, 1, 3}, {Bytes().I32(600).U8(1).str(), 0, 1, 0},
+      {Bytes().I32(600).U8(2).str(), 0, 1, 1}, {Bytes().I32(600).U8(3).str(), 0, 1, 2},
+      {Bytes().I32(600).U8(4).str(), 0, 0, 9}, {Bytes().I32(600).U8(1).str(), 2, 2, 9},
+      {Bytes().I32(601).U8(1).str(), 0, 0, 9}, {Bytes().I32(600).U8(1).U8(0).str(), 0, 0, 9},
+      {Bytes().I32(600).str(), 0, 0, 9},
+  };
+  for (const Case& c : cases) {
+    man.teleport.active = c.alreadyActive;
+    man.teleport.kind = 9;
+    Send(33, c.body);
+    EXPECT_EQ(man.teleport.active, c.active) << testing::PrintToString(c.body);
+    EXPECT_EQ(man.teleport.kind, c.kind) << testing::PrintToString(c.body);
+  }
+}
+
+// [item:2][fee:4] goes to the storage window, which asks about the fee.
+TEST_F(Master185Test, TheStorageFeeGoesToTheStorageWindow) {
+  Strings calls;
+  MasterWindowsLink.Adopt(std::make_unique<FeeRecorder>(calls));
+  Send(37, Bytes().U16(40001).I32(15).str());
+  EXPECT_EQ(calls, Strings{"Fee 40001 15"});
+}
+
+TEST_F(Master185Test, PoisonResistanceIsToldOnceAndEnds) {
+  Send(45, std::string("\x00\x01", 2));
+  Send(45, std::string("\x00\x01", 2));
+  Send(45, std::string("\x03\x01", 2));
+  EXPECT_EQ(TakeNotices(), (Strings{"抗一般毒药效状态", "抗物品毒药效状态"}));
+  EXPECT_EQ(wb_Role1->family.antiItemPoisonText, "抗3等级物品毒");
+  Send(45, std::string("\x00\x02", 2));
+  EXPECT_EQ(TakeNotices(), Strings{"抗一般毒药效结束"});
+  EXPECT_TRUE(wb_Role1->family.antiPoisonText.empty());
+}
+
+TEST_F(Master185Test, AWithdrawalBeyondTheChosenEntryIsMalformed) {
+  SelectionList.Create();
+  MenuHandler->AddForm(SelectionList.get());
+  Send(36, Bytes().U16(40002).U16(0).U8(1).U16(3).str());
+  SelectionList->OnChoose(1);
+  ASSERT_EQ(StrongBoxValues().chosenEntry, 0);
+  Send(38, Bytes().U16(40002).U16(0).U8(1).U16(2).str());
+  EXPECT_EQ(StrongBoxValues().entries[0].count, 1);
+  EXPECT_THROW(Send(38, Bytes().U16(40002).U16(0).U8(1).U16(2).str()), std::exception);
+}
+
+// [money:4] then [item:2][value:2][kind:1][count:2] records: the bag gives up what was stored.
+// A withdrawal adds every piece and takes the last record's count off the chosen entry, which
+// empties at zero; an empty withdrawal takes nothing.
+TEST_F(Master185Test, DepositsAndWithdrawalsMoveWholeCountsBetweenBagAndBox) {
+  DefineTestItem({.id = 40001, .kind = 20});
+  DefineTestItem({.id = 40002, .kind = 20});
+  for (int k = 0; k < 5; ++k) wb_Role1->AddItem(40001, 0, 1, 0);
+  Send(35, Bytes().I32(1234).U16(40001).U16(0).U8(1).U16(3).str());
+  EXPECT_EQ(wb_Role1->money, 1234u);
+  EXPECT_EQ(wb_Role1->CountItemById(40001), 2);
+
+  SelectionList.Create();
+  MenuHandler->AddForm(SelectionList.get());
+  Send(36, Bytes().U16(40001).U16(0).U8(1).U16(2).U16(40002).U16(0).U8(1).U16(3).str());
+  SelectionList->OnChoose(2);  // lines count from 1
+  ASSERT_EQ(StrongBoxValues().chosenEntry, 1);
+  ASSERT_TRUE(SelectionList->Shown);
+  Send(38);
+  EXPECT_EQ(StrongBoxValues().entries[1].count, 3);
+  Send(38, Bytes().U16(40002).U16(0).U8(1).U16(3).str());
+  EXPECT_EQ(wb_Role1->CountItemById(40002), 3);
+  EXPECT_EQ(StrongBoxValues().entries[1].id, 0) << "an entry taken to zero empties";
+  EXPECT_EQ(StrongBoxValues().entries[1].count, 0);
+  EXPECT_EQ(StrongBoxValues().entries[0].count, 2);
+  EXPECT_FALSE(SelectionList->Shown);
+}
+
+TEST_F(Master185Test, AnApprenticeRequestIsAnsweredForTheRememberedPlayer) {
+  AddPlayer(600, "Pupil");
+  Send(16, Bytes().I32(600).str());
+  EXPECT_TRUE(BoxAsks("Pupil要拜你为师"));
+  AnswerBox(false);
+  const Strings sent = TakeRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("10 58 02 00 00 02"), std::string::npos);
+  Send(16, Bytes().I32(601).str());
+  EXPECT_FALSE(BoxAsks("要拜你为师")) << "an unknown player is not asked about";
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "handlers/families/work_supplies.h"
+
+#include <array>
+
+#include "handlers/core/seams/item_seams.h"
+#include "net/msg_sender.h"
+#include "world/role/own_role.h"
+
+namespace {
+
+struct WorkStateTool {
+  uint8_t state;
+  uint16_t item;
+  uint8_t requestKind;
+};
+constexpr std::array<WorkStateTool, 3> kWorkStateTools{
+    {{3, 45010, 2}, {4, 45001, 3}, {5, 45007, 1}}};
+constexpr uint8_t kWorkFoodRequestKind = 4;
+constexpr int32_t kWorkFoodFillCount = 400;
+
+}  // namespace
+
+void TopUpWorkFood() {
+  if (!wb_Role1 || wb_Role1->CountQuickSlotPieces(kWorkFood) != 0) return;
+  if (wb_Role1->HasItem(kWorkFood, 0, 2)) {
+    QuickSlotFiller().FillQuickSlots(kWorkFood, kWorkFoodFillCount);
+  } else if (MsgSender) {
+    MsgSender->SendItemAck39(kWorkFoodRequestKind);
+  }
+}
+
+void TopUpStateTool(uint8_t state) {
+  if (!wb_Role1 || !MsgSender) return;
+  for (const WorkStateTool& tool : kWorkStateTools) {
+    if (tool.state == state && wb_Role1->HasItem(tool.item, 1, 2)) {
+      MsgSender->SendItemAck39(tool.requestKind);
+    }
+  }
+}

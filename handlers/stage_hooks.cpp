@@ -1,6 +1,0 @@
-#include "handlers/stage_hooks.h"
-
-StageHooks& Hooks() {
-  static StageHooks defaults;
-  return StageHooksLink ? *StageHooksLink : defaults;
-}

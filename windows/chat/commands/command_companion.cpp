@@ -1,0 +1,221 @@
+// The companion, servant and home commands of the action page: the Q-pet and the mercenary,
+// porters, servants and book boys, the inlay choice, the amusement hall, the refused-mail list,
+// the home's card and tax, and the couple's affection.
+#include "net/msg_sender.h"
+#include "net/request_bytes.h"
+#include "windows/chat/commands/command_actions.h"
+#include "windows/chat/commands/command_link.h"
+#include "windows/chat/lists/vorn_form.h"
+#include "windows/items/item_form.h"
+#include "windows/items/pets/pet_form.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
+
+namespace {
+
+constexpr int32_t kEdgeMargin = 150;
+
+std::string Service158(int32_t sub) {
+  return RequestBytes(158).Byte(sub).str();
+}
+
+bool MerchantFigure() {
+  return wb_Role1 && IsMerchantKind(wb_Role1->look);
+}
+
+// The pet checks of 2017 and 2018; true when the pet may be used.
+bool PetFollowing() {
+  const Twb_Man* own = GetOwnMan();
+  if (!own || !own->pet) return PanelNotice("目前无Q宝跟随,无法使用此指令"), false;
+  if (Services().Pets().away) return PanelNotice("Q宝外出或修行去,无法使用此指令"), false;
+  if (!Commands().World().petFollows) return PanelNotice("目前无Q宝跟随,无法使用此指令"), false;
+  return true;
+}
+
+void ShowListChoice(int32_t left, int32_t top, int32_t width, int32_t height, const char* picture,
+                    const char* title) {
+  TVorn_Form& list = *SelectionList;
+  list.SetBounds(left, top, width, height);
+  list.BackPictureName = picture;
+  list.Title = title;
+}
+
+void HirePorter() {
+  const PanelWorld world = Commands().World();
+  if (MerchantFigure()) {
+    if (world.servantHired) return PanelNotice("已经有雇用仆人了");
+    PanelSend(Service158(52));
+    Commands().SetServantHired(true);
+    return PanelNotice("已经成功雇用仆人了");
+  }
+  if (world.porterState != 0) return PanelNotice("脚夫雇用中...");
+  const uint16_t map = SceneMap();
+  if (map == 2885 || InRangeOf(map, 9116, 9124) || map == 9134 || map == 9140 || map == 9141 ||
+      InRangeOf(map, 9801, 9825) || InRangeOf(map, 10100, 10109) || map == 10200 || map == 10201 ||
+      InRangeOf(map, 10300, 10311) || InRangeOf(map, 10400, 10404)) {
+    return PanelNotice("此处不可使用脚夫指令");
+  }
+  if (SceneMode() == 2 || OwnPartyOf().inParty || world.aboardShip ||
+      (wb_Role1 && wb_Role1->FGetOnCartID != 0) || world.onHorse) {
+    return PanelNotice("目前状态无法使用");
+  }
+  if (SelectionList) {
+    ShowListChoice(300, 200, 194, 133, "add009", "请选择要存放的方式");
+    TVorn_Form& list = *SelectionList;
+    list.TitleColor = 0x001F;
+    list.LineColor = 0x0841;
+    list.LineLeft = 25;
+    list.SetTextTop(56);
+    list.SetLineHeight(30);
+    list.AddLine("1.存放钱庄");
+    list.AddLine("2.存放保险箱");
+    list.OnChoose = [](int32_t line) {
+      if (line == 2 && !Commands().World().ownsStrongBox) return PanelNotice("你没有保险箱");
+      if (line != 1 && line != 2) return;
+      Commands().SetPorterState(uint8_t(line));
+      Commands().Open(PanelWindow::kPorterStorage, line);
+    };
+    list.ShowForm(1);
+  }
+  PanelSend(Service158(37));
+}
+
+void DismissPorter() {
+  if (MerchantFigure()) {
+    if (Commands().World().servantHired) PanelNotice("脚夫功能已取消");
+    Commands().SetServantHired(false);
+    PanelSend(Service158(53));
+    return;
+  }
+  if (Commands().World().porterState == 0) return;
+  Commands().ClearPorter();
+  PanelSend(Service158(38));
+  PanelNotice("成功取消雇用脚夫");
+}
+
+void ChooseInlay() {
+  if (!SelectionList) return;
+  ShowListChoice(280, 120, 238, 130, "add005", "镶嵌强化");
+  TVorn_Form& list = *SelectionList;
+  list.LargeTitle = true;
+  list.TitleColor = 0x0841;
+  list.TitleTop = 30;
+  list.LineColor = 0x001F;
+  list.SetTextTop(75);
+  list.SetLineHeight(30);
+  list.AddLine("武防镶嵌");
+  list.AddLine("石头强化");
+  list.OnChoose = [](int32_t line) {
+    if (line == 1 || line == 2) Commands().Open(PanelWindow::kInlay, line + 2);
+  };
+  list.ShowForm(1);
+}
+
+void Affection() {
+  if (ItemForm && ItemForm->GetActionBlock(2) != 0) return PanelNotice("请勿携带非相关者");
+  if (wb_Role1 && wb_Role1->FGetOnCartID != 0) return PanelNotice("目前状态，无法使用此指令");
+  if (wb_Role1 && wb_Role1->sex == 1 && wb_Role1->jing < 50) return PanelNotice("精不足,无法使用");
+  if (wb_Role1 && wb_Role1->sex == 2 && wb_Role1->shen < 50) return PanelNotice("神不足,无法使用");
+  if (wb_Role1 && wb_Role1->conditions[9] >= 31) return PanelNotice("昏迷中......");
+  const PanelWorld world = Commands().World();
+  const Twb_Man* own = GetOwnMan();
+  const int32_t x = world.aboardShip ? world.shipX : own ? own->GetX() : 0;
+  const int32_t y = world.aboardShip ? world.shipY : own ? own->GetY() : 0;
+  if (x < kEdgeMargin || y < kEdgeMargin || world.mapWidth - x < kEdgeMargin ||
+      world.mapHeight - y < kEdgeMargin) {
+    return PanelNotice("此位置不行");
+  }
+  PanelSend(RequestBytes(163).Byte(13).str());
+}
+
+void HomeState() {
+  const uint16_t map = OwnManMap();
+  if (!InRangeOf(map, 23001, 23946) && !InRangeOf(map, 24001, 24644)) {
+    return PanelNotice("目前你不在家里面或没有任何房子 无法使用此指令");
+  }
+  const PanelWorld world = Commands().World();
+  const int32_t own = OwnRoleId();
+  if (world.homeTenant == 0 && own != world.homeOwner)
+    return PanelNotice("你不是屋主 无法使用此指令");
+  if (world.homeTenant != 0 && own != world.homeTenant) {
+    return PanelNotice("此屋已出租...你不是租贷人 无法使用此指令");
+  }
+  Commands().Open(PanelWindow::kHouseCard, 0);
+}
+
+void AmusementHall() {
+  if (ReservedManId()) return;
+  if (OwnPartyOf().inParty) return PanelNotice("组队中 无法进入小游戏");
+  if (Commands().World().aboardShip || (wb_Role1 && wb_Role1->FGetOnCartID != 0)) {
+    return PanelNotice("目前状态无法使用");
+  }
+  Commands().EndToolModes();
+  Commands().Open(PanelWindow::kAmusementHall, 1);
+}
+
+void PetTrade() {
+  if (ReservedManId()) return;
+  const PanelWorld world = Commands().World();
+  if (world.competition) return PanelNotice("比赛中无法使用本指令");
+  if (Services().Pets().holdsGoods || world.porterState != 0) {
+    return PanelNotice("目前Q宝还有金钱或物品,无法进行Q宝交易");
+  }
+  if (!PetFollowing()) return;
+  if (!world.petTradeSwitch) return PanelNotice("请先打开Q宝交易开关");
+  BeginPanelPick(6, [] {
+    if (const Twb_Man* man = PickedUnderMouse().man()) {
+      Commands().Open(PanelWindow::kQPetTradePick, man->Id());
+    }
+  });
+}
+
+}  // namespace
+
+void RunCompanionCommand(int32_t command) {
+  switch (command) {
+    case 2017:
+      if (ReservedManId() || !PetFollowing()) return;
+      PanelSend(RequestBytes(151).Byte(25).str());
+      return OpenPetForm();
+    case 2018:
+      return PetTrade();
+    case 2019:
+      if (ReservedManId()) return;
+      if (!Commands().World().mercenaryFollows) return PanelNotice("目前无佣兵跟随,无法使用此指令");
+      Commands().Open(PanelWindow::kMercenary, SceneMode() == 2 ? 1 : 0);
+      return PanelSend(RequestBytes(151).Byte(26).str());
+    case 2022:
+      return HomeState();
+    case 2023:
+      PanelSend(Service158(24));
+      return Commands().SetTaxWait();
+    case 2024:
+      return AmusementHall();
+    case 2025:
+      return PanelSend(RequestBytes(163).Byte(3).str());
+    case 2027:
+      return Affection();
+    case 2033:
+      return HirePorter();
+    case 2034:
+      return DismissPorter();
+    case 2035:
+      return ChooseInlay();
+    case 2036:
+      if (wb_Role1 && wb_Role1->money < 1000) return PanelNotice("金钱不足 无法雇用书僮");
+      if (wb_Role1 && wb_Role1->bookBoyHired) return PanelNotice("已经有雇用书僮了");
+      PanelSend(RequestBytes(158).Byte(55).Byte(1).str());
+      if (wb_Role1) wb_Role1->bookBoyHired = 1;
+      return;
+    case 2037:
+      if (!wb_Role1 || !wb_Role1->bookBoyHired) return;
+      PanelSend(RequestBytes(158).Byte(55).Byte(2).str());
+      wb_Role1->bookBoyHired = 0;
+      return;
+    default:
+      return;
+  }
+}

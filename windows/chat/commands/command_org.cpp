@@ -1,0 +1,316 @@
+// The organisation page: electing, founding, rules, diplomacy, ranks and titles, members,
+// money, leaving and impeaching, the member and officer views, intelligence, donations, the
+// headquarters layout and store, merging, dissolving and the buy-up price.
+#include <cstdio>
+
+#include "base/now_time.h"
+#include "base/text_utils.h"
+#include "net/msg_sender.h"
+#include "net/request_bytes.h"
+#include "ui/kit_link.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
+#include "windows/chat/commands/command_actions.h"
+#include "windows/chat/commands/command_form.h"
+#include "windows/chat/commands/command_link.h"
+#include "windows/chat/lists/panel_values.h"
+#include "windows/chat/lists/prompt_link.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+constexpr uint32_t kRulesGapMs = 5000, kViewGapMs = 1000, kLayoutGapMs = 2000;
+constexpr int32_t kHeadquartersSlots = 8;
+
+int32_t OwnRank() {
+  return wb_Role1 ? wb_Role1->GetOrgRank() : 0;
+}
+
+uint16_t OwnOrgId() {
+  return wb_Role1 ? wb_Role1->GetOrgId() : 0;
+}
+
+bool Leader() {
+  return OwnRank() == 1;
+}
+
+bool Officer() {
+  return OwnRank() >= 1 && OwnRank() <= 4;
+}
+
+std::string OwnOrgName() {
+  if (!OrgManager) return {};
+  const Twb_Organization* org = OrgManager->GetOrganisation(OrgManager->GetIndexById(OwnOrgId()));
+  return org ? org->name : std::string();
+}
+
+// Whether `gap` ms passed since the last organisation request.
+bool OrgGapPassed(const Twb_CommandForm& panel, uint32_t gap) {
+  return wb_NowTime - panel.LastOrgRequestTime >= gap;
+}
+
+void AskText(const std::string& prompt, TTextAnswer answer) {
+  if (TextInputForm) TextInputForm->AskText(prompt, std::move(answer));
+}
+
+void AskNumber(const std::string& prompt, TNumberAnswer answer) {
+  if (TextInputForm) TextInputForm->AskNumber(prompt, 0, std::move(answer));
+}
+
+// The online player of a typed name; 0 (and the notice) when he is not online.
+int32_t OnlinePlayer(const std::string& name) {
+  KitPlayer player;
+  if (!Kit().FindPlayerByName(name, player)) return PanelNotice("此人目前不在线上"), 0;
+  return player.id;
+}
+
+// War, help and peace: the name checked trimmed, sent as typed.
+void Diplomacy(uint8_t kind, const char* self, bool ok, const std::string& text) {
+  if (!ok) return;
+  const std::string trimmed = TrimBlanks(text);
+  if (trimmed.empty()) return PanelNotice("组织名字不能空白");
+  if (trimmed == OwnOrgName()) return PanelNotice(self);
+  if (MsgSender) MsgSender->SendOrgDiplomacy(kind, text);
+  Panel().orgWarRequest = 1;
+}
+
+void AskDiplomacy(uint8_t kind, const char* prompt, const char* self) {
+  if (!Leader()) return PanelNotice("非帮主");
+  AskText(prompt,
+          [kind, self](bool ok, const std::string& text) { Diplomacy(kind, self, ok, text); });
+}
+
+void Alliance(bool end) {
+  if (!Leader()) return PanelNotice("非帮主");
+  AskText(end ? "请输入欲解除结盟的组织名字" : "请输入欲结盟的组织名字",
+          [end](bool ok, const std::string& text) {
+            if (!ok) return;
+            const std::string name = end ? TrimBlanks(text) : text;
+            if (name.empty()) return PanelNotice("组织名字不能空白");
+            if (name == OwnOrgName()) {
+              if (!end) PanelNotice("不能跟自己挡幅");
+              return;
+            }
+            if (MsgSender) MsgSender->SendOrgDiplomacy(end ? 5 : 4, name);
+          });
+}
+
+void Found() {
+  if (ReservedManId() || !wb_Role1) return;
+  if (Leader()) return PanelNotice("你已经创立过");
+  if (wb_Role1->fame < 150) return PanelNotice("名声要150以上");
+  if (wb_Role1->orgRecommendCount < 30) {
+    char text[48];
+    std::snprintf(text, sizeof text, "举荐值尚少%d", 30 - int(wb_Role1->orgRecommendCount));
+    return PanelNotice(text);
+  }
+  AskText("请输入组织的名称", [](bool ok, const std::string& name) {
+    if (!ok) return;
+    if (Prompts().HasDirtyWord(name)) {
+      if (MessageForm) MessageForm->ShowMessage("请输入正确名称");
+      return;
+    }
+    if (name.empty()) return PanelNotice("组织名字不能空白");
+    if (name.size() >= 17) return PanelNotice("名字不能超过8个字");
+    if (MsgSender) MsgSender->SendFoundOrganisation(name);
+  });
+}
+
+void Recommend() {
+  if (ReservedManId() || !wb_Role1) return;
+  if (wb_Role1->fame < 20) return PanelNotice("名声要20以上才能推举");
+  AskText("请输入你要推举的人名字", [](bool ok, const std::string& name) {
+    if (!ok) return;
+    if (const int32_t id = OnlinePlayer(name); id != 0 && MsgSender)
+      MsgSender->SendRecommendFounder(id);
+  });
+}
+
+void HandOver() {
+  if (!Leader()) return PanelNotice("组织位阶是帮主才能让位");
+  AskText("请输入让位给谁的名字", [](bool ok, const std::string& name) {
+    if (!ok) return;
+    const int32_t id = OnlinePlayer(name);
+    if (id == 0) return;
+    if (id == OwnManId()) return PanelNotice("你已经是帮主了");
+    if (MsgSender) MsgSender->SendHandOverLeader(id);
+  });
+}
+
+void RecruitToOrganisation() {
+  if (ReservedManId()) return;
+  if (!Officer()) return PanelNotice("无权招收帮众");
+  AskText("请输入要招收的帮众名字", [](bool ok, const std::string& name) {
+    if (!ok) return;
+    const Twb_Player* player =
+        PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexByName(name)) : nullptr;
+    if (!player) return PanelNotice("此人目前不在线上");
+    if (player->orgId != 0) return PanelNotice("此人已被招收");
+    PanelNotice("招收讯息已送出");
+    if (MsgSender) MsgSender->SendRecruitMember(player->id);
+  });
+}
+
+void Money(bool take) {
+  if (ReservedManId()) return;
+  if (take && !Leader()) return PanelNotice("第一位阶才能领钱");
+  if (!take && OwnOrgId() == 0) return PanelNotice("你不是组织成员");
+  AskNumber(take ? "请输入要提钱的数目" : "请输入要捐钱的数目", [take](bool ok, int32_t amount) {
+    if (ok && amount >= 0) PanelSend(RequestBytes(73).Byte(take ? 1 : 2).Int(amount).str());
+  });
+}
+
+void LayOutHeadquarters(Twb_CommandForm& panel) {
+  if (ReservedManId() || !OrgGapPassed(panel, kLayoutGapMs)) return;
+  if (OwnOrgId() == 0) return PanelNotice("你未加入组织");
+  if (OwnRank() != 1 && OwnRank() != 2) return PanelNotice("二阶以上才能布置");
+  if (SceneMode() != 6) return PanelNotice("必须在总坛内才可布置");
+  if (Cursor) Cursor->LoadCursorFile(0, 65, "cursor\\cur40_02.ani");
+  Commands().Open(PanelWindow::kZoneLayout, 0);
+  panel.LastOrgRequestTime = wb_NowTime;
+}
+
+void HeadquartersStore() {
+  const uint16_t map = OwnManMap();
+  if (map / 100 != 96 && map / 100 != 97 && map != 2885) return PanelNotice("在总坛内才能查询");
+  if (map == 2885) {
+    Commands().Open(PanelWindow::kDepot, 0);
+    return PanelSend(RequestBytes(166).Byte(6).str());
+  }
+  if (MsgSender) MsgSender->SendComposeRequest(6, map);
+}
+
+void BuyUpPrice() {
+  int32_t slot = -1;
+  for (int32_t i = 0; OrgManager && OwnOrgId() != 0 && i < kHeadquartersSlots && slot < 0; ++i) {
+    if (OrgManager->territories[size_t(i)] == OwnOrgId()) slot = i;
+  }
+  if (slot < 0) return PanelNotice("未拥有总坛,或未升级,不能使用此指令");
+  if (!Leader()) return PanelNotice("您不是帮主,无法使用此指令");
+  const PanelWorld world = Commands().World();
+  if ((world.hqUpgradeFlags >> slot & 1) != 0 && !world.priceWindowOpen) {
+    Commands().Open(PanelWindow::kBuyUpPrice, slot);
+  }
+}
+
+bool MemberOrNotice(const char* text) {
+  if (OwnOrgId() != 0) return true;
+  PanelNotice(text);
+  return false;
+}
+
+}  // namespace
+
+void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
+  const PanelWorld world = Commands().World();
+  switch (command) {
+    case 5000:
+      return Recommend();
+    case 5001:
+      return Found();
+    case 5002:
+      if (!OrgGapPassed(panel, kRulesGapMs) || world.ruleWindowOpen) return;
+      if (!Leader()) return PanelNotice("第一位阶才能订立");
+      PanelSend(RequestBytes(36).Byte(5).Byte(2).str());
+      PanelSend(RequestBytes(81).Byte(3).str());
+      panel.LastOrgRequestTime = wb_NowTime;
+      return;
+    case 5003:
+      return HandOver();
+    case 5004:
+      if (ReservedManId()) return;
+      return AskDiplomacy(
+          1, "请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)",
+          "不能跟自己宣战");
+    case 5005:
+      return AskDiplomacy(2, "请输入欲求援的组织名字(对方)", "不能跟自己求援");
+    case 5006:
+      return AskDiplomacy(3, "请输入欲谈和的组织名字", "不能跟自己谈和");
+    case 5007:
+      if (ReservedManId()) return;
+      return Alliance(false);
+    case 5008:
+      return Alliance(true);
+    case 5009:
+    case 5012:
+      if (ReservedManId()) return;
+      if (!Leader())
+        return PanelNotice(command == 5009 ? "第一位阶才能指定" : "第一位阶才能赠与封号");
+      return Commands().Open(PanelWindow::kRankNames, command == 5009 ? 2 : 1);
+    case 5010:
+    case 5015:
+      return Money(command == 5010);
+    case 5013:
+      return RecruitToOrganisation();
+    case 5014:
+      if (!Officer()) return PanelNotice("无权开除帮众");
+      return Commands().Open(PanelWindow::kExpelMembers, 0);
+    case 5016:
+      if (ReservedManId()) return;
+      if (Leader()) return PanelNotice("帮主不能脱离组织");
+      if (!MemberOrNotice("你未加入组织")) return;
+      return PanelSend(RequestBytes(81).Byte(1).str());
+    case 5017:
+      if (world.playTime < 9600) return PanelNotice("上线时间未满200小时...");
+      if (ReservedManId() || !MemberOrNotice("你未加入组织")) return;
+      if (Leader()) return PanelNotice("帮主无罢免权");
+      if (!OKCancelForm) return;
+      OKCancelForm->Ask(0, "你确定要罢免帮主？", [](bool ok, int32_t) {
+        if (ok) PanelSend(RequestBytes(82).Byte(1).str());
+      });
+      return;
+    case 5018:
+      if (!MemberOrNotice("你未加入组织")) return;
+      if (Leader()) return PanelNotice("帮主无罢免权");
+      return PanelSend(RequestBytes(82).Byte(2).str());
+    case 5019:
+    case 5021:
+    case 5022:
+      if (!OrgGapPassed(panel, kViewGapMs)) return;
+      if ((command == 5019 && world.onlineWindowOpen) ||
+          (command == 5021 && world.officersWindowOpen)) {
+        return;
+      }
+      if (!MemberOrNotice("你未加入组织")) return;
+      if (command == 5019) PanelSend(RequestBytes(81).Byte(4).str());
+      if (command == 5021) {
+        PanelSend(RequestBytes(36).Byte(5).Byte(1).str());
+        PanelSend(RequestBytes(81).Byte(2).str());
+      }
+      if (command == 5022) PanelSend(RequestBytes(140).str());
+      panel.LastOrgRequestTime = wb_NowTime;
+      return;
+    case 5020:
+      if (!MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
+      if (!Officer()) return PanelNotice("你在组织里的位阶不够,无法使用此指令");
+      return PanelSend(RequestBytes(79).Byte(7).str());
+    case 5023:
+      if (!MemberOrNotice("你未加入组织")) return;
+      if (MsgSender) MsgSender->SendComposeRequest(1);
+      return;
+    case 5024:
+      return LayOutHeadquarters(panel);
+    case 5025:
+      return HeadquartersStore();
+    case 5026:
+      if (ReservedManId() || !MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
+      if (!Leader()) return PanelNotice("非帮主无法使用此指令");
+      return Commands().Open(PanelWindow::kOrgMergePrompt, 0);
+    case 5027:
+      if (!MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
+      if (!Leader()) return PanelNotice("非帮主无法使用此指令");
+      AskText("欲解散组织请输入密码", [](bool ok, const std::string& text) {
+        if (ok && MsgSender) MsgSender->SendDissolveOrganisation(text);
+      });
+      return;
+    case 5028:
+      return BuyUpPrice();
+    default:
+      return;
+  }
+}

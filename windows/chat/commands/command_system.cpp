@@ -1,0 +1,196 @@
+// The system page: leaving the school, nickname, auction, role deletion, safe trade, remains,
+// help, top-up, points, wedding invitations, notices, music, the mall and exchanges, reminders,
+// the text script, light and pill information, the reward bag and the play assistant.
+#include <cstdio>
+
+#include "base/text_utils.h"
+#include "gfx/text_setting.h"
+#include "net/msg_sender.h"
+#include "net/request_bytes.h"
+#include "platform/files.h"
+#include "ui/back_music_form.h"
+#include "ui/kit_link.h"
+#include "ui/wb_dialogs.h"
+#include "windows/chat/chat_modes.h"
+#include "windows/chat/commands/coin_exchange.h"
+#include "windows/chat/commands/command_actions.h"
+#include "windows/chat/commands/command_form.h"
+#include "windows/chat/commands/command_link.h"
+#include "windows/chat/lists/panel_answers.h"
+#include "windows/chat/lists/server_lists.h"
+#include "windows/chat/lists/tips.h"
+#include "windows/chat/lists/vorn_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/items/bonus_form.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/faction_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/map/map_rules.h"
+
+namespace {
+
+void LeaveSchool() {
+  if (ReservedManId()) return;
+  const uint16_t school = wb_Role1 ? wb_Role1->GetSchool() : 0;
+  if (school == 0) return PanelNotice("你不属于任何门派");
+  if (FactionManager && FactionManager->IsLeader(school, OwnManId())) {
+    return PanelNotice("掌门人不能叛派");
+  }
+  Commands().Open(PanelWindow::kLeaveSchool, 2);
+}
+
+void Auction() {
+  const PanelWorld world = Commands().World();
+  if (world.competition) return PanelNotice("比赛中无法使用本指令");
+  if (SceneMap() == 7110) return PanelNotice("此地无法拍卖");
+  if (world.shipAtSea) return PanelNotice("出海无法使用此指令");
+  Commands().Open(PanelWindow::kAuction, 0);
+}
+
+void SafeTrade() {
+  const PanelWorld world = Commands().World();
+  if (world.safeTradeBlocked) return;
+  if (world.competition) return PanelNotice("比赛中无法使用本指令");
+  if (!world.safeTradeSwitch) return PanelNotice("请先打开安全交易开关");
+  if (CheckMapRestriction(SceneMap(), 3)) return;
+  BeginPanelPick(6, [] {
+    const Twb_Man* man = PickedUnderMouse().man();
+    if (!man) return;
+    const int32_t partner = man->GetPetTradePartner();
+    const int32_t own = OwnManId();
+    if (partner == -1 || InRangeOf(own, 71, 350) || InRangeOf(own, 361, 400)) return;
+    if (MsgSender) MsgSender->SendTradeAsk(partner);
+  });
+}
+
+void AuthoriseRemains() {
+  if (!TextInputForm) return;
+  TextInputForm->AskText("请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)",
+                         [](bool ok, const std::string& text) {
+                           if (!ok) return;
+                           const std::string name = TrimBlanks(text);
+                           if (name.empty()) return PanelNotice("姓名不能空白");
+                           KitPlayer player;
+                           if (!Kit().FindPlayerByName(name, player)) {
+                             return PanelNotice("此人目前不在线上");
+                           }
+                           const bool own = player.id == OwnRoleId() || player.id == OwnManId();
+                           if (MsgSender) MsgSender->SendLootPermission(own ? 0 : player.id);
+                         });
+}
+
+void TopUp() {
+  const PanelWorld world = Commands().World();
+  if (!InRangeOf(world.keptRoleValue, 301, 400))
+    return Commands().Open(PanelWindow::kRechargeChooser, 0);
+  if ((world.topUpMask >> 8 & 1) == 0) return PanelNotice("充值功能暂时未开放");
+  Commands().Open(PanelWindow::kMonthCard, 0);
+}
+
+void AuctionQuery() {
+  if (wb_Role1 && wb_Role1->money < 10000) return PanelNotice("钱不够");
+  Commands().Open(PanelWindow::kAuctionQuery, 0);
+}
+
+// The reminder texts of "dat\tip.dat", one line each; a line opens its tip.
+void ShowReminders() {
+  if (!SelectionList || !CommandForm) return;
+  TipList& tips = CommandForm->Reminders;
+  LoadTips(tips, platform::ProgramFolder() + "dat\\tip.dat");
+  TVorn_Form& list = *SelectionList;
+  list.SetBounds(260, 150, 353, 217);
+  list.BackPictureName = "amuse21";
+  list.Title = "贴心提醒";
+  list.TitleColor = 0x0841;
+  for (size_t i = 0; i < tips.texts.size(); ++i) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%d.%-35.35s", int(i + 1), tips.texts[i].c_str());
+    list.AddLine(line);
+  }
+  list.OnChoose = [](int32_t line) {
+    if (CommandForm) ShowTip(CommandForm->Reminders, line);
+  };
+  list.ShowForm(2);
+}
+
+void SwitchTextScript() {
+  const bool toSimplified = TraditionalTextSetting == 1;
+  if (NoteForm) {
+    NoteForm->AddLogLine(toSimplified
+                             ? "系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！"
+                             : "系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！",
+                         12, true, -1);
+  }
+  TraditionalTextSetting = toSimplified ? 0 : 1;
+  Commands().ApplyTextScript(uint8_t(TraditionalTextSetting));
+}
+
+}  // namespace
+
+void RunSystemCommand(int32_t command) {
+  const PanelWorld world = Commands().World();
+  switch (command) {
+    case 8000:
+      return LeaveSchool();
+    case 8001:
+      if (TextInputForm) TextInputForm->AskText("请输入新的外号", ChangeNickname);
+      return;
+    case 8002:
+      return Auction();
+    case 8003:
+      return Commands().Open(PanelWindow::kDeleteRole, 1);
+    case 8004:
+      return SafeTrade();
+    case 8005:
+      return AuthoriseRemains();
+    case 8006:
+      return Commands().Open(PanelWindow::kNewcomerInfo, 0);
+    case 8008:
+      return TopUp();
+    case 8011:
+      if (MsgSender) MsgSender->ShowPointsNotice();
+      return;
+    case 8014:
+      if (!wb_Role1 || !wb_Role1->HasItem(40386, 0, 1)) return PanelNotice("身上没有喜帖");
+      return Commands().Open(PanelWindow::kInvitation, 0);
+    case 8016:
+      return ShowServerList(255, 100, {});
+    case 8017:
+      return AuctionQuery();
+    case 8020:
+      return TB_SetBackMusicForm::Open();
+    case 8021:
+      if (world.quizScoreWindow || MatchServerChatMode()) return;
+      return Commands().Open(PanelWindow::kQuizScore, 0);
+    case 8022:
+      if (MatchServerChatMode()) return;
+      if (world.coinExchangeAvailable) return ShowCoinExchangeList();
+      return PanelSend(RequestBytes(193).Byte(6).Byte(1).str());
+    case 8023:
+      if (MatchServerChatMode()) return;
+      if (world.mallAvailable) return Commands().Open(PanelWindow::kMall, 0);
+      return PanelSend(RequestBytes(193).Byte(6).Byte(2).str());
+    case 8024:
+      OpenBonusForm(1, {});
+      return;
+    case 8029:
+      return Commands().Open(PanelWindow::kItemExchange, 0);
+    case 8030:
+      return Commands().Open(PanelWindow::kDailyLogin, 0);
+    case 8032:
+      return ShowReminders();
+    case 8033:
+      return SwitchTextScript();
+    case 8034:
+      return Commands().Open(PanelWindow::kLightEffects, 0);
+    case 8035:
+      return Commands().Open(PanelWindow::kRewardBag, 0);
+    case 8036:
+      return Commands().Open(PanelWindow::kAssistant, 0);
+    case 8037:
+      return Commands().Open(PanelWindow::kPillEffects, 0);
+    default:
+      return;
+  }
+}

@@ -1,0 +1,675 @@
+// The command panel: its pages and clicks, the dispatcher's common refusals, the commands'
+// actions and answers, and the control bar's shortcut rows, over the chat fixture's fakes with
+// the own man 7 on the map.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/item_table.h"
+#include "base/now_time.h"
+#include "gfx/char_fire.h"
+#include "net/commute.h"
+#include "platform/keys.h"
+#include "tests/support/bytes.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_edit.h"
+#include "ui/wb_scroll.h"
+#include "windows/chat/commands/command_actions.h"
+#include "windows/chat/commands/command_form.h"
+#include "windows/chat/commands/command_link.h"
+#include "windows/chat/commands/command_tables.h"
+#include "windows/chat/control_buttons.h"
+#include "windows/chat/control_form.h"
+#include "windows/chat/lists/panel_answers.h"
+#include "windows/chat/lists/panel_values.h"
+#include "windows/chat/lists/vorn_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/items/item_images.h"
+#include "windows/items/rename_item.h"
+#include "windows/tests/contact_fixture.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/npc.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/role_link.h"
+#include "world/scene/client_switches.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+constexpr int32_t kOtherId = 5000;
+
+// Tells men from the rest of the scene by the character manager.
+class PanelKit : public FakeKit {
+ public:
+  SceneObjectKind SceneObjectKindOf(const void* object) const override {
+    if (object == mapObject) return SceneObjectKind::kMapObject;
+    if (object == carriage) return SceneObjectKind::kCarriage;
+    if (object == npc) return SceneObjectKind::kNpc;
+    for (int32_t i = 0; ManManager && i < ManManager->UsedCount(); ++i) {
+      if (ManManager->GetMan(i) == object) return SceneObjectKind::kMan;
+    }
+    return SceneObjectKind::kUnknown;
+  }
+  void* mapObject = nullptr;
+  void* carriage = nullptr;
+  void* npc = nullptr;
+};
+
+class PanelLink : public CommandGameLink {
+ public:
+  PanelWorld World() const override { return world; }
+  CommandPages ShortcutPages() override { return {&pages, &current}; }
+  void Open(PanelWindow window, int32_t arg) override { opened.push_back({window, arg}); }
+  void RoastItem(void*, uint16_t item, uint8_t, uint16_t) override { roasted.push_back(item); }
+  void SetServantHired(bool hired) override { world.servantHired = hired; }
+
+  PanelWorld world;
+  CommandPageTable pages = [] {
+    CommandPageTable table;
+    for (auto& page : table) page.fill(-1);
+    return table;
+  }();
+  int16_t current = 1;
+  std::vector<std::pair<PanelWindow, int32_t>> opened;
+  std::vector<uint16_t> roasted;
+};
+
+class PanelRole : public RoleGameLink {
+ public:
+  ShortcutStore* Shortcuts() override { return &store; }
+  ShortcutStore store;
+};
+
+class CommandPanelTest : public ContactTest {
+ protected:
+  void SetUp() override {
+    ContactTest::SetUp();
+    panelKit = &KitLink.Adopt(std::make_unique<PanelKit>());
+    kit = panelKit;
+    link = &CommandLink.Adopt(std::make_unique<PanelLink>());
+    roleLink = &RoleLink.Adopt(std::make_unique<PanelRole>());
+    if (!ItemTable) ItemTable.Create();
+    wb_Role1.Create().roleId = kOwnId;
+    PlayerManager.Create();
+    ManManager.Create(kOwnId).AddOwnMan();
+    SceneCtrl.Create();
+    Cursor.Create();
+    if (!SelectionList) SelectionList.Create();
+    if (!OKCancelForm) MenuHandler->AddForm(&OKCancelForm.Create());
+    if (!TextInputForm) MenuHandler->AddForm(&TextInputForm.Create());
+    MenuHandler->AddForm(&CommandForm.Create());
+  }
+  void TearDown() override {
+    MouseOver = nullptr;
+    GmSwitch = 0;
+    ContactTest::TearDown();
+  }
+
+  Twb_CommandForm& panel() { return *CommandForm; }
+  Twb_Man& own() { return *GetOwnMan(); }
+  // A command well apart from the last, so the rate limit never counts it.
+  void Run(int32_t number) {
+    wb_NowTime += 1500;
+    panel().ButtonClicked(number);
+  }
+  Twb_Man& AddMan(int32_t id, int32_t x, int32_t y) {
+    Twb_Man& man = *ManManager->GetMan(ManManager->AddMan(id));
+    man.SetX(x);
+    man.SetY(y);
+    return man;
+  }
+  // The player's click of the running pick, on the object given.
+  void ClickPick(void* object) {
+    MouseOver = object;
+    ASSERT_TRUE(Cursor->PickCallback);
+    TPickEvent pick = Cursor->PickCallback;
+    pick(0, 0);
+  }
+  void ClearQueue() {
+    Commute->priorityQueue.clear();
+    Commute->normalQueue.clear();
+  }
+  std::string Last() const {
+    const std::vector<std::string> all = Queued();
+    return all.empty() ? std::string() : all.back();
+  }
+
+  PanelKit* panelKit = nullptr;
+  PanelLink* link = nullptr;
+  PanelRole* roleLink = nullptr;
+};
+
+// ---- The panel ----
+
+TEST_F(CommandPanelTest, PagesGiveTheirNumbersAndTheGmIconShowsOnlyWithTheSwitch) {
+  panel().TabClicked(2);
+  panel().ScrollBar->SetPosition(1);
+  panel().ScrollChanged(1);
+  panel().ButtonDown(0, 0);
+  EXPECT_EQ(panel().PendingCommand, 2008);
+  EXPECT_EQ(panel().GetDragNumber(2, 29), 2029);
+  EXPECT_EQ(MapCommandNumber(2029), 2022);
+  EXPECT_EQ(panel().GetDragNumber(3, 10), 3020);
+  EXPECT_EQ(MapCommandNumber(3020), -1);
+  EXPECT_EQ(panel().GetIconPicture(1, 12), -1);
+  EXPECT_EQ(panel().GetDragNumber(1, 12), -1);
+  EXPECT_EQ(panel().GetHintText(1, 12), "");
+  GmSwitch = 1;
+  EXPECT_EQ(panel().GetDragNumber(1, 12), 1012);
+  EXPECT_EQ(panel().GetHintText(1, 12), "天外飞仙");
+  EXPECT_EQ(CommandPictureName(1, 12), "btn010");
+  EXPECT_EQ(CommandPictureName(5, 20), "btnN153");
+  const struct {
+    int32_t number, command;
+  } mapped[] = {{2021, 2024}, {2023, 2027}, {2025, 2034}, {2026, 2036},
+                {8007, 8008}, {8008, 8011}, {6001, -1},   {1013, -1}};
+  for (const auto& m : mapped) EXPECT_EQ(MapCommandNumber(m.number), m.command) << m.number;
+}
+
+TEST_F(CommandPanelTest, AClickRunsOnTheSixthFrameWithThePanelHidden) {
+  MenuHandler->ShowForm(&panel(), true);
+  panel().TabClicked(2);
+  panel().Draw(*MenuHandler);
+  panel().Buttons[2]->MouseDown(0, 0, 0);  // 2002, refused outside a battle
+  for (int frame = 1; frame <= 5; ++frame) {
+    panel().Draw(*MenuHandler);
+    EXPECT_TRUE(Notices().empty()) << frame;
+  }
+  panel().Draw(*MenuHandler);
+  EXPECT_FALSE(panel().Visible);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"非战斗中，不得执行本指令"});
+}
+
+// ---- The dispatcher ----
+
+TEST_F(CommandPanelTest, TheCommonRefusalsComeInTheirOrder) {
+  SceneCtrl->sceneMode = 2;
+  Run(1005);
+  EXPECT_EQ(ControlForm->Channel(), 5);
+  Run(2001);
+  SceneCtrl->sceneMode = 0;
+  wb_Role1->FGetOnCartID = 501;
+  Run(2000);
+  Run(5001);
+  wb_Role1->FGetOnCartID = 201;
+  Run(2000);
+  wb_Role1->FGetOnCartID = 0;
+  own().SetRoleKind(11);
+  Run(1005);
+  own().SetRoleKind(0);
+  own().map = 1802;
+  Run(8007);  // 8008
+  Run(1000);
+  EXPECT_EQ(Notices(),
+            (std::vector<std::string>{"战斗中，不得执行本指令", "在渡轮上，不得执行本指令",
+                                      "在渡轮上，不得执行本指令", "在马车上，不得执行本指令",
+                                      "商人,不能使用此指令", "狱中不能使用任何指令"}));
+  EXPECT_EQ(link->opened.size(), 1u);  // 8008's top-up chooser
+}
+
+TEST_F(CommandPanelTest, ASixthCommandWithinASecondIsSilentAndBadNumbersDoNothing) {
+  for (int i = 0; i < 6; ++i) panel().ButtonClicked(2002);
+  EXPECT_EQ(Notices().size(), 5u);
+  wb_NowTime += 2000;
+  for (int32_t number = -32768; number <= 65535; ++number) {
+    if (number % 1000 == 0) wb_NowTime += 2000;
+    panel().ButtonClicked(number);
+    ControlForm->Tags[0]->SetCommand(number);
+  }
+  Run(3020);
+  SUCCEED();
+}
+
+TEST_F(CommandPanelTest, ChannelCyclingFollowsTheHotKeysAndWorksUnderAModalWindow) {
+  contacts->hotKeys = {1, 0, 0, 1, 0, 0, 0, 0};
+  ControlForm->SetChannel(3);
+  Run(1010);
+  EXPECT_EQ(ControlForm->Channel(), 0);
+  MenuHandler->SetModal(1, OKCancelForm.get());
+  Run(1010);
+  EXPECT_EQ(ControlForm->Channel(), 3);
+  contacts->hotKeys = {};
+  Run(1010);
+  EXPECT_EQ(ControlForm->Channel(), 3);
+  Run(1000);  // silenced by the modal window
+  EXPECT_EQ(ControlForm->Channel(), 3);
+}
+
+// ---- Fights ----
+
+TEST_F(CommandPanelTest, TheCallForHelpGoesOnceInTwoSecondsToTheMenInView) {
+  SceneCtrl->sceneMode = 2;
+  wb_NowTime += 1000;  // the panel was made two seconds before the first call
+  Run(2002);
+  wb_NowTime += 500;
+  panel().ButtonClicked(2002);
+  EXPECT_EQ(Queued(), std::vector<std::string>{Bytes{}.U8(109).U8(0).str()});
+}
+
+TEST_F(CommandPanelTest, AProtectionItemRefusesThePkBelowItsCombatExperience) {
+  own().SetRoleKind(0);
+  ItemDef def;
+  def.SetName("护身符").SetId(37714).SetKind(3);
+  ItemTable->Add(def);
+  wb_Role1->AddItem(37714, 0, 0, 0);
+  wb_Role1->combatExp = 250000000;
+  Run(2000);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"你身上有护身符 无法攻击别人"});
+  wb_Role1->combatExp = 300000000;
+  Run(2000);
+  EXPECT_EQ(Notices().size(), 1u);
+}
+
+// The table's four values per fight kind are the battle type, the third set-up byte, the man
+// flag and the second set-up byte; the field action carries them in its own order after the
+// first byte 1 (set up at the own man's place). An NPC's number becomes its fighter id.
+TEST_F(CommandPanelTest, EachFightKindSendsItsSetUpInTheFieldActionsOrder) {
+  struct Case {
+    FightSetup setup;
+    int32_t target;
+    uint32_t opponent;
+    uint8_t s2, man, s3, type;
+  };
+  const Case cases[] = {{kNpcFight, 12000, 100012000, 1, 0, 0, 1},
+                        {kPkFight, kOtherId, kOtherId, 1, 1, 0, 1},
+                        {kChallengeFight, kOtherId, kOtherId, 1, 1, 0, 2},
+                        {kJoinFight, kOtherId, kOtherId, 1, 1, 0, 5},
+                        {kMultiJoinFight, kOtherId, kOtherId, 1, 1, 0, 8},
+                        {kWatchFight, kOtherId, kOtherId, 0, 1, 2, 6}};
+  for (const Case& c : cases) {
+    ClearQueue();
+    StartFight(c.target, 77, c.setup);
+    const std::string sent = Last();
+    ASSERT_EQ(sent.size(), 28u) << int(c.setup.battleType);
+    EXPECT_EQ(sent.substr(0, 8), Bytes{}.U8(48).U32(c.opponent).U8(1).U8(c.s2).U8(c.man).str())
+        << int(c.setup.battleType);
+    EXPECT_EQ(sent.substr(9, 2), Bytes{}.U8(c.s3).U8(c.type).str()) << int(c.setup.battleType);
+    EXPECT_EQ(sent.substr(19, 4), Bytes{}.U16(0).U16(77).str()) << "no event, the second word";
+  }
+}
+
+// A man is spared in every inn, an escort carriage in the three inns of the narrow list only.
+TEST_F(CommandPanelTest, InnsRefuseAttacksOnMenAndOnCarriagesByTheirOwnLists) {
+  Twb_Man& other = AddMan(kOtherId, 120, 100);
+  MouseOver = &other;
+  for (const uint16_t inn : {1309, 1310, 2822, 2823, 3309, 3310, 3320, 3321}) {
+    SceneCtrl->mapNumber = inn;
+    NoteForm->NoticeQueue.clear();
+    PkPicked(2);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"客栈内无法攻击"}) << inn;
+  }
+  SceneCtrl->mapNumber = 66;
+  PkPicked(2);
+  EXPECT_EQ(Notices().back(), "港口禁止战斗");
+  const size_t notices = Notices().size();
+  SceneCtrl->mapNumber = 1311;
+  PkPicked(2);
+  EXPECT_EQ(Notices().size(), notices) << "not an inn: the question is asked";
+}
+
+// An escort carriage is spared in the three inns of the narrow list only; elsewhere the pick ends
+// and the question's OK attacks its owner. Other carriages are not robbed.
+TEST_F(CommandPanelTest, AnEscortCarriageIsAskedForOutsideTheNarrowInnList) {
+  Twb_Man& owner = AddMan(kOtherId, 120, 100);
+  owner.AttachCarriage(1, 47085);  // a precious-cargo convoy, class 0
+  panelKit->carriage = owner.Carriage(1);
+  MouseOver = owner.Carriage(1);
+  wb_Role1->combatExp = 100000;
+  SceneCtrl->mapNumber = 1309;
+  PkPicked(10);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"客栈内无法攻击"});
+  SceneCtrl->mapNumber = 1310;
+  Cursor->SetCursorKind(10);
+  ClearQueue();
+  PkPicked(10);
+  EXPECT_EQ(Cursor->Kind, 0) << "the pick ends before the question";
+  OKCancelForm->Confirm();
+  EXPECT_EQ(Last().substr(0, 5), Bytes{}.U8(48).U32(kOtherId).str());
+
+  for (const int32_t kind : {51204, 47037}) {  // an escort of class 6 is asked for, a wagon not
+    owner.AttachCarriage(1, kind);
+    panelKit->carriage = owner.Carriage(1);
+    MouseOver = owner.Carriage(1);
+    Cursor->SetCursorKind(10);
+    PkPicked(10);
+    EXPECT_EQ(Cursor->Kind, kind == 51204 ? 0 : 10) << kind;
+  }
+}
+
+// Attacking a man who escorts a carriage of class 0 or 6 needs the combat experience; riding a
+// scheduled cart or escorting anything else does not.
+TEST_F(CommandPanelTest, AMansEscortCarriageNeedsTheCombatExperience) {
+  Twb_Man& other = AddMan(kOtherId, 120, 100);
+  MouseOver = &other;
+  SceneCtrl->mapNumber = 1311;
+  wb_Role1->combatExp = 99999;
+  const struct {
+    int32_t carriage, cart;
+    bool refused;
+  } cases[] = {{0, 0, false}, {0, 3, false}, {47037, 0, false}, {47085, 0, true}, {51204, 0, true}};
+  for (const auto& c : cases) {
+    other.DetachCarriage(1);
+    if (c.carriage) other.AttachCarriage(1, c.carriage);
+    other.cart = c.cart;
+    NoteForm->NoticeQueue.clear();
+    PkPicked(2);
+    EXPECT_EQ(!Notices().empty() && Notices().back() == "实战经验不足100000,无法劫镖", c.refused)
+        << c.carriage << " " << c.cart;
+  }
+  wb_Role1->combatExp = 100000;
+  NoteForm->NoticeQueue.clear();
+  PkPicked(2);
+  EXPECT_TRUE(Notices().empty());
+}
+
+// An NPC of the own school is attacked only with the attack cursor and after the question's OK;
+// one of a fighting school is attacked at once, one of another school not at all.
+TEST_F(CommandPanelTest, NpcsAreAttackedByTheirSchools) {
+  Twb_NPC npc;
+  npc.NpcNo = 12000;
+  npc.ObjectId = 3;
+  panelKit->npc = &npc;
+  MouseOver = &npc;
+  wb_Role1->SetSchool(12);
+  const struct {
+    uint8_t school;
+    int32_t cursor;
+    bool ok, fights;
+  } cases[] = {{12, 2, true, true},  {12, 2, false, false}, {12, 10, true, false},
+               {20, 10, true, true}, {20, 3, true, false},  {5, 2, true, false},
+               {60, 2, true, true}};
+  for (const auto& c : cases) {
+    npc.School = c.school;
+    ClearQueue();
+    OKCancelForm->Visible = false;
+    PkPicked(c.cursor);
+    if (OKCancelForm->Visible) c.ok ? OKCancelForm->Confirm() : OKCancelForm->Cancel();
+    EXPECT_EQ(!Commute->normalQueue.empty() && uint8_t(Last()[0]) == 48, c.fights)
+        << int(c.school) << " " << c.cursor << " " << c.ok;
+  }
+}
+
+// A challenge and a watch picked on a man start their fights; the prison refuses a challenge
+// before its pick.
+TEST_F(CommandPanelTest, ChallengesAndWatchesStartTheirFightsOutsideThePrison) {
+  Twb_Man& other = AddMan(kOtherId, 120, 100);
+  MouseOver = &other;
+  JoinPicked(1);
+  EXPECT_EQ(Last().substr(0, 11), Bytes{}.U8(48).U32(kOtherId).U8(1).U8(1).U8(1).str() +
+                                      Last().substr(8, 1) + Bytes{}.U8(0).U8(2).str());
+  ClearQueue();
+  other.status = 2;  // in a battle
+  JoinPicked(12);
+  EXPECT_EQ(Last().substr(9, 2), Bytes{}.U8(2).U8(6).str());
+  SceneCtrl->mapNumber = 1802;
+  Cursor->SetCursorKind(0);
+  Run(2003);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"监狱内无法战斗"});
+  EXPECT_EQ(Cursor->Kind, 0);
+}
+
+// The spar's two ways: a pick of the man beside, or his name typed.
+TEST_F(CommandPanelTest, TheSparChoiceOffersThePickOrTheNamePrompt) {
+  Run(2004);
+  ASSERT_TRUE(SelectionList->OnChoose);
+  SelectionList->OnChoose(3);
+  EXPECT_FALSE(TextInputForm->Visible);
+  EXPECT_NE(Cursor->Kind, 1);
+  SelectionList->OnChoose(2);
+  EXPECT_TRUE(TextInputForm->Visible);
+  EXPECT_NE(Cursor->Kind, 1);
+  SelectionList->OnChoose(1);
+  EXPECT_EQ(Cursor->Kind, 1);
+}
+
+// A ticket duel (cursor 105) asks with the panel's own request family; a plain spar with the
+// spar request, and on the life-and-death stage only with its ticket.
+TEST_F(CommandPanelTest, TheSparPickSendsTheTicketDuelOrTheSparRequest) {
+  Twb_Man& other = AddMan(kOtherId, 120, 100);
+  MouseOver = &other;
+  SparPicked(105);
+  EXPECT_EQ(Last(), Bytes{}.U8(193).U8(7).U8(1).U32(kOtherId).str());
+  EXPECT_EQ(Panel().sparState, 2);
+  ClearQueue();
+  SparPicked(1);
+  EXPECT_EQ(Last(), Bytes{}.U8(155).U8(20).U32(kOtherId).str());
+  EXPECT_EQ(Panel().sparState, 0);
+  TimedOKCancelForm->Confirm();  // the other answered: the wait ends without a withdrawal
+  ClearQueue();
+  SceneCtrl->mapNumber = 2807;
+  SparPicked(1);
+  EXPECT_TRUE(Queued().empty()) << "no life-and-death ticket";
+}
+
+// ---- Party and companions ----
+
+TEST_F(CommandPanelTest, PartyAndCompanionCommandsKeepTheirLimits) {
+  wb_Role1->SetSchool(32);
+  wb_Role1->jingMax = 500;
+  wb_Role1->jing = 100;
+  wb_Role1->shenMax = 500;
+  wb_Role1->shen = 100;
+  Run(2013);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(Cursor->Kind, 6);
+  link->world.onHorse = true;
+  AnswerPartyInvitation(true, 9);
+  EXPECT_EQ(Last(), Bytes{}.U8(45).U8(0).U32(9).str());
+  EXPECT_EQ(Notices(), std::vector<std::string>{"骑马不可组队"});
+  link->world.onHorse = false;
+  link->world.mapWidth = link->world.mapHeight = 1000;
+  own().SetX(149);
+  own().SetY(500);
+  Run(2023);  // 2027
+  own().SetX(150);
+  Run(2023);
+  EXPECT_EQ(Notices().back(), "此位置不行");
+  EXPECT_EQ(Last(), Bytes{}.U8(163).U8(13).str());
+  wb_Role1->money = 1000;
+  Run(2026);  // 2036
+  EXPECT_EQ(Last(), Bytes{}.U8(158).U8(55).U8(1).str());
+  wb_Role1->look = 11;
+  const size_t notices = Notices().size();
+  Run(2025);  // 2034
+  EXPECT_EQ(Last(), Bytes{}.U8(158).U8(53).str());
+  EXPECT_EQ(Notices().size(), notices);
+}
+
+// ---- Inner power and emotes ----
+
+TEST_F(CommandPanelTest, InnerForceWaitsFiveSecondsAndTalismansNeedTheirInnerPower) {
+  link->world.innerArt = 1;
+  link->world.basicInnerPower = true;
+  wb_Role1->qi = 50;
+  wb_Role1->jingMax = wb_Role1->shenMax = 100;
+  wb_Role1->jing = 50;
+  wb_Role1->shen = 60;
+  Run(3000);
+  panel().ButtonClicked(3000);
+  ASSERT_EQ(Queued().size(), 1u);
+  EXPECT_EQ(Queued()[0].substr(0, 2), Bytes{}.U8(98).U8(1).str());
+  wb_Role1->SetSkill(3607, 60, 0);
+  wb_Role1->innerForce = 30;
+  Run(3007);
+  EXPECT_EQ(Cursor->Kind, 40);
+  Cursor->SetCursorKind(0);
+  Run(3008);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"内力不足"});
+  Run(4023);
+  EXPECT_EQ(Queued().size(), 1u);
+}
+
+TEST_F(CommandPanelTest, AnEmoteGoesToThePickedManOrToNoOne) {
+  Run(4005);
+  ClickPick(nullptr);
+  EXPECT_EQ(Last(), Bytes{}.U8(17).U32(0).U8(5).str());
+  EXPECT_EQ(own().emotionShown, 1);
+  own().emotionShown = 0;
+  Run(4001);
+  ClickPick(&own());
+  EXPECT_EQ(Last(), Bytes{}.U8(17).U32(kOwnId).U8(1).str());
+  EXPECT_EQ(own().emotionShown, 0);
+}
+
+// ---- Organisation and system ----
+
+TEST_F(CommandPanelTest, OrganisationCommandsCheckTheirValuesAndTheirGaps) {
+  wb_Role1->fame = 200;
+  wb_Role1->orgRecommendCount = 26;
+  Run(5001);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"举荐值尚少4"});
+  wb_Role1->SetOrgId(3);
+  wb_Role1->SetOrgRank(1);
+  Run(5004);
+  TextInputForm->TextEditor->SetText(" Rivals ");
+  TextInputForm->Confirm();
+  EXPECT_EQ(Last(), Bytes{}.U8(136).U8(1).Raw(" Rivals ").str());
+  ClearQueue();
+  Run(5021);
+  wb_NowTime += 500;
+  panel().ButtonClicked(5022);
+  EXPECT_EQ(Queued().size(), 2u);
+  wb_NowTime += 1000;
+  panel().ButtonClicked(5022);
+  EXPECT_EQ(Last(), Bytes{}.U8(140).str());
+}
+
+TEST_F(CommandPanelTest, SystemCommandsTellThePointsAndCancelTheRemainsWithTheOwnName) {
+  Run(8008);  // 8011
+  EXPECT_TRUE(Queued().empty());
+  AddPlayer(kOwnId, "Me");
+  Run(8005);
+  TextInputForm->TextEditor->SetText("Me");
+  TextInputForm->Confirm();
+  EXPECT_EQ(Last(), Bytes{}.U8(37).U32(0).str());
+}
+
+// The auction query costs 10,000: with one less it is refused.
+TEST_F(CommandPanelTest, TheAuctionQueryNeedsItsPrice) {
+  wb_Role1->money = 9999;
+  Run(8011);  // 8017
+  EXPECT_EQ(Notices(), std::vector<std::string>{"钱不够"});
+  EXPECT_TRUE(link->opened.empty());
+  wb_Role1->money = 10000;
+  Run(8011);  // 8017
+  ASSERT_EQ(link->opened.size(), 1u);
+  EXPECT_EQ(link->opened[0].first, PanelWindow::kAuctionQuery);
+}
+
+// The wedding invitations need an invitation card in the bag.
+TEST_F(CommandPanelTest, TheWeddingInvitationsNeedTheirCard) {
+  Run(8009);  // 8014
+  EXPECT_EQ(Notices(), std::vector<std::string>{"身上没有喜帖"});
+  ItemDef card;
+  card.SetName("喜帖").SetId(40386).SetKind(18);
+  ItemTable->Add(card);
+  ASSERT_TRUE(wb_Role1->AddItem(40386, 0, 1, 0));
+  Run(8009);
+  ASSERT_EQ(link->opened.size(), 1u);
+  EXPECT_EQ(link->opened[0].first, PanelWindow::kInvitation);
+}
+
+// ---- Answers ----
+
+TEST_F(CommandPanelTest, AnswerProceduresTestNamesDistancesAndFireworks) {
+  EXPECT_FALSE(IsValidNewName(""));
+  EXPECT_FALSE(IsValidNewName("a b"));
+  EXPECT_TRUE(IsValidNewName("\xB0\x20\xB1\x10"));
+  wb_Role1->spouseId = kOtherId;
+  own().SetLook(0x80);
+  own().SetX(100);
+  own().SetY(100);
+  Twb_Man& spouse = AddMan(kOtherId, 210, 100);
+  MouseOver = &spouse;
+  PickLoveMessageTarget();
+  PickAskTarget(23045);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"对方要站在圈圈内", "距离太远"}));
+  const std::string name = "ABCDEFGHIJKLMNOPQRST";
+  WarnSchoolMember(true, name);
+  EXPECT_EQ(Last(), Bytes{}.U8(161).U8(26).Raw(name.substr(0, 16)).str());
+  CharFireSlots.Create();
+  for (auto& slot : CharFireSlots->Shows) slot = std::make_unique<TVorn_LetCharFire>();
+  ClearQueue();
+  UseFireworkItem(37012, 0, 200);
+  EXPECT_TRUE(Queued().empty());
+  MenuHandler->SetMousePos(0, 0);
+  UseFireworkItem(37007, 0, 0);
+  EXPECT_TRUE(Queued().empty());
+}
+
+// A sky show starts the map's themed show from its first step; any other plain firework lets
+// only its own burst run (step 1000) and sends its mouse point.
+TEST_F(CommandPanelTest, FireworksStartTheMapsShow) {
+  Twb_MapCtrl& map = MapCtrl.Create();
+  map.ShowStep = 40;
+  own().SetX(300);
+  own().SetY(200);
+  UseFireworkItem(37014, 0, 0);
+  EXPECT_EQ(map.ShowOn, 1);
+  EXPECT_EQ(map.ShowStep, 0);
+  EXPECT_EQ(map.ShowKind, 2);
+  EXPECT_EQ(Last().substr(0, 2), Bytes{}.U8(142).U8(5).str());
+  ClearQueue();
+  map.ShowOn = 0;
+  MenuHandler->SetMousePos(50, 60);
+  UseFireworkItem(37007, 0, 0);
+  EXPECT_EQ(map.ShowOn, 1);
+  EXPECT_EQ(map.ShowStep, 1000);
+  EXPECT_EQ(map.ShowKind, 2) << "the single fires keep the show's kind";
+  EXPECT_EQ(map.FireSlots[0].Kind, 1);
+  EXPECT_EQ(Last().substr(0, 2), Bytes{}.U8(142).U8(1).str());
+}
+
+// ---- Shortcut rows ----
+
+TEST_F(CommandPanelTest, CommandPagesStepAddAndKeepSwaps) {
+  ControlForm->PreviousTagPage();
+  EXPECT_EQ(link->current, 1);
+  link->current = 9;
+  ControlForm->NextTagPage();
+  EXPECT_EQ(link->current, 9);
+  link->current = 1;
+  link->pages[0] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1009};
+  ControlForm->AddCommandShortcut(2029);
+  EXPECT_EQ(link->current, 2);
+  EXPECT_EQ(link->pages[1][0], 2029);
+  link->pages[1][1] = 1000;
+  ControlForm->SetCommandPage(2, link->pages[1]);
+  ControlForm->TagButtonDropped(*ControlForm->Tags[0], ControlForm->Tags[1]);
+  ControlForm->PreviousTagPage();
+  ControlForm->NextTagPage();
+  EXPECT_EQ(link->pages[1][0], 1000);
+  EXPECT_EQ(link->pages[1][1], 2029);
+  ControlForm->TagButtonDropped(*ControlForm->Tags[1], nullptr);
+  EXPECT_EQ(link->pages[1][1], -1);
+  EXPECT_TRUE(ControlForm->Tags[1]->Empty);
+}
+
+TEST_F(CommandPanelTest, QuickPagesWrapAndJumpToTheUsedPages) {
+  ShortcutStore& store = roleLink->store;
+  store.CurrentRow = 50;
+  ControlForm->NextShortcutPage();
+  EXPECT_EQ(store.CurrentRow, 1);
+  ControlForm->PreviousShortcutPage();
+  EXPECT_EQ(store.CurrentRow, 50);
+  store.CurrentRow = 1;
+  EXPECT_TRUE(ControlForm->ShortcutKey(platform::kVkPrior));
+  EXPECT_EQ(store.CurrentRow, 1);
+  store.ExtendedRows[6][3].id = 30001;
+  ControlForm->ShortcutKey(platform::kVkPrior);
+  EXPECT_EQ(store.CurrentRow, 7);
+  EXPECT_EQ(Cursor->QuickSlot, 255);
+  // A slot of a kind the fire does not take stays when dropped on a placed object.
+  wb_Role1->quickSlots[3].id = 30001;
+  int placed = 0;
+  panelKit->mapObject = &placed;
+  MouseOver = &placed;
+  ControlForm->ShortcutDropped(*ControlForm->QuickSlots[3], nullptr);
+  EXPECT_EQ(wb_Role1->quickSlots[3].id, 30001);
+  EXPECT_TRUE(link->roasted.empty());
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The procedures of the treasure, training-dummy, travel, goods and expel kinds.
+#include <string>
+
+#include "base/id_ranges.h"
+#include "base/item_table.h"
+#include "base/shared_random.h"
+#include "net/msg_sender.h"
+#include "ui/vorn_scroll.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
+#include "windows/chat/lists/choice_list_link.h"
+#include "windows/chat/lists/choice_list_steps.h"
+#include "windows/chat/lists/choice_lists.h"
+#include "windows/chat/lists/choice_options.h"
+#include "windows/chat/lists/choice_tables.h"
+#include "windows/chat/lists/vorn_form.h"
+#include "windows/items/face_off_forms.h"
+#include "world/role/own_role.h"
+#include "world/scene/map/map_rules.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace choice {
+
+namespace {
+
+constexpr int32_t kTreasureTag = 10, kDummyTag = 11, kMemoryPoints = 10;
+constexpr int32_t kLightSkillOfShoes = 1305, kLightStepAction = 5, kDummyTarget = 12020;
+constexpr int32_t kPieceLimit = 300;
+
+// The scenes in which travelling to a memory point is refused.
+constexpr IdRange kNoTravelScenes[] = {
+    {2, 2},         {65, 65},       {67, 69},       {74, 74},       {87, 87},       {96, 98},
+    {101, 108},     {111, 112},     {117, 119},     {121, 121},     {123, 130},     {141, 162},
+    {1206, 1206},   {1253, 1273},   {1326, 1326},   {1332, 1332},   {1344, 1346},   {1348, 1350},
+    {1362, 1367},   {1405, 1408},   {1504, 1504},   {1512, 1512},   {1618, 1636},   {1802, 1802},
+    {1909, 1910},   {1921, 1925},   {2106, 2107},   {2110, 2111},   {2206, 2206},   {2220, 2221},
+    {2223, 2244},   {2260, 2263},   {2403, 2403},   {2410, 2410},   {2417, 2446},   {2450, 2450},
+    {2455, 2466},   {2481, 2493},   {2505, 2505},   {2508, 2508},   {2510, 2510},   {2701, 2701},
+    {2836, 2838},   {2848, 2850},   {2871, 2874},   {2877, 2877},   {2886, 2886},   {3102, 3102},
+    {3207, 3214},   {3324, 3324},   {3329, 3332},   {3347, 3356},   {3406, 3409},   {3504, 3505},
+    {3708, 3708},   {3812, 3812},   {4103, 4103},   {4110, 4110},   {4115, 4116},   {4203, 4204},
+    {4301, 4301},   {4306, 4306},   {4309, 4309},   {4385, 4385},   {4388, 4388},   {4392, 4395},
+    {4406, 4409},   {4505, 4505},   {4771, 4772},   {4801, 4801},   {4805, 4829},   {4912, 4912},
+    {5102, 5102},   {5104, 5105},   {5202, 5206},   {5211, 5216},   {5305, 5306},   {5401, 5405},
+    {6117, 6120},   {6305, 6310},   {6401, 6401},   {6452, 6452},   {6458, 6462},   {7110, 7110},
+    {7113, 7116},   {7120, 7120},   {8144, 8166},   {8169, 8175},   {8194, 8203},   {9116, 9121},
+    {9140, 9141},   {9855, 9856},   {10100, 10103}, {10110, 10111}, {10200, 10201}, {10203, 10230},
+    {10300, 10326}, {10330, 10331}, {10400, 10404}, {10500, 10501}, {10508, 10514}, {10644, 10648},
+    {11000, 11020}, {11200, 11399}, {12000, 12200}, {17108, 17108}};
+
+uint16_t SceneNumber() {
+  return SceneCtrl ? SceneCtrl->mapNumber : 0;
+}
+
+bool TravelRefused(uint16_t scene) {
+  return InRanges(kNoTravelScenes, scene);
+}
+
+void TreasureConfirmed(int32_t tag) {
+  Send(Bytes({0x9B, 0x38, tag - kTreasureTag}));
+  ClearAttached(false);
+}
+
+void TrainingDummyConfirmed(int32_t tag) {
+  if (tag >= 12 && tag <= 17 && SelectionList && int32_t(SelectionList->Context) != -1) {
+    if (wb_Role1) wb_Role1->UseBagItem(3, int32_t(SelectionList->Context), 0);
+    if (MsgSender) {
+      Twb_MsgSender::FieldAction action;
+      action.opponent = kDummyTarget + tag - kDummyTag;
+      action.s1 = 1;
+      action.s2 = 1;
+      action.random = SharedRandom(99999);
+      MsgSender->SendFieldAction(action);
+    }
+    SelectionList->Context = 0;
+  }
+  ClearAttached(false);
+}
+
+void ThirdTransmigration() {
+  Twb_Role& role = *wb_Role1;
+  if (role.meridiansFreed == 0) return Tell("尚未舒精活脉");
+  if (role.thirdTransformChosen != 0) return Tell("选项不符,你已完成人物三转");
+  if (!ChoiceHooks().CanThirdTransmigrate()) return Tell("条件不足");
+  Send(Bytes({0x9B, 0x38, 0x07}));
+  if (!RoleLookForm) role.thirdTransformChosen = 1;
+  OpenRoleLookPicker(role.roleKind, role.look, 3);
+}
+
+void TransmigrationTreasureConfirmed(int32_t tag) {
+  if (tag == 1) {
+    if (wb_Role1) ThirdTransmigration();
+  } else if (tag == 2 || tag == 3) {
+    Send(Bytes({0x9B, 0x38, tag + 6}));
+  }
+  ClearAttached(false);
+}
+
+void ExpelConfirmed(bool ok, int32_t line) {
+  if (!SelectionList) return;
+  TVorn_Form& list = *SelectionList;
+  const size_t index = size_t(line - 1);
+  if (ok && line >= 1 && index < list.Lines.size()) {
+    const std::string name = TextAt(list.Texts2, line - 1);
+    if (SceneCtrl) SceneCtrl->pendingMemberName = name;
+    if (MsgSender) MsgSender->SendOrgReport(0, name);
+    list.RemoveLine(line);
+  }
+  if (MenuHandler) MenuHandler->SetModal(1, &list);
+}
+
+}  // namespace
+
+void ChooseTreasure(int32_t line) {
+  if (line < 1 || line > 6) return;
+  Confirm(line + kTreasureTag, std::string("确定选择「") + kTreasureNames[size_t(line - 1)] + "」",
+          TreasureConfirmed);
+}
+
+void ChooseTrainingDummy(int32_t line) {
+  if (line < 1 || line > 6) return;
+  Confirm(line + kDummyTag,
+          std::string("确定选择「") + kDummyLevels[size_t(line - 1)] + "级" + "练功木偶" + "」",
+          TrainingDummyConfirmed);
+}
+
+void WalkingShoesChosen(int32_t line) {
+  if (line == 1) {
+    if (MsgSender) MsgSender->SendUseForce(5, 0);
+    return;
+  }
+  if (line != 2 && line != 3) return;
+  if (ChoiceHooks().ActiveLightSkill() != kLightSkillOfShoes) return;
+  const uint16_t scene = SceneNumber();
+  if (CheckMapRestriction(scene, kLightStepAction)) return;
+  if (line == 3 && TravelRefused(scene)) return Tell("此场景无法使用此物品");
+  const std::string payload = SelectionList ? TextAt(SelectionList->Texts2, 0) : std::string();
+  ShowChoiceList(9, std::string(1, char(line)) + payload);
+}
+
+void RememberPointChosen(int32_t line) {
+  if (line < 1 || line > kMemoryPoints) return;
+  if (!ChoiceHooks().CanRememberScene(SceneNumber())) return Tell("无法记忆这个地点");
+  Confirm(line, "您想记忆这个地点吗？", [](int32_t n) { Send(Bytes({0x99, 0x1F, n})); });
+}
+
+void TravelPointChosen(int32_t line) {
+  if (line < 1 || line > kMemoryPoints) return;
+  ChoiceHooks().KeepChosenMemoryPoint(line);
+  Send(Bytes({0x99, 0x20, line}));
+}
+
+void ChooseWeaponToCrystallise(int32_t line) {
+  if (!SelectionList) return;
+  Confirm(line - 1, Question(TextAt(SelectionList->Texts2, line - 1)), [](int32_t i) {
+    if (!SelectionList) return;
+    const TVorn_Form& list = *SelectionList;
+    Send(Bytes({0x9B, 0x3E}) + Word(ValueAt(list.Values, i)) + Word(ValueAt(list.Values2, i)) +
+         Bytes({ValueAt(list.Values3, i)}));
+    ClearAttached(true);
+  });
+}
+
+void ChooseVirtualGoods(int32_t line) {
+  if (!SelectionList || !wb_Role1) return;
+  const int32_t id = ValueAt(SelectionList->Values, line - 1);
+  uint16_t index = 0;
+  const int32_t weight = GetItemDef(uint16_t(id), index).Weight();
+  if (wb_Role1->GetItemsWeight() + weight > CarryCapacityOf(*wb_Role1)) {
+    return Tell("空间或负重不足");
+  }
+  if (wb_Role1->CountCarriedPieces(false) >= kPieceLimit) return Tell("空间不足");
+  Confirm(line - 1, "确定购买「" + TextAt(SelectionList->Texts2, line - 1) + "」？", [](int32_t i) {
+    if (!SelectionList) return;
+    Send(Bytes({0x31, 0x3E}) + Word(ValueAt(SelectionList->Values, i)));
+    ClearAttached(true);
+  });
+}
+
+void ChooseMemberToExpel(int32_t line) {
+  if (!SelectionList || !OKCancelForm) return;
+  const std::string name = TextAt(SelectionList->Texts2, line - 1);
+  if (wb_Role1 && name == wb_Role1->GetName()) return;
+  OKCancelForm->Ask(line, "确定要开除「" + name + "」", ExpelConfirmed);
+}
+
+void ChooseTransmigrationTreasure(int32_t line) {
+  if (line < 1 || line > 3) return;
+  Confirm(line, std::string("确定选择「") + kTransmigrationNames[size_t(line - 1)] + "」",
+          TransmigrationTreasureConfirmed);
+}
+
+void ChooseDrawPrize(int32_t line) {
+  if (!SelectionList) return;
+  Confirm(line + 10, Question(TextAt(SelectionList->Texts2, line - 1)), [](int32_t tag) {
+    if (!SelectionList) return;
+    Send(Bytes({0x31, 0x45}) + Word(ValueAt(SelectionList->Values, tag - 11)));
+    ClearAttached(false);
+  });
+}
+
+void ChooseIsland(int32_t line) {
+  if (line < 1 || line > 4) return;
+  Confirm(line + 10, Question(kIslands[size_t(line - 1)]), [](int32_t tag) {
+    Send(Bytes({0x31, 0x48, tag - 10}));
+    ClearAttached(false);
+  });
+}
+
+}  // namespace choice

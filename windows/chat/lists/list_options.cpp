@@ -1,0 +1,17 @@
+#include "windows/chat/lists/list_options.h"
+
+namespace {
+
+void RunOption(ListOption option, int32_t line) {
+  if (ListOptions && SelectionList) ListOptions->Run(option, *SelectionList, line);
+}
+
+}  // namespace
+
+ListProcedure ListOptionProcedure(ListOption option) {
+  return [option](int32_t line) { RunOption(option, line); };
+}
+
+TNotifyEvent ListOptionButton(ListOption option) {
+  return [option] { RunOption(option, 0); };
+}

@@ -1,6 +1,0 @@
-#include "windows/choice_list_link.h"
-
-ChoiceListGameLink& ChoiceHooks() {
-  static ChoiceListGameLink defaults;
-  return ChoiceListLink ? *ChoiceListLink : defaults;
-}

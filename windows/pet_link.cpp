@@ -1,6 +1,0 @@
-#include "windows/pet_link.h"
-
-PetWindowSources& PetWindows() {
-  static PetWindowSources defaults;
-  return PetWindowLink ? *PetWindowLink : defaults;
-}

@@ -1,6 +1,0 @@
-#include "windows/use_windows_link.h"
-
-UseWindowsGameLink& UseWindows() {
-  static UseWindowsGameLink defaults;
-  return UseWindowsLink ? *UseWindowsLink : defaults;
-}

@@ -1,5 +1,0 @@
-#include "world/battle_link.h"
-
-bool BattleRunning() {
-  return BattleLink && BattleLink->BattleRunning();
-}

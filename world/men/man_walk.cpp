@@ -1,0 +1,315 @@
+// The own man's walking: a ground click or the server's point becomes a path over a window of
+// the walk grid, its first leg is walked at once and every leg's end goes to the walk limiter;
+// the rest of the path follows leg by leg once he stands. Also the leap and reachability.
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "base/now_time.h"
+#include "gfx/sprites/frame_pics.h"
+#include "net/game_link.h"
+#include "net/msg_sender.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/group_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/events/rusk_draw.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/map/path_finders.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
+#include "world/scene/scene_link.h"
+
+namespace {
+
+// A walk grid of the scene mode: its cell size, its finder and its blocked test in map cells.
+struct WalkGrid {
+  int32_t cell = 0;
+  Twb_FindPath* finder = nullptr;
+  bool (*blocked)(int32_t column, int32_t row) = nullptr;
+};
+
+bool GroundCellBlocked(int32_t column, int32_t row) {
+  return !GroundDrawer || GroundDrawer->TestCellBit(column, row);
+}
+
+bool SceneCellBlocked(int32_t column, int32_t row) {
+  return !SceneHandle || SceneHandle->IsBlocked(row, column);
+}
+
+// Mode 0 walks the ground's 16-pixel cells in the 51 x 39 finder, mode 1 the scene's 20-pixel
+// cells in the 41 x 31 one.
+WalkGrid GridOfMode(uint8_t mode) {
+  if (mode == 0) return {16, FindPathA.get(), GroundCellBlocked};
+  return {NQV_SceneHandle::kCell, FindPathC.get(), SceneCellBlocked};
+}
+
+uint8_t SceneMode() {
+  return SceneCtrl ? SceneCtrl->sceneMode : 0;
+}
+
+int32_t CellCentre(int32_t cell, int32_t size) {
+  return cell * size + size / 2;
+}
+
+}  // namespace
+
+void Twb_ManManager::Update() {
+  StepCounters(wb_NowTime);
+  for (int32_t i = 0; i < usedCount_; ++i) {
+    Twb_Man* man = slots_[size_t(i)].get();
+    if (!man) continue;
+    man->Update();
+    // Another man whose affection act came down leaves with it.
+    if (man->spiral.ended) RemoveMan(man->Id());
+  }
+  ContinuePath();
+}
+
+namespace {
+
+// The own man's leg: the group walks with its leader; the leg's end goes to the limiter.
+void StartOwnLeg(Twb_Man& own, int32_t x, int32_t y, bool asLeader) {
+  if (asLeader && own.groupLeader && GroupManager && GroupManager->ownGroup) {
+    GroupManager->ownGroup->WalkTo(x, y);
+  } else {
+    own.StartLeg(x, y);
+  }
+  SceneShell().RequestWalk(x, y);
+}
+
+// Steps 4 to 8 of a walk over a window of the grid whose first cell is (originC, originR).
+struct WindowWalk {
+  const WalkGrid& grid;
+  int32_t originC, originR;
+};
+
+void WalkInWindow(Twb_ManManager& manager, const WindowWalk& w, int32_t x, int32_t y,
+                  bool asLeader) {
+  Twb_Man& own = *manager.ownMan;
+  Twb_FindPath& f = *w.grid.finder;
+  const int32_t size = w.grid.cell;
+  const int32_t ownC = own.GetX() / size - w.originC, ownR = own.GetY() / size - w.originR;
+  const int32_t toC = x / size - w.originC, toR = y / size - w.originR;
+  for (int32_t r = 0; r < f.height; ++r)
+    for (int32_t c = 0; c < f.width; ++c)
+      f.SetCell(c, r, w.grid.blocked(w.originC + c, w.originR + r) ? Twb_FindPath::kBlocked : 0);
+  const auto legTo = [&](int32_t tx, int32_t ty, int32_t step) {
+    StartOwnLeg(own, tx, ty, asLeader);
+    manager.pathStep = step;
+  };
+  f.LinePath(ownC, ownR, toC, toR);
+  const PathCell target{toC, toR};
+  if (f.pointCount >= 2 && f.points[size_t(f.pointCount - 1)] == target) return legTo(x, y, -1);
+  // As far as the straight line goes: the centre of its last cell.
+  const int32_t lineCount = f.pointCount;
+  const PathCell lineEnd = lineCount > 0 ? f.points[size_t(lineCount - 1)] : PathCell{};
+  const auto walkTheLine = [&] {
+    if (lineCount >= 2)
+      legTo(CellCentre(w.originC + lineEnd.column, size), CellCentre(w.originR + lineEnd.row, size),
+            -1);
+  };
+  if (f.GetCell(toC, toR) == Twb_FindPath::kBlocked || !f.Search(ownC, ownR, toC, toR))
+    return walkTheLine();
+  f.MakeSegments();
+  if (f.segmentCount <= 1) return legTo(x, y, -1);
+  const PathCell corner = f.points[size_t(f.segmentStarts[1])];
+  manager.pathTargetX = x;
+  manager.pathTargetY = y;
+  manager.pathOriginColumn = w.originC;
+  manager.pathOriginRow = w.originR;
+  legTo(CellCentre(w.originC + corner.column, size), CellCentre(w.originR + corner.row, size), 1);
+}
+
+void ClickWalk(Twb_ManManager& manager, uint8_t mode, int32_t x, int32_t y) {
+  Twb_Man* own = manager.ownMan;
+  const WalkGrid grid = GridOfMode(mode);
+  if (!own || !grid.finder || !MapCtrl) return;
+  const int32_t originC = MapCtrl->ViewX / grid.cell, originR = MapCtrl->ViewY / grid.cell;
+  if (own->GetX() / grid.cell == x / grid.cell && own->GetY() / grid.cell == y / grid.cell) {
+    StartOwnLeg(*own, x, y, true);
+    manager.pathStep = -1;
+    return;
+  }
+  WalkInWindow(manager, {grid, originC, originR}, x, y, true);
+}
+
+void ServerWalk(Twb_ManManager& manager, uint8_t mode, int32_t x, int32_t y) {
+  Twb_Man* own = manager.ownMan;
+  const WalkGrid grid = GridOfMode(mode);
+  if (!own || !grid.finder) return;
+  const int32_t ownC = own->GetX() / grid.cell, ownR = own->GetY() / grid.cell;
+  const int32_t toC = x / grid.cell, toR = y / grid.cell;
+  const int32_t dc = std::abs(toC - ownC), dr = std::abs(toR - ownR);
+  const int32_t w = grid.finder->width, h = grid.finder->height;
+  // Points beyond the window, and the own cell, are walked straight.
+  if (dc > w - 1 || dr > h - 1 || (dc == 0 && dr == 0)) {
+    StartOwnLeg(*own, x, y, false);
+    manager.pathStep = -1;
+    return;
+  }
+  const int32_t originC = std::min(ownC, toC) - (w - dc) / 2;
+  const int32_t originR = std::min(ownR, toR) - (h - dr) / 2;
+  WalkInWindow(manager, {grid, originC, originR}, x, y, false);
+}
+
+}  // namespace
+
+void Twb_ManManager::ClickWalkMap(int32_t x, int32_t y) {
+  ClickWalk(*this, 0, x, y);
+}
+
+void Twb_ManManager::ClickWalkScene(int32_t x, int32_t y) {
+  ClickWalk(*this, 1, x, y);
+}
+
+void Twb_ManManager::ServerWalkMap(int32_t x, int32_t y) {
+  ServerWalk(*this, 0, x, y);
+}
+
+void Twb_ManManager::ServerWalkScene(int32_t x, int32_t y) {
+  ServerWalk(*this, 1, x, y);
+}
+
+void Twb_ManManager::ContinuePath() {
+  if (!ownMan || ownMan->actionState != kManStanding || pathStep < 1) return;
+  const uint8_t mode = SceneMode();
+  if (mode != 0 && mode != 1) return;
+  const WalkGrid grid = GridOfMode(mode);
+  if (!grid.finder) return;
+  ++pathStep;
+  if (pathStep < grid.finder->segmentCount) {
+    const PathCell start =
+        grid.finder->points[size_t(grid.finder->segmentStarts[size_t(pathStep)])];
+    StartOwnLeg(*ownMan, CellCentre(pathOriginColumn + start.column, grid.cell),
+                CellCentre(pathOriginRow + start.row, grid.cell), true);
+  } else {
+    pathStep = -1;
+    StartOwnLeg(*ownMan, pathTargetX, pathTargetY, true);
+  }
+}
+
+// ---- The leap ----
+
+uint8_t Twb_ManManager::GetLeapRange() const {
+  Link().AddNotice("轻功等级不足", 0);
+  return 0;
+}
+
+namespace {
+
+constexpr uint16_t kLeapTileColour = 520;
+
+bool WearsItem(uint16_t id) {
+  return wb_Role1 && std::any_of(wb_Role1->equip.begin(), wb_Role1->equip.end(),
+                                 [id](const EquipSlot& slot) { return slot.id == id; });
+}
+
+}  // namespace
+
+void Twb_ManManager::DrawLeapRange(int32_t viewX, int32_t viewY) {
+  if (!ownMan) return;
+  if (leapRange == 0) {
+    // The light-body bonus of item 45307, doubled; item 26099 gives 10.
+    leapRange = WearsItem(45307) ? 12 : WearsItem(26099) ? 10 : uint8_t(2 * GetLeapRange());
+  }
+  if (leapRange == 0) {
+    leapArmed = 0;
+    return;
+  }
+  if (!FramePic) return;
+  if (!leapTile_) {
+    leapTile_ = std::make_unique<Twb_PlainPic>();
+    leapTile_->SetSize(16, 16);
+    std::fill_n(leapTile_->Pixels, 16 * 16, kLeapTileColour);
+  }
+  const int32_t ownC = ownMan->GetX() / 16, ownR = ownMan->GetY() / 16;
+  for (int32_t dr = -leapRange; dr <= leapRange; ++dr) {
+    for (int32_t dc = -leapRange; dc <= leapRange; ++dc) {
+      const int32_t d = std::abs(dc) + std::abs(dr);
+      if (d == 0 || d > leapRange || GroundCellBlocked(ownC + dc, ownR + dr)) continue;
+      FramePic->DrawAdditiveTo((ownC + dc) * 16 - viewX, (ownR + dr) * 16 - viewY, *leapTile_, 0);
+    }
+  }
+}
+
+void Twb_ManManager::ClickLeap(int32_t x, int32_t y) {
+  leapArmed = 0;
+  if (leapRange == 0 || !ownMan) return;
+  const int32_t ownC = ownMan->GetX() / 16, ownR = ownMan->GetY() / 16;
+  const int32_t toC = x / 16, toR = y / 16;
+  if (GroundCellBlocked(toC, toR) || (ownC == toC && ownR == toR)) return;
+  if (std::abs(toC - ownC) + std::abs(toR - ownR) <= leapRange && MsgSender)
+    MsgSender->SendDirectMove(x, y);
+  leapRange = 0;
+}
+
+// ---- Reachability ----
+
+bool Twb_ManManager::CanReachMan(int32_t id) const {
+  return CanReachManObject(GetManById(id));
+}
+
+namespace {
+
+constexpr int32_t kReachColumns = 45, kReachRows = 34;
+constexpr int32_t kReachFrontier = 256;
+constexpr uint8_t kReachBlocked = 255;
+
+// Both ends grow a frontier in turn until they meet; a frontier that outgrows its 256 cells
+// gives up.
+bool FloodMeets(std::vector<uint8_t>& marks, PathCell a, PathCell b) {
+  static constexpr int32_t kDc[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+  static constexpr int32_t kDr[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+  std::vector<PathCell> fronts[2] = {{a}, {b}};
+  const auto at = [&](int32_t c, int32_t r) -> uint8_t& {
+    return marks[size_t(r) * kReachColumns + size_t(c)];
+  };
+  for (;;) {
+    for (int side = 0; side < 2; ++side) {
+      const uint8_t own = uint8_t(side + 1), other = uint8_t(2 - side);
+      std::vector<PathCell> next;
+      for (const PathCell& cell : fronts[side]) {
+        for (int k = 0; k < 8; ++k) {
+          const int32_t c = cell.column + kDc[k], r = cell.row + kDr[k];
+          if (c < 0 || r < 0 || c >= kReachColumns || r >= kReachRows) continue;
+          uint8_t& m = at(c, r);
+          if (m == other) return true;
+          if (m != 0) continue;
+          if (int32_t(next.size()) == kReachFrontier) return false;
+          m = own;
+          next.push_back({c, r});
+        }
+      }
+      if (next.empty()) return false;
+      fronts[side] = std::move(next);
+    }
+  }
+}
+
+}  // namespace
+
+bool Twb_ManManager::CanReachManObject(const Twb_Man* man) const {
+  if (!man || !ownMan || man->map != ownMan->map) return false;
+  const uint8_t mode = SceneMode();
+  if (mode != 0 && mode != 1) return false;
+  const WalkGrid grid = GridOfMode(mode);
+  const int32_t ac = ownMan->GetX() / grid.cell, ar = ownMan->GetY() / grid.cell;
+  const int32_t bc = man->GetX() / grid.cell, br = man->GetY() / grid.cell;
+  if (ac == bc && ar == br) return true;
+  const int32_t dc = std::abs(ac - bc), dr = std::abs(ar - br);
+  if (dc > kReachColumns - 2 || dr > kReachRows - 2) return false;
+  const int32_t originC = std::min(ac, bc) - (kReachColumns - 2 - dc) / 2;
+  const int32_t originR = std::min(ar, br) - (kReachRows - 2 - dr) / 2;
+  std::vector<uint8_t> marks(size_t(kReachColumns) * kReachRows, 0);
+  for (int32_t r = 0; r < kReachRows; ++r) {
+    for (int32_t c = 0; c < kReachColumns; ++c) {
+      const bool border = r == 0 || c == 0 || r == kReachRows - 1 || c == kReachColumns - 1;
+      if (border || grid.blocked(originC + c, originR + r))
+        marks[size_t(r) * kReachColumns + size_t(c)] = kReachBlocked;
+    }
+  }
+  const PathCell a{ac - originC, ar - originR}, b{bc - originC, br - originR};
+  marks[size_t(a.row) * kReachColumns + size_t(a.column)] = 1;
+  marks[size_t(b.row) * kReachColumns + size_t(b.column)] = 2;
+  return FloodMeets(marks, a, b);
+}

@@ -1,0 +1,86 @@
+// The scene's drawing into the frame picture, by scene mode, and its overlays.
+#include "gfx/mouse_over.h"
+#include "gfx/particle_system.h"
+#include "gfx/pixel_routines.h"
+#include "gfx/sprites/frame_pics.h"
+#include "world/role/own_role.h"
+#include "world/role/rules/battle_link.h"
+#include "world/scene/carts/cart_manager.h"
+#include "world/scene/effects/effect_manager.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/moving_pics.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/weather.h"
+
+namespace {
+
+constexpr uint32_t kPlainFill = 64;
+// The light layer's level that leaves a pixel as drawn; lights raise it by maximum.
+constexpr uint16_t kNeutralLight = 64;
+
+bool ShowsMapWithMen(uint8_t mode) {
+  return mode == 0 || mode == 1 || mode == 6 || mode == 8;
+}
+
+// Battles on a plain ground: kinds 11, 13, 15 and 19, and kind 12 on maps 9601 to 9603.
+bool PlainBattle() {
+  if (!BattleRunning()) return false;
+  const uint8_t kind = BattleLink->BattleKind();
+  const int32_t map = BattleLink->BattleMap();
+  return kind == 11 || kind == 13 || kind == 15 || kind == 19 ||
+         (kind == 12 && map >= 9601 && map <= 9603);
+}
+
+}  // namespace
+
+uint32_t Twb_SceneCtrl::FillColour() const {
+  if (sceneMode == 3 || sceneMode == 10 || sceneMode == 11 || PlainBattle()) return kPlainFill;
+  return backgroundColour;
+}
+
+void Twb_SceneCtrl::Draw() {
+  // 1. The fill of the frame, patterned while the own role wears something in slot 9; the
+  // light layer starts neutral.
+  if (FramePic) {
+    const bool patterned = wb_Role1 && wb_Role1->equip[9].id != 0;
+    if (patterned) {
+      MmxFillRowsDithered(FramePic->Pixels, uint16_t(backgroundColour), kFramePicHeight);
+    } else {
+      MmxFillRows(FramePic->Pixels, uint16_t(FillColour()), kFramePicHeight);
+    }
+  }
+  if (MaskLayerPic) MmxFillRows(MaskLayerPic->Pixels, kNeutralLight, kFramePicHeight);
+  // 2. The timed item effects count down.
+  if (EffectManager) EffectManager->Tick();
+  // 3. What the scene mode shows.
+  const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
+  if (sceneMode == 2) {
+    if (sceneWeatherKind != 0 && SceneWeather) SceneWeather->Run();
+  } else if (ShowsMapWithMen(sceneMode) || sceneMode == 12) {
+    if (MapCtrl) MapCtrl->DrawScene();
+    if (SceneWeather) SceneWeather->Run();
+    DrawEventEffects(viewX, viewY);
+  } else if (sceneMode == 3) {
+    DrawMiniGame();
+  } else if (sceneMode == 4) {
+    DrawDiceGame();
+  }
+  // The ship and light builders and the layout editors draw here.
+}
+
+void Twb_SceneCtrl::DrawOverlays() {
+  if (!ShowsMapWithMen(sceneMode)) return;
+  // 1. The map control's overlay layers.
+  if (MapCtrl) {
+    MapCtrl->DrawOverlays();
+    MapCtrl->DrawManIcons();
+  }
+  // 2. The housing marks come here. 3. The label of the object under the mouse.
+  if (MapCtrl) MapCtrl->DrawHoveredLabel();
+  // 4. The projectiles come before the particles.
+  const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
+  if (const TVorn_Cart* cart = CartManager ? CartManager->FindCart(MouseOver) : nullptr) {
+    cart->DrawLabel(*CartManager, viewX, viewY);
+  }
+  if (ParticleSystem) ParticleSystem->Draw(viewX, viewY);
+}

@@ -1,0 +1,6 @@
+#include "world/scene/scene_link.h"
+
+SceneGameLink& SceneShell() {
+  static SceneGameLink defaults;
+  return SceneLink ? *SceneLink : defaults;
+}

@@ -1,0 +1,148 @@
+// Battle entry and return: the battle screen's set-up from where the own man stands (the
+// ground the battle is drawn on and a random seed), the request of an event object's battle,
+// and the map scene restored when the battle is over.
+#include "base/shared_random.h"
+#include "net/msg_sender.h"
+#include "ui/wb_cursor.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/scene/effects/effect_context.h"
+#include "world/scene/events/event_pack.h"
+#include "world/scene/events/rusk_draw.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
+
+namespace {
+
+constexpr int32_t kNpcTargetBase = 100000000;
+constexpr int32_t kSeedRange = 113465536;
+constexpr int32_t kFixedGround = 990200;
+constexpr int32_t kShipGround = 990300;
+
+}  // namespace
+
+void Twb_SceneCtrl::SetBattleGround() {
+  const Twb_Man* own = GetOwnMan();
+  if (!own) return;
+  if (sceneMode == 0) {
+    battleSetup.groundSource = 4;
+    if (GroundDrawer) {
+      GroundDrawer->ComputeBattleGround(own->GetX(), own->GetY(), own->facing);
+      battleSetup.groundPicture = GroundDrawer->battleGround;
+    }
+  } else if (sceneMode == 1) {
+    battleSetup.groundSource = 1;
+    const int32_t place =
+        SceneHandle ? SceneHandle->NearestBattlePlace(own->GetX(), own->GetY()) : 0;
+    battleSetup.groundPicture = place + int32_t(mapNumber) * 100;
+  } else if (sceneMode == 6) {
+    battleSetup.groundSource = 5;
+    battleSetup.groundPicture = mapNumber;
+  }
+}
+
+void Twb_SceneCtrl::StartBattleAt(int32_t& targetId, uint8_t battleKind, uint8_t setupByte1,
+                                  uint8_t targetIsMan, uint8_t setupByte2, uint8_t setupByte3) {
+  battleSetup.battleKind = battleKind;
+  battleSetup.setupByte1 = setupByte1;
+  battleSetup.targetIsMan = targetIsMan;
+  if (targetIsMan == 0) targetId += kNpcTargetBase;
+  SetBattleGround();
+  if (mapNumber == 1801) {
+    battleSetup.groundSource = 8;
+    battleSetup.groundPicture = kFixedGround;
+  }
+  battleSetup.setupByte2 = setupByte2;
+  battleSetup.setupByte3 = setupByte3;
+  battleSetup.seed = SharedRandom(kSeedRange);
+  Services().TLUMEK_SetSetup(battleSetup);
+}
+
+void Twb_SceneCtrl::PrepareTalkBattle(uint8_t battleKind, uint8_t setupByte1, uint8_t targetIsMan,
+                                      uint8_t setupByte2, uint8_t setupByte3) {
+  battleSetup.battleKind = battleKind;
+  battleSetup.setupByte1 = setupByte1;
+  battleSetup.targetIsMan = targetIsMan;
+  const bool shipless9852 = mapNumber == 9852 && !Services().ShipManagerExists();
+  if (mapNumber != 9851 && !shipless9852) {
+    SetBattleGround();
+    if (mapNumber == 1801 || (mapNumber >= 9800 && mapNumber <= 9899)) {
+      battleSetup.groundSource = 8;
+      const int32_t shipKind = Services().CurrentShipKind();
+      const bool onShip = mapNumber != 1801 && (shipKind == 1 || shipKind == 2);
+      battleSetup.groundPicture = onShip ? kShipGround : kFixedGround;
+    }
+  }
+  battleSetup.setupByte2 = setupByte2;
+  battleSetup.setupByte3 = setupByte3;
+  battleSetup.seed = SharedRandom(kSeedRange);
+  Services().TLUMEK_SetSetup(battleSetup);
+}
+
+void Twb_SceneCtrl::StartObjectBattle(int32_t effectIndex, int32_t /*x*/, int32_t /*y*/,
+                                      uint8_t /*facing*/, int32_t objectIndex) {
+  const bool monster = Services().EventObjectKind(objectIndex) == 3;
+  PrepareTalkBattle(1, 1, monster ? 2 : 0, 0, 0);
+  const int32_t model = Services().BattleModel(effectIndex);
+  eventBattle = model != 0;
+  if (model == 0) {
+    const bool flag = Services().BattleEntryFlag(effectIndex);
+    battleSetup.setupByte2 = flag ? 1 : 0;
+    battleSetup.setupByte3 = flag ? 3 : 0;
+  } else {
+    battleSetup.groundSource = 3;
+    battleSetup.groundPicture = model;
+    battleSetup.setupByte2 = 0;
+    battleSetup.setupByte3 = 1;
+    const bool modelFlag = Services().TLUMEK_LoadLimits(model);
+    battleSetup.setupByte2 = model == 55012 || modelFlag ? 1 : 0;
+    if (battleSetup.setupByte2 == 1) battleSetup.setupByte3 = 3;
+  }
+  Services().TLUMEK_SetSetup(battleSetup);
+  SendBattleRequest(0, uint16_t(effectIndex),
+                    uint16_t(monster ? Services().HunterTargetValue() : 0));
+}
+
+void Twb_SceneCtrl::SendBattleRequest(int32_t opponent, uint16_t eventNumber,
+                                      uint16_t extra) const {
+  if (!MsgSender) return;
+  Twb_MsgSender::FieldAction action;
+  action.opponent = opponent;
+  action.s1 = battleSetup.battleKind;
+  action.s2 = battleSetup.setupByte1;
+  action.opponentIsMan = battleSetup.targetIsMan;
+  action.battleKind = battleSetup.groundSource;
+  action.s3 = battleSetup.setupByte2;
+  action.battleType = battleSetup.setupByte3;
+  action.ground = battleSetup.groundPicture;
+  action.random = battleSetup.seed;
+  action.eventNumber = eventNumber;
+  action.extra = extra;
+  MsgSender->SendFieldAction(action);
+}
+
+void Twb_SceneCtrl::ResetBattleScreen() {
+  Services().LeaveBattle();
+  battleRequestPending = false;
+  FinishEffect();
+}
+
+void Twb_SceneCtrl::ReturnFromBattle() {
+  ResetBattleScreen();
+  Twb_Man* own = GetOwnMan();
+  if (own) own->SetAction(0, 0, 100, 8);
+  if (own) {
+    sceneMode = SceneModeAfterBattle(own->map);
+    if (sceneMode == 0) {
+      EnterNormalMap(own->map);
+    } else if (sceneMode == 1) {
+      EnterSceneMap(own->map);
+    } else {
+      Services().ReloadLayoutAfterBattle(sceneMode);
+    }
+  }
+  if (own && Services().HasHorse()) Services().ToggleRiding();
+  if (eventBattle && Rusk_Event) Services().RefreshEventObject(Rusk_Event->Source);
+  awaitingArrival = false;
+  if (Cursor && Cursor->Kind == Twb_Cursor::kWaitingKind) Cursor->SetCursorKind(0);
+}

@@ -1,0 +1,87 @@
+#include "world/scene/services/home_handle.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint8_t kLastPlot = 23;
+constexpr int32_t kVillageBase = 2077000, kTownBase = 2176000;
+constexpr int32_t kLabelDx = 25, kLabelDy = -218;
+constexpr size_t kNameBytes = 16;
+
+int32_t LongAt(const HouseWireRecord& r, size_t at) {
+  return int32_t(uint32_t(r[at]) | uint32_t(r[at + 1]) << 8 | uint32_t(r[at + 2]) << 16 |
+                 uint32_t(r[at + 3]) << 24);
+}
+
+const HousePlotPlace* FindPlot(const std::vector<HousePlotPlace>& table, uint16_t map,
+                               uint8_t plot) {
+  auto it = std::find_if(table.begin(), table.end(),
+                         [&](const HousePlotPlace& p) { return p.map == map && p.plot == plot; });
+  return it == table.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+uint16_t Tmev_homeHandle::InteriorMapOf(uint16_t map, uint8_t plot) {
+  if (plot == 0 || plot > kLastPlot) plot = 1;
+  const int32_t base = map / 1000 == 22 ? kTownBase : kVillageBase;
+  return uint16_t(int32_t(map) * 100 - base + 2 * plot - 1);
+}
+
+Rmev_EmptySpace Tmev_homeHandle::HouseFromWire(uint16_t map, const HouseWireRecord& wire) {
+  Rmev_EmptySpace h;
+  h.map = map;
+  h.ownerId = LongAt(wire, 0);
+  h.tenantId = LongAt(wire, 4);
+  h.plot = wire[8];
+  h.kind = wire[9];
+  h.interiorMap1 = InteriorMapOf(map, h.plot);
+  h.interiorMap2 = uint16_t(h.interiorMap1 + 1);
+  h.lowerDoor = wire[10];
+  h.upperDoor = wire[11];
+  h.signboard = wire[12];
+  const size_t length = std::min<size_t>(wire[13], kNameBytes);
+  h.name.assign(reinterpret_cast<const char*>(wire.data() + 14), length);
+  return h;
+}
+
+void Tmev_homeHandle::PlaceHouses() {
+  for (Rmev_EmptySpace& h : Houses) {
+    if (const HousePlotPlace* p = FindPlot(PlotTable, h.map, h.plot)) {
+      h.x = p->left;
+      h.y = p->top;
+    }
+  }
+}
+
+void Tmev_homeHandle::PlaceHouseNames() {
+  for (Rmev_EmptySpace& h : Houses) {
+    if (const HousePlotPlace* p = FindPlot(PlotTable, h.map, h.plot)) {
+      h.labelX = p->doorX + kLabelDx;
+      h.labelY = p->doorY + kLabelDy;
+    }
+  }
+}
+
+void Tmev_homeHandle::LoadCurrentHouse(uint16_t currentMap) {
+  for (size_t i = 0; i < Houses.size(); ++i) {
+    const Rmev_EmptySpace& h = Houses[i];
+    if (h.interiorMap1 != currentMap && h.interiorMap2 != currentMap) continue;
+    CurrentHouse = uint8_t(i);
+    HouseMap = h.map;
+    HousePlot = h.plot;
+    HouseOwnerId = h.ownerId;
+    HouseTenantId = h.tenantId;
+    HouseKind = h.kind;
+    LowerDoor = h.lowerDoor;
+    UpperDoor = h.upperDoor;
+    HouseState3 = h.signboard;
+    HouseName = h.name;
+    return;
+  }
+}
+
+Rmev_EmptySpace* Tmev_homeHandle::CurrentRecord() {
+  return CurrentHouse < Houses.size() ? &Houses[CurrentHouse] : nullptr;
+}

@@ -1,0 +1,250 @@
+// The scene controller's host of the mini-games and table games: the start in scene mode 3, the
+// game's tick, drawing and input, and the end, which pays the training rewards or reports the
+// result to the event that started the game, then restores the scene.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "base/now_time.h"
+#include "gfx/mouse_over.h"
+#include "net/msg_sender.h"
+#include "ui/kit_link.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_edit.h"
+#include "ui/wb_menu.h"
+#include "world/role/own_role.h"
+#include "world/scene/effects/effect_context.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/services/mini_game_rewards.h"
+#include "world/scene/weather.h"
+
+namespace {
+
+constexpr uint32_t kCountedGap = 10000;
+
+bool GameIn(int32_t n, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+  return std::any_of(ranges.begin(), ranges.end(),
+                     [n](const auto& r) { return n >= r.first && n <= r.second; });
+}
+
+bool SendsStartMessage(int32_t n) {
+  return !GameIn(n, {{36, 45}, {49, 51}, {55, 56}, {61, 64}});
+}
+
+bool SendsEndMessage(int32_t n) {
+  return !GameIn(n, {{36, 45}, {49, 49}, {55, 56}, {61, 64}});
+}
+
+// Table games the hall may have made before the start keep their object.
+bool KeepsExistingObject(int32_t n) {
+  return n == 38 || GameIn(n, {{55, 59}});
+}
+
+bool UsesWeather(int32_t n) {
+  return n == 14 || n == 47 || n == 48 || n == 52 || n == 60;
+}
+
+void SendWedding(uint8_t sub) {
+  if (MsgSender) MsgSender->SendWeddingCommand(std::string(1, char(sub)));
+}
+
+// The chat line under the play area takes a press while a game runs.
+bool InChatLine(int32_t x, int32_t y) {
+  return x >= 281 && x <= 617 && y >= 581 && y <= 595;
+}
+
+Twb_GrBasic* ChatLine() {
+  return Kit().Window(GameWindow::kChatEditor);
+}
+
+void FocusChatLine() {
+  if (MenuHandler && ChatLine()) MenuHandler->SetFocus(ChatLine());
+}
+
+// The cursor's pending tool comes back after a game: the practice (1), the work (2), the gold
+// stove or the advanced skill (3). Then the cursor holds no tool.
+void RestoreToolCursor() {
+  if (!Cursor) return;
+  Twb_Cursor& cursor = *Cursor;
+  KitGameLink& kit = Kit();
+  if (cursor.CommandKind == 1 && kit.Window(GameWindow::kPracticeWindow)) {
+    Services().ShowPracticeWindow();
+    if (kit.PracticeWindowIdle()) cursor.LoadCursorFile(0, 45, "cursor\\cur36_02.ani");
+  }
+  if (cursor.CommandKind == 2 && wb_Role1 && wb_Role1->workState == 5) {
+    const uint8_t work = wb_Role1->workKind;
+    if (work >= 2 && work <= 4) wb_Role1->StartAutoWork(2);
+    if (work >= 1 && work <= 4) cursor.ApplyCursor(22);
+  }
+  if (cursor.CommandKind == 3) {
+    if (cursor.Kind == 47) cursor.ApplyCursor(47);
+    if (kit.Window(GameWindow::kStoveWindow)) {
+      cursor.ApplyCursor(89);
+      Services().ShowGoldStoveWindow();
+    }
+  }
+  cursor.CommandKind = 0;
+}
+
+}  // namespace
+
+void Twb_SceneCtrl::StartMiniGame(int32_t n) {
+  savedSceneMode = sceneMode;
+  if (n != 17) sceneMode = 3;
+  miniGameNumber = uint32_t(n);
+  miniGameFromEffect_ = effectBusy && !effects_.empty() &&
+                        (effects_.front()->Type == 18 || effects_.front()->Type == 26);
+  if (SendsStartMessage(n)) SendWedding(15);
+  Services().HideSystemButtons();
+  Services().SetMessageDisplayMode(1);
+  FocusChatLine();
+  if (n == 17) {
+    // The quiz window comes with the server's answer; it ends the game.
+    if (MsgSender) MsgSender->SendServiceRequest(13, 0);
+    return;
+  }
+  if (!(miniGame_ && KeepsExistingObject(n))) {
+    miniGame_.reset();
+    if (HostedGames) {
+      const auto maker = HostedGames->makers.find(n);
+      if (maker != HostedGames->makers.end()) miniGame_ = maker->second(n);
+    }
+  }
+  if ((n == 5 || n == 25 || n == 64) && Cursor) {
+    // The bird games aim with cursors of their own.
+    Cursor->LoadScreenSlot(16, "cursor\\Cur80_01.ani");
+    Cursor->LoadScreenSlot(17, "cursor\\Cur80_03.ani");
+    Cursor->LoadScreenSlot(18, "cursor\\Cur80_04.ani");
+    Cursor->ApplyCursor(16);
+  }
+  // Without a game object nothing would ever end the game: it ends on the next tick.
+  miniGameEndsNextTick_ = !miniGame_;
+}
+
+void Twb_SceneCtrl::EndMiniGame() {
+  const int32_t n = int32_t(miniGameNumber);
+  miniGameEndsNextTick_ = false;
+  if (Services().GameStopRequested()) {
+    AbortMiniGame();
+    SceneWeather.Free();
+    return;
+  }
+  sceneMode = savedSceneMode;
+  const bool counted = wb_NowTime - lastMiniGameEnd >= kCountedGap;
+  Services().ShowSystemButtons();
+  Services().SetMessageDisplayMode(1);
+  const uint8_t headKind = miniGameFromEffect_ && !effects_.empty() ? effects_.front()->Type : 0;
+  if (counted || !MiniGameIsCounted(n)) {
+    MiniGameEnd end;
+    end.game = n;
+    end.result = miniGameResult;
+    end.training = headKind == 18;
+    end.eventGame26 = headKind == 26;
+    end.gameMaster = Services().GameMasterFlag();
+    end.school = OwnSchool();
+    if (miniGame_) {
+      const HostedGameFacts facts = miniGame_->Facts();
+      end.fishScore = facts.fishScore;
+      end.fishCatches = facts.fishCatches;
+      end.needleMarkX = facts.needleMarkX;
+      end.ballLost = facts.ballLost;
+      end.fruitScore = facts.fruitScore;
+    }
+    const MiniGameOutcome outcome = MiniGameRewards(end);
+    if (outcome.training && MsgSender) {
+      MsgSender->SendMiniGameResult(outcome.training->kind, outcome.training->value);
+    }
+    for (const std::string& notice : outcome.notices) EffectNotice(notice);
+    if (outcome.eventResult && miniGameFromEffect_) Services().GameEnded(*outcome.eventResult);
+    if (outcome.cursorReset && Cursor) Cursor->ApplyCursor(0);
+  }
+  miniGame_.reset();
+  if (UsesWeather(n)) SceneWeather.Free();
+  if (n == 17) Services().FreeQuizWindow();
+  if (n >= 57 && n <= 59) {
+    SendWedding(19);
+    return;
+  }
+  if (SendsEndMessage(n) && headKind != 18) SendWedding(19);
+  FinishMiniGame(true);
+  RestoreToolCursor();
+}
+
+void Twb_SceneCtrl::FinishMiniGame(bool stamp) {
+  // A game the hall, a home or an item started leaves the effect queue alone.
+  if (miniGameFromEffect_) FinishEffect();
+  miniGameFromEffect_ = false;
+  if (stamp) lastMiniGameEnd = wb_NowTime;
+  if (MsgSender) MsgSender->SendFlag36(5, 1);
+}
+
+void Twb_SceneCtrl::AbortMiniGame() {
+  const int32_t n = int32_t(miniGameNumber);
+  miniGameEndsNextTick_ = false;
+  sceneMode = savedSceneMode;
+  Services().ShowSystemButtons();
+  Services().SetMessageDisplayMode(1);
+  miniGame_.reset();
+  if (UsesWeather(n)) SceneWeather.Free();
+  if (n == 17) Services().FreeQuizWindow();
+  if (n == 5 || n == 7 || n == 25) {
+    if (Cursor) Cursor->ApplyCursor(0);
+  }
+  lastMiniGameEnd = wb_NowTime;
+  if (Services().GameStopRequested()) {
+    Services().ClearGameStop();
+  } else if (MsgSender) {
+    MsgSender->SendFlag36(5, 1);
+  }
+}
+
+void Twb_SceneCtrl::RunMiniGame() {
+  if (miniGameEndsNextTick_) {
+    EndMiniGame();
+    return;
+  }
+  if (miniGame_) miniGame_->Tick(::MouseX, ::MouseY);
+}
+
+void Twb_SceneCtrl::DrawMiniGame() {
+  if (miniGame_) miniGame_->Draw();
+}
+
+void Twb_SceneCtrl::MiniGameMouseDown(int32_t button, int32_t shift, int32_t x, int32_t y) {
+  constexpr int32_t kLeft = 0, kRight = 1;
+  if (button == kRight) {
+    const int32_t n = int32_t(miniGameNumber);
+    if (miniGame_ && (n == 4 || n == 16 || n == 38 || n == 57))
+      miniGame_->MouseDown(button, shift, x, y);
+    return;
+  }
+  if (button != kLeft) return;
+  if (miniGame_) miniGame_->MouseDown(button, shift, x, y);
+  const Twb_GrBasic* chat = ChatLine();
+  if (InChatLine(x, y) && !(shift & kCtrlKey) && sceneMode != 5 && chat && chat->Visible) {
+    FocusChatLine();
+    return;
+  }
+  if (MenuHandler) MenuHandler->WindowMouseDown(button, TShiftState(shift), x, y);
+}
+
+void Twb_SceneCtrl::MiniGameMouseUp(int32_t button, int32_t shift, int32_t x, int32_t y) {
+  if (button == 0 && miniGame_) miniGame_->MouseUp(button, shift, x, y);
+}
+
+void Twb_SceneCtrl::MiniGameMouseMove(int32_t shift, int32_t x, int32_t y) {
+  if (miniGame_) miniGame_->MouseMove(shift, x, y);
+}
+
+void Twb_SceneCtrl::MiniGameKeyDown(int32_t& key, int32_t shift) {
+  if (miniGame_) miniGame_->KeyDown(key, shift);
+  if (key != 8 && key != 13 && key != 37 && key != 39) return;
+  if (auto* editor = MenuHandler ? dynamic_cast<Twb_Editor*>(MenuHandler->Focus) : nullptr) {
+    uint16_t editorKey = uint16_t(key);
+    editor->KeyDown(editorKey, TShiftState(shift));
+  }
+}
+
+void Twb_SceneCtrl::MiniGameKeyUp(int32_t& key, int32_t shift) {
+  if (miniGame_) miniGame_->KeyUp(key, shift);
+}

@@ -1,0 +1,410 @@
+// The NPC services that open a window or hand the player to a handler of their own: post,
+// escort jobs, bank and bounties, mercenaries and the jail list, pets, races, slot machines and
+// prize draws, sea, ships and home, and the menus shown in the shared selection list. Windows of
+// subsystems that are not built yet are reached through the services hook.
+#include <string>
+
+#include "base/now_time.h"
+#include "base/text_utils.h"
+#include "gfx/simplified_chinese.h"
+#include "net/msg_sender.h"
+#include "ui/wb_dialogs.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/npc.h"
+#include "world/role/own_role.h"
+#include "world/scene/editions.h"
+#include "world/scene/effects/effect_context.h"
+#include "world/scene/effects/effect_services.h"
+#include "world/scene/scene_link.h"
+#include "world/scene/stage_tables.h"
+
+namespace {
+
+Twb_MsgSender* WindowSender() {
+  return MsgSender ? MsgSender.get() : nullptr;
+}
+
+// The chat rate limit guards the services that talk to the server at once.
+bool TalkAllowed() {
+  return wb_Role1 && wb_Role1->CanSendRequest();
+}
+
+// Post office, escort jobs, bank, bounties, skill deletion and the lottery.
+std::optional<bool> PostAndBank(int32_t s) {
+  SceneServicesLink& link = Services();
+  Twb_MsgSender* sender = WindowSender();
+  switch (s) {
+    case 3:
+      link.OpenPostOffice();
+      if (sender) sender->SendScriptedService59();
+      return true;
+    case 4:
+      if (TalkAllowed()) link.ShowEscortGoods();
+      return true;
+    case 5:
+      if (TalkAllowed()) link.SendEscortQuery();
+      return true;
+    case 6:
+      link.OfferParcelJob();
+      return true;
+    case 11:
+      link.HandInEscortGoods();
+      return true;
+    case 26:
+      link.OfferEscortJob();
+      return true;
+    case 7:
+      link.AskDeposit();
+      return true;
+    case 8:
+    case 10:
+      if (s == 10 && !TalkAllowed()) return true;
+      if (sender) sender->SendBankOpen();
+      link.SetBankMode(s == 8 ? 0 : 1);
+      return true;
+    case 9:
+      if (TalkAllowed()) link.ShowBankItemStore();
+      return true;
+    case 40:
+      link.AskTransferName();
+      return true;
+    case 12:
+      link.HandInPostGoods();
+      return true;
+    case 15:
+      link.AskBountyName();
+      return true;
+    case 16:
+      link.BuyBountyLicence();
+      return true;
+    case 17:
+      link.ShowSkillDeletion();
+      return true;
+    case 27:
+      link.OpenLottery();
+      return true;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Mercenaries, the jail list and the appearance window.
+std::optional<bool> MercenariesAndJail(int32_t s, EffectSource source) {
+  SceneServicesLink& link = Services();
+  Twb_MsgSender* sender = WindowSender();
+  switch (s) {
+    case 23:
+      if (!link.MercenaryWithYou()) return RefuseWith("目前无佣兵跟随,无法使用此指令");
+      if (sender) sender->SendPetScripted2();
+      return true;
+    case 24:
+      link.OpenMercenaryList();
+      if (sender) sender->SendPetScripted3();
+      return true;
+    case 32:
+    case 34: {
+      link.OpenJailList(s == 32 ? 0 : 2);
+      const Twb_NPC* npc = SourceNpc(source);
+      if (!npc) return true;
+      const int32_t jail = link.JailOf(npc->School);
+      if (sender) sender->SendRescue(uint16_t(jail));
+      return true;
+    }
+    case 35:
+      if (const Twb_Man* own = GetOwnMan()) link.OpenFaceOff(own->GetRoleKind(), own->GetLook());
+      return true;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The pet shop and the pets' job skills.
+bool PetShopOrSkill(int32_t s) {
+  SceneServicesLink& link = Services();
+  if (s == 38) {
+    if (link.Pets().allSlotsUsed) return RefuseWith("你目前拥有的Q宝已达最大数量,无法再雇用!");
+    if (link.PetWithYou()) return RefuseWith("身上已有一只Q宝,无法再购买,请先寄养");
+    link.OpenPetStore();
+    return true;
+  }
+  if (s == 81) {
+    if (MsgSender) MsgSender->SendPetScriptedRequest();
+    return true;
+  }
+  const Twb_Man* own = GetOwnMan();
+  if (!own || !own->pet) return RefuseWith("目前无Q宝跟随,无法使用此指令");
+  if (link.Pets().away) return RefuseWith("Q宝外出或修行去,无法使用此指令");
+  if (!link.PetWithYou()) return RefuseWith("目前无Q宝跟随,无法使用此指令");
+  const RolePet none;
+  const uint8_t selected = wb_Role1 ? wb_Role1->selectedPet : 0;
+  const RolePet& pet = selected >= 1 && selected <= 5 ? wb_Role1->pets[selected] : none;
+  constexpr const char* kNotReady = "Q宝成长值不足或修行学费不足也有可能太疲劳或情绪不好 无法修行";
+  if (s == 80) {
+    if (pet.growth <= 4999 || OwnMoney() <= 2999 || pet.moodValue <= 49 || pet.fatigue >= 200) {
+      return RefuseWith(kNotReady);
+    }
+    link.OpenPetSkillChoice();
+    return true;
+  }
+  if (pet.itemId == 52009) return RefuseWith("猫头鹰和蝙蝠不能开发职业技能");
+  if (pet.jobSkill != 0) return RefuseWith("你的Q宝已开发过职业技能");
+  if (pet.growth < 30000 || OwnMoney() < 30000 || pet.moodValue < 50 || pet.fatigue > 199) {
+    return RefuseWith(kNotReady);
+  }
+  if (MsgSender) MsgSender->SendPetSkill({});
+  return true;
+}
+
+// The party sign-ups of the traditional-text edition.
+std::optional<bool> PartyRaces(int32_t s) {
+  if (s != 86 && s != 87 && s != 88 && s != 90) return std::nullopt;
+  if (IsSimplifiedChinese(0)) return true;
+  if (s == 88) {
+    Services().OpenNpcRace();
+    return true;
+  }
+  if (!InParty()) return RefuseWith(s == 87 ? "你尚未组队无法取消报名" : "你尚未组队无法报名");
+  if (!LeadsParty()) return RefuseWith("你不是队长");
+  if (MsgSender) MsgSender->SendRaceCommand(uint8_t(s == 90 ? 16 : s - 75));
+  return true;
+}
+
+// The slot machines and their tickets.
+struct SlotTicket {
+  int32_t service;
+  int32_t event;
+  uint16_t ticket;
+  const char* refusal;
+};
+
+constexpr SlotTicket kSlotTickets[] = {
+    {101, 1, 58216, "身上无拉霸卷"}, {104, 2, 58240, "身上无拉霸卷"},
+    {155, 3, 63055, "身上无游乐卷"}, {211, 6, 37287, "身上无拉霸卷"},
+    {213, 7, 37293, "身上无天神币"},
+};
+
+std::optional<bool> SlotsAndPrizes(int32_t s) {
+  SceneServicesLink& link = Services();
+  for (const SlotTicket& t : kSlotTickets) {
+    if (t.service != s) continue;
+    if (!RoleHolds(t.ticket)) return RefuseWith(t.refusal);
+    link.OpenSlotMachine(t.event);
+    return true;
+  }
+  switch (s) {
+    case 196:
+      if (OwnMoney() < 60000) return RefuseWith("钱不够");
+      link.OpenSlotMachine(4);
+      return true;
+    case 207:
+      link.ClearSlotFlag();
+      SendLiteral({"\x31\xA9", 2});
+      link.OpenSlotMachine(5);
+      return true;
+    case 160:
+      if (EditionSC || EditionHK || EditionTD || EditionJF) return true;
+      if (OnlinePassed()) link.FillPrizeLists();
+      return true;
+    case 99:
+      link.ShowSelectNumForm();
+      return false;
+    case 100:
+      link.ShowNumGiftForm();
+      return false;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Going home: the street door of the house the own man is in.
+bool GoHome(Twb_SceneCtrl& scene) {
+  if (InParty()) return true;
+  Twb_Man* own = GetOwnMan();
+  if (!own) return true;
+  const HouseDoor door = Services().HouseDoorOf(own->map);
+  if (MsgSender) MsgSender->SendFlag36Five(2);
+  scene.sceneChangePending = true;
+  scene.sceneChangeTime = wb_NowTime;
+  own->StopAtCurrentPosition();
+  SceneShell().SdChangeScene(door.map, door.x, door.y, door.facing);
+  return true;
+}
+
+void SendShip(uint8_t sub, std::string_view data = {}) {
+  if (MsgSender) MsgSender->SendShipCommand(sub, data);
+}
+
+// The ship's name the player types goes to the game table.
+void SendEffectTextAnswer(bool confirmed, const std::string& text) {
+  const std::string name = TrimBlanks(text);
+  if (confirmed && !name.empty() && MsgSender) MsgSender->SendGameTableCommand(12, name);
+}
+
+bool SeaHeadquartersMenu() {
+  SceneServicesLink& link = Services();
+  if (link.SeaFlag()) return RefuseWith("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
+  const int32_t owner = link.HeadquartersOwner(9);
+  if (owner == 0 || !wb_Role1 || owner != wb_Role1->GetOrgId()) {
+    return RefuseWith("你不是海上总坛组织人员");
+  }
+  ListMenu menu = ServiceMenu(MenuFrame::kTall, "海上总坛", 1344);
+  menu.largeTitle = true;
+  menu.lineLeft = 40;
+  menu.lines = {"1.布置海上总坛", "2.蛟龙特殊合成", "3.圣兽喂养", "4.设定收购金额"};
+  menu.mode = 2;
+  menu.chosen = [](int32_t line) { Services().SeaHeadquartersMenuChosen(line); };
+  link.ShowSelectionList(menu);
+  return true;
+}
+
+bool ConfessionBoard() {
+  ListMenu menu = ServiceMenu(MenuFrame::kSmall, "您要使用下列哪一项功能", 1397);
+  menu.lines = {"观赏告白功能", "我要刊登告白", "我要帮人加油", "我要删除告白"};
+  menu.lineHeight = 30;
+  menu.textTop = 70;
+  menu.chosen = [](int32_t line) { Services().ConfessionBoardChosen(line); };
+  Services().ShowSelectionList(menu);
+  Services().ClearConfessionSelection();
+  if (MsgSender) {
+    MsgSender->SendMailCommand(1);
+    MsgSender->SendMailCommand(3);
+  }
+  return true;
+}
+
+bool HeavenlyWeaponMenu() {
+  ListMenu menu;
+  menu.picture = "add004";
+  menu.left = 302, menu.top = 228, menu.width = 196, menu.height = 144;
+  menu.lines = {"制作天勤武器", "强化天勤武器"};
+  menu.lineHeight = 30;
+  menu.textTop = 50;
+  menu.chosen = [](int32_t line) { Services().HeavenlyWeaponChosen(line); };
+  Services().ShowSelectionList(menu);
+  return true;
+}
+
+// Sea, ships, home and the main selection window.
+std::optional<bool> SeaAndHome(Twb_SceneCtrl& scene, int32_t s) {
+  SceneServicesLink& link = Services();
+  switch (s) {
+    case 58:
+      return GoHome(scene);
+    case 59:
+    case 60:
+      if (link.CurrentShipKind() != 7) SendShip(50, s == 59 ? "\x01" : "\x02");
+      return true;
+    case 61:
+      if (link.ShipLanding() || link.CurrentShipKind() == 7) return true;
+      link.StartLanding();
+      SendShip(50, "\x03");
+      return true;
+    case 62:
+      if (scene.mapNumber == 9857 && link.SeaFlag()) return true;
+      if (link.RequestOwnBoat()) SendShip(19);
+      return true;
+    case 78:
+      if (TextInputForm) TextInputForm->AskText("请输入船名", SendEffectTextAnswer);
+      return true;
+    case 133:
+      if (OKCancelForm) {
+        OKCancelForm->Ask(0, "要买爆炸船吗?(一艘2万)", [](bool confirmed, int32_t) {
+          if (confirmed) Services().BombBoatConfirmed();
+        });
+      }
+      return true;
+    case 132:
+      return SeaHeadquartersMenu();
+    case 63:
+    case 64:
+    case 69:
+      if ((s == 63 || s == 64) && link.AmusementHallOpen()) return RefuseWith("请先离开娱乐场");
+      if (InParty()) return true;
+      if (s == 63) link.OpenMainSelection(1, 2);
+      if (s == 64) link.OpenMainSelection(2, scene.mapNumber == 66 ? 5 : 3);
+      if (s == 69) link.OpenMainSelection(2, 4);
+      return true;
+    case 209:
+      link.ShowBoardGames();
+      link.SetBoardGameFlag();
+      return true;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Sharks, the mall and the other service windows.
+std::optional<bool> OtherWindows(int32_t s, EffectSource source) {
+  SceneServicesLink& link = Services();
+  switch (s) {
+    case 47:
+      link.OpenNpcTalk(SourceNpcId(source));
+      return true;
+    case 37:
+      link.ShowZoneStoreResult();
+      return false;
+    case 51:
+    case 52:
+    case 53:
+      link.ShowChampionPage(3, s == 51 ? 1 : s == 52 ? 0 : 2);
+      return true;
+    case 102:
+      link.ConfirmDeleteRole(6);
+      return true;
+    case 123:
+      if (InParty()) return RefuseWith("请解散队伍");
+      link.OpenEminentFightChoice(2, 1);
+      return true;
+    case 146:
+      if (OwnMoney() <= 9999) return RefuseWith("金钱不足！");
+      if (link.OwnRoleExtras().hasShark) return RefuseWith("你已经有鲨鱼了！");
+      if (MsgSender) MsgSender->SendSharkGameCommand("\x08");
+      return true;
+    case 147:
+      if (!link.OwnRoleExtras().hasShark) return RefuseWith("你没有鲨鱼了！");
+      link.OpenSharkMenu();
+      return true;
+    case 148: {
+      const RoleExtras extras = link.OwnRoleExtras();
+      if (!extras.hasShark) return RefuseWith("你没有鲨鱼了！");
+      if (extras.sharkSatiety <= 10) return RefuseWith("饱食度不足，无法参与比赛...");
+      if (MsgSender) MsgSender->SendSharkGameCommand("\x13");
+      link.OpenSharkRaceMenu();
+      return true;
+    }
+    case 149:
+      link.OpenMallStore();
+      return true;
+    case 150:
+      link.OpenInlay();
+      return true;
+    case 152:
+      link.ShowStrongBox(3);
+      return true;
+    case 156:
+      if (const Twb_Man* own = GetOwnMan(); own && own->map == 17011) link.OpenDotaStore();
+      return true;
+    case 208:
+      return ConfessionBoard();
+    case 214:
+      return HeavenlyWeaponMenu();
+    case 223:
+      link.SendPreparedRequest();
+      return true;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<bool> RunWindowService(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
+  if (std::optional<bool> r = PostAndBank(s)) return r;
+  if (std::optional<bool> r = MercenariesAndJail(s, source)) return r;
+  if (s == 38 || s == 79 || s == 80 || s == 81) return PetShopOrSkill(s);
+  if (std::optional<bool> r = PartyRaces(s)) return r;
+  if (std::optional<bool> r = SlotsAndPrizes(s)) return r;
+  if (std::optional<bool> r = SeaAndHome(scene, s)) return r;
+  return OtherWindows(s, source);
+}

@@ -1,0 +1,86 @@
+#include "world/scene/services/placed_objects.h"
+
+namespace {
+
+constexpr uint8_t kCampfireKind = 1, kSnowmanKind = 3, kSandCastleKind = 6;
+constexpr uint8_t kBareSnowman = 46;
+constexpr uint16_t kFirstVariantLook = 256;
+constexpr int32_t kSnowmanDx = 110, kSnowmanDy = 290;
+
+}  // namespace
+
+TVorn_ItemNpcManager::TVorn_ItemNpcManager() : slots_(kSlots) {}
+
+void TVorn_ItemNpcManager::LoadKindGroup(uint8_t group) {
+  if (group < groupsLoaded_.size()) groupsLoaded_[group] = true;
+}
+
+bool TVorn_ItemNpcManager::GroupLoaded(uint8_t group) const {
+  return group < groupsLoaded_.size() && groupsLoaded_[group];
+}
+
+int32_t TVorn_ItemNpcManager::FindItemNpc(int32_t id, uint8_t kind) const {
+  for (size_t k = 0; k < slots_.size(); ++k) {
+    if (slots_[k].kind == kind && slots_[k].id == id) return int32_t(k);
+  }
+  return -1;
+}
+
+int32_t TVorn_ItemNpcManager::AddItemNpc(int32_t id, uint8_t kind, uint8_t variant, uint8_t state,
+                                         int32_t y, int32_t x) {
+  for (size_t k = 0; k < slots_.size(); ++k) {
+    if (slots_[k].kind != 0) continue;
+    slots_[k] = PlacedObject{id, kind, variant, state, 1, x, y, {}, false, false};
+    return int32_t(k);
+  }
+  return -1;
+}
+
+void TVorn_ItemNpcManager::SetNpcState(int32_t id, uint8_t state) {
+  const int32_t slot = FindItemNpc(id, kCampfireKind);
+  if (slot >= 0) slots_[size_t(slot)].state = state;
+}
+
+void TVorn_ItemNpcManager::SetNpcVariant(int32_t id, uint8_t variant) {
+  const int32_t slot = FindItemNpc(id, kCampfireKind);
+  if (slot < 0) return;
+  slots_[size_t(slot)].variant = variant;
+  slots_[size_t(slot)].drawMode = variant == 1 ? 3 : 1;
+}
+
+void TVorn_ItemNpcManager::RemoveItemNpc(int32_t id, uint8_t kind) {
+  const int32_t slot = FindItemNpc(id, kind);
+  if (slot >= 0) slots_[size_t(slot)] = PlacedObject{};
+}
+
+void TVorn_ItemNpcManager::SetCastleStage(int32_t id, uint8_t stage) {
+  const int32_t slot = FindItemNpc(id, kSandCastleKind);
+  if (slot < 0) return;
+  PlacedObject& castle = slots_[size_t(slot)];
+  stageChange = int32_t(stage) - int32_t(castle.variant);
+  stageWentDown = stageChange < 0;
+  castle.variant = stage;
+}
+
+void TVorn_ItemNpcManager::RemoveCastle(int32_t id) {
+  const int32_t slot = FindItemNpc(id, kSandCastleKind);
+  if (slot >= 0 && !slots_[size_t(slot)].complete) slots_[size_t(slot)] = PlacedObject{};
+}
+
+void TVorn_ItemNpcManager::AddSnowman(int32_t id, int32_t x, int32_t y, uint16_t look) {
+  uint8_t variant = 0, state = kNoState;
+  if (look == 0) {
+    variant = kBareSnowman;
+  } else if (look < kFirstVariantLook) {
+    state = uint8_t(look);
+  } else {
+    variant = uint8_t(look - (kFirstVariantLook - 1));
+  }
+  AddItemNpc(id, kSnowmanKind, variant, state, y - kSnowmanDy, x - kSnowmanDx);
+}
+
+TVorn_ItemNpcManager& EnsureItemNpcGroup(uint8_t group) {
+  if (!ItemNpcManager) ItemNpcManager.Create();
+  if (!ItemNpcManager->GroupLoaded(group)) ItemNpcManager->LoadKindGroup(group);
+  return *ItemNpcManager;
+}

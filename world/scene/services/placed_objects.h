@@ -1,0 +1,68 @@
+// TVorn_ItemNpcManager, the placed-object registry: the campfires, racks, snowmen, sand castles,
+// resource zones and stalls that players place on the map, as the server reports them. It is
+// created on the first object message and lives for the game stage; the pictures of an object
+// kind group are loaded on first need (group 1, 3, 6, 21 or 22).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/globals.h"
+
+struct PlacedObject {
+  int32_t id = 0;
+  uint8_t kind = 0;  // 0: the slot is free
+  uint8_t variant = 0;
+  uint8_t state = 255;  // 255: no state
+  uint8_t drawMode = 1;
+  int32_t x = 0, y = 0;
+  // A resource zone's permitted workers (kind 21), worker slots 2 to 5.
+  std::array<int32_t, 4> workers{};
+  // A finished sand castle survives removal requests; a wish tree that was wished at is used.
+  bool complete = false;
+  bool used = false;
+};
+
+class TVorn_ItemNpcManager {
+ public:
+  static constexpr int32_t kSlots = 2500;
+  static constexpr uint8_t kNoState = 255;
+
+  TVorn_ItemNpcManager();
+
+  void LoadKindGroup(uint8_t group);
+  bool GroupLoaded(uint8_t group) const;
+  // The slot of the object, -1 when none.
+  int32_t FindItemNpc(int32_t id, uint8_t kind) const;
+  // Into the first free slot; a full registry refuses silently (-1).
+  int32_t AddItemNpc(int32_t id, uint8_t kind, uint8_t variant, uint8_t state, int32_t y,
+                     int32_t x);
+  // The kind-1 object's state, and its variant with the drawing mode (3 for variant 1, else 1).
+  void SetNpcState(int32_t id, uint8_t state);
+  void SetNpcVariant(int32_t id, uint8_t variant);
+  void RemoveItemNpc(int32_t id, uint8_t kind);
+  // A sand castle's stage (its variant); a complete castle is not removed.
+  void SetCastleStage(int32_t id, uint8_t stage);
+  void RemoveCastle(int32_t id);
+  // A snowman-type object of message position (x', y') and look: look 0 is variant 46, a look
+  // below 256 is the state, a larger one the variant look - 255.
+  void AddSnowman(int32_t id, int32_t x, int32_t y, uint16_t look);
+  const PlacedObject& Slot(int32_t slot) const { return slots_.at(size_t(slot)); }
+  PlacedObject& Slot(int32_t slot) { return slots_.at(size_t(slot)); }
+
+  // The sand castles: the own castle stands; the last stage change went down, and by how much
+  // (new - old), which the drawing shows.
+  bool ownCastle = false;
+  bool stageWentDown = false;
+  int32_t stageChange = 0;
+
+ private:
+  std::vector<PlacedObject> slots_;
+  std::array<bool, 23> groupsLoaded_{};
+};
+
+inline Global<TVorn_ItemNpcManager> ItemNpcManager;
+
+// Creates the registry when absent and loads the group when it is not loaded.
+TVorn_ItemNpcManager& EnsureItemNpcGroup(uint8_t group);

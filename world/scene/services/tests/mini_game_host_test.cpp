@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "base/now_time.h"
+#include "ui/kit_link.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_edit.h"
+#include "ui/wb_menu.h"
+#include "world/scene/services/hosted_game.h"
+#include "world/tests/services_fixture.h"
+
+namespace {
+
+// A game whose facts the end reads, and which counts what the host hands it.
+struct CountingGame final : HostedGame {
+  explicit CountingGame(HostedGameFacts f) : facts(f) {}
+  void Tick(int32_t, int32_t) override { ++ticks; }
+  void MouseDown(int32_t, int32_t, int32_t x, int32_t y) override { presses.push_back({x, y}); }
+  HostedGameFacts Facts() const override { return facts; }
+  HostedGameFacts facts;
+  int ticks = 0;
+  std::vector<std::pair<int32_t, int32_t>> presses;
+};
+
+struct ChatKit final : KitGameLink {
+  Twb_GrBasic* Window(GameWindow which) const override {
+    if (which == GameWindow::kPracticeWindow) return practice;
+    if (which == GameWindow::kStoveWindow) return stove;
+    return which == GameWindow::kChatEditor ? chat : nullptr;
+  }
+  bool PracticeWindowIdle() const override { return practiceIdle; }
+  Twb_GrBasic* chat = nullptr;
+  Twb_GrBasic* practice = nullptr;
+  Twb_GrBasic* stove = nullptr;
+  bool practiceIdle = false;
+};
+
+class MiniGameHostTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    HostedGames.Create();
+    lastGame = nullptr;
+    for (int32_t n : {2, 5, 11, 57}) {
+      HostedGames->makers[n] = [this](int32_t) {
+        auto game = std::make_unique<CountingGame>(facts);
+        lastGame = game.get();
+        return game;
+      };
+    }
+  }
+  // Game n started by a head effect of the kind, as the interpreter starts it.
+  void StartFromEffect(uint8_t kind, int32_t n) {
+    Push(kind);
+    scene->effectBusy = true;
+    scene->StartMiniGame(n);
+  }
+  // Ends the running game with the result, at ms after the start of the clock.
+  void EndAt(uint32_t ms, int32_t result) {
+    wb_NowTime = 100000 + ms;
+    scene->miniGameResult = result;
+    scene->EndMiniGame();
+  }
+  // The training results sent so far, as "kind value".
+  std::vector<std::string> TrainingResults() {
+    std::vector<std::string> results;
+    for (const std::string& m : Sent()) {
+      if (m.rfind("6E ", 0) == 0) results.push_back(m.substr(15, 5));
+    }
+    return results;
+  }
+
+  HostedGameFacts facts;
+  CountingGame* lastGame = nullptr;
+};
+
+TEST_F(MiniGameHostTest, TrainingEndsPayBySchoolAndGame) {
+  role->SetSchool(36);
+  StartFromEffect(18, 2);
+  EXPECT_EQ(scene->sceneMode, 3);
+  EndAt(20000, 7);
+  EXPECT_EQ(TrainingResults(), std::vector<std::string>{"01 03"});
+  EXPECT_EQ(net->notices, std::vector<std::string>{"搏击格斗熟练度加12"});
+  EXPECT_EQ(scene->sceneMode, 0);
+  EXPECT_EQ(scene->EffectCount(), 0);
+  EXPECT_FALSE(scene->effectBusy);
+
+  facts.fishScore = 4;
+  facts.fishCatches = 2;
+  net->notices.clear();
+  StartFromEffect(18, 11);
+  EndAt(40000, 0);
+  EXPECT_EQ(TrainingResults(), std::vector<std::string>{"0A 0A"});
+  EXPECT_EQ(net->notices, std::vector<std::string>{"基本内功熟练度上升100点"});
+}
+
+TEST_F(MiniGameHostTest, ACountedGameEndingWithinTenSecondsPaysNothingButFinishes) {
+  StartFromEffect(26, 5);
+  EndAt(20000, 27);
+  EXPECT_EQ(services->gameResults.size(), 0u) << "game 5 reports no event result";
+  Sent();
+  StartFromEffect(18, 5);
+  EndAt(28000, 27);
+  EXPECT_TRUE(TrainingResults().empty());
+  EXPECT_EQ(scene->EffectCount(), 0);
+  EXPECT_EQ(scene->lastMiniGameEnd, 100000u + 28000u);
+}
+
+TEST_F(MiniGameHostTest, AGameWithoutAnObjectEndsOnTheNextTick) {
+  StartFromEffect(26, 40);
+  EXPECT_EQ(scene->sceneMode, 3);
+  wb_NowTime = 120000;
+  scene->Tick();
+  EXPECT_EQ(scene->sceneMode, 0);
+  EXPECT_EQ(scene->EffectCount(), 0);
+  // One the hall started leaves the queue alone.
+  Push(1);
+  scene->StartMiniGame(41);
+  scene->Tick();
+  EXPECT_EQ(scene->sceneMode, 0);
+  EXPECT_EQ(scene->EffectCount(), 1);
+}
+
+TEST_F(MiniGameHostTest, SharkGamesKeepTheEffectAndTheQuizKeepsTheMode) {
+  StartFromEffect(26, 57);
+  EndAt(50000, 1);
+  EXPECT_EQ(scene->EffectCount(), 1);
+  EXPECT_EQ(scene->lastMiniGameEnd, 0u);
+  scene->FinishEffect();
+  scene->sceneMode = 1;
+  scene->StartMiniGame(17);
+  EXPECT_EQ(scene->sceneMode, 1);
+  EndAt(70000, 1);
+  EXPECT_EQ(services->calls, std::vector<std::string>{"FreeQuizWindow"});
+}
+
+TEST_F(MiniGameHostTest, APressOnTheChatLineFocusesIt) {
+  MenuHandler.Create();
+  auto* kit = &KitLink.Adopt(std::make_unique<ChatKit>());
+  Twb_Editor chat;
+  chat.Visible = true;
+  kit->chat = &chat;
+  StartFromEffect(26, 2);
+  MenuHandler->Focus = nullptr;
+  scene->MiniGameMouseDown(0, 0, 300, 590);
+  EXPECT_EQ(MenuHandler->Focus, &chat);
+  ASSERT_NE(lastGame, nullptr);
+  EXPECT_EQ(lastGame->presses.size(), 1u) << "the game has the press first";
+  scene->Tick();
+  EXPECT_EQ(lastGame->ticks, 1);
+}
+
+TEST_F(MiniGameHostTest, TheCursorTakesUpItsToolAgainAfterTheGame) {
+  Cursor.Create();
+  auto* kit = &KitLink.Adopt(std::make_unique<ChatKit>());
+  Twb_Form practice, stove;
+  struct Case {
+    uint8_t tool;
+    uint8_t workState, workKind;
+    int32_t kind;
+    Twb_GrBasic *practice, *stove;
+    bool idle;
+    std::vector<std::string> calls;
+    int32_t shown;  // the cursor slot on the screen after the game
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0, &practice, nullptr, true, {"ShowPracticeWindow"}, 45},
+      {1, 0, 0, 0, &practice, nullptr, false, {"ShowPracticeWindow"}, 0},
+      {1, 0, 0, 0, nullptr, nullptr, true, {}, 0},
+      {2, 5, 1, 0, nullptr, nullptr, false, {}, 22},
+      {2, 5, 3, 0, nullptr, nullptr, false, {}, 22},  // the role's automatic work, held no tool
+      {2, 4, 3, 0, nullptr, nullptr, false, {}, 0},
+      {3, 0, 0, 47, nullptr, nullptr, false, {}, 47},
+      {3, 0, 0, 0, nullptr, &stove, false, {"ShowGoldStoveWindow"}, 89},
+  };
+  for (const Case& c : cases) {
+    kit->practice = c.practice;
+    kit->stove = c.stove;
+    kit->practiceIdle = c.idle;
+    role->workState = c.workState;
+    role->workKind = c.workKind;
+    Cursor->Kind = c.kind;
+    Cursor->ApplyCursor(0);
+    Cursor->CommandKind = c.tool;
+    services->calls.clear();
+    StartFromEffect(26, 40);
+    EndAt(60000, 0);
+    EXPECT_EQ(services->calls, c.calls) << int(c.tool);
+    EXPECT_EQ(Cursor->Screen().Selected(), c.shown) << int(c.tool);
+    EXPECT_EQ(Cursor->CommandKind, 0);
+  }
+  EXPECT_TRUE(Cursor->CommandMode) << "the practice cursor's command mode";
+}
+
+TEST_F(MiniGameHostTest, TheBirdGamesShowTheirOwnCursor) {
+  Cursor.Create();
+  StartFromEffect(26, 25);
+  EXPECT_EQ(Cursor->Screen().Selected(), 16);
+  EXPECT_EQ(Cursor->Kind, 0) << "the cursor's kind stays";
+}
+
+}  // namespace

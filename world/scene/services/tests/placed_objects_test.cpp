@@ -1,0 +1,130 @@
+// The placed-object registry: slots, kind groups, campfire states, sand castles and snowmen.
+#include "world/scene/services/placed_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+class PlacedObjectsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ItemNpcManager.Free(); }
+  TVorn_ItemNpcManager registry;
+};
+
+TEST_F(PlacedObjectsTest, OnlyTheLoadedGroupsAreLoadedAndGroupsPastTheTableAreNot) {
+  registry.LoadKindGroup(0);
+  registry.LoadKindGroup(22);
+  registry.LoadKindGroup(23);
+  registry.LoadKindGroup(255);
+  for (uint16_t group = 0; group <= 255; ++group) {
+    EXPECT_EQ(registry.GroupLoaded(uint8_t(group)), group == 0 || group == 22) << group;
+  }
+}
+
+TEST_F(PlacedObjectsTest, EnsuringAGroupCreatesTheRegistryOnceAndLoadsTheGroup) {
+  TVorn_ItemNpcManager& first = EnsureItemNpcGroup(6);
+  first.AddItemNpc(5, 6, 0, 255, 0, 0);
+  TVorn_ItemNpcManager& again = EnsureItemNpcGroup(21);
+  EXPECT_EQ(&first, &again);
+  EXPECT_EQ(again.FindItemNpc(5, 6), 0) << "the objects stay";
+  EXPECT_TRUE(again.GroupLoaded(6));
+  EXPECT_TRUE(again.GroupLoaded(21));
+  EXPECT_FALSE(again.GroupLoaded(1));
+}
+
+TEST_F(PlacedObjectsTest, ObjectsTakeTheFirstFreeSlotAndAFullRegistryRefuses) {
+  EXPECT_EQ(registry.AddItemNpc(10, 1, 2, 9, 40, 30), 0);
+  EXPECT_EQ(registry.AddItemNpc(10, 21, 0, 255, 0, 0), 1) << "the same id of another kind";
+  EXPECT_EQ(registry.AddItemNpc(11, 1, 0, 255, 0, 0), 2);
+  const PlacedObject& first = registry.Slot(0);
+  EXPECT_EQ(first.variant, 2);
+  EXPECT_EQ(first.state, 9);
+  EXPECT_EQ(first.x, 30);
+  EXPECT_EQ(first.y, 40);
+  EXPECT_EQ(first.drawMode, 1);
+  EXPECT_EQ(registry.FindItemNpc(10, 21), 1);
+  EXPECT_EQ(registry.FindItemNpc(10, 3), -1);
+  EXPECT_EQ(registry.FindItemNpc(12, 1), -1);
+
+  registry.Slot(0).workers[2] = 77;
+  registry.Slot(0).used = true;
+  registry.Slot(0).complete = true;
+  registry.RemoveItemNpc(10, 3);
+  EXPECT_EQ(registry.FindItemNpc(10, 1), 0) << "another kind's removal leaves it";
+  registry.RemoveItemNpc(10, 1);
+  EXPECT_EQ(registry.FindItemNpc(10, 1), -1);
+  EXPECT_EQ(registry.FindItemNpc(10, 21), 1);
+  EXPECT_EQ(registry.AddItemNpc(12, 1, 0, 255, 0, 0), 0) << "the freed slot is taken again";
+  EXPECT_EQ(registry.Slot(0).workers[2], 0);
+  EXPECT_FALSE(registry.Slot(0).used);
+  EXPECT_FALSE(registry.Slot(0).complete);
+
+  for (int32_t k = 3; k < TVorn_ItemNpcManager::kSlots; ++k) {
+    ASSERT_EQ(registry.AddItemNpc(100 + k, 3, 0, 255, 0, 0), k);
+  }
+  EXPECT_EQ(registry.AddItemNpc(99, 3, 0, 255, 0, 0), -1);
+  EXPECT_EQ(registry.FindItemNpc(99, 3), -1);
+  EXPECT_EQ(registry.FindItemNpc(100 + TVorn_ItemNpcManager::kSlots - 1, 3),
+            TVorn_ItemNpcManager::kSlots - 1);
+}
+
+TEST_F(PlacedObjectsTest, StatesAndVariantsChangeOnlyCampfiresAndVariantOneDrawsInModeThree) {
+  const int32_t fire = registry.AddItemNpc(7, 1, 0, 255, 0, 0);
+  const int32_t snowman = registry.AddItemNpc(7, 3, 0, 255, 0, 0);
+  registry.SetNpcState(7, 4);
+  registry.SetNpcState(8, 5);
+  EXPECT_EQ(registry.Slot(fire).state, 4);
+  EXPECT_EQ(registry.Slot(snowman).state, 255);
+  const std::pair<uint8_t, uint8_t> variants[] = {{1, 3}, {2, 1}, {0, 1}, {1, 3}};
+  for (const auto& [variant, drawMode] : variants) {
+    registry.SetNpcVariant(7, variant);
+    EXPECT_EQ(registry.Slot(fire).variant, variant);
+    EXPECT_EQ(registry.Slot(fire).drawMode, drawMode) << int(variant);
+  }
+  EXPECT_EQ(registry.Slot(snowman).variant, 0);
+  EXPECT_EQ(registry.Slot(snowman).drawMode, 1);
+}
+
+TEST_F(PlacedObjectsTest, ACastleStageRecordsTheChangeAndOnlyAnUnfinishedCastleIsRemoved) {
+  const int32_t castle = registry.AddItemNpc(600, 6, 5, 255, 0, 0);
+  registry.AddItemNpc(601, 6, 0, 255, 0, 0);
+  const struct {
+    uint8_t stage;
+    int32_t change;
+    bool down;
+  } stages[] = {{8, 3, false}, {8, 0, false}, {2, -6, true}, {3, 1, false}};
+  for (const auto& s : stages) {
+    registry.SetCastleStage(600, s.stage);
+    EXPECT_EQ(registry.Slot(castle).variant, s.stage);
+    EXPECT_EQ(registry.stageChange, s.change) << int(s.stage);
+    EXPECT_EQ(registry.stageWentDown, s.down) << int(s.stage);
+  }
+  registry.SetCastleStage(602, 9);
+  EXPECT_EQ(registry.stageChange, 1) << "an unknown castle changes nothing";
+
+  registry.Slot(castle).complete = true;
+  registry.RemoveCastle(600);
+  registry.RemoveCastle(601);
+  EXPECT_EQ(registry.FindItemNpc(600, 6), castle);
+  EXPECT_EQ(registry.FindItemNpc(601, 6), -1);
+}
+
+TEST_F(PlacedObjectsTest, ASnowmanLookPicksTheVariantOrTheStateAndTheMessagePlaceIsShifted) {
+  const struct {
+    uint16_t look;
+    uint8_t variant, state;
+  } looks[] = {{0, 46, 255}, {1, 0, 1}, {255, 0, 255}, {256, 1, 255}, {300, 45, 255}};
+  int32_t id = 1;
+  for (const auto& l : looks) {
+    registry.AddSnowman(id, 500, 700, l.look);
+    const PlacedObject& snowman = registry.Slot(registry.FindItemNpc(id++, 3));
+    EXPECT_EQ(snowman.variant, l.variant) << l.look;
+    EXPECT_EQ(snowman.state, l.state) << l.look;
+    EXPECT_EQ(snowman.x, 390);
+    EXPECT_EQ(snowman.y, 410);
+  }
+}
+
+}  // namespace

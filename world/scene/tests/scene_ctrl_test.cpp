@@ -1,0 +1,244 @@
+#include "world/scene/scene_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "base/file_log.h"
+#include "base/now_time.h"
+#include "gfx/sound_form.h"
+#include "net/commute.h"
+#include "platform/files.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_dir.h"
+#include "ui/wb_cursor.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/flash_pic.h"
+#include "world/men/managers/gd_item_manager.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/tests/scene_fixture.h"
+
+namespace {
+
+TEST(SceneModeTest, TheMapDecidesTheModeAndTwoRideScenesChangeAfterABattle) {
+  struct Case {
+    uint16_t map;
+    uint8_t entering, afterBattle;
+  };
+  const Case cases[] = {
+      {9602, 6, 6}, {9799, 6, 6},  {23015, 8, 8}, {24999, 8, 8}, {9902, 0, 0}, {9903, 0, 0},
+      {9361, 1, 1}, {9500, 0, 0},  {61, 0, 0},    {7, 0, 0},     {1001, 1, 1}, {1000, 0, 0},
+      {8201, 0, 0}, {15046, 0, 0}, {6457, 0, 1},  {109, 0, 1},   {9364, 0, 0}, {22000, 1, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SceneModeOfMap(c.map), c.entering) << c.map;
+    EXPECT_EQ(SceneModeAfterBattle(c.map), c.afterBattle) << c.map;
+  }
+}
+
+TEST_F(SceneTest, ManagersAreMadeUnderTheOwnRoleIdAndFreedAgain) {
+  for (int round = 0; round < 2; ++round) {
+    SceneCtrl->CreateManagers(4242);
+    ASSERT_TRUE(GetOwnMan() && PlayerManager && wb_Role1 && NpcManager && MapCtrl &&
+                GdItemManager && FlashPicManager);
+    EXPECT_EQ(GetOwnMan(), ManManager->GetMan(0));
+    EXPECT_EQ(GetOwnMan()->Id(), 4242);
+    EXPECT_EQ(wb_Role1->roleId, 4242);
+    SceneCtrl->FreeManagers();
+    EXPECT_FALSE(ManManager || PlayerManager || wb_Role1 || NpcManager || MapCtrl ||
+                 GdItemManager || FlashPicManager);
+  }
+}
+
+TEST_F(SceneTest, EnteringAMapWaitsForTheArrivalAndNamesTheMap) {
+  Cursor.Create();
+  SceneCtrl->sceneChangePending = true;
+  wb_NowTime = kStart + 5;
+  SceneCtrl->EnterMap(23015);
+  EXPECT_EQ(SceneCtrl->mapNumber, 23015);
+  EXPECT_EQ(SceneCtrl->sceneMode, 8);
+  EXPECT_TRUE(SceneCtrl->awaitingArrival);
+  EXPECT_FALSE(SceneCtrl->sceneChangePending);
+  EXPECT_EQ(SceneCtrl->mapEntryTime, kStart + 5);
+  EXPECT_EQ(Cursor->Kind, 11);
+  EXPECT_EQ(shell->mapName, "民宅1加");
+  EXPECT_EQ(net->walksCleared, 1);
+  EXPECT_EQ(SceneCtrl->lastNormalMap, 0) << "a home is no normal map";
+  SceneCtrl->EnterMap(5000);
+  EXPECT_EQ(SceneCtrl->lastNormalMap, 5000);
+  EXPECT_EQ(SceneCtrl->mapAnchorX, 25600);
+  SceneCtrl->EnterMap(4657);
+  EXPECT_EQ(SceneCtrl->lastNormalMap, 5000);
+  EXPECT_EQ(SceneCtrl->mapAnchorX, 5760);
+  EXPECT_EQ(SceneCtrl->mapAnchorY, 720);
+  SceneCtrl->EnterMap(4663);
+  EXPECT_EQ(SceneCtrl->mapAnchorX, 0) << "an unlisted map has no anchor";
+}
+
+TEST_F(SceneTest, TheTickWaitsForTheArrivalOrRunsItTwentySecondsAfterEntry) {
+  SceneCtrl->SetGameClockExact(51);  // hour 6, eighth 3
+  SceneCtrl->EnterMap(9001);
+  TickAt(20000);
+  EXPECT_EQ(shell->arrivals, 0);
+  EXPECT_EQ(SceneCtrl->gameHour, 0) << "the tick stops before the clock";
+  TickAt(20001);
+  EXPECT_EQ(shell->arrivals, 1);
+  SceneCtrl->awaitingArrival = false;  // what the arrival step does
+  TickAt(20021);
+  EXPECT_EQ(shell->arrivals, 1);
+  EXPECT_EQ(SceneCtrl->gameHour, 6);
+  EXPECT_EQ(SceneCtrl->backgroundColour, 0x0048u);
+}
+
+TEST_F(SceneTest, AnUnansweredSceneChangeIsAskedAgainEveryTwentySeconds) {
+  const std::string retryFlag = Bytes{36, 5, 2}.str();
+  TempDir logs;
+  OpenClientLogs(logs.Path());
+  GetOwnMan()->map = 9607;
+  SceneCtrl->GoToPlaceConfirmed(true, "9702-100-200");  // the same area
+  ClearQueued();
+  TickAt(20000);
+  EXPECT_TRUE(Queued().empty());
+  TickAt(20001);
+  std::vector<std::string> sent = Queued();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], retryFlag);
+  EXPECT_EQ(uint8_t(sent[1][0]), 93) << "the server's scene change";
+  EXPECT_EQ(sent[1].substr(1, 2), Bytes().U16(9702).str());
+  ClearQueued();
+  TickAt(40001);
+  EXPECT_TRUE(Queued().empty());
+  TickAt(40002);
+  EXPECT_EQ(Queued().size(), 2u);
+  EXPECT_TRUE(shell->sceneChanges.empty());
+
+  // Across areas the stage controller asks.
+  GetOwnMan()->map = 9606;
+  ClearQueued();
+  TickAt(60003);
+  EXPECT_EQ(Queued(), std::vector<std::string>{retryFlag});
+  EXPECT_EQ(shell->sceneChanges, std::vector<std::string>{"9702 100 200 4"});
+  SceneCtrl->EnterMap(9702);
+  TickAt(90000);
+  EXPECT_EQ(shell->sceneChanges.size(), 1u) << "entering the map ends the retries";
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(ClientLogFile->FileName(), log));
+  EXPECT_NE(log.find("Twb_SceneCtrl.RechangeScene(ChangeScene)! map=9702, account=player"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Twb_SceneCtrl.RechangeScene(Sd_ChangeScene)! map=9702, account=player"),
+            std::string::npos);
+}
+
+TEST_F(SceneTest, GoToPlaceSendsThreeNumbersAndNothingForABadText) {
+  SceneCtrl->GoToPlaceConfirmed(true, "1001-300-400");
+  const Bytes request{0x9B, 0x39, 0xE9, 0x03, 0x2C, 0x01, 0x90, 0x01};
+  EXPECT_EQ(Queued(), std::vector<std::string>{request.str()});
+  EXPECT_TRUE(SceneCtrl->sceneChangePending);
+  EXPECT_EQ(SceneCtrl->targetFacing, 4);
+  SceneCtrl->GoToPlaceConfirmed(true, "1002-1-1");
+  EXPECT_EQ(Queued().size(), 1u) << "one change at a time";
+  SceneCtrl->sceneChangePending = false;
+  ClearQueued();
+  for (const char* text :
+       {"1001-300", "70000-1-1", "1001-300-400-5", "1001--400", "-1-2-3", "a-1-2", "1-2-3x", ""}) {
+    SceneCtrl->GoToPlaceConfirmed(true, text);
+    EXPECT_TRUE(Queued().empty()) << text;
+    EXPECT_FALSE(SceneCtrl->sceneChangePending) << text;
+  }
+  SceneCtrl->GoToPlaceConfirmed(false, "1001-300-400");
+  EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(SceneTest, EffectsRunOneAtATimeInPushOrder) {
+  // Talks wait for their window.
+  for (uint8_t type : {1, 28, 9}) SceneCtrl->PushEffect(nullptr).Type = type;
+  SceneCtrl->FinishEffect();  // nothing runs yet: only the head goes
+  ASSERT_EQ(SceneCtrl->EffectCount(), 2);
+  EXPECT_EQ(SceneCtrl->Effect(0).Type, 28);
+  SceneCtrl->PushEffect(&shell->arrivals).Type = 1;
+  EXPECT_EQ(SceneCtrl->Source(2), &shell->arrivals);
+  TickAt(20);
+  EXPECT_TRUE(SceneCtrl->effectBusy);
+  TickAt(40);
+  EXPECT_EQ(SceneCtrl->EffectCount(), 3) << "the head waits for its finish";
+  for (int32_t expected : {9, 1}) {
+    SceneCtrl->FinishEffect();
+    EXPECT_FALSE(SceneCtrl->effectBusy);
+    EXPECT_EQ(SceneCtrl->Effect(0).Type, expected);
+    TickAt(60);
+    EXPECT_TRUE(SceneCtrl->effectBusy);
+  }
+  SceneCtrl->FinishEffect();
+  EXPECT_EQ(SceneCtrl->EffectCount(), 0);
+  SceneCtrl->effectBusy = true;
+  SceneCtrl->FinishEffect();  // on an empty queue it only clears the flag
+  EXPECT_FALSE(SceneCtrl->effectBusy);
+}
+
+TEST_F(SceneTest, LeavingTheCursorModeOnAMapChangeEmptiesTheQueue) {
+  SceneCtrl->PushEffect(nullptr);
+  SceneCtrl->PushEffect(nullptr);
+  SceneCtrl->effectBusy = true;
+  SceneCtrl->CancelCursorMode();
+  EXPECT_EQ(SceneCtrl->EffectCount(), 0);
+  EXPECT_FALSE(SceneCtrl->effectBusy);
+}
+
+class SceneMusicTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    std::array<std::string, 7> none;
+    SoundForm.Create(none, nullptr).ToggleMusic();
+    CurrentMusicName.clear();
+  }
+  void TearDown() override {
+    CurrentMusicName.clear();
+    SceneTest::TearDown();
+  }
+  // Enters the map standing on it at the given clock.
+  std::string Enter(uint16_t map, uint32_t clock) {
+    wb_NowTime = clock;
+    GetOwnMan()->map = map;
+    SceneCtrl->EnterMap(map);
+    return CurrentMusicName;
+  }
+};
+
+TEST_F(SceneMusicTest, TheMapChoosesTheMusicAndTheSameKindIsNotStartedAgain) {
+  EXPECT_EQ(Enter(2855, 10), "SCENE1");
+  EXPECT_EQ(SceneCtrl->musicKind, 2);
+  EXPECT_EQ(Enter(9850, 10), "sea");
+  const struct {
+    uint16_t map;
+    int32_t kind;
+  } borders[] = {{19, 4}, {20, 2},   {24, 2},   {25, 4},   {55, 4},   {56, 2},   {60, 2},
+                 {61, 4}, {9800, 4}, {9801, 3}, {9899, 3}, {9900, 4}, {8100, 2}, {3399, 2}};
+  for (const auto& b : borders) {
+    GetOwnMan()->map = b.map;
+    EXPECT_EQ(SceneCtrl->GetMusicKind(), b.kind) << b.map;
+  }
+  EXPECT_EQ(Enter(1200, 11), "BAK001");
+  EXPECT_EQ(Enter(1200, 12), "SCENE2");
+  CurrentMusicName.clear();
+  EXPECT_EQ(Enter(1400, 14), "") << "kind 4 again: nothing is started";
+  EXPECT_EQ(Enter(22, 14), "SCENE1");
+  shell->ownMusic = "fight3";
+  EXPECT_EQ(Enter(9850, 14), "fight3") << "the per-role settings' music wins";
+  EXPECT_EQ(SceneCtrl->musicKind, 3);
+}
+
+TEST_F(SceneTest, FallingIntoTheCaveOnlyFromItsEntrance) {
+  SceneCtrl->EnterMap(9135);
+  SceneCtrl->EnterMap(9000);
+  EXPECT_TRUE(net->notices.empty());
+  SceneCtrl->EnterMap(9135);
+  EXPECT_EQ(net->notices, std::vector<std::string>{"咻~你哇的一声跌入洞内"});
+}
+
+}  // namespace
