@@ -19,5 +19,8 @@ bool SameMapArea(uint16_t a, uint16_t b);
 // Action kinds 0 to 7: grouping, PK, sparring, trade, the mover, the light step, arrests and
 // challenges. A forbidden kind shows the refusal notice and answers true.
 bool CheckMapRestriction(uint16_t map, int32_t kind);
+// The scenes closed both to items and to travelling to a memory point; the item and the travel
+// rules each refuse a few more scenes.
+bool MapBarsItemsAndTravel(uint16_t map);
 // The maps that show day and night outside the normal maps (scene mode 0 always does).
 bool HasDayAndNight(uint16_t map);

@@ -62,6 +62,20 @@ TEST_F(UseSceneTest, BarredScenesAreTheListedMapsAlone) {
   }
 }
 
+// Items share their closed scenes with travel but add 10332 and the arenas 15935..15949 and
+// leave out 6460..6462 and 17108.
+TEST_F(UseSceneTest, TheScenesWhereItemsAndTravelDiffer) {
+  const struct {
+    uint16_t map;
+    bool barred;
+  } cases[] = {{6459, true},  {6460, false},  {6462, false},  {17108, false}, {10331, true},
+               {10332, true}, {10333, false}, {15934, false}, {15935, true}};
+  for (const auto& c : cases) {
+    SceneCtrl->mapNumber = c.map;
+    EXPECT_EQ(Ask(), c.barred ? Refused("此场景无法使用此物品") : kAllowed) << c.map;
+  }
+}
+
 TEST_F(UseSceneTest, TheStateRefusalsComeInTheirOrder) {
   role->FGetOnCartID = 3;
   role->shipId = 1;

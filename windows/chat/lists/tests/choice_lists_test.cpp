@@ -19,6 +19,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -84,6 +85,24 @@ TEST_F(ChoiceTest, MemoryPointsNameTheOutdoorMapsAndTravelToTheChosenPoint) {
   EXPECT_TRUE(Sent().empty());
   Choose(1);
   EXPECT_EQ(Sent(), Strings{"99 20 01"});
+}
+
+// Travel shares its closed scenes with the item rules but adds 6460..6462 and 17108 and leaves
+// out 10332.
+TEST_F(ChoiceTest, TheLightStepRefusesTravelOnClosedScenes) {
+  hooks_->lightSkill = 1305;
+  const struct {
+    uint16_t map;
+    bool refused;
+  } cases[] = {{6459, true},  {6460, true},   {6462, true},  {6463, false},
+               {17108, true}, {17109, false}, {10331, true}, {10332, false}};
+  for (const auto& c : cases) {
+    SceneCtrl->mapNumber = c.map;
+    ShowChoiceList(8, {});
+    Choose(3);
+    EXPECT_EQ(Notices(), c.refused ? Strings{"此场景无法使用此物品"} : Strings{}) << c.map;
+    EXPECT_EQ(List().Title == "前往此记忆点", !c.refused) << c.map;
+  }
 }
 
 TEST_F(ChoiceTest, ServerTransferMarksTheCurrentServerAndHandsTheChosenKeyOn) {
