@@ -120,9 +120,9 @@ void TMemoEditor::RowDown() {
 
 void TMemoEditor::Wrap(int32_t n, int32_t replaced, int32_t before) {
   const bool fullCut = !rules_.fullCutNeedsFullLine || before >= CharsPerLine;
-  const int32_t cut = std::clamp(
-      fullCut && GbkEndsCharAt(CurrentLine, CharsPerLine) ? CharsPerLine : CharsPerLine - 1, 0,
-      int32_t(CurrentLine.size()));
+  int32_t cut = fullCut ? CharsPerLine : CharsPerLine - 1;
+  if (!GbkEndsCharAt(CurrentLine, cut)) --cut;  // a character never goes half to each line
+  cut = std::clamp(cut, 0, int32_t(CurrentLine.size()));
   const std::string head = CurrentLine.substr(0, size_t(cut));
   const std::string rest = CurrentLine.substr(size_t(cut));
   const int32_t index = LineIndex();
@@ -131,8 +131,9 @@ void TMemoEditor::Wrap(int32_t n, int32_t replaced, int32_t before) {
   Lines.insert(Lines.begin() + index + 1, rest + "\r");
   ++LineCount;
   TotalLength += n - replaced + 1;
-  if (Column + n > CharsPerLine) {  // the caret moves on with the typed character
-    Column = n;
+  // The caret follows the typed character: onto the new line when the cut falls before its end.
+  if (Column + n > cut) {
+    Column += n - cut;
     ++Row;
     CurrentLine = rest;
   } else {

@@ -279,6 +279,21 @@ TEST_F(GeneralMemoTest, OverwritingAFullLine) {
   EXPECT_EQ(memo_->CaretRow, 1);
 }
 
+// A double-byte character typed into the last place of a line that was not full goes whole to
+// the new line with the caret after it; the caret never stays past the end of its line.
+TEST_F(GeneralMemoTest, ACharacterTypedAcrossTheCutGoesWholeToTheNewLine) {
+  memo_->SetBounds(0, 0, 200, 208);
+  Type(std::string(23, 'a'));
+  Key(platform::kVkLeft);
+  Type("中");
+  EXPECT_EQ(memo_->Lines, (std::vector<std::string>{std::string(22, 'a') + "\r", "中a\r"}));
+  EXPECT_EQ(memo_->CaretRow, 1);
+  EXPECT_EQ(memo_->CaretColumn, 2);
+  Key(platform::kVkBack);
+  EXPECT_EQ(memo_->Line, "a");
+  EXPECT_EQ(memo_->CaretColumn, 0);
+}
+
 TEST_F(GeneralMemoTest, ALeadByteTakesAnyTrailByte) {
   memo_->SetBounds(0, 0, 200, 208);
   memo_->CharInput(0xB0);
