@@ -35,6 +35,16 @@ struct RoleMercenary {
   uint8_t inUse = 0;
 };
 
+// One line of the mercenary window's list: an entry of the server's mercenary lists, or the own
+// role's mercenary that a double click on his bodyguard shows.
+struct MercenaryEntry {
+  int32_t id = 0;
+  std::string name;
+  uint16_t kind = 0;
+  std::array<int32_t, 3> values{};
+  uint8_t actionMode = 0;
+};
+
 inline constexpr int32_t kPetRecords = 5, kMercenaryRecords = 4;
 inline constexpr size_t kRecordNameBytes = 10;
 
