@@ -101,12 +101,8 @@ class Twb_StageCtrl {
   void CreateRole(const std::string& text);
   // The client report, then the role request [25][slot][text].
   void SelectRole(uint8_t slot, const std::string& text);
-  // [19][text], for the character window.
-  static void SendPlainText19(const std::string& text);
   // The one-byte quit notice [5], sent before a disconnect the player asked for.
   static void SendQuitNotice();
-  // [109][count][id:4 x count]; at most 255 ids go out.
-  static void SendIdList(const std::vector<int32_t>& ids);
   // The continuation of the disc-giver prompt: the giver's player id, after an optional region
   // prefix, goes out with the stored value; anything else asks again.
   void AnswerDiscGiver(bool confirmed, const std::string& text);

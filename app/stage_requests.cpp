@@ -28,16 +28,8 @@ bool HasPrefix(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-void Twb_StageCtrl::SendPlainText19(const std::string& text) {
-  if (MsgSender) MsgSender->SendNickname(text);
-}
-
 void Twb_StageCtrl::SendQuitNotice() {
   if (MsgSender) MsgSender->SendLogout();
-}
-
-void Twb_StageCtrl::SendIdList(const std::vector<int32_t>& ids) {
-  if (MsgSender) MsgSender->SendHelpCall(ids);
 }
 
 void Twb_StageCtrl::AnswerDiscGiver(bool confirmed, const std::string& text) {

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr size_t kItemNameAt = 0, kItemNameWidth = 65;
-constexpr size_t kItemIdAt = 130, kStockClassAt = 132, kKindAt = 133;
+constexpr size_t kItemIdAt = 130, kKindAt = 133;
 constexpr size_t kAttrAt = 134, kAttrPairSize = 8;
 constexpr size_t kNeedSkillAt = 158, kNeedSkillLevelAt = 160;
 constexpr size_t kWearPositionAt = 162, kBattleValueAt = 163, kNeedRoleKindAt = 165;
@@ -59,20 +59,13 @@ struct FieldMask {
   uint32_t mask;
 };
 constexpr FieldMask kMasks[] = {
-    {kItemIdAt, 2, 0x5A3C},
-    {kKindAt, 1, 0x47},
-    {kAttrAt, 4, 0x13579BDF},
-    {kAttrAt + 4, 4, 0x2468ACE1},
-    {kAttrAt + 8, 4, 0x0F1E2D3C},
-    {kAttrAt + 12, 4, 0x4B5A6978},
-    {kAttrAt + 16, 4, 0x7C6D5E4F},
-    {kAttrAt + 20, 4, 0x31425364},
-    {kWearPositionAt, 1, 0x2B},
-    {kBattleValueAt, 1, 0x71},
-    {kMaxCountAt, 1, 0x9C},
-    {kPriceAt, 4, 0x5EC0A1B7},
-    {kWeightAt, 1, 0x35},
-    {kPictureAt, 2, 0x6D21},
+    {kItemIdAt, 2, 0x5A3C},        {kKindAt, 1, 0x47},
+    {kAttrAt, 4, 0x13579BDF},      {kAttrAt + 4, 4, 0x2468ACE1},
+    {kAttrAt + 8, 4, 0x0F1E2D3C},  {kAttrAt + 12, 4, 0x4B5A6978},
+    {kAttrAt + 16, 4, 0x7C6D5E4F}, {kAttrAt + 20, 4, 0x31425364},
+    {kWearPositionAt, 1, 0x2B},    {kBattleValueAt, 1, 0x71},
+    {kMaxCountAt, 1, 0x9C},        {kPriceAt, 4, 0x5EC0A1B7},
+    {kWeightAt, 1, 0x35},          {kPictureAt, 2, 0x6D21},
 };
 
 // The three items every client has.
@@ -95,12 +88,15 @@ constexpr BuiltInItem kBuiltInItems[] = {
 
 }  // namespace
 
-std::string ItemDef::Name() const { return LoadFieldText(bytes + kItemNameAt, kItemNameWidth); }
-uint16_t ItemDef::Id() const { return LoadLe16(bytes + kItemIdAt); }
-uint8_t ItemDef::StockClass() const {
-  return bytes[kStockClassAt];
+std::string ItemDef::Name() const {
+  return LoadFieldText(bytes + kItemNameAt, kItemNameWidth);
 }
-uint8_t ItemDef::Kind() const { return bytes[kKindAt]; }
+uint16_t ItemDef::Id() const {
+  return LoadLe16(bytes + kItemIdAt);
+}
+uint8_t ItemDef::Kind() const {
+  return bytes[kKindAt];
+}
 int32_t ItemDef::AttrCode(int pair) const {
   return LoadLeI32(bytes + AttrAt(pair));
 }
@@ -115,9 +111,6 @@ uint16_t ItemDef::NeedSkillLevel() const {
 }
 uint8_t ItemDef::WearPosition() const {
   return bytes[kWearPositionAt];
-}
-uint8_t ItemDef::BattleValue() const {
-  return bytes[kBattleValueAt];
 }
 uint8_t ItemDef::NeedRoleKind() const {
   return bytes[kNeedRoleKindAt];
@@ -341,7 +334,9 @@ void LoadItemTable(const std::string& dataRoot) {
   ItemRecords.Create();
 }
 
-uint16_t ItemIndexOf(uint16_t id) { return ItemTable ? ItemTable->IndexOf(id) : 0; }
+uint16_t ItemIndexOf(uint16_t id) {
+  return ItemTable ? ItemTable->IndexOf(id) : 0;
+}
 
 const ItemDef& GetItemDef(uint16_t id, uint16_t& index) {
   index = ItemIndexOf(id);

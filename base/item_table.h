@@ -23,14 +23,12 @@ class ItemDef {
  public:
   std::string Name() const;
   uint16_t Id() const;
-  uint8_t StockClass() const;  // 1 and 2 mark goods the organisation stock accepts
   uint8_t Kind() const;
   int32_t AttrCode(int pair) const;  // pair 1..3; 0 for none
   int32_t AttrValue(int pair) const;
   uint16_t NeedSkill() const;
   uint16_t NeedSkillLevel() const;
   uint8_t WearPosition() const;  // 0 for items that are not worn
-  uint8_t BattleValue() const;
   uint8_t NeedRoleKind() const;  // 0 any role
   // 0 none, 170 reading, 172 trading, otherwise a basic skill: code mod 10 the form (1 level,
   // 2 points), (code div 10) mod 100 the skill's index.
@@ -44,9 +42,9 @@ class ItemDef {
   uint16_t Picture() const;           // icon "bm%.5d", large picture "jg%.5d"
   std::string FemaleCostume() const;  // costume code shown on female models
   std::string Description() const;
-  std::string ExtraPicture() const;   // the name of the item's picture set, at most 5 characters
-  int32_t Level() const;              // poison or cure level; a plain level for other kinds
-  std::string MaleCostume() const;    // costume code shown on male models
+  std::string ExtraPicture() const;  // the name of the item's picture set, at most 5 characters
+  int32_t Level() const;             // poison or cure level; a plain level for other kinds
+  std::string MaleCostume() const;   // costume code shown on male models
   uint8_t UseClass() const;
   int32_t UseParam() const;
   uint16_t ContentId(int entry) const;  // entry 1..15; 0 ends the list

@@ -94,10 +94,6 @@ std::string NthField(std::string_view text, int32_t n, std::string_view delimite
   }
 }
 
-std::string CopyText(std::string_view text) {
-  return std::string(text);
-}
-
 std::string UpperCaseText(std::string_view text) {
   std::string upper(text);
   for (size_t i = 0; i < upper.size(); ++i) {

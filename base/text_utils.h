@@ -22,7 +22,6 @@ std::string NormalizeAccount(std::string_view text);
 bool IsDigitText(std::string_view text);
 // The n-th (from 1) of the fields that `delimiter` separates; empty when there is none.
 std::string NthField(std::string_view text, int32_t n, std::string_view delimiter);
-std::string CopyText(std::string_view text);
 // The letters 'a'..'z' raised, the bytes of double-byte characters left as they are.
 std::string UpperCaseText(std::string_view text);
 // The account as the login request and the payment pages carry it: a numeric account becomes

@@ -174,8 +174,8 @@ uint16_t Twb_Chinese::GetGlyphIndex(uint8_t lead, uint8_t trail) {
 
 Twb_Chinese::CellLookup Twb_Chinese::FindCell(GlyphCacheId cache, int32_t key, uint8_t style) {
   Cache& c = caches_[cache];
-  const CellKey want{CellTag(static_cast<uint16_t>(key), style, backColor_, fontColor_, fontSetting),
-                     fontSetting};
+  const CellKey want{
+      CellTag(static_cast<uint16_t>(key), style, backColor_, fontColor_, fontSetting), fontSetting};
   if (const int32_t hit = c.slotOf.Find(want); hit >= 0) return {hit, -1};
   if (c.inUse == 0) return {-1, -1};
   const int32_t fill = c.next;
@@ -330,33 +330,9 @@ void Twb_Chinese::DrawDouble(FontSize size, int32_t block, int32_t X, int32_t Y,
             target, transparent);
 }
 
-void Twb_Chinese::DrawSmallSingle(int32_t X, int32_t Y, uint8_t c, platform::Surface& target,
-                                  uint8_t transparent) {
-  DrawGlyph(kSmallSingleCache, c, 15 * c, X, Y, target, transparent);
-}
-void Twb_Chinese::DrawMediumSingle(int32_t X, int32_t Y, uint8_t c, platform::Surface& target,
-                                   uint8_t transparent) {
-  DrawGlyph(kMediumSingleCache, c, 15 * c, X, Y, target, transparent);
-}
-void Twb_Chinese::DrawLargeSingle(int32_t X, int32_t Y, uint8_t c, platform::Surface& target,
-                                  uint8_t transparent) {
-  DrawGlyph(kLargeSingleCache, c, 48 * c, X, Y, target, transparent);
-}
 void Twb_Chinese::DrawSmallSingleToPic(int32_t X, int32_t Y, uint8_t c, Twb_PlainPic& target,
                                        uint8_t transparent) {
   DrawGlyph(kSmallSingleCache, c, 15 * c, X, Y, target, transparent);
-}
-void Twb_Chinese::DrawLargeSingleToPic(int32_t X, int32_t Y, uint8_t c, Twb_PlainPic& target,
-                                       uint8_t transparent) {
-  DrawGlyph(kLargeSingleCache, c, 48 * c, X, Y, target, transparent);
-}
-void Twb_Chinese::DrawSmallDouble(int32_t block, int32_t X, int32_t Y, int32_t index,
-                                  platform::Surface& target, uint8_t transparent) {
-  DrawDouble(FontSize::kSmall, block, X, Y, index, target, transparent);
-}
-void Twb_Chinese::DrawMediumDouble(int32_t block, int32_t X, int32_t Y, int32_t index,
-                                   platform::Surface& target, uint8_t transparent) {
-  DrawDouble(FontSize::kMedium, block, X, Y, index, target, transparent);
 }
 void Twb_Chinese::DrawLargeDouble(int32_t block, int32_t X, int32_t Y, int32_t index,
                                   platform::Surface& target, uint8_t transparent) {
@@ -365,10 +341,6 @@ void Twb_Chinese::DrawLargeDouble(int32_t block, int32_t X, int32_t Y, int32_t i
 void Twb_Chinese::DrawSmallDoubleToPic(int32_t block, int32_t X, int32_t Y, int32_t index,
                                        Twb_PlainPic& target, uint8_t transparent) {
   DrawDouble(FontSize::kSmall, block, X, Y, index, target, transparent);
-}
-void Twb_Chinese::DrawLargeDoubleToPic(int32_t block, int32_t X, int32_t Y, int32_t index,
-                                       Twb_PlainPic& target, uint8_t transparent) {
-  DrawDouble(FontSize::kLarge, block, X, Y, index, target, transparent);
 }
 
 void Twb_Chinese::GetGlyphBits(uint8_t* dest, int32_t last, uint8_t kind) {

@@ -16,8 +16,8 @@
 
 #include "base/globals.h"
 #include "gfx/glyph_cache_setup.h"
-#include "gfx/glyph_cell_pixels.h"
 #include "gfx/glyph_cell_index.h"
+#include "gfx/glyph_cell_pixels.h"
 #include "gfx/wb_pic.h"
 
 namespace platform {
@@ -111,25 +111,11 @@ class Twb_Chinese {
 
   // One glyph with the current style and colours at (X, Y). block 1 is the character block,
   // 2 the symbol block; an index outside its block draws nothing.
-  void DrawSmallSingle(int32_t X, int32_t Y, uint8_t c, platform::Surface& target,
-                       uint8_t transparent);
-  void DrawSmallDouble(int32_t block, int32_t X, int32_t Y, int32_t index,
-                       platform::Surface& target, uint8_t transparent);
-  void DrawLargeSingle(int32_t X, int32_t Y, uint8_t c, platform::Surface& target,
-                       uint8_t transparent);
   void DrawLargeDouble(int32_t block, int32_t X, int32_t Y, int32_t index,
                        platform::Surface& target, uint8_t transparent);
-  void DrawMediumSingle(int32_t X, int32_t Y, uint8_t c, platform::Surface& target,
-                        uint8_t transparent);
-  void DrawMediumDouble(int32_t block, int32_t X, int32_t Y, int32_t index,
-                        platform::Surface& target, uint8_t transparent);
   void DrawSmallSingleToPic(int32_t X, int32_t Y, uint8_t c, Twb_PlainPic& target,
                             uint8_t transparent);
   void DrawSmallDoubleToPic(int32_t block, int32_t X, int32_t Y, int32_t index,
-                            Twb_PlainPic& target, uint8_t transparent);
-  void DrawLargeSingleToPic(int32_t X, int32_t Y, uint8_t c, Twb_PlainPic& target,
-                            uint8_t transparent);
-  void DrawLargeDoubleToPic(int32_t block, int32_t X, int32_t Y, int32_t index,
                             Twb_PlainPic& target, uint8_t transparent);
 
   // Copies the raw bitmap of one glyph whose last byte lies at offset `last` of the loaded font:

@@ -39,9 +39,3 @@ RequestBytes& RequestBytes::TextL1(std::string_view text) {
   bytes_ += char(text.size());
   return Text(text);
 }
-
-RequestBytes& RequestBytes::TextL2(std::string_view text) {
-  if (text.size() > 65535) throw RangeError("text longer than its 2-byte length allows");
-  bytes_ += PackWord(uint16_t(text.size()));
-  return Text(text);
-}

@@ -16,7 +16,6 @@ class RequestBytes {
   RequestBytes& Raw32(uint32_t value);      // 4 bytes, any value (sequence values)
   RequestBytes& Text(std::string_view text);
   RequestBytes& TextL1(std::string_view text);  // RangeError above 255 bytes
-  RequestBytes& TextL2(std::string_view text);  // RangeError above 65535 bytes
 
   std::string& str() { return bytes_; }
 

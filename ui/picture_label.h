@@ -17,7 +17,6 @@ class TB_Image : public Twb_GrBasic {
   void MouseUp(TShiftState shift, int32_t x, int32_t y) override;
   Twb_GrBasic& SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
 
-  void SetAlignment(uint8_t alignment) { Alignment = alignment; }
   // Places the label on the screen from the parent's place now; moving the parent later does
   // not move it.
   void SetCaption(const std::string& text);

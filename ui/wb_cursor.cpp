@@ -66,9 +66,6 @@ constexpr std::pair<int32_t, const char*> kNpcCursors[] = {
 // NPCs whose cursor the tick shows (42002 has no file of its own).
 constexpr int32_t kCursorNpcs[] = {41003, 41006, 41027, 42001, 42002, 42003, 42115, 42116};
 
-constexpr const char* kEffectCursors[] = {"29_02", "28_02", "30_02", "31_02", "32_02", "33_02",
-                                          "34_02", "35_02", "36_02", "37_02", "39_02"};
-
 constexpr const char* kPracticeTexts[] = {
     "收敛心神，研读秘笈...", "凝神静气，依法施为...", "大道无形，一气流行...",
     "心息相依，随心使力...", "周而复始，万法自然...", "元神归一，大功告成...",
@@ -179,11 +176,6 @@ void Twb_Cursor::SetNpcCursor(int32_t npc) {
   for (const auto& [number, file] : kNpcCursors) {
     if (number == npc) LoadSlot(25, CursorPath(file));
   }
-}
-
-void Twb_Cursor::SetEffectCursor(int32_t effect) {
-  if (effect < 0 || effect >= int32_t(std::size(kEffectCursors))) return;
-  LoadSlot(15, CursorPath(std::string(kEffectCursors[effect]) + ".ani"));
 }
 
 bool Twb_Cursor::InSafeZone(int32_t mapX, int32_t mapY) const {
@@ -490,6 +482,7 @@ void Twb_Cursor::SkillWorkAnswer(uint8_t answer) {
     Notice("黄金PK时间不能使用");
     Counter = 0;
     PracticeFlag = 0;
+    CancelCarry();
   } else if (answer == 2) {
     Notice("条件不符，使用失败");
   }

@@ -42,7 +42,6 @@ class Twb_Cursor {
   void LoadScreenSlot(int32_t slot, const std::string& file);
   void LoadItemCursors(uint16_t item);
   void SetNpcCursor(int32_t npc);
-  void SetEffectCursor(int32_t effect);
   bool InSafeZone(int32_t mapX, int32_t mapY) const;
   void CancelCarry();
   void PickTarget(int32_t button, TShiftState shift, int32_t x, int32_t y);
@@ -52,6 +51,9 @@ class Twb_Cursor {
   void Tick();
   void BeginTimedCommand(int32_t durationMs, TTimedEvent callback);
   bool StartSkillWork(int32_t mode);
+  // The server's answer to a use by the cursor (message 184, sub-code 210): 1 refuses the
+  // practice kinds in golden-fight time (the practice stops and what the cursor carries drops),
+  // 2 refuses for unmet conditions; then the skill work goes on or ends by its mode.
   void SkillWorkAnswer(uint8_t answer);
   void CommandElapsed();
   void PracticeTick();

@@ -140,10 +140,6 @@ void Twb_LoginForm::SetCredentials(const std::string& account, const std::string
   PasswordEditor->SetText(password);
 }
 
-void Twb_LoginForm::SetAccount(const std::string& text) {
-  AccountEditor->SetText(text);
-}
-
 void Twb_LoginForm::FocusAccount() {
   if (MenuHandler) MenuHandler->SetFocus(AccountEditor);
 }

@@ -23,7 +23,6 @@ class Twb_LoginForm : public Twb_Form {
   // The continuation of every login message: input again.
   void AfterMessage();
   void SetCredentials(const std::string& account, const std::string& password);
-  void SetAccount(const std::string& text);
   void FocusAccount();
   void FocusPassword();
 

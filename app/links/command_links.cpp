@@ -14,8 +14,10 @@
 #include "handlers/families/family_seams.h"
 #include "handlers/families/race/race_family_state.h"
 #include "net/msg_sender.h"
+#include "ui/jpg_anim.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/commands/command_link.h"
+#include "windows/chat/lists/panel_answers.h"
 #include "windows/chat/lists/panel_lists.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/inlay_form.h"
@@ -84,6 +86,10 @@ class ShellCommandLink : public CommandGameLink {
         return;
       case PanelWindow::kRechargeChooser:
         if (MenuHandler) Registered(SelectRechargeForm).Open();
+        return;
+      case PanelWindow::kCastrationAnim:
+        TB_JPGAnim::Open(0);
+        if (JpgAnim) JpgAnim->OnEnd = [](int32_t) { CastrationProcedure(); };
         return;
       case PanelWindow::kDailyLogin:
         return DailyLogin().ShowForm();

@@ -48,6 +48,7 @@
 #include "ui/wb_edit.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_answers.h"
+#include "windows/chat/lists/panel_values.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/chat/maps/show_map.h"
 #include "windows/chat/maps/small_map_form.h"
@@ -289,6 +290,15 @@ class ShellKitLink : public KitGameLink {
   void CommandPanelPick(int32_t which, int32_t, uint8_t) override {
     if (which == 1) return PickLoveMessageTarget();
     PickAskTarget(Cursor ? Cursor->ItemNumber : 0);
+  }
+  // The panel's shared pending value chooses the school head's name prompt: warning, withdrawn
+  // warning, title, succession.
+  int32_t PendingListRequest() const override { return Panel().pendingValue; }
+  void ClearPendingListRequest() override { Panel().pendingValue = 0; }
+  void AnswerNamePrompt(int32_t request, uint8_t ok, const std::string& name) override {
+    static constexpr void (*kAnswers[])(bool, const std::string&) = {
+        WarnSchoolMember, CancelSchoolWarning, AskSchoolTitle, AskHandOverSchool};
+    if (request >= 1 && request <= 4) kAnswers[request - 1](ok != 0, name);
   }
   bool Forward(InputTarget target, const KitInput& input) override {
     if (!SceneCtrl) return false;

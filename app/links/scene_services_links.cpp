@@ -135,9 +135,13 @@ class ShellServicesLink : public SceneServicesLink {
   void ToggleRiding() override {
     if (GetOwnMan() && GetOwnMan()->horse) GetOwnMan()->horse->ToggleRiding();
   }
-  // The marriage services' divorces, answered by the command panel.
+  // The marriage services' divorces and the picks of a partner, answered by the command panel,
+  // and the bought blast ship.
   void ConfirmDivorce() override { AskDivorce(::ConfirmDivorce); }
   void ConfirmForcedDivorce() override { AskDivorce(ConfirmPaidDivorce); }
+  void ProposalTargetPicked() override { PickMarriagePartner(); }
+  void WatchTargetPicked() override { PickEventPartner(); }
+  void BombBoatConfirmed() override { ConfirmBuyBlastShip(true); }
 
  private:
   static void AskDivorce(void (*answer)(bool)) {

@@ -99,8 +99,6 @@ class TLUMEK_Fight : public BattleFighters {
  public:
   static constexpr int32_t kPlayerSlots = kSlots;
 
-  void InitCommandTable() {}
-
   uint8_t BattleKind = 0;
 
   uint8_t Speed = 0;

@@ -50,10 +50,6 @@ void TLUMEK_Box::SetBounds(int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t
   SourceRect = Rect{sx, sy, sx + w, sy + h};
 }
 
-void TBasicObj::SetPressedRect(int32_t sx, int32_t sy) {
-  PressedRect = Rect{sx, sy, sx + Width, sy + Height};
-}
-
 void TBasicObj::Press() {
   Pressed = true;
   PressTime = LocalTimeMs();

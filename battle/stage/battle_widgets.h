@@ -26,8 +26,6 @@ struct TLUMEK_Box {
 // A picture part of the larger widgets: drawn with PressedRect while pressed.
 class TBasicObj : public TLUMEK_Box {
  public:
-  // The pressed picture rectangle at (sx, sy), of the part's size.
-  void SetPressedRect(int32_t sx, int32_t sy);
   void Press();
   // Released once more than 100 ms have passed since the press.
   void ReleaseIfDue();

@@ -66,8 +66,6 @@ class Tmainrole {
   int32_t LoadCostumeFrames(int32_t Model, int32_t Action, int32_t Direction, uint16_t ItemId,
                             int32_t& ColourVariant);
   int32_t LoadNpcFrames(int32_t Sprite, int32_t Action, int32_t Direction);
-  void FreeBodySlot(int32_t i);
-  void FreeCostumeSlot(int32_t i);
   void FreeNpcSlot(int32_t i);
   void TrimBodyCache();
   void TrimCostumeCache();

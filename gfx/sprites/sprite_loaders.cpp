@@ -102,12 +102,6 @@ int32_t Tmainrole::LoadNpcFrames(int32_t Sprite, int32_t Action, int32_t Directi
   return -1;
 }
 
-void Tmainrole::FreeBodySlot(int32_t i) {
-  BodyRing().Free(i);
-}
-void Tmainrole::FreeCostumeSlot(int32_t i) {
-  CostumeRing().Free(i);
-}
 void Tmainrole::FreeNpcSlot(int32_t i) {
   NpcRing().Free(i);
 }

@@ -342,18 +342,6 @@ void RightOrWrong(uint8_t result, bool pairQuiz) {
   if (result >= 1 && result <= last) Notice(kAnswers[result - 1]);
 }
 
-void UseRefused(FamilyBody& body) {
-  const uint8_t reason = body.Byte();
-  if (!Cursor) return;
-  const int32_t command = Cursor->Kind;
-  if (reason == 1 && (command == 47 || command == 65 || command == 67)) {
-    Notice("黄金PK时间不能使用");
-    Cursor->CancelCarry();
-  }
-  if (reason == 2) Notice("条件不符，使用失败");
-  Cursor->SetCommandMode(false);
-}
-
 void WeatherOn() {
   if (!SceneCtrl) return;
   SceneCtrl->weatherOn = 1;
@@ -487,8 +475,11 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
       return RightOrWrong(body.Byte(), false);
     case 184:
       return StartQuizKind(7, body);
-    case 210:
-      return UseRefused(body);
+    case 210: {
+      const uint8_t answer = body.Byte();
+      if (Cursor) Cursor->SkillWorkAnswer(answer);
+      return;
+    }
     default:
       return;
   }

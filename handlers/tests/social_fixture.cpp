@@ -9,6 +9,7 @@
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/queued_requests.h"
+#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -46,6 +47,13 @@ class SocialLink : public NetGameLink, Recorder {
     r_.lines.push_back(text + "@" + Num(channel));
   }
   bool StudyWindowOpen() const override { return r_.studyOpen; }
+};
+
+// The widget kit's notices (the cursor's among them) reach the same message line.
+class SocialKit : public KitGameLink, Recorder {
+ public:
+  using Recorder::Recorder;
+  void AddNotice(const std::string& text, int32_t) override { r_.notices.push_back(text); }
 };
 
 class SocialScene : public SceneGameLink, Recorder {
@@ -271,6 +279,7 @@ class AssistantRecorder : public AssistantSeam, Recorder {
 void SocialTest::SetUp() {
   HandlerTest::SetUp();
   GameLink.Adopt(std::make_unique<SocialLink>(record));
+  KitLink.Adopt(std::make_unique<SocialKit>(record));
   SceneLink.Adopt(std::make_unique<SocialScene>(record));
   CommandPanelLink.Adopt(std::make_unique<PanelRecorder>(record));
   OrgWindowsLink.Adopt(std::make_unique<OrgRecorder>(record));

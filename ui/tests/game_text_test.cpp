@@ -7,7 +7,6 @@
 #include "net/msg_fields.h"
 #include "ui/bag_groups.h"
 #include "ui/directions.h"
-#include "ui/game_calendar.h"
 #include "ui/game_text_utils.h"
 
 namespace {
@@ -56,14 +55,6 @@ TEST(MsgFieldsTest, FixedFieldsCutTheirLengthToTheField) {
   MsgFieldReader reader(field);
   EXPECT_EQ(reader.Field(17), "abcdefghijklmnop");
   EXPECT_TRUE(reader.AtEnd());
-}
-
-TEST(GameCalendarTest, FormatsQuartersAsDate) {
-  EXPECT_EQ(FormatGameTime(0), "Tarvel1年1月1日子时0刻");
-  EXPECT_EQ(FormatGameTime(95), "Tarvel1年1月1日亥时7刻");
-  EXPECT_EQ(FormatGameTime(34560 + 2880 + 96 + 9), "Tarvel2年2月2日丑时1刻");
-  EXPECT_EQ(FormatGameTime(8847360 - 1), "Tarvel256年12月30日亥时7刻");
-  EXPECT_THROW(FormatGameTime(8847360), RangeError);
 }
 
 TEST(DirectionsTest, EightSectorsAroundTheSecondPoint) {

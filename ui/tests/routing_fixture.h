@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/menu_input_sink.h"
 #include "ui/tests/fake_game.h"
 #include "ui/tests/kit_fixture.h"
+#include "ui/tests/menu_input_sink.h"
 #include "ui/wb_edit.h"
 
 // A widget hit on its rectangle that writes the events it receives into a log.

@@ -32,7 +32,6 @@ class FaceOffPicker : public Twb_Form {
 
   explicit FaceOffPicker(int32_t left);
 
-  void FirstPrev() { Step(0, -1); }
   void FirstNext() { Step(0, 1); }
   void SecondPrev() { Step(1, -1); }
   void SecondNext() { Step(1, 1); }

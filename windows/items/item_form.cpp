@@ -247,11 +247,6 @@ void Twb_ItemForm::SelectPiece(const ItemPiece& piece) {
   SelPage = Page;
 }
 
-uint16_t Twb_ItemForm::CellDblClickId(int32_t cell) {
-  LastReadId = ReadCellItem(cell).id;
-  return LastReadId;
-}
-
 bool Twb_ItemForm::CanPinSelected() const {
   return CanPlaceOnShortcutBar(LastReadId);
 }

@@ -52,7 +52,6 @@ class Twb_ItemForm : public Twb_Form {
   int32_t CellSlot(int32_t cell) const;
   ItemPiece ReadCellItem(int32_t cell) const;
   void SelectPiece(const ItemPiece& piece);
-  uint16_t CellDblClickId(int32_t cell);
   bool CanPinSelected() const;
   // The selected item onto the quick-use bar, count pieces at most (the count prompt's answer).
   void PinSelectedCount(bool ok, int32_t count);

@@ -157,10 +157,3 @@ void ChooseSurveyResource(int32_t line) {
   }
   choice::Send(choice::Bytes({160, 1}));
 }
-
-void ChooseRestoreItem(int32_t line) {
-  ChoiceListGameLink::RestoreRecord record;
-  if (line < 1 || line > 500 || !ChoiceHooks().ChooseRestoreRecord(line - 1, record)) return;
-  choice::Send(choice::Bytes({160, 8}) + choice::Word(record.first) + choice::Word(record.second) +
-               choice::Bytes({record.byte}) + choice::Word(record.third));
-}

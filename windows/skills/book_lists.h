@@ -1,5 +1,5 @@
 // The lists in which the player picks what an item becomes: books to bind, treasure books to
-// combine, manuals to restore, materials to double, resources to survey and items to restore.
+// combine, manuals to restore, materials to double and resources to survey.
 // The book table is built in: 498 book item ids, the manuals at entries 9..253 and the treasure
 // books at 255..497.
 #pragma once
@@ -24,4 +24,3 @@ void ChooseManualToCombine(int32_t line);
 void ChooseManualToRestore(int32_t line);
 void ChooseDoublingMaterial(int32_t line);
 void ChooseSurveyResource(int32_t line);
-void ChooseRestoreItem(int32_t line);

@@ -200,7 +200,6 @@ class Twb_Man final : public MapDrawable {
                     int32_t showId);
   // The shows of items 40304 .. 40306 and 58509 .. 58512 (message 158); other items do nothing.
   void StartItemShow(uint16_t item);
-  void SetStateByte(uint8_t value) { visible = value; }
 
   bool IsOwnMan() const;
   uint8_t StatusKind() const { return status & 0x3F; }

@@ -103,10 +103,6 @@ void RunTrainingPills(uint16_t map) {
   RunPill(*wb_Role1, kInnerPowerPill, map);
 }
 
-void AutoUseTrainingPill() {
-  AutoUse(kTrainingPill);
-}
-
 void AutoUseInnerPowerPill() {
   AutoUse(kInnerPowerPill);
 }

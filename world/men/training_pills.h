@@ -10,7 +10,6 @@
 void RunTrainingPills(uint16_t map);
 // Turns the shortcut pages until the shown one holds the pill, then uses it, starts its timer
 // and clears its slot; with the pill on no page the automatic use switches off.
-void AutoUseTrainingPill();
 void AutoUseInnerPowerPill();
 
 // The first empty entry of the stored pages takes the item; the shown page is reloaded.

@@ -201,8 +201,6 @@ class Twb_Role {
 
   // ---- Routines (role_routines.cpp) ----
   uint16_t SumUniquePoints() const;
-  // The carry bonus (attribute code 53).
-  void ApplyCarryBonus(uint16_t value);
   // Bags 1-4 in turn, pair by pair: an empty slot, a slot in state 17 or a larger id gives way
   // to the later slot. Nothing is sent.
   void SortBags();
@@ -417,7 +415,6 @@ class Twb_Role {
   std::string GetPetName() const;
   void SetPetName(std::string_view text);  // 10 bytes kept; the pet takes the whole text
   int32_t GetPetId() const;
-  int32_t GetSelectedPetKind() const { return GetPetId(); }
   // Stores the kind; the own man gets a pet when he has none, and the pet takes the kind.
   void SetPetId(int32_t kind);
   // The own man gets a pet of the kind, its name and copies taken from the selected record, so
@@ -433,11 +430,8 @@ class Twb_Role {
   void SetPetSatiety(uint8_t value);
   uint8_t GetPetFatigue() const;
   void SetPetFatigue(uint8_t value);
-  uint8_t GetPetLearning() const;
   void SetPetLearning(uint8_t value);
-  uint8_t GetPetStamina() const;
   void SetPetStamina(uint8_t value);
-  uint8_t GetPetStrength() const;
   void SetPetStrength(uint8_t value);
   uint8_t GetPetSpeed() const;
   void SetPetSpeed(uint8_t value);
@@ -445,10 +439,8 @@ class Twb_Role {
   void SetPetMoodValue(uint8_t value);
   uint8_t GetPetMood() const;
   void SetPetMood(uint8_t kind);
-  uint8_t GetPetGrowthPoints() const;
   void SetPetGrowthPoints(uint8_t value);
   uint8_t GetPetSickness() const;
-  int32_t GetPetJobSkill() const;
   void SetPetJobSkill(int32_t value);
   // Life skills 1 .. 6; other numbers give 0 and set nothing.
   int32_t GetPetLifeSkill(int32_t skill) const;
@@ -460,8 +452,6 @@ class Twb_Role {
   // value (values above 100 keep it), and the sickness (0 or 1; others ignored).
   void SetPetMoodFromValue(int32_t record, int32_t moodValue);
   void SetPetSickness(int32_t record, int32_t value);
-  // The selected pet's job (0 without one).
-  int32_t GetPetJob() const { return PetJob(GetPetId()); }
   // (strength + stamina) div 6, 20 more with the pet backpack; 0 without a selected pet.
   int32_t GetPetCarryCapacity() const;
   // The event conditions' test of attribute 1 .. 11 (taming, growth, satiety, fatigue, learning,

@@ -28,6 +28,11 @@ int32_t PetMoodOf(int32_t m) {
   return -1;
 }
 
+uint8_t PercentBand(uint8_t value) {
+  const int32_t mood = PetMoodOf(value);
+  return uint8_t(mood < 0 ? 0 : mood);
+}
+
 int32_t PetLifeSkillLevel(int32_t v) {
   auto triangle = [](int32_t n) { return 5 * n * (n + 1) / 2; };
   for (int32_t n = 1; n <= 20; ++n) {

@@ -35,12 +35,24 @@ struct RoleMercenary {
   uint8_t inUse = 0;
 };
 
+// One line of the mercenary window's list: an entry of the server's mercenary lists, or the own
+// role's mercenary that a double click on his bodyguard shows.
+struct MercenaryEntry {
+  int32_t id = 0;
+  std::string name;
+  uint16_t kind = 0;
+  std::array<int32_t, 3> values{};
+  uint8_t actionMode = 0;
+};
+
 inline constexpr int32_t kPetRecords = 5, kMercenaryRecords = 4;
 inline constexpr size_t kRecordNameBytes = 10;
 
 // The mood kinds of a mood value: up to 24 angry (3), 25-49 sad (4), 50-75 normal (0), 76-100
 // happy (2); above 100 -1 (the kind stays).
 int32_t PetMoodOf(int32_t moodValue);
+// The pet trade window's band of a value: its mood kind, and 0 above 100.
+uint8_t PercentBand(uint8_t value);
 // The life-skill level of an experience: levels 1-5 cost 1 point each, 6-10 two, up to 20 for
 // 96-100 (1050 points give 100, more stays at 100).
 int32_t PetLifeSkillLevel(int32_t experience);

@@ -324,6 +324,18 @@ void Twb_Role::SetSkillAttribute(uint8_t code, uint8_t index, int64_t value, uin
   NotifyBattleOfValues();
 }
 
+int32_t Twb_Role::MapAttributeCode(int32_t code) {
+  // Extended codes that address the basic skills 5-14 (codes 110-129).
+  struct Fold {
+    int32_t first, last, shift;
+  };
+  constexpr Fold kFolds[] = {{120, 125, 10}, {130, 133, 14}, {144, 145, 24}, {155, 162, 33}};
+  for (const Fold& f : kFolds) {
+    if (code >= f.first && code <= f.last) return code - f.shift;
+  }
+  return code;
+}
+
 void Twb_Role::SetCodedValue(int32_t code, int64_t value) {
   code = MapAttributeCode(code);
   if (code == kCarryCapacityCode) {

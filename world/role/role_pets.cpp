@@ -196,20 +196,11 @@ uint8_t Twb_Role::GetPetFatigue() const {
 void Twb_Role::SetPetFatigue(uint8_t value) {
   SetPetField(*this, &RolePet::fatigue, &Tvwo_Pet::fatigue, value);
 }
-uint8_t Twb_Role::GetPetLearning() const {
-  return PetField(*this, &RolePet::learning);
-}
 void Twb_Role::SetPetLearning(uint8_t value) {
   SetPetField(*this, &RolePet::learning, &Tvwo_Pet::learning, value);
 }
-uint8_t Twb_Role::GetPetStamina() const {
-  return PetField(*this, &RolePet::stamina);
-}
 void Twb_Role::SetPetStamina(uint8_t value) {
   SetPetField(*this, &RolePet::stamina, &Tvwo_Pet::stamina, value);
-}
-uint8_t Twb_Role::GetPetStrength() const {
-  return PetField(*this, &RolePet::strength);
 }
 void Twb_Role::SetPetStrength(uint8_t value) {
   SetPetField(*this, &RolePet::strength, &Tvwo_Pet::strength, value);
@@ -232,17 +223,11 @@ uint8_t Twb_Role::GetPetMood() const {
 void Twb_Role::SetPetMood(uint8_t kind) {
   SetPetField(*this, &RolePet::mood, &Tvwo_Pet::mood, kind);
 }
-uint8_t Twb_Role::GetPetGrowthPoints() const {
-  return PetField(*this, &RolePet::growthPoints);
-}
 void Twb_Role::SetPetGrowthPoints(uint8_t value) {
   SetPetField(*this, &RolePet::growthPoints, &Tvwo_Pet::growthPoints, value);
 }
 uint8_t Twb_Role::GetPetSickness() const {
   return PetField(*this, &RolePet::sickness);
-}
-int32_t Twb_Role::GetPetJobSkill() const {
-  return PetField(*this, &RolePet::jobSkill);
 }
 void Twb_Role::SetPetJobSkill(int32_t value) {
   SetPetField(*this, &RolePet::jobSkill, &Tvwo_Pet::jobSkill, value);

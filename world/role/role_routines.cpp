@@ -233,10 +233,6 @@ uint16_t Twb_Role::SumUniquePoints() const {
   return sum;
 }
 
-void Twb_Role::ApplyCarryBonus(uint16_t value) {
-  SetCodedValue(53, value);
-}
-
 void Twb_Role::SortBags() {
   constexpr uint8_t kInUseByte = 17;
   for (int32_t bag = 1; bag <= 4; ++bag) {

@@ -85,7 +85,6 @@ class Twb_SceneCtrl {
   // The minute of the game day, one game minute every 5 real seconds.
   int32_t GetGameMinute() const;
   void UpdateLight();
-  void SetBackgroundColour(uint32_t colour) { backgroundColour = colour; }
 
   // Map entry, after the server placed the own man on map n.
   void EnterMap(uint16_t n);

@@ -1,19 +1,25 @@
-// The shell's answer to the panel's text-script switch: the renderer reads the other font set
-// and the setting is written to the game settings file.
+// The shell's answers to the command panel: the text-script switch (the renderer reads the other
+// font set and the setting is written to the game settings file) and the windows it opens.
 #include "app/links/command_links.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "app/game_set.h"
 #include "base/globals.h"
 #include "gfx/text_setting.h"
+#include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
 #include "tests/support/fake_font.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "ui/jpg_anim.h"
 #include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/vorn_form.h"
+#include "world/role/own_role.h"
 
 namespace {
 
@@ -60,6 +66,32 @@ TEST(CommandLinks, TheMasterSwitchAndTheLightShadowList) {
   EXPECT_EQ(SelectionList->Title, "显示光影信息");
   EXPECT_TRUE(SelectionList->Shown);
   FreeAllGlobals();
+}
+
+// Self-castration in traditional text plays movie 0 first; the castration procedure runs when
+// the movie ends, and for a male role not yet castrated it opens the information window.
+TEST(CommandLinks, TheCastrationMovieRunsTheProcedureAtItsEnd) {
+  TempDir dir;
+  for (const char* archive : {"pic/VornGame4.mrg", "pic/smlanti.mrg"})
+    dir.Write(archive, MrgWriter().Build());
+  const std::string savedRoot = DataRoot;
+  DataRoot = dir.Path();
+  InstallCommandLink();
+  Commands().Open(PanelWindow::kCastrationAnim, 0);
+  ASSERT_TRUE(JpgAnim);
+  EXPECT_EQ(JpgAnim->Movie, 0);
+  ASSERT_TRUE(JpgAnim->OnEnd);
+
+  struct Opened final : CommandGameLink {
+    void Open(PanelWindow window, int32_t) override { windows.push_back(window); }
+    std::vector<PanelWindow> windows;
+  };
+  Opened& opened = CommandLink.Adopt(std::make_unique<Opened>());
+  wb_Role1.Create().sex = 1;
+  JpgAnim->OnEnd(156);
+  EXPECT_EQ(opened.windows, std::vector<PanelWindow>{PanelWindow::kCastrationInfo});
+  FreeAllGlobals();
+  DataRoot = savedRoot;
 }
 
 }  // namespace

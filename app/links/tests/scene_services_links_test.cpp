@@ -67,4 +67,14 @@ TEST(SceneServicesLinksTest, TheDivorceServicesAskBeforeThePanelAnswers) {
   FreeAllGlobals();
 }
 
+// The confirmed blast ship is bought by the command panel's answer.
+TEST(SceneServicesLinksTest, TheConfirmedBlastShipIsBought) {
+  InstallSceneServicesLink();
+  Commute.Create();
+  MsgSender.Create();
+  Services().BombBoatConfirmed();
+  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"9E 48"});
+  FreeAllGlobals();
+}
+
 }  // namespace

@@ -1,12 +1,18 @@
 // The shell's answers to hooks whose windows now exist: an NPC station and a target item open the
-// composition choosers, and the map reads the control bar's Ctrl key.
+// composition choosers, the school head's name prompt answers through the command panel, and the
+// map reads the control bar's Ctrl key.
 #include <gtest/gtest.h>
 
 #include "app/links/game_links.h"
 #include "app/tests/shell_run.h"
 #include "base/globals.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "tests/support/queued_requests.h"
+#include "ui/kit_link.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
+#include "windows/chat/lists/panel_values.h"
 #include "windows/items/compose/compose_categories.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "world/men/managers/npc_click_link.h"
@@ -30,6 +36,23 @@ TEST(SeamLinksTest, ATargetItemOpensTheCompositionChoosers) {
   ToolWork().ShowComposeRecipes(41001);
   ASSERT_TRUE(ComposeChooser);
   EXPECT_EQ(ComposeChooser->ToolItem, 41001);
+}
+
+// The panel's pending value picks the school head's name prompt, whose answer goes to the
+// panel's procedure (here the withdrawn warning); other values answer nothing.
+TEST(SeamLinksTest, TheSchoolNamePromptAnswersThroughThePanelsProcedure) {
+  InstallGameLinks();
+  Commute.Create();
+  MsgSender.Create();
+  Panel().pendingValue = 2;
+  EXPECT_EQ(Kit().PendingListRequest(), 2);
+  Kit().AnswerNamePrompt(2, 1, "Member");
+  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"A1 1E 4D 65 6D 62 65 72"});
+  Kit().ClearPendingListRequest();
+  EXPECT_EQ(Panel().pendingValue, 0);
+  Kit().AnswerNamePrompt(5, 1, "Member");
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+  FreeAllGlobals();
 }
 
 TEST(SeamLinksTest, TheMapReadsTheControlBarsCtrlKey) {

@@ -10,15 +10,7 @@
 
 #include "base/globals.h"
 #include "handlers/families/family_seams.h"
-
-// One line of the mercenary window's list.
-struct MercenaryEntry {
-  int32_t id = 0;
-  std::string name;
-  uint16_t kind = 0;
-  std::array<int32_t, 3> values{};
-  uint8_t actionMode = 0;
-};
+#include "world/role/pet_records.h"
 
 // Tvwo_MercenaryForm, one global window kept once made.
 class MercenaryFormSeam {

@@ -7,20 +7,16 @@
 #include "base/text_utils.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
-#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_values.h"
-#include "windows/chat/lists/prompt_link.h"
-#include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/org_commands.h"
 #include "world/men/managers/org_manager.h"
-#include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
-#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -60,13 +56,6 @@ void AskText(const std::string& prompt, TTextAnswer answer) {
 
 void AskNumber(const std::string& prompt, TNumberAnswer answer) {
   if (TextInputForm) TextInputForm->AskNumber(prompt, 0, std::move(answer));
-}
-
-// The online player of a typed name; 0 (and the notice) when he is not online.
-int32_t OnlinePlayer(const std::string& name) {
-  KitPlayer player;
-  if (!Kit().FindPlayerByName(name, player)) return PanelNotice("此人目前不在线上"), 0;
-  return player.id;
 }
 
 // War, help and peace: the name checked trimmed, sent as typed.
@@ -109,60 +98,32 @@ void Found() {
     std::snprintf(text, sizeof text, "举荐值尚少%d", 30 - int(wb_Role1->orgRecommendCount));
     return PanelNotice(text);
   }
-  AskText("请输入组织的名称", [](bool ok, const std::string& name) {
-    if (!ok) return;
-    if (Prompts().HasDirtyWord(name)) {
-      if (MessageForm) MessageForm->ShowMessage("请输入正确名称");
-      return;
-    }
-    if (name.empty()) return PanelNotice("组织名字不能空白");
-    if (name.size() >= 17) return PanelNotice("名字不能超过8个字");
-    if (MsgSender) MsgSender->SendFoundOrganisation(name);
-  });
+  AskText("请输入组织的名称", OrgFound);
 }
 
 void Recommend() {
   if (ReservedManId() || !wb_Role1) return;
   if (wb_Role1->fame < 20) return PanelNotice("名声要20以上才能推举");
-  AskText("请输入你要推举的人名字", [](bool ok, const std::string& name) {
-    if (!ok) return;
-    if (const int32_t id = OnlinePlayer(name); id != 0 && MsgSender)
-      MsgSender->SendRecommendFounder(id);
-  });
+  AskText("请输入你要推举的人名字", OrgNominate);
 }
 
 void HandOver() {
   if (!Leader()) return PanelNotice("组织位阶是帮主才能让位");
-  AskText("请输入让位给谁的名字", [](bool ok, const std::string& name) {
-    if (!ok) return;
-    const int32_t id = OnlinePlayer(name);
-    if (id == 0) return;
-    if (id == OwnManId()) return PanelNotice("你已经是帮主了");
-    if (MsgSender) MsgSender->SendHandOverLeader(id);
-  });
+  AskText("请输入让位给谁的名字", OrgHandOver);
 }
 
 void RecruitToOrganisation() {
   if (ReservedManId()) return;
   if (!Officer()) return PanelNotice("无权招收帮众");
-  AskText("请输入要招收的帮众名字", [](bool ok, const std::string& name) {
-    if (!ok) return;
-    const Twb_Player* player =
-        PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexByName(name)) : nullptr;
-    if (!player) return PanelNotice("此人目前不在线上");
-    if (player->orgId != 0) return PanelNotice("此人已被招收");
-    PanelNotice("招收讯息已送出");
-    if (MsgSender) MsgSender->SendRecruitMember(player->id);
-  });
+  AskText("请输入要招收的帮众名字", OrgRecruit);
 }
 
 void Money(bool take) {
   if (ReservedManId()) return;
   if (take && !Leader()) return PanelNotice("第一位阶才能领钱");
   if (!take && OwnOrgId() == 0) return PanelNotice("你不是组织成员");
-  AskNumber(take ? "请输入要提钱的数目" : "请输入要捐钱的数目", [take](bool ok, int32_t amount) {
-    if (ok && amount >= 0) PanelSend(RequestBytes(73).Byte(take ? 1 : 2).Int(amount).str());
-  });
+  AskNumber(take ? "请输入要提钱的数目" : "请输入要捐钱的数目",
+            take ? OrgDrawTreasury : OrgDonateTreasury);
 }
 
 void LayOutHeadquarters(Twb_CommandForm& panel) {

@@ -204,8 +204,3 @@ int32_t MapCommandNumber(int32_t number) {
   if (page == 6) return 8000 + kSystemCommands[index];
   return number;
 }
-
-std::string StoredNumberHint(int32_t number) {
-  if (number < 0) return {};
-  return CommandHint(CommandPageOfDigit(number / 1000), number % 1000);
-}

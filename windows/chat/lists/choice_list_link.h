@@ -55,19 +55,12 @@ class ChoiceListGameLink {
 
   // The advanced-skill controller's book data: the book ids of the list and its mode (1 manuals,
   // 2 treasure books), the fragments carried, the manuals a treasure book is made from (0 none)
-  // and how many of them are carried, and the chosen restorable-item record's fields.
+  // and how many of them are carried.
   virtual void KeepBookList(int32_t /*mode*/, const uint16_t* /*ids*/, size_t /*count*/) {}
   virtual int32_t BookFragments() const { return 0; }
   virtual uint16_t ManualOfTreasureBook(uint16_t /*book*/) const { return 0; }
   virtual int32_t RelatedManuals(uint16_t /*book*/) const { return 0; }
   virtual int32_t ManualsHeld(uint16_t /*manual*/) const { return 0; }
-  struct RestoreRecord {
-    uint16_t first = 0, second = 0;
-    uint8_t byte = 0;
-    uint16_t third = 0;
-  };
-  // Keeps the record index as the chosen one and answers its fields; false when none.
-  virtual bool ChooseRestoreRecord(int32_t /*index*/, RestoreRecord& /*record*/) { return false; }
 };
 
 inline Global<ChoiceListGameLink> ChoiceListLink;

@@ -115,13 +115,6 @@ void ConfirmBuyBlastShip(bool confirmed) {
   if (confirmed) Send(RequestBytes(158).Byte(72).str());
 }
 
-void AnswerApprenticeCall(bool, int32_t) {
-  Send(RequestBytes(161).Byte(33).str());
-  if (TimedOKCancelForm && TimedOKCancelForm->Visible && MenuHandler) {
-    MenuHandler->ShowForm(TimedOKCancelForm.get(), false);
-  }
-}
-
 void ConfirmDollCart(bool confirmed) {
   if (!confirmed) return;
   const CommandPanelValues& panel = Panel();
@@ -137,10 +130,6 @@ void ChangeNickname(bool confirmed, const std::string& text) {
   if (!confirmed) return;
   if (Prompts().HasDirtyWord(text) || !IsValidNewName(text)) return PanelNotice("不正确的新外号");
   Commands().SendNickname(text);
-}
-
-void EndAfterRoleDeleted() {
-  Commands().EndGame();
 }
 
 void WarnSchoolMember(bool confirmed, const std::string& typed) {

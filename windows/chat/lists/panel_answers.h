@@ -16,16 +16,12 @@ void AnswerDivorceRequest(bool confirmed, int32_t playerId);
 void AnswerDieForLove(bool confirmed);
 void AnswerJointTraining(bool confirmed, int32_t partnerId);
 void ConfirmBuyBlastShip(bool confirmed);
-// Either answer sends [161][33] and hides the timed box.
-void AnswerApprenticeCall(bool confirmed, int32_t value);
 // [158][82] with the last used item.
 void ConfirmDollCart(bool confirmed);
 // A party invitation: refused, or refused on horseback with the notice, or accepted.
 void AnswerPartyInvitation(bool confirmed, int32_t inviterId);
 // The nickname prompt: refused with "不正确的新外号" for a forbidden word or a bad name.
 void ChangeNickname(bool confirmed, const std::string& text);
-// The role-deletion message box: the connection closes and the game ends.
-void EndAfterRoleDeleted();
 // Self-castration: refused for a female role and for one castrated before, else the window.
 void CastrationProcedure();
 

@@ -37,11 +37,6 @@ bool Holds(const Rect& r, int32_t x, int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-// A number of the scroll bar setters: a non-zero value replaces the current one.
-int32_t Replace(uint16_t value, int32_t current) {
-  return value != 0 ? value : current;
-}
-
 }  // namespace
 
 TVorn_Form::TVorn_Form() {
@@ -185,34 +180,6 @@ void TVorn_Form::SetLineHeight(uint8_t height) {
 
 void TVorn_Form::SetTextTop(int16_t y) {
   if (Mode == 1) TextTop = y;
-}
-
-void TVorn_Form::SetScrollUpButton(uint16_t left, uint16_t top, uint16_t width, uint16_t height,
-                                   const std::string& picture) {
-  const Twb_Button& b = *ScrollBar->UpButton;
-  const int32_t count = ScrollBar->Count;
-  ScrollBar->SetUpButtonBounds(Replace(left, b.Left), Replace(top, b.Top), Replace(width, b.Width),
-                               Replace(height, b.Height));
-  ScrollBar->SetCount(count);
-  if (!picture.empty()) ScrollBar->SetUpButtonPicture(picture);
-}
-
-void TVorn_Form::SetScrollDownButton(uint16_t left, uint16_t top, uint16_t width, uint16_t height,
-                                     const std::string& picture) {
-  const Twb_Button& b = *ScrollBar->DownButton;
-  const int32_t count = ScrollBar->Count;
-  ScrollBar->SetDownButtonBounds(Replace(left, b.Left), Replace(top, b.Top),
-                                 Replace(width, b.Width), Replace(height, b.Height));
-  ScrollBar->SetCount(count);
-  if (!picture.empty()) ScrollBar->SetDownButtonPicture(picture);
-}
-
-void TVorn_Form::SetScrollThumb(uint16_t left, uint16_t top, uint16_t width, uint16_t height,
-                                const std::string& picture) {
-  const Twb_GrBasic& t = *ScrollBar->Thumb;
-  ScrollBar->SetThumbBounds(Replace(left, t.Left), Replace(top, t.Top), Replace(width, t.Width),
-                            Replace(height, t.Height));
-  if (!picture.empty()) ScrollBar->SetBarPicture(picture);
 }
 
 void TVorn_Form::MoveScrollBar(int16_t dx, int16_t dy) {

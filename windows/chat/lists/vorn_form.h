@@ -65,14 +65,6 @@ class TVorn_Form : public Twb_Form {
   void SetLineHeight(uint8_t height);
   // Only in mode 1.
   void SetTextTop(int16_t y);
-  // Each non-zero number, and a non-empty name, replaces the part's value.
-  void SetScrollUpButton(uint16_t left, uint16_t top, uint16_t width, uint16_t height,
-                         const std::string& picture);
-  void SetScrollDownButton(uint16_t left, uint16_t top, uint16_t width, uint16_t height,
-                           const std::string& picture);
-  // The name sets the track picture.
-  void SetScrollThumb(uint16_t left, uint16_t top, uint16_t width, uint16_t height,
-                      const std::string& picture);
   // Moves the up button by (dx, dy), the down button by dx and the lines by dy; nothing when
   // the up button would leave the window's left edge.
   void MoveScrollBar(int16_t dx, int16_t dy);

@@ -301,10 +301,6 @@ void OpenOrgMailForm() {
   OpenGroupMail(kOrgMail, "全组织人员");
 }
 
-void OpenSectMailForm() {
-  OpenGroupMail(kSectMail, "全门派人员");
-}
-
 void OpenConfessionMail() {
   TRusk_EditMailForm& form = MailFormOfKind(kConfessionMail);
   form.Reset();

@@ -103,7 +103,6 @@ TRusk_EditMailForm* OpenMailForm();
 void OpenNewMail();
 void OpenServiceMail();
 void OpenOrgMailForm();
-void OpenSectMailForm();
 void OpenConfessionMail();
 // Replies: the personal window, or the confession window for a confession letter; `fromRead`
 // gives the text the focus, else the recipient line.

@@ -13,6 +13,7 @@
 #include "ui/wb_scroll.h"
 #include "windows/items/item_select_form.h"
 #include "world/role/own_role.h"
+#include "world/role/pet_records.h"
 #include "world/scene/events/offered_items.h"
 
 namespace {
@@ -24,13 +25,6 @@ constexpr uint16_t kTradeBlue = 0x001F, kTradeYellow = 0xFFE0, kTradeWhite = 0xF
 constexpr PetFigureOffset kTradeFigure[20] = {
     {0, 0},  {0, -3}, {2, 5},   {6, 7},    {7, 11},  {0, 1},  {4, 2},   {8, -10}, {4, -26}, {5, 0},
     {6, 16}, {2, 18}, {8, -18}, {-3, -22}, {4, -10}, {2, 18}, {2, -24}, {5, 0},   {5, 18},  {0, 0}};
-
-uint8_t MoodOfValue(uint8_t value) {
-  if (value < 25) return 3;
-  if (value < 50) return 4;
-  if (value <= 75) return 0;
-  return value <= 100 ? 2 : 0;
-}
 
 void TradeRefusal() {
   Kit().AddNotice("拥有Q宝的交易方,无法使用此按钮!", 0);
@@ -122,7 +116,7 @@ void Tvwo_PetTradeForm::ShowPet(const PetTradeStatus& status, const std::string&
   OwnerName = owner;
   PartnerName = partner;
   Figure.sprite = PetSprite(status.kind);
-  Mood = MoodOfValue(status.moodValue);
+  Mood = PercentBand(status.moodValue);
   Sick = status.state == 1 ? 1 : 0;
 }
 

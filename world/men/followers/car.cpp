@@ -215,8 +215,8 @@ void Twb_Car::OpenMercenaryWindow() {
     Link().AddNotice("目前无佣兵跟随,无法使用此指令", 0);
     return;
   }
-  FollowerLink().ShowMercenary({mercenary->id, mercenary->name, mercenary->kind,
-                                mercenary->values[0], mercenary->values[1], mercenary->values[2]});
+  FollowerLink().ShowMercenary(
+      {mercenary->id, mercenary->name, mercenary->kind, mercenary->values, mercenary->attribute});
   if (MsgSender) MsgSender->SendMercenaryCommand();
 }
 

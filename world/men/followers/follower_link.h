@@ -3,18 +3,8 @@
 // FollowerGameLinkHolder; until it does the defaults stand for "no such window".
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "base/globals.h"
-
-// The own role's mercenary as the mercenary window lists it.
-struct MercenaryEntry {
-  int32_t id = 0;
-  std::string name;
-  uint16_t kind = 0;
-  int32_t value1 = 0, value2 = 0, value3 = 0;
-};
+#include "world/role/pet_records.h"
 
 class FollowerGameLink {
  public:

@@ -19,12 +19,6 @@ constexpr uint16_t kFounderSects = 100;  // a title entry of a sect above this n
 
 }  // namespace
 
-int32_t Twb_Faction::GetMemberValue(int32_t manId) const {
-  for (const auto& [id, value] : memberValues)
-    if (id == manId) return value;
-  return -1;
-}
-
 Twb_FactionManager::Twb_FactionManager() {
   // Into slots 0 to 41 in order, the table being empty.
   for (uint16_t id = kFirstBuiltIn; id <= kLastBuiltIn; ++id) {

@@ -16,12 +16,9 @@ struct Twb_Player;
 
 struct Twb_Faction {
   uint16_t id = 0;
-  std::string name;                                           // at most 20 bytes
-  int32_t head = 0;                                           // the head's man id, 0 none
-  std::array<int32_t, 8> seats{};                             // office k holds seats 2k - 1 and 2k
-  std::array<std::pair<int32_t, int32_t>, 5> memberValues{};  // (man id, value)
-  // The value paired with the man; -1 when none.
-  int32_t GetMemberValue(int32_t manId) const;
+  std::string name;                // at most 20 bytes
+  int32_t head = 0;                // the head's man id, 0 none
+  std::array<int32_t, 8> seats{};  // office k holds seats 2k - 1 and 2k
 };
 
 class Twb_FactionManager {

@@ -175,11 +175,11 @@ void OrgRuleMenu(const std::string& choice) {
 }
 
 void OrgDrawTreasury(bool ok, int32_t amount) {
-  if (ok) SendOrgRequest({73, 1}, amount);
+  if (ok && amount >= 0) SendOrgRequest({73, 1}, amount);
 }
 
 void OrgDonateTreasury(bool ok, int32_t amount) {
-  if (ok) SendOrgRequest({73, 2}, amount);
+  if (ok && amount >= 0) SendOrgRequest({73, 2}, amount);
 }
 
 void OrgBidTerritory(bool ok, int32_t amount) {

@@ -43,7 +43,8 @@ void OrgRankMenu(const std::string& choice);
 // "ViewRule" sends [81][3] while the request rate allows; "ChangeRank" opens the rank window
 // with OrgSetRank as its continuation.
 void OrgRuleMenu(const std::string& choice);
-// The treasury: [73][1][amount:4] draws, [73][2][amount:4] donates.
+// The treasury: [73][1][amount:4] draws, [73][2][amount:4] donates; a negative amount (the
+// number prompt's answer to an empty input) sends nothing.
 void OrgDrawTreasury(bool ok, int32_t amount);
 void OrgDonateTreasury(bool ok, int32_t amount);
 // A positive bid for the chosen territory 0..9: [146][2][territory:1][amount:8].

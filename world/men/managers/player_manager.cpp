@@ -45,16 +45,8 @@ void SetPlayerNickname(Twb_Player& player, std::string_view nickname) {
   player.nickname = CutText(nickname, kPlayerNameBytes);
 }
 
-const std::string& GetPlayerTitle(const Twb_Player& player) {
-  return player.title;
-}
-
 void SetPlayerTitle(Twb_Player& player, std::string_view title) {
   player.title = CutText(title, kTitleBytes);
-}
-
-const std::string& GetPlayerNote(const Twb_Player& player) {
-  return player.note;
 }
 
 void SetPlayerNote(Twb_Player& player, std::string_view note) {

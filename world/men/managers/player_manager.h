@@ -48,9 +48,7 @@ std::string ReceivedName(std::string_view raw);
 const std::string& GetPlayerName(const Twb_Player& player);
 void SetPlayerName(Twb_Player& player, std::string_view name);
 void SetPlayerNickname(Twb_Player& player, std::string_view nickname);
-const std::string& GetPlayerTitle(const Twb_Player& player);
 void SetPlayerTitle(Twb_Player& player, std::string_view title);
-const std::string& GetPlayerNote(const Twb_Player& player);
 void SetPlayerNote(Twb_Player& player, std::string_view note);
 void SetPlayerOrgName(Twb_Player& player, std::string_view name);
 // The name with every pair A1 40 shown as A1 B7.

@@ -5,7 +5,7 @@
 
 #include "base/errors.h"
 #include "world/role/own_role.h"
-#include "world/role/role_packers.h"
+#include "world/role/pet_records.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
@@ -106,16 +106,7 @@ TEST_F(CompactTest, EmptySkillEntriesMoveBehindTheOthers) {
   EXPECT_EQ(role->skills[49].id, 0);
 }
 
-TEST(RolePackersTest, PackAndReadLowByteFirst) {
-  EXPECT_EQ(RolePackInt(258), std::string("\x02\x01\x00\x00", 4));
-  EXPECT_EQ(RolePackWord(258), std::string("\x02\x01", 2));
-  const std::string ones(4, '\xFF');
-  EXPECT_EQ(RoleIntAt(ones, 1), -1);
-  EXPECT_EQ(RoleIntAt(std::string("\x00\x02\x01\x00\x00", 5), 2), 258);
-  for (int32_t p : {2, 0, -3, 9}) EXPECT_THROW(RoleIntAt(ones, p), RangeError) << p;
-}
-
-TEST(RolePackersTest, BandsAndAttributeCodes) {
+TEST(RoleCodesTest, BandsAndAttributeCodes) {
   const std::pair<int, int> bands[] = {{0, 3},  {24, 3}, {25, 4},  {49, 4},  {50, 0},
                                        {75, 0}, {76, 2}, {100, 2}, {101, 0}, {255, 0}};
   for (const auto& [value, band] : bands) EXPECT_EQ(PercentBand(uint8_t(value)), band) << value;
@@ -125,8 +116,6 @@ TEST(RolePackersTest, BandsAndAttributeCodes) {
   for (const auto& [code, mapped] : codes) {
     EXPECT_EQ(Twb_Role::MapAttributeCode(code), mapped) << code;
   }
-  EXPECT_TRUE(IsItemKind42(42));
-  EXPECT_FALSE(IsItemKind42(41));
 }
 
 }  // namespace

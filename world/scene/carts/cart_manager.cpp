@@ -85,8 +85,3 @@ void TVorn_CartManager::AddToDrawList(int32_t viewX, int32_t viewY) {
     MapCtrl->AddDrawItem(cart, 0, cart->X, cart->Y);
   }
 }
-
-uint32_t TVorn_CartManager::GetPassenger(int32_t slot, int32_t seat) const {
-  const TVorn_Cart* cart = GetCart(slot);
-  return cart ? cart->Passenger(seat) : 0;
-}

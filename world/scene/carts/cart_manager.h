@@ -47,8 +47,6 @@ class TVorn_CartManager final : public CartStepHooks {
   void AddToDrawList(int32_t viewX, int32_t viewY);
   // A family-185 report with sub-code 0 to 11, the sub-code byte first.
   void HandleMessage(std::string_view payload);
-  // The character id in seat 1 to 20 of a slot's vehicle; 0 for an empty slot or seat.
-  uint32_t GetPassenger(int32_t slot, int32_t seat) const;
   // Whom the own role's talk reaches in its vehicle: [count:1] and, in seat order, the ids
   // (4 bytes each) of the other riders the character manager knows; a lone 0 byte when it
   // rides nothing known here.

@@ -537,6 +537,32 @@ TEST_F(CommandPanelTest, OrganisationCommandsCheckTheirValuesAndTheirGaps) {
   EXPECT_EQ(Last(), Bytes{}.U8(140).str());
 }
 
+// The organisation page's prompts hand what was typed to the organisation procedures: a
+// nominee, a recruit, a donation; an empty amount sends nothing.
+TEST_F(CommandPanelTest, OrganisationPromptsAnswerThroughTheOrganisationProcedures) {
+  PlayerManager->GetPlayer(PlayerManager->AddPlayer(kOtherId))->name = "Other";
+  wb_Role1->fame = 20;
+  wb_Role1->SetOrgId(3);
+  wb_Role1->SetOrgRank(2);
+  const struct {
+    int32_t command;
+    const char* typed;
+    std::string sent;  // empty: nothing
+  } cases[] = {
+      {5000, "Other", Bytes{}.U8(68).U32(kOtherId).str()},
+      {5013, "Other", Bytes{}.U8(78).U32(kOtherId).str()},
+      {5015, "300", Bytes{}.U8(73).U8(2).U32(300).str()},
+      {5015, "", ""},
+  };
+  for (const auto& c : cases) {
+    ClearQueue();
+    Run(c.command);
+    TextInputForm->TextEditor->SetText(c.typed);
+    TextInputForm->Confirm();
+    EXPECT_EQ(Last(), c.sent) << c.command << " " << c.typed;
+  }
+}
+
 TEST_F(CommandPanelTest, SystemCommandsTellThePointsAndCancelTheRemainsWithTheOwnName) {
   Run(8008);  // 8011
   EXPECT_TRUE(Queued().empty());
@@ -598,6 +624,53 @@ TEST_F(CommandPanelTest, AnswerProceduresTestNamesDistancesAndFireworks) {
   MenuHandler->SetMousePos(0, 0);
   UseFireworkItem(37007, 0, 0);
   EXPECT_TRUE(Queued().empty());
+}
+
+// The school head's prompts name an online member of the own school: the warning withdrawn by
+// name, and a title and the succession asked for that member.
+TEST_F(CommandPanelTest, SchoolHeadPromptsNameAMemberOfTheOwnSchool) {
+  wb_Role1->SetSchool(101);
+  Twb_Player& member = *PlayerManager->GetPlayer(PlayerManager->AddPlayer(kOtherId));
+  member.name = "Member";
+  member.sectId = 101;
+  CancelSchoolWarning(true, "Member");
+  EXPECT_EQ(Last(), Bytes{}.U8(161).U8(30).Raw("Member").str());
+  ClearQueue();
+  AskSchoolTitle(true, "Nobody");
+  EXPECT_EQ(Notices(), std::vector<std::string>{"此人不在线上"});
+  AskSchoolTitle(true, "Member");
+  TextInputForm->TextEditor->SetText("Elder");
+  TextInputForm->Confirm();
+  EXPECT_EQ(Last(), Bytes{}.U8(161).U8(13).U32(kOtherId).Raw("Elder").str());
+  AskHandOverSchool(true, "Member");
+  EXPECT_EQ(OKCancelForm->Prompt, "确定要把掌门的位置让给Member(会扣名声喔)");
+  OKCancelForm->Confirm();
+  EXPECT_EQ(Last(), Bytes{}.U8(161).U8(6).U32(kOtherId).str());
+}
+
+// The partner picks of the marriage and event services take a known man other than the own
+// one, and a merchant figure cannot marry; the blast ship is bought once confirmed.
+TEST_F(CommandPanelTest, PartnerPicksTakeAKnownManOtherThanTheOwnOne) {
+  Twb_Man& man = AddMan(kOtherId, 120, 100);
+  PlayerManager->AddPlayer(kOtherId);
+  MouseOver = &own();
+  PickMarriagePartner();
+  PickEventPartner();
+  EXPECT_TRUE(Queued().empty());
+  MouseOver = &man;
+  PickMarriagePartner();
+  EXPECT_EQ(Last(), Bytes{}.U8(138).U8(6).U32(kOtherId).str());
+  PickEventPartner();
+  EXPECT_EQ(Last(), Bytes{}.U8(138).U8(14).U32(kOtherId).str());
+  ClearQueue();
+  man.SetLook(11);
+  PickMarriagePartner();
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"讯息已送出等待回应", "选择的对象无法联姻"}));
+  ConfirmBuyBlastShip(false);
+  EXPECT_TRUE(Queued().empty());
+  ConfirmBuyBlastShip(true);
+  EXPECT_EQ(Last(), Bytes{}.U8(158).U8(72).str());
 }
 
 // A sky show starts the map's themed show from its first step; any other plain firework lets

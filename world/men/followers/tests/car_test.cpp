@@ -329,7 +329,7 @@ TEST_F(CarTest, TheOwnBodyguardsDoubleClickShowsTheMercenaryOrSaysThereIsNone) {
   guard.OpenMercenaryWindow();
   ASSERT_EQ(window.shown.size(), 1u);
   EXPECT_EQ(window.shown[0].name, "阿大");
-  EXPECT_EQ(window.shown[0].value3, 7);
+  EXPECT_EQ(window.shown[0].values[2], 7);
   EXPECT_EQ(Sent(), std::vector<std::string>{"97 1A"});
   Own().cart = 2;
   guard.OpenMercenaryWindow();

@@ -1,5 +1,5 @@
-// The main window's input handed to the window manager's entry points; the platform's event
-// translation (and, in tests, an event injector) feeds it.
+// Input handed straight to the window manager's entry points, for the tests that inject events
+// (the program's main window routes its input through the stage controller's routes).
 #pragma once
 
 #include "platform/keys.h"

@@ -1,4 +1,4 @@
-#include "ui/menu_input_sink.h"
+#include "ui/tests/menu_input_sink.h"
 
 #include "ui/wb_menu.h"
 
