@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage/b_label.h"
+#include "features/trade/b_label.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_link.h"
 #include "ui/tests/kit_fixture.h"

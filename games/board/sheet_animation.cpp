@@ -1,4 +1,4 @@
-#include "windows/skills/sheet_animation.h"
+#include "games/board/sheet_animation.h"
 
 #include <exception>
 

@@ -1,9 +1,9 @@
-#include "battle/stage/b_choose_form.h"
+#include "features/trade/b_choose_form.h"
 
 #include <array>
 
 #include "base/gb_big5.h"
-#include "battle/stage/b_combo_box.h"
+#include "features/trade/b_combo_box.h"
 #include "gfx/simplified_chinese.h"
 #include "ui/kit_draw.h"
 #include "ui/picture_label.h"

@@ -1,4 +1,4 @@
-#include "games/action/sgame_widgets.h"
+#include "games/board/sgame_widgets.h"
 
 #include <gtest/gtest.h>
 

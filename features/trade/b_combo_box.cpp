@@ -1,4 +1,4 @@
-#include "battle/stage/b_combo_box.h"
+#include "features/trade/b_combo_box.h"
 
 #include <algorithm>
 

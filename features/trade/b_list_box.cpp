@@ -1,4 +1,4 @@
-#include "battle/stage/b_list_box.h"
+#include "features/trade/b_list_box.h"
 
 #include <algorithm>
 

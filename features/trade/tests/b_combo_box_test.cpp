@@ -1,11 +1,11 @@
-#include "battle/stage/b_combo_box.h"
+#include "features/trade/b_combo_box.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "battle/stage/b_choose_form.h"
+#include "features/trade/b_choose_form.h"
 #include "gfx/text_setting.h"
 #include "ui/picture_label.h"
 #include "ui/tests/kit_fixture.h"

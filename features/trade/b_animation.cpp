@@ -1,4 +1,4 @@
-#include "battle/stage/b_animation.h"
+#include "features/trade/b_animation.h"
 
 #include <cmath>
 
