@@ -1,16 +1,19 @@
 // The shell's answers to hooks whose windows now exist: an NPC station and a target item open the
-// composition choosers, and the map reads the control bar's Ctrl key.
+// composition choosers, the map reads the control bar's Ctrl key and the end of the cursor's skill
+// work ends the scene's running effect.
 #include <gtest/gtest.h>
 
 #include "app/links/game_links.h"
 #include "app/tests/shell_run.h"
 #include "base/globals.h"
+#include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
 #include "windows/items/compose/compose_categories.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "world/men/managers/npc_click_link.h"
 #include "world/role/tool_work_link.h"
+#include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_link.h"
 
 namespace {
@@ -38,6 +41,18 @@ TEST(SeamLinksTest, TheMapReadsTheControlBarsCtrlKey) {
   EXPECT_FALSE(SceneShell().CtrlHeld());
   ControlForm.Create().CtrlHeld = true;
   EXPECT_TRUE(SceneShell().CtrlHeld());
+  FreeAllGlobals();
+}
+
+// The effect that started the work waits for its end; without it the queue would stand still.
+TEST(SeamLinksTest, ARefusedSkillWorkFinishesTheScenesRunningEffect) {
+  InstallGameLinks();
+  MenuHandler.Create();
+  Twb_SceneCtrl& scene = SceneCtrl.Create();
+  scene.PushEffect(nullptr);
+  Cursor.Create();
+  Cursor->SkillWorkAnswer(2);  // the conditions are not met: the work ends
+  EXPECT_EQ(scene.EffectCount(), 0);
   FreeAllGlobals();
 }
 

@@ -10,11 +10,11 @@
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "windows/chat/chat_link.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_values.h"
-#include "windows/chat/lists/prompt_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
@@ -111,7 +111,7 @@ void Found() {
   }
   AskText("请输入组织的名称", [](bool ok, const std::string& name) {
     if (!ok) return;
-    if (Prompts().HasDirtyWord(name)) {
+    if (Chat().HasDirtyWord(name)) {
       if (MessageForm) MessageForm->ShowMessage("请输入正确名称");
       return;
     }
