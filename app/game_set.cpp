@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "app/control_bar_settings.h"
 #include "app/game_set_tables.h"
-#include "app/links/account_link.h"
 #include "base/item_numbers.h"
 #include "base/item_table.h"
 #include "gfx/sound_form.h"
@@ -11,6 +11,8 @@
 #include "net/msg_sender.h"
 #include "platform/files.h"
 #include "ui/kit_link.h"
+#include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -58,11 +60,11 @@ void Twb_GameSet::SetDefaults() {
   for (auto& page : Pages) page.fill(kEmptySlot);
   Pages[0] = kDefaultPage1;
   std::copy(kDefaultPage2.begin(), kDefaultPage2.end(), Pages[1].begin());
-  Account().SetShortcutSlots(kDefaultPage1);
+  ShowShortcutSlots(kDefaultPage1);
   Options.fill(0);
   for (int option : kOptionsOnByDefault) Options[size_t(option)] = 1;
   FurtherSwitch = 1;
-  Account().SetTalkChannel(kDefaultTalkChannel, TalkChannelCaption(kDefaultTalkChannel));
+  ShowTalkChannel(kDefaultTalkChannel, TalkChannelCaption(kDefaultTalkChannel));
   TalkCycle.fill(1);
   Colours.fill(0);
   std::copy(kDefaultColours.begin(), kDefaultColours.end(), Colours.begin());
@@ -95,7 +97,9 @@ void Twb_GameSet::SendSettings() {
 void Twb_GameSet::SetMusic(bool on) {
   MusicOn = on ? 1 : 0;
   if (SoundForm && SoundForm->MusicOn() != on) SoundForm->ToggleMusic();
-  const std::string name = OwnMusicOn ? OwnMusicName : SceneMusicName(Account().MusicKind());
+  const std::string name = OwnMusicOn
+                               ? OwnMusicName
+                               : SceneMusicName(SceneCtrl ? uint8_t(SceneCtrl->GetMusicKind()) : 0);
   if (!name.empty()) PlayMusic(name);
 }
 
@@ -114,7 +118,7 @@ void Twb_GameSet::RebuildKeptMaterials() {
 
 bool Twb_GameSet::IsStrongBoxItem(uint8_t checkKinds, uint16_t item) const {
   if (InRanges(kStrongBoxItems, item)) return true;
-  if (item == kBeltBagItem && Account().HasPocketItems()) {
+  if (item == kBeltBagItem && wb_Role1 && wb_Role1->HasPocketItems()) {
     Kit().AddNotice("请先卸下霹雳腰包上的东西", 0);
     return true;
   }

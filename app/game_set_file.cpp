@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <string>
 
+#include "app/control_bar_settings.h"
 #include "app/game_set.h"
 #include "app/game_set_tables.h"
-#include "app/links/account_link.h"
+#include "app/stage_ctrl.h"
 #include "base/byte_order.h"
 #include "base/file_log.h"
 #include "base/text_utils.h"
 #include "gfx/wb_file.h"
+#include "handlers/core/login_state.h"
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "platform/files.h"
@@ -120,7 +122,7 @@ void Twb_GameSet::ApplyRecord(const std::string& record) {
     Options[option] = byte(kOptions1To18 + option - 1);
   Options[19] = Inverted(byte(kOption19));
   Options[20] = byte(kOption20);
-  Options[21] = Account().HasRememberedPassword() ? 1 : 0;
+  Options[21] = StageCtrl && StageCtrl->Resume.HasPassword() ? 1 : 0;
   Options[22] = byte(kOption22);
   FurtherSwitch = byte(kFurther);
   Options[24] = Inverted(byte(kOption24));
@@ -137,12 +139,12 @@ void Twb_GameSet::ApplyRecord(const std::string& record) {
       Pages[page][slot] = int16_t(LoadLeI32(record.data() + offset));
     }
   }
-  Account().SetShortcutSlots(Pages[size_t(CurrentPage - 1)]);
+  ShowShortcutSlots(Pages[size_t(CurrentPage - 1)]);
 
   uint8_t channel = byte(kTalkChannel);
   // A role moved to another game server starts on the first channel.
   if (Commute && Commute->useSecondary && !Commute->specialMode) channel = 0;
-  Account().SetTalkChannel(channel, TalkChannelCaption(channel));
+  ShowTalkChannel(channel, TalkChannelCaption(channel));
 
   for (size_t k = 0; k < Colours.size(); ++k)
     Colours[k] = LoadLe16(record.data() + kColours + 2 * k);
@@ -162,7 +164,7 @@ void Twb_GameSet::Save(const std::string& fileName) {
     record.replace(run.offset, run.count, run.count, char(run.value));
   put(0, MusicOn);
   put(1, SoundOn);
-  put(kTalkChannel, Account().TalkChannel());
+  put(kTalkChannel, ShownTalkChannel());
   for (size_t place = 0; place < ChannelsB.size(); ++place)
     put(ChannelByte(place), ChannelsB[place]);
   for (size_t option = 1; option <= 18; ++option) put(kOptions1To18 + option - 1, Options[option]);
@@ -214,7 +216,7 @@ void Twb_GameSet::SaveSiblings(int32_t roleId) const {
   const size_t length = std::min(OwnMusicName.size(), kMusicNameBytes);
   music[1] = char(length);
   OwnMusicName.copy(music.data() + 2, length);
-  const ControlBarStates bar = Account().ControlBar();
+  const ControlBarStates bar = CurrentControlBar();
   const std::string menu{char(bar.sideButton), char(bar.shortcutBar), char(bar.blink),
                          char(bar.sizeStep)};
   if (!platform::WriteFileReplacing(PrlFile("music%d.set", roleId), music) ||
@@ -265,7 +267,7 @@ void Twb_GameSet::LoadSiblings(int32_t roleId) {
   if (platform::FileExists(bkName) && platform::ReadWholeFile(bkName, text))
     BkList = SplitTextLines(text);
 
-  Account().SetResumeOption(Options[21] != 0);
+  if (LoginState) LoginState->resumeOption = Options[21] != 0;
   ReadNoticeFile(PrlFile("Die%.10d.note", roleId), DeathNotices);
   ReadNoticeFile(PrlFile("Killer%.10d.note", roleId), KillNotices);
 
@@ -284,7 +286,6 @@ void Twb_GameSet::LoadSiblings(int32_t roleId) {
     const auto byte = [&menu](size_t k) { return uint8_t(menu[k]); };
     const uint8_t window = byte(3);
     const int32_t sizeStep = window == 0 ? 2 : (window == 1 || window == 2) ? 0 : -1;
-    Account().RestoreControlBar({Inverted(byte(0)), Inverted(byte(1)), Inverted(byte(2)), 0},
-                                sizeStep);
+    RestoreControlBar({Inverted(byte(0)), Inverted(byte(1)), Inverted(byte(2)), 0}, sizeStep);
   }
 }

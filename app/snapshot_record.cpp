@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/links/account_link.h"
 #include "base/byte_order.h"
 #include "base/display_text.h"
 #include "base/file_log.h"
@@ -10,7 +9,10 @@
 #include "base/shared_random.h"
 #include "gfx/simplified_chinese.h"
 #include "net/commute.h"
+#include "net/game_link.h"
 #include "platform/files.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -69,6 +71,22 @@ class RecordWriter {
 
 std::string ShownName(const std::string& name) {
   return IsSimplifiedChinese(0) ? Big5TextToGB(name) : name;
+}
+
+// The scene's mode, the own character and the map's view as the snapshot tells them.
+SnapshotWorld WorldNow() {
+  SnapshotWorld world;
+  if (SceneCtrl) world.sceneMode = SceneCtrl->sceneMode;
+  const OwnManPlace own = Link().OwnMan();
+  world.own.id = own.id;
+  world.own.map = own.map;
+  world.own.x = own.x;
+  world.own.y = own.y;
+  if (MapCtrl) {
+    world.viewLeft = MapCtrl->ViewX;
+    world.viewTop = MapCtrl->ViewY;
+  }
+  return world;
 }
 
 bool InArea(const SnapshotWorld& world, int32_t x, int32_t y) {
@@ -147,7 +165,7 @@ bool TAL_PhCamera::WriteRecord(const std::string& pictureFile, int32_t kind,
                                const platform::LocalTime& time) {
   const std::string server = Commute ? Commute->GetServerAddress() : std::string();
   const std::string record =
-      BuildRecord(Account().Snapshot(), kind, SharedRandom(kSaltRange), time, server, GetLocalIP());
+      BuildRecord(WorldNow(), kind, SharedRandom(kSaltRange), time, server, GetLocalIP());
   if (platform::WriteWholeFile(SnapshotFileName(pictureFile), record)) return true;
   WriteErrorLog("TAL_PhCamera.WriteRecord: cannot write the record of " + pictureFile);
   return false;

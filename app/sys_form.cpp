@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "app/account/account_seam.h"
+#include "app/account/chg_passwd_form.h"
 #include "app/account/special_form.h"
+#include "app/control_bar_settings.h"
 #include "app/game_set.h"
-#include "app/links/account_link.h"
 #include "app/main_form.h"
 #include "app/stage_ctrl.h"
 #include "gfx/simplified_chinese.h"
@@ -15,6 +17,8 @@
 #include "ui/kit_link.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
+#include "windows/chat/channel_forms.h"
+#include "windows/items/item_side_link.h"
 
 namespace {
 
@@ -58,14 +62,14 @@ Twb_SysForm::Twb_SysForm() {
     button->Picture = FindKitPicture(simplified ? entry.simplified : entry.traditional);
     button->OnClick = [this, action = entry.action] {
       (this->*action)();
-      Account().CancelBattleCommand();
+      ItemSide().CancelBattleCommand();
     };
     Buttons[tag] = button;
   }
   CloseButton = new Twb_CloseButton(this);
   CloseButton->SetBounds(432, 70, 16, 16);
   CloseButton->Picture = FindKitPicture("cls002");
-  CloseButton->OnClick = [] { Account().CancelBattleCommand(); };
+  CloseButton->OnClick = [] { ItemSide().CancelBattleCommand(); };
 }
 
 void Twb_SysForm::Paint() {
@@ -86,7 +90,7 @@ void Twb_SysForm::OpenChangePassword() {
     SysNotice("狱中不能使用任何指令");
     return;
   }
-  Account().OpenChangePassword();
+  OpenChgPasswdForm();
 }
 
 void Twb_SysForm::OpenNewInfo() {
@@ -94,7 +98,7 @@ void Twb_SysForm::OpenNewInfo() {
 }
 
 void Twb_SysForm::OpenChannels() {
-  Account().OpenChannels();
+  OpenChannelForm();
 }
 
 void Twb_SysForm::OpenSpecialSettings() {
@@ -112,7 +116,7 @@ void Twb_SysForm::ToggleLog() {
   const bool wasOn = GameSet->MessageLogOn != 0;
   GameSet->MessageLogOn = wasOn ? 0 : 1;
   SysNotice(wasOn ? "荧幕对话关闭" : "荧幕对话打开");
-  Account().SetMessageLogShown(!wasOn);
+  ShowMessageLog(!wasOn);
 }
 
 void Twb_SysForm::ToggleMusic() {

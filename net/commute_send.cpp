@@ -9,6 +9,7 @@
 #include "net/protocol_values.h"
 #include "net/session_key.h"
 #include "platform/clock.h"
+#include "ui/kit_link.h"
 
 int32_t Twb_Commute::Send(std::string message) {
   if (message.empty()) throw RangeError("Twb_Commute.Send: empty message");
@@ -66,7 +67,7 @@ void Twb_Commute::PumpSend() {
     if (!HandOver()) return;
   }
   if (normalQueue.empty()) return;
-  if (Link().BattleRunning() || Link().OwnManSendsAtOnce()) {
+  if (Kit().BattleRunning() || Link().OwnManSendsAtOnce()) {
     for (const std::string& message : normalQueue) FrameInto(message);
     normalQueue.clear();
     HandOver();

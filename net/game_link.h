@@ -66,7 +66,6 @@ class NetGameLink {
 
   // The pump sends every normal message at once while a battle runs or while the own man
   // carries the flag that server message 186 sub-code 82 sets.
-  virtual bool BattleRunning() const { return false; }
   virtual bool OwnManSendsAtOnce() const { return false; }
 
   virtual OwnManPlace OwnMan() const { return {}; }
@@ -94,7 +93,6 @@ class NetGameLink {
   virtual void ClearPendingWalk() {}
   // A click on an NPC starts the scripted events of its event object.
   virtual void HappenNpcEvents(uint16_t /*objectId*/) {}
-  virtual void AddNotice(const std::string& /*text*/, int32_t /*colour*/) {}
   virtual void AddLogLine(const std::string& /*text*/, int32_t /*channel*/, int32_t /*flag*/,
                           int32_t /*speaker*/) {}
   // A line of the second message window (the server's announcements), without a speaker.
@@ -123,8 +121,6 @@ class NetGameLink {
   // The headquarters layout editor's editing-mode flag.
   virtual bool LayoutEditing() const { return false; }
   virtual void KeepGmOrder(const GmOrder& /*order*/) {}
-  // Ends the scene controller's running scripted effect.
-  virtual void FinishSceneEffect() {}
 
   // Read and kept by the family requests.
   // The own role's ten-entry mercenary table: each entry's id, 0 for an empty entry.

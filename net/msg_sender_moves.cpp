@@ -6,6 +6,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "platform/clock.h"
+#include "ui/kit_link.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void RaceStep(int32_t x, int32_t y, int32_t tx, int32_t ty) {
     QueueRequest(RequestBytes(155).Byte(43).str());
     race.racing = false;
     link.SetRace(race);
-    link.AddNotice("已到达终点", 0);
+    Kit().AddNotice("已到达终点", 0);
   } else if (point.kind <= 12) {
     if (!Twb_MsgSender::InRect(point.x - 80, point.y - 60, own.y, own.x, point.y + 128,
                                point.x + 182)) {
@@ -59,7 +60,7 @@ void RaceStep(int32_t x, int32_t y, int32_t tx, int32_t ty) {
     }
     QueueRequest(ownWalk());
     QueueRequest(RequestBytes(155).Byte(44).Word(uint16_t(race.checkpoint)).str());
-    link.AddNotice("请前往下一点", 0);
+    Kit().AddNotice("请前往下一点", 0);
     ++race.checkpoint;
     link.SetRace(race);
   }

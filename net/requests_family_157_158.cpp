@@ -5,6 +5,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/requests_family.h"
+#include "ui/kit_link.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ void Twb_MsgSender::SendWorkCommand37() {
 }
 void Twb_MsgSender::SendDepositToPorter() {
   QueueRequest(Land(38).str());
-  Link().AddNotice("脚夫功能已取消", 0);
+  Kit().AddNotice("脚夫功能已取消", 0);
 }
 void Twb_MsgSender::SendItemAck39(uint8_t work) {
   QueueRequest(Land(39).Byte(work).str());

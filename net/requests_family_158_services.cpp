@@ -5,6 +5,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/requests_family.h"
+#include "ui/kit_link.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void Twb_MsgSender::SendJoinSiege(uint8_t sub, uint8_t side) {
   std::string message;
   if (sub == 70) {
     if (link.HeadquartersWarMarked()) {
-      link.AddNotice("不是总坛组织人员或开战时间无法进入", 0);
+      Kit().AddNotice("不是总坛组织人员或开战时间无法进入", 0);
       return;
     }
     message = Service(70).str();

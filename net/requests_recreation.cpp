@@ -2,6 +2,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "ui/kit_link.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void Twb_MsgSender::SendCartCommand(std::string_view data) {
 
 void Twb_MsgSender::SendShipCommand(uint8_t sub, std::string_view data) {
   QueueRequest(Envelope(156, sub, data, sub >= 1 && sub <= 70));
-  Link().FinishSceneEffect();
+  Kit().FinishSceneEffect();
 }
 
 void Twb_MsgSender::SendGunCommand(uint8_t sub, std::string_view data) {

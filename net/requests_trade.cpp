@@ -5,6 +5,7 @@
 #include "net/net_common.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
+#include "ui/kit_link.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void Twb_MsgSender::SendStoreItem(uint16_t a, uint16_t b, uint8_t c) {
 void Twb_MsgSender::SendBankOpen() {
   NetGameLink& link = Link();
   if (link.BankLocked()) {
-    link.AddNotice("钱装上锁，请开通手机锁", 0);
+    Kit().AddNotice("钱装上锁，请开通手机锁", 0);
     return;
   }
   QueueRequest(RequestBytes(35).str());

@@ -7,6 +7,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
+#include "ui/kit_link.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void Twb_MsgSender::SendRebirthAttributes(const uint8_t (&attributes)[7], int32_
 
 void Twb_MsgSender::SendMiniGameResult(uint8_t kind, uint8_t value) {
   const NetGameLink& link = Link();
-  if (link.BattleRunning() || link.SceneMode() == 2) return;
+  if (Kit().BattleRunning() || link.SceneMode() == 2) return;
   RequestBytes request(110);
   request.Raw32(NextSequence()).Byte(kind).Byte(value);
   AppendCheckByte(request);

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "app/links/account_link.h"
+#include "app/account/account_seam.h"
 #include "base/msg_helpers.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"

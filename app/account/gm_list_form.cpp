@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/account/account_seam.h"
 #include "app/account/gm_form.h"
 #include "app/account/gm_sel_form.h"
-#include "app/links/account_link.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "app/account/account_seam.h"
 #include "app/account/account_widgets.h"
-#include "app/links/account_link.h"
 #include "net/byte_helpers.h"
 #include "net/extension_requests.h"
 #include "ui/kit_link.h"
@@ -11,6 +11,7 @@
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
+#include "world/role/role_sync_info.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ bool MonthCardFieldFits(const std::string& text) {
 }  // namespace
 
 bool TopUpKindOpen(uint16_t kind) {
-  if (MaskTest16(Account().CardSwitches(), kind)) return true;
+  if (MaskTest16(TopUpFlags, kind)) return true;
   Kit().AddNotice(kind == kAtmKind ? "ATM 充值功能暂时未开放" : "Mycard 充值功能暂时未开放", 0);
   return false;
 }

@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "app/account/account_seam.h"
 #include "app/account/account_widgets.h"
 #include "app/account/qr_code_manager.h"
-#include "app/links/account_link.h"
 #include "net/extension_requests.h"
 #include "ui/kit_link.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
+#include "world/role/role_sync_info.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void Twb_PhoneRechargeForm::Paint() {
   // A picture that could not be built is tried again now and then while the page shows.
   if (!PictureRetryWatch.Passed(kPictureRetryMs)) return;
   PictureRetryWatch.Start();
-  if (Account().TopUpChannels() != 0 && QRcodeManager->RenderPictures()) {
+  if (TopUpFlags != 0 && QRcodeManager->RenderPictures()) {
     QRcodeManager->LoadPictures();
   }
 }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/links/account_link.h"
 #include "app/main_form.h"
 #include "app/stage_ctrl.h"
 #include "base/byte_order.h"
@@ -14,6 +13,7 @@
 #include "base/text_utils.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/qr_pictures.h"
+#include "handlers/core/login_state.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -64,9 +64,10 @@ std::string PaymentPageAddress(int page, int32_t serverGroup, const std::string&
 bool TQRcodeManager::BuildPageAddresses() {
   if (!InGameStage()) return false;
   const std::string launcherAccount = MainForm ? MainForm->Launch.account : std::string();
-  UserText = AccountForm(Account().AccountText(), launcherAccount);
+  UserText = AccountForm(StageCtrl ? StageCtrl->AccountText() : std::string(), launcherAccount);
   for (int page : {kAlipay, kWeChat}) {
-    Pages[size_t(page)].address = PaymentPageAddress(page, Account().ServerGroup(), UserText);
+    Pages[size_t(page)].address =
+        PaymentPageAddress(page, LoginState ? LoginState->recordValue : 0, UserText);
   }
   return true;
 }

@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/account/account_seam.h"
 #include "app/account/account_widgets.h"
 #include "app/account/month_card_form2.h"
 #include "app/account/shoes_or_drug_form.h"
-#include "app/links/account_link.h"
+#include "app/stage_ctrl.h"
 #include "base/msg_helpers.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
@@ -122,7 +123,7 @@ void OpenSaveMonthCardForm() {
 }
 
 void RenewalCancel() {
-  Account().QuitGame();
+  if (StageCtrl) StageCtrl->QuitGame();
 }
 
 void RefusePointCard() {

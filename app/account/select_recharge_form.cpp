@@ -3,16 +3,16 @@
 #include "app/account/account_widgets.h"
 #include "app/account/phone_recharge_form.h"
 #include "app/account/use_point_card_form.h"
-#include "app/links/account_link.h"
 #include "net/byte_helpers.h"
 #include "ui/kit_link.h"
 #include "ui/wb_button.h"
+#include "world/role/role_sync_info.h"
 
 namespace {
 
 // Opens the payment page of the mode when its channel is open.
 void OpenPaymentPage(uint8_t mode, const char* closedNotice) {
-  if (!MaskTest16(Account().TopUpChannels(), mode)) {
+  if (!MaskTest16(TopUpFlags, mode)) {
     Kit().AddNotice(closedNotice, 0);
     return;
   }

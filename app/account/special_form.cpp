@@ -1,12 +1,14 @@
 #include "app/account/special_form.h"
 
+#include "app/account/account_seam.h"
 #include "app/account/account_widgets.h"
 #include "app/account/remembered_password.h"
 #include "app/game_set.h"
 #include "app/game_set_tables.h"
-#include "app/links/account_link.h"
 #include "app/main_form.h"
+#include "app/stage_ctrl.h"
 #include "base/msg_helpers.h"
+#include "handlers/core/login_state.h"
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
@@ -95,7 +97,7 @@ void Twb_SpecialForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 void Twb_SpecialForm::PasswordEntered(bool confirmed, const std::string& text) {
   if (confirmed) {
     const std::string password = UpperCaseLetters(text).substr(0, kRememberedLength);
-    Account().RememberPassword(ScrambleRememberedPassword(password));
+    if (StageCtrl) StageCtrl->Resume.password = ScrambleRememberedPassword(password);
     ShowServerList(255, 108, {});
   } else {
     Options[kResumeOption] = 0;
@@ -119,7 +121,7 @@ void Twb_SpecialForm::StoreOptions() {
       if (option != kDisplayModeOption) GameSet->Options[size_t(option)] = Options[size_t(option)];
     }
   }
-  Account().SetResumeOption(Options[kResumeOption] != 0);
+  if (LoginState) LoginState->resumeOption = Options[kResumeOption] != 0;
 }
 
 void Twb_SpecialForm::Open() {

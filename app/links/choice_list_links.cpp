@@ -18,19 +18,10 @@ namespace {
 
 constexpr int32_t kServerTransferPurpose = 8;
 
-// The family messages open the choice lists with their text.
-class ShellItemWindows : public ItemWindowsSeam {
- public:
-  void ShowChoiceList(uint8_t kind, const std::string& data) override {
-    ::ShowChoiceList(kind, data);
-  }
-};
-
 // An NPC click opens the lists and the composition chooser it names; its other windows keep the
 // logging defaults.
 class ShellNpcClick : public NpcClickLink {
  public:
-  void ShowChoiceList(int32_t kind) override { ::ShowChoiceList(uint8_t(kind), {}); }
   void ShowCompositionChooser(uint16_t npcNo) override { OpenComposeChooser(npcNo); }
 };
 
@@ -67,7 +58,6 @@ class ShellChoiceLists : public ChoiceListGameLink {
 }  // namespace
 
 void InstallChoiceListLinks() {
-  ItemWindowsLink.Adopt(std::make_unique<ShellItemWindows>());
   NpcClickHooks.Adopt(std::make_unique<ShellNpcClick>());
   ChoiceListLink.Adopt(std::make_unique<ShellChoiceLists>());
 }

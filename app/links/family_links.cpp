@@ -16,7 +16,6 @@
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/lists/server_lists.h"
 #include "windows/chat/lists/vorn_form.h"
-#include "windows/items/item_form.h"
 #include "world/scene/effects/effect_manager.h"
 
 namespace {
@@ -31,9 +30,6 @@ class ShellCommandPanel : public CommandPanelSeam {
   }
   bool SelectionListVisible() const override { return SelectionList && SelectionList->Visible; }
   uint32_t SelectionListTag() const override { return SelectionList ? SelectionList->Context : 0; }
-  void ShowServerList(uint8_t code, uint8_t sub, const std::string& data) override {
-    ::ShowServerList(code, sub, data);
-  }
 
   void AnswerDuelChallenge(bool confirmed, int32_t id) override {
     ::AnswerDuelChallenge(confirmed, id);
@@ -83,13 +79,6 @@ class ShellPlayerTrade : public PlayerTradeSeam {
   static constexpr size_t kSafeTradeOption = 8;
 };
 
-class ShellInventoryForm : public InventoryFormSeam {
- public:
-  void ShowPouchLayout() override {
-    if (ItemForm) ItemForm->ShowLayout(Twb_ItemForm::kPouchLayout);
-  }
-};
-
 }  // namespace
 
 void InstallFamilyLinks() {
@@ -97,5 +86,4 @@ void InstallFamilyLinks() {
   CommandPanelLink.Adopt(std::make_unique<ShellCommandPanel>());
   TimedEffectLink.Adopt(std::make_unique<ShellTimedEffects>());
   PlayerTradeLink.Adopt(std::make_unique<ShellPlayerTrade>());
-  InventoryFormLink.Adopt(std::make_unique<ShellInventoryForm>());
 }

@@ -30,7 +30,6 @@
 #include "app/links/shell_account_link.h"
 #include "app/links/store_links.h"
 #include "app/links/walk_links.h"
-#include "app/links/window_links.h"
 #include "app/main_form.h"
 #include "app/snapshot_record.h"
 #include "app/stage_ctrl.h"
@@ -82,10 +81,6 @@ constexpr int32_t kFirstGmId = 70, kLastGmId = 400;
 // The hot-key sets of game-master ids, agreed with the server: the headquarters and screenshot
 // keys belong to the senior ids only.
 constexpr int32_t kLastSeniorGmId = 90;
-
-void AddNoticeLine(const std::string& text, int32_t colour) {
-  if (NoteForm) NoteForm->AddNotice(text, colour);
-}
 
 // The window manager's input in scene mode 3 goes to the hosted game.
 bool ForwardToMiniGame(Twb_SceneCtrl& scene, const KitInput& in) {
@@ -282,7 +277,10 @@ class ShellKitLink : public KitGameLink {
   }
   void DoubleClickObject(void* object) override { DoubleClickFollower(object); }
   void ToggleRiding() override { ToggleHoveredHorse(); }
-  void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
+  void FinishSceneEffect() override { ::FinishSceneEffect(); }
+  void AddNotice(const std::string& text, int32_t colour) override {
+    if (NoteForm) NoteForm->AddNotice(text, colour);
+  }
   // The command panel's firework use and its love-message and ask picks.
   void UseFireworkItem(uint16_t item, uint16_t value, uint8_t kind) override {
     ::UseFireworkItem(item, value, kind);
@@ -444,7 +442,6 @@ class ShellKitLink : public KitGameLink {
 
 class ShellNetLink : public NetGameLink {
  public:
-  bool BattleRunning() const override { return bool(BattleState); }
   OwnManPlace OwnMan() const override {
     const Twb_Man* man = GetOwnMan();
     if (!man) return {};
@@ -482,7 +479,6 @@ class ShellNetLink : public NetGameLink {
   void AddSecondLogLine(const std::string& text, uint8_t channel) override {
     if (NoteForm2) NoteForm2->AddLogLine(text, channel, -1);
   }
-  void AddNotice(const std::string& text, int32_t colour) override { AddNoticeLine(text, colour); }
   int32_t SceneMode() const override { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
   std::vector<int32_t> VisibleManIds(size_t limit) const override {
     std::vector<int32_t> ids = ManManager ? ManManager->GetVisibleManIds() : std::vector<int32_t>();
@@ -509,9 +505,6 @@ class ShellNetLink : public NetGameLink {
     return friends;
   }
   bool BankLocked() const override { return wb_Role1 && wb_Role1->family.bankLock == 1; }
-  void FinishSceneEffect() override {
-    if (SceneCtrl) SceneCtrl->FinishEffect();
-  }
   void KeepPetBankList(uint8_t sub, const std::string& data) override {
     KeepPendingPetItems(sub, data);
   }
@@ -541,7 +534,6 @@ void InstallGameLinks() {
   InstallRoleLink();
   InstallChatLink();
   InstallMailLinks();
-  InstallWindowLinks();
   InstallItemSideLink();
   InstallMapEntryLinks();
   InstallFamilyLinks();

@@ -25,9 +25,6 @@ namespace {
 
 class ShellStageHooks : public StageHooks {
  public:
-  void LeaveStage() override {
-    if (StageCtrl) StageCtrl->LeaveStage();
-  }
   void SetNextStageGame() override {
     if (!StageCtrl) return;
     StageCtrl->NextStage = 3;

@@ -10,13 +10,10 @@
 #include "handlers/families/race/race_seams.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
-#include "windows/chat/note_form2.h"
 #include "windows/items/box_store_list.h"
 #include "windows/items/inlay_form.h"
 
 namespace {
-
-constexpr uint8_t kZodiacChannel = 24;
 
 BoxStoreLine LineOf(const BoxStoredItem& item) {
   return {item.id, item.value, item.kind, item.count, item.name};
@@ -42,9 +39,6 @@ class ShellRaceWindows : public RaceWindowsSeam {
     ShowOrgRankingBoard(lines);
   }
   void SetAttackMode(uint8_t mode) override { Panel().attackMode = mode; }
-  void AddSecondLogLine(const std::string& text) override {
-    if (NoteForm2) NoteForm2->AddLogLine(text, kZodiacChannel, -1);
-  }
   void SetRemainingDisplay(bool shown, uint8_t kind, uint16_t count) override {
     if (!ControlForm) return;
     ControlForm->RemainingShown = shown;

@@ -6,6 +6,7 @@
 #include "app/game_set.h"
 #include "handlers/core/login_state.h"
 #include "windows/chat/lists/choice_lists.h"
+#include "windows/chat/lists/server_lists.h"
 #include "windows/items/item_form.h"
 #include "world/role/role_link.h"
 
@@ -43,6 +44,9 @@ class ShellRoleLink : public RoleGameLink {
   }
   void ShowChoiceList(int32_t kind, const std::string& text) override {
     ::ShowChoiceList(uint8_t(kind), text);
+  }
+  void ShowServerList(uint8_t code, uint8_t sub, const std::string& data) override {
+    ::ShowServerList(code, sub, data);
   }
   ItemKey ItemWindowSelection() const override {
     if (!ItemForm) return {};

@@ -55,11 +55,8 @@ class ShellSceneLink : public SceneGameLink {
 
 class ShellBattleLink : public WorldBattleLink {
  public:
-  bool BattleRunning() const override { return bool(BattleState); }
   BattleFighters* Fighters() override { return BattleState.get(); }
-  uint8_t BattleKind() const override { return BattleState ? BattleState->BattleKind : 0; }
   int32_t BattleMap() const override { return BattleState ? BattleState->MapId : 0; }
-  int32_t BattleNumber() const override { return RunningBattleNumber(); }
   void SetRoleValuesChanged() override {
     if (BattleState) BattleState->RoleValuesChanged = 1;
   }

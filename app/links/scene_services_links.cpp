@@ -92,10 +92,6 @@ class ShellServicesLink : public SceneServicesLink {
   }
   void ClearConfessionSelection() override { ClearConfessionLists(); }
 
-  void ShowServerList(int32_t code, int32_t subCode) override {
-    ::ShowServerList(uint8_t(code), uint8_t(subCode), {});
-  }
-  void ShowChoiceList(int32_t kind) override { ::ShowChoiceList(uint8_t(kind), {}); }
   void ShowEquipmentChoice(int32_t kind) override { ::ShowEquipmentChoice(kind); }
   void OpenFaceOff(int32_t roleKind, int32_t look) override {
     OpenRoleLookPicker(uint8_t(roleKind), uint8_t(look), 0);

@@ -1,6 +1,5 @@
-// The shell's answers to what the account, settings, top-up and game-master windows ask of the
-// rest of the game, as far as those parts exist yet.
+// The shell's answer to what the account windows ask of the desktop: the browser for a web page.
 #pragma once
 
-// Installs them in AccountLink; FreeAllGlobals removes them.
+// Installs it in AccountLink; FreeAllGlobals removes it.
 void InstallAccountLink();

@@ -12,16 +12,7 @@
 #include "ui/kit_clock.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
-
-void FakeAccount::SetTalkChannel(uint8_t channel, const char* caption) {
-  talkChannel = channel;
-  talkCaption = caption ? caption : "(none)";
-}
-
-void FakeAccount::RestoreControlBar(const ControlBarStates& inverted, int32_t sizeStep) {
-  restoredBar = inverted;
-  restoredSizeStep = sizeStep;
-}
+#include "world/role/role_sync_info.h"
 
 void FakeAccount::ToggleGmDisplay(bool mapAndNpcs) {
   Call(mapAndNpcs ? "gm display all" : "gm display men");
@@ -60,6 +51,7 @@ void AccountTest::SetUp() {
   platform::SetProgramPathOverride(dir / "client");
   dir.MakeDir("prlfile");
   account = &AccountLink.Adopt(std::make_unique<FakeAccount>());
+  ItemSideLink.Adopt(std::make_unique<CancellingItemSide>(*account));
   kit = &KitLink.Adopt(std::make_unique<FakeKit>());
   net = &GameLink.Adopt(std::make_unique<FakeNet>());
   Commute.Create();
@@ -74,6 +66,7 @@ void AccountTest::SetUp() {
 
 void AccountTest::TearDown() {
   FreeAllGlobals();
+  TopUpFlags = 0;
   MainLoopClock = 0;
   DataRoot = savedDataRoot_;
   MainRoot = savedMainRoot_;

@@ -9,40 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "app/links/account_link.h"
+#include "app/account/account_seam.h"
 #include "net/game_link.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/temp_dir.h"
 #include "ui/kit_link.h"
+#include "windows/items/item_side_link.h"
 
-class FakeAccount : public AccountGameLink {
+class FakeAccount : public AccountSeam {
  public:
   uint32_t StoredValuePoints() const override { return points; }
-  uint16_t TopUpChannels() const override { return channels; }
-  uint16_t CardSwitches() const override { return cardSwitches; }
-  int32_t ServerGroup() const override { return serverGroup; }
-  bool HasPocketItems() const override { return pocketItems; }
   uint32_t OnlineUnits() const override { return onlineUnits; }
-  std::string AccountText() const override { return account; }
-  bool HasRememberedPassword() const override { return !rememberedPassword.empty(); }
-  void RememberPassword(const std::string& scrambled) override { rememberedPassword = scrambled; }
-  void SetResumeOption(bool on) override { resumeOption = on; }
-  void BeginWaiting() override { Call("begin waiting"); }
   void EndWaiting() override { Call("end waiting"); }
-  void QuitGame() override { Call("quit game"); }
-  uint8_t TalkChannel() const override { return talkChannel; }
-  void SetTalkChannel(uint8_t channel, const char* caption) override;
-  void SetShortcutSlots(const std::array<int16_t, 8>& values) override { shortcuts = values; }
-  ControlBarStates ControlBar() const override { return bar; }
-  void RestoreControlBar(const ControlBarStates& inverted, int32_t sizeStep) override;
-  void SetMessageLogShown(bool shown) override { logShown = shown; }
-  void OpenChangePassword() override { Call("change password"); }
   void OpenNewInfo() override { Call("new info"); }
-  void OpenChannels() override { Call("channels"); }
   void OpenMaterialPage() override { Call("material page"); }
   void OpenWebPage(const std::string& address) override { Call("web " + address); }
-  uint8_t MusicKind() const override { return musicKind; }
-  void CancelBattleCommand() override { Call("cancel battle command"); }
   std::vector<MapPerson> CharactersOnOwnMap() const override { return characters; }
   void ToggleGmDisplay(bool mapAndNpcs) override;
   void WatchBattle(int32_t playerId) override;
@@ -51,23 +32,19 @@ class FakeAccount : public AccountGameLink {
   std::vector<std::string> Take();
 
   uint32_t points = 0;
-  uint16_t channels = 0, cardSwitches = 0;
-  int32_t serverGroup = 0;
-  bool pocketItems = false;
   uint32_t onlineUnits = 0;
-  std::string account;
-  std::string rememberedPassword;
-  bool resumeOption = false;
-  uint8_t talkChannel = 0;
-  std::string talkCaption = "(none)";
-  std::array<int16_t, 8> shortcuts{};
-  ControlBarStates bar;
-  ControlBarStates restoredBar;
-  int32_t restoredSizeStep = -99;
-  bool logShown = false;
-  uint8_t musicKind = 0;
   std::vector<MapPerson> characters;
   std::vector<std::string> calls;
+};
+
+// The item side's cancel of the battle's pending command, kept with the account's calls.
+class CancellingItemSide : public ItemSideGameLink {
+ public:
+  explicit CancellingItemSide(FakeAccount& account) : account_(account) {}
+  void CancelBattleCommand() override { account_.Call("cancel battle command"); }
+
+ private:
+  FakeAccount& account_;
 };
 
 class FakeKit : public KitGameLink {

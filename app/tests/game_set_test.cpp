@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "app/game_set_tables.h"
+#include "app/stage_ctrl.h"
 #include "app/tests/account_fixture.h"
 #include "base/byte_order.h"
 #include "base/item_numbers.h"
 #include "base/item_table.h"
+#include "handlers/core/login_state.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"
+#include "windows/chat/control_buttons.h"
+#include "windows/chat/control_form.h"
+#include "windows/chat/sys_button.h"
+#include "world/role/own_role.h"
 
 namespace {
 
@@ -31,6 +37,13 @@ class GameSetTest : public AccountTest {
     AccountTest::SetUp();
     net->own.id = kRoleId;
     settings = &GameSet.Create();
+    bar = &ControlForm.Create();
+  }
+  // The command numbers the control bar's eight shortcut tags show.
+  std::array<int16_t, 8> Shortcuts() const {
+    std::array<int16_t, 8> commands{};
+    for (size_t i = 0; i < commands.size(); ++i) commands[i] = int16_t(bar->Tags[i]->Command);
+    return commands;
   }
   std::string PrlName() const { return GameSetFileName(kRoleId); }
   std::string PrlBytes() const { return dir.Read("prlfile/" + Name("gn3%.10d.prl")); }
@@ -48,6 +61,7 @@ class GameSetTest : public AccountTest {
   }
 
   Twb_GameSet* settings = nullptr;
+  Twb_ControlForm* bar = nullptr;
 };
 
 std::string SettingsRequest(uint8_t code, const std::vector<std::string>& sent) {
@@ -61,11 +75,11 @@ TEST_F(GameSetTest, ARoleWithoutSettingsStartsWithTheDefaultsAndReportsThem) {
   settings->Load(PrlName());
   EXPECT_EQ(settings->MusicOn, 0);
   EXPECT_EQ(settings->SoundOn, 0);
-  EXPECT_EQ(account->talkChannel, 2);
-  EXPECT_EQ(account->talkCaption, "轻声细语");
+  EXPECT_EQ(bar->Channel(), 2);
+  EXPECT_EQ(bar->ChannelButton->Caption, "轻声细语");
   const std::array<int16_t, 8> page1 = {1000, 2008, 2009, 2002, 2006, 8004, 8007, 8010};
   EXPECT_EQ(settings->Pages[0], page1);
-  EXPECT_EQ(account->shortcuts, page1);
+  EXPECT_EQ(Shortcuts(), page1);
   EXPECT_EQ(settings->Pages[1][2], 2007);
   EXPECT_EQ(settings->Pages[1][3], -1);
   EXPECT_EQ(settings->Colours[8], 0xF816);
@@ -96,7 +110,7 @@ TEST_F(GameSetTest, TheFileKeepsItsLayout) {
   settings->CurrentPage = 4;
   settings->Pages[3][7] = -2;
   settings->FilterB[399] = 9;
-  account->talkChannel = 5;
+  bar->ChannelButton->ShowChannel(5);
   settings->Save(PrlName());
   const std::string bytes = PrlBytes();
   ASSERT_EQ(bytes.size(), 1092u);
@@ -116,6 +130,8 @@ TEST_F(GameSetTest, TheFileKeepsItsLayout) {
 }
 
 TEST_F(GameSetTest, SavedSettingsComeBackButOption28AndTheResumeOption) {
+  StageCtrl.Create();
+  LoginState.Create();
   for (const bool remembered : {false, true}) {
     SCOPED_TRACE(remembered);
     settings->SetDefaults();
@@ -130,40 +146,40 @@ TEST_F(GameSetTest, SavedSettingsComeBackButOption28AndTheResumeOption) {
     settings->Colours[0] = 0x1234;
     settings->FilterA[172] = 1;
     settings->MusicOn = 1;
-    account->talkChannel = 6;
+    bar->ChannelButton->ShowChannel(6);
     const Twb_GameSet saved = *settings;
     settings->Save(PrlName());
 
-    account->rememberedPassword = remembered ? "secret" : "";
+    StageCtrl->Resume.password = remembered ? "secret" : "";
     Reload();
     std::array<uint8_t, 33> expected = saved.Options;
     expected[28] = 0;
     expected[21] = remembered;
     EXPECT_EQ(settings->Options, expected);
-    EXPECT_EQ(account->resumeOption, remembered);
+    EXPECT_EQ(LoginState->resumeOption, remembered);
     EXPECT_EQ(settings->FurtherSwitch, 0);
     EXPECT_EQ(settings->ChannelsB, saved.ChannelsB);
     // The channel window's place 2 shows channel 3.
     EXPECT_EQ(settings->ChannelsA[2], saved.ChannelsB[1]);
     EXPECT_EQ(settings->TalkCycle, saved.TalkCycle);
     EXPECT_EQ(settings->Pages, saved.Pages);
-    EXPECT_EQ(account->shortcuts, saved.Pages[8]);
+    EXPECT_EQ(Shortcuts(), saved.Pages[8]);
     EXPECT_EQ(settings->Colours, saved.Colours);
     EXPECT_EQ(settings->FilterA, saved.FilterA);
     EXPECT_EQ(settings->MusicOn, 1);
-    EXPECT_EQ(account->talkChannel, 6);
-    EXPECT_EQ(account->talkCaption, "好友交谈");
+    EXPECT_EQ(bar->Channel(), 6);
+    EXPECT_EQ(bar->ChannelButton->Caption, "好友交谈");
   }
 }
 
 TEST_F(GameSetTest, TalkChannel7ComesBackWithoutACaption) {
   settings->SetDefaults();
-  account->talkChannel = 7;
+  bar->ChannelButton->ShowChannel(7);
   settings->Save(PrlName());
-  account->talkCaption = "old";
+  bar->ChannelButton->SetCaption("old");
   Reload();
-  EXPECT_EQ(account->talkChannel, 7);
-  EXPECT_EQ(account->talkCaption, "(none)");
+  EXPECT_EQ(bar->Channel(), 7);
+  EXPECT_EQ(bar->ChannelButton->Caption, "old");  // left as it was
 }
 
 TEST_F(GameSetTest, TheFiftyNewestDeathNoticesAreKeptNewestFirst) {
@@ -265,12 +281,13 @@ TEST_F(GameSetTest, RandomAndCutFilesLoadWithoutHarm) {
     EXPECT_GE(settings->CurrentPage, 1);
     EXPECT_LE(settings->CurrentPage, 9);
     EXPECT_LE(settings->DeathNotices.size(), 50u);
-    EXPECT_LE(account->talkChannel, 8);
+    EXPECT_LE(bar->Channel(), 8);
     TakeSent();
   }
 }
 
 TEST_F(GameSetTest, TheMenuFileRestoresTheControlBar) {
+  CreateSysButtons();
   const struct {
     uint8_t window;
     int32_t sizeStep;
@@ -278,13 +295,18 @@ TEST_F(GameSetTest, TheMenuFileRestoresTheControlBar) {
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.window));
     dir.Write("prlfile/" + Name("Menu%d.set"), std::string{1, 0, 1, char(c.window)});
+    bar->NoteForm2State = 1;
     settings->Load(PrlName());
-    EXPECT_EQ(account->restoredSizeStep, c.sizeStep);
-    EXPECT_EQ(account->restoredBar.sideButton, 0);
-    EXPECT_EQ(account->restoredBar.shortcutBar, 1);
-    EXPECT_EQ(account->restoredBar.blink, 0);
+    // The bar takes the inverted states and the size step (-1 keeps its own), then toggles each.
+    EXPECT_EQ(bar->NoteForm2State, ((c.sizeStep == -1 ? 1 : c.sizeStep) + 1) % 3);
+    EXPECT_EQ(bar->LayoutFlag, 1);
+    EXPECT_EQ(bar->ShortcutRowsFlag, 0);
+    EXPECT_TRUE(SysButtonsSlidUp());
   }
-  account->bar = {1, 0, 1, 2};
+  bar->LayoutFlag = 1;
+  bar->ShortcutRowsFlag = 0;
+  bar->NoteForm2State = 2;
+  RestoreSysButtonSlide(false);  // slid up
   settings->Save(PrlName());
   EXPECT_EQ(dir.Read("prlfile/" + Name("Menu%d.set")), std::string("\1\0\1\2", 4));
 }
@@ -342,6 +364,7 @@ void AddItem(uint16_t id, uint8_t kind) {
 
 TEST_F(GameSetTest, TheStrongBoxTakesTheListedItemsAndTheItemKindsAsked) {
   ItemTable.Create();
+  wb_Role1.Create();
   AddItem(50001, 4);
   AddItem(50002, 6);
   AddItem(50003, 12);
@@ -360,7 +383,7 @@ TEST_F(GameSetTest, TheStrongBoxTakesTheListedItemsAndTheItemKindsAsked) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
-    account->pocketItems = c.pocket;
+    wb_Role1->pocket[0].id = c.pocket ? 20001 : 0;
     kit->notices.clear();
     EXPECT_EQ(settings->IsStrongBoxItem(c.checkKinds, c.item), c.expected);
     EXPECT_EQ(kit->notices.size(), c.item == 40943 && c.pocket ? 1u : 0u);

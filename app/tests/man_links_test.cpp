@@ -32,7 +32,6 @@
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
@@ -248,11 +247,9 @@ TEST_F(ManLinksTest, TheRunningBattleGivesItsKindAndNumber) {
   ASSERT_TRUE(BattleScreen);
   BattleScreen->BattleId = 9602;
   EXPECT_EQ(Kit().BattleNumber(), 0);
-  EXPECT_EQ(BattleLink->BattleNumber(), 0);
   BattleState.Create().BattleKind = 6;
   EXPECT_EQ(Kit().BattleKind(), 6);
   EXPECT_EQ(Kit().BattleNumber(), 9602);
-  EXPECT_EQ(BattleLink->BattleNumber(), 9602);
   BattleState.Free();
 }
 

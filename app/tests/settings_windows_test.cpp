@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/account/chg_passwd_form.h"
 #include "app/account/delete_role_form.h"
 #include "app/account/remembered_password.h"
 #include "app/account/special_form.h"
 #include "app/game_set.h"
 #include "app/main_form.h"
+#include "app/stage_ctrl.h"
 #include "app/sys_form.h"
 #include "app/tests/account_fixture.h"
 #include "app/tests/shell_fixture.h"
@@ -18,6 +20,7 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/lists/vorn_form.h"
+#include "windows/chat/note_form.h"
 
 namespace {
 
@@ -54,11 +57,13 @@ TEST_F(SettingsWindowsTest, InJailThePasswordButtonOnlyTellsSo) {
   net->own.map = 100;
   account->Take();
   Press(1);
-  EXPECT_EQ(account->Take(),
-            (std::vector<std::string>{"change password", "cancel battle command"}));
+  ASSERT_TRUE(ChgPasswdForm);
+  EXPECT_TRUE(ChgPasswdForm->Visible);
+  EXPECT_EQ(account->Take(), std::vector<std::string>{"cancel battle command"});
 }
 
 TEST_F(SettingsWindowsTest, MusicAndLogSwitchBackAndForth) {
+  NoteForm.Create();
   Press(3);
   Press(3);
   Press(8);
@@ -66,7 +71,7 @@ TEST_F(SettingsWindowsTest, MusicAndLogSwitchBackAndForth) {
   EXPECT_EQ(kit->notices,
             (std::vector<std::string>{"音乐打开", "音乐关闭", "荧幕对话打开", "荧幕对话关闭"}));
   EXPECT_EQ(GameSet->MusicOn, 0);
-  EXPECT_FALSE(account->logShown);
+  EXPECT_FALSE(NoteForm->LogShown);
 }
 
 TEST_F(SettingsWindowsTest, EveryMenuActionCancelsAPendingBattleCommand) {
@@ -120,6 +125,7 @@ TEST_F(SettingsWindowsTest, OptionsFlipOnlyInsideTheirRectanglesAndAreStoredOnOk
 
 TEST_F(SettingsWindowsTest, TheResumeOptionAsksForThePasswordToRemember) {
   SelectionList.Create();
+  StageCtrl.Create();
   Press(7);
   ClickOption(21);
   ASSERT_EQ(MenuHandler->Modal, TextInputForm.get());
@@ -132,7 +138,7 @@ TEST_F(SettingsWindowsTest, TheResumeOptionAsksForThePasswordToRemember) {
   TextInputForm->PasswordEditor->SetText("secret12345678901234");
   TextInputForm->Confirm();
   EXPECT_EQ(SpecialForm->Options[21], 1);
-  EXPECT_EQ(account->rememberedPassword, ScrambleRememberedPassword("SECRET1234567890"));
+  EXPECT_EQ(StageCtrl->Resume.password, ScrambleRememberedPassword("SECRET1234567890"));
   EXPECT_TRUE(SelectionList->Shown);
   EXPECT_EQ(SelectionList->Title, "！警告！");
 }

@@ -2,6 +2,7 @@
 
 #include "net/game_link.h"
 #include "net/msg_fields.h"
+#include "ui/kit_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -26,7 +27,7 @@ BattleFighters* RunningFighters() {
 // The contests refuse marks; true (and the refusal shown) in one.
 bool ContestRefuses() {
   const char* text = nullptr;
-  switch (BattleLink->BattleKind()) {
+  switch (Kit().BattleKind()) {
     case 6:
     case 18:
       text = "武林大会,无法使用";
@@ -40,7 +41,7 @@ bool ContestRefuses() {
     default:
       return false;
   }
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
   return true;
 }
 
@@ -92,7 +93,7 @@ void ReplaceWornPiece(int32_t slot, const WornPiece& broken, const WornPiece& re
   Twb_Man* own = GetOwnMan();
   if (own) own->ClearManEquipEffect(slot);
   if (replacement.id == 0) {
-    Link().AddNotice(notice, 0);
+    Kit().AddNotice(notice, 0);
     return;
   }
   role.equip[size_t(slot)] = {replacement.id, replacement.value, replacement.variant, 0};

@@ -9,6 +9,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -72,7 +73,7 @@ void SendServiceRequest(std::initializer_list<uint8_t> bytes) {
 }
 
 void ServiceRefusal(const char* text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 // The own role is among the first seven members of the organisation holding the sea

@@ -6,6 +6,7 @@
 
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -46,7 +47,7 @@ void SendBoard(uint8_t action, std::string_view data = {}) {
 }
 
 void BoardNotice(const std::string& text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 std::string BoardPadded(const std::string& text, int width) {

@@ -16,6 +16,7 @@
 #include "handlers/families/pets/horse_messages.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "world/scene/scene_services_link.h"
 
 namespace attribute_view_parts {
 
@@ -193,7 +194,7 @@ AttributeLines WindowLines(Record record) {
       if (art.id == 0) continue;
       const std::string n = std::to_string(++arts);
       lines.push_back("特殊武功" + n + ":" + std::to_string(art.id) + " " +
-                      MartialArts().GetKFName(art.id));
+                      Services().GetKFName(art.id));
       lines.push_back("特殊武功" + n + "等级:" + std::to_string(art.level));
       ++optional;
     }

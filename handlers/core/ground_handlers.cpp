@@ -4,8 +4,9 @@
 
 #include "base/errors.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/skill_object_link.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
+#include "world/men/followers/high_level_skill_link.h"
 #include "world/men/managers/body_manager.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -107,7 +108,7 @@ void HandleGroundDrop(const std::string& payload) {
     if (!IsOwnId(drop.ownerId)) return;
     wb_Role1->SettleDrop(item.itemId, item.value, item.variant, true);
     if (IsBonusItem(item.itemId) && wb_Role1->HasItem(item.itemId, 1, 1)) {
-      SkillObject().AddItemBonus(item.itemId, -kItemBonus);
+      HighLevelSkill().AddItemBonus(item.itemId, -kItemBonus);
     }
   });
 }
@@ -133,7 +134,7 @@ void HandleGroundItemAdd(const std::string& payload) {
   if (!wb_Role1) return;
   wb_Role1->SettlePickUp(item.itemId, item.value, item.variant, true);
   if (IsBonusItem(item.itemId) && wb_Role1->HasItem(item.itemId, 1, 2)) {
-    SkillObject().AddItemBonus(item.itemId, kItemBonus);
+    HighLevelSkill().AddItemBonus(item.itemId, kItemBonus);
   }
 }
 
@@ -167,8 +168,8 @@ void HandleLootPermission(const std::string& payload) {
       PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(playerId)) : nullptr;
   if (!player) return;
   if (kind == kLootGranted) {
-    Link().AddNotice(GetPlayerName(*player) + "授权你捡取他遗物上的物品", 0);
+    Kit().AddNotice(GetPlayerName(*player) + "授权你捡取他遗物上的物品", 0);
   } else if (kind == kLootWithdrawn) {
-    Link().AddNotice(GetPlayerName(*player) + "取消授权你捡取他遗物上的物品", 0);
+    Kit().AddNotice(GetPlayerName(*player) + "取消授权你捡取他遗物上的物品", 0);
   }
 }

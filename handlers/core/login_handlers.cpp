@@ -17,6 +17,7 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -158,7 +159,7 @@ void Accept(LoginRoad& state, std::string_view payload) {
   if (marker == kFirstPasswordMarker || marker == kNoRoleMarker) {
     ReadNewAccountPart(state, r);
     if (marker == kNoRoleMarker) {
-      Hooks().LeaveStage();
+      Kit().LeaveStage();
     } else {
       state.firstPasswordPending = true;
       Hooks().AskFirstSecrets();
@@ -269,18 +270,18 @@ void HandlePasswordResult(const std::string& payload) {
       if (firstSecrets) {
         ShowQuitBox("第一次设定密码失败，游戏即将结束");
       } else {
-        Link().AddNotice("更改密码失败", 0);
+        Kit().AddNotice("更改密码失败", 0);
       }
       break;
     case 1:
       if (state.firstPasswordPending) {
-        Hooks().LeaveStage();
+        Kit().LeaveStage();
       } else if (state.secondCodePending) {
         RequestEnterRole(1, "");
         Hooks().SetNextStageGame();
         state.enterGamePending = true;
       } else {
-        Link().AddNotice("更改密码成功", 0);
+        Kit().AddNotice("更改密码成功", 0);
       }
       break;
     case 2:

@@ -10,6 +10,7 @@
 #include "handlers/core/seams/stage_hooks.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -170,7 +171,7 @@ void HandleNicknameChanged(const std::string& payload) {
   Twb_Player* player = KnownPlayer(id);
   if (!player) return;
   SetPlayerNickname(*player, nickname);
-  if (wb_Role1 && id == wb_Role1->roleId) Link().AddNotice("外号更改为 " + player->nickname, 0);
+  if (wb_Role1 && id == wb_Role1->roleId) Kit().AddNotice("外号更改为 " + player->nickname, 0);
 }
 
 void HandleManFace(const std::string& payload) {

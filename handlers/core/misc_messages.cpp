@@ -22,6 +22,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
@@ -202,7 +203,7 @@ void HandlePointsToFee(const std::string& payload) {
   const uint8_t kind = body.Byte();
   switch (kind) {
     case 1:
-      if (!FeeSwitchOpen()) return CommandPanel().ShowServerList(255, 114, {});
+      if (!FeeSwitchOpen()) return RoleHooks().ShowServerList(255, 114, {});
       if (OKCancelForm) {
         OKCancelForm->Ask(0, "点数确定要转成月费吗？",
                           [](bool confirmed, int32_t) { AnswerPointsToFee(confirmed); });

@@ -12,6 +12,7 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -59,7 +60,7 @@ void HireBookBoyAgain() {
     if (MsgSender) MsgSender->SendHireBookBoy(1);
     wb_Role1->bookBoyHired = 1;
   } else {
-    Link().AddNotice("金钱不足 无法雇用书僮", 0);
+    Kit().AddNotice("金钱不足 无法雇用书僮", 0);
   }
 }
 
@@ -253,7 +254,7 @@ void Twb_PendingAction::ResumeFlags() {
   if (pendingFlags & kOwl && owlByte != 0 && owlByte != 4) {
     if (skill) skill->owlByte = owlByte;
     if (MsgSender) MsgSender->SendOwlReturn(owlByte);
-    Link().AddNotice("枭出去罗", 0);
+    Kit().AddNotice("枭出去罗", 0);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "net/byte_helpers.h"
 #include "net/commute.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "world/men/man_manager.h"
@@ -21,7 +22,7 @@
 #include "world/scene/scene_ctrl.h"
 
 void HandleEnterWorld(const std::string& payload) {
-  Hooks().LeaveStage();
+  Kit().LeaveStage();
   // The game time of the first four bytes sets the scene's clock; the own man's block is cut
   // out of the record for the own man, and the rest is the role's.
   if (payload.size() < 4) throw RangeError("message 30 without its game time");
@@ -61,7 +62,7 @@ void HandleRoleDeleteResult(const std::string& payload) {
       });
       break;
     case 2:
-      Link().AddNotice("删除角色失败", 0);
+      Kit().AddNotice("删除角色失败", 0);
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 #include "handlers/families/family_frame.h"
 #include "net/game_link.h"
 #include "platform/clock.h"
+#include "ui/kit_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
@@ -33,7 +34,7 @@ void HandleOrgDissolved(const std::string& payload) {
   const std::string orgName(body.Rest());
   if (OrgManager) OrgManager->RemoveOrganisation(orgId);
   if (PlayerManager) PlayerManager->ClearOrganisation(orgId);
-  Link().AddNotice(PlayerNameById(playerId) + "解散" + "了" + orgName + "组织", 0);
+  Kit().AddNotice(PlayerNameById(playerId) + "解散" + "了" + orgName + "组织", 0);
 }
 
 void HandleManItemEffect(const std::string& payload) {

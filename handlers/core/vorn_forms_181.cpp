@@ -20,6 +20,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/men/managers/rank_union.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -305,7 +306,7 @@ constexpr SubCodeRow kVornFormRows[] = {
 };
 
 void ForwardToServerList(uint8_t code, const std::string& payload) {
-  CommandPanel().ShowServerList(code, 0, payload);
+  RoleHooks().ShowServerList(code, 0, payload);
 }
 
 }  // namespace vorn_cases

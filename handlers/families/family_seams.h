@@ -90,8 +90,6 @@ class CommandPanelSeam {
   virtual bool SelectionListVisible() const { return false; }
   // The value the opener of the selection list stored in it.
   virtual uint32_t SelectionListTag() const { return 0; }
-  // ShowServerList: the shared list window for a list the server sent.
-  virtual void ShowServerList(uint8_t /*code*/, uint8_t /*sub*/, const std::string& /*data*/) {}
 
   // The panel's answer procedures, the continuations of the handlers' questions.
   virtual void AnswerDuelChallenge(bool /*confirmed*/, int32_t /*challengerId*/) {}
@@ -135,18 +133,6 @@ class OrgMemberFormSeam {
 inline Global<OrgMemberFormSeam> OrgMemberFormLink;
 inline OrgMemberFormSeam& OrgMemberForm() {
   return SeamOf(OrgMemberFormLink);
-}
-
-// NQV_KFManager, the martial arts.
-class MartialArtsSeam {
- public:
-  virtual ~MartialArtsSeam() = default;
-  // GetKFName: empty for an unknown art.
-  virtual std::string GetKFName(int32_t /*id*/) const { return {}; }
-};
-inline Global<MartialArtsSeam> MartialArtsLink;
-inline MartialArtsSeam& MartialArts() {
-  return SeamOf(MartialArtsLink);
 }
 
 // The battle engine, beyond the fields of its state that the handlers write themselves.

@@ -11,6 +11,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/estate/estate_seams.h"
 #include "ui/wb_cursor.h"
+#include "windows/items/use_windows_link.h"
 #include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man.h"
 #include "world/men/man_overlays.h"
@@ -100,7 +101,7 @@ void NpcTalk(FamilyBody& body) {
   const uint8_t choice = body.Byte();
   if (kind > kLastTalkKind) throw RangeError("talk kind " + std::to_string(kind));
   if (MartialWindows().DrillWindowOpen()) return;
-  SkillWindows().OpenNpcTalk(uint8_t(kind + kTalkKindOffset), choice);
+  UseWindows().OpenNpcTalk(uint8_t(kind + kTalkKindOffset), choice);
 }
 
 void Followers(FamilyBody& body) {

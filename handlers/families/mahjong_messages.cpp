@@ -9,6 +9,7 @@
 #include "handlers/families/misc_184_cases.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/men/man.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
@@ -91,7 +92,7 @@ void DealResult(TTAL_Mj& table, FamilyBody& body) {
   table.announcePosition = 1;
   if (winner == 0) {
     table.patterns.push_back("37");
-    Link().AddNotice("流  局", 2);
+    Kit().AddNotice("流  局", 2);
     table.state = TTAL_Mj::kDealOver;
     return;
   }
@@ -106,7 +107,7 @@ void DealResult(TTAL_Mj& table, FamilyBody& body) {
   }
   if (winner <= table.seated.size()) {
     if (const Twb_Man* man = ManOnMap(int32_t(table.seated[winner - 1]))) {
-      Link().AddNotice(man->GetPlayerName() + "胡牌,合计台数" + std::to_string(tai) + "台", 2);
+      Kit().AddNotice(man->GetPlayerName() + "胡牌,合计台数" + std::to_string(tai) + "台", 2);
     }
   }
   table.state = TTAL_Mj::kDealOver;
@@ -180,7 +181,7 @@ void Draw(TTAL_Mj& table, FamilyBody& body) {
     table.tileOnOffer = 0;
     Offer(table, kOfferDraw);
     MahjongRulesOf().CheckWin(table);
-    Link().AddNotice("已摸牌", 2);
+    Kit().AddNotice("已摸牌", 2);
   } else {
     table.drawnTile = 0;
     table.buttons[TTAL_Mj::kWin] = false;

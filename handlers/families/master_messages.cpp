@@ -16,7 +16,9 @@
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/role/rules/text_checks.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ void TeachingLists(FamilyBody& body) {
     }
     if (entries.size() >= KFTeachingData::kTeachEntries)
       throw RangeError("more than 65 teaching entries");
-    entries.push_back({art, level, CutText(MartialArts().GetKFName(art), kTeachNameBytes)});
+    entries.push_back({art, level, CutText(Services().GetKFName(art), kTeachNameBytes)});
   }
   std::copy(entries.begin(), entries.end(), teaching.teachList.begin());
   teaching.teachCount = int32_t(entries.size());
@@ -228,8 +230,8 @@ void PoisonResistance(FamilyBody& body) {
 
 void ServerListAsked(FamilyBody& body) {
   const int32_t pending = CommandPanel().PendingCommand();
-  if (pending == 111) CommandPanel().ShowServerList(185, 46, std::string(body.Rest()));
-  if (pending == 112) CommandPanel().ShowServerList(185, 47, std::string(body.Rest()));
+  if (pending == 111) RoleHooks().ShowServerList(185, 46, std::string(body.Rest()));
+  if (pending == 112) RoleHooks().ShowServerList(185, 47, std::string(body.Rest()));
 }
 
 void ApprenticeRemoved(FamilyBody& body) {

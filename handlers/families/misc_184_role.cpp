@@ -29,6 +29,7 @@
 #include "world/scene/map/cash_gift.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/weather.h"
 
 namespace {
@@ -115,7 +116,7 @@ void PracticeResult(FamilyBody& body) {
   if (Role()) Role()->SetSkillProgress(skill, level, proficiency);
   char numbers[48];
   std::snprintf(numbers, sizeof numbers, "%u", unsigned(level));
-  std::string text = "修练「" + MartialArts().GetKFName(skill) + "」，等级：" + numbers;
+  std::string text = "修练「" + Services().GetKFName(skill) + "」，等级：" + numbers;
   std::snprintf(numbers, sizeof numbers, "%d", int(proficiency));
   Notice(text + "，熟练度：" + numbers);
 }

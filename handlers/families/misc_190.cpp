@@ -22,6 +22,7 @@
 #include "world/role/own_role.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 
 namespace misc190_cases {
 
@@ -49,7 +50,7 @@ void CopyBook(uint8_t, FamilyBody& body) {
   std::vector<CopyBookEntry> entries;
   while (!body.AtEnd()) {
     const uint16_t id = body.Word();
-    entries.push_back({MartialArts().GetKFName(id), id});
+    entries.push_back({Services().GetKFName(id), id});
   }
   std::string master;
   const int32_t masterId = wb_Role1 ? wb_Role1->masterId : 0;

@@ -14,10 +14,12 @@
 #include "handlers/families/net_notice_cases.h"
 #include "net/game_link.h"
 #include "net/net_common.h"
+#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/role_sync_info.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 
@@ -132,7 +134,7 @@ void NetNoticeProficiency(TNetCommon_Read& r) {
   const int32_t art = r.ReadSignedInt();
   const int32_t proficiency = r.ReadSignedInt();
   if (art <= 0 || proficiency <= 0) return;
-  const std::string name = MartialArts().GetKFName(art);
+  const std::string name = Services().GetKFName(art);
   if (name.empty()) return;
   char text[160];
   std::snprintf(text, sizeof text, "武功<%s>获得熟练度%d", name.c_str(), int(proficiency));
@@ -273,7 +275,7 @@ bool HasSubCode(uint8_t category) {
 }  // namespace
 
 void NoticeLine(const std::string& text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 void DispatchNetNotice(const std::string& payload) {

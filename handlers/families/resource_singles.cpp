@@ -17,6 +17,7 @@
 #include "handlers/families/resource_state.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
@@ -257,8 +258,8 @@ void Strengthening(FamilyBody& body) {
 void BankLock(FamilyBody& body) {
   const uint8_t lock = body.Byte();
   if (wb_Role1) wb_Role1->family.bankLock = lock;
-  if (lock == 0) Link().AddNotice("钱庄已开锁", 3);
-  if (lock == 1) Link().AddNotice("钱庄已上锁", 3);
+  if (lock == 0) Kit().AddNotice("钱庄已开锁", 3);
+  if (lock == 1) Kit().AddNotice("钱庄已上锁", 3);
 }
 
 void AnswerConfession(bool accepted, int32_t playerId) {

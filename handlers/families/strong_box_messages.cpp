@@ -6,7 +6,6 @@
 #include "base/file_log.h"
 #include "battle/engine/fighter_updates.h"
 #include "handlers/core/misc_messages.h"
-#include "handlers/core/seams/errand_seams.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/master_cases.h"
 #include "handlers/families/master_seams.h"
@@ -16,6 +15,7 @@
 #include "world/men/followers/teleport_effect.h"
 #include "world/men/man.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/map/map_rules.h"
@@ -178,7 +178,7 @@ void RunStrongBoxCase(uint8_t sub, FamilyBody& body) {
     case 40:
       return MasterWindows().ShowPorter();
     case 48:
-      return ItemWindows().ShowChoiceList(kMemoryPointList, std::string(body.Rest()));
+      return RoleHooks().ShowChoiceList(kMemoryPointList, std::string(body.Rest()));
     default:
       return;
   }

@@ -8,6 +8,7 @@
 #include "handlers/core/login_state.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/kit_relay.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 
@@ -31,6 +32,8 @@ void HandlerTest::SetUp() {
   MenuHandler->AddForm(MessageForm.get());
   Ping.Create();
   hooks = &StageHooksLink.Adopt(std::make_unique<RecordingHooks>());
+  // The stage is left through the kit; the hooks keep it in their calls.
+  InstallKitRelay().stageLeft = [this] { hooks->calls.push_back("LeaveStage"); };
 }
 
 void HandlerTest::TearDown() {

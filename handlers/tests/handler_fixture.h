@@ -13,7 +13,6 @@
 
 class RecordingHooks : public StageHooks {
  public:
-  void LeaveStage() override { calls.push_back("LeaveStage"); }
   void SetNextStageGame() override { calls.push_back("SetNextStageGame"); }
   void QuitGame() override { calls.push_back("QuitGame"); }
   void SelectRole(uint8_t slot, const std::string& data) override;

@@ -8,6 +8,7 @@
 #include "base/item_table.h"
 #include "net/msg_sender.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/queued_requests.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -168,6 +169,7 @@ void RecordingOthers::FillQuickSlots(uint16_t id, int32_t count) {
 void ItemHandlerTest::SetUp() {
   HandlerTest::SetUp();
   link = &GameLink.Adopt(std::make_unique<ItemNoticeLink>());
+  RelayNotices(*link);
   store = &StoreLink.Adopt(std::make_unique<RecordingStore>(log));
   trade = &PlayerTradeLink.Adopt(std::make_unique<RecordingTrade>(log));
   bank = &BankLink.Adopt(std::make_unique<RecordingBank>(log));
@@ -175,7 +177,7 @@ void ItemHandlerTest::SetUp() {
   jobs = &DeliveryJobLink.Adopt(std::make_unique<RecordingJobs>(log));
   NpcTalkLink.Adopt(std::make_unique<RecordingOthers>(log));
   AttributePillLink.Adopt(std::make_unique<RecordingOthers>(log));
-  InventoryFormLink.Adopt(std::make_unique<RecordingOthers>(log));
+  RoleLink.Adopt(std::make_unique<RecordingOthers>(log));
   QuickSlotFillerLink.Adopt(std::make_unique<RecordingOthers>(log));
   PlayerManager.Create();
   ManManager.Create(kOwnId).AddOwnMan();

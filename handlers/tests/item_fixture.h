@@ -12,12 +12,14 @@
 #include "handlers/core/seams/trade_seams.h"
 #include "handlers/tests/handler_fixture.h"
 #include "net/game_link.h"
+#include "tests/support/kit_relay.h"
+#include "world/role/role_link.h"
 
 using Strings = std::vector<std::string>;
 
 class ItemNoticeLink : public NetGameLink {
  public:
-  void AddNotice(const std::string& text, int32_t colour) override;
+  void AddNotice(const std::string& text, int32_t colour);
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag, int32_t speaker) override;
   Strings notices;  // a notice of another colour than 0 carries "@colour"
   Strings lines;    // "text@channel"
@@ -151,7 +153,7 @@ class RecordingJobs : public DeliveryJobSeam {
 
 class RecordingOthers : public NpcTalkSeam,
                         public AttributePillSeam,
-                        public InventoryFormSeam,
+                        public RoleGameLink,
                         public QuickSlotFillerSeam {
  public:
   explicit RecordingOthers(CallLog& log) : log_(log) {}

@@ -14,6 +14,7 @@
 #include "handlers/core/seams/scene_event_seams.h"
 #include "handlers/tests/handler_fixture.h"
 #include "net/game_link.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/queued_requests.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
@@ -24,12 +25,14 @@
 
 class MartialNoticeLink : public NetGameLink {
  public:
-  void AddNotice(const std::string& text, int32_t colour) override {
+  void AddNotice(const std::string& text, int32_t colour) {
     notices.push_back(text);
     EXPECT_EQ(colour, 0) << text;
   }
   OwnManPlace OwnMan() const override { return {4000, 1400, 3000, 2500}; }
+  bool StudyWindowOpen() const override { return studyOpen; }
   std::vector<std::string> notices;
+  bool studyOpen = false;
 };
 
 class RecordingMartialWindows : public MartialWindowsSeam {
@@ -68,7 +71,6 @@ class RecordingMartialWindows : public MartialWindowsSeam {
     Call("Drill " + std::to_string(art) + " " + std::to_string(level) + " " + std::to_string(exp));
   }
   bool DrillCursorHeld() const override { return drillHeld; }
-  bool StudyWindowOpen() const override { return studyOpen; }
   void LoadTeachList(const std::string& text) override { Call("Teach " + text); }
   void RefreshMartialArts() override { Call("Refresh"); }
   void SkillDeletionDone() override { Call("Deleted"); }
@@ -79,7 +81,7 @@ class RecordingMartialWindows : public MartialWindowsSeam {
   std::vector<std::string> calls;
   std::vector<std::string> choices;
   bool creationOpen = false, editor = false, drillOpen = false, drillHeld = false;
-  bool studyOpen = false, seaOpen = false;
+  bool seaOpen = false;
   int32_t frames = 0;
 };
 
@@ -133,6 +135,7 @@ class MartialHandlerTest : public HandlerTest {
     BattleScreen.Create();
     Cursor.Create();
     net = &GameLink.Adopt(std::make_unique<MartialNoticeLink>());
+    RelayNotices(*net);
     windows = &MartialWindowsLink.Adopt(std::make_unique<RecordingMartialWindows>());
     events = &SceneEventLink.Adopt(std::make_unique<RecordingSceneEvents>());
   }

@@ -9,6 +9,7 @@
 #include "handlers/families/pets/pet_messages.h"
 #include "handlers/families/pets/pet_seams.h"
 #include "net/game_link.h"
+#include "tests/support/kit_relay.h"
 #include "world/role/own_role.h"
 #include "world/role/pet_load.h"
 
@@ -21,7 +22,7 @@ std::string PetNum(int64_t n) {
 class ColourLink : public NetGameLink {
  public:
   explicit ColourLink(Strings& notices) : notices_(notices) {}
-  void AddNotice(const std::string& text, int32_t colour) override {
+  void AddNotice(const std::string& text, int32_t colour) {
     notices_.push_back(text + "@" + PetNum(colour));
   }
 
@@ -115,7 +116,7 @@ class SharkRecorder : public SharkWindowsSeam {
 
 void PetFamilyTest::SetUp() {
   SocialTest::SetUp();
-  GameLink.Adopt(std::make_unique<ColourLink>(record.notices));
+  RelayNotices(GameLink.Adopt(std::make_unique<ColourLink>(record.notices)));
   MercenaryFormLink.Adopt(
       std::make_unique<MercenaryRecorder>(record.calls, mercenaryMode, mercenaryFormExists));
   JailListLink.Adopt(std::make_unique<JailRecorder>(record.calls, jailListExists, jailMode,

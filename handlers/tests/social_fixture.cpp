@@ -8,8 +8,8 @@
 #include "handlers/families/family_seams.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/queued_requests.h"
-#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -19,6 +19,7 @@
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_link.h"
@@ -42,18 +43,11 @@ class Recorder {
 class SocialLink : public NetGameLink, Recorder {
  public:
   using Recorder::Recorder;
-  void AddNotice(const std::string& text, int32_t) override { r_.notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { r_.notices.push_back(text); }
   void AddLogLine(const std::string& text, int32_t channel, int32_t, int32_t) override {
     r_.lines.push_back(text + "@" + Num(channel));
   }
   bool StudyWindowOpen() const override { return r_.studyOpen; }
-};
-
-// The widget kit's notices (the cursor's among them) reach the same message line.
-class SocialKit : public KitGameLink, Recorder {
- public:
-  using Recorder::Recorder;
-  void AddNotice(const std::string& text, int32_t) override { r_.notices.push_back(text); }
 };
 
 class SocialScene : public SceneGameLink, Recorder {
@@ -70,9 +64,6 @@ class PanelRecorder : public CommandPanelSeam, Recorder {
   void CloseSelectionList() override { Call("CloseSelectionList"); }
   bool SelectionListVisible() const override { return r_.listVisible; }
   uint32_t SelectionListTag() const override { return r_.listTag; }
-  void ShowServerList(uint8_t code, uint8_t sub, const std::string& data) override {
-    Call("ShowServerList " + Num(code) + " " + Num(sub) + " " + data);
-  }
   void AnswerDuelChallenge(bool ok, int32_t id) override {
     Call("AnswerDuelChallenge " + Num(ok) + " " + Num(id));
   }
@@ -259,11 +250,14 @@ class ErrandRecorder : public ErrandsSeam, Recorder {
   void HideTalkWindow() override { Call("HideTalkWindow"); }
 };
 
-class ItemWindowRecorder : public ItemWindowsSeam, Recorder {
+class ListRecorder : public RoleGameLink, Recorder {
  public:
   using Recorder::Recorder;
-  void ShowChoiceList(uint8_t kind, const std::string& data) override {
+  void ShowChoiceList(int32_t kind, const std::string& data) override {
     Call("ShowChoiceList " + Num(kind) + " " + data);
+  }
+  void ShowServerList(uint8_t code, uint8_t sub, const std::string& data) override {
+    Call("ShowServerList " + Num(code) + " " + Num(sub) + " " + data);
   }
 };
 
@@ -278,8 +272,7 @@ class AssistantRecorder : public AssistantSeam, Recorder {
 
 void SocialTest::SetUp() {
   HandlerTest::SetUp();
-  GameLink.Adopt(std::make_unique<SocialLink>(record));
-  KitLink.Adopt(std::make_unique<SocialKit>(record));
+  RelayNotices(GameLink.Adopt(std::make_unique<SocialLink>(record)));
   SceneLink.Adopt(std::make_unique<SocialScene>(record));
   CommandPanelLink.Adopt(std::make_unique<PanelRecorder>(record));
   OrgWindowsLink.Adopt(std::make_unique<OrgRecorder>(record));
@@ -287,7 +280,7 @@ void SocialTest::SetUp() {
   SectWindowsLink.Adopt(std::make_unique<SectRecorder>(record));
   ChildrenLink.Adopt(std::make_unique<ChildRecorder>(record));
   ErrandsLink.Adopt(std::make_unique<ErrandRecorder>(record));
-  ItemWindowsLink.Adopt(std::make_unique<ItemWindowRecorder>(record));
+  RoleLink.Adopt(std::make_unique<ListRecorder>(record));
   AssistantLink.Adopt(std::make_unique<AssistantRecorder>(record));
   wb_Role1.Create().SetRoleId(kOwnId);
   PlayerManager.Create();

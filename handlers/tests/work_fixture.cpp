@@ -87,12 +87,18 @@ class EscortPostRecorder : public EscortPostSeam, WorkRecorder {
   }
 };
 
-// The system buttons a dice game hides and shows again.
+// The system buttons a dice game hides and shows again, and the zone scene the headquarters
+// layout builds.
 class SystemButtonsRecorder : public SceneServicesLink, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   void HideSystemButtons() override { Call("HideSystemButtons"); }
   void ShowSystemButtons() override { Call("ShowSystemButtons"); }
+  void SelectZoneModel(uint8_t model, uint8_t a, uint8_t b) override {
+    Call("SelectZoneModel " + Num(model) + " " + Num(a) + " " + Num(b));
+  }
+  void SetupZoneScene() override { Call("SetupZoneScene"); }
+  void BuildWalkMask() override { Call("BuildWalkMask"); }
 };
 
 class HeadquartersRecorder : public HeadquartersSeam, WorkRecorder {
@@ -119,11 +125,6 @@ class HeadquartersRecorder : public HeadquartersSeam, WorkRecorder {
   void LoadLayoutModel(int32_t model) override { Call("LoadLayoutModel " + Num(model)); }
   void StartZoneLayoutEdit() override { Call("StartZoneLayoutEdit"); }
   void ClearLayout() override { Call("ClearLayout"); }
-  void SelectZoneModel(uint8_t model, uint8_t a, uint8_t b) override {
-    Call("SelectZoneModel " + Num(model) + " " + Num(a) + " " + Num(b));
-  }
-  void SetupZoneScene() override { Call("SetupZoneScene"); }
-  void BuildWalkMask() override { Call("BuildWalkMask"); }
   bool StoreWindowOpen() const override { return w_.storeWindow; }
   void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& entries) override {
     std::string call = "OpenStoreWindow";
@@ -188,9 +189,6 @@ class PanelWithPending : public CommandPanelSeam, WorkRecorder {
   int32_t PendingCommandArg() const override { return w_.pendingCommandArg; }
   void ClearPendingCommand() override { w_.pendingCommand = 0; }
   void SendPendingGunCommand() override { Call("SendPendingGunCommand"); }
-  void ShowServerList(uint8_t code, uint8_t sub, const std::string& data) override {
-    Call("ShowServerList " + Num(code) + " " + Num(sub) + " " + data);
-  }
 };
 
 }  // namespace work_fixture

@@ -16,6 +16,7 @@
 #include "net/session_key.h"
 #include "tests/support/bytes.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/net_peer.h"
 
 struct TestLink : NetGameLink {
@@ -35,7 +36,6 @@ struct TestLink : NetGameLink {
   int pendingWalksCleared = 0;
   std::vector<std::string> notices, logLines;
 
-  bool BattleRunning() const override { return battle; }
   bool OwnManSendsAtOnce() const override { return atOnce; }
   OwnManPlace OwnMan() const override { return own; }
   std::array<uint8_t, 8> OwnIdentity() const override { return identity; }
@@ -62,15 +62,28 @@ struct TestLink : NetGameLink {
   std::string ClientVersion() const override { return version; }
   int32_t ServerNumber() const override { return serverNumber; }
   void ClearPendingWalk() override { ++pendingWalksCleared; }
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  // The kit's notices and battle state, which the fixture's kit relay reads here.
+  virtual void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void AddLogLine(const std::string& text, int32_t channel, int32_t, int32_t) override {
     logLines.push_back(std::to_string(channel) + ":" + text);
   }
 };
 
+// The kit's notices and battle state come from the installed test link.
+inline KitRelay& RelayToTestLink() {
+  KitRelay& kit = InstallKitRelay();
+  kit.notice = [](const std::string& text, int32_t colour) {
+    static_cast<TestLink&>(*GameLink).AddNotice(text, colour);
+  };
+  kit.battle = [] { return static_cast<TestLink&>(*GameLink).battle; };
+  return kit;
+}
+
 class NetFixture : public testing::Test {
  protected:
-  NetFixture() : link_(GameLink.Adopt(std::make_unique<TestLink>())), commute_(Commute.Create()) {}
+  NetFixture() : link_(GameLink.Adopt(std::make_unique<TestLink>())), commute_(Commute.Create()) {
+    RelayToTestLink();
+  }
   ~NetFixture() override { FreeAllGlobals(); }
 
   // Every message the pump has framed so far, decoded as the server reads them.

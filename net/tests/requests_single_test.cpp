@@ -60,7 +60,6 @@ struct RequestLink : TestLink {
   void SetQuitFlag() override { ++quitFlags; }
   bool LayoutEditing() const override { return layoutEditing; }
   void KeepGmOrder(const GmOrder& order) override { gmOrders.push_back(order); }
-  void FinishSceneEffect() override { ++effectsFinished; }
 };
 
 std::string Expand(std::string_view pattern) {
@@ -107,6 +106,7 @@ class SingleRequestTest : public testing::Test {
     DeriveSessionKey("tbl!");
     peer_.UseKey(CurrentSessionKey());
     link_.atOnce = true;  // the pump lets every request go in one step
+    RelayToTestLink().effectFinished = [this] { ++link_.effectsFinished; };
   }
   ~SingleRequestTest() override { FreeAllGlobals(); }
 
@@ -541,7 +541,10 @@ TEST_F(SingleRequestTest, EventServiceCommandPanelAndGameMasterRequests) {
        },
        {"6D 02 01 00 00 00 02 00 00 00"}},
       {"help from 300", [](S& s) { s.SendHelpCall(std::vector<int32_t>(300, 7)); }, {help}},
-      {"emotion", [](S& s) { s.SendEmotion(3, 27, {1, 2}); },
+      {"emotion",
+       [](S& s) {
+         s.SendEmotion(3, 27, {1, 2});
+       },
        {"11 03 00 00 00 1B 01 00 00 00 02 00 00 00"}},
       {"rescue", [](S& s) { s.SendRescue(0x0102); }, {"8B 01 02 01"}},
       {"mercenary choice", [](S& s) { s.SendMercenaryChoice(1, 2); }, {"8B 02 01 00 02 00 00 00"}},

@@ -7,6 +7,7 @@
 #include "gfx/text_setting.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
+#include "windows/chat/commands/command_link.h"
 #include "windows/items/item_form.h"
 #include "windows/items/item_side_link.h"
 #include "world/men/man_manager.h"
@@ -132,7 +133,7 @@ bool Twb_SysButton::Refused() const {
     Kit().AddNotice(kQuizRefusal, 0);
     return true;
   }
-  if (windowButton && side.SharkRaceShown()) return true;
+  if (windowButton && Commands().SharkRaceShown()) return true;
   const uint16_t scene = SceneNumber();
   if (InRanges(kQuizScenes, scene) && states.quizFlag) {
     Kit().AddNotice(kQuizRefusal, 0);

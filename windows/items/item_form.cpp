@@ -11,6 +11,8 @@
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialog_buttons.h"
+#include "windows/chat/lists/child_lists.h"
+#include "windows/chat/lists/server_lists.h"
 #include "windows/items/item_side_link.h"
 #include "windows/items/shortcut_rule.h"
 #include "world/role/own_role.h"
@@ -223,7 +225,7 @@ void Twb_ItemForm::OpenPouchList() {
     RefuseWith("特殊场景不能使用此物品");
     return;
   }
-  ItemSide().ShowServerList(121);
+  ShowServerList(255, 121, {});  // the bag's store-or-take menu
   if (MenuHandler) MenuHandler->HideLater(this);
 }
 
@@ -283,7 +285,7 @@ int32_t Twb_ItemForm::GetActionBlock(int32_t kind) const {
     return 0;
   }
   if (kind == 2) {
-    if (side.ChildWithRole()) return 1;
+    if (OwnChild().ChildWithRole()) return 1;
     if (wb_Role1 && wb_Role1->HasRestrictedGoods()) return 5;
   }
   return 0;

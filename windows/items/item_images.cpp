@@ -12,6 +12,7 @@
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "windows/chat/commands/command_link.h"
 #include "windows/items/item_form.h"
 #include "windows/items/item_side_link.h"
 #include "windows/items/use/item_use.h"
@@ -243,7 +244,7 @@ ItemPiece Twb_ShortCutImage::ReadPiece() const {
 void Twb_ShortCutImage::DblClick() {
   const ItemPiece piece = ReadPiece();
   if (!wb_Role1 || piece.id == 0 || InRanges(kNoCountPromptScenes, SceneNumber()) ||
-      ItemSide().SharkRaceShown() || !TextInputForm) {
+      Commands().SharkRaceShown() || !TextInputForm) {
     return;
   }
   if (ItemForm) ItemForm->SelectPiece(piece);

@@ -54,7 +54,6 @@ class ItemSideGameLink {
   virtual void ClearSheetPage() {}
   // The command panel's inventory flag.
   virtual bool InventoryAllowed() const { return true; }
-  virtual bool SharkRaceShown() const { return false; }
   virtual bool AdvancedWorkRunning() const { return false; }
   virtual bool ZoneWorkWindowExists() const { return false; }
 
@@ -82,8 +81,6 @@ class ItemSideGameLink {
   virtual void BeginSummonsPick(uint16_t /*id*/) {}
   // Opens the maze map window.
   virtual void ShowMazeMap() {}
-  // Opens the shared list window with a numbered list of the server.
-  virtual void ShowServerList(int32_t /*list*/) {}
 
   // ---- What the inventory window draws and tests ----
   // The quick-use slot (0..7) whose picture the widget is; -1 for any other widget.
@@ -91,7 +88,6 @@ class ItemSideGameLink {
   // The advanced-skill controller's figures panel over the window.
   virtual void DrawFiguresPanel(int32_t /*left*/, int32_t /*top*/, bool /*pouchButton*/,
                                 int32_t /*layout*/) {}
-  virtual bool ChildWithRole() const { return false; }
   virtual bool IsJailMap(uint16_t /*map*/) const { return false; }
   // The items lying on the ground of the map.
   virtual int32_t GroundItemCount() const { return 0; }

@@ -2,7 +2,7 @@
 
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
-#include "windows/chat/lists/prompt_link.h"
+#include "windows/chat/chat_link.h"
 
 void AskRename(uint16_t itemId) {
   if (!TextInputForm) return;
@@ -25,7 +25,7 @@ bool IsValidNewName(std::string_view name) {
 }
 
 void RenameEntered(const std::string& name, uint32_t tag) {
-  if (Prompts().HasDirtyWord(name) || !IsValidNewName(name)) {
+  if (Chat().HasDirtyWord(name) || !IsValidNewName(name)) {
     Kit().AddNotice("不正确的新名称", 0);
     return;
   }

@@ -11,6 +11,7 @@
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "windows/chat/commands/command_link.h"
 #include "windows/items/item_form.h"
 #include "windows/items/item_rules.h"
 #include "windows/items/item_side_link.h"
@@ -112,7 +113,7 @@ bool PassesBarFrame(uint16_t id) {
       return BarRefuse("绝学泥偶效用仍在,不得使用此指令"), false;
     }
   }
-  if (ItemSide().SharkRaceShown()) return false;
+  if (Commands().SharkRaceShown()) return false;
   const uint16_t map = SceneNumber();
   if (InRanges(kBarQuizScenes, map) && wb_Role1->itemUse.quizFlag == 1) {
     return BarRefuse("「智力大挑战活动尚未结束」"), false;
@@ -246,7 +247,7 @@ void UseBarMedicine(const UseContext& use) {
 
 void UseBarHiddenWeapon(const UseContext& use) {
   if (!use.battle) return;
-  const int32_t number = BattleLink->BattleNumber();
+  const int32_t number = Kit().BattleNumber();
   const bool guarded = use.battleKind == 5 || use.battleKind == 11 || use.battleKind == 13 ||
                        use.battleKind == 15 ||
                        (use.battleKind == 12 && number >= 9601 && number <= 9603);

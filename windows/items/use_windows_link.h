@@ -30,7 +30,9 @@ class UseWindowsGameLink {
   // ---- Events ----
   virtual void OpenQuizWindow(uint8_t /*mode*/) {}  // TWex_NormalForm, shown with no question
   virtual bool NpcTalkOpen() const { return false; }
-  virtual void OpenNpcTalk(uint8_t /*kind*/) {}  // TVorn_NpcTalk, SetTalk (no text, 0)
+  // TVorn_NpcTalk: created with the talk kind and registered when missing, then SetTalk with no
+  // text and the choice (0 the first talk).
+  virtual void OpenNpcTalk(uint8_t /*talkKind*/, uint8_t /*choice*/) {}
 
   // ---- Trade ----
   virtual void OpenStallWindow(bool /*tradeStall*/) {}  // TK_ / TB_StallInOutItemForm

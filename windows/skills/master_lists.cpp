@@ -45,7 +45,7 @@ constexpr std::array<MapSpan, 9> kStudyMaps = {{{1309, 1321},
                                                 {23000, 24999}}};
 
 void MasterRefusal(const char* text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 // The look of the master's lists.
@@ -254,7 +254,7 @@ void PickStudyTeacher() {
   if (!StudyMap(SceneMap())) return MasterRefusal("必须在家里面或各城镇内景才能向师父学武消点");
   if (Twb_Man* own = GetOwnMan()) own->StopAtCurrentPosition();
   if (OwnRoleUnconscious()) return MasterRefusal("昏迷中......");
-  if (MasterLists().StudyWindowOpen() || OwnPartyOf().inParty) return;
+  if (Link().StudyWindowOpen() || OwnPartyOf().inParty) return;
   if (CommandForm) CommandForm->StudyingFromMaster = true;
   AskAboutMaster(man->Id());
 }

@@ -31,7 +31,6 @@ class MasterListsLink {
   virtual void OpenTeachingWindow() {}
   // Tmev_LearnRestriction for the art, created and registered when missing.
   virtual void OpenLearnRestriction(uint16_t /*art*/, const std::string& /*name*/) {}
-  virtual bool StudyWindowOpen() const { return false; }
   // The own role is a trainee of its sect.
   virtual bool OwnTrainee() const { return false; }
 };

@@ -64,7 +64,6 @@ class RecordingItemSide : public ItemSideGameLink {
   void ShowMazeMap() override { ++mazeMaps; }
   void BeginSummonsPick(uint16_t id) override { picks.push_back(id); }
   void UseQuickSlot(int32_t slot) override { quickUses.push_back(slot); }
-  bool SharkRaceShown() const override { return sharkRace; }
   bool IsJailMap(uint16_t map) const override { return map == jailMap; }
   int32_t GroundItemCount() const override { return groundItems; }
   std::string TrainingBlock() const override { return trainingBlock; }
@@ -78,7 +77,6 @@ class RecordingItemSide : public ItemSideGameLink {
   int32_t mazeMaps = 0;
   std::vector<uint16_t> picks;
   std::vector<int32_t> quickUses;
-  bool sharkRace = false;
   uint16_t jailMap = 0;
   int32_t groundItems = 0;
   std::string trainingBlock;

@@ -21,11 +21,13 @@
 
 namespace {
 
-// The own role's notices go to the same record as the windows' ones.
-struct UseNotices final : NetGameLink {
-  explicit UseNotices(RecordingKitLink& kit) : kit_(kit) {}
-  void AddNotice(const std::string& text, int32_t colour) override { kit_.AddNotice(text, colour); }
-  RecordingKitLink& kit_;
+// The kit's battle state is the fixture's battle.
+struct UseKit final : RecordingKitLink {
+  explicit UseKit(const UseBattle& battle) : battle_(battle) {}
+  bool BattleRunning() const override { return battle_.running; }
+  int32_t BattleKind() const override { return battle_.kind; }
+  int32_t BattleNumber() const override { return battle_.number; }
+  const UseBattle& battle_;
 };
 
 }  // namespace
@@ -33,10 +35,9 @@ struct UseNotices final : NetGameLink {
 void ItemUseTest::SetUp() {
   KitTest::SetUp();
   wb_NowTime = 100000;
-  kit_ = &KitLink.Adopt(std::make_unique<RecordingKitLink>());
-  GameLink.Adopt(std::make_unique<UseNotices>(*kit_));
-  side_ = &ItemSideLink.Adopt(std::make_unique<RecordingItemSide>());
   battle_ = &BattleLink.Adopt(std::make_unique<UseBattle>());
+  kit_ = &KitLink.Adopt(std::make_unique<UseKit>(*battle_));
+  side_ = &ItemSideLink.Adopt(std::make_unique<RecordingItemSide>());
   skills_ = &HighLevelSkillLink.Adopt(std::make_unique<UseSkills>());
   hooks_ = &ItemUseLink.Adopt(std::make_unique<UseHooks>());
   if (!ItemTable) ItemTable.Create();

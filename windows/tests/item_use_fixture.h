@@ -22,9 +22,6 @@ class Twb_ItemForm;
 class Twb_Role;
 
 struct UseBattle final : WorldBattleLink {
-  bool BattleRunning() const override { return running; }
-  uint8_t BattleKind() const override { return kind; }
-  int32_t BattleNumber() const override { return number; }
   bool AttributeWeaponEffectRunning() const override { return attributeEffect; }
   int32_t ClayFigureCounter() const override { return clayFigure; }
   void SetClayFigure(int32_t item) override { clayFigure = item; }

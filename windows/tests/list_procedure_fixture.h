@@ -11,15 +11,16 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "tests/support/kit_relay.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
 
 struct ListNoticeLink : NetGameLink {
-  void AddNotice(const std::string& text, int32_t colour) override {
-    notices.emplace_back(text, colour);
-  }
+  void AddNotice(const std::string& text, int32_t colour) { notices.emplace_back(text, colour); }
+  bool StudyWindowOpen() const override { return studyWindow; }
   std::vector<std::pair<std::string, int32_t>> notices;
+  bool studyWindow = false;
 };
 
 class ListProcedureTest : public KitTest {
@@ -32,6 +33,7 @@ class ListProcedureTest : public KitTest {
     Commute.Create();
     MsgSender.Create();
     notices_ = &GameLink.Adopt(std::make_unique<ListNoticeLink>());
+    RelayNotices(*notices_);
   }
 
   std::vector<std::string> Sent() const {

@@ -7,9 +7,10 @@
 
 #include "net/commute.h"
 #include "net/game_link.h"
+#include "tests/support/kit_relay.h"
 
 struct TravelNotices final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 

@@ -12,6 +12,7 @@
 #include "gfx/sprites/mainrole.h"
 #include "gfx/sprites/sprite_canvas.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "world/men/man.h"
 #include "world/men/man_flash.h"
 #include "world/men/man_manager.h"
@@ -76,7 +77,7 @@ void EndOwnPillEffect() {
   PillTimer& timer = wb_Role1->itemUse.pillTimers[0];
   if (!timer.running || LocalTimeMs() - timer.startMs < int64_t(timer.seconds) * 1000) return;
   timer.running = false;
-  Link().AddNotice("「煞气不减丹」药效已过", 0);
+  Kit().AddNotice("「煞气不减丹」药效已过", 0);
 }
 
 void DrawLine(int32_t x, int32_t y, uint16_t colour, int32_t width, std::string_view text) {

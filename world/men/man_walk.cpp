@@ -9,6 +9,7 @@
 #include "gfx/sprites/frame_pics.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/role/own_role.h"
@@ -191,7 +192,7 @@ void Twb_ManManager::ContinuePath() {
 // ---- The leap ----
 
 uint8_t Twb_ManManager::GetLeapRange() const {
-  Link().AddNotice("轻功等级不足", 0);
+  Kit().AddNotice("轻功等级不足", 0);
   return 0;
 }
 

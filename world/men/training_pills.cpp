@@ -5,6 +5,7 @@
 #include "base/stopwatch.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/role/own_role.h"
 #include "world/role/role_link.h"
 
@@ -54,13 +55,13 @@ void AutoUse(const Pill& pill) {
   }
   if (slot < 0) {
     role.itemUse.*pill.flag = 0;
-    Link().AddNotice(kTrainingPill.stopped, 0);  // the same wording for both pills
+    Kit().AddNotice(kTrainingPill.stopped, 0);  // the same wording for both pills
     return;
   }
   const QuickSlot& shown = role.quickSlots[size_t(slot)];
   if (MsgSender) MsgSender->SendUseItem(pill.id, shown.value, shown.variant, 1, 0);
   role.itemUse.pillTimers[pill.timer] = {true, LocalTimeMs(), kPillEffectS};
-  Link().AddNotice("「练功丹」药效开始", 0);  // the same wording for both pills
+  Kit().AddNotice("「练功丹」药效开始", 0);  // the same wording for both pills
   role.ClearQuickSlot(slot);
 }
 
@@ -69,16 +70,16 @@ void RunPill(Twb_Role& role, const Pill& pill, uint16_t map) {
   uint8_t& flag = role.itemUse.*pill.flag;
   if (flag != 0 && !inCaves) {
     flag = 0;
-    Link().AddNotice(pill.stopped, 0);
+    Kit().AddNotice(pill.stopped, 0);
   }
   PillTimer& timer = role.itemUse.pillTimers[pill.timer];
   if (flag != 0 && !timer.running && inCaves) AutoUse(pill);
   if (!timer.running) return;
   if (LocalTimeMs() - timer.startMs < int64_t(timer.seconds) * 1000) {
     if (inCaves) return;
-    Link().AddNotice(pill.leftCaves, 0);
+    Kit().AddNotice(pill.leftCaves, 0);
   } else {
-    Link().AddNotice(pill.expired, 0);
+    Kit().AddNotice(pill.expired, 0);
   }
   timer.running = false;
 }

@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/item_table.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/gd_item_manager.h"
@@ -67,7 +68,7 @@ std::string CutToBytes(std::string text, size_t limit) {
 }
 
 void AgeingNotice(const std::string& text, int32_t colour) {
-  Link().AddNotice(text, colour);
+  Kit().AddNotice(text, colour);
 }
 
 void AgeingLogLine(const std::string& text) {

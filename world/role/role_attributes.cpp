@@ -10,6 +10,7 @@
 #include "base/errors.h"
 #include "base/now_time.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/role/own_role.h"
 #include "world/role/role_link.h"
 #include "world/role/rules/battle_link.h"
@@ -234,7 +235,7 @@ constexpr uint8_t kBattlesWithoutChildItems[] = {6, 10, 11, 13, 15, 18, 19, 32};
 void WatchInnerForceForChildren(const Twb_Role& role) {
   const RoleGameLink::ChildItemUse child = RoleHooks().ChildItems();
   if (!child.on || !BattleRunning()) return;
-  const uint8_t kind = BattleLink->BattleKind();
+  const uint8_t kind = Kit().BattleKind();
   for (uint8_t barred : kBattlesWithoutChildItems) {
     if (kind == barred) return;
   }

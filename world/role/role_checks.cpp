@@ -6,6 +6,7 @@
 #include "base/id_ranges.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -27,7 +28,7 @@ constexpr uint16_t kRingPair[] = {23045, 23046};
 constexpr uint8_t kRingFamily = 155, kRingOfferAnswer = 52, kRingSummonsAnswer = 54;
 
 bool Refuse(const char* reason) {
-  Link().AddNotice(reason, 0);
+  Kit().AddNotice(reason, 0);
   return false;
 }
 

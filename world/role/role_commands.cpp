@@ -26,7 +26,7 @@ constexpr uint8_t kFightingState = 2;
 constexpr uint8_t kNoHeldItemWork = 4, kWorkEnds = 3, kHeldItemSub = 32;
 
 void CommandNotice(const char* text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 void PickWithCursor(TPickEvent picked) {

@@ -11,6 +11,7 @@
 #include "base/now_time.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/role_link.h"
@@ -60,7 +61,7 @@ constexpr uint16_t kConferenceBarred[] = {
     23033, 24027, 24028, 25046, 25082, 26827, 27124, 27125, 27173, 58404, 58405, 58406};
 
 void Notice(const char* text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 void CheckEquipSlot(int32_t slot) {
@@ -72,7 +73,7 @@ void CheckEquipSlot(int32_t slot) {
 }
 
 uint8_t BattleKind() {
-  return BattleRunning() ? BattleLink->BattleKind() : 0;
+  return BattleRunning() ? Kit().BattleKind() : 0;
 }
 
 // A battle runs and one of the gear effects that hold the worn pieces still lasts; the refusal

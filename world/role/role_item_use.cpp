@@ -8,6 +8,7 @@
 #include "base/now_time.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -24,7 +25,7 @@ constexpr int32_t kStudyCursorSlot = 15;
 constexpr const char kStudyCursor[] = "cursor\\cur29_02.ani";
 
 void RoleNotice(const char* text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 }  // namespace

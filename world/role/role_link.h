@@ -40,6 +40,8 @@ class RoleGameLink {
   virtual std::string ArtName(uint16_t /*id*/) const { return {}; }
   // Opens the numbered selection list with its text.
   virtual void ShowChoiceList(int32_t /*kind*/, const std::string& /*text*/) {}
+  // The shared list window for a list the server sent; code 255 names the client's own lists.
+  virtual void ShowServerList(uint8_t /*code*/, uint8_t /*sub*/, const std::string& /*data*/) {}
   // The item window switches to the waist pouch's page layout (picked up again).
   virtual void ShowPouchLayout() {}
 

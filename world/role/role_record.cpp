@@ -10,6 +10,7 @@
 #include "base/errors.h"
 #include "net/byte_helpers.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "world/role/own_role.h"
 #include "world/role/role_link.h"
 #include "world/role/role_sync_info.h"
@@ -67,7 +68,7 @@ void ShowWarningLetters(int32_t count) {
   if (count <= 0) return;
   char text[96];
   std::snprintf(text, sizeof text, "目前身上有%d封警告函，超过三封就被开除，慎思...", count);
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 int16_t ReadOffsetWord(RoleRecordCursor& cursor, const char* what) {

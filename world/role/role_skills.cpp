@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/role/own_role.h"
 #include "world/role/role_link.h"
 #include "world/role/rules/battle_link.h"
@@ -210,7 +211,7 @@ void Twb_Role::CheckMartialSlotsForSchool() {
 
 bool Twb_Role::IsMartialArtAllowed(uint16_t art) const {
   const uint16_t school = GetSchool();
-  const uint8_t battle = BattleRunning() ? BattleLink->BattleKind() : 0;
+  const uint8_t battle = BattleRunning() ? Kit().BattleKind() : 0;
   const bool own = art == 0 || SchoolOfArt(art) == school;
   switch (school) {
     case 10:

@@ -1,5 +1,6 @@
 // The portable stall's goods kept in the own role.
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -9,7 +10,7 @@ bool StallPlaceUsed(const std::optional<StallEntry>& place) {
 }
 
 void StallNotice(const char* text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/role/own_role.h"
 #include "world/role/role_link.h"
 
@@ -81,7 +82,7 @@ void Twb_Role::ApplyStudyResult(std::string_view text, bool quiet) {
   if (quiet) return;
   char jingText[16];
   std::snprintf(jingText, sizeof jingText, "%d", int(jing));
-  Link().AddNotice(
+  Kit().AddNotice(
       "研读" + TrimmedName(RoleHooks().ArtName(uint16_t(id))) + "后，" + "目前的精：" + jingText,
       0);
 }

@@ -101,7 +101,7 @@ int32_t RecipeGroupOf(int32_t item) {
 }
 
 void ToolNotice(const char* text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 int32_t CursorKind() {

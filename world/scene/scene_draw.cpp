@@ -3,6 +3,7 @@
 #include "gfx/particle_system.h"
 #include "gfx/pixel_routines.h"
 #include "gfx/sprites/frame_pics.h"
+#include "ui/kit_link.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_link.h"
 #include "world/scene/carts/cart_manager.h"
@@ -25,7 +26,7 @@ bool ShowsMapWithMen(uint8_t mode) {
 // Battles on a plain ground: kinds 11, 13, 15 and 19, and kind 12 on maps 9601 to 9603.
 bool PlainBattle() {
   if (!BattleRunning()) return false;
-  const uint8_t kind = BattleLink->BattleKind();
+  const uint8_t kind = Kit().BattleKind();
   const int32_t map = BattleLink->BattleMap();
   return kind == 11 || kind == 13 || kind == 15 || kind == 19 ||
          (kind == 12 && map >= 9601 && map <= 9603);

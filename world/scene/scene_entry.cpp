@@ -14,6 +14,7 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/men/followers/hunter_manager.h"
@@ -81,7 +82,7 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
   mapEntryTime = wb_NowTime;
   if (Cursor) Cursor->SetCursorKind(Twb_Cursor::kWaitingKind);
   // 7. Falling from the cave's entrance into the cave.
-  if (mapNumber == 9000 && n == 9135) Link().AddNotice("咻~你哇的一声跌入洞内", 0);
+  if (mapNumber == 9000 && n == 9135) Kit().AddNotice("咻~你哇的一声跌入洞内", 0);
   // 8. The map itself.
   mapNumber = n;
   if (sceneMode == 0) lastNormalMap = n;

@@ -7,6 +7,7 @@
 #include "base/byte_order.h"
 #include "base/file_log.h"
 #include "gfx/wb_file.h"
+#include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_link.h"
@@ -209,7 +210,7 @@ void SetSceneWeatherOfMap() {
 // 5708.
 std::string ResolveSceneName(std::string_view name) {
   if (IsGroundName(name)) {
-    const bool keep = BattleRunning() && BattleLink && BattleLink->BattleKind() == 3 &&
+    const bool keep = BattleRunning() && Kit().BattleKind() == 3 &&
                       BattleLink->BattleMap() >= 5609 && BattleLink->BattleMap() <= 5708;
     if (!keep && name == "g11314") return "g11311";
     if (!keep && name == "g11311") return "g11314";

@@ -308,7 +308,6 @@ class SceneServicesLink {
     NotBuilt("AmusementHallOpen");
     return false;
   }
-  virtual void ShowServerList(int32_t /*code*/, int32_t /*subCode*/) { NotBuilt("ShowServerList"); }
   // The option procedures of the service menus and the continuations of their boxes.
   virtual void InnerPillChosen(int32_t /*line*/) { NotBuilt("InnerPillChosen"); }
   virtual void InnerPillConvertChosen(int32_t /*line*/, int32_t /*lastHeld*/) {
@@ -325,7 +324,6 @@ class SceneServicesLink {
   virtual void ToolGroupHovered(int32_t /*index*/) {}
   virtual void SiegeSideChosen(int32_t /*line*/) { NotBuilt("SiegeSideChosen"); }
   virtual void BombBoatConfirmed() { NotBuilt("BombBoatConfirmed"); }
-  virtual void ShowChoiceList(int32_t /*kind*/) { NotBuilt("ShowChoiceList"); }
   virtual void ShowEquipmentChoice(int32_t /*kind*/) { NotBuilt("ShowEquipmentChoice"); }
 
   // ---- Houses, ships ----

@@ -14,6 +14,7 @@
 #include "base/shared_random.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
+#include "ui/kit_link.h"
 #include "world/role/rules/battle_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -135,7 +136,7 @@ uint16_t CurrentMap() {
 
 // In a kind-3 battle on the battle maps 5633 to 5640 the snow falls faster.
 bool FastFallBattle() {
-  if (!BattleRunning() || BattleLink->BattleKind() != 3) return false;
+  if (!BattleRunning() || Kit().BattleKind() != 3) return false;
   const int32_t map = BattleLink->BattleMap();
   return map >= 5633 && map <= 5640;
 }

@@ -16,6 +16,7 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "world/men/man_manager.h"
@@ -30,7 +31,7 @@
 #include "world/scene/scene_link.h"
 
 struct RoamingNotices final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
@@ -74,6 +75,7 @@ class RoamingTest : public ::testing::Test {
     Commute.Create();
     MsgSender.Create();
     notices = &GameLink.Adopt(std::make_unique<RoamingNotices>());
+    RelayNotices(*notices);
     seams = &MapSeamLinks.Adopt(std::make_unique<RoamingSeams>());
     options = &SceneLink.Adopt(std::make_unique<RoamingOptions>());
   }

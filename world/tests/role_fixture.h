@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/kit_relay.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -41,6 +43,12 @@ struct RecordingRoleLink final : RoleGameLink {
     childUses.push_back({code, value, limit});
   }
   Sustain HighLevelSustain() const override { return sustain; }
+  void ShowChoiceList(int32_t kind, const std::string&) override {
+    if (lists) lists("ShowChoiceList " + std::to_string(kind));
+  }
+  void ShowServerList(uint8_t code, uint8_t sub, const std::string&) override {
+    if (lists) lists("ShowServerList " + std::to_string(code) + " " + std::to_string(sub));
+  }
 
   ShortcutStore store;
   ItemKey selection;
@@ -55,11 +63,13 @@ struct RecordingRoleLink final : RoleGameLink {
   ChildItemUse child;
   std::vector<std::array<int32_t, 3>> childUses;
   Sustain sustain;
+  // Where the lists it is asked to open are told, as one line each.
+  std::function<void(const std::string&)> lists;
 };
 
 struct SwitchedBattle final : WorldBattleLink {
-  bool BattleRunning() const override { return running; }
-  uint8_t BattleKind() const override { return kind; }
+  bool BattleRunning() const { return running; }
+  uint8_t BattleKind() const { return kind; }
   bool AttributeWeaponEffectRunning() const override { return attributeEffect; }
   int32_t ClayFigureCounter() const override { return clayFigure; }
   void BuildCommandSkills() override { ++skillRebuilds; }
@@ -84,7 +94,7 @@ struct SwitchedBattle final : WorldBattleLink {
 };
 
 struct NoticeLink final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t colour) override {
+  void AddNotice(const std::string& text, int32_t colour) {
     notices.push_back(text);
     colours.push_back(colour);
   }
@@ -113,6 +123,8 @@ class RoleTest : public ::testing::Test {
     link = &RoleLink.Adopt(std::make_unique<RecordingRoleLink>());
     battle = &BattleLink.Adopt(std::make_unique<SwitchedBattle>());
     net = &GameLink.Adopt(std::make_unique<NoticeLink>());
+    RelayNotices(*net);
+    RelayBattle(*battle);
     Commute.Create();
     MsgSender.Create();
   }

@@ -7,6 +7,7 @@
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/kit_relay.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/scene/scene_ctrl.h"
@@ -35,6 +36,7 @@ void SceneTest::SetUp() {
   shell = &SceneLink.Adopt(std::make_unique<RecordingShell>());
   net = &GameLink.Adopt(std::make_unique<RecordingNet>());
   KitLink.Adopt(std::make_unique<WorkPickKit>());
+  RelayNotices(*net);
 }
 
 void SceneTest::TearDown() {

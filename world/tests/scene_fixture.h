@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/game_link.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/temp_dir.h"
 #include "ui/kit_link.h"
 #include "world/scene/scene_link.h"
@@ -32,7 +33,7 @@ class RecordingShell : public SceneGameLink {
 
 class RecordingNet : public NetGameLink {
  public:
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void ClearPendingWalk() override { ++walksCleared; }
 
   std::vector<std::string> notices;
@@ -40,7 +41,7 @@ class RecordingNet : public NetGameLink {
 };
 
 // The cursor ends its work through the kit: the scene's timed action stops.
-class WorkPickKit : public KitGameLink {
+class WorkPickKit : public KitRelay {
  public:
   void SetWorkPick(bool on, uint32_t startTime) override;
 };

@@ -95,14 +95,12 @@ struct FakeServices final : SceneServicesLink {
   void ShowBoardGames() override { Call("ShowBoardGames"); }
   void SetBoardGameFlag() override { Call("SetBoardGameFlag"); }
   void OpenNpcTalk(int32_t npc) override { Call("OpenNpcTalk", {npc}); }
-  void ShowChoiceList(int32_t kind) override { Call("ShowChoiceList", {kind}); }
   void BombBoatConfirmed() override { Call("BombBoatConfirmed"); }
   void SetTalkNpc(int32_t npc) override { Call("SetTalkNpc", {npc}); }
   void SetOrgBidKind(int32_t kind) override { Call("SetOrgBidKind", {kind}); }
   void SendOrgBid(bool confirmed, int32_t price) override {
     Call("SendOrgBid", {confirmed, price});
   }
-  void ShowServerList(int32_t code, int32_t sub) override { Call("ShowServerList", {code, sub}); }
   void LoadZoneLayout(int32_t map) override { Call("LoadZoneLayout", {map}); }
   void SelectZoneModel(uint8_t model, uint8_t b1, uint8_t b2) override {
     Call("SelectZoneModel", {model, b1, b2});
@@ -143,6 +141,7 @@ class ServicesTest : public RoleTest {
     RoleTest::SetUp();
     scene = &SceneCtrl.Create();
     services = &ServicesLink.Adopt(std::make_unique<FakeServices>());
+    link->lists = [this](const std::string& call) { services->calls.push_back(call); };
     StageTables.Create().onlineTime = 1200;
   }
   // Queues an effect of the kind with its value and param.

@@ -14,7 +14,6 @@
 #include "app/account/remembered_password.h"
 #include "app/account/save_month_card_form.h"
 #include "app/game_set.h"
-#include "app/links/account_link.h"
 #include "app/main_form.h"
 #include "app/resume_record.h"
 #include "app/stage_ctrl.h"
@@ -161,7 +160,7 @@ TEST_F(ResumeRoadTest, ADamagedOrHalfRecordStartsWithoutAnAutomaticLogin) {
 TEST_F(ResumeRoadTest, ARememberedPasswordTurnsTheResumeOptionOnWhenTheSettingsLoad) {
   road.run.folder.dir.MakeDir("share/prlfile");
   ASSERT_TRUE(GameSet);
-  Account().RememberPassword(ScrambleRememberedPassword("ABC"));
+  StageCtrl->Resume.password = ScrambleRememberedPassword("ABC");
   EXPECT_EQ(StageCtrl->Resume.password, ScrambleRememberedPassword("ABC"));
   const std::string file = GameSetFileName(5);
   GameSet->Save(file);

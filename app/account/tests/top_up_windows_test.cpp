@@ -13,6 +13,7 @@
 #include "app/account/select_recharge_form.h"
 #include "app/account/shoes_or_drug_form.h"
 #include "app/account/use_point_card_form.h"
+#include "app/stage_ctrl.h"
 #include "app/tests/account_fixture.h"
 #include "tests/support/bytes.h"
 #include "ui/modal_button2.h"
@@ -20,6 +21,7 @@
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/lists/vorn_form.h"
+#include "world/role/role_sync_info.h"
 
 namespace {
 
@@ -79,10 +81,10 @@ TEST_F(TopUpTest, EveryLinkNeedsTheAtmSwitch) {
   MonthCardForm.Create();
   Twb_MonthCardForm& form = *MonthCardForm;
   const int32_t x = form.Left + 200;
-  account->cardSwitches = 32;            // MyCard only
+  TopUpFlags = 32;                       // MyCard only
   form.MouseDown(0, x, form.Top + 170);  // link 4
   EXPECT_EQ(kit->notices, std::vector<std::string>{"ATM 充值功能暂时未开放"});
-  account->cardSwitches = 16;  // ATM only
+  TopUpFlags = 16;  // ATM only
   kit->notices.clear();
   form.MouseDown(0, x, form.Top + 170);
   EXPECT_EQ(kit->notices, std::vector<std::string>{"Mycard 充值功能暂时未开放"});
@@ -90,7 +92,7 @@ TEST_F(TopUpTest, EveryLinkNeedsTheAtmSwitch) {
   EXPECT_EQ(account->Take(), std::vector<std::string>{"web http://127.0.0.1/topup/atm/guide"});
   form.MouseDown(0, x, form.Top + 140);  // between the links
   EXPECT_TRUE(account->Take().empty());
-  account->cardSwitches = 48;
+  TopUpFlags = 48;
   form.MyCardButton->MouseDown(0, 0, 0);
   EXPECT_EQ(account->Take(), std::vector<std::string>{"web http://127.0.0.1/topup/mycard"});
 }
@@ -173,9 +175,9 @@ TEST_F(RenewalTest, GiftCardsChooseAGiftWhichIsRefusedForLackOfARequest) {
 }
 
 TEST_F(RenewalTest, CancelEndsTheGame) {
-  account->Take();
+  StageCtrl.Create().Resume.account = "GH42";
   SaveMonthCardForm->CancelButton->MouseDown(0, 0, 0);
-  EXPECT_EQ(account->Take(), std::vector<std::string>{"quit game"});
+  EXPECT_FALSE(StageCtrl->Resume.HasAccount()) << "the quit forgets the resume record";
 }
 
 class PointCardTest : public AccountTest {
@@ -215,14 +217,14 @@ TEST_F(PointCardTest, ABatchTopUpWindowMerelyShownStopsTheCard) {
 }
 
 TEST_F(PointCardTest, PaymentPagesOpenOnlyForTheirChannels) {
-  account->channels = 4;
+  TopUpFlags = 4;
   OpenAlipayTopUp();
   EXPECT_EQ(kit->notices, std::vector<std::string>{"支付宝充值功能暂时未开放"});
   EXPECT_FALSE(PhoneRechargeForm);
   OpenWeChatTopUp();
   ASSERT_TRUE(PhoneRechargeForm);
   EXPECT_EQ(PhoneRechargeForm->Mode, Twb_PhoneRechargeForm::kWeChatMode);
-  account->channels = 6;
+  TopUpFlags = 6;
   OpenAlipayTopUp();
   EXPECT_EQ(PhoneRechargeForm->Mode, Twb_PhoneRechargeForm::kAlipayMode);
   EXPECT_EQ(MenuHandler->Modal, PhoneRechargeForm.get());
@@ -233,7 +235,7 @@ TEST_F(PointCardTest, PaymentPagesOpenOnlyForTheirChannels) {
 }
 
 TEST_F(PointCardTest, TheFirstRefreshOfANewPageWindowIsAlwaysAllowed) {
-  account->channels = 2;
+  TopUpFlags = 2;
   PointsRefreshWatch.Reset();
   OpenAlipayTopUp();
   PhoneRechargeForm->Refresh();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/game_set.h"
-#include "app/links/account_link.h"
 #include "app/links/game_links.h"
 #include "base/globals.h"
 #include "handlers/core/login_state.h"
@@ -65,7 +64,6 @@ TEST_F(RoleLinksTest, TheRoleRecordsValuesForTheStageControllerAndTheBankingOpti
   EXPECT_EQ(LoginState->recordValue, 251);
   EXPECT_EQ(LoginState->expWrapCount, 3);
   EXPECT_EQ(LoginState->birthdayHead, (std::array<uint8_t, 4>{1, 2, 3, 4}));
-  EXPECT_EQ(Account().ServerGroup(), 251);
 
   EXPECT_FALSE(RoleHooks().AutoBankingOn());  // no settings yet
   Twb_GameSet& settings = GameSet.Create();

@@ -12,6 +12,7 @@
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
 #include "tests/support/queued_requests.h"
+#include "ui/kit_link.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/maps/small_map_form.h"
 #include "windows/chat/maps/world_map_form.h"
@@ -51,7 +52,7 @@ TEST_F(SceneEventLinksTest, TheBattleStateAnswersTheRulesAndTheCategoryRidesTheR
   BattleState.Create().BattleKind = 18;
   BattleState->MapId = 9602;
   EXPECT_EQ(BattleLink->Fighters(), BattleState.get());
-  EXPECT_EQ(BattleLink->BattleKind(), 18);
+  EXPECT_EQ(Kit().BattleKind(), 18);
   EXPECT_EQ(BattleLink->BattleMap(), 9602);
   MsgSender->SendSelectMartialArt(7, 5522);
   MsgSender->SendSelectMartialArt(7, 5506);

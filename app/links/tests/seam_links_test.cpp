@@ -1,6 +1,7 @@
 // The shell's answers to hooks whose windows now exist: an NPC station and a target item open the
-// composition choosers, the school head's name prompt answers through the command panel, and the
-// map reads the control bar's Ctrl key.
+// composition choosers, the school head's name prompt answers through the command panel, the map
+// reads the control bar's Ctrl key and the end of the cursor's skill work ends the scene's running
+// effect.
 #include <gtest/gtest.h>
 
 #include "app/links/game_links.h"
@@ -10,6 +11,7 @@
 #include "net/msg_sender.h"
 #include "tests/support/queued_requests.h"
 #include "ui/kit_link.h"
+#include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
@@ -17,6 +19,7 @@
 #include "windows/items/compose/compose_chooser.h"
 #include "world/men/managers/npc_click_link.h"
 #include "world/role/tool_work_link.h"
+#include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_link.h"
 
 namespace {
@@ -61,6 +64,18 @@ TEST(SeamLinksTest, TheMapReadsTheControlBarsCtrlKey) {
   EXPECT_FALSE(SceneShell().CtrlHeld());
   ControlForm.Create().CtrlHeld = true;
   EXPECT_TRUE(SceneShell().CtrlHeld());
+  FreeAllGlobals();
+}
+
+// The effect that started the work waits for its end; without it the queue would stand still.
+TEST(SeamLinksTest, ARefusedSkillWorkFinishesTheScenesRunningEffect) {
+  InstallGameLinks();
+  MenuHandler.Create();
+  Twb_SceneCtrl& scene = SceneCtrl.Create();
+  scene.PushEffect(nullptr);
+  Cursor.Create();
+  Cursor->SkillWorkAnswer(2);  // the conditions are not met: the work ends
+  EXPECT_EQ(scene.EffectCount(), 0);
   FreeAllGlobals();
 }
 

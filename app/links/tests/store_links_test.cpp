@@ -13,6 +13,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/queued_requests.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -33,7 +34,7 @@ namespace {
 
 class StoreNoticeLink : public NetGameLink {
  public:
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
@@ -42,6 +43,7 @@ class StoreLinksTest : public ::testing::Test {
   void SetUp() override {
     InstallGameLinks();
     link = &GameLink.Adopt(std::make_unique<StoreNoticeLink>());
+    RelayNotices(*link);
     MenuHandler.Create();
     Commute.Create();
     MsgSender.Create();

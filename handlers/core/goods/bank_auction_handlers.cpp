@@ -14,9 +14,11 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "platform/collate.h"
+#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/events/offered_items.h"
@@ -33,7 +35,7 @@ constexpr size_t kAuctionQueueLength = 5;
 constexpr uint16_t kAuctionWaistPouch = 40943;
 
 void BankNotice(const std::string& text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 void BankLogLine(const std::string& text, int32_t channel) {
@@ -264,7 +266,7 @@ void HandleAuctionListing(const std::string& payload) {
     case 5:
       BankNotice("拍卖失败");
       release();
-      if (item == kAuctionWaistPouch) InventoryForm().ShowPouchLayout();
+      if (item == kAuctionWaistPouch) RoleHooks().ShowPouchLayout();
       EndInterruptedAuction();
       break;
     case 6:

@@ -9,6 +9,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "windows/items/pets/pet_form.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -153,7 +154,7 @@ void HandleDeliveryFailed(const std::string& payload) {
     }
     for (const JobGroup* group : kJobGroups) {
       if (!InGroup(*group, item)) continue;
-      Link().AddNotice(group->failure, kFailureColour);
+      Kit().AddNotice(group->failure, kFailureColour);
       break;
     }
   }

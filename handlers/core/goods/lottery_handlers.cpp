@@ -9,6 +9,7 @@
 #include "handlers/families/lottery_seam.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -25,7 +26,7 @@ constexpr int32_t kLottoLogChannel = 12;
 constexpr size_t kClaimRecordSize = 33;
 
 void LotteryNotice(const std::string& text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 void LottoLog(const std::string& text) {

@@ -11,6 +11,7 @@
 #include "handlers/families/work_supplies.h"
 #include "net/byte_helpers.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/item_families.h"
@@ -42,7 +43,7 @@ int64_t FlaggedValueAt(std::string_view payload, size_t at) {
 }
 
 void OwnItemNotice(const std::string& text, int32_t colour = 0) {
-  Link().AddNotice(text, colour);
+  Kit().AddNotice(text, colour);
 }
 
 bool IsOwnRoleId(int32_t id) {

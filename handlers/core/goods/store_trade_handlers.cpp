@@ -8,6 +8,7 @@
 #include "handlers/families/family_frame.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -22,7 +23,7 @@ constexpr uint8_t kTradeAnswerYes = 3, kTradeAnswerNo = 4;
 constexpr int32_t kFirstGmTradeId = 351, kLastGmTradeId = 360;
 
 void TradeNotice(const std::string& text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 bool IsOwnTradeId(int32_t id) {

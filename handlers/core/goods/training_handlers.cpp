@@ -8,6 +8,7 @@
 #include "handlers/core/seams/martial_seams.h"
 #include "handlers/families/family_frame.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -16,6 +17,7 @@
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_link.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ constexpr uint16_t kSchoolToken = 58137;
 constexpr uint16_t kFirstSchoolItem = 53818, kLastSchoolItem = 53842;
 
 void TrainingNotice(const std::string& text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 RoleSkill* FirstSkill(Twb_Role& role, uint16_t art) {
@@ -89,7 +91,7 @@ void HandleStudyWugon(const std::string& payload) {
   char text[64];
   std::snprintf(text, sizeof text, "%u@%u@%u@%u@%u@", unsigned(skill), unsigned(a), unsigned(b),
                 unsigned(c), unsigned(d));
-  if (MartialWindows().StudyWindowOpen()) {
+  if (Link().StudyWindowOpen()) {
     MartialWindows().LoadTeachList(text);
     return;
   }
@@ -198,7 +200,7 @@ void HandleSkillUseResult(const std::string& payload) {
   if (!entry) return;
   entry->exp = experience;
   entry->level = level;
-  TrainingNotice(MartialArts().GetKFName(art) + "等级" + std::to_string(level) + "熟练度" +
+  TrainingNotice(Services().GetKFName(art) + "等级" + std::to_string(level) + "熟练度" +
                  std::to_string(experience));
 }
 

@@ -15,12 +15,14 @@
 #include "handlers/families/family_frame.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/created_arts.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ constexpr uint8_t kSeaZoneClose = 3;
 constexpr size_t kCreationFlagCount = std::tuple_size_v<decltype(TLUMEK::CreationFlags)>;
 
 void CreationNotice(const std::string& text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 bool HeldPartner(int32_t id) {
@@ -186,7 +188,7 @@ void ArtText(uint8_t, FamilyBody& body) {
   const uint16_t artNo = body.Word();
   const std::string text(body.Rest());
   if (!MartialWindows().CreationWindowOpen()) return;
-  MartialWindows().SetArtText(artNo, MartialArts().GetKFName(artNo), text);
+  MartialWindows().SetArtText(artNo, Services().GetKFName(artNo), text);
 }
 
 void ReadLightNumber(uint8_t number) {

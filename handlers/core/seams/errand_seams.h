@@ -1,6 +1,6 @@
 // What the result notices and the party invitation reach of subsystems not built here: the
-// store and the escort and post errands, the choice lists, and the play assistant's automatic
-// composing. See family_seams.h.
+// store and the escort and post errands and the play assistant's automatic composing. See
+// family_seams.h.
 #pragma once
 
 #include <cstdint>
@@ -26,17 +26,6 @@ class ErrandsSeam {
 inline Global<ErrandsSeam> ErrandsLink;
 inline ErrandsSeam& Errands() {
   return SeamOf(ErrandsLink);
-}
-
-// The choice lists (ShowChoiceList).
-class ItemWindowsSeam {
- public:
-  virtual ~ItemWindowsSeam() = default;
-  virtual void ShowChoiceList(uint8_t /*kind*/, const std::string& /*data*/) {}
-};
-inline Global<ItemWindowsSeam> ItemWindowsLink;
-inline ItemWindowsSeam& ItemWindows() {
-  return SeamOf(ItemWindowsLink);
 }
 
 // The play assistant's automatic composition of the headquarters' goods.

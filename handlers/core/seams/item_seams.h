@@ -1,7 +1,7 @@
 // What the own role's item messages tell subsystems that are not built yet, or windows above
 // handlers/: the stage controller's quick-slot filler, the NPC talk window, the escort agency's
-// and the post office's job objects, the attribute-pill window and the inventory window. Each is a
-// seam of family_seams.h: the defaults do nothing and stand for "no such object", until the
+// and the post office's job objects and the attribute-pill window. Each is a seam of
+// family_seams.h: the defaults do nothing and stand for "no such object", until the
 // subsystem installs itself in the link.
 #pragma once
 
@@ -65,15 +65,4 @@ class AttributePillSeam {
 inline Global<AttributePillSeam> AttributePillLink;
 inline AttributePillSeam& AttributePill() {
   return SeamOf(AttributePillLink);
-}
-
-// Twb_ItemForm, the inventory window: the waist pouch's layout (picture "Nfrm004", page 1).
-class InventoryFormSeam {
- public:
-  virtual ~InventoryFormSeam() = default;
-  virtual void ShowPouchLayout() {}
-};
-inline Global<InventoryFormSeam> InventoryFormLink;
-inline InventoryFormSeam& InventoryForm() {
-  return SeamOf(InventoryFormLink);
 }

@@ -74,7 +74,6 @@ class MartialWindowsSeam {
   virtual bool DrillCursorHeld() const { return false; }
 
   // ---- The other martial-art windows ----
-  virtual bool StudyWindowOpen() const { return false; }
   // TVorn_StudyWugon.LoadTeachList: the master's teaching list.
   virtual void LoadTeachList(const std::string& /*text*/) {}
   // Twb_WugonForm.RefreshSkills.

@@ -43,9 +43,6 @@ class SkillObjectHooks {
 
   // The object's state; nothing while the object does not exist.
   virtual AdvancedSkillState* State() { return nullptr; }
-
-  // The bonus counter tied to one of the bonus items (58396, 58397, 58398, 37147) moves by delta.
-  virtual void AddItemBonus(uint16_t /*itemId*/, int32_t /*delta*/) {}
 };
 
 inline Global<SkillObjectHooks> SkillObjectLink;

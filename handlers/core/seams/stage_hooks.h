@@ -23,9 +23,7 @@ class StageHooks {
   virtual void AskCode(const std::string& /*prompt*/, const std::string& /*code*/,
                        uint8_t /*attempts*/, uint8_t /*mode*/, CodeJudge /*judge*/) {}
 
-  // The stage machine.
-  virtual void LeaveStage() {}
-  // The login stage is followed by the game; the role stage is skipped.
+  // The stage machine: the login stage is followed by the game; the role stage is skipped.
   virtual void SetNextStageGame() {}
   // The one quit path, the continuation of every fatal message.
   virtual void QuitGame() {}

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/item_table.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -17,7 +18,7 @@ Twb_Man* ManOnMap(int32_t id) {
 }
 
 void Notice(const std::string& text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 std::string TabledItemName(uint16_t item) {

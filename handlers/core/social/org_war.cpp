@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "handlers/core/seams/errand_seams.h"
 #include "handlers/core/seams/social_seams.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
@@ -16,6 +15,7 @@
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_link.h"
 
@@ -176,7 +176,7 @@ void HandleOrgWar(const std::string& payload) {
   if (kind == kNewsKind) return OrgWindows().LoadNews(std::string(body.Rest()));
   if (kind == kRankListKind) {
     if (SceneCtrl && SceneCtrl->choiceListRequest) {
-      ItemWindows().ShowChoiceList(kRankChoiceList, std::string(body.Rest()));
+      RoleHooks().ShowChoiceList(kRankChoiceList, std::string(body.Rest()));
       SceneCtrl->choiceListRequest = 0;
       return;
     }

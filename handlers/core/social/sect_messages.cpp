@@ -23,6 +23,7 @@
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/role/rules/text_checks.h"
 
 namespace {
@@ -454,11 +455,11 @@ void MergeOrMembers(uint8_t, FamilyBody& body) {
 }
 
 void ServerList(uint8_t sub, FamilyBody& body) {
-  CommandPanel().ShowServerList(191, sub, std::string(body.Rest()));
+  RoleHooks().ShowServerList(191, sub, std::string(body.Rest()));
 }
 
 void LocalList(uint8_t, FamilyBody& body) {
-  CommandPanel().ShowServerList(255, 107, std::string(body.Rest()));
+  RoleHooks().ShowServerList(255, 107, std::string(body.Rest()));
 }
 
 void Feature(uint8_t, FamilyBody& body) {

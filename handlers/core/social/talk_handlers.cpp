@@ -214,7 +214,7 @@ void HandleMuteAndStats(const std::string& payload) {
     return;
   }
   if (kind < 1 || kind > 3) return;
-  Link().AddNotice(kind == 2 ? "您已经被解言了" : "您已经被禁言了", 0);
+  Kit().AddNotice(kind == 2 ? "您已经被解言了" : "您已经被禁言了", 0);
   if (!ChatGates) return;
   if (kind == 2) {
     ChatGates->mayTalk = ChatGates->publicTalk = true;

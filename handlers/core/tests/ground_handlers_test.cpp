@@ -12,10 +12,11 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
-#include "handlers/core/seams/skill_object_link.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/kit_relay.h"
+#include "world/men/followers/high_level_skill_link.h"
 #include "world/men/managers/body_manager.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -28,11 +29,11 @@ constexpr uint16_t kPlainItem = 20006;
 
 class GroundNotices : public NetGameLink {
  public:
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
-class BonusCounters : public SkillObjectHooks {
+class BonusCounters : public HighLevelSkillGameLink {
  public:
   void AddItemBonus(uint16_t itemId, int32_t delta) override { bonus[itemId] += delta; }
   std::map<uint16_t, int32_t> bonus;
@@ -59,7 +60,8 @@ class GroundHandlersTest : public ::testing::Test {
     BodyManager.Create();
     PlayerManager.Create();
     link = &GameLink.Adopt(std::make_unique<GroundNotices>());
-    counters = &SkillObjectLink.Adopt(std::make_unique<BonusCounters>());
+    RelayNotices(*link);
+    counters = &HighLevelSkillLink.Adopt(std::make_unique<BonusCounters>());
     for (uint16_t id : {kPlainItem, uint16_t(58396), uint16_t(37147)}) {
       DefineTestItem({.id = id, .kind = 1});
     }

@@ -16,6 +16,7 @@
 #include "net/game_link.h"
 #include "net/session_key.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -238,10 +239,11 @@ TEST_F(PasswordResultTest, FailuresOfTheFirstSecretsEndTheGame) {
 // road goes nowhere.
 TEST_F(PasswordResultTest, AChangeInTheGameIsToldAsANotice) {
   struct NoticeLink : NetGameLink {
-    void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+    void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
     Calls notices;
   };
-  const NoticeLink& link = GameLink.Adopt(std::make_unique<NoticeLink>());
+  NoticeLink& link = GameLink.Adopt(std::make_unique<NoticeLink>());
+  RelayNotices(link);
   HandlePasswordResult(Bytes{1});
   HandlePasswordResult(Bytes{0});
   EXPECT_EQ(link.notices, (Calls{"更改密码成功", "更改密码失败"}));

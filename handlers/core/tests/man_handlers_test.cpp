@@ -16,6 +16,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/party_manager.h"
@@ -30,7 +31,7 @@ constexpr int32_t kOwnManId = 500;
 
 class ManNotices : public NetGameLink {
  public:
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void ClearPendingWalk() override { ++walksCleared; }
   std::vector<std::string> notices;
   int walksCleared = 0;
@@ -67,6 +68,7 @@ class ManHandlersTest : public ::testing::Test {
   void SetUp() override {
     wb_NowTime = 0;
     link = &GameLink.Adopt(std::make_unique<ManNotices>());
+    RelayNotices(*link);
     wb_Role1.Create().SetRoleId(kOwnManId);
     PlayerManager.Create();
     PartyManager.Create();
@@ -304,6 +306,7 @@ TEST_F(ManHandlersTest, AKnownManShowsHisEmotionWhileTheOptionIsOn) {
   auto& hooks = static_cast<FaceHooks&>(StageHooksLink.Adopt(std::make_unique<FaceHooks>()));
   auto& log =
       static_cast<LoggingManNotices&>(GameLink.Adopt(std::make_unique<LoggingManNotices>()));
+  KitLink.Free();  // the fixture's relay told the link just replaced
   HandleManAppear(Appear(601, 1001, 1, 2));
   wb_NowTime = 4321;
   HandleManFace(Bytes().I32(601).I32(kOwnManId).U8(3).str());

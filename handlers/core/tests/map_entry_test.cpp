@@ -23,6 +23,7 @@
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/role_record_bytes.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_cursor.h"
@@ -81,7 +82,7 @@ class EntryWindows : public MapEntryHooks {
 
 class EntryNotices : public NetGameLink {
  public:
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void ClearPendingWalk() override { ++walksCleared; }
   std::vector<std::string> notices;
   int walksCleared = 0;
@@ -111,6 +112,7 @@ class MapEntryTest : public HandlerTest {
     wb_NowTime = 100000;
     windows = &MapEntryLink.Adopt(std::make_unique<EntryWindows>());
     notices = &GameLink.Adopt(std::make_unique<EntryNotices>());
+    RelayNotices(*notices);
     wb_Role1.Create().SetRoleId(kEntryOwnId);
     SceneCtrl.Create();
     PlayerManager.Create();

@@ -30,7 +30,7 @@ inline RoleMarkersSeam& RoleMarkers() {
 }
 
 // The advanced-skill windows: the alchemy stove (Tmev_GoldStoveForm) and the crystal refining
-// window (Tmev_StoneMaker); and the NPC talk window (TVorn_NpcTalk).
+// window (Tmev_StoneMaker).
 class SkillWindowsSeam {
  public:
   virtual ~SkillWindowsSeam() = default;
@@ -38,8 +38,6 @@ class SkillWindowsSeam {
   virtual void ClearGoldStoveState() {}
   // Both refining timers set to the tick, when the window exists.
   virtual void StartStoneMakerTimers(uint32_t /*tick*/) {}
-  // Created with the talk kind and registered when missing, then SetTalk with no text.
-  virtual void OpenNpcTalk(uint8_t /*talkKind*/, uint8_t /*choice*/) {}
 };
 inline Global<SkillWindowsSeam> SkillWindowsLink;
 inline SkillWindowsSeam& SkillWindows() {

@@ -18,6 +18,7 @@
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 
@@ -142,10 +143,10 @@ void Placements(FamilyBody& body) {
   while (!body.AtEnd()) {
     const uint8_t model = body.Byte();
     const uint8_t a = body.Byte();
-    hq.SelectZoneModel(model, a, body.Byte());
+    Services().SelectZoneModel(model, a, body.Byte());
   }
-  hq.SetupZoneScene();
-  hq.BuildWalkMask();
+  Services().SetupZoneScene();
+  Services().BuildWalkMask();
 }
 
 void CabinetMenu(FamilyBody& body) {

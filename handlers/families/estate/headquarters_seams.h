@@ -35,15 +35,12 @@ class HeadquartersSeam {
   virtual void OpenWorkWindow(bool /*hideScrollButtons*/) {}
   virtual void SetWorkValue(uint8_t /*code*/, uint16_t /*value*/) {}
   // The layout: RebuildZoneObjects, TRusk_KDraw.LoadModel with model 0, a new layout asked for
-  // (StartZoneLayoutEdit), the placed models cleared, placed (SelectZoneModel) and the zone
-  // scene and walk mask built again.
+  // (StartZoneLayoutEdit) and the placed models cleared; the scene services place the models
+  // and build the zone scene and walk mask again.
   virtual void RebuildZoneObjects() {}
   virtual void LoadLayoutModel(int32_t /*model*/) {}
   virtual void StartZoneLayoutEdit() {}
   virtual void ClearLayout() {}
-  virtual void SelectZoneModel(uint8_t /*model*/, uint8_t /*a*/, uint8_t /*b*/) {}
-  virtual void SetupZoneScene() {}
-  virtual void BuildWalkMask() {}
   // TRusk_ZoneStoreForm: made visible with the entries and registered when absent; ShowList in
   // every case.
   virtual bool StoreWindowOpen() const { return false; }

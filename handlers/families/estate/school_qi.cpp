@@ -6,6 +6,7 @@
 #include "handlers/families/family_seams.h"
 #include "net/game_link.h"
 #include "platform/clock.h"
+#include "ui/kit_link.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -41,11 +42,11 @@ void SkillEnded(uint8_t, FamilyBody& body) {
   Human* fighter = FighterOf(body.Id());
   if (!fighter) return;
   fighter->SchoolSkillTimer.Running = false;
-  Link().AddNotice(fighter->Name + "门派技能结束", 2);
+  Kit().AddNotice(fighter->Name + "门派技能结束", 2);
 }
 
 void GatheringStopped(uint8_t, FamilyBody&) {
-  Link().AddNotice("门技自动集气(停止)", 2);
+  Kit().AddNotice("门技自动集气(停止)", 2);
   if (BattleState) BattleState->AutoQiGathering = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
@@ -88,7 +89,7 @@ void HandleSeaHeadquarters(const std::string& payload) {
       return seahq194::Beast(body);
     case 5: {
       const int32_t value = body.Int();
-      return Link().AddNotice("此次贡献喂养值:" + std::to_string(value), 2);
+      return Kit().AddNotice("此次贡献喂养值:" + std::to_string(value), 2);
     }
     case 6:
       return seahq194::Levels(body);

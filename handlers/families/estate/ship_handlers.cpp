@@ -22,6 +22,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/role/rules/battle_link.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
@@ -395,7 +396,7 @@ void Choices(const std::string& whole, FamilyBody& body) {
 }
 
 void ShipServerList(const std::string&, FamilyBody& body) {
-  CommandPanel().ShowServerList(181, 107, std::string(body.Rest()));
+  RoleHooks().ShowServerList(181, 107, std::string(body.Rest()));
 }
 
 constexpr ShipRow kShipRows[] = {

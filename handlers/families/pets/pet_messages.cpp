@@ -1,6 +1,7 @@
 #include "handlers/families/pets/pet_messages.h"
 
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/text_checks.h"
 
@@ -19,7 +20,7 @@ void DispatchPetAndMercenary(const std::string& payload) {
 }
 
 void PetNotice(const std::string& text, int32_t colour) {
-  Link().AddNotice(text, colour);
+  Kit().AddNotice(text, colour);
 }
 
 void SetOwnMoney(int32_t money) {

@@ -5,6 +5,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "world/men/managers/player_manager.h"
 
 namespace {
@@ -119,7 +120,7 @@ void DispatchRace(const std::string& payload) {
 }
 
 void RaceLine(const std::string& text, int32_t colour) {
-  Link().AddNotice(text, colour);
+  Kit().AddNotice(text, colour);
 }
 
 TLUMEK_Fight* RunningBattle() {

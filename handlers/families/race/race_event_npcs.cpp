@@ -16,6 +16,7 @@
 #include "world/men/managers/npc_race.h"
 #include "world/scene/events/event_display.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 
@@ -380,7 +381,7 @@ void SkillRows(ControlBarEvents& bar, FamilyBody& body) {
           row = &r;
           break;
         }
-    if (row) *row = {number, level, proficiency, MartialArts().GetKFName(number)};
+    if (row) *row = {number, level, proficiency, Services().GetKFName(number)};
   }
 }
 

@@ -10,6 +10,7 @@
 #include "net/msg_sender.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "windows/items/use_windows_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -54,7 +55,7 @@ bool GroupHasMembers() {
 
 bool PlayerBusy() {
   const Twb_Man* own = GetOwnMan();
-  return RaceWindows().DrillWugonOpen() || RaceWindows().NpcTalkOpen() || OwnManInGroup() ||
+  return RaceWindows().DrillWugonOpen() || UseWindows().NpcTalkOpen() || OwnManInGroup() ||
          (own && (own->status & kOwnManBusyBit));
 }
 

@@ -13,8 +13,10 @@
 #include "handlers/families/race/race_family_state.h"
 #include "handlers/families/race/race_seams.h"
 #include "net/commute.h"
+#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/net_common.h"
+#include "windows/items/use_windows_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr size_t kCardRecord = 37, kGuardianRecord = 24, kTitleField = 16;
 constexpr int32_t kFieldActionTarget = 17503;
+// The second message window's channel of the zodiac draw.
+constexpr uint8_t kZodiacChannel = 24;
 
 void Reward(FamilyBody& body) {
   const int32_t money = body.Int(), bank = body.Int();
@@ -42,10 +46,10 @@ void Reward(FamilyBody& body) {
 void OpenEventNpcTalk(FamilyBody& body) {
   static constexpr int32_t kBases[] = {15, 17, 19, 21, 23, 26, 28, 33, 35, 37};
   const uint8_t talk = body.Byte(), kind = body.Byte();
-  if (RaceWindows().NpcTalkOpen() || kind == 0 || kind > 10) return;
+  if (UseWindows().NpcTalkOpen() || kind == 0 || kind > 10) return;
   const int32_t talkKind = talk + kBases[kind - 1];
   if (talkKind > 255) throw RangeError("talk kind " + std::to_string(talkKind));
-  RaceWindows().OpenNpcTalk(talkKind);
+  UseWindows().OpenNpcTalk(uint8_t(talkKind), 0);
 }
 
 void Switches(FamilyBody& body) {
@@ -154,7 +158,7 @@ void Zodiac(FamilyBody& body) {
                            : std::string("签注:") + kZodiac[n - 1]);
   }
   if (kind == 2 && n >= 1 && n <= 12) {
-    RaceWindows().AddSecondLogLine("元宵生肖猜猜乐开奖了！");
+    Link().AddSecondLogLine("元宵生肖猜猜乐开奖了！", kZodiacChannel);
     RaceWindows().ShowZodiacBall(n);
   }
   if (kind == 3) {

@@ -45,7 +45,6 @@ class RaceWindowsSeam {
 
   // ---- Busy windows the summons checks ----
   virtual bool DrillWugonOpen() const { return false; }
-  virtual bool NpcTalkOpen() const { return false; }
 
   // ---- Champion king ----
   // TZQI_KingForm: Refresh, with `create` the window is created and registered first.
@@ -55,8 +54,6 @@ class RaceWindowsSeam {
   virtual void CloseKingBox() {}
 
   // ---- Event windows ----
-  // TVorn_NpcTalk for a talk kind: created, registered and set to its first talk.
-  virtual void OpenNpcTalk(int32_t /*talkKind*/) {}
   // Ttal_MonthCard_info_type: created and registered once, emptied, filled and shown.
   virtual void ShowCardMarket(const std::vector<std::string>& /*records*/) {}
   // TVorn_Laba, the voucher slot machine: its result while it is open.
@@ -65,8 +62,6 @@ class RaceWindowsSeam {
   virtual void SetInlayResult(uint8_t /*a*/, uint8_t /*b*/) {}
   // TWex_BallForm, created and registered once: the drawn zodiac number.
   virtual void ShowZodiacBall(uint8_t /*number*/) {}
-  // Twb_NoteForm2.AddLogLine with channel 24 and speaker -1.
-  virtual void AddSecondLogLine(const std::string& /*text*/) {}
   // Ttal_NewHoly: its own feeding total while it exists.
   virtual void SetHolyFeedingTotal(int32_t /*total*/) {}
   // The control bar's remaining-count display (shown, kind 1..4, count).

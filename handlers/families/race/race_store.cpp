@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/errors.h"
-#include "handlers/core/seams/errand_seams.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
 #include "handlers/families/race/race_seams.h"
@@ -12,6 +11,7 @@
 #include "platform/clock.h"
 #include "windows/items/box_store_list.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -96,7 +96,7 @@ void TakeBlock(std::string& rest, std::array<uint8_t, N>& block) {
 
 void RaceChoiceList(uint8_t sub, FamilyBody& body) {
   const uint8_t kind = sub == 97 ? 1 : sub == 114 ? 15 : sub == 153 ? 19 : 46;
-  ItemWindows().ShowChoiceList(kind, std::string(body.Rest()));
+  RoleHooks().ShowChoiceList(kind, std::string(body.Rest()));
 }
 
 void RaceFlagSets(uint8_t, FamilyBody& body) {
@@ -173,7 +173,7 @@ void RaceFlagSets(uint8_t, FamilyBody& body) {
       rest = std::move(left);
     }
   }
-  ItemWindows().ShowChoiceList(kind, rest);
+  RoleHooks().ShowChoiceList(kind, rest);
 }
 
 void RaceStore(uint8_t sub, FamilyBody& body) {

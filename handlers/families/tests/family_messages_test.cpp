@@ -24,6 +24,7 @@
 #include "platform/clock.h"
 #include "tests/support/bytes.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/kit_relay.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -35,12 +36,13 @@
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_link.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 
 class FamilyNoticeLink : public NetGameLink {
  public:
-  void AddNotice(const std::string& text, int32_t colour) override {
+  void AddNotice(const std::string& text, int32_t colour) {
     notices.push_back(text);
     colours.push_back(colour);
   }
@@ -101,9 +103,9 @@ class RecordingBag : public RewardBagSeam {
   std::vector<std::string> calls;
 };
 
-class KnownArts : public MartialArtsSeam {
+class KnownArts : public SceneServicesLink {
  public:
-  std::string GetKFName(int32_t id) const override { return id == 7 ? "Fist" : ""; }
+  std::string GetKFName(int32_t id) override { return id == 7 ? "Fist" : ""; }
 };
 
 class RecordingPanel : public CommandPanelSeam {
@@ -144,13 +146,14 @@ class FamilyMessagesTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     link = &GameLink.Adopt(std::make_unique<FamilyNoticeLink>());
+    RelayNotices(*link);
     lottery = &LotteryLink.Adopt(std::make_unique<RecordingLottery>());
     panel = &CommandPanelLink.Adopt(std::make_unique<RecordingPanel>());
     daily = &DailyLoginLink.Adopt(std::make_unique<RecordingDaily>());
     effects = &TimedEffectLink.Adopt(std::make_unique<RecordingEffects>());
     ranks = &OrgMemberFormLink.Adopt(std::make_unique<RecordingRanks>());
     bag = &RewardBagLink.Adopt(std::make_unique<RecordingBag>());
-    MartialArtsLink.Adopt(std::make_unique<KnownArts>());
+    ServicesLink.Adopt(std::make_unique<KnownArts>());
     SceneLink.Adopt(std::make_unique<MergeOption>());
     PlayerManager.Create();
     OrgManager.Create();

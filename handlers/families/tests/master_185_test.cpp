@@ -15,6 +15,7 @@
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/kit_relay.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_dialogs.h"
@@ -34,7 +35,7 @@ namespace {
 // A running battle with the own fighter in the first record and man 600 in the second.
 class TwoFighterBattle final : public WorldBattleLink {
  public:
-  bool BattleRunning() const override { return true; }
+  bool BattleRunning() const { return true; }
   BattleFighters* Fighters() override { return &fighters; }
   BattleFighters fighters;
 };
@@ -222,6 +223,7 @@ TEST_F(Master185Test, ManStatesReachTheMenOnTheMap) {
 // condition word (kinds 4 to 10), the own fighter never.
 TEST_F(Master185Test, ManStatesSetTheFlagsAndOnlyTheOtherMansFighter) {
   TwoFighterBattle& battle = BattleLink.Adopt(std::make_unique<TwoFighterBattle>());
+  RelayBattle(battle);
   Human& ownFighter = battle.fighters.Players[0];
   Human& otherFighter = battle.fighters.Players[1];
   Twb_Man& other = AddMan(600, "Other");

@@ -22,6 +22,7 @@
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/map/cash_gift.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/services/placed_objects.h"
 #include "world/scene/weather.h"
 
@@ -358,10 +359,10 @@ TEST_F(Misc184Test, HeadquartersStockAddsTakesAndEmpties) {
 }
 
 TEST_F(Misc184Test, PracticeResultNamesTheArtLevelAndProficiency) {
-  class Arts : public MartialArtsSeam {
-    std::string GetKFName(int32_t) const override { return "太极拳"; }
+  class Arts : public SceneServicesLink {
+    std::string GetKFName(int32_t) override { return "太极拳"; }
   };
-  MartialArtsLink.Adopt(std::make_unique<Arts>());
+  ServicesLink.Adopt(std::make_unique<Arts>());
   wb_Role1->skills[3].id = 77;
   Send(9, Bytes().U16(77).U16(12).I32(3456).str());
   EXPECT_EQ(TakeNotices(), Strings{"修练「太极拳」，等级：12，熟练度：3456"});

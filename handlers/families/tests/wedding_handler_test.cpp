@@ -13,6 +13,7 @@
 #include "handlers/tests/social_fixture.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "world/men/followers/pet.h"
@@ -26,7 +27,7 @@
 namespace {
 
 struct WeddingNotices final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
@@ -36,6 +37,7 @@ class WeddingHandlerTest : public ::testing::Test {
     MapCtrl.Create();
     PlayerManager.Create();
     link = &GameLink.Adopt(std::make_unique<WeddingNotices>());
+    RelayNotices(*link);
     for (const auto& [id, name] : {std::pair{11, "张三"}, std::pair{12, "李四"}}) {
       SetPlayerName(*PlayerManager->GetPlayer(PlayerManager->AddPlayer(id)), name);
     }

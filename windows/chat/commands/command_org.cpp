@@ -9,6 +9,7 @@
 #include "net/request_bytes.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "windows/chat/chat_link.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/commands/command_link.h"

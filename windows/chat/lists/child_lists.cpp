@@ -7,6 +7,7 @@
 #include "base/item_table.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/lists/server_lists.h"
@@ -15,6 +16,11 @@
 #include "world/role/rules/text_checks.h"
 #include "world/scene/scene_services_link.h"
 
+const ChildListLink& OwnChild() {
+  static const ChildListLink none;
+  return ChildLists ? *ChildLists : none;
+}
+
 namespace {
 
 constexpr uint8_t kFemaleSex = 2;
@@ -22,18 +28,13 @@ constexpr uint32_t kDeliveryFee = 499999;
 constexpr size_t kShopNameBytes = 20, kShopCountBytes = 10;
 constexpr uint16_t kLargeChildBag = 58413, kChildBag = 58415;
 
-const ChildListLink& OwnChild() {
-  static const ChildListLink none;
-  return ChildLists ? *ChildLists : none;
-}
-
 ChildListLink& MutableOwnChild() {
   static ChildListLink none;
   return ChildLists ? *ChildLists : none;
 }
 
 void ChildNotice(const char* text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 void SendChild(uint8_t sub, const std::string& data = {}) {
@@ -140,7 +141,7 @@ void TakeBackChild(TVorn_Form& list, int32_t line) {
   if (line < 1 || size_t(line) > list.Lines.size()) return;
   const size_t at = size_t(line) - 1;
   if (at < list.Texts2.size() && list.Texts2[at] == "1") {
-    Link().AddNotice(list.Lines[at] + "已被接回", 0);
+    Kit().AddNotice(list.Lines[at] + "已被接回", 0);
     return;
   }
   const int32_t child = at < list.Values.size() ? list.Values[at] : 0;

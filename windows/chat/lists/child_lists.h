@@ -35,6 +35,9 @@ class ChildListLink {
 
 inline Global<ChildListLink> ChildLists;
 
+// The installed link, or the defaults: no child.
+const ChildListLink& OwnChild();
+
 void MidwifeService(int32_t line);
 void NurseryService(TVorn_Form& list, int32_t line);
 void TakeBackChild(TVorn_Form& list, int32_t line);

@@ -13,10 +13,10 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
+#include "windows/chat/chat_link.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_values.h"
-#include "windows/chat/lists/prompt_link.h"
 #include "windows/items/rename_item.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -128,7 +128,7 @@ void ConfirmDollCart(bool confirmed) {
 
 void ChangeNickname(bool confirmed, const std::string& text) {
   if (!confirmed) return;
-  if (Prompts().HasDirtyWord(text) || !IsValidNewName(text)) return PanelNotice("不正确的新外号");
+  if (Chat().HasDirtyWord(text) || !IsValidNewName(text)) return PanelNotice("不正确的新外号");
   Commands().SendNickname(text);
 }
 

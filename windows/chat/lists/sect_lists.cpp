@@ -8,6 +8,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
+#include "ui/kit_link.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -74,7 +75,7 @@ void ConfirmPardon(TVorn_Form& list, bool confirmed) {
 void VoteExpel(TVorn_Form& list, int32_t line) {
   if (!HasMemberLine(list, line)) return;
   if (size_t(line) > list.Texts2.size() || list.Texts2[size_t(line) - 1] != "1") {
-    Link().AddNotice("此人已投过或无权投票", 0);
+    Kit().AddNotice("此人已投过或无权投票", 0);
     return;
   }
   AskAboutMember(list, "确定要投同意开除" + MemberName(list, line, 20), ConfirmVoteExpel);

@@ -6,6 +6,7 @@
 
 #include "base/now_time.h"
 #include "ui/tests/kit_fixture.h"
+#include "windows/chat/commands/command_link.h"
 #include "windows/items/item_form.h"
 #include "windows/tests/item_side_fakes.h"
 #include "world/men/man_manager.h"
@@ -15,6 +16,11 @@
 
 namespace {
 
+struct SharkRaceCommands final : CommandGameLink {
+  bool SharkRaceShown() const override { return shown; }
+  bool shown = false;
+};
+
 class SysButtonTest : public KitTest {
  protected:
   void SetUp() override {
@@ -22,6 +28,7 @@ class SysButtonTest : public KitTest {
     wb_NowTime = 1000;
     kit_ = &KitLink.Adopt(std::make_unique<RecordingKitLink>());
     side_ = &ItemSideLink.Adopt(std::make_unique<RecordingItemSide>());
+    shark_ = &CommandLink.Adopt(std::make_unique<SharkRaceCommands>());
     wb_Role1.Create();
     Handler().AddForm(&ItemForm.Create());
     for (int32_t i = 0; i < 5; ++i) {
@@ -47,6 +54,7 @@ class SysButtonTest : public KitTest {
 
   RecordingKitLink* kit_ = nullptr;
   RecordingItemSide* side_ = nullptr;
+  SharkRaceCommands* shark_ = nullptr;
   std::vector<std::unique_ptr<Twb_Form>> windows_;
 };
 
@@ -149,7 +157,7 @@ TEST_F(SysButtonTest, RefusedPresses) {
     side_->states = {};
     side_->states.roleKind = c.roleKind;
     side_->states.quizFlag = c.quiz;
-    side_->sharkRace = c.sharkRace;
+    shark_->shown = c.sharkRace;
     for (auto& window : windows_) Handler().ShowForm(window.get(), false);
     Handler().ShowForm(ItemForm.get(), false);
     Button(c.button).MouseDown(0, 0, 0);
@@ -161,7 +169,7 @@ TEST_F(SysButtonTest, RefusedPresses) {
   // The system menu is no window button: it opens in the special scenes.
   SceneCtrl->mapNumber = 1741;
   side_->states = {};
-  side_->sharkRace = false;
+  shark_->shown = false;
   Button(4).MouseDown(0, 0, 0);
   EXPECT_TRUE(Window(SysWindow::kSystemMenu).Visible);
 }

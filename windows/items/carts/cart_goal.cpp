@@ -7,6 +7,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
+#include "ui/kit_link.h"
 #include "ui/wb_button.h"
 #include "windows/items/carts/travel_window.h"
 #include "world/men/man_manager.h"
@@ -128,7 +129,7 @@ void TVorn_CartGoal::Confirm() {
     const int32_t travellers = team ? team->count + 1 : 1;
     const int32_t d = DestinationPositions[size_t(row)];
     if (!FindTicket(d, travellers)) {
-      Link().AddNotice("身上无符合的票", 0);
+      Kit().AddNotice("身上无符合的票", 0);
     } else {
       std::string data(1, char(team ? 3 : 1));
       char word[4];

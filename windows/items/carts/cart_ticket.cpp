@@ -9,6 +9,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
+#include "ui/kit_link.h"
 #include "ui/wb_button.h"
 #include "windows/chat/colours.h"
 #include "windows/items/carts/travel_window.h"
@@ -113,7 +114,7 @@ bool TVorn_CartTicket::SelectRoute(int32_t row) {
   const int32_t route = RouteOfRow(Station, row);
   if (route == 0) return false;
   if ((route == 1 || route == 2) && SellsNoCapitalLines(Station)) {
-    Link().AddNotice("本站无售此路线的票", 0);
+    Kit().AddNotice("本站无售此路线的票", 0);
     return false;
   }
   RouteList->Selected = row;
@@ -153,7 +154,7 @@ void TVorn_CartTicket::Buy() {
     refusal = "钱不够";
   }
   if (refusal) {
-    Link().AddNotice(refusal, 0);
+    Kit().AddNotice(refusal, 0);
   } else if (MsgSender) {
     const int32_t from = StationPositionOnLine(Station, route);
     const int32_t to = from + DestinationList->Selected + 1;

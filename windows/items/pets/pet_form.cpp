@@ -9,7 +9,7 @@
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
-#include "windows/chat/lists/prompt_link.h"
+#include "windows/chat/chat_link.h"
 #include "windows/items/pets/pet_bank_form.h"
 #include "windows/items/pets/pet_point_form.h"
 #include "windows/items/pets/pet_skill_form.h"
@@ -213,7 +213,7 @@ void Tvwo_PetForm::Rename() {
 }
 
 void Tvwo_PetForm::NameEntered(const std::string& name) {
-  if (Prompts().HasDirtyWord(name)) {
+  if (Chat().HasDirtyWord(name)) {
     if (MessageForm) MessageForm->ShowMessage("请输入正确名称");
     return;
   }

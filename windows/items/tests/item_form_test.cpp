@@ -11,6 +11,7 @@
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
+#include "windows/chat/lists/vorn_form.h"
 #include "windows/tests/item_side_fakes.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
@@ -95,6 +96,17 @@ TEST_F(ItemFormTest, TheWaistPouchMovesTheContentUpAndShowsItsCells) {
   EXPECT_EQ(form_->Cells[5]->Top, 190);
   EXPECT_EQ(form_->Tabs[3]->Top, 126);
   EXPECT_TRUE(form_->PocketCells[6]->Visible);
+}
+
+// The bag item's button opens the bag's store-or-take menu in the selection list.
+TEST_F(ItemFormTest, TheBagButtonOpensTheBagsMenu) {
+  DefineTestItem({.id = Twb_ItemForm::kPouchListItem, .kind = 10});
+  Handler().AddForm(&SelectionList.Create());
+  role_->AddItem(Twb_ItemForm::kPouchListItem, 0, 1, 0);
+  form_->PouchButton->OnClick();
+  ASSERT_TRUE(SelectionList->Shown);
+  EXPECT_EQ(SelectionList->Title, "百纳袋");
+  EXPECT_EQ(SelectionList->Lines, (std::vector<std::string>{"1.存放物品", "2.取出物品"}));
 }
 
 TEST_F(ItemFormTest, PagesThreeAndFourFallBackToOneInTheTwoPageScenes) {

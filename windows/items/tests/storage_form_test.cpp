@@ -226,7 +226,9 @@ TEST_F(StorageTest, QuantityRefusalsAndShortMoney) {
   window.FeeAnswered(kGoods, 500);
   AnswerNumber(3);
   AnswerQuestion(true);
-  EXPECT_EQ(NoticeTexts().back(), "您的钱不够喔");
+  // The end of the hire's request tells "脚夫功能已取消" after the refusal.
+  EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"您没有那么多 item30001 请重新输入",
+                                                     "您的钱不够喔", "脚夫功能已取消"}));
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({158, 38})});
   EXPECT_FALSE(StorageWindow);
 }
@@ -325,9 +327,9 @@ TEST_F(PorterTest, ClosingWithoutGoodsEndsTheHire) {
   ChoosePorterStorage(1);
   EXPECT_EQ(Porter().hire, 1);
   StorageWindow->CloseForm();
-  // The end of the hire's request tells "脚夫功能已取消" itself, through the connection's link.
-  EXPECT_EQ(NoticeTexts(),
-            (std::vector<std::string>{"你没有保险箱", "脚夫运送物品尚未设定完成 雇用失败"}));
+  // The end of the hire's request tells "脚夫功能已取消" before the window's own notice.
+  EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"你没有保险箱", "脚夫功能已取消",
+                                                     "脚夫运送物品尚未设定完成 雇用失败"}));
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Raw({158, 38})});
   EXPECT_EQ(Porter().hire, 0);
   // The advanced-skill controller knows of a rented strongbox: the porter may carry there.

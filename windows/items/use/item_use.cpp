@@ -206,7 +206,7 @@ UseContext MakeUseContext(const UsePiece& piece) {
   use.def = &GetItemDef(piece.id, index);
   use.defined = index != 0;
   use.battle = BattleRunning();
-  use.battleKind = use.battle ? BattleLink->BattleKind() : 0;
+  use.battleKind = use.battle ? Kit().BattleKind() : 0;
   return use;
 }
 

@@ -110,7 +110,7 @@ void BattleMedicine(const UseContext& use) {
   const UsePiece& piece = use.piece;
   const uint16_t id = piece.id;
   const uint8_t kind = use.def->Kind();
-  const int32_t number = BattleLink->BattleNumber();
+  const int32_t number = Kit().BattleNumber();
   if (kind >= 18 && kind <= 20 && use.battleKind == 12 && number >= 9601 && number <= 9603) {
     Refuse("团体切磋模式不可使用");
     return;
@@ -220,7 +220,7 @@ namespace {
 
 bool UseHiddenWeapon(const UseContext& use) {
   if (!use.battle) return true;
-  const int32_t number = BattleLink->BattleNumber();
+  const int32_t number = Kit().BattleNumber();
   const bool guarded =
       use.battleKind == 5 || (use.battleKind == 12 && number >= 9601 && number <= 9603);
   if (guarded && BattleLink->OwnSafeZoneValue() >= 90) return Refuse("安全区内无法使用暗器"), false;

@@ -29,7 +29,7 @@ constexpr int32_t kPupilOwnId = 7, kMasterId = 600;
 const std::string kMasterIdBytes = "\x58\x02\x00\x00"s;
 
 // Men are men; player 600 is "Teacher" and the own man is "Me".
-struct MasterKit final : KitGameLink {
+struct MasterKit final : KitRelay {
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
     for (int32_t i = 0; ManManager && i < ManManager->UsedCount(); ++i) {
       if (ManManager->GetMan(i) == object) return SceneObjectKind::kMan;
@@ -54,10 +54,9 @@ struct MasterSkills final : MasterListsLink {
   void OpenLearnRestriction(uint16_t art, const std::string& name) override {
     opened.push_back(std::to_string(art) + " " + name);
   }
-  bool StudyWindowOpen() const override { return studyWindow; }
   bool OwnTrainee() const override { return trainee; }
 
-  bool teachingSet = true, studyWindow = false, trainee = false;
+  bool teachingSet = true, trainee = false;
   std::vector<TeachingArt> arts;
   std::vector<std::string> opened;
 };
@@ -72,6 +71,7 @@ class MasterListsTest : public ListProcedureTest {
   void SetUp() override {
     ListProcedureTest::SetUp();
     KitLink.Adopt(std::make_unique<MasterKit>());
+    RelayNotices(*notices_);
     skills_ = &MasterListsHooks.Adopt(std::make_unique<MasterSkills>());
     panel_ = &CommandLink.Adopt(std::make_unique<SwitchLink>());
     panel_->world.masterSwitch = true;
@@ -317,7 +317,7 @@ TEST_F(MasterListsTest, StudyFromAMasterChecksSectStandingPlaceAndState) {
     SCOPED_TRACE(c.map);
     SetSect(12, c.otherSect);
     skills_->trainee = c.trainee;
-    skills_->studyWindow = c.studyWindow;
+    notices_->studyWindow = c.studyWindow;
     wb_Role1->masterId = c.master;
     wb_Role1->conditions[9] = c.injury;
     SceneCtrl->mapNumber = c.map;

@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/men/followers/follower_link.h"
 #include "world/men/man.h"
 #include "world/role/item_families.h"
@@ -212,7 +213,7 @@ void Twb_Car::OpenMercenaryWindow() {
   const Twb_Role& role = *wb_Role1;
   const RoleMercenary* mercenary = role.SelectedMercenaryRecord();
   if (!mercenary || mercenary->inUse == 0) {
-    Link().AddNotice("目前无佣兵跟随,无法使用此指令", 0);
+    Kit().AddNotice("目前无佣兵跟随,无法使用此指令", 0);
     return;
   }
   FollowerLink().ShowMercenary(

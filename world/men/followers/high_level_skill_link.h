@@ -62,7 +62,7 @@ class HighLevelSkillGameLink {
   // The hunt flag of the advanced life skill: while it is set the roaming monsters rest 600 ms
   // less and may meet the own man every 300 ms.
   virtual bool HuntFlag() const { return false; }
-  // A bonus item's counter raised or lowered.
+  // The counter tied to a bonus item (58396, 58397, 58398, 37147) raised or lowered.
   virtual void AddItemBonus(uint16_t /*item*/, int32_t /*delta*/) {}
 
   // ---- Composition and the advanced tools ----

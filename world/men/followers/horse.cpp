@@ -5,6 +5,7 @@
 #include "base/now_time.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/men/followers/horse_kinds.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -59,12 +60,12 @@ void Twb_Horse::Stop() {
 void Twb_Horse::ToggleRiding() {
   if (!OwnHorse()) return;
   if (owner_.group) {
-    Link().AddNotice("组队不可骑马", 0);
+    Kit().AddNotice("组队不可骑马", 0);
   } else if (owner_.riding) {
     RequestDismount();
   } else if (const Twb_Car* first = owner_.Carriage(Twb_Man::kFirstCarriage);
              first && Twb_Car::IsEscortWagon(first->kind)) {
-    Link().AddNotice("保贵重镖无法骑马", 0);
+    Kit().AddNotice("保贵重镖无法骑马", 0);
   } else {
     BeginMount();
   }

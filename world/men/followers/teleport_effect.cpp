@@ -13,6 +13,7 @@
 #include "net/msg_sender.h"
 #include "platform/files.h"
 #include "platform/sysinfo.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/men/man.h"
@@ -120,7 +121,7 @@ void SendItemTeleport(bool confirmed, const std::string& text, uint8_t value) {
   if (!confirmed || !wb_Role1) return;
   wb_Role1->teleportPlace = TeleportPlaceNumber(text);
   if (wb_Role1->teleportPlace == 0) {
-    Link().AddNotice("您无法传送到此处", 0);
+    Kit().AddNotice("您无法传送到此处", 0);
     return;
   }
   if (ManManager && ManManager->GetIndexById(OwnRoleId()) != -1 && MsgSender)

@@ -3,6 +3,7 @@
 #include "gfx/mouse_over.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/name_colours.h"
 #include "world/men/managers/player_manager.h"
@@ -132,7 +133,7 @@ void Twb_BodyManager::PickUpRefused(uint16_t itemId, uint16_t value) {
     if (!body || body->ItemId != itemId || body->Value != value) continue;
     body->State = Twb_Body::kLying;
     const bool ownRelic = wb_Role1 && body->Owner == wb_Role1->roleId;
-    Link().AddNotice(ownRelic ? "负重不足无法捡取" : "你无权捡取此遗物", 0);
+    Kit().AddNotice(ownRelic ? "负重不足无法捡取" : "你无权捡取此遗物", 0);
     return;
   }
 }

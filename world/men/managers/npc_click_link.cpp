@@ -28,10 +28,6 @@ void NpcClickLink::ShowCompositionChooser(uint16_t /*npcNo*/) {
   NpcHookNotBuilt("ShowCompositionChooser");
 }
 
-void NpcClickLink::ShowChoiceList(int32_t /*kind*/) {
-  NpcHookNotBuilt("ShowChoiceList");
-}
-
 void NpcClickLink::ShowStatuePage(int32_t /*page*/) {
   NpcHookNotBuilt("ShowStatuePage");
 }

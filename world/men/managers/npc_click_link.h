@@ -1,8 +1,7 @@
 // What an NPC click and the loading of a map's NPCs ask of the windows and the control bar,
 // which are built later: the battle talk panel, the prize-group and championship windows, the
-// composition chooser, the selection list and the
-// statue's quiz-and-strengthening window. Until their owners install an implementation in
-// NpcClickHooks, each default writes "not built: <name>" to the client log.
+// composition chooser and the statue's quiz-and-strengthening window. Until their owners install an
+// implementation in NpcClickHooks, each default writes "not built: <name>" to the client log.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +20,6 @@ class NpcClickLink {
   virtual void ShowChampionship(int32_t page, int32_t kind);
   // The composition chooser filled for a station's number and queued to be shown.
   virtual void ShowCompositionChooser(uint16_t npcNo);
-  // The selection list of a kind.
-  virtual void ShowChoiceList(int32_t kind);
   // The quiz-and-strengthening window: an open one is closed, a new one made in its statue mode
   // and shown on page 1..3.
   virtual void ShowStatuePage(int32_t page);

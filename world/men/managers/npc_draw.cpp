@@ -76,7 +76,7 @@ void Twb_NPCManager::CollectDrawItems(int32_t viewX, int32_t viewY) {
     if (npc->NpcNo == 60457 && map == 2496 && NpcRules) {
       uint32_t& blink = NpcRules->huntBlinkTime;
       if (now < blink + kBlinkHiddenMs) {
-        if (npc->Visible) Link().AddNotice("留拔...", 0);
+        if (npc->Visible) Kit().AddNotice("留拔...", 0);
         SetNpcVisible(*npc, 0);
       } else {
         SetNpcVisible(*npc, 1);

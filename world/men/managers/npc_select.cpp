@@ -8,12 +8,14 @@
 #include "gfx/mouse_over.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/event_npc_routines.h"
 #include "world/men/managers/npc_click_link.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -79,13 +81,13 @@ bool ChooseComposition(uint16_t npcNo) {
   if (own && own->InReachOf(npcNo, MouseX, MouseY)) {
     if (Cursor) Cursor->ApplyCursor(0);
     if (npcNo == 41268) {
-      NpcWindows().ShowChoiceList(22);
+      RoleHooks().ShowChoiceList(22, {});
     } else {
       NpcWindows().ShowCompositionChooser(npcNo);
     }
     return true;
   }
-  Link().AddNotice("距离太远，无法合成物品", 0);
+  Kit().AddNotice("距离太远，无法合成物品", 0);
   return false;
 }
 
@@ -95,7 +97,7 @@ bool OpenTraderWindow(const Twb_NPC& npc) {
     if (OwnHolds(kSlotToken)) {
       NpcWindows().ShowPrizeGroups();
     } else {
-      Link().AddNotice("需有Tarvel对对碰代币才能玩!", 0);
+      Kit().AddNotice("需有Tarvel对对碰代币才能玩!", 0);
     }
     return true;
   }

@@ -7,6 +7,7 @@
 #include "base/text_utils.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
@@ -21,7 +22,7 @@ constexpr char kNoName[] = "姓名不能空白";
 constexpr size_t kTitleNameLimit = 16;
 
 void OrgNotice(const char* text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 void AppendLe(std::string& message, int64_t value, int bytes) {

@@ -10,6 +10,7 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "tests/support/kit_relay.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/name_colours.h"
 #include "world/men/managers/org_manager.h"
@@ -30,7 +31,7 @@ struct SkillTitleOption final : SceneGameLink {
 };
 
 struct PillNotices final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
@@ -471,6 +472,7 @@ TEST_F(ManDrawTest, HonoursStandInTheirOrderAboveTheTitlesAndNames) {
 
 TEST_F(ManDrawTest, TheOwnMansDrawingEndsThePillAgainstKillingWithItsNotice) {
   PillNotices& link = GameLink.Adopt(std::make_unique<PillNotices>());
+  RelayNotices(link);
   PillTimer& timer = wb_Role1.Create().itemUse.pillTimers[0];
   timer = {true, LocalTimeMs() - 1190 * 1000, 1200};
   Own().Draw(kViewX, kViewY);

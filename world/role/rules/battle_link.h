@@ -1,5 +1,5 @@
-// Whether a battle runs, for the world's own rules. The battle state lives in battle/, above
-// world/; the battle subsystem installs its answer in BattleLink. Until it does (and in tests
+// The battle state as the world's own rules read it. The battle state lives in battle/, above
+// world/; the battle subsystem installs its answers in BattleLink. Until it does (and in tests
 // that install nothing) no battle runs.
 #pragma once
 
@@ -11,11 +11,9 @@
 class WorldBattleLink {
  public:
   virtual ~WorldBattleLink() = default;
-  virtual bool BattleRunning() const { return false; }
   // The battle state's fighter records; nullptr while no battle runs.
   virtual BattleFighters* Fighters() { return nullptr; }
-  // The battle state's battle kind and battle map number, while a battle runs.
-  virtual uint8_t BattleKind() const { return 0; }
+  // The battle state's battle map number, while a battle runs.
   virtual int32_t BattleMap() const { return 0; }
   // The battle data's offset pair, which the battle fog adds to its positions.
   virtual int32_t BattleOffsetX() const { return 0; }
@@ -31,9 +29,8 @@ class WorldBattleLink {
   // Drops the pending battle command and its marks.
   virtual void CancelCommand() {}
 
-  // What item use reads and asks of the battle state.
-  virtual int32_t BattleNumber() const { return 0; }
-  // The own fighter's safe-zone value, inner force and the own side's position column.
+  // What item use reads and asks of the battle state: the own fighter's safe-zone value, inner
+  // force and the own side's position column.
   virtual int32_t OwnSafeZoneValue() const { return 0; }
   virtual int32_t OwnInnerForce() const { return 0; }
   virtual int32_t OwnSideColumn() const { return 0; }
@@ -59,4 +56,5 @@ class WorldBattleLink {
 
 inline Global<WorldBattleLink> BattleLink;
 
+// The kit's answer, while the battle link that the world's rules read next is installed.
 bool BattleRunning();

@@ -6,6 +6,7 @@
 #include "gfx/mouse_over.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/men/managers/name_colours.h"
@@ -63,7 +64,7 @@ void Twb_GroundItem::Release(const void* underMouse) {
   const int32_t weight = GetItemDef(ItemId, index).Weight();
   role.load = uint16_t(std::clamp(role.GetItemsWeight(), 0, int32_t(UINT16_MAX)));
   if (CarryCapacityOf(role) < role.load + weight) {
-    Link().AddNotice("负重不足", 0);
+    Kit().AddNotice("负重不足", 0);
     return;
   }
   if (MsgSender) MsgSender->SendPickUp(ItemId, Value, Kind, X, Y);

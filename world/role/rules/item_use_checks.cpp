@@ -8,6 +8,7 @@
 
 #include "base/id_ranges.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
@@ -26,11 +27,11 @@ constexpr const char kManualRefusal[] = "条件不足";
 constexpr uint8_t kSchoolContest = 10;
 
 uint8_t RunningBattleKind() {
-  return BattleRunning() ? BattleLink->BattleKind() : 0;
+  return BattleRunning() ? Kit().BattleKind() : 0;
 }
 
 bool SceneRefusal(const char* text) {
-  if (*text) Link().AddNotice(text, 0);
+  if (*text) Kit().AddNotice(text, 0);
   return true;
 }
 
@@ -64,7 +65,7 @@ bool HoldsEscortGoods(const Twb_Role& role) {
 }
 
 bool UseRefusal(const char* text) {
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
   return false;
 }
 
@@ -198,13 +199,13 @@ bool CanUseItemHere(const Twb_Role& role) {
 
 bool IsItemBarredInBattle() {
   if (!BattleRunning()) return false;
-  const uint8_t kind = BattleLink->BattleKind();
+  const uint8_t kind = Kit().BattleKind();
   const Twb_Man* own = GetOwnMan();
   const uint16_t map = own ? own->map : 0;
   if (kind == 14 && (map == 4802 || map == 4302 || map == 4600)) return true;
   if (kind == kSchoolContest && wb_Role1 && wb_Role1->GetSchool() > 100) return true;
   static constexpr int32_t kBarringBattles[] = {380200, 380300, 380900, 645500, 645600, 819100};
-  const int32_t number = BattleLink->BattleNumber();
+  const int32_t number = Kit().BattleNumber();
   return kind == 14 && ((number >= 127500 && number <= 127510) ||
                         std::find(std::begin(kBarringBattles), std::end(kBarringBattles), number) !=
                             std::end(kBarringBattles));
@@ -240,7 +241,7 @@ std::string CheckBattleItemUse(uint16_t id) {
   int32_t inner = kInner[grade];
   if (StageTables && (StageTables->eventModeA == 1 || StageTables->eventModeB == 1)) inner /= 10;
   if (!BattleRunning()) return {};
-  if (BattleLink->BattleKind() == kSchoolContest) return "门派比武,无法使用";
+  if (Kit().BattleKind() == kSchoolContest) return "门派比武,无法使用";
   if (BattleLink->OwnInnerForce() < inner) return "内力不足";
   if (!wb_Role1 || wb_Role1->baleful < kBaleful[grade]) return "煞气不足";
   return BattleLink->BattleItemFitsWeapon(id) ? std::string() : "手上武器不符";

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct KitNotices final : KitGameLink {
+struct KitNotices final : KitRelay {
   void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
   std::vector<std::string> notices;
 };
@@ -104,6 +104,8 @@ TEST_F(PocketTest, StoringRefusesClassesActivatedGearAndBusyPieces) {
   }
   Later();
   const KitNotices& kit = KitLink.Adopt(std::make_unique<KitNotices>());
+  RelayNotices(*net);
+  RelayBattle(*battle);
   DefineTestItem({.id = 11178, .kind = 1});
   Give(11178, 1, 0, 3, 231);  // switched-on special gear
   role->PutInPocket(4, 1, 0);

@@ -6,6 +6,7 @@
 
 #include "base/globals.h"
 #include "net/game_link.h"
+#include "tests/support/kit_relay.h"
 #include "world/men/man.h"
 #include "world/role/own_role.h"
 #include "world/scene/map/stall_advert.h"
@@ -13,7 +14,7 @@
 namespace role_stall_test {
 
 struct StallNotices final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
@@ -33,6 +34,7 @@ class StallTest : public ::testing::Test {
   void SetUp() override {
     role = &wb_Role1.Create();
     link = &GameLink.Adopt(std::make_unique<StallNotices>());
+    RelayNotices(*link);
   }
   void TearDown() override { FreeAllGlobals(); }
   static StallEntry Goods(uint16_t id, uint16_t value, uint16_t count) {

@@ -22,7 +22,7 @@
 namespace {
 
 // The scene objects under the mouse, with the pending-action clears and the drawer flag.
-struct ToolSceneKit final : KitGameLink {
+struct ToolSceneKit final : KitRelay {
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
     const auto found = kinds.find(object);
     return found == kinds.end() ? SceneObjectKind::kUnknown : found->second;
@@ -78,6 +78,8 @@ class RoleToolsTest : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     kit = &KitLink.Adopt(std::make_unique<ToolSceneKit>());
+    RelayNotices(*net);
+    RelayBattle(*battle);
     work = &ToolWorkLink.Adopt(std::make_unique<RecordingToolWork>());
     skill = &HighLevelSkillLink.Adopt(std::make_unique<ModeSkill>());
     Cursor.Create();

@@ -3,6 +3,7 @@
 
 #include "base/now_time.h"
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/carts/cart_lines.h"
@@ -132,7 +133,7 @@ void TVorn_CartManager::ShowArrivalNotice(const TVorn_Cart& cart) const {
   } else {
     return;
   }
-  Link().AddNotice(text, 0);
+  Kit().AddNotice(text, 0);
 }
 
 TVorn_Cart* TVorn_CartManager::UpdateCart(uint16_t id, int32_t code) {

@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man_manager.h"
@@ -140,7 +141,7 @@ void TVorn_CartManager::Click(TVorn_Cart& cart) {
   CartRideGameLink& ride = Ride();
   const uint16_t own = OwnVehicleNumber();
   const Twb_Man* man = GetOwnMan();
-  const auto notice = [](const char* text) { Link().AddNotice(text, 0); };
+  const auto notice = [](const char* text) { Kit().AddNotice(text, 0); };
   if (ride.CasinoLobbyOpen()) return notice("请先离开娱乐场");
   if (!cart.AtStation && !cart.Moving) return notice("还未靠站请稍候");
   if (own == 0 && cart.Moving) return notice("龙马公车，绝对安全");
@@ -283,7 +284,7 @@ void TVorn_CartManager::AskGetOff() {
   const TVorn_Cart* cart = OwnCart();
   if (!cart) return;
   if (cart->Moving || !cart->AtStation) {
-    Link().AddNotice("还未靠站请稍候", 0);
+    Kit().AddNotice("还未靠站请稍候", 0);
     return;
   }
   AskToGetOff(cart->Id);

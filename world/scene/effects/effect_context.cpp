@@ -1,6 +1,7 @@
 #include "world/scene/effects/effect_context.h"
 
 #include "net/game_link.h"
+#include "ui/kit_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
@@ -41,7 +42,7 @@ uint32_t OwnMoney() {
 }
 
 void EffectNotice(const std::string& text, int32_t colour) {
-  Link().AddNotice(text, colour);
+  Kit().AddNotice(text, colour);
 }
 
 bool RefuseWith(const char* text) {

@@ -14,6 +14,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/moving_pics.h"
@@ -226,7 +227,7 @@ bool RunFurtherService(Twb_SceneCtrl& scene, int32_t s, int32_t v, EffectSource 
     case 12:
       return TimedAction(scene, v);
     case 32:
-      Services().ShowServerList(255, 110);
+      RoleHooks().ShowServerList(255, 110, {});
       return true;
     case 33:
       if (v == 3) {

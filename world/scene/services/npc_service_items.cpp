@@ -11,6 +11,7 @@
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/npc.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/role/rules/own_rules.h"
 #include "world/scene/editions.h"
 #include "world/scene/effects/effect_context.h"
@@ -66,7 +67,7 @@ bool RaiseWeapon() {
   if (!RoleHolds(44025, 0, 2) || !RoleHolds(44015, 0, 3) || !RoleHolds(44170, 0, 5)) {
     return RefuseWith("所需原料不足");
   }
-  Services().ShowChoiceList(5);
+  RoleHooks().ShowChoiceList(5, {});
   return true;
 }
 
@@ -270,11 +271,11 @@ std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t s, EffectSource
       if (RoleHolds(44091, 1, 10) || RoleHolds(37185, 1, 3) || OwnMoney() < 3600000) {
         return RefuseWith("条件不足");
       }
-      link.ShowChoiceList(34);
+      RoleHooks().ShowChoiceList(34, {});
       return true;
     case 202:
       if (!AnyGuardianEnshrined()) return RefuseWith("没有寄祀的守护神");
-      link.ShowChoiceList(35);
+      RoleHooks().ShowChoiceList(35, {});
       return true;
     case 203:
       if (link.OwnRoleExtras().prestige < 2) return RefuseWith("声望值太低..");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/kit_relay.h"
 #include "world/men/man.h"
 #include "world/role/rules/item_use_checks.h"
 #include "world/role/rules/match_battle.h"
@@ -17,9 +18,9 @@
 namespace {
 
 struct NumberedBattle final : WorldBattleLink {
-  bool BattleRunning() const override { return true; }
-  uint8_t BattleKind() const override { return kind; }
-  int32_t BattleNumber() const override { return number; }
+  bool BattleRunning() const { return true; }
+  uint8_t BattleKind() const { return kind; }
+  int32_t BattleNumber() const { return number; }
   uint8_t kind = 0;
   int32_t number = 0;
 };
@@ -102,6 +103,7 @@ TEST_F(UseSceneTest, TheStateRefusalsComeInTheirOrder) {
 
 TEST_F(UseSceneTest, BattlesBarItemsByKindMapSchoolAndNumber) {
   auto& numbered = BattleLink.Adopt(std::make_unique<NumberedBattle>());
+  RelayBattle(numbered);
   struct Case {
     uint8_t kind;
     uint16_t map;

@@ -9,6 +9,7 @@
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/tests/picture_fixtures.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/kit_relay.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/role/rules/battle_link.h"
 #include "world/scene/map/map_ctrl.h"
@@ -19,7 +20,7 @@ namespace {
 using namespace picture_fixtures;
 
 struct FoggyBattle final : WorldBattleLink {
-  bool BattleRunning() const override { return true; }
+  bool BattleRunning() const { return true; }
   int32_t BattleOffsetX() const override { return 40; }
   int32_t BattleOffsetY() const override { return 30; }
 };
@@ -153,7 +154,7 @@ TEST_F(MovingPicsTest, OnlyTrapNpcsSpringTrapsAndOneAtATime) {
 
 TEST_F(MovingPicsTest, FogDriftsAndComesBackAtTheBottomRight) {
   WriteArchive("pic/ItemNpc3.mrg", {{"BFog1", EightBitEntry(1, 1, {0x1234}, {0})}});
-  BattleLink.Adopt(std::make_unique<FoggyBattle>());
+  RelayBattle(BattleLink.Adopt(std::make_unique<FoggyBattle>()));
   Tmev_MovingPic& fog = MovingFog.Create();
   for (const auto& layer : fog.layers) {
     EXPECT_GE(layer.x, 40 - 200);

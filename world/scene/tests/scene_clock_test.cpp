@@ -4,6 +4,7 @@
 
 #include "base/now_time.h"
 #include "base/shared_random.h"
+#include "tests/support/kit_relay.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr uint32_t kUnit = Twb_SceneCtrl::kClockUnitMs;
 
 struct KindFiveBattle final : WorldBattleLink {
-  bool BattleRunning() const override { return true; }
-  uint8_t BattleKind() const override { return 5; }
+  bool BattleRunning() const { return true; }
+  uint8_t BattleKind() const { return 5; }
 };
 
 class SceneClockTest : public SceneTest {
@@ -116,7 +117,7 @@ TEST_F(SceneClockTest, MapsWithoutDayAndNightHaveThePlainBackground) {
     EXPECT_EQ(SceneCtrl->backgroundColour, c.dayAndNight ? 0x0044u : 64u) << c.map;
     EXPECT_EQ(SceneCtrl->tintColour, c.dayAndNight ? 0x0001u : 0u) << c.map;
   }
-  BattleLink.Adopt(std::make_unique<KindFiveBattle>());
+  RelayBattle(BattleLink.Adopt(std::make_unique<KindFiveBattle>()));
   SceneCtrl->sceneMode = 0;
   LightAt(5 * 8 + 3, 0);
   EXPECT_EQ(SceneCtrl->backgroundColour, 64u) << "a battle of kind 5";

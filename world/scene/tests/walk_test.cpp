@@ -44,6 +44,7 @@ class WalkTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     net = &GameLink.Adopt(std::make_unique<LeapNet>());
+    RelayNotices(*net);
     SceneEntryWriter w(60, 40);
     for (int32_t r = 0; r < 15; ++r) w.Block(10, r);
     MrgWriter archive;

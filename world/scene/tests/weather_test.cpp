@@ -12,6 +12,7 @@
 #include "gfx/sound_form.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/tests/picture_fixtures.h"
+#include "tests/support/kit_relay.h"
 #include "world/role/rules/battle_link.h"
 #include "world/scene/effects/effect_handlers.h"
 #include "world/scene/map/map_ctrl.h"
@@ -23,8 +24,8 @@ using namespace picture_fixtures;
 
 struct KindThreeBattle final : WorldBattleLink {
   int32_t map = 5636;
-  bool BattleRunning() const override { return true; }
-  uint8_t BattleKind() const override { return 3; }
+  bool BattleRunning() const { return true; }
+  uint8_t BattleKind() const { return 3; }
   int32_t BattleMap() const override { return map; }
 };
 
@@ -180,6 +181,7 @@ TEST_F(WeatherTest, AKindThreeBattleOnTheSnowMapsCutsTheFallPeriod) {
   e.fallPeriod = 3400;
   e.startTime = wb_NowTime;
   KindThreeBattle& battle = BattleLink.Adopt(std::make_unique<KindThreeBattle>());
+  RelayBattle(battle);
   m.Update(e);
   EXPECT_EQ(e.fallPeriod, 400u);
   m.Update(e);

@@ -14,17 +14,18 @@
 #include "handlers/core/social/result_notices.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "ui/kit_link.h"
 
 namespace {
 
 class NoticeLink : public NetGameLink {
  public:
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
-class MailSenders : public KitGameLink {
+class MailSenders : public KitRelay {
  public:
   bool FindPlayerById(int32_t id, KitPlayer& player) const override {
     if (id != 2001) return false;
@@ -52,6 +53,7 @@ class MailHandlerTest : public ::testing::Test {
     link = &GameLink.Adopt(std::make_unique<NoticeLink>());
     mail = &MailHooksLink.Adopt(std::make_unique<RecordingMail>());
     KitLink.Adopt(std::make_unique<MailSenders>());
+    RelayNotices(*link);
   }
   void TearDown() override { FreeAllGlobals(); }
 

@@ -16,6 +16,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/cursor_writer.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/kit_relay.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/role/quick_slot.h"
 #include "world/role/role_link.h"
@@ -28,7 +29,7 @@ using Notices = std::vector<std::string>;
 
 class CountingBattle final : public WorldBattleLink {
  public:
-  bool BattleRunning() const override { return true; }
+  bool BattleRunning() const { return true; }
   void BuildCommandSkills() override { ++rebuilds; }
   int rebuilds = 0;
 };
@@ -81,6 +82,7 @@ class TrainingTest : public MartialHandlerTest {
 
 TEST_F(TrainingTest, ASlotTakesItsArtAndTellsARepeatedSwitch) {
   CountingBattle& battle = BattleLink.Adopt(std::make_unique<CountingBattle>());
+  RelayBattle(battle);
   role->martialSlots[14] = 1234;
   HandleWugonSwitchFailed(Bytes().U8(14).U16(1234).str());
   EXPECT_EQ(net->notices, Notices{"武功切换失败, 请稍候再试"});
@@ -94,10 +96,10 @@ TEST_F(TrainingTest, ASlotTakesItsArtAndTellsARepeatedSwitch) {
 
 TEST_F(TrainingTest, AStudyResultOrATeachingList) {
   const std::string message = Bytes().U16(1007).U16(12).U32(3000000000u).U16(500).U16(60).str();
-  windows->studyOpen = true;
+  net->studyOpen = true;
   HandleStudyWugon(message);
   EXPECT_EQ(windows->calls, Calls{"Teach 1007@12@3000000000@500@60@"});
-  windows->studyOpen = false;
+  net->studyOpen = false;
   Learn(0, 1007, 1);
   HandleStudyWugon(Bytes().U16(1007).U16(12).U32(300).U16(500).U16(60).str());
   EXPECT_EQ(role->skills[0].level, 12);

@@ -17,6 +17,7 @@
 #include "handlers/core/seams/stage_hooks.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -63,7 +64,7 @@ class ChatHooks : public StageHooks {
 
 class LogLink : public NetGameLink {
  public:
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
                   int32_t speaker) override {
     lines.push_back({text, channel, flag, speaker});
@@ -78,7 +79,7 @@ class LogLink : public NetGameLink {
   std::vector<std::string> notices;
 };
 
-class Players : public KitGameLink {
+class Players : public KitRelay {
  public:
   bool FindPlayerById(int32_t id, KitPlayer& player) const override {
     for (const KitPlayer& p : players) {
@@ -95,6 +96,7 @@ class TalkHandlerTest : public ::testing::Test {
     hooks = &StageHooksLink.Adopt(std::make_unique<ChatHooks>());
     log = &GameLink.Adopt(std::make_unique<LogLink>());
     KitLink.Adopt(std::make_unique<Players>());
+    RelayNotices(*log);
     LoginState.Create().roleName = "Me";
     wb_Role1.Create().roleId = 5000;
     DirtyWords.Create().AddWord("BAD");

@@ -23,6 +23,7 @@
 #include "tests/support/item_defs.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
+#include "windows/items/use_windows_link.h"
 #include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -68,11 +69,20 @@ class RecordingMarkers : public RoleMarkersSeam {
 
 class RecordingSkillWindows : public SkillWindowsSeam {
  public:
-  void OpenNpcTalk(uint8_t kind, uint8_t choice) override {
-    calls.push_back("Talk " + std::to_string(kind) + " " + std::to_string(choice));
-  }
   void ClearGoldStoveState() override { calls.push_back("Stove"); }
   Strings calls;
+};
+
+// The NPC talk window, kept with the skill windows' calls.
+class RecordingTalk : public UseWindowsGameLink {
+ public:
+  explicit RecordingTalk(Strings& calls) : calls_(calls) {}
+  void OpenNpcTalk(uint8_t kind, uint8_t choice) override {
+    calls_.push_back("Talk " + std::to_string(kind) + " " + std::to_string(choice));
+  }
+
+ private:
+  Strings& calls_;
 };
 
 class RecordingSkill : public HighLevelSkillGameLink {
@@ -316,6 +326,7 @@ TEST_F(EstateMessagesTest, TheMartialArtShowStartsOnAManOnTheMap) {
 
 TEST_F(EstateMessagesTest, TheTalkWindowWaitsForThePracticeWindowAndTheServantLeaves) {
   auto* skillWindows = &SkillWindowsLink.Adopt(std::make_unique<RecordingSkillWindows>());
+  UseWindowsLink.Adopt(std::make_unique<RecordingTalk>(skillWindows->calls));
   windows->drillOpen = true;
   Send(61, Bytes().U8(3).U8(2).str());
   EXPECT_TRUE(skillWindows->calls.empty());

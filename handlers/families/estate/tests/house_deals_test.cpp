@@ -12,6 +12,7 @@
 #include "handlers/families/estate/home_seams.h"
 #include "handlers/tests/martial_fixture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "world/role/rules/battle_link.h"
 #include "world/scene/services/home_handle.h"
 #include "world/scene/weather.h"
@@ -32,7 +33,7 @@ class RecordingHousingWindows : public HousingWindowsSeam {
 
 class FightingLink : public WorldBattleLink {
  public:
-  bool BattleRunning() const override { return true; }
+  bool BattleRunning() const { return true; }
 };
 
 class HouseDealsTest : public MartialHandlerTest {
@@ -131,7 +132,7 @@ TEST_F(HouseDealsTest, OffersAskTheAnswerWindowOutsideABattle) {
   Send(35, Bytes().U16(kMap).U8(3).I32(800).I32(9).str());
   EXPECT_EQ(HomeHandle->TradeKind, 1);
   EXPECT_EQ(housing->calls, (Strings{"Ask 21006 500 0 30", "Ask 21006 800 3 9"}));
-  BattleLink.Adopt(std::make_unique<FightingLink>());
+  RelayBattle(BattleLink.Adopt(std::make_unique<FightingLink>()));
   Send(11, Bytes().U16(kMap).I32(500).I32(30).str());
   EXPECT_EQ(HomeHandle->TradeKind, 1) << "a battle keeps the offer kind";
   EXPECT_EQ(housing->calls.size(), 2u);

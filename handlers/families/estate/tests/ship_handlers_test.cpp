@@ -9,6 +9,7 @@
 #include "handlers/families/estate/ship_seams.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
@@ -74,7 +75,7 @@ class ShipWindowRecorder : public ShipWindowsSeam {
 
 class BattleNow : public WorldBattleLink {
  public:
-  bool BattleRunning() const override { return true; }
+  bool BattleRunning() const { return true; }
 };
 
 class ShipHandlersTest : public SocialTest {
@@ -91,7 +92,7 @@ class ShipHandlersTest : public SocialTest {
 
 TEST_F(ShipHandlersTest, AnInvitationInBattleIsRefusedWithoutAQuestion) {
   AddPlayer(11, "张三");
-  BattleLink.Adopt(std::make_unique<BattleNow>());
+  RelayBattle(BattleLink.Adopt(std::make_unique<BattleNow>()));
   HandleShips(Bytes{17}.U32(11).Raw("飞龙").str());
   EXPECT_EQ(TakeRequests(), Strings{"9C 0E 0B 00 00 00 02"});
   EXPECT_FALSE(OKCancelForm->Visible);

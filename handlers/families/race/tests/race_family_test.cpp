@@ -16,6 +16,7 @@
 #include "tests/support/bytes.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "windows/items/use_windows_link.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -51,7 +52,6 @@ class RaceWindowsRecorder : public RaceWindowsSeam {
   }
   bool HeroRoleWindowExists() const override { return heroWindow; }
   void OpenHeroRoleWindow(uint8_t flag) override { Call("OpenHeroRoleWindow " + N(flag)); }
-  bool NpcTalkOpen() const override { return talkOpen; }
   void RefreshKingForm(bool create) override { Call("RefreshKingForm " + N(create)); }
   void FillKingBox(int32_t count) override { Call("FillKingBox " + N(count)); }
   void ShowOrgRanking(const std::vector<std::string>& lines) override {
@@ -83,11 +83,22 @@ class RaceWindowsRecorder : public RaceWindowsSeam {
   SocialRecord& r_;
 };
 
+// The NPC talk window the summons checks read, open while the recorder says so.
+class RaceTalkWindow final : public UseWindowsGameLink {
+ public:
+  explicit RaceTalkWindow(const RaceWindowsRecorder& windows) : windows_(windows) {}
+  bool NpcTalkOpen() const override { return windows_.talkOpen; }
+
+ private:
+  const RaceWindowsRecorder& windows_;
+};
+
 class RaceTest : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
     windows = &RaceWindowsLink.Adopt(std::make_unique<RaceWindowsRecorder>(record));
+    UseWindowsLink.Adopt(std::make_unique<RaceTalkWindow>(*windows));
     Cursor.Create();
   }
   void Send(uint8_t sub, const Bytes& body = {}) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct CardGame final : KitGameLink {
+struct CardGame final : KitRelay {
   bool AnyEditionFlag() const override { return flag; }
   bool flag = false;
 };
@@ -24,6 +24,7 @@ class CardPackagesTest : public ListProcedureTest {
   void SetUp() override {
     ListProcedureTest::SetUp();
     game_ = &KitLink.Adopt(std::make_unique<CardGame>());
+    RelayNotices(*notices_);
   }
   CardGame* game_ = nullptr;
 };

@@ -36,7 +36,7 @@ struct ChildFacts final : ChildListLink {
 };
 
 // The shopping list offers items 500 and 600, both of weight 5; the child carries 100.
-struct ShoppingGame final : KitGameLink {
+struct ShoppingGame final : KitRelay {
   std::vector<uint16_t> ChildPurchaseItems() const override { return {500, 600}; }
   void ChildLoad(int32_t& load, int32_t& items) const override { load = 100, items = 0; }
 };
@@ -50,6 +50,7 @@ class ChildListsTest : public ListProcedureTest {
     DefineTestItem({.id = 600, .kind = 20, .weight = 5});
     facts_ = &ChildLists.Adopt(std::make_unique<ChildFacts>());
     KitLink.Adopt(std::make_unique<ShoppingGame>());
+    RelayNotices(*notices_);
     Twb_Role& role = wb_Role1.Create();
     role.sex = 2;
     role.pregnantSince = 46000;

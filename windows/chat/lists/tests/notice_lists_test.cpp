@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::string_literals;
 
-struct NoticeGame final : KitGameLink {
+struct NoticeGame final : KitRelay {
   std::vector<std::string> DeathNoticeTexts(bool killer) const override {
     return killer ? std::vector<std::string>{"you killed a"}
                   : std::vector<std::string>{"b killed you", "c killed you"};
@@ -34,6 +34,7 @@ class NoticeListsTest : public ListProcedureTest {
 
 TEST_F(NoticeListsTest, TheDeathNoticeMenuFillsTheListWithTheChosenNotices) {
   KitLink.Adopt(std::make_unique<NoticeGame>());
+  RelayNotices(*notices_);
   for (const int32_t line : {1, 2}) {
     ShowServerList(255, 100, "");
     Click(line);

@@ -10,8 +10,8 @@
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
+#include "windows/chat/chat_link.h"
 #include "windows/chat/commands/coin_exchange.h"
-#include "windows/chat/lists/prompt_link.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/rename_item.h"
 #include "world/role/own_role.h"
@@ -32,7 +32,7 @@ class RecordingGame : public KitGameLink {
   std::vector<std::string> notices, sent;
 };
 
-class DirtyWords : public PromptSources {
+class DirtyWords : public ChatGameLink {
  public:
   bool HasDirtyWord(std::string_view text) const override {
     return text.find("坏") != std::string_view::npos;
@@ -44,7 +44,7 @@ class PromptTest : public KitTest {
   void SetUp() override {
     KitTest::SetUp();
     game_ = &KitLink.Adopt(std::make_unique<RecordingGame>());
-    PromptLink.Adopt(std::make_unique<DirtyWords>());
+    ChatLink.Adopt(std::make_unique<DirtyWords>());
     box_ = &TextInputForm.Create();
     Handler().AddForm(box_);
     Handler().AddForm(&SelectionList.Create());

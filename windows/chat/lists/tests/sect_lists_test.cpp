@@ -26,7 +26,7 @@ std::string NameField(const std::string& text, size_t width) {
 }
 
 // Players 8 "kim" and 9 "lee" are known.
-struct TraineeGame final : KitGameLink {
+struct TraineeGame final : KitRelay {
   bool FindPlayerById(int32_t id, KitPlayer& player) const override {
     if (id != 8 && id != 9) return false;
     player = {id, id == 8 ? "kim" : "lee", ""};
@@ -102,6 +102,7 @@ TEST_F(SectListsTest, ThePunishListsOkClosesItAndSendsTheAcceptance) {
 
 TEST_F(SectListsTest, ExpellingATraineeSendsItsIdAndRemovesTheLine) {
   KitLink.Adopt(std::make_unique<TraineeGame>());
+  RelayNotices(*notices_);
   ShowServerList(185, 47, Bytes().U32(8).str() + "\4sifu\0"s + Bytes().U32(9).str() + "\4sifu\0"s);
   ASSERT_EQ(list_->Lines.size(), 2u);
   Choose(2);

@@ -12,6 +12,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "windows/tests/travel_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -33,6 +34,7 @@ class CartGoalTest : public ::testing::Test {
     wb_Role1.Create();
     ManManager.Create(kLeaderId).AddOwnMan();
     notices = &GameLink.Adopt(std::make_unique<TravelNotices>());
+    RelayNotices(*notices);
     Commute.Create();
     MsgSender.Create();
     goal = &CartGoal.Create();

@@ -14,6 +14,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "ui/wb_button.h"
 #include "ui/wb_menu.h"
 #include "windows/tests/travel_fixture.h"
@@ -28,6 +29,7 @@ class CartTicketTest : public ::testing::Test {
   void SetUp() override {
     wb_Role1.Create().money = 1000000;
     notices = &GameLink.Adopt(std::make_unique<TravelNotices>());
+    RelayNotices(*notices);
     Commute.Create();
     MsgSender.Create();
     TItemTable& items = ItemTable.Create();

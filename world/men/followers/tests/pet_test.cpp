@@ -15,6 +15,7 @@
 #include "base/shared_random.h"
 #include "gfx/sprites/frame_pics.h"
 #include "platform/clock.h"
+#include "tests/support/kit_relay.h"
 #include "world/men/man_manager.h"
 #include "world/role/pet_load.h"
 #include "world/scene/events/rusk_draw.h"
@@ -28,7 +29,7 @@ namespace {
 
 // The notices and the message log's lines of the pet's news.
 struct PetNewsLink final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void AddLogLine(const std::string& text, int32_t channel, int32_t, int32_t) override {
     news.emplace_back(text, channel);
   }
@@ -42,6 +43,7 @@ class PetTest : public RoleTest {
     RoleTest::SetUp();
     role->SetRoleId(kOwnId);
     newsLink = &GameLink.Adopt(std::make_unique<PetNewsLink>());
+    RelayNotices(*newsLink);
     role->selectedPet = 1;
     role->pets[1].inUse = 1;
     role->pets[1].itemId = 52003;

@@ -14,6 +14,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "platform/sysinfo.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/eight_bit_writer.h"
@@ -37,7 +38,7 @@ class TravelLink : public NetGameLink {
   uint8_t PendingTravelItem() const override { return wb_Role1->memorySlot; }
   void ClearPendingTravelItem() override { wb_Role1->memorySlot = 0; }
   uint8_t ChosenTravelPlace() const override { return wb_Role1->teleportPlace; }
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   Strings notices;
 };
 
@@ -53,6 +54,7 @@ class TeleportTest : public ::testing::Test {
     data.Write("pic/KongFu4.mrg", MrgWriter().Add("242", strip).Build());
     data.Write("pic/KongFu.mrg", MrgWriter().Add("002", strip).Build());
     link = &static_cast<TravelLink&>(GameLink.Adopt(std::make_unique<TravelLink>()));
+    RelayNotices(*link);
     Commute.Create();
     MsgSender.Create();
     wb_Role1.Create().SetRoleId(kOwnId);

@@ -12,6 +12,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/kit_relay.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -19,13 +20,14 @@
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/role_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
 
 struct ClickLink final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void HappenNpcEvents(uint16_t objectId) override { events.push_back(objectId); }
   int32_t Random(int32_t n) override { return n - 1; }  // shuffles reverse
   std::vector<std::string> notices;
@@ -40,10 +42,18 @@ struct ClickWindows final : NpcClickLink {
     Add("championship " + std::to_string(page) + " " + std::to_string(kind));
   }
   void ShowCompositionChooser(uint16_t npcNo) override { Add("chooser " + std::to_string(npcNo)); }
-  void ShowChoiceList(int32_t kind) override { Add("list " + std::to_string(kind)); }
   void ShowStatuePage(int32_t page) override { Add("statue " + std::to_string(page)); }
   void Add(std::string call) { calls.push_back(std::move(call)); }
   std::vector<std::string> calls;
+};
+
+// The selection list opens through the role's link; it is kept with the windows' calls.
+struct ClickLists final : RoleGameLink {
+  explicit ClickLists(ClickWindows& windows) : windows_(windows) {}
+  void ShowChoiceList(int32_t kind, const std::string&) override {
+    windows_.Add("list " + std::to_string(kind));
+  }
+  ClickWindows& windows_;
 };
 
 // The own man on a map with one visible NPC; the sender's messages are kept.
@@ -52,6 +62,7 @@ class NpcSelectTest : public ::testing::Test {
   void SetUp() override {
     wb_NowTime = 100000;
     link_ = &GameLink.Adopt(std::make_unique<ClickLink>());
+    RelayNotices(*link_);
     SceneCtrl.Create().sceneMode = 0;
     PlayerManager.Create();
     ManManager.Create(1).AddOwnMan();
@@ -60,6 +71,7 @@ class NpcSelectTest : public ::testing::Test {
     MsgSender.Create();
     NpcManager.Create();
     windows_ = &NpcClickHooks.Adopt(std::make_unique<ClickWindows>());
+    RoleLink.Adopt(std::make_unique<ClickLists>(*windows_));
   }
   void TearDown() override {
     FreeAllGlobals();

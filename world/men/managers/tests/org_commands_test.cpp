@@ -12,6 +12,7 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "tests/support/kit_relay.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -20,7 +21,7 @@
 namespace {
 
 struct OrgNoticeLink final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
@@ -37,6 +38,7 @@ class OrgCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     link_ = &GameLink.Adopt(std::make_unique<OrgNoticeLink>());
+    RelayNotices(*link_);
     PlayerManager.Create();
     ManManager.Create(1).AddOwnMan();
     wb_Role1.Create();

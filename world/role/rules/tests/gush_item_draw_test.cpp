@@ -4,6 +4,7 @@
 
 #include "gfx/item_pic_db.h"
 #include "gfx/sprites/frame_pics.h"
+#include "tests/support/kit_relay.h"
 #include "world/role/rules/battle_link.h"
 #include "world/role/rules/gush_item.h"
 
@@ -13,7 +14,7 @@ constexpr uint16_t kRed = 0xF800;
 constexpr uint16_t kShadow = 0x0841;
 
 struct BattleOn final : WorldBattleLink {
-  bool BattleRunning() const override { return true; }
+  bool BattleRunning() const { return true; }
 };
 
 // A flying item 50 pixels above its shadow, drawn with the view at (100, 50), its 36 x 36
@@ -59,7 +60,7 @@ TEST_F(GushItemDrawTest, TheItemRisesAboveItsShadowCentredOnItsPlace) {
 }
 
 TEST_F(GushItemDrawTest, DuringABattleTheViewIsAddedToThePlace) {
-  BattleLink.Adopt(std::make_unique<BattleOn>());
+  RelayBattle(BattleLink.Adopt(std::make_unique<BattleOn>()));
   item_.Draw(100, 50);
   ExpectDrawnAt(300 + 100, 200 + 50, -50);
 }

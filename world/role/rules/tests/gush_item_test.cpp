@@ -11,6 +11,7 @@
 
 #include "base/now_time.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/role/rules/battle_link.h"
@@ -26,7 +27,7 @@ struct GushRecord {
 };
 
 struct GushBattleOn final : WorldBattleLink {
-  bool BattleRunning() const override { return true; }
+  bool BattleRunning() const { return true; }
 };
 
 class GushItemTest : public ::testing::Test {
@@ -172,7 +173,7 @@ TEST_F(GushItemTest, AMissingGushingNpcIsNotShown) {
 }
 
 TEST_F(GushItemTest, ARunningBattleStartsNoItemButShowsTheNpcUntilTheFirstTick) {
-  BattleLink.Adopt(std::make_unique<GushBattleOn>());
+  RelayBattle(BattleLink.Adopt(std::make_unique<GushBattleOn>()));
   Start(Payload(1, 321, 654, {{501, 1, 2, 330, 660}}));
   EXPECT_EQ(GushItemManager->Count(), 0);
   EXPECT_EQ(GushNpc().Visible, 1);
@@ -183,7 +184,7 @@ TEST_F(GushItemTest, ARunningBattleStartsNoItemButShowsTheNpcUntilTheFirstTick) 
 
 TEST_F(GushItemTest, ItemsLandingDuringABattleAreNotHandedOver) {
   Start(Payload(0, 100, 100, {{501, 1, 2, 100, 100}}));
-  BattleLink.Adopt(std::make_unique<GushBattleOn>());
+  RelayBattle(BattleLink.Adopt(std::make_unique<GushBattleOn>()));
   Frame();
   Frame();
   EXPECT_FALSE(GushItemManager);

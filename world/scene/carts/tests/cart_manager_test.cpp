@@ -11,6 +11,7 @@
 #include "gfx/wb_file.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/temp_dir.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -18,7 +19,7 @@
 namespace {
 
 struct CartNotices final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t colour) override {
+  void AddNotice(const std::string& text, int32_t colour) {
     notices.push_back(text);
     EXPECT_EQ(colour, 0);
   }
@@ -32,6 +33,7 @@ class CartManagerTest : public ::testing::Test {
     DataRoot = dir_.Path();  // no data files
     wb_NowTime = 5000;
     notices_ = &GameLink.Adopt(std::make_unique<CartNotices>());
+    RelayNotices(*notices_);
     manager_ = &CartManager.Create();
   }
   void TearDown() override {

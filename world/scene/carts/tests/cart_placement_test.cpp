@@ -8,6 +8,7 @@
 #include "gfx/wb_file.h"
 #include "net/game_link.h"
 #include "tests/support/bytes.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/temp_dir.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -18,7 +19,7 @@
 namespace {
 
 struct ArrivalNotices final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
@@ -117,6 +118,7 @@ TEST_F(CartPlacementTest, ArrivingHomeAfterTheRunEndsIt) {
 
 TEST_F(CartPlacementTest, TheArrivalNoticeReachesOnlyAnOwnManNearTheVehicleOnANormalMap) {
   auto& link = static_cast<ArrivalNotices&>(GameLink.Adopt(std::make_unique<ArrivalNotices>()));
+  RelayNotices(link);
   ManManager.Create(4000).AddOwnMan();
   TVorn_Cart& cart = Cart(107);
   cart.X = 1000;

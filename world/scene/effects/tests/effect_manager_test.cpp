@@ -10,13 +10,14 @@
 #include "net/game_link.h"
 #include "tests/support/effect_defs.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/kit_relay.h"
 #include "tests/support/temp_dir.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
 
 struct EffectNotices final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t colour) override {
+  void AddNotice(const std::string& text, int32_t colour) {
     notices.push_back(text);
     EXPECT_EQ(colour, 0);
   }
@@ -27,6 +28,7 @@ class EffectManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     notices_ = &GameLink.Adopt(std::make_unique<EffectNotices>());
+    RelayNotices(*notices_);
     StageTables.Create();
   }
   void TearDown() override { FreeAllGlobals(); }

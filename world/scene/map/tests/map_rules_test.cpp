@@ -8,6 +8,7 @@
 
 #include "base/globals.h"
 #include "net/game_link.h"
+#include "tests/support/kit_relay.h"
 
 namespace {
 
@@ -28,12 +29,13 @@ TEST(MapRulesTest, MapAreasGroupTheMapsASceneChangeMayCross) {
 }
 
 struct Notices final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t) override { shown.push_back(text); }
+  void AddNotice(const std::string& text, int32_t) { shown.push_back(text); }
   std::vector<std::string> shown;
 };
 
 TEST(MapRulesTest, AForbiddenActionShowsItsRefusal) {
   Notices& notices = GameLink.Adopt(std::make_unique<Notices>());
+  RelayNotices(notices);
   const struct {
     uint16_t map;
     int32_t kind;

@@ -21,7 +21,7 @@ struct CountingGame final : HostedGame {
   std::vector<std::pair<int32_t, int32_t>> presses;
 };
 
-struct ChatKit final : KitGameLink {
+struct ChatKit final : KitRelay {
   Twb_GrBasic* Window(GameWindow which) const override {
     if (which == GameWindow::kPracticeWindow) return practice;
     if (which == GameWindow::kStoveWindow) return stove;
@@ -136,6 +136,8 @@ TEST_F(MiniGameHostTest, SharkGamesKeepTheEffectAndTheQuizKeepsTheMode) {
 TEST_F(MiniGameHostTest, APressOnTheChatLineFocusesIt) {
   MenuHandler.Create();
   auto* kit = &KitLink.Adopt(std::make_unique<ChatKit>());
+  RelayNotices(*net);
+  RelayBattle(*battle);
   Twb_Editor chat;
   chat.Visible = true;
   kit->chat = &chat;
@@ -152,6 +154,8 @@ TEST_F(MiniGameHostTest, APressOnTheChatLineFocusesIt) {
 TEST_F(MiniGameHostTest, TheCursorTakesUpItsToolAgainAfterTheGame) {
   Cursor.Create();
   auto* kit = &KitLink.Adopt(std::make_unique<ChatKit>());
+  RelayNotices(*net);
+  RelayBattle(*battle);
   Twb_Form practice, stove;
   struct Case {
     uint8_t tool;
