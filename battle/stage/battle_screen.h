@@ -12,7 +12,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "battle/stage/battle_input.h"
-#include "battle/stage/battle_mines.h"
+#include "battle/engine/battle_mines.h"
 #include "battle/stage/battle_talk_panel.h"
 #include "world/role/rules/battle_fighters.h"
 
