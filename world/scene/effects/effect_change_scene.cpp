@@ -16,6 +16,7 @@
 #include "world/scene/map/map_rules.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_link.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "world/scene/events/event_pack.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/services/race_layout.h"
 #include "world/scene/stage_tables.h"
 

@@ -18,6 +18,7 @@
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/moving_pics.h"
 #include "world/scene/npc_table.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/stage_tables.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "world/role/own_role.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/services/mini_game_rewards.h"
 #include "world/scene/weather.h"
 
@@ -247,4 +248,17 @@ void Twb_SceneCtrl::MiniGameKeyDown(int32_t& key, int32_t shift) {
 
 void Twb_SceneCtrl::MiniGameKeyUp(int32_t& key, int32_t shift) {
   if (miniGame_) miniGame_->KeyUp(key, shift);
+}
+
+void Twb_SceneCtrl::DrawDiceGame() {
+  Services().DrawDiceGame();
+}
+void Twb_SceneCtrl::DiceMouseDown(int32_t button, int32_t y, int32_t x) {
+  Services().DiceMouseDown(button, y, x);
+}
+void Twb_SceneCtrl::DiceMouseUp(int32_t y, int32_t x) {
+  Services().DiceMouseUp(y, x);
+}
+void Twb_SceneCtrl::DiceMouseMove(int32_t shift, int32_t x, int32_t y) {
+  Services().DiceMouseMove(shift, x, y);
 }

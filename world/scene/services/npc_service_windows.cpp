@@ -17,6 +17,7 @@
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/scene_link.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
