@@ -9,6 +9,8 @@
 #include "app/stage_ctrl.h"
 #include "app/text_numbers.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
+#include "net/requests_services.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 
@@ -29,7 +31,7 @@ bool HasPrefix(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 void Twb_StageCtrl::SendPlainText19(const std::string& text) {
-  if (MsgSender) MsgSender->SendNickname(text);
+  if (MsgSender) RoleSender()->SendNickname(text);
 }
 
 void Twb_StageCtrl::SendQuitNotice() {
@@ -37,7 +39,7 @@ void Twb_StageCtrl::SendQuitNotice() {
 }
 
 void Twb_StageCtrl::SendIdList(const std::vector<int32_t>& ids) {
-  if (MsgSender) MsgSender->SendHelpCall(ids);
+  if (MsgSender) ServiceSender()->SendHelpCall(ids);
 }
 
 void Twb_StageCtrl::AnswerDiscGiver(bool confirmed, const std::string& text) {

@@ -13,7 +13,7 @@
 #include "gfx/wb_tpu_chin.h"
 #include "handlers/families/family_seams.h"
 #include "handlers/families/race/race_family_state.h"
-#include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_lists.h"
@@ -106,7 +106,7 @@ class ShellCommandLink : public CommandGameLink {
     }
   }
   void SendNickname(const std::string& text) override {
-    if (MsgSender) MsgSender->SendNickname(text);
+    if (auto* sender = RoleSender()) sender->SendNickname(text);
   }
   // The renderer reads the script's fonts and the setting is saved; a set that cannot be read
   // (logged) leaves the fonts shown and the setting is saved all the same.

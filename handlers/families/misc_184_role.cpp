@@ -14,7 +14,6 @@
 #include "handlers/families/family_seams.h"
 #include "handlers/families/misc_184_cases.h"
 #include "handlers/families/misc_184_seams.h"
-#include "net/game_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"

@@ -16,7 +16,7 @@
 #include "handlers/families/resource_seams.h"
 #include "handlers/families/resource_state.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
@@ -73,7 +73,7 @@ bool CheckPassCode(bool confirmed, bool last, const std::string& typed) {
   if (!confirmed) return false;
   const std::optional<std::string> code = VerificationCode(ResourceStates().codeNumber);
   if (code && typed == *code) {
-    if (MsgSender) MsgSender->SendPassCode(typed);
+    if (auto* sender = RoleSender()) sender->SendPassCode(typed);
     return true;
   }
   Notice("密码输入错误,请注意大小写...");
@@ -104,7 +104,7 @@ void VerificationCodeCase(FamilyBody& body) {
     if (windows.StudyWindowExists()) windows.CloseStudyWindow();
     return;
   }
-  if (selector == 3 && MsgSender) MsgSender->SendPassCodeAgain();
+  if (selector == 3 && RoleSender()) RoleSender()->SendPassCodeAgain();
 }
 
 void QuizQuestion(FamilyBody& body) {
@@ -233,7 +233,7 @@ void Strengthening(FamilyBody& body) {
     case 6:
       if (body.Byte() == 1) {
         Notice("转换成功");
-        if (MsgSender) MsgSender->SendStrengthenConvert();
+        if (auto* sender = RoleSender()) sender->SendStrengthenConvert();
         return;
       }
       return Notice("转换失败");
@@ -262,7 +262,7 @@ void BankLock(FamilyBody& body) {
 }
 
 void AnswerConfession(bool accepted, int32_t playerId) {
-  if (MsgSender) MsgSender->SendConfessionAnswer(accepted ? 1 : 2, playerId);
+  if (auto* sender = RoleSender()) sender->SendConfessionAnswer(accepted ? 1 : 2, playerId);
 }
 
 void ConfessionOffered(FamilyBody& body) {

@@ -9,30 +9,15 @@
 #include <vector>
 
 #include "net/commute.h"
-#include "net/game_link.h"
-#include "net/msg_sender.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
 
-struct ListNoticeLink : NetGameLink {
-  void AddNotice(const std::string& text, int32_t colour) override {
-    notices.emplace_back(text, colour);
-  }
-  std::vector<std::pair<std::string, int32_t>> notices;
-};
+struct ListNoticeLink;
 
 class ListProcedureTest : public KitTest {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    list_ = &SelectionList.Create();
-    OKCancelForm.Create();
-    TextInputForm.Create();
-    Commute.Create();
-    MsgSender.Create();
-    notices_ = &GameLink.Adopt(std::make_unique<ListNoticeLink>());
-  }
+  void SetUp() override;
 
   std::vector<std::string> Sent() const {
     return {Commute->normalQueue.begin(), Commute->normalQueue.end()};
@@ -43,12 +28,7 @@ class ListProcedureTest : public KitTest {
     return sent;
   }
   // The texts of the notices so far, emptied.
-  std::vector<std::string> TakeNotices() {
-    std::vector<std::string> texts;
-    for (const auto& [text, colour] : notices_->notices) texts.push_back(text);
-    notices_->notices.clear();
-    return texts;
-  }
+  std::vector<std::string> TakeNotices();
   // The open question's text; empty when no box asks.
   std::string Question() const {
     return MenuHandler->Modal == OKCancelForm.get() ? OKCancelForm->Prompt : std::string();

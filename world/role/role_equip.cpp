@@ -10,7 +10,7 @@
 #include "base/errors.h"
 #include "base/now_time.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/role_link.h"
@@ -91,7 +91,7 @@ bool GearEffectsHold(bool attributeWeapon) {
 }
 
 void SendTakeOff(int32_t slot) {
-  if (MsgSender) MsgSender->SendUnequipSlot(uint8_t(slot));
+  if (auto* sender = RoleSender()) sender->SendUnequipSlot(uint8_t(slot));
 }
 
 void RebuildWeaponSkills(int32_t slot) {
@@ -141,7 +141,8 @@ void Twb_Role::EquipFromBag(int32_t slot, int32_t bag, int32_t bagSlot) {
     if ((worn.pending & 0x7F) == kPendingPutOn) return;
     SendTakeOff(slot);
   }
-  if (MsgSender) MsgSender->SendEquipItem(uint8_t(slot), id, piece.value, piece.variant);
+  if (auto* sender = RoleSender())
+    sender->SendEquipItem(uint8_t(slot), id, piece.value, piece.variant);
   const EquipSlot old = worn;
   worn = {id, piece.value, piece.variant, kPendingPutOn};
   piece.id = old.id;

@@ -8,7 +8,7 @@
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/scene_ctrl.h"
@@ -27,12 +27,12 @@ void PocketNotice(const char* text) {
 }
 
 void SendPocketMove(uint8_t sub, uint16_t id, uint16_t value, uint8_t variant) {
-  if (!MsgSender) return;
+  if (!RecreationSender()) return;
   std::string body(5, '\0');
   StoreLe16(body.data(), id);
   StoreLe16(body.data() + 2, value);
   body[4] = char(variant);
-  MsgSender->SendGameTableCommand(sub, body);
+  RecreationSender()->SendGameTableCommand(sub, body);
 }
 
 bool IsUniformSet(uint16_t id) {

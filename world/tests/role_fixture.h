@@ -5,16 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/globals.h"
-#include "base/now_time.h"
-#include "net/commute.h"
-#include "net/game_link.h"
-#include "net/msg_sender.h"
 #include "tests/support/item_defs.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -83,43 +78,15 @@ struct SwitchedBattle final : WorldBattleLink {
   int commandsCancelled = 0;
 };
 
-struct NoticeLink final : NetGameLink {
-  void AddNotice(const std::string& text, int32_t colour) override {
-    notices.push_back(text);
-    colours.push_back(colour);
-  }
-  void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
-                  int32_t speaker) override {
-    logLines.push_back(text);
-    EXPECT_EQ(channel, 11);
-    EXPECT_EQ(flag, 1);
-    EXPECT_EQ(speaker, -1);
-  }
-  std::vector<std::string> notices;
-  std::vector<int32_t> colours;
-  std::vector<std::string> logLines;
-};
-
 // The own role with its own man, whose player record keeps the school and the organisation.
+struct NoticeLink;
+
 class RoleTest : public ::testing::Test {
  protected:
   static constexpr int32_t kOwnId = 4000;
 
-  void SetUp() override {
-    wb_NowTime = 100000;
-    role = &wb_Role1.Create();
-    PlayerManager.Create();
-    ManManager.Create(kOwnId).AddOwnMan();
-    link = &RoleLink.Adopt(std::make_unique<RecordingRoleLink>());
-    battle = &BattleLink.Adopt(std::make_unique<SwitchedBattle>());
-    net = &GameLink.Adopt(std::make_unique<NoticeLink>());
-    Commute.Create();
-    MsgSender.Create();
-  }
-  void TearDown() override {
-    FreeAllGlobals();
-    wb_NowTime = 0;
-  }
+  void SetUp() override;
+  void TearDown() override;
 
   // Defines the id with a kind of the bag when it has none yet, and adds a piece.
   void Give(uint16_t id, int32_t bag, uint8_t state = 0, uint16_t value = 0, uint8_t variant = 0);

@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "tests/support/bytes.h"
 #include "world/men/man.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "world/men/man.h"
@@ -230,7 +230,7 @@ void HandlePartyInvitation(const std::string& payload) {
   FamilyBody body(payload);
   const int32_t inviterId = body.Id();
   if (!ManManager || !ManManager->CanReachMan(inviterId)) {
-    if (MsgSender) MsgSender->SendPartyRequest(0, inviterId);
+    if (auto* sender = RoleSender()) sender->SendPartyRequest(0, inviterId);
     return;
   }
   const Twb_Man* own = GetOwnMan();

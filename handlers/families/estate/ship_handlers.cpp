@@ -14,7 +14,7 @@
 #include "handlers/families/estate/ship_seams.h"
 #include "handlers/families/family_frame.h"
 #include "net/msg_fields.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
@@ -449,6 +449,7 @@ void SeaEntryPoint(SeaPoint& point, uint16_t map) {
 }
 
 void AnswerBoardInvite(bool confirmed, int32_t inviterId) {
-  if (!MsgSender) return;
-  MsgSender->SendShipCommand(14, MsgPackInt(inviterId) + char(confirmed ? 1 : ship_cases::kRefuse));
+  if (!RecreationSender()) return;
+  RecreationSender()->SendShipCommand(
+      14, MsgPackInt(inviterId) + char(confirmed ? 1 : ship_cases::kRefuse));
 }

@@ -5,8 +5,9 @@
 
 #include "base/now_time.h"
 #include "base/text_utils.h"
-#include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_org.h"
+#include "net/requests_work.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -75,7 +76,7 @@ void Diplomacy(uint8_t kind, const char* self, bool ok, const std::string& text)
   const std::string trimmed = TrimBlanks(text);
   if (trimmed.empty()) return PanelNotice("组织名字不能空白");
   if (trimmed == OwnOrgName()) return PanelNotice(self);
-  if (MsgSender) MsgSender->SendOrgDiplomacy(kind, text);
+  if (auto* sender = OrgSender()) sender->SendOrgDiplomacy(kind, text);
   Panel().orgWarRequest = 1;
 }
 
@@ -96,7 +97,7 @@ void Alliance(bool end) {
               if (!end) PanelNotice("不能跟自己挡幅");
               return;
             }
-            if (MsgSender) MsgSender->SendOrgDiplomacy(end ? 5 : 4, name);
+            if (auto* sender = OrgSender()) sender->SendOrgDiplomacy(end ? 5 : 4, name);
           });
 }
 
@@ -117,7 +118,7 @@ void Found() {
     }
     if (name.empty()) return PanelNotice("组织名字不能空白");
     if (name.size() >= 17) return PanelNotice("名字不能超过8个字");
-    if (MsgSender) MsgSender->SendFoundOrganisation(name);
+    if (auto* sender = OrgSender()) sender->SendFoundOrganisation(name);
   });
 }
 
@@ -126,8 +127,8 @@ void Recommend() {
   if (wb_Role1->fame < 20) return PanelNotice("名声要20以上才能推举");
   AskText("请输入你要推举的人名字", [](bool ok, const std::string& name) {
     if (!ok) return;
-    if (const int32_t id = OnlinePlayer(name); id != 0 && MsgSender)
-      MsgSender->SendRecommendFounder(id);
+    if (const int32_t id = OnlinePlayer(name); id != 0 && OrgSender())
+      OrgSender()->SendRecommendFounder(id);
   });
 }
 
@@ -138,7 +139,7 @@ void HandOver() {
     const int32_t id = OnlinePlayer(name);
     if (id == 0) return;
     if (id == OwnManId()) return PanelNotice("你已经是帮主了");
-    if (MsgSender) MsgSender->SendHandOverLeader(id);
+    if (auto* sender = OrgSender()) sender->SendHandOverLeader(id);
   });
 }
 
@@ -152,7 +153,7 @@ void RecruitToOrganisation() {
     if (!player) return PanelNotice("此人目前不在线上");
     if (player->orgId != 0) return PanelNotice("此人已被招收");
     PanelNotice("招收讯息已送出");
-    if (MsgSender) MsgSender->SendRecruitMember(player->id);
+    if (auto* sender = OrgSender()) sender->SendRecruitMember(player->id);
   });
 }
 
@@ -182,7 +183,7 @@ void HeadquartersStore() {
     Commands().Open(PanelWindow::kDepot, 0);
     return PanelSend(RequestBytes(166).Byte(6).str());
   }
-  if (MsgSender) MsgSender->SendComposeRequest(6, map);
+  if (auto* sender = WorkSender()) sender->SendComposeRequest(6, map);
 }
 
 void BuyUpPrice() {
@@ -291,7 +292,7 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
       return PanelSend(RequestBytes(79).Byte(7).str());
     case 5023:
       if (!MemberOrNotice("你未加入组织")) return;
-      if (MsgSender) MsgSender->SendComposeRequest(1);
+      if (auto* sender = WorkSender()) sender->SendComposeRequest(1);
       return;
     case 5024:
       return LayOutHeadquarters(panel);
@@ -305,7 +306,7 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
       if (!MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Leader()) return PanelNotice("非帮主无法使用此指令");
       AskText("欲解散组织请输入密码", [](bool ok, const std::string& text) {
-        if (ok && MsgSender) MsgSender->SendDissolveOrganisation(text);
+        if (ok && OrgSender()) OrgSender()->SendDissolveOrganisation(text);
       });
       return;
     case 5028:

@@ -9,6 +9,7 @@
 
 #include "base/item_table.h"
 #include "tests/support/item_defs.h"
+#include "windows/tests/list_notice_link.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/role/own_role.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/now_time.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "world/men/followers/follower_link.h"
 #include "world/men/man.h"
 #include "world/role/item_families.h"
@@ -217,7 +217,7 @@ void Twb_Car::OpenMercenaryWindow() {
   }
   FollowerLink().ShowMercenary({mercenary->id, mercenary->name, mercenary->kind,
                                 mercenary->values[0], mercenary->values[1], mercenary->values[2]});
-  if (MsgSender) MsgSender->SendMercenaryCommand();
+  if (auto* sender = PetSender()) sender->SendMercenaryCommand();
 }
 
 FollowerGameLink& FollowerLink() {

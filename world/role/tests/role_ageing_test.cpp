@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "ui/wb_cursor.h"
 #include "world/men/managers/gd_item_manager.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

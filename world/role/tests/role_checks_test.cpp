@@ -8,6 +8,7 @@
 #include "ui/wb_cursor.h"
 #include "world/men/managers/group_manager.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/now_time.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "world/role/rules/item_use_checks.h"
 #include "world/scene/editions.h"
 #include "world/scene/stage_tables.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/now_time.h"
 #include "tests/support/bytes.h"
 #include "ui/kit_link.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "tests/support/role_record_bytes.h"
 #include "world/role/role_sync_info.h"
 #include "world/scene/client_switches.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "world/role/tool_work_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "world/scene/editions.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/stage_tables.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/follower_steps.h"
 #include "world/tests/map_fixture.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

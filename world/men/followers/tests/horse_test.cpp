@@ -11,6 +11,7 @@
 #include "world/men/managers/group_manager.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/follower_steps.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

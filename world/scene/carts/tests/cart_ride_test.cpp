@@ -13,6 +13,7 @@
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/cart_records.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/scene/events/event_pack.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/services_fixture.h"
 
 namespace {

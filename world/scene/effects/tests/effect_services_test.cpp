@@ -5,6 +5,7 @@
 #include "tests/support/item_defs.h"
 #include "ui/wb_cursor.h"
 #include "world/men/managers/npc_manager.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/services_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
 #include "world/scene/services/hosted_game.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/services_fixture.h"
 
 namespace {

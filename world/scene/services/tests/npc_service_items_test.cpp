@@ -5,6 +5,7 @@
 
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/npc_manager.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/services_fixture.h"
 
 namespace {

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "base/now_time.h"
 #include "gfx/text_setting.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/scene_link.h"
+#include "world/tests/notice_link.h"
 #include "world/tests/services_fixture.h"
 
 namespace {
