@@ -25,6 +25,7 @@
 #include "world/men/followers/hunter.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/services/high_level_skill.h"
 

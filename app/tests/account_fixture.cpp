@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/tests/account_fakes.h"
 #include "base/globals.h"
 #include "gfx/wb_file.h"
 #include "net/commute.h"

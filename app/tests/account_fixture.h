@@ -5,15 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/links/account_link.h"
-#include "net/game_link.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/temp_dir.h"
-#include "ui/kit_link.h"
 
 class FakeAccount : public AccountGameLink {
  public:
@@ -70,28 +67,8 @@ class FakeAccount : public AccountGameLink {
   std::vector<std::string> calls;
 };
 
-class FakeKit : public KitGameLink {
- public:
-  KitStage Stage() const override { return {true, stage}; }
-  bool BattleRunning() const override { return battle; }
-  bool GameMaster() const override { return gameMaster; }
-  void AddNotice(const std::string& text, int32_t colour) override;
-  void ClearMessageLog() override { notices.push_back("(log cleared)"); }
-  bool FindPlayerByName(const std::string& name, KitPlayer& player) const override;
-  std::vector<KitPlayer> KnownPlayers() const override;
-
-  int32_t stage = 3;
-  bool battle = false;
-  bool gameMaster = false;
-  std::map<std::string, int32_t> players;  // name -> id
-  std::vector<std::string> notices;
-};
-
-class FakeNet : public NetGameLink {
- public:
-  OwnManPlace OwnMan() const override { return own; }
-  OwnManPlace own{1234567, 100, 480, 320};
-};
+class FakeKit;
+class FakeNet;
 
 class AccountTest : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game_set_tables.h"
+#include "app/tests/account_fakes.h"
 #include "app/tests/account_fixture.h"
 #include "base/byte_order.h"
 #include "base/item_numbers.h"

@@ -10,6 +10,7 @@
 #include "app/game_set.h"
 #include "app/main_form.h"
 #include "app/sys_form.h"
+#include "app/tests/account_fakes.h"
 #include "app/tests/account_fixture.h"
 #include "app/tests/shell_fixture.h"
 #include "net/msg_sender.h"

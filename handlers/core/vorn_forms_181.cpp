@@ -20,6 +20,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/men/managers/rank_union.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 

@@ -18,6 +18,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {

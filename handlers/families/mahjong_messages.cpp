@@ -10,7 +10,7 @@
 #include "net/game_link.h"
 #include "net/requests_table_games.h"
 #include "world/men/man.h"
-#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {

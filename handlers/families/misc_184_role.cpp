@@ -21,6 +21,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/air_light.h"
 #include "world/scene/carts/cart.h"

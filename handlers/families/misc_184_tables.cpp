@@ -11,7 +11,7 @@
 #include "handlers/families/misc_184_seams.h"
 #include "net/requests_recreation.h"
 #include "world/men/managers/player_manager.h"
-#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {

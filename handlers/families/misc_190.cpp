@@ -21,6 +21,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
 

@@ -26,6 +26,7 @@
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/stage_tables.h"
 
 namespace {

@@ -7,19 +7,29 @@
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/tests/recording_net.h"
 
 void RecordingShell::SdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing) {
   sceneChanges.push_back(std::to_string(map) + " " + std::to_string(x) + " " + std::to_string(y) +
                          " " + std::to_string(facing));
 }
 
-void WorkPickKit::SetWorkPick(bool on, uint32_t startTime) {
-  SceneCtrl->actionRunning = on;
-  SceneCtrl->actionStart = startTime;
-}
+namespace {
+
+// The cursor ends its work through the kit: the scene's timed action stops.
+class WorkPickKit : public KitGameLink {
+ public:
+  void SetWorkPick(bool on, uint32_t startTime) override {
+    SceneCtrl->actionRunning = on;
+    SceneCtrl->actionStart = startTime;
+  }
+};
+
+}  // namespace
 
 void SceneTest::SetUp() {
   savedDataRoot = DataRoot;

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "net/game_link.h"
 #include "tests/support/temp_dir.h"
-#include "ui/kit_link.h"
 #include "world/scene/scene_link.h"
 
 class RecordingShell : public SceneGameLink {
@@ -30,20 +28,7 @@ class RecordingShell : public SceneGameLink {
   bool shortened = false;
 };
 
-class RecordingNet : public NetGameLink {
- public:
-  void AddNotice(const std::string& text, int32_t) override { notices.push_back(text); }
-  void ClearPendingWalk() override { ++walksCleared; }
-
-  std::vector<std::string> notices;
-  int walksCleared = 0;
-};
-
-// The cursor ends its work through the kit: the scene's timed action stops.
-class WorkPickKit : public KitGameLink {
- public:
-  void SetWorkPick(bool on, uint32_t startTime) override;
-};
+class RecordingNet;
 
 class SceneTest : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include "app/account/gm_form.h"
 #include "app/account/gm_list_form.h"
 #include "app/account/gm_sel_form.h"
+#include "app/tests/account_fakes.h"
 #include "app/tests/account_fixture.h"
 #include "tests/support/bytes.h"
 #include "ui/wb_dialogs.h"

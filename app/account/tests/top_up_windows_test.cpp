@@ -13,6 +13,7 @@
 #include "app/account/select_recharge_form.h"
 #include "app/account/shoes_or_drug_form.h"
 #include "app/account/use_point_card_form.h"
+#include "app/tests/account_fakes.h"
 #include "app/tests/account_fixture.h"
 #include "tests/support/bytes.h"
 #include "ui/modal_button2.h"

@@ -9,6 +9,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_services_link.h"
 

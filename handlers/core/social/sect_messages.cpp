@@ -24,6 +24,7 @@
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/text_checks.h"
 
 namespace {

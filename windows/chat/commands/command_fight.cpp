@@ -22,6 +22,7 @@
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/map/map_rules.h"
 

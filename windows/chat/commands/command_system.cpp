@@ -28,6 +28,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/map/map_rules.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/flash_pic.h"
-#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 
 namespace {
 

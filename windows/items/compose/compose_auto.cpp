@@ -7,7 +7,6 @@
 
 #include "net/requests_facilities.h"
 #include "net/requests_work.h"
-#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/compose/compose_checks.h"

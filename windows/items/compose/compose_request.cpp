@@ -19,6 +19,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/role_routines.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/stage_tables.h"

@@ -17,6 +17,7 @@
 #include "world/men/followers/pet.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/role/own_role.h"
 #include "world/role/pet_load.h"
 #include "world/role/rules/item_rules.h"
 

@@ -14,6 +14,7 @@
 #include "windows/items/pets/pet_point_form.h"
 #include "windows/items/pets/pet_skill_form.h"
 #include "world/men/followers/pet.h"
+#include "world/role/own_role.h"
 
 namespace {
 

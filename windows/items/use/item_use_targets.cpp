@@ -19,6 +19,7 @@
 #include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/services/placed_objects.h"
 
 namespace {

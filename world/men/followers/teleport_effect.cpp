@@ -18,6 +18,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/battle_link.h"
 #include "world/scene/map/map_text.h"
 

@@ -20,6 +20,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/map/map_ctrl.h"
+#include "world/tests/recording_net.h"
 #include "world/tests/scene_fixture.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "world/scene/map/path_finders.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
+#include "world/tests/recording_net.h"
 #include "world/tests/scene_fixture.h"
 
 namespace {
