@@ -2,6 +2,7 @@
 // links of the control bar's input line.
 #include "app/stage_ctrl.h"
 #include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/control_form.h"
 
@@ -38,7 +39,7 @@ void Twb_StageCtrl::TalkPrivate(int32_t playerId, const std::string& text) {
 }
 
 void Twb_StageCtrl::TalkSpecial(const std::string& text) {
-  if (MsgSender) MsgSender->SendServiceTalk(text);
+  if (MsgSender) MiscFamilySender()->SendServiceTalk(text);
 }
 
 void Twb_StageCtrl::SendTalkToIds(const std::vector<int32_t>& ids, const std::string& text) {

@@ -13,6 +13,7 @@
 #include "handlers/core/resumable_action.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/wb_cursor.h"
 
 namespace {
@@ -181,14 +182,14 @@ void Twb_StageCtrl::CreateRole(const std::string& text) {
   const uint8_t slot = uint8_t(std::min(SelectedRoleSlot + 1, 255));
   RequestedRoleSlot = slot;
   if (LoginState) LoginState->roleSlot = slot;
-  if (MsgSender) MsgSender->SendCreateRole(slot, text);
+  if (MsgSender) RoleSender()->SendCreateRole(slot, text);
 }
 
 void Twb_StageCtrl::SelectRole(uint8_t slot, const std::string& text) {
   RequestedRoleSlot = slot;
   if (!MsgSender) return;
-  MsgSender->SendClientReport();
-  MsgSender->SendSelectRole(slot, text);
+  RoleSender()->SendClientReport();
+  RoleSender()->SendSelectRole(slot, text);
 }
 
 void Twb_StageCtrl::LoginFromResumeRecord() {

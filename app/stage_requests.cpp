@@ -9,6 +9,8 @@
 #include "app/stage_ctrl.h"
 #include "app/text_numbers.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
+#include "net/requests_services.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 

@@ -12,24 +12,12 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "net/race_progress.h"
 
 struct OwnManPlace {
   int32_t id = 0;
   int32_t map = 0;
   int32_t x = 0, y = 0;
-};
-
-// The own role's race state: kind 1..4, checkpoint 1..75 and the racing flag.
-struct RaceProgress {
-  int32_t kind = 0;
-  int32_t checkpoint = 0;
-  bool racing = false;
-};
-
-// One record of the checkpoint table: kind 0 is the finish line, 1..12 intermediate points.
-struct RaceCheckpoint {
-  int32_t x = 0, y = 0;
-  uint8_t kind = 255;
 };
 
 // The scene controller's current hall table and the own seat at it (0-based).

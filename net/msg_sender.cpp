@@ -1,4 +1,4 @@
-// The request builder's state and its account, password and chat requests.
+// The request builder's state, its account, password and chat requests and the raw request.
 #include "net/msg_sender.h"
 
 #include <algorithm>
@@ -136,4 +136,8 @@ void Twb_MsgSender::SendChannelSettings(std::string_view settings) {
 
 void Twb_MsgSender::SendSpecialSettings(std::string_view settings) {
   QueueRequest(RequestBytes(36).Text(settings).str());
+}
+
+void Twb_MsgSender::SendRaw(std::string message) {
+  QueueRequest(std::move(message));
 }

@@ -5,46 +5,46 @@
 #include "net/msg_sender.h"
 #include "net/protocol_values.h"
 #include "net/request_bytes.h"
+#include "net/requests_role.h"
 #include "net/session_key.h"
 
 using protocol::CheckedRequest;
 
-void Twb_MsgSender::SendUseItem(uint16_t item, uint16_t slot, uint8_t a, uint8_t b, int32_t value) {
+void RoleRequests::SendUseItem(uint16_t item, uint16_t slot, uint8_t a, uint8_t b, int32_t value) {
   if (value < 0) throw RangeError("Twb_MsgSender.SendUseItem: negative value");
   RequestBytes request(11);
-  const uint32_t sequence = NextSequence();
+  const uint32_t sequence = MsgSender->NextSequence();
   request.Word(item).Word(slot).Byte(a).Byte(b).Raw32(sequence);
   request.Byte(CheckByteFor(CheckedRequest::UseItem, int64_t(sequence) + item + slot));
   request.Int(value);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendDropItem(uint16_t item, uint16_t count, uint8_t kind, int32_t x,
-                                 int32_t y) {
+void RoleRequests::SendDropItem(uint16_t item, uint16_t count, uint8_t kind, int32_t x, int32_t y) {
   QueueRequest(
       RequestBytes(13).Word(item).Word(count).Byte(kind).Coordinate(x).Coordinate(y).str());
 }
 
-void Twb_MsgSender::SendBonusData(std::string_view data) {
+void RoleRequests::SendBonusData(std::string_view data) {
   QueueRequest(RequestBytes(13).Text(data).str());
 }
 
-void Twb_MsgSender::SendPickUp(uint16_t item, uint16_t amount, uint8_t kind, int32_t x, int32_t y) {
+void RoleRequests::SendPickUp(uint16_t item, uint16_t amount, uint8_t kind, int32_t x, int32_t y) {
   RequestBytes request(15);
   request.Word(item).Word(amount).Byte(kind).Coordinate(x).Coordinate(y);
   request.Byte(CheckByteFor(CheckedRequest::PickUp, int64_t(item) + amount + x + y));
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendEquipItem(uint8_t slot, uint16_t row, uint16_t value, uint8_t kind) {
+void RoleRequests::SendEquipItem(uint8_t slot, uint16_t row, uint16_t value, uint8_t kind) {
   QueueRequest(RequestBytes(21).Byte(slot).Word(row).Word(value).Byte(kind).str());
 }
 
-void Twb_MsgSender::SendUnequipSlot(uint8_t slot) {
+void RoleRequests::SendUnequipSlot(uint8_t slot) {
   QueueRequest(RequestBytes(22).Byte(slot).str());
 }
 
-void Twb_MsgSender::SendManAction(int32_t targetId, int32_t button) {
+void RoleRequests::SendManAction(int32_t targetId, int32_t button) {
   NetGameLink& link = Link();
   const uint8_t action = uint8_t(button);
   RequestBytes request(17);
@@ -54,15 +54,15 @@ void Twb_MsgSender::SendManAction(int32_t targetId, int32_t button) {
   if (targetId != link.OwnMan().id) link.PlayOwnManAction(action);
 }
 
-void Twb_MsgSender::SendNickname(std::string_view nickname) {
+void RoleRequests::SendNickname(std::string_view nickname) {
   QueueRequest(RequestBytes(19).Text(nickname).str());
 }
 
-void Twb_MsgSender::SendSelectRole(uint8_t slot, std::string_view name) {
+void RoleRequests::SendSelectRole(uint8_t slot, std::string_view name) {
   QueueRequest(RequestBytes(25).Byte(slot).Text(name).str());
 }
 
-void Twb_MsgSender::SendClientReport() {
+void RoleRequests::SendClientReport() {
   const NetGameLink& link = Link();
   RequestBytes request(24);
   request.Int(201).Byte(protocol::ClientReportProof(CurrentSessionKey()));
@@ -70,51 +70,51 @@ void Twb_MsgSender::SendClientReport() {
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendCreateRole(uint8_t slot, std::string_view name) {
+void RoleRequests::SendCreateRole(uint8_t slot, std::string_view name) {
   QueueRequest(RequestBytes(32).Byte(slot).Text(name).str());
 }
 
-void Twb_MsgSender::SendMenuAnswer49(uint8_t answer, int32_t value) {
+void RoleRequests::SendMenuAnswer49(uint8_t answer, int32_t value) {
   QueueRequest(RequestBytes(49).Byte(answer).Int(value).str());
 }
 
-void Twb_MsgSender::SendInnerPower(uint8_t value) {
+void RoleRequests::SendInnerPower(uint8_t value) {
   QueueRequest(RequestBytes(83).Byte(value).str());
 }
 
-void Twb_MsgSender::SendSelectMartialArt(uint8_t flag, uint16_t skill) {
+void RoleRequests::SendSelectMartialArt(uint8_t flag, uint16_t skill) {
   if (skill >= 5500 && skill <= 5532) flag = Link().SkillFlag(skill, flag);
   QueueRequest(RequestBytes(97).Byte(flag).Word(skill).str());
 }
 
-void Twb_MsgSender::SendInspectTarget(int32_t id) {
+void RoleRequests::SendInspectTarget(int32_t id) {
   QueueRequest(RequestBytes(102).Int(id).str());
 }
 
-void Twb_MsgSender::SendConfirmWithPassword(std::string_view password,
-                                            std::string_view secondaryCode) {
+void RoleRequests::SendConfirmWithPassword(std::string_view password,
+                                           std::string_view secondaryCode) {
   RequestBytes request(103);
-  request.Raw32(NextSequence()).TextL1(password).TextL1(secondaryCode);
+  request.Raw32(MsgSender->NextSequence()).TextL1(password).TextL1(secondaryCode);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendNpcPick(int32_t number) {
+void RoleRequests::SendNpcPick(int32_t number) {
   if (number > 40000) return;
   QueueRequest(RequestBytes(104).Int(number).str());
 }
 
-void Twb_MsgSender::SendPendingActionDone() {
+void RoleRequests::SendPendingActionDone() {
   QueueRequest(RequestBytes(114).str());
 }
 
-void Twb_MsgSender::SendGmSceneTimer(int32_t scene, int32_t seconds) {
+void RoleRequests::SendGmSceneTimer(int32_t scene, int32_t seconds) {
   if (scene < 9601 || scene > 9613) scene = 9602;
   if (seconds <= 0) seconds = 300;
   QueueRequest(RequestBytes(149).Byte(scene % 10).Word(uint16_t(seconds)).str());
   Link().MarkGmSceneTimerSent();
 }
 
-void Twb_MsgSender::SendObserve(int32_t kind, int32_t value) {
+void RoleRequests::SendObserve(int32_t kind, int32_t value) {
   if (kind < 0 || kind > 10) throw RangeError("Twb_MsgSender.SendObserve: kind above 10");
   Link().ClearObserveSlot(kind);
   RequestBytes request(150);
@@ -135,38 +135,42 @@ void Twb_MsgSender::SendObserve(int32_t kind, int32_t value) {
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendMartialCreateCommand(uint8_t sub, std::string_view data) {
+void RoleRequests::SendMartialCreateCommand(uint8_t sub, std::string_view data) {
   QueueRequest(RequestBytes(150).Byte(sub).Text(data).str());
 }
 
-void Twb_MsgSender::SendPartyName(std::string_view name) {
+void RoleRequests::SendPartyName(std::string_view name) {
   QueueRequest(RequestBytes(38).Text(name).str());
 }
-void Twb_MsgSender::SendDisbandParty() {
+void RoleRequests::SendDisbandParty() {
   QueueRequest(RequestBytes(39).str());
 }
-void Twb_MsgSender::SendPartyPickMember(int32_t manId) {
+void RoleRequests::SendPartyPickMember(int32_t manId) {
   QueueRequest(RequestBytes(40).Int(manId).str());
 }
-void Twb_MsgSender::SendLeaveParty() {
+void RoleRequests::SendLeaveParty() {
   QueueRequest(RequestBytes(41).str());
 }
-void Twb_MsgSender::SendPartyPickOutsider(int32_t manId) {
+void RoleRequests::SendPartyPickOutsider(int32_t manId) {
   QueueRequest(RequestBytes(44).Int(manId).str());
 }
-void Twb_MsgSender::SendPartyRequest(uint8_t kind, int32_t manId) {
+void RoleRequests::SendPartyRequest(uint8_t kind, int32_t manId) {
   QueueRequest(RequestBytes(45).Byte(kind).Int(manId).str());
 }
 
-void Twb_MsgSender::SendFieldAction(const FieldAction& a) {
+void RoleRequests::SendFieldAction(const FieldAction& a) {
   if (protocol::InBroadGameMasterSet(Link().OwnMan().id) && a.battleType != 6) return;
   RequestBytes request(48);
   request.Int(a.eventNumber != 0 ? 0 : a.opponent);
   request.Byte(a.s1).Byte(a.s2).Byte(a.opponentIsMan).Byte(a.battleKind).Byte(a.s3);
   request.Byte(a.battleType).Int(a.ground).Int(a.random).Word(a.eventNumber).Word(a.extra);
-  const uint32_t sequence = NextSequence();
+  const uint32_t sequence = MsgSender->NextSequence();
   request.Raw32(sequence);
   request.Byte(CheckByteFor(CheckedRequest::FieldAction,
                             int64_t(sequence) + a.battleType + int64_t(a.ground)));
   QueueRequest(std::move(request.str()));
+}
+
+RoleRequests* RoleSender() {
+  return MsgSender.get();
 }

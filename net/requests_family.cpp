@@ -1,8 +1,9 @@
 #include "net/requests_family.h"
 
+#include "net/msg_sender.h"
 #include "net/request_checks.h"
 
-RequestBytes& AppendItem(RequestBytes& request, const Twb_MsgSender::ItemTriple& item) {
+RequestBytes& AppendItem(RequestBytes& request, const ItemTriple& item) {
   return request.Word(item.item).Word(item.value).Byte(item.kind);
 }
 

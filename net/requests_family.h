@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "net/msg_sender.h"
+#include "net/item_triple.h"
 #include "net/request_bytes.h"
 
-RequestBytes& AppendItem(RequestBytes& request, const Twb_MsgSender::ItemTriple& item);
+class Twb_MsgSender;
+
+RequestBytes& AppendItem(RequestBytes& request, const ItemTriple& item);
 
 // [87][kind][seq:4][check:1]: the item-use proofs and the start of the paid rest.
 std::string ItemProofRequest(Twb_MsgSender& sender, uint8_t kind);

@@ -6,6 +6,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/requests_family.h"
+#include "net/requests_pets.h"
 
 namespace {
 
@@ -17,103 +18,103 @@ RequestBytes Pet(uint8_t sub) {
 
 }  // namespace
 
-void Twb_MsgSender::SendMercenaryName(int32_t mercenaryId, std::string_view name) {
+void PetRequests::SendMercenaryName(int32_t mercenaryId, std::string_view name) {
   const auto ids = Link().MercenaryIds();
   const auto entry = std::find(ids.begin(), ids.end(), mercenaryId);
   if (mercenaryId == 0 || entry == ids.end()) return;
   QueueRequest(Pet(1).Byte(int32_t(entry - ids.begin()) + 1).Text(name).str());
 }
 
-void Twb_MsgSender::SendPetScripted2() {
+void PetRequests::SendPetScripted2() {
   QueueRequest(Pet(2).str());
 }
-void Twb_MsgSender::SendPetScripted3() {
+void PetRequests::SendPetScripted3() {
   QueueRequest(Pet(3).str());
 }
-void Twb_MsgSender::SendMercenaryPick(uint8_t entry) {
+void PetRequests::SendMercenaryPick(uint8_t entry) {
   QueueRequest(Pet(4).Byte(entry).str());
 }
-void Twb_MsgSender::SendMercenaryHire(uint8_t entry) {
+void PetRequests::SendMercenaryHire(uint8_t entry) {
   QueueRequest(Pet(5).Byte(entry).str());
 }
 
-void Twb_MsgSender::SendMercenaryList(int32_t kind, uint16_t value, std::string_view text) {
+void PetRequests::SendMercenaryList(int32_t kind, uint16_t value, std::string_view text) {
   std::string message;
   if (kind == 1) message = Pet(6).Byte(value).str();
   if (kind == 0) message = Pet(4).Byte(2).Word(value).Text(text).str();
   QueueRequest(std::move(message));
 }
 
-void Twb_MsgSender::SendPetStore(int32_t kind, uint8_t pet) {
+void PetRequests::SendPetStore(int32_t kind, uint8_t pet) {
   std::string message;
   if (kind == 1) message = Pet(7).Byte(1).Byte(pet).str();
   if (kind == 2) message = Pet(7).Byte(2).str();
   QueueRequest(std::move(message));
 }
 
-void Twb_MsgSender::SendPetRename(std::string_view name) {
+void PetRequests::SendPetRename(std::string_view name) {
   QueueRequest(Pet(8).Text(name).str());
 }
-void Twb_MsgSender::SendPetService9() {
+void PetRequests::SendPetService9() {
   QueueRequest(Pet(9).str());
 }
-void Twb_MsgSender::SendPetService10() {
+void PetRequests::SendPetService10() {
   QueueRequest(Pet(10).str());
 }
-void Twb_MsgSender::SendPetCollect(uint8_t pet) {
+void PetRequests::SendPetCollect(uint8_t pet) {
   QueueRequest(Pet(11).Byte(pet).str());
 }
-void Twb_MsgSender::SendPetChoice12(uint8_t choice) {
+void PetRequests::SendPetChoice12(uint8_t choice) {
   QueueRequest(Pet(12).Byte(choice).str());
 }
-void Twb_MsgSender::SendPetFeed(uint16_t item) {
+void PetRequests::SendPetFeed(uint16_t item) {
   QueueRequest(Pet(13).Word(item).str());
 }
-void Twb_MsgSender::SendPetFeed14() {
+void PetRequests::SendPetFeed14() {
   QueueRequest(Pet(14).str());
 }
-void Twb_MsgSender::SendPetFeed15(uint16_t item) {
+void PetRequests::SendPetFeed15(uint16_t item) {
   QueueRequest(Pet(15).Word(item).str());
 }
-void Twb_MsgSender::SendPetPunish() {
+void PetRequests::SendPetPunish() {
   QueueRequest(Pet(16).str());
 }
-void Twb_MsgSender::SendPetScold() {
+void PetRequests::SendPetScold() {
   QueueRequest(Pet(17).str());
 }
-void Twb_MsgSender::SendPetPoints(std::string_view points) {
+void PetRequests::SendPetPoints(std::string_view points) {
   QueueRequest(Pet(18).Text(points).str());
 }
-void Twb_MsgSender::SendPetService19() {
+void PetRequests::SendPetService19() {
   QueueRequest(Pet(19).str());
 }
-void Twb_MsgSender::SendPetService20() {
+void PetRequests::SendPetService20() {
   QueueRequest(Pet(20).str());
 }
 
-void Twb_MsgSender::SendPetTradeRequest(int32_t manId) {
+void PetRequests::SendPetTradeRequest(int32_t manId) {
   QueueRequest(Pet(21).Int(manId).str());
 }
-void Twb_MsgSender::SendPetTradeButton(uint8_t button) {
+void PetRequests::SendPetTradeButton(uint8_t button) {
   QueueRequest(Pet(22).Byte(button).str());
 }
-void Twb_MsgSender::SendPetTradeItems(uint8_t op, std::string_view records) {
+void PetRequests::SendPetTradeItems(uint8_t op, std::string_view records) {
   QueueRequest(Pet(23).Byte(op).Text(records).str());
 }
-void Twb_MsgSender::SendPetTradeMoney(int32_t amount) {
+void PetRequests::SendPetTradeMoney(int32_t amount) {
   QueueRequest(Pet(24).Int(amount).str());
 }
-void Twb_MsgSender::SendPetListRequest() {
+void PetRequests::SendPetListRequest() {
   QueueRequest(Pet(25).str());
 }
-void Twb_MsgSender::SendMercenaryCommand() {
+void PetRequests::SendMercenaryCommand() {
   QueueRequest(Pet(26).str());
 }
-void Twb_MsgSender::SendPetSkill(std::string_view choice) {
+void PetRequests::SendPetSkill(std::string_view choice) {
   QueueRequest(Pet(27).Text(choice).str());
 }
 
-void Twb_MsgSender::SendPetBankCommand(uint8_t sub, std::string_view records, int32_t amount) {
+void PetRequests::SendPetBankCommand(uint8_t sub, std::string_view records, int32_t amount) {
   std::string message;
   if (sub == 28 || sub == 29) {
     message = Pet(sub).Text(records).str();
@@ -124,7 +125,7 @@ void Twb_MsgSender::SendPetBankCommand(uint8_t sub, std::string_view records, in
   QueueRequest(std::move(message));
 }
 
-void Twb_MsgSender::SendPetLifeSkillCommand(int32_t kind, int32_t playerId, std::string_view text) {
+void PetRequests::SendPetLifeSkillCommand(int32_t kind, int32_t playerId, std::string_view text) {
   if (kind < 1 || kind > 6) {
     QueueRequest({});  // refused as an empty request
     return;
@@ -139,30 +140,34 @@ void Twb_MsgSender::SendPetLifeSkillCommand(int32_t kind, int32_t playerId, std:
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendPetRoamStart() {
+void PetRequests::SendPetRoamStart() {
   QueueRequest(Pet(35).str());
 }
-void Twb_MsgSender::SendPetRoamReport() {
+void PetRequests::SendPetRoamReport() {
   QueueRequest(Pet(34).str());
 }
-void Twb_MsgSender::SendPetScriptedRequest() {
+void PetRequests::SendPetScriptedRequest() {
   QueueRequest(Pet(33).str());
 }
 
-void Twb_MsgSender::SendDevilName(uint8_t sub, std::string_view name) {
+void PetRequests::SendDevilName(uint8_t sub, std::string_view name) {
   QueueRequest(sub == 40 || sub == 42 ? Pet(sub).Text(name).str() : std::string());
 }
-void Twb_MsgSender::SendDevilCommand(uint8_t sub) {
+void PetRequests::SendDevilCommand(uint8_t sub) {
   QueueRequest(sub == 41 ? Pet(41).str() : std::string());
 }
-void Twb_MsgSender::SendDevilItem(const ItemTriple& item) {
+void PetRequests::SendDevilItem(const ItemTriple& item) {
   RequestBytes request = Pet(43);
   QueueRequest(AppendItem(request, item).str());
 }
 
-void Twb_MsgSender::SendEquipCommand(uint8_t sub, std::string_view action, uint8_t a, uint8_t b) {
+void PetRequests::SendEquipCommand(uint8_t sub, std::string_view action, uint8_t a, uint8_t b) {
   std::string message;
   if (sub == 44 || sub == 46) message = Pet(sub).str();
   if (sub == 45) message = Pet(45).Text(action).Byte(a).Byte(b).str();
   QueueRequest(std::move(message));
+}
+
+PetRequests* PetSender() {
+  return MsgSender.get();
 }

@@ -4,6 +4,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_table_games.h"
 
 namespace {
 
@@ -39,52 +40,52 @@ RequestBytes Plain(uint8_t sub) {
 
 }  // namespace
 
-void Twb_MsgSender::SendGoMove(uint8_t colour, uint8_t row, uint8_t column) {
+void TableGameRequests::SendGoMove(uint8_t colour, uint8_t row, uint8_t column) {
   QueueRequest(Seat(kGoMove).Byte(colour).Byte(row).Byte(column).str());
 }
-void Twb_MsgSender::SendGoPass() {
+void TableGameRequests::SendGoPass() {
   QueueRequest(Seat(kGoPass).str());
 }
-void Twb_MsgSender::SendGoRequest(uint8_t kind, uint8_t answer) {
+void TableGameRequests::SendGoRequest(uint8_t kind, uint8_t answer) {
   QueueRequest(Seat(kGoRequest).Byte(kind).Byte(answer).str());
 }
-void Twb_MsgSender::SendGoAgain(uint8_t choice) {
+void TableGameRequests::SendGoAgain(uint8_t choice) {
   QueueRequest(Table(kGoAgain).Byte(choice).str());
 }
 
-void Twb_MsgSender::SendGobangMove(uint8_t colour, uint8_t row, uint8_t column) {
+void TableGameRequests::SendGobangMove(uint8_t colour, uint8_t row, uint8_t column) {
   QueueRequest(Seat(kGobangMove).Byte(colour).Byte(row).Byte(column).str());
 }
-void Twb_MsgSender::SendGobangWinMove(uint8_t colour, uint8_t row, uint8_t column, uint8_t d) {
+void TableGameRequests::SendGobangWinMove(uint8_t colour, uint8_t row, uint8_t column, uint8_t d) {
   QueueRequest(Seat(kGobangWinMove).Byte(colour).Byte(row).Byte(column).Byte(d).str());
 }
-void Twb_MsgSender::SendGobangRequest(uint8_t kind, uint8_t answer) {
+void TableGameRequests::SendGobangRequest(uint8_t kind, uint8_t answer) {
   QueueRequest(Seat(kGobangRequest).Byte(kind).Byte(answer).str());
 }
-void Twb_MsgSender::SendGobangAgain(uint8_t choice) {
+void TableGameRequests::SendGobangAgain(uint8_t choice) {
   QueueRequest(Table(kGobangAgain).Byte(choice).str());
 }
 
-void Twb_MsgSender::SendChessMove(uint8_t piece, uint8_t from, uint8_t to, uint8_t flag) {
+void TableGameRequests::SendChessMove(uint8_t piece, uint8_t from, uint8_t to, uint8_t flag) {
   QueueRequest(Table(60).Byte(piece).Byte(from).Byte(to).Byte(flag).str());
 }
-void Twb_MsgSender::SendChessCheck(uint8_t piece, uint8_t square, uint8_t general) {
+void TableGameRequests::SendChessCheck(uint8_t piece, uint8_t square, uint8_t general) {
   QueueRequest(Table(66).Byte(piece).Byte(square).Byte(general).str());
 }
-void Twb_MsgSender::SendChessCommand61() {
+void TableGameRequests::SendChessCommand61() {
   QueueRequest(Table(61).str());
 }
-void Twb_MsgSender::SendChessCommand62(uint8_t answer) {
+void TableGameRequests::SendChessCommand62(uint8_t answer) {
   QueueRequest(Table(62).Byte(answer).str());
 }
-void Twb_MsgSender::SendChessCommand63() {
+void TableGameRequests::SendChessCommand63() {
   QueueRequest(Table(63).Byte(1).str());
 }
-void Twb_MsgSender::SendChessCommand65(uint8_t answer) {
+void TableGameRequests::SendChessCommand65(uint8_t answer) {
   QueueRequest(Table(65).Byte(answer).str());
 }
 
-void Twb_MsgSender::SendMahjongCommand(uint8_t sub, std::string_view plays) {
+void TableGameRequests::SendMahjongCommand(uint8_t sub, std::string_view plays) {
   const uint8_t table = Link().OwnHallSeat().table;
   std::string message;
   if (sub == 41) message = Plain(41).Byte(3).Byte(table).str();
@@ -92,22 +93,27 @@ void Twb_MsgSender::SendMahjongCommand(uint8_t sub, std::string_view plays) {
   QueueRequest(std::move(message));
 }
 
-void Twb_MsgSender::SendCatchGameScore(uint16_t caught) {
+void TableGameRequests::SendCatchGameScore(uint16_t caught) {
   const auto values = Link().CatchGameKeyValues();
   const uint8_t key = CatchScoreKey(values[0], values[1]);
   const uint16_t masked = caught ^ kCatchScoreMask ^ uint16_t(key * 0x0101);
-  SendGameTableCommand(163, std::string(1, char(key)) + WordBytes(masked));
+  MsgSender->SendGameTableCommand(163,
+                                  std::string(1, char(key)) + Twb_MsgSender::WordBytes(masked));
 }
 
-void Twb_MsgSender::SendItemCommand152(std::string_view data) {
+void TableGameRequests::SendItemCommand152(std::string_view data) {
   QueueRequest(Plain(150).Text(data).str());
 }
-void Twb_MsgSender::SendChildSkill(std::string_view data) {
+void TableGameRequests::SendChildSkill(std::string_view data) {
   QueueRequest(Plain(176).Text(data).str());
 }
-void Twb_MsgSender::SendStudyQuickSpend() {
+void TableGameRequests::SendStudyQuickSpend() {
   QueueRequest(Plain(170).str());
 }
-void Twb_MsgSender::SendCodeConfirm152(std::string_view password, std::string_view code) {
+void TableGameRequests::SendCodeConfirm152(std::string_view password, std::string_view code) {
   QueueRequest(Plain(13).TextL1(password).TextL1(code).str());
+}
+
+TableGameRequests* TableGameSender() {
+  return MsgSender.get();
 }

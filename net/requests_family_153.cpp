@@ -5,6 +5,7 @@
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
 #include "net/requests_family.h"
+#include "net/requests_masters.h"
 
 namespace {
 
@@ -16,59 +17,59 @@ RequestBytes Master(uint8_t sub) {
 
 }  // namespace
 
-void Twb_MsgSender::SendQueryPlayer(int32_t manId) {
+void MasterRequests::SendQueryPlayer(int32_t manId) {
   QueueRequest(Master(20).Int(manId).str());
 }
-void Twb_MsgSender::SendMasterCommand6(int32_t manId) {
+void MasterRequests::SendMasterCommand6(int32_t manId) {
   QueueRequest(Master(6).Int(manId).str());
 }
-void Twb_MsgSender::SendTakeMaster(int32_t manId) {
+void MasterRequests::SendTakeMaster(int32_t manId) {
   QueueRequest(Master(7).Int(manId).str());
 }
-void Twb_MsgSender::SendTakeMaster8(int32_t manId) {
+void MasterRequests::SendTakeMaster8(int32_t manId) {
   QueueRequest(Master(8).Int(manId).str());
 }
-void Twb_MsgSender::SendDiscipleCommand9(int32_t discipleId) {
+void MasterRequests::SendDiscipleCommand9(int32_t discipleId) {
   QueueRequest(Master(9).Int(discipleId).str());
 }
-void Twb_MsgSender::SendDiscipleCommand10(std::string_view name) {
+void MasterRequests::SendDiscipleCommand10(std::string_view name) {
   QueueRequest(Master(10).Text(name).str());
 }
-void Twb_MsgSender::SendDiscipleCommand11(std::string_view name) {
+void MasterRequests::SendDiscipleCommand11(std::string_view name) {
   QueueRequest(Master(11).Text(name).str());
 }
-void Twb_MsgSender::SendTeachArts(std::string_view records) {
+void MasterRequests::SendTeachArts(std::string_view records) {
   QueueRequest(Master(12).Text(records).str());
 }
-void Twb_MsgSender::SendTeachMessage(std::string_view text) {
+void MasterRequests::SendTeachMessage(std::string_view text) {
   QueueRequest(Master(13).Text(text).str());
 }
-void Twb_MsgSender::SendLearnCondition(std::string_view conditions) {
+void MasterRequests::SendLearnCondition(std::string_view conditions) {
   QueueRequest(Master(14).Text(conditions).str());
 }
-void Twb_MsgSender::SendBecomeTeacher() {
+void MasterRequests::SendBecomeTeacher() {
   QueueRequest(Master(15).str());
 }
-void Twb_MsgSender::SendDiscipleAnswer(int32_t requesterId, uint8_t answer) {
+void MasterRequests::SendDiscipleAnswer(int32_t requesterId, uint8_t answer) {
   QueueRequest(Master(16).Int(requesterId).Byte(answer).str());
 }
-void Twb_MsgSender::SendTeachOfferAnswer(int32_t offerId, uint8_t answer) {
+void MasterRequests::SendTeachOfferAnswer(int32_t offerId, uint8_t answer) {
   QueueRequest(Master(17).Int(offerId).Byte(answer).str());
 }
 
-void Twb_MsgSender::SendStudyFromMaster(int32_t masterId, uint16_t art, uint16_t count) {
+void MasterRequests::SendStudyFromMaster(int32_t masterId, uint16_t art, uint16_t count) {
   if (!Link().StudyWindowOpen()) return;
   RequestBytes request = Master(18);
-  request.Int(masterId).Word(art).Word(count).Raw32(NextSequence());
+  request.Int(masterId).Word(art).Word(count).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendCodeConfirm153(std::string_view password, std::string_view code) {
+void MasterRequests::SendCodeConfirm153(std::string_view password, std::string_view code) {
   QueueRequest(Master(19).TextL1(password).TextL1(code).str());
 }
 
-void Twb_MsgSender::SendTeleport(uint8_t sub, uint8_t choice) {
+void MasterRequests::SendTeleport(uint8_t sub, uint8_t choice) {
   NetGameLink& link = Link();
   const uint8_t item = link.PendingTravelItem();
   RequestBytes request = Master(sub);
@@ -87,25 +88,29 @@ void Twb_MsgSender::SendTeleport(uint8_t sub, uint8_t choice) {
   if (item != 0 && sub == 33) link.ClearPendingTravelItem();
 }
 
-void Twb_MsgSender::SendStrongBoxApply(std::string_view code) {
+void MasterRequests::SendStrongBoxApply(std::string_view code) {
   QueueRequest(Master(36).TextL1(code).str());
 }
-void Twb_MsgSender::SendStrongBoxCode(std::string_view code) {
+void MasterRequests::SendStrongBoxCode(std::string_view code) {
   QueueRequest(Master(44).TextL1(code).str());
 }
-void Twb_MsgSender::SendStrongBoxCommand(std::string_view code, const ItemTriple& entry,
-                                         uint8_t count) {
+void MasterRequests::SendStrongBoxCommand(std::string_view code, const ItemTriple& entry,
+                                          uint8_t count) {
   RequestBytes request = Master(38);
   request.TextL1(code);
   QueueRequest(AppendItem(request, entry).Byte(count).str());
 }
-void Twb_MsgSender::SendStrongBoxItem(const ItemTriple& item) {
+void MasterRequests::SendStrongBoxItem(const ItemTriple& item) {
   RequestBytes request = Master(39);
   QueueRequest(AppendItem(request, item).str());
 }
-void Twb_MsgSender::SendPorterStore(std::string_view records) {
+void MasterRequests::SendPorterStore(std::string_view records) {
   QueueRequest(Master(37).Text(records).str());
 }
-void Twb_MsgSender::SendPayRent() {
+void MasterRequests::SendPayRent() {
   QueueRequest(Master(40).Byte(1).str());
+}
+
+MasterRequests* MasterSender() {
+  return MsgSender.get();
 }

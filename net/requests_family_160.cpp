@@ -3,6 +3,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
+#include "net/requests_advanced_work.h"
 #include "net/requests_family.h"
 
 namespace {
@@ -16,8 +17,8 @@ RequestBytes Work(uint8_t sub) {
 }  // namespace
 
 // The sequence value is drawn first, so every call advances it.
-void Twb_MsgSender::SendAdvancedWork(const AdvancedWork& work, uint8_t sub) {
-  const uint32_t sequence = NextSequence();
+void AdvancedWorkRequests::SendAdvancedWork(const AdvancedWork& work, uint8_t sub) {
+  const uint32_t sequence = MsgSender->NextSequence();
   if (sub == 0) sub = 4;
   RequestBytes request = Work(sub);
   request.Raw32(sequence).Byte(work.step).Byte(work.kind);
@@ -26,58 +27,62 @@ void Twb_MsgSender::SendAdvancedWork(const AdvancedWork& work, uint8_t sub) {
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendResourceCommand1(const ItemTriple& item, uint16_t resource) {
+void AdvancedWorkRequests::SendResourceCommand1(const ItemTriple& item, uint16_t resource) {
   RequestBytes request = Work(1);
   QueueRequest(AppendItem(request, item).Word(resource).str());
 }
-void Twb_MsgSender::SendRadarCommand(uint16_t target, uint8_t mode) {
+void AdvancedWorkRequests::SendRadarCommand(uint16_t target, uint8_t mode) {
   QueueRequest(Work(2).Word(target).Byte(mode).str());
 }
-void Twb_MsgSender::SendAuthoriseWorker(uint16_t area, int32_t playerId) {
+void AdvancedWorkRequests::SendAuthoriseWorker(uint16_t area, int32_t playerId) {
   QueueRequest(Work(3).Word(area).Int(playerId).str());
 }
-void Twb_MsgSender::SendPracticeBook(uint8_t skill, uint8_t level) {
+void AdvancedWorkRequests::SendPracticeBook(uint8_t skill, uint8_t level) {
   QueueRequest(Work(6).Byte(skill).Byte(level).str());
 }
-void Twb_MsgSender::SendResourceCommand7(uint16_t area) {
+void AdvancedWorkRequests::SendResourceCommand7(uint16_t area) {
   QueueRequest(Work(7).Word(area).str());
 }
-void Twb_MsgSender::SendResourceCommand8(const ItemTriple& item, uint16_t extra) {
+void AdvancedWorkRequests::SendResourceCommand8(const ItemTriple& item, uint16_t extra) {
   RequestBytes request = Work(8);
   QueueRequest(AppendItem(request, item).Word(extra).str());
 }
-void Twb_MsgSender::SendInviteWorker(int32_t manId, const ItemTriple& used) {
+void AdvancedWorkRequests::SendInviteWorker(int32_t manId, const ItemTriple& used) {
   RequestBytes request = Work(11);
   QueueRequest(AppendItem(request.Int(manId), used).str());
 }
-void Twb_MsgSender::SendRepairItem(const ItemTriple& item, uint16_t recipe) {
+void AdvancedWorkRequests::SendRepairItem(const ItemTriple& item, uint16_t recipe) {
   RequestBytes request = Work(12);
   QueueRequest(AppendItem(request, item).Word(recipe).str());
 }
-void Twb_MsgSender::SendRepairCrystal(const ItemTriple& item) {
+void AdvancedWorkRequests::SendRepairCrystal(const ItemTriple& item) {
   RequestBytes request = Work(13);
   QueueRequest(AppendItem(request, item).str());
 }
-void Twb_MsgSender::SendRepairCommand14(const ItemTriple& item) {
+void AdvancedWorkRequests::SendRepairCommand14(const ItemTriple& item) {
   RequestBytes request = Work(14);
   QueueRequest(AppendItem(request, item).str());
 }
-void Twb_MsgSender::SendRepairCommand15(uint8_t n, const ItemTriple& item) {
+void AdvancedWorkRequests::SendRepairCommand15(uint8_t n, const ItemTriple& item) {
   RequestBytes request = Work(15);
   QueueRequest(AppendItem(request.Byte(n), item).str());
 }
-void Twb_MsgSender::SendRepairPay(int32_t amount) {
+void AdvancedWorkRequests::SendRepairPay(int32_t amount) {
   QueueRequest(Work(16).Int(amount).str());
 }
-void Twb_MsgSender::SendRepairStart(uint8_t mode) {
+void AdvancedWorkRequests::SendRepairStart(uint8_t mode) {
   QueueRequest(Work(17).Byte(mode).str());
 }
-void Twb_MsgSender::SendGoldStove(uint16_t count) {
+void AdvancedWorkRequests::SendGoldStove(uint16_t count) {
   QueueRequest(Work(29).Word(count).str());
 }
-void Twb_MsgSender::SendGoldStoveStop() {
+void AdvancedWorkRequests::SendGoldStoveStop() {
   QueueRequest(Work(30).str());
 }
-void Twb_MsgSender::SendComposeInterrupted() {
+void AdvancedWorkRequests::SendComposeInterrupted() {
   QueueRequest(Work(31).str());
+}
+
+AdvancedWorkRequests* AdvancedWorkSender() {
+  return MsgSender.get();
 }

@@ -3,6 +3,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_lottery.h"
 
 namespace {
 
@@ -14,17 +15,17 @@ RequestBytes Lottery(uint8_t sub) {
 
 }  // namespace
 
-void Twb_MsgSender::SendLotteryCardCommand() {
+void LotteryRequests::SendLotteryCardCommand() {
   QueueRequest(Lottery(1).str());
 }
-void Twb_MsgSender::SendGiftExchange(uint8_t choice, std::string_view records) {
+void LotteryRequests::SendGiftExchange(uint8_t choice, std::string_view records) {
   QueueRequest(Lottery(2).Byte(choice).Text(records).str());
 }
-void Twb_MsgSender::SendChooseWord(uint8_t choice) {
+void LotteryRequests::SendChooseWord(uint8_t choice) {
   QueueRequest(Lottery(3).Byte(choice).str());
 }
 
-void Twb_MsgSender::SendCardTradeAnswer(int32_t manId, int32_t result) {
+void LotteryRequests::SendCardTradeAnswer(int32_t manId, int32_t result) {
   RequestBytes request = Lottery(5);
   request.Int(manId);
   if (result == 1) request.Byte(1);
@@ -32,7 +33,7 @@ void Twb_MsgSender::SendCardTradeAnswer(int32_t manId, int32_t result) {
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendWordExchange(const std::vector<uint16_t>& counts) {
+void LotteryRequests::SendWordExchange(const std::vector<uint16_t>& counts) {
   RequestBytes request = Lottery(6);
   for (size_t slot = 0; slot < counts.size(); ++slot) {
     if (counts[slot] != 0) request.Byte(int32_t(slot) + 1).Word(counts[slot]);
@@ -40,34 +41,38 @@ void Twb_MsgSender::SendWordExchange(const std::vector<uint16_t>& counts) {
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendWordCommand(uint8_t sub) {
+void LotteryRequests::SendWordCommand(uint8_t sub) {
   QueueRequest(sub >= 7 && sub <= 9 ? Lottery(sub).str() : std::string());
 }
-void Twb_MsgSender::SendWordCash(int32_t amount) {
+void LotteryRequests::SendWordCash(int32_t amount) {
   QueueRequest(Lottery(11).Int(amount).str());
 }
-void Twb_MsgSender::SendLottoNumbers21(std::string_view numbers) {
+void LotteryRequests::SendLottoNumbers21(std::string_view numbers) {
   QueueRequest(Lottery(21).Text(numbers).str());
 }
-void Twb_MsgSender::SendLottoTickets(uint16_t count) {
+void LotteryRequests::SendLottoTickets(uint16_t count) {
   QueueRequest(Lottery(22).Word(count).str());
 }
-void Twb_MsgSender::SendLottoNumbers23(std::string_view table) {
+void LotteryRequests::SendLottoNumbers23(std::string_view table) {
   QueueRequest(Lottery(23).Text(table).str());
 }
-void Twb_MsgSender::SendLottoNumbers24(std::string_view table) {
+void LotteryRequests::SendLottoNumbers24(std::string_view table) {
   QueueRequest(Lottery(24).Text(table).str());
 }
-void Twb_MsgSender::SendLottoNumbers25(std::string_view table) {
+void LotteryRequests::SendLottoNumbers25(std::string_view table) {
   QueueRequest(Lottery(25).Text(table).str());
 }
-void Twb_MsgSender::SendLottoPrizePage(uint16_t period, uint16_t page) {
+void LotteryRequests::SendLottoPrizePage(uint16_t period, uint16_t page) {
   QueueRequest(Lottery(26).Word(period).Word(page).str());
 }
-void Twb_MsgSender::SendLotteryBuy(uint16_t number) {
+void LotteryRequests::SendLotteryBuy(uint16_t number) {
   QueueRequest(Lottery(27).Word(number).str());
 }
-void Twb_MsgSender::SendLottoPeriod(uint16_t period) {
+void LotteryRequests::SendLottoPeriod(uint16_t period) {
   Link().KeepLottoPeriod(period);
   QueueRequest(Lottery(29).Word(period).str());
+}
+
+LotteryRequests* LotterySender() {
+  return MsgSender.get();
 }

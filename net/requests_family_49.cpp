@@ -1,6 +1,7 @@
 // The resource family's answers, code 49.
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_role.h"
 
 namespace {
 
@@ -9,20 +10,20 @@ constexpr size_t kTypedCodeBytes = 4;
 
 }  // namespace
 
-void Twb_MsgSender::SendPassCode(std::string_view typed) {
+void RoleRequests::SendPassCode(std::string_view typed) {
   std::string code(typed.substr(0, kTypedCodeBytes));
   code.resize(kTypedCodeBytes, '\0');
   QueueRequest(RequestBytes(49).Byte(kPassCode).Byte(2).Text(code).str());
 }
 
-void Twb_MsgSender::SendPassCodeAgain() {
+void RoleRequests::SendPassCodeAgain() {
   QueueRequest(RequestBytes(49).Byte(kPassCode).Byte(1).str());
 }
 
-void Twb_MsgSender::SendConfessionAnswer(uint8_t answer, int32_t playerId) {
+void RoleRequests::SendConfessionAnswer(uint8_t answer, int32_t playerId) {
   QueueRequest(RequestBytes(49).Byte(kConfession).Byte(2).Byte(answer).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendStrengthenConvert() {
+void RoleRequests::SendStrengthenConvert() {
   QueueRequest(RequestBytes(49).Byte(kStrengthen).Byte(2).str());
 }

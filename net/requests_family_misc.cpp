@@ -1,6 +1,8 @@
 // The remaining family requests: contests (155), horses, pet-shark games and the item mall
 // (159), the learning-point conversion (165), sea zones (166), the service requests (199),
-// the customer-service mail orders (49.170), the item-use proofs (87) and the raw request.
+// the customer-service mail orders (49.170) and the item-use proofs (87).
+#include "net/requests_family_misc.h"
+
 #include <cstdlib>
 
 #include "net/game_link.h"
@@ -20,30 +22,30 @@ RequestBytes Family(uint8_t code, uint8_t sub) {
 
 }  // namespace
 
-void Twb_MsgSender::SendRaceCommand(uint8_t sub, std::string_view data) {
+void MiscFamilyRequests::SendRaceCommand(uint8_t sub, std::string_view data) {
   QueueRequest(sub != 0 ? Family(155, sub).Text(data).str() : std::string());
 }
 
-void Twb_MsgSender::SendHorseName(std::string_view name) {
+void MiscFamilyRequests::SendHorseName(std::string_view name) {
   QueueRequest(Family(159, 1).Text(name).str());
 }
-void Twb_MsgSender::SendHorseCommand(uint8_t kind) {
+void MiscFamilyRequests::SendHorseCommand(uint8_t kind) {
   QueueRequest(Family(159, 2).Byte(kind).str());
 }
-void Twb_MsgSender::SendHorseCall() {
+void MiscFamilyRequests::SendHorseCall() {
   QueueRequest(Family(159, 3).str());
 }
-void Twb_MsgSender::SendHorseStable() {
+void MiscFamilyRequests::SendHorseStable() {
   QueueRequest(Family(159, 4).str());
 }
-void Twb_MsgSender::SendHorseDiscard() {
+void MiscFamilyRequests::SendHorseDiscard() {
   QueueRequest(Family(159, 5).str());
 }
-void Twb_MsgSender::SendHorseBuy(uint8_t horse) {
+void MiscFamilyRequests::SendHorseBuy(uint8_t horse) {
   QueueRequest(Family(159, 6).Byte(horse).str());
 }
 
-void Twb_MsgSender::SendDirectMove(int32_t targetX, int32_t targetY) {
+void MiscFamilyRequests::SendDirectMove(int32_t targetX, int32_t targetY) {
   const NetGameLink& link = Link();
   const OwnManPlace own = link.OwnMan();
   const int32_t column = targetX / kGroundCell, row = targetY / kGroundCell;
@@ -55,33 +57,34 @@ void Twb_MsgSender::SendDirectMove(int32_t targetX, int32_t targetY) {
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendSharkGameCommand(std::string_view fields) {
+void MiscFamilyRequests::SendSharkGameCommand(std::string_view fields) {
   QueueRequest(RequestBytes(159).Text(fields).str());
 }
-void Twb_MsgSender::SendConvert(uint8_t sub, std::string_view data) {
+void MiscFamilyRequests::SendConvert(uint8_t sub, std::string_view data) {
   QueueRequest(Family(165, sub).Text(data).str());
 }
-void Twb_MsgSender::SendSeaZoneCommand(uint8_t sub, std::string_view data) {
+void MiscFamilyRequests::SendSeaZoneCommand(uint8_t sub, std::string_view data) {
   QueueRequest(Family(166, sub).Text(data).str());
 }
-void Twb_MsgSender::SendServiceMail(std::string_view text) {
+void MiscFamilyRequests::SendServiceMail(std::string_view text) {
   QueueRequest(Family(199, 3).Text(text).str());
 }
-void Twb_MsgSender::SendServiceTalk(std::string_view text) {
+void MiscFamilyRequests::SendServiceTalk(std::string_view text) {
   QueueRequest(Family(199, 4).Text(text).str());
 }
-void Twb_MsgSender::SendMailCommand(uint8_t n) {
+void MiscFamilyRequests::SendMailCommand(uint8_t n) {
   QueueRequest(Family(49, 170).Byte(n).str());
 }
-void Twb_MsgSender::SendMailPostingCommand(uint8_t n) {
+void MiscFamilyRequests::SendMailPostingCommand(uint8_t n) {
   QueueRequest(Family(49, 170).Byte(2).Byte(n).str());
 }
-void Twb_MsgSender::SendItemProof5() {
-  QueueRequest(ItemProofRequest(*this, 5));
+void MiscFamilyRequests::SendItemProof5() {
+  QueueRequest(ItemProofRequest(*MsgSender, 5));
 }
-void Twb_MsgSender::SendItemProof6() {
-  QueueRequest(ItemProofRequest(*this, 6));
+void MiscFamilyRequests::SendItemProof6() {
+  QueueRequest(ItemProofRequest(*MsgSender, 6));
 }
-void Twb_MsgSender::SendRaw(std::string message) {
-  QueueRequest(std::move(message));
+
+MiscFamilyRequests* MiscFamilySender() {
+  return MsgSender.get();
 }

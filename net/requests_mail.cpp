@@ -1,4 +1,6 @@
 // Mail, friends-talk, gift, marriage, partner and child requests.
+#include "net/requests_mail.h"
+
 #include "base/errors.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
@@ -11,7 +13,7 @@ constexpr size_t kLanternNameWidth = 8;
 
 }  // namespace
 
-void Twb_MsgSender::SendMail(const std::vector<std::string>& receivers, std::string_view text) {
+void MailRequests::SendMail(const std::vector<std::string>& receivers, std::string_view text) {
   if (receivers.size() > 255) throw RangeError("Twb_MsgSender.SendMail: too many receivers");
   RequestBytes request(55);
   request.Byte(255).Byte(int32_t(receivers.size()));
@@ -19,19 +21,19 @@ void Twb_MsgSender::SendMail(const std::vector<std::string>& receivers, std::str
   QueueRequest(std::move(request.Text(text).str()));
 }
 
-void Twb_MsgSender::SendMailVariant(std::string_view text) {
+void MailRequests::SendMailVariant(std::string_view text) {
   QueueRequest(RequestBytes(85).Text(text).str());
 }
 
-void Twb_MsgSender::SendMailCheck() {
+void MailRequests::SendMailCheck() {
   QueueRequest(RequestBytes(56).str());
 }
 
-void Twb_MsgSender::SendMailRead(uint8_t index) {
+void MailRequests::SendMailRead(uint8_t index) {
   QueueRequest(RequestBytes(58).Byte(index).str());
 }
 
-void Twb_MsgSender::SendMailDelete(const std::vector<bool>& marked) {
+void MailRequests::SendMailDelete(const std::vector<bool>& marked) {
   RequestBytes request(66);
   for (size_t line = 0; line < marked.size(); ++line) {
     if (!marked[line]) continue;
@@ -42,7 +44,7 @@ void Twb_MsgSender::SendMailDelete(const std::vector<bool>& marked) {
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendTalkFriends(std::string_view links, std::string_view text) {
+void MailRequests::SendTalkFriends(std::string_view links, std::string_view text) {
   const NetGameLink& link = Link();
   std::vector<int32_t> ids;
   for (const FriendEntry& entry : link.Friends()) {
@@ -59,19 +61,19 @@ void Twb_MsgSender::SendTalkFriends(std::string_view links, std::string_view tex
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendRecommendMentor(int32_t playerId) {
+void MailRequests::SendRecommendMentor(int32_t playerId) {
   QueueRequest(RequestBytes(117).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendLootPermission(int32_t playerId) {
+void MailRequests::SendLootPermission(int32_t playerId) {
   QueueRequest(RequestBytes(37).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendGiveFlowers(uint16_t choice, uint16_t b, uint8_t c, int32_t playerId) {
+void MailRequests::SendGiveFlowers(uint16_t choice, uint16_t b, uint8_t c, int32_t playerId) {
   QueueRequest(RequestBytes(128).Word(choice).Word(b).Byte(c).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendSkyLantern(int32_t playerId, uint16_t value, std::string_view name) {
+void MailRequests::SendSkyLantern(int32_t playerId, uint16_t value, std::string_view name) {
   if (name.size() > kLanternNameWidth) {
     throw RangeError("Twb_MsgSender.SendSkyLantern: name longer than 8 bytes");
   }
@@ -80,46 +82,50 @@ void Twb_MsgSender::SendSkyLantern(int32_t playerId, uint16_t value, std::string
   QueueRequest(RequestBytes(152).Byte(1).Int(playerId).Word(value).Text(padded).str());
 }
 
-void Twb_MsgSender::SendWeddingCommand(std::string_view data) {
+void MailRequests::SendWeddingCommand(std::string_view data) {
   QueueRequest(RequestBytes(138).Text(data).str());
 }
 
-void Twb_MsgSender::SendMarryPick(int32_t playerId) {
+void MailRequests::SendMarryPick(int32_t playerId) {
   QueueRequest(RequestBytes(138).Byte(6).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendMarryPick2(int32_t playerId) {
+void MailRequests::SendMarryPick2(int32_t playerId) {
   QueueRequest(RequestBytes(138).Byte(14).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendMarryItem(uint16_t item, uint16_t a, uint8_t b) {
+void MailRequests::SendMarryItem(uint16_t item, uint16_t a, uint8_t b) {
   QueueRequest(RequestBytes(138).Byte(10).Word(item).Word(a).Byte(b).str());
 }
 
-void Twb_MsgSender::SendDivorce(int32_t playerId) {
+void MailRequests::SendDivorce(int32_t playerId) {
   QueueRequest(RequestBytes(138).Byte(11).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendMarryConfirm(int32_t playerId, uint8_t answer) {
+void MailRequests::SendMarryConfirm(int32_t playerId, uint8_t answer) {
   QueueRequest(RequestBytes(138).Byte(12).Int(playerId).Byte(answer).str());
 }
 
-void Twb_MsgSender::SendMarryText(uint8_t sub, std::string_view text) {
+void MailRequests::SendMarryText(uint8_t sub, std::string_view text) {
   QueueRequest(RequestBytes(138).Byte(sub).Text(text).str());
 }
 
-void Twb_MsgSender::SendPartnerPick(uint8_t sub, int32_t playerId) {
+void MailRequests::SendPartnerPick(uint8_t sub, int32_t playerId) {
   QueueRequest(RequestBytes(144).Byte(sub).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendPartnerAnswer(uint8_t sub, int32_t playerId, uint8_t answer) {
+void MailRequests::SendPartnerAnswer(uint8_t sub, int32_t playerId, uint8_t answer) {
   QueueRequest(RequestBytes(144).Byte(sub).Int(playerId).Byte(answer).str());
 }
 
-void Twb_MsgSender::SendPartnerCommand(uint8_t sub) {
+void MailRequests::SendPartnerCommand(uint8_t sub) {
   QueueRequest(RequestBytes(144).Byte(sub).str());
 }
 
-void Twb_MsgSender::SendChildCommand(uint8_t sub, std::string_view data) {
+void MailRequests::SendChildCommand(uint8_t sub, std::string_view data) {
   QueueRequest(RequestBytes(164).Byte(sub).Text(data).str());
+}
+
+MailRequests* MailSender() {
+  return MsgSender.get();
 }

@@ -1,61 +1,63 @@
 // Organisation and own-faction requests.
+#include "net/requests_org.h"
+
 #include "net/byte_helpers.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 
-void Twb_MsgSender::SendRecommendFounder(int32_t playerId) {
+void OrgRequests::SendRecommendFounder(int32_t playerId) {
   QueueRequest(RequestBytes(68).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendFoundOrganisation(std::string_view name) {
+void OrgRequests::SendFoundOrganisation(std::string_view name) {
   QueueRequest(RequestBytes(69).Text(name).str());
 }
 
-void Twb_MsgSender::SendHandOverLeader(int32_t playerId) {
+void OrgRequests::SendHandOverLeader(int32_t playerId) {
   QueueRequest(RequestBytes(71).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendOrgTakeMoney(int32_t amount, uint8_t sub) {
+void OrgRequests::SendOrgTakeMoney(int32_t amount, uint8_t sub) {
   QueueRequest(RequestBytes(73).Byte(sub).Int(amount).str());
 }
 
-void Twb_MsgSender::SendOrgDonateMoney(int32_t amount, uint8_t sub) {
+void OrgRequests::SendOrgDonateMoney(int32_t amount, uint8_t sub) {
   QueueRequest(RequestBytes(73).Byte(sub).Int(amount).str());
 }
 
-void Twb_MsgSender::SendRecruitMember(int32_t playerId) {
+void OrgRequests::SendRecruitMember(int32_t playerId) {
   QueueRequest(RequestBytes(78).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendOrgReport(int32_t playerId, std::string_view name) {
+void OrgRequests::SendOrgReport(int32_t playerId, std::string_view name) {
   QueueRequest(RequestBytes(80).Int(playerId).Text(name).str());
 }
 
-void Twb_MsgSender::SendOrgCommand(uint8_t sub) {
+void OrgRequests::SendOrgCommand(uint8_t sub) {
   QueueRequest(RequestBytes(81).Byte(sub).str());
 }
 
-void Twb_MsgSender::SendLeaderVote(uint8_t sub) {
+void OrgRequests::SendLeaderVote(uint8_t sub) {
   QueueRequest(RequestBytes(82).Byte(sub).str());
 }
 
-void Twb_MsgSender::SendSetMemberRank(int32_t playerId, uint8_t rank, std::string_view name) {
+void OrgRequests::SendSetMemberRank(int32_t playerId, uint8_t rank, std::string_view name) {
   QueueRequest(RequestBytes(72).Int(playerId).Byte(rank).Text(name).str());
 }
 
-void Twb_MsgSender::SendSetMemberTitle(int32_t playerId, std::string_view title) {
+void OrgRequests::SendSetMemberTitle(int32_t playerId, std::string_view title) {
   QueueRequest(RequestBytes(77).Int(playerId).Text(title).str());
 }
 
-void Twb_MsgSender::SendJoinAnswer(uint8_t sub, int32_t playerId) {
+void OrgRequests::SendJoinAnswer(uint8_t sub, int32_t playerId) {
   QueueRequest(RequestBytes(79).Byte(sub).Int(playerId).str());
 }
 
-void Twb_MsgSender::SendDissolveOrganisation(std::string_view password) {
+void OrgRequests::SendDissolveOrganisation(std::string_view password) {
   QueueRequest(RequestBytes(79).Byte(2).Text(password).str());
 }
 
-void Twb_MsgSender::SendOrgMerge(uint8_t sub, int32_t orgId, std::string_view text) {
+void OrgRequests::SendOrgMerge(uint8_t sub, int32_t orgId, std::string_view text) {
   RequestBytes request(79);
   request.Byte(sub);
   switch (sub) {
@@ -74,27 +76,27 @@ void Twb_MsgSender::SendOrgMerge(uint8_t sub, int32_t orgId, std::string_view te
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendExpelMember() {
+void OrgRequests::SendExpelMember() {
   QueueRequest(RequestBytes(79).Byte(7).str());
 }
 
-void Twb_MsgSender::SendOrgRules(std::string_view text) {
+void OrgRequests::SendOrgRules(std::string_view text) {
   QueueRequest(RequestBytes(70).Text(text).str());
 }
 
-void Twb_MsgSender::SendOrgMailAll() {
+void OrgRequests::SendOrgMailAll() {
   QueueRequest(RequestBytes(84).str());
 }
 
-void Twb_MsgSender::SendOrgDiplomacy(uint8_t sub, std::string_view orgName) {
+void OrgRequests::SendOrgDiplomacy(uint8_t sub, std::string_view orgName) {
   QueueRequest(RequestBytes(136).Byte(sub).Text(orgName).str());
 }
 
-void Twb_MsgSender::SendOrgDiplomacyAnswer(uint8_t kind, uint8_t answer, std::string_view orgName) {
+void OrgRequests::SendOrgDiplomacyAnswer(uint8_t kind, uint8_t answer, std::string_view orgName) {
   QueueRequest(RequestBytes(137).Byte(kind).Byte(answer).Text(orgName).str());
 }
 
-void Twb_MsgSender::SendOrgMembership(uint8_t sub, uint8_t value, int32_t amount) {
+void OrgRequests::SendOrgMembership(uint8_t sub, uint8_t value, int32_t amount) {
   RequestBytes request(146);
   request.Byte(sub);
   if (sub == 1) {
@@ -108,8 +110,12 @@ void Twb_MsgSender::SendOrgMembership(uint8_t sub, uint8_t value, int32_t amount
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendFactionCommand(uint8_t sub, std::string_view data) {
+void OrgRequests::SendFactionCommand(uint8_t sub, std::string_view data) {
   // Outside its sub-codes the request is empty, which Send refuses.
   const bool sent = sub >= 1 && sub <= 40;
   QueueRequest(sent ? RequestBytes(161).Byte(sub).Text(data).str() : std::string());
+}
+
+OrgRequests* OrgSender() {
+  return MsgSender.get();
 }

@@ -1,4 +1,6 @@
 // Dice, lottery, table-game, cart, ship and gun requests and the battle's own messages.
+#include "net/requests_recreation.h"
+
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
@@ -27,46 +29,50 @@ std::string Envelope(uint8_t code, uint8_t sub, std::string_view data, bool sent
 
 }  // namespace
 
-void Twb_MsgSender::SendBattleMessage(uint8_t code, std::string_view data) {
+void RecreationRequests::SendBattleMessage(uint8_t code, std::string_view data) {
   QueueRequest(RequestBytes(code).Text(data).str());
 }
 
-void Twb_MsgSender::SendDiceCommand(uint8_t sub) {
+void RecreationRequests::SendDiceCommand(uint8_t sub) {
   QueueRequest(RequestBytes(125).Byte(sub).str());
 }
 
-void Twb_MsgSender::SendDiceBets(std::string_view bets) {
+void RecreationRequests::SendDiceBets(std::string_view bets) {
   QueueRequest(RequestBytes(126).Text(bets).str());
 }
 
-void Twb_MsgSender::SendLotteryNumbers(uint8_t a, uint8_t b, uint8_t c) {
+void RecreationRequests::SendLotteryNumbers(uint8_t a, uint8_t b, uint8_t c) {
   QueueRequest(RequestBytes(132).Byte(a).Byte(b).Byte(c).str());
 }
 
-void Twb_MsgSender::SendTeamDiceBet(uint8_t sub, int32_t amount) {
+void RecreationRequests::SendTeamDiceBet(uint8_t sub, int32_t amount) {
   QueueRequest(RequestBytes(135).Byte(sub).Int(amount).str());
 }
 
-void Twb_MsgSender::SendTeamDiceStep(uint8_t sub) {
+void RecreationRequests::SendTeamDiceStep(uint8_t sub) {
   QueueRequest(RequestBytes(135).Byte(sub).str());
 }
 
-void Twb_MsgSender::SendGameTableCommand(uint8_t sub, std::string_view data) {
+void RecreationRequests::SendGameTableCommand(uint8_t sub, std::string_view data) {
   const bool withoutData = In(kTableSubsWithoutData, sub);
   bool sent = withoutData;
   for (const SubRange& range : kTableSubsWithData) sent = sent || In(range, sub);
   QueueRequest(Envelope(152, sub, withoutData ? std::string_view() : data, sent));
 }
 
-void Twb_MsgSender::SendCartCommand(std::string_view data) {
+void RecreationRequests::SendCartCommand(std::string_view data) {
   QueueRequest(RequestBytes(153).Text(data).str());
 }
 
-void Twb_MsgSender::SendShipCommand(uint8_t sub, std::string_view data) {
+void RecreationRequests::SendShipCommand(uint8_t sub, std::string_view data) {
   QueueRequest(Envelope(156, sub, data, sub >= 1 && sub <= 70));
   Kit().FinishSceneEffect();
 }
 
-void Twb_MsgSender::SendGunCommand(uint8_t sub, std::string_view data) {
+void RecreationRequests::SendGunCommand(uint8_t sub, std::string_view data) {
   QueueRequest(Envelope(163, sub, data, sub >= 1 && sub <= 20));
+}
+
+RecreationRequests* RecreationSender() {
+  return MsgSender.get();
 }

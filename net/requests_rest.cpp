@@ -2,6 +2,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
+#include "net/requests_home.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ std::string RestRequest(Twb_MsgSender& sender) {
 
 }  // namespace
 
-void Twb_MsgSender::SendRestConfirm() {
-  QueueRequest(RestRequest(*this));
+void HomeRequests::SendRestConfirm() {
+  QueueRequest(RestRequest(*MsgSender));
 }
 
-void Twb_MsgSender::SendRestEnd() {
-  QueueRequest(RestRequest(*this));
+void HomeRequests::SendRestEnd() {
+  QueueRequest(RestRequest(*MsgSender));
 }

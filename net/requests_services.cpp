@@ -1,4 +1,6 @@
 // Event, NPC-service, billboard, headquarters and command-panel requests.
+#include "net/requests_services.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -46,59 +48,59 @@ void SendHeadquartersStep(Twb_MsgSender& sender, uint8_t sub) {
 
 }  // namespace
 
-void Twb_MsgSender::SendFlag36Five(uint8_t value) {
+void ServiceRequests::SendFlag36Five(uint8_t value) {
   SendFlag36(5, value);
 }
 
-void Twb_MsgSender::SendFlag36(uint8_t sub, uint8_t value) {
+void ServiceRequests::SendFlag36(uint8_t sub, uint8_t value) {
   QueueRequest(RequestBytes(36).Byte(sub).Byte(value).str());
 }
 
-void Twb_MsgSender::SendFlag36Set(uint8_t sub) {
+void ServiceRequests::SendFlag36Set(uint8_t sub) {
   SendFlag36(sub, 1);
 }
 
-void Twb_MsgSender::SendFlag36Clear(uint8_t sub) {
+void ServiceRequests::SendFlag36Clear(uint8_t sub) {
   SendFlag36(sub, 2);
 }
 
-void Twb_MsgSender::SendNpcService(uint16_t service) {
+void ServiceRequests::SendNpcService(uint16_t service) {
   RequestBytes request(9);
-  request.Word(service).Raw32(NextSequence());
+  request.Word(service).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendBillboardFirst() {
+void ServiceRequests::SendBillboardFirst() {
   SendBillboard(1);
 }
 
-void Twb_MsgSender::SendBillboard(uint8_t sub) {
+void ServiceRequests::SendBillboard(uint8_t sub) {
   QueueRequest(RequestBytes(86).Byte(sub).str());
 }
 
-void Twb_MsgSender::SendHeadquartersStep1() {
-  SendHeadquartersStep(*this, 1);
+void ServiceRequests::SendHeadquartersStep1() {
+  SendHeadquartersStep(*MsgSender, 1);
 }
 
-void Twb_MsgSender::SendHeadquartersStep2() {
-  SendHeadquartersStep(*this, 2);
+void ServiceRequests::SendHeadquartersStep2() {
+  SendHeadquartersStep(*MsgSender, 2);
 }
 
-void Twb_MsgSender::SendHeadquartersCommand() {
-  SendHeadquartersStep(*this, 3);
+void ServiceRequests::SendHeadquartersCommand() {
+  SendHeadquartersStep(*MsgSender, 3);
 }
 
-void Twb_MsgSender::SendScriptedService59() {
+void ServiceRequests::SendScriptedService59() {
   QueueRequest(RequestBytes(59).str());
 }
 
-void Twb_MsgSender::SendScriptedService133() {
+void ServiceRequests::SendScriptedService133() {
   QueueRequest(RequestBytes(133).str());
 }
 
-void Twb_MsgSender::SendServiceRequest(uint8_t sub, int32_t value, uint8_t b,
-                                       std::string_view text) {
+void ServiceRequests::SendServiceRequest(uint8_t sub, int32_t value, uint8_t b,
+                                         std::string_view text) {
   RequestBytes request(148);
   request.Byte(sub);
   switch (ServiceLayoutOf(sub)) {
@@ -126,15 +128,17 @@ void Twb_MsgSender::SendServiceRequest(uint8_t sub, int32_t value, uint8_t b,
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendEventRun(int32_t event, int32_t value, const std::vector<int32_t>& first,
-                                 const std::vector<int32_t>& second) {
+void ServiceRequests::SendEventRun(int32_t event, int32_t value, const std::vector<int32_t>& first,
+                                   const std::vector<int32_t>& second) {
   RequireWord(event, "Twb_MsgSender.SendEventRun: event number outside 16 bits");
   if (first.size() > 255) throw RangeError("Twb_MsgSender.SendEventRun: first list too long");
   for (const auto* list : {&first, &second}) {
     for (int32_t v : *list) RequireWord(v, "Twb_MsgSender.SendEventRun: value outside 16 bits");
   }
   RequestBytes request(107);
-  request.Word(uint16_t(Link().OwnMan().map)).Raw32(NextSequence()).Word(uint16_t(event));
+  request.Word(uint16_t(Link().OwnMan().map))
+      .Raw32(MsgSender->NextSequence())
+      .Word(uint16_t(event));
   AppendCheckByte(request);
   request.Text(Int64ToBytes(value)).Byte(int32_t(first.size()));
   for (const auto* list : {&first, &second}) {
@@ -143,41 +147,41 @@ void Twb_MsgSender::SendEventRun(int32_t event, int32_t value, const std::vector
   QueueRequest(WithByteSum(std::move(request.str())));
 }
 
-void Twb_MsgSender::SendEventAnswer(int32_t a, int32_t b) {
+void ServiceRequests::SendEventAnswer(int32_t a, int32_t b) {
   RequireWord(a, "Twb_MsgSender.SendEventAnswer: first value outside 16 bits");
   RequireWord(b, "Twb_MsgSender.SendEventAnswer: second value outside 16 bits");
   RequestBytes request(111);
-  request.Word(uint16_t(Link().OwnMan().map)).Raw32(NextSequence()).Word(uint16_t(a));
+  request.Word(uint16_t(Link().OwnMan().map)).Raw32(MsgSender->NextSequence()).Word(uint16_t(a));
   AppendCheckByte(request);
   request.Word(uint16_t(b));
   QueueRequest(WithByteSum(std::move(request.str())));
 }
 
-void Twb_MsgSender::SendChecksumAnswer(uint8_t sub, std::string_view list) {
+void ServiceRequests::SendChecksumAnswer(uint8_t sub, std::string_view list) {
   QueueRequest(RequestBytes(116).Byte(sub).Text(list).str());
 }
 
-void Twb_MsgSender::SendOptionToggle(uint8_t sub) {
+void ServiceRequests::SendOptionToggle(uint8_t sub) {
   QueueRequest(RequestBytes(118).Byte(sub).str());
 }
 
-void Twb_MsgSender::SendPanel119() {
+void ServiceRequests::SendPanel119() {
   QueueRequest(RequestBytes(119).str());
 }
 
-void Twb_MsgSender::SendPanel140() {
+void ServiceRequests::SendPanel140() {
   QueueRequest(RequestBytes(140).str());
 }
 
-void Twb_MsgSender::SendSwitch127(uint8_t sub) {
+void ServiceRequests::SendSwitch127(uint8_t sub) {
   QueueRequest(RequestBytes(127).Byte(sub).str());
 }
 
-void Twb_MsgSender::SendText127(std::string_view data) {
+void ServiceRequests::SendText127(std::string_view data) {
   QueueRequest(RequestBytes(127).Text(data).str());
 }
 
-void Twb_MsgSender::SendHelpCall(const std::vector<int32_t>& ids) {
+void ServiceRequests::SendHelpCall(const std::vector<int32_t>& ids) {
   const size_t count = std::min<size_t>(ids.size(), 255);
   RequestBytes request(109);
   request.Byte(int32_t(count));
@@ -185,22 +189,26 @@ void Twb_MsgSender::SendHelpCall(const std::vector<int32_t>& ids) {
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendEmotion(int32_t target, uint8_t emotion,
-                                const std::vector<int32_t>& viewers) {
+void ServiceRequests::SendEmotion(int32_t target, uint8_t emotion,
+                                  const std::vector<int32_t>& viewers) {
   RequestBytes request(17);
   request.Int(target).Byte(emotion);
   for (int32_t id : viewers) request.Int(id);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendRescue(uint16_t id) {
+void ServiceRequests::SendRescue(uint16_t id) {
   QueueRequest(RequestBytes(139).Byte(1).Word(id).str());
 }
 
-void Twb_MsgSender::SendMercenaryChoice(uint16_t a, int32_t b) {
+void ServiceRequests::SendMercenaryChoice(uint16_t a, int32_t b) {
   QueueRequest(RequestBytes(139).Byte(2).Word(a).Int(b).str());
 }
 
-void Twb_MsgSender::SendCatchEnemy(int32_t playerId) {
+void ServiceRequests::SendCatchEnemy(int32_t playerId) {
   QueueRequest(RequestBytes(139).Byte(3).Int(playerId).str());
+}
+
+ServiceRequests* ServiceSender() {
+  return MsgSender.get();
 }

@@ -1,4 +1,6 @@
 // Shop, player-trade, bank, auction, escort, post-office, bounty and stall requests.
+#include "net/requests_trade.h"
+
 #include "net/game_link.h"
 #include "net/gm_id_sets.h"
 #include "net/msg_sender.h"
@@ -21,68 +23,69 @@ TNetCommon_Write& StartTrade(uint8_t step) {
 
 }  // namespace
 
-void Twb_MsgSender::SendShopBuy(std::string_view records) {
+void TradeRequests::SendShopBuy(std::string_view records) {
   QueueRequest(RequestBytes(10).Text(records).str());
 }
 
-void Twb_MsgSender::SendShopSell(std::string_view records) {
+void TradeRequests::SendShopSell(std::string_view records) {
   QueueRequest(RequestBytes(50).Text(records).str());
 }
 
-void Twb_MsgSender::SendShopRefresh() {
+void TradeRequests::SendShopRefresh() {
   QueueRequest(RequestBytes(43).str());
 }
 
-void Twb_MsgSender::SendTradeAsk(int32_t playerId) {
+void TradeRequests::SendTradeAsk(int32_t playerId) {
   if (protocol::InTradeGameMasterSet(Link().OwnMan().id)) return;
   TNetCommon_Write& w = StartTrade(1);
   w.WriteInt(playerId);
   QueueRequest(w.GetData());
 }
 
-void Twb_MsgSender::SendTradeStep(uint8_t step) {
+void TradeRequests::SendTradeStep(uint8_t step) {
   TNetCommon_Write& w = StartTrade(2);
   w.WriteByte(step);
   QueueRequest(w.GetData());
 }
 
-void Twb_MsgSender::SendTradeItem(uint8_t op, uint16_t a, uint16_t b, uint8_t c, uint8_t last) {
+void TradeRequests::SendTradeItem(uint8_t op, uint16_t a, uint16_t b, uint8_t c, uint8_t last) {
   TNetCommon_Write& w = StartTrade(3);
   w.WriteByte(op);
-  w.WriteStr(WordBytes(a) + WordBytes(b));  // the two values as one 4-byte text
+  w.WriteStr(Twb_MsgSender::WordBytes(a) +
+             Twb_MsgSender::WordBytes(b));  // the two values as one 4-byte text
   w.WriteByte(c);
   w.WriteByte(last);
   QueueRequest(w.GetData());
 }
 
-void Twb_MsgSender::SendTradeMoney(int32_t amount) {
+void TradeRequests::SendTradeMoney(int32_t amount) {
   TNetCommon_Write& w = StartTrade(4);
   w.WriteInt(amount);
   QueueRequest(w.GetData());
 }
 
-void Twb_MsgSender::SendBankMoney(uint8_t sub, int32_t amount) {
+void TradeRequests::SendBankMoney(uint8_t sub, int32_t amount) {
   RequestBytes request(33);
-  request.Byte(sub).Int(amount).Raw32(NextSequence());
+  request.Byte(sub).Int(amount).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendBankRemit(int32_t amount, std::string_view name) {
+void TradeRequests::SendBankRemit(int32_t amount, std::string_view name) {
   RequestBytes request(33);
-  request.Byte(2).Int(amount).Raw32(NextSequence());
+  request.Byte(2).Int(amount).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.Text(name).str()));
 }
 
-void Twb_MsgSender::SendBankItem(uint8_t sub, uint16_t a, uint16_t b, uint8_t c, uint16_t d) {
+void TradeRequests::SendBankItem(uint8_t sub, uint16_t a, uint16_t b, uint8_t c, uint16_t d) {
   RequestBytes request(34);
-  request.Byte(sub).Word(a).Word(b).Byte(c).Word(d).Raw32(NextSequence());
+  request.Byte(sub).Word(a).Word(b).Byte(c).Word(d).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendStoreItem(uint16_t a, uint16_t b, uint8_t c) {
+void TradeRequests::SendStoreItem(uint16_t a, uint16_t b, uint8_t c) {
   TNetCommon_Write& w = SharedNetWriter();
   w.Clear();
   w.WriteByte(113);
@@ -92,7 +95,7 @@ void Twb_MsgSender::SendStoreItem(uint16_t a, uint16_t b, uint8_t c) {
   QueueRequest(w.GetData());
 }
 
-void Twb_MsgSender::SendBankOpen() {
+void TradeRequests::SendBankOpen() {
   NetGameLink& link = Link();
   if (link.BankLocked()) {
     Kit().AddNotice("钱装上锁，请开通手机锁", 0);
@@ -101,22 +104,22 @@ void Twb_MsgSender::SendBankOpen() {
   QueueRequest(RequestBytes(35).str());
 }
 
-void Twb_MsgSender::SendAuctionOpen() {
+void TradeRequests::SendAuctionOpen() {
   QueueRequest(RequestBytes(52).str());
 }
 
-void Twb_MsgSender::SendAuctionClose() {
+void TradeRequests::SendAuctionClose() {
   QueueRequest(RequestBytes(36).Byte(2).str());
 }
 
-void Twb_MsgSender::SendAuctionBid(uint8_t k, int32_t price) {
+void TradeRequests::SendAuctionBid(uint8_t k, int32_t price) {
   RequestBytes request(54);
   request.Byte(k + 1).Int(price);
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendAuctionOffer(uint8_t k, uint16_t a, uint16_t b, uint8_t c, uint8_t d,
+void TradeRequests::SendAuctionOffer(uint8_t k, uint16_t a, uint16_t b, uint8_t c, uint8_t d,
                                      int32_t price) {
   RequestBytes request(53);
   request.Byte(k).Word(a).Word(b).Byte(c).Byte(d).Int(price);
@@ -124,56 +127,60 @@ void Twb_MsgSender::SendAuctionOffer(uint8_t k, uint16_t a, uint16_t b, uint8_t 
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendEscortJob(uint8_t sub) {
+void TradeRequests::SendEscortJob(uint8_t sub) {
   QueueRequest(RequestBytes(64).Byte(sub).str());
 }
 
-void Twb_MsgSender::SendEscortDeliver(uint16_t a, uint16_t b, uint8_t c) {
+void TradeRequests::SendEscortDeliver(uint16_t a, uint16_t b, uint8_t c) {
   RequestBytes request(65);
-  request.Word(a).Word(b).Byte(c).Raw32(NextSequence());
+  request.Word(a).Word(b).Byte(c).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendEscortListAsk() {
+void TradeRequests::SendEscortListAsk() {
   QueueRequest(RequestBytes(62).str());
 }
 
-void Twb_MsgSender::SendEscortConsign(std::string_view name, uint16_t a, uint16_t b, uint8_t c,
+void TradeRequests::SendEscortConsign(std::string_view name, uint16_t a, uint16_t b, uint8_t c,
                                       uint8_t d) {
   QueueRequest(RequestBytes(61).TextL1(name).Word(a).Word(b).Byte(c).Byte(d).str());
 }
 
-void Twb_MsgSender::SendEscortReceive(std::string_view data) {
+void TradeRequests::SendEscortReceive(std::string_view data) {
   RequestBytes request(63);
   AppendCheckByte(request);
   QueueRequest(std::move(request.Text(data).str()));
 }
 
-void Twb_MsgSender::SendPostJob(uint8_t sub, int32_t id) {
+void TradeRequests::SendPostJob(uint8_t sub, int32_t id) {
   RequestBytes request(67);
-  request.Byte(sub).Int(id).Raw32(NextSequence());
+  request.Byte(sub).Int(id).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendPostDeliver(uint16_t a, uint16_t b, uint8_t c) {
+void TradeRequests::SendPostDeliver(uint16_t a, uint16_t b, uint8_t c) {
   RequestBytes request(60);
-  request.Word(a).Word(b).Byte(c).Raw32(NextSequence());
+  request.Word(a).Word(b).Byte(c).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendBountyPost(std::string_view name, int32_t amount) {
+void TradeRequests::SendBountyPost(std::string_view name, int32_t amount) {
   QueueRequest(RequestBytes(100).TextL1(name).Int(amount).str());
 }
 
-void Twb_MsgSender::SendBountyLicence() {
+void TradeRequests::SendBountyLicence() {
   QueueRequest(RequestBytes(101).str());
 }
 
-void Twb_MsgSender::SendStallCommand(uint8_t sub, std::string_view data) {
+void TradeRequests::SendStallCommand(uint8_t sub, std::string_view data) {
   // Outside its sub-codes the request is empty, which Send refuses.
   const bool sent = sub >= 1 && sub <= 50;
   QueueRequest(sent ? RequestBytes(160).Byte(sub).Text(data).str() : std::string());
+}
+
+TradeRequests* TradeSender() {
+  return MsgSender.get();
 }

@@ -1,4 +1,6 @@
 // Work, martial-arts, rebirth, item, composition, firework and roaming-monster requests.
+#include "net/requests_work.h"
+
 #include <iterator>
 
 #include "base/errors.h"
@@ -44,76 +46,76 @@ void AppendMonsterIds(RequestBytes& request, const std::vector<uint16_t>& ids) {
 
 }  // namespace
 
-void Twb_MsgSender::SendWorkAction(uint8_t kind, uint8_t type, uint8_t a, uint16_t b, uint16_t c,
-                                   uint8_t d) {
+void WorkRequests::SendWorkAction(uint8_t kind, uint8_t type, uint8_t a, uint16_t b, uint16_t c,
+                                  uint8_t d) {
   RequestBytes request(90);
-  request.Raw32(NextSequence()).Byte(kind).Byte(type).Byte(a).Word(b).Word(c).Byte(d);
+  request.Raw32(MsgSender->NextSequence()).Byte(kind).Byte(type).Byte(a).Word(b).Word(c).Byte(d);
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendWorkValue(uint8_t a, uint16_t b) {
+void WorkRequests::SendWorkValue(uint8_t a, uint16_t b) {
   QueueRequest(RequestBytes(91).Byte(a).Word(b).str());
 }
 
-void Twb_MsgSender::SendWorkSpot(uint8_t a, uint8_t b, uint16_t c, uint16_t d, uint8_t e) {
+void WorkRequests::SendWorkSpot(uint8_t a, uint8_t b, uint16_t c, uint16_t d, uint8_t e) {
   RequestBytes request(92);
-  request.Raw32(NextSequence()).Byte(a).Byte(b).Word(c).Word(d).Byte(e);
+  request.Raw32(MsgSender->NextSequence()).Byte(a).Byte(b).Word(c).Word(d).Byte(e);
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendStudyWugon(uint16_t a, uint16_t skill, uint16_t steps) {
+void WorkRequests::SendStudyWugon(uint16_t a, uint16_t skill, uint16_t steps) {
   if (!Link().StudyWindowOpen()) return;
   RequestBytes request(94);
-  request.Word(a).Word(skill).Word(steps).Raw32(NextSequence());
+  request.Word(a).Word(skill).Word(steps).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendReadBook(uint16_t a, uint16_t b, uint8_t c) {
+void WorkRequests::SendReadBook(uint16_t a, uint16_t b, uint8_t c) {
   QueueRequest(RequestBytes(96).Word(a).Word(b).Byte(c).str());
 }
 
-void Twb_MsgSender::SendUseForce(uint8_t sub, int32_t value) {
+void WorkRequests::SendUseForce(uint8_t sub, int32_t value) {
   if (value < 0) throw RangeError("Twb_MsgSender.SendUseForce: negative value");
   RequestBytes request(98);
-  request.Byte(sub).Raw32(NextSequence());
+  request.Byte(sub).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   if (value != 0) request.Int(value);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendDrillWugon(uint16_t skill, uint8_t b) {
+void WorkRequests::SendDrillWugon(uint16_t skill, uint8_t b) {
   NetGameLink& link = Link();
   const DrillWindowState window = link.DrillWindow();
   if (window.offline) {
     QueueRequest(RequestBytes(49).Byte(131).Word(skill).str());
     link.SetQuitFlag();
-    SendLogout();
+    MsgSender->SendLogout();
     Commute->Disconnect();
     return;
   }
   RequestBytes request(99);
-  request.Word(skill).Byte(b).Raw32(NextSequence());
+  request.Word(skill).Byte(b).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.Word(window.refill).str()));
   if (window.refill != 0) link.FreeDrillWindow();
 }
 
-void Twb_MsgSender::SendCompose(uint16_t recipe, uint16_t count, uint16_t value, uint8_t b) {
+void WorkRequests::SendCompose(uint16_t recipe, uint16_t count, uint16_t value, uint8_t b) {
   RequestBytes request(27);
-  request.Word(recipe).Raw32(NextSequence());
+  request.Word(recipe).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.Word(count).Word(value).Byte(b).str()));
 }
 
-void Twb_MsgSender::SendItemAction(uint16_t item, uint16_t slot, uint8_t b) {
+void WorkRequests::SendItemAction(uint16_t item, uint16_t slot, uint8_t b) {
   Link().SetToolKind(item);
   QueueRequest(RequestBytes(95).Word(item).Word(slot).Byte(b).str());
 }
 
-void Twb_MsgSender::SendComposeRequest(uint8_t sub, uint16_t value, std::string_view text) {
+void WorkRequests::SendComposeRequest(uint8_t sub, uint16_t value, std::string_view text) {
   RequestBytes request(147);
   const ComposeLayout layout = ComposeLayoutOf(sub);
   if (layout != ComposeLayout::CodeOnly) request.Byte(sub);
@@ -125,7 +127,7 @@ void Twb_MsgSender::SendComposeRequest(uint8_t sub, uint16_t value, std::string_
       request.Text(text);
       break;
     case ComposeLayout::Recipe:
-      request.Word(value).Raw32(NextSequence());
+      request.Word(value).Raw32(MsgSender->NextSequence());
       AppendCheckByte(request);
       break;
     case ComposeLayout::Value:
@@ -141,7 +143,7 @@ void Twb_MsgSender::SendComposeRequest(uint8_t sub, uint16_t value, std::string_
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendRebirthAttributes(const uint8_t (&attributes)[7], int32_t schoolChoice) {
+void WorkRequests::SendRebirthAttributes(const uint8_t (&attributes)[7], int32_t schoolChoice) {
   RequestBytes request(141);
   for (uint8_t value : attributes) request.Byte(value);
   const int32_t school = RebirthSchoolByte(schoolChoice);
@@ -149,17 +151,17 @@ void Twb_MsgSender::SendRebirthAttributes(const uint8_t (&attributes)[7], int32_
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendMiniGameResult(uint8_t kind, uint8_t value) {
+void WorkRequests::SendMiniGameResult(uint8_t kind, uint8_t value) {
   const NetGameLink& link = Link();
   if (Kit().BattleRunning() || link.SceneMode() == 2) return;
   RequestBytes request(110);
-  request.Raw32(NextSequence()).Byte(kind).Byte(value);
+  request.Raw32(MsgSender->NextSequence()).Byte(kind).Byte(value);
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendFireworkUse(uint8_t kind, uint16_t item, uint16_t value, uint8_t target,
-                                    std::string_view text) {
+void WorkRequests::SendFireworkUse(uint8_t kind, uint16_t item, uint16_t value, uint8_t target,
+                                   std::string_view text) {
   NetGameLink& link = Link();
   const OwnManPlace own = link.OwnMan();
   RequestBytes request(142);
@@ -173,40 +175,44 @@ void Twb_MsgSender::SendFireworkUse(uint8_t kind, uint16_t item, uint16_t value,
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendSkillOnMan(int32_t manId) {
+void WorkRequests::SendSkillOnMan(int32_t manId) {
   QueueRequest(RequestBytes(143).Int(manId).str());
 }
 
-void Twb_MsgSender::SendManOrder154(int32_t manId) {
+void WorkRequests::SendManOrder154(int32_t manId) {
   QueueRequest(RequestBytes(154).Int(manId).str());
 }
 
-void Twb_MsgSender::SendDeleteSkill(uint8_t kind, std::string_view password,
-                                    std::string_view secondaryCode, std::string_view skill) {
+void WorkRequests::SendDeleteSkill(uint8_t kind, std::string_view password,
+                                   std::string_view secondaryCode, std::string_view skill) {
   QueueRequest(
       RequestBytes(106).Byte(kind).TextL1(password).TextL1(secondaryCode).Text(skill).str());
 }
 
-void Twb_MsgSender::SendMapOpen() {
+void WorkRequests::SendMapOpen() {
   QueueRequest(RequestBytes(122).str());
 }
 
-void Twb_MsgSender::SendMonsterMeet(const std::vector<uint16_t>& ids) {
+void WorkRequests::SendMonsterMeet(const std::vector<uint16_t>& ids) {
   RequestBytes request(130);
   AppendMonsterIds(request, ids);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendMonsterLeave(const std::vector<uint16_t>& ids) {
+void WorkRequests::SendMonsterLeave(const std::vector<uint16_t>& ids) {
   RequestBytes request(131);
   AppendMonsterIds(request, ids);
   QueueRequest(std::move(request.str()));
 }
 
-void Twb_MsgSender::SendFaceChange(uint8_t a, uint8_t b, int32_t kind) {
+void WorkRequests::SendFaceChange(uint8_t a, uint8_t b, int32_t kind) {
   RequestBytes request(145);
-  request.Byte(a).Byte(b).Raw32(NextSequence());
+  request.Byte(a).Byte(b).Raw32(MsgSender->NextSequence());
   AppendCheckByte(request);
   if (kind >= 1 && kind <= 3) request.Byte(kind);
   QueueRequest(std::move(request.str()));
+}
+
+WorkRequests* WorkSender() {
+  return MsgSender.get();
 }

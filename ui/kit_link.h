@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "ui/walk_kind.h"
 
 class Twb_Form;
 class Twb_GrBasic;
@@ -149,9 +150,6 @@ enum class GmSet : uint8_t {
   kHeadquarters,
   kScreenshotFolder,
 };
-
-// How the own character walks to a ground point.
-enum class WalkKind : uint8_t { kMap, kAboard, kScene, kZone };
 
 // One of the control bar's fourteen shortcut buttons (0..13) or its two extra buttons (14, 15).
 struct KitShortcut {

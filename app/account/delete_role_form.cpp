@@ -4,6 +4,12 @@
 #include "base/msg_helpers.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_mail.h"
+#include "net/requests_masters.h"
+#include "net/requests_recreation.h"
+#include "net/requests_role.h"
+#include "net/requests_trade.h"
+#include "net/requests_work.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -104,15 +110,16 @@ void Twb_DeleteRoleForm::SendConfirmed() {
         break;
       case 2:
       case 9:
-        MsgSender->SendConfirmWithPassword(password, code);
+        RoleSender()->SendConfirmWithPassword(password, code);
         break;
       case 3:
         if (SkillDeletion.open) {
           if (!SkillDeletion.listText.empty()) {
-            MsgSender->SendDeleteSkill(SkillDeletion.kind, password, code, SkillDeletion.listText);
+            WorkSender()->SendDeleteSkill(SkillDeletion.kind, password, code,
+                                          SkillDeletion.listText);
           }
           for (const std::string& entry : SkillDeletion.entries) {
-            MsgSender->SendStallCommand(5, both + entry);
+            TradeSender()->SendStallCommand(5, both + entry);
           }
           SkillDeletion = {};
         }
@@ -121,13 +128,13 @@ void Twb_DeleteRoleForm::SendConfirmed() {
         QueueRequest(RequestBytes(152).Byte(13).Text(both).str());
         break;
       case 5:
-        MsgSender->SendCodeConfirm153(password, code);
+        MasterSender()->SendCodeConfirm153(password, code);
         break;
       case 6:
-        MsgSender->SendGunCommand(16, both);
+        RecreationSender()->SendGunCommand(16, both);
         break;
       case 7:
-        MsgSender->SendChildCommand(5, Counted(password) + code);
+        MailSender()->SendChildCommand(5, Counted(password) + code);
         break;
       case 8:
         // The key of the server the transfer list chose; emptied once sent.

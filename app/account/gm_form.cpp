@@ -10,6 +10,7 @@
 #include "base/msg_helpers.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
@@ -268,7 +269,7 @@ void NQV_GMForm::AfterNumber(uint8_t code, int32_t value) {
   }
   const uint8_t sent = code == 18 ? 17 : code == 21 ? 20 : code;
   SendCommand(value, sent);
-  if (code == 20 && MsgSender) MsgSender->SendObserve(3, value);
+  if (code == 20 && MsgSender) RoleSender()->SendObserve(3, value);
 }
 
 void OpenGmForm() {

@@ -4,7 +4,7 @@
 
 #include "app/account/new_role_form.h"
 #include "handlers/core/login_state.h"
-#include "net/msg_sender.h"
+#include "net/requests_services.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void Twb_NewRoleForm::UpdateMinusButtons() {
 
 void Twb_NewRoleForm::Reroll() {
   if (RerollAsked) return;
-  if (MsgSender) MsgSender->SendOptionToggle(kRerollRequest);
+  if (auto* sender = ServiceSender()) sender->SendOptionToggle(kRerollRequest);
   RerollAsked = true;
 }
 

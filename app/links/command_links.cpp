@@ -14,6 +14,7 @@
 #include "handlers/families/family_seams.h"
 #include "handlers/families/race/race_family_state.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/jpg_anim.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/commands/command_link.h"
@@ -27,6 +28,7 @@
 #include "world/men/followers/hunter.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/services/high_level_skill.h"
 
@@ -112,7 +114,7 @@ class ShellCommandLink : public CommandGameLink {
     }
   }
   void SendNickname(const std::string& text) override {
-    if (MsgSender) MsgSender->SendNickname(text);
+    if (auto* sender = RoleSender()) sender->SendNickname(text);
   }
   // The renderer reads the script's fonts and the setting is saved; a set that cannot be read
   // (logged) leaves the fonts shown and the setting is saved all the same.

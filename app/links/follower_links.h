@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "net/game_link.h"
+#include "net/race_progress.h"
 
 // A click on a carriage (it talks) or a pet (it answers); other objects: nothing.
 void ClickFollower(void* object);

@@ -5,7 +5,7 @@
 #include "base/now_time.h"
 #include "games/board/chess_table.h"
 #include "games/board/mahjong_table.h"
-#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/services/hosted_game.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ui/kit_link.h"
+#include "ui/walk_kind.h"
 
 // A ground click at a map point: ignored while the own man follows a group he does not lead;
 // the armed leap on normal maps, else the click walk of the grid the kind walks on.

@@ -10,7 +10,6 @@
 #include "app/game_buttons.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_run.h"
-#include "net/game_link.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"

@@ -8,6 +8,9 @@
 #include "base/item_table.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_facilities.h"
+#include "net/requests_family_misc.h"
+#include "net/requests_recreation.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
@@ -144,7 +147,7 @@ void ChooseToolSet(int32_t line) {
     if (!ok || !MsgSender) return;
     const std::string data{
         char(kToolSetToken & 0xFF), char(kToolSetToken >> 8), 0, 0, char(0xC8), char(tag)};
-    MsgSender->SendGunCommand(18, data);
+    RecreationSender()->SendGunCommand(18, data);
   });
 }
 
@@ -153,7 +156,7 @@ void ChooseSeaHeadquartersAction(int32_t line) {
     case 1: {
       bool holder = false;
       if (SeaHeadquartersMember(holder)) {
-        if (MsgSender) MsgSender->SendSeaZoneCommand(2);
+        if (MsgSender) MiscFamilySender()->SendSeaZoneCommand(2);
       } else if (holder) {
         ServiceRefusal("组织位阶不够");
       }
@@ -164,7 +167,7 @@ void ChooseSeaHeadquartersAction(int32_t line) {
       return;
     case 3:
       ServiceWindows().OpenSacredBeastFeeding();
-      if (MsgSender) MsgSender->SendSeaZoneCommand(4);
+      if (MsgSender) MiscFamilySender()->SendSeaZoneCommand(4);
       return;
     case 4: {
       const Twb_Man* man = GetOwnMan();
@@ -186,9 +189,9 @@ void ChooseSiegeSide(int32_t line) {
       return ServiceRefusal("总坛组织人员 无法加入攻方");
     }
     if (Services().CurrentShipKind() == 7) return ServiceRefusal("幽灵快艇不能参战");
-    if (MsgSender) MsgSender->SendJoinSiege(71, 2);
+    if (MsgSender) FacilitySender()->SendJoinSiege(71, 2);
   }
-  if (line == 2 && MsgSender) MsgSender->SendJoinSiege(71, 1);
+  if (line == 2 && MsgSender) FacilitySender()->SendJoinSiege(71, 1);
 }
 
 void ChooseHeavenlyWeaponAction(int32_t line) {

@@ -17,6 +17,7 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_services.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
@@ -140,7 +141,7 @@ void ReadRoleAccountPart(LoginRoad& state, std::string_view r) {
 }
 
 void SendChecksums(uint8_t mode) {
-  if (MsgSender) MsgSender->SendChecksumAnswer(mode, BuildDataChecksums(mode));
+  if (MsgSender) ServiceSender()->SendChecksumAnswer(mode, BuildDataChecksums(mode));
 }
 
 void Accept(LoginRoad& state, std::string_view payload) {

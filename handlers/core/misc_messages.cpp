@@ -12,9 +12,9 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/race/race_dispatch.h"
-#include "net/game_link.h"
-#include "net/msg_sender.h"
 #include "net/net_common.h"
+#include "net/requests_masters.h"
+#include "net/requests_services.h"
 #include "platform/clock.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -40,7 +40,7 @@ void ShowBox(const std::string& text) {
 }
 
 void SendEventFlag() {
-  if (MsgSender) MsgSender->SendFlag36Set(kEventFlag);
+  if (auto* sender = ServiceSender()) sender->SendFlag36Set(kEventFlag);
 }
 
 // Runs the queued events after the current one until one suspends the run; true when it did.
@@ -195,7 +195,7 @@ void HandleDiscOwnerQuery(const std::string& payload) {
 }
 
 void AnswerPointsToFee(bool confirmed) {
-  if (confirmed && MsgSender) MsgSender->SendSwitch127(2);
+  if (confirmed && ServiceSender()) ServiceSender()->SendSwitch127(2);
 }
 
 void HandlePointsToFee(const std::string& payload) {
@@ -285,7 +285,7 @@ void PayMonthlyRent(bool confirmed, int32_t rent) {
   if (!confirmed) return;
   const int64_t money = wb_Role1 ? int64_t(wb_Role1->money) : 0;
   if (int64_t(rent) <= money) {
-    if (MsgSender) MsgSender->SendPayRent();
+    if (auto* sender = MasterSender()) sender->SendPayRent();
   } else {
     Notice("你的金钱不足 缴月租费失败");
   }

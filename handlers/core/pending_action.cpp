@@ -12,6 +12,11 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_advanced_work.h"
+#include "net/requests_facilities.h"
+#include "net/requests_home.h"
+#include "net/requests_role.h"
+#include "net/requests_services.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
@@ -57,7 +62,7 @@ uint8_t OwnWorkState() {
 void HireBookBoyAgain() {
   if (!wb_Role1) return;
   if (wb_Role1->money >= kBookBoyPrice) {
-    if (MsgSender) MsgSender->SendHireBookBoy(1);
+    if (MsgSender) FacilitySender()->SendHireBookBoy(1);
     wb_Role1->bookBoyHired = 1;
   } else {
     Kit().AddNotice("金钱不足 无法雇用书僮", 0);
@@ -110,7 +115,7 @@ void RunPendingAction(const std::string&) {
   if (!SceneCtrl || !SceneCtrl->awaitingArrival) return;
   SceneCtrl->awaitingArrival = false;
   if (Cursor && Cursor->Kind == Twb_Cursor::kWaitingKind) Cursor->SetCursorKind(0);
-  if (MsgSender) MsgSender->SendFlag36Five(1);
+  if (MsgSender) ServiceSender()->SendFlag36Five(1);
   if (SceneCtrl->groupsPending) {
     if (GroupManager) GroupManager->RebuildFromParties();
     SceneCtrl->groupsPending = false;
@@ -126,7 +131,7 @@ void RunPendingAction(const std::string&) {
   if (wb_Role1) wb_Role1->ApplySceneEquipRules();
   if (MsgSender) {
     MsgSender->ForgetWalkTarget();
-    MsgSender->SendPendingActionDone();
+    RoleSender()->SendPendingActionDone();
   }
   SendOwnPositionToGroup();
   if (ResumeCaptureLink) ResumeCaptureLink->ResumeOnArrival();
@@ -249,11 +254,11 @@ void Twb_PendingAction::ResumeFlags() {
       }
       skill->autoWorkStart = wb_NowTime;
     }
-    if (MsgSender) MsgSender->SendWorkCommand37();
+    if (MsgSender) HomeSender()->SendWorkCommand37();
   }
   if (pendingFlags & kOwl && owlByte != 0 && owlByte != 4) {
     if (skill) skill->owlByte = owlByte;
-    if (MsgSender) MsgSender->SendOwlReturn(owlByte);
+    if (MsgSender) FacilitySender()->SendOwlReturn(owlByte);
     Kit().AddNotice("枭出去罗", 0);
   }
 }
@@ -275,9 +280,9 @@ bool Twb_PendingAction::ResumeBookTraining(AdvancedSkillState* skill) {
   const bool book = AdvancedSkillState::IsBook(state.bookId);
   if (MsgSender) {
     if (book) {
-      MsgSender->SendStudyBook(state.bookId);
+      FacilitySender()->SendStudyBook(state.bookId);
     } else {
-      MsgSender->SendTrainSkill(state.bookByte, state.trainingLevel);
+      FacilitySender()->SendTrainSkill(state.bookByte, state.trainingLevel);
     }
   }
   if (pendingFlags & kBookBoy) HireBookBoyAgain();
@@ -324,7 +329,7 @@ void Twb_PendingAction::ResumeToolWork() {
 }
 
 void Twb_PendingAction::ResumeGoldStove(AdvancedSkillState* skill) {
-  if (pendingFlags & kServant && MsgSender) MsgSender->SendHireServant();
+  if (pendingFlags & kServant && MsgSender) FacilitySender()->SendHireServant();
   MapEntry().ShowGoldStove(pendingValue);
   if (pendingValue < 1 || pendingValue > 65535) {
     throw RangeError("gold-stove index out of range");
@@ -333,7 +338,7 @@ void Twb_PendingAction::ResumeGoldStove(AdvancedSkillState* skill) {
     skill->stoveLevel = pendingStep;
     skill->stoveIndex = pendingValue;
   }
-  if (MsgSender) MsgSender->SendGoldStove(MapEntry().StoveRecipe(pendingValue));
+  if (MsgSender) AdvancedWorkSender()->SendGoldStove(MapEntry().StoveRecipe(pendingValue));
   if (Cursor) Cursor->LoadCursorFile(kCursorCommand, kStoveCursor, "cursor\\Cur64_02.ani");
 }
 

@@ -2,7 +2,8 @@
 
 #include "handlers/core/seams/map_entry_link.h"
 #include "handlers/core/seams/skill_object_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
+#include "net/requests_trade.h"
 #include "ui/wb_cursor.h"
 #include "world/men/followers/teleport_effect.h"
 #include "world/role/own_role.h"
@@ -15,7 +16,7 @@ constexpr uint8_t kPracticeEnd = 6;
 // The cursor's practice target ends at the game table and on the cursor.
 void EndCursorPractice() {
   if (!Cursor || Cursor->PracticeFlag == 0) return;
-  if (MsgSender) MsgSender->SendGameTableCommand(kPracticeEnd, {});
+  if (auto* sender = RecreationSender()) sender->SendGameTableCommand(kPracticeEnd, {});
   Cursor->SetCursorKind(0);
   Cursor->SetCommandMode(false);
   Cursor->Counter = 0;
@@ -42,6 +43,6 @@ void CancelRoleActivities() {
 void LeaveOldStall() {
   if (wb_Role1) wb_Role1->workState = 0;
   MapEntry().CloseStoveWindow();
-  if (MsgSender) MsgSender->SendStallCommand(kStallLeave, {});
+  if (auto* sender = TradeSender()) sender->SendStallCommand(kStallLeave, {});
   MapEntry().CloseStallWindows();
 }

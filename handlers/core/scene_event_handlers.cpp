@@ -12,7 +12,7 @@
 #include "handlers/core/support_routines.h"
 #include "net/game_link.h"
 #include "net/msg_fields.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -150,7 +150,8 @@ void HandleEnterBattle(const std::string& payload) {
   CloseWindowsForBattle();
   events.SendManCommand();
   if (head.battleKind == kShipBattle) {
-    if (MsgSender) MsgSender->SendShipCommand(kShipReturnCommand, std::string(1, '\x02'));
+    if (auto* sender = RecreationSender())
+      sender->SendShipCommand(kShipReturnCommand, std::string(1, '\x02'));
     events.RestoreVehicle();
     events.ClearSailingFlag();
   }

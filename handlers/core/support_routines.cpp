@@ -5,7 +5,7 @@
 #include "handlers/core/seams/scene_event_seams.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_state.h"
-#include "net/msg_sender.h"
+#include "net/requests_facilities.h"
 #include "world/men/followers/high_level_skill_link.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
@@ -62,7 +62,7 @@ void StopWorkForBattle() {
   const uint8_t training = skills.TrainingState();
   if (skills.TrainingValue() != 0 && (training == 0 || training == 2)) skills.SetTraining(0, 0);
   if (wb_Role1 && wb_Role1->bookBoyHired) {
-    if (MsgSender) MsgSender->SendHireBookBoy(kBookBoyDismissed);
+    if (auto* sender = FacilitySender()) sender->SendHireBookBoy(kBookBoyDismissed);
     wb_Role1->bookBoyHired = 0;
   }
   SceneEvents().CloseWorkWindows();

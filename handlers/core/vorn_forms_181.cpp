@@ -12,7 +12,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_services.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
@@ -20,6 +20,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/men/managers/rank_union.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/role_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -326,7 +327,7 @@ void AskForcedRename(bool confirmed, const std::string& text) {
     vorn_cases::AskRenameAgain();
     return;
   }
-  if (MsgSender) MsgSender->SendServiceRequest(18, 0, 0, name);
+  if (auto* sender = ServiceSender()) sender->SendServiceRequest(18, 0, 0, name);
   vorn_cases::ShowRenameCancel();
 }
 

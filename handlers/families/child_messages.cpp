@@ -11,13 +11,14 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_state.h"
 #include "net/msg_fields.h"
-#include "net/msg_sender.h"
+#include "net/requests_mail.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -424,9 +425,9 @@ void AskChildName(bool confirmed, const std::string& text) {
     Notice("请输入适当的名字");
     return AskForChildName();
   }
-  if (confirmed && MsgSender) {
+  if (confirmed && MailSender()) {
     const uint16_t key = FamilyStates().childNamingKey;
-    MsgSender->SendChildCommand(kNamingCommand, MsgPackWord(key) + text);
+    MailSender()->SendChildCommand(kNamingCommand, MsgPackWord(key) + text);
   }
   if (TextInputForm && TextInputForm->CancelButton) TextInputForm->CancelButton->SetVisible(true);
 }

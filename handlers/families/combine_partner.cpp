@@ -3,7 +3,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
-#include "net/msg_sender.h"
+#include "net/requests_mail.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/role/own_role.h"
@@ -89,5 +89,6 @@ void HandleCombinePartner(const std::string& payload) {
 }
 
 void AnswerCombineInvite(bool confirmed) {
-  if (MsgSender) MsgSender->SendPartnerAnswer(2, FamilyStates().combineInviter, confirmed ? 1 : 2);
+  if (auto* sender = MailSender())
+    sender->SendPartnerAnswer(2, FamilyStates().combineInviter, confirmed ? 1 : 2);
 }

@@ -9,9 +9,10 @@
 #include "handlers/families/misc_184_cases.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_table_games.h"
 #include "ui/kit_link.h"
 #include "world/men/man.h"
-#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool IsFlower(uint8_t tile) {
 }
 
 void SendMahjong(uint8_t sub, const std::string& data) {
-  if (MsgSender) MsgSender->SendMahjongCommand(sub, data);
+  if (auto* sender = TableGameSender()) sender->SendMahjongCommand(sub, data);
 }
 
 uint8_t ReadSeat(FamilyBody& body) {

@@ -10,7 +10,8 @@
 #include "handlers/families/family_seams.h"
 #include "handlers/families/master_cases.h"
 #include "handlers/families/master_seams.h"
-#include "net/msg_sender.h"
+#include "net/requests_masters.h"
+#include "net/requests_services.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_form.h"
 #include "world/men/managers/faction_manager.h"
@@ -77,7 +78,7 @@ void TeachingLists(FamilyBody& body) {
       shown.push_back(e);
     }
     MasterWindows().OpenStudyWindow(shown, wb_Role1 ? wb_Role1->masterName : std::string());
-    if (MsgSender) MsgSender->SendFlag36(5, 2);
+    if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
     return;
   }
   if (viewing) return MasterWindows().SetOfferCount(teaching.teachCount);
@@ -97,7 +98,8 @@ void TeachingText(FamilyBody& body) {
 
 // The answer goes to the remembered requester: 1 takes him as apprentice, 2 refuses.
 void AnswerApprenticeRequest(bool confirmed, int32_t) {
-  if (MsgSender) MsgSender->SendDiscipleAnswer(MasterStates().requesterId, confirmed ? 1 : 2);
+  if (auto* sender = MasterSender())
+    sender->SendDiscipleAnswer(MasterStates().requesterId, confirmed ? 1 : 2);
 }
 
 void ApprenticeRequest(FamilyBody& body) {

@@ -14,6 +14,7 @@
 #include "windows/chat/lists/panel_values.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/services/placed_objects.h"

@@ -9,9 +9,9 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/misc_184_cases.h"
 #include "handlers/families/misc_184_seams.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "world/men/managers/player_manager.h"
-#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -251,9 +251,10 @@ void ChessPlayerLeft(FamilyBody& body) {
   if (reason == 1) text += "筹码不足，无法进行游戏...";
   if (reason == 2) text += "离开游戏";
   Notice(text);
-  if (MsgSender && SceneCtrl) {
-    MsgSender->SendGameTableCommand(190, std::string{char(SceneCtrl->tableNumber), char(3)});
-    MsgSender->SendGameTableCommand(22, std::string{char(5), char(0)});
+  if (RecreationSender() && SceneCtrl) {
+    RecreationSender()->SendGameTableCommand(190,
+                                             std::string{char(SceneCtrl->tableNumber), char(3)});
+    RecreationSender()->SendGameTableCommand(22, std::string{char(5), char(0)});
   }
   if (SceneCtrl) SceneCtrl->EndMiniGame();
 }

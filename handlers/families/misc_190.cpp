@@ -12,7 +12,8 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/core/support_routines.h"
 #include "handlers/families/family_frame.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
+#include "net/requests_services.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/item_form.h"
@@ -20,6 +21,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_services_link.h"
@@ -59,7 +61,7 @@ void CopyBook(uint8_t, FamilyBody& body) {
     if (index != 0 && NpcTable->Holds(index)) master = NpcTable->Record(index).Name();
   }
   forms.OpenCopyBook(entries, master);
-  if (MsgSender) MsgSender->SendFlag36(5, 2);
+  if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
   forms.ShowOwnSkills();
 }
 
@@ -102,7 +104,7 @@ void LoadOrUnload(uint8_t sub, FamilyBody& body) {
 
 void RefuseLove(const std::string& name, const char* reason) {
   Notice(name + reason);
-  if (MsgSender) MsgSender->SendGunCommand(10, std::string(1, char(2)));
+  if (auto* sender = RecreationSender()) sender->SendGunCommand(10, std::string(1, char(2)));
 }
 
 void LoveRequest(uint8_t, FamilyBody& body) {
@@ -308,9 +310,11 @@ void RemoveListedItems() {
 }
 
 void AnswerLoveRequest(bool confirmed, int32_t) {
-  if (MsgSender) MsgSender->SendGunCommand(10, std::string(1, char(confirmed ? 1 : 2)));
+  if (auto* sender = RecreationSender())
+    sender->SendGunCommand(10, std::string(1, char(confirmed ? 1 : 2)));
 }
 
 void AnswerChildQuestion(bool confirmed, int32_t) {
-  if (MsgSender) MsgSender->SendGunCommand(12, std::string(1, char(confirmed ? 1 : 2)));
+  if (auto* sender = RecreationSender())
+    sender->SendGunCommand(12, std::string(1, char(confirmed ? 1 : 2)));
 }

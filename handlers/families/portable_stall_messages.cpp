@@ -12,6 +12,7 @@
 #include "world/men/man.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/services/placed_objects.h"

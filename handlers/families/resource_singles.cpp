@@ -17,6 +17,7 @@
 #include "handlers/families/resource_state.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -27,6 +28,7 @@
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -74,7 +76,7 @@ bool CheckPassCode(bool confirmed, bool last, const std::string& typed) {
   if (!confirmed) return false;
   const std::optional<std::string> code = VerificationCode(ResourceStates().codeNumber);
   if (code && typed == *code) {
-    if (MsgSender) MsgSender->SendPassCode(typed);
+    if (auto* sender = RoleSender()) sender->SendPassCode(typed);
     return true;
   }
   Notice("密码输入错误,请注意大小写...");
@@ -105,7 +107,7 @@ void VerificationCodeCase(FamilyBody& body) {
     if (windows.StudyWindowExists()) windows.CloseStudyWindow();
     return;
   }
-  if (selector == 3 && MsgSender) MsgSender->SendPassCodeAgain();
+  if (selector == 3 && RoleSender()) RoleSender()->SendPassCodeAgain();
 }
 
 void QuizQuestion(FamilyBody& body) {
@@ -234,7 +236,7 @@ void Strengthening(FamilyBody& body) {
     case 6:
       if (body.Byte() == 1) {
         Notice("转换成功");
-        if (MsgSender) MsgSender->SendStrengthenConvert();
+        if (auto* sender = RoleSender()) sender->SendStrengthenConvert();
         return;
       }
       return Notice("转换失败");
@@ -263,7 +265,7 @@ void BankLock(FamilyBody& body) {
 }
 
 void AnswerConfession(bool accepted, int32_t playerId) {
-  if (MsgSender) MsgSender->SendConfessionAnswer(accepted ? 1 : 2, playerId);
+  if (auto* sender = RoleSender()) sender->SendConfessionAnswer(accepted ? 1 : 2, playerId);
 }
 
 void ConfessionOffered(FamilyBody& body) {

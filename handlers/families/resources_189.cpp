@@ -16,6 +16,7 @@
 #include "windows/skills/high_level_skill_state.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/services/placed_objects.h"
 

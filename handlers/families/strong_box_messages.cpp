@@ -15,6 +15,7 @@
 #include "world/men/followers/teleport_effect.h"
 #include "world/men/man.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/role_link.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/text_checks.h"

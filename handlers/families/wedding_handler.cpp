@@ -13,6 +13,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/editions.h"
 #include "world/scene/map/map_ctrl.h"

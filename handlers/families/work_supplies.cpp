@@ -3,7 +3,7 @@
 #include <array>
 
 #include "handlers/core/seams/item_seams.h"
-#include "net/msg_sender.h"
+#include "net/requests_home.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -24,16 +24,16 @@ void TopUpWorkFood() {
   if (!wb_Role1 || wb_Role1->CountQuickSlotPieces(kWorkFood) != 0) return;
   if (wb_Role1->HasItem(kWorkFood, 0, 2)) {
     QuickSlotFiller().FillQuickSlots(kWorkFood, kWorkFoodFillCount);
-  } else if (MsgSender) {
-    MsgSender->SendItemAck39(kWorkFoodRequestKind);
+  } else if (HomeSender()) {
+    HomeSender()->SendItemAck39(kWorkFoodRequestKind);
   }
 }
 
 void TopUpStateTool(uint8_t state) {
-  if (!wb_Role1 || !MsgSender) return;
+  if (!wb_Role1 || !HomeSender()) return;
   for (const WorkStateTool& tool : kWorkStateTools) {
     if (tool.state == state && wb_Role1->HasItem(tool.item, 1, 2)) {
-      MsgSender->SendItemAck39(tool.requestKind);
+      HomeSender()->SendItemAck39(tool.requestKind);
     }
   }
 }

@@ -17,7 +17,7 @@
 namespace {
 
 using namespace std::string_literals;
-using Item = Twb_MsgSender::ItemTriple;
+using Item = ItemTriple;
 
 // The game values the family requests read, and what they keep, with the queue length at the
 // moment they keep it.

@@ -11,6 +11,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_mail.h"
 #include "ui/kit_link.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/chat_link.h"
@@ -273,7 +274,7 @@ bool Twb_ControlForm::SendFriends(const std::string& said, const std::string& ma
     Notice("请在好友名单设定交谈的朋友");
     return true;
   }
-  if (MsgSender) MsgSender->SendTalkFriends(ItemLinks(*Input), masked);
+  if (MsgSender) MailSender()->SendTalkFriends(ItemLinks(*Input), masked);
   Echo("<友>", 13, said, false);
   return true;
 }

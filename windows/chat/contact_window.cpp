@@ -4,7 +4,7 @@
 
 #include "base/text_utils.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_button.h"
@@ -265,7 +265,7 @@ void TVorn_StopListen::PickedTarget(int32_t, TShiftState) {
   if (!Kit().FindPlayerById(id, player) || id == Link().OwnMan().id) return;
   if (Mode == 3) {
     if (Names.size() >= kMaxRefusedMail) return ShowNotice("设定人数已满");
-    if (MsgSender) MsgSender->SendGunCommand(4, player.name);
+    if (auto* sender = RecreationSender()) sender->SendGunCommand(4, player.name);
     PendingName = player.name;
     return;
   }
@@ -283,14 +283,14 @@ void TVorn_StopListen::RemoveConfirmed() {
 
 void TVorn_StopListen::RemoveRefusedMail() {
   if (Selected < 0 || Selected >= EntryCount()) return;
-  if (MsgSender) MsgSender->SendGunCommand(5, Names[size_t(Selected)]);
+  if (auto* sender = RecreationSender()) sender->SendGunCommand(5, Names[size_t(Selected)]);
   PendingIndex = Selected;
 }
 
 void TVorn_StopListen::AddRefusedMail(const std::string& typed) {
   if (typed.empty()) return;
   PendingName = CutName(typed);
-  if (MsgSender) MsgSender->SendGunCommand(4, PendingName);
+  if (auto* sender = RecreationSender()) sender->SendGunCommand(4, PendingName);
 }
 
 void TVorn_StopListen::RefusedMailResult(const std::string& payload) {

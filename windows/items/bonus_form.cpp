@@ -6,8 +6,8 @@
 
 #include "base/file_log.h"
 #include "net/commute.h"
-#include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_mail.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_button.h"
@@ -211,7 +211,7 @@ void TVorn_Bonus::BonusLineChosen(int32_t line) {
 }
 
 void TVorn_Bonus::ExchangeConfirmed(bool ok) {
-  if (ok && MsgSender) MsgSender->SendWeddingCommand(RequestBytes(17).Byte(Choice).str());
+  if (ok && MailSender()) MailSender()->SendWeddingCommand(RequestBytes(17).Byte(Choice).str());
   Close();
 }
 
@@ -243,8 +243,8 @@ void TVorn_Bonus::ReferrerCodeEntered(bool ok, const std::string& text) {
       BonusNotice("请正确输入帐号");
     } else if (const int32_t number = std::stoi(text.substr(2)); own && number == own->Id()) {
       BonusNotice("介绍人不能是自己");
-    } else if (MsgSender) {
-      MsgSender->SendWeddingCommand(RequestBytes(16).Int(number).str());
+    } else if (MailSender()) {
+      MailSender()->SendWeddingCommand(RequestBytes(16).Int(number).str());
     }
   }
   Close();

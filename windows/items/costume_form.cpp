@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/msg_sender.h"
+#include "net/requests_table_games.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
 #include "windows/items/form_drop.h"
@@ -104,9 +104,9 @@ void Tmev_CutBBInfoForm::Confirm() {
   }
   const std::string body{char(group + 1), char(entry), char(KindByte)};
   if (Target == kChild) {
-    if (MsgSender) MsgSender->SendChildSkill(body);
+    if (auto* sender = TableGameSender()) sender->SendChildSkill(body);
   } else {
-    if (MsgSender) MsgSender->SendItemCommand152(body);
+    if (auto* sender = TableGameSender()) sender->SendItemCommand152(body);
     if (wb_Role1) {
       const bool fromSlot = QuickSlot != kNoQuickSlot;
       if (fromSlot) wb_Role1->ClearQuickSlot(QuickSlot);

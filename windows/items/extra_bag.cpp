@@ -2,8 +2,8 @@
 
 #include "base/file_log.h"
 #include "base/item_table.h"
-#include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_recreation.h"
 #include "ui/item_grid.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
@@ -216,8 +216,8 @@ void TVorn_SuperPiLi::OkClicked() {
   }
   const std::string records = order.str().substr(1);
   if (!records.empty() && (Mode == kStore || Mode == kTake)) {
-    if (MsgSender)
-      MsgSender->SendGameTableCommand(Mode == kStore ? kStoreOrder : kTakeOrder, records);
+    if (RecreationSender())
+      RecreationSender()->SendGameTableCommand(Mode == kStore ? kStoreOrder : kTakeOrder, records);
     if (Mode == kTake && wb_Role1) wb_Role1->family.extraBagFlag = GridHoldsItem(*SourceGrid);
   }
   CloseClicked();
@@ -249,5 +249,5 @@ void OpenExtraBag(uint8_t mode, std::string_view records) {
 
 void HundredBagMenu(int32_t line) {
   if (SelectionList) SelectionList->Context = line == 1 ? 1 : 2;
-  if (MsgSender) MsgSender->SendGameTableCommand(kAskContent, {});
+  if (auto* sender = RecreationSender()) sender->SendGameTableCommand(kAskContent, {});
 }

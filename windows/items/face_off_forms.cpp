@@ -5,7 +5,8 @@
 
 #include "base/shared_random.h"
 #include "gfx/cache_pic_db.h"
-#include "net/msg_sender.h"
+#include "net/requests_trade.h"
+#include "net/requests_work.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
 #include "windows/items/form_drop.h"
@@ -198,7 +199,7 @@ void Tvwo_FaceOffForm::Open(uint8_t kind, uint8_t look, uint8_t mode) {
 void Tvwo_FaceOffForm::Confirm() {
   const uint8_t look = ThirdForm ? ThirdFormLook(Values[1]) : Values[1];
   if (Mode == 3) Mode = 1;
-  if (MsgSender) MsgSender->SendFaceChange(look, Values[0], Mode == 0 ? 0 : 1);
+  if (auto* sender = WorkSender()) sender->SendFaceChange(look, Values[0], Mode == 0 ? 0 : 1);
   DropForm(RoleLookForm);
 }
 
@@ -232,7 +233,7 @@ void TTal_FaceOffForm::Open(uint8_t kind, uint8_t look) {
 
 void TTal_FaceOffForm::Confirm() {
   constexpr int32_t kChildMode = 2;
-  if (MsgSender) MsgSender->SendFaceChange(Values[1], Values[0], kChildMode);
+  if (auto* sender = WorkSender()) sender->SendFaceChange(Values[1], Values[0], kChildMode);
   Hide();
 }
 
@@ -259,8 +260,8 @@ void TTal_FaceOffForm2::Open(uint8_t carpet, uint8_t style) {
 
 void TTal_FaceOffForm2::Confirm() {
   constexpr uint8_t kStallStyle = 45;
-  if (MsgSender)
-    MsgSender->SendStallCommand(kStallStyle, std::string{char(Values[0]), char(Values[1])});
+  if (auto* sender = TradeSender())
+    sender->SendStallCommand(kStallStyle, std::string{char(Values[0]), char(Values[1])});
   Hide();
 }
 

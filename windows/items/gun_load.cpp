@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/now_time.h"
-#include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_recreation.h"
 #include "ui/item_grid.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
@@ -120,10 +120,10 @@ void Tmev_GunBulletLoaded::CloseForm() {
 
 void Tmev_GunBulletLoaded::SendMove(uint8_t sub) {
   const GunEntry* gun = GunList ? GunList->Gun(CurrentGun) : nullptr;
-  if (!gun || !MsgSender) return;
+  if (!gun || !RecreationSender()) return;
   RequestBytes fields(0);
   fields.Word(gun->id).Word(gun->value).Byte(gun->countByte);
-  MsgSender->SendGunCommand(sub, fields.str().substr(1));
+  RecreationSender()->SendGunCommand(sub, fields.str().substr(1));
 }
 
 bool Tmev_GunBulletLoaded::GunGridAccepts() {

@@ -3,8 +3,8 @@
 #include "base/item_classes.h"
 #include "base/item_table.h"
 #include "base/suit_stones.h"
-#include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_family_misc.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "windows/items/pets/pet_widgets.h"
@@ -249,7 +249,7 @@ void TWex_Inlay::Confirm() {
   RequestBytes request(kInlayOps[Mode]);
   request.Word(gear.Id).Word(gear.Value).Byte(gear.Extra).Word(material.Id);
   if (Mode >= kStoneInlay) request.Word(material.Value).Byte(material.Extra);
-  if (MsgSender) MsgSender->SendSharkGameCommand(request.str());
+  if (auto* sender = MiscFamilySender()) sender->SendSharkGameCommand(request.str());
   if (Mode == kHammer && wb_Role1) {
     wb_Role1->itemUse.fateHammer = 0;
     wb_Role1->itemUse.goldHammer = 0;

@@ -8,8 +8,9 @@
 #include "base/item_classes.h"
 #include "base/item_table.h"
 #include "base/shared_random.h"
-#include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_recreation.h"
+#include "net/requests_role.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/note_form.h"
@@ -180,7 +181,7 @@ void TVorn_Bonus::CountEntered(bool ok, int32_t number) {
 void TVorn_Bonus::DropItems(int32_t count) {
   const Twb_ItemForm& form = *ItemForm;
   const Twb_Man* own = GetOwnMan();
-  if (!wb_Role1 || !own || !MsgSender || form.SelPage < 1 || form.SelPage > 4) return;
+  if (!wb_Role1 || !own || !RoleSender() || form.SelPage < 1 || form.SelPage > 4) return;
   const int32_t bag = form.SelPage;
   const bool exact = bag <= 2 && GetSpecialGearKind(form.SelId) == 1;
   RequestBytes entries(13);
@@ -198,7 +199,7 @@ void TVorn_Bonus::DropItems(int32_t count) {
         .Word(uint16_t(y));
     ++taken;
   }
-  if (taken > 0) MsgSender->SendBonusData(entries.str().substr(1));
+  if (taken > 0) RoleSender()->SendBonusData(entries.str().substr(1));
 }
 
 std::vector<RecycleGroup> BuildRecycleList(int32_t n) {
@@ -243,7 +244,7 @@ void RecycleConfirmed(bool ok) {
     wb_Role1->RemoveItemCount(group.id, group.value, group.count, 0, free);
     wb_Role1->RemoveItemCount(group.id, group.value, group.count, 4, group.pieces - free);
   }
-  if (MsgSender) MsgSender->SendCartCommand(request.str());
+  if (auto* sender = RecreationSender()) sender->SendCartCommand(request.str());
   const bool lastGone = wb_Role1->CountItemById(id) == 0;
   if (lastGone && std::find(std::begin(kBonusCounterItems), std::end(kBonusCounterItems), id) !=
                       std::end(kBonusCounterItems)) {

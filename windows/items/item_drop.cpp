@@ -1,6 +1,6 @@
 #include "windows/items/item_drop.h"
 
-#include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/kit_link.h"
 #include "windows/items/item_form.h"
 #include "windows/items/item_rules.h"
@@ -39,5 +39,5 @@ void DropBagItem(int32_t bag, int32_t slot) {
   role.GetDropPoint(x, y);
   // A full ground list still lets the drop go: the server's confirmation lays the item down.
   if (GdItemManager) GdItemManager->AddItemEx(piece.id, piece.value, 0, -1, piece.variant, y, x);
-  if (MsgSender) MsgSender->SendDropItem(piece.id, piece.value, piece.variant, x, y);
+  if (auto* sender = RoleSender()) sender->SendDropItem(piece.id, piece.value, piece.variant, x, y);
 }

@@ -4,7 +4,7 @@
 
 #include "base/item_table.h"
 #include "gfx/text_setting.h"
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/vorn_scroll.h"
@@ -122,7 +122,7 @@ void Tvwo_ItemSelectForm::Confirm() {
     records += PetItemRecord(e.item, e.value, e.kind, true);
     if (e.item != 0) PetTradeForm->ReleaseBagItem(e.item, e.value, e.kind);
   }
-  if (MsgSender) MsgSender->SendPetTradeItems(1, records);
+  if (auto* sender = PetSender()) sender->SendPetTradeItems(1, records);
   Close();
 }
 

@@ -4,7 +4,7 @@
 
 #include "base/file_log.h"
 #include "base/item_table.h"
-#include "net/msg_sender.h"
+#include "net/requests_facilities.h"
 #include "ui/item_grid.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
@@ -180,7 +180,7 @@ void Tmev_JewelBox::DepositAmountEntered(bool ok, int32_t n) {
   if (!ok || n <= 0) return;
   const JewelBoxEntry& entry = Entries[EntryIndex];
   if (!wb_Role1 || wb_Role1->CountItemById(entry.id) < n) return JewelNotice("输入数量不符");
-  if (MsgSender) MsgSender->SendJewelBoxPut(entry.id, uint8_t(n));
+  if (auto* sender = FacilitySender()) sender->SendJewelBoxPut(entry.id, uint8_t(n));
 }
 
 void Tmev_JewelBox::WithdrawLine(int32_t line) {
@@ -208,7 +208,7 @@ void Tmev_JewelBox::WithdrawAmountEntered(bool ok, int32_t n) {
     capacity = UINT16_MAX;
   }
   if (capacity < int64_t(entry.count) * entry.weight + load) return JewelNotice("负重不足");
-  if (MsgSender) MsgSender->SendJewelBoxTake(entry.id, uint8_t(n));
+  if (auto* sender = FacilitySender()) sender->SendJewelBoxTake(entry.id, uint8_t(n));
 }
 
 void Tmev_JewelBox::CloseForm() {

@@ -7,7 +7,7 @@
 #include "base/id_ranges.h"
 #include "base/item_table.h"
 #include "net/commute.h"
-#include "net/msg_sender.h"
+#include "net/requests_work.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -185,7 +185,7 @@ bool UseBarTool(const UsePiece& piece, ItemFamily family) {
       state = uint8_t((state & 0x80) | kToolHeldState);
     }
     if (target) {
-      if (MsgSender) MsgSender->SendItemAction(piece.id, piece.value, piece.count);
+      if (auto* sender = WorkSender()) sender->SendItemAction(piece.id, piece.value, piece.count);
       role.BeginItemTarget(piece.id, piece.value, piece.count);
     } else {
       role.BeginToolUse(piece.id, piece.value, piece.count);

@@ -3,7 +3,7 @@
 #include "base/byte_order.h"
 #include "net/extension_requests.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
 #include "ui/kit_link.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
@@ -35,15 +35,15 @@ void AskSparWait(int32_t tag, const std::string& text, int32_t cancelLeft) {
 
 void SparWaitEnded(bool confirmed, int32_t tag) {
   if (confirmed) return;
-  if (tag == 0 && MsgSender) MsgSender->SendRaceCommand(kSingleSparWithdrawn);
-  if (tag == 1 && MsgSender) MsgSender->SendRaceCommand(kPartySparWithdrawn);
+  if (tag == 0 && MiscFamilySender()) MiscFamilySender()->SendRaceCommand(kSingleSparWithdrawn);
+  if (tag == 1 && MiscFamilySender()) MiscFamilySender()->SendRaceCommand(kPartySparWithdrawn);
   if (tag == 2) SendCommandFormRequest(kArenaRequest, kRefused);
 }
 
 void SendSparRequest(uint8_t sub, int32_t playerId) {
   std::string id;
   AppendLe32(id, uint32_t(playerId));
-  if (MsgSender) MsgSender->SendRaceCommand(sub, id);
+  if (auto* sender = MiscFamilySender()) sender->SendRaceCommand(sub, id);
 }
 
 void InviteSingleSpar(int32_t playerId) {

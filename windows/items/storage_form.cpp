@@ -7,6 +7,9 @@
 #include "gfx/text_setting.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_home.h"
+#include "net/requests_masters.h"
+#include "net/requests_trade.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/vorn_scroll.h"
@@ -262,7 +265,7 @@ void Tmev_SaveStuffForm::LeftPress(Tmev_ItemImageForStrongBox& picture, TShiftSt
   if (!PickPressed(picture, shift)) return;
   if (PorterActive() && StorePieces > kPorterBatch) StorePieces -= StorePieces % kPorterBatch;
   StoreSingle = 1;
-  if (MsgSender) MsgSender->SendStrongBoxItem({StoreId, StoreValue, StoreSub});
+  if (MsgSender) MasterSender()->SendStrongBoxItem({StoreId, StoreValue, StoreSub});
 }
 
 void Tmev_SaveStuffForm::RightPress(Tmev_ItemImageForStrongBox& picture) {
@@ -272,7 +275,7 @@ void Tmev_SaveStuffForm::RightPress(Tmev_ItemImageForStrongBox& picture) {
   if (!slot || !Storable(slot->id)) return;
   StoreSingle = 0;
   StorePieces = CollectGroups(slot->id, Tab);
-  if (MsgSender) MsgSender->SendStrongBoxItem({slot->id, slot->value, LowestSub});
+  if (MsgSender) MasterSender()->SendStrongBoxItem({slot->id, slot->value, LowestSub});
 }
 
 void Tmev_SaveStuffForm::FeeAnswered(uint16_t id, int32_t fee) {
@@ -324,7 +327,7 @@ void Tmev_SaveStuffForm::StoreAnswered(bool ok, int32_t n) {
     if (porter.items[0].id != 0) return;
     porter.hire = 0;
     porter.stamp = 0;
-    if (porter.servantHired && MsgSender) MsgSender->SendDepositToPorter();
+    if (porter.servantHired && MsgSender) HomeSender()->SendDepositToPorter();
     StoreSingle = 0;
     return Release();
   }
@@ -336,7 +339,7 @@ void Tmev_SaveStuffForm::StoreAnswered(bool ok, int32_t n) {
     StoreSingle = 0;
     Release();
     StoreNotice("您的钱不够喔");
-    if (MsgSender) MsgSender->SendDepositToPorter();
+    if (MsgSender) HomeSender()->SendDepositToPorter();
     return;
   }
   if (PorterActive()) return SettlePorterAnswer(money - total);
@@ -349,7 +352,7 @@ void Tmev_SaveStuffForm::SettlePorterAnswer(int64_t moneyLeft) {
     porter.hire = 0;
     porter.stamp = 0;
     StoreNotice("您的钱不够喔");
-    if (MsgSender) MsgSender->SendDepositToPorter();
+    if (MsgSender) HomeSender()->SendDepositToPorter();
     return;
   }
   porter.stamp = wb_NowTime;
@@ -359,9 +362,9 @@ void Tmev_SaveStuffForm::SettlePorterAnswer(int64_t moneyLeft) {
   if (StorePieces < kPorterBatch) return;
   if (MsgSender) {
     if (porter.hire == 1) {
-      MsgSender->SendBankItem(0, StoreId, uint16_t(StorePieces), StoreSub, StoreValue);
+      TradeSender()->SendBankItem(0, StoreId, uint16_t(StorePieces), StoreSub, StoreValue);
     } else {
-      MsgSender->SendPorterStore(StoreEntry(StoreId, StoreValue, StoreSub, StorePieces, true));
+      MasterSender()->SendPorterStore(StoreEntry(StoreId, StoreValue, StoreSub, StorePieces, true));
     }
   }
   StoreNotice("脚夫正在帮你存放东西");
@@ -370,10 +373,10 @@ void Tmev_SaveStuffForm::SettlePorterAnswer(int64_t moneyLeft) {
 void Tmev_SaveStuffForm::SendStoreOrder(int32_t n) {
   if (!MsgSender) return;
   if (StoreSingle == 1) {
-    MsgSender->SendPorterStore(StoreEntry(StoreId, StoreValue, StoreSub, n, false));
+    MasterSender()->SendPorterStore(StoreEntry(StoreId, StoreValue, StoreSub, n, false));
     return;
   }
-  MsgSender->SendPorterStore(ShareOverGroups(Groups, n, false));
+  MasterSender()->SendPorterStore(ShareOverGroups(Groups, n, false));
 }
 
 void Tmev_SaveStuffForm::Release() {
@@ -392,7 +395,7 @@ void Tmev_SaveStuffForm::CloseForm() {
   if (porter.hire == 0) return;
   if (porter.items[0].id != 0) return StoreNotice("脚夫运送物品设定完成 雇用成功");
   porter.Clear();
-  if (MsgSender) MsgSender->SendDepositToPorter();
+  if (MsgSender) HomeSender()->SendDepositToPorter();
   StoreNotice("脚夫运送物品尚未设定完成 雇用失败");
 }
 

@@ -4,8 +4,11 @@
 #include <cstdio>
 
 #include "base/item_table.h"
-#include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_facilities.h"
+#include "net/requests_org.h"
+#include "net/requests_recreation.h"
+#include "net/requests_services.h"
 #include "ui/kit_link.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
@@ -67,9 +70,9 @@ std::string TakePrompt(uint16_t id, int32_t count) {
 // ---- Medicine chest ----
 
 void SendHerbTake(uint16_t id, int32_t count) {
-  if (MsgSender)
-    MsgSender->SendGameTableCommand(kTakeHerb,
-                                    RequestBytes(0).Word(id).Word(uint16_t(count)).str().substr(1));
+  if (auto* sender = RecreationSender())
+    sender->SendGameTableCommand(kTakeHerb,
+                                 RequestBytes(0).Word(id).Word(uint16_t(count)).str().substr(1));
 }
 
 void TakeHerbs(TVorn_Form& list, int32_t line, uint16_t id, bool ok, int32_t number) {
@@ -107,10 +110,10 @@ SectGood ParseSectGood(const std::string& text) {
 }
 
 void SendSectTake(const SectGood& good, int32_t count) {
-  if (!MsgSender) return;
+  if (!OrgSender()) return;
   RequestBytes data(0);
   data.Word(good.id).Word(good.value).Byte(good.countByte).Word(uint16_t(count));
-  MsgSender->SendFactionCommand(kTakeSectGood, data.str().substr(1));
+  OrgSender()->SendFactionCommand(kTakeSectGood, data.str().substr(1));
 }
 
 bool SectLineIn(const TVorn_Form& list, int32_t line) {
@@ -179,7 +182,7 @@ void ShowHerbTip(TVorn_Form& list, int32_t index) {
 
 void SectGoodsMenu(TVorn_Form&, int32_t line) {
   if (line == 1) return StoreHooks().OpenStockWindow(4);
-  if (MsgSender) MsgSender->SendFactionCommand(kSectGoodsList, {});
+  if (auto* sender = OrgSender()) sender->SendFactionCommand(kSectGoodsList, {});
 }
 
 void TakeOneSectGood(TVorn_Form& list, int32_t line) {
@@ -286,12 +289,12 @@ void AskBankStoreCount(TVorn_Form& list, int32_t line) {
 // ---- Small menus ----
 
 void HarbourMenu(TVorn_Form& list, int32_t line) {
-  if (!MsgSender) return;
+  if (!RecreationSender()) return;
   if (line == 1) {
     list.Values.push_back(156);
-    MsgSender->SendShipCommand(27, {});
+    RecreationSender()->SendShipCommand(27, {});
   } else if (line == 2) {
-    MsgSender->SendShipCommand(66, {});
+    RecreationSender()->SendShipCommand(66, {});
   }
 }
 
@@ -319,9 +322,9 @@ void ConfirmAutoConnectWarning(TVorn_Form& list) {
 }
 
 void ChooseMonthsToConvert(int32_t line) {
-  if (!MsgSender) return;
-  if (line == 1) MsgSender->SendText127(std::string{char(0x02)});
-  if (line == 2) MsgSender->SendText127(std::string{char(0x02), char(0x03)});
+  if (!ServiceSender()) return;
+  if (line == 1) ServiceSender()->SendText127(std::string{char(0x02)});
+  if (line == 2) ServiceSender()->SendText127(std::string{char(0x02), char(0x03)});
 }
 
 void ChooseOwlSearch(int32_t line) {
@@ -331,15 +334,15 @@ void ChooseOwlSearch(int32_t line) {
   if (line != 4 && out) return ListNotice("你的枭已经在外面罗");
   ListNotice(line == 4 ? "枭回来罗" : "枭出去罗");
   StoreHooks().KeepOwlErrand(line);
-  if (MsgSender) MsgSender->SendOwlReturn(uint8_t(line));
+  if (auto* sender = FacilitySender()) sender->SendOwlReturn(uint8_t(line));
 }
 
 void FindPersonEntered(const std::string& name, uint8_t useByte) {
   const Twb_Player* player =
       PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexByName(name)) : nullptr;
   if (!player) return ListNotice("此人目前不在线上");
-  if (MsgSender) {
-    MsgSender->SendGunCommand(
+  if (auto* sender = RecreationSender()) {
+    sender->SendGunCommand(
         14, RequestBytes(0).Raw32(uint32_t(player->id)).Byte(useByte).str().substr(1));
   }
   if (wb_Role1) wb_Role1->RemoveItem(kFindPersonItem, 0, ItemDefaultVariant(kFindPersonItem), 0);

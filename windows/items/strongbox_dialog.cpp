@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gfx/text_setting.h"
-#include "net/msg_sender.h"
+#include "net/requests_masters.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_edit.h"
@@ -68,11 +68,11 @@ void Tmev_ApplyStrongBox::ShowMode(uint8_t mode) {
 
 void Tmev_ApplyStrongBox::Confirm() {
   const std::string code = CodeEditor->RawText;
-  if (MsgSender) {
+  if (MasterSender()) {
     const StrongBoxEntry* entry = StrongBoxValues().Chosen();
     switch (Mode) {
       case kApply:
-        MsgSender->SendStrongBoxApply(code);
+        MasterSender()->SendStrongBoxApply(code);
         break;
       case kWithdrawOne:
       case kWithdrawCount:
@@ -80,12 +80,12 @@ void Tmev_ApplyStrongBox::Confirm() {
         if (Mode == kWithdrawOne) {
           Kit().AddNotice(("已成功提领出:" + entry->name).substr(0, kWithdrawNoticeBytes), 0);
         }
-        MsgSender->SendStrongBoxCommand(
+        MasterSender()->SendStrongBoxCommand(
             code, {entry->id, entry->value, entry->kind},
             Mode == kWithdrawOne ? 1 : uint8_t(StrongBoxValues().quantity));
         break;
       case kRelease:
-        MsgSender->SendStrongBoxCode(code);
+        MasterSender()->SendStrongBoxCode(code);
         break;
       default:
         break;

@@ -6,7 +6,7 @@
 
 #include "base/file_log.h"
 #include "net/msg_fields.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_button.h"
 #include "windows/chat/colours.h"
@@ -74,14 +74,14 @@ void TVorn_Treasure::Confirm() {
     const CommandPanelValues& panel = Panel();
     if (FromItem) {
       if (wb_Role1) wb_Role1->UseBagItem(3, panel.lastItem, 0);
-    } else if (MsgSender) {
+    } else if (RecreationSender()) {
       std::string data;
       data += char(panel.lastItem & 0xFF);
       data += char(panel.lastItem >> 8);
       data += char(panel.lastItemValue & 0xFF);
       data += char(panel.lastItemValue >> 8);
       data += char(panel.lastItemByte);
-      MsgSender->SendGameTableCommand(kDigSubCode, data);
+      RecreationSender()->SendGameTableCommand(kDigSubCode, data);
     }
   }
   Close();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/item_table.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -117,7 +117,7 @@ bool Twb_ItemForm::CheckSchoolManual(uint16_t id) {
     BookRefuses("此抄本非所属门派的物品");
     return false;
   }
-  if (MsgSender) MsgSender->SendGunCommand(1, {});
+  if (auto* sender = RecreationSender()) sender->SendGunCommand(1, {});
   return true;
 }
 

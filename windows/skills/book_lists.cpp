@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "windows/chat/lists/choice_list_link.h"
 #include "windows/chat/lists/choice_list_steps.h"
 #include "windows/chat/lists/panel_values.h"
@@ -59,7 +59,8 @@ uint16_t BookOfLine(uint32_t mode, int32_t line) {
 }
 
 void SendBinding(uint8_t kind, uint16_t book) {
-  if (MsgSender) MsgSender->SendGunCommand(19, choice::Bytes({kind}) + choice::Word(book));
+  if (auto* sender = RecreationSender())
+    sender->SendGunCommand(19, choice::Bytes({kind}) + choice::Word(book));
 }
 
 }  // namespace

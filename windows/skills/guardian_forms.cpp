@@ -5,7 +5,6 @@
 #include "base/now_time.h"
 #include "gfx/simplified_chinese.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/choice_list_steps.h"
 #include "windows/chat/lists/choice_lists.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_masters.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
@@ -89,9 +89,9 @@ bool IsOwnApprentice(int32_t id) {
 
 // The master's details, then the study request; the answer opens what the panel marked.
 void AskAboutMaster(int32_t id) {
-  if (!MsgSender) return;
-  MsgSender->SendQueryPlayer(id);
-  MsgSender->SendMasterCommand6(id);
+  if (!MasterSender()) return;
+  MasterSender()->SendQueryPlayer(id);
+  MasterSender()->SendMasterCommand6(id);
 }
 
 void ShowTeachingConditions(TVorn_Form& list) {
@@ -138,10 +138,10 @@ void ShowMasterMenu(TVorn_Form& list) {
 void MasterMenu(TVorn_Form& list, int32_t line) {
   switch (line) {
     case 1:
-      if (MsgSender) MsgSender->SendQueryPlayer(OwnManId());
+      if (auto* sender = MasterSender()) sender->SendQueryPlayer(OwnManId());
       return MasterLists().OpenTeachingWindow();
     case 2:
-      if (MsgSender) MsgSender->SendQueryPlayer(OwnManId());
+      if (auto* sender = MasterSender()) sender->SendQueryPlayer(OwnManId());
       return ShowTeachingConditions(list);
     case 3:
       if (!MasterLists().TeachingSet())
@@ -176,16 +176,16 @@ void ShowApprenticeList(TVorn_Form& list, bool actions) {
 }
 
 void ApprenticeAction(int32_t line) {
-  if (!wb_Role1 || !MsgSender || line < 1 || size_t(line) > wb_Role1->disciples.size()) return;
+  if (!wb_Role1 || !MasterSender() || line < 1 || size_t(line) > wb_Role1->disciples.size()) return;
   const Disciple& apprentice = wb_Role1->disciples[size_t(line) - 1];
   if (apprentice.id == 0) return;
   switch (Panel().apprenticeAction) {
     case kExpel:
-      return MsgSender->SendDiscipleCommand9(apprentice.id);
+      return MasterSender()->SendDiscipleCommand9(apprentice.id);
     case kWarn:
-      return MsgSender->SendDiscipleCommand10(apprentice.name);
+      return MasterSender()->SendDiscipleCommand10(apprentice.name);
     case kWithdrawWarning:
-      return MsgSender->SendDiscipleCommand11(apprentice.name);
+      return MasterSender()->SendDiscipleCommand11(apprentice.name);
     default:
       return;
   }
@@ -206,7 +206,7 @@ void PickApprentice() {
   if (!man) return;
   if (IsOwnApprentice(man->Id())) return MasterRefusal("他已经是你的徒弟了");
   if (IsMerchantKind(man->GetRoleKind())) return MasterRefusal("商人无法拜师");
-  if (MsgSender) MsgSender->SendTakeMaster8(man->Id());
+  if (auto* sender = MasterSender()) sender->SendTakeMaster8(man->Id());
 }
 
 void ChooseMasterMethod(int32_t line) {
@@ -239,7 +239,7 @@ void PickMasterForApprenticeship() {
   if (!man) return;
   const uint16_t ownSect = PanelOwnSchool();
   if (ownSect != 0 && SectOf(*man) != ownSect) return MasterRefusal("只能拜同门派的人为师");
-  if (MsgSender) MsgSender->SendTakeMaster(man->Id());
+  if (auto* sender = MasterSender()) sender->SendTakeMaster(man->Id());
 }
 
 void PickStudyTeacher() {

@@ -18,6 +18,7 @@
 #include "windows/chat/control_form.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/talker_windows.h"
+#include "windows/tests/chat_fakes.h"
 
 bool FakeChat::HasDirtyWord(std::string_view text) const {
   return text.find("BAD") != std::string::npos;

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "net/game_link.h"
 #include "tests/support/temp_dir.h"
-#include "ui/kit_link.h"
 #include "windows/chat/chat_link.h"
 
 class FakeChat : public ChatGameLink {
@@ -57,51 +55,8 @@ class FakeChat : public ChatGameLink {
   std::string bubble;
 };
 
-class FakeKit : public KitGameLink {
- public:
-  bool BattleRunning() const override { return battle; }
-  int32_t BattleKind() const override { return battleKind; }
-  bool FindPlayerById(int32_t id, KitPlayer& player) const override;
-  bool FindPlayerByName(const std::string& name, KitPlayer& player) const override;
-  std::vector<std::string> FriendNames() const override { return friendNames; }
-  std::vector<KitPlayer> KnownPlayers() const override { return players; }
-  void ShowItemInfo(uint16_t item, uint16_t value, int32_t, int32_t x, int32_t y,
-                    uint8_t count) override {
-    shownItems.push_back({item, count, value, x, y});
-  }
-
-  struct Shown {
-    uint16_t item, count;
-    int32_t value, x, y;
-  };
-  bool battle = false;
-  int32_t battleKind = 0;
-  std::vector<KitPlayer> players;
-  std::vector<std::string> friendNames;
-  std::vector<Shown> shownItems;
-};
-
-class FakeNet : public NetGameLink {
- public:
-  OwnManPlace OwnMan() const override { return own; }
-  int32_t SceneMode() const override { return sceneMode; }
-  std::vector<int32_t> VisibleManIds(size_t limit) const override {
-    visibleLimit = limit;
-    return visible;
-  }
-  std::vector<int32_t> ManIdsAround(int32_t dx, int32_t dy, size_t limit) const override {
-    aroundAsked = {dx, dy, int32_t(limit)};
-    return around;
-  }
-  std::vector<FriendEntry> Friends() const override { return friends; }
-
-  OwnManPlace own;
-  int32_t sceneMode = 0;
-  std::vector<int32_t> visible, around;
-  std::vector<FriendEntry> friends;
-  mutable size_t visibleLimit = 0;
-  mutable std::vector<int32_t> aroundAsked;
-};
+class FakeKit;
+class FakeNet;
 
 class ChatTest : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include "net/commute.h"
 #include "platform/files.h"
 #include "ui/wb_dialogs.h"
+#include "windows/tests/chat_fakes.h"
 
 void ContactTest::SetUp() {
   ChatTest::SetUp();

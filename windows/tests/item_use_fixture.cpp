@@ -11,6 +11,7 @@
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/item_form.h"
+#include "windows/tests/item_side_fakes.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"

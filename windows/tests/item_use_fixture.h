@@ -14,10 +14,11 @@
 #include "windows/chat/lists/panel_values.h"
 #include "windows/items/use/item_use.h"
 #include "windows/items/use/item_use_windows.h"
-#include "windows/tests/item_side_fakes.h"
 #include "world/men/followers/high_level_skill_link.h"
 #include "world/role/rules/battle_link.h"
 
+class RecordingItemSide;
+class RecordingKitLink;
 class Twb_ItemForm;
 class Twb_Role;
 

@@ -9,7 +9,7 @@
 #include "base/now_time.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/tilt_projection.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "ui/wb_cursor.h"
 #include "world/men/followers/follower_walk.h"
 #include "world/men/man_manager.h"
@@ -206,7 +206,8 @@ void Twb_Man::UpdateSpiral(uint32_t elapsed) {
     spiral.ended = 1;
     return;
   }
-  if (spiral.speed == kDescentSpeed && MsgSender) MsgSender->SendGunCommand(kDescentEndSub, {});
+  if (spiral.speed == kDescentSpeed && RecreationSender())
+    RecreationSender()->SendGunCommand(kDescentEndSub, {});
   if (Cursor) Cursor->CancelCarry();
 }
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "gfx/cache_pic_db.h"
-#include "net/msg_sender.h"
+#include "net/requests_services.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/men/managers/rank_union.h"
@@ -49,8 +49,8 @@ void CompletePendingEmotion(Twb_Man& own, const Twb_Man& man, uint8_t mode) {
   if (std::abs(man.GetX() - own.GetX()) > reachX || std::abs(man.GetY() - own.GetY()) > reachY)
     return;
   own.ShowEmotion(kPendingEmotion, man.Id());
-  if (MsgSender && ManManager)
-    MsgSender->SendEmotion(man.Id(), kPendingEmotion, ManManager->GetVisibleManIds());
+  if (ServiceSender() && ManManager)
+    ServiceSender()->SendEmotion(man.Id(), kPendingEmotion, ManManager->GetVisibleManIds());
   wb_Role1->emotionDone = 1;
 }
 

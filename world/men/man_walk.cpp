@@ -9,6 +9,7 @@
 #include "gfx/sprites/frame_pics.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
 #include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -239,8 +240,8 @@ void Twb_ManManager::ClickLeap(int32_t x, int32_t y) {
   const int32_t ownC = ownMan->GetX() / 16, ownR = ownMan->GetY() / 16;
   const int32_t toC = x / 16, toR = y / 16;
   if (GroundCellBlocked(toC, toR) || (ownC == toC && ownR == toR)) return;
-  if (std::abs(toC - ownC) + std::abs(toR - ownR) <= leapRange && MsgSender)
-    MsgSender->SendDirectMove(x, y);
+  if (std::abs(toC - ownC) + std::abs(toR - ownR) <= leapRange && MiscFamilySender())
+    MiscFamilySender()->SendDirectMove(x, y);
   leapRange = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "base/stopwatch.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/kit_link.h"
 #include "world/role/own_role.h"
 #include "world/role/role_link.h"
@@ -59,7 +60,7 @@ void AutoUse(const Pill& pill) {
     return;
   }
   const QuickSlot& shown = role.quickSlots[size_t(slot)];
-  if (MsgSender) MsgSender->SendUseItem(pill.id, shown.value, shown.variant, 1, 0);
+  if (auto* sender = RoleSender()) sender->SendUseItem(pill.id, shown.value, shown.variant, 1, 0);
   role.itemUse.pillTimers[pill.timer] = {true, LocalTimeMs(), kPillEffectS};
   Kit().AddNotice("「练功丹」药效开始", 0);  // the same wording for both pills
   role.ClearQuickSlot(slot);

@@ -8,6 +8,7 @@
 #include "net/game_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/role/own_role_id.h"
 #include "world/role/role_link.h"
 #include "world/role/rules/item_rules.h"
 
@@ -35,6 +36,10 @@ bool IsCarriedState(uint8_t state) {
 
 Twb_Role::Twb_Role() {
   syncInfo.Reset();
+}
+
+int32_t OwnRoleId() {
+  return wb_Role1 ? wb_Role1->roleId : 0;
 }
 
 void Twb_Role::RestoreFull() {

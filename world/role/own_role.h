@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "base/globals.h"
+#include "world/role/item_slots.h"
 #include "world/role/pet_records.h"
 #include "world/role/quick_slot.h"
 #include "world/role/race_state.h"
@@ -22,59 +23,9 @@
 #include "world/role/role_item_state.h"
 #include "world/role/role_stall.h"
 #include "world/role/role_sync_info.h"
+#include "world/role/skill_records.h"
 
 class Twb_Man;
-
-// One slot of a bag.
-struct ItemSlot {
-  uint16_t id = 0;  // 0 = empty
-  uint16_t value = 0;
-  uint8_t variant = 0;
-  uint8_t slotFlag = 0;  // 1 once a piece was written into the slot
-  uint8_t state = 0;     // bits 0-6 the piece's state, bit 7 the store mark
-  int32_t extra = 0;     // the store price while the mark is set
-};
-
-// A worn piece; pending is 18 while its put-on request is unanswered.
-struct EquipSlot {
-  uint16_t id = 0;
-  uint16_t value = 0;
-  uint8_t variant = 0;
-  uint8_t pending = 0;
-};
-
-// An entry of the portable bag.
-struct PocketEntry {
-  uint16_t id = 0;
-  uint16_t value = 0;
-  uint8_t variant = 0;
-  uint8_t state = 0;
-  uint8_t sourceBag = 0;
-};
-
-struct BasicSkill {
-  uint16_t level = 0;
-  int32_t exp = 0;
-};
-
-struct RoleSkill {
-  uint8_t slotByte = 0;
-  uint16_t level = 0;
-  int32_t exp = 0;
-  uint16_t id = 0;
-};
-
-struct LifeSkill {
-  uint8_t level = 0;
-  int32_t exp = 0;
-};
-
-struct PracticeRecord {
-  uint8_t group = 0;
-  uint8_t skill = 0;
-  uint16_t word = 0;
-  int32_t number = 0;
-};
 
 struct MedicineEntry {
   uint16_t id = 0;
@@ -840,19 +791,9 @@ class Twb_Role {
 
 inline Global<Twb_Role> wb_Role1;
 
-// The own role's id; 0 before the role exists.
-inline int32_t OwnRoleId() {
-  return wb_Role1 ? wb_Role1->roleId : 0;
-}
-
 // The arts that scaling the martial arts down removes instead of scaling (the callers test
 // 5500-5532 themselves).
 bool IsScaleRemovedSkill(uint16_t id);
 
 // The carrying capacity, where one beyond 16 bits counts as the largest.
 int32_t CarryCapacityOf(const Twb_Role& role);
-
-// The state bits of a slot's state byte, without the store mark.
-inline uint8_t StateBits(const ItemSlot& slot) {
-  return slot.state & 0x7F;
-}

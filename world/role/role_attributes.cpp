@@ -10,6 +10,7 @@
 #include "base/errors.h"
 #include "base/now_time.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/kit_link.h"
 #include "world/role/own_role.h"
 #include "world/role/role_link.h"
@@ -210,7 +211,7 @@ void BankStudyPoints(Twb_Role& role) {
     uint16_t value = 0;
     uint8_t variant = 0;
     if (role.studyPoints < row.points || !role.FindToolSlot(row.item, value, variant)) continue;
-    if (MsgSender) MsgSender->SendUseItem(row.item, value, variant, 1);
+    if (auto* sender = RoleSender()) sender->SendUseItem(row.item, value, variant, 1);
     role.studyPoints = uint16_t(role.studyPoints - row.points);
     role.lastBankTime = wb_NowTime;
     return;

@@ -8,7 +8,10 @@
 
 #include "gfx/mouse_over.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_advanced_work.h"
+#include "net/requests_family_misc.h"
+#include "net/requests_mail.h"
+#include "net/requests_work.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
@@ -77,7 +80,7 @@ constexpr uint8_t kHandOutUniform = 9, kTakeBackUniform = 10;
 
 void SendUniformCommand(uint8_t sub, uint16_t school) {
   const char data[2] = {char(school & 0xFF), char(school >> 8)};
-  if (MsgSender) MsgSender->SendRaceCommand(sub, std::string_view(data, 2));
+  if (auto* sender = MiscFamilySender()) sender->SendRaceCommand(sub, std::string_view(data, 2));
 }
 
 uint16_t ContestSceneOf(uint16_t school) {
@@ -119,14 +122,14 @@ void Twb_Role::BeginHealing() {
 void Twb_Role::HealTargetChosen() {
   if (!MouseOver || Kit().SceneObjectKindOf(MouseOver) != SceneObjectKind::kMan) return;
   const auto* man = static_cast<const Twb_Man*>(MouseOver);
-  if (man->StatusKind() == kFightingState || !MsgSender) return;
-  MsgSender->SendUseForce(kHealForce, man->Id());
+  if (man->StatusKind() == kFightingState || !WorkSender()) return;
+  WorkSender()->SendUseForce(kHealForce, man->Id());
 }
 
 void Twb_Role::MarriageMenuChosen(bool chosen, int32_t item) {
   if (!chosen) return;
   if (item == 0) {
-    if (MsgSender) MsgSender->SendWeddingCommand("\x01");
+    if (auto* sender = MailSender()) sender->SendWeddingCommand("\x01");
   } else if (item == 1) {
     PickWithCursor([](int32_t, TShiftState) { Services().ProposalTargetPicked(); });
     CommandNotice("请慎重点选你的结婚对象");
@@ -136,13 +139,13 @@ void Twb_Role::MarriageMenuChosen(bool chosen, int32_t item) {
 void Twb_Role::SendHeldItemAction(uint8_t command) {
   if (!Cursor) return;
   const uint8_t kind = Cursor->SkillWorkKind, value = Cursor->SkillWorkValue;
-  Twb_MsgSender::AdvancedWork work{command, kind, value, 0, 0, 0};
+  AdvancedWorkRequests::AdvancedWork work{command, kind, value, 0, 0, 0};
   if (kind != kNoHeldItemWork) {
     work.b = uint16_t(heldItemId);
     work.c = heldItemValue;
     work.d = heldItemVariant;
   }
-  if (MsgSender) MsgSender->SendAdvancedWork(work, kHeldItemSub);
+  if (auto* sender = AdvancedWorkSender()) sender->SendAdvancedWork(work, kHeldItemSub);
   if (command == kWorkEnds) Cursor->SkillWorkKind = Cursor->SkillWorkValue = 0;
 }
 

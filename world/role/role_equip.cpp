@@ -11,6 +11,7 @@
 #include "base/now_time.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -92,7 +93,7 @@ bool GearEffectsHold(bool attributeWeapon) {
 }
 
 void SendTakeOff(int32_t slot) {
-  if (MsgSender) MsgSender->SendUnequipSlot(uint8_t(slot));
+  if (auto* sender = RoleSender()) sender->SendUnequipSlot(uint8_t(slot));
 }
 
 void RebuildWeaponSkills(int32_t slot) {
@@ -142,7 +143,8 @@ void Twb_Role::EquipFromBag(int32_t slot, int32_t bag, int32_t bagSlot) {
     if ((worn.pending & 0x7F) == kPendingPutOn) return;
     SendTakeOff(slot);
   }
-  if (MsgSender) MsgSender->SendEquipItem(uint8_t(slot), id, piece.value, piece.variant);
+  if (auto* sender = RoleSender())
+    sender->SendEquipItem(uint8_t(slot), id, piece.value, piece.variant);
   const EquipSlot old = worn;
   worn = {id, piece.value, piece.variant, kPendingPutOn};
   piece.id = old.id;

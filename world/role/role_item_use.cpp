@@ -8,6 +8,8 @@
 #include "base/now_time.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
+#include "net/requests_work.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "world/role/own_role.h"
@@ -61,9 +63,9 @@ void Twb_Role::UseBagItem(int32_t operation, int32_t slot, int32_t number) {
   ItemSlot& piece = bags[size_t(bag)][size_t(slot)];
   if (operation == 1 || operation == 4) piece.state |= kBusyMark;
   if (operation == 5 || operation == 8) piece.state = kUsedUpState;
-  if (!MsgSender) return;
-  MsgSender->SendUseItem(piece.id, piece.value, piece.variant, kUseMode,
-                         operation == 7 && number > 0 ? number : 0);
+  if (!RoleSender()) return;
+  RoleSender()->SendUseItem(piece.id, piece.value, piece.variant, kUseMode,
+                            operation == 7 && number > 0 ? number : 0);
 }
 
 void Twb_Role::StudyBook(uint16_t id, uint16_t slot, uint16_t count) {
@@ -94,7 +96,7 @@ void Twb_Role::StudyBook(uint16_t id, uint16_t slot, uint16_t count) {
       studyCursor = false;
     }
   }
-  if (MsgSender) MsgSender->SendReadBook(id, slot, uint8_t(count));
+  if (auto* sender = WorkSender()) sender->SendReadBook(id, slot, uint8_t(count));
   if (studyCursor && Cursor) {
     Cursor->LoadCursorFile(0, kStudyCursorSlot, kStudyCursor);
     Cursor->TimedStart = wb_NowTime;

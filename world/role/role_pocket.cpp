@@ -9,6 +9,7 @@
 #include "base/now_time.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "ui/kit_link.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -28,12 +29,12 @@ void PocketNotice(const char* text) {
 }
 
 void SendPocketMove(uint8_t sub, uint16_t id, uint16_t value, uint8_t variant) {
-  if (!MsgSender) return;
+  if (!RecreationSender()) return;
   std::string body(5, '\0');
   StoreLe16(body.data(), id);
   StoreLe16(body.data() + 2, value);
   body[4] = char(variant);
-  MsgSender->SendGameTableCommand(sub, body);
+  RecreationSender()->SendGameTableCommand(sub, body);
 }
 
 bool IsUniformSet(uint16_t id) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/item_table.h"
-#include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "world/role/own_role.h"
 #include "world/role/role_link.h"
 
@@ -103,7 +103,8 @@ std::vector<RefillGroup> TakeRefills(Twb_Role& role, const RefillGauge& gauge) {
 // One use request per group; the bar shows the page touched last, or the next when it is empty.
 bool SendRefills(Twb_Role& role, const std::vector<RefillGroup>& groups) {
   for (const RefillGroup& group : groups) {
-    if (MsgSender) MsgSender->SendUseItem(group.id, group.value, group.kind, group.count);
+    if (auto* sender = RoleSender())
+      sender->SendUseItem(group.id, group.value, group.kind, group.count);
   }
   if (groups.empty()) return false;
   if (ShortcutStore* store = RoleHooks().Shortcuts()) {

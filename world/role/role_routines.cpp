@@ -10,7 +10,7 @@
 #include "base/item_classes.h"
 #include "net/commute.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_table_games.h"
 #include "world/men/man.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
@@ -221,10 +221,10 @@ uint8_t GetSkillSlotByPair(const Twb_Role& role, uint8_t group, uint8_t skill) {
 }
 
 void SendQuickItemOnMan(const Twb_Man& man, uint8_t operation, uint8_t itemByte) {
-  if (!MsgSender) return;
+  if (!TableGameSender()) return;
   std::string data = {char(operation), '\0', char(itemByte)};
   AppendLe32(data, uint32_t(man.Id()));
-  MsgSender->SendItemCommand152(data);
+  TableGameSender()->SendItemCommand152(data);
 }
 
 uint16_t Twb_Role::SumUniquePoints() const {

@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/kit_link.h"
 #include "world/role/own_role.h"
 #include "world/role/role_link.h"
@@ -189,7 +190,7 @@ void Twb_Role::ScaleDownSkills(uint8_t a, uint8_t b) {
 void Twb_Role::CheckMartialSlotsForSchool() {
   const uint16_t school = GetSchool();
   const auto empty = [](size_t slot) {
-    if (MsgSender) MsgSender->SendSelectMartialArt(uint8_t(slot), 0);
+    if (auto* sender = RoleSender()) sender->SendSelectMartialArt(uint8_t(slot), 0);
   };
   if (school == 19) {
     for (size_t slot = 0; slot < martialSlots.size(); ++slot) {

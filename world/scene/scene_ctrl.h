@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/events/rusk_effect.h"
-#include "world/scene/scene_services_link.h"
 #include "world/scene/services/hosted_game.h"
 
 // The scene modes that windows test: a scene map, and a battle shown.
@@ -128,12 +128,11 @@ class Twb_SceneCtrl {
   void MiniGameMouseMove(int32_t shift, int32_t x, int32_t y);
   void MiniGameKeyDown(int32_t& key, int32_t shift);
   void MiniGameKeyUp(int32_t& key, int32_t shift);
-  void DrawDiceGame() { Services().DrawDiceGame(); }
-  void DiceMouseDown(int32_t button, int32_t y, int32_t x) {
-    Services().DiceMouseDown(button, y, x);
-  }
-  void DiceMouseUp(int32_t y, int32_t x) { Services().DiceMouseUp(y, x); }
-  void DiceMouseMove(int32_t shift, int32_t x, int32_t y) { Services().DiceMouseMove(shift, x, y); }
+  // The dice games are drawn and played by their subsystem through the services link.
+  void DrawDiceGame();
+  void DiceMouseDown(int32_t button, int32_t y, int32_t x);
+  void DiceMouseUp(int32_t y, int32_t x);
+  void DiceMouseMove(int32_t shift, int32_t x, int32_t y);
   HostedGame* MiniGame() const { return miniGame_.get(); }
 
   // Battle entry: the battle screen's set-up from where the own man stands, the request of an

@@ -14,6 +14,7 @@
 #include "net/commute.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_services.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
@@ -172,7 +173,7 @@ void Twb_SceneCtrl::CancelCursorMode() {
 void Twb_SceneCtrl::RechangeScene() {
   const bool sameArea = SameMapArea(targetMap, OwnManMap());
   LogRetry(sameArea ? "ChangeScene" : "Sd_ChangeScene", targetMap);
-  if (MsgSender) MsgSender->SendFlag36Five(2);
+  if (MsgSender) ServiceSender()->SendFlag36Five(2);
   sceneChangeTime = wb_NowTime;
   // The own man stops where he stands, and a group he leads follows him, here.
   if (sameArea) {

@@ -5,135 +5,13 @@
 // in ServicesLink, the default writes "not built: <name>" to the client log and does nothing.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/globals.h"
-
-// The battle screen's set-up record, filled before a battle request.
-struct BattleSetup {
-  uint8_t battleKind = 0;
-  uint8_t groundSource = 0;  // 1 scene map, 3 event model, 4 normal ground, 5 zone, 8 fixed
-  uint8_t targetIsMan = 0;
-  uint8_t setupByte1 = 0, setupByte2 = 0, setupByte3 = 0;
-  int32_t groundPicture = 0;
-  int32_t seed = 0;
-  bool operator==(const BattleSetup&) const = default;
-};
-
-// The rules of one camp of a battle, from the event's battle entry.
-struct CampRule {
-  uint8_t Active = 0;
-  uint16_t KillNpcKind = 0;  // the side's leader
-  uint8_t RuleByte = 0;
-  uint16_t TimeLimitSec = 0;
-  std::array<uint8_t, 2> RuleBytes{};
-  uint16_t WeakenNpcKind = 0;
-  int32_t WeakenLife = 0;
-  bool operator==(const CampRule&) const = default;
-};
-
-// An opponent of the battle's roster.
-struct RosterEntry {
-  int32_t FighterId = 0;
-  uint16_t NpcKind = 0;
-  uint16_t NameEntry = 0;  // the event object whose name it takes; 0 the NPC table's
-  std::string Name;        // at most 20 bytes
-  uint8_t Kind = 0, Count = 0;
-  bool operator==(const RosterEntry&) const = default;
-};
-
-// A race participant's place on the battle grid.
-struct GroundCell {
-  uint8_t row = 0, column = 0;
-  uint16_t id = 0;
-  bool operator==(const GroundCell&) const = default;
-};
-
-// What the scene controller writes into the battle state when the server starts a battle.
-struct BattleStateSetup {
-  uint16_t EventBattle = 0;
-  uint8_t OwnCamp = 0;
-  uint8_t RosterMode = 0;  // the side byte: 0 and 2 fill the roster
-  uint16_t EventObject = 0;
-  uint8_t JoinMode = 0;  // the sub-kind
-  int32_t OpponentNumber = 0;
-  uint8_t BattleKind = 0;
-  int32_t MapId = 0;
-  int32_t OwnerId = 0;  // race battles: the own man
-  std::array<CampRule, 2> CampRules{};
-  uint8_t WinnerCamp = 0;
-  uint8_t FighterCount = 0, FighterFlag = 0, FighterFlagByte = 0;
-  std::vector<RosterEntry> Roster;
-  uint8_t OpponentTotal = 0;
-  bool SingleSide = false;
-  int32_t KindValue = 0;
-  int32_t RandomBase = 0;  // the final value
-  std::vector<GroundCell> GroundItems;
-  bool MultiRacer = false;
-};
-
-// A page of a talk whose pages each have their own speaker.
-struct SpeakerPage {
-  uint16_t speaker = 0;  // an NPC id, 0 none
-  std::string text;
-  bool operator==(const SpeakerPage&) const = default;
-};
-
-// What the pet services ask of the own role's pets.
-struct PetState {
-  bool away = false;          // either of the pet's two away flags
-  bool holdsGoods = false;    // the pet holds money, or a porter is hired
-  bool boarded = false;       // a fostered pet waits to be taken back
-  bool allSlotsUsed = false;  // every pet slot of the role is used
-};
-
-// The shared selection list as a service sets it up; settings left at their blank value keep
-// what the list has.
-struct ListMenu {
-  std::string picture;
-  int32_t left = 0, top = 0, width = 0, height = 0;
-  std::string title;
-  uint16_t titleColour = 0;
-  uint8_t titleTop = 0;  // 0 unchanged
-  bool largeTitle = false;
-  uint16_t lineColour = 31;
-  uint8_t lineLeft = 0;  // 0 centred
-  std::vector<std::string> lines;
-  uint8_t mode = 1;        // 1 text lines, 2 a scrolling list
-  uint8_t lineHeight = 0;  // mode 1
-  int16_t textTop = 0;     // mode 1
-  int32_t value = 0;       // a number the option procedure reads back
-  std::function<void(int32_t line)> chosen;
-  std::function<void(int32_t index)> hovered;  // the 0-based line under the mouse
-};
-
-// A mercenary the hiring window offers.
-struct MercenaryOffer {
-  std::string name;
-  int32_t id, price, level, experience, vitality, maximum;
-};
-
-// Where a house's street door is.
-struct HouseDoor {
-  uint16_t map = 0;
-  int32_t x = 0, y = 0;
-  uint8_t facing = 0;
-};
-
-// The own role's values that its later parts keep.
-struct RoleExtras {
-  int32_t prestige = 0;
-  uint16_t selectedInnerForce = 0;
-  int32_t specialPointsUsed = 0;
-  bool extendedPoints = false;
-  uint8_t levelByte = 0;
-  bool hasShark = false;
-  int32_t sharkSatiety = 0;
-};
+#include "world/scene/battle_setup.h"
+#include "world/scene/service_records.h"
 
 class SceneServicesLink {
  public:

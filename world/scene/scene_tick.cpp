@@ -4,7 +4,7 @@
 
 #include "base/now_time.h"
 #include "gfx/particle_system.h"
-#include "net/msg_sender.h"
+#include "net/requests_home.h"
 #include "ui/wb_cursor.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
@@ -120,7 +120,7 @@ void Twb_SceneCtrl::RunRest() {
   if (rested <= int64_t(kRestMs)) return;
   rest.restRegen = 0;
   const Twb_Man* own = GetOwnMan();
-  if (MsgSender && (!own || !own->group || own->groupLeader)) MsgSender->SendRestEnd();
+  if (HomeSender() && (!own || !own->group || own->groupLeader)) HomeSender()->SendRestEnd();
 }
 
 void Twb_SceneCtrl::RetrySceneChange() {

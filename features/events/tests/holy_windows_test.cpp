@@ -9,7 +9,6 @@
 #include "windows/skills/weapon_power_add.h"
 #include "windows/tests/compose_fixture.h"
 #include "world/men/man_manager.h"
-#include "world/role/own_role.h"
 #include "world/scene/stage_tables.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_trade.h"
 #include "platform/collate.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
@@ -121,7 +121,7 @@ void HandleMoneyHouseDeposit(const std::string& payload) {
     for (int i = 0; i < count && wb_Role1; ++i) {
       wb_Role1->AddItem(item, value, ItemDefaultVariant(item), 0);
     }
-    if (MsgSender) MsgSender->SendBankOpen();
+    if (auto* sender = TradeSender()) sender->SendBankOpen();
     return;
   }
   const uint8_t variant = ByteAt(payload, 11);

@@ -8,8 +8,8 @@
 #include "handlers/core/seams/stage_hooks.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_services_link.h"
 

@@ -9,6 +9,7 @@
 #include "handlers/families/lottery_seam.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_lottery.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
@@ -102,7 +103,7 @@ void CardSwapAnswer(uint8_t, FamilyBody& body) {
   if (answer == 1) {
     FamilyStates().lotteryExchangeMode = kWordSwap;
     Lottery().OpenSwapWindow(ManName(*man));
-    if (MsgSender) MsgSender->SendLotteryCardCommand();
+    if (auto* sender = LotterySender()) sender->SendLotteryCardCommand();
   } else if (answer == 2) {
     LotteryNotice(ManName(*man) + "拒绝与你换彩球卡");
   }
@@ -195,7 +196,7 @@ void LottoDrawResult(FamilyBody& body) {
   const uint8_t special = body.Byte();
   if (period == Lottery().CurrentPeriod()) Lottery().MarkDrawn(numbers, special);
   if (Lottery().DrawAnimationOn() && !BattleState) {
-    if (MsgSender) MsgSender->SendLotteryBuy(period);
+    if (auto* sender = LotterySender()) sender->SendLotteryBuy(period);
     return Lottery().StartDrawAnimation(period, numbers, special);
   }
   LottoLog("乐透讯息:第" + std::to_string(period) + "期乐透彩开奖结果");
@@ -287,8 +288,8 @@ void HandleLotto(const std::string& payload) {
 }
 
 void OnCardSwapAnswer(bool accepted, int32_t requester) {
-  if (MsgSender) MsgSender->SendCardTradeAnswer(requester, accepted ? 1 : 0);
+  if (auto* sender = LotterySender()) sender->SendCardTradeAnswer(requester, accepted ? 1 : 0);
   if (!accepted) return;
   FamilyStates().lotteryExchangeMode = kWordSwap;
-  if (MsgSender) MsgSender->SendLotteryCardCommand();
+  if (auto* sender = LotterySender()) sender->SendLotteryCardCommand();
 }

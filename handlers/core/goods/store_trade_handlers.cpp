@@ -8,6 +8,8 @@
 #include "handlers/families/family_frame.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_services.h"
+#include "net/requests_trade.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
@@ -47,7 +49,7 @@ bool TradeMessagesTaken(bool inlay) {
 }
 
 void SendTradeStepAnswer(uint8_t answer) {
-  if (MsgSender) MsgSender->SendTradeStep(answer);
+  if (auto* sender = TradeSender()) sender->SendTradeStep(answer);
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ void HandleStoreOpen(const std::string& payload) {
     if (wb_Role1) wb_Role1->SetItemExtra(item, value, extra, variant);
   }
   if (!Store().WindowOpen()) Store().OpenWindow();
-  if (MsgSender) MsgSender->SendFlag36(5, 2);
+  if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
   if (Store().StoreExists()) Store().SetPricesCurrent();
 }
 
@@ -108,7 +110,7 @@ void HandleBuyResult(const std::string& payload) {
   if (!Store().StoreExists()) return;
   Store().SetReady();
   Store().ClearBuyList();
-  if (MsgSender) MsgSender->SendShopRefresh();
+  if (auto* sender = TradeSender()) sender->SendShopRefresh();
   if (Store().WindowOpen()) Store().UpdateBagRows();
 }
 
@@ -130,7 +132,7 @@ void HandleSellResult(const std::string& payload) {
       wb_Role1->money = money;
     }
   }
-  if (priceChanged && MsgSender) MsgSender->SendShopRefresh();
+  if (priceChanged && TradeSender()) TradeSender()->SendShopRefresh();
   if (!Store().StoreExists()) return;
   Store().SetReady();
   Store().ClearSellList();

@@ -11,8 +11,7 @@
 #include "handlers/core/seams/work_seams.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_home.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/followers/high_level_skill_link.h"
@@ -292,7 +291,7 @@ void RestCostConfirmed(bool confirmed) {
       panel.SendPendingGunCommand();
       panel.ClearPendingCommand();
     }
-    if (MsgSender) MsgSender->SendRestConfirm();
+    if (auto* sender = HomeSender()) sender->SendRestConfirm();
   }
   if (Rusk_Event) {
     Rusk_Event->Talking = false;

@@ -15,6 +15,9 @@
 #include "handlers/families/family_frame.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_facilities.h"
+#include "net/requests_family_misc.h"
+#include "net/requests_role.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
@@ -51,7 +54,7 @@ int32_t OwnId() {
 }
 
 void SendCreationCommand(uint8_t sub, std::string_view data = {}) {
-  if (MsgSender) MsgSender->SendMartialCreateCommand(sub, data);
+  if (auto* sender = RoleSender()) sender->SendMartialCreateCommand(sub, data);
 }
 
 void AnswerInvitation(int32_t inviterId, uint8_t answer) {
@@ -61,8 +64,8 @@ void AnswerInvitation(int32_t inviterId, uint8_t answer) {
 // Both partners go to the co-creation map: the inviter after accepting (target 0), the invited
 // partner's side after his yes.
 void SendToCoCreation(int32_t target, bool inviter) {
-  if (MsgSender) {
-    Twb_MsgSender::FieldAction action;
+  if (auto* sender = RoleSender()) {
+    RoleRequests::FieldAction action;
     action.opponent = target;
     action.s1 = 1;
     action.s2 = inviter ? 1 : 0;
@@ -72,7 +75,7 @@ void SendToCoCreation(int32_t target, bool inviter) {
     action.battleType = inviter ? 3 : 6;
     action.ground = kCoCreationMap;
     action.random = SharedRandom(99999);
-    MsgSender->SendFieldAction(action);
+    sender->SendFieldAction(action);
   }
   if (SceneCtrl) {
     SceneCtrl->sceneChangePending = true;
@@ -112,7 +115,7 @@ void RestoreDrill() {
   wb_Role1->trainMode = 1;
   if (!(pending->pendingFlags & kBookBoyBits)) return;
   if (wb_Role1->money >= kBookBoyFee) {
-    if (MsgSender) MsgSender->SendHireBookBoy(kHireBookBoy);
+    if (auto* sender = FacilitySender()) sender->SendHireBookBoy(kHireBookBoy);
     wb_Role1->bookBoyHired = 1;
   } else {
     CreationNotice("金钱不足 无法雇用书僮");
@@ -363,7 +366,7 @@ void SeaSwitch(uint8_t, FamilyBody& body) {
   }
   Creation().seaSwitch = 1;
   if (!MartialWindows().SeaBuildWindowOpen()) return;
-  if (MsgSender) MsgSender->SendSeaZoneCommand(kSeaZoneClose);
+  if (auto* sender = MiscFamilySender()) sender->SendSeaZoneCommand(kSeaZoneClose);
   MartialWindows().CloseSeaEditors();
 }
 

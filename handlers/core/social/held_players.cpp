@@ -6,7 +6,6 @@
 #include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 
 Twb_Player* HeldPlayer(int32_t id) {

@@ -9,7 +9,7 @@
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_seams.h"
 #include "handlers/families/family_state.h"
-#include "net/msg_sender.h"
+#include "net/requests_org.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "world/men/managers/org_manager.h"
@@ -28,7 +28,7 @@ constexpr int32_t kMergeQuestionOption = 14;
 constexpr uint8_t kMergeWithPassword = 5, kMergeRefused = 6;
 
 void SendMergeAnswer(uint8_t sub, const std::string& password = {}) {
-  if (MsgSender) MsgSender->SendOrgMerge(sub, FamilyStates().mergeAsker, password);
+  if (auto* sender = OrgSender()) sender->SendOrgMerge(sub, FamilyStates().mergeAsker, password);
 }
 
 void MergePasswordEntered(bool confirmed, const std::string& password) {

@@ -10,7 +10,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "world/men/man.h"
@@ -20,7 +20,7 @@
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -230,7 +230,7 @@ void HandlePartyInvitation(const std::string& payload) {
   FamilyBody body(payload);
   const int32_t inviterId = body.Id();
   if (!ManManager || !ManManager->CanReachMan(inviterId)) {
-    if (MsgSender) MsgSender->SendPartyRequest(0, inviterId);
+    if (auto* sender = RoleSender()) sender->SendPartyRequest(0, inviterId);
     return;
   }
   const Twb_Man* own = GetOwnMan();

@@ -15,7 +15,8 @@
 #include "handlers/families/family_frame.h"
 #include "net/game_link.h"
 #include "net/msg_fields.h"
-#include "net/msg_sender.h"
+#include "net/requests_facilities.h"
+#include "net/requests_org.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "world/men/man.h"
@@ -23,6 +24,7 @@
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/role_link.h"
 #include "world/role/rules/text_checks.h"
 
@@ -446,7 +448,7 @@ void MergeOrMembers(uint8_t, FamilyBody& body) {
   if (U16At(record, kMergeTargetAt) == 0) return Notice("无并派状态");
   // Half the members or more must agree; a sect without members cannot.
   if (members != 0 && uint32_t(votes) * 2 >= members) {
-    if (MsgSender) MsgSender->SendSectMergeReview();
+    if (auto* sender = FacilitySender()) sender->SendSectMergeReview();
     Notice("并派审核中...");
   } else {
     Notice("同意票未达半数 无法并派");
@@ -554,9 +556,10 @@ void AskSectName(bool confirmed, const std::string& text) {
   const bool reserved = std::find(kReservedSectNames.begin(), kReservedSectNames.end(), trimmed) !=
                         kReservedSectNames.end();
   if (reserved || !CheckNameAllowed(name)) return Notice("请输入适用名称");
-  if (MsgSender) MsgSender->SendFactionCommand(1, name);
+  if (auto* sender = OrgSender()) sender->SendFactionCommand(1, name);
 }
 
 void AnswerSectSupport(bool confirmed, int32_t founderId) {
-  if (MsgSender) MsgSender->SendFactionCommand(32, MsgPackInt(founderId) + char(confirmed ? 1 : 0));
+  if (auto* sender = OrgSender())
+    sender->SendFactionCommand(32, MsgPackInt(founderId) + char(confirmed ? 1 : 0));
 }

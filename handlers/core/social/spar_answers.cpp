@@ -7,7 +7,7 @@
 #include "base/byte_order.h"
 #include "handlers/families/family_seams.h"
 #include "net/extension_requests.h"
-#include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/scene/scene_ctrl.h"
@@ -45,10 +45,10 @@ void AnswerNoticeSpar(bool accepted, int32_t inviterId) {
 
 void AnswerRaceSpar(bool accepted, int32_t inviterId) {
   const uint8_t state = CommandPanel().SparState();
-  if (state > 1 || !MsgSender) return;
+  if (state > 1 || !MiscFamilySender()) return;
   const bool accept = accepted && !SparRefusedHere(inviterId);
   std::string data;
   AppendLe32(data, uint32_t(inviterId));
   data.push_back(char(accept ? kSparAccept : kSparRefuse));
-  MsgSender->SendRaceCommand(state == 0 ? 21 : 24, data);
+  MiscFamilySender()->SendRaceCommand(state == 0 ? 21 : 24, data);
 }

@@ -16,7 +16,7 @@
 #include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/client_switches.h"
 

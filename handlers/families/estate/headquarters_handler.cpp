@@ -10,7 +10,6 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/estate/headquarters_seams.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"

@@ -7,6 +7,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/estate/home_seams.h"
 #include "net/msg_sender.h"
+#include "net/requests_home.h"
 #include "ui/wb_dialogs.h"
 #include "world/role/own_role.h"
 #include "world/scene/services/home_handle.h"
@@ -45,7 +46,7 @@ void PaidRest(FamilyBody& body) {
   if (result != 1) return;
   SetMoney(money);
   Notice("过夜休息...");
-  if (MsgSender) MsgSender->SendRestConfirm();
+  if (MsgSender) HomeSender()->SendRestConfirm();
   StartOvernightRest();
 }
 

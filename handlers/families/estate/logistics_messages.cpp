@@ -7,7 +7,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/estate/estate_seams.h"
 #include "handlers/families/family_state.h"
-#include "net/msg_sender.h"
+#include "net/requests_facilities.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_menu.h"
 #include "world/men/managers/player_manager.h"
@@ -155,7 +155,7 @@ void AnswerLogisticsPermitName(bool confirmed, const std::string& name, uint8_t 
   if (!confirmed) return;
   if (wb_Role1 && UpperCaseName(name) == UpperCaseName(wb_Role1->GetName()))
     return Notice("不能授权给自己");
-  if (MsgSender) MsgSender->SendAuthorise(kind, name);
+  if (auto* sender = FacilitySender()) sender->SendAuthorise(kind, name);
   FamilyStates().logisticsPermitKind = kind;
 }
 

@@ -14,7 +14,7 @@
 #include "handlers/families/estate/ship_seams.h"
 #include "handlers/families/family_frame.h"
 #include "net/msg_fields.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
@@ -22,6 +22,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/role_link.h"
 #include "world/role/rules/battle_link.h"
 #include "world/scene/events/rusk_draw.h"
@@ -450,6 +451,7 @@ void SeaEntryPoint(SeaPoint& point, uint16_t map) {
 }
 
 void AnswerBoardInvite(bool confirmed, int32_t inviterId) {
-  if (!MsgSender) return;
-  MsgSender->SendShipCommand(14, MsgPackInt(inviterId) + char(confirmed ? 1 : ship_cases::kRefuse));
+  if (!RecreationSender()) return;
+  RecreationSender()->SendShipCommand(
+      14, MsgPackInt(inviterId) + char(confirmed ? 1 : ship_cases::kRefuse));
 }

@@ -14,6 +14,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/scene_ctrl.h"
 

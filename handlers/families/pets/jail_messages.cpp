@@ -7,13 +7,14 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/pets/pet_seams.h"
-#include "net/msg_sender.h"
+#include "net/requests_services.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/lists/panel_values.h"
 #include "world/men/man.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/text_checks.h"
 
 namespace {
@@ -79,7 +80,7 @@ void RescueResult(FamilyBody& body) {
   if (result == 1) Notice("救人成功_" + name + "已被送到狱卒处的记录点");
   if (result == 2) Notice("银两不足，救人失败！");
   if (result == 3) Notice(name + "不在线上" + "，" + "救人" + "失败" + "！");
-  if (JailList().Exists() && MsgSender) MsgSender->SendRescue(JailList().RescueValue());
+  if (JailList().Exists() && ServiceSender()) ServiceSender()->SendRescue(JailList().RescueValue());
 }
 
 void AttackAnswer(FamilyBody& body) {

@@ -15,6 +15,7 @@
 #include "world/men/followers/pet.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_link.h"

@@ -7,7 +7,7 @@
 #include "handlers/families/family_state.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_seams.h"
-#include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/use_windows_link.h"
@@ -33,11 +33,11 @@ bool HeldName(int32_t id, std::string& name) {
 
 // The busy answer to a summons.
 void SendBusy(int32_t summoner) {
-  if (!MsgSender) return;
+  if (!MiscFamilySender()) return;
   std::string data;
   AppendLe32(data, uint32_t(summoner));
   data.push_back(char(kBusy));
-  MsgSender->SendRaceCommand(kSummonsAnswer, data);
+  MiscFamilySender()->SendRaceCommand(kSummonsAnswer, data);
 }
 
 bool OwnManInGroup() {

@@ -16,6 +16,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/net_common.h"
+#include "net/requests_role.h"
 #include "windows/items/use_windows_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -107,8 +108,8 @@ void ManDisplayBytes(uint8_t sub, FamilyBody& body) {
 }
 
 void FieldActionAnswer() {
-  if (RunningBattle() || !MsgSender) return;
-  Twb_MsgSender::FieldAction action;
+  if (RunningBattle() || !RoleSender()) return;
+  RoleRequests::FieldAction action;
   action.opponent = 0;
   action.s1 = 1;
   action.s2 = 1;
@@ -117,7 +118,7 @@ void FieldActionAnswer() {
   action.s3 = 0;
   action.battleType = 1;
   action.ground = kFieldActionTarget;
-  MsgSender->SendFieldAction(action);
+  RoleSender()->SendFieldAction(action);
 }
 
 void PlayerTitles(FamilyBody& body) {
@@ -193,7 +194,7 @@ void RaceRewards(uint8_t sub, FamilyBody& body) {
     case 52:
       return WorkMasterRefused(body);
     case 56:
-      if (MsgSender) MsgSender->SendDropItem(0, 0, 0, 0, 0);
+      if (auto* sender = RoleSender()) sender->SendDropItem(0, 0, 0, 0, 0);
       return;
     case 94: {
       const uint16_t a = body.Word(), b = body.Word();

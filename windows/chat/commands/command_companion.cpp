@@ -11,6 +11,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_services_link.h"
 

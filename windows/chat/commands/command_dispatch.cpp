@@ -19,6 +19,7 @@
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/jail_maps.h"
 #include "world/scene/scene_ctrl.h"
 

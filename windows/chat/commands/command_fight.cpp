@@ -5,6 +5,8 @@
 #include "base/now_time.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_role.h"
+#include "net/requests_services.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/chat_link.h"
 #include "windows/chat/commands/command_actions.h"
@@ -20,6 +22,7 @@
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/map/map_rules.h"
 
@@ -148,10 +151,10 @@ void Evaluate(Twb_CommandForm& panel) {
   if (const Twb_Man* man = picked.man()) {
     if (man->IsOwnMan()) return;
     if (man->player) panel.EvaluatedName = man->player->name;
-    if (MsgSender) MsgSender->SendInspectTarget(man->Id());
+    if (MsgSender) RoleSender()->SendInspectTarget(man->Id());
   } else if (const Twb_NPC* npc = picked.npc()) {
     panel.EvaluatedName = npc->Name;
-    if (MsgSender) MsgSender->SendInspectTarget(npc->NpcNo + 100000000);
+    if (MsgSender) RoleSender()->SendInspectTarget(npc->NpcNo + 100000000);
   }
 }
 
@@ -160,7 +163,7 @@ void CallForHelp(Twb_CommandForm& panel) {
   if (SceneMode() != 2) return PanelNotice("非战斗中，不得执行本指令");
   if (OwnPartyOf().inParty) return PanelNotice("组队无法求救");
   if (wb_NowTime - panel.LastHelpTime <= kHelpGapMs) return;
-  if (MsgSender) MsgSender->SendHelpCall(VisibleManIds());
+  if (MsgSender) ServiceSender()->SendHelpCall(VisibleManIds());
   panel.LastHelpTime = wb_NowTime;
 }
 

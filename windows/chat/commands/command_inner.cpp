@@ -2,8 +2,9 @@
 // the life-and-death talismans and self-castration) and the emote page.
 #include "base/now_time.h"
 #include "gfx/text_setting.h"
-#include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_services.h"
+#include "net/requests_work.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
@@ -45,7 +46,7 @@ void PractiseForce(Twb_CommandForm& panel) {
   if (jing < 0.5 || shen < 0.5) return PanelNotice("精或神比例不足");
   if (!Commands().World().basicInnerPower) return PanelNotice("基本内功不足");
   panel.LastForceTime = wb_NowTime;
-  if (MsgSender) MsgSender->SendUseForce(1);
+  if (auto* sender = WorkSender()) sender->SendUseForce(1);
 }
 
 void Practise() {
@@ -98,7 +99,7 @@ void RemoveTalisman(Twb_CommandForm& panel, bool darkIce) {
     const Twb_Man* man = PickedUnderMouse().man();
     if (!man) return;
     if (man->player) panel.EvaluatedName = man->player->name;
-    if (MsgSender) MsgSender->SendServiceRequest(darkIce ? 23 : 12, man->Id());
+    if (auto* sender = ServiceSender()) sender->SendServiceRequest(darkIce ? 23 : 12, man->Id());
   });
 }
 
@@ -109,7 +110,7 @@ void ShowEmote(int32_t emote) {
   const std::vector<int32_t> viewers = VisibleManIds();
   Twb_Man* own = GetOwnMan();
   if (own && target != own->Id()) own->ShowEmotion(uint8_t(emote), target);
-  if (MsgSender) MsgSender->SendEmotion(target, uint8_t(emote), viewers);
+  if (auto* sender = ServiceSender()) sender->SendEmotion(target, uint8_t(emote), viewers);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "base/now_time.h"
 #include "base/text_utils.h"
-#include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_org.h"
+#include "net/requests_work.h"
+#include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/chat_link.h"
@@ -65,7 +67,7 @@ void Diplomacy(uint8_t kind, const char* self, bool ok, const std::string& text)
   const std::string trimmed = TrimBlanks(text);
   if (trimmed.empty()) return PanelNotice("组织名字不能空白");
   if (trimmed == OwnOrgName()) return PanelNotice(self);
-  if (MsgSender) MsgSender->SendOrgDiplomacy(kind, text);
+  if (auto* sender = OrgSender()) sender->SendOrgDiplomacy(kind, text);
   Panel().orgWarRequest = 1;
 }
 
@@ -86,7 +88,7 @@ void Alliance(bool end) {
               if (!end) PanelNotice("不能跟自己挡幅");
               return;
             }
-            if (MsgSender) MsgSender->SendOrgDiplomacy(end ? 5 : 4, name);
+            if (auto* sender = OrgSender()) sender->SendOrgDiplomacy(end ? 5 : 4, name);
           });
 }
 
@@ -144,7 +146,7 @@ void HeadquartersStore() {
     Commands().Open(PanelWindow::kDepot, 0);
     return PanelSend(RequestBytes(166).Byte(6).str());
   }
-  if (MsgSender) MsgSender->SendComposeRequest(6, map);
+  if (auto* sender = WorkSender()) sender->SendComposeRequest(6, map);
 }
 
 void BuyUpPrice() {
@@ -253,7 +255,7 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
       return PanelSend(RequestBytes(79).Byte(7).str());
     case 5023:
       if (!MemberOrNotice("你未加入组织")) return;
-      if (MsgSender) MsgSender->SendComposeRequest(1);
+      if (auto* sender = WorkSender()) sender->SendComposeRequest(1);
       return;
     case 5024:
       return LayOutHeadquarters(panel);
@@ -267,7 +269,7 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
       if (!MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Leader()) return PanelNotice("非帮主无法使用此指令");
       AskText("欲解散组织请输入密码", [](bool ok, const std::string& text) {
-        if (ok && MsgSender) MsgSender->SendDissolveOrganisation(text);
+        if (ok && OrgSender()) OrgSender()->SendDissolveOrganisation(text);
       });
       return;
     case 5028:

@@ -1,6 +1,6 @@
 // The party and social commands of the action page, and the answer to a party invitation.
-#include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_role.h"
 #include "platform/files.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -42,8 +42,8 @@ void FormParty() {
   if (OwnPartyOf().inParty) return PanelNotice("无法组队");
   if (!TextInputForm) return;
   TextInputForm->AskText("请输入队伍名称", [](bool ok, const std::string& name) {
-    if (ok && !(wb_Role1 && wb_Role1->FGetOnCartID != 0) && MsgSender)
-      MsgSender->SendPartyName(name);
+    if (ok && !(wb_Role1 && wb_Role1->FGetOnCartID != 0) && RoleSender())
+      RoleSender()->SendPartyName(name);
   });
 }
 
@@ -54,7 +54,7 @@ void InvitePicked() {
       !Commands().CanJoinParty(man->Id())) {
     return PanelNotice("所选对象无法加入队伍");
   }
-  if (MsgSender) MsgSender->SendPartyPickOutsider(man->Id());
+  if (auto* sender = RoleSender()) sender->SendPartyPickOutsider(man->Id());
 }
 
 void RecruitToParty() {
@@ -74,7 +74,7 @@ void ExpelPicked() {
   if (man->IsOwnMan() || !man->player || man->player->partyId != ownParty) {
     return PanelNotice("所选对象无法加入队伍");
   }
-  if (MsgSender) MsgSender->SendPartyPickMember(man->Id());
+  if (auto* sender = RoleSender()) sender->SendPartyPickMember(man->Id());
 }
 
 void Expel() {
@@ -89,11 +89,11 @@ void LeaveParty(bool anyScene) {
   const OwnParty party = OwnPartyOf();
   if (!party.inParty) return;
   if (!anyScene && SceneMode() == 4) return;
-  if (!MsgSender) return;
+  if (!RoleSender()) return;
   if (party.leader) {
-    MsgSender->SendDisbandParty();
+    RoleSender()->SendDisbandParty();
   } else if (anyScene) {
-    MsgSender->SendLeaveParty();
+    RoleSender()->SendLeaveParty();
   }
 }
 
@@ -192,13 +192,13 @@ void RunPartyCommand(Twb_CommandForm& panel, int32_t command) {
 }
 
 void AnswerPartyInvitation(bool confirmed, int32_t inviterId) {
-  if (!MsgSender) return;
-  if (!confirmed) return MsgSender->SendPartyRequest(0, inviterId);
+  if (!RoleSender()) return;
+  if (!confirmed) return RoleSender()->SendPartyRequest(0, inviterId);
   if (OnHorse()) {
-    MsgSender->SendPartyRequest(0, inviterId);
+    RoleSender()->SendPartyRequest(0, inviterId);
     return PanelNotice("骑马不可组队");
   }
   if (Commands().InviterBusy(inviterId)) return;
-  MsgSender->SendPartyRequest(1, inviterId);
+  RoleSender()->SendPartyRequest(1, inviterId);
   Commands().CloseStudyWindow();
 }

@@ -7,6 +7,8 @@
 #include "gfx/text_setting.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_mail.h"
+#include "net/requests_trade.h"
 #include "platform/files.h"
 #include "ui/back_music_form.h"
 #include "ui/kit_link.h"
@@ -26,6 +28,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/map/map_rules.h"
 
 namespace {
@@ -60,7 +63,7 @@ void SafeTrade() {
     const int32_t partner = man->GetPetTradePartner();
     const int32_t own = OwnManId();
     if (partner == -1 || InRangeOf(own, 71, 350) || InRangeOf(own, 361, 400)) return;
-    if (MsgSender) MsgSender->SendTradeAsk(partner);
+    if (MsgSender) TradeSender()->SendTradeAsk(partner);
   });
 }
 
@@ -76,7 +79,7 @@ void AuthoriseRemains() {
                              return PanelNotice("此人目前不在线上");
                            }
                            const bool own = player.id == OwnRoleId() || player.id == OwnManId();
-                           if (MsgSender) MsgSender->SendLootPermission(own ? 0 : player.id);
+                           if (MsgSender) MailSender()->SendLootPermission(own ? 0 : player.id);
                          });
 }
 

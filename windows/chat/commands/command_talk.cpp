@@ -6,7 +6,7 @@
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/server_lists.h"
-#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -81,9 +81,9 @@ void PackageConfirmed(TVorn_Form& list, uint8_t subCode, int32_t kind) {
   const CardList* card = FindCardList(subCode);
   if (!card) return;
   list.Texts2.resize(2);
-  if (MsgSender) {
-    MsgSender->SendPointCard(list.Texts2[0], list.Texts2[1],
-                             CardPackageOf(subCode, kind, list.Texts2[0]));
+  if (RoleSender()) {
+    RoleSender()->SendPointCard(list.Texts2[0], list.Texts2[1],
+                                CardPackageOf(subCode, kind, list.Texts2[0]));
   }
   if (!card->keeps) list.Texts2.clear();
 }

@@ -7,6 +7,7 @@
 #include "base/item_table.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_mail.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
@@ -38,7 +39,7 @@ void ChildNotice(const char* text) {
 }
 
 void SendChild(uint8_t sub, const std::string& data = {}) {
-  if (MsgSender) MsgSender->SendChildCommand(sub, data);
+  if (auto* sender = MailSender()) sender->SendChildCommand(sub, data);
 }
 
 std::string ShopWord(uint32_t value) {

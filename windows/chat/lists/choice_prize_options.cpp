@@ -2,7 +2,7 @@
 #include <string>
 
 #include "net/commute.h"
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/choice_list_link.h"
 #include "windows/chat/lists/choice_list_steps.h"
@@ -126,15 +126,15 @@ void RunQPetService(int32_t tag) {
     case 1:
       return OpenPetStoreForm();
     case 2:
-      return MsgSender ? MsgSender->SendPetService19() : void();
+      return PetSender() ? PetSender()->SendPetService19() : void();
     case 3:
-      return MsgSender ? MsgSender->SendPetService10() : void();
+      return PetSender() ? PetSender()->SendPetService10() : void();
     case 4:
-      return MsgSender ? MsgSender->SendPetService9() : void();
+      return PetSender() ? PetSender()->SendPetService9() : void();
     case 5:
       return ChoiceHooks().OpenPetGoodsStore();
     default:
-      return MsgSender ? MsgSender->SendPetService20() : void();
+      return PetSender() ? PetSender()->SendPetService20() : void();
   }
 }
 

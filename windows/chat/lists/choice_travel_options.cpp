@@ -4,7 +4,9 @@
 #include "base/id_ranges.h"
 #include "base/item_table.h"
 #include "base/shared_random.h"
-#include "net/msg_sender.h"
+#include "net/requests_org.h"
+#include "net/requests_role.h"
+#include "net/requests_work.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -46,13 +48,13 @@ void TreasureConfirmed(int32_t tag) {
 void TrainingDummyConfirmed(int32_t tag) {
   if (tag >= 12 && tag <= 17 && SelectionList && int32_t(SelectionList->Context) != -1) {
     if (wb_Role1) wb_Role1->UseBagItem(3, int32_t(SelectionList->Context), 0);
-    if (MsgSender) {
-      Twb_MsgSender::FieldAction action;
+    if (auto* sender = RoleSender()) {
+      RoleRequests::FieldAction action;
       action.opponent = kDummyTarget + tag - kDummyTag;
       action.s1 = 1;
       action.s2 = 1;
       action.random = SharedRandom(99999);
-      MsgSender->SendFieldAction(action);
+      sender->SendFieldAction(action);
     }
     SelectionList->Context = 0;
   }
@@ -85,7 +87,7 @@ void ExpelConfirmed(bool ok, int32_t line) {
   if (ok && line >= 1 && index < list.Lines.size()) {
     const std::string name = TextAt(list.Texts2, line - 1);
     if (SceneCtrl) SceneCtrl->pendingMemberName = name;
-    if (MsgSender) MsgSender->SendOrgReport(0, name);
+    if (auto* sender = OrgSender()) sender->SendOrgReport(0, name);
     list.RemoveLine(line);
   }
   if (MenuHandler) MenuHandler->SetModal(1, &list);
@@ -108,7 +110,7 @@ void ChooseTrainingDummy(int32_t line) {
 
 void WalkingShoesChosen(int32_t line) {
   if (line == 1) {
-    if (MsgSender) MsgSender->SendUseForce(5, 0);
+    if (auto* sender = WorkSender()) sender->SendUseForce(5, 0);
     return;
   }
   if (line != 2 && line != 3) return;

@@ -8,6 +8,8 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
+#include "net/requests_mail.h"
+#include "net/requests_services.h"
 #include "ui/kit_link.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
@@ -92,7 +94,7 @@ void ConfirmDivorce(bool confirmed) {
   if (!confirmed || !wb_Role1) return;
   const Twb_Player* spouse = OnlinePlayerNamed(wb_Role1->spouseName);
   if (!spouse) return PanelNotice("此人目前不在线上");
-  if (MsgSender) MsgSender->SendDivorce(spouse->id);
+  if (MsgSender) MailSender()->SendDivorce(spouse->id);
 }
 
 void ConfirmPaidDivorce(bool confirmed) {
@@ -108,7 +110,7 @@ void AnswerDieForLove(bool confirmed) {
 }
 
 void AnswerJointTraining(bool confirmed, int32_t partnerId) {
-  if (MsgSender) MsgSender->SendServiceRequest(2, partnerId, YesNo(confirmed));
+  if (MsgSender) ServiceSender()->SendServiceRequest(2, partnerId, YesNo(confirmed));
 }
 
 void ConfirmBuyBlastShip(bool confirmed) {
@@ -184,7 +186,7 @@ void PickMarriagePartner() {
   if (!man || man->IsOwnMan()) return;
   if (IsMerchantKind(man->GetLook())) return PanelNotice("选择的对象无法联姻");
   if (!KnownPlayer(man->Id())) return;
-  if (MsgSender) MsgSender->SendMarryPick(man->Id());
+  if (MsgSender) MailSender()->SendMarryPick(man->Id());
   PanelNotice("讯息已送出等待回应");
 }
 

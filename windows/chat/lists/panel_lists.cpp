@@ -4,6 +4,7 @@
 
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_facilities.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -11,7 +12,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/flash_pic.h"
-#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 
 namespace {
 
@@ -57,11 +58,11 @@ void ChooseSectToMerge(TVorn_Form& list, int32_t line) {
   const int32_t* leader = AttachedTo(list.Values, line);
   if (!leader) return;
   if (*leader == OwnRoleId()) return Kit().AddNotice("别闹了！", 0);
-  if (MsgSender) MsgSender->SendSectMergeInvite(*leader);
+  if (MsgSender) FacilitySender()->SendSectMergeInvite(*leader);
 }
 
 void SectMergeAnswered(bool confirmed) {
-  if (MsgSender) MsgSender->SendSectMergeAnswer(confirmed ? 1 : 2);
+  if (MsgSender) FacilitySender()->SendSectMergeAnswer(confirmed ? 1 : 2);
 }
 
 void ChooseItemToRemove(TVorn_Form& list, int32_t line) {

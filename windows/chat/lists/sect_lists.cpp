@@ -6,7 +6,8 @@
 
 #include "net/byte_helpers.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_org.h"
+#include "net/requests_recreation.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/vorn_scroll.h"
@@ -45,7 +46,7 @@ void AskAboutMember(TVorn_Form& list, const std::string& question,
 }
 
 void SendMemberCommand(uint8_t sub, int32_t id) {
-  if (MsgSender) MsgSender->SendFactionCommand(sub, PackLong(id));
+  if (auto* sender = OrgSender()) sender->SendFactionCommand(sub, PackLong(id));
 }
 
 // Takes line `line` out of the list; a scrolled list steps back by one line.
@@ -99,7 +100,7 @@ void ConfirmVoteExpel(TVorn_Form& list, bool confirmed) {
 
 void ConfirmPunishList(TVorn_Form& list) {
   list.CloseList();
-  if (MsgSender) MsgSender->SendFactionCommand(5, {});
+  if (auto* sender = OrgSender()) sender->SendFactionCommand(5, {});
 }
 
 void ExpelTrainee(TVorn_Form& list, int32_t line) {
@@ -110,8 +111,8 @@ void ExpelTrainee(TVorn_Form& list, int32_t line) {
 void ConfirmExpelTrainee(TVorn_Form& list, bool confirmed) {
   const int32_t line = list.ChosenLine;
   if (confirmed && HasMemberLine(list, line)) {
-    if (MsgSender)
-      MsgSender->SendCartCommand(std::string(1, char(0x2A)) + PackLong(MemberId(list, line)));
+    if (auto* sender = RecreationSender())
+      sender->SendCartCommand(std::string(1, char(0x2A)) + PackLong(MemberId(list, line)));
     list.RemoveLine(line);
   }
   KeepSectListModal(list);

@@ -1,7 +1,7 @@
 // The mail bird of the control bar.
 #include "base/now_time.h"
 #include "base/talk_gates.h"
-#include "net/msg_sender.h"
+#include "net/requests_mail.h"
 #include "ui/kit_draw.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
@@ -89,7 +89,7 @@ void Twb_BirdButton::MouseDown(TShiftState, int32_t, int32_t) {
   }
   if (MailWindowState != 0) return;
   if (MailWaiting != 0) {
-    if (MsgSender) MsgSender->SendMailCheck();
+    if (auto* sender = MailSender()) sender->SendMailCheck();
     return;
   }
   OpenNewMail();

@@ -1,6 +1,6 @@
 #include "windows/chat/mail/mail_commands.h"
 
-#include "net/msg_sender.h"
+#include "net/requests_org.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/channel_forms.h"
 #include "windows/chat/chat_link.h"
@@ -23,7 +23,7 @@ void AskOrgMailAll() {
                     [](bool confirmed, int32_t) {
                       if (!confirmed) return;
                       SetMailWindowState(3);
-                      if (MsgSender) MsgSender->SendOrgMailAll();
+                      if (auto* sender = OrgSender()) sender->SendOrgMailAll();
                     });
 }
 

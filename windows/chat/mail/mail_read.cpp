@@ -5,7 +5,7 @@
 
 #include "base/dirty_word.h"
 #include "gfx/simplified_chinese.h"
-#include "net/msg_sender.h"
+#include "net/requests_mail.h"
 #include "ui/kit_draw.h"
 #include "ui/mail_list_box.h"
 #include "ui/mail_memo.h"
@@ -161,7 +161,7 @@ TRusk_ListMailForm::TRusk_ListMailForm() {
   List->SetBounds(39, 116, 323, 186);
   List->VisibleRows = kRows;
   List->OnReadMail = [](int32_t line) {
-    if (MsgSender) MsgSender->SendMailRead(uint8_t(line));
+    if (auto* sender = MailSender()) sender->SendMailRead(uint8_t(line));
   };
   const int32_t right = 39 + 323;
   MakeMailButton(this, FindKitPicture("bok003"), right, 116 - 3, 12, 12,
@@ -216,7 +216,7 @@ void TRusk_ListMailForm::DeleteMarked() {
   std::vector<bool> marked;
   for (const std::string& mark : List->Marks) marked.push_back(mark == "1");
   marked.resize(std::min<size_t>(marked.size(), 256));
-  if (MsgSender) MsgSender->SendMailDelete(marked);
+  if (auto* sender = MailSender()) sender->SendMailDelete(marked);
   for (size_t i = marked.size(); i-- > 0;) {
     if (marked[i] && ListedMail) ListedMail->RemoveAt(i);
   }

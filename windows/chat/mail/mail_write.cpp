@@ -4,8 +4,9 @@
 
 #include "base/dirty_word.h"
 #include "base/display_text.h"
-#include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
+#include "net/requests_mail.h"
+#include "net/requests_org.h"
 #include "platform/clock.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
@@ -189,30 +190,30 @@ void TRusk_EditMailForm::SendMail() {
 
 void TRusk_EditMailForm::Dispatch(const std::vector<std::string>& recipients,
                                   const std::string& text) {
-  if (!MsgSender) return;
+  if (!MailSender()) return;
   CommandPanelValues& panel = Panel();
   if (OrgMailForm) {
-    MsgSender->SendMailVariant(text);
+    MailSender()->SendMailVariant(text);
   } else if (SectMailForm) {
-    MsgSender->SendFactionCommand(14, text);
+    OrgSender()->SendFactionCommand(14, text);
   } else if (panel.serviceReply) {
-    MsgSender->SendServiceMail(text);
+    MiscFamilySender()->SendServiceMail(text);
     panel.serviceReply = false;
   } else if (ConfessionMailForm &&
              Title->RawText.substr(0, 15) == "Re:" + std::string(kConfessionTitle)) {
     if (!ListingAnswers(recipients.empty() ? std::string() : recipients.front()))
-      MsgSender->SendMailPostingCommand(2);
-    MsgSender->SendMail(recipients, text);
+      MiscFamilySender()->SendMailPostingCommand(2);
+    MailSender()->SendMail(recipients, text);
   } else if (ConfessionMailForm) {
     const ChatRole role = Chat().Role();
     if (Chat().HasItem(kConfessionItem) || role.attributes[60] < kConfessionMoney) {
       if (NoteForm) NoteForm->AddNotice("您的条件不符合，请参考月老的刊登告白教学。", 0);
       return;
     }
-    MsgSender->SendMailPostingCommand(1);
-    MsgSender->SendMail(recipients, text);
+    MiscFamilySender()->SendMailPostingCommand(1);
+    MailSender()->SendMail(recipients, text);
   } else {
-    MsgSender->SendMail(recipients, text);
+    MailSender()->SendMail(recipients, text);
   }
 }
 
@@ -313,7 +314,7 @@ void OpenReply(const std::string& sender, const std::string& title, bool fromRea
   const bool confession = title.substr(0, 12) == kConfessionTitle;
   if (confession) {
     if (Confessions) Confessions->received.clear();
-    if (MsgSender) MsgSender->SendMailCommand(1);
+    if (auto* sender = MiscFamilySender()) sender->SendMailCommand(1);
   }
   TRusk_EditMailForm& form = MailFormOfKind(confession ? kConfessionMail : kPersonalMail);
   const bool keepService = !confession && sender.find(kServiceName) != std::string::npos;

@@ -8,6 +8,7 @@
 #include "windows/chat/control_form.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/talker_windows.h"
+#include "windows/tests/chat_fakes.h"
 #include "windows/tests/chat_fixture.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "windows/chat/name_pop.h"
 #include "windows/chat/note_colours.h"
 #include "windows/chat/note_form.h"
+#include "windows/tests/chat_fakes.h"
 #include "windows/tests/contact_fixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "ui/wb_scroll.h"
 #include "ui/widget_stream.h"
 #include "windows/chat/control_form.h"
+#include "windows/tests/chat_fakes.h"
 #include "windows/tests/chat_fixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "ui/wb_scroll.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/note_form.h"
+#include "windows/tests/chat_fakes.h"
 #include "windows/tests/chat_fixture.h"
 
 namespace {

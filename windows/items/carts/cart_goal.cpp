@@ -5,7 +5,7 @@
 
 #include "base/byte_order.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_button.h"
@@ -150,7 +150,7 @@ void TVorn_CartGoal::Confirm() {
           data.append(word, 4);
         }
       }
-      if (MsgSender) MsgSender->SendCartCommand(data);
+      if (auto* sender = RecreationSender()) sender->SendCartCommand(data);
       if (CartManager) CartManager->BoardingPending = true;
     }
   }

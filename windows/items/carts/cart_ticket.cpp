@@ -7,7 +7,7 @@
 #include "base/item_table.h"
 #include "gfx/simplified_chinese.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_button.h"
@@ -155,11 +155,11 @@ void TVorn_CartTicket::Buy() {
   }
   if (refusal) {
     Kit().AddNotice(refusal, 0);
-  } else if (MsgSender) {
+  } else if (RecreationSender()) {
     const int32_t from = StationPositionOnLine(Station, route);
     const int32_t to = from + DestinationList->Selected + 1;
     const char count = char(KindList->Selected == 1 ? kGroupSize : 1);
-    MsgSender->SendCartCommand(std::string{5, char(route), char(from), char(to), count});
+    RecreationSender()->SendCartCommand(std::string{5, char(route), char(from), char(to), count});
   }
   Close();
 }

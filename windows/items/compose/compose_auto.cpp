@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "net/requests_facilities.h"
+#include "net/requests_work.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/compose/compose_checks.h"
@@ -143,12 +143,12 @@ void TRusk_ComChooseForm2::ComposeStep() {
     default:
       break;
   }
-  if (MsgSender) {
+  if (WorkSender()) {
     if (ProductId >= 49000 && ProductId <= 49499) {
-      MsgSender->SendComposeRequest(3, uint16_t(r));
+      WorkSender()->SendComposeRequest(3, uint16_t(r));
     } else {
-      if (UseTalisman && HoldsTalisman()) MsgSender->SendCompose57();
-      MsgSender->SendCompose(uint16_t(r), 0, 0, 0);
+      if (UseTalisman && HoldsTalisman()) FacilitySender()->SendCompose57();
+      WorkSender()->SendCompose(uint16_t(r), 0, 0, 0);
     }
   }
   if (Cursor) Cursor->LoadCursorFile(2, kBusyCursor, BusyCursorFile);

@@ -7,6 +7,8 @@
 #include "base/file_log.h"
 #include "base/now_time.h"
 #include "net/msg_sender.h"
+#include "net/requests_facilities.h"
+#include "net/requests_work.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -17,6 +19,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/role_routines.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/stage_tables.h"
@@ -221,7 +224,7 @@ void TRusk_ComChooseForm2::ComposeClicked() {
     return ShowCandidateList();
   }
   if (ProductId >= 49000 && ProductId <= 49499) {
-    if (MsgSender) MsgSender->SendComposeRequest(3, uint16_t(r));
+    if (MsgSender) WorkSender()->SendComposeRequest(3, uint16_t(r));
     CloseAfterRequest();
     return ClearListSlot();
   }
@@ -238,18 +241,18 @@ void TRusk_ComChooseForm2::ComposeClicked() {
       AskChooser("你身上有鬼首明符要使用它吗?", &TRusk_ComChooseForm2::TalismanAnswered);
       return ClearListSlot();
     }
-    if (MsgSender) MsgSender->SendCompose(uint16_t(r), 0, 0, 0);
+    if (MsgSender) WorkSender()->SendCompose(uint16_t(r), 0, 0, 0);
     return ClearListSlot();
   }
-  if (MsgSender) MsgSender->SendCompose(uint16_t(r), 0, 0, 0);
+  if (MsgSender) WorkSender()->SendCompose(uint16_t(r), 0, 0, 0);
   CloseAfterRequest();
   ClearListSlot();
 }
 
 void TRusk_ComChooseForm2::TalismanAnswered(bool ok) {
-  if (ok && MsgSender) MsgSender->SendCompose57();
+  if (ok && MsgSender) FacilitySender()->SendCompose57();
   const uint16_t r = RecipeTable ? RecipeTable->RecordOf(uint16_t(ProductId)) : 0;
-  if (MsgSender && r != 0) MsgSender->SendCompose(r, 0, 0, 0);
+  if (MsgSender && r != 0) WorkSender()->SendCompose(r, 0, 0, 0);
   CloseAfterRequest();
 }
 
@@ -301,7 +304,7 @@ void TRusk_ComChooseForm2::CandidateChosen(int32_t line) {
     return;
   }
   const uint16_t r = RecipeTable ? RecipeTable->RecordOf(uint16_t(ProductId)) : 0;
-  if (r != 0) MsgSender->SendCompose(r, c.itemId, c.itemValue, c.itemKind);
+  if (r != 0) WorkSender()->SendCompose(r, c.itemId, c.itemValue, c.itemKind);
 }
 
 void ShowCandidateTip(int32_t index) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "base/file_log.h"
-#include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_dialogs.h"
@@ -74,11 +74,11 @@ void Twb_HorseNameForm::Confirm() {
   if (Selected == 0) {
     if (!TextInputForm) return;
     TextInputForm->AskText("请输入新名字", [](bool confirmed, const std::string& name) {
-      if (confirmed && MsgSender) MsgSender->SendHorseName(name);
+      if (confirmed && MiscFamilySender()) MiscFamilySender()->SendHorseName(name);
     });
   } else if (OKCancelForm) {
     OKCancelForm->Ask(0, "确定要丢弃马匹吗？", [](bool confirmed, int32_t) {
-      if (confirmed && MsgSender) MsgSender->SendHorseDiscard();
+      if (confirmed && MiscFamilySender()) MiscFamilySender()->SendHorseDiscard();
     });
   }
 }
@@ -181,7 +181,7 @@ void Twb_HorseForm::Collect() {
     HorseNotice("钱不够");
     return;
   }
-  if (MsgSender) MsgSender->SendHorseBuy(Records[size_t(CurrentPage)].number);
+  if (auto* sender = MiscFamilySender()) sender->SendHorseBuy(Records[size_t(CurrentPage)].number);
 }
 
 void Twb_HorseForm::Paint() {

@@ -6,7 +6,7 @@
 #include "base/id_ranges.h"
 #include "base/item_table.h"
 #include "gfx/text_setting.h"
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/vorn_scroll.h"
@@ -17,6 +17,7 @@
 #include "world/men/followers/pet.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/role/own_role.h"
 #include "world/role/pet_load.h"
 #include "world/role/rules/item_rules.h"
 
@@ -273,8 +274,8 @@ void Ttal_PetBankForm::Send() {
     if (e.item == kPetBackpack && pet) pet->extraBag = 1;
   }
   const std::string taken = Records(Taken), given = Records(Given);
-  if (MsgSender && !taken.empty()) MsgSender->SendPetBankCommand(29, taken);
-  if (MsgSender && !given.empty()) MsgSender->SendPetBankCommand(28, given);
+  if (PetSender() && !taken.empty()) PetSender()->SendPetBankCommand(29, taken);
+  if (PetSender() && !given.empty()) PetSender()->SendPetBankCommand(28, given);
   Close();
 }
 
@@ -428,11 +429,11 @@ void Ttal_InputEditForm::OK() {
     }
     if (amount + roleMoney > limit) return refuse("玩家金额上限已满");
     if (petMoney < amount) return refuse("宠物身上无那么多金额！");
-    if (amount != 0 && MsgSender) MsgSender->SendPetBankCommand(32, {}, int32_t(amount));
+    if (amount != 0 && PetSender()) PetSender()->SendPetBankCommand(32, {}, int32_t(amount));
   } else {
     if (petMoney + amount > kPetMoneyLimit) return refuse("宠物金额上限已满");
     if (roleMoney <= amount) return refuse("玩家身上无足够金额！");
-    if (amount != 0 && MsgSender) MsgSender->SendPetBankCommand(31, {}, int32_t(amount));
+    if (amount != 0 && PetSender()) PetSender()->SendPetBankCommand(31, {}, int32_t(amount));
   }
   Close();
 }

@@ -12,7 +12,7 @@
 #include "ui/wb_menu.h"
 #include "windows/items/pets/pet_item_image.h"
 #include "windows/items/pets/pet_widgets.h"
-#include "world/role/own_role.h"
+#include "world/role/pet_records.h"
 
 class Twb_ScrollBar;
 class Twb_TabButton;

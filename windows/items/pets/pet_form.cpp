@@ -4,7 +4,7 @@
 
 #include "base/now_time.h"
 #include "gfx/text_setting.h"
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
@@ -14,6 +14,7 @@
 #include "windows/items/pets/pet_point_form.h"
 #include "windows/items/pets/pet_skill_form.h"
 #include "world/men/followers/pet.h"
+#include "world/role/own_role.h"
 
 namespace {
 
@@ -173,25 +174,25 @@ void Tvwo_PetForm::PetPictureRightClicked(uint8_t mode, int32_t column, int32_t 
 }
 
 void Tvwo_PetForm::FeedAt(uint8_t index) {
-  if (index >= FoodList.size() || !MsgSender) return;
+  if (index >= FoodList.size() || !PetSender()) return;
   const uint16_t food = FoodList[index].item;
   const Twb_Role* role = PetRole();
   const RolePet* pet = role ? role->SelectedPetRecord() : nullptr;
-  if (food == kFoodService15) return MsgSender->SendPetFeed15(food);
-  if (food == kFoodService14) return MsgSender->SendPetFeed14();
+  if (food == kFoodService15) return PetSender()->SendPetFeed15(food);
+  if (food == kFoodService14) return PetSender()->SendPetFeed14();
   if (food < kFirstFood || food > kLastFood) return;
   if (!PetEatsFood(pet ? pet->itemId : 0, food)) return PetNotice("你喂错饲料啦....");
-  MsgSender->SendPetFeed(food);
+  PetSender()->SendPetFeed(food);
 }
 
 void Tvwo_PetForm::Scold() {
   if (Pet.sickness == 1) return PetNotice("生病的Q宝,对你的责骂毫无反应");
-  if (MsgSender) MsgSender->SendPetScold();
+  if (auto* sender = PetSender()) sender->SendPetScold();
 }
 
 void Tvwo_PetForm::Punish() {
   if (Pet.sickness == 1) return PetNotice("生病的Q宝,对你的处罚毫无反应");
-  if (MsgSender) MsgSender->SendPetPunish();
+  if (auto* sender = PetSender()) sender->SendPetPunish();
 }
 
 void Tvwo_PetForm::Abandon() {
@@ -200,7 +201,7 @@ void Tvwo_PetForm::Abandon() {
   OKCancelForm->Ask(0, "确定要抛弃" + Pet.name, [this](bool confirmed, int32_t) {
     if (!confirmed) return;
     const Twb_Role* role = PetRole();
-    if (MsgSender && role) MsgSender->SendPetChoice12(role->selectedPet);
+    if (PetSender() && role) PetSender()->SendPetChoice12(role->selectedPet);
     Close();
   });
 }
@@ -221,7 +222,7 @@ void Tvwo_PetForm::NameEntered(const std::string& name) {
   if (name.empty()) again = "名字不可为空白!请输入新的名字";
   if (int32_t(name.size()) > kMaxNameBytes) again = "名称最长五个中文字(十个英文字)!请输入新的名字";
   if (!again) {
-    if (MsgSender) MsgSender->SendPetRename(name);
+    if (auto* sender = PetSender()) sender->SendPetRename(name);
     return;
   }
   if (!TextInputForm) return;
@@ -261,7 +262,7 @@ void Tvwo_PetForm::SendOnErrand() {
     pet->onErrand = 1;
     pet->errandCounter = 0;
   }
-  if (MsgSender) MsgSender->SendPetRoamStart();
+  if (auto* sender = PetSender()) sender->SendPetRoamStart();
   Drop();
 }
 

@@ -7,7 +7,7 @@
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "gfx/text_setting.h"
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/gbk_line.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
@@ -343,10 +343,11 @@ void Ttal_PetLifeSkillForm::Send() {
       return;
     }
     if (Tab == kDeliverTab && body.empty()) return ErrandNotice("你没点选物品");
-    if (MsgSender) MsgSender->SendPetLifeSkillCommand(kPetErrands[Tab].sub, player->id, body);
+    if (auto* sender = PetSender())
+      sender->SendPetLifeSkillCommand(kPetErrands[Tab].sub, player->id, body);
     sent = true;
   } else if (!body.empty()) {
-    if (MsgSender) MsgSender->SendPetLifeSkillCommand(kPetErrands[Tab].sub, 0, body);
+    if (auto* sender = PetSender()) sender->SendPetLifeSkillCommand(kPetErrands[Tab].sub, 0, body);
     sent = true;
   }
   if (sent) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "world/role/own_role.h"
@@ -142,7 +142,7 @@ void Tvwo_PetListForm::TakeBack() {
   LastFee = pet ? Fee(pet->boardedSince) : 0;
   const int64_t money = wb_Role1 ? int64_t(wb_Role1->money) : 0;
   if (money >= LastFee) {
-    if (MsgSender) MsgSender->SendPetCollect(Selected);
+    if (auto* sender = PetSender()) sender->SendPetCollect(Selected);
   } else {
     Kit().AddNotice("银两不足,无法领取Q宝", 0);
   }

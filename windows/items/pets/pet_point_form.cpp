@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_draw.h"
 #include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
@@ -77,7 +77,7 @@ void Tvwo_PetPointForm::Confirm() {
     pairs += char(a + 1);
     pairs += char(Set[size_t(a)] - Was[size_t(a)]);
   }
-  if (!pairs.empty() && MsgSender) MsgSender->SendPetPoints(pairs);
+  if (!pairs.empty() && PetSender()) PetSender()->SendPetPoints(pairs);
   // The points spent stay spent until the server's answer rewrites the record.
   if (wb_Role1) wb_Role1->SetPetGrowthPoints(PointsLeft);
   Close();

@@ -1,7 +1,7 @@
 #include "windows/items/pets/pet_skill_form.h"
 
 #include "gfx/text_setting.h"
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
@@ -174,7 +174,7 @@ void Tmev_SelSkillForm::MouseDown(TShiftState, int32_t x, int32_t y) {
     Kit().AddNotice("你的Q宝已开发过此生活技能", 0);
     return;
   }
-  if (MsgSender) MsgSender->SendPetSkill(std::string(1, char(i + 1)));
+  if (auto* sender = PetSender()) sender->SendPetSkill(std::string(1, char(i + 1)));
   Close();
 }
 

@@ -1,7 +1,7 @@
 #include "windows/items/pets/pet_store_form.h"
 
 #include "base/item_table.h"
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_draw.h"
 #include "ui/wb_label.h"
 #include "ui/wb_scroll.h"
@@ -124,7 +124,8 @@ void Tvwo_PetStoreForm::Choose(int32_t index) {
 }
 
 void Tvwo_PetStoreForm::Buy() {
-  if (Selection != 0 && MsgSender) MsgSender->SendPetStore(1, uint8_t(ShopPetNumber(Selection)));
+  if (Selection != 0 && PetSender())
+    PetSender()->SendPetStore(1, uint8_t(ShopPetNumber(Selection)));
   Close();
 }
 

@@ -5,7 +5,7 @@
 #include "base/file_log.h"
 #include "base/item_table.h"
 #include "gfx/text_setting.h"
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
@@ -37,7 +37,7 @@ Tvwo_PetTradeForm::Tvwo_PetTradeForm() {
   Visible = true;
   Enabled = true;
   MakePetButton(this, "cls002", false, 477, 45, 16, 16, [] {
-    if (MsgSender) MsgSender->SendPetTradeButton(0);
+    if (auto* sender = PetSender()) sender->SendPetTradeButton(0);
   });
   MakePetButton(this, "pad013", false, 73, 329, 21, 17, [this] {
     if (Page > 1) --Page;
@@ -54,7 +54,7 @@ Tvwo_PetTradeForm::Tvwo_PetTradeForm() {
   PageThumb->OnRelease = [this] { PlacePageThumb(); };
   MakePetButton(this, "pad015", false, 145, 368, 76, 30, [this] { Confirm(); });
   MakePetButton(this, "pad016", false, 322, 367, 76, 30, [] {
-    if (MsgSender) MsgSender->SendPetTradeButton(2);
+    if (auto* sender = PetSender()) sender->SendPetTradeButton(2);
   });
   MakePetButton(this, "sil001", true, 417, 329, 38, 23, [this] { AskMoney(); });
   MoneyLabel = new Twb_FixedLabel(this);
@@ -122,10 +122,11 @@ void Tvwo_PetTradeForm::ShowPet(const PetTradeStatus& status, const std::string&
 
 void Tvwo_PetTradeForm::OfferPet() {
   const RolePet* pet = wb_Role1 ? wb_Role1->SelectedPetRecord() : nullptr;
-  if (!pet || pet->itemId <= 0 || !MsgSender) return;
+  if (!pet || pet->itemId <= 0 || !PetSender()) return;
   const uint16_t kind = uint16_t(pet->itemId);
   uint16_t index = 0;
-  MsgSender->SendPetTradeItems(1, PetItemRecord(kind, 0, GetItemDef(kind, index).MaxCount(), true));
+  PetSender()->SendPetTradeItems(1,
+                                 PetItemRecord(kind, 0, GetItemDef(kind, index).MaxCount(), true));
 }
 
 void Tvwo_PetTradeForm::AddEntry(uint16_t item, uint16_t value, uint8_t kind) {
@@ -209,7 +210,7 @@ void Tvwo_PetTradeForm::AskMoney() {
   if (Side == kOwnerSide) return TradeRefusal();
   if (!Editable || !TextInputForm) return;
   TextInputForm->AskNumber("请输入交易金额", 0, [](bool confirmed, int32_t amount) {
-    if (confirmed && MsgSender) MsgSender->SendPetTradeMoney(amount);
+    if (confirmed && PetSender()) PetSender()->SendPetTradeMoney(amount);
   });
 }
 
@@ -225,15 +226,15 @@ void Tvwo_PetTradeForm::AddItems() {
 
 void Tvwo_PetTradeForm::Confirm() {
   Editable = 0;
-  if (MsgSender) MsgSender->SendPetTradeButton(1);
+  if (auto* sender = PetSender()) sender->SendPetTradeButton(1);
 }
 
 void Tvwo_PetTradeForm::TakeBack(int32_t index) {
   if (Side == kOwnerSide || index < 0 || index > ItemCount || size_t(index) >= ItemList.size())
     return;
   const PetItemEntry& e = ItemList[size_t(index)];
-  if (e.item != 0 && MsgSender)
-    MsgSender->SendPetTradeItems(2, PetItemRecord(e.item, e.value, e.kind, true));
+  if (e.item != 0 && PetSender())
+    PetSender()->SendPetTradeItems(2, PetItemRecord(e.item, e.value, e.kind, true));
 }
 
 PetItemEntry Tvwo_PetTradeForm::PetEntryAt(uint8_t mode, int32_t column, int32_t row) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "windows/items/item_form.h"
+#include "windows/tests/item_side_fakes.h"
 #include "windows/tests/item_use_fixture.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/role/own_role.h"

@@ -25,6 +25,7 @@
 #include "windows/items/use/item_use_lists.h"
 #include "windows/items/use_windows_link.h"
 #include "windows/skills/guardian_forms.h"
+#include "windows/tests/item_side_fakes.h"
 #include "windows/tests/item_use_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"

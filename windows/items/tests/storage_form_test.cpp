@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/now_time.h"
 #include "net/msg_sender.h"
+#include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/lists/vorn_form.h"

@@ -5,7 +5,7 @@
 
 #include "battle/stage/b_item_grid.h"
 #include "gfx/text_setting.h"
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
 #include "ui/picture_label.h"
@@ -150,7 +150,7 @@ void TB_DevilForm::FeedAt(int32_t index) {
   // Only a piece in the bags may feed the ghost; one on a quick-use slot stays where it is.
   if (item.Id == 0 || !wb_Role1 || !wb_Role1->RemoveItem(item.Id, item.Value, item.Extra, 0))
     return;
-  if (MsgSender) MsgSender->SendDevilItem({item.Id, item.Value, item.Extra});
+  if (auto* sender = PetSender()) sender->SendDevilItem({item.Id, item.Value, item.Extra});
   FoodGrid->DeleteItem(index);
   CountFoodLines();
 }
@@ -180,7 +180,7 @@ void TB_DevilForm::NameEntered(bool ok, const std::string& text) {
     if (NotNamed) Drop();
     return;
   }
-  if (MsgSender) MsgSender->SendDevilName(NotNamed ? 40 : 42, text);
+  if (auto* sender = PetSender()) sender->SendDevilName(NotNamed ? 40 : 42, text);
   NameRequested = true;
 }
 
@@ -193,7 +193,7 @@ void TB_DevilForm::ConfirmDiscard() {
 
 void TB_DevilForm::DiscardConfirmed(bool ok) {
   if (!ok) return;
-  if (MsgSender) MsgSender->SendDevilCommand(41);
+  if (auto* sender = PetSender()) sender->SendDevilCommand(41);
   Drop();
 }
 
@@ -236,7 +236,7 @@ void TB_DevilForm::SetHunger(uint8_t hunger) {
   Ghost.Hunger = hunger;
   if (hunger == 0) {
     GhostNotice("饥饿度已达零，小鬼死亡");
-    if (MsgSender) MsgSender->SendDevilCommand(41);
+    if (auto* sender = PetSender()) sender->SendDevilCommand(41);
     Drop();
   } else if (hunger <= 6) {
     std::string line = Ghost.GhostName + "\xBB\xA1\x5F" + "我饿扁了，快给我东西吃";

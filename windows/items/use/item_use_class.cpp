@@ -5,7 +5,7 @@
 
 #include "base/now_time.h"
 #include "base/stopwatch.h"
-#include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -286,7 +286,7 @@ void UseSummons(const UseContext& use) {
   BattleLink->CancelCommand();
   HideInventory();
   Kit().AddNotice("小鬼己经被召唤", 0);
-  if (MsgSender) MsgSender->SendEquipCommand(44);
+  if (auto* sender = PetSender()) sender->SendEquipCommand(44);
 }
 
 bool UseCard(const UseContext& use) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "net/msg_sender.h"
+#include "net/requests_facilities.h"
+#include "net/requests_family_misc.h"
 #include "ui/kit_link.h"
 #include "windows/items/use/item_use_steps.h"
 #include "windows/items/use/item_use_texts.h"
@@ -136,7 +138,7 @@ constexpr ManualArt kManualArts[] = {{58451, "3809"}, {58452, "3879"}, {57981, "
 void SendPill(int32_t n, const UsePiece& piece) {
   HighLevelSkill().StorePill(n, piece.id, piece.value, piece.count);
   if (MsgSender) {
-    MsgSender->SendSkillBook80(uint8_t(n + 1), 1, {piece.id, piece.value, piece.count});
+    FacilitySender()->SendSkillBook80(uint8_t(n + 1), 1, {piece.id, piece.value, piece.count});
   }
   HideInventory();
 }
@@ -148,12 +150,12 @@ UseNext UsePill(const UseContext& use) {
   if (InRange(id, 28216, 28218) || id == 28282) {
     const int32_t k = id == 28282 ? 3 : id - 28216;
     if (skill.BonusRunning(k)) return RefuseText(BonusRefusal(k));
-    if (MsgSender) MsgSender->SendSkillBook74(uint8_t(k + 1), 1);
+    if (MsgSender) FacilitySender()->SendSkillBook74(uint8_t(k + 1), 1);
     return HideAfter(UseNext::kDone);
   }
   if (InRange(id, 28219, 28221)) {
     if (skill.TonicCount(id - 28219) >= 2) return Refuse("只能吃两颗唷");
-    if (MsgSender) MsgSender->SendSeaZoneCommand(9, std::string(1, char(id - 28218)));
+    if (MsgSender) MiscFamilySender()->SendSeaZoneCommand(9, std::string(1, char(id - 28218)));
     return UseNext::kDone;
   }
   if (InRange(id, 28249, 28251)) {

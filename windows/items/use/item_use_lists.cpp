@@ -5,8 +5,10 @@
 #include <string>
 
 #include "net/commute.h"
-#include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/requests_family_misc.h"
+#include "net/requests_masters.h"
+#include "net/requests_work.h"
 #include "ui/kit_link.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
@@ -92,7 +94,7 @@ void ChooseTeleportMemory(int32_t line) {
     }
     return;
   }
-  if (line == 2 && MsgSender) MsgSender->SendTeleport(32, 0);
+  if (line == 2 && MasterSender()) MasterSender()->SendTeleport(32, 0);
 }
 
 void ConfirmSecretManual(bool ok, uint32_t tag) {
@@ -129,7 +131,7 @@ void ChooseProfessionTool(int32_t line) {
     case ToolAction::kTool:
       return role.BeginToolUse(tool.item, 0, kToolWorkByte);
     case ToolAction::kTarget:
-      if (MsgSender) MsgSender->SendItemAction(tool.item, 0, kToolWorkByte);
+      if (auto* sender = WorkSender()) sender->SendItemAction(tool.item, 0, kToolWorkByte);
       return role.BeginItemTarget(tool.item, 0, kToolWorkByte);
     case ToolAction::kCompose:
       role.toolItemId = tool.item;
@@ -139,7 +141,7 @@ void ChooseProfessionTool(int32_t line) {
       } else {
         OpenCategoryChooser(tool.item);
       }
-      if (MsgSender) MsgSender->SendItemAction(tool.item, 0, kToolWorkByte);
+      if (auto* sender = WorkSender()) sender->SendItemAction(tool.item, 0, kToolWorkByte);
       return;
     case ToolAction::kNothing:
       return;
@@ -222,7 +224,7 @@ void ChooseAncientWeaponAttribute(int32_t line) {
 void ChooseSharkGear(int32_t line) {
   if (!SelectionList || line < 1 || line > 300) return;
   const ListItemSlot& gear = SelectionList->TipItems[size_t(line - 1)];
-  if (gear.value == kSharkGearValueDone || !MsgSender) return;
-  MsgSender->SendSharkGameCommand(
+  if (gear.value == kSharkGearValueDone || !MiscFamilySender()) return;
+  MiscFamilySender()->SendSharkGameCommand(
       RequestBytes(0x36).Word(gear.id).Word(gear.value).Byte(gear.count).str());
 }

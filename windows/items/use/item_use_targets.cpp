@@ -6,6 +6,7 @@
 
 #include "base/now_time.h"
 #include "net/msg_sender.h"
+#include "net/requests_work.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/commands/command_form.h"
@@ -18,6 +19,7 @@
 #include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/scene/services/placed_objects.h"
 
 namespace {
@@ -338,7 +340,7 @@ bool UseComposeTool(ItemFamily family, const UsePiece& piece) {
   };
   const auto finish = [&piece](bool itemAction) {
     HideInventory();
-    if (itemAction && MsgSender) MsgSender->SendItemAction(piece.id, piece.value, piece.count);
+    if (itemAction && MsgSender) WorkSender()->SendItemAction(piece.id, piece.value, piece.count);
     SetPieceState(piece, 0);
   };
   switch (family) {

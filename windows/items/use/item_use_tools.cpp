@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "net/msg_sender.h"
+#include "net/requests_work.h"
 #include "windows/items/use/item_use_steps.h"
 #include "world/role/own_role.h"
 
@@ -58,7 +58,7 @@ void UseFishingRod(const UsePiece& piece, uint8_t level) {
 
 void UseItemActionTool(const UsePiece& piece) {
   MarkInHand(piece);
-  if (MsgSender) MsgSender->SendItemAction(piece.id, piece.value, piece.count);
+  if (auto* sender = WorkSender()) sender->SendItemAction(piece.id, piece.value, piece.count);
   wb_Role1->BeginItemTarget(piece.id, piece.value, piece.count);
   HideInventory();
 }

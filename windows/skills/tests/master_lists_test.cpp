@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "net/game_link.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/commands/command_actions.h"

@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_link.h"
 #include "world/men/followers/follower_link.h"
 #include "world/men/man.h"
@@ -218,7 +219,7 @@ void Twb_Car::OpenMercenaryWindow() {
   }
   FollowerLink().ShowMercenary(
       {mercenary->id, mercenary->name, mercenary->kind, mercenary->values, mercenary->attribute});
-  if (MsgSender) MsgSender->SendMercenaryCommand();
+  if (auto* sender = PetSender()) sender->SendMercenaryCommand();
 }
 
 FollowerGameLink& FollowerLink() {

@@ -5,6 +5,7 @@
 #include "base/now_time.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
 #include "ui/kit_link.h"
 #include "world/men/followers/horse_kinds.h"
 #include "world/men/man.h"
@@ -83,7 +84,7 @@ void Twb_Horse::SetRidden() {
 }
 
 void Twb_Horse::RequestDismount() {
-  if (MsgSender) MsgSender->SendHorseCommand(kAskToDismount);
+  if (auto* sender = MiscFamilySender()) sender->SendHorseCommand(kAskToDismount);
 }
 
 bool Twb_Horse::WalkLeg(uint32_t now) {
@@ -114,7 +115,7 @@ void Twb_Horse::Update() {
       walk.legStartTime = now;
       if (owner_.GetX() == walk.x && owner_.GetY() == walk.y) {
         // One request an approach: a lost answer is not asked again.
-        if (!mountAsked && MsgSender) MsgSender->SendHorseCommand(kAskToMount);
+        if (!mountAsked && MiscFamilySender()) MiscFamilySender()->SendHorseCommand(kAskToMount);
         mountAsked = 1;
       } else if (owner_.actionState == kManWalking) {
         walk.targetX = owner_.targetX;

@@ -6,7 +6,7 @@
 
 #include "base/now_time.h"
 #include "base/shared_random.h"
-#include "net/msg_sender.h"
+#include "net/requests_work.h"
 #include "world/men/followers/high_level_skill_link.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
@@ -155,7 +155,7 @@ void Twb_Hunter::Stop() {
 void Twb_Hunter::SendRelease() {
   StateTime = wb_NowTime;
   State = kReleased;
-  if (MsgSender) MsgSender->SendMonsterLeave({HunterNo});
+  if (auto* sender = WorkSender()) sender->SendMonsterLeave({HunterNo});
 }
 
 void Twb_Hunter::ShowByHour() {
@@ -391,5 +391,5 @@ void Twb_Hunter::CheckEncounter(uint32_t now) {
   if (!Rusk_Event || !Rusk_Event->CanObjectFight(ObjectIndex)) return;
   StateTime = now;
   State = kEncounterAsked;
-  if (!IsGuiseLook(own->GetLook()) && MsgSender) MsgSender->SendMonsterMeet({HunterNo});
+  if (!IsGuiseLook(own->GetLook()) && WorkSender()) WorkSender()->SendMonsterMeet({HunterNo});
 }

@@ -9,6 +9,7 @@
 #include "gfx/sprites/frame_pics.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_pets.h"
 #include "ui/kit_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -384,5 +385,5 @@ bool Tvwo_Pet::IsJobDone(uint32_t jobStart) {
 void Tvwo_Pet::ReportFinishedJob(uint32_t jobStart) {
   if (!OwnedByOwnMan() || !IsJobDone(jobStart) || !stopwatch.Passed(kJobReportEveryMs)) return;
   notify = 1;
-  if (MsgSender) MsgSender->SendPetRoamReport();
+  if (auto* sender = PetSender()) sender->SendPetRoamReport();
 }

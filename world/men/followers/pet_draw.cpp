@@ -11,7 +11,6 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/name_colours.h"
-#include "world/role/own_role.h"
 #include "world/role/pet_load.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/map_text.h"

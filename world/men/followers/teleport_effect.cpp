@@ -10,7 +10,7 @@
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/sprites/mainrole.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
+#include "net/requests_masters.h"
 #include "platform/files.h"
 #include "platform/sysinfo.h"
 #include "ui/kit_link.h"
@@ -19,6 +19,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
 #include "world/role/rules/battle_link.h"
 #include "world/scene/map/map_text.h"
 
@@ -124,14 +125,14 @@ void SendItemTeleport(bool confirmed, const std::string& text, uint8_t value) {
     Kit().AddNotice("您无法传送到此处", 0);
     return;
   }
-  if (ManManager && ManManager->GetIndexById(OwnRoleId()) != -1 && MsgSender)
-    MsgSender->SendTeleport(34, value);
+  if (ManManager && ManManager->GetIndexById(OwnRoleId()) != -1 && MasterSender())
+    MasterSender()->SendTeleport(34, value);
 }
 
 // The final request of the own man's effect, once.
 void SendFinalTeleportRequest(TeleportEffect& effect) {
   if (!wb_Role1 || wb_Role1->teleportSent != 0 || effect.kind >= std::size(kTeleportKinds)) return;
-  if (MsgSender) MsgSender->SendTeleport(kTeleportKinds[effect.kind].endRequest);
+  if (auto* sender = MasterSender()) sender->SendTeleport(kTeleportKinds[effect.kind].endRequest);
   wb_Role1->teleportSent = 1;
   if (Cursor && Cursor->QuickSlot != kTeleportNoQuickSlot)
     wb_Role1->ClearQuickSlot(Cursor->QuickSlot);
@@ -168,9 +169,9 @@ void OnRememberPlaceAnswer(bool confirmed, int32_t kind) {
     if (wb_Role1) wb_Role1->memorySlot = 0;
     return;
   }
-  if (!MsgSender) return;
-  if (kind == 1) MsgSender->SendTeleport(31);
-  if (kind == 2) MsgSender->SendTeleport(34, 2);
+  if (!MasterSender()) return;
+  if (kind == 1) MasterSender()->SendTeleport(31);
+  if (kind == 2) MasterSender()->SendTeleport(34, 2);
 }
 
 void PlayKongFuEffect(Twb_Man& man, uint8_t on, uint8_t kind) {

@@ -3,6 +3,7 @@
 #include "gfx/mouse_over.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/name_colours.h"
@@ -60,7 +61,7 @@ void Twb_Body::MouseUp(const void* underMouse) {
 void Twb_Body::DropOn(const void* object) {
   const Twb_Man* own = GetOwnMan();
   if (!own || object != static_cast<const MapDrawable*>(own)) return;
-  if (MsgSender) MsgSender->SendPickUp(ItemId, Value, 0, X, Y);
+  if (auto* sender = RoleSender()) sender->SendPickUp(ItemId, Value, 0, X, Y);
   if (BodyManager) BodyManager->MarkPickUp(*this);
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/shared_random.h"
-#include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/npc_rule_state.h"
 #include "world/role/role_routines.h"
@@ -58,8 +58,8 @@ int32_t NpcEventEffect(uint16_t kind, uint8_t eventMode, int32_t coin) {
 void PickNpcEventEffect(uint16_t kind, uint16_t x, uint8_t mode, uint16_t y) {
   const int32_t coin = SharedRandom(2);
   const int32_t effect = NpcEventEffect(kind, NpcRules ? NpcRules->huntKind : 0, coin);
-  if (effect == 0 || !MsgSender) return;
-  Twb_MsgSender::FieldAction action;
+  if (effect == 0 || !RoleSender()) return;
+  RoleRequests::FieldAction action;
   action.opponent = 0;
   action.s1 = 1;
   action.s2 = 1;
@@ -71,7 +71,7 @@ void PickNpcEventEffect(uint16_t kind, uint16_t x, uint8_t mode, uint16_t y) {
   action.random = SharedRandom(99999);
   action.eventNumber = x;
   action.extra = y;
-  MsgSender->SendFieldAction(action);
+  RoleSender()->SendFieldAction(action);
 }
 
 bool MapSideMatches() {

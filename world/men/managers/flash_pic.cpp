@@ -10,7 +10,7 @@
 #include "base/stopwatch.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
-#include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -159,7 +159,8 @@ TSingleFlashPicMem* TFlashPicManager::LoadSet(int32_t id) {
 
 void SendFlashPicEnd(int32_t id) {
   const char body[] = {58, 3, char(id & 0xFF), char((id >> 8) & 0xFF)};
-  if (MsgSender) MsgSender->SendSharkGameCommand(std::string_view(body, sizeof body));
+  if (auto* sender = MiscFamilySender())
+    sender->SendSharkGameCommand(std::string_view(body, sizeof body));
 }
 
 bool TSingleFlashPicDraw::Start(int32_t id, int32_t seconds) {

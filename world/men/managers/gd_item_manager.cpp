@@ -4,6 +4,7 @@
 #include <string>
 
 #include "net/msg_sender.h"
+#include "net/requests_trade.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/gush_item.h"
 #include "world/scene/map/ground_icons.h"
@@ -223,5 +224,5 @@ void Twb_GdItemManager::OpenStall(int32_t owner, int32_t n) {
   }
   std::string body = Twb_MsgSender::IntBytes(owner);
   body += char(uint8_t(n));
-  if (MsgSender) MsgSender->SendStallCommand(kStallViewCommand, body);
+  if (MsgSender) TradeSender()->SendStallCommand(kStallViewCommand, body);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "net/msg_sender.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "net/msg_sender.h"
+#include "net/group_member_place.h"
 // The groups point at the character manager's men: its global is defined first in every unit,
 // so it registers first and the registry frees the groups before the men.
 #include "world/men/man_manager.h"

@@ -6,6 +6,7 @@
 #include "gfx/mouse_over.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/kit_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/gd_item_manager.h"
@@ -67,6 +68,6 @@ void Twb_GroundItem::Release(const void* underMouse) {
     Kit().AddNotice("负重不足", 0);
     return;
   }
-  if (MsgSender) MsgSender->SendPickUp(ItemId, Value, Kind, X, Y);
+  if (auto* sender = RoleSender()) sender->SendPickUp(ItemId, Value, Kind, X, Y);
   if (GdItemManager) GdItemManager->MarkPickUp(*this);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "base/now_time.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

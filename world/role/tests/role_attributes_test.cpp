@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/item_table.h"
+#include "base/now_time.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

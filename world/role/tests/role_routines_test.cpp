@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "net/commute.h"
+#include "net/game_link.h"
 #include "world/scene/stage_tables.h"
 #include "world/tests/role_fixture.h"
 

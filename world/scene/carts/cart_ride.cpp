@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -302,7 +303,7 @@ void TVorn_CartManager::OnGetOffConfirmed(bool ok) {
 }
 
 void TVorn_CartManager::SendGetOff(const TVorn_Cart& cart) const {
-  if (!MsgSender) return;
+  if (!RecreationSender()) return;
   const Twb_Man* own = GetOwnMan();
   const uint32_t ownId = own ? uint32_t(own->Id()) : 0;
   const auto seatOf = [&cart](uint32_t id) {
@@ -333,7 +334,7 @@ void TVorn_CartManager::SendGetOff(const TVorn_Cart& cart) const {
     addMember(party->leader);
     for (int32_t i = 0; i < party->count; ++i) addMember(party->members[size_t(i)]);
   }
-  MsgSender->SendCartCommand(data);
+  RecreationSender()->SendCartCommand(data);
 }
 
 void TVorn_CartManager::SetShipView(int32_t mode) {

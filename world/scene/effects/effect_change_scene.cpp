@@ -6,6 +6,9 @@
 #include "base/file_log.h"
 #include "base/now_time.h"
 #include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
+#include "net/requests_home.h"
+#include "net/requests_services.h"
 #include "ui/kit_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -16,6 +19,7 @@
 #include "world/scene/map/map_rules.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_link.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 
@@ -112,7 +116,7 @@ void Twb_SceneCtrl::RunChangeScene(const TRusk_Effect& effect) {
   int32_t target = effect.Map;
   if (BarsPorter(target) && Services().PorterHired()) {
     Services().CancelPorter();
-    if (MsgSender) MsgSender->SendDepositToPorter();
+    if (MsgSender) HomeSender()->SendDepositToPorter();
     EffectNotice("此地不能雇用脚夫 脚夫功能已被取消");
   }
   if (homeInterior) target = HouseFloorTarget(target, own->map);
@@ -142,14 +146,14 @@ void Twb_SceneCtrl::RunChangeScene(const TRusk_Effect& effect) {
   const bool sameArea = SameMapArea(uint16_t(target), own->map);
   if (!sameArea) {
     if (MustStableHorse(target)) {
-      if (Services().Riding() && MsgSender) MsgSender->SendHorseCommand(2);
+      if (Services().Riding() && MsgSender) MiscFamilySender()->SendHorseCommand(2);
       EffectNotice("马匹寄放至马厩");
-      if (MsgSender) MsgSender->SendHorseStable();
+      if (MsgSender) MiscFamilySender()->SendHorseStable();
     } else if (Services().HasHorse()) {
       Services().KeepHorseForChange();
     }
   }
-  if (MsgSender) MsgSender->SendFlag36Five(2);
+  if (MsgSender) ServiceSender()->SendFlag36Five(2);
   sceneChangePending = true;
   targetMap = uint16_t(target);
   targetX = x;
@@ -169,6 +173,6 @@ void Twb_SceneCtrl::RunChangeScene(const TRusk_Effect& effect) {
   if (group) group->FollowChangeScene(uint16_t(target), x, y, facing);
   if (!sameArea && mapNumber == 66 && target == 2885 && wb_Role1 && wb_Role1->GetOrgId() != 0 &&
       Services().HeadquartersOwner(9) == wb_Role1->GetOrgId() && MsgSender) {
-    MsgSender->SendSeaZoneCommand(4);
+    MiscFamilySender()->SendSeaZoneCommand(4);
   }
 }

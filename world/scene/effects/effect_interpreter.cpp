@@ -7,7 +7,8 @@
 
 #include "base/now_time.h"
 #include "base/shared_random.h"
-#include "net/msg_sender.h"
+#include "net/requests_recreation.h"
+#include "net/requests_services.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -20,6 +21,7 @@
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ bool Battle(EffectCall& call) {
     return true;
   }
   if (InParty() && !LeadsParty()) return true;
-  if (MsgSender) MsgSender->SendEventAnswer(call.effect.EventId, call.effect.Id);
+  if (auto* sender = ServiceSender()) sender->SendEventAnswer(call.effect.EventId, call.effect.Id);
   own->StopAtCurrentPosition();
   call.scene.battleRequestPending = true;
   call.scene.battleRequestTime = wb_NowTime;
@@ -124,7 +126,7 @@ bool Question(EffectCall& call) {
 bool Shop(EffectCall& call) {
   if (IsStaffRole()) return true;
   Services().OpenEventStore();
-  if (MsgSender) MsgSender->SendNpcService(uint16_t(call.effect.Param));
+  if (auto* sender = ServiceSender()) sender->SendNpcService(uint16_t(call.effect.Param));
   return false;
 }
 
@@ -172,7 +174,7 @@ bool MiniGame(EffectCall& call) {
     return true;
   }
   Services().SetMessageDisplayMode(3);
-  if (MsgSender) MsgSender->SendFlag36(5, 2);
+  if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
   call.scene.miniGameResult = 0;
   call.scene.StartMiniGame(choice.game);
   return false;
@@ -195,13 +197,13 @@ bool Practice(EffectCall& call) {
 }
 
 bool EventAnswer(EffectCall& call) {
-  if (MsgSender) MsgSender->SendEventAnswer(call.effect.EventId, call.effect.Id);
+  if (auto* sender = ServiceSender()) sender->SendEventAnswer(call.effect.EventId, call.effect.Id);
   return true;
 }
 
 bool Dice(EffectCall&) {
   if (IsStaffRole()) return true;
-  if (MsgSender) MsgSender->SendDiceCommand(1);
+  if (auto* sender = RecreationSender()) sender->SendDiceCommand(1);
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/service_records.h"
 
 bool RunNpcService(Twb_SceneCtrl& scene, int32_t service, EffectSource source);
 bool RunFurtherService(Twb_SceneCtrl& scene, int32_t service, int32_t variant, EffectSource source);

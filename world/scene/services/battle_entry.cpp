@@ -2,7 +2,7 @@
 // ground the battle is drawn on and a random seed), the request of an event object's battle,
 // and the map scene restored when the battle is over.
 #include "base/shared_random.h"
-#include "net/msg_sender.h"
+#include "net/requests_role.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -11,6 +11,7 @@
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
+#include "world/scene/scene_services_link.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ void Twb_SceneCtrl::StartObjectBattle(int32_t effectIndex, int32_t /*x*/, int32_
 
 void Twb_SceneCtrl::SendBattleRequest(int32_t opponent, uint16_t eventNumber,
                                       uint16_t extra) const {
-  if (!MsgSender) return;
-  Twb_MsgSender::FieldAction action;
+  if (!RoleSender()) return;
+  RoleRequests::FieldAction action;
   action.opponent = opponent;
   action.s1 = battleSetup.battleKind;
   action.s2 = battleSetup.setupByte1;
@@ -118,7 +119,7 @@ void Twb_SceneCtrl::SendBattleRequest(int32_t opponent, uint16_t eventNumber,
   action.random = battleSetup.seed;
   action.eventNumber = eventNumber;
   action.extra = extra;
-  MsgSender->SendFieldAction(action);
+  RoleSender()->SendFieldAction(action);
 }
 
 void Twb_SceneCtrl::ResetBattleScreen() {

@@ -3,7 +3,7 @@
 // file and puts the participants on the battle grid.
 #include <algorithm>
 
-#include "net/msg_sender.h"
+#include "net/requests_services.h"
 #include "platform/files.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -13,6 +13,7 @@
 #include "world/scene/events/event_pack.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/services/race_layout.h"
 #include "world/scene/stage_tables.h"
 
@@ -113,7 +114,7 @@ void SetEventContinuation(const EnterBattleValues& v, const TRusk_War& war) {
     pack.OnWin = pack.OnLose = -1;
   } else if (WatchOrSpecial(v.subKind) && (noEvents || v.subKind == 6)) {
     pack.BattleResult = false;
-    if (MsgSender) MsgSender->SendFlag36Set(5);
+    if (auto* sender = ServiceSender()) sender->SendFlag36Set(5);
     return;
   } else {
     pack.OnWin = war.OnSuccess;
@@ -123,10 +124,10 @@ void SetEventContinuation(const EnterBattleValues& v, const TRusk_War& war) {
     pack.BattleResult = false;
   } else if (pack.OnWin == -1 && pack.OnLose == -1) {
     pack.BattleResult = false;
-    if (MsgSender) MsgSender->SendFlag36Set(5);
+    if (auto* sender = ServiceSender()) sender->SendFlag36Set(5);
   } else {
     pack.BattleResult = true;
-    if (MsgSender) MsgSender->SendFlag36Clear(5);
+    if (auto* sender = ServiceSender()) sender->SendFlag36Clear(5);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/now_time.h"
 #include "net/msg_sender.h"
+#include "net/requests_facilities.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
@@ -19,6 +20,7 @@
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/moving_pics.h"
 #include "world/scene/npc_table.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -151,7 +153,7 @@ bool SeaHeadquartersWar(int32_t v) {
     if (owner == 0 || !wb_Role1 || owner != wb_Role1->GetOrgId()) {
       return RefuseWith("你不是海上总坛组织人员");
     }
-    if (MsgSender) MsgSender->SendJoinSiege(70);
+    if (MsgSender) FacilitySender()->SendJoinSiege(70);
     return true;
   }
   if (v != 2) return true;

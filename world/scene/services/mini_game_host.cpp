@@ -7,7 +7,9 @@
 
 #include "base/now_time.h"
 #include "gfx/mouse_over.h"
-#include "net/msg_sender.h"
+#include "net/requests_mail.h"
+#include "net/requests_services.h"
+#include "net/requests_work.h"
 #include "ui/kit_link.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_edit.h"
@@ -15,6 +17,7 @@
 #include "world/role/own_role.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/services/mini_game_rewards.h"
 #include "world/scene/weather.h"
 
@@ -45,7 +48,7 @@ bool UsesWeather(int32_t n) {
 }
 
 void SendWedding(uint8_t sub) {
-  if (MsgSender) MsgSender->SendWeddingCommand(std::string(1, char(sub)));
+  if (auto* sender = MailSender()) sender->SendWeddingCommand(std::string(1, char(sub)));
 }
 
 // The chat line under the play area takes a press while a game runs.
@@ -100,7 +103,7 @@ void Twb_SceneCtrl::StartMiniGame(int32_t n) {
   FocusChatLine();
   if (n == 17) {
     // The quiz window comes with the server's answer; it ends the game.
-    if (MsgSender) MsgSender->SendServiceRequest(13, 0);
+    if (auto* sender = ServiceSender()) sender->SendServiceRequest(13, 0);
     return;
   }
   if (!(miniGame_ && KeepsExistingObject(n))) {
@@ -151,8 +154,8 @@ void Twb_SceneCtrl::EndMiniGame() {
       end.fruitScore = facts.fruitScore;
     }
     const MiniGameOutcome outcome = MiniGameRewards(end);
-    if (outcome.training && MsgSender) {
-      MsgSender->SendMiniGameResult(outcome.training->kind, outcome.training->value);
+    if (outcome.training && WorkSender()) {
+      WorkSender()->SendMiniGameResult(outcome.training->kind, outcome.training->value);
     }
     for (const std::string& notice : outcome.notices) EffectNotice(notice);
     if (outcome.eventResult && miniGameFromEffect_) Services().GameEnded(*outcome.eventResult);
@@ -175,7 +178,7 @@ void Twb_SceneCtrl::FinishMiniGame(bool stamp) {
   if (miniGameFromEffect_) FinishEffect();
   miniGameFromEffect_ = false;
   if (stamp) lastMiniGameEnd = wb_NowTime;
-  if (MsgSender) MsgSender->SendFlag36(5, 1);
+  if (auto* sender = ServiceSender()) sender->SendFlag36(5, 1);
 }
 
 void Twb_SceneCtrl::AbortMiniGame() {
@@ -193,8 +196,8 @@ void Twb_SceneCtrl::AbortMiniGame() {
   lastMiniGameEnd = wb_NowTime;
   if (Services().GameStopRequested()) {
     Services().ClearGameStop();
-  } else if (MsgSender) {
-    MsgSender->SendFlag36(5, 1);
+  } else if (auto* sender = ServiceSender()) {
+    sender->SendFlag36(5, 1);
   }
 }
 
@@ -247,4 +250,17 @@ void Twb_SceneCtrl::MiniGameKeyDown(int32_t& key, int32_t shift) {
 
 void Twb_SceneCtrl::MiniGameKeyUp(int32_t& key, int32_t shift) {
   if (miniGame_) miniGame_->KeyUp(key, shift);
+}
+
+void Twb_SceneCtrl::DrawDiceGame() {
+  Services().DrawDiceGame();
+}
+void Twb_SceneCtrl::DiceMouseDown(int32_t button, int32_t y, int32_t x) {
+  Services().DiceMouseDown(button, y, x);
+}
+void Twb_SceneCtrl::DiceMouseUp(int32_t y, int32_t x) {
+  Services().DiceMouseUp(y, x);
+}
+void Twb_SceneCtrl::DiceMouseMove(int32_t shift, int32_t x, int32_t y) {
+  Services().DiceMouseMove(shift, x, y);
 }

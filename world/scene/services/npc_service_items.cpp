@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "base/item_table.h"
-#include "net/msg_sender.h"
+#include "net/requests_facilities.h"
+#include "net/requests_services.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -16,6 +17,7 @@
 #include "world/scene/editions.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_services.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -120,7 +122,7 @@ bool RelaxMeridians() {
   if (NumberIn(force, {2202, 2203, 3004, 3843}) || (force >= 4023 && force <= 4032)) {
     return RefuseWith("勾选影响精气神的内功,无法舒精活脉");
   }
-  if (MsgSender) MsgSender->SendNpcService56();
+  if (auto* sender = FacilitySender()) sender->SendNpcService56();
   return true;
 }
 
@@ -202,7 +204,7 @@ bool BuyOwl() {
   if (RoleHolds(58384)) return RefuseWith("已经有一支枭了");
   if (Services().OwnRoleExtras().levelByte <= 75) return RefuseWith("等级过低 无法购买枭");
   if (wb_Role1->CountBagItems() >= 300) return RefuseWith("空间或负重不足");
-  if (MsgSender) MsgSender->SendBuyOwl();
+  if (auto* sender = FacilitySender()) sender->SendBuyOwl();
   return true;
 }
 
@@ -243,7 +245,7 @@ std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t s, EffectSource
   switch (s) {
     case 25:
       if (!RoleHolds(40322)) return RefuseWith("您的身上没有字花");
-      if (MsgSender) MsgSender->SendScriptedService133();
+      if (auto* sender = ServiceSender()) sender->SendScriptedService133();
       return true;
     case 41:
       TakeBackQuestItems();

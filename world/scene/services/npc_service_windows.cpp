@@ -8,6 +8,10 @@
 #include "base/text_utils.h"
 #include "gfx/simplified_chinese.h"
 #include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
+#include "net/requests_pets.h"
+#include "net/requests_recreation.h"
+#include "net/requests_services.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -17,6 +21,7 @@
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/scene_link.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -129,7 +134,7 @@ bool PetShopOrSkill(int32_t s) {
     return true;
   }
   if (s == 81) {
-    if (MsgSender) MsgSender->SendPetScriptedRequest();
+    if (MsgSender) PetSender()->SendPetScriptedRequest();
     return true;
   }
   const Twb_Man* own = GetOwnMan();
@@ -152,7 +157,7 @@ bool PetShopOrSkill(int32_t s) {
   if (pet.growth < 30000 || OwnMoney() < 30000 || pet.moodValue < 50 || pet.fatigue > 199) {
     return RefuseWith(kNotReady);
   }
-  if (MsgSender) MsgSender->SendPetSkill({});
+  if (MsgSender) PetSender()->SendPetSkill({});
   return true;
 }
 
@@ -166,7 +171,7 @@ std::optional<bool> PartyRaces(int32_t s) {
   }
   if (!InParty()) return RefuseWith(s == 87 ? "你尚未组队无法取消报名" : "你尚未组队无法报名");
   if (!LeadsParty()) return RefuseWith("你不是队长");
-  if (MsgSender) MsgSender->SendRaceCommand(uint8_t(s == 90 ? 16 : s - 75));
+  if (MsgSender) MiscFamilySender()->SendRaceCommand(uint8_t(s == 90 ? 16 : s - 75));
   return true;
 }
 
@@ -223,7 +228,7 @@ bool GoHome(Twb_SceneCtrl& scene) {
   Twb_Man* own = GetOwnMan();
   if (!own) return true;
   const HouseDoor door = Services().HouseDoorOf(own->map);
-  if (MsgSender) MsgSender->SendFlag36Five(2);
+  if (MsgSender) ServiceSender()->SendFlag36Five(2);
   scene.sceneChangePending = true;
   scene.sceneChangeTime = wb_NowTime;
   own->StopAtCurrentPosition();
@@ -232,13 +237,13 @@ bool GoHome(Twb_SceneCtrl& scene) {
 }
 
 void SendShip(uint8_t sub, std::string_view data = {}) {
-  if (MsgSender) MsgSender->SendShipCommand(sub, data);
+  if (MsgSender) RecreationSender()->SendShipCommand(sub, data);
 }
 
 // The ship's name the player types goes to the game table.
 void SendEffectTextAnswer(bool confirmed, const std::string& text) {
   const std::string name = TrimBlanks(text);
-  if (confirmed && !name.empty() && MsgSender) MsgSender->SendGameTableCommand(12, name);
+  if (confirmed && !name.empty() && MsgSender) RecreationSender()->SendGameTableCommand(12, name);
 }
 
 bool SeaHeadquartersMenu() {
@@ -267,8 +272,8 @@ bool ConfessionBoard() {
   Services().ShowSelectionList(menu);
   Services().ClearConfessionSelection();
   if (MsgSender) {
-    MsgSender->SendMailCommand(1);
-    MsgSender->SendMailCommand(3);
+    MiscFamilySender()->SendMailCommand(1);
+    MiscFamilySender()->SendMailCommand(3);
   }
   return true;
 }
@@ -359,7 +364,7 @@ std::optional<bool> OtherWindows(int32_t s, EffectSource source) {
     case 146:
       if (OwnMoney() <= 9999) return RefuseWith("金钱不足！");
       if (link.OwnRoleExtras().hasShark) return RefuseWith("你已经有鲨鱼了！");
-      if (MsgSender) MsgSender->SendSharkGameCommand("\x08");
+      if (MsgSender) MiscFamilySender()->SendSharkGameCommand("\x08");
       return true;
     case 147:
       if (!link.OwnRoleExtras().hasShark) return RefuseWith("你没有鲨鱼了！");
@@ -369,7 +374,7 @@ std::optional<bool> OtherWindows(int32_t s, EffectSource source) {
       const RoleExtras extras = link.OwnRoleExtras();
       if (!extras.hasShark) return RefuseWith("你没有鲨鱼了！");
       if (extras.sharkSatiety <= 10) return RefuseWith("饱食度不足，无法参与比赛...");
-      if (MsgSender) MsgSender->SendSharkGameCommand("\x13");
+      if (MsgSender) MiscFamilySender()->SendSharkGameCommand("\x13");
       link.OpenSharkRaceMenu();
       return true;
     }

@@ -9,6 +9,8 @@
 
 #include "base/shared_random.h"
 #include "net/msg_sender.h"
+#include "net/requests_family_misc.h"
+#include "net/requests_role.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -17,6 +19,7 @@
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/events/event_pack.h"
+#include "world/scene/scene_services_link.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -285,7 +288,7 @@ bool RaceSchool(int32_t s) {
   const uint16_t school = OwnSchool();
   if (s == 121) {
     const char data[4] = {char(school > 100 ? school : 101), 0, 0, 0};
-    if (MsgSender) MsgSender->SendRaceCommand(8, std::string_view(data, 4));
+    if (MsgSender) MiscFamilySender()->SendRaceCommand(8, std::string_view(data, 4));
     return true;
   }
   // The faction race window takes the schools 10 .. 41; other roles have no race of their own.
@@ -482,7 +485,7 @@ bool OnlinePassed(const char* refusal) {
 
 void SendCampaignBattle(int32_t ground, uint8_t source, int32_t range) {
   if (!MsgSender) return;
-  Twb_MsgSender::FieldAction action;
+  RoleRequests::FieldAction action;
   action.opponent = 0;
   action.s1 = 1;
   action.s2 = 1;
@@ -494,7 +497,7 @@ void SendCampaignBattle(int32_t ground, uint8_t source, int32_t range) {
   action.random = SharedRandom(range);
   action.eventNumber = 0;
   action.extra = 0;
-  MsgSender->SendFieldAction(action);
+  RoleSender()->SendFieldAction(action);
 }
 
 ListMenu ServiceMenu(MenuFrame frame, const char* title, uint16_t titleColour) {

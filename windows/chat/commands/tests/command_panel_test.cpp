@@ -27,6 +27,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/items/item_images.h"
 #include "windows/items/rename_item.h"
+#include "windows/tests/chat_fakes.h"
 #include "windows/tests/contact_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/item_table.h"
+#include "net/game_link.h"
 #include "tests/support/item_defs.h"
 #include "ui/kit_link.h"
 #include "windows/chat/lists/server_lists.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/game_link.h"
 #include "ui/kit_link.h"
 #include "windows/chat/lists/server_lists.h"
 #include "windows/tests/list_procedure_fixture.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "ui/kit_link.h"
 #include "ui/vorn_scroll.h"

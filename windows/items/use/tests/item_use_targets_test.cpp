@@ -10,6 +10,7 @@
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/use/item_use_tools.h"
 #include "windows/tests/compose_fixture.h"
+#include "windows/tests/item_side_fakes.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/map/map_ctrl.h"

@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/now_time.h"
 #include "base/shared_random.h"
 #include "gfx/sprites/frame_pics.h"
+#include "net/game_link.h"
 #include "platform/clock.h"
 #include "tests/support/kit_relay.h"
 #include "world/men/man_manager.h"

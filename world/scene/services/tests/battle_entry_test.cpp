@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_order.h"
+#include "base/now_time.h"
 #include "gfx/wb_file.h"
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"
