@@ -15,12 +15,10 @@
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/game_link.h"
-#include "net/msg_sender.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/role/own_role.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/map_seams.h"
@@ -53,36 +51,8 @@ class RoamingTest : public ::testing::Test {
   static constexpr int32_t kOwnId = 5000;
   static constexpr uint16_t kMap = 2000;
 
-  void SetUp() override {
-    savedRoot_ = DataRoot;
-    DataRoot = dir_.Path();
-    dir_.MakeDir("pic");
-    dir_.MakeDir("dat");
-    wb_NowTime = 100000;
-    SceneCtrl.Create();
-    SceneCtrl->sceneMode = 1;
-    SceneCtrl->mapNumber = kMap;
-    SceneHandle.Create();
-    SceneHandle->rows = SceneHandle->columns = 300;
-    CreatePathFinders();
-    MapCtrl.Create();
-    PlayerManager.Create();
-    ManManager.Create(kOwnId).AddOwnMan();
-    Own().map = kMap;
-    wb_Role1.Create().SetRoleId(kOwnId);
-    Rusk_Objects.Create();
-    Commute.Create();
-    MsgSender.Create();
-    notices = &GameLink.Adopt(std::make_unique<RoamingNotices>());
-    seams = &MapSeamLinks.Adopt(std::make_unique<RoamingSeams>());
-    options = &SceneLink.Adopt(std::make_unique<RoamingOptions>());
-  }
-  void TearDown() override {
-    FreePathFinders();
-    FreeAllGlobals();
-    wb_NowTime = 0;
-    DataRoot = savedRoot_;
-  }
+  void SetUp() override;
+  void TearDown() override;
 
   Twb_Man& Own() { return *GetOwnMan(); }
   void PlaceOwnMan(int32_t x, int32_t y) { Own().PlaceAt(x, y, 4); }
