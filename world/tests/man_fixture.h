@@ -11,7 +11,6 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/tests/picture_fixtures.h"
-#include "net/game_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/scene/scene_link.h"
@@ -44,19 +43,7 @@ struct RecordingWorld final : SceneGameLink {
   std::vector<std::pair<int32_t, int32_t>> friendLines;
 };
 
-struct LogLine {
-  std::string text;
-  int32_t channel, flag, speaker;
-  bool operator==(const LogLine&) const = default;
-};
-
-struct RecordingLog final : NetGameLink {
-  void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
-                  int32_t speaker) override {
-    lines.push_back({text, channel, flag, speaker});
-  }
-  std::vector<LogLine> lines;
-};
+struct RecordingLog;
 
 // A picture folder is there for the tests that look pictures up by name.
 class ManTest : public picture_fixtures::PictureFolderTest {
@@ -64,18 +51,8 @@ class ManTest : public picture_fixtures::PictureFolderTest {
   static constexpr int32_t kOwnId = 5000;
 
  protected:
-  void SetUp() override {
-    wb_NowTime = 0;
-    world_ = &SceneLink.Adopt(std::make_unique<RecordingWorld>());
-    log_ = &GameLink.Adopt(std::make_unique<RecordingLog>());
-    PlayerManager.Create();
-    ManManager.Create(kOwnId);
-    ManManager->AddOwnMan();
-  }
-  void TearDown() override {
-    FreeAllGlobals();
-    wb_NowTime = 0;
-  }
+  void SetUp() override;
+  void TearDown() override;
 
   Twb_Man& Own() { return *ManManager->ownMan; }
   Twb_Man& Add(int32_t id) { return *ManManager->GetMan(ManManager->AddMan(id)); }

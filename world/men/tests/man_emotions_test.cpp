@@ -3,6 +3,7 @@
 #include "gfx/cache_pic_db.h"
 #include "world/men/man.h"
 #include "world/tests/man_fixture.h"
+#include "world/tests/recording_log.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "tests/support/item_defs.h"
 #include "ui/wb_cursor.h"
 #include "world/men/managers/gd_item_manager.h"
+#include "world/role/own_role.h"
 #include "world/role/role_link.h"
 #include "world/tests/roaming_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/mouse_over.h"
+#include "net/game_link.h"
 #include "world/men/managers/name_colours.h"
 #include "world/role/own_role.h"
 #include "world/scene/carts/cart_manager.h"
