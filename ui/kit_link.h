@@ -260,7 +260,7 @@ class KitGameLink {
   // A cart refuses the click while the own character holds a pending target that is not ready
   // and the cart is not boarding.
   virtual bool CartTakesClick(const void* /*cart*/) const { return true; }
-  virtual void ToggleRiding() {}
+  virtual void ToggleHoveredHorseRiding() {}
   // Another character clicked: the talk target and the horse command.
   virtual void ManClicked(void* /*man*/) {}
   virtual void RightClickObject(void* /*object*/) {}
@@ -282,7 +282,7 @@ class KitGameLink {
   virtual void ClearAdvancedSkillPending() {}
   virtual bool AdvancedSkillHasEnergy() const { return false; }
   // Finds a work spot for the role's tool and stores it in the role.
-  virtual bool FindWorkSpot() { return false; }
+  virtual bool FindRoleWorkSpot() { return false; }
   // Action 1 start, 2 continue, 3 stop.
   virtual void SendAdvancedWork(uint8_t /*action*/) {}
   virtual void SetWorkPick(bool /*on*/, uint32_t /*startTime*/) {}
@@ -351,9 +351,9 @@ class KitGameLink {
   virtual int32_t GmWindowTarget() const { return 0; }
   virtual void GmCommand(int32_t /*target*/, uint8_t /*command*/) {}
   virtual void ShowGmWindow() {}
-  virtual void ToggleGmDisplay() {}
+  virtual void GmToggleDisplay() {}
   virtual void GmJump(const std::string& /*answer*/) {}
-  virtual void RunEvent(int32_t /*number*/) {}
+  virtual void GmRunEvent(int32_t /*number*/) {}
   virtual void ReloadSettings() {}
   virtual void ToggleAssistant() {}
   virtual void SetHqRequestFlag() {}

@@ -443,7 +443,7 @@ bool Twb_Cursor::StartSkillWork(int32_t mode) {
   KitGameLink& kit = Kit();
   kit.SetWorkPick(kit.Scene().workPick, MainLoopClock);
   const bool energy = kit.AdvancedSkillHasEnergy();
-  const bool spot = energy && (SkillWorkKind == 4 || kit.FindWorkSpot());
+  const bool spot = energy && (SkillWorkKind == 4 || kit.FindRoleWorkSpot());
   if (energy && spot) {
     if (mode == 1) {
       kit.SendAdvancedWork(1);

@@ -301,7 +301,7 @@ bool Twb_MenuHandler::FunctionKey(uint16_t key, TShiftState shift) {
       kit.ShowGmWindow();
       return true;
     }
-    if (kit.OwnIdIn(GmSet::kDisplay)) kit.ToggleGmDisplay();
+    if (kit.OwnIdIn(GmSet::kDisplay)) kit.GmToggleDisplay();
     return false;
   }
   if ((number == 10 || number == 11) && gm && scene.exists && kit.OwnIdIn(GmSet::kJump)) {
@@ -315,7 +315,7 @@ bool Twb_MenuHandler::FunctionKey(uint16_t key, TShiftState shift) {
           int32_t event = 0;
           char rest = 0;
           if (confirmed && std::sscanf(text.c_str(), "%d%c", &event, &rest) == 1) {
-            Kit().RunEvent(event);
+            Kit().GmRunEvent(event);
           }
         });
       }

@@ -397,7 +397,7 @@ void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
         }
         break;
       case SceneObjectKind::kHorse:
-        if (!Modal) kit.ToggleRiding();
+        if (!Modal) kit.ToggleHoveredHorseRiding();
         break;
       case SceneObjectKind::kMan:
         kit.ManClicked(object);

@@ -39,7 +39,7 @@ size_t ColourIndex(int32_t slot) {
 
 class ShellChatLink : public ChatGameLink {
  public:
-  ChatRole Role() const override {
+  ChatRole OwnRoleState() const override {
     ChatRole role;
     if (wb_Role1) {
       const Twb_Role& own = *wb_Role1;

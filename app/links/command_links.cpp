@@ -76,7 +76,7 @@ class ShellCommandLink : public CommandGameLink {
     if (!GameSet) return {};
     return {&GameSet->Pages, &GameSet->CurrentPage};
   }
-  void Open(PanelWindow window, int32_t arg) override {
+  void OpenPanelWindow(PanelWindow window, int32_t arg) override {
     switch (window) {
       case PanelWindow::kLeaveSchool:
       case PanelWindow::kDeleteRole:
@@ -110,7 +110,7 @@ class ShellCommandLink : public CommandGameLink {
         if (SelectionList) ShowLightShadowList(*SelectionList);
         return;
       default:
-        return CommandGameLink::Open(window, arg);
+        return CommandGameLink::OpenPanelWindow(window, arg);
     }
   }
   void SendNickname(const std::string& text) override {

@@ -277,7 +277,7 @@ class ShellKitLink : public KitGameLink {
     ClickFollower(object);
   }
   void DoubleClickObject(void* object) override { DoubleClickFollower(object); }
-  void ToggleRiding() override { ToggleHoveredHorse(); }
+  void ToggleHoveredHorseRiding() override { ToggleHoveredHorse(); }
   void FinishSceneEffect() override { ::FinishSceneEffect(); }
   void AddNotice(const std::string& text, int32_t colour) override {
     if (NoteForm) NoteForm->AddNotice(text, colour);

@@ -43,7 +43,7 @@ class ShellItemSideLink : public ItemSideGameLink {
     return states;
   }
   void DropBagItem(int32_t bag, int32_t slot) override { ::DropBagItem(bag, slot); }
-  Twb_GrBasic* Window(SysWindow which) const override {
+  Twb_GrBasic* SystemWindow(SysWindow which) const override {
     if (which == SysWindow::kCommandPanel) return CommandForm.get();
     return which == SysWindow::kSystemMenu ? SysForm.get() : nullptr;
   }

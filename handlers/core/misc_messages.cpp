@@ -116,7 +116,7 @@ void HandleHunterLicence(const std::string& payload) {
   } else if (result == 3) {
     Notice("无法领取");
   }
-  BountyHunter().FreeHandle();
+  BountyHunter().FreeBountyHunterHandle();
 }
 
 void HandleEventPack(const std::string& payload) {

@@ -101,7 +101,7 @@ void NpcTalk(FamilyBody& body) {
   const uint8_t choice = body.Byte();
   if (kind > kLastTalkKind) throw RangeError("talk kind " + std::to_string(kind));
   if (MartialWindows().DrillWindowOpen()) return;
-  UseWindows().OpenNpcTalk(uint8_t(kind + kTalkKindOffset), choice);
+  UseWindows().OpenNpcTalkOfKind(uint8_t(kind + kTalkKindOffset), choice);
 }
 
 void Followers(FamilyBody& body) {

@@ -110,7 +110,7 @@ void RecordingBank::GetBankHandle() {
   log_.Add("GetBankHandle");
 }
 
-void RecordingBank::FreeHandle() {
+void RecordingBank::FreeBankHandle() {
   exists = false;
   log_.Add("FreeBank");
 }
@@ -123,7 +123,7 @@ void RecordingBank::ConfirmStore(bool confirmed, int32_t count) {
   log_.Add(std::string(confirmed ? "Store " : "NoStore ") + std::to_string(count));
 }
 
-void RecordingAuction::FreeHandle() {
+void RecordingAuction::FreeAuctionHandle() {
   open = false;
   log_.Add("FreeAuction");
 }

@@ -94,7 +94,7 @@ class RecordingBank : public BankSeam {
   explicit RecordingBank(CallLog& log) : log_(log) {}
   bool HandleExists() const override { return exists; }
   void GetBankHandle() override;
-  void FreeHandle() override;
+  void FreeBankHandle() override;
   int32_t ViewMode() const override { return mode; }
   void SetDeposit(int32_t deposit) override { log_.Add("Deposit " + std::to_string(deposit)); }
   void SetStoredItems(const std::vector<StoredItem>& items) override { stored = items; }
@@ -124,7 +124,7 @@ class RecordingAuction : public AuctionSeam {
  public:
   explicit RecordingAuction(CallLog& log) : log_(log) {}
   bool HouseOpen() const override { return open; }
-  void FreeHandle() override;
+  void FreeAuctionHandle() override;
   void SetOffer(int32_t channel, const AuctionOffer& offer) override;
   void SetQueuedItem(int32_t channel, int32_t place, const AuctionItem& item) override;
   void SetBid(int32_t channel, const std::string& holder, int32_t price) override;

@@ -34,16 +34,16 @@ class MercenaryRecorder : public MercenaryFormSeam {
  public:
   MercenaryRecorder(Strings& calls, uint8_t& mode, bool& exists)
       : calls_(calls), mode_(mode), exists_(exists) {}
-  bool Exists() const override { return exists_; }
-  void Create() override { exists_ = true; }
-  uint8_t Mode() const override { return mode_; }
-  void SetEntries(const std::vector<MercenaryEntry>& entries) override {
+  bool MercenaryFormExists() const override { return exists_; }
+  void CreateMercenaryForm() override { exists_ = true; }
+  uint8_t MercenaryFormMode() const override { return mode_; }
+  void SetMercenaryEntries(const std::vector<MercenaryEntry>& entries) override {
     std::string line = "SetEntries";
     for (const MercenaryEntry& e : entries) line += " " + PetNum(e.id) + ":" + e.name;
     calls_.push_back(line);
   }
   void ShowMode() override { calls_.push_back("ShowMode"); }
-  void HideLater() override { calls_.push_back("HideLater"); }
+  void HideMercenaryFormLater() override { calls_.push_back("HideLater"); }
   void SetFirstEntryValues(uint16_t kind, const std::array<int32_t, 3>& v) override {
     calls_.push_back("SetFirstEntryValues " + PetNum(kind) + " " + PetNum(v[0]) + " " +
                      PetNum(v[1]) + " " + PetNum(v[2]));
@@ -60,17 +60,17 @@ class JailRecorder : public JailListSeam {
   JailRecorder(Strings& calls, bool& exists, const uint8_t& mode, const std::string& chosen,
                const int32_t& target)
       : calls_(calls), exists_(exists), mode_(mode), chosen_(chosen), target_(target) {}
-  bool Exists() const override { return exists_; }
-  void Create() override { exists_ = true; }
-  uint8_t Mode() const override { return mode_; }
-  void HideLater() override { calls_.push_back("HideLater"); }
-  void SetEntries(const std::vector<JailEntry>& entries) override {
+  bool JailListExists() const override { return exists_; }
+  void CreateJailList() override { exists_ = true; }
+  uint8_t JailListMode() const override { return mode_; }
+  void HideJailListLater() override { calls_.push_back("HideLater"); }
+  void SetJailEntries(const std::vector<JailEntry>& entries) override {
     std::string line = "SetEntries";
     for (const JailEntry& e : entries)
       line += " " + PetNum(e.id) + ":" + e.name + ":" + PetNum(e.time);
     calls_.push_back(line);
   }
-  void ShowList(uint8_t mode) override { calls_.push_back("ShowList " + PetNum(mode)); }
+  void ShowJailList(uint8_t mode) override { calls_.push_back("ShowList " + PetNum(mode)); }
   std::string ChosenName() const override { return chosen_; }
   uint16_t RescueValue() const override { return 0x0102; }
   int32_t EscapeTarget() const override { return target_; }

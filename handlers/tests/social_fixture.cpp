@@ -91,11 +91,11 @@ class OrgRecorder : public OrgWindowsSeam, Recorder {
  public:
   using Recorder::Recorder;
   void ShowJoinRequest(const std::string& text) override { Call("ShowJoinRequest " + text); }
-  void LoadRules(const std::string& records) override { Call("LoadRules " + records); }
+  void LoadOrgRules(const std::string& records) override { Call("LoadRules " + records); }
   void LoadRanks(uint16_t a, int64_t b, uint16_t c, const std::string& records) override {
     Call("LoadRanks " + Num(a) + " " + Num(b) + " " + Num(c) + " " + records);
   }
-  void LoadMembers(const std::string& records) override { Call("LoadMembers " + records); }
+  void LoadOrgMembers(const std::string& records) override { Call("LoadMembers " + records); }
   void LoadNews(const std::string& news) override { Call("LoadNews " + news); }
 };
 
@@ -138,7 +138,7 @@ class SectRecorder : public SectWindowsSeam, Recorder {
   void ShowFeature(uint8_t speciality, const std::string& data) override {
     Call("ShowFeature " + Num(speciality) + " " + data);
   }
-  void LoadRules(uint8_t mode, const std::string& data) override {
+  void LoadSectRules(uint8_t mode, const std::string& data) override {
     Call("LoadRules " + Num(mode) + " " + data);
   }
   bool WaitingForMerge() const override { return r_.waitingForMerge; }
@@ -146,7 +146,7 @@ class SectRecorder : public SectWindowsSeam, Recorder {
     Call("KeepMergeRecord " + Num(int64_t(record.size())));
   }
   void CloseSectWindow() override { Call("CloseSectWindow"); }
-  void LoadMembers(uint8_t mode, const std::string& data) override {
+  void LoadSectMembers(uint8_t mode, const std::string& data) override {
     Call("LoadMembers " + Num(mode) + " " + data);
   }
   void LoadRecords(const std::string& data) override { Call("LoadRecords " + data); }

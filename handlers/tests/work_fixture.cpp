@@ -124,8 +124,8 @@ class HeadquartersRecorder : public HeadquartersSeam, WorkRecorder {
   void RebuildZoneObjects() override { Call("RebuildZoneObjects"); }
   void LoadLayoutModel(int32_t model) override { Call("LoadLayoutModel " + Num(model)); }
   void StartZoneLayoutEdit() override { Call("StartZoneLayoutEdit"); }
-  void ClearLayout() override { Call("ClearLayout"); }
-  bool StoreWindowOpen() const override { return w_.storeWindow; }
+  void ClearZoneLayout() override { Call("ClearLayout"); }
+  bool ZoneStoreWindowOpen() const override { return w_.storeWindow; }
   void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& entries) override {
     std::string call = "OpenStoreWindow";
     for (const auto& e : entries)
@@ -168,7 +168,7 @@ class MiscRecorder : public BountyHunterSeam,
                      WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
-  void FreeHandle() override { Call("FreeHunterHandle"); }
+  void FreeBountyHunterHandle() override { Call("FreeHunterHandle"); }
   void ShowAccount(const std::string& account, const std::string& password) override {
     Call("ShowAccount " + account + " " + password);
   }

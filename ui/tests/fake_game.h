@@ -60,9 +60,9 @@ class FakeGame : public KitGameLink {
   void SetAltF4Flag() override { Call("alt-f4"); }
   bool RoleCanLeap() const override { return canLeap; }
   void SetMovementFlag() override { Call("leap"); }
-  void ToggleGmDisplay() override { Call("gm display"); }
+  void GmToggleDisplay() override { Call("gm display"); }
   void GmJump(const std::string& answer) override { Call("gm jump " + answer); }
-  void RunEvent(int32_t number) override { Call("event " + std::to_string(number)); }
+  void GmRunEvent(int32_t number) override { Call("event " + std::to_string(number)); }
   void ReloadSettings() override { Call("reload settings"); }
   void ToggleAssistant() override { Call("assistant"); }
   void ResetMapPage() override { Call("map page"); }

@@ -75,7 +75,7 @@ void Twb_ControlForm::SendChatLine() {
   if (chat.HasDirtyWord(Input->RawText)) {
     Input->SetText(MaskDirtyWords(Input->RawText, UpperCaseText(Input->RawText)));
   }
-  if (chat.Role().states[kComaState] > kComaLimit) {
+  if (chat.OwnRoleState().states[kComaState] > kComaLimit) {
     Notice("昏迷中......");
     return;
   }
@@ -108,7 +108,7 @@ void Twb_ControlForm::StoreSentLine() {
 bool Twb_ControlForm::SendNormal(int32_t channel, const std::string& said,
                                  const std::string& masked) {
   ChatGameLink& chat = Chat();
-  const ChatRole role = chat.Role();
+  const ChatRole role = chat.OwnRoleState();
   const bool open = MayTalkInPublic();
   switch (channel) {
     case 0:
@@ -163,7 +163,7 @@ bool Twb_ControlForm::SendNormal(int32_t channel, const std::string& said,
 bool Twb_ControlForm::SendMasked(int32_t channel, const std::string& said,
                                  const std::string& masked) {
   ChatGameLink& chat = Chat();
-  const ChatRole role = chat.Role();
+  const ChatRole role = chat.OwnRoleState();
   const bool drinks = role.attributes[43] > kWaterFreeCombatExp;
   switch (channel) {
     case 0:
@@ -238,7 +238,8 @@ bool Twb_ControlForm::SendWhisper(const std::string& said, const std::string& ma
     Notice("此人不在线上");
   } else {
     request(TalkPartner, masked);
-    const std::string line = "<密>" + Chat().Role().name + "->" + partner.name + ": " + said;
+    const std::string line =
+        "<密>" + Chat().OwnRoleState().name + "->" + partner.name + ": " + said;
     if (NoteForm) NoteForm->AddLogLine(line, 3, MatchServerChatMode(), -1);
     if (!Chat().WhisperOpen()) Notice("你的密频没有打开喔！");
   }
@@ -248,7 +249,8 @@ bool Twb_ControlForm::SendWhisper(const std::string& said, const std::string& ma
 bool Twb_ControlForm::SendNear(const std::string& echo, const std::string& said,
                                const std::string& masked) {
   ChatGameLink& chat = Chat();
-  const std::string passengers = chat.Role().vehicle != 0 ? chat.PassengerList() : std::string();
+  const std::string passengers =
+      chat.OwnRoleState().vehicle != 0 ? chat.PassengerList() : std::string();
   if (!passengers.empty()) {
     if (MsgSender) MsgSender->SendTalkNear(ItemLinks(*Input), passengers + masked);
   } else {
@@ -260,7 +262,8 @@ bool Twb_ControlForm::SendNear(const std::string& echo, const std::string& said,
   }
   const bool named = echo == "<轻>";
   if (NoteForm) {
-    NoteForm->AddLogLine(named ? echo + chat.Role().name + ": " + said : echo + said, 7, false, -1);
+    NoteForm->AddLogLine(named ? echo + chat.OwnRoleState().name + ": " + said : echo + said, 7,
+                         false, -1);
   }
   chat.ShowOwnTalkBubble(said);
   return true;
@@ -296,7 +299,7 @@ bool Twb_ControlForm::PassesRepeatGuard(const std::string& said) {
 void Twb_ControlForm::Echo(const char* tag, uint8_t logChannel, const std::string& said,
                            bool linkCheck) {
   if (NoteForm) {
-    NoteForm->AddLogLine(tag + Chat().Role().name + ": " + said, logChannel, linkCheck, -1);
+    NoteForm->AddLogLine(tag + Chat().OwnRoleState().name + ": " + said, logChannel, linkCheck, -1);
   }
 }
 

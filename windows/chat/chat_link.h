@@ -77,7 +77,7 @@ class ChatGameLink {
   virtual ~ChatGameLink() = default;
 
   // ---- The own role and character ----
-  virtual ChatRole Role() const { return {}; }
+  virtual ChatRole OwnRoleState() const { return {}; }
   virtual void SpendWater(int32_t /*amount*/) {}
   // Whether the own role carries a piece of the item.
   virtual bool HasItem(uint16_t /*item*/) const { return false; }

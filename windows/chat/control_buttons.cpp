@@ -96,7 +96,7 @@ Twb_DlgButton::Twb_DlgButton(Twb_GrBasic* parent) : Twb_Button(parent) {
   SetBounds(182, -20, 76, 20);
   FontColor = 0xFFE0;
   const bool match = MatchServerChatMode();
-  const bool privileged = Chat().Role().privileged;
+  const bool privileged = Chat().OwnRoleState().privileged;
   for (int32_t channel = 0; channel < kChannels; ++channel) {
     Captions[size_t(channel)] = ChannelCaption(channel, match, privileged);
   }
@@ -116,7 +116,7 @@ void Twb_DlgButton::Draw(Twb_MenuHandler& handler) {
 
 void Twb_DlgButton::MouseDown(TShiftState, int32_t, int32_t) {
   int32_t channel = Channel + 1;
-  if (channel >= (Chat().Role().privileged ? 9 : 8)) channel = 0;
+  if (channel >= (Chat().OwnRoleState().privileged ? 9 : 8)) channel = 0;
   if (MatchServerChatMode() && channel >= 3) channel = 0;
   // The main window sets two of the three bytes that hold channels 7 and 8 back from the
   // button, so it always wraps there: those two are reached through the pop-up and the panel.

@@ -233,7 +233,7 @@ void Twb_ControlForm::EscapeToggles() {
 }
 
 std::string Twb_ControlForm::GetStateText() const {
-  const ChatRole role = Chat().Role();
+  const ChatRole role = Chat().OwnRoleState();
   std::string text;
   for (size_t state = 1; state < role.states.size(); ++state) {
     if (role.states[state] != 0) text += std::string(kStateNames[state]) + " ";
@@ -244,7 +244,7 @@ std::string Twb_ControlForm::GetStateText() const {
 }
 
 bool Twb_ControlForm::HasStateFlags() const {
-  const ChatRole role = Chat().Role();
+  const ChatRole role = Chat().OwnRoleState();
   for (size_t state = 1; state < role.states.size(); ++state) {
     if (role.states[state] != 0) return true;
   }
@@ -311,7 +311,7 @@ void Twb_ControlForm::DrawEventCounters() {
 }
 
 void Twb_ControlForm::PaintGauges() {
-  const ChatRole role = Chat().Role();
+  const ChatRole role = Chat().OwnRoleState();
   const std::array<Gauge, 4> gauges = GaugeValues(role);
   const bool full = LayoutFlag == 0;
   for (size_t i = 0; i < 4; ++i) {
@@ -359,7 +359,7 @@ void Twb_ControlForm::PaintRemainingCount() {
       std::string("剩余") + kRemainingNames[RemainingKind] + "：" + NumberText(RemainingCount);
   const int32_t y = RemainingKind != 4 && NoteForm2State == 0 ? -100 : -60;
   DrawKitText(2, Left + 570, Top + y, 1, text, 24, 400, 0, 0xFC00, 0);
-  if (RemainingKind == 4 && Chat().Role().privileged) {
+  if (RemainingKind == 4 && Chat().OwnRoleState().privileged) {
     DrawKitText(2, Left + 570, Top - 40, 1, NumberText(Chat().NpcCount()), 24, 400, 0, 0xFC00, 0);
   }
 }
@@ -421,7 +421,7 @@ void Twb_ControlForm::DrawHints(Twb_MenuHandler& handler) {
 }
 
 std::string Twb_ControlForm::IconHint(size_t icon) const {
-  const ChatRole role = Chat().Role();
+  const ChatRole role = Chat().OwnRoleState();
   switch (icon) {
     case 0:
       return "饮食 " + NumberText(role.attributes[52]);
@@ -441,7 +441,7 @@ std::string Twb_ControlForm::IconHint(size_t icon) const {
 }
 
 void Twb_ControlForm::DrawGaugeTexts(Twb_MenuHandler& handler) {
-  const std::array<Gauge, 4> gauges = GaugeValues(Chat().Role());
+  const std::array<Gauge, 4> gauges = GaugeValues(Chat().OwnRoleState());
   const bool full = LayoutFlag == 0;
   if (full && CtrlHeld) {
     for (size_t i = 0; i < 4; ++i) {

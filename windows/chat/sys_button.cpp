@@ -59,7 +59,7 @@ void Show(Twb_GrBasic* window, bool visible) {
 }
 
 void Hide(SysWindow which) {
-  Show(ItemSide().Window(which), false);
+  Show(ItemSide().SystemWindow(which), false);
 }
 
 void HideSheets() {
@@ -154,7 +154,7 @@ void Twb_SysButton::OpenWindow() {
         Kit().AddNotice(kMerchantRefusal, 0);
         return;
       }
-      Focus(side.Window(SysWindow::kMartialArts));
+      Focus(side.SystemWindow(SysWindow::kMartialArts));
       side.Refresh(SysWindow::kMartialArts);
       HideSheets();
       Hide(SysWindow::kCommandPanel);
@@ -164,7 +164,7 @@ void Twb_SysButton::OpenWindow() {
     case 1: {
       const SysWindow sheet =
           IsMerchant(side.States().roleKind) ? SysWindow::kMerchantSheet : SysWindow::kSheet;
-      Focus(side.Window(sheet));
+      Focus(side.SystemWindow(sheet));
       side.Refresh(sheet);
       if (sheet == SysWindow::kSheet) side.ClearSheetPage();
       Hide(SysWindow::kCommandPanel);
@@ -179,7 +179,7 @@ void Twb_SysButton::OpenWindow() {
     case 3:
     case 4: {
       const SysWindow opened = Id == 3 ? SysWindow::kCommandPanel : SysWindow::kSystemMenu;
-      Focus(side.Window(opened));
+      Focus(side.SystemWindow(opened));
       Hide(Id == 3 ? SysWindow::kSystemMenu : SysWindow::kCommandPanel);
       HideSheets();
       Hide(SysWindow::kMartialArts);

@@ -128,7 +128,7 @@ void Twb_ItemInfoForm::ShowItemInfo(uint16_t id, uint16_t value, int32_t price, 
   uint16_t index = 0;
   const ItemDef& item = GetItemDef(id, index);
   std::string title = item.Name();
-  if (InfoSources().GameMaster()) {
+  if (InfoSources().OwnRoleGameMaster()) {
     title +=
         "(" + std::to_string(id) + "-" + std::to_string(value) + "-" + std::to_string(count) + ")";
   }
@@ -415,7 +415,7 @@ void Twb_ItemInfoForm::UsesOrCondition(const ItemDef& item, uint16_t value, uint
     text = GearConditionText(value, ink);
   } else {
     text = ConditionText(c, item.MaxCount(), ink);
-    if (!text.empty() && InfoSources().GameMaster()) {
+    if (!text.empty() && InfoSources().OwnRoleGameMaster()) {
       char line[64];
       std::snprintf(line, sizeof line, "%s(%u/200)", text.c_str(), c);
       text = line;

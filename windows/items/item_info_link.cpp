@@ -4,7 +4,7 @@
 #include "world/role/own_role.h"
 #include "world/scene/client_switches.h"
 
-bool ItemInfoSources::GameMaster() const {
+bool ItemInfoSources::OwnRoleGameMaster() const {
   return wb_Role1 && GmSwitch != 0;
 }
 

@@ -39,7 +39,7 @@ class ItemInfoSources {
 
   // The own role: the game-master switch and the learned level of a skill (false when the role
   // has not learned it).
-  virtual bool GameMaster() const;
+  virtual bool OwnRoleGameMaster() const;
   virtual bool SkillLevel(uint16_t skill, uint16_t& level) const;
   virtual std::string SkillName(uint16_t /*skill*/) const { return {}; }
   // Basic skill 0..14: its level and points.

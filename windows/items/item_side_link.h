@@ -47,7 +47,7 @@ class ItemSideGameLink {
   virtual ItemSideStates States() const { return {}; }
 
   // ---- The system buttons' windows ----
-  virtual Twb_GrBasic* Window(SysWindow /*which*/) const { return nullptr; }
+  virtual Twb_GrBasic* SystemWindow(SysWindow /*which*/) const { return nullptr; }
   // What a window rebuilds before it shows: the martial-art lists, a character sheet's values.
   virtual void Refresh(SysWindow /*which*/) {}
   // The character sheet's page flag, cleared whenever a button opens or hides the sheet.

@@ -23,7 +23,7 @@ class UseWindowsGameLink {
   virtual bool OpenLearnPointReset() { return false; }
   virtual void LearnPointResetStep2() {}
   // The art name table's entry (0..21) of the secret manuals.
-  virtual std::string ArtName(int32_t /*index*/) const { return {}; }
+  virtual std::string ManualArtName(int32_t /*index*/) const { return {}; }
   // The advanced-skill object's named effect of items 58372-58383; empty when none runs.
   virtual std::string RunningNamedEffect(uint16_t /*id*/) const { return {}; }
 
@@ -32,7 +32,7 @@ class UseWindowsGameLink {
   virtual bool NpcTalkOpen() const { return false; }
   // TVorn_NpcTalk: created with the talk kind and registered when missing, then SetTalk with no
   // text and the choice (0 the first talk).
-  virtual void OpenNpcTalk(uint8_t /*talkKind*/, uint8_t /*choice*/) {}
+  virtual void OpenNpcTalkOfKind(uint8_t /*talkKind*/, uint8_t /*choice*/) {}
 
   // ---- Trade ----
   virtual void OpenStallWindow(bool /*tradeStall*/) {}  // TK_ / TB_StallInOutItemForm

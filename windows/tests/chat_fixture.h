@@ -13,7 +13,7 @@
 
 class FakeChat : public ChatGameLink {
  public:
-  ChatRole Role() const override { return role; }
+  ChatRole OwnRoleState() const override { return role; }
   void SpendWater(int32_t amount) override { role.attributes[54] -= amount; }
   std::string PassengerList() const override { return passengers; }
   void ShowOwnTalkBubble(const std::string& text) override { bubble = text; }

@@ -50,7 +50,7 @@ class RecordingKitLink : public KitGameLink {
 class RecordingItemSide : public ItemSideGameLink {
  public:
   ItemSideStates States() const override { return states; }
-  Twb_GrBasic* Window(SysWindow which) const override { return windows[size_t(which)]; }
+  Twb_GrBasic* SystemWindow(SysWindow which) const override { return windows[size_t(which)]; }
   bool ChatTakesItemLink() const override { return chatLinks < 5; }
   void InsertChatItemLink(const std::string& bytes) override {
     chat += bytes;

@@ -88,7 +88,7 @@ struct UseHooks final : ItemUseGameLink {
   void StartQuickSpending(uint16_t, int32_t step) override { quickStep = step; }
   int32_t PetId() const override { return petId; }
   bool OwnShipMoving() const override { return shipMoving; }
-  void OpenSlotMachine(uint16_t id) override {
+  void OpenItemSlotMachine(uint16_t id) override {
     opened.push_back("slot machine " + std::to_string(id));
   }
   void ShowCardWindow(uint16_t id) override { opened.push_back("card " + std::to_string(id)); }

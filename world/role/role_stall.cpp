@@ -45,7 +45,7 @@ void Twb_Role::PutInStall(const StallEntry& record) {
       StallNotice("再也放不下这样物品");
     }
   }
-  if (StallWindow && StallWindow->Exists() && StallWindow->Shown()) {
+  if (StallWindow && StallWindow->StallWindowExists() && StallWindow->Shown()) {
     StallWindow->RefreshLine(*stallEntries[size_t(n)], 1);
   }
 }
@@ -55,7 +55,8 @@ void Twb_Role::TakeFromStall(uint16_t id, uint16_t value, int32_t refreshArgumen
   if (n < 0) return;
   StallEntry& entry = *stallEntries[size_t(n)];
   entry.count = count < entry.count ? uint16_t(entry.count - count) : 0;
-  if (StallWindow && StallWindow->Exists()) StallWindow->RefreshLine(entry, refreshArgument);
+  if (StallWindow && StallWindow->StallWindowExists())
+    StallWindow->RefreshLine(entry, refreshArgument);
   if (entry.count == 0) entry.id = 0;
 }
 

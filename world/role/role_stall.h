@@ -38,7 +38,7 @@ struct StallPriceRecord {
 class StallWindowLink {
  public:
   virtual ~StallWindowLink() = default;
-  virtual bool Exists() const { return false; }
+  virtual bool StallWindowExists() const { return false; }
   virtual bool Shown() const { return false; }
   // Refreshes the window's line of the entry.
   virtual void RefreshLine(const StallEntry& /*entry*/, int32_t /*argument*/) {}

@@ -46,7 +46,7 @@ class SceneGameLink {
   virtual bool CtrlHeld() const { return false; }
   // The work areas: the spot of a kind under a map point (1 and up, 0 or less none), a spot's
   // flag, and plot n (1 .. 20) of the farm maps.
-  virtual int32_t FindWorkSpot(int32_t /*mapX*/, int32_t /*mapY*/, int32_t /*kind*/) const {
+  virtual int32_t FindWorkAreaSpot(int32_t /*mapX*/, int32_t /*mapY*/, int32_t /*kind*/) const {
     return 0;
   }
   virtual bool WorkSpotFlag(int32_t /*spot*/) const { return false; }

@@ -62,7 +62,7 @@ TEST(CommandLinks, TheMasterSwitchAndTheLightShadowList) {
   GameSet.Create().Options[20] = 1;
   EXPECT_TRUE(Commands().World().masterSwitch);
   SelectionList.Create();
-  Commands().Open(PanelWindow::kLightEffects, 0);
+  Commands().OpenPanelWindow(PanelWindow::kLightEffects, 0);
   EXPECT_EQ(SelectionList->Title, "显示光影信息");
   EXPECT_TRUE(SelectionList->Shown);
   FreeAllGlobals();
@@ -77,13 +77,13 @@ TEST(CommandLinks, TheCastrationMovieRunsTheProcedureAtItsEnd) {
   const std::string savedRoot = DataRoot;
   DataRoot = dir.Path();
   InstallCommandLink();
-  Commands().Open(PanelWindow::kCastrationAnim, 0);
+  Commands().OpenPanelWindow(PanelWindow::kCastrationAnim, 0);
   ASSERT_TRUE(JpgAnim);
   EXPECT_EQ(JpgAnim->Movie, 0);
   ASSERT_TRUE(JpgAnim->OnEnd);
 
   struct Opened final : CommandGameLink {
-    void Open(PanelWindow window, int32_t) override { windows.push_back(window); }
+    void OpenPanelWindow(PanelWindow window, int32_t) override { windows.push_back(window); }
     std::vector<PanelWindow> windows;
   };
   Opened& opened = CommandLink.Adopt(std::make_unique<Opened>());

@@ -69,7 +69,7 @@ void EndInterruptedAuction() {
   FamilyState& states = FamilyStates();
   if (!states.auctionInterrupted) return;
   states.auctionInterrupted = false;
-  Auction().FreeHandle();
+  Auction().FreeAuctionHandle();
 }
 
 void AskStorageFee(int32_t count, int64_t fee) {
@@ -107,7 +107,7 @@ void HandleBankResult(const std::string& payload) {
     default:
       break;
   }
-  if (Bank().HandleExists()) Bank().FreeHandle();
+  if (Bank().HandleExists()) Bank().FreeBankHandle();
 }
 
 void HandleMoneyHouseDeposit(const std::string& payload) {
@@ -156,7 +156,7 @@ void HandleBankList(const std::string& payload) {
   if (Bank().ViewMode() == 0) {
     if (deposit > 0) return Bank().AskWithdraw();
     BankNotice("您在钱庄没有任何存款");
-    Bank().FreeHandle();
+    Bank().FreeBankHandle();
     NpcTalk().HideTalkForm();
     return;
   }

@@ -119,8 +119,8 @@ void ReplaceWornTool(const ItemDef& def) {
       }
       const int32_t held = wb_Role1 ? wb_Role1->heldItemId : 0;
       if (held < 0 || held > 0xFFFF) throw RangeError("message 105: held item beyond 16 bits");
-      skill.StartWork(skill.WorkKindByte(), skill.WorkKindWord(), spare->variant, spare->value,
-                      uint16_t(held));
+      skill.StartAdvancedWork(skill.WorkKindByte(), skill.WorkKindWord(), spare->variant,
+                              spare->value, uint16_t(held));
       return;
     }
     ClearWorkAndCursor();

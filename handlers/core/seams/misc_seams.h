@@ -11,7 +11,7 @@ class BountyHunterSeam {
  public:
   virtual ~BountyHunterSeam() = default;
   // The handler is freed and its reference cleared.
-  virtual void FreeHandle() {}
+  virtual void FreeBountyHunterHandle() {}
 };
 inline Global<BountyHunterSeam> BountyHunterLink;
 inline BountyHunterSeam& BountyHunter() {

@@ -19,10 +19,10 @@ class OrgWindowsSeam {
   virtual ~OrgWindowsSeam() = default;
   // The applicant's name, "@#@", then the applicant's data.
   virtual void ShowJoinRequest(const std::string& /*text*/) {}
-  virtual void LoadRules(const std::string& /*records*/) {}
+  virtual void LoadOrgRules(const std::string& /*records*/) {}
   virtual void LoadRanks(uint16_t /*a*/, int64_t /*b*/, uint16_t /*c*/,
                          const std::string& /*records*/) {}
-  virtual void LoadMembers(const std::string& /*records*/) {}
+  virtual void LoadOrgMembers(const std::string& /*records*/) {}
   virtual void LoadNews(const std::string& /*news*/) {}
 };
 inline Global<OrgWindowsSeam> OrgWindowsLink;
@@ -62,14 +62,14 @@ class SectWindowsSeam {
   virtual ~SectWindowsSeam() = default;
   virtual void ShowFeature(uint8_t /*speciality*/, const std::string& /*data*/) {}
   // Mode 1: the leader edits; 2: read only.
-  virtual void LoadRules(uint8_t /*mode*/, const std::string& /*data*/) {}
+  virtual void LoadSectRules(uint8_t /*mode*/, const std::string& /*data*/) {}
   // The sect window is open and asked the server for the merge state.
   virtual bool WaitingForMerge() const { return false; }
   virtual void KeepMergeRecord(const std::string& /*record*/) {}
   // CloseForm: the window's manage mode goes to the command panel.
   virtual void CloseSectWindow() {}
   // Mode 1: managing; 2: viewing.
-  virtual void LoadMembers(uint8_t /*mode*/, const std::string& /*data*/) {}
+  virtual void LoadSectMembers(uint8_t /*mode*/, const std::string& /*data*/) {}
   virtual void LoadRecords(const std::string& /*data*/) {}
 };
 inline Global<SectWindowsSeam> SectWindowsLink;

@@ -110,7 +110,7 @@ class BankSeam {
   virtual bool HandleExists() const { return false; }
   // GetBankHandle: made when there is none.
   virtual void GetBankHandle() {}
-  virtual void FreeHandle() {}
+  virtual void FreeBankHandle() {}
   // 0 money, 1 items; -1 without a handle.
   virtual int32_t ViewMode() const { return -1; }
   virtual void SetDeposit(int32_t /*deposit*/) {}
@@ -158,7 +158,7 @@ class AuctionSeam {
  public:
   virtual ~AuctionSeam() = default;
   virtual bool HouseOpen() const { return false; }
-  virtual void FreeHandle() {}
+  virtual void FreeAuctionHandle() {}
   // The channel's offer emptied and filled; its queued items (1..5) one by one.
   virtual void SetOffer(int32_t /*channel*/, const AuctionOffer& /*offer*/) {}
   virtual void SetQueuedItem(int32_t /*channel*/, int32_t /*place*/, const AuctionItem& /*item*/) {}

@@ -202,7 +202,7 @@ void HandleOrgRankView(const std::string& payload) {
 }
 
 void HandleOrgRules(const std::string& payload) {
-  OrgWindows().LoadRules(payload);
+  OrgWindows().LoadOrgRules(payload);
 }
 
 // Kind 3 is the role-creation window's re-roll, which shares the message.
@@ -232,5 +232,5 @@ void HandleOrgLeaderRecalled(const std::string& payload) {
 }
 
 void HandleOrgMembersOnline(const std::string& payload) {
-  OrgWindows().LoadMembers(payload);
+  OrgWindows().LoadOrgMembers(payload);
 }

@@ -427,7 +427,7 @@ void Donated(uint8_t, FamilyBody& body) {
 // ---- Windows and lists ----
 
 void Rules(uint8_t, FamilyBody& body) {
-  SectWindows().LoadRules(OwnManLeadsOwnSect() ? 1 : 2, std::string(body.Rest()));
+  SectWindows().LoadSectRules(OwnManLeadsOwnSect() ? 1 : 2, std::string(body.Rest()));
 }
 
 // The merge state the sect window asked for; otherwise the member list.
@@ -435,7 +435,7 @@ void MergeOrMembers(uint8_t, FamilyBody& body) {
   SectWindowsSeam& windows = SectWindows();
   if (!windows.WaitingForMerge()) {
     const bool managing = OwnManLeadsOwnSect() && CommandPanel().SectManageFlag() == 1;
-    return windows.LoadMembers(managing ? 1 : 2, std::string(body.Rest()));
+    return windows.LoadSectMembers(managing ? 1 : 2, std::string(body.Rest()));
   }
   if (body.AtEnd()) return;
   const std::string_view data = body.Rest();

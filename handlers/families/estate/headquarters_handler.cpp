@@ -121,7 +121,7 @@ void StorageList(FamilyBody& body) {
   body.Skip(4);
   if (map != OwnManMap()) return;
   HeadquartersSeam& hq = Headquarters();
-  if (!hq.StoreWindowOpen()) {
+  if (!hq.ZoneStoreWindowOpen()) {
     const bool filtered = OnHeadquartersMap();
     std::vector<HeadquartersStoreEntry> entries;
     while (!body.AtEnd()) {
@@ -138,7 +138,7 @@ void StorageList(FamilyBody& body) {
 
 void Placements(FamilyBody& body) {
   HeadquartersSeam& hq = Headquarters();
-  hq.ClearLayout();
+  hq.ClearZoneLayout();
   while (!body.AtEnd()) {
     const uint8_t model = body.Byte();
     const uint8_t a = body.Byte();

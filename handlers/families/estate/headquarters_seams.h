@@ -40,10 +40,10 @@ class HeadquartersSeam {
   virtual void RebuildZoneObjects() {}
   virtual void LoadLayoutModel(int32_t /*model*/) {}
   virtual void StartZoneLayoutEdit() {}
-  virtual void ClearLayout() {}
+  virtual void ClearZoneLayout() {}
   // TRusk_ZoneStoreForm: made visible with the entries and registered when absent; ShowList in
   // every case.
-  virtual bool StoreWindowOpen() const { return false; }
+  virtual bool ZoneStoreWindowOpen() const { return false; }
   virtual void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& /*entries*/) {}
   virtual void ShowStoreList() {}
   // TRusk_BoxSelectMenu: a new cabinet menu, visible and registered.

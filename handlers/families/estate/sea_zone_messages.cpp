@@ -109,7 +109,7 @@ void Destroyed(FamilyBody& body) {
 }
 
 void ShipsInFort(FamilyBody& body) {
-  if (!BoatManager().Exists()) return;
+  if (!BoatManager().BoatManagerExists()) return;
   while (body.Remaining() >= 5) {
     const int32_t ship = body.Int();
     const uint8_t state = body.Byte();
@@ -120,7 +120,7 @@ void ShipsInFort(FamilyBody& body) {
 }
 
 void ShipFlags(FamilyBody& body) {
-  if (!BoatManager().Exists()) return;
+  if (!BoatManager().BoatManagerExists()) return;
   while (body.Remaining() >= 5) {
     const int32_t ship = body.Int();
     const uint8_t flag = body.Byte();
@@ -144,7 +144,7 @@ void ShowSeaZoneEquipment(std::string_view list) {
   FamilyBody body(list);
   if (body.Remaining() < 2) return;
   const uint16_t n = body.Word();
-  if (n == 0 || !BoatManager().Exists()) return;
+  if (n == 0 || !BoatManager().BoatManagerExists()) return;
   SeaZoneSeam& sea = SeaZone();
   sea.ClearFacilities();
   uint16_t count = 0;

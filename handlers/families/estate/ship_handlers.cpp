@@ -124,7 +124,7 @@ void BoardInvite(const std::string&, FamilyBody& body) {
 }
 
 void Movement(const std::string&, FamilyBody& body) {
-  if (BoatManager().Exists()) BoatManager().MoveBoat(std::string(body.Rest()));
+  if (BoatManager().BoatManagerExists()) BoatManager().MoveBoat(std::string(body.Rest()));
 }
 
 // Changes scene for a role boarding another's ship; a scene map outside the sea table has no sea
@@ -166,7 +166,7 @@ void Boarding(const std::string&, FamilyBody& body) {
   const uint8_t kind = body.Byte();
   const std::string name = body.TextL1();
   BoatManagerSeam& boats = BoatManager();
-  if (!boats.Exists()) boats.Create();
+  if (!boats.BoatManagerExists()) boats.CreateBoatManager();
   boats.SetOwnShipId(ship);
   if (sea.x == 0 && sea.y == 0) {
     if (const Twb_Man* own = GetOwnMan()) {
@@ -224,7 +224,7 @@ void Shot(const std::string&, FamilyBody& body) {
   const uint8_t b13 = body.Byte();
   const uint8_t b14 = body.Byte();
   BoatManagerSeam& boats = BoatManager();
-  if (!boats.Exists()) return;
+  if (!boats.BoatManagerExists()) return;
   bool fired = false;
   if (shooter == boats.OwnShipId()) {
     ShipWindowsSeam& panel = ShipWindows();
@@ -247,15 +247,15 @@ void Hit(const std::string&, FamilyBody& body) {
   const uint8_t kind = body.Byte();
   const uint8_t hit = body.Byte();
   BoatManagerSeam& boats = BoatManager();
-  if (!boats.Exists()) return;
+  if (!boats.BoatManagerExists()) return;
   if (boats.IsNearView(x, y)) {
     if (target != 0) {
       boats.ShowShellHit(effect, kind, x, y, target, hit);
     } else if (GroundDrawer && GroundDrawer->IsBlockedAt(x, y)) {
-      boats.AddEffect(effect, 2, x - 105, y - 185);
+      boats.AddBoatEffect(effect, 2, x - 105, y - 185);
       PlaySound("Ammu01", false);
     } else {
-      boats.AddEffect(effect, 4, x - 25, y - 80);
+      boats.AddBoatEffect(effect, 4, x - 25, y - 80);
       PlaySound("Ammu02", false);
     }
   }
@@ -269,7 +269,7 @@ void Durability(const std::string&, FamilyBody& body) {
   const int32_t ship = body.Id();
   const uint16_t durability = body.Word();
   BoatManagerSeam& boats = BoatManager();
-  if (!boats.Exists()) return;
+  if (!boats.BoatManagerExists()) return;
   boats.SetBoatHull(ship, durability);
   if (ship == boats.OwnShipId()) ShipWindows().UpdateOwnHull(durability);
 }
@@ -301,7 +301,7 @@ int32_t ReadShipList(FamilyBody& body, uint16_t map) {
 
 void ShipList(const std::string&, FamilyBody& body) {
   BoatManagerSeam& boats = BoatManager();
-  if (!boats.Exists()) boats.Create();
+  if (!boats.BoatManagerExists()) boats.CreateBoatManager();
   const uint16_t map = SceneCtrl ? SceneCtrl->mapNumber : 0;
   const int32_t last = ReadShipList(body, map);
   const bool ownLast = last != 0 && last == OwnManShipKey();
@@ -318,7 +318,7 @@ void ShipList(const std::string&, FamilyBody& body) {
 void OtherShip(const std::string& whole, FamilyBody& body) {
   const int32_t ship = body.Id();
   BoatManagerSeam& boats = BoatManager();
-  if (!boats.Exists() || ship == boats.OwnShipId()) return;
+  if (!boats.BoatManagerExists() || ship == boats.OwnShipId()) return;
   if (uint8_t(whole[0]) == 62)
     boats.RemoveBoat(ship);
   else
@@ -360,14 +360,14 @@ void ShipFlags(const std::string&, FamilyBody& body) {
 
 void Boats(const std::string&, FamilyBody& body) {
   BoatManagerSeam& boats = BoatManager();
-  if (!boats.Exists()) boats.Create();
+  if (!boats.BoatManagerExists()) boats.CreateBoatManager();
   ForEachRecord(body.Rest(), size_t(14),
                 [&boats](std::string_view record) { boats.ReadBoat(std::string(record)); });
 }
 
 void ServerShips(const std::string&, FamilyBody& body) {
   BoatManagerSeam& boats = BoatManager();
-  if (!boats.Exists()) return;
+  if (!boats.BoatManagerExists()) return;
   while (!body.AtEnd()) boats.ReadServerShip(body.Id());
 }
 

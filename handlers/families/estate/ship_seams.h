@@ -15,9 +15,9 @@
 class BoatManagerSeam {
  public:
   virtual ~BoatManagerSeam() = default;
-  virtual bool Exists() const { return false; }
+  virtual bool BoatManagerExists() const { return false; }
   // Created on demand (sub-codes 30, 60 and 100).
-  virtual void Create() {}
+  virtual void CreateBoatManager() {}
   virtual int32_t OwnShipId() const { return 0; }
   virtual void SetOwnShipId(int32_t /*ship*/) {}
   virtual void SetCaptainName(const std::string& /*name*/) {}
@@ -43,7 +43,7 @@ class BoatManagerSeam {
   virtual void ShowShellHit(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/,
                             int32_t /*target*/, uint8_t /*hit*/) {}
   // An effect not on a ship.
-  virtual void AddEffect(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void AddBoatEffect(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void SetBoatHull(int32_t /*ship*/, uint16_t /*durability*/) {}
   virtual void RemoveBoat(int32_t /*ship*/) {}
   virtual void SetBoatMark(int32_t /*ship*/, uint8_t /*flag*/) {}

@@ -50,9 +50,9 @@ void JailListed(FamilyBody& body) {
   body.Skip(2);
   const std::string_view data = body.Rest();
   const size_t n = data.size() / kJailEntry;
-  JailList().Create();
+  JailList().CreateJailList();
   if (n == 0) {
-    JailList().HideLater();
+    JailList().HideJailListLater();
     return Notice("目前无任何人在监狱里...");
   }
   std::vector<JailEntry> entries;
@@ -63,9 +63,9 @@ void JailListed(FamilyBody& body) {
     entry.name = CutText(PlayerNameById(entry.id), kJailNameBytes);
     entries.push_back(std::move(entry));
   }
-  JailList().SetEntries(entries);
-  const uint8_t mode = JailList().Mode();
-  if (mode < kEscapeMode) return JailList().ShowList(mode);
+  JailList().SetJailEntries(entries);
+  const uint8_t mode = JailList().JailListMode();
+  if (mode < kEscapeMode) return JailList().ShowJailList(mode);
   if (mode != kEscapeMode) return;
   if (EscapeAllowed(entries)) return Escape();
   Notice("玩家监禁时间大于三天不能逃狱");
@@ -80,7 +80,8 @@ void RescueResult(FamilyBody& body) {
   if (result == 1) Notice("救人成功_" + name + "已被送到狱卒处的记录点");
   if (result == 2) Notice("银两不足，救人失败！");
   if (result == 3) Notice(name + "不在线上" + "，" + "救人" + "失败" + "！");
-  if (JailList().Exists() && ServiceSender()) ServiceSender()->SendRescue(JailList().RescueValue());
+  if (JailList().JailListExists() && ServiceSender())
+    ServiceSender()->SendRescue(JailList().RescueValue());
 }
 
 void AttackAnswer(FamilyBody& body) {

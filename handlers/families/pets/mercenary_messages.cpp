@@ -57,7 +57,7 @@ void Stored(FamilyBody& body) {
 }
 
 void EmptyListNotice() {
-  const uint8_t mode = MercenaryForm().Mode();
+  const uint8_t mode = MercenaryForm().MercenaryFormMode();
   if (mode == kMercCollecting) PetNotice("目前无多余佣兵可供领取...", 0);
   if (mode == kMercDismissing) PetNotice("目前无佣兵可解雇", 0);
   FinishSceneEffect();
@@ -66,10 +66,10 @@ void EmptyListNotice() {
 // Sub-codes 3 and 7: the records and the window's list rebuilt; 3 shows the window, 7 hides it.
 void StoreList(uint8_t sub, FamilyBody& body) {
   if (body.AtEnd()) {
-    if (sub == kShowList && MercenaryForm().Exists()) EmptyListNotice();
+    if (sub == kShowList && MercenaryForm().MercenaryFormExists()) EmptyListNotice();
     return;
   }
-  MercenaryForm().Create();
+  MercenaryForm().CreateMercenaryForm();
   const uint8_t count = body.Byte();
   if (count == 0) {
     if (sub == kShowList) EmptyListNotice();
@@ -78,13 +78,13 @@ void StoreList(uint8_t sub, FamilyBody& body) {
   std::vector<MercenaryEntry> entries;
   for (uint8_t i = 0; i < count; ++i) {
     if (i == kMercenaryRecords) {
-      MercenaryForm().SetEntries(entries);
+      MercenaryForm().SetMercenaryEntries(entries);
       throw RangeError("mercenary list of " + std::to_string(count) +
                        " entries: only four records");
     }
     const uint8_t kindNumber = body.Byte();
     if (kindNumber < 1 || kindNumber > kHireableKinds) {
-      MercenaryForm().SetEntries(entries);
+      MercenaryForm().SetMercenaryEntries(entries);
       throw RangeError("mercenary kind number " + std::to_string(kindNumber));
     }
     MercenaryEntry entry;
@@ -104,11 +104,11 @@ void StoreList(uint8_t sub, FamilyBody& body) {
     }
     entries.push_back(std::move(entry));
   }
-  MercenaryForm().SetEntries(entries);
+  MercenaryForm().SetMercenaryEntries(entries);
   if (sub == kShowList)
     MercenaryForm().ShowMode();
   else
-    MercenaryForm().HideLater();
+    MercenaryForm().HideMercenaryFormLater();
 }
 
 void Selected(FamilyBody& body) {
@@ -152,7 +152,7 @@ void Values(FamilyBody& body) {
     role.SetMercenaryKind(kind);
     for (int32_t n = 1; n <= 3; ++n) role.SetMercenaryValue(n, values[size_t(n - 1)]);
   }
-  if (!MercenaryForm().Exists()) return;
+  if (!MercenaryForm().MercenaryFormExists()) return;
   std::array<int32_t, 3> shown{};
   for (int32_t n = 1; n <= 3; ++n) shown[size_t(n - 1)] = role.GetMercenaryValue(n);
   MercenaryForm().SetFirstEntryValues(role.GetMercenaryKind(), shown);

@@ -16,16 +16,16 @@
 class MercenaryFormSeam {
  public:
   virtual ~MercenaryFormSeam() = default;
-  virtual bool Exists() const { return false; }
+  virtual bool MercenaryFormExists() const { return false; }
   // Made and registered with the window manager when missing.
-  virtual void Create() {}
+  virtual void CreateMercenaryForm() {}
   // 1 hiring list, 2 collecting, 3 dismissing.
-  virtual uint8_t Mode() const { return 0; }
-  virtual void SetEntries(const std::vector<MercenaryEntry>& /*entries*/) {}
+  virtual uint8_t MercenaryFormMode() const { return 0; }
+  virtual void SetMercenaryEntries(const std::vector<MercenaryEntry>& /*entries*/) {}
   // ShowMode: shown in its current mode.
   virtual void ShowMode() {}
   // Its modality taken away; hidden at the next window tick.
-  virtual void HideLater() {}
+  virtual void HideMercenaryFormLater() {}
   // The first list line takes the selected mercenary's kind and values.
   virtual void SetFirstEntryValues(uint16_t /*kind*/, const std::array<int32_t, 3>& /*values*/) {}
 };
@@ -45,13 +45,13 @@ struct JailEntry {
 class JailListSeam {
  public:
   virtual ~JailListSeam() = default;
-  virtual bool Exists() const { return false; }
-  virtual void Create() {}
+  virtual bool JailListExists() const { return false; }
+  virtual void CreateJailList() {}
   // Set by whoever asked for the list: 0 to 2 the list's modes, 3 the escape.
-  virtual uint8_t Mode() const { return 0; }
-  virtual void HideLater() {}
-  virtual void SetEntries(const std::vector<JailEntry>& /*entries*/) {}
-  virtual void ShowList(uint8_t /*mode*/) {}
+  virtual uint8_t JailListMode() const { return 0; }
+  virtual void HideJailListLater() {}
+  virtual void SetJailEntries(const std::vector<JailEntry>& /*entries*/) {}
+  virtual void ShowJailList(uint8_t /*mode*/) {}
   // The name of the player last chosen in it, and the value sent back after a rescue result.
   virtual std::string ChosenName() const { return {}; }
   virtual uint16_t RescueValue() const { return 0; }

@@ -50,7 +50,7 @@ void OpenEventNpcTalk(FamilyBody& body) {
   if (UseWindows().NpcTalkOpen() || kind == 0 || kind > 10) return;
   const int32_t talkKind = talk + kBases[kind - 1];
   if (talkKind > 255) throw RangeError("talk kind " + std::to_string(talkKind));
-  UseWindows().OpenNpcTalk(uint8_t(talkKind), 0);
+  UseWindows().OpenNpcTalkOfKind(uint8_t(talkKind), 0);
 }
 
 void Switches(FamilyBody& body) {

@@ -77,7 +77,7 @@ void HirePorter() {
       if (line == 2 && !Commands().World().ownsStrongBox) return PanelNotice("你没有保险箱");
       if (line != 1 && line != 2) return;
       Commands().SetPorterState(uint8_t(line));
-      Commands().Open(PanelWindow::kPorterStorage, line);
+      Commands().OpenPanelWindow(PanelWindow::kPorterStorage, line);
     };
     list.ShowForm(1);
   }
@@ -110,7 +110,7 @@ void ChooseInlay() {
   list.AddLine("武防镶嵌");
   list.AddLine("石头强化");
   list.OnChoose = [](int32_t line) {
-    if (line == 1 || line == 2) Commands().Open(PanelWindow::kInlay, line + 2);
+    if (line == 1 || line == 2) Commands().OpenPanelWindow(PanelWindow::kInlay, line + 2);
   };
   list.ShowForm(1);
 }
@@ -144,7 +144,7 @@ void HomeState() {
   if (world.homeTenant != 0 && own != world.homeTenant) {
     return PanelNotice("此屋已出租...你不是租贷人 无法使用此指令");
   }
-  Commands().Open(PanelWindow::kHouseCard, 0);
+  Commands().OpenPanelWindow(PanelWindow::kHouseCard, 0);
 }
 
 void AmusementHall() {
@@ -154,7 +154,7 @@ void AmusementHall() {
     return PanelNotice("目前状态无法使用");
   }
   Commands().EndToolModes();
-  Commands().Open(PanelWindow::kAmusementHall, 1);
+  Commands().OpenPanelWindow(PanelWindow::kAmusementHall, 1);
 }
 
 void PetTrade() {
@@ -168,7 +168,7 @@ void PetTrade() {
   if (!world.petTradeSwitch) return PanelNotice("请先打开Q宝交易开关");
   BeginPanelPick(6, [] {
     if (const Twb_Man* man = PickedUnderMouse().man()) {
-      Commands().Open(PanelWindow::kQPetTradePick, man->Id());
+      Commands().OpenPanelWindow(PanelWindow::kQPetTradePick, man->Id());
     }
   });
 }
@@ -186,7 +186,7 @@ void RunCompanionCommand(int32_t command) {
     case 2019:
       if (ReservedManId()) return;
       if (!Commands().World().mercenaryFollows) return PanelNotice("目前无佣兵跟随,无法使用此指令");
-      Commands().Open(PanelWindow::kMercenary, SceneMode() == 2 ? 1 : 0);
+      Commands().OpenPanelWindow(PanelWindow::kMercenary, SceneMode() == 2 ? 1 : 0);
       return PanelSend(RequestBytes(151).Byte(26).str());
     case 2022:
       return HomeState();

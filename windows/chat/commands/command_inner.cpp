@@ -55,14 +55,14 @@ void Practise() {
   if (OwnManMap() == 1802) return PanelNotice("此处无法修练武功");
   if (SpecialCursor() || SceneBusy()) return;
   const bool third = wb_Role1 && wb_Role1->thirdRebirthDone;
-  Commands().Open(third ? PanelWindow::kAutoPractice : PanelWindow::kPractice, 0);
+  Commands().OpenPanelWindow(third ? PanelWindow::kAutoPractice : PanelWindow::kPractice, 0);
 }
 
 void UseForce() {
   if (ReservedManId() || SpecialCursor() || SceneBusy()) return;
   if (wb_Role1 && wb_Role1->innerForce < 20) return PanelNotice("内力需20点以上");
   if (ChosenInnerArt() == 0) return PanelNotice("请在武功灯笼先指定使用内功");
-  if (!Commands().World().useForceOpen) Commands().Open(PanelWindow::kUseForce, 0);
+  if (!Commands().World().useForceOpen) Commands().OpenPanelWindow(PanelWindow::kUseForce, 0);
 }
 
 void Rapport() {
@@ -122,7 +122,7 @@ void RunInnerCommand(Twb_CommandForm& panel, int32_t command) {
     case 3001:
       return Practise();
     case 3002:
-      if (!ReservedManId()) Commands().Open(PanelWindow::kInnerPower, 0);
+      if (!ReservedManId()) Commands().OpenPanelWindow(PanelWindow::kInnerPower, 0);
       return;
     case 3003:
       return UseForce();
@@ -147,7 +147,7 @@ void RunInnerCommand(Twb_CommandForm& panel, int32_t command) {
     case 3011:
       if (ReservedManId()) return;
       if (TraditionalTextSetting == 0) return CastrationProcedure();
-      return Commands().Open(PanelWindow::kCastrationAnim, 0);
+      return Commands().OpenPanelWindow(PanelWindow::kCastrationAnim, 0);
     default:
       return;
   }
@@ -156,7 +156,7 @@ void RunInnerCommand(Twb_CommandForm& panel, int32_t command) {
 void CastrationProcedure() {
   if (wb_Role1 && wb_Role1->sex == 2) return PanelNotice("女生无法使用此功能");
   if (wb_Role1 && wb_Role1->castrated) return PanelNotice("你已自宫过了");
-  Commands().Open(PanelWindow::kCastrationInfo, 0);
+  Commands().OpenPanelWindow(PanelWindow::kCastrationInfo, 0);
 }
 
 void RunEmoteCommand(Twb_CommandForm& panel, int32_t command) {

@@ -51,7 +51,7 @@ const char* PanelWindowName(PanelWindow window) {
   return index < std::size(kPanelWindowNames) ? kPanelWindowNames[index] : "";
 }
 
-void CommandGameLink::Open(PanelWindow window, int32_t /*arg*/) {
+void CommandGameLink::OpenPanelWindow(PanelWindow window, int32_t /*arg*/) {
   WriteClientLog(std::string("not built: ") + PanelWindowName(window));
 }
 

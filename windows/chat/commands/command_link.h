@@ -112,7 +112,7 @@ class CommandGameLink {
 
   virtual PanelWorld World() const { return {}; }
   // Opens the window; the default logs it as not built.
-  virtual void Open(PanelWindow window, int32_t arg);
+  virtual void OpenPanelWindow(PanelWindow window, int32_t arg);
   // The channel on the sailing panel while it shows, else on the ship hold window while it
   // exists (not for channel 8); true when one took it. `quiet` sets it without the whisper form.
   virtual bool SelectShipChannel(int32_t /*channel*/, bool /*quiet*/) { return false; }
@@ -125,7 +125,7 @@ class CommandGameLink {
   virtual void SetPorterState(uint8_t /*state*/) {}
   // The martial-art study window: its modality cleared, unregistered and freed, and the running
   // event effect finished; nothing when it is not open.
-  virtual void CloseStudyWindow() {}
+  virtual void CloseMartialStudyWindow() {}
   // Whether the inviter's man is known and in a busy state.
   virtual bool InviterBusy(int32_t /*inviterId*/) const { return false; }
   // Whether the character manager takes the man into a party.

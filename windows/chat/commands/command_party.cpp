@@ -131,7 +131,7 @@ void CatchPublicEnemy() {
   BeginPanelPick(10, [] {
     if (const Twb_Man* man = PickedUnderMouse().man()) {
       Panel().attackTarget = man->Id();
-      Commands().Open(PanelWindow::kPublicEnemyPick, man->Id());
+      Commands().OpenPanelWindow(PanelWindow::kPublicEnemyPick, man->Id());
     }
   });
 }
@@ -200,5 +200,5 @@ void AnswerPartyInvitation(bool confirmed, int32_t inviterId) {
   }
   if (Commands().InviterBusy(inviterId)) return;
   RoleSender()->SendPartyRequest(1, inviterId);
-  Commands().CloseStudyWindow();
+  Commands().CloseMartialStudyWindow();
 }

@@ -40,7 +40,7 @@ void LeaveSchool() {
   if (FactionManager && FactionManager->IsLeader(school, OwnManId())) {
     return PanelNotice("掌门人不能叛派");
   }
-  Commands().Open(PanelWindow::kLeaveSchool, 2);
+  Commands().OpenPanelWindow(PanelWindow::kLeaveSchool, 2);
 }
 
 void Auction() {
@@ -48,7 +48,7 @@ void Auction() {
   if (world.competition) return PanelNotice("比赛中无法使用本指令");
   if (SceneMap() == 7110) return PanelNotice("此地无法拍卖");
   if (world.shipAtSea) return PanelNotice("出海无法使用此指令");
-  Commands().Open(PanelWindow::kAuction, 0);
+  Commands().OpenPanelWindow(PanelWindow::kAuction, 0);
 }
 
 void SafeTrade() {
@@ -86,14 +86,14 @@ void AuthoriseRemains() {
 void TopUp() {
   const PanelWorld world = Commands().World();
   if (!InRangeOf(world.keptRoleValue, 301, 400))
-    return Commands().Open(PanelWindow::kRechargeChooser, 0);
+    return Commands().OpenPanelWindow(PanelWindow::kRechargeChooser, 0);
   if ((world.topUpMask >> 8 & 1) == 0) return PanelNotice("充值功能暂时未开放");
-  Commands().Open(PanelWindow::kMonthCard, 0);
+  Commands().OpenPanelWindow(PanelWindow::kMonthCard, 0);
 }
 
 void AuctionQuery() {
   if (wb_Role1 && wb_Role1->money < 10000) return PanelNotice("钱不够");
-  Commands().Open(PanelWindow::kAuctionQuery, 0);
+  Commands().OpenPanelWindow(PanelWindow::kAuctionQuery, 0);
 }
 
 // The reminder texts of "dat\tip.dat", one line each; a line opens its tip.
@@ -142,13 +142,13 @@ void RunSystemCommand(int32_t command) {
     case 8002:
       return Auction();
     case 8003:
-      return Commands().Open(PanelWindow::kDeleteRole, 1);
+      return Commands().OpenPanelWindow(PanelWindow::kDeleteRole, 1);
     case 8004:
       return SafeTrade();
     case 8005:
       return AuthoriseRemains();
     case 8006:
-      return Commands().Open(PanelWindow::kNewcomerInfo, 0);
+      return Commands().OpenPanelWindow(PanelWindow::kNewcomerInfo, 0);
     case 8008:
       return TopUp();
     case 8011:
@@ -156,7 +156,7 @@ void RunSystemCommand(int32_t command) {
       return;
     case 8014:
       if (!wb_Role1 || !wb_Role1->HasItem(40386, 0, 1)) return PanelNotice("身上没有喜帖");
-      return Commands().Open(PanelWindow::kInvitation, 0);
+      return Commands().OpenPanelWindow(PanelWindow::kInvitation, 0);
     case 8016:
       return ShowServerList(255, 100, {});
     case 8017:
@@ -165,34 +165,34 @@ void RunSystemCommand(int32_t command) {
       return TB_SetBackMusicForm::Open();
     case 8021:
       if (world.quizScoreWindow || MatchServerChatMode()) return;
-      return Commands().Open(PanelWindow::kQuizScore, 0);
+      return Commands().OpenPanelWindow(PanelWindow::kQuizScore, 0);
     case 8022:
       if (MatchServerChatMode()) return;
       if (world.coinExchangeAvailable) return ShowCoinExchangeList();
       return PanelSend(RequestBytes(193).Byte(6).Byte(1).str());
     case 8023:
       if (MatchServerChatMode()) return;
-      if (world.mallAvailable) return Commands().Open(PanelWindow::kMall, 0);
+      if (world.mallAvailable) return Commands().OpenPanelWindow(PanelWindow::kMall, 0);
       return PanelSend(RequestBytes(193).Byte(6).Byte(2).str());
     case 8024:
       OpenBonusForm(1, {});
       return;
     case 8029:
-      return Commands().Open(PanelWindow::kItemExchange, 0);
+      return Commands().OpenPanelWindow(PanelWindow::kItemExchange, 0);
     case 8030:
-      return Commands().Open(PanelWindow::kDailyLogin, 0);
+      return Commands().OpenPanelWindow(PanelWindow::kDailyLogin, 0);
     case 8032:
       return ShowReminders();
     case 8033:
       return SwitchTextScript();
     case 8034:
-      return Commands().Open(PanelWindow::kLightEffects, 0);
+      return Commands().OpenPanelWindow(PanelWindow::kLightEffects, 0);
     case 8035:
-      return Commands().Open(PanelWindow::kRewardBag, 0);
+      return Commands().OpenPanelWindow(PanelWindow::kRewardBag, 0);
     case 8036:
-      return Commands().Open(PanelWindow::kAssistant, 0);
+      return Commands().OpenPanelWindow(PanelWindow::kAssistant, 0);
     case 8037:
-      return Commands().Open(PanelWindow::kPillEffects, 0);
+      return Commands().OpenPanelWindow(PanelWindow::kPillEffects, 0);
     default:
       return;
   }

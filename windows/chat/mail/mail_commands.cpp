@@ -14,7 +14,7 @@ namespace {
 constexpr uint16_t kOrgLeaderRank = 1;
 
 void AskOrgMailAll() {
-  if (Chat().Role().orgRank != kOrgLeaderRank) {
+  if (Chat().OwnRoleState().orgRank != kOrgLeaderRank) {
     if (NoteForm) NoteForm->AddNotice("非帮主", 0);
     return;
   }

@@ -66,7 +66,7 @@ std::string ReplyTitle(const std::string& title) {
 // recipient, its second the own role, and its flag is set.
 bool ListingAnswers(const std::string& recipient) {
   if (!Confessions) return false;
-  const std::string own = Chat().Role().name;
+  const std::string own = Chat().OwnRoleState().name;
   for (const std::string& listing : Confessions->listings) {
     if (listing.size() < ConfessionTables::kListingSize) continue;
     const auto shortString = [&](size_t at) {
@@ -205,7 +205,7 @@ void TRusk_EditMailForm::Dispatch(const std::vector<std::string>& recipients,
       MiscFamilySender()->SendMailPostingCommand(2);
     MailSender()->SendMail(recipients, text);
   } else if (ConfessionMailForm) {
-    const ChatRole role = Chat().Role();
+    const ChatRole role = Chat().OwnRoleState();
     if (Chat().HasItem(kConfessionItem) || role.attributes[60] < kConfessionMoney) {
       if (NoteForm) NoteForm->AddNotice("您的条件不符合，请参考月老的刊登告白教学。", 0);
       return;

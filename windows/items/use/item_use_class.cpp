@@ -54,7 +54,7 @@ void UseClassOne(const UseContext& use) {
   if (use.def->UseClass() != 1) return;
   switch (use.def->UseParam()) {
     case 3:
-      return ItemUseHooks().OpenSlotMachine(use.piece.id);
+      return ItemUseHooks().OpenItemSlotMachine(use.piece.id);
     case 4:
       return ShowExchangeList(use.piece.id);
     default:

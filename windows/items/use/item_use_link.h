@@ -69,7 +69,7 @@ class ItemUseGameLink {
   // The map controller's effect counter 70 with its flag on.
   virtual void MarkMapEffect() {}
   // The slot machine opened for the item and queued for showing.
-  virtual void OpenSlotMachine(uint16_t /*id*/) {}
+  virtual void OpenItemSlotMachine(uint16_t /*id*/) {}
   // A new collection-card window, registered and shown.
   virtual void ShowCardWindow(uint16_t /*id*/) {}
   // The slot machine's hold flag: held while no gamble question is open.

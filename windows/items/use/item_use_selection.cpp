@@ -358,7 +358,7 @@ FamilyAnswer UseArtManual(const UseContext& use) {
     return FamilyAnswer::kDone;
   }
   const int32_t art = ManualArtIndex(use.piece.id);
-  const std::string name = art < 0 ? std::string() : UseWindows().ArtName(art);
+  const std::string name = art < 0 ? std::string() : UseWindows().ManualArtName(art);
   const uint16_t level = ManualUsableLevel(use.piece.id);
   if (level == 0) return Refuse("条件不足,无法阅读"), FamilyAnswer::kDone;
   ItemUseHooks().ClearManualFlag();

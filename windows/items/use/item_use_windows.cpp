@@ -451,7 +451,7 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       break;
     case ItemFamily::kNpcTalk:
       if (use.battle) return RefuseFamily("战斗中不能使用");
-      if (!windows.NpcTalkOpen()) windows.OpenNpcTalk(5, 0);
+      if (!windows.NpcTalkOpen()) windows.OpenNpcTalkOfKind(5, 0);
       ItemUseHooks().SetUsedItemKind(piece.count);
       break;
     case ItemFamily::kAlchemyHelp:

@@ -48,8 +48,8 @@ class HighLevelSkillGameLink {
   virtual uint16_t WorkKindWord() const { return 0; }
   virtual void SetWorkFlag(uint8_t /*flag*/) {}
   virtual std::optional<SpareTool> FindSpareTool(uint16_t /*family*/) const { return std::nullopt; }
-  virtual void StartWork(uint8_t /*kindByte*/, uint16_t /*kindWord*/, uint8_t /*variant*/,
-                         uint16_t /*value*/, uint16_t /*heldItem*/) {}
+  virtual void StartAdvancedWork(uint8_t /*kindByte*/, uint16_t /*kindWord*/, uint8_t /*variant*/,
+                                 uint16_t /*value*/, uint16_t /*heldItem*/) {}
   // The role has the advanced skill a work tool needs (the two tool families).
   virtual bool CanUseWorkTool(uint16_t /*id*/) const { return false; }
   virtual bool CanUseWorkTool2(uint16_t /*id*/) const { return false; }

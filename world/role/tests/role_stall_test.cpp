@@ -19,7 +19,7 @@ struct StallNotices final : NetGameLink {
 };
 
 struct StallWindowRecorder final : StallWindowLink {
-  bool Exists() const override { return exists; }
+  bool StallWindowExists() const override { return exists; }
   bool Shown() const override { return shown; }
   void RefreshLine(const StallEntry& entry, int32_t argument) override {
     refreshed.push_back(std::to_string(entry.id) + "/" + std::to_string(entry.count) + "@" +

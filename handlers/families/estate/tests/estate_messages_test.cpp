@@ -77,7 +77,7 @@ class RecordingSkillWindows : public SkillWindowsSeam {
 class RecordingTalk : public UseWindowsGameLink {
  public:
   explicit RecordingTalk(Strings& calls) : calls_(calls) {}
-  void OpenNpcTalk(uint8_t kind, uint8_t choice) override {
+  void OpenNpcTalkOfKind(uint8_t kind, uint8_t choice) override {
     calls_.push_back("Talk " + std::to_string(kind) + " " + std::to_string(choice));
   }
 
@@ -158,7 +158,7 @@ class RecordingSea : public SeaZoneSeam {
 
 class SailingBoats : public BoatManagerSeam {
  public:
-  bool Exists() const override { return true; }
+  bool BoatManagerExists() const override { return true; }
 };
 
 std::string Facilities(std::initializer_list<SeaFacility> records) {
@@ -496,7 +496,7 @@ TEST_F(EstateMessagesTest, FacilitiesAreNumberedAndReplaceTheEarlier) {
 TEST_F(EstateMessagesTest, TheOwnShipInAFortRebuildsTheFacilities) {
   class OwnShip : public BoatManagerSeam {
    public:
-    bool Exists() const override { return true; }
+    bool BoatManagerExists() const override { return true; }
     bool KnowsShip(int32_t ship) const override { return ship == 70 || ship == 71; }
     int32_t OwnShipId() const override { return 71; }
   };

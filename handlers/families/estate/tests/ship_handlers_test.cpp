@@ -35,8 +35,8 @@ struct SeaRecord {
 class BoatRecorder : public BoatManagerSeam {
  public:
   explicit BoatRecorder(SeaRecord& r) : r_(r) {}
-  bool Exists() const override { return r_.managerExists; }
-  void Create() override {
+  bool BoatManagerExists() const override { return r_.managerExists; }
+  void CreateBoatManager() override {
     r_.managerExists = true;
     r_.calls.push_back("Create");
   }

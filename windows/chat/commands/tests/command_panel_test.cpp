@@ -63,7 +63,9 @@ class PanelLink : public CommandGameLink {
  public:
   PanelWorld World() const override { return world; }
   CommandPages ShortcutPages() override { return {&pages, &current}; }
-  void Open(PanelWindow window, int32_t arg) override { opened.push_back({window, arg}); }
+  void OpenPanelWindow(PanelWindow window, int32_t arg) override {
+    opened.push_back({window, arg});
+  }
   void RoastItem(void*, uint16_t item, uint8_t, uint16_t) override { roasted.push_back(item); }
   void SetServantHired(bool hired) override { world.servantHired = hired; }
 

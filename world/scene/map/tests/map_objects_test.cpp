@@ -20,7 +20,7 @@ using map_fixtures::MapDataRoot;
 using map_fixtures::SolidPicture;
 
 struct WorkAreas final : SceneGameLink {
-  int32_t FindWorkSpot(int32_t, int32_t, int32_t) const override { return spot; }
+  int32_t FindWorkAreaSpot(int32_t, int32_t, int32_t) const override { return spot; }
   bool WorkSpotFlag(int32_t) const override { return flag; }
   WorkPlot Plot(int32_t n) const override { return n == 1 ? plot : WorkPlot{}; }
   int32_t spot = 0;
