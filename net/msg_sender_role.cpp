@@ -5,6 +5,7 @@
 #include "net/msg_sender.h"
 #include "net/protocol_values.h"
 #include "net/request_bytes.h"
+#include "net/request_part.h"
 #include "net/requests_role.h"
 #include "net/session_key.h"
 
@@ -13,7 +14,7 @@ using protocol::CheckedRequest;
 void RoleRequests::SendUseItem(uint16_t item, uint16_t slot, uint8_t a, uint8_t b, int32_t value) {
   if (value < 0) throw RangeError("Twb_MsgSender.SendUseItem: negative value");
   RequestBytes request(11);
-  const uint32_t sequence = MsgSender->NextSequence();
+  const uint32_t sequence = BuilderOf(*this).NextSequence();
   request.Word(item).Word(slot).Byte(a).Byte(b).Raw32(sequence);
   request.Byte(CheckByteFor(CheckedRequest::UseItem, int64_t(sequence) + item + slot));
   request.Int(value);
@@ -94,7 +95,7 @@ void RoleRequests::SendInspectTarget(int32_t id) {
 void RoleRequests::SendConfirmWithPassword(std::string_view password,
                                            std::string_view secondaryCode) {
   RequestBytes request(103);
-  request.Raw32(MsgSender->NextSequence()).TextL1(password).TextL1(secondaryCode);
+  request.Raw32(BuilderOf(*this).NextSequence()).TextL1(password).TextL1(secondaryCode);
   QueueRequest(std::move(request.str()));
 }
 
@@ -164,7 +165,7 @@ void RoleRequests::SendFieldAction(const FieldAction& a) {
   request.Int(a.eventNumber != 0 ? 0 : a.opponent);
   request.Byte(a.s1).Byte(a.s2).Byte(a.opponentIsMan).Byte(a.battleKind).Byte(a.s3);
   request.Byte(a.battleType).Int(a.ground).Int(a.random).Word(a.eventNumber).Word(a.extra);
-  const uint32_t sequence = MsgSender->NextSequence();
+  const uint32_t sequence = BuilderOf(*this).NextSequence();
   request.Raw32(sequence);
   request.Byte(CheckByteFor(CheckedRequest::FieldAction,
                             int64_t(sequence) + a.battleType + int64_t(a.ground)));

@@ -4,6 +4,7 @@
 #include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "net/request_part.h"
 #include "net/requests_table_games.h"
 
 namespace {
@@ -97,8 +98,8 @@ void TableGameRequests::SendCatchGameScore(uint16_t caught) {
   const auto values = Link().CatchGameKeyValues();
   const uint8_t key = CatchScoreKey(values[0], values[1]);
   const uint16_t masked = caught ^ kCatchScoreMask ^ uint16_t(key * 0x0101);
-  MsgSender->SendGameTableCommand(163,
-                                  std::string(1, char(key)) + Twb_MsgSender::WordBytes(masked));
+  BuilderOf(*this).SendGameTableCommand(
+      163, std::string(1, char(key)) + Twb_MsgSender::WordBytes(masked));
 }
 
 void TableGameRequests::SendItemCommand152(std::string_view data) {

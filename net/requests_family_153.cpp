@@ -4,6 +4,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
+#include "net/request_part.h"
 #include "net/requests_family.h"
 #include "net/requests_masters.h"
 
@@ -60,7 +61,7 @@ void MasterRequests::SendTeachOfferAnswer(int32_t offerId, uint8_t answer) {
 void MasterRequests::SendStudyFromMaster(int32_t masterId, uint16_t art, uint16_t count) {
   if (!Link().StudyWindowOpen()) return;
   RequestBytes request = Master(18);
-  request.Int(masterId).Word(art).Word(count).Raw32(MsgSender->NextSequence());
+  request.Int(masterId).Word(art).Word(count).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }

@@ -3,6 +3,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
+#include "net/request_part.h"
 #include "net/requests_advanced_work.h"
 #include "net/requests_family.h"
 
@@ -18,7 +19,7 @@ RequestBytes Work(uint8_t sub) {
 
 // The sequence value is drawn first, so every call advances it.
 void AdvancedWorkRequests::SendAdvancedWork(const AdvancedWork& work, uint8_t sub) {
-  const uint32_t sequence = MsgSender->NextSequence();
+  const uint32_t sequence = BuilderOf(*this).NextSequence();
   if (sub == 0) sub = 4;
   RequestBytes request = Work(sub);
   request.Raw32(sequence).Byte(work.step).Byte(work.kind);

@@ -10,6 +10,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
+#include "net/request_part.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void ServiceRequests::SendFlag36Clear(uint8_t sub) {
 
 void ServiceRequests::SendNpcService(uint16_t service) {
   RequestBytes request(9);
-  request.Word(service).Raw32(MsgSender->NextSequence());
+  request.Word(service).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
@@ -137,7 +138,7 @@ void ServiceRequests::SendEventRun(int32_t event, int32_t value, const std::vect
   }
   RequestBytes request(107);
   request.Word(uint16_t(Link().OwnMan().map))
-      .Raw32(MsgSender->NextSequence())
+      .Raw32(BuilderOf(*this).NextSequence())
       .Word(uint16_t(event));
   AppendCheckByte(request);
   request.Text(Int64ToBytes(value)).Byte(int32_t(first.size()));
@@ -151,7 +152,9 @@ void ServiceRequests::SendEventAnswer(int32_t a, int32_t b) {
   RequireWord(a, "Twb_MsgSender.SendEventAnswer: first value outside 16 bits");
   RequireWord(b, "Twb_MsgSender.SendEventAnswer: second value outside 16 bits");
   RequestBytes request(111);
-  request.Word(uint16_t(Link().OwnMan().map)).Raw32(MsgSender->NextSequence()).Word(uint16_t(a));
+  request.Word(uint16_t(Link().OwnMan().map))
+      .Raw32(BuilderOf(*this).NextSequence())
+      .Word(uint16_t(a));
   AppendCheckByte(request);
   request.Word(uint16_t(b));
   QueueRequest(WithByteSum(std::move(request.str())));

@@ -7,6 +7,7 @@
 #include "net/net_common.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
+#include "net/request_part.h"
 #include "ui/kit_link.h"
 
 namespace {
@@ -66,21 +67,21 @@ void TradeRequests::SendTradeMoney(int32_t amount) {
 
 void TradeRequests::SendBankMoney(uint8_t sub, int32_t amount) {
   RequestBytes request(33);
-  request.Byte(sub).Int(amount).Raw32(MsgSender->NextSequence());
+  request.Byte(sub).Int(amount).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
 void TradeRequests::SendBankRemit(int32_t amount, std::string_view name) {
   RequestBytes request(33);
-  request.Byte(2).Int(amount).Raw32(MsgSender->NextSequence());
+  request.Byte(2).Int(amount).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.Text(name).str()));
 }
 
 void TradeRequests::SendBankItem(uint8_t sub, uint16_t a, uint16_t b, uint8_t c, uint16_t d) {
   RequestBytes request(34);
-  request.Byte(sub).Word(a).Word(b).Byte(c).Word(d).Raw32(MsgSender->NextSequence());
+  request.Byte(sub).Word(a).Word(b).Byte(c).Word(d).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
@@ -133,7 +134,7 @@ void TradeRequests::SendEscortJob(uint8_t sub) {
 
 void TradeRequests::SendEscortDeliver(uint16_t a, uint16_t b, uint8_t c) {
   RequestBytes request(65);
-  request.Word(a).Word(b).Byte(c).Raw32(MsgSender->NextSequence());
+  request.Word(a).Word(b).Byte(c).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
@@ -155,14 +156,14 @@ void TradeRequests::SendEscortReceive(std::string_view data) {
 
 void TradeRequests::SendPostJob(uint8_t sub, int32_t id) {
   RequestBytes request(67);
-  request.Byte(sub).Int(id).Raw32(MsgSender->NextSequence());
+  request.Byte(sub).Int(id).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
 
 void TradeRequests::SendPostDeliver(uint16_t a, uint16_t b, uint8_t c) {
   RequestBytes request(60);
-  request.Word(a).Word(b).Byte(c).Raw32(MsgSender->NextSequence());
+  request.Word(a).Word(b).Byte(c).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }

@@ -9,6 +9,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
+#include "net/request_part.h"
 #include "ui/kit_link.h"
 
 namespace {
@@ -49,7 +50,13 @@ void AppendMonsterIds(RequestBytes& request, const std::vector<uint16_t>& ids) {
 void WorkRequests::SendWorkAction(uint8_t kind, uint8_t type, uint8_t a, uint16_t b, uint16_t c,
                                   uint8_t d) {
   RequestBytes request(90);
-  request.Raw32(MsgSender->NextSequence()).Byte(kind).Byte(type).Byte(a).Word(b).Word(c).Byte(d);
+  request.Raw32(BuilderOf(*this).NextSequence())
+      .Byte(kind)
+      .Byte(type)
+      .Byte(a)
+      .Word(b)
+      .Word(c)
+      .Byte(d);
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
@@ -60,7 +67,7 @@ void WorkRequests::SendWorkValue(uint8_t a, uint16_t b) {
 
 void WorkRequests::SendWorkSpot(uint8_t a, uint8_t b, uint16_t c, uint16_t d, uint8_t e) {
   RequestBytes request(92);
-  request.Raw32(MsgSender->NextSequence()).Byte(a).Byte(b).Word(c).Word(d).Byte(e);
+  request.Raw32(BuilderOf(*this).NextSequence()).Byte(a).Byte(b).Word(c).Word(d).Byte(e);
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
@@ -68,7 +75,7 @@ void WorkRequests::SendWorkSpot(uint8_t a, uint8_t b, uint16_t c, uint16_t d, ui
 void WorkRequests::SendStudyWugon(uint16_t a, uint16_t skill, uint16_t steps) {
   if (!Link().StudyWindowOpen()) return;
   RequestBytes request(94);
-  request.Word(a).Word(skill).Word(steps).Raw32(MsgSender->NextSequence());
+  request.Word(a).Word(skill).Word(steps).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
@@ -80,7 +87,7 @@ void WorkRequests::SendReadBook(uint16_t a, uint16_t b, uint8_t c) {
 void WorkRequests::SendUseForce(uint8_t sub, int32_t value) {
   if (value < 0) throw RangeError("Twb_MsgSender.SendUseForce: negative value");
   RequestBytes request(98);
-  request.Byte(sub).Raw32(MsgSender->NextSequence());
+  request.Byte(sub).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   if (value != 0) request.Int(value);
   QueueRequest(std::move(request.str()));
@@ -92,12 +99,12 @@ void WorkRequests::SendDrillWugon(uint16_t skill, uint8_t b) {
   if (window.offline) {
     QueueRequest(RequestBytes(49).Byte(131).Word(skill).str());
     link.SetQuitFlag();
-    MsgSender->SendLogout();
+    BuilderOf(*this).SendLogout();
     Commute->Disconnect();
     return;
   }
   RequestBytes request(99);
-  request.Word(skill).Byte(b).Raw32(MsgSender->NextSequence());
+  request.Word(skill).Byte(b).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.Word(window.refill).str()));
   if (window.refill != 0) link.FreeDrillWindow();
@@ -105,7 +112,7 @@ void WorkRequests::SendDrillWugon(uint16_t skill, uint8_t b) {
 
 void WorkRequests::SendCompose(uint16_t recipe, uint16_t count, uint16_t value, uint8_t b) {
   RequestBytes request(27);
-  request.Word(recipe).Raw32(MsgSender->NextSequence());
+  request.Word(recipe).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.Word(count).Word(value).Byte(b).str()));
 }
@@ -127,7 +134,7 @@ void WorkRequests::SendComposeRequest(uint8_t sub, uint16_t value, std::string_v
       request.Text(text);
       break;
     case ComposeLayout::Recipe:
-      request.Word(value).Raw32(MsgSender->NextSequence());
+      request.Word(value).Raw32(BuilderOf(*this).NextSequence());
       AppendCheckByte(request);
       break;
     case ComposeLayout::Value:
@@ -155,7 +162,7 @@ void WorkRequests::SendMiniGameResult(uint8_t kind, uint8_t value) {
   const NetGameLink& link = Link();
   if (Kit().BattleRunning() || link.SceneMode() == 2) return;
   RequestBytes request(110);
-  request.Raw32(MsgSender->NextSequence()).Byte(kind).Byte(value);
+  request.Raw32(BuilderOf(*this).NextSequence()).Byte(kind).Byte(value);
   AppendCheckByte(request);
   QueueRequest(std::move(request.str()));
 }
@@ -207,7 +214,7 @@ void WorkRequests::SendMonsterLeave(const std::vector<uint16_t>& ids) {
 
 void WorkRequests::SendFaceChange(uint8_t a, uint8_t b, int32_t kind) {
   RequestBytes request(145);
-  request.Byte(a).Byte(b).Raw32(MsgSender->NextSequence());
+  request.Byte(a).Byte(b).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   if (kind >= 1 && kind <= 3) request.Byte(kind);
   QueueRequest(std::move(request.str()));
