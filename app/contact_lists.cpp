@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "app/game_set.h"
-#include "net/game_link.h"
+#include "ui/ports/men_port.h"
 #include "windows/chat/contact_files.h"
 
 void Twb_GameSet::LoadBlockList() {
   BlockedIds.clear();
-  RefusedTalkerFile file = ReadRefusedTalkers(Link().OwnMan().id, ContactReader::Settings);
+  RefusedTalkerFile file =
+      ReadRefusedTalkers(Reach<MenPort>().OwnMan().id, ContactReader::Settings);
   BlockedIds.reserve(file.entries.size());
   for (RefusedTalker& entry : file.entries) BlockedIds.push_back(std::move(entry.id));
 }
@@ -17,7 +18,7 @@ void Twb_GameSet::LoadFriendList() {
   FriendNames.clear();
   FriendMarks.clear();
   FriendNumbers.clear();
-  FriendFile file = ReadFriends(Link().OwnMan().id, ContactReader::Settings);
+  FriendFile file = ReadFriends(Reach<MenPort>().OwnMan().id, ContactReader::Settings);
   for (std::vector<std::string>* list : {&FriendMarks, &FriendNames, &FriendNumbers})
     list->reserve(file.entries.size());
   for (FriendContact& entry : file.entries) {

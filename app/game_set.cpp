@@ -10,7 +10,7 @@
 #include "gfx/wb_file.h"
 #include "net/msg_sender.h"
 #include "platform/files.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -119,7 +119,7 @@ void Twb_GameSet::RebuildKeptMaterials() {
 bool Twb_GameSet::IsStrongBoxItem(uint8_t checkKinds, uint16_t item) const {
   if (InRanges(kStrongBoxItems, item)) return true;
   if (item == kBeltBagItem && wb_Role1 && wb_Role1->HasPocketItems()) {
-    Kit().AddNotice("请先卸下霹雳腰包上的东西", 0);
+    Reach<ChatPort>().AddNotice("请先卸下霹雳腰包上的东西", 0);
     return true;
   }
   if (checkKinds == 0) return false;

@@ -14,9 +14,9 @@
 #include "gfx/wb_file.h"
 #include "handlers/core/login_state.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "platform/files.h"
 #include "platform/replace_file.h"
+#include "ui/ports/men_port.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ void Twb_GameSet::ApplyRecord(const std::string& record) {
 }
 
 void Twb_GameSet::Save(const std::string& fileName) {
-  const int32_t roleId = Link().OwnMan().id;
+  const int32_t roleId = Reach<MenPort>().OwnMan().id;
   for (const char* old : {"zqi%.10d.btf", "gn1%.10d.prl"}) {
     const std::string name = PrlFile(old, roleId);
     if (platform::FileExists(name)) platform::DeleteFile(name);
@@ -254,7 +254,7 @@ void Twb_GameSet::Load(const std::string& fileName) {
   }
   SendSettings();
   RebuildKeptMaterials();
-  LoadSiblings(Link().OwnMan().id);
+  LoadSiblings(Reach<MenPort>().OwnMan().id);
 }
 
 void Twb_GameSet::LoadSiblings(int32_t roleId) {

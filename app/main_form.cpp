@@ -24,12 +24,12 @@
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "platform/files.h"
 #include "platform/message_box_sdl.h"
 #include "platform/move_file.h"
 #include "platform/sleep.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/men_port.h"
 #include "world/men/managers/rank_union.h"
 #include "world/scene/editions.h"
 #include "world/scene/effects/effect_manager.h"
@@ -234,7 +234,7 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::SavePerRoleSettings() {
-  const int32_t roleId = Link().OwnMan().id;
+  const int32_t roleId = Reach<MenPort>().OwnMan().id;
   const std::string folder = PrlFolder();
   if (!platform::DirectoryExists(folder)) {
     if (!platform::CreateDirectory(folder)) return;  // "Cannot create": only this step ends

@@ -9,8 +9,8 @@
 #include "base/shared_random.h"
 #include "gfx/simplified_chinese.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "platform/files.h"
+#include "ui/ports/men_port.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -77,7 +77,7 @@ std::string ShownName(const std::string& name) {
 SnapshotWorld WorldNow() {
   SnapshotWorld world;
   if (SceneCtrl) world.sceneMode = SceneCtrl->sceneMode;
-  const OwnManPlace own = Link().OwnMan();
+  const OwnManPlace own = Reach<MenPort>().OwnMan();
   world.own.id = own.id;
   world.own.map = own.map;
   world.own.x = own.x;

@@ -29,8 +29,8 @@
 #include "handlers/core/login_state.h"
 #include "handlers/core/receive_dispatch.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/ports/men_port.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/control_form.h"
@@ -145,7 +145,7 @@ void Twb_StageCtrl::EnterNextStage() {
       NextStage = 4;
       EnterGameStage();
       SceneCtrl.Create().CreateManagers(LoginState ? LoginState->ownRoleId : 0);
-      if (GameSet) GameSet->Load(GameSetFileName(Link().OwnMan().id));
+      if (GameSet) GameSet->Load(GameSetFileName(Reach<MenPort>().OwnMan().id));
       break;
     default:
       break;
@@ -340,7 +340,7 @@ void Twb_StageCtrl::RequestWalk(int32_t tx, int32_t ty) {
     DeferredWalk = true;
     return;
   }
-  const OwnManPlace own = Link().OwnMan();
+  const OwnManPlace own = Reach<MenPort>().OwnMan();
   if (PendingSourceX != -1)
     SendWalk(PendingSourceX, PendingSourceY, tx, ty);
   else
@@ -349,7 +349,7 @@ void Twb_StageCtrl::RequestWalk(int32_t tx, int32_t ty) {
 
 void Twb_StageCtrl::FlushPendingWalk() {
   if (!DeferredWalk || wb_NowTime - WalkLimitTime <= kWalkInterval) return;
-  const OwnManPlace own = Link().OwnMan();
+  const OwnManPlace own = Reach<MenPort>().OwnMan();
   SendWalk(own.x, own.y, PendingTargetX, PendingTargetY);
 }
 

@@ -1,7 +1,9 @@
 // The stage controller's answers to the two ride buttons.
 #include "app/stage_ctrl.h"
+#include "base/globals.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/scene/carts/cart_manager.h"
-#include "world/scene/carts/cart_ride_link.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/weather.h"
 
@@ -11,10 +13,10 @@ void Twb_StageCtrl::RestoreVehicle() {
     CartManager->CenterOnOwnCart();
     // Ferries (vehicle numbers 500 and up) give the map's own view limits back.
     if (OwnVehicleNumber() > 500) CartManager->SetShipView(2);
-  } else if (CartRideLink) {
-    CartRideLink->LeaveBoatDeck();
+  } else if (Answers<SeaPort>) {
+    Reach<SeaPort>().LeaveBoatDeck();
   }
-  if (CartRideLink) CartRideLink->ShowRideButtons(false, nullptr);
+  if (Answers<ShellPort>) Reach<ShellPort>().ShowRideButtons(false, nullptr);
   if (!SceneCtrl) return;
   UpdateSceneWeather(SceneCtrl->mapNumber);
   if (SceneWeather) SceneWeather->sceneHasWeather = SceneHasWeather(SceneCtrl->mapNumber);

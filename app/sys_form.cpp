@@ -1,24 +1,28 @@
 #include "app/sys_form.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "app/account/account_seam.h"
 #include "app/account/chg_passwd_form.h"
 #include "app/account/special_form.h"
 #include "app/control_bar_settings.h"
 #include "app/game_set.h"
 #include "app/main_form.h"
 #include "app/stage_ctrl.h"
+#include "base/globals.h"
 #include "gfx/simplified_chinese.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/channel_forms.h"
-#include "windows/items/item_side_link.h"
+#include "windows/items/scene_numbers.h"
 
 namespace {
 
@@ -45,7 +49,7 @@ constexpr MenuButton kButtons[10] = {
 };
 
 void SysNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 }  // namespace
@@ -62,14 +66,14 @@ Twb_SysForm::Twb_SysForm() {
     button->Picture = FindKitPicture(simplified ? entry.simplified : entry.traditional);
     button->OnClick = [this, action = entry.action] {
       (this->*action)();
-      ItemSide().CancelBattleCommand();
+      Reach<BattleStagePort>().CancelBattleCommand();
     };
     Buttons[tag] = button;
   }
   CloseButton = new Twb_CloseButton(this);
   CloseButton->SetBounds(432, 70, 16, 16);
   CloseButton->Picture = FindKitPicture("cls002");
-  CloseButton->OnClick = [] { ItemSide().CancelBattleCommand(); };
+  CloseButton->OnClick = [] { Reach<BattleStagePort>().CancelBattleCommand(); };
 }
 
 void Twb_SysForm::Paint() {
@@ -77,7 +81,7 @@ void Twb_SysForm::Paint() {
 }
 
 void Twb_SysForm::ShowOnlineTime() {
-  const uint64_t seconds = uint64_t(Account().OnlineUnits()) * kSecondsPerUnit;
+  const uint64_t seconds = uint64_t(Reach<ShellPort>().OnlineUnits()) * kSecondsPerUnit;
   char text[96];
   std::snprintf(text, sizeof text, "累计上线时间：%llu小时%llu分",
                 static_cast<unsigned long long>(seconds / 3600),
@@ -86,7 +90,7 @@ void Twb_SysForm::ShowOnlineTime() {
 }
 
 void Twb_SysForm::OpenChangePassword() {
-  if (Link().OwnMan().map == kJailMap) {
+  if (Reach<MenPort>().OwnMan().map == kJailMap) {
     SysNotice("狱中不能使用任何指令");
     return;
   }
@@ -94,7 +98,7 @@ void Twb_SysForm::OpenChangePassword() {
 }
 
 void Twb_SysForm::OpenNewInfo() {
-  Account().OpenNewInfo();
+  Reach<ShellPort>().OpenNewInfo();
 }
 
 void Twb_SysForm::OpenChannels() {
@@ -107,7 +111,7 @@ void Twb_SysForm::OpenSpecialSettings() {
 }
 
 void Twb_SysForm::ClearLog() {
-  Kit().ClearMessageLog();
+  Reach<ChatPort>().ClearMessageLog();
   SysNotice("荧幕对话清除");
 }
 

@@ -10,9 +10,11 @@
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "gfx/wb_file.h"
+#include "net/ports/events_port.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/shell_port.h"
 #include "windows/items/compose/compose_chooser.h"
-#include "windows/items/compose/compose_link.h"
+#include "windows/items/compose/special_armor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -43,7 +45,7 @@ void BM_RecipeTableLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_RecipeTableLoad)->Unit(benchmark::kMillisecond);
 
-struct LevelFiveZone final : ComposeGameLink {
+struct LevelFiveZone final : public ShellPort {
   HolyBeastRecord HolyBeast(int32_t slot) const override {
     return slot == 1 ? HolyBeastRecord{1, 5, 0, 0} : HolyBeastRecord{};
   }
@@ -59,7 +61,7 @@ void BM_HolyZoneProductList(benchmark::State& state) {
   PlayerManager.Create();
   ManManager.Create(1).AddOwnMan();
   GetOwnMan()->map = 9606;
-  ComposeLink.Adopt(std::make_unique<LevelFiveZone>());
+  AdoptAnswer<ShellPort>(std::make_unique<LevelFiveZone>());
   TRusk_ComChooseForm2& chooser = OpenComposeChooser(0);
   for (auto _ : state) {
     chooser.SetToolItem(93);

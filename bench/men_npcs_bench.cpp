@@ -7,6 +7,7 @@
 // itself is measured by the sprite benchmarks.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,12 +18,13 @@
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ struct Crowd {
 };
 
 // The player's settings with names shown.
-struct NamesShown final : SceneGameLink {
+struct NamesShown final : public ShellPort {
   uint8_t RoleOption(int32_t n) const override { return n == 5 ? 1 : 0; }
 };
 
@@ -43,7 +45,7 @@ class CrowdedMap {
     DataRoot = dir_.Path();
     TraditionalTextSetting = 0;
     SetUpTextScreen(dir_);
-    SceneLink.Adopt(std::make_unique<NamesShown>());
+    AdoptAnswer<ShellPort>(std::make_unique<NamesShown>());
     SceneCtrl.Create().sceneMode = 1;  // a scene map without a walk grid: nothing blocks
     PlayerManager.Create();
     ManManager.Create(1).AddOwnMan();

@@ -3,6 +3,7 @@
 // main maps' event over a full scene of 3,200 NPCs.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,9 @@
 #include "base/globals.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/families/race/race_dispatch.h"
-#include "handlers/families/race/race_seams.h"
 #include "tests/support/bytes.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
 
@@ -32,7 +34,7 @@ void BM_RaceMarkerSweep(benchmark::State& state) {
 }
 BENCHMARK(BM_RaceMarkerSweep)->Unit(benchmark::kMicrosecond);
 
-class ZoneOf1500 : public RaceWindowsSeam {
+class ZoneOf1500 : public HousingPort {
  public:
   std::vector<ZoneObject> ZoneObjects() const override {
     return std::vector<ZoneObject>(1500, ZoneObject{44003, 7, 1});
@@ -42,7 +44,7 @@ class ZoneOf1500 : public RaceWindowsSeam {
 void BM_RaceBuildings(benchmark::State& state) {
   BattleState.Create().MapId = 9605;
   BattleScreen.Create();
-  RaceWindowsLink.Adopt(std::make_unique<ZoneOf1500>());
+  AdoptAnswer<HousingPort>(std::make_unique<ZoneOf1500>());
   Bytes lives{0};
   for (int i = 0; i < 1500; ++i) lives.I32(200000007 + i * 100000).I32(i % 3);
   const std::string message = Message(72, lives);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "net/game_link.h"
 #include "net/session_key.h"
+#include "ui/ports/role_port.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ uint8_t CheckValue(int number, const protocol::SessionKeyState& key,
 }
 
 uint8_t CheckByteByNumber(int k) {
-  return CheckValue(k, CurrentSessionKey(), Link().OwnIdentity(), protocol::kCheckConstants);
+  return CheckValue(k, CurrentSessionKey(), Reach<RolePort>().OwnIdentity(),
+                    protocol::kCheckConstants);
 }
 
 int CheckFunctionFor(protocol::CheckedRequest request, int64_t fieldSum, uint32_t choiceCount) {

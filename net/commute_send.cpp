@@ -5,11 +5,11 @@
 #include "base/file_log.h"
 #include "net/byte_helpers.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/protocol_values.h"
 #include "net/session_key.h"
 #include "platform/clock.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/men_port.h"
 
 int32_t Twb_Commute::Send(std::string message) {
   if (message.empty()) throw RangeError("Twb_Commute.Send: empty message");
@@ -67,7 +67,7 @@ void Twb_Commute::PumpSend() {
     if (!HandOver()) return;
   }
   if (normalQueue.empty()) return;
-  if (Kit().BattleRunning() || Link().OwnManSendsAtOnce()) {
+  if (Reach<BattlePort>().BattleRunning() || Reach<MenPort>().OwnManSendsAtOnce()) {
     for (const std::string& message : normalQueue) FrameInto(message);
     normalQueue.clear();
     HandOver();

@@ -9,11 +9,12 @@
 #include "base/text_utils.h"
 #include "net/byte_helpers.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/net_common.h"
 #include "net/protocol_values.h"
 #include "net/request_bytes.h"
 #include "platform/clock.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 
 void QueueRequest(std::string message) {
   if (!Commute) throw std::logic_error("a request was built with no connection");
@@ -46,19 +47,18 @@ std::string Twb_MsgSender::IntBytes(int32_t value) {
 void Twb_MsgSender::ShowPointsNotice() {
   char line[160];
   std::snprintf(line, sizeof line, "系统讯息: 剩下点数:%d    可玩期限：永久免费",
-                Link().RemainingPoints());
-  Link().AddLogLine(line, 12, 1, -1);
+                Reach<ShellPort>().RemainingPoints());
+  Reach<ChatPort>().AddLogLine(line, 12, 1, -1);
 }
 
 void Twb_MsgSender::SendLogin(std::string_view account, std::string_view password) {
-  const NetGameLink& link = Link();
   TNetCommon_Write& w = SharedNetWriter();
   w.Clear();
   w.WriteByte(1);
   w.WriteByte(0);
-  w.WriteStr(NormalizeAccount(AccountForm(account, link.AccountPrefix())));
+  w.WriteStr(NormalizeAccount(AccountForm(account, Reach<ShellPort>().AccountPrefix())));
   w.WriteStr(NormalizeAccount(password));
-  w.WriteStr(NormalizeAccount(link.ClientVersion()));
+  w.WriteStr(NormalizeAccount(Reach<ShellPort>().ClientVersion()));
   QueueRequest(w.GetData());
 }
 

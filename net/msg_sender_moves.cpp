@@ -2,11 +2,13 @@
 #include <cmath>
 
 #include "net/check_bytes.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "platform/clock.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 
 namespace {
 
@@ -27,13 +29,12 @@ void AppendMembers(RequestBytes& request, const std::vector<GroupMemberPlace>& m
 
 // The race requests that follow a walk on the race map.
 void RaceStep(int32_t x, int32_t y, int32_t tx, int32_t ty) {
-  NetGameLink& link = Link();
   QueueRequest(
       RequestBytes(155).Byte(45).Coordinate(x).Coordinate(y).Coordinate(tx).Coordinate(ty).str());
-  RaceProgress race = link.Race();
+  RaceProgress race = Reach<RolePort>().Race();
   if (race.kind < 1 || race.kind > 4 || race.checkpoint < 1 || race.checkpoint > 75) return;
-  const RaceCheckpoint point = link.Checkpoint(race.kind, race.checkpoint);
-  const OwnManPlace own = link.OwnMan();
+  const RaceCheckpoint point = Reach<MenPort>().Checkpoint(race.kind, race.checkpoint);
+  const OwnManPlace own = Reach<MenPort>().OwnMan();
   auto ownWalk = [&] {
     return RequestBytes(155)
         .Byte(45)
@@ -51,8 +52,8 @@ void RaceStep(int32_t x, int32_t y, int32_t tx, int32_t ty) {
     QueueRequest(ownWalk());
     QueueRequest(RequestBytes(155).Byte(43).str());
     race.racing = false;
-    link.SetRace(race);
-    Kit().AddNotice("已到达终点", 0);
+    Reach<RolePort>().SetRace(race);
+    Reach<ChatPort>().AddNotice("已到达终点", 0);
   } else if (point.kind <= 12) {
     if (!Twb_MsgSender::InRect(point.x - 80, point.y - 60, own.y, own.x, point.y + 128,
                                point.x + 182)) {
@@ -60,9 +61,9 @@ void RaceStep(int32_t x, int32_t y, int32_t tx, int32_t ty) {
     }
     QueueRequest(ownWalk());
     QueueRequest(RequestBytes(155).Byte(44).Word(uint16_t(race.checkpoint)).str());
-    Kit().AddNotice("请前往下一点", 0);
+    Reach<ChatPort>().AddNotice("请前往下一点", 0);
     ++race.checkpoint;
-    link.SetRace(race);
+    Reach<RolePort>().SetRace(race);
   }
 }
 
@@ -72,7 +73,7 @@ void Twb_MsgSender::SendWalk(int32_t x, int32_t y, int32_t tx, int32_t ty) {
   if (tx == lastTargetX_ && ty == lastTargetY_) return;
   RequestBytes request(6);
   request.Coordinate(x).Coordinate(y).Coordinate(tx).Coordinate(ty);
-  const OwnManPlace own = Link().OwnMan();
+  const OwnManPlace own = Reach<MenPort>().OwnMan();
   const int32_t distance =
       lastTargetX_ == -1 ? 0 : WalkDistance(lastStartX_, lastStartY_, own.x, own.y);
   request.Word(uint16_t(distance));
@@ -94,7 +95,7 @@ void Twb_MsgSender::SetPosition(int32_t x, int32_t y, uint8_t facing) {
   RequestBytes request(7);
   request.Byte(1).Coordinate(x).Coordinate(y).Byte(facing);
   request.Byte(CheckByteFor(CheckedRequest::Position, int64_t(x) + y + facing));
-  Link().ClearPendingWalk();
+  Reach<ShellPort>().ClearPendingWalk();
   lastTargetX_ = lastStartX_ = x;
   lastTargetY_ = lastStartY_ = y;
   QueueRequest(std::move(request.str()));

@@ -1,13 +1,15 @@
 // Item, role, command-panel, party and field-action requests.
 #include "base/errors.h"
 #include "net/check_bytes.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/protocol_values.h"
 #include "net/request_bytes.h"
 #include "net/request_part.h"
 #include "net/requests_role.h"
 #include "net/session_key.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 
 using protocol::CheckedRequest;
 
@@ -46,13 +48,12 @@ void RoleRequests::SendUnequipSlot(uint8_t slot) {
 }
 
 void RoleRequests::SendManAction(int32_t targetId, int32_t button) {
-  NetGameLink& link = Link();
   const uint8_t action = uint8_t(button);
   RequestBytes request(17);
   request.Int(targetId).Byte(action);
-  for (int32_t id : link.VisibleManIds(255)) request.Int(id);
+  for (int32_t id : Reach<MenPort>().VisibleManIds(255)) request.Int(id);
   QueueRequest(std::move(request.str()));
-  if (targetId != link.OwnMan().id) link.PlayOwnManAction(action);
+  if (targetId != Reach<MenPort>().OwnMan().id) Reach<MenPort>().PlayOwnManAction(action);
 }
 
 void RoleRequests::SendNickname(std::string_view nickname) {
@@ -64,10 +65,9 @@ void RoleRequests::SendSelectRole(uint8_t slot, std::string_view name) {
 }
 
 void RoleRequests::SendClientReport() {
-  const NetGameLink& link = Link();
   RequestBytes request(24);
   request.Int(201).Byte(protocol::ClientReportProof(CurrentSessionKey()));
-  request.Int(5).Int(link.ServerNumber());
+  request.Int(5).Int(Reach<ShellPort>().ServerNumber());
   QueueRequest(std::move(request.str()));
 }
 
@@ -84,7 +84,7 @@ void RoleRequests::SendInnerPower(uint8_t value) {
 }
 
 void RoleRequests::SendSelectMartialArt(uint8_t flag, uint16_t skill) {
-  if (skill >= 5500 && skill <= 5532) flag = Link().SkillFlag(skill, flag);
+  if (skill >= 5500 && skill <= 5532) flag = Reach<SkillsPort>().SkillFlag(skill, flag);
   QueueRequest(RequestBytes(97).Byte(flag).Word(skill).str());
 }
 
@@ -112,12 +112,12 @@ void RoleRequests::SendGmSceneTimer(int32_t scene, int32_t seconds) {
   if (scene < 9601 || scene > 9613) scene = 9602;
   if (seconds <= 0) seconds = 300;
   QueueRequest(RequestBytes(149).Byte(scene % 10).Word(uint16_t(seconds)).str());
-  Link().MarkGmSceneTimerSent();
+  Reach<ShellPort>().MarkGmSceneTimerSent();
 }
 
 void RoleRequests::SendObserve(int32_t kind, int32_t value) {
   if (kind < 0 || kind > 10) throw RangeError("Twb_MsgSender.SendObserve: kind above 10");
-  Link().ClearObserveSlot(kind);
+  Reach<ShellPort>().ClearObserveSlot(kind);
   RequestBytes request(150);
   switch (kind) {
     case 0:
@@ -160,7 +160,7 @@ void RoleRequests::SendPartyRequest(uint8_t kind, int32_t manId) {
 }
 
 void RoleRequests::SendFieldAction(const FieldAction& a) {
-  if (protocol::InBroadGameMasterSet(Link().OwnMan().id) && a.battleType != 6) return;
+  if (protocol::InBroadGameMasterSet(Reach<MenPort>().OwnMan().id) && a.battleType != 6) return;
   RequestBytes request(48);
   request.Int(a.eventNumber != 0 ? 0 : a.opponent);
   request.Byte(a.s1).Byte(a.s2).Byte(a.opponentIsMan).Byte(a.battleKind).Byte(a.s3);

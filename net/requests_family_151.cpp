@@ -2,11 +2,12 @@
 // skills, the roaming pet and the little ghost.
 #include <algorithm>
 
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/requests_family.h"
 #include "net/requests_pets.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ RequestBytes Pet(uint8_t sub) {
 }  // namespace
 
 void PetRequests::SendMercenaryName(int32_t mercenaryId, std::string_view name) {
-  const auto ids = Link().MercenaryIds();
+  const auto ids = Reach<RolePort>().MercenaryIds();
   const auto entry = std::find(ids.begin(), ids.end(), mercenaryId);
   if (mercenaryId == 0 || entry == ids.end()) return;
   QueueRequest(Pet(1).Byte(int32_t(entry - ids.begin()) + 1).Text(name).str());
@@ -118,7 +119,7 @@ void PetRequests::SendPetBankCommand(uint8_t sub, std::string_view records, int3
   std::string message;
   if (sub == 28 || sub == 29) {
     message = Pet(sub).Text(records).str();
-    Link().KeepPetBankList(sub, std::string(records));
+    Reach<ShellPort>().KeepPetBankList(sub, std::string(records));
   } else if (sub == 31 || sub == 32) {
     message = Pet(sub).Int(amount).str();
   }
@@ -135,7 +136,7 @@ void PetRequests::SendPetLifeSkillCommand(int32_t kind, int32_t playerId, std::s
   if (kind >= 5) request.Int(playerId);
   if (kind <= 5) {
     request.Text(text);
-    Link().KeepPetLifeSkillText(std::string(text));
+    Reach<ShellPort>().KeepPetLifeSkillText(std::string(text));
   }
   QueueRequest(std::move(request.str()));
 }

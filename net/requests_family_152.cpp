@@ -1,11 +1,12 @@
 // Family 152 as far as the amusement hall's tables, the catch game, item actions and the
 // code confirmation send it. Every table request carries the own hall table; the moves and
 // requests of a player also carry the own seat + 1.
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_part.h"
 #include "net/requests_table_games.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
 
 namespace {
 
@@ -23,13 +24,13 @@ uint8_t CatchScoreKey(int32_t first, int32_t second) {
 
 RequestBytes Table(uint8_t sub) {
   RequestBytes request(152);
-  request.Byte(sub).Byte(Link().OwnHallSeat().table);
+  request.Byte(sub).Byte(Reach<ScenePort>().OwnHallSeat().table);
   return request;
 }
 
 RequestBytes Seat(uint8_t sub) {
   RequestBytes request = Table(sub);
-  request.Byte(Link().OwnHallSeat().seat + 1);
+  request.Byte(Reach<ScenePort>().OwnHallSeat().seat + 1);
   return request;
 }
 
@@ -87,7 +88,7 @@ void TableGameRequests::SendChessCommand65(uint8_t answer) {
 }
 
 void TableGameRequests::SendMahjongCommand(uint8_t sub, std::string_view plays) {
-  const uint8_t table = Link().OwnHallSeat().table;
+  const uint8_t table = Reach<ScenePort>().OwnHallSeat().table;
   std::string message;
   if (sub == 41) message = Plain(41).Byte(3).Byte(table).str();
   if (sub >= 43 && sub <= 53) message = Plain(sub).Byte(3).Byte(table).Text(plays).str();
@@ -95,7 +96,7 @@ void TableGameRequests::SendMahjongCommand(uint8_t sub, std::string_view plays) 
 }
 
 void TableGameRequests::SendCatchGameScore(uint16_t caught) {
-  const auto values = Link().CatchGameKeyValues();
+  const auto values = Reach<RolePort>().CatchGameKeyValues();
   const uint8_t key = CatchScoreKey(values[0], values[1]);
   const uint16_t masked = caught ^ kCatchScoreMask ^ uint16_t(key * 0x0101);
   BuilderOf(*this).SendGameTableCommand(

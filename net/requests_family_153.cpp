@@ -1,12 +1,14 @@
 // Family 153: masters and disciples, study from a master, the code confirmation, travel, the
 // strongbox, the porter and the rent.
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
 #include "net/request_part.h"
 #include "net/requests_family.h"
 #include "net/requests_masters.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/skills_port.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ void MasterRequests::SendTeachOfferAnswer(int32_t offerId, uint8_t answer) {
 }
 
 void MasterRequests::SendStudyFromMaster(int32_t masterId, uint16_t art, uint16_t count) {
-  if (!Link().StudyWindowOpen()) return;
+  if (!Reach<SkillsPort>().StudyWindowOpen()) return;
   RequestBytes request = Master(18);
   request.Int(masterId).Word(art).Word(count).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
@@ -71,22 +73,21 @@ void MasterRequests::SendCodeConfirm153(std::string_view password, std::string_v
 }
 
 void MasterRequests::SendTeleport(uint8_t sub, uint8_t choice) {
-  NetGameLink& link = Link();
-  const uint8_t item = link.PendingTravelItem();
+  const uint8_t item = Reach<RolePort>().PendingTravelItem();
   RequestBytes request = Master(sub);
   if (item != 0) {
     if (sub != 33 && sub != 34) return;
     if (sub == 33) request.Byte(item);
     if (sub == 34) request.Byte(0).Byte(item);
   } else if (sub == 30) {
-    request.Byte(link.ChosenTravelPlace()).Byte(link.TravelPlaceSlot());
+    request.Byte(Reach<RolePort>().ChosenTravelPlace()).Byte(Reach<ChatPort>().TravelPlaceSlot());
   } else if (sub >= 31 && sub <= 33) {
     request.Byte(0);
   } else if (sub == 34) {
     request.Byte(choice);
   }
   QueueRequest(std::move(request.str()));
-  if (item != 0 && sub == 33) link.ClearPendingTravelItem();
+  if (item != 0 && sub == 33) Reach<RolePort>().ClearPendingTravelItem();
 }
 
 void MasterRequests::SendStrongBoxApply(std::string_view code) {

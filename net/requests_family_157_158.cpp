@@ -1,12 +1,11 @@
 // Family 157 (the home's cabinet, bookcase and layout) and family 158 up to sub-code 39
 // (plots and houses, tax and loans, furniture, the stalls, the chandlery, house trades and the
 // porter), with the paid rest's proof 87.4.
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/requests_family.h"
 #include "net/requests_home.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 
 namespace {
 
@@ -175,7 +174,7 @@ void HomeRequests::SendWorkCommand37() {
 }
 void HomeRequests::SendDepositToPorter() {
   QueueRequest(Land(38).str());
-  Kit().AddNotice("脚夫功能已取消", 0);
+  Reach<ChatPort>().AddNotice("脚夫功能已取消", 0);
 }
 void HomeRequests::SendItemAck39(uint8_t work) {
   QueueRequest(Land(39).Byte(work).str());

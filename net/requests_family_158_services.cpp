@@ -1,12 +1,11 @@
 // Family 158 from sub-code 40: the logistics centre, the advanced-skill reports, the owl,
 // servants and book boys, the sect merge, wishes, the jewel box, the crystal maker, the sea
 // headquarters war and the item-use lists.
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/requests_facilities.h"
 #include "net/requests_family.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 
 namespace {
 
@@ -131,11 +130,10 @@ void FacilityRequests::SendBlastBoatTarget(int32_t x, int32_t y) {
 }
 
 void FacilityRequests::SendJoinSiege(uint8_t sub, uint8_t side) {
-  NetGameLink& link = Link();
   std::string message;
   if (sub == 70) {
-    if (link.HeadquartersWarMarked()) {
-      Kit().AddNotice("不是总坛组织人员或开战时间无法进入", 0);
+    if (Reach<ChatPort>().HeadquartersWarMarked()) {
+      Reach<ChatPort>().AddNotice("不是总坛组织人员或开战时间无法进入", 0);
       return;
     }
     message = Service(70).str();

@@ -1,9 +1,9 @@
 // Family 162: the coloured-ball lottery card, the word-collection game, the gift exchange and
 // the number lottery with its prize window.
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/requests_lottery.h"
+#include "ui/ports/chat_port.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void LotteryRequests::SendLotteryBuy(uint16_t number) {
   QueueRequest(Lottery(27).Word(number).str());
 }
 void LotteryRequests::SendLottoPeriod(uint16_t period) {
-  Link().KeepLottoPeriod(period);
+  Reach<ChatPort>().KeepLottoPeriod(period);
   QueueRequest(Lottery(29).Word(period).str());
 }
 

@@ -5,10 +5,11 @@
 
 #include <cstdlib>
 
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/requests_family.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
 
 namespace {
 
@@ -46,12 +47,13 @@ void MiscFamilyRequests::SendHorseBuy(uint8_t horse) {
 }
 
 void MiscFamilyRequests::SendDirectMove(int32_t targetX, int32_t targetY) {
-  const NetGameLink& link = Link();
-  const OwnManPlace own = link.OwnMan();
+  const OwnManPlace own = Reach<MenPort>().OwnMan();
   const int32_t column = targetX / kGroundCell, row = targetY / kGroundCell;
   const int32_t cells =
       std::abs(column - own.x / kGroundCell) + std::abs(row - own.y / kGroundCell);
-  if (cells == 0 || cells > link.DirectMoveRange() || !link.GroundCellFree(column, row)) return;
+  if (cells == 0 || cells > Reach<MenPort>().DirectMoveRange() ||
+      !Reach<ScenePort>().GroundCellFree(column, row))
+    return;
   RequestBytes request = Family(159, 7);
   request.Coordinate(own.x).Coordinate(own.y).Coordinate(targetX).Coordinate(targetY);
   QueueRequest(std::move(request.str()));

@@ -5,12 +5,14 @@
 #include "base/file_log.h"
 #include "base/text_utils.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/gm_id_sets.h"
+#include "net/gm_order.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 
 namespace {
 
@@ -61,18 +63,17 @@ void Twb_MsgSender::ReadServerList() {
 }
 
 void Twb_MsgSender::SendGmJail(int32_t target, uint8_t command, uint8_t days) {
-  NetGameLink& link = Link();
   std::string request = RequestBytes(115).Int(target).Byte(command).Byte(days).str();
-  link.KeepGmOrder({target, command, days, {}});
+  Reach<ShellPort>().KeepGmOrder({target, command, days, {}});
   QueueRequest(std::move(request));
-  if (!protocol::InJailLogGameMasterSet(link.OwnMan().id)) return;
+  if (!protocol::InJailLogGameMasterSet(Reach<MenPort>().OwnMan().id)) return;
   ReadServerList();
   AppendJailLog(ServerNameOf(serverLines_, Commute->GetServerAddress()), target, days);
 }
 
 void Twb_MsgSender::SendGmCommand(int32_t target, uint8_t command, std::string_view text) {
   std::string request = RequestBytes(115).Int(target).Byte(command).Text(text).str();
-  Link().KeepGmOrder({target, command, 0, std::string(text)});
+  Reach<ShellPort>().KeepGmOrder({target, command, 0, std::string(text)});
   QueueRequest(std::move(request));
 }
 

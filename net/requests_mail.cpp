@@ -2,9 +2,11 @@
 #include "net/requests_mail.h"
 
 #include "base/errors.h"
-#include "net/game_link.h"
+#include "net/gm_order.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 
 namespace {
 
@@ -45,12 +47,11 @@ void MailRequests::SendMailDelete(const std::vector<bool>& marked) {
 }
 
 void MailRequests::SendTalkFriends(std::string_view links, std::string_view text) {
-  const NetGameLink& link = Link();
   std::vector<int32_t> ids;
-  for (const FriendEntry& entry : link.Friends()) {
+  for (const FriendEntry& entry : Reach<ShellPort>().Friends()) {
     if (ids.size() == kMaxFriendIds) break;
     if (entry.mark != kFriendTick) continue;
-    const int32_t id = link.PlayerIdByName(entry.name);
+    const int32_t id = Reach<MenPort>().PlayerIdByName(entry.name);
     if (id != -1) ids.push_back(id);
   }
   if (ids.empty()) return;

@@ -1,10 +1,9 @@
 // Dice, lottery, table-game, cart, ship and gun requests and the battle's own messages.
 #include "net/requests_recreation.h"
 
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
-#include "ui/kit_link.h"
+#include "ui/ports/scene_port.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ void RecreationRequests::SendCartCommand(std::string_view data) {
 
 void RecreationRequests::SendShipCommand(uint8_t sub, std::string_view data) {
   QueueRequest(Envelope(156, sub, data, sub >= 1 && sub <= 70));
-  Kit().FinishSceneEffect();
+  Reach<ScenePort>().FinishSceneEffect();
 }
 
 void RecreationRequests::SendGunCommand(uint8_t sub, std::string_view data) {

@@ -6,11 +6,11 @@
 
 #include "base/errors.h"
 #include "net/byte_helpers.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
 #include "net/request_part.h"
+#include "ui/ports/men_port.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ void ServiceRequests::SendEventRun(int32_t event, int32_t value, const std::vect
     for (int32_t v : *list) RequireWord(v, "Twb_MsgSender.SendEventRun: value outside 16 bits");
   }
   RequestBytes request(107);
-  request.Word(uint16_t(Link().OwnMan().map))
+  request.Word(uint16_t(Reach<MenPort>().OwnMan().map))
       .Raw32(BuilderOf(*this).NextSequence())
       .Word(uint16_t(event));
   AppendCheckByte(request);
@@ -152,7 +152,7 @@ void ServiceRequests::SendEventAnswer(int32_t a, int32_t b) {
   RequireWord(a, "Twb_MsgSender.SendEventAnswer: first value outside 16 bits");
   RequireWord(b, "Twb_MsgSender.SendEventAnswer: second value outside 16 bits");
   RequestBytes request(111);
-  request.Word(uint16_t(Link().OwnMan().map))
+  request.Word(uint16_t(Reach<MenPort>().OwnMan().map))
       .Raw32(BuilderOf(*this).NextSequence())
       .Word(uint16_t(a));
   AppendCheckByte(request);

@@ -1,14 +1,15 @@
 // Shop, player-trade, bank, auction, escort, post-office, bounty and stall requests.
 #include "net/requests_trade.h"
 
-#include "net/game_link.h"
 #include "net/gm_id_sets.h"
 #include "net/msg_sender.h"
 #include "net/net_common.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
 #include "net/request_part.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void TradeRequests::SendShopRefresh() {
 }
 
 void TradeRequests::SendTradeAsk(int32_t playerId) {
-  if (protocol::InTradeGameMasterSet(Link().OwnMan().id)) return;
+  if (protocol::InTradeGameMasterSet(Reach<MenPort>().OwnMan().id)) return;
   TNetCommon_Write& w = StartTrade(1);
   w.WriteInt(playerId);
   QueueRequest(w.GetData());
@@ -97,9 +98,8 @@ void TradeRequests::SendStoreItem(uint16_t a, uint16_t b, uint8_t c) {
 }
 
 void TradeRequests::SendBankOpen() {
-  NetGameLink& link = Link();
-  if (link.BankLocked()) {
-    Kit().AddNotice("钱装上锁，请开通手机锁", 0);
+  if (Reach<RolePort>().BankLocked()) {
+    Reach<ChatPort>().AddNotice("钱装上锁，请开通手机锁", 0);
     return;
   }
   QueueRequest(RequestBytes(35).str());

@@ -5,12 +5,17 @@
 
 #include "base/errors.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
 #include "net/request_part.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 
 namespace {
 
@@ -73,7 +78,7 @@ void WorkRequests::SendWorkSpot(uint8_t a, uint8_t b, uint16_t c, uint16_t d, ui
 }
 
 void WorkRequests::SendStudyWugon(uint16_t a, uint16_t skill, uint16_t steps) {
-  if (!Link().StudyWindowOpen()) return;
+  if (!Reach<SkillsPort>().StudyWindowOpen()) return;
   RequestBytes request(94);
   request.Word(a).Word(skill).Word(steps).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
@@ -94,11 +99,10 @@ void WorkRequests::SendUseForce(uint8_t sub, int32_t value) {
 }
 
 void WorkRequests::SendDrillWugon(uint16_t skill, uint8_t b) {
-  NetGameLink& link = Link();
-  const DrillWindowState window = link.DrillWindow();
+  const DrillWindowState window = Reach<SkillsPort>().DrillWindow();
   if (window.offline) {
     QueueRequest(RequestBytes(49).Byte(131).Word(skill).str());
-    link.SetQuitFlag();
+    Reach<ShellPort>().SetQuitFlag();
     BuilderOf(*this).SendLogout();
     Commute->Disconnect();
     return;
@@ -107,7 +111,7 @@ void WorkRequests::SendDrillWugon(uint16_t skill, uint8_t b) {
   request.Word(skill).Byte(b).Raw32(BuilderOf(*this).NextSequence());
   AppendCheckByte(request);
   QueueRequest(std::move(request.Word(window.refill).str()));
-  if (window.refill != 0) link.FreeDrillWindow();
+  if (window.refill != 0) Reach<SkillsPort>().FreeDrillWindow();
 }
 
 void WorkRequests::SendCompose(uint16_t recipe, uint16_t count, uint16_t value, uint8_t b) {
@@ -118,7 +122,7 @@ void WorkRequests::SendCompose(uint16_t recipe, uint16_t count, uint16_t value, 
 }
 
 void WorkRequests::SendItemAction(uint16_t item, uint16_t slot, uint8_t b) {
-  Link().SetToolKind(item);
+  Reach<RolePort>().SetToolKind(item);
   QueueRequest(RequestBytes(95).Word(item).Word(slot).Byte(b).str());
 }
 
@@ -144,7 +148,7 @@ void WorkRequests::SendComposeRequest(uint8_t sub, uint16_t value, std::string_v
       request.Word(value).Text(text);
       break;
     case ComposeLayout::FlagText:
-      request.Byte(Link().LayoutEditing() ? 0 : 1).Text(text);
+      request.Byte(Reach<HousingPort>().LayoutEditing() ? 0 : 1).Text(text);
       break;
   }
   QueueRequest(std::move(request.str()));
@@ -159,8 +163,7 @@ void WorkRequests::SendRebirthAttributes(const uint8_t (&attributes)[7], int32_t
 }
 
 void WorkRequests::SendMiniGameResult(uint8_t kind, uint8_t value) {
-  const NetGameLink& link = Link();
-  if (Kit().BattleRunning() || link.SceneMode() == 2) return;
+  if (Reach<BattlePort>().BattleRunning() || Reach<ScenePort>().SceneMode() == 2) return;
   RequestBytes request(110);
   request.Raw32(BuilderOf(*this).NextSequence()).Byte(kind).Byte(value);
   AppendCheckByte(request);
@@ -169,13 +172,13 @@ void WorkRequests::SendMiniGameResult(uint8_t kind, uint8_t value) {
 
 void WorkRequests::SendFireworkUse(uint8_t kind, uint16_t item, uint16_t value, uint8_t target,
                                    std::string_view text) {
-  NetGameLink& link = Link();
-  const OwnManPlace own = link.OwnMan();
+  const OwnManPlace own = Reach<MenPort>().OwnMan();
   RequestBytes request(142);
   request.Byte(kind).Word(item).Word(value).Byte(target).Int(own.x).Int(own.y);
-  request.Byte(1 + link.Random(5)).Byte(item - kFirstFireworkItem);
+  request.Byte(1 + Reach<ShellPort>().Random(5)).Byte(item - kFirstFireworkItem);
   AppendCheckByte(request);
-  const std::vector<int32_t> ids = link.ManIdsAround(kFireworkReachX, kFireworkReachY, 255);
+  const std::vector<int32_t> ids =
+      Reach<MenPort>().ManIdsAround(kFireworkReachX, kFireworkReachY, 255);
   request.Byte(int32_t(ids.size()));
   for (int32_t id : ids) request.Int(id);
   if (kind == 2) request.Text(text);

@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_menu.h"
 
 namespace {
@@ -62,25 +65,24 @@ void RepeatGmFunction(const Twb_MenuHandler& handler) {
   const int32_t number = handler.GmLastFunction;
   if (number < 1 || number > int32_t(std::size(kFunctions))) return;
   const GmFunction& function = kFunctions[number - 1];
-  KitGameLink& kit = Kit();
   char line[96];
   std::snprintf(line, sizeof line, "使用了GM 特异功能 %s", function.name);
-  kit.AddNotice(line, 2);
+  Reach<ChatPort>().AddNotice(line, 2);
   switch (function.special) {
     case Special::kItemCommand:
-      kit.SendGmItemCommand(handler.GmLastTarget, function.sub, handler.GmLastValue);
+      Reach<ShellPort>().SendGmItemCommand(handler.GmLastTarget, function.sub, handler.GmLastValue);
       return;
     case Special::kWatchBattle:
-      kit.GmWatchBattle();
+      Reach<ShellPort>().GmWatchBattle();
       return;
     case Special::kInvisibility:
-      kit.GmToggleInvisibility();
+      Reach<ShellPort>().GmToggleInvisibility();
       return;
     case Special::kMessage:
       break;
   }
   if (function.seniorOnly) {
-    const int32_t own = kit.Role().ownId;
+    const int32_t own = Reach<MenPort>().Role().ownId;
     if (own < 90 || own > 100) return;
   }
   std::string message(1, char(115));
@@ -116,5 +118,5 @@ void RepeatGmFunction(const Twb_MenuHandler& handler) {
     case Tail::kNothing:
       break;
   }
-  kit.SendRaw(message);
+  Reach<NetPort>().SendRaw(message);
 }

@@ -9,7 +9,10 @@
 #include "gfx/simplified_chinese.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_scroll.h"
 
@@ -71,7 +74,7 @@ void TVorn_GridImage::Paint() {
   Picture = cell.Id;
   if (Hovering && MainLoopClock - HoverStart > kHoverShowMs) {
     Hovering = false;
-    Kit().ShowItemInfo(cell.Id, cell.Value, -1, at.x, at.y, cell.Extra);
+    Reach<ItemsPort>().ShowItemInfo(cell.Id, cell.Value, -1, at.x, at.y, cell.Extra);
   }
 }
 
@@ -142,7 +145,7 @@ int32_t TVorn_Grid::SectionOfItem(uint16_t id) {
   uint16_t index = 0;
   const ItemDef& def = GetItemDef(id, index);
   if (index == 0) return 0;
-  const int32_t bag = Kit().BagOfItemKind(def.Kind());
+  const int32_t bag = Reach<RolePort>().BagOfItemKind(def.Kind());
   return bag >= 1 && bag <= kBagSections ? bag : 0;
 }
 
@@ -234,9 +237,8 @@ void TVorn_Grid::SetupForChild() {
 
 void TVorn_Grid::LoadRoleItems(const std::function<bool(int32_t, uint16_t)>& keep) {
   Sections.assign(kBagSections, {});
-  KitGameLink& kit = Kit();
   for (int32_t s = 0; s < kBagSections; ++s) {
-    std::vector<KitBagItem> bag = kit.RoleBag(s + 1);
+    std::vector<KitBagItem> bag = Reach<RolePort>().RoleBag(s + 1);
     if (bag.size() > kMaxBagRecords) bag.resize(kMaxBagRecords);
     std::vector<GridCell>& cells = Sections[size_t(s)];
     cells.resize(bag.size());
@@ -255,9 +257,8 @@ void TVorn_Grid::LoadFromRoleBags() {
 
 void TVorn_Grid::LoadFromChildBags() {
   Sections.assign(kBagSections, {});
-  KitGameLink& kit = Kit();
   for (int32_t s = 0; s < kBagSections; ++s) {
-    const std::vector<KitBagItem> bag = kit.ChildBag(s + 1);
+    const std::vector<KitBagItem> bag = Reach<SocietyPort>().ChildBag(s + 1);
     const size_t used = size_t(
         std::count_if(bag.begin(), bag.end(), [](const KitBagItem& r) { return r.id != 0; }));
     std::vector<GridCell>& cells = Sections[size_t(s)];

@@ -5,7 +5,7 @@
 
 #include "base/byte_order.h"
 #include "base/errors.h"
-#include "ui/kit_link.h"
+#include "ui/ports/items_port.h"
 
 ItemLinkRef ItemRefAt(std::string_view bytes) {
   return {LoadLe16(bytes.data()), LoadLe16(bytes.data() + 2), uint8_t(bytes[4])};
@@ -36,5 +36,5 @@ bool IsItemLinkListed(const ItemLinkSet& links, const ItemLinkRef& ref) {
 }
 
 void ShowItemRef(const ItemLinkRef& ref, int32_t x, int32_t y) {
-  Kit().ShowItemInfo(ref.item, ref.value, -1, x, y, ref.count);
+  Reach<ItemsPort>().ShowItemInfo(ref.item, ref.value, -1, x, y, ref.count);
 }

@@ -1,6 +1,8 @@
 #include "ui/kit_setup.h"
 
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -8,7 +10,7 @@
 namespace {
 
 void RegisterSetupWindow(SetupWindow which) {
-  if (Twb_Form* window = Kit().CreateSetupWindow(which)) MenuHandler->AddForm(window);
+  if (Twb_Form* window = Reach<ChatPort>().CreateSetupWindow(which)) MenuHandler->AddForm(window);
 }
 
 }  // namespace
@@ -19,7 +21,7 @@ void SetupWidgetKit() {
   MenuHandler.Create();
   MenuHandler->AddForm(MessageForm.get());
   MenuHandler->AddForm(&TextInputForm.Create());
-  if (Kit().GameMaster()) {
+  if (Reach<ShellPort>().GameMaster()) {
     for (Global<Twb_TextInputForm>* prompt :
          {&GmTextInputForm1, &GmTextInputForm2, &GmTextInputForm3}) {
       MenuHandler->AddForm(&prompt->Create());

@@ -4,7 +4,7 @@
 
 #include "gfx/item_pic_db.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/items_port.h"
 
 namespace {
 
@@ -135,9 +135,10 @@ void TPagedListBox::Draw(Twb_MenuHandler& handler) {
   }
   if (style_.itemPopup && hovered != HoverIndex) {
     if (hovered >= 0) {
-      Kit().ShowItemInfo(owner_.LineItem(hovered), 0, -1, handler.MouseX, handler.MouseY, 0);
+      Reach<ItemsPort>().ShowItemInfo(owner_.LineItem(hovered), 0, -1, handler.MouseX,
+                                      handler.MouseY, 0);
     } else {
-      Kit().HideItemInfo();
+      Reach<ItemsPort>().HideItemInfo();
     }
   }
   HoverIndex = int16_t(std::clamp(hovered, -1, 32767));

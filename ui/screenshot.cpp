@@ -9,7 +9,11 @@
 #include "platform/bmp_writer.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/server_ini.h"
 
 namespace {
@@ -26,7 +30,9 @@ uint8_t Widen6(uint8_t v) {
 }
 
 std::string ServerName() {
-  return Kit().UsesSecondarySocket() ? "WCG_PKServer" : FindServerName(Kit().ConnectedAddress());
+  return Reach<NetPort>().UsesSecondarySocket()
+             ? "WCG_PKServer"
+             : FindServerName(Reach<NetPort>().ConnectedAddress());
 }
 
 // The first free "<prefix><number>.bmp" in the folder; empty when every number is taken.
@@ -91,20 +97,19 @@ std::string FindServerName(const std::string& address) {
 }
 
 std::string TakeScreenshot() {
-  KitGameLink& kit = Kit();
-  const bool battle = kit.BattleRunning();
+  const bool battle = Reach<BattlePort>().BattleRunning();
   std::string folder = platform::ProgramFolder();
   std::string prefix = "bmp";
   std::string server;
   bool serverKnown = false;
-  if (kit.GameMaster() && kit.OwnIdIn(GmSet::kScreenshotFolder) && battle &&
-      kit.BattleKind() == 6) {
+  if (Reach<ShellPort>().GameMaster() && Reach<ShellPort>().OwnIdIn(GmSet::kScreenshotFolder) &&
+      battle && Reach<BattlePort>().BattleKind() == 6) {
     server = ServerName();
     serverKnown = true;
     const platform::LocalTime t = platform::GetLocalTime();
     char name[160];
     std::snprintf(name, sizeof name, "%d-%d-%s-%d", t.month, t.day, server.c_str(),
-                  kit.BattleNumber());
+                  Reach<BattleStagePort>().BattleNumber());
     folder += name;
     if (!platform::DirectoryExists(folder)) platform::CreateDirectory(folder);
     folder += "\\";
@@ -114,7 +119,7 @@ std::string TakeScreenshot() {
   if (file.empty()) return {};
   if (!serverKnown) server = ServerName();
   const std::vector<uint8_t> pixels = StampedPixels(server);
-  kit.RecordSnapshot(file, battle ? 2 : 1);
+  Reach<ShellPort>().RecordSnapshot(file, battle ? 2 : 1);
   if (!platform::WriteBmp24(file, kBackSurfaceWidth, kBackSurfaceHeight, pixels)) return {};
   return file;
 }

@@ -6,8 +6,11 @@
 #include "base/text_utils.h"
 #include "platform/files.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
 #include "ui/place_names.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_scroll.h"
 
@@ -260,16 +263,15 @@ void TVorn_TextInputForm::SelectEntry(int32_t index) {
 
 void TVorn_TextInputForm::FillList() {
   Entries.clear();
-  const KitGameLink& kit = Kit();
   switch (ListMode) {
     case 1:
-      Entries = kit.OrganisationNames();
+      Entries = Reach<MenPort>().OrganisationNames();
       break;
     case 2:
-      Entries = kit.FriendNames();
+      Entries = Reach<ShellPort>().FriendNames();
       break;
     case 3:
-      Entries = kit.NearbyPlayerNames();
+      Entries = Reach<MenPort>().NearbyPlayerNames();
       break;
     case 4:
       Entries = SearchTextLines();
@@ -278,10 +280,10 @@ void TVorn_TextInputForm::FillList() {
       for (const char* place : GetPlaceCategory(PlaceCategory).places) Entries.emplace_back(place);
       break;
     case 6:
-      if (kit.AuthorisationMode() == 1) {
-        Entries = kit.FriendNames();
+      if (Reach<SkillsPort>().AuthorisationMode() == 1) {
+        Entries = Reach<ShellPort>().FriendNames();
       } else {
-        for (const std::string& name : kit.AuthorisedNames()) {
+        for (const std::string& name : Reach<SkillsPort>().AuthorisedNames()) {
           if (!name.empty()) Entries.push_back(name);
         }
       }
@@ -340,9 +342,8 @@ void TVorn_Editor::KeyDown(uint16_t& key, TShiftState shift) {
 }
 
 void TVorn_Editor::MouseDown(TShiftState, int32_t, int32_t) {
-  KitGameLink& kit = Kit();
-  int32_t* current = kit.SeaSupplyCurrentEditor();
+  int32_t* current = Reach<SeaPort>().SeaSupplyCurrentEditor();
   if (!current) return;
-  if (*current != Id && *current != -1) kit.SeaSupplyCommit(*current);
-  if ((current = kit.SeaSupplyCurrentEditor())) *current = Id;
+  if (*current != Id && *current != -1) Reach<SeaPort>().SeaSupplyCommit(*current);
+  if ((current = Reach<SeaPort>().SeaSupplyCurrentEditor())) *current = Id;
 }

@@ -2,8 +2,8 @@
 
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
 #include "ui/markup.h"
+#include "ui/ports/kit_port.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ void Twb_Image::MouseDown(TShiftState, int32_t, int32_t) {
   Dragging = true;
   // The release then reaches the image wherever the mouse is.
   if (MenuHandler) MenuHandler->RightDragSource = this;
-  Kit().SetCursorCarrying(true);
+  Reach<KitPort>().SetCursorCarrying(true);
   SetKitCursorIcon(Picture);
   FireEvent(OnDragStart);
 }
@@ -225,7 +225,7 @@ void Twb_Image::MouseUp(TShiftState, int32_t, int32_t) {
   if (!Dragging) return;
   Dragging = false;
   if (MenuHandler) MenuHandler->RightDragSource = nullptr;
-  Kit().SetCursorCarrying(false);
+  Reach<KitPort>().SetCursorCarrying(false);
   FireEvent(OnDrop, this, WidgetUnderMouse());
 }
 

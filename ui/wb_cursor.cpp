@@ -11,7 +11,17 @@
 #include "gfx/item_pic_db.h"
 #include "platform/files.h"
 #include "ui/kit_clock.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 
@@ -79,7 +89,7 @@ std::string CursorPath(const std::string& name) {
 }
 
 void Notice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void* ObjectUnderMouse() {
@@ -90,7 +100,7 @@ void* ObjectUnderMouse() {
 void* SceneObjectUnderMouse(SceneObjectKind kind) {
   void* object = ObjectUnderMouse();
   if (!object || (MenuHandler && MenuHandler->MouseOverWidget())) return nullptr;
-  return Kit().SceneObjectKindOf(object) == kind ? object : nullptr;
+  return Reach<ScenePort>().SceneObjectKindOf(object) == kind ? object : nullptr;
 }
 
 bool IsPracticeKind(int32_t kind) {
@@ -142,7 +152,7 @@ void Twb_Cursor::LoadCursorFile(int32_t mode, int32_t slot, const std::string& f
   LoadScreenSlot(slot, file);
   SetCursorKind(slot);
   SetCommandMode(true);
-  if (mode == 2) Kit().SetWorkPick(true, MainLoopClock);
+  if (mode == 2) Reach<ScenePort>().SetWorkPick(true, MainLoopClock);
 }
 
 void Twb_Cursor::LoadScreenSlot(int32_t slot, const std::string& file) {
@@ -179,11 +189,11 @@ void Twb_Cursor::SetNpcCursor(int32_t npc) {
 }
 
 bool Twb_Cursor::InSafeZone(int32_t mapX, int32_t mapY) const {
-  const uint16_t map = Kit().Scene().map;
+  const uint16_t map = Reach<ScenePort>().Scene().map;
   bool listed = false;
   for (uint16_t m : kSafeZoneMaps) listed = listed || m == map;
   int32_t left = 0, top = 0, right = 0, bottom = 0;
-  if (!listed || !Kit().SafeZone(map, left, top, right, bottom)) return false;
+  if (!listed || !Reach<SeaPort>().SafeZone(map, left, top, right, bottom)) return false;
   return mapX >= left && mapX < right && mapY >= top && mapY < bottom;
 }
 
@@ -192,7 +202,7 @@ void Twb_Cursor::CancelCarry() {
   if (Carrying) {
     const int32_t x = MenuHandler ? MenuHandler->MouseX : 0;
     const int32_t y = MenuHandler ? MenuHandler->MouseY : 0;
-    if (CarriedObject) Kit().Drop(CarriedObject, 0, x, y);
+    if (CarriedObject) Reach<MenPort>().Drop(CarriedObject, 0, x, y);
     if (MenuHandler && MenuHandler->RightDragSource) {
       Twb_GrBasic* source = std::exchange(MenuHandler->RightDragSource, nullptr);
       if (dynamic_cast<Twb_Image*>(source)) {
@@ -213,17 +223,17 @@ void Twb_Cursor::CancelCarry() {
 
 void Twb_Cursor::CommonPickEnding(bool clearKind) {
   if (clearKind) {
-    Kit().ClearPendingAction();
+    Reach<ShellPort>().ClearPendingAction();
     SetCursorKind(0);
-    Kit().FillQuickSlot(QuickSlot);
+    Reach<RolePort>().FillQuickSlot(QuickSlot);
   }
-  if (Kit().SelectionListPending()) LastKind = 0;
+  if (Reach<ChatPort>().SelectionListPending()) LastKind = 0;
 }
 
 void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_t y) {
   if (PickCallback) PickCallback(button, shift);
   LastKind = Kind >= 20 && Kind <= 22 ? 20 : Kind == 24 ? 23 : Kind;
-  const KitScene scene = Kit().Scene();
+  const KitScene scene = Reach<ScenePort>().Scene();
   const int32_t mapX = x + scene.viewX, mapY = y + scene.viewY;
   void* mapObject = SceneObjectUnderMouse(SceneObjectKind::kMapObject);
   const auto done = [this] {
@@ -233,30 +243,30 @@ void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_
   switch (Kind) {
     case 22:
       if (mapObject) {
-        Kit().ClickObject(mapObject);
+        Reach<ScenePort>().ClickObject(mapObject);
         CommonPickEnding(false);
         return;
       }
       break;
     case 44:
       done();
-      Kit().UseFireworkItem(CommandArgA, CommandArgB, CommandArgC);
+      Reach<ChatPort>().UseFireworkItem(CommandArgA, CommandArgB, CommandArgC);
       break;
     case 46:
       done();
-      Kit().ClearSailingFireFlag();
+      Reach<SeaPort>().ClearSailingFireFlag();
       if (InSafeZone(mapX, mapY)) {
         Notice("安全区域不能炮击");
       } else {
-        Kit().FireCannon(mapX, mapY);
+        Reach<SeaPort>().FireCannon(mapX, mapY);
       }
       break;
     case 52: {
       done();
-      const KitRole role = Kit().Role();
+      const KitRole role = Reach<MenPort>().Role();
       const double distance = std::hypot(double(mapX - role.x), double(mapY - role.y));
       if (int64_t(distance) <= 100) {
-        if (mapObject) Kit().UseMapObject(mapObject);
+        if (mapObject) Reach<HousingPort>().UseMapObject(mapObject);
       } else {
         Notice("距离太远");
       }
@@ -265,7 +275,7 @@ void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_
     case 56:
     case 58:
     case 63:
-      if (mapObject) Kit().ClickObject(mapObject);
+      if (mapObject) Reach<ScenePort>().ClickObject(mapObject);
       if (Kind == 63) {
         CommonPickEnding(false);
         return;
@@ -275,7 +285,7 @@ void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_
     case 57:
       // A second throw within a second is not sent; the last kind stays for a repeat.
       if (MainLoopClock - LastThrowTime > 1000) {
-        Kit().ThrowAmmunition(mapX, mapY);
+        Reach<SeaPort>().ThrowAmmunition(mapX, mapY);
         done();
         LastThrowTime = MainLoopClock;
       }
@@ -283,9 +293,9 @@ void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_
     case 59:
     case 102:
       if (mapObject) {
-        Kit().ClickObject(mapObject);
+        Reach<ScenePort>().ClickObject(mapObject);
       } else {
-        Kit().CommandPanelFindsGroup(Kind == 59 ? 4 : 6);
+        Reach<ChatPort>().CommandPanelFindsGroup(Kind == 59 ? 4 : 6);
       }
       done();
       return;
@@ -297,20 +307,20 @@ void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_
       SetCursorKind(kind);
       if (kind == 101) ItemNumber = 101;
       BeginTargetPick([which = kind == 61 ? 1 : 2](int32_t b, TShiftState s) {
-        Kit().CommandPanelPick(which, b, s);
+        Reach<ChatPort>().CommandPanelPick(which, b, s);
       });
       return;
     }
     case 64:
       CancelCarry();
-      Kit().ClearGroundDrawerFlags(true);
+      Reach<ScenePort>().ClearGroundDrawerFlags(true);
       break;
     case 70:
     case 71: {
       const int32_t kind = Kind;
       done();
       void* man = SceneObjectUnderMouse(SceneObjectKind::kMan);
-      if (man && Kit().UseItemOnMan(man, kind, ItemNumber)) return;
+      if (man && Reach<ItemsPort>().UseItemOnMan(man, kind, ItemNumber)) return;
       break;
     }
     default:
@@ -321,41 +331,41 @@ void Twb_Cursor::PickTarget(int32_t button, TShiftState shift, int32_t x, int32_
 
 void Twb_Cursor::CancelPick() {
   LastKind = Kind;
-  if (Kit().QuickSlotInUse(QuickSlot)) Kit().FillQuickSlot(QuickSlot);
+  if (Reach<RolePort>().QuickSlotInUse(QuickSlot)) Reach<RolePort>().FillQuickSlot(QuickSlot);
   switch (Kind) {
     case 20:
     case 21:
-      Kit().StopToolUse();
+      Reach<RolePort>().StopToolUse();
       break;
     case 23:
     case 24:
-      Kit().StopItemTargeting();
+      Reach<RolePort>().StopItemTargeting();
       break;
     case 6:
-      Kit().ShowShipInvitation();
+      Reach<SeaPort>().ShowShipInvitation();
       break;
     case 44:
-      Kit().UseFireworkItem(CommandArgA, CommandArgB, CommandArgC);
+      Reach<ChatPort>().UseFireworkItem(CommandArgA, CommandArgB, CommandArgC);
       LastKind = 0;
       break;
     case 46:
       LastKind = 0;
-      Kit().ClearSailingFireFlag();
+      Reach<SeaPort>().ClearSailingFireFlag();
       break;
     case 50:
       if (OKCancelForm) {
         OKCancelForm->Ask(0, "请邀请合体技对象", [](bool confirmed, int32_t number) {
-          Kit().CombineSkillInviteAnswer(confirmed, number);
+          Reach<SkillsPort>().CombineSkillInviteAnswer(confirmed, number);
         });
       }
       break;
     case 61:
       LastKind = 0;
-      Kit().SendGunCommand(11);
+      Reach<NetPort>().SendGunCommand(11);
       break;
     case 64:
       LastKind = 0;
-      Kit().ClearGroundDrawerFlags(false);
+      Reach<ScenePort>().ClearGroundDrawerFlags(false);
       break;
     case 101:
       LastKind = 0;
@@ -364,17 +374,18 @@ void Twb_Cursor::CancelPick() {
       break;
   }
   SetCursorKind(0);
-  Kit().ClearPendingAction();
-  if (Kit().SelectionListPending()) LastKind = 0;
+  Reach<ShellPort>().ClearPendingAction();
+  if (Reach<ChatPort>().SelectionListPending()) LastKind = 0;
 }
 
 void Twb_Cursor::RepeatLast() {
   if (LastKind == 0) return;
   SetCursorKind(LastKind);
   TargetPick = true;
-  if (Kit().QuickSlotHoldsPageValue(QuickSlot)) Kit().EmptyQuickSlot(QuickSlot);
-  if (LastKind == 20) Kit().SetGroundDrawerWorkFlag();
-  if (LastKind != 63) Kit().SetToolKindFromTool();
+  if (Reach<RolePort>().QuickSlotHoldsPageValue(QuickSlot))
+    Reach<RolePort>().EmptyQuickSlot(QuickSlot);
+  if (LastKind == 20) Reach<ScenePort>().SetGroundDrawerWorkFlag();
+  if (LastKind != 63) Reach<RolePort>().SetToolKindFromTool();
 }
 
 void Twb_Cursor::DrawCarried() {
@@ -396,7 +407,7 @@ void Twb_Cursor::Tick() {
   }
   if (CommandMode) return;
   if (Kind == 23 || Kind == 24) {
-    SetCursorKind(Kit().RoleCanUseTargetItem() ? 24 : 23);
+    SetCursorKind(Reach<RolePort>().RoleCanUseTargetItem() ? 24 : 23);
     return;
   }
   if (Kind == 15 && MainLoopClock - TimedStart > PickTimeout) TargetPick = false;
@@ -411,8 +422,8 @@ void Twb_Cursor::Tick() {
     if (Kind != 0 && Kind != 4) SetCursorKind(0);
     return;
   }
-  if (Kind != 0 || Kit().SceneObjectKindOf(object) != SceneObjectKind::kNpc) return;
-  const int32_t npc = Kit().NpcNumber(object);
+  if (Kind != 0 || Reach<ScenePort>().SceneObjectKindOf(object) != SceneObjectKind::kNpc) return;
+  const int32_t npc = Reach<MenPort>().NpcNumber(object);
   for (int32_t number : kCursorNpcs) {
     if (number != npc) continue;
     SetNpcCursor(npc);
@@ -429,44 +440,43 @@ void Twb_Cursor::BeginTimedCommand(int32_t durationMs, TTimedEvent callback) {
   Counter = durationMs;
   TimedStart = MainLoopClock;
   SetCursorKind(103);
-  Twb_GrBasic* bar = Kit().Window(GameWindow::kControlBar);
-  Twb_GrBasic* chat = Kit().Window(GameWindow::kChatEditor);
+  Twb_GrBasic* bar = Reach<ChatPort>().Window(GameWindow::kControlBar);
+  Twb_GrBasic* chat = Reach<ChatPort>().Window(GameWindow::kChatEditor);
   if (bar && bar->Visible && chat && MenuHandler) MenuHandler->SetFocus(chat);
 }
 
 void Twb_Cursor::SendSkillStop() {
-  Kit().SendAdvancedWork(3);
+  Reach<RolePort>().SendAdvancedWork(3);
   SkillWorkKind = SkillWorkValue = 0;
 }
 
 bool Twb_Cursor::StartSkillWork(int32_t mode) {
-  KitGameLink& kit = Kit();
-  kit.SetWorkPick(kit.Scene().workPick, MainLoopClock);
-  const bool energy = kit.AdvancedSkillHasEnergy();
-  const bool spot = energy && (SkillWorkKind == 4 || kit.FindRoleWorkSpot());
+  Reach<ScenePort>().SetWorkPick(Reach<ScenePort>().Scene().workPick, MainLoopClock);
+  const bool energy = Reach<SkillsPort>().AdvancedSkillHasEnergy();
+  const bool spot = energy && (SkillWorkKind == 4 || Reach<RolePort>().FindRoleWorkSpot());
   if (energy && spot) {
     if (mode == 1) {
-      kit.SendAdvancedWork(1);
-      kit.SetWorkPick(true, MainLoopClock);
+      Reach<RolePort>().SendAdvancedWork(1);
+      Reach<ScenePort>().SetWorkPick(true, MainLoopClock);
       SetCursorKind(22);
       SkillWorkMode = 1;
     } else if (mode == 0) {
-      kit.SendAdvancedWork(2);
+      Reach<RolePort>().SendAdvancedWork(2);
     }
     return true;
   }
   SendSkillStop();
   Notice(energy ? "取消做技能" : "(精力不足)无法工作");
   SkillWorkMode = 0;
-  kit.ClearRoleWorkFlag();
+  Reach<RolePort>().ClearRoleWorkFlag();
   CancelCarry();
   return false;
 }
 
 void Twb_Cursor::EndSkillWork() {
-  Kit().SetWorkPick(false, MainLoopClock);
+  Reach<ScenePort>().SetWorkPick(false, MainLoopClock);
   SetCommandMode(false);
-  Kit().FinishSceneEffect();
+  Reach<ScenePort>().FinishSceneEffect();
 }
 
 void Twb_Cursor::FollowSkillWorkMode() {
@@ -490,60 +500,60 @@ void Twb_Cursor::SkillWorkAnswer(uint8_t answer) {
 }
 
 void Twb_Cursor::CommandElapsed() {
-  KitGameLink& kit = Kit();
   switch (Kind) {
     case 15:
-      kit.HideItemWindow();
+      Reach<ItemsPort>().HideItemWindow();
       break;
     case 40:
-      kit.SendServiceRequest(11, 0);
+      Reach<NetPort>().SendServiceRequest(11, 0);
       break;
     case 41:
-      kit.SendServiceRequest(22, 0);
+      Reach<NetPort>().SendServiceRequest(22, 0);
       break;
     case 60:
-      kit.SendServiceRequest(7, 0);
+      Reach<NetPort>().SendServiceRequest(7, 0);
       break;
     case 66:
-      kit.SendServiceRequest(5, 0);
+      Reach<NetPort>().SendServiceRequest(5, 0);
       break;
     case 45:
-      if (kit.Window(GameWindow::kPracticeWindow) && kit.PracticeWindowIdle()) {
-        kit.PressPracticeWindow();
+      if (Reach<ChatPort>().Window(GameWindow::kPracticeWindow) &&
+          Reach<SkillsPort>().PracticeWindowIdle()) {
+        Reach<SkillsPort>().PressPracticeWindow();
       }
       break;
     case 47:
     case 65:
     case 67:
       Notice(kPracticeTexts[5]);
-      kit.SendGameTableCommand(6);
+      Reach<NetPort>().SendGameTableCommand(6);
       Counter = 0;
       PracticeFlag = 0;
       break;
     case 48:
-      if (kit.ChooserBusy()) {
-        kit.ChooserNextStep();
+      if (Reach<ItemsPort>().ChooserBusy()) {
+        Reach<ItemsPort>().ChooserNextStep();
       } else {
         EndSkillWork();
       }
       break;
     case 63:
-      if (kit.AdvancedSkillHasEnergy()) {
-        kit.SendAdvancedWork(2);
+      if (Reach<SkillsPort>().AdvancedSkillHasEnergy()) {
+        Reach<RolePort>().SendAdvancedWork(2);
         return;
       }
-      kit.CompleteAdvancedSkill();
+      Reach<SkillsPort>().CompleteAdvancedSkill();
       SetCursorKind(0);
       TargetPick = false;
       Notice("(精力不足)好..累..喔....");
       break;
     case 78:
-      kit.SendServiceRequest(3, kit.CommandPanelPendingValue());
+      Reach<NetPort>().SendServiceRequest(3, Reach<ChatPort>().CommandPanelPendingValue());
       break;
     default:
-      if (Kind == 0 && CommandKind == 0 && kit.Window(GameWindow::kPracticeWindow) &&
-          kit.PracticeWindowIdle()) {
-        kit.PressPracticeWindow();
+      if (Kind == 0 && CommandKind == 0 && Reach<ChatPort>().Window(GameWindow::kPracticeWindow) &&
+          Reach<SkillsPort>().PracticeWindowIdle()) {
+        Reach<SkillsPort>().PressPracticeWindow();
       }
       break;
   }

@@ -1,7 +1,7 @@
 #include "ui/wb_dialog_buttons.h"
 
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ Twb_CloseButton::Twb_CloseButton(Twb_GrBasic* parent) : Twb_Button(parent) {
 }
 
 void Twb_CloseButton::Paint() {
-  if (ReleaseIfDue() && Parent && MenuHandler && !Kit().ClosesItself(Parent)) {
+  if (ReleaseIfDue() && Parent && MenuHandler && !Reach<ChatPort>().ClosesItself(Parent)) {
     MenuHandler->HideLater(Parent);
   }
   DrawFrame();

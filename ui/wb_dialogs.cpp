@@ -7,7 +7,8 @@
 
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/scene_port.h"
 #include "ui/wb_edit.h"
 
 namespace {
@@ -274,8 +275,8 @@ void Twb_OKCancelForm::RunAnswer(bool confirmed, const std::string& text) {
 void Twb_OKCancelForm::Confirm() {
   EndModal();
   bool answer = true;
-  if (Kit().Scene().exists && Kit().Scene().mode == 3) {
-    Kit().AddNotice("请先离开小游戏", 0);
+  if (Reach<ScenePort>().Scene().exists && Reach<ScenePort>().Scene().mode == 3) {
+    Reach<ChatPort>().AddNotice("请先离开小游戏", 0);
     answer = false;
   }
   RunAnswer(answer, TextValue);

@@ -6,7 +6,10 @@
 
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_listbox.h"
 #include "ui/wb_menu.h"
 
@@ -108,7 +111,7 @@ void Twb_MenuHandler::SetModal(uint8_t flags, Twb_Form* window) {
     ModalFlags = 0;
     dismissed->DismissModal();
   }
-  Kit().ApplyPracticeRule(window);
+  Reach<SkillsPort>().ApplyPracticeRule(window);
   ModalFlags = flags;
   Modal = flags != 0 ? window : nullptr;
 }
@@ -199,13 +202,13 @@ void Twb_MenuHandler::Tick() {
 
 void Twb_MenuHandler::DrawAll() {
   for (int32_t i = 0; i < Windows.Count(); ++i) Windows.Get(i)->Draw(*this);
-  Kit().DrawNoteOverlay();
+  Reach<ChatPort>().DrawNoteOverlay();
   Twb_GrBasic* over = MouseOverWidget();
-  if (!Popup && MainLoopClock - LastMoveTime > 400 && !Kit().CursorCarries() && over &&
+  if (!Popup && MainLoopClock - LastMoveTime > 400 && !Reach<KitPort>().CursorCarries() && over &&
       over->ShowHintFlag) {
     over->ShowHint();
   }
-  if (RightDragSource && Kit().DragsItemIcon(RightDragSource)) {
+  if (RightDragSource && Reach<ItemsPort>().DragsItemIcon(RightDragSource)) {
     DrawKitItemIcon(MouseX - 18, MouseY - 18, DragPicture, true);
   }
   DragPicture = 0;

@@ -5,7 +5,20 @@
 #include "platform/clipboard.h"
 #include "platform/keys.h"
 #include "ui/kit_clock.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -58,7 +71,7 @@ KitInput Input(InputKind kind, int32_t button, TShiftState shift, int32_t x, int
 
 // Whether the widget lies in the game window (which may not exist).
 bool InWindow(GameWindow which, const Twb_GrBasic* widget) {
-  const Twb_GrBasic* window = Kit().Window(which);
+  const Twb_GrBasic* window = Reach<ChatPort>().Window(which);
   return window && widget && window->Contains(widget);
 }
 
@@ -80,32 +93,31 @@ int32_t SceneMode(const KitScene& scene) {
 
 void Twb_MenuHandler::MouseDown(int32_t button, TShiftState shift, int32_t x, int32_t y) {
   dropNextChar_ = false;
-  KitGameLink& kit = Kit();
-  const KitStage stage = kit.Stage();
+  const KitStage stage = Reach<ShellPort>().Stage();
   if (!stage.exists || stage.serverSwitch) return;
   if (stage.stage == 0) {
-    kit.LeaveStage();
+    Reach<ShellPort>().LeaveStage();
     return;
   }
-  const KitScene scene = kit.Scene();
+  const KitScene scene = Reach<ScenePort>().Scene();
   const int32_t mode = SceneMode(scene);
   const KitInput input = Input(InputKind::kMouseDown, button, shift, x, y);
   if (mode == 3) {
-    kit.Forward(InputTarget::kMiniGame, input);
+    Reach<ShellPort>().Forward(InputTarget::kMiniGame, input);
     return;
   }
-  if (mode == 4 && button == kRight) kit.Forward(InputTarget::kDice, input);
-  if (mode == 10 && kit.Window(GameWindow::kDemoWindow))
-    kit.Forward(InputTarget::kDemoWindow, input);
+  if (mode == 4 && button == kRight) Reach<ShellPort>().Forward(InputTarget::kDice, input);
+  if (mode == 10 && Reach<ChatPort>().Window(GameWindow::kDemoWindow))
+    Reach<ShellPort>().Forward(InputTarget::kDemoWindow, input);
   if (Popup && PopupPress(button, shift, x, y)) return;
   if (DropDown && DropDownPress(button, shift, x, y)) return;
   if (Modal && MouseOverWidget() && !Modal->Contains(MouseOverWidget())) return;
-  kit.Forward(InputTarget::kBattleWidgets, input);
-  if (Modal && kit.BattleMenuActive()) return;
+  Reach<ShellPort>().Forward(InputTarget::kBattleWidgets, input);
+  if (Modal && Reach<BattleStagePort>().BattleMenuActive()) return;
   if (CommandModePress(button, shift, x, y)) return;
   Twb_Cursor* cursor = Cursor.get();
   if (cursor && scene.workPick && cursor->SkillWorkKind == 4) {
-    kit.SendAdvancedWork(3);
+    Reach<RolePort>().SendAdvancedWork(3);
     cursor->SkillWorkKind = cursor->SkillWorkValue = 0;
   }
   if (button == kMiddle) return;
@@ -117,20 +129,21 @@ void Twb_MenuHandler::MouseDown(int32_t button, TShiftState shift, int32_t x, in
       cursor->CancelPick();
     }
     const void* object = MouseOverObject();
-    const bool onMapObject = object && !MouseOverWidget() &&
-                             kit.SceneObjectKindOf(object) == SceneObjectKind::kMapObject;
+    const bool onMapObject =
+        object && !MouseOverWidget() &&
+        Reach<ScenePort>().SceneObjectKindOf(object) == SceneObjectKind::kMapObject;
     if (cursor->Kind != 63 || onMapObject) return;
     cursor->SetCursorKind(0);
   }
   if (PracticeFilter()) return;
   if (WorkCursorPress(button, shift, x, y)) return;
-  if (mode == 0 && kit.AdvancedSkillAwaitsTarget()) {
+  if (mode == 0 && Reach<SkillsPort>().AdvancedSkillAwaitsTarget()) {
     const void* object = MouseOverObject();
     if (object && !MouseOverWidget() &&
-        kit.SceneObjectKindOf(object) == SceneObjectKind::kMapObject) {
+        Reach<ScenePort>().SceneObjectKindOf(object) == SceneObjectKind::kMapObject) {
       return;
     }
-    kit.CompleteAdvancedSkill();
+    Reach<SkillsPort>().CompleteAdvancedSkill();
     if (cursor) {
       cursor->SetCursorKind(0);
       cursor->TargetPick = false;
@@ -154,7 +167,7 @@ bool Twb_MenuHandler::PopupPress(int32_t button, TShiftState shift, int32_t x, i
     popup->SetVisible(false);
     CancelShow(popup);
   };
-  switch (Kit().PopupKindOf(popup)) {
+  switch (Reach<KitPort>().PopupKindOf(popup)) {
     case PopupKind::kListText:
       PopupMouseDown(button, shift, x, y);
       return false;
@@ -214,7 +227,7 @@ void Twb_MenuHandler::PopupMouseDown(int32_t button, TShiftState shift, int32_t 
   Twb_GrBasic* popup = Popup;
   if (!popup) return;
   Twb_GrBasic* over = MouseOverWidget();
-  const std::array<Twb_GrBasic*, 3> buttons = Kit().PopupButtons(popup);
+  const std::array<Twb_GrBasic*, 3> buttons = Reach<KitPort>().PopupButtons(popup);
   if (over && std::find(buttons.begin(), buttons.end(), over) != buttons.end()) {
     if (over == buttons[2]) SetFocus(over);
     ButtonState |= kHeldOnWidget | kLeftDown;
@@ -246,15 +259,14 @@ void Twb_MenuHandler::WindowMouseDown(int32_t button, TShiftState shift, int32_t
 bool Twb_MenuHandler::CommandModePress(int32_t button, TShiftState shift, int32_t x, int32_t y) {
   Twb_Cursor* cursor = Cursor.get();
   if (!cursor || !cursor->CommandMode) return false;
-  KitGameLink& kit = Kit();
   const uint8_t commandKind = cursor->CommandKind;
   if (cursor->Kind == 45 && (commandKind < 1 || commandKind > 2) &&
-      kit.Window(GameWindow::kPracticeWindow)) {
-    if (!CommandClick(button, shift, x, y)) kit.SetPracticeBusy();
+      Reach<ChatPort>().Window(GameWindow::kPracticeWindow)) {
+    if (!CommandClick(button, shift, x, y)) Reach<SkillsPort>().SetPracticeBusy();
     return true;
   }
-  if (cursor->Kind == 48 && kit.Window(GameWindow::kSecondChooser)) {
-    if (!CommandClick(button, shift, x, y)) kit.ClearChooserBusy();
+  if (cursor->Kind == 48 && Reach<ChatPort>().Window(GameWindow::kSecondChooser)) {
+    if (!CommandClick(button, shift, x, y)) Reach<ItemsPort>().ClearChooserBusy();
     return true;
   }
   if (commandKind != 3) {
@@ -267,7 +279,6 @@ bool Twb_MenuHandler::CommandModePress(int32_t button, TShiftState shift, int32_
 bool Twb_MenuHandler::CommandClick(int32_t button, TShiftState shift, int32_t x, int32_t y) {
   Twb_Cursor* cursor = Cursor.get();
   if (!cursor) return false;
-  KitGameLink& kit = Kit();
   Twb_GrBasic* over = MouseOverWidget();
   if (cursor->AnswerPending) {
     if (OKCancelForm && OKCancelForm->Visible) {
@@ -289,15 +300,16 @@ bool Twb_MenuHandler::CommandClick(int32_t button, TShiftState shift, int32_t x,
     }
     return true;
   }
-  if (MenuShowing(kit.Window(GameWindow::kStoveWindow))) {
-    if (cursor->Kind == 89 && kit.InterruptStove()) kit.AddNotice("合成中断", 0);
-    kit.ClearStovePending();
+  if (MenuShowing(Reach<ChatPort>().Window(GameWindow::kStoveWindow))) {
+    if (cursor->Kind == 89 && Reach<SkillsPort>().InterruptStove())
+      Reach<ChatPort>().AddNotice("合成中断", 0);
+    Reach<SkillsPort>().ClearStovePending();
     cursor->SetCursorKind(0);
     cursor->SetCommandMode(false);
     return true;
   }
-  if (!kit.HasAdvancedSkill()) return false;
-  kit.ClearAdvancedSkillPending();
+  if (!Reach<SkillsPort>().HasAdvancedSkill()) return false;
+  Reach<SkillsPort>().ClearAdvancedSkillPending();
   if (cursor->Kind != 88) return false;
   cursor->SetCursorKind(0);
   cursor->SetCommandMode(false);
@@ -307,20 +319,20 @@ bool Twb_MenuHandler::CommandClick(int32_t button, TShiftState shift, int32_t x,
 // While the practice window or the cross-server camp chooser is open, presses reach only them
 // (and the shared boxes when those show).
 bool Twb_MenuHandler::PracticeFilter() const {
-  KitGameLink& kit = Kit();
   const Twb_Cursor* cursor = Cursor.get();
   Twb_GrBasic* over = MouseOverWidget();
-  Twb_GrBasic* exempt = kit.Window(GameWindow::kPracticeExemptButton);
+  Twb_GrBasic* exempt = Reach<ChatPort>().Window(GameWindow::kPracticeExemptButton);
   const bool boxesShowing =
       (MessageForm && MessageForm->Visible) || (OKCancelForm && OKCancelForm->Visible);
   const uint8_t commandKind = cursor ? cursor->CommandKind : 0;
-  if (kit.Window(GameWindow::kPracticeWindow) && (commandKind < 1 || commandKind > 3)) {
+  if (Reach<ChatPort>().Window(GameWindow::kPracticeWindow) &&
+      (commandKind < 1 || commandKind > 3)) {
     if (!InWindow(GameWindow::kPracticeWindow, over) && !(over && over == exempt) &&
         !boxesShowing) {
       return true;
     }
   }
-  if (kit.Window(GameWindow::kCampChooser)) {
+  if (Reach<ChatPort>().Window(GameWindow::kCampChooser)) {
     const bool promptShowing = TextInputForm && TextInputForm->Visible;
     if (!InWindow(GameWindow::kCampChooser, over) && !(over && over == exempt) && !boxesShowing &&
         !promptShowing) {
@@ -331,10 +343,9 @@ bool Twb_MenuHandler::PracticeFilter() const {
 }
 
 bool Twb_MenuHandler::WorkCursorPress(int32_t button, TShiftState shift, int32_t x, int32_t y) {
-  KitGameLink& kit = Kit();
   Twb_Cursor* cursor = Cursor.get();
-  const KitScene scene = kit.Scene();
-  const KitRole role = kit.Role();
+  const KitScene scene = Reach<ScenePort>().Scene();
+  const KitRole role = Reach<MenPort>().Role();
   if (!cursor || SceneMode(scene) != 0 || cursor->Kind != 22 || role.busy != 0 ||
       cursor->CommandKind == 2) {
     return false;
@@ -349,9 +360,9 @@ bool Twb_MenuHandler::WorkCursorPress(int32_t button, TShiftState shift, int32_t
       over->RightMouseDown(shift, x, y);
     }
   } else if (role.ownManState != 1) {
-    kit.StopOwnMan();
+    Reach<MenPort>().StopOwnMan();
     if (!WorkKeepsGoing(role.workKind, role.workTool)) {
-      kit.EndWork();
+      Reach<RolePort>().EndWork();
       cursor->SetCursorKind(0);
     }
   }
@@ -359,7 +370,6 @@ bool Twb_MenuHandler::WorkCursorPress(int32_t button, TShiftState shift, int32_t
 }
 
 void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
-  KitGameLink& kit = Kit();
   FocusMouseOver();
   ButtonState |= kHeldOnWidget | kLeftDown;
   if (Focus) {
@@ -369,11 +379,12 @@ void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
   // A widget in no registered window leaves the focus unset; it is no scene object either.
   if (MouseOverWidget()) return;
   void* object = MouseOverObject();
-  const KitScene scene = kit.Scene();
-  const KitRole role = kit.Role();
-  const bool battle = kit.BattleRunning();
+  const KitScene scene = Reach<ScenePort>().Scene();
+  const KitRole role = Reach<MenPort>().Role();
+  const bool battle = Reach<BattlePort>().BattleRunning();
   const bool locked = scene.interactionLocked;
-  SceneObjectKind kind = object ? kit.SceneObjectKindOf(object) : SceneObjectKind::kUnknown;
+  SceneObjectKind kind =
+      object ? Reach<ScenePort>().SceneObjectKindOf(object) : SceneObjectKind::kUnknown;
   // Under the locks, NPCs and horses are pressed like the ground.
   if (locked && (kind == SceneObjectKind::kNpc || kind == SceneObjectKind::kHorse))
     object = nullptr;
@@ -382,31 +393,32 @@ void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
       case SceneObjectKind::kGroundItem:
       case SceneObjectKind::kBody:
         if (role.coma > 30 && !battle) {
-          kit.AddNotice("昏迷中......", 0);
+          Reach<ChatPort>().AddNotice("昏迷中......", 0);
         } else {
-          kit.PickUp(object, shift, x, y);
+          Reach<MenPort>().PickUp(object, shift, x, y);
         }
         break;
       case SceneObjectKind::kNpc:
         if (role.coma > 70 && !battle) {
-          kit.AddNotice("昏迷中......", 0);
-        } else if ((scene.map == 15044 || scene.map == 15049) && kit.UsesSecondarySocket()) {
-          kit.ChampionNpcClick(kit.NpcNumber(object));
+          Reach<ChatPort>().AddNotice("昏迷中......", 0);
+        } else if ((scene.map == 15044 || scene.map == 15049) &&
+                   Reach<NetPort>().UsesSecondarySocket()) {
+          Reach<WarPort>().ChampionNpcClick(Reach<MenPort>().NpcNumber(object));
         } else if (!Modal) {
-          kit.SelectNpc(object);
+          Reach<MenPort>().SelectNpc(object);
         }
         break;
       case SceneObjectKind::kHorse:
-        if (!Modal) kit.ToggleHoveredHorseRiding();
+        if (!Modal) Reach<MenPort>().ToggleHoveredHorseRiding();
         break;
       case SceneObjectKind::kMan:
-        kit.ManClicked(object);
+        Reach<MenPort>().ManClicked(object);
         break;
       case SceneObjectKind::kHomeObject:
-        if (SceneMode(scene) == 8) kit.ClickObject(object);
+        if (SceneMode(scene) == 8) Reach<ScenePort>().ClickObject(object);
         break;
       case SceneObjectKind::kCart:
-        if (kit.CartTakesClick(object)) kit.ClickObject(object);
+        if (Reach<ScenePort>().CartTakesClick(object)) Reach<ScenePort>().ClickObject(object);
         break;
       case SceneObjectKind::kCarriage:
       case SceneObjectKind::kPet:
@@ -416,7 +428,7 @@ void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
       case SceneObjectKind::kShip:
       case SceneObjectKind::kMapObject:
       case SceneObjectKind::kSeaFacility:
-        kit.ClickObject(object);
+        Reach<ScenePort>().ClickObject(object);
         break;
       case SceneObjectKind::kChild:
       case SceneObjectKind::kMonster:
@@ -425,7 +437,7 @@ void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
     }
     return;
   }
-  const KitStage stage = kit.Stage();
+  const KitStage stage = Reach<ShellPort>().Stage();
   const bool inSurface = x >= 0 && x < 800 && y >= 0 && y < 600;
   if (!Modal && !scene.walkLocked && MainLoopClock - LastSceneEntryTime > kSceneEntryGraceMs &&
       role.busy == 0 && stage.stage == 3 && inSurface) {
@@ -434,9 +446,8 @@ void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
 }
 
 void Twb_MenuHandler::WalkToGround(int32_t button, TShiftState shift, int32_t x, int32_t y) {
-  KitGameLink& kit = Kit();
-  const KitScene scene = kit.Scene();
-  const KitRole role = kit.Role();
+  const KitScene scene = Reach<ScenePort>().Scene();
+  const KitRole role = Reach<MenPort>().Role();
   const int32_t mode = SceneMode(scene);
   int32_t mapX = x + scene.viewX;
   const int32_t mapY = y + scene.viewY;
@@ -448,10 +459,10 @@ void Twb_MenuHandler::WalkToGround(int32_t button, TShiftState shift, int32_t x,
                           : role.waitsForAnswer ? "稍待对方回应"
                                                 : nullptr;
     if (refusal) {
-      kit.AddNotice(refusal, 0);
+      Reach<ChatPort>().AddNotice(refusal, 0);
       return;
     }
-    if (kit.Stage().walkLock) return;
+    if (Reach<ShellPort>().Stage().walkLock) return;
     // Walk targets lie on cells whose coordinates sum to an even number.
     if ((mapX + mapY) % 2 != 0) ++mapX;
   }
@@ -459,24 +470,25 @@ void Twb_MenuHandler::WalkToGround(int32_t button, TShiftState shift, int32_t x,
   switch (mode) {
     case 0:
       if (role.refusesTargets || role.busy != 0 || role.workState == 5) return;
-      kit.WalkTo(role.aboardShip ? WalkKind::kAboard : WalkKind::kMap, mapX, mapY);
+      Reach<MenPort>().WalkTo(role.aboardShip ? WalkKind::kAboard : WalkKind::kMap, mapX, mapY);
       return;
     case 1:
-      if (IsHomeMap(scene.map) && kit.HomeClick(shift, rawX, mapY)) return;
-      kit.WalkTo(WalkKind::kScene, mapX, mapY);
+      if (IsHomeMap(scene.map) && Reach<HousingPort>().HomeClick(shift, rawX, mapY)) return;
+      Reach<MenPort>().WalkTo(WalkKind::kScene, mapX, mapY);
       return;
     case 6:
     case 8:
-      kit.WalkTo(WalkKind::kZone, mapX, mapY);
+      Reach<MenPort>().WalkTo(WalkKind::kZone, mapX, mapY);
       return;
     case 7:
     case 9:
       if (button == kLeft) {
-        kit.Forward(mode == 7 ? InputTarget::kHqEditor : InputTarget::kHomeEditor, input);
+        Reach<ShellPort>().Forward(mode == 7 ? InputTarget::kHqEditor : InputTarget::kHomeEditor,
+                                   input);
       }
       return;
     case 12:
-      if (button == kLeft) kit.Forward(InputTarget::kSeaZoneEditor, input);
+      if (button == kLeft) Reach<ShellPort>().Forward(InputTarget::kSeaZoneEditor, input);
       return;
     default:
       return;
@@ -484,13 +496,12 @@ void Twb_MenuHandler::WalkToGround(int32_t button, TShiftState shift, int32_t x,
 }
 
 bool Twb_MenuHandler::RightPress(TShiftState shift, int32_t x, int32_t y) {
-  KitGameLink& kit = Kit();
-  const KitScene scene = kit.Scene();
+  const KitScene scene = Reach<ScenePort>().Scene();
   const int32_t mode = SceneMode(scene);
   const KitInput input = Input(InputKind::kMouseDown, kRight, shift, x, y);
-  if (mode == 7) kit.Forward(InputTarget::kHqWorkWindow, input);
-  if (mode == 9) kit.Forward(InputTarget::kHomeWorkWindow, input);
-  if (mode == 12) kit.Forward(InputTarget::kSeaBaseWindow, input);
+  if (mode == 7) Reach<ShellPort>().Forward(InputTarget::kHqWorkWindow, input);
+  if (mode == 9) Reach<ShellPort>().Forward(InputTarget::kHomeWorkWindow, input);
+  if (mode == 12) Reach<ShellPort>().Forward(InputTarget::kSeaBaseWindow, input);
   if (ButtonState & kLeftDown) return true;
   ButtonState |= kRightDown;
   Twb_GrBasic* over = MouseOverWidget();
@@ -498,10 +509,10 @@ bool Twb_MenuHandler::RightPress(TShiftState shift, int32_t x, int32_t y) {
   if (over) {
     over->RightMouseDown(shift, x, y);
   } else if (object) {
-    const SceneObjectKind kind = kit.SceneObjectKindOf(object);
+    const SceneObjectKind kind = Reach<ScenePort>().SceneObjectKindOf(object);
     const bool horse = kind == SceneObjectKind::kHorse && !scene.interactionLocked && !Modal;
     if (kind == SceneObjectKind::kHomeObject || kind == SceneObjectKind::kChild || horse) {
-      kit.RightClickObject(object);
+      Reach<MenPort>().RightClickObject(object);
     }
   } else if (Cursor) {
     Cursor->RepeatLast();
@@ -518,31 +529,30 @@ bool Twb_MenuHandler::RightPress(TShiftState shift, int32_t x, int32_t y) {
 }
 
 void Twb_MenuHandler::PressTail(int32_t button, TShiftState shift, int32_t x, int32_t y) {
-  KitGameLink& kit = Kit();
   Twb_GrBasic* over = MouseOverWidget();
   if (MapKeyOpen &&
       (InWindow(GameWindow::kMapWindow, over) || InWindow(GameWindow::kSmallMap, over))) {
     MapKeyOpen = false;
-    HideLater(kit.Window(GameWindow::kMapWindow));
+    HideLater(Reach<ChatPort>().Window(GameWindow::kMapWindow));
   }
   if (ShowMapOpen && InWindow(GameWindow::kMazeMap, over)) {
     ShowMapOpen = false;
-    HideLater(kit.Window(GameWindow::kMazeMap));
+    HideLater(Reach<ChatPort>().Window(GameWindow::kMazeMap));
   }
-  const KitScene scene = kit.Scene();
+  const KitScene scene = Reach<ScenePort>().Scene();
   const int32_t mode = SceneMode(scene);
   const KitInput input = Input(InputKind::kMouseDown, button, shift, x, y);
-  if (!Modal && mode == 5) kit.Forward(InputTarget::kShipBuilding, input);
-  if (!Modal && mode == 11) kit.Forward(InputTarget::kLightBuilder, input);
+  if (!Modal && mode == 5) Reach<ShellPort>().Forward(InputTarget::kShipBuilding, input);
+  if (!Modal && mode == 11) Reach<ShellPort>().Forward(InputTarget::kLightBuilder, input);
   if (MouseOverObject()) return;
-  if (mode == 2 && kit.BattleRunning()) {
-    kit.Forward(InputTarget::kBattleScreen, input);
+  if (mode == 2 && Reach<BattlePort>().BattleRunning()) {
+    Reach<ShellPort>().Forward(InputTarget::kBattleScreen, input);
     return;
   }
-  if (mode == 4 && button == kLeft) kit.Forward(InputTarget::kDice, input);
-  const KitRole role = kit.Role();
+  if (mode == 4 && button == kLeft) Reach<ShellPort>().Forward(InputTarget::kDice, input);
+  const KitRole role = Reach<MenPort>().Role();
   if (button == kRight && mode == 0 && scene.map == 6457 && role.racing && !role.raceFinished) {
-    kit.SendRaw(std::string{char(155), char(42)});
+    Reach<NetPort>().SendRaw(std::string{char(155), char(42)});
   }
 }
 
@@ -550,25 +560,24 @@ void Twb_MenuHandler::PressTail(int32_t button, TShiftState shift, int32_t x, in
 
 void Twb_MenuHandler::MouseUp(int32_t button, TShiftState shift, int32_t x, int32_t y) {
   dropNextChar_ = false;
-  KitGameLink& kit = Kit();
-  if (!kit.Stage().exists) return;
+  if (!Reach<ShellPort>().Stage().exists) return;
   const KitInput input = Input(InputKind::kMouseUp, button, shift, x, y);
-  kit.Forward(InputTarget::kBattleWidgets, input);
-  const int32_t mode = SceneMode(kit.Scene());
+  Reach<ShellPort>().Forward(InputTarget::kBattleWidgets, input);
+  const int32_t mode = SceneMode(Reach<ScenePort>().Scene());
   if (mode == 4) {
-    kit.Forward(InputTarget::kDice, input);
+    Reach<ShellPort>().Forward(InputTarget::kDice, input);
     return;
   }
   if (mode == 3) {
     if (button == kRight) ButtonState &= uint8_t(~kRightDown);
-    kit.Forward(InputTarget::kMiniGame, input);
+    Reach<ShellPort>().Forward(InputTarget::kMiniGame, input);
     return;
   }
-  if (mode == 5) kit.Forward(InputTarget::kShipBuilding, input);
-  if (mode == 11) kit.Forward(InputTarget::kLightBuilder, input);
-  if (mode == 7) kit.Forward(InputTarget::kHqEditor, input);
-  if (mode == 9) kit.Forward(InputTarget::kHomeEditor, input);
-  if (mode == 12) kit.Forward(InputTarget::kSeaZoneEditor, input);
+  if (mode == 5) Reach<ShellPort>().Forward(InputTarget::kShipBuilding, input);
+  if (mode == 11) Reach<ShellPort>().Forward(InputTarget::kLightBuilder, input);
+  if (mode == 7) Reach<ShellPort>().Forward(InputTarget::kHqEditor, input);
+  if (mode == 9) Reach<ShellPort>().Forward(InputTarget::kHomeEditor, input);
+  if (mode == 12) Reach<ShellPort>().Forward(InputTarget::kSeaZoneEditor, input);
   Twb_Cursor* cursor = Cursor.get();
   if (cursor && cursor->CommandMode) {
     if (button == kLeft) ButtonState &= uint8_t(~kLeftDown);
@@ -589,48 +598,47 @@ void Twb_MenuHandler::MouseUp(int32_t button, TShiftState shift, int32_t x, int3
     ButtonState &= uint8_t(~(kHeldOnWidget | kLeftDown));
     if (rightDown) return;
     if (cursor && cursor->Carrying && cursor->CarriedObject) {
-      kit.Drop(cursor->CarriedObject, shift, x, y);
+      Reach<MenPort>().Drop(cursor->CarriedObject, shift, x, y);
       taken = true;
     } else if (Twb_GrBasic* target = RightDragSource ? RightDragSource : Focus) {
       target->MouseUp(shift, x, y);
       taken = true;
     }
   }
-  if (!taken && !MouseOverObject() && kit.BattleRunning()) {
-    kit.Forward(InputTarget::kBattleScreen, input);
+  if (!taken && !MouseOverObject() && Reach<BattlePort>().BattleRunning()) {
+    Reach<ShellPort>().Forward(InputTarget::kBattleScreen, input);
   }
 }
 
 void Twb_MenuHandler::MouseMove(TShiftState shift, int32_t x, int32_t y) {
   SetMousePos(x, y);
-  KitGameLink& kit = Kit();
-  const KitScene scene = kit.Scene();
+  const KitScene scene = Reach<ScenePort>().Scene();
   const int32_t mode = SceneMode(scene);
   const KitInput input = Input(InputKind::kMouseMove, 0, shift, x, y);
-  if (mode == 6 || mode == 7) kit.Forward(InputTarget::kHqEditor, input);
-  if (mode == 8 || mode == 9) kit.Forward(InputTarget::kHomeEditor, input);
-  if (mode == 12) kit.Forward(InputTarget::kSeaZoneEditor, input);
+  if (mode == 6 || mode == 7) Reach<ShellPort>().Forward(InputTarget::kHqEditor, input);
+  if (mode == 8 || mode == 9) Reach<ShellPort>().Forward(InputTarget::kHomeEditor, input);
+  if (mode == 12) Reach<ShellPort>().Forward(InputTarget::kSeaZoneEditor, input);
   if (mode == 3) {
-    kit.Forward(InputTarget::kMiniGame, input);
+    Reach<ShellPort>().Forward(InputTarget::kMiniGame, input);
     return;
   }
-  if (mode == 4) kit.Forward(InputTarget::kDice, input);
-  if (mode == 5) kit.Forward(InputTarget::kShipBuilding, input);
-  if (mode == 11) kit.Forward(InputTarget::kLightBuilder, input);
-  if (!kit.Stage().exists) return;
+  if (mode == 4) Reach<ShellPort>().Forward(InputTarget::kDice, input);
+  if (mode == 5) Reach<ShellPort>().Forward(InputTarget::kShipBuilding, input);
+  if (mode == 11) Reach<ShellPort>().Forward(InputTarget::kLightBuilder, input);
+  if (!Reach<ShellPort>().Stage().exists) return;
   if (ButtonState & kHeldOnWidget) {
     if (Focus) Focus->MouseDrag(shift, x, y);
     return;
   }
-  kit.Forward(InputTarget::kBattleWidgets, input);
-  if (kit.BattleRunning()) {
-    kit.Forward(InputTarget::kBattleScreen, input);
+  Reach<ShellPort>().Forward(InputTarget::kBattleWidgets, input);
+  if (Reach<BattlePort>().BattleRunning()) {
+    Reach<ShellPort>().Forward(InputTarget::kBattleScreen, input);
     return;
   }
   Twb_GrBasic* over = MouseOverWidget();
   std::array<Twb_GrBasic*, 3> campButtons{};
   if (!scene.exists || !dynamic_cast<Twb_Button*>(over)) return;
-  const int32_t camp = kit.FamousFightCamp(campButtons);
+  const int32_t camp = Reach<WarPort>().FamousFightCamp(campButtons);
   if (camp < 1 || camp > 3) return;
   for (Twb_GrBasic* campButton : campButtons) {
     if (campButton) campButton->SetKind(8);
@@ -640,18 +648,17 @@ void Twb_MenuHandler::MouseMove(TShiftState shift, int32_t x, int32_t y) {
 
 void Twb_MenuHandler::DblClick() {
   dropNextChar_ = false;
-  KitGameLink& kit = Kit();
-  if (!kit.Stage().exists) return;
+  if (!Reach<ShellPort>().Stage().exists) return;
   Twb_GrBasic* over = MouseOverWidget();
   if (Modal) {
     if (over && Modal->Contains(over)) over->DblClick();
     return;
   }
   if (Focus) Focus->DblClick();
-  if (kit.BattleRunning()) {
-    kit.Forward(InputTarget::kBattleScreen, KitInput{InputKind::kDblClick});
+  if (Reach<BattlePort>().BattleRunning()) {
+    Reach<ShellPort>().Forward(InputTarget::kBattleScreen, KitInput{InputKind::kDblClick});
     return;
   }
   void* object = MouseOverObject();
-  if (object && !over) kit.DoubleClickObject(object);
+  if (object && !over) Reach<MenPort>().DoubleClickObject(object);
 }

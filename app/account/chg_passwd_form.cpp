@@ -7,7 +7,7 @@
 #include "app/launch_options.h"
 #include "handlers/core/login_state.h"
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 
@@ -61,7 +61,7 @@ void Twb_ChgPasswdForm::Submit() {
     refusal = "新密码输入错误";
   }
   if (refusal) {
-    Kit().AddNotice(refusal, 0);
+    Reach<ChatPort>().AddNotice(refusal, 0);
     WipeEditor(*Editors[1]);
     WipeEditor(*Editors[2]);
   } else {

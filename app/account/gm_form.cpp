@@ -1,18 +1,23 @@
 #include "app/account/gm_form.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <vector>
 
-#include "app/account/account_seam.h"
+#include "base/globals.h"
 #include "base/msg_helpers.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 
 namespace {
@@ -100,11 +105,11 @@ void AskText(int32_t step, const char* text, std::function<void(const std::strin
 }
 
 void Notice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 int32_t OwnManId() {
-  return Link().OwnMan().id;
+  return Reach<MenPort>().OwnMan().id;
 }
 
 }  // namespace
@@ -210,7 +215,7 @@ void NQV_GMForm::RunCommand(int32_t line) {
       return;
     case 19:
       if (MenuHandler) MenuHandler->GmLastFunction = 19;
-      if (ownId >= 90 && ownId <= 400) Account().ToggleGmDisplay(ownId >= 300);
+      if (ownId >= 90 && ownId <= 400) Reach<ShellPort>().ToggleGmDisplay(ownId >= 300);
       return;
     case 20:
       if (ownId >= 90 && ownId <= 400) {
@@ -220,7 +225,7 @@ void NQV_GMForm::RunCommand(int32_t line) {
     case 22:
       if (ownId >= 300 && ownId <= 400) {
         std::vector<std::string> lines;
-        for (const MapPerson& person : Account().CharactersOnOwnMap()) {
+        for (const MapPerson& person : Reach<MenPort>().CharactersOnOwnMap()) {
           char text[96];
           std::snprintf(text, sizeof text, "玩家ID:%d  暱稱:%s", int(person.id),
                         person.name.c_str());
@@ -274,7 +279,7 @@ void NQV_GMForm::AfterNumber(uint8_t code, int32_t value) {
 
 void OpenGmForm() {
   const int32_t id = OwnManId();
-  if (id < 70 || id > 400 || !Kit().GameMaster() || !MenuHandler) return;
+  if (id < 70 || id > 400 || !Reach<ShellPort>().GameMaster() || !MenuHandler) return;
   GmMonitor = {};
   if (!GmForm) MenuHandler->AddForm(&GmForm.Create());
   GmForm->Open();
@@ -285,5 +290,5 @@ void GmWatchBattle(int32_t playerId) {
     MenuHandler->GmLastTarget = playerId;
     MenuHandler->GmLastFunction = 17;
   }
-  Account().WatchBattle(playerId);
+  Reach<BattleStagePort>().WatchBattle(playerId);
 }

@@ -1,11 +1,15 @@
 #include "app/account/gm_list_form.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-#include "app/account/account_seam.h"
 #include "app/account/gm_form.h"
 #include "app/account/gm_sel_form.h"
+#include "base/globals.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/men_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
@@ -95,7 +99,7 @@ void NQV_LockForm::PaintTitle() {
 }
 
 void NQV_ShowAtrForm::LinePressed(int32_t line) {
-  const std::vector<MapPerson> characters = Account().CharactersOnOwnMap();
+  const std::vector<MapPerson> characters = Reach<MenPort>().CharactersOnOwnMap();
   if (GmForm && line < int32_t(characters.size())) {
     GmForm->ChosenPlayer = characters[size_t(line)].id;
   }

@@ -1,13 +1,19 @@
 #include "app/account/month_card_form.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "app/account/account_seam.h"
 #include "app/account/account_widgets.h"
+#include "base/globals.h"
 #include "net/byte_helpers.h"
 #include "net/extension_requests.h"
-#include "ui/kit_link.h"
 #include "ui/modal_button2.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -52,7 +58,8 @@ bool MonthCardFieldFits(const std::string& text) {
 
 bool TopUpKindOpen(uint16_t kind) {
   if (MaskTest16(TopUpFlags, kind)) return true;
-  Kit().AddNotice(kind == kAtmKind ? "ATM 充值功能暂时未开放" : "Mycard 充值功能暂时未开放", 0);
+  Reach<ChatPort>().AddNotice(
+      kind == kAtmKind ? "ATM 充值功能暂时未开放" : "Mycard 充值功能暂时未开放", 0);
   return false;
 }
 
@@ -96,7 +103,7 @@ void Twb_MonthCardForm::Paint() {
   DrawWindowText(*this, 340, 70, "请输入储值卡卡号", 0xFFFF);
   DrawWindowText(*this, 340, 150, "请输入储值卡密码", 0xFFFF);
   char points[32];
-  std::snprintf(points, sizeof points, "点数:%u", unsigned(Account().StoredValuePoints()));
+  std::snprintf(points, sizeof points, "点数:%u", unsigned(Reach<RolePort>().StoredValuePoints()));
   DrawWindowText(*this, 190, 260, points, kLinkColour);
   const int32_t hovered = MenuHandler ? LinkAt(MenuHandler->MouseX, MenuHandler->MouseY) : -1;
   for (int32_t k = 0; k < kLinkCount; ++k) {
@@ -119,7 +126,7 @@ void Twb_MonthCardForm::Open() {
 
 void Twb_MonthCardForm::Refresh() {
   if (!FirstRefresh && !RefreshWatch.Passed(kRefreshMs)) {
-    Kit().AddNotice("还未到刷新时间", 0);
+    Reach<ChatPort>().AddNotice("还未到刷新时间", 0);
     return;
   }
   FirstRefresh = false;
@@ -130,7 +137,7 @@ void Twb_MonthCardForm::Refresh() {
 void Twb_MonthCardForm::OpenLink(int32_t link) {
   // Every page is one of the ATM kind's.
   if (link < 1 || link > kLinkCount || !TopUpKindOpen(kAtmKind)) return;
-  Account().OpenWebPage(kLinks[link - 1].address);
+  Reach<ShellPort>().OpenWebPage(kLinks[link - 1].address);
 }
 
 void Twb_MonthCardForm::CloseWindow() {

@@ -5,7 +5,7 @@
 #include "gfx/back_surface.h"
 #include "gfx/surface_copy.h"
 #include "gfx/wb_tpu_chin.h"
-#include "ui/kit_link.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 
@@ -141,6 +141,6 @@ void TWex_PassForm::Paint() {
     }
   }
   DrawKitText(0, Left + TitleX, Top + 30, 1, Title, 18, Width, 0, 0x0841, 0);
-  if (Kit().GameMaster())
+  if (Reach<ShellPort>().GameMaster())
     DrawKitText(0, Left + TitleX, Top + 50, 1, "Beta:" + Code, 18, Width, 0, 0x0841, 0);
 }

@@ -1,12 +1,17 @@
 #include "app/account/phone_recharge_form.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "app/account/account_seam.h"
 #include "app/account/account_widgets.h"
 #include "app/account/qr_code_manager.h"
+#include "base/globals.h"
 #include "net/extension_requests.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "world/role/role_sync_info.h"
@@ -29,7 +34,7 @@ Twb_PhoneRechargeForm::Twb_PhoneRechargeForm() {
 
 void Twb_PhoneRechargeForm::Paint() {
   DrawWidenedBackground(*this);
-  const uint32_t points = Account().StoredValuePoints();
+  const uint32_t points = Reach<RolePort>().StoredValuePoints();
   char line[32];
   std::snprintf(line, sizeof line, "点数:%u", unsigned(points));
   DrawWindowText(*this, 190, 206, line, points != 0 ? kPhoneTextColour : kNoPointsColour);
@@ -60,7 +65,7 @@ void Twb_PhoneRechargeForm::Open() {
 
 void Twb_PhoneRechargeForm::Refresh() {
   if (!FirstRefresh && !PointsRefreshWatch.Passed(kPhoneRefreshMs)) {
-    Kit().AddNotice("还未到刷新时间", 0);
+    Reach<ChatPort>().AddNotice("还未到刷新时间", 0);
     return;
   }
   FirstRefresh = false;

@@ -1,14 +1,19 @@
 #include "app/account/save_month_card_form.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "app/account/account_seam.h"
 #include "app/account/account_widgets.h"
 #include "app/account/month_card_form2.h"
 #include "app/account/shoes_or_drug_form.h"
 #include "app/stage_ctrl.h"
+#include "base/globals.h"
 #include "base/msg_helpers.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -101,7 +106,7 @@ void Twb_SaveMonthCardForm::Open() {
   WipeEditor(*CardNumberEditor);
   WipeEditor(*CardPasswordEditor);
   if (MenuHandler) MenuHandler->SetFocus(CardNumberEditor);
-  Account().EndWaiting();
+  Reach<NetPort>().EndWaiting();
 }
 
 void Twb_SaveMonthCardForm::Submit() {

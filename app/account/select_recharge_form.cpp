@@ -4,7 +4,7 @@
 #include "app/account/phone_recharge_form.h"
 #include "app/account/use_point_card_form.h"
 #include "net/byte_helpers.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "world/role/role_sync_info.h"
 
@@ -13,7 +13,7 @@ namespace {
 // Opens the payment page of the mode when its channel is open.
 void OpenPaymentPage(uint8_t mode, const char* closedNotice) {
   if (!MaskTest16(TopUpFlags, mode)) {
-    Kit().AddNotice(closedNotice, 0);
+    Reach<ChatPort>().AddNotice(closedNotice, 0);
     return;
   }
   if (!PhoneRechargeForm) MenuHandler->AddForm(&PhoneRechargeForm.Create());

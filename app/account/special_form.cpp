@@ -1,16 +1,22 @@
 #include "app/account/special_form.h"
 
-#include "app/account/account_seam.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/account/account_widgets.h"
 #include "app/account/remembered_password.h"
 #include "app/game_set.h"
 #include "app/game_set_tables.h"
 #include "app/main_form.h"
 #include "app/stage_ctrl.h"
+#include "base/globals.h"
 #include "base/msg_helpers.h"
 #include "handlers/core/login_state.h"
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -88,7 +94,7 @@ void Twb_SpecialForm::MouseDown(TShiftState, int32_t x, int32_t y) {
     TextInputForm->TextEditor->SetVisible(false);
     TextInputForm->PasswordEditor->SetVisible(true);
   }
-  if (option == kMaterialOption && value == 1) Account().OpenMaterialPage();
+  if (option == kMaterialOption && value == 1) Reach<ShellPort>().OpenMaterialPage();
   if (option == kDisplayModeOption) {
     DisplayModeText = DisplayModeText == kFullScreenText ? kWindowText : kFullScreenText;
   }

@@ -7,9 +7,6 @@
 
 struct ItemLinkSet;
 
-// Installs the chat link; FreeAllGlobals removes it.
-void InstallChatLink();
-
 // For the handlers of received chat.
 void KeepAnnouncedLinks(const ItemLinkSet& links);
 bool IsRefusedTalker(int32_t id);

@@ -4,8 +4,5 @@
 
 #include <cstdint>
 
-// The number of the running battle as its enter-battle message gave it; 0 without a battle.
-int32_t RunningBattleNumber();
-
 // Installs the scene's and the battle's links; FreeAllGlobals removes them.
 void InstallSceneLinks();

@@ -9,7 +9,16 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "platform/files.h"
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "world/role/role_sync_info.h"
@@ -50,10 +59,11 @@ void AccountTest::SetUp() {
   DataRoot = MainRoot = dir.Path();
   platform::SetProgramPathOverride(dir / "client");
   dir.MakeDir("prlfile");
-  account = &AccountLink.Adopt(std::make_unique<FakeAccount>());
-  ItemSideLink.Adopt(std::make_unique<CancellingItemSide>(*account));
-  kit = &KitLink.Adopt(std::make_unique<FakeKit>());
-  net = &GameLink.Adopt(std::make_unique<FakeNet>());
+  account = &LayerAnswer<RolePort, ShellPort, NetPort, MenPort, BattleStagePort>(
+      std::make_unique<FakeAccount>());
+  LayerAnswer<BattleStagePort>(std::make_unique<CancellingItemSide>(*account));
+  kit = &LayerAnswer<ShellPort, BattlePort, ChatPort, MenPort>(std::make_unique<FakeKit>());
+  net = &LayerAnswer<MenPort>(std::make_unique<FakeNet>());
   Commute.Create();
   MsgSender.Create();
   MenuHandler.Create();

@@ -5,18 +5,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/account/account_seam.h"
-#include "net/game_link.h"
+#include "base/globals.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/temp_dir.h"
-#include "ui/kit_link.h"
-#include "windows/items/item_side_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "windows/items/scene_numbers.h"
 
-class FakeAccount : public AccountSeam {
+class FakeAccount : public RolePort,
+                    public ShellPort,
+                    public NetPort,
+                    public MenPort,
+                    public BattleStagePort {
  public:
   uint32_t StoredValuePoints() const override { return points; }
   uint32_t OnlineUnits() const override { return onlineUnits; }
@@ -38,7 +49,7 @@ class FakeAccount : public AccountSeam {
 };
 
 // The item side's cancel of the battle's pending command, kept with the account's calls.
-class CancellingItemSide : public ItemSideGameLink {
+class CancellingItemSide : public BattleStagePort {
  public:
   explicit CancellingItemSide(FakeAccount& account) : account_(account) {}
   void CancelBattleCommand() override { account_.Call("cancel battle command"); }
@@ -47,7 +58,7 @@ class CancellingItemSide : public ItemSideGameLink {
   FakeAccount& account_;
 };
 
-class FakeKit : public KitGameLink {
+class FakeKit : public ShellPort, public BattlePort, public ChatPort, public MenPort {
  public:
   KitStage Stage() const override { return {true, stage}; }
   bool BattleRunning() const override { return battle; }
@@ -64,7 +75,7 @@ class FakeKit : public KitGameLink {
   std::vector<std::string> notices;
 };
 
-class FakeNet : public NetGameLink {
+class FakeNet : public MenPort {
  public:
   OwnManPlace OwnMan() const override { return own; }
   OwnManPlace own{1234567, 100, 480, 320};

@@ -3,24 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/game_set.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_run.h"
 #include "base/byte_order.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "battle/stage/battle_screen.h"
-#include "handlers/core/seams/map_entry_link.h"
-#include "handlers/core/seams/scene_event_seams.h"
-#include "handlers/core/seams/stage_hooks.h"
-#include "net/game_link.h"
+#include "net/gm_order.h"
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/item_links.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
-#include "windows/chat/chat_link.h"
-#include "windows/chat/commands/command_link.h"
-#include "windows/chat/lists/choice_list_link.h"
 #include "windows/chat/lists/panel_answers.h"
 #include "windows/chat/note_form.h"
 #include "windows/items/face_off_forms.h"
@@ -60,12 +69,12 @@ TEST_F(ManLinksTest, TheOwnManAnswersForTheKitAndTheTransport) {
   Twb_Man& own = *GetOwnMan();
   own.map = 1000;
   own.PlaceAt(480, 320, 4);
-  const OwnManPlace place = Link().OwnMan();
+  const OwnManPlace place = Reach<MenPort>().OwnMan();
   EXPECT_EQ(place.id, own.Id());
   EXPECT_EQ(place.map, 1000);
   EXPECT_EQ(place.x, 480);
   EXPECT_EQ(place.y, 320);
-  const KitRole role = Kit().Role();
+  const KitRole role = Reach<MenPort>().Role();
   EXPECT_EQ(role.ownId, own.Id());
   EXPECT_EQ(role.x, 480);
   EXPECT_EQ(role.y, 320);
@@ -74,19 +83,19 @@ TEST_F(ManLinksTest, TheOwnManAnswersForTheKitAndTheTransport) {
 TEST_F(ManLinksTest, KnownPlayersAreFoundByNameAndById) {
   Add(77, "Bob", 0, 0).player->note = "elder";
   KitPlayer player;
-  ASSERT_TRUE(Kit().FindPlayerByName("bob", player));
-  const std::vector<KitPlayer> known = Kit().KnownPlayers();
+  ASSERT_TRUE(Reach<MenPort>().FindPlayerByName("bob", player));
+  const std::vector<KitPlayer> known = Reach<MenPort>().KnownPlayers();
   EXPECT_TRUE(std::any_of(known.begin(), known.end(),
                           [](const KitPlayer& p) { return p.id == 77 && p.name == "Bob"; }));
   EXPECT_EQ(player.id, 77);
   EXPECT_EQ(player.name, "Bob");
   EXPECT_EQ(player.rankTitle, "elder");
-  ASSERT_TRUE(Kit().FindPlayerById(77, player));
+  ASSERT_TRUE(Reach<MenPort>().FindPlayerById(77, player));
   EXPECT_EQ(player.name, "Bob");
-  EXPECT_FALSE(Kit().FindPlayerById(78, player));
-  EXPECT_FALSE(Kit().FindPlayerByName("Ann", player));
-  EXPECT_EQ(Link().PlayerIdByName("BOB"), 77);
-  EXPECT_EQ(Link().PlayerIdByName("Ann"), -1);
+  EXPECT_FALSE(Reach<MenPort>().FindPlayerById(78, player));
+  EXPECT_FALSE(Reach<MenPort>().FindPlayerByName("Ann", player));
+  EXPECT_EQ(Reach<MenPort>().PlayerIdByName("BOB"), 77);
+  EXPECT_EQ(Reach<MenPort>().PlayerIdByName("Ann"), -1);
 }
 
 TEST_F(ManLinksTest, TheMenNearTheOwnManInABattleAreHisNeighbours) {
@@ -95,9 +104,9 @@ TEST_F(ManLinksTest, TheMenNearTheOwnManInABattleAreHisNeighbours) {
   Add(1, "A", 1100, 1000);
   Add(2, "B", 1200, 1000);
   Add(3, "C", 3000, 1000);  // too far
-  EXPECT_EQ(Link().VisibleManIds(255), (std::vector<int32_t>{1, 2}));
-  EXPECT_EQ(Link().VisibleManIds(1), (std::vector<int32_t>{1}));
-  EXPECT_EQ(Kit().NearbyPlayerNames(), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(Reach<MenPort>().VisibleManIds(255), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(Reach<MenPort>().VisibleManIds(1), (std::vector<int32_t>{1}));
+  EXPECT_EQ(Reach<MenPort>().NearbyPlayerNames(), (std::vector<std::string>{"A", "B"}));
 }
 
 TEST_F(ManLinksTest, AFriendWhoseRecordIsRemovedIsToldOffLineInTheMessageWindow) {
@@ -127,30 +136,30 @@ TEST_F(ManLinksTest, TheMenAroundTheOwnManAreThoseOfHisMapInTheBox) {
   Twb_Man& rider = Add(5, "E", 1000, 1000);
   rider.map = 1000;
   rider.cart = 9;
-  EXPECT_EQ(Link().ManIdsAround(500, 400, 255), (std::vector<int32_t>{1, 2}));
-  EXPECT_EQ(Link().ManIdsAround(500, 400, 1), (std::vector<int32_t>{1}));
+  EXPECT_EQ(Reach<MenPort>().ManIdsAround(500, 400, 255), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(Reach<MenPort>().ManIdsAround(500, 400, 1), (std::vector<int32_t>{1}));
   for (int i = 0; i < 20; ++i) {
-    const int32_t n = Link().Random(5);
+    const int32_t n = Reach<ShellPort>().Random(5);
     EXPECT_TRUE(n >= 0 && n < 5) << n;
   }
 }
 
 TEST_F(ManLinksTest, TheBankLockIsTheRolesFlagOne) {
   ASSERT_TRUE(wb_Role1);
-  EXPECT_FALSE(Link().BankLocked());
+  EXPECT_FALSE(Reach<RolePort>().BankLocked());
   wb_Role1->family.bankLock = 1;
-  EXPECT_TRUE(Link().BankLocked());
+  EXPECT_TRUE(Reach<RolePort>().BankLocked());
   wb_Role1->family.bankLock = 2;
-  EXPECT_FALSE(Link().BankLocked());
+  EXPECT_FALSE(Reach<RolePort>().BankLocked());
 }
 
 TEST_F(ManLinksTest, NearTalkShowsAsABubbleOverTheSpeaker) {
   Twb_Man& speaker = Add(31, "Ann", 0, 0);
-  Hooks().ShowTalkBubble(31, "hello");
+  Reach<MenPort>().ShowTalkBubble(31, "hello");
   EXPECT_EQ(speaker.bubbleShown, 1);
   EXPECT_EQ(speaker.bubbleText, "hello");
-  Hooks().ShowTalkBubble(32, "nobody");  // not on the map: nothing
-  Chat().ShowOwnTalkBubble("mine");
+  Reach<MenPort>().ShowTalkBubble(32, "nobody");  // not on the map: nothing
+  Reach<MenPort>().ShowOwnTalkBubble("mine");
   EXPECT_EQ(GetOwnMan()->bubbleShown, 1);
   EXPECT_EQ(GetOwnMan()->bubbleText, "mine");
 }
@@ -173,11 +182,11 @@ TEST_F(ManLinksTest, ThePkPickFightsRoamingMonsters) {
   Twb_Hunter monster;
   monster.State = Twb_Hunter::kRoaming;
   Cursor->Kind = 2;
-  Commands().FightMonster(&monster);
+  Reach<MenPort>().FightMonster(&monster);
   EXPECT_EQ(monster.State, Twb_Hunter::kRoaming) << "not drawn";
   MapCtrl->AddDrawItem(&monster, 0, 20, 20);
-  EXPECT_EQ(Kit().SceneObjectKindOf(&monster), SceneObjectKind::kMonster);
-  Commands().FightMonster(&monster);
+  EXPECT_EQ(Reach<ScenePort>().SceneObjectKindOf(&monster), SceneObjectKind::kMonster);
+  Reach<MenPort>().FightMonster(&monster);
   EXPECT_EQ(monster.State, Twb_Hunter::kCaught);
   MapCtrl->ClearDrawList();
 }
@@ -207,28 +216,28 @@ TEST_F(ManLinksTest, TheKitReadsTheWorldsTables) {
   ASSERT_TRUE(NpcTable);
   NpcTable->LoadNpcTable(1);
   KitNpc npc;
-  ASSERT_TRUE(Kit().NpcRecord(40123, npc));
+  ASSERT_TRUE(Reach<ScenePort>().NpcRecord(40123, npc));
   EXPECT_EQ(npc.name, "NN");
   EXPECT_EQ(npc.portrait, 17);
   EXPECT_EQ(npc.look, 321);
-  EXPECT_FALSE(Kit().NpcRecord(40124, npc));
+  EXPECT_FALSE(Reach<ScenePort>().NpcRecord(40124, npc));
 
   ASSERT_TRUE(OrgManager);
   OrgManager->GetOrganisation(OrgManager->AddOrganisation(7))->name = "Seven";
   OrgManager->GetOrganisation(OrgManager->AddOrganisation(9))->name = "Nine";
-  const std::vector<std::string> names = Kit().OrganisationNames();
+  const std::vector<std::string> names = Reach<MenPort>().OrganisationNames();
   EXPECT_NE(std::find(names.begin(), names.end(), "Seven"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "Nine"), names.end());
 
   wb_Role1->AddMedicine(44001, 3);
-  const std::vector<KitItemCount> box = Kit().MedicineBox();
+  const std::vector<KitItemCount> box = Reach<RolePort>().MedicineBox();
   EXPECT_EQ(box.size(), 65u);
   EXPECT_TRUE(std::any_of(box.begin(), box.end(),
                           [](const KitItemCount& s) { return s.item == 44001 && s.count == 3; }));
 
-  EXPECT_EQ(Kit().SpecialGearKind(11178), 1);
-  EXPECT_EQ(Kit().SpecialGearKind(44120), 5);
-  EXPECT_EQ(Kit().SpecialGearKind(100), -1);
+  EXPECT_EQ(Reach<ItemsPort>().SpecialGearKind(11178), 1);
+  EXPECT_EQ(Reach<ItemsPort>().SpecialGearKind(44120), 5);
+  EXPECT_EQ(Reach<ItemsPort>().SpecialGearKind(100), -1);
 }
 
 // A click that reaches no window stops the walking own man where he stands.
@@ -237,7 +246,7 @@ TEST_F(ManLinksTest, StoppingTheOwnManEndsHisWalk) {
   own.PlaceAt(100, 100, 4);
   own.targetX = 900;
   own.targetY = 700;
-  Kit().StopOwnMan();
+  Reach<MenPort>().StopOwnMan();
   EXPECT_EQ(own.targetX, own.GetX());
   EXPECT_EQ(own.targetY, own.GetY());
 }
@@ -246,25 +255,25 @@ TEST_F(ManLinksTest, StoppingTheOwnManEndsHisWalk) {
 TEST_F(ManLinksTest, TheRunningBattleGivesItsKindAndNumber) {
   ASSERT_TRUE(BattleScreen);
   BattleScreen->BattleId = 9602;
-  EXPECT_EQ(Kit().BattleNumber(), 0);
+  EXPECT_EQ(Reach<BattleStagePort>().BattleNumber(), 0);
   BattleState.Create().BattleKind = 6;
-  EXPECT_EQ(Kit().BattleKind(), 6);
-  EXPECT_EQ(Kit().BattleNumber(), 9602);
+  EXPECT_EQ(Reach<BattlePort>().BattleKind(), 6);
+  EXPECT_EQ(Reach<BattleStagePort>().BattleNumber(), 9602);
   BattleState.Free();
 }
 
 // The Q-pet menu reads the role's pet records as the NPC services do; the storage box's second
 // line opens the fee-free storage window.
 TEST_F(ManLinksTest, TheChoiceListsReadThePetsAndOpenTheStorageWindow) {
-  ChoicePetState pets = ChoiceHooks().PetState();
+  ChoicePetState pets = Reach<MenPort>().PetState();
   EXPECT_FALSE(pets.boarded || pets.allRecordsUsed || pets.follows || pets.out);
   for (size_t i = 1; i < wb_Role1->pets.size(); ++i) wb_Role1->pets[i].inUse = 1;
-  pets = ChoiceHooks().PetState();
+  pets = Reach<MenPort>().PetState();
   EXPECT_TRUE(pets.boarded);
   EXPECT_TRUE(pets.allRecordsUsed);
 
   EXPECT_FALSE(StorageWindow2);
-  ChoiceHooks().OpenStorageWindow();
+  Reach<ItemsPort>().OpenStorageWindow();
   ASSERT_TRUE(StorageWindow2);
   EXPECT_TRUE(StorageWindow2->Visible);
 }
@@ -273,23 +282,23 @@ TEST_F(ManLinksTest, TheChoiceListsReadThePetsAndOpenTheStorageWindow) {
 // appearance picker; map 2496 starts the control bar's timer, other maps stop it.
 TEST_F(ManLinksTest, EnteringASceneEndsTheManCommandAndTheDialogues) {
   const int before = run.SentWithCode(163);
-  MapEntry().EndManCommand();
-  SceneEvents().SendManCommand();
+  Reach<ChatPort>().EndManCommand();
+  Reach<ChatPort>().SendManCommand();
   EXPECT_EQ(run.SentWithCode(163), before + 2);
 
   OpenRoleLookPicker(0, 1, 0);
   ASSERT_TRUE(RoleLookForm && MenuHandler);
   MenuHandler->ShowForm(RoleLookForm.get(), true);
   ASSERT_TRUE(RoleLookForm->Visible);
-  MapEntry().CloseDialogueWindows();
+  Reach<ItemsPort>().CloseDialogueWindows();
   run.TickAfter(20);
   EXPECT_FALSE(RoleLookForm->Visible);
 
   ASSERT_TRUE(NpcRules);
   wb_NowTime = 5000;
-  MapEntry().SetControlBarTimer(true);
+  Reach<MenPort>().SetControlBarTimer(true);
   EXPECT_EQ(NpcRules->huntBlinkTime, 5000u);
-  MapEntry().SetControlBarTimer(false);
+  Reach<MenPort>().SetControlBarTimer(false);
   EXPECT_EQ(NpcRules->huntBlinkTime, 0u);
 }
 
@@ -300,7 +309,7 @@ TEST_F(ManLinksTest, FriendsTalkReachesTheTickedKnownFriends) {
   GameSet->FriendMarks = {kFriendTick, "", kFriendTick};
   Add(61, "Amy", 0, 0);
   Add(62, "Bob", 0, 0);
-  const std::vector<FriendEntry> friends = Link().Friends();
+  const std::vector<FriendEntry> friends = Reach<ShellPort>().Friends();
   ASSERT_EQ(friends.size(), 3u);
   EXPECT_EQ(friends[1].name, "Bob");
   EXPECT_EQ(friends[2].mark, kFriendTick);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,17 +11,21 @@
 #include "app/game_buttons.h"
 #include "app/tests/shell_run.h"
 #include "base/byte_order.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/item_pic_db.h"
 #include "handlers/core/keep_alive.h"
 #include "handlers/core/receive_dispatch.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "platform/keys.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
 #include "tools/content_writer/map_writer.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
@@ -36,7 +41,6 @@
 #include "world/scene/events/event_pack.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -213,7 +217,7 @@ TEST_F(DispatchInTickTest, MessagesAreHandledWhileTheWindowIsInactive) {
   EXPECT_EQ(run.screen.presents, presents);
 }
 
-class OwnManLink : public NetGameLink {
+class OwnManLink : public MenPort {
  public:
   OwnManPlace OwnMan() const override { return place; }
   OwnManPlace place{7, 1, 100, 200};
@@ -222,7 +226,7 @@ class OwnManLink : public NetGameLink {
 class GameStageTest : public StageTest {
  protected:
   void SetUp() override {
-    link = &GameLink.Adopt(std::make_unique<OwnManLink>());
+    link = &LayerAnswer<MenPort>(std::make_unique<OwnManLink>());
     run.folder.dir.MakeDir("share/prlfile");
     for (int i = 0; i < 3; ++i) run.LeaveStage();
     ASSERT_EQ(StageCtrl->CurrentStage, 3);
@@ -300,7 +304,7 @@ TEST_F(GameStageTest, WithoutAMoneyButtonFileEnteringTheGameWritesTheDefaultPlac
 }
 
 TEST_F(GameStageTest, TheWorldsStopReportGoesOutAsThePositionRequest) {
-  SceneShell().SetPositionAt(480, 320, 4);
+  Reach<ShellPort>().SetPositionAt(480, 320, 4);
   const std::vector<std::string> sent = run.Sent();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().substr(0, 7), std::string("\x07\x01\xE0\x01\x40\x01\x04", 7));

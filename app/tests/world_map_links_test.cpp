@@ -6,7 +6,8 @@
 #include "app/stage_ctrl.h"
 #include "base/globals.h"
 #include "net/commute.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/maps/world_map_form.h"
 #include "windows/chat/note_form.h"
@@ -32,7 +33,7 @@ class WorldMapLinksTest : public ::testing::Test {
 };
 
 TEST_F(WorldMapLinksTest, CtrlMOpensTheMapForgetsTheMarksAndAsksForNewOnes) {
-  EXPECT_EQ(Kit().Window(GameWindow::kMapWindow), WorldMapForm.get());
+  EXPECT_EQ(Reach<ChatPort>().Window(GameWindow::kMapWindow), WorldMapForm.get());
   SceneCtrl->mapNumber = 1000;
   WorldMapForm->MarkCount = 7;
   WorldMapForm->PageCol = 2;

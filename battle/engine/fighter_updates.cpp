@@ -1,12 +1,12 @@
 #include "battle/engine/fighter_updates.h"
 
-#include "net/game_link.h"
 #include "net/msg_fields.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 
 namespace {
 
@@ -21,13 +21,13 @@ constexpr uint8_t kNpcStatusMarker = 33;
 
 // The fighters while a battle runs.
 BattleFighters* RunningFighters() {
-  return BattleRunning() ? BattleLink->Fighters() : nullptr;
+  return BattleRunning() ? Reach<BattlePort>().Fighters() : nullptr;
 }
 
 // The contests refuse marks; true (and the refusal shown) in one.
 bool ContestRefuses() {
   const char* text = nullptr;
-  switch (Kit().BattleKind()) {
+  switch (Reach<BattlePort>().BattleKind()) {
     case 6:
     case 18:
       text = "武林大会,无法使用";
@@ -41,7 +41,7 @@ bool ContestRefuses() {
     default:
       return false;
   }
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
   return true;
 }
 
@@ -93,7 +93,7 @@ void ReplaceWornPiece(int32_t slot, const WornPiece& broken, const WornPiece& re
   Twb_Man* own = GetOwnMan();
   if (own) own->ClearManEquipEffect(slot);
   if (replacement.id == 0) {
-    Kit().AddNotice(notice, 0);
+    Reach<ChatPort>().AddNotice(notice, 0);
     return;
   }
   role.equip[size_t(slot)] = {replacement.id, replacement.value, replacement.variant, 0};

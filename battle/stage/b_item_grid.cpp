@@ -2,7 +2,7 @@
 
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/items_port.h"
 
 namespace {
 
@@ -70,18 +70,18 @@ void TB_ItemGrid::Draw(Twb_MenuHandler& handler) {
   if (a >= 0) handler.ClaimMouseOver(this);
   if (a == -1 && HoverIndex >= 0) {
     HoverIndex = -1;
-    Kit().HideItemInfo();
+    Reach<ItemsPort>().HideItemInfo();
     InfoShown = false;
   } else if (a >= 0 && a != HoverIndex) {
     HoverIndex = a;
     HoverTime = MainLoopClock;
     InfoShown = false;
-    Kit().HideItemInfo();
+    Reach<ItemsPort>().HideItemInfo();
   } else if (a >= 0 && !InfoShown && MainLoopClock - HoverTime > kInfoDelayMs) {
     ForShownCells([this, a](int32_t e, const TB_GridCell&, Point at) {
       if (e != a) return false;
       const TB_GridItem& item = GridItems[size_t(e)];
-      Kit().ShowItemInfo(item.Id, item.Value, -1, at.x, at.y, item.Extra);
+      Reach<ItemsPort>().ShowItemInfo(item.Id, item.Value, -1, at.x, at.y, item.Extra);
       return true;
     });
     InfoShown = true;

@@ -7,7 +7,8 @@
 #include "gfx/display_surfaces.h"
 #include "gfx/sprites/mainrole.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/scene_port.h"
 #include "ui/wb_menu.h"
 
 namespace {
@@ -35,7 +36,7 @@ TTalk::TTalk(TLUMEK_Menu& holder) : holder_(holder) {
 }
 
 void TTalk::Open(uint16_t npcNumber) {
-  if (Kit().Scene().map != kTalkMap || npcNumber != kTalkNpc) return;
+  if (Reach<ScenePort>().Scene().map != kTalkMap || npcNumber != kTalkNpc) return;
   if (MenuHandler) MenuHandler->ModalFlags = 1;
   holder_.Open = true;
   Shown = true;
@@ -67,7 +68,7 @@ void TTalk::Close() {
 
 void TTalk::DrawNpc() const {
   KitNpc npc;
-  if (!Kit().NpcRecord(NpcNumber, npc)) return;
+  if (!Reach<ScenePort>().NpcRecord(NpcNumber, npc)) return;
   DrawKitText(0, X + 107 - 4 * int32_t(npc.name.size()), Y + 211, 1, npc.name, 20, 128, 0, 0xFFFF,
               0);
   if (npc.portrait != 0) {

@@ -5,14 +5,18 @@
 #include <string>
 
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "base/item_table.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
 #include "net/requests_facilities.h"
 #include "net/requests_family_misc.h"
 #include "net/requests_recreation.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -21,7 +25,8 @@
 #include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/battle_setup.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -64,10 +69,6 @@ constexpr uint16_t kToolSetToken = 58239;
 constexpr uint16_t kFirstPill = 37308;  // pill p is this + p
 constexpr uint16_t kToolSetItemColour = 2047;
 
-void ServiceWindowNotBuilt(const char* name) {
-  WriteClientLog(std::string("not built: ") + name);
-}
-
 // A request of code 0x31: its sub-code and data bytes.
 void SendServiceRequest(std::initializer_list<uint8_t> bytes) {
   std::string message(1, char(0x31));
@@ -76,7 +77,7 @@ void SendServiceRequest(std::initializer_list<uint8_t> bytes) {
 }
 
 void ServiceRefusal(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 // The own role is among the first seven members of the organisation holding the sea
@@ -86,7 +87,7 @@ bool SeaHeadquartersMember(bool& holder) {
   if (!wb_Role1 || !OrgManager) return false;
   const uint16_t own = wb_Role1->GetOrgId();
   const int32_t index = OrgManager->GetIndexById(own);
-  if (index < 0 || own == 0 || Services().HeadquartersOwner(9) != own) return false;
+  if (index < 0 || own == 0 || Reach<SocietyPort>().HeadquartersOwner(9) != own) return false;
   holder = true;
   const Twb_Organization* org = OrgManager->GetOrganisation(index);
   const Twb_Man* man = GetOwnMan();
@@ -99,24 +100,7 @@ bool SeaHeadquartersMember(bool& holder) {
 
 }  // namespace
 
-void EventServiceWindowsLink::OpenInlayStrengthening() {
-  ServiceWindowNotBuilt("OpenInlayStrengthening");
-}
-void EventServiceWindowsLink::OpenSacredBeastFeeding() {
-  ServiceWindowNotBuilt("OpenSacredBeastFeeding");
-}
-void EventServiceWindowsLink::OpenFeedingReward() {
-  ServiceWindowNotBuilt("OpenFeedingReward");
-}
-
-namespace {
-
-EventServiceWindowsLink& ServiceWindows() {
-  static EventServiceWindowsLink defaults;
-  return EventServiceWindows ? *EventServiceWindows : defaults;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<std::string> ToolSetItemNames(int32_t set) {
   std::vector<std::string> names;
@@ -166,7 +150,7 @@ void ChooseSeaHeadquartersAction(int32_t line) {
       OpenComposeChooser(99);
       return;
     case 3:
-      ServiceWindows().OpenSacredBeastFeeding();
+      Reach<EventsPort>().OpenSacredBeastFeeding();
       if (MsgSender) MiscFamilySender()->SendSeaZoneCommand(4);
       return;
     case 4: {
@@ -175,7 +159,7 @@ void ChooseSeaHeadquartersAction(int32_t line) {
                                ? OrgManager->GetOwnRank(man->Id(), wb_Role1->GetOrgId())
                                : -1;
       if (rank != 1) return ServiceRefusal("您不是帮主,无法使用此指令");
-      return ServiceWindows().OpenFeedingReward();
+      return Reach<EventsPort>().OpenFeedingReward();
     }
     default:
       return;
@@ -185,10 +169,10 @@ void ChooseSeaHeadquartersAction(int32_t line) {
 void ChooseSiegeSide(int32_t line) {
   if (line == 1) {
     const uint16_t own = wb_Role1 ? wb_Role1->GetOrgId() : 0;
-    if (own != 0 && Services().HeadquartersOwner(9) == own) {
+    if (own != 0 && Reach<SocietyPort>().HeadquartersOwner(9) == own) {
       return ServiceRefusal("总坛组织人员 无法加入攻方");
     }
-    if (Services().CurrentShipKind() == 7) return ServiceRefusal("幽灵快艇不能参战");
+    if (Reach<SeaPort>().CurrentShipKind() == 7) return ServiceRefusal("幽灵快艇不能参战");
     if (MsgSender) FacilitySender()->SendJoinSiege(71, 2);
   }
   if (line == 2 && MsgSender) FacilitySender()->SendJoinSiege(71, 1);
@@ -199,7 +183,7 @@ void ChooseHeavenlyWeaponAction(int32_t line) {
     if (Cursor) Cursor->SetCursorKind(0);
     OpenComposeChooser(201);
   }
-  if (line == 2) ServiceWindows().OpenInlayStrengthening();
+  if (line == 2) Reach<ItemsPort>().OpenInlayStrengthening();
 }
 
 void ChooseFiveElementPill(int32_t line) {

@@ -3,7 +3,7 @@
 // menu, the side of the headquarters war, the heavenly-weapon workshop, the five-element pills
 // and the token query. Each checks what the client can, refuses with a notice and sends one
 // request. The composition chooser opens directly; the other windows some lines open belong to
-// other parts and are reached through EventServiceWindows.
+// other parts and are reached through their ports.
 #pragma once
 
 #include <cstdint>
@@ -13,19 +13,6 @@
 #include "base/globals.h"
 
 class TVorn_Form;
-
-class EventServiceWindowsLink {
- public:
-  virtual ~EventServiceWindowsLink() = default;
-  // A fresh inlay window in its strengthening mode (an open one is closed first).
-  virtual void OpenInlayStrengthening();
-  // The sacred-beast feeding window, made once.
-  virtual void OpenSacredBeastFeeding();
-  // The feeding-reward window: made and shown when it does not exist yet.
-  virtual void OpenFeedingReward();
-};
-
-inline Global<EventServiceWindowsLink> EventServiceWindows;
 
 // The item names of advanced tool set 1-27; none for another set.
 std::vector<std::string> ToolSetItemNames(int32_t set);

@@ -7,13 +7,15 @@
 #include "base/now_time.h"
 #include "gfx/simplified_chinese.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
-#include "windows/items/compose/compose_link.h"
 #include "windows/items/compose/holy_zone.h"
+#include "windows/items/compose/special_armor.h"
 #include "windows/items/form_drop.h"
 #include "windows/items/picture_button.h"
 #include "windows/skills/holy_menu.h"
@@ -105,7 +107,7 @@ Ttal_NewHoly::Ttal_NewHoly() {
   close->Picture = FindKitPicture("cls002");
   close->OnClick = [this] { Close(); };
   Slot = HolyCurrentSlot();
-  Beast = ComposeHooks().HolyBeast(Slot);
+  Beast = Reach<ShellPort>().HolyBeast(Slot);
   Frame.time = wb_NowTime;
 }
 
@@ -177,7 +179,8 @@ void Ttal_NewHoly::Close() {
 void OpenNewHoly() {
   const int32_t slot = HolyCurrentSlot();
   if (slot < 1) return;
-  if (ComposeHooks().HolyBeast(slot).series == 0) return Kit().AddNotice("圣兽尚未升级", 0);
+  if (Reach<ShellPort>().HolyBeast(slot).series == 0)
+    return Reach<ChatPort>().AddNotice("圣兽尚未升级", 0);
   SendRaw(std::string{char(155), char(33)});
   if (NewHoly) return;
   NewHoly.Create();
@@ -204,7 +207,7 @@ bool Ttal_HolyGrowItem::IsFeedItem(uint16_t id) {
   const ItemDef& def = GetItemDef(id, index);
   if (index == 0) return false;
   const int32_t code = def.AttrCode(1);
-  return code == 8000 + ComposeHooks().HolyBeast(slot).series || code == 8004;
+  return code == 8000 + Reach<ShellPort>().HolyBeast(slot).series || code == 8004;
 }
 
 void Ttal_HolyGrowItem::FillGrid() {
@@ -240,7 +243,7 @@ void Ttal_HolyGrowItem::AskFeedCount(uint16_t id, uint16_t value) {
 void Ttal_HolyGrowItem::SendFeed(bool ok, int32_t count) {
   if (TextInputForm && TextInputForm->TextEditor) TextInputForm->TextEditor->SetMaxLength(16);
   Asking = false;
-  if (count < 1 || count > FeedMax) return Kit().AddNotice("请输入正确数量", 0);
+  if (count < 1 || count > FeedMax) return Reach<ChatPort>().AddNotice("请输入正确数量", 0);
   if (!ok) return;
   SendRaw(std::string{char(155), char(34), char(FeedItemId & 0xFF), char(FeedItemId >> 8),
                       char(count & 0xFF), char(count >> 8 & 0xFF)});
@@ -296,7 +299,7 @@ void TInputEditForm::FocusEditor() {
 void TInputEditForm::Confirm() {
   const std::string text = Editor->RawText;
   if (text.empty()) {
-    Kit().AddNotice("请输入正确数字", 2);
+    Reach<ChatPort>().AddNotice("请输入正确数字", 2);
     return FocusEditor();
   }
   if (text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) {
@@ -306,7 +309,7 @@ void TInputEditForm::Confirm() {
   const int32_t value = std::stoi(text);
   if (value == 0) return;
   if (value > 10000) {
-    Kit().AddNotice("喂养单位值不可大于 1 万", 2);
+    Reach<ChatPort>().AddNotice("喂养单位值不可大于 1 万", 2);
     Editor->Clear();
     return FocusEditor();
   }

@@ -8,6 +8,7 @@
 
 #include "ui/form_global.h"
 #include "ui/item_grid.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_menu.h"
 #include "windows/items/window_figure.h"
 #include "world/scene/stage_tables.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "net/game_link.h"
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -47,7 +47,7 @@ void SendBoard(uint8_t action, std::string_view data = {}) {
 }
 
 void BoardNotice(const std::string& text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 std::string BoardPadded(const std::string& text, int width) {
@@ -110,7 +110,7 @@ void ShowRanking(TVorn_Form& list) {
 void Publish() {
   const size_t cheers = Confessions ? Confessions->received.size() : 0;
   if (cheers >= 999) return BoardNotice("『告白名额已满，请等待有空的名额，再告白。』");
-  const int32_t own = Link().OwnMan().id;
+  const int32_t own = Reach<MenPort>().OwnMan().id;
   for (size_t i = 0; i < cheers; ++i) {
     if (CheerAt(i).id == own) return BoardNotice("您已经告白过了");
   }

@@ -4,7 +4,7 @@
 
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/items_port.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ void TWex_ItemImage::Paint() {
   if (Dragging || !Hovering || MainLoopClock - HoverStart <= kItemInfoDelayMs) return;
   Hovering = false;
   if (ItemKind == kPlainItem || ItemKind == kValuedItem) {
-    Kit().ShowItemInfo(uint16_t(Picture), Count, ItemKind == kValuedItem ? Value : -1, Left, Top,
-                       Extra);
+    Reach<ItemsPort>().ShowItemInfo(uint16_t(Picture), Count, ItemKind == kValuedItem ? Value : -1,
+                                    Left, Top, Extra);
   }
 }
 

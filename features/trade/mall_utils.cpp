@@ -1,7 +1,8 @@
 #include "features/trade/mall_utils.h"
 
 #include "base/text_utils.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/role_port.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string FormatDuration(uint32_t seconds) {
 }
 
 int32_t FindOwnItemSlot(uint16_t key) {
-  const std::vector<KitBagItem> bag = Kit().RoleBag(kSearchedBag);
+  const std::vector<KitBagItem> bag = Reach<RolePort>().RoleBag(kSearchedBag);
   for (size_t i = 0; i < bag.size() && i < kBagSlots; ++i) {
     if (bag[i].id == key) return int32_t(i);
   }

@@ -12,11 +12,6 @@ constexpr int32_t kFirstSuited = 11;
 
 }  // namespace
 
-MahjongRulesLink& MahjongRulesOf() {
-  static MahjongRulesLink defaults;
-  return MahjongRules ? *MahjongRules : defaults;
-}
-
 std::string TTAL_Mj::TileText(int32_t tile) {
   char text[16];
   std::snprintf(text, sizeof text, "%.2d", int(tile));

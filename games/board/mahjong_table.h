@@ -111,15 +111,3 @@ class TTAL_Mj {
 };
 
 inline Global<TTAL_Mj> MahjongTable;
-
-// The claim offers and the win test of the own hand, which come with the board games' hand
-// rules: OfferClaims (kind 1 the dealer's deal, 2 another seat's discard, 3 the own draw) enables
-// buttons; CheckWin offers the win. The defaults offer nothing.
-class MahjongRulesLink {
- public:
-  virtual ~MahjongRulesLink() = default;
-  virtual void OfferClaims(TTAL_Mj& /*table*/, uint8_t /*kind*/) {}
-  virtual void CheckWin(TTAL_Mj& /*table*/) {}
-};
-inline Global<MahjongRulesLink> MahjongRules;
-MahjongRulesLink& MahjongRulesOf();

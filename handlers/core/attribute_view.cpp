@@ -2,21 +2,27 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/display_text.h"
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/stage_hooks.h"
-#include "handlers/families/family_seams.h"
 #include "handlers/families/pets/horse_messages.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "world/scene/scene_services_link.h"
+#include "ui/item_links.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "world/scene/battle_setup.h"
+#include "world/scene/service_records.h"
 
 namespace attribute_view_parts {
 
@@ -194,7 +200,7 @@ AttributeLines WindowLines(Record record) {
       if (art.id == 0) continue;
       const std::string n = std::to_string(++arts);
       lines.push_back("特殊武功" + n + ":" + std::to_string(art.id) + " " +
-                      Services().GetKFName(art.id));
+                      Reach<SkillsPort>().GetKFName(art.id));
       lines.push_back("特殊武功" + n + "等级:" + std::to_string(art.level));
       ++optional;
     }
@@ -298,8 +304,8 @@ void HandleAttributeView(const std::string& payload) {
   const attribute_view_parts::Record record =
       std::string_view(payload).substr(1, kPlayerRecordBytes);
   const attribute_view_parts::AttributeLines view = attribute_view_parts::WindowLines(record);
-  StageHooks& hooks = Hooks();
-  hooks.HideGmFormLater();
-  hooks.ShowAttributeLines(view.lines, view.count);
-  if (hooks.GmWatchOn()) attribute_view_parts::RecordForMonitor(record, hooks.GmMonitorValue());
+  Reach<ShellPort>().HideGmFormLater();
+  Reach<ShellPort>().ShowAttributeLines(view.lines, view.count);
+  if (Reach<ShellPort>().GmWatchOn())
+    attribute_view_parts::RecordForMonitor(record, Reach<ShellPort>().GmMonitorValue());
 }

@@ -1,12 +1,14 @@
 #include "handlers/core/ground_handlers.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/core/payload_fields.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
-#include "world/men/followers/high_level_skill_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/managers/body_manager.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -108,7 +110,7 @@ void HandleGroundDrop(const std::string& payload) {
     if (!IsOwnId(drop.ownerId)) return;
     wb_Role1->SettleDrop(item.itemId, item.value, item.variant, true);
     if (IsBonusItem(item.itemId) && wb_Role1->HasItem(item.itemId, 1, 1)) {
-      HighLevelSkill().AddItemBonus(item.itemId, -kItemBonus);
+      Reach<SkillsPort>().AddItemBonus(item.itemId, -kItemBonus);
     }
   });
 }
@@ -134,7 +136,7 @@ void HandleGroundItemAdd(const std::string& payload) {
   if (!wb_Role1) return;
   wb_Role1->SettlePickUp(item.itemId, item.value, item.variant, true);
   if (IsBonusItem(item.itemId) && wb_Role1->HasItem(item.itemId, 1, 2)) {
-    HighLevelSkill().AddItemBonus(item.itemId, kItemBonus);
+    Reach<SkillsPort>().AddItemBonus(item.itemId, kItemBonus);
   }
 }
 
@@ -168,8 +170,8 @@ void HandleLootPermission(const std::string& payload) {
       PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(playerId)) : nullptr;
   if (!player) return;
   if (kind == kLootGranted) {
-    Kit().AddNotice(GetPlayerName(*player) + "授权你捡取他遗物上的物品", 0);
+    Reach<ChatPort>().AddNotice(GetPlayerName(*player) + "授权你捡取他遗物上的物品", 0);
   } else if (kind == kLootWithdrawn) {
-    Kit().AddNotice(GetPlayerName(*player) + "取消授权你捡取他遗物上的物品", 0);
+    Reach<ChatPort>().AddNotice(GetPlayerName(*player) + "取消授权你捡取他遗物上的物品", 0);
   }
 }

@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "handlers/core/seams/stage_hooks.h"
+#include "base/globals.h"
+#include "ui/item_links.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 
 void ShowBoxThen(const std::string& text, TNotifyEvent continuation) {
@@ -14,9 +16,9 @@ void ShowBoxThen(const std::string& text, TNotifyEvent continuation) {
 }
 
 void ShowQuitBox(const std::string& text) {
-  ShowBoxThen(text, [] { Hooks().QuitGame(); });
+  ShowBoxThen(text, [] { Reach<ShellPort>().QuitGame(); });
 }
 
 void ShowLoginBox(const std::string& text) {
-  ShowBoxThen(text, [] { Hooks().AfterLoginMessage(); });
+  ShowBoxThen(text, [] { Reach<ShellPort>().AfterLoginMessage(); });
 }

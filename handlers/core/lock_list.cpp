@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/globals.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/stage_hooks.h"
+#include "ui/item_links.h"
+#include "ui/ports/shell_port.h"
 
 namespace {
 
@@ -32,5 +34,5 @@ void HandleLockList(const std::string& payload) {
                   LockReasonText(ByteAt(record, 4)), unsigned(U16At(record, 5)));
     lines.push_back(line);
   }
-  Hooks().ShowLockList(lines);
+  Reach<ShellPort>().ShowLockList(lines);
 }

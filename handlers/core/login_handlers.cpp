@@ -6,19 +6,20 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/globals.h"
 #include "handlers/core/data_checksums.h"
 #include "handlers/core/handler_boxes.h"
 #include "handlers/core/keep_alive.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/core/resumable_action.h"
-#include "handlers/core/seams/stage_hooks.h"
 #include "net/byte_helpers.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_services.h"
-#include "ui/kit_link.h"
+#include "ui/item_links.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -72,14 +73,14 @@ const Refusal& RefusalFor(uint8_t reason) {
 
 void Refuse(LoginRoad& state, uint8_t reason) {
   state.loginWaiting = false;
-  Hooks().KeepRefusalReason(reason);
+  Reach<ShellPort>().KeepRefusalReason(reason);
   if (reason == 7) {
-    Hooks().OpenRealNameForm();
+    Reach<ShellPort>().OpenRealNameForm();
     return;
   }
   if (reason == 50) {
     state.loginWaiting = true;
-    Hooks().CloseRealNameForm();
+    Reach<ShellPort>().CloseRealNameForm();
     return;
   }
   const Refusal& refusal = RefusalFor(reason);
@@ -88,7 +89,7 @@ void Refuse(LoginRoad& state, uint8_t reason) {
       ShowLoginBox(refusal.text);
       break;
     case Then::kRealName:
-      ShowBoxThen(refusal.text, [] { Hooks().ReopenRealNameForm(); });
+      ShowBoxThen(refusal.text, [] { Reach<ShellPort>().ReopenRealNameForm(); });
       break;
     case Then::kQuit:
       if (refusal.disconnects && Commute) Commute->Disconnect();
@@ -146,7 +147,7 @@ void SendChecksums(uint8_t mode) {
 
 void Accept(LoginRoad& state, std::string_view payload) {
   if (payload.size() == 3) return;
-  Hooks().CloseRealNameForm();
+  Reach<ShellPort>().CloseRealNameForm();
   Twb_Commute::SetSessionSeed(Slice(payload, 1, 4));
   state.loginWaiting = false;
   const size_t n = ByteAt(payload, 5);
@@ -160,23 +161,23 @@ void Accept(LoginRoad& state, std::string_view payload) {
   if (marker == kFirstPasswordMarker || marker == kNoRoleMarker) {
     ReadNewAccountPart(state, r);
     if (marker == kNoRoleMarker) {
-      Kit().LeaveStage();
+      Reach<ShellPort>().LeaveStage();
     } else {
       state.firstPasswordPending = true;
-      Hooks().AskFirstSecrets();
+      Reach<ShellPort>().AskFirstSecrets();
     }
     return;
   }
   if (marker == kSecondCodeMarker) {
     ReadRoleAccountPart(state, r);
     state.secondCodePending = true;
-    Hooks().AskFirstSecrets();
+    Reach<ShellPort>().AskFirstSecrets();
     return;
   }
   SendChecksums(2);
   SendChecksums(1);
   RequestEnterRole(1, "");
-  Hooks().SetNextStageGame();
+  Reach<ShellPort>().SetNextStageGame();
   state.enterGamePending = true;
   state.roleCount = 1;
   ReadRoleAccountPart(state, r);
@@ -186,7 +187,7 @@ void Accept(LoginRoad& state, std::string_view payload) {
 
 void RequestEnterRole(uint8_t slot, const std::string& data) {
   if (LoginState) LoginState->roleSlot = slot;
-  Hooks().SelectRole(slot, data);
+  Reach<ShellPort>().SelectRole(slot, data);
 }
 
 void HandleLoginResult(const std::string& payload) {
@@ -212,7 +213,7 @@ void HandleGameEnd(const std::string& payload) {
   if (reason == 3) {
     // The play time ran out: the connection stays for the renewal window's card.
     LoginState->loginWaiting = false;
-    Hooks().OpenRenewal();
+    Reach<ShellPort>().OpenRenewal();
     return;
   }
   if (Commute) Commute->Disconnect();
@@ -242,7 +243,7 @@ void HandleGameEnd(const std::string& payload) {
     default:
       // With the resume option on and a busy role, the automatic re-login takes over.
       if (TryResume()) {
-        Hooks().QuitGame();
+        Reach<ShellPort>().QuitGame();
         break;
       }
       std::snprintf(text, sizeof text, "server connected broken. type: %d", int(reason));
@@ -259,7 +260,7 @@ void HandleRoleReroll(const std::string& payload) {
   for (size_t i = 0; i < base.size(); ++i) base[i] = uint8_t(values[i]);
   const std::array<uint8_t, 7> kept = LoginState->newRoleBaseValues;
   LoginState->newRoleBaseValues = base;
-  if (!Hooks().ApplyNewRoleBaseValues()) LoginState->newRoleBaseValues = kept;
+  if (!Reach<ShellPort>().ApplyNewRoleBaseValues()) LoginState->newRoleBaseValues = kept;
 }
 
 void HandlePasswordResult(const std::string& payload) {
@@ -271,18 +272,18 @@ void HandlePasswordResult(const std::string& payload) {
       if (firstSecrets) {
         ShowQuitBox("第一次设定密码失败，游戏即将结束");
       } else {
-        Kit().AddNotice("更改密码失败", 0);
+        Reach<ChatPort>().AddNotice("更改密码失败", 0);
       }
       break;
     case 1:
       if (state.firstPasswordPending) {
-        Kit().LeaveStage();
+        Reach<ShellPort>().LeaveStage();
       } else if (state.secondCodePending) {
         RequestEnterRole(1, "");
-        Hooks().SetNextStageGame();
+        Reach<ShellPort>().SetNextStageGame();
         state.enterGamePending = true;
       } else {
-        Kit().AddNotice("更改密码成功", 0);
+        Reach<ChatPort>().AddNotice("更改密码成功", 0);
       }
       break;
     case 2:

@@ -2,15 +2,18 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/stage_hooks.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/item_links.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -21,7 +24,6 @@
 #include "world/role/rules/text_checks.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -90,7 +92,7 @@ void ReadPlayerRecords(const std::string& payload, bool online) {
     rest.erase(0, 4);
     if (!PlayerManager) return;
     PlayerManager->ReadPlayerRecord(PlayerManager->AddPlayer(id), rest);
-    if (online) SceneShell().ShowFriendOnline(id, 1);
+    if (online) Reach<ChatPort>().ShowFriendOnline(id, 1);
   }
 }
 
@@ -154,7 +156,7 @@ void HandleManPosition(const std::string& payload) {
   if (!IsOwnMan(*man)) return;
   // The own man was put somewhere else: the walk he asked for is forgotten.
   if (MsgSender) MsgSender->ForgetWalkTarget();
-  Link().ClearPendingWalk();
+  Reach<ShellPort>().ClearPendingWalk();
   if (MapCtrl) MapCtrl->CenterView(x, y);
 }
 
@@ -171,13 +173,14 @@ void HandleNicknameChanged(const std::string& payload) {
   Twb_Player* player = KnownPlayer(id);
   if (!player) return;
   SetPlayerNickname(*player, nickname);
-  if (wb_Role1 && id == wb_Role1->roleId) Kit().AddNotice("外号更改为 " + player->nickname, 0);
+  if (wb_Role1 && id == wb_Role1->roleId)
+    Reach<ChatPort>().AddNotice("外号更改为 " + player->nickname, 0);
 }
 
 void HandleManFace(const std::string& payload) {
   const int32_t id = IdAt(payload, 0), target = IdAt(payload, 4);
   const uint8_t emotion = ByteAt(payload, 8);
-  if (!Hooks().EmotionPicturesOn()) return;
+  if (!Reach<ShellPort>().EmotionPicturesOn()) return;
   if (Twb_Man* man = KnownMan(id)) man->ShowEmotion(emotion, target);
 }
 

@@ -2,10 +2,11 @@
 // the state the server gives the own man.
 #include "handlers/core/man_handlers.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/skill_object_link.h"
+#include "handlers/core/records/advanced_skill_state.h"
 #include "handlers/families/work_supplies.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/body_manager.h"
@@ -38,7 +39,7 @@ void FollowOwnState(uint8_t state) {
     Cursor->StartSkillWork(1);
   }
   // A finished round of automatic tool work starts the next or stops here.
-  const AdvancedSkillState* skill = SkillObject().State();
+  const AdvancedSkillState* skill = Reach<SkillsPort>().State();
   if (skill && skill->autoWorkKind != 0 && state >= kFirstToolState && state < kLastToolState) {
     TopUpWorkFood();
     TopUpStateTool(state);
@@ -57,7 +58,7 @@ void HandleManDied(const std::string& payload) {
     wb_Role1->ClearItems();
     wb_Role1->ReadDeathRecord(record);
     if (Twb_Man* own = GetOwnMan()) own->StopAtCurrentPosition();
-    Link().ClearPendingWalk();
+    Reach<ShellPort>().ClearPendingWalk();
   } else if (ManManager) {
     ManManager->RemoveMan(id);
   }

@@ -2,15 +2,21 @@
 
 #include <array>
 
+#include "base/globals.h"
 #include "base/id_ranges.h"
 #include "base/now_time.h"
 #include "handlers/core/payload_fields.h"
+#include "handlers/core/records/advanced_skill_state.h"
 #include "handlers/core/role_activities.h"
-#include "handlers/core/seams/map_entry_link.h"
-#include "handlers/core/seams/skill_object_link.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_menu.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -39,7 +45,7 @@ constexpr uint16_t kHorseKeepMap = 8119, kTimerMap = 2496;
 // ground is not clickable for a moment.
 void ForgetOwnWalk() {
   if (MsgSender) MsgSender->ForgetWalkTarget();
-  Link().ClearPendingWalk();
+  Reach<ShellPort>().ClearPendingWalk();
   if (MenuHandler) MenuHandler->LastSceneEntryTime = MainLoopClock;
 }
 
@@ -51,11 +57,11 @@ void EnterMapOnClient(uint16_t map) {
 // The windows a war map hides and another map shows again.
 void ApplyWarLayout(uint16_t map) {
   const bool war = InRanges(kWarMaps, map);
-  MapEntry().ShowWarLayout(war);
+  Reach<ChatPort>().ShowWarLayout(war);
   if (!war) return;
   if (wb_Role1) wb_Role1->npcEventDone = 0;
   if (map >= kCityWarMaps.first && map <= kCityWarMaps.last) {
-    MapEntry().HideRoleWindows();
+    Reach<ShellPort>().HideRoleWindows();
     CancelRoleActivities();
   }
 }
@@ -78,19 +84,18 @@ void HandleEnterScene(const std::string& payload) {
   const int32_t x = U16At(payload, 2), y = U16At(payload, 4);
   const uint8_t facing = ByteAt(payload, 6);
   // A training of the advanced skill does not survive the change of place.
-  if (AdvancedSkillState* skill = SkillObject().State(); skill && skill->trainingStart != 0) {
+  if (AdvancedSkillState* skill = Reach<SkillsPort>().State(); skill && skill->trainingStart != 0) {
     skill->trainingMode = 0;
     skill->trainingStart = 0;
   }
   const uint16_t oldMap = SceneCtrl ? SceneCtrl->mapNumber : 0;
-  MapEntryHooks& hooks = MapEntry();
   // The own man's horse is kept across map 8119, to be given back later.
   if (ManManager && (oldMap == kHorseKeepMap || map == kHorseKeepMap))
     ManManager->KeepHorseForChange();
-  hooks.SetControlBarTimer(map == kTimerMap);
+  Reach<MenPort>().SetControlBarTimer(map == kTimerMap);
   if (map == kNpcEventMap && wb_Role1) wb_Role1->npcEventDone = 0;
   ApplyWarLayout(map);
-  hooks.LeaveOldMap(oldMap, map);
+  Reach<ScenePort>().LeaveOldMap(oldMap, map);
   ClearOldMap();
   if (SceneCtrl) SceneCtrl->CancelCursorMode();
   if (ManManager) {
@@ -100,9 +105,9 @@ void HandleEnterScene(const std::string& payload) {
       own->SetMap(map);
     }
   }
-  hooks.FollowOwnMan(map, x, y, facing);
+  Reach<SocietyPort>().FollowOwnMan(map, x, y, facing);
   EnterMapOnClient(map);
-  hooks.EnterShipsAndKids(map);
+  Reach<SeaPort>().EnterShipsAndKids(map);
   if (map == Twb_Man::kPrisonMap) {
     if (Twb_Man* own = GetOwnMan()) own->SetPrisonLook();
   }

@@ -1,28 +1,35 @@
 #include "handlers/core/misc_messages.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "base/errors.h"
 #include "base/file_log.h"
-#include "handlers/core/seams/item_seams.h"
-#include "handlers/core/seams/misc_seams.h"
-#include "handlers/core/seams/stage_hooks.h"
-#include "handlers/core/seams/work_seams.h"
+#include "base/globals.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/race/race_dispatch.h"
 #include "net/net_common.h"
+#include "net/ports/events_port.h"
 #include "net/requests_masters.h"
 #include "net/requests_services.h"
 #include "platform/clock.h"
+#include "ui/item_links.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
@@ -47,7 +54,7 @@ void SendEventFlag() {
 bool RunQueuedEvents(TRusk_EventPack& pack) {
   for (int32_t i = pack.PendingIndex + 1; i < int32_t(pack.PendingEvents.size()); ++i) {
     pack.PendingIndex = i;
-    if (EventRun().Happen1(pack.PendingEvents[size_t(i)], pack.Source)) return true;
+    if (Reach<EventsPort>().Happen1(pack.PendingEvents[size_t(i)], pack.Source)) return true;
   }
   return false;
 }
@@ -102,7 +109,7 @@ bool FeeSwitchOpen() {
 }  // namespace
 
 void HandleTalkForm(const std::string& payload) {
-  NpcTalk().SetText(payload);
+  Reach<EventsPort>().SetText(payload);
 }
 
 void HandleHunterLicence(const std::string& payload) {
@@ -116,7 +123,7 @@ void HandleHunterLicence(const std::string& payload) {
   } else if (result == 3) {
     Notice("无法领取");
   }
-  BountyHunter().FreeBountyHunterHandle();
+  Reach<TradePort>().FreeBountyHunterHandle();
 }
 
 void HandleEventPack(const std::string& payload) {
@@ -129,13 +136,13 @@ void HandleEventPack(const std::string& payload) {
     if (pack) pack->WaitServer = false;
     return;
   }
-  EventRun().ClearEventBlocked();
+  Reach<EventsPort>().ClearEventBlocked();
   if (events.empty()) {
     if (pack) pack->WaitServer = false;
     SendEventFlag();
     if (pack && RunQueuedEvents(*pack)) return;
   }
-  EventRun().LoadEventList(events, objectId);
+  Reach<EventsPort>().LoadEventList(events, objectId);
   if (pack) pack->WaitServer = false;
   SendEventFlag();
 }
@@ -160,23 +167,22 @@ void HandleIntimidation(const std::string& payload) {
   }
   Notice("威吓失败");
   if (Cursor) Cursor->CancelCarry();
-  const CommandPanelSeam& panel = CommandPanel();
-  if (panel.PendingCommand() >= kLowestTargetId) {
-    FightIntimidatedTarget(panel.PendingCommand(), panel.PendingCommandArg());
+  if (Reach<ChatPort>().PendingCommand() >= kLowestTargetId) {
+    FightIntimidatedTarget(Reach<ChatPort>().PendingCommand(),
+                           Reach<ChatPort>().PendingCommandArg());
   }
 }
 
 void HandleCardTopUpResult(const std::string& payload) {
-  StageHooks& hooks = Hooks();
-  if (hooks.CurrentStage() == kLoginStage) return;
+  if (Reach<ShellPort>().CurrentStage() == kLoginStage) return;
   TNetCommon_Read body;
   body.SetData(payload);
   const uint8_t result = body.ReadByte();
   const int32_t points = body.ReadInt();
   const std::string card = body.ReadStr();
-  if (hooks.BatchTopUpWaiting()) {
-    hooks.LogBatchCardResult(card, result);
-    hooks.SetBatchTopUpState(1);
+  if (Reach<ShellPort>().BatchTopUpWaiting()) {
+    Reach<ShellPort>().LogBatchCardResult(card, result);
+    Reach<ShellPort>().SetBatchTopUpState(1);
     return;
   }
   if (result == 0) {
@@ -191,7 +197,7 @@ void HandleDiscOwnerQuery(const std::string& payload) {
   FamilyBody body(payload);
   const int32_t value = body.Id();
   const uint8_t ask = body.Byte();
-  Hooks().AskDiscGiver(value, ask != 0);
+  Reach<ShellPort>().AskDiscGiver(value, ask != 0);
 }
 
 void AnswerPointsToFee(bool confirmed) {
@@ -203,7 +209,7 @@ void HandlePointsToFee(const std::string& payload) {
   const uint8_t kind = body.Byte();
   switch (kind) {
     case 1:
-      if (!FeeSwitchOpen()) return RoleHooks().ShowServerList(255, 114, {});
+      if (!FeeSwitchOpen()) return Reach<ChatPort>().ShowServerList(255, 114, {});
       if (OKCancelForm) {
         OKCancelForm->Ask(0, "点数确定要转成月费吗？",
                           [](bool confirmed, int32_t) { AnswerPointsToFee(confirmed); });
@@ -233,7 +239,7 @@ void HandleRaceMessage(const std::string& payload) {
   if (kind == 1) {
     const std::string_view all = body.Rest();
     if (all.size() < 20) throw RangeError("message 169: sign-up account cut short");
-    RaceSignUp().ShowAccount(std::string(all.substr(0, 10)), std::string(all.substr(10, 10)));
+    Reach<WarPort>().ShowAccount(std::string(all.substr(0, 10)), std::string(all.substr(10, 10)));
   } else if (kind == 2) {
     ShowBox("报名失败！");
   } else {

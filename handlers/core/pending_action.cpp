@@ -2,27 +2,32 @@
 // work that the automatic re-login takes up again at the arrival.
 #include "handlers/core/pending_action.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "handlers/core/login_handlers.h"
 #include "handlers/core/login_state.h"
-#include "handlers/core/seams/map_entry_link.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_advanced_work.h"
 #include "net/requests_facilities.h"
 #include "net/requests_home.h"
 #include "net/requests_role.h"
 #include "net/requests_services.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -65,7 +70,7 @@ void HireBookBoyAgain() {
     if (MsgSender) FacilitySender()->SendHireBookBoy(1);
     wb_Role1->bookBoyHired = 1;
   } else {
-    Kit().AddNotice("金钱不足 无法雇用书僮", 0);
+    Reach<ChatPort>().AddNotice("金钱不足 无法雇用书僮", 0);
   }
 }
 
@@ -98,7 +103,7 @@ void RestoreQuickSlotItem(uint16_t id, uint16_t value, uint8_t variant) {
 }
 
 void RestoreShortcutPages() {
-  const ShortcutStore* store = RoleHooks().Shortcuts();
+  const ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store) return;
   for (const QuickSlotRow& row : store->ExtendedRows) {
     for (const QuickSlot& entry : row) {
@@ -138,7 +143,7 @@ void RunPendingAction(const std::string&) {
 }
 
 bool Twb_PendingAction::CaptureResumableAction() {
-  const MapEntryHooks::PracticeState practice = MapEntry().Practice();
+  const PracticeState practice = Reach<SkillsPort>().Practice();
   bool result = false;
   if (practice.exists && practice.resumeMark && !practice.finished) {
     pendingKind = kPractice;
@@ -148,12 +153,12 @@ bool Twb_PendingAction::CaptureResumableAction() {
   const bool bookBoy = wb_Role1 && wb_Role1->bookBoyHired;
   if (practice.exists && bookBoy && !practice.finished) {
     pendingKind = kPractice;
-    MapEntry().MarkPracticeResumed();
+    Reach<SkillsPort>().MarkPracticeResumed();
     practiceResumed = 1;
     pendingFlags |= kBookBoy;
     result = true;
   }
-  AdvancedSkillState* skill = SkillObject().State();
+  AdvancedSkillState* skill = Reach<SkillsPort>().State();
   if (result && skill && skill->autoWorkStart != 0) {
     if (skill->autoWorkKind == 1) pendingFlags |= kAutoWork1;
     if (skill->autoWorkKind == 2) pendingFlags |= kAutoWork2;
@@ -186,7 +191,7 @@ bool Twb_PendingAction::CaptureKind() {
     pendingStep = Cursor->SkillWorkMode;
     return true;
   }
-  const AdvancedSkillState* skill = SkillObject().State();
+  const AdvancedSkillState* skill = Reach<SkillsPort>().State();
   if (!skill) return false;
   if (skill->trainingStart != 0) {
     pendingMode = skill->trainingMode;
@@ -196,7 +201,7 @@ bool Twb_PendingAction::CaptureKind() {
       pendingStep = skill->trainingLevel;
     } else {
       pendingKind = kTraining;
-      savedTool.heldItemId = MapEntry().TrainedSkill();
+      savedTool.heldItemId = Reach<ChatPort>().TrainedSkill();
     }
     if (wb_Role1 && wb_Role1->bookBoyHired) pendingFlags |= kBookBoy;
     return true;
@@ -244,7 +249,7 @@ void Twb_PendingAction::ResumeOnArrival() {
 }
 
 void Twb_PendingAction::ResumeFlags() {
-  AdvancedSkillState* skill = SkillObject().State();
+  AdvancedSkillState* skill = Reach<SkillsPort>().State();
   for (const uint8_t kind : {uint8_t(1), uint8_t(2)}) {
     if (!(pendingFlags & (kind == 1 ? kAutoWork1 : kAutoWork2))) continue;
     if (skill) {
@@ -259,7 +264,7 @@ void Twb_PendingAction::ResumeFlags() {
   if (pendingFlags & kOwl && owlByte != 0 && owlByte != 4) {
     if (skill) skill->owlByte = owlByte;
     if (MsgSender) FacilitySender()->SendOwlReturn(owlByte);
-    Kit().AddNotice("枭出去罗", 0);
+    Reach<ChatPort>().AddNotice("枭出去罗", 0);
   }
 }
 
@@ -324,13 +329,13 @@ void Twb_PendingAction::ResumeToolWork() {
     if (!ownShip) ResumeCursorWork(file);
     return;
   }
-  if (pendingKind == kToolWorkFirst) MapEntry().SetWorkResumeFlag();
+  if (pendingKind == kToolWorkFirst) Reach<RolePort>().SetWorkResumeFlag();
   if (!ownShip) ResumeAutoWork(2, file);
 }
 
 void Twb_PendingAction::ResumeGoldStove(AdvancedSkillState* skill) {
   if (pendingFlags & kServant && MsgSender) FacilitySender()->SendHireServant();
-  MapEntry().ShowGoldStove(pendingValue);
+  Reach<SkillsPort>().ShowGoldStove(pendingValue);
   if (pendingValue < 1 || pendingValue > 65535) {
     throw RangeError("gold-stove index out of range");
   }
@@ -338,12 +343,12 @@ void Twb_PendingAction::ResumeGoldStove(AdvancedSkillState* skill) {
     skill->stoveLevel = pendingStep;
     skill->stoveIndex = pendingValue;
   }
-  if (MsgSender) AdvancedWorkSender()->SendGoldStove(MapEntry().StoveRecipe(pendingValue));
+  if (MsgSender) AdvancedWorkSender()->SendGoldStove(Reach<SkillsPort>().StoveRecipe(pendingValue));
   if (Cursor) Cursor->LoadCursorFile(kCursorCommand, kStoveCursor, "cursor\\Cur64_02.ani");
 }
 
 bool Twb_PendingAction::ResumeKind() {
-  AdvancedSkillState* skill = SkillObject().State();
+  AdvancedSkillState* skill = Reach<SkillsPort>().State();
   switch (pendingKind) {
     case 2:
     case 3:
@@ -365,7 +370,7 @@ bool Twb_PendingAction::ResumeKind() {
         skill->trainingStart = wb_NowTime;
         skill->trainingMode = pendingMode;
       }
-      MapEntry().SetTrainedSkill(savedTool.heldItemId);
+      Reach<ChatPort>().SetTrainedSkill(savedTool.heldItemId);
       if (pendingFlags & kBookBoy) HireBookBoyAgain();
       break;
     case kGoldStove:

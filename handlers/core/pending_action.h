@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
+#include "handlers/core/records/advanced_skill_state.h"
 #include "handlers/core/resumable_action.h"
-#include "handlers/core/seams/skill_object_link.h"
-#include "world/role/tool_work_link.h"
+#include "world/role/saved_tool_state.h"
 
 class Twb_PendingAction : public ResumeCapture {
  public:

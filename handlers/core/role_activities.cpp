@@ -1,11 +1,15 @@
 #include "handlers/core/role_activities.h"
 
-#include "handlers/core/seams/map_entry_link.h"
-#include "handlers/core/seams/skill_object_link.h"
+#include "base/globals.h"
+#include "handlers/core/records/advanced_skill_state.h"
 #include "net/requests_recreation.h"
 #include "net/requests_trade.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/followers/teleport_effect.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -27,22 +31,22 @@ void EndCursorPractice() {
 
 void CancelRoleActivities() {
   CancelOwnTeleport();
-  MapEntry().ClosePracticeWindow();
-  if (AdvancedSkillState* skill = SkillObject().State()) {
+  Reach<SkillsPort>().ClosePracticeWindow();
+  if (AdvancedSkillState* skill = Reach<SkillsPort>().State()) {
     if (skill->trainingStart != 0 && (skill->trainingMode == 0 || skill->trainingMode == 2)) {
       skill->trainingMode = 0;
       skill->trainingStart = 0;
     }
   }
   EndCursorPractice();
-  if (Cursor && Cursor->CommandMode) MapEntry().EndManCommand();
+  if (Cursor && Cursor->CommandMode) Reach<ChatPort>().EndManCommand();
   LeaveOldStall();
-  MapEntry().CloseDialogueWindows();
+  Reach<ItemsPort>().CloseDialogueWindows();
 }
 
 void LeaveOldStall() {
   if (wb_Role1) wb_Role1->workState = 0;
-  MapEntry().CloseStoveWindow();
+  Reach<SkillsPort>().CloseStoveWindow();
   if (auto* sender = TradeSender()) sender->SendStallCommand(kStallLeave, {});
-  MapEntry().CloseStallWindows();
+  Reach<TradePort>().CloseStallWindows();
 }

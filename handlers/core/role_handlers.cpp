@@ -5,15 +5,16 @@
 
 #include "base/byte_order.h"
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/core/handler_boxes.h"
 #include "handlers/core/login_handlers.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/stage_hooks.h"
 #include "net/byte_helpers.h"
 #include "net/commute.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/item_links.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "world/men/man_manager.h"
@@ -22,7 +23,7 @@
 #include "world/scene/scene_ctrl.h"
 
 void HandleEnterWorld(const std::string& payload) {
-  Kit().LeaveStage();
+  Reach<ShellPort>().LeaveStage();
   // The game time of the first four bytes sets the scene's clock; the own man's block is cut
   // out of the record for the own man, and the rest is the role's.
   if (payload.size() < 4) throw RangeError("message 30 without its game time");
@@ -45,10 +46,10 @@ void HandleRoleCreateResult(const std::string& payload) {
   if (MenuHandler) MenuHandler->SetModal(0, nullptr);
   if (result != 0) {
     if (MessageForm) MessageForm->ShowMessage("此名字已有人使用");
-    Hooks().RoleNameRefused();
+    Reach<ShellPort>().RoleNameRefused();
     return;
   }
-  if (const std::optional<std::string> record = Hooks().BuildRoleRecord()) {
+  if (const std::optional<std::string> record = Reach<ShellPort>().BuildRoleRecord()) {
     RequestEnterRole(LoginState ? LoginState->roleSlot : 1, *record);
   }
 }
@@ -58,11 +59,11 @@ void HandleRoleDeleteResult(const std::string& payload) {
     case 1:
       ShowBoxThen("删除角色成功，游戏即将结束", [] {
         if (Commute) Commute->Disconnect();
-        Hooks().QuitGame();
+        Reach<ShellPort>().QuitGame();
       });
       break;
     case 2:
-      Kit().AddNotice("删除角色失败", 0);
+      Reach<ChatPort>().AddNotice("删除角色失败", 0);
       break;
     default:
       break;

@@ -1,18 +1,29 @@
 #include "handlers/core/scene_event_handlers.h"
 
+#include <cstdint>
 #include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/shared_random.h"
 #include "battle/stage/battle_screen.h"
 #include "gfx/char_fire.h"
 #include "gfx/particle_system.h"
-#include "handlers/core/seams/martial_seams.h"
-#include "handlers/core/seams/scene_event_seams.h"
+#include "handlers/core/records/martial_records.h"
 #include "handlers/core/support_routines.h"
-#include "net/game_link.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -123,13 +134,12 @@ void CloseWindowsForBattle() {
 
 void HandleEnterBattle(const std::string& payload) {
   const EnterBattleHead head = ReadEnterBattleHead(payload);
-  SceneEventSeam& events = SceneEvents();
   StopWorkForBattle();
   if (wb_Role1) {
     wb_Role1->battleBlock.fill(0);
     wb_Role1->warLoot = 0;
     if (Cursor && Cursor->Kind == kPanelItemCursor) {
-      const PanelItemInUse item = events.CommandPanelItem();
+      const PanelItemInUse item = Reach<ChatPort>().CommandPanelItem();
       wb_Role1->ClearItemStateById(item.id, item.value, item.variant, kPanelItemState);
     }
   }
@@ -142,25 +152,25 @@ void HandleEnterBattle(const std::string& payload) {
     wb_Role1->matchBattleFlag = IsMatchBattle(head.battleKind, head.battleCode) ? 1 : 0;
   }
   if (head.battleKind == kEventBattle && (head.battleCode == 17133 || head.battleCode == 211200)) {
-    events.ClearControlBarEvent(head.battleCode);
+    Reach<ChatPort>().ClearControlBarEvent(head.battleCode);
   }
-  if (head.battleKind == kWarBattle) events.ShowWarHud();
+  if (head.battleKind == kWarBattle) Reach<BattleStagePort>().ShowWarHud();
   StartBattleWeather(head);
   if (head.battleKind == kShipBattle && Cursor) Cursor->SetCursorKind(Twb_Cursor::kWaitingKind);
   CloseWindowsForBattle();
-  events.SendManCommand();
+  Reach<ChatPort>().SendManCommand();
   if (head.battleKind == kShipBattle) {
     if (auto* sender = RecreationSender())
       sender->SendShipCommand(kShipReturnCommand, std::string(1, '\x02'));
-    events.RestoreVehicle();
-    events.ClearSailingFlag();
+    Reach<ShellPort>().RestoreVehicle();
+    Reach<SeaPort>().ClearSailingFlag();
   }
   if (head.battleKind != kCreationBattle) {
-    MartialWindows().CloseCreationWindow();
+    Reach<SkillsPort>().CloseCreationWindow();
     if (SceneCtrl && SceneCtrl->sceneMode == kLightBuildingMode)
-      MartialWindows().CloseLightWindow();
+      Reach<SkillsPort>().CloseLightWindow();
   }
-  events.EnterBattle();
+  Reach<BattleStagePort>().EnterBattle();
   if (BattleState) {
     BattleState->BattleKind = head.battleKind;
     BattleState->MapId = head.battleCode;
@@ -187,7 +197,7 @@ void HandleEnterBattle(const std::string& payload) {
 }
 
 void ForwardBattleMessage(uint8_t code, const std::string& payload) {
-  SceneEvents().HandleBattleMessage(code, payload);
+  Reach<BattleStagePort>().HandleBattleMessage(code, payload);
 }
 
 void HandleScenePoint(const std::string& payload) {
@@ -206,7 +216,7 @@ void HandleScenePoint(const std::string& payload) {
       break;
     case 6:
     case 8:
-      SceneEvents().WalkOwnManAtHome(x, y);
+      Reach<MenPort>().WalkOwnManAtHome(x, y);
       break;
     default:
       break;
@@ -216,12 +226,12 @@ void HandleScenePoint(const std::string& payload) {
 void HandleEventAnswer(const std::string& payload) {
   MsgFieldReader body(payload);
   const uint8_t answer = body.Byte();
-  if (answer == 1) SceneEvents().AnswerEventQuestion(true);
-  if (answer == 2 || answer == 3) SceneEvents().AnswerEventQuestion(false);
+  if (answer == 1) Reach<ScenePort>().AnswerEventQuestion(true);
+  if (answer == 2 || answer == 3) Reach<ScenePort>().AnswerEventQuestion(false);
 }
 
 void HandleMapMarks(const std::string& payload) {
-  SceneEvents().SetMapMarks(payload);
+  Reach<ChatPort>().SetMapMarks(payload);
 }
 
 namespace {
@@ -263,7 +273,7 @@ void StartCharFirework(uint8_t kind, const FirePoint& point, std::string_view te
     StartCharFireShow(slot, 1, point.x, point.y, point.colour, text);
     return;
   }
-  const OwnManPlace own = Link().OwnMan();
+  const OwnManPlace own = Reach<MenPort>().OwnMan();
   if (ParticleSystem) ParticleSystem->StartBurst(own.x, own.y, RocketsFor(text.size()), 0);
   StartCharFireShow(slot, 2, own.x, own.y, 5, text);
 }

@@ -2,9 +2,8 @@
 
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
 #include "platform/clock.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
@@ -34,7 +33,7 @@ void HandleOrgDissolved(const std::string& payload) {
   const std::string orgName(body.Rest());
   if (OrgManager) OrgManager->RemoveOrganisation(orgId);
   if (PlayerManager) PlayerManager->ClearOrganisation(orgId);
-  Kit().AddNotice(PlayerNameById(playerId) + "解散" + "了" + orgName + "组织", 0);
+  Reach<ChatPort>().AddNotice(PlayerNameById(playerId) + "解散" + "了" + orgName + "组织", 0);
 }
 
 void HandleManItemEffect(const std::string& payload) {
@@ -63,5 +62,5 @@ void HandleServiceTalk(const std::string& payload) {
   const int32_t speaker = body.Id();
   const std::string text(body.Rest());
   const std::string who = speaker == 0 ? "系统" : std::to_string(speaker);
-  Link().AddLogLine("<客>" + who + ": " + text, kServiceChannel, 1, speaker);
+  Reach<ChatPort>().AddLogLine("<客>" + who + ": " + text, kServiceChannel, 1, speaker);
 }

@@ -1,7 +1,8 @@
 #include "handlers/core/state_notice.h"
 
 #include "base/file_log.h"
-#include "net/game_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 
 namespace {
@@ -34,7 +35,7 @@ void NoteSystemMessage(const std::string& text) {
   }
   if (text.find("系统存档中") != std::string::npos) {
     state.saving = true;
-    if (ManManager) Link().ClearPendingWalk();  // only in the game
+    if (ManManager) Reach<ShellPort>().ClearPendingWalk();  // only in the game
   } else if (text.find("系统存档结束") != std::string::npos) {
     state.saving = false;
   }
@@ -52,13 +53,14 @@ void HandleStateNotice(const std::string& payload) {
 }
 
 void ShowServerNotice(uint8_t kind, const std::string& text) {
-  if (kind == kAnnouncementKind) return Link().AddSecondLogLine(text, kAnnouncementChannel);
+  if (kind == kAnnouncementKind)
+    return Reach<ChatPort>().AddSecondLogLine(text, kAnnouncementChannel);
   if (kind >= kFirstChannelKind && kind <= kLastChannelKind) {
-    return Link().AddSecondLogLine(text, uint8_t(kind + kChannelOfKind));
+    return Reach<ChatPort>().AddSecondLogLine(text, uint8_t(kind + kChannelOfKind));
   }
   for (const MainLogKind& row : kMainLogKinds) {
     if (row.kind != kind) continue;
-    Link().AddLogLine(row.prefix + text, row.channel, 1, -1);
+    Reach<ChatPort>().AddLogLine(row.prefix + text, row.channel, 1, -1);
     if (kind == kSystemKind) NoteSystemMessage(text);
     return;
   }

@@ -1,15 +1,27 @@
 #include "handlers/core/support_routines.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/globals.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/scene_event_seams.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_state.h"
+#include "net/ports/events_port.h"
 #include "net/requests_facilities.h"
-#include "world/men/followers/high_level_skill_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/war_port.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
-#include "world/role/role_link.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -37,16 +49,15 @@ void HandleLifeNpcSchool(uint8_t sub, const std::string& data) {
 }
 
 void HandleProficiencyBoostEnded(const std::string&, uint8_t sub) {
-  HighLevelSkillGameLink& skills = HighLevelSkill();
   if (sub == 27) {
-    skills.SetBonusByte(0, 0);
+    Reach<SkillsPort>().SetBonusByte(0, 0);
     return Notice("法国面包饱食度时效已过");
   }
   if (sub == 28) {
-    skills.SetBonusByte(1, 0);
+    Reach<SkillsPort>().SetBonusByte(1, 0);
     return Notice("矿泉水饮水度时效已过");
   }
-  skills.SetDoublingByte(0);
+  Reach<SkillsPort>().SetDoublingByte(0);
   Notice("你的熟练度加倍加成状态 已经结束了");
 }
 
@@ -58,24 +69,23 @@ void HandleSocketResult(const std::string& data) {
 }
 
 void StopWorkForBattle() {
-  HighLevelSkillGameLink& skills = HighLevelSkill();
-  const uint8_t training = skills.TrainingState();
-  if (skills.TrainingValue() != 0 && (training == 0 || training == 2)) skills.SetTraining(0, 0);
+  const uint8_t training = Reach<SkillsPort>().TrainingState();
+  if (Reach<SkillsPort>().TrainingValue() != 0 && (training == 0 || training == 2))
+    Reach<SkillsPort>().SetTraining(0, 0);
   if (wb_Role1 && wb_Role1->bookBoyHired) {
     if (auto* sender = FacilitySender()) sender->SendHireBookBoy(kBookBoyDismissed);
     wb_Role1->bookBoyHired = 0;
   }
-  SceneEvents().CloseWorkWindows();
+  Reach<EventsPort>().CloseWorkWindows();
 }
 
 void ShowPkAuctionNotice() {
-  SceneEventSeam& events = SceneEvents();
-  events.HideWindowsForBattle();
-  if (events.CloseAuctionWindow()) {
+  Reach<ShellPort>().HideWindowsForBattle();
+  if (Reach<TradePort>().CloseAuctionWindow()) {
     FamilyStates().auctionInterrupted = true;
     Notice("PK中..玩家拍卖物品不会遗失..");
   }
-  events.CloseTextAndMatchWindows();
+  Reach<WarPort>().CloseTextAndMatchWindows();
 }
 
 void MarkEscortRobbery() {
@@ -85,7 +95,7 @@ void MarkEscortRobbery() {
 void FillQuickSlots(uint16_t id, int32_t count) {
   if (count < 1 || !wb_Role1) return;
   Twb_Role& role = *wb_Role1;
-  ShortcutStore* store = RoleHooks().Shortcuts();
+  ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   const int16_t page = store ? store->CurrentRow : 0;
   const int32_t bag = ItemBagOf(id);
   if (bag >= 1 && bag <= 4) {

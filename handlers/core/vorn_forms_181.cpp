@@ -1,27 +1,36 @@
 #include "handlers/core/vorn_forms_181.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/core/goods/training_handlers.h"
 #include "handlers/core/name_checks.h"
-#include "handlers/core/seams/misc_form_seams.h"
+#include "handlers/core/records/misc_form_records.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
+#include "net/ports/events_port.h"
 #include "net/requests_services.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/men/managers/rank_union.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -63,11 +72,11 @@ void ShowRenameCancel() {
 void PracticeInvite(uint8_t, FamilyBody& body) {
   const int32_t inviter = body.Id();
   if (!HeldPlayer(inviter)) return;
-  PanelRecords().SetPendingInviter(inviter);
+  Reach<ChatPort>().SetPendingInviter(inviter);
   if (OKCancelForm) {
     OKCancelForm->Ask(
         inviter, PlayerNameById(inviter) + "问你现在要一起修练玉女心经吗？",
-        [](bool confirmed, int32_t id) { PanelRecords().AnswerPracticeInvite(confirmed, id); });
+        [](bool confirmed, int32_t id) { Reach<ChatPort>().AnswerPracticeInvite(confirmed, id); });
   }
 }
 
@@ -81,7 +90,7 @@ void PracticeRefused(uint8_t, FamilyBody& body) {
 }
 
 void PracticeClosed(uint8_t, FamilyBody&) {
-  VornForms().CloseDrillWindow();
+  Reach<SkillsPort>().CloseDrillWindow();
 }
 
 // Sub-codes 5 and 7: resting starts (1) or is refused (2).
@@ -145,21 +154,22 @@ bool OwnOrgLeader() {
 }
 
 void SiegeSchedule(uint8_t, FamilyBody& body) {
-  VornFormsSeam& forms = VornForms();
   const std::string data(body.Rest());
   if (OwnOrgLeader()) {
-    if (!forms.TalkWindowOpen()) forms.OpenTalk(1, data);
-  } else if (!forms.ScheduleWindowOpen()) {
-    forms.ShowSchedule(data);
+    if (!Reach<EventsPort>().TalkWindowOpen()) Reach<EventsPort>().OpenTalk(1, data);
+  } else if (!Reach<WarPort>().ScheduleWindowOpen()) {
+    Reach<WarPort>().ShowSchedule(data);
   }
 }
 
 void SiegeTalk(uint8_t, FamilyBody& body) {
-  if (!VornForms().TalkWindowOpen()) VornForms().OpenTalk(2, std::string(body.Rest()));
+  if (!Reach<EventsPort>().TalkWindowOpen())
+    Reach<EventsPort>().OpenTalk(2, std::string(body.Rest()));
 }
 
 void SiegeBooking(uint8_t, FamilyBody& body) {
-  if (!VornForms().BookingWindowOpen()) VornForms().LoadBookingSlots(std::string(body.Rest()));
+  if (!Reach<WarPort>().BookingWindowOpen())
+    Reach<WarPort>().LoadBookingSlots(std::string(body.Rest()));
 }
 
 void SeatBookingResult(uint8_t, FamilyBody& body) {
@@ -171,7 +181,7 @@ void SeatBookingResult(uint8_t, FamilyBody& body) {
 }
 
 void Quiz(uint8_t, FamilyBody& body) {
-  if (!VornForms().QuizOpen()) VornForms().StartQuiz(1, std::string(body.Rest()));
+  if (!Reach<EventsPort>().QuizOpen()) Reach<EventsPort>().StartQuiz(1, std::string(body.Rest()));
 }
 
 void MiniGameResult(uint8_t, FamilyBody& body) {
@@ -183,42 +193,40 @@ void MiniGameResult(uint8_t, FamilyBody& body) {
 }
 
 void LanternsStart(uint8_t, FamilyBody&) {
-  if (!VornForms().LanternsExist()) VornForms().CreateLanterns();
+  if (!Reach<EventsPort>().LanternsExist()) Reach<EventsPort>().CreateLanterns();
 }
 
 void LanternsEnd(uint8_t, FamilyBody&) {
-  VornFormsSeam& forms = VornForms();
-  if (forms.QuizOpen()) forms.CloseQuiz();
-  if (forms.LanternsExist()) forms.EndLanterns();
+  if (Reach<EventsPort>().QuizOpen()) Reach<EventsPort>().CloseQuiz();
+  if (Reach<EventsPort>().LanternsExist()) Reach<EventsPort>().EndLanterns();
 }
 
 // Sub-codes 19-23 and 25 act on the lantern-riddle object only.
 void Lanterns(uint8_t sub, FamilyBody& body) {
-  VornFormsSeam& forms = VornForms();
-  if (!forms.LanternsExist()) return;
+  if (!Reach<EventsPort>().LanternsExist()) return;
   switch (sub) {
     case 20:
-      while (!body.AtEnd()) forms.PutOutLantern(body.Byte());
+      while (!body.AtEnd()) Reach<EventsPort>().PutOutLantern(body.Byte());
       return;
     case 21: {
       const uint8_t lantern = body.Byte();
-      forms.SetLanternRiddle(lantern, body.Word());
+      Reach<EventsPort>().SetLanternRiddle(lantern, body.Word());
       return;
     }
     case 22: {
       const uint8_t lantern = body.Byte();
-      if (!forms.QuizOpen() && lantern == forms.CurrentLantern())
-        forms.StartQuiz(2, std::string(body.Rest()));
+      if (!Reach<EventsPort>().QuizOpen() && lantern == Reach<EventsPort>().CurrentLantern())
+        Reach<EventsPort>().StartQuiz(2, std::string(body.Rest()));
       return;
     }
     case 23: {
       const uint8_t lantern = body.Byte();
       const int32_t winner = body.Id();
-      forms.ShowAnswered(lantern, winner, body.Word());
+      Reach<EventsPort>().ShowAnswered(lantern, winner, body.Word());
       return;
     }
     default:  // 19, 25
-      forms.SetLanterns(std::string(body.Rest()));
+      Reach<EventsPort>().SetLanterns(std::string(body.Rest()));
   }
 }
 
@@ -238,7 +246,7 @@ void AuctionQuery(uint8_t, FamilyBody& body) {
     throw RangeError("auction channel outside the table");
   const std::string text = "拍卖讯息：你所查询的「" + std::string(body.Rest()) +
                            "」物品，目前在第" + kAuctionChannels[channel - 1] + "频道拍卖";
-  Link().AddLogLine(text, kAuctionLogChannel, 1, -1);
+  Reach<ChatPort>().AddLogLine(text, kAuctionLogChannel, 1, -1);
 }
 
 void AuctionWatch(uint8_t, FamilyBody& body) {
@@ -269,8 +277,7 @@ void PlayerRenamed(uint8_t, FamilyBody& body) {
 }
 
 void AuctionOffers(uint8_t, FamilyBody& body) {
-  VornFormsSeam& forms = VornForms();
-  if (!forms.AuctionWindowOpen()) return;
+  if (!Reach<TradePort>().AuctionWindowOpen()) return;
   std::vector<std::vector<std::string>> lists(5);
   while (!body.AtEnd()) {
     const uint8_t list = body.Byte();
@@ -282,11 +289,11 @@ void AuctionOffers(uint8_t, FamilyBody& body) {
                   std::to_string(count).c_str());
     lists[list - 1].push_back(line);
   }
-  forms.FillAuctionOffers(lists);
+  Reach<TradePort>().FillAuctionOffers(lists);
 }
 
 void Ranking(uint8_t, FamilyBody& body) {
-  VornForms().ShowRanking(std::string(body.Rest()));
+  Reach<SocietyPort>().ShowRanking(std::string(body.Rest()));
 }
 
 void UnionRecord(uint8_t, FamilyBody& body) {
@@ -307,7 +314,7 @@ constexpr SubCodeRow kVornFormRows[] = {
 };
 
 void ForwardToServerList(uint8_t code, const std::string& payload) {
-  RoleHooks().ShowServerList(code, 0, payload);
+  Reach<ChatPort>().ShowServerList(code, 0, payload);
 }
 
 }  // namespace vorn_cases
@@ -332,7 +339,7 @@ void AskForcedRename(bool confirmed, const std::string& text) {
 }
 
 void HandleTenBoard(const std::string& payload) {
-  if (VornForms().TenBoardOpen()) return;
+  if (Reach<SocietyPort>().TenBoardOpen()) return;
   FamilyBody body(payload);
   const uint8_t kind = body.Byte();
   std::vector<std::string> names(vorn_cases::kTenBoardRows);
@@ -341,7 +348,7 @@ void HandleTenBoard(const std::string& payload) {
     names[size_t(row)] = body.TextL1();
     if (!body.AtEnd()) values[size_t(row)] = body.Int64();
   }
-  VornForms().ShowTenBoard(kind, names, values);
+  Reach<SocietyPort>().ShowTenBoard(kind, names, values);
 }
 
 void ForwardToVornMenu115(const std::string& payload) {

@@ -3,10 +3,12 @@
 #include <string_view>
 
 #include "base/byte_order.h"
+#include "base/globals.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/stage_hooks.h"
 #include "net/commute.h"
+#include "ui/item_links.h"
+#include "ui/ports/shell_port.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ void HandleActivityMessage(const std::string& payload) {
     case kTransfer: {
       const int32_t ticket = LoadLeI32(Slice(payload, 1, 4).data());
       const std::string address(std::string_view(payload).substr(5, kAddressLength));
-      Hooks().KeepTransfer(ticket, address);
+      Reach<ShellPort>().KeepTransfer(ticket, address);
       if (LoginState) LoginState->transferring = true;
       if (Commute) {
         Commute->handOverRequested = false;

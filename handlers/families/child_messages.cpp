@@ -1,17 +1,22 @@
 #include "handlers/families/child_messages.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/display_text.h"
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "handlers/core/name_checks.h"
-#include "handlers/core/seams/social_seams.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_state.h"
 #include "net/msg_fields.h"
 #include "net/requests_mail.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
@@ -129,7 +134,7 @@ void Pregnant(uint8_t sub, FamilyBody& body) {
 
 void ChildName(uint8_t, FamilyBody& body) {
   const int32_t child = body.Id();
-  Children().SetChildName(child, std::string(body.Rest()));
+  Reach<SocietyPort>().SetChildName(child, std::string(body.Rest()));
 }
 
 void GivenAway(uint8_t, FamilyBody& body) {
@@ -145,15 +150,14 @@ void GivenAway(uint8_t, FamilyBody& body) {
 void OwnChild(uint8_t, FamilyBody& body) {
   if (body.Remaining() < kOwnChildRecord)
     throw RangeError("own child record of " + std::to_string(body.Remaining()) + " bytes");
-  Children().ReadOwnChild(std::string(body.Rest()));
+  Reach<SocietyPort>().ReadOwnChild(std::string(body.Rest()));
 }
 
 void ChildSkills(uint8_t, FamilyBody& body) {
   if (body.Remaining() < kChildSkillsTable)
     throw RangeError("child skills of " + std::to_string(body.Remaining()) + " bytes");
-  ChildrenSeam& children = Children();
-  children.ReadChildSkills(std::string(body.Rest()));
-  if (children.ChildWindowPage() == 0) children.OpenChildWindow(kInfoPage);
+  Reach<SocietyPort>().ReadChildSkills(std::string(body.Rest()));
+  if (Reach<SocietyPort>().ChildWindowPage() == 0) Reach<SocietyPort>().OpenChildWindow(kInfoPage);
 }
 
 // The role gives pieces to the child: a piece shown in a quick-use slot goes when no free one is
@@ -162,7 +166,7 @@ void PiecesGiven(uint8_t, FamilyBody& body) {
   if (!body.AtEnd()) Notice("放置物品成功");
   while (!body.AtEnd()) {
     const Piece p = ReadPiece(body);
-    Children().AddChildItem(p.item, p.value, p.variant);
+    Reach<SocietyPort>().AddChildItem(p.item, p.value, p.variant);
     if (wb_Role1 && !wb_Role1->RemoveItem(p.item, p.value, p.variant, 0))
       wb_Role1->RemoveItem(p.item, p.value, p.variant, kMarkedState);
   }
@@ -173,7 +177,7 @@ void PiecesTaken(uint8_t, FamilyBody& body) {
   while (!body.AtEnd()) {
     const Piece p = ReadPiece(body);
     if (wb_Role1) wb_Role1->AddItem(p.item, p.value, p.variant, 0);
-    Children().FindChildItem(1, p.item, p.value, p.variant);
+    Reach<SocietyPort>().FindChildItem(1, p.item, p.value, p.variant);
   }
 }
 
@@ -184,7 +188,8 @@ void ItemsAdded(uint8_t, FamilyBody& body) {
     const uint16_t item = body.Word();
     const uint16_t count = body.Word();
     TabledItemName(item);
-    for (uint16_t i = 0; i < count; ++i) Children().AddChildItem(item, 0, ItemDefaultVariant(item));
+    for (uint16_t i = 0; i < count; ++i)
+      Reach<SocietyPort>().AddChildItem(item, 0, ItemDefaultVariant(item));
   }
 }
 
@@ -195,14 +200,14 @@ void MarkedSold(uint8_t, FamilyBody& body) {
   body.Skip(1);
   while (!body.AtEnd()) {
     const Piece p = ReadPiece(body);
-    Children().FindChildItem(2, p.item, p.value, p.variant);
+    Reach<SocietyPort>().FindChildItem(2, p.item, p.value, p.variant);
   }
 }
 
 void PiecePickedUp(uint8_t, FamilyBody& body) {
   const uint16_t item = body.Word();
   const std::string name = TabledItemName(item);
-  Children().AddChildItem(item, 0, ItemDefaultVariant(item));
+  Reach<SocietyPort>().AddChildItem(item, 0, ItemDefaultVariant(item));
   Notice("小孩捡到" + name);
 }
 
@@ -212,18 +217,18 @@ void PieceDropped(uint8_t, FamilyBody& body) {
 
 void PieceAdded(uint8_t, FamilyBody& body) {
   const Piece p = ReadPiece(body);
-  Children().AddChildItem(p.item, p.value, p.variant);
+  Reach<SocietyPort>().AddChildItem(p.item, p.value, p.variant);
 }
 
 void PieceRemoved(uint8_t, FamilyBody& body) {
   const Piece p = ReadPiece(body);
-  Children().FindChildItem(1, p.item, p.value, p.variant);
+  Reach<SocietyPort>().FindChildItem(1, p.item, p.value, p.variant);
 }
 
 void VariantChanged(uint8_t, FamilyBody& body) {
   const Piece p = ReadPiece(body);
   const uint8_t to = body.Byte();
-  Children().ChangeChildItemVariant(p.item, p.value, p.variant, to);
+  Reach<SocietyPort>().ChangeChildItemVariant(p.item, p.value, p.variant, to);
 }
 
 // ---- Tools ----
@@ -236,27 +241,26 @@ void ToolTaken(uint8_t, FamilyBody& body) {
   const int32_t child = body.Id();
   const Piece p = ReadPiece(body);
   const uint8_t kind = body.Byte();
-  ChildrenSeam& children = Children();
-  if (!IsOwnChild(child)) return children.SetHeldTool(child, p.item, p.value, p.variant, kind);
+  if (!IsOwnChild(child))
+    return Reach<SocietyPort>().SetHeldTool(child, p.item, p.value, p.variant, kind);
   CheckToolKind(kind);
-  children.EquipOwnChildTool(child, p.item, p.value, p.variant, kind);
-  if (children.ChildWindowPage() == kToolPage)
-    children.ShowToolPut(p.item, p.value, p.variant, uint8_t(kind - 1));
+  Reach<SocietyPort>().EquipOwnChildTool(child, p.item, p.value, p.variant, kind);
+  if (Reach<SocietyPort>().ChildWindowPage() == kToolPage)
+    Reach<SocietyPort>().ShowToolPut(p.item, p.value, p.variant, uint8_t(kind - 1));
 }
 
 void ToolPutDown(uint8_t, FamilyBody& body) {
   const int32_t child = body.Id();
   const Piece p = ReadPiece(body);
   const uint8_t kind = body.Byte();
-  ChildrenSeam& children = Children();
   if (!IsOwnChild(child)) {
-    if (kind == 1 || kind == 3 || kind == 6) children.SetHeldTool(child, 0, 0, 0, kind);
+    if (kind == 1 || kind == 3 || kind == 6) Reach<SocietyPort>().SetHeldTool(child, 0, 0, 0, kind);
     return;
   }
   CheckToolKind(kind);
-  children.UnequipOwnChildTool(child, p.item, p.value, p.variant, kind);
-  if (children.ChildWindowPage() == kToolPage)
-    children.ShowToolTaken(p.item, p.value, p.variant, uint8_t(kind - 1));
+  Reach<SocietyPort>().UnequipOwnChildTool(child, p.item, p.value, p.variant, kind);
+  if (Reach<SocietyPort>().ChildWindowPage() == kToolPage)
+    Reach<SocietyPort>().ShowToolTaken(p.item, p.value, p.variant, uint8_t(kind - 1));
 }
 
 // ---- The children on the map ----
@@ -264,86 +268,83 @@ void ToolPutDown(uint8_t, FamilyBody& body) {
 void ChildState(uint8_t, FamilyBody& body) {
   const int32_t child = body.Id();
   const uint8_t state = body.Byte();
-  ChildrenSeam& children = Children();
-  const int32_t slot = children.IndexOfChild(child);
+  const int32_t slot = Reach<SocietyPort>().IndexOfChild(child);
   if (slot < 0) return;
-  children.SetChildState(slot, state);
-  children.SetKidState(child, state);
-  if (IsOut(state)) children.StartChildEffect(slot, kSeeChild);
-  if (state == kWorking && IsOwnChild(child)) children.StartChildWork(slot);
+  Reach<SocietyPort>().SetChildState(slot, state);
+  Reach<SocietyPort>().SetKidState(child, state);
+  if (IsOut(state)) Reach<SocietyPort>().StartChildEffect(slot, kSeeChild);
+  if (state == kWorking && IsOwnChild(child)) Reach<SocietyPort>().StartChildWork(slot);
 }
 
 // The child comes back to its parent: from the map it walks back, from work it stops.
 void ChildBack(uint8_t, FamilyBody& body) {
   const int32_t child = body.Id();
-  ChildrenSeam& children = Children();
-  children.SetKidState(child, 0);
-  int32_t slot = children.IndexOfChild(child);
+  Reach<SocietyPort>().SetKidState(child, 0);
+  int32_t slot = Reach<SocietyPort>().IndexOfChild(child);
   const bool held = slot >= 0;
-  if (!held) slot = children.PlaceBesideParent(child, -1);
+  if (!held) slot = Reach<SocietyPort>().PlaceBesideParent(child, -1);
   if (slot >= 0) {
-    const uint8_t state = children.ChildState(slot);
+    const uint8_t state = Reach<SocietyPort>().ChildState(slot);
     if (IsOut(state)) {
-      children.StartChildEffect(slot, kChildGoesBack);
-      if (held) children.PlaceBesideParent(child, slot);
+      Reach<SocietyPort>().StartChildEffect(slot, kChildGoesBack);
+      if (held) Reach<SocietyPort>().PlaceBesideParent(child, slot);
     }
-    if (state == kWorking) children.StopChildWork(slot);
-    children.SetChildState(slot, 0);
+    if (state == kWorking) Reach<SocietyPort>().StopChildWork(slot);
+    Reach<SocietyPort>().SetChildState(slot, 0);
   }
   if (Twb_Man* parent = ManOnMap(ParentOf(child))) parent->childFollows = 1;
 }
 
 void ChildRemoved(uint8_t, FamilyBody& body) {
   const int32_t child = body.Id();
-  Children().RemoveChild(child);
+  Reach<SocietyPort>().RemoveChild(child);
   if (Twb_Player* parent = HeldPlayer(ParentOf(child))) parent->childMark = 0;
 }
 
 void WorkStopped(uint8_t, FamilyBody& body) {
   const int32_t child = body.Id();
-  ChildrenSeam& children = Children();
-  const int32_t slot = children.IndexOfChild(child);
+  const int32_t slot = Reach<SocietyPort>().IndexOfChild(child);
   if (slot < 0) return;
-  if (children.ChildState(slot) == kWorking) children.StopChildWork(slot);
-  children.SetChildState(slot, kStopped);
-  children.EndChildWorkMode();
+  if (Reach<SocietyPort>().ChildState(slot) == kWorking) Reach<SocietyPort>().StopChildWork(slot);
+  Reach<SocietyPort>().SetChildState(slot, kStopped);
+  Reach<SocietyPort>().EndChildWorkMode();
   if (IsOwnChild(child)) Notice("工具或种子用完，小孩停止做技能");
-  children.SetKidState(child, kStopped);
+  Reach<SocietyPort>().SetKidState(child, kStopped);
 }
 
 void OtherChildren(uint8_t, FamilyBody& body) {
   const uint16_t count = body.Word();
-  Children().ReadChildren(count, WholeRecords(body.Rest(), kChildRecord, "children of the map"));
+  Reach<SocietyPort>().ReadChildren(count,
+                                    WholeRecords(body.Rest(), kChildRecord, "children of the map"));
 }
 
 void KidMoved(uint8_t, FamilyBody& body) {
   const int32_t child = body.Id();
-  Children().MoveKid(child, body.Word());
+  Reach<SocietyPort>().MoveKid(child, body.Word());
 }
 
 void Kids(uint8_t, FamilyBody& body) {
   body.Skip(2);
-  Children().ReadKids(WholeRecords(body.Rest(), kKidRecord, "kid registry"));
+  Reach<SocietyPort>().ReadKids(WholeRecords(body.Rest(), kKidRecord, "kid registry"));
 }
 
 void OwnChildState(uint8_t, FamilyBody& body) {
-  ChildrenSeam& children = Children();
-  children.SetOwnChildState(body.Byte());
-  children.SetKidState(int32_t(int64_t(OwnRoleId()) + kChildIdOffset), kStopped);
+  Reach<SocietyPort>().SetOwnChildState(body.Byte());
+  Reach<SocietyPort>().SetKidState(int32_t(int64_t(OwnRoleId()) + kChildIdOffset), kStopped);
 }
 
 // ---- Windows, lists and settings ----
 
 void ChildCard(uint8_t, FamilyBody& body) {
-  ChildrenSeam& children = Children();
-  if (children.ChildCardOpen()) return;
-  const uint32_t tag = CommandPanel().SelectionListTag();
+  if (Reach<SocietyPort>().ChildCardOpen()) return;
+  const uint32_t tag = Reach<ChatPort>().SelectionListTag();
   if (tag > 255) throw RangeError("child card with the list's tag " + std::to_string(tag));
-  children.ShowChildren(uint8_t(tag), std::string(body.Rest()));
+  Reach<SocietyPort>().ShowChildren(uint8_t(tag), std::string(body.Rest()));
 }
 
 void CardEntries(uint8_t, FamilyBody& body) {
-  if (Children().ChildCardOpen()) Children().LoadCardEntries(std::string(body.Rest()));
+  if (Reach<SocietyPort>().ChildCardOpen())
+    Reach<SocietyPort>().LoadCardEntries(std::string(body.Rest()));
 }
 
 void NamingAsked(uint8_t, FamilyBody& body) {
@@ -353,17 +354,16 @@ void NamingAsked(uint8_t, FamilyBody& body) {
 
 void KeepResources(uint8_t, FamilyBody& body) {
   const bool on = body.Byte() == 1;
-  Children().SetKeepResources(on ? 1 : 0);
+  Reach<SocietyPort>().SetKeepResources(on ? 1 : 0);
   if (on) Notice("设定技能要保留的资源 完成");
 }
 
 void PickUp(uint8_t, FamilyBody& body) {
-  Children().SetPickUp(body.Byte() == 1 ? 1 : 0);
+  Reach<SocietyPort>().SetPickUp(body.Byte() == 1 ? 1 : 0);
 }
 
 void CloseList(uint8_t, FamilyBody&) {
-  CommandPanelSeam& panel = CommandPanel();
-  if (panel.SelectionListVisible()) panel.CloseSelectionList();
+  if (Reach<ChatPort>().SelectionListVisible()) Reach<ChatPort>().CloseSelectionList();
 }
 
 void ResourcePlace(uint8_t, FamilyBody& body) {

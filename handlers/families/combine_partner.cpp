@@ -1,13 +1,18 @@
 #include "handlers/families/combine_partner.h"
 
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
 #include "net/requests_mail.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/role/own_role.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -24,7 +29,7 @@ bool NameOnMap(int32_t id, std::string& name) {
 
 void Invited(uint8_t, FamilyBody& body) {
   const int32_t inviter = body.Id();
-  if (SceneShell().RoleOption(kCombineInvitationOption) == 0) return;
+  if (Reach<ShellPort>().RoleOption(kCombineInvitationOption) == 0) return;
   FamilyStates().combineInviter = inviter;
   std::string name;
   if (!NameOnMap(inviter, name) || !OKCancelForm) return;

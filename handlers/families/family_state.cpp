@@ -1,6 +1,8 @@
 #include "handlers/families/family_state.h"
 
-#include "handlers/core/seams/stage_hooks.h"
+#include "base/globals.h"
+#include "ui/item_links.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 
@@ -28,5 +30,5 @@ void ShowFreePkNotice() {
 }
 
 void AnswerFreePkNotice(bool confirmed) {
-  if (!confirmed) Hooks().EndByPlayer();
+  if (!confirmed) Reach<ShellPort>().EndByPlayer();
 }

@@ -1,20 +1,28 @@
 #include "handlers/families/life_skill_messages.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "handlers/core/goods/work_rest_handlers.h"
-#include "handlers/core/seams/martial_seams.h"
-#include "handlers/core/seams/skill_object_link.h"
-#include "handlers/core/seams/trade_seams.h"
+#include "handlers/core/records/advanced_skill_state.h"
+#include "handlers/core/records/martial_records.h"
+#include "handlers/core/records/trade_records.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/estate/estate_seams.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
-#include "windows/items/use_windows_link.h"
-#include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man.h"
 #include "world/men/man_overlays.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/services/high_level_skill.h"
 
@@ -27,7 +35,7 @@ constexpr int32_t kFirstSecondFollower = 59000, kLastSecondFollower = 59999;
 constexpr uint8_t kTalkKindOffset = 5, kLastTalkKind = 250;
 
 void StopPractice(const char* why) {
-  HighLevelSkill().SetTraining(0, 0);
+  Reach<SkillsPort>().SetTraining(0, 0);
   Notice(why);
 }
 
@@ -74,8 +82,8 @@ void OwlFound(FamilyBody& body) {
 
 void ServantDismissed() {
   Notice("钱不够 仆人已解雇, 需重设炼炉状态");
-  if (AdvancedSkillState* state = SkillObject().State()) state->servantHired = 0;
-  SkillWindows().ClearGoldStoveState();
+  if (AdvancedSkillState* state = Reach<SkillsPort>().State()) state->servantHired = 0;
+  Reach<SkillsPort>().ClearGoldStoveState();
   if (Cursor) {
     Cursor->SetCursorKind(0);
     Cursor->SetCommandMode(false);
@@ -91,7 +99,7 @@ void ForEachId(FamilyBody& body, Each each) {
 void OwlMarks(FamilyBody& body, bool on) {
   ForEachId(body, [on](int32_t id) {
     if (!ManOnMap(id)) return;
-    RoleMarkers().SetOwlMark(id, on);
+    Reach<MenPort>().SetOwlMark(id, on);
     if (on && wb_Role1) wb_Role1->owlOut = 1;
   });
 }
@@ -100,8 +108,8 @@ void NpcTalk(FamilyBody& body) {
   const uint8_t kind = body.Byte();
   const uint8_t choice = body.Byte();
   if (kind > kLastTalkKind) throw RangeError("talk kind " + std::to_string(kind));
-  if (MartialWindows().DrillWindowOpen()) return;
-  UseWindows().OpenNpcTalkOfKind(uint8_t(kind + kTalkKindOffset), choice);
+  if (Reach<SkillsPort>().DrillWindowOpen()) return;
+  Reach<EventsPort>().OpenNpcTalkOfKind(uint8_t(kind + kTalkKindOffset), choice);
 }
 
 void Followers(FamilyBody& body) {
@@ -112,11 +120,11 @@ void Followers(FamilyBody& body) {
     if (!man) continue;
     if (companion != 0) {
       const bool second = companion >= kFirstSecondFollower && companion <= kLastSecondFollower;
-      RoleMarkers().AttachFollower(id, companion, second);
+      Reach<MenPort>().AttachFollower(id, companion, second);
       continue;
     }
     if (man->IsOwnMan()) Notice("高手已离开, 从此要自食其力练功了");
-    RoleMarkers().DetachFollowers(id);
+    Reach<MenPort>().DetachFollowers(id);
   }
 }
 
@@ -125,9 +133,9 @@ void PlayerMarks(FamilyBody& body, bool rebirth) {
   ForEachId(body, [rebirth](int32_t id) {
     if (!HeldPlayer(id)) return;
     if (rebirth) {
-      RoleMarkers().SetThirdRebirthMark(id);
+      Reach<MenPort>().SetThirdRebirthMark(id);
     } else {
-      RoleMarkers().SetMeridianMark(id);
+      Reach<MenPort>().SetMeridianMark(id);
     }
     if (wb_Role1 && id == wb_Role1->roleId)
       (rebirth ? wb_Role1->thirdRebirthDone : wb_Role1->meridiansFreed) = 1;
@@ -137,9 +145,10 @@ void PlayerMarks(FamilyBody& body, bool rebirth) {
 void TradePoints(FamilyBody& body) {
   const int32_t player = body.Int();
   const uint16_t points = body.Word();
-  PlayerTradeSeam& trade = PlayerTrade();
-  if (!trade.SafeTradeOn() || trade.BlockingWindowOpen(false) || !trade.TradeRunning()) return;
-  trade.SetTradePoints(wb_Role1 && player == wb_Role1->roleId, points);
+  if (!Reach<ShellPort>().SafeTradeOn() || Reach<TradePort>().BlockingWindowOpen(false) ||
+      !Reach<TradePort>().TradeRunning())
+    return;
+  Reach<TradePort>().SetTradePoints(wb_Role1 && player == wb_Role1->roleId, points);
 }
 
 }  // namespace life188
@@ -183,7 +192,7 @@ void RunLifeSkillMessage(uint8_t sub, FamilyBody& body) {
     case 93:
       return TradePoints(body);
     case 94:
-      SkillWindows().StartStoneMakerTimers(wb_NowTime);
+      Reach<SkillsPort>().StartStoneMakerTimers(wb_NowTime);
       return LoadRestCursor();
     case 96:
       return PlayerMarks(body, true);

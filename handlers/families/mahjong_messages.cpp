@@ -7,11 +7,11 @@
 #include "games/board/mahjong_table.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/misc_184_cases.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_table_games.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man.h"
+#include "world/ports/board_games_port.h"
 #include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -46,7 +46,7 @@ std::vector<uint8_t> ReadTiles(FamilyBody& body, size_t n) {
 }
 
 void Offer(TTAL_Mj& table, uint8_t kind) {
-  MahjongRulesOf().OfferClaims(table, kind);
+  Reach<BoardGamesPort>().OfferClaims(table, kind);
 }
 
 void Deal(TTAL_Mj& table, FamilyBody& body) {
@@ -68,7 +68,7 @@ void Deal(TTAL_Mj& table, FamilyBody& body) {
   table.tileOnOffer = 0;
   table.drawsSeen = table.pongsSeen = 0;
   if (table.dealerId == OwnRoleId()) Offer(table, kOfferDeal);
-  MahjongRulesOf().CheckWin(table);
+  Reach<BoardGamesPort>().CheckWin(table);
 }
 
 void FlowersReplaced(TTAL_Mj& table, FamilyBody& body) {
@@ -82,7 +82,7 @@ void FlowersReplaced(TTAL_Mj& table, FamilyBody& body) {
   table.discardOnOffer = false;
   table.tileOnOffer = 0;
   Offer(table, kOfferDraw);
-  MahjongRulesOf().CheckWin(table);
+  Reach<BoardGamesPort>().CheckWin(table);
 }
 
 void DealResult(TTAL_Mj& table, FamilyBody& body) {
@@ -93,7 +93,7 @@ void DealResult(TTAL_Mj& table, FamilyBody& body) {
   table.announcePosition = 1;
   if (winner == 0) {
     table.patterns.push_back("37");
-    Kit().AddNotice("流  局", 2);
+    Reach<ChatPort>().AddNotice("流  局", 2);
     table.state = TTAL_Mj::kDealOver;
     return;
   }
@@ -108,7 +108,8 @@ void DealResult(TTAL_Mj& table, FamilyBody& body) {
   }
   if (winner <= table.seated.size()) {
     if (const Twb_Man* man = ManOnMap(int32_t(table.seated[winner - 1]))) {
-      Kit().AddNotice(man->GetPlayerName() + "胡牌,合计台数" + std::to_string(tai) + "台", 2);
+      Reach<ChatPort>().AddNotice(
+          man->GetPlayerName() + "胡牌,合计台数" + std::to_string(tai) + "台", 2);
     }
   }
   table.state = TTAL_Mj::kDealOver;
@@ -181,8 +182,8 @@ void Draw(TTAL_Mj& table, FamilyBody& body) {
     table.discardOnOffer = false;
     table.tileOnOffer = 0;
     Offer(table, kOfferDraw);
-    MahjongRulesOf().CheckWin(table);
-    Kit().AddNotice("已摸牌", 2);
+    Reach<BoardGamesPort>().CheckWin(table);
+    Reach<ChatPort>().AddNotice("已摸牌", 2);
   } else {
     table.drawnTile = 0;
     table.buttons[TTAL_Mj::kWin] = false;
@@ -220,7 +221,7 @@ void Discard(TTAL_Mj& table, FamilyBody& body) {
   table.ownTurn = false;
   table.discardOnOffer = true;
   Offer(table, kOfferDiscard);
-  MahjongRulesOf().CheckWin(table);
+  Reach<BoardGamesPort>().CheckWin(table);
   if (!table.AnyClaimOffered()) SendMahjong(kPass, std::string(1, char(table.ownSeat)));
 }
 
@@ -293,7 +294,7 @@ void AddedKong(TTAL_Mj& table, FamilyBody& body) {
   }
   table.ClearClaimButtons();
   if (own) Offer(table, kOfferDraw);
-  MahjongRulesOf().CheckWin(table);
+  Reach<BoardGamesPort>().CheckWin(table);
 }
 
 }  // namespace

@@ -1,25 +1,31 @@
 // Message 185, 12 to 28, 30 and 45 to 47: teaching lists and texts, master and apprentice, the
 // warning letters, practice records, school art levels and features, the poison resistances.
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
-#include "handlers/core/seams/martial_seams.h"
+#include "base/globals.h"
+#include "handlers/core/records/martial_records.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/family_seams.h"
 #include "handlers/families/master_cases.h"
-#include "handlers/families/master_seams.h"
+#include "handlers/families/master_state.h"
 #include "net/requests_masters.h"
 #include "net/requests_services.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_form.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/text_checks.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/battle_setup.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -67,7 +73,7 @@ void TeachingLists(FamilyBody& body) {
     }
     if (entries.size() >= KFTeachingData::kTeachEntries)
       throw RangeError("more than 65 teaching entries");
-    entries.push_back({art, level, CutText(Services().GetKFName(art), kTeachNameBytes)});
+    entries.push_back({art, level, CutText(Reach<SkillsPort>().GetKFName(art), kTeachNameBytes)});
   }
   std::copy(entries.begin(), entries.end(), teaching.teachList.begin());
   teaching.teachCount = int32_t(entries.size());
@@ -77,20 +83,20 @@ void TeachingLists(FamilyBody& body) {
       if (e.art == 0) break;
       shown.push_back(e);
     }
-    MasterWindows().OpenStudyWindow(shown, wb_Role1 ? wb_Role1->masterName : std::string());
+    Reach<SkillsPort>().OpenStudyWindow(shown, wb_Role1 ? wb_Role1->masterName : std::string());
     if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
     return;
   }
-  if (viewing) return MasterWindows().SetOfferCount(teaching.teachCount);
+  if (viewing) return Reach<SkillsPort>().SetOfferCount(teaching.teachCount);
   std::copy(entries.begin(), entries.end(), teaching.teachList2.begin());
   teaching.teachingReceived = true;
-  MasterWindows().SetTeachingCount(teaching.teachCount);
+  Reach<SkillsPort>().SetTeachingCount(teaching.teachCount);
 }
 
 void TeachingText(FamilyBody& body) {
   if (StudyingFromMaster()) return;
   const std::string text(body.Rest());
-  if (ViewingOffer()) return MasterWindows().ShowOfferText(text);
+  if (ViewingOffer()) return Reach<SkillsPort>().ShowOfferText(text);
   KFTeachingData& teaching = MasterStates().teaching;
   teaching.teachingText = CutText(text, kTeachTextBytes);
   teaching.teachingReceived = true;
@@ -212,7 +218,7 @@ void StudyState(FamilyBody& body) {
   char text[96];
   std::snprintf(text, sizeof text, "%u@%u@%d@%u@%u@", unsigned(a), unsigned(b), int(c), unsigned(d),
                 unsigned(e));
-  MartialWindows().LoadTeachList(text);
+  Reach<SkillsPort>().LoadTeachList(text);
 }
 
 // [level:1][state:1]: state 1 starts a resistance, 2 ends it.
@@ -231,9 +237,9 @@ void PoisonResistance(FamilyBody& body) {
 }
 
 void ServerListAsked(FamilyBody& body) {
-  const int32_t pending = CommandPanel().PendingCommand();
-  if (pending == 111) RoleHooks().ShowServerList(185, 46, std::string(body.Rest()));
-  if (pending == 112) RoleHooks().ShowServerList(185, 47, std::string(body.Rest()));
+  const int32_t pending = Reach<ChatPort>().PendingCommand();
+  if (pending == 111) Reach<ChatPort>().ShowServerList(185, 46, std::string(body.Rest()));
+  if (pending == 112) Reach<ChatPort>().ShowServerList(185, 47, std::string(body.Rest()));
 }
 
 void ApprenticeRemoved(FamilyBody& body) {

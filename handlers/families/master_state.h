@@ -8,12 +8,7 @@
 #include <string>
 
 #include "base/globals.h"
-
-struct TeachEntry {
-  uint16_t art = 0;  // 0: free
-  uint16_t level = 0;
-  std::string name;  // at most 18 characters
-};
+#include "ui/ports/skills_port.h"
 
 struct TeachPracticeRecord {
   uint16_t art = 0;  // 0: free

@@ -1,15 +1,19 @@
 // Message 184: the placed map objects (campfires, racks, sand castles, snowmen, wish trees), the
 // barbecue window at a campfire and the thrown projectiles.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/shared_random.h"
 #include "gfx/sound_form.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/misc_184_cases.h"
-#include "handlers/families/misc_184_seams.h"
-#include "net/game_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/panel_values.h"
 #include "world/men/managers/player_manager.h"
@@ -107,14 +111,14 @@ void CastleLog(int32_t builder, int32_t count) {
   char text[160];
   std::snprintf(text, sizeof text, "<沙堡讯息>%s堆好沙堡，目前组织累计沙堡数为%d个",
                 GetPlayerName(*player).c_str(), int(count / 100));
-  Link().AddLogLine(text, kObjectLogChannel, 1, -1);
+  Reach<ChatPort>().AddLogLine(text, kObjectLogChannel, 1, -1);
 }
 
 void SandCastle(uint8_t sub, FamilyBody& body) {
   TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kSandCastleGroup);
   switch (sub) {
     case 90:
-      return Misc184Windows().RegisterSandCastles(std::string(body.Rest()));
+      return Reach<HousingPort>().RegisterSandCastles(std::string(body.Rest()));
     case 91: {
       const int32_t id = body.Int();
       return registry.SetCastleStage(id, body.Byte());
@@ -155,16 +159,17 @@ void Wish(FamilyBody& body) {
   const int32_t slot = ItemNpcManager->FindItemNpc(SceneCtrl->mapNumber, kSnowmanKind);
   if (slot < 0) return;
   PlacedObject& tree = ItemNpcManager->Slot(slot);
-  Misc184Windows().FlyWish(tree.x + 85 + SharedRandom(30), tree.y + 270 + SharedRandom(60), text);
+  Reach<HousingPort>().FlyWish(tree.x + 85 + SharedRandom(30), tree.y + 270 + SharedRandom(60),
+                               text);
   if (wb_Role1) wb_Role1->RemoveItem(kWishItem, 0, kPlacedItemKind, 0);
   tree.used = true;
-  Link().AddLogLine("<圣诞心愿>" + PlayerNameById(writer) + ":" + text, kObjectLogChannel, 1, -1);
+  Reach<ChatPort>().AddLogLine("<圣诞心愿>" + PlayerNameById(writer) + ":" + text,
+                               kObjectLogChannel, 1, -1);
 }
 
 }  // namespace
 
 void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
-  Misc184WindowsSeam& windows = Misc184Windows();
   switch (sub) {
     case 20:
       return PlacedObjectList(body);
@@ -195,15 +200,15 @@ void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
     }
     case 26: {
       const std::vector<uint16_t> items = ItemList(body);
-      if (windows.BarbecueOpen()) return windows.SetBarbecueItems(items);
-      return windows.OpenBarbecue(items);
+      if (Reach<ItemsPort>().BarbecueOpen()) return Reach<ItemsPort>().SetBarbecueItems(items);
+      return Reach<ItemsPort>().OpenBarbecue(items);
     }
     case 27:
     case 28: {
       const uint16_t item = body.Word();
-      if (!windows.BarbecueOpen()) return;
-      if (sub == 27) return windows.AddBarbecueItem(item);
-      return windows.RemoveBarbecueItem(item);
+      if (!Reach<ItemsPort>().BarbecueOpen()) return;
+      if (sub == 27) return Reach<ItemsPort>().AddBarbecueItem(item);
+      return Reach<ItemsPort>().RemoveBarbecueItem(item);
     }
     case 29:
       return LaidOnRack(body);
@@ -219,9 +224,9 @@ void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
     case 95:
       return SandCastle(sub, body);
     case 160:
-      return windows.StartThrow(std::string(body.Rest()));
+      return Reach<SeaPort>().StartThrow(std::string(body.Rest()));
     case 161:
-      return windows.StartCracker(std::string(body.Rest()));
+      return Reach<SeaPort>().StartCracker(std::string(body.Rest()));
     case 162:
       return Snowman(body);
     case 163:

@@ -1,19 +1,27 @@
 // Message 184: the own role's small changes, quizzes, cursors, the guessing game's shapes and
 // one-line notices.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/text_utils.h"
-#include "handlers/core/seams/misc_form_seams.h"
-#include "handlers/core/seams/stage_hooks.h"
+#include "handlers/core/records/misc_form_records.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/family_seams.h"
 #include "handlers/families/misc_184_cases.h"
-#include "handlers/families/misc_184_seams.h"
+#include "net/ports/events_port.h"
+#include "ui/item_links.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
@@ -24,12 +32,13 @@
 #include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/air_light.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/carts/cart.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/map/cash_gift.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 #include "world/scene/weather.h"
 
 namespace {
@@ -100,7 +109,7 @@ void PracticeAccepted() {
     }
   }
   Cursor->TimedStart = wb_NowTime;
-  Hooks().FocusChatInput();
+  Reach<ChatPort>().FocusChatInput();
 }
 
 void PracticeBroken() {
@@ -116,7 +125,7 @@ void PracticeResult(FamilyBody& body) {
   if (Role()) Role()->SetSkillProgress(skill, level, proficiency);
   char numbers[48];
   std::snprintf(numbers, sizeof numbers, "%u", unsigned(level));
-  std::string text = "修练「" + Services().GetKFName(skill) + "」，等级：" + numbers;
+  std::string text = "修练「" + Reach<SkillsPort>().GetKFName(skill) + "」，等级：" + numbers;
   std::snprintf(numbers, sizeof numbers, "%d", int(proficiency));
   Notice(text + "，熟练度：" + numbers);
 }
@@ -239,7 +248,7 @@ void ChildShapes(FamilyBody& body) {
     const int32_t id = body.Int();
     const uint16_t shape = TranslateShape(body.Word());
     if (id == OwnRoleId()) NoteOwnShape(shape);
-    Misc184Windows().SetChildShape(id + kChildIdBase, shape != 0, shape);
+    Reach<SocietyPort>().SetChildShape(id + kChildIdBase, shape != 0, shape);
   }
 }
 
@@ -285,14 +294,14 @@ void PillExpired(FamilyBody& body) {
 void RisingGain(FamilyBody& body) {
   const int32_t fighter = body.Int();
   const uint16_t amount = body.Word();
-  Misc184Windows().ShowRisingGain(fighter, std::to_string(amount));
+  Reach<BattleStagePort>().ShowRisingGain(fighter, std::to_string(amount));
 }
 
 void ExtraBag(FamilyBody& body) {
   Twb_Role* role = Role();
   if (!role || !role->HasItem(kExtraBagItem, 0, 1)) return;
   uint8_t mode = 0;
-  switch (Misc184Windows().ItemWindowMode()) {
+  switch (Reach<ItemsPort>().ItemWindowMode()) {
     case 1:
       mode = 1;
       break;
@@ -304,7 +313,7 @@ void ExtraBag(FamilyBody& body) {
     default:
       break;
   }
-  Misc184Windows().OpenExtraBag(mode, std::string(body.Rest()));
+  Reach<ItemsPort>().OpenExtraBag(mode, std::string(body.Rest()));
 }
 
 // The stored and taken orders are whole item records; another body changes nothing (logged).
@@ -359,13 +368,12 @@ void WaitCursor() {
 }
 
 void StartQuizKind(uint8_t kind, FamilyBody& body) {
-  VornForms().StartQuiz(kind, std::string(body.Rest()));
+  Reach<EventsPort>().StartQuiz(kind, std::string(body.Rest()));
 }
 
 }  // namespace
 
 void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
-  Misc184WindowsSeam& windows = Misc184Windows();
   const std::string rest(body.Rest());
   switch (sub) {
     case 1:
@@ -383,9 +391,9 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
       body.Byte();
       return StartCashGiftShow(rest);
     case 5:
-      if (windows.RecordedArtsOpen()) return;
+      if (Reach<SkillsPort>().RecordedArtsOpen()) return;
       if (rest.empty()) return Notice("目前没有任何武功记录");
-      return windows.OpenRecordedArts(rest);
+      return Reach<SkillsPort>().OpenRecordedArts(rest);
     case 6:
       return Notice(body.Byte() == 1 ? "武功记录成功" : "武功记录失败");
     case 7:
@@ -395,12 +403,12 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
     case 9:
       return PracticeResult(body);
     case 10:
-      return windows.ReshowEventTalk();
+      return Reach<ScenePort>().ReshowEventTalk();
     case 11:
-      if (!windows.TreasurePromptOpen()) windows.ShowTreasure(rest);
+      if (!Reach<ItemsPort>().TreasurePromptOpen()) Reach<ItemsPort>().ShowTreasure(rest);
       return;
     case 13:
-      if (!windows.BonusFormOpen()) windows.ShowBonusBundles(rest);
+      if (!Reach<ItemsPort>().BonusFormOpen()) Reach<ItemsPort>().ShowBonusBundles(rest);
       return;
     case 16:
       Notice("自宫成功");
@@ -422,7 +430,7 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
       return;
     }
     case 96:
-      if (!VornForms().QuizOpen()) StartQuizKind(3, body);
+      if (!Reach<EventsPort>().QuizOpen()) StartQuizKind(3, body);
       return;
     case 97:
       return Notice(body.Byte() == 1 ? "答对了" : "答错了");
@@ -456,7 +464,7 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
     case 175:
       return RightOrWrong(body.Byte(), true);
     case 176:
-      if (body.Byte() == 1) windows.ClearWaitRandom();
+      if (body.Byte() == 1) Reach<EventsPort>().ClearWaitRandom();
       return;
     case 177:
       return ExtraBag(body);

@@ -1,16 +1,20 @@
 // Message 184: the amusement hall's lobby and its Chinese-chess, Go, five-in-a-row, tile and card
 // tables. The tables act only while they exist.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "games/board/chess_table.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/misc_184_cases.h"
-#include "handlers/families/misc_184_seams.h"
 #include "net/requests_recreation.h"
+#include "ui/ports/items_port.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/board_games_port.h"
 #include "world/role/own_role_id.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -33,21 +37,20 @@ bool TableGameRuns() {
 
 void JoinResult(FamilyBody& body) {
   const uint8_t result = body.Byte();
-  GameTablesSeam& tables = GameTables();
   if (result != 0) {
     Notice("加入成功");
-    if (tables.HallExists()) tables.JoinedAs(result);
+    if (Reach<BoardGamesPort>().HallExists()) Reach<BoardGamesPort>().JoinedAs(result);
     return;
   }
   Notice("加入失败");
-  if (tables.HallExists()) tables.JoinFailed();
+  if (Reach<BoardGamesPort>().HallExists()) Reach<BoardGamesPort>().JoinFailed();
 }
 
 void PlayerLeftTable(FamilyBody& body) {
   const std::string whole(body.Rest());
   body.Skip(2);
   const int32_t id = body.Int();
-  if (GameTables().HallExists()) GameTables().PlayerLeftTable(whole);
+  if (Reach<BoardGamesPort>().HallExists()) Reach<BoardGamesPort>().PlayerLeftTable(whole);
   if (!TableGameRuns() || !SceneCtrl || SceneCtrl->tableSeats.empty()) return;
   if (id == OwnRoleId() || !SeatedAtOwnTable(id)) return;
   SceneCtrl->EndMiniGame();
@@ -55,29 +58,29 @@ void PlayerLeftTable(FamilyBody& body) {
 }
 
 void HallCase(uint8_t sub, FamilyBody& body) {
-  GameTablesSeam& tables = GameTables();
   const std::string rest(body.Rest());
   switch (sub) {
     case 32:
-      if (!tables.HallExists()) tables.CreateHall();
-      return tables.LoadTables(rest);
+      if (!Reach<BoardGamesPort>().HallExists()) Reach<BoardGamesPort>().CreateHall();
+      return Reach<BoardGamesPort>().LoadTables(rest);
     case 33: {
       body.Skip(2);
       const int32_t id = body.Int();
       const uint8_t result = body.Byte();
       if (result != 1) {
-        tables.SetHallWait();
+        Reach<BoardGamesPort>().SetHallWait();
         return Notice("此桌已经有人开局");
       }
-      if (id == OwnRoleId()) tables.OpenHallMenu();
+      if (id == OwnRoleId()) Reach<BoardGamesPort>().OpenHallMenu();
       return;
     }
     case 35: {
       if (body.Byte() != 1) {
-        tables.SetHallWait();
+        Reach<BoardGamesPort>().SetHallWait();
         return Notice("开桌失败");
       }
-      if (tables.HallExists()) tables.TableOpened(std::string(body.Rest()));
+      if (Reach<BoardGamesPort>().HallExists())
+        Reach<BoardGamesPort>().TableOpened(std::string(body.Rest()));
       return;
     }
     case 36:
@@ -87,18 +90,18 @@ void HallCase(uint8_t sub, FamilyBody& body) {
     default:
       break;
   }
-  if (!tables.HallExists()) return;
+  if (!Reach<BoardGamesPort>().HallExists()) return;
   switch (sub) {
     case 37:
-      return tables.PlayerJoinedTable(rest);
+      return Reach<BoardGamesPort>().PlayerJoinedTable(rest);
     case 39:
-      return tables.StartTableGame(rest);
+      return Reach<BoardGamesPort>().StartTableGame(rest);
     case 40:
-      return tables.TableClosed(rest);
+      return Reach<BoardGamesPort>().TableClosed(rest);
     case 41:
-      return tables.AddHallPlayers(rest);
+      return Reach<BoardGamesPort>().AddHallPlayers(rest);
     case 42:
-      return tables.HallPlayerChanged(rest);
+      return Reach<BoardGamesPort>().HallPlayerChanged(rest);
     default:
       return;
   }
@@ -179,19 +182,19 @@ StoneMove ReadStone(FamilyBody& body) {
 
 // The new game and the stone moves the Go and five-in-a-row tables share, by their operations.
 struct StoneTableOps {
-  void (GameTablesSeam::*newGame)(uint8_t, int32_t, int32_t);
-  void (GameTablesSeam::*placeStone)(uint8_t, uint8_t, uint8_t, uint8_t);
-  void (GameTablesSeam::*setClock)(uint8_t, uint16_t);
+  void (BoardGamesPort::*newGame)(uint8_t, int32_t, int32_t);
+  void (BoardGamesPort::*placeStone)(uint8_t, uint8_t, uint8_t, uint8_t);
+  void (BoardGamesPort::*setClock)(uint8_t, uint16_t);
 };
-constexpr StoneTableOps kGoOps{&GameTablesSeam::GoNewGame, &GameTablesSeam::GoPlaceStone,
-                               &GameTablesSeam::GoSetClock};
-constexpr StoneTableOps kGoBangOps{&GameTablesSeam::GoBangNewGame,
-                                   &GameTablesSeam::GoBangPlaceStone,
-                                   &GameTablesSeam::GoBangSetClock};
+constexpr StoneTableOps kGoOps{&BoardGamesPort::GoNewGame, &BoardGamesPort::GoPlaceStone,
+                               &BoardGamesPort::GoSetClock};
+constexpr StoneTableOps kGoBangOps{&BoardGamesPort::GoBangNewGame,
+                                   &BoardGamesPort::GoBangPlaceStone,
+                                   &BoardGamesPort::GoBangSetClock};
 
 // Sub-codes 100/110 (new game) and 101/111 (a stone and its clock); false for the others.
 bool StoneTableCase(uint8_t step, FamilyBody& body, const StoneTableOps& ops) {
-  GameTablesSeam& tables = GameTables();
+  BoardGamesPort& tables = Reach<BoardGamesPort>();
   if (step == 0) {
     const uint8_t who = body.Byte();
     const int32_t first = body.Int(), second = body.Int();
@@ -206,38 +209,39 @@ bool StoneTableCase(uint8_t step, FamilyBody& body, const StoneTableOps& ops) {
 }
 
 void GoCase(uint8_t sub, FamilyBody& body) {
-  GameTablesSeam& tables = GameTables();
-  if (!tables.GoExists() || StoneTableCase(uint8_t(sub - 100), body, kGoOps)) return;
+  if (!Reach<BoardGamesPort>().GoExists() || StoneTableCase(uint8_t(sub - 100), body, kGoOps))
+    return;
   const std::string rest(body.Rest());
   switch (sub) {
     case 102:
-      return tables.GoRemoveCaptured(rest);
+      return Reach<BoardGamesPort>().GoRemoveCaptured(rest);
     case 103:
-      return tables.GoOpponentPass(body.Byte());
+      return Reach<BoardGamesPort>().GoOpponentPass(body.Byte());
     case 104:
-      return tables.GoHandleRequest(rest);
+      return Reach<BoardGamesPort>().GoHandleRequest(rest);
     case 105:
-      return tables.GoShowResult();
+      return Reach<BoardGamesPort>().GoShowResult();
     case 106:
-      return tables.GoSetKoPoint(rest);
+      return Reach<BoardGamesPort>().GoSetKoPoint(rest);
     default:
       return;  // 107 to 109
   }
 }
 
 void GoBangCase(uint8_t sub, FamilyBody& body) {
-  GameTablesSeam& tables = GameTables();
-  if (!tables.GoBangExists() || StoneTableCase(uint8_t(sub - 110), body, kGoBangOps)) return;
+  if (!Reach<BoardGamesPort>().GoBangExists() ||
+      StoneTableCase(uint8_t(sub - 110), body, kGoBangOps))
+    return;
   switch (sub) {
     case 112: {
       const uint8_t seatByte = body.Byte();
       if (seatByte == 0) throw RangeError("winner of seat byte 0");
-      return tables.GoBangGameWon(uint8_t(seatByte - 1));
+      return Reach<BoardGamesPort>().GoBangGameWon(uint8_t(seatByte - 1));
     }
     case 113:
-      return tables.GoBangHandleRequest(std::string(body.Rest()));
+      return Reach<BoardGamesPort>().GoBangHandleRequest(std::string(body.Rest()));
     case 114:
-      return tables.GoBangShowResult();
+      return Reach<BoardGamesPort>().GoBangShowResult();
     default:
       return;  // 115 to 119
   }
@@ -262,22 +266,24 @@ void ChessPlayerLeft(FamilyBody& body) {
 void PlayerLeftGame(FamilyBody& body) {
   const std::string whole(body.Rest());
   const uint8_t kind = body.Byte();
-  GameTablesSeam& tables = GameTables();
   switch (kind) {
     case 1:
-      if (tables.GoExists()) tables.TablePlayerLeft(kind, whole);
+      if (Reach<BoardGamesPort>().GoExists()) Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
       return;
     case kChessKind:
       if (ChessTable) ChessPlayerLeft(body);
       return;
     case 4:
-      if (tables.GoBangExists()) tables.TablePlayerLeft(kind, whole);
+      if (Reach<BoardGamesPort>().GoBangExists())
+        Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
       return;
     case 5:
-      if (tables.ChessMjExists()) tables.TablePlayerLeft(kind, whole);
+      if (Reach<BoardGamesPort>().ChessMjExists())
+        Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
       return;
     case 6:
-      if (tables.PokerExists()) tables.TablePlayerLeft(kind, whole);
+      if (Reach<BoardGamesPort>().PokerExists())
+        Reach<BoardGamesPort>().TablePlayerLeft(kind, whole);
       return;
     default:
       return;
@@ -287,15 +293,16 @@ void PlayerLeftGame(FamilyBody& body) {
 }  // namespace
 
 void RunMisc184TableCase(uint8_t sub, FamilyBody& body) {
-  GameTablesSeam& tables = GameTables();
   if (sub <= 42) return HallCase(sub, body);
   if (sub <= 78) return ChessCase(sub, body);
   if (sub <= 109) return GoCase(sub, body);
   if (sub <= 119) return GoBangCase(sub, body);
   if (sub == 198) return PlayerLeftGame(body);
   if (sub <= 197) {
-    if (tables.ChessMjExists()) tables.ChessMjOnServer(sub, std::string(body.Rest()));
+    if (Reach<BoardGamesPort>().ChessMjExists())
+      Reach<BoardGamesPort>().ChessMjOnServer(sub, std::string(body.Rest()));
     return;
   }
-  if (tables.PokerExists()) tables.PokerOnServer(sub, std::string(body.Rest()));
+  if (Reach<BoardGamesPort>().PokerExists())
+    Reach<BoardGamesPort>().PokerOnServer(sub, std::string(body.Rest()));
 }

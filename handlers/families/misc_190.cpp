@@ -5,26 +5,33 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/id_ranges.h"
 #include "base/now_time.h"
 #include "battle/engine/fighter_updates.h"
-#include "handlers/core/seams/misc_form_seams.h"
+#include "handlers/core/records/misc_form_records.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/core/support_routines.h"
 #include "handlers/families/family_frame.h"
 #include "net/requests_recreation.h"
 #include "net/requests_services.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/item_form.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace misc190_cases {
 
@@ -47,12 +54,11 @@ void CopyBook(uint8_t, FamilyBody& body) {
     Notice("未记录武功无法开启抄本");
     return;
   }
-  StudyFormsSeam& forms = StudyForms();
-  if (forms.CopyBookOpen()) return;
+  if (Reach<SkillsPort>().CopyBookOpen()) return;
   std::vector<CopyBookEntry> entries;
   while (!body.AtEnd()) {
     const uint16_t id = body.Word();
-    entries.push_back({Services().GetKFName(id), id});
+    entries.push_back({Reach<SkillsPort>().GetKFName(id), id});
   }
   std::string master;
   const int32_t masterId = wb_Role1 ? wb_Role1->masterId : 0;
@@ -60,9 +66,9 @@ void CopyBook(uint8_t, FamilyBody& body) {
     const uint16_t index = NpcTable->FindNpcRecord(uint16_t(masterId));
     if (index != 0 && NpcTable->Holds(index)) master = NpcTable->Record(index).Name();
   }
-  forms.OpenCopyBook(entries, master);
+  Reach<SkillsPort>().OpenCopyBook(entries, master);
   if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
-  forms.ShowOwnSkills();
+  Reach<SkillsPort>().ShowOwnSkills();
 }
 
 void ListedItems(uint8_t, FamilyBody&) {
@@ -90,7 +96,7 @@ void LoadOrUnload(uint8_t sub, FamilyBody& body) {
     else
       wb_Role1->AddItem(kBullet, 0, kNeverAges, 0);
   }
-  GunRecord* gun = PanelRecords().SelectedGun();
+  GunRecord* gun = Reach<ChatPort>().SelectedGun();
   if (!gun) return;
   if (wb_Role1) wb_Role1->RemoveItemCount(gun->item, gun->value, gun->variant, 0, 1);
   gun->item = item;
@@ -127,7 +133,7 @@ void LoveResult(uint8_t, FamilyBody& body) {
     if (Cursor) {
       Cursor->LoadCursorFile(kLoveCursorMode, kLoveAnswerCursor, kLoveCursorFile);
     }
-    Lovers().JoinLovers(OwnRoleId(), requester);
+    Reach<MenPort>().JoinLovers(OwnRoleId(), requester);
     return;
   }
   if (HeldPlayer(requester)) Notice(HeldName(requester) + "感到很抱歉，无法接受你的请求");
@@ -161,30 +167,30 @@ void LoveActions(uint8_t, FamilyBody& body) {
     if (wb_Role1 && wb_Role1->FGetOnCartID != 0) return;
     if (OutOfReach(a)) return;
     if (kind == 1) {
-      Lovers().ShowHeart(a);
+      Reach<MenPort>().ShowHeart(a);
       if (a == own && Cursor) {
         Cursor->LoadCursorFile(kLoveCursorMode, kLovePickCursor, kLoveCursorFile);
         Cursor->BeginTargetPick([](int32_t button, TShiftState shift) {
-          PanelRecords().LoveTargetPicked(button, uint32_t(shift));
+          Reach<ChatPort>().LoveTargetPicked(button, uint32_t(shift));
         });
       }
     } else if (kind == 2) {
-      Lovers().JoinLovers(a, b);
-      if (a == own || b == own) Lovers().SetLoveFlag(true);
+      Reach<MenPort>().JoinLovers(a, b);
+      if (a == own || b == own) Reach<KitPort>().SetLoveFlag(true);
     } else if (kind == 3) {
       if (OKCancelForm && OKCancelForm->Visible && OKCancelForm->NumberValue == a) {
         OKCancelForm->Cancel();
         Notice("对方结束爱的请求");
       }
-      if (a == own || b == own) Lovers().SetLoveFlag(false);
-      Lovers().PartLovers(a, b);
+      if (a == own || b == own) Reach<KitPort>().SetLoveFlag(false);
+      Reach<MenPort>().PartLovers(a, b);
     }
   }
 }
 
 void WheelResult(uint8_t, FamilyBody& body) {
   const uint16_t value = body.Word();
-  if (StudyForms().DrawWheelOpen()) StudyForms().ShowWheelResult(value);
+  if (Reach<TradePort>().DrawWheelOpen()) Reach<TradePort>().ShowWheelResult(value);
 }
 
 // The area of a farming map 9501-9518, or the town of 9519-9521.
@@ -240,7 +246,7 @@ void FighterPieces(uint8_t sub, FamilyBody& body) {
 
 void RemoveVariantPiece(uint8_t, FamilyBody&) {
   if (!wb_Role1) return;
-  const uint8_t variant = PanelRecords().VariantByte();
+  const uint8_t variant = Reach<ChatPort>().VariantByte();
   if (!wb_Role1->RemoveItem(kRemovedBy19, 0, variant, 0))
     wb_Role1->RemoveItem(kRemovedBy19, 0, variant, kMarkedState);
 }

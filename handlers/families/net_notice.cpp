@@ -1,25 +1,32 @@
 #include "handlers/families/net_notice.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "base/school_table.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/notice_texts.h"
 #include "handlers/core/social/spar_answers.h"
 #include "handlers/core/state_notice.h"
-#include "handlers/families/family_seams.h"
 #include "handlers/families/family_state.h"
 #include "handlers/families/net_notice_cases.h"
-#include "net/game_link.h"
 #include "net/net_common.h"
-#include "ui/kit_link.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/role_sync_info.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/battle_setup.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -48,7 +55,7 @@ void ReadBagList(TNetCommon_Read& r) {
       entries.push_back(entry);
     }
   }
-  RewardBag().ReadBagList(flag != 0, entries);
+  Reach<ItemsPort>().ReadBagList(flag != 0, entries);
 }
 
 void BagNotRefreshed(TNetCommon_Read&) {
@@ -57,7 +64,7 @@ void BagNotRefreshed(TNetCommon_Read&) {
 
 void ReadBagTaken(TNetCommon_Read& r) {
   const int32_t key = r.ReadSignedInt();
-  if (key > 0) RewardBag().ReadBagTaken(key);
+  if (key > 0) Reach<ItemsPort>().ReadBagTaken(key);
 }
 
 void NetNoticeMoveRefused(TNetCommon_Read& r) {
@@ -87,7 +94,7 @@ void NetNoticeDailyLoginState(TNetCommon_Read& r) {
   if (wb_Role1) {
     wb_Role1->dailyLoginState = state;
     wb_Role1->dailyLoginClaimDay = claimDay;
-    if ((state >> 8) == 0 && !wb_Role1->dailyLoginShown) DailyLogin().ShowForm();
+    if ((state >> 8) == 0 && !wb_Role1->dailyLoginShown) Reach<EventsPort>().ShowForm();
     wb_Role1->dailyLoginShown = true;
   }
   ShowFreePkNotice();
@@ -134,7 +141,7 @@ void NetNoticeProficiency(TNetCommon_Read& r) {
   const int32_t art = r.ReadSignedInt();
   const int32_t proficiency = r.ReadSignedInt();
   if (art <= 0 || proficiency <= 0) return;
-  const std::string name = Services().GetKFName(art);
+  const std::string name = Reach<SkillsPort>().GetKFName(art);
   if (name.empty()) return;
   char text[160];
   std::snprintf(text, sizeof text, "武功<%s>获得熟练度%d", name.c_str(), int(proficiency));
@@ -188,12 +195,12 @@ void NetNoticeSchoolRanking(TNetCommon_Read& r) {
 void NetNoticeExchangeList(TNetCommon_Read& r) {
   TRole_SyncInfo& sync = RoleSyncInfo();
   sync.ReadExchangeList(r.ReadRest());
-  CommandPanel().ShowCoinExchangeList();
+  Reach<ChatPort>().ShowCoinExchangeList();
 }
 
 void NetNoticeMallCatalogue(TNetCommon_Read& r) {
   RoleSyncInfo().ReadCatalogue(r.ReadRest());
-  ItemMall().OpenStore();
+  Reach<TradePort>().OpenStore();
 }
 
 void NetNoticeDuelInvitation(TNetCommon_Read& r) {
@@ -202,7 +209,7 @@ void NetNoticeDuelInvitation(TNetCommon_Read& r) {
   const Twb_Player* player = PlayerManager->GetPlayer(PlayerManager->GetIndexById(inviter));
   if (!player) return;
   const std::string question = GetPlayerName(*player) + "邀请你单人切磋" + "，需扣除一张比武帖";
-  CommandPanel().SetSparState(0);
+  Reach<ChatPort>().SetSparState(0);
   if (OwnLookRefusesSpar()) return;
   FamilyStates().sparWait = true;
   if (TimedOKCancelForm) {
@@ -210,13 +217,13 @@ void NetNoticeDuelInvitation(TNetCommon_Read& r) {
     TimedOKCancelForm->AskTimed(inviter, question, kSparSeconds,
                                 [](bool accepted, int32_t id) { AnswerNoticeSpar(accepted, id); });
   }
-  CommandPanel().CloseSelectionList();
+  Reach<ChatPort>().CloseSelectionList();
 }
 
 void NetNoticeBattleCountdown(TNetCommon_Read& r) {
   const uint8_t kind = r.ReadByte();
   const int32_t seconds = r.ReadSignedInt();
-  if (BattleState) BattleEngine().StartCountdown(kind, seconds);
+  if (BattleState) Reach<BattlePort>().StartCountdown(kind, seconds);
 }
 
 void NetNoticeCardTopUpResult(TNetCommon_Read& r) {
@@ -275,7 +282,7 @@ bool HasSubCode(uint8_t category) {
 }  // namespace
 
 void NoticeLine(const std::string& text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void DispatchNetNotice(const std::string& payload) {

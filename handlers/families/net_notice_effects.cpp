@@ -1,12 +1,17 @@
 // Family 93 category 2: timed effects started and ended, refused uses and restriction flags.
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "base/effect_table.h"
+#include "base/globals.h"
 #include "features/trade/mall_utils.h"
-#include "handlers/families/family_seams.h"
 #include "handlers/families/net_notice.h"
 #include "handlers/families/net_notice_cases.h"
 #include "net/net_common.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/scene_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 
@@ -31,7 +36,7 @@ void EffectStarted(TNetCommon_Read& r) {
   const uint8_t flag = r.ReadByte();
   const int64_t remainingMs = r.ReadInt64();
   const int32_t a = r.ReadSignedInt(), b = r.ReadSignedInt(), c = r.ReadSignedInt();
-  TimedEffects().AddEffect(id, remainingMs, a, b, c);
+  Reach<ScenePort>().AddEffect(id, remainingMs, a, b, c);
   const TEffectTB* effect = EffectOf(id);
   if (!effect) {
     NoticeLine("效果添加成功");
@@ -45,7 +50,7 @@ void EffectStarted(TNetCommon_Read& r) {
 void EffectEnded(TNetCommon_Read& r) {
   const int32_t id = r.ReadSignedInt();
   if (id == 0) return;
-  TimedEffects().EndEffect(id);
+  Reach<ScenePort>().EndEffect(id);
   const TEffectTB* effect = EffectOf(id);
   NoticeLine(effect ? effect->Title() + "效果到达使用时间" : "效果到达使用时间");
 }
@@ -140,5 +145,5 @@ void NetNoticeUseRefused(TNetCommon_Read& r) {
 void NetNoticeEffectFlags(TNetCommon_Read& r) {
   const uint32_t flags = uint32_t(r.ReadSignedInt());
   if (wb_Role1) wb_Role1->effectRestrictionFlags = flags;
-  TimedEffects().SetRestrictionFlags(1, flags);
+  Reach<ScenePort>().SetRestrictionFlags(1, flags);
 }

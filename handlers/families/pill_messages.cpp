@@ -1,16 +1,19 @@
 #include "handlers/families/pill_messages.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "base/display_text.h"
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "handlers/core/social/held_players.h"
 #include "platform/clock.h"
-#include "world/men/followers/high_level_skill_link.h"
+#include "ui/ports/skills_port.h"
 #include "world/scene/services/high_level_skill.h"
 
 namespace pill188 {
@@ -70,17 +73,16 @@ void DefencePill(FamilyBody& body) {
 void TimedPill(FamilyBody& body) {
   const uint8_t pill = ReadPill(body, std::size(kTimedPills));
   const bool started = body.Byte() == 1;
-  HighLevelSkillGameLink& skill = HighLevelSkill();
   if (started) {
     if (pill >= kFirstHeart && pill <= kLastHeart) {
       for (uint8_t heart = kFirstHeart; heart <= kLastHeart; ++heart)
-        skill.SetPillRunning(heart - 1, 0);
+        Reach<SkillsPort>().SetPillRunning(heart - 1, 0);
     }
-    skill.SetPillRunning(pill - 1, wb_NowTime);
+    Reach<SkillsPort>().SetPillRunning(pill - 1, wb_NowTime);
     return Notice(kTimedPills[pill - 1].started);
   }
-  skill.StorePill(pill - 1, 0, 0, 0);
-  skill.SetPillRunning(pill - 1, 0);
+  Reach<SkillsPort>().StorePill(pill - 1, 0, 0, 0);
+  Reach<SkillsPort>().SetPillRunning(pill - 1, 0);
   Notice(kTimedPills[pill - 1].ended);
 }
 

@@ -1,18 +1,22 @@
 // Message 189, 21 to 33 and 41 to 60: the portable stalls of both window variants (B and K),
 // the stalls of players nearby and the placed stalls, and the control bar's stall timers.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "features/trade/stall_timers.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/resource_cases.h"
-#include "handlers/families/resource_seams.h"
+#include "ui/ports/items_port.h"
 #include "world/men/man.h"
 #include "world/men/managers/gd_item_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/role/role_stall.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/services/placed_objects.h"
@@ -71,16 +75,15 @@ void PriceAnswered(FamilyBody& body, bool variantK) {
   const uint16_t id = body.Word(), value = body.Word();
   const uint8_t result = body.Byte();
   if (result != 1 && result != 2) return;
-  ResourceWindowsSeam& windows = ResourceWindows();
   if (result == 1) {
     Notice("变更价格成功");
-    const std::vector<StallPriceRecord> pending = windows.PendingPrices(variantK);
+    const std::vector<StallPriceRecord> pending = Reach<TradePort>().PendingPrices(variantK);
     if (StallRole()) StallRole()->RestoreStallPrice(id, value, pending);
-    windows.UpdateStallEntry(variantK, id, value);
+    Reach<TradePort>().UpdateStallEntry(variantK, id, value);
   } else {
     Notice("变更价格失败");
   }
-  windows.DropPendingPrice(variantK, id, value);
+  Reach<TradePort>().DropPendingPrice(variantK, id, value);
 }
 
 void PhraseSet(FamilyBody& body) {
@@ -114,7 +117,7 @@ uint8_t CheckedLook(uint8_t look) {
 
 void ShowGoods(int32_t owner, int32_t x, int32_t y, uint8_t look, std::vector<StallGood> goods) {
   if (goods.size() > kShownGoods) goods.resize(kShownGoods);
-  ResourceWindows().ShowStallGoods(owner, x, y, look, goods);
+  Reach<TradePort>().ShowStallGoods(owner, x, y, look, goods);
 }
 
 // TVorn_ItemNpcManager.AddManStall: the stall at its owner, with his stall mark and advert.
@@ -155,7 +158,7 @@ void PlacedStalls(FamilyBody& body) {
     const std::vector<std::string> phrases = ReadPhrases(body, kPlacedPhraseBytes);
     const std::string sign = body.TextL1();
     TVorn_ItemNpcManager& registry = EnsureItemNpcGroup(kStallGroup);
-    ResourceWindows().SetPlacedStallLook(id, phrases, sign);
+    Reach<TradePort>().SetPlacedStallLook(id, phrases, sign);
     if (registry.FindItemNpc(id, kStallKind) < 0)
       registry.AddItemNpc(id, kStallKind, look, state, y, x);
     ShowGoods(id, x, y, look, goods);
@@ -195,7 +198,7 @@ void StallOffer(FamilyBody& body, bool variantK) {
   e.price2 = body.Word();
   e.price3 = uint32_t(body.Int());
   e.variant = ItemKindOf(e.id);
-  ResourceWindows().ShowStallOffer(variantK, e);
+  Reach<TradePort>().ShowStallOffer(variantK, e);
 }
 
 void SoldOrBought(FamilyBody& body) {

@@ -3,22 +3,26 @@
 // few role values.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/verification_codes.h"
-#include "handlers/core/seams/stage_hooks.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/resource_cases.h"
-#include "handlers/families/resource_seams.h"
 #include "handlers/families/resource_state.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
 #include "net/requests_role.h"
-#include "ui/kit_link.h"
+#include "ui/item_links.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
@@ -27,8 +31,10 @@
 #include "world/men/managers/npc.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/role/role_stall.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -80,31 +86,30 @@ bool CheckPassCode(bool confirmed, bool last, const std::string& typed) {
     return true;
   }
   Notice("密码输入错误,请注意大小写...");
-  if (last && ResourceWindows().StudyWindowExists()) ResourceWindows().CloseStudyWindow();
+  if (last && Reach<SkillsPort>().StudyWindowExists()) Reach<SkillsPort>().CloseStudyWindow();
   return false;
 }
 
 void VerificationCodeCase(FamilyBody& body) {
   const uint8_t selector = body.Byte();
-  ResourceWindowsSeam& windows = ResourceWindows();
   if (selector == 1) {
     const uint16_t number = body.Word();
     const std::optional<std::string> code = VerificationCode(number);
     if (!code) throw RangeError("verification code number " + std::to_string(number));
     ResourceStates().codeNumber = number;
-    Hooks().AskCode("请输入通关密码", *code, 3, 1, CheckPassCode);
+    Reach<ShellPort>().AskCode("请输入通关密码", *code, 3, 1, CheckPassCode);
     if (Cursor) Cursor->SetCommandMode(false);
     return;
   }
   if (selector == 2) {
     if (body.Byte() == 1) {
       ResourceStates().lastPassTime = wb_NowTime;
-      if (windows.StudyWindowExists()) windows.ClearStudyWaiting();
+      if (Reach<SkillsPort>().StudyWindowExists()) Reach<SkillsPort>().ClearStudyWaiting();
       if (Panel().waitRunning && Cursor) Cursor->SetCommandMode(true);
       return;
     }
     Notice("密码错误");
-    if (windows.StudyWindowExists()) windows.CloseStudyWindow();
+    if (Reach<SkillsPort>().StudyWindowExists()) Reach<SkillsPort>().CloseStudyWindow();
     return;
   }
   if (selector == 3 && RoleSender()) RoleSender()->SendPassCodeAgain();
@@ -113,7 +118,7 @@ void VerificationCodeCase(FamilyBody& body) {
 void QuizQuestion(FamilyBody& body) {
   const uint16_t number = body.Word();
   const uint8_t doubled = body.Byte();
-  ResourceWindows().ShowQuizQuestion(std::string(body.Rest()), number, doubled == 1);
+  Reach<EventsPort>().ShowQuizQuestion(std::string(body.Rest()), number, doubled == 1);
 }
 
 uint16_t StatuePicture(uint8_t kind, size_t place) {
@@ -160,10 +165,10 @@ void ExchangeCodes(FamilyBody& body) {
   const uint8_t kind = body.Byte();
   const int32_t id = body.Int();
   if (id != OwnRoleId()) return;
-  ResourceWindowsSeam& windows = ResourceWindows();
   if (kind == 1) {
     const int32_t first = body.Int(), second = body.Int();
-    if (windows.CodeEntryShown()) windows.SetCodeEntryValues(first, second, false);
+    if (Reach<EventsPort>().CodeEntryShown())
+      Reach<EventsPort>().SetCodeEntryValues(first, second, false);
     return;
   }
   if (kind == 2) {
@@ -171,14 +176,16 @@ void ExchangeCodes(FamilyBody& body) {
     body.TextL1();
     const int32_t first = body.Int(), second = body.Int();
     const uint8_t result = body.Byte();
-    if (windows.CodeEntryShown()) windows.SetCodeEntryValues(first, second, true);
+    if (Reach<EventsPort>().CodeEntryShown())
+      Reach<EventsPort>().SetCodeEntryValues(first, second, true);
     if (result == 1 || result == 0) {
-      if (windows.ExchangeWindowShown()) windows.CloseExchangeForm();
+      if (Reach<EventsPort>().ExchangeWindowShown()) Reach<EventsPort>().CloseExchangeForm();
       return Notice(result == 1 ? "兑换成功！" : "兑换失败！");
     }
     if (result == 2) {
       Notice(" 验证码错误！ 请至挖宝馆手机WAP网页进行确认。");
-      if (windows.ExchangeWindowShown() && windows.CountExchangeTry()) windows.CloseExchangeForm();
+      if (Reach<EventsPort>().ExchangeWindowShown() && Reach<EventsPort>().CountExchangeTry())
+        Reach<EventsPort>().CloseExchangeForm();
     }
     return;
   }
@@ -189,10 +196,9 @@ void ExchangeCodes(FamilyBody& body) {
 }
 
 void RefreshByMode() {
-  ResourceWindowsSeam& windows = ResourceWindows();
-  if (!windows.NormalFormShown()) return;
-  const uint8_t mode = windows.NormalFormMode();
-  if (mode == 3 || mode == 4) windows.RefreshNormalForm(mode);
+  if (!Reach<EventsPort>().NormalFormShown()) return;
+  const uint8_t mode = Reach<EventsPort>().NormalFormMode();
+  if (mode == 3 || mode == 4) Reach<EventsPort>().RefreshNormalForm(mode);
 }
 
 void MarkMen(FamilyBody& body) {
@@ -222,7 +228,7 @@ void Strengthening(FamilyBody& body) {
     }
     case 3: {
       state.strengthWord = body.Word();
-      if (!ResourceWindows().NormalFormShown()) return;
+      if (!Reach<EventsPort>().NormalFormShown()) return;
       const int32_t step = state.strengthWord / 100 * 6 + 5;
       if (step > 255) throw RangeError("strengthening step " + std::to_string(step));
       state.strengthStep = uint8_t(step);
@@ -249,7 +255,7 @@ void Strengthening(FamilyBody& body) {
       Notice(body.Byte() == 1 ? "强化成功" : "强化失败");
       const uint8_t level = body.Byte();
       state.strengthLevel = level > kLastStrengthenLevel ? 0 : level;
-      if (ResourceWindows().NormalFormShown()) ResourceWindows().RefreshNormalForm(4);
+      if (Reach<EventsPort>().NormalFormShown()) Reach<EventsPort>().RefreshNormalForm(4);
       return;
     }
     default:
@@ -260,8 +266,8 @@ void Strengthening(FamilyBody& body) {
 void BankLock(FamilyBody& body) {
   const uint8_t lock = body.Byte();
   if (wb_Role1) wb_Role1->family.bankLock = lock;
-  if (lock == 0) Kit().AddNotice("钱庄已开锁", 3);
-  if (lock == 1) Kit().AddNotice("钱庄已上锁", 3);
+  if (lock == 0) Reach<ChatPort>().AddNotice("钱庄已开锁", 3);
+  if (lock == 1) Reach<ChatPort>().AddNotice("钱庄已上锁", 3);
 }
 
 void AnswerConfession(bool accepted, int32_t playerId) {
@@ -318,7 +324,7 @@ void RunResourceSingleCase(uint8_t sub, FamilyBody& body) {
       return BankLock(body);
     case 72: {
       const uint16_t chance = body.Word();
-      if (ResourceWindows().SlotMachineExists()) ResourceWindows().SetBonusChance(chance);
+      if (Reach<TradePort>().SlotMachineExists()) Reach<TradePort>().SetBonusChance(chance);
       return Notice("恭喜获得\"拉霸加码送\"一次机会");
     }
     case 73:

@@ -4,19 +4,25 @@
 #include "handlers/families/resources_189.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "battle/engine/fighter_updates.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/resource_cases.h"
-#include "handlers/families/resource_seams.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/role/role_stall.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/services/placed_objects.h"
 
@@ -36,7 +42,7 @@ void Explored(FamilyBody& body) {
   if (result == 1) {
     const uint8_t state = body.Byte(), start = body.Byte();
     const uint16_t resource = body.Word();
-    return ResourceWindows().StartRadar(state, resource, start);
+    return Reach<SkillsPort>().StartRadar(state, resource, start);
   }
   if (result == 2) Notice("已经没有资源可探勘了");
   if (result == 3) Notice("你目前的资源区已经有3个了 不能在探勘了");
@@ -132,7 +138,7 @@ void PermitList(FamilyBody& body) {
     if (slot >= 0) registry.Slot(slot).workers[k] = ids[k];
     if (const Twb_Player* player = HeldPlayer(ids[k])) names.push_back(GetPlayerName(*player));
   }
-  ResourceWindows().ShowPermitWorkers(zone, names);
+  Reach<HousingPort>().ShowPermitWorkers(zone, names);
 }
 
 void Restored(FamilyBody& body) {
@@ -154,42 +160,41 @@ void Restored(FamilyBody& body) {
 void CallOffRepair(const char* notice) {
   if (notice) Notice(notice);
   HighLevelSkillValues().repairFlags = {false, false};
-  ResourceWindows().CloseRepair();
+  Reach<SkillsPort>().CloseRepair();
 }
 
 void RepairCase(uint8_t sub, FamilyBody& body) {
-  ResourceWindowsSeam& windows = ResourceWindows();
   HighLevelSkillState& skill = HighLevelSkillValues();
   switch (sub) {
     case 11: {
       const int32_t id = body.Int();
       body.Skip(4);
       if (id != OwnRoleId()) Notice(PlayerNameById(id) + "要修复你的物品");
-      return windows.OpenRepair();
+      return Reach<SkillsPort>().OpenRepair();
     }
     case 12:
     case 13: {
       const uint16_t id = body.Word(), value = body.Word();
       const uint8_t kind = body.Byte(), ok = body.Byte();
       if (ok != 1) return CallOffRepair("对方已取消要修复");
-      return windows.ShowInRepairGrid(uint8_t(sub - 11), id, value, kind);
+      return Reach<SkillsPort>().ShowInRepairGrid(uint8_t(sub - 11), id, value, kind);
     }
     case 14: {
       const uint16_t id = body.Word(), value = body.Word();
       const uint8_t kind = body.Byte();
-      return windows.RemoveFromRepairGrid(2, id, value, kind);
+      return Reach<SkillsPort>().RemoveFromRepairGrid(2, id, value, kind);
     }
     case 15: {
       const uint8_t operation = body.Byte();
       const uint16_t id = body.Word(), value = body.Word();
       const uint8_t kind = body.Byte(), ok = body.Byte();
       if (ok != 1) return CallOffRepair("对方已取消要修复");
-      if (operation == 1) windows.ShowInRepairGrid(3, id, value, kind);
-      if (operation == 2) windows.RemoveFromRepairGrid(3, id, value, kind);
+      if (operation == 1) Reach<SkillsPort>().ShowInRepairGrid(3, id, value, kind);
+      if (operation == 2) Reach<SkillsPort>().RemoveFromRepairGrid(3, id, value, kind);
       return;
     }
     case 16:
-      return windows.SetRepairPrice(body.Int());
+      return Reach<SkillsPort>().SetRepairPrice(body.Int());
     case 17: {
       const int32_t id = body.Int();
       const uint8_t how = body.Byte();
@@ -220,7 +225,7 @@ int32_t ServantWage(uint8_t mode, uint8_t kind) {
 }
 
 void StopStove() {
-  ResourceWindows().StopStove();
+  Reach<SkillsPort>().StopStove();
   if (!Cursor) return;
   Cursor->SetCursorKind(0);
   Cursor->SetCommandMode(false);
@@ -242,7 +247,7 @@ void StoveResult(FamilyBody& body) {
     --skill.remainingCount;
   }
   if (skill.autoContinue) {
-    ResourceWindows().ComposeNext();
+    Reach<SkillsPort>().ComposeNext();
   } else {
     StopStove();
   }
@@ -251,7 +256,7 @@ void StoveResult(FamilyBody& body) {
   } else {
     Notice("合成失败");
   }
-  ResourceWindows().SetStoveDone();
+  Reach<SkillsPort>().SetStoveDone();
 }
 
 void LifeSkills(FamilyBody& body) {
@@ -264,21 +269,20 @@ void LifeSkills(FamilyBody& body) {
 }
 
 void RunResourceCase(uint8_t sub, FamilyBody& body) {
-  ResourceWindowsSeam& windows = ResourceWindows();
   switch (sub) {
     case 1:
       return Explored(body);
     case 2:
       EnsureItemNpcGroup(kResourceZoneGroup);
-      return windows.UpdateWorkAreas(std::string(body.Rest()));
+      return Reach<HousingPort>().UpdateWorkAreas(std::string(body.Rest()));
     case 3:
       return Permit(body);
     case 4:
       return HighSkills(body);
     case 5:
-      return windows.SetRadarState(body.Byte());
+      return Reach<SkillsPort>().SetRadarState(body.Byte());
     case 6:
-      return windows.HandleServer6(std::string(body.Rest()));
+      return Reach<SkillsPort>().HandleServer6(std::string(body.Rest()));
     case 7:
       return DeleteHighSkill(body);
     case 8:
@@ -288,7 +292,7 @@ void RunResourceCase(uint8_t sub, FamilyBody& body) {
     case 10:
       return Restored(body);
     case 19:
-      return windows.HandleServer19(std::string(body.Rest()));
+      return Reach<SkillsPort>().HandleServer19(std::string(body.Rest()));
     case 20:
       return ApplyFighterStatusValues(body.Rest());
     case 34: {
@@ -302,7 +306,7 @@ void RunResourceCase(uint8_t sub, FamilyBody& body) {
       return;
     }
     case 35:
-      return windows.StartStove();
+      return Reach<SkillsPort>().StartStove();
     case 36:
       return StoveResult(body);
     case 37:

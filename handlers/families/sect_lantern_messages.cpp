@@ -1,10 +1,16 @@
 #include "handlers/families/sect_lantern_messages.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "base/globals.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/estate/estate_seams.h"
 #include "handlers/families/family_state.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/panel_lists.h"
@@ -32,7 +38,7 @@ Twb_Player* OwnPlayer() {
 
 void MergeInvite(FamilyBody& body) {
   const Twb_Player* player = HeldPlayer(body.Int());
-  if (!WorldFeatures().SectMergeInvitesOn() || !player || !OKCancelForm) return;
+  if (!Reach<ShellPort>().SectMergeInvitesOn() || !player || !OKCancelForm) return;
   OKCancelForm->Ask(0, player->name + "邀你合并门派",
                     [](bool confirmed, int32_t) { SectMergeAnswered(confirmed); });
 }
@@ -73,19 +79,19 @@ void MasterAgreed(FamilyBody& body) {
 void LightLantern(int32_t player, uint8_t lantern, const std::string& wish) {
   if (lantern == 0 || lantern > kLanterns) return;
   const Twb_Player* wisher = HeldPlayer(player);
-  WorldFeatures().LightLantern(lantern, wisher ? wisher->name : "不在线上", wish);
-  if (wb_Role1 && player == wb_Role1->roleId) WorldFeatures().SetOwnWish();
+  Reach<EventsPort>().LightLantern(lantern, wisher ? wisher->name : "不在线上", wish);
+  if (wb_Role1 && player == wb_Role1->roleId) Reach<EventsPort>().SetOwnWish();
 }
 
 void OneLantern(FamilyBody& body) {
   const int32_t player = body.Int();
   const uint8_t lantern = body.Byte();
   const std::string wish(body.Rest());
-  if (WorldFeatures().WishLanternsExist()) LightLantern(player, lantern, wish);
+  if (Reach<EventsPort>().WishLanternsExist()) LightLantern(player, lantern, wish);
 }
 
 void Lanterns(FamilyBody& body) {
-  if (!WorldFeatures().WishLanternsExist()) return;
+  if (!Reach<EventsPort>().WishLanternsExist()) return;
   while (body.Remaining() >= kLanternHeader) {
     const int32_t player = body.Int();
     const uint8_t lantern = body.Byte();
@@ -95,16 +101,15 @@ void Lanterns(FamilyBody& body) {
 }
 
 void LanternHandlers(FamilyBody& body) {
-  WorldFeaturesSeam& world = WorldFeatures();
   switch (body.Byte()) {
     case 1:
-      if (!world.WishLanternsExist()) world.CreateWishLanterns();
+      if (!Reach<EventsPort>().WishLanternsExist()) Reach<EventsPort>().CreateWishLanterns();
       return;
     case 2:
-      return world.FreeGuessLanterns();
+      return Reach<EventsPort>().FreeGuessLanterns();
     default:
-      if (world.WishLanternsExist()) world.FreeWishLanterns();
-      return world.CreateWishLanterns();
+      if (Reach<EventsPort>().WishLanternsExist()) Reach<EventsPort>().FreeWishLanterns();
+      return Reach<EventsPort>().CreateWishLanterns();
   }
 }
 
@@ -114,7 +119,7 @@ void JewelMoved(FamilyBody& body, const char* head) {
   const uint8_t count = body.Byte();
   Notice(head + std::to_string(count) + "颗" + TabledItemName(item));
   if (MenuHandler) MenuHandler->SetModal(0, nullptr);
-  if (WorldFeatures().JewelBoxExists()) WorldFeatures().FreeJewelBox();
+  if (Reach<ItemsPort>().JewelBoxExists()) Reach<ItemsPort>().FreeJewelBox();
 }
 
 }  // namespace sect188
@@ -123,7 +128,7 @@ void RunSectLanternMessage(uint8_t sub, FamilyBody& body) {
   using namespace sect188;
   switch (sub) {
     case 66:
-      return WorldFeatures().ShowImportantText(std::string(body.Rest()));
+      return Reach<ChatPort>().ShowImportantText(std::string(body.Rest()));
     case 67:
       return MergeInvite(body);
     case 68:
@@ -142,7 +147,7 @@ void RunSectLanternMessage(uint8_t sub, FamilyBody& body) {
       return Lanterns(body);
     case 76: {
       const uint8_t lantern = body.Byte();
-      if (WorldFeatures().WishLanternsExist()) WorldFeatures().OpenWishEditor(lantern);
+      if (Reach<EventsPort>().WishLanternsExist()) Reach<EventsPort>().OpenWishEditor(lantern);
       return;
     }
     case 77:
@@ -151,7 +156,7 @@ void RunSectLanternMessage(uint8_t sub, FamilyBody& body) {
       FamilyStates().lotteryPeriod = body.Word();
       return;
     case 79:
-      return WorldFeatures().OpenJewelBox(std::string(body.Rest()));
+      return Reach<ItemsPort>().OpenJewelBox(std::string(body.Rest()));
     case 80:
       return JewelMoved(body, "已成功放置");
     case 81:

@@ -1,14 +1,20 @@
 // Message 185: the men's states, the remembered places and the strong box with its porter.
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "battle/engine/fighter_updates.h"
 #include "handlers/core/misc_messages.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/master_cases.h"
-#include "handlers/families/master_seams.h"
+#include "handlers/families/master_state.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/store_lists.h"
@@ -16,7 +22,7 @@
 #include "world/men/man.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/map/map_rules.h"
@@ -119,7 +125,7 @@ void WithdrawalList(FamilyBody& body) {
 void StorageFee(FamilyBody& body) {
   const uint16_t item = body.Word();
   const int32_t fee = body.Int();
-  MasterWindows().StorageFeeAnswered(item, fee);
+  Reach<ItemsPort>().StorageFeeAnswered(item, fee);
 }
 
 void Withdrawn(FamilyBody& body) {
@@ -164,7 +170,7 @@ void RunStrongBoxCase(uint8_t sub, FamilyBody& body) {
       return KongFuEffect(body);
     case 34:
       if (wb_Role1 && wb_Role1->money >= uint32_t(kStrongBoxPrice))
-        return MasterWindows().ShowStrongBoxDialog();
+        return Reach<ItemsPort>().ShowStrongBoxDialog();
       return Notice("你的金钱不足 申请保险箱需要300万");
     case 35:
       return Deposited(body);
@@ -177,9 +183,9 @@ void RunStrongBoxCase(uint8_t sub, FamilyBody& body) {
     case 39:
       return RentDue(body);
     case 40:
-      return MasterWindows().ShowPorter();
+      return Reach<ItemsPort>().ShowPorter();
     case 48:
-      return RoleHooks().ShowChoiceList(kMemoryPointList, std::string(body.Rest()));
+      return Reach<ChatPort>().ShowChoiceList(kMemoryPointList, std::string(body.Rest()));
     default:
       return;
   }

@@ -1,11 +1,17 @@
 #include "handlers/families/wedding_handler.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/text_utils.h"
-#include "handlers/core/seams/social_seams.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "world/men/followers/pet.h"
@@ -28,18 +34,18 @@ constexpr int32_t kReferralChannel = 11;
 // ---- Bookings, gifts and invitations ----
 
 void Bookings(uint8_t sub, FamilyBody& body) {
-  WeddingWindows().LoadBookings(sub == 1 ? 1 : 2, std::string(body.Rest()));
+  Reach<SocietyPort>().LoadBookings(sub == 1 ? 1 : 2, std::string(body.Rest()));
 }
 
 // A booking takes the deposit (what the role has when it has less) and opens the gift choice.
 void BookingResult(uint8_t, FamilyBody& body) {
   if (body.Word() == 0) return Notice("预约失败");
   Notice("预约成功");
-  if (WeddingWindows().GiftWindowOpen() || CommandPanel().OwnWeddingBooked()) return;
+  if (Reach<SocietyPort>().GiftWindowOpen() || Reach<ChatPort>().OwnWeddingBooked()) return;
   if (wb_Role1)
     wb_Role1->money = wb_Role1->money > kWeddingDeposit ? wb_Role1->money - kWeddingDeposit : 0;
   Notice("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)");
-  WeddingWindows().LoadGifts(1, {});
+  Reach<SocietyPort>().LoadGifts(1, {});
 }
 
 void GiftResult(uint8_t, FamilyBody& body) {
@@ -53,17 +59,17 @@ void InvitationsSent(uint8_t, FamilyBody& body) {
   const uint8_t kind = body.Byte();
   const std::string names(body.Rest());
   if (kind == 1)
-    WeddingWindows().LoadSentInvitations(names);
-  else if (!WeddingWindows().AddFailedInvitations(names))
+    Reach<SocietyPort>().LoadSentInvitations(names);
+  else if (!Reach<SocietyPort>().AddFailedInvitations(names))
     Notice("发送喜帖失败");
 }
 
 void Gifts(uint8_t, FamilyBody& body) {
-  WeddingWindows().LoadGifts(2, std::string(body.Rest()));
+  Reach<SocietyPort>().LoadGifts(2, std::string(body.Rest()));
 }
 
 void Invitation(uint8_t, FamilyBody& body) {
-  WeddingWindows().ShowInvitation(std::string(body.Rest()));
+  Reach<SocietyPort>().ShowInvitation(std::string(body.Rest()));
 }
 
 void InvitationReceived(uint8_t, FamilyBody& body) {
@@ -82,7 +88,7 @@ void Proposal(uint8_t, FamilyBody& body) {
     text = (own ? own->GetPlayerName() : std::string()) + "，你愿意和" + PlayerNameById(proposer) +
            "白头偕老，不离不弃，携手共渡一辈子吗？";
   }
-  WeddingWindows().ShowProposal(proposer, text);
+  Reach<SocietyPort>().ShowProposal(proposer, text);
 }
 
 bool HasDecoratingPet(const Twb_Man* man) {
@@ -118,7 +124,7 @@ void DivorceAsked(uint8_t, FamilyBody& body) {
   if (!HeldPlayer(requester) || !OKCancelForm) return;
   OKCancelForm->Ask(
       requester, PlayerNameById(requester) + "提出离婚的要求，你答应吗？",
-      [](bool confirmed, int32_t id) { CommandPanel().AnswerDivorceRequest(confirmed, id); });
+      [](bool confirmed, int32_t id) { Reach<ChatPort>().AnswerDivorceRequest(confirmed, id); });
 }
 
 void DivorceResult(uint8_t, FamilyBody& body) {
@@ -155,7 +161,7 @@ void PartnerName(uint8_t, FamilyBody& body) {
 void DieForLove(uint8_t, FamilyBody& body) {
   if (!HeldPlayer(body.Id()) || !OKCancelForm) return;
   OKCancelForm->Ask(0, "你是否肯为了爱你眼前的人而死？",
-                    [](bool confirmed, int32_t) { CommandPanel().AnswerDieForLove(confirmed); });
+                    [](bool confirmed, int32_t) { Reach<ChatPort>().AnswerDieForLove(confirmed); });
 }
 
 // ---- Referral bonus ----
@@ -170,7 +176,7 @@ void Referral(uint8_t, FamilyBody& body) {
   else
     text += PlayerNameById(b) + "，获得回馈红利 1 点";
   if (result == 1)
-    Link().AddLogLine(text, kReferralChannel, 1, -1);
+    Reach<ChatPort>().AddLogLine(text, kReferralChannel, 1, -1);
   else if (a == OwnRoleId())
     Notice("你不是新玩家或尚未储值或已推荐过");
 }
@@ -194,15 +200,15 @@ const char* RegionPrefix() {
 
 // The bonus form waits hidden behind a prompt for the referrer, which does not hold the screen.
 void AskReferrer(uint8_t sub, FamilyBody&) {
-  if (!WeddingWindows().OpenBonusForm(1) || !TextInputForm) return;
+  if (!Reach<ItemsPort>().OpenBonusForm(1) || !TextInputForm) return;
   const bool byAccount = sub == 20;
   TextInputForm->AskText(
       byAccount ? "请输入介绍人游戏帐号(※请填完整十码)" : "请输入介绍人游戏中「名称」",
       [byAccount](bool confirmed, const std::string& text) {
         if (byAccount)
-          WeddingWindows().EnterReferrerAccount(confirmed, text);
+          Reach<ItemsPort>().EnterReferrerAccount(confirmed, text);
         else
-          WeddingWindows().EnterReferrerName(confirmed, text);
+          Reach<ItemsPort>().EnterReferrerName(confirmed, text);
       });
   if (byAccount && TextInputForm->TextEditor) TextInputForm->TextEditor->SetText(RegionPrefix());
   if (MenuHandler) MenuHandler->SetModal(0, nullptr);

@@ -1,10 +1,18 @@
 #include "handlers/families/work_supplies.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-#include "handlers/core/seams/item_seams.h"
+#include "base/globals.h"
 #include "net/requests_home.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
+#include "world/role/quick_slot.h"
 
 namespace {
 
@@ -23,7 +31,7 @@ constexpr int32_t kWorkFoodFillCount = 400;
 void TopUpWorkFood() {
   if (!wb_Role1 || wb_Role1->CountQuickSlotPieces(kWorkFood) != 0) return;
   if (wb_Role1->HasItem(kWorkFood, 0, 2)) {
-    QuickSlotFiller().FillQuickSlots(kWorkFood, kWorkFoodFillCount);
+    Reach<ShellPort>().FillQuickSlots(kWorkFood, kWorkFoodFillCount);
   } else if (HomeSender()) {
     HomeSender()->SendItemAck39(kWorkFoodRequestKind);
   }

@@ -9,6 +9,8 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 
@@ -31,7 +33,7 @@ void HandlerTest::SetUp() {
   MessageForm.Create();
   MenuHandler->AddForm(MessageForm.get());
   Ping.Create();
-  hooks = &StageHooksLink.Adopt(std::make_unique<RecordingHooks>());
+  hooks = &LayerAnswer<ShellPort>(std::make_unique<RecordingHooks>());
   // The stage is left through the kit; the hooks keep it in their calls.
   InstallKitRelay().stageLeft = [this] { hooks->calls.push_back("LeaveStage"); };
 }

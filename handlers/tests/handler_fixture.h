@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "handlers/core/seams/stage_hooks.h"
+#include "base/globals.h"
 #include "tests/support/temp_dir.h"
+#include "ui/item_links.h"
+#include "ui/ports/shell_port.h"
 
-class RecordingHooks : public StageHooks {
+class RecordingHooks : public ShellPort {
  public:
   void SetNextStageGame() override { calls.push_back("SetNextStageGame"); }
   void QuitGame() override { calls.push_back("QuitGame"); }

@@ -7,13 +7,21 @@
 #include "base/errors.h"
 #include "base/item_table.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/stage_tables.h"
@@ -168,17 +176,17 @@ void RecordingOthers::FillQuickSlots(uint16_t id, int32_t count) {
 
 void ItemHandlerTest::SetUp() {
   HandlerTest::SetUp();
-  link = &GameLink.Adopt(std::make_unique<ItemNoticeLink>());
+  link = &LayerAnswer<ChatPort>(std::make_unique<ItemNoticeLink>());
   RelayNotices(*link);
-  store = &StoreLink.Adopt(std::make_unique<RecordingStore>(log));
-  trade = &PlayerTradeLink.Adopt(std::make_unique<RecordingTrade>(log));
-  bank = &BankLink.Adopt(std::make_unique<RecordingBank>(log));
-  auction = &AuctionLink.Adopt(std::make_unique<RecordingAuction>(log));
-  jobs = &DeliveryJobLink.Adopt(std::make_unique<RecordingJobs>(log));
-  NpcTalkLink.Adopt(std::make_unique<RecordingOthers>(log));
-  AttributePillLink.Adopt(std::make_unique<RecordingOthers>(log));
-  RoleLink.Adopt(std::make_unique<RecordingOthers>(log));
-  QuickSlotFillerLink.Adopt(std::make_unique<RecordingOthers>(log));
+  store = &LayerAnswer<TradePort>(std::make_unique<RecordingStore>(log));
+  trade = &LayerAnswer<ShellPort, TradePort>(std::make_unique<RecordingTrade>(log));
+  bank = &LayerAnswer<TradePort>(std::make_unique<RecordingBank>(log));
+  auction = &LayerAnswer<TradePort>(std::make_unique<RecordingAuction>(log));
+  jobs = &LayerAnswer<TradePort>(std::make_unique<RecordingJobs>(log));
+  LayerAnswer<EventsPort, SkillsPort, ItemsPort, ShellPort>(std::make_unique<RecordingOthers>(log));
+  LayerAnswer<EventsPort, SkillsPort, ItemsPort, ShellPort>(std::make_unique<RecordingOthers>(log));
+  LayerAnswer<EventsPort, SkillsPort, ItemsPort, ShellPort>(std::make_unique<RecordingOthers>(log));
+  LayerAnswer<EventsPort, SkillsPort, ItemsPort, ShellPort>(std::make_unique<RecordingOthers>(log));
   PlayerManager.Create();
   ManManager.Create(kOwnId).AddOwnMan();
   wb_Role1.Create().SetRoleId(kOwnId);

@@ -3,21 +3,29 @@
 // shared boxes, the own man and role, a known player and a few item definitions.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "handlers/core/seams/item_seams.h"
-#include "handlers/core/seams/trade_seams.h"
+#include "base/globals.h"
+#include "handlers/core/records/trade_records.h"
 #include "handlers/tests/handler_fixture.h"
-#include "net/game_link.h"
+#include "net/ports/events_port.h"
 #include "tests/support/kit_relay.h"
-#include "world/role/role_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "world/ports/trade_port.h"
+#include "world/role/quick_slot.h"
 
 using Strings = std::vector<std::string>;
 
-class ItemNoticeLink : public NetGameLink {
+class ItemNoticeLink : public ChatPort {
  public:
   void AddNotice(const std::string& text, int32_t colour);
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag, int32_t speaker) override;
@@ -31,7 +39,7 @@ struct CallLog {
   void Add(const std::string& call) { calls.push_back(call); }
 };
 
-class RecordingStore : public StoreSeam {
+class RecordingStore : public TradePort {
  public:
   explicit RecordingStore(CallLog& log) : log_(log) {}
   bool StoreExists() const override { return exists; }
@@ -55,7 +63,7 @@ class RecordingStore : public StoreSeam {
   CallLog& log_;
 };
 
-class RecordingTrade : public PlayerTradeSeam {
+class RecordingTrade : public ShellPort, public TradePort {
  public:
   explicit RecordingTrade(CallLog& log) : log_(log) {}
   bool SafeTradeOn() const override { return switchOn; }
@@ -89,7 +97,7 @@ class RecordingTrade : public PlayerTradeSeam {
   CallLog& log_;
 };
 
-class RecordingBank : public BankSeam {
+class RecordingBank : public TradePort {
  public:
   explicit RecordingBank(CallLog& log) : log_(log) {}
   bool HandleExists() const override { return exists; }
@@ -120,7 +128,7 @@ class RecordingBank : public BankSeam {
   CallLog& log_;
 };
 
-class RecordingAuction : public AuctionSeam {
+class RecordingAuction : public TradePort {
  public:
   explicit RecordingAuction(CallLog& log) : log_(log) {}
   bool HouseOpen() const override { return open; }
@@ -138,7 +146,7 @@ class RecordingAuction : public AuctionSeam {
   CallLog& log_;
 };
 
-class RecordingJobs : public DeliveryJobSeam {
+class RecordingJobs : public TradePort {
  public:
   explicit RecordingJobs(CallLog& log) : log_(log) {}
   bool JobOpen(DeliveryJob job) const override { return open.count(job) != 0; }
@@ -151,10 +159,7 @@ class RecordingJobs : public DeliveryJobSeam {
   CallLog& log_;
 };
 
-class RecordingOthers : public NpcTalkSeam,
-                        public AttributePillSeam,
-                        public RoleGameLink,
-                        public QuickSlotFillerSeam {
+class RecordingOthers : public EventsPort, public SkillsPort, public ItemsPort, public ShellPort {
  public:
   explicit RecordingOthers(CallLog& log) : log_(log) {}
   void HideTalkForm() override { log_.Add("HideTalk"); }

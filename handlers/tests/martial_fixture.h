@@ -5,17 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/globals.h"
 #include "battle/stage/battle_screen.h"
-#include "handlers/core/seams/martial_seams.h"
-#include "handlers/core/seams/scene_event_seams.h"
+#include "handlers/core/records/martial_records.h"
 #include "handlers/tests/handler_fixture.h"
-#include "net/game_link.h"
+#include "net/ports/events_port.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -23,7 +34,7 @@
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
-class MartialNoticeLink : public NetGameLink {
+class MartialNoticeLink : public MenPort, public SkillsPort {
  public:
   void AddNotice(const std::string& text, int32_t colour) {
     notices.push_back(text);
@@ -35,7 +46,7 @@ class MartialNoticeLink : public NetGameLink {
   bool studyOpen = false;
 };
 
-class RecordingMartialWindows : public MartialWindowsSeam {
+class RecordingMartialWindows : public SkillsPort, public SeaPort {
  public:
   bool CreationWindowOpen() const override { return creationOpen; }
   void OpenCreationWindow(uint8_t kind, int32_t side) override {
@@ -85,7 +96,13 @@ class RecordingMartialWindows : public MartialWindowsSeam {
   int32_t frames = 0;
 };
 
-class RecordingSceneEvents : public SceneEventSeam {
+class RecordingSceneEvents : public EventsPort,
+                             public ShellPort,
+                             public ChatPort,
+                             public BattleStagePort,
+                             public SeaPort,
+                             public MenPort,
+                             public ScenePort {
  public:
   void CloseWorkWindows() override { Call("StopWork"); }
   void HideWindowsForBattle() override {
@@ -134,10 +151,12 @@ class MartialHandlerTest : public HandlerTest {
     scene = &SceneCtrl.Create();
     BattleScreen.Create();
     Cursor.Create();
-    net = &GameLink.Adopt(std::make_unique<MartialNoticeLink>());
+    net = &LayerAnswer<MenPort, SkillsPort>(std::make_unique<MartialNoticeLink>());
     RelayNotices(*net);
-    windows = &MartialWindowsLink.Adopt(std::make_unique<RecordingMartialWindows>());
-    events = &SceneEventLink.Adopt(std::make_unique<RecordingSceneEvents>());
+    windows = &LayerAnswer<SkillsPort, SeaPort>(std::make_unique<RecordingMartialWindows>());
+    events =
+        &LayerAnswer<EventsPort, ShellPort, ChatPort, BattleStagePort, SeaPort, MenPort, ScenePort>(
+            std::make_unique<RecordingSceneEvents>());
   }
 
   // A player the client holds, with a name.

@@ -1,17 +1,27 @@
 #include "handlers/tests/pet_fixture.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/families/pets/horse_messages.h"
 #include "handlers/families/pets/jail_messages.h"
 #include "handlers/families/pets/pet_messages.h"
-#include "handlers/families/pets/pet_seams.h"
-#include "net/game_link.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
+#include "world/ports/board_games_port.h"
 #include "world/role/own_role.h"
 #include "world/role/pet_load.h"
+#include "world/role/pet_records.h"
 
 namespace {
 
@@ -19,7 +29,7 @@ std::string PetNum(int64_t n) {
   return std::to_string(n);
 }
 
-class ColourLink : public NetGameLink {
+class ColourLink : public ShellPort {
  public:
   explicit ColourLink(Strings& notices) : notices_(notices) {}
   void AddNotice(const std::string& text, int32_t colour) {
@@ -30,7 +40,7 @@ class ColourLink : public NetGameLink {
   Strings& notices_;
 };
 
-class MercenaryRecorder : public MercenaryFormSeam {
+class MercenaryRecorder : public ItemsPort {
  public:
   MercenaryRecorder(Strings& calls, uint8_t& mode, bool& exists)
       : calls_(calls), mode_(mode), exists_(exists) {}
@@ -55,7 +65,7 @@ class MercenaryRecorder : public MercenaryFormSeam {
   bool& exists_;
 };
 
-class JailRecorder : public JailListSeam {
+class JailRecorder : public SocietyPort, public KitPort {
  public:
   JailRecorder(Strings& calls, bool& exists, const uint8_t& mode, const std::string& chosen,
                const int32_t& target)
@@ -83,7 +93,7 @@ class JailRecorder : public JailListSeam {
   const int32_t& target_;
 };
 
-class SharkRecorder : public SharkWindowsSeam {
+class SharkRecorder : public BoardGamesPort {
  public:
   SharkRecorder(Strings& calls, const bool& menuOpen, const bool& raceRunning)
       : calls_(calls), menuOpen_(menuOpen), raceRunning_(raceRunning) {}
@@ -116,12 +126,13 @@ class SharkRecorder : public SharkWindowsSeam {
 
 void PetFamilyTest::SetUp() {
   SocialTest::SetUp();
-  RelayNotices(GameLink.Adopt(std::make_unique<ColourLink>(record.notices)));
-  MercenaryFormLink.Adopt(
+  RelayNotices(LayerAnswer<ShellPort>(std::make_unique<ColourLink>(record.notices)));
+  LayerAnswer<ItemsPort>(
       std::make_unique<MercenaryRecorder>(record.calls, mercenaryMode, mercenaryFormExists));
-  JailListLink.Adopt(std::make_unique<JailRecorder>(record.calls, jailListExists, jailMode,
-                                                    jailChosenName, escapeTarget));
-  SharkWindowsLink.Adopt(std::make_unique<SharkRecorder>(record.calls, sharkMenuOpen, raceRunning));
+  LayerAnswer<SocietyPort, KitPort>(std::make_unique<JailRecorder>(
+      record.calls, jailListExists, jailMode, jailChosenName, escapeTarget));
+  LayerAnswer<BoardGamesPort>(
+      std::make_unique<SharkRecorder>(record.calls, sharkMenuOpen, raceRunning));
   PetLoadStore.Create();
 }
 

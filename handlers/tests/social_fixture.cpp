@@ -1,15 +1,25 @@
 #include "handlers/tests/social_fixture.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
-#include "handlers/core/seams/errand_seams.h"
-#include "handlers/core/seams/social_seams.h"
-#include "handlers/families/family_seams.h"
-#include "net/game_link.h"
+#include "base/globals.h"
+#include "net/ports/events_port.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -18,11 +28,11 @@
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -40,7 +50,7 @@ class Recorder {
   SocialRecord& r_;
 };
 
-class SocialLink : public NetGameLink, Recorder {
+class SocialLink : public ChatPort, public SkillsPort, Recorder {
  public:
   using Recorder::Recorder;
   void AddNotice(const std::string& text, int32_t) { r_.notices.push_back(text); }
@@ -50,13 +60,13 @@ class SocialLink : public NetGameLink, Recorder {
   bool StudyWindowOpen() const override { return r_.studyOpen; }
 };
 
-class SocialScene : public SceneGameLink, Recorder {
+class SocialScene : public ShellPort, Recorder {
  public:
   using Recorder::Recorder;
   uint8_t RoleOption(int32_t n) const override { return n == 11 ? r_.roleOption11 : 0; }
 };
 
-class PanelRecorder : public CommandPanelSeam, Recorder {
+class PanelRecorder : public ChatPort, Recorder {
  public:
   using Recorder::Recorder;
   void SetSparState(uint8_t state) override { r_.sparState = state; }
@@ -87,7 +97,7 @@ class PanelRecorder : public CommandPanelSeam, Recorder {
   uint8_t SectManageFlag() const override { return r_.sectManage; }
 };
 
-class OrgRecorder : public OrgWindowsSeam, Recorder {
+class OrgRecorder : public SocietyPort, Recorder {
  public:
   using Recorder::Recorder;
   void ShowJoinRequest(const std::string& text) override { Call("ShowJoinRequest " + text); }
@@ -99,7 +109,7 @@ class OrgRecorder : public OrgWindowsSeam, Recorder {
   void LoadNews(const std::string& news) override { Call("LoadNews " + news); }
 };
 
-class WeddingRecorder : public WeddingWindowsSeam, Recorder {
+class WeddingRecorder : public SocietyPort, public ItemsPort, Recorder {
  public:
   using Recorder::Recorder;
   void LoadBookings(uint8_t mode, const std::string& list) override {
@@ -132,7 +142,7 @@ class WeddingRecorder : public WeddingWindowsSeam, Recorder {
   }
 };
 
-class SectRecorder : public SectWindowsSeam, Recorder {
+class SectRecorder : public SocietyPort, Recorder {
  public:
   using Recorder::Recorder;
   void ShowFeature(uint8_t speciality, const std::string& data) override {
@@ -152,7 +162,7 @@ class SectRecorder : public SectWindowsSeam, Recorder {
   void LoadRecords(const std::string& data) override { Call("LoadRecords " + data); }
 };
 
-class ChildRecorder : public ChildrenSeam, Recorder {
+class ChildRecorder : public SocietyPort, Recorder {
  public:
   using Recorder::Recorder;
   void SetChildName(int32_t child, const std::string& name) override {
@@ -234,7 +244,7 @@ class ChildRecorder : public ChildrenSeam, Recorder {
   }
 };
 
-class ErrandRecorder : public ErrandsSeam, Recorder {
+class ErrandRecorder : public TradePort, public EventsPort, Recorder {
  public:
   using Recorder::Recorder;
   bool StoreWindowOpen() const override { return r_.storeOpen; }
@@ -250,7 +260,7 @@ class ErrandRecorder : public ErrandsSeam, Recorder {
   void HideTalkWindow() override { Call("HideTalkWindow"); }
 };
 
-class ListRecorder : public RoleGameLink, Recorder {
+class ListRecorder : public ChatPort, Recorder {
  public:
   using Recorder::Recorder;
   void ShowChoiceList(int32_t kind, const std::string& data) override {
@@ -261,7 +271,7 @@ class ListRecorder : public RoleGameLink, Recorder {
   }
 };
 
-class AssistantRecorder : public AssistantSeam, Recorder {
+class AssistantRecorder : public AssistantPort, Recorder {
  public:
   using Recorder::Recorder;
   void StopAutoCompose() override { Call("StopAutoCompose"); }
@@ -272,16 +282,16 @@ class AssistantRecorder : public AssistantSeam, Recorder {
 
 void SocialTest::SetUp() {
   HandlerTest::SetUp();
-  RelayNotices(GameLink.Adopt(std::make_unique<SocialLink>(record)));
-  SceneLink.Adopt(std::make_unique<SocialScene>(record));
-  CommandPanelLink.Adopt(std::make_unique<PanelRecorder>(record));
-  OrgWindowsLink.Adopt(std::make_unique<OrgRecorder>(record));
-  WeddingWindowsLink.Adopt(std::make_unique<WeddingRecorder>(record));
-  SectWindowsLink.Adopt(std::make_unique<SectRecorder>(record));
-  ChildrenLink.Adopt(std::make_unique<ChildRecorder>(record));
-  ErrandsLink.Adopt(std::make_unique<ErrandRecorder>(record));
-  RoleLink.Adopt(std::make_unique<ListRecorder>(record));
-  AssistantLink.Adopt(std::make_unique<AssistantRecorder>(record));
+  RelayNotices(LayerAnswer<ChatPort, SkillsPort>(std::make_unique<SocialLink>(record)));
+  LayerAnswer<ShellPort>(std::make_unique<SocialScene>(record));
+  LayerAnswer<ChatPort>(std::make_unique<PanelRecorder>(record));
+  LayerAnswer<SocietyPort>(std::make_unique<OrgRecorder>(record));
+  LayerAnswer<SocietyPort, ItemsPort>(std::make_unique<WeddingRecorder>(record));
+  LayerAnswer<SocietyPort>(std::make_unique<SectRecorder>(record));
+  LayerAnswer<SocietyPort>(std::make_unique<ChildRecorder>(record));
+  LayerAnswer<TradePort, EventsPort>(std::make_unique<ErrandRecorder>(record));
+  LayerAnswer<ChatPort>(std::make_unique<ListRecorder>(record));
+  LayerAnswer<AssistantPort>(std::make_unique<AssistantRecorder>(record));
   wb_Role1.Create().SetRoleId(kOwnId);
   PlayerManager.Create();
   PartyManager.Create();

@@ -1,17 +1,28 @@
 #include "handlers/tests/work_fixture.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "handlers/core/seams/errand_seams.h"
-#include "handlers/core/seams/item_seams.h"
-#include "handlers/core/seams/misc_seams.h"
-#include "handlers/core/seams/trade_seams.h"
-#include "handlers/core/seams/work_seams.h"
-#include "handlers/families/estate/headquarters_seams.h"
+#include "base/globals.h"
+#include "handlers/core/records/trade_records.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
+#include "world/ports/trade_port.h"
+#include "world/role/quick_slot.h"
+#include "world/role/work_results.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/events/event_pack.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace work_fixture {
 
@@ -29,7 +40,7 @@ class WorkRecorder {
   WorkRecord& w_;
 };
 
-class WorkAreaRecorder : public WorkAreaSeam, WorkRecorder {
+class WorkAreaRecorder : public HousingPort, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   uint8_t CurrentWorkKind() const override { return w_.workKind; }
@@ -37,7 +48,7 @@ class WorkAreaRecorder : public WorkAreaSeam, WorkRecorder {
                        int32_t exp) override {
     Call("ApplyWorkResult " + Num(item) + " " + Num(count) + " " + Num(skill) + " " + Num(level) +
          " " + Num(exp));
-    WorkAreaSeam::ApplyWorkResult(item, count, skill, level, exp);
+    ApplyWorkResultToRole(item, count, skill, level, exp);
   }
   void SetSpotAvailable(uint8_t kind, uint8_t spot, bool available) override {
     Call("SetSpotAvailable " + Num(kind) + " " + Num(spot) + " " + Num(available));
@@ -56,7 +67,7 @@ class WorkAreaRecorder : public WorkAreaSeam, WorkRecorder {
   void StopWork() override { Call("StopWork"); }
 };
 
-class EventRunRecorder : public EventRunSeam, WorkRecorder {
+class EventRunRecorder : public EventsPort, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   bool Happen1(int32_t event, void*) override {
@@ -71,7 +82,7 @@ class EventRunRecorder : public EventRunSeam, WorkRecorder {
   void ClearEventBlocked() override { Call("ClearEventBlocked"); }
 };
 
-class EscortPostRecorder : public EscortPostSeam, WorkRecorder {
+class EscortPostRecorder : public TradePort, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   PostOfficeJobs* PostHandle() override { return w_.postOpen ? &w_.post : nullptr; }
@@ -89,7 +100,7 @@ class EscortPostRecorder : public EscortPostSeam, WorkRecorder {
 
 // The system buttons a dice game hides and shows again, and the zone scene the headquarters
 // layout builds.
-class SystemButtonsRecorder : public SceneServicesLink, WorkRecorder {
+class SystemButtonsRecorder : public ChatPort, public HousingPort, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   void HideSystemButtons() override { Call("HideSystemButtons"); }
@@ -101,7 +112,7 @@ class SystemButtonsRecorder : public SceneServicesLink, WorkRecorder {
   void BuildWalkMask() override { Call("BuildWalkMask"); }
 };
 
-class HeadquartersRecorder : public HeadquartersSeam, WorkRecorder {
+class HeadquartersRecorder : public SocietyPort, public HousingPort, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   bool BidWindowOpen() const override { return w_.bidWindow; }
@@ -143,7 +154,7 @@ class HeadquartersRecorder : public HeadquartersSeam, WorkRecorder {
   }
 };
 
-class CabinetRecorder : public BankSeam, WorkRecorder {
+class CabinetRecorder : public TradePort, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   void SetStoredItems(const std::vector<StoredItem>& items) override { stored_ = items; }
@@ -162,10 +173,7 @@ class CabinetRecorder : public BankSeam, WorkRecorder {
   std::vector<StoredItem> stored_;
 };
 
-class MiscRecorder : public BountyHunterSeam,
-                     public RaceSignUpSeam,
-                     public NpcTalkSeam,
-                     WorkRecorder {
+class MiscRecorder : public TradePort, public WarPort, public EventsPort, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   void FreeBountyHunterHandle() override { Call("FreeHunterHandle"); }
@@ -175,14 +183,14 @@ class MiscRecorder : public BountyHunterSeam,
   void SetText(const std::string& text) override { Call("SetTalkText " + text); }
 };
 
-class ComposeRecorder : public AssistantSeam, WorkRecorder {
+class ComposeRecorder : public AssistantPort, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   void CountComposeFailure() override { Call("CountComposeFailure"); }
 };
 
 // The command panel's waiting action, beside the social fixture's recorded panel.
-class PanelWithPending : public CommandPanelSeam, WorkRecorder {
+class PanelWithPending : public ChatPort, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   int32_t PendingCommand() const override { return w_.pendingCommand; }
@@ -201,17 +209,18 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 void WorkTest::SetUp() {
   SocialTest::SetUp();
-  WorkAreaLink.Adopt(std::make_unique<work_fixture::WorkAreaRecorder>(record, work));
-  EventRunLink.Adopt(std::make_unique<work_fixture::EventRunRecorder>(record, work));
-  EscortPostLink.Adopt(std::make_unique<work_fixture::EscortPostRecorder>(record, work));
-  ServicesLink.Adopt(std::make_unique<work_fixture::SystemButtonsRecorder>(record, work));
-  HeadquartersLink.Adopt(std::make_unique<work_fixture::HeadquartersRecorder>(record, work));
-  BankLink.Adopt(std::make_unique<work_fixture::CabinetRecorder>(record, work));
-  BountyHunterLink.Adopt(std::make_unique<work_fixture::MiscRecorder>(record, work));
-  RaceSignUpLink.Adopt(std::make_unique<work_fixture::MiscRecorder>(record, work));
-  NpcTalkLink.Adopt(std::make_unique<work_fixture::MiscRecorder>(record, work));
-  AssistantLink.Adopt(std::make_unique<work_fixture::ComposeRecorder>(record, work));
-  CommandPanelLink.Adopt(std::make_unique<work_fixture::PanelWithPending>(record, work));
+  LayerAnswer<HousingPort>(std::make_unique<work_fixture::WorkAreaRecorder>(record, work));
+  LayerAnswer<EventsPort>(std::make_unique<work_fixture::EventRunRecorder>(record, work));
+  LayerAnswer<TradePort>(std::make_unique<work_fixture::EscortPostRecorder>(record, work));
+  LayerAnswer<HousingPort, ChatPort>(
+      std::make_unique<work_fixture::SystemButtonsRecorder>(record, work));
+  LayerAnswer<SocietyPort, HousingPort>(
+      std::make_unique<work_fixture::HeadquartersRecorder>(record, work));
+  LayerAnswer<TradePort>(std::make_unique<work_fixture::CabinetRecorder>(record, work));
+  LayerAnswer<TradePort, WarPort, EventsPort>(
+      std::make_unique<work_fixture::MiscRecorder>(record, work));
+  LayerAnswer<AssistantPort>(std::make_unique<work_fixture::ComposeRecorder>(record, work));
+  LayerAnswer<ChatPort>(std::make_unique<work_fixture::PanelWithPending>(record, work));
   Cursor.Create();
   Rusk_Event.Create();
 }

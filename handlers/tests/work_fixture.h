@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "handlers/core/seams/escort_post_seams.h"
+#include "handlers/core/records/escort_post_records.h"
 #include "handlers/tests/social_fixture.h"
 
 struct WorkRecord {

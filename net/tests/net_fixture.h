@@ -12,14 +12,23 @@
 
 #include "base/globals.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/session_key.h"
 #include "tests/support/bytes.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/net_peer.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 
-struct TestLink : NetGameLink {
+struct TestLink : public MenPort,
+                  public RolePort,
+                  public ShellPort,
+                  public SkillsPort,
+                  public ChatPort {
   bool battle = false, atOnce = false;
   OwnManPlace own;
   std::array<uint8_t, 8> identity{};
@@ -73,15 +82,21 @@ struct TestLink : NetGameLink {
 inline KitRelay& RelayToTestLink() {
   KitRelay& kit = InstallKitRelay();
   kit.notice = [](const std::string& text, int32_t colour) {
-    static_cast<TestLink&>(*GameLink).AddNotice(text, colour);
+    if (auto* link = TopAnswer<TestLink, ShellPort>()) link->AddNotice(text, colour);
   };
-  kit.battle = [] { return static_cast<TestLink&>(*GameLink).battle; };
+  kit.battle = [] {
+    const TestLink* link = TopAnswer<TestLink, ShellPort>();
+    return link && link->battle;
+  };
   return kit;
 }
 
 class NetFixture : public testing::Test {
  protected:
-  NetFixture() : link_(GameLink.Adopt(std::make_unique<TestLink>())), commute_(Commute.Create()) {
+  NetFixture()
+      : link_(LayerAnswer<MenPort, RolePort, ShellPort, SkillsPort, ChatPort>(
+            std::make_unique<TestLink>())),
+        commute_(Commute.Create()) {
     RelayToTestLink();
   }
   ~NetFixture() override { FreeAllGlobals(); }

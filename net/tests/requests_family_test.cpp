@@ -13,6 +13,13 @@
 #include "net/request_checks.h"
 #include "net/session_key.h"
 #include "net_fixture.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 
 namespace {
 
@@ -21,7 +28,7 @@ using Item = ItemTriple;
 
 // The game values the family requests read, and what they keep, with the queue length at the
 // moment they keep it.
-struct FamilyLink : TestLink {
+struct FamilyLink : TestLink, public ScenePort {
   std::array<int32_t, 10> mercenaries{};
   std::vector<std::string> petBankLists, lifeSkillTexts;
   HallSeat hall;
@@ -64,7 +71,9 @@ class FamilyRequestsTest : public NetFixture {
   // The fixture's own link gives way to one that also answers the family requests; every
   // normal message leaves at the next pump step, as in a battle.
   FamilyRequestsTest()
-      : family_(GameLink.Adopt(std::make_unique<FamilyLink>())), sender_(MsgSender.Create()) {
+      : family_(LayerAnswer<MenPort, RolePort, ShellPort, SkillsPort, ChatPort, ScenePort>(
+            std::make_unique<FamilyLink>())),
+        sender_(MsgSender.Create()) {
     family_.battle = true;
   }
 

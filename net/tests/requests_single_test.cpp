@@ -11,17 +11,26 @@
 
 #include "base/errors.h"
 #include "net/byte_helpers.h"
+#include "net/gm_order.h"
 #include "net/msg_sender.h"
 #include "net/request_checks.h"
 #include "net/session_key.h"
 #include "net_fixture.h"
 #include "platform/files.h"
 #include "tests/support/loopback_listener.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 
 namespace {
 
-struct RequestLink : TestLink {
+struct RequestLink : TestLink, public ScenePort, public HousingPort {
   bool bankLocked = false;
   int32_t sceneMode = 0;
   std::vector<FriendEntry> friends;
@@ -100,7 +109,9 @@ struct Row {
 class SingleRequestTest : public testing::Test {
  protected:
   SingleRequestTest()
-      : link_(GameLink.Adopt(std::make_unique<RequestLink>())),
+      : link_(
+            LayerAnswer<MenPort, RolePort, ShellPort, SkillsPort, ChatPort, ScenePort, HousingPort>(
+                std::make_unique<RequestLink>())),
         commute_(Commute.Create()),
         sender_(MsgSender.Create()) {
     DeriveSessionKey("tbl!");

@@ -8,9 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 
-class KitRelay : public KitGameLink {
+class KitRelay : public BattlePort,
+                 public ShellPort,
+                 public ChatPort,
+                 public ScenePort,
+                 public BattleStagePort {
  public:
   std::function<void(const std::string&, int32_t)> notice;
   std::function<bool()> battle;
@@ -31,10 +40,20 @@ class KitRelay : public KitGameLink {
   }
 };
 
-// The relay installed in KitLink, installing one when the kit there is not a relay.
+// The topmost relay installed, put back over the fakes installed since (they may answer the
+// relayed operations themselves), or a new one over the ports of its operations.
 inline KitRelay& InstallKitRelay() {
-  if (auto* relay = dynamic_cast<KitRelay*>(KitLink.get())) return *relay;
-  return KitLink.Adopt(std::make_unique<KitRelay>());
+  if (KitRelay* relay = TopAnswer<KitRelay, ChatPort>()) {
+    const void* object = dynamic_cast<const void*>(static_cast<ChatPort*>(relay));
+    RaiseAnswer<ChatPort>(object);
+    RaiseAnswer<BattlePort>(object);
+    RaiseAnswer<BattleStagePort>(object);
+    RaiseAnswer<ScenePort>(object);
+    RaiseAnswer<ShellPort>(object);
+    return *relay;
+  }
+  return LayerAnswer<ChatPort, BattlePort, BattleStagePort, ScenePort, ShellPort>(
+      std::make_unique<KitRelay>());
 }
 
 // Installs a relay whose battle state is the fake battle's: whether it runs, and its kind and

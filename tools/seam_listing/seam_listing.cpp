@@ -107,3 +107,27 @@ std::vector<InterfaceSeams> ListSeams(const std::vector<SourceFile>& files) {
       [](const InterfaceSeams& a, const InterfaceSeams& b) { return a.path < b.path; });
   return interfaces;
 }
+
+std::vector<MissingForwarders> MissingLayerForwarders(const std::vector<SourceFile>& files) {
+  std::map<std::string, std::set<std::string>> forwarded;
+  for (const SourceFile& file : files) {
+    for (const ClassDefinition& definition : ScanClasses(file.text)) {
+      if (!definition.name.ends_with("Layers")) continue;
+      std::set<std::string>& names = forwarded[definition.name];
+      for (const MemberFunction& function : definition.functions) {
+        if (function.overrides) names.insert(function.name);
+      }
+    }
+  }
+  std::vector<MissingForwarders> missing;
+  for (const InterfaceSeams& seams : ListSeams(files)) {
+    if (!seams.name.ends_with("Port") || seams.path.find("/ports/") == std::string::npos) continue;
+    const std::set<std::string>& names = forwarded[seams.name + "Layers"];
+    MissingForwarders port{seams.name, {}};
+    for (const std::string& operation : seams.operations) {
+      if (!names.contains(operation)) port.operations.push_back(operation);
+    }
+    if (!port.operations.empty()) missing.push_back(std::move(port));
+  }
+  return missing;
+}

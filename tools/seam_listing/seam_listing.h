@@ -24,3 +24,12 @@ struct InterfaceSeams {
 
 // The interfaces of `files`, ordered by path and then by position in their file.
 std::vector<InterfaceSeams> ListSeams(const std::vector<SourceFile>& files);
+
+// For each port (an interface of a ports/ folder), the operations that the tests' stack of
+// answers for it, the class named <Port>Layers, does not forward; a port without a stack has all
+// of them. Ports whose stack forwards everything are left out.
+struct MissingForwarders {
+  std::string port;
+  std::vector<std::string> operations;
+};
+std::vector<MissingForwarders> MissingLayerForwarders(const std::vector<SourceFile>& files);

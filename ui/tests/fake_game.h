@@ -7,7 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 
 // A scene object under the mouse, as the scene's drawing would claim it.
 struct FakeObject {
@@ -15,7 +25,16 @@ struct FakeObject {
   int32_t npc = 0;
 };
 
-class FakeGame : public KitGameLink {
+class FakeGame : public ShellPort,
+                 public ScenePort,
+                 public MenPort,
+                 public BattlePort,
+                 public ChatPort,
+                 public NetPort,
+                 public SeaPort,
+                 public RolePort,
+                 public SkillsPort,
+                 public AssistantPort {
  public:
   FakeGame();
 

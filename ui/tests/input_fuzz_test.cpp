@@ -9,9 +9,20 @@
 
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_setup.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/fake_game.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/tests/menu_input_sink.h"
@@ -42,7 +53,8 @@ class InputFuzzTest : public KitDrawTest {
     }
     pictures.push_back({"crt003", 2, 24, 0xFFFF});
     OpenPictures(pictures);
-    game_ = &KitLink.Adopt(std::make_unique<FakeGame>());
+    game_ = &LayerAnswer<ShellPort, ScenePort, MenPort, BattlePort, ChatPort, NetPort, SeaPort,
+                         RolePort, SkillsPort, AssistantPort>(std::make_unique<FakeGame>());
     MenuHandler.Free();
     SetupWidgetKit();
     BuildWindows();

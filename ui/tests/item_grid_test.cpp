@@ -9,8 +9,12 @@
 
 #include "base/byte_order.h"
 #include "base/item_table.h"
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_scroll.h"
@@ -19,7 +23,7 @@ namespace {
 
 // The own role's bags and the item rules as the grids ask for them: an item's kind is its
 // id / 1000, and kinds 1 to 4 go to bags 1 to 4.
-class GridGame : public KitGameLink {
+class GridGame : public RolePort, public SocietyPort, public ItemsPort {
  public:
   std::vector<KitBagItem> RoleBag(int32_t bag) const override { return Find(roleBags, bag); }
   std::vector<KitBagItem> ChildBag(int32_t bag) const override { return Find(childBags, bag); }
@@ -43,7 +47,7 @@ class ItemGridTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    game_ = &KitLink.Adopt(std::make_unique<GridGame>());
+    game_ = &LayerAnswer<RolePort, SocietyPort, ItemsPort>(std::make_unique<GridGame>());
     ItemTable.Create();
     for (uint16_t id : {1001, 1002, 1003, 2001, 3001, 4001, 9001, 37297, 37298}) AddItem(id);
     window_.SetBounds(100, 100, 500, 400);

@@ -8,7 +8,8 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/items_port.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(ItemLinksTest, EveryCountOverShortTextsIsARangeErrorOrFits) {
 }
 
 // The pop-up shows the piece: id, value, the item's own price and its count byte.
-class ShownItemLink : public KitGameLink {
+class ShownItemLink : public ItemsPort {
  public:
   void ShowItemInfo(uint16_t item, uint16_t value, int32_t price, int32_t x, int32_t y,
                     uint8_t count) override {
@@ -72,7 +73,7 @@ class ShownItemLink : public KitGameLink {
 };
 
 TEST(ItemLinksTest, ALinkOpensThePopUpWithItsPiece) {
-  auto& kit = KitLink.Adopt(std::make_unique<ShownItemLink>());
+  auto& kit = LayerAnswer<ItemsPort>(std::make_unique<ShownItemLink>());
   ShowItemRef({30000, 2, 200}, 60, 50);
   EXPECT_EQ(kit.shown, std::make_tuple(uint16_t(30000), uint16_t(2), -1, 60, 50, uint8_t(200)));
   FreeAllGlobals();

@@ -5,6 +5,17 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/port_layers.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/fake_game.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_cursor.h"
@@ -20,7 +31,9 @@ class KitSetupTest : public ::testing::Test {
 TEST_F(KitSetupTest, RegistersTheSharedWindowsInCreationOrder) {
   for (bool gameMaster : {false, true}) {
     FreeAllGlobals();
-    FakeGame& game = KitLink.Adopt(std::make_unique<FakeGame>());
+    FakeGame& game =
+        LayerAnswer<ShellPort, ScenePort, MenPort, BattlePort, ChatPort, NetPort, SeaPort, RolePort,
+                    SkillsPort, AssistantPort>(std::make_unique<FakeGame>());
     game.gameMaster = gameMaster;
     SetupWidgetKit();
     ASSERT_TRUE(Cursor && MenuHandler);

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/port_layers.h"
 #include "ui/float_form.h"
-#include "ui/kit_link.h"
 #include "ui/mail_list_box.h"
 #include "ui/paged_list_boxes.h"
 #include "ui/picture_label.h"
+#include "ui/ports/items_port.h"
 #include "ui/scroll_list_box.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/vorn_scroll.h"
@@ -19,7 +20,7 @@ constexpr int32_t RowY(int32_t row) {
   return 10 + 15 * row + 5;
 }
 
-class PopupGame : public KitGameLink {
+class PopupGame : public ItemsPort {
  public:
   void ShowItemInfo(uint16_t item, uint16_t, int32_t, int32_t, int32_t, uint8_t) override {
     calls.push_back("show " + std::to_string(item));
@@ -55,7 +56,7 @@ class CompositeListTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    game_ = &KitLink.Adopt(std::make_unique<PopupGame>());
+    game_ = &LayerAnswer<ItemsPort>(std::make_unique<PopupGame>());
     window_.SetVisible(true);
   }
   template <class Box>

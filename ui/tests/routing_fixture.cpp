@@ -1,10 +1,22 @@
 #include "ui/tests/routing_fixture.h"
 
+#include "tests/support/port_layers.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 
 void RoutingTest::SetUp() {
   KitTest::SetUp();
-  game_ = &KitLink.Adopt(std::make_unique<FakeGame>());
+  game_ = &LayerAnswer<ShellPort, ScenePort, MenPort, BattlePort, ChatPort, NetPort, SeaPort,
+                       RolePort, SkillsPort, AssistantPort>(std::make_unique<FakeGame>());
   Cursor.Create();
   window_ = std::make_unique<Twb_Form>();
   window_->SetBounds(100, 100, 200, 100);

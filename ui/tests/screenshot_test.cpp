@@ -9,6 +9,18 @@
 #include "gfx/back_surface.h"
 #include "platform/files.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/fake_game.h"
 #include "ui/tests/kit_fixture.h"
 
@@ -19,7 +31,8 @@ class ScreenshotTest : public KitDrawTest {
   void SetUp() override {
     KitDrawTest::SetUp();
     platform::SetProgramPathOverride(dir_ / "client");
-    game_ = &KitLink.Adopt(std::make_unique<FakeGame>());
+    game_ = &LayerAnswer<ShellPort, ScenePort, MenPort, BattlePort, ChatPort, NetPort, SeaPort,
+                         RolePort, SkillsPort, AssistantPort>(std::make_unique<FakeGame>());
   }
   void TearDown() override {
     platform::SetProgramPathOverride("");
@@ -58,12 +71,14 @@ TEST_F(ScreenshotTest, ScreenshotsTakeTheFirstFreeNumber) {
 TEST_F(ScreenshotTest, GameMastersInTournamentBattlesGetAFolderOfTheirOwn) {
   FakeClock clock({2026, 3, 7, 9, 5, 12, 43});
   dir_.Write("server.ini", "East*10.0.0.1\n");
-  struct Link : FakeGame {
+  struct Link : FakeGame, public BattleStagePort {
     int32_t BattleKind() const override { return 6; }
     int32_t BattleNumber() const override { return 77; }
     std::string ConnectedAddress() const override { return "10.0.0.1"; }
   };
-  Link& link = KitLink.Adopt(std::make_unique<Link>());
+  Link& link =
+      LayerAnswer<ShellPort, ScenePort, MenPort, BattlePort, ChatPort, NetPort, SeaPort, RolePort,
+                  SkillsPort, AssistantPort, BattleStagePort>(std::make_unique<Link>());
   link.gameMaster = true;
   link.gmSets[GmSet::kScreenshotFolder] = true;
   link.battle = true;

@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
-#include "ui/kit_link.h"
 #include "ui/place_names.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_scroll.h"
 
 namespace {
 
-class NamesGame : public KitGameLink {
+class NamesGame : public ShellPort, public SeaPort {
  public:
   std::vector<std::string> FriendNames() const override { return friends; }
   int32_t* SeaSupplyCurrentEditor() override { return seaSupply ? &current : nullptr; }
@@ -29,7 +31,7 @@ class TextInputTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    game_ = &KitLink.Adopt(std::make_unique<NamesGame>());
+    game_ = &LayerAnswer<ShellPort, SeaPort>(std::make_unique<NamesGame>());
   }
   TVorn_TextInputForm& Open(uint8_t mode) {
     TVorn_TextInputForm& form = ListTextInputForm.Create(mode);

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
-#include "ui/kit_link.h"
+#include "ui/ports/kit_port.h"
 #include "ui/tests/kit_fixture.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(ButtonTest, ADragButtonFollowsTheMouseAndDrops) {
   EXPECT_EQ(target.State, 0);
 }
 
-class ImageLink : public KitGameLink {
+class ImageLink : public KitPort {
  public:
   bool CursorCarries() const override { return carrying; }
   void SetCursorCarrying(bool c) override { carrying = c; }
@@ -152,7 +153,7 @@ class ImageLink : public KitGameLink {
 };
 
 TEST_F(ButtonTest, AnImageIsCarriedToTheWidgetUnderTheMouse) {
-  ImageLink& link = KitLink.Adopt(std::make_unique<ImageLink>());
+  ImageLink& link = LayerAnswer<KitPort>(std::make_unique<ImageLink>());
   auto& image = *new Twb_Image(&window_);
   image.SetBounds(10, 10, 36, 36);
   image.Visible = true;

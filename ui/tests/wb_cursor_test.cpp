@@ -9,8 +9,19 @@
 
 #include "platform/files.h"
 #include "tests/support/cursor_writer.h"
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/fake_game.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_dialog_buttons.h"
@@ -30,7 +41,8 @@ class CursorTest : public KitDrawTest {
                                    CurFile(2, 2, 0, 0, 0xFF000003)},
                         .rates = {6, 6, 12}}));
     dir_.Write("cursor/cur04_02.ani", AniFile({.frames = {CurFile(2, 2, 0, 0, 0xFF000004)}}));
-    game_ = &KitLink.Adopt(std::make_unique<FakeGame>());
+    game_ = &LayerAnswer<ShellPort, ScenePort, MenPort, BattlePort, ChatPort, NetPort, SeaPort,
+                         RolePort, SkillsPort, AssistantPort>(std::make_unique<FakeGame>());
     Cursor.Create();
   }
   void TearDown() override {
@@ -197,10 +209,9 @@ TEST_F(CursorTest, EachWorkToolLoadsItsGroupsThreeCursors) {
   const struct {
     uint16_t tool;
     uint32_t colour;
-  } kCases[] = {{16121, 0xFF000010}, {59696, 0xFF000010}, {44211, 0xFF000010},
-                {45037, 0xFF000011}, {45425, 0xFF000012}, {45421, 0xFF000013},
-                {45423, 0xFF000014}, {45428, 0xFF000015}, {45003, 0xFF000015},
-                {44210, 0xFF000015}};
+  } kCases[] = {{16121, 0xFF000010}, {59696, 0xFF000010}, {44211, 0xFF000010}, {45037, 0xFF000011},
+                {45425, 0xFF000012}, {45421, 0xFF000013}, {45423, 0xFF000014}, {45428, 0xFF000015},
+                {45003, 0xFF000015}, {44210, 0xFF000015}};
   for (const auto& [tool, colour] : kCases) {
     C().LoadToolCursors(tool);  // a tool of no group leaves the last group's cursors
     EXPECT_EQ(slot(20), colour) << tool;

@@ -6,7 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/fake_game.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_dialog_buttons.h"
@@ -18,7 +29,8 @@ class DialogTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    game_ = &KitLink.Adopt(std::make_unique<FakeGame>());
+    game_ = &LayerAnswer<ShellPort, ScenePort, MenPort, BattlePort, ChatPort, NetPort, SeaPort,
+                         RolePort, SkillsPort, AssistantPort>(std::make_unique<FakeGame>());
     Handler().AddForm(&MessageForm.Create());
     Handler().AddForm(&TextInputForm.Create());
     Handler().AddForm(&OKCancelForm.Create());

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_listbox.h"
 #include "ui/wb_menu.h"
@@ -44,7 +47,7 @@ class Spot : public Twb_GrBasic {
   int hints = 0;
 };
 
-class MenuLink : public KitGameLink {
+class MenuLink : public ChatPort, public SkillsPort, public KitPort {
  public:
   void ApplyPracticeRule(const Twb_Form* window) override {
     events.push_back(std::string("practice rule ") + (window ? "window" : "none"));
@@ -188,7 +191,7 @@ TEST_F(ManagerTest, APressFocusesTheWidgetUnderTheMouse) {
 }
 
 TEST_F(ManagerTest, ModalityReplacedOnASharedFlag) {
-  KitLink.Adopt(std::make_unique<MenuLink>());
+  LayerAnswer<ChatPort, SkillsPort, KitPort>(std::make_unique<MenuLink>());
   Handler().SetModal(1, windows_[0].get());
   Handler().SetModal(2, windows_[1].get());  // no shared bit: A is not dismissed
   Handler().SetModal(3, windows_[2].get());
@@ -206,7 +209,7 @@ TEST_F(ManagerTest, ModalityReplacedOnASharedFlag) {
 
 TEST_F(ManagerTest, HintAfterTheMouseRestsOver400Ms) {
   auto link = std::make_unique<MenuLink>();
-  MenuLink& kit = KitLink.Adopt(std::move(link));
+  MenuLink& kit = LayerAnswer<ChatPort, SkillsPort, KitPort>(std::move(link));
   spots_[1]->ShowHintFlag = true;
   MoveMouse(115, 15);
   for (uint32_t rest : {0u, 400u}) {

@@ -5,8 +5,8 @@
 
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/mail/mail_widgets.h"
 
 namespace {
@@ -129,14 +129,14 @@ void ChannelSwitchForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 Twb_ChannelForm::Twb_ChannelForm() : ChannelSwitchForm(200, ChannelSwitches()) {}
 
 std::vector<uint8_t> Twb_ChannelForm::StoredFlags() const {
-  const std::array<uint8_t, 13> flags = Chat().ChannelFlags();
+  const std::array<uint8_t, 13> flags = Reach<ShellPort>().ChannelFlags();
   return {flags.begin(), flags.end()};
 }
 
 void Twb_ChannelForm::Confirm() {
   std::array<uint8_t, 13> flags{};
   std::copy_n(Flags.begin(), std::min(Flags.size(), flags.size()), flags.begin());
-  Chat().StoreChannelFlags(flags);
+  Reach<ShellPort>().StoreChannelFlags(flags);
   std::string request;
   for (size_t channel = 1; channel <= flags.size(); ++channel) {
     request += char(channel);
@@ -155,7 +155,7 @@ void Twb_ChannelForm::FreeWindow() {
 TVorn_ChannelHotKey::TVorn_ChannelHotKey() : ChannelSwitchForm(170, HotKeySwitches()) {}
 
 std::vector<uint8_t> TVorn_ChannelHotKey::StoredFlags() const {
-  const std::array<uint8_t, 8> flags = Chat().HotKeyFlags();
+  const std::array<uint8_t, 8> flags = Reach<ShellPort>().HotKeyFlags();
   return {flags.begin(), flags.end()};
 }
 
@@ -167,7 +167,7 @@ void TVorn_ChannelHotKey::Paint() {
 void TVorn_ChannelHotKey::Confirm() {
   std::array<uint8_t, 8> flags{};
   std::copy_n(Flags.begin(), std::min(Flags.size(), flags.size()), flags.begin());
-  Chat().StoreHotKeyFlags(flags);
+  Reach<ShellPort>().StoreHotKeyFlags(flags);
   Close();
 }
 

@@ -8,13 +8,18 @@
 #include "base/text_utils.h"
 #include "net/byte_helpers.h"
 #include "net/commute.h"
-#include "net/game_link.h"
+#include "net/gm_order.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/requests_mail.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_edit.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/chat_modes.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
@@ -40,7 +45,7 @@ void Notice(const char* text) {
 
 // Match-server maps on which the normal channels hold.
 bool OnMatchCommonMap() {
-  const int32_t map = Link().OwnMan().map;
+  const int32_t map = Reach<MenPort>().OwnMan().map;
   return map >= 17334 && map <= 17336;
 }
 
@@ -61,7 +66,7 @@ void SendMatchRequest(uint8_t sub, const std::string& tail) {
 }  // namespace
 
 std::string Twb_ControlForm::MaskDirtyWords(const std::string& text, const std::string& upperText) {
-  return Chat().MaskDirtyWords(text, upperText);
+  return Reach<ShellPort>().MaskDirtyWords(text, upperText);
 }
 
 int32_t Twb_ControlForm::Channel() const {
@@ -71,11 +76,10 @@ int32_t Twb_ControlForm::Channel() const {
 void Twb_ControlForm::SendChatLine() {
   const uint32_t now = wb_NowTime;
   if (now - LastSendTime < kChatGapMs) return;
-  ChatGameLink& chat = Chat();
-  if (chat.HasDirtyWord(Input->RawText)) {
+  if (Reach<ShellPort>().HasDirtyWord(Input->RawText)) {
     Input->SetText(MaskDirtyWords(Input->RawText, UpperCaseText(Input->RawText)));
   }
-  if (chat.OwnRoleState().states[kComaState] > kComaLimit) {
+  if (Reach<ShellPort>().OwnRoleState().states[kComaState] > kComaLimit) {
     Notice("昏迷中......");
     return;
   }
@@ -86,7 +90,7 @@ void Twb_ControlForm::SendChatLine() {
   Input->SetText(MaskDirtyWords(Input->RawText, Input->RawText));
   const std::string said = Input->RawText;
   const std::string upper = Input->LinkCount == 0 ? UpperCaseText(said) : std::string();
-  if (IsJailMap(uint16_t(Link().OwnMan().map)) &&
+  if (IsJailMap(uint16_t(Reach<MenPort>().OwnMan().map)) &&
       (channel == 0 || channel == 3 || channel == 4 || channel == 5)) {
     Notice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
     return;
@@ -107,18 +111,17 @@ void Twb_ControlForm::StoreSentLine() {
 
 bool Twb_ControlForm::SendNormal(int32_t channel, const std::string& said,
                                  const std::string& masked) {
-  ChatGameLink& chat = Chat();
-  const ChatRole role = chat.OwnRoleState();
+  const ChatRole role = Reach<ShellPort>().OwnRoleState();
   const bool open = MayTalkInPublic();
   switch (channel) {
     case 0:
       if (!open || !PassesRepeatGuard(said)) return false;
-      chat.TalkWorld(masked);
+      Reach<ShellPort>().TalkWorld(masked);
       Echo("<全>", 1, said, false);
       return true;
     case 1:
-      return SendWhisper(said, masked, [&chat](int32_t id, const std::string& text) {
-        chat.TalkPrivate(id, text);
+      return SendWhisper(said, masked, [](int32_t id, const std::string& text) {
+        Reach<ShellPort>().TalkPrivate(id, text);
       });
     case 2:
       return SendNear("<轻>", said, masked);
@@ -128,31 +131,31 @@ bool Twb_ControlForm::SendNormal(int32_t channel, const std::string& said,
         Notice("饮水度不足");
         return true;
       }
-      chat.TalkSect(masked);
+      Reach<ShellPort>().TalkSect(masked);
       Echo("<门>", 4, said, false);
       if (!role.waterExempt && !role.skillWaterFlag && !role.cartAttached) {
-        chat.SpendWater(kSectWater);
+        Reach<RolePort>().SpendWater(kSectWater);
       }
       return true;
     case 4:
       if (!open || role.organisation == 0) return false;
-      chat.TalkOrganisation(masked);
+      Reach<ShellPort>().TalkOrganisation(masked);
       Echo("<组>", 5, said, false);
       return true;
     case 5:
       if (!open || !role.inParty) return false;
-      chat.TalkParty(masked);
+      Reach<ShellPort>().TalkParty(masked);
       Echo("<队>", 6, said, false);
       return true;
     case 6:
       return SendFriends(said, masked);
     case 7:
-      chat.TalkSpecial(masked);
+      Reach<ShellPort>().TalkSpecial(masked);
       Echo("<客>", 7, said, false);
       return true;
     case 8:
       if (!open) return false;
-      chat.TalkChannel2(masked);
+      Reach<ShellPort>().TalkChannel2(masked);
       Echo("<仙>", 0, said, true);
       return true;
     default:
@@ -162,8 +165,7 @@ bool Twb_ControlForm::SendNormal(int32_t channel, const std::string& said,
 
 bool Twb_ControlForm::SendMasked(int32_t channel, const std::string& said,
                                  const std::string& masked) {
-  ChatGameLink& chat = Chat();
-  const ChatRole role = chat.OwnRoleState();
+  const ChatRole role = Reach<ShellPort>().OwnRoleState();
   const bool drinks = role.attributes[43] > kWaterFreeCombatExp;
   switch (channel) {
     case 0:
@@ -173,10 +175,10 @@ bool Twb_ControlForm::SendMasked(int32_t channel, const std::string& said,
         return true;
       }
       if (!PassesRepeatGuard(said)) return false;
-      chat.TalkWorld(masked);
+      Reach<ShellPort>().TalkWorld(masked);
       Echo("<全>", 1, said, false);
       if (drinks && !role.waterExempt && !role.skillWaterFlag && !role.cartAttached) {
-        chat.SpendWater(kMaskedWorldWater);
+        Reach<RolePort>().SpendWater(kMaskedWorldWater);
       }
       return true;
     case 2:
@@ -187,11 +189,11 @@ bool Twb_ControlForm::SendMasked(int32_t channel, const std::string& said,
         Notice("饮水度不足");
         return true;
       }
-      chat.TalkOrganisation(masked);
+      Reach<ShellPort>().TalkOrganisation(masked);
       Echo("<组>", 5, said, false);
       return true;
     case 5:
-      chat.TalkParty(masked);
+      Reach<ShellPort>().TalkParty(masked);
       Echo("<队>", 6, said, false);
       return true;
     case 7:
@@ -234,43 +236,45 @@ bool Twb_ControlForm::SendWhisper(const std::string& said, const std::string& ma
   KitPlayer partner;
   if (TalkPartner == 0) {
     Notice("未选定交谈对象");
-  } else if (!Kit().FindPlayerById(TalkPartner, partner)) {
+  } else if (!Reach<MenPort>().FindPlayerById(TalkPartner, partner)) {
     Notice("此人不在线上");
   } else {
     request(TalkPartner, masked);
     const std::string line =
-        "<密>" + Chat().OwnRoleState().name + "->" + partner.name + ": " + said;
+        "<密>" + Reach<ShellPort>().OwnRoleState().name + "->" + partner.name + ": " + said;
     if (NoteForm) NoteForm->AddLogLine(line, 3, MatchServerChatMode(), -1);
-    if (!Chat().WhisperOpen()) Notice("你的密频没有打开喔！");
+    if (!Reach<ShellPort>().WhisperOpen()) Notice("你的密频没有打开喔！");
   }
   return true;
 }
 
 bool Twb_ControlForm::SendNear(const std::string& echo, const std::string& said,
                                const std::string& masked) {
-  ChatGameLink& chat = Chat();
-  const std::string passengers =
-      chat.OwnRoleState().vehicle != 0 ? chat.PassengerList() : std::string();
+  const std::string passengers = Reach<ShellPort>().OwnRoleState().vehicle != 0
+                                     ? Reach<ScenePort>().PassengerList()
+                                     : std::string();
   if (!passengers.empty()) {
     if (MsgSender) MsgSender->SendTalkNear(ItemLinks(*Input), passengers + masked);
   } else {
-    const int32_t mode = Link().SceneMode();
+    const int32_t mode = Reach<ScenePort>().SceneMode();
     const bool around = mode == 2 || mode == 3 || mode == 5;
-    chat.SendTalkToIds(around ? Link().ManIdsAround(kAroundX, kAroundY, kNearIdsAround)
-                              : Link().VisibleManIds(kNearIdsInView),
-                       masked);
+    Reach<ShellPort>().SendTalkToIds(
+        around ? Reach<MenPort>().ManIdsAround(kAroundX, kAroundY, kNearIdsAround)
+               : Reach<MenPort>().VisibleManIds(kNearIdsInView),
+        masked);
   }
   const bool named = echo == "<轻>";
   if (NoteForm) {
-    NoteForm->AddLogLine(named ? echo + chat.OwnRoleState().name + ": " + said : echo + said, 7,
-                         false, -1);
+    NoteForm->AddLogLine(
+        named ? echo + Reach<ShellPort>().OwnRoleState().name + ": " + said : echo + said, 7, false,
+        -1);
   }
-  chat.ShowOwnTalkBubble(said);
+  Reach<MenPort>().ShowOwnTalkBubble(said);
   return true;
 }
 
 bool Twb_ControlForm::SendFriends(const std::string& said, const std::string& masked) {
-  const std::vector<FriendEntry> friends = Link().Friends();
+  const std::vector<FriendEntry> friends = Reach<ShellPort>().Friends();
   const bool chosen = std::any_of(friends.begin(), friends.end(),
                                   [](const FriendEntry& f) { return f.mark == kFriendTick; });
   if (!chosen) {
@@ -299,7 +303,8 @@ bool Twb_ControlForm::PassesRepeatGuard(const std::string& said) {
 void Twb_ControlForm::Echo(const char* tag, uint8_t logChannel, const std::string& said,
                            bool linkCheck) {
   if (NoteForm) {
-    NoteForm->AddLogLine(tag + Chat().OwnRoleState().name + ": " + said, logChannel, linkCheck, -1);
+    NoteForm->AddLogLine(tag + Reach<ShellPort>().OwnRoleState().name + ": " + said, logChannel,
+                         linkCheck, -1);
   }
 }
 
@@ -328,8 +333,8 @@ void Twb_ControlForm::SetChannel(int32_t channel) {
 
 void Twb_ControlForm::SetTalkTarget(int32_t playerId) {
   KitPlayer player;
-  if (!Kit().FindPlayerById(playerId, player)) return;
-  if (Chat().SailingPanelTakesTarget(playerId)) return;
+  if (!Reach<MenPort>().FindPlayerById(playerId, player)) return;
+  if (Reach<SeaPort>().SailingPanelTakesTarget(playerId)) return;
   TalkPartner = playerId;
   if (NoteForm) NoteForm->AddLogLine("交谈对象设为 " + player.name, 3, true, -1);
   SetChannel(MatchServerChatMode() && !OnMatchCommonMap() ? kMatchWhisperChannel : 1);
@@ -338,11 +343,11 @@ void Twb_ControlForm::SetTalkTarget(int32_t playerId) {
 void Twb_ControlForm::SetTalkTargetByName(bool confirmed, const std::string& name) {
   if (!confirmed) return;
   KitPlayer player;
-  if (!Kit().FindPlayerByName(name, player)) {
+  if (!Reach<MenPort>().FindPlayerByName(name, player)) {
     if (NoteForm) NoteForm->AddNotice(name + " 不在游戏中", 0);
     return;
   }
-  if (Chat().SailingPanelTakesName(name)) return;
+  if (Reach<SeaPort>().SailingPanelTakesName(name)) return;
   TalkPartner = player.id;
   if (NoteForm) NoteForm->AddLogLine("交谈对象设为 " + name, 2, true, -1);
   SetChannel(1);

@@ -12,7 +12,8 @@
 #include "gfx/wb_file.h"
 #include "platform/files.h"
 #include "platform/replace_file.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/men_port.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/rules/text_checks.h"
 
@@ -50,7 +51,7 @@ size_t RecordCount(const std::string& bytes, size_t recordSize) {
 class KnownNames {
  public:
   KnownNames() {
-    for (const KitPlayer& player : Kit().KnownPlayers())
+    for (const KitPlayer& player : Reach<MenPort>().KnownPlayers())
       ids_.emplace(UpperCaseName(player.name), player.id);
   }
   // Whether a friend of that name may be listed: a known player must be above the staff ids.

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "net/gm_order.h"
+#include "ui/ports/shell_port.h"
+
 struct RefusedTalker {
   std::string id;  // decimal; empty for a text line without "*"
   std::string name;
@@ -34,14 +37,6 @@ inline constexpr int32_t kStaffIds = 300;
 // friend names through the stage's text conversion; the log and the window take them as they
 // are.
 enum class ContactReader { Settings, Window };
-
-// The per-role settings' lists, parallel by entry; null without settings.
-struct RoleContacts {
-  std::vector<std::string>* refusedIds = nullptr;
-  std::vector<std::string>* friendNames = nullptr;
-  std::vector<std::string>* friendMarks = nullptr;
-  std::vector<std::string>* friendIds = nullptr;
-};
 
 struct RefusedTalkerFile {
   std::vector<RefusedTalker> entries;

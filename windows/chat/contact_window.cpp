@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "base/text_utils.h"
-#include "net/game_link.h"
+#include "net/gm_order.h"
 #include "net/requests_recreation.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/colours.h"
 #include "windows/chat/contact_files.h"
 #include "windows/chat/mail/mail_widgets.h"
@@ -66,7 +68,7 @@ void TVorn_StopListen::LoadLists(uint8_t mode, const std::string& data) {
   FriendNames.clear();
   FriendMarks.clear();
   FriendIds.clear();
-  const int32_t roleId = Link().OwnMan().id;
+  const int32_t roleId = Reach<MenPort>().OwnMan().id;
   if (mode == 1) {
     const RefusedTalkerFile file = ReadRefusedTalkers(roleId, ContactReader::Window);
     if (!file.complete) ShowNotice("读档不完整");
@@ -236,7 +238,7 @@ void TVorn_StopListen::AddTyped(const std::string& typed) {
   } else {
     const std::string name = CutName(typed);
     KitPlayer player;
-    const bool inView = Kit().FindPlayerByName(name, player);
+    const bool inView = Reach<MenPort>().FindPlayerByName(name, player);
     if (Listed(name)) {
       ShowNotice("已经设定过");
     } else if (Mode == 1 && !inView) {
@@ -244,7 +246,7 @@ void TVorn_StopListen::AddTyped(const std::string& typed) {
     } else if (Mode == 1) {
       Append(name, std::to_string(player.id));
       // Chat from him stops at once, before the window writes its file.
-      if (std::vector<std::string>* refused = Chat().Contacts().refusedIds)
+      if (std::vector<std::string>* refused = Reach<ShellPort>().Contacts().refusedIds)
         refused->push_back(std::to_string(player.id));
     } else if (!inView) {
       Append(name, "0");
@@ -259,10 +261,10 @@ void TVorn_StopListen::AddTyped(const std::string& typed) {
 void TVorn_StopListen::PickedTarget(int32_t, TShiftState) {
   void* object = MenuHandler ? MenuHandler->MouseOverObject() : nullptr;
   if (!object || MenuHandler->MouseOverWidget()) return;
-  if (Kit().SceneObjectKindOf(object) != SceneObjectKind::kMan) return;
+  if (Reach<ScenePort>().SceneObjectKindOf(object) != SceneObjectKind::kMan) return;
   KitPlayer player;
-  const int32_t id = Kit().ManPlayerId(object);
-  if (!Kit().FindPlayerById(id, player) || id == Link().OwnMan().id) return;
+  const int32_t id = Reach<MenPort>().ManPlayerId(object);
+  if (!Reach<MenPort>().FindPlayerById(id, player) || id == Reach<MenPort>().OwnMan().id) return;
   if (Mode == 3) {
     if (Names.size() >= kMaxRefusedMail) return ShowNotice("设定人数已满");
     if (auto* sender = RecreationSender()) sender->SendGunCommand(4, player.name);
@@ -324,8 +326,8 @@ void TVorn_StopListen::ScrollToEnd() {
 }
 
 void TVorn_StopListen::Close() {
-  const int32_t roleId = Link().OwnMan().id;
-  const RoleContacts lists = Chat().Contacts();
+  const int32_t roleId = Reach<MenPort>().OwnMan().id;
+  const RoleContacts lists = Reach<ShellPort>().Contacts();
   if (Mode == 1) {
     std::vector<RefusedTalker> entries;
     for (size_t i = 0; i < Names.size(); ++i)

@@ -1,9 +1,12 @@
 #include "windows/chat/control_buttons.h"
 
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_edit.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/chat_modes.h"
 #include "windows/chat/control_form.h"
 
@@ -34,7 +37,7 @@ void Twb_TagButton::SetCommand(int32_t number) {
   if (number == -1) return;
   const int32_t group = number / 1000;
   // Group 8 shows the pictures of group 6.
-  Picture = Chat().CommandIcon(group == 8 ? 6 : group, number - group * 1000);
+  Picture = Reach<ChatPort>().CommandIcon(group == 8 ? 6 : group, number - group * 1000);
   Empty = Picture == -1;
 }
 
@@ -57,7 +60,7 @@ void Twb_TagButton::Draw(Twb_MenuHandler& handler) {
 
 void Twb_TagButton::ShowHint() {
   if (Empty || Dragging) return;
-  const std::string name = Chat().CommandName(Command);
+  const std::string name = Reach<ChatPort>().CommandName(Command);
   if (name.empty()) return;
   const Point at = ScreenPos();
   FillKitRect(Rect{at.x, at.y, at.x + int32_t(name.size()) * 8 + 4, at.y + 19}, 0xFFE0);
@@ -74,7 +77,7 @@ void Twb_TagButton::RightMouseDown(TShiftState, int32_t, int32_t) {
   if (!Enabled || Empty) return;
   Dragging = true;
   if (MenuHandler) MenuHandler->RightDragSource = this;
-  Kit().SetCursorCarrying(true);
+  Reach<KitPort>().SetCursorCarrying(true);
   FireEvent(OnDragStart);
 }
 
@@ -86,7 +89,7 @@ void Twb_TagButton::RightMouseUp(TShiftState, int32_t, int32_t) {
     MenuHandler->RightDragSource = nullptr;
     target = MenuHandler->MouseOverWidget();
   }
-  Kit().SetCursorCarrying(false);
+  Reach<KitPort>().SetCursorCarrying(false);
   FireEvent(OnDrop, this, target);
 }
 
@@ -96,7 +99,7 @@ Twb_DlgButton::Twb_DlgButton(Twb_GrBasic* parent) : Twb_Button(parent) {
   SetBounds(182, -20, 76, 20);
   FontColor = 0xFFE0;
   const bool match = MatchServerChatMode();
-  const bool privileged = Chat().OwnRoleState().privileged;
+  const bool privileged = Reach<ShellPort>().OwnRoleState().privileged;
   for (int32_t channel = 0; channel < kChannels; ++channel) {
     Captions[size_t(channel)] = ChannelCaption(channel, match, privileged);
   }
@@ -116,13 +119,13 @@ void Twb_DlgButton::Draw(Twb_MenuHandler& handler) {
 
 void Twb_DlgButton::MouseDown(TShiftState, int32_t, int32_t) {
   int32_t channel = Channel + 1;
-  if (channel >= (Chat().OwnRoleState().privileged ? 9 : 8)) channel = 0;
+  if (channel >= (Reach<ShellPort>().OwnRoleState().privileged ? 9 : 8)) channel = 0;
   if (MatchServerChatMode() && channel >= 3) channel = 0;
   // The main window sets two of the three bytes that hold channels 7 and 8 back from the
   // button, so it always wraps there: those two are reached through the pop-up and the panel.
   if (channel >= 7) channel = 0;
   ShowChannel(channel);
   if (!ControlForm) return;
-  if (!ControlForm->Visible && Chat().WarBarTakesFocus()) return;
+  if (!ControlForm->Visible && Reach<WarPort>().WarBarTakesFocus()) return;
   if (MenuHandler) MenuHandler->SetFocus(ControlForm->Input);
 }

@@ -6,14 +6,16 @@
 
 #include "base/now_time.h"
 #include "battle/stage/battle_screen.h"
-#include "net/game_link.h"
 #include "platform/clock.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
 #include "ui/picture_label.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/event_counters.h"
 #include "windows/chat/note_form.h"
@@ -61,8 +63,8 @@ bool InBox(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32
 }
 
 bool BattleGaugeKind() {
-  if (!Kit().BattleRunning()) return false;
-  const int32_t kind = Kit().BattleKind();
+  if (!Reach<BattlePort>().BattleRunning()) return false;
+  const int32_t kind = Reach<BattlePort>().BattleKind();
   return kind == 11 || kind == 13 || kind == 15;
 }
 
@@ -74,7 +76,8 @@ struct Gauge {
 // battle's with 精 and 神 full.
 std::array<Gauge, 4> GaugeValues(const ChatRole& role) {
   std::array<Gauge, 4> gauges{};
-  const BattleGauges battle = BattleGaugeKind() ? Chat().BattleGaugeValues() : BattleGauges{};
+  const BattleGauges battle =
+      BattleGaugeKind() ? Reach<BattlePort>().BattleGaugeValues() : BattleGauges{};
   if (battle.shown) {
     gauges = {Gauge{1000, 1000}, Gauge{battle.qi, battle.qiMax}, Gauge{1000, 1000},
               Gauge{battle.inner, battle.innerMax}};
@@ -233,18 +236,18 @@ void Twb_ControlForm::EscapeToggles() {
 }
 
 std::string Twb_ControlForm::GetStateText() const {
-  const ChatRole role = Chat().OwnRoleState();
+  const ChatRole role = Reach<ShellPort>().OwnRoleState();
   std::string text;
   for (size_t state = 1; state < role.states.size(); ++state) {
     if (role.states[state] != 0) text += std::string(kStateNames[state]) + " ";
   }
-  text += Chat().InfoStateTexts();
+  text += Reach<RolePort>().InfoStateTexts();
   if (role.pregnancy != 0) text += "怀孕中";
   return text.empty() ? "无" : text;
 }
 
 bool Twb_ControlForm::HasStateFlags() const {
-  const ChatRole role = Chat().OwnRoleState();
+  const ChatRole role = Reach<ShellPort>().OwnRoleState();
   for (size_t state = 1; state < role.states.size(); ++state) {
     if (role.states[state] != 0) return true;
   }
@@ -252,7 +255,7 @@ bool Twb_ControlForm::HasStateFlags() const {
 }
 
 bool Twb_ControlForm::IsCountdownKind4Map() const {
-  const int32_t map = Link().OwnMan().map;
+  const int32_t map = Reach<MenPort>().OwnMan().map;
   return RemainingKind == 4 && ((map >= 3301 && map <= 3305) || map == 3307);
 }
 
@@ -311,7 +314,7 @@ void Twb_ControlForm::DrawEventCounters() {
 }
 
 void Twb_ControlForm::PaintGauges() {
-  const ChatRole role = Chat().OwnRoleState();
+  const ChatRole role = Reach<ShellPort>().OwnRoleState();
   const std::array<Gauge, 4> gauges = GaugeValues(role);
   const bool full = LayoutFlag == 0;
   for (size_t i = 0; i < 4; ++i) {
@@ -332,23 +335,24 @@ void Twb_ControlForm::PaintGauges() {
 }
 
 void Twb_ControlForm::PaintTexts(int32_t rowsOffset) {
-  const OwnManPlace own = Link().OwnMan();
-  const std::array<int32_t, 2> offsets = Chat().CoordinateOffsets();
+  const OwnManPlace own = Reach<MenPort>().OwnMan();
+  const std::array<int32_t, 2> offsets = Reach<ScenePort>().CoordinateOffsets();
   char position[32];
   std::snprintf(position, sizeof position, "%5d,%5d", own.x + offsets[0], own.y + offsets[1]);
   DrawWhite(Left + 234, Top + rowsOffset - 130, position);
   DrawWhite(Left + 174, Top + rowsOffset - 130, MapName);
 
-  const GameCalendarPoint date = Chat().Calendar();
+  const GameCalendarPoint date = Reach<ScenePort>().Calendar();
   char calendar[64];
   std::snprintf(calendar, sizeof calendar, "%2d月 %2d日 %s时 %d刻", date.month % 12 + 1,
                 date.day % 30 + 1, kBranches[(date.hour % 12 + 12) % 12], date.quarter);
   DrawWhite(Left + 386, Top + rowsOffset - 130, calendar);
 
-  if (Chat().IsGmRole() && ShortcutRowsFlag == 0) {
-    DrawKitText(0, Left + 192, Top - 90, 1, NumberText(Chat().GmSceneNumber()), 16, 200, 0, 0xF800,
-                0);
-    DrawKitText(0, Left + 192, Top - 70, 1, "驹:" + Chat().GmSceneText(), 16, 200, 0, 0xF800, 0);
+  if (Reach<ShellPort>().IsGmRole() && ShortcutRowsFlag == 0) {
+    DrawKitText(0, Left + 192, Top - 90, 1, NumberText(Reach<ScenePort>().GmSceneNumber()), 16, 200,
+                0, 0xF800, 0);
+    DrawKitText(0, Left + 192, Top - 70, 1, "驹:" + Reach<ScenePort>().GmSceneText(), 16, 200, 0,
+                0xF800, 0);
   }
 }
 
@@ -359,8 +363,9 @@ void Twb_ControlForm::PaintRemainingCount() {
       std::string("剩余") + kRemainingNames[RemainingKind] + "：" + NumberText(RemainingCount);
   const int32_t y = RemainingKind != 4 && NoteForm2State == 0 ? -100 : -60;
   DrawKitText(2, Left + 570, Top + y, 1, text, 24, 400, 0, 0xFC00, 0);
-  if (RemainingKind == 4 && Chat().OwnRoleState().privileged) {
-    DrawKitText(2, Left + 570, Top - 40, 1, NumberText(Chat().NpcCount()), 24, 400, 0, 0xFC00, 0);
+  if (RemainingKind == 4 && Reach<ShellPort>().OwnRoleState().privileged) {
+    DrawKitText(2, Left + 570, Top - 40, 1, NumberText(Reach<MenPort>().NpcCount()), 24, 400, 0,
+                0xFC00, 0);
   }
 }
 
@@ -403,7 +408,7 @@ void Twb_ControlForm::DrawHints(Twb_MenuHandler& handler) {
     const platform::LocalTime now = platform::GetLocalTime();
     char date[80];
     std::snprintf(date, sizeof date, "%d年%d月%d日Tarvel%d年", now.year, now.month, now.day,
-                  Chat().Calendar().year + 1);
+                  Reach<ScenePort>().Calendar().year + 1);
     DrawHint(Left + 580, y - 42, date, 400, kHintBox);
   }
   if (secondLogShown) DrawWhite(Left + 765, y - 42, "英数");
@@ -421,7 +426,7 @@ void Twb_ControlForm::DrawHints(Twb_MenuHandler& handler) {
 }
 
 std::string Twb_ControlForm::IconHint(size_t icon) const {
-  const ChatRole role = Chat().OwnRoleState();
+  const ChatRole role = Reach<ShellPort>().OwnRoleState();
   switch (icon) {
     case 0:
       return "饮食 " + NumberText(role.attributes[52]);
@@ -441,7 +446,7 @@ std::string Twb_ControlForm::IconHint(size_t icon) const {
 }
 
 void Twb_ControlForm::DrawGaugeTexts(Twb_MenuHandler& handler) {
-  const std::array<Gauge, 4> gauges = GaugeValues(Chat().OwnRoleState());
+  const std::array<Gauge, 4> gauges = GaugeValues(Reach<ShellPort>().OwnRoleState());
   const bool full = LayoutFlag == 0;
   if (full && CtrlHeld) {
     for (size_t i = 0; i < 4; ++i) {

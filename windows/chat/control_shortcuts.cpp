@@ -2,17 +2,25 @@
 // settings, fifty pages of quick-use slots kept with the own role, their paging, adding and
 // the drops of both rows.
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
 
+#include "base/globals.h"
 #include "platform/keys.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
-#include "windows/chat/chat_link.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/items/item_images.h"
+#include "world/ports/board_games_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -21,7 +29,7 @@ constexpr int32_t kCommandPageCount = 9;
 
 // The current page's table row; nullptr without the settings or with a page outside 1..9.
 std::array<int16_t, 8>* CurrentCommandRow() {
-  const CommandPages pages = Commands().ShortcutPages();
+  const CommandPages pages = Reach<ShellPort>().ShortcutPages();
   if (!pages.pages || !pages.current || *pages.current < 1 || *pages.current > kCommandPageCount) {
     return nullptr;
   }
@@ -36,7 +44,7 @@ int32_t SlotOf(const std::array<Twb_TagButton*, 8>& tags, const Twb_GrBasic* wid
 // The page holding an item, from the first page up (direction 1) or the last down (2); 1 when
 // no page does.
 int32_t FindUsedShortcutPage(int32_t direction) {
-  const ShortcutStore* store = RoleHooks().Shortcuts();
+  const ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store) return 1;
   const auto used = [store](int32_t page) {
     const QuickSlotRow& row = store->ExtendedRows[size_t(page - 1)];
@@ -52,7 +60,7 @@ int32_t FindUsedShortcutPage(int32_t direction) {
 // Saves the shown slots, moves to the page `next` gives for the current one, loads it.
 template <class Next>
 void ChangeQuickPage(Next next) {
-  ShortcutStore* store = RoleHooks().Shortcuts();
+  ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store || !wb_Role1) return;
   wb_Role1->SaveShortcutPage();
   const int32_t page = std::clamp<int32_t>(store->CurrentRow, 1, kShortcutPageCount);
@@ -64,21 +72,21 @@ void ChangeQuickPage(Next next) {
 }  // namespace
 
 void Twb_ControlForm::PreviousTagPage() {
-  const CommandPages pages = Commands().ShortcutPages();
+  const CommandPages pages = Reach<ShellPort>().ShortcutPages();
   if (!pages.current || *pages.current < 2) return;
   --*pages.current;
   if (const auto* row = CurrentCommandRow()) SetCommandPage(*pages.current, *row);
 }
 
 void Twb_ControlForm::NextTagPage() {
-  const CommandPages pages = Commands().ShortcutPages();
+  const CommandPages pages = Reach<ShellPort>().ShortcutPages();
   if (!pages.current || *pages.current >= kCommandPageCount) return;
   ++*pages.current;
   if (const auto* row = CurrentCommandRow()) SetCommandPage(*pages.current, *row);
 }
 
 void Twb_ControlForm::AddCommandShortcut(int32_t command) {
-  const CommandPages pages = Commands().ShortcutPages();
+  const CommandPages pages = Reach<ShellPort>().ShortcutPages();
   if (!pages.current || *pages.current > kCommandPageCount || *pages.current < 1) return;
   for (int32_t page = *pages.current; page <= kCommandPageCount; ++page) {
     auto& row = (*pages.pages)[size_t(page - 1)];
@@ -99,7 +107,7 @@ void Twb_ControlForm::StoreCommandShortcut(Twb_TagButton& tag, int32_t command) 
 }
 
 void Twb_ControlForm::TagButtonClicked(int32_t command) {
-  if (!Commands().SharkRaceShown()) Chat().RunCommand(command);
+  if (!Reach<BoardGamesPort>().SharkRaceShown()) Reach<ChatPort>().RunCommand(command);
 }
 
 void Twb_ControlForm::TagButtonDropped(Twb_TagButton& dragged, Twb_GrBasic* target) {
@@ -141,16 +149,16 @@ void Twb_ControlForm::ToggleLastShortcutPage() {
 }
 
 void Twb_ControlForm::ShortcutDropped(Twb_ShortCutImage& dragged, Twb_GrBasic* target) {
-  if (Commands().SharkRaceShown() || !wb_Role1) return;
+  if (Reach<BoardGamesPort>().SharkRaceShown() || !wb_Role1) return;
   const int32_t slot = dragged.Id;
   if (slot < 0 || slot >= kQuickSlotCount) return;
   if (!target) {
     void* object = MenuHandler ? MenuHandler->MouseOverObject() : nullptr;
-    if (object && Kit().SceneObjectKindOf(object) == SceneObjectKind::kMapObject) {
+    if (object && Reach<ScenePort>().SceneObjectKindOf(object) == SceneObjectKind::kMapObject) {
       const QuickSlot& piece = wb_Role1->quickSlots[size_t(slot)];
       const uint8_t kind = ItemKindOf(piece.id);
       if (!IsBag4Kind(kind)) return;
-      Commands().RoastItem(object, piece.id, piece.variant, piece.value);
+      Reach<HousingPort>().RoastItem(object, piece.id, piece.variant, piece.value);
     }
     wb_Role1->ClearQuickSlot(slot);
     return;

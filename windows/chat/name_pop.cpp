@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <array>
 
-#include "net/game_link.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/men_port.h"
 #include "ui/wb_cursor.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/colours.h"
 #include "windows/chat/mail/mail_widgets.h"
 #include "windows/chat/note_colours.h"
 #include "windows/chat/note_form.h"
 #include "windows/items/spar_invite.h"
+#include "world/ports/board_games_port.h"
 #include "world/scene/map/map_rules.h"
 
 namespace {
@@ -98,21 +98,23 @@ void TVorn_NotePop::RunItem(int32_t item) {
 }
 
 void TVorn_NotePop::InviteSpeaker() {
-  const int32_t map = Link().OwnMan().map;
+  const int32_t map = Reach<MenPort>().OwnMan().map;
   if (OneOf(kSpecialMaps, map)) return ShowNotice("特殊场景不能使用此指令");
   if (OneOf(kNoSparMaps, map)) return ShowNotice("此场景不能使用此指令");
-  ChatGameLink& chat = Chat();
   // The map's own refusal shows its notice; the hall lobby and the shark-race menus say nothing.
-  if (CheckMapRestriction(uint16_t(map), kSparAction) || chat.SparRefusedByScene()) return;
+  if (CheckMapRestriction(uint16_t(map), kSparAction) ||
+      Reach<BoardGamesPort>().SparRefusedByScene())
+    return;
   const int32_t speaker = Speaker();
   if (speaker <= 0) return;
-  const SparParty party = chat.Party();
+  const SparParty party = Reach<MenPort>().Party();
   if (party.inParty) {
     if (!party.leader) return ShowNotice("你不是队长");
-    if (chat.IsMerchantInView(speaker)) return ShowNotice("无法与商人进行切磋");
+    if (Reach<MenPort>().IsMerchantInView(speaker)) return ShowNotice("无法与商人进行切磋");
     if (party.memberCount > 0) {
       KitPlayer player;
-      SparNameEntered(true, Kit().FindPlayerById(speaker, player) ? player.name : std::string());
+      SparNameEntered(
+          true, Reach<MenPort>().FindPlayerById(speaker, player) ? player.name : std::string());
       return;
     }
   }

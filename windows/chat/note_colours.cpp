@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "ui/kit_draw.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_edit.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/colours.h"
 #include "windows/chat/mail/mail_widgets.h"
 
@@ -55,7 +55,7 @@ void TVorn_SetNoteColor::Close() {
 
 void TVorn_SetNoteColor::ResetColours() {
   for (int32_t slot = 0; slot < kSlots; ++slot)
-    Chat().SetChannelColour(slot, kDefaultChannelColours[size_t(slot)]);
+    Reach<ShellPort>().SetChannelColour(slot, kDefaultChannelColours[size_t(slot)]);
 }
 
 int32_t TVorn_SetNoteColor::SlotAtMouse() const {
@@ -80,7 +80,7 @@ void TVorn_SetNoteColor::Draw(Twb_MenuHandler& handler) {
   Twb_Form::Draw(handler);
   const int32_t hot = SlotAtMouse();
   for (int32_t slot = 0; slot < kSlots; ++slot) {
-    const uint16_t colour = Chat().ChannelColour(slot);
+    const uint16_t colour = Reach<ShellPort>().ChannelColour(slot);
     const bool isHot = slot == hot;
     DrawKitText(0, Left + kSlotRowLeft, Top + kSlotRowTop + kSlotRowStep * slot, isHot ? 0 : 1,
                 kSlotLabels[slot], 16, kSlotRowWidth, isHot ? colour : 0,
@@ -137,7 +137,7 @@ TVorn_SelectColor::TVorn_SelectColor() {
 
 void TVorn_SelectColor::Open(int32_t slot) {
   Slot = slot;
-  Colour = Chat().ChannelColour(slot);
+  Colour = Reach<ShellPort>().ChannelColour(slot);
   ShowComponents();
   SetVisible(true);
   if (!MenuHandler) return;
@@ -172,7 +172,7 @@ void TVorn_SelectColor::ReadFields() {
 }
 
 void TVorn_SelectColor::Accept() {
-  Chat().SetChannelColour(Slot, Colour);
+  Reach<ShellPort>().SetChannelColour(Slot, Colour);
   Close();
 }
 

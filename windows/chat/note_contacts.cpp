@@ -2,10 +2,10 @@
 // refused talker or a friend, or its message is copied.
 #include <algorithm>
 
-#include "net/game_link.h"
 #include "platform/clipboard.h"
-#include "ui/kit_link.h"
-#include "windows/chat/chat_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 #include "windows/chat/contact_files.h"
 #include "windows/chat/note_form.h"
 
@@ -22,11 +22,11 @@ bool Holds(const List& list, const Value& value) {
 }  // namespace
 
 void Twb_NoteForm::RefuseSpeaker() {
-  const int32_t roleId = Link().OwnMan().id;
+  const int32_t roleId = Reach<MenPort>().OwnMan().id;
   RefusedTalkerFile file = ReadRefusedTalkers(roleId, ContactReader::Window);
   if (!file.complete) AddNotice(kIncompleteRead, 0);
   KitPlayer speaker;
-  if (!Kit().FindPlayerById(RightClickedSpeaker, speaker)) return;
+  if (!Reach<MenPort>().FindPlayerById(RightClickedSpeaker, speaker)) return;
   const std::string id = std::to_string(speaker.id);
   const auto listed = [&](const RefusedTalker& entry) { return entry.id == id; };
   if (std::any_of(file.entries.begin(), file.entries.end(), listed)) {
@@ -35,7 +35,7 @@ void Twb_NoteForm::RefuseSpeaker() {
   }
   if (file.entries.size() >= kMaxContacts) return;
   file.entries.push_back({id, speaker.name});
-  if (std::vector<std::string>* refused = Chat().Contacts().refusedIds) {
+  if (std::vector<std::string>* refused = Reach<ShellPort>().Contacts().refusedIds) {
     refused->clear();
     for (const RefusedTalker& entry : file.entries) refused->push_back(entry.id);
   }
@@ -44,8 +44,9 @@ void Twb_NoteForm::RefuseSpeaker() {
 
 void Twb_NoteForm::SaveFriendList() {
   KitPlayer speaker;
-  if (!Kit().FindPlayerById(RightClickedSpeaker, speaker) || speaker.id <= kStaffIds) return;
-  const RoleContacts lists = Chat().Contacts();
+  if (!Reach<MenPort>().FindPlayerById(RightClickedSpeaker, speaker) || speaker.id <= kStaffIds)
+    return;
+  const RoleContacts lists = Reach<ShellPort>().Contacts();
   if (!lists.friendNames || !lists.friendMarks || !lists.friendIds) return;
   if (Holds(*lists.friendNames, speaker.name)) {
     AddNotice(kAlreadySet, 0);
@@ -61,7 +62,7 @@ void Twb_NoteForm::SaveFriendList() {
                        (*lists.friendNames)[i],
                        i < lists.friendIds->size() ? (*lists.friendIds)[i] : "0"});
   }
-  WriteFriends(Link().OwnMan().id, entries);
+  WriteFriends(Reach<MenPort>().OwnMan().id, entries);
 }
 
 void Twb_NoteForm::CopyMessage() {

@@ -5,13 +5,16 @@
 
 #include <algorithm>
 
-#include "net/game_link.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_scroll.h"
 #include "ui/widget_stream.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/chat_modes.h"
 #include "windows/chat/control_form.h"
 #include "world/scene/scene_ctrl.h"
@@ -39,7 +42,7 @@ uint16_t ChannelColour(uint8_t channel) {
   static constexpr uint16_t kFixed[17] = {0x07EB, 0, 0xFFE0, 0, 0, 0,      0, 0,     0xF816,
                                           0,      0, 0,      0, 0, 0xFFE0, 0, 0x07E0};
   if (channel > 16) return kLinkColour;
-  return kSlots[channel] >= 0 ? Chat().ChannelColour(kSlots[channel]) : kFixed[channel];
+  return kSlots[channel] >= 0 ? Reach<ShellPort>().ChannelColour(kSlots[channel]) : kFixed[channel];
 }
 
 // The notice channels' own text and box colours, drawn outlined.
@@ -88,7 +91,7 @@ Twb_NoteForm::Twb_NoteForm() {
 // ---- Modes and switches ----
 
 void Twb_NoteForm::CycleDisplayMode() {
-  const bool battle = Link().SceneMode() == kBattleSceneMode;
+  const bool battle = Reach<ScenePort>().SceneMode() == kBattleSceneMode;
   DisplayMode = DisplayMode == 1 ? (battle ? 3 : 2) : DisplayMode == 2 ? 3 : 1;
   if (!battle) BackgroundOn = DisplayMode == 2;
 }
@@ -123,7 +126,7 @@ int32_t Twb_NoteForm::RowAtMouse() const {
 
 int32_t Twb_NoteForm::LineOfRow(int32_t row) const {
   if (row < 0) return -1;
-  const bool systemShown = Chat().ShowSystemMessages();
+  const bool systemShown = Reach<ShellPort>().ShowSystemMessages();
   const int32_t end = FirstShown + std::min<int32_t>(Rows, int32_t(Lines.size()) - FirstShown);
   for (int32_t line = std::max(FirstShown, 0); line < end; ++line) {
     if (!systemShown && Lines[size_t(line)].channel == 12) continue;
@@ -270,10 +273,9 @@ void Twb_NoteForm::DblClick() {
   if (line < 0) return;
   const int32_t speaker = Lines[size_t(line)].speaker;
   if (speaker < 1) return;
-  ChatGameLink& chat = Chat();
-  if (chat.SailingPanelTakesTarget(speaker)) return;
+  if (Reach<SeaPort>().SailingPanelTakesTarget(speaker)) return;
   const bool barShown = ControlForm && ControlForm->Visible;
-  if (!barShown && chat.WarBarTakesTarget(speaker)) return;
+  if (!barShown && Reach<WarPort>().WarBarTakesTarget(speaker)) return;
   if (barShown) ControlForm->SetTalkTarget(speaker);
 }
 
@@ -283,7 +285,7 @@ void Twb_NoteForm::RightMouseDown(TShiftState, int32_t, int32_t) {
   if (line >= 0 && MenuHandler) {
     RightClickedLine = line;
     RightClickedSpeaker = Lines[size_t(line)].speaker;
-    Chat().OpenNamePopup(MenuHandler->MouseX, MenuHandler->MouseY - 20);
+    Reach<ChatPort>().OpenNamePopup(MenuHandler->MouseX, MenuHandler->MouseY - 20);
   }
   RightClickPending = true;
 }
@@ -300,7 +302,7 @@ void Twb_NoteForm::MouseDown(TShiftState, int32_t, int32_t y) {
 
 void Twb_NoteForm::MouseUp(TShiftState, int32_t, int32_t) {
   Resizing = false;
-  Kit().SetCursorCarrying(false);
+  Reach<KitPort>().SetCursorCarrying(false);
 }
 
 void Twb_NoteForm::MouseDrag(TShiftState, int32_t, int32_t y) {

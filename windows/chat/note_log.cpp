@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/item_table.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_scroll.h"
 #include "windows/chat/note_form.h"
 
@@ -181,8 +183,8 @@ void Twb_NoteForm::ClearLog() {
 void Twb_NoteForm::ShowFriendOnline(int32_t playerId, uint8_t online) {
   if (playerId >= 100 && playerId <= 300) return;
   KitPlayer player;
-  if (!Kit().FindPlayerById(playerId, player)) return;
-  const std::vector<std::string> friends = Kit().FriendNames();
+  if (!Reach<MenPort>().FindPlayerById(playerId, player)) return;
+  const std::vector<std::string> friends = Reach<ShellPort>().FriendNames();
   if (std::find(friends.begin(), friends.end(), player.name) == friends.end()) return;
   AddNotice("好友：" + player.name + (online == 1 ? "  上线罗！" : "  下线罗！"), 0);
 }

@@ -4,7 +4,7 @@
 
 #include "base/now_time.h"
 #include "ui/kit_draw.h"
-#include "windows/chat/chat_link.h"
+#include "ui/ports/shell_port.h"
 #include "windows/chat/note_form.h"
 
 namespace {
@@ -83,7 +83,7 @@ void Twb_NoteForm::TickNotices() {
     ScrollPosition = 0;
     StepTime = StepTimeFor(NoticeQueue.size());
   }
-  if (!Chat().ShowSystemMessages()) return;
+  if (!Reach<ShellPort>().ShowSystemMessages()) return;
   for (const NoticePiece& piece : NoticePieces()) {
     const NoticeColours& colours = kNoticeColourRows[piece.colour];
     DrawKitText(0, Left + kTextLeft + piece.offset, Top + kNoticeTop, 1, piece.text, CharHeight,

@@ -5,7 +5,8 @@
 
 #include "base/now_time.h"
 #include "ui/kit_draw.h"
-#include "windows/chat/chat_link.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/skills_port.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/note_form.h"
@@ -38,30 +39,29 @@ Progress Percent(const SkillEntry& entry) {
 // The skill the line shows: the composition the role is busy with, else the skill used last
 // (for ten seconds), else the skill of the running work.
 Progress ChooseProgress() {
-  ChatGameLink& chat = Chat();
-  const SkillWork work = chat.SkillProgress();
+  const SkillWork work = Reach<SkillsPort>().SkillProgress();
   const int32_t k = work.compositionKind;
-  if (k >= 201) return Raw(chat.SkillTableEntry(3, k - 201));
-  if (k >= 100) return Percent(chat.SkillTableEntry(2, k % 100));
-  if (k >= 1) return Raw(chat.SkillTableEntry(1, k - 1));
+  if (k >= 201) return Raw(Reach<RolePort>().SkillTableEntry(3, k - 201));
+  if (k >= 100) return Percent(Reach<RolePort>().SkillTableEntry(2, k % 100));
+  if (k >= 1) return Raw(Reach<RolePort>().SkillTableEntry(1, k - 1));
   if (work.recentSkill != 0) {
     if (wb_NowTime - work.recentStamp < kRecentSkillMs) {
-      return Percent(chat.SkillTableEntry(2, work.recentSkill - 1));
+      return Percent(Reach<RolePort>().SkillTableEntry(2, work.recentSkill - 1));
     }
-    chat.ClearRecentSkill();
+    Reach<SkillsPort>().ClearRecentSkill();
   }
   if (!work.working) return {};
   switch (work.workMode) {
     case 0:
-      return Percent(chat.SkillTableEntry(2, work.currentSkill));
+      return Percent(Reach<RolePort>().SkillTableEntry(2, work.currentSkill));
     case 1:
       return Raw(work.special);
     case 2: {
       if (work.toolCode != 0) {
         const int32_t slot = HighSkillToolSlot(work.toolCode);
-        return slot > 0 ? Raw(chat.SkillTableEntry(3, slot - 1)) : Progress{};
+        return slot > 0 ? Raw(Reach<RolePort>().SkillTableEntry(3, slot - 1)) : Progress{};
       }
-      return Raw(chat.SkillTableEntry(1, work.skillByte - 1));
+      return Raw(Reach<RolePort>().SkillTableEntry(1, work.skillByte - 1));
     }
     default:
       return {};
@@ -92,9 +92,8 @@ void Twb_NoteForm::DrawSkillProgress() {
 }
 
 void Twb_NoteForm::Remind() {
-  ChatGameLink& chat = Chat();
   const bool fastSpending = Panel().quickPointSpending;
-  const uint8_t doubled = chat.DoubledProficiency();
+  const uint8_t doubled = Reach<RolePort>().DoubledProficiency();
   const bool doubling = doubled >= 1 && doubled <= 4;
   if (!fastSpending && !doubling) {
     reminderArmed_ = false;

@@ -1,18 +1,28 @@
 #include "windows/chat/sys_button.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
+#include "base/globals.h"
 #include "base/id_ranges.h"
 #include "base/now_time.h"
 #include "gfx/text_setting.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
-#include "windows/chat/commands/command_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "windows/items/item_form.h"
-#include "windows/items/item_side_link.h"
+#include "windows/items/scene_numbers.h"
 #include "world/men/man_manager.h"
+#include "world/ports/board_games_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -59,11 +69,11 @@ void Show(Twb_GrBasic* window, bool visible) {
 }
 
 void Hide(SysWindow which) {
-  Show(ItemSide().SystemWindow(which), false);
+  Show(Reach<ShellPort>().SystemWindow(which), false);
 }
 
 void HideSheets() {
-  ItemSide().ClearSheetPage();
+  Reach<SkillsPort>().ClearSheetPage();
   Hide(SysWindow::kSheet);
   Hide(SysWindow::kMerchantSheet);
 }
@@ -73,10 +83,9 @@ void Focus(Twb_GrBasic* window) {
 }
 
 void OpenInventory() {
-  ItemSideGameLink& side = ItemSide();
-  if (side.States().blocking) return;
-  if (!side.InventoryAllowed() || (SceneCtrl && SceneCtrl->sceneMode == 9) ||
-      side.AdvancedWorkRunning()) {
+  if (Reach<RolePort>().States().blocking) return;
+  if (!Reach<ChatPort>().InventoryAllowed() || (SceneCtrl && SceneCtrl->sceneMode == 9) ||
+      Reach<SkillsPort>().AdvancedWorkRunning()) {
     return;
   }
   if (wb_Role1) wb_Role1->CompactBag1();
@@ -89,8 +98,8 @@ void OpenInventory() {
   Hide(SysWindow::kSystemMenu);
   Hide(SysWindow::kMartialArts);
   ItemForm->ChooseLayout();
-  RoleHooks().CalcGearBonuses(0);
-  RoleHooks().CalcGearAttackDefence(0);
+  Reach<SkillsPort>().CalcGearBonuses(0);
+  Reach<SkillsPort>().CalcGearAttackDefence(0);
 }
 
 }  // namespace
@@ -126,47 +135,46 @@ void Twb_SysButton::MouseLeave() {
 }
 
 bool Twb_SysButton::Refused() const {
-  const ItemSideGameLink& side = ItemSide();
-  const ItemSideStates states = side.States();
+  const ItemSideStates states = Reach<RolePort>().States();
   const bool windowButton = Id <= 3;
   if (windowButton && (states.quizWindow || states.quizFlag)) {
-    Kit().AddNotice(kQuizRefusal, 0);
+    Reach<ChatPort>().AddNotice(kQuizRefusal, 0);
     return true;
   }
-  if (windowButton && Commands().SharkRaceShown()) return true;
+  if (windowButton && Reach<BoardGamesPort>().SharkRaceShown()) return true;
   const uint16_t scene = SceneNumber();
   if (InRanges(kQuizScenes, scene) && states.quizFlag) {
-    Kit().AddNotice(kQuizRefusal, 0);
+    Reach<ChatPort>().AddNotice(kQuizRefusal, 0);
     return true;
   }
   if (InRanges(kSpecialScenes, scene) && windowButton) {
-    Kit().AddNotice(kSceneRefusal, 0);
+    Reach<ChatPort>().AddNotice(kSceneRefusal, 0);
     return true;
   }
   return InRanges(kSilentScenes, scene);
 }
 
 void Twb_SysButton::OpenWindow() {
-  ItemSideGameLink& side = ItemSide();
   switch (Id) {
     case 0:
-      if (IsMerchant(side.States().roleKind)) {
-        Kit().AddNotice(kMerchantRefusal, 0);
+      if (IsMerchant(Reach<RolePort>().States().roleKind)) {
+        Reach<ChatPort>().AddNotice(kMerchantRefusal, 0);
         return;
       }
-      Focus(side.SystemWindow(SysWindow::kMartialArts));
-      side.Refresh(SysWindow::kMartialArts);
+      Focus(Reach<ShellPort>().SystemWindow(SysWindow::kMartialArts));
+      Reach<SkillsPort>().Refresh(SysWindow::kMartialArts);
       HideSheets();
       Hide(SysWindow::kCommandPanel);
       Hide(SysWindow::kSystemMenu);
       HideItemForm();
       break;
     case 1: {
-      const SysWindow sheet =
-          IsMerchant(side.States().roleKind) ? SysWindow::kMerchantSheet : SysWindow::kSheet;
-      Focus(side.SystemWindow(sheet));
-      side.Refresh(sheet);
-      if (sheet == SysWindow::kSheet) side.ClearSheetPage();
+      const SysWindow sheet = IsMerchant(Reach<RolePort>().States().roleKind)
+                                  ? SysWindow::kMerchantSheet
+                                  : SysWindow::kSheet;
+      Focus(Reach<ShellPort>().SystemWindow(sheet));
+      Reach<SkillsPort>().Refresh(sheet);
+      if (sheet == SysWindow::kSheet) Reach<SkillsPort>().ClearSheetPage();
       Hide(SysWindow::kCommandPanel);
       Hide(SysWindow::kSystemMenu);
       Hide(SysWindow::kMartialArts);
@@ -179,7 +187,7 @@ void Twb_SysButton::OpenWindow() {
     case 3:
     case 4: {
       const SysWindow opened = Id == 3 ? SysWindow::kCommandPanel : SysWindow::kSystemMenu;
-      Focus(side.SystemWindow(opened));
+      Focus(Reach<ShellPort>().SystemWindow(opened));
       Hide(Id == 3 ? SysWindow::kSystemMenu : SysWindow::kCommandPanel);
       HideSheets();
       Hide(SysWindow::kMartialArts);
@@ -236,8 +244,8 @@ void Twb_SysButton::Slide() {
 
 void Twb_SysButton::Draw(Twb_MenuHandler& handler) {
   const uint16_t map = OwnMap();
-  if (Kit().BattleRunning() ||
-      (InRanges(kZoneWorkMaps, map) && ItemSide().ZoneWorkWindowExists()) ||
+  if (Reach<BattlePort>().BattleRunning() ||
+      (InRanges(kZoneWorkMaps, map) && Reach<HousingPort>().ZoneWorkWindowExists()) ||
       InRanges(kHiddenMaps, map)) {
     return;
   }

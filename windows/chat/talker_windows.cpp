@@ -1,11 +1,12 @@
 #include "windows/chat/talker_windows.h"
 
 #include "gfx/simplified_chinese.h"
-#include "net/game_link.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/chat_modes.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
@@ -46,7 +47,7 @@ Twb_ChannelPop::Twb_ChannelPop() {
 }
 
 int32_t Twb_ChannelPop::RowCount() const {
-  const int32_t map = Link().OwnMan().map;
+  const int32_t map = Reach<MenPort>().OwnMan().map;
   return MatchServerChatMode() && !(map >= 17334 && map <= 17336) ? kMatchRows : kNormalRows;
 }
 
@@ -89,7 +90,7 @@ void Twb_ChannelPop::MouseDown(TShiftState, int32_t, int32_t) {
   const int32_t row = RowAtMouse();
   if (row < 0) return;
   const bool barShown = ControlForm && ControlForm->Visible;
-  if (RowCount() == kNormalRows && !barShown && Chat().WarBarTakesChannel(row)) return;
+  if (RowCount() == kNormalRows && !barShown && Reach<WarPort>().WarBarTakesChannel(row)) return;
   if (ControlForm) ControlForm->SelectChannel(row);
 }
 
@@ -141,11 +142,11 @@ void Twb_SelectTalkerForm::EnterPressed() {
 
 void Twb_SelectTalkerForm::Confirm() {
   const std::string name = NameField->RawText;
-  ChatGameLink& chat = Chat();
-  if (chat.ShipHoldTakesName(name) || chat.SailingPanelTakesName(name)) return;
+  if (Reach<SeaPort>().ShipHoldTakesName(name) || Reach<SeaPort>().SailingPanelTakesName(name))
+    return;
   const bool barShown = ControlForm && ControlForm->Visible;
   if (!barShown) {
-    chat.WarBarTakesName(name);
+    Reach<WarPort>().WarBarTakesName(name);
     return;
   }
   ControlForm->SetTalkTargetByName(true, name);

@@ -9,7 +9,7 @@
 #include "net/request_bytes.h"
 #include "net/requests_mail.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/colours.h"
@@ -59,7 +59,7 @@ int32_t HitLeft(uint8_t mode) {
 }
 
 void BonusNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 bool AllDigits(std::string_view text) {

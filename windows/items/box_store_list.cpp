@@ -4,9 +4,8 @@
 
 #include "base/errors.h"
 #include "base/item_table.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/item_info_form.h"
@@ -35,7 +34,7 @@ const BoxStoreLine* BoxRecordAt(int32_t line) {
 }
 
 void BoxRefusal(const char* text, int32_t colour = 0) {
-  Kit().AddNotice(text, colour);
+  Reach<ChatPort>().AddNotice(text, colour);
 }
 
 // The role's room for `count` more pieces of the item: its bags, all it holds, its load.
@@ -154,7 +153,7 @@ void TakeFromBoxEntered(TVorn_Form& list, bool ok, int32_t count) {
   // An empty entry (-1), zero or a cancel sends nothing; a negative count never goes out.
   if (!ok || count <= 0) return KeepBoxListModal(list);
   if (record->count < count) {
-    Kit().AddNotice("您没有那么多 " + record->name + " 请重新输入", 0);
+    Reach<ChatPort>().AddNotice("您没有那么多 " + record->name + " 请重新输入", 0);
     return KeepBoxListModal(list);
   }
   SendTake(uint8_t(list.Context), *record,

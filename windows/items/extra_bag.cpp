@@ -6,7 +6,7 @@
 #include "net/requests_recreation.h"
 #include "ui/item_grid.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
@@ -20,7 +20,7 @@ constexpr uint16_t kBeltBag = 40943;
 constexpr int32_t kCarriedLimit = 300;
 
 void BagNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 int32_t CarryCapacity() {

@@ -7,7 +7,7 @@
 #include "net/requests_recreation.h"
 #include "ui/item_grid.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
 
@@ -18,7 +18,7 @@ constexpr uint8_t kLoadedBulletByte = 200;
 constexpr int32_t kGunFrameX = 385;
 
 void GunNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 }  // namespace

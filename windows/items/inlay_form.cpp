@@ -6,7 +6,7 @@
 #include "net/request_bytes.h"
 #include "net/requests_family_misc.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -21,7 +21,7 @@ constexpr uint16_t kFirstStrengthStone = 44119, kSecondStrengthStone = 44120,
                    kThirdStrengthStone = 44121;
 
 void InlayNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 uint8_t KindOf(uint16_t id) {

@@ -1,23 +1,28 @@
 // The item action menu: the bonus form's mode 4 over the inventory's selection. Pin onto the
 // shortcut bar, discard, system recycle, or count the pieces held.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/item_classes.h"
 #include "base/item_table.h"
 #include "base/shared_random.h"
 #include "net/request_bytes.h"
 #include "net/requests_recreation.h"
 #include "net/requests_role.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/note_form.h"
 #include "windows/items/bonus_form.h"
 #include "windows/items/item_form.h"
-#include "windows/items/item_side_link.h"
-#include "world/men/followers/high_level_skill_link.h"
+#include "windows/items/scene_numbers.h"
 #include "world/men/man_manager.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
@@ -40,7 +45,7 @@ constexpr IdRange kValuedWeapons[] = {{11180, 11184}, {12181, 12185}, {13105, 13
                                       {18120, 18124}};
 
 void MenuNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 bool FreeState(const ItemSlot& piece) {
@@ -131,13 +136,13 @@ bool TVorn_Bonus::PassDiscardChecks() {
   }
   if (RefuseActivatedItem(form.SelId, form.SelValue, form.SelCount)) return false;
   if (map == kJailMapOfMenu) return false;
-  const ItemSideStates states = ItemSide().States();
+  const ItemSideStates states = Reach<RolePort>().States();
   const char* refusal = nullptr;
   if (states.matchRunning) {
     refusal = "比赛中无法丢弃物品";
   } else if (form.SelId == kPouchItem && wb_Role1->HasPocketItems()) {
     refusal = "请先卸下霹雳腰包上的东西";
-  } else if (Choice == 2 && ItemSide().SpotKeptClear()) {
+  } else if (Choice == 2 && Reach<HousingPort>().SpotKeptClear()) {
     refusal = "请留口饭给别人吧";
   }
   if (!refusal) return true;
@@ -150,7 +155,7 @@ void TVorn_Bonus::CountEntered(bool ok, int32_t number) {
   Twb_ItemForm* form = ItemForm.get();
   if (!ok || !form) return Close();
   if (Choice == 2) {
-    if (ItemSide().States().dropLocked) return Close();
+    if (Reach<RolePort>().States().dropLocked) return Close();
     if (number > kMostDropped) {
       MenuNotice("一次最多只能丢弃50个");
       return Close();
@@ -248,6 +253,6 @@ void RecycleConfirmed(bool ok) {
   const bool lastGone = wb_Role1->CountItemById(id) == 0;
   if (lastGone && std::find(std::begin(kBonusCounterItems), std::end(kBonusCounterItems), id) !=
                       std::end(kBonusCounterItems)) {
-    HighLevelSkill().AddItemBonus(id, -kBonusCounterStep);
+    Reach<SkillsPort>().AddItemBonus(id, -kBonusCounterStep);
   }
 }

@@ -1,10 +1,11 @@
 #include "windows/items/item_drop.h"
 
 #include "net/requests_role.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/role_port.h"
 #include "windows/items/item_form.h"
 #include "windows/items/item_rules.h"
-#include "windows/items/item_side_link.h"
+#include "windows/items/scene_numbers.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -22,17 +23,17 @@ void ShowItemLayout(int32_t layout) {
 
 void DropBagItem(int32_t bag, int32_t slot) {
   if (!wb_Role1 || bag < 1 || bag > 4 || slot < 0 || slot >= Twb_Role::kBagSlots) return;
-  const ItemSideStates states = ItemSide().States();
+  const ItemSideStates states = Reach<RolePort>().States();
   if (states.dropLocked) return;
-  if (states.matchRunning) return Kit().AddNotice("比赛中无法丢弃物品", 0);
+  if (states.matchRunning) return Reach<ChatPort>().AddNotice("比赛中无法丢弃物品", 0);
   Twb_Role& role = *wb_Role1;
   ItemSlot& piece = role.bags[size_t(bag)][size_t(slot)];
   if (piece.id == 0 || (piece.state != kDroppable && piece.state != kDroppableInHand)) return;
   if (bag == 3 && piece.id == kPortableBag) {
-    if (role.HasPocketItems()) return Kit().AddNotice("请先卸下霹雳腰包上的东西", 0);
+    if (role.HasPocketItems()) return Reach<ChatPort>().AddNotice("请先卸下霹雳腰包上的东西", 0);
     ShowItemLayout(Twb_ItemForm::kPlainLayout);
   }
-  if (!IsItemKindStorable(piece.id, 0)) return Kit().AddNotice("此物品无法丢弃", 0);
+  if (!IsItemKindStorable(piece.id, 0)) return Reach<ChatPort>().AddNotice("此物品无法丢弃", 0);
   if (RefuseActivatedItem(piece.id, piece.value, piece.variant)) return;
   piece.state = Twb_Role::kDropPending;
   uint16_t x = 0, y = 0;

@@ -6,14 +6,24 @@
 #include "base/item_table.h"
 #include "gfx/text_setting.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialog_buttons.h"
 #include "windows/chat/lists/child_lists.h"
 #include "windows/chat/lists/server_lists.h"
-#include "windows/items/item_side_link.h"
+#include "windows/items/scene_numbers.h"
 #include "windows/items/shortcut_rule.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -79,7 +89,7 @@ constexpr const char kTrainingCursor[] = "cursor\\cur50_02.ani";
 
 // A refusal: one notice line in colour 0.
 void RefuseWith(const std::string& text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 std::string Numbered(const char* format, int32_t n) {
@@ -135,13 +145,13 @@ Twb_ItemForm::Twb_ItemForm() {
   CloseButton->Picture = FindKitPicture("cls002");
   CloseButton->Visible = true;
   CloseButton->OnClick = [] {
-    if (Kit().BattleRunning()) ItemSide().CancelBattleCommand();
+    if (Reach<BattlePort>().BattleRunning()) Reach<BattleStagePort>().CancelBattleCommand();
   };
   SortButton = new Twb_Button(this);
   SortButton->Picture = FindKitPicture("scr009");
   SortButton->SetCaption("s");
   SortButton->Visible = true;
-  SortButton->OnClick = [] { ItemSide().SortBags(); };
+  SortButton->OnClick = [] { Reach<RolePort>().SortBags(); };
   PouchButton = new Twb_Button(this);
   PouchButton->Picture = FindKitPicture("btn176");
   PouchButton->OnClick = [this] { OpenPouchList(); };
@@ -258,7 +268,7 @@ void Twb_ItemForm::PinSelectedCount(bool ok, int32_t count) {
   count = std::min(count, SelOffered);
   const int32_t bag = ItemBagOf(SelId);
   if (bag < 1 || bag > kPages) return;
-  const bool exact = Kit().SpecialGearKind(SelId) == 1;
+  const bool exact = Reach<ItemsPort>().SpecialGearKind(SelId) == 1;
   int32_t placed = 0;
   for (int32_t slot = 0; slot < wb_Role1->bagLen[size_t(bag)] && placed < count; ++slot) {
     const ItemSlot& piece = wb_Role1->bags[size_t(bag)][size_t(slot)];
@@ -275,8 +285,7 @@ void Twb_ItemForm::PinSelectedCount(bool ok, int32_t count) {
 // ---- Rules ----
 
 int32_t Twb_ItemForm::GetActionBlock(int32_t kind) const {
-  const ItemSideGameLink& side = ItemSide();
-  const ItemSideStates states = side.States();
+  const ItemSideStates states = Reach<RolePort>().States();
   if (kind == 1) {
     if (states.onHorse) return 1;
     if (states.inCarriage) return 2;
@@ -285,14 +294,14 @@ int32_t Twb_ItemForm::GetActionBlock(int32_t kind) const {
     return 0;
   }
   if (kind == 2) {
-    if (OwnChild().ChildWithRole()) return 1;
+    if (Reach<SocietyPort>().ChildWithRole()) return 1;
     if (wb_Role1 && wb_Role1->HasRestrictedGoods()) return 5;
   }
   return 0;
 }
 
 bool Twb_ItemForm::CanDropHere(int32_t extra) const {
-  const int32_t lying = ItemSide().GroundItemCount() + extra;
+  const int32_t lying = Reach<MenPort>().GroundItemCount() + extra;
   switch (SceneKind()) {
     case 0:
       return lying < 700;
@@ -304,9 +313,8 @@ bool Twb_ItemForm::CanDropHere(int32_t extra) const {
 }
 
 bool Twb_ItemForm::RefuseGroundDrop() const {
-  const ItemSideGameLink& side = ItemSide();
-  const ItemSideStates states = side.States();
-  if (side.IsJailMap(SceneNumber())) {
+  const ItemSideStates states = Reach<RolePort>().States();
+  if (Reach<ScenePort>().IsJailMap(SceneNumber())) {
     RefuseWith("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作");
   } else if (states.inCarriage) {
     RefuseWith("为维护公共卫生，请勿乱丢东西");
@@ -314,7 +322,7 @@ bool Twb_ItemForm::RefuseGroundDrop() const {
     RefuseWith("为维护公共卫生，请勿在船上乱丢东西");
   } else if (!CanDropHere(1)) {
     RefuseWith("地上物太多，暂时无法丢弃");
-  } else if (side.SpotKeptClear()) {
+  } else if (Reach<HousingPort>().SpotKeptClear()) {
     RefuseWith("请留口饭给别人吧");
   } else {
     return false;
@@ -331,11 +339,11 @@ void Twb_ItemForm::CellDropped(Twb_GrBasic* source, Twb_GrBasic* target) {
     return;
   }
   if (auto* pocket = dynamic_cast<TVorn_PocketImage*>(target)) {
-    if (HoldsItem(kWaistPouch)) ItemSide().PutInPocket(pocket->Id, Page, slot);
+    if (HoldsItem(kWaistPouch)) Reach<RolePort>().PutInPocket(pocket->Id, Page, slot);
     return;
   }
   if (target) {
-    const int32_t quick = ItemSide().QuickSlotOf(target);
+    const int32_t quick = Reach<ChatPort>().QuickSlotOf(target);
     if (quick >= 0 && CanPlaceOnShortcutBar(ReadCellItem(cell->Id).id)) {
       wb_Role1->SetQuickSlot(quick, Page, slot);
     }
@@ -343,13 +351,13 @@ void Twb_ItemForm::CellDropped(Twb_GrBasic* source, Twb_GrBasic* target) {
   }
   // Released over the scene: a character takes nothing; the ground takes the piece.
   void* object = MenuHandler ? MenuHandler->MouseOverObject() : nullptr;
-  if ((object && Kit().SceneObjectKindOf(object) == SceneObjectKind::kMan) ||
-      Kit().BattleRunning()) {
+  if ((object && Reach<ScenePort>().SceneObjectKindOf(object) == SceneObjectKind::kMan) ||
+      Reach<BattlePort>().BattleRunning()) {
     return;
   }
   if (RefuseGroundDrop()) return;
   if (Page == 2 && IsSummons(ReadCellItem(cell->Id).id)) return;
-  if (wb_Role1->CanSendRequest()) ItemSide().DropBagItem(Page, slot);
+  if (wb_Role1->CanSendRequest()) Reach<ItemsPort>().DropBagItem(Page, slot);
 }
 
 void Twb_ItemForm::EquipDropped(Twb_GrBasic* source, Twb_GrBasic* target) {
@@ -359,7 +367,7 @@ void Twb_ItemForm::EquipDropped(Twb_GrBasic* source, Twb_GrBasic* target) {
 
 void Twb_ItemForm::PocketDropped(Twb_GrBasic* source, Twb_GrBasic* target) {
   const auto* cell = dynamic_cast<const Twb_ItemImage*>(target);
-  if (source && cell && cell->Locked) ItemSide().TakeFromPocket(source->Id);
+  if (source && cell && cell->Locked) Reach<RolePort>().TakeFromPocket(source->Id);
 }
 
 bool Twb_ItemForm::CheckTraining(int32_t grade) {
@@ -368,7 +376,7 @@ bool Twb_ItemForm::CheckTraining(int32_t grade) {
   const TrainingGrade& need = kTrainingGrades[grade];
   const int32_t jingAmount = role.jingMax * need.percent / 100;
   const int32_t shenAmount = role.shenMax * need.percent / 100;
-  const ItemSideStates states = ItemSide().States();
+  const ItemSideStates states = Reach<RolePort>().States();
   std::string refusal;
   if (role.studyPoints < need.points) {
     refusal = "学习点数不足";
@@ -380,9 +388,9 @@ bool Twb_ItemForm::CheckTraining(int32_t grade) {
     refusal = Numbered("读书识字必须%d级以上", need.reading);
   } else if (int64_t{role.combatExp} < int64_t{need.experience} * 10000) {
     refusal = Numbered("实战经验必须%d万以上", need.experience);
-  } else if (const std::string block = ItemSide().TrainingBlock(); !block.empty()) {
+  } else if (const std::string block = Reach<ChatPort>().TrainingBlock(); !block.empty()) {
     refusal = block + "不能修练";
-  } else if (Kit().BattleRunning() || states.lowStates != 0 || states.inCarriage) {
+  } else if (Reach<BattlePort>().BattleRunning() || states.lowStates != 0 || states.inCarriage) {
     refusal = "目前状态无法修练";
   }
   if (!refusal.empty()) {
@@ -400,7 +408,7 @@ bool Twb_ItemForm::CheckTraining(int32_t grade) {
 void Twb_ItemForm::Paint() {
   const Point at = ScreenPos();
   DrawKitPicture(Picture, at.x, at.y, true);
-  ItemSide().DrawFiguresPanel(at.x, at.y, PouchButton->Visible, Layout);
+  Reach<SkillsPort>().DrawFiguresPanel(at.x, at.y, PouchButton->Visible, Layout);
   if (PouchHover && PouchButton->Visible) {
     static constexpr char kCaption[] = "百纳袋";
     const int32_t width = int32_t(sizeof kCaption - 1) * 8 + 4;

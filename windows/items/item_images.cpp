@@ -9,13 +9,17 @@
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/items/item_form.h"
-#include "windows/items/item_side_link.h"
+#include "windows/items/scene_numbers.h"
 #include "windows/items/use/item_use.h"
+#include "world/ports/board_games_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 
@@ -100,21 +104,21 @@ void ItemPicture::Paint() {
   PaintOver(piece);
   if (!Locked && HintPending && wb_NowTime - HintSince > kHintDelayMs) {
     HintPending = false;
-    Kit().ShowItemInfo(piece.id, piece.value, -1, at.x, at.y, piece.count);
+    Reach<ItemsPort>().ShowItemInfo(piece.id, piece.value, -1, at.x, at.y, piece.count);
   }
 }
 
 bool ItemPicture::InsertItemLink(TShiftState shift, const ItemPiece& piece) {
-  if (!(shift & kCtrlKey) || !ItemSide().ChatTakesItemLink()) return false;
-  if (Kit().SpecialGearKind(piece.id) == 3 || InRanges(kUnlinkedIds, piece.id)) {
-    Kit().AddNotice("此类物品无法使用此功能", 0);
+  if (!(shift & kCtrlKey) || !Reach<ChatPort>().ChatTakesItemLink()) return false;
+  if (Reach<ItemsPort>().SpecialGearKind(piece.id) == 3 || InRanges(kUnlinkedIds, piece.id)) {
+    Reach<ChatPort>().AddNotice("此类物品无法使用此功能", 0);
     return true;
   }
   char link[6] = {0};
   StoreLe16(link + 1, piece.id);
   StoreLe16(link + 3, piece.value);
   link[5] = char(piece.count);
-  ItemSide().InsertChatItemLink(std::string(link, sizeof link));
+  Reach<ChatPort>().InsertChatItemLink(std::string(link, sizeof link));
   return true;
 }
 
@@ -125,8 +129,8 @@ bool ItemPicture::Summon(const ItemPiece& piece, bool stored) {
     StoreLe16(request + 2, piece.id);
     StoreLe16(request + 4, piece.value);
     request[6] = char(piece.count);
-    Kit().SendRaw(std::string(request, sizeof request));
-    Kit().AddNotice("要求召唤询问讯息已送出", 2);
+    Reach<NetPort>().SendRaw(std::string(request, sizeof request));
+    Reach<ChatPort>().AddNotice("要求召唤询问讯息已送出", 2);
     return true;
   }
   if (dynamic_cast<Twb_ItemImage*>(this)) {
@@ -134,10 +138,10 @@ bool ItemPicture::Summon(const ItemPiece& piece, bool stored) {
       Cursor->LoadCursorFile(0, kSummonsCursorSlot, kSummonsCursor);
       Cursor->ItemNumber = piece.id;
     }
-    ItemSide().BeginSummonsPick(piece.id);
-    Kit().AddNotice("请选择要赠与的对象", 2);
+    Reach<ChatPort>().BeginSummonsPick(piece.id);
+    Reach<ChatPort>().AddNotice("请选择要赠与的对象", 2);
   } else {
-    Kit().AddNotice("尚未指定召唤对象", 0);
+    Reach<ChatPort>().AddNotice("尚未指定召唤对象", 0);
   }
   return true;
 }
@@ -156,8 +160,8 @@ bool Twb_ItemImage::Shows(const ItemPiece&) const {
 
 void Twb_ItemImage::DblClick() {
   Twb_ItemForm* form = OwningForm(this);
-  const ItemSideStates states = ItemSide().States();
-  const Twb_GrBasic* bar = Kit().Window(GameWindow::kControlBar);
+  const ItemSideStates states = Reach<RolePort>().States();
+  const Twb_GrBasic* bar = Reach<ChatPort>().Window(GameWindow::kControlBar);
   if (!form || !wb_Role1 || states.inCarriage || states.sailing || (bar && !bar->Visible)) return;
   const ItemPiece piece = ReadPiece();
   if (piece.id == 0) return;
@@ -165,7 +169,7 @@ void Twb_ItemImage::DblClick() {
   form->LastReadId = piece.id;
   LastId = piece.id;
   int32_t offered = 0;
-  const int32_t gear = Kit().SpecialGearKind(piece.id);
+  const int32_t gear = Reach<ItemsPort>().SpecialGearKind(piece.id);
   if (InRanges(kSingleOfferIds, piece.id)) {
     offered = 1;
   } else if (gear == 1 || gear == 2) {
@@ -176,7 +180,7 @@ void Twb_ItemImage::DblClick() {
   form->SelOffered = offered;
   char range[32];
   std::snprintf(range, sizeof range, "(1..%d)", int(offered));
-  ItemSide().OpenItemActionMenu(ItemName(piece.id) + "#@#" + range);
+  Reach<ItemsPort>().OpenItemActionMenu(ItemName(piece.id) + "#@#" + range);
 }
 
 void Twb_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
@@ -190,7 +194,7 @@ void Twb_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
     return;
   }
   if (piece.id == kMazeMapItem) {
-    ItemSide().ShowMazeMap();
+    Reach<ChatPort>().ShowMazeMap();
     HideParentLater(*this);
   }
 }
@@ -244,11 +248,11 @@ ItemPiece Twb_ShortCutImage::ReadPiece() const {
 void Twb_ShortCutImage::DblClick() {
   const ItemPiece piece = ReadPiece();
   if (!wb_Role1 || piece.id == 0 || InRanges(kNoCountPromptScenes, SceneNumber()) ||
-      Commands().SharkRaceShown() || !TextInputForm) {
+      Reach<BoardGamesPort>().SharkRaceShown() || !TextInputForm) {
     return;
   }
   if (ItemForm) ItemForm->SelectPiece(piece);
-  const int32_t most = Kit().SpecialGearKind(piece.id) == 1
+  const int32_t most = Reach<ItemsPort>().SpecialGearKind(piece.id) == 1
                            ? wb_Role1->CountFreeItemByIdValue(piece.id, piece.value, piece.count)
                            : wb_Role1->CountItemById(piece.id);
   char range[32];
@@ -262,7 +266,7 @@ void Twb_ShortCutImage::DblClick() {
 }
 
 void Twb_ShortCutImage::RightMouseDown(TShiftState, int32_t, int32_t) {
-  ItemSide().UseQuickSlot(Id);
+  Reach<ItemsPort>().UseQuickSlot(Id);
 }
 
 // ---- TVorn_PocketImage ----
@@ -274,5 +278,5 @@ ItemPiece TVorn_PocketImage::ReadPiece() const {
 }
 
 void TVorn_PocketImage::DblClick() {
-  ItemSide().TakeFromPocket(Id);
+  Reach<RolePort>().TakeFromPocket(Id);
 }

@@ -10,9 +10,16 @@
 #include "base/text_utils.h"
 #include "gfx/item_pic_db.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "windows/chat/colours.h"
-#include "windows/items/item_info_link.h"
+#include "windows/items/item_info_records.h"
 #include "windows/items/item_info_texts.h"
+#include "world/ports/trade_port.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -128,7 +135,7 @@ void Twb_ItemInfoForm::ShowItemInfo(uint16_t id, uint16_t value, int32_t price, 
   uint16_t index = 0;
   const ItemDef& item = GetItemDef(id, index);
   std::string title = item.Name();
-  if (InfoSources().OwnRoleGameMaster()) {
+  if (Reach<RolePort>().OwnRoleGameMaster()) {
     title +=
         "(" + std::to_string(id) + "-" + std::to_string(value) + "-" + std::to_string(count) + ")";
   }
@@ -152,8 +159,8 @@ void Twb_ItemInfoForm::ShowItemInfo(uint16_t id, uint16_t value, int32_t price, 
     PackedValueLines(item, value, count, at);
     PutAt(*Weight, at.right, "重量 " + std::to_string(item.Weight()), colour::kWhite);
     UsesOrCondition(item, value, count, price, at);
-    Description =
-        DescriptionOf(id, value, item.Name(), item.Description(), InfoSources().LotteryIssue());
+    Description = DescriptionOf(id, value, item.Name(), item.Description(),
+                                Reach<TradePort>().LotteryIssue());
     SetHeight(std::max(at.right, at.left) + 26);
     ShowRequirements(item);
   }
@@ -216,7 +223,7 @@ void Twb_ItemInfoForm::AttributeLines(const ItemDef& item, Columns& at) {
 }
 
 void Twb_ItemInfoForm::TrainingLine(uint16_t id, uint16_t value, Columns& at) {
-  if (InRange(id, 24034, 24038) && InfoSources().OnlineSlotMachineOpen()) {
+  if (InRange(id, 24034, 24038) && Reach<TradePort>().OnlineSlotMachineOpen()) {
     value = uint16_t(21106 + 20 * (id - 24034));
   }
   const std::string line = TrainingItemLine(id, value);
@@ -246,7 +253,6 @@ void Twb_ItemInfoForm::PoisonStrength(const ItemDef& item, Columns& at) {
 void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, uint8_t& count,
                                         int32_t x, int32_t y, Columns& at) {
   const uint16_t id = item.Id();
-  const ItemInfoSources& sources = InfoSources();
   if (InRange(id, 14901, 14908)) {
     const int32_t loaded = (value >> 2) & 63;
     PutAt(*Right[1], at.right, "已装填:" + std::to_string(loaded) + "发", colour::kYellow);
@@ -259,7 +265,7 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
       PutAt(*Right[1], at.right, "召唤:", colour::kYellow);
       const int32_t player = int32_t(value) + 65536 * (count >> 1);
       std::string name;
-      if (player >= 1 && sources.PlayerName(player, name)) {
+      if (player >= 1 && Reach<MenPort>().PlayerName(player, name)) {
         PutAt(*Right[2], at.right, "  " + name, colour::kYellow);
       } else {
         PutAt(*Right[2], at.right, "被召唤人不在线上", colour::kRed);
@@ -270,7 +276,8 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
   } else if (id == 40840) {
     uint16_t kind = 0;
     uint8_t slot = 0;
-    const std::string house = DeedHouse(value, kind, slot) ? sources.HouseName(kind, slot) : "";
+    const std::string house =
+        DeedHouse(value, kind, slot) ? Reach<HousingPort>().HouseName(kind, slot) : "";
     PutAt(*Right[1], at.right, house, colour::kYellow);
     static const char* const kSizes[] = {"村庄小房子", "村庄大房子", "城镇小房子", "城镇大房子"};
     PutAt(*Right[2], at.right, count >= 2 && count <= 5 ? kSizes[count - 2] : "", colour::kCyan);
@@ -288,7 +295,7 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
     count = 200;
   } else if (id == 37148) {
     const bool first = x >= 553 && x < 634 && y >= 107 && y < 353;
-    const TicketTimer timer = sources.TrainingTicket(first ? 0 : 1);
+    const TicketTimer timer = Reach<ChatPort>().TrainingTicket(first ? 0 : 1);
     const int64_t left =
         timer.frozen ? timer.storedSeconds
                      : int64_t(timer.storedSeconds) - int64_t((wb_NowTime - timer.startMs) / 1000);
@@ -297,7 +304,7 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
           colour::kYellow);
   } else if (id == 63026 || id == 63027) {
     static const char* const kStates[] = {"无", "无力", "流血", "内伤", "封穴", "麻痹", "混乱"};
-    const ControlBarPet pet = sources.Pet();
+    const ControlBarPet pet = Reach<ChatPort>().Pet();
     Extra[4]->SetBounds(30, 180, Extra[4]->Width, kLabelHeight);
     Put(*Extra[4], "受创值:    " + std::to_string(pet.current) + "/" + std::to_string(pet.maximum),
         colour::kYellow);
@@ -339,7 +346,7 @@ void Twb_ItemInfoForm::PackedValueLines(const ItemDef& item, uint16_t& value, ui
       count = item.MaxCount();
       return;
     case 2:
-      if (InfoSources().MallShown()) {
+      if (Reach<TradePort>().MallShown()) {
         value = 1000;
         count = 3;
       } else if (count == 200) {
@@ -382,8 +389,9 @@ void Twb_ItemInfoForm::PackedValueLines(const ItemDef& item, uint16_t& value, ui
   }
   if (IsPlainWeapon(id) || value == 0) return;
   const int32_t percent = std::min(item.Level() * 10, 100);
-  const ItemInfoSources& sources = InfoSources();
-  if (sources.BasicSkillLevel(8) < percent && sources.BasicSkillLevel(9) < percent) return;
+  if (Reach<RolePort>().BasicSkillLevel(8) < percent &&
+      Reach<RolePort>().BasicSkillLevel(9) < percent)
+    return;
   const uint32_t poison = value >> 12;
   const std::string level = "毒等级 " + std::to_string((value >> 2) & 63);
   if (item.Kind() >= 1 && item.Kind() <= 9) {
@@ -415,7 +423,7 @@ void Twb_ItemInfoForm::UsesOrCondition(const ItemDef& item, uint16_t value, uint
     text = GearConditionText(value, ink);
   } else {
     text = ConditionText(c, item.MaxCount(), ink);
-    if (!text.empty() && InfoSources().OwnRoleGameMaster()) {
+    if (!text.empty() && Reach<RolePort>().OwnRoleGameMaster()) {
       char line[64];
       std::snprintf(line, sizeof line, "%s(%u/200)", text.c_str(), c);
       text = line;
@@ -425,21 +433,21 @@ void Twb_ItemInfoForm::UsesOrCondition(const ItemDef& item, uint16_t value, uint
 }
 
 void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
-  const ItemInfoSources& sources = InfoSources();
   int32_t y = Height - 20;
   bool met = true;
   uint16_t skill = item.NeedSkill(), skillLevel = item.NeedSkillLevel();
   uint16_t learned = 0;
-  if (skill == 3607 && !(sources.SkillLevel(3607, learned) && learned >= 1) &&
-      sources.SkillLevel(3616, learned)) {
+  if (skill == 3607 && !(Reach<RolePort>().SkillLevel(3607, learned) && learned >= 1) &&
+      Reach<RolePort>().SkillLevel(3616, learned)) {
     skill = 3616;
     skillLevel = 60;
   }
   if (skill != 0) {
     PutAt(*Need[0], y,
-          "使用条件 " + sources.SkillName(skill) + " " + std::to_string(skillLevel) + "级",
+          "使用条件 " + Reach<SkillsPort>().SkillName(skill) + " " + std::to_string(skillLevel) +
+              "级",
           colour::kGreen);
-    met = sources.SkillLevel(skill, learned) && learned >= skillLevel;
+    met = Reach<RolePort>().SkillLevel(skill, learned) && learned >= skillLevel;
   }
   const int32_t needKind = item.NeedKind();
   const uint16_t needValue = item.NeedValue();
@@ -449,7 +457,8 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
           std::string("使用条件 ") + (reading ? "读书识字 " : "交易之道 ") +
               std::to_string(needValue) + " " + "级",
           colour::kGreen);
-    met = met && (reading ? sources.ReadingLevel() : sources.TradingLevel()) >= needValue;
+    met = met && (reading ? Reach<RolePort>().ReadingLevel() : Reach<RolePort>().TradingLevel()) >=
+                     needValue;
   } else if (needKind != 0) {
     const uint32_t skillIndex = uint32_t(needKind / 10 % 100);
     const int32_t form = needKind % 10;
@@ -458,12 +467,12 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
             "使用条件 " + BasicSkillName(skillIndex) + " " + std::to_string(needValue) + " " +
                 (form == 1 ? "级" : "点"),
             colour::kGreen);
-      const int64_t has =
-          form == 1 ? sources.BasicSkillLevel(skillIndex) : sources.BasicSkillPoints(skillIndex);
+      const int64_t has = form == 1 ? Reach<RolePort>().BasicSkillLevel(skillIndex)
+                                    : Reach<RolePort>().BasicSkillPoints(skillIndex);
       met = met && has >= needValue;
     }
   }
-  if (item.NeedRoleKind() != 0 && item.NeedRoleKind() != sources.RoleKind()) met = false;
+  if (item.NeedRoleKind() != 0 && item.NeedRoleKind() != Reach<RolePort>().RoleKind()) met = false;
 
   Refusal->SetTop(y);
   if (!met) Put(*Refusal, "无法使用此道具", colour::kRed);
@@ -472,7 +481,8 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
                                            "『星系』圣兽专用", "圣兽专用"};
   if (food >= 8001 && food <= 8004) Put(*Refusal, kBeastFood[food - 8001], colour::kRed);
   std::string when;
-  if (InRange(item.Id(), 37186, 37191) && sources.ConsignmentEnd(item.Id() - 37185, when)) {
+  if (InRange(item.Id(), 37186, 37191) &&
+      Reach<ShellPort>().ConsignmentEnd(item.Id() - 37185, when)) {
     Put(*Refusal, "托管结束时间" + when, colour::kRed);
   }
   SetHeight(kHeight);
@@ -480,10 +490,9 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
 
 void Twb_ItemInfoForm::ForgedGear(const ItemDef& item) {
   const uint16_t id = item.Id();
-  const ItemInfoSources& sources = InfoSources();
   ItemInfoWeapon weapon;
-  const bool found = sources.FindWeapon(IsRaisedWeapon(id), ItemValue, weapon);
-  if (!found && !sources.OnlineSlotMachineOpen()) {
+  const bool found = Reach<ShellPort>().FindWeapon(IsRaisedWeapon(id), ItemValue, weapon);
+  if (!found && !Reach<TradePort>().OnlineSlotMachineOpen()) {
     // Only the title, the picture and the description.
     const std::string title = Title->Caption;
     ClearLabels();
@@ -496,7 +505,7 @@ void Twb_ItemInfoForm::ForgedGear(const ItemDef& item) {
 void Twb_ItemInfoForm::ForgedLines(const ItemDef& item, const ItemInfoWeapon* weapon) {
   const uint16_t id = item.Id();
   const bool raised = IsRaisedWeapon(id);
-  const bool slotMachine = InfoSources().OnlineSlotMachineOpen();
+  const bool slotMachine = Reach<TradePort>().OnlineSlotMachineOpen();
   if (raised && weapon) Title->SetCaption(RaisedWeaponName(weapon->type));
   const auto amountOf = [weapon](uint8_t kind) -> int32_t {
     if (!weapon) return -1;
@@ -527,11 +536,10 @@ void Twb_ItemInfoForm::ForgedLines(const ItemDef& item, const ItemInfoWeapon* we
   Extra[5]->SetBounds(154, armourShown ? 168 : 149, Extra[5]->Width, kLabelHeight);
   Put(*Extra[5], "重量 " + std::to_string(item.Weight()), colour::kWhite);
   if (!weapon) return;
-  const ItemInfoSources& sources = InfoSources();
   Extra[0]->SetTop(Height - 80);
-  Put(*Extra[0], sources.DescribeWeaponAttribute(*weapon, 1), colour::kGreen);
+  Put(*Extra[0], Reach<ShellPort>().DescribeWeaponAttribute(*weapon, 1), colour::kGreen);
   LeftLines[0]->SetTop(Height - 60);
-  Put(*LeftLines[0], sources.DescribeWeaponAttribute(*weapon, 2), colour::kGreen);
+  Put(*LeftLines[0], Reach<ShellPort>().DescribeWeaponAttribute(*weapon, 2), colour::kGreen);
   const bool flagged = raised ? (weapon->flags & 2) != 0 : (weapon->flags & 1) != 0;
   if (flagged) {
     Extra[7]->SetBounds(90, 250, Extra[7]->Width, kLabelHeight);

@@ -1,22 +1,26 @@
 #include "windows/items/item_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/rename_item.h"
 #include "windows/items/show_bmp.h"
-#include "windows/items/use/item_use_link.h"
 #include "windows/items/use/item_use_steps.h"
-#include "world/men/followers/high_level_skill_link.h"
+#include "windows/items/use/use_piece.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 
 namespace {
 
@@ -26,7 +30,7 @@ constexpr int32_t kLearnPointsTop = 65200;
 constexpr int32_t kAuraStep = 500000;
 
 bool RuleRefusal(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
   return false;
 }
 
@@ -73,11 +77,11 @@ bool UseHammer(int32_t& counter, const char* refusal) {
 
 // The advanced-skill window's pending-item slot k takes the piece.
 bool FillPendingSlot(int32_t k, uint16_t id, uint16_t value, uint8_t count) {
-  if (!HighLevelSkill().PendingSlotFree(k)) {
+  if (!Reach<SkillsPort>().PendingSlotFree(k)) {
     return RuleRefusal(k == 0 ? "进阶技能的第一个物品栏已有物品"
                               : "进阶技能的第二个物品栏已有物品");
   }
-  HighLevelSkill().FillPendingSlot(k, id, value, count);
+  Reach<SkillsPort>().FillPendingSlot(k, id, value, count);
   return true;
 }
 
@@ -180,7 +184,7 @@ bool CheckItemUsable(uint16_t id, uint16_t value, uint8_t count) {
     case 37340:
       return FillPendingSlot(id - 37339, id, value, count);
     case 37466:
-      ItemUseHooks().UseFamily(ItemFamily::kPanelFunction8019, {3, 0, id, value, count, 0});
+      Reach<ItemsPort>().UseFamily(ItemFamily::kPanelFunction8019, {3, 0, id, value, count, 0});
       return false;
     case 37589:
       return role.GetOrgId() != 0 || RuleRefusal("你未加入组织");
@@ -235,7 +239,7 @@ void ConfirmUseDrawAura(bool ok, int32_t slot) {
 }
 
 void ConfirmUseFromPanel(bool ok, int32_t) {
-  UseConfirmed(ok, ItemUseHooks().RememberedSlot());
+  UseConfirmed(ok, Reach<ChatPort>().RememberedSlot());
 }
 
 void ConfirmUseLearnPoints(bool ok, int32_t slot) {

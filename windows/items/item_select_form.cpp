@@ -6,7 +6,7 @@
 #include "gfx/text_setting.h"
 #include "net/requests_pets.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_scroll.h"
 #include "windows/items/item_rules.h"
@@ -88,7 +88,7 @@ void Tvwo_ItemSelectForm::Offer(int32_t bag, int32_t slot) {
     return;
   ItemSlot& s = wb_Role1->bags[size_t(bag)][size_t(slot)];
   if (s.id == 0 || !IsStallSlotFree(s.state)) return;
-  if (!IsItemKindStorable(s.id, 0)) return Kit().AddNotice("此物品不可拍卖", 0);
+  if (!IsItemKindStorable(s.id, 0)) return Reach<ChatPort>().AddNotice("此物品不可拍卖", 0);
   uint16_t index = 0;
   if (GetItemDef(s.id, index).Price() < 0) return;
   auto free = std::find_if(OfferList.begin(), OfferList.end(),

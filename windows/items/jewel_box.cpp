@@ -7,7 +7,7 @@
 #include "net/requests_facilities.h"
 #include "ui/item_grid.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
 #include "windows/items/pets/pet_widgets.h"
@@ -27,7 +27,7 @@ bool JewelTreasure(uint16_t id) {
 }
 
 void JewelNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "windows/items/rename_item.h"
 
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
-#include "windows/chat/chat_link.h"
 
 void AskRename(uint16_t itemId) {
   if (!TextInputForm) return;
@@ -25,10 +26,10 @@ bool IsValidNewName(std::string_view name) {
 }
 
 void RenameEntered(const std::string& name, uint32_t tag) {
-  if (Chat().HasDirtyWord(name) || !IsValidNewName(name)) {
-    Kit().AddNotice("不正确的新名称", 0);
+  if (Reach<ShellPort>().HasDirtyWord(name) || !IsValidNewName(name)) {
+    Reach<ChatPort>().AddNotice("不正确的新名称", 0);
     return;
   }
   std::string message = {char(0x31), char(0x3B), char(tag & 0xFF), char(tag >> 8 & 0xFF)};
-  Kit().SendRaw(message + name);
+  Reach<NetPort>().SendRaw(message + name);
 }

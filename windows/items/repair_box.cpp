@@ -7,7 +7,7 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
 
@@ -41,7 +41,7 @@ const RepairKind* KindOfRepairItem(uint16_t item) {
 }
 
 void RepairNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 constexpr std::array<const char*, 7> kGreetings[] = {

@@ -1,7 +1,7 @@
 #include "windows/items/shortcut_rule.h"
 
 #include "base/id_ranges.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -20,7 +20,7 @@ bool CanPlaceOnShortcutBar(uint16_t id) {
   if (ItemKindOf(id) == kUnpinnedKind ||
       (ItemGroup(id) == kWindowUseClass && (param == 3 || param == 4)) ||
       InRanges(kUnpinnedIds, id)) {
-    Kit().AddNotice("此物品不能放置快捷列上", 0);
+    Reach<ChatPort>().AddNotice("此物品不能放置快捷列上", 0);
     return false;
   }
   return true;

@@ -1,30 +1,34 @@
 #include "windows/items/shortcut_use.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 
+#include "base/globals.h"
 #include "base/id_ranges.h"
 #include "base/item_table.h"
 #include "net/commute.h"
 #include "net/requests_work.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/items/item_form.h"
 #include "windows/items/item_rules.h"
-#include "windows/items/item_side_link.h"
+#include "windows/items/scene_numbers.h"
 #include "windows/items/use/item_use.h"
 #include "windows/items/use/item_use_families.h"
 #include "windows/items/use/item_use_steps.h"
-#include "windows/items/use_windows_link.h"
-#include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man_manager.h"
 #include "world/men/training_pills.h"
+#include "world/ports/board_games_port.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -108,12 +112,12 @@ UseNext BarRefuse(const char* text) {
 bool PassesBarFrame(uint16_t id) {
   if (SceneKind() == 3) return false;
   if (BattleRunning()) {
-    if (BattleLink->BattleBusy()) return false;
-    if (BattleLink->ClayFigureCounter() != 0) {
+    if (Reach<BattlePort>().BattleBusy()) return false;
+    if (Reach<BattlePort>().ClayFigureCounter() != 0) {
       return BarRefuse("绝学泥偶效用仍在,不得使用此指令"), false;
     }
   }
-  if (Commands().SharkRaceShown()) return false;
+  if (Reach<BoardGamesPort>().SharkRaceShown()) return false;
   const uint16_t map = SceneNumber();
   if (InRanges(kBarQuizScenes, map) && wb_Role1->itemUse.quizFlag == 1) {
     return BarRefuse("「智力大挑战活动尚未结束」"), false;
@@ -213,14 +217,14 @@ bool PillRunning(uint16_t id) {
 bool BarBattleMedicine(const UseContext& use) {
   const uint8_t kind = use.def->Kind();
   if (!use.battle || !((kind >= 18 && kind <= 20) || kind == 32)) return false;
-  if (use.battleKind == 6 || !BattleLink->OwnFighterReady()) return true;
+  if (use.battleKind == 6 || !Reach<BattlePort>().OwnFighterReady()) return true;
   const UsePiece& piece = use.piece;
   if (InRanges(kArenaMaps, SceneNumber())) {
-    BattleLink->UseItemCommand(piece.id, piece.value, piece.count);
+    Reach<BattleStagePort>().UseItemCommand(piece.id, piece.value, piece.count);
     RemoveFromShortcutPages(piece.id);
     return true;
   }
-  if (!BattleLink->ItemTurnOpen()) return true;
+  if (!Reach<BattlePort>().ItemTurnOpen()) return true;
   wb_Role1->ClearQuickSlot(piece.quickSlot);
   UseMedicine(use);
   return true;
@@ -236,10 +240,10 @@ void UseBarMedicine(const UseContext& use) {
     Twb_Role& role = *wb_Role1;
     if (id == kTrainingPill) {
       role.itemUse.trainingPillFlag = 1;
-      Kit().AddNotice("开始,自动使用「练功丹」", 0);
+      Reach<ChatPort>().AddNotice("开始,自动使用「练功丹」", 0);
     } else {
       role.itemUse.innerPowerPillFlag = 1;
-      Kit().AddNotice("开始,自动使用「内力练功丹」", 0);
+      Reach<ChatPort>().AddNotice("开始,自动使用「内力练功丹」", 0);
     }
   }
   if (classOne && use.def->UseClass() == 1) UsePieceNow(use.piece);
@@ -247,26 +251,27 @@ void UseBarMedicine(const UseContext& use) {
 
 void UseBarHiddenWeapon(const UseContext& use) {
   if (!use.battle) return;
-  const int32_t number = Kit().BattleNumber();
+  const int32_t number = Reach<BattleStagePort>().BattleNumber();
   const bool guarded = use.battleKind == 5 || use.battleKind == 11 || use.battleKind == 13 ||
                        use.battleKind == 15 ||
                        (use.battleKind == 12 && number >= 9601 && number <= 9603);
-  if (guarded && BattleLink->OwnSafeZoneValue() >= 90) return void(Refuse("安全区内无法使用暗器"));
+  if (guarded && Reach<BattlePort>().OwnSafeZoneValue() >= 90)
+    return void(Refuse("安全区内无法使用暗器"));
   const uint16_t id = use.piece.id;
-  if (!BattleLink->OwnFighterReady() || !BattleLink->ItemTurnOpen() ||
+  if (!Reach<BattlePort>().OwnFighterReady() || !Reach<BattlePort>().ItemTurnOpen() ||
       std::find(std::begin(kUnthrownWeapons), std::end(kUnthrownWeapons), id) !=
           std::end(kUnthrownWeapons)) {
     return;
   }
   wb_Role1->ClearQuickSlot(use.piece.quickSlot);
-  BattleLink->UseItemCommand(id, use.piece.value, use.piece.count);
+  Reach<BattleStagePort>().UseItemCommand(id, use.piece.value, use.piece.count);
 }
 
 // Items 58372-58383: the slot lets go of the piece; while the skill object's effect of the
 // same name runs, the player is asked first.
 void AskNamedEffect(const UsePiece& piece) {
   wb_Role1->ClearQuickSlot(piece.quickSlot);
-  const std::string name = UseWindows().RunningNamedEffect(piece.id);
+  const std::string name = Reach<SkillsPort>().RunningNamedEffect(piece.id);
   if (name.empty() || !OKCancelForm) {
     wb_Role1->UseBagItem(piece.bag == 4 ? 4 : 3, piece.slot, 0);
     return;
@@ -286,11 +291,12 @@ void UseByKindFromBar(const UseContext& use) {
       return UseBarHiddenWeapon(use);
     case 38:
       if (!use.battle || use.battleKind == 6 || use.battleKind == 9 || use.battleKind == 18 ||
-          use.battleKind == 32 || !BattleLink->OwnFighterReady() || !BattleLink->ItemTurnOpen()) {
+          use.battleKind == 32 || !Reach<BattlePort>().OwnFighterReady() ||
+          !Reach<BattlePort>().ItemTurnOpen()) {
         break;
       }
       UsePieceNow(use.piece);
-      BattleLink->NoteSummonItem(use.piece.id);
+      Reach<BattlePort>().NoteSummonItem(use.piece.id);
       return;
     case 25:
       UseBook(use);

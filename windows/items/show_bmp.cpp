@@ -4,7 +4,7 @@
 
 #include "base/now_time.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/net_port.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ void TTal_ShowBmp::Show(uint8_t kind) {
 }
 
 void TTal_ShowBmp::Finish() {
-  if (BoxKind < sizeof kRequests) Kit().SendRaw(std::string{char(49), char(kRequests[BoxKind])});
+  if (BoxKind < sizeof kRequests)
+    Reach<NetPort>().SendRaw(std::string{char(49), char(kRequests[BoxKind])});
   if (MenuHandler && MenuHandler->Modal == this) MenuHandler->SetModal(0, nullptr);
   if (BoxPicture.get() == this) {
     BoxPicture.FreeLater();

@@ -2,12 +2,12 @@
 
 #include "base/byte_order.h"
 #include "net/extension_requests.h"
-#include "net/game_link.h"
 #include "net/requests_family_misc.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/mail/mail_widgets.h"
 #include "windows/chat/note_form.h"
@@ -49,25 +49,27 @@ void SendSparRequest(uint8_t sub, int32_t playerId) {
 void InviteSingleSpar(int32_t playerId) {
   Panel().sparState = 0;
   std::string text = kWaiting;
-  if (!Chat().Party().inParty && Link().OwnMan().map == kLifeDeathMap) text += "，需扣除一张生死帖";
+  if (!Reach<MenPort>().Party().inParty && Reach<MenPort>().OwnMan().map == kLifeDeathMap)
+    text += "，需扣除一张生死帖";
   AskSparWait(0, text, 70);
   SendSparRequest(kSingleSpar, playerId);
-  Chat().SetSparWaiting();
+  Reach<ShellPort>().SetSparWaiting();
 }
 
 void SparNameEntered(bool confirmed, const std::string& name) {
   if (!confirmed) return;
   if (name.empty()) return ShowNotice("姓名不可为空白");
   KitPlayer player;
-  if (!Kit().FindPlayerByName(name, player)) return ShowNotice("输入名称错误或玩家不在线上");
-  if (player.id == Link().OwnMan().id) return ShowNotice("切磋对象不能是自己");
-  if (Chat().IsMerchantInView(player.id)) return ShowNotice("无法与商人进行切磋");
-  const SparParty party = Chat().Party();
+  if (!Reach<MenPort>().FindPlayerByName(name, player))
+    return ShowNotice("输入名称错误或玩家不在线上");
+  if (player.id == Reach<MenPort>().OwnMan().id) return ShowNotice("切磋对象不能是自己");
+  if (Reach<MenPort>().IsMerchantInView(player.id)) return ShowNotice("无法与商人进行切磋");
+  const SparParty party = Reach<MenPort>().Party();
   if (!party.inParty) return InviteSingleSpar(player.id);
   if (!party.leader) return ShowNotice("你不是队长");
   if (party.memberCount <= 0) return ShowNotice("人数不对");
   AskSparWait(1, kWaiting, 100);
   SendSparRequest(kPartySpar, player.id);
   Panel().sparState = 0;
-  Chat().SetSparWaiting();
+  Reach<ShellPort>().SetSparWaiting();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "gfx/text_setting.h"
@@ -11,14 +12,15 @@
 #include "net/requests_masters.h"
 #include "net/requests_trade.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/item_rules.h"
 #include "windows/items/pets/pet_widgets.h"
-#include "windows/items/store_link.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -38,7 +40,7 @@ PorterState& HiredPorter() {
 }
 
 void StoreNotice(const std::string& text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 std::string FeeQuestion(const std::string& name, int64_t total) {
@@ -116,7 +118,7 @@ void Tmev_ItemImageForStrongBox::Paint() {
   Locked = false;
   if (Hovering && wb_NowTime - HoverStart > kStoreTipDelayMs) {
     Hovering = false;
-    Kit().ShowItemInfo(slot->id, slot->value, -1, at.x, at.y, slot->variant);
+    Reach<ItemsPort>().ShowItemInfo(slot->id, slot->value, -1, at.x, at.y, slot->variant);
   }
 }
 
@@ -235,7 +237,7 @@ int32_t Tmev_SaveStuffForm::CollectGroups(uint16_t id, int32_t bag) {
 
 bool Tmev_SaveStuffForm::Storable(uint16_t id) {
   uint16_t index = 0;
-  if (StoreHooks().IsUnstorableItem(0, id) ||
+  if (Reach<ShellPort>().IsUnstorableItem(0, id) ||
       GetItemDef(id, index).ItemClass() == kUnstorableClass || !IsItemKindStorable(id, 1)) {
     StoreNotice("此物品不可储存");
     return false;

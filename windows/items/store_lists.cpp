@@ -3,20 +3,24 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "net/request_bytes.h"
 #include "net/requests_facilities.h"
 #include "net/requests_org.h"
 #include "net/requests_recreation.h"
 #include "net/requests_services.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/server_lists.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/extra_bag.h"
 #include "windows/items/item_info_form.h"
-#include "windows/items/store_link.h"
 #include "windows/items/strongbox_dialog.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -30,7 +34,7 @@ constexpr int32_t kOneByteQuantity = 255;
 constexpr uint16_t kFindPersonItem = 48021;
 
 void ListNotice(const std::string& text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 std::string Padded(const std::string& text, int width) {
@@ -147,7 +151,7 @@ void StrongBoxLineChosen(TVorn_Form& list, int32_t line) {
 // ---- Medicine chest ----
 
 void UseMedicineChest(TVorn_Form&, int32_t line) {
-  if (line == 1) return StoreHooks().OpenStockWindow(3);
+  if (line == 1) return Reach<ItemsPort>().OpenStockWindow(3);
   if (!wb_Role1 || wb_Role1->MedicineChestEmpty()) return ListNotice("药箱是空的");
   ShowServerList(255, 103, {});
 }
@@ -175,13 +179,13 @@ void AskHerbCount(TVorn_Form& list, int32_t line) {
 void ShowHerbTip(TVorn_Form& list, int32_t index) {
   if (index < 0 || size_t(index) >= list.Values.size() || ItemTipShownFor(list, index)) return;
   const uint16_t id = uint16_t(list.Values[size_t(index)]);
-  Kit().ShowItemInfo(id, 0, -1, list.Left + 440, list.Top + 200, MaxCountOf(id));
+  Reach<ItemsPort>().ShowItemInfo(id, 0, -1, list.Left + 440, list.Top + 200, MaxCountOf(id));
 }
 
 // ---- Sect goods ----
 
 void SectGoodsMenu(TVorn_Form&, int32_t line) {
-  if (line == 1) return StoreHooks().OpenStockWindow(4);
+  if (line == 1) return Reach<ItemsPort>().OpenStockWindow(4);
   if (auto* sender = OrgSender()) sender->SendFactionCommand(kSectGoodsList, {});
 }
 
@@ -204,7 +208,7 @@ void AskSectGoodCount(TVorn_Form& list, int32_t line) {
 void ShowSectGoodTip(TVorn_Form& list, int32_t index) {
   if (index < 0 || size_t(index) >= list.Texts2.size() || ItemTipShownFor(list, index)) return;
   const SectGood good = ParseSectGood(list.Texts2[size_t(index)]);
-  Kit().ShowItemInfo(good.id, good.value, -1, 210, 80, good.countByte);
+  Reach<ItemsPort>().ShowItemInfo(good.id, good.value, -1, 210, 80, good.countByte);
 }
 
 // ---- Strongbox ----
@@ -270,7 +274,7 @@ void CheckStrongBoxCount(bool ok, int32_t number) {
 void ShowStoredItemTip(TVorn_Form& list, int32_t index) {
   if (index < 0 || size_t(index) >= list.Values.size() || ItemTipShownFor(list, index)) return;
   const uint16_t id = uint16_t(list.Values[size_t(index)]);
-  Kit().ShowItemInfo(id, 0, -1, list.Left - 100, list.Top, MaxCountOf(id));
+  Reach<ItemsPort>().ShowItemInfo(id, 0, -1, list.Left - 100, list.Top, MaxCountOf(id));
 }
 
 void AskBankStoreCount(TVorn_Form& list, int32_t line) {
@@ -281,9 +285,9 @@ void AskBankStoreCount(TVorn_Form& list, int32_t line) {
   if (itemClass == 9 || itemClass == 12) return ListNotice("此物品不能放入物流中心");
   std::string name;
   int32_t count = 0;
-  if (!StoreHooks().StorageRecord(line, name, count)) return;
+  if (!Reach<SkillsPort>().StorageRecord(line, name, count)) return;
   AskCount(list, "您将存入" + name + "  请输入数量 1.." + std::to_string(count),
-           [line](bool ok, int32_t n) { StoreHooks().BankStoreAnswered(ok, n, line); });
+           [line](bool ok, int32_t n) { Reach<SkillsPort>().BankStoreAnswered(ok, n, line); });
 }
 
 // ---- Small menus ----
@@ -300,25 +304,25 @@ void HarbourMenu(TVorn_Form& list, int32_t line) {
 
 void ConfirmShipPurchase(TVorn_Form& list) {
   const std::string first = list.Lines.empty() ? std::string() : list.Lines[0];
-  if (!StoreHooks().ShipyardOfferStands(first)) {
+  if (!Reach<SeaPort>().ShipyardOfferStands(first)) {
     ListNotice("船已售出");
     return BackToShipyard(list);
   }
   if (TextInputForm) {
     TextInputForm->AskText("请为你买下的船取名", [](bool ok, const std::string& name) {
-      StoreHooks().NameBoughtShip(ok, name);
+      Reach<SeaPort>().NameBoughtShip(ok, name);
     });
   }
 }
 
 void BackToShipyard(TVorn_Form& list) {
   list.CloseList();
-  StoreHooks().ShipyardModal();
+  Reach<SeaPort>().ShipyardModal();
 }
 
 void ConfirmAutoConnectWarning(TVorn_Form& list) {
   list.CloseList();
-  StoreHooks().DisplayModesModal();
+  Reach<ShellPort>().DisplayModesModal();
 }
 
 void ChooseMonthsToConvert(int32_t line) {
@@ -333,7 +337,7 @@ void ChooseOwlSearch(int32_t line) {
   if (line == 4 && !out) return ListNotice("你的枭又没有出去");
   if (line != 4 && out) return ListNotice("你的枭已经在外面罗");
   ListNotice(line == 4 ? "枭回来罗" : "枭出去罗");
-  StoreHooks().KeepOwlErrand(line);
+  Reach<SkillsPort>().KeepOwlErrand(line);
   if (auto* sender = FacilitySender()) sender->SendOwlReturn(uint8_t(line));
 }
 

@@ -5,7 +5,7 @@
 #include "gfx/text_setting.h"
 #include "net/requests_masters.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/pets/pet_widgets.h"
@@ -78,7 +78,8 @@ void Tmev_ApplyStrongBox::Confirm() {
       case kWithdrawCount:
         if (!entry) break;
         if (Mode == kWithdrawOne) {
-          Kit().AddNotice(("已成功提领出:" + entry->name).substr(0, kWithdrawNoticeBytes), 0);
+          Reach<ChatPort>().AddNotice(
+              ("已成功提领出:" + entry->name).substr(0, kWithdrawNoticeBytes), 0);
         }
         MasterSender()->SendStrongBoxCommand(
             code, {entry->id, entry->value, entry->kind},

@@ -1,6 +1,1 @@
-#include "windows/items/use_windows_link.h"
-
-UseWindowsGameLink& UseWindows() {
-  static UseWindowsGameLink defaults;
-  return UseWindowsLink ? *UseWindowsLink : defaults;
-}
+#include "base/globals.h"

@@ -3,19 +3,23 @@
 // learning points of the first chain.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "net/requests_recreation.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/items/item_form.h"
-#include "windows/items/use/item_use_link.h"
+#include "windows/items/use/use_piece.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 
 namespace {
 
@@ -45,7 +49,7 @@ constexpr SchoolManual kSchoolManuals[] = {{33542, 27}, {33617, 14}, {33781, 13}
                                            {58193, 33}, {58194, 26}, {64806, 21}, {64807, 22}};
 
 bool BookRefuses(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
   return true;
 }
 
@@ -58,8 +62,8 @@ const char* BasicRefusal(const Twb_Role& role) {
 
 bool SkillTooLow(const Twb_Role& role, uint16_t skill, int32_t level) {
   if (role.CheckSkillLevel(skill, level, 2)) return false;
-  const std::string text = RoleHooks().ArtName(skill) + "等级不足";
-  Kit().AddNotice(text, 0);
+  const std::string text = Reach<SkillsPort>().ArtName(skill) + "等级不足";
+  Reach<ChatPort>().AddNotice(text, 0);
   return true;
 }
 
@@ -137,5 +141,5 @@ void UseVioletOil(bool ok) {
       bag == 3) {
     wb_Role1->UseBagItem(kBookState, slot, ok ? kVioletOil : 0);
   }
-  ItemUseHooks().RememberPiece(box.PendingItemId, box.PendingItemValue, box.PendingItemKind);
+  Reach<ChatPort>().RememberPiece(box.PendingItemId, box.PendingItemValue, box.PendingItemKind);
 }

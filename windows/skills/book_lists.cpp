@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "base/globals.h"
 #include "net/requests_recreation.h"
-#include "windows/chat/lists/choice_list_link.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/skills_port.h"
 #include "windows/chat/lists/choice_list_steps.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -83,7 +86,7 @@ void AddBookLines(TVorn_Form& list, int32_t mode) {
     ids[i] = BookOfLine(uint32_t(mode), int32_t(i + 1));
     choice::AddLine(list, choice::ItemName(ids[i]), ids[i]);
   }
-  ChoiceHooks().KeepBookList(mode, ids.data(), count);
+  Reach<SkillsPort>().KeepBookList(mode, ids.data(), count);
 }
 
 void ChooseBindingBookType(int32_t line) {
@@ -107,20 +110,19 @@ void BindBook(int32_t line) {
   const uint32_t mode = SelectionList->Context3;
   const uint16_t book = BookOfLine(mode, line);
   if (book == 0) return;
-  ChoiceListGameLink& skills = ChoiceHooks();
   if (mode == 1) {
     if (Unbindable(book)) return;
-    if (skills.BookFragments() < kManualFragments)
+    if (Reach<SkillsPort>().BookFragments() < kManualFragments)
       return choice::Tell("你身上要有20本以上的残章才能换秘本");
     return SendBinding(1, book);
   }
-  const uint16_t manual = skills.ManualOfTreasureBook(book);
+  const uint16_t manual = Reach<SkillsPort>().ManualOfTreasureBook(book);
   if (manual == 0) return choice::Tell("无法合成此宝典");
-  if (skills.BookFragments() < kTreasureFragments ||
-      skills.RelatedManuals(book) < kRelatedManuals) {
+  if (Reach<SkillsPort>().BookFragments() < kTreasureFragments ||
+      Reach<SkillsPort>().RelatedManuals(book) < kRelatedManuals) {
     return choice::Tell("你身上要有15本以上的残章加相关秘本5本");
   }
-  if (skills.ManualsHeld(manual) < kManualsNeeded) {
+  if (Reach<SkillsPort>().ManualsHeld(manual) < kManualsNeeded) {
     char text[128];
     std::snprintf(text, sizeof text, "需要5本以上的[%s],才可以制作!",
                   choice::ItemName(manual).c_str());
@@ -132,7 +134,7 @@ void BindBook(int32_t line) {
 void ChooseManualToCombine(int32_t line) {
   const uint16_t book = BookOfLine(2, line);
   if (book == 0) return;
-  if (ChoiceHooks().ManualOfTreasureBook(book) == 0) return choice::Tell("无法合成此宝典");
+  if (Reach<SkillsPort>().ManualOfTreasureBook(book) == 0) return choice::Tell("无法合成此宝典");
   choice::Send(choice::Bytes({158, 83}) + choice::Word(book) + UsedPieceBytes());
 }
 

@@ -5,7 +5,8 @@
 #include "base/file_log.h"
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "windows/items/compose/holy_zone.h"
@@ -109,22 +110,15 @@ void Ttal_ZoneCompound_Pop::Draw(Twb_MenuHandler& handler) {
 
 void Ttal_ZoneCompound_Pop::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t line = LineAt(x, y);
-  if (HolyMenuLink) {
-    HolyMenuLink->DoChoice(*this, line);
-  } else {
-    HolyMenuGameLink().DoChoice(*this, line);
-  }
+  if (Reach<SocietyPort>().DoChoice(*this, line)) return;
+  char text[64];
+  std::snprintf(text, sizeof text, "not built: HolyMenuAction (line %d)", line);
+  WriteClientLog(text);
+  Close();
 }
 
 void Ttal_ZoneCompound_Pop::Close() {
   if (HolyMenu.get() == this) DropForm(HolyMenu);
-}
-
-void HolyMenuGameLink::DoChoice(Ttal_ZoneCompound_Pop& menu, int32_t line) {
-  char text[64];
-  std::snprintf(text, sizeof text, "not built: HolyMenuAction (line %d)", line);
-  WriteClientLog(text);
-  menu.Close();
 }
 
 void OpenHolyMenu(uint16_t buildingKind) {
@@ -192,7 +186,7 @@ void Ttal_ZoneCompound::FillGrid() {
 
 bool Ttal_ZoneCompound::NecklaceAccepts(uint16_t id, uint16_t value, uint8_t count) {
   if (!IsZoneNecklace(id)) {
-    Kit().AddNotice("属性不合", 0);
+    Reach<ChatPort>().AddNotice("属性不合", 0);
     return false;
   }
   Necklace = {id, value, count};
@@ -201,7 +195,7 @@ bool Ttal_ZoneCompound::NecklaceAccepts(uint16_t id, uint16_t value, uint8_t cou
 
 bool Ttal_ZoneCompound::StoneAccepts(uint16_t id, uint16_t value, uint8_t count) {
   if (!IsZoneStone(id)) {
-    Kit().AddNotice("属性不合", 0);
+    Reach<ChatPort>().AddNotice("属性不合", 0);
     return false;
   }
   Stone = {id, value, count};

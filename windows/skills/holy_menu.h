@@ -33,15 +33,6 @@ class Ttal_ZoneCompound_Pop : public Twb_Form {
 
 inline FormGlobal<Ttal_ZoneCompound_Pop> HolyMenu;
 
-// The menu action's chosen line (-1: no line), milestone 5's headquarters code; until it is
-// installed the choice is logged and the menu closes.
-class HolyMenuGameLink {
- public:
-  virtual ~HolyMenuGameLink() = default;
-  virtual void DoChoice(Ttal_ZoneCompound_Pop& menu, int32_t line);
-};
-inline Global<HolyMenuGameLink> HolyMenuLink;
-
 // A piece in a slot: id, value and count byte; all 0 when empty.
 struct SlotPiece {
   uint16_t id = 0, value = 0;

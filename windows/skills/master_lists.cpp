@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 
-#include "net/game_link.h"
 #include "net/requests_masters.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "world/men/man.h"
@@ -45,7 +48,7 @@ constexpr std::array<MapSpan, 9> kStudyMaps = {{{1309, 1321},
                                                 {23000, 24999}}};
 
 void MasterRefusal(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 // The look of the master's lists.
@@ -97,7 +100,7 @@ void AskAboutMaster(int32_t id) {
 void ShowTeachingConditions(TVorn_Form& list) {
   LayMasterList(list, "传 授 武 功 学 习 条 件 设 定");
   list.OnChoose = ChooseTeachingCondition;
-  const std::vector<TeachingArt> arts = MasterLists().TeachingArts();
+  const std::vector<TeachingArt> arts = Reach<SkillsPort>().TeachingArts();
   for (size_t i = 0; i < arts.size() && i < kMostTaughtArts && !arts[i].name.empty(); ++i) {
     list.AddLine(arts[i].name);
   }
@@ -118,11 +121,6 @@ void OpenApprenticeAction(TVorn_Form& list, uint8_t action) {
 
 }  // namespace
 
-MasterListsLink& MasterLists() {
-  static MasterListsLink defaults;
-  return MasterListsHooks ? *MasterListsHooks : defaults;
-}
-
 bool StudyMap(uint16_t map) {
   return std::any_of(kStudyMaps.begin(), kStudyMaps.end(),
                      [map](const MapSpan& s) { return map >= s.low && map <= s.high; });
@@ -139,14 +137,14 @@ void MasterMenu(TVorn_Form& list, int32_t line) {
   switch (line) {
     case 1:
       if (auto* sender = MasterSender()) sender->SendQueryPlayer(OwnManId());
-      return MasterLists().OpenTeachingWindow();
+      return Reach<SkillsPort>().OpenTeachingWindow();
     case 2:
       if (auto* sender = MasterSender()) sender->SendQueryPlayer(OwnManId());
       return ShowTeachingConditions(list);
     case 3:
-      if (!MasterLists().TeachingSet())
+      if (!Reach<SkillsPort>().TeachingSet())
         return MasterRefusal("你已经达到师父的条件 但你还没有设定武功传授");
-      if (!Commands().World().masterSwitch) return MasterRefusal("请先打开师徒关系开关");
+      if (!Reach<ShellPort>().World().masterSwitch) return MasterRefusal("请先打开师徒关系开关");
       return BeginPanelPick(kMasterPickCursor, PickApprentice);
     case 4:
       return OpenApprenticeAction(list, kWarn);
@@ -192,13 +190,13 @@ void ApprenticeAction(int32_t line) {
 }
 
 void ChooseTeachingCondition(int32_t line) {
-  const std::vector<TeachingArt> arts = MasterLists().TeachingArts();
+  const std::vector<TeachingArt> arts = Reach<SkillsPort>().TeachingArts();
   if (line < 1 || size_t(line) > std::min(arts.size(), kMostTaughtArts)) return;
   const TeachingArt& art = arts[size_t(line) - 1];
   if (art.id >= kFirstBasicArt && art.id <= kLastBasicArt) {
     return MasterRefusal("基本武功学习条件比照系统设定");
   }
-  MasterLists().OpenLearnRestriction(art.id, art.name);
+  Reach<SkillsPort>().OpenLearnRestriction(art.id, art.name);
 }
 
 void PickApprentice() {
@@ -224,7 +222,7 @@ void PickMasterTarget() {
 void AskMasterByName(bool confirmed, const std::string& name) {
   if (!confirmed) return;
   KitPlayer player;
-  if (!Kit().FindPlayerByName(name, player)) return MasterRefusal("此人目前不在线上");
+  if (!Reach<MenPort>().FindPlayerByName(name, player)) return MasterRefusal("此人目前不在线上");
   if (player.id == OwnManId()) return MasterRefusal("不能查询自己");
   Panel().masterCandidate = player.id;
   AskAboutMaster(player.id);
@@ -248,13 +246,13 @@ void PickStudyTeacher() {
   Panel().studyPartner = 0;
   Panel().studyPartner = man->Id();
   if (SectOf(*man) != PanelOwnSchool()) return MasterRefusal("只能跟同门派的人学武消点");
-  if (MasterLists().OwnTrainee() && (!wb_Role1 || man->Id() != wb_Role1->masterId)) {
+  if (Reach<SocietyPort>().OwnTrainee() && (!wb_Role1 || man->Id() != wb_Role1->masterId)) {
     return MasterRefusal("你是见习生只能跟师父学武消点");
   }
   if (!StudyMap(SceneMap())) return MasterRefusal("必须在家里面或各城镇内景才能向师父学武消点");
   if (Twb_Man* own = GetOwnMan()) own->StopAtCurrentPosition();
   if (OwnRoleUnconscious()) return MasterRefusal("昏迷中......");
-  if (Link().StudyWindowOpen() || OwnPartyOf().inParty) return;
+  if (Reach<SkillsPort>().StudyWindowOpen() || OwnPartyOf().inParty) return;
   if (CommandForm) CommandForm->StudyingFromMaster = true;
   AskAboutMaster(man->Id());
 }

@@ -9,35 +9,9 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "ui/ports/skills_port.h"
 
 class TVorn_Form;
-
-// An art of the skill manager's teaching list.
-struct TeachingArt {
-  uint16_t id = 0;
-  std::string name;
-};
-
-// What the lists need of the skills, not built yet: the teaching list and whether a teaching is
-// set, the teaching and learning-restriction windows, the study window and the own role's
-// standing in its sect. The defaults: no teaching, no window, no trainee.
-class MasterListsLink {
- public:
-  virtual ~MasterListsLink() = default;
-  virtual bool TeachingSet() const { return false; }
-  // The teaching list in its order, at most 31 arts.
-  virtual std::vector<TeachingArt> TeachingArts() const { return {}; }
-  // Tmev_WuGonTrain, created and registered when missing.
-  virtual void OpenTeachingWindow() {}
-  // Tmev_LearnRestriction for the art, created and registered when missing.
-  virtual void OpenLearnRestriction(uint16_t /*art*/, const std::string& /*name*/) {}
-  // The own role is a trainee of its sect.
-  virtual bool OwnTrainee() const { return false; }
-};
-
-inline Global<MasterListsLink> MasterListsHooks;
-// The installed link, or the defaults when none is installed.
-MasterListsLink& MasterLists();
 
 // The master's menu "为人师表" with its seven lines.
 void ShowMasterMenu(TVorn_Form& list);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "net/msg_sender.h"
+#include "ui/ports/role_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/choice_lists.h"
 #include "windows/skills/resistance_names.h"
@@ -14,18 +15,13 @@ constexpr uint8_t kDeductCode = 0x31, kDeductSub = 0x1D;
 
 }  // namespace
 
-CharacterSheetLink& CharacterSheet() {
-  static CharacterSheetLink defaults;
-  return CharacterSheetHooks ? *CharacterSheetHooks : defaults;
-}
-
 void WeaponAttributeClicked(int32_t number) {
   ShowChoiceList(kWeaponAttributeList, std::to_string(number));
 }
 
 void DeductPointClicked(int32_t resistance) {
   const char* name = ResistanceName(resistance);
-  if (!name || CharacterSheet().ResistancePoints(resistance) == 0 || !OKCancelForm) return;
+  if (!name || Reach<RolePort>().ResistancePoints(resistance) == 0 || !OKCancelForm) return;
   OKCancelForm->Ask(resistance, std::string("确定扣除「") + name + "」属性的点数",
                     DeductPointConfirmed);
 }

@@ -1,22 +1,11 @@
 // The character sheet's small buttons: the weapon attribute's plus button and the five
 // resistance buttons that take a point back. The sheet comes with the skills; until then the
-// role's resistance points come through CharacterSheetLink, whose default holds none.
+// role's resistance points come through the skills port, whose default holds none.
 #pragma once
 
 #include <cstdint>
 
 #include "base/globals.h"
-
-class CharacterSheetLink {
- public:
-  virtual ~CharacterSheetLink() = default;
-  // The role's points in resistance 1-5.
-  virtual int32_t ResistancePoints(int32_t /*resistance*/) const { return 0; }
-};
-
-inline Global<CharacterSheetLink> CharacterSheetHooks;
-// The installed link, or the defaults when none is installed.
-CharacterSheetLink& CharacterSheet();
 
 // The weapon-attribute choice list (kind 6) for the button's number.
 void WeaponAttributeClicked(int32_t number);

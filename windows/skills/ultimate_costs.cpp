@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ui/ports/battle_port.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/role/rules/ultimate_arts.h"
 #include "world/scene/stage_tables.h"
 
@@ -72,7 +73,7 @@ std::string CheckUltimateArtCost(int32_t art, int32_t level) {
   if (!BattleRunning() || !wb_Role1) return {};
   const Twb_Role& role = *wb_Role1;
   const bool relief = StageTables && (StageTables->eventModeA == 1 || StageTables->eventModeB == 1);
-  const int32_t innerForce = BattleLink->OwnInnerForce();
+  const int32_t innerForce = Reach<BattlePort>().OwnInnerForce();
   const UltimateArtCostRow cost = UltimateArtCost(art);
   if (level >= 1 && level <= 150) level = 150;
   std::string text;

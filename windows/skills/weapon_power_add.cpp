@@ -3,7 +3,7 @@
 #include <string>
 
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "windows/items/form_drop.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -55,7 +55,7 @@ void Ttal_WeapPowerAdd::FillBagGrid() {
 
 bool Ttal_WeapPowerAdd::WeaponCellAccepts(uint16_t id, uint16_t value, uint8_t count) {
   if (BagGrid->CurrentSection() != kWeaponSection - 1 || AncientWeaponZone(id) == 0) {
-    Kit().AddNotice("请挑选上古武器", 0);
+    Reach<ChatPort>().AddNotice("请挑选上古武器", 0);
     return false;
   }
   if (!StageTables) return false;
@@ -71,7 +71,7 @@ bool Ttal_WeapPowerAdd::WeaponCellAccepts(uint16_t id, uint16_t value, uint8_t c
 
 bool Ttal_WeapPowerAdd::CrystalCellAccepts(uint16_t id, uint16_t value, uint8_t count) {
   if (!IsCrystal(id)) {
-    Kit().AddNotice("请放入属性水晶", 0);
+    Reach<ChatPort>().AddNotice("请放入属性水晶", 0);
     return false;
   }
   Crystal = {id, value, count};

@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 
-class FakeKit : public KitGameLink {
+class FakeKit : public BattlePort, public ItemsPort, public ShellPort, public MenPort {
  public:
   bool BattleRunning() const override { return battle; }
   int32_t BattleKind() const override { return battleKind; }
@@ -34,7 +38,7 @@ class FakeKit : public KitGameLink {
   std::vector<Shown> shownItems;
 };
 
-class FakeNet : public NetGameLink {
+class FakeNet : public MenPort, public ScenePort, public ShellPort {
  public:
   OwnManPlace OwnMan() const override { return own; }
   int32_t SceneMode() const override { return sceneMode; }

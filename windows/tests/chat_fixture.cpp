@@ -12,7 +12,15 @@
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/port_layers.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
@@ -49,9 +57,10 @@ bool FakeKit::FindPlayerByName(const std::string& name, KitPlayer& player) const
 void ChatTest::SetUp() {
   wb_NowTime = 100000;
   MenuHandler.Create();
-  chat = &ChatLink.Adopt(std::make_unique<FakeChat>());
-  kit = &KitLink.Adopt(std::make_unique<FakeKit>());
-  net = &GameLink.Adopt(std::make_unique<FakeNet>());
+  chat = &LayerAnswer<RolePort, ScenePort, MenPort, ShellPort, ChatPort, BattlePort>(
+      std::make_unique<FakeChat>());
+  kit = &LayerAnswer<BattlePort, ItemsPort, ShellPort, MenPort>(std::make_unique<FakeKit>());
+  net = &LayerAnswer<MenPort, ScenePort, ShellPort>(std::make_unique<FakeNet>());
   chat->role.name = "Me";
   Commute.Create();
   MsgSender.Create();

@@ -9,9 +9,19 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
-#include "windows/chat/chat_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 
-class FakeChat : public ChatGameLink {
+class FakeChat : public RolePort,
+                 public ScenePort,
+                 public MenPort,
+                 public ShellPort,
+                 public ChatPort,
+                 public BattlePort {
  public:
   ChatRole OwnRoleState() const override { return role; }
   void SpendWater(int32_t amount) override { role.attributes[54] -= amount; }

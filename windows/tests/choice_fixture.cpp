@@ -5,6 +5,16 @@
 #include "base/item_table.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "world/men/man_manager.h"
@@ -15,8 +25,10 @@
 
 void ChoiceTest::SetUp() {
   KitTest::SetUp();
-  kit_ = &KitLink.Adopt(std::make_unique<ChoiceKit>());
-  hooks_ = &ChoiceListLink.Adopt(std::make_unique<FakeChoiceHooks>());
+  kit_ = &LayerAnswer<BattlePort, ChatPort, NetPort, ItemsPort, ShellPort>(
+      std::make_unique<ChoiceKit>());
+  hooks_ = &LayerAnswer<ShellPort, SkillsPort, RolePort, MenPort, EventsPort, ItemsPort>(
+      std::make_unique<FakeChoiceHooks>());
   ItemTable.Create();
   role_ = &wb_Role1.Create();
   role_->strength = 100;

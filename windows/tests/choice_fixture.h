@@ -8,8 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
-#include "windows/chat/lists/choice_list_link.h"
 #include "windows/tests/item_side_fakes.h"
 
 class Twb_Role;
@@ -22,7 +28,12 @@ class ChoiceKit : public RecordingKitLink {
   std::string address;
 };
 
-class FakeChoiceHooks : public ChoiceListGameLink {
+class FakeChoiceHooks : public ShellPort,
+                        public SkillsPort,
+                        public RolePort,
+                        public MenPort,
+                        public EventsPort,
+                        public ItemsPort {
  public:
   bool OwnCharacterListed() const override { return listed; }
   bool FindArt(uint16_t art, int32_t& type, std::string& name) const override {

@@ -3,6 +3,12 @@
 #include <memory>
 
 #include "gfx/wb_file.h"
+#include "net/ports/events_port.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "world/role/own_role.h"
 
@@ -12,7 +18,7 @@ int32_t FakeComposeLink::MaterialStoreCount(uint16_t) const {
 
 namespace {
 
-struct LearningSkills final : HighLevelSkillGameLink {
+struct LearningSkills final : public SkillsPort {
   bool HasPracticeLevel(int32_t, int32_t, int32_t) const override { return true; }
 };
 
@@ -22,7 +28,8 @@ void ComposeTest::SetUp() {
   ItemUseTest::SetUp();
   savedRoot_ = DataRoot;
   DataRoot = dir_.Path();
-  compose_ = &ComposeLink.Adopt(std::make_unique<FakeComposeLink>());
+  compose_ =
+      &LayerAnswer<RolePort, ChatPort, ShellPort, EventsPort>(std::make_unique<FakeComposeLink>());
   role_->shen = 100;
   Practising = false;
 }
@@ -67,7 +74,7 @@ TRusk_ComChooseForm2& ComposeTest::ChooserOn(uint16_t value, uint16_t product) {
 }
 
 void ComposeTest::LearnEverything() {
-  HighLevelSkillLink.Adopt(std::make_unique<LearningSkills>());
+  LayerAnswer<SkillsPort>(std::make_unique<LearningSkills>());
 }
 
 std::vector<uint16_t> ComposeTest::Listed() const {

@@ -9,12 +9,19 @@
 #include <vector>
 
 #include "base/compose_recipes.h"
+#include "net/ports/events_port.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 #include "windows/items/compose/compose_chooser.h"
-#include "windows/items/compose/compose_link.h"
+#include "windows/items/compose/special_armor.h"
 #include "windows/tests/item_use_fixture.h"
 
-struct FakeComposeLink final : ComposeGameLink {
+struct FakeComposeLink final : public RolePort,
+                               public ChatPort,
+                               public ShellPort,
+                               public EventsPort {
   int32_t MaterialStoreCount(uint16_t id) const override;
   std::vector<SpecialItemRecord> SpecialRecords(bool weapons) const override {
     return weapons ? weaponRecords : armourRecords;

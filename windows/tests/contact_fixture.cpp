@@ -5,12 +5,20 @@
 #include "gfx/wb_file.h"
 #include "net/commute.h"
 #include "platform/files.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/tests/chat_fakes.h"
 
 void ContactTest::SetUp() {
   ChatTest::SetUp();
-  contacts = &ChatLink.Adopt(std::make_unique<ContactChat>());
+  contacts = &LayerAnswer<RolePort, ScenePort, MenPort, ShellPort, ChatPort, BattlePort>(
+      std::make_unique<ContactChat>());
   chat = contacts;
   contacts->role.name = "Me";
   net->own.id = kOwnId;

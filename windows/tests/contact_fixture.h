@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ports/shell_port.h"
 #include "windows/tests/chat_fixture.h"
 
 class ContactChat : public FakeChat {
@@ -23,8 +24,8 @@ class ContactChat : public FakeChat {
 
   std::vector<std::string> refusedIds, friendNames, friendMarks, friendIds;
   std::array<uint16_t, 8> colours{};
-  std::array<uint8_t, 13> channels = ChatGameLink::ChannelFlags();
-  std::array<uint8_t, 8> hotKeys = ChatGameLink::HotKeyFlags();
+  std::array<uint8_t, 13> channels = ShellPort::ChannelFlags();
+  std::array<uint8_t, 8> hotKeys = ShellPort::HotKeyFlags();
   uint16_t heldItem = 0;
   SparParty party;
   bool sparWaiting = false;

@@ -7,8 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "ui/kit_link.h"
-#include "windows/items/item_side_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "windows/items/scene_numbers.h"
 
 struct FakeItemInfo {
   uint16_t id = 0, value = 0;
@@ -16,7 +23,11 @@ struct FakeItemInfo {
   uint8_t count = 0;
 };
 
-class RecordingKitLink : public KitGameLink {
+class RecordingKitLink : public BattlePort,
+                         public ChatPort,
+                         public NetPort,
+                         public ItemsPort,
+                         public ShellPort {
  public:
   void AddNotice(const std::string& text, int32_t colour) override {
     notices.emplace_back(text, colour);
@@ -47,7 +58,12 @@ class RecordingKitLink : public KitGameLink {
   uint16_t gearKind3Id = 0, gearKind1Id = 0;
 };
 
-class RecordingItemSide : public ItemSideGameLink {
+class RecordingItemSide : public RolePort,
+                          public ShellPort,
+                          public ChatPort,
+                          public ItemsPort,
+                          public ScenePort,
+                          public MenPort {
  public:
   ItemSideStates States() const override { return states; }
   Twb_GrBasic* SystemWindow(SysWindow which) const override { return windows[size_t(which)]; }

@@ -5,15 +5,28 @@
 
 #include "base/now_time.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/item_form.h"
 #include "windows/tests/item_side_fakes.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/effects/effect_manager.h"
@@ -23,7 +36,7 @@
 namespace {
 
 // The kit's battle state is the fixture's battle.
-struct UseKit final : RecordingKitLink {
+struct UseKit final : RecordingKitLink, public BattleStagePort {
   explicit UseKit(const UseBattle& battle) : battle_(battle) {}
   bool BattleRunning() const override { return battle_.running; }
   int32_t BattleKind() const override { return battle_.kind; }
@@ -36,11 +49,14 @@ struct UseKit final : RecordingKitLink {
 void ItemUseTest::SetUp() {
   KitTest::SetUp();
   wb_NowTime = 100000;
-  battle_ = &BattleLink.Adopt(std::make_unique<UseBattle>());
-  kit_ = &KitLink.Adopt(std::make_unique<UseKit>(*battle_));
-  side_ = &ItemSideLink.Adopt(std::make_unique<RecordingItemSide>());
-  skills_ = &HighLevelSkillLink.Adopt(std::make_unique<UseSkills>());
-  hooks_ = &ItemUseLink.Adopt(std::make_unique<UseHooks>());
+  battle_ = &LayerAnswer<BattlePort, BattleStagePort>(std::make_unique<UseBattle>());
+  kit_ = &LayerAnswer<BattlePort, ChatPort, NetPort, ItemsPort, ShellPort, BattleStagePort>(
+      std::make_unique<UseKit>(*battle_));
+  side_ = &LayerAnswer<RolePort, ShellPort, ChatPort, ItemsPort, ScenePort, MenPort>(
+      std::make_unique<RecordingItemSide>());
+  skills_ = &LayerAnswer<SkillsPort>(std::make_unique<UseSkills>());
+  hooks_ = &LayerAnswer<ItemsPort, ChatPort, SeaPort, TradePort, EventsPort, RolePort>(
+      std::make_unique<UseHooks>());
   if (!ItemTable) ItemTable.Create();
   role_ = &wb_Role1.Create();
   PlayerManager.Create();

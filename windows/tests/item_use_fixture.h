@@ -4,25 +4,35 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/item_table.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/items/use/item_use.h"
 #include "windows/items/use/item_use_windows.h"
-#include "world/men/followers/high_level_skill_link.h"
-#include "world/role/rules/battle_link.h"
+#include "world/ports/trade_port.h"
+#include "world/role/rules/battle_running.h"
 
 class RecordingItemSide;
 class RecordingKitLink;
 class Twb_ItemForm;
 class Twb_Role;
 
-struct UseBattle final : WorldBattleLink {
+struct UseBattle final : public BattlePort, public BattleStagePort {
   bool AttributeWeaponEffectRunning() const override { return attributeEffect; }
   int32_t ClayFigureCounter() const override { return clayFigure; }
   void SetClayFigure(int32_t item) override { clayFigure = item; }
@@ -46,7 +56,7 @@ struct UseBattle final : WorldBattleLink {
   std::vector<std::string> calls;
 };
 
-struct UseSkills final : HighLevelSkillGameLink {
+struct UseSkills final : public SkillsPort {
   bool PillRunning(int32_t n) const override { return pills.count(n) != 0; }
   void StorePill(int32_t n, uint16_t id, uint16_t, uint8_t) override { stored.emplace_back(n, id); }
   void SetPillRunning(int32_t n, uint32_t value) override {
@@ -69,7 +79,12 @@ struct UseSkills final : HighLevelSkillGameLink {
   std::vector<uint16_t> drills;
 };
 
-struct UseHooks final : ItemUseGameLink {
+struct UseHooks final : public ItemsPort,
+                        public ChatPort,
+                        public SeaPort,
+                        public TradePort,
+                        public EventsPort,
+                        public RolePort {
   bool UseFamily(ItemFamily family, const UsePiece& piece) override {
     families.emplace_back(family, piece.id);
     if (openWindows) {

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
 
-struct ListNoticeLink : NetGameLink {
+struct ListNoticeLink : public SkillsPort {
   void AddNotice(const std::string& text, int32_t colour) { notices.emplace_back(text, colour); }
   bool StudyWindowOpen() const override { return studyWindow; }
   std::vector<std::pair<std::string, int32_t>> notices;
@@ -32,7 +33,7 @@ class ListProcedureTest : public KitTest {
     TextInputForm.Create();
     Commute.Create();
     MsgSender.Create();
-    notices_ = &GameLink.Adopt(std::make_unique<ListNoticeLink>());
+    notices_ = &LayerAnswer<SkillsPort>(std::make_unique<ListNoticeLink>());
     RelayNotices(*notices_);
   }
 

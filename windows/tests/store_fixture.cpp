@@ -5,7 +5,13 @@
 #include "base/now_time.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
@@ -14,7 +20,8 @@
 void StoreWindowTest::SetUp() {
   wb_NowTime = 100000;
   MenuHandler.Create();
-  kit = &KitLink.Adopt(std::make_unique<RecordingKitLink>());
+  kit = &LayerAnswer<BattlePort, ChatPort, NetPort, ItemsPort, ShellPort>(
+      std::make_unique<RecordingKitLink>());
   Commute.Create();
   MsgSender.Create();
   ItemTable.Create();

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "tests/support/kit_relay.h"
+#include "ui/ports/shell_port.h"
 
-struct TravelNotices final : NetGameLink {
+struct TravelNotices final : public ShellPort {
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
+#include "base/globals.h"
 #include "base/now_time.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/followers/follower_walk.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -12,7 +17,6 @@
 #include "world/scene/place_routines.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -111,7 +115,7 @@ void Twb_Man::StopAtCurrentPosition() {
   }
   PlaceAt(x, y, facing);
   ManManager->pathStep = -1;
-  SceneShell().SetPositionAt(x_, y_, facing);
+  Reach<ShellPort>().SetPositionAt(x_, y_, facing);
   // The leader's stop places his group around him.
   if (groupLeader && GroupManager && GroupManager->ownGroup)
     GroupManager->ownGroup->SendPlace(x_, y_, facing);

@@ -1,18 +1,22 @@
 // One man drawn on the map: his figure in the depth-sorted pass, then the overlay passes over
 // every man in view (emotion, talk bubble, status icon, names and titles, fight mark).
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/stopwatch.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/sprites/mainrole.h"
 #include "gfx/sprites/sprite_canvas.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/man.h"
 #include "world/men/man_flash.h"
 #include "world/men/man_manager.h"
@@ -30,7 +34,6 @@
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/map_text.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -77,7 +80,7 @@ void EndOwnPillEffect() {
   PillTimer& timer = wb_Role1->itemUse.pillTimers[0];
   if (!timer.running || LocalTimeMs() - timer.startMs < int64_t(timer.seconds) * 1000) return;
   timer.running = false;
-  Kit().AddNotice("「煞气不减丹」药效已过", 0);
+  Reach<ChatPort>().AddNotice("「煞气不减丹」药效已过", 0);
 }
 
 void DrawLine(int32_t x, int32_t y, uint16_t colour, int32_t width, std::string_view text) {
@@ -151,9 +154,9 @@ void Twb_Man::Draw(int32_t viewX, int32_t viewY) {
   // His skill show plays at him: in map coordinates while the own role rides a vehicle.
   if (skillShow.active) {
     const bool riding = OwnVehicleNumber() != 0;
-    SceneShell().PlaySkillShow(x_ - (riding ? 0 : viewX) + skillShow.dx,
-                               y_ - (riding ? 0 : viewY) + skillShow.dy, skillShow.showId,
-                               skillShow.kind != 0);
+    Reach<SkillsPort>().PlaySkillShow(x_ - (riding ? 0 : viewX) + skillShow.dx,
+                                      y_ - (riding ? 0 : viewY) + skillShow.dy, skillShow.showId,
+                                      skillShow.kind != 0);
   }
   skillShow.active = wb_NowTime - skillShow.startTime < skillShow.duration ? 1 : 0;
 }
@@ -308,7 +311,7 @@ std::vector<Twb_Man::NameLine> Twb_Man::NameLines(bool inCart) const {
   const bool firstOrg = InFirstOrganisation(p);
   if (p && !p->orgName.empty() && (inCart || !firstOrg))
     lines.push_back({p->orgName, inCart ? kNameRed : kTitleGreen});
-  if (rankNumber != 0 && SceneShell().RoleOption(kOptionSkillTitles) != 0) {
+  if (rankNumber != 0 && Reach<ShellPort>().RoleOption(kOptionSkillTitles) != 0) {
     const int32_t trade = (rankNumber - 1) / 10, grade = (rankNumber - 1) % 10;
     if (trade < int32_t(std::size(kTradeTitles)))
       lines.push_back({std::string(kTradeTitles[trade]) + kGradeTitles[grade], kTitleOrange});

@@ -2,14 +2,15 @@
 // the map's depth-sorted list.
 #include <cstdlib>
 
+#include "base/globals.h"
 #include "gfx/cache_pic_db.h"
 #include "net/requests_services.h"
+#include "ui/ports/society_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/men/managers/rank_union.h"
 #include "world/role/own_role.h"
 #include "world/scene/carts/cart_manager.h"
-#include "world/scene/carts/cart_ride_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -112,6 +113,6 @@ void Twb_ManManager::AddCartPassengersToDrawList(int32_t x, int32_t y) {
       if (!man->visible) continue;
       MapCtrl->AddDrawItem(man, 0, mx, my);
     }
-    if (CartRideLink) CartRideLink->AddChildToDrawList(*man);
+    if (Answers<SocietyPort>) Reach<SocietyPort>().AddChildToDrawList(*man);
   }
 }

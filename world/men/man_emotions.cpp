@@ -5,7 +5,7 @@
 
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
-#include "net/game_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 
@@ -206,5 +206,5 @@ void Twb_Man::ShowEmotion(uint8_t emotion, int32_t targetId) {
   emotionShown = 1;
   emotionTime = wb_NowTime;
   emotionSpare = 0;
-  Link().AddLogLine(EmotionLine(*this, emotion, targetId), kEmotionChannel, 1, -1);
+  Reach<ChatPort>().AddLogLine(EmotionLine(*this, emotion, targetId), kEmotionChannel, 1, -1);
 }

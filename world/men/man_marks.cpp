@@ -1,13 +1,17 @@
 // The man's target answers, reach tests, talk bubble, marks, equipment effects and skill shows.
 #include <algorithm>
+#include <cstdint>
 #include <span>
+#include <string>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/scene/map/map_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -166,7 +170,7 @@ void Twb_Man::SetTimedMarkByItem(uint16_t item) {
 void Twb_Man::SetManEquipEffect(int32_t kind, uint16_t item, uint16_t value, uint8_t level) {
   const int slot = EffectSlotOfKind(kind);
   if (slot < 0) return;
-  SceneShell().EquipmentChanged(item, value, level, false);
+  Reach<ShellPort>().EquipmentChanged(item, value, level, false);
   equipEffects[slot] = {item, value, level};
 }
 
@@ -174,7 +178,7 @@ void Twb_Man::ClearManEquipEffect(int32_t kind) {
   const int slot = EffectSlotOfKind(kind);
   if (slot < 0) return;
   const ManEquipEffect& worn = equipEffects[slot];
-  SceneShell().EquipmentChanged(worn.item, worn.value, worn.level, true);
+  Reach<ShellPort>().EquipmentChanged(worn.item, worn.value, worn.level, true);
   equipEffects[slot] = {};
 }
 

@@ -2,15 +2,19 @@
 // the walk grid, its first leg is walked at once and every leg's end goes to the walk limiter;
 // the rest of the path follows leg by leg once he stands. Also the leap and reachability.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/sprites/frame_pics.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_family_misc.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/role/own_role.h"
@@ -19,7 +23,6 @@
 #include "world/scene/map/path_finders.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -76,7 +79,7 @@ void StartOwnLeg(Twb_Man& own, int32_t x, int32_t y, bool asLeader) {
   } else {
     own.StartLeg(x, y);
   }
-  SceneShell().RequestWalk(x, y);
+  Reach<ShellPort>().RequestWalk(x, y);
 }
 
 // Steps 4 to 8 of a walk over a window of the grid whose first cell is (originC, originR).
@@ -193,7 +196,7 @@ void Twb_ManManager::ContinuePath() {
 // ---- The leap ----
 
 uint8_t Twb_ManManager::GetLeapRange() const {
-  Kit().AddNotice("轻功等级不足", 0);
+  Reach<ChatPort>().AddNotice("轻功等级不足", 0);
   return 0;
 }
 

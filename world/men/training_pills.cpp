@@ -1,14 +1,19 @@
 #include "world/men/training_pills.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
 
+#include "base/globals.h"
 #include "base/stopwatch.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 
 namespace {
 
@@ -56,13 +61,13 @@ void AutoUse(const Pill& pill) {
   }
   if (slot < 0) {
     role.itemUse.*pill.flag = 0;
-    Kit().AddNotice(kTrainingPill.stopped, 0);  // the same wording for both pills
+    Reach<ChatPort>().AddNotice(kTrainingPill.stopped, 0);  // the same wording for both pills
     return;
   }
   const QuickSlot& shown = role.quickSlots[size_t(slot)];
   if (auto* sender = RoleSender()) sender->SendUseItem(pill.id, shown.value, shown.variant, 1, 0);
   role.itemUse.pillTimers[pill.timer] = {true, LocalTimeMs(), kPillEffectS};
-  Kit().AddNotice("「练功丹」药效开始", 0);  // the same wording for both pills
+  Reach<ChatPort>().AddNotice("「练功丹」药效开始", 0);  // the same wording for both pills
   role.ClearQuickSlot(slot);
 }
 
@@ -71,16 +76,16 @@ void RunPill(Twb_Role& role, const Pill& pill, uint16_t map) {
   uint8_t& flag = role.itemUse.*pill.flag;
   if (flag != 0 && !inCaves) {
     flag = 0;
-    Kit().AddNotice(pill.stopped, 0);
+    Reach<ChatPort>().AddNotice(pill.stopped, 0);
   }
   PillTimer& timer = role.itemUse.pillTimers[pill.timer];
   if (flag != 0 && !timer.running && inCaves) AutoUse(pill);
   if (!timer.running) return;
   if (LocalTimeMs() - timer.startMs < int64_t(timer.seconds) * 1000) {
     if (inCaves) return;
-    Kit().AddNotice(pill.leftCaves, 0);
+    Reach<ChatPort>().AddNotice(pill.leftCaves, 0);
   } else {
-    Kit().AddNotice(pill.expired, 0);
+    Reach<ChatPort>().AddNotice(pill.expired, 0);
   }
   timer.running = false;
 }
@@ -88,7 +93,7 @@ void RunPill(Twb_Role& role, const Pill& pill, uint16_t map) {
 // Visits the stored entries page by page until `visit` answers true.
 template <class Visit>
 void ForStoredEntries(Visit visit) {
-  ShortcutStore* store = RoleHooks().Shortcuts();
+  ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store) return;
   for (QuickSlotRow& page : store->ExtendedRows) {
     for (QuickSlot& entry : page) {

@@ -1,15 +1,20 @@
 #include "world/role/own_role.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
-#include "net/game_link.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role_id.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -93,7 +98,7 @@ void Twb_Role::SetOrgRank(uint16_t rank) {
 }
 
 void Twb_Role::GetDropPoint(uint16_t& x, uint16_t& y) const {
-  const OwnManPlace own = Link().OwnMan();
+  const OwnManPlace own = Reach<MenPort>().OwnMan();
   x = uint16_t(own.x + SharedRandom(20) - 10);
   y = uint16_t(own.y + SharedRandom(20) - 10);
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/ports/men_port.h"
+
 // One of the five pet records; a boarded pet is a record in use while the pet keeper holds it.
 struct RolePet {
   std::string name;    // at most 10 bytes
@@ -33,16 +35,6 @@ struct RoleMercenary {
   std::array<int32_t, 3> values{};  // values 1..3
   uint8_t attribute = 0;
   uint8_t inUse = 0;
-};
-
-// One line of the mercenary window's list: an entry of the server's mercenary lists, or the own
-// role's mercenary that a double click on his bodyguard shows.
-struct MercenaryEntry {
-  int32_t id = 0;
-  std::string name;
-  uint16_t kind = 0;
-  std::array<int32_t, 3> values{};
-  uint8_t actionMode = 0;
 };
 
 inline constexpr int32_t kPetRecords = 5, kMercenaryRecords = 4;

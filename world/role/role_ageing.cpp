@@ -3,20 +3,24 @@
 // what ran out and tells the player. A piece's variant byte is its remaining life; 200 never
 // ages.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/item_table.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/quick_slot.h"
+#include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -68,11 +72,11 @@ std::string CutToBytes(std::string text, size_t limit) {
 }
 
 void AgeingNotice(const std::string& text, int32_t colour) {
-  Kit().AddNotice(text, colour);
+  Reach<ChatPort>().AddNotice(text, colour);
 }
 
 void AgeingLogLine(const std::string& text) {
-  Link().AddLogLine(text, kItemLogChannel, 1, -1);
+  Reach<ChatPort>().AddLogLine(text, kItemLogChannel, 1, -1);
 }
 
 std::string ExpiryNotice(int32_t bag, uint16_t id, const char* ending) {
@@ -184,7 +188,7 @@ void Twb_Role::WearDownItem(uint16_t id, uint16_t value, uint8_t oldVariant, uin
   AgeingLogLine(BattleRunning() ? name + "\r 在战斗中损坏" : name + "损坏");
   const int32_t slot = ItemEquipSlot(id);
   if (Twb_Man* own = GetOwnMan()) own->ClearManEquipEffect(slot);
-  if (slot == kWeaponEquipSlot && BattleRunning()) BattleLink->BuildCommandSkills();
+  if (slot == kWeaponEquipSlot && BattleRunning()) Reach<BattleStagePort>().BuildCommandSkills();
 }
 
 void Twb_Role::AgeQuickSlotItem(uint16_t id, uint16_t value, uint8_t variant) {

@@ -2,19 +2,25 @@
 // their watches (jing, inner force, study-point banking) and the battle notice, the extended
 // code space of the rules, and the comparisons by code.
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <variant>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/quick_slot.h"
+#include "world/role/rules/battle_running.h"
 
 namespace {
 
@@ -191,7 +197,7 @@ bool CompareByOperator(int64_t value, int32_t op, int64_t operand) {
 }
 
 void NotifyBattleOfValues() {
-  if (BattleRunning()) BattleLink->SetRoleValuesChanged();
+  if (BattleRunning()) Reach<BattlePort>().SetRoleValuesChanged();
 }
 
 // Study-point banking: with enough points and the book item at hand, the book is used and the
@@ -205,7 +211,7 @@ constexpr StudyBankRow kStudyBankRows[] = {
 constexpr uint32_t kStudyBankIntervalMs = 7000;
 
 void BankStudyPoints(Twb_Role& role) {
-  if (!RoleHooks().AutoBankingOn() || !BattleRunning()) return;
+  if (!Reach<ShellPort>().AutoBankingOn() || !BattleRunning()) return;
   if (wb_NowTime - role.lastBankTime <= kStudyBankIntervalMs) return;
   for (const StudyBankRow& row : kStudyBankRows) {
     uint16_t value = 0;
@@ -234,14 +240,14 @@ void WatchJingForItems(Twb_Role& role) {
 constexpr uint8_t kBattlesWithoutChildItems[] = {6, 10, 11, 13, 15, 18, 19, 32};
 
 void WatchInnerForceForChildren(const Twb_Role& role) {
-  const RoleGameLink::ChildItemUse child = RoleHooks().ChildItems();
+  const ChildItemUse child = Reach<SocietyPort>().ChildItems();
   if (!child.on || !BattleRunning()) return;
-  const uint8_t kind = Kit().BattleKind();
+  const uint8_t kind = Reach<BattlePort>().BattleKind();
   for (uint8_t barred : kBattlesWithoutChildItems) {
     if (kind == barred) return;
   }
   if (role.innerForce <= child.innerForceLimit) {
-    RoleHooks().ChildAutoUseItems(27, role.innerForce, child.innerForceLimit);
+    Reach<SocietyPort>().ChildAutoUseItems(27, role.innerForce, child.innerForceLimit);
   }
 }
 

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "base/id_ranges.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -28,7 +27,7 @@ constexpr uint16_t kRingPair[] = {23045, 23046};
 constexpr uint8_t kRingFamily = 155, kRingOfferAnswer = 52, kRingSummonsAnswer = 54;
 
 bool Refuse(const char* reason) {
-  Kit().AddNotice(reason, 0);
+  Reach<ChatPort>().AddNotice(reason, 0);
   return false;
 }
 

@@ -6,19 +6,23 @@
 #include <span>
 #include <string_view>
 
+#include "base/globals.h"
 #include "gfx/mouse_over.h"
-#include "net/game_link.h"
 #include "net/requests_advanced_work.h"
 #include "net/requests_family_misc.h"
 #include "net/requests_mail.h"
 #include "net/requests_work.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -29,7 +33,7 @@ constexpr uint8_t kFightingState = 2;
 constexpr uint8_t kNoHeldItemWork = 4, kWorkEnds = 3, kHeldItemSub = 32;
 
 void CommandNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void PickWithCursor(TPickEvent picked) {
@@ -120,7 +124,8 @@ void Twb_Role::BeginHealing() {
 }
 
 void Twb_Role::HealTargetChosen() {
-  if (!MouseOver || Kit().SceneObjectKindOf(MouseOver) != SceneObjectKind::kMan) return;
+  if (!MouseOver || Reach<ScenePort>().SceneObjectKindOf(MouseOver) != SceneObjectKind::kMan)
+    return;
   const auto* man = static_cast<const Twb_Man*>(MouseOver);
   if (man->StatusKind() == kFightingState || !WorkSender()) return;
   WorkSender()->SendUseForce(kHealForce, man->Id());
@@ -131,7 +136,7 @@ void Twb_Role::MarriageMenuChosen(bool chosen, int32_t item) {
   if (item == 0) {
     if (auto* sender = MailSender()) sender->SendWeddingCommand("\x01");
   } else if (item == 1) {
-    PickWithCursor([](int32_t, TShiftState) { Services().ProposalTargetPicked(); });
+    PickWithCursor([](int32_t, TShiftState) { Reach<ChatPort>().ProposalTargetPicked(); });
     CommandNotice("请慎重点选你的结婚对象");
   }
 }
@@ -150,8 +155,9 @@ void Twb_Role::SendHeldItemAction(uint8_t command) {
 }
 
 bool Twb_Role::IsTargetItemNpc() const {
-  if (!MouseOver || Kit().SceneObjectKindOf(MouseOver) != SceneObjectKind::kNpc) return false;
-  const std::span<const int32_t> items = TargetItemsOf(Kit().NpcNumber(MouseOver));
+  if (!MouseOver || Reach<ScenePort>().SceneObjectKindOf(MouseOver) != SceneObjectKind::kNpc)
+    return false;
+  const std::span<const int32_t> items = TargetItemsOf(Reach<MenPort>().NpcNumber(MouseOver));
   return std::find(items.begin(), items.end(), targetItemId) != items.end();
 }
 

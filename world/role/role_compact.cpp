@@ -2,12 +2,18 @@
 // of what remains. A piece shown in a quick-use slot carries the bag-slot references of the
 // shown slot and of the stored pages along when it moves.
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "base/errors.h"
+#include "base/globals.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 
 namespace {}  // namespace
 
@@ -33,7 +39,7 @@ void Twb_Role::CompactBag(int32_t bag) {
 
 void Twb_Role::MoveQuickSlotRef(uint16_t id, uint16_t value, uint8_t variant, uint16_t oldSlot,
                                 uint16_t newSlot) {
-  ShortcutStore* store = RoleHooks().Shortcuts();
+  ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store) return;
   const int32_t page = store->MoveShortcutRef(id, value, variant, oldSlot, newSlot);
   if (page != store->CurrentRow) return;

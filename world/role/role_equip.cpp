@@ -3,20 +3,27 @@
 // requirements a role must meet to wear an item. A change is made at once and marked pending;
 // the server's answer confirms or reverts it.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/quick_slot.h"
+#include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -62,7 +69,7 @@ constexpr uint16_t kConferenceBarred[] = {
     23033, 24027, 24028, 25046, 25082, 26827, 27124, 27125, 27173, 58404, 58405, 58406};
 
 void Notice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void CheckEquipSlot(int32_t slot) {
@@ -74,18 +81,18 @@ void CheckEquipSlot(int32_t slot) {
 }
 
 uint8_t BattleKind() {
-  return BattleRunning() ? Kit().BattleKind() : 0;
+  return BattleRunning() ? Reach<BattlePort>().BattleKind() : 0;
 }
 
 // A battle runs and one of the gear effects that hold the worn pieces still lasts; the refusal
 // is shown.
 bool GearEffectsHold(bool attributeWeapon) {
   if (!BattleRunning()) return false;
-  if (attributeWeapon && BattleLink->AttributeWeaponEffectRunning()) {
+  if (attributeWeapon && Reach<BattlePort>().AttributeWeaponEffectRunning()) {
     Notice("属性武器效果尚未结束,无法卸下此装备");
     return true;
   }
-  if (BattleLink->ClayFigureCounter() != 0) {
+  if (Reach<BattlePort>().ClayFigureCounter() != 0) {
     Notice("绝学泥偶效用仍在,不得使用此指令");
     return true;
   }
@@ -97,7 +104,7 @@ void SendTakeOff(int32_t slot) {
 }
 
 void RebuildWeaponSkills(int32_t slot) {
-  if (slot == kWeaponSlot && BattleRunning()) BattleLink->BuildCommandSkills();
+  if (slot == kWeaponSlot && BattleRunning()) Reach<BattleStagePort>().BuildCommandSkills();
 }
 
 // The own man stops showing the effect of a piece taken off (slots 1, 3 and 6 have one).
@@ -122,7 +129,7 @@ void Twb_Role::EquipFromBag(int32_t slot, int32_t bag, int32_t bagSlot) {
   if (StateBits(piece) != 0) return;
   const uint8_t battle = BattleKind();
   if (slot == kWeaponSlot && battle == kCreationBattle &&
-      id / 1000 != RoleHooks().CreationWeaponClass()) {
+      id / 1000 != Reach<SkillsPort>().CreationWeaponClass()) {
     return Notice("自创武功时只能换同性质武器");
   }
   const bool conferencePlace =
@@ -171,7 +178,7 @@ void Twb_Role::UnequipSlot(int32_t slot) {
     return Notice("门派竞技中无法卸下此装备");
   }
   if (slot == kWeaponSlot && battle == kCreationBattle &&
-      RoleHooks().CreationWeaponClass() != kBareHandsClass) {
+      Reach<SkillsPort>().CreationWeaponClass() != kBareHandsClass) {
     return Notice("自创武功时不能卸下武器");
   }
   SendTakeOff(slot);
@@ -194,8 +201,8 @@ void Twb_Role::ConfirmWornItem(int32_t slot, uint16_t id, uint16_t value, uint8_
   EquipSlot& worn = equip[size_t(slot)];
   if (worn.id == id && worn.value == value && worn.variant == variant) {
     worn.pending = 0;
-    RoleHooks().CalcGearBonuses(0);
-    RoleHooks().CalcGearAttackDefence(0);
+    Reach<SkillsPort>().CalcGearBonuses(0);
+    Reach<SkillsPort>().CalcGearAttackDefence(0);
   }
   // Attribute gear comes back with the value the server gave it.
   if (IsAttributeGear(id) &&
@@ -221,8 +228,8 @@ void Twb_Role::RevertPendingEquip(uint16_t id, uint16_t value, uint8_t variant) 
 void Twb_Role::ConfirmTakeOff(int32_t slot) {
   CheckEquipSlot(slot);
   ClearEquipSlotItemState(slot, kTakenOffState);
-  RoleHooks().CalcGearBonuses(1);
-  RoleHooks().CalcGearAttackDefence(0);
+  Reach<SkillsPort>().CalcGearBonuses(1);
+  Reach<SkillsPort>().CalcGearAttackDefence(0);
 }
 
 void Twb_Role::TakeOffLocally(int32_t slot) {

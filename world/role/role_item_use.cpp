@@ -6,11 +6,10 @@
 
 #include "base/errors.h"
 #include "base/now_time.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
 #include "net/requests_work.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -27,7 +26,7 @@ constexpr int32_t kStudyCursorSlot = 15;
 constexpr const char kStudyCursor[] = "cursor\\cur29_02.ani";
 
 void RoleNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 }  // namespace

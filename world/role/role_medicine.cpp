@@ -2,8 +2,7 @@
 // practice records that the rule routines read.
 #include <algorithm>
 
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -62,7 +61,7 @@ void Twb_Role::DeletePracticeRecord(uint8_t group, uint8_t skill) {
                    [&](const PracticeRecord& r) { return r.group == group && r.skill == skill; });
   if (found != practiceRecords.end()) {
     *found = {};
-    Kit().AddNotice("删除成功", 0);
+    Reach<ChatPort>().AddNotice("删除成功", 0);
   }
   const auto end = std::stable_partition(practiceRecords.begin(), practiceRecords.end(),
                                          [](const PracticeRecord& r) { return r.skill != 0; });

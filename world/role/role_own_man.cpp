@@ -1,9 +1,17 @@
 // What the role records show on the own man: his looks, values and worn effects as the records
 // are read, and after each record the values again with his followers.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/role_sync_info.h"
 
 void Twb_Role::ShowPkValueOnOwnMan() {
@@ -44,9 +52,9 @@ void Twb_Role::RefreshOwnMan(RecordKind kind) {
       own->AttachCarriage(Twb_Man::kNamedCarriage, GetMercenaryId(), GetMercenaryName());
     if (const uint16_t pet = FindPetItem(); pet != 0 && pet == GetPetId()) GivePetToOwnMan(pet);
   }
-  RoleHooks().CalcGearBonuses(0);
-  RoleHooks().CalcGearAttackDefence(0);
-  if (TopUpFlags != 0) RoleHooks().RenewQrPictures();
+  Reach<SkillsPort>().CalcGearBonuses(0);
+  Reach<SkillsPort>().CalcGearAttackDefence(0);
+  if (TopUpFlags != 0) Reach<ShellPort>().RenewQrPictures();
 }
 bool Twb_Role::OwnManRides() const {
   const Twb_Man* own = GetOwnMan();

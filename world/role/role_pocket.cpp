@@ -7,10 +7,9 @@
 #include "base/byte_order.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_recreation.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/scene_ctrl.h"
@@ -25,7 +24,7 @@ constexpr uint16_t kPocketItem = 40943;
 constexpr int32_t kPocketCarryLimit = 300;
 
 void PocketNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void SendPocketMove(uint8_t sub, uint16_t id, uint16_t value, uint8_t variant) {

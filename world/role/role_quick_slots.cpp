@@ -2,13 +2,19 @@
 // bag piece in a slot (moving pages when the bar is full), clearing, swapping and releasing
 // slots and entries, and the bar's page steps. A bag piece shown in a slot is in state 20.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "base/errors.h"
+#include "base/globals.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -52,13 +58,13 @@ bool ShownSlotOfItem(const QuickSlot& q, uint16_t id, uint16_t value, uint16_t b
 }  // namespace
 
 QuickSlotRow* Twb_Role::CurrentStoredPage() {
-  ShortcutStore* store = RoleHooks().Shortcuts();
+  ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store || store->CurrentRow < 1 || store->CurrentRow > kShortcutPageCount) return nullptr;
   return &store->ExtendedRows[size_t(store->CurrentRow - 1)];
 }
 
 int32_t Twb_Role::CurrentPageNumber() {
-  const ShortcutStore* store = RoleHooks().Shortcuts();
+  const ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   return store ? store->CurrentRow : 1;
 }
 
@@ -71,7 +77,7 @@ void Twb_Role::LoadShortcutPage() {
 }
 
 void Twb_Role::NextShortcutPage() {
-  ShortcutStore* store = RoleHooks().Shortcuts();
+  ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store) return;
   SaveShortcutPage();
   const int16_t row = store->CurrentRow;
@@ -94,7 +100,7 @@ void Twb_Role::PutInQuickSlot(int32_t bag, int32_t bagSlot) {
   CheckQuickBag(bag);
   if (!HoldsPiece(bag, bagSlot)) return;
   ItemSlot& piece = bags[size_t(bag)][size_t(bagSlot)];
-  ShortcutStore* store = RoleHooks().Shortcuts();
+  ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   // Each round either fills a slot or moves to a page that has room: the pages up to the last
   // one, then the first stored page with an empty entry.
   for (int32_t round = 0; round <= kShortcutPageCount + 1; ++round) {
@@ -178,7 +184,7 @@ void Twb_Role::ClearQuickSlot(int32_t slot) {
 
 int32_t Twb_Role::ClearShortcutEntryOfItem(uint16_t id, uint16_t value, uint16_t bagSlot,
                                            uint8_t variant) {
-  ShortcutStore* store = RoleHooks().Shortcuts();
+  ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store) return -1;
   for (int32_t page = 1; page <= kShortcutPageCount; ++page) {
     for (int32_t e = 0; e < kQuickSlotCount; ++e) {
@@ -211,7 +217,7 @@ void Twb_Role::ClearQuickSlotOfItem(uint16_t id, uint16_t value, uint16_t bagSlo
 }
 
 bool Twb_Role::FindFreeShortcutEntry(int32_t& page, int32_t& entry) const {
-  const ShortcutStore* store = RoleHooks().Shortcuts();
+  const ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store) return false;
   for (int32_t p = 1; p <= kShortcutPageCount; ++p) {
     for (int32_t e = 0; e < kQuickSlotCount; ++e) {
@@ -228,7 +234,7 @@ bool Twb_Role::FindFreeShortcutEntry(int32_t& page, int32_t& entry) const {
 void Twb_Role::ClearShortcutEntry(int32_t page, int32_t slot) {
   CheckQuickSlot(slot);
   if (page < 1 || page > kShortcutPageCount) throw RangeError("no shortcut page");
-  ShortcutStore* store = RoleHooks().Shortcuts();
+  ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store) return;
   QuickSlot& stored = store->ExtendedRows[size_t(page - 1)][size_t(slot)];
   const QuickSlot old = stored;
@@ -247,12 +253,12 @@ void Twb_Role::WipeQuickSlot(int32_t slot) {
 }
 
 void Twb_Role::ReleaseShortcutEntries(uint16_t id, int32_t count) {
-  ShortcutStore* store = RoleHooks().Shortcuts();
+  ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store || count <= 0) return;
   SaveShortcutPage();
   // Attribute gear is released only as the very piece the item window has selected.
   const bool selectedOnly = IsAttributeGear(id);
-  const ItemKey selected = RoleHooks().ItemWindowSelection();
+  const ItemKey selected = Reach<ItemsPort>().ItemWindowSelection();
   int32_t released = 0;
   for (int32_t page = 1; page <= kShortcutPageCount; ++page) {
     store->CurrentRow = int16_t(page);

@@ -2,17 +2,23 @@
 // with its attributes, each followed by the own man's refresh; and the martial-art list of
 // message 170.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "base/byte_order.h"
 #include "base/errors.h"
+#include "base/globals.h"
 #include "net/byte_helpers.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/role_sync_info.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/client_switches.h"
@@ -68,7 +74,7 @@ void ShowWarningLetters(int32_t count) {
   if (count <= 0) return;
   char text[96];
   std::snprintf(text, sizeof text, "目前身上有%d封警告函，超过三封就被开除，慎思...", count);
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 int16_t ReadOffsetWord(RoleRecordCursor& cursor, const char* what) {
@@ -147,7 +153,7 @@ void Twb_Role::ReadAttributeBlock(RoleRecordCursor& cursor, RecordKind kind) {
   if (kind == RecordKind::kEnterWorld) {
     std::array<uint8_t, 4> head{};
     std::copy_n(birthday.begin(), head.size(), head.begin());
-    RoleHooks().KeepBirthday(head);
+    Reach<ShellPort>().KeepBirthday(head);
   }
   ReadCodes(cursor, {64, 65, 66, 67, 68});
   morality = ReadOffsetWord(cursor, "morality");
@@ -205,8 +211,8 @@ void Twb_Role::ReadRoleRecord(std::string_view record) {
   AssistantEnabled = cursor.I32("the assistant value");
   const int32_t stageValue = cursor.I32("the stage value");
   TopUpFlags = cursor.U16("the top-up switch");
-  RoleHooks().KeepRecordTrailer(stageValue, cursor.U8("the wrap count"));
-  RoleHooks().HideAssistant();
+  Reach<ShellPort>().KeepRecordTrailer(stageValue, cursor.U8("the wrap count"));
+  Reach<AssistantPort>().HideAssistant();
 
   RefreshOwnMan(RecordKind::kEnterWorld);
 }

@@ -1,13 +1,18 @@
 // The own role's body between the server's time steps: satiety and hydration fall, jing, qi,
 // shen and inner force regenerate towards their maximums, and harmful conditions take qi away.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "base/errors.h"
+#include "base/globals.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 
 namespace {
 
@@ -59,7 +64,7 @@ void Twb_Role::RecoveryTick() {
   if (freeWater) hydration = kFullValue;
   bool regen = satiety != 0 && hydration != 0;
   if (combatExp > kHungerFromExp && !OwnManSuspendsHunger()) {
-    const RoleGameLink::Sustain sustain = RoleHooks().HighLevelSustain();
+    const Sustain sustain = Reach<SkillsPort>().HighLevelSustain();
     if (!sustain.satiety) satiety = FallOneStep(satiety);
     if (!sustain.hydration) hydration = FallOneStep(hydration);
   }

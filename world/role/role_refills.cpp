@@ -1,12 +1,18 @@
 // The own role's automatic refills of jing and energy from the items on its shortcut pages: the
 // entries are walked page by page, taken while the gauge stays within its maximum, cleared from
 // the pages and used with one request per kind of item. The server raises the gauge.
+#include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "net/requests_role.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 
 namespace {
 
@@ -69,7 +75,7 @@ namespace {
 // The walk of one refill over the pages; the groups it took, in order.
 std::vector<RefillGroup> TakeRefills(Twb_Role& role, const RefillGauge& gauge) {
   std::vector<RefillGroup> groups;
-  ShortcutStore* store = RoleHooks().Shortcuts();
+  ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store) return groups;
   int64_t total = 0;
   int32_t used = 0;
@@ -107,7 +113,7 @@ bool SendRefills(Twb_Role& role, const std::vector<RefillGroup>& groups) {
       sender->SendUseItem(group.id, group.value, group.kind, group.count);
   }
   if (groups.empty()) return false;
-  if (ShortcutStore* store = RoleHooks().Shortcuts()) {
+  if (ShortcutStore* store = Reach<ShellPort>().Shortcuts()) {
     store->CurrentRow = role.lastShortcutPage;
     role.LoadShortcutPage();
     if (role.QuickSlotsEmpty()) role.NextShortcutPage();

@@ -1,20 +1,26 @@
 #include "world/role/role_routines.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/byte_order.h"
+#include "base/globals.h"
 #include "base/item_classes.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/requests_table_games.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/man.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -116,7 +122,7 @@ std::string AttrText(const AttributeRecord* record, int32_t attribute) {
   const char* name = AttributeName(kind);
   if (!name) return kAttrUnset;
   std::string text = std::string("属性:") + name;
-  if (kind == kArtAttribute) text += " (" + RoleHooks().ArtName(record->art) + ")";
+  if (kind == kArtAttribute) text += " (" + Reach<SkillsPort>().ArtName(record->art) + ")";
   return text + " +" + std::to_string(amount);
 }
 
@@ -152,7 +158,7 @@ std::string ShuffleNumberText(int32_t n, int32_t mode) {
   std::string text;
   while (!left.empty()) {
     const int32_t pick =
-        std::clamp(Link().Random(int32_t(left.size())), 0, int32_t(left.size()) - 1);
+        std::clamp(Reach<ShellPort>().Random(int32_t(left.size())), 0, int32_t(left.size()) - 1);
     const std::string number = left[size_t(pick)];
     left.erase(left.begin() + pick);
     if (mode == 1 && number.size() < 2) text += ' ';
@@ -180,7 +186,7 @@ void AskWeaponArtIfUnset() {
       [&](const AttributeRecord& r) { return r.itemId == weapon.id && r.value == weapon.value; });
   if (found == records.end()) return;
   if ((found->kind1 == kArtAttribute || found->kind2 == kArtAttribute) && found->art == 0) {
-    RoleHooks().ShowChoiceList(kArtChoiceList, std::to_string(found->value));
+    Reach<ChatPort>().ShowChoiceList(kArtChoiceList, std::to_string(found->value));
   }
 }
 

@@ -2,16 +2,22 @@
 // level tests of items, manuals and windows, and the school rules of the martial slots in
 // battle.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/quick_slot.h"
+#include "world/role/rules/battle_running.h"
 
 namespace {
 
@@ -184,7 +190,7 @@ void Twb_Role::ScaleDownSkills(uint8_t a, uint8_t b) {
   std::copy(kept.begin(), kept.end(), skills.begin());
   skillCount = uint8_t(kept.size());
   TakeOffUnmetItems();
-  RoleHooks().RefreshSkillsWindow();
+  Reach<SkillsPort>().RefreshSkillsWindow();
 }
 
 void Twb_Role::CheckMartialSlotsForSchool() {
@@ -212,7 +218,7 @@ void Twb_Role::CheckMartialSlotsForSchool() {
 
 bool Twb_Role::IsMartialArtAllowed(uint16_t art) const {
   const uint16_t school = GetSchool();
-  const uint8_t battle = BattleRunning() ? Kit().BattleKind() : 0;
+  const uint8_t battle = BattleRunning() ? Reach<BattlePort>().BattleKind() : 0;
   const bool own = art == 0 || SchoolOfArt(art) == school;
   switch (school) {
     case 10:

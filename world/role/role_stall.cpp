@@ -1,6 +1,6 @@
 // The portable stall's goods kept in the own role.
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -10,7 +10,7 @@ bool StallPlaceUsed(const std::optional<StallEntry>& place) {
 }
 
 void StallNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ void Twb_Role::PutInStall(const StallEntry& record) {
       StallNotice("再也放不下这样物品");
     }
   }
-  if (StallWindow && StallWindow->StallWindowExists() && StallWindow->Shown()) {
-    StallWindow->RefreshLine(*stallEntries[size_t(n)], 1);
+  if (Answers<TradePort> && Reach<TradePort>().StallWindowExists() && Reach<TradePort>().Shown()) {
+    Reach<TradePort>().RefreshLine(*stallEntries[size_t(n)], 1);
   }
 }
 
@@ -55,8 +55,8 @@ void Twb_Role::TakeFromStall(uint16_t id, uint16_t value, int32_t refreshArgumen
   if (n < 0) return;
   StallEntry& entry = *stallEntries[size_t(n)];
   entry.count = count < entry.count ? uint16_t(entry.count - count) : 0;
-  if (StallWindow && StallWindow->StallWindowExists())
-    StallWindow->RefreshLine(entry, refreshArgument);
+  if (Answers<TradePort> && Reach<TradePort>().StallWindowExists())
+    Reach<TradePort>().RefreshLine(entry, refreshArgument);
   if (entry.count == 0) entry.id = 0;
 }
 

@@ -32,15 +32,3 @@ struct StallPriceRecord {
   uint16_t price2 = 0;
   uint32_t price3 = 0;
 };
-
-// The stall goods window of the carried stall (TK_StallInOutItemForm), built with the stall
-// windows; until then no window exists.
-class StallWindowLink {
- public:
-  virtual ~StallWindowLink() = default;
-  virtual bool StallWindowExists() const { return false; }
-  virtual bool Shown() const { return false; }
-  // Refreshes the window's line of the entry.
-  virtual void RefreshLine(const StallEntry& /*entry*/, int32_t /*argument*/) {}
-};
-inline Global<StallWindowLink> StallWindow;

@@ -2,15 +2,19 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "base/errors.h"
-#include "net/game_link.h"
+#include "base/globals.h"
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 
 namespace {
 
@@ -82,7 +86,7 @@ void Twb_Role::ApplyStudyResult(std::string_view text, bool quiet) {
   if (quiet) return;
   char jingText[16];
   std::snprintf(jingText, sizeof jingText, "%d", int(jing));
-  Kit().AddNotice(
-      "研读" + TrimmedName(RoleHooks().ArtName(uint16_t(id))) + "后，" + "目前的精：" + jingText,
-      0);
+  Reach<ChatPort>().AddNotice("研读" + TrimmedName(Reach<SkillsPort>().ArtName(uint16_t(id))) +
+                                  "后，" + "目前的精：" + jingText,
+                              0);
 }

@@ -2,18 +2,27 @@
 // a target item for a click on an NPC; the work repeats while the role holds the items. Every
 // refusal gives the piece back (its in-hand state cleared).
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <span>
 
+#include "base/globals.h"
 #include "base/item_numbers.h"
 #include "gfx/mouse_over.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
-#include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/tool_work_link.h"
+#include "world/role/saved_tool_state.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -101,7 +110,7 @@ int32_t RecipeGroupOf(int32_t item) {
 }
 
 void ToolNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 int32_t CursorKind() {
@@ -151,7 +160,7 @@ void Twb_Role::ResumeToolUse(int32_t id, uint16_t value, uint8_t variant) {
   heldItemValue = value;
   heldItemVariant = variant;
   SetCursorKind(kToolIdle);
-  Kit().SetGroundDrawerWorkFlag();
+  Reach<ScenePort>().SetGroundDrawerWorkFlag();
 }
 
 void Twb_Role::BeginToolUse(int32_t id, uint16_t value, uint8_t variant) {
@@ -179,12 +188,11 @@ void Twb_Role::CancelItemTarget() {
 }
 
 bool Twb_Role::HoeRefused(int32_t x, int32_t y) {
-  if (!Among(kModeHoes, heldItemId) || !ToolWork().FindWorkSpot(x, y, kHoeSpotGroup)) {
+  if (!Among(kModeHoes, heldItemId) || !Reach<HousingPort>().FindWorkSpot(x, y, kHoeSpotGroup)) {
     return false;
   }
-  HighLevelSkillGameLink& skill = HighLevelSkill();
-  const int32_t mode = skill.WorkMode();
-  if (mode == 3 && Among(kModeResetHoes, heldItemId)) skill.SetWorkMode(1);
+  const int32_t mode = Reach<SkillsPort>().WorkMode();
+  if (mode == 3 && Among(kModeResetHoes, heldItemId)) Reach<SkillsPort>().SetWorkMode(1);
   if (mode == 3 || (mode == 2 && !Among(kMode2Hoes, heldItemId))) {
     ToolNotice("锄头工具不符");
     return true;
@@ -193,7 +201,7 @@ bool Twb_Role::HoeRefused(int32_t x, int32_t y) {
 }
 
 void Twb_Role::ToolClick() {
-  if (MouseOver && ToolWork().IsItemNpc(MouseOver)) return;
+  if (MouseOver && Reach<ScenePort>().IsItemNpc(MouseOver)) return;
   const int32_t x = MouseMapX(), y = MouseMapY();
   if (HoeRefused(x, y)) return;
   if (!NormalScene()) return GiveToolBack();
@@ -205,7 +213,7 @@ void Twb_Role::ToolClick() {
   }
   if (shape != kToolOverSpot) return;
   const Twb_Man* own = GetOwnMan();
-  if (!ToolWork().BoatTripUnderWay() &&
+  if (!Reach<SeaPort>().BoatTripUnderWay() &&
       !(own && own->InItemReach(uint16_t(heldItemId), MouseX, MouseY))) {
     ToolNotice("距离太远，无法工作");
     workKind = 0;
@@ -213,14 +221,14 @@ void Twb_Role::ToolClick() {
     return;
   }
   if (workKind == kWorkingAtSpot) return;
-  if (!ToolWork().StartWork(x, y, heldItemVariant, heldItemValue, uint16_t(heldItemId))) {
+  if (!Reach<HousingPort>().StartWork(x, y, heldItemVariant, heldItemValue, uint16_t(heldItemId))) {
     GiveToolBack();
     workKind = 0;
     return;
   }
   if (IsAdvancedSkillTool(heldItemId)) {
     autoWorkItem1 = uint16_t(heldItemId);
-    ToolWork().KeepPendingAdvancedTool(heldItemId);
+    Reach<ShellPort>().KeepPendingAdvancedTool(heldItemId);
     return;
   }
   workKind = kWorkingAtSpot;
@@ -228,10 +236,10 @@ void Twb_Role::ToolClick() {
   if (const uint8_t kind = WorkKindOf(heldItemId); kind != 0) workState = kind;
   workX = uint16_t(x);
   workY = uint16_t(y);
-  workFacing = ToolWork().DrawerFacing();
-  workValue = ToolWork().DrawerValue();
+  workFacing = Reach<ScenePort>().DrawerFacing();
+  workValue = Reach<ScenePort>().DrawerValue();
   trainMode = kWorkingTrainMode;
-  ToolWork().KeepPendingWork(
+  Reach<ShellPort>().KeepPendingWork(
       {workState, workX, workY, workFacing, workValue, trainMode, heldItemId});
   ToolNotice("自动做技能启动");
 }
@@ -244,15 +252,16 @@ void Twb_Role::ItemTargetClick() {
     ToolNotice("距离太远，无法合成物品");
     return;
   }
-  const bool overNpc = MouseOver && Kit().SceneObjectKindOf(MouseOver) == SceneObjectKind::kNpc;
-  const int32_t npc = overNpc ? Kit().NpcNumber(MouseOver) : 0;
+  const bool overNpc =
+      MouseOver && Reach<ScenePort>().SceneObjectKindOf(MouseOver) == SceneObjectKind::kNpc;
+  const int32_t npc = overNpc ? Reach<MenPort>().NpcNumber(MouseOver) : 0;
   if ((targetItemId == 45013 || targetItemId == 45025) &&
       (npc == 41002 || npc == 41008 || npc == 41026)) {
-    ToolWork().ShowComposeCategories(41002);
+    Reach<ItemsPort>().ShowComposeCategories(41002);
     return;
   }
   if (const int32_t group = RecipeGroupOf(targetItemId); group != 0) {
-    ToolWork().ShowComposeRecipes(group);
+    Reach<ItemsPort>().ShowComposeRecipes(group);
   }
 }
 
@@ -280,7 +289,7 @@ bool Twb_Role::StartAutoWork(int32_t cycle) {
   } else {
     return false;
   }
-  ToolWork().SetDrawerFacing(workFacing);
+  Reach<ScenePort>().SetDrawerFacing(workFacing);
   SetCursorKind(kToolOverSpot);
   ContinueAutoWork();
   return true;
@@ -293,7 +302,8 @@ void Twb_Role::ContinueAutoWork() {
   const int32_t shape = CursorKind();
   if (shape == kToolOverSpot) {
     if (workKind == kWorkingAtSpot) return;
-    if (ToolWork().StartWork(workX, workY, heldItemVariant, heldItemValue, uint16_t(heldItemId))) {
+    if (Reach<HousingPort>().StartWork(workX, workY, heldItemVariant, heldItemValue,
+                                       uint16_t(heldItemId))) {
       if (!IsAdvancedSkillTool(heldItemId)) {
         SetCursorKind(kToolWorking);
         workKind = kWorkingAtSpot;
@@ -330,7 +340,7 @@ void Twb_Role::StopAutoWork(bool goOn) {
   autoWorkItem1 = autoWorkItem2 = 0;
   workValue = 0;
   trainMode = 0;
-  Kit().ClearPendingAction();
+  Reach<ShellPort>().ClearPendingAction();
   toolKind = 0;
   if (Cursor && (Cursor->CommandKind == 1 || Cursor->CommandKind == 2)) {
     Cursor->CommandKind = 0;

@@ -1,13 +1,18 @@
 #include "world/scene/air_light.h"
 
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/pixel_routines.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/sprites/mainrole.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/scene/map/map_text.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -40,7 +45,7 @@ int32_t LabelStart(int32_t left, size_t bytes, int32_t box, size_t cap) {
 }  // namespace
 
 bool SkyLanternsShown() {
-  return SceneShell().RoleOption(kSkyLanternOption) != 0;
+  return Reach<ShellPort>().RoleOption(kSkyLanternOption) != 0;
 }
 
 void Tvwo_AirLight::Reset() {

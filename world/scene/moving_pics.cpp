@@ -6,8 +6,9 @@
 #include "base/shared_random.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
+#include "ui/ports/battle_stage_port.h"
 #include "world/men/managers/npc_manager.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/archive_pictures.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -25,7 +26,7 @@ struct BattleOffset {
 };
 BattleOffset CurrentBattleOffset() {
   if (!BattleRunning()) return {};
-  return {BattleLink->BattleOffsetX(), BattleLink->BattleOffsetY()};
+  return {Reach<BattleStagePort>().BattleOffsetX(), Reach<BattleStagePort>().BattleOffsetY()};
 }
 
 struct ArrowRow {

@@ -8,9 +8,9 @@
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "gfx/sound_form.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
 #include "world/men/managers/npc_manager.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/map/map_rules.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -116,7 +116,7 @@ void Twb_SceneCtrl::UpdateLight() {
   }
   const bool dayAndNight =
       sceneMode == 0 || HasDayAndNight(mapNumber) || (mapNumber >= 21000 && mapNumber <= 22999);
-  const bool plain = !dayAndNight || (BattleRunning() && Kit().BattleKind() == 5) ||
+  const bool plain = !dayAndNight || (BattleRunning() && Reach<BattlePort>().BattleKind() == 5) ||
                      (mapNumber >= 9601 && mapNumber <= 9613) || sceneMode == 4 || sceneMode == 7;
   if (plain) {
     backgroundColour = kPlainBackground;

@@ -3,9 +3,9 @@
 #include "gfx/particle_system.h"
 #include "gfx/pixel_routines.h"
 #include "gfx/sprites/frame_pics.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/effects/effect_manager.h"
 #include "world/scene/map/map_ctrl.h"
@@ -26,8 +26,8 @@ bool ShowsMapWithMen(uint8_t mode) {
 // Battles on a plain ground: kinds 11, 13, 15 and 19, and kind 12 on maps 9601 to 9603.
 bool PlainBattle() {
   if (!BattleRunning()) return false;
-  const uint8_t kind = Kit().BattleKind();
-  const int32_t map = BattleLink->BattleMap();
+  const uint8_t kind = Reach<BattlePort>().BattleKind();
+  const int32_t map = Reach<BattlePort>().BattleMap();
   return kind == 11 || kind == 13 || kind == 15 || kind == 19 ||
          (kind == 12 && map >= 9601 && map <= 9603);
 }

@@ -2,20 +2,24 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "base/byte_order.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/back_surface.h"
 #include "gfx/particle_system.h"
 #include "gfx/sound_form.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_services.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/men/followers/hunter_manager.h"
@@ -27,7 +31,6 @@
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_rules.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 #include "world/scene/services/home_handle.h"
 #include "world/scene/weather.h"
 
@@ -56,7 +59,7 @@ bool ReadPlace(std::string_view text, std::array<uint16_t, 3>& place) {
 void LogRetry(const char* road, uint16_t map) {
   char line[256];
   std::snprintf(line, sizeof line, "Twb_SceneCtrl.RechangeScene(%s)! map=%d, account=%s", road,
-                int(map), SceneShell().AccountText().c_str());
+                int(map), Reach<ShellPort>().AccountText().c_str());
   WriteClientLog(line);
 }
 
@@ -77,13 +80,13 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
   ResetForEntry();
   // 4. and 5. The scene mode and the map's name on the control bar.
   sceneMode = SceneModeOfMap(n);
-  SceneShell().ShowMapName(GetObjectName(n));
+  Reach<ChatPort>().ShowMapName(GetObjectName(n));
   // 6. Wait for the server's arrival message.
   awaitingArrival = true;
   mapEntryTime = wb_NowTime;
   if (Cursor) Cursor->SetCursorKind(Twb_Cursor::kWaitingKind);
   // 7. Falling from the cave's entrance into the cave.
-  if (mapNumber == 9000 && n == 9135) Kit().AddNotice("咻~你哇的一声跌入洞内", 0);
+  if (mapNumber == 9000 && n == 9135) Reach<ChatPort>().AddNotice("咻~你哇的一声跌入洞内", 0);
   // 8. The map itself.
   mapNumber = n;
   if (sceneMode == 0) lastNormalMap = n;
@@ -115,14 +118,14 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
 
 void Twb_SceneCtrl::ResetForEntry() {
   if (ParticleSystem) ParticleSystem->Clear();
-  Link().ClearPendingWalk();
+  Reach<ShellPort>().ClearPendingWalk();
   sceneChangePending = false;
   if (BackSurface) BackSurface->Fill(0);
 }
 
 void Twb_SceneCtrl::PlayMapMusic() {
   const int32_t kind = GetMusicKind();
-  const std::string own = SceneShell().OwnMusic();
+  const std::string own = Reach<ShellPort>().OwnMusic();
   if (!own.empty()) {
     PlayMusic(own);
   } else if (kind != musicKind) {
@@ -179,7 +182,7 @@ void Twb_SceneCtrl::RechangeScene() {
   if (sameArea) {
     if (MsgSender) MsgSender->ChangeScene(targetMap, targetX, targetY, targetFacing);
   } else {
-    SceneShell().SdChangeScene(targetMap, targetX, targetY, targetFacing);
+    Reach<ShellPort>().SdChangeScene(targetMap, targetX, targetY, targetFacing);
   }
 }
 

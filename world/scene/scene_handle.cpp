@@ -7,10 +7,10 @@
 #include "base/byte_order.h"
 #include "base/file_log.h"
 #include "gfx/wb_file.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/gate_flags.h"
 #include "world/scene/map/ground_handle.h"
 #include "world/scene/scene_ctrl.h"
@@ -210,8 +210,9 @@ void SetSceneWeatherOfMap() {
 // 5708.
 std::string ResolveSceneName(std::string_view name) {
   if (IsGroundName(name)) {
-    const bool keep = BattleRunning() && Kit().BattleKind() == 3 &&
-                      BattleLink->BattleMap() >= 5609 && BattleLink->BattleMap() <= 5708;
+    const bool keep = BattleRunning() && Reach<BattlePort>().BattleKind() == 3 &&
+                      Reach<BattlePort>().BattleMap() >= 5609 &&
+                      Reach<BattlePort>().BattleMap() <= 5708;
     if (!keep && name == "g11314") return "g11311";
     if (!keep && name == "g11311") return "g11314";
     return std::string(name);

@@ -1,21 +1,25 @@
 // The scene's step in every 20 ms tick of the game stage.
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <type_traits>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/particle_system.h"
 #include "net/requests_home.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rest_state.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -28,8 +32,8 @@ bool IsPracticeKind(int32_t kind) {
 // How long a timed cursor action of the cursor's kind lasts; shortened work halves the long
 // practices.
 uint32_t ActionDuration(const Twb_Cursor& cursor) {
-  const bool shortened = SceneShell().ShortenedWork();
-  const int32_t special = SceneShell().SpecialPracticeMs();
+  const bool shortened = Reach<ShellPort>().ShortenedWork();
+  const int32_t special = Reach<ShellPort>().SpecialPracticeMs();
   if (IsPracticeKind(cursor.Kind) && special >= 0) return uint32_t(special);
   switch (cursor.Kind) {
     case 22:
@@ -128,7 +132,8 @@ void Twb_SceneCtrl::RetrySceneChange() {
 }
 
 void Twb_SceneCtrl::RunArrivalFallback() {
-  if (awaitingArrival && wb_NowTime - mapEntryTime > kRetryMs) SceneShell().RunPendingAction();
+  if (awaitingArrival && wb_NowTime - mapEntryTime > kRetryMs)
+    Reach<ShellPort>().RunPendingAction();
 }
 
 void Twb_SceneCtrl::ExpireBattleRequest() {

@@ -8,20 +8,10 @@
 #include <string>
 #include <vector>
 
-// A page of a talk whose pages each have their own speaker.
-struct SpeakerPage {
-  uint16_t speaker = 0;  // an NPC id, 0 none
-  std::string text;
-  bool operator==(const SpeakerPage&) const = default;
-};
-
-// What the pet services ask of the own role's pets.
-struct PetState {
-  bool away = false;          // either of the pet's two away flags
-  bool holdsGoods = false;    // the pet holds money, or a porter is hired
-  bool boarded = false;       // a fostered pet waits to be taken back
-  bool allSlotsUsed = false;  // every pet slot of the role is used
-};
+#include "net/ports/events_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
 
 // The shared selection list as a service sets it up; settings left at their blank value keep
 // what the list has.
@@ -41,28 +31,4 @@ struct ListMenu {
   int32_t value = 0;       // a number the option procedure reads back
   std::function<void(int32_t line)> chosen;
   std::function<void(int32_t index)> hovered;  // the 0-based line under the mouse
-};
-
-// A mercenary the hiring window offers.
-struct MercenaryOffer {
-  std::string name;
-  int32_t id, price, level, experience, vitality, maximum;
-};
-
-// Where a house's street door is.
-struct HouseDoor {
-  uint16_t map = 0;
-  int32_t x = 0, y = 0;
-  uint8_t facing = 0;
-};
-
-// The own role's values that its later parts keep.
-struct RoleExtras {
-  int32_t prestige = 0;
-  uint16_t selectedInnerForce = 0;
-  int32_t specialPointsUsed = 0;
-  bool extendedPoints = false;
-  uint8_t levelByte = 0;
-  bool hasShark = false;
-  int32_t sharkSatiety = 0;
 };

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/globals.h"
+#include "net/ports/events_port.h"
 
 // A weapon record: its weapon number (the value of the weapon piece), the weapon's item id, the
 // weapon type byte of a raised weapon, the two attribute codes with their levels and the art
@@ -52,15 +53,6 @@ struct AttributeRecord {
   uint8_t kind2 = 0;
   int32_t amount2 = 0;
   uint16_t art = 0;
-};
-
-// A city's holy beast (slots 1..8): its upgrade series (0 not yet upgraded, 1..3), its level
-// (1..5), the accumulated feeding value and the figure it is drawn with. The competitions
-// family keeps the table.
-struct HolyBeastRecord {
-  uint8_t series = 0, level = 0;
-  int32_t feedingTotal = 0;
-  int32_t picture = 0;
 };
 
 struct StageItemTables {

@@ -14,8 +14,8 @@
 #include "base/shared_random.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/wb_file.h"
-#include "ui/kit_link.h"
-#include "world/role/rules/battle_link.h"
+#include "ui/ports/battle_port.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -136,8 +136,8 @@ uint16_t CurrentMap() {
 
 // In a kind-3 battle on the battle maps 5633 to 5640 the snow falls faster.
 bool FastFallBattle() {
-  if (!BattleRunning() || Kit().BattleKind() != 3) return false;
-  const int32_t map = BattleLink->BattleMap();
+  if (!BattleRunning() || Reach<BattlePort>().BattleKind() != 3) return false;
+  const int32_t map = Reach<BattlePort>().BattleMap();
   return map >= 5633 && map <= 5640;
 }
 

@@ -2,12 +2,17 @@
 
 #include <memory>
 
+#include "net/ports/events_port.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/tests/recording_log.h"
 
 void ManTest::SetUp() {
   wb_NowTime = 0;
-  world_ = &SceneLink.Adopt(std::make_unique<RecordingWorld>());
-  log_ = &GameLink.Adopt(std::make_unique<RecordingLog>());
+  world_ = &LayerAnswer<ShellPort, ChatPort>(std::make_unique<RecordingWorld>());
+  log_ = &LayerAnswer<ChatPort>(std::make_unique<RecordingLog>());
   PlayerManager.Create();
   ManManager.Create(kOwnId);
   ManManager->AddOwnMan();

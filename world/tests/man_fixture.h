@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/tests/picture_fixtures.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/scene/scene_link.h"
 
 struct ReportedPlace {
   int32_t x, y;
@@ -28,7 +31,7 @@ struct EquipmentNotice {
   bool operator==(const EquipmentNotice&) const = default;
 };
 
-struct RecordingWorld final : SceneGameLink {
+struct RecordingWorld final : public ShellPort, public ChatPort {
   void SetPositionAt(int32_t x, int32_t y, uint8_t facing) override {
     places.push_back({x, y, facing});
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/game_link.h"
+#include "ui/ports/chat_port.h"
 
 struct LogLine {
   std::string text;
@@ -13,7 +13,7 @@ struct LogLine {
   bool operator==(const LogLine&) const = default;
 };
 
-struct RecordingLog final : NetGameLink {
+struct RecordingLog final : public ChatPort {
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
                   int32_t speaker) override {
     lines.push_back({text, channel, flag, speaker});

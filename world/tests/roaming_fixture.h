@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,28 +15,30 @@
 #include "base/now_time.h"
 #include "gfx/wb_file.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/map/map_ctrl.h"
-#include "world/scene/map/map_seams.h"
 #include "world/scene/map/path_finders.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
-#include "world/scene/scene_link.h"
 
-struct RoamingNotices final : NetGameLink {
+struct RoamingNotices final : public ShellPort {
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
-struct RoamingSeams final : MapSeamLink {
+struct RoamingSeams final : public EventsPort, public SeaPort, public HousingPort {
   void Happen(int32_t objectIndex) override { events.push_back(objectIndex); }
   int32_t OwnShipType() const override { return shipType; }
   bool PlacedObjectsLoaded() const override { return placedObjects; }
@@ -44,7 +47,7 @@ struct RoamingSeams final : MapSeamLink {
   bool placedObjects = false;
 };
 
-struct RoamingOptions final : SceneGameLink {
+struct RoamingOptions final : public ShellPort {
   uint8_t RoleOption(int32_t n) const override { return n == 13 ? lanterns : 0; }
   uint8_t lanterns = 1;
 };
@@ -74,10 +77,10 @@ class RoamingTest : public ::testing::Test {
     Rusk_Objects.Create();
     Commute.Create();
     MsgSender.Create();
-    notices = &GameLink.Adopt(std::make_unique<RoamingNotices>());
+    notices = &LayerAnswer<ShellPort>(std::make_unique<RoamingNotices>());
     RelayNotices(*notices);
-    seams = &MapSeamLinks.Adopt(std::make_unique<RoamingSeams>());
-    options = &SceneLink.Adopt(std::make_unique<RoamingOptions>());
+    seams = &LayerAnswer<EventsPort, SeaPort, HousingPort>(std::make_unique<RoamingSeams>());
+    options = &LayerAnswer<ShellPort>(std::make_unique<RoamingOptions>());
   }
   void TearDown() override {
     FreePathFinders();

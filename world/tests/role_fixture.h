@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,17 +15,31 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/quick_slot.h"
+#include "world/role/rules/battle_running.h"
 
-struct RecordingRoleLink final : RoleGameLink {
+struct RecordingRoleLink final : public ShellPort,
+                                 public ItemsPort,
+                                 public SkillsPort,
+                                 public ChatPort,
+                                 public AssistantPort,
+                                 public SocietyPort {
   ShortcutStore* Shortcuts() override { return &store; }
   ItemKey ItemWindowSelection() const override { return selection; }
   void CalcGearBonuses(uint8_t flag) override { gearSums.push_back(flag); }
@@ -67,9 +82,9 @@ struct RecordingRoleLink final : RoleGameLink {
   std::function<void(const std::string&)> lists;
 };
 
-struct SwitchedBattle final : WorldBattleLink {
-  bool BattleRunning() const { return running; }
-  uint8_t BattleKind() const { return kind; }
+struct SwitchedBattle final : public BattlePort, public BattleStagePort {
+  bool BattleRunning() const override { return running; }
+  int32_t BattleKind() const override { return kind; }
   bool AttributeWeaponEffectRunning() const override { return attributeEffect; }
   int32_t ClayFigureCounter() const override { return clayFigure; }
   void BuildCommandSkills() override { ++skillRebuilds; }
@@ -93,7 +108,7 @@ struct SwitchedBattle final : WorldBattleLink {
   int commandsCancelled = 0;
 };
 
-struct NoticeLink final : NetGameLink {
+struct NoticeLink final : public ChatPort {
   void AddNotice(const std::string& text, int32_t colour) {
     notices.push_back(text);
     colours.push_back(colour);
@@ -120,9 +135,10 @@ class RoleTest : public ::testing::Test {
     role = &wb_Role1.Create();
     PlayerManager.Create();
     ManManager.Create(kOwnId).AddOwnMan();
-    link = &RoleLink.Adopt(std::make_unique<RecordingRoleLink>());
-    battle = &BattleLink.Adopt(std::make_unique<SwitchedBattle>());
-    net = &GameLink.Adopt(std::make_unique<NoticeLink>());
+    link = &LayerAnswer<ShellPort, ItemsPort, SkillsPort, ChatPort, AssistantPort, SocietyPort>(
+        std::make_unique<RecordingRoleLink>());
+    battle = &LayerAnswer<BattlePort, BattleStagePort>(std::make_unique<SwitchedBattle>());
+    net = &LayerAnswer<ChatPort>(std::make_unique<NoticeLink>());
     RelayNotices(*net);
     RelayBattle(*battle);
     Commute.Create();

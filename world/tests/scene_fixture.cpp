@@ -8,6 +8,12 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/scene/scene_ctrl.h"
@@ -33,9 +39,10 @@ void SceneTest::SetUp() {
   SceneCtrl.Create();
   PlayerManager.Create();
   ManManager.Create(7).AddOwnMan();
-  shell = &SceneLink.Adopt(std::make_unique<RecordingShell>());
-  net = &GameLink.Adopt(std::make_unique<RecordingNet>());
-  KitLink.Adopt(std::make_unique<WorkPickKit>());
+  shell = &LayerAnswer<ShellPort, ChatPort>(std::make_unique<RecordingShell>());
+  net = &LayerAnswer<ShellPort>(std::make_unique<RecordingNet>());
+  LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort>(
+      std::make_unique<WorkPickKit>());
   RelayNotices(*net);
 }
 

@@ -4,16 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "net/game_link.h"
+#include "base/globals.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/temp_dir.h"
-#include "ui/kit_link.h"
-#include "world/scene/scene_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 
-class RecordingShell : public SceneGameLink {
+class RecordingShell : public ShellPort, public ChatPort {
  public:
   void RunPendingAction() override { ++arrivals; }
   void SdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing) override;
@@ -31,7 +33,7 @@ class RecordingShell : public SceneGameLink {
   bool shortened = false;
 };
 
-class RecordingNet : public NetGameLink {
+class RecordingNet : public ShellPort {
  public:
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void ClearPendingWalk() override { ++walksCleared; }

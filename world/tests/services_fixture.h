@@ -9,12 +9,44 @@
 #include <utility>
 #include <vector>
 
+#include "base/globals.h"
+#include "net/ports/events_port.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
+#include "world/ports/board_games_port.h"
+#include "world/ports/trade_port.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 #include "world/scene/stage_tables.h"
 #include "world/tests/role_fixture.h"
 
-struct FakeServices final : SceneServicesLink {
+struct FakeServices final : public EventsPort,
+                            public BattleStagePort,
+                            public BattlePort,
+                            public SocietyPort,
+                            public HousingPort,
+                            public SkillsPort,
+                            public MenPort,
+                            public RolePort,
+                            public ChatPort,
+                            public BoardGamesPort,
+                            public SeaPort,
+                            public WarPort,
+                            public TradePort,
+                            public ItemsPort,
+                            public ShellPort {
   void RunEvent(int32_t event, void*) override { events.push_back(event); }
   std::string GetText(int32_t id) override { return "text" + std::to_string(id); }
   void GameEnded(int32_t result) override { gameResults.push_back(result); }
@@ -46,7 +78,7 @@ struct FakeServices final : SceneServicesLink {
   bool RoleFainted() override { return false; }
   bool HasHorse() override { return false; }
   bool PetWithYou() override { return petWithYou; }
-  PetState Pets() override { return pets; }
+  ::PetState Pets() override { return pets; }
   bool MercenaryWithYou() override { return mercenaryWithYou; }
   bool PorterHired() override { return false; }
   bool ShipManagerExists() override { return false; }
@@ -132,7 +164,7 @@ struct FakeServices final : SceneServicesLink {
   bool boatRequested = false;
   int32_t shipKind = 0;
   bool petWithYou = false;
-  PetState pets;
+  ::PetState pets;
 };
 
 class ServicesTest : public RoleTest {
@@ -140,7 +172,10 @@ class ServicesTest : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     scene = &SceneCtrl.Create();
-    services = &ServicesLink.Adopt(std::make_unique<FakeServices>());
+    services =
+        &LayerAnswer<EventsPort, BattleStagePort, BattlePort, SocietyPort, HousingPort, SkillsPort,
+                     MenPort, RolePort, ChatPort, BoardGamesPort, SeaPort, WarPort, TradePort,
+                     ItemsPort, ShellPort>(std::make_unique<FakeServices>());
     link->lists = [this](const std::string& call) { services->calls.push_back(call); };
     StageTables.Create().onlineTime = 1200;
   }

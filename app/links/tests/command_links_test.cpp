@@ -1,7 +1,5 @@
 // The shell's answers to the command panel: the text-script switch (the renderer reads the other
 // font set and the setting is written to the game settings file) and the windows it opens.
-#include "app/links/command_links.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,15 +7,17 @@
 #include <vector>
 
 #include "app/game_set.h"
+#include "app/links/game_links.h"
 #include "base/globals.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
 #include "tests/support/fake_font.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/jpg_anim.h"
-#include "windows/chat/commands/command_link.h"
+#include "ui/ports/shell_port.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "world/role/own_role.h"
 
@@ -27,7 +27,7 @@ class TextScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_.Write("GameSetting.ini", "[ChineseTranslate]\r\nChineseType=0\r\n");
-    InstallCommandLink();
+    InstallGameLinks();
   }
   void TearDown() override { FreeAllGlobals(); }
 
@@ -37,11 +37,11 @@ class TextScriptTest : public ::testing::Test {
 
 TEST_F(TextScriptTest, TheSwitchReloadsTheFontsAndSavesTheSetting) {
   TraditionalTextSetting = 1;
-  Commands().ApplyTextScript(1);
+  Reach<ShellPort>().ApplyTextScript(1);
   EXPECT_EQ(CurrentFontSetting(), 1);
   EXPECT_EQ(dir_.Read("GameSetting.ini"), "[ChineseTranslate]\r\nChineseType=1\r\n");
   TraditionalTextSetting = 0;
-  Commands().ApplyTextScript(0);
+  Reach<ShellPort>().ApplyTextScript(0);
   EXPECT_EQ(CurrentFontSetting(), 0);
   EXPECT_EQ(dir_.Read("GameSetting.ini"), "[ChineseTranslate]\r\nChineseType=0\r\n");
 }
@@ -50,19 +50,19 @@ TEST_F(TextScriptTest, TheSwitchReloadsTheFontsAndSavesTheSetting) {
 TEST_F(TextScriptTest, AMissingFontSetKeepsTheFontsAndStillSavesTheSwitch) {
   std::remove((dir_ / "font/tatpc1.twn").c_str());
   TraditionalTextSetting = 1;
-  Commands().ApplyTextScript(1);
+  Reach<ShellPort>().ApplyTextScript(1);
   EXPECT_EQ(CurrentFontSetting(), 0);
   EXPECT_EQ(dir_.Read("GameSetting.ini"), "[ChineseTranslate]\r\nChineseType=1\r\n");
 }
 
 // The master switch is the settings' option 20; the light-shadow window is the shared list.
 TEST(CommandLinks, TheMasterSwitchAndTheLightShadowList) {
-  InstallCommandLink();
-  EXPECT_FALSE(Commands().World().masterSwitch);
+  InstallGameLinks();
+  EXPECT_FALSE(Reach<ShellPort>().World().masterSwitch);
   GameSet.Create().Options[20] = 1;
-  EXPECT_TRUE(Commands().World().masterSwitch);
+  EXPECT_TRUE(Reach<ShellPort>().World().masterSwitch);
   SelectionList.Create();
-  Commands().OpenPanelWindow(PanelWindow::kLightEffects, 0);
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kLightEffects, 0);
   EXPECT_EQ(SelectionList->Title, "显示光影信息");
   EXPECT_TRUE(SelectionList->Shown);
   FreeAllGlobals();
@@ -76,17 +76,17 @@ TEST(CommandLinks, TheCastrationMovieRunsTheProcedureAtItsEnd) {
     dir.Write(archive, MrgWriter().Build());
   const std::string savedRoot = DataRoot;
   DataRoot = dir.Path();
-  InstallCommandLink();
-  Commands().OpenPanelWindow(PanelWindow::kCastrationAnim, 0);
+  InstallGameLinks();
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kCastrationAnim, 0);
   ASSERT_TRUE(JpgAnim);
   EXPECT_EQ(JpgAnim->Movie, 0);
   ASSERT_TRUE(JpgAnim->OnEnd);
 
-  struct Opened final : CommandGameLink {
+  struct Opened final : public ShellPort {
     void OpenPanelWindow(PanelWindow window, int32_t) override { windows.push_back(window); }
     std::vector<PanelWindow> windows;
   };
-  Opened& opened = CommandLink.Adopt(std::make_unique<Opened>());
+  Opened& opened = LayerAnswer<ShellPort>(std::make_unique<Opened>());
   wb_Role1.Create().sex = 1;
   JpgAnim->OnEnd(156);
   EXPECT_EQ(opened.windows, std::vector<PanelWindow>{PanelWindow::kCastrationInfo});

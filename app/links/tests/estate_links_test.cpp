@@ -1,22 +1,27 @@
 // The shell shows the logistics lists in the shared selection list and reads the sect-merge
 // invitation switch from the per-role settings.
-#include "app/links/estate_links.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/game_set.h"
 #include "base/globals.h"
-#include "handlers/families/estate/estate_seams.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/vorn_form.h"
 
 namespace {
 
 TEST(EstateLinksTest, TheBankListShowsItsLinesAndTheChosenOneIsRewritten) {
-  InstallEstateLinks();
+  InstallGameLinks();
   MenuHandler.Create();
   TVorn_Form& list = SelectionList.Create();
-  LogisticsLists().ShowList(LogisticsList::kBankToStore, {{"a x 3", 28007}, {"b x 1", 45001}});
+  Reach<ChatPort>().ShowList(LogisticsList::kBankToStore, {{"a x 3", 28007}, {"b x 1", 45001}});
   EXPECT_TRUE(list.Shown);
   EXPECT_EQ(list.Mode, 2);
   EXPECT_EQ(list.Title, "请选择欲存放物品");
@@ -24,15 +29,15 @@ TEST(EstateLinksTest, TheBankListShowsItsLinesAndTheChosenOneIsRewritten) {
   EXPECT_EQ(list.Lines, (std::vector<std::string>{"a x 3", "b x 1"}));
   EXPECT_EQ(list.Values, (std::vector<int32_t>{28007, 45001}));
   list.ChosenLine = 1;
-  EXPECT_EQ(LogisticsLists().ChosenLine(), 2);
-  LogisticsLists().ReplaceLine(2, "b x 0");
-  LogisticsLists().ReplaceLine(3, "none");
+  EXPECT_EQ(Reach<ChatPort>().ChosenLine(), 2);
+  Reach<ChatPort>().ReplaceLine(2, "b x 0");
+  Reach<ChatPort>().ReplaceLine(3, "none");
   EXPECT_EQ(list.Lines, (std::vector<std::string>{"a x 3", "b x 0"}));
 
-  EXPECT_FALSE(WorldFeatures().SectMergeInvitesOn());
+  EXPECT_FALSE(Reach<ShellPort>().SectMergeInvitesOn());
   GameSet.Create();
   GameSet->Options[28] = 1;
-  EXPECT_TRUE(WorldFeatures().SectMergeInvitesOn());
+  EXPECT_TRUE(Reach<ShellPort>().SectMergeInvitesOn());
   FreeAllGlobals();
 }
 

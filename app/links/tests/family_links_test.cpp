@@ -2,8 +2,15 @@
 // effect manager, and the spar state is the one the windows keep for the command panel.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/tests/shell_run.h"
-#include "handlers/families/family_seams.h"
+#include "base/globals.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/scene_port.h"
 #include "windows/chat/lists/panel_values.h"
 #include "world/scene/effects/effect_manager.h"
 
@@ -12,13 +19,13 @@ namespace {
 TEST(FamilyLinksTest, TimedEffectsAndTheSparStateReachTheirKeepers) {
   ShellRun run;
   ASSERT_TRUE(EffectManager);
-  TimedEffects().AddEffect(77, 60000, 1, 2, 3);
+  Reach<ScenePort>().AddEffect(77, 60000, 1, 2, 3);
   ASSERT_NE(EffectManager->FindById(77), nullptr);
-  TimedEffects().EndEffect(77);
+  Reach<ScenePort>().EndEffect(77);
   EXPECT_EQ(EffectManager->FindById(77), nullptr);
-  CommandPanel().SetSparState(2);
+  Reach<ChatPort>().SetSparState(2);
   EXPECT_EQ(Panel().sparState, 2);
-  EXPECT_EQ(CommandPanel().SparState(), 2);
+  EXPECT_EQ(Reach<ChatPort>().SparState(), 2);
 }
 
 }  // namespace

@@ -3,14 +3,21 @@
 // the role's bags and quick-use slots.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "app/game_set.h"
 #include "app/links/game_links.h"
 #include "base/globals.h"
 #include "handlers/core/login_state.h"
 #include "tests/support/item_defs.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 
 namespace {
 
@@ -42,35 +49,35 @@ TEST_F(RoleLinksTest, TheItemGridsAndTheCursorReachTheBags) {
   ASSERT_TRUE(role->AddItem(20001, 7, 3, 0));
   ASSERT_TRUE(role->AddItem(20001, 8, 0, 0x80));
   ASSERT_TRUE(role->AddItem(50001, 1, 0, 0));
-  const std::vector<KitBagItem> bag = Kit().RoleBag(3);
+  const std::vector<KitBagItem> bag = Reach<RolePort>().RoleBag(3);
   ASSERT_EQ(bag.size(), 2u);
   EXPECT_EQ(bag[0].value, 7);
   EXPECT_EQ(bag[0].extra, 3);
   EXPECT_EQ(bag[1].state, 0x80);
-  EXPECT_TRUE(Kit().RoleBag(5).empty());
-  EXPECT_EQ(Kit().BagOfItemKind(35), 3);
-  EXPECT_EQ(Kit().BagOfItemKind(40), 0);
+  EXPECT_TRUE(Reach<RolePort>().RoleBag(5).empty());
+  EXPECT_EQ(Reach<RolePort>().BagOfItemKind(35), 3);
+  EXPECT_EQ(Reach<RolePort>().BagOfItemKind(40), 0);
 
   role->quickSlots[1] = {.id = 1, .bagSlot = 1, .bound = 1};
-  Kit().FillQuickSlot(1);
+  Reach<RolePort>().FillQuickSlot(1);
   EXPECT_EQ(role->quickSlots[1].id, 20001);
   EXPECT_EQ(role->bags[3][1].state, 20);
 }
 
 TEST_F(RoleLinksTest, TheRoleRecordsValuesForTheStageControllerAndTheBankingOption) {
   LoginState.Create();
-  RoleHooks().KeepRecordTrailer(251, 3);
-  RoleHooks().KeepBirthday({1, 2, 3, 4});
+  Reach<ShellPort>().KeepRecordTrailer(251, 3);
+  Reach<ShellPort>().KeepBirthday({1, 2, 3, 4});
   EXPECT_EQ(LoginState->recordValue, 251);
   EXPECT_EQ(LoginState->expWrapCount, 3);
   EXPECT_EQ(LoginState->birthdayHead, (std::array<uint8_t, 4>{1, 2, 3, 4}));
 
-  EXPECT_FALSE(RoleHooks().AutoBankingOn());  // no settings yet
+  EXPECT_FALSE(Reach<ShellPort>().AutoBankingOn());  // no settings yet
   Twb_GameSet& settings = GameSet.Create();
   settings.Options[24] = 1;
-  EXPECT_TRUE(RoleHooks().AutoBankingOn());
+  EXPECT_TRUE(Reach<ShellPort>().AutoBankingOn());
   settings.Options[24] = 0;
-  EXPECT_FALSE(RoleHooks().AutoBankingOn());
+  EXPECT_FALSE(Reach<ShellPort>().AutoBankingOn());
 }
 
 }  // namespace

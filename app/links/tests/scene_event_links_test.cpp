@@ -12,11 +12,11 @@
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
 #include "tests/support/queued_requests.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/maps/small_map_form.h"
 #include "windows/chat/maps/world_map_form.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 
 namespace {
 
@@ -47,13 +47,13 @@ TEST_F(SceneEventLinksTest, MarksGoToTheWorldMapAndTheOpenSmallMap) {
 }
 
 TEST_F(SceneEventLinksTest, TheBattleStateAnswersTheRulesAndTheCategoryRidesTheRequest) {
-  EXPECT_EQ(BattleLink->Fighters(), nullptr);
-  EXPECT_EQ(BattleLink->BattleMap(), 0);
+  EXPECT_EQ(Reach<BattlePort>().Fighters(), nullptr);
+  EXPECT_EQ(Reach<BattlePort>().BattleMap(), 0);
   BattleState.Create().BattleKind = 18;
   BattleState->MapId = 9602;
-  EXPECT_EQ(BattleLink->Fighters(), BattleState.get());
-  EXPECT_EQ(Kit().BattleKind(), 18);
-  EXPECT_EQ(BattleLink->BattleMap(), 9602);
+  EXPECT_EQ(Reach<BattlePort>().Fighters(), BattleState.get());
+  EXPECT_EQ(Reach<BattlePort>().BattleKind(), 18);
+  EXPECT_EQ(Reach<BattlePort>().BattleMap(), 9602);
   MsgSender->SendSelectMartialArt(7, 5522);
   MsgSender->SendSelectMartialArt(7, 5506);
   EXPECT_EQ(TakeQueuedRequests(), (std::vector<std::string>{"61 01 92 15", "61 07 82 15"}));

@@ -1,21 +1,22 @@
 // The shell shows the services' menus in the shared selection list and asks their questions.
-#include "app/links/scene_services_links.h"
-
 #include <gtest/gtest.h>
 
+#include "app/links/game_links.h"
 #include "base/globals.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/queued_requests.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/vorn_form.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/battle_setup.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
 TEST(SceneServicesLinksTest, AMenuFillsTheSelectionListAndItsLineRunsTheProcedure) {
-  InstallSceneServicesLink();
+  InstallGameLinks();
   MenuHandler.Create();
   TVorn_Form& list = SelectionList.Create();
   int32_t chosen = 0;
@@ -30,7 +31,7 @@ TEST(SceneServicesLinksTest, AMenuFillsTheSelectionListAndItsLineRunsTheProcedur
   menu.textTop = 50;
   menu.value = 4;
   menu.chosen = [&chosen](int32_t line) { chosen = line; };
-  Services().ShowSelectionList(menu);
+  Reach<ChatPort>().ShowSelectionList(menu);
   EXPECT_TRUE(list.Shown);
   EXPECT_EQ(list.Mode, 1);
   EXPECT_EQ(list.Lines, (std::vector<std::string>{"one", "two"}));
@@ -44,24 +45,24 @@ TEST(SceneServicesLinksTest, AMenuFillsTheSelectionListAndItsLineRunsTheProcedur
   list.OnChoose(2);
   EXPECT_EQ(chosen, 2);
   menu.lines = {"other"};
-  Services().ShowSelectionList(menu);
+  Reach<ChatPort>().ShowSelectionList(menu);
   EXPECT_EQ(list.Lines.size(), 2u) << "a shown list keeps its lines";
   FreeAllGlobals();
 }
 
 // Both divorce services ask first; the command panel sends the paid divorce once confirmed.
 TEST(SceneServicesLinksTest, TheDivorceServicesAskBeforeThePanelAnswers) {
-  InstallSceneServicesLink();
+  InstallGameLinks();
   MenuHandler.Create();
   MenuHandler->AddForm(&OKCancelForm.Create());
   Commute.Create();
   MsgSender.Create();
-  Services().ConfirmForcedDivorce();
+  Reach<ChatPort>().ConfirmForcedDivorce();
   EXPECT_EQ(OKCancelForm->Prompt, "你确定要离婚吗？");
   EXPECT_TRUE(TakeQueuedRequests().empty());
   OKCancelForm->Confirm();
   EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"8A 12"});
-  Services().ConfirmDivorce();
+  Reach<ChatPort>().ConfirmDivorce();
   OKCancelForm->Confirm();  // no spouse online: nothing sent
   EXPECT_TRUE(TakeQueuedRequests().empty());
   FreeAllGlobals();
@@ -69,10 +70,10 @@ TEST(SceneServicesLinksTest, TheDivorceServicesAskBeforeThePanelAnswers) {
 
 // The confirmed blast ship is bought by the command panel's answer.
 TEST(SceneServicesLinksTest, TheConfirmedBlastShipIsBought) {
-  InstallSceneServicesLink();
+  InstallGameLinks();
   Commute.Create();
   MsgSender.Create();
-  Services().BombBoatConfirmed();
+  Reach<ChatPort>().BombBoatConfirmed();
   EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"9E 48"});
   FreeAllGlobals();
 }

@@ -4,29 +4,32 @@
 // effect.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "app/links/game_links.h"
 #include "app/tests/shell_run.h"
 #include "base/globals.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/queued_requests.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/items/compose/compose_categories.h"
 #include "windows/items/compose/compose_chooser.h"
-#include "world/men/managers/npc_click_link.h"
-#include "world/role/tool_work_link.h"
+#include "world/role/saved_tool_state.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
 TEST(SeamLinksTest, AStationOpensTheCompositionChooserForItsNumber) {
   ShellRun run;
-  NpcWindows().ShowCompositionChooser(45017);
+  Reach<ItemsPort>().ShowCompositionChooser(45017);
   ASSERT_TRUE(ComposeChooser);
   EXPECT_EQ(ComposeChooser->ToolItem, 45017);
 }
@@ -34,9 +37,9 @@ TEST(SeamLinksTest, AStationOpensTheCompositionChooserForItsNumber) {
 // A target item opens a station's categories or its group's recipes.
 TEST(SeamLinksTest, ATargetItemOpensTheCompositionChoosers) {
   ShellRun run;
-  ToolWork().ShowComposeCategories(41002);
+  Reach<ItemsPort>().ShowComposeCategories(41002);
   EXPECT_TRUE(CategoryChooser);
-  ToolWork().ShowComposeRecipes(41001);
+  Reach<ItemsPort>().ShowComposeRecipes(41001);
   ASSERT_TRUE(ComposeChooser);
   EXPECT_EQ(ComposeChooser->ToolItem, 41001);
 }
@@ -48,12 +51,12 @@ TEST(SeamLinksTest, TheSchoolNamePromptAnswersThroughThePanelsProcedure) {
   Commute.Create();
   MsgSender.Create();
   Panel().pendingValue = 2;
-  EXPECT_EQ(Kit().PendingListRequest(), 2);
-  Kit().AnswerNamePrompt(2, 1, "Member");
+  EXPECT_EQ(Reach<ChatPort>().PendingListRequest(), 2);
+  Reach<ChatPort>().AnswerNamePrompt(2, 1, "Member");
   EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"A1 1E 4D 65 6D 62 65 72"});
-  Kit().ClearPendingListRequest();
+  Reach<ChatPort>().ClearPendingListRequest();
   EXPECT_EQ(Panel().pendingValue, 0);
-  Kit().AnswerNamePrompt(5, 1, "Member");
+  Reach<ChatPort>().AnswerNamePrompt(5, 1, "Member");
   EXPECT_TRUE(TakeQueuedRequests().empty());
   FreeAllGlobals();
 }
@@ -61,9 +64,9 @@ TEST(SeamLinksTest, TheSchoolNamePromptAnswersThroughThePanelsProcedure) {
 TEST(SeamLinksTest, TheMapReadsTheControlBarsCtrlKey) {
   InstallGameLinks();
   MenuHandler.Create();
-  EXPECT_FALSE(SceneShell().CtrlHeld());
+  EXPECT_FALSE(Reach<ChatPort>().CtrlHeld());
   ControlForm.Create().CtrlHeld = true;
-  EXPECT_TRUE(SceneShell().CtrlHeld());
+  EXPECT_TRUE(Reach<ChatPort>().CtrlHeld());
   FreeAllGlobals();
 }
 

@@ -6,15 +6,18 @@
 #include <string>
 
 #include "app/links/game_links.h"
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "features/events/event_service_lists.h"
 #include "handlers/core/receive_dispatch.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -26,13 +29,12 @@
 #include "windows/items/storage_form.h"
 #include "windows/items/strongbox_dialog.h"
 #include "windows/items/use/item_use_windows.h"
-#include "windows/items/use_windows_link.h"
 #include "world/role/own_role.h"
 #include "world/scene/store_states.h"
 
 namespace {
 
-class StoreNoticeLink : public NetGameLink {
+class StoreNoticeLink : public ShellPort {
  public:
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
@@ -42,7 +44,7 @@ class StoreLinksTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallGameLinks();
-    link = &GameLink.Adopt(std::make_unique<StoreNoticeLink>());
+    link = &LayerAnswer<ShellPort>(std::make_unique<StoreNoticeLink>());
     RelayNotices(*link);
     MenuHandler.Create();
     Commute.Create();
@@ -138,14 +140,13 @@ TEST_F(StoreLinksTest, TheExtraBagOpensInTheModeItsListLeft) {
 }
 
 TEST_F(StoreLinksTest, ItemUseOpensTheRepairBoxAndTheGreetingCard) {
-  UseWindowsGameLink& windows = UseWindows();
-  EXPECT_FALSE(windows.RepairBoxOpen());
-  windows.OpenRepairBox(48030, 2);
-  EXPECT_TRUE(windows.RepairBoxOpen());
+  EXPECT_FALSE(Reach<ItemsPort>().RepairBoxOpen());
+  Reach<ItemsPort>().OpenRepairBox(48030, 2);
+  EXPECT_TRUE(Reach<ItemsPort>().RepairBoxOpen());
   EXPECT_EQ(RepairBoxWindow->UsesLeft, 2);
-  EXPECT_FALSE(windows.CardReaderOpen());
-  windows.OpenCardReader();
-  EXPECT_TRUE(windows.CardReaderOpen());
+  EXPECT_FALSE(Reach<ItemsPort>().CardReaderOpen());
+  Reach<ItemsPort>().OpenCardReader();
+  EXPECT_TRUE(Reach<ItemsPort>().CardReaderOpen());
 }
 
 TEST_F(StoreLinksTest, TheHeavenlyWeaponListOpensTheChooserOrAFreshHammerInlay) {

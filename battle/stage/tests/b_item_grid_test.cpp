@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "features/trade/b_label.h"
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
-#include "ui/kit_link.h"
+#include "ui/ports/items_port.h"
 #include "ui/tests/kit_fixture.h"
 
 namespace {
 
 // Writes what the grid asks of the item information pop-up.
-class InfoGame : public KitGameLink {
+class InfoGame : public ItemsPort {
  public:
   void ShowItemInfo(uint16_t item, uint16_t count, int32_t value, int32_t x, int32_t y,
                     uint8_t extra) override {
@@ -34,7 +35,7 @@ class BItemGridTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    game_ = &KitLink.Adopt(std::make_unique<InfoGame>());
+    game_ = &LayerAnswer<ItemsPort>(std::make_unique<InfoGame>());
     window_.SetBounds(kWindowLeft, kWindowTop, 300, 300);
     grid_ = new TB_ItemGrid(&window_);
     // Two rows of three 36 x 36 cells, 40 pixels apart, from (10, 20).

@@ -10,12 +10,14 @@
 #include "battle/stage/battle_talk_panel.h"
 #include "gfx/display_surfaces.h"
 #include "tests/support/fake_clock.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/kit_records.h"
+#include "ui/ports/scene_port.h"
 #include "ui/tests/kit_fixture.h"
 
 namespace {
 
-class TalkGame : public KitGameLink {
+class TalkGame : public ScenePort {
  public:
   KitScene Scene() const override { return scene; }
   bool NpcRecord(uint16_t number, KitNpc& npc) const override {
@@ -33,7 +35,7 @@ class BattleWidgetsTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    game_ = &KitLink.Adopt(std::make_unique<TalkGame>());
+    game_ = &LayerAnswer<ScenePort>(std::make_unique<TalkGame>());
     BattleHandle.Create();
   }
   // The input root's position, as a press leaves it.
@@ -316,7 +318,7 @@ class TalkPanelDrawTest : public KitDrawTest {};
 TEST_F(TalkPanelDrawTest, TheNpcsPortraitIsTheNamedPictureOfItsNumber) {
   constexpr uint16_t kPanel = 0x4208, kPortrait = 0xF800;
   OpenPictures({{"tlk002", 593, 377, kPanel}, {"s12", 10, 10, kPortrait}});
-  TalkGame& game = KitLink.Adopt(std::make_unique<TalkGame>());
+  TalkGame& game = LayerAnswer<ScenePort>(std::make_unique<TalkGame>());
   game.scene.map = 2000;
   BattleMenu.Create();
   BattleMenu->Talk->Open(46004);

@@ -8,28 +8,35 @@
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/item_table.h"
+#include "net/ports/events_port.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/society_port.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/battle_setup.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-struct SeaServices final : SceneServicesLink {
+struct SeaServices final : public SocietyPort, public SeaPort {
   int32_t HeadquartersOwner(int32_t n) override { return n == 9 ? owner : 0; }
   int32_t CurrentShipKind() override { return ship; }
   int32_t owner = 0;
   int32_t ship = 0;
 };
 
-struct ServiceWindows final : EventServiceWindowsLink {
+struct ServiceWindows final : public ItemsPort, public EventsPort {
   void OpenInlayStrengthening() override { calls.push_back("inlay"); }
   void OpenSacredBeastFeeding() override { calls.push_back("beast"); }
   void OpenFeedingReward() override { calls.push_back("reward"); }
@@ -44,8 +51,8 @@ class EventServiceListsTest : public ListProcedureTest {
     for (uint16_t id : {45317, 45318, 45319, 45320, 45322, 45323, 45324}) {
       DefineTestItem({.id = id, .kind = 20});
     }
-    services_ = &ServicesLink.Adopt(std::make_unique<SeaServices>());
-    windows_ = &EventServiceWindows.Adopt(std::make_unique<ServiceWindows>());
+    services_ = &LayerAnswer<SocietyPort, SeaPort>(std::make_unique<SeaServices>());
+    windows_ = &LayerAnswer<ItemsPort, EventsPort>(std::make_unique<ServiceWindows>());
     wb_Role1.Create();
     PlayerManager.Create();
     ManManager.Create(1).AddOwnMan();

@@ -7,15 +7,18 @@
 #include "features/trade/mall_buttons.h"
 #include "features/trade/mall_scroll.h"
 #include "features/trade/mall_utils.h"
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_scroll.h"
 
 namespace {
 
 // The own role's bags and the item information pop-up as the mall widgets ask for them.
-class MallGame : public KitGameLink {
+class MallGame : public RolePort, public ItemsPort {
  public:
   std::vector<KitBagItem> RoleBag(int32_t bag) const override {
     return bag == 3 ? bag3 : std::vector<KitBagItem>{{9, 0, 0, 0}};
@@ -35,7 +38,7 @@ class MallTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    game_ = &KitLink.Adopt(std::make_unique<MallGame>());
+    game_ = &LayerAnswer<RolePort, ItemsPort>(std::make_unique<MallGame>());
     window_.SetBounds(100, 50, 400, 400);
   }
 

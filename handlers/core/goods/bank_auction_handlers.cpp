@@ -1,24 +1,29 @@
 #include "handlers/core/goods/bank_auction_handlers.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/item_seams.h"
-#include "handlers/core/seams/trade_seams.h"
+#include "handlers/core/records/trade_records.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
-#include "net/game_link.h"
+#include "net/ports/events_port.h"
 #include "net/requests_trade.h"
 #include "platform/collate.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/events/offered_items.h"
@@ -35,11 +40,11 @@ constexpr size_t kAuctionQueueLength = 5;
 constexpr uint16_t kAuctionWaistPouch = 40943;
 
 void BankNotice(const std::string& text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void BankLogLine(const std::string& text, int32_t channel) {
-  Link().AddLogLine(text, channel, 1, -1);
+  Reach<ChatPort>().AddLogLine(text, channel, 1, -1);
 }
 
 std::string BankNumber(int64_t value) {
@@ -69,15 +74,16 @@ void EndInterruptedAuction() {
   FamilyState& states = FamilyStates();
   if (!states.auctionInterrupted) return;
   states.auctionInterrupted = false;
-  Auction().FreeAuctionHandle();
+  Reach<TradePort>().FreeAuctionHandle();
 }
 
 void AskStorageFee(int32_t count, int64_t fee) {
   if (!OKCancelForm) return;
-  OKCancelForm->Ask(count,
-                    FamilyStates().storageItemName + " " + "此物品储存的费用共要" +
-                        BankNumber(fee) + "元" + "请问您愿意储存吗",
-                    [](bool confirmed, int32_t tag) { Bank().ConfirmStore(confirmed, tag); });
+  OKCancelForm->Ask(
+      count,
+      FamilyStates().storageItemName + " " + "此物品储存的费用共要" + BankNumber(fee) + "元" +
+          "请问您愿意储存吗",
+      [](bool confirmed, int32_t tag) { Reach<TradePort>().ConfirmStore(confirmed, tag); });
 }
 
 }  // namespace
@@ -107,7 +113,7 @@ void HandleBankResult(const std::string& payload) {
     default:
       break;
   }
-  if (Bank().HandleExists()) Bank().FreeBankHandle();
+  if (Reach<TradePort>().HandleExists()) Reach<TradePort>().FreeBankHandle();
 }
 
 void HandleMoneyHouseDeposit(const std::string& payload) {
@@ -138,11 +144,11 @@ void HandleMoneyHouseDeposit(const std::string& payload) {
 
 void HandleBankList(const std::string& payload) {
   const int32_t deposit = IdAt(payload, 0);
-  if (!Bank().HandleExists()) return;
+  if (!Reach<TradePort>().HandleExists()) return;
   const size_t records = (payload.size() - 4 + kStoredRecordSize - 1) / kStoredRecordSize;
   if (records > kStoredItemsMax) throw RangeError("message 40: more than 1001 stored items");
-  Bank().ClearReceiveList();
-  Bank().SetDeposit(deposit);
+  Reach<TradePort>().ClearReceiveList();
+  Reach<TradePort>().SetDeposit(deposit);
   std::vector<StoredItem> items;
   for (size_t at = 4; at < payload.size(); at += kStoredRecordSize) {
     items.push_back({U16At(payload, at), U16At(payload, at + 5), U16At(payload, at + 2),
@@ -152,18 +158,18 @@ void HandleBankList(const std::string& payload) {
   std::stable_sort(items.begin(), items.end(), [](const StoredItem& a, const StoredItem& b) {
     return platform::CompareTextIgnoreCase(StoredItemText(a), StoredItemText(b)) < 0;
   });
-  Bank().SetStoredItems(items);
-  if (Bank().ViewMode() == 0) {
-    if (deposit > 0) return Bank().AskWithdraw();
+  Reach<TradePort>().SetStoredItems(items);
+  if (Reach<TradePort>().ViewMode() == 0) {
+    if (deposit > 0) return Reach<TradePort>().AskWithdraw();
     BankNotice("您在钱庄没有任何存款");
-    Bank().FreeBankHandle();
-    NpcTalk().HideTalkForm();
+    Reach<TradePort>().FreeBankHandle();
+    Reach<EventsPort>().HideTalkForm();
     return;
   }
-  if (Bank().ViewMode() != 1) return;
-  if (!items.empty()) return Bank().ShowStoredItems();
+  if (Reach<TradePort>().ViewMode() != 1) return;
+  if (!items.empty()) return Reach<TradePort>().ShowStoredItems();
   BankNotice("您没有任何物品");
-  Bank().CloseReceiveWindow();
+  Reach<TradePort>().CloseReceiveWindow();
 }
 
 void HandleStorageFeeQuestion(const std::string& payload) {
@@ -171,26 +177,26 @@ void HandleStorageFeeQuestion(const std::string& payload) {
   const uint16_t item = body.Word(), value = body.Word();
   const uint8_t variant = body.Byte();
   const int32_t fee = body.Id();
-  Bank().GetBankHandle();
-  Bank().SetStoreRequest(item, value, variant);
-  Bank().SetStorageFee(fee);
+  Reach<TradePort>().GetBankHandle();
+  Reach<TradePort>().SetStoreRequest(item, value, variant);
+  Reach<TradePort>().SetStorageFee(fee);
   FamilyState& states = FamilyStates();
   states.storageItemName = ItemName(item);
   states.storageFee = fee;
-  if (Bank().StorageDragging()) return AskStorageFee(1, fee);
+  if (Reach<TradePort>().StorageDragging()) return AskStorageFee(1, fee);
   if (!TextInputForm) return;
-  TextInputForm->AskNumber(
-      "您将存入" + states.storageItemName + "  请输入数量 1.." + BankNumber(Bank().StorableCount()),
-      0, StorageQuantityEntered);
+  TextInputForm->AskNumber("您将存入" + states.storageItemName + "  请输入数量 1.." +
+                               BankNumber(Reach<TradePort>().StorableCount()),
+                           0, StorageQuantityEntered);
 }
 
 void StorageQuantityEntered(bool confirmed, int32_t number) {
-  Bank().MakeItemWindowModal();
+  Reach<TradePort>().MakeItemWindowModal();
   // A count below one (0 and -1 mean none) stores nothing.
-  if (!confirmed || number < 1) return Bank().ClearWorkLists();
-  if (number > Bank().StorableCount()) {
+  if (!confirmed || number < 1) return Reach<TradePort>().ClearWorkLists();
+  if (number > Reach<TradePort>().StorableCount()) {
     BankNotice("您没有那么多 " + FamilyStates().storageItemName + " 请重新输入");
-    return Bank().ClearWorkLists();
+    return Reach<TradePort>().ClearWorkLists();
   }
   AskStorageFee(number, int64_t(number) * FamilyStates().storageFee);
 }
@@ -199,7 +205,7 @@ void StorageQuantityEntered(bool confirmed, int32_t number) {
 
 void HandleAuctionState(const std::string& payload) {
   constexpr size_t kQueuedSize = 6, kOfferEnd = 16;
-  if (!Auction().HouseOpen()) return;
+  if (!Reach<TradePort>().HouseOpen()) return;
   const int32_t channel = AuctionChannelAt(payload, 0);
   AuctionOffer offer;
   offer.piece.item = U16At(payload, 1);
@@ -211,7 +217,7 @@ void HandleAuctionState(const std::string& payload) {
   offer.price = IdAt(payload, 12);
   offer.piece.name = ItemName(offer.piece.item);
   offer.holderName = PlayerNameById(holder);
-  Auction().SetOffer(channel, offer);
+  Reach<TradePort>().SetOffer(channel, offer);
   // Five queued items at most; more are not the offer's.
   for (size_t place = 1; place <= kAuctionQueueLength; ++place) {
     const size_t at = kOfferEnd + (place - 1) * kQueuedSize;
@@ -222,9 +228,10 @@ void HandleAuctionState(const std::string& payload) {
     queued.byteA = ByteAt(payload, at + 4);
     queued.byteB = ByteAt(payload, at + 5);
     queued.name = ItemName(queued.item);
-    Auction().SetQueuedItem(channel, int32_t(place), queued);
+    Reach<TradePort>().SetQueuedItem(channel, int32_t(place), queued);
   }
-  if (Auction().DetailPanelVisible() && offer.piece.byteB == 0) Auction().ShowOffer(channel, {});
+  if (Reach<TradePort>().DetailPanelVisible() && offer.piece.byteB == 0)
+    Reach<TradePort>().ShowOffer(channel, {});
 }
 
 void HandleAuctionListing(const std::string& payload) {
@@ -266,7 +273,7 @@ void HandleAuctionListing(const std::string& payload) {
     case 5:
       BankNotice("拍卖失败");
       release();
-      if (item == kAuctionWaistPouch) RoleHooks().ShowPouchLayout();
+      if (item == kAuctionWaistPouch) Reach<ItemsPort>().ShowPouchLayout();
       EndInterruptedAuction();
       break;
     case 6:
@@ -281,7 +288,7 @@ void HandleAuctionListing(const std::string& payload) {
       break;
     case 8:
       BankNotice("您的" + name + "将在" + "第" + channelText + "频道" + "拍卖");
-      if (Auction().DetailPanelVisible()) Auction().ShowOffer(channel, name);
+      if (Reach<TradePort>().DetailPanelVisible()) Reach<TradePort>().ShowOffer(channel, name);
       break;
     case 9:
       SetBankMoney(money);
@@ -303,12 +310,13 @@ void HandlePlayerRecord(const std::string& payload) {
   const int32_t holder = IdAt(payload, 0);
   const int32_t channel = AuctionChannelAt(payload, 4);
   const int32_t price = IdAt(payload, 5);
-  if (Auction().HouseOpen()) Auction().SetBid(channel, PlayerNameById(holder), price);
+  if (Reach<TradePort>().HouseOpen())
+    Reach<TradePort>().SetBid(channel, PlayerNameById(holder), price);
 }
 
 void HandleAuctionSlot(const std::string& payload) {
   const int32_t channel = AuctionChannelAt(payload, 0);
   const uint8_t status = ByteAt(payload, 1);
-  if (FamilyStates().auctionInterrupted || !Auction().HouseOpen()) return;
-  Auction().SetStatus(channel, status);
+  if (FamilyStates().auctionInterrupted || !Reach<TradePort>().HouseOpen()) return;
+  Reach<TradePort>().SetStatus(channel, status);
 }

@@ -4,14 +4,18 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "games/board/dice_games.h"
-#include "handlers/core/seams/stage_hooks.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
+#include "ui/item_links.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -42,7 +46,7 @@ uint8_t EnterDiceScene(int32_t diceKind) {
     SceneCtrl->sceneMode = kDiceSceneMode;
     SceneCtrl->diceKind = diceKind;
   }
-  Services().HideSystemButtons();
+  Reach<ChatPort>().HideSystemButtons();
   return saved;
 }
 
@@ -62,13 +66,13 @@ void ShowLockedAccounts(FamilyBody& body) {
     std::snprintf(line, sizeof line, "%d %s %u", int(account), text.c_str(), unsigned(value));
     lines.push_back(line);
   }
-  Hooks().ShowLockList(lines);
+  Reach<ShellPort>().ShowLockList(lines);
 }
 
 void CloseParty(const char* notice) {
   Notice(notice);
   if (SceneCtrl) SceneCtrl->sceneMode = MultiDiceGame->savedSceneMode;
-  Services().ShowSystemButtons();
+  Reach<ChatPort>().ShowSystemButtons();
   MultiDiceGame.Free();
 }
 

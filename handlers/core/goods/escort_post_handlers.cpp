@@ -5,13 +5,13 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "handlers/core/seams/escort_post_seams.h"
+#include "handlers/core/records/escort_post_records.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "windows/items/pets/pet_form.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 
@@ -98,21 +98,21 @@ void HandleEscortPostState(const std::string& payload) {
   FamilyBody body(payload);
   const uint8_t kind = body.Byte();
   if (kind == kPostOffice) {
-    PostOfficeJobs* post = EscortPost().PostHandle();
+    PostOfficeJobs* post = Reach<TradePort>().PostHandle();
     if (!post) throw std::runtime_error("post-office jobs without the post office open");
     ReadRewards(body, post->rewards);
     if (FindWorkItem(*post)) return;
-    EscortPost().ShowPostJobs(JobLines(post->rewards));
+    Reach<TradePort>().ShowPostJobs(JobLines(post->rewards));
   } else if (kind >= kFirstAgencyKind && kind <= kLastAgencyKind) {
-    EscortAgencyJobs* agency = EscortPost().EscortHandle();
+    EscortAgencyJobs* agency = Reach<TradePort>().EscortHandle();
     if (!agency) throw std::runtime_error("escort jobs without the escort agency open");
     ReadRewards(body, agency->rewards);
-    EscortPost().ShowEscortJobs(JobLines(agency->rewards));
+    Reach<TradePort>().ShowEscortJobs(JobLines(agency->rewards));
   }
 }
 
 void HandleEscortObjects(const std::string& payload) {
-  EscortAgencyJobs* agency = EscortPost().EscortHandle();
+  EscortAgencyJobs* agency = Reach<TradePort>().EscortHandle();
   if (!agency) throw std::runtime_error("consigned objects without the escort agency open");
   FamilyBody body(payload);
   std::vector<std::string> lines;
@@ -126,7 +126,7 @@ void HandleEscortObjects(const std::string& payload) {
     agency->objects[i] = object;
     lines.push_back(ReceiveLine(object));
   }
-  EscortPost().ShowReceiveObjects(lines);
+  Reach<TradePort>().ShowReceiveObjects(lines);
 }
 
 void HandleEscortEntrusted(const std::string& payload) {
@@ -154,7 +154,7 @@ void HandleDeliveryFailed(const std::string& payload) {
     }
     for (const JobGroup* group : kJobGroups) {
       if (!InGroup(*group, item)) continue;
-      Kit().AddNotice(group->failure, kFailureColour);
+      Reach<ChatPort>().AddNotice(group->failure, kFailureColour);
       break;
     }
   }

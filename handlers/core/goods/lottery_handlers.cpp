@@ -1,20 +1,25 @@
 #include "handlers/core/goods/lottery_handlers.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
-#include "handlers/families/lottery_seam.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_lottery.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -27,11 +32,11 @@ constexpr int32_t kLottoLogChannel = 12;
 constexpr size_t kClaimRecordSize = 33;
 
 void LotteryNotice(const std::string& text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void LottoLog(const std::string& text) {
-  Link().AddLogLine(text, kLottoLogChannel, 1, 0);
+  Reach<ChatPort>().AddLogLine(text, kLottoLogChannel, 1, 0);
 }
 
 // The name of a man present on the map, or nothing.
@@ -68,9 +73,9 @@ LottoNumbers ReadNumbers(FamilyBody& body) {
 void CardWordCounts(uint8_t, FamilyBody& body) {
   const std::vector<LottoWord> words = ReadWords(body);
   if (FamilyStates().lotteryExchangeMode == kGiftExchange)
-    Lottery().ShowGiftCounts(words);
+    Reach<TradePort>().ShowGiftCounts(words);
   else
-    Lottery().ShowOwnSwapWords(words);
+    Reach<TradePort>().ShowOwnSwapWords(words);
 }
 
 void CardStored(uint8_t, FamilyBody& body) {
@@ -78,8 +83,8 @@ void CardStored(uint8_t, FamilyBody& body) {
   if (result == 2) return LotteryNotice("彩球卡储值失败");
   if (result != 1) return;
   const uint8_t word = body.Byte();
-  if (word >= 1 && word <= kLastGiftWord) Lottery().AddGiftWord(word);
-  if (word == kChooseWord) Lottery().ShowWordChooser();
+  if (word >= 1 && word <= kLastGiftWord) Reach<TradePort>().AddGiftWord(word);
+  if (word == kChooseWord) Reach<TradePort>().ShowWordChooser();
 }
 
 void CardPrize(uint8_t, FamilyBody& body) {
@@ -102,7 +107,7 @@ void CardSwapAnswer(uint8_t, FamilyBody& body) {
   if (!man) return;
   if (answer == 1) {
     FamilyStates().lotteryExchangeMode = kWordSwap;
-    Lottery().OpenSwapWindow(ManName(*man));
+    Reach<TradePort>().OpenSwapWindow(ManName(*man));
     if (auto* sender = LotterySender()) sender->SendLotteryCardCommand();
   } else if (answer == 2) {
     LotteryNotice(ManName(*man) + "拒绝与你换彩球卡");
@@ -110,32 +115,32 @@ void CardSwapAnswer(uint8_t, FamilyBody& body) {
 }
 
 void CardPartnerWords(uint8_t, FamilyBody& body) {
-  Lottery().ShowPartnerWords(ReadWords(body));
+  Reach<TradePort>().ShowPartnerWords(ReadWords(body));
 }
 
 void CardPartnerConfirmedAgain(uint8_t, FamilyBody&) {
-  if (!Lottery().SwapWindowOpen()) return;
+  if (!Reach<TradePort>().SwapWindowOpen()) return;
   LotteryNotice("对方已经再度确认了");
-  Lottery().MarkPartnerConfirmedAgain();
+  Reach<TradePort>().MarkPartnerConfirmedAgain();
 }
 
 void CardSwapEnded(uint8_t, FamilyBody& body) {
   const uint8_t result = body.Byte();
-  if (Lottery().SwapWindowOpen()) Lottery().CloseSwapWindow();
+  if (Reach<TradePort>().SwapWindowOpen()) Reach<TradePort>().CloseSwapWindow();
   if (result == 1) LotteryNotice("交易成功");
   if (result == 0 || result == 2) LotteryNotice("交易取消");
 }
 
 void CardConfirmed(uint8_t, FamilyBody& body) {
   const int32_t manId = body.Id();
-  if (!Lottery().SwapWindowOpen() || !PresentMan(manId)) return;
+  if (!Reach<TradePort>().SwapWindowOpen() || !PresentMan(manId)) return;
   const Twb_Man* own = GetOwnMan();
-  Lottery().MarkConfirmed(own && own->Id() == manId);
+  Reach<TradePort>().MarkConfirmed(own && own->Id() == manId);
   LotteryNotice("对方已经确认了");
 }
 
 void CardPartnerMoney(uint8_t, FamilyBody& body) {
-  Lottery().ShowPartnerMoney(body.Int());
+  Reach<TradePort>().ShowPartnerMoney(body.Int());
 }
 
 constexpr SubCodeRow kCardRows[] = {
@@ -157,19 +162,19 @@ void LottoPicksBought(uint8_t sub, FamilyBody& body) {
   const bool own = sub == 31;
   const uint16_t groups = body.Word();
   const int32_t value = body.Int();
-  Lottery().OpenNumberForm();
+  Reach<TradePort>().OpenNumberForm();
   if (own)
-    Lottery().SetOwnPickGroups(groups);
+    Reach<TradePort>().SetOwnPickGroups(groups);
   else
-    Lottery().SetComputerPickGroups(groups);
+    Reach<TradePort>().SetComputerPickGroups(groups);
   SetMoney(value);
   const std::string who = own ? "玩家" : "电脑";
   LotteryNotice("购买" + who + "选号成功");
   LotteryNotice("您的" + who + "选号已有" + std::to_string(groups) + "组");
-  if (own) return Lottery().AddBoughtGroup(ReadNumbers(body));
+  if (own) return Reach<TradePort>().AddBoughtGroup(ReadNumbers(body));
   body.Skip(2);
   while (body.Remaining() >= std::tuple_size_v<LottoNumbers>) {
-    Lottery().AddBoughtGroup(ReadNumbers(body));
+    Reach<TradePort>().AddBoughtGroup(ReadNumbers(body));
   }
 }
 
@@ -177,7 +182,7 @@ void LottoPackageBought(uint8_t sub, FamilyBody& body) {
   static constexpr const char* kPackages[] = {"连碰", "聪明", "组合"};
   const uint8_t result = body.Byte();
   const int32_t value = body.Int();
-  Lottery().OpenNumberForm();
+  Reach<TradePort>().OpenNumberForm();
   const std::string package = kPackages[sub - 33];
   if (result == 1) LotteryNotice("购买" + package + "包牌成功");
   if (result == 2) LotteryNotice("购买" + package + "包牌失败");
@@ -187,17 +192,17 @@ void LottoPackageBought(uint8_t sub, FamilyBody& body) {
 void LottoPrizeList(uint8_t, FamilyBody& body) {
   const uint16_t a = body.Word();
   const uint16_t b = body.Word();
-  Lottery().ShowPrizeList(a, b, std::string(body.Rest()));
+  Reach<TradePort>().ShowPrizeList(a, b, std::string(body.Rest()));
 }
 
 void LottoDrawResult(FamilyBody& body) {
   const uint16_t period = body.Word();
   const LottoNumbers numbers = ReadNumbers(body);
   const uint8_t special = body.Byte();
-  if (period == Lottery().CurrentPeriod()) Lottery().MarkDrawn(numbers, special);
-  if (Lottery().DrawAnimationOn() && !BattleState) {
+  if (period == Reach<TradePort>().CurrentPeriod()) Reach<TradePort>().MarkDrawn(numbers, special);
+  if (Reach<ShellPort>().DrawAnimationOn() && !BattleState) {
     if (auto* sender = LotterySender()) sender->SendLotteryBuy(period);
-    return Lottery().StartDrawAnimation(period, numbers, special);
+    return Reach<TradePort>().StartDrawAnimation(period, numbers, special);
   }
   LottoLog("乐透讯息:第" + std::to_string(period) + "期乐透彩开奖结果");
   std::string line;
@@ -207,10 +212,10 @@ void LottoDrawResult(FamilyBody& body) {
 
 void LottoDrawNews(uint8_t, FamilyBody& body) {
   const uint8_t kind = body.Byte();
-  Lottery().OpenNumberForm();
+  Reach<TradePort>().OpenNumberForm();
   switch (kind) {
     case 1:
-      Lottery().SetCurrentPeriod(body.Word());
+      Reach<TradePort>().SetCurrentPeriod(body.Word());
       break;
     case 2:
       LottoLog("乐透讯息:第" + std::to_string(body.Word()) + "期乐透彩即将开奖");
@@ -226,7 +231,7 @@ void LottoDrawNews(uint8_t, FamilyBody& body) {
       break;
     case 5: {
       const uint8_t drawn = body.Byte();
-      if (drawn <= 1) Lottery().SetDrawn(drawn == 1);
+      if (drawn <= 1) Reach<TradePort>().SetDrawn(drawn == 1);
       break;
     }
     default:
@@ -238,7 +243,7 @@ void LottoPrizeDetail(uint8_t, FamilyBody& body) {
   const uint16_t a = body.Word();
   const uint8_t b = body.Byte();
   const uint16_t c = body.Word();
-  Lottery().ShowPrizeDetail(a, b, c, std::string(body.Rest()));
+  Reach<TradePort>().ShowPrizeDetail(a, b, c, std::string(body.Rest()));
 }
 
 void LottoPrizesClaimed(uint8_t, FamilyBody& body) {
@@ -262,13 +267,13 @@ void LottoAlreadyClaimed(uint8_t, FamilyBody& body) {
 
 void LottoPrizeClasses(uint8_t, FamilyBody& body) {
   const uint16_t value = body.Word();
-  Lottery().ShowPrizeClasses(value, std::string(body.Rest()));
+  Reach<TradePort>().ShowPrizeClasses(value, std::string(body.Rest()));
 }
 
 void LottoExchange(uint8_t, FamilyBody& body) {
   std::array<int32_t, 4> values{};
   for (int32_t& value : values) value = body.Int();
-  Lottery().ShowLottoExchange(values);
+  Reach<TradePort>().ShowLottoExchange(values);
 }
 
 constexpr SubCodeRow kLottoRows[] = {

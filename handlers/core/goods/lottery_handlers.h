@@ -1,6 +1,6 @@
 // Message 151 sub-codes 11 to 30 (coloured-ball cards) and 31 to 50 (the number lottery). Each
 // handler takes the whole payload, its first byte the sub-code; what they show goes to the
-// lottery windows through LotterySeam.
+// lottery windows through the trade port.
 #pragma once
 
 #include <cstdint>

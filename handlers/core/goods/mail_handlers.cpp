@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "base/globals.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/mail_hooks.h"
 #include "handlers/core/social/held_players.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
 
 namespace {
 
@@ -14,17 +16,12 @@ constexpr uint8_t kMailboxFull = 255;
 
 }  // namespace
 
-MailHooks& MailWindows() {
-  static MailHooks defaults;
-  return MailHooksLink ? *MailHooksLink : defaults;
-}
-
 void HandleMailList(const std::string& payload) {
-  MailWindows().ShowMailList(payload);
+  Reach<ChatPort>().ShowMailList(payload);
 }
 
 void HandleMailRead(const std::string& payload) {
-  MailWindows().ShowLetters(payload);
+  Reach<ChatPort>().ShowLetters(payload);
 }
 
 void HandleSystemMail(const std::string& payload) {
@@ -36,12 +33,13 @@ void HandleSystemMail(const std::string& payload) {
     Notice("客服中心 GM" + std::to_string(sender - kSystemSender) + "寄信给你");
   }
   if (sender == 0) {
-    MailWindows().SetMailWaiting(kind > 0, false);
+    Reach<ChatPort>().SetMailWaiting(kind > 0, false);
   } else if (kind == kMailboxFull) {
     KitPlayer player;
-    if (Kit().FindPlayerById(sender, player)) Notice(player.name + "想寄信给你，但信箱已满");
+    if (Reach<MenPort>().FindPlayerById(sender, player))
+      Notice(player.name + "想寄信给你，但信箱已满");
   } else {
-    MailWindows().SetMailWaiting(true, true);
+    Reach<ChatPort>().SetMailWaiting(true, true);
   }
 }
 
@@ -50,12 +48,12 @@ void HandleOrgMail(const std::string& payload) {
   const int32_t amount = IdAt(payload, 1);
   switch (kind) {
     case 1:
-      MailWindows().OpenOrgMail();
+      Reach<ChatPort>().OpenOrgMail();
       Notice("寄信给全组织人员，共需花费：" + std::to_string(amount));
       break;
     case 2:
       Notice("组织里的钱不够，需花费：" + std::to_string(amount));
-      MailWindows().EndOrgMailWriting();
+      Reach<ChatPort>().EndOrgMailWriting();
       break;
     case 3:
       Notice("已经成功寄给" + std::to_string(amount) + "人");

@@ -1,21 +1,29 @@
 #include "handlers/core/goods/own_item_handlers.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/item_seams.h"
-#include "handlers/core/seams/skill_object_link.h"
+#include "handlers/core/records/advanced_skill_state.h"
 #include "handlers/families/work_supplies.h"
 #include "net/byte_helpers.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
+#include "world/role/quick_slot.h"
 #include "world/role/role_routines.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/stage_tables.h"
@@ -43,7 +51,7 @@ int64_t FlaggedValueAt(std::string_view payload, size_t at) {
 }
 
 void OwnItemNotice(const std::string& text, int32_t colour = 0) {
-  Kit().AddNotice(text, colour);
+  Reach<ChatPort>().AddNotice(text, colour);
 }
 
 bool IsOwnRoleId(int32_t id) {
@@ -131,7 +139,7 @@ void HandleItemUsed(const std::string& payload) {
   }
   Twb_Man* own = GetOwnMan();
   if (kind == 27 && own && HasTimedItemMarker(key.id)) own->SetTimedMarkByItem(key.id);
-  const AdvancedSkillState* skill = SkillObject().State();
+  const AdvancedSkillState* skill = Reach<SkillsPort>().State();
   if (!own || own->status < 3 || own->status > 5 || !skill || skill->autoWorkKind == 0) return;
   if (key.id == kWorkFood) TopUpWorkFood();
   if (IsAutoWorkTool(key.id)) TopUpStateTool(own->status);
@@ -198,7 +206,8 @@ void HandleWorkItemGained2(const std::string& payload) {
   const uint32_t money = OwnAmountAt(payload, kItemKeySize);
   AddFreeItemPiece(key);
   if (wb_Role1) wb_Role1->money = money;
-  if (DeliveryJobs().JobOpen(DeliveryJob::kEscort)) DeliveryJobs().FreeJob(DeliveryJob::kEscort);
+  if (Reach<TradePort>().JobOpen(DeliveryJob::kEscort))
+    Reach<TradePort>().FreeJob(DeliveryJob::kEscort);
   OwnItemNotice("获得打工物品" + ItemName(key.id));
 }
 
@@ -212,12 +221,12 @@ void HandleRewards(const std::string& payload) {
   const uint32_t money = OwnAmountAt(payload, 0);
   const uint32_t worldExp = OwnAmountAt(payload, 4);
   const uint32_t fame = OwnAmountAt(payload, 8);
-  NpcTalk().HideTalkForm();
+  Reach<EventsPort>().HideTalkForm();
   for (const DeliveryJob job : {DeliveryJob::kEscort, DeliveryJob::kPost}) {
-    if (!DeliveryJobs().JobOpen(job)) continue;
-    const ItemKey consigned = DeliveryJobs().ConsignedItem(job);
+    if (!Reach<TradePort>().JobOpen(job)) continue;
+    const ItemKey consigned = Reach<TradePort>().ConsignedItem(job);
     if (wb_Role1) wb_Role1->RemoveItem(consigned.id, consigned.value, consigned.variant, 0);
-    DeliveryJobs().FreeJob(job);
+    Reach<TradePort>().FreeJob(job);
   }
   if (!wb_Role1) return;
   Twb_Role& role = *wb_Role1;
@@ -324,10 +333,10 @@ void HandleRebirthPill(const std::string& payload) {
   const uint8_t kind = ByteAt(payload, 0);
   for (const PillWindowKind& w : kPillWindows) {
     if (w.kind != kind) continue;
-    AttributePill().OpenForm();
-    for (int32_t i = 0; i < 7; ++i) AttributePill().SetValue(i, ByteAt(payload, 1 + size_t(i)));
-    AttributePill().SetMode(w.mode);
-    if (w.option >= 0) AttributePill().SetOption(uint8_t(w.option));
+    Reach<SkillsPort>().OpenForm();
+    for (int32_t i = 0; i < 7; ++i) Reach<SkillsPort>().SetValue(i, ByteAt(payload, 1 + size_t(i)));
+    Reach<SkillsPort>().SetMode(w.mode);
+    if (w.option >= 0) Reach<SkillsPort>().SetOption(uint8_t(w.option));
     return;
   }
   for (const PillResultKind& k : kPillResults) {
@@ -338,7 +347,7 @@ void HandleRebirthPill(const std::string& payload) {
     if (result > 4 && !k.closesLater) text = nullptr;
     if (!text) return;
     if (*text) OwnItemNotice(text);
-    AttributePill().CloseForm();
+    Reach<SkillsPort>().CloseForm();
     return;
   }
 }

@@ -4,15 +4,16 @@
 
 #include "base/errors.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/trade_seams.h"
+#include "handlers/core/records/trade_records.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_services.h"
 #include "net/requests_trade.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 
@@ -25,7 +26,7 @@ constexpr uint8_t kTradeAnswerYes = 3, kTradeAnswerNo = 4;
 constexpr int32_t kFirstGmTradeId = 351, kLastGmTradeId = 360;
 
 void TradeNotice(const std::string& text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 bool IsOwnTradeId(int32_t id) {
@@ -45,7 +46,7 @@ std::string TradePartyName(int32_t id) {
 
 // The trade messages are acted on only with the safe-trade switch on and no blocking window.
 bool TradeMessagesTaken(bool inlay) {
-  return PlayerTrade().SafeTradeOn() && !PlayerTrade().BlockingWindowOpen(inlay);
+  return Reach<ShellPort>().SafeTradeOn() && !Reach<TradePort>().BlockingWindowOpen(inlay);
 }
 
 void SendTradeStepAnswer(uint8_t answer) {
@@ -65,9 +66,9 @@ void HandleStoreOpen(const std::string& payload) {
     const int32_t extra = IdAt(payload, at + 5);
     if (wb_Role1) wb_Role1->SetItemExtra(item, value, extra, variant);
   }
-  if (!Store().WindowOpen()) Store().OpenWindow();
+  if (!Reach<TradePort>().WindowOpen()) Reach<TradePort>().OpenWindow();
   if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
-  if (Store().StoreExists()) Store().SetPricesCurrent();
+  if (Reach<TradePort>().StoreExists()) Reach<TradePort>().SetPricesCurrent();
 }
 
 void HandleTradeRefused(const std::string& payload) {
@@ -85,9 +86,9 @@ void HandleTradeRefused(const std::string& payload) {
     const size_t at = 1 + r * kRecordSize;
     const uint16_t item = U16At(payload, at), value = U16At(payload, at + 2);
     const int32_t price = IdAt(payload, at + 4);
-    if (Store().GoodsCount() >= kStoreGoodsLimit)
+    if (Reach<TradePort>().GoodsCount() >= kStoreGoodsLimit)
       throw RangeError("message 9: the goods list is full");
-    Store().AddGoods(item, value, price);
+    Reach<TradePort>().AddGoods(item, value, price);
   }
 }
 
@@ -107,11 +108,11 @@ void HandleBuyResult(const std::string& payload) {
       wb_Role1->money = money;
     }
   }
-  if (!Store().StoreExists()) return;
-  Store().SetReady();
-  Store().ClearBuyList();
+  if (!Reach<TradePort>().StoreExists()) return;
+  Reach<TradePort>().SetReady();
+  Reach<TradePort>().ClearBuyList();
   if (auto* sender = TradeSender()) sender->SendShopRefresh();
-  if (Store().WindowOpen()) Store().UpdateBagRows();
+  if (Reach<TradePort>().WindowOpen()) Reach<TradePort>().UpdateBagRows();
 }
 
 void HandleSellResult(const std::string& payload) {
@@ -133,24 +134,23 @@ void HandleSellResult(const std::string& payload) {
     }
   }
   if (priceChanged && TradeSender()) TradeSender()->SendShopRefresh();
-  if (!Store().StoreExists()) return;
-  Store().SetReady();
-  Store().ClearSellList();
-  Store().SendBuyList();
+  if (!Reach<TradePort>().StoreExists()) return;
+  Reach<TradePort>().SetReady();
+  Reach<TradePort>().ClearSellList();
+  Reach<TradePort>().SendBuyList();
 }
 
 // ---- The safe trade ----
 
 void CancelTrade() {
-  PlayerTradeSeam& trade = PlayerTrade();
   if (wb_Role1) {
-    wb_Role1->money += trade.OwnMoneyOffer();
-    for (const TradePlace& place : trade.OwnPlaces()) {
+    wb_Role1->money += Reach<TradePort>().OwnMoneyOffer();
+    for (const TradePlace& place : Reach<TradePort>().OwnPlaces()) {
       if (place.item != 0) wb_Role1->AddItem(place.item, place.value, place.variant, 0);
     }
   }
-  trade.SetPartnerConfirmed(false);
-  trade.CloseTrade();
+  Reach<TradePort>().SetPartnerConfirmed(false);
+  Reach<TradePort>().CloseTrade();
 }
 
 void AskFinalConfirm() {
@@ -162,11 +162,11 @@ void AskFinalConfirm() {
 void FinalConfirmAnswer(bool yes) {
   if (yes) {
     SendTradeStepAnswer(kTradeAnswerYes);
-    PlayerTrade().MakeWindowModal();
+    Reach<TradePort>().MakeWindowModal();
     return;
   }
   SendTradeStepAnswer(kTradeAnswerNo);
-  if (PlayerTrade().TradeRunning()) CancelTrade();
+  if (Reach<TradePort>().TradeRunning()) CancelTrade();
 }
 
 void HandleSafeTradeRequest(const std::string& payload) {
@@ -179,17 +179,17 @@ void HandleSafeTradeRequest(const std::string& payload) {
     return;
   }
   // A trade still running is cancelled here, so that its offer and money come back.
-  if (PlayerTrade().TradeRunning()) CancelTrade();
+  if (Reach<TradePort>().TradeRunning()) CancelTrade();
   const std::string ownName = wb_Role1 ? wb_Role1->GetName() : std::string();
   const std::string requesterName = TradePartyName(requester);
-  PlayerTrade().StartTrade(ownName,
-                           requesterName != ownName ? requesterName : TradePartyName(target));
+  Reach<TradePort>().StartTrade(ownName,
+                                requesterName != ownName ? requesterName : TradePartyName(target));
 }
 
 void HandleTradeData(const std::string& payload) {
   FamilyBody body(payload);
   if (body.Byte() != 1 || body.Byte() != 1) return;
-  if (!TradeMessagesTaken(false) || !PlayerTrade().TradeRunning()) return;
+  if (!TradeMessagesTaken(false) || !Reach<TradePort>().TradeRunning()) return;
   const int32_t owner = body.Id();
   const uint8_t kind = body.Byte();
   const uint16_t length = body.Word();
@@ -199,40 +199,38 @@ void HandleTradeData(const std::string& payload) {
   body.Skip(1);
   if (item.size() < 4) throw RangeError("message 32: an item text without its id and value");
   const uint16_t id = U16At(item, 0), value = U16At(item, 2);
-  PlayerTradeSeam& trade = PlayerTrade();
   if (IsOwnTradeId(owner)) {
-    if (kind == 1 && trade.AddOwnItem(id, value, variant)) {
+    if (kind == 1 && Reach<TradePort>().AddOwnItem(id, value, variant)) {
       wb_Role1->RemoveItem(id, value, variant, 0);
-    } else if (kind == 2 && trade.RemoveOwnItem(id, value, variant)) {
+    } else if (kind == 2 && Reach<TradePort>().RemoveOwnItem(id, value, variant)) {
       wb_Role1->AddItem(id, value, variant, 0);
     }
   } else if (kind == 1) {
-    trade.AddPartnerItem(id, value, variant);
+    Reach<TradePort>().AddPartnerItem(id, value, variant);
   } else if (kind == 2) {
-    trade.RemovePartnerItem(id, value, variant);
+    Reach<TradePort>().RemovePartnerItem(id, value, variant);
   }
 }
 
 void HandleTradeItems(const std::string& payload) {
   const int32_t owner = IdAt(payload, 0);
   const uint32_t money = uint32_t(IdAt(payload, 4));
-  if (!TradeMessagesTaken(false) || !PlayerTrade().TradeRunning()) return;
-  if (!IsOwnTradeId(owner)) return PlayerTrade().SetPartnerMoney(money);
+  if (!TradeMessagesTaken(false) || !Reach<TradePort>().TradeRunning()) return;
+  if (!IsOwnTradeId(owner)) return Reach<TradePort>().SetPartnerMoney(money);
   if (money > wb_Role1->money) throw RangeError("message 33: more money than the role holds");
-  PlayerTrade().SetConfirmedOwnMoney(money);
+  Reach<TradePort>().SetConfirmedOwnMoney(money);
   wb_Role1->money -= money;
 }
 
 void HandleTradeDone(const std::string&) {
-  if (!TradeMessagesTaken(false) || !PlayerTrade().TradeRunning()) return;
-  PlayerTradeSeam& trade = PlayerTrade();
+  if (!TradeMessagesTaken(false) || !Reach<TradePort>().TradeRunning()) return;
   if (wb_Role1) {
-    wb_Role1->money += trade.PartnerMoney();
-    for (const TradePlace& place : trade.PartnerPlaces()) {
+    wb_Role1->money += Reach<TradePort>().PartnerMoney();
+    for (const TradePlace& place : Reach<TradePort>().PartnerPlaces()) {
       if (place.item != 0) wb_Role1->AddItem(place.item, place.value, place.variant, place.state);
     }
   }
-  trade.CloseTrade();
+  Reach<TradePort>().CloseTrade();
   TradeNotice("交易完成");
 }
 
@@ -240,37 +238,36 @@ void HandleTradeConfirm(const std::string& payload) {
   const uint8_t kind = ByteAt(payload, 0);
   const int32_t id = kind <= 3 ? IdAt(payload, 1) : 0;
   if (!TradeMessagesTaken(false)) return;
-  PlayerTradeSeam& trade = PlayerTrade();
   switch (kind) {
     case 0:
       TradeNotice("交易取消");
-      if (trade.TradeRunning()) CancelTrade();
+      if (Reach<TradePort>().TradeRunning()) CancelTrade();
       if (OKCancelForm && OKCancelForm->Visible &&
           OKCancelForm->NumberValue == kFinalTradeQuestion) {
         OKCancelForm->DismissModal();
       }
       break;
     case 1:
-      if (trade.TradeRunning() && !IsOwnTradeId(id)) {
+      if (Reach<TradePort>().TradeRunning() && !IsOwnTradeId(id)) {
         TradeNotice("对方已经确认交易");
-        trade.SetPartnerConfirmed(true);
+        Reach<TradePort>().SetPartnerConfirmed(true);
       }
       break;
     case 2:
-      if (trade.TradeRunning()) CancelTrade();
+      if (Reach<TradePort>().TradeRunning()) CancelTrade();
       TradeNotice("Server取消交易");
       break;
     case 3:
       if (!IsOwnTradeId(id)) {
         TradeNotice("对方已经取消确认交易");
-        if (trade.TradeRunning()) trade.SetPartnerConfirmed(false);
+        if (Reach<TradePort>().TradeRunning()) Reach<TradePort>().SetPartnerConfirmed(false);
       }
       break;
     case 4:
       AskFinalConfirm();
       break;
     case 5:
-      if (trade.TradeRunning()) trade.SetStatusText("对方已经再度确认了");
+      if (Reach<TradePort>().TradeRunning()) Reach<TradePort>().SetStatusText("对方已经再度确认了");
       break;
     default:
       break;

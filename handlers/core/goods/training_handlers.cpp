@@ -4,20 +4,23 @@
 #include <cstdio>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
-#include "handlers/core/seams/martial_seams.h"
+#include "handlers/core/records/martial_records.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ constexpr uint16_t kSchoolToken = 58137;
 constexpr uint16_t kFirstSchoolItem = 53818, kLastSchoolItem = 53842;
 
 void TrainingNotice(const std::string& text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 RoleSkill* FirstSkill(Twb_Role& role, uint16_t art) {
@@ -77,8 +80,8 @@ void HandleWugonSwitchFailed(const std::string& payload) {
   uint16_t& held = wb_Role1->martialSlots[slot];
   if (held == art) TrainingNotice("武功切换失败, 请稍候再试");
   held = art;
-  MartialWindows().RefreshMartialArts();
-  if (BattleRunning()) BattleLink->BuildCommandSkills();
+  Reach<SkillsPort>().RefreshMartialArts();
+  if (BattleRunning()) Reach<BattleStagePort>().BuildCommandSkills();
 }
 
 void HandleStudyWugon(const std::string& payload) {
@@ -91,8 +94,8 @@ void HandleStudyWugon(const std::string& payload) {
   char text[64];
   std::snprintf(text, sizeof text, "%u@%u@%u@%u@%u@", unsigned(skill), unsigned(a), unsigned(b),
                 unsigned(c), unsigned(d));
-  if (Link().StudyWindowOpen()) {
-    MartialWindows().LoadTeachList(text);
+  if (Reach<SkillsPort>().StudyWindowOpen()) {
+    Reach<SkillsPort>().LoadTeachList(text);
     return;
   }
   if (wb_Role1) wb_Role1->ApplyStudyResult(text, false);
@@ -127,10 +130,9 @@ void HandleTrainingLevel(const std::string& payload) {
   Twb_Role& role = *wb_Role1;
   role.studyPoints = studyPoints;
   role.jing = jing;
-  MartialWindowsSeam& windows = MartialWindows();
-  const bool drilling = windows.DrillWindowOpen();
+  const bool drilling = Reach<SkillsPort>().DrillWindowOpen();
   if (drilling) {
-    windows.SetDrillProgress(skill, level, experience);
+    Reach<SkillsPort>().SetDrillProgress(skill, level, experience);
     RefillJingForDrill(role);
   }
   if (skill >= kFirstBasicSkill && skill <= kLastBasicSkill) {
@@ -142,7 +144,7 @@ void HandleTrainingLevel(const std::string& payload) {
   if (skill == kJadeMaidenArt) {
     TrainingNotice("修练玉女心经等级：" + std::to_string(level) + "，熟练度：" +
                    std::to_string(experience));
-  } else if (drilling && !windows.DrillCursorHeld()) {
+  } else if (drilling && !Reach<SkillsPort>().DrillCursorHeld()) {
     StartStudyCursor(kDrillCursor, kDrillCursorFile);
   }
 }
@@ -174,7 +176,7 @@ void HandleSkillDeleted(const std::string& payload) {
       body.Skip(2);
     }
   }
-  MartialWindows().SkillDeletionDone();
+  Reach<SkillsPort>().SkillDeletionDone();
   TrainingNotice("删除成功");
 }
 
@@ -200,7 +202,7 @@ void HandleSkillUseResult(const std::string& payload) {
   if (!entry) return;
   entry->exp = experience;
   entry->level = level;
-  TrainingNotice(Services().GetKFName(art) + "等级" + std::to_string(level) + "熟练度" +
+  TrainingNotice(Reach<SkillsPort>().GetKFName(art) + "等级" + std::to_string(level) + "熟练度" +
                  std::to_string(experience));
 }
 

@@ -1,20 +1,27 @@
 #include "handlers/core/goods/work_rest_handlers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
-#include "handlers/core/seams/errand_seams.h"
-#include "handlers/core/seams/stage_hooks.h"
-#include "handlers/core/seams/work_seams.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "net/requests_home.h"
+#include "ui/item_links.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
-#include "world/men/followers/high_level_skill_link.h"
 #include "world/role/own_role.h"
 #include "world/role/rest_state.h"
 #include "world/role/rules/item_rules.h"
@@ -29,7 +36,7 @@ constexpr uint8_t kSeedGathering = 4, kFarming = 4;
 constexpr uint16_t kHoeSeed = 44201, kBreakingTool = 48036, kFreeToolFamily = 45005;
 constexpr uint8_t kToolClass = '#';
 constexpr int32_t kRestCursor = 15, kSkillWorkCursor = 63;
-constexpr int32_t kPlots = 20, kLifeSkills = 11;
+constexpr int32_t kPlots = 20;
 constexpr uint8_t kFailed = 2;
 constexpr int32_t kRestGunItem = 58204;
 
@@ -66,7 +73,7 @@ void StopWorkAtSpot() {
 }
 
 void ClearWorkAndCursor() {
-  WorkArea().ClearCurrentWork();
+  Reach<HousingPort>().ClearCurrentWork();
   StopWorkAtSpot();
 }
 
@@ -75,7 +82,7 @@ void SetCommandMode(bool on) {
 }
 
 void FailedWorkStep(uint16_t item) {
-  const uint8_t kind = WorkArea().CurrentWorkKind();
+  const uint8_t kind = Reach<HousingPort>().CurrentWorkKind();
   switch (kind) {
     case 1:
       return Notice("好硬的木头,手都长水泡了...");
@@ -97,7 +104,7 @@ void FailedWorkStep(uint16_t item) {
     return;
   }
   Notice("工作失败");
-  Assistant().CountComposeFailure();
+  Reach<AssistantPort>().CountComposeFailure();
 }
 
 // A tool that wore out leaves the hand, or a spare of the same family takes its place.
@@ -108,9 +115,8 @@ void ReplaceWornTool(const ItemDef& def) {
     Cursor->CancelCarry();
     Cursor->QuickSlot = kNoQuickSlot;
   }
-  HighLevelSkillGameLink& skill = HighLevelSkill();
   if (AdvancedSkillTool(family)) {
-    const std::optional<SpareTool> spare = skill.FindSpareTool(family);
+    const std::optional<SpareTool> spare = Reach<SkillsPort>().FindSpareTool(family);
     if (spare) {
       SetCursorShape(kSkillWorkCursor);
       if (SceneCtrl) {
@@ -119,13 +125,14 @@ void ReplaceWornTool(const ItemDef& def) {
       }
       const int32_t held = wb_Role1 ? wb_Role1->heldItemId : 0;
       if (held < 0 || held > 0xFFFF) throw RangeError("message 105: held item beyond 16 bits");
-      skill.StartAdvancedWork(skill.WorkKindByte(), skill.WorkKindWord(), spare->variant,
-                              spare->value, uint16_t(held));
+      Reach<SkillsPort>().StartAdvancedWork(Reach<SkillsPort>().WorkKindByte(),
+                                            Reach<SkillsPort>().WorkKindWord(), spare->variant,
+                                            spare->value, uint16_t(held));
       return;
     }
     ClearWorkAndCursor();
-    skill.SetWorkMode(1);
-    skill.SetWorkFlag(0);
+    Reach<SkillsPort>().SetWorkMode(1);
+    Reach<SkillsPort>().SetWorkFlag(0);
     return;
   }
   if (Cursor && Cursor->SkillWorkMode != 0) {
@@ -137,15 +144,6 @@ void ReplaceWornTool(const ItemDef& def) {
 
 }  // namespace
 
-void WorkAreaSeam::ApplyWorkResult(uint16_t item, uint8_t count, uint8_t lifeSkill, uint8_t level,
-                                   int32_t experience) {
-  if (!wb_Role1) return;
-  if (item != 0 && count > 0) wb_Role1->ChangeItemCount(item, count, 0);
-  if (lifeSkill >= kLifeSkills) return;
-  wb_Role1->SetCodedValue(190 + 2 * lifeSkill, level);
-  wb_Role1->SetCodedValue(191 + 2 * lifeSkill, experience);
-}
-
 void HandleWorkResult(const std::string& payload) {
   FamilyBody body(payload);
   const uint16_t item = body.Word();
@@ -156,11 +154,11 @@ void HandleWorkResult(const std::string& payload) {
   const int32_t experience = body.Int();
   if (count == 0) {
     FailedWorkStep(item);
-    WorkArea().ApplyWorkResult(0, 0, lifeSkill, level, experience);
+    Reach<HousingPort>().ApplyWorkResult(0, 0, lifeSkill, level, experience);
     return;
   }
   Notice(("得到 " + ItemName(item)).substr(0, 69));
-  WorkArea().ApplyWorkResult(item, count, lifeSkill, level, experience);
+  Reach<HousingPort>().ApplyWorkResult(item, count, lifeSkill, level, experience);
   if (Cursor && Cursor->Kind == 0) RefillToolSlot();
   if (wb_Role1 && wb_Role1->workState == 1 && wb_Role1->workKind == 0) wb_Role1->StartAutoWork(1);
 }
@@ -172,10 +170,10 @@ void HandleWorkStart(const std::string& payload) {
     const uint8_t spot = body.Byte();
     const int32_t amount = body.Int();
     if (amount < 0 || amount > 0xFFFF) throw RangeError("message 101: amount beyond 16 bits");
-    WorkArea().SetSpotAvailable(kind, spot, amount != 0);
+    Reach<HousingPort>().SetSpotAvailable(kind, spot, amount != 0);
     if (amount != 0) continue;
     StopWorkAtSpot();
-    WorkArea().StopWork();
+    Reach<HousingPort>().StopWork();
     if (wb_Role1 && wb_Role1->workState != 0) wb_Role1->StopAutoWork(true);
     RefillToolSlot();
   }
@@ -189,7 +187,7 @@ void HandleWorkState109(const std::string& payload) {
     for (uint8_t i = 0; i < n; ++i) {
       const uint8_t spot = body.Byte();
       const uint8_t amount = body.Byte();
-      WorkArea().SetSpotAvailable(kind, spot, amount != 0);
+      Reach<HousingPort>().SetSpotAvailable(kind, spot, amount != 0);
     }
   }
 }
@@ -198,7 +196,7 @@ void HandleWorkState103(const std::string& payload) {
   FamilyBody body(payload);
   while (!body.AtEnd()) {
     const uint8_t spot = body.Byte();
-    WorkArea().SetSpotBusy(spot, body.Byte());
+    Reach<HousingPort>().SetSpotBusy(spot, body.Byte());
   }
 }
 
@@ -209,7 +207,7 @@ void HandleWorkState108(const std::string& payload) {
     const uint8_t state = body.Byte();
     const uint16_t seed = body.Word();
     const uint8_t seconds = body.Byte();
-    WorkArea().SetPlotState(uint8_t(plot), state, seed, seconds);
+    Reach<HousingPort>().SetPlotState(uint8_t(plot), state, seed, seconds);
   }
 }
 
@@ -220,13 +218,13 @@ void HandleSowResult(const std::string& payload) {
   const uint16_t seed = body.Word();
   const uint8_t result = body.Byte();
   if (result == 1) {
-    WorkArea().SetSpotWorker(worker, plot, seed);
+    Reach<HousingPort>().SetSpotWorker(worker, plot, seed);
     if (wb_Role1 && worker == wb_Role1->roleId) {
       wb_Role1->StartAutoWork(2);
       Notice(("种下" + ItemName(seed)).substr(0, 68));
     }
   } else if (result == 3) {
-    WorkArea().MarkSpotFinished(plot);
+    Reach<HousingPort>().MarkSpotFinished(plot);
   } else {
     Notice("播种失败!");
   }
@@ -286,10 +284,9 @@ void HandleRestCostQuestion(const std::string& payload) {
 
 void RestCostConfirmed(bool confirmed) {
   if (confirmed) {
-    CommandPanelSeam& panel = CommandPanel();
-    if (panel.PendingCommand() == kRestGunItem) {
-      panel.SendPendingGunCommand();
-      panel.ClearPendingCommand();
+    if (Reach<ChatPort>().PendingCommand() == kRestGunItem) {
+      Reach<ChatPort>().SendPendingGunCommand();
+      Reach<ChatPort>().ClearPendingCommand();
     }
     if (auto* sender = HomeSender()) sender->SendRestConfirm();
   }
@@ -306,7 +303,7 @@ void StartOvernightRest() {
   rest.restActive = 1;
   rest.restRegen = 1;
   LoadRestCursor();
-  Hooks().FocusChatInput();
+  Reach<ChatPort>().FocusChatInput();
 }
 
 void LoadRestCursor() {

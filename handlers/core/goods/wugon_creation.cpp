@@ -7,25 +7,28 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/pending_action.h"
-#include "handlers/core/seams/martial_seams.h"
+#include "handlers/core/records/martial_records.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_facilities.h"
 #include "net/requests_family_misc.h"
 #include "net/requests_role.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/created_arts.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ constexpr uint8_t kSeaZoneClose = 3;
 constexpr size_t kCreationFlagCount = std::tuple_size_v<decltype(TLUMEK::CreationFlags)>;
 
 void CreationNotice(const std::string& text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 bool HeldPartner(int32_t id) {
@@ -107,11 +110,11 @@ void StoreStageFlags(uint8_t, FamilyBody& body) {
 // boy when one served it.
 void RestoreDrill() {
   Twb_PendingAction* pending = PendingAction();
-  MartialWindowsSeam& windows = MartialWindows();
-  if (!pending || pending->pendingKind != kDrillKind || windows.DrillWindowOpen() || !wb_Role1) {
+  if (!pending || pending->pendingKind != kDrillKind || Reach<SkillsPort>().DrillWindowOpen() ||
+      !wb_Role1) {
     return;
   }
-  windows.RestoreDrillWindow(pending->pendingMode, pending->pendingValue);
+  Reach<SkillsPort>().RestoreDrillWindow(pending->pendingMode, pending->pendingValue);
   wb_Role1->trainMode = 1;
   if (!(pending->pendingFlags & kBookBoyBits)) return;
   if (wb_Role1->money >= kBookBoyFee) {
@@ -135,7 +138,7 @@ void PlainCreationResult(uint8_t, FamilyBody& body) {
 void CreationInvitation(uint8_t, FamilyBody& body) {
   const int32_t inviterId = body.Id();
   const uint8_t invitation = body.Byte();
-  if (MartialWindows().CreationWindowOpen()) {
+  if (Reach<SkillsPort>().CreationWindowOpen()) {
     AnswerInvitation(inviterId, kRefused);
     return;
   }
@@ -163,18 +166,17 @@ void PartnerAnswer(uint8_t, FamilyBody& body) {
 void SelfChallenge(uint8_t, FamilyBody& body) {
   const uint8_t mode = body.Byte();
   const uint8_t result = body.Byte();
-  MartialWindowsSeam& windows = MartialWindows();
   if (mode == 1 && result == 1) {
-    windows.ContinueAfterChallenge();
+    Reach<SkillsPort>().ContinueAfterChallenge();
   } else if (mode == 1 && result == 2) {
     CreationNotice("自我挑战失败");
-    windows.CloseCreationWindow();
+    Reach<SkillsPort>().CloseCreationWindow();
     SendCreationCommand(kCreationCancelled);
   } else if (mode == 2 && result == 1) {
     const int32_t manId = body.Id();
     const int32_t otherId = body.Id();
-    windows.OpenCreationWindow(4, manId == OwnId() ? 1 : 2);
-    windows.ShowPartners(manId, otherId);
+    Reach<SkillsPort>().OpenCreationWindow(4, manId == OwnId() ? 1 : 2);
+    Reach<SkillsPort>().ShowPartners(manId, otherId);
   } else if (mode == 2 && result == 2) {
     const int32_t manId = body.Id();
     if (manId == OwnId()) {
@@ -190,8 +192,8 @@ void SelfChallenge(uint8_t, FamilyBody& body) {
 void ArtText(uint8_t, FamilyBody& body) {
   const uint16_t artNo = body.Word();
   const std::string text(body.Rest());
-  if (!MartialWindows().CreationWindowOpen()) return;
-  MartialWindows().SetArtText(artNo, Services().GetKFName(artNo), text);
+  if (!Reach<SkillsPort>().CreationWindowOpen()) return;
+  Reach<SkillsPort>().SetArtText(artNo, Reach<SkillsPort>().GetKFName(artNo), text);
 }
 
 void ReadLightNumber(uint8_t number) {
@@ -210,14 +212,13 @@ void LightPreviewCase(uint8_t, FamilyBody& body) {
   preview.b4 = body.Byte();
   const uint8_t number = body.Byte();
   ReadLightNumber(number);
-  MartialWindowsSeam& windows = MartialWindows();
-  preview.lightName = windows.LightShowName(number);
+  preview.lightName = Reach<SkillsPort>().LightShowName(number);
   if (preview.casterId == OwnId()) {
-    windows.HideLightChoiceForPreview();
-    if (!windows.LightEditorExists()) windows.StartLightPreview(preview, 1);
+    Reach<SkillsPort>().HideLightChoiceForPreview();
+    if (!Reach<SkillsPort>().LightEditorExists()) Reach<SkillsPort>().StartLightPreview(preview, 1);
   } else {
-    windows.HideCreationForPreview();
-    windows.StartLightPreview(preview, windows.LightEditorExists() ? 2 : 1);
+    Reach<SkillsPort>().HideCreationForPreview();
+    Reach<SkillsPort>().StartLightPreview(preview, Reach<SkillsPort>().LightEditorExists() ? 2 : 1);
   }
 }
 
@@ -225,7 +226,7 @@ void CombinedResult(uint8_t, FamilyBody& body) {
   const uint8_t result = body.Byte();
   ClearCreationPending();
   CreationNotice(result == 1 ? "自创合体技成功" : "自创合体技失败");
-  MartialWindows().CloseCreationWindows();
+  Reach<SkillsPort>().CloseCreationWindows();
 }
 
 void CreationCancelled(uint8_t, FamilyBody& body) {
@@ -233,7 +234,7 @@ void CreationCancelled(uint8_t, FamilyBody& body) {
   ClearCreationPending();
   if (reason == 1) CreationNotice("自创者取消，自创武功失败");
   if (reason == 2) CreationNotice("对方离线，自创武功失败");
-  MartialWindows().CloseCreationWindows();
+  Reach<SkillsPort>().CloseCreationWindows();
 }
 
 // Distinct light numbers 1..120, as many as the art has frames.
@@ -244,7 +245,7 @@ std::vector<std::string> LightChoices(int32_t frames) {
   while (int32_t(lines.size()) < count) {
     const int32_t number = 1 + SharedRandom(kLightShows);
     if (!taken.insert(number).second) continue;
-    lines.push_back(std::to_string(number) + "." + MartialWindows().LightShowName(number));
+    lines.push_back(std::to_string(number) + "." + Reach<SkillsPort>().LightShowName(number));
   }
   return lines;
 }
@@ -254,8 +255,8 @@ void LightChoice(uint8_t, FamilyBody& body) {
     CreationNotice("非创始者");
     return;
   }
-  const int32_t frames = MartialWindows().LoadLightFrames();
-  MartialWindows().ShowLightChoices(LightChoices(frames));
+  const int32_t frames = Reach<SkillsPort>().LoadLightFrames();
+  Reach<SkillsPort>().ShowLightChoices(LightChoices(frames));
   if (SceneCtrl) SceneCtrl->sceneMode = kLightBuildingMode;
 }
 
@@ -302,7 +303,7 @@ void CreationRefused(uint8_t, FamilyBody& body) {
     CreationNotice(kRefusalTexts[reason]);
   }
   if (reason < 3 || reason > 14 || !Creation().invitePartner) return;
-  if (MartialWindows().CreationWindowOpen()) MartialWindows().AskInvitePartner();
+  if (Reach<SkillsPort>().CreationWindowOpen()) Reach<SkillsPort>().AskInvitePartner();
   Creation().invitePartner = 0;
 }
 
@@ -343,7 +344,7 @@ void CreationSets(uint8_t, FamilyBody& body) {
   Creation().setNumber = allowed;
   if (allowed > 0 && created < allowed) {
     Creation().setNumber = uint8_t(std::min(created + 1, 3));
-    MartialWindows().OpenCreationWindow(1, -1);
+    Reach<SkillsPort>().OpenCreationWindow(1, -1);
     return;
   }
   CreationNotice(kSetNeedTexts[unmet - 1]);
@@ -365,9 +366,9 @@ void SeaSwitch(uint8_t, FamilyBody& body) {
     return;
   }
   Creation().seaSwitch = 1;
-  if (!MartialWindows().SeaBuildWindowOpen()) return;
+  if (!Reach<SeaPort>().SeaBuildWindowOpen()) return;
   if (auto* sender = MiscFamilySender()) sender->SendSeaZoneCommand(kSeaZoneClose);
-  MartialWindows().CloseSeaEditors();
+  Reach<SeaPort>().CloseSeaEditors();
 }
 
 constexpr SubCodeRow kCreationRows[] = {

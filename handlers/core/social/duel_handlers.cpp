@@ -1,13 +1,18 @@
 #include "handlers/core/social/duel_handlers.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/activity_messages.h"
 #include "handlers/families/estate/school_qi.h"
-#include "handlers/families/family_seams.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -47,7 +52,7 @@ void HandleDuelChallenge(const std::string& payload) {
   const Twb_Man* own = GetOwnMan();
   if (!own || !own->IsDuelable() || !OKCancelForm) return;
   OKCancelForm->Ask(challengerId, name + "想向你挑战，接战否？", [](bool confirmed, int32_t id) {
-    CommandPanel().AnswerDuelChallenge(confirmed, id);
+    Reach<ChatPort>().AnswerDuelChallenge(confirmed, id);
   });
 }
 
@@ -56,6 +61,6 @@ void HandleFightTaunt(const std::string& payload) {
   if (kind < 1 || kind > kTaunts.size())
     throw RangeError("size-up answer of kind " + std::to_string(kind));
   const TauntText& taunt = kTaunts[kind - 1];
-  const std::string name = taunt.named ? CommandPanel().EvaluatedName() : std::string();
+  const std::string name = taunt.named ? Reach<ChatPort>().EvaluatedName() : std::string();
   Notice(taunt.before + name + taunt.after);
 }

@@ -2,8 +2,7 @@
 
 #include "base/errors.h"
 #include "base/item_table.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/rules/item_rules.h"
@@ -17,7 +16,7 @@ Twb_Man* ManOnMap(int32_t id) {
 }
 
 void Notice(const std::string& text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 std::string TabledItemName(uint16_t item) {

@@ -1,11 +1,17 @@
 #include "handlers/core/social/org_handlers.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "handlers/core/login_handlers.h"
-#include "handlers/core/seams/social_seams.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -148,7 +154,8 @@ void HandleOrgJoinRequest(const std::string& payload) {
     WriteClientLog("organisation join request of unknown player " + std::to_string(applicant));
     return;
   }
-  OrgWindows().ShowJoinRequest(PlayerNameById(applicant) + "@#@" + std::string(body.Rest()));
+  Reach<SocietyPort>().ShowJoinRequest(PlayerNameById(applicant) + "@#@" +
+                                       std::string(body.Rest()));
 }
 
 void HandleOrgJoinAnswer(const std::string& payload) {
@@ -198,11 +205,11 @@ void HandleOrgRankView(const std::string& payload) {
   const uint16_t a = body.Word();
   const int64_t b = body.Int64();
   const uint16_t c = body.Word();
-  OrgWindows().LoadRanks(a, b, c, std::string(body.Rest()));
+  Reach<SocietyPort>().LoadRanks(a, b, c, std::string(body.Rest()));
 }
 
 void HandleOrgRules(const std::string& payload) {
-  OrgWindows().LoadOrgRules(payload);
+  Reach<SocietyPort>().LoadOrgRules(payload);
 }
 
 // Kind 3 is the role-creation window's re-roll, which shares the message.
@@ -232,5 +239,5 @@ void HandleOrgLeaderRecalled(const std::string& payload) {
 }
 
 void HandleOrgMembersOnline(const std::string& payload) {
-  OrgWindows().LoadOrgMembers(payload);
+  Reach<SocietyPort>().LoadOrgMembers(payload);
 }

@@ -1,23 +1,29 @@
 #include "handlers/core/social/org_war.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/errors.h"
-#include "handlers/core/seams/social_seams.h"
+#include "base/globals.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
-#include "handlers/families/family_seams.h"
 #include "handlers/families/family_state.h"
 #include "net/requests_org.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -47,7 +53,7 @@ void MergeAsked(uint8_t, FamilyBody& body) {
   const uint16_t members = body.Word();
   const int32_t leader = body.Id();
   const std::string org(body.Rest());
-  if (SceneShell().RoleOption(kMergeQuestionOption) != 1 || !OKCancelForm) return;
+  if (Reach<ShellPort>().RoleOption(kMergeQuestionOption) != 1 || !OKCancelForm) return;
   FamilyStates().mergeAsker = leader;
   std::string leaderName;
   if (PlayerManager) {
@@ -144,13 +150,12 @@ std::string OwnOrganisationName() {
 void Diplomacy(uint8_t kind, FamilyBody& body) {
   const std::string word = CarriesAnswer(kind) ? (body.Byte() == 1 ? "接受" : "不接受") : "";
   const std::string name(body.Rest());
-  CommandPanelSeam& panel = CommandPanel();
-  panel.SetDiplomacyPartner(name);
-  const bool ownRequest = panel.OrgWarRequest() == kRequestSent;
+  Reach<ChatPort>().SetDiplomacyPartner(name);
+  const bool ownRequest = Reach<ChatPort>().OrgWarRequest() == kRequestSent;
   for (const DiplomacyQuestion& q : kQuestions) {
     if (q.kind != kind || !OKCancelForm) continue;
     OKCancelForm->Ask(q.tag, name + q.text, [](bool confirmed, int32_t tag) {
-      CommandPanel().AnswerOrgDiplomacy(confirmed, tag);
+      Reach<ChatPort>().AnswerOrgDiplomacy(confirmed, tag);
     });
   }
   for (const DiplomacyAnswer& a : kAnswers) {
@@ -158,7 +163,7 @@ void Diplomacy(uint8_t kind, FamilyBody& body) {
     Notice(ownRequest ? name + word + a.toOwnRequest : "我方" + word + name + a.fromUs);
   }
   if (kind == 9) Notice(name + "与" + OwnOrganisationName() + "解除同盟");
-  if (ownRequest) panel.SetOrgWarRequest(kRequestAnswered);
+  if (ownRequest) Reach<ChatPort>().SetOrgWarRequest(kRequestAnswered);
 }
 
 // The line's sort key: the first digit of its rank, the character after "第".
@@ -173,10 +178,10 @@ void HandleOrgWar(const std::string& payload) {
   if (payload.empty()) return;
   FamilyBody body(payload);
   const uint8_t kind = body.Byte();
-  if (kind == kNewsKind) return OrgWindows().LoadNews(std::string(body.Rest()));
+  if (kind == kNewsKind) return Reach<SocietyPort>().LoadNews(std::string(body.Rest()));
   if (kind == kRankListKind) {
     if (SceneCtrl && SceneCtrl->choiceListRequest) {
-      RoleHooks().ShowChoiceList(kRankChoiceList, std::string(body.Rest()));
+      Reach<ChatPort>().ShowChoiceList(kRankChoiceList, std::string(body.Rest()));
       SceneCtrl->choiceListRequest = 0;
       return;
     }
@@ -202,5 +207,5 @@ void ShowOrgRankList(const std::string& list) {
       if (RankDigit(lines[k]) < RankDigit(lines[i])) std::swap(lines[i], lines[k]);
     }
   }
-  OrgMemberForm().ShowRankList(lines);
+  Reach<SocietyPort>().ShowRankList(lines);
 }

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/shared_random.h"
-#include "handlers/core/seams/errand_seams.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
 #include "net/requests_role.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "world/men/man.h"
@@ -20,6 +24,7 @@
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role_id.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/scene_ctrl.h"
@@ -248,7 +253,7 @@ void HandlePartyInvitation(const std::string& payload) {
   OKCancelForm->Ask(
       inviterId, team->name + "小队队长" + inviter->GetPlayerName() + " 想邀你加入队伍，接受吗？",
       [](bool confirmed, int32_t inviter) {
-        CommandPanel().AnswerPartyInvitation(confirmed, inviter);
+        Reach<ChatPort>().AnswerPartyInvitation(confirmed, inviter);
       });
 }
 
@@ -257,5 +262,6 @@ void HandlePartyJoinAnswer(const std::string& payload) {
 }
 
 bool HasBlockingWindow() {
-  return Link().StudyWindowOpen() || Errands().StoreWindowOpen() || ComposeChooser;
+  return Reach<SkillsPort>().StudyWindowOpen() || Reach<TradePort>().StoreWindowOpen() ||
+         ComposeChooser;
 }

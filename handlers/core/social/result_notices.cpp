@@ -1,16 +1,21 @@
 #include "handlers/core/social/result_notices.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/globals.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/errand_seams.h"
-#include "handlers/core/seams/mail_hooks.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/core/support_routines.h"
 #include "handlers/families/family_frame.h"
-#include "handlers/families/family_seams.h"
-#include "net/game_link.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/assistant_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "windows/items/compose/compose_chooser.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -24,22 +29,22 @@ constexpr int32_t kBroadcastChannel = 10;
 using ResultEffect = void (*)(std::string_view tail);
 
 void NoNewMail(std::string_view) {
-  MailWindows().SetMailWaiting(false, false);
+  Reach<ChatPort>().SetMailWaiting(false, false);
 }
 
 // The errand went to the wrong place: the escort job ends, else the post job.
 void WrongPlace(std::string_view) {
-  Errands().HideTalkWindow();
-  if (!Errands().FreeEscortHandle()) Errands().FreePostHandle();
+  Reach<EventsPort>().HideTalkWindow();
+  if (!Reach<TradePort>().FreeEscortHandle()) Reach<TradePort>().FreePostHandle();
 }
 
 void EscortEnds(std::string_view) {
-  Errands().FreeEscortHandle();
+  Reach<TradePort>().FreeEscortHandle();
 }
 
 void EscortRefused(std::string_view) {
-  Errands().HideTalkWindow();
-  Errands().FreeEscortHandle();
+  Reach<EventsPort>().HideTalkWindow();
+  Reach<TradePort>().FreeEscortHandle();
 }
 
 // The entrusted goods leave the bags: [variant:1][item:2][value:2][count:1].
@@ -53,20 +58,20 @@ void EscortEntrusted(std::string_view tail) {
 }
 
 void NoRoom(std::string_view) {
-  Errands().SetStoreReady();
+  Reach<TradePort>().SetStoreReady();
 }
 
 void StopComposing(std::string_view) {
-  Assistant().StopAutoCompose();
+  Reach<AssistantPort>().StopAutoCompose();
 }
 
 void ComposeRefused(std::string_view) {
   if (ComposeChooser) ComposeChooser->AutoCompose = false;
-  Assistant().StopAutoCompose();
+  Reach<AssistantPort>().StopAutoCompose();
 }
 
 void ComposeSucceeded(std::string_view) {
-  Assistant().CountComposeSuccess();
+  Reach<AssistantPort>().CountComposeSuccess();
 }
 
 // Every free expired word-lottery ticket of bag 3 is thrown away.
@@ -92,7 +97,7 @@ void EscortRobbery(std::string_view) {
 }
 
 void Broadcast(std::string_view tail) {
-  Link().AddLogLine(std::string(tail), kBroadcastChannel, 1, -1);
+  Reach<ChatPort>().AddLogLine(std::string(tail), kBroadcastChannel, 1, -1);
 }
 
 // A result's notice (none when `text` is null), the tail after it where `withTail` says so, then

@@ -2,21 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "base/text_utils.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/social_seams.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/child_messages.h"
 #include "handlers/families/family_frame.h"
-#include "net/game_link.h"
 #include "net/msg_fields.h"
 #include "net/requests_facilities.h"
 #include "net/requests_org.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "world/men/man.h"
@@ -25,7 +30,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/text_checks.h"
 
 namespace {
@@ -88,7 +93,7 @@ void SetProbation(uint8_t value) {
 }
 
 void SectLog(const std::string& text, int32_t channel) {
-  Link().AddLogLine(text, channel, 1, -1);
+  Reach<ChatPort>().AddLogLine(text, channel, 1, -1);
 }
 
 // The text prompt with the sect name's limit.
@@ -110,7 +115,7 @@ void Founded(uint8_t, FamilyBody& body) {
   if (founder == OwnRoleId()) {
     if (wb_Role1)
       wb_Role1->money = wb_Role1->money >= kFoundingCost ? wb_Role1->money - kFoundingCost : 0;
-    SectWindows().ShowFeature(speciality, {});
+    Reach<SocietyPort>().ShowFeature(speciality, {});
     return;
   }
   if (HeldPlayer(founder)) Notice("恭贺" + PlayerNameById(founder) + "创立了「" + name + "」门派");
@@ -427,22 +432,21 @@ void Donated(uint8_t, FamilyBody& body) {
 // ---- Windows and lists ----
 
 void Rules(uint8_t, FamilyBody& body) {
-  SectWindows().LoadSectRules(OwnManLeadsOwnSect() ? 1 : 2, std::string(body.Rest()));
+  Reach<SocietyPort>().LoadSectRules(OwnManLeadsOwnSect() ? 1 : 2, std::string(body.Rest()));
 }
 
 // The merge state the sect window asked for; otherwise the member list.
 void MergeOrMembers(uint8_t, FamilyBody& body) {
-  SectWindowsSeam& windows = SectWindows();
-  if (!windows.WaitingForMerge()) {
-    const bool managing = OwnManLeadsOwnSect() && CommandPanel().SectManageFlag() == 1;
-    return windows.LoadSectMembers(managing ? 1 : 2, std::string(body.Rest()));
+  if (!Reach<SocietyPort>().WaitingForMerge()) {
+    const bool managing = OwnManLeadsOwnSect() && Reach<ChatPort>().SectManageFlag() == 1;
+    return Reach<SocietyPort>().LoadSectMembers(managing ? 1 : 2, std::string(body.Rest()));
   }
   if (body.AtEnd()) return;
   const std::string_view data = body.Rest();
   if (data.size() < kMergeRecordBytes)
     throw RangeError("sect merge record of " + std::to_string(data.size()) + " bytes");
   const std::string record(data.substr(0, kMergeRecordBytes));
-  windows.KeepMergeRecord(record);
+  Reach<SocietyPort>().KeepMergeRecord(record);
   const uint16_t members = U16At(record, kMergeMembersAt);
   const uint16_t votes = U16At(record, kMergeVotesAt);
   if (U16At(record, kMergeTargetAt) == 0) return Notice("无并派状态");
@@ -453,23 +457,23 @@ void MergeOrMembers(uint8_t, FamilyBody& body) {
   } else {
     Notice("同意票未达半数 无法并派");
   }
-  windows.CloseSectWindow();
+  Reach<SocietyPort>().CloseSectWindow();
 }
 
 void ServerList(uint8_t sub, FamilyBody& body) {
-  RoleHooks().ShowServerList(191, sub, std::string(body.Rest()));
+  Reach<ChatPort>().ShowServerList(191, sub, std::string(body.Rest()));
 }
 
 void LocalList(uint8_t, FamilyBody& body) {
-  RoleHooks().ShowServerList(255, 107, std::string(body.Rest()));
+  Reach<ChatPort>().ShowServerList(255, 107, std::string(body.Rest()));
 }
 
 void Feature(uint8_t, FamilyBody& body) {
-  SectWindows().ShowFeature(0, std::string(body.Rest()));
+  Reach<SocietyPort>().ShowFeature(0, std::string(body.Rest()));
 }
 
 void Records(uint8_t, FamilyBody& body) {
-  SectWindows().LoadRecords(std::string(body.Rest()));
+  Reach<SocietyPort>().LoadRecords(std::string(body.Rest()));
 }
 
 void Children(uint8_t sub, FamilyBody& body) {

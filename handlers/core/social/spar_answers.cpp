@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/byte_order.h"
-#include "handlers/families/family_seams.h"
+#include "base/globals.h"
 #include "net/extension_requests.h"
 #include "net/requests_family_misc.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/scene/scene_ctrl.h"
@@ -44,7 +48,7 @@ void AnswerNoticeSpar(bool accepted, int32_t inviterId) {
 }
 
 void AnswerRaceSpar(bool accepted, int32_t inviterId) {
-  const uint8_t state = CommandPanel().SparState();
+  const uint8_t state = Reach<ChatPort>().SparState();
   if (state > 1 || !MiscFamilySender()) return;
   const bool accept = accepted && !SparRefusedHere(inviterId);
   std::string data;

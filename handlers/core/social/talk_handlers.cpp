@@ -5,15 +5,20 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/talk_gates.h"
 #include "base/text_utils.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/stage_hooks.h"
-#include "net/game_link.h"
 #include "ui/item_links.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/war_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role_id.h"
@@ -42,7 +47,7 @@ std::string OwnName() {
 
 bool KnownPlayer(int32_t id, std::string& name) {
   KitPlayer player;
-  if (!Kit().FindPlayerById(id, player)) return false;
+  if (!Reach<MenPort>().FindPlayerById(id, player)) return false;
   name = RemapEditText(player.name);
   return true;
 }
@@ -91,7 +96,7 @@ bool MaskSpeaker(uint8_t log, int32_t sender, const std::string& text, std::stri
   if (log == kPartyLog) {
     const Twb_Player* player =
         PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(sender)) : nullptr;
-    if (!player || !Hooks().SameGroupText(sender)) return false;
+    if (!player || !Reach<MenPort>().SameGroupText(sender)) return false;
     line = "<伺服器>" + GetPlayerName(*player) + ": " + text;
   } else if (log == kNearLog) {
     line = "<轻>蒙面人: " + text;
@@ -101,21 +106,20 @@ bool MaskSpeaker(uint8_t log, int32_t sender, const std::string& text, std::stri
 
 // The war maps name a speaker by his fighter or hero; empty when no substitution applies.
 std::string WarLine(int32_t sender, const std::string& text) {
-  const StageHooks& hooks = Hooks();
-  const bool member = sender > 0 && hooks.WarHudMember(sender);
+  const bool member = sender > 0 && Reach<BattleStagePort>().WarHudMember(sender);
   if (OwnMapIn(17001, 17004) && member) {
-    if (const auto fighter = hooks.FighterOf(sender, false)) {
+    if (const auto fighter = Reach<BattlePort>().FighterOf(sender, false)) {
       return ("\t<雁门关> " + fighter->name).substr(0, 29).append(": ").substr(0, 31) + text;
     }
   }
-  if (hooks.WarHudExists() && OnCampWarMap() && member) {
-    if (const auto fighter = hooks.FighterOf(sender, true)) {
+  if (Reach<BattleStagePort>().WarHudExists() && OnCampWarMap() && member) {
+    if (const auto fighter = Reach<BattlePort>().FighterOf(sender, true)) {
       const std::string tag = fighter->ownCamp == 1 ? "<日月神教> " : "<Greyvale> ";
       return (tag + fighter->name).substr(0, 31).append(": ").substr(0, 33) + text;
     }
   }
   if (OwnMapIn(17011, 17090)) {
-    if (const std::string hero = hooks.HeroNameOf(sender); !hero.empty()) {
+    if (const std::string hero = Reach<WarPort>().HeroNameOf(sender); !hero.empty()) {
       return "<少林寺> " + hero + ": " + text;
     }
   }
@@ -148,7 +152,7 @@ void ShowCombatStats(std::string_view records) {
   }
   lines.emplace_back();
   lines.push_back("获得总实战:" + std::to_string(sum));
-  Hooks().ShowAttributeLines(lines, int32_t(lines.size()));
+  Reach<ShellPort>().ShowAttributeLines(lines, int32_t(lines.size()));
 }
 
 }  // namespace
@@ -159,15 +163,14 @@ void HandleTalk(const std::string& payload) {
   std::string text = payload.substr(5);
   ItemLinkSet links;
   ReadItemLinks(links, text);
-  StageHooks& hooks = Hooks();
-  hooks.KeepItemLinks(links);
+  Reach<ShellPort>().KeepItemLinks(links);
 
   std::string name;
   if (sender >= kFirstGmId && sender <= kLastGmId) {
     name = "GM" + std::to_string(sender);
   } else {
     if (!KnownPlayer(sender, name) && channel != kFairyChannel) return;
-    if (hooks.RefusesTalker(sender)) return;
+    if (Reach<ShellPort>().RefusesTalker(sender)) return;
   }
   const std::string remapped = name;
   if (GmSwitch != 0 && OwnRoleId() <= kNamedIdLimit) {
@@ -180,16 +183,16 @@ void HandleTalk(const std::string& payload) {
   std::string line = row.tag + name + ": " + text;
   switch (channel) {
     case kWhisper:
-      hooks.AddRecentTalker(sender, remapped);
+      Reach<ShellPort>().AddRecentTalker(sender, remapped);
       break;
     case kNear:
-      hooks.ShowTalkBubble(sender, text);
+      Reach<MenPort>().ShowTalkBubble(sender, text);
       break;
     case kRumour:
       if (OwnRoleId() >= kNamedIdLimit) line = std::string(row.tag) + ": " + text;
       break;
     case kFriends:
-      if (!hooks.ChannelSwitch(kFriends)) return;
+      if (!Reach<ShellPort>().ChannelSwitch(kFriends)) return;
       break;
     case kFlower:
     case kWish:
@@ -201,10 +204,10 @@ void HandleTalk(const std::string& payload) {
   }
   if (!MaskSpeaker(row.log, sender, text, line)) return;
   if (const std::string war = WarLine(sender, text); !war.empty()) {
-    Link().AddLogLine(war, kPartyLog, 1, sender);
+    Reach<ChatPort>().AddLogLine(war, kPartyLog, 1, sender);
     return;
   }
-  Link().AddLogLine(line, row.log, 1, sender);
+  Reach<ChatPort>().AddLogLine(line, row.log, 1, sender);
 }
 
 void HandleMuteAndStats(const std::string& payload) {
@@ -214,7 +217,7 @@ void HandleMuteAndStats(const std::string& payload) {
     return;
   }
   if (kind < 1 || kind > 3) return;
-  Kit().AddNotice(kind == 2 ? "您已经被解言了" : "您已经被禁言了", 0);
+  Reach<ChatPort>().AddNotice(kind == 2 ? "您已经被解言了" : "您已经被禁言了", 0);
   if (!ChatGates) return;
   if (kind == 2) {
     ChatGates->mayTalk = ChatGates->publicTalk = true;

@@ -12,15 +12,17 @@
 #include "base/file_log.h"
 #include "base/globals.h"
 #include "handlers/core/receive_dispatch.h"
-#include "handlers/core/seams/stage_hooks.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
+#include "ui/item_links.h"
+#include "ui/ports/shell_port.h"
 
 namespace {
 
-class ViewHooks : public StageHooks {
+class ViewHooks : public ShellPort {
  public:
   void ShowAttributeLines(const std::vector<std::string>& shown, int32_t count) override {
     lines = shown;
@@ -58,7 +60,7 @@ std::string HighSkillEntry(uint8_t tier, uint8_t skill, uint16_t level, int32_t 
 class AttributeViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    hooks = &StageHooksLink.Adopt(std::make_unique<ViewHooks>());
+    hooks = &LayerAnswer<ShellPort>(std::make_unique<ViewHooks>());
     platform::SetProgramPathOverride(folder.Path() + "/client");
     platform::SetLocalTimeSource([] { return platform::LocalTime{2026, 3, 4, 5, 6, 7, 8}; });
   }

@@ -1,17 +1,23 @@
 // The escort and post jobs, the dice games and the word lottery.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "games/board/dice_games.h"
 #include "handlers/core/receive_dispatch.h"
-#include "handlers/core/seams/work_seams.h"
 #include "handlers/tests/work_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "windows/items/pets/pet_form.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
@@ -204,7 +210,7 @@ struct DiceLockHooks : RecordingHooks {
 };
 
 TEST_F(DiceTest, TheLockedAccountsList) {
-  auto& lockHooks = StageHooksLink.Adopt(std::make_unique<DiceLockHooks>());
+  auto& lockHooks = LayerAnswer<ShellPort>(std::make_unique<DiceLockHooks>());
   Bytes texts{4, 2};
   texts.U8(2).Raw("aa").U8(2).Raw("bb");
   texts.I32(7).U8(2).U16(9).I32(8).U8(5).U16(1);

@@ -1,20 +1,25 @@
 // Message 184: the hall, the Chinese-chess and Go tables, and the mahjong table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/globals.h"
 #include "games/board/chess_table.h"
 #include "games/board/mahjong_table.h"
 #include "handlers/core/receive_dispatch.h"
-#include "handlers/families/misc_184_seams.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/items_port.h"
+#include "world/ports/board_games_port.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
 
-class TableRecorder : public GameTablesSeam {
+class TableRecorder : public BoardGamesPort {
  public:
   explicit TableRecorder(Strings& calls) : calls_(calls) {}
   bool GoExists() const override { return true; }
@@ -35,7 +40,7 @@ class GameTablesTest : public SocialTest {
   static constexpr int32_t kOpponent = 600;
   void SetUp() override {
     SocialTest::SetUp();
-    GameTablesLink.Adopt(std::make_unique<TableRecorder>(calls));
+    LayerAnswer<BoardGamesPort>(std::make_unique<TableRecorder>(calls));
   }
   void Send(uint8_t sub, const std::string& body = {}) {
     Dispatch(184, std::string(1, char(sub)) + body);

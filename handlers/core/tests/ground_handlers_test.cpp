@@ -4,19 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
 #include "base/globals.h"
-#include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
-#include "world/men/followers/high_level_skill_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/managers/body_manager.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -27,13 +30,13 @@ namespace {
 constexpr int32_t kOwnId = 500;
 constexpr uint16_t kPlainItem = 20006;
 
-class GroundNotices : public NetGameLink {
+class GroundNotices : public ShellPort {
  public:
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
-class BonusCounters : public HighLevelSkillGameLink {
+class BonusCounters : public SkillsPort {
  public:
   void AddItemBonus(uint16_t itemId, int32_t delta) override { bonus[itemId] += delta; }
   std::map<uint16_t, int32_t> bonus;
@@ -59,9 +62,9 @@ class GroundHandlersTest : public ::testing::Test {
     GdItemManager.Create();
     BodyManager.Create();
     PlayerManager.Create();
-    link = &GameLink.Adopt(std::make_unique<GroundNotices>());
+    link = &LayerAnswer<ShellPort>(std::make_unique<GroundNotices>());
     RelayNotices(*link);
-    counters = &HighLevelSkillLink.Adopt(std::make_unique<BonusCounters>());
+    counters = &LayerAnswer<SkillsPort>(std::make_unique<BonusCounters>());
     for (uint16_t id : {kPlainItem, uint16_t(58396), uint16_t(37147)}) {
       DefineTestItem({.id = id, .kind = 1});
     }

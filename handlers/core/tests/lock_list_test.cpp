@@ -9,12 +9,14 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
-#include "handlers/core/seams/stage_hooks.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/item_links.h"
+#include "ui/ports/shell_port.h"
 
 namespace {
 
-class LockListHooks : public StageHooks {
+class LockListHooks : public ShellPort {
  public:
   void ShowLockList(const std::vector<std::string>& shown) override { lists.push_back(shown); }
   std::vector<std::vector<std::string>> lists;
@@ -22,7 +24,7 @@ class LockListHooks : public StageHooks {
 
 class LockListTest : public ::testing::Test {
  protected:
-  void SetUp() override { hooks = &StageHooksLink.Adopt(std::make_unique<LockListHooks>()); }
+  void SetUp() override { hooks = &LayerAnswer<ShellPort>(std::make_unique<LockListHooks>()); }
   void TearDown() override { FreeAllGlobals(); }
   LockListHooks* hooks = nullptr;
 };

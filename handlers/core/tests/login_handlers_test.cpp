@@ -13,10 +13,12 @@
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/tests/handler_fixture.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/session_key.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -238,11 +240,11 @@ TEST_F(PasswordResultTest, FailuresOfTheFirstSecretsEndTheGame) {
 // A change asked for in the game (no first secrets pending) is told in the message strip; the
 // road goes nowhere.
 TEST_F(PasswordResultTest, AChangeInTheGameIsToldAsANotice) {
-  struct NoticeLink : NetGameLink {
+  struct NoticeLink : public ShellPort {
     void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
     Calls notices;
   };
-  NoticeLink& link = GameLink.Adopt(std::make_unique<NoticeLink>());
+  NoticeLink& link = LayerAnswer<ShellPort>(std::make_unique<NoticeLink>());
   RelayNotices(link);
   HandlePasswordResult(Bytes{1});
   HandlePasswordResult(Bytes{0});

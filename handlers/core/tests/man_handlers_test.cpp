@@ -12,11 +12,13 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "handlers/core/seams/stage_hooks.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/item_links.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/party_manager.h"
@@ -29,7 +31,7 @@ namespace {
 
 constexpr int32_t kOwnManId = 500;
 
-class ManNotices : public NetGameLink {
+class ManNotices : public ShellPort {
  public:
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void ClearPendingWalk() override { ++walksCleared; }
@@ -67,7 +69,7 @@ class ManHandlersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     wb_NowTime = 0;
-    link = &GameLink.Adopt(std::make_unique<ManNotices>());
+    link = &LayerAnswer<ShellPort>(std::make_unique<ManNotices>());
     RelayNotices(*link);
     wb_Role1.Create().SetRoleId(kOwnManId);
     PlayerManager.Create();
@@ -288,13 +290,13 @@ TEST_F(ManHandlersTest, PayloadsCutAtEveryLengthFailCleanly) {
 }
 
 // The per-role emotion option as the settings give it.
-class FaceHooks : public StageHooks {
+class FaceHooks : public ShellPort {
  public:
   bool EmotionPicturesOn() const override { return emotions; }
   bool emotions = true;
 };
 
-class LoggingManNotices : public NetGameLink {
+class LoggingManNotices : public ChatPort {
  public:
   void AddLogLine(const std::string& text, int32_t, int32_t, int32_t) override {
     lines.push_back(text);
@@ -303,10 +305,9 @@ class LoggingManNotices : public NetGameLink {
 };
 
 TEST_F(ManHandlersTest, AKnownManShowsHisEmotionWhileTheOptionIsOn) {
-  auto& hooks = static_cast<FaceHooks&>(StageHooksLink.Adopt(std::make_unique<FaceHooks>()));
+  auto& hooks = static_cast<FaceHooks&>(LayerAnswer<ShellPort>(std::make_unique<FaceHooks>()));
   auto& log =
-      static_cast<LoggingManNotices&>(GameLink.Adopt(std::make_unique<LoggingManNotices>()));
-  KitLink.Free();  // the fixture's relay told the link just replaced
+      static_cast<LoggingManNotices&>(LayerAnswer<ChatPort>(std::make_unique<LoggingManNotices>()));
   HandleManAppear(Appear(601, 1001, 1, 2));
   wb_NowTime = 4321;
   HandleManFace(Bytes().I32(601).I32(kOwnManId).U8(3).str());

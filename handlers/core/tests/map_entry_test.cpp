@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,15 +18,24 @@
 #include "handlers/core/map_entry_handlers.h"
 #include "handlers/core/pending_action.h"
 #include "handlers/core/role_activities.h"
-#include "handlers/core/seams/map_entry_link.h"
 #include "handlers/tests/handler_fixture.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/role_record_bytes.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/men/followers/teleport_effect.h"
@@ -34,20 +44,29 @@
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
-#include "world/role/tool_work_link.h"
+#include "world/role/quick_slot.h"
+#include "world/role/saved_tool_state.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/map/cash_gift.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
 constexpr int32_t kEntryOwnId = 10001;
 using Requests = std::vector<std::string>;
 
-class EntryWindows : public MapEntryHooks {
+class EntryWindows : public ChatPort,
+                     public ShellPort,
+                     public MenPort,
+                     public ScenePort,
+                     public SocietyPort,
+                     public SeaPort,
+                     public SkillsPort,
+                     public TradePort,
+                     public ItemsPort,
+                     public RolePort {
  public:
   void ShowWarLayout(bool war) override { calls.push_back(war ? "war layout" : "normal layout"); }
   void HideRoleWindows() override { calls.push_back("hide role windows"); }
@@ -80,7 +99,7 @@ class EntryWindows : public MapEntryHooks {
   int32_t trainedSkill = 0;
 };
 
-class EntryNotices : public NetGameLink {
+class EntryNotices : public ShellPort {
  public:
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void ClearPendingWalk() override { ++walksCleared; }
@@ -89,14 +108,14 @@ class EntryNotices : public NetGameLink {
 };
 
 // The advanced-skill object as its subsystem will keep it.
-class SkillObjectState : public SkillObjectHooks {
+class SkillObjectState : public SkillsPort {
  public:
   AdvancedSkillState* State() override { return &state; }
   AdvancedSkillState state;
 };
 
 // The scene's tick runs the arrival through the shell, as the program does.
-class ArrivalShell : public SceneGameLink {
+class ArrivalShell : public ShellPort {
  public:
   void RunPendingAction() override { ::RunPendingAction({}); }
 };
@@ -110,8 +129,10 @@ class MapEntryTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     wb_NowTime = 100000;
-    windows = &MapEntryLink.Adopt(std::make_unique<EntryWindows>());
-    notices = &GameLink.Adopt(std::make_unique<EntryNotices>());
+    windows =
+        &LayerAnswer<ChatPort, ShellPort, MenPort, ScenePort, SocietyPort, SeaPort, SkillsPort,
+                     TradePort, ItemsPort, RolePort>(std::make_unique<EntryWindows>());
+    notices = &LayerAnswer<ShellPort>(std::make_unique<EntryNotices>());
     RelayNotices(*notices);
     wb_Role1.Create().SetRoleId(kEntryOwnId);
     SceneCtrl.Create();
@@ -175,7 +196,7 @@ TEST_F(MapEntryTest, AnEntryKeepsOnlyTheOwnManPlacedAndTheArrivalAnswersOnce) {
 }
 
 TEST_F(MapEntryTest, WithoutTheArrivalMessageTheSceneTickRunsItOnceAfterTwentySeconds) {
-  SceneLink.Adopt(std::make_unique<ArrivalShell>());
+  LayerAnswer<ShellPort>(std::make_unique<ArrivalShell>());
   HandleEnterScene(Entry(9001, 300, 400, 2));
   TakeQueued();
   wb_NowTime += Twb_SceneCtrl::kRetryMs;
@@ -285,7 +306,7 @@ TEST_F(MapEntryTest, EnteringLetsTheLastMapsVehiclesAndGiftsGo) {
 }
 
 TEST_F(MapEntryTest, EnteringEndsTheAdvancedSkillsTraining) {
-  auto& skill = SkillObjectLink.Adopt(std::make_unique<SkillObjectState>()).state;
+  auto& skill = LayerAnswer<SkillsPort>(std::make_unique<SkillObjectState>()).state;
   skill.trainingStart = 5;
   skill.trainingMode = 1;
   HandleEnterScene(Entry(9001, 300, 400, 2));
@@ -374,7 +395,7 @@ TEST_F(MapEntryTest, TheOwnFallReadsTheDeathRecordAndStopsTheOwnMan) {
 }
 
 TEST_F(MapEntryTest, TheOwnWorkStateAsksForWhatTheAutomaticWorkLacks) {
-  auto& skill = SkillObjectLink.Adopt(std::make_unique<SkillObjectState>()).state;
+  auto& skill = LayerAnswer<SkillsPort>(std::make_unique<SkillObjectState>()).state;
   Cursor->SkillWorkMode = 1;
   HandleManState(Bytes().I32(kEntryOwnId).U8(3).U8(7).str());
   EXPECT_EQ(GetOwnMan()->status, 3);
@@ -432,7 +453,7 @@ class ResumeTest : public MapEntryTest {
  protected:
   void SetUp() override {
     MapEntryTest::SetUp();
-    skill = &SkillObjectLink.Adopt(std::make_unique<SkillObjectState>()).state;
+    skill = &LayerAnswer<SkillsPort>(std::make_unique<SkillObjectState>()).state;
     pending = &static_cast<Twb_PendingAction&>(
         ResumeCaptureLink.Adopt(std::make_unique<Twb_PendingAction>()));
     LoginState->resumeOption = true;
@@ -572,7 +593,7 @@ TEST_F(ResumeTest, TheOwlComesBackAtTheArrivalWithItsNotice) {
 }
 
 // A tool work spot that always takes the work.
-class AcceptingWork : public ToolWorkGameLink {
+class AcceptingWork : public HousingPort {
  public:
   bool StartWork(int32_t x, int32_t y, uint8_t, uint16_t, uint16_t item) override {
     starts.push_back({x, y, item});
@@ -582,7 +603,8 @@ class AcceptingWork : public ToolWorkGameLink {
 };
 
 TEST_F(ResumeTest, ToolWorkComesBackWithItsSavedStateAndWorksAgain) {
-  auto& work = static_cast<AcceptingWork&>(ToolWorkLink.Adopt(std::make_unique<AcceptingWork>()));
+  auto& work =
+      static_cast<AcceptingWork&>(LayerAnswer<HousingPort>(std::make_unique<AcceptingWork>()));
   DefineTestItem({.id = 45010, .kind = 20});
   wb_Role1->AddItem(45010, 3, 0, 0);
   wb_Role1->workKind = 5;
@@ -657,14 +679,14 @@ TEST_F(ResumeTest, TrainingKeepsTheCommandPanelsSkillAndPracticeIsCapturedFirst)
 }
 
 // The stored shortcut pages as the per-role settings keep them.
-class StoredPages : public RoleGameLink {
+class StoredPages : public ShellPort {
  public:
   ShortcutStore* Shortcuts() override { return &store; }
   ShortcutStore store;
 };
 
 TEST_F(ResumeTest, StoredShortcutEntriesReturnToQuickSlotsFromTheirItemsBag) {
-  auto& pages = static_cast<StoredPages&>(RoleLink.Adopt(std::make_unique<StoredPages>()));
+  auto& pages = static_cast<StoredPages&>(LayerAnswer<ShellPort>(std::make_unique<StoredPages>()));
   DefineTestItem({.id = 11001, .kind = 1});   // bag 1
   DefineTestItem({.id = 30001, .kind = 20});  // bag 3
   DefineTestItem({.id = 50001, .kind = 40});  // bag 5

@@ -12,6 +12,8 @@
 #include "tests/support/bytes.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -42,7 +44,7 @@ class MiscTest : public WorkTest {
  protected:
   void SetUp() override {
     WorkTest::SetUp();
-    stage = &StageHooksLink.Adopt(std::make_unique<MiscHooks>());
+    stage = &LayerAnswer<ShellPort>(std::make_unique<MiscHooks>());
   }
   Twb_Role& Role() { return *wb_Role1; }
   std::string TakeBox() { return BoxShown() ? CloseBox() : std::string(); }

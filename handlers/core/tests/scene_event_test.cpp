@@ -9,6 +9,7 @@
 
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "gfx/char_fire.h"
 #include "gfx/particle_system.h"
 #include "handlers/core/receive_dispatch.h"
@@ -17,13 +18,16 @@
 #include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/battle_port.h"
 #include "world/men/managers/group_manager.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_handlers.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/path_finders.h"
 #include "world/scene/moving_pics.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 #include "world/scene/weather.h"
 
 namespace {
@@ -107,14 +111,14 @@ TEST_F(SceneEventTest, AShortHeadDoesNothingAndIsLogged) {
 }
 
 // The battle state's set-up as the scene writes it.
-class SetUpRecorder : public SceneServicesLink {
+class SetUpRecorder : public BattlePort {
  public:
   void TLUMEK_Fight_SetUp(const BattleStateSetup& setup) override { setups.push_back(setup); }
   std::vector<BattleStateSetup> setups;
 };
 
 TEST_F(SceneEventTest, TheHeadChoosesTheSetUpAndFillsItsValues) {
-  SetUpRecorder& services = ServicesLink.Adopt(std::make_unique<SetUpRecorder>());
+  SetUpRecorder& services = LayerAnswer<BattlePort>(std::make_unique<SetUpRecorder>());
   BattleHeadFields f;
   f.roster = 2;
   f.join = 3;

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "net/game_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
 
 namespace {
 
 // Lines of the main log (channel below 20) and of the second log (channels 21 to 28).
-class NoticeLogLink : public NetGameLink {
+class NoticeLogLink : public ChatPort {
  public:
   void AddLogLine(const std::string& text, int32_t channel, int32_t, int32_t) override {
     lines.emplace_back(text, channel);
@@ -25,7 +26,7 @@ class NoticeLogLink : public NetGameLink {
 };
 
 TEST(StateNoticeTest, EachKindGoesToItsLogAndChannel) {
-  NoticeLogLink& link = GameLink.Adopt(std::make_unique<NoticeLogLink>());
+  NoticeLogLink& link = LayerAnswer<ChatPort>(std::make_unique<NoticeLogLink>());
   for (const int kind : {0, 1, 2, 3, 4, 5, 12, 13, 14, 255}) {
     HandleStateNotice(std::string(1, char(kind)) + "t" + std::to_string(kind));
   }

@@ -4,23 +4,35 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "battle/stage/battle_screen.h"
-#include "handlers/core/seams/scene_event_seams.h"
 #include "handlers/families/family_state.h"
 #include "handlers/tests/social_fixture.h"
-#include "world/men/followers/high_level_skill_link.h"
+#include "net/ports/events_port.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/war_port.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
-#include "world/role/role_link.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
 
-class ClosingWindows : public SceneEventSeam {
+class ClosingWindows : public EventsPort, public ShellPort, public TradePort, public WarPort {
  public:
   explicit ClosingWindows(Strings& calls) : calls_(calls) {}
   void CloseWorkWindows() override { calls_.push_back("CloseWorkWindows"); }
@@ -33,7 +45,7 @@ class ClosingWindows : public SceneEventSeam {
   Strings& calls_;
 };
 
-class TrainingSkills : public HighLevelSkillGameLink {
+class TrainingSkills : public SkillsPort {
  public:
   uint8_t TrainingState() const override { return state; }
   uint32_t TrainingValue() const override { return value; }
@@ -46,7 +58,7 @@ class TrainingSkills : public HighLevelSkillGameLink {
   std::array<uint8_t, 2> bonus{1, 1};
 };
 
-class PagedRole : public RoleGameLink {
+class PagedRole : public ShellPort {
  public:
   ShortcutStore* Shortcuts() override { return &store; }
   ShortcutStore store;
@@ -56,8 +68,9 @@ class SupportTest : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    windows = &SceneEventLink.Adopt(std::make_unique<ClosingWindows>(record.calls));
-    skills = &HighLevelSkillLink.Adopt(std::make_unique<TrainingSkills>());
+    windows = &LayerAnswer<EventsPort, ShellPort, TradePort, WarPort>(
+        std::make_unique<ClosingWindows>(record.calls));
+    skills = &LayerAnswer<SkillsPort>(std::make_unique<TrainingSkills>());
   }
   ClosingWindows* windows = nullptr;
   TrainingSkills* skills = nullptr;
@@ -130,7 +143,7 @@ TEST_F(SupportTest, TheFillerHandsOverTheFreePiecesAndKeepsThePageShown) {
   const int32_t bag = ItemBagOf(kFood);
   ASSERT_GE(bag, 1);
   ASSERT_LE(bag, 4);
-  PagedRole& pages = RoleLink.Adopt(std::make_unique<PagedRole>());
+  PagedRole& pages = LayerAnswer<ShellPort>(std::make_unique<PagedRole>());
   pages.store.CurrentRow = 7;
   Twb_Role& role = *wb_Role1;
   auto& slots = role.bags[size_t(bag)];

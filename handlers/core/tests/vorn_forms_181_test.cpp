@@ -6,9 +6,13 @@
 #include <string>
 
 #include "base/errors.h"
-#include "handlers/core/seams/misc_form_seams.h"
+#include "handlers/core/records/misc_form_records.h"
 #include "handlers/tests/social_fixture.h"
+#include "net/ports/events_port.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -18,7 +22,7 @@
 
 namespace {
 
-class FormsRecorder : public VornFormsSeam {
+class FormsRecorder : public EventsPort, public WarPort, public SocietyPort {
  public:
   explicit FormsRecorder(Strings& calls) : calls_(calls) {}
   bool TalkWindowOpen() const override { return talkOpen; }
@@ -53,7 +57,7 @@ class VornFormsTest : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    forms = &VornFormsLink.Adopt(std::make_unique<FormsRecorder>(calls));
+    forms = &LayerAnswer<EventsPort, WarPort, SocietyPort>(std::make_unique<FormsRecorder>(calls));
   }
   Strings calls;
   FormsRecorder* forms = nullptr;

@@ -2,22 +2,30 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
-#include "handlers/core/seams/trade_seams.h"
+#include "base/globals.h"
+#include "handlers/core/records/trade_records.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/estate/headquarters_seams.h"
 #include "handlers/families/family_frame.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -60,8 +68,8 @@ void Bids(FamilyBody& body) {
     bid.price = body.Int64();
     bids.push_back(bid);
   }
-  if (Headquarters().BidWindowOpen()) return;
-  Headquarters().ShowBids("「" + city + "」" + "竞标情况", bids);
+  if (Reach<SocietyPort>().BidWindowOpen()) return;
+  Reach<SocietyPort>().ShowBids("「" + city + "」" + "竞标情况", bids);
 }
 
 void BidResult(FamilyBody& body) {
@@ -79,25 +87,24 @@ void BidReplaced(FamilyBody& body) {
 void Stock(FamilyBody& body) {
   std::vector<int32_t> amounts;
   while (!body.AtEnd() && amounts.size() < kMaxStockAmounts) amounts.push_back(body.Int());
-  if (Headquarters().StockWindowOpen())
-    Headquarters().SetStockAmounts(amounts);
+  if (Reach<SocietyPort>().StockWindowOpen())
+    Reach<SocietyPort>().SetStockAmounts(amounts);
   else
-    Headquarters().ShowStock(amounts);
+    Reach<SocietyPort>().ShowStock(amounts);
 }
 
 void Layout(FamilyBody& body) {
   const uint8_t kind = body.Byte();
   if (kind == 1) {
-    HeadquartersSeam& hq = Headquarters();
-    hq.OpenWorkWindow(OnHeadquartersMap());
+    Reach<HousingPort>().OpenWorkWindow(OnHeadquartersMap());
     while (!body.AtEnd()) {
       const uint8_t code = body.Byte();
-      hq.SetWorkValue(code, body.Word());
+      Reach<HousingPort>().SetWorkValue(code, body.Word());
     }
-    hq.RebuildZoneObjects();
+    Reach<HousingPort>().RebuildZoneObjects();
     if (SceneCtrl && SceneCtrl->sceneMode == kMemberLayingOut)
       SceneCtrl->sceneMode = kLayoutArrived;
-    hq.LoadLayoutModel(0);
+    Reach<HousingPort>().LoadLayoutModel(0);
     if (Cursor) Cursor->CancelCarry();
   } else if (kind == 2) {
     const int32_t member = body.Id();
@@ -113,15 +120,14 @@ void LayoutResult(FamilyBody& body) {
   if (result == 1) Notice("布置总坛成功");
   if (result != 2) return;
   Notice("布置总坛失败");
-  Headquarters().StartZoneLayoutEdit();
+  Reach<HousingPort>().StartZoneLayoutEdit();
 }
 
 void StorageList(FamilyBody& body) {
   const uint16_t map = body.Word();
   body.Skip(4);
   if (map != OwnManMap()) return;
-  HeadquartersSeam& hq = Headquarters();
-  if (!hq.ZoneStoreWindowOpen()) {
+  if (!Reach<HousingPort>().ZoneStoreWindowOpen()) {
     const bool filtered = OnHeadquartersMap();
     std::vector<HeadquartersStoreEntry> entries;
     while (!body.AtEnd()) {
@@ -131,35 +137,33 @@ void StorageList(FamilyBody& body) {
       entry.used = body.Word();
       if (!filtered || !HiddenOnHeadquarters(entry.code)) entries.push_back(entry);
     }
-    hq.OpenStoreWindow(entries);
+    Reach<HousingPort>().OpenStoreWindow(entries);
   }
-  hq.ShowStoreList();
+  Reach<HousingPort>().ShowStoreList();
 }
 
 void Placements(FamilyBody& body) {
-  HeadquartersSeam& hq = Headquarters();
-  hq.ClearZoneLayout();
+  Reach<HousingPort>().ClearZoneLayout();
   while (!body.AtEnd()) {
     const uint8_t model = body.Byte();
     const uint8_t a = body.Byte();
-    Services().SelectZoneModel(model, a, body.Byte());
+    Reach<HousingPort>().SelectZoneModel(model, a, body.Byte());
   }
-  Services().SetupZoneScene();
-  Services().BuildWalkMask();
+  Reach<HousingPort>().SetupZoneScene();
+  Reach<HousingPort>().BuildWalkMask();
 }
 
 void CabinetMenu(FamilyBody& body) {
   body.Skip(1);
   if (body.Byte() == 1) return Notice("你无权使用此柜");
-  Headquarters().OpenCabinetMenu();
+  Reach<HousingPort>().OpenCabinetMenu();
 }
 
 void CabinetList(FamilyBody& body) {
   body.Skip(1);
   if (body.Byte() == 1) Notice("你无权使用此柜");
   CabinetState& cabinet = Cabinet();
-  BankSeam& bank = Bank();
-  bank.ClearReceiveList();
+  Reach<TradePort>().ClearReceiveList();
   cabinet.pieces.clear();
   std::vector<StoredItem> table;
   for (int32_t i = 0; !body.AtEnd(); ++i) {
@@ -172,7 +176,7 @@ void CabinetList(FamilyBody& body) {
     if (piece.count == 0) throw RangeError("message 180: a cabinet record of no pieces");
     cabinet.received.push_back(piece);
     table.push_back({piece.item, piece.count, piece.value, piece.variant});
-    bank.SetStoredItems(table);
+    Reach<TradePort>().SetStoredItems(table);
   }
   for (const StoredItem& record : table) {
     const CabinetPiece piece{record.item, record.value, record.variant, 1};
@@ -180,13 +184,13 @@ void CabinetList(FamilyBody& body) {
   }
   if (cabinet.pieces.empty()) {
     Notice("您没有任何物品");
-    return bank.CloseReceiveWindow();
+    return Reach<TradePort>().CloseReceiveWindow();
   }
-  bank.ShowStoredItems();
+  Reach<TradePort>().ShowStoredItems();
 }
 
 void PutIn(FamilyBody&) {
-  const StoredItem pending = Bank().StoreRequest();
+  const StoredItem pending = Reach<TradePort>().StoreRequest();
   Notice(("您已经成功存入" + ItemName(pending.item)).substr(0, 78));
   if (wb_Role1) wb_Role1->RemoveItem(pending.item, pending.value, pending.variant, 0);
 }

@@ -1,14 +1,18 @@
 #include "handlers/families/estate/home_messages.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/estate/home_furniture.h"
-#include "handlers/families/estate/home_seams.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -52,7 +56,7 @@ Furniture ReadFurniture(FamilyBody& body) {
   if (number == 0 || number > kFurnitureSlots) {
     throw RangeError("furniture number " + std::to_string(number));
   }
-  const uint16_t kind = HomeEditor().FurnitureKind(CurrentInteriorSlot(), number);
+  const uint16_t kind = Reach<HousingPort>().FurnitureKind(CurrentInteriorSlot(), number);
   if (kind >= kKindLimit) throw RangeError("furniture kind " + std::to_string(kind));
   return {number, kind};
 }
@@ -74,31 +78,30 @@ void SetSceneMode(uint8_t mode) {
 }
 
 void ArrangeAllowed(FamilyBody& body) {
-  HomeEditorSeam& editor = HomeEditor();
   const uint8_t slot = CurrentInteriorSlot();
-  editor.OpenHomeWork(slot);
+  Reach<HousingPort>().OpenHomeWork(slot);
   const uint8_t stocks = body.Byte();
   for (uint8_t i = 0; i < stocks; ++i) {
     const uint8_t kind = body.Byte();
     const uint16_t count = body.Word();
     if (kind == 0 || kind > kStockKinds) throw RangeError("stock kind " + std::to_string(kind));
-    editor.AddStock(kind, count);
+    Reach<HousingPort>().AddStock(kind, count);
   }
-  editor.ClearListEntries();
+  Reach<HousingPort>().ClearListEntries();
   size_t entries = 0;
   while (!body.AtEnd()) {
     const uint8_t number = body.Byte();
     const uint8_t b1 = body.Byte();
     const uint8_t b2 = body.Byte();
     if (number == 0 || number > kFurnitureSlots || entries == kListEntries) continue;
-    const uint16_t kind = editor.FurnitureKind(slot, number);
+    const uint16_t kind = Reach<HousingPort>().FurnitureKind(slot, number);
     if (kind >= kKindLimit) continue;
-    editor.AddListEntry(kind, b1, b2);
+    Reach<HousingPort>().AddListEntry(kind, b1, b2);
     ++entries;
   }
-  editor.RebuildPlacedObjects();
+  Reach<HousingPort>().RebuildPlacedObjects();
   if (SceneCtrl && SceneCtrl->sceneMode == kSceneArranging) SetSceneMode(kSceneLayoutAlone);
-  editor.SaveLayoutCopy();
+  Reach<HousingPort>().SaveLayoutCopy();
   Notice("警告!重新布置或搬移,家俱授权使用名单需重新设定");
 }
 
@@ -124,7 +127,7 @@ void HomeArrangeResult(uint8_t, FamilyBody& body) {
   switch (body.Byte()) {
     case 1:
       Notice("布置玩家的家成功");
-      HomeEditor().CommitArrangement();
+      Reach<HousingPort>().CommitArrangement();
       break;
     case 2:
       Notice("布置玩家的家失败");
@@ -164,21 +167,20 @@ void HomeLayout(uint8_t, FamilyBody& body) {
   const uint8_t type = body.Byte();
   const uint8_t houseByte = body.Byte();
   if (HomeHandle) HomeHandle->LoanPeriodsLeft = houseByte;
-  HomeEditorSeam& editor = HomeEditor();
-  editor.ClearLayout(CurrentInteriorSlot());
+  Reach<HousingPort>().ClearLayout(CurrentInteriorSlot());
   while (!body.AtEnd()) {
     const uint8_t model = body.Byte();
     const uint8_t x = body.Byte();
     const uint8_t y = body.Byte();
-    editor.SelectHouseModel(model, x, y);
+    Reach<HousingPort>().SelectHouseModel(model, x, y);
   }
-  editor.RefreshVisibility();
+  Reach<HousingPort>().RefreshVisibility();
   const uint16_t map = OwnManMap();
   const uint8_t style = InteriorStyle(type);
   FamilyState& state = FamilyStates();
   if (const uint16_t scene = InteriorScene(type, style, map % 2 == 1)) state.interiorScene = scene;
   if (Rusk_Objects && state.interiorScene) Rusk_Objects->LoadMap(state.interiorScene);
-  editor.SetupHouseInterior(map, style);
+  Reach<HousingPort>().SetupHouseInterior(map, style);
 }
 
 void HomeStore(uint8_t, FamilyBody& body) {
@@ -190,16 +192,15 @@ void HomeStore(uint8_t, FamilyBody& body) {
     slot.item = body.Word();
     slots.push_back(slot);
   }
-  HomeEditorSeam& editor = HomeEditor();
-  if (!editor.StoreWindowExists()) editor.CreateStoreWindow(slots);
-  editor.ShowStore();
+  if (!Reach<HousingPort>().StoreWindowExists()) Reach<HousingPort>().CreateStoreWindow(slots);
+  Reach<HousingPort>().ShowStore();
 }
 
 template <class Handle>
 void ReplaceFurnitureHandle(Global<Handle>& handle, uint8_t number, bool bookcase) {
   handle.Free();
   handle.Create(number);
-  HomeEditor().OpenFurnitureWindow(bookcase, number);
+  Reach<HousingPort>().OpenFurnitureWindow(bookcase, number);
 }
 
 void FurnitureUse(uint8_t, FamilyBody& body) {
@@ -238,7 +239,7 @@ void FurnitureItems(uint8_t, FamilyBody& body) {
   if (!grid) return;
   // Kinds 1-4 and 9-12 open the window in mode 2, the next four of each in mode 1.
   const uint8_t mode = (furniture.kind - 1) % 8 < 4 ? 2 : 1;
-  HomeEditor().SetFurnitureMode(IsBookcase(furniture.kind), mode);
+  Reach<HousingPort>().SetFurnitureMode(IsBookcase(furniture.kind), mode);
   while (!body.AtEnd()) {
     FurniturePlace place;
     place.item = body.Word();
@@ -282,7 +283,7 @@ void FurniturePermitList(uint8_t, FamilyBody& body) {
   const Furniture furniture = ReadFurniture(body);
   const bool flag = body.Byte() == 1;
   const std::vector<std::string> names = ReadNames(body, SIZE_MAX);
-  HomeEditor().FillPermitList(flag, names, furniture.kind >= 1 && furniture.kind <= 24);
+  Reach<HousingPort>().FillPermitList(flag, names, furniture.kind >= 1 && furniture.kind <= 24);
 }
 
 std::string JoinedPermitNames(FamilyBody& body) {

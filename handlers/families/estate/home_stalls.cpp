@@ -1,12 +1,16 @@
 #include "handlers/families/estate/home_stalls.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "features/housing/home_stalls.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/estate/home_seams.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
@@ -33,7 +37,7 @@ void SetMoney(int32_t money) {
 
 void BuyUpOpen(FamilyBody& body) {
   HomeStallLists& stalls = Stalls();
-  HousingWindows().OpenStall(HomeStallWindow::kBuyUp);
+  Reach<HousingPort>().OpenStall(HomeStallWindow::kBuyUp);
   while (body.Remaining() >= 9) {
     const uint8_t slot = body.Byte();
     const uint16_t item = body.Word();
@@ -46,7 +50,7 @@ void BuyUpOpen(FamilyBody& body) {
     e.count = count;
     e.price = price;
   }
-  HousingWindows().ShowStall(HomeStallWindow::kBuyUp);
+  Reach<HousingPort>().ShowStall(HomeStallWindow::kBuyUp);
 }
 
 void ClearBuyMark(HomeStallLists& stalls, uint8_t slot) {
@@ -151,7 +155,7 @@ void SalesStallOpen(FamilyBody& body) {
   const HomeStallWindow window =
       owner ? HomeStallWindow::kSalesOwner : HomeStallWindow::kSalesVisitor;
   HomeStallLists& stalls = Stalls();
-  HousingWindows().OpenStall(window);
+  Reach<HousingPort>().OpenStall(window);
   if (owner) stalls.firstShownLine = 0;
   auto& entries = owner ? stalls.owner : stalls.visitor;
   uint8_t count = 0;
@@ -171,7 +175,7 @@ void SalesStallOpen(FamilyBody& body) {
     e.forSale = 1;
   }
   if (HomeHandle) HomeHandle->GoodsCount = count;
-  HousingWindows().ShowStall(window);
+  Reach<HousingPort>().ShowStall(window);
 }
 
 int32_t ScrollStep(int32_t n) {
@@ -227,7 +231,7 @@ void SaleItemOff(FamilyBody& body) {
 }
 
 void SalesBought() {
-  if (!HousingWindows().StallOpen(HomeStallWindow::kSalesVisitor)) return;
+  if (!Reach<HousingPort>().StallOpen(HomeStallWindow::kSalesVisitor)) return;
   for (SalesStallEntry& e : Stalls().visitor) e.chosen = 0;
   Notice("你已成功买入点选物品");
 }

@@ -1,15 +1,18 @@
 #include "handlers/families/estate/house_deals.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/estate/home_seams.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/services/home_handle.h"
 
@@ -62,7 +65,7 @@ void HouseSold(FamilyBody& body) {
   }
   const std::string text = SaleProceeds("你的房屋已成功卖给系统  ", body);
   SetMoney(Money(body));
-  HousingWindows().CloseHouseCard();
+  Reach<HousingPort>().CloseHouseCard();
   Notice(text);
 }
 
@@ -80,7 +83,7 @@ void HousePermitList(FamilyBody& body) {
   const bool flag = body.Byte() == 1;
   std::vector<std::string> names;
   while (!body.AtEnd()) names.push_back(body.TextL1());
-  HomeEditor().FillPermitList(flag, names, true);
+  Reach<HousingPort>().FillPermitList(flag, names, true);
 }
 
 void HouseOrgPermit(FamilyBody& body) {
@@ -107,7 +110,7 @@ void TradeQuestion(FamilyBody& body, bool landSale) {
   const int32_t value1 = body.Int();
   const int32_t value2 = body.Int();
   if (HomeHandle) HomeHandle->TradeKind = landSale ? 1 : 0;
-  HousingWindows().AskTrade(map, value1, kind, value2);
+  Reach<HousingPort>().AskTrade(map, value1, kind, value2);
 }
 
 void HouseTradeValues(FamilyBody& body) {

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "base/globals.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/estate/home_seams.h"
 #include "handlers/families/family_state.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
 #include "world/men/man_manager.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
@@ -111,7 +117,7 @@ void WritePlot(std::vector<int32_t>& slots, uint16_t map, const HouseWireRecord&
 // The home editor takes the upper door of the plot whose interior the own man stands in.
 void TakeInteriorDoor(const HouseWireRecord& r) {
   const int32_t digits = OwnManMap() % 100;
-  if (r[8] == (digits + 1) / 2) HomeEditor().SetDoorState(r[11]);
+  if (r[8] == (digits + 1) / 2) Reach<HousingPort>().SetDoorState(r[11]);
 }
 
 void ApplyPlotObjects(const std::vector<int32_t>& slots) {
@@ -219,18 +225,17 @@ void OwnHouses(FamilyBody& body) {
     houses += kind != 0;
   }
   home.MenuKind = 4;
-  HousingWindowsSeam& windows = HousingWindows();
-  windows.CreatePickUpMenu(plots, houses);
+  Reach<HousingPort>().CreatePickUpMenu(plots, houses);
   if (houses == 0) {
     if (home.MenuOnPlotList) {
-      windows.ClearHouseCommandFlag();
+      Reach<ChatPort>().ClearHouseCommandFlag();
       Notice("目前你没有任何房子 无法使用此指令");
       home.MenuOnPlotList = false;
     }
-    return windows.FreePickUpMenu();
+    return Reach<HousingPort>().FreePickUpMenu();
   }
   if (home.MenuOnPlotList) {
-    windows.PopupPickUpMenu();
+    Reach<HousingPort>().PopupPickUpMenu();
     home.MenuOnPlotList = false;
   }
 }
@@ -249,7 +254,7 @@ void HomeDoor(FamilyBody& body) {
            (state == 1 ? "打开" : "关闭"));
   }
   home.LoadCurrentHouse(SceneCtrl ? SceneCtrl->mapNumber : 0);
-  HomeEditor().SetDoorState(home.UpperDoor);
+  Reach<HousingPort>().SetDoorState(home.UpperDoor);
 }
 
 }  // namespace house188

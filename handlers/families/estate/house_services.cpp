@@ -1,15 +1,24 @@
 #include "handlers/families/estate/house_services.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "base/globals.h"
 #include "handlers/core/goods/work_rest_handlers.h"
-#include "handlers/core/seams/item_seams.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/estate/home_seams.h"
 #include "net/msg_sender.h"
 #include "net/requests_home.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
+#include "world/ports/board_games_port.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
+#include "world/role/quick_slot.h"
 #include "world/scene/services/home_handle.h"
 
 namespace service188 {
@@ -59,7 +68,7 @@ void GameBoard(FamilyBody& body) {
   }
   if (result != 1) return;
   SetMoney(money);
-  HousingWindows().OpenGameBoard();
+  Reach<BoardGamesPort>().OpenGameBoard();
   if (HomeHandle) HomeHandle->BoardOpen = true;
 }
 
@@ -76,7 +85,7 @@ void PorterDelivered(FamilyBody& body) {
   const int32_t pieces = PorterPieces(item);
   Notice("脚夫帮你送来" + std::to_string(pieces) + "个" + TabledItemName(item));
   if (pieces > 0 && wb_Role1) wb_Role1->ChangeItemCount(item, pieces, 0);
-  if (item == kRiceBall) QuickSlotFiller().FillQuickSlots(item, kRiceBallQuickSlots);
+  if (item == kRiceBall) Reach<ShellPort>().FillQuickSlots(item, kRiceBallQuickSlots);
 }
 
 }  // namespace service188

@@ -1,13 +1,17 @@
 #include "handlers/families/estate/logistics_messages.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/estate/estate_seams.h"
 #include "handlers/families/family_state.h"
 #include "net/requests_facilities.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_menu.h"
 #include "world/men/managers/player_manager.h"
@@ -46,7 +50,7 @@ std::vector<LogisticsRecord> ReadItems(FamilyBody& body, size_t limit) {
 void ShowItems(LogisticsList list, const std::vector<LogisticsRecord>& records) {
   std::vector<LogisticsLine> lines;
   for (const LogisticsRecord& r : records) lines.push_back({LineText(r), r.item});
-  LogisticsLists().ShowList(list, lines);
+  Reach<ChatPort>().ShowList(list, lines);
 }
 
 Tmev_HighLevelSkill* Skill() {
@@ -80,11 +84,11 @@ void OtherCentre(FamilyBody& body) {
 
 // The chosen line's record loses the amount moved; its line shows the new count.
 void TakeAmount(std::vector<LogisticsRecord>& list, size_t limit) {
-  const int32_t line = LogisticsLists().ChosenLine();
+  const int32_t line = Reach<ChatPort>().ChosenLine();
   if (line < 1 || size_t(line) > limit || size_t(line) > list.size()) return;
   LogisticsRecord& r = list[size_t(line - 1)];
   r.count = uint16_t(r.count - Skill()->enteredAmount);
-  LogisticsLists().ReplaceLine(line, LineText(r));
+  Reach<ChatPort>().ReplaceLine(line, LineText(r));
 }
 
 void Moved(FamilyBody& body, bool intoCentre) {
@@ -117,7 +121,7 @@ void Permitters(FamilyBody& body) {
     if (name.empty()) break;
     lines.push_back({name, 0});
   }
-  LogisticsLists().ShowList(LogisticsList::kPermitters, lines);
+  Reach<ChatPort>().ShowList(LogisticsList::kPermitters, lines);
 }
 
 // The shared text-pick form asks for the name, unless it is already open.
@@ -146,7 +150,7 @@ void PermitInput(FamilyBody& body) {
   }
   std::vector<LogisticsLine> lines;
   for (const std::string& name : names) lines.push_back({name, 0});
-  LogisticsLists().ShowList(LogisticsList::kAuthorised, lines);
+  Reach<ChatPort>().ShowList(LogisticsList::kAuthorised, lines);
 }
 
 }  // namespace logistics188

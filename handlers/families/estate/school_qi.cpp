@@ -1,12 +1,17 @@
 #include "handlers/families/estate/school_qi.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/login_state.h"
 #include "handlers/families/family_frame.h"
-#include "handlers/families/family_seams.h"
-#include "net/game_link.h"
 #include "platform/clock.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -42,20 +47,20 @@ void SkillEnded(uint8_t, FamilyBody& body) {
   Human* fighter = FighterOf(body.Id());
   if (!fighter) return;
   fighter->SchoolSkillTimer.Running = false;
-  Kit().AddNotice(fighter->Name + "门派技能结束", 2);
+  Reach<ChatPort>().AddNotice(fighter->Name + "门派技能结束", 2);
 }
 
 void GatheringStopped(uint8_t, FamilyBody&) {
-  Kit().AddNotice("门技自动集气(停止)", 2);
+  Reach<ChatPort>().AddNotice("门技自动集气(停止)", 2);
   if (BattleState) BattleState->AutoQiGathering = 0;
 }
 
 void BattleTimerStarted(uint8_t, FamilyBody&) {
-  BattleEngine().StartBattleTimerState();
+  Reach<BattlePort>().StartBattleTimerState();
 }
 
 void BattleTimerEnded(uint8_t, FamilyBody&) {
-  BattleEngine().EndBattleTimerState();
+  Reach<BattlePort>().EndBattleTimerState();
 }
 
 void MatchFlags(uint8_t, FamilyBody&) {

@@ -1,13 +1,17 @@
 #include "handlers/families/estate/sea_headquarters.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "base/globals.h"
 #include "handlers/families/estate/sea_zone_messages.h"
-#include "handlers/families/estate/sea_zone_seams.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
@@ -34,8 +38,8 @@ void OpenLayoutEditor() {
     GroundDrawer->LoadSeaBlockMap(std::to_string(kHeadquartersMap));
   if (SceneCtrl) SceneCtrl->sceneMode = kLayoutSceneMode;
   if (GroundDrawer) GroundDrawer->LoadSpecialBlockMap();
-  SeaZone().LoadEditorLayout(FamilyStates().seaFacilityList);
-  SeaZone().OpenBuildModal();
+  Reach<SeaPort>().LoadEditorLayout(FamilyStates().seaFacilityList);
+  Reach<SeaPort>().OpenBuildModal();
 }
 
 void Layout(FamilyBody& body) {
@@ -53,7 +57,7 @@ void Layout(FamilyBody& body) {
 
 void Beast(FamilyBody& body) {
   const std::string data(body.Rest());
-  if (SeaZone().BeastWindowExists()) return SeaZone().SetBeastData(data);
+  if (Reach<SeaPort>().BeastWindowExists()) return Reach<SeaPort>().SetBeastData(data);
   const uint8_t level = body.Byte();
   body.Skip(4);
   const int32_t feed = body.Int();
@@ -80,8 +84,8 @@ void HandleSeaHeadquarters(const std::string& payload) {
       return ShowSeaZoneEquipment(FamilyStates().seaFacilityList);
     case 2: {
       const std::string counts(body.Rest());
-      if (SeaZone().DepotWindowExists()) return SeaZone().SetDepotData(counts);
-      return SeaZone().SetBuildCounts(counts);
+      if (Reach<SeaPort>().DepotWindowExists()) return Reach<SeaPort>().SetDepotData(counts);
+      return Reach<SeaPort>().SetBuildCounts(counts);
     }
     case 3:
       return seahq194::Layout(body);
@@ -89,7 +93,7 @@ void HandleSeaHeadquarters(const std::string& payload) {
       return seahq194::Beast(body);
     case 5: {
       const int32_t value = body.Int();
-      return Kit().AddNotice("此次贡献喂养值:" + std::to_string(value), 2);
+      return Reach<ChatPort>().AddNotice("此次贡献喂养值:" + std::to_string(value), 2);
     }
     case 6:
       return seahq194::Levels(body);

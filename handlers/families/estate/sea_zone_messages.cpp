@@ -1,12 +1,16 @@
 #include "handlers/families/estate/sea_zone_messages.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "base/globals.h"
 #include "gfx/sound_form.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/estate/sea_zone_seams.h"
-#include "handlers/families/estate/ship_seams.h"
 #include "handlers/families/family_state.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/sea_port.h"
 
 namespace sea188 {
 
@@ -29,13 +33,13 @@ std::optional<Target> ReadTarget(FamilyBody& body, bool headquartersAllowed) {
   if (target == kHeadquarters && headquartersAllowed) return Target{true, 0, {}};
   if (target == 0 || target > kFacilitySlots) return std::nullopt;
   const uint16_t slot = uint16_t(target - 1);
-  const std::optional<SeaFacility> facility = SeaZone().Facility(slot);
+  const std::optional<SeaFacility> facility = Reach<SeaPort>().Facility(slot);
   if (!facility) return std::nullopt;
   return Target{false, slot, *facility};
 }
 
 void EnsureAmmu() {
-  if (!SeaZone().AmmuExists()) SeaZone().CreateAmmu();
+  if (!Reach<SeaPort>().AmmuExists()) Reach<SeaPort>().CreateAmmu();
 }
 
 void Shots(FamilyBody& body) {
@@ -45,11 +49,11 @@ void Shots(FamilyBody& body) {
     if (!target) continue;
     if (target->headquarters) {
       EnsureAmmu();
-      SeaZone().StartShot(kShotKind, kHqX, kHqY, x, y);
-      SeaZone().StartFire(1, kHqX, kHqY);
+      Reach<SeaPort>().StartShot(kShotKind, kHqX, kHqY, x, y);
+      Reach<SeaPort>().StartFire(1, kHqX, kHqY);
       PlaySound("Ammu09", false);
     } else {
-      SeaZone().FireFromEquipment(target->slot, kShotKind, x, y);
+      Reach<SeaPort>().FireFromEquipment(target->slot, kShotKind, x, y);
     }
   }
 }
@@ -62,16 +66,16 @@ void Hits(FamilyBody& body) {
     if (!target) continue;
     const bool heavy = kind == 1 || kind == 2;
     if (target->headquarters) {
-      if (!SeaZone().AmmuExists()) continue;
+      if (!Reach<SeaPort>().AmmuExists()) continue;
       if (heavy) {
-        SeaZone().StartFire(2, x - 110, y - 160);
+        Reach<SeaPort>().StartFire(2, x - 110, y - 160);
       } else {
-        SeaZone().StartFire(15, x - 55, y - 80);
+        Reach<SeaPort>().StartFire(15, x - 55, y - 80);
       }
     } else if (heavy) {
-      SeaZone().AddEquipmentFire(target->slot, 2, -130, -155);
+      Reach<SeaPort>().AddEquipmentFire(target->slot, 2, -130, -155);
     } else {
-      SeaZone().AddEquipmentFire(target->slot, 15, -30, -65);
+      Reach<SeaPort>().AddEquipmentFire(target->slot, 15, -30, -65);
     }
     PlaySound(heavy ? "Ammu01" : "Ammu02", false);
   }
@@ -89,51 +93,50 @@ void Strengths(FamilyBody& body) {
     const std::optional<Target> target = ReadTarget(body, false);
     const int32_t strength = body.Int();
     if (!target) continue;
-    SeaZoneSeam& sea = SeaZone();
     const SeaFacility& f = target->facility;
-    sea.SetStrength(target->slot, strength);
-    if (strength == 0 && GateOf(f) != 0) sea.OpenGatePassage(GateOf(f));
+    Reach<SeaPort>().SetStrength(target->slot, strength);
+    if (strength == 0 && GateOf(f) != 0) Reach<SeaPort>().OpenGatePassage(GateOf(f));
     if (f.kind == kWaterGate || f.kind == kCannonTower || f.kind == kCannon) {
-      sea.ShowJumpNumber(strength, f.x, f.y);
+      Reach<SeaPort>().ShowJumpNumber(strength, f.x, f.y);
     }
-    sea.SetDamagePicture(target->slot, strength);
+    Reach<SeaPort>().SetDamagePicture(target->slot, strength);
   }
 }
 
 void Destroyed(FamilyBody& body) {
   const std::optional<Target> target = ReadTarget(body, false);
   if (!target) return;
-  SeaZone().SetDamagePicture(target->slot, 0);
-  SeaZone().AddEquipmentFire(target->slot, 16, -66, -130);
+  Reach<SeaPort>().SetDamagePicture(target->slot, 0);
+  Reach<SeaPort>().AddEquipmentFire(target->slot, 16, -66, -130);
   PlaySound("Ammu02", false);
 }
 
 void ShipsInFort(FamilyBody& body) {
-  if (!BoatManager().BoatManagerExists()) return;
+  if (!Reach<SeaPort>().BoatManagerExists()) return;
   while (body.Remaining() >= 5) {
     const int32_t ship = body.Int();
     const uint8_t state = body.Byte();
-    if (!BoatManager().KnowsShip(ship)) continue;
-    SeaZone().SetShipInFort(ship, state);
-    if (ship == BoatManager().OwnShipId()) ShowSeaZoneEquipment(FamilyStates().seaFacilityList);
+    if (!Reach<SeaPort>().KnowsShip(ship)) continue;
+    Reach<SeaPort>().SetShipInFort(ship, state);
+    if (ship == Reach<SeaPort>().OwnShipId()) ShowSeaZoneEquipment(FamilyStates().seaFacilityList);
   }
 }
 
 void ShipFlags(FamilyBody& body) {
-  if (!BoatManager().BoatManagerExists()) return;
+  if (!Reach<SeaPort>().BoatManagerExists()) return;
   while (body.Remaining() >= 5) {
     const int32_t ship = body.Int();
     const uint8_t flag = body.Byte();
-    if (flag == 1 || flag == 2) SeaZone().SetShipFlag(ship, flag == 1);
+    if (flag == 1 || flag == 2) Reach<SeaPort>().SetShipFlag(ship, flag == 1);
   }
 }
 
 void HeadquartersHit(FamilyBody& body) {
   const uint16_t x = body.Word(), y = body.Word();
   EnsureAmmu();
-  SeaZone().StartFire(2, x - 100, y - 160);
+  Reach<SeaPort>().StartFire(2, x - 100, y - 160);
   PlaySound("Ammu01", false);
-  SeaZone().StartFire(16, x - 60, y - 120);
+  Reach<SeaPort>().StartFire(16, x - 60, y - 120);
   PlaySound("Ammu02", false);
 }
 
@@ -144,9 +147,8 @@ void ShowSeaZoneEquipment(std::string_view list) {
   FamilyBody body(list);
   if (body.Remaining() < 2) return;
   const uint16_t n = body.Word();
-  if (n == 0 || !BoatManager().BoatManagerExists()) return;
-  SeaZoneSeam& sea = SeaZone();
-  sea.ClearFacilities();
+  if (n == 0 || !Reach<SeaPort>().BoatManagerExists()) return;
+  Reach<SeaPort>().ClearFacilities();
   uint16_t count = 0;
   for (uint16_t i = 0; i < n && i < kFacilitySlots && body.Remaining() >= 9; ++i) {
     SeaFacility f;
@@ -154,10 +156,10 @@ void ShowSeaZoneEquipment(std::string_view list) {
     f.x = body.Word();
     f.y = body.Word();
     f.strength = body.Int();
-    sea.AddFacility(i, ++count, f);
-    if (const uint8_t gate = GateOf(f)) sea.SetGateRegion(i, gate);
+    Reach<SeaPort>().AddFacility(i, ++count, f);
+    if (const uint8_t gate = GateOf(f)) Reach<SeaPort>().SetGateRegion(i, gate);
   }
-  sea.NewSeaZoneMarker();
+  Reach<SeaPort>().NewSeaZoneMarker();
   FamilyStates().seaZone = true;
 }
 
@@ -177,7 +179,7 @@ void RunSeaZoneMessage(uint8_t sub, FamilyBody& body) {
     case 87:
       if (body.Byte() == 2) {
         Notice("距离太远或碉堡空间已满无法进入");
-        SeaZone().ClearRequestedFort();
+        Reach<SeaPort>().ClearRequestedFort();
       }
       return;
     case 88:
@@ -186,7 +188,7 @@ void RunSeaZoneMessage(uint8_t sub, FamilyBody& body) {
       return HeadquartersHit(body);
     case 90: {
       const int32_t value = body.Int();
-      return SeaZone().ShowMarkerNumber(value, kHqNumberX, kHqNumberY);
+      return Reach<SeaPort>().ShowMarkerNumber(value, kHqNumberX, kHqNumberY);
     }
   }
 }

@@ -1,20 +1,29 @@
 #include "handlers/families/estate/ship_handlers.h"
 
+#include <array>
+#include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sound_form.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/seams/misc_form_seams.h"
-#include "handlers/core/seams/scene_event_seams.h"
+#include "handlers/core/records/misc_form_records.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/estate/ship_seams.h"
 #include "handlers/families/family_frame.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
@@ -23,8 +32,8 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
-#include "world/role/role_link.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/quick_slot.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -58,7 +67,6 @@ void SetMoney(int32_t money) {
 }
 
 void Shipyard(const std::string& whole, FamilyBody& body) {
-  ShipWindowsSeam& windows = ShipWindows();
   const uint8_t sub = uint8_t(whole[0]);
   if (sub == 1) {
     const uint8_t result = body.Byte();
@@ -67,11 +75,11 @@ void Shipyard(const std::string& whole, FamilyBody& body) {
     if (result != 1) return;
   }
   if (sub <= 2) {
-    if (!windows.ShipyardExists()) windows.CreateShipyard();
-  } else if (!windows.ShipyardExists()) {
+    if (!Reach<SeaPort>().ShipyardExists()) Reach<SeaPort>().CreateShipyard();
+  } else if (!Reach<SeaPort>().ShipyardExists()) {
     return;
   }
-  windows.HandleShipyard(whole);
+  Reach<SeaPort>().HandleShipyard(whole);
 }
 
 void OwnShips(const std::string&, FamilyBody& body) {
@@ -79,7 +87,7 @@ void OwnShips(const std::string&, FamilyBody& body) {
     Notice("你没有任何船只");
     return;
   }
-  if (!ShipWindows().ShipChoiceOpen()) ShipWindows().LoadShips(1, std::string(body.Rest()));
+  if (!Reach<SeaPort>().ShipChoiceOpen()) Reach<SeaPort>().LoadShips(1, std::string(body.Rest()));
 }
 
 void ShipChoice(const std::string& whole, FamilyBody& body) {
@@ -92,7 +100,7 @@ void ShipChoice(const std::string& whole, FamilyBody& body) {
       mode = 3;
       break;
     case 47:
-      mode = CommandPanel().SelectionListTag() == 156 ? 7 : 4;
+      mode = Reach<ChatPort>().SelectionListTag() == 156 ? 7 : 4;
       break;
     case 49:
       mode = 5;
@@ -101,13 +109,12 @@ void ShipChoice(const std::string& whole, FamilyBody& body) {
       mode = 6;
       break;  // 83
   }
-  ShipWindowsSeam& windows = ShipWindows();
-  if (windows.ShipChoiceOpen()) windows.CloseShipChoice();
-  windows.LoadShips(mode, std::string(body.Rest()));
+  if (Reach<SeaPort>().ShipChoiceOpen()) Reach<SeaPort>().CloseShipChoice();
+  Reach<SeaPort>().LoadShips(mode, std::string(body.Rest()));
 }
 
 void ToPanel(const std::string& whole, FamilyBody&) {
-  if (ShipWindows().PanelExists()) ShipWindows().HandleShipMessage(whole);
+  if (Reach<SeaPort>().PanelExists()) Reach<SeaPort>().HandleShipMessage(whole);
 }
 
 void BoardInvite(const std::string&, FamilyBody& body) {
@@ -124,7 +131,7 @@ void BoardInvite(const std::string&, FamilyBody& body) {
 }
 
 void Movement(const std::string&, FamilyBody& body) {
-  if (BoatManager().BoatManagerExists()) BoatManager().MoveBoat(std::string(body.Rest()));
+  if (Reach<SeaPort>().BoatManagerExists()) Reach<SeaPort>().MoveBoat(std::string(body.Rest()));
 }
 
 // Changes scene for a role boarding another's ship; a scene map outside the sea table has no sea
@@ -156,7 +163,7 @@ void Boarding(const std::string&, FamilyBody& body) {
   const bool ownShip = ship == OwnManShipKey();
   SeaPoint sea;
   if (!IsHarbourSea(map) && ownShip && sceneMode == 0) {
-    const auto [x, y] = ShipWindows().LastGroundPoint();
+    const auto [x, y] = Reach<KitPort>().LastGroundPoint();
     sea.x = x;
     sea.y = y;
   } else {
@@ -165,30 +172,28 @@ void Boarding(const std::string&, FamilyBody& body) {
   if (!ownShip) GoToSea(ship, sea, map);
   const uint8_t kind = body.Byte();
   const std::string name = body.TextL1();
-  BoatManagerSeam& boats = BoatManager();
-  if (!boats.BoatManagerExists()) boats.CreateBoatManager();
-  boats.SetOwnShipId(ship);
+  if (!Reach<SeaPort>().BoatManagerExists()) Reach<SeaPort>().CreateBoatManager();
+  Reach<SeaPort>().SetOwnShipId(ship);
   if (sea.x == 0 && sea.y == 0) {
     if (const Twb_Man* own = GetOwnMan()) {
       sea.x = own->GetX();
       sea.y = own->GetY();
     }
   }
-  boats.AddBoat(ship, kind, name, sea.x, sea.y, 0, 0);
+  Reach<SeaPort>().AddBoat(ship, kind, name, sea.x, sea.y, 0, 0);
   if (wb_Role1) wb_Role1->shipId = ship;
-  ShipWindowsSeam& windows = ShipWindows();
-  if (!windows.PanelExists()) windows.OpenPanel();
-  windows.LoadCrew(std::string(body.Rest()));
-  windows.SetPanelShipKind(kind);
+  if (!Reach<SeaPort>().PanelExists()) Reach<SeaPort>().OpenPanel();
+  Reach<SeaPort>().LoadCrew(std::string(body.Rest()));
+  Reach<SeaPort>().SetPanelShipKind(kind);
   if (ownShip) {
-    windows.ShowPanel(false);
+    Reach<SeaPort>().ShowPanel(false);
   } else {
     // Sailing on another's ship hides the control bar.
     if (MenuHandler && ControlForm) MenuHandler->ShowForm(ControlForm.get(), false);
-    boats.SetBoarded();
-    windows.ShowPanel(true);
+    Reach<SeaPort>().SetBoarded();
+    Reach<SeaPort>().ShowPanel(true);
   }
-  if (HeldPlayer(ship)) boats.SetCaptainName(PlayerNameById(ship));
+  if (HeldPlayer(ship)) Reach<SeaPort>().SetCaptainName(PlayerNameById(ship));
 }
 
 void Repaired(const std::string&, FamilyBody& body) {
@@ -199,7 +204,7 @@ void Repaired(const std::string&, FamilyBody& body) {
 }
 
 void Supplies(const std::string&, FamilyBody& body) {
-  ShipWindows().OpenSupply(std::string(body.Rest()));
+  Reach<SeaPort>().OpenSupply(std::string(body.Rest()));
 }
 
 void Supplied(const std::string&, FamilyBody& body) {
@@ -223,20 +228,18 @@ void Shot(const std::string&, FamilyBody& body) {
   const uint8_t b12 = body.Byte();
   const uint8_t b13 = body.Byte();
   const uint8_t b14 = body.Byte();
-  BoatManagerSeam& boats = BoatManager();
-  if (!boats.BoatManagerExists()) return;
+  if (!Reach<SeaPort>().BoatManagerExists()) return;
   bool fired = false;
-  if (shooter == boats.OwnShipId()) {
-    ShipWindowsSeam& panel = ShipWindows();
-    panel.UseShell(b13);
-    const uint8_t reloading = panel.ReloadingGun();
+  if (shooter == Reach<SeaPort>().OwnShipId()) {
+    Reach<SeaPort>().UseShell(b13);
+    const uint8_t reloading = Reach<SeaPort>().ReloadingGun();
     if (reloading != 0 && reloading == gun + 9) {
-      panel.MarkFired();
+      Reach<SeaPort>().MarkFired();
       fired = true;
     }
   }
-  boats.FireShot(shooter, targetX, targetY, shot, b13, b12, fired, b14);
-  if (boats.IsNearView(targetX, targetY)) PlaySound("Ammu09", false);
+  Reach<SeaPort>().FireShot(shooter, targetX, targetY, shot, b13, b12, fired, b14);
+  if (Reach<SeaPort>().IsNearView(targetX, targetY)) PlaySound("Ammu09", false);
 }
 
 void Hit(const std::string&, FamilyBody& body) {
@@ -246,21 +249,20 @@ void Hit(const std::string&, FamilyBody& body) {
   const int32_t target = body.Id();
   const uint8_t kind = body.Byte();
   const uint8_t hit = body.Byte();
-  BoatManagerSeam& boats = BoatManager();
-  if (!boats.BoatManagerExists()) return;
-  if (boats.IsNearView(x, y)) {
+  if (!Reach<SeaPort>().BoatManagerExists()) return;
+  if (Reach<SeaPort>().IsNearView(x, y)) {
     if (target != 0) {
-      boats.ShowShellHit(effect, kind, x, y, target, hit);
+      Reach<SeaPort>().ShowShellHit(effect, kind, x, y, target, hit);
     } else if (GroundDrawer && GroundDrawer->IsBlockedAt(x, y)) {
-      boats.AddBoatEffect(effect, 2, x - 105, y - 185);
+      Reach<SeaPort>().AddBoatEffect(effect, 2, x - 105, y - 185);
       PlaySound("Ammu01", false);
     } else {
-      boats.AddBoatEffect(effect, 4, x - 25, y - 80);
+      Reach<SeaPort>().AddBoatEffect(effect, 4, x - 25, y - 80);
       PlaySound("Ammu02", false);
     }
   }
-  if (target == boats.OwnShipId() && boats.Sailing()) {
-    boats.SetUnderFire();
+  if (target == Reach<SeaPort>().OwnShipId() && Reach<SeaPort>().Sailing()) {
+    Reach<SeaPort>().SetUnderFire();
     PlaySound("Ammu01", false);
   }
 }
@@ -268,15 +270,13 @@ void Hit(const std::string&, FamilyBody& body) {
 void Durability(const std::string&, FamilyBody& body) {
   const int32_t ship = body.Id();
   const uint16_t durability = body.Word();
-  BoatManagerSeam& boats = BoatManager();
-  if (!boats.BoatManagerExists()) return;
-  boats.SetBoatHull(ship, durability);
-  if (ship == boats.OwnShipId()) ShipWindows().UpdateOwnHull(durability);
+  if (!Reach<SeaPort>().BoatManagerExists()) return;
+  Reach<SeaPort>().SetBoatHull(ship, durability);
+  if (ship == Reach<SeaPort>().OwnShipId()) Reach<SeaPort>().UpdateOwnHull(durability);
 }
 
 // The last ship read off the list, 0 for an empty list.
 int32_t ReadShipList(FamilyBody& body, uint16_t map) {
-  BoatManagerSeam& boats = BoatManager();
   int32_t last = 0;
   while (!body.AtEnd()) {
     const int32_t ship = body.Id();
@@ -290,43 +290,39 @@ int32_t ReadShipList(FamilyBody& body, uint16_t map) {
     const bool dock = ((map == 9853 || map == 9854) && x == 980 && y == 1127) ||
                       ((map == 9855 || map == 9856) && x == 1056 && y == 1104);
     if (dock) continue;
-    if (boats.KnowsShip(ship)) boats.SetHull(ship, durability, maxDurability);
-    if (ship == boats.OwnShipId())
-      boats.SetOwnHull(durability, maxDurability);
+    if (Reach<SeaPort>().KnowsShip(ship)) Reach<SeaPort>().SetHull(ship, durability, maxDurability);
+    if (ship == Reach<SeaPort>().OwnShipId())
+      Reach<SeaPort>().SetOwnHull(durability, maxDurability);
     else
-      boats.AddBoat(ship, kind, name, x, y, durability, maxDurability);
+      Reach<SeaPort>().AddBoat(ship, kind, name, x, y, durability, maxDurability);
   }
   return last;
 }
 
 void ShipList(const std::string&, FamilyBody& body) {
-  BoatManagerSeam& boats = BoatManager();
-  if (!boats.BoatManagerExists()) boats.CreateBoatManager();
+  if (!Reach<SeaPort>().BoatManagerExists()) Reach<SeaPort>().CreateBoatManager();
   const uint16_t map = SceneCtrl ? SceneCtrl->mapNumber : 0;
   const int32_t last = ReadShipList(body, map);
   const bool ownLast = last != 0 && last == OwnManShipKey();
-  ShipWindowsSeam& windows = ShipWindows();
-  if (!windows.PanelExists()) {
-    boats.ClearPanelFlag();
-    windows.OpenPanel();
-    if (ownLast || (SceneCtrl && SceneCtrl->sceneMode == 0)) windows.ShowPanel(false);
+  if (!Reach<SeaPort>().PanelExists()) {
+    Reach<SeaPort>().ClearPanelFlag();
+    Reach<SeaPort>().OpenPanel();
+    if (ownLast || (SceneCtrl && SceneCtrl->sceneMode == 0)) Reach<SeaPort>().ShowPanel(false);
   }
-  if (map == 9857 && ownLast && PanelRecords().HasSeaZoneText())
-    PanelRecords().ShowSeaZoneEquipment();
+  if (map == 9857 && ownLast && Reach<ChatPort>().HasSeaZoneText())
+    Reach<ChatPort>().ShowSeaZoneEquipment();
 }
 
 void OtherShip(const std::string& whole, FamilyBody& body) {
   const int32_t ship = body.Id();
-  BoatManagerSeam& boats = BoatManager();
-  if (!boats.BoatManagerExists() || ship == boats.OwnShipId()) return;
+  if (!Reach<SeaPort>().BoatManagerExists() || ship == Reach<SeaPort>().OwnShipId()) return;
   if (uint8_t(whole[0]) == 62)
-    boats.RemoveBoat(ship);
+    Reach<SeaPort>().RemoveBoat(ship);
   else
-    boats.SetBoatMark(ship, body.Byte());
+    Reach<SeaPort>().SetBoatMark(ship, body.Byte());
 }
 
 void Wrecks(const std::string&, FamilyBody& body) {
-  BoatManagerSeam& boats = BoatManager();
   while (!body.AtEnd()) {
     const int32_t ship = body.Id();
     body.Skip(1);
@@ -334,9 +330,9 @@ void Wrecks(const std::string&, FamilyBody& body) {
     const uint16_t x = body.Word();
     const uint16_t y = body.Word();
     body.Skip(1);
-    const bool own = ship == boats.OwnShipId();
-    if (own && boats.Sailing()) SceneEvents().RestoreVehicle();
-    boats.WreckBoat(ship, x, y);
+    const bool own = ship == Reach<SeaPort>().OwnShipId();
+    if (own && Reach<SeaPort>().Sailing()) Reach<ShellPort>().RestoreVehicle();
+    Reach<SeaPort>().WreckBoat(ship, x, y);
     if (own && wb_Role1) wb_Role1->shipId = 0;
   }
 }
@@ -344,7 +340,7 @@ void Wrecks(const std::string&, FamilyBody& body) {
 void SeaBattle(const std::string&, FamilyBody& body) {
   const int32_t a = body.Id();
   const int32_t b = body.Id();
-  if (ShipWindows().PanelExists() && a == OwnManShipKey()) ShipWindows().StartSeaBattle(a, b);
+  if (Reach<SeaPort>().PanelExists() && a == OwnManShipKey()) Reach<SeaPort>().StartSeaBattle(a, b);
 }
 
 void ShipFlags(const std::string&, FamilyBody& body) {
@@ -354,26 +350,27 @@ void ShipFlags(const std::string&, FamilyBody& body) {
     Twb_Man* man = ManOnMap(id);
     if (!man) continue;
     man->shipFlag = flag;
-    if (man->childFollows) ShipWindows().SetChildShipFlag(int32_t(id + kChildIdOffset), flag);
+    if (man->childFollows)
+      Reach<SocietyPort>().SetChildShipFlag(int32_t(id + kChildIdOffset), flag);
   }
 }
 
 void Boats(const std::string&, FamilyBody& body) {
-  BoatManagerSeam& boats = BoatManager();
-  if (!boats.BoatManagerExists()) boats.CreateBoatManager();
-  ForEachRecord(body.Rest(), size_t(14),
-                [&boats](std::string_view record) { boats.ReadBoat(std::string(record)); });
+  SeaPort& boats = Reach<SeaPort>();
+  if (!Reach<SeaPort>().BoatManagerExists()) Reach<SeaPort>().CreateBoatManager();
+  ForEachRecord(body.Rest(), size_t(14), [&boats](std::string_view record) {
+    Reach<SeaPort>().ReadBoat(std::string(record));
+  });
 }
 
 void ServerShips(const std::string&, FamilyBody& body) {
-  BoatManagerSeam& boats = BoatManager();
-  if (!boats.BoatManagerExists()) return;
-  while (!body.AtEnd()) boats.ReadServerShip(body.Id());
+  if (!Reach<SeaPort>().BoatManagerExists()) return;
+  while (!body.AtEnd()) Reach<SeaPort>().ReadServerShip(body.Id());
 }
 
 void NpcTarget(const std::string&, FamilyBody& body) {
   const int32_t ship = body.Id();
-  BoatManager().SetNpcTarget(ship, body.Id());
+  Reach<SeaPort>().SetNpcTarget(ship, body.Id());
 }
 
 void Consigned(const std::string&, FamilyBody& body) {
@@ -381,23 +378,23 @@ void Consigned(const std::string&, FamilyBody& body) {
 }
 
 void Choices(const std::string& whole, FamilyBody& body) {
-  ShipWindowsSeam& windows = ShipWindows();
   switch (uint8_t(whole[0])) {
     case 104:
-      windows.FillChoices(std::string(body.Rest()));
+      Reach<SeaPort>().FillChoices(std::string(body.Rest()));
       return;
     case 105:
-      if (windows.ChoiceWindowExists()) windows.UpdateChoiceLine(std::string(body.Rest()));
+      if (Reach<SeaPort>().ChoiceWindowExists())
+        Reach<SeaPort>().UpdateChoiceLine(std::string(body.Rest()));
       return;
     default: {  // 106
       const uint8_t key = body.Byte();
-      if (windows.ChoiceWindowExists()) windows.RemoveChoiceLine(key);
+      if (Reach<SeaPort>().ChoiceWindowExists()) Reach<SeaPort>().RemoveChoiceLine(key);
     }
   }
 }
 
 void ShipServerList(const std::string&, FamilyBody& body) {
-  RoleHooks().ShowServerList(181, 107, std::string(body.Rest()));
+  Reach<ChatPort>().ShowServerList(181, 107, std::string(body.Rest()));
 }
 
 constexpr ShipRow kShipRows[] = {

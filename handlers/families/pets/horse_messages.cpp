@@ -1,20 +1,29 @@
 #include "handlers/families/pets/horse_messages.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
-#include "handlers/core/seams/trade_seams.h"
+#include "handlers/core/records/trade_records.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
-#include "handlers/families/pets/pet_seams.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "windows/items/pets/horse_forms.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/ports/board_games_port.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/role/pet_records.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -186,7 +195,7 @@ void SharkTrainingChanged(uint8_t sub, FamilyBody& body) {
   const uint8_t valueB = body.Byte();
   Shark()[sub == 15 ? kSharkTrainingA : kSharkTrainingB] = trainingByte;
   Shark()[kSharkValueB] = valueB;
-  if (SharkWindows().MenuOpen()) SharkWindows().ShowTraining(training, valueB);
+  if (Reach<BoardGamesPort>().MenuOpen()) Reach<BoardGamesPort>().ShowTraining(training, valueB);
 }
 
 void SharkValueA(uint8_t sub, FamilyBody& body) {
@@ -196,12 +205,12 @@ void SharkValueA(uint8_t sub, FamilyBody& body) {
     std::memcpy(Shark().data() + kSharkReal, &real, sizeof real);
   }
   Shark()[kSharkValueA] = value;
-  if (SharkWindows().MenuOpen()) SharkWindows().ShowValueA(value);
+  if (Reach<BoardGamesPort>().MenuOpen()) Reach<BoardGamesPort>().ShowValueA(value);
 }
 
 void SharkCleared() {
   Shark().fill(0);
-  if (SharkWindows().MenuOpen()) SharkWindows().HideMenu();
+  if (Reach<BoardGamesPort>().MenuOpen()) Reach<BoardGamesPort>().HideMenu();
 }
 
 void SharkName(FamilyBody& body) {
@@ -218,23 +227,25 @@ void SharkAttributes(FamilyBody& body) {
     Shark()[kSharkAttributes + i] = attribute;
   }
   Shark()[kSharkValueB] = body.Byte();
-  if (SharkWindows().MenuOpen()) SharkWindows().RefreshAttributes();
+  if (Reach<BoardGamesPort>().MenuOpen()) Reach<BoardGamesPort>().RefreshAttributes();
 }
 
 void RaceSetUp(uint8_t sub, FamilyBody& body) {
-  if (!SharkWindows().RaceRunning()) SharkWindows().HandRaceMenu(sub, std::string(body.Rest()));
+  if (!Reach<BoardGamesPort>().RaceRunning())
+    Reach<BoardGamesPort>().HandRaceMenu(sub, std::string(body.Rest()));
 }
 
 void Race(uint8_t sub, FamilyBody& body) {
-  if (sub == 28 && !SharkWindows().RaceRunning()) {
+  if (sub == 28 && !Reach<BoardGamesPort>().RaceRunning()) {
     if (SceneCtrl) SceneCtrl->StartMiniGame(kSharkRace);
-    SharkWindows().CloseRaceMenu();
+    Reach<BoardGamesPort>().CloseRaceMenu();
   }
-  SharkWindows().HandRace(sub, std::string(body.Rest()));
+  Reach<BoardGamesPort>().HandRace(sub, std::string(body.Rest()));
 }
 
 void SharkMenu(uint8_t sub, FamilyBody& body) {
-  if (SharkWindows().MenuOpen()) SharkWindows().HandMenu(sub, std::string(body.Rest()));
+  if (Reach<BoardGamesPort>().MenuOpen())
+    Reach<BoardGamesPort>().HandMenu(sub, std::string(body.Rest()));
 }
 
 // ---- Single values ----
@@ -247,9 +258,10 @@ void OwnValue(FamilyBody& body) {
 void TradeValue(FamilyBody& body) {
   const int32_t player = body.Id();
   const int32_t value = body.Int();
-  PlayerTradeSeam& trade = PlayerTrade();
-  if (!trade.SafeTradeOn() || trade.BlockingWindowOpen(false) || !trade.TradeRunning()) return;
-  trade.ShowTradeValue(player == OwnRoleId(), value);
+  if (!Reach<ShellPort>().SafeTradeOn() || Reach<TradePort>().BlockingWindowOpen(false) ||
+      !Reach<TradePort>().TradeRunning())
+    return;
+  Reach<TradePort>().ShowTradeValue(player == OwnRoleId(), value);
 }
 
 void SharkValues(FamilyBody& body) {

@@ -1,13 +1,18 @@
 #include "handlers/families/pets/jail_messages.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/text_tables.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
-#include "handlers/families/pets/pet_seams.h"
 #include "net/requests_services.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/lists/panel_values.h"
@@ -15,6 +20,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/role/pet_records.h"
 #include "world/role/rules/text_checks.h"
 
 namespace {
@@ -41,7 +47,7 @@ bool EscapeAllowed(const std::vector<JailEntry>& entries) {
 }
 
 void Escape() {
-  const int32_t target = JailList().EscapeTarget();
+  const int32_t target = Reach<KitPort>().EscapeTarget();
   if (target < kFirstManTarget) return;
   StartFight(target, 0, kEscapeFight);
 }
@@ -50,9 +56,9 @@ void JailListed(FamilyBody& body) {
   body.Skip(2);
   const std::string_view data = body.Rest();
   const size_t n = data.size() / kJailEntry;
-  JailList().CreateJailList();
+  Reach<SocietyPort>().CreateJailList();
   if (n == 0) {
-    JailList().HideJailListLater();
+    Reach<SocietyPort>().HideJailListLater();
     return Notice("目前无任何人在监狱里...");
   }
   std::vector<JailEntry> entries;
@@ -63,9 +69,9 @@ void JailListed(FamilyBody& body) {
     entry.name = CutText(PlayerNameById(entry.id), kJailNameBytes);
     entries.push_back(std::move(entry));
   }
-  JailList().SetJailEntries(entries);
-  const uint8_t mode = JailList().JailListMode();
-  if (mode < kEscapeMode) return JailList().ShowJailList(mode);
+  Reach<SocietyPort>().SetJailEntries(entries);
+  const uint8_t mode = Reach<SocietyPort>().JailListMode();
+  if (mode < kEscapeMode) return Reach<SocietyPort>().ShowJailList(mode);
   if (mode != kEscapeMode) return;
   if (EscapeAllowed(entries)) return Escape();
   Notice("玩家监禁时间大于三天不能逃狱");
@@ -76,12 +82,12 @@ void RescueResult(FamilyBody& body) {
   const int32_t id = body.Id();
   const uint8_t result = body.Byte();
   const Twb_Player* player = HeldPlayer(id);
-  const std::string name = player ? GetPlayerName(*player) : JailList().ChosenName();
+  const std::string name = player ? GetPlayerName(*player) : Reach<SocietyPort>().ChosenName();
   if (result == 1) Notice("救人成功_" + name + "已被送到狱卒处的记录点");
   if (result == 2) Notice("银两不足，救人失败！");
   if (result == 3) Notice(name + "不在线上" + "，" + "救人" + "失败" + "！");
-  if (JailList().JailListExists() && ServiceSender())
-    ServiceSender()->SendRescue(JailList().RescueValue());
+  if (Reach<SocietyPort>().JailListExists() && ServiceSender())
+    ServiceSender()->SendRescue(Reach<SocietyPort>().RescueValue());
 }
 
 void AttackAnswer(FamilyBody& body) {

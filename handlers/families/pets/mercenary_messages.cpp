@@ -1,18 +1,24 @@
 // Message 183, sub-codes 1 to 9: hiring, storing, listing, selecting, dismissing and the action
 // mode of the own role's four mercenaries, and the mercenary companions of the men around.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/pets/pet_messages.h"
-#include "handlers/families/pets/pet_seams.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/pet_records.h"
+#include "world/role/rules/battle_running.h"
 #include "world/role/rules/text_checks.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -57,7 +63,7 @@ void Stored(FamilyBody& body) {
 }
 
 void EmptyListNotice() {
-  const uint8_t mode = MercenaryForm().MercenaryFormMode();
+  const uint8_t mode = Reach<ItemsPort>().MercenaryFormMode();
   if (mode == kMercCollecting) PetNotice("目前无多余佣兵可供领取...", 0);
   if (mode == kMercDismissing) PetNotice("目前无佣兵可解雇", 0);
   FinishSceneEffect();
@@ -66,10 +72,10 @@ void EmptyListNotice() {
 // Sub-codes 3 and 7: the records and the window's list rebuilt; 3 shows the window, 7 hides it.
 void StoreList(uint8_t sub, FamilyBody& body) {
   if (body.AtEnd()) {
-    if (sub == kShowList && MercenaryForm().MercenaryFormExists()) EmptyListNotice();
+    if (sub == kShowList && Reach<ItemsPort>().MercenaryFormExists()) EmptyListNotice();
     return;
   }
-  MercenaryForm().CreateMercenaryForm();
+  Reach<ItemsPort>().CreateMercenaryForm();
   const uint8_t count = body.Byte();
   if (count == 0) {
     if (sub == kShowList) EmptyListNotice();
@@ -78,13 +84,13 @@ void StoreList(uint8_t sub, FamilyBody& body) {
   std::vector<MercenaryEntry> entries;
   for (uint8_t i = 0; i < count; ++i) {
     if (i == kMercenaryRecords) {
-      MercenaryForm().SetMercenaryEntries(entries);
+      Reach<ItemsPort>().SetMercenaryEntries(entries);
       throw RangeError("mercenary list of " + std::to_string(count) +
                        " entries: only four records");
     }
     const uint8_t kindNumber = body.Byte();
     if (kindNumber < 1 || kindNumber > kHireableKinds) {
-      MercenaryForm().SetMercenaryEntries(entries);
+      Reach<ItemsPort>().SetMercenaryEntries(entries);
       throw RangeError("mercenary kind number " + std::to_string(kindNumber));
     }
     MercenaryEntry entry;
@@ -104,11 +110,11 @@ void StoreList(uint8_t sub, FamilyBody& body) {
     }
     entries.push_back(std::move(entry));
   }
-  MercenaryForm().SetMercenaryEntries(entries);
+  Reach<ItemsPort>().SetMercenaryEntries(entries);
   if (sub == kShowList)
-    MercenaryForm().ShowMode();
+    Reach<ItemsPort>().ShowMode();
   else
-    MercenaryForm().HideMercenaryFormLater();
+    Reach<ItemsPort>().HideMercenaryFormLater();
 }
 
 void Selected(FamilyBody& body) {
@@ -136,7 +142,8 @@ void ActionMode(FamilyBody& body) {
   const uint8_t result = body.Byte();
   if (result == 1) {
     if (wb_Role1) wb_Role1->SetMercenaryFlag(mode);
-    if (BattleState && BattleLink) BattleLink->SetOwnMercenaryBehaviour(mode);
+    if (BattleState && Answers<BattleStagePort>)
+      Reach<BattleStagePort>().SetOwnMercenaryBehaviour(mode);
   }
   MercenaryBox(ResultText(result, "更改佣兵属性成功", "更改佣兵属性失败"));
 }
@@ -152,10 +159,10 @@ void Values(FamilyBody& body) {
     role.SetMercenaryKind(kind);
     for (int32_t n = 1; n <= 3; ++n) role.SetMercenaryValue(n, values[size_t(n - 1)]);
   }
-  if (!MercenaryForm().MercenaryFormExists()) return;
+  if (!Reach<ItemsPort>().MercenaryFormExists()) return;
   std::array<int32_t, 3> shown{};
   for (int32_t n = 1; n <= 3; ++n) shown[size_t(n - 1)] = role.GetMercenaryValue(n);
-  MercenaryForm().SetFirstEntryValues(role.GetMercenaryKind(), shown);
+  Reach<ItemsPort>().SetFirstEntryValues(role.GetMercenaryKind(), shown);
 }
 
 void Companions(FamilyBody& body) {

@@ -1,14 +1,21 @@
 // Message 183, sub-codes 27 to 31 and 35 to 39: the pet trade between two players, the items the
 // chosen pet carries (kept twice by the stage controller, as the bank and the errand windows lay
 // them out), the results of the pet's errands and its money.
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "handlers/families/pets/pet_messages.h"
-#include "handlers/families/pets/pet_seams.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "windows/chat/maps/world_map_places.h"
 #include "windows/items/pets/pet_bank_form.h"
 #include "windows/items/pets/pet_trade_form.h"
@@ -17,8 +24,8 @@
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
+#include "world/role/pet_records.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -120,7 +127,7 @@ void TradeOpened(FamilyBody& body) {
   status.state = body.Byte();
   status.growthPoints = body.Byte();
   status.kind = body.Word();
-  if (SceneShell().RoleOption(kPetTradeOption) == 0) return;
+  if (Reach<ShellPort>().RoleOption(kPetTradeOption) == 0) return;
   BeginPetTrade(first, status, PlayerNameById(first), PlayerNameById(second));
 }
 
@@ -302,7 +309,7 @@ std::string FarmAreaName(uint16_t map) {
     const size_t entry = kFirstListEntry[n];
     return entry < names.size() ? names[entry].text : "";
   }
-  return MapWindowPlaces().SecondListName(
+  return Reach<ChatPort>().SecondListName(
       kSecondListEntry[n - int32_t(std::size(kFirstListEntry))]);
 }
 

@@ -1,7 +1,6 @@
 #include "handlers/families/pets/pet_messages.h"
 
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/text_checks.h"
 
@@ -20,7 +19,7 @@ void DispatchPetAndMercenary(const std::string& payload) {
 }
 
 void PetNotice(const std::string& text, int32_t colour) {
-  Kit().AddNotice(text, colour);
+  Reach<ChatPort>().AddNotice(text, colour);
 }
 
 void SetOwnMoney(int32_t money) {

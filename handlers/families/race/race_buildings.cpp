@@ -1,13 +1,17 @@
 // Siege buildings on the battle field, the tallies of the event NPCs and the war-god event.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
-#include "handlers/families/race/race_seams.h"
 #include "platform/clock.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -39,7 +43,7 @@ void Fall(TLUMEK_Fight& fight, FieldBuilding& b, int32_t index, int32_t record) 
   for (int32_t x = b.X - b.Width + 1; x <= b.X; ++x)
     for (int32_t y = b.Y - b.Height + 1; y <= b.Y; ++y)
       if (x >= 0 && y >= 0 && x < side && y < side) fight.Blocked[size_t(x) * side + size_t(y)] = 0;
-  RaceWindows().SetObjectState(index, b.State, record);
+  Reach<HousingPort>().SetObjectState(index, b.State, record);
 }
 
 FieldBuilding* BuildingOf(TLUMEK_Fight& fight, int32_t id, int32_t& slot) {
@@ -75,8 +79,8 @@ void LinkToNpc(TLUMEK_Fight& fight, FieldBuilding& b) {
 
 void PlaceBuildings(TLUMEK_Fight& fight, FamilyBody& body) {
   const uint8_t first = body.Byte();
-  if (IsZoneMap(fight.MapId)) RaceWindows().LoadZoneSlot((fight.MapId % 100) * 2);
-  const auto objects = RaceWindows().ZoneObjects();
+  if (IsZoneMap(fight.MapId)) Reach<HousingPort>().LoadZoneSlot((fight.MapId % 100) * 2);
+  const auto objects = Reach<HousingPort>().ZoneObjects();
   if (objects.size() > size_t(TLUMEK_Fight::kBuildings))
     throw RangeError("more buildings than the field holds");
   fight.Buildings.assign(objects.size(), {});
@@ -86,7 +90,7 @@ void PlaceBuildings(TLUMEK_Fight& fight, FamilyBody& body) {
     b.Kind = objects[i].kind;
     b.SubKind = objects[i].second;
     b.Id = kBuildingBase + int32_t(i) * kSlotSpan + b.SubKind;
-    b.Value = RaceWindows().KindValue(b.Kind);
+    b.Value = Reach<HousingPort>().KindValue(b.Kind);
     b.State = objects[i].state;
     b.Life = kBuildingLife;
     b.Flags[0] = first;
@@ -112,7 +116,7 @@ void BuildingLife(TLUMEK_Fight& fight, FamilyBody& body) {
     b->Life = life;
     if (b->Kind >= 46001 && b->Kind <= 46999) {
       b->Flags[2] = 0;
-      RaceWindows().ClearDrawBuildingFlag();
+      Reach<HousingPort>().ClearDrawBuildingFlag();
       b->Flags[1] = 2;
       continue;
     }

@@ -1,10 +1,14 @@
 // Competition sign-ups, schedules, histories, prizes and the hero roles of team contests.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
-#include "handlers/families/race/race_seams.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/war_port.h"
 #include "world/role/own_role.h"
 
 namespace {
@@ -62,7 +66,7 @@ void RaceWugonRace(uint8_t, FamilyBody& body) {
   body.Byte();
   const uint8_t kind = body.Byte();
   if (kind == 0) return RaceLine(kNoContest);
-  if (kind <= 4) RaceWindows().ShowWugonRace(kind, std::string(body.Rest()));
+  if (kind <= 4) Reach<WarPort>().ShowWugonRace(kind, std::string(body.Rest()));
 }
 
 void RaceHistory(uint8_t sub, FamilyBody& body) {
@@ -71,9 +75,9 @@ void RaceHistory(uint8_t sub, FamilyBody& body) {
   if (!HistoryHeld(held, asked)) return;
   const std::string rest(body.Rest());
   if (sub == 6)
-    RaceWindows().ShowWugonHistory(held, asked, rest);
+    Reach<WarPort>().ShowWugonHistory(held, asked, rest);
   else
-    RaceWindows().ShowFactionHistory(contest, held, rest, asked);
+    Reach<WarPort>().ShowFactionHistory(contest, held, rest, asked);
 }
 
 void RacePrizeChoice(uint8_t, FamilyBody& body) {
@@ -85,15 +89,15 @@ void RacePrizeChoice(uint8_t, FamilyBody& body) {
     if (prizes.size() == 8) throw RangeError("a ninth prize");
     prizes.push_back(body.Word());
   }
-  RaceWindows().ShowPrizes(prizes, place);
+  Reach<WarPort>().ShowPrizes(prizes, place);
 }
 
 void RaceFactionRace(uint8_t, FamilyBody& body) {
   const uint16_t contest = body.Word();
   const uint8_t status = body.Byte();
   if (status == 0) return RaceLine("未有比赛或查无此人");
-  if (status > 3 || RaceWindows().FactionRaceContest() != contest) return;
-  RaceWindows().ShowFactionRace(status, std::string(body.Rest()));
+  if (status > 3 || Reach<WarPort>().FactionRaceContest() != contest) return;
+  Reach<WarPort>().ShowFactionRace(status, std::string(body.Rest()));
 }
 
 void RaceRestoreRole(uint8_t, FamilyBody&) {
@@ -113,7 +117,7 @@ void RaceTeamResult(uint8_t sub, FamilyBody& body) {
 }
 
 void RaceNpcRaceWindow(uint8_t sub, FamilyBody& body) {
-  RaceWindows().ShowNpcRace(sub, std::string(body.Rest()));
+  Reach<WarPort>().ShowNpcRace(sub, std::string(body.Rest()));
 }
 
 void RaceTeamOverview(uint8_t, FamilyBody& body) {
@@ -122,7 +126,7 @@ void RaceTeamOverview(uint8_t, FamilyBody& body) {
                                     "  材" + std::to_string(count) + "几届"};
   if (!body.AtEnd()) lines.push_back("前八强名单");
   while (!body.AtEnd()) lines.push_back("队员: " + body.TextL1());
-  RaceWindows().SetNpcRaceLines(lines);
+  Reach<WarPort>().SetNpcRaceLines(lines);
 }
 
 void RaceHeroRoles(uint8_t sub, FamilyBody& body) {
@@ -135,7 +139,8 @@ void RaceHeroRoles(uint8_t sub, FamilyBody& body) {
   }
   if (sub == 21) {
     const int32_t named = FillHeroRoles(body);
-    if (!RaceWindows().HeroRoleWindowExists()) RaceWindows().OpenHeroRoleWindow(named == 1 ? 1 : 0);
+    if (!Reach<WarPort>().HeroRoleWindowExists())
+      Reach<WarPort>().OpenHeroRoleWindow(named == 1 ? 1 : 0);
     return;
   }
   while (!body.AtEnd()) {
@@ -152,5 +157,5 @@ void RaceHeroRoles(uint8_t sub, FamilyBody& body) {
 void RaceHeroRoleTaken(uint8_t, FamilyBody& body) {
   const uint8_t n = body.Byte();
   if (n < 1 || n > 36) throw RangeError("hero role " + std::to_string(n));
-  RaceLine("匡拒 " + RaceWindows().HeroRoleName(n) + "失败,已有人使用", 2);
+  RaceLine("匡拒 " + Reach<WarPort>().HeroRoleName(n) + "失败,已有人使用", 2);
 }

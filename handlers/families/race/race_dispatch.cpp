@@ -4,8 +4,7 @@
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/managers/player_manager.h"
 
 namespace {
@@ -120,7 +119,7 @@ void DispatchRace(const std::string& payload) {
 }
 
 void RaceLine(const std::string& text, int32_t colour) {
-  Kit().AddNotice(text, colour);
+  Reach<ChatPort>().AddNotice(text, colour);
 }
 
 TLUMEK_Fight* RunningBattle() {

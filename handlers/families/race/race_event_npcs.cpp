@@ -1,22 +1,28 @@
 // Scripted world events: event NPCs shown, hidden, moved or copied on their maps, the event
 // values of the control bar and the command panel, and the mini-games the events start.
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/shared_random.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
-#include "handlers/families/race/race_seams.h"
 #include "platform/clock.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/npc_race.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/events/event_display.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -381,7 +387,7 @@ void SkillRows(ControlBarEvents& bar, FamilyBody& body) {
           row = &r;
           break;
         }
-    if (row) *row = {number, level, proficiency, Services().GetKFName(number)};
+    if (row) *row = {number, level, proficiency, Reach<SkillsPort>().GetKFName(number)};
   }
 }
 
@@ -394,8 +400,8 @@ void RaceEventNpcs(uint8_t sub, FamilyBody& body) {
       MainMapEvent(bar, body);
     else
       bar.remainingCount = body.Word();
-    return RaceWindows().SetRemainingDisplay(bar.remainingShown != 0, bar.remainingKind,
-                                             bar.remainingCount);
+    return Reach<ChatPort>().SetRemainingDisplay(bar.remainingShown != 0, bar.remainingKind,
+                                                 bar.remainingCount);
   }
   switch (sub) {
     case 98: {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/scene/stage_tables.h"
 
 // A flag set of N flags numbered from 1: flag n is bit (n mod 8) of byte (n - 1) div 8, so flag 8
@@ -26,13 +28,6 @@ struct RaceFlagSet {
 
 // Twb_StageCtrl.FlagMask: 1 shl bit to set, its 8-bit complement to clear.
 uint8_t FlagMask(bool set, int32_t bit);
-
-struct BoxStoredItem {
-  uint16_t id = 0, value = 0;
-  uint8_t kind = 0;
-  uint16_t count = 0;
-  std::string name;  // at most 20 bytes
-};
 
 struct RaceMarker {
   int32_t value = 0;

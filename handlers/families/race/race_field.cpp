@@ -1,14 +1,19 @@
 // Event battles: the battle field's markers, marked cells, named timers, cell lists, the
 // attack mode, fighter shows and the values of the battle screen.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
-#include "handlers/families/race/race_seams.h"
 #include "platform/clock.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -305,8 +310,8 @@ void RaceField(uint8_t sub, FamilyBody& body) {
     }
     case 189: {
       const uint8_t mode = body.Byte();
-      RaceWindows().SetAttackMode(mode);
-      if (inBattle) RaceWindows().SetPeaceLabel(mode);
+      Reach<ChatPort>().SetAttackMode(mode);
+      if (inBattle) Reach<BattlePort>().SetPeaceLabel(mode);
       return;
     }
     case 190:

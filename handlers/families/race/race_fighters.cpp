@@ -1,12 +1,17 @@
 // Event battles: the life of fighters and event bosses, hidden-weapon poison, special states,
 // marks, status captions and cleared statuses.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/families/race/race_cases.h"
-#include "handlers/families/race/race_seams.h"
 #include "platform/clock.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/war_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -39,7 +44,7 @@ void UpdateLife(TLUMEK_Fight& fight, Human& h, Side side, int32_t index, int32_t
     h.Life = v;
     if (h.MaxLife < v) h.MaxLife = v;
     h.Changed = 1;
-    RaceWindows().CheckDeath(int32_t(side), index);
+    Reach<BattlePort>().CheckDeath(int32_t(side), index);
   }
   fight.LifeChanged = 1;
   h.Life = v;
@@ -86,7 +91,7 @@ void NpcLife(TLUMEK_Fight& fight, int32_t id, int32_t v) {
   if (const int32_t max = BossMaxLife(npc.NpcNumber)) npc.MaxLife = max;
   if (BossWithAi(npc.NpcNumber)) {
     npc.AiSet = 1;
-    RaceWindows().SetupAiProfile(slot);
+    Reach<BattlePort>().SetupAiProfile(slot);
   }
   UpdateLife(fight, npc, Side::kNpcs, slot, v);
 }
@@ -176,7 +181,7 @@ void RaceFighterPoison(uint8_t sub, FamilyBody& body) {
     h->PoisonValue = kPoisonTurns;
     timer = {true, name, platform::GetTickCount()};
     const std::string skill =
-        sub == 31 ? RaceWindows().HeroSkillName(kind) : RaceWindows().MasterSkillName(kind);
+        sub == 31 ? Reach<WarPort>().HeroSkillName(kind) : Reach<WarPort>().MasterSkillName(kind);
     RaceLine(h->Name + "中了" + skill);
   }
 }

@@ -1,16 +1,21 @@
 // The horse race's standings and sprints, the refusals outside the opening times and the
 // feeding of the holy beasts.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
-#include "handlers/families/race/race_seams.h"
+#include "net/ports/events_port.h"
 #include "platform/clock.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/war_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -89,7 +94,7 @@ void Leaders(FamilyBody& body) {
   for (int32_t n = 1; n <= 3; ++n) {
     text += " " + std::to_string(n) + ".";
     const int32_t id = body.Int();
-    text += id >= kHorseIdBase ? RaceWindows().HeroRoleName(n) : RacePlayerName(id);
+    text += id >= kHorseIdBase ? Reach<WarPort>().HeroRoleName(n) : RacePlayerName(id);
   }
   RaceLine(text);
   const uint8_t place = body.Byte();
@@ -155,7 +160,7 @@ void RaceHolyBeasts(uint8_t sub, FamilyBody& body) {
     if (r >= 6) r -= 5;
     family.holyBeasts[size_t(r - 1)].feedingTotal = total;
     HolyBeastPicture(r);
-    RaceWindows().SetHolyFeedingTotal(total);
+    Reach<EventsPort>().SetHolyFeedingTotal(total);
   }
   if (sub == 54) {
     RaceLine("此次贡献喂养值:" + std::to_string(family.feedingValue), 2);

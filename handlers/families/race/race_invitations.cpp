@@ -1,16 +1,21 @@
 // Spar, ring and summons invitations of other players, and their answers to the own ones.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/byte_order.h"
+#include "base/globals.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/core/social/spar_answers.h"
 #include "handlers/families/family_state.h"
 #include "handlers/families/race/race_cases.h"
-#include "handlers/families/race/race_seams.h"
+#include "net/ports/events_port.h"
 #include "net/requests_family_misc.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
-#include "windows/items/use_windows_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -55,8 +60,8 @@ bool GroupHasMembers() {
 
 bool PlayerBusy() {
   const Twb_Man* own = GetOwnMan();
-  return RaceWindows().DrillWugonOpen() || UseWindows().NpcTalkOpen() || OwnManInGroup() ||
-         (own && (own->status & kOwnManBusyBit));
+  return Reach<SkillsPort>().DrillWugonOpen() || Reach<EventsPort>().NpcTalkOpen() ||
+         OwnManInGroup() || (own && (own->status & kOwnManBusyBit));
 }
 
 void AnswerRing(bool accepted, int32_t inviter) {
@@ -77,10 +82,10 @@ void RaceSparInvitation(uint8_t sub, FamilyBody& body) {
   if (sub == 33) {
     text += "邀请你单人切磋";
     if (SceneCtrl && SceneCtrl->mapNumber == kLifeDeathMap) text += "，需扣除一张生死帖";
-    CommandPanel().SetSparState(0);
+    Reach<ChatPort>().SetSparState(0);
   } else {
     if (OwnManInGroup()) text += GroupHasMembers() ? "邀请你团体切磋" : "邀请你单人切磋";
-    CommandPanel().SetSparState(1);
+    Reach<ChatPort>().SetSparState(1);
   }
   if (OwnLookRefusesSpar()) return;
   if (TimedOKCancelForm) {
@@ -88,7 +93,7 @@ void RaceSparInvitation(uint8_t sub, FamilyBody& body) {
     TimedOKCancelForm->AskTimed(inviter, text, kRaceSparSeconds,
                                 [](bool accepted, int32_t id) { AnswerRaceSpar(accepted, id); });
   }
-  if (CommandPanel().SelectionListVisible()) CommandPanel().CloseSelectionList();
+  if (Reach<ChatPort>().SelectionListVisible()) Reach<ChatPort>().CloseSelectionList();
 }
 
 void RaceSparAnswer(uint8_t, FamilyBody& body) {

@@ -1,10 +1,14 @@
 // The champion king's team table and prize box.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
-#include "handlers/families/race/race_seams.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/war_port.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -32,15 +36,15 @@ void RaceKing(uint8_t sub, FamilyBody& body) {
     case 170:
       family.kingTeams = {};
       for (KingTeam& team : family.kingTeams) team = ReadTeam(body);
-      return RaceWindows().RefreshKingForm(true);
+      return Reach<WarPort>().RefreshKingForm(true);
     case 171: {
       const size_t n = TeamNumber(body);
       family.kingTeams[n] = ReadTeam(body);
-      return RaceWindows().RefreshKingForm(false);
+      return Reach<WarPort>().RefreshKingForm(false);
     }
     case 172:
       family.kingTeams[TeamNumber(body)] = {};
-      return RaceWindows().RefreshKingForm(false);
+      return Reach<WarPort>().RefreshKingForm(false);
     case 175: {
       family.kingPrizes.clear();
       while (!body.AtEnd()) {
@@ -48,11 +52,12 @@ void RaceKing(uint8_t sub, FamilyBody& body) {
         if (family.kingPrizes.size() < RaceFamilyState::kKingPrizes)
           family.kingPrizes.push_back({item, count, ItemName(item).substr(0, kPrizeName)});
       }
-      if (!family.kingPrizes.empty()) RaceWindows().FillKingBox(int32_t(family.kingPrizes.size()));
+      if (!family.kingPrizes.empty())
+        Reach<WarPort>().FillKingBox(int32_t(family.kingPrizes.size()));
       return;
     }
     case 176:
-      return RaceWindows().CloseKingBox();
+      return Reach<WarPort>().CloseKingBox();
     default:
       return;
   }

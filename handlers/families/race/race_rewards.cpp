@@ -1,26 +1,29 @@
 // Rewards, role and man values, immediate answers and one-line notices of the events family.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/item_records.h"
 #include "base/stopwatch.h"
 #include "base/text_utils.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
-#include "handlers/families/race/race_seams.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/net_common.h"
+#include "net/ports/events_port.h"
 #include "net/requests_role.h"
-#include "windows/items/use_windows_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/gush_item.h"
 #include "world/scene/scene_ctrl.h"
@@ -47,10 +50,10 @@ void Reward(FamilyBody& body) {
 void OpenEventNpcTalk(FamilyBody& body) {
   static constexpr int32_t kBases[] = {15, 17, 19, 21, 23, 26, 28, 33, 35, 37};
   const uint8_t talk = body.Byte(), kind = body.Byte();
-  if (UseWindows().NpcTalkOpen() || kind == 0 || kind > 10) return;
+  if (Reach<EventsPort>().NpcTalkOpen() || kind == 0 || kind > 10) return;
   const int32_t talkKind = talk + kBases[kind - 1];
   if (talkKind > 255) throw RangeError("talk kind " + std::to_string(talkKind));
-  UseWindows().OpenNpcTalkOfKind(uint8_t(talkKind), 0);
+  Reach<EventsPort>().OpenNpcTalkOfKind(uint8_t(talkKind), 0);
 }
 
 void Switches(FamilyBody& body) {
@@ -87,7 +90,7 @@ void CardMarket(FamilyBody& body) {
     records.emplace_back(body.Rest().substr(0, kCardRecord));
     body.Skip(kCardRecord);
   }
-  RaceWindows().ShowCardMarket(records);
+  Reach<TradePort>().ShowCardMarket(records);
 }
 
 // A result byte of the card market: outside its texts a range error.
@@ -159,8 +162,8 @@ void Zodiac(FamilyBody& body) {
                            : std::string("签注:") + kZodiac[n - 1]);
   }
   if (kind == 2 && n >= 1 && n <= 12) {
-    Link().AddSecondLogLine("元宵生肖猜猜乐开奖了！", kZodiacChannel);
-    RaceWindows().ShowZodiacBall(n);
+    Reach<ChatPort>().AddSecondLogLine("元宵生肖猜猜乐开奖了！", kZodiacChannel);
+    Reach<EventsPort>().ShowZodiacBall(n);
   }
   if (kind == 3) {
     if (Twb_Man* own = GetOwnMan()) own->eventFlagByte |= 1;
@@ -240,7 +243,7 @@ void RaceRewards(uint8_t sub, FamilyBody& body) {
       return;
     }
     case 184:
-      return RaceWindows().ShowLabaResult(body.Word());
+      return Reach<TradePort>().ShowLabaResult(body.Word());
     case 186:
       if (!StageTables) StageTables.Create();
       for (size_t slot = 1; slot <= 2; ++slot) {
@@ -271,7 +274,7 @@ void RaceRewards(uint8_t sub, FamilyBody& body) {
       return;
     case 210: {
       const uint8_t a = body.Byte(), b = body.Byte();
-      return RaceWindows().SetInlayResult(a, b);
+      return Reach<ItemsPort>().SetInlayResult(a, b);
     }
     case 211:
       if (!GushItemManager) GushItemManager.Create();

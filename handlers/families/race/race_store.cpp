@@ -1,17 +1,23 @@
 // The stored-items list of the storage boxes, the flag sets and daily data of the card
 // collection and the events, and the choice lists the server opens with its own text.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
-#include "handlers/families/race/race_seams.h"
 #include "net/byte_helpers.h"
 #include "platform/clock.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "windows/items/box_store_list.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -42,7 +48,7 @@ void ShowStoreList(FamilyBody& body) {
     const auto at = std::ranges::upper_bound(list, item.id, {}, &BoxStoredItem::id);
     list.insert(at, std::move(item));
   }
-  RaceWindows().ShowBoxStoreList(boxKind, list);
+  Reach<ItemsPort>().ShowBoxStoreList(boxKind, list);
 }
 
 void ShowWithdrawn(FamilyBody& body) {
@@ -72,7 +78,7 @@ void ShowWithdrawn(FamilyBody& body) {
   int32_t listed = 0;
   for (const BoxStoredItem& item : family.boxStoreList)
     if (item.count > 0) ++listed;
-  RaceWindows().RewriteBoxStoreLine(selected, entry, listed);
+  Reach<ItemsPort>().RewriteBoxStoreLine(selected, entry, listed);
 }
 
 void UpdateStore(FamilyBody& body) {
@@ -96,7 +102,7 @@ void TakeBlock(std::string& rest, std::array<uint8_t, N>& block) {
 
 void RaceChoiceList(uint8_t sub, FamilyBody& body) {
   const uint8_t kind = sub == 97 ? 1 : sub == 114 ? 15 : sub == 153 ? 19 : 46;
-  RoleHooks().ShowChoiceList(kind, std::string(body.Rest()));
+  Reach<ChatPort>().ShowChoiceList(kind, std::string(body.Rest()));
 }
 
 void RaceFlagSets(uint8_t, FamilyBody& body) {
@@ -155,7 +161,7 @@ void RaceFlagSets(uint8_t, FamilyBody& body) {
         TakeBlock(rest, family.dailyBlock);
         break;
       case 58:
-        RaceWindows().ShowLabaResult(fields.Word());
+        Reach<TradePort>().ShowLabaResult(fields.Word());
         break;
       case 59:
         if (fields.Byte() == 0) RaceLine("使用成功");
@@ -173,7 +179,7 @@ void RaceFlagSets(uint8_t, FamilyBody& body) {
       rest = std::move(left);
     }
   }
-  RoleHooks().ShowChoiceList(kind, rest);
+  Reach<ChatPort>().ShowChoiceList(kind, rest);
 }
 
 void RaceStore(uint8_t sub, FamilyBody& body) {

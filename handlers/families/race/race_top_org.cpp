@@ -1,14 +1,17 @@
 // The top-organisation event: its ranking board, the recommendation results, the refusals of
 // joining the fight and its countdown.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
-#include "handlers/families/race/race_seams.h"
 #include "net/net_common.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
@@ -43,7 +46,7 @@ void FightValues(int32_t a, int32_t b, int32_t c) {
 void ShowBoard(std::vector<std::string> rows, int32_t ownPoints) {
   rows.insert(rows.begin(), std::string());
   rows.push_back(BoardLine("所属组织", ownPoints, OwnOrgName()));
-  RaceWindows().ShowOrgRanking(rows);
+  Reach<SocietyPort>().ShowOrgRanking(rows);
 }
 
 void OldBoard(FamilyBody& body) {

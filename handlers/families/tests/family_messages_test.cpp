@@ -2,6 +2,8 @@
 // 158, 199, the lotteries of 151, the merges of 173 and the qi of message 50.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,22 +12,29 @@
 #include "base/byte_order.h"
 #include "base/effect_table.h"
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/notice_texts.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/families/family_frame.h"
-#include "handlers/families/family_seams.h"
 #include "handlers/families/family_state.h"
-#include "handlers/families/lottery_seam.h"
 #include "handlers/tests/handler_fixture.h"
 #include "net/commute.h"
-#include "net/game_link.h"
+#include "net/ports/events_port.h"
 #include "platform/clock.h"
 #include "tests/support/bytes.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
@@ -33,14 +42,15 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
-class FamilyNoticeLink : public NetGameLink {
+class FamilyNoticeLink : public ChatPort {
  public:
   void AddNotice(const std::string& text, int32_t colour) {
     notices.push_back(text);
@@ -63,7 +73,7 @@ std::string WordsText(const std::vector<LottoWord>& words) {
   return text;
 }
 
-class RecordingLottery : public LotterySeam {
+class RecordingLottery : public TradePort {
  public:
   uint16_t CurrentPeriod() const override { return period; }
   void MarkDrawn(const LottoNumbers&, uint8_t) override { drawn = true; }
@@ -89,7 +99,7 @@ class RecordingLottery : public LotterySeam {
   std::vector<std::string> calls;
 };
 
-class RecordingBag : public RewardBagSeam {
+class RecordingBag : public ItemsPort {
  public:
   void ReadBagList(bool changed, const std::vector<BagEntry>& entries) override {
     std::string call = changed ? "changed" : "unchanged";
@@ -103,36 +113,36 @@ class RecordingBag : public RewardBagSeam {
   std::vector<std::string> calls;
 };
 
-class KnownArts : public SceneServicesLink {
+class KnownArts : public SkillsPort {
  public:
   std::string GetKFName(int32_t id) override { return id == 7 ? "Fist" : ""; }
 };
 
-class RecordingPanel : public CommandPanelSeam {
+class RecordingPanel : public ChatPort {
  public:
   void SetSparState(uint8_t value) override { state = value; }
   int state = -1;
 };
 
-class RecordingDaily : public DailyLoginSeam {
+class RecordingDaily : public EventsPort {
  public:
   void ShowForm() override { ++shown; }
   int shown = 0;
 };
 
-class RecordingEffects : public TimedEffectSeam {
+class RecordingEffects : public ScenePort {
  public:
   void EndEffect(int32_t id) override { ended.push_back(id); }
   std::vector<int32_t> ended;
 };
 
-class RecordingRanks : public OrgMemberFormSeam {
+class RecordingRanks : public SocietyPort {
  public:
   void ShowRankList(const std::vector<std::string>& shown) override { lines = shown; }
   std::vector<std::string> lines;
 };
 
-class MergeOption : public SceneGameLink {
+class MergeOption : public ShellPort {
  public:
   uint8_t RoleOption(int32_t n) const override { return n == 14 ? 1 : 0; }
 };
@@ -145,16 +155,16 @@ class FamilyMessagesTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    link = &GameLink.Adopt(std::make_unique<FamilyNoticeLink>());
+    link = &LayerAnswer<ChatPort>(std::make_unique<FamilyNoticeLink>());
     RelayNotices(*link);
-    lottery = &LotteryLink.Adopt(std::make_unique<RecordingLottery>());
-    panel = &CommandPanelLink.Adopt(std::make_unique<RecordingPanel>());
-    daily = &DailyLoginLink.Adopt(std::make_unique<RecordingDaily>());
-    effects = &TimedEffectLink.Adopt(std::make_unique<RecordingEffects>());
-    ranks = &OrgMemberFormLink.Adopt(std::make_unique<RecordingRanks>());
-    bag = &RewardBagLink.Adopt(std::make_unique<RecordingBag>());
-    ServicesLink.Adopt(std::make_unique<KnownArts>());
-    SceneLink.Adopt(std::make_unique<MergeOption>());
+    lottery = &LayerAnswer<TradePort>(std::make_unique<RecordingLottery>());
+    panel = &LayerAnswer<ChatPort>(std::make_unique<RecordingPanel>());
+    daily = &LayerAnswer<EventsPort>(std::make_unique<RecordingDaily>());
+    effects = &LayerAnswer<ScenePort>(std::make_unique<RecordingEffects>());
+    ranks = &LayerAnswer<SocietyPort>(std::make_unique<RecordingRanks>());
+    bag = &LayerAnswer<ItemsPort>(std::make_unique<RecordingBag>());
+    LayerAnswer<SkillsPort>(std::make_unique<KnownArts>());
+    LayerAnswer<ShellPort>(std::make_unique<MergeOption>());
     PlayerManager.Create();
     OrgManager.Create();
     ManManager.Create(kFamilyOwnId);

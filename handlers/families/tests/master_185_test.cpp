@@ -3,21 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/core/social/held_players.h"
-#include "handlers/families/master_seams.h"
 #include "handlers/families/master_state.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -26,14 +30,14 @@
 #include "world/men/managers/faction_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_fighters.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/map/map_rules.h"
 #include "world/scene/store_states.h"
 
 namespace {
 
 // A running battle with the own fighter in the first record and man 600 in the second.
-class TwoFighterBattle final : public WorldBattleLink {
+class TwoFighterBattle final : public BattlePort {
  public:
   bool BattleRunning() const { return true; }
   BattleFighters* Fighters() override { return &fighters; }
@@ -49,7 +53,7 @@ int ManStateFlag(const Twb_Man& man, uint8_t kind) {
 }
 
 // The storage window: the fees the handler hands it.
-class FeeRecorder final : public MasterWindowsSeam {
+class FeeRecorder final : public ItemsPort {
  public:
   explicit FeeRecorder(Strings& calls) : calls_(calls) {}
   void StorageFeeAnswered(uint16_t item, int32_t fee) override {
@@ -222,7 +226,7 @@ TEST_F(Master185Test, ManStatesReachTheMenOnTheMap) {
 // Every man takes the flag; only another man's battle record takes the mark (kind 3) or the
 // condition word (kinds 4 to 10), the own fighter never.
 TEST_F(Master185Test, ManStatesSetTheFlagsAndOnlyTheOtherMansFighter) {
-  TwoFighterBattle& battle = BattleLink.Adopt(std::make_unique<TwoFighterBattle>());
+  TwoFighterBattle& battle = LayerAnswer<BattlePort>(std::make_unique<TwoFighterBattle>());
   RelayBattle(battle);
   Human& ownFighter = battle.fighters.Players[0];
   Human& otherFighter = battle.fighters.Players[1];
@@ -303,7 +307,7 @@ TEST_F(Master185Test, AKongFuEffectPlaysOnlyForAnExactBodyAndAKnownEffect) {
 // [item:2][fee:4] goes to the storage window, which asks about the fee.
 TEST_F(Master185Test, TheStorageFeeGoesToTheStorageWindow) {
   Strings calls;
-  MasterWindowsLink.Adopt(std::make_unique<FeeRecorder>(calls));
+  LayerAnswer<ItemsPort>(std::make_unique<FeeRecorder>(calls));
   Send(37, Bytes().U16(40001).I32(15).str());
   EXPECT_EQ(calls, Strings{"Fee 40001 15"});
 }

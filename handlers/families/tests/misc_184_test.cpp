@@ -3,26 +3,34 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "handlers/core/receive_dispatch.h"
-#include "handlers/families/misc_184_seams.h"
 #include "handlers/tests/social_fixture.h"
+#include "net/ports/events_port.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/panel_values.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/air_light.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/carts/cart.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/map/cash_gift.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 #include "world/scene/services/placed_objects.h"
 #include "world/scene/weather.h"
 
@@ -34,7 +42,7 @@ struct WindowRecord {
   uint8_t itemWindowMode = 0;
 };
 
-class WindowRecorder : public Misc184WindowsSeam {
+class WindowRecorder : public ItemsPort, public EventsPort, public SocietyPort {
  public:
   explicit WindowRecorder(WindowRecord& r) : r_(r) {}
   bool BarbecueOpen() const override { return r_.barbecueOpen; }
@@ -67,7 +75,7 @@ class Misc184Test : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    Misc184WindowsLink.Adopt(std::make_unique<WindowRecorder>(windows));
+    LayerAnswer<ItemsPort, EventsPort, SocietyPort>(std::make_unique<WindowRecorder>(windows));
     Cursor.Create();
     wb_NowTime = 1000;
   }
@@ -359,10 +367,10 @@ TEST_F(Misc184Test, HeadquartersStockAddsTakesAndEmpties) {
 }
 
 TEST_F(Misc184Test, PracticeResultNamesTheArtLevelAndProficiency) {
-  class Arts : public SceneServicesLink {
+  class Arts : public SkillsPort {
     std::string GetKFName(int32_t) override { return "太极拳"; }
   };
-  ServicesLink.Adopt(std::make_unique<Arts>());
+  LayerAnswer<SkillsPort>(std::make_unique<Arts>());
   wb_Role1->skills[3].id = 77;
   Send(9, Bytes().U16(77).U16(12).I32(3456).str());
   EXPECT_EQ(TakeNotices(), Strings{"修练「太极拳」，等级：12，熟练度：3456"});

@@ -9,10 +9,15 @@
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "handlers/core/receive_dispatch.h"
-#include "handlers/core/seams/misc_form_seams.h"
+#include "handlers/core/records/misc_form_records.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/item_form.h"
 #include "world/men/man.h"
@@ -27,7 +32,7 @@ struct Misc190Record {
   Strings calls;
 };
 
-class PanelRecordsRecorder : public PanelRecordsSeam {
+class PanelRecordsRecorder : public ChatPort {
  public:
   explicit PanelRecordsRecorder(Misc190Record& r) : r_(r) {}
   GunRecord* SelectedGun() override { return r_.gunSelected ? &r_.gun : nullptr; }
@@ -36,7 +41,7 @@ class PanelRecordsRecorder : public PanelRecordsSeam {
   Misc190Record& r_;
 };
 
-class LoversRecorder : public LoversSeam {
+class LoversRecorder : public MenPort, public KitPort {
  public:
   explicit LoversRecorder(Misc190Record& r) : r_(r) {}
   void ShowHeart(int32_t man) override { r_.calls.push_back("ShowHeart " + std::to_string(man)); }
@@ -52,7 +57,7 @@ class LoversRecorder : public LoversSeam {
   Misc190Record& r_;
 };
 
-class StudyFormsRecorder : public StudyFormsSeam {
+class StudyFormsRecorder : public SkillsPort {
  public:
   explicit StudyFormsRecorder(Misc190Record& r) : r_(r) {}
   void OpenCopyBook(const std::vector<CopyBookEntry>& entries, const std::string&) override {
@@ -67,9 +72,9 @@ class Misc190Test : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    PanelRecordsLink.Adopt(std::make_unique<PanelRecordsRecorder>(rec));
-    LoversLink.Adopt(std::make_unique<LoversRecorder>(rec));
-    StudyFormsLink.Adopt(std::make_unique<StudyFormsRecorder>(rec));
+    LayerAnswer<ChatPort>(std::make_unique<PanelRecordsRecorder>(rec));
+    LayerAnswer<MenPort, KitPort>(std::make_unique<LoversRecorder>(rec));
+    LayerAnswer<SkillsPort>(std::make_unique<StudyFormsRecorder>(rec));
   }
   static std::string Sub(uint8_t sub) { return std::string(1, char(sub)); }
   // A piece of an item defined as an ordinary bag item.

@@ -5,19 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/verification_codes.h"
 #include "handlers/core/receive_dispatch.h"
-#include "handlers/core/seams/stage_hooks.h"
-#include "handlers/families/resource_seams.h"
 #include "handlers/families/resource_state.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/item_links.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/mail/confession_tables.h"
 #include "windows/skills/high_level_skill_state.h"
@@ -25,13 +31,15 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc.h"
 #include "world/men/managers/npc_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
+#include "world/role/role_stall.h"
 #include "world/scene/services/placed_objects.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
 
-class ResourceRecorder : public ResourceWindowsSeam {
+class ResourceRecorder : public SkillsPort, public HousingPort {
  public:
   explicit ResourceRecorder(Strings& calls) : calls_(calls) {}
   void StopStove() override { calls_.push_back("StopStove"); }
@@ -60,7 +68,7 @@ class ResourceRecorder : public ResourceWindowsSeam {
 };
 
 // The verification window as the shell opens it: the code and the judge are kept.
-class CodeHooks : public StageHooks {
+class CodeHooks : public ShellPort {
  public:
   void AskCode(const std::string& prompt, const std::string& code, uint8_t attempts, uint8_t mode,
                CodeJudge judge) override {
@@ -75,7 +83,7 @@ class Resources189Test : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    ResourceWindowsLink.Adopt(std::make_unique<ResourceRecorder>(calls));
+    LayerAnswer<SkillsPort, HousingPort>(std::make_unique<ResourceRecorder>(calls));
   }
   void Send(uint8_t sub, const std::string& body = {}) {
     Dispatch(189, std::string(1, char(sub)) + body);
@@ -386,7 +394,7 @@ TEST(VerificationCodes, NumbersNameGroupAndEntry) {
 TEST_F(Resources189Test, TheVerificationCodeMatchesOnlyWithItsCase) {
   auto hooks = std::make_unique<CodeHooks>();
   CodeHooks& codeHooks = *hooks;
-  StageHooksLink.Adopt(std::move(hooks));
+  LayerAnswer<ShellPort>(std::move(hooks));
   EXPECT_THROW(Send(64, Bytes().U8(1).U16(0x0065).str()), std::exception);
   Send(64, Bytes().U8(1).U16(0x0203).str());
   const std::string code = *VerificationCode(0x0203);

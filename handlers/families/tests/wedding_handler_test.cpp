@@ -11,9 +11,10 @@
 #include "handlers/families/combine_partner.h"
 #include "handlers/families/family_state.h"
 #include "handlers/tests/social_fixture.h"
-#include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "world/men/followers/pet.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-struct WeddingNotices final : NetGameLink {
+struct WeddingNotices final : public ShellPort {
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
@@ -36,7 +37,7 @@ class WeddingHandlerTest : public ::testing::Test {
   void SetUp() override {
     MapCtrl.Create();
     PlayerManager.Create();
-    link = &GameLink.Adopt(std::make_unique<WeddingNotices>());
+    link = &LayerAnswer<ShellPort>(std::make_unique<WeddingNotices>());
     RelayNotices(*link);
     for (const auto& [id, name] : {std::pair{11, "张三"}, std::pair{12, "李四"}}) {
       SetPlayerName(*PlayerManager->GetPlayer(PlayerManager->AddPlayer(id)), name);

@@ -107,4 +107,23 @@ TEST(SeamListingTest, TokensLeaveOutCommentsLiteralsAndDirectives) {
   EXPECT_EQ(CodeTokens(source), expected);
 }
 
+TEST(SeamListingTest, AStackOfTestAnswersMustForwardEveryOperationOfItsPort) {
+  const std::vector<SourceFile> tree = {
+      {"ui/ports/chat_port.h",
+       "class ChatPort {\n public:\n  virtual void AddNotice() {}\n  virtual int Colour() const "
+       "{ return 0; }\n};\n"},
+      {"ui/ports/sea_port.h", "class SeaPort {\n public:\n  virtual void Sail() {}\n};\n"},
+      {"app/screen_port.h", "class ScreenPort {\n public:\n  virtual void Draw() {}\n};\n"},
+      {"tests/support/port_layers.cpp",
+       "class ChatPortLayers final : public PortLayers<ChatPort> {\n public:\n  void AddNotice() "
+       "override {}\n};\n"},
+  };
+  const std::vector<MissingForwarders> missing = MissingLayerForwarders(tree);
+  ASSERT_EQ(missing.size(), 2u);  // the port outside a ports/ folder has no stack to check
+  EXPECT_EQ(missing[0].port, "ChatPort");
+  EXPECT_EQ(missing[0].operations, std::vector<std::string>{"Colour"});
+  EXPECT_EQ(missing[1].port, "SeaPort");
+  EXPECT_EQ(missing[1].operations, std::vector<std::string>{"Sail"});
+}
+
 }  // namespace

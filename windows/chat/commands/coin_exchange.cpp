@@ -5,7 +5,8 @@
 #include <string>
 
 #include "base/item_table.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/net_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "world/role/own_role.h"
@@ -57,18 +58,19 @@ void ExchangeCoinChosen(int32_t line) {
   const TExchangeEntry* prize = Prize(line);
   if (!prize || !wb_Role1) return;
   const Twb_Role& role = *wb_Role1;
-  if (prize->cost == 0) return Kit().AddNotice("物品信息有误", 0);  // would allow any number
+  if (prize->cost == 0)
+    return Reach<ChatPort>().AddNotice("物品信息有误", 0);  // would allow any number
   const uint32_t coins = role.funCoins;
-  if (coins < prize->cost) return Kit().AddNotice("兑换点数不足", 0);
+  if (coins < prize->cost) return Reach<ChatPort>().AddNotice("兑换点数不足", 0);
   int64_t most = coins / prize->cost;
   const int32_t room = kPieceRoom - role.CountCarriedPieces(false);
-  if (room <= 0) return Kit().AddNotice("空间或负重不足", 0);
+  if (room <= 0) return Reach<ChatPort>().AddNotice("空间或负重不足", 0);
   most = std::min<int64_t>(most, room);
   uint16_t index = 0;
   const uint8_t weight = GetItemDef(prize->item, index).Weight();
   if (weight != 0) {
     const int32_t spare = (CarryCapacityOf(role) - role.GetItemsWeight()) / weight;
-    if (spare <= 0) return Kit().AddNotice("空间或负重不足", 0);
+    if (spare <= 0) return Reach<ChatPort>().AddNotice("空间或负重不足", 0);
     most = std::min<int64_t>(most, spare);
   }
   if (!TextInputForm) return;
@@ -80,12 +82,12 @@ void ExchangeCoinChosen(int32_t line) {
 void ExchangeQuantityEntered(int32_t count, uint32_t line) {
   if (ExchangeList.empty()) return;
   const TExchangeEntry* prize = Prize(line);
-  if (count <= 0 || !prize) return Kit().AddNotice("物品信息有误", 0);
+  if (count <= 0 || !prize) return Reach<ChatPort>().AddNotice("物品信息有误", 0);
   const int64_t coins = wb_Role1 ? wb_Role1->funCoins : 0;
-  if (int64_t(count) * prize->cost > coins) return Kit().AddNotice("兑换点数不足", 0);
-  if (ItemIndexOf(prize->item) == 0) return Kit().AddNotice("物品信息有误", 0);
+  if (int64_t(count) * prize->cost > coins) return Reach<ChatPort>().AddNotice("兑换点数不足", 0);
+  if (ItemIndexOf(prize->item) == 0) return Reach<ChatPort>().AddNotice("物品信息有误", 0);
   const std::string message = {char(0x31),         char(0xC5),
                                char(line & 0xFF),  char(line >> 8 & 0xFF),
                                char(count & 0xFF), char(count >> 8 & 0xFF)};
-  Kit().SendRaw(message);
+  Reach<NetPort>().SendRaw(message);
 }

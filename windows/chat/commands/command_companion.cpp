@@ -1,10 +1,15 @@
 // The companion, servant and home commands of the action page: the Q-pet and the mercenary,
 // porters, servants and book boys, the inlay choice, the amusement hall, the refused-mail list,
 // the home's card and tax, and the couple's affection.
+#include "base/globals.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "windows/chat/commands/command_actions.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/item_form.h"
 #include "windows/items/pets/pet_form.h"
@@ -12,8 +17,9 @@
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -31,8 +37,9 @@ bool MerchantFigure() {
 bool PetFollowing() {
   const Twb_Man* own = GetOwnMan();
   if (!own || !own->pet) return PanelNotice("目前无Q宝跟随,无法使用此指令"), false;
-  if (Services().Pets().away) return PanelNotice("Q宝外出或修行去,无法使用此指令"), false;
-  if (!Commands().World().petFollows) return PanelNotice("目前无Q宝跟随,无法使用此指令"), false;
+  if (Reach<RolePort>().Pets().away) return PanelNotice("Q宝外出或修行去,无法使用此指令"), false;
+  if (!Reach<ShellPort>().World().petFollows)
+    return PanelNotice("目前无Q宝跟随,无法使用此指令"), false;
   return true;
 }
 
@@ -45,11 +52,11 @@ void ShowListChoice(int32_t left, int32_t top, int32_t width, int32_t height, co
 }
 
 void HirePorter() {
-  const PanelWorld world = Commands().World();
+  const PanelWorld world = Reach<ShellPort>().World();
   if (MerchantFigure()) {
     if (world.servantHired) return PanelNotice("已经有雇用仆人了");
     PanelSend(Service158(52));
-    Commands().SetServantHired(true);
+    Reach<SkillsPort>().SetServantHired(true);
     return PanelNotice("已经成功雇用仆人了");
   }
   if (world.porterState != 0) return PanelNotice("脚夫雇用中...");
@@ -74,10 +81,11 @@ void HirePorter() {
     list.AddLine("1.存放钱庄");
     list.AddLine("2.存放保险箱");
     list.OnChoose = [](int32_t line) {
-      if (line == 2 && !Commands().World().ownsStrongBox) return PanelNotice("你没有保险箱");
+      if (line == 2 && !Reach<ShellPort>().World().ownsStrongBox)
+        return PanelNotice("你没有保险箱");
       if (line != 1 && line != 2) return;
-      Commands().SetPorterState(uint8_t(line));
-      Commands().OpenPanelWindow(PanelWindow::kPorterStorage, line);
+      Reach<SkillsPort>().SetPorterState(uint8_t(line));
+      Reach<ShellPort>().OpenPanelWindow(PanelWindow::kPorterStorage, line);
     };
     list.ShowForm(1);
   }
@@ -86,13 +94,13 @@ void HirePorter() {
 
 void DismissPorter() {
   if (MerchantFigure()) {
-    if (Commands().World().servantHired) PanelNotice("脚夫功能已取消");
-    Commands().SetServantHired(false);
+    if (Reach<ShellPort>().World().servantHired) PanelNotice("脚夫功能已取消");
+    Reach<SkillsPort>().SetServantHired(false);
     PanelSend(Service158(53));
     return;
   }
-  if (Commands().World().porterState == 0) return;
-  Commands().ClearPorter();
+  if (Reach<ShellPort>().World().porterState == 0) return;
+  Reach<SkillsPort>().ClearPorter();
   PanelSend(Service158(38));
   PanelNotice("成功取消雇用脚夫");
 }
@@ -110,7 +118,7 @@ void ChooseInlay() {
   list.AddLine("武防镶嵌");
   list.AddLine("石头强化");
   list.OnChoose = [](int32_t line) {
-    if (line == 1 || line == 2) Commands().OpenPanelWindow(PanelWindow::kInlay, line + 2);
+    if (line == 1 || line == 2) Reach<ShellPort>().OpenPanelWindow(PanelWindow::kInlay, line + 2);
   };
   list.ShowForm(1);
 }
@@ -121,7 +129,7 @@ void Affection() {
   if (wb_Role1 && wb_Role1->sex == 1 && wb_Role1->jing < 50) return PanelNotice("精不足,无法使用");
   if (wb_Role1 && wb_Role1->sex == 2 && wb_Role1->shen < 50) return PanelNotice("神不足,无法使用");
   if (wb_Role1 && wb_Role1->conditions[9] >= 31) return PanelNotice("昏迷中......");
-  const PanelWorld world = Commands().World();
+  const PanelWorld world = Reach<ShellPort>().World();
   const Twb_Man* own = GetOwnMan();
   const int32_t x = world.aboardShip ? world.shipX : own ? own->GetX() : 0;
   const int32_t y = world.aboardShip ? world.shipY : own ? own->GetY() : 0;
@@ -137,38 +145,38 @@ void HomeState() {
   if (!InRangeOf(map, 23001, 23946) && !InRangeOf(map, 24001, 24644)) {
     return PanelNotice("目前你不在家里面或没有任何房子 无法使用此指令");
   }
-  const PanelWorld world = Commands().World();
+  const PanelWorld world = Reach<ShellPort>().World();
   const int32_t own = OwnRoleId();
   if (world.homeTenant == 0 && own != world.homeOwner)
     return PanelNotice("你不是屋主 无法使用此指令");
   if (world.homeTenant != 0 && own != world.homeTenant) {
     return PanelNotice("此屋已出租...你不是租贷人 无法使用此指令");
   }
-  Commands().OpenPanelWindow(PanelWindow::kHouseCard, 0);
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kHouseCard, 0);
 }
 
 void AmusementHall() {
   if (ReservedManId()) return;
   if (OwnPartyOf().inParty) return PanelNotice("组队中 无法进入小游戏");
-  if (Commands().World().aboardShip || (wb_Role1 && wb_Role1->FGetOnCartID != 0)) {
+  if (Reach<ShellPort>().World().aboardShip || (wb_Role1 && wb_Role1->FGetOnCartID != 0)) {
     return PanelNotice("目前状态无法使用");
   }
-  Commands().EndToolModes();
-  Commands().OpenPanelWindow(PanelWindow::kAmusementHall, 1);
+  Reach<KitPort>().EndToolModes();
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kAmusementHall, 1);
 }
 
 void PetTrade() {
   if (ReservedManId()) return;
-  const PanelWorld world = Commands().World();
+  const PanelWorld world = Reach<ShellPort>().World();
   if (world.competition) return PanelNotice("比赛中无法使用本指令");
-  if (Services().Pets().holdsGoods || world.porterState != 0) {
+  if (Reach<RolePort>().Pets().holdsGoods || world.porterState != 0) {
     return PanelNotice("目前Q宝还有金钱或物品,无法进行Q宝交易");
   }
   if (!PetFollowing()) return;
   if (!world.petTradeSwitch) return PanelNotice("请先打开Q宝交易开关");
   BeginPanelPick(6, [] {
     if (const Twb_Man* man = PickedUnderMouse().man()) {
-      Commands().OpenPanelWindow(PanelWindow::kQPetTradePick, man->Id());
+      Reach<ShellPort>().OpenPanelWindow(PanelWindow::kQPetTradePick, man->Id());
     }
   });
 }
@@ -185,14 +193,15 @@ void RunCompanionCommand(int32_t command) {
       return PetTrade();
     case 2019:
       if (ReservedManId()) return;
-      if (!Commands().World().mercenaryFollows) return PanelNotice("目前无佣兵跟随,无法使用此指令");
-      Commands().OpenPanelWindow(PanelWindow::kMercenary, SceneMode() == 2 ? 1 : 0);
+      if (!Reach<ShellPort>().World().mercenaryFollows)
+        return PanelNotice("目前无佣兵跟随,无法使用此指令");
+      Reach<ShellPort>().OpenPanelWindow(PanelWindow::kMercenary, SceneMode() == 2 ? 1 : 0);
       return PanelSend(RequestBytes(151).Byte(26).str());
     case 2022:
       return HomeState();
     case 2023:
       PanelSend(Service158(24));
-      return Commands().SetTaxWait();
+      return Reach<HousingPort>().SetTaxWait();
     case 2024:
       return AmusementHall();
     case 2025:

@@ -4,12 +4,14 @@
 
 #include "base/now_time.h"
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/chat_modes.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/commands/command_tables.h"
 #include "windows/chat/mail/mail_commands.h"
 #include "windows/chat/mail/mail_widgets.h"
@@ -43,8 +45,9 @@ bool InAnyRange(int32_t value, std::initializer_list<NumberRange> ranges) {
 bool BusyElsewhere(int32_t command) {
   const bool notCycle = command != 1010;
   if (MenuHandler && MenuHandler->Modal && notCycle) return true;
-  if (command >= 1008 && notCycle && Commands().World().amusementHall) return true;
-  if (Kit().Window(GameWindow::kPracticeWindow) && notCycle && command != 2024) return true;
+  if (command >= 1008 && notCycle && Reach<ShellPort>().World().amusementHall) return true;
+  if (Reach<ChatPort>().Window(GameWindow::kPracticeWindow) && notCycle && command != 2024)
+    return true;
   const int32_t mode = SceneMode();
   return mode == 10 || (command >= 1008 && notCycle && mode == 3);
 }
@@ -115,7 +118,7 @@ void RunAction(Twb_CommandForm& panel, int32_t command) {
 }  // namespace
 
 void Twb_CommandForm::ButtonClicked(int32_t number) {
-  const PanelWorld world = Commands().World();
+  const PanelWorld world = Reach<ShellPort>().World();
   if (world.quizWindow || (wb_Role1 && wb_Role1->itemUse.quizFlag == 1)) {
     return PanelNotice("「智力大挑战活动尚未结束」");
   }
@@ -260,7 +263,7 @@ PickedObject PickedUnderMouse() {
   if (!MenuHandler || MenuHandler->MouseOverWidget()) return picked;
   picked.object = MenuHandler->MouseOverObject();
   if (!picked.object) return picked;
-  switch (Kit().SceneObjectKindOf(picked.object)) {
+  switch (Reach<ScenePort>().SceneObjectKindOf(picked.object)) {
     case SceneObjectKind::kMan:
       picked.kind = PickedObject::kMan;
       break;

@@ -7,11 +7,11 @@
 #include "net/request_bytes.h"
 #include "net/requests_role.h"
 #include "net/requests_services.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/spar_invite.h"
@@ -88,7 +88,7 @@ int64_t CombatExperience() {
 }
 
 void PkMan(const Twb_Man& man) {
-  if (Commands().World().serverKind3) return;
+  if (Reach<ShellPort>().World().serverKind3) return;
   const uint16_t map = SceneMap();
   if (IsEscortCarriage(man.Carriage(1)) && CombatExperience() < kEscortExperience) {
     return PanelNotice("实战经验不足100000,无法劫镖");
@@ -98,7 +98,7 @@ void PkMan(const Twb_Man& man) {
       map == 3312 || map == 3315 || map == 8107 || map == 8116 || map == 8117 || map == 8122) {
     return PanelNotice("该场景无法攻击");
   }
-  if (Commands().World().competition) return PanelNotice("比赛中无法PK其他玩家");
+  if (Reach<ShellPort>().World().competition) return PanelNotice("比赛中无法PK其他玩家");
   const int32_t target = man.GetAttackTargetId();
   if (target == -1) return;
   if (map == 1801) return AcceptPk(target);
@@ -113,7 +113,7 @@ void PkCarriage(const Twb_Car& carriage) {
   if (!IsEscortCarriage(&carriage)) return;
   if (CombatExperience() < kEscortExperience) return PanelNotice("实战经验不足100000,无法劫镖");
   if (InnScene(SceneMap(), false)) return PanelNotice("客栈内无法攻击");
-  if (Commands().World().competition) return PanelNotice("比赛中无法PK其他玩家");
+  if (Reach<ShellPort>().World().competition) return PanelNotice("比赛中无法PK其他玩家");
   const int32_t owner = carriage.Owner().Id();
   EndPick();
   if (!OKCancelForm) return;
@@ -201,7 +201,7 @@ void StartPk() {
   if (ReservedRoleId() || RefusedPkScene()) return;
   if (CheckMapRestriction(SceneMap(), 1)) return;
   if (!OwnManDuelable()) return PanelNotice("目前无法攻击别人");
-  if (Commands().World().aboardShip && Commands().World().shipType == 7) {
+  if (Reach<ShellPort>().World().aboardShip && Reach<ShellPort>().World().shipType == 7) {
     return PanelNotice("幽灵船不能肉搏");
   }
   for (const ProtectionItem& p : kProtectionItems) {
@@ -281,7 +281,7 @@ void PkPicked(int32_t cursor) {
     case PickedObject::kNpc:
       return PkNpc(*picked.npc(), cursor);
     case PickedObject::kMonster:
-      return Commands().FightMonster(picked.object);
+      return Reach<MenPort>().FightMonster(picked.object);
     case PickedObject::kCarriage:
       return PkCarriage(*picked.carriage());
     case PickedObject::kMan:
@@ -305,7 +305,7 @@ void SparPicked(int32_t cursor) {
     Panel().sparState = 2;
     AskSparWait(2, "等待对方回应中，需扣除一张比武帖", 70);
     if (MsgSender) MsgSender->SendRaw(RequestBytes(193).Byte(7).Byte(1).Int(target).str());
-    Chat().SetSparWaiting();
+    Reach<ShellPort>().SetSparWaiting();
     return;
   }
   if (party.inParty) {
@@ -313,7 +313,7 @@ void SparPicked(int32_t cursor) {
     if (party.members <= 0) return PanelNotice("人数不对");
     AskSparWait(1, "等待对方回应中", 100);
     SendSparRequest(23, target);
-    Chat().SetSparWaiting();
+    Reach<ShellPort>().SetSparWaiting();
     return;
   }
   if (SceneMap() == 2807 && !(wb_Role1 && wb_Role1->HasItem(37840, 0, 1))) {

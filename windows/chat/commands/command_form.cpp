@@ -3,7 +3,7 @@
 #include "base/now_time.h"
 #include "gfx/text_setting.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/kit_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
@@ -76,7 +76,7 @@ void Twb_CommandButton::RightMouseDown(TShiftState, int32_t, int32_t) {
   Carried = true;
   if (MenuHandler) MenuHandler->RightDragSource = this;
   SetKitCursorIcon(Picture);
-  Kit().SetCursorCarrying(true);
+  Reach<KitPort>().SetCursorCarrying(true);
 }
 
 void Twb_CommandButton::RightMouseUp(TShiftState, int32_t, int32_t) {
@@ -87,7 +87,7 @@ void Twb_CommandButton::RightMouseUp(TShiftState, int32_t, int32_t) {
     MenuHandler->RightDragSource = nullptr;
     target = MenuHandler->MouseOverWidget();
   }
-  Kit().SetCursorCarrying(false);
+  Reach<KitPort>().SetCursorCarrying(false);
   static_cast<Twb_CommandForm*>(Parent)->ButtonDropped(*this, target);
 }
 

@@ -5,11 +5,12 @@
 #include "net/request_bytes.h"
 #include "net/requests_services.h"
 #include "net/requests_work.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_answers.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -31,7 +32,7 @@ bool SceneBusy() {
 }
 
 uint16_t ChosenInnerArt() {
-  return Commands().World().innerArt;
+  return Reach<ShellPort>().World().innerArt;
 }
 
 void PractiseForce(Twb_CommandForm& panel) {
@@ -44,7 +45,7 @@ void PractiseForce(Twb_CommandForm& panel) {
   const double jing = role.jingMax ? double(role.jing) / role.jingMax : 0;
   const double shen = role.shenMax ? double(role.shen) / role.shenMax : 0;
   if (jing < 0.5 || shen < 0.5) return PanelNotice("精或神比例不足");
-  if (!Commands().World().basicInnerPower) return PanelNotice("基本内功不足");
+  if (!Reach<ShellPort>().World().basicInnerPower) return PanelNotice("基本内功不足");
   panel.LastForceTime = wb_NowTime;
   if (auto* sender = WorkSender()) sender->SendUseForce(1);
 }
@@ -55,14 +56,16 @@ void Practise() {
   if (OwnManMap() == 1802) return PanelNotice("此处无法修练武功");
   if (SpecialCursor() || SceneBusy()) return;
   const bool third = wb_Role1 && wb_Role1->thirdRebirthDone;
-  Commands().OpenPanelWindow(third ? PanelWindow::kAutoPractice : PanelWindow::kPractice, 0);
+  Reach<ShellPort>().OpenPanelWindow(third ? PanelWindow::kAutoPractice : PanelWindow::kPractice,
+                                     0);
 }
 
 void UseForce() {
   if (ReservedManId() || SpecialCursor() || SceneBusy()) return;
   if (wb_Role1 && wb_Role1->innerForce < 20) return PanelNotice("内力需20点以上");
   if (ChosenInnerArt() == 0) return PanelNotice("请在武功灯笼先指定使用内功");
-  if (!Commands().World().useForceOpen) Commands().OpenPanelWindow(PanelWindow::kUseForce, 0);
+  if (!Reach<ShellPort>().World().useForceOpen)
+    Reach<ShellPort>().OpenPanelWindow(PanelWindow::kUseForce, 0);
 }
 
 void Rapport() {
@@ -89,7 +92,7 @@ void MakeTalisman(bool darkIce) {
   if (ReservedManId() || !HasTalismanSkill(darkIce)) return;
   if (wb_Role1 && wb_Role1->innerForce < 30) return PanelNotice("内力不足");
   if (Cursor) Cursor->LoadCursorFile(0, darkIce ? 41 : 40, "cursor\\cur31_02.ani");
-  Commands().StartTalismanThrow();
+  Reach<ScenePort>().StartTalismanThrow();
 }
 
 void RemoveTalisman(Twb_CommandForm& panel, bool darkIce) {
@@ -122,7 +125,7 @@ void RunInnerCommand(Twb_CommandForm& panel, int32_t command) {
     case 3001:
       return Practise();
     case 3002:
-      if (!ReservedManId()) Commands().OpenPanelWindow(PanelWindow::kInnerPower, 0);
+      if (!ReservedManId()) Reach<ShellPort>().OpenPanelWindow(PanelWindow::kInnerPower, 0);
       return;
     case 3003:
       return UseForce();
@@ -147,7 +150,7 @@ void RunInnerCommand(Twb_CommandForm& panel, int32_t command) {
     case 3011:
       if (ReservedManId()) return;
       if (TraditionalTextSetting == 0) return CastrationProcedure();
-      return Commands().OpenPanelWindow(PanelWindow::kCastrationAnim, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kCastrationAnim, 0);
     default:
       return;
   }
@@ -156,7 +159,7 @@ void RunInnerCommand(Twb_CommandForm& panel, int32_t command) {
 void CastrationProcedure() {
   if (wb_Role1 && wb_Role1->sex == 2) return PanelNotice("女生无法使用此功能");
   if (wb_Role1 && wb_Role1->castrated) return PanelNotice("你已自宫过了");
-  Commands().OpenPanelWindow(PanelWindow::kCastrationInfo, 0);
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kCastrationInfo, 0);
 }
 
 void RunEmoteCommand(Twb_CommandForm& panel, int32_t command) {

@@ -8,13 +8,11 @@
 #include "net/request_bytes.h"
 #include "net/requests_org.h"
 #include "net/requests_work.h"
-#include "ui/kit_link.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_values.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_commands.h"
@@ -135,7 +133,7 @@ void LayOutHeadquarters(Twb_CommandForm& panel) {
   if (OwnRank() != 1 && OwnRank() != 2) return PanelNotice("二阶以上才能布置");
   if (SceneMode() != 6) return PanelNotice("必须在总坛内才可布置");
   if (Cursor) Cursor->LoadCursorFile(0, 65, "cursor\\cur40_02.ani");
-  Commands().OpenPanelWindow(PanelWindow::kZoneLayout, 0);
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kZoneLayout, 0);
   panel.LastOrgRequestTime = wb_NowTime;
 }
 
@@ -143,7 +141,7 @@ void HeadquartersStore() {
   const uint16_t map = OwnManMap();
   if (map / 100 != 96 && map / 100 != 97 && map != 2885) return PanelNotice("在总坛内才能查询");
   if (map == 2885) {
-    Commands().OpenPanelWindow(PanelWindow::kDepot, 0);
+    Reach<ShellPort>().OpenPanelWindow(PanelWindow::kDepot, 0);
     return PanelSend(RequestBytes(166).Byte(6).str());
   }
   if (auto* sender = WorkSender()) sender->SendComposeRequest(6, map);
@@ -156,9 +154,9 @@ void BuyUpPrice() {
   }
   if (slot < 0) return PanelNotice("未拥有总坛,或未升级,不能使用此指令");
   if (!Leader()) return PanelNotice("您不是帮主,无法使用此指令");
-  const PanelWorld world = Commands().World();
+  const PanelWorld world = Reach<ShellPort>().World();
   if ((world.hqUpgradeFlags >> slot & 1) != 0 && !world.priceWindowOpen) {
-    Commands().OpenPanelWindow(PanelWindow::kBuyUpPrice, slot);
+    Reach<ShellPort>().OpenPanelWindow(PanelWindow::kBuyUpPrice, slot);
   }
 }
 
@@ -171,7 +169,7 @@ bool MemberOrNotice(const char* text) {
 }  // namespace
 
 void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
-  const PanelWorld world = Commands().World();
+  const PanelWorld world = Reach<ShellPort>().World();
   switch (command) {
     case 5000:
       return Recommend();
@@ -205,7 +203,7 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
       if (ReservedManId()) return;
       if (!Leader())
         return PanelNotice(command == 5009 ? "第一位阶才能指定" : "第一位阶才能赠与封号");
-      return Commands().OpenPanelWindow(PanelWindow::kRankNames, command == 5009 ? 2 : 1);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kRankNames, command == 5009 ? 2 : 1);
     case 5010:
     case 5015:
       return Money(command == 5010);
@@ -213,7 +211,7 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
       return RecruitToOrganisation();
     case 5014:
       if (!Officer()) return PanelNotice("无权开除帮众");
-      return Commands().OpenPanelWindow(PanelWindow::kExpelMembers, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kExpelMembers, 0);
     case 5016:
       if (ReservedManId()) return;
       if (Leader()) return PanelNotice("帮主不能脱离组织");
@@ -264,7 +262,7 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
     case 5026:
       if (ReservedManId() || !MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Leader()) return PanelNotice("非帮主无法使用此指令");
-      return Commands().OpenPanelWindow(PanelWindow::kOrgMergePrompt, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kOrgMergePrompt, 0);
     case 5027:
       if (!MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Leader()) return PanelNotice("非帮主无法使用此指令");

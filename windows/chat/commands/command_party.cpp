@@ -2,11 +2,13 @@
 #include "net/request_bytes.h"
 #include "net/requests_role.h"
 #include "platform/files.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_answers.h"
 #include "windows/chat/lists/panel_values.h"
 #include "world/men/man.h"
@@ -22,7 +24,7 @@ constexpr const char* kBeggarCursor = "cursor\\cur48_01.ani";
 constexpr int32_t kBeggarCursorKind = 45;
 
 bool OnHorse() {
-  return Commands().World().onHorse;
+  return Reach<ShellPort>().World().onHorse;
 }
 
 // Jing or shen below a fifth of its maximum.
@@ -51,7 +53,7 @@ void InvitePicked() {
   const Twb_Man* man = PickedUnderMouse().man();
   if (!man || InRangeOf(man->Id(), 100, 400)) return;
   if (man->IsOwnMan() || (man->player && man->player->partyId != 0) ||
-      !Commands().CanJoinParty(man->Id())) {
+      !Reach<MenPort>().CanJoinParty(man->Id())) {
     return PanelNotice("所选对象无法加入队伍");
   }
   if (auto* sender = RoleSender()) sender->SendPartyPickOutsider(man->Id());
@@ -85,7 +87,7 @@ void Expel() {
 }
 
 void LeaveParty(bool anyScene) {
-  if (ReservedManId() || Commands().World().partyDiceTable) return;
+  if (ReservedManId() || Reach<ShellPort>().World().partyDiceTable) return;
   const OwnParty party = OwnPartyOf();
   if (!party.inParty) return;
   if (!anyScene && SceneMode() == 4) return;
@@ -131,7 +133,7 @@ void CatchPublicEnemy() {
   BeginPanelPick(10, [] {
     if (const Twb_Man* man = PickedUnderMouse().man()) {
       Panel().attackTarget = man->Id();
-      Commands().OpenPanelWindow(PanelWindow::kPublicEnemyPick, man->Id());
+      Reach<ShellPort>().OpenPanelWindow(PanelWindow::kPublicEnemyPick, man->Id());
     }
   });
 }
@@ -198,7 +200,7 @@ void AnswerPartyInvitation(bool confirmed, int32_t inviterId) {
     RoleSender()->SendPartyRequest(0, inviterId);
     return PanelNotice("骑马不可组队");
   }
-  if (Commands().InviterBusy(inviterId)) return;
+  if (Reach<MenPort>().InviterBusy(inviterId)) return;
   RoleSender()->SendPartyRequest(1, inviterId);
-  Commands().CloseMartialStudyWindow();
+  Reach<SkillsPort>().CloseMartialStudyWindow();
 }

@@ -11,13 +11,14 @@
 #include "net/requests_trade.h"
 #include "platform/files.h"
 #include "ui/back_music_form.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/chat_modes.h"
 #include "windows/chat/commands/coin_exchange.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_answers.h"
 #include "windows/chat/lists/server_lists.h"
 #include "windows/chat/lists/tips.h"
@@ -27,6 +28,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/scene/map/map_rules.h"
@@ -40,19 +42,19 @@ void LeaveSchool() {
   if (FactionManager && FactionManager->IsLeader(school, OwnManId())) {
     return PanelNotice("掌门人不能叛派");
   }
-  Commands().OpenPanelWindow(PanelWindow::kLeaveSchool, 2);
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kLeaveSchool, 2);
 }
 
 void Auction() {
-  const PanelWorld world = Commands().World();
+  const PanelWorld world = Reach<ShellPort>().World();
   if (world.competition) return PanelNotice("比赛中无法使用本指令");
   if (SceneMap() == 7110) return PanelNotice("此地无法拍卖");
   if (world.shipAtSea) return PanelNotice("出海无法使用此指令");
-  Commands().OpenPanelWindow(PanelWindow::kAuction, 0);
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kAuction, 0);
 }
 
 void SafeTrade() {
-  const PanelWorld world = Commands().World();
+  const PanelWorld world = Reach<ShellPort>().World();
   if (world.safeTradeBlocked) return;
   if (world.competition) return PanelNotice("比赛中无法使用本指令");
   if (!world.safeTradeSwitch) return PanelNotice("请先打开安全交易开关");
@@ -75,7 +77,7 @@ void AuthoriseRemains() {
                            const std::string name = TrimBlanks(text);
                            if (name.empty()) return PanelNotice("姓名不能空白");
                            KitPlayer player;
-                           if (!Kit().FindPlayerByName(name, player)) {
+                           if (!Reach<MenPort>().FindPlayerByName(name, player)) {
                              return PanelNotice("此人目前不在线上");
                            }
                            const bool own = player.id == OwnRoleId() || player.id == OwnManId();
@@ -84,16 +86,16 @@ void AuthoriseRemains() {
 }
 
 void TopUp() {
-  const PanelWorld world = Commands().World();
+  const PanelWorld world = Reach<ShellPort>().World();
   if (!InRangeOf(world.keptRoleValue, 301, 400))
-    return Commands().OpenPanelWindow(PanelWindow::kRechargeChooser, 0);
+    return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kRechargeChooser, 0);
   if ((world.topUpMask >> 8 & 1) == 0) return PanelNotice("充值功能暂时未开放");
-  Commands().OpenPanelWindow(PanelWindow::kMonthCard, 0);
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kMonthCard, 0);
 }
 
 void AuctionQuery() {
   if (wb_Role1 && wb_Role1->money < 10000) return PanelNotice("钱不够");
-  Commands().OpenPanelWindow(PanelWindow::kAuctionQuery, 0);
+  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kAuctionQuery, 0);
 }
 
 // The reminder texts of "dat\tip.dat", one line each; a line opens its tip.
@@ -126,13 +128,13 @@ void SwitchTextScript() {
                          12, true, -1);
   }
   TraditionalTextSetting = toSimplified ? 0 : 1;
-  Commands().ApplyTextScript(uint8_t(TraditionalTextSetting));
+  Reach<ShellPort>().ApplyTextScript(uint8_t(TraditionalTextSetting));
 }
 
 }  // namespace
 
 void RunSystemCommand(int32_t command) {
-  const PanelWorld world = Commands().World();
+  const PanelWorld world = Reach<ShellPort>().World();
   switch (command) {
     case 8000:
       return LeaveSchool();
@@ -142,13 +144,13 @@ void RunSystemCommand(int32_t command) {
     case 8002:
       return Auction();
     case 8003:
-      return Commands().OpenPanelWindow(PanelWindow::kDeleteRole, 1);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kDeleteRole, 1);
     case 8004:
       return SafeTrade();
     case 8005:
       return AuthoriseRemains();
     case 8006:
-      return Commands().OpenPanelWindow(PanelWindow::kNewcomerInfo, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kNewcomerInfo, 0);
     case 8008:
       return TopUp();
     case 8011:
@@ -156,7 +158,7 @@ void RunSystemCommand(int32_t command) {
       return;
     case 8014:
       if (!wb_Role1 || !wb_Role1->HasItem(40386, 0, 1)) return PanelNotice("身上没有喜帖");
-      return Commands().OpenPanelWindow(PanelWindow::kInvitation, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kInvitation, 0);
     case 8016:
       return ShowServerList(255, 100, {});
     case 8017:
@@ -165,34 +167,34 @@ void RunSystemCommand(int32_t command) {
       return TB_SetBackMusicForm::Open();
     case 8021:
       if (world.quizScoreWindow || MatchServerChatMode()) return;
-      return Commands().OpenPanelWindow(PanelWindow::kQuizScore, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kQuizScore, 0);
     case 8022:
       if (MatchServerChatMode()) return;
       if (world.coinExchangeAvailable) return ShowCoinExchangeList();
       return PanelSend(RequestBytes(193).Byte(6).Byte(1).str());
     case 8023:
       if (MatchServerChatMode()) return;
-      if (world.mallAvailable) return Commands().OpenPanelWindow(PanelWindow::kMall, 0);
+      if (world.mallAvailable) return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kMall, 0);
       return PanelSend(RequestBytes(193).Byte(6).Byte(2).str());
     case 8024:
       OpenBonusForm(1, {});
       return;
     case 8029:
-      return Commands().OpenPanelWindow(PanelWindow::kItemExchange, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kItemExchange, 0);
     case 8030:
-      return Commands().OpenPanelWindow(PanelWindow::kDailyLogin, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kDailyLogin, 0);
     case 8032:
       return ShowReminders();
     case 8033:
       return SwitchTextScript();
     case 8034:
-      return Commands().OpenPanelWindow(PanelWindow::kLightEffects, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kLightEffects, 0);
     case 8035:
-      return Commands().OpenPanelWindow(PanelWindow::kRewardBag, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kRewardBag, 0);
     case 8036:
-      return Commands().OpenPanelWindow(PanelWindow::kAssistant, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kAssistant, 0);
     case 8037:
-      return Commands().OpenPanelWindow(PanelWindow::kPillEffects, 0);
+      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kPillEffects, 0);
     default:
       return;
   }

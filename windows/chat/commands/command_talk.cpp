@@ -1,8 +1,8 @@
 // The talk page: the chat channel of the next typed line, and the lists of online friends.
-#include "windows/chat/chat_link.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
 #include "windows/chat/chat_modes.h"
 #include "windows/chat/commands/command_actions.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/server_lists.h"
@@ -18,7 +18,7 @@ bool BarShown() {
 
 // The sailing panel or the ship hold takes the channel, else the control bar while it shows.
 void SelectOnTarget(int32_t channel) {
-  if (Commands().SelectShipChannel(channel, false)) return;
+  if (Reach<SeaPort>().SelectShipChannel(channel, false)) return;
   if (BarShown()) ControlForm->SelectChannel(channel);
 }
 
@@ -30,17 +30,17 @@ void CycleChannel() {
     ControlForm->SetChannel(current == 0 || current == 1 ? current + 1 : 0);
     return;
   }
-  const int32_t shipChannel = Commands().ShipChannel();
+  const int32_t shipChannel = Reach<SeaPort>().ShipChannel();
   if (shipChannel < 0 && !BarShown()) return;
   const int32_t current = shipChannel >= 0 ? shipChannel : ControlForm->Channel();
-  const std::array<uint8_t, 8> flags = Chat().HotKeyFlags();
+  const std::array<uint8_t, 8> flags = Reach<ShellPort>().HotKeyFlags();
   for (int32_t step = 1; step <= kHotKeyChannels; ++step) {
     const int32_t channel =
         ((current < 0 || current >= kHotKeyChannels ? -1 : current) + step) % kHotKeyChannels;
     if (channel == current) return;
     if (flags[size_t(channel)] == 0) continue;
     if (shipChannel >= 0) {
-      Commands().SelectShipChannel(channel, true);
+      Reach<SeaPort>().SelectShipChannel(channel, true);
     } else {
       ControlForm->SetChannel(channel);
     }
@@ -77,7 +77,8 @@ void RunTalkCommand(int32_t command) {
       return;
     case 1012:
       if (OwnRoleId() >= 1100) return;
-      if (Commands().ShipChannel() >= 0 && Commands().SelectShipChannel(8, false)) return;
+      if (Reach<SeaPort>().ShipChannel() >= 0 && Reach<SeaPort>().SelectShipChannel(8, false))
+        return;
       if (BarShown()) ControlForm->SelectChannel(8);
       return;
     default:

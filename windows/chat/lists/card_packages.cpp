@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "net/requests_role.h"
-#include "ui/kit_link.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
 
@@ -120,7 +120,7 @@ bool ShowCardPackages(TVorn_Form& list, uint8_t subCode, std::string_view card) 
   list.HoverHighlight = true;
   if (PlayDaysList(subCode)) {
     list.OnChoose = [&list](int32_t line) { ChooseCardPlayDaysOrPoints(list, line); };
-    if (Kit().AnyEditionFlag()) {
+    if (Reach<ShellPort>().AnyEditionFlag()) {
       list.AddLine("1.『储值点数』");
     } else {
       list.AddLine("1.『畅游30天』");
@@ -152,7 +152,7 @@ void ChooseCardPackage(TVorn_Form& list, uint8_t subCode, int32_t line) {
 }
 
 void ChooseCardPlayDaysOrPoints(TVorn_Form& list, int32_t line) {
-  if (Kit().AnyEditionFlag()) line = 2;
+  if (Reach<ShellPort>().AnyEditionFlag()) line = 2;
   AskPackage(line + 74, CardPackageText(134, line), [&list](bool ok, int32_t kind) {
     if (ok) PackageConfirmed(list, 134, kind);
   });

@@ -4,23 +4,23 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/globals.h"
 #include "base/item_table.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_mail.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/lists/server_lists.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/text_checks.h"
-#include "world/scene/scene_services_link.h"
-
-const ChildListLink& OwnChild() {
-  static const ChildListLink none;
-  return ChildLists ? *ChildLists : none;
-}
+#include "world/scene/battle_setup.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -29,13 +29,8 @@ constexpr uint32_t kDeliveryFee = 499999;
 constexpr size_t kShopNameBytes = 20, kShopCountBytes = 10;
 constexpr uint16_t kLargeChildBag = 58413, kChildBag = 58415;
 
-ChildListLink& MutableOwnChild() {
-  static ChildListLink none;
-  return ChildLists ? *ChildLists : none;
-}
-
 void ChildNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void SendChild(uint8_t sub, const std::string& data = {}) {
@@ -69,12 +64,12 @@ void Deliver() {
 }
 
 void GiveChildAway() {
-  if (!OwnChild().ChildWithRole()) return ChildNotice("小孩必须带在身边");
-  if (!OwnChild().OwnIsGuardian()) return ChildNotice("你不是监护人");
+  if (!Reach<SocietyPort>().ChildWithRole()) return ChildNotice("小孩必须带在身边");
+  if (!Reach<SocietyPort>().OwnIsGuardian()) return ChildNotice("你不是监护人");
   if (!OKCancelForm) return;
   OKCancelForm->Ask(0, "把小孩送给系统会扣小孩父母的名声、金钱和善恶值，确定不要小孩了吗？",
                     [](bool ok, int32_t) {
-                      if (ok) Services().ConfirmDeleteRole(7);
+                      if (ok) Reach<ShellPort>().ConfirmDeleteRole(7);
                     });
 }
 
@@ -128,12 +123,12 @@ void MidwifeService(int32_t line) {
 
 void NurseryService(TVorn_Form& list, int32_t line) {
   if (line == 1 || line == 2) {
-    if (line == 2 && OwnChild().ChildWithRole()) return ChildNotice("一次只能带一个");
+    if (line == 2 && Reach<SocietyPort>().ChildWithRole()) return ChildNotice("一次只能带一个");
     list.Context = uint32_t(line);
     return SendChild(6);
   }
   if (line == 3) {
-    if (OwnChild().ChildWithRole()) return SendChild(24);
+    if (Reach<SocietyPort>().ChildWithRole()) return SendChild(24);
     ChildNotice("小孩必须带在身边");
   }
 }
@@ -142,7 +137,7 @@ void TakeBackChild(TVorn_Form& list, int32_t line) {
   if (line < 1 || size_t(line) > list.Lines.size()) return;
   const size_t at = size_t(line) - 1;
   if (at < list.Texts2.size() && list.Texts2[at] == "1") {
-    Kit().AddNotice(list.Lines[at] + "已被接回", 0);
+    Reach<ChatPort>().AddNotice(list.Lines[at] + "已被接回", 0);
     return;
   }
   const int32_t child = at < list.Values.size() ? list.Values[at] : 0;
@@ -155,7 +150,7 @@ void ChooseGuardian(int32_t line) {
 
 void ChildResourcePlace(int32_t line) {
   if (line < 1 || line > 3) return;
-  if (line == 3 && !OwnChild().RentsStrongBox()) return ChildNotice("你没有保险箱");
+  if (line == 3 && !Reach<RolePort>().RentsStrongBox()) return ChildNotice("你没有保险箱");
   SendChild(30, std::string(1, char(line - 1)));
 }
 
@@ -172,9 +167,9 @@ void AskChildBuyCount(TVorn_Form& list, int32_t line) {
 void CheckChildBuyCount(TVorn_Form& list, bool ok, int32_t number) {
   const int32_t chosen = list.ChosenLine;
   if (ok && chosen >= 1 && size_t(chosen) <= list.Lines.size()) {
-    const int32_t limit = OwnChild().ChildCarries(kLargeChildBag) ? 300
-                          : OwnChild().ChildCarries(kChildBag)    ? 200
-                                                                  : 50;
+    const int32_t limit = Reach<SocietyPort>().ChildCarries(kLargeChildBag) ? 300
+                          : Reach<SocietyPort>().ChildCarries(kChildBag)    ? 200
+                                                                            : 50;
     if (number < 0 || number > limit) {
       ChildNotice("数量过多");
     } else {
@@ -208,10 +203,10 @@ void SendChildShopping(TVorn_Form& list) {
     records += ShopWord(uint32_t(id)) + ShopWord(uint32_t(quantity));
     ++count;
   }
-  if (count > 0 && OwnChild().ChildWithRole()) {
-    uint16_t map = OwnChild().CurrentMap();
+  if (count > 0 && Reach<SocietyPort>().ChildWithRole()) {
+    uint16_t map = Reach<ScenePort>().CurrentMap();
     if (map == 9804) map = 7000;
-    MutableOwnChild().StartShoppingRoute(map);
+    Reach<SocietyPort>().StartShoppingRoute(map);
     SendChild(14, ShopWord(map) + std::string(1, char(count)) + records);
   }
   list.CloseList();
@@ -223,14 +218,14 @@ void ClearChildShopping(TVorn_Form& list) {
 
 void ChooseChildWork(int32_t line) {
   if (line >= 1 && line <= 4) {
-    const uint8_t state = OwnChild().ChildWorkState();
-    if (state < 1 || state > 6) MutableOwnChild().BeginChildWork(line);
+    const uint8_t state = Reach<SocietyPort>().ChildWorkState();
+    if (state < 1 || state > 6) Reach<SocietyPort>().BeginChildWork(line);
   }
   if (line == 5) SendChild(17);
 }
 
 void ChildAssistantSetting(int32_t line) {
-  if (line == 1) MutableOwnChild().OpenPickUpPage();
+  if (line == 1) Reach<SocietyPort>().OpenPickUpPage();
   if (line != 3 || !TextInputForm) return;
   TextInputForm->AskNumber("设定补内力的最低值", 0, [](bool ok, int32_t number) {
     if (!ok || number == 0) return;
@@ -238,6 +233,6 @@ void ChildAssistantSetting(int32_t line) {
     std::string data(4, '\0');
     for (size_t i = 0; i < 4; ++i) data[i] = char(uint32_t(number) >> (8 * i));
     SendChild(21, data);
-    MutableOwnChild().KeepPowerRefill(number);
+    Reach<SocietyPort>().KeepPowerRefill(number);
   });
 }

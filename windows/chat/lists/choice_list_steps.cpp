@@ -5,7 +5,8 @@
 
 #include "base/file_log.h"
 #include "base/item_table.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/net_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
 
@@ -93,11 +94,11 @@ std::string Word(int32_t value) {
 }
 
 void Send(const std::string& request) {
-  Kit().SendRaw(request);
+  Reach<NetPort>().SendRaw(request);
 }
 
 void Tell(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 int32_t ListContext() {

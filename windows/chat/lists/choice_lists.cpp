@@ -1,14 +1,18 @@
 #include "windows/chat/lists/choice_lists.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "base/byte_order.h"
+#include "base/globals.h"
 #include "base/shared_random.h"
-#include "ui/kit_link.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/server_ini.h"
-#include "windows/chat/lists/choice_list_link.h"
 #include "windows/chat/lists/choice_list_steps.h"
 #include "windows/chat/lists/choice_options.h"
 #include "windows/chat/lists/choice_role_lists.h"
@@ -119,7 +123,7 @@ void DrawPrizeLines(TVorn_Form& list, std::string_view records) {
 // Kind 18: false when the server list cannot be read.
 bool ServerLines(TVorn_Form& list) {
   if (!ReadServerList(list)) return false;
-  const std::string current = Kit().ConnectedAddress();
+  const std::string current = Reach<NetPort>().ConnectedAddress();
   for (size_t i = 0; i < list.ServerPairs.size(); ++i) {
     const auto& [name, key] = list.ServerPairs[i];
     if (name.empty() && key.empty()) continue;
@@ -143,7 +147,7 @@ void HandSlotToyPrizes() {
     const uint16_t id = kSlotToyPrizes[size_t(value - 1)];
     payload += {char(1), char(id & 0xFF), char(id >> 8), char(1)};
   }
-  ChoiceHooks().HandleActivityMessage(payload);
+  Reach<ShellPort>().HandleActivityMessage(payload);
 }
 
 template <size_t N>

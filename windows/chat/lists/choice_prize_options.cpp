@@ -1,10 +1,14 @@
 // The procedures of the prize, weapon, pet-merchant and name-change kinds.
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "base/globals.h"
 #include "net/commute.h"
 #include "net/requests_pets.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
-#include "windows/chat/lists/choice_list_link.h"
 #include "windows/chat/lists/choice_list_steps.h"
 #include "windows/chat/lists/choice_lists.h"
 #include "windows/chat/lists/choice_options.h"
@@ -13,6 +17,7 @@
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/pets/pet_store_form.h"
 #include "windows/items/rename_item.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/stage_tables.h"
 
@@ -118,7 +123,7 @@ const char* PetServiceRefusal(int32_t service, const ChoicePetState& pet) {
 void RunQPetService(int32_t tag) {
   const int32_t service = tag - kPrizeTag;
   if (service < 1 || service > 6) return;
-  if (const char* refusal = PetServiceRefusal(service, ChoiceHooks().PetState())) {
+  if (const char* refusal = PetServiceRefusal(service, Reach<MenPort>().PetState())) {
     return Tell(refusal);
   }
   UseMerchantScroll();
@@ -132,7 +137,7 @@ void RunQPetService(int32_t tag) {
     case 4:
       return PetSender() ? PetSender()->SendPetService9() : void();
     case 5:
-      return ChoiceHooks().OpenPetGoodsStore();
+      return Reach<TradePort>().OpenPetGoodsStore();
     default:
       return PetSender() ? PetSender()->SendPetService20() : void();
   }
@@ -146,7 +151,8 @@ void ChoosePrizeOfTen(int32_t line) {
   Confirm(line + kPrizeTag, line >= 1 && line <= 10 ? ChooseText(name) : std::string(),
           [](int32_t tag) {
             const int32_t n = tag - kPrizeTag;
-            if (ChoiceHooks().OwnCharacterListed()) return ShowChoiceList(4, std::to_string(n));
+            if (Reach<ShellPort>().OwnCharacterListed())
+              return ShowChoiceList(4, std::to_string(n));
             Send(Bytes({0x31, 0x32, n}));
           });
 }

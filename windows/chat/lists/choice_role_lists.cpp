@@ -1,11 +1,16 @@
 #include "windows/chat/lists/choice_role_lists.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "windows/chat/lists/choice_list_link.h"
+#include "base/globals.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/skills_port.h"
 #include "windows/chat/lists/choice_list_steps.h"
 #include "windows/chat/lists/choice_options.h"
 #include "windows/chat/lists/choice_tables.h"
@@ -85,7 +90,7 @@ void BurstArtLines(TVorn_Form& list, bool raised) {
     if (skill.id == 0 || skill.id > 9999) continue;
     int32_t type = 0;
     std::string name;
-    if (!ChoiceHooks().FindArt(skill.id, type, name)) continue;
+    if (!Reach<SkillsPort>().FindArt(skill.id, type, name)) continue;
     if (type != required && !(skill.id == kBurstArtId && required == kBurstArtType)) continue;
     AddLine(list, std::to_string(++k) + "." + name, skill.id);
   }
@@ -190,7 +195,7 @@ void LifeSkillLines(TVorn_Form& list, uint8_t kind) {
   if (!wb_Role1) return;
   std::array<uint8_t, 11> first{};
   for (size_t i = 0; i < first.size(); ++i) first[i] = wb_Role1->lifeSkills[i].level;
-  const std::array<uint8_t, 11> third = ChoiceHooks().ThirdTierLevels();
+  const std::array<uint8_t, 11> third = Reach<RolePort>().ThirdTierLevels();
   switch (kind) {
     case 37:
       return TierLines(list, first, "", 0);

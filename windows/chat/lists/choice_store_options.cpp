@@ -1,14 +1,19 @@
 // The procedures of the server-transfer, storage, crystal, deity and life-skill kinds.
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "base/file_log.h"
 #include "base/gb_big5.h"
+#include "base/globals.h"
 #include "gfx/simplified_chinese.h"
-#include "ui/kit_link.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/server_ini.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
-#include "windows/chat/lists/choice_list_link.h"
 #include "windows/chat/lists/choice_list_steps.h"
 #include "windows/chat/lists/choice_lists.h"
 #include "windows/chat/lists/choice_options.h"
@@ -37,7 +42,7 @@ void TransferServerConfirmed(int32_t tag) {
   const int32_t entry = tag - kServerTag;
   if (entry < 1 || size_t(entry) > SelectionList->ServerPairs.size()) return;
   SelectionList->ServerText = SelectionList->ServerPairs[size_t(entry - 1)][1];
-  ChoiceHooks().ConfirmServerTransfer();
+  Reach<ShellPort>().ConfirmServerTransfer();
   ClearAttached(false);
 }
 
@@ -143,7 +148,7 @@ void ChooseTransferServer(int32_t line) {
   const int32_t entry = ValueAt(SelectionList->Values, line - 1);
   if (entry < 1 || size_t(entry) > SelectionList->ServerPairs.size()) return;
   const auto& [name, key] = SelectionList->ServerPairs[size_t(entry - 1)];
-  if (key == Kit().ConnectedAddress()) return Tell("不可「移民」至原伺服器,请重新设定");
+  if (key == Reach<NetPort>().ConnectedAddress()) return Tell("不可「移民」至原伺服器,请重新设定");
   Confirm(entry + kServerTag, Question(name), TransferServerConfirmed);
 }
 
@@ -165,7 +170,7 @@ void MaterialBoxChosen(int32_t line) {
 
 void StorageBoxChosen(int32_t line) {
   if (line == 1) return Send(Bytes({0x31, 0x7A, ListContext()}));
-  if (line == 2) ChoiceHooks().OpenStorageWindow();
+  if (line == 2) Reach<ItemsPort>().OpenStorageWindow();
 }
 
 void ChooseCrystal(int32_t line) {

@@ -1,16 +1,20 @@
 // The procedures of the treasure, training-dummy, travel, goods and expel kinds.
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "base/globals.h"
 #include "base/id_ranges.h"
 #include "base/item_table.h"
 #include "base/shared_random.h"
 #include "net/requests_org.h"
 #include "net/requests_role.h"
 #include "net/requests_work.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
-#include "windows/chat/lists/choice_list_link.h"
 #include "windows/chat/lists/choice_list_steps.h"
 #include "windows/chat/lists/choice_lists.h"
 #include "windows/chat/lists/choice_options.h"
@@ -65,7 +69,7 @@ void ThirdTransmigration() {
   Twb_Role& role = *wb_Role1;
   if (role.meridiansFreed == 0) return Tell("尚未舒精活脉");
   if (role.thirdTransformChosen != 0) return Tell("选项不符,你已完成人物三转");
-  if (!ChoiceHooks().CanThirdTransmigrate()) return Tell("条件不足");
+  if (!Reach<RolePort>().CanThirdTransmigrate()) return Tell("条件不足");
   Send(Bytes({0x9B, 0x38, 0x07}));
   if (!RoleLookForm) role.thirdTransformChosen = 1;
   OpenRoleLookPicker(role.roleKind, role.look, 3);
@@ -114,7 +118,7 @@ void WalkingShoesChosen(int32_t line) {
     return;
   }
   if (line != 2 && line != 3) return;
-  if (ChoiceHooks().ActiveLightSkill() != kLightSkillOfShoes) return;
+  if (Reach<RolePort>().ActiveLightSkill() != kLightSkillOfShoes) return;
   const uint16_t scene = SceneNumber();
   if (CheckMapRestriction(scene, kLightStepAction)) return;
   if (line == 3 && TravelRefused(scene)) return Tell("此场景无法使用此物品");
@@ -124,13 +128,13 @@ void WalkingShoesChosen(int32_t line) {
 
 void RememberPointChosen(int32_t line) {
   if (line < 1 || line > kMemoryPoints) return;
-  if (!ChoiceHooks().CanRememberScene(SceneNumber())) return Tell("无法记忆这个地点");
+  if (!Reach<RolePort>().CanRememberScene(SceneNumber())) return Tell("无法记忆这个地点");
   Confirm(line, "您想记忆这个地点吗？", [](int32_t n) { Send(Bytes({0x99, 0x1F, n})); });
 }
 
 void TravelPointChosen(int32_t line) {
   if (line < 1 || line > kMemoryPoints) return;
-  ChoiceHooks().KeepChosenMemoryPoint(line);
+  Reach<RolePort>().KeepChosenMemoryPoint(line);
   Send(Bytes({0x99, 0x20, line}));
 }
 

@@ -1,9 +1,11 @@
 #include "windows/chat/lists/list_options.h"
 
+#include "ui/ports/items_port.h"
+
 namespace {
 
 void RunOption(ListOption option, int32_t line) {
-  if (ListOptions && SelectionList) ListOptions->Run(option, *SelectionList, line);
+  if (Answers<ItemsPort> && SelectionList) Reach<ItemsPort>().Run(option, *SelectionList, line);
 }
 
 }  // namespace

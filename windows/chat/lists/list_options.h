@@ -7,34 +7,8 @@
 #include <cstdint>
 
 #include "base/globals.h"
+#include "ui/ports/items_port.h"
 #include "windows/chat/lists/vorn_form.h"
-
-enum class ListOption : uint8_t {
-  kConfirmShipPurchase,
-  kBackToShipyard,
-  kTakeOneSectGood,
-  kAskSectGoodCount,
-  kShowListItemInfo,
-  kShowSectGoodTip,
-  kUseMedicineChest,
-  kTakeOneHerb,
-  kAskHerbCount,
-  kShowHerbTip,
-  kHarbourMenu,
-  kSectGoodsMenu,
-  kConfirmAutoConnectWarning,
-  kChooseMonthsToConvert,
-  kHundredBagMenu,
-};
-
-class ListOptionLink {
- public:
-  virtual ~ListOptionLink() = default;
-  // `line` is the 1-based line number, or the 0-based index for hover options; 0 for buttons.
-  virtual void Run(ListOption /*option*/, TVorn_Form& /*list*/, int32_t /*line*/) {}
-};
-
-inline Global<ListOptionLink> ListOptions;
 
 // The procedure that runs the option on the shared list through the installed link.
 ListProcedure ListOptionProcedure(ListOption option);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/ports/shell_port.h"
 #include "windows/chat/lists/vorn_form.h"
 
 namespace {
@@ -33,7 +33,7 @@ void DeathNoticeKindChosen(TVorn_Form& list, int32_t line) {
   list.HoverHighlight = false;
   list.MoveScrollBar(0, 10);
   list.Title = std::string("死亡公告查询-") + (killer ? "杀人公告" : "被杀公告");
-  for (const std::string& text : Kit().DeathNoticeTexts(killer)) list.AddLine(text);
+  for (const std::string& text : Reach<ShellPort>().DeathNoticeTexts(killer)) list.AddLine(text);
   list.ShowForm(2);
 }
 

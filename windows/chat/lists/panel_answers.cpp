@@ -6,18 +6,21 @@
 #include "gfx/char_fire.h"
 #include "gfx/particle_system.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
 #include "net/requests_mail.h"
 #include "net/requests_services.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/commands/command_actions.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/items/rename_item.h"
 #include "world/men/man.h"
@@ -106,7 +109,7 @@ void AnswerDivorceRequest(bool confirmed, int32_t playerId) {
 }
 
 void AnswerDieForLove(bool confirmed) {
-  if (confirmed && OwnManMap() == 4345) Commands().RunDieForLoveEvent();
+  if (confirmed && OwnManMap() == 4345) Reach<EventsPort>().RunDieForLoveEvent();
 }
 
 void AnswerJointTraining(bool confirmed, int32_t partnerId) {
@@ -130,8 +133,9 @@ void ConfirmDollCart(bool confirmed) {
 
 void ChangeNickname(bool confirmed, const std::string& text) {
   if (!confirmed) return;
-  if (Chat().HasDirtyWord(text) || !IsValidNewName(text)) return PanelNotice("不正确的新外号");
-  Commands().SendNickname(text);
+  if (Reach<ShellPort>().HasDirtyWord(text) || !IsValidNewName(text))
+    return PanelNotice("不正确的新外号");
+  Reach<NetPort>().SendNickname(text);
 }
 
 void WarnSchoolMember(bool confirmed, const std::string& typed) {
@@ -197,7 +201,7 @@ void PickEventPartner() {
 }
 
 void EndHeartCircleCommand() {
-  Commands().EndHeartCircle();
+  Reach<MenPort>().EndHeartCircle();
   Send(RequestBytes(163).Byte(11).str());
   EndPick();
 }
@@ -236,7 +240,7 @@ void PickAskTarget(uint16_t item) {
     PanelNotice("距离太远");
     return EndPick();
   }
-  const uint16_t form = Commands().World().formItem;
+  const uint16_t form = Reach<ShellPort>().World().formItem;
   if (form == kRingItemA || form == kRingItemB) return EndPick();
   if (item == kRingItemA || item == kRingItemB) {
     Send(RequestBytes(155).Byte(51).Int(man->Id()).Word(item).str());
@@ -272,7 +276,7 @@ void UseFireworkItem(uint16_t item, uint16_t value, uint8_t target) {
   const int32_t mouseX = MenuHandler ? MenuHandler->MouseX : 0;
   const int32_t mouseY = MenuHandler ? MenuHandler->MouseY : 0;
   if (MapCtrl) MapCtrl->AddFireEffect(mouseX, mouseY, kind, r);
-  const KitScene scene = Kit().Scene();
+  const KitScene scene = Reach<ScenePort>().Scene();
   const int32_t mapX = mouseX + scene.viewX, mapY = mouseY + scene.viewY;
   if (mapX < 1 || mapY < 1) return;
   SendFirework(1, item, value, target, mapX, mapY, r, kind, {});

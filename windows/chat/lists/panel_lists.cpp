@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_facilities.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -57,7 +56,7 @@ void LayInfoList(TVorn_Form& list, const InfoListLook& look) {
 void ChooseSectToMerge(TVorn_Form& list, int32_t line) {
   const int32_t* leader = AttachedTo(list.Values, line);
   if (!leader) return;
-  if (*leader == OwnRoleId()) return Kit().AddNotice("别闹了！", 0);
+  if (*leader == OwnRoleId()) return Reach<ChatPort>().AddNotice("别闹了！", 0);
   if (MsgSender) FacilitySender()->SendSectMergeInvite(*leader);
 }
 
@@ -69,7 +68,7 @@ void ChooseItemToRemove(TVorn_Form& list, int32_t line) {
   const int32_t* held = AttachedTo(list.Values, line);
   const std::string* name = AttachedTo(list.Texts2, line);
   if (!held || !name || !AttachedTo(list.Values2, line)) return;
-  if (*held <= 1) return Kit().AddNotice("身上物品数量不可小于1", 0);
+  if (*held <= 1) return Reach<ChatPort>().AddNotice("身上物品数量不可小于1", 0);
   if (!TextInputForm) return;
   list.Context = uint32_t(line);
   TextInputForm->AskNumber(
@@ -87,7 +86,8 @@ void RemoveQuantityEntered(TVorn_Form& list, bool confirmed, int32_t quantity) {
   const int32_t* held = AttachedTo(list.Values, line);
   const int32_t* item = AttachedTo(list.Values2, line);
   if (!held || !item) return;
-  if (quantity <= 0 || quantity > *held - 1) return Kit().AddNotice("请输入正确数量", 0);
+  if (quantity <= 0 || quantity > *held - 1)
+    return Reach<ChatPort>().AddNotice("请输入正确数量", 0);
   const std::string request{char(kRemoveCode),     char(kRemoveSub),
                             char(*item & 0xFF),    char(*item >> 8 & 0xFF),
                             char(quantity & 0xFF), char(quantity >> 8 & 0xFF)};

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "net/byte_helpers.h"
-#include "net/game_link.h"
 #include "net/requests_org.h"
 #include "net/requests_recreation.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -76,7 +75,7 @@ void ConfirmPardon(TVorn_Form& list, bool confirmed) {
 void VoteExpel(TVorn_Form& list, int32_t line) {
   if (!HasMemberLine(list, line)) return;
   if (size_t(line) > list.Texts2.size() || list.Texts2[size_t(line) - 1] != "1") {
-    Kit().AddNotice("此人已投过或无权投票", 0);
+    Reach<ChatPort>().AddNotice("此人已投过或无权投票", 0);
     return;
   }
   AskAboutMember(list, "确定要投同意开除" + MemberName(list, line, 20), ConfirmVoteExpel);

@@ -11,7 +11,13 @@
 #include "base/errors.h"
 #include "base/item_table.h"
 #include "net/msg_fields.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/text_input_form.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
@@ -188,7 +194,7 @@ void NameList(TVorn_Form& list, MsgFieldReader& data, const char* title, bool ga
     const std::string name = data.TextL1();
     KitPlayer player;
     if (gameMasters &&
-        (!Kit().FindPlayerByName(name, player) || player.id < 100 || player.id > 300)) {
+        (!Reach<MenPort>().FindPlayerByName(name, player) || player.id < 100 || player.id > 300)) {
       continue;
     }
     AddLine(list, name, 0);
@@ -231,7 +237,8 @@ void ShipEquipment(TVorn_Form& list, MsgFieldReader& data) {
     const uint8_t equipment = data.Byte();
     const uint8_t durability = data.Byte();
     AddLine(list,
-            Format("%-25s", Kit().ShipEquipmentName(equipment)) + Format("%4s", Number(durability)),
+            Format("%-25s", Reach<SeaPort>().ShipEquipmentName(equipment)) +
+                Format("%4s", Number(durability)),
             0);
   }
   list.ShowForm(kListMode);
@@ -239,7 +246,7 @@ void ShipEquipment(TVorn_Form& list, MsgFieldReader& data) {
 }
 
 void SchoolMembers(TVorn_Form& list, MsgFieldReader& data, bool apprentices) {
-  Kit().ClearPendingListRequest();
+  Reach<ChatPort>().ClearPendingListRequest();
   Apply(list, ListLook{{150, 50, 570, 449},
                        "lote06",
                        apprentices ? "门派见习生名单" : "门派成员名单",
@@ -269,7 +276,7 @@ void SchoolMembers(TVorn_Form& list, MsgFieldReader& data, bool apprentices) {
     const std::string master = data.TextL1();
     const uint8_t formal = data.Byte();
     KitPlayer player;
-    if (!Kit().FindPlayerById(id, player) || (apprentices && formal != 0)) continue;
+    if (!Reach<MenPort>().FindPlayerById(id, player) || (apprentices && formal != 0)) continue;
     std::string line = Format("%-20s", player.name) + Format("%-20s", master) + player.rankTitle;
     if (!apprentices && formal == 0) line += "(见习生)";
     AddLine(list, line, apprentices ? id : 0);
@@ -304,7 +311,7 @@ void SchoolRoster(TVorn_Form& list, MsgFieldReader& data) {
     const std::string rank = data.Field(9);
     const uint8_t formal = data.Byte();
     KitPlayer player;
-    const bool known = Kit().FindPlayerByName(name, player);
+    const bool known = Reach<MenPort>().FindPlayerByName(name, player);
     AddLine(list, Format("%-18s", name) + rank + (formal == 0 ? "(※)" : ""),
             known ? int32_t(list.Lines.size()) + 1 : 0);
   }
@@ -348,7 +355,7 @@ void AddSorted(TVorn_Form& list, std::vector<SortedLine>& lines) {
 
 void SchoolGoods(TVorn_Form& list, MsgFieldReader& data) {
   GoodsWindow(list, 340);
-  if (Kit().MayHandOutSchoolGoods()) {
+  if (Reach<SocietyPort>().MayHandOutSchoolGoods()) {
     list.OnChoose = Option(ListOption::kTakeOneSectGood);
     list.OnRightChoose = Option(ListOption::kAskSectGoodCount);
   }
@@ -646,10 +653,12 @@ void FriendsOnline(TVorn_Form& list) {
   look.lineLeft = 15;
   Apply(list, look);
   list.OnChoose = TalkToLinePlayer2(list);
-  for (const std::string& name : Kit().FriendNames()) {
+  for (const std::string& name : Reach<ShellPort>().FriendNames()) {
     KitPlayer player;
-    AddLine(list, Format("%-16s", name) + (Kit().FindPlayerByName(name, player) ? " 上线中" : ""),
-            0);
+    AddLine(
+        list,
+        Format("%-16s", name) + (Reach<MenPort>().FindPlayerByName(name, player) ? " 上线中" : ""),
+        0);
   }
   list.ShowForm(kListMode);
 }
@@ -660,7 +669,7 @@ void MedicineBox(TVorn_Form& list) {
   list.OnRightChoose = Option(ListOption::kAskHerbCount);
   list.OnHover = Option(ListOption::kShowHerbTip);
   std::vector<SortedLine> lines;
-  for (const KitItemCount& slot : Kit().MedicineBox()) {
+  for (const KitItemCount& slot : Reach<RolePort>().MedicineBox()) {
     if (slot.item == 0 || slot.count == 0) continue;
     char key[16];
     std::snprintf(key, sizeof key, "%.5d%.5d", slot.item, slot.count);
@@ -676,7 +685,8 @@ void SchoolGoodsMenu(TVorn_Form& list) {
   Apply(list, Titled(kBox, "门派物品", kDark, true));
   list.OnChoose = Option(ListOption::kSectGoodsMenu);
   AddLine(list, "1.存入门派物品", 0);
-  AddLine(list, Kit().MayHandOutSchoolGoods() ? "2.提领门派物品" : "2.查看门派物品", 0);
+  AddLine(list, Reach<SocietyPort>().MayHandOutSchoolGoods() ? "2.提领门派物品" : "2.查看门派物品",
+          0);
   list.ShowForm(kTextMode);
 }
 
@@ -691,17 +701,16 @@ void SchoolNamePrompt(MsgFieldReader& data) {
     names.push_back(data.Field(17));
     data.Skip(10);
   }
-  KitGameLink& kit = Kit();
-  const int32_t request = kit.PendingListRequest();
+  const int32_t request = Reach<ChatPort>().PendingListRequest();
   TVorn_TextInputForm& form = ListTextInputForm.Create(uint8_t(0));
   if (MenuHandler) MenuHandler->AddForm(&form);
   form.Entries = names;
   form.Pop->SetItemCount(int32_t(names.size()));
   form.AskText(request >= 1 && request <= 4 ? kPrompts[request - 1] : "",
                [request](uint8_t ok, const std::string& name) {
-                 Kit().AnswerNamePrompt(request, ok, name);
+                 Reach<ChatPort>().AnswerNamePrompt(request, ok, name);
                });
-  kit.ClearPendingListRequest();
+  Reach<ChatPort>().ClearPendingListRequest();
 }
 
 void WarningMenu(TVorn_Form& list) {
@@ -757,14 +766,14 @@ void ChildPurchase(TVorn_Form& list) {
   list.OnHover = Option(ListOption::kShowListItemInfo);
   PlaceButtons(list, {75, 415, [&list] { SendChildShopping(list); }},
                {195, 415, [&list] { ClearChildShopping(list); }});
-  for (uint16_t item : Kit().ChildPurchaseItems()) {
+  for (uint16_t item : Reach<SocietyPort>().ChildPurchaseItems()) {
     uint16_t index = 0;
     const ItemDef& def = GetItemDef(item, index);
     AddLine(list, Format("%-20s", def.Name()) + Format("%10s", "0"), item,
             Number(def.Id()) + "@0@" + Number(def.Kind()));
   }
   int32_t load = 0, items = 0;
-  Kit().ChildLoad(load, items);
+  Reach<SocietyPort>().ChildLoad(load, items);
   list.Context = uint32_t(load);
   list.Context2 = items;
   list.ShowForm(kListMode);

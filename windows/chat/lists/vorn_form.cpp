@@ -4,7 +4,8 @@
 
 #include "base/now_time.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/men_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
@@ -197,7 +198,7 @@ void TVorn_Form::MoveScrollBar(int16_t dx, int16_t dy) {
 void TVorn_Form::TalkToLinePlayer(int32_t line) {
   if (line < 1 || size_t(line) > Lines.size()) return;
   KitPlayer player;
-  if (Kit().FindPlayerByName(Lines[size_t(line - 1)], player) && ControlForm) {
+  if (Reach<MenPort>().FindPlayerByName(Lines[size_t(line - 1)], player) && ControlForm) {
     ControlForm->SetTalkTarget(player.id);
   }
 }

@@ -6,11 +6,11 @@
 #include "base/byte_order.h"
 #include "base/file_log.h"
 #include "gfx/wb_file.h"
-#include "net/game_link.h"
 #include "platform/files.h"
 #include "platform/replace_file.h"
 #include "ui/kit_draw.h"
 #include "ui/mail_memo.h"
+#include "ui/ports/men_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
@@ -66,7 +66,7 @@ std::vector<ArchivedLetter> ReadMailArchive(int32_t roleId) {
 }
 
 void AppendToMailArchive(const std::string& title, const std::string& body) {
-  const int32_t roleId = Link().OwnMan().id;
+  const int32_t roleId = Reach<MenPort>().OwnMan().id;
   const std::string older = PrlFile("zqi%.11d_mail.lst", roleId);
   if (platform::FileExists(older)) platform::DeleteFile(older);
   if (!platform::DirectoryExists(PrlFolder())) {
@@ -154,7 +154,7 @@ void ShowMailArchive(TRusk_EditMailForm& form) {
   form.ArchiveView = !form.ArchiveView;
   form.ArchivedTitles.clear();
   form.ArchivedTexts.clear();
-  for (ArchivedLetter& letter : ReadMailArchive(Link().OwnMan().id)) {
+  for (ArchivedLetter& letter : ReadMailArchive(Reach<MenPort>().OwnMan().id)) {
     form.ArchivedTitles.push_back(std::move(letter.title));
     form.ArchivedTexts.push_back(std::move(letter.text));
   }

@@ -1,9 +1,10 @@
 #include "windows/chat/mail/mail_commands.h"
 
 #include "net/requests_org.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/channel_forms.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/contact_window.h"
 #include "windows/chat/mail/mail_widgets.h"
 #include "windows/chat/mail/mail_write.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr uint16_t kOrgLeaderRank = 1;
 
 void AskOrgMailAll() {
-  if (Chat().OwnRoleState().orgRank != kOrgLeaderRank) {
+  if (Reach<ShellPort>().OwnRoleState().orgRank != kOrgLeaderRank) {
     if (NoteForm) NoteForm->AddNotice("非帮主", 0);
     return;
   }

@@ -9,13 +9,15 @@
 #include "net/requests_org.h"
 #include "platform/clock.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
 #include "ui/mail_memo.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/mail/confession_tables.h"
@@ -66,7 +68,7 @@ std::string ReplyTitle(const std::string& title) {
 // recipient, its second the own role, and its flag is set.
 bool ListingAnswers(const std::string& recipient) {
   if (!Confessions) return false;
-  const std::string own = Chat().OwnRoleState().name;
+  const std::string own = Reach<ShellPort>().OwnRoleState().name;
   for (const std::string& listing : Confessions->listings) {
     if (listing.size() < ConfessionTables::kListingSize) continue;
     const auto shortString = [&](size_t at) {
@@ -205,8 +207,8 @@ void TRusk_EditMailForm::Dispatch(const std::vector<std::string>& recipients,
       MiscFamilySender()->SendMailPostingCommand(2);
     MailSender()->SendMail(recipients, text);
   } else if (ConfessionMailForm) {
-    const ChatRole role = Chat().OwnRoleState();
-    if (Chat().HasItem(kConfessionItem) || role.attributes[60] < kConfessionMoney) {
+    const ChatRole role = Reach<ShellPort>().OwnRoleState();
+    if (Reach<RolePort>().HasItem(kConfessionItem) || role.attributes[60] < kConfessionMoney) {
       if (NoteForm) NoteForm->AddNotice("您的条件不符合，请参考月老的刊登告白教学。", 0);
       return;
     }
@@ -340,10 +342,11 @@ Tmev_FriListForm::Tmev_FriListForm() {
 void Tmev_FriListForm::Fill() {
   Names.clear();
   Online.clear();
-  if (const std::vector<std::string>* friends = Chat().Contacts().friendNames) Names = *friends;
+  if (const std::vector<std::string>* friends = Reach<ShellPort>().Contacts().friendNames)
+    Names = *friends;
   for (const std::string& name : Names) {
     KitPlayer player;
-    Online.push_back(Kit().FindPlayerByName(name, player));
+    Online.push_back(Reach<MenPort>().FindPlayerByName(name, player));
   }
   Picked.assign(Names.size(), false);
   LineCount = int32_t(Names.size());

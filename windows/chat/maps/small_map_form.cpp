@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/shared_random.h"
-#include "net/game_link.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/men_port.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -47,7 +47,7 @@ TWex_MapForm::TWex_MapForm() {
 }
 
 void TWex_MapForm::PlaceOwnMan(bool selectPicture) {
-  const OwnManPlace own = Link().OwnMan();
+  const OwnManPlace own = Reach<MenPort>().OwnMan();
   OwnPoint = MapToSmallMap(own.map, own.x, own.y, Region);
   if (!selectPicture) return;
   const SmallMapRegion& region = SmallMapRegionInfo(Region);

@@ -2,6 +2,7 @@
 
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/scene_port.h"
 #include "windows/chat/maps/small_map_form.h"
 #include "windows/chat/maps/small_map_places.h"
 #include "windows/chat/maps/world_map_places.h"
@@ -30,11 +31,6 @@ constexpr ArrowButton kArrowButtons[] = {{25, 270, "map011", &TRusk_MapForm::Pag
 
 uint8_t WorldMapSceneMode() {
   return SceneCtrl ? SceneCtrl->sceneMode : 0;
-}
-
-const WorldMapSources& WorldMapSourcesOrDefaults() {
-  static const WorldMapSources defaults;
-  return WorldMapLink ? *WorldMapLink : defaults;
 }
 
 }  // namespace
@@ -112,7 +108,7 @@ WorldMapPoint TRusk_MapForm::OwnMarker(WorldMapScroll scroll) const {
   const Twb_Man* own = GetOwnMan();
   if (!own) return {};
   int32_t x = own->GetX(), y = own->GetY();
-  if (wb_Role1 && wb_Role1->FGetOnCartID != 0) WorldMapSourcesOrDefaults().OwnRidePosition(x, y);
+  if (wb_Role1 && wb_Role1->FGetOnCartID != 0) Reach<ScenePort>().OwnRidePosition(x, y);
   return OwnMarkerPosition(own->map, WorldMapSceneMode(), x, y, scroll);
 }
 

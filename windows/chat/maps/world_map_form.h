@@ -63,13 +63,3 @@ class TRusk_MapForm : public Twb_Form {
 };
 
 inline Global<TRusk_MapForm> WorldMapForm;
-
-// Where the world map reads the own ride's position while the own role rides a coach or ferry;
-// false while there is none. The vehicle manager installs it.
-class WorldMapSources {
- public:
-  virtual ~WorldMapSources() = default;
-  virtual bool OwnRidePosition(int32_t& /*x*/, int32_t& /*y*/) const { return false; }
-};
-
-inline Global<WorldMapSources> WorldMapLink;

@@ -3,6 +3,7 @@
 #include "base/now_time.h"
 #include "base/talk_gates.h"
 #include "net/commute.h"
+#include "net/gm_order.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"

@@ -5,18 +5,27 @@
 #include <vector>
 
 #include "base/now_time.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/tests/kit_fixture.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/items/item_form.h"
 #include "windows/tests/item_side_fakes.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/board_games_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
 
-struct SharkRaceCommands final : CommandGameLink {
+struct SharkRaceCommands final : public BoardGamesPort {
   bool SharkRaceShown() const override { return shown; }
   bool shown = false;
 };
@@ -26,9 +35,11 @@ class SysButtonTest : public KitTest {
   void SetUp() override {
     KitTest::SetUp();
     wb_NowTime = 1000;
-    kit_ = &KitLink.Adopt(std::make_unique<RecordingKitLink>());
-    side_ = &ItemSideLink.Adopt(std::make_unique<RecordingItemSide>());
-    shark_ = &CommandLink.Adopt(std::make_unique<SharkRaceCommands>());
+    kit_ = &LayerAnswer<BattlePort, ChatPort, NetPort, ItemsPort, ShellPort>(
+        std::make_unique<RecordingKitLink>());
+    side_ = &LayerAnswer<RolePort, ShellPort, ChatPort, ItemsPort, ScenePort, MenPort>(
+        std::make_unique<RecordingItemSide>());
+    shark_ = &LayerAnswer<BoardGamesPort>(std::make_unique<SharkRaceCommands>());
     wb_Role1.Create();
     Handler().AddForm(&ItemForm.Create());
     for (int32_t i = 0; i < 5; ++i) {

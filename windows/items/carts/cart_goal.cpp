@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "base/byte_order.h"
-#include "net/game_link.h"
 #include "net/requests_recreation.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "windows/items/carts/travel_window.h"
 #include "world/men/man_manager.h"
@@ -129,7 +128,7 @@ void TVorn_CartGoal::Confirm() {
     const int32_t travellers = team ? team->count + 1 : 1;
     const int32_t d = DestinationPositions[size_t(row)];
     if (!FindTicket(d, travellers)) {
-      Kit().AddNotice("身上无符合的票", 0);
+      Reach<ChatPort>().AddNotice("身上无符合的票", 0);
     } else {
       std::string data(1, char(team ? 3 : 1));
       char word[4];

@@ -6,10 +6,9 @@
 
 #include "base/item_table.h"
 #include "gfx/simplified_chinese.h"
-#include "net/game_link.h"
 #include "net/requests_recreation.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_button.h"
 #include "windows/chat/colours.h"
 #include "windows/items/carts/travel_window.h"
@@ -114,7 +113,7 @@ bool TVorn_CartTicket::SelectRoute(int32_t row) {
   const int32_t route = RouteOfRow(Station, row);
   if (route == 0) return false;
   if ((route == 1 || route == 2) && SellsNoCapitalLines(Station)) {
-    Kit().AddNotice("本站无售此路线的票", 0);
+    Reach<ChatPort>().AddNotice("本站无售此路线的票", 0);
     return false;
   }
   RouteList->Selected = row;
@@ -154,7 +153,7 @@ void TVorn_CartTicket::Buy() {
     refusal = "钱不够";
   }
   if (refusal) {
-    Kit().AddNotice(refusal, 0);
+    Reach<ChatPort>().AddNotice(refusal, 0);
   } else if (RecreationSender()) {
     const int32_t from = StationPositionOnLine(Station, route);
     const int32_t to = from + DestinationList->Selected + 1;

@@ -7,6 +7,8 @@
 
 #include "net/requests_facilities.h"
 #include "net/requests_work.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/role_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/compose/compose_checks.h"
@@ -36,7 +38,7 @@ void TRusk_ComChooseForm2::AutoClicked() {
       IsGarmentUpgrade(ProductId)) {
     return void(Refuse("此装备无法自动合成"));
   }
-  ComposeHooks().ResetMapWork();
+  Reach<HousingPort>().ResetMapWork();
   if (ProductId == 0 || !wb_Role1) return;
   if (!HasComposeSpirit()) return void(Refuse("(神不足)脑中一片混乱..."));
   if (IsMerchantKind(OwnManLook())) return void(Refuse("商人,不能使用此指令"));
@@ -50,7 +52,7 @@ void TRusk_ComChooseForm2::AutoClicked() {
     for (size_t i = 0; i < 5 && recipe.materialCounts[i] != 0; ++i) {
       int32_t held = wb_Role1->CountItemById(recipe.materialIds[i]);
       if (store && StoreServes(r)) {
-        held += std::max(ComposeHooks().MaterialStoreCount(recipe.materialIds[i]), 0);
+        held += std::max(Reach<RolePort>().MaterialStoreCount(recipe.materialIds[i]), 0);
       }
       const int32_t q = held / recipe.materialCounts[i];
       if (q == 0) return void(Refuse("原料不够"));
@@ -100,7 +102,7 @@ void TRusk_ComChooseForm2::ComposeStep() {
     if (text) Refuse(text);
     AutoCompose = false;
   };
-  ComposeHooks().ResetMapWork();
+  Reach<HousingPort>().ResetMapWork();
   if (ProductId == 0 || !wb_Role1) return;
   if (CountSpecialItemRecords() >= 20) return stop("「超过数量上限」");
   int32_t practiceSlot = -1;

@@ -6,6 +6,7 @@
 
 #include "gfx/simplified_chinese.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_label.h"
 #include "windows/items/compose/compose_chooser.h"
@@ -134,7 +135,7 @@ void TRusk_ComChooseForm1::Paint() {
 }
 
 void TRusk_ComChooseForm1::Draw(Twb_MenuHandler& handler) {
-  if (!Visible || ComposeHooks().ToolUseBlocked()) return;
+  if (!Visible || Reach<ShellPort>().ToolUseBlocked()) return;
   Paint();
   if (KitHitTest(Picture, handler.MouseX - Left, handler.MouseY - Top))
     handler.ClaimMouseOver(this);

@@ -1,16 +1,20 @@
 #include "windows/items/compose/compose_chooser.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "gfx/simplified_chinese.h"
 #include "gfx/wb_file.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/items/form_drop.h"
 #include "windows/items/picture_button.h"
-#include "world/men/followers/high_level_skill_link.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 
@@ -191,7 +195,7 @@ void TRusk_ComChooseForm2::CancelClicked() {
   FreeRecipeTable();
   RefillToolSlot();
   if (wb_Role1) wb_Role1->workKind = 0;
-  HighLevelSkill().ClearWorkActive();
+  Reach<SkillsPort>().ClearWorkActive();
   if (ComposeChooser.get() == this) DropForm(ComposeChooser);
 }
 
@@ -207,7 +211,7 @@ void TRusk_ComChooseForm2::Paint() {
 }
 
 void TRusk_ComChooseForm2::Draw(Twb_MenuHandler& handler) {
-  if (!Visible || ComposeHooks().ToolUseBlocked()) return;
+  if (!Visible || Reach<ShellPort>().ToolUseBlocked()) return;
   Paint();
   if (KitHitTest(Picture, handler.MouseX - Left, handler.MouseY - Top))
     handler.ClaimMouseOver(this);
@@ -230,9 +234,4 @@ TRusk_ComChooseForm2& OpenComposeChooser(uint16_t value) {
   chooser.SetToolItem(value);
   if (MenuHandler) MenuHandler->ShowLater(&chooser);
   return chooser;
-}
-
-ComposeGameLink& ComposeHooks() {
-  static ComposeGameLink defaults;
-  return ComposeLink ? *ComposeLink : defaults;
 }

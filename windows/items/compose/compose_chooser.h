@@ -13,7 +13,7 @@
 #include "ui/form_global.h"
 #include "ui/paged_list_boxes.h"
 #include "ui/wb_menu.h"
-#include "windows/items/compose/compose_link.h"
+#include "windows/items/compose/special_armor.h"
 
 class Twb_Button;
 

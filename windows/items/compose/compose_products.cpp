@@ -2,17 +2,23 @@
 // each a scan of the recipe table with a filter of its own or a fixed list, with the busy
 // cursor's picture and, for some values, the own role's work kind.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
+#include "base/globals.h"
 #include "base/item_classes.h"
 #include "base/item_table.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_menu.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/compose/holy_zone.h"
-#include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man_manager.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
@@ -134,7 +140,8 @@ struct Rec {
 };
 
 bool Learned(const Rec& rec) {
-  return HighLevelSkill().HasPracticeLevel(rec.skill() / 10000, rec.k() + 1, rec.r.skillLevels[0]);
+  return Reach<SkillsPort>().HasPracticeLevel(rec.skill() / 10000, rec.k() + 1,
+                                              rec.r.skillLevels[0]);
 }
 
 bool MatchesCategory(int32_t v, int32_t cat) {
@@ -483,7 +490,7 @@ void TRusk_ComChooseForm2::FillProductList(uint16_t v) {
     // A map outside the zones has no beast record: the zone's own list ends there.
     const int32_t slot = HolyZoneSlot(OwnManMap());
     if (slot >= 1 && slot <= 8) {
-      const HolyBeastRecord beast = ComposeHooks().HolyBeast(slot);
+      const HolyBeastRecord beast = Reach<ShellPort>().HolyBeast(slot);
       for (int32_t m = 1; beast.series != 0 && m <= beast.level; ++m) {
         const int32_t code = 25000 + m * 100 + beast.series * 10 + (x - 92);
         scan([&](const Rec& rec) { return rec.g() == code && rec.m1() != 0; });
@@ -533,7 +540,7 @@ void TRusk_ComChooseForm2::FillProductList(uint16_t v) {
              !(p >= 49001 && p <= 49006) && p != 49008;
     });
   } else if (v >= 41262 && v <= 41267) {
-    const uint8_t day = ComposeHooks().DayValue();
+    const uint8_t day = Reach<ChatPort>().DayValue();
     for (const DayCell& cell : kDayCells) {
       if (cell.v != v || cell.day != day) continue;
       const std::span products(cell.products.begin(), cell.products.size());

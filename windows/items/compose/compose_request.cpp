@@ -9,7 +9,11 @@
 #include "net/msg_sender.h"
 #include "net/requests_facilities.h"
 #include "net/requests_work.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -83,7 +87,7 @@ bool IsGarmentUpgrade(int32_t productId) {
 bool HasComposeSpirit() {
   if (!wb_Role1) return false;
   const int32_t s = (wb_Role1->insight + wb_Role1->fortune) / 8;
-  if (wb_Role1->shen < 100 - s) ComposeHooks().AutoRestoreSpirit();
+  if (wb_Role1->shen < 100 - s) Reach<RolePort>().AutoRestoreSpirit();
   return wb_Role1->shen >= 30 - s;
 }
 
@@ -110,7 +114,7 @@ bool StoreCovers(const ComposeRecipe& recipe, int32_t record) {
   if (!wb_Role1 || !wb_Role1->HasItem(kMaterialStoreKey, 0, 1)) return false;
   if (!((record >= 1064 && record <= 1179) || (record >= 1185 && record <= 1195))) return false;
   for (size_t i = 0; i < 5 && recipe.materialCounts[i] != 0; ++i) {
-    if (ComposeHooks().MaterialStoreCount(recipe.materialIds[i]) < recipe.materialCounts[i])
+    if (Reach<RolePort>().MaterialStoreCount(recipe.materialIds[i]) < recipe.materialCounts[i])
       return false;
   }
   return true;
@@ -165,7 +169,7 @@ void AskChooser(const char* question, void (TRusk_ComChooseForm2::*answer)(bool 
 }
 
 void TRusk_ComChooseForm2::ComposeClicked() {
-  ComposeHooks().ResetMapWork();
+  Reach<HousingPort>().ResetMapWork();
   if (ProductId == 0 || !wb_Role1) return;
   if (Cursor && Cursor->LastComposeTime != 0 &&
       wb_NowTime - Cursor->LastComposeTime < kComposeGapMs) {
@@ -183,9 +187,9 @@ void TRusk_ComChooseForm2::ComposeClicked() {
     const int32_t j = ProductId - 49058;
     bool full = true;
     for (int32_t e = 4 * j + 1; e <= 4 * j + 4; ++e)
-      full = full && ComposeHooks().BeastEntry(e) != 0;
+      full = full && Reach<ChatPort>().BeastEntry(e) != 0;
     if (full) return void(Refuse("「超过数量上限」"));
-    if (ComposeHooks().DragonBeastLevel() < j) return void(Refuse("蛟龙圣兽等级不足"));
+    if (Reach<ShellPort>().DragonBeastLevel() < j) return void(Refuse("蛟龙圣兽等级不足"));
   }
   if (!HasComposeSpirit()) return void(Refuse("(神不足)脑中一片混乱..."));
   const TRusk_ComPos& table = EnsureRecipeTable();
@@ -266,7 +270,7 @@ void TRusk_ComChooseForm2::BuildArmourCandidates(uint16_t requiredId) {
 
 void TRusk_ComChooseForm2::BuildCandidates(bool weapons, uint16_t requiredId) {
   Candidates.clear();
-  for (const SpecialItemRecord& record : ComposeHooks().SpecialRecords(weapons)) {
+  for (const SpecialItemRecord& record : Reach<RolePort>().SpecialRecords(weapons)) {
     if (record.id == requiredId) {
       Candidates.push_back({record.id, record.value, record.count, ItemName(record.id)});
     }
@@ -310,5 +314,5 @@ void TRusk_ComChooseForm2::CandidateChosen(int32_t line) {
 void ShowCandidateTip(int32_t index) {
   if (!ComposeChooser || index < 0 || size_t(index) >= ComposeChooser->Candidates.size()) return;
   const SpecialArmorType& c = ComposeChooser->Candidates[size_t(index)];
-  Kit().ShowItemInfo(c.itemId, c.itemValue, -1, 25, 25, c.itemKind);
+  Reach<ItemsPort>().ShowItemInfo(c.itemId, c.itemValue, -1, 25, 25, c.itemKind);
 }

@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/id_ranges.h"
 #include "base/item_table.h"
 #include "gfx/text_setting.h"
 #include "net/requests_pets.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/role_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
 #include "windows/items/item_rules.h"
-#include "windows/items/pets/pet_link.h"
 #include "world/men/followers/pet.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -56,7 +57,7 @@ const ItemDef& DefOf(uint16_t item) {
 }
 
 void BankNotice(const char* text, int32_t colour) {
-  Kit().AddNotice(text, colour);
+  Reach<ChatPort>().AddNotice(text, colour);
 }
 
 int32_t RoleCarryCapacity(const Twb_Role& role) {
@@ -423,7 +424,7 @@ void Ttal_InputEditForm::OK() {
     int64_t limit = kRoleMoneyLimit;
     const Twb_Man* own = GetOwnMan();
     const int32_t look = own ? own->GetLook() : 0;
-    const int32_t raise = PetWindows().MoneyLimitValue();
+    const int32_t raise = Reach<RolePort>().MoneyLimitValue();
     if (((look >= 11 && look <= 18) || (look >= 138 && look <= 145)) && raise >= 10) {
       limit = int64_t(raise / 10) * 100000000;
     }

@@ -6,10 +6,10 @@
 #include "gfx/text_setting.h"
 #include "net/requests_pets.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
-#include "windows/chat/chat_link.h"
 #include "windows/items/pets/pet_bank_form.h"
 #include "windows/items/pets/pet_point_form.h"
 #include "windows/items/pets/pet_skill_form.h"
@@ -57,7 +57,7 @@ Twb_Role* PetRole() {
 }
 
 void PetNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 }  // namespace
@@ -214,7 +214,7 @@ void Tvwo_PetForm::Rename() {
 }
 
 void Tvwo_PetForm::NameEntered(const std::string& name) {
-  if (Chat().HasDirtyWord(name)) {
+  if (Reach<ShellPort>().HasDirtyWord(name)) {
     if (MessageForm) MessageForm->ShowMessage("请输入正确名称");
     return;
   }

@@ -3,7 +3,7 @@
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/items_port.h"
 #include "world/scene/events/offered_items.h"
 
 namespace {
@@ -53,8 +53,8 @@ void Tvwo_PetItemImage::Paint() {
   if (!Dragging && Hovering && wb_NowTime - HoverSince > kHintDelayMs) {
     Hovering = false;
     const int32_t price = moves ? -1 : entry.extra;
-    Kit().ShowItemInfo(entry.item, entry.value, price, at.x, at.y,
-                       Mode == kPetShopMode ? 0 : entry.kind);
+    Reach<ItemsPort>().ShowItemInfo(entry.item, entry.value, price, at.x, at.y,
+                                    Mode == kPetShopMode ? 0 : entry.kind);
   }
 }
 

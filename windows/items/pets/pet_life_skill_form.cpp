@@ -10,7 +10,8 @@
 #include "net/requests_pets.h"
 #include "ui/gbk_line.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
@@ -62,7 +63,7 @@ bool IsSellable(uint16_t item) {
 }
 
 void ErrandNotice(const char* text) {
-  Kit().AddNotice(text, 2);
+  Reach<ChatPort>().AddNotice(text, 2);
 }
 
 // The first free place scanning row by row, three a row, in a column-major list.
@@ -180,7 +181,7 @@ void Ttal_PetLifeSkillForm::LoadTab() {
   if (Tab != kFindTab) LoadPetItems();
   if (Tab == kBuyTab) Total = 0;
   if (Tab == kDepositTab || Tab == kRepairTab) {
-    Kit().AddNotice("提醒！请确认宠物身上有足够的金额于钱庄 寄放&修复", 2);
+    Reach<ChatPort>().AddNotice("提醒！请确认宠物身上有足够的金额于钱庄 寄放&修复", 2);
   }
   NameEditor->Visible = names;
   NameEditor->Enabled = names;
@@ -351,7 +352,7 @@ void Ttal_PetLifeSkillForm::Send() {
     sent = true;
   }
   if (sent) {
-    Kit().AddNotice(kPetErrands[Tab].message, 2);
+    Reach<ChatPort>().AddNotice(kPetErrands[Tab].message, 2);
     if (PetLoadStore) PetLoadStore->errandStart = wb_NowTime;
     if (Tvwo_Pet* pet = OwnPetObject()) {
       pet->skillJobs[size_t(kPetErrands[Tab].skill)] = 1;
@@ -377,7 +378,7 @@ void Ttal_PetLifeSkillForm::Close() {
 void Ttal_PetLifeSkillForm::OpenFriendList() {
   // A new pop-up replaces the previous one, which is freed rather than left registered.
   FreeFriendPop();
-  FriendPop = new Tmev_SearchFriPop(Kit().FriendNames());
+  FriendPop = new Tmev_SearchFriPop(Reach<ShellPort>().FriendNames());
   if (!MenuHandler) {
     delete FriendPop;
     FriendPop = nullptr;

@@ -4,7 +4,7 @@
 
 #include "net/requests_pets.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -144,7 +144,7 @@ void Tvwo_PetListForm::TakeBack() {
   if (money >= LastFee) {
     if (auto* sender = PetSender()) sender->SendPetCollect(Selected);
   } else {
-    Kit().AddNotice("银两不足,无法领取Q宝", 0);
+    Reach<ChatPort>().AddNotice("银两不足,无法领取Q宝", 0);
   }
   Close();
 }

@@ -11,8 +11,9 @@
 #include "windows/chat/colours.h"
 #include "windows/chat/control_form.h"
 #include "windows/items/form_drop.h"
-#include "windows/items/use/item_use_link.h"
+#include "windows/items/use/use_piece.h"
 #include "windows/skills/resistance_names.h"
+#include "world/ports/trade_port.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ int32_t Ttal_OkCancelForm::LineAt(int32_t x, int32_t y) const {
 void Ttal_OkCancelForm::Setup(uint8_t mode, int32_t value) {
   DialogMode = mode;
   DialogValue = value;
-  if (mode == kGambleMode) ItemUseHooks().SetSlotMachineHold(false);
+  if (mode == kGambleMode) Reach<TradePort>().SetSlotMachineHold(false);
   ShowModalForm(this);
 }
 
@@ -134,7 +135,7 @@ void Ttal_OkCancelForm::Close() {
     SetBarFlag(true, SavedReinforce);
     SetBarFlag(false, SavedActive);
   }
-  if (DialogMode == kGambleMode) ItemUseHooks().SetSlotMachineHold(true);
+  if (DialogMode == kGambleMode) Reach<TradePort>().SetSlotMachineHold(true);
   if (PetSettingsDialog.get() == this) {
     DropForm(PetSettingsDialog);
   } else if (MenuHandler && MenuHandler->Modal == this) {

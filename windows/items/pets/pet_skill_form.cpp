@@ -3,7 +3,7 @@
 #include "gfx/text_setting.h"
 #include "net/requests_pets.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/items/pets/pet_life_skill_form.h"
 #include "windows/items/pets/pet_widgets.h"
@@ -93,7 +93,8 @@ void Tmev_PetSkillForm::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (k >= size_t(kLifeSkills)) return;
   if (pet->lifeSkills[k] <= 0) {
     const RolePet* record = SkillPet();
-    Kit().AddNotice((record ? record->name : std::string()) + kPetLifeSkills[k].notLearnt, 0);
+    Reach<ChatPort>().AddNotice(
+        (record ? record->name : std::string()) + kPetLifeSkills[k].notLearnt, 0);
     Selected = -1;
     return;
   }
@@ -171,7 +172,7 @@ void Tmev_SelSkillForm::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (i < 0) return;
   const RolePet* pet = SkillPet();
   if (pet && pet->lifeSkills[size_t(i)] > 0) {
-    Kit().AddNotice("你的Q宝已开发过此生活技能", 0);
+    Reach<ChatPort>().AddNotice("你的Q宝已开发过此生活技能", 0);
     return;
   }
   if (auto* sender = PetSender()) sender->SendPetSkill(std::string(1, char(i + 1)));

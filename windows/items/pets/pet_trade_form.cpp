@@ -7,7 +7,7 @@
 #include "gfx/text_setting.h"
 #include "net/requests_pets.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_label.h"
 #include "ui/wb_scroll.h"
@@ -27,7 +27,7 @@ constexpr PetFigureOffset kTradeFigure[20] = {
     {6, 16}, {2, 18}, {8, -18}, {-3, -22}, {4, -10}, {2, 18}, {2, -24}, {5, 0},   {5, 18},  {0, 0}};
 
 void TradeRefusal() {
-  Kit().AddNotice("拥有Q宝的交易方,无法使用此按钮!", 0);
+  Reach<ChatPort>().AddNotice("拥有Q宝的交易方,无法使用此按钮!", 0);
 }
 
 }  // namespace

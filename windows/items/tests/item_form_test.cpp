@@ -7,6 +7,15 @@
 
 #include "base/now_time.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
@@ -28,8 +37,10 @@ class ItemFormTest : public KitTest {
   void SetUp() override {
     KitTest::SetUp();
     wb_NowTime = 5000;
-    kit_ = &KitLink.Adopt(std::make_unique<RecordingKitLink>());
-    side_ = &ItemSideLink.Adopt(std::make_unique<RecordingItemSide>());
+    kit_ = &LayerAnswer<BattlePort, ChatPort, NetPort, ItemsPort, ShellPort>(
+        std::make_unique<RecordingKitLink>());
+    side_ = &LayerAnswer<RolePort, ShellPort, ChatPort, ItemsPort, ScenePort, MenPort>(
+        std::make_unique<RecordingItemSide>());
     for (const uint16_t id : {kSword, uint16_t(30000)}) DefineTestItem({.id = id, .kind = 1});
     for (const uint16_t id : {kRemedy, kSummons, kPouch}) DefineTestItem({.id = id, .kind = 10});
     role_ = &wb_Role1.Create();

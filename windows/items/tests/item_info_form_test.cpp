@@ -12,17 +12,28 @@
 #include "base/suit_stones.h"
 #include "gfx/cache_pic_db.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
-#include "windows/items/item_info_link.h"
+#include "windows/items/item_info_records.h"
 #include "world/role/own_role.h"
+#include "world/role/role_answers.h"
 #include "world/scene/client_switches.h"
 
 namespace {
 
 constexpr uint16_t kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF, kRed = 0xF800;
 
-class FakeSources : public ItemInfoSources {
+class FakeSources : public SkillsPort,
+                    public RolePort,
+                    public MenPort,
+                    public ChatPort,
+                    public ShellPort {
  public:
   bool FindWeapon(bool raised, uint16_t number, ItemInfoWeapon& weapon) const override {
     const auto found = weapons.find({raised, number});
@@ -55,7 +66,9 @@ class ItemInfoTest : public KitTest {
   void SetUp() override {
     KitTest::SetUp();
     ItemTable.Create();
-    sources_ = &ItemInfoSourcesLink.Adopt(std::make_unique<FakeSources>());
+    InstallRoleAnswers();  // the game-master switch and the learned arts are the role's
+    sources_ = &LayerAnswer<SkillsPort, RolePort, MenPort, ChatPort, ShellPort>(
+        std::make_unique<FakeSources>());
     form_ = &ItemInfoForm.Create();
     Handler().AddForm(form_);
   }

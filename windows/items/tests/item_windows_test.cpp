@@ -2,13 +2,22 @@
 // opens and with what, the procedures of those lists and prompts, and the violet-oil answer.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "net/commute.h"
+#include "net/ports/events_port.h"
 #include "platform/clock.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/commands/command_form.h"
@@ -23,19 +32,21 @@
 #include "windows/items/treasure_prompt.h"
 #include "windows/items/use/ghost_form.h"
 #include "windows/items/use/item_use_lists.h"
-#include "windows/items/use_windows_link.h"
 #include "windows/skills/guardian_forms.h"
 #include "windows/tests/item_side_fakes.h"
 #include "windows/tests/item_use_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
 
-struct RecordingUseWindows final : UseWindowsGameLink {
+struct RecordingUseWindows final : public SkillsPort,
+                                   public EventsPort,
+                                   public SocietyPort,
+                                   public RolePort {
   void OpenStoneMaker() override { calls.push_back("stone maker"); }
   void OpenDrillWugon(uint8_t mode) override { calls.push_back("drill " + std::to_string(mode)); }
   void OpenQuizWindow(uint8_t mode) override { calls.push_back("quiz " + std::to_string(mode)); }
@@ -47,7 +58,7 @@ struct RecordingUseWindows final : UseWindowsGameLink {
 };
 
 // The skill names the martial-arts manager would give.
-struct NamedArts final : RoleGameLink {
+struct NamedArts final : public SkillsPort {
   std::string ArtName(uint16_t id) const override { return "art" + std::to_string(id); }
 };
 
@@ -56,8 +67,9 @@ class ItemWindowsTest : public ItemUseTest {
   void SetUp() override {
     ItemUseTest::SetUp();
     hooks_->openWindows = true;
-    windows_ = &UseWindowsLink.Adopt(std::make_unique<RecordingUseWindows>());
-    RoleLink.Adopt(std::make_unique<NamedArts>());
+    windows_ = &LayerAnswer<SkillsPort, EventsPort, SocietyPort, RolePort>(
+        std::make_unique<RecordingUseWindows>());
+    LayerAnswer<SkillsPort>(std::make_unique<NamedArts>());
   }
   void TearDown() override {
     platform::SetLocalTimeSource(nullptr);

@@ -9,7 +9,8 @@
 #include "base/now_time.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/net_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/chat/maps/show_map.h"
 #include "windows/items/show_bmp.h"
@@ -22,7 +23,7 @@ using namespace std::string_literals;
 constexpr uint16_t kMaze = 0x1111, kPiece = 0x2222, kClosed = 0x3333, kOpen = 0x4444;
 constexpr uint16_t kStripClosed = 0x5555, kStripOpen = 0x6666;
 
-class SendingGame : public KitGameLink {
+class SendingGame : public NetPort {
  public:
   void SendRaw(const std::string& message) override { sent.push_back(message); }
   std::vector<std::string> sent;
@@ -39,7 +40,7 @@ class ShowWindowsTest : public KitDrawTest {
         {"m10_016", 332, 139, kStripClosed, {}, 166, kStripOpen}};
     for (int p = 1; p <= 18; ++p) pictures.push_back({"maze_" + std::to_string(p), 10, 10, kPiece});
     OpenPictures(pictures);
-    game_ = &KitLink.Adopt(std::make_unique<SendingGame>());
+    game_ = &LayerAnswer<NetPort>(std::make_unique<SendingGame>());
   }
   void TearDown() override {
     wb_NowTime = 0;

@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "base/globals.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/server_lists.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/extra_bag.h"
 #include "windows/items/item_info_form.h"
-#include "windows/items/store_link.h"
 #include "windows/tests/store_fixture.h"
 
 namespace {
@@ -19,7 +22,7 @@ namespace {
 constexpr uint16_t kHerb = 30001, kOtherHerb = 30002;
 
 // The shell's list link: the store lists' options run their procedures.
-class StoreOptions : public ListOptionLink {
+class StoreOptions : public ItemsPort {
  public:
   void Run(ListOption option, TVorn_Form& list, int32_t line) override {
     RunStoreListOption(option, list, line);
@@ -182,14 +185,14 @@ TEST_F(StoreListTest, TheOwlGoesOutAndComesBackOnce) {
 // Goods of classes 9 and 12 stay out of the logistics centre; others ask the count of the
 // storage record.
 TEST_F(StoreListTest, BankStorageRefusesItsBarredClasses) {
-  struct Records : StoreGameLink {
+  struct Records : public SkillsPort {
     bool StorageRecord(int32_t n, std::string& name, int32_t& count) const override {
       name = "rec" + std::to_string(n);
       count = 6;
       return true;
     }
   };
-  StoreWindowLink.Adopt(std::make_unique<Records>());
+  LayerAnswer<SkillsPort>(std::make_unique<Records>());
   DefineItem(30003, 20, 9);
   DefineItem(30004, 20, 12);
   ShowLines({{"a", 30003}, {"b", 30004}, {"c", kHerb}});
@@ -203,7 +206,7 @@ TEST_F(StoreListTest, BankStorageRefusesItsBarredClasses) {
 }
 
 TEST_F(StoreListTest, ShipPurchaseOfAnOfferNoLongerStanding) {
-  ListOptions.Adopt(std::make_unique<StoreOptions>());
+  LayerAnswer<ItemsPort>(std::make_unique<StoreOptions>());
   ShowServerList(181, 107, Raw({2, 4, 'b', 'o', 'a', 't'}));
   ASSERT_TRUE(list().Shown);
   list().OnOk();

@@ -4,24 +4,31 @@
 #include "windows/items/use/item_use.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 
+#include "base/globals.h"
 #include "base/id_ranges.h"
 #include "net/commute.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/item_form.h"
 #include "windows/items/item_images.h"
 #include "windows/items/item_rules.h"
-#include "windows/items/item_side_link.h"
+#include "windows/items/scene_numbers.h"
 #include "windows/items/use/item_use_steps.h"
-#include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man_manager.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/item_use_checks.h"
 #include "world/scene/map/map_ctrl.h"
@@ -126,7 +133,7 @@ UseNext IdSwitch(const UseContext& use, int32_t idSwitch) {
   if (direct != UseNext::kGoOn) return direct;
   const ItemFamily family = FamilyOf(use.piece.id, idSwitch);
   if (family == ItemFamily::kNone) return UseNext::kGoOn;
-  if (ItemUseHooks().UseFamily(family, use.piece)) return UseNext::kDone;
+  if (Reach<ItemsPort>().UseFamily(family, use.piece)) return UseNext::kDone;
   return idSwitch == 2 ? UseNext::kFromStep20 : UseNext::kGoOn;
 }
 
@@ -138,10 +145,11 @@ bool GroupChecksRefuse(const UseContext& use) {
   static constexpr uint16_t kShipGroup[] = {45001, 45002, 45018, 45033, 45037, 45211, 45405, 45425};
   if (std::find(std::begin(kSceneGroup), std::end(kSceneGroup), id) != std::end(kSceneGroup)) {
     if (IsUniformScene(OwnManMap())) return Refuse("特殊场景,不能使用此物品"), true;
-    if (use.battle && BattleLink->SpecialCampaign()) return Refuse("特殊战役不能使用此物品"), true;
+    if (use.battle && Reach<BattlePort>().SpecialCampaign())
+      return Refuse("特殊战役不能使用此物品"), true;
   }
   if (std::find(std::begin(kShipGroup), std::end(kShipGroup), id) != std::end(kShipGroup) &&
-      ItemUseHooks().OwnShipMoving()) {
+      Reach<SeaPort>().OwnShipMoving()) {
     return Refuse("船必须停泊"), true;
   }
   const bool tool1 = (id >= 45201 && id <= 45358 && id != 45307);
@@ -149,7 +157,7 @@ bool GroupChecksRefuse(const UseContext& use) {
   if (tool1 || tool2) {
     if (OwnManInParty()) return Refuse("组队中 不能工作"), true;
     const bool skilled =
-        tool1 ? HighLevelSkill().CanUseWorkTool(id) : HighLevelSkill().CanUseWorkTool2(id);
+        tool1 ? Reach<SkillsPort>().CanUseWorkTool(id) : Reach<SkillsPort>().CanUseWorkTool2(id);
     if (!skilled) return Refuse("无此进阶技能 无法使用此工具"), true;
   }
   return false;
@@ -168,13 +176,13 @@ void UseFromStep(const UseContext& use, int32_t step) {
         Refuse("使用条件不符");
         return;
       }
-      if (id == 29017 && ItemUseHooks().PetId() < 1) return;
+      if (id == 29017 && Reach<ChatPort>().PetId() < 1) return;
       if (InRange(id, 40788, 40797)) {
-        ItemUseHooks().UseFamily(ItemFamily::kPetFeeding, use.piece);
+        Reach<ItemsPort>().UseFamily(ItemFamily::kPetFeeding, use.piece);
         return;
       }
       if (id == 63026 || id == 63027)
-        ItemUseHooks().UseFamily(ItemFamily::kReinforcement, use.piece);
+        Reach<ItemsPort>().UseFamily(ItemFamily::kReinforcement, use.piece);
       next = IdSwitch(use, 4);
       if (next == UseNext::kGoOn && GroupChecksRefuse(use)) return;
       if (next == UseNext::kGoOn) next = IdSwitch(use, 5);
@@ -206,12 +214,12 @@ UseContext MakeUseContext(const UsePiece& piece) {
   use.def = &GetItemDef(piece.id, index);
   use.defined = index != 0;
   use.battle = BattleRunning();
-  use.battleKind = use.battle ? Kit().BattleKind() : 0;
+  use.battleKind = use.battle ? Reach<BattlePort>().BattleKind() : 0;
   return use;
 }
 
 UseNext Refuse(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
   return UseNext::kDone;
 }
 
@@ -232,7 +240,7 @@ void FireAtMouse() {
 }
 
 void RememberPiece(const UsePiece& piece) {
-  ItemUseHooks().RememberPiece(piece.id, piece.value, piece.count);
+  Reach<ChatPort>().RememberPiece(piece.id, piece.value, piece.count);
 }
 
 bool OwnManInParty() {
@@ -252,7 +260,7 @@ uint8_t OwnManLook() {
   return own ? own->GetLook() : 0;
 }
 bool OwnManRides() {
-  return ItemSide().States().onHorse;
+  return Reach<RolePort>().States().onHorse;
 }
 bool IsMerchantKind(uint8_t kind) {
   return (kind >= 11 && kind <= 18) || (kind >= 138 && kind <= 145);
@@ -288,7 +296,7 @@ void UseInventoryPiece(const UsePiece& piece) {
   }
   const UseContext use = MakeUseContext(piece);
   const Twb_Role& role = *wb_Role1;
-  if (piece.bag == 1 && use.battle && BattleLink->AttributeWeaponEffectRunning()) {
+  if (piece.bag == 1 && use.battle && Reach<BattlePort>().AttributeWeaponEffectRunning()) {
     Refuse("属性武器效果尚未结束,无法卸下此装备");
     return;
   }
@@ -301,7 +309,7 @@ void UseInventoryPiece(const UsePiece& piece) {
   if (IsMerchantKind(OwnManRoleKind()) && InRanges(kMerchantBarred, id)) {
     return void(Refuse("商人,不能使用此指令"));
   }
-  if (use.battle && BattleLink->ClayFigureCounter() != 0) {
+  if (use.battle && Reach<BattlePort>().ClayFigureCounter() != 0) {
     return void(Refuse("绝学泥偶效用仍在,不得使用此指令"));
   }
   if (role.conditions[9] > kUseComaLimit) return void(Refuse("昏迷状态下无法使用"));
@@ -312,7 +320,7 @@ void UseInventoryPiece(const UsePiece& piece) {
   if (id == kSparChallengeItem) {
     if (SceneNumber() == kSparChallengeMap) {
       HideInventory();
-      ItemUseHooks().UseFamily(ItemFamily::kSparChallenge, piece);
+      Reach<ItemsPort>().UseFamily(ItemFamily::kSparChallenge, piece);
     }
     return;
   }

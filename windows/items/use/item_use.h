@@ -2,10 +2,10 @@
 // for bags 3 and 4 runs the chain of refusals, then the five id switches of the item families,
 // the timed-effect items and finally the handling by the item's kind. Most ends send the use
 // request; the families that open windows, lists, questions or send requests of their own go
-// to ItemUseGameLink.
+// to the items port (UseFamily).
 #pragma once
 
-#include "windows/items/use/item_use_link.h"
+#include "windows/items/use/use_piece.h"
 
 class Twb_ItemImage;
 

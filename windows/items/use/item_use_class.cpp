@@ -1,12 +1,22 @@
 // Item use by the definition: the timed-effect items of use class 6, the fallback by item kind
 // (hidden weapons, medicines and pills, books, items with use conditions, tools, summons and
 // collection cards) and the use class 1 handling after it (slot machine, exchange list).
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/stopwatch.h"
+#include "net/ports/events_port.h"
 #include "net/requests_pets.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
@@ -14,9 +24,9 @@
 #include "windows/items/item_rules.h"
 #include "windows/items/use/item_use_steps.h"
 #include "windows/items/use/item_use_texts.h"
-#include "world/men/followers/high_level_skill_link.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/item_use_checks.h"
 #include "world/scene/effects/effect_manager.h"
@@ -54,7 +64,7 @@ void UseClassOne(const UseContext& use) {
   if (use.def->UseClass() != 1) return;
   switch (use.def->UseParam()) {
     case 3:
-      return ItemUseHooks().OpenItemSlotMachine(use.piece.id);
+      return Reach<TradePort>().OpenItemSlotMachine(use.piece.id);
     case 4:
       return ShowExchangeList(use.piece.id);
     default:
@@ -110,7 +120,7 @@ void BattleMedicine(const UseContext& use) {
   const UsePiece& piece = use.piece;
   const uint16_t id = piece.id;
   const uint8_t kind = use.def->Kind();
-  const int32_t number = Kit().BattleNumber();
+  const int32_t number = Reach<BattleStagePort>().BattleNumber();
   if (kind >= 18 && kind <= 20 && use.battleKind == 12 && number >= 9601 && number <= 9603) {
     Refuse("团体切磋模式不可使用");
     return;
@@ -137,8 +147,8 @@ void BattleMedicine(const UseContext& use) {
   if (id == 28253 && role.innerForce < role.innerForceMax / 2) {
     return void(Refuse("你的内力太少了, 先补充一下吧!"));
   }
-  BattleLink->UseItemCommand(id, piece.value, piece.count);
-  ItemUseHooks().ReleaseBagSlot(piece.bag, piece.slot);
+  Reach<BattleStagePort>().UseItemCommand(id, piece.value, piece.count);
+  Reach<RolePort>().ReleaseBagSlot(piece.bag, piece.slot);
   HideInventory();
 }
 
@@ -147,7 +157,6 @@ bool PeacefulMedicine(const UseContext& use) {
   const UsePiece& piece = use.piece;
   const uint16_t id = piece.id;
   Twb_Role& role = *wb_Role1;
-  HighLevelSkillGameLink& skill = HighLevelSkill();
   if (id == 31142) {
     role.itemUse.flag31142 = 1;
     role.itemUse.values31142 = {100, 100};
@@ -157,32 +166,33 @@ bool PeacefulMedicine(const UseContext& use) {
     if (Panel().quickPointSpending) return Refuse("药效尚未消除 无法使用此物品"), false;
     if (role.studyPoints < 1000) return Refuse("学点不够 至少要1000点"), false;
     Panel().quickPointSpending = true;
-    ItemUseHooks().StartQuickSpending(id, id == 63555 ? 2500 : 250);
-    Kit().AddNotice("你现在是快速消点状态 快去消点吧!", 0);
+    Reach<ChatPort>().StartQuickSpending(id, id == 63555 ? 2500 : 250);
+    Reach<ChatPort>().AddNotice("你现在是快速消点状态 快去消点吧!", 0);
   }
   if (const uint8_t grade = DoublingGrade(id)) {
-    if (skill.DoublingByte() != 0) return Refuse("药效尚未消除 无法使用此物品"), false;
-    ItemUseHooks().StartDoublingStopwatch();
-    skill.SetDoublingByte(grade);
-    Kit().AddNotice("你现在是熟练度加倍加成状态!", 0);
+    if (Reach<SkillsPort>().DoublingByte() != 0)
+      return Refuse("药效尚未消除 无法使用此物品"), false;
+    Reach<ChatPort>().StartDoublingStopwatch();
+    Reach<SkillsPort>().SetDoublingByte(grade);
+    Reach<ChatPort>().AddNotice("你现在是熟练度加倍加成状态!", 0);
   }
   if (id == 31128 || id == 31129) {
-    Kit().AddNotice(kBonusByteNotices[size_t(id - 31128)], 0);
-    skill.SetBonusByte(id - 31128, 1);
+    Reach<ChatPort>().AddNotice(kBonusByteNotices[size_t(id - 31128)], 0);
+    Reach<SkillsPort>().SetBonusByte(id - 31128, 1);
   }
-  if (id == 58258) ItemUseHooks().MarkMapEffect();
+  if (id == 58258) Reach<ScenePort>().MarkMapEffect();
   if (const PillTimerItem* timer = PillTimerOf(id)) {
     PillTimer& running = TimerOf(id);
     if (TimerRuns(running)) return Refuse(timer->refusal), false;
     running = {true, LocalTimeMs(), timer->seconds};
-    Kit().AddNotice(timer->started, 0);
+    Reach<ChatPort>().AddNotice(timer->started, 0);
   }
   if (id == 28322 || id == 28323) {
     const int32_t n = id == 28322 ? 15 : 16;
-    if (skill.PillRunning(n)) return Refuse(PillRefusal(n).c_str()), false;
-    skill.StorePill(n, piece.id, piece.value, piece.count);
-    skill.SetPillRunning(n, wb_NowTime);
-    Kit().AddNotice(PillNotice(n), 0);
+    if (Reach<SkillsPort>().PillRunning(n)) return Refuse(PillRefusal(n).c_str()), false;
+    Reach<SkillsPort>().StorePill(n, piece.id, piece.value, piece.count);
+    Reach<SkillsPort>().SetPillRunning(n, wb_NowTime);
+    Reach<ChatPort>().AddNotice(PillNotice(n), 0);
   }
   if (InRange(id, 28324, 28330)) {
     const AttributePill& pill = kAttributePills[size_t(id - 28324)];
@@ -206,9 +216,9 @@ bool UseMedicine(const UseContext& use) {
   if (kind == 38) {
     if (!use.battle || BattleKindOneOf(use.battleKind, {6, 9, 18, 32})) return true;
     UsePieceNow(use.piece);
-    BattleLink->CancelCommand();
+    Reach<BattleStagePort>().CancelCommand();
     HideInventory();
-    BattleLink->NoteSummonItem(use.piece.id);
+    Reach<BattlePort>().NoteSummonItem(use.piece.id);
     return true;
   }
   return PeacefulMedicine(use);
@@ -220,13 +230,14 @@ namespace {
 
 bool UseHiddenWeapon(const UseContext& use) {
   if (!use.battle) return true;
-  const int32_t number = Kit().BattleNumber();
+  const int32_t number = Reach<BattleStagePort>().BattleNumber();
   const bool guarded =
       use.battleKind == 5 || (use.battleKind == 12 && number >= 9601 && number <= 9603);
-  if (guarded && BattleLink->OwnSafeZoneValue() >= 90) return Refuse("安全区内无法使用暗器"), false;
+  if (guarded && Reach<BattlePort>().OwnSafeZoneValue() >= 90)
+    return Refuse("安全区内无法使用暗器"), false;
   const uint16_t id = use.piece.id;
   if (id != 16013 && id != 16016 && id != 16017 && id != 16020 && id != 16050 && id != 16051) {
-    BattleLink->UseItemCommand(id, use.piece.value, use.piece.count);
+    Reach<BattleStagePort>().UseItemCommand(id, use.piece.value, use.piece.count);
     HideInventory();
   }
   return true;
@@ -244,19 +255,19 @@ void UseConditionItem(const UseContext& use) {
   const uint16_t id = piece.id;
   if (CheckItemUsable(id, piece.value, piece.count)) UsePieceNow(piece);
   if (use.battle && (InRange(id, 58027, 58031) || id == 58179)) {
-    if (!BattleLink->OwnFighterReady() || BattleLink->CommandPending()) return;
-    if (id == 58179 && !ItemUseHooks().HasFreezeQualification()) {
+    if (!Reach<BattlePort>().OwnFighterReady() || Reach<BattleStagePort>().CommandPending()) return;
+    if (id == 58179 && !Reach<MenPort>().HasFreezeQualification()) {
       return void(Refuse("资格不符,无法使用"));
     }
     if (use.battleKind == 5 && IsInBattleSafeArea()) {
       return void(Refuse(id == 58179 ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷"));
     }
-    BattleLink->UseItemCommand(id, piece.value, piece.count);
+    Reach<BattleStagePort>().UseItemCommand(id, piece.value, piece.count);
     HideInventory();
   }
   if (id == 58424) {
     FireAtMouse();
-    ItemUseHooks().MarkMapEffect();
+    Reach<ScenePort>().MarkMapEffect();
     HideInventory();
   }
 }
@@ -268,14 +279,14 @@ bool UseAdvancedTool(const UseContext& use) {
   if (!InRange(piece.id, 16121, 16125)) return true;
   Twb_Role& role = *wb_Role1;
   if (role.lifeSkills[8].level == 0) return Refuse("技能等级不足.."), false;
-  HighLevelSkill().SetWorkMode(3);
+  Reach<SkillsPort>().SetWorkMode(3);
   if (piece.bag == 4) {
     uint8_t& state = role.bags[4][size_t(piece.slot)].state;
     state = uint8_t((state & 0x80) | kBusyTool);
   }
-  ItemUseHooks().BeginToolUse(piece.id, piece.value, piece.count);
+  Reach<RolePort>().BeginToolUse(piece.id, piece.value, piece.count);
   HideInventory();
-  HighLevelSkill().SetWorkMode(1);
+  Reach<SkillsPort>().SetWorkMode(1);
   return true;
 }
 
@@ -283,15 +294,15 @@ void UseSummons(const UseContext& use) {
   if (use.piece.id != 45030 || !use.battle || BattleKindOneOf(use.battleKind, {6, 9, 18, 32})) {
     return;
   }
-  BattleLink->CancelCommand();
+  Reach<BattleStagePort>().CancelCommand();
   HideInventory();
-  Kit().AddNotice("小鬼己经被召唤", 0);
+  Reach<ChatPort>().AddNotice("小鬼己经被召唤", 0);
   if (auto* sender = PetSender()) sender->SendEquipCommand(44);
 }
 
 bool UseCard(const UseContext& use) {
   if (InRange(use.piece.id, 54001, 54106)) return Refuse("Q宝专用物品，请在Q宝页面使用"), false;
-  ItemUseHooks().ShowCardWindow(use.piece.id);
+  Reach<EventsPort>().ShowCardWindow(use.piece.id);
   return true;
 }
 
@@ -308,7 +319,7 @@ void UseTimedEffectItem(const UseContext& use) {
   if (!EffectManager->CheckConditions(record)) return;
   const int32_t definition = record->Group();
   if (definition == kDrillDefinition) {
-    HighLevelSkill().OpenDrillWindow(piece.id);
+    Reach<SkillsPort>().OpenDrillWindow(piece.id);
     return HideInventory();
   }
   if (definition < 13 || definition > 15) {

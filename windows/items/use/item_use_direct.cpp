@@ -3,20 +3,25 @@
 // advanced-skill pills that send their own requests.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 
+#include "base/globals.h"
 #include "net/msg_sender.h"
 #include "net/requests_facilities.h"
 #include "net/requests_family_misc.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/skills_port.h"
 #include "windows/items/use/item_use_steps.h"
 #include "windows/items/use/item_use_texts.h"
-#include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man_manager.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/item_use_checks.h"
 #include "world/scene/stage_tables.h"
@@ -136,7 +141,7 @@ constexpr ManualArt kManualArts[] = {{58451, "3809"}, {58452, "3879"}, {57981, "
                                      {58665, "4018"}, {58666, "4010"}, {58667, "4020"}};
 
 void SendPill(int32_t n, const UsePiece& piece) {
-  HighLevelSkill().StorePill(n, piece.id, piece.value, piece.count);
+  Reach<SkillsPort>().StorePill(n, piece.id, piece.value, piece.count);
   if (MsgSender) {
     FacilitySender()->SendSkillBook80(uint8_t(n + 1), 1, {piece.id, piece.value, piece.count});
   }
@@ -146,15 +151,14 @@ void SendPill(int32_t n, const UsePiece& piece) {
 UseNext UsePill(const UseContext& use) {
   const UsePiece& piece = use.piece;
   const uint16_t id = piece.id;
-  HighLevelSkillGameLink& skill = HighLevelSkill();
   if (InRange(id, 28216, 28218) || id == 28282) {
     const int32_t k = id == 28282 ? 3 : id - 28216;
-    if (skill.BonusRunning(k)) return RefuseText(BonusRefusal(k));
+    if (Reach<SkillsPort>().BonusRunning(k)) return RefuseText(BonusRefusal(k));
     if (MsgSender) FacilitySender()->SendSkillBook74(uint8_t(k + 1), 1);
     return HideAfter(UseNext::kDone);
   }
   if (InRange(id, 28219, 28221)) {
-    if (skill.TonicCount(id - 28219) >= 2) return Refuse("只能吃两颗唷");
+    if (Reach<SkillsPort>().TonicCount(id - 28219) >= 2) return Refuse("只能吃两颗唷");
     if (MsgSender) MiscFamilySender()->SendSeaZoneCommand(9, std::string(1, char(id - 28218)));
     return UseNext::kDone;
   }
@@ -163,33 +167,33 @@ UseNext UsePill(const UseContext& use) {
     if (use.battleKind == kSchoolContestKind) return Refuse("门派比武,无法食用此丹药");
     if (use.battleKind == kMockContest) return Refuse("模拟比武,无法食用此丹药");
     const int32_t n = id - 28242;
-    if (skill.PillRunning(n)) return RefuseText(PillRefusal(n));
-    if (skill.TonicEffectRunning()) return Refuse("丹药药效中...");
+    if (Reach<SkillsPort>().PillRunning(n)) return RefuseText(PillRefusal(n));
+    if (Reach<SkillsPort>().TonicEffectRunning()) return Refuse("丹药药效中...");
     SendPill(n, piece);
     return UseNext::kDone;
   }
   if (id == 28254 || id == 58525 || id == 58524) {
     if (id == 58524 && OwnManInParty()) return Refuse("组队状态下不可使用此物品");
     const int32_t n = id == 28254 ? 5 : id == 58524 ? 6 : 10;
-    if (skill.PillRunning(n)) return RefuseText(PillRefusal(n));
+    if (Reach<SkillsPort>().PillRunning(n)) return RefuseText(PillRefusal(n));
     SendPill(n, piece);
     return UseNext::kDone;
   }
   if (id == 28256) {
-    if (skill.PillRunning(0)) return RefuseText(PillRefusal(0));
-    if (skill.PillRunning(12)) return RefuseText(PillRefusal(12));
+    if (Reach<SkillsPort>().PillRunning(0)) return RefuseText(PillRefusal(0));
+    if (Reach<SkillsPort>().PillRunning(12)) return RefuseText(PillRefusal(12));
     SendPill(0, piece);
     return UseNext::kDone;
   }
   if (id == 28311) {
-    if (skill.PillRunning(0)) return RefuseText(PillRefusal(0));
-    skill.StorePill(12, piece.id, piece.value, piece.count);
+    if (Reach<SkillsPort>().PillRunning(0)) return RefuseText(PillRefusal(0));
+    Reach<SkillsPort>().StorePill(12, piece.id, piece.value, piece.count);
     return UseNext::kKindFallback;
   }
   if (InRange(id, 58514, 58517)) {
     if (id == 58515 && use.battle) return Refuse("战斗中不能使用此物品");
     const int32_t n = id - 58513;
-    if (skill.PillRunning(n)) return RefuseText(PillRefusal(n));
+    if (Reach<SkillsPort>().PillRunning(n)) return RefuseText(PillRefusal(n));
     SendPill(n, piece);
     return UseNext::kDone;
   }
@@ -294,7 +298,7 @@ UseNext JadeItem(const UsePiece& piece) {
                        : piece.id == 48037 ? "使用小七彩玄玉"
                        : piece.id == 58636 ? "使用玄玉"
                                            : "使用精致玄玉";
-  Kit().AddNotice(notice, 0);
+  Reach<ChatPort>().AddNotice(notice, 0);
   return UseAndHide(piece);
 }
 
@@ -340,7 +344,7 @@ UseNext FifthSwitchUse(const UseContext& use) {
       if (own && role.itemUse.shipCaptainManId == own->Id()) {
         if (use.battle) {
           Refuse("战斗中不能使用");
-        } else if (ItemUseHooks().OwnShipKind() == 7) {
+        } else if (Reach<SeaPort>().OwnShipKind() == 7) {
           Refuse("幽灵船不能修复");
         } else {
           UsePieceNow(piece);
@@ -378,12 +382,12 @@ UseNext FifthSwitchUse(const UseContext& use) {
   }
   if (InRange(id, 58603, 58635)) {
     if (!use.battle) return Refuse("非战斗中,无法使用");
-    if (BattleLink->ClayFigureCounter() != 0) return Refuse("绝学泥偶效用仍在");
+    if (Reach<BattlePort>().ClayFigureCounter() != 0) return Refuse("绝学泥偶效用仍在");
     if (const std::string refusal = CheckBattleItemUse(id); !refusal.empty()) {
       return RefuseText(refusal);
     }
     UsePieceNow(piece);
-    BattleLink->SetClayFigure(id);
+    Reach<BattlePort>().SetClayFigure(id);
     return UseNext::kDone;
   }
   if (InRange(id, 58652, 58661) || id == 58998) {

@@ -1,6 +1,1 @@
-#include "windows/items/use/item_use_link.h"
-
-ItemUseGameLink& ItemUseHooks() {
-  static ItemUseGameLink defaults;
-  return ItemUseLink ? *ItemUseLink : defaults;
-}
+#include "windows/items/use/use_piece.h"

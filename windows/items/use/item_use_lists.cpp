@@ -9,14 +9,14 @@
 #include "net/requests_family_misc.h"
 #include "net/requests_masters.h"
 #include "net/requests_work.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/compose/compose_categories.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/item_info_form.h"
-#include "windows/items/use/item_use_link.h"
+#include "windows/items/use/use_piece.h"
 #include "world/men/followers/teleport_effect.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -51,7 +51,7 @@ constexpr ProfessionRow kProfessions[] = {
 };
 
 void ListNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void UseBag3Slot(uint32_t slot) {

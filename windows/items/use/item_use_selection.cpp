@@ -1,28 +1,34 @@
 // The selection lists item use fills itself and the skill books and manuals.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/item_classes.h"
 #include "base/item_table.h"
 #include "platform/clock.h"
 #include "ui/kit_draw.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/list_companions.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/equipment_choice.h"
 #include "windows/items/item_form.h"
-#include "windows/items/item_info_link.h"
+#include "windows/items/item_info_records.h"
 #include "windows/items/use/item_use_lists.h"
 #include "windows/items/use/item_use_steps.h"
 #include "windows/items/use/item_use_windows.h"
-#include "windows/items/use_windows_link.h"
 #include "windows/skills/book_lists.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/manual_rules.h"
 #include "world/scene/stage_tables.h"
@@ -169,7 +175,7 @@ bool AncientWeaponWorn(uint16_t worn) {
 FamilyAnswer FillAncientAttributes() {
   const uint16_t worn = wb_Role1->equip[Twb_Role::kWeaponSlot].id;
   if (!AncientWeaponWorn(worn)) {
-    Kit().AddNotice("请先装备上古武器", 0);
+    Reach<ChatPort>().AddNotice("请先装备上古武器", 0);
     return FamilyAnswer::kDone;
   }
   TVorn_Form& list = BeginItemList(kAttributeLook, "上古武器属性");
@@ -180,8 +186,8 @@ FamilyAnswer FillAncientAttributes() {
     ItemInfoWeapon weapon;
     weapon.pairs = {
         {{record.kind1, uint8_t(record.amount1)}, {record.kind2, uint8_t(record.amount2)}}};
-    list.AddLine(InfoSources().DescribeWeaponAttribute(weapon, 1));
-    list.AddLine(InfoSources().DescribeWeaponAttribute(weapon, 2));
+    list.AddLine(Reach<ShellPort>().DescribeWeaponAttribute(weapon, 1));
+    list.AddLine(Reach<ShellPort>().DescribeWeaponAttribute(weapon, 2));
     break;
   }
   list.OnChoose = ChooseAncientWeaponAttribute;
@@ -191,14 +197,14 @@ FamilyAnswer FillAncientAttributes() {
 }
 
 FamilyAnswer FillTeleportMemory(const UsePiece& use) {
-  if (!UseWindows().CanUseTeleportItem()) return FamilyAnswer::kGoOn;
+  if (!Reach<RolePort>().CanUseTeleportItem()) return FamilyAnswer::kGoOn;
   TVorn_Form& list = BeginItemList(kTeleportLook, "乾坤诀");
   list.AddLine("1.记忆此地");
   list.AddLine("2.使用乾坤诀");
   list.OnChoose = ChooseTeleportMemory;
   ShowItemList(list, kTeleportLook);
-  ItemUseHooks().SetUsedItemKind(use.count);
-  ItemUseHooks().SetBarItem(use.id);
+  Reach<ChatPort>().SetUsedItemKind(use.count);
+  Reach<ChatPort>().SetBarItem(use.id);
   HideUnlessBar(use);
   return FamilyAnswer::kGoOn;
 }
@@ -282,7 +288,7 @@ void FillSharkGear() {
 // ---- Skill books ----
 
 std::string SkillName(uint16_t skill) {
-  return RoleHooks().ArtName(skill);
+  return Reach<SkillsPort>().ArtName(skill);
 }
 
 void UseBookSlot(const UsePiece& piece) {
@@ -354,14 +360,14 @@ int32_t ManualArtIndex(uint16_t id) {
 FamilyAnswer UseArtManual(const UseContext& use) {
   if (use.battle) return Refuse("战斗中不能使用此物品"), FamilyAnswer::kDone;
   if (const std::string full = CheckSkillRoom(); !full.empty()) {
-    Kit().AddNotice(full, 0);
+    Reach<ChatPort>().AddNotice(full, 0);
     return FamilyAnswer::kDone;
   }
   const int32_t art = ManualArtIndex(use.piece.id);
-  const std::string name = art < 0 ? std::string() : UseWindows().ManualArtName(art);
+  const std::string name = art < 0 ? std::string() : Reach<SkillsPort>().ManualArtName(art);
   const uint16_t level = ManualUsableLevel(use.piece.id);
   if (level == 0) return Refuse("条件不足,无法阅读"), FamilyAnswer::kDone;
-  ItemUseHooks().ClearManualFlag();
+  Reach<RolePort>().ClearManualFlag();
   if (OKCancelForm) {
     char question[160];
     std::snprintf(question, sizeof question, "「使用秘笈,将可获得%s武功%d级，确定要使用吗？」",
@@ -417,7 +423,7 @@ FamilyAnswer UseSelectionFamily(ItemFamily family, const UsePiece& piece) {
     case ItemFamily::kOwlSearchList: {
       TVorn_Form& list = BeginItemList(kOwlLook, "寻找资源");
       for (const char* text : kResourceSearchTexts) list.AddLine(text);
-      list.OnChoose = [](int32_t line) { UseWindows().ChooseOwlSearch(line); };
+      list.OnChoose = [](int32_t line) { Reach<ItemsPort>().ChooseOwlSearch(line); };
       ShowItemList(list, kOwlLook);
       return FamilyAnswer::kDone;
     }

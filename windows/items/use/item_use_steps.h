@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/item_table.h"
-#include "windows/items/use/item_use_link.h"
+#include "windows/items/use/use_piece.h"
 #include "world/men/man_manager.h"
 
 // What the dispatch does after a family: stop, go on to its next step, hand the item to the

@@ -2,21 +2,25 @@
 // the advanced skills' tools, open the composition choosers with a tool, or send a request of
 // their own instead of the use request.
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "net/msg_sender.h"
 #include "net/requests_work.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/items/compose/compose_categories.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/item_form.h"
-#include "windows/items/item_tool_link.h"
 #include "windows/items/use/item_use_steps.h"
 #include "windows/items/use/item_use_tools.h"
-#include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
@@ -60,11 +64,11 @@ void Busy() {
 }
 
 int32_t SceneKind() {
-  return Kit().Scene().mode;
+  return Reach<ScenePort>().Scene().mode;
 }
 
 void ToolNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 // ---- Map targets ----
@@ -116,7 +120,7 @@ void PlantItem(const UsePiece& piece) {
     LoadCursor(54, "cursor\\Cur44_01.ani");
     if (Cursor) {
       Cursor->BeginTargetPick([pumpkin](int32_t, TShiftState) {
-        pumpkin ? ItemToolHooks().PlacePumpkin() : ItemToolHooks().PlacePeaceTree();
+        pumpkin ? Reach<HousingPort>().PlacePumpkin() : Reach<HousingPort>().PlacePeaceTree();
       });
     }
     RememberPiece(piece);
@@ -129,7 +133,7 @@ bool CampfireRefused() {
     ToolNotice("此地不能生火");
     return true;
   }
-  if (ItemToolHooks().OnFerry() || ItemToolHooks().ShipMember()) {
+  if (Reach<ScenePort>().OnFerry() || Reach<SeaPort>().ShipMember()) {
     ToolNotice("目前状态无法生火");
     return true;
   }
@@ -144,7 +148,7 @@ void Campfire() {
       ToolNotice("找个好地方，起个火烤肉去罗");
       LoadCursor(51, "cursor\\Cur56_02.ani");
       if (Cursor)
-        Cursor->BeginTargetPick([](int32_t, TShiftState) { ItemToolHooks().PlaceCampfire(); });
+        Cursor->BeginTargetPick([](int32_t, TShiftState) { Reach<HousingPort>().PlaceCampfire(); });
     }
   }
   HideInventory();
@@ -212,7 +216,7 @@ bool UseMapTarget(ItemFamily family, const UseContext& use) {
       return true;
     case ItemFamily::kFireworkEffect:
       FireAtMouse();
-      ItemUseHooks().MarkMapEffect();
+      Reach<ScenePort>().MarkMapEffect();
       UsePieceNow(piece);
       HideInventory();
       return true;
@@ -243,31 +247,31 @@ const char* SowingCursor(uint16_t id) {
 
 UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
   const UsePiece& piece = use.piece;
-  HighLevelSkillGameLink& skills = HighLevelSkill();
   switch (family) {
     case ItemFamily::kWorkTool:
       SetPieceState(piece, kAdvancedHeldState);
       wb_Role1->BeginToolUse(piece.id, piece.value, piece.count);
       HideInventory();
-      skills.SetWorkMode(1);
+      Reach<SkillsPort>().SetWorkMode(1);
       return UseNext::kDone;
     case ItemFamily::kSeed: {
       if (OwnManInParty()) return Refuse("组队中 不能工作");
       const int32_t grade = piece.id <= 59630 ? 1 : piece.id <= 59663 ? 2 : 3;
       const int32_t seed = piece.id - (grade == 1 ? 59600 : grade == 2 ? 59633 : 59666);
-      if (!skills.CanPlant(seed, 9, grade)) return Refuse("此进阶技能等级不足 无法种植");
+      if (!Reach<SkillsPort>().CanPlant(seed, 9, grade))
+        return Refuse("此进阶技能等级不足 无法种植");
       SetPieceState(piece, kAdvancedHeldState);
       wb_Role1->BeginToolUse(piece.id, piece.value, piece.count);
       HideInventory();
-      skills.SetWorkMode(2);
+      Reach<SkillsPort>().SetWorkMode(2);
       return UseNext::kDone;
     }
     case ItemFamily::kProspecting:
-      if (ItemToolHooks().OnFerry()) return Refuse("在渡轮上无法探勘");
+      if (Reach<ScenePort>().OnFerry()) return Refuse("在渡轮上无法探勘");
       RememberPiece(piece);
       for (const Prospect& p : kProspects) {
         for (uint16_t tool : p.tools) {
-          if (tool == piece.id) skills.ChooseProspecting(p.resource, p.grade);
+          if (tool == piece.id) Reach<SkillsPort>().ChooseProspecting(p.resource, p.grade);
         }
       }
       HideInventory();
@@ -281,7 +285,7 @@ UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
       HideInventory();
       return UseNext::kDone;
     case ItemFamily::kRestoreList:
-      skills.ShowRestoreList(piece.id, piece.value, piece.count);
+      Reach<SkillsPort>().ShowRestoreList(piece.id, piece.value, piece.count);
       HideInventory();
       return UseNext::kKindFallback;
     case ItemFamily::kInviteToWork:
@@ -289,24 +293,24 @@ UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
       if ((piece.id == 45416 || piece.id == 45436) && CommandForm) CommandForm->InviteFlag = true;
       if (Cursor) {
         Cursor->SetCursorKind(6);
-        Cursor->BeginTargetPick([](int32_t, TShiftState) { HighLevelSkill().InviteToWork(); });
+        Cursor->BeginTargetPick([](int32_t, TShiftState) { Reach<SkillsPort>().InviteToWork(); });
       }
       HideInventory();
       return UseNext::kKindFallback;
     case ItemFamily::kTrainingItem:
       if (use.battle) return Refuse("战斗中不能使用此物品");
       RememberPiece(piece);
-      skills.SetStartTime(wb_NowTime);
-      skills.StartTraining(piece.id);
+      Reach<SkillsPort>().SetStartTime(wb_NowTime);
+      Reach<SkillsPort>().StartTraining(piece.id);
       HideInventory();
       return UseNext::kDone;
     case ItemFamily::kSkillBookTraining:
       if (use.battle) return Refuse("战斗中不能使用此物品");
-      if (ItemToolHooks().OnFerry()) return Refuse("目前状态不能修练");
+      if (Reach<ScenePort>().OnFerry()) return Refuse("目前状态不能修练");
       if (OwnManRides()) return Refuse("骑马中不能使用修练书");
       RememberPiece(piece);
-      skills.SetStartTime(wb_NowTime);
-      skills.StartSkillBook(piece.id);
+      Reach<SkillsPort>().SetStartTime(wb_NowTime);
+      Reach<SkillsPort>().StartSkillBook(piece.id);
       HideInventory();
       return UseNext::kDone;
     default:
@@ -408,7 +412,7 @@ bool UseDirectRequest(ItemFamily family, const UseContext& use) {
           sender->SendGameTableCommand(3, std::string(1, char(k + 1)));
       }
       if (piece.id == 40917) ToolNotice("祝端午节愉快...");
-      ItemUseHooks().MarkMapEffect();
+      Reach<ScenePort>().MarkMapEffect();
       HideInventory();
       return true;
     }
@@ -422,7 +426,7 @@ bool UseDirectRequest(ItemFamily family, const UseContext& use) {
       HideInventory();
       return true;
     case ItemFamily::kShipItem:
-      if (ItemToolHooks().SailingCaptain()) {
+      if (Reach<SeaPort>().SailingCaptain()) {
         if (sender) sender->SendGameTableCommand(10, pieceBytes);
       } else {
         ToolNotice("在船上是船长才能使用");
@@ -479,7 +483,7 @@ bool UseDirectRequest(ItemFamily family, const UseContext& use) {
     case ItemFamily::kLandCommand:
       if (CommandForm) CommandForm->LandFlag = true;
       if (sender) sender->SendLandCommand();
-      ItemToolHooks().SetHomeRequestFlag();
+      Reach<HousingPort>().SetHomeRequestFlag();
       HideInventory();
       return true;
     default:
@@ -503,9 +507,4 @@ FamilyAnswer UseTargetFamily(ItemFamily family, const UsePiece& piece) {
     default:
       return FamilyAnswer::kDone;
   }
-}
-
-ItemToolGameLink& ItemToolHooks() {
-  static ItemToolGameLink defaults;
-  return ItemToolLink ? *ItemToolLink : defaults;
 }

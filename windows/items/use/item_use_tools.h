@@ -3,7 +3,7 @@
 // families with this.
 #pragma once
 
-#include "windows/items/use/item_use_link.h"
+#include "windows/items/use/use_piece.h"
 
 // Uses the piece of a tool family (map work tools, both fishing rods, item-action targets);
 // false for the other families, which it leaves alone.

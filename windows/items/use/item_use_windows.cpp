@@ -4,8 +4,17 @@
 
 #include <string>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "net/commute.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -20,20 +29,20 @@
 #include "windows/items/equipment_choice.h"
 #include "windows/items/face_off_forms.h"
 #include "windows/items/item_form.h"
-#include "windows/items/item_info_link.h"
+#include "windows/items/item_info_records.h"
 #include "windows/items/item_rules.h"
-#include "windows/items/item_side_link.h"
 #include "windows/items/pets/pet_settings_dialog.h"
+#include "windows/items/scene_numbers.h"
 #include "windows/items/treasure_prompt.h"
 #include "windows/items/use/ghost_form.h"
 #include "windows/items/use/item_use_lists.h"
 #include "windows/items/use/item_use_steps.h"
-#include "windows/items/use_windows_link.h"
 #include "windows/skills/guardian_forms.h"
 #include "world/men/followers/teleport_effect.h"
 #include "world/men/man_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/stage_tables.h"
@@ -104,7 +113,7 @@ FamilyAnswer UseGraduationToken(const UsePiece& piece, bool lifelong) {
     return RefuseFamily(lifelong ? "您是NPC终身门派,不可使用此物品"
                                  : "您是玩家门派,不可使用此物品");
   }
-  ItemUseHooks().RememberSlot(piece.slot);
+  Reach<ChatPort>().RememberSlot(piece.slot);
   AskItemQuestion(0, "确定使用毕业令吗？", ConfirmUseFromPanel);
   HideUnlessBar(piece);
   return FamilyDone();
@@ -167,7 +176,7 @@ FamilyAnswer AskSunflowerManual(const UsePiece& piece) {
     refusal = "江湖历练不足";
   } else if (role.basicSkills[5].level <= 99) {
     refusal = "基本内功不足";
-  } else if (UseWindows().RestrictedClient() || OnlineTime() <= 192000) {
+  } else if (Reach<ShellPort>().RestrictedClient() || OnlineTime() <= 192000) {
     refusal = "上线时数不足";
   }
   if (refusal) {
@@ -186,7 +195,7 @@ FamilyAnswer AskSunflowerManual(const UsePiece& piece) {
 
 FamilyAnswer AskPetFeeding(const UseContext& use) {
   const UsePiece& piece = use.piece;
-  if (ItemUseHooks().PetId() == 0 || use.battle || !TextInputForm) return FamilyDone();
+  if (Reach<ChatPort>().PetId() == 0 || use.battle || !TextInputForm) return FamilyDone();
   RememberPiece(piece);
   const int32_t held = std::min<int32_t>(
       kMostFedShown, wb_Role1->CountFreeItemByIdValue(piece.id, piece.value, piece.count));
@@ -221,7 +230,7 @@ FamilyAnswer OpenDrillWindow(const UsePiece& piece) {
   if (OwnManMap() == kJailMapOfDrill) return RefuseFamily("此处无法修练武功");
   if ((Cursor && Cursor->CommandMode) || (SceneCtrl && SceneCtrl->effectBusy)) return FamilyDone();
   for (const DrillMode& row : kDrillModes) {
-    if (row.id == piece.id) UseWindows().OpenDrillWugon(row.mode);
+    if (row.id == piece.id) Reach<SkillsPort>().OpenDrillWugon(row.mode);
   }
   HideUnlessBar(piece);
   return FamilyDone();
@@ -229,7 +238,7 @@ FamilyAnswer OpenDrillWindow(const UsePiece& piece) {
 
 FamilyAnswer AskTeleportPlace(const UsePiece& piece) {
   const bool skipTest = piece.id == 58117 && SceneNumber() == 1624 && BattleRunning();
-  if (!skipTest && !UseWindows().CanUseTeleportItem()) return FamilyDone();
+  if (!skipTest && !Reach<RolePort>().CanUseTeleportItem()) return FamilyDone();
   if (!ListTextInputForm) {
     TVorn_TextInputForm& form = ListTextInputForm.Create(5);
     if (MenuHandler) MenuHandler->AddForm(&form);
@@ -238,8 +247,8 @@ FamilyAnswer AskTeleportPlace(const UsePiece& piece) {
   ListTextInputForm->AskText("请选择欲到达之地点", [third](uint8_t ok, const std::string& text) {
     third ? OnTeleportPlaceTyped3(ok != 0, text) : OnTeleportPlaceTyped(ok != 0, text);
   });
-  ItemUseHooks().SetUsedItemKind(piece.count);
-  ItemUseHooks().SetBarItem(piece.id);
+  Reach<ChatPort>().SetUsedItemKind(piece.count);
+  Reach<ChatPort>().SetBarItem(piece.id);
   HideUnlessBar(piece);
   return FamilyAnswer::kGoOn;
 }
@@ -303,7 +312,7 @@ FamilyAnswer UseQuestionFamily(ItemFamily family, const UseContext& use) {
       if (wb_Role1->CountItemById(full ? 58182 : 63524) < (full ? 8 : 4)) {
         return RefuseFamily(full ? "记忆天书(满)不足！" : "中记忆天书(满)不足！");
       }
-      ItemUseHooks().RememberSlot(piece.slot);
+      Reach<ChatPort>().RememberSlot(piece.slot);
       AskItemQuestion(0,
                       full ? "确定将八本记忆天书(满)与一本武学全书(空)转换为一本武学全书(满)？"
                            : "确定将四本中记忆天书(满)与一本武学秘本(空)转换为一本武学秘本(满)？",
@@ -325,25 +334,26 @@ FamilyAnswer UsePromptFamily(ItemFamily family, const UseContext& use) {
     case ItemFamily::kFireworkText:
       if (use.battle) return FamilyDone();
       AskItemText("请输入烟火要产生的字(最多8个字)", [](bool ok, const std::string& text) {
-        UseWindows().FireworkTextEntered(ok, text);
+        Reach<ChatPort>().FireworkTextEntered(ok, text);
       });
       break;
     case ItemFamily::kWishText:
       if (TextInputForm && TextInputForm->TextEditor) TextInputForm->TextEditor->SetMaxLength(32);
-      AskItemText("请输入你的许愿语",
-                  [](bool ok, const std::string& text) { UseWindows().WishTextEntered(ok, text); });
+      AskItemText("请输入你的许愿语", [](bool ok, const std::string& text) {
+        Reach<ChatPort>().WishTextEntered(ok, text);
+      });
       break;
     case ItemFamily::kFindPerson:
       if (use.battle) return FamilyAnswer::kGoOn;
-      ItemUseHooks().SetUsedItemKind(piece.count);
+      Reach<ChatPort>().SetUsedItemKind(piece.count);
       AskItemText("请输入要寻找的人", [](bool ok, const std::string& text) {
-        UseWindows().FindPersonEntered(ok, text);
+        Reach<ItemsPort>().FindPersonEntered(ok, text);
       });
       break;
     case ItemFamily::kHuntTarget:
-      UseWindows().SetHuntItem(piece.id, piece.value, piece.count);
+      Reach<RolePort>().SetHuntItem(piece.id, piece.value, piece.count);
       AskItemText("输入要追杀的玩家名字", [](bool ok, const std::string& text) {
-        UseWindows().HuntTargetEntered(ok, text);
+        Reach<ChatPort>().HuntTargetEntered(ok, text);
       });
       if (Cursor) Cursor->QuickSlot = 255;
       break;
@@ -363,30 +373,29 @@ FamilyAnswer UsePromptFamily(ItemFamily family, const UseContext& use) {
 
 FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
   const UsePiece& piece = use.piece;
-  UseWindowsGameLink& windows = UseWindows();
   switch (family) {
     case ItemFamily::kBeautifyCardReader:
       if (use.battle) return RefuseFamily("战斗中不能使用");
-      if (windows.CardReaderOpen()) return FamilyDone();
-      windows.OpenCardReader();
+      if (Reach<ItemsPort>().CardReaderOpen()) return FamilyDone();
+      Reach<ItemsPort>().OpenCardReader();
       UsePieceNow(piece);
       break;
     case ItemFamily::kStallWindow:
-      windows.OpenStallWindow(false);
+      Reach<TradePort>().OpenStallWindow(false);
       HideUnlessBar(piece);
       return FamilyAnswer::kGoOn;
     case ItemFamily::kTradeStallWindow:
-      if (InfoSources().TradingLevel() == 0) return RefuseFamily("商道等级不足");
-      windows.OpenStallWindow(true);
+      if (Reach<RolePort>().TradingLevel() == 0) return RefuseFamily("商道等级不足");
+      Reach<TradePort>().OpenStallWindow(true);
       HideUnlessBar(piece);
       return FamilyAnswer::kGoOn;
     case ItemFamily::kQuizWindow:
       if (Commute && Commute->useSecondary) return FamilyDone();
-      windows.OpenQuizWindow(UseWindows().InventoryModeFlag() ? 4 : 3);
+      Reach<EventsPort>().OpenQuizWindow(Reach<ItemsPort>().InventoryModeFlag() ? 4 : 3);
       if (Commute) Commute->Send(std::string{'\x31', '\xAF', '\x02'});
       break;
     case ItemFamily::kLogoutStudy:
-      windows.FillLogoutStudy();
+      Reach<SkillsPort>().FillLogoutStudy();
       break;
     case ItemFamily::kGuardianDeity:
       if (use.battle) return RefuseFamily("战斗中不能使用此物品");
@@ -394,11 +403,11 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       break;
     case ItemFamily::kFlowerWindow:
       if (piece.state != 0) return FamilyDone();
-      windows.OpenFlowerWindow(piece.id);
+      Reach<SocietyPort>().OpenFlowerWindow(piece.id);
       break;
     case ItemFamily::kSkyLantern:
       if (piece.state != 0) return FamilyDone();
-      windows.OpenSkyLantern(piece.id);
+      Reach<SocietyPort>().OpenSkyLantern(piece.id);
       break;
     case ItemFamily::kFaceOff:
       if (wb_Role1->CountItemById(40785) > 0) return RefuseFamily("请先卸下盟主令牌");
@@ -407,30 +416,30 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       OpenRoleLookPicker(OwnManRoleKind(), OwnManLook(), 1);
       return FamilyDone();
     case ItemFamily::kMazeMapFocus:
-      ItemSide().ShowMazeMap();
+      Reach<ChatPort>().ShowMazeMap();
       break;
     case ItemFamily::kOrgStock:
       if (wb_Role1->basicSkills[kBasicPoison].level <= 19) {
         Refuse("基本毒术需达20级以上");
-      } else if (!windows.OrgStockOpen()) {
-        windows.OpenOrgStock();
+      } else if (!Reach<SocietyPort>().OrgStockOpen()) {
+        Reach<SocietyPort>().OpenOrgStock();
       }
       break;
     case ItemFamily::kLittleGhost:
       return OpenLittleGhost(use);
     case ItemFamily::kStoneMaker:
-      windows.OpenStoneMaker();
+      Reach<SkillsPort>().OpenStoneMaker();
       break;
     case ItemFamily::kPortableBank:
       if (wb_Role1->itemUse.moneyLock) return RefuseFamily("钱装上锁，请开通手机锁");
       if (SpecialUniformMap()) return RefuseFamily("特殊场景不能使用此物品");
       if (use.battle) return FamilyDone();
-      UseWindows().SetPortableBankSlot(piece.slot);
-      windows.OpenPortableBank();
+      Reach<MenPort>().SetPortableBankSlot(piece.slot);
+      Reach<TradePort>().OpenPortableBank();
       break;
     case ItemFamily::kCostumeList:
     case ItemFamily::kCostumeListBySource: {
-      ItemUseHooks().SetUsedItemKind(piece.count);
+      Reach<ChatPort>().SetUsedItemKind(piece.count);
       const int32_t source = family == ItemFamily::kCostumeListBySource ? piece.id - 58011
                              : wb_Role1->itemUse.costumeFlag == 1       ? 200
                                                                         : 100;
@@ -438,8 +447,9 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       break;
     }
     case ItemFamily::kRepairBox:
-      if (windows.RepairBoxOpen() || use.battle) break;
-      windows.OpenRepairBox(piece.id, piece.id >= 58536 && piece.id <= 58538 ? 1 : piece.count);
+      if (Reach<ItemsPort>().RepairBoxOpen() || use.battle) break;
+      Reach<ItemsPort>().OpenRepairBox(piece.id,
+                                       piece.id >= 58536 && piece.id <= 58538 ? 1 : piece.count);
       break;
     case ItemFamily::kBonusForm:
       if (!BonusForm) OpenBonusForm(piece.id == 58006 ? 5 : piece.id == 58116 ? 6 : 7, {});
@@ -451,26 +461,27 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       break;
     case ItemFamily::kNpcTalk:
       if (use.battle) return RefuseFamily("战斗中不能使用");
-      if (!windows.NpcTalkOpen()) windows.OpenNpcTalkOfKind(5, 0);
-      ItemUseHooks().SetUsedItemKind(piece.count);
+      if (!Reach<EventsPort>().NpcTalkOpen()) Reach<EventsPort>().OpenNpcTalkOfKind(5, 0);
+      Reach<ChatPort>().SetUsedItemKind(piece.count);
       break;
     case ItemFamily::kAlchemyHelp:
-      windows.OpenExplainForm();
+      Reach<SkillsPort>().OpenExplainForm();
       break;
     case ItemFamily::kPortableMenus:
       if (use.battle) return RefuseFamily("战斗中不能使用此物品");
-      windows.OpenPortableMenu(piece.id);
+      Reach<TradePort>().OpenPortableMenu(piece.id);
       UsePieceNow(piece);
       break;
     case ItemFamily::kMiniGame:
       HideUnlessBar(piece);
-      UseWindows().SetMiniGameFlag();
+      Reach<ChatPort>().SetMiniGameFlag();
       if (SceneCtrl) SceneCtrl->StartMiniGame(50);
       return FamilyDone();
     case ItemFamily::kLearnPointReset:
       if (!IsMerchantKind(OwnManLook())) return RefuseFamily("使用条件不符"), FamilyAnswer::kGoOn;
-      if (windows.OpenLearnPointReset()) ItemUseHooks().ReleaseBagSlot(piece.bag, piece.slot);
-      windows.LearnPointResetStep2();
+      if (Reach<SkillsPort>().OpenLearnPointReset())
+        Reach<RolePort>().ReleaseBagSlot(piece.bag, piece.slot);
+      Reach<SkillsPort>().LearnPointResetStep2();
       break;
     case ItemFamily::kSchoolManual:
       if (ItemForm) ItemForm->CheckSchoolManual(piece.id);
@@ -504,7 +515,7 @@ FamilyAnswer UseListOpeners(ItemFamily family, const UseContext& use) {
     case ItemFamily::kTreasureBoxChoiceList:
       wb_Role1->itemUse.pendingItemId = id;
       ShowChoiceList(44, {});
-      UseWindows().SetLabaSlot(piece.slot);
+      Reach<TradePort>().SetLabaSlot(piece.slot);
       HideUnlessBar(piece);
       return FamilyDone();
     case ItemFamily::kSlotChoiceList:

@@ -3,7 +3,7 @@
 // and prompts. The shell hands item use's families to UseWindowFamily first.
 #pragma once
 
-#include "windows/items/use/item_use_link.h"
+#include "windows/items/use/use_piece.h"
 
 FamilyAnswer UseWindowFamily(ItemFamily family, const UsePiece& piece);
 // The selection lists and the skill books and manuals (item_use_selection.cpp).

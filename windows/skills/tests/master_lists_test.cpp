@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/men/man_manager.h"
@@ -30,7 +37,7 @@ constexpr int32_t kPupilOwnId = 7, kMasterId = 600;
 const std::string kMasterIdBytes = "\x58\x02\x00\x00"s;
 
 // Men are men; player 600 is "Teacher" and the own man is "Me".
-struct MasterKit final : KitRelay {
+struct MasterKit final : KitRelay, public MenPort {
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
     for (int32_t i = 0; ManManager && i < ManManager->UsedCount(); ++i) {
       if (ManManager->GetMan(i) == object) return SceneObjectKind::kMan;
@@ -48,7 +55,7 @@ struct MasterKit final : KitRelay {
   }
 };
 
-struct MasterSkills final : MasterListsLink {
+struct MasterSkills final : public SkillsPort, public SocietyPort {
   bool TeachingSet() const override { return teachingSet; }
   std::vector<TeachingArt> TeachingArts() const override { return arts; }
   void OpenTeachingWindow() override { opened.push_back("teaching"); }
@@ -62,7 +69,7 @@ struct MasterSkills final : MasterListsLink {
   std::vector<std::string> opened;
 };
 
-struct SwitchLink final : CommandGameLink {
+struct SwitchLink final : public ShellPort {
   PanelWorld World() const override { return world; }
   PanelWorld world;
 };
@@ -71,10 +78,11 @@ class MasterListsTest : public ListProcedureTest {
  protected:
   void SetUp() override {
     ListProcedureTest::SetUp();
-    KitLink.Adopt(std::make_unique<MasterKit>());
+    LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort, MenPort>(
+        std::make_unique<MasterKit>());
     RelayNotices(*notices_);
-    skills_ = &MasterListsHooks.Adopt(std::make_unique<MasterSkills>());
-    panel_ = &CommandLink.Adopt(std::make_unique<SwitchLink>());
+    skills_ = &LayerAnswer<SkillsPort, SocietyPort>(std::make_unique<MasterSkills>());
+    panel_ = &LayerAnswer<ShellPort>(std::make_unique<SwitchLink>());
     panel_->world.masterSwitch = true;
     wb_Role1.Create().roleId = kPupilOwnId;
     PlayerManager.Create();

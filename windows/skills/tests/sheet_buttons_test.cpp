@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/port_layers.h"
+#include "ui/ports/role_port.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/role/own_role.h"
 
@@ -16,7 +18,7 @@ namespace {
 using namespace std::string_literals;
 
 // Resistance i holds i - 1 points.
-struct SheetPoints final : CharacterSheetLink {
+struct SheetPoints final : public RolePort {
   int32_t ResistancePoints(int32_t resistance) const override { return resistance - 1; }
 };
 
@@ -24,7 +26,7 @@ class SheetButtonsTest : public ListProcedureTest {
  protected:
   void SetUp() override {
     ListProcedureTest::SetUp();
-    CharacterSheetHooks.Adopt(std::make_unique<SheetPoints>());
+    LayerAnswer<RolePort>(std::make_unique<SheetPoints>());
   }
 };
 

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/globals.h"
 #include "base/now_time.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_pets.h"
-#include "ui/kit_link.h"
-#include "world/men/followers/follower_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
 #include "world/men/man.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
+#include "world/role/pet_records.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -214,15 +215,10 @@ void Twb_Car::OpenMercenaryWindow() {
   const Twb_Role& role = *wb_Role1;
   const RoleMercenary* mercenary = role.SelectedMercenaryRecord();
   if (!mercenary || mercenary->inUse == 0) {
-    Kit().AddNotice("目前无佣兵跟随,无法使用此指令", 0);
+    Reach<ChatPort>().AddNotice("目前无佣兵跟随,无法使用此指令", 0);
     return;
   }
-  FollowerLink().ShowMercenary(
+  Reach<MenPort>().ShowMercenary(
       {mercenary->id, mercenary->name, mercenary->kind, mercenary->values, mercenary->attribute});
   if (auto* sender = PetSender()) sender->SendMercenaryCommand();
-}
-
-FollowerGameLink& FollowerLink() {
-  static FollowerGameLink none;  // stateless defaults
-  return FollowerGameLinkHolder ? *FollowerGameLinkHolder : none;
 }

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "base/now_time.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_family_misc.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/followers/horse_kinds.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -61,12 +60,12 @@ void Twb_Horse::Stop() {
 void Twb_Horse::ToggleRiding() {
   if (!OwnHorse()) return;
   if (owner_.group) {
-    Kit().AddNotice("组队不可骑马", 0);
+    Reach<ChatPort>().AddNotice("组队不可骑马", 0);
   } else if (owner_.riding) {
     RequestDismount();
   } else if (const Twb_Car* first = owner_.Carriage(Twb_Man::kFirstCarriage);
              first && Twb_Car::IsEscortWagon(first->kind)) {
-    Kit().AddNotice("保贵重镖无法骑马", 0);
+    Reach<ChatPort>().AddNotice("保贵重镖无法骑马", 0);
   } else {
     BeginMount();
   }

@@ -2,19 +2,23 @@
 // man the server names, catching the own man or letting him go.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
+#include "net/ports/events_port.h"
 #include "net/requests_work.h"
-#include "world/men/followers/high_level_skill_link.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
-#include "world/scene/map/map_seams.h"
 #include "world/scene/map/path_finders.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
@@ -38,7 +42,7 @@ uint8_t HunterMode() {
 // The monsters of the hunting grounds (and of the advanced hunt) rest and meet quicker.
 bool QuickHunt() {
   const Twb_Man* own = GetOwnMan();
-  return (own && own->map >= 10611 && own->map <= 10643) || HighLevelSkill().HuntFlag();
+  return (own && own->map >= 10611 && own->map <= 10643) || Reach<SkillsPort>().HuntFlag();
 }
 
 // These monsters keep off the 48-pixel block map instead of the 16-pixel walk bits.
@@ -373,14 +377,14 @@ void Twb_Hunter::StartEvents() {
     HunterManager->TriggeredHunterNo = HunterNo;
     HunterManager->ReleaseOthers(HunterNo);
   }
-  MapSeams().Happen(ObjectIndex);
+  Reach<EventsPort>().Happen(ObjectIndex);
 }
 
 void Twb_Hunter::CheckEncounter(uint32_t now) {
   const Twb_Man* own = GetOwnMan();
   if (!own) return;
   if (now - ContactTime < (QuickHunt() ? kQuickContactGapMs : kContactGapMs)) return;
-  if (MapSeams().OwnShipType() == 7) return;
+  if (Reach<SeaPort>().OwnShipType() == 7) return;
   if (own->fixedFigure == 27068 && SceneCtrl && SceneCtrl->gameHour < 3) return;
   if (own->cart != 0) return;
   const int32_t ox = own->GetX(), oy = own->GetY();

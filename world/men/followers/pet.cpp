@@ -7,10 +7,9 @@
 #include "base/shared_random.h"
 #include "gfx/pixel_routines.h"
 #include "gfx/sprites/frame_pics.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_pets.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -270,7 +269,7 @@ void Tvwo_Pet::ConditionTick() {
     if (!workingAway) {
       const uint8_t fed = role.GetPetSatiety();
       if (fed <= 30) {
-        Kit().AddNotice(name + "需要喂食......", 0);
+        Reach<ChatPort>().AddNotice(name + "需要喂食......", 0);
         if (fed == 0) PetNews(name + "饿到快生病了!", 2);
       } else if (fed <= 50) {
         PetNews(name + "肚子饿了......", 1);
@@ -280,7 +279,7 @@ void Tvwo_Pet::ConditionTick() {
         PetNews(name + "宠物看起来有点疲倦!", 1);
       } else if (tired >= 90 && tired <= 99) {
         PetNews(name + "宠物看起来很累的样子", 1);
-        Kit().AddNotice("宠物需要休息........  宠物需要休息........", 0);
+        Reach<ChatPort>().AddNotice("宠物需要休息........  宠物需要休息........", 0);
       } else if (tired == 100) {
         PetNews(name + "宠物累到快要生病!", 2);
       }

@@ -6,7 +6,7 @@
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/sprites/mainrole.h"
-#include "net/game_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/followers/pet.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -78,7 +78,7 @@ void Tvwo_Pet::ShowBubble(std::string_view text) {
 void Tvwo_Pet::PetNews(const std::string& text, int32_t newsKind) {
   static constexpr int32_t kChannels[3] = {11, 14, 10};
   if (newsKind < 0 || newsKind > 2) return;
-  Link().AddLogLine("<Q宝讯息>" + text, kChannels[newsKind], 0, 0);
+  Reach<ChatPort>().AddLogLine("<Q宝讯息>" + text, kChannels[newsKind], 0, 0);
 }
 
 void Tvwo_Pet::Draw(int32_t viewX, int32_t viewY) {

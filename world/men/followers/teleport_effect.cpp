@@ -9,18 +9,17 @@
 #include "gfx/sound_form.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/sprites/mainrole.h"
-#include "net/game_link.h"
 #include "net/requests_masters.h"
 #include "platform/files.h"
 #include "platform/sysinfo.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/map/map_text.h"
 
 namespace {
@@ -122,7 +121,7 @@ void SendItemTeleport(bool confirmed, const std::string& text, uint8_t value) {
   if (!confirmed || !wb_Role1) return;
   wb_Role1->teleportPlace = TeleportPlaceNumber(text);
   if (wb_Role1->teleportPlace == 0) {
-    Kit().AddNotice("您无法传送到此处", 0);
+    Reach<ChatPort>().AddNotice("您无法传送到此处", 0);
     return;
   }
   if (ManManager && ManManager->GetIndexById(OwnRoleId()) != -1 && MasterSender())

@@ -1,10 +1,9 @@
 #include "world/men/managers/body_manager.h"
 
 #include "gfx/mouse_over.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/name_colours.h"
 #include "world/men/managers/player_manager.h"
@@ -134,7 +133,7 @@ void Twb_BodyManager::PickUpRefused(uint16_t itemId, uint16_t value) {
     if (!body || body->ItemId != itemId || body->Value != value) continue;
     body->State = Twb_Body::kLying;
     const bool ownRelic = wb_Role1 && body->Owner == wb_Role1->roleId;
-    Kit().AddNotice(ownRelic ? "负重不足无法捡取" : "你无权捡取此遗物", 0);
+    Reach<ChatPort>().AddNotice(ownRelic ? "负重不足无法捡取" : "你无权捡取此遗物", 0);
     return;
   }
 }

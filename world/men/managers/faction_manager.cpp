@@ -1,15 +1,19 @@
 #include "world/men/managers/faction_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "base/byte_order.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "base/sect_titles.h"
 #include "base/text_tables.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/rules/text_checks.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -122,7 +126,7 @@ bool Twb_FactionManager::ReadSectTitles(std::string_view data) {
 }
 
 std::string Twb_FactionManager::GetSectTitle(int32_t manId, uint8_t look) const {
-  if (manId == 0 || SceneShell().SectTitleHidden(manId)) return {};
+  if (manId == 0 || Reach<ShellPort>().SectTitleHidden(manId)) return {};
   for (size_t r = 0; r < titleHolders.size(); ++r) {
     for (size_t p = 0; p < titleHolders[r].size(); ++p) {
       if (titleHolders[r][p] != manId) continue;

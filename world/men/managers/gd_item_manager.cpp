@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "base/globals.h"
 #include "net/msg_sender.h"
 #include "net/requests_trade.h"
+#include "ui/ports/housing_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/gush_item.h"
 #include "world/scene/map/ground_icons.h"
 #include "world/scene/map/map_ctrl.h"
-#include "world/scene/map/map_seams.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void Twb_GdItemManager::GiveUpReservation(const Twb_GroundItem& item) {
 }
 
 void Twb_GdItemManager::ClearForList() {
-  const bool keepStalls = MapSeams().PlacedObjectsLoaded();
+  const bool keepStalls = Reach<HousingPort>().PlacedObjectsLoaded();
   for (int32_t slot = 0; slot < Used; ++slot) {
     const Twb_GroundItem* item = Items[size_t(slot)].get();
     if (!item || (keepStalls && item->State > Twb_GroundItem::kStallBase)) continue;

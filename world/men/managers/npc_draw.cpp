@@ -9,8 +9,8 @@
 #include "gfx/sprites/mainrole.h"
 #include "gfx/sprites/sprite_canvas.h"
 #include "gfx/wb_tpu_chin.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/managers/name_colours.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/rank_union.h"
@@ -76,7 +76,7 @@ void Twb_NPCManager::CollectDrawItems(int32_t viewX, int32_t viewY) {
     if (npc->NpcNo == 60457 && map == 2496 && NpcRules) {
       uint32_t& blink = NpcRules->huntBlinkTime;
       if (now < blink + kBlinkHiddenMs) {
-        if (npc->Visible) Kit().AddNotice("留拔...", 0);
+        if (npc->Visible) Reach<ChatPort>().AddNotice("留拔...", 0);
         SetNpcVisible(*npc, 0);
       } else {
         SetNpcVisible(*npc, 1);
@@ -168,7 +168,7 @@ void Twb_NPC::DrawLabel(int32_t viewX, int32_t viewY) {
   const int32_t left = X - viewX - 40;
   int32_t top = Y - viewY - 100;
   const bool disguised = Disguised();
-  const bool gameMaster = Kit().GameMaster();
+  const bool gameMaster = Reach<ShellPort>().GameMaster();
   if (!disguised)
     DrawMapText(left, top, kTitleGreen, kLabelWidth, kMapLabelLineHeight, SchoolTitle(School));
   top += 18;

@@ -4,17 +4,19 @@
 #include <climits>
 #include <iterator>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
+#include "net/ports/events_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/event_npc_routines.h"
-#include "world/men/managers/npc_click_link.h"
 #include "world/men/managers/rank_union.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -85,11 +87,11 @@ void DressStatue(Twb_NPC& npc, int32_t map) {
 void LoadChatter(Twb_NPC& npc, int32_t textId) {
   npc.ChatterTextId = textId;
   if (textId == 0) return;
-  npc.ChatterLine = Services().GetText(textId);
+  npc.ChatterLine = Reach<EventsPort>().GetText(textId);
   npc.ChatterTime = wb_NowTime;
   // A text id at the top of the range has fewer lines after it.
   for (int32_t i = 0; i < Twb_NPC::kChatterLines && textId <= INT32_MAX - i; ++i)
-    npc.ChatterLines[size_t(i)] = Services().GetText(textId + i);
+    npc.ChatterLines[size_t(i)] = Reach<EventsPort>().GetText(textId + i);
 }
 
 }  // namespace

@@ -1,21 +1,28 @@
 // A click on an NPC: the guards, then what the map, the hunt, the war maps and the cursor make
 // of it.
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/mouse_over.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/event_npc_routines.h"
-#include "world/men/managers/npc_click_link.h"
 #include "world/men/managers/npc_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -50,7 +57,7 @@ const NpcByte* Find(const NpcByte* first, const NpcByte* last, uint16_t npcNo) {
 }
 
 std::string Account() {
-  return Link().AccountPrefix();
+  return Reach<ShellPort>().AccountPrefix();
 }
 
 void LogRefusal(const char* format, int32_t a, int32_t b = 0, int32_t c = 0) {
@@ -81,13 +88,13 @@ bool ChooseComposition(uint16_t npcNo) {
   if (own && own->InReachOf(npcNo, MouseX, MouseY)) {
     if (Cursor) Cursor->ApplyCursor(0);
     if (npcNo == 41268) {
-      RoleHooks().ShowChoiceList(22, {});
+      Reach<ChatPort>().ShowChoiceList(22, {});
     } else {
-      NpcWindows().ShowCompositionChooser(npcNo);
+      Reach<ItemsPort>().ShowCompositionChooser(npcNo);
     }
     return true;
   }
-  Kit().AddNotice("距离太远，无法合成物品", 0);
+  Reach<ChatPort>().AddNotice("距离太远，无法合成物品", 0);
   return false;
 }
 
@@ -95,14 +102,14 @@ bool ChooseComposition(uint16_t npcNo) {
 bool OpenTraderWindow(const Twb_NPC& npc) {
   if (npc.NpcNo == 39003 && npc.ObjectId == 200) {
     if (OwnHolds(kSlotToken)) {
-      NpcWindows().ShowPrizeGroups();
+      Reach<TradePort>().ShowPrizeGroups();
     } else {
-      Kit().AddNotice("需有Tarvel对对碰代币才能玩!", 0);
+      Reach<ChatPort>().AddNotice("需有Tarvel对对碰代币才能玩!", 0);
     }
     return true;
   }
   if (npc.NpcNo == 39007 && npc.ObjectId == 199) {
-    NpcWindows().ShowChampionship(2, 251);
+    Reach<WarPort>().ShowChampionship(2, 251);
     return true;
   }
   return false;
@@ -135,7 +142,7 @@ void HuntClick(const Twb_NPC& npc, int32_t map) {
 void OpenStatueWindow(const Twb_NPC& npc, int32_t map) {
   if (npc.ObjectId == 37 || map != 2800 || npc.NpcNo != Twb_NPC::kStatueNpc) return;
   if (!InRange(npc.Picture, 41379, 41390)) return;
-  NpcWindows().ShowStatuePage((npc.Picture - 41379) % 3 + 1);
+  Reach<EventsPort>().ShowStatuePage((npc.Picture - 41379) % 3 + 1);
 }
 
 }  // namespace
@@ -157,7 +164,7 @@ void Twb_NPC::DoSelect() {
   const NpcRuleState& rules = NpcRuleValues();
 
   if (NpcNo == 46004 && SceneCtrl && SceneCtrl->mapNumber == 2000)
-    NpcWindows().OpenBattleTalkPanel(NpcNo);
+    Reach<BattleStagePort>().OpenBattleTalkPanel(NpcNo);
   if (map == 8000 && OpenTraderWindow(*this)) return;
   if (rules.huntRunning && InRange(NpcNo, 60028, 60063) && OnHuntMaps(map)) HuntClick(*this, map);
   if (rules.ghostMode && InRange(NpcNo, 55001, 55004) && NpcRules) {
@@ -193,7 +200,7 @@ void Twb_NPC::DoSelect() {
         WriteClientLog(text);
         return;
       }
-      Link().HappenNpcEvents(ObjectId);
+      Reach<EventsPort>().HappenNpcEvents(ObjectId);
       break;
     }
     case 1:

@@ -5,9 +5,9 @@
 
 #include "base/file_log.h"
 #include "base/text_utils.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
@@ -22,7 +22,7 @@ constexpr char kNoName[] = "姓名不能空白";
 constexpr size_t kTitleNameLimit = 16;
 
 void OrgNotice(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void AppendLe(std::string& message, int64_t value, int bytes) {
@@ -67,15 +67,6 @@ NamedInput SplitNamedInput(std::string_view text) {
 }
 
 }  // namespace
-
-void OrgCommandsLink::AskRankNames(std::function<void(bool, const std::string&)> /*continuation*/) {
-  WriteClientLog("not built: AskRankNames");
-}
-
-OrgCommandsLink& OrgCommandWindows() {
-  static OrgCommandsLink defaults;
-  return OrgCommandsHooks ? *OrgCommandsHooks : defaults;
-}
 
 void OrgNominate(bool ok, const std::string& name) {
   if (!ok) return;
@@ -171,7 +162,7 @@ void OrgRuleMenu(const std::string& choice) {
     if (wb_Role1 && wb_Role1->CanSendRequest() && MsgSender)
       MsgSender->SendRaw(std::string{char(81), 3});
   } else if (choice == "ChangeRank") {
-    OrgCommandWindows().AskRankNames(OrgSetRank);
+    Reach<SocietyPort>().AskRankNames(OrgSetRank);
   }
 }
 

@@ -10,19 +10,6 @@
 
 #include "base/globals.h"
 
-// The organisation windows the commands open, built later; the default writes
-// "not built: <name>" to the client log.
-class OrgCommandsLink {
- public:
-  virtual ~OrgCommandsLink() = default;
-  // The rank window in its mode 2 asks for a name and a rank and gives them, as the two-field
-  // dialog does, to the continuation.
-  virtual void AskRankNames(std::function<void(bool ok, const std::string& text)> continuation);
-};
-
-inline Global<OrgCommandsLink> OrgCommandsHooks;
-OrgCommandsLink& OrgCommandWindows();
-
 // A typed name: [68][player id:4] for a known player.
 void OrgNominate(bool ok, const std::string& name);
 // A new organisation's name, sent as typed: [69][name].

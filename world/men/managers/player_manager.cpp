@@ -1,12 +1,16 @@
 #include "world/men/managers/player_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "base/byte_order.h"
 #include "base/errors.h"
+#include "base/globals.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/rules/text_checks.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -127,7 +131,7 @@ void Twb_PlayerManager::ReadPlayerRecord(int32_t index, std::string& data) {
 void Twb_PlayerManager::RemovePlayer(int32_t id) {
   const int32_t index = GetIndexById(id);
   if (index < 0) return;
-  SceneShell().ShowFriendOnline(id, 2);
+  Reach<ChatPort>().ShowFriendOnline(id, 2);
   if (ManManager) ManManager->ForgetPlayer(slots_[index].get());
   ids_.Remove(id, index);
   slots_[index].reset();

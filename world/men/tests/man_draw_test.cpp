@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 
+#include "base/globals.h"
 #include "base/stopwatch.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/name_colours.h"
 #include "world/men/managers/org_manager.h"
@@ -19,18 +25,17 @@
 #include "world/scene/client_switches.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 #include "world/tests/man_fixture.h"
 #include "world/tests/overlay_fixture.h"
 
 namespace {
 
 // The per-role options the titles read: option 9 shows the life-skill titles.
-struct SkillTitleOption final : SceneGameLink {
+struct SkillTitleOption final : public ShellPort {
   uint8_t RoleOption(int32_t n) const override { return n == 9 ? 1 : 0; }
 };
 
-struct PillNotices final : NetGameLink {
+struct PillNotices final : public ShellPort {
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
@@ -310,14 +315,13 @@ TEST_F(ManDrawTest, TheBannersOfHisOrganisationsTerritoriesStandOverHisNames) {
 
 // A man's skill show plays at him, less the view, each drawing until its time is over.
 TEST_F(ManDrawTest, TheSkillShowPlaysAtTheManUntilItsTimeIsOver) {
-  struct ShowPlayer final : SceneGameLink {
+  struct ShowPlayer final : public SkillsPort {
     void PlaySkillShow(int32_t x, int32_t y, int32_t showId, bool atPoint) override {
       played.push_back({x, y, showId, atPoint ? 1 : 0});
     }
     std::vector<std::array<int32_t, 4>> played;
   };
-  auto* player = new ShowPlayer;
-  SceneLink.Adopt(std::unique_ptr<SceneGameLink>(player));
+  auto* player = &LayerAnswer<SkillsPort>(std::make_unique<ShowPlayer>());
   Twb_Man& man = At(7, kViewX + 200, kViewY + 300);
   wb_NowTime = 1000;
   man.StartItemShow(40305);  // (-1, -35), show 900004, 45 s
@@ -453,7 +457,7 @@ TEST_F(ManDrawTest, HonoursStandInTheirOrderAboveTheTitlesAndNames) {
     return out;
   };
   EXPECT_EQ(texts(), (std::vector<std::string>{"路人"})) << "the skill titles' option is off";
-  SceneLink.Adopt(std::make_unique<SkillTitleOption>());
+  LayerAnswer<ShellPort>(std::make_unique<SkillTitleOption>());
   GmSwitch = 1;
   FactionManager->founderId = 7;
   PlayerManager->topIds = {0, 7, 0};
@@ -471,7 +475,7 @@ TEST_F(ManDrawTest, HonoursStandInTheirOrderAboveTheTitlesAndNames) {
 }
 
 TEST_F(ManDrawTest, TheOwnMansDrawingEndsThePillAgainstKillingWithItsNotice) {
-  PillNotices& link = GameLink.Adopt(std::make_unique<PillNotices>());
+  PillNotices& link = LayerAnswer<ShellPort>(std::make_unique<PillNotices>());
   RelayNotices(link);
   PillTimer& timer = wb_Role1.Create().itemUse.pillTimers[0];
   timer = {true, LocalTimeMs() - 1190 * 1000, 1200};

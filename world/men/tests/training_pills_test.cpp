@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/fake_clock.h"
+#include "world/ports/trade_port.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

@@ -1,11 +1,13 @@
 // The fighter records of the battle state as the own role's rules and the handlers read and
 // change them. The battle state (battle/) holds them while a battle runs; world/ reaches them
-// through BattleLink->Fighters().
+// through Reach<BattlePort>().Fighters().
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "ui/ports/battle_port.h"
 
 // A stopwatch of the battle: started at a millisecond time for a duration in seconds.
 struct BattleStopwatch {

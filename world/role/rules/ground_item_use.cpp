@@ -1,18 +1,22 @@
 // The own role's hand on a ground item: the press that puts it on the cursor (or opens a
 // stall), the release that asks for it when it is let go over the own man, and its drawing.
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "gfx/mouse_over.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/men/managers/name_colours.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/scene/map/ground_icons.h"
 #include "world/scene/map/map_ctrl.h"
 
@@ -59,13 +63,13 @@ void Twb_GroundItem::Release(const void* underMouse) {
   LetGoOfCarried(this);
   const Twb_Man* own = GetOwnMan();
   if (!own || underMouse != static_cast<const MapDrawable*>(own) || !wb_Role1) return;
-  if (ItemId == kWaistPouch) RoleHooks().ShowPouchLayout();
+  if (ItemId == kWaistPouch) Reach<ItemsPort>().ShowPouchLayout();
   Twb_Role& role = *wb_Role1;
   uint16_t index = 0;
   const int32_t weight = GetItemDef(ItemId, index).Weight();
   role.load = uint16_t(std::clamp(role.GetItemsWeight(), 0, int32_t(UINT16_MAX)));
   if (CarryCapacityOf(role) < role.load + weight) {
-    Kit().AddNotice("负重不足", 0);
+    Reach<ChatPort>().AddNotice("负重不足", 0);
     return;
   }
   if (auto* sender = RoleSender()) sender->SendPickUp(ItemId, Value, Kind, X, Y);

@@ -11,7 +11,7 @@
 #include "net/byte_helpers.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/men/managers/npc_manager.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/item_classes.h"
 #include "base/item_table.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 
 namespace {
 
@@ -126,6 +126,6 @@ bool RefuseActivatedItem(uint16_t id, uint16_t value, uint8_t count) {
     return false;
   }
   if (state == kSwitchedOff) return false;
-  Kit().AddNotice("该物品已启用，无法执行此动作", 0);
+  Reach<ChatPort>().AddNotice("该物品已启用，无法执行此动作", 0);
   return true;
 }

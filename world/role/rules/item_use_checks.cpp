@@ -7,12 +7,13 @@
 #include <system_error>
 
 #include "base/id_ranges.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/match_battle.h"
 #include "world/scene/editions.h"
@@ -27,11 +28,11 @@ constexpr const char kManualRefusal[] = "条件不足";
 constexpr uint8_t kSchoolContest = 10;
 
 uint8_t RunningBattleKind() {
-  return BattleRunning() ? Kit().BattleKind() : 0;
+  return BattleRunning() ? Reach<BattlePort>().BattleKind() : 0;
 }
 
 bool SceneRefusal(const char* text) {
-  if (*text) Kit().AddNotice(text, 0);
+  if (*text) Reach<ChatPort>().AddNotice(text, 0);
   return true;
 }
 
@@ -65,7 +66,7 @@ bool HoldsEscortGoods(const Twb_Role& role) {
 }
 
 bool UseRefusal(const char* text) {
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
   return false;
 }
 
@@ -199,13 +200,13 @@ bool CanUseItemHere(const Twb_Role& role) {
 
 bool IsItemBarredInBattle() {
   if (!BattleRunning()) return false;
-  const uint8_t kind = Kit().BattleKind();
+  const uint8_t kind = Reach<BattlePort>().BattleKind();
   const Twb_Man* own = GetOwnMan();
   const uint16_t map = own ? own->map : 0;
   if (kind == 14 && (map == 4802 || map == 4302 || map == 4600)) return true;
   if (kind == kSchoolContest && wb_Role1 && wb_Role1->GetSchool() > 100) return true;
   static constexpr int32_t kBarringBattles[] = {380200, 380300, 380900, 645500, 645600, 819100};
-  const int32_t number = Kit().BattleNumber();
+  const int32_t number = Reach<BattleStagePort>().BattleNumber();
   return kind == 14 && ((number >= 127500 && number <= 127510) ||
                         std::find(std::begin(kBarringBattles), std::end(kBarringBattles), number) !=
                             std::end(kBarringBattles));
@@ -241,17 +242,17 @@ std::string CheckBattleItemUse(uint16_t id) {
   int32_t inner = kInner[grade];
   if (StageTables && (StageTables->eventModeA == 1 || StageTables->eventModeB == 1)) inner /= 10;
   if (!BattleRunning()) return {};
-  if (Kit().BattleKind() == kSchoolContest) return "门派比武,无法使用";
-  if (BattleLink->OwnInnerForce() < inner) return "内力不足";
+  if (Reach<BattlePort>().BattleKind() == kSchoolContest) return "门派比武,无法使用";
+  if (Reach<BattlePort>().OwnInnerForce() < inner) return "内力不足";
   if (!wb_Role1 || wb_Role1->baleful < kBaleful[grade]) return "煞气不足";
-  return BattleLink->BattleItemFitsWeapon(id) ? std::string() : "手上武器不符";
+  return Reach<BattlePort>().BattleItemFitsWeapon(id) ? std::string() : "手上武器不符";
 }
 
 bool IsInBattleSafeArea() {
   if (!BattleRunning()) return false;
   const Twb_Man* own = GetOwnMan();
   if (!own || own->map < 9606 || own->map > 9613) return false;
-  return BattleLink->OwnSideColumn() >= kSafeAreaBounds[size_t(own->map - 9606)];
+  return Reach<BattlePort>().OwnSideColumn() >= kSafeAreaBounds[size_t(own->map - 9606)];
 }
 
 bool IsUniformGear(uint16_t id) {

@@ -3,15 +3,20 @@
 // the own man.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/items_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/tests/roaming_fixture.h"
 
 namespace {
@@ -211,11 +216,12 @@ TEST_F(GroundItemTest, AnItemDroppedOnTheOwnManIsAskedForWhenHeCanCarryIt) {
 // The waist pouch let go over the own man brings the item window's pouch places back, before
 // the weight is weighed; let go elsewhere it changes nothing.
 TEST_F(GroundItemTest, ThePouchPickedUpShowsThePouchLayout) {
-  struct PouchWindow : RoleGameLink {
+  struct PouchWindow : public ItemsPort {
     void ShowPouchLayout() override { ++shown; }
     int shown = 0;
   };
-  PouchWindow& window = static_cast<PouchWindow&>(RoleLink.Adopt(std::make_unique<PouchWindow>()));
+  PouchWindow& window =
+      static_cast<PouchWindow&>(LayerAnswer<ItemsPort>(std::make_unique<PouchWindow>()));
   Cursor.Create();
   DefineTestItem({.id = 40943, .kind = 18, .weight = 11});
   Twb_GroundItem& pouch = *Ground().AddItem(40943, 0, 0, 20, 10);

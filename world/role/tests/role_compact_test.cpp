@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/errors.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/pet_records.h"
 #include "world/tests/role_fixture.h"

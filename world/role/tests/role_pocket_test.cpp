@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "tests/support/bytes.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/role_fixture.h"
 
@@ -103,7 +108,8 @@ TEST_F(PocketTest, StoringRefusesClassesActivatedGearAndBusyPieces) {
     }
   }
   Later();
-  const KitNotices& kit = KitLink.Adopt(std::make_unique<KitNotices>());
+  const KitNotices& kit = LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort>(
+      std::make_unique<KitNotices>());
   RelayNotices(*net);
   RelayBattle(*battle);
   DefineTestItem({.id = 11178, .kind = 1});

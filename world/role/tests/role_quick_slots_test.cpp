@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "ui/wb_cursor.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/tests/role_fixture.h"
 
@@ -247,7 +248,7 @@ TEST_F(QuickSlotTest, SlotAndBagNumbersOutsideTheirRangeChangeNothing) {
 }
 
 TEST_F(QuickSlotTest, WithoutStoredPagesTheBarStillShowsPieces) {
-  RoleLink.Free();
+  Answers<ShellPort>.Free();
   Give(20001, 3);
   role->PutInQuickSlot(3, 0);
   EXPECT_EQ(role->quickSlots[0].id, 20001);

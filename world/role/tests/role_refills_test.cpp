@@ -9,6 +9,7 @@
 
 #include "base/errors.h"
 #include "base/item_table.h"
+#include "world/ports/trade_port.h"
 #include "world/tests/role_fixture.h"
 
 namespace {

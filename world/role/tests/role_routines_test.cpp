@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "net/commute.h"
-#include "net/game_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/scene/stage_tables.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
 
-struct ArtNames final : RoleGameLink {
+struct ArtNames final : public SkillsPort, public ChatPort {
   std::string ArtName(uint16_t id) const override { return id == 3805 ? "Palm" : ""; }
   void ShowChoiceList(int32_t kind, const std::string& text) override {
     lists.push_back(std::to_string(kind) + " " + text);
@@ -25,7 +28,7 @@ struct ArtNames final : RoleGameLink {
   std::vector<std::string> lists;
 };
 
-struct CountingLink final : NetGameLink {
+struct CountingLink final : public ShellPort {
   int32_t Random(int32_t n) override { return n - 1; }  // always the last text left
 };
 
@@ -34,7 +37,7 @@ class RoutinesTest : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     StageTables.Create();
-    names = &RoleLink.Adopt(std::make_unique<ArtNames>());
+    names = &LayerAnswer<SkillsPort, ChatPort>(std::make_unique<ArtNames>());
   }
   ArtNames* names = nullptr;
 };
@@ -53,7 +56,7 @@ TEST_F(RoutinesTest, TrialArtsAndListedValueItems) {
 }
 
 TEST_F(RoutinesTest, ShuffledNumbersTakeEachOnceInTheirWidth) {
-  GameLink.Adopt(std::make_unique<CountingLink>());
+  LayerAnswer<ShellPort>(std::make_unique<CountingLink>());
   EXPECT_EQ(ShuffleNumberText(0, 0), "");
   EXPECT_EQ(ShuffleNumberText(3, 1), " 3 2 1");
   EXPECT_EQ(ShuffleNumberText(11, 0), "1110987654321");

@@ -5,20 +5,22 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "net/game_link.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/map/stall_advert.h"
 
 namespace role_stall_test {
 
-struct StallNotices final : NetGameLink {
+struct StallNotices final : public ShellPort {
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
-struct StallWindowRecorder final : StallWindowLink {
+struct StallWindowRecorder final : public TradePort {
   bool StallWindowExists() const override { return exists; }
   bool Shown() const override { return shown; }
   void RefreshLine(const StallEntry& entry, int32_t argument) override {
@@ -33,7 +35,7 @@ class StallTest : public ::testing::Test {
  protected:
   void SetUp() override {
     role = &wb_Role1.Create();
-    link = &GameLink.Adopt(std::make_unique<StallNotices>());
+    link = &LayerAnswer<ShellPort>(std::make_unique<StallNotices>());
     RelayNotices(*link);
   }
   void TearDown() override { FreeAllGlobals(); }
@@ -91,7 +93,7 @@ TEST_F(StallTest, PricesAreSetRestoredAndCounted) {
 }
 
 TEST_F(StallTest, TheGoodsWindowRefreshesItsLine) {
-  auto& window = StallWindow.Adopt(std::make_unique<StallWindowRecorder>());
+  auto& window = LayerAnswer<TradePort>(std::make_unique<StallWindowRecorder>());
   role->PutInStall(Goods(40001, 1, 5));
   window.shown = false;
   role->PutInStall(Goods(40001, 1, 5));

@@ -3,18 +3,30 @@
 // click with it and the automatic work's cycles.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "gfx/mouse_over.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
-#include "world/men/followers/high_level_skill_link.h"
 #include "world/men/managers/faction_manager.h"
-#include "world/role/tool_work_link.h"
+#include "world/role/saved_tool_state.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/role_fixture.h"
@@ -22,7 +34,7 @@
 namespace {
 
 // The scene objects under the mouse, with the pending-action clears and the drawer flag.
-struct ToolSceneKit final : KitRelay {
+struct ToolSceneKit final : KitRelay, public MenPort {
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
     const auto found = kinds.find(object);
     return found == kinds.end() ? SceneObjectKind::kUnknown : found->second;
@@ -40,7 +52,10 @@ struct ToolSceneKit final : KitRelay {
   int drawerFlags = 0;
 };
 
-struct RecordingToolWork final : ToolWorkGameLink {
+struct RecordingToolWork final : public HousingPort,
+                                 public ItemsPort,
+                                 public ScenePort,
+                                 public ShellPort {
   bool FindWorkSpot(int32_t, int32_t, int32_t group) override {
     spotGroups.push_back(group);
     return spot;
@@ -67,7 +82,7 @@ struct RecordingToolWork final : ToolWorkGameLink {
   std::vector<SavedToolState> kept;
 };
 
-struct ModeSkill final : HighLevelSkillGameLink {
+struct ModeSkill final : public SkillsPort {
   int32_t WorkMode() const override { return mode; }
   void SetWorkMode(int32_t m) override { mode = m; }
   int32_t mode = 0;
@@ -77,11 +92,13 @@ class RoleToolsTest : public RoleTest {
  protected:
   void SetUp() override {
     RoleTest::SetUp();
-    kit = &KitLink.Adopt(std::make_unique<ToolSceneKit>());
+    kit = &LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort, MenPort>(
+        std::make_unique<ToolSceneKit>());
     RelayNotices(*net);
     RelayBattle(*battle);
-    work = &ToolWorkLink.Adopt(std::make_unique<RecordingToolWork>());
-    skill = &HighLevelSkillLink.Adopt(std::make_unique<ModeSkill>());
+    work = &LayerAnswer<HousingPort, ItemsPort, ScenePort, ShellPort>(
+        std::make_unique<RecordingToolWork>());
+    skill = &LayerAnswer<SkillsPort>(std::make_unique<ModeSkill>());
     Cursor.Create();
     SceneCtrl.Create();
     MapCtrl.Create();

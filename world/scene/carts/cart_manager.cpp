@@ -85,3 +85,7 @@ void TVorn_CartManager::AddToDrawList(int32_t viewX, int32_t viewY) {
     MapCtrl->AddDrawItem(cart, 0, cart->X, cart->Y);
   }
 }
+
+TVorn_Cart* CartOfObject(const void* object) {
+  return CartManager ? CartManager->FindCart(object) : nullptr;
+}

@@ -147,3 +147,5 @@ bool RideViewShown();
 // Where the ride view is drawn from: the screen's corner for carts and coaches, whose ride
 // scenes and seats are screen points, the map view's for ferries.
 bool RideViewFromScreen();
+// The scene's vehicle under the mouse, when the object is one.
+TVorn_Cart* CartOfObject(const void* object);

@@ -1,15 +1,15 @@
 // Placing vehicles on their line: at stations, at the entry of a map stretch, on arrival.
 #include <string>
 
+#include "base/globals.h"
 #include "base/now_time.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/carts/cart_lines.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/carts/cart_network.h"
-#include "world/scene/carts/cart_ride_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -133,7 +133,7 @@ void TVorn_CartManager::ShowArrivalNotice(const TVorn_Cart& cart) const {
   } else {
     return;
   }
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 TVorn_Cart* TVorn_CartManager::UpdateCart(uint16_t id, int32_t code) {
@@ -166,7 +166,7 @@ TVorn_Cart* TVorn_CartManager::CartEntersMap(uint16_t id, int32_t code,
   const Twb_Man* own = GetOwnMan();
   for (const CartSeatEntry& rider : riders) {
     if (!own || uint32_t(own->Id()) != rider.id) continue;
-    if (CartRideLink) CartRideLink->ShowRideButtons(false, nullptr);
+    if (Answers<ShellPort>) Reach<ShellPort>().ShowRideButtons(false, nullptr);
     RidingFlag = false;
     if (wb_Role1) wb_Role1->FGetOnCartID = id;
     if (MapCtrl) {

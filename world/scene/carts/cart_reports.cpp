@@ -5,8 +5,7 @@
 
 #include "base/byte_order.h"
 #include "base/now_time.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/scene/carts/cart_manager.h"
 
 namespace {
@@ -90,12 +89,12 @@ void TVorn_CartManager::HandleMessage(std::string_view payload) {
     case 9:
     case 10:
       if (sub == 9) BoardingPending = false;
-      Kit().AddNotice(kBoardingRefusals[sub - 8], 0);
+      Reach<ChatPort>().AddNotice(kBoardingRefusals[sub - 8], 0);
       break;
     case 11:
       if (body.empty()) break;
-      if (body[0] == 1) Kit().AddNotice("买票成功", 0);
-      if (body[0] == 2) Kit().AddNotice("买票失败", 0);
+      if (body[0] == 1) Reach<ChatPort>().AddNotice("买票成功", 0);
+      if (body[0] == 2) Reach<ChatPort>().AddNotice("买票失败", 0);
       break;
     default:
       break;

@@ -3,20 +3,25 @@
 #include <string>
 
 #include "base/byte_order.h"
+#include "base/globals.h"
 #include "base/now_time.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "net/requests_recreation.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
+#include "world/ports/board_games_port.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/carts/cart_lines.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/carts/cart_network.h"
-#include "world/scene/carts/cart_ride_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
@@ -35,11 +40,6 @@ void SetOwnVehicle(uint16_t number) {
 bool IsOwnId(uint32_t id) {
   const Twb_Man* own = GetOwnMan();
   return own && uint32_t(own->Id()) == id;
-}
-
-CartRideGameLink& Ride() {
-  static CartRideGameLink none;
-  return CartRideLink ? *CartRideLink : none;
 }
 
 void SetView(int32_t x, int32_t y) {
@@ -139,11 +139,10 @@ bool TVorn_CartManager::TakesClick(const TVorn_Cart& cart) const {
 }
 
 void TVorn_CartManager::Click(TVorn_Cart& cart) {
-  CartRideGameLink& ride = Ride();
   const uint16_t own = OwnVehicleNumber();
   const Twb_Man* man = GetOwnMan();
-  const auto notice = [](const char* text) { Kit().AddNotice(text, 0); };
-  if (ride.CasinoLobbyOpen()) return notice("请先离开娱乐场");
+  const auto notice = [](const char* text) { Reach<ChatPort>().AddNotice(text, 0); };
+  if (Reach<BoardGamesPort>().CasinoLobbyOpen()) return notice("请先离开娱乐场");
   if (!cart.AtStation && !cart.Moving) return notice("还未靠站请稍候");
   if (own == 0 && cart.Moving) return notice("龙马公车，绝对安全");
   if (man) {
@@ -161,14 +160,15 @@ void TVorn_CartManager::Click(TVorn_Cart& cart) {
       if (own == cart.Id) AskToGetOff(own);
       return;
     }
-    if ((wb_Role1 && wb_Role1->HasRestrictedGoods()) || ride.PartyHasEscort()) {
+    if ((wb_Role1 && wb_Role1->HasRestrictedGoods()) || Reach<TradePort>().PartyHasEscort()) {
       return notice("很抱歉，运镖不能搭马车");
     }
     if (const Twb_Man* man = GetOwnMan(); man && man->horse) return notice("带马不能上马车");
     if (!HasSeatsForParty(cart)) return notice("座位已满");
     if (BoardingPending) return;
     if (!HoldsTicketOf(cart.Line)) return notice("身上无此路线的车票");
-    if (!ride.DestinationOpen()) ride.OpenDestination(cart.Id, cart.Line, cart.Station);
+    if (!Reach<ItemsPort>().DestinationOpen())
+      Reach<ItemsPort>().OpenDestination(cart.Id, cart.Line, cart.Station);
     return;
   }
   // The own vehicle under way: the ride view opens.
@@ -177,7 +177,7 @@ void TVorn_CartManager::Click(TVorn_Cart& cart) {
   RidingFlag = true;
   SeatPassengers();
   if (IsFerryLine(cart.Line)) SetShipView(1);
-  ride.ShowRideButtons(true, GetOffCaption(cart.Line));
+  Reach<ShellPort>().ShowRideButtons(true, GetOffCaption(cart.Line));
   FollowWeather(7);
 }
 
@@ -189,7 +189,7 @@ void TVorn_CartManager::SeatPassenger(TVorn_Cart& cart, uint32_t id, int32_t sea
   man->cart = cart.Id;
   man->SetX(point.x);
   man->SetY(point.y);
-  Ride().PlaceChildWithParent(*man, -1);
+  Reach<SocietyPort>().PlaceChildWithParent(*man, -1);
 }
 
 void TVorn_CartManager::SeatRiders(TVorn_Cart& cart, std::span<const CartSeatEntry> riders) const {
@@ -203,7 +203,7 @@ void TVorn_CartManager::PassengersBoard(TVorn_Cart& cart, std::span<const CartSe
       const int32_t line = LineOfVehicle(cart.Id);
       if (IsFerryLine(line)) {
         if (SceneHandle) SceneHandle->LoadScene("109");
-        if (!Ride().FerryMenuOpen()) Ride().OpenFerryMenu();
+        if (!Reach<ScenePort>().FerryMenuOpen()) Reach<ScenePort>().OpenFerryMenu();
       } else if (SceneHandle) {
         SceneHandle->LoadScene(line == 3 || line == 4 ? "61" : "0007");
       }
@@ -211,7 +211,7 @@ void TVorn_CartManager::PassengersBoard(TVorn_Cart& cart, std::span<const CartSe
     }
     if (Twb_Man* man = ManManager ? ManManager->GetManById(int32_t(rider.id)) : nullptr) {
       man->cart = cart.Id;
-      Ride().SetChildCart(*man, cart.Id);
+      Reach<SocietyPort>().SetChildCart(*man, cart.Id);
     }
     cart.SetPassenger(rider.seat, rider.id);
   }
@@ -230,9 +230,9 @@ void TVorn_CartManager::PassengersGetOff(TVorn_Cart& cart, std::span<const CartS
           SetView(own->GetX() - 400, own->GetY() - 300);
         }
         SetOwnVehicle(0);
-        Ride().ShowRideButtons(false, nullptr);
+        Reach<ShellPort>().ShowRideButtons(false, nullptr);
         RidingFlag = false;
-        if (Ride().FerryMenuOpen()) Ride().CloseFerryMenu();
+        if (Reach<ScenePort>().FerryMenuOpen()) Reach<ScenePort>().CloseFerryMenu();
       } else {
         SetOwnVehicle(0);
       }
@@ -241,7 +241,7 @@ void TVorn_CartManager::PassengersGetOff(TVorn_Cart& cart, std::span<const CartS
       man->cart = 0;
       man->SetX(alighting.x);
       man->SetY(alighting.y);
-      Ride().PlaceChildWithParent(*man, 0);
+      Reach<SocietyPort>().PlaceChildWithParent(*man, 0);
     }
     cart.SetPassenger(rider.seat, 0);
   }
@@ -253,7 +253,7 @@ void TVorn_CartManager::HandlePassengersLeft(TVorn_Cart& cart, std::span<const u
     if (Twb_Man* man = ManManager ? ManManager->GetManById(int32_t(id)) : nullptr) {
       man->cart = 0;
       man->actionState = 0;
-      Ride().PlaceChildWithParent(*man, 0);
+      Reach<SocietyPort>().PlaceChildWithParent(*man, 0);
     }
     for (uint32_t& seat : cart.Seats) {
       if (seat == id) seat = 0;
@@ -270,7 +270,7 @@ void TVorn_CartManager::SeatPassengers() {
     if (!man || cart->Passenger(seat) == 0 || !SeatPoint(cart->Line, seat, point)) continue;
     man->SetX(point.x);
     man->SetY(point.y);
-    Ride().PlaceChildWithParent(*man, cart->Id);
+    Reach<SocietyPort>().PlaceChildWithParent(*man, cart->Id);
   }
 }
 
@@ -285,7 +285,7 @@ void TVorn_CartManager::AskGetOff() {
   const TVorn_Cart* cart = OwnCart();
   if (!cart) return;
   if (cart->Moving || !cart->AtStation) {
-    Kit().AddNotice("还未靠站请稍候", 0);
+    Reach<ChatPort>().AddNotice("还未靠站请稍候", 0);
     return;
   }
   AskToGetOff(cart->Id);
@@ -296,10 +296,10 @@ void TVorn_CartManager::OnGetOffConfirmed(bool ok) {
   const TVorn_Cart* cart = OwnCart();
   if (!cart) return;
   SendGetOff(*cart);
-  Ride().ShowRideButtons(false, nullptr);
+  Reach<ShellPort>().ShowRideButtons(false, nullptr);
   RidingFlag = false;
   CenterOnOwnCart();
-  if (Ride().FerryMenuOpen() && cart->Moving) Ride().CloseFerryMenu();
+  if (Reach<ScenePort>().FerryMenuOpen() && cart->Moving) Reach<ScenePort>().CloseFerryMenu();
 }
 
 void TVorn_CartManager::SendGetOff(const TVorn_Cart& cart) const {
@@ -382,7 +382,7 @@ void TVorn_CartManager::OnCartStopped(TVorn_Cart& cart, int32_t node) {
   } else if (cart.Line == 3 || cart.Line == 4) {
     RidingFlag = false;
     CenterOnOwnCart();
-    Ride().ShowRideButtons(false, nullptr);
+    Reach<ShellPort>().ShowRideButtons(false, nullptr);
   }
   if (SceneCtrl) FollowWeather(SceneCtrl->mapNumber);
 }

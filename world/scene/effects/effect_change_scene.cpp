@@ -1,25 +1,33 @@
 // Effect kind 3: the own man moves on his map, or the scene changes to the effect's target
 // through the server (inside one map area) or the stage controller (across areas). Every refusal
 // finishes the effect; most are silent.
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "net/msg_sender.h"
 #include "net/requests_family_misc.h"
 #include "net/requests_home.h"
 #include "net/requests_services.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/map_rules.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -63,13 +71,13 @@ bool IsPlayerHome(int32_t map) {
 // The sea crossing from map 66 takes no companions.
 bool BoardingRefused() {
   const char* refusal = nullptr;
-  if (Services().PetWithYou()) {
+  if (Reach<MenPort>().PetWithYou()) {
     refusal = "宠物不能带上船";
-  } else if (Services().MercenaryWithYou()) {
+  } else if (Reach<MenPort>().MercenaryWithYou()) {
     refusal = "佣兵不能带上船";
   } else if (wb_Role1 && wb_Role1->HasRestrictedGoods()) {
     refusal = "运镖不能上船";
-  } else if (Services().HasHorse()) {
+  } else if (Reach<MenPort>().HasHorse()) {
     refusal = "带马不能上船";
   }
   if (refusal) EffectNotice(refusal);
@@ -81,16 +89,16 @@ bool HeadquartersRefused(int32_t target) {
   int32_t n = target % 100;
   if (n > 5) n -= 5;
   if (n < 1 || n > 8) return true;
-  if (Services().HeadquartersAtWar(n)) {
+  if (Reach<SocietyPort>().HeadquartersAtWar(n)) {
     const std::string notice = "开战期间,请找总坛看守员";
-    if (!Services().LogHoldsLine(notice)) EffectNotice(notice);
+    if (!Reach<ChatPort>().LogHoldsLine(notice)) EffectNotice(notice);
     return true;
   }
   if (InParty()) {
     EffectNotice("组队不能进入");
     return true;
   }
-  const int32_t owner = Services().HeadquartersOwner(n);
+  const int32_t owner = Reach<SocietyPort>().HeadquartersOwner(n);
   return owner == 0 || !wb_Role1 || owner != wb_Role1->GetOrgId();
 }
 
@@ -100,7 +108,7 @@ bool HasWideCells(int32_t map) {
 
 // The horse goes to the stable unless the target lets it in.
 bool MustStableHorse(int32_t target) {
-  if (!Services().HasHorse()) return false;
+  if (!Reach<MenPort>().HasHorse()) return false;
   const bool townMap = target % 1000 == 0 && In(target, 1000, 9000);
   return !(townMap || target == 9151 || In(target, 9350, 9352) || In(target, 9801, 9825) ||
            In(target, 9851, 9854));
@@ -112,10 +120,10 @@ void Twb_SceneCtrl::RunChangeScene(const TRusk_Effect& effect) {
   Twb_Man* own = GetOwnMan();
   if (!own || (InParty() && !LeadsParty())) return;
   if (battleRequestPending || sceneMode == 2) return;
-  Kit().ClearPendingAction();
+  Reach<ShellPort>().ClearPendingAction();
   int32_t target = effect.Map;
-  if (BarsPorter(target) && Services().PorterHired()) {
-    Services().CancelPorter();
+  if (BarsPorter(target) && Reach<SkillsPort>().PorterHired()) {
+    Reach<SkillsPort>().CancelPorter();
     if (MsgSender) HomeSender()->SendDepositToPorter();
     EffectNotice("此地不能雇用脚夫 脚夫功能已被取消");
   }
@@ -128,7 +136,8 @@ void Twb_SceneCtrl::RunChangeScene(const TRusk_Effect& effect) {
   if (mapNumber == 66 && target == 2885 && BoardingRefused()) return;
   if ((target / 100 == 96 || target / 100 == 97) && HeadquartersRefused(target)) return;
   ChangeWeather(uint16_t(target));
-  if (target % 2 == 1 && In(target, 23000, 25000) && !Services().IsBuiltHouseMap(target)) return;
+  if (target % 2 == 1 && In(target, 23000, 25000) && !Reach<HousingPort>().IsBuiltHouseMap(target))
+    return;
   const bool wide = HasWideCells(target);
   const int32_t x = wide ? effect.X * 48 + 24 : effect.X * 20 + 10;
   const int32_t y = wide ? effect.Y * 48 + 24 : effect.Y * 20 + 10;
@@ -137,7 +146,7 @@ void Twb_SceneCtrl::RunChangeScene(const TRusk_Effect& effect) {
   Twb_Group* group = LeadsParty() && GroupManager ? GroupManager->ownGroup : nullptr;
   if (target == own->map) {
     if (MsgSender) MsgSender->SendMoveNotice(3);
-    SceneShell().SetPositionAt(x, y, facing);
+    Reach<ShellPort>().SetPositionAt(x, y, facing);
     own->PlaceAt(x, y, facing);
     if (MapCtrl) MapCtrl->SetViewTarget(x, y);
     if (group) group->SendPlace(x, y, facing);
@@ -146,11 +155,11 @@ void Twb_SceneCtrl::RunChangeScene(const TRusk_Effect& effect) {
   const bool sameArea = SameMapArea(uint16_t(target), own->map);
   if (!sameArea) {
     if (MustStableHorse(target)) {
-      if (Services().Riding() && MsgSender) MiscFamilySender()->SendHorseCommand(2);
+      if (Reach<MenPort>().Riding() && MsgSender) MiscFamilySender()->SendHorseCommand(2);
       EffectNotice("马匹寄放至马厩");
       if (MsgSender) MiscFamilySender()->SendHorseStable();
-    } else if (Services().HasHorse()) {
-      Services().KeepHorseForChange();
+    } else if (Reach<MenPort>().HasHorse()) {
+      Reach<MenPort>().KeepHorseForChange();
     }
   }
   if (MsgSender) ServiceSender()->SendFlag36Five(2);
@@ -164,15 +173,15 @@ void Twb_SceneCtrl::RunChangeScene(const TRusk_Effect& effect) {
   if (sameArea) {
     char line[160];
     std::snprintf(line, sizeof line, "Twb_SceneCtrl.RunEffect(ChangeScene)! map=%d, account=%s",
-                  int(target), SceneShell().AccountText().c_str());
+                  int(target), Reach<ShellPort>().AccountText().c_str());
     WriteClientLog(line);
     if (MsgSender) MsgSender->ChangeScene(uint16_t(target), x, y, facing);
   } else {
-    SceneShell().SdChangeScene(uint16_t(target), x, y, facing);
+    Reach<ShellPort>().SdChangeScene(uint16_t(target), x, y, facing);
   }
   if (group) group->FollowChangeScene(uint16_t(target), x, y, facing);
   if (!sameArea && mapNumber == 66 && target == 2885 && wb_Role1 && wb_Role1->GetOrgId() != 0 &&
-      Services().HeadquartersOwner(9) == wb_Role1->GetOrgId() && MsgSender) {
+      Reach<SocietyPort>().HeadquartersOwner(9) == wb_Role1->GetOrgId() && MsgSender) {
     MiscFamilySender()->SendSeaZoneCommand(4);
   }
 }

@@ -1,7 +1,6 @@
 #include "world/scene/effects/effect_context.h"
 
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
@@ -42,7 +41,7 @@ uint32_t OwnMoney() {
 }
 
 void EffectNotice(const std::string& text, int32_t colour) {
-  Kit().AddNotice(text, colour);
+  Reach<ChatPort>().AddNotice(text, colour);
 }
 
 bool RefuseWith(const char* text) {

@@ -2,7 +2,7 @@
 
 #include "base/now_time.h"
 #include "gfx/sound_form.h"
-#include "net/game_link.h"
+#include "ui/ports/men_port.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/weather.h"
 
@@ -50,6 +50,6 @@ void LeaveBattleWeather() {
   if (!SceneCtrl) return;
   if (SceneCtrl->battleWeatherState == 1) SceneCtrl->weatherOn = 1;
   if (SceneCtrl->battleWeatherState == 2) SceneCtrl->weatherOn = 0;
-  UpdateSceneWeather(uint16_t(Link().OwnMan().map));
+  UpdateSceneWeather(uint16_t(Reach<MenPort>().OwnMan().map));
   SceneCtrl->battleWeatherState = 0;
 }

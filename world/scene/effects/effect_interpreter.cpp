@@ -5,23 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
+#include "net/ports/events_port.h"
 #include "net/requests_recreation.h"
 #include "net/requests_services.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/man_overlays.h"
 #include "world/men/managers/npc_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/own_rules.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_game_choice.h"
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -40,7 +49,7 @@ bool FinishAtOnce(EffectCall&) {
 }
 
 std::string EventText(int32_t id) {
-  return id == -1 ? std::string() : Services().GetText(id);
+  return id == -1 ? std::string() : Reach<EventsPort>().GetText(id);
 }
 
 void SetTalking(bool on) {
@@ -51,18 +60,18 @@ bool Talk(EffectCall& call) {
   SetTalking(true);
   std::vector<std::string> pages;
   for (int32_t id : call.effect.TextIds) pages.push_back(EventText(id));
-  Services().TalkPages(call.source, SourceName(call.source), pages);
+  Reach<EventsPort>().TalkPages(call.source, SourceName(call.source), pages);
   return false;
 }
 
 // The schools' contest sign-ups are closed while the faction manager blocks them.
 bool IsOwnSchoolTarget(int32_t battleId) {
   return battleId != 0 && battleId == SchoolContestBattle(OwnSchool()) &&
-         !Services().FactionBlocked();
+         !Reach<SocietyPort>().FactionBlocked();
 }
 
 bool IsSchoolContestPlace(uint16_t school, const std::string& npcName) {
-  if (Services().FactionBlocked()) return false;
+  if (Reach<SocietyPort>().FactionBlocked()) return false;
   return (school == 21 && npcName == "门派比武") || (school == 22 && npcName == "明教门派比武报名");
 }
 
@@ -85,7 +94,7 @@ bool Battle(EffectCall& call) {
   call.scene.battleRequestTime = wb_NowTime;
   const int32_t object = Rusk_Event && Rusk_Event->FromObjectKind3 ? Rusk_Event->SourceNumber : 0;
   call.scene.StartObjectBattle(call.effect.Id, own->GetX(), own->GetY(), own->facing, object);
-  Services().ClearBattleResult();
+  Reach<RolePort>().ClearBattleResult();
   return false;
 }
 
@@ -108,36 +117,36 @@ bool Question(EffectCall& call) {
   const int32_t value = call.effect.Param;
   if (IsMerchant() && IsMerchantBarredQuestion(value)) return true;
   if (call.scene.mapNumber == 9804 && SourceNpcId(call.source) == 39025 &&
-      !Services().ShipManagerExists()) {
+      !Reach<SeaPort>().ShipManagerExists()) {
     EffectNotice("要先领船出海喔!");
     return true;
   }
   SetTalking(true);
   // Question 54186 shows again what the talk window showed before.
-  const std::string kept = Services().TalkCurrentText();
+  const std::string kept = Reach<EventsPort>().TalkCurrentText();
   const std::string text = value == 54186 ? kept : EventText(value);
   std::vector<std::string> answers;
   for (const TRusk_Answer& answer : call.effect.Answers)
     answers.push_back(EventText(answer.textId));
-  Services().TalkQuestion(call.source, SourceName(call.source), text, answers);
+  Reach<EventsPort>().TalkQuestion(call.source, SourceName(call.source), text, answers);
   return false;
 }
 
 bool Shop(EffectCall& call) {
   if (IsStaffRole()) return true;
-  Services().OpenEventStore();
+  Reach<TradePort>().OpenEventStore();
   if (auto* sender = ServiceSender()) sender->SendNpcService(uint16_t(call.effect.Param));
   return false;
 }
 
 bool RunEvent(EffectCall& call) {
-  Services().RunEvent(call.effect.Param2, call.source);
+  Reach<EventsPort>().RunEvent(call.effect.Param2, call.source);
   return true;
 }
 
 bool Notice(EffectCall& call) {
   const std::string text = EventText(call.effect.Param);
-  if (!Services().LogHoldsLine(text)) EffectNotice(text);
+  if (!Reach<ChatPort>().LogHoldsLine(text)) EffectNotice(text);
   return true;
 }
 
@@ -145,19 +154,19 @@ bool Study(EffectCall& call) {
   if (IsStaffRole() || IsMerchant()) return true;
   Twb_Man* own = GetOwnMan();
   if (own) own->StopAtCurrentPosition();
-  if (Services().RoleFainted()) {
+  if (Reach<RolePort>().RoleFainted()) {
     EffectNotice("昏迷中......");
     return true;
   }
   if (InParty() || !call.source) return true;
-  Services().ShowStudyWindow(call.source);
+  Reach<SkillsPort>().ShowStudyWindow(call.source);
   return true;
 }
 
 bool RandomEvent(EffectCall& call) {
   const std::vector<int32_t>& events = call.effect.Values;
   if (events.empty()) return true;
-  Services().RunEvent(events[size_t(SharedRandom(int32_t(events.size())))], call.source);
+  Reach<EventsPort>().RunEvent(events[size_t(SharedRandom(int32_t(events.size())))], call.source);
   return true;
 }
 
@@ -166,14 +175,14 @@ bool MiniGame(EffectCall& call) {
   EffectGameFacts facts;
   facts.school = OwnSchool();
   facts.artLevel = [](uint16_t art) { return GetOwnSkillLevel(art); };
-  facts.artName = [](uint16_t art) { return Services().GetKFName(art); };
+  facts.artName = [](uint16_t art) { return Reach<SkillsPort>().GetKFName(art); };
   facts.holdsOneTicket50660 = wb_Role1 && wb_Role1->HasItem(50660, 2, 1);
   const EffectGameChoice choice = ChooseEffectGame(call.effect.Type, call.effect.Param, facts);
   if (choice.game < 0) {
     if (!choice.refusal.empty()) EffectNotice(choice.refusal);
     return true;
   }
-  Services().SetMessageDisplayMode(3);
+  Reach<ChatPort>().SetMessageDisplayMode(3);
   if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
   call.scene.miniGameResult = 0;
   call.scene.StartMiniGame(choice.game);
@@ -185,7 +194,7 @@ bool NpcService(EffectCall& call) {
 }
 
 bool Practice(EffectCall& call) {
-  Services().LoadPracticeCursor(call.effect.Param);
+  Reach<SkillsPort>().LoadPracticeCursor(call.effect.Param);
   if (Cursor) {
     Cursor->SetCursorKind(15);
     Cursor->SetCommandMode(true);
@@ -221,7 +230,7 @@ bool PagedTalk(EffectCall& call) {
       pages.push_back({uint16_t(entry.code), EventText(entry.value)});
     }
   }
-  Services().TalkSpeakerPages(pages);
+  Reach<EventsPort>().TalkSpeakerPages(pages);
   return false;
 }
 
@@ -231,7 +240,7 @@ bool CollectedQuestion(EffectCall& call) {
     Rusk_Event->Question.Answers.clear();
     Rusk_Event->Question.Param = call.effect.Param;
   }
-  for (int32_t event : call.effect.Values) Services().RunEvent(event, call.source);
+  for (int32_t event : call.effect.Values) Reach<EventsPort>().RunEvent(event, call.source);
   return false;
 }
 
@@ -285,7 +294,7 @@ void Twb_SceneCtrl::ChooseTalkOption(int32_t answer) {
   const std::vector<TRusk_Answer>& answers =
       head.Type == 32 && Rusk_Event ? Rusk_Event->Question.Answers : head.Answers;
   if (answer >= 0 && answer < int32_t(answers.size())) {
-    Services().RunEvent(answers[size_t(answer)].eventId, effectSources_.front());
+    Reach<EventsPort>().RunEvent(answers[size_t(answer)].eventId, effectSources_.front());
   }
   SetTalking(false);
   FinishEffect();

@@ -3,8 +3,7 @@
 #include <cstdio>
 
 #include "base/stopwatch.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -149,15 +148,15 @@ bool TEffectManager::CheckCondition(int32_t type, int32_t value) const {
 void TEffectManager::ShowConditionRefusal(int32_t type, int32_t value) {
   char text[64];
   if (type == kConditionOnlineAtLeast) {
-    if (value <= 0) return Kit().AddNotice("上线时间不足", 0);
+    if (value <= 0) return Reach<ChatPort>().AddNotice("上线时间不足", 0);
     std::snprintf(text, sizeof text, "上线时间不足，需要%d小时", int(value));
   } else if (type == kConditionOnlineAtMost) {
-    if (value <= 0) return Kit().AddNotice("上线时间过高", 0);
+    if (value <= 0) return Reach<ChatPort>().AddNotice("上线时间过高", 0);
     std::snprintf(text, sizeof text, "上线时间高于%d小时,不可使用", int(value));
   } else {
     return;
   }
-  Kit().AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 void TEffectManager::SetRoleEffectBits(uint32_t flags, uint32_t bits) {

@@ -1,10 +1,14 @@
 // The pictures that stand in for work-area objects: on the farm maps 95xx a plot shows what
 // grows on it; elsewhere trees, stones and plots show their state in the work area.
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
 #include "gfx/sprites/frame_pics.h"
+#include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -54,10 +58,9 @@ void TRusk_Draw::DrawWorkArea(TRusk_Com& def, int32_t number, int32_t x, int32_t
     if (pic && FramePic) FramePic->DrawTo(px, py, *pic, 1);
   };
   const int32_t ownMap = GetOwnMan() ? GetOwnMan()->map : 0;
-  const SceneGameLink& game = SceneShell();
   if (ownMap / 100 == 95) {
     if (drawingObject < 1 || drawingObject > kFarmPlots) return;
-    const WorkPlot plot = game.Plot(drawingObject);
+    const WorkPlot plot = Reach<HousingPort>().Plot(drawingObject);
     if (plot.state == 0 || plot.state >= kNoPlotPicture) return;
     draw(plot.state, x, y);
     draw(CropPicture(CropValue(plot.item)), x + 24, y);
@@ -67,17 +70,17 @@ void TRusk_Draw::DrawWorkArea(TRusk_Com& def, int32_t number, int32_t x, int32_t
   if (!SceneCtrl || SceneCtrl->sceneMode != 0) return;
   const int32_t mapX = x + view.viewX, mapY = y + view.viewY;
   if (number >= 3545 && number <= 3549) {
-    const int32_t spot = game.FindWorkAreaSpot(mapX, mapY, 1);
-    if (spot > 0 && game.WorkSpotFlag(spot)) return;
+    const int32_t spot = Reach<HousingPort>().FindWorkAreaSpot(mapX, mapY, 1);
+    if (spot > 0 && Reach<HousingPort>().WorkSpotFlag(spot)) return;
     draw(number <= 3547 ? kTreeStump : kSmallStump, x + 48, y + 144);
     def.Hidden = 1;
   } else if (number >= 3555 && number <= 3557) {
-    const int32_t spot = game.FindWorkAreaSpot(mapX, mapY, 3);
-    if (spot <= 0 || game.WorkSpotFlag(spot)) return;
+    const int32_t spot = Reach<HousingPort>().FindWorkAreaSpot(mapX, mapY, 3);
+    if (spot <= 0 || Reach<HousingPort>().WorkSpotFlag(spot)) return;
     draw(kDropStone, x, y + 24);
     def.Hidden = 1;
   } else if (number >= 3558 && ownMap != 9804) {
-    const int32_t spot = game.FindWorkAreaSpot(mapX, mapY, 2);
-    if (spot > 0 && !game.WorkSpotFlag(spot)) def.Hidden = 1;
+    const int32_t spot = Reach<HousingPort>().FindWorkAreaSpot(mapX, mapY, 2);
+    if (spot > 0 && !Reach<HousingPort>().WorkSpotFlag(spot)) def.Hidden = 1;
   }
 }

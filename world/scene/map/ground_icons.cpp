@@ -2,8 +2,7 @@
 
 #include "gfx/item_pic_db.h"
 #include "gfx/mouse_over.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 #include "ui/wb_cursor.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/map_text.h"
@@ -63,5 +62,5 @@ void LetGoOfCarried(const void* object) {
 void LetGoOfFreedObject(const void* object) {
   if (!CarriesObject(object)) return;
   LetGoOfCarried(object);
-  Kit().AddNotice("物品已被别人捡走", 0);
+  Reach<ChatPort>().AddNotice("物品已被别人捡走", 0);
 }

@@ -1,11 +1,17 @@
 #include "world/scene/map/map_ctrl.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <utility>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/body_manager.h"
@@ -19,17 +25,16 @@
 #include "world/scene/map/stall_advert.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
 constexpr int32_t kOptionNames = 5, kOptionRelicsLast = 6, kOptionMarginView = 30;
 
 bool KeepsMargins() {
-  return SceneShell().RoleOption(kOptionMarginView) == 1;
+  return Reach<ShellPort>().RoleOption(kOptionMarginView) == 1;
 }
 bool OptionOn(int32_t n) {
-  return SceneShell().RoleOption(n) != 0;
+  return Reach<ShellPort>().RoleOption(n) != 0;
 }
 
 int32_t CurrentMode() {
@@ -266,7 +271,7 @@ void Twb_MapCtrl::DrawLanternGround() {
 }
 
 void Twb_MapCtrl::DrawList(int32_t mode) {
-  const bool ctrl = SceneShell().CtrlHeld();
+  const bool ctrl = Reach<ChatPort>().CtrlHeld();
   const bool relicsLast = OptionOn(kOptionRelicsLast);
   std::vector<MapDrawable*> ships;
   for (int32_t i = 0; i < drawList_.Count(); ++i) {
@@ -323,7 +328,7 @@ void Twb_MapCtrl::DrawOverlays() {
         o.DrawName();
     });
   }
-  if (SceneShell().CtrlHeld()) {
+  if (Reach<ChatPort>().CtrlHeld()) {
     pass([this](K kind, MapDrawable& o) {
       if (kind == K::kNpc) o.DrawName();
       if (kind == K::kGroundItem) o.Draw(ViewX, ViewY);

@@ -1,10 +1,15 @@
 // One placed object of a normal map drawn: its animation frame, its picture from the object
 // cache, the work-area pictures that stand in for it, and the mouse pick.
+#include <cstdint>
+#include <string>
+
+#include "base/globals.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "world/scene/events/rusk_draw.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -75,7 +80,7 @@ bool TRusk_Draw::Pick(const TRusk_Com& def, int32_t number, const Twb_Mem8bit* p
     pickedKind = PickKind(number);
     if (Cursor) Cursor->SetCursorKind(67);
     childPicked = true;
-    pickedChild = SceneShell().ChildSelection();
+    pickedChild = Reach<SocietyPort>().ChildSelection();
     return true;
   }
   pickedKind = -1;

@@ -6,8 +6,7 @@
 #include <span>
 
 #include "base/id_ranges.h"
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "ui/ports/chat_port.h"
 
 namespace {
 
@@ -216,7 +215,7 @@ bool SameMapArea(uint16_t a, uint16_t b) {
 bool CheckMapRestriction(uint16_t map, int32_t kind) {
   if (kind < 0 || kind >= int32_t(kActionTexts.size())) return false;
   if (!(ForbiddenKinds(map) >> kind & 1)) return false;
-  Kit().AddNotice(std::string(kRestrictionPrefix) + kActionTexts[size_t(kind)], 0);
+  Reach<ChatPort>().AddNotice(std::string(kRestrictionPrefix) + kActionTexts[size_t(kind)], 0);
   return true;
 }
 

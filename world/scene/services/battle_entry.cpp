@@ -1,17 +1,24 @@
 // Battle entry and return: the battle screen's set-up from where the own man stands (the
 // ground the battle is drawn on and a random seed), the request of an event object's battle,
 // and the map scene restored when the battle is over.
+#include "base/globals.h"
 #include "base/shared_random.h"
+#include "net/ports/events_port.h"
 #include "net/requests_role.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 
 namespace {
 
@@ -56,7 +63,7 @@ void Twb_SceneCtrl::StartBattleAt(int32_t& targetId, uint8_t battleKind, uint8_t
   battleSetup.setupByte2 = setupByte2;
   battleSetup.setupByte3 = setupByte3;
   battleSetup.seed = SharedRandom(kSeedRange);
-  Services().TLUMEK_SetSetup(battleSetup);
+  Reach<BattleStagePort>().TLUMEK_SetSetup(battleSetup);
 }
 
 void Twb_SceneCtrl::PrepareTalkBattle(uint8_t battleKind, uint8_t setupByte1, uint8_t targetIsMan,
@@ -64,12 +71,12 @@ void Twb_SceneCtrl::PrepareTalkBattle(uint8_t battleKind, uint8_t setupByte1, ui
   battleSetup.battleKind = battleKind;
   battleSetup.setupByte1 = setupByte1;
   battleSetup.targetIsMan = targetIsMan;
-  const bool shipless9852 = mapNumber == 9852 && !Services().ShipManagerExists();
+  const bool shipless9852 = mapNumber == 9852 && !Reach<SeaPort>().ShipManagerExists();
   if (mapNumber != 9851 && !shipless9852) {
     SetBattleGround();
     if (mapNumber == 1801 || (mapNumber >= 9800 && mapNumber <= 9899)) {
       battleSetup.groundSource = 8;
-      const int32_t shipKind = Services().CurrentShipKind();
+      const int32_t shipKind = Reach<SeaPort>().CurrentShipKind();
       const bool onShip = mapNumber != 1801 && (shipKind == 1 || shipKind == 2);
       battleSetup.groundPicture = onShip ? kShipGround : kFixedGround;
     }
@@ -77,17 +84,17 @@ void Twb_SceneCtrl::PrepareTalkBattle(uint8_t battleKind, uint8_t setupByte1, ui
   battleSetup.setupByte2 = setupByte2;
   battleSetup.setupByte3 = setupByte3;
   battleSetup.seed = SharedRandom(kSeedRange);
-  Services().TLUMEK_SetSetup(battleSetup);
+  Reach<BattleStagePort>().TLUMEK_SetSetup(battleSetup);
 }
 
 void Twb_SceneCtrl::StartObjectBattle(int32_t effectIndex, int32_t /*x*/, int32_t /*y*/,
                                       uint8_t /*facing*/, int32_t objectIndex) {
-  const bool monster = Services().EventObjectKind(objectIndex) == 3;
+  const bool monster = Reach<EventsPort>().EventObjectKind(objectIndex) == 3;
   PrepareTalkBattle(1, 1, monster ? 2 : 0, 0, 0);
-  const int32_t model = Services().BattleModel(effectIndex);
+  const int32_t model = Reach<EventsPort>().BattleModel(effectIndex);
   eventBattle = model != 0;
   if (model == 0) {
-    const bool flag = Services().BattleEntryFlag(effectIndex);
+    const bool flag = Reach<EventsPort>().BattleEntryFlag(effectIndex);
     battleSetup.setupByte2 = flag ? 1 : 0;
     battleSetup.setupByte3 = flag ? 3 : 0;
   } else {
@@ -95,13 +102,13 @@ void Twb_SceneCtrl::StartObjectBattle(int32_t effectIndex, int32_t /*x*/, int32_
     battleSetup.groundPicture = model;
     battleSetup.setupByte2 = 0;
     battleSetup.setupByte3 = 1;
-    const bool modelFlag = Services().TLUMEK_LoadLimits(model);
+    const bool modelFlag = Reach<BattleStagePort>().TLUMEK_LoadLimits(model);
     battleSetup.setupByte2 = model == 55012 || modelFlag ? 1 : 0;
     if (battleSetup.setupByte2 == 1) battleSetup.setupByte3 = 3;
   }
-  Services().TLUMEK_SetSetup(battleSetup);
+  Reach<BattleStagePort>().TLUMEK_SetSetup(battleSetup);
   SendBattleRequest(0, uint16_t(effectIndex),
-                    uint16_t(monster ? Services().HunterTargetValue() : 0));
+                    uint16_t(monster ? Reach<MenPort>().HunterTargetValue() : 0));
 }
 
 void Twb_SceneCtrl::SendBattleRequest(int32_t opponent, uint16_t eventNumber,
@@ -123,7 +130,7 @@ void Twb_SceneCtrl::SendBattleRequest(int32_t opponent, uint16_t eventNumber,
 }
 
 void Twb_SceneCtrl::ResetBattleScreen() {
-  Services().LeaveBattle();
+  Reach<BattleStagePort>().LeaveBattle();
   battleRequestPending = false;
   FinishEffect();
 }
@@ -139,11 +146,11 @@ void Twb_SceneCtrl::ReturnFromBattle() {
     } else if (sceneMode == 1) {
       EnterSceneMap(own->map);
     } else {
-      Services().ReloadLayoutAfterBattle(sceneMode);
+      Reach<HousingPort>().ReloadLayoutAfterBattle(sceneMode);
     }
   }
-  if (own && Services().HasHorse()) Services().ToggleRiding();
-  if (eventBattle && Rusk_Event) Services().RefreshEventObject(Rusk_Event->Source);
+  if (own && Reach<MenPort>().HasHorse()) Reach<MenPort>().ToggleRiding();
+  if (eventBattle && Rusk_Event) Reach<EventsPort>().RefreshEventObject(Rusk_Event->Source);
   awaitingArrival = false;
   if (Cursor && Cursor->Kind == Twb_Cursor::kWaitingKind) Cursor->SetCursorKind(0);
 }

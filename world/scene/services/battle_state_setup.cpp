@@ -3,17 +3,21 @@
 // file and puts the participants on the battle grid.
 #include <algorithm>
 
+#include "base/globals.h"
 #include "net/requests_services.h"
 #include "platform/files.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/housing_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 #include "world/scene/services/race_layout.h"
 #include "world/scene/stage_tables.h"
 
@@ -133,10 +137,11 @@ void SetEventContinuation(const EnterBattleValues& v, const TRusk_War& war) {
 
 // The zone of a race map: the own man on a free layout cell, then the models in file order.
 void LayOutRaceZone(int32_t layoutMap, const std::vector<RaceLayoutRecord>& models) {
-  Services().LoadZoneLayout(layoutMap);
-  for (const RaceLayoutRecord& r : models) Services().SelectZoneModel(r.model, r.byte1, r.byte2);
-  Services().SetupZoneScene();
-  Services().BuildWalkMask();
+  Reach<HousingPort>().LoadZoneLayout(layoutMap);
+  for (const RaceLayoutRecord& r : models)
+    Reach<HousingPort>().SelectZoneModel(r.model, r.byte1, r.byte2);
+  Reach<HousingPort>().SetupZoneScene();
+  Reach<HousingPort>().BuildWalkMask();
 }
 
 // The race participants on the battle grid; cells beyond the grid are skipped.
@@ -179,7 +184,7 @@ void Twb_SceneCtrl::PrepareEventBattle(const EnterBattleValues& v) {
     if (war.Flag2) s.FighterFlagByte = war.Flag3;
     if (FillsRoster(v.sideByte)) FillEventRoster(war, s);
   }
-  Services().TLUMEK_Fight_SetUp(s);
+  Reach<BattlePort>().TLUMEK_Fight_SetUp(s);
   SetEventContinuation(v, war);
 }
 
@@ -212,5 +217,5 @@ void Twb_SceneCtrl::PrepareRaceBattle(const EnterBattleValues& v) {
                         RaceOpponentName(v.objectIndex, npcNumber), 0, 1});
     s.OpponentTotal = 1;
   }
-  Services().TLUMEK_Fight_SetUp(s);
+  Reach<BattlePort>().TLUMEK_Fight_SetUp(s);
 }

@@ -2,25 +2,35 @@
 // param) picks a sub-choice, a window kind or a number of seconds.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
 #include "net/requests_facilities.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/moving_pics.h"
 #include "world/scene/npc_table.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -96,7 +106,7 @@ bool HireMercenary() {
     std::string name = index != 0 ? NpcTable->Record(index).Name() : std::string();
     offers.push_back({std::move(name), o[0], o[1], o[2], o[3], o[4], o[5]});
   }
-  Services().OpenMercenaryHire(offers);
+  Reach<ItemsPort>().OpenMercenaryHire(offers);
   return true;
 }
 
@@ -122,9 +132,9 @@ void ShowToolGroups() {
   menu.lineLeft = 45;
   menu.lines = ToolGroups();
   menu.mode = 2;
-  menu.chosen = [](int32_t line) { Services().ToolGroupChosen(line); };
-  menu.hovered = [](int32_t index) { Services().ToolGroupHovered(index); };
-  Services().ShowSelectionList(menu);
+  menu.chosen = [](int32_t line) { Reach<EventsPort>().ToolGroupChosen(line); };
+  menu.hovered = [](int32_t index) { Reach<EventsPort>().ToolGroupHovered(index); };
+  Reach<ChatPort>().ShowSelectionList(menu);
 }
 
 bool OwnOrganisation() {
@@ -137,19 +147,18 @@ bool OrgBid(int32_t v) {
   const int32_t rank =
       OrgManager && own && wb_Role1 ? OrgManager->GetOwnRank(own->Id(), wb_Role1->GetOrgId()) : 0;
   if (rank != 1) return RefuseWith("非帮主");
-  Services().SetOrgBidKind(v);
+  Reach<SocietyPort>().SetOrgBidKind(v);
   if (TextInputForm) {
     TextInputForm->AskNumber("请输入要竞标的价钱", 0, [](bool confirmed, int32_t price) {
-      Services().SendOrgBid(confirmed, price);
+      Reach<SocietyPort>().SendOrgBid(confirmed, price);
     });
   }
   return true;
 }
 
 bool SeaHeadquartersWar(int32_t v) {
-  SceneServicesLink& link = Services();
   if (v == 1) {
-    const int32_t owner = link.HeadquartersOwner(9);
+    const int32_t owner = Reach<SocietyPort>().HeadquartersOwner(9);
     if (owner == 0 || !wb_Role1 || owner != wb_Role1->GetOrgId()) {
       return RefuseWith("你不是海上总坛组织人员");
     }
@@ -158,26 +167,26 @@ bool SeaHeadquartersWar(int32_t v) {
   }
   if (v != 2) return true;
   if (!OwnOrganisation()) return RefuseWith("没有组织无法进入海上攻防战");
-  if (!link.SeaWarFlag()) return RefuseWith("总坛攻防战尚未开始");
+  if (!Reach<ChatPort>().SeaWarFlag()) return RefuseWith("总坛攻防战尚未开始");
   ListMenu menu = ServiceMenu(MenuFrame::kTall, "总坛攻防战时间已到，欲加入何方？", 21);
   menu.titleTop = 40;
   menu.lineLeft = 40;
   menu.lines = {"1.加入攻方", "2.加入守方", "3.取消"};
   menu.mode = 2;
-  menu.chosen = [](int32_t line) { Services().SiegeSideChosen(line); };
-  link.ShowSelectionList(menu);
+  menu.chosen = [](int32_t line) { Reach<EventsPort>().SiegeSideChosen(line); };
+  Reach<ChatPort>().ShowSelectionList(menu);
   return true;
 }
 
 bool SlotMachineEvents(int32_t v) {
   if (v == 1) {
     if (!RoleHolds(58988)) return RefuseWith("身上无拉霸卷");
-    Services().OpenSlotMachine(8);
+    Reach<TradePort>().OpenSlotMachine(8);
   }
   if (v == 2) {
     if (OwnMoney() <= 88887) return RefuseWith("金钱不足");
     if (OnlineTime() < 1200) return RefuseWith("上线时数不足");
-    Services().OpenSlotMachine(9);
+    Reach<TradePort>().OpenSlotMachine(9);
   }
   return true;
 }
@@ -208,18 +217,18 @@ bool RunFurtherService(Twb_SceneCtrl& scene, int32_t s, int32_t v, EffectSource 
       return OrgBid(v);
     case 4:
       if (!OwnOrganisation()) return RefuseWith("你不是组织成员");
-      Services().SetTalkNpc(SourceNpcId(source));
-      Services().SetOrgBidKind(v);
+      Reach<ChatPort>().SetTalkNpc(SourceNpcId(source));
+      Reach<SocietyPort>().SetOrgBidKind(v);
       if (sender) sender->SendServiceRequest(8);
       return true;
     case 5:
-      Services().OpenCartTicket(v);
+      Reach<ItemsPort>().OpenCartTicket(v);
       return true;
     case 6:
-      Services().OpenCartSchedule(v);
+      Reach<ItemsPort>().OpenCartSchedule(v);
       return true;
     case 9:
-      Services().OpenFactionRaceForm(v);
+      Reach<WarPort>().OpenFactionRaceForm(v);
       return true;
     case 10: {
       const char data[4] = {char(v & 0xFF), 0, 0, 0};
@@ -229,7 +238,7 @@ bool RunFurtherService(Twb_SceneCtrl& scene, int32_t s, int32_t v, EffectSource 
     case 12:
       return TimedAction(scene, v);
     case 32:
-      RoleHooks().ShowServerList(255, 110, {});
+      Reach<ChatPort>().ShowServerList(255, 110, {});
       return true;
     case 33:
       if (v == 3) {
@@ -245,7 +254,7 @@ bool RunFurtherService(Twb_SceneCtrl& scene, int32_t s, int32_t v, EffectSource 
       if (v == 1) sender->SendExpress42();
       if (v == 2 || v == 3 || v == 6) {
         sender->SendExpress47();
-        Services().SetPorterOrderKind(v == 6 ? 3 : v - 1);
+        Reach<SkillsPort>().SetPorterOrderKind(v == 6 ? 3 : v - 1);
       }
       if (v == 4) sender->SendExpress44();
       if (v == 5) sender->SendExpress40();
@@ -253,11 +262,11 @@ bool RunFurtherService(Twb_SceneCtrl& scene, int32_t s, int32_t v, EffectSource 
     case 37:
       if (v == 1) SendLiteral(std::string{49, 0x1C, 1});
       if (v == 4) SendLiteral(std::string{49, 0x1C, 6});
-      if (v == 2) Services().OpenFamousItemShop();
-      if (v == 3) Services().OpenFamousNpcChoice();
+      if (v == 2) Reach<WarPort>().OpenFamousItemShop();
+      if (v == 3) Reach<WarPort>().OpenFamousNpcChoice();
       return true;
     case 38:
-      if (v == 1 || v == 2) Services().OpenEminentFightChoice(v, 0);
+      if (v == 1 || v == 2) Reach<WarPort>().OpenEminentFightChoice(v, 0);
       return true;
     case 39:
       if (v != 2 || !CooldownPassed(51858) || !OnlinePassed()) return true;
@@ -294,7 +303,7 @@ bool RunFurtherService(Twb_SceneCtrl& scene, int32_t s, int32_t v, EffectSource 
       if (v == 2) SendLiteral(std::string{49, char(0xC0), 2});
       if (v == 1) {
         if (OwnMoney() <= 19999) return RefuseWith("金钱不足");
-        Services().OpenBallChoice();
+        Reach<TradePort>().OpenBallChoice();
       }
       return true;
     case 52:

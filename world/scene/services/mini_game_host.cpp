@@ -5,19 +5,26 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/mouse_over.h"
+#include "net/ports/events_port.h"
 #include "net/requests_mail.h"
 #include "net/requests_services.h"
 #include "net/requests_work.h"
-#include "ui/kit_link.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
+#include "world/ports/board_games_port.h"
 #include "world/role/own_role.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 #include "world/scene/services/mini_game_rewards.h"
 #include "world/scene/weather.h"
 
@@ -57,7 +64,7 @@ bool InChatLine(int32_t x, int32_t y) {
 }
 
 Twb_GrBasic* ChatLine() {
-  return Kit().Window(GameWindow::kChatEditor);
+  return Reach<ChatPort>().Window(GameWindow::kChatEditor);
 }
 
 void FocusChatLine() {
@@ -69,10 +76,10 @@ void FocusChatLine() {
 void RestoreToolCursor() {
   if (!Cursor) return;
   Twb_Cursor& cursor = *Cursor;
-  KitGameLink& kit = Kit();
-  if (cursor.CommandKind == 1 && kit.Window(GameWindow::kPracticeWindow)) {
-    Services().ShowPracticeWindow();
-    if (kit.PracticeWindowIdle()) cursor.LoadCursorFile(0, 45, "cursor\\cur36_02.ani");
+  if (cursor.CommandKind == 1 && Reach<ChatPort>().Window(GameWindow::kPracticeWindow)) {
+    Reach<SkillsPort>().ShowPracticeWindow();
+    if (Reach<SkillsPort>().PracticeWindowIdle())
+      cursor.LoadCursorFile(0, 45, "cursor\\cur36_02.ani");
   }
   if (cursor.CommandKind == 2 && wb_Role1 && wb_Role1->workState == 5) {
     const uint8_t work = wb_Role1->workKind;
@@ -81,9 +88,9 @@ void RestoreToolCursor() {
   }
   if (cursor.CommandKind == 3) {
     if (cursor.Kind == 47) cursor.ApplyCursor(47);
-    if (kit.Window(GameWindow::kStoveWindow)) {
+    if (Reach<ChatPort>().Window(GameWindow::kStoveWindow)) {
       cursor.ApplyCursor(89);
-      Services().ShowGoldStoveWindow();
+      Reach<SkillsPort>().ShowGoldStoveWindow();
     }
   }
   cursor.CommandKind = 0;
@@ -98,8 +105,8 @@ void Twb_SceneCtrl::StartMiniGame(int32_t n) {
   miniGameFromEffect_ = effectBusy && !effects_.empty() &&
                         (effects_.front()->Type == 18 || effects_.front()->Type == 26);
   if (SendsStartMessage(n)) SendWedding(15);
-  Services().HideSystemButtons();
-  Services().SetMessageDisplayMode(1);
+  Reach<ChatPort>().HideSystemButtons();
+  Reach<ChatPort>().SetMessageDisplayMode(1);
   FocusChatLine();
   if (n == 17) {
     // The quiz window comes with the server's answer; it ends the game.
@@ -127,15 +134,15 @@ void Twb_SceneCtrl::StartMiniGame(int32_t n) {
 void Twb_SceneCtrl::EndMiniGame() {
   const int32_t n = int32_t(miniGameNumber);
   miniGameEndsNextTick_ = false;
-  if (Services().GameStopRequested()) {
+  if (Reach<ChatPort>().GameStopRequested()) {
     AbortMiniGame();
     SceneWeather.Free();
     return;
   }
   sceneMode = savedSceneMode;
   const bool counted = wb_NowTime - lastMiniGameEnd >= kCountedGap;
-  Services().ShowSystemButtons();
-  Services().SetMessageDisplayMode(1);
+  Reach<ChatPort>().ShowSystemButtons();
+  Reach<ChatPort>().SetMessageDisplayMode(1);
   const uint8_t headKind = miniGameFromEffect_ && !effects_.empty() ? effects_.front()->Type : 0;
   if (counted || !MiniGameIsCounted(n)) {
     MiniGameEnd end;
@@ -143,7 +150,7 @@ void Twb_SceneCtrl::EndMiniGame() {
     end.result = miniGameResult;
     end.training = headKind == 18;
     end.eventGame26 = headKind == 26;
-    end.gameMaster = Services().GameMasterFlag();
+    end.gameMaster = Reach<RolePort>().GameMasterFlag();
     end.school = OwnSchool();
     if (miniGame_) {
       const HostedGameFacts facts = miniGame_->Facts();
@@ -158,12 +165,13 @@ void Twb_SceneCtrl::EndMiniGame() {
       WorkSender()->SendMiniGameResult(outcome.training->kind, outcome.training->value);
     }
     for (const std::string& notice : outcome.notices) EffectNotice(notice);
-    if (outcome.eventResult && miniGameFromEffect_) Services().GameEnded(*outcome.eventResult);
+    if (outcome.eventResult && miniGameFromEffect_)
+      Reach<EventsPort>().GameEnded(*outcome.eventResult);
     if (outcome.cursorReset && Cursor) Cursor->ApplyCursor(0);
   }
   miniGame_.reset();
   if (UsesWeather(n)) SceneWeather.Free();
-  if (n == 17) Services().FreeQuizWindow();
+  if (n == 17) Reach<EventsPort>().FreeQuizWindow();
   if (n >= 57 && n <= 59) {
     SendWedding(19);
     return;
@@ -185,17 +193,17 @@ void Twb_SceneCtrl::AbortMiniGame() {
   const int32_t n = int32_t(miniGameNumber);
   miniGameEndsNextTick_ = false;
   sceneMode = savedSceneMode;
-  Services().ShowSystemButtons();
-  Services().SetMessageDisplayMode(1);
+  Reach<ChatPort>().ShowSystemButtons();
+  Reach<ChatPort>().SetMessageDisplayMode(1);
   miniGame_.reset();
   if (UsesWeather(n)) SceneWeather.Free();
-  if (n == 17) Services().FreeQuizWindow();
+  if (n == 17) Reach<EventsPort>().FreeQuizWindow();
   if (n == 5 || n == 7 || n == 25) {
     if (Cursor) Cursor->ApplyCursor(0);
   }
   lastMiniGameEnd = wb_NowTime;
-  if (Services().GameStopRequested()) {
-    Services().ClearGameStop();
+  if (Reach<ChatPort>().GameStopRequested()) {
+    Reach<ChatPort>().ClearGameStop();
   } else if (auto* sender = ServiceSender()) {
     sender->SendFlag36(5, 1);
   }
@@ -253,14 +261,14 @@ void Twb_SceneCtrl::MiniGameKeyUp(int32_t& key, int32_t shift) {
 }
 
 void Twb_SceneCtrl::DrawDiceGame() {
-  Services().DrawDiceGame();
+  Reach<BoardGamesPort>().DrawDiceGame();
 }
 void Twb_SceneCtrl::DiceMouseDown(int32_t button, int32_t y, int32_t x) {
-  Services().DiceMouseDown(button, y, x);
+  Reach<BoardGamesPort>().DiceMouseDown(button, y, x);
 }
 void Twb_SceneCtrl::DiceMouseUp(int32_t y, int32_t x) {
-  Services().DiceMouseUp(y, x);
+  Reach<BoardGamesPort>().DiceMouseUp(y, x);
 }
 void Twb_SceneCtrl::DiceMouseMove(int32_t shift, int32_t x, int32_t y) {
-  Services().DiceMouseMove(shift, x, y);
+  Reach<BoardGamesPort>().DiceMouseMove(shift, x, y);
 }

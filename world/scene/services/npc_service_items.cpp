@@ -1,23 +1,31 @@
 // The NPC services of items, weapons and martial arts, and the literal requests that look at the
 // source NPC, the map or the party first.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/item_table.h"
+#include "net/ports/events_port.h"
 #include "net/requests_facilities.h"
 #include "net/requests_services.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/npc.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/own_rules.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/editions.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_services.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -69,7 +77,7 @@ bool RaiseWeapon() {
   if (!RoleHolds(44025, 0, 2) || !RoleHolds(44015, 0, 3) || !RoleHolds(44170, 0, 5)) {
     return RefuseWith("所需原料不足");
   }
-  RoleHooks().ShowChoiceList(5, {});
+  Reach<ChatPort>().ShowChoiceList(5, {});
   return true;
 }
 
@@ -118,7 +126,7 @@ bool RelaxMeridians() {
   if (GetOwnSkillLevel(8013) < 120 || GetOwnSkillLevel(8014) < 120) {
     return RefuseWith("基本内功等级不足 无法舒精活脉");
   }
-  const uint16_t force = Services().OwnRoleExtras().selectedInnerForce;
+  const uint16_t force = Reach<RolePort>().OwnRoleExtras().selectedInnerForce;
   if (NumberIn(force, {2202, 2203, 3004, 3843}) || (force >= 4023 && force <= 4032)) {
     return RefuseWith("勾选影响精气神的内功,无法舒精活脉");
   }
@@ -162,8 +170,8 @@ ListMenu PillMenu(const char* title) {
 bool InnerPills() {
   ListMenu menu = PillMenu("选择五行内丹");
   for (uint16_t pill : kInnerPills) menu.lines.push_back(ItemName(pill));
-  menu.chosen = [](int32_t line) { Services().InnerPillChosen(line); };
-  Services().ShowSelectionList(menu);
+  menu.chosen = [](int32_t line) { Reach<EventsPort>().InnerPillChosen(line); };
+  Reach<ChatPort>().ShowSelectionList(menu);
   return true;
 }
 
@@ -184,8 +192,10 @@ bool ConvertInnerPill() {
     }
   }
   const int32_t lastHeld = menu.value;
-  menu.chosen = [lastHeld](int32_t line) { Services().InnerPillConvertChosen(line, lastHeld); };
-  Services().ShowSelectionList(menu);
+  menu.chosen = [lastHeld](int32_t line) {
+    Reach<EventsPort>().InnerPillConvertChosen(line, lastHeld);
+  };
+  Reach<ChatPort>().ShowSelectionList(menu);
   return true;
 }
 
@@ -194,15 +204,15 @@ bool ItemEffectQuery() {
   menu.titleTop = 42;
   menu.lines = {"根骨令牌", "胆识令牌"};
   menu.mode = 2;
-  menu.chosen = [](int32_t line) { Services().ItemEffectQueryChosen(line); };
-  Services().ShowSelectionList(menu);
+  menu.chosen = [](int32_t line) { Reach<EventsPort>().ItemEffectQueryChosen(line); };
+  Reach<ChatPort>().ShowSelectionList(menu);
   return true;
 }
 
 bool BuyOwl() {
   if (!IsMerchant()) return RefuseWith("不是商人 无法购买枭");
   if (RoleHolds(58384)) return RefuseWith("已经有一支枭了");
-  if (Services().OwnRoleExtras().levelByte <= 75) return RefuseWith("等级过低 无法购买枭");
+  if (Reach<RolePort>().OwnRoleExtras().levelByte <= 75) return RefuseWith("等级过低 无法购买枭");
   if (wb_Role1->CountBagItems() >= 300) return RefuseWith("空间或负重不足");
   if (auto* sender = FacilitySender()) sender->SendBuyOwl();
   return true;
@@ -241,7 +251,6 @@ bool SourceByteRequest(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
 
 std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
   if (!wb_Role1) return std::nullopt;
-  SceneServicesLink& link = Services();
   switch (s) {
     case 25:
       if (!RoleHolds(40322)) return RefuseWith("您的身上没有字花");
@@ -255,11 +264,11 @@ std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t s, EffectSource
     case 118:
       return RelaxMeridians();
     case 130: {
-      const RoleExtras extras = link.OwnRoleExtras();
+      const RoleExtras extras = Reach<RolePort>().OwnRoleExtras();
       if (extras.specialPointsUsed > (extras.extendedPoints ? 249 : 209)) {
         return RefuseWith("无剩余绝技点数");
       }
-      link.OpenPointExchange();
+      Reach<SkillsPort>().OpenPointExchange();
       return true;
     }
     case 142:
@@ -273,18 +282,18 @@ std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t s, EffectSource
       if (RoleHolds(44091, 1, 10) || RoleHolds(37185, 1, 3) || OwnMoney() < 3600000) {
         return RefuseWith("条件不足");
       }
-      RoleHooks().ShowChoiceList(34, {});
+      Reach<ChatPort>().ShowChoiceList(34, {});
       return true;
     case 202:
       if (!AnyGuardianEnshrined()) return RefuseWith("没有寄祀的守护神");
-      RoleHooks().ShowChoiceList(35, {});
+      Reach<ChatPort>().ShowChoiceList(35, {});
       return true;
     case 203:
-      if (link.OwnRoleExtras().prestige < 2) return RefuseWith("声望值太低..");
+      if (Reach<RolePort>().OwnRoleExtras().prestige < 2) return RefuseWith("声望值太低..");
       SendLiteral({"\x31\x96", 2});
       return true;
     case 206:
-      link.FillOfflineStudyList();
+      Reach<SkillsPort>().FillOfflineStudyList();
       return true;
     case 215:
       return InnerPills();
@@ -293,7 +302,7 @@ std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t s, EffectSource
     case 224:
       if (OwnMoney() <= 499999) return RefuseWith("钱不够");
       if (RoleHolds(44015, 1, 3)) return RefuseWith("条件不足");
-      link.ShowEquipmentChoice(1);
+      Reach<ItemsPort>().ShowEquipmentChoice(1);
       return true;
     case 227:
       return ItemEffectQuery();

@@ -2,26 +2,41 @@
 // escort jobs, bank and bounties, mercenaries and the jail list, pets, races, slot machines and
 // prize draws, sea, ships and home, and the menus shown in the shared selection list. Windows of
 // subsystems that are not built yet are reached through the services hook.
+#include <cstdint>
 #include <string>
 
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/text_utils.h"
 #include "gfx/simplified_chinese.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
 #include "net/requests_family_misc.h"
 #include "net/requests_pets.h"
 #include "net/requests_recreation.h"
 #include "net/requests_services.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc.h"
+#include "world/ports/board_games_port.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/editions.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_services.h"
-#include "world/scene/scene_link.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -37,57 +52,56 @@ bool TalkAllowed() {
 
 // Post office, escort jobs, bank, bounties, skill deletion and the lottery.
 std::optional<bool> PostAndBank(int32_t s) {
-  SceneServicesLink& link = Services();
   Twb_MsgSender* sender = WindowSender();
   switch (s) {
     case 3:
-      link.OpenPostOffice();
+      Reach<TradePort>().OpenPostOffice();
       if (sender) sender->SendScriptedService59();
       return true;
     case 4:
-      if (TalkAllowed()) link.ShowEscortGoods();
+      if (TalkAllowed()) Reach<TradePort>().ShowEscortGoods();
       return true;
     case 5:
-      if (TalkAllowed()) link.SendEscortQuery();
+      if (TalkAllowed()) Reach<TradePort>().SendEscortQuery();
       return true;
     case 6:
-      link.OfferParcelJob();
+      Reach<TradePort>().OfferParcelJob();
       return true;
     case 11:
-      link.HandInEscortGoods();
+      Reach<TradePort>().HandInEscortGoods();
       return true;
     case 26:
-      link.OfferEscortJob();
+      Reach<TradePort>().OfferEscortJob();
       return true;
     case 7:
-      link.AskDeposit();
+      Reach<TradePort>().AskDeposit();
       return true;
     case 8:
     case 10:
       if (s == 10 && !TalkAllowed()) return true;
       if (sender) sender->SendBankOpen();
-      link.SetBankMode(s == 8 ? 0 : 1);
+      Reach<TradePort>().SetBankMode(s == 8 ? 0 : 1);
       return true;
     case 9:
-      if (TalkAllowed()) link.ShowBankItemStore();
+      if (TalkAllowed()) Reach<TradePort>().ShowBankItemStore();
       return true;
     case 40:
-      link.AskTransferName();
+      Reach<TradePort>().AskTransferName();
       return true;
     case 12:
-      link.HandInPostGoods();
+      Reach<TradePort>().HandInPostGoods();
       return true;
     case 15:
-      link.AskBountyName();
+      Reach<TradePort>().AskBountyName();
       return true;
     case 16:
-      link.BuyBountyLicence();
+      Reach<TradePort>().BuyBountyLicence();
       return true;
     case 17:
-      link.ShowSkillDeletion();
+      Reach<SkillsPort>().ShowSkillDeletion();
       return true;
     case 27:
-      link.OpenLottery();
+      Reach<TradePort>().OpenLottery();
       return true;
     default:
       return std::nullopt;
@@ -96,28 +110,28 @@ std::optional<bool> PostAndBank(int32_t s) {
 
 // Mercenaries, the jail list and the appearance window.
 std::optional<bool> MercenariesAndJail(int32_t s, EffectSource source) {
-  SceneServicesLink& link = Services();
   Twb_MsgSender* sender = WindowSender();
   switch (s) {
     case 23:
-      if (!link.MercenaryWithYou()) return RefuseWith("目前无佣兵跟随,无法使用此指令");
+      if (!Reach<MenPort>().MercenaryWithYou()) return RefuseWith("目前无佣兵跟随,无法使用此指令");
       if (sender) sender->SendPetScripted2();
       return true;
     case 24:
-      link.OpenMercenaryList();
+      Reach<ItemsPort>().OpenMercenaryList();
       if (sender) sender->SendPetScripted3();
       return true;
     case 32:
     case 34: {
-      link.OpenJailList(s == 32 ? 0 : 2);
+      Reach<SocietyPort>().OpenJailList(s == 32 ? 0 : 2);
       const Twb_NPC* npc = SourceNpc(source);
       if (!npc) return true;
-      const int32_t jail = link.JailOf(npc->School);
+      const int32_t jail = Reach<SocietyPort>().JailOf(npc->School);
       if (sender) sender->SendRescue(uint16_t(jail));
       return true;
     }
     case 35:
-      if (const Twb_Man* own = GetOwnMan()) link.OpenFaceOff(own->GetRoleKind(), own->GetLook());
+      if (const Twb_Man* own = GetOwnMan())
+        Reach<ItemsPort>().OpenFaceOff(own->GetRoleKind(), own->GetLook());
       return true;
     default:
       return std::nullopt;
@@ -126,11 +140,11 @@ std::optional<bool> MercenariesAndJail(int32_t s, EffectSource source) {
 
 // The pet shop and the pets' job skills.
 bool PetShopOrSkill(int32_t s) {
-  SceneServicesLink& link = Services();
   if (s == 38) {
-    if (link.Pets().allSlotsUsed) return RefuseWith("你目前拥有的Q宝已达最大数量,无法再雇用!");
-    if (link.PetWithYou()) return RefuseWith("身上已有一只Q宝,无法再购买,请先寄养");
-    link.OpenPetStore();
+    if (Reach<RolePort>().Pets().allSlotsUsed)
+      return RefuseWith("你目前拥有的Q宝已达最大数量,无法再雇用!");
+    if (Reach<MenPort>().PetWithYou()) return RefuseWith("身上已有一只Q宝,无法再购买,请先寄养");
+    Reach<ItemsPort>().OpenPetStore();
     return true;
   }
   if (s == 81) {
@@ -139,8 +153,8 @@ bool PetShopOrSkill(int32_t s) {
   }
   const Twb_Man* own = GetOwnMan();
   if (!own || !own->pet) return RefuseWith("目前无Q宝跟随,无法使用此指令");
-  if (link.Pets().away) return RefuseWith("Q宝外出或修行去,无法使用此指令");
-  if (!link.PetWithYou()) return RefuseWith("目前无Q宝跟随,无法使用此指令");
+  if (Reach<RolePort>().Pets().away) return RefuseWith("Q宝外出或修行去,无法使用此指令");
+  if (!Reach<MenPort>().PetWithYou()) return RefuseWith("目前无Q宝跟随,无法使用此指令");
   const RolePet none;
   const uint8_t selected = wb_Role1 ? wb_Role1->selectedPet : 0;
   const RolePet& pet = selected >= 1 && selected <= 5 ? wb_Role1->pets[selected] : none;
@@ -149,7 +163,7 @@ bool PetShopOrSkill(int32_t s) {
     if (pet.growth <= 4999 || OwnMoney() <= 2999 || pet.moodValue <= 49 || pet.fatigue >= 200) {
       return RefuseWith(kNotReady);
     }
-    link.OpenPetSkillChoice();
+    Reach<ItemsPort>().OpenPetSkillChoice();
     return true;
   }
   if (pet.itemId == 52009) return RefuseWith("猫头鹰和蝙蝠不能开发职业技能");
@@ -166,7 +180,7 @@ std::optional<bool> PartyRaces(int32_t s) {
   if (s != 86 && s != 87 && s != 88 && s != 90) return std::nullopt;
   if (IsSimplifiedChinese(0)) return true;
   if (s == 88) {
-    Services().OpenNpcRace();
+    Reach<WarPort>().OpenNpcRace();
     return true;
   }
   if (!InParty()) return RefuseWith(s == 87 ? "你尚未组队无法取消报名" : "你尚未组队无法报名");
@@ -190,32 +204,31 @@ constexpr SlotTicket kSlotTickets[] = {
 };
 
 std::optional<bool> SlotsAndPrizes(int32_t s) {
-  SceneServicesLink& link = Services();
   for (const SlotTicket& t : kSlotTickets) {
     if (t.service != s) continue;
     if (!RoleHolds(t.ticket)) return RefuseWith(t.refusal);
-    link.OpenSlotMachine(t.event);
+    Reach<TradePort>().OpenSlotMachine(t.event);
     return true;
   }
   switch (s) {
     case 196:
       if (OwnMoney() < 60000) return RefuseWith("钱不够");
-      link.OpenSlotMachine(4);
+      Reach<TradePort>().OpenSlotMachine(4);
       return true;
     case 207:
-      link.ClearSlotFlag();
+      Reach<RolePort>().ClearSlotFlag();
       SendLiteral({"\x31\xA9", 2});
-      link.OpenSlotMachine(5);
+      Reach<TradePort>().OpenSlotMachine(5);
       return true;
     case 160:
       if (EditionSC || EditionHK || EditionTD || EditionJF) return true;
-      if (OnlinePassed()) link.FillPrizeLists();
+      if (OnlinePassed()) Reach<TradePort>().FillPrizeLists();
       return true;
     case 99:
-      link.ShowSelectNumForm();
+      Reach<TradePort>().ShowSelectNumForm();
       return false;
     case 100:
-      link.ShowNumGiftForm();
+      Reach<TradePort>().ShowNumGiftForm();
       return false;
     default:
       return std::nullopt;
@@ -227,12 +240,12 @@ bool GoHome(Twb_SceneCtrl& scene) {
   if (InParty()) return true;
   Twb_Man* own = GetOwnMan();
   if (!own) return true;
-  const HouseDoor door = Services().HouseDoorOf(own->map);
+  const HouseDoor door = Reach<HousingPort>().HouseDoorOf(own->map);
   if (MsgSender) ServiceSender()->SendFlag36Five(2);
   scene.sceneChangePending = true;
   scene.sceneChangeTime = wb_NowTime;
   own->StopAtCurrentPosition();
-  SceneShell().SdChangeScene(door.map, door.x, door.y, door.facing);
+  Reach<ShellPort>().SdChangeScene(door.map, door.x, door.y, door.facing);
   return true;
 }
 
@@ -247,9 +260,8 @@ void SendEffectTextAnswer(bool confirmed, const std::string& text) {
 }
 
 bool SeaHeadquartersMenu() {
-  SceneServicesLink& link = Services();
-  if (link.SeaFlag()) return RefuseWith("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
-  const int32_t owner = link.HeadquartersOwner(9);
+  if (Reach<ChatPort>().SeaFlag()) return RefuseWith("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
+  const int32_t owner = Reach<SocietyPort>().HeadquartersOwner(9);
   if (owner == 0 || !wb_Role1 || owner != wb_Role1->GetOrgId()) {
     return RefuseWith("你不是海上总坛组织人员");
   }
@@ -258,8 +270,8 @@ bool SeaHeadquartersMenu() {
   menu.lineLeft = 40;
   menu.lines = {"1.布置海上总坛", "2.蛟龙特殊合成", "3.圣兽喂养", "4.设定收购金额"};
   menu.mode = 2;
-  menu.chosen = [](int32_t line) { Services().SeaHeadquartersMenuChosen(line); };
-  link.ShowSelectionList(menu);
+  menu.chosen = [](int32_t line) { Reach<EventsPort>().SeaHeadquartersMenuChosen(line); };
+  Reach<ChatPort>().ShowSelectionList(menu);
   return true;
 }
 
@@ -268,9 +280,9 @@ bool ConfessionBoard() {
   menu.lines = {"观赏告白功能", "我要刊登告白", "我要帮人加油", "我要删除告白"};
   menu.lineHeight = 30;
   menu.textTop = 70;
-  menu.chosen = [](int32_t line) { Services().ConfessionBoardChosen(line); };
-  Services().ShowSelectionList(menu);
-  Services().ClearConfessionSelection();
+  menu.chosen = [](int32_t line) { Reach<SocietyPort>().ConfessionBoardChosen(line); };
+  Reach<ChatPort>().ShowSelectionList(menu);
+  Reach<SocietyPort>().ClearConfessionSelection();
   if (MsgSender) {
     MiscFamilySender()->SendMailCommand(1);
     MiscFamilySender()->SendMailCommand(3);
@@ -285,29 +297,28 @@ bool HeavenlyWeaponMenu() {
   menu.lines = {"制作天勤武器", "强化天勤武器"};
   menu.lineHeight = 30;
   menu.textTop = 50;
-  menu.chosen = [](int32_t line) { Services().HeavenlyWeaponChosen(line); };
-  Services().ShowSelectionList(menu);
+  menu.chosen = [](int32_t line) { Reach<EventsPort>().HeavenlyWeaponChosen(line); };
+  Reach<ChatPort>().ShowSelectionList(menu);
   return true;
 }
 
 // Sea, ships, home and the main selection window.
 std::optional<bool> SeaAndHome(Twb_SceneCtrl& scene, int32_t s) {
-  SceneServicesLink& link = Services();
   switch (s) {
     case 58:
       return GoHome(scene);
     case 59:
     case 60:
-      if (link.CurrentShipKind() != 7) SendShip(50, s == 59 ? "\x01" : "\x02");
+      if (Reach<SeaPort>().CurrentShipKind() != 7) SendShip(50, s == 59 ? "\x01" : "\x02");
       return true;
     case 61:
-      if (link.ShipLanding() || link.CurrentShipKind() == 7) return true;
-      link.StartLanding();
+      if (Reach<SeaPort>().ShipLanding() || Reach<SeaPort>().CurrentShipKind() == 7) return true;
+      Reach<SeaPort>().StartLanding();
       SendShip(50, "\x03");
       return true;
     case 62:
-      if (scene.mapNumber == 9857 && link.SeaFlag()) return true;
-      if (link.RequestOwnBoat()) SendShip(19);
+      if (scene.mapNumber == 9857 && Reach<ChatPort>().SeaFlag()) return true;
+      if (Reach<SeaPort>().RequestOwnBoat()) SendShip(19);
       return true;
     case 78:
       if (TextInputForm) TextInputForm->AskText("请输入船名", SendEffectTextAnswer);
@@ -315,7 +326,7 @@ std::optional<bool> SeaAndHome(Twb_SceneCtrl& scene, int32_t s) {
     case 133:
       if (OKCancelForm) {
         OKCancelForm->Ask(0, "要买爆炸船吗?(一艘2万)", [](bool confirmed, int32_t) {
-          if (confirmed) Services().BombBoatConfirmed();
+          if (confirmed) Reach<ChatPort>().BombBoatConfirmed();
         });
       }
       return true;
@@ -324,15 +335,16 @@ std::optional<bool> SeaAndHome(Twb_SceneCtrl& scene, int32_t s) {
     case 63:
     case 64:
     case 69:
-      if ((s == 63 || s == 64) && link.AmusementHallOpen()) return RefuseWith("请先离开娱乐场");
+      if ((s == 63 || s == 64) && Reach<BoardGamesPort>().AmusementHallOpen())
+        return RefuseWith("请先离开娱乐场");
       if (InParty()) return true;
-      if (s == 63) link.OpenMainSelection(1, 2);
-      if (s == 64) link.OpenMainSelection(2, scene.mapNumber == 66 ? 5 : 3);
-      if (s == 69) link.OpenMainSelection(2, 4);
+      if (s == 63) Reach<SeaPort>().OpenMainSelection(1, 2);
+      if (s == 64) Reach<SeaPort>().OpenMainSelection(2, scene.mapNumber == 66 ? 5 : 3);
+      if (s == 69) Reach<SeaPort>().OpenMainSelection(2, 4);
       return true;
     case 209:
-      link.ShowBoardGames();
-      link.SetBoardGameFlag();
+      Reach<BoardGamesPort>().ShowBoardGames();
+      Reach<BoardGamesPort>().SetBoardGameFlag();
       return true;
     default:
       return std::nullopt;
@@ -341,61 +353,61 @@ std::optional<bool> SeaAndHome(Twb_SceneCtrl& scene, int32_t s) {
 
 // Sharks, the mall and the other service windows.
 std::optional<bool> OtherWindows(int32_t s, EffectSource source) {
-  SceneServicesLink& link = Services();
   switch (s) {
     case 47:
-      link.OpenNpcTalk(SourceNpcId(source));
+      Reach<EventsPort>().OpenNpcTalk(SourceNpcId(source));
       return true;
     case 37:
-      link.ShowZoneStoreResult();
+      Reach<HousingPort>().ShowZoneStoreResult();
       return false;
     case 51:
     case 52:
     case 53:
-      link.ShowChampionPage(3, s == 51 ? 1 : s == 52 ? 0 : 2);
+      Reach<WarPort>().ShowChampionPage(3, s == 51 ? 1 : s == 52 ? 0 : 2);
       return true;
     case 102:
-      link.ConfirmDeleteRole(6);
+      Reach<ShellPort>().ConfirmDeleteRole(6);
       return true;
     case 123:
       if (InParty()) return RefuseWith("请解散队伍");
-      link.OpenEminentFightChoice(2, 1);
+      Reach<WarPort>().OpenEminentFightChoice(2, 1);
       return true;
     case 146:
       if (OwnMoney() <= 9999) return RefuseWith("金钱不足！");
-      if (link.OwnRoleExtras().hasShark) return RefuseWith("你已经有鲨鱼了！");
+      if (Reach<RolePort>().OwnRoleExtras().hasShark) return RefuseWith("你已经有鲨鱼了！");
       if (MsgSender) MiscFamilySender()->SendSharkGameCommand("\x08");
       return true;
     case 147:
-      if (!link.OwnRoleExtras().hasShark) return RefuseWith("你没有鲨鱼了！");
-      link.OpenSharkMenu();
+      if (!Reach<RolePort>().OwnRoleExtras().hasShark) return RefuseWith("你没有鲨鱼了！");
+      Reach<BoardGamesPort>().OpenSharkMenu();
       return true;
     case 148: {
-      const RoleExtras extras = link.OwnRoleExtras();
+      const RoleExtras extras = Reach<RolePort>().OwnRoleExtras();
       if (!extras.hasShark) return RefuseWith("你没有鲨鱼了！");
       if (extras.sharkSatiety <= 10) return RefuseWith("饱食度不足，无法参与比赛...");
       if (MsgSender) MiscFamilySender()->SendSharkGameCommand("\x13");
-      link.OpenSharkRaceMenu();
+      Reach<BoardGamesPort>().OpenSharkRaceMenu();
       return true;
     }
     case 149:
-      link.OpenMallStore();
+      Reach<TradePort>().OpenMallStore();
       return true;
     case 150:
-      link.OpenInlay();
+      Reach<ItemsPort>().OpenInlay();
       return true;
     case 152:
-      link.ShowStrongBox(3);
+      Reach<ItemsPort>().ShowStrongBox(3);
       return true;
     case 156:
-      if (const Twb_Man* own = GetOwnMan(); own && own->map == 17011) link.OpenDotaStore();
+      if (const Twb_Man* own = GetOwnMan(); own && own->map == 17011)
+        Reach<WarPort>().OpenDotaStore();
       return true;
     case 208:
       return ConfessionBoard();
     case 214:
       return HeavenlyWeaponMenu();
     case 223:
-      link.SendPreparedRequest();
+      Reach<ChatPort>().SendPreparedRequest();
       return true;
     default:
       return std::nullopt;

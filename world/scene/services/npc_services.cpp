@@ -7,19 +7,28 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/globals.h"
 #include "base/shared_random.h"
 #include "net/msg_sender.h"
 #include "net/requests_family_misc.h"
 #include "net/requests_role.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/own_rules.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_services.h"
 #include "world/scene/events/event_pack.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -72,7 +81,8 @@ bool RecordMartialArt() {
     EffectNotice("钱不够，纪录费用：" + std::to_string(fee));
     return true;
   }
-  Services().ConfirmRecordMartialArt("记录武功要花银两" + std::to_string(fee) + "，要记录吗？");
+  Reach<SkillsPort>().ConfirmRecordMartialArt("记录武功要花银两" + std::to_string(fee) +
+                                              "，要记录吗？");
   return true;
 }
 
@@ -212,7 +222,7 @@ bool Wedding(int32_t s) {
   if (OwnMoney() <= 1999) return RefuseWith("钱不够");
   if (Married()) return RefuseWith("已婚者不能预约婚礼");
   if (school == 23 && !RoleHolds(50606, 2, 1)) {
-    Services().ConfirmLeaveSchoolForMarriage(0);
+    Reach<SocietyPort>().ConfirmLeaveSchoolForMarriage(0);
     return true;
   }
   if (sender) sender->SendWeddingCommand("\x01");
@@ -220,21 +230,22 @@ bool Wedding(int32_t s) {
 }
 
 // A target pick with cursor kind 6; the pick goes to the hook's continuation.
-void PickTarget(void (SceneServicesLink::*picked)()) {
+template <class Port>
+void PickTarget(void (Port::*picked)()) {
   if (!Cursor) return;
   Cursor->SetCursorKind(6);
-  Cursor->BeginTargetPick([picked](int32_t, TShiftState) { (Services().*picked)(); });
+  Cursor->BeginTargetPick([picked](int32_t, TShiftState) { (Reach<Port>().*picked)(); });
 }
 
 bool Marriage(int32_t s) {
   if (s == 21) {
     if (!Married()) return RefuseWith("你不是已婚者");
-    Services().ConfirmDivorce();
+    Reach<ChatPort>().ConfirmDivorce();
     return true;
   }
   if (s == 83) {
     if (OwnMoney() <= 2999999) return RefuseWith("身上钱不够");
-    Services().ConfirmForcedDivorce();
+    Reach<ChatPort>().ConfirmForcedDivorce();
     return true;
   }
   if (Married()) return RefuseWith("你已婚");
@@ -243,10 +254,10 @@ bool Marriage(int32_t s) {
     return RefuseWith("俗家弟子才能结婚");
   }
   if (school == 23 && !RoleHolds(50606, 2, 1)) {
-    Services().ConfirmLeaveSchoolForMarriage(1);
+    Reach<SocietyPort>().ConfirmLeaveSchoolForMarriage(1);
     return true;
   }
-  PickTarget(&SceneServicesLink::ProposalTargetPicked);
+  PickTarget(&ChatPort::ProposalTargetPicked);
   EffectNotice("请慎重点选你的结婚对象");
   return true;
 }
@@ -254,8 +265,8 @@ bool Marriage(int32_t s) {
 // Fostering, fetching, healing and resting the pet, and buying one.
 bool PetService(int32_t s) {
   Twb_MsgSender* sender = Sender();
-  const bool withYou = Services().PetWithYou();
-  const PetState pets = Services().Pets();
+  const bool withYou = Reach<MenPort>().PetWithYou();
+  const PetState pets = Reach<RolePort>().Pets();
   if (s == 44) {
     if (pets.allSlotsUsed) return RefuseWith("你目前拥有的Q宝已达最大数量,无法再雇用!");
     if (withYou) return RefuseWith("身上已有一只Q宝,无法再购买,请先寄养");
@@ -292,7 +303,7 @@ bool RaceSchool(int32_t s) {
     return true;
   }
   // The faction race window takes the schools 10 .. 41; other roles have no race of their own.
-  if (school >= 10 && school <= 41) Services().OpenFactionRaceForm(school);
+  if (school >= 10 && school <= 41) Reach<WarPort>().OpenFactionRaceForm(school);
   return true;
 }
 
@@ -303,7 +314,8 @@ bool Service(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
   }
   for (const PlainRequest& r : kPlainRequests) {
     if (r.service == s) {
-      if (s == 136 && Services().RoleSettingsBarService136()) return RefuseWith("此功能暂不开放");
+      if (s == 136 && Reach<ShellPort>().RoleSettingsBarService136())
+        return RefuseWith("此功能暂不开放");
       if (s == 218 && ServiceInParty("组队不能进入")) return true;
       if (s == 221 && ServiceInParty("请解散队伍")) return true;
       return SendPlain(r);
@@ -323,7 +335,7 @@ bool Service(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
     case 14:
     case 18:
     case 19:
-      Services().ShowRankingBoard(s == 14 ? 1 : s == 18 ? 2 : 3);
+      Reach<SocietyPort>().ShowRankingBoard(s == 14 ? 1 : s == 18 ? 2 : 3);
       return true;
     case 20:
     case 21:
@@ -334,12 +346,12 @@ bool Service(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
     case 39:
       return Wedding(s);
     case 36:
-      PickTarget(&SceneServicesLink::WatchTargetPicked);
+      PickTarget(&ChatPort::WatchTargetPicked);
       return true;
     case 219:
       if (OnlineTime() < 1200) return RefuseWith("上线时数不足");
       if (OwnMoney() <= 9998) return RefuseWith("钱不够");
-      PickTarget(&SceneServicesLink::SendWatchManRequest);
+      PickTarget(&ChatPort::SendWatchManRequest);
       return true;
     case 42:
     case 43:
@@ -357,12 +369,12 @@ bool Service(Twb_SceneCtrl& scene, int32_t s, EffectSource source) {
     case 57:
       return RecordMartialArt();
     case 67:
-      if (Services().HasHorse()) return RefuseWith("已有马匹跟随");
+      if (Reach<MenPort>().HasHorse()) return RefuseWith("已有马匹跟随");
       if (sender) sender->SendHorseCall();
       return true;
     case 68:
-      if (!Services().HasHorse()) return RefuseWith("无马匹跟随");
-      if (sender && Services().Riding()) sender->SendHorseCommand(2);
+      if (!Reach<MenPort>().HasHorse()) return RefuseWith("无马匹跟随");
+      if (sender && Reach<MenPort>().Riding()) sender->SendHorseCommand(2);
       if (sender) sender->SendHorseStable();
       return true;
     case 84:

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/sprites/frame_pics.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/shown_boxes.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/ground_pieces.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 #include "world/tests/map_fixture.h"
 
 static bool operator==(const Rect& a, const Rect& b) {
@@ -236,7 +239,7 @@ struct Square final : MapDrawable {
   const char* name;
 };
 
-struct CtrlKey final : SceneGameLink {
+struct CtrlKey final : public ChatPort {
   bool CtrlHeld() const override { return held; }
   bool held = false;
 };
@@ -254,7 +257,7 @@ TEST_F(GroundDrawTest, NormalMapsDrawTheirElementsInDepthOrderAndShipsLastUnderC
   content.objectPictures.Add("cloud", map_fixtures::SolidPicture(48, 48, 0xF81F));
   Load(m);
   SceneCtrl.Create();
-  CtrlKey& key = SceneLink.Adopt(std::make_unique<CtrlKey>());
+  CtrlKey& key = LayerAnswer<ChatPort>(std::make_unique<CtrlKey>());
   Twb_MapCtrl& view = MapCtrl.Create();
   std::vector<std::string> calls;
   Square behind(MapObjectKind::kMan, 280, 330, 0x0001, &calls, "behind");

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
 #include "world/men/man.h"
 #include "world/role/rules/item_use_checks.h"
 #include "world/role/rules/match_battle.h"
@@ -17,9 +19,9 @@
 
 namespace {
 
-struct NumberedBattle final : WorldBattleLink {
-  bool BattleRunning() const { return true; }
-  uint8_t BattleKind() const { return kind; }
+struct NumberedBattle final : public BattlePort {
+  bool BattleRunning() const override { return true; }
+  int32_t BattleKind() const override { return kind; }
   int32_t BattleNumber() const { return number; }
   uint8_t kind = 0;
   int32_t number = 0;
@@ -102,7 +104,7 @@ TEST_F(UseSceneTest, TheStateRefusalsComeInTheirOrder) {
 }
 
 TEST_F(UseSceneTest, BattlesBarItemsByKindMapSchoolAndNumber) {
-  auto& numbered = BattleLink.Adopt(std::make_unique<NumberedBattle>());
+  auto& numbered = LayerAnswer<BattlePort>(std::make_unique<NumberedBattle>());
   RelayBattle(numbered);
   struct Case {
     uint8_t kind;

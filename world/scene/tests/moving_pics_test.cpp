@@ -10,8 +10,10 @@
 #include "gfx/tests/picture_fixtures.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_stage_port.h"
 #include "world/men/managers/npc_manager.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -19,7 +21,7 @@ namespace {
 
 using namespace picture_fixtures;
 
-struct FoggyBattle final : WorldBattleLink {
+struct FoggyBattle final : public BattleStagePort {
   bool BattleRunning() const { return true; }
   int32_t BattleOffsetX() const override { return 40; }
   int32_t BattleOffsetY() const override { return 30; }
@@ -154,7 +156,7 @@ TEST_F(MovingPicsTest, OnlyTrapNpcsSpringTrapsAndOneAtATime) {
 
 TEST_F(MovingPicsTest, FogDriftsAndComesBackAtTheBottomRight) {
   WriteArchive("pic/ItemNpc3.mrg", {{"BFog1", EightBitEntry(1, 1, {0x1234}, {0})}});
-  RelayBattle(BattleLink.Adopt(std::make_unique<FoggyBattle>()));
+  RelayBattle(LayerAnswer<BattleStagePort>(std::make_unique<FoggyBattle>()));
   Tmev_MovingPic& fog = MovingFog.Create();
   for (const auto& layer : fog.layers) {
     EXPECT_GE(layer.x, 40 - 200);

@@ -5,10 +5,12 @@
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/scene_fixture.h"
 
@@ -16,9 +18,9 @@ namespace {
 
 constexpr uint32_t kUnit = Twb_SceneCtrl::kClockUnitMs;
 
-struct KindFiveBattle final : WorldBattleLink {
-  bool BattleRunning() const { return true; }
-  uint8_t BattleKind() const { return 5; }
+struct KindFiveBattle final : public BattlePort {
+  bool BattleRunning() const override { return true; }
+  int32_t BattleKind() const override { return 5; }
 };
 
 class SceneClockTest : public SceneTest {
@@ -117,7 +119,7 @@ TEST_F(SceneClockTest, MapsWithoutDayAndNightHaveThePlainBackground) {
     EXPECT_EQ(SceneCtrl->backgroundColour, c.dayAndNight ? 0x0044u : 64u) << c.map;
     EXPECT_EQ(SceneCtrl->tintColour, c.dayAndNight ? 0x0001u : 0u) << c.map;
   }
-  RelayBattle(BattleLink.Adopt(std::make_unique<KindFiveBattle>()));
+  RelayBattle(LayerAnswer<BattlePort>(std::make_unique<KindFiveBattle>()));
   SceneCtrl->sceneMode = 0;
   LightAt(5 * 8 + 3, 0);
   EXPECT_EQ(SceneCtrl->backgroundColour, 64u) << "a battle of kind 5";

@@ -7,9 +7,12 @@
 #include "base/now_time.h"
 #include "gfx/sprites/frame_pics.h"
 #include "net/commute.h"
-#include "net/game_link.h"
+#include "tests/support/port_layers.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/role/own_role.h"
@@ -25,7 +28,7 @@ namespace {
 using Walks = std::vector<std::pair<int32_t, int32_t>>;
 
 // The leap's range and its cells as the shell answers them.
-class LeapNet : public RecordingNet {
+class LeapNet : public RecordingNet, public MenPort, public ScenePort {
  public:
   OwnManPlace OwnMan() const override {
     const Twb_Man& own = *ManManager->ownMan;
@@ -43,7 +46,7 @@ class WalkTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    net = &GameLink.Adopt(std::make_unique<LeapNet>());
+    net = &LayerAnswer<ShellPort, MenPort, ScenePort>(std::make_unique<LeapNet>());
     RelayNotices(*net);
     SceneEntryWriter w(60, 40);
     for (int32_t r = 0; r < 15; ++r) w.Block(10, r);

@@ -13,7 +13,9 @@
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/tests/picture_fixtures.h"
 #include "tests/support/kit_relay.h"
-#include "world/role/rules/battle_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/effects/effect_handlers.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -22,10 +24,10 @@ namespace {
 
 using namespace picture_fixtures;
 
-struct KindThreeBattle final : WorldBattleLink {
+struct KindThreeBattle final : public BattlePort {
   int32_t map = 5636;
-  bool BattleRunning() const { return true; }
-  uint8_t BattleKind() const { return 3; }
+  bool BattleRunning() const override { return true; }
+  int32_t BattleKind() const override { return 3; }
   int32_t BattleMap() const override { return map; }
 };
 
@@ -180,7 +182,7 @@ TEST_F(WeatherTest, AKindThreeBattleOnTheSnowMapsCutsTheFallPeriod) {
   TB_WeatherElement e = m.particles[0];
   e.fallPeriod = 3400;
   e.startTime = wb_NowTime;
-  KindThreeBattle& battle = BattleLink.Adopt(std::make_unique<KindThreeBattle>());
+  KindThreeBattle& battle = LayerAnswer<BattlePort>(std::make_unique<KindThreeBattle>());
   RelayBattle(battle);
   m.Update(e);
   EXPECT_EQ(e.fallPeriod, 400u);

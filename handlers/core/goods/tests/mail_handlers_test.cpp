@@ -10,22 +10,27 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
-#include "handlers/core/seams/mail_hooks.h"
 #include "handlers/core/social/result_notices.h"
-#include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 
 namespace {
 
-class NoticeLink : public NetGameLink {
+class NoticeLink : public ShellPort {
  public:
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
-class MailSenders : public KitRelay {
+class MailSenders : public KitRelay, public MenPort {
  public:
   bool FindPlayerById(int32_t id, KitPlayer& player) const override {
     if (id != 2001) return false;
@@ -34,7 +39,7 @@ class MailSenders : public KitRelay {
   }
 };
 
-class RecordingMail : public MailHooks {
+class RecordingMail : public ChatPort {
  public:
   void ShowMailList(const std::string& payload) override { calls.push_back("list " + payload); }
   void ShowLetters(const std::string& payload) override { calls.push_back("read " + payload); }
@@ -50,9 +55,10 @@ class RecordingMail : public MailHooks {
 class MailHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    link = &GameLink.Adopt(std::make_unique<NoticeLink>());
-    mail = &MailHooksLink.Adopt(std::make_unique<RecordingMail>());
-    KitLink.Adopt(std::make_unique<MailSenders>());
+    link = &LayerAnswer<ShellPort>(std::make_unique<NoticeLink>());
+    mail = &LayerAnswer<ChatPort>(std::make_unique<RecordingMail>());
+    LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort, MenPort>(
+        std::make_unique<MailSenders>());
     RelayNotices(*link);
   }
   void TearDown() override { FreeAllGlobals(); }

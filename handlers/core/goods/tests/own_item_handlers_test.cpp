@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "handlers/core/seams/skill_object_link.h"
+#include "handlers/core/records/advanced_skill_state.h"
 #include "handlers/tests/item_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/skills_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-struct WorkingSkill final : SkillObjectHooks {
+struct WorkingSkill final : public SkillsPort {
   AdvancedSkillState* State() override { return &state; }
   AdvancedSkillState state;
 };
@@ -56,7 +58,7 @@ TEST_F(OwnItemTest, AUseResultRemovesPiecesInUseFirstAndAddsFreshMedicine) {
 }
 
 TEST_F(OwnItemTest, ToolWorkIsToppedUpAfterItsFoodOrToolIsUsed) {
-  auto& skill = SkillObjectLink.Adopt(std::make_unique<WorkingSkill>()).state;
+  auto& skill = LayerAnswer<SkillsPort>(std::make_unique<WorkingSkill>()).state;
   DefineTestItem({.id = 28007, .kind = 20});
   DefineTestItem({.id = 45010, .kind = 20});
   Own().status = 3;

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "handlers/core/receive_dispatch.h"
@@ -17,17 +20,20 @@
 #include "tests/support/cursor_writer.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/role/quick_slot.h"
-#include "world/role/role_link.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 using Notices = std::vector<std::string>;
 
-class CountingBattle final : public WorldBattleLink {
+class CountingBattle final : public BattleStagePort {
  public:
   bool BattleRunning() const { return true; }
   void BuildCommandSkills() override { ++rebuilds; }
@@ -36,7 +42,7 @@ class CountingBattle final : public WorldBattleLink {
 
 // Shortcut pages with three jing pills, each filling all but a little of the gauge, so that
 // every refill takes one of them.
-class JingPillPages final : public RoleGameLink {
+class JingPillPages final : public ShellPort {
  public:
   static constexpr uint16_t kPill = 28101;
   JingPillPages() {
@@ -81,7 +87,7 @@ class TrainingTest : public MartialHandlerTest {
 };
 
 TEST_F(TrainingTest, ASlotTakesItsArtAndTellsARepeatedSwitch) {
-  CountingBattle& battle = BattleLink.Adopt(std::make_unique<CountingBattle>());
+  CountingBattle& battle = LayerAnswer<BattleStagePort>(std::make_unique<CountingBattle>());
   RelayBattle(battle);
   role->martialSlots[14] = 1234;
   HandleWugonSwitchFailed(Bytes().U8(14).U16(1234).str());
@@ -142,7 +148,7 @@ TEST_F(TrainingTest, InnerForceAndTheOptionalCondition) {
 }
 
 TEST_F(TrainingTest, ADrillStepUpdatesTheArtTheWindowAndTheCursor) {
-  JingPillPages& pills = RoleLink.Adopt(std::make_unique<JingPillPages>());
+  JingPillPages& pills = LayerAnswer<ShellPort>(std::make_unique<JingPillPages>());
   Learn(0, 1200, 1);
   Learn(1, 1300, 1);
   Learn(2, 1300, 1);

@@ -14,11 +14,18 @@
 #include "base/talk_gates.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/name_checks.h"
-#include "handlers/core/seams/stage_hooks.h"
-#include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/item_links.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/war_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -26,7 +33,12 @@
 
 namespace {
 
-class ChatHooks : public StageHooks {
+class ChatHooks : public ChatPort,
+                  public ShellPort,
+                  public MenPort,
+                  public BattleStagePort,
+                  public BattlePort,
+                  public WarPort {
  public:
   void KeepItemLinks(const ItemLinkSet& kept) override { links = kept; }
   bool RefusesTalker(int32_t id) const override { return id == refused; }
@@ -62,7 +74,7 @@ class ChatHooks : public StageHooks {
   std::vector<std::string> talkers, bubbles, shownLines;
 };
 
-class LogLink : public NetGameLink {
+class LogLink : public ChatPort {
  public:
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
@@ -79,7 +91,7 @@ class LogLink : public NetGameLink {
   std::vector<std::string> notices;
 };
 
-class Players : public KitRelay {
+class Players : public KitRelay, public MenPort {
  public:
   bool FindPlayerById(int32_t id, KitPlayer& player) const override {
     for (const KitPlayer& p : players) {
@@ -93,9 +105,11 @@ class Players : public KitRelay {
 class TalkHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    hooks = &StageHooksLink.Adopt(std::make_unique<ChatHooks>());
-    log = &GameLink.Adopt(std::make_unique<LogLink>());
-    KitLink.Adopt(std::make_unique<Players>());
+    hooks = &LayerAnswer<ChatPort, ShellPort, MenPort, BattleStagePort, BattlePort, WarPort>(
+        std::make_unique<ChatHooks>());
+    log = &LayerAnswer<ChatPort>(std::make_unique<LogLink>());
+    LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort, MenPort>(
+        std::make_unique<Players>());
     RelayNotices(*log);
     LoginState.Create().roleName = "Me";
     wb_Role1.Create().roleId = 5000;

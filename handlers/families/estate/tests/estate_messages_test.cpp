@@ -2,29 +2,35 @@
 // treasure box, the sea zone's facilities, and message 194; cut and fuzzed bodies of the family.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/now_time.h"
 #include "handlers/core/receive_dispatch.h"
-#include "handlers/families/estate/estate_seams.h"
 #include "handlers/families/estate/logistics_messages.h"
 #include "handlers/families/estate/sea_headquarters.h"
 #include "handlers/families/estate/sea_zone_messages.h"
-#include "handlers/families/estate/sea_zone_seams.h"
-#include "handlers/families/estate/ship_seams.h"
 #include "handlers/families/family_state.h"
 #include "handlers/tests/martial_fixture.h"
+#include "net/ports/events_port.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
-#include "windows/items/use_windows_link.h"
-#include "world/men/followers/high_level_skill_link.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/faction_manager.h"
@@ -36,7 +42,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class RecordingLists : public LogisticsListsSeam {
+class RecordingLists : public ChatPort {
  public:
   void ShowList(LogisticsList list, const std::vector<LogisticsLine>& shown) override {
     kind = int(list);
@@ -53,7 +59,7 @@ class RecordingLists : public LogisticsListsSeam {
   int32_t chosen = 1;
 };
 
-class RecordingMarkers : public RoleMarkersSeam {
+class RecordingMarkers : public MenPort {
  public:
   void SetOwlMark(int32_t id, bool on) override {
     Call("Owl " + std::to_string(id) + (on ? "+" : "-"));
@@ -67,14 +73,14 @@ class RecordingMarkers : public RoleMarkersSeam {
   Strings calls;
 };
 
-class RecordingSkillWindows : public SkillWindowsSeam {
+class RecordingSkillWindows : public SkillsPort {
  public:
   void ClearGoldStoveState() override { calls.push_back("Stove"); }
   Strings calls;
 };
 
 // The NPC talk window, kept with the skill windows' calls.
-class RecordingTalk : public UseWindowsGameLink {
+class RecordingTalk : public EventsPort {
  public:
   explicit RecordingTalk(Strings& calls) : calls_(calls) {}
   void OpenNpcTalkOfKind(uint8_t kind, uint8_t choice) override {
@@ -85,7 +91,7 @@ class RecordingTalk : public UseWindowsGameLink {
   Strings& calls_;
 };
 
-class RecordingSkill : public HighLevelSkillGameLink {
+class RecordingSkill : public SkillsPort {
  public:
   void SetPillRunning(int32_t n, uint32_t value) override { running[n] = value; }
   void StorePill(int32_t n, uint16_t, uint16_t, uint8_t) override { stored.push_back(n); }
@@ -95,7 +101,7 @@ class RecordingSkill : public HighLevelSkillGameLink {
   std::vector<uint32_t> training;
 };
 
-class RecordingWorld : public WorldFeaturesSeam {
+class RecordingWorld : public ShellPort, public EventsPort, public ItemsPort {
  public:
   bool SectMergeInvitesOn() const override { return invites; }
   bool WishLanternsExist() const override { return lanterns; }
@@ -115,7 +121,7 @@ class RecordingWorld : public WorldFeaturesSeam {
   bool invites = false, lanterns = false, box = false;
 };
 
-class RecordingSea : public SeaZoneSeam {
+class RecordingSea : public SeaPort {
  public:
   void ClearFacilities() override {
     facilities.clear();
@@ -156,7 +162,7 @@ class RecordingSea : public SeaZoneSeam {
   Strings calls;
 };
 
-class SailingBoats : public BoatManagerSeam {
+class SailingBoats : public SeaPort {
  public:
   bool BoatManagerExists() const override { return true; }
 };
@@ -172,11 +178,11 @@ class EstateMessagesTest : public MartialHandlerTest {
  protected:
   void SetUp() override {
     MartialHandlerTest::SetUp();
-    lists = &LogisticsListsLink.Adopt(std::make_unique<RecordingLists>());
-    markers = &RoleMarkersLink.Adopt(std::make_unique<RecordingMarkers>());
-    skillLink = &HighLevelSkillLink.Adopt(std::make_unique<RecordingSkill>());
-    world = &WorldFeaturesLink.Adopt(std::make_unique<RecordingWorld>());
-    sea = &SeaZoneLink.Adopt(std::make_unique<RecordingSea>());
+    lists = &LayerAnswer<ChatPort>(std::make_unique<RecordingLists>());
+    markers = &LayerAnswer<MenPort>(std::make_unique<RecordingMarkers>());
+    skillLink = &LayerAnswer<SkillsPort>(std::make_unique<RecordingSkill>());
+    world = &LayerAnswer<ShellPort, EventsPort, ItemsPort>(std::make_unique<RecordingWorld>());
+    sea = &LayerAnswer<SeaPort>(std::make_unique<RecordingSea>());
     skill = &HighLevelSkillController.Create();
     OKCancelForm.Create();
     DefineTestItem({.id = 28007});
@@ -189,7 +195,7 @@ class EstateMessagesTest : public MartialHandlerTest {
   void Send(uint8_t sub, const std::string& body) {
     Dispatch(188, std::string(1, char(sub)) + body);
   }
-  void Sail() { BoatManagerLink.Adopt(std::make_unique<SailingBoats>()); }
+  void Sail() { LayerAnswer<SeaPort>(std::make_unique<SailingBoats>()); }
 
   RecordingLists* lists = nullptr;
   RecordingMarkers* markers = nullptr;
@@ -325,8 +331,8 @@ TEST_F(EstateMessagesTest, TheMartialArtShowStartsOnAManOnTheMap) {
 }
 
 TEST_F(EstateMessagesTest, TheTalkWindowWaitsForThePracticeWindowAndTheServantLeaves) {
-  auto* skillWindows = &SkillWindowsLink.Adopt(std::make_unique<RecordingSkillWindows>());
-  UseWindowsLink.Adopt(std::make_unique<RecordingTalk>(skillWindows->calls));
+  auto* skillWindows = &LayerAnswer<SkillsPort>(std::make_unique<RecordingSkillWindows>());
+  LayerAnswer<EventsPort>(std::make_unique<RecordingTalk>(skillWindows->calls));
   windows->drillOpen = true;
   Send(61, Bytes().U8(3).U8(2).str());
   EXPECT_TRUE(skillWindows->calls.empty());
@@ -494,13 +500,13 @@ TEST_F(EstateMessagesTest, FacilitiesAreNumberedAndReplaceTheEarlier) {
 }
 
 TEST_F(EstateMessagesTest, TheOwnShipInAFortRebuildsTheFacilities) {
-  class OwnShip : public BoatManagerSeam {
+  class OwnShip : public SeaPort {
    public:
     bool BoatManagerExists() const override { return true; }
     bool KnowsShip(int32_t ship) const override { return ship == 70 || ship == 71; }
     int32_t OwnShipId() const override { return 71; }
   };
-  BoatManagerLink.Adopt(std::make_unique<OwnShip>());
+  LayerAnswer<SeaPort>(std::make_unique<OwnShip>());
   HandleSeaHeadquarters(Bytes().U8(1).Raw(Facilities({{40, 1, 2, 3}})).str());
   sea->calls.clear();
   Send(86, Bytes().I32(70).U8(1).I32(99).U8(1).str());

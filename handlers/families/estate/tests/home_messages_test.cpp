@@ -4,18 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/families/estate/home_furniture.h"
-#include "handlers/families/estate/home_seams.h"
 #include "handlers/families/family_state.h"
 #include "handlers/tests/martial_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/services/home_handle.h"
 
@@ -23,7 +27,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class RecordingHomeEditor : public HomeEditorSeam {
+class RecordingHomeEditor : public HousingPort {
  public:
   uint16_t FurnitureKind(uint8_t slot, uint8_t number) const override {
     const auto found = kinds.find(number);
@@ -83,7 +87,7 @@ class HomeMessagesTest : public MartialHandlerTest {
  protected:
   void SetUp() override {
     MartialHandlerTest::SetUp();
-    editor = &HomeEditorLink.Adopt(std::make_unique<RecordingHomeEditor>());
+    editor = &LayerAnswer<HousingPort>(std::make_unique<RecordingHomeEditor>());
     HomeHandle.Create();
     DefineTestItem({.id = kBook, .kind = 20});
     StandIn(23005);

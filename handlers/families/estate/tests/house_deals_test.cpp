@@ -4,16 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/core/receive_dispatch.h"
-#include "handlers/families/estate/home_seams.h"
 #include "handlers/tests/martial_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
-#include "world/role/rules/battle_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/services/home_handle.h"
 #include "world/scene/weather.h"
 
@@ -21,7 +26,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class RecordingHousingWindows : public HousingWindowsSeam {
+class RecordingHousingWindows : public HousingPort {
  public:
   void CloseHouseCard() override { calls.push_back("CloseCard"); }
   void AskTrade(uint16_t map, int32_t v1, uint8_t kind, int32_t v2) override {
@@ -31,7 +36,7 @@ class RecordingHousingWindows : public HousingWindowsSeam {
   Strings calls;
 };
 
-class FightingLink : public WorldBattleLink {
+class FightingLink : public BattlePort {
  public:
   bool BattleRunning() const { return true; }
 };
@@ -40,7 +45,7 @@ class HouseDealsTest : public MartialHandlerTest {
  protected:
   void SetUp() override {
     MartialHandlerTest::SetUp();
-    housing = &HousingWindowsLink.Adopt(std::make_unique<RecordingHousingWindows>());
+    housing = &LayerAnswer<HousingPort>(std::make_unique<RecordingHousingWindows>());
     HomeHandle.Create();
     role->money = 900;
   }
@@ -132,7 +137,7 @@ TEST_F(HouseDealsTest, OffersAskTheAnswerWindowOutsideABattle) {
   Send(35, Bytes().U16(kMap).U8(3).I32(800).I32(9).str());
   EXPECT_EQ(HomeHandle->TradeKind, 1);
   EXPECT_EQ(housing->calls, (Strings{"Ask 21006 500 0 30", "Ask 21006 800 3 9"}));
-  RelayBattle(BattleLink.Adopt(std::make_unique<FightingLink>()));
+  RelayBattle(LayerAnswer<BattlePort>(std::make_unique<FightingLink>()));
   Send(11, Bytes().U16(kMap).I32(500).I32(30).str());
   EXPECT_EQ(HomeHandle->TradeKind, 1) << "a battle keeps the offer kind";
   EXPECT_EQ(housing->calls.size(), 2u);

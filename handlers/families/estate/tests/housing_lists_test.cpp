@@ -2,20 +2,29 @@
 // the door, the stalls, the paid services and the porter.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "features/housing/home_stalls.h"
 #include "handlers/core/receive_dispatch.h"
-#include "handlers/core/seams/item_seams.h"
-#include "handlers/families/estate/home_seams.h"
 #include "handlers/families/estate/house_lists.h"
 #include "handlers/families/family_state.h"
 #include "handlers/tests/martial_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/role_port.h"
 #include "ui/wb_dialogs.h"
+#include "world/ports/board_games_port.h"
+#include "world/ports/trade_port.h"
+#include "world/role/quick_slot.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/services/home_handle.h"
 
@@ -23,7 +32,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class RecordingHousing : public HousingWindowsSeam {
+class RecordingHousing : public HousingPort, public ChatPort, public BoardGamesPort {
  public:
   void CreatePickUpMenu(uint8_t plots, uint8_t houses) override {
     Call("Menu " + std::to_string(plots) + "/" + std::to_string(houses));
@@ -40,13 +49,13 @@ class RecordingHousing : public HousingWindowsSeam {
   bool visitorOpen = false;
 };
 
-class RecordingEditor : public HomeEditorSeam {
+class RecordingEditor : public HousingPort {
  public:
   void SetDoorState(uint8_t state) override { doors.push_back(state); }
   std::vector<uint8_t> doors;
 };
 
-class RecordingQuickSlots : public QuickSlotFillerSeam {
+class RecordingQuickSlots : public ShellPort {
  public:
   void FillQuickSlots(uint16_t id, int32_t count) override {
     calls.push_back(std::to_string(id) + "x" + std::to_string(count));
@@ -76,9 +85,10 @@ class HousingListsTest : public MartialHandlerTest {
  protected:
   void SetUp() override {
     MartialHandlerTest::SetUp();
-    housing = &HousingWindowsLink.Adopt(std::make_unique<RecordingHousing>());
-    editor = &HomeEditorLink.Adopt(std::make_unique<RecordingEditor>());
-    quick = &QuickSlotFillerLink.Adopt(std::make_unique<RecordingQuickSlots>());
+    housing =
+        &LayerAnswer<HousingPort, ChatPort, BoardGamesPort>(std::make_unique<RecordingHousing>());
+    editor = &LayerAnswer<HousingPort>(std::make_unique<RecordingEditor>());
+    quick = &LayerAnswer<ShellPort>(std::make_unique<RecordingQuickSlots>());
     home = &HomeHandle.Create();
     HomeStalls.Create();
     OKCancelForm.Create();

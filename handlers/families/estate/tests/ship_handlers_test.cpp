@@ -2,21 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
-#include "handlers/families/estate/ship_seams.h"
+#include "base/globals.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -32,7 +39,7 @@ struct SeaRecord {
   std::pair<int32_t, int32_t> ground{0, 0};
 };
 
-class BoatRecorder : public BoatManagerSeam {
+class BoatRecorder : public SeaPort {
  public:
   explicit BoatRecorder(SeaRecord& r) : r_(r) {}
   bool BoatManagerExists() const override { return r_.managerExists; }
@@ -61,7 +68,7 @@ class BoatRecorder : public BoatManagerSeam {
   SeaRecord& r_;
 };
 
-class ShipWindowRecorder : public ShipWindowsSeam {
+class ShipWindowRecorder : public SeaPort, public KitPort {
  public:
   explicit ShipWindowRecorder(SeaRecord& r) : r_(r) {}
   void OpenPanel() override { r_.calls.push_back("OpenPanel"); }
@@ -73,7 +80,7 @@ class ShipWindowRecorder : public ShipWindowsSeam {
   SeaRecord& r_;
 };
 
-class BattleNow : public WorldBattleLink {
+class BattleNow : public BattlePort {
  public:
   bool BattleRunning() const { return true; }
 };
@@ -82,8 +89,8 @@ class ShipHandlersTest : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    BoatManagerLink.Adopt(std::make_unique<BoatRecorder>(sea));
-    ShipWindowsLink.Adopt(std::make_unique<ShipWindowRecorder>(sea));
+    LayerAnswer<SeaPort>(std::make_unique<BoatRecorder>(sea));
+    LayerAnswer<SeaPort, KitPort>(std::make_unique<ShipWindowRecorder>(sea));
   }
   Strings TakeSea() { return std::exchange(sea.calls, {}); }
 
@@ -92,11 +99,11 @@ class ShipHandlersTest : public SocialTest {
 
 TEST_F(ShipHandlersTest, AnInvitationInBattleIsRefusedWithoutAQuestion) {
   AddPlayer(11, "张三");
-  RelayBattle(BattleLink.Adopt(std::make_unique<BattleNow>()));
+  RelayBattle(LayerAnswer<BattlePort>(std::make_unique<BattleNow>()));
   HandleShips(Bytes{17}.U32(11).Raw("飞龙").str());
   EXPECT_EQ(TakeRequests(), Strings{"9C 0E 0B 00 00 00 02"});
   EXPECT_FALSE(OKCancelForm->Visible);
-  BattleLink.Free();
+  Answers<BattlePort>.Free();
   HandleShips(Bytes{17}.U32(11).Raw("飞龙").str());
   EXPECT_TRUE(BoxAsks("张三邀请你上「飞龙」号，你是否愿意跟他(她)一起冒险？"));
   AnswerBox(true);

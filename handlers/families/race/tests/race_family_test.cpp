@@ -4,19 +4,28 @@
 // top-organisation board, buildings and the war god, and bad input of every case.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/families/race/race_dispatch.h"
 #include "handlers/families/race/race_family_state.h"
-#include "handlers/families/race/race_seams.h"
 #include "handlers/tests/social_fixture.h"
+#include "net/ports/events_port.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
-#include "windows/items/use_windows_link.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -39,7 +48,11 @@ std::string N(int64_t n) {
 }
 
 // Every window call as "Name args".
-class RaceWindowsRecorder : public RaceWindowsSeam {
+class RaceWindowsRecorder : public WarPort,
+                            public SocietyPort,
+                            public ItemsPort,
+                            public BattlePort,
+                            public HousingPort {
  public:
   explicit RaceWindowsRecorder(SocialRecord& r) : r_(r) {}
   void ShowWugonHistory(uint16_t held, uint16_t asked, const std::string&) override {
@@ -84,7 +97,7 @@ class RaceWindowsRecorder : public RaceWindowsSeam {
 };
 
 // The NPC talk window the summons checks read, open while the recorder says so.
-class RaceTalkWindow final : public UseWindowsGameLink {
+class RaceTalkWindow final : public EventsPort {
  public:
   explicit RaceTalkWindow(const RaceWindowsRecorder& windows) : windows_(windows) {}
   bool NpcTalkOpen() const override { return windows_.talkOpen; }
@@ -97,8 +110,9 @@ class RaceTest : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    windows = &RaceWindowsLink.Adopt(std::make_unique<RaceWindowsRecorder>(record));
-    UseWindowsLink.Adopt(std::make_unique<RaceTalkWindow>(*windows));
+    windows = &LayerAnswer<WarPort, SocietyPort, ItemsPort, BattlePort, HousingPort>(
+        std::make_unique<RaceWindowsRecorder>(record));
+    LayerAnswer<EventsPort>(std::make_unique<RaceTalkWindow>(*windows));
     Cursor.Create();
   }
   void Send(uint8_t sub, const Bytes& body = {}) {

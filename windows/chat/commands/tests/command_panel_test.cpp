@@ -1,23 +1,33 @@
 // The command panel: its pages and clicks, the dispatcher's common refusals, the commands'
 // actions and answers, and the control bar's shortcut rows, over the chat fixture's fakes with
 // the own man 7 on the map.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "gfx/char_fire.h"
 #include "net/commute.h"
 #include "platform/keys.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
-#include "windows/chat/commands/command_link.h"
 #include "windows/chat/commands/command_tables.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
@@ -33,7 +43,7 @@
 #include "world/men/managers/npc.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/scene/client_switches.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
@@ -43,7 +53,7 @@ namespace {
 constexpr int32_t kOtherId = 5000;
 
 // Tells men from the rest of the scene by the character manager.
-class PanelKit : public FakeKit {
+class PanelKit : public FakeKit, public ScenePort {
  public:
   SceneObjectKind SceneObjectKindOf(const void* object) const override {
     if (object == mapObject) return SceneObjectKind::kMapObject;
@@ -59,7 +69,7 @@ class PanelKit : public FakeKit {
   void* npc = nullptr;
 };
 
-class PanelLink : public CommandGameLink {
+class PanelLink : public ShellPort, public SkillsPort, public HousingPort {
  public:
   PanelWorld World() const override { return world; }
   CommandPages ShortcutPages() override { return {&pages, &current}; }
@@ -80,7 +90,7 @@ class PanelLink : public CommandGameLink {
   std::vector<uint16_t> roasted;
 };
 
-class PanelRole : public RoleGameLink {
+class PanelRole : public ShellPort {
  public:
   ShortcutStore* Shortcuts() override { return &store; }
   ShortcutStore store;
@@ -90,10 +100,11 @@ class CommandPanelTest : public ContactTest {
  protected:
   void SetUp() override {
     ContactTest::SetUp();
-    panelKit = &KitLink.Adopt(std::make_unique<PanelKit>());
+    panelKit = &LayerAnswer<BattlePort, ItemsPort, ShellPort, MenPort, ScenePort>(
+        std::make_unique<PanelKit>());
     kit = panelKit;
-    link = &CommandLink.Adopt(std::make_unique<PanelLink>());
-    roleLink = &RoleLink.Adopt(std::make_unique<PanelRole>());
+    link = &LayerAnswer<ShellPort, SkillsPort, HousingPort>(std::make_unique<PanelLink>());
+    roleLink = &LayerAnswer<ShellPort>(std::make_unique<PanelRole>());
     if (!ItemTable) ItemTable.Create();
     wb_Role1.Create().roleId = kOwnId;
     PlayerManager.Create();

@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "windows/chat/lists/server_lists.h"
 #include "windows/tests/list_procedure_fixture.h"
 
@@ -24,7 +28,8 @@ class CardPackagesTest : public ListProcedureTest {
  protected:
   void SetUp() override {
     ListProcedureTest::SetUp();
-    game_ = &KitLink.Adopt(std::make_unique<CardGame>());
+    game_ = &LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort>(
+        std::make_unique<CardGame>());
     RelayNotices(*notices_);
   }
   CardGame* game_ = nullptr;

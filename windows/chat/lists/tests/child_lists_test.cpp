@@ -9,9 +9,15 @@
 #include <vector>
 
 #include "base/item_table.h"
-#include "net/game_link.h"
 #include "tests/support/item_defs.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "windows/chat/lists/server_lists.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/men/man_manager.h"
@@ -23,7 +29,7 @@ namespace {
 
 using namespace std::string_literals;
 
-struct ChildFacts final : ChildListLink {
+struct ChildFacts final : public SocietyPort, public RolePort, public ScenePort {
   bool ChildWithRole() const override { return withRole; }
   bool ChildCarries(uint16_t item) const override { return item == carried; }
   bool RentsStrongBox() const override { return strongBox; }
@@ -37,7 +43,7 @@ struct ChildFacts final : ChildListLink {
 };
 
 // The shopping list offers items 500 and 600, both of weight 5; the child carries 100.
-struct ShoppingGame final : KitRelay {
+struct ShoppingGame final : KitRelay, public SocietyPort {
   std::vector<uint16_t> ChildPurchaseItems() const override { return {500, 600}; }
   void ChildLoad(int32_t& load, int32_t& items) const override { load = 100, items = 0; }
 };
@@ -49,8 +55,9 @@ class ChildListsTest : public ListProcedureTest {
     ItemTable.Create();
     DefineTestItem({.id = 500, .kind = 20, .weight = 5});
     DefineTestItem({.id = 600, .kind = 20, .weight = 5});
-    facts_ = &ChildLists.Adopt(std::make_unique<ChildFacts>());
-    KitLink.Adopt(std::make_unique<ShoppingGame>());
+    facts_ = &LayerAnswer<SocietyPort, RolePort, ScenePort>(std::make_unique<ChildFacts>());
+    LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort, SocietyPort>(
+        std::make_unique<ShoppingGame>());
     RelayNotices(*notices_);
     Twb_Role& role = wb_Role1.Create();
     role.sex = 2;

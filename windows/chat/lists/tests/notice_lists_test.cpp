@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "net/game_link.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "windows/chat/lists/server_lists.h"
 #include "windows/tests/list_procedure_fixture.h"
 
@@ -34,7 +38,8 @@ class NoticeListsTest : public ListProcedureTest {
 };
 
 TEST_F(NoticeListsTest, TheDeathNoticeMenuFillsTheListWithTheChosenNotices) {
-  KitLink.Adopt(std::make_unique<NoticeGame>());
+  LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort>(
+      std::make_unique<NoticeGame>());
   RelayNotices(*notices_);
   for (const int32_t line : {1, 2}) {
     ShowServerList(255, 100, "");

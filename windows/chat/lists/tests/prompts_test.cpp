@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "base/item_table.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
-#include "windows/chat/chat_link.h"
 #include "windows/chat/commands/coin_exchange.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/rename_item.h"
@@ -21,7 +23,7 @@ namespace {
 
 using namespace std::string_literals;
 
-class RecordingGame : public KitGameLink {
+class RecordingGame : public ChatPort, public NetPort {
  public:
   void AddNotice(const std::string& text, int32_t colour) override {
     notices.push_back(text);
@@ -32,7 +34,7 @@ class RecordingGame : public KitGameLink {
   std::vector<std::string> notices, sent;
 };
 
-class DirtyWords : public ChatGameLink {
+class DirtyWords : public ShellPort {
  public:
   bool HasDirtyWord(std::string_view text) const override {
     return text.find("坏") != std::string_view::npos;
@@ -43,8 +45,8 @@ class PromptTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    game_ = &KitLink.Adopt(std::make_unique<RecordingGame>());
-    ChatLink.Adopt(std::make_unique<DirtyWords>());
+    game_ = &LayerAnswer<ChatPort, NetPort>(std::make_unique<RecordingGame>());
+    LayerAnswer<ShellPort>(std::make_unique<DirtyWords>());
     box_ = &TextInputForm.Create();
     Handler().AddForm(box_);
     Handler().AddForm(&SelectionList.Create());

@@ -8,9 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "net/game_link.h"
 #include "tests/support/bytes.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/vorn_scroll.h"
 #include "windows/chat/lists/server_lists.h"
 #include "windows/tests/list_procedure_fixture.h"
@@ -27,7 +33,7 @@ std::string NameField(const std::string& text, size_t width) {
 }
 
 // Players 8 "kim" and 9 "lee" are known.
-struct TraineeGame final : KitRelay {
+struct TraineeGame final : KitRelay, public MenPort {
   bool FindPlayerById(int32_t id, KitPlayer& player) const override {
     if (id != 8 && id != 9) return false;
     player = {id, id == 8 ? "kim" : "lee", ""};
@@ -102,7 +108,8 @@ TEST_F(SectListsTest, ThePunishListsOkClosesItAndSendsTheAcceptance) {
 }
 
 TEST_F(SectListsTest, ExpellingATraineeSendsItsIdAndRemovesTheLine) {
-  KitLink.Adopt(std::make_unique<TraineeGame>());
+  LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort, MenPort>(
+      std::make_unique<TraineeGame>());
   RelayNotices(*notices_);
   ShowServerList(185, 47, Bytes().U32(8).str() + "\4sifu\0"s + Bytes().U32(9).str() + "\4sifu\0"s);
   ASSERT_EQ(list_->Lines.size(), 2u);

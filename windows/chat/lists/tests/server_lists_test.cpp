@@ -15,7 +15,13 @@
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "tests/support/bytes.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/text_input_form.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
@@ -29,7 +35,7 @@ namespace {
 
 using namespace std::string_literals;
 
-class ListGame : public KitGameLink {
+class ListGame : public ShellPort, public MenPort, public RolePort, public ChatPort {
  public:
   bool FindPlayerByName(const std::string& name, KitPlayer& player) const override {
     for (const KitPlayer& p : players) {
@@ -55,7 +61,7 @@ class ListGame : public KitGameLink {
 };
 
 // Records the options the installed procedures run.
-class RecordingOptions : public ListOptionLink {
+class RecordingOptions : public ItemsPort {
  public:
   void Run(ListOption option, TVorn_Form&, int32_t) override { runs.push_back(option); }
   std::vector<ListOption> runs;
@@ -77,10 +83,10 @@ class ServerListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     list_ = &SelectionList.Create();
-    game_ = &KitLink.Adopt(std::make_unique<ListGame>());
+    game_ = &LayerAnswer<ShellPort, MenPort, RolePort, ChatPort>(std::make_unique<ListGame>());
     MenuHandler.Create();
     ItemTable.Create();
-    options_ = &ListOptions.Adopt(std::make_unique<RecordingOptions>());
+    options_ = &LayerAnswer<ItemsPort>(std::make_unique<RecordingOptions>());
   }
   void TearDown() override { FreeAllGlobals(); }
   // The list hidden again, as after a close.

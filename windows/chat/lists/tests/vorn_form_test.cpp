@@ -10,7 +10,9 @@
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "tests/support/bytes.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/kit_records.h"
+#include "ui/ports/men_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-class PlayerGame : public KitGameLink {
+class PlayerGame : public MenPort {
  public:
   bool FindPlayerByName(const std::string& name, KitPlayer& player) const override {
     if (name != "wang") return false;
@@ -236,7 +238,7 @@ TEST_F(VornFormTest, ALongListShowsAndScrollsToItsEnd) {
 }
 
 TEST_F(VornFormTest, ALinePlayerBecomesTheWhisperPartner) {
-  KitLink.Adopt(std::make_unique<PlayerGame>());
+  LayerAnswer<MenPort>(std::make_unique<PlayerGame>());
   ControlForm.Create();
   Fill(0, 2);
   list_->AddLine("nobody");

@@ -5,14 +5,15 @@
 
 #include "base/globals.h"
 #include "base/shared_random.h"
-#include "net/game_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/men_port.h"
 #include "windows/chat/maps/small_map_form.h"
 #include "windows/chat/maps/small_map_places.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
 
-struct OwnPlace final : NetGameLink {
+struct OwnPlace final : public MenPort {
   OwnManPlace OwnMan() const override { return {1, map, x, y}; }
   int32_t map = 1301, x = 1000, y = 2000;
 };
@@ -20,7 +21,7 @@ struct OwnPlace final : NetGameLink {
 class SmallMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    own = &GameLink.Adopt(std::make_unique<OwnPlace>());
+    own = &LayerAnswer<MenPort>(std::make_unique<OwnPlace>());
     SceneCtrl.Create();
   }
   void TearDown() override { FreeAllGlobals(); }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/scene_port.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/maps/small_map_form.h"
 #include "windows/chat/maps/world_map_anchors.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-struct FakeRide final : WorldMapSources {
+struct FakeRide final : public ScenePort {
   bool OwnRidePosition(int32_t& x, int32_t& y) const override {
     x = rideX;
     y = rideY;
@@ -209,7 +211,7 @@ TEST(WorldMapAnchorTest, PageFollowsTheOwnMap) {
 
 TEST_F(WorldMapTest, RidingTheVehicleCounts) {
   PutOwnMan(1000, 6408, 4800, 0);
-  auto& ride = WorldMapLink.Adopt(std::make_unique<FakeRide>());
+  auto& ride = LayerAnswer<ScenePort>(std::make_unique<FakeRide>());
   ride.rideX = 0;
   ride.rideY = 0;
   const WorldMapScroll page10 = WorldMapScrollOf({1, 0});

@@ -9,10 +9,11 @@
 
 #include "base/globals.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
 #include "windows/tests/travel_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -33,7 +34,7 @@ class CartGoalTest : public ::testing::Test {
   void SetUp() override {
     wb_Role1.Create();
     ManManager.Create(kLeaderId).AddOwnMan();
-    notices = &GameLink.Adopt(std::make_unique<TravelNotices>());
+    notices = &LayerAnswer<ShellPort>(std::make_unique<TravelNotices>());
     RelayNotices(*notices);
     Commute.Create();
     MsgSender.Create();

@@ -11,10 +11,11 @@
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_menu.h"
 #include "windows/tests/travel_fixture.h"
@@ -28,7 +29,7 @@ class CartTicketTest : public ::testing::Test {
  protected:
   void SetUp() override {
     wb_Role1.Create().money = 1000000;
-    notices = &GameLink.Adopt(std::make_unique<TravelNotices>());
+    notices = &LayerAnswer<ShellPort>(std::make_unique<TravelNotices>());
     RelayNotices(*notices);
     Commute.Create();
     MsgSender.Create();

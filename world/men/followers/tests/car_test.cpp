@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "base/byte_order.h"
+#include "base/globals.h"
 #include "base/shared_random.h"
-#include "world/men/followers/follower_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/men_port.h"
+#include "world/role/pet_records.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/follower_steps.h"
@@ -19,7 +22,7 @@
 
 namespace {
 
-struct MercenaryWindow final : FollowerGameLink {
+struct MercenaryWindow final : public MenPort {
   void ShowMercenary(const MercenaryEntry& entry) override { shown.push_back(entry); }
   std::vector<MercenaryEntry> shown;
 };
@@ -317,8 +320,8 @@ TEST_F(CarTest, TheEscortStateColoursAWagonsName) {
 }
 
 TEST_F(CarTest, TheOwnBodyguardsDoubleClickShowsTheMercenaryOrSaysThereIsNone) {
-  auto& window = static_cast<MercenaryWindow&>(
-      FollowerGameLinkHolder.Adopt(std::make_unique<MercenaryWindow>()));
+  auto& window =
+      static_cast<MercenaryWindow&>(LayerAnswer<MenPort>(std::make_unique<MercenaryWindow>()));
   Own().AttachCarriage(Twb_Man::kNamedCarriage, 43001);
   Twb_Car& guard = *Own().Carriage(2);
   guard.OpenMercenaryWindow();

@@ -15,9 +15,10 @@
 #include "base/now_time.h"
 #include "base/shared_random.h"
 #include "gfx/sprites/frame_pics.h"
-#include "net/game_link.h"
 #include "platform/clock.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/pet_load.h"
 #include "world/scene/events/rusk_draw.h"
@@ -30,7 +31,7 @@
 namespace {
 
 // The notices and the message log's lines of the pet's news.
-struct PetNewsLink final : NetGameLink {
+struct PetNewsLink final : public ChatPort {
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void AddLogLine(const std::string& text, int32_t channel, int32_t, int32_t) override {
     news.emplace_back(text, channel);
@@ -44,7 +45,7 @@ class PetTest : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     role->SetRoleId(kOwnId);
-    newsLink = &GameLink.Adopt(std::make_unique<PetNewsLink>());
+    newsLink = &LayerAnswer<ChatPort>(std::make_unique<PetNewsLink>());
     RelayNotices(*newsLink);
     role->selectedPet = 1;
     role->pets[1].inUse = 1;

@@ -11,14 +11,15 @@
 #include "base/now_time.h"
 #include "gfx/wb_file.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "platform/sysinfo.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "ui/ports/role_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -33,7 +34,7 @@ void KeepBox(const std::string& text) {
 }
 
 // The travel queries of the request builder answer from the own role, as the shell's link does.
-class TravelLink : public NetGameLink {
+class TravelLink : public RolePort {
  public:
   uint8_t PendingTravelItem() const override { return wb_Role1->memorySlot; }
   void ClearPendingTravelItem() override { wb_Role1->memorySlot = 0; }
@@ -53,7 +54,7 @@ class TeleportTest : public ::testing::Test {
     data.Write("pic/KongFu3.mrg", MrgWriter().Add("179", strip).Build());
     data.Write("pic/KongFu4.mrg", MrgWriter().Add("242", strip).Build());
     data.Write("pic/KongFu.mrg", MrgWriter().Add("002", strip).Build());
-    link = &static_cast<TravelLink&>(GameLink.Adopt(std::make_unique<TravelLink>()));
+    link = &static_cast<TravelLink&>(LayerAnswer<RolePort>(std::make_unique<TravelLink>()));
     RelayNotices(*link);
     Commute.Create();
     MsgSender.Create();

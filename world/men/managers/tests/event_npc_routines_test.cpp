@@ -12,8 +12,9 @@
 
 #include "base/globals.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/npc_rule_state.h"
@@ -22,7 +23,7 @@
 namespace {
 
 // Random(n) answers the scripted picks in turn, clamped to n - 1.
-struct ScriptedRandom final : NetGameLink {
+struct ScriptedRandom final : public ShellPort {
   int32_t Random(int32_t n) override {
     const int32_t pick = next < picks.size() ? picks[next++] : 0;
     return pick < n ? pick : n - 1;
@@ -110,7 +111,7 @@ TEST_F(EventNpcRoutinesTest, TheOwnMapsSideMustBeTheRecordedSide) {
 }
 
 TEST_F(EventNpcRoutinesTest, TheFirstEventNpcsSwapTheirPlacesInARandomOrder) {
-  ScriptedRandom& random = GameLink.Adopt(std::make_unique<ScriptedRandom>());
+  ScriptedRandom& random = LayerAnswer<ShellPort>(std::make_unique<ScriptedRandom>());
   random.picks = {3, 0, 1, 0};  // "4", "1", "3", "2"
   Npc(41231, 10, 11);
   Npc(40001, 99, 99);
@@ -134,7 +135,7 @@ TEST_F(EventNpcRoutinesTest, TheFirstEventNpcsSwapTheirPlacesInARandomOrder) {
 }
 
 TEST_F(EventNpcRoutinesTest, AShuffleShortOfNpcsKeepsThemAmongTheirOwnPlaces) {
-  ScriptedRandom& random = GameLink.Adopt(std::make_unique<ScriptedRandom>());
+  ScriptedRandom& random = LayerAnswer<ShellPort>(std::make_unique<ScriptedRandom>());
   random.picks = {4, 3, 0, 0, 0};  // "5", "4", "1", "2", "3"
   Npc(41073, 1, 2);
   Npc(41074, 3, 4);
@@ -151,7 +152,7 @@ TEST_F(EventNpcRoutinesTest, AShuffleShortOfNpcsKeepsThemAmongTheirOwnPlaces) {
 }
 
 TEST_F(EventNpcRoutinesTest, TheSecondSelectionSwapsOnlyItsOwnKinds) {
-  ScriptedRandom& random = GameLink.Adopt(std::make_unique<ScriptedRandom>());
+  ScriptedRandom& random = LayerAnswer<ShellPort>(std::make_unique<ScriptedRandom>());
   random.picks = {1, 0, 0, 0, 0};  // "2", "1", "3", "4", "5"
   Twb_NPC& first = Npc(41073, 1, 2);
   Twb_NPC& other = Npc(41231, 7, 7);

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "base/globals.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -129,11 +132,11 @@ TEST_F(FactionManagerTest, SectTitlesGoByTheFirstRowAndTheLooksSecondList) {
 
 // The stage controller's listed ids show no sect title, whatever rows hold them.
 TEST_F(FactionManagerTest, ListedIdsShowNoSectTitle) {
-  struct Listed final : SceneGameLink {
+  struct Listed final : public ShellPort {
     bool SectTitleHidden(int32_t id) const override { return id == 70; }
   };
   ASSERT_TRUE(FactionManager->ReadSectTitles(Bytes{1, 36, 2}.U32(71).U32(70).str()));
-  SceneLink.Adopt(std::make_unique<Listed>());
+  LayerAnswer<ShellPort>(std::make_unique<Listed>());
   EXPECT_EQ(FactionManager->GetSectTitle(70, 0x80), "");
   EXPECT_EQ(FactionManager->GetSectTitle(71, 0), "尊主") << "others keep theirs";
 }

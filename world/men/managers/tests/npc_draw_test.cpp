@@ -5,8 +5,9 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/mouse_over.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
-#include "ui/kit_link.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/name_colours.h"
 #include "world/men/managers/npc_manager.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-struct GameMasterKit final : KitGameLink {
+struct GameMasterKit final : public ShellPort {
   bool GameMaster() const override { return true; }
 };
 
@@ -219,7 +220,7 @@ TEST_F(NpcDrawTest, AGameMasterSeesTheNumberAfterTheNameAndTheHuntSignsOldNumber
   npc.DrawLabel(kViewX, kViewY);
   EXPECT_FALSE(ColourInRows(kNameYellow, 218, 234, 200 - 40 + 32));
   EXPECT_FALSE(ColourInRows(kNameYellow, 236, 254));
-  KitLink.Adopt(std::make_unique<GameMasterKit>());
+  LayerAnswer<ShellPort>(std::make_unique<GameMasterKit>());
   npc.DrawLabel(kViewX, kViewY);
   EXPECT_TRUE(ColourInRows(kNameYellow, 218, 234, 200 - 40 + 32));
   EXPECT_TRUE(ColourInRows(kNameYellow, 236, 254)) << "原先编号:5";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,24 +11,30 @@
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
+#include "net/ports/events_port.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
-#include "world/men/managers/npc_click_link.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
-#include "world/role/role_link.h"
+#include "world/role/quick_slot.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
 
-struct ClickLink final : NetGameLink {
+struct ClickLink final : public EventsPort, public ShellPort {
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   void HappenNpcEvents(uint16_t objectId) override { events.push_back(objectId); }
   int32_t Random(int32_t n) override { return n - 1; }  // shuffles reverse
@@ -35,7 +43,11 @@ struct ClickLink final : NetGameLink {
 };
 
 // What the click asked of the windows and the control bar, one line per call.
-struct ClickWindows final : NpcClickLink {
+struct ClickWindows final : public BattleStagePort,
+                            public TradePort,
+                            public WarPort,
+                            public ItemsPort,
+                            public EventsPort {
   void OpenBattleTalkPanel(uint16_t npcNo) override { Add("talk " + std::to_string(npcNo)); }
   void ShowPrizeGroups() override { Add("prizes"); }
   void ShowChampionship(int32_t page, int32_t kind) override {
@@ -48,7 +60,7 @@ struct ClickWindows final : NpcClickLink {
 };
 
 // The selection list opens through the role's link; it is kept with the windows' calls.
-struct ClickLists final : RoleGameLink {
+struct ClickLists final : public ChatPort {
   explicit ClickLists(ClickWindows& windows) : windows_(windows) {}
   void ShowChoiceList(int32_t kind, const std::string&) override {
     windows_.Add("list " + std::to_string(kind));
@@ -61,7 +73,7 @@ class NpcSelectTest : public ::testing::Test {
  protected:
   void SetUp() override {
     wb_NowTime = 100000;
-    link_ = &GameLink.Adopt(std::make_unique<ClickLink>());
+    link_ = &LayerAnswer<EventsPort, ShellPort>(std::make_unique<ClickLink>());
     RelayNotices(*link_);
     SceneCtrl.Create().sceneMode = 0;
     PlayerManager.Create();
@@ -70,8 +82,9 @@ class NpcSelectTest : public ::testing::Test {
     Commute.Create();
     MsgSender.Create();
     NpcManager.Create();
-    windows_ = &NpcClickHooks.Adopt(std::make_unique<ClickWindows>());
-    RoleLink.Adopt(std::make_unique<ClickLists>(*windows_));
+    windows_ = &LayerAnswer<BattleStagePort, TradePort, WarPort, ItemsPort, EventsPort>(
+        std::make_unique<ClickWindows>());
+    LayerAnswer<ChatPort>(std::make_unique<ClickLists>(*windows_));
   }
   void TearDown() override {
     FreeAllGlobals();

@@ -10,9 +10,11 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "net/commute.h"
-#include "net/game_link.h"
 #include "net/msg_sender.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -20,12 +22,12 @@
 
 namespace {
 
-struct OrgNoticeLink final : NetGameLink {
+struct OrgNoticeLink final : public ShellPort {
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
 
-struct RankWindow final : OrgCommandsLink {
+struct RankWindow final : public SocietyPort {
   void AskRankNames(std::function<void(bool, const std::string&)> continuation) override {
     asked = std::move(continuation);
   }
@@ -37,7 +39,7 @@ struct RankWindow final : OrgCommandsLink {
 class OrgCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    link_ = &GameLink.Adopt(std::make_unique<OrgNoticeLink>());
+    link_ = &LayerAnswer<ShellPort>(std::make_unique<OrgNoticeLink>());
     RelayNotices(*link_);
     PlayerManager.Create();
     ManManager.Create(1).AddOwnMan();
@@ -170,7 +172,7 @@ TEST_F(OrgCommandsTest, MenusTreasuryAndTheTerritoryBid) {
   for (int i = 0; i < 5; ++i) OrgRuleMenu("ViewRule");
   EXPECT_EQ(Sent().size(), 4u) << "five requests a second";
 
-  RankWindow& window = OrgCommandsHooks.Adopt(std::make_unique<RankWindow>());
+  RankWindow& window = LayerAnswer<SocietyPort>(std::make_unique<RankWindow>());
   OrgRuleMenu("ChangeRank");
   ASSERT_TRUE(window.asked);
   window.asked(true, "2@#@丙 2");

@@ -5,7 +5,9 @@
 #include "gfx/item_pic_db.h"
 #include "gfx/sprites/frame_pics.h"
 #include "tests/support/kit_relay.h"
-#include "world/role/rules/battle_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
+#include "world/role/rules/battle_running.h"
 #include "world/role/rules/gush_item.h"
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 constexpr uint16_t kRed = 0xF800;
 constexpr uint16_t kShadow = 0x0841;
 
-struct BattleOn final : WorldBattleLink {
+struct BattleOn final : public BattlePort {
   bool BattleRunning() const { return true; }
 };
 
@@ -60,7 +62,7 @@ TEST_F(GushItemDrawTest, TheItemRisesAboveItsShadowCentredOnItsPlace) {
 }
 
 TEST_F(GushItemDrawTest, DuringABattleTheViewIsAddedToThePlace) {
-  RelayBattle(BattleLink.Adopt(std::make_unique<BattleOn>()));
+  RelayBattle(LayerAnswer<BattlePort>(std::make_unique<BattleOn>()));
   item_.Draw(100, 50);
   ExpectDrawnAt(300 + 100, 200 + 50, -50);
 }

@@ -12,9 +12,11 @@
 #include "base/now_time.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_port.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/men/managers/npc_manager.h"
-#include "world/role/rules/battle_link.h"
+#include "world/role/rules/battle_running.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -26,7 +28,7 @@ struct GushRecord {
   uint16_t tx, ty;
 };
 
-struct GushBattleOn final : WorldBattleLink {
+struct GushBattleOn final : public BattlePort {
   bool BattleRunning() const { return true; }
 };
 
@@ -173,7 +175,7 @@ TEST_F(GushItemTest, AMissingGushingNpcIsNotShown) {
 }
 
 TEST_F(GushItemTest, ARunningBattleStartsNoItemButShowsTheNpcUntilTheFirstTick) {
-  RelayBattle(BattleLink.Adopt(std::make_unique<GushBattleOn>()));
+  RelayBattle(LayerAnswer<BattlePort>(std::make_unique<GushBattleOn>()));
   Start(Payload(1, 321, 654, {{501, 1, 2, 330, 660}}));
   EXPECT_EQ(GushItemManager->Count(), 0);
   EXPECT_EQ(GushNpc().Visible, 1);
@@ -184,7 +186,7 @@ TEST_F(GushItemTest, ARunningBattleStartsNoItemButShowsTheNpcUntilTheFirstTick) 
 
 TEST_F(GushItemTest, ItemsLandingDuringABattleAreNotHandedOver) {
   Start(Payload(0, 100, 100, {{501, 1, 2, 100, 100}}));
-  RelayBattle(BattleLink.Adopt(std::make_unique<GushBattleOn>()));
+  RelayBattle(LayerAnswer<BattlePort>(std::make_unique<GushBattleOn>()));
   Frame();
   Frame();
   EXPECT_FALSE(GushItemManager);

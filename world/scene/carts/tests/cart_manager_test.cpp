@@ -9,16 +9,17 @@
 
 #include "base/now_time.h"
 #include "gfx/wb_file.h"
-#include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/shell_port.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
 
-struct CartNotices final : NetGameLink {
+struct CartNotices final : public ShellPort {
   void AddNotice(const std::string& text, int32_t colour) {
     notices.push_back(text);
     EXPECT_EQ(colour, 0);
@@ -32,7 +33,7 @@ class CartManagerTest : public ::testing::Test {
     saved_ = DataRoot;
     DataRoot = dir_.Path();  // no data files
     wb_NowTime = 5000;
-    notices_ = &GameLink.Adopt(std::make_unique<CartNotices>());
+    notices_ = &LayerAnswer<ShellPort>(std::make_unique<CartNotices>());
     RelayNotices(*notices_);
     manager_ = &CartManager.Create();
   }

@@ -6,10 +6,11 @@
 
 #include "base/now_time.h"
 #include "gfx/wb_file.h"
-#include "net/game_link.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/scene/carts/cart_manager.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-struct ArrivalNotices final : NetGameLink {
+struct ArrivalNotices final : public ShellPort {
   void AddNotice(const std::string& text, int32_t) { notices.push_back(text); }
   std::vector<std::string> notices;
 };
@@ -117,7 +118,8 @@ TEST_F(CartPlacementTest, ArrivingHomeAfterTheRunEndsIt) {
 }
 
 TEST_F(CartPlacementTest, TheArrivalNoticeReachesOnlyAnOwnManNearTheVehicleOnANormalMap) {
-  auto& link = static_cast<ArrivalNotices&>(GameLink.Adopt(std::make_unique<ArrivalNotices>()));
+  auto& link =
+      static_cast<ArrivalNotices&>(LayerAnswer<ShellPort>(std::make_unique<ArrivalNotices>()));
   RelayNotices(link);
   ManManager.Create(4000).AddOwnMan();
   TVorn_Cart& cart = Cart(107);

@@ -5,11 +5,15 @@
 #include <tuple>
 #include <vector>
 
+#include "base/globals.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/group_manager.h"
 #include "world/scene/carts/cart_manager.h"
-#include "world/scene/carts/cart_ride_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/cart_records.h"
@@ -17,7 +21,7 @@
 
 namespace {
 
-struct RideRecorder final : CartRideGameLink {
+struct RideRecorder final : public ShellPort, public ItemsPort, public ScenePort {
   void ShowRideButtons(bool show, const char* caption) override {
     buttons.push_back(show ? std::string(caption) : "hidden");
   }
@@ -41,7 +45,7 @@ class CartRideTest : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     manager = &CartManager.Create();
-    ride = &CartRideLink.Adopt(std::make_unique<RideRecorder>());
+    ride = &LayerAnswer<ShellPort, ItemsPort, ScenePort>(std::make_unique<RideRecorder>());
     SceneCtrl.Create().mapNumber = 9001;
     MapCtrl.Create();
     OKCancelForm.Create();

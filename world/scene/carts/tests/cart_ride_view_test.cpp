@@ -3,19 +3,23 @@
 // normal map only in the ride view, and their names stand at their seats.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "gfx/mouse_over.h"
-#include "net/game_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/managers/name_colours.h"
 #include "world/role/own_role.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/carts/cart_network.h"
-#include "world/scene/carts/cart_ride_link.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 #include "world/tests/man_fixture.h"
 #include "world/tests/overlay_fixture.h"
 
@@ -24,10 +28,10 @@ namespace {
 constexpr int32_t kRideViewX = 3000, kRideViewY = 2000;
 
 // The names option on; the children that go with passengers counted.
-struct NamesOn final : SceneGameLink {
+struct NamesOn final : public ShellPort {
   uint8_t RoleOption(int32_t n) const override { return n == 5 ? 1 : 0; }
 };
-struct ChildCounter final : CartRideGameLink {
+struct ChildCounter final : public SocietyPort {
   void AddChildToDrawList(const Twb_Man& man) override { children.push_back(man.Id()); }
   std::vector<int32_t> children;
 };
@@ -37,8 +41,8 @@ class CartRideViewTest : public ManTest {
   void SetUp() override {
     ManTest::SetUp();
     overlay_fixture::Create(dir_);
-    SceneLink.Adopt(std::make_unique<NamesOn>());
-    link = &CartRideLink.Adopt(std::make_unique<ChildCounter>());
+    LayerAnswer<ShellPort>(std::make_unique<NamesOn>());
+    link = &LayerAnswer<SocietyPort>(std::make_unique<ChildCounter>());
     SceneCtrl.Create().sceneMode = 0;
     MapCtrl.Create();
     MapCtrl->ViewX = kRideViewX;

@@ -9,15 +9,16 @@
 #include "base/now_time.h"
 #include "gfx/particle_system.h"
 #include "gfx/tests/picture_fixtures.h"
-#include "net/game_link.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/men_port.h"
 #include "world/scene/map/cash_gift.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/weather.h"
 
 namespace {
 
-struct OwnManAt final : NetGameLink {
+struct OwnManAt final : public MenPort {
   OwnManPlace OwnMan() const override { return {7, 1400, 3000, 2500}; }
 };
 
@@ -27,7 +28,7 @@ class EffectHandlersTest : public picture_fixtures::PictureFolderTest {
   void SetUp() override {
     SceneCtrl.Create().mapNumber = 1400;
     ParticleSystem.Create();
-    GameLink.Adopt(std::make_unique<OwnManAt>());
+    LayerAnswer<MenPort>(std::make_unique<OwnManAt>());
     ServerWeather = {};
     wb_NowTime = 30000;
   }

@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "net/game_link.h"
 #include "tests/support/effect_defs.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/shell_port.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
 
-struct EffectNotices final : NetGameLink {
+struct EffectNotices final : public ShellPort {
   void AddNotice(const std::string& text, int32_t colour) {
     notices.push_back(text);
     EXPECT_EQ(colour, 0);
@@ -27,7 +28,7 @@ struct EffectNotices final : NetGameLink {
 class EffectManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    notices_ = &GameLink.Adopt(std::make_unique<EffectNotices>());
+    notices_ = &LayerAnswer<ShellPort>(std::make_unique<EffectNotices>());
     RelayNotices(*notices_);
     StageTables.Create();
   }

@@ -8,17 +8,20 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "net/game_link.h"
+#include "net/ports/events_port.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/npc_rule_state.h"
 #include "world/men/managers/player_manager.h"
 #include "world/men/managers/rank_union.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_services_link.h"
+#include "world/scene/service_records.h"
 #include "world/tests/event_fixture.h"
 
 namespace {
@@ -29,12 +32,12 @@ const std::string kLiSi = Bytes{0x00, 0x00, 0x41, 0x9C, 0x0C, 0x00, 0x09, 0x00, 
                                 0x00, 0x04, 0xC0, 0xEE, 0xCB, 0xC4, 0x01, 0x05, 0x00};
 
 // Shuffles reverse.
-struct ReversingLink final : NetGameLink {
+struct ReversingLink final : public ShellPort {
   int32_t Random(int32_t n) override { return n - 1; }
 };
 
 // Texts "line N" for text id N.
-struct TextServices final : SceneServicesLink {
+struct TextServices final : public EventsPort {
   std::string GetText(int32_t id) override { return "line " + std::to_string(id); }
 };
 
@@ -360,7 +363,7 @@ TEST_F(EventListsTest, Map2800sStatuesShowTheChampionsAndTheOrganisationStatueTh
 TEST_F(EventListsTest, TheEventNpcsOfTheTwoMapGroupsSwapPlacesAfterTheLoad) {
   PlayerManager.Create();
   ManManager.Create(1).AddOwnMan();
-  GameLink.Adopt(std::make_unique<ReversingLink>());
+  LayerAnswer<ShellPort>(std::make_unique<ReversingLink>());
   for (const uint16_t map : {15195, 15462, 15468, 15469, 15194}) {
     GetOwnMan()->map = map;
     Load({EventNpcObject(0, 41073, "牌", 1, 1), EventNpcObject(1, 41231, "牌", 5, 1),
@@ -382,7 +385,7 @@ TEST_F(EventListsTest, TheEventNpcsOfTheTwoMapGroupsSwapPlacesAfterTheLoad) {
 }
 
 TEST_F(EventSceneTest, AnNpcsChatterLinesAreTheTenTextsFromItsFirstTalkOn) {
-  ServicesLink.Adopt(std::make_unique<TextServices>());
+  LayerAnswer<EventsPort>(std::make_unique<TextServices>());
   WriteMap("9001",
            EventObjectFile("Map", {EventNpcObject(4, 40001, "张三", 12, 9, {0}),
                                    EventNpcObject(5, 40002, "李四", 13, 9)}),

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/globals.h"
 #include "gfx/mouse_over.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 
 namespace {
 
@@ -28,7 +32,7 @@ struct Fake final : MapDrawable {
   MapObjectKind kind;
 };
 
-struct Settings final : SceneGameLink {
+struct Settings final : public ShellPort, public ChatPort {
   uint8_t RoleOption(int32_t n) const override { return options[size_t(n)]; }
   bool CtrlHeld() const override { return ctrl; }
   std::array<uint8_t, 33> options{};
@@ -39,7 +43,7 @@ class MapCtrlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     calls.clear();
-    settings = &SceneLink.Adopt(std::make_unique<Settings>());
+    settings = &LayerAnswer<ShellPort, ChatPort>(std::make_unique<Settings>());
     SceneCtrl.Create();
     MouseX = 400;
     MouseY = 300;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,10 +8,11 @@
 #include "base/globals.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sprites/frame_pics.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/scene/scene_link.h"
 #include "world/tests/map_fixture.h"
 
 namespace {
@@ -19,7 +21,7 @@ using map_fixtures::MapContent;
 using map_fixtures::MapDataRoot;
 using map_fixtures::SolidPicture;
 
-struct WorkAreas final : SceneGameLink {
+struct WorkAreas final : public HousingPort {
   int32_t FindWorkAreaSpot(int32_t, int32_t, int32_t) const override { return spot; }
   bool WorkSpotFlag(int32_t) const override { return flag; }
   WorkPlot Plot(int32_t n) const override { return n == 1 ? plot : WorkPlot{}; }
@@ -35,7 +37,7 @@ class MapObjectsTest : public ::testing::Test {
     SceneCtrl.Create();
     ManManager.Create(1).AddOwnMan();
     GetOwnMan()->map = 9001;
-    areas = &SceneLink.Adopt(std::make_unique<WorkAreas>());
+    areas = &LayerAnswer<HousingPort>(std::make_unique<WorkAreas>());
     MouseX = MouseY = 700;
   }
   void TearDown() override { FreeAllGlobals(); }

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "net/game_link.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ TEST(MapRulesTest, MapAreasGroupTheMapsASceneChangeMayCross) {
   EXPECT_FALSE(SameMapArea(9606, 9607));
 }
 
-struct Notices final : NetGameLink {
+struct Notices final : public ShellPort {
   void AddNotice(const std::string& text, int32_t) { shown.push_back(text); }
   std::vector<std::string> shown;
 };
 
 TEST(MapRulesTest, AForbiddenActionShowsItsRefusal) {
-  Notices& notices = GameLink.Adopt(std::make_unique<Notices>());
+  Notices& notices = LayerAnswer<ShellPort>(std::make_unique<Notices>());
   RelayNotices(notices);
   const struct {
     uint16_t map;

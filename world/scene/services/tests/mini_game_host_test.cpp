@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "base/now_time.h"
-#include "ui/kit_link.h"
+#include "tests/support/port_layers.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_port.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
@@ -21,7 +28,7 @@ struct CountingGame final : HostedGame {
   std::vector<std::pair<int32_t, int32_t>> presses;
 };
 
-struct ChatKit final : KitRelay {
+struct ChatKit final : KitRelay, public SkillsPort {
   Twb_GrBasic* Window(GameWindow which) const override {
     if (which == GameWindow::kPracticeWindow) return practice;
     if (which == GameWindow::kStoveWindow) return stove;
@@ -135,7 +142,8 @@ TEST_F(MiniGameHostTest, SharkGamesKeepTheEffectAndTheQuizKeepsTheMode) {
 
 TEST_F(MiniGameHostTest, APressOnTheChatLineFocusesIt) {
   MenuHandler.Create();
-  auto* kit = &KitLink.Adopt(std::make_unique<ChatKit>());
+  auto* kit = &LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort, SkillsPort>(
+      std::make_unique<ChatKit>());
   RelayNotices(*net);
   RelayBattle(*battle);
   Twb_Editor chat;
@@ -153,7 +161,8 @@ TEST_F(MiniGameHostTest, APressOnTheChatLineFocusesIt) {
 
 TEST_F(MiniGameHostTest, TheCursorTakesUpItsToolAgainAfterTheGame) {
   Cursor.Create();
-  auto* kit = &KitLink.Adopt(std::make_unique<ChatKit>());
+  auto* kit = &LayerAnswer<BattlePort, ShellPort, ChatPort, ScenePort, BattleStagePort, SkillsPort>(
+      std::make_unique<ChatKit>());
   RelayNotices(*net);
   RelayBattle(*battle);
   Twb_Form practice, stove;

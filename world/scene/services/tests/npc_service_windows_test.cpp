@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "gfx/text_setting.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/scene/effects/effect_services.h"
-#include "world/scene/scene_link.h"
 #include "world/tests/services_fixture.h"
 
 namespace {
@@ -190,13 +194,13 @@ TEST_F(NpcServiceWindowsTest, PetJobSkillsCheckThePetInOrder) {
 }
 
 TEST_F(NpcServiceWindowsTest, GoingHomeAsksTheServerForTheStreetDoor) {
-  struct Changes final : SceneGameLink {
+  struct Changes final : public ShellPort {
     void SdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing) override {
       changes.push_back({map, x, y, facing});
     }
     std::vector<std::array<int32_t, 4>> changes;
   };
-  Changes& shell = SceneLink.Adopt(std::make_unique<Changes>());
+  Changes& shell = LayerAnswer<ShellPort>(std::make_unique<Changes>());
   services->door = {2300, 480, 960, 2};
   Service(58);
   EXPECT_TRUE(scene->sceneChangePending);

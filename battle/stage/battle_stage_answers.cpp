@@ -1,0 +1,49 @@
+#include "battle/stage/battle_stage_answers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "base/item_classes.h"
+#include "base/port.h"
+#include "base/shared_random.h"
+#include "battle/stage/battle_screen.h"
+#include "gfx/mouse_over.h"
+#include "net/commute.h"
+#include "platform/clock.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_edit.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
+#include "world/role/rules/item_rules.h"
+#include "world/role/rules/ultimate_arts.h"
+#include "world/scene/carts/cart_manager.h"
+#include "world/scene/client_switches.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/npc_table.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+class BattleStageAnswers final : public BattleStagePort {
+ public:
+  int32_t BattleNumber() const override {
+    return BattleState && BattleScreen ? BattleScreen->BattleId : 0;
+  }
+};
+
+}  // namespace
+
+void InstallBattleStageAnswers() {
+  AdoptAnswer<BattleStagePort>(std::make_unique<BattleStageAnswers>());
+}

@@ -1,0 +1,79 @@
+#include "features/events/events_answers.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/globals.h"
+#include "base/port.h"
+#include "features/events/event_service_lists.h"
+#include "features/events/holy_beast.h"
+#include "features/society/confession_board.h"
+#include "features/society/org_ranking_board.h"
+#include "net/ports/events_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
+#include "windows/chat/control_form.h"
+#include "windows/chat/lists/choice_lists.h"
+#include "windows/chat/lists/panel_answers.h"
+#include "windows/chat/lists/panel_values.h"
+#include "windows/chat/lists/server_lists.h"
+#include "windows/chat/lists/vorn_form.h"
+#include "windows/chat/maps/small_map_form.h"
+#include "windows/chat/maps/world_map_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/chat/sys_button.h"
+#include "windows/items/box_store_list.h"
+#include "windows/items/carts/cart_schedule.h"
+#include "windows/items/carts/cart_ticket.h"
+#include "windows/items/compose/compose_chooser.h"
+#include "windows/items/compose/special_armor.h"
+#include "windows/items/equipment_choice.h"
+#include "windows/items/face_off_forms.h"
+#include "windows/items/inlay_form.h"
+#include "windows/items/pets/pet_skill_form.h"
+#include "windows/items/pets/pet_store_form.h"
+#include "windows/items/storage_form.h"
+#include "windows/items/strongbox_dialog.h"
+#include "world/men/followers/hunter_manager.h"
+#include "world/men/man_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/pet_load.h"
+#include "world/scene/battle_setup.h"
+#include "world/scene/service_records.h"
+
+namespace {
+
+class EventsAnswers final : public EventsPort {
+ public:
+  void SetHolyFeedingTotal(int32_t total) override {
+    if (NewHoly) NewHoly->Beast.feedingTotal = total;
+  }
+
+  void CloseWorkWindows() override {
+    if (NewHoly) NewHoly->Close();
+  }
+
+  // The services' list procedures.
+  void ToolGroupChosen(int32_t line) override { ChooseToolSet(line); }
+  void ToolGroupHovered(int32_t index) override {
+    if (SelectionList) ShowToolSetItems(*SelectionList, index);
+  }
+  void SeaHeadquartersMenuChosen(int32_t line) override { ChooseSeaHeadquartersAction(line); }
+  void SiegeSideChosen(int32_t line) override { ChooseSiegeSide(line); }
+  void HeavenlyWeaponChosen(int32_t line) override { ChooseHeavenlyWeaponAction(line); }
+  void InnerPillChosen(int32_t line) override { ChooseFiveElementPill(line); }
+  void InnerPillConvertChosen(int32_t line, int32_t lastHeld) override {
+    ChoosePillToConvert(line, lastHeld);
+  }
+  void ItemEffectQueryChosen(int32_t line) override { ChooseTokenQuery(line); }
+};
+
+}  // namespace
+
+void InstallEventsAnswers() {
+  AdoptAnswer<EventsPort>(std::make_unique<EventsAnswers>());
+}

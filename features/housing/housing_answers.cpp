@@ -1,0 +1,24 @@
+#include "features/housing/housing_answers.h"
+
+#include <memory>
+
+#include "base/port.h"
+#include "ui/ports/housing_port.h"
+#include "world/role/work_results.h"
+
+namespace {
+
+class HousingAnswers final : public HousingPort {
+ public:
+  // Until the work areas are built a work step's yield goes straight to the own role.
+  void ApplyWorkResult(uint16_t item, uint8_t count, uint8_t lifeSkill, uint8_t level,
+                       int32_t experience) override {
+    ApplyWorkResultToRole(item, count, lifeSkill, level, experience);
+  }
+};
+
+}  // namespace
+
+void InstallHousingAnswers() {
+  AdoptAnswer<HousingPort>(std::make_unique<HousingAnswers>());
+}

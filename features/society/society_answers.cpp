@@ -1,0 +1,57 @@
+#include "features/society/society_answers.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "base/port.h"
+#include "features/events/event_service_lists.h"
+#include "features/events/holy_beast.h"
+#include "features/society/confession_board.h"
+#include "features/society/org_ranking_board.h"
+#include "ui/ports/society_port.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
+#include "windows/chat/control_form.h"
+#include "windows/chat/lists/choice_lists.h"
+#include "windows/chat/lists/panel_answers.h"
+#include "windows/chat/lists/panel_values.h"
+#include "windows/chat/lists/server_lists.h"
+#include "windows/chat/lists/vorn_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/chat/sys_button.h"
+#include "windows/items/box_store_list.h"
+#include "windows/items/carts/cart_schedule.h"
+#include "windows/items/carts/cart_ticket.h"
+#include "windows/items/equipment_choice.h"
+#include "windows/items/face_off_forms.h"
+#include "windows/items/inlay_form.h"
+#include "windows/items/pets/pet_skill_form.h"
+#include "windows/items/pets/pet_store_form.h"
+#include "windows/items/strongbox_dialog.h"
+#include "world/men/followers/hunter_manager.h"
+#include "world/men/man_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/pet_load.h"
+#include "world/scene/battle_setup.h"
+#include "world/scene/service_records.h"
+
+namespace {
+
+class SocietyAnswers final : public SocietyPort {
+ public:
+  void ShowOrgRanking(const std::vector<std::string>& lines) override {
+    ShowOrgRankingBoard(lines);
+  }
+
+  void ConfessionBoardChosen(int32_t line) override {
+    if (SelectionList) ConfessionMenuChosen(*SelectionList, line);
+  }
+  void ClearConfessionSelection() override { ClearConfessionLists(); }
+};
+
+}  // namespace
+
+void InstallSocietyAnswers() {
+  AdoptAnswer<SocietyPort>(std::make_unique<SocietyAnswers>());
+}

@@ -1,0 +1,4 @@
+// Installs what features/society/ answers of SocietyPort: called once at start-up.
+#pragma once
+
+void InstallSocietyAnswers();

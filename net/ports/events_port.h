@@ -1,0 +1,188 @@
+// What Events answers for the code below it. Each operation waits with a default body
+// (log once, or answer "none") until the subsystem installs its answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/port.h"
+
+class TVorn_Form;
+struct BoxStoredItem;
+
+// A page of a talk whose pages each have their own speaker.
+struct SpeakerPage {
+  uint16_t speaker = 0;  // an NPC id, 0 none
+  std::string text;
+  bool operator==(const SpeakerPage&) const = default;
+};
+
+class EventsPort {
+ public:
+  virtual ~EventsPort() = default;
+  // The sacred-beast feeding window, made once.
+  virtual void OpenSacredBeastFeeding() { NotBuilt("OpenSacredBeastFeeding"); }
+  // The feeding-reward window: made and shown when it does not exist yet.
+  virtual void OpenFeedingReward() { NotBuilt("OpenFeedingReward"); }
+
+  virtual void HideTalkWindow() {}
+
+  virtual void HideTalkForm() {}
+  // The window's text: the dialogue text the server sent.
+  virtual void SetText(const std::string& /*text*/) {}
+
+  // TVorn_NpcTalk of talk kind 1 or 2, created and registered, then SetTalk.
+  virtual bool TalkWindowOpen() const { return false; }
+  virtual void OpenTalk(uint8_t /*kind*/, const std::string& /*data*/) {}
+  // TVorn_StitchQA: StartQuiz of kind 1 (quiz) or 2 (a lantern's riddle), CloseQuiz.
+  virtual bool QuizOpen() const { return false; }
+  virtual void StartQuiz(uint8_t /*kind*/, const std::string& /*data*/) {}
+  virtual void CloseQuiz() {}
+  // TVorn_GuessLightHandler, the lantern-riddle event object.
+  virtual bool LanternsExist() const { return false; }
+  virtual void CreateLanterns() {}
+  // ClearLights, then the object is freed.
+  virtual void EndLanterns() {}
+  virtual void SetLanterns(const std::string& /*data*/) {}
+  virtual void PutOutLantern(uint8_t /*lantern*/) {}
+  virtual void SetLanternRiddle(uint8_t /*lantern*/, uint16_t /*riddle*/) {}
+  virtual uint8_t CurrentLantern() const { return 0; }
+  virtual void ShowAnswered(uint8_t /*lantern*/, int32_t /*winner*/, uint16_t /*prize*/) {}
+
+  // ---- Entering a battle ----
+  // The windows a battle closes: the holy-beast window (closed and freed) and the championship
+  // menu; then the flower, service-list, face, mercenary, pop-up and sky-lantern windows hidden at
+  // the next window tick and the practice window closed; the auction window closed (true when
+  // it was open); the list-and-text window and, on a match server, the cross-server camp
+  // chooser and battle list closed.
+  virtual void CloseWorkWindows() {}
+
+  // Happen1: runs the event for the object; true when the event suspended the run.
+  virtual bool Happen1(int32_t /*event*/, void* /*object*/) { return false; }
+  // LoadEventList, then the scene queues the object's event effects (QueueEventEffects).
+  virtual void LoadEventList(const std::vector<int32_t>& /*events*/, int32_t /*objectId*/) {}
+  // The event-blocked mark, cleared by every message 125 for an object.
+  virtual void ClearEventBlocked() {}
+
+  virtual bool WishLanternsExist() const { return false; }
+  virtual void CreateWishLanterns() {}
+  // ClearLights and free.
+  virtual void FreeWishLanterns() {}
+  virtual void FreeGuessLanterns() {}
+  // Lantern 1..36 lit with the wisher's name and wish.
+  virtual void LightLantern(uint8_t /*lantern*/, const std::string& /*wisher*/,
+                            const std::string& /*wish*/) {}
+  virtual void SetOwnWish() {}
+  // The chosen lantern, then the write-a-wish window created, registered once and opened.
+  virtual void OpenWishEditor(uint8_t /*lantern*/) {}
+
+  virtual void ShowForm() {}
+
+  // The event system's FWaitRandom flag.
+  virtual void ClearWaitRandom() {}
+
+  // TWex_BallForm, created and registered once: the drawn zodiac number.
+  virtual void ShowZodiacBall(uint8_t /*number*/) {}
+  // Ttal_NewHoly: its own feeding total while it exists.
+  virtual void SetHolyFeedingTotal(int32_t /*total*/) {}
+
+  // TWex_NormalForm, the quiz and strengthening form.
+  virtual bool NormalFormShown() const { return false; }
+  virtual uint8_t NormalFormMode() const { return 0; }
+  virtual void ShowQuizQuestion(const std::string& /*question*/, uint16_t /*number*/,
+                                bool /*doubled*/) {}
+  virtual void RefreshNormalForm(uint8_t /*mode*/) {}
+  // The code-entry window and the exchange window of the exchange codes.
+  virtual bool CodeEntryShown() const { return false; }
+  virtual void SetCodeEntryValues(int32_t /*first*/, int32_t /*second*/, bool /*clearThird*/) {}
+  virtual bool ExchangeWindowShown() const { return false; }
+  virtual void CloseExchangeForm() {}
+  // The try counter rises; true once it reached the window's try limit.
+  virtual bool CountExchangeTry() { return false; }
+
+  // A click on an NPC starts the scripted events of its event object.
+  virtual void HappenNpcEvents(uint16_t /*objectId*/) {}
+
+  // Runs event 17 for the NPC manager's first NPC.
+  virtual void RunDieForLoveEvent() {}
+
+  // A new collection-card window, registered and shown.
+  virtual void ShowCardWindow(uint16_t /*id*/) {}
+
+  // ---- Events ----
+  virtual void OpenQuizWindow(uint8_t /*mode*/) {}  // TWex_NormalForm, shown with no question
+  virtual bool NpcTalkOpen() const { return false; }
+  // TVorn_NpcTalk: created with the talk kind and registered when missing, then SetTalk with no
+  // text and the choice (0 the first talk).
+  virtual void OpenNpcTalkOfKind(uint8_t /*talkKind*/, uint8_t /*choice*/) {}
+
+  // The quiz-and-strengthening window: an open one is closed, a new one made in its statue mode
+  // and shown on page 1..3.
+  virtual void ShowStatuePage(int32_t /*page*/) { NotBuilt("ShowStatuePage"); }
+
+  // The events of the map object in a slot run, as a monster that caught the own man or was
+  // clicked with a fight cursor starts them.
+  virtual void Happen(int32_t /*objectIndex*/) {}
+
+  // ---- The event pack's script calls ----
+  virtual void RunEvent(int32_t /*event*/, void* /*source*/) { NotBuilt("RunEvent"); }
+  virtual std::string GetText(int32_t /*textId*/) {
+    NotBuilt("GetText");
+    return std::string();
+  }
+  // A hosted game's outcome: 1 runs the success event, 0 the failure event, others nothing.
+  virtual void GameEnded(int32_t /*result*/) { NotBuilt("GameEnded"); }
+  // The event object's battle entry of an effect: its model (0 none) and its flag.
+  virtual int32_t BattleModel(int32_t /*effectIndex*/) {
+    NotBuilt("BattleModel");
+    return 0;
+  }
+  virtual bool BattleEntryFlag(int32_t /*effectIndex*/) {
+    NotBuilt("BattleEntryFlag");
+    return false;
+  }
+  virtual void RefreshEventObject(void* /*source*/) { NotBuilt("RefreshEventObject"); }
+  // The kind of the event object in a slot (3 a monster); the hunter manager's target value.
+  virtual int32_t EventObjectKind(int32_t /*objectIndex*/) {
+    NotBuilt("EventObjectKind");
+    return 0;
+  }
+  // ---- The talk window ----
+  virtual void TalkPages(void* /*source*/, const std::string& /*title*/,
+                         const std::vector<std::string>& /*pages*/) {
+    NotBuilt("TalkPages");
+  }
+  virtual void TalkQuestion(void* /*source*/, const std::string& /*title*/,
+                            const std::string& /*text*/,
+                            const std::vector<std::string>& /*answers*/) {
+    NotBuilt("TalkQuestion");
+  }
+  virtual void TalkSpeakerPages(const std::vector<SpeakerPage>& /*pages*/) {
+    NotBuilt("TalkSpeakerPages");
+  }
+  virtual std::string TalkCurrentText() {
+    NotBuilt("TalkCurrentText");
+    return std::string();
+  }
+  // The option procedures of the service menus and the continuations of their boxes.
+  virtual void InnerPillChosen(int32_t /*line*/) { NotBuilt("InnerPillChosen"); }
+  virtual void InnerPillConvertChosen(int32_t /*line*/, int32_t /*lastHeld*/) {
+    NotBuilt("InnerPillConvertChosen");
+  }
+  virtual void ItemEffectQueryChosen(int32_t /*line*/) { NotBuilt("ItemEffectQueryChosen"); }
+  virtual void SeaHeadquartersMenuChosen(int32_t /*line*/) {
+    NotBuilt("SeaHeadquartersMenuChosen");
+  }
+  virtual void HeavenlyWeaponChosen(int32_t /*line*/) { NotBuilt("HeavenlyWeaponChosen"); }
+  virtual void ToolGroupChosen(int32_t /*line*/) { NotBuilt("ToolGroupChosen"); }
+  virtual void ToolGroupHovered(int32_t /*index*/) {}
+  virtual void SiegeSideChosen(int32_t /*line*/) { NotBuilt("SiegeSideChosen"); }
+  // The NPC talk window of an NPC (its kind by the battle screen's talk mode).
+  virtual void OpenNpcTalk(int32_t /*npc*/) { NotBuilt("OpenNpcTalk"); }
+  // ---- The game host: the quiz window of game 17, and the practice and gold-stove windows
+  // at a game's end ----
+  virtual void FreeQuizWindow() { NotBuilt("FreeQuizWindow"); }
+};

@@ -1,0 +1,29 @@
+// What Assistant answers for the code below it. Each operation waits with a default body
+// (log once, or answer "none") until the subsystem installs its answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/port.h"
+
+class Twb_Form;
+class Twb_GrBasic;
+
+class AssistantPort {
+ public:
+  virtual ~AssistantPort() = default;
+  // While it runs, its check box is cleared, which stops it.
+  virtual void StopAutoCompose() {}
+  // While it runs, its success count gains one and its label shows "成功：" and the count.
+  virtual void CountComposeSuccess() {}
+  // While it runs, its failure count gains one and its label shows "失败：" and the count.
+  virtual void CountComposeFailure() {}
+
+  virtual void ToggleAssistant() {}
+
+  // The play assistant's window is hidden after the role record.
+  virtual void HideAssistant() {}
+};

@@ -1,0 +1,68 @@
+// What BattleStage answers for the code below it. Each operation waits with a default body
+// (log once, or answer "none") until the subsystem installs its answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/port.h"
+
+struct BattleSetup;
+class Twb_Form;
+class Twb_GrBasic;
+
+class BattleStagePort {
+ public:
+  virtual ~BattleStagePort() = default;
+  // Prepares the battle screen to watch that player and asks the server for it.
+  virtual void WatchBattle(int32_t /*playerId*/) {}
+
+  // Kind 19: the control bar hides and the war HUD (Ttal_Warkind_19_Form) shows.
+  virtual void ShowWarHud() {}
+  // TLUMEK.EnterBattle: the battle state is made and the field loaded.
+  virtual void EnterBattle() {}
+  // ---- The battle receiver ----
+  virtual void HandleBattleMessage(uint8_t /*code*/, const std::string& /*payload*/) {}
+
+  virtual bool WarHudExists() const { return false; }
+  virtual bool WarHudMember(int32_t /*id*/) const { return false; }
+
+  // The battle screen's rising gain number over a fighter.
+  virtual void ShowRisingGain(int32_t /*fighterId*/, const std::string& /*amount*/) {}
+
+  virtual bool BattleMenuActive() const { return false; }
+  virtual int32_t BattleNumber() const { return 0; }
+
+  // The close button cancels the battle's pending command.
+  virtual void CancelBattleCommand() {}
+
+  // The battle talk panel takes the input and keeps the NPC's number (NPC 46004 on map 2000).
+  virtual void OpenBattleTalkPanel(uint16_t /*npcNo*/) { NotBuilt("OpenBattleTalkPanel"); }
+
+  // The battle data's offset pair, which the battle fog adds to its positions.
+  virtual int32_t BattleOffsetX() const { return 0; }
+  virtual int32_t BattleOffsetY() const { return 0; }
+  virtual void BuildCommandSkills() {}
+  // Drops the pending battle command and its marks.
+  virtual void CancelCommand() {}
+  virtual bool CommandPending() const { return false; }
+  // The own fighter's battle use of an item, and the guard note after a summons item.
+  virtual void UseItemCommand(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
+  // TLUMEK.SetOwnMercenaryBehaviour: the own mercenary's fighter takes the action mode and its
+  // AI profile is rebuilt, so the running battle follows the new mode.
+  virtual void SetOwnMercenaryBehaviour(uint8_t /*mode*/) {}
+
+  // ---- The battle screen and state ----
+  virtual void TLUMEK_SetSetup(const BattleSetup& /*setup*/) { NotBuilt("TLUMEK_SetSetup"); }
+  // The limit records of an event model from "rol\Lim.mrg"; the screen's model flag after.
+  virtual bool TLUMEK_LoadLimits(int32_t /*model*/) {
+    NotBuilt("TLUMEK_LoadLimits");
+    return false;
+  }
+  virtual void LeaveBattle() { NotBuilt("LeaveBattle"); }
+};

@@ -1,0 +1,230 @@
+// What Housing answers for the code below it. Each operation waits with a default body
+// (log once, or answer "none") until the subsystem installs its answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/port.h"
+
+struct BoxStoredItem;
+class Twb_Form;
+class Twb_GrBasic;
+
+struct HomeStoreSlot {
+  uint8_t slot = 0;
+  uint16_t item = 0;
+};
+
+// One kind of material in the headquarters storage list.
+struct HeadquartersStoreEntry {
+  uint8_t code = 0;
+  uint16_t total = 0, used = 0;
+};
+
+// Where a house's street door is.
+struct HouseDoor {
+  uint16_t map = 0;
+  int32_t x = 0, y = 0;
+  uint8_t facing = 0;
+};
+
+// One of the twenty work-area plots of the farm maps 95xx.
+struct WorkPlot {
+  uint8_t state = 0;  // 0 plain ground
+  uint16_t item = 0;  // what grows there
+};
+
+// The stall windows: the buy-up stall (Tmev_RegraterForm) and the sales stall's owner side
+// (Tmev_ChandleryForm) and visitor side (Tmev_Chandlery_BuyerForm). Their lists are the model's
+// (features/housing/home_stalls.h).
+enum class HomeStallWindow : uint8_t { kBuyUp, kSalesOwner, kSalesVisitor };
+
+struct ZoneObject {
+  uint16_t kind = 0, second = 0;
+  uint8_t state = 0;
+};
+
+class HousingPort {
+ public:
+  virtual ~HousingPort() = default;
+  // The current work kind: 1 wood, 2 fish, 3 dig, 4 farming; 0 none.
+  virtual uint8_t CurrentWorkKind() const { return 0; }
+  // A work step's yield and life-skill gain. Until the work areas exist the pieces go to the
+  // bags (the hand-over to the cart is theirs) and the life skill takes its new values.
+  virtual void ApplyWorkResult(uint16_t /*item*/, uint8_t /*count*/, uint8_t /*lifeSkill*/,
+                               uint8_t /*level*/, int32_t /*experience*/) {
+    NotBuilt("ApplyWorkResult");
+  }
+  virtual void SetSpotAvailable(uint8_t /*kind*/, uint8_t /*spot*/, bool /*available*/) {}
+  virtual void SetSpotWorker(int32_t /*worker*/, uint8_t /*plot*/, uint16_t /*seed*/) {}
+  virtual void MarkSpotFinished(uint8_t /*plot*/) {}
+  virtual void SetSpotBusy(uint8_t /*spot*/, uint8_t /*busy*/) {}
+  virtual void SetPlotState(uint8_t /*plot*/, uint8_t /*state*/, uint16_t /*seed*/,
+                            uint8_t /*seconds*/) {}
+  virtual void ClearCurrentWork() {}
+  virtual void StopWork() {}
+
+  // TRusk_ZoneWorkForm: made and registered when absent (its scroll buttons hidden on a
+  // headquarters map); each object code's work value.
+  virtual void OpenWorkWindow(bool /*hideScrollButtons*/) {}
+  virtual void SetWorkValue(uint8_t /*code*/, uint16_t /*value*/) {}
+  // The layout: RebuildZoneObjects, TRusk_KDraw.LoadModel with model 0, a new layout asked for
+  // (StartZoneLayoutEdit) and the placed models cleared; the scene services place the models
+  // and build the zone scene and walk mask again.
+  virtual void RebuildZoneObjects() {}
+  virtual void LoadLayoutModel(int32_t /*model*/) {}
+  virtual void StartZoneLayoutEdit() {}
+  virtual void ClearZoneLayout() {}
+  // TRusk_ZoneStoreForm: made visible with the entries and registered when absent; ShowList in
+  // every case.
+  virtual bool ZoneStoreWindowOpen() const { return false; }
+  virtual void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& /*entries*/) {}
+  virtual void ShowStoreList() {}
+  // TRusk_BoxSelectMenu: a new cabinet menu, visible and registered.
+  virtual void OpenCabinetMenu() {}
+
+  // The kind word of placed furniture `number` (1-120) of interior slot `slot` (0-119).
+  virtual uint16_t FurnitureKind(uint8_t /*slot*/, uint8_t /*number*/) const { return 0; }
+  // Arranging: the work window (TTAL_HomeWorkForm) is created and registered when missing, the
+  // editor counts the pieces placed in the slot (CountFurnitureKinds).
+  virtual void OpenHomeWork(uint8_t /*slot*/) {}
+  virtual void AddStock(uint8_t /*kind*/, uint16_t /*count*/) {}
+  // The work window's list is emptied, then takes the placed pieces one by one.
+  virtual void ClearListEntries() {}
+  virtual void AddListEntry(uint16_t /*kind*/, uint8_t /*b1*/, uint8_t /*b2*/) {}
+  // RebuildPlacedObjects.
+  virtual void RebuildPlacedObjects() {}
+  // LoadModel 0, then SaveLayoutCopy: the copy a cancelled edit restores.
+  virtual void SaveLayoutCopy() {}
+  virtual void CommitArrangement() {}
+  // The home storage window (TTAL_HomeStoreForm): created visible with the slots and registered
+  // when missing; ShowStore refreshes it in every case.
+  virtual bool StoreWindowExists() const { return false; }
+  virtual void CreateStoreWindow(const std::vector<HomeStoreSlot>& /*slots*/) {}
+  virtual void ShowStore() {}
+  // The interior: ClearLayout of the slot, SelectHouseModel per piece, RefreshVisibility.
+  virtual void ClearLayout(uint8_t /*slot*/) {}
+  virtual void SelectHouseModel(uint8_t /*model*/, uint8_t /*x*/, uint8_t /*y*/) {}
+  virtual void RefreshVisibility() {}
+  // SetupHouseInterior for the map, KeepFloorStamp, the interior style, BuildWalkMask.
+  virtual void SetupHouseInterior(uint16_t /*map*/, uint8_t /*style*/) {}
+  // A cabinet or bookcase handler was created: its window opens and asks the server for the
+  // furniture's contents.
+  virtual void OpenFurnitureWindow(bool /*bookcase*/, uint8_t /*number*/) {}
+  // TAL_PlayerBoxItemForm.SetMode / TAL_PlayerBookItemForm.SetMode.
+  virtual void SetFurnitureMode(bool /*bookcase*/, uint8_t /*mode*/) {}
+  // Tmev_PermitFriListForm, created and registered once: the flag, the names appended, and
+  // ShowList when `show`.
+  virtual void FillPermitList(bool /*flag*/, const std::vector<std::string>& /*names*/,
+                              bool /*show*/) {}
+  // The layout's upper-floor door state of the interior the own man stands in.
+  virtual void SetDoorState(uint8_t /*state*/) {}
+
+  // The house command menu: created when missing (not registered) with its counts of own plots
+  // and houses; freed; registered and popped up.
+  virtual void CreatePickUpMenu(uint8_t /*plots*/, uint8_t /*houses*/) {}
+  virtual void FreePickUpMenu() {}
+  virtual void PopupPickUpMenu() {}
+  // A stall window: created and registered once; shown with its list.
+  virtual void OpenStall(HomeStallWindow /*window*/) {}
+  virtual void ShowStall(HomeStallWindow /*window*/) {}
+  virtual bool StallOpen(HomeStallWindow /*window*/) const { return false; }
+  // The house card is hidden, unregistered and forgotten.
+  virtual void CloseHouseCard() {}
+  // The answer window, created and registered when missing, asks the player and sends the answer.
+  virtual void AskTrade(uint16_t /*map*/, int32_t /*value1*/, uint8_t /*kind*/,
+                        int32_t /*value2*/) {}
+
+  // The registry's list of sand castles (sub-code 90), whose record layout belongs to its
+  // drawing; a wish text flying up from the point.
+  virtual void RegisterSandCastles(const std::string& /*body*/) {}
+  virtual void FlyWish(int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/) {}
+
+  // ---- Headquarters buildings ----
+  virtual void LoadZoneSlot(int32_t /*slot*/) {}
+  virtual std::vector<ZoneObject> ZoneObjects() const { return {}; }
+  virtual int32_t KindValue(uint16_t /*kind*/) const { return 0; }
+  virtual void SetObjectState(int32_t /*building*/, uint8_t /*state*/, int32_t /*record*/) {}
+  virtual void ClearDrawBuildingFlag() {}
+
+  // TVorn_ItemNpcManager.UpdateWorkAreas with the list.
+  virtual void UpdateWorkAreas(const std::string& /*body*/) {}
+  // Tmev_PermitWorkerForm: created and registered when absent, its list, shown.
+  virtual void ShowPermitWorkers(uint16_t /*zone*/, const std::vector<std::string>& /*names*/) {}
+
+  // The headquarters layout editor's editing-mode flag.
+  virtual bool LayoutEditing() const { return false; }
+
+  // The housing handler's look at a click on the home maps; true when it used the click.
+  virtual bool HomeClick(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) { return false; }
+  virtual void UseMapObject(void* /*object*/) {}
+
+  // The home handle's tax-wait flag, the servant flag, the porter's state and its order.
+  virtual void SetTaxWait() {}
+  // Roasts the piece of a quick-use slot on a placed map object (it refuses what cannot be
+  // roasted with its own notice).
+  virtual void RoastItem(void* /*object*/, uint16_t /*item*/, uint8_t /*kind*/,
+                         uint16_t /*value*/) {}
+
+  // The map-work controller's state byte goes to 0 when the controller exists.
+  virtual void ResetMapWork() {}
+
+  // The name of the housing table's first house of a kind and slot; empty for none.
+  virtual std::string HouseName(uint16_t /*kind*/, uint8_t /*slot*/) const { return {}; }
+
+  virtual bool ZoneWorkWindowExists() const { return false; }
+  // A placed map object keeps the own character's spot clear (no dropping there).
+  virtual bool SpotKeptClear() const { return false; }
+
+  // ---- Housing ----
+  // The continuations of the placing picks.
+  virtual void PlacePumpkin() {}
+  virtual void PlacePeaceTree() {}
+  virtual void PlaceCampfire() {}
+  virtual void SetHomeRequestFlag() {}
+
+  // A work spot of the group at the map point; starting the work there (false when refused).
+  virtual bool FindWorkSpot(int32_t /*mapX*/, int32_t /*mapY*/, int32_t /*group*/) { return false; }
+  virtual bool StartWork(int32_t /*mapX*/, int32_t /*mapY*/, uint8_t /*variant*/,
+                         uint16_t /*value*/, uint16_t /*item*/) {
+    return false;
+  }
+
+  // The placed-object manager exists and has its pictures loaded: the goods of its stalls stay
+  // when a new ground list comes.
+  virtual bool PlacedObjectsLoaded() const { return false; }
+
+  // The work areas: the spot of a kind under a map point (1 and up, 0 or less none), a spot's
+  // flag, and plot n (1 .. 20) of the farm maps.
+  virtual int32_t FindWorkAreaSpot(int32_t /*mapX*/, int32_t /*mapY*/, int32_t /*kind*/) const {
+    return 0;
+  }
+  virtual bool WorkSpotFlag(int32_t /*spot*/) const { return false; }
+  virtual WorkPlot Plot(int32_t /*n*/) const { return {}; }
+
+  // Modes 6 (zones) and 8 (homes) load their layout again after a battle, the own man on a
+  // free cell.
+  virtual void ReloadLayoutAfterBattle(int32_t /*mode*/) { NotBuilt("ReloadLayoutAfterBattle"); }
+  // The race zones: the zone layout of a map with the own man on a free layout cell, a model
+  // placed on it, the zone's scene and its walk mask.
+  virtual void LoadZoneLayout(int32_t /*map*/) { NotBuilt("LoadZoneLayout"); }
+  virtual void SelectZoneModel(uint8_t /*model*/, uint8_t /*byte1*/, uint8_t /*byte2*/) {
+    NotBuilt("SelectZoneModel");
+  }
+  virtual void SetupZoneScene() { NotBuilt("SetupZoneScene"); }
+  virtual void BuildWalkMask() { NotBuilt("BuildWalkMask"); }
+  // ---- Houses, ships ----
+  virtual bool IsBuiltHouseMap(int32_t /*map*/) {
+    NotBuilt("IsBuiltHouseMap");
+    return false;
+  }
+  virtual HouseDoor HouseDoorOf(int32_t /*houseMap*/) {
+    NotBuilt("HouseDoorOf");
+    return HouseDoor();
+  }
+  // The zone-store result window; it finishes the effect when it closes.
+  virtual void ShowZoneStoreResult() { NotBuilt("ShowZoneStoreResult"); }
+};

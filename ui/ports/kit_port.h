@@ -1,0 +1,41 @@
+// What Kit answers for the code below it. Each operation waits with a default body
+// (log once, or answer "none") until the subsystem installs its answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/port.h"
+#include "ui/kit_records.h"
+
+class Twb_Form;
+class Twb_GrBasic;
+
+class KitPort {
+ public:
+  virtual ~KitPort() = default;
+  virtual void SetLoveFlag(bool /*on*/) {}
+
+  // ---- Beside the ships ----
+  // The cursor's last ground point.
+  virtual std::pair<int32_t, int32_t> LastGroundPoint() const { return {0, 0}; }
+
+  // The man the escape is fought against: the window manager's current target.
+  virtual int32_t EscapeTarget() const { return 0; }
+
+  // The cursor: whether it carries something, and carrying an item icon. The defaults reach
+  // the kit's cursor.
+  virtual bool CursorCarries() const;
+  virtual void SetCursorCarrying(bool carrying);
+  virtual PopupKind PopupKindOf(const Twb_GrBasic* /*popup*/) const { return PopupKind::kPlain; }
+  // The scroll-up, scroll-down and thumb buttons of a list-and-text or crew pop-up.
+  virtual std::array<Twb_GrBasic*, 3> PopupButtons(const Twb_GrBasic* /*popup*/) const {
+    return {};
+  }
+
+  // Ends the cursor's tool modes before the amusement hall opens.
+  virtual void EndToolModes() {}
+};

@@ -1,0 +1,235 @@
+// What Sea answers for the code below it. Each operation waits with a default body
+// (log once, or answer "none") until the subsystem installs its answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/port.h"
+
+class Twb_Form;
+class Twb_GrBasic;
+class Twb_Man;
+
+// A facility as its record gave it: kind (10 headquarters mark, 20 water gate, 30 cannon tower,
+// 40 cannon, 50 and 60 mines), place and strength.
+struct SeaFacility {
+  uint8_t kind = 0;
+  uint16_t x = 0, y = 0;
+  int32_t strength = 0;
+};
+
+class SeaPort {
+ public:
+  virtual ~SeaPort() = default;
+  // After the scene entered the map: the sailing panel and others' ships, the kids, the king box.
+  virtual void EnterShipsAndKids(uint16_t /*map*/) {}
+
+  // ---- The sea base (sub-code 20) ----
+  virtual bool SeaBuildWindowOpen() const { return false; }
+  // TZUL_SeaZoneEdit.CloseEdit and TSea_Build.CloseForm.
+  virtual void CloseSeaEditors() {}
+
+  virtual void ClearSailingFlag() {}
+
+  // ---- The ship manager's facilities, slots 0..999 ----
+  virtual void ClearFacilities() {}
+  // A new facility object in the slot with the record, its kind set (SetKind), numbered.
+  virtual void AddFacility(uint16_t /*slot*/, uint16_t /*number*/, const SeaFacility& /*record*/) {}
+  virtual std::optional<SeaFacility> Facility(uint16_t /*slot*/) const { return std::nullopt; }
+  virtual void SetGateRegion(uint16_t /*slot*/, uint8_t /*gate*/) {}
+  virtual void SetStrength(uint16_t /*slot*/, int32_t /*strength*/) {}
+  // The gate's passage opens in the base-gate passability map.
+  virtual void OpenGatePassage(uint8_t /*gate*/) {}
+  // SetDamagePicture: the picture that follows the strength.
+  virtual void SetDamagePicture(uint16_t /*slot*/, int32_t /*strength*/) {}
+  // AddEquipmentFire: a fire of the kind in the facility's effect place, offset from it.
+  virtual void AddEquipmentFire(uint16_t /*slot*/, uint8_t /*fire*/, int32_t /*dx*/,
+                                int32_t /*dy*/) {}
+  // FireFromEquipment: a shot of the kind from the facility raised by 100 to the point.
+  virtual void FireFromEquipment(uint16_t /*slot*/, uint8_t /*shot*/, int32_t /*x*/,
+                                 int32_t /*y*/) {}
+  // TZUL_HitNumJump.ShowNumber.
+  virtual void ShowJumpNumber(int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) {}
+  // A new sea-zone marker; its jumping number.
+  virtual void NewSeaZoneMarker() {}
+  virtual void ShowMarkerNumber(int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) {}
+  // SetShipsInFort and SetShipFlags on the ships the manager holds.
+  virtual void SetShipInFort(int32_t /*ship*/, uint8_t /*state*/) {}
+  virtual void SetShipFlag(int32_t /*ship*/, bool /*on*/) {}
+  virtual void ClearRequestedFort() {}
+  // ---- The projectile manager, created on demand ----
+  virtual bool AmmuExists() const { return false; }
+  virtual void CreateAmmu() {}
+  // StartShot with owner value 1 and the parameters 5, 0, 1 and 45.
+  virtual void StartShot(uint8_t /*kind*/, int32_t /*fromX*/, int32_t /*fromY*/, int32_t /*toX*/,
+                         int32_t /*toY*/) {}
+  // StartFire with owner value 1 and no man.
+  virtual void StartFire(uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
+  // ---- The headquarters windows ----
+  virtual bool DepotWindowExists() const { return false; }
+  virtual void SetDepotData(const std::string& /*counts*/) {}
+  // TSea_Build created and registered when missing, then SetFacilityCounts.
+  virtual void SetBuildCounts(const std::string& /*counts*/) {}
+  // The sea-zone editor created when missing, then LoadLayout of the saved facility list.
+  virtual void LoadEditorLayout(const std::string& /*list*/) {}
+  // TSea_Build created and registered when missing, shown modal.
+  virtual void OpenBuildModal() {}
+  virtual bool BeastWindowExists() const { return false; }
+  virtual void SetBeastData(const std::string& /*data*/) {}
+
+  virtual bool BoatManagerExists() const { return false; }
+  // Created on demand (sub-codes 30, 60 and 100).
+  virtual void CreateBoatManager() {}
+  virtual int32_t OwnShipId() const { return 0; }
+  virtual void SetOwnShipId(int32_t /*ship*/) {}
+  virtual void SetCaptainName(const std::string& /*name*/) {}
+  // The own role is at sea.
+  virtual bool Sailing() const { return false; }
+  virtual void SetBoarded() {}
+  virtual void ClearPanelFlag() {}
+  virtual void SetUnderFire() {}
+  virtual bool KnowsShip(int32_t /*ship*/) const { return false; }
+  virtual void SetHull(int32_t /*ship*/, uint16_t /*durability*/, uint16_t /*maxDurability*/) {}
+  // The own ship's record keeps its durability and maximum.
+  virtual void SetOwnHull(uint16_t /*durability*/, uint16_t /*maxDurability*/) {}
+  // Adds the ship or updates it.
+  virtual void AddBoat(int32_t /*ship*/, uint8_t /*kind*/, const std::string& /*name*/,
+                       int32_t /*x*/, int32_t /*y*/, uint16_t /*durability*/,
+                       uint16_t /*maxDurability*/) {}
+  virtual void MoveBoat(const std::string& /*movement*/) {}
+  virtual void FireShot(int32_t /*shooter*/, uint16_t /*targetX*/, uint16_t /*targetY*/,
+                        uint16_t /*shot*/, uint8_t /*b13*/, uint8_t /*b12*/, bool /*fired*/,
+                        uint8_t /*b14*/) {}
+  // Inside the view origin -800/-600 to +1200/+600.
+  virtual bool IsNearView(int32_t /*x*/, int32_t /*y*/) const { return false; }
+  virtual void ShowShellHit(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/,
+                            int32_t /*target*/, uint8_t /*hit*/) {}
+  // An effect not on a ship.
+  virtual void AddBoatEffect(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void SetBoatHull(int32_t /*ship*/, uint16_t /*durability*/) {}
+  virtual void RemoveBoat(int32_t /*ship*/) {}
+  virtual void SetBoatMark(int32_t /*ship*/, uint8_t /*flag*/) {}
+  virtual void WreckBoat(int32_t /*ship*/, uint16_t /*x*/, uint16_t /*y*/) {}
+  // A 14-byte record [ship:4][x:2][y:2][2 bytes][value:4].
+  virtual void ReadBoat(const std::string& /*record*/) {}
+  virtual void ReadServerShip(int32_t /*ship*/) {}
+  virtual void SetNpcTarget(int32_t /*ship*/, int32_t /*target*/) {}
+
+  // ---- The sailing panel ----
+  virtual bool PanelExists() const { return false; }
+  // Created, registered and focused.
+  virtual void OpenPanel() {}
+  virtual void LoadCrew(const std::string& /*crew*/) {}
+  virtual void SetPanelShipKind(uint8_t /*kind*/) {}
+  virtual void ShowPanel(bool /*visible*/) {}
+  // HandleShipMessage: the whole payload, sub-code included.
+  virtual void HandleShipMessage(const std::string& /*payload*/) {}
+  virtual void UseShell(uint8_t /*gun*/) {}
+  // The gun being reloaded; 0 none.
+  virtual uint8_t ReloadingGun() const { return 0; }
+  virtual void MarkFired() {}
+  virtual void UpdateOwnHull(uint16_t /*durability*/) {}
+  virtual void StartSeaBattle(int32_t /*a*/, int32_t /*b*/) {}
+  // ---- The shipyard ----
+  virtual bool ShipyardExists() const { return false; }
+  // Created when missing, not registered.
+  virtual void CreateShipyard() {}
+  virtual void HandleShipyard(const std::string& /*payload*/) {}
+  // ---- The ship choice: closed when open, then a new one registered and loaded ----
+  virtual bool ShipChoiceOpen() const { return false; }
+  virtual void CloseShipChoice() {}
+  virtual void LoadShips(uint8_t /*mode*/, const std::string& /*ships*/) {}
+  // ---- The sea supplies: an open one closed, a new one of kind 2 loaded ----
+  virtual void OpenSupply(const std::string& /*goods*/) {}
+  // ---- The choice window: a new one of kind (3, 1) every time ----
+  virtual bool ChoiceWindowExists() const { return false; }
+  virtual void FillChoices(const std::string& /*choices*/) {}
+  virtual void UpdateChoiceLine(const std::string& /*data*/) {}
+  virtual void RemoveChoiceLine(uint8_t /*key*/) {}
+
+  // TVorn_AmmuManager: a snowball or a firecracker thrown (created when absent).
+  virtual void StartThrow(const std::string& /*body*/) {}
+  virtual void StartCracker(const std::string& /*body*/) {}
+
+  virtual void ClearSailingFireFlag() {}
+  virtual void FireCannon(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  // The safe rectangle of a map (maps 9801, 9804, 9812, 9813 and 9823).
+  virtual bool SafeZone(uint16_t /*map*/, int32_t& /*left*/, int32_t& /*top*/, int32_t& /*right*/,
+                        int32_t& /*bottom*/) const {
+    return false;
+  }
+  virtual void ThrowAmmunition(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  virtual void ShowShipInvitation() {}
+  // The sea-supply window's current editor number (-1 none) while the window exists, and its
+  // commit of one editor's value.
+  virtual int32_t* SeaSupplyCurrentEditor() { return nullptr; }
+  virtual void SeaSupplyCommit(int32_t /*editor*/) {}
+  // The name of a ship equipment by its number.
+  virtual std::string ShipEquipmentName(uint8_t /*number*/) const { return {}; }
+
+  // ---- Windows of other subsystems; each answers whether it took the value ----
+  // The sailing panel while it shows.
+  virtual bool SailingPanelTakesTarget(int32_t /*id*/) { return false; }
+  virtual bool SailingPanelTakesName(const std::string& /*name*/) { return false; }
+  // The ship-hold window while it exists.
+  virtual bool ShipHoldTakesName(const std::string& /*name*/) { return false; }
+
+  // The channel on the sailing panel while it shows, else on the ship hold window while it
+  // exists (not for channel 8); true when one took it. `quiet` sets it without the whisper form.
+  virtual bool SelectShipChannel(int32_t /*channel*/, bool /*quiet*/) { return false; }
+  // The sailing panel's channel while it shows; -1 otherwise.
+  virtual int32_t ShipChannel() const { return -1; }
+
+  virtual bool ShipMember() const { return false; }
+  // A sailing ship of the ship manager has the own man as captain and the role's captain value
+  // is set.
+  virtual bool SailingCaptain() const { return false; }
+
+  // The shipyard choice window: whether its chosen entry is still the one it offered (the
+  // list's first line given), its naming continuation and its modality.
+  virtual bool ShipyardOfferStands(const std::string& /*firstLine*/) const { return false; }
+  virtual void NameBoughtShip(bool /*ok*/, const std::string& /*name*/) {
+    NotBuilt("TVorn_MainSelForm");
+  }
+  virtual void ShipyardModal() {}
+
+  virtual bool OwnShipMoving() const { return false; }
+  // The type of the ship the own role controls (7 a ghost ship), 0 for none.
+  virtual int32_t OwnShipKind() const { return 0; }
+
+  // Both trip flags of the boat manager are set.
+  virtual bool BoatTripUnderWay() const { return false; }
+
+  // Leaving the inside view off a ride: aboard a boat of the own role, the own man stops, the
+  // map's block map and the view come back onto the boat and the steering ends.
+  virtual void LeaveBoatDeck() {}
+
+  // The type of the ship the own role is on; 0 none. Type 7 keeps the monsters from meeting him.
+  virtual int32_t OwnShipType() const { return 0; }
+
+  virtual bool ShipManagerExists() {
+    NotBuilt("ShipManagerExists");
+    return false;
+  }
+  virtual int32_t CurrentShipKind() {
+    NotBuilt("CurrentShipKind");
+    return 0;
+  }
+  virtual bool ShipLanding() {
+    NotBuilt("ShipLanding");
+    return false;
+  }
+  virtual void StartLanding() { NotBuilt("StartLanding"); }
+  // The own boat's request flag set; false when it was set already.
+  virtual bool RequestOwnBoat() {
+    NotBuilt("RequestOwnBoat");
+    return false;
+  }
+  virtual void OpenMainSelection(int32_t /*a*/, int32_t /*b*/) { NotBuilt("OpenMainSelection"); }
+};

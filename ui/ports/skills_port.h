@@ -1,0 +1,415 @@
+// What Skills answers for the code below it. Each operation waits with a default body
+// (log once, or answer "none") until the subsystem installs its answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/port.h"
+#include "ui/ports/shell_port.h"
+
+struct AdvancedSkillState;
+struct LightPreview;
+struct BoxStoredItem;
+class Twb_Form;
+class Twb_GrBasic;
+class TVorn_Form;
+
+// A spare tool of a family found in bag 3.
+struct SpareTool {
+  uint16_t value = 0;
+  uint8_t variant = 0;
+};
+
+// An art of the skill manager's teaching list.
+struct TeachingArt {
+  uint16_t id = 0;
+  std::string name;
+};
+
+struct TeachEntry {
+  uint16_t art = 0;  // 0: free
+  uint16_t level = 0;
+  std::string name;  // at most 18 characters
+};
+
+// The copy book of recorded arts (TVorn_StudyWugon) and the draw wheel (TVorn_Laba).
+struct CopyBookEntry {
+  std::string name;
+  uint16_t id = 0;
+};
+
+// What the message window's progress line shows: the composition kind the role is busy with,
+// and the advanced-skill controller's recent skill and work.
+struct SkillWork {
+  int32_t compositionKind = 0;
+  uint8_t recentSkill = 0;
+  uint32_t recentStamp = 0;
+  bool working = false;
+  uint8_t workMode = 0;
+  int32_t currentSkill = 0;
+  int16_t toolCode = 0;
+  uint8_t skillByte = 0;
+  SkillEntry special;  // the role's special skill
+};
+
+// The martial-art practice window as the practice request reads it.
+struct DrillWindowState {
+  bool offline = false;  // offline practice: the request leaves the game
+  uint16_t refill = 0;
+};
+
+// The advanced-skill controller's flags that keep satiety and hydration from falling.
+struct Sustain {
+  bool satiety = false;
+  bool hydration = false;
+};
+
+inline constexpr int32_t kPills = 17;
+
+// The martial-art practice window of a resumable practice: it exists with its resume mark and
+// an unfinished practice; the mark is set for the resume.
+struct PracticeState {
+  bool exists = false;
+  bool resumeMark = false;
+  bool finished = true;
+};
+
+class SkillsPort {
+ public:
+  virtual ~SkillsPort() = default;
+  virtual void OpenForm() {}
+  virtual void SetValue(int32_t /*index*/, uint8_t /*value*/) {}
+  virtual void SetMode(uint8_t /*mode*/) {}
+  virtual void SetOption(uint8_t /*option*/) {}
+  virtual void CloseForm() {}
+
+  // The gold-stove window closes (cursor reset, command mode off); the stall's windows close.
+  virtual void CloseStoveWindow() {}
+  // The activities of the old place that a cancel ends: the practice window closes, the command
+  // panel ends the own man's command, the flower, lantern, list, mercenary and face-off windows
+  // hide and the auction house closes.
+  virtual void ClosePracticeWindow() {}
+  virtual PracticeState Practice() const { return {}; }
+  virtual void MarkPracticeResumed() {}
+  // The gold-stove window shown with the recipe index (1..65535); the stove table's recipe
+  // number of the index (0 none).
+  virtual void ShowGoldStove(int32_t /*index*/) {}
+  virtual uint16_t StoveRecipe(int32_t /*index*/) const { return 0; }
+
+  // ---- TVorn_MainWugon, the martial-art creation window ----
+  virtual bool CreationWindowOpen() const { return false; }
+  // Creates a creation window of the kind (1 a set's creation, 3 after the challenge, 4 the
+  // co-creation) for the side (-1 none, 1 the own man challenged, 2 the partner), registers and
+  // shows it.
+  virtual void OpenCreationWindow(uint8_t /*kind*/, int32_t /*side*/) {}
+  // ShowPartners: the co-creation window takes both men's ids and shows their names.
+  virtual void ShowPartners(int32_t /*manId*/, int32_t /*otherId*/) {}
+  // ContinueAfterChallenge: the first stage closes into a kind-3 window with the same set byte;
+  // the second hides, gives the panel its set byte and asks "请邀请合体技对象".
+  virtual void ContinueAfterChallenge() {}
+  // SetArtText: the window takes the art number, the art's name and its text.
+  virtual void SetArtText(uint16_t /*artNo*/, const std::string& /*name*/,
+                          const std::string& /*text*/) {}
+  // The shared OK/cancel box asks "请邀请合体技对象" (tag 0) with the window's invite continuation.
+  virtual void AskInvitePartner() {}
+  // CloseForm of the creation window alone, and of the light-building window (scene mode 11).
+  virtual void CloseCreationWindow() {}
+  virtual void CloseLightWindow() {}
+  // The creation's end: the creation window, the light choice window and the light frames go;
+  // with a light editor the demonstration window closes.
+  virtual void CloseCreationWindows() {}
+  // ---- Light effects of created arts ----
+  // The light choice window and the light frames object made, the frames of the art the panel
+  // chose loaded (TVorn_BuildLight.LoadForArt); answers how many frames there are.
+  virtual int32_t LoadLightFrames() { return 0; }
+  // TVorn_LightForm.ShowChoices with the offered "k." + name lines.
+  virtual void ShowLightChoices(const std::vector<std::string>& /*lines*/) {}
+  // The light-show name table's entry (1 .. 120).
+  virtual std::string LightShowName(int32_t /*number*/) const { return {}; }
+  virtual bool LightEditorExists() const { return false; }
+  // Before a preview of the own man's light: the light choice window hidden and the creation
+  // window not modal; of another man's: the creation window hidden and not modal.
+  virtual void HideLightChoiceForPreview() {}
+  virtual void HideCreationForPreview() {}
+  // TTAL_EditLight made when absent, and its preview started (mode 1 first, 2 again).
+  virtual void StartLightPreview(const LightPreview& /*preview*/, uint8_t /*mode*/) {}
+  // ---- TVorn_DrillWugon, the drill window ----
+  virtual bool DrillWindowOpen() const { return false; }
+  // Created, registered, its list filled and shown, its jing refill restored.
+  virtual void RestoreDrillWindow(uint8_t /*refillByte*/, int32_t /*refillSkill*/) {}
+  // The art's row of the window's lists takes the level and experience.
+  virtual void SetDrillProgress(uint16_t /*art*/, uint16_t /*level*/, int32_t /*experience*/) {}
+  // The window's stopped flag (drilling cannot go on) or the cursor's display mode 1: the drill
+  // cursor is not shown again.
+  virtual bool DrillCursorHeld() const { return false; }
+  // ---- The other martial-art windows ----
+  // TVorn_StudyWugon.LoadTeachList: the master's teaching list.
+  virtual void LoadTeachList(const std::string& /*text*/) {}
+  // Twb_WugonForm.RefreshSkills.
+  virtual void RefreshMartialArts() {}
+  // NQV_DelSKillForm, when open, is marked done and refreshed.
+  virtual void SkillDeletionDone() {}
+
+  // TVorn_DrillWugon.CloseForm, the two-person practice window.
+  virtual void CloseDrillWindow() {}
+
+  virtual bool CopyBookOpen() const { return false; }
+  // Created and registered, its lists filled (name, id, 100), master text set, mode 2.
+  virtual void OpenCopyBook(const std::vector<CopyBookEntry>& /*entries*/,
+                            const std::string& /*masterText*/) {}
+  virtual void ShowOwnSkills() {}
+
+  // The object's state; nothing while the object does not exist.
+  virtual AdvancedSkillState* State() { return nullptr; }
+
+  // The stove's state byte cleared, when the window exists.
+  virtual void ClearGoldStoveState() {}
+  // Both refining timers set to the tick, when the window exists.
+  virtual void StartStoneMakerTimers(uint32_t /*tick*/) {}
+
+  // TVorn_StudyWugon made anew in mode 1 with the master's list, then ShowOwnSkills(1).
+  virtual void OpenStudyWindow(const std::vector<TeachEntry>& /*entries*/,
+                               const std::string& /*master*/) {}
+  // Tmev_WuGonTrainInfo, the teaching offer window: created and registered when absent; its
+  // text, and its list's count as the scroll range.
+  virtual void ShowOfferText(const std::string& /*text*/) {}
+  virtual void SetOfferCount(int32_t /*count*/) {}
+  // Tmev_WuGonTrain, the master's own teaching window: created when absent; its scroll range.
+  virtual void SetTeachingCount(int32_t /*count*/) {}
+
+  // TVorn_RecordWugon: the recorded-arts window, created, registered and filled.
+  virtual bool RecordedArtsOpen() const { return false; }
+  virtual void OpenRecordedArts(const std::string& /*body*/) {}
+
+  // ---- Busy windows the summons checks ----
+  virtual bool DrillWugonOpen() const { return false; }
+
+  // Tmev_Radar: created and registered when absent, its start times now, then Start.
+  virtual void StartRadar(uint8_t /*state*/, uint16_t /*resource*/, uint8_t /*startValue*/) {}
+  virtual void SetRadarState(uint8_t /*state*/) {}
+  // Tmev_HighLevelSkill.HandleServer6 and HandleServer19.
+  virtual void HandleServer6(const std::string& /*body*/) {}
+  virtual void HandleServer19(const std::string& /*body*/) {}
+  // Tmev_HighLevelSkillRepair: opened (created and registered when absent); grids 1-3 show or
+  // remove an item (grid 1 also copies the item's component record); the price; closed
+  // (modality released, unregistered and freed).
+  virtual void OpenRepair() {}
+  virtual void ShowInRepairGrid(uint8_t /*grid*/, uint16_t /*id*/, uint16_t /*value*/,
+                                uint8_t /*kind*/) {}
+  virtual void RemoveFromRepairGrid(uint8_t /*grid*/, uint16_t /*id*/, uint16_t /*value*/,
+                                    uint8_t /*kind*/) {}
+  virtual void SetRepairPrice(int32_t /*price*/) {}
+  virtual void CloseRepair() {}
+  // Tmev_GoldStoveForm: its start time now; stopped (start 0, cursor shape 0, command mode off);
+  // the next piece composed; the done flag.
+  virtual void StartStove() {}
+  virtual void StopStove() {}
+  virtual void ComposeNext() {}
+  virtual void SetStoveDone() {}
+  // The study window: whether it exists; its waiting flag cleared; closed (modality released,
+  // unregistered and freed).
+  virtual bool StudyWindowExists() const { return false; }
+  virtual void ClearStudyWaiting() {}
+  virtual void CloseStudyWindow() {}
+
+  // The flag byte the skill data fixes for the skills 5500..5532.
+  virtual uint8_t SkillFlag(uint16_t /*skill*/, uint8_t flag) const { return flag; }
+  virtual DrillWindowState DrillWindow() const { return {}; }
+  // Takes the practice window from the window manager, frees it and clears its global.
+  virtual void FreeDrillWindow() {}
+  virtual bool StudyWindowOpen() const { return false; }
+
+  // Run when a window is made modal: while the shared OK/cancel box holds a non-zero number
+  // equal to the command panel's current command, a new modal window other than the message box
+  // and the amusement hall's window and pop-up menu closes the open practice window.
+  virtual void ApplyPracticeRule(const Twb_Form* /*newModal*/) {}
+  virtual bool AdvancedSkillAwaitsTarget() const { return false; }
+  virtual bool HasAdvancedSkill() const { return false; }
+  // Completes the pending advanced-skill action at the role's work spot and tool; its work mode
+  // becomes 1 and the scene's work pick ends.
+  virtual void CompleteAdvancedSkill() {}
+  virtual void ClearAdvancedSkillPending() {}
+  virtual bool AdvancedSkillHasEnergy() const { return false; }
+  // The alchemy stove in cursor kind 89: interrupts a running composition; true when it did.
+  virtual bool InterruptStove() { return false; }
+  virtual void ClearStovePending() {}
+  virtual void CombineSkillInviteAnswer(bool /*confirmed*/, int32_t /*number*/) {}
+  virtual bool PracticeWindowIdle() const { return false; }
+  virtual void PressPracticeWindow() {}
+  virtual void SetPracticeBusy() {}
+  // The advanced-skill authorisation: its mode (1 authorise, 2 cancel) and its five names.
+  virtual uint8_t AuthorisationMode() const { return 0; }
+  virtual std::array<std::string, 5> AuthorisedNames() const { return {}; }
+
+  virtual SkillWork SkillProgress() const { return {}; }
+  virtual void ClearRecentSkill() {}
+
+  virtual void SetServantHired(bool /*hired*/) {}
+  virtual void ClearPorter() {}
+  virtual void SetPorterState(uint8_t /*state*/) {}
+  // The martial-art study window: its modality cleared, unregistered and freed, and the running
+  // event effect finished; nothing when it is not open.
+  virtual void CloseMartialStudyWindow() {}
+
+  // The art's weapon type and name in the skill data; false when the art is unknown.
+  virtual bool FindArt(uint16_t /*art*/, int32_t& /*weaponType*/, std::string& /*name*/) const {
+    return false;
+  }
+  // The advanced-skill controller's book data: the book ids of the list and its mode (1 manuals,
+  // 2 treasure books), the fragments carried, the manuals a treasure book is made from (0 none)
+  // and how many of them are carried.
+  virtual void KeepBookList(int32_t /*mode*/, const uint16_t* /*ids*/, size_t /*count*/) {}
+  virtual int32_t BookFragments() const { return 0; }
+  virtual uint16_t ManualOfTreasureBook(uint16_t /*book*/) const { return 0; }
+  virtual int32_t RelatedManuals(uint16_t /*book*/) const { return 0; }
+  virtual int32_t ManualsHeld(uint16_t /*manual*/) const { return 0; }
+
+  virtual std::string SkillName(uint16_t /*skill*/) const { return {}; }
+
+  // What a window rebuilds before it shows: the martial-art lists, a character sheet's values.
+  virtual void Refresh(SysWindow /*which*/) {}
+  // The character sheet's page flag, cleared whenever a button opens or hides the sheet.
+  virtual void ClearSheetPage() {}
+  virtual bool AdvancedWorkRunning() const { return false; }
+  // The advanced-skill controller's figures panel over the window.
+  virtual void DrawFiguresPanel(int32_t /*left*/, int32_t /*top*/, bool /*pouchButton*/,
+                                int32_t /*layout*/) {}
+
+  // Storage record n of the advanced-skill storage data (bank and logistics lists): its name and
+  // count; false when there is none.
+  virtual bool StorageRecord(int32_t /*n*/, std::string& /*name*/, int32_t& /*count*/) const {
+    return false;
+  }
+  // The advanced-skill storage data's bank store continuation for the pending line.
+  virtual void BankStoreAnswered(bool /*ok*/, int32_t /*number*/, int32_t /*line*/) {}
+  // The owl's errand (the line it was sent out or called back with).
+  virtual void KeepOwlErrand(int32_t /*line*/) {}
+
+  // ---- Skills ----
+  virtual void OpenDrillWugon(uint8_t /*mode*/) {}  // Ttal_DrillWugon, created once
+  virtual void FillLogoutStudy() {}                 // TWex_LogoutStudy.FillSkillList
+  virtual void OpenStoneMaker() {}                  // Tmev_StoneMaker, created once
+  virtual void OpenExplainForm() {}                 // Tmev_ExplainForm, created once
+  // TClrLearnPt opened; true when its confirmed flag is set.
+  virtual bool OpenLearnPointReset() { return false; }
+  virtual void LearnPointResetStep2() {}
+  // The art name table's entry (0..21) of the secret manuals.
+  virtual std::string ManualArtName(int32_t /*index*/) const { return {}; }
+  // The advanced-skill object's named effect of items 58372-58383; empty when none runs.
+  virtual std::string RunningNamedEffect(uint16_t /*id*/) const { return {}; }
+
+  virtual bool TeachingSet() const { return false; }
+  // The teaching list in its order, at most 31 arts.
+  virtual std::vector<TeachingArt> TeachingArts() const { return {}; }
+  // Tmev_WuGonTrain, created and registered when missing.
+  virtual void OpenTeachingWindow() {}
+  // Tmev_LearnRestriction for the art, created and registered when missing.
+  virtual void OpenLearnRestriction(uint16_t /*art*/, const std::string& /*name*/) {}
+
+  // Pill n (0..16) runs while its 32-bit running value is not 0; storing writes the piece into
+  // its record; the running value of pills 15 and 16 is set by item use.
+  virtual bool PillRunning(int32_t /*n*/) const { return false; }
+  virtual void StorePill(int32_t /*n*/, uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
+  virtual void SetPillRunning(int32_t /*n*/, uint32_t /*value*/) {}
+  // Bonus k (0..3) runs; the pill count of tonic k (0..2, items 28219-28221); any of the three
+  // tonic effects runs.
+  virtual bool BonusRunning(int32_t /*k*/) const { return false; }
+  virtual uint8_t TonicCount(int32_t /*k*/) const { return 0; }
+  virtual bool TonicEffectRunning() const { return false; }
+  // The proficiency-doubling byte (0 none, 1-4 grade) and the two bonus bytes (0, 1).
+  virtual uint8_t DoublingByte() const { return 0; }
+  virtual void SetDoublingByte(uint8_t /*grade*/) {}
+  virtual void SetBonusByte(int32_t /*k*/, uint8_t /*value*/) {}
+  // Pending-item slot k (0, 1) is free; filling it takes the piece.
+  virtual bool PendingSlotFree(int32_t /*k*/) const { return true; }
+  virtual void FillPendingSlot(int32_t /*k*/, uint16_t /*id*/, uint16_t /*value*/,
+                               uint8_t /*count*/) {}
+  virtual int32_t WorkMode() const { return 0; }
+  virtual void SetWorkMode(int32_t /*mode*/) {}
+  // The advanced-skill work a worn-out tool interrupts: its kind byte and word, the work flag,
+  // a spare tool of the family in bag 3 and the work started again with it.
+  virtual uint8_t WorkKindByte() const { return 0; }
+  virtual uint16_t WorkKindWord() const { return 0; }
+  virtual void SetWorkFlag(uint8_t /*flag*/) {}
+  virtual std::optional<SpareTool> FindSpareTool(uint16_t /*family*/) const { return std::nullopt; }
+  virtual void StartAdvancedWork(uint8_t /*kindByte*/, uint16_t /*kindWord*/, uint8_t /*variant*/,
+                                 uint16_t /*value*/, uint16_t /*heldItem*/) {}
+  // The role has the advanced skill a work tool needs (the two tool families).
+  virtual bool CanUseWorkTool(uint16_t /*id*/) const { return false; }
+  virtual bool CanUseWorkTool2(uint16_t /*id*/) const { return false; }
+  // The practice window takes the item id and shows its skill list.
+  virtual void OpenDrillWindow(uint16_t /*item*/) {}
+  // The life-skill training: its state (0, 1 or 2) and 4-byte value.
+  virtual uint8_t TrainingState() const { return 0; }
+  virtual uint32_t TrainingValue() const { return 0; }
+  virtual void SetTraining(uint8_t /*state*/, uint32_t /*value*/) {}
+  // The hunt flag of the advanced life skill: while it is set the roaming monsters rest 600 ms
+  // less and may meet the own man every 300 ms.
+  virtual bool HuntFlag() const { return false; }
+  // The counter tied to a bonus item (58396, 58397, 58398, 37147) raised or lowered.
+  virtual void AddItemBonus(uint16_t /*item*/, int32_t /*delta*/) {}
+  // ---- Composition and the advanced tools ----
+  // The role has practised work skill `skill` (1..11) of tier `tier` up to `level`.
+  virtual bool HasPracticeLevel(int32_t /*tier*/, int32_t /*skill*/, int32_t /*level*/) const {
+    return false;
+  }
+  // The advanced work controller's work-active byte goes to 0.
+  virtual void ClearWorkActive() {}
+  // The prospecting tools choose their resource and grade.
+  virtual void ChooseProspecting(int32_t /*resource*/, int32_t /*grade*/) {}
+  // A seed (1..30 of its run) may be planted with the farming skill at the grade.
+  virtual bool CanPlant(int32_t /*seed*/, int32_t /*skill*/, int32_t /*grade*/) const {
+    return false;
+  }
+  virtual void ShowRestoreList(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
+  // The training and skill-book items: the start time (millisecond clock), then the start.
+  virtual void SetStartTime(uint32_t /*ms*/) {}
+  virtual void StartTraining(uint16_t /*id*/) {}
+  virtual void StartSkillBook(uint16_t /*id*/) {}
+  // The continuation of the invitation's target pick.
+  virtual void InviteToWork() {}
+
+  // The advanced-skill controller recomputes the bonus sums of the worn items.
+  virtual void CalcGearBonuses(uint8_t /*flag*/) {}
+  virtual void CalcGearAttackDefence(uint8_t /*flag*/) {}
+  // The weapon class chosen in the martial-art creation panel.
+  virtual int32_t CreationWeaponClass() const { return 0; }
+  // The martial-arts window rebuilds its lists from the role.
+  virtual void RefreshSkillsWindow() {}
+  // The name of a martial art or skill as the martial-arts manager gives it; empty before it
+  // exists.
+  virtual std::string ArtName(uint16_t /*id*/) const { return {}; }
+  virtual Sustain HighLevelSustain() const { return {}; }
+
+  // The martial arts' show player: a man's skill show played at a screen point (at the man for
+  // kind 0, at the point for other kinds) with the show speed 10. No player is built yet.
+  virtual void PlaySkillShow(int32_t /*x*/, int32_t /*y*/, int32_t /*showId*/, bool /*atPoint*/) {}
+
+  // ---- The own role's later parts ----
+  virtual bool PorterHired() {
+    NotBuilt("PorterHired");
+    return false;
+  }
+  virtual void CancelPorter() { NotBuilt("CancelPorter"); }
+  virtual std::string GetKFName(int32_t /*art*/) {
+    NotBuilt("GetKFName");
+    return std::string();
+  }
+  virtual void LoadPracticeCursor(int32_t /*value*/) { NotBuilt("LoadPracticeCursor"); }
+  virtual void ShowStudyWindow(void* /*source*/) { NotBuilt("ShowStudyWindow"); }
+  virtual void ConfirmRecordMartialArt(const std::string& /*question*/) {
+    NotBuilt("ConfirmRecordMartialArt");
+  }
+  // The advanced-skill controller's porter order kind.
+  virtual void SetPorterOrderKind(int32_t /*kind*/) { NotBuilt("SetPorterOrderKind"); }
+  virtual void ShowSkillDeletion() { NotBuilt("ShowSkillDeletion"); }
+  virtual void OpenPointExchange() { NotBuilt("OpenPointExchange"); }
+  virtual void FillOfflineStudyList() { NotBuilt("FillOfflineStudyList"); }
+  virtual void ShowPracticeWindow() { NotBuilt("ShowPracticeWindow"); }
+  virtual void ShowGoldStoveWindow() { NotBuilt("ShowGoldStoveWindow"); }
+};

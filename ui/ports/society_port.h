@@ -1,0 +1,260 @@
+// What Society answers for the code below it. Each operation waits with a default body
+// (log once, or answer "none") until the subsystem installs its answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/port.h"
+#include "ui/kit_records.h"
+#include "ui/ports/role_port.h"
+
+class Ttal_ZoneCompound_Pop;
+struct BoxStoredItem;
+class Twb_Form;
+class Twb_GrBasic;
+class TVorn_Form;
+class Twb_Button;
+class Twb_Man;
+
+// One prisoner of the jail list.
+struct JailEntry {
+  int32_t id = 0;
+  std::string name;  // at most 16 bytes
+  int32_t time = 0;
+};
+
+struct HeadquartersBid {
+  std::string organisation;
+  int64_t price = 0;
+};
+
+// The children manager's automatic item use: its switch and inner-force limit, and the use.
+struct ChildItemUse {
+  bool on = false;
+  int32_t innerForceLimit = 0;
+};
+
+class SocietyPort {
+ public:
+  virtual ~SocietyPort() = default;
+  // The own child put down beside the own man, the pregnancy mark.
+  virtual void FollowOwnMan(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+
+  // TVorn_IntegrationRankOrg, a new one every time.
+  virtual void ShowRanking(const std::string& /*data*/) {}
+  // TVorn_TenBoard for a board kind, shown with its ten rows.
+  virtual bool TenBoardOpen() const { return false; }
+  virtual void ShowTenBoard(uint8_t /*kind*/, const std::vector<std::string>& /*names*/,
+                            const std::vector<int64_t>& /*values*/) {}
+
+  // The applicant's name, "@#@", then the applicant's data.
+  virtual void ShowJoinRequest(const std::string& /*text*/) {}
+  virtual void LoadOrgRules(const std::string& /*records*/) {}
+  virtual void LoadRanks(uint16_t /*a*/, int64_t /*b*/, uint16_t /*c*/,
+                         const std::string& /*records*/) {}
+  virtual void LoadOrgMembers(const std::string& /*records*/) {}
+  virtual void LoadNews(const std::string& /*news*/) {}
+
+  virtual void LoadBookings(uint8_t /*mode*/, const std::string& /*list*/) {}
+  virtual bool GiftWindowOpen() const { return false; }
+  virtual void LoadGifts(uint8_t /*mode*/, const std::string& /*list*/) {}
+  virtual void LoadSentInvitations(const std::string& /*names*/) {}
+  // False when no list of sent invitations is open.
+  virtual bool AddFailedInvitations(const std::string& /*names*/) { return false; }
+  virtual void ShowProposal(int32_t /*proposerId*/, const std::string& /*text*/) {}
+  virtual void ShowInvitation(const std::string& /*record*/) {}
+
+  virtual void ShowFeature(uint8_t /*speciality*/, const std::string& /*data*/) {}
+  // Mode 1: the leader edits; 2: read only.
+  virtual void LoadSectRules(uint8_t /*mode*/, const std::string& /*data*/) {}
+  // The sect window is open and asked the server for the merge state.
+  virtual bool WaitingForMerge() const { return false; }
+  virtual void KeepMergeRecord(const std::string& /*record*/) {}
+  // CloseForm: the window's manage mode goes to the command panel.
+  virtual void CloseSectWindow() {}
+  // Mode 1: managing; 2: viewing.
+  virtual void LoadSectMembers(uint8_t /*mode*/, const std::string& /*data*/) {}
+  virtual void LoadRecords(const std::string& /*data*/) {}
+
+  // ---- Children manager ----
+  virtual void SetChildName(int32_t /*child*/, const std::string& /*name*/) {}
+  virtual void ReadOwnChild(const std::string& /*record*/) {}
+  virtual void ReadChildSkills(const std::string& /*table*/) {}
+  // Whole records of 39 bytes.
+  virtual void ReadChildren(uint16_t /*count*/, const std::string& /*records*/) {}
+  virtual void RemoveChild(int32_t /*child*/) {}
+  // A piece into the own child's bag for its class.
+  virtual void AddChildItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {}
+  // A piece out of the bags: mode 1 that piece, 2 a piece of the item in state 16, 3 that piece
+  // in state 18.
+  virtual void FindChildItem(uint8_t /*mode*/, uint16_t /*item*/, uint16_t /*value*/,
+                             uint8_t /*variant*/) {}
+  virtual void ChangeChildItemVariant(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*from*/,
+                                      uint8_t /*to*/) {}
+  // The own child's tool of kind 1..9 taken up or put down.
+  virtual void EquipOwnChildTool(int32_t /*child*/, uint16_t /*item*/, uint16_t /*value*/,
+                                 uint8_t /*variant*/, uint8_t /*kind*/) {}
+  virtual void UnequipOwnChildTool(int32_t /*child*/, uint16_t /*item*/, uint16_t /*value*/,
+                                   uint8_t /*variant*/, uint8_t /*kind*/) {}
+  // Another child's held tool of kind 1, 3 or 6.
+  virtual void SetHeldTool(int32_t /*child*/, uint16_t /*item*/, uint16_t /*value*/,
+                           uint8_t /*variant*/, uint8_t /*kind*/) {}
+  virtual void SetKeepResources(uint8_t /*flag*/) {}
+  virtual void SetPickUp(uint8_t /*flag*/) {}
+  // The own child's state byte, when the client holds an own child.
+  virtual void SetOwnChildState(uint8_t /*state*/) {}
+  // A child by its slot: -1 when the manager does not hold it.
+  virtual int32_t IndexOfChild(int32_t /*child*/) const { return -1; }
+  virtual uint8_t ChildState(int32_t /*slot*/) const { return 0; }
+  virtual void SetChildState(int32_t /*slot*/, uint8_t /*state*/) {}
+  // Kind 1 the wind where the child stands, 2 on its way to its parent.
+  virtual void StartChildEffect(int32_t /*slot*/, uint8_t /*kind*/) {}
+  // The work at the child's spot starts (the spot busy) or stops (the spot free).
+  virtual void StartChildWork(int32_t /*slot*/) {}
+  virtual void StopChildWork(int32_t /*slot*/) {}
+  // -1: brought in by the kid registry when not held. The slot, -1 when still not held.
+  virtual int32_t PlaceBesideParent(int32_t /*child*/, int32_t slot) { return slot; }
+  // The work mode ends: the manager's work-mode byte and the map drawer's two pick flags.
+  virtual void EndChildWorkMode() {}
+  // ---- Kid registry ----
+  virtual void SetKidState(int32_t /*child*/, uint8_t /*state*/) {}
+  virtual void MoveKid(int32_t /*child*/, uint16_t /*place*/) {}
+  // Whole records of 35 bytes.
+  virtual void ReadKids(const std::string& /*records*/) {}
+  // ---- Child windows ----
+  virtual bool ChildCardOpen() const { return false; }
+  virtual void ShowChildren(uint8_t /*tag*/, const std::string& /*data*/) {}
+  virtual void LoadCardEntries(const std::string& /*data*/) {}
+  // 0 while the child window is closed, else the page it shows.
+  virtual uint8_t ChildWindowPage() const { return 0; }
+  // Made on the page, registered and filled from the own child's record.
+  virtual void OpenChildWindow(uint8_t /*page*/) {}
+  // Tool box `box` (0..7) of the child window shows the tool, or gives it back to the bag grid.
+  virtual void ShowToolPut(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/,
+                           uint8_t /*box*/) {}
+  virtual void ShowToolTaken(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/,
+                             uint8_t /*box*/) {}
+
+  // TVorn_OrgCompetePrice: made, registered and filled with the title and the numbered bids.
+  virtual bool BidWindowOpen() const { return false; }
+  virtual void ShowBids(const std::string& /*title*/,
+                        const std::vector<HeadquartersBid>& /*bids*/) {}
+  // TVorn_ItemForm of kind 1, the stock: amounts stored in the open window, or a new one shown.
+  virtual bool StockWindowOpen() const { return false; }
+  virtual void SetStockAmounts(const std::vector<int32_t>& /*amounts*/) {}
+  virtual void ShowStock(const std::vector<int32_t>& /*amounts*/) {}
+
+  // TVorn_ChildManager.SetShipFlag of a child on the map.
+  virtual void SetChildShipFlag(int32_t /*child*/, uint8_t /*flag*/) {}
+
+  virtual void ShowRankList(const std::vector<std::string>& /*lines*/) {}
+
+  // A child (id + 30,000,000) in the guessing game: its shape flag and shape; false when the
+  // child is not among the children.
+  virtual bool SetChildShape(int32_t /*childId*/, bool /*on*/, uint16_t /*shape*/) { return false; }
+
+  virtual bool JailListExists() const { return false; }
+  virtual void CreateJailList() {}
+  // Set by whoever asked for the list: 0 to 2 the list's modes, 3 the escape.
+  virtual uint8_t JailListMode() const { return 0; }
+  virtual void HideJailListLater() {}
+  virtual void SetJailEntries(const std::vector<JailEntry>& /*entries*/) {}
+  virtual void ShowJailList(uint8_t /*mode*/) {}
+  // The name of the player last chosen in it, and the value sent back after a rescue result.
+  virtual std::string ChosenName() const { return {}; }
+  virtual uint16_t RescueValue() const { return 0; }
+
+  // The top-organisation ranking board on the shared selection list (text form).
+  virtual void ShowOrgRanking(const std::vector<std::string>& /*lines*/) {}
+
+  virtual void SetHqRequestFlag() {}
+  // All 310 records of the own child's bag 1..4, used ones from the start; none without a child.
+  virtual std::vector<KitBagItem> ChildBag(int32_t /*bag*/) const { return {}; }
+  // Whether the own role may hand out its school's goods.
+  virtual bool MayHandOutSchoolGoods() const { return false; }
+  // The items of the per-role child purchase list, and the child's current load and item count.
+  virtual std::vector<uint16_t> ChildPurchaseItems() const { return {}; }
+  virtual void ChildLoad(int32_t& load, int32_t& items) const { load = items = 0; }
+
+  virtual bool ChildWithRole() const { return false; }
+  virtual bool OwnIsGuardian() const { return false; }
+  virtual bool ChildCarries(uint16_t /*item*/) const { return false; }
+  // 1-6 while the child works.
+  virtual uint8_t ChildWorkState() const { return 0; }
+  // The children's route from the start map to the shops: the manager keeps the map and its
+  // start point, resets its count of goods and the child walks the route.
+  virtual void StartShoppingRoute(uint16_t /*map*/) {}
+  // The work line's cursors, target picking and work kind.
+  virtual void BeginChildWork(int32_t /*line*/) {}
+  // The child's window on its pick-up page.
+  virtual void OpenPickUpPage() {}
+  virtual void KeepPowerRefill(int32_t /*value*/) {}
+
+  // ---- Organisations ----
+  virtual void OpenFlowerWindow(uint16_t /*id*/) {}  // Tvwo_GiveFlowerForm
+  virtual void OpenSkyLantern(uint16_t /*id*/) {}    // Tvwo_AirLightForm, reset, first page
+  virtual bool OrgStockOpen() const { return false; }
+  virtual void OpenOrgStock() {}  // TVorn_ItemForm in mode 2, ShowStock
+
+  // The holy-beast menu's chosen line (-1: no line), the headquarters' code; false until it
+  // is built, and the menu logs the choice and closes.
+  virtual bool DoChoice(Ttal_ZoneCompound_Pop& /*menu*/, int32_t /*line*/) { return false; }
+
+  // The own role is a trainee of its sect.
+  virtual bool OwnTrainee() const { return false; }
+
+  // The rank window in its mode 2 asks for a name and a rank and gives them, as the two-field
+  // dialog does, to the continuation.
+  virtual void AskRankNames(
+      std::function<void(bool ok, const std::string& text)> /*continuation*/) {
+    NotBuilt("AskRankNames");
+  }
+
+  virtual ChildItemUse ChildItems() const { return {}; }
+  virtual void ChildAutoUseItems(int32_t /*code*/, int32_t /*value*/, int32_t /*limit*/) {}
+
+  // The child that goes with a man is placed beside him and takes the vehicle number.
+  virtual void PlaceChildWithParent(Twb_Man& /*man*/, int32_t /*cart*/) {}
+  // A boarding man's child, when it is not on the ground, rides with him.
+  virtual void SetChildCart(Twb_Man& /*man*/, int32_t /*cart*/) {}
+  // The child that goes with a passenger joins the ride view's draw list at its foot point.
+  virtual void AddChildToDrawList(const Twb_Man& /*man*/) {}
+
+  // The child manager's current selection, recorded when a ground object is picked for a child.
+  virtual int32_t ChildSelection() const { return -1; }
+
+  virtual bool HeadquartersAtWar(int32_t /*n*/) {
+    NotBuilt("HeadquartersAtWar");
+    return false;
+  }
+  virtual int32_t HeadquartersOwner(int32_t /*n*/) {
+    NotBuilt("HeadquartersOwner");
+    return 0;
+  }
+  // The faction manager's block flag: the schools' contests take no sign-ups.
+  virtual bool FactionBlocked() {
+    NotBuilt("FactionBlocked");
+    return false;
+  }
+  virtual void ConfessionBoardChosen(int32_t /*line*/) { NotBuilt("ConfessionBoardChosen"); }
+  virtual void ClearConfessionSelection() { NotBuilt("ClearConfessionSelection"); }
+  virtual void ShowRankingBoard(int32_t /*board*/) { NotBuilt("ShowRankingBoard"); }
+  // The OK/cancel box of a school whose wedding makes the role leave it (layout 0 or 1).
+  virtual void ConfirmLeaveSchoolForMarriage(int32_t /*layout*/) {
+    NotBuilt("ConfirmLeaveSchoolForMarriage");
+  }
+  virtual void OpenJailList(int32_t /*mode*/) { NotBuilt("OpenJailList"); }
+  // The jail of a school, kept by the jail list; the number the rescue request names.
+  virtual int32_t JailOf(uint8_t /*school*/) {
+    NotBuilt("JailOf");
+    return 0;
+  }
+  // The organisation bid: its kind, and the price the number box gives.
+  virtual void SetOrgBidKind(int32_t /*kind*/) { NotBuilt("SetOrgBidKind"); }
+  virtual void SendOrgBid(bool /*confirmed*/, int32_t /*price*/) { NotBuilt("SendOrgBid"); }
+};

@@ -1,0 +1,94 @@
+// What War answers for the code below it. Each operation waits with a default body
+// (log once, or answer "none") until the subsystem installs its answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/port.h"
+
+struct BoxStoredItem;
+class Twb_Form;
+class Twb_GrBasic;
+
+class WarPort {
+ public:
+  virtual ~WarPort() = default;
+  // TVorn_ViewOrgFightDay.ShowSchedule and TVorn_SetOrgFightDay.LoadSlots.
+  virtual bool ScheduleWindowOpen() const { return false; }
+  virtual void ShowSchedule(const std::string& /*data*/) {}
+  virtual bool BookingWindowOpen() const { return false; }
+  virtual void LoadBookingSlots(const std::string& /*data*/) {}
+
+  virtual void ShowAccount(const std::string& /*account*/, const std::string& /*password*/) {}
+
+  virtual void CloseTextAndMatchWindows() {}
+
+  virtual std::string HeroNameOf(int32_t /*playerId*/) const { return {}; }
+
+  // ---- Contests ----
+  // Twb_WugonRaceForm: part 1 ShowOwnSchedule, 2 ShowPlayerSchedule, 3 ShowTopEight,
+  // 4 ShowResults.
+  virtual void ShowWugonRace(uint8_t /*part*/, const std::string& /*body*/) {}
+  // Twb_WugonHistoryForm.ShowHistory, the window created and registered once.
+  virtual void ShowWugonHistory(uint16_t /*held*/, uint16_t /*asked*/,
+                                const std::string& /*body*/) {}
+  // Twb_FactionRaceForm: the contest number it shows; part 1 ShowOwnSchedule,
+  // 2 ShowPlayerSchedule, 3 ShowResults.
+  virtual uint16_t FactionRaceContest() const { return 0; }
+  virtual void ShowFactionRace(uint8_t /*part*/, const std::string& /*body*/) {}
+  virtual void ShowFactionHistory(uint16_t /*contest*/, uint16_t /*held*/,
+                                  const std::string& /*body*/, uint16_t /*asked*/) {}
+  // Twb_PrizeForm, created and registered once: cleared, filled and focused.
+  virtual void ShowPrizes(const std::vector<uint16_t>& /*prizes*/, uint8_t /*place*/) {}
+  // Ttal_NpcRaceForm: the sub-codes 14 to 19 hand their body on; the overview's lines.
+  virtual void ShowNpcRace(uint8_t /*sub*/, const std::string& /*body*/) {}
+  virtual void SetNpcRaceLines(const std::vector<std::string>& /*lines*/) {}
+  // Ttal_SelectNpcRole: false while no hero-role window exists; Open creates and registers it.
+  virtual bool HeroRoleWindowExists() const { return false; }
+  virtual void OpenHeroRoleWindow(uint8_t /*flag*/) {}
+  // The table of the 36 hero roles and the master table: names by row.
+  virtual std::string HeroRoleName(int32_t /*row*/) const { return {}; }
+  virtual std::string HeroSkillName(int32_t /*row*/) const { return {}; }
+  virtual std::string MasterSkillName(int32_t /*row*/) const { return {}; }
+  // ---- Champion king ----
+  // TZQI_KingForm: Refresh, with `create` the window is created and registered first.
+  virtual void RefreshKingForm(bool /*create*/) {}
+  // TZQI_KingBox: created and registered once and filled with the first `count` prizes.
+  virtual void FillKingBox(int32_t /*count*/) {}
+  virtual void CloseKingBox() {}
+
+  // The famous-family battle window: its chosen camp (1..3, 0 none or no window) and its three
+  // camp buttons.
+  virtual int32_t FamousFightCamp(std::array<Twb_GrBasic*, 3>& /*buttons*/) const { return 0; }
+  virtual void ChampionNpcClick(int32_t /*npcNumber*/) {}
+
+  // The war-kind bar while it exists and shows (the control bar being hidden).
+  virtual bool WarBarTakesTarget(int32_t /*id*/) { return false; }
+  virtual bool WarBarTakesName(const std::string& /*name*/) { return false; }
+  virtual bool WarBarTakesChannel(int32_t /*channel*/) { return false; }
+  virtual bool WarBarTakesFocus() { return false; }
+
+  // The championship window, made and shown on a page of a kind unless it is open already.
+  virtual void ShowChampionship(int32_t /*page*/, int32_t /*kind*/) {
+    NotBuilt("ShowChampionship");
+  }
+
+  virtual void OpenFactionRaceForm(int32_t /*school*/) { NotBuilt("OpenFactionRaceForm"); }
+  // Races, championships and the eminent fights.
+  virtual void OpenNpcRace() { NotBuilt("OpenNpcRace"); }
+  virtual void OpenEminentFightChoice(int32_t /*kind*/, int32_t /*mode*/) {
+    NotBuilt("OpenEminentFightChoice");
+  }
+  virtual void ShowChampionPage(int32_t /*page*/, int32_t /*option*/) {
+    NotBuilt("ShowChampionPage");
+  }
+  virtual void OpenFamousItemShop() { NotBuilt("OpenFamousItemShop"); }
+  virtual void OpenFamousNpcChoice() { NotBuilt("OpenFamousNpcChoice"); }
+  virtual void OpenDotaStore() { NotBuilt("OpenDotaStore"); }
+};

@@ -1,0 +1,439 @@
+#include "windows/chat/chat_answers.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "base/item_classes.h"
+#include "base/now_time.h"
+#include "base/port.h"
+#include "base/shared_random.h"
+#include "battle/stage/battle_screen.h"
+#include "gfx/mouse_over.h"
+#include "net/commute.h"
+#include "platform/clock.h"
+#include "ui/back_music_form.h"
+#include "ui/item_links.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_edit.h"
+#include "ui/wb_menu.h"
+#include "windows/chat/commands/coin_exchange.h"
+#include "windows/chat/commands/command_form.h"
+#include "windows/chat/commands/command_tables.h"
+#include "windows/chat/contact_window.h"
+#include "windows/chat/control_form.h"
+#include "windows/chat/lists/choice_lists.h"
+#include "windows/chat/lists/panel_answers.h"
+#include "windows/chat/lists/panel_values.h"
+#include "windows/chat/lists/server_lists.h"
+#include "windows/chat/lists/vorn_form.h"
+#include "windows/chat/mail/mail_messages.h"
+#include "windows/chat/maps/show_map.h"
+#include "windows/chat/maps/small_map_form.h"
+#include "windows/chat/maps/world_map_form.h"
+#include "windows/chat/name_pop.h"
+#include "windows/chat/note_form.h"
+#include "windows/chat/note_form2.h"
+#include "windows/chat/sys_button.h"
+#include "windows/chat/talker_windows.h"
+#include "windows/items/bonus_form.h"
+#include "windows/items/box_store_list.h"
+#include "windows/items/carts/cart_schedule.h"
+#include "windows/items/carts/cart_ticket.h"
+#include "windows/items/compose/compose_categories.h"
+#include "windows/items/compose/compose_chooser.h"
+#include "windows/items/equipment_choice.h"
+#include "windows/items/face_off_forms.h"
+#include "windows/items/inlay_form.h"
+#include "windows/items/item_drop.h"
+#include "windows/items/item_form.h"
+#include "windows/items/item_images.h"
+#include "windows/items/item_info_form.h"
+#include "windows/items/jewel_box.h"
+#include "windows/items/pets/pet_skill_form.h"
+#include "windows/items/pets/pet_store_form.h"
+#include "windows/items/scene_numbers.h"
+#include "windows/items/shortcut_use.h"
+#include "windows/items/strongbox_dialog.h"
+#include "windows/items/use/item_use_tools.h"
+#include "windows/items/use/item_use_windows.h"
+#include "windows/items/use/use_piece.h"
+#include "world/men/followers/hunter_manager.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/gd_item_manager.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/npc_rule_state.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/party_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
+#include "world/role/pet_load.h"
+#include "world/role/quick_slot.h"
+#include "world/role/rules/battle_running.h"
+#include "world/role/rules/item_rules.h"
+#include "world/role/rules/ultimate_arts.h"
+#include "world/role/saved_tool_state.h"
+#include "world/scene/battle_setup.h"
+#include "world/scene/carts/cart_manager.h"
+#include "world/scene/client_switches.h"
+#include "world/scene/effects/effect_manager.h"
+#include "world/scene/jail_maps.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/npc_table.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/service_records.h"
+
+namespace {
+
+struct LogisticsLook {
+  const char* picture;
+  int32_t left, top, width, height;
+  const char* title;
+  uint16_t titleColour;
+  uint8_t lineHeight;
+  int16_t textTop;
+  uint8_t mode;
+};
+
+// By LogisticsList.
+constexpr LogisticsLook kLooks[] = {
+    {"get003", 280, 85, 324, 382, "物流中心所有物品", 1397, 18, 0, 2},
+    {"get003", 280, 85, 324, 382, "请选择欲存放物品", 1397, 18, 0, 2},
+    {"get003", 280, 85, 324, 382, "请选择欲提领物品", 1397, 18, 0, 2},
+    {"cwugon2", 280, 140, 326, 295, "玩家名单", 2113, 20, 58, 2},
+    {"add001", 300, 200, 195, 194, "授权名单", 1397, 26, 58, 1},
+};
+
+constexpr int32_t kWarChannelPopLeft = 510, kChannelPopLeft = 160;
+
+void ShowWindow(Twb_GrBasic* window, bool visible) {
+  if (MenuHandler && window) MenuHandler->ShowForm(window, visible);
+}
+
+class ChatAnswers final : public ChatPort {
+ public:
+  // The command panel's icons by page (group 8 being page 6) and its hints by stored number.
+  int32_t CommandIcon(int32_t group, int32_t index) const override {
+    return CommandForm ? CommandForm->GetIconPicture(group, index) : -1;
+  }
+  std::string CommandName(int32_t number) const override {
+    if (!CommandForm || number < 0) return {};
+    return CommandForm->GetHintText(CommandPageOfDigit(number / 1000), number % 1000);
+  }
+  void RunCommand(int32_t number) override {
+    if (CommandForm) CommandForm->ButtonClicked(number);
+  }
+  void OpenNamePopup(int32_t x, int32_t y) override { OpenNamePop(x, y); }
+
+  void ShowList(LogisticsList kind, const std::vector<LogisticsLine>& lines) override {
+    if (!SelectionList || SelectionList->Shown) return;
+    const LogisticsLook& look = kLooks[size_t(kind)];
+    TVorn_Form& list = *SelectionList;
+    list.ResetLayout();
+    list.SetBounds(look.left, look.top, look.width, look.height);
+    list.BackPictureName = look.picture;
+    list.Title = look.title;
+    list.TitleColor = look.titleColour;
+    list.LineHeight = look.lineHeight;
+    list.SetTextTop(look.textTop);
+    list.ChosenLine = -1;
+    for (const LogisticsLine& line : lines) {
+      list.AddLine(line.text);
+      list.Values.push_back(line.item);
+    }
+    list.ShowForm(look.mode);
+  }
+  void ReplaceLine(int32_t line, const std::string& text) override {
+    if (SelectionList && line >= 1 && size_t(line) <= SelectionList->Lines.size()) {
+      SelectionList->Lines[size_t(line - 1)] = text;
+    }
+  }
+  int32_t ChosenLine() const override { return SelectionList ? SelectionList->ChosenLine + 1 : 0; }
+
+  void SetSparState(uint8_t state) override { Panel().sparState = state; }
+  uint8_t SparState() const override { return Panel().sparState; }
+  void ShowCoinExchangeList() override { ::ShowCoinExchangeList(); }
+  void CloseSelectionList() override {
+    if (SelectionList) SelectionList->CloseList();
+  }
+  bool SelectionListVisible() const override { return SelectionList && SelectionList->Visible; }
+  uint32_t SelectionListTag() const override { return SelectionList ? SelectionList->Context : 0; }
+  void AnswerDuelChallenge(bool confirmed, int32_t id) override {
+    ::AnswerDuelChallenge(confirmed, id);
+  }
+  void AnswerPartyInvitation(bool confirmed, int32_t id) override {
+    ::AnswerPartyInvitation(confirmed, id);
+  }
+  void AnswerOrgDiplomacy(bool confirmed, int32_t kind) override {
+    ::AnswerOrgDiplomacy(confirmed, kind);
+  }
+  void AnswerDivorceRequest(bool confirmed, int32_t id) override {
+    ::AnswerDivorceRequest(confirmed, id);
+  }
+  void AnswerDieForLove(bool confirmed) override { ::AnswerDieForLove(confirmed); }
+  std::string EvaluatedName() const override {
+    return CommandForm ? CommandForm->EvaluatedName : "";
+  }
+  void SetDiplomacyPartner(const std::string& name) override { Panel().diplomacyPartner = name; }
+  uint8_t OrgWarRequest() const override { return Panel().orgWarRequest; }
+  void SetOrgWarRequest(uint8_t state) override { Panel().orgWarRequest = state; }
+  bool OwnWeddingBooked() const override { return Panel().ownWeddingBooked; }
+  uint8_t SectManageFlag() const override { return Panel().sectManage; }
+
+  void AddNotice(const std::string& text, int32_t colour) override {
+    if (NoteForm) NoteForm->AddNotice(text, colour);
+  }
+  // The command panel's firework use and its love-message and ask picks.
+  void UseFireworkItem(uint16_t item, uint16_t value, uint8_t kind) override {
+    ::UseFireworkItem(item, value, kind);
+  }
+  void CommandPanelPick(int32_t which, int32_t, uint8_t) override {
+    if (which == 1) return PickLoveMessageTarget();
+    PickAskTarget(Cursor ? Cursor->ItemNumber : 0);
+  }
+  // The panel's shared pending value chooses the school head's name prompt: warning, withdrawn
+  // warning, title, succession.
+  int32_t PendingListRequest() const override { return Panel().pendingValue; }
+  void ClearPendingListRequest() override { Panel().pendingValue = 0; }
+  void AnswerNamePrompt(int32_t request, uint8_t ok, const std::string& name) override {
+    static constexpr void (*kAnswers[])(bool, const std::string&) = {
+        WarnSchoolMember, CancelSchoolWarning, AskSchoolTitle, AskHandOverSchool};
+    if (request >= 1 && request <= 4) kAnswers[request - 1](ok != 0, name);
+  }
+  void ClearMessageLog() override {
+    if (NoteForm) NoteForm->ClearLog();
+  }
+  Twb_Form* CreateSetupWindow(SetupWindow which) override {
+    return which == SetupWindow::kSelectionList ? &SelectionList.Create() : nullptr;
+  }
+  bool ClosesItself(const Twb_GrBasic* window) const override {
+    return window && window == SelectionList.get();
+  }
+  // The message window and the control bar.
+  void DrawNoteOverlay() override {
+    if (NoteForm) NoteForm->DrawNoticesOverlay();
+  }
+  void StepNoteMode() override {
+    if (NoteForm) NoteForm->CycleDisplayMode();
+  }
+  void SetControlBarCtrl(bool held) override {
+    if (ControlForm) ControlForm->CtrlHeld = held;
+  }
+  // Esc steps the control bar's toggles and slides the system buttons.
+  void EscapeToggles() override {
+    if (ControlForm) ControlForm->EscapeToggles();
+    ToggleSysButtons();
+  }
+  Twb_GrBasic* Window(GameWindow which) const override {
+    switch (which) {
+      case GameWindow::kControlBar:
+        return ControlForm.get();
+      case GameWindow::kChatEditor:
+        return ControlForm ? ControlForm->Input : nullptr;
+      case GameWindow::kMessageLog:
+        return NoteForm.get();
+      case GameWindow::kWhisperPartners:
+        return SelectTalkerForm.get();
+      case GameWindow::kMazeMap:
+        return ShowMap.get();
+      case GameWindow::kMapWindow:
+        return WorldMapForm.get();
+      case GameWindow::kSmallMap:
+        return SmallMapForm.get();
+      case GameWindow::kSecondChooser:
+        return ComposeChooser.get();
+      default:
+        break;
+    }
+    // Ctrl+1..5 press the window buttons.
+    const int32_t button = int32_t(which) - int32_t(GameWindow::kSystemButton1);
+    return button >= 0 && button < Twb_SysButton::kSlideButton ? SysButton(button) : nullptr;
+  }
+  // Opening the world map forgets the marks of the last opening; the page stays.
+  void ResetMapPage() override {
+    if (WorldMapForm) WorldMapForm->MarkCount = 0;
+  }
+
+  void AddLogLine(const std::string& text, int32_t channel, int32_t flag,
+                  int32_t speaker) override {
+    if (NoteForm) NoteForm->AddLogLine(text, channel, flag != 0, speaker);
+  }
+  void AddSecondLogLine(const std::string& text, uint8_t channel) override {
+    if (NoteForm2) NoteForm2->AddLogLine(text, channel, -1);
+  }
+
+  bool ChatTakesItemLink() const override {
+    return ControlForm && ControlForm->Input && ControlForm->Input->MoreLinksAllowed;
+  }
+  void InsertChatItemLink(const std::string& run) override {
+    if (ControlForm && ControlForm->Input) ControlForm->Input->InsertItemLink(run);
+  }
+  int32_t QuickSlotOf(const Twb_GrBasic* widget) const override {
+    if (!ControlForm || !widget) return -1;
+    const auto& slots = ControlForm->QuickSlots;
+    const auto found = std::find_if(slots.begin(), slots.end(),
+                                    [widget](const Twb_GrBasic* slot) { return slot == widget; });
+    return found == slots.end() ? -1 : int32_t(found - slots.begin());
+  }
+
+  void FocusChatInput() override {
+    if (ControlForm && ControlForm->Input && ControlForm->Input->Visible && MenuHandler) {
+      MenuHandler->SetFocus(ControlForm->Input);
+    }
+  }
+
+  void ShowMailList(const std::string& payload) override { ::ShowMailList(payload); }
+  void ShowLetters(const std::string& payload) override { ShowMailLetters(payload); }
+  void SetMailWaiting(bool waiting, bool fromPlayer) override {
+    ::SetMailWaiting(waiting, fromPlayer);
+  }
+  void OpenOrgMail() override { ::OpenOrgMail(); }
+  void EndOrgMailWriting() override { ::EndOrgMailWriting(); }
+  void OpenRefusedMailList(const std::string& names) override { OpenContactWindow(3, names); }
+  void RefusedMailResult(const std::string& payload) override {
+    if (StopListen) StopListen->RefusedMailResult(payload);
+  }
+
+  void ShowWarLayout(bool war) override {
+    // The war HUD and the floating notice follow the map here.
+    ShowWindow(ControlForm.get(), !war);
+    if (ChannelPop) ChannelPop->Left = war ? kWarChannelPopLeft : kChannelPopLeft;
+    const bool secondLog = !war && (!ControlForm || ControlForm->NoteForm2State == 0);
+    ShowWindow(NoteForm2.get(), secondLog);
+  }
+  void EndManCommand() override { EndHeartCircleCommand(); }
+
+  void RememberPiece(uint16_t id, uint16_t value, uint8_t count) override {
+    CommandPanelValues& panel = Panel();
+    panel.lastItem = id;
+    panel.lastItemValue = value;
+    panel.lastItemByte = count;
+  }
+  void SetUsedItemKind(uint8_t count) override { Panel().lastItemByte = count; }
+  void RememberSlot(int32_t slot) override { rememberedSlot_ = slot; }
+  int32_t RememberedSlot() const override { return rememberedSlot_; }
+
+  void AnswerPracticeInvite(bool confirmed, int32_t inviterId) override {
+    AnswerJointTraining(confirmed, inviterId);
+  }
+  void LoveTargetPicked(int32_t, uint32_t) override { PickLoveMessageTarget(); }
+
+  void SetAttackMode(uint8_t mode) override { Panel().attackMode = mode; }
+  void SetRemainingDisplay(bool shown, uint8_t kind, uint16_t count) override {
+    if (!ControlForm) return;
+    ControlForm->RemainingShown = shown;
+    ControlForm->RemainingKind = kind;
+    ControlForm->RemainingCount = count;
+  }
+
+  void ShowChoiceList(int32_t kind, const std::string& text) override {
+    ::ShowChoiceList(uint8_t(kind), text);
+  }
+  void ShowServerList(uint8_t code, uint8_t sub, const std::string& data) override {
+    ::ShowServerList(code, sub, data);
+  }
+
+  PanelItemInUse CommandPanelItem() const override {
+    const CommandPanelValues& panel = Panel();
+    return {panel.lastItem, panel.lastItemValue, panel.lastItemByte};
+  }
+  void SendManCommand() override { EndHeartCircleCommand(); }
+  void SetMapMarks(std::string_view records) override {
+    if (!WorldMapForm) return;
+    WorldMapForm->SetMarks(reinterpret_cast<const uint8_t*>(records.data()), records.size());
+    if (!SmallMapForm || !SmallMapForm->Visible) return;
+    std::array<MemberPlace, TRusk_MapForm::kMaxMarks> places{};
+    int32_t count = 0;
+    for (int32_t i = 0; i < WorldMapForm->MarkCount; ++i) {
+      const WorldMapMark& mark = WorldMapForm->Marks[size_t(i)];
+      if (mark.MapNo != 0) places[size_t(count++)] = {mark.MapNo, mark.X, mark.Y};
+    }
+    SmallMapForm->SetMembers(places.data(), count);
+  }
+
+  bool CtrlHeld() const override { return ControlForm && ControlForm->CtrlHeld; }
+  void ShowMapName(const std::string& name) override {
+    if (ControlForm) ControlForm->MapName = name;
+  }
+  void ShowFriendOnline(int32_t playerId, int32_t state) override {
+    if (NoteForm) NoteForm->ShowFriendOnline(playerId, uint8_t(state));
+  }
+
+  void SetMessageDisplayMode(int32_t mode) override {
+    if (NoteForm) NoteForm->DisplayMode = uint8_t(mode);
+  }
+  // The log keeps each message's first 90 bytes.
+  bool LogHoldsLine(const std::string& text) override {
+    if (!NoteForm) return false;
+    const std::string head = text.substr(0, 90);
+    return std::find(NoteForm->History.begin(), NoteForm->History.end(), head) !=
+           NoteForm->History.end();
+  }
+  void HideSystemButtons() override { QueueSystemButtons(false); }
+  void ShowSystemButtons() override { QueueSystemButtons(true); }
+  // The services' menus in the shared selection list; an open list keeps what it shows.
+  void ShowSelectionList(const ListMenu& menu) override {
+    if (!SelectionList || SelectionList->Shown) return;
+    TVorn_Form& list = *SelectionList;
+    list.SetBounds(menu.left, menu.top, menu.width, menu.height);
+    list.BackPictureName = menu.picture;
+    list.Title = menu.title;
+    list.TitleColor = menu.titleColour;
+    if (menu.titleTop != 0) list.TitleTop = menu.titleTop;
+    list.LargeTitle = menu.largeTitle;
+    list.LineColor = menu.lineColour;
+    list.LineLeft = menu.lineLeft;
+    list.Context2 = menu.value;
+    list.OnChoose = menu.chosen;
+    list.OnHover = menu.hovered;
+    for (const std::string& line : menu.lines) list.AddLine(line);
+    list.ShowForm(menu.mode);
+    if (menu.mode == 1) {
+      list.SetLineHeight(menu.lineHeight);
+      list.SetTextTop(menu.textTop);
+    }
+  }
+  // The marriage services' divorces and the picks of a partner, answered by the command panel,
+  // and the bought blast ship.
+  void ConfirmDivorce() override { AskDivorce(::ConfirmDivorce); }
+  void ConfirmForcedDivorce() override { AskDivorce(ConfirmPaidDivorce); }
+  void ProposalTargetPicked() override { PickMarriagePartner(); }
+  void WatchTargetPicked() override { PickEventPartner(); }
+  void BombBoatConfirmed() override { ConfirmBuyBlastShip(true); }
+
+  int32_t rememberedSlot_ = -1;
+
+  static void AskDivorce(void (*answer)(bool)) {
+    if (OKCancelForm)
+      OKCancelForm->Ask(0, "你确定要离婚吗？", [answer](bool ok, int32_t) { answer(ok); });
+  }
+
+  static void QueueSystemButtons(bool show) {
+    if (!MenuHandler || !SysButtons) return;
+    for (const auto& button : *SysButtons) {
+      if (!button) continue;
+      if (show) {
+        MenuHandler->ShowLater(button.get());
+      } else {
+        MenuHandler->HideLater(button.get());
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void InstallChatAnswers() {
+  AdoptAnswer<ChatPort>(std::make_unique<ChatAnswers>());
+}

@@ -1,0 +1,4 @@
+// Installs what windows/chat/ answers of ChatPort: called once at start-up.
+#pragma once
+
+void InstallChatAnswers();

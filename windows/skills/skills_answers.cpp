@@ -1,0 +1,85 @@
+#include "windows/skills/skills_answers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/globals.h"
+#include "base/item_classes.h"
+#include "base/port.h"
+#include "base/shared_random.h"
+#include "battle/stage/battle_screen.h"
+#include "gfx/mouse_over.h"
+#include "gfx/wb_tpu_chin.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "net/requests_role.h"
+#include "platform/clock.h"
+#include "ui/jpg_anim.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_edit.h"
+#include "ui/wb_menu.h"
+#include "windows/chat/control_form.h"
+#include "windows/chat/lists/panel_answers.h"
+#include "windows/chat/lists/panel_lists.h"
+#include "windows/chat/lists/panel_values.h"
+#include "windows/chat/lists/vorn_form.h"
+#include "windows/chat/maps/show_map.h"
+#include "windows/chat/maps/small_map_form.h"
+#include "windows/chat/maps/world_map_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/chat/note_form2.h"
+#include "windows/chat/sys_button.h"
+#include "windows/chat/talker_windows.h"
+#include "windows/items/compose/compose_chooser.h"
+#include "windows/items/inlay_form.h"
+#include "windows/items/item_form.h"
+#include "windows/items/item_info_form.h"
+#include "windows/items/storage_form.h"
+#include "windows/skills/high_level_skill_state.h"
+#include "windows/skills/pill_effect_list.h"
+#include "world/men/followers/hunter.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
+#include "world/role/rules/item_rules.h"
+#include "world/role/rules/ultimate_arts.h"
+#include "world/scene/carts/cart_manager.h"
+#include "world/scene/client_switches.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/npc_table.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/services/high_level_skill.h"
+
+namespace {
+
+PorterState& PorterHolder() {
+  return HighLevelSkillValues().porter;
+}
+
+class SkillsAnswers final : public SkillsPort {
+ public:
+  void SetServantHired(bool hired) override { PorterHolder().servantHired = hired; }
+  void ClearPorter() override { PorterHolder().Clear(); }
+  void SetPorterState(uint8_t state) override { PorterHolder().hire = state; }
+
+  uint8_t SkillFlag(uint16_t skill, uint8_t flag) const override {
+    UltimateArtCategory(flag, skill);
+    return flag;
+  }
+};
+
+}  // namespace
+
+void InstallSkillsAnswers() {
+  AdoptAnswer<SkillsPort>(std::make_unique<SkillsAnswers>());
+}

@@ -1,0 +1,4 @@
+// Installs what windows/skills/ answers of SkillsPort: called once at start-up.
+#pragma once
+
+void InstallSkillsAnswers();

@@ -1,0 +1,257 @@
+#include "world/men/men_answers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/globals.h"
+#include "base/item_classes.h"
+#include "base/now_time.h"
+#include "base/port.h"
+#include "base/shared_random.h"
+#include "gfx/mouse_over.h"
+#include "gfx/wb_tpu_chin.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "net/requests_role.h"
+#include "platform/clock.h"
+#include "ui/item_links.h"
+#include "ui/jpg_anim.h"
+#include "ui/kit_records.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/men_port.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_edit.h"
+#include "ui/wb_menu.h"
+#include "world/men/followers/follower_clicks.h"
+#include "world/men/followers/hunter.h"
+#include "world/men/followers/hunter_manager.h"
+#include "world/men/ground_clicks.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/gd_item_manager.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/npc_rule_state.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/party_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/men/own_walk.h"
+#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
+#include "world/role/pet_load.h"
+#include "world/role/rules/item_rules.h"
+#include "world/role/rules/ultimate_arts.h"
+#include "world/role/saved_tool_state.h"
+#include "world/scene/battle_setup.h"
+#include "world/scene/carts/cart_manager.h"
+#include "world/scene/client_switches.h"
+#include "world/scene/jail_maps.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/npc_table.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/service_records.h"
+#include "world/scene/services/high_level_skill.h"
+
+namespace {
+
+class MenAnswers final : public MenPort {
+ public:
+  void ShowOwnTalkBubble(const std::string& text) override {
+    if (Twb_Man* own = GetOwnMan()) own->SetTalkBubble(text);
+  }
+  SparParty Party() const override {
+    SparParty party;
+    if (!PlayerManager || !PartyManager) return party;
+    const int32_t ownId = Reach<MenPort>().OwnMan().id;
+    const Twb_Player* own = PlayerManager->GetPlayer(PlayerManager->GetIndexById(ownId));
+    if (!own || own->partyId == 0) return party;
+    const Twb_Party* group =
+        PartyManager->GetParty(PartyManager->GetIndexById(uint16_t(own->partyId)));
+    party.inParty = true;
+    if (!group) return party;
+    party.leader = group->leader && group->leader->id == ownId;
+    party.memberCount = group->memberCount;
+    return party;
+  }
+  bool IsMerchantInView(int32_t playerId) const override {
+    const Twb_Man* man = ManManager ? ManManager->GetManById(playerId) : nullptr;
+    if (!man) return false;
+    const uint8_t kind = man->GetRoleKind();
+    return (kind >= 11 && kind <= 18) || (kind >= 138 && kind <= 145);
+  }
+
+  ChoicePetState PetState() const override {
+    const ::PetState pets = Reach<RolePort>().Pets();
+    ChoicePetState state;
+    state.allRecordsUsed = pets.allSlotsUsed;
+    state.follows = Reach<MenPort>().PetWithYou();
+    state.out = pets.away;
+    state.carriesMoney = pets.holdsGoods;
+    state.boarded = pets.boarded;
+    return state;
+  }
+
+  // An inviter in an action set by others cannot take the answer.
+  bool InviterBusy(int32_t inviterId) const override {
+    const Twb_Man* inviter = ManManager ? ManManager->GetManById(inviterId) : nullptr;
+    return inviter && inviter->Busy();
+  }
+  void FightMonster(void* monster) override {
+    if (Twb_Hunter* hunter = DrawnAs<Twb_Hunter>(monster, MapObjectKind::kHunter))
+      hunter->OnClick();
+  }
+  void EndHeartCircle() override {
+    if (!ManManager) return;
+    if (const int32_t own = ManManager->GetIndexById(OwnRoleId()); own >= 0) {
+      ManManager->ClearAffection(own);
+    }
+  }
+
+  int32_t ManPlayerId(const void* man) const override {
+    return man ? static_cast<const Twb_Man*>(man)->Id() : 0;
+  }
+  int32_t NpcNumber(const void* object) const override {
+    const Twb_NPC* npc = DrawnAs<const Twb_NPC>(object, MapObjectKind::kNpc);
+    return npc ? npc->NpcNo : 0;
+  }
+  void SelectNpc(void* object) override {
+    if (Twb_NPC* npc = DrawnAs<Twb_NPC>(object, MapObjectKind::kNpc)) npc->DoSelect();
+  }
+  std::vector<std::string> OrganisationNames() const override {
+    std::vector<std::string> names;
+    for (int32_t i = 0; OrgManager && i < OrgManager->UsedCount(); ++i) {
+      if (const Twb_Organization* org = OrgManager->GetOrganisation(i)) names.push_back(org->name);
+    }
+    return names;
+  }
+  void StopOwnMan() override {
+    if (Twb_Man* own = GetOwnMan()) own->StopAtCurrentPosition();
+  }
+  KitRole Role() const override {
+    KitRole role;
+    if (const Twb_Man* own = GetOwnMan()) {
+      role.ownId = own->Id();
+      role.x = own->GetX();
+      role.y = own->GetY();
+    }
+    return role;
+  }
+  bool FindPlayerByName(const std::string& name, KitPlayer& player) const override {
+    return PlayerManager && KnownPlayer(PlayerManager->GetIndexByName(name), player);
+  }
+  bool FindPlayerById(int32_t id, KitPlayer& player) const override {
+    return PlayerManager && KnownPlayer(PlayerManager->GetIndexById(id), player);
+  }
+  std::vector<KitPlayer> KnownPlayers() const override {
+    std::vector<KitPlayer> players;
+    if (!PlayerManager) return players;
+    for (int32_t i = 0; i < PlayerManager->UsedCount(); ++i) {
+      KitPlayer player;
+      if (KnownPlayer(i, player)) players.push_back(std::move(player));
+    }
+    return players;
+  }
+  std::vector<std::string> NearbyPlayerNames() const override {
+    std::vector<std::string> names;
+    if (!ManManager) return names;
+    for (int32_t id : ManManager->GetVisibleManIds()) {
+      if (const Twb_Man* man = ManManager->GetManById(id); man && man->player) {
+        names.push_back(man->player->name);
+      }
+    }
+    return names;
+  }
+  void PickUp(void* object, uint8_t, int32_t, int32_t) override { PressGroundObject(object); }
+  void Drop(void* object, uint8_t, int32_t, int32_t) override {
+    ReleaseGroundObject(object, MouseOver);
+  }
+  void DoubleClickObject(void* object) override { DoubleClickFollower(object); }
+  void ToggleHoveredHorseRiding() override { ToggleHoveredHorse(); }
+  void WalkTo(WalkKind kind, int32_t x, int32_t y) override { WalkOwnManTo(kind, x, y); }
+  void SetMovementFlag() override {
+    if (ManManager) ManManager->leapArmed = 1;
+  }
+
+  OwnManPlace OwnMan() const override {
+    const Twb_Man* man = GetOwnMan();
+    if (!man) return {};
+    return {man->Id(), man->map, man->GetX(), man->GetY()};
+  }
+  std::vector<int32_t> VisibleManIds(size_t limit) const override {
+    std::vector<int32_t> ids = ManManager ? ManManager->GetVisibleManIds() : std::vector<int32_t>();
+    if (ids.size() > limit) ids.resize(limit);
+    return ids;
+  }
+  int32_t PlayerIdByName(const std::string& name) const override {
+    const Twb_Player* record =
+        PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexByName(name)) : nullptr;
+    return record ? record->id : -1;
+  }
+  std::vector<int32_t> ManIdsAround(int32_t dx, int32_t dy, size_t limit) const override {
+    return ManManager ? ManManager->ManIdsAround(dx, dy, limit) : std::vector<int32_t>();
+  }
+  RaceCheckpoint Checkpoint(int32_t kind, int32_t number) const override {
+    return CourseCheckpoint(kind, number);
+  }
+  int32_t DirectMoveRange() const override { return OwnLeapRange(); }
+
+  int32_t GroundItemCount() const override { return GdItemManager ? GdItemManager->Count : 0; }
+
+  // A near line shows over its sender while he is on the map.
+  void ShowTalkBubble(int32_t manId, const std::string& text) override {
+    if (Twb_Man* man = ManManager ? ManManager->GetManById(manId) : nullptr)
+      man->SetTalkBubble(text);
+  }
+
+  // The control bar's timer paces the blinking NPC of that map.
+  void SetControlBarTimer(bool running) override {
+    if (NpcRules) NpcRules->huntBlinkTime = running ? wb_NowTime : 0;
+  }
+
+  void ShowHeart(int32_t man) override {
+    if (!ManManager) return;
+    const int32_t index = ManManager->GetIndexById(man);
+    if (index >= 0) ManManager->StartAffection(index);
+  }
+  void JoinLovers(int32_t a, int32_t b) override {
+    if (ManManager) ManManager->PairAffection(a, b);
+  }
+  void PartLovers(int32_t a, int32_t b) override {
+    if (ManManager) ManManager->EndAffection(a, b);
+  }
+
+  // The monster whose events ran last.
+  int32_t HunterTargetValue() override {
+    return HunterManager ? HunterManager->TriggeredHunterNo : 0;
+  }
+  // The own man's followers.
+  bool PetWithYou() override { return GetOwnMan() && GetOwnMan()->pet; }
+  bool MercenaryWithYou() override {
+    return GetOwnMan() && GetOwnMan()->Carriage(Twb_Man::kNamedCarriage);
+  }
+  bool HasHorse() override { return GetOwnMan() && GetOwnMan()->horse; }
+  bool Riding() override { return GetOwnMan() && GetOwnMan()->riding; }
+  void KeepHorseForChange() override {
+    if (ManManager) ManManager->KeepHorseForChange();
+  }
+  void ToggleRiding() override {
+    if (GetOwnMan() && GetOwnMan()->horse) GetOwnMan()->horse->ToggleRiding();
+  }
+
+  static bool KnownPlayer(int32_t index, KitPlayer& player) {
+    const Twb_Player* record = PlayerManager->GetPlayer(index);
+    if (!record) return false;
+    player = {record->id, record->name, record->note};
+    return true;
+  }
+};
+
+}  // namespace
+
+void InstallMenAnswers() {
+  AdoptAnswer<MenPort>(std::make_unique<MenAnswers>());
+}

@@ -1,0 +1,298 @@
+// What Trade answers for the code below it. Each operation waits with a default body
+// (log once, or answer "none") until the subsystem installs its answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/port.h"
+#include "world/role/role_stall.h"
+#include "world/scene/service_records.h"
+
+struct AuctionItem;
+struct AuctionOffer;
+struct EscortAgencyJobs;
+struct PostOfficeJobs;
+struct BoxStoredItem;
+class Twb_Man;
+
+struct StallGood {
+  uint8_t display = 0;
+  uint16_t item = 0;
+};
+
+// A coloured-ball word: its number (1-based) and count.
+struct LottoWord {
+  uint8_t word = 0;
+  uint16_t count = 0;
+};
+
+// One place of a trade offer.
+struct TradePlace {
+  uint16_t item = 0;
+  uint16_t value = 0;
+  uint8_t variant = 0;
+  uint8_t state = 0;
+};
+
+// A record of the money house's stored-item table.
+struct StoredItem {
+  uint16_t item = 0;
+  int32_t count = 0;
+  uint16_t value = 0;
+  uint8_t variant = 0;
+};
+
+using LottoNumbers = std::array<uint8_t, 6>;
+
+// NQV_BodyGaurdHandle and NQV_PostOfficeHandle, the delivery jobs: each, while it exists, holds
+// the key of the item it consigned; freeing the post office's also removes its work window.
+enum class DeliveryJob : uint8_t { kEscort, kPost };
+
+class TradePort {
+ public:
+  virtual ~TradePort() = default;
+  virtual bool StoreWindowOpen() const { return false; }
+  // The stock record's idleMark := 1: no store request waits for its answer.
+  virtual void SetStoreReady() {}
+  // Each frees its handle; false when there was none.
+  virtual bool FreeEscortHandle() { return false; }
+  virtual bool FreePostHandle() { return false; }
+
+  // The job objects while they exist (the player opened the post office or the agency).
+  virtual PostOfficeJobs* PostHandle() { return nullptr; }
+  virtual EscortAgencyJobs* EscortHandle() { return nullptr; }
+  // Each hides the talk window and shows its window with the lines: the post-office work window
+  // not modal; a new escort job list and a new receive window, both modal.
+  virtual void ShowPostJobs(const std::vector<std::string>& /*lines*/) {}
+  virtual void ShowEscortJobs(const std::vector<std::string>& /*lines*/) {}
+  virtual void ShowReceiveObjects(const std::vector<std::string>& /*lines*/) {}
+
+  virtual bool JobOpen(DeliveryJob /*job*/) const { return false; }
+  virtual ItemKey ConsignedItem(DeliveryJob /*job*/) const { return {}; }
+  virtual void FreeJob(DeliveryJob /*job*/) {}
+
+  virtual void CloseStallWindows() {}
+
+  // NQV_SellsMainForm: its four offer lists and the fifth cleared, then refilled and refreshed.
+  virtual bool AuctionWindowOpen() const { return false; }
+  virtual void FillAuctionOffers(const std::vector<std::vector<std::string>>& /*lists*/) {}
+
+  virtual bool DrawWheelOpen() const { return false; }
+  virtual void ShowWheelResult(uint16_t /*value*/) {}
+
+  // The handler is freed and its reference cleared.
+  virtual void FreeBountyHunterHandle() {}
+
+  virtual bool CloseAuctionWindow() { return false; }
+
+  virtual bool StoreExists() const { return false; }
+  virtual bool WindowOpen() const { return false; }
+  // The window made, registered, shown, focused and modal.
+  virtual void OpenWindow() {}
+  // PricesCurrent := 1 (a price list arrived); Ready := 1 (the trade's answer arrived).
+  virtual void SetPricesCurrent() {}
+  virtual void SetReady() {}
+  // The goods list (200 entries): AddGoods writes entry GoodsCount and counts it unless the
+  // price is 0.
+  virtual int32_t GoodsCount() const { return 0; }
+  virtual void AddGoods(uint16_t /*item*/, uint16_t /*value*/, int32_t /*price*/) {}
+  virtual void ClearBuyList() {}
+  virtual void ClearSellList() {}
+  // The buy list as one request, while Ready.
+  virtual void SendBuyList() {}
+  virtual void UpdateBagRows() {}
+
+  // The study, drill, store and composition windows; with `inlay` the inlay window too.
+  virtual bool BlockingWindowOpen(bool /*inlay*/) const { return false; }
+  virtual bool TradeRunning() const { return false; }
+  // Create and SetParties: the handle with its window (registered, shown, modal) and the names.
+  virtual void StartTrade(const std::string& /*ownName*/, const std::string& /*partnerName*/) {}
+  // The handle freed, its window unregistered and queued to be hidden; the offers stay where
+  // they are (the handlers give back what is to be given back).
+  virtual void CloseTrade() {}
+  virtual void MakeWindowModal() {}
+  virtual void SetStatusText(const std::string& /*text*/) {}
+  virtual void SetPartnerConfirmed(bool /*confirmed*/) {}
+  // The own places: AddOwnItem takes the first free one (false when all twelve are used);
+  // RemoveOwnItem empties the one holding the item and value (false when none does).
+  virtual bool AddOwnItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {
+    return false;
+  }
+  virtual bool RemoveOwnItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {
+    return false;
+  }
+  virtual void AddPartnerItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {}
+  virtual void RemovePartnerItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {}
+  virtual std::vector<TradePlace> OwnPlaces() const { return {}; }
+  virtual std::vector<TradePlace> PartnerPlaces() const { return {}; }
+  // The own money offer as the window holds it, the money the server confirmed of it, and the
+  // partner's.
+  virtual uint32_t OwnMoneyOffer() const { return 0; }
+  virtual void SetConfirmedOwnMoney(uint32_t /*money*/) {}
+  virtual uint32_t PartnerMoney() const { return 0; }
+  virtual void SetPartnerMoney(uint32_t /*money*/) {}
+  // A value the horse message shows on the own side, or on the partner's side of its lower
+  // number row.
+  virtual void ShowTradeValue(bool /*ownSide*/, int32_t /*value*/) {}
+  // The trade window's own-side or partner-side points.
+  virtual void SetTradePoints(bool /*ownSide*/, uint16_t /*points*/) {}
+
+  virtual bool HandleExists() const { return false; }
+  // GetBankHandle: made when there is none.
+  virtual void GetBankHandle() {}
+  virtual void FreeBankHandle() {}
+  // 0 money, 1 items; -1 without a handle.
+  virtual int32_t ViewMode() const { return -1; }
+  virtual void SetDeposit(int32_t /*deposit*/) {}
+  virtual void SetStoredItems(const std::vector<StoredItem>& /*items*/) {}
+  // The receive window's list box emptied; the window removed, hidden and its list refreshed.
+  virtual void ClearReceiveList() {}
+  virtual void CloseReceiveWindow() {}
+  // "请输入金额 1.." + the deposit, with the withdrawal continuation; the talk window hides.
+  virtual void AskWithdraw() {}
+  // The receive window with one line per stored item.
+  virtual void ShowStoredItems() {}
+  // The storage question: the piece, the fee per piece, the drag flag of the storage box, the
+  // count the storage window offered, its store continuation, its modality and work lists.
+  virtual void SetStoreRequest(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {}
+  // The piece being put in (the pending item): its id, value and variant; count unused.
+  virtual StoredItem StoreRequest() const { return {}; }
+  virtual void SetStorageFee(int32_t /*fee*/) {}
+  virtual bool StorageDragging() const { return false; }
+  virtual int32_t StorableCount() const { return 0; }
+  virtual void ConfirmStore(bool /*confirmed*/, int32_t /*count*/) {}
+  virtual void MakeItemWindowModal() {}
+  virtual void ClearWorkLists() {}
+
+  virtual bool HouseOpen() const { return false; }
+  virtual void FreeAuctionHandle() {}
+  // The channel's offer emptied and filled; its queued items (1..5) one by one.
+  virtual void SetOffer(int32_t /*channel*/, const AuctionOffer& /*offer*/) {}
+  virtual void SetQueuedItem(int32_t /*channel*/, int32_t /*place*/, const AuctionItem& /*item*/) {}
+  // A new highest bid: holder name and price, status 0.
+  virtual void SetBid(int32_t /*channel*/, const std::string& /*holder*/, int32_t /*price*/) {}
+  virtual void SetStatus(int32_t /*channel*/, uint8_t /*status*/) {}
+  virtual bool DetailPanelVisible() const { return false; }
+  virtual void ShowOffer(int32_t /*channel*/, const std::string& /*itemName*/) {}
+
+  virtual void OpenStore() {}
+
+  // TB_ChangeGiftForm: every count reset to "0", then the listed ones; shown focused and modal.
+  virtual void ShowGiftCounts(const std::vector<LottoWord>& /*words*/) {}
+  virtual void AddGiftWord(uint8_t /*word*/) {}  // one more of word 1..17
+  virtual void ShowWordChooser() {}              // TB_ChooseWordForm, focused and modal
+  // TB_ChangeWordForm, the word swap.
+  virtual void ShowOwnSwapWords(const std::vector<LottoWord>& /*words*/) {}
+  virtual void OpenSwapWindow(const std::string& /*partnerName*/) {}
+  virtual void ShowPartnerWords(const std::vector<LottoWord>& /*words*/) {}
+  virtual bool SwapWindowOpen() const { return false; }
+  virtual void MarkPartnerConfirmedAgain() {}
+  virtual void MarkConfirmed(bool /*ownSide*/) {}
+  virtual void CloseSwapWindow() {}
+  virtual void ShowPartnerMoney(int32_t /*money*/) {}
+  // TB_SelectNumForm, the number form.
+  virtual void SetOwnPickGroups(uint16_t /*groups*/) {}
+  virtual void SetComputerPickGroups(uint16_t /*groups*/) {}
+  virtual void AddBoughtGroup(const LottoNumbers& /*numbers*/) {}
+  virtual void OpenNumberForm() {}
+  virtual uint16_t CurrentPeriod() const { return 0; }
+  virtual void SetCurrentPeriod(uint16_t /*period*/) {}
+  virtual void SetDrawn(bool /*drawn*/) {}
+  // The current period was drawn: the drawn flag set, the prize window refreshed and the bought
+  // groups checked against the numbers.
+  virtual void MarkDrawn(const LottoNumbers& /*numbers*/, uint8_t /*special*/) {}
+  virtual void StartDrawAnimation(uint16_t /*period*/, const LottoNumbers& /*numbers*/,
+                                  uint8_t /*special*/) {}
+  // TB_Num_Gift_Form and TB_DataForm.
+  virtual void ShowPrizeList(uint16_t /*a*/, uint16_t /*b*/, const std::string& /*text*/) {}
+  virtual void ShowPrizeDetail(uint16_t /*a*/, uint8_t /*b*/, uint16_t /*c*/,
+                               const std::string& /*text*/) {}
+  virtual void ShowPrizeClasses(uint16_t /*value*/, const std::string& /*text*/) {}
+  // The control bar keeps the four values; TTal_Lotto2 is created when missing and refreshed.
+  virtual void ShowLottoExchange(const std::array<int32_t, 4>& /*values*/) {}
+
+  // ---- Event windows ----
+  // Ttal_MonthCard_info_type: created and registered once, emptied, filled and shown.
+  virtual void ShowCardMarket(const std::vector<std::string>& /*records*/) {}
+  // TVorn_Laba, the voucher slot machine: its result while it is open.
+  virtual void ShowLabaResult(uint16_t /*value*/) {}
+
+  // The stall windows of variant B (false) or K (true): the in/out and price windows update an
+  // entry; the trade window shows an offer after clearing; the pending price changes of the
+  // price window, and one dropped.
+  virtual void UpdateStallEntry(bool /*variantK*/, uint16_t /*id*/, uint16_t /*value*/) {}
+  virtual void ShowStallOffer(bool /*variantK*/, const StallEntry& /*entry*/) {}
+  virtual std::vector<StallPriceRecord> PendingPrices(bool /*variantK*/) const { return {}; }
+  virtual void DropPendingPrice(bool /*variantK*/, uint16_t /*id*/, uint16_t /*value*/) {}
+  // The goods of a stall shown as ground items around it by its look.
+  virtual void ShowStallGoods(int32_t /*owner*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*look*/,
+                              const std::vector<StallGood>& /*goods*/) {}
+  // A placed stall's look picture, phrases and sign.
+  virtual void SetPlacedStallLook(int32_t /*id*/, const std::vector<std::string>& /*phrases*/,
+                                  const std::string& /*sign*/) {}
+  // TVorn_Laba, the slot machine.
+  virtual bool SlotMachineExists() const { return false; }
+  virtual void SetBonusChance(uint16_t /*chance*/) {}
+
+  // The pet-goods store: its stock record and the pet service request 145.
+  virtual void OpenPetGoodsStore() {}
+
+  virtual int32_t LotteryIssue() const { return 0; }
+  // The online slot machine window exists; the item mall window is shown.
+  virtual bool OnlineSlotMachineOpen() const { return false; }
+  virtual bool MallShown() const { return false; }
+
+  // The slot machine opened for the item and queued for showing.
+  virtual void OpenItemSlotMachine(uint16_t /*id*/) {}
+  // The slot machine's hold flag: held while no gamble question is open.
+  virtual void SetSlotMachineHold(bool /*held*/) {}
+
+  // ---- Trade ----
+  virtual void OpenStallWindow(bool /*tradeStall*/) {}  // TK_ / TB_StallInOutItemForm
+  virtual void OpenPortableBank() {}                    // Tmev_VIBank
+  virtual void OpenPortableMenu(uint16_t /*id*/) {}     // Tmev_VIBodyGuard, Tmev_VIExpress
+  // ---- Prize draws ----
+  virtual void SetLabaSlot(int32_t /*slot*/) {}  // TWOP_Laba's remembered slot, when it exists
+
+  // The slot-machine prize-group window, filled and shown.
+  virtual void ShowPrizeGroups() { NotBuilt("ShowPrizeGroups"); }
+
+  virtual bool StallWindowExists() const { return false; }
+  virtual bool Shown() const { return false; }
+  // Refreshes the window's line of the entry.
+  virtual void RefreshLine(const StallEntry& /*entry*/, int32_t /*argument*/) {}
+
+  // A member of the own character's party is on an escort job.
+  virtual bool PartyHasEscort() const { return false; }
+
+  // ---- Service windows ----
+  virtual void OpenEventStore() { NotBuilt("OpenEventStore"); }
+  // Post office, escort jobs, bank and prize hunters.
+  virtual void OpenPostOffice() { NotBuilt("OpenPostOffice"); }
+  virtual void HandInPostGoods() { NotBuilt("HandInPostGoods"); }
+  virtual void ShowEscortGoods() { NotBuilt("ShowEscortGoods"); }
+  virtual void SendEscortQuery() { NotBuilt("SendEscortQuery"); }
+  virtual void OfferParcelJob() { NotBuilt("OfferParcelJob"); }
+  virtual void HandInEscortGoods() { NotBuilt("HandInEscortGoods"); }
+  virtual void OfferEscortJob() { NotBuilt("OfferEscortJob"); }
+  virtual void AskDeposit() { NotBuilt("AskDeposit"); }
+  virtual void SetBankMode(int32_t /*mode*/) { NotBuilt("SetBankMode"); }
+  virtual void ShowBankItemStore() { NotBuilt("ShowBankItemStore"); }
+  virtual void AskTransferName() { NotBuilt("AskTransferName"); }
+  virtual void AskBountyName() { NotBuilt("AskBountyName"); }
+  virtual void BuyBountyLicence() { NotBuilt("BuyBountyLicence"); }
+  virtual void OpenLottery() { NotBuilt("OpenLottery"); }
+  // Slot machines, prize draws and number windows; the last two finish the effect on closing.
+  virtual void OpenSlotMachine(int32_t /*event*/) { NotBuilt("OpenSlotMachine"); }
+  virtual void FillPrizeLists() { NotBuilt("FillPrizeLists"); }
+  virtual void ShowSelectNumForm() { NotBuilt("ShowSelectNumForm"); }
+  virtual void ShowNumGiftForm() { NotBuilt("ShowNumGiftForm"); }
+  virtual void OpenBallChoice() { NotBuilt("OpenBallChoice"); }
+  virtual void OpenMallStore() { NotBuilt("OpenMallStore"); }
+};

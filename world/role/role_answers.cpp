@@ -1,0 +1,160 @@
+#include "world/role/role_answers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "base/item_classes.h"
+#include "base/now_time.h"
+#include "base/port.h"
+#include "base/shared_random.h"
+#include "gfx/mouse_over.h"
+#include "net/commute.h"
+#include "platform/clock.h"
+#include "ui/kit_records.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
+#include "ui/wb_edit.h"
+#include "ui/wb_menu.h"
+#include "world/men/followers/follower_clicks.h"
+#include "world/men/followers/hunter_manager.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/gd_item_manager.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/npc_rule_state.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/party_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/men/own_walk.h"
+#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
+#include "world/role/pet_load.h"
+#include "world/role/rules/item_rules.h"
+#include "world/role/rules/ultimate_arts.h"
+#include "world/role/saved_tool_state.h"
+#include "world/scene/battle_setup.h"
+#include "world/scene/carts/cart_manager.h"
+#include "world/scene/client_switches.h"
+#include "world/scene/jail_maps.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/npc_table.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/service_records.h"
+
+namespace {
+
+class RoleAnswers final : public RolePort {
+ public:
+  bool OwnRoleGameMaster() const override { return wb_Role1 && GmSwitch != 0; }
+  bool SkillLevel(uint16_t skill, uint16_t& level) const override {
+    if (!wb_Role1) return false;
+    const Twb_Role& role = *wb_Role1;
+    for (size_t i = 0; i < role.skillCount && i < role.skills.size(); ++i) {
+      if (role.skills[i].id == skill) {
+        level = role.skills[i].level;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool HasItem(uint16_t item) const override { return wb_Role1 && wb_Role1->HasItem(item, 0, 1); }
+  void SpendWater(int32_t amount) override {
+    if (wb_Role1) wb_Role1->hydration = uint8_t(std::max(0, wb_Role1->hydration - amount));
+  }
+
+  std::vector<KitItemCount> MedicineBox() const override {
+    std::vector<KitItemCount> box;
+    if (!wb_Role1) return box;
+    for (const MedicineEntry& entry : wb_Role1->medicineChest)
+      box.push_back({entry.id, entry.count});
+    return box;
+  }
+  // The item grids copy the own role's used bag slots.
+  std::vector<KitBagItem> RoleBag(int32_t bag) const override {
+    std::vector<KitBagItem> records;
+    if (!wb_Role1 || bag < 1 || bag > 4) return records;
+    const auto& slots = wb_Role1->bags[size_t(bag)];
+    for (int32_t k = 0; k < wb_Role1->bagLen[size_t(bag)]; ++k) {
+      const ItemSlot& s = slots[size_t(k)];
+      records.push_back({s.id, s.value, s.variant, s.state});
+    }
+    return records;
+  }
+  int32_t BagOfItemKind(uint8_t kind) const override {
+    const int32_t bag = BagOfKind(kind);
+    return bag <= 4 ? bag : 0;
+  }
+  void FillQuickSlot(uint8_t slot) override {
+    if (wb_Role1) wb_Role1->FillQuickSlot(slot);
+  }
+  bool RoleCanLeap() const override { return OwnRoleCanLeap(); }
+  void SetToolKindFromTool() override {
+    if (wb_Role1) wb_Role1->SetToolKind(wb_Role1->heldItemId);
+  }
+  void StopToolUse() override {
+    if (wb_Role1) wb_Role1->CancelToolUse();
+  }
+  void StopItemTargeting() override {
+    if (wb_Role1) wb_Role1->CancelItemTarget();
+  }
+  bool RoleCanUseTargetItem() const override { return wb_Role1 && wb_Role1->IsTargetItemNpc(); }
+  void SendAdvancedWork(uint8_t action) override {
+    if (wb_Role1) wb_Role1->SendHeldItemAction(action);
+  }
+
+  uint8_t PendingTravelItem() const override { return wb_Role1 ? wb_Role1->memorySlot : 0; }
+  void ClearPendingTravelItem() override {
+    if (wb_Role1) wb_Role1->memorySlot = 0;
+  }
+  uint8_t ChosenTravelPlace() const override { return wb_Role1 ? wb_Role1->teleportPlace : 0; }
+  bool BankLocked() const override { return wb_Role1 && wb_Role1->family.bankLock == 1; }
+
+  RaceProgress Race() const override { return OwnRaceProgress(); }
+  void SetRace(const RaceProgress& race) override { SetOwnRaceProgress(race); }
+  void SetToolKind(uint16_t item) override {
+    if (wb_Role1) wb_Role1->SetToolKind(item);
+  }
+
+  ItemSideStates States() const override {
+    ItemSideStates states;
+    if (wb_Role1) states.roleKind = wb_Role1->roleKind;
+    return states;
+  }
+  void PutInPocket(int32_t row, int32_t bag, int32_t slot) override {
+    if (wb_Role1) wb_Role1->PutInPocket(row, bag, slot);
+  }
+  void TakeFromPocket(int32_t row) override {
+    if (wb_Role1) wb_Role1->TakeFromPocket(row);
+  }
+  void SortBags() override {
+    if (wb_Role1) wb_Role1->SortBags();
+  }
+
+  void BeginToolUse(uint16_t id, uint16_t value, uint8_t count) override {
+    if (wb_Role1) wb_Role1->BeginToolUse(id, value, count);
+  }
+
+  ::PetState Pets() override {
+    const Tvwo_Pet* pet = GetOwnMan() ? GetOwnMan()->pet.get() : nullptr;
+    const Twb_Role* role = wb_Role1.get();
+    PetState state;
+    state.away = pet && (pet->outWandering || pet->workingAway);
+    state.holdsGoods = (role && role->GetPetMoney() > 0) || PetCarriesItems();
+    state.boarded = role && role->HasBoardedPet();
+    state.allSlotsUsed = role && role->AllPetSlotsUsed();
+    return state;
+  }
+};
+
+}  // namespace
+
+void InstallRoleAnswers() {
+  AdoptAnswer<RolePort>(std::make_unique<RoleAnswers>());
+}

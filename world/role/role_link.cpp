@@ -1,6 +1,0 @@
-#include "world/role/role_link.h"
-
-RoleGameLink& RoleHooks() {
-  static RoleGameLink defaults;
-  return RoleLink ? *RoleLink : defaults;
-}

@@ -1,7 +1,0 @@
-#include "world/role/rules/battle_link.h"
-
-#include "ui/kit_link.h"
-
-bool BattleRunning() {
-  return BattleLink && Kit().BattleRunning();
-}

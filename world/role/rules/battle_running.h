@@ -1,0 +1,11 @@
+// Whether a battle runs, as the world's own rules read it: false until the battle ports are
+// answered.
+#pragma once
+
+#include <cstdint>
+
+#include "base/globals.h"
+#include "world/role/rules/battle_fighters.h"
+
+// The kit's answer, while the battle link that the world's rules read next is installed.
+bool BattleRunning();

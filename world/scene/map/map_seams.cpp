@@ -1,6 +1,0 @@
-#include "world/scene/map/map_seams.h"
-
-MapSeamLink& MapSeams() {
-  static MapSeamLink defaults;
-  return MapSeamLinks ? *MapSeamLinks : defaults;
-}

@@ -1,0 +1,151 @@
+#include "world/scene/scene_answers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/globals.h"
+#include "base/item_classes.h"
+#include "base/port.h"
+#include "base/shared_random.h"
+#include "gfx/mouse_over.h"
+#include "net/commute.h"
+#include "platform/clock.h"
+#include "ui/kit_records.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/scene_port.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_edit.h"
+#include "world/men/followers/follower_clicks.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/gd_item_manager.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/party_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/men/own_walk.h"
+#include "world/role/own_role.h"
+#include "world/role/own_role_id.h"
+#include "world/role/rules/item_rules.h"
+#include "world/role/rules/ultimate_arts.h"
+#include "world/scene/carts/cart_manager.h"
+#include "world/scene/client_switches.h"
+#include "world/scene/effects/effect_manager.h"
+#include "world/scene/jail_maps.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/npc_table.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+class SceneAnswers final : public ScenePort {
+ public:
+  // Only in the ride view does the talk stay inside the vehicle.
+  std::string PassengerList() const override {
+    return CartManager && CartManager->RidingFlag ? CartManager->GetPassengerList() : std::string();
+  }
+  // The own position is shown on the region map the current map lies in.
+  std::array<int32_t, 2> CoordinateOffsets() const override {
+    if (!SceneCtrl) return {};
+    return {SceneCtrl->mapAnchorX, SceneCtrl->mapAnchorY};
+  }
+  GameCalendarPoint Calendar() const override {
+    if (!SceneCtrl) return {};
+    const Twb_SceneCtrl& scene = *SceneCtrl;
+    return {scene.gameYear, scene.gameMonth, scene.gameDay, scene.gameHour, scene.gameEighth};
+  }
+
+  // The server's started effects carry no parameters of their own; its three values are the
+  // extra ones.
+  void AddEffect(int32_t id, int64_t remainingMs, int32_t a, int32_t b, int32_t c) override {
+    if (EffectManager) EffectManager->Start(id, 0, remainingMs, 0, 0, {a, b, c});
+  }
+  void EndEffect(int32_t id) override {
+    if (EffectManager) EffectManager->Stop(id);
+  }
+  void SetRestrictionFlags(uint8_t kind, uint32_t flags) override {
+    if (EffectManager) EffectManager->SetRoleEffectBits(kind, flags);
+  }
+
+  // The scene objects the mouse can rest on are those of the frame's draw list.
+  SceneObjectKind SceneObjectKindOf(const void* object) const override {
+    if (CartOfObject(object)) return SceneObjectKind::kCart;
+    const TDrawItem* item = MapCtrl ? MapCtrl->FindDrawItem(object) : nullptr;
+    if (!item) return SceneObjectKind::kUnknown;
+    switch (item->Kind) {
+      case MapObjectKind::kMan:
+        return SceneObjectKind::kMan;
+      case MapObjectKind::kNpc:
+        return SceneObjectKind::kNpc;
+      case MapObjectKind::kGroundItem:
+        return SceneObjectKind::kGroundItem;
+      case MapObjectKind::kBody:
+        return SceneObjectKind::kBody;
+      case MapObjectKind::kCar:
+        return SceneObjectKind::kCarriage;
+      case MapObjectKind::kPet:
+        return SceneObjectKind::kPet;
+      case MapObjectKind::kHorse:
+        return SceneObjectKind::kHorse;
+      case MapObjectKind::kHunter:
+        return SceneObjectKind::kMonster;
+      default:
+        return SceneObjectKind::kUnknown;
+    }
+  }
+  // The battle talk panel's NPC: its name, portrait and look from the NPC table.
+  bool NpcRecord(uint16_t number, KitNpc& npc) const override {
+    const uint16_t index = NpcTable ? NpcTable->FindNpcRecord(number) : 0;
+    if (index == 0) return false;
+    const ::NpcRecord& record = NpcTable->Record(index);
+    npc = {record.Name(), record.Portrait(), record.Picture()};
+    return true;
+  }
+  KitScene Scene() const override {
+    KitScene scene;
+    scene.exists = bool(SceneCtrl);
+    if (SceneCtrl) {
+      scene.mode = SceneCtrl->sceneMode;
+      scene.map = SceneCtrl->mapNumber;
+    }
+    if (MapCtrl) {
+      scene.viewX = MapCtrl->ViewX;
+      scene.viewY = MapCtrl->ViewY;
+    }
+    return scene;
+  }
+  void SetKeyboardScroll(int32_t direction) override {
+    if (MapCtrl) MapCtrl->ScrollKey = direction;
+  }
+  void ClickObject(void* object) override {
+    if (TVorn_Cart* cart = CartOfObject(object); cart && CartManager->TakesClick(*cart)) {
+      CartManager->Click(*cart);
+    }
+    ClickFollower(object);
+  }
+  void FinishSceneEffect() override { ::FinishSceneEffect(); }
+
+  // The teleport requests carry the remembered-place slot and the typed place number.
+  // The table games' requests carry the own table and the own place among its seated players.
+  HallSeat OwnHallSeat() const override {
+    if (!SceneCtrl) return {};
+    const auto& seats = SceneCtrl->tableSeats;
+    const auto own = std::find(seats.begin(), seats.end(), uint32_t(OwnRoleId()));
+    return {SceneCtrl->tableNumber, uint8_t(own == seats.end() ? 0 : own - seats.begin() + 1)};
+  }
+  int32_t SceneMode() const override { return SceneCtrl ? SceneCtrl->sceneMode : 0; }
+  bool GroundCellFree(int32_t column, int32_t row) const override {
+    return ::GroundCellFree(column, row);
+  }
+
+  bool IsJailMap(uint16_t map) const override { return ::IsJailMap(map); }
+};
+
+}  // namespace
+
+void InstallSceneAnswers() {
+  AdoptAnswer<ScenePort>(std::make_unique<SceneAnswers>());
+}
