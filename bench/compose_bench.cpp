@@ -10,13 +10,13 @@
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "gfx/wb_file.h"
-#include "net/ports/events_port.h"
 #include "tests/support/temp_dir.h"
 #include "ui/ports/shell_port.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/compose/special_armor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 
 namespace {

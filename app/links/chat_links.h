@@ -1,5 +1,5 @@
-// The shell's answers to what the message window, the control bar and the chat windows ask of
-// the game, and what the other links hand on to them.
+// The per-role chat settings the received-chat handlers read through the shell: the announced
+// item links, refused talkers, channel switches and recent whisperers.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,3 @@
-// What the family handlers reach above them: the command panel's values and answer procedures,
-// the coin exchange list, the selection list and the server's lists, the own role's timed
-// effects, the safe-trade switch and the inventory window's pouch layout.
 #include "app/links/family_links.h"
 
 #include <array>
@@ -12,7 +9,6 @@
 #include "app/game_set.h"
 #include "app/links/table_links.h"
 #include "base/globals.h"
-#include "handlers/core/records/trade_records.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/scene_port.h"

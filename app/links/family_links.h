@@ -1,4 +1,4 @@
-// The family handlers' seams that the shell can fill from what is built.
+// The hosted table games the family messages start: their makers, registered by the shell.
 #pragma once
 
 void InstallFamilyLinks();

@@ -1,5 +1,5 @@
-// The shell's answers to what the widget kit and the transport ask of the game above them:
-// the stage, the scene's kind, the connection, the walk limit and the message log.
+// Start-up of the answers: every subsystem's installer of its port's answers, and the shell's
+// other hooks (the re-login capture, the hosted table games, the music window's scene kind).
 #pragma once
 
 // Installs both links; FreeAllGlobals removes them.

@@ -1,5 +1,5 @@
-// The shell's answers to what map entry asks of the windows, and the resumable work it keeps
-// across an automatic re-login.
+// The resumable work the shell keeps across an automatic re-login: the pending action installed
+// for the map entry's capture, and clearing it.
 #pragma once
 
 // Installs the map entry's link, the pending action and the own role's tool-work link (whose

@@ -1,5 +1,4 @@
-// The shell's answers to what the scene controller and the world's rules ask of the stage
-// controller, the per-role settings and the battle screen above them.
+// The music window's reader of the scene's kind, set by the shell.
 #pragma once
 
 #include <cstdint>

@@ -51,7 +51,6 @@
 #include "handlers/core/login_state.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/pending_action.h"
-#include "handlers/core/records/trade_records.h"
 #include "handlers/core/support_routines.h"
 #include "handlers/families/activity_messages.h"
 #include "handlers/families/family_state.h"

@@ -7,7 +7,6 @@
 #include "base/now_time.h"
 #include "gfx/simplified_chinese.h"
 #include "net/msg_sender.h"
-#include "net/ports/events_port.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
@@ -20,6 +19,7 @@
 #include "windows/items/picture_button.h"
 #include "windows/skills/holy_menu.h"
 #include "world/men/man_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
 

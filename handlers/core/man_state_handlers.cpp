@@ -1,8 +1,11 @@
 // A man's fall (message 29) and his action state (130), with what the own role's work makes of
 // the state the server gives the own man.
+#include <array>
+#include <cstdint>
+
+#include "base/globals.h"
 #include "handlers/core/man_handlers.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/records/advanced_skill_state.h"
 #include "handlers/families/work_supplies.h"
 #include "net/msg_sender.h"
 #include "ui/ports/shell_port.h"

@@ -1,12 +1,12 @@
 #include "handlers/core/map_entry_handlers.h"
 
 #include <array>
+#include <cstdint>
 
 #include "base/globals.h"
 #include "base/id_ranges.h"
 #include "base/now_time.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/records/advanced_skill_state.h"
 #include "handlers/core/role_activities.h"
 #include "net/msg_sender.h"
 #include "ui/kit_clock.h"

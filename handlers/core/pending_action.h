@@ -6,8 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "handlers/core/records/advanced_skill_state.h"
+#include "base/globals.h"
 #include "handlers/core/resumable_action.h"
+#include "ui/ports/skills_port.h"
 #include "world/role/saved_tool_state.h"
 
 class Twb_PendingAction : public ResumeCapture {

@@ -1,7 +1,9 @@
 #include "handlers/core/role_activities.h"
 
+#include <array>
+#include <cstdint>
+
 #include "base/globals.h"
-#include "handlers/core/records/advanced_skill_state.h"
 #include "net/requests_recreation.h"
 #include "net/requests_trade.h"
 #include "ui/ports/chat_port.h"

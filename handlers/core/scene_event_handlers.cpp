@@ -12,7 +12,7 @@
 #include "battle/stage/battle_screen.h"
 #include "gfx/char_fire.h"
 #include "gfx/particle_system.h"
-#include "handlers/core/records/martial_records.h"
+#include "handlers/core/light_building.h"
 #include "handlers/core/support_routines.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"

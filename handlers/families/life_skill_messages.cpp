@@ -1,5 +1,6 @@
 #include "handlers/families/life_skill_messages.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,11 +10,8 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "handlers/core/goods/work_rest_handlers.h"
-#include "handlers/core/records/advanced_skill_state.h"
-#include "handlers/core/records/martial_records.h"
-#include "handlers/core/records/trade_records.h"
+#include "handlers/core/light_building.h"
 #include "handlers/core/social/held_players.h"
-#include "net/ports/events_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
@@ -22,6 +20,7 @@
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_overlays.h"
+#include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/services/high_level_skill.h"

@@ -1,6 +1,8 @@
 #include "handlers/families/misc_190.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,13 +11,13 @@
 #include "base/id_ranges.h"
 #include "base/now_time.h"
 #include "battle/engine/fighter_updates.h"
-#include "handlers/core/records/misc_form_records.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/core/support_routines.h"
 #include "handlers/families/family_frame.h"
 #include "net/requests_recreation.h"
 #include "net/requests_services.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/ports/kit_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/skills_port.h"

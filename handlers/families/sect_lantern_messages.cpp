@@ -7,7 +7,6 @@
 #include "base/globals.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_state.h"
-#include "net/ports/events_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
@@ -16,6 +15,7 @@
 #include "windows/chat/lists/panel_lists.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 
 namespace sect188 {

@@ -11,15 +11,14 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "handlers/core/records/trade_records.h"
 #include "handlers/tests/handler_fixture.h"
-#include "net/ports/events_port.h"
 #include "tests/support/kit_relay.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/quick_slot.h"
 

@@ -13,9 +13,8 @@
 
 #include "base/globals.h"
 #include "battle/stage/battle_screen.h"
-#include "handlers/core/records/martial_records.h"
+#include "handlers/core/light_building.h"
 #include "handlers/tests/handler_fixture.h"
-#include "net/ports/events_port.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
@@ -31,6 +30,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 

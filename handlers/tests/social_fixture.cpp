@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "net/ports/events_port.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
@@ -28,6 +27,7 @@
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "handlers/core/records/trade_records.h"
-#include "net/ports/events_port.h"
 #include "ui/ports/assistant_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
@@ -17,6 +15,7 @@
 #include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
+#include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/quick_slot.h"
 #include "world/role/work_results.h"

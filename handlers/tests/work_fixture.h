@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "handlers/core/records/escort_post_records.h"
+#include "base/globals.h"
 #include "handlers/tests/social_fixture.h"
+#include "ui/ports/items_port.h"
+#include "world/ports/trade_port.h"
 
 struct WorkRecord {
   uint8_t workKind = 0;

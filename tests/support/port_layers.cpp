@@ -5,7 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "net/ports/events_port.h"
 #include "ui/ports/assistant_port.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/battle_stage_port.h"
@@ -23,6 +22,7 @@
 #include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
 #include "world/ports/board_games_port.h"
+#include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 
 namespace {

@@ -16,7 +16,6 @@ enum class GameWindow : uint8_t;
 enum class SetupWindow : uint8_t;
 
 struct ListMenu;
-struct GunRecord;
 struct BoxStoredItem;
 class Twb_Form;
 class Twb_GrBasic;
@@ -59,6 +58,16 @@ enum class LogisticsList : uint8_t {
 struct KitShortcut {
   Twb_GrBasic* button = nullptr;
   int32_t value = 0;
+};
+
+// A gun record of the command panel.
+struct GunRecord {
+  uint16_t item = 0;
+  uint16_t value = 0;
+  uint8_t variant = 0;
+  uint8_t capacity = 0;
+  uint8_t remaining = 0;
+  uint8_t freeShots = 0;
 };
 
 class ChatPort {

@@ -12,8 +12,13 @@
 #include "base/port.h"
 #include "ui/ports/shell_port.h"
 
-struct AdvancedSkillState;
-struct LightPreview;
+// One of the automatic work's items.
+struct AutoWorkItem {
+  uint16_t itemId = 0;
+  uint16_t value = 0;
+  uint8_t variant = 0;
+};
+
 struct BoxStoredItem;
 class Twb_Form;
 class Twb_GrBasic;
@@ -77,6 +82,35 @@ struct PracticeState {
   bool exists = false;
   bool resumeMark = false;
   bool finished = true;
+};
+
+// A light preview of message 182 sub-code 9.
+struct LightPreview {
+  int32_t casterId = 0, targetId = 0;
+  uint8_t b1 = 0, b2 = 0, b3 = 0, b4 = 0;
+  std::string lightName;
+};
+
+// The object's state that map entry cancels and the resume captures and restores; times are
+// frame-clock values, 0 none.
+struct AdvancedSkillState {
+  static constexpr uint16_t kFirstBook = 63182, kLastBook = 63511;
+  static constexpr uint8_t kBookTraining = 2;
+
+  uint32_t trainingStart = 0;
+  uint8_t trainingMode = 0;  // 2 book training
+  uint8_t autoWorkKind = 0;  // 0 .. 2
+  uint32_t autoWorkStart = 0;
+  std::array<AutoWorkItem, 3> autoWorkItems{};
+  int32_t stoveLevel = 0;  // not 0: gold-stove work
+  int32_t stoveIndex = 0;
+  uint8_t bookByte = 0;
+  uint16_t bookId = 0;
+  uint8_t trainingLevel = 0;
+  uint8_t owlByte = 0;
+  uint8_t servantHired = 0;
+
+  static bool IsBook(int32_t id) { return id >= kFirstBook && id <= kLastBook; }
 };
 
 class SkillsPort {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "net/ports/events_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
@@ -17,6 +16,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/tests/item_side_fakes.h"
+#include "world/ports/events_port.h"
 
 class Twb_Role;
 class TVorn_Form;

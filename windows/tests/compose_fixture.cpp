@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "gfx/wb_file.h"
-#include "net/ports/events_port.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 
 int32_t FakeComposeLink::MaterialStoreCount(uint16_t) const {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/compose_recipes.h"
-#include "net/ports/events_port.h"
 #include "tests/support/temp_dir.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/role_port.h"
@@ -17,6 +16,7 @@
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/compose/special_armor.h"
 #include "windows/tests/item_use_fixture.h"
+#include "world/ports/events_port.h"
 
 struct FakeComposeLink final : public RolePort,
                                public ChatPort,

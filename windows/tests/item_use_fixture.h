@@ -12,7 +12,6 @@
 
 #include "base/globals.h"
 #include "base/item_table.h"
-#include "net/ports/events_port.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
@@ -24,6 +23,7 @@
 #include "windows/chat/lists/panel_values.h"
 #include "windows/items/use/item_use.h"
 #include "windows/items/use/item_use_windows.h"
+#include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/rules/battle_running.h"
 

@@ -14,10 +14,13 @@
 #include "world/role/role_stall.h"
 #include "world/scene/service_records.h"
 
-struct AuctionItem;
-struct AuctionOffer;
-struct EscortAgencyJobs;
-struct PostOfficeJobs;
+// An object consigned to the player (NQV_BodyGaurdSelfBoj).
+struct ConsignedObject {
+  std::string consignor;
+  uint16_t item = 0, value = 0;
+  uint8_t variant = 0;
+};
+
 struct BoxStoredItem;
 class Twb_Man;
 
@@ -53,6 +56,34 @@ using LottoNumbers = std::array<uint8_t, 6>;
 // NQV_BodyGaurdHandle and NQV_PostOfficeHandle, the delivery jobs: each, while it exists, holds
 // the key of the item it consigned; freeing the post office's also removes its work window.
 enum class DeliveryJob : uint8_t { kEscort, kPost };
+
+// One offer of an auction channel, with the five items queued behind it.
+struct AuctionItem {
+  uint16_t item = 0;
+  uint16_t value = 0;
+  uint8_t byteA = 0, byteB = 0;
+  std::string name;
+};
+
+struct AuctionOffer {
+  AuctionItem piece;
+  std::string holderName;
+  uint8_t status = 0;
+  int32_t price = 0;
+};
+
+// What the post-office job object keeps: the rewards on offer and the carried work item.
+struct PostOfficeJobs {
+  std::vector<int32_t> rewards;
+  uint16_t workItem = 0, workValue = 0;
+  uint8_t workVariant = 0;
+};
+
+// What the escort-agency job object keeps: the rewards on offer and the consigned objects.
+struct EscortAgencyJobs {
+  std::vector<int32_t> rewards;
+  std::vector<ConsignedObject> objects;
+};
 
 class TradePort {
  public:

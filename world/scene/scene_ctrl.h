@@ -128,7 +128,7 @@ class Twb_SceneCtrl {
   void MiniGameMouseMove(int32_t shift, int32_t x, int32_t y);
   void MiniGameKeyDown(int32_t& key, int32_t shift);
   void MiniGameKeyUp(int32_t& key, int32_t shift);
-  // The dice games are drawn and played by their subsystem through the services link.
+  // The dice games are drawn and played by their subsystem through the board games port.
   void DrawDiceGame();
   void DiceMouseDown(int32_t button, int32_t y, int32_t x);
   void DiceMouseUp(int32_t y, int32_t x);

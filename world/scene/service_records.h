@@ -1,6 +1,5 @@
-// The records the NPC services and the effect interpreter exchange with the windows and the role
-// parts that are reached through the services link: talk pages, the role's pets and extra values,
-// the shared selection list, mercenary offers and house doors.
+// The records the NPC services and the effect interpreter exchange with the ports they reach:
+// talk pages, the shared selection list and house doors.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "net/ports/events_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/role_port.h"
+#include "world/ports/events_port.h"
 
 // The shared selection list as a service sets it up; settings left at their blank value keep
 // what the list has.

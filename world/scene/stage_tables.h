@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "base/globals.h"
-#include "net/ports/events_port.h"
+#include "world/ports/events_port.h"
 
 // A weapon record: its weapon number (the value of the weapon piece), the weapon's item id, the
 // weapon type byte of a raised weapon, the two attribute codes with their levels and the art

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "net/ports/events_port.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
+#include "world/ports/events_port.h"
 #include "world/tests/recording_log.h"
 
 void ManTest::SetUp() {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "net/ports/events_port.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/battle_stage_port.h"
@@ -25,6 +24,7 @@
 #include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
 #include "world/ports/board_games_port.h"
+#include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/scene_ctrl.h"

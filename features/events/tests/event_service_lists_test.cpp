@@ -10,7 +10,6 @@
 
 #include "base/globals.h"
 #include "base/item_table.h"
-#include "net/ports/events_port.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/items_port.h"
@@ -21,6 +20,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/service_records.h"

@@ -1,14 +1,18 @@
 #include "handlers/core/goods/escort_post_handlers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
-#include "handlers/core/records/escort_post_records.h"
+#include "base/globals.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "windows/items/pets/pet_form.h"
 #include "world/men/managers/player_manager.h"
 #include "world/ports/trade_port.h"

@@ -1,15 +1,20 @@
 #include "handlers/core/goods/store_trade_handlers.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "handlers/core/payload_fields.h"
-#include "handlers/core/records/trade_records.h"
 #include "handlers/families/family_frame.h"
 #include "net/msg_sender.h"
 #include "net/requests_services.h"
 #include "net/requests_trade.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"

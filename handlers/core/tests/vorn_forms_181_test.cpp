@@ -2,21 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
-#include "handlers/core/records/misc_form_records.h"
+#include "base/globals.h"
 #include "handlers/tests/social_fixture.h"
-#include "net/ports/events_port.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/map/map_ctrl.h"
 

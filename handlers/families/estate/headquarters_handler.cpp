@@ -1,6 +1,7 @@
 #include "handlers/families/estate/headquarters_handler.h"
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -10,7 +11,6 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
-#include "handlers/core/records/trade_records.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "ui/ports/housing_port.h"

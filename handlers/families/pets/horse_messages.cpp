@@ -9,7 +9,6 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "handlers/core/records/trade_records.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"

@@ -12,12 +12,12 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/race/race_cases.h"
 #include "handlers/families/race/race_family_state.h"
-#include "net/ports/events_port.h"
 #include "platform/clock.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/war_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "handlers/core/social/spar_answers.h"
 #include "handlers/families/family_state.h"
 #include "handlers/families/race/race_cases.h"
-#include "net/ports/events_port.h"
 #include "net/requests_family_misc.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
@@ -19,6 +18,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 

@@ -2,19 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/globals.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "handlers/core/receive_dispatch.h"
-#include "handlers/core/records/misc_form_records.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/ports/kit_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/skills_port.h"

@@ -8,7 +8,6 @@
 #include "base/byte_order.h"
 #include "base/globals.h"
 #include "base/shared_random.h"
-#include "net/ports/events_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/net_port.h"
 #include "ui/ports/shell_port.h"
@@ -19,6 +18,7 @@
 #include "windows/chat/lists/choice_tables.h"
 #include "windows/chat/lists/list_companions.h"
 #include "windows/chat/lists/vorn_form.h"
+#include "world/ports/events_port.h"
 #include "world/scene/map/map_rules.h"
 
 namespace choice {

@@ -1,7 +1,7 @@
 // The option procedures of the server and local lists whose work belongs to subsystems that are
 // not built yet (ships, the medicine box and the rest).
-// A list installs ListOptionProcedure(option); the procedure runs the option through the link
-// that those subsystems fill, which by default does nothing.
+// A list installs ListOptionProcedure(option); the procedure runs the option through the items
+// port, whose default does nothing.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,6 @@
 #include "gfx/char_fire.h"
 #include "gfx/particle_system.h"
 #include "net/msg_sender.h"
-#include "net/ports/events_port.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
 #include "net/requests_mail.h"
@@ -26,6 +25,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/map/map_ctrl.h"
 

@@ -10,7 +10,6 @@
 
 #include "base/globals.h"
 #include "net/commute.h"
-#include "net/ports/events_port.h"
 #include "platform/clock.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
@@ -36,6 +35,7 @@
 #include "windows/tests/item_side_fakes.h"
 #include "windows/tests/item_use_fixture.h"
 #include "world/men/man_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
 #include "world/scene/scene_ctrl.h"

@@ -7,5 +7,5 @@
 #include "base/globals.h"
 #include "world/role/rules/battle_fighters.h"
 
-// The kit's answer, while the battle link that the world's rules read next is installed.
+// The battle port's answer, while anything answers that port.
 bool BattleRunning();

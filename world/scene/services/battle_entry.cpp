@@ -3,7 +3,6 @@
 // and the map scene restored when the battle is over.
 #include "base/globals.h"
 #include "base/shared_random.h"
-#include "net/ports/events_port.h"
 #include "net/requests_role.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/housing_port.h"
@@ -12,6 +11,7 @@
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/ports/events_port.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/events/event_pack.h"

@@ -7,7 +7,6 @@
 
 #include "base/globals.h"
 #include "base/item_table.h"
-#include "net/ports/events_port.h"
 #include "net/requests_facilities.h"
 #include "net/requests_services.h"
 #include "ui/ports/chat_port.h"
@@ -18,6 +17,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/npc.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
 #include "world/role/rules/own_rules.h"

@@ -1,7 +1,7 @@
 // The NPC services that open a window or hand the player to a handler of their own: post,
 // escort jobs, bank and bounties, mercenaries and the jail list, pets, races, slot machines and
 // prize draws, sea, ships and home, and the menus shown in the shared selection list. Windows of
-// subsystems that are not built yet are reached through the services hook.
+// subsystems that are not built yet are reached through their ports.
 #include <cstdint>
 #include <string>
 
@@ -10,7 +10,6 @@
 #include "base/text_utils.h"
 #include "gfx/simplified_chinese.h"
 #include "net/msg_sender.h"
-#include "net/ports/events_port.h"
 #include "net/requests_family_misc.h"
 #include "net/requests_pets.h"
 #include "net/requests_recreation.h"
@@ -30,6 +29,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc.h"
 #include "world/ports/board_games_port.h"
+#include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/battle_setup.h"

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
-#include "handlers/core/records/advanced_skill_state.h"
+#include "base/globals.h"
 #include "handlers/tests/item_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"

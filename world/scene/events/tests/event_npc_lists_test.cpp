@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "net/ports/events_port.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/shell_port.h"
@@ -17,6 +16,7 @@
 #include "world/men/managers/npc_rule_state.h"
 #include "world/men/managers/player_manager.h"
 #include "world/men/managers/rank_union.h"
+#include "world/ports/events_port.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
