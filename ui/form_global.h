@@ -36,3 +36,8 @@ class FormGlobal final : public GlobalBase {
  private:
   std::unique_ptr<T> window_;
 };
+
+// Shows or hides a window through the window manager, when both exist.
+inline void ShowWindow(Twb_GrBasic* window, bool visible) {
+  if (MenuHandler && window) MenuHandler->ShowForm(window, visible);
+}

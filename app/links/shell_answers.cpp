@@ -62,6 +62,7 @@
 #include "net/requests_role.h"
 #include "platform/clock.h"
 #include "ui/back_music_form.h"
+#include "ui/form_global.h"
 #include "ui/item_links.h"
 #include "ui/jpg_anim.h"
 #include "ui/kit_records.h"
@@ -209,10 +210,6 @@ constexpr int32_t kServerTransferPurpose = 8;
 
 constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
 
-PorterState& PorterHolder() {
-  return HighLevelSkillValues().porter;
-}
-
 template <class Window>
 Window& Registered(Global<Window>& window) {
   if (!window && MenuHandler) MenuHandler->AddForm(&window.Create());
@@ -225,10 +222,6 @@ constexpr int32_t kFirstGmId = 70, kLastGmId = 400;
 // The hot-key sets of game-master ids, agreed with the server: the headquarters and screenshot
 // keys belong to the senior ids only.
 constexpr int32_t kLastSeniorGmId = 90;
-
-void ShowWindow(Twb_GrBasic* window, bool visible) {
-  if (MenuHandler && window) MenuHandler->ShowForm(window, visible);
-}
 
 // Per-role option 24 turns study points into books by itself.
 constexpr size_t kAutoBankingOption = 24;
@@ -332,8 +325,8 @@ class ShellAnswers final : public ShellPort {
     }
     if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
     if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
-    world.porterState = PorterHolder().hire;
-    world.servantHired = PorterHolder().servantHired;
+    world.porterState = HighLevelSkillValues().porter.hire;
+    world.servantHired = HighLevelSkillValues().porter.servantHired;
     world.ownsStrongBox = HighLevelSkillController && HighLevelSkillController->strongBoxOwned;
     world.priceWindowOpen = bool(HolyFeedPrompt);
     // A city's headquarters counts as upgraded once its holy beast has a series.

@@ -17,6 +17,7 @@
 #include "net/commute.h"
 #include "platform/clock.h"
 #include "ui/back_music_form.h"
+#include "ui/form_global.h"
 #include "ui/item_links.h"
 #include "ui/kit_records.h"
 #include "ui/ports/chat_port.h"
@@ -116,10 +117,6 @@ constexpr LogisticsLook kLooks[] = {
 };
 
 constexpr int32_t kWarChannelPopLeft = 510, kChannelPopLeft = 160;
-
-void ShowWindow(Twb_GrBasic* window, bool visible) {
-  if (MenuHandler && window) MenuHandler->ShowForm(window, visible);
-}
 
 class ChatAnswers final : public ChatPort {
  public:

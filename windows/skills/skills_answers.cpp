@@ -62,15 +62,11 @@
 
 namespace {
 
-PorterState& PorterHolder() {
-  return HighLevelSkillValues().porter;
-}
-
 class SkillsAnswers final : public SkillsPort {
  public:
-  void SetServantHired(bool hired) override { PorterHolder().servantHired = hired; }
-  void ClearPorter() override { PorterHolder().Clear(); }
-  void SetPorterState(uint8_t state) override { PorterHolder().hire = state; }
+  void SetServantHired(bool hired) override { HighLevelSkillValues().porter.servantHired = hired; }
+  void ClearPorter() override { HighLevelSkillValues().porter.Clear(); }
+  void SetPorterState(uint8_t state) override { HighLevelSkillValues().porter.hire = state; }
 
   uint8_t SkillFlag(uint16_t skill, uint8_t flag) const override {
     UltimateArtCategory(flag, skill);
