@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,9 @@ class Twb_StageCtrl {
   // Message 148 asked for the disc giver without a prompt, with this value.
   bool DiscGiverPending = false;
   int32_t DiscGiverValue = 0;
+  // The speed charm is worn: set while it halves the battle's speed, with the speed it had.
+  bool SpeedHalved = false;
+  std::optional<uint8_t> SpeedBeforeHalving;
 
  private:
   void EnterIntroStage();

@@ -19,6 +19,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/channel_forms.h"
@@ -98,7 +99,7 @@ void Twb_SysForm::OpenChangePassword() {
 }
 
 void Twb_SysForm::OpenNewInfo() {
-  Reach<ShellPort>().OpenNewInfo();
+  Reach<SkillsPort>().OpenNewInfo();
 }
 
 void Twb_SysForm::OpenChannels() {

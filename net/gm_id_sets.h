@@ -11,6 +11,11 @@ inline bool InTradeGameMasterSet(int32_t id) {
   return id >= 71 && id <= 300;
 }
 
+// The game-master roles: the control bar shows them the scene's number and text.
+inline bool InGmRoleSet(int32_t id) {
+  return id == 81 || id == 90 || id == 100 || id == 300;
+}
+
 // Game masters whose jail orders are also written to the local jail log.
 inline bool InJailLogGameMasterSet(int32_t id) {
   return id >= 71 && id <= 90;

@@ -7,9 +7,11 @@
 #include "net/request_part.h"
 #include "net/requests_role.h"
 #include "net/session_key.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 
 using protocol::CheckedRequest;
 
@@ -112,12 +114,12 @@ void RoleRequests::SendGmSceneTimer(int32_t scene, int32_t seconds) {
   if (scene < 9601 || scene > 9613) scene = 9602;
   if (seconds <= 0) seconds = 300;
   QueueRequest(RequestBytes(149).Byte(scene % 10).Word(uint16_t(seconds)).str());
-  Reach<ShellPort>().MarkGmSceneTimerSent();
+  Reach<SocietyPort>().SetHqRequestFlag();
 }
 
 void RoleRequests::SendObserve(int32_t kind, int32_t value) {
   if (kind < 0 || kind > 10) throw RangeError("Twb_MsgSender.SendObserve: kind above 10");
-  Reach<ShellPort>().ClearObserveSlot(kind);
+  Reach<BattleStagePort>().ClearObserveSlot(kind);
   RequestBytes request(150);
   switch (kind) {
     case 0:

@@ -13,7 +13,9 @@
 #include "gfx/wb_tpu_chin.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "net/requests_recreation.h"
 #include "net/requests_role.h"
+#include "net/requests_services.h"
 #include "platform/clock.h"
 #include "ui/jpg_anim.h"
 #include "ui/ports/net_port.h"
@@ -35,6 +37,19 @@ class NetAnswers final : public NetPort {
   }
   void SendRaw(const std::string& message) override {
     if (Commute) Commute->Send(message);
+  }
+  void SendGunCommand(uint8_t sub) override {
+    if (auto* sender = RecreationSender()) sender->SendGunCommand(sub, {});
+  }
+  void SendServiceRequest(uint8_t code, int32_t value) override {
+    if (auto* sender = ServiceSender()) sender->SendServiceRequest(code, value);
+  }
+  void SendGameTableCommand(uint8_t sub) override {
+    if (auto* sender = RecreationSender()) sender->SendGameTableCommand(sub, {});
+  }
+  // The item command's value field is 16 bits wide.
+  void SendGmItemCommand(int32_t target, uint8_t function, int32_t value) override {
+    if (MsgSender) MsgSender->SendGmItemCommand(target, function, uint16_t(value));
   }
 };
 

@@ -1,18 +1,18 @@
 // Game-master requests (code 115), the jail log and the server list it names servers by.
 #include <cstdio>
+#include <optional>
 
 #include "base/display_text.h"
 #include "base/file_log.h"
 #include "base/text_utils.h"
 #include "net/commute.h"
 #include "net/gm_id_sets.h"
-#include "net/gm_order.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "ui/ports/kit_port.h"
 #include "ui/ports/men_port.h"
-#include "ui/ports/shell_port.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void Twb_MsgSender::ReadServerList() {
 
 void Twb_MsgSender::SendGmJail(int32_t target, uint8_t command, uint8_t days) {
   std::string request = RequestBytes(115).Int(target).Byte(command).Byte(days).str();
-  Reach<ShellPort>().KeepGmOrder({target, command, days, {}});
+  Reach<KitPort>().KeepGmOrder({target, command, days, std::nullopt});
   QueueRequest(std::move(request));
   if (!protocol::InJailLogGameMasterSet(Reach<MenPort>().OwnMan().id)) return;
   ReadServerList();
@@ -73,7 +73,7 @@ void Twb_MsgSender::SendGmJail(int32_t target, uint8_t command, uint8_t days) {
 
 void Twb_MsgSender::SendGmCommand(int32_t target, uint8_t command, std::string_view text) {
   std::string request = RequestBytes(115).Int(target).Byte(command).Text(text).str();
-  Reach<ShellPort>().KeepGmOrder({target, command, 0, std::string(text)});
+  Reach<KitPort>().KeepGmOrder({target, command, std::nullopt, std::string(text)});
   QueueRequest(std::move(request));
 }
 

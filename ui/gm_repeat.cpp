@@ -70,13 +70,13 @@ void RepeatGmFunction(const Twb_MenuHandler& handler) {
   Reach<ChatPort>().AddNotice(line, 2);
   switch (function.special) {
     case Special::kItemCommand:
-      Reach<ShellPort>().SendGmItemCommand(handler.GmLastTarget, function.sub, handler.GmLastValue);
+      Reach<NetPort>().SendGmItemCommand(handler.GmLastTarget, function.sub, handler.GmLastValue);
       return;
     case Special::kWatchBattle:
       Reach<ShellPort>().GmWatchBattle();
       return;
     case Special::kInvisibility:
-      Reach<ShellPort>().GmToggleInvisibility();
+      Reach<ShellPort>().GmToggleDisplay();
       return;
     case Special::kMessage:
       break;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,4 +85,13 @@ enum class GmSet : uint8_t {
   kJump,
   kHeadquarters,
   kScreenshotFolder,
+};
+
+// A game-master order as its sender keeps it in the window manager for the server's answer and
+// the repeat key: the target and the command, with the jail order's days or the command's text.
+struct GmOrder {
+  int32_t target = 0;
+  uint8_t command = 0;
+  std::optional<uint8_t> days;
+  std::optional<std::string> text;
 };

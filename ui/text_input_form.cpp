@@ -115,6 +115,10 @@ bool TVorn_TextInputPop::InRow(int32_t row, int32_t x, int32_t y) const {
   return Inside(Rect{Left + 4, Top + 22 + 20 * row, Left + 132, Top + 38 + 20 * row}, x, y);
 }
 
+std::array<Twb_GrBasic*, 3> TVorn_TextInputPop::ScrollButtons() const {
+  return {UpButton, DownButton, Thumb};
+}
+
 void TVorn_TextInputPop::MouseDown(TShiftState, int32_t x, int32_t y) {
   for (int32_t row = FirstRow; row < ShownRows; ++row) {
     const int32_t entry = EntryOfRow(row);

@@ -6,6 +6,7 @@
 // that keeps its value as a number.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ class TVorn_TextInputPop : public Twb_PopForm {
 
   void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  PopupKind RoutingKind() const override { return PopupKind::kListText; }
+  std::array<Twb_GrBasic*, 3> ScrollButtons() const override;
 
   void SetItemCount(int32_t n);
   void ScrollUp();

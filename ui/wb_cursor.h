@@ -61,6 +61,9 @@ class Twb_Cursor {
   // The screen's cursor table; its selected slot is what the screen shows.
   const platform::CursorTable& Screen() const { return screen_; }
 
+  // The map point of the last press on the ground; the own ship lands there.
+  void KeepGroundPoint(int32_t x, int32_t y) { LastGroundX = x, LastGroundY = y; }
+
   bool Carrying = false;
   bool ShowCarriedIcon = false;
   bool CommandMode = false;
@@ -87,6 +90,9 @@ class Twb_Cursor {
   uint8_t SkillWorkKind = 0, SkillWorkValue = 0;
   uint16_t ItemNumber = 0;
   bool TimedActive = false;
+  int32_t LastGroundX = 0, LastGroundY = 0;
+  // Set while the own man is paired with a lover.
+  bool LoveFlag = false;
 
  private:
   // Loads "cursor\cur" + name; a file that exists but cannot be read as a cursor is logged.

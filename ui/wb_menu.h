@@ -18,6 +18,7 @@
 #include "base/globals.h"
 #include "gfx/mouse_over.h"
 #include "platform/rect.h"
+#include "ui/kit_records.h"
 
 class Twb_GrBasic;
 class Twb_Form;
@@ -185,6 +186,10 @@ class Twb_PopForm : public Twb_Form {
   using Twb_Form::Twb_Form;
   // Moves the window to (x, y) when both are non-zero and opens it as the pop-up.
   static void PopupAt(Twb_PopForm& window, int32_t x, int32_t y);
+  // How the window manager routes a press while this window is the pop-up, and the scroll-up,
+  // scroll-down and thumb buttons that a list pop-up keeps open under a press.
+  virtual PopupKind RoutingKind() const { return PopupKind::kPlain; }
+  virtual std::array<Twb_GrBasic*, 3> ScrollButtons() const { return {}; }
 };
 
 // Bits of Twb_MenuHandler::ButtonState.

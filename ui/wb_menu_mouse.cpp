@@ -167,7 +167,8 @@ bool Twb_MenuHandler::PopupPress(int32_t button, TShiftState shift, int32_t x, i
     popup->SetVisible(false);
     CancelShow(popup);
   };
-  switch (Reach<KitPort>().PopupKindOf(popup)) {
+  const auto* pop = dynamic_cast<const Twb_PopForm*>(popup);
+  switch (pop ? pop->RoutingKind() : PopupKind::kPlain) {
     case PopupKind::kListText:
       PopupMouseDown(button, shift, x, y);
       return false;
@@ -227,7 +228,9 @@ void Twb_MenuHandler::PopupMouseDown(int32_t button, TShiftState shift, int32_t 
   Twb_GrBasic* popup = Popup;
   if (!popup) return;
   Twb_GrBasic* over = MouseOverWidget();
-  const std::array<Twb_GrBasic*, 3> buttons = Reach<KitPort>().PopupButtons(popup);
+  const auto* pop = dynamic_cast<const Twb_PopForm*>(popup);
+  const std::array<Twb_GrBasic*, 3> buttons =
+      pop ? pop->ScrollButtons() : std::array<Twb_GrBasic*, 3>{};
   if (over && std::find(buttons.begin(), buttons.end(), over) != buttons.end()) {
     if (over == buttons[2]) SetFocus(over);
     ButtonState |= kHeldOnWidget | kLeftDown;
@@ -466,6 +469,7 @@ void Twb_MenuHandler::WalkToGround(int32_t button, TShiftState shift, int32_t x,
     // Walk targets lie on cells whose coordinates sum to an even number.
     if ((mapX + mapY) % 2 != 0) ++mapX;
   }
+  if (Cursor) Cursor->KeepGroundPoint(mapX, mapY);
   const KitInput input = Input(InputKind::kMouseDown, button, shift, x, y);
   switch (mode) {
     case 0:

@@ -13,7 +13,7 @@
 #include "base/globals.h"
 #include "base/msg_helpers.h"
 #include "ui/ports/men_port.h"
-#include "ui/ports/net_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -106,7 +106,7 @@ void Twb_SaveMonthCardForm::Open() {
   WipeEditor(*CardNumberEditor);
   WipeEditor(*CardPasswordEditor);
   if (MenuHandler) MenuHandler->SetFocus(CardNumberEditor);
-  Reach<NetPort>().EndWaiting();
+  Reach<ShellPort>().EndWaiting();
 }
 
 void Twb_SaveMonthCardForm::Submit() {

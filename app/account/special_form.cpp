@@ -16,7 +16,7 @@
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/men_port.h"
-#include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -94,7 +94,7 @@ void Twb_SpecialForm::MouseDown(TShiftState, int32_t x, int32_t y) {
     TextInputForm->TextEditor->SetVisible(false);
     TextInputForm->PasswordEditor->SetVisible(true);
   }
-  if (option == kMaterialOption && value == 1) Reach<ShellPort>().OpenMaterialPage();
+  if (option == kMaterialOption && value == 1) Reach<SocietyPort>().OpenMaterialPage();
   if (option == kDisplayModeOption) {
     DisplayModeText = DisplayModeText == kFullScreenText ? kWindowText : kFullScreenText;
   }

@@ -31,6 +31,7 @@
 #include "net/commute.h"
 #include "net/net_answers.h"
 #include "platform/clock.h"
+#include "ui/kit_answers.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
@@ -92,6 +93,7 @@ void InstallGameLinks() {
   InstallEventsAnswers();
   InstallSkillsAnswers();
   InstallNetAnswers();
+  InstallKitAnswers();
   InstallBattleAnswers();
   InstallBattleStageAnswers();
   InstallSocietyAnswers();

@@ -25,6 +25,7 @@
 #include "app/account/save_month_card_form.h"
 #include "app/account/select_recharge_form.h"
 #include "app/account/special_form.h"
+#include "app/equip_battle_effect.h"
 #include "app/game_buttons.h"
 #include "app/game_set.h"
 #include "app/game_set_tables.h"
@@ -58,6 +59,7 @@
 #include "handlers/families/pets/pet_messages.h"
 #include "handlers/families/race/race_family_state.h"
 #include "net/commute.h"
+#include "net/gm_id_sets.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
 #include "platform/clock.h"
@@ -130,12 +132,15 @@
 #include "world/men/managers/npc_rule_state.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/party_manager.h"
+#include "world/men/managers/party_marks.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
 #include "world/role/quick_slot.h"
+#include "world/role/rest_state.h"
 #include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/ultimate_arts.h"
@@ -143,13 +148,16 @@
 #include "world/scene/battle_setup.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/client_switches.h"
+#include "world/scene/editions.h"
 #include "world/scene/effects/effect_manager.h"
 #include "world/scene/jail_maps.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
 #include "world/scene/service_records.h"
 #include "world/scene/services/high_level_skill.h"
+#include "world/scene/stage_tables.h"
 
 extern char** environ;
 
@@ -218,16 +226,82 @@ Window& Registered(Global<Window>& window) {
 
 // Game masters are own roles with the record's game-master switch and an id of 70 to 400.
 constexpr int32_t kFirstGmId = 70, kLastGmId = 400;
+// The game masters whose display key also switches the map's depth layer and the NPCs.
+constexpr int32_t kFirstMapDisplayGmId = 300;
 
 // The hot-key sets of game-master ids, agreed with the server: the headquarters and screenshot
 // keys belong to the senior ids only.
 constexpr int32_t kLastSeniorGmId = 90;
+
+// Per-role option 7 shows the emotion pictures other men make.
+constexpr size_t kEmotionOption = 7;
 
 // Per-role option 24 turns study points into books by itself.
 constexpr size_t kAutoBankingOption = 24;
 
 class ShellAnswers final : public ShellPort {
  public:
+  // ---- The game master's keys and the window's display command ----
+  uint32_t OnlineUnits() const override { return uint32_t(OnlineTime()); }
+  int32_t GmWindowTarget() const override { return GmForm ? GmForm->JumpTarget : 0; }
+  void GmCommand(int32_t target, uint8_t command) override {
+    if (MsgSender) MsgSender->SendGmCommand(target, command, GmForm ? GmForm->TextArgument : "");
+  }
+  // Of the display switches only the map's depth layer changes what is drawn; the NPCs'
+  // visibility is computed again all the same.
+  void ToggleGmDisplay(bool mapAndNpcs) override {
+    if (!mapAndNpcs) return;
+    if (SceneHandle) SceneHandle->depthLayerOn = !SceneHandle->depthLayerOn;
+    if (NpcManager) NpcManager->RefreshVisibility();
+  }
+  void GmToggleDisplay() override {
+    const int32_t id = OwnRoleId();
+    ToggleGmDisplay(id >= kFirstMapDisplayGmId && id <= kLastGmId);
+  }
+  void GmJump(const std::string& answer) override {
+    if (SceneCtrl) SceneCtrl->GoToPlaceConfirmed(true, answer);
+  }
+  void GmRunEvent(int32_t number) override { Reach<EventsPort>().RunEventByNumber(number); }
+  void ReloadSettings() override { LoadTestSettings(); }
+  void GmWatchBattle() override {
+    if (MenuHandler) ::GmWatchBattle(MenuHandler->GmLastTarget);
+  }
+  bool IsGmRole() const override { return GmSwitch != 0 && protocol::InGmRoleSet(OwnRoleId()); }
+
+  // ---- The stage controller's flags and the main window ----
+  void SetQuitFlag() override {
+    if (StageCtrl) StageCtrl->UserQuit = true;
+  }
+  void SetAltF4Flag() override {
+    if (StageCtrl) StageCtrl->PlayerQuit = true;
+  }
+  void EndWaiting() override {
+    if (LoginState) LoginState->loginWaiting = false;
+  }
+  std::string ClientVersion() const override {
+    return MainForm ? MainForm->ExecutableVersion : std::string();
+  }
+  bool AnyEditionFlag() const override {
+    return EditionSC != 0 || EditionHK != 0 || EditionTD != 0 || EditionJF != 0;
+  }
+
+  // ---- What the own role and its records keep ----
+  int32_t RemainingPoints() const override { return wb_Role1 ? wb_Role1->pointsBalance : 0; }
+  bool EmotionPicturesOn() const override {
+    return !GameSet || GameSet->Options[kEmotionOption] != 0;
+  }
+  bool OwnCharacterListed() const override { return IsPartyMarkA(OwnRoleId()); }
+  bool ToolUseBlocked() const override { return RestStates().toolUseFailed != 0; }
+  void KeepPetLifeSkillText(const std::string& text) override {
+    if (PetLoadStore) PetLoadStore->pendingLifeSkillText = text;
+  }
+  void KeepPendingAdvancedTool(int32_t item) override {
+    if (Twb_PendingAction* pending = PendingAction()) pending->pendingAdvancedTool = item;
+  }
+  void EquipmentChanged(uint16_t item, uint16_t, uint8_t, bool takenOff) override {
+    ApplyEquipEffectToBattle(item, takenOff);
+  }
+
   void ShowRideButtons(bool show, const char* getOffCaption) override {
     if (!GameScreenButtons || !MenuHandler) return;
     auto& buttons = GameScreenButtons->cart;

@@ -15,7 +15,6 @@
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
-#include "ui/ports/net_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
@@ -59,7 +58,7 @@ void AccountTest::SetUp() {
   DataRoot = MainRoot = dir.Path();
   platform::SetProgramPathOverride(dir / "client");
   dir.MakeDir("prlfile");
-  account = &LayerAnswer<RolePort, ShellPort, NetPort, MenPort, BattleStagePort>(
+  account = &LayerAnswer<RolePort, ShellPort, MenPort, BattleStagePort, SkillsPort, SocietyPort>(
       std::make_unique<FakeAccount>());
   LayerAnswer<BattleStagePort>(std::make_unique<CancellingItemSide>(*account));
   kit = &LayerAnswer<ShellPort, BattlePort, ChatPort, MenPort>(std::make_unique<FakeKit>());

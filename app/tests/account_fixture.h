@@ -18,16 +18,18 @@
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
-#include "ui/ports/net_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "windows/items/scene_numbers.h"
 
 class FakeAccount : public RolePort,
                     public ShellPort,
-                    public NetPort,
                     public MenPort,
-                    public BattleStagePort {
+                    public BattleStagePort,
+                    public SkillsPort,
+                    public SocietyPort {
  public:
   uint32_t StoredValuePoints() const override { return points; }
   uint32_t OnlineUnits() const override { return onlineUnits; }

@@ -22,6 +22,7 @@ class TB_SelectForm : public Twb_PopForm {
 
   void Paint() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  PopupKind RoutingKind() const override { return PopupKind::kSelectForm; }
 
   void AddItem(std::string_view text) { Lines.emplace_back(text); }
   void Clear();

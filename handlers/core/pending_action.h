@@ -50,6 +50,8 @@ class Twb_PendingAction : public ResumeCapture {
   std::array<AutoWorkItem, 3> savedAutoItems{};
   uint8_t owlByte = 0;
   SavedToolState savedTool;
+  // The advanced-skill tool the role started working with.
+  int32_t pendingAdvancedTool = 0;
 
  private:
   bool CaptureKind();

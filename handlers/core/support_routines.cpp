@@ -14,10 +14,14 @@
 #include "handlers/families/family_state.h"
 #include "net/requests_facilities.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
+#include "ui/wb_menu.h"
+#include "windows/items/face_off_forms.h"
 #include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
@@ -80,7 +84,11 @@ void StopWorkForBattle() {
 }
 
 void ShowPkAuctionNotice() {
-  Reach<ShellPort>().HideWindowsForBattle();
+  Reach<SocietyPort>().HideWindowsForBattle();
+  Reach<HousingPort>().HideServiceWindowsForBattle();
+  if (RoleLookForm && RoleLookForm->Visible && MenuHandler)
+    MenuHandler->HideLater(RoleLookForm.get());
+  Reach<SkillsPort>().CloseDrillWindow();
   if (Reach<TradePort>().CloseAuctionWindow()) {
     FamilyStates().auctionInterrupted = true;
     Notice("PK中..玩家拍卖物品不会遗失..");

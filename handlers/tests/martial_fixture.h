@@ -26,6 +26,7 @@
 #include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -102,7 +103,8 @@ class RecordingSceneEvents : public EventsPort,
                              public BattleStagePort,
                              public SeaPort,
                              public MenPort,
-                             public ScenePort {
+                             public ScenePort,
+                             public SocietyPort {
  public:
   void CloseWorkWindows() override { Call("StopWork"); }
   void HideWindowsForBattle() override {
@@ -154,9 +156,8 @@ class MartialHandlerTest : public HandlerTest {
     net = &LayerAnswer<MenPort, SkillsPort>(std::make_unique<MartialNoticeLink>());
     RelayNotices(*net);
     windows = &LayerAnswer<SkillsPort, SeaPort>(std::make_unique<RecordingMartialWindows>());
-    events =
-        &LayerAnswer<EventsPort, ShellPort, ChatPort, BattleStagePort, SeaPort, MenPort, ScenePort>(
-            std::make_unique<RecordingSceneEvents>());
+    events = &LayerAnswer<EventsPort, ShellPort, ChatPort, BattleStagePort, SeaPort, MenPort,
+                          ScenePort, SocietyPort>(std::make_unique<RecordingSceneEvents>());
   }
 
   // A player the client holds, with a name.

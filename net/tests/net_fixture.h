@@ -18,17 +18,21 @@
 #include "tests/support/kit_relay.h"
 #include "tests/support/net_peer.h"
 #include "tests/support/port_layers.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 
 struct TestLink : public MenPort,
                   public RolePort,
                   public ShellPort,
                   public SkillsPort,
-                  public ChatPort {
+                  public ChatPort,
+                  public BattleStagePort,
+                  public SocietyPort {
   bool battle = false, atOnce = false;
   OwnManPlace own;
   std::array<uint8_t, 8> identity{};
@@ -66,7 +70,7 @@ struct TestLink : public MenPort,
     return flag;
   }
   void ClearObserveSlot(int32_t kind) override { clearedSlots.push_back(kind); }
-  void MarkGmSceneTimerSent() override { ++gmTimerMarks; }
+  void SetHqRequestFlag() override { ++gmTimerMarks; }
   std::string AccountPrefix() const override { return prefix; }
   std::string ClientVersion() const override { return version; }
   int32_t ServerNumber() const override { return serverNumber; }
@@ -94,8 +98,8 @@ inline KitRelay& RelayToTestLink() {
 class NetFixture : public testing::Test {
  protected:
   NetFixture()
-      : link_(LayerAnswer<MenPort, RolePort, ShellPort, SkillsPort, ChatPort>(
-            std::make_unique<TestLink>())),
+      : link_(LayerAnswer<MenPort, RolePort, ShellPort, SkillsPort, ChatPort, BattleStagePort,
+                          SocietyPort>(std::make_unique<TestLink>())),
         commute_(Commute.Create()) {
     RelayToTestLink();
   }

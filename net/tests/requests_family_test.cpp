@@ -71,8 +71,8 @@ class FamilyRequestsTest : public NetFixture {
   // The fixture's own link gives way to one that also answers the family requests; every
   // normal message leaves at the next pump step, as in a battle.
   FamilyRequestsTest()
-      : family_(LayerAnswer<MenPort, RolePort, ShellPort, SkillsPort, ChatPort, ScenePort>(
-            std::make_unique<FamilyLink>())),
+      : family_(LayerAnswer<MenPort, RolePort, ShellPort, SkillsPort, ChatPort, ScenePort,
+                            BattleStagePort, SocietyPort>(std::make_unique<FamilyLink>())),
         sender_(MsgSender.Create()) {
     family_.battle = true;
   }

@@ -22,6 +22,7 @@
 #include "tests/support/temp_dir.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
+#include "ui/ports/kit_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-struct RequestLink : TestLink, public ScenePort, public HousingPort {
+struct RequestLink : TestLink, public ScenePort, public HousingPort, public KitPort {
   bool bankLocked = false;
   int32_t sceneMode = 0;
   std::vector<FriendEntry> friends;
@@ -110,8 +111,8 @@ class SingleRequestTest : public testing::Test {
  protected:
   SingleRequestTest()
       : link_(
-            LayerAnswer<MenPort, RolePort, ShellPort, SkillsPort, ChatPort, ScenePort, HousingPort>(
-                std::make_unique<RequestLink>())),
+            LayerAnswer<MenPort, RolePort, ShellPort, SkillsPort, ChatPort, ScenePort, HousingPort,
+                        BattleStagePort, SocietyPort, KitPort>(std::make_unique<RequestLink>())),
         commute_(Commute.Create()),
         sender_(MsgSender.Create()) {
     DeriveSessionKey("tbl!");

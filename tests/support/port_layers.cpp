@@ -27,430 +27,6 @@
 
 namespace {
 
-class EventsPortLayers final : public PortLayers<EventsPort> {
- public:
-  void OpenSacredBeastFeeding() override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
-      return layer->OpenSacredBeastFeeding();
-    return EventsPort::OpenSacredBeastFeeding();
-  }
-  void OpenFeedingReward() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenFeedingReward)))
-      return layer->OpenFeedingReward();
-    return EventsPort::OpenFeedingReward();
-  }
-  void HideTalkWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkWindow)))
-      return layer->HideTalkWindow();
-    return EventsPort::HideTalkWindow();
-  }
-  void HideTalkForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkForm)))
-      return layer->HideTalkForm();
-    return EventsPort::HideTalkForm();
-  }
-  void SetText(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetText)))
-      return layer->SetText(std::forward<const std::string&>(a0));
-    return EventsPort::SetText(std::forward<const std::string&>(a0));
-  }
-  bool TalkWindowOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::TalkWindowOpen)))
-      return layer->TalkWindowOpen();
-    return EventsPort::TalkWindowOpen();
-  }
-  void OpenTalk(uint8_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::OpenTalk)))
-      return layer->OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return EventsPort::OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  bool QuizOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::QuizOpen)))
-      return layer->QuizOpen();
-    return EventsPort::QuizOpen();
-  }
-  void StartQuiz(uint8_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::StartQuiz)))
-      return layer->StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return EventsPort::StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  void CloseQuiz() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuiz)))
-      return layer->CloseQuiz();
-    return EventsPort::CloseQuiz();
-  }
-  bool LanternsExist() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::LanternsExist)))
-      return layer->LanternsExist();
-    return EventsPort::LanternsExist();
-  }
-  void CreateLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateLanterns)))
-      return layer->CreateLanterns();
-    return EventsPort::CreateLanterns();
-  }
-  void EndLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::EndLanterns)))
-      return layer->EndLanterns();
-    return EventsPort::EndLanterns();
-  }
-  void SetLanterns(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetLanterns)))
-      return layer->SetLanterns(std::forward<const std::string&>(a0));
-    return EventsPort::SetLanterns(std::forward<const std::string&>(a0));
-  }
-  void PutOutLantern(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::PutOutLantern)))
-      return layer->PutOutLantern(std::forward<uint8_t>(a0));
-    return EventsPort::PutOutLantern(std::forward<uint8_t>(a0));
-  }
-  void SetLanternRiddle(uint8_t a0, uint16_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, uint16_t)>(&EventsPort::SetLanternRiddle)))
-      return layer->SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-    return EventsPort::SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-  }
-  uint8_t CurrentLantern() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::CurrentLantern)))
-      return layer->CurrentLantern();
-    return EventsPort::CurrentLantern();
-  }
-  void ShowAnswered(uint8_t a0, int32_t a1, uint16_t a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t, int32_t, uint16_t)>(
-            &EventsPort::ShowAnswered)))
-      return layer->ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                 std::forward<uint16_t>(a2));
-    return EventsPort::ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                    std::forward<uint16_t>(a2));
-  }
-  void CloseWorkWindows() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
-      return layer->CloseWorkWindows();
-    return EventsPort::CloseWorkWindows();
-  }
-  bool Happen1(int32_t a0, void* a1) override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)(int32_t, void*)>(&EventsPort::Happen1)))
-      return layer->Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
-    return EventsPort::Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
-  }
-  void LoadEventList(const std::vector<int32_t>& a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<int32_t>&, int32_t)>(
-            &EventsPort::LoadEventList)))
-      return layer->LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
-                                  std::forward<int32_t>(a1));
-    return EventsPort::LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
-                                     std::forward<int32_t>(a1));
-  }
-  void ClearEventBlocked() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearEventBlocked)))
-      return layer->ClearEventBlocked();
-    return EventsPort::ClearEventBlocked();
-  }
-  bool WishLanternsExist() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::WishLanternsExist)))
-      return layer->WishLanternsExist();
-    return EventsPort::WishLanternsExist();
-  }
-  void CreateWishLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateWishLanterns)))
-      return layer->CreateWishLanterns();
-    return EventsPort::CreateWishLanterns();
-  }
-  void FreeWishLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeWishLanterns)))
-      return layer->FreeWishLanterns();
-    return EventsPort::FreeWishLanterns();
-  }
-  void FreeGuessLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeGuessLanterns)))
-      return layer->FreeGuessLanterns();
-    return EventsPort::FreeGuessLanterns();
-  }
-  void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&, const std::string&)>(
-                &EventsPort::LightLantern)))
-      return layer->LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::string&>(a2));
-    return EventsPort::LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
-                                    std::forward<const std::string&>(a2));
-  }
-  void SetOwnWish() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SetOwnWish)))
-      return layer->SetOwnWish();
-    return EventsPort::SetOwnWish();
-  }
-  void OpenWishEditor(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenWishEditor)))
-      return layer->OpenWishEditor(std::forward<uint8_t>(a0));
-    return EventsPort::OpenWishEditor(std::forward<uint8_t>(a0));
-  }
-  void ShowForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowForm)))
-      return layer->ShowForm();
-    return EventsPort::ShowForm();
-  }
-  void ClearWaitRandom() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearWaitRandom)))
-      return layer->ClearWaitRandom();
-    return EventsPort::ClearWaitRandom();
-  }
-  void ShowZodiacBall(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::ShowZodiacBall)))
-      return layer->ShowZodiacBall(std::forward<uint8_t>(a0));
-    return EventsPort::ShowZodiacBall(std::forward<uint8_t>(a0));
-  }
-  void SetHolyFeedingTotal(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SetHolyFeedingTotal)))
-      return layer->SetHolyFeedingTotal(std::forward<int32_t>(a0));
-    return EventsPort::SetHolyFeedingTotal(std::forward<int32_t>(a0));
-  }
-  bool NormalFormShown() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NormalFormShown)))
-      return layer->NormalFormShown();
-    return EventsPort::NormalFormShown();
-  }
-  uint8_t NormalFormMode() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::NormalFormMode)))
-      return layer->NormalFormMode();
-    return EventsPort::NormalFormMode();
-  }
-  void ShowQuizQuestion(const std::string& a0, uint16_t a1, bool a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::string&, uint16_t, bool)>(
-            &EventsPort::ShowQuizQuestion)))
-      return layer->ShowQuizQuestion(std::forward<const std::string&>(a0),
-                                     std::forward<uint16_t>(a1), std::forward<bool>(a2));
-    return EventsPort::ShowQuizQuestion(std::forward<const std::string&>(a0),
-                                        std::forward<uint16_t>(a1), std::forward<bool>(a2));
-  }
-  void RefreshNormalForm(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::RefreshNormalForm)))
-      return layer->RefreshNormalForm(std::forward<uint8_t>(a0));
-    return EventsPort::RefreshNormalForm(std::forward<uint8_t>(a0));
-  }
-  bool CodeEntryShown() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::CodeEntryShown)))
-      return layer->CodeEntryShown();
-    return EventsPort::CodeEntryShown();
-  }
-  void SetCodeEntryValues(int32_t a0, int32_t a1, bool a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t, bool)>(
-            &EventsPort::SetCodeEntryValues)))
-      return layer->SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                       std::forward<bool>(a2));
-    return EventsPort::SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                          std::forward<bool>(a2));
-  }
-  bool ExchangeWindowShown() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::ExchangeWindowShown)))
-      return layer->ExchangeWindowShown();
-    return EventsPort::ExchangeWindowShown();
-  }
-  void CloseExchangeForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseExchangeForm)))
-      return layer->CloseExchangeForm();
-    return EventsPort::CloseExchangeForm();
-  }
-  bool CountExchangeTry() override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)()>(&EventsPort::CountExchangeTry)))
-      return layer->CountExchangeTry();
-    return EventsPort::CountExchangeTry();
-  }
-  void HappenNpcEvents(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::HappenNpcEvents)))
-      return layer->HappenNpcEvents(std::forward<uint16_t>(a0));
-    return EventsPort::HappenNpcEvents(std::forward<uint16_t>(a0));
-  }
-  void RunDieForLoveEvent() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::RunDieForLoveEvent)))
-      return layer->RunDieForLoveEvent();
-    return EventsPort::RunDieForLoveEvent();
-  }
-  void ShowCardWindow(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::ShowCardWindow)))
-      return layer->ShowCardWindow(std::forward<uint16_t>(a0));
-    return EventsPort::ShowCardWindow(std::forward<uint16_t>(a0));
-  }
-  void OpenQuizWindow(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenQuizWindow)))
-      return layer->OpenQuizWindow(std::forward<uint8_t>(a0));
-    return EventsPort::OpenQuizWindow(std::forward<uint8_t>(a0));
-  }
-  bool NpcTalkOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NpcTalkOpen)))
-      return layer->NpcTalkOpen();
-    return EventsPort::NpcTalkOpen();
-  }
-  void OpenNpcTalkOfKind(uint8_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, uint8_t)>(&EventsPort::OpenNpcTalkOfKind)))
-      return layer->OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-    return EventsPort::OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-  }
-  void ShowStatuePage(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ShowStatuePage)))
-      return layer->ShowStatuePage(std::forward<int32_t>(a0));
-    return EventsPort::ShowStatuePage(std::forward<int32_t>(a0));
-  }
-  void Happen(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::Happen)))
-      return layer->Happen(std::forward<int32_t>(a0));
-    return EventsPort::Happen(std::forward<int32_t>(a0));
-  }
-  void RunEvent(int32_t a0, void* a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t, void*)>(&EventsPort::RunEvent)))
-      return layer->RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
-    return EventsPort::RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
-  }
-  std::string GetText(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<std::string (EventsPort::*)(int32_t)>(&EventsPort::GetText)))
-      return layer->GetText(std::forward<int32_t>(a0));
-    return EventsPort::GetText(std::forward<int32_t>(a0));
-  }
-  void GameEnded(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::GameEnded)))
-      return layer->GameEnded(std::forward<int32_t>(a0));
-    return EventsPort::GameEnded(std::forward<int32_t>(a0));
-  }
-  int32_t BattleModel(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::BattleModel)))
-      return layer->BattleModel(std::forward<int32_t>(a0));
-    return EventsPort::BattleModel(std::forward<int32_t>(a0));
-  }
-  bool BattleEntryFlag(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)(int32_t)>(&EventsPort::BattleEntryFlag)))
-      return layer->BattleEntryFlag(std::forward<int32_t>(a0));
-    return EventsPort::BattleEntryFlag(std::forward<int32_t>(a0));
-  }
-  void RefreshEventObject(void* a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(void*)>(&EventsPort::RefreshEventObject)))
-      return layer->RefreshEventObject(std::forward<void*>(a0));
-    return EventsPort::RefreshEventObject(std::forward<void*>(a0));
-  }
-  int32_t EventObjectKind(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::EventObjectKind)))
-      return layer->EventObjectKind(std::forward<int32_t>(a0));
-    return EventsPort::EventObjectKind(std::forward<int32_t>(a0));
-  }
-  void TalkPages(void* a0, const std::string& a1, const std::vector<std::string>& a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(void*, const std::string&,
-                                                             const std::vector<std::string>&)>(
-            &EventsPort::TalkPages)))
-      return layer->TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                              std::forward<const std::vector<std::string>&>(a2));
-    return EventsPort::TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::vector<std::string>&>(a2));
-  }
-  void TalkQuestion(void* a0, const std::string& a1, const std::string& a2,
-                    const std::vector<std::string>& a3) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(void*, const std::string&, const std::string&,
-                                                   const std::vector<std::string>&)>(
-                &EventsPort::TalkQuestion)))
-      return layer->TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::string&>(a2),
-                                 std::forward<const std::vector<std::string>&>(a3));
-    return EventsPort::TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                    std::forward<const std::string&>(a2),
-                                    std::forward<const std::vector<std::string>&>(a3));
-  }
-  void TalkSpeakerPages(const std::vector<SpeakerPage>& a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<SpeakerPage>&)>(
-            &EventsPort::TalkSpeakerPages)))
-      return layer->TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
-    return EventsPort::TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
-  }
-  std::string TalkCurrentText() override {
-    if (auto* layer =
-            Layer(static_cast<std::string (EventsPort::*)()>(&EventsPort::TalkCurrentText)))
-      return layer->TalkCurrentText();
-    return EventsPort::TalkCurrentText();
-  }
-  void InnerPillChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::InnerPillChosen)))
-      return layer->InnerPillChosen(std::forward<int32_t>(a0));
-    return EventsPort::InnerPillChosen(std::forward<int32_t>(a0));
-  }
-  void InnerPillConvertChosen(int32_t a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t)>(
-            &EventsPort::InnerPillConvertChosen)))
-      return layer->InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return EventsPort::InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-  }
-  void ItemEffectQueryChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ItemEffectQueryChosen)))
-      return layer->ItemEffectQueryChosen(std::forward<int32_t>(a0));
-    return EventsPort::ItemEffectQueryChosen(std::forward<int32_t>(a0));
-  }
-  void SeaHeadquartersMenuChosen(int32_t a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SeaHeadquartersMenuChosen)))
-      return layer->SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
-    return EventsPort::SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
-  }
-  void HeavenlyWeaponChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::HeavenlyWeaponChosen)))
-      return layer->HeavenlyWeaponChosen(std::forward<int32_t>(a0));
-    return EventsPort::HeavenlyWeaponChosen(std::forward<int32_t>(a0));
-  }
-  void ToolGroupChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupChosen)))
-      return layer->ToolGroupChosen(std::forward<int32_t>(a0));
-    return EventsPort::ToolGroupChosen(std::forward<int32_t>(a0));
-  }
-  void ToolGroupHovered(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupHovered)))
-      return layer->ToolGroupHovered(std::forward<int32_t>(a0));
-    return EventsPort::ToolGroupHovered(std::forward<int32_t>(a0));
-  }
-  void SiegeSideChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SiegeSideChosen)))
-      return layer->SiegeSideChosen(std::forward<int32_t>(a0));
-    return EventsPort::SiegeSideChosen(std::forward<int32_t>(a0));
-  }
-  void OpenNpcTalk(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::OpenNpcTalk)))
-      return layer->OpenNpcTalk(std::forward<int32_t>(a0));
-    return EventsPort::OpenNpcTalk(std::forward<int32_t>(a0));
-  }
-  void FreeQuizWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
-      return layer->FreeQuizWindow();
-    return EventsPort::FreeQuizWindow();
-  }
-};
-
 class AssistantPortLayers final : public PortLayers<AssistantPort> {
  public:
   void StopAutoCompose() override {
@@ -633,6 +209,11 @@ class BattlePortLayers final : public PortLayers<BattlePort> {
       return layer->TLUMEK_Fight_SetUp(std::forward<const BattleStateSetup&>(a0));
     return BattlePort::TLUMEK_Fight_SetUp(std::forward<const BattleStateSetup&>(a0));
   }
+  void RebuildCommandTable() override {
+    if (auto* layer = Layer(static_cast<void (BattlePort::*)()>(&BattlePort::RebuildCommandTable)))
+      return layer->RebuildCommandTable();
+    return BattlePort::RebuildCommandTable();
+  }
 };
 
 class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
@@ -766,6 +347,12 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
             Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::LeaveBattle)))
       return layer->LeaveBattle();
     return BattleStagePort::LeaveBattle();
+  }
+  void ClearObserveSlot(int32_t a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (BattleStagePort::*)(int32_t)>(&BattleStagePort::ClearObserveSlot)))
+      return layer->ClearObserveSlot(std::forward<int32_t>(a0));
+    return BattleStagePort::ClearObserveSlot(std::forward<int32_t>(a0));
   }
 };
 
@@ -1996,6 +1583,12 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->ShowZoneStoreResult();
     return HousingPort::ShowZoneStoreResult();
   }
+  void HideServiceWindowsForBattle() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::HideServiceWindowsForBattle)))
+      return layer->HideServiceWindowsForBattle();
+    return HousingPort::HideServiceWindowsForBattle();
+  }
 };
 
 class ItemsPortLayers final : public PortLayers<ItemsPort> {
@@ -2470,23 +2063,15 @@ class KitPortLayers final : public PortLayers<KitPort> {
       return layer->SetCursorCarrying(std::forward<bool>(a0));
     return KitPort::SetCursorCarrying(std::forward<bool>(a0));
   }
-  PopupKind PopupKindOf(const Twb_GrBasic* a0) const override {
-    if (auto* layer = Layer(
-            static_cast<PopupKind (KitPort::*)(const Twb_GrBasic*) const>(&KitPort::PopupKindOf)))
-      return layer->PopupKindOf(std::forward<const Twb_GrBasic*>(a0));
-    return KitPort::PopupKindOf(std::forward<const Twb_GrBasic*>(a0));
-  }
-  std::array<Twb_GrBasic*, 3> PopupButtons(const Twb_GrBasic* a0) const override {
-    if (auto* layer =
-            Layer(static_cast<std::array<Twb_GrBasic*, 3> (KitPort::*)(const Twb_GrBasic*) const>(
-                &KitPort::PopupButtons)))
-      return layer->PopupButtons(std::forward<const Twb_GrBasic*>(a0));
-    return KitPort::PopupButtons(std::forward<const Twb_GrBasic*>(a0));
-  }
   void EndToolModes() override {
     if (auto* layer = Layer(static_cast<void (KitPort::*)()>(&KitPort::EndToolModes)))
       return layer->EndToolModes();
     return KitPort::EndToolModes();
+  }
+  void KeepGmOrder(const GmOrder& a0) override {
+    if (auto* layer = Layer(static_cast<void (KitPort::*)(const GmOrder&)>(&KitPort::KeepGmOrder)))
+      return layer->KeepGmOrder(std::forward<const GmOrder&>(a0));
+    return KitPort::KeepGmOrder(std::forward<const GmOrder&>(a0));
   }
 };
 
@@ -2832,11 +2417,6 @@ class MenPortLayers final : public PortLayers<MenPort> {
 
 class NetPortLayers final : public PortLayers<NetPort> {
  public:
-  void EndWaiting() override {
-    if (auto* layer = Layer(static_cast<void (NetPort::*)()>(&NetPort::EndWaiting)))
-      return layer->EndWaiting();
-    return NetPort::EndWaiting();
-  }
   bool UsesSecondarySocket() const override {
     if (auto* layer = Layer(static_cast<bool (NetPort::*)() const>(&NetPort::UsesSecondarySocket)))
       return layer->UsesSecondarySocket();
@@ -2875,6 +2455,14 @@ class NetPortLayers final : public PortLayers<NetPort> {
             Layer(static_cast<void (NetPort::*)(const std::string&)>(&NetPort::SendNickname)))
       return layer->SendNickname(std::forward<const std::string&>(a0));
     return NetPort::SendNickname(std::forward<const std::string&>(a0));
+  }
+  void SendGmItemCommand(int32_t a0, uint8_t a1, int32_t a2) override {
+    if (auto* layer = Layer(
+            static_cast<void (NetPort::*)(int32_t, uint8_t, int32_t)>(&NetPort::SendGmItemCommand)))
+      return layer->SendGmItemCommand(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
+                                      std::forward<int32_t>(a2));
+    return NetPort::SendGmItemCommand(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
+                                      std::forward<int32_t>(a2));
   }
 };
 
@@ -4101,6 +3689,11 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->OpenMainSelection(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
     return SeaPort::OpenMainSelection(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
+  uint8_t DragonBeastLevel() const override {
+    if (auto* layer = Layer(static_cast<uint8_t (SeaPort::*)() const>(&SeaPort::DragonBeastLevel)))
+      return layer->DragonBeastLevel();
+    return SeaPort::DragonBeastLevel();
+  }
 };
 
 class ShellPortLayers final : public PortLayers<ShellPort> {
@@ -4109,16 +3702,6 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
     if (auto* layer = Layer(static_cast<uint32_t (ShellPort::*)() const>(&ShellPort::OnlineUnits)))
       return layer->OnlineUnits();
     return ShellPort::OnlineUnits();
-  }
-  void OpenNewInfo() override {
-    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::OpenNewInfo)))
-      return layer->OpenNewInfo();
-    return ShellPort::OpenNewInfo();
-  }
-  void OpenMaterialPage() override {
-    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::OpenMaterialPage)))
-      return layer->OpenMaterialPage();
-    return ShellPort::OpenMaterialPage();
   }
   void OpenWebPage(const std::string& a0) override {
     if (auto* layer =
@@ -4135,11 +3718,6 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::HideRoleWindows)))
       return layer->HideRoleWindows();
     return ShellPort::HideRoleWindows();
-  }
-  void HideWindowsForBattle() override {
-    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::HideWindowsForBattle)))
-      return layer->HideWindowsForBattle();
-    return ShellPort::HideWindowsForBattle();
   }
   void RestoreVehicle() override {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::RestoreVehicle)))
@@ -4328,27 +3906,11 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->SectMergeInvitesOn();
     return ShellPort::SectMergeInvitesOn();
   }
-  bool DrawAnimationOn() const override {
-    if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::DrawAnimationOn)))
-      return layer->DrawAnimationOn();
-    return ShellPort::DrawAnimationOn();
-  }
   int32_t RemainingPoints() const override {
     if (auto* layer =
             Layer(static_cast<int32_t (ShellPort::*)() const>(&ShellPort::RemainingPoints)))
       return layer->RemainingPoints();
     return ShellPort::RemainingPoints();
-  }
-  void ClearObserveSlot(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (ShellPort::*)(int32_t)>(&ShellPort::ClearObserveSlot)))
-      return layer->ClearObserveSlot(std::forward<int32_t>(a0));
-    return ShellPort::ClearObserveSlot(std::forward<int32_t>(a0));
-  }
-  void MarkGmSceneTimerSent() override {
-    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::MarkGmSceneTimerSent)))
-      return layer->MarkGmSceneTimerSent();
-    return ShellPort::MarkGmSceneTimerSent();
   }
   std::string AccountPrefix() const override {
     if (auto* layer =
@@ -4387,12 +3949,6 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::SetQuitFlag)))
       return layer->SetQuitFlag();
     return ShellPort::SetQuitFlag();
-  }
-  void KeepGmOrder(const GmOrder& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (ShellPort::*)(const GmOrder&)>(&ShellPort::KeepGmOrder)))
-      return layer->KeepGmOrder(std::forward<const GmOrder&>(a0));
-    return ShellPort::KeepGmOrder(std::forward<const GmOrder&>(a0));
   }
   void KeepPetLifeSkillText(const std::string& a0) override {
     if (auto* layer = Layer(
@@ -4474,23 +4030,10 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->ReloadSettings();
     return ShellPort::ReloadSettings();
   }
-  void SendGmItemCommand(int32_t a0, uint8_t a1, int32_t a2) override {
-    if (auto* layer = Layer(static_cast<void (ShellPort::*)(int32_t, uint8_t, int32_t)>(
-            &ShellPort::SendGmItemCommand)))
-      return layer->SendGmItemCommand(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
-                                      std::forward<int32_t>(a2));
-    return ShellPort::SendGmItemCommand(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
-                                        std::forward<int32_t>(a2));
-  }
   void GmWatchBattle() override {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::GmWatchBattle)))
       return layer->GmWatchBattle();
     return ShellPort::GmWatchBattle();
-  }
-  void GmToggleInvisibility() override {
-    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::GmToggleInvisibility)))
-      return layer->GmToggleInvisibility();
-    return ShellPort::GmToggleInvisibility();
   }
   void RecordSnapshot(const std::string& a0, int32_t a1) override {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)(const std::string&, int32_t)>(
@@ -4672,39 +4215,10 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->ConfirmServerTransfer();
     return ShellPort::ConfirmServerTransfer();
   }
-  uint8_t DragonBeastLevel() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (ShellPort::*)() const>(&ShellPort::DragonBeastLevel)))
-      return layer->DragonBeastLevel();
-    return ShellPort::DragonBeastLevel();
-  }
   bool ToolUseBlocked() const override {
     if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::ToolUseBlocked)))
       return layer->ToolUseBlocked();
     return ShellPort::ToolUseBlocked();
-  }
-  bool FindWeapon(bool a0, uint16_t a1, ItemInfoWeapon& a2) const override {
-    if (auto* layer = Layer(static_cast<bool (ShellPort::*)(bool, uint16_t, ItemInfoWeapon&) const>(
-            &ShellPort::FindWeapon)))
-      return layer->FindWeapon(std::forward<bool>(a0), std::forward<uint16_t>(a1),
-                               std::forward<ItemInfoWeapon&>(a2));
-    return ShellPort::FindWeapon(std::forward<bool>(a0), std::forward<uint16_t>(a1),
-                                 std::forward<ItemInfoWeapon&>(a2));
-  }
-  std::string DescribeWeaponAttribute(const ItemInfoWeapon& a0, int a1) const override {
-    if (auto* layer =
-            Layer(static_cast<std::string (ShellPort::*)(const ItemInfoWeapon&, int) const>(
-                &ShellPort::DescribeWeaponAttribute)))
-      return layer->DescribeWeaponAttribute(std::forward<const ItemInfoWeapon&>(a0),
-                                            std::forward<int>(a1));
-    return ShellPort::DescribeWeaponAttribute(std::forward<const ItemInfoWeapon&>(a0),
-                                              std::forward<int>(a1));
-  }
-  bool ConsignmentEnd(int32_t a0, std::string& a1) const override {
-    if (auto* layer = Layer(static_cast<bool (ShellPort::*)(int32_t, std::string&) const>(
-            &ShellPort::ConsignmentEnd)))
-      return layer->ConsignmentEnd(std::forward<int32_t>(a0), std::forward<std::string&>(a1));
-    return ShellPort::ConsignmentEnd(std::forward<int32_t>(a0), std::forward<std::string&>(a1));
   }
   Twb_GrBasic* SystemWindow(SysWindow a0) const override {
     if (auto* layer = Layer(
@@ -4722,11 +4236,6 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::DisplayModesModal)))
       return layer->DisplayModesModal();
     return ShellPort::DisplayModesModal();
-  }
-  bool RestrictedClient() const override {
-    if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::RestrictedClient)))
-      return layer->RestrictedClient();
-    return ShellPort::RestrictedClient();
   }
   ShortcutStore* Shortcuts() override {
     if (auto* layer = Layer(static_cast<ShortcutStore* (ShellPort::*)()>(&ShellPort::Shortcuts)))
@@ -4913,6 +4422,11 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
             static_cast<bool (ShellPort::*)(InputTarget, const KitInput&)>(&ShellPort::Forward)))
       return layer->Forward(std::forward<InputTarget>(a0), std::forward<const KitInput&>(a1));
     return ShellPort::Forward(std::forward<InputTarget>(a0), std::forward<const KitInput&>(a1));
+  }
+  void EndWaiting() override {
+    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::EndWaiting)))
+      return layer->EndWaiting();
+    return ShellPort::EndWaiting();
   }
 };
 
@@ -5911,6 +5425,16 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->ShowGoldStoveWindow();
     return SkillsPort::ShowGoldStoveWindow();
   }
+  void OpenNewInfo() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::OpenNewInfo)))
+      return layer->OpenNewInfo();
+    return SkillsPort::OpenNewInfo();
+  }
+  void EndSkillToolModes() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::EndSkillToolModes)))
+      return layer->EndSkillToolModes();
+    return SkillsPort::EndSkillToolModes();
+  }
 };
 
 class SocietyPortLayers final : public PortLayers<SocietyPort> {
@@ -6617,6 +6141,17 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
     return SocietyPort::SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
   }
+  void OpenMaterialPage() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::OpenMaterialPage)))
+      return layer->OpenMaterialPage();
+    return SocietyPort::OpenMaterialPage();
+  }
+  void HideWindowsForBattle() override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::HideWindowsForBattle)))
+      return layer->HideWindowsForBattle();
+    return SocietyPort::HideWindowsForBattle();
+  }
 };
 
 class WarPortLayers final : public PortLayers<WarPort> {
@@ -7217,6 +6752,436 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
                                   std::forward<int32_t>(a2));
     return BoardGamesPort::DiceMouseMove(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
                                          std::forward<int32_t>(a2));
+  }
+};
+
+class EventsPortLayers final : public PortLayers<EventsPort> {
+ public:
+  void OpenSacredBeastFeeding() override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
+      return layer->OpenSacredBeastFeeding();
+    return EventsPort::OpenSacredBeastFeeding();
+  }
+  void OpenFeedingReward() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenFeedingReward)))
+      return layer->OpenFeedingReward();
+    return EventsPort::OpenFeedingReward();
+  }
+  void HideTalkWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkWindow)))
+      return layer->HideTalkWindow();
+    return EventsPort::HideTalkWindow();
+  }
+  void HideTalkForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkForm)))
+      return layer->HideTalkForm();
+    return EventsPort::HideTalkForm();
+  }
+  void SetText(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetText)))
+      return layer->SetText(std::forward<const std::string&>(a0));
+    return EventsPort::SetText(std::forward<const std::string&>(a0));
+  }
+  bool TalkWindowOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::TalkWindowOpen)))
+      return layer->TalkWindowOpen();
+    return EventsPort::TalkWindowOpen();
+  }
+  void OpenTalk(uint8_t a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::OpenTalk)))
+      return layer->OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return EventsPort::OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+  }
+  bool QuizOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::QuizOpen)))
+      return layer->QuizOpen();
+    return EventsPort::QuizOpen();
+  }
+  void StartQuiz(uint8_t a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::StartQuiz)))
+      return layer->StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return EventsPort::StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+  }
+  void CloseQuiz() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuiz)))
+      return layer->CloseQuiz();
+    return EventsPort::CloseQuiz();
+  }
+  bool LanternsExist() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::LanternsExist)))
+      return layer->LanternsExist();
+    return EventsPort::LanternsExist();
+  }
+  void CreateLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateLanterns)))
+      return layer->CreateLanterns();
+    return EventsPort::CreateLanterns();
+  }
+  void EndLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::EndLanterns)))
+      return layer->EndLanterns();
+    return EventsPort::EndLanterns();
+  }
+  void SetLanterns(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetLanterns)))
+      return layer->SetLanterns(std::forward<const std::string&>(a0));
+    return EventsPort::SetLanterns(std::forward<const std::string&>(a0));
+  }
+  void PutOutLantern(uint8_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::PutOutLantern)))
+      return layer->PutOutLantern(std::forward<uint8_t>(a0));
+    return EventsPort::PutOutLantern(std::forward<uint8_t>(a0));
+  }
+  void SetLanternRiddle(uint8_t a0, uint16_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, uint16_t)>(&EventsPort::SetLanternRiddle)))
+      return layer->SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+    return EventsPort::SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+  }
+  uint8_t CurrentLantern() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::CurrentLantern)))
+      return layer->CurrentLantern();
+    return EventsPort::CurrentLantern();
+  }
+  void ShowAnswered(uint8_t a0, int32_t a1, uint16_t a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t, int32_t, uint16_t)>(
+            &EventsPort::ShowAnswered)))
+      return layer->ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                 std::forward<uint16_t>(a2));
+    return EventsPort::ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                    std::forward<uint16_t>(a2));
+  }
+  void CloseWorkWindows() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
+      return layer->CloseWorkWindows();
+    return EventsPort::CloseWorkWindows();
+  }
+  bool Happen1(int32_t a0, void* a1) override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)(int32_t, void*)>(&EventsPort::Happen1)))
+      return layer->Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
+    return EventsPort::Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
+  }
+  void LoadEventList(const std::vector<int32_t>& a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<int32_t>&, int32_t)>(
+            &EventsPort::LoadEventList)))
+      return layer->LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
+                                  std::forward<int32_t>(a1));
+    return EventsPort::LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
+                                     std::forward<int32_t>(a1));
+  }
+  void ClearEventBlocked() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearEventBlocked)))
+      return layer->ClearEventBlocked();
+    return EventsPort::ClearEventBlocked();
+  }
+  bool WishLanternsExist() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::WishLanternsExist)))
+      return layer->WishLanternsExist();
+    return EventsPort::WishLanternsExist();
+  }
+  void CreateWishLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateWishLanterns)))
+      return layer->CreateWishLanterns();
+    return EventsPort::CreateWishLanterns();
+  }
+  void FreeWishLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeWishLanterns)))
+      return layer->FreeWishLanterns();
+    return EventsPort::FreeWishLanterns();
+  }
+  void FreeGuessLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeGuessLanterns)))
+      return layer->FreeGuessLanterns();
+    return EventsPort::FreeGuessLanterns();
+  }
+  void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&, const std::string&)>(
+                &EventsPort::LightLantern)))
+      return layer->LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::string&>(a2));
+    return EventsPort::LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
+                                    std::forward<const std::string&>(a2));
+  }
+  void SetOwnWish() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SetOwnWish)))
+      return layer->SetOwnWish();
+    return EventsPort::SetOwnWish();
+  }
+  void OpenWishEditor(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenWishEditor)))
+      return layer->OpenWishEditor(std::forward<uint8_t>(a0));
+    return EventsPort::OpenWishEditor(std::forward<uint8_t>(a0));
+  }
+  void ShowForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowForm)))
+      return layer->ShowForm();
+    return EventsPort::ShowForm();
+  }
+  void ClearWaitRandom() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearWaitRandom)))
+      return layer->ClearWaitRandom();
+    return EventsPort::ClearWaitRandom();
+  }
+  void ShowZodiacBall(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::ShowZodiacBall)))
+      return layer->ShowZodiacBall(std::forward<uint8_t>(a0));
+    return EventsPort::ShowZodiacBall(std::forward<uint8_t>(a0));
+  }
+  void SetHolyFeedingTotal(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SetHolyFeedingTotal)))
+      return layer->SetHolyFeedingTotal(std::forward<int32_t>(a0));
+    return EventsPort::SetHolyFeedingTotal(std::forward<int32_t>(a0));
+  }
+  bool NormalFormShown() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NormalFormShown)))
+      return layer->NormalFormShown();
+    return EventsPort::NormalFormShown();
+  }
+  uint8_t NormalFormMode() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::NormalFormMode)))
+      return layer->NormalFormMode();
+    return EventsPort::NormalFormMode();
+  }
+  void ShowQuizQuestion(const std::string& a0, uint16_t a1, bool a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::string&, uint16_t, bool)>(
+            &EventsPort::ShowQuizQuestion)))
+      return layer->ShowQuizQuestion(std::forward<const std::string&>(a0),
+                                     std::forward<uint16_t>(a1), std::forward<bool>(a2));
+    return EventsPort::ShowQuizQuestion(std::forward<const std::string&>(a0),
+                                        std::forward<uint16_t>(a1), std::forward<bool>(a2));
+  }
+  void RefreshNormalForm(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::RefreshNormalForm)))
+      return layer->RefreshNormalForm(std::forward<uint8_t>(a0));
+    return EventsPort::RefreshNormalForm(std::forward<uint8_t>(a0));
+  }
+  bool CodeEntryShown() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::CodeEntryShown)))
+      return layer->CodeEntryShown();
+    return EventsPort::CodeEntryShown();
+  }
+  void SetCodeEntryValues(int32_t a0, int32_t a1, bool a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t, bool)>(
+            &EventsPort::SetCodeEntryValues)))
+      return layer->SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<bool>(a2));
+    return EventsPort::SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                          std::forward<bool>(a2));
+  }
+  bool ExchangeWindowShown() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::ExchangeWindowShown)))
+      return layer->ExchangeWindowShown();
+    return EventsPort::ExchangeWindowShown();
+  }
+  void CloseExchangeForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseExchangeForm)))
+      return layer->CloseExchangeForm();
+    return EventsPort::CloseExchangeForm();
+  }
+  bool CountExchangeTry() override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)()>(&EventsPort::CountExchangeTry)))
+      return layer->CountExchangeTry();
+    return EventsPort::CountExchangeTry();
+  }
+  void HappenNpcEvents(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::HappenNpcEvents)))
+      return layer->HappenNpcEvents(std::forward<uint16_t>(a0));
+    return EventsPort::HappenNpcEvents(std::forward<uint16_t>(a0));
+  }
+  void RunDieForLoveEvent() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::RunDieForLoveEvent)))
+      return layer->RunDieForLoveEvent();
+    return EventsPort::RunDieForLoveEvent();
+  }
+  void ShowCardWindow(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::ShowCardWindow)))
+      return layer->ShowCardWindow(std::forward<uint16_t>(a0));
+    return EventsPort::ShowCardWindow(std::forward<uint16_t>(a0));
+  }
+  void OpenQuizWindow(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenQuizWindow)))
+      return layer->OpenQuizWindow(std::forward<uint8_t>(a0));
+    return EventsPort::OpenQuizWindow(std::forward<uint8_t>(a0));
+  }
+  bool NpcTalkOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NpcTalkOpen)))
+      return layer->NpcTalkOpen();
+    return EventsPort::NpcTalkOpen();
+  }
+  void OpenNpcTalkOfKind(uint8_t a0, uint8_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, uint8_t)>(&EventsPort::OpenNpcTalkOfKind)))
+      return layer->OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return EventsPort::OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+  }
+  void ShowStatuePage(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ShowStatuePage)))
+      return layer->ShowStatuePage(std::forward<int32_t>(a0));
+    return EventsPort::ShowStatuePage(std::forward<int32_t>(a0));
+  }
+  void Happen(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::Happen)))
+      return layer->Happen(std::forward<int32_t>(a0));
+    return EventsPort::Happen(std::forward<int32_t>(a0));
+  }
+  void RunEvent(int32_t a0, void* a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t, void*)>(&EventsPort::RunEvent)))
+      return layer->RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
+    return EventsPort::RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
+  }
+  void RunEventByNumber(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::RunEventByNumber)))
+      return layer->RunEventByNumber(std::forward<int32_t>(a0));
+    return EventsPort::RunEventByNumber(std::forward<int32_t>(a0));
+  }
+  std::string GetText(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<std::string (EventsPort::*)(int32_t)>(&EventsPort::GetText)))
+      return layer->GetText(std::forward<int32_t>(a0));
+    return EventsPort::GetText(std::forward<int32_t>(a0));
+  }
+  void GameEnded(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::GameEnded)))
+      return layer->GameEnded(std::forward<int32_t>(a0));
+    return EventsPort::GameEnded(std::forward<int32_t>(a0));
+  }
+  int32_t BattleModel(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::BattleModel)))
+      return layer->BattleModel(std::forward<int32_t>(a0));
+    return EventsPort::BattleModel(std::forward<int32_t>(a0));
+  }
+  bool BattleEntryFlag(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)(int32_t)>(&EventsPort::BattleEntryFlag)))
+      return layer->BattleEntryFlag(std::forward<int32_t>(a0));
+    return EventsPort::BattleEntryFlag(std::forward<int32_t>(a0));
+  }
+  void RefreshEventObject(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(void*)>(&EventsPort::RefreshEventObject)))
+      return layer->RefreshEventObject(std::forward<void*>(a0));
+    return EventsPort::RefreshEventObject(std::forward<void*>(a0));
+  }
+  int32_t EventObjectKind(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::EventObjectKind)))
+      return layer->EventObjectKind(std::forward<int32_t>(a0));
+    return EventsPort::EventObjectKind(std::forward<int32_t>(a0));
+  }
+  void TalkPages(void* a0, const std::string& a1, const std::vector<std::string>& a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(void*, const std::string&,
+                                                             const std::vector<std::string>&)>(
+            &EventsPort::TalkPages)))
+      return layer->TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                              std::forward<const std::vector<std::string>&>(a2));
+    return EventsPort::TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::vector<std::string>&>(a2));
+  }
+  void TalkQuestion(void* a0, const std::string& a1, const std::string& a2,
+                    const std::vector<std::string>& a3) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(void*, const std::string&, const std::string&,
+                                                   const std::vector<std::string>&)>(
+                &EventsPort::TalkQuestion)))
+      return layer->TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::string&>(a2),
+                                 std::forward<const std::vector<std::string>&>(a3));
+    return EventsPort::TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                    std::forward<const std::string&>(a2),
+                                    std::forward<const std::vector<std::string>&>(a3));
+  }
+  void TalkSpeakerPages(const std::vector<SpeakerPage>& a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<SpeakerPage>&)>(
+            &EventsPort::TalkSpeakerPages)))
+      return layer->TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
+    return EventsPort::TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
+  }
+  std::string TalkCurrentText() override {
+    if (auto* layer =
+            Layer(static_cast<std::string (EventsPort::*)()>(&EventsPort::TalkCurrentText)))
+      return layer->TalkCurrentText();
+    return EventsPort::TalkCurrentText();
+  }
+  void InnerPillChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::InnerPillChosen)))
+      return layer->InnerPillChosen(std::forward<int32_t>(a0));
+    return EventsPort::InnerPillChosen(std::forward<int32_t>(a0));
+  }
+  void InnerPillConvertChosen(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t)>(
+            &EventsPort::InnerPillConvertChosen)))
+      return layer->InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return EventsPort::InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void ItemEffectQueryChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ItemEffectQueryChosen)))
+      return layer->ItemEffectQueryChosen(std::forward<int32_t>(a0));
+    return EventsPort::ItemEffectQueryChosen(std::forward<int32_t>(a0));
+  }
+  void SeaHeadquartersMenuChosen(int32_t a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SeaHeadquartersMenuChosen)))
+      return layer->SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
+    return EventsPort::SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
+  }
+  void HeavenlyWeaponChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::HeavenlyWeaponChosen)))
+      return layer->HeavenlyWeaponChosen(std::forward<int32_t>(a0));
+    return EventsPort::HeavenlyWeaponChosen(std::forward<int32_t>(a0));
+  }
+  void ToolGroupChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupChosen)))
+      return layer->ToolGroupChosen(std::forward<int32_t>(a0));
+    return EventsPort::ToolGroupChosen(std::forward<int32_t>(a0));
+  }
+  void ToolGroupHovered(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupHovered)))
+      return layer->ToolGroupHovered(std::forward<int32_t>(a0));
+    return EventsPort::ToolGroupHovered(std::forward<int32_t>(a0));
+  }
+  void SiegeSideChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SiegeSideChosen)))
+      return layer->SiegeSideChosen(std::forward<int32_t>(a0));
+    return EventsPort::SiegeSideChosen(std::forward<int32_t>(a0));
+  }
+  void OpenNpcTalk(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::OpenNpcTalk)))
+      return layer->OpenNpcTalk(std::forward<int32_t>(a0));
+    return EventsPort::OpenNpcTalk(std::forward<int32_t>(a0));
+  }
+  void FreeQuizWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
+      return layer->FreeQuizWindow();
+    return EventsPort::FreeQuizWindow();
   }
 };
 
@@ -8070,14 +8035,14 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->OpenMallStore();
     return TradePort::OpenMallStore();
   }
+  bool DrawAnimationOn() const override {
+    if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::DrawAnimationOn)))
+      return layer->DrawAnimationOn();
+    return TradePort::DrawAnimationOn();
+  }
 };
 
 }  // namespace
-
-template <>
-void PushLayer<EventsPort>(std::shared_ptr<EventsPort> layer) {
-  Push<EventsPortLayers>(std::move(layer));
-}
 
 template <>
 void PushLayer<AssistantPort>(std::shared_ptr<AssistantPort> layer) {
@@ -8162,6 +8127,11 @@ void PushLayer<WarPort>(std::shared_ptr<WarPort> layer) {
 template <>
 void PushLayer<BoardGamesPort>(std::shared_ptr<BoardGamesPort> layer) {
   Push<BoardGamesPortLayers>(std::move(layer));
+}
+
+template <>
+void PushLayer<EventsPort>(std::shared_ptr<EventsPort> layer) {
+  Push<EventsPortLayers>(std::move(layer));
 }
 
 template <>

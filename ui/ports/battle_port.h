@@ -90,4 +90,6 @@ class BattlePort {
   virtual void TLUMEK_Fight_SetUp(const BattleStateSetup& /*setup*/) {
     NotBuilt("TLUMEK_Fight_SetUp");
   }
+  // An attribute weapon was put on: the running battle builds its command table again.
+  virtual void RebuildCommandTable() { NotBuilt("RebuildCommandTable"); }
 };

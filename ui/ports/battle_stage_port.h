@@ -65,4 +65,6 @@ class BattleStagePort {
     return false;
   }
   virtual void LeaveBattle() { NotBuilt("LeaveBattle"); }
+  // The battle stage's observe slot of a kind (0..10) is emptied before a watch request.
+  virtual void ClearObserveSlot(int32_t /*kind*/) {}
 };

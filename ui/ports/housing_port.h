@@ -227,4 +227,6 @@ class HousingPort {
   }
   // The zone-store result window; it finishes the effect when it closes.
   virtual void ShowZoneStoreResult() { NotBuilt("ShowZoneStoreResult"); }
+  // A battle begins: the service list, the mercenary window and the shared pop-up hide.
+  virtual void HideServiceWindowsForBattle() { NotBuilt("HideServiceWindowsForBattle"); }
 };

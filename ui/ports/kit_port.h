@@ -17,6 +17,7 @@ class Twb_GrBasic;
 class KitPort {
  public:
   virtual ~KitPort() = default;
+  // The cursor's love flag, set while the own man is paired.
   virtual void SetLoveFlag(bool /*on*/) {}
 
   // ---- Beside the ships ----
@@ -26,16 +27,12 @@ class KitPort {
   // The man the escape is fought against: the window manager's current target.
   virtual int32_t EscapeTarget() const { return 0; }
 
-  // The cursor: whether it carries something, and carrying an item icon. The defaults reach
-  // the kit's cursor.
-  virtual bool CursorCarries() const;
-  virtual void SetCursorCarrying(bool carrying);
-  virtual PopupKind PopupKindOf(const Twb_GrBasic* /*popup*/) const { return PopupKind::kPlain; }
-  // The scroll-up, scroll-down and thumb buttons of a list-and-text or crew pop-up.
-  virtual std::array<Twb_GrBasic*, 3> PopupButtons(const Twb_GrBasic* /*popup*/) const {
-    return {};
-  }
+  // The cursor: whether it carries something, and carrying an item icon.
+  virtual bool CursorCarries() const { return false; }
+  virtual void SetCursorCarrying(bool /*carrying*/) {}
 
   // Ends the cursor's tool modes before the amusement hall opens.
   virtual void EndToolModes() {}
+  // The window manager keeps a game-master order for the server's answer and the repeat key.
+  virtual void KeepGmOrder(const GmOrder& /*order*/) {}
 };

@@ -15,18 +15,20 @@ class Twb_GrBasic;
 class NetPort {
  public:
   virtual ~NetPort() = default;
-  // A connection attempt or answer is no longer awaited (connecting := 0).
-  virtual void EndWaiting() {}
 
   // The connection: whether it works on its secondary socket, and the connected address.
   virtual bool UsesSecondarySocket() const { return false; }
   virtual std::string ConnectedAddress() const { return {}; }
   // Hands a whole message to the connection's send entry.
   virtual void SendRaw(const std::string& /*message*/) {}
+  // The cursor's requests: a gun command, a service request with its value and a table-game
+  // command, each without data.
   virtual void SendGunCommand(uint8_t /*sub*/) {}
   virtual void SendServiceRequest(uint8_t /*code*/, int32_t /*value*/) {}
   virtual void SendGameTableCommand(uint8_t /*sub*/) {}
 
   // The nickname change [19][text] through the stage controller.
   virtual void SendNickname(const std::string& /*text*/) {}
+  // The game-master item command [115][target:4][function][value:2][1].
+  virtual void SendGmItemCommand(int32_t /*target*/, uint8_t /*function*/, int32_t /*value*/) {}
 };

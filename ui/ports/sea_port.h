@@ -232,4 +232,6 @@ class SeaPort {
     return false;
   }
   virtual void OpenMainSelection(int32_t /*a*/, int32_t /*b*/) { NotBuilt("OpenMainSelection"); }
+  // The sea headquarters' sacred beast's level (0..5).
+  virtual uint8_t DragonBeastLevel() const { return 0; }
 };

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "base/file_log.h"
-#include "base/text_utils.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -56,10 +54,6 @@ const char* PanelWindowName(PanelWindow window) {
 
 void ShellPort::OpenPanelWindow(PanelWindow window, int32_t /*arg*/) {
   WriteClientLog(std::string("not built: ") + PanelWindowName(window));
-}
-
-std::string ShellPort::ClientVersion() const {
-  return GetFileVersionText(platform::ProgramPath());
 }
 
 uint16_t ShellPort::ChannelColour(int32_t slot) const {

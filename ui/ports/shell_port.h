@@ -20,8 +20,6 @@ struct KitInput;
 struct ItemLinkSet;
 struct SavedToolState;
 struct ShortcutStore;
-struct ItemInfoWeapon;
-struct GmOrder;
 class Twb_Form;
 class Twb_GrBasic;
 class Twb_Man;
@@ -176,10 +174,6 @@ class ShellPort {
   virtual ~ShellPort() = default;
   // The online time the server reported, in units of 75 seconds.
   virtual uint32_t OnlineUnits() const { return 0; }
-  // The system menu's news window, and the child window on its kept-materials page when it does
-  // not exist yet.
-  virtual void OpenNewInfo() {}
-  virtual void OpenMaterialPage() {}
   // Hands a web page to the desktop's browser.
   virtual void OpenWebPage(const std::string& /*address*/) {}
   // The game-master display switches: the characters' always, the map's and the NPCs' too
@@ -189,8 +183,6 @@ class ShellPort {
   // The besieged-city maps: the character sheet (back to its first page), the command panel,
   // the system window and the inventory are hidden.
   virtual void HideRoleWindows() {}
-
-  virtual void HideWindowsForBattle() {}
   // Twb_StageCtrl.RestoreVehicle and the sailing panel's flag (kind 8).
   virtual void RestoreVehicle() {}
 
@@ -258,24 +250,20 @@ class ShellPort {
 
   virtual bool SectMergeInvitesOn() const { return false; }
 
-  // TB_LotteryAnim: the per-role draw-animation switch, and the animation of a draw.
-  virtual bool DrawAnimationOn() const { return false; }
-
+  // The own role's points balance, which the message log shows on request.
   virtual int32_t RemainingPoints() const { return 0; }
-  virtual void ClearObserveSlot(int32_t /*kind*/) {}
-  virtual void MarkGmSceneTimerSent() {}
   // The main window: the account the launcher gave (the prefix of numeric accounts), the
   // program's version text and the server number.
   virtual std::string AccountPrefix() const { return {}; }
-  virtual std::string ClientVersion() const;
+  virtual std::string ClientVersion() const { return {}; }
   virtual int32_t ServerNumber() const { return 0; }
   // The stage controller and the message log.
   virtual void ClearPendingWalk() {}
   virtual std::vector<FriendEntry> Friends() const { return {}; }
   // A number 0..n-1 of the shared pseudo-random generator.
   virtual int32_t Random(int32_t /*n*/) { return 0; }
+  // The stage controller's user-quit flag: the coming disconnection is the player's own.
   virtual void SetQuitFlag() {}
-  virtual void KeepGmOrder(const GmOrder& /*order*/) {}
   virtual void KeepPetLifeSkillText(const std::string& /*text*/) {}
 
   // ---- What the routing, the cursor and the dialogs read ----
@@ -286,18 +274,22 @@ class ShellPort {
   virtual bool KeyboardScrollSetting() const { return false; }
   // ---- What they tell ----
   virtual void LeaveStage() {}
+  // The player closes the program with Alt+F4: the quit path wipes the remembered login.
   virtual void SetAltF4Flag() {}
   virtual void ClearPendingAction() {}
+  // The game-master window's jump target (0 none), and a command sent for a target.
   virtual int32_t GmWindowTarget() const { return 0; }
   virtual void GmCommand(int32_t /*target*/, uint8_t /*command*/) {}
   virtual void ShowGmWindow() {}
+  // The game-master display switches, as the window's command 19 toggles them.
   virtual void GmToggleDisplay() {}
+  // The game master's jump to the place "map-x-y" typed, and the event run by its number.
   virtual void GmJump(const std::string& /*answer*/) {}
   virtual void GmRunEvent(int32_t /*number*/) {}
+  // The test settings file read again.
   virtual void ReloadSettings() {}
-  virtual void SendGmItemCommand(int32_t /*target*/, uint8_t /*function*/, int32_t /*value*/) {}
+  // The last watched player's battle watched again.
   virtual void GmWatchBattle() {}
-  virtual void GmToggleInvisibility() {}
   // The snapshot record written beside a screenshot (kind 2 in battle, else 1).
   virtual void RecordSnapshot(const std::string& /*file*/, int32_t /*kind*/) {}
   // The own role's friend names.
@@ -330,6 +322,7 @@ class ShellPort {
   virtual void TalkPrivate(int32_t /*id*/, const std::string& /*text*/) {}
   virtual void TalkSpecial(const std::string& /*text*/) {}
   virtual void SendTalkToIds(const std::vector<int32_t>& /*ids*/, const std::string& /*text*/) {}
+  // A game master whose own id is one of the configured game-master role ids.
   virtual bool IsGmRole() const { return false; }
   // The stage controller's spar-waiting flag.
   virtual void SetSparWaiting() {}
@@ -349,22 +342,8 @@ class ShellPort {
   // The password confirmation window in mode 8 (server transfer).
   virtual void ConfirmServerTransfer() {}
 
-  virtual uint8_t DragonBeastLevel() const { return 0; }
   // The server's flag that keeps the tool windows from drawing.
   virtual bool ToolUseBlocked() const { return false; }
-
-  // The stage controller's weapon records by weapon number: the upgradable weapons of the
-  // forged gear, or the raised weapons of 15901-15906. False when none has the number.
-  virtual bool FindWeapon(bool /*raised*/, uint16_t /*number*/, ItemInfoWeapon& /*weapon*/) const {
-    return false;
-  }
-  // The two description lines (1 or 2) of a weapon record's attribute pairs.
-  virtual std::string DescribeWeaponAttribute(const ItemInfoWeapon& /*weapon*/,
-                                              int /*line*/) const {
-    return {};
-  }
-  // The end time of the consignment of a type (1..6), as a date text; false when none runs.
-  virtual bool ConsignmentEnd(int32_t /*type*/, std::string& /*when*/) const { return false; }
 
   // ---- The system buttons' windows ----
   virtual Twb_GrBasic* SystemWindow(SysWindow /*which*/) const { return nullptr; }
@@ -374,9 +353,6 @@ class ShellPort {
   virtual bool IsUnstorableItem(uint8_t /*checkKinds*/, uint16_t /*id*/) const { return false; }
   // The display-mode window made modal again after its warning.
   virtual void DisplayModesModal() {}
-
-  // ---- The command panel, the main window and the own man ----
-  virtual bool RestrictedClient() const { return false; }
 
   // The per-role settings' stored shortcut pages; none before the settings exist.
   virtual ShortcutStore* Shortcuts() { return nullptr; }
@@ -447,4 +423,6 @@ class ShellPort {
   virtual ChatRole OwnRoleState() const { return {}; }
   // Hands an event on; true when the target took it.
   virtual bool Forward(InputTarget /*target*/, const KitInput& /*input*/) { return false; }
+  // The login's connection attempt or answer is no longer awaited.
+  virtual void EndWaiting() {}
 };

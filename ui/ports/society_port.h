@@ -257,4 +257,8 @@ class SocietyPort {
   // The organisation bid: its kind, and the price the number box gives.
   virtual void SetOrgBidKind(int32_t /*kind*/) { NotBuilt("SetOrgBidKind"); }
   virtual void SendOrgBid(bool /*confirmed*/, int32_t /*price*/) { NotBuilt("SendOrgBid"); }
+  // The child window on its kept-materials page, made when it does not exist yet.
+  virtual void OpenMaterialPage() { NotBuilt("OpenMaterialPage"); }
+  // A battle begins: the flower-giving and sky-lantern windows hide.
+  virtual void HideWindowsForBattle() { NotBuilt("HideWindowsForBattle"); }
 };

@@ -14,7 +14,6 @@
 #include "ui/ports/housing_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
-#include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "windows/chat/colours.h"
 #include "windows/items/item_info_records.h"
@@ -481,8 +480,7 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
                                            "『星系』圣兽专用", "圣兽专用"};
   if (food >= 8001 && food <= 8004) Put(*Refusal, kBeastFood[food - 8001], colour::kRed);
   std::string when;
-  if (InRange(item.Id(), 37186, 37191) &&
-      Reach<ShellPort>().ConsignmentEnd(item.Id() - 37185, when)) {
+  if (InRange(item.Id(), 37186, 37191) && ConsignmentEnd(item.Id() - 37185, when)) {
     Put(*Refusal, "托管结束时间" + when, colour::kRed);
   }
   SetHeight(kHeight);
@@ -491,7 +489,7 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
 void Twb_ItemInfoForm::ForgedGear(const ItemDef& item) {
   const uint16_t id = item.Id();
   ItemInfoWeapon weapon;
-  const bool found = Reach<ShellPort>().FindWeapon(IsRaisedWeapon(id), ItemValue, weapon);
+  const bool found = FindWeapon(IsRaisedWeapon(id), ItemValue, weapon);
   if (!found && !Reach<TradePort>().OnlineSlotMachineOpen()) {
     // Only the title, the picture and the description.
     const std::string title = Title->Caption;
@@ -537,9 +535,9 @@ void Twb_ItemInfoForm::ForgedLines(const ItemDef& item, const ItemInfoWeapon* we
   Put(*Extra[5], "重量 " + std::to_string(item.Weight()), colour::kWhite);
   if (!weapon) return;
   Extra[0]->SetTop(Height - 80);
-  Put(*Extra[0], Reach<ShellPort>().DescribeWeaponAttribute(*weapon, 1), colour::kGreen);
+  Put(*Extra[0], DescribeWeaponAttribute(*weapon, 1), colour::kGreen);
   LeftLines[0]->SetTop(Height - 60);
-  Put(*LeftLines[0], Reach<ShellPort>().DescribeWeaponAttribute(*weapon, 2), colour::kGreen);
+  Put(*LeftLines[0], DescribeWeaponAttribute(*weapon, 2), colour::kGreen);
   const bool flagged = raised ? (weapon->flags & 2) != 0 : (weapon->flags & 1) != 0;
   if (flagged) {
     Extra[7]->SetBounds(90, 250, Extra[7]->Width, kLabelHeight);

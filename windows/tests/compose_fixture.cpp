@@ -28,8 +28,8 @@ void ComposeTest::SetUp() {
   ItemUseTest::SetUp();
   savedRoot_ = DataRoot;
   DataRoot = dir_.Path();
-  compose_ =
-      &LayerAnswer<RolePort, ChatPort, ShellPort, EventsPort>(std::make_unique<FakeComposeLink>());
+  compose_ = &LayerAnswer<RolePort, ChatPort, ShellPort, EventsPort, SeaPort>(
+      std::make_unique<FakeComposeLink>());
   role_->shen = 100;
   Practising = false;
 }

@@ -12,6 +12,7 @@
 #include "tests/support/temp_dir.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/role_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/compose/special_armor.h"
@@ -21,7 +22,8 @@
 struct FakeComposeLink final : public RolePort,
                                public ChatPort,
                                public ShellPort,
-                               public EventsPort {
+                               public EventsPort,
+                               public SeaPort {
   int32_t MaterialStoreCount(uint16_t id) const override;
   std::vector<SpecialItemRecord> SpecialRecords(bool weapons) const override {
     return weapons ? weaponRecords : armourRecords;

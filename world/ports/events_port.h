@@ -129,6 +129,8 @@ class EventsPort {
 
   // ---- The event pack's script calls ----
   virtual void RunEvent(int32_t /*event*/, void* /*source*/) { NotBuilt("RunEvent"); }
+  // A game master runs an event by its number, without its condition and status tests.
+  virtual void RunEventByNumber(int32_t /*event*/) { NotBuilt("RunEventByNumber"); }
   virtual std::string GetText(int32_t /*textId*/) {
     NotBuilt("GetText");
     return std::string();

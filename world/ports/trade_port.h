@@ -326,4 +326,6 @@ class TradePort {
   virtual void ShowNumGiftForm() { NotBuilt("ShowNumGiftForm"); }
   virtual void OpenBallChoice() { NotBuilt("OpenBallChoice"); }
   virtual void OpenMallStore() { NotBuilt("OpenMallStore"); }
+  // The player's option for the lottery's draw animation.
+  virtual bool DrawAnimationOn() const { return false; }
 };

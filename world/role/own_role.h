@@ -573,6 +573,8 @@ class Twb_Role {
   uint16_t toolItemId = 0;
   uint32_t combatExp = 0;
   uint32_t money = 0;
+  // The points balance the server reports; the message log shows it on request.
+  int32_t pointsBalance = 0;
   uint32_t fame = 0;
   uint32_t worldExp = 0;
   uint32_t attr252 = 0;

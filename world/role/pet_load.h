@@ -33,6 +33,9 @@ struct PetLoad {
   // The entries of the last put-on-pet and take-back requests, kept when they are sent until
   // the server answers.
   std::vector<PetItemEntry> pendingGiven, pendingTaken;
+  // The text of the last pet life-skill order (a name, or the item records given), kept for
+  // the server's answer.
+  std::string pendingLifeSkillText;
   uint32_t errandStart = 0;  // frame clock of the last errand's start
   // Set by the windows while they exist: the backpack counts in the open bank's load, or by
   // the pet's mark while the life-skill window is open.

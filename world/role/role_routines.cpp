@@ -117,13 +117,8 @@ const char* AttributeName(uint8_t kind) {
 
 std::string AttrText(const AttributeRecord* record, int32_t attribute) {
   if (!record || (attribute != 1 && attribute != 2)) return kAttrUnset;
-  const uint8_t kind = attribute == 1 ? record->kind1 : record->kind2;
-  const int32_t amount = attribute == 1 ? record->amount1 : record->amount2;
-  const char* name = AttributeName(kind);
-  if (!name) return kAttrUnset;
-  std::string text = std::string("属性:") + name;
-  if (kind == kArtAttribute) text += " (" + Reach<SkillsPort>().ArtName(record->art) + ")";
-  return text + " +" + std::to_string(amount);
+  return attribute == 1 ? AttributePairText(record->kind1, record->amount1, record->art)
+                        : AttributePairText(record->kind2, record->amount2, record->art);
 }
 
 template <size_t N>
@@ -165,6 +160,14 @@ std::string ShuffleNumberText(int32_t n, int32_t mode) {
     text += number;
   }
   return text;
+}
+
+std::string AttributePairText(uint8_t kind, int32_t amount, uint16_t art) {
+  const char* name = AttributeName(kind);
+  if (!name) return kAttrUnset;
+  std::string text = std::string("属性:") + name;
+  if (kind == kArtAttribute) text += " (" + Reach<SkillsPort>().ArtName(art) + ")";
+  return text + " +" + std::to_string(amount);
 }
 
 std::string EquipAttrText(int32_t record, int32_t attribute) {

@@ -23,6 +23,8 @@ std::string ShuffleNumberText(int32_t n, int32_t mode);
 // record (1..40): "属性:" with the kind's name and amount; "尚未设定武器属性" for a kind
 // without a name or a record outside the table.
 std::string EquipAttrText(int32_t record, int32_t attribute);
+// The same text of one (kind, amount) pair, the art naming the kind-11 attribute's art.
+std::string AttributePairText(uint8_t kind, int32_t amount, uint16_t art);
 std::string WeaponAttrText(int32_t record, int32_t attribute);
 // After worn equipment is confirmed: the weapon's record with a kind-11 attribute and no art
 // chosen opens selection list 23 with the record's value.

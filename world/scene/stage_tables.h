@@ -13,13 +13,17 @@
 #include "world/ports/events_port.h"
 
 // A weapon record: its weapon number (the value of the weapon piece), the weapon's item id, the
-// weapon type byte of a raised weapon, the two attribute codes with their levels and the art
-// bound to the weapon (0 none).
+// weapon type byte of a raised weapon, its flags (an upgradable weapon's bit 0: the
+// indestructible crystal; a raised weapon's bit 1: the restoring powder used), the two attribute
+// codes with their levels, the durability with its maximum, the base strength and the art bound
+// to the weapon (0 none).
 struct WeaponRecord {
   uint16_t weaponNumber = 0;
   uint16_t itemId = 0;
   uint8_t weaponType = 0;
+  uint8_t flags = 0;
   uint8_t code1 = 0, level1 = 0, code2 = 0, level2 = 0;
+  uint16_t durability = 0, maxDurability = 0, baseStrength = 0;
   uint16_t art = 0;
 };
 

@@ -14,7 +14,6 @@
 #include "net/requests_lottery.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
-#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -200,7 +199,7 @@ void LottoDrawResult(FamilyBody& body) {
   const LottoNumbers numbers = ReadNumbers(body);
   const uint8_t special = body.Byte();
   if (period == Reach<TradePort>().CurrentPeriod()) Reach<TradePort>().MarkDrawn(numbers, special);
-  if (Reach<ShellPort>().DrawAnimationOn() && !BattleState) {
+  if (Reach<TradePort>().DrawAnimationOn() && !BattleState) {
     if (auto* sender = LotterySender()) sender->SendLotteryBuy(period);
     return Reach<TradePort>().StartDrawAnimation(period, numbers, special);
   }

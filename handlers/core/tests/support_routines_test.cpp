@@ -23,6 +23,7 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
 #include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-class ClosingWindows : public EventsPort, public ShellPort, public TradePort, public WarPort {
+class ClosingWindows : public EventsPort, public SocietyPort, public TradePort, public WarPort {
  public:
   explicit ClosingWindows(Strings& calls) : calls_(calls) {}
   void CloseWorkWindows() override { calls_.push_back("CloseWorkWindows"); }
@@ -68,7 +69,7 @@ class SupportTest : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    windows = &LayerAnswer<EventsPort, ShellPort, TradePort, WarPort>(
+    windows = &LayerAnswer<EventsPort, SocietyPort, TradePort, WarPort>(
         std::make_unique<ClosingWindows>(record.calls));
     skills = &LayerAnswer<SkillsPort>(std::make_unique<TrainingSkills>());
   }

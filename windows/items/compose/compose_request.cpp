@@ -13,7 +13,7 @@
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/role_port.h"
-#include "ui/ports/shell_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
@@ -189,7 +189,7 @@ void TRusk_ComChooseForm2::ComposeClicked() {
     for (int32_t e = 4 * j + 1; e <= 4 * j + 4; ++e)
       full = full && Reach<ChatPort>().BeastEntry(e) != 0;
     if (full) return void(Refuse("「超过数量上限」"));
-    if (Reach<ShellPort>().DragonBeastLevel() < j) return void(Refuse("蛟龙圣兽等级不足"));
+    if (Reach<SeaPort>().DragonBeastLevel() < j) return void(Refuse("蛟龙圣兽等级不足"));
   }
   if (!HasComposeSpirit()) return void(Refuse("(神不足)脑中一片混乱..."));
   const TRusk_ComPos& table = EnsureRecipeTable();

@@ -24,6 +24,7 @@
 #include "world/role/own_role.h"
 #include "world/role/role_answers.h"
 #include "world/scene/client_switches.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 
@@ -35,15 +36,6 @@ class FakeSources : public SkillsPort,
                     public ChatPort,
                     public ShellPort {
  public:
-  bool FindWeapon(bool raised, uint16_t number, ItemInfoWeapon& weapon) const override {
-    const auto found = weapons.find({raised, number});
-    if (found == weapons.end()) return false;
-    weapon = found->second;
-    return true;
-  }
-  std::string DescribeWeaponAttribute(const ItemInfoWeapon&, int line) const override {
-    return "pair line " + std::to_string(line);
-  }
   uint16_t BasicSkillLevel(uint32_t index) const override { return index == 8 ? poisonLevel : 0; }
   uint16_t ReadingLevel() const override { return reading; }
   std::string SkillName(uint16_t skill) const override { return "art" + std::to_string(skill); }
@@ -54,7 +46,6 @@ class FakeSources : public SkillsPort,
     return true;
   }
 
-  std::map<std::pair<bool, uint16_t>, ItemInfoWeapon> weapons;
   uint16_t poisonLevel = 0;
   uint16_t reading = 0;
   int32_t onlinePlayer = 0;
@@ -213,13 +204,15 @@ TEST_F(ItemInfoTest, ForgedGearWithoutItsRecordShowsOnlyTitlePictureAndDescripti
     }
   }
 
-  ItemInfoWeapon weapon;
-  weapon.pairs = {{{16, 2}, {15, 3}}};
+  // The stage controller's upgradable weapon number 77, in its third record.
+  StageItemTables& tables = StageTables.Create();
+  WeaponRecord& weapon = tables.upgradableWeapons[3];
+  weapon.weaponNumber = 77;
+  weapon.code1 = 16, weapon.level1 = 2, weapon.code2 = 15, weapon.level2 = 3;
   weapon.durability = 900;
   weapon.maxDurability = 1000;
   weapon.baseStrength = 40;
   weapon.flags = 1;
-  sources_->weapons[{false, 77}] = weapon;
   Show(11180, 77, 10);
   EXPECT_EQ(form_->Extra[4]->Caption, "武器强度   +190");
   EXPECT_EQ(form_->Extra[6]->Caption, "防具强度   +100");
@@ -228,14 +221,13 @@ TEST_F(ItemInfoTest, ForgedGearWithoutItsRecordShowsOnlyTitlePictureAndDescripti
   EXPECT_EQ(form_->Extra[2]->Top, 187);
   EXPECT_EQ(form_->Extra[5]->Top, 168);
   EXPECT_EQ(form_->Extra[7]->Caption, "无毁水晶效果存在");
-  EXPECT_EQ(form_->Extra[0]->Caption, "pair line 1");
-  EXPECT_EQ(form_->LeftLines[0]->Caption, "pair line 2");
+  EXPECT_EQ(form_->Extra[0]->Caption, "属性:防 +2");
+  EXPECT_EQ(form_->LeftLines[0]->Caption, "属性:攻 +3");
   EXPECT_EQ(form_->Extra[5]->Caption, "重量 3");
 
-  weapon.pairs = {{{15, 1}, {2, 9}}};  // no armour pair
+  weapon.code1 = 15, weapon.level1 = 1, weapon.code2 = 2, weapon.level2 = 9;  // no armour pair
   weapon.durability = 1000;
   weapon.flags = 2;
-  sources_->weapons[{false, 77}] = weapon;
   Show(11180, 77, 10);
   EXPECT_EQ(form_->Extra[4]->Caption, "武器强度   +90");
   EXPECT_EQ(form_->Extra[6]->Caption, "");
@@ -245,11 +237,39 @@ TEST_F(ItemInfoTest, ForgedGearWithoutItsRecordShowsOnlyTitlePictureAndDescripti
   EXPECT_EQ(form_->Extra[7]->Caption, "");  // bit 1 marks only the raised weapons
 
   Add(15903, "raised", 1);
-  weapon.type = 3;
-  sources_->weapons[{true, 5}] = weapon;
+  WeaponRecord& raised = tables.raisedWeapons[2];
+  raised = weapon;
+  raised.weaponNumber = 5;
+  raised.weaponType = 3;
   Show(15903, 5, 0);
   EXPECT_EQ(form_->Title->Caption, "湛蓝长矛");
   EXPECT_EQ(form_->Extra[7]->Caption, "已使用过还原粉");
+
+  // A piece without a weapon number names no record, not an empty one.
+  tables.upgradableWeapons[4] = {};
+  Show(11180, 0, 10);
+  EXPECT_EQ(form_->Extra[4]->Caption, "");
+}
+
+// The deity tablets 37186..37191 show when the enshrinement of their kind's deity ends.
+TEST_F(ItemInfoTest, ADeityTabletShowsWhenItsEnshrinementEnds) {
+  Add(37188, "tablet", 1);
+  StageItemTables& tables = StageTables.Create();
+  tables.guardians[2].kind = 3;
+  tables.guardians[2].depositTime = 46000.5;  // 2025-12-09 12:00
+  Show(37188, 0, 0);
+  EXPECT_EQ(form_->Refusal->Caption, "托管结束时间2025-12-9 12:00:00");
+  struct Case {
+    uint8_t kind;
+    double time;
+  };
+  // Another kind, a deity not enshrined, and a time no calendar holds: nothing more shown.
+  for (const Case& c : {Case{4, 46000.5}, Case{3, 0}, Case{3, 1e12}}) {
+    tables.guardians[2].kind = c.kind;
+    tables.guardians[2].depositTime = c.time;
+    Show(37188, 0, 0);
+    EXPECT_EQ(form_->Refusal->Caption, "") << int(c.kind) << " " << c.time;
+  }
 }
 
 TEST_F(ItemInfoTest, PackedValuesOfSpecialGear) {

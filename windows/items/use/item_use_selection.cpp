@@ -14,7 +14,6 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/role_port.h"
-#include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/list_companions.h"
@@ -186,8 +185,9 @@ FamilyAnswer FillAncientAttributes() {
     ItemInfoWeapon weapon;
     weapon.pairs = {
         {{record.kind1, uint8_t(record.amount1)}, {record.kind2, uint8_t(record.amount2)}}};
-    list.AddLine(Reach<ShellPort>().DescribeWeaponAttribute(weapon, 1));
-    list.AddLine(Reach<ShellPort>().DescribeWeaponAttribute(weapon, 2));
+    weapon.art = record.art;
+    list.AddLine(DescribeWeaponAttribute(weapon, 1));
+    list.AddLine(DescribeWeaponAttribute(weapon, 2));
     break;
   }
   list.OnChoose = ChooseAncientWeaponAttribute;

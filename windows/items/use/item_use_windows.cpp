@@ -11,7 +11,6 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
-#include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/text_input_form.h"
@@ -176,7 +175,7 @@ FamilyAnswer AskSunflowerManual(const UsePiece& piece) {
     refusal = "江湖历练不足";
   } else if (role.basicSkills[5].level <= 99) {
     refusal = "基本内功不足";
-  } else if (Reach<ShellPort>().RestrictedClient() || OnlineTime() <= 192000) {
+  } else if (OnlineTime() <= 192000) {
     refusal = "上线时数不足";
   }
   if (refusal) {

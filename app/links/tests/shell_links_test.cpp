@@ -1,0 +1,161 @@
+// The running client's answers for the game master's keys and window, the stage controller's quit
+// flags and the window manager's game-master fields: what the kit and the windows ask reaches
+// the model that keeps it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/account/gm_form.h"
+#include "app/links/game_links.h"
+#include "app/stage_ctrl.h"
+#include "base/globals.h"
+#include "gfx/wb_file.h"
+#include "handlers/core/login_state.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "tests/support/queued_requests.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "ui/gm_repeat.h"
+#include "ui/ports/kit_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_menu.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/client_switches.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
+
+namespace {
+
+class ShellLinksTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InstallGameLinks();
+    Commute.Create();
+    MsgSender.Create();
+    MenuHandler.Create();
+  }
+  void TearDown() override { FreeAllGlobals(); }
+};
+
+// A jail order keeps its days and leaves the last text; a command keeps its text and leaves the
+// days: Alt+Z then repeats the jail as the item command with the days as its value.
+TEST_F(ShellLinksTest, TheGmSendersKeepTheirOrderForTheRepeatKey) {
+  MsgSender->SendGmCommand(9, 8, "Newname");
+  MsgSender->SendGmJail(5, 10, 7);
+  const Twb_MenuHandler& handler = *MenuHandler;
+  EXPECT_EQ(handler.GmLastTarget, 5);
+  EXPECT_EQ(handler.GmLastFunction, 10);
+  EXPECT_EQ(handler.GmLastValue, 7);
+  EXPECT_EQ(handler.GmLastText, "Newname");
+  TakeQueuedRequests();
+  RepeatGmFunction(handler);
+  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"73 05 00 00 00 0A 07 00 01"});
+
+  MsgSender->SendGmCommand(6, 3, "");
+  EXPECT_EQ(handler.GmLastValue, 7);
+  EXPECT_EQ(handler.GmLastText, "");
+  // The escape's fight is against the window manager's one target.
+  EXPECT_EQ(Reach<KitPort>().EscapeTarget(), 6);
+}
+
+// Alt+T repeats the jump to the game-master window's jump target with the window's text.
+TEST_F(ShellLinksTest, TheGmWindowsJumpTargetAndTextGoWithACommand) {
+  EXPECT_EQ(Reach<ShellPort>().GmWindowTarget(), 0);
+  NQV_GMForm& form = GmForm.Create();
+  form.JumpTarget = 4321;
+  form.TextArgument = "ab";
+  EXPECT_EQ(Reach<ShellPort>().GmWindowTarget(), 4321);
+  Reach<ShellPort>().GmCommand(4321, 3);
+  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"73 E1 10 00 00 03 61 62"});
+}
+
+// F10's answer "map-x-y" asks the server for the place; a text that is no place asks nothing.
+TEST_F(ShellLinksTest, TheGmJumpAsksForThePlaceTyped) {
+  SceneCtrl.Create();
+  Reach<ShellPort>().GmJump("1002-x-200");
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+  Reach<ShellPort>().GmJump("1002-100-200");
+  EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"9B 39 EA 03 64 00 C8 00"});
+}
+
+// The display key and command 19 switch the map's depth layer only for the senior game masters.
+TEST_F(ShellLinksTest, TheGmDisplayKeySwitchesTheDepthLayerOfSeniorGameMasters) {
+  // The map handler opens its archives when it is made.
+  TempDir data;
+  const std::string savedRoot = DataRoot;
+  DataRoot = data.Path();
+  for (const char* archive : {"dat/WSG.dat", "dat/WSG99.dat", "pic/Scene2.mrg"})
+    data.Write(archive, MrgWriter().Build());
+  NQV_SceneHandle& scene = SceneHandle.Create();
+  DataRoot = savedRoot;
+  NpcManager.Create();
+  Twb_Role& role = wb_Role1.Create();
+  struct Case {
+    int32_t id;
+    bool switches;
+  };
+  for (const Case& c : {Case{120, false}, Case{299, false}, Case{300, true}, Case{400, true}}) {
+    role.roleId = c.id;
+    const bool before = scene.depthLayerOn;
+    Reach<ShellPort>().GmToggleDisplay();
+    EXPECT_EQ(scene.depthLayerOn != before, c.switches) << c.id;
+  }
+  const bool before = scene.depthLayerOn;
+  Reach<ShellPort>().ToggleGmDisplay(false);
+  EXPECT_EQ(scene.depthLayerOn, before);
+  Reach<ShellPort>().ToggleGmDisplay(true);
+  EXPECT_NE(scene.depthLayerOn, before);
+}
+
+// The control bar shows the scene's game-master lines to the listed roles with the switch on.
+TEST_F(ShellLinksTest, OnlyTheListedGameMasterRolesWithTheSwitchAreGmRoles) {
+  Twb_Role& role = wb_Role1.Create();
+  struct Case {
+    int32_t id;
+    uint8_t gmSwitch;
+    bool gmRole;
+  };
+  for (const Case& c : {Case{100, 1, true}, Case{100, 0, false}, Case{101, 1, false},
+                        Case{300, 1, true}, Case{10001, 1, false}}) {
+    role.roleId = c.id;
+    GmSwitch = c.gmSwitch;
+    EXPECT_EQ(Reach<ShellPort>().IsGmRole(), c.gmRole) << c.id << " " << int(c.gmSwitch);
+  }
+  GmSwitch = 0;
+}
+
+// Alt+F4 makes the quit path forget the remembered login even when an action waits to be
+// resumed; the offline practice's quit flag makes the coming disconnection the player's own.
+TEST_F(ShellLinksTest, TheQuitFlagsReachTheStageController) {
+  Twb_StageCtrl& stage = StageCtrl.Create();
+  LoginState.Create().loginWaiting = true;
+  Reach<ShellPort>().SetQuitFlag();
+  EXPECT_TRUE(stage.UserQuit);
+  EXPECT_FALSE(stage.PlayerQuit);
+  Reach<ShellPort>().SetAltF4Flag();
+  EXPECT_TRUE(stage.PlayerQuit);
+  Reach<ShellPort>().EndWaiting();
+  EXPECT_FALSE(LoginState->loginWaiting);
+}
+
+// The amusement hall ends the tool cursors' modes and leaves the others alone.
+TEST_F(ShellLinksTest, TheAmusementHallEndsOnlyTheToolCursorsModes) {
+  Twb_Cursor& cursor = Cursor.Create();
+  struct Case {
+    int32_t kind;
+    bool ended;
+  };
+  for (const Case& c : {Case{22, true}, Case{47, true}, Case{88, true}, Case{20, false}}) {
+    cursor.Kind = c.kind;
+    cursor.CommandMode = true;
+    Reach<KitPort>().EndToolModes();
+    EXPECT_EQ(!cursor.CommandMode, c.ended) << c.kind;
+  }
+}
+
+}  // namespace
