@@ -20,6 +20,7 @@
 #include "tests/support/queued_requests.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/scene_port.h"
@@ -102,7 +103,8 @@ class RecordingSceneEvents : public EventsPort,
                              public BattleStagePort,
                              public SeaPort,
                              public MenPort,
-                             public ScenePort {
+                             public ScenePort,
+                             public HousingPort {
  public:
   void CloseWorkWindows() override { Call("StopWork"); }
   void HideWindowsForBattle() override {
@@ -154,9 +156,8 @@ class MartialHandlerTest : public HandlerTest {
     net = &LayerAnswer<MenPort, SkillsPort>(std::make_unique<MartialNoticeLink>());
     RelayNotices(*net);
     windows = &LayerAnswer<SkillsPort, SeaPort>(std::make_unique<RecordingMartialWindows>());
-    events =
-        &LayerAnswer<EventsPort, ShellPort, ChatPort, BattleStagePort, SeaPort, MenPort, ScenePort>(
-            std::make_unique<RecordingSceneEvents>());
+    events = &LayerAnswer<EventsPort, ShellPort, ChatPort, BattleStagePort, SeaPort, MenPort,
+                          ScenePort, HousingPort>(std::make_unique<RecordingSceneEvents>());
   }
 
   // A player the client holds, with a name.

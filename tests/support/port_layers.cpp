@@ -27,430 +27,6 @@
 
 namespace {
 
-class EventsPortLayers final : public PortLayers<EventsPort> {
- public:
-  void OpenSacredBeastFeeding() override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
-      return layer->OpenSacredBeastFeeding();
-    return EventsPort::OpenSacredBeastFeeding();
-  }
-  void OpenFeedingReward() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenFeedingReward)))
-      return layer->OpenFeedingReward();
-    return EventsPort::OpenFeedingReward();
-  }
-  void HideTalkWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkWindow)))
-      return layer->HideTalkWindow();
-    return EventsPort::HideTalkWindow();
-  }
-  void HideTalkForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkForm)))
-      return layer->HideTalkForm();
-    return EventsPort::HideTalkForm();
-  }
-  void SetText(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetText)))
-      return layer->SetText(std::forward<const std::string&>(a0));
-    return EventsPort::SetText(std::forward<const std::string&>(a0));
-  }
-  bool TalkWindowOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::TalkWindowOpen)))
-      return layer->TalkWindowOpen();
-    return EventsPort::TalkWindowOpen();
-  }
-  void OpenTalk(uint8_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::OpenTalk)))
-      return layer->OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return EventsPort::OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  bool QuizOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::QuizOpen)))
-      return layer->QuizOpen();
-    return EventsPort::QuizOpen();
-  }
-  void StartQuiz(uint8_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::StartQuiz)))
-      return layer->StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return EventsPort::StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  void CloseQuiz() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuiz)))
-      return layer->CloseQuiz();
-    return EventsPort::CloseQuiz();
-  }
-  bool LanternsExist() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::LanternsExist)))
-      return layer->LanternsExist();
-    return EventsPort::LanternsExist();
-  }
-  void CreateLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateLanterns)))
-      return layer->CreateLanterns();
-    return EventsPort::CreateLanterns();
-  }
-  void EndLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::EndLanterns)))
-      return layer->EndLanterns();
-    return EventsPort::EndLanterns();
-  }
-  void SetLanterns(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetLanterns)))
-      return layer->SetLanterns(std::forward<const std::string&>(a0));
-    return EventsPort::SetLanterns(std::forward<const std::string&>(a0));
-  }
-  void PutOutLantern(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::PutOutLantern)))
-      return layer->PutOutLantern(std::forward<uint8_t>(a0));
-    return EventsPort::PutOutLantern(std::forward<uint8_t>(a0));
-  }
-  void SetLanternRiddle(uint8_t a0, uint16_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, uint16_t)>(&EventsPort::SetLanternRiddle)))
-      return layer->SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-    return EventsPort::SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-  }
-  uint8_t CurrentLantern() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::CurrentLantern)))
-      return layer->CurrentLantern();
-    return EventsPort::CurrentLantern();
-  }
-  void ShowAnswered(uint8_t a0, int32_t a1, uint16_t a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t, int32_t, uint16_t)>(
-            &EventsPort::ShowAnswered)))
-      return layer->ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                 std::forward<uint16_t>(a2));
-    return EventsPort::ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                    std::forward<uint16_t>(a2));
-  }
-  void CloseWorkWindows() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
-      return layer->CloseWorkWindows();
-    return EventsPort::CloseWorkWindows();
-  }
-  bool Happen1(int32_t a0, void* a1) override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)(int32_t, void*)>(&EventsPort::Happen1)))
-      return layer->Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
-    return EventsPort::Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
-  }
-  void LoadEventList(const std::vector<int32_t>& a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<int32_t>&, int32_t)>(
-            &EventsPort::LoadEventList)))
-      return layer->LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
-                                  std::forward<int32_t>(a1));
-    return EventsPort::LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
-                                     std::forward<int32_t>(a1));
-  }
-  void ClearEventBlocked() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearEventBlocked)))
-      return layer->ClearEventBlocked();
-    return EventsPort::ClearEventBlocked();
-  }
-  bool WishLanternsExist() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::WishLanternsExist)))
-      return layer->WishLanternsExist();
-    return EventsPort::WishLanternsExist();
-  }
-  void CreateWishLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateWishLanterns)))
-      return layer->CreateWishLanterns();
-    return EventsPort::CreateWishLanterns();
-  }
-  void FreeWishLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeWishLanterns)))
-      return layer->FreeWishLanterns();
-    return EventsPort::FreeWishLanterns();
-  }
-  void FreeGuessLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeGuessLanterns)))
-      return layer->FreeGuessLanterns();
-    return EventsPort::FreeGuessLanterns();
-  }
-  void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&, const std::string&)>(
-                &EventsPort::LightLantern)))
-      return layer->LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::string&>(a2));
-    return EventsPort::LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
-                                    std::forward<const std::string&>(a2));
-  }
-  void SetOwnWish() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SetOwnWish)))
-      return layer->SetOwnWish();
-    return EventsPort::SetOwnWish();
-  }
-  void OpenWishEditor(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenWishEditor)))
-      return layer->OpenWishEditor(std::forward<uint8_t>(a0));
-    return EventsPort::OpenWishEditor(std::forward<uint8_t>(a0));
-  }
-  void ShowForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowForm)))
-      return layer->ShowForm();
-    return EventsPort::ShowForm();
-  }
-  void ClearWaitRandom() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearWaitRandom)))
-      return layer->ClearWaitRandom();
-    return EventsPort::ClearWaitRandom();
-  }
-  void ShowZodiacBall(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::ShowZodiacBall)))
-      return layer->ShowZodiacBall(std::forward<uint8_t>(a0));
-    return EventsPort::ShowZodiacBall(std::forward<uint8_t>(a0));
-  }
-  void SetHolyFeedingTotal(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SetHolyFeedingTotal)))
-      return layer->SetHolyFeedingTotal(std::forward<int32_t>(a0));
-    return EventsPort::SetHolyFeedingTotal(std::forward<int32_t>(a0));
-  }
-  bool NormalFormShown() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NormalFormShown)))
-      return layer->NormalFormShown();
-    return EventsPort::NormalFormShown();
-  }
-  uint8_t NormalFormMode() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::NormalFormMode)))
-      return layer->NormalFormMode();
-    return EventsPort::NormalFormMode();
-  }
-  void ShowQuizQuestion(const std::string& a0, uint16_t a1, bool a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::string&, uint16_t, bool)>(
-            &EventsPort::ShowQuizQuestion)))
-      return layer->ShowQuizQuestion(std::forward<const std::string&>(a0),
-                                     std::forward<uint16_t>(a1), std::forward<bool>(a2));
-    return EventsPort::ShowQuizQuestion(std::forward<const std::string&>(a0),
-                                        std::forward<uint16_t>(a1), std::forward<bool>(a2));
-  }
-  void RefreshNormalForm(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::RefreshNormalForm)))
-      return layer->RefreshNormalForm(std::forward<uint8_t>(a0));
-    return EventsPort::RefreshNormalForm(std::forward<uint8_t>(a0));
-  }
-  bool CodeEntryShown() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::CodeEntryShown)))
-      return layer->CodeEntryShown();
-    return EventsPort::CodeEntryShown();
-  }
-  void SetCodeEntryValues(int32_t a0, int32_t a1, bool a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t, bool)>(
-            &EventsPort::SetCodeEntryValues)))
-      return layer->SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                       std::forward<bool>(a2));
-    return EventsPort::SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                          std::forward<bool>(a2));
-  }
-  bool ExchangeWindowShown() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::ExchangeWindowShown)))
-      return layer->ExchangeWindowShown();
-    return EventsPort::ExchangeWindowShown();
-  }
-  void CloseExchangeForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseExchangeForm)))
-      return layer->CloseExchangeForm();
-    return EventsPort::CloseExchangeForm();
-  }
-  bool CountExchangeTry() override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)()>(&EventsPort::CountExchangeTry)))
-      return layer->CountExchangeTry();
-    return EventsPort::CountExchangeTry();
-  }
-  void HappenNpcEvents(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::HappenNpcEvents)))
-      return layer->HappenNpcEvents(std::forward<uint16_t>(a0));
-    return EventsPort::HappenNpcEvents(std::forward<uint16_t>(a0));
-  }
-  void RunDieForLoveEvent() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::RunDieForLoveEvent)))
-      return layer->RunDieForLoveEvent();
-    return EventsPort::RunDieForLoveEvent();
-  }
-  void ShowCardWindow(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::ShowCardWindow)))
-      return layer->ShowCardWindow(std::forward<uint16_t>(a0));
-    return EventsPort::ShowCardWindow(std::forward<uint16_t>(a0));
-  }
-  void OpenQuizWindow(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenQuizWindow)))
-      return layer->OpenQuizWindow(std::forward<uint8_t>(a0));
-    return EventsPort::OpenQuizWindow(std::forward<uint8_t>(a0));
-  }
-  bool NpcTalkOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NpcTalkOpen)))
-      return layer->NpcTalkOpen();
-    return EventsPort::NpcTalkOpen();
-  }
-  void OpenNpcTalkOfKind(uint8_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, uint8_t)>(&EventsPort::OpenNpcTalkOfKind)))
-      return layer->OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-    return EventsPort::OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-  }
-  void ShowStatuePage(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ShowStatuePage)))
-      return layer->ShowStatuePage(std::forward<int32_t>(a0));
-    return EventsPort::ShowStatuePage(std::forward<int32_t>(a0));
-  }
-  void Happen(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::Happen)))
-      return layer->Happen(std::forward<int32_t>(a0));
-    return EventsPort::Happen(std::forward<int32_t>(a0));
-  }
-  void RunEvent(int32_t a0, void* a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t, void*)>(&EventsPort::RunEvent)))
-      return layer->RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
-    return EventsPort::RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
-  }
-  std::string GetText(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<std::string (EventsPort::*)(int32_t)>(&EventsPort::GetText)))
-      return layer->GetText(std::forward<int32_t>(a0));
-    return EventsPort::GetText(std::forward<int32_t>(a0));
-  }
-  void GameEnded(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::GameEnded)))
-      return layer->GameEnded(std::forward<int32_t>(a0));
-    return EventsPort::GameEnded(std::forward<int32_t>(a0));
-  }
-  int32_t BattleModel(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::BattleModel)))
-      return layer->BattleModel(std::forward<int32_t>(a0));
-    return EventsPort::BattleModel(std::forward<int32_t>(a0));
-  }
-  bool BattleEntryFlag(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)(int32_t)>(&EventsPort::BattleEntryFlag)))
-      return layer->BattleEntryFlag(std::forward<int32_t>(a0));
-    return EventsPort::BattleEntryFlag(std::forward<int32_t>(a0));
-  }
-  void RefreshEventObject(void* a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(void*)>(&EventsPort::RefreshEventObject)))
-      return layer->RefreshEventObject(std::forward<void*>(a0));
-    return EventsPort::RefreshEventObject(std::forward<void*>(a0));
-  }
-  int32_t EventObjectKind(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::EventObjectKind)))
-      return layer->EventObjectKind(std::forward<int32_t>(a0));
-    return EventsPort::EventObjectKind(std::forward<int32_t>(a0));
-  }
-  void TalkPages(void* a0, const std::string& a1, const std::vector<std::string>& a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(void*, const std::string&,
-                                                             const std::vector<std::string>&)>(
-            &EventsPort::TalkPages)))
-      return layer->TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                              std::forward<const std::vector<std::string>&>(a2));
-    return EventsPort::TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::vector<std::string>&>(a2));
-  }
-  void TalkQuestion(void* a0, const std::string& a1, const std::string& a2,
-                    const std::vector<std::string>& a3) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(void*, const std::string&, const std::string&,
-                                                   const std::vector<std::string>&)>(
-                &EventsPort::TalkQuestion)))
-      return layer->TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::string&>(a2),
-                                 std::forward<const std::vector<std::string>&>(a3));
-    return EventsPort::TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                    std::forward<const std::string&>(a2),
-                                    std::forward<const std::vector<std::string>&>(a3));
-  }
-  void TalkSpeakerPages(const std::vector<SpeakerPage>& a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<SpeakerPage>&)>(
-            &EventsPort::TalkSpeakerPages)))
-      return layer->TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
-    return EventsPort::TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
-  }
-  std::string TalkCurrentText() override {
-    if (auto* layer =
-            Layer(static_cast<std::string (EventsPort::*)()>(&EventsPort::TalkCurrentText)))
-      return layer->TalkCurrentText();
-    return EventsPort::TalkCurrentText();
-  }
-  void InnerPillChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::InnerPillChosen)))
-      return layer->InnerPillChosen(std::forward<int32_t>(a0));
-    return EventsPort::InnerPillChosen(std::forward<int32_t>(a0));
-  }
-  void InnerPillConvertChosen(int32_t a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t)>(
-            &EventsPort::InnerPillConvertChosen)))
-      return layer->InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return EventsPort::InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-  }
-  void ItemEffectQueryChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ItemEffectQueryChosen)))
-      return layer->ItemEffectQueryChosen(std::forward<int32_t>(a0));
-    return EventsPort::ItemEffectQueryChosen(std::forward<int32_t>(a0));
-  }
-  void SeaHeadquartersMenuChosen(int32_t a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SeaHeadquartersMenuChosen)))
-      return layer->SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
-    return EventsPort::SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
-  }
-  void HeavenlyWeaponChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::HeavenlyWeaponChosen)))
-      return layer->HeavenlyWeaponChosen(std::forward<int32_t>(a0));
-    return EventsPort::HeavenlyWeaponChosen(std::forward<int32_t>(a0));
-  }
-  void ToolGroupChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupChosen)))
-      return layer->ToolGroupChosen(std::forward<int32_t>(a0));
-    return EventsPort::ToolGroupChosen(std::forward<int32_t>(a0));
-  }
-  void ToolGroupHovered(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupHovered)))
-      return layer->ToolGroupHovered(std::forward<int32_t>(a0));
-    return EventsPort::ToolGroupHovered(std::forward<int32_t>(a0));
-  }
-  void SiegeSideChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SiegeSideChosen)))
-      return layer->SiegeSideChosen(std::forward<int32_t>(a0));
-    return EventsPort::SiegeSideChosen(std::forward<int32_t>(a0));
-  }
-  void OpenNpcTalk(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::OpenNpcTalk)))
-      return layer->OpenNpcTalk(std::forward<int32_t>(a0));
-    return EventsPort::OpenNpcTalk(std::forward<int32_t>(a0));
-  }
-  void FreeQuizWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
-      return layer->FreeQuizWindow();
-    return EventsPort::FreeQuizWindow();
-  }
-};
-
 class AssistantPortLayers final : public PortLayers<AssistantPort> {
  public:
   void StopAutoCompose() override {
@@ -1478,6 +1054,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->SendWatchManRequest();
     return ChatPort::SendWatchManRequest();
   }
+  void TakeTalkTarget(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)(int32_t)>(&ChatPort::TakeTalkTarget)))
+      return layer->TakeTalkTarget(std::forward<int32_t>(a0));
+    return ChatPort::TakeTalkTarget(std::forward<int32_t>(a0));
+  }
 };
 
 class HousingPortLayers final : public PortLayers<HousingPort> {
@@ -1996,6 +1577,35 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->ShowZoneStoreResult();
     return HousingPort::ShowZoneStoreResult();
   }
+  void WalkOwnManAtHome(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(int32_t, int32_t)>(&HousingPort::WalkOwnManAtHome)))
+      return layer->WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return HousingPort::WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void ShowMercenary(const MercenaryEntry& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(const MercenaryEntry&)>(&HousingPort::ShowMercenary)))
+      return layer->ShowMercenary(std::forward<const MercenaryEntry&>(a0));
+    return HousingPort::ShowMercenary(std::forward<const MercenaryEntry&>(a0));
+  }
+  bool IsItemNpc(const void* a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)(const void*) const>(&HousingPort::IsItemNpc)))
+      return layer->IsItemNpc(std::forward<const void*>(a0));
+    return HousingPort::IsItemNpc(std::forward<const void*>(a0));
+  }
+  void RightClickHomeObject(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(void*)>(&HousingPort::RightClickHomeObject)))
+      return layer->RightClickHomeObject(std::forward<void*>(a0));
+    return HousingPort::RightClickHomeObject(std::forward<void*>(a0));
+  }
+  void ClearPlacedObjects() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearPlacedObjects)))
+      return layer->ClearPlacedObjects();
+    return HousingPort::ClearPlacedObjects();
+  }
 };
 
 class ItemsPortLayers final : public PortLayers<ItemsPort> {
@@ -2440,6 +2050,11 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
       return layer->ShowStrongBox(std::forward<int32_t>(a0));
     return ItemsPort::ShowStrongBox(std::forward<int32_t>(a0));
   }
+  void OpenHorseNameWindow() override {
+    if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::OpenHorseNameWindow)))
+      return layer->OpenHorseNameWindow();
+    return ItemsPort::OpenHorseNameWindow();
+  }
 };
 
 class KitPortLayers final : public PortLayers<KitPort> {
@@ -2518,12 +2133,6 @@ class MenPortLayers final : public PortLayers<MenPort> {
       return layer->PartLovers(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
     return MenPort::PartLovers(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
-  void WalkOwnManAtHome(int32_t a0, int32_t a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (MenPort::*)(int32_t, int32_t)>(&MenPort::WalkOwnManAtHome)))
-      return layer->WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return MenPort::WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-  }
   void ShowTalkBubble(int32_t a0, const std::string& a1) override {
     if (auto* layer = Layer(
             static_cast<void (MenPort::*)(int32_t, const std::string&)>(&MenPort::ShowTalkBubble)))
@@ -2585,10 +2194,11 @@ class MenPortLayers final : public PortLayers<MenPort> {
       return layer->VisibleManIds(std::forward<size_t>(a0));
     return MenPort::VisibleManIds(std::forward<size_t>(a0));
   }
-  void PlayOwnManAction(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (MenPort::*)(uint8_t)>(&MenPort::PlayOwnManAction)))
-      return layer->PlayOwnManAction(std::forward<uint8_t>(a0));
-    return MenPort::PlayOwnManAction(std::forward<uint8_t>(a0));
+  void PlayOwnManAction(uint8_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (MenPort::*)(uint8_t, int32_t)>(&MenPort::PlayOwnManAction)))
+      return layer->PlayOwnManAction(std::forward<uint8_t>(a0), std::forward<int32_t>(a1));
+    return MenPort::PlayOwnManAction(std::forward<uint8_t>(a0), std::forward<int32_t>(a1));
   }
   int32_t PlayerIdByName(const std::string& a0) const override {
     if (auto* layer = Layer(
@@ -2745,11 +2355,6 @@ class MenPortLayers final : public PortLayers<MenPort> {
       return layer->InviterBusy(std::forward<int32_t>(a0));
     return MenPort::InviterBusy(std::forward<int32_t>(a0));
   }
-  bool CanJoinParty(int32_t a0) const override {
-    if (auto* layer = Layer(static_cast<bool (MenPort::*)(int32_t) const>(&MenPort::CanJoinParty)))
-      return layer->CanJoinParty(std::forward<int32_t>(a0));
-    return MenPort::CanJoinParty(std::forward<int32_t>(a0));
-  }
   void FightMonster(void* a0) override {
     if (auto* layer = Layer(static_cast<void (MenPort::*)(void*)>(&MenPort::FightMonster)))
       return layer->FightMonster(std::forward<void*>(a0));
@@ -2786,12 +2391,6 @@ class MenPortLayers final : public PortLayers<MenPort> {
     if (auto* layer = Layer(static_cast<void (MenPort::*)(int32_t)>(&MenPort::SetPortableBankSlot)))
       return layer->SetPortableBankSlot(std::forward<int32_t>(a0));
     return MenPort::SetPortableBankSlot(std::forward<int32_t>(a0));
-  }
-  void ShowMercenary(const MercenaryEntry& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (MenPort::*)(const MercenaryEntry&)>(&MenPort::ShowMercenary)))
-      return layer->ShowMercenary(std::forward<const MercenaryEntry&>(a0));
-    return MenPort::ShowMercenary(std::forward<const MercenaryEntry&>(a0));
   }
   int32_t HunterTargetValue() override {
     if (auto* layer = Layer(static_cast<int32_t (MenPort::*)()>(&MenPort::HunterTargetValue)))
@@ -3257,12 +2856,6 @@ class ScenePortLayers final : public PortLayers<ScenePort> {
       return layer->LeaveOldMap(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1));
     return ScenePort::LeaveOldMap(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1));
   }
-  void AnswerEventQuestion(bool a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (ScenePort::*)(bool)>(&ScenePort::AnswerEventQuestion)))
-      return layer->AnswerEventQuestion(std::forward<bool>(a0));
-    return ScenePort::AnswerEventQuestion(std::forward<bool>(a0));
-  }
   void AddEffect(int32_t a0, int64_t a1, int32_t a2, int32_t a3, int32_t a4) override {
     if (auto* layer =
             Layer(static_cast<void (ScenePort::*)(int32_t, int64_t, int32_t, int32_t, int32_t)>(
@@ -3284,11 +2877,6 @@ class ScenePortLayers final : public PortLayers<ScenePort> {
             static_cast<void (ScenePort::*)(uint8_t, uint32_t)>(&ScenePort::SetRestrictionFlags)))
       return layer->SetRestrictionFlags(std::forward<uint8_t>(a0), std::forward<uint32_t>(a1));
     return ScenePort::SetRestrictionFlags(std::forward<uint8_t>(a0), std::forward<uint32_t>(a1));
-  }
-  void ReshowEventTalk() override {
-    if (auto* layer = Layer(static_cast<void (ScenePort::*)()>(&ScenePort::ReshowEventTalk)))
-      return layer->ReshowEventTalk();
-    return ScenePort::ReshowEventTalk();
   }
   int32_t SceneMode() const override {
     if (auto* layer = Layer(static_cast<int32_t (ScenePort::*)() const>(&ScenePort::SceneMode)))
@@ -3321,12 +2909,6 @@ class ScenePortLayers final : public PortLayers<ScenePort> {
     if (auto* layer = Layer(static_cast<void (ScenePort::*)(void*)>(&ScenePort::ClickObject)))
       return layer->ClickObject(std::forward<void*>(a0));
     return ScenePort::ClickObject(std::forward<void*>(a0));
-  }
-  bool CartTakesClick(const void* a0) const override {
-    if (auto* layer =
-            Layer(static_cast<bool (ScenePort::*)(const void*) const>(&ScenePort::CartTakesClick)))
-      return layer->CartTakesClick(std::forward<const void*>(a0));
-    return ScenePort::CartTakesClick(std::forward<const void*>(a0));
   }
   void SetWorkPick(bool a0, uint32_t a1) override {
     if (auto* layer =
@@ -3424,12 +3006,6 @@ class ScenePortLayers final : public PortLayers<ScenePort> {
       return layer->MarkMapEffect();
     return ScenePort::MarkMapEffect();
   }
-  bool IsItemNpc(const void* a0) const override {
-    if (auto* layer =
-            Layer(static_cast<bool (ScenePort::*)(const void*) const>(&ScenePort::IsItemNpc)))
-      return layer->IsItemNpc(std::forward<const void*>(a0));
-    return ScenePort::IsItemNpc(std::forward<const void*>(a0));
-  }
   uint8_t DrawerFacing() const override {
     if (auto* layer = Layer(static_cast<uint8_t (ScenePort::*)() const>(&ScenePort::DrawerFacing)))
       return layer->DrawerFacing();
@@ -3444,21 +3020,6 @@ class ScenePortLayers final : public PortLayers<ScenePort> {
     if (auto* layer = Layer(static_cast<void (ScenePort::*)(uint8_t)>(&ScenePort::SetDrawerFacing)))
       return layer->SetDrawerFacing(std::forward<uint8_t>(a0));
     return ScenePort::SetDrawerFacing(std::forward<uint8_t>(a0));
-  }
-  bool FerryMenuOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (ScenePort::*)() const>(&ScenePort::FerryMenuOpen)))
-      return layer->FerryMenuOpen();
-    return ScenePort::FerryMenuOpen();
-  }
-  void OpenFerryMenu() override {
-    if (auto* layer = Layer(static_cast<void (ScenePort::*)()>(&ScenePort::OpenFerryMenu)))
-      return layer->OpenFerryMenu();
-    return ScenePort::OpenFerryMenu();
-  }
-  void CloseFerryMenu() override {
-    if (auto* layer = Layer(static_cast<void (ScenePort::*)()>(&ScenePort::CloseFerryMenu)))
-      return layer->CloseFerryMenu();
-    return ScenePort::CloseFerryMenu();
   }
 };
 
@@ -4100,6 +3661,26 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
             Layer(static_cast<void (SeaPort::*)(int32_t, int32_t)>(&SeaPort::OpenMainSelection)))
       return layer->OpenMainSelection(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
     return SeaPort::OpenMainSelection(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  bool FerryMenuOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::FerryMenuOpen)))
+      return layer->FerryMenuOpen();
+    return SeaPort::FerryMenuOpen();
+  }
+  void OpenFerryMenu() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::OpenFerryMenu)))
+      return layer->OpenFerryMenu();
+    return SeaPort::OpenFerryMenu();
+  }
+  void CloseFerryMenu() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::CloseFerryMenu)))
+      return layer->CloseFerryMenu();
+    return SeaPort::CloseFerryMenu();
+  }
+  void ClearProjectiles() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::ClearProjectiles)))
+      return layer->ClearProjectiles();
+    return SeaPort::ClearProjectiles();
   }
 };
 
@@ -6617,6 +6198,18 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
     return SocietyPort::SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
   }
+  void RightClickChild(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(void*)>(&SocietyPort::RightClickChild)))
+      return layer->RightClickChild(std::forward<void*>(a0));
+    return SocietyPort::RightClickChild(std::forward<void*>(a0));
+  }
+  void ClearOthersChildren() override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::ClearOthersChildren)))
+      return layer->ClearOthersChildren();
+    return SocietyPort::ClearOthersChildren();
+  }
 };
 
 class WarPortLayers final : public PortLayers<WarPort> {
@@ -6838,6 +6431,11 @@ class WarPortLayers final : public PortLayers<WarPort> {
     if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::OpenDotaStore)))
       return layer->OpenDotaStore();
     return WarPort::OpenDotaStore();
+  }
+  void ClosePopGame() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::ClosePopGame)))
+      return layer->ClosePopGame();
+    return WarPort::ClosePopGame();
   }
 };
 
@@ -7217,6 +6815,452 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
                                   std::forward<int32_t>(a2));
     return BoardGamesPort::DiceMouseMove(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
                                          std::forward<int32_t>(a2));
+  }
+  void CloseSharkRaceChildren() override {
+    if (auto* layer =
+            Layer(static_cast<void (BoardGamesPort::*)()>(&BoardGamesPort::CloseSharkRaceChildren)))
+      return layer->CloseSharkRaceChildren();
+    return BoardGamesPort::CloseSharkRaceChildren();
+  }
+};
+
+class EventsPortLayers final : public PortLayers<EventsPort> {
+ public:
+  void OpenSacredBeastFeeding() override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
+      return layer->OpenSacredBeastFeeding();
+    return EventsPort::OpenSacredBeastFeeding();
+  }
+  void OpenFeedingReward() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenFeedingReward)))
+      return layer->OpenFeedingReward();
+    return EventsPort::OpenFeedingReward();
+  }
+  void HideTalkWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkWindow)))
+      return layer->HideTalkWindow();
+    return EventsPort::HideTalkWindow();
+  }
+  void HideTalkForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkForm)))
+      return layer->HideTalkForm();
+    return EventsPort::HideTalkForm();
+  }
+  void SetText(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetText)))
+      return layer->SetText(std::forward<const std::string&>(a0));
+    return EventsPort::SetText(std::forward<const std::string&>(a0));
+  }
+  bool TalkWindowOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::TalkWindowOpen)))
+      return layer->TalkWindowOpen();
+    return EventsPort::TalkWindowOpen();
+  }
+  void OpenTalk(uint8_t a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::OpenTalk)))
+      return layer->OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return EventsPort::OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+  }
+  bool QuizOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::QuizOpen)))
+      return layer->QuizOpen();
+    return EventsPort::QuizOpen();
+  }
+  void StartQuiz(uint8_t a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::StartQuiz)))
+      return layer->StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return EventsPort::StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+  }
+  void CloseQuiz() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuiz)))
+      return layer->CloseQuiz();
+    return EventsPort::CloseQuiz();
+  }
+  bool LanternsExist() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::LanternsExist)))
+      return layer->LanternsExist();
+    return EventsPort::LanternsExist();
+  }
+  void CreateLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateLanterns)))
+      return layer->CreateLanterns();
+    return EventsPort::CreateLanterns();
+  }
+  void EndLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::EndLanterns)))
+      return layer->EndLanterns();
+    return EventsPort::EndLanterns();
+  }
+  void SetLanterns(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetLanterns)))
+      return layer->SetLanterns(std::forward<const std::string&>(a0));
+    return EventsPort::SetLanterns(std::forward<const std::string&>(a0));
+  }
+  void PutOutLantern(uint8_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::PutOutLantern)))
+      return layer->PutOutLantern(std::forward<uint8_t>(a0));
+    return EventsPort::PutOutLantern(std::forward<uint8_t>(a0));
+  }
+  void SetLanternRiddle(uint8_t a0, uint16_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, uint16_t)>(&EventsPort::SetLanternRiddle)))
+      return layer->SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+    return EventsPort::SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+  }
+  uint8_t CurrentLantern() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::CurrentLantern)))
+      return layer->CurrentLantern();
+    return EventsPort::CurrentLantern();
+  }
+  void ShowAnswered(uint8_t a0, int32_t a1, uint16_t a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t, int32_t, uint16_t)>(
+            &EventsPort::ShowAnswered)))
+      return layer->ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                 std::forward<uint16_t>(a2));
+    return EventsPort::ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                    std::forward<uint16_t>(a2));
+  }
+  void CloseWorkWindows() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
+      return layer->CloseWorkWindows();
+    return EventsPort::CloseWorkWindows();
+  }
+  bool Happen1(int32_t a0, void* a1) override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)(int32_t, void*)>(&EventsPort::Happen1)))
+      return layer->Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
+    return EventsPort::Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
+  }
+  void LoadEventList(const std::vector<int32_t>& a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<int32_t>&, int32_t)>(
+            &EventsPort::LoadEventList)))
+      return layer->LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
+                                  std::forward<int32_t>(a1));
+    return EventsPort::LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
+                                     std::forward<int32_t>(a1));
+  }
+  void ClearEventBlocked() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearEventBlocked)))
+      return layer->ClearEventBlocked();
+    return EventsPort::ClearEventBlocked();
+  }
+  bool WishLanternsExist() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::WishLanternsExist)))
+      return layer->WishLanternsExist();
+    return EventsPort::WishLanternsExist();
+  }
+  void CreateWishLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateWishLanterns)))
+      return layer->CreateWishLanterns();
+    return EventsPort::CreateWishLanterns();
+  }
+  void FreeWishLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeWishLanterns)))
+      return layer->FreeWishLanterns();
+    return EventsPort::FreeWishLanterns();
+  }
+  void FreeGuessLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeGuessLanterns)))
+      return layer->FreeGuessLanterns();
+    return EventsPort::FreeGuessLanterns();
+  }
+  void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&, const std::string&)>(
+                &EventsPort::LightLantern)))
+      return layer->LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::string&>(a2));
+    return EventsPort::LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
+                                    std::forward<const std::string&>(a2));
+  }
+  void SetOwnWish() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SetOwnWish)))
+      return layer->SetOwnWish();
+    return EventsPort::SetOwnWish();
+  }
+  void OpenWishEditor(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenWishEditor)))
+      return layer->OpenWishEditor(std::forward<uint8_t>(a0));
+    return EventsPort::OpenWishEditor(std::forward<uint8_t>(a0));
+  }
+  void ShowForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowForm)))
+      return layer->ShowForm();
+    return EventsPort::ShowForm();
+  }
+  void ClearWaitRandom() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearWaitRandom)))
+      return layer->ClearWaitRandom();
+    return EventsPort::ClearWaitRandom();
+  }
+  void ShowZodiacBall(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::ShowZodiacBall)))
+      return layer->ShowZodiacBall(std::forward<uint8_t>(a0));
+    return EventsPort::ShowZodiacBall(std::forward<uint8_t>(a0));
+  }
+  void SetHolyFeedingTotal(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SetHolyFeedingTotal)))
+      return layer->SetHolyFeedingTotal(std::forward<int32_t>(a0));
+    return EventsPort::SetHolyFeedingTotal(std::forward<int32_t>(a0));
+  }
+  bool NormalFormShown() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NormalFormShown)))
+      return layer->NormalFormShown();
+    return EventsPort::NormalFormShown();
+  }
+  uint8_t NormalFormMode() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::NormalFormMode)))
+      return layer->NormalFormMode();
+    return EventsPort::NormalFormMode();
+  }
+  void ShowQuizQuestion(const std::string& a0, uint16_t a1, bool a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::string&, uint16_t, bool)>(
+            &EventsPort::ShowQuizQuestion)))
+      return layer->ShowQuizQuestion(std::forward<const std::string&>(a0),
+                                     std::forward<uint16_t>(a1), std::forward<bool>(a2));
+    return EventsPort::ShowQuizQuestion(std::forward<const std::string&>(a0),
+                                        std::forward<uint16_t>(a1), std::forward<bool>(a2));
+  }
+  void RefreshNormalForm(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::RefreshNormalForm)))
+      return layer->RefreshNormalForm(std::forward<uint8_t>(a0));
+    return EventsPort::RefreshNormalForm(std::forward<uint8_t>(a0));
+  }
+  bool CodeEntryShown() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::CodeEntryShown)))
+      return layer->CodeEntryShown();
+    return EventsPort::CodeEntryShown();
+  }
+  void SetCodeEntryValues(int32_t a0, int32_t a1, bool a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t, bool)>(
+            &EventsPort::SetCodeEntryValues)))
+      return layer->SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<bool>(a2));
+    return EventsPort::SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                          std::forward<bool>(a2));
+  }
+  bool ExchangeWindowShown() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::ExchangeWindowShown)))
+      return layer->ExchangeWindowShown();
+    return EventsPort::ExchangeWindowShown();
+  }
+  void CloseExchangeForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseExchangeForm)))
+      return layer->CloseExchangeForm();
+    return EventsPort::CloseExchangeForm();
+  }
+  bool CountExchangeTry() override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)()>(&EventsPort::CountExchangeTry)))
+      return layer->CountExchangeTry();
+    return EventsPort::CountExchangeTry();
+  }
+  void HappenNpcEvents(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::HappenNpcEvents)))
+      return layer->HappenNpcEvents(std::forward<uint16_t>(a0));
+    return EventsPort::HappenNpcEvents(std::forward<uint16_t>(a0));
+  }
+  void RunDieForLoveEvent() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::RunDieForLoveEvent)))
+      return layer->RunDieForLoveEvent();
+    return EventsPort::RunDieForLoveEvent();
+  }
+  void ShowCardWindow(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::ShowCardWindow)))
+      return layer->ShowCardWindow(std::forward<uint16_t>(a0));
+    return EventsPort::ShowCardWindow(std::forward<uint16_t>(a0));
+  }
+  void OpenQuizWindow(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenQuizWindow)))
+      return layer->OpenQuizWindow(std::forward<uint8_t>(a0));
+    return EventsPort::OpenQuizWindow(std::forward<uint8_t>(a0));
+  }
+  bool NpcTalkOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NpcTalkOpen)))
+      return layer->NpcTalkOpen();
+    return EventsPort::NpcTalkOpen();
+  }
+  void OpenNpcTalkOfKind(uint8_t a0, uint8_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, uint8_t)>(&EventsPort::OpenNpcTalkOfKind)))
+      return layer->OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return EventsPort::OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+  }
+  void ShowStatuePage(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ShowStatuePage)))
+      return layer->ShowStatuePage(std::forward<int32_t>(a0));
+    return EventsPort::ShowStatuePage(std::forward<int32_t>(a0));
+  }
+  void Happen(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::Happen)))
+      return layer->Happen(std::forward<int32_t>(a0));
+    return EventsPort::Happen(std::forward<int32_t>(a0));
+  }
+  void RunEvent(int32_t a0, void* a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t, void*)>(&EventsPort::RunEvent)))
+      return layer->RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
+    return EventsPort::RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
+  }
+  std::string GetText(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<std::string (EventsPort::*)(int32_t)>(&EventsPort::GetText)))
+      return layer->GetText(std::forward<int32_t>(a0));
+    return EventsPort::GetText(std::forward<int32_t>(a0));
+  }
+  void GameEnded(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::GameEnded)))
+      return layer->GameEnded(std::forward<int32_t>(a0));
+    return EventsPort::GameEnded(std::forward<int32_t>(a0));
+  }
+  int32_t BattleModel(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::BattleModel)))
+      return layer->BattleModel(std::forward<int32_t>(a0));
+    return EventsPort::BattleModel(std::forward<int32_t>(a0));
+  }
+  bool BattleEntryFlag(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)(int32_t)>(&EventsPort::BattleEntryFlag)))
+      return layer->BattleEntryFlag(std::forward<int32_t>(a0));
+    return EventsPort::BattleEntryFlag(std::forward<int32_t>(a0));
+  }
+  void RefreshEventObject(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(void*)>(&EventsPort::RefreshEventObject)))
+      return layer->RefreshEventObject(std::forward<void*>(a0));
+    return EventsPort::RefreshEventObject(std::forward<void*>(a0));
+  }
+  int32_t EventObjectKind(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::EventObjectKind)))
+      return layer->EventObjectKind(std::forward<int32_t>(a0));
+    return EventsPort::EventObjectKind(std::forward<int32_t>(a0));
+  }
+  void TalkPages(void* a0, const std::string& a1, const std::vector<std::string>& a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(void*, const std::string&,
+                                                             const std::vector<std::string>&)>(
+            &EventsPort::TalkPages)))
+      return layer->TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                              std::forward<const std::vector<std::string>&>(a2));
+    return EventsPort::TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::vector<std::string>&>(a2));
+  }
+  void TalkQuestion(void* a0, const std::string& a1, const std::string& a2,
+                    const std::vector<std::string>& a3) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(void*, const std::string&, const std::string&,
+                                                   const std::vector<std::string>&)>(
+                &EventsPort::TalkQuestion)))
+      return layer->TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::string&>(a2),
+                                 std::forward<const std::vector<std::string>&>(a3));
+    return EventsPort::TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                    std::forward<const std::string&>(a2),
+                                    std::forward<const std::vector<std::string>&>(a3));
+  }
+  void TalkSpeakerPages(const std::vector<SpeakerPage>& a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<SpeakerPage>&)>(
+            &EventsPort::TalkSpeakerPages)))
+      return layer->TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
+    return EventsPort::TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
+  }
+  std::string TalkCurrentText() override {
+    if (auto* layer =
+            Layer(static_cast<std::string (EventsPort::*)()>(&EventsPort::TalkCurrentText)))
+      return layer->TalkCurrentText();
+    return EventsPort::TalkCurrentText();
+  }
+  void InnerPillChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::InnerPillChosen)))
+      return layer->InnerPillChosen(std::forward<int32_t>(a0));
+    return EventsPort::InnerPillChosen(std::forward<int32_t>(a0));
+  }
+  void InnerPillConvertChosen(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t)>(
+            &EventsPort::InnerPillConvertChosen)))
+      return layer->InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return EventsPort::InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void ItemEffectQueryChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ItemEffectQueryChosen)))
+      return layer->ItemEffectQueryChosen(std::forward<int32_t>(a0));
+    return EventsPort::ItemEffectQueryChosen(std::forward<int32_t>(a0));
+  }
+  void SeaHeadquartersMenuChosen(int32_t a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SeaHeadquartersMenuChosen)))
+      return layer->SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
+    return EventsPort::SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
+  }
+  void HeavenlyWeaponChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::HeavenlyWeaponChosen)))
+      return layer->HeavenlyWeaponChosen(std::forward<int32_t>(a0));
+    return EventsPort::HeavenlyWeaponChosen(std::forward<int32_t>(a0));
+  }
+  void ToolGroupChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupChosen)))
+      return layer->ToolGroupChosen(std::forward<int32_t>(a0));
+    return EventsPort::ToolGroupChosen(std::forward<int32_t>(a0));
+  }
+  void ToolGroupHovered(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupHovered)))
+      return layer->ToolGroupHovered(std::forward<int32_t>(a0));
+    return EventsPort::ToolGroupHovered(std::forward<int32_t>(a0));
+  }
+  void SiegeSideChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SiegeSideChosen)))
+      return layer->SiegeSideChosen(std::forward<int32_t>(a0));
+    return EventsPort::SiegeSideChosen(std::forward<int32_t>(a0));
+  }
+  void OpenNpcTalk(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::OpenNpcTalk)))
+      return layer->OpenNpcTalk(std::forward<int32_t>(a0));
+    return EventsPort::OpenNpcTalk(std::forward<int32_t>(a0));
+  }
+  void FreeQuizWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
+      return layer->FreeQuizWindow();
+    return EventsPort::FreeQuizWindow();
+  }
+  void AnswerEventQuestion(bool a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(bool)>(&EventsPort::AnswerEventQuestion)))
+      return layer->AnswerEventQuestion(std::forward<bool>(a0));
+    return EventsPort::AnswerEventQuestion(std::forward<bool>(a0));
+  }
+  void ReshowEventTalk() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ReshowEventTalk)))
+      return layer->ReshowEventTalk();
+    return EventsPort::ReshowEventTalk();
+  }
+  void ClearGuessLights() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearGuessLights)))
+      return layer->ClearGuessLights();
+    return EventsPort::ClearGuessLights();
   }
 };
 
@@ -8075,11 +8119,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
 }  // namespace
 
 template <>
-void PushLayer<EventsPort>(std::shared_ptr<EventsPort> layer) {
-  Push<EventsPortLayers>(std::move(layer));
-}
-
-template <>
 void PushLayer<AssistantPort>(std::shared_ptr<AssistantPort> layer) {
   Push<AssistantPortLayers>(std::move(layer));
 }
@@ -8162,6 +8201,11 @@ void PushLayer<WarPort>(std::shared_ptr<WarPort> layer) {
 template <>
 void PushLayer<BoardGamesPort>(std::shared_ptr<BoardGamesPort> layer) {
   Push<BoardGamesPortLayers>(std::move(layer));
+}
+
+template <>
+void PushLayer<EventsPort>(std::shared_ptr<EventsPort> layer) {
+  Push<EventsPortLayers>(std::move(layer));
 }
 
 template <>

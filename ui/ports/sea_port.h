@@ -232,4 +232,10 @@ class SeaPort {
     return false;
   }
   virtual void OpenMainSelection(int32_t /*a*/, int32_t /*b*/) { NotBuilt("OpenMainSelection"); }
+  // The ferry menu, open while the own role rides a ferry; closing it shows the control bar.
+  virtual bool FerryMenuOpen() const { return false; }
+  virtual void OpenFerryMenu() {}
+  virtual void CloseFerryMenu() {}
+  // A change of map clears the flying projectiles.
+  virtual void ClearProjectiles() { NotBuilt("ClearProjectiles"); }
 };

@@ -257,4 +257,8 @@ class SocietyPort {
   // The organisation bid: its kind, and the price the number box gives.
   virtual void SetOrgBidKind(int32_t /*kind*/) { NotBuilt("SetOrgBidKind"); }
   virtual void SendOrgBid(bool /*confirmed*/, int32_t /*price*/) { NotBuilt("SendOrgBid"); }
+  // A child character right-clicked.
+  virtual void RightClickChild(void* /*child*/) { NotBuilt("RightClickChild"); }
+  // A change of map clears the children of others.
+  virtual void ClearOthersChildren() { NotBuilt("ClearOthersChildren"); }
 };
