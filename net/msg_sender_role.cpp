@@ -55,7 +55,7 @@ void RoleRequests::SendManAction(int32_t targetId, int32_t button) {
   request.Int(targetId).Byte(action);
   for (int32_t id : Reach<MenPort>().VisibleManIds(255)) request.Int(id);
   QueueRequest(std::move(request.str()));
-  if (targetId != Reach<MenPort>().OwnMan().id) Reach<MenPort>().PlayOwnManAction(action);
+  if (targetId != Reach<MenPort>().OwnMan().id) Reach<MenPort>().PlayOwnManAction(action, targetId);
 }
 
 void RoleRequests::SendNickname(std::string_view nickname) {

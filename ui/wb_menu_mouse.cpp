@@ -18,6 +18,7 @@
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
@@ -421,8 +422,6 @@ void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
         if (SceneMode(scene) == 8) Reach<ScenePort>().ClickObject(object);
         break;
       case SceneObjectKind::kCart:
-        if (Reach<ScenePort>().CartTakesClick(object)) Reach<ScenePort>().ClickObject(object);
-        break;
       case SceneObjectKind::kCarriage:
       case SceneObjectKind::kPet:
       case SceneObjectKind::kHqObject:
@@ -514,10 +513,10 @@ bool Twb_MenuHandler::RightPress(TShiftState shift, int32_t x, int32_t y) {
     over->RightMouseDown(shift, x, y);
   } else if (object) {
     const SceneObjectKind kind = Reach<ScenePort>().SceneObjectKindOf(object);
-    const bool horse = kind == SceneObjectKind::kHorse && !scene.interactionLocked && !Modal;
-    if (kind == SceneObjectKind::kHomeObject || kind == SceneObjectKind::kChild || horse) {
+    if (kind == SceneObjectKind::kHomeObject) Reach<HousingPort>().RightClickHomeObject(object);
+    if (kind == SceneObjectKind::kChild) Reach<SocietyPort>().RightClickChild(object);
+    if (kind == SceneObjectKind::kHorse && !scene.interactionLocked && !Modal)
       Reach<MenPort>().RightClickObject(object);
-    }
   } else if (Cursor) {
     Cursor->RepeatLast();
   }

@@ -18,6 +18,7 @@
 #include "net/requests_recreation.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/scene_port.h"
@@ -27,6 +28,7 @@
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/events/event_display.h"
 #include "world/scene/map/map_ctrl.h"
@@ -216,7 +218,7 @@ void HandleScenePoint(const std::string& payload) {
       break;
     case 6:
     case 8:
-      Reach<MenPort>().WalkOwnManAtHome(x, y);
+      Reach<HousingPort>().WalkOwnManAtHome(x, y);
       break;
     default:
       break;
@@ -226,8 +228,8 @@ void HandleScenePoint(const std::string& payload) {
 void HandleEventAnswer(const std::string& payload) {
   MsgFieldReader body(payload);
   const uint8_t answer = body.Byte();
-  if (answer == 1) Reach<ScenePort>().AnswerEventQuestion(true);
-  if (answer == 2 || answer == 3) Reach<ScenePort>().AnswerEventQuestion(false);
+  if (answer == 1) Reach<EventsPort>().AnswerEventQuestion(true);
+  if (answer == 2 || answer == 3) Reach<EventsPort>().AnswerEventQuestion(false);
 }
 
 void HandleMapMarks(const std::string& payload) {

@@ -20,6 +20,7 @@
 #include "tests/support/queued_requests.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/scene_port.h"
@@ -104,7 +105,8 @@ class RecordingSceneEvents : public EventsPort,
                              public SeaPort,
                              public MenPort,
                              public ScenePort,
-                             public SocietyPort {
+                             public SocietyPort,
+                             public HousingPort {
  public:
   void CloseWorkWindows() override { Call("StopWork"); }
   void HideWindowsForBattle() override {
@@ -156,8 +158,9 @@ class MartialHandlerTest : public HandlerTest {
     net = &LayerAnswer<MenPort, SkillsPort>(std::make_unique<MartialNoticeLink>());
     RelayNotices(*net);
     windows = &LayerAnswer<SkillsPort, SeaPort>(std::make_unique<RecordingMartialWindows>());
-    events = &LayerAnswer<EventsPort, ShellPort, ChatPort, BattleStagePort, SeaPort, MenPort,
-                          ScenePort, SocietyPort>(std::make_unique<RecordingSceneEvents>());
+    events =
+        &LayerAnswer<EventsPort, ShellPort, ChatPort, BattleStagePort, SeaPort, MenPort, ScenePort,
+                     SocietyPort, HousingPort>(std::make_unique<RecordingSceneEvents>());
   }
 
   // A player the client holds, with a name.

@@ -62,7 +62,7 @@ struct TestLink : public MenPort,
   std::vector<int32_t> VisibleManIds(size_t limit) const override {
     return {visible.begin(), visible.begin() + std::min(limit, visible.size())};
   }
-  void PlayOwnManAction(uint8_t action) override { actions.push_back(action); }
+  void PlayOwnManAction(uint8_t action, int32_t) override { actions.push_back(action); }
   uint8_t SkillFlag(uint16_t skill, uint8_t flag) const override {
     for (const auto& [s, f] : skillFlags) {
       if (s == skill) return f;

@@ -1065,6 +1065,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->SendWatchManRequest();
     return ChatPort::SendWatchManRequest();
   }
+  void TakeTalkTarget(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)(int32_t)>(&ChatPort::TakeTalkTarget)))
+      return layer->TakeTalkTarget(std::forward<int32_t>(a0));
+    return ChatPort::TakeTalkTarget(std::forward<int32_t>(a0));
+  }
 };
 
 class HousingPortLayers final : public PortLayers<HousingPort> {
@@ -1589,6 +1594,35 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->HideServiceWindowsForBattle();
     return HousingPort::HideServiceWindowsForBattle();
   }
+  void WalkOwnManAtHome(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(int32_t, int32_t)>(&HousingPort::WalkOwnManAtHome)))
+      return layer->WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return HousingPort::WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void ShowMercenary(const MercenaryEntry& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(const MercenaryEntry&)>(&HousingPort::ShowMercenary)))
+      return layer->ShowMercenary(std::forward<const MercenaryEntry&>(a0));
+    return HousingPort::ShowMercenary(std::forward<const MercenaryEntry&>(a0));
+  }
+  bool IsItemNpc(const void* a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)(const void*) const>(&HousingPort::IsItemNpc)))
+      return layer->IsItemNpc(std::forward<const void*>(a0));
+    return HousingPort::IsItemNpc(std::forward<const void*>(a0));
+  }
+  void RightClickHomeObject(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(void*)>(&HousingPort::RightClickHomeObject)))
+      return layer->RightClickHomeObject(std::forward<void*>(a0));
+    return HousingPort::RightClickHomeObject(std::forward<void*>(a0));
+  }
+  void ClearPlacedObjects() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearPlacedObjects)))
+      return layer->ClearPlacedObjects();
+    return HousingPort::ClearPlacedObjects();
+  }
 };
 
 class ItemsPortLayers final : public PortLayers<ItemsPort> {
@@ -2033,6 +2067,11 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
       return layer->ShowStrongBox(std::forward<int32_t>(a0));
     return ItemsPort::ShowStrongBox(std::forward<int32_t>(a0));
   }
+  void OpenHorseNameWindow() override {
+    if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::OpenHorseNameWindow)))
+      return layer->OpenHorseNameWindow();
+    return ItemsPort::OpenHorseNameWindow();
+  }
 };
 
 class KitPortLayers final : public PortLayers<KitPort> {
@@ -2103,12 +2142,6 @@ class MenPortLayers final : public PortLayers<MenPort> {
       return layer->PartLovers(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
     return MenPort::PartLovers(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
-  void WalkOwnManAtHome(int32_t a0, int32_t a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (MenPort::*)(int32_t, int32_t)>(&MenPort::WalkOwnManAtHome)))
-      return layer->WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return MenPort::WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-  }
   void ShowTalkBubble(int32_t a0, const std::string& a1) override {
     if (auto* layer = Layer(
             static_cast<void (MenPort::*)(int32_t, const std::string&)>(&MenPort::ShowTalkBubble)))
@@ -2170,10 +2203,11 @@ class MenPortLayers final : public PortLayers<MenPort> {
       return layer->VisibleManIds(std::forward<size_t>(a0));
     return MenPort::VisibleManIds(std::forward<size_t>(a0));
   }
-  void PlayOwnManAction(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (MenPort::*)(uint8_t)>(&MenPort::PlayOwnManAction)))
-      return layer->PlayOwnManAction(std::forward<uint8_t>(a0));
-    return MenPort::PlayOwnManAction(std::forward<uint8_t>(a0));
+  void PlayOwnManAction(uint8_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (MenPort::*)(uint8_t, int32_t)>(&MenPort::PlayOwnManAction)))
+      return layer->PlayOwnManAction(std::forward<uint8_t>(a0), std::forward<int32_t>(a1));
+    return MenPort::PlayOwnManAction(std::forward<uint8_t>(a0), std::forward<int32_t>(a1));
   }
   int32_t PlayerIdByName(const std::string& a0) const override {
     if (auto* layer = Layer(
@@ -2330,11 +2364,6 @@ class MenPortLayers final : public PortLayers<MenPort> {
       return layer->InviterBusy(std::forward<int32_t>(a0));
     return MenPort::InviterBusy(std::forward<int32_t>(a0));
   }
-  bool CanJoinParty(int32_t a0) const override {
-    if (auto* layer = Layer(static_cast<bool (MenPort::*)(int32_t) const>(&MenPort::CanJoinParty)))
-      return layer->CanJoinParty(std::forward<int32_t>(a0));
-    return MenPort::CanJoinParty(std::forward<int32_t>(a0));
-  }
   void FightMonster(void* a0) override {
     if (auto* layer = Layer(static_cast<void (MenPort::*)(void*)>(&MenPort::FightMonster)))
       return layer->FightMonster(std::forward<void*>(a0));
@@ -2371,12 +2400,6 @@ class MenPortLayers final : public PortLayers<MenPort> {
     if (auto* layer = Layer(static_cast<void (MenPort::*)(int32_t)>(&MenPort::SetPortableBankSlot)))
       return layer->SetPortableBankSlot(std::forward<int32_t>(a0));
     return MenPort::SetPortableBankSlot(std::forward<int32_t>(a0));
-  }
-  void ShowMercenary(const MercenaryEntry& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (MenPort::*)(const MercenaryEntry&)>(&MenPort::ShowMercenary)))
-      return layer->ShowMercenary(std::forward<const MercenaryEntry&>(a0));
-    return MenPort::ShowMercenary(std::forward<const MercenaryEntry&>(a0));
   }
   int32_t HunterTargetValue() override {
     if (auto* layer = Layer(static_cast<int32_t (MenPort::*)()>(&MenPort::HunterTargetValue)))
@@ -2845,12 +2868,6 @@ class ScenePortLayers final : public PortLayers<ScenePort> {
       return layer->LeaveOldMap(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1));
     return ScenePort::LeaveOldMap(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1));
   }
-  void AnswerEventQuestion(bool a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (ScenePort::*)(bool)>(&ScenePort::AnswerEventQuestion)))
-      return layer->AnswerEventQuestion(std::forward<bool>(a0));
-    return ScenePort::AnswerEventQuestion(std::forward<bool>(a0));
-  }
   void AddEffect(int32_t a0, int64_t a1, int32_t a2, int32_t a3, int32_t a4) override {
     if (auto* layer =
             Layer(static_cast<void (ScenePort::*)(int32_t, int64_t, int32_t, int32_t, int32_t)>(
@@ -2872,11 +2889,6 @@ class ScenePortLayers final : public PortLayers<ScenePort> {
             static_cast<void (ScenePort::*)(uint8_t, uint32_t)>(&ScenePort::SetRestrictionFlags)))
       return layer->SetRestrictionFlags(std::forward<uint8_t>(a0), std::forward<uint32_t>(a1));
     return ScenePort::SetRestrictionFlags(std::forward<uint8_t>(a0), std::forward<uint32_t>(a1));
-  }
-  void ReshowEventTalk() override {
-    if (auto* layer = Layer(static_cast<void (ScenePort::*)()>(&ScenePort::ReshowEventTalk)))
-      return layer->ReshowEventTalk();
-    return ScenePort::ReshowEventTalk();
   }
   int32_t SceneMode() const override {
     if (auto* layer = Layer(static_cast<int32_t (ScenePort::*)() const>(&ScenePort::SceneMode)))
@@ -2909,12 +2921,6 @@ class ScenePortLayers final : public PortLayers<ScenePort> {
     if (auto* layer = Layer(static_cast<void (ScenePort::*)(void*)>(&ScenePort::ClickObject)))
       return layer->ClickObject(std::forward<void*>(a0));
     return ScenePort::ClickObject(std::forward<void*>(a0));
-  }
-  bool CartTakesClick(const void* a0) const override {
-    if (auto* layer =
-            Layer(static_cast<bool (ScenePort::*)(const void*) const>(&ScenePort::CartTakesClick)))
-      return layer->CartTakesClick(std::forward<const void*>(a0));
-    return ScenePort::CartTakesClick(std::forward<const void*>(a0));
   }
   void SetWorkPick(bool a0, uint32_t a1) override {
     if (auto* layer =
@@ -3012,12 +3018,6 @@ class ScenePortLayers final : public PortLayers<ScenePort> {
       return layer->MarkMapEffect();
     return ScenePort::MarkMapEffect();
   }
-  bool IsItemNpc(const void* a0) const override {
-    if (auto* layer =
-            Layer(static_cast<bool (ScenePort::*)(const void*) const>(&ScenePort::IsItemNpc)))
-      return layer->IsItemNpc(std::forward<const void*>(a0));
-    return ScenePort::IsItemNpc(std::forward<const void*>(a0));
-  }
   uint8_t DrawerFacing() const override {
     if (auto* layer = Layer(static_cast<uint8_t (ScenePort::*)() const>(&ScenePort::DrawerFacing)))
       return layer->DrawerFacing();
@@ -3032,21 +3032,6 @@ class ScenePortLayers final : public PortLayers<ScenePort> {
     if (auto* layer = Layer(static_cast<void (ScenePort::*)(uint8_t)>(&ScenePort::SetDrawerFacing)))
       return layer->SetDrawerFacing(std::forward<uint8_t>(a0));
     return ScenePort::SetDrawerFacing(std::forward<uint8_t>(a0));
-  }
-  bool FerryMenuOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (ScenePort::*)() const>(&ScenePort::FerryMenuOpen)))
-      return layer->FerryMenuOpen();
-    return ScenePort::FerryMenuOpen();
-  }
-  void OpenFerryMenu() override {
-    if (auto* layer = Layer(static_cast<void (ScenePort::*)()>(&ScenePort::OpenFerryMenu)))
-      return layer->OpenFerryMenu();
-    return ScenePort::OpenFerryMenu();
-  }
-  void CloseFerryMenu() override {
-    if (auto* layer = Layer(static_cast<void (ScenePort::*)()>(&ScenePort::CloseFerryMenu)))
-      return layer->CloseFerryMenu();
-    return ScenePort::CloseFerryMenu();
   }
 };
 
@@ -3693,6 +3678,26 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
     if (auto* layer = Layer(static_cast<uint8_t (SeaPort::*)() const>(&SeaPort::DragonBeastLevel)))
       return layer->DragonBeastLevel();
     return SeaPort::DragonBeastLevel();
+  }
+  bool FerryMenuOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::FerryMenuOpen)))
+      return layer->FerryMenuOpen();
+    return SeaPort::FerryMenuOpen();
+  }
+  void OpenFerryMenu() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::OpenFerryMenu)))
+      return layer->OpenFerryMenu();
+    return SeaPort::OpenFerryMenu();
+  }
+  void CloseFerryMenu() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::CloseFerryMenu)))
+      return layer->CloseFerryMenu();
+    return SeaPort::CloseFerryMenu();
+  }
+  void ClearProjectiles() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::ClearProjectiles)))
+      return layer->ClearProjectiles();
+    return SeaPort::ClearProjectiles();
   }
 };
 
@@ -6152,6 +6157,18 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->HideWindowsForBattle();
     return SocietyPort::HideWindowsForBattle();
   }
+  void RightClickChild(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(void*)>(&SocietyPort::RightClickChild)))
+      return layer->RightClickChild(std::forward<void*>(a0));
+    return SocietyPort::RightClickChild(std::forward<void*>(a0));
+  }
+  void ClearOthersChildren() override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::ClearOthersChildren)))
+      return layer->ClearOthersChildren();
+    return SocietyPort::ClearOthersChildren();
+  }
 };
 
 class WarPortLayers final : public PortLayers<WarPort> {
@@ -6373,6 +6390,11 @@ class WarPortLayers final : public PortLayers<WarPort> {
     if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::OpenDotaStore)))
       return layer->OpenDotaStore();
     return WarPort::OpenDotaStore();
+  }
+  void ClosePopGame() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::ClosePopGame)))
+      return layer->ClosePopGame();
+    return WarPort::ClosePopGame();
   }
 };
 
@@ -6752,6 +6774,12 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
                                   std::forward<int32_t>(a2));
     return BoardGamesPort::DiceMouseMove(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
                                          std::forward<int32_t>(a2));
+  }
+  void CloseSharkRaceChildren() override {
+    if (auto* layer =
+            Layer(static_cast<void (BoardGamesPort::*)()>(&BoardGamesPort::CloseSharkRaceChildren)))
+      return layer->CloseSharkRaceChildren();
+    return BoardGamesPort::CloseSharkRaceChildren();
   }
 };
 
@@ -7182,6 +7210,22 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
       return layer->FreeQuizWindow();
     return EventsPort::FreeQuizWindow();
+  }
+  void AnswerEventQuestion(bool a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(bool)>(&EventsPort::AnswerEventQuestion)))
+      return layer->AnswerEventQuestion(std::forward<bool>(a0));
+    return EventsPort::AnswerEventQuestion(std::forward<bool>(a0));
+  }
+  void ReshowEventTalk() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ReshowEventTalk)))
+      return layer->ReshowEventTalk();
+    return EventsPort::ReshowEventTalk();
+  }
+  void ClearGuessLights() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearGuessLights)))
+      return layer->ClearGuessLights();
+    return EventsPort::ClearGuessLights();
   }
 };
 

@@ -320,4 +320,8 @@ class ChatPort {
   // The picked man to watch (36), or to ask the server about (219).
   virtual void WatchTargetPicked() { NotBuilt("WatchTargetPicked"); }
   virtual void SendWatchManRequest() { NotBuilt("SendWatchManRequest"); }
+  // A person picked on the map becomes the talk target: of the sailing panel while it shows,
+  // else of the war bar while it shows and the control bar does not, else of the control bar
+  // while it shows.
+  virtual void TakeTalkTarget(int32_t /*playerId*/) {}
 };

@@ -47,6 +47,16 @@ struct ZoneObject {
   uint8_t state = 0;
 };
 
+// One line of the mercenary window's list: an entry of the server's mercenary lists, or the own
+// role's mercenary that a double click on his bodyguard shows.
+struct MercenaryEntry {
+  int32_t id = 0;
+  std::string name;
+  uint16_t kind = 0;
+  std::array<int32_t, 3> values{};
+  uint8_t actionMode = 0;
+};
+
 class HousingPort {
  public:
   virtual ~HousingPort() = default;
@@ -229,4 +239,15 @@ class HousingPort {
   virtual void ShowZoneStoreResult() { NotBuilt("ShowZoneStoreResult"); }
   // A battle begins: the service list, the mercenary window and the shared pop-up hide.
   virtual void HideServiceWindowsForBattle() { NotBuilt("HideServiceWindowsForBattle"); }
+  // ---- The scene ----
+  // Twb_ManManager.WalkOwnManAtHome: a walk in a home or zone scene (modes 6 and 8).
+  virtual void WalkOwnManAtHome(int32_t /*x*/, int32_t /*y*/) {}
+  // The mercenary window, created and registered on first use, with the one entry, shown.
+  virtual void ShowMercenary(const MercenaryEntry& /*entry*/) {}
+  // The object is an item NPC, which a tool click leaves alone.
+  virtual bool IsItemNpc(const void* /*object*/) const { return false; }
+  // A placed home object right-clicked.
+  virtual void RightClickHomeObject(void* /*object*/) { NotBuilt("RightClickHomeObject"); }
+  // A change of map clears the placed map objects and frees their registry.
+  virtual void ClearPlacedObjects() { NotBuilt("ClearPlacedObjects"); }
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/port.h"
-#include "ui/ports/men_port.h"
+#include "ui/ports/housing_port.h"
 
 struct UsePiece;
 class TVorn_Form;
@@ -353,4 +353,6 @@ class ItemsPort {
   virtual void OpenPetSkillChoice() { NotBuilt("OpenPetSkillChoice"); }
   virtual void OpenInlay() { NotBuilt("OpenInlay"); }
   virtual void ShowStrongBox(int32_t /*mode*/) { NotBuilt("ShowStrongBox"); }
+  // The own horse's name window, created and registered on first use, shown.
+  virtual void OpenHorseNameWindow() {}
 };

@@ -52,16 +52,6 @@ struct OwnManPlace {
   int32_t x = 0, y = 0;
 };
 
-// One line of the mercenary window's list: an entry of the server's mercenary lists, or the own
-// role's mercenary that a double click on his bodyguard shows.
-struct MercenaryEntry {
-  int32_t id = 0;
-  std::string name;
-  uint16_t kind = 0;
-  std::array<int32_t, 3> values{};
-  uint8_t actionMode = 0;
-};
-
 // The own role and the own character.
 struct KitRole {
   uint16_t coma = 0, paralysis = 0, sealedPoints = 0;
@@ -100,16 +90,9 @@ class MenPort {
   virtual void JoinLovers(int32_t /*a*/, int32_t /*b*/) {}
   virtual void PartLovers(int32_t /*a*/, int32_t /*b*/) {}
 
-  // ---- The scene ----
-  // Twb_ManManager.WalkOwnManAtHome: a walk in a home or zone scene (modes 6 and 8).
-  virtual void WalkOwnManAtHome(int32_t /*x*/, int32_t /*y*/) {}
-
   virtual void ShowTalkBubble(int32_t /*manId*/, const std::string& /*text*/) {}
-  // The chat of the masked and war maps: the sender's group text equals the player manager's
-  // own (message 169 sets both); the war HUD of kind 19 exists and lists the id in a member
-  // slot; the battle's player fighter with the id (the first one, and with ownCampOnly one of
-  // the camp of fighter record 0) and that camp; the hero name of the record holding the
-  // player on the hero maps. Empty or false while those parts are absent.
+  // The party chat of the masked maps: the sender is a known player whose group text equals the
+  // player manager's own.
   virtual bool SameGroupText(int32_t /*sender*/) const { return false; }
 
   virtual void SetOwlMark(int32_t /*manId*/, bool /*on*/) {}
@@ -127,7 +110,8 @@ class MenPort {
   virtual RaceCheckpoint Checkpoint(int32_t /*kind*/, int32_t /*number*/) const { return {}; }
   // The ids of the other men in the current screen view, at most `limit` of them.
   virtual std::vector<int32_t> VisibleManIds(size_t /*limit*/) const { return {}; }
-  virtual void PlayOwnManAction(uint8_t /*action*/) {}
+  // The own man shows the action (an emotion) towards the man of that id, 0 none.
+  virtual void PlayOwnManAction(uint8_t /*action*/, int32_t /*targetId*/) {}
   // The id of the known player whose name equals `name` ignoring case; -1 when none.
   virtual int32_t PlayerIdByName(const std::string& /*name*/) const { return -1; }
   // The ids of the other men at most `dx` pixels left or right and `dy` up or down of the own
@@ -149,8 +133,9 @@ class MenPort {
   virtual int32_t NpcNumber(const void* /*object*/) const { return 0; }
   virtual void SelectNpc(void* /*npc*/) {}
   virtual void ToggleHoveredHorseRiding() {}
-  // Another character clicked: the talk target and the horse command.
+  // Another character clicked: he becomes the talk target.
   virtual void ManClicked(void* /*man*/) {}
+  // A horse under the mouse right-clicked: the own horse's name window.
   virtual void RightClickObject(void* /*object*/) {}
   virtual void DoubleClickObject(void* /*object*/) {}
   virtual void WalkTo(WalkKind /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
@@ -178,8 +163,6 @@ class MenPort {
 
   // Whether the inviter's man is known and in a busy state.
   virtual bool InviterBusy(int32_t /*inviterId*/) const { return false; }
-  // Whether the character manager takes the man into a party.
-  virtual bool CanJoinParty(int32_t /*manId*/) const { return true; }
   // A roaming monster picked for a PK: its own fight start.
   virtual void FightMonster(void* /*monster*/) {}
   // The own man's heart circle ends (when he is in the man list).
@@ -202,11 +185,8 @@ class MenPort {
   // The own man may use the freezing charm 58179.
   virtual bool HasFreezeQualification() const { return false; }
 
-  // The own man's portable-bank flag set and its bank item slot.
+  // The own man's portable-bank flag set and its bank item slot (items 48012 and 48015).
   virtual void SetPortableBankSlot(int32_t /*slot*/) {}
-
-  // The mercenary window, created and registered on first use, with the one entry, shown.
-  virtual void ShowMercenary(const MercenaryEntry& /*entry*/) {}
 
   virtual int32_t HunterTargetValue() {
     NotBuilt("HunterTargetValue");

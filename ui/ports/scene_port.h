@@ -79,19 +79,12 @@ class ScenePort {
   // guess lights and the placed map objects.
   virtual void LeaveOldMap(uint16_t /*oldMap*/, uint16_t /*newMap*/) {}
 
-  // Twb_SceneCtrl.AnswerEventQuestion: the event of the answer runs when a question waits; the
-  // question is cleared.
-  virtual void AnswerEventQuestion(bool /*yes*/) {}
-
   // AddEffect: starts the effect, or restarts it when one with the id runs.
   virtual void AddEffect(int32_t /*id*/, int64_t /*remainingMs*/, int32_t /*a*/, int32_t /*b*/,
                          int32_t /*c*/) {}
   virtual void EndEffect(int32_t /*id*/) {}
   // Bit 7 of kind 1's flags makes the practice window refuse self-practice.
   virtual void SetRestrictionFlags(uint8_t /*kind*/, uint32_t /*flags*/) {}
-
-  // Twb_SceneCtrl.ReshowEventTalk.
-  virtual void ReshowEventTalk() {}
 
   // The scene controller's scene mode (2 while a battle is shown).
   virtual int32_t SceneMode() const { return 0; }
@@ -105,9 +98,6 @@ class ScenePort {
 
   // The click of a carriage, pet, placed object, cart, lantern, ship or sea facility.
   virtual void ClickObject(void* /*object*/) {}
-  // A cart refuses the click while the own character holds a pending target that is not ready
-  // and the cart is not boarding.
-  virtual bool CartTakesClick(const void* /*cart*/) const { return true; }
   virtual void SetWorkPick(bool /*on*/, uint32_t /*startTime*/) {}
   virtual void FinishSceneEffect() {}
   virtual void ClearGroundDrawerFlags(bool /*all*/) {}
@@ -144,16 +134,9 @@ class ScenePort {
   // The map controller's effect counter 70 with its flag on.
   virtual void MarkMapEffect() {}
 
-  // The object is an item NPC, which a tool click leaves alone.
-  virtual bool IsItemNpc(const void* /*object*/) const { return false; }
   // The scene drawer's facing and second value, taken when work starts and given back for the
   // next cycle of automatic work.
   virtual uint8_t DrawerFacing() const { return 0; }
   virtual uint32_t DrawerValue() const { return 0; }
   virtual void SetDrawerFacing(uint8_t /*facing*/) {}
-
-  // The ferry menu, open while the own role rides a ferry; closing it shows the control bar.
-  virtual bool FerryMenuOpen() const { return false; }
-  virtual void OpenFerryMenu() {}
-  virtual void CloseFerryMenu() {}
 };

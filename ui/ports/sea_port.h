@@ -234,4 +234,10 @@ class SeaPort {
   virtual void OpenMainSelection(int32_t /*a*/, int32_t /*b*/) { NotBuilt("OpenMainSelection"); }
   // The sea headquarters' sacred beast's level (0..5).
   virtual uint8_t DragonBeastLevel() const { return 0; }
+  // The ferry menu, open while the own role rides a ferry; closing it shows the control bar.
+  virtual bool FerryMenuOpen() const { return false; }
+  virtual void OpenFerryMenu() {}
+  virtual void CloseFerryMenu() {}
+  // A change of map clears the flying projectiles.
+  virtual void ClearProjectiles() { NotBuilt("ClearProjectiles"); }
 };

@@ -261,4 +261,8 @@ class SocietyPort {
   virtual void OpenMaterialPage() { NotBuilt("OpenMaterialPage"); }
   // A battle begins: the flower-giving and sky-lantern windows hide.
   virtual void HideWindowsForBattle() { NotBuilt("HideWindowsForBattle"); }
+  // A child character right-clicked.
+  virtual void RightClickChild(void* /*child*/) { NotBuilt("RightClickChild"); }
+  // A change of map clears the children of others.
+  virtual void ClearOthersChildren() { NotBuilt("ClearOthersChildren"); }
 };

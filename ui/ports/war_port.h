@@ -91,4 +91,6 @@ class WarPort {
   virtual void OpenFamousItemShop() { NotBuilt("OpenFamousItemShop"); }
   virtual void OpenFamousNpcChoice() { NotBuilt("OpenFamousNpcChoice"); }
   virtual void OpenDotaStore() { NotBuilt("OpenDotaStore"); }
+  // A change of map closes the pop-up game while it is in its states 3 or 4.
+  virtual void ClosePopGame() { NotBuilt("ClosePopGame"); }
 };

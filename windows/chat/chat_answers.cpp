@@ -45,6 +45,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/chat/note_form2.h"
 #include "windows/chat/sys_button.h"
+#include "windows/chat/talk_target.h"
 #include "windows/chat/talker_windows.h"
 #include "windows/items/bonus_form.h"
 #include "windows/items/box_store_list.h"
@@ -120,6 +121,7 @@ constexpr int32_t kWarChannelPopLeft = 510, kChannelPopLeft = 160;
 
 class ChatAnswers final : public ChatPort {
  public:
+  void TakeTalkTarget(int32_t playerId) override { ::TakeTalkTarget(playerId); }
   // The command panel's icons by page (group 8 being page 6) and its hints by stored number.
   int32_t CommandIcon(int32_t group, int32_t index) const override {
     return CommandForm ? CommandForm->GetIconPicture(group, index) : -1;

@@ -9,14 +9,13 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/kit_port.h"
 #include "ui/ports/scene_port.h"
-#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
-#include "ui/ports/war_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_scroll.h"
 #include "ui/widget_stream.h"
 #include "windows/chat/chat_modes.h"
 #include "windows/chat/control_form.h"
+#include "windows/chat/talk_target.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -272,11 +271,7 @@ void Twb_NoteForm::DblClick() {
   const int32_t line = LineOfRow(RowAtMouse());
   if (line < 0) return;
   const int32_t speaker = Lines[size_t(line)].speaker;
-  if (speaker < 1) return;
-  if (Reach<SeaPort>().SailingPanelTakesTarget(speaker)) return;
-  const bool barShown = ControlForm && ControlForm->Visible;
-  if (!barShown && Reach<WarPort>().WarBarTakesTarget(speaker)) return;
-  if (barShown) ControlForm->SetTalkTarget(speaker);
+  if (speaker >= 1) TakeTalkTarget(speaker);
 }
 
 void Twb_NoteForm::RightMouseDown(TShiftState, int32_t, int32_t) {

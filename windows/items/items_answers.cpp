@@ -55,6 +55,7 @@
 #include "windows/items/item_images.h"
 #include "windows/items/item_info_form.h"
 #include "windows/items/jewel_box.h"
+#include "windows/items/pets/horse_forms.h"
 #include "windows/items/pets/pet_skill_form.h"
 #include "windows/items/pets/pet_store_form.h"
 #include "windows/items/repair_box.h"
@@ -99,6 +100,7 @@ BoxStoreLine LineOf(const BoxStoredItem& item) {
 
 class ItemsAnswers final : public ItemsPort {
  public:
+  void OpenHorseNameWindow() override { OpenHorseMenu(); }
   bool DestinationOpen() const override { return bool(CartGoal); }
   void OpenDestination(uint16_t vehicle, int32_t line, int32_t station) override {
     OpenCartGoal(vehicle, line, station);

@@ -341,7 +341,12 @@ class Twb_Man final : public MapDrawable {
   uint8_t fixedLook = 0;
   uint16_t fixedFigure = 0;  // drawn instead of his own figure while fixedLook is set
   std::array<ManTimedEffect, 7> timedEffects{};  // slots 1 .. 7
-  int32_t bag3Slot = 0;  // the own man: the bag-3 slot of item 48012 or 48015
+  int32_t bag3Slot = 0;      // the own man: the bag-3 slot of item 48012 or 48015
+  uint8_t portableBank = 0;  // the own man: the portable bank of that item is in use
+  uint8_t owlMark = 0;       // a hired owl searches for him
+  // The companions the server makes walk beside him: the first follower figure, and the second
+  // one of the companions 59000 to 59999; 0 none.
+  std::array<int32_t, 2> followerFigures{};
   uint8_t blocking = 0;  // the own man: kept away from encounter areas, NPCs and roaming monsters
   std::array<uint8_t, 7> extraStatuses{};  // drawn as statuses 28, 24, 7, 1, 26, 27, 25
   // The pregnancy mark, and the time its picture began to show over him.

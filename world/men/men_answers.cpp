@@ -21,8 +21,11 @@
 #include "ui/item_links.h"
 #include "ui/jpg_anim.h"
 #include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
+#include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -57,6 +60,11 @@
 #include "world/scene/services/high_level_skill.h"
 
 namespace {
+
+// The per-role option with which a click on another man makes him the talk target.
+constexpr int32_t kTalkTargetOption = 18;
+constexpr uint16_t kFreezeSect = 36;
+constexpr uint16_t kFreezeArtLevel = 50;
 
 class MenAnswers final : public MenPort {
  public:
@@ -242,6 +250,86 @@ class MenAnswers final : public MenPort {
     if (GetOwnMan() && GetOwnMan()->horse) GetOwnMan()->horse->ToggleRiding();
   }
 
+  // The game-master lists: every man on the own man's map, in the manager's order.
+  std::vector<MapPerson> CharactersOnOwnMap() const override {
+    std::vector<MapPerson> people;
+    const Twb_Man* own = GetOwnMan();
+    if (!own || !ManManager) return people;
+    for (int32_t i = 0; i < ManManager->UsedCount(); ++i) {
+      const Twb_Man* man = ManManager->GetMan(i);
+      if (man && man->map == own->map)
+        people.push_back({man->Id(), man->GetX(), man->GetY(), man->GetPlayerName()});
+    }
+    return people;
+  }
+
+  // ---- What the server marks on men and players ----
+  bool SameGroupText(int32_t sender) const override {
+    const Twb_Player* player =
+        PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(sender)) : nullptr;
+    return player && player->groupText == PlayerManager->ownGroupText;
+  }
+  void SetOwlMark(int32_t manId, bool on) override {
+    if (Twb_Man* man = ManManager ? ManManager->GetManById(manId) : nullptr) man->owlMark = on;
+  }
+  void AttachFollower(int32_t manId, int32_t companion, bool second) override {
+    if (Twb_Man* man = ManManager ? ManManager->GetManById(manId) : nullptr)
+      man->followerFigures[second ? 1 : 0] = companion;
+  }
+  void DetachFollowers(int32_t manId) override {
+    if (Twb_Man* man = ManManager ? ManManager->GetManById(manId) : nullptr)
+      man->followerFigures = {};
+  }
+  void SetMeridianMark(int32_t playerId) override {
+    if (Twb_Player* player = KnownPlayerRecord(playerId)) player->meridianMark = 1;
+  }
+  void SetThirdRebirthMark(int32_t playerId) override {
+    if (Twb_Player* player = KnownPlayerRecord(playerId)) player->thirdRebirthMark = 1;
+  }
+  // While the own man is on a ship at sea, the send pump does not hold requests back.
+  bool OwnManSendsAtOnce() const override { return GetOwnMan() && GetOwnMan()->shipFlag != 0; }
+  void SetPortableBankSlot(int32_t slot) override {
+    if (Twb_Man* own = GetOwnMan()) {
+      own->portableBank = 1;
+      own->bag3Slot = slot;
+    }
+  }
+  bool PlayerName(int32_t id, std::string& name) const override {
+    const Twb_Player* player = KnownPlayerRecord(id);
+    if (player) name = player->name;
+    return player != nullptr;
+  }
+  int32_t NpcCount() const override { return NpcManager ? NpcManager->Count : 0; }
+
+  // ---- The own man ----
+  void PlayOwnManAction(uint8_t action, int32_t targetId) override {
+    if (Twb_Man* own = GetOwnMan()) own->ShowEmotion(action, targetId);
+  }
+  // The freezing charm 58179 belongs to sect 36's masters of art 3607 or 3616 (level 50 on).
+  bool HasFreezeQualification() const override {
+    const Twb_Man* own = GetOwnMan();
+    if (!own || !own->player || own->player->sectId != kFreezeSect || !wb_Role1) return false;
+    return std::any_of(wb_Role1->skills.begin(), wb_Role1->skills.end(), [](const RoleSkill& s) {
+      return (s.id == 3607 || s.id == 3616) && s.level >= kFreezeArtLevel;
+    });
+  }
+
+  // ---- Clicks on men and horses ----
+  // Another man clicked, with the talk-target setting on: he becomes the talk target.
+  void ManClicked(void* object) override {
+    const Twb_Man* man = DrawnAs<Twb_Man>(object, MapObjectKind::kMan);
+    if (!man || man->IsOwnMan() || Reach<ShellPort>().RoleOption(kTalkTargetOption) == 0) return;
+    Reach<ChatPort>().TakeTalkTarget(man->Id());
+  }
+  // The own horse right-clicked: its name window.
+  void RightClickObject(void* object) override {
+    const Twb_Horse* horse = DrawnAs<Twb_Horse>(object, MapObjectKind::kHorse);
+    if (horse && horse->Owner().IsOwnMan()) Reach<ItemsPort>().OpenHorseNameWindow();
+  }
+
+  static Twb_Player* KnownPlayerRecord(int32_t id) {
+    return PlayerManager ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(id)) : nullptr;
+  }
   static bool KnownPlayer(int32_t index, KitPlayer& player) {
     const Twb_Player* record = PlayerManager->GetPlayer(index);
     if (!record) return false;

@@ -108,4 +108,6 @@ class BoardGamesPort {
   virtual void DiceMouseMove(int32_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {
     NotBuilt("DiceMouseMove");
   }
+  // Leaving the shark-race map for its hall closes the race window's sub-windows.
+  virtual void CloseSharkRaceChildren() { NotBuilt("CloseSharkRaceChildren"); }
 };

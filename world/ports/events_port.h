@@ -187,4 +187,11 @@ class EventsPort {
   // ---- The game host: the quiz window of game 17, and the practice and gold-stove windows
   // at a game's end ----
   virtual void FreeQuizWindow() { NotBuilt("FreeQuizWindow"); }
+  // Twb_SceneCtrl.AnswerEventQuestion: the event of the answer runs when a question waits; the
+  // question is cleared.
+  virtual void AnswerEventQuestion(bool /*yes*/) {}
+  // Twb_SceneCtrl.ReshowEventTalk.
+  virtual void ReshowEventTalk() {}
+  // A change of map clears the marks of the lantern riddles.
+  virtual void ClearGuessLights() { NotBuilt("ClearGuessLights"); }
 };

@@ -201,7 +201,7 @@ bool Twb_Role::HoeRefused(int32_t x, int32_t y) {
 }
 
 void Twb_Role::ToolClick() {
-  if (MouseOver && Reach<ScenePort>().IsItemNpc(MouseOver)) return;
+  if (MouseOver && Reach<HousingPort>().IsItemNpc(MouseOver)) return;
   const int32_t x = MouseMapX(), y = MouseMapY();
   if (HoeRefused(x, y)) return;
   if (!NormalScene()) return GiveToolBack();

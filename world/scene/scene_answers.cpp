@@ -8,14 +8,19 @@
 
 #include "base/globals.h"
 #include "base/item_classes.h"
+#include "base/now_time.h"
 #include "base/port.h"
 #include "base/shared_random.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
 #include "platform/clock.h"
 #include "ui/kit_records.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_edit.h"
 #include "world/men/followers/follower_clicks.h"
@@ -27,19 +32,27 @@
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/men/own_walk.h"
+#include "world/ports/board_games_port.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/ultimate_arts.h"
+#include "world/scene/carts/cart_lines.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/client_switches.h"
 #include "world/scene/effects/effect_manager.h"
+#include "world/scene/events/rusk_draw.h"
 #include "world/scene/jail_maps.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
+
+constexpr uint16_t kSharkRaceMap = 8208, kSharkHallMap = 8206;
+constexpr uint8_t kBattleMode = 2;
+constexpr int16_t kShortShowStep = 70;
 
 class SceneAnswers final : public ScenePort {
  public:
@@ -110,6 +123,7 @@ class SceneAnswers final : public ScenePort {
     if (SceneCtrl) {
       scene.mode = SceneCtrl->sceneMode;
       scene.map = SceneCtrl->mapNumber;
+      scene.workPick = SceneCtrl->workPick;
     }
     if (MapCtrl) {
       scene.viewX = MapCtrl->ViewX;
@@ -142,6 +156,64 @@ class SceneAnswers final : public ScenePort {
   }
 
   bool IsJailMap(uint16_t map) const override { return ::IsJailMap(map); }
+  uint16_t CurrentMap() const override { return SceneCtrl ? SceneCtrl->mapNumber : 0; }
+
+  // What the old map leaves before the new one is entered: the shark race's windows when the
+  // race map is left for its hall, the battle view, the projectiles, others' children, the
+  // pop-up game, the lanterns' riddles and the placed map objects.
+  void LeaveOldMap(uint16_t oldMap, uint16_t newMap) override {
+    if (oldMap == kSharkRaceMap && newMap == kSharkHallMap)
+      Reach<BoardGamesPort>().CloseSharkRaceChildren();
+    if (SceneCtrl && SceneCtrl->sceneMode == kBattleMode) Reach<BattleStagePort>().LeaveBattle();
+    Reach<SeaPort>().ClearProjectiles();
+    Reach<SocietyPort>().ClearOthersChildren();
+    Reach<WarPort>().ClosePopGame();
+    Reach<EventsPort>().ClearGuessLights();
+    Reach<HousingPort>().ClearPlacedObjects();
+  }
+
+  // ---- Work, tools and the talisman ----
+  void SetWorkPick(bool on, uint32_t startTime) override {
+    if (!SceneCtrl) return;
+    SceneCtrl->workPick = on;
+    SceneCtrl->workPickStart = startTime;
+  }
+  // The child's work-spot pick ends; `all` also forgets the spot it picked.
+  void ClearGroundDrawerFlags(bool all) override {
+    if (!GroundDrawer) return;
+    GroundDrawer->childPickMode = false;
+    if (all) GroundDrawer->childPicked = false;
+  }
+  void SetGroundDrawerWorkFlag() override {
+    if (GroundDrawer) GroundDrawer->workPickMode = true;
+  }
+  uint8_t DrawerFacing() const override { return GroundDrawer ? GroundDrawer->workFacing : 0; }
+  uint32_t DrawerValue() const override { return GroundDrawer ? GroundDrawer->workValue : 0; }
+  void SetDrawerFacing(uint8_t facing) override {
+    if (GroundDrawer) GroundDrawer->workFacing = facing;
+  }
+  void StartTalismanThrow() override {
+    if (!SceneCtrl) return;
+    SceneCtrl->talismanReady = true;
+    SceneCtrl->talismanStart = wb_NowTime;
+  }
+  // A firework or festive item starts the map's short show.
+  void MarkMapEffect() override {
+    if (MapCtrl) MapCtrl->StartFireShow(kShortShowStep);
+  }
+
+  // ---- Vehicles ----
+  // While the own role rides, the world map marks the vehicle's place.
+  bool OwnRidePosition(int32_t& x, int32_t& y) const override {
+    if (!CartManager) return false;
+    x = CartManager->OwnCartX;
+    y = CartManager->OwnCartY;
+    return true;
+  }
+  bool OnFerry() const override {
+    const uint16_t vehicle = OwnVehicleNumber();
+    return vehicle != 0 && IsFerryLine(LineOfVehicle(vehicle));
+  }
 };
 
 }  // namespace

@@ -213,6 +213,12 @@ class Twb_SceneCtrl {
   int32_t eventNpcSlot = -1;
   // The shared result cell of the hosted games.
   int32_t miniGameResult = 0;
+  // The advanced-skill work picks a work spot (the cursor's work mode), since that time.
+  bool workPick = false;
+  uint32_t workPickStart = 0;
+  // A life-and-death talisman is ready to be thrown, since that time.
+  bool talismanReady = false;
+  uint32_t talismanStart = 0;
   // What the last battle request set up for the battle screen.
   BattleSetup battleSetup;
   // The member last chosen in the organisation expel window when he was not on the map.

@@ -52,8 +52,7 @@ void FormParty() {
 void InvitePicked() {
   const Twb_Man* man = PickedUnderMouse().man();
   if (!man || InRangeOf(man->Id(), 100, 400)) return;
-  if (man->IsOwnMan() || (man->player && man->player->partyId != 0) ||
-      !Reach<MenPort>().CanJoinParty(man->Id())) {
+  if (man->IsOwnMan() || (man->player && man->player->partyId != 0)) {
     return PanelNotice("所选对象无法加入队伍");
   }
   if (auto* sender = RoleSender()) sender->SendPartyPickOutsider(man->Id());

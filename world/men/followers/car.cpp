@@ -8,6 +8,7 @@
 #include "net/msg_sender.h"
 #include "net/requests_pets.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/men_port.h"
 #include "world/men/man.h"
 #include "world/role/item_families.h"
@@ -218,7 +219,7 @@ void Twb_Car::OpenMercenaryWindow() {
     Reach<ChatPort>().AddNotice("目前无佣兵跟随,无法使用此指令", 0);
     return;
   }
-  Reach<MenPort>().ShowMercenary(
+  Reach<HousingPort>().ShowMercenary(
       {mercenary->id, mercenary->name, mercenary->kind, mercenary->values, mercenary->attribute});
   if (auto* sender = PetSender()) sender->SendMercenaryCommand();
 }

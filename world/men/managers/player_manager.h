@@ -37,6 +37,11 @@ struct Twb_Player {
   uint8_t pregnant = 0;    // 1 while the player is pregnant
   uint8_t childMark = 0;   // 1 while the player's child is known
   std::string eventTitle;  // the title an event gave him, at most 15 bytes
+  // Marks of the stages of the rebirth path he reached: freed meridians, the third rebirth.
+  uint8_t meridianMark = 0, thirdRebirthMark = 0;
+  // The text that groups the players of the masked maps; their party chat reaches the own
+  // player only from players of his own group text.
+  std::string groupText;
 };
 
 // A name as the server sends it, as records keep it: through RemapNameText (a name ending inside
@@ -107,6 +112,8 @@ class Twb_PlayerManager {
   // The open id list, a second list, and the ids of the open list also in the second (in the
   // open list's order, zeros up to the open list's length).
   std::vector<int32_t> openIds, secondIds, sharedIds;
+  // The own player's group text on the masked maps.
+  std::string ownGroupText;
 
   // The pregnancy marks of the players with these ids (and of their men on the map).
   void MarkPregnant(const std::vector<int32_t>& ids);

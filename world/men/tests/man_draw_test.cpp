@@ -94,6 +94,8 @@ TEST_F(ManDrawTest, TheMenPassListsTheMenInsideTheViewsWidenedRectangle) {
   int32_t id = 1;
   for (const Case& c : cases) {
     SceneCtrl->sceneMode = c.mode;
+    // A man of an earlier case may have stood at the same address.
+    MapCtrl->ClearDrawList();
     Twb_Man& man = At(id++, kViewX + c.dx, kViewY + c.dy);
     ManManager->AddMenToDrawList(kViewX, kViewY);
     EXPECT_EQ(Listed(man), c.listed) << int(c.mode) << " " << c.dx << "," << c.dy;

@@ -10,6 +10,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
@@ -203,7 +204,7 @@ void TVorn_CartManager::PassengersBoard(TVorn_Cart& cart, std::span<const CartSe
       const int32_t line = LineOfVehicle(cart.Id);
       if (IsFerryLine(line)) {
         if (SceneHandle) SceneHandle->LoadScene("109");
-        if (!Reach<ScenePort>().FerryMenuOpen()) Reach<ScenePort>().OpenFerryMenu();
+        if (!Reach<SeaPort>().FerryMenuOpen()) Reach<SeaPort>().OpenFerryMenu();
       } else if (SceneHandle) {
         SceneHandle->LoadScene(line == 3 || line == 4 ? "61" : "0007");
       }
@@ -232,7 +233,7 @@ void TVorn_CartManager::PassengersGetOff(TVorn_Cart& cart, std::span<const CartS
         SetOwnVehicle(0);
         Reach<ShellPort>().ShowRideButtons(false, nullptr);
         RidingFlag = false;
-        if (Reach<ScenePort>().FerryMenuOpen()) Reach<ScenePort>().CloseFerryMenu();
+        if (Reach<SeaPort>().FerryMenuOpen()) Reach<SeaPort>().CloseFerryMenu();
       } else {
         SetOwnVehicle(0);
       }
@@ -299,7 +300,7 @@ void TVorn_CartManager::OnGetOffConfirmed(bool ok) {
   Reach<ShellPort>().ShowRideButtons(false, nullptr);
   RidingFlag = false;
   CenterOnOwnCart();
-  if (Reach<ScenePort>().FerryMenuOpen() && cart->Moving) Reach<ScenePort>().CloseFerryMenu();
+  if (Reach<SeaPort>().FerryMenuOpen() && cart->Moving) Reach<SeaPort>().CloseFerryMenu();
 }
 
 void TVorn_CartManager::SendGetOff(const TVorn_Cart& cart) const {

@@ -249,8 +249,10 @@ TEST_F(HomeMessagesTest, UsingFurnitureReplacesOnlyTheHandlerOfItsKind) {
   TAL_PlayerBookHandle* book = PlayerBookHandle.get();
   ASSERT_NE(book, nullptr);
   EXPECT_EQ(FamilyStates().furnitureNumber, 3);
+  firstBox->itemCount = 7;
   Send(5, "\x02\x01");
-  EXPECT_NE(PlayerBoxHandle.get(), firstBox);
+  // A fresh handler (the freed one's address may be reused).
+  EXPECT_EQ(PlayerBoxHandle->itemCount, 0);
   EXPECT_EQ(PlayerBoxHandle->Number(), 2);
   EXPECT_EQ(PlayerBookHandle.get(), book) << "a new cabinet leaves the bookcase";
   Send(5, "\x05\x01");

@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "base/shared_random.h"
 #include "tests/support/port_layers.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/men_port.h"
 #include "world/role/pet_records.h"
 #include "world/scene/npc_table.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-struct MercenaryWindow final : public MenPort {
+struct MercenaryWindow final : public HousingPort {
   void ShowMercenary(const MercenaryEntry& entry) override { shown.push_back(entry); }
   std::vector<MercenaryEntry> shown;
 };
@@ -321,7 +322,7 @@ TEST_F(CarTest, TheEscortStateColoursAWagonsName) {
 
 TEST_F(CarTest, TheOwnBodyguardsDoubleClickShowsTheMercenaryOrSaysThereIsNone) {
   auto& window =
-      static_cast<MercenaryWindow&>(LayerAnswer<MenPort>(std::make_unique<MercenaryWindow>()));
+      static_cast<MercenaryWindow&>(LayerAnswer<HousingPort>(std::make_unique<MercenaryWindow>()));
   Own().AttachCarriage(Twb_Man::kNamedCarriage, 43001);
   Twb_Car& guard = *Own().Carriage(2);
   guard.OpenMercenaryWindow();

@@ -9,7 +9,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/items_port.h"
-#include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/group_manager.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-struct RideRecorder final : public ShellPort, public ItemsPort, public ScenePort {
+struct RideRecorder final : public ShellPort, public ItemsPort, public SeaPort {
   void ShowRideButtons(bool show, const char* caption) override {
     buttons.push_back(show ? std::string(caption) : "hidden");
   }
@@ -45,7 +45,7 @@ class CartRideTest : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     manager = &CartManager.Create();
-    ride = &LayerAnswer<ShellPort, ItemsPort, ScenePort>(std::make_unique<RideRecorder>());
+    ride = &LayerAnswer<ShellPort, ItemsPort, SeaPort>(std::make_unique<RideRecorder>());
     SceneCtrl.Create().mapNumber = 9001;
     MapCtrl.Create();
     OKCancelForm.Create();

@@ -1,0 +1,251 @@
+// The men's and the scene's answers in the running client: clicks on men and horses, the marks
+// the server hangs on men and players, the game-master lists, and what the scene keeps for the
+// cursor, the tools and the items.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/game_set.h"
+#include "app/stage_ctrl.h"
+#include "app/tests/shell_run.h"
+#include "ui/ports/men_port.h"
+#include "ui/ports/scene_port.h"
+#include "windows/chat/control_buttons.h"
+#include "windows/chat/control_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/items/pets/horse_forms.h"
+#include "world/men/followers/horse.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
+#include "world/scene/events/rusk_draw.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
+
+namespace {
+
+constexpr int32_t kTalkTargetOption = 18;
+
+class SceneLinksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.folder.dir.MakeDir("share/prlfile");
+    for (int i = 0; i < 3; ++i) run.LeaveStage();
+    ASSERT_EQ(StageCtrl->CurrentStage, 3);
+    ASSERT_TRUE(GetOwnMan() && ControlForm && NoteForm && MapCtrl);
+  }
+  Twb_Man& Add(int32_t id, const std::string& name, uint16_t map) {
+    Twb_Man& man = *ManManager->GetMan(ManManager->AddMan(id));
+    man.SetPlayerName(name);
+    man.map = map;
+    return man;
+  }
+  bool LogShows(const std::string& text) const {
+    for (const auto& line : NoteForm->Lines)
+      if (line.text.find(text) != std::string::npos) return true;
+    return false;
+  }
+  ShellRun run;
+};
+
+// A click on another man drawn in the frame makes him the control bar's whisper partner, with
+// the log line and the whisper channel; not the own man, not with the setting off, not a man
+// the frame did not draw.
+TEST_F(SceneLinksTest, AClickOnAnotherManMakesHimTheTalkTarget) {
+  Twb_Man& bob = Add(77, "Bob", GetOwnMan()->map);
+  Twb_Man& own = *GetOwnMan();
+  const struct {
+    const char* name;
+    Twb_Man* man;
+    bool drawn;
+    uint8_t option;
+    int32_t partner;
+  } cases[] = {
+      {"the own man", &own, true, 1, 0},
+      {"the setting off", &bob, true, 0, 0},
+      {"not drawn", &bob, false, 1, 0},
+      {"another man", &bob, true, 1, 77},
+  };
+  for (const auto& c : cases) {
+    ControlForm->TalkPartner = 0;
+    ControlForm->SetChannel(0);
+    GameSet->Options[kTalkTargetOption] = c.option;
+    MapCtrl->ClearDrawList();
+    if (c.drawn) MapCtrl->AddDrawItem(c.man, 0, 100, 100);
+    Reach<MenPort>().ManClicked(c.man);
+    EXPECT_EQ(ControlForm->TalkPartner, c.partner) << c.name;
+    EXPECT_EQ(ControlForm->Channel(), c.partner ? 1 : 0) << c.name;
+  }
+  EXPECT_TRUE(LogShows("交谈对象设为 Bob"));
+  MapCtrl->ClearDrawList();
+}
+
+// The right click on the own horse opens its name window; another man's horse opens nothing.
+TEST_F(SceneLinksTest, ARightClickOnTheOwnHorseOpensItsNameWindow) {
+  Twb_Man& bob = Add(78, "Bob", GetOwnMan()->map);
+  bob.MountHorse(1);
+  MapCtrl->AddDrawItem(bob.horse.get(), 0, 100, 100);
+  Reach<MenPort>().RightClickObject(bob.horse.get());
+  EXPECT_FALSE(HorseNameForm);
+  GetOwnMan()->MountHorse(1);
+  MapCtrl->AddDrawItem(GetOwnMan()->horse.get(), 0, 120, 100);
+  Reach<MenPort>().RightClickObject(GetOwnMan()->horse.get());
+  ASSERT_TRUE(HorseNameForm);
+  EXPECT_TRUE(HorseNameForm->Visible);
+  MapCtrl->ClearDrawList();
+}
+
+// The game-master lists name the men of the own map in the manager's order, the own one too.
+TEST_F(SceneLinksTest, TheGameMasterListsNameTheMenOfTheOwnMap) {
+  Twb_Man& own = *GetOwnMan();
+  own.map = 9122;
+  own.PlaceAt(300, 200, 0);
+  Add(20002, "阿青", 9122).PlaceAt(1000, 540, 6);
+  Add(20003, "老周", 9001);
+  Add(20004, "Bob", 9122);
+  const std::vector<MapPerson> people = Reach<MenPort>().CharactersOnOwnMap();
+  ASSERT_EQ(people.size(), 3u);
+  EXPECT_EQ(people[0].id, own.Id());
+  EXPECT_EQ(people[1].id, 20002);
+  EXPECT_EQ(people[1].name, "阿青");
+  EXPECT_EQ(people[1].x, 1000);
+  EXPECT_EQ(people[1].y, 540);
+  EXPECT_EQ(people[2].name, "Bob");
+}
+
+// The server's marks land on the men and the players they name; unknown ids change nothing.
+TEST_F(SceneLinksTest, TheServersMarksLandOnTheMenAndPlayersTheyName) {
+  Twb_Man& bob = Add(79, "Bob", GetOwnMan()->map);
+  MenPort& men = Reach<MenPort>();
+  men.SetOwlMark(79, true);
+  men.SetOwlMark(12345, true);
+  EXPECT_EQ(bob.owlMark, 1);
+  men.AttachFollower(79, 43001, false);
+  men.AttachFollower(79, 59001, true);
+  EXPECT_EQ(bob.followerFigures, (std::array<int32_t, 2>{43001, 59001}));
+  men.AttachFollower(79, 43002, false);
+  EXPECT_EQ(bob.followerFigures[0], 43002) << "the new figure replaces the old";
+  men.DetachFollowers(79);
+  EXPECT_EQ(bob.followerFigures, (std::array<int32_t, 2>{}));
+  men.SetOwlMark(79, false);
+  EXPECT_EQ(bob.owlMark, 0);
+
+  men.SetMeridianMark(79);
+  men.SetThirdRebirthMark(12345);
+  EXPECT_EQ(bob.player->meridianMark, 1);
+  EXPECT_EQ(bob.player->thirdRebirthMark, 0);
+  std::string name;
+  EXPECT_TRUE(men.PlayerName(79, name));
+  EXPECT_EQ(name, "Bob");
+  EXPECT_FALSE(men.PlayerName(12345, name));
+}
+
+// The masked maps' party chat passes from players of the own group text only.
+TEST_F(SceneLinksTest, ThePartyChatOfTheMaskedMapsTakesTheOwnGroupOnly) {
+  Add(80, "Ann", GetOwnMan()->map);
+  EXPECT_TRUE(Reach<MenPort>().SameGroupText(80)) << "no group given: all alike";
+  PlayerManager->ownGroupText = "red";
+  EXPECT_FALSE(Reach<MenPort>().SameGroupText(80));
+  PlayerManager->GetPlayer(PlayerManager->GetIndexById(80))->groupText = "red";
+  EXPECT_TRUE(Reach<MenPort>().SameGroupText(80));
+  EXPECT_FALSE(Reach<MenPort>().SameGroupText(81)) << "not a known player";
+}
+
+// The freezing charm: sect 36 with art 3607 or 3616 at level 50 or more, the records searched
+// on past a weaker one.
+TEST_F(SceneLinksTest, TheFreezingCharmNeedsTheSectAndItsArtAtLevelFifty) {
+  const struct {
+    uint16_t sect;
+    std::vector<RoleSkill> skills;
+    bool qualified;
+  } cases[] = {
+      {36, {{0, 50, 0, 3607}}, true},
+      {36, {{0, 49, 0, 3607}}, false},
+      {36, {{0, 40, 0, 3607}, {0, 60, 0, 3616}}, true},
+      {36, {{0, 90, 0, 3608}}, false},
+      {35, {{0, 90, 0, 3616}}, false},
+  };
+  for (const auto& c : cases) {
+    GetOwnMan()->player->sectId = c.sect;
+    wb_Role1->skills = {};
+    std::copy(c.skills.begin(), c.skills.end(), wb_Role1->skills.begin());
+    EXPECT_EQ(Reach<MenPort>().HasFreezeQualification(), c.qualified)
+        << c.sect << " " << c.skills.size();
+  }
+}
+
+// At sea (the ship flag of the man family) the own man's requests leave without throttle; the
+// portable bank keeps its item's slot on the own man; the control bar counts the NPCs.
+TEST_F(SceneLinksTest, TheOwnMansFlagsAndTheNpcCount) {
+  Twb_Man& own = *GetOwnMan();
+  EXPECT_FALSE(Reach<MenPort>().OwnManSendsAtOnce());
+  own.shipFlag = 1;
+  EXPECT_TRUE(Reach<MenPort>().OwnManSendsAtOnce());
+  Reach<MenPort>().SetPortableBankSlot(4);
+  EXPECT_EQ(own.portableBank, 1);
+  EXPECT_EQ(own.bag3Slot, 4);
+  ASSERT_TRUE(NpcManager);
+  NpcManager->Count = 3;
+  NpcManager->Used = 5;  // a slot freed below the highest one
+  EXPECT_EQ(Reach<MenPort>().NpcCount(), 3);
+}
+
+// What the scene keeps for the cursor and the tools: the work pick with its start, the ground
+// drawer's picks and the facing of the work, the talisman, the short fire show.
+TEST_F(SceneLinksTest, TheSceneKeepsTheWorkPickTheDrawersFlagsAndTheTalisman) {
+  ScenePort& scene = Reach<ScenePort>();
+  scene.SetWorkPick(true, 1234);
+  EXPECT_TRUE(scene.Scene().workPick);
+  EXPECT_EQ(SceneCtrl->workPickStart, 1234u);
+  scene.SetWorkPick(false, 1300);
+  EXPECT_FALSE(scene.Scene().workPick);
+
+  ASSERT_TRUE(GroundDrawer);
+  scene.SetGroundDrawerWorkFlag();
+  EXPECT_TRUE(GroundDrawer->workPickMode);
+  GroundDrawer->childPickMode = GroundDrawer->childPicked = true;
+  scene.ClearGroundDrawerFlags(false);
+  EXPECT_FALSE(GroundDrawer->childPickMode);
+  EXPECT_TRUE(GroundDrawer->childPicked);
+  scene.ClearGroundDrawerFlags(true);
+  EXPECT_FALSE(GroundDrawer->childPicked);
+  scene.SetDrawerFacing(5);
+  EXPECT_EQ(scene.DrawerFacing(), 5);
+
+  scene.StartTalismanThrow();
+  EXPECT_TRUE(SceneCtrl->talismanReady);
+  scene.MarkMapEffect();
+  EXPECT_EQ(MapCtrl->ShowStep, 70);
+  EXPECT_EQ(MapCtrl->ShowOn, 1);
+  EXPECT_EQ(scene.CurrentMap(), SceneCtrl->mapNumber);
+}
+
+// A ferry is a vehicle of lines 5 and 6; riding, the world map marks the vehicle's place.
+TEST_F(SceneLinksTest, TheOwnRideTellsTheFerryAndItsPlace) {
+  const struct {
+    uint16_t vehicle;
+    bool ferry;
+  } cases[] = {{0, false}, {301, false}, {501, true}, {612, true}, {701, false}};
+  for (const auto& c : cases) {
+    wb_Role1->FGetOnCartID = c.vehicle;
+    EXPECT_EQ(Reach<ScenePort>().OnFerry(), c.ferry) << c.vehicle;
+  }
+  wb_Role1->FGetOnCartID = 0;
+}
+
+// The one FinishSceneEffect every caller reaches ends the running effect.
+TEST_F(SceneLinksTest, FinishingTheSceneEffectEndsTheRunningOne) {
+  SceneCtrl->ClearEffects();
+  SceneCtrl->PushEffect(nullptr).Type = 28;
+  SceneCtrl->PushEffect(nullptr).Type = 28;
+  SceneCtrl->effectBusy = true;
+  Reach<ScenePort>().FinishSceneEffect();
+  EXPECT_EQ(SceneCtrl->EffectCount(), 1);
+  EXPECT_FALSE(SceneCtrl->effectBusy);
+  SceneCtrl->ClearEffects();
+}
+
+}  // namespace
