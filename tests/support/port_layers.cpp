@@ -27,430 +27,6 @@
 
 namespace {
 
-class EventsPortLayers final : public PortLayers<EventsPort> {
- public:
-  void OpenSacredBeastFeeding() override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
-      return layer->OpenSacredBeastFeeding();
-    return EventsPort::OpenSacredBeastFeeding();
-  }
-  void OpenFeedingReward() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenFeedingReward)))
-      return layer->OpenFeedingReward();
-    return EventsPort::OpenFeedingReward();
-  }
-  void HideTalkWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkWindow)))
-      return layer->HideTalkWindow();
-    return EventsPort::HideTalkWindow();
-  }
-  void HideTalkForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkForm)))
-      return layer->HideTalkForm();
-    return EventsPort::HideTalkForm();
-  }
-  void SetText(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetText)))
-      return layer->SetText(std::forward<const std::string&>(a0));
-    return EventsPort::SetText(std::forward<const std::string&>(a0));
-  }
-  bool TalkWindowOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::TalkWindowOpen)))
-      return layer->TalkWindowOpen();
-    return EventsPort::TalkWindowOpen();
-  }
-  void OpenTalk(uint8_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::OpenTalk)))
-      return layer->OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return EventsPort::OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  bool QuizOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::QuizOpen)))
-      return layer->QuizOpen();
-    return EventsPort::QuizOpen();
-  }
-  void StartQuiz(uint8_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::StartQuiz)))
-      return layer->StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return EventsPort::StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  void CloseQuiz() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuiz)))
-      return layer->CloseQuiz();
-    return EventsPort::CloseQuiz();
-  }
-  bool LanternsExist() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::LanternsExist)))
-      return layer->LanternsExist();
-    return EventsPort::LanternsExist();
-  }
-  void CreateLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateLanterns)))
-      return layer->CreateLanterns();
-    return EventsPort::CreateLanterns();
-  }
-  void EndLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::EndLanterns)))
-      return layer->EndLanterns();
-    return EventsPort::EndLanterns();
-  }
-  void SetLanterns(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetLanterns)))
-      return layer->SetLanterns(std::forward<const std::string&>(a0));
-    return EventsPort::SetLanterns(std::forward<const std::string&>(a0));
-  }
-  void PutOutLantern(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::PutOutLantern)))
-      return layer->PutOutLantern(std::forward<uint8_t>(a0));
-    return EventsPort::PutOutLantern(std::forward<uint8_t>(a0));
-  }
-  void SetLanternRiddle(uint8_t a0, uint16_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, uint16_t)>(&EventsPort::SetLanternRiddle)))
-      return layer->SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-    return EventsPort::SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-  }
-  uint8_t CurrentLantern() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::CurrentLantern)))
-      return layer->CurrentLantern();
-    return EventsPort::CurrentLantern();
-  }
-  void ShowAnswered(uint8_t a0, int32_t a1, uint16_t a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t, int32_t, uint16_t)>(
-            &EventsPort::ShowAnswered)))
-      return layer->ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                 std::forward<uint16_t>(a2));
-    return EventsPort::ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                    std::forward<uint16_t>(a2));
-  }
-  void CloseWorkWindows() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
-      return layer->CloseWorkWindows();
-    return EventsPort::CloseWorkWindows();
-  }
-  bool Happen1(int32_t a0, void* a1) override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)(int32_t, void*)>(&EventsPort::Happen1)))
-      return layer->Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
-    return EventsPort::Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
-  }
-  void LoadEventList(const std::vector<int32_t>& a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<int32_t>&, int32_t)>(
-            &EventsPort::LoadEventList)))
-      return layer->LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
-                                  std::forward<int32_t>(a1));
-    return EventsPort::LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
-                                     std::forward<int32_t>(a1));
-  }
-  void ClearEventBlocked() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearEventBlocked)))
-      return layer->ClearEventBlocked();
-    return EventsPort::ClearEventBlocked();
-  }
-  bool WishLanternsExist() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::WishLanternsExist)))
-      return layer->WishLanternsExist();
-    return EventsPort::WishLanternsExist();
-  }
-  void CreateWishLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateWishLanterns)))
-      return layer->CreateWishLanterns();
-    return EventsPort::CreateWishLanterns();
-  }
-  void FreeWishLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeWishLanterns)))
-      return layer->FreeWishLanterns();
-    return EventsPort::FreeWishLanterns();
-  }
-  void FreeGuessLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeGuessLanterns)))
-      return layer->FreeGuessLanterns();
-    return EventsPort::FreeGuessLanterns();
-  }
-  void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&, const std::string&)>(
-                &EventsPort::LightLantern)))
-      return layer->LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::string&>(a2));
-    return EventsPort::LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
-                                    std::forward<const std::string&>(a2));
-  }
-  void SetOwnWish() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SetOwnWish)))
-      return layer->SetOwnWish();
-    return EventsPort::SetOwnWish();
-  }
-  void OpenWishEditor(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenWishEditor)))
-      return layer->OpenWishEditor(std::forward<uint8_t>(a0));
-    return EventsPort::OpenWishEditor(std::forward<uint8_t>(a0));
-  }
-  void ShowForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowForm)))
-      return layer->ShowForm();
-    return EventsPort::ShowForm();
-  }
-  void ClearWaitRandom() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearWaitRandom)))
-      return layer->ClearWaitRandom();
-    return EventsPort::ClearWaitRandom();
-  }
-  void ShowZodiacBall(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::ShowZodiacBall)))
-      return layer->ShowZodiacBall(std::forward<uint8_t>(a0));
-    return EventsPort::ShowZodiacBall(std::forward<uint8_t>(a0));
-  }
-  void SetHolyFeedingTotal(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SetHolyFeedingTotal)))
-      return layer->SetHolyFeedingTotal(std::forward<int32_t>(a0));
-    return EventsPort::SetHolyFeedingTotal(std::forward<int32_t>(a0));
-  }
-  bool NormalFormShown() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NormalFormShown)))
-      return layer->NormalFormShown();
-    return EventsPort::NormalFormShown();
-  }
-  uint8_t NormalFormMode() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::NormalFormMode)))
-      return layer->NormalFormMode();
-    return EventsPort::NormalFormMode();
-  }
-  void ShowQuizQuestion(const std::string& a0, uint16_t a1, bool a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::string&, uint16_t, bool)>(
-            &EventsPort::ShowQuizQuestion)))
-      return layer->ShowQuizQuestion(std::forward<const std::string&>(a0),
-                                     std::forward<uint16_t>(a1), std::forward<bool>(a2));
-    return EventsPort::ShowQuizQuestion(std::forward<const std::string&>(a0),
-                                        std::forward<uint16_t>(a1), std::forward<bool>(a2));
-  }
-  void RefreshNormalForm(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::RefreshNormalForm)))
-      return layer->RefreshNormalForm(std::forward<uint8_t>(a0));
-    return EventsPort::RefreshNormalForm(std::forward<uint8_t>(a0));
-  }
-  bool CodeEntryShown() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::CodeEntryShown)))
-      return layer->CodeEntryShown();
-    return EventsPort::CodeEntryShown();
-  }
-  void SetCodeEntryValues(int32_t a0, int32_t a1, bool a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t, bool)>(
-            &EventsPort::SetCodeEntryValues)))
-      return layer->SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                       std::forward<bool>(a2));
-    return EventsPort::SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                          std::forward<bool>(a2));
-  }
-  bool ExchangeWindowShown() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::ExchangeWindowShown)))
-      return layer->ExchangeWindowShown();
-    return EventsPort::ExchangeWindowShown();
-  }
-  void CloseExchangeForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseExchangeForm)))
-      return layer->CloseExchangeForm();
-    return EventsPort::CloseExchangeForm();
-  }
-  bool CountExchangeTry() override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)()>(&EventsPort::CountExchangeTry)))
-      return layer->CountExchangeTry();
-    return EventsPort::CountExchangeTry();
-  }
-  void HappenNpcEvents(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::HappenNpcEvents)))
-      return layer->HappenNpcEvents(std::forward<uint16_t>(a0));
-    return EventsPort::HappenNpcEvents(std::forward<uint16_t>(a0));
-  }
-  void RunDieForLoveEvent() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::RunDieForLoveEvent)))
-      return layer->RunDieForLoveEvent();
-    return EventsPort::RunDieForLoveEvent();
-  }
-  void ShowCardWindow(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::ShowCardWindow)))
-      return layer->ShowCardWindow(std::forward<uint16_t>(a0));
-    return EventsPort::ShowCardWindow(std::forward<uint16_t>(a0));
-  }
-  void OpenQuizWindow(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenQuizWindow)))
-      return layer->OpenQuizWindow(std::forward<uint8_t>(a0));
-    return EventsPort::OpenQuizWindow(std::forward<uint8_t>(a0));
-  }
-  bool NpcTalkOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NpcTalkOpen)))
-      return layer->NpcTalkOpen();
-    return EventsPort::NpcTalkOpen();
-  }
-  void OpenNpcTalkOfKind(uint8_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, uint8_t)>(&EventsPort::OpenNpcTalkOfKind)))
-      return layer->OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-    return EventsPort::OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-  }
-  void ShowStatuePage(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ShowStatuePage)))
-      return layer->ShowStatuePage(std::forward<int32_t>(a0));
-    return EventsPort::ShowStatuePage(std::forward<int32_t>(a0));
-  }
-  void Happen(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::Happen)))
-      return layer->Happen(std::forward<int32_t>(a0));
-    return EventsPort::Happen(std::forward<int32_t>(a0));
-  }
-  void RunEvent(int32_t a0, void* a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t, void*)>(&EventsPort::RunEvent)))
-      return layer->RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
-    return EventsPort::RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
-  }
-  std::string GetText(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<std::string (EventsPort::*)(int32_t)>(&EventsPort::GetText)))
-      return layer->GetText(std::forward<int32_t>(a0));
-    return EventsPort::GetText(std::forward<int32_t>(a0));
-  }
-  void GameEnded(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::GameEnded)))
-      return layer->GameEnded(std::forward<int32_t>(a0));
-    return EventsPort::GameEnded(std::forward<int32_t>(a0));
-  }
-  int32_t BattleModel(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::BattleModel)))
-      return layer->BattleModel(std::forward<int32_t>(a0));
-    return EventsPort::BattleModel(std::forward<int32_t>(a0));
-  }
-  bool BattleEntryFlag(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)(int32_t)>(&EventsPort::BattleEntryFlag)))
-      return layer->BattleEntryFlag(std::forward<int32_t>(a0));
-    return EventsPort::BattleEntryFlag(std::forward<int32_t>(a0));
-  }
-  void RefreshEventObject(void* a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(void*)>(&EventsPort::RefreshEventObject)))
-      return layer->RefreshEventObject(std::forward<void*>(a0));
-    return EventsPort::RefreshEventObject(std::forward<void*>(a0));
-  }
-  int32_t EventObjectKind(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::EventObjectKind)))
-      return layer->EventObjectKind(std::forward<int32_t>(a0));
-    return EventsPort::EventObjectKind(std::forward<int32_t>(a0));
-  }
-  void TalkPages(void* a0, const std::string& a1, const std::vector<std::string>& a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(void*, const std::string&,
-                                                             const std::vector<std::string>&)>(
-            &EventsPort::TalkPages)))
-      return layer->TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                              std::forward<const std::vector<std::string>&>(a2));
-    return EventsPort::TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::vector<std::string>&>(a2));
-  }
-  void TalkQuestion(void* a0, const std::string& a1, const std::string& a2,
-                    const std::vector<std::string>& a3) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(void*, const std::string&, const std::string&,
-                                                   const std::vector<std::string>&)>(
-                &EventsPort::TalkQuestion)))
-      return layer->TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::string&>(a2),
-                                 std::forward<const std::vector<std::string>&>(a3));
-    return EventsPort::TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                    std::forward<const std::string&>(a2),
-                                    std::forward<const std::vector<std::string>&>(a3));
-  }
-  void TalkSpeakerPages(const std::vector<SpeakerPage>& a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<SpeakerPage>&)>(
-            &EventsPort::TalkSpeakerPages)))
-      return layer->TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
-    return EventsPort::TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
-  }
-  std::string TalkCurrentText() override {
-    if (auto* layer =
-            Layer(static_cast<std::string (EventsPort::*)()>(&EventsPort::TalkCurrentText)))
-      return layer->TalkCurrentText();
-    return EventsPort::TalkCurrentText();
-  }
-  void InnerPillChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::InnerPillChosen)))
-      return layer->InnerPillChosen(std::forward<int32_t>(a0));
-    return EventsPort::InnerPillChosen(std::forward<int32_t>(a0));
-  }
-  void InnerPillConvertChosen(int32_t a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t)>(
-            &EventsPort::InnerPillConvertChosen)))
-      return layer->InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return EventsPort::InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-  }
-  void ItemEffectQueryChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ItemEffectQueryChosen)))
-      return layer->ItemEffectQueryChosen(std::forward<int32_t>(a0));
-    return EventsPort::ItemEffectQueryChosen(std::forward<int32_t>(a0));
-  }
-  void SeaHeadquartersMenuChosen(int32_t a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SeaHeadquartersMenuChosen)))
-      return layer->SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
-    return EventsPort::SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
-  }
-  void HeavenlyWeaponChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::HeavenlyWeaponChosen)))
-      return layer->HeavenlyWeaponChosen(std::forward<int32_t>(a0));
-    return EventsPort::HeavenlyWeaponChosen(std::forward<int32_t>(a0));
-  }
-  void ToolGroupChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupChosen)))
-      return layer->ToolGroupChosen(std::forward<int32_t>(a0));
-    return EventsPort::ToolGroupChosen(std::forward<int32_t>(a0));
-  }
-  void ToolGroupHovered(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupHovered)))
-      return layer->ToolGroupHovered(std::forward<int32_t>(a0));
-    return EventsPort::ToolGroupHovered(std::forward<int32_t>(a0));
-  }
-  void SiegeSideChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SiegeSideChosen)))
-      return layer->SiegeSideChosen(std::forward<int32_t>(a0));
-    return EventsPort::SiegeSideChosen(std::forward<int32_t>(a0));
-  }
-  void OpenNpcTalk(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::OpenNpcTalk)))
-      return layer->OpenNpcTalk(std::forward<int32_t>(a0));
-    return EventsPort::OpenNpcTalk(std::forward<int32_t>(a0));
-  }
-  void FreeQuizWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
-      return layer->FreeQuizWindow();
-    return EventsPort::FreeQuizWindow();
-  }
-};
-
 class AssistantPortLayers final : public PortLayers<AssistantPort> {
  public:
   void StopAutoCompose() override {
@@ -820,21 +396,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->EndManCommand();
     return ChatPort::EndManCommand();
   }
-  int32_t TrainedSkill() const override {
-    if (auto* layer = Layer(static_cast<int32_t (ChatPort::*)() const>(&ChatPort::TrainedSkill)))
-      return layer->TrainedSkill();
-    return ChatPort::TrainedSkill();
-  }
-  void SetTrainedSkill(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)(int32_t)>(&ChatPort::SetTrainedSkill)))
-      return layer->SetTrainedSkill(std::forward<int32_t>(a0));
-    return ChatPort::SetTrainedSkill(std::forward<int32_t>(a0));
-  }
-  GunRecord* SelectedGun() override {
-    if (auto* layer = Layer(static_cast<GunRecord* (ChatPort::*)()>(&ChatPort::SelectedGun)))
-      return layer->SelectedGun();
-    return ChatPort::SelectedGun();
-  }
   uint8_t VariantByte() const override {
     if (auto* layer = Layer(static_cast<uint8_t (ChatPort::*)() const>(&ChatPort::VariantByte)))
       return layer->VariantByte();
@@ -857,27 +418,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->LoveTargetPicked(std::forward<int32_t>(a0), std::forward<uint32_t>(a1));
     return ChatPort::LoveTargetPicked(std::forward<int32_t>(a0), std::forward<uint32_t>(a1));
   }
-  bool HasSeaZoneText() const override {
-    if (auto* layer = Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::HasSeaZoneText)))
-      return layer->HasSeaZoneText();
-    return ChatPort::HasSeaZoneText();
-  }
-  void ShowSeaZoneEquipment() override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::ShowSeaZoneEquipment)))
-      return layer->ShowSeaZoneEquipment();
-    return ChatPort::ShowSeaZoneEquipment();
-  }
   PanelItemInUse CommandPanelItem() const override {
     if (auto* layer =
             Layer(static_cast<PanelItemInUse (ChatPort::*)() const>(&ChatPort::CommandPanelItem)))
       return layer->CommandPanelItem();
     return ChatPort::CommandPanelItem();
-  }
-  void ClearControlBarEvent(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (ChatPort::*)(int32_t)>(&ChatPort::ClearControlBarEvent)))
-      return layer->ClearControlBarEvent(std::forward<int32_t>(a0));
-    return ChatPort::ClearControlBarEvent(std::forward<int32_t>(a0));
   }
   void SendManCommand() override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::SendManCommand)))
@@ -914,17 +459,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     if (auto* layer = Layer(static_cast<int32_t (ChatPort::*)() const>(&ChatPort::ChosenLine)))
       return layer->ChosenLine();
     return ChatPort::ChosenLine();
-  }
-  void ShowImportantText(const std::string& a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (ChatPort::*)(const std::string&)>(&ChatPort::ShowImportantText)))
-      return layer->ShowImportantText(std::forward<const std::string&>(a0));
-    return ChatPort::ShowImportantText(std::forward<const std::string&>(a0));
-  }
-  void ClearHouseCommandFlag() override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::ClearHouseCommandFlag)))
-      return layer->ClearHouseCommandFlag();
-    return ChatPort::ClearHouseCommandFlag();
   }
   void SetSparState(uint8_t a0) override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(uint8_t)>(&ChatPort::SetSparState)))
@@ -1035,11 +569,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->ClearPendingCommand();
     return ChatPort::ClearPendingCommand();
   }
-  void SendPendingGunCommand() override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::SendPendingGunCommand)))
-      return layer->SendPendingGunCommand();
-    return ChatPort::SendPendingGunCommand();
-  }
   std::string SecondListName(int32_t a0) const override {
     if (auto* layer =
             Layer(static_cast<std::string (ChatPort::*)(int32_t) const>(&ChatPort::SecondListName)))
@@ -1080,12 +609,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     if (auto* layer = Layer(static_cast<uint8_t (ChatPort::*)() const>(&ChatPort::TravelPlaceSlot)))
       return layer->TravelPlaceSlot();
     return ChatPort::TravelPlaceSlot();
-  }
-  bool HeadquartersWarMarked() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::HeadquartersWarMarked)))
-      return layer->HeadquartersWarMarked();
-    return ChatPort::HeadquartersWarMarked();
   }
   void KeepLottoPeriod(uint16_t a0) override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(uint16_t)>(&ChatPort::KeepLottoPeriod)))
@@ -1311,17 +834,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->RememberedSlot();
     return ChatPort::RememberedSlot();
   }
-  void StartQuickSpending(uint16_t a0, int32_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (ChatPort::*)(uint16_t, int32_t)>(&ChatPort::StartQuickSpending)))
-      return layer->StartQuickSpending(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
-    return ChatPort::StartQuickSpending(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
-  }
-  void StartDoublingStopwatch() override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::StartDoublingStopwatch)))
-      return layer->StartDoublingStopwatch();
-    return ChatPort::StartDoublingStopwatch();
-  }
   void SetBarItem(uint16_t a0) override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(uint16_t)>(&ChatPort::SetBarItem)))
       return layer->SetBarItem(std::forward<uint16_t>(a0));
@@ -1331,27 +843,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     if (auto* layer = Layer(static_cast<int32_t (ChatPort::*)() const>(&ChatPort::PetId)))
       return layer->PetId();
     return ChatPort::PetId();
-  }
-  void FireworkTextEntered(bool a0, const std::string& a1) override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)(bool, const std::string&)>(
-            &ChatPort::FireworkTextEntered)))
-      return layer->FireworkTextEntered(std::forward<bool>(a0),
-                                        std::forward<const std::string&>(a1));
-    return ChatPort::FireworkTextEntered(std::forward<bool>(a0),
-                                         std::forward<const std::string&>(a1));
-  }
-  void WishTextEntered(bool a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (ChatPort::*)(bool, const std::string&)>(&ChatPort::WishTextEntered)))
-      return layer->WishTextEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
-    return ChatPort::WishTextEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
-  }
-  void HuntTargetEntered(bool a0, const std::string& a1) override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)(bool, const std::string&)>(
-            &ChatPort::HuntTargetEntered)))
-      return layer->HuntTargetEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
-    return ChatPort::HuntTargetEntered(std::forward<bool>(a0),
-                                       std::forward<const std::string&>(a1));
   }
   void SetMiniGameFlag() override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::SetMiniGameFlag)))
@@ -1427,26 +918,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
             Layer(static_cast<void (ChatPort::*)(const ListMenu&)>(&ChatPort::ShowSelectionList)))
       return layer->ShowSelectionList(std::forward<const ListMenu&>(a0));
     return ChatPort::ShowSelectionList(std::forward<const ListMenu&>(a0));
-  }
-  void SetTalkNpc(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)(int32_t)>(&ChatPort::SetTalkNpc)))
-      return layer->SetTalkNpc(std::forward<int32_t>(a0));
-    return ChatPort::SetTalkNpc(std::forward<int32_t>(a0));
-  }
-  bool SeaFlag() override {
-    if (auto* layer = Layer(static_cast<bool (ChatPort::*)()>(&ChatPort::SeaFlag)))
-      return layer->SeaFlag();
-    return ChatPort::SeaFlag();
-  }
-  bool SeaWarFlag() override {
-    if (auto* layer = Layer(static_cast<bool (ChatPort::*)()>(&ChatPort::SeaWarFlag)))
-      return layer->SeaWarFlag();
-    return ChatPort::SeaWarFlag();
-  }
-  void SendPreparedRequest() override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::SendPreparedRequest)))
-      return layer->SendPreparedRequest();
-    return ChatPort::SendPreparedRequest();
   }
   void BombBoatConfirmed() override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::BombBoatConfirmed)))
@@ -1995,6 +1466,34 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
             Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowZoneStoreResult)))
       return layer->ShowZoneStoreResult();
     return HousingPort::ShowZoneStoreResult();
+  }
+  void ClearHouseCommandFlag() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearHouseCommandFlag)))
+      return layer->ClearHouseCommandFlag();
+    return HousingPort::ClearHouseCommandFlag();
+  }
+  void FireworkTextEntered(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
+            &HousingPort::FireworkTextEntered)))
+      return layer->FireworkTextEntered(std::forward<bool>(a0),
+                                        std::forward<const std::string&>(a1));
+    return HousingPort::FireworkTextEntered(std::forward<bool>(a0),
+                                            std::forward<const std::string&>(a1));
+  }
+  void WishTextEntered(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
+            &HousingPort::WishTextEntered)))
+      return layer->WishTextEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
+    return HousingPort::WishTextEntered(std::forward<bool>(a0),
+                                        std::forward<const std::string&>(a1));
+  }
+  void HuntTargetEntered(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
+            &HousingPort::HuntTargetEntered)))
+      return layer->HuntTargetEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
+    return HousingPort::HuntTargetEntered(std::forward<bool>(a0),
+                                          std::forward<const std::string&>(a1));
   }
 };
 
@@ -4101,6 +3600,21 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->OpenMainSelection(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
     return SeaPort::OpenMainSelection(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
+  bool SeaFlag() override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::SeaFlag)))
+      return layer->SeaFlag();
+    return SeaPort::SeaFlag();
+  }
+  bool SeaWarFlag() override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::SeaWarFlag)))
+      return layer->SeaWarFlag();
+    return SeaPort::SeaWarFlag();
+  }
+  bool HeadquartersWarMarked() override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::HeadquartersWarMarked)))
+      return layer->HeadquartersWarMarked();
+    return SeaPort::HeadquartersWarMarked();
+  }
 };
 
 class ShellPortLayers final : public PortLayers<ShellPort> {
@@ -5911,6 +5425,29 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->ShowGoldStoveWindow();
     return SkillsPort::ShowGoldStoveWindow();
   }
+  int32_t TrainedSkill() override {
+    if (auto* layer = Layer(static_cast<int32_t (SkillsPort::*)()>(&SkillsPort::TrainedSkill)))
+      return layer->TrainedSkill();
+    return SkillsPort::TrainedSkill();
+  }
+  void SetTrainedSkill(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SkillsPort::*)(int32_t)>(&SkillsPort::SetTrainedSkill)))
+      return layer->SetTrainedSkill(std::forward<int32_t>(a0));
+    return SkillsPort::SetTrainedSkill(std::forward<int32_t>(a0));
+  }
+  void StartQuickSpending(uint16_t a0, int32_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (SkillsPort::*)(uint16_t, int32_t)>(&SkillsPort::StartQuickSpending)))
+      return layer->StartQuickSpending(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
+    return SkillsPort::StartQuickSpending(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
+  }
+  void StartDoublingStopwatch() override {
+    if (auto* layer =
+            Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::StartDoublingStopwatch)))
+      return layer->StartDoublingStopwatch();
+    return SkillsPort::StartDoublingStopwatch();
+  }
 };
 
 class SocietyPortLayers final : public PortLayers<SocietyPort> {
@@ -6617,6 +6154,17 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
     return SocietyPort::SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
   }
+  void ShowImportantText(const std::string& a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::string&)>(
+            &SocietyPort::ShowImportantText)))
+      return layer->ShowImportantText(std::forward<const std::string&>(a0));
+    return SocietyPort::ShowImportantText(std::forward<const std::string&>(a0));
+  }
+  void SetTalkNpc(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::SetTalkNpc)))
+      return layer->SetTalkNpc(std::forward<int32_t>(a0));
+    return SocietyPort::SetTalkNpc(std::forward<int32_t>(a0));
+  }
 };
 
 class WarPortLayers final : public PortLayers<WarPort> {
@@ -7217,6 +6765,436 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
                                   std::forward<int32_t>(a2));
     return BoardGamesPort::DiceMouseMove(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
                                          std::forward<int32_t>(a2));
+  }
+};
+
+class EventsPortLayers final : public PortLayers<EventsPort> {
+ public:
+  void OpenSacredBeastFeeding() override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
+      return layer->OpenSacredBeastFeeding();
+    return EventsPort::OpenSacredBeastFeeding();
+  }
+  void OpenFeedingReward() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenFeedingReward)))
+      return layer->OpenFeedingReward();
+    return EventsPort::OpenFeedingReward();
+  }
+  void HideTalkWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkWindow)))
+      return layer->HideTalkWindow();
+    return EventsPort::HideTalkWindow();
+  }
+  void HideTalkForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkForm)))
+      return layer->HideTalkForm();
+    return EventsPort::HideTalkForm();
+  }
+  void SetText(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetText)))
+      return layer->SetText(std::forward<const std::string&>(a0));
+    return EventsPort::SetText(std::forward<const std::string&>(a0));
+  }
+  bool TalkWindowOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::TalkWindowOpen)))
+      return layer->TalkWindowOpen();
+    return EventsPort::TalkWindowOpen();
+  }
+  void OpenTalk(uint8_t a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::OpenTalk)))
+      return layer->OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return EventsPort::OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+  }
+  bool QuizOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::QuizOpen)))
+      return layer->QuizOpen();
+    return EventsPort::QuizOpen();
+  }
+  void StartQuiz(uint8_t a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::StartQuiz)))
+      return layer->StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return EventsPort::StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+  }
+  void CloseQuiz() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuiz)))
+      return layer->CloseQuiz();
+    return EventsPort::CloseQuiz();
+  }
+  bool LanternsExist() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::LanternsExist)))
+      return layer->LanternsExist();
+    return EventsPort::LanternsExist();
+  }
+  void CreateLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateLanterns)))
+      return layer->CreateLanterns();
+    return EventsPort::CreateLanterns();
+  }
+  void EndLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::EndLanterns)))
+      return layer->EndLanterns();
+    return EventsPort::EndLanterns();
+  }
+  void SetLanterns(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetLanterns)))
+      return layer->SetLanterns(std::forward<const std::string&>(a0));
+    return EventsPort::SetLanterns(std::forward<const std::string&>(a0));
+  }
+  void PutOutLantern(uint8_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::PutOutLantern)))
+      return layer->PutOutLantern(std::forward<uint8_t>(a0));
+    return EventsPort::PutOutLantern(std::forward<uint8_t>(a0));
+  }
+  void SetLanternRiddle(uint8_t a0, uint16_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, uint16_t)>(&EventsPort::SetLanternRiddle)))
+      return layer->SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+    return EventsPort::SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+  }
+  uint8_t CurrentLantern() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::CurrentLantern)))
+      return layer->CurrentLantern();
+    return EventsPort::CurrentLantern();
+  }
+  void ShowAnswered(uint8_t a0, int32_t a1, uint16_t a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t, int32_t, uint16_t)>(
+            &EventsPort::ShowAnswered)))
+      return layer->ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                 std::forward<uint16_t>(a2));
+    return EventsPort::ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                    std::forward<uint16_t>(a2));
+  }
+  void CloseWorkWindows() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
+      return layer->CloseWorkWindows();
+    return EventsPort::CloseWorkWindows();
+  }
+  bool Happen1(int32_t a0, void* a1) override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)(int32_t, void*)>(&EventsPort::Happen1)))
+      return layer->Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
+    return EventsPort::Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
+  }
+  void LoadEventList(const std::vector<int32_t>& a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<int32_t>&, int32_t)>(
+            &EventsPort::LoadEventList)))
+      return layer->LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
+                                  std::forward<int32_t>(a1));
+    return EventsPort::LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
+                                     std::forward<int32_t>(a1));
+  }
+  void ClearEventBlocked() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearEventBlocked)))
+      return layer->ClearEventBlocked();
+    return EventsPort::ClearEventBlocked();
+  }
+  bool WishLanternsExist() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::WishLanternsExist)))
+      return layer->WishLanternsExist();
+    return EventsPort::WishLanternsExist();
+  }
+  void CreateWishLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateWishLanterns)))
+      return layer->CreateWishLanterns();
+    return EventsPort::CreateWishLanterns();
+  }
+  void FreeWishLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeWishLanterns)))
+      return layer->FreeWishLanterns();
+    return EventsPort::FreeWishLanterns();
+  }
+  void FreeGuessLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeGuessLanterns)))
+      return layer->FreeGuessLanterns();
+    return EventsPort::FreeGuessLanterns();
+  }
+  void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&, const std::string&)>(
+                &EventsPort::LightLantern)))
+      return layer->LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::string&>(a2));
+    return EventsPort::LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
+                                    std::forward<const std::string&>(a2));
+  }
+  void SetOwnWish() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SetOwnWish)))
+      return layer->SetOwnWish();
+    return EventsPort::SetOwnWish();
+  }
+  void OpenWishEditor(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenWishEditor)))
+      return layer->OpenWishEditor(std::forward<uint8_t>(a0));
+    return EventsPort::OpenWishEditor(std::forward<uint8_t>(a0));
+  }
+  void ShowForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowForm)))
+      return layer->ShowForm();
+    return EventsPort::ShowForm();
+  }
+  void ClearWaitRandom() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearWaitRandom)))
+      return layer->ClearWaitRandom();
+    return EventsPort::ClearWaitRandom();
+  }
+  void ShowZodiacBall(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::ShowZodiacBall)))
+      return layer->ShowZodiacBall(std::forward<uint8_t>(a0));
+    return EventsPort::ShowZodiacBall(std::forward<uint8_t>(a0));
+  }
+  void SetHolyFeedingTotal(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SetHolyFeedingTotal)))
+      return layer->SetHolyFeedingTotal(std::forward<int32_t>(a0));
+    return EventsPort::SetHolyFeedingTotal(std::forward<int32_t>(a0));
+  }
+  bool NormalFormShown() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NormalFormShown)))
+      return layer->NormalFormShown();
+    return EventsPort::NormalFormShown();
+  }
+  uint8_t NormalFormMode() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::NormalFormMode)))
+      return layer->NormalFormMode();
+    return EventsPort::NormalFormMode();
+  }
+  void ShowQuizQuestion(const std::string& a0, uint16_t a1, bool a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::string&, uint16_t, bool)>(
+            &EventsPort::ShowQuizQuestion)))
+      return layer->ShowQuizQuestion(std::forward<const std::string&>(a0),
+                                     std::forward<uint16_t>(a1), std::forward<bool>(a2));
+    return EventsPort::ShowQuizQuestion(std::forward<const std::string&>(a0),
+                                        std::forward<uint16_t>(a1), std::forward<bool>(a2));
+  }
+  void RefreshNormalForm(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::RefreshNormalForm)))
+      return layer->RefreshNormalForm(std::forward<uint8_t>(a0));
+    return EventsPort::RefreshNormalForm(std::forward<uint8_t>(a0));
+  }
+  bool CodeEntryShown() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::CodeEntryShown)))
+      return layer->CodeEntryShown();
+    return EventsPort::CodeEntryShown();
+  }
+  void SetCodeEntryValues(int32_t a0, int32_t a1, bool a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t, bool)>(
+            &EventsPort::SetCodeEntryValues)))
+      return layer->SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<bool>(a2));
+    return EventsPort::SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                          std::forward<bool>(a2));
+  }
+  bool ExchangeWindowShown() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::ExchangeWindowShown)))
+      return layer->ExchangeWindowShown();
+    return EventsPort::ExchangeWindowShown();
+  }
+  void CloseExchangeForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseExchangeForm)))
+      return layer->CloseExchangeForm();
+    return EventsPort::CloseExchangeForm();
+  }
+  bool CountExchangeTry() override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)()>(&EventsPort::CountExchangeTry)))
+      return layer->CountExchangeTry();
+    return EventsPort::CountExchangeTry();
+  }
+  void HappenNpcEvents(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::HappenNpcEvents)))
+      return layer->HappenNpcEvents(std::forward<uint16_t>(a0));
+    return EventsPort::HappenNpcEvents(std::forward<uint16_t>(a0));
+  }
+  void RunDieForLoveEvent() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::RunDieForLoveEvent)))
+      return layer->RunDieForLoveEvent();
+    return EventsPort::RunDieForLoveEvent();
+  }
+  void ShowCardWindow(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::ShowCardWindow)))
+      return layer->ShowCardWindow(std::forward<uint16_t>(a0));
+    return EventsPort::ShowCardWindow(std::forward<uint16_t>(a0));
+  }
+  void OpenQuizWindow(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenQuizWindow)))
+      return layer->OpenQuizWindow(std::forward<uint8_t>(a0));
+    return EventsPort::OpenQuizWindow(std::forward<uint8_t>(a0));
+  }
+  bool NpcTalkOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NpcTalkOpen)))
+      return layer->NpcTalkOpen();
+    return EventsPort::NpcTalkOpen();
+  }
+  void OpenNpcTalkOfKind(uint8_t a0, uint8_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, uint8_t)>(&EventsPort::OpenNpcTalkOfKind)))
+      return layer->OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return EventsPort::OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+  }
+  void ShowStatuePage(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ShowStatuePage)))
+      return layer->ShowStatuePage(std::forward<int32_t>(a0));
+    return EventsPort::ShowStatuePage(std::forward<int32_t>(a0));
+  }
+  void Happen(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::Happen)))
+      return layer->Happen(std::forward<int32_t>(a0));
+    return EventsPort::Happen(std::forward<int32_t>(a0));
+  }
+  void RunEvent(int32_t a0, void* a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t, void*)>(&EventsPort::RunEvent)))
+      return layer->RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
+    return EventsPort::RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
+  }
+  std::string GetText(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<std::string (EventsPort::*)(int32_t)>(&EventsPort::GetText)))
+      return layer->GetText(std::forward<int32_t>(a0));
+    return EventsPort::GetText(std::forward<int32_t>(a0));
+  }
+  void GameEnded(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::GameEnded)))
+      return layer->GameEnded(std::forward<int32_t>(a0));
+    return EventsPort::GameEnded(std::forward<int32_t>(a0));
+  }
+  int32_t BattleModel(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::BattleModel)))
+      return layer->BattleModel(std::forward<int32_t>(a0));
+    return EventsPort::BattleModel(std::forward<int32_t>(a0));
+  }
+  bool BattleEntryFlag(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)(int32_t)>(&EventsPort::BattleEntryFlag)))
+      return layer->BattleEntryFlag(std::forward<int32_t>(a0));
+    return EventsPort::BattleEntryFlag(std::forward<int32_t>(a0));
+  }
+  void RefreshEventObject(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(void*)>(&EventsPort::RefreshEventObject)))
+      return layer->RefreshEventObject(std::forward<void*>(a0));
+    return EventsPort::RefreshEventObject(std::forward<void*>(a0));
+  }
+  int32_t EventObjectKind(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::EventObjectKind)))
+      return layer->EventObjectKind(std::forward<int32_t>(a0));
+    return EventsPort::EventObjectKind(std::forward<int32_t>(a0));
+  }
+  void TalkPages(void* a0, const std::string& a1, const std::vector<std::string>& a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(void*, const std::string&,
+                                                             const std::vector<std::string>&)>(
+            &EventsPort::TalkPages)))
+      return layer->TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                              std::forward<const std::vector<std::string>&>(a2));
+    return EventsPort::TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::vector<std::string>&>(a2));
+  }
+  void TalkQuestion(void* a0, const std::string& a1, const std::string& a2,
+                    const std::vector<std::string>& a3) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(void*, const std::string&, const std::string&,
+                                                   const std::vector<std::string>&)>(
+                &EventsPort::TalkQuestion)))
+      return layer->TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::string&>(a2),
+                                 std::forward<const std::vector<std::string>&>(a3));
+    return EventsPort::TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                    std::forward<const std::string&>(a2),
+                                    std::forward<const std::vector<std::string>&>(a3));
+  }
+  void TalkSpeakerPages(const std::vector<SpeakerPage>& a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<SpeakerPage>&)>(
+            &EventsPort::TalkSpeakerPages)))
+      return layer->TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
+    return EventsPort::TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
+  }
+  std::string TalkCurrentText() override {
+    if (auto* layer =
+            Layer(static_cast<std::string (EventsPort::*)()>(&EventsPort::TalkCurrentText)))
+      return layer->TalkCurrentText();
+    return EventsPort::TalkCurrentText();
+  }
+  void InnerPillChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::InnerPillChosen)))
+      return layer->InnerPillChosen(std::forward<int32_t>(a0));
+    return EventsPort::InnerPillChosen(std::forward<int32_t>(a0));
+  }
+  void InnerPillConvertChosen(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t)>(
+            &EventsPort::InnerPillConvertChosen)))
+      return layer->InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return EventsPort::InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void ItemEffectQueryChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ItemEffectQueryChosen)))
+      return layer->ItemEffectQueryChosen(std::forward<int32_t>(a0));
+    return EventsPort::ItemEffectQueryChosen(std::forward<int32_t>(a0));
+  }
+  void SeaHeadquartersMenuChosen(int32_t a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SeaHeadquartersMenuChosen)))
+      return layer->SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
+    return EventsPort::SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
+  }
+  void HeavenlyWeaponChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::HeavenlyWeaponChosen)))
+      return layer->HeavenlyWeaponChosen(std::forward<int32_t>(a0));
+    return EventsPort::HeavenlyWeaponChosen(std::forward<int32_t>(a0));
+  }
+  void ToolGroupChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupChosen)))
+      return layer->ToolGroupChosen(std::forward<int32_t>(a0));
+    return EventsPort::ToolGroupChosen(std::forward<int32_t>(a0));
+  }
+  void ToolGroupHovered(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupHovered)))
+      return layer->ToolGroupHovered(std::forward<int32_t>(a0));
+    return EventsPort::ToolGroupHovered(std::forward<int32_t>(a0));
+  }
+  void SiegeSideChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SiegeSideChosen)))
+      return layer->SiegeSideChosen(std::forward<int32_t>(a0));
+    return EventsPort::SiegeSideChosen(std::forward<int32_t>(a0));
+  }
+  void OpenNpcTalk(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::OpenNpcTalk)))
+      return layer->OpenNpcTalk(std::forward<int32_t>(a0));
+    return EventsPort::OpenNpcTalk(std::forward<int32_t>(a0));
+  }
+  void FreeQuizWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
+      return layer->FreeQuizWindow();
+    return EventsPort::FreeQuizWindow();
+  }
+  void SendPendingGunCommand() override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SendPendingGunCommand)))
+      return layer->SendPendingGunCommand();
+    return EventsPort::SendPendingGunCommand();
   }
 };
 
@@ -8075,11 +8053,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
 }  // namespace
 
 template <>
-void PushLayer<EventsPort>(std::shared_ptr<EventsPort> layer) {
-  Push<EventsPortLayers>(std::move(layer));
-}
-
-template <>
 void PushLayer<AssistantPort>(std::shared_ptr<AssistantPort> layer) {
   Push<AssistantPortLayers>(std::move(layer));
 }
@@ -8162,6 +8135,11 @@ void PushLayer<WarPort>(std::shared_ptr<WarPort> layer) {
 template <>
 void PushLayer<BoardGamesPort>(std::shared_ptr<BoardGamesPort> layer) {
   Push<BoardGamesPortLayers>(std::move(layer));
+}
+
+template <>
+void PushLayer<EventsPort>(std::shared_ptr<EventsPort> layer) {
+  Push<EventsPortLayers>(std::move(layer));
 }
 
 template <>

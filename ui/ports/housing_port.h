@@ -227,4 +227,17 @@ class HousingPort {
   }
   // The zone-store result window; it finishes the effect when it closes.
   virtual void ShowZoneStoreResult() { NotBuilt("ShowZoneStoreResult"); }
+  // The house-command flag the home commands raise; a house list without houses clears it.
+  virtual void ClearHouseCommandFlag() { NotBuilt("ClearHouseCommandFlag"); }
+  // The item text prompts' continuations: the writing firework's characters, the wish for the
+  // wish tree and the name of the player to hunt.
+  virtual void FireworkTextEntered(bool /*ok*/, const std::string& /*text*/) {
+    NotBuilt("FireworkTextEntered");
+  }
+  virtual void WishTextEntered(bool /*ok*/, const std::string& /*text*/) {
+    NotBuilt("WishTextEntered");
+  }
+  virtual void HuntTargetEntered(bool /*ok*/, const std::string& /*text*/) {
+    NotBuilt("HuntTargetEntered");
+  }
 };

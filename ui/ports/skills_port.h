@@ -446,4 +446,17 @@ class SkillsPort {
   virtual void FillOfflineStudyList() { NotBuilt("FillOfflineStudyList"); }
   virtual void ShowPracticeWindow() { NotBuilt("ShowPracticeWindow"); }
   virtual void ShowGoldStoveWindow() { NotBuilt("ShowGoldStoveWindow"); }
+  // The skill in training, kept across a resume.
+  virtual int32_t TrainedSkill() {
+    NotBuilt("TrainedSkill");
+    return 0;
+  }
+  virtual void SetTrainedSkill(int32_t /*skill*/) { NotBuilt("SetTrainedSkill"); }
+  // Quick point spending begins (the panel's state is on): a new stopwatch, the item and the
+  // spending step the point-spending drill reads.
+  virtual void StartQuickSpending(uint16_t /*id*/, int32_t /*step*/) {
+    NotBuilt("StartQuickSpending");
+  }
+  // A new stopwatch for the proficiency doubling.
+  virtual void StartDoublingStopwatch() { NotBuilt("StartDoublingStopwatch"); }
 };

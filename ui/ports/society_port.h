@@ -257,4 +257,8 @@ class SocietyPort {
   // The organisation bid: its kind, and the price the number box gives.
   virtual void SetOrgBidKind(int32_t /*kind*/) { NotBuilt("SetOrgBidKind"); }
   virtual void SendOrgBid(bool /*confirmed*/, int32_t /*price*/) { NotBuilt("SendOrgBid"); }
+  // The floating important-notice window keeps the text and shows it.
+  virtual void ShowImportantText(const std::string& /*text*/) { NotBuilt("ShowImportantText"); }
+  // The NPC whose organisation bid is asked for; the bid's answer reads it.
+  virtual void SetTalkNpc(int32_t /*npc*/) { NotBuilt("SetTalkNpc"); }
 };

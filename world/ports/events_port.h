@@ -185,4 +185,6 @@ class EventsPort {
   // ---- The game host: the quiz window of game 17, and the practice and gold-stove windows
   // at a game's end ----
   virtual void FreeQuizWindow() { NotBuilt("FreeQuizWindow"); }
+  // The gun command the NPC talk of item 58204 prepared, sent when the rest cost is accepted.
+  virtual void SendPendingGunCommand() { NotBuilt("SendPendingGunCommand"); }
 };
