@@ -337,7 +337,8 @@ class ChatAnswers final : public ChatPort {
   void SetPendingInviter(int32_t id) override { Panel().pendingValue = id; }
   // The joint practice's end takes the partner, leaving nothing pending.
   int32_t CommandPanelPendingValue() override { return std::exchange(Panel().pendingValue, 0); }
-  // The composition chooser's bag slot, which keeps the cursor from re-arming its command.
+  // The value a list keeps while it works (a bag slot, a chosen line); while one is kept the
+  // cursor does not re-arm its last command.
   bool SelectionListPending() const override { return SelectionList && SelectionList->Context3; }
 
   // An item-started mini-game ends without a report to the server.
