@@ -43,11 +43,12 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
   using Action = platform::ScriptStep::Action;
   switch (step.action) {
     case Action::kKey: {
-      const uint8_t ctrl = step.ctrl ? platform::kShiftCtrl : 0;
+      const uint8_t held =
+          (step.ctrl ? platform::kShiftCtrl : 0) | (step.alt ? platform::kShiftAlt : 0);
       uint16_t key = uint16_t(step.a);
-      form.KeyDown(key, ctrl);
+      form.KeyDown(key, held);
       key = uint16_t(step.a);
-      form.KeyUp(key, ctrl);
+      form.KeyUp(key, held);
       break;
     }
     case Action::kClick: {

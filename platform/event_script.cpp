@@ -16,9 +16,10 @@ bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std
       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank
     } else if (fields >> action) {
       bool ok = true;
-      if (action == "key" || action == "ctrl-key") {
+      if (action == "key" || action == "ctrl-key" || action == "alt-key") {
         step.action = ScriptStep::Action::kKey;
         step.ctrl = action == "ctrl-key";
+        step.alt = action == "alt-key";
         ok = bool(fields >> step.a);
       } else if (action == "click" || action == "ctrl-click" || action == "rclick" ||
                  action == "move" || action == "press" || action == "release" ||

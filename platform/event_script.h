@@ -2,6 +2,7 @@
 // given ticks, one per line "<tick> <action> [arguments]", '#' starting a comment:
 //   key <virtual-key code>   a press and release of the key
 //   ctrl-key <code>          the same with the Ctrl key held
+//   alt-key <code>           the same with the Alt key held
 //   click <x> <y>            a left press and release at the screen point
 //   ctrl-click <x> <y>       the same with the Ctrl key held
 //   rclick <x> <y>           a right press and release at the screen point
@@ -27,6 +28,7 @@ struct ScriptStep {
   Action action = Action::kQuit;
   int32_t a = 0, b = 0;
   bool ctrl = false;   // kKey or kClick with the Ctrl key held
+  bool alt = false;    // kKey with the Alt key held
   bool right = false;  // kClick with the right button
   std::string file;
   std::string text;  // what kType types

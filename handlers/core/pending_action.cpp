@@ -201,7 +201,7 @@ bool Twb_PendingAction::CaptureKind() {
       pendingStep = skill->trainingLevel;
     } else {
       pendingKind = kTraining;
-      savedTool.heldItemId = Reach<ChatPort>().TrainedSkill();
+      savedTool.heldItemId = Reach<SkillsPort>().TrainedSkill();
     }
     if (wb_Role1 && wb_Role1->bookBoyHired) pendingFlags |= kBookBoy;
     return true;
@@ -370,7 +370,7 @@ bool Twb_PendingAction::ResumeKind() {
         skill->trainingStart = wb_NowTime;
         skill->trainingMode = pendingMode;
       }
-      Reach<ChatPort>().SetTrainedSkill(savedTool.heldItemId);
+      Reach<SkillsPort>().SetTrainedSkill(savedTool.heldItemId);
       if (pendingFlags & kBookBoy) HireBookBoyAgain();
       break;
     case kGoldStove:

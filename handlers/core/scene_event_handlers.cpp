@@ -154,7 +154,7 @@ void HandleEnterBattle(const std::string& payload) {
     wb_Role1->matchBattleFlag = IsMatchBattle(head.battleKind, head.battleCode) ? 1 : 0;
   }
   if (head.battleKind == kEventBattle && (head.battleCode == 17133 || head.battleCode == 211200)) {
-    Reach<ChatPort>().ClearControlBarEvent(head.battleCode);
+    ClearEventBattle(BarEvents(), head.battleCode);
   }
   if (head.battleKind == kWarBattle) Reach<BattleStagePort>().ShowWarHud();
   StartBattleWeather(head);

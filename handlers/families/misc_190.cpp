@@ -23,6 +23,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "windows/items/gun_load.h"
 #include "windows/items/item_form.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -98,16 +99,17 @@ void LoadOrUnload(uint8_t sub, FamilyBody& body) {
     else
       wb_Role1->AddItem(kBullet, 0, kNeverAges, 0);
   }
-  GunRecord* gun = Reach<ChatPort>().SelectedGun();
+  GunEntry* gun = GunList ? GunList->Gun(GunList->selected) : nullptr;
   if (!gun) return;
-  if (wb_Role1) wb_Role1->RemoveItemCount(gun->item, gun->value, gun->variant, 0, 1);
-  gun->item = item;
+  if (gun->capacity < loaded) throw RangeError("gun record: more shots loaded than it holds");
+  if (wb_Role1) wb_Role1->RemoveItemCount(gun->id, gun->value, gun->countByte, 0, 1);
+  gun->id = item;
   gun->value = value;
-  gun->variant = variant;
+  gun->countByte = variant;
   if (wb_Role1) wb_Role1->AddItem(item, value, variant, 0);
   gun->remaining = uint8_t(remaining);
-  if (gun->capacity < loaded) throw RangeError("gun record: more shots loaded than it holds");
-  gun->freeShots = uint8_t(gun->capacity - loaded);
+  gun->loaded = uint8_t(loaded);
+  gun->freeSpace = uint8_t(gun->capacity - loaded);
 }
 
 void RefuseLove(const std::string& name, const char* reason) {

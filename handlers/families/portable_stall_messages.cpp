@@ -7,10 +7,10 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "features/trade/stall_timers.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/resource_cases.h"
 #include "ui/ports/items_port.h"
+#include "windows/chat/stall_timers.h"
 #include "world/men/man.h"
 #include "world/men/managers/gd_item_manager.h"
 #include "world/ports/trade_port.h"
@@ -28,7 +28,6 @@ constexpr uint8_t kVariantKOffset = 20;
 constexpr size_t kPhraseBytes = 20, kPlacedPhraseBytes = 50;
 constexpr size_t kShownGoods = 10;
 constexpr uint16_t kTimerFreezeItem = 23062;
-constexpr uint8_t kTimerFrozen = 1, kTimerRunning = 2;
 
 Twb_Role* StallRole() {
   return wb_Role1 ? &*wb_Role1 : nullptr;
@@ -267,11 +266,11 @@ void VariantKCase(uint8_t sub, FamilyBody& body) {
     case 54:
       StartTimer(bar.timers[0], body);
       if (StallRole() && StallRole()->HasItem(kTimerFreezeItem, 0, 1))
-        bar.timers[0].state = kTimerFrozen;
+        bar.timers[0].state = kStallTimerFrozen;
       return;
     case 55:
       StartTimer(bar.timers[1], body);
-      bar.timers[1].state = kTimerRunning;
+      bar.timers[1].state = kStallTimerRunning;
       return;
     case 56:
       bar.ownStallOpen = true;
@@ -279,11 +278,11 @@ void VariantKCase(uint8_t sub, FamilyBody& body) {
     case 57: {
       const uint8_t state = body.Byte();
       bar.timers[0].state = state;
-      if (state == kTimerRunning) bar.timers[0].start = wb_NowTime;
+      if (state == kStallTimerRunning) bar.timers[0].start = wb_NowTime;
       return;
     }
     case 58:
-      bar.timers[1].state = kTimerFrozen;
+      bar.timers[1].state = kStallTimerFrozen;
       return;
     default:
       return;  // 59, 60

@@ -10,6 +10,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/panel_lists.h"
@@ -128,7 +129,7 @@ void RunSectLanternMessage(uint8_t sub, FamilyBody& body) {
   using namespace sect188;
   switch (sub) {
     case 66:
-      return Reach<ChatPort>().ShowImportantText(std::string(body.Rest()));
+      return Reach<SocietyPort>().ShowImportantText(std::string(body.Rest()));
     case 67:
       return MergeInvite(body);
     case 68:

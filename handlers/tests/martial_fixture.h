@@ -114,7 +114,6 @@ class RecordingSceneEvents : public EventsPort,
     if (auctionFails) throw std::runtime_error("window");
   }
   PanelItemInUse CommandPanelItem() const override { return panelItem; }
-  void ClearControlBarEvent(int32_t code) override { Call("ControlBar " + std::to_string(code)); }
   void ShowWarHud() override { Call("WarHud"); }
   void SendManCommand() override { Call("ManCommand"); }
   void RestoreVehicle() override { Call("Vehicle"); }

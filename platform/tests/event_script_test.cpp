@@ -12,10 +12,10 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   ASSERT_TRUE(platform::ParseEventScript(
       "# the intro, then the login\n3 shot intro.bmp\n\n4 key 13  # Enter\n"
       "6 click 400 300\r\n8 type 李逍遥 lee\r\n9 move 259 585\n10 quit\n11 ctrl-click 5 6\n"
-      "12 ctrl-key 77\n13 rclick 778 150\n14 press 10 20\n15 release 30 40\n",
+      "12 ctrl-key 77\n13 rclick 778 150\n14 press 10 20\n15 release 30 40\n16 alt-key 49\n",
       steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 11u);
+  ASSERT_EQ(steps.size(), 12u);
   EXPECT_EQ(steps[0].tick, 3u);
   EXPECT_EQ(steps[0].action, Action::kShot);
   EXPECT_EQ(steps[0].file, "intro.bmp");
@@ -49,6 +49,12 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   EXPECT_EQ(steps[9].b, 20);
   EXPECT_EQ(steps[10].action, Action::kRelease);
   EXPECT_EQ(steps[10].a, 30);
+  EXPECT_EQ(steps[11].action, Action::kKey);
+  EXPECT_TRUE(steps[11].alt);
+  EXPECT_FALSE(steps[11].ctrl);
+  EXPECT_EQ(steps[11].a, 49);
+  EXPECT_FALSE(steps[7].alt);
+  EXPECT_FALSE(steps[1].alt);
 }
 
 TEST(EventScriptTest, ABadLineIsNamed) {
@@ -66,6 +72,7 @@ TEST(EventScriptTest, ABadLineIsNamed) {
       {"1 move 5\n", "line 1: 1 move 5"},
       {"1 ctrl-click 5\n", "line 1: 1 ctrl-click 5"},
       {"1 ctrl-key\n", "line 1: 1 ctrl-key"},
+      {"1 alt-key\n", "line 1: 1 alt-key"},
       {"1 rclick 5\n", "line 1: 1 rclick 5"},
       {"1 press 5\n", "line 1: 1 press 5"},
       {"1 release 5 6 7\n", "line 1: 1 release 5 6 7"},

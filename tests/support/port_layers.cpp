@@ -407,21 +407,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->EndManCommand();
     return ChatPort::EndManCommand();
   }
-  int32_t TrainedSkill() const override {
-    if (auto* layer = Layer(static_cast<int32_t (ChatPort::*)() const>(&ChatPort::TrainedSkill)))
-      return layer->TrainedSkill();
-    return ChatPort::TrainedSkill();
-  }
-  void SetTrainedSkill(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)(int32_t)>(&ChatPort::SetTrainedSkill)))
-      return layer->SetTrainedSkill(std::forward<int32_t>(a0));
-    return ChatPort::SetTrainedSkill(std::forward<int32_t>(a0));
-  }
-  GunRecord* SelectedGun() override {
-    if (auto* layer = Layer(static_cast<GunRecord* (ChatPort::*)()>(&ChatPort::SelectedGun)))
-      return layer->SelectedGun();
-    return ChatPort::SelectedGun();
-  }
   uint8_t VariantByte() const override {
     if (auto* layer = Layer(static_cast<uint8_t (ChatPort::*)() const>(&ChatPort::VariantByte)))
       return layer->VariantByte();
@@ -444,27 +429,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->LoveTargetPicked(std::forward<int32_t>(a0), std::forward<uint32_t>(a1));
     return ChatPort::LoveTargetPicked(std::forward<int32_t>(a0), std::forward<uint32_t>(a1));
   }
-  bool HasSeaZoneText() const override {
-    if (auto* layer = Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::HasSeaZoneText)))
-      return layer->HasSeaZoneText();
-    return ChatPort::HasSeaZoneText();
-  }
-  void ShowSeaZoneEquipment() override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::ShowSeaZoneEquipment)))
-      return layer->ShowSeaZoneEquipment();
-    return ChatPort::ShowSeaZoneEquipment();
-  }
   PanelItemInUse CommandPanelItem() const override {
     if (auto* layer =
             Layer(static_cast<PanelItemInUse (ChatPort::*)() const>(&ChatPort::CommandPanelItem)))
       return layer->CommandPanelItem();
     return ChatPort::CommandPanelItem();
-  }
-  void ClearControlBarEvent(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (ChatPort::*)(int32_t)>(&ChatPort::ClearControlBarEvent)))
-      return layer->ClearControlBarEvent(std::forward<int32_t>(a0));
-    return ChatPort::ClearControlBarEvent(std::forward<int32_t>(a0));
   }
   void SendManCommand() override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::SendManCommand)))
@@ -501,17 +470,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     if (auto* layer = Layer(static_cast<int32_t (ChatPort::*)() const>(&ChatPort::ChosenLine)))
       return layer->ChosenLine();
     return ChatPort::ChosenLine();
-  }
-  void ShowImportantText(const std::string& a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (ChatPort::*)(const std::string&)>(&ChatPort::ShowImportantText)))
-      return layer->ShowImportantText(std::forward<const std::string&>(a0));
-    return ChatPort::ShowImportantText(std::forward<const std::string&>(a0));
-  }
-  void ClearHouseCommandFlag() override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::ClearHouseCommandFlag)))
-      return layer->ClearHouseCommandFlag();
-    return ChatPort::ClearHouseCommandFlag();
   }
   void SetSparState(uint8_t a0) override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(uint8_t)>(&ChatPort::SetSparState)))
@@ -622,11 +580,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->ClearPendingCommand();
     return ChatPort::ClearPendingCommand();
   }
-  void SendPendingGunCommand() override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::SendPendingGunCommand)))
-      return layer->SendPendingGunCommand();
-    return ChatPort::SendPendingGunCommand();
-  }
   std::string SecondListName(int32_t a0) const override {
     if (auto* layer =
             Layer(static_cast<std::string (ChatPort::*)(int32_t) const>(&ChatPort::SecondListName)))
@@ -667,12 +620,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     if (auto* layer = Layer(static_cast<uint8_t (ChatPort::*)() const>(&ChatPort::TravelPlaceSlot)))
       return layer->TravelPlaceSlot();
     return ChatPort::TravelPlaceSlot();
-  }
-  bool HeadquartersWarMarked() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::HeadquartersWarMarked)))
-      return layer->HeadquartersWarMarked();
-    return ChatPort::HeadquartersWarMarked();
   }
   void KeepLottoPeriod(uint16_t a0) override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(uint16_t)>(&ChatPort::KeepLottoPeriod)))
@@ -898,17 +845,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->RememberedSlot();
     return ChatPort::RememberedSlot();
   }
-  void StartQuickSpending(uint16_t a0, int32_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (ChatPort::*)(uint16_t, int32_t)>(&ChatPort::StartQuickSpending)))
-      return layer->StartQuickSpending(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
-    return ChatPort::StartQuickSpending(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
-  }
-  void StartDoublingStopwatch() override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::StartDoublingStopwatch)))
-      return layer->StartDoublingStopwatch();
-    return ChatPort::StartDoublingStopwatch();
-  }
   void SetBarItem(uint16_t a0) override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(uint16_t)>(&ChatPort::SetBarItem)))
       return layer->SetBarItem(std::forward<uint16_t>(a0));
@@ -918,27 +854,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     if (auto* layer = Layer(static_cast<int32_t (ChatPort::*)() const>(&ChatPort::PetId)))
       return layer->PetId();
     return ChatPort::PetId();
-  }
-  void FireworkTextEntered(bool a0, const std::string& a1) override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)(bool, const std::string&)>(
-            &ChatPort::FireworkTextEntered)))
-      return layer->FireworkTextEntered(std::forward<bool>(a0),
-                                        std::forward<const std::string&>(a1));
-    return ChatPort::FireworkTextEntered(std::forward<bool>(a0),
-                                         std::forward<const std::string&>(a1));
-  }
-  void WishTextEntered(bool a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (ChatPort::*)(bool, const std::string&)>(&ChatPort::WishTextEntered)))
-      return layer->WishTextEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
-    return ChatPort::WishTextEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
-  }
-  void HuntTargetEntered(bool a0, const std::string& a1) override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)(bool, const std::string&)>(
-            &ChatPort::HuntTargetEntered)))
-      return layer->HuntTargetEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
-    return ChatPort::HuntTargetEntered(std::forward<bool>(a0),
-                                       std::forward<const std::string&>(a1));
   }
   void SetMiniGameFlag() override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::SetMiniGameFlag)))
@@ -1014,26 +929,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
             Layer(static_cast<void (ChatPort::*)(const ListMenu&)>(&ChatPort::ShowSelectionList)))
       return layer->ShowSelectionList(std::forward<const ListMenu&>(a0));
     return ChatPort::ShowSelectionList(std::forward<const ListMenu&>(a0));
-  }
-  void SetTalkNpc(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)(int32_t)>(&ChatPort::SetTalkNpc)))
-      return layer->SetTalkNpc(std::forward<int32_t>(a0));
-    return ChatPort::SetTalkNpc(std::forward<int32_t>(a0));
-  }
-  bool SeaFlag() override {
-    if (auto* layer = Layer(static_cast<bool (ChatPort::*)()>(&ChatPort::SeaFlag)))
-      return layer->SeaFlag();
-    return ChatPort::SeaFlag();
-  }
-  bool SeaWarFlag() override {
-    if (auto* layer = Layer(static_cast<bool (ChatPort::*)()>(&ChatPort::SeaWarFlag)))
-      return layer->SeaWarFlag();
-    return ChatPort::SeaWarFlag();
-  }
-  void SendPreparedRequest() override {
-    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::SendPreparedRequest)))
-      return layer->SendPreparedRequest();
-    return ChatPort::SendPreparedRequest();
   }
   void BombBoatConfirmed() override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::BombBoatConfirmed)))
@@ -1622,6 +1517,34 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearPlacedObjects)))
       return layer->ClearPlacedObjects();
     return HousingPort::ClearPlacedObjects();
+  }
+  void ClearHouseCommandFlag() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearHouseCommandFlag)))
+      return layer->ClearHouseCommandFlag();
+    return HousingPort::ClearHouseCommandFlag();
+  }
+  void FireworkTextEntered(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
+            &HousingPort::FireworkTextEntered)))
+      return layer->FireworkTextEntered(std::forward<bool>(a0),
+                                        std::forward<const std::string&>(a1));
+    return HousingPort::FireworkTextEntered(std::forward<bool>(a0),
+                                            std::forward<const std::string&>(a1));
+  }
+  void WishTextEntered(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
+            &HousingPort::WishTextEntered)))
+      return layer->WishTextEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
+    return HousingPort::WishTextEntered(std::forward<bool>(a0),
+                                        std::forward<const std::string&>(a1));
+  }
+  void HuntTargetEntered(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
+            &HousingPort::HuntTargetEntered)))
+      return layer->HuntTargetEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
+    return HousingPort::HuntTargetEntered(std::forward<bool>(a0),
+                                          std::forward<const std::string&>(a1));
   }
 };
 
@@ -3699,6 +3622,21 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->ClearProjectiles();
     return SeaPort::ClearProjectiles();
   }
+  bool SeaFlag() override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::SeaFlag)))
+      return layer->SeaFlag();
+    return SeaPort::SeaFlag();
+  }
+  bool SeaWarFlag() override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::SeaWarFlag)))
+      return layer->SeaWarFlag();
+    return SeaPort::SeaWarFlag();
+  }
+  bool HeadquartersWarMarked() override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::HeadquartersWarMarked)))
+      return layer->HeadquartersWarMarked();
+    return SeaPort::HeadquartersWarMarked();
+  }
 };
 
 class ShellPortLayers final : public PortLayers<ShellPort> {
@@ -5440,6 +5378,29 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->EndSkillToolModes();
     return SkillsPort::EndSkillToolModes();
   }
+  int32_t TrainedSkill() override {
+    if (auto* layer = Layer(static_cast<int32_t (SkillsPort::*)()>(&SkillsPort::TrainedSkill)))
+      return layer->TrainedSkill();
+    return SkillsPort::TrainedSkill();
+  }
+  void SetTrainedSkill(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SkillsPort::*)(int32_t)>(&SkillsPort::SetTrainedSkill)))
+      return layer->SetTrainedSkill(std::forward<int32_t>(a0));
+    return SkillsPort::SetTrainedSkill(std::forward<int32_t>(a0));
+  }
+  void StartQuickSpending(uint16_t a0, int32_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (SkillsPort::*)(uint16_t, int32_t)>(&SkillsPort::StartQuickSpending)))
+      return layer->StartQuickSpending(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
+    return SkillsPort::StartQuickSpending(std::forward<uint16_t>(a0), std::forward<int32_t>(a1));
+  }
+  void StartDoublingStopwatch() override {
+    if (auto* layer =
+            Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::StartDoublingStopwatch)))
+      return layer->StartDoublingStopwatch();
+    return SkillsPort::StartDoublingStopwatch();
+  }
 };
 
 class SocietyPortLayers final : public PortLayers<SocietyPort> {
@@ -6168,6 +6129,17 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
             Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::ClearOthersChildren)))
       return layer->ClearOthersChildren();
     return SocietyPort::ClearOthersChildren();
+  }
+  void ShowImportantText(const std::string& a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(const std::string&)>(
+            &SocietyPort::ShowImportantText)))
+      return layer->ShowImportantText(std::forward<const std::string&>(a0));
+    return SocietyPort::ShowImportantText(std::forward<const std::string&>(a0));
+  }
+  void SetTalkNpc(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::SetTalkNpc)))
+      return layer->SetTalkNpc(std::forward<int32_t>(a0));
+    return SocietyPort::SetTalkNpc(std::forward<int32_t>(a0));
   }
 };
 
@@ -7226,6 +7198,12 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearGuessLights)))
       return layer->ClearGuessLights();
     return EventsPort::ClearGuessLights();
+  }
+  void SendPendingGunCommand() override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SendPendingGunCommand)))
+      return layer->SendPendingGunCommand();
+    return EventsPort::SendPendingGunCommand();
   }
 };
 

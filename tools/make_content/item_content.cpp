@@ -7,8 +7,8 @@
 
 #include "base/item_table.h"
 #include "tools/content_writer/mrg_writer.h"
-#include "tools/make_content/compose_content.h"
 #include "tools/make_content/canvas.h"
+#include "tools/make_content/compose_content.h"
 #include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/picture_kit.h"
@@ -121,6 +121,12 @@ void PaintItem(Canvas& c, uint16_t id, int side) {
       c.FillRect(int(14 * s), int(6 * s), int(8 * s), int(8 * s), Rgb{232, 226, 210});
       c.FillRect(int(13 * s), int(4 * s), int(10 * s), int(3 * s), kCinnabar);
       c.Ellipse(18 * s, 22 * s, 5 * s, 5 * s, kCinnabar);
+      break;
+    case kSamplePouch.id:  // a patched sack tied at the neck
+      c.Ellipse(18 * s, 22 * s, 12 * s, 11 * s, Rgb{150, 104, 60});
+      c.FillRect(int(13 * s), int(7 * s), int(10 * s), int(5 * s), Rgb{150, 104, 60});
+      c.Line(12 * s, 12 * s, 24 * s, 12 * s, 1.6 * s, kGold);
+      c.FillRect(int(12 * s), int(20 * s), int(6 * s), int(6 * s), Rgb{96, 130, 70});
       break;
     default:  // the letters
       c.FillRect(int(5 * s), int(9 * s), int(26 * s), int(18 * s), kParchment);
@@ -259,13 +265,14 @@ void AddItemWindowPictures(MrgWriter& menu, FontFace& face) {
 void WriteItemContent(const OutputFolder& data) {
   data.Write("Dat\\Item3.dat", MaskedFile({ItemDef{}, Weapon(), Armour(), Remedy(), Tonic()}));
   std::vector<ItemDef> item4 = {Letter(kSampleLetters[0], "一封盖着火漆的江湖信笺。"),
-                                Letter(kSampleLetters[1], "远方亲人寄来的家书。"), Ticket(), Relic()};
+                                Letter(kSampleLetters[1], "远方亲人寄来的家书。"), Ticket(),
+                                Relic(), Letter(kSamplePouch, "可随处存取物品的百纳袋。")};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
   MrgWriter items;
-  for (const uint16_t id : {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id,
-                            kSampleTonic.id, kSampleLetters[0].id, kSampleLetters[1].id,
-                            kSampleRelic.id}) {
+  for (const uint16_t id :
+       {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id, kSampleTonic.id, kSampleLetters[0].id,
+        kSampleLetters[1].id, kSampleRelic.id, kSamplePouch.id}) {
     items.Add(PictureName("bm", id), PlainEntry(Icon(id)));
     items.Add(PictureName("jg", id), JpegData(LargePicture(id), kItemJpegQuality));
   }

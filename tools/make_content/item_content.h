@@ -25,6 +25,8 @@ inline constexpr SampleItem kSampleLetters[] = {{58137, "江湖信笺", 20}, {58
 // The ticket of line 1; its price is what one stop costs at the ticket window.
 inline constexpr SampleItem kSampleTicket{38001, "京华上行线车票", 20};
 inline constexpr int32_t kSampleTicketPrice = 100;
+// The extra bag: carrying it opens the bag's store-or-take menu from anywhere.
+inline constexpr SampleItem kSamplePouch{58276, "百纳袋", 20};
 // The relic the dead leave on the map.
 inline constexpr SampleItem kSampleRelic{40937, "遗物", 20};
 // The items that have a picture on the ground, and the names of those pictures.

@@ -60,16 +60,6 @@ struct KitShortcut {
   int32_t value = 0;
 };
 
-// A gun record of the command panel.
-struct GunRecord {
-  uint16_t item = 0;
-  uint16_t value = 0;
-  uint8_t variant = 0;
-  uint8_t capacity = 0;
-  uint8_t remaining = 0;
-  uint8_t freeShots = 0;
-};
-
 class ChatPort {
  public:
   virtual ~ChatPort() = default;
@@ -91,12 +81,7 @@ class ChatPort {
   // the pop-up back at the left.
   virtual void ShowWarLayout(bool /*war*/) {}
   virtual void EndManCommand() {}
-  // The command panel's trained skill, kept across a resume.
-  virtual int32_t TrainedSkill() const { return 0; }
-  virtual void SetTrainedSkill(int32_t /*skill*/) {}
 
-  // The record of the selected gun; nullptr when none is selected.
-  virtual GunRecord* SelectedGun() { return nullptr; }
   // The variant byte of the item removed by message 190 sub-code 19.
   virtual uint8_t VariantByte() const { return 0; }
   virtual void SetPendingInviter(int32_t /*id*/) {}
@@ -104,13 +89,8 @@ class ChatPort {
   virtual void AnswerPracticeInvite(bool /*confirmed*/, int32_t /*inviterId*/) {}
   // LoveTargetPicked, the continuation of the love target pick.
   virtual void LoveTargetPicked(int32_t /*button*/, uint32_t /*shift*/) {}
-  // The sea-zone equipment text, and ShowSeaZoneEquipment, which shows it.
-  virtual bool HasSeaZoneText() const { return false; }
-  virtual void ShowSeaZoneEquipment() {}
 
   virtual PanelItemInUse CommandPanelItem() const { return {}; }
-  // Kind 14: the control bar's event entries of battle 17133 or 211200 are cleared.
-  virtual void ClearControlBarEvent(int32_t /*battleCode*/) {}
   // Twb_CommandForm.SendManCommand, when the cursor holds a man command.
   virtual void SendManCommand() {}
   // The world map keeps the whole 6-byte mark records (at most ten); the small map, when open,
@@ -125,11 +105,6 @@ class ChatPort {
   virtual void ReplaceLine(int32_t /*line*/, const std::string& /*text*/) {}
   // The chosen line (1-based) the amount prompts set.
   virtual int32_t ChosenLine() const { return 0; }
-
-  virtual void ShowImportantText(const std::string& /*text*/) {}
-
-  // The command panel's house-command flag.
-  virtual void ClearHouseCommandFlag() {}
 
   // The spar state: 0 a normal spar, 1 the other kind; it selects the answer of spar questions.
   virtual void SetSparState(uint8_t /*state*/) {}
@@ -161,8 +136,6 @@ class ChatPort {
   virtual int32_t PendingCommand() const { return 0; }
   virtual int32_t PendingCommandArg() const { return 0; }
   virtual void ClearPendingCommand() {}
-  // The gun command (sub-code 15) the panel keeps for the rest request: its item text and byte.
-  virtual void SendPendingGunCommand() {}
 
   virtual std::string SecondListName(int32_t /*entry*/) const { return {}; }
 
@@ -176,8 +149,7 @@ class ChatPort {
   // A line of the second message window (the server's announcements), without a speaker.
   virtual void AddSecondLogLine(const std::string& /*text*/, uint8_t /*channel*/) {}
   virtual uint8_t TravelPlaceSlot() const { return 0; }
-  // The command panel's mark of a running sea headquarters war.
-  virtual bool HeadquartersWarMarked() const { return false; }
+
   // The control bar keeps the lottery period last asked for.
   virtual void KeepLottoPeriod(uint16_t /*period*/) {}
 
@@ -253,19 +225,12 @@ class ChatPort {
   // The bag-3 slot the panel remembers for its confirmation, and reads back.
   virtual void RememberSlot(int32_t /*slot*/) {}
   virtual int32_t RememberedSlot() const { return -1; }
-  // Quick point spending begins (the panel's state is on): a new stopwatch, the item and the
-  // spending step.
-  virtual void StartQuickSpending(uint16_t /*id*/, int32_t /*step*/) {}
-  // A new stopwatch for the proficiency doubling.
-  virtual void StartDoublingStopwatch() {}
+
   // The control bar's item id of a teleport item in use.
   virtual void SetBarItem(uint16_t /*id*/) {}
   // The control bar's current pet id.
   virtual int32_t PetId() const { return 0; }
 
-  virtual void FireworkTextEntered(bool /*ok*/, const std::string& /*text*/) {}
-  virtual void WishTextEntered(bool /*ok*/, const std::string& /*text*/) {}
-  virtual void HuntTargetEntered(bool /*ok*/, const std::string& /*text*/) {}
   // The command panel's mini-game flag.
   virtual void SetMiniGameFlag() {}
 
@@ -281,7 +246,7 @@ class ChatPort {
   // The message log's line on a friend: state 1 came on-line, 2 went off-line.
   virtual void ShowFriendOnline(int32_t /*playerId*/, int32_t /*state*/) {}
 
-  // The command panel's or the housing handler's stop-game flag; cleared after an abort.
+  // The command panel's stop-game flag, which an item-started game sets; cleared after an abort.
   virtual bool GameStopRequested() {
     NotBuilt("GameStopRequested");
     return false;
@@ -299,18 +264,7 @@ class ChatPort {
   virtual void ShowSystemButtons() { NotBuilt("ShowSystemButtons"); }
   // The shared selection list, set up, filled and shown.
   virtual void ShowSelectionList(const ListMenu& /*menu*/) { NotBuilt("ShowSelectionList"); }
-  virtual void SetTalkNpc(int32_t /*npc*/) { NotBuilt("SetTalkNpc"); }
-  // The command panel's sea flag (a sea war runs) and its sea-war sign-up flag.
-  virtual bool SeaFlag() {
-    NotBuilt("SeaFlag");
-    return false;
-  }
-  virtual bool SeaWarFlag() {
-    NotBuilt("SeaWarFlag");
-    return false;
-  }
-  // The control bar's prepared request text, sent unchanged.
-  virtual void SendPreparedRequest() { NotBuilt("SendPreparedRequest"); }
+
   virtual void BombBoatConfirmed() { NotBuilt("BombBoatConfirmed"); }
   // The command panel's continuations of the marriage services: the picked partner of a
   // proposal, and the OK/cancel boxes of a divorce and a forced divorce.

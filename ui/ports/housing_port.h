@@ -250,4 +250,17 @@ class HousingPort {
   virtual void RightClickHomeObject(void* /*object*/) { NotBuilt("RightClickHomeObject"); }
   // A change of map clears the placed map objects and frees their registry.
   virtual void ClearPlacedObjects() { NotBuilt("ClearPlacedObjects"); }
+  // The house-command flag the home commands raise; a house list without houses clears it.
+  virtual void ClearHouseCommandFlag() { NotBuilt("ClearHouseCommandFlag"); }
+  // The item text prompts' continuations: the writing firework's characters, the wish for the
+  // wish tree and the name of the player to hunt.
+  virtual void FireworkTextEntered(bool /*ok*/, const std::string& /*text*/) {
+    NotBuilt("FireworkTextEntered");
+  }
+  virtual void WishTextEntered(bool /*ok*/, const std::string& /*text*/) {
+    NotBuilt("WishTextEntered");
+  }
+  virtual void HuntTargetEntered(bool /*ok*/, const std::string& /*text*/) {
+    NotBuilt("HuntTargetEntered");
+  }
 };

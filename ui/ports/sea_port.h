@@ -240,4 +240,18 @@ class SeaPort {
   virtual void CloseFerryMenu() {}
   // A change of map clears the flying projectiles.
   virtual void ClearProjectiles() { NotBuilt("ClearProjectiles"); }
+  // The sea flag (a sea war runs) and the sea-war sign-up flag, which the sea's war messages set.
+  virtual bool SeaFlag() {
+    NotBuilt("SeaFlag");
+    return false;
+  }
+  virtual bool SeaWarFlag() {
+    NotBuilt("SeaWarFlag");
+    return false;
+  }
+  // The mark of a running sea headquarters war, set by the war-start message.
+  virtual bool HeadquartersWarMarked() {
+    NotBuilt("HeadquartersWarMarked");
+    return false;
+  }
 };

@@ -450,4 +450,17 @@ class SkillsPort {
   virtual void OpenNewInfo() { NotBuilt("OpenNewInfo"); }
   // Ends the practice window's pick and hides the gold-stove window, before the amusement hall.
   virtual void EndSkillToolModes() { NotBuilt("EndSkillToolModes"); }
+  // The skill in training, kept across a resume.
+  virtual int32_t TrainedSkill() {
+    NotBuilt("TrainedSkill");
+    return 0;
+  }
+  virtual void SetTrainedSkill(int32_t /*skill*/) { NotBuilt("SetTrainedSkill"); }
+  // Quick point spending begins (the panel's state is on): a new stopwatch, the item and the
+  // spending step the point-spending drill reads.
+  virtual void StartQuickSpending(uint16_t /*id*/, int32_t /*step*/) {
+    NotBuilt("StartQuickSpending");
+  }
+  // A new stopwatch for the proficiency doubling.
+  virtual void StartDoublingStopwatch() { NotBuilt("StartDoublingStopwatch"); }
 };

@@ -265,4 +265,8 @@ class SocietyPort {
   virtual void RightClickChild(void* /*child*/) { NotBuilt("RightClickChild"); }
   // A change of map clears the children of others.
   virtual void ClearOthersChildren() { NotBuilt("ClearOthersChildren"); }
+  // The floating important-notice window keeps the text and shows it.
+  virtual void ShowImportantText(const std::string& /*text*/) { NotBuilt("ShowImportantText"); }
+  // The NPC whose organisation bid is asked for; the bid's answer reads it.
+  virtual void SetTalkNpc(int32_t /*npc*/) { NotBuilt("SetTalkNpc"); }
 };

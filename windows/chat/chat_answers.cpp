@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/globals.h"
@@ -31,6 +32,7 @@
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/commands/command_tables.h"
 #include "windows/chat/contact_window.h"
+#include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/choice_lists.h"
 #include "windows/chat/lists/panel_answers.h"
@@ -44,6 +46,7 @@
 #include "windows/chat/name_pop.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/note_form2.h"
+#include "windows/chat/stall_timers.h"
 #include "windows/chat/sys_button.h"
 #include "windows/chat/talk_target.h"
 #include "windows/chat/talker_windows.h"
@@ -322,6 +325,56 @@ class ChatAnswers final : public ChatPort {
   void SetUsedItemKind(uint8_t count) override { Panel().lastItemByte = count; }
   void RememberSlot(int32_t slot) override { rememberedSlot_ = slot; }
   int32_t RememberedSlot() const override { return rememberedSlot_; }
+  // The remembered place's travel request carries the bag slot of the item in use.
+  uint8_t TravelPlaceSlot() const override {
+    return rememberedSlot_ < 0 ? 0 : uint8_t(rememberedSlot_);
+  }
+  // The item use of 58204 keeps its count byte, which names the piece message 190 removes.
+  uint8_t VariantByte() const override { return Panel().lastItemByte; }
+
+  // The panel's action waiting for the server (see CommandPanelValues::pendingValue).
+  int32_t PendingCommand() const override { return Panel().pendingValue; }
+  int32_t PendingCommandArg() const override { return Panel().pendingArg; }
+  void ClearPendingCommand() override { Panel().pendingValue = Panel().pendingArg = 0; }
+  void SetPendingInviter(int32_t id) override { Panel().pendingValue = id; }
+  // The joint practice's end takes the partner, leaving nothing pending.
+  int32_t CommandPanelPendingValue() override { return std::exchange(Panel().pendingValue, 0); }
+  // The value a list keeps while it works (a bag slot, a chosen line); while one is kept the
+  // cursor does not re-arm its last command.
+  bool SelectionListPending() const override { return SelectionList && SelectionList->Context3; }
+
+  // An item-started mini-game ends without a report to the server.
+  void SetMiniGameFlag() override { Panel().miniGameFlag = true; }
+  bool GameStopRequested() override { return Panel().miniGameFlag; }
+  void ClearGameStop() override { Panel().miniGameFlag = false; }
+
+  void ShowMazeMap() override {
+    if (ShowMap) ShowMap->Open();
+  }
+  // The summons item's cursor is loaded; the pick names whom the summons is given to.
+  void BeginSummonsPick(uint16_t id) override {
+    if (Cursor) Cursor->BeginTargetPick([id](int32_t, TShiftState) { PickAskTarget(id); });
+  }
+  void SendWatchManRequest() override { AskAboutPickedMan(); }
+
+  // F1..F8 press the eight command shortcuts (0..7); Alt+1..8 the eight quick-use slots
+  // (8..15).
+  KitShortcut Shortcut(int32_t index) const override {
+    if (!ControlForm || index < 0) return {};
+    if (index < int32_t(ControlForm->Tags.size())) {
+      Twb_TagButton* tag = ControlForm->Tags[size_t(index)];
+      return tag ? KitShortcut{tag, tag->Command} : KitShortcut{};
+    }
+    const size_t slot = size_t(index) - ControlForm->Tags.size();
+    return slot < ControlForm->QuickSlots.size() ? KitShortcut{ControlForm->QuickSlots[slot], 0}
+                                                 : KitShortcut{};
+  }
+  // The portable stall's two timers (frozen in state 1), shown by the stall item's pop-up.
+  TicketTimer TrainingTicket(int which) const override {
+    if (which < 0 || which > 1) return {};
+    const StallTimer& timer = BarStall().timers[size_t(which)];
+    return {timer.start, timer.duration, timer.state == kStallTimerFrozen};
+  }
 
   void AnswerPracticeInvite(bool confirmed, int32_t inviterId) override {
     AnswerJointTraining(confirmed, inviterId);

@@ -36,6 +36,7 @@ std::vector<int32_t> GunCellFrames(int32_t cells) {
 }
 
 Tmev_GunBulletLoaded::Tmev_GunBulletLoaded(int32_t gun) : CurrentGun(gun) {
+  if (GunList) GunList->selected = gun;
   SetBounds(160, 30, 570, 449);
   Visible = true;
   Enabled = true;

@@ -20,11 +20,17 @@ struct GunEntry {
   uint8_t countByte = 0;
   uint8_t loaded = 0;
   uint8_t freeSpace = 0;
+  // The bullets the gun holds in all and the shots it has left.
+  uint8_t capacity = 0;
+  uint8_t remaining = 0;
 };
 
 // The command panel's guns, numbered from 1.
 struct GunTable {
   std::vector<GunEntry> guns;
+  // The gun the loading window was last opened for; the server's load and unload answers
+  // replace it.
+  int32_t selected = 0;
   // Gun n; nullptr outside the list.
   GunEntry* Gun(int32_t n);
 };

@@ -55,7 +55,7 @@ void ItemUseTest::SetUp() {
   side_ = &LayerAnswer<RolePort, ShellPort, ChatPort, ItemsPort, ScenePort, MenPort>(
       std::make_unique<RecordingItemSide>());
   skills_ = &LayerAnswer<SkillsPort>(std::make_unique<UseSkills>());
-  hooks_ = &LayerAnswer<ItemsPort, ChatPort, SeaPort, TradePort, EventsPort, RolePort>(
+  hooks_ = &LayerAnswer<ItemsPort, ChatPort, SeaPort, TradePort, EventsPort, RolePort, SkillsPort>(
       std::make_unique<UseHooks>());
   if (!ItemTable) ItemTable.Create();
   role_ = &wb_Role1.Create();

@@ -84,7 +84,8 @@ struct UseHooks final : public ItemsPort,
                         public SeaPort,
                         public TradePort,
                         public EventsPort,
-                        public RolePort {
+                        public RolePort,
+                        public SkillsPort {
   bool UseFamily(ItemFamily family, const UsePiece& piece) override {
     families.emplace_back(family, piece.id);
     if (openWindows) {

@@ -89,7 +89,7 @@ class EntryWindows : public ChatPort,
   void CloseDialogueWindows() override { calls.push_back("dialogues closed"); }
   PracticeState Practice() const override { return practice; }
   void MarkPracticeResumed() override { calls.push_back("practice marked"); }
-  int32_t TrainedSkill() const override { return trainedSkill; }
+  int32_t TrainedSkill() override { return trainedSkill; }
   void SetTrainedSkill(int32_t skill) override { trainedSkill = skill; }
   void ShowGoldStove(int32_t index) override { calls.push_back("stove " + std::to_string(index)); }
   uint16_t StoveRecipe(int32_t index) const override { return uint16_t(index + 1000); }

@@ -24,6 +24,7 @@
 #include "world/men/managers/group_manager.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/effects/effect_handlers.h"
+#include "world/scene/events/event_display.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/path_finders.h"
 #include "world/scene/moving_pics.h"
@@ -204,10 +205,15 @@ TEST_F(SceneEventTest, ALoneManOrALeaderStopsAFollowerWalksOn) {
 }
 
 TEST_F(SceneEventTest, KindsWithStepsOfTheirOwn) {
+  // Only the kill and score event of kind 14 ends the value its reset leaves alone.
+  BarEvents().spareLong = 7;
+  HandleEnterBattle(BattleOfKind(3, 211200));
+  EXPECT_EQ(BarEvents().spareLong, 7);
   HandleEnterBattle(BattleOfKind(14, 17133));
-  EXPECT_EQ(Take()[1], "ControlBar 17133");
+  EXPECT_EQ(BarEvents().spareLong, 7);
   HandleEnterBattle(BattleOfKind(14, 211200));
-  EXPECT_EQ(Take()[1], "ControlBar 211200");
+  EXPECT_EQ(BarEvents().spareLong, 0);
+  Take();
   HandleEnterBattle(BattleOfKind(3, 17133));
   EXPECT_EQ(Take()[1], "PkNotice");
   HandleEnterBattle(BattleOfKind(19));

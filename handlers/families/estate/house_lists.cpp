@@ -228,7 +228,7 @@ void OwnHouses(FamilyBody& body) {
   Reach<HousingPort>().CreatePickUpMenu(plots, houses);
   if (houses == 0) {
     if (home.MenuOnPlotList) {
-      Reach<ChatPort>().ClearHouseCommandFlag();
+      Reach<HousingPort>().ClearHouseCommandFlag();
       Notice("目前你没有任何房子 无法使用此指令");
       home.MenuOnPlotList = false;
     }

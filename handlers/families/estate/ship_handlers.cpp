@@ -14,7 +14,9 @@
 #include "gfx/sound_form.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/families/estate/sea_zone_messages.h"
 #include "handlers/families/family_frame.h"
+#include "handlers/families/family_state.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
 #include "ui/ports/chat_port.h"
@@ -309,8 +311,8 @@ void ShipList(const std::string&, FamilyBody& body) {
     Reach<SeaPort>().OpenPanel();
     if (ownLast || (SceneCtrl && SceneCtrl->sceneMode == 0)) Reach<SeaPort>().ShowPanel(false);
   }
-  if (map == 9857 && ownLast && Reach<ChatPort>().HasSeaZoneText())
-    Reach<ChatPort>().ShowSeaZoneEquipment();
+  if (map == 9857 && ownLast && !FamilyStates().seaFacilityList.empty())
+    ShowSeaZoneEquipment(FamilyStates().seaFacilityList);
 }
 
 void OtherShip(const std::string& whole, FamilyBody& body) {

@@ -22,6 +22,7 @@
 #include "ui/ports/men_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
+#include "windows/items/gun_load.h"
 #include "windows/items/item_form.h"
 #include "world/men/man.h"
 #include "world/role/own_role.h"
@@ -30,18 +31,7 @@
 namespace {
 
 struct Misc190Record {
-  GunRecord gun{1000, 0, 0, 8, 0, 0};
-  bool gunSelected = true;
   Strings calls;
-};
-
-class PanelRecordsRecorder : public ChatPort {
- public:
-  explicit PanelRecordsRecorder(Misc190Record& r) : r_(r) {}
-  GunRecord* SelectedGun() override { return r_.gunSelected ? &r_.gun : nullptr; }
-
- private:
-  Misc190Record& r_;
 };
 
 class LoversRecorder : public MenPort, public KitPort {
@@ -75,7 +65,6 @@ class Misc190Test : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    LayerAnswer<ChatPort>(std::make_unique<PanelRecordsRecorder>(rec));
     LayerAnswer<MenPort, KitPort>(std::make_unique<LoversRecorder>(rec));
     LayerAnswer<SkillsPort>(std::make_unique<StudyFormsRecorder>(rec));
   }
@@ -102,19 +91,32 @@ TEST_F(Misc190Test, AnEmptyCopyBookIsToldAndOpensNothing) {
 TEST_F(Misc190Test, LoadingAGunReportsTheCountsAndSwapsTheGunPieces) {
   Give(58214, 0, 200);
   Give(1000);
+  Give(1001);
+  GunList.Create().guns = {GunEntry{.id = 1000, .capacity = 8}, GunEntry{.id = 1001}};
+  GunList->selected = 1;
   HandleMisc190(Bytes{9}.U16(1000).U16(0x0C14).U8(0).str());
   EXPECT_EQ(TakeNotices(), Strings{"装弹成功 目前剩余弹发5 已装过弹发3"});
   EXPECT_EQ(wb_Role1->CountItemById(58214), 0);
   EXPECT_EQ(wb_Role1->CountItemById(1000), 1);
-  EXPECT_EQ(rec.gun.value, 0x0C14);
-  EXPECT_EQ(rec.gun.remaining, 5);
-  EXPECT_EQ(rec.gun.freeShots, 5);
-  // Unloading gives the bullet back; more loaded than the gun holds drops the message after the
-  // pieces changed.
-  rec.gun.capacity = 2;
-  EXPECT_THROW(HandleMisc190(Bytes{10}.U16(1000).U16(0x0C14).U8(0).str()), RangeError);
-  EXPECT_EQ(TakeNotices(), Strings{"取弹成功 目前剩余弹发5 已装过弹发3"});
+  const GunEntry& gun = GunList->guns[0];
+  EXPECT_EQ(gun.value, 0x0C14);
+  EXPECT_EQ(gun.remaining, 5);
+  EXPECT_EQ(gun.loaded, 3);
+  EXPECT_EQ(gun.freeSpace, 5);
+  EXPECT_EQ(GunList->guns[1].value, 0);
+  // Unloading gives the bullet back; more loaded than the gun holds drops the message before
+  // the gun's pieces or record change.
+  GunList->guns[0].capacity = 2;
+  EXPECT_THROW(HandleMisc190(Bytes{10}.U16(1000).U16(0x4C14).U8(0).str()), RangeError);
+  EXPECT_EQ(TakeNotices(), Strings{"取弹成功 目前剩余弹发5 已装过弹发19"});
   EXPECT_EQ(wb_Role1->CountItemById(58214), 1);
+  EXPECT_EQ(wb_Role1->CountItemById(1000), 1);
+  EXPECT_EQ(gun.value, 0x0C14);
+  // Without a chosen gun only the bullet moves.
+  GunList->selected = 3;
+  HandleMisc190(Bytes{9}.U16(1000).U16(0).U8(0).str());
+  EXPECT_EQ(wb_Role1->CountItemById(58214), 0);
+  EXPECT_EQ(gun.value, 0x0C14);
 }
 
 TEST_F(Misc190Test, ALoveRequestIsRefusedInTheFixedOrderOrAsked) {

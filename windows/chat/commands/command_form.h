@@ -82,8 +82,6 @@ class Twb_CommandForm : public Twb_Form {
   bool LandFlag = false;
   std::string EvaluatedName;
   int32_t EmoteNumber = 0;
-  int32_t IntimidatedNpc = 0;
-  int32_t IntimidatedWord = 0;
   bool StudyingFromMaster = false, ViewingTeachOffer = false, MasterTeaching = false;
   TipList Reminders;
 

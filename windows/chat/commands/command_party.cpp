@@ -98,15 +98,16 @@ void LeaveParty(bool anyScene) {
   }
 }
 
-void IntimidatePicked(Twb_CommandForm& panel) {
+// The NPC waits in the panel: a failed intimidation makes him fight.
+void IntimidatePicked() {
   const Twb_NPC* npc = PickedUnderMouse().npc();
   if (!npc) return;
-  panel.IntimidatedNpc = npc->NpcNo;
-  panel.IntimidatedWord = npc->ObjectId;
+  Panel().pendingValue = npc->NpcNo;
+  Panel().pendingArg = npc->ObjectId;
   if (npc->NpcNo < 40001) PanelSend(RequestBytes(104).Int(npc->NpcNo).str());
 }
 
-void Intimidate(Twb_CommandForm& panel) {
+void Intimidate() {
   if (ReservedManId()) return;
   const uint16_t map = SceneMap();
   if (HeadquartersScene(map)) return PanelNotice("总坛内无法威吓");
@@ -114,7 +115,7 @@ void Intimidate(Twb_CommandForm& panel) {
   if (PanelOwnSchool() != 32) return PanelNotice("你不具备此项技能");
   if (RefusedForSpirit()) return;
   if (OwnPartyOf().inParty) return PanelNotice("组队不能威吓");
-  BeginPanelPick(6, [&panel] { IntimidatePicked(panel); });
+  BeginPanelPick(6, IntimidatePicked);
 }
 
 void CatchPublicEnemy() {
@@ -160,7 +161,7 @@ void Recreation() {
 
 }  // namespace
 
-void RunPartyCommand(Twb_CommandForm& panel, int32_t command) {
+void RunPartyCommand(Twb_CommandForm&, int32_t command) {
   switch (command) {
     case 2008:
       return FormParty();
@@ -173,7 +174,7 @@ void RunPartyCommand(Twb_CommandForm& panel, int32_t command) {
     case 2012:
       return LeaveParty(false);
     case 2013:
-      return Intimidate(panel);
+      return Intimidate();
     case 2014:
       return CatchPublicEnemy();
     case 2015:

@@ -200,6 +200,12 @@ void PickEventPartner() {
   Send(RequestBytes(138).Byte(14).Int(man->Id()).str());
 }
 
+void AskAboutPickedMan() {
+  const Twb_Man* man = PickedUnderMouse().man();
+  if (!man || man->IsOwnMan() || !ManManager || ManManager->GetIndexById(man->Id()) < 0) return;
+  Send(RequestBytes(49).Byte(179).Byte(1).Int(man->Id()).str());
+}
+
 void EndHeartCircleCommand() {
   Reach<MenPort>().EndHeartCircle();
   Send(RequestBytes(163).Byte(11).str());

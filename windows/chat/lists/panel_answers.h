@@ -36,6 +36,8 @@ void HandOverSchool(bool confirmed);
 // ---- Target picks, run on the player's click ----
 void PickMarriagePartner();
 void PickEventPartner();
+// The watching service's pick: asks the server about another man the character manager knows.
+void AskAboutPickedMan();
 void PickLoveMessageTarget();
 // `item` is the item number the cursor keeps.
 void PickAskTarget(uint16_t item);

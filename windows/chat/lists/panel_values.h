@@ -30,8 +30,14 @@ struct CommandPanelValues {
   bool festival = false;
   std::array<int32_t, 3> eventWords{};
   std::array<uint8_t, 6> eventNpcFlags{};  // P1..P6
-  // Set before a prompt by the feature that raises it, read by its continuation.
+  // The action waiting for the server, set before a prompt or request by the feature that
+  // raises it and read by its continuation or by the server's answer: 111 and 112 the school
+  // lists asked for, 1 to 4 the school name prompts, the joint-practice partner, and the
+  // intimidated NPC's number (above 9999) with its second word as the argument.
   int32_t pendingValue = 0;
+  int32_t pendingArg = 0;
+  // Set when an item starts a mini-game: its end then reports nothing to the server.
+  bool miniGameFlag = false;
   std::string fireworkText;
   std::string diplomacyPartner;
   // 1 after the own organisation asked for war, help or peace; 2 once an answer came.

@@ -166,13 +166,13 @@ bool PeacefulMedicine(const UseContext& use) {
     if (Panel().quickPointSpending) return Refuse("药效尚未消除 无法使用此物品"), false;
     if (role.studyPoints < 1000) return Refuse("学点不够 至少要1000点"), false;
     Panel().quickPointSpending = true;
-    Reach<ChatPort>().StartQuickSpending(id, id == 63555 ? 2500 : 250);
+    Reach<SkillsPort>().StartQuickSpending(id, id == 63555 ? 2500 : 250);
     Reach<ChatPort>().AddNotice("你现在是快速消点状态 快去消点吧!", 0);
   }
   if (const uint8_t grade = DoublingGrade(id)) {
     if (Reach<SkillsPort>().DoublingByte() != 0)
       return Refuse("药效尚未消除 无法使用此物品"), false;
-    Reach<ChatPort>().StartDoublingStopwatch();
+    Reach<SkillsPort>().StartDoublingStopwatch();
     Reach<SkillsPort>().SetDoublingByte(grade);
     Reach<ChatPort>().AddNotice("你现在是熟练度加倍加成状态!", 0);
   }

@@ -8,6 +8,7 @@
 #include "base/item_table.h"
 #include "net/commute.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
@@ -333,13 +334,13 @@ FamilyAnswer UsePromptFamily(ItemFamily family, const UseContext& use) {
     case ItemFamily::kFireworkText:
       if (use.battle) return FamilyDone();
       AskItemText("请输入烟火要产生的字(最多8个字)", [](bool ok, const std::string& text) {
-        Reach<ChatPort>().FireworkTextEntered(ok, text);
+        Reach<HousingPort>().FireworkTextEntered(ok, text);
       });
       break;
     case ItemFamily::kWishText:
       if (TextInputForm && TextInputForm->TextEditor) TextInputForm->TextEditor->SetMaxLength(32);
       AskItemText("请输入你的许愿语", [](bool ok, const std::string& text) {
-        Reach<ChatPort>().WishTextEntered(ok, text);
+        Reach<HousingPort>().WishTextEntered(ok, text);
       });
       break;
     case ItemFamily::kFindPerson:
@@ -352,7 +353,7 @@ FamilyAnswer UsePromptFamily(ItemFamily family, const UseContext& use) {
     case ItemFamily::kHuntTarget:
       Reach<RolePort>().SetHuntItem(piece.id, piece.value, piece.count);
       AskItemText("输入要追杀的玩家名字", [](bool ok, const std::string& text) {
-        Reach<ChatPort>().HuntTargetEntered(ok, text);
+        Reach<HousingPort>().HuntTargetEntered(ok, text);
       });
       if (Cursor) Cursor->QuickSlot = 255;
       break;

@@ -15,6 +15,21 @@ void ResetEventCounters(ControlBarEvents& bar) {
   bar.skills = {};
 }
 
+void ClearEventBattle(ControlBarEvents& bar, int32_t battleCode) {
+  if (battleCode == 17133) {
+    bar.flagTables[2] = {};
+    bar.countdownMode = 0;
+  } else if (battleCode == 211200) {
+    bar.flagTables[0] = bar.flagTables[1] = bar.flagTables[3] = {};
+    bar.npcKills = 0;
+    bar.rankIndex = 0;
+    bar.score = 0;
+    bar.scoreShown = bar.verse = bar.stopped = 0;
+    bar.spareLong = 0;
+    bar.countdownStart = 0;
+  }
+}
+
 ControlBarEvents& BarEvents() {
   if (!ControlBarEventsHolder) ControlBarEventsHolder.Create();
   return *ControlBarEventsHolder;

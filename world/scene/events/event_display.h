@@ -67,6 +67,9 @@ struct ControlBarEvents {
 // Entering an event battle starts its counters afresh: kills, score and rank, the verse and
 // its countdown, the flag tables, the timed text and the skill rows.
 void ResetEventCounters(ControlBarEvents& bar);
+// Entering event battle 17133 ends the timed run's countdown and its flag table; entering
+// 211200 ends the kill and score event: its values, its first two flag tables and the fourth.
+void ClearEventBattle(ControlBarEvents& bar, int32_t battleCode);
 
 inline Global<ControlBarEvents> ControlBarEventsHolder;
 // Created on first use.

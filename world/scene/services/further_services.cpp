@@ -13,6 +13,7 @@
 #include "net/requests_facilities.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
@@ -167,7 +168,7 @@ bool SeaHeadquartersWar(int32_t v) {
   }
   if (v != 2) return true;
   if (!OwnOrganisation()) return RefuseWith("没有组织无法进入海上攻防战");
-  if (!Reach<ChatPort>().SeaWarFlag()) return RefuseWith("总坛攻防战尚未开始");
+  if (!Reach<SeaPort>().SeaWarFlag()) return RefuseWith("总坛攻防战尚未开始");
   ListMenu menu = ServiceMenu(MenuFrame::kTall, "总坛攻防战时间已到，欲加入何方？", 21);
   menu.titleTop = 40;
   menu.lineLeft = 40;
@@ -217,7 +218,7 @@ bool RunFurtherService(Twb_SceneCtrl& scene, int32_t s, int32_t v, EffectSource 
       return OrgBid(v);
     case 4:
       if (!OwnOrganisation()) return RefuseWith("你不是组织成员");
-      Reach<ChatPort>().SetTalkNpc(SourceNpcId(source));
+      Reach<SocietyPort>().SetTalkNpc(SourceNpcId(source));
       Reach<SocietyPort>().SetOrgBidKind(v);
       if (sender) sender->SendServiceRequest(8);
       return true;

@@ -28,6 +28,7 @@
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc.h"
+#include "world/men/managers/npc_rule_state.h"
 #include "world/ports/board_games_port.h"
 #include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
@@ -260,7 +261,7 @@ void SendEffectTextAnswer(bool confirmed, const std::string& text) {
 }
 
 bool SeaHeadquartersMenu() {
-  if (Reach<ChatPort>().SeaFlag()) return RefuseWith("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
+  if (Reach<SeaPort>().SeaFlag()) return RefuseWith("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
   const int32_t owner = Reach<SocietyPort>().HeadquartersOwner(9);
   if (owner == 0 || !wb_Role1 || owner != wb_Role1->GetOrgId()) {
     return RefuseWith("你不是海上总坛组织人员");
@@ -317,7 +318,7 @@ std::optional<bool> SeaAndHome(Twb_SceneCtrl& scene, int32_t s) {
       SendShip(50, "\x03");
       return true;
     case 62:
-      if (scene.mapNumber == 9857 && Reach<ChatPort>().SeaFlag()) return true;
+      if (scene.mapNumber == 9857 && Reach<SeaPort>().SeaFlag()) return true;
       if (Reach<SeaPort>().RequestOwnBoat()) SendShip(19);
       return true;
     case 78:
@@ -407,7 +408,9 @@ std::optional<bool> OtherWindows(int32_t s, EffectSource source) {
     case 214:
       return HeavenlyWeaponMenu();
     case 223:
-      Reach<ChatPort>().SendPreparedRequest();
+      // The ghost hunt's catch, prepared by the last click on a ghost keeper.
+      if (NpcRules && MsgSender && !NpcRules->pendingGhostMessage.empty())
+        MsgSender->SendRaw(NpcRules->pendingGhostMessage);
       return true;
     default:
       return std::nullopt;

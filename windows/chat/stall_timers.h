@@ -8,6 +8,8 @@
 
 #include "base/globals.h"
 
+inline constexpr uint8_t kStallTimerFrozen = 1, kStallTimerRunning = 2;
+
 struct StallTimer {
   uint8_t state = 0;
   uint32_t start = 0;
