@@ -55,7 +55,7 @@ void ReadBagList(TNetCommon_Read& r) {
       entries.push_back(entry);
     }
   }
-  Reach<ItemsPort>().ReadBagList(flag != 0, entries);
+  Reach<TradePort>().ReadBagList(flag != 0, entries);
 }
 
 void BagNotRefreshed(TNetCommon_Read&) {
@@ -64,7 +64,7 @@ void BagNotRefreshed(TNetCommon_Read&) {
 
 void ReadBagTaken(TNetCommon_Read& r) {
   const int32_t key = r.ReadSignedInt();
-  if (key > 0) Reach<ItemsPort>().ReadBagTaken(key);
+  if (key > 0) Reach<TradePort>().ReadBagTaken(key);
 }
 
 void NetNoticeMoveRefused(TNetCommon_Read& r) {

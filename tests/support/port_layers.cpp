@@ -27,430 +27,6 @@
 
 namespace {
 
-class EventsPortLayers final : public PortLayers<EventsPort> {
- public:
-  void OpenSacredBeastFeeding() override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
-      return layer->OpenSacredBeastFeeding();
-    return EventsPort::OpenSacredBeastFeeding();
-  }
-  void OpenFeedingReward() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenFeedingReward)))
-      return layer->OpenFeedingReward();
-    return EventsPort::OpenFeedingReward();
-  }
-  void HideTalkWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkWindow)))
-      return layer->HideTalkWindow();
-    return EventsPort::HideTalkWindow();
-  }
-  void HideTalkForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkForm)))
-      return layer->HideTalkForm();
-    return EventsPort::HideTalkForm();
-  }
-  void SetText(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetText)))
-      return layer->SetText(std::forward<const std::string&>(a0));
-    return EventsPort::SetText(std::forward<const std::string&>(a0));
-  }
-  bool TalkWindowOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::TalkWindowOpen)))
-      return layer->TalkWindowOpen();
-    return EventsPort::TalkWindowOpen();
-  }
-  void OpenTalk(uint8_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::OpenTalk)))
-      return layer->OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return EventsPort::OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  bool QuizOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::QuizOpen)))
-      return layer->QuizOpen();
-    return EventsPort::QuizOpen();
-  }
-  void StartQuiz(uint8_t a0, const std::string& a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::StartQuiz)))
-      return layer->StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-    return EventsPort::StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  void CloseQuiz() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuiz)))
-      return layer->CloseQuiz();
-    return EventsPort::CloseQuiz();
-  }
-  bool LanternsExist() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::LanternsExist)))
-      return layer->LanternsExist();
-    return EventsPort::LanternsExist();
-  }
-  void CreateLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateLanterns)))
-      return layer->CreateLanterns();
-    return EventsPort::CreateLanterns();
-  }
-  void EndLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::EndLanterns)))
-      return layer->EndLanterns();
-    return EventsPort::EndLanterns();
-  }
-  void SetLanterns(const std::string& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetLanterns)))
-      return layer->SetLanterns(std::forward<const std::string&>(a0));
-    return EventsPort::SetLanterns(std::forward<const std::string&>(a0));
-  }
-  void PutOutLantern(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::PutOutLantern)))
-      return layer->PutOutLantern(std::forward<uint8_t>(a0));
-    return EventsPort::PutOutLantern(std::forward<uint8_t>(a0));
-  }
-  void SetLanternRiddle(uint8_t a0, uint16_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, uint16_t)>(&EventsPort::SetLanternRiddle)))
-      return layer->SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-    return EventsPort::SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-  }
-  uint8_t CurrentLantern() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::CurrentLantern)))
-      return layer->CurrentLantern();
-    return EventsPort::CurrentLantern();
-  }
-  void ShowAnswered(uint8_t a0, int32_t a1, uint16_t a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t, int32_t, uint16_t)>(
-            &EventsPort::ShowAnswered)))
-      return layer->ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                 std::forward<uint16_t>(a2));
-    return EventsPort::ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                    std::forward<uint16_t>(a2));
-  }
-  void CloseWorkWindows() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
-      return layer->CloseWorkWindows();
-    return EventsPort::CloseWorkWindows();
-  }
-  bool Happen1(int32_t a0, void* a1) override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)(int32_t, void*)>(&EventsPort::Happen1)))
-      return layer->Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
-    return EventsPort::Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
-  }
-  void LoadEventList(const std::vector<int32_t>& a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<int32_t>&, int32_t)>(
-            &EventsPort::LoadEventList)))
-      return layer->LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
-                                  std::forward<int32_t>(a1));
-    return EventsPort::LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
-                                     std::forward<int32_t>(a1));
-  }
-  void ClearEventBlocked() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearEventBlocked)))
-      return layer->ClearEventBlocked();
-    return EventsPort::ClearEventBlocked();
-  }
-  bool WishLanternsExist() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::WishLanternsExist)))
-      return layer->WishLanternsExist();
-    return EventsPort::WishLanternsExist();
-  }
-  void CreateWishLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateWishLanterns)))
-      return layer->CreateWishLanterns();
-    return EventsPort::CreateWishLanterns();
-  }
-  void FreeWishLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeWishLanterns)))
-      return layer->FreeWishLanterns();
-    return EventsPort::FreeWishLanterns();
-  }
-  void FreeGuessLanterns() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeGuessLanterns)))
-      return layer->FreeGuessLanterns();
-    return EventsPort::FreeGuessLanterns();
-  }
-  void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, const std::string&, const std::string&)>(
-                &EventsPort::LightLantern)))
-      return layer->LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::string&>(a2));
-    return EventsPort::LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
-                                    std::forward<const std::string&>(a2));
-  }
-  void SetOwnWish() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SetOwnWish)))
-      return layer->SetOwnWish();
-    return EventsPort::SetOwnWish();
-  }
-  void OpenWishEditor(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenWishEditor)))
-      return layer->OpenWishEditor(std::forward<uint8_t>(a0));
-    return EventsPort::OpenWishEditor(std::forward<uint8_t>(a0));
-  }
-  void ShowForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowForm)))
-      return layer->ShowForm();
-    return EventsPort::ShowForm();
-  }
-  void ClearWaitRandom() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearWaitRandom)))
-      return layer->ClearWaitRandom();
-    return EventsPort::ClearWaitRandom();
-  }
-  void ShowZodiacBall(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::ShowZodiacBall)))
-      return layer->ShowZodiacBall(std::forward<uint8_t>(a0));
-    return EventsPort::ShowZodiacBall(std::forward<uint8_t>(a0));
-  }
-  void SetHolyFeedingTotal(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SetHolyFeedingTotal)))
-      return layer->SetHolyFeedingTotal(std::forward<int32_t>(a0));
-    return EventsPort::SetHolyFeedingTotal(std::forward<int32_t>(a0));
-  }
-  bool NormalFormShown() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NormalFormShown)))
-      return layer->NormalFormShown();
-    return EventsPort::NormalFormShown();
-  }
-  uint8_t NormalFormMode() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::NormalFormMode)))
-      return layer->NormalFormMode();
-    return EventsPort::NormalFormMode();
-  }
-  void ShowQuizQuestion(const std::string& a0, uint16_t a1, bool a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::string&, uint16_t, bool)>(
-            &EventsPort::ShowQuizQuestion)))
-      return layer->ShowQuizQuestion(std::forward<const std::string&>(a0),
-                                     std::forward<uint16_t>(a1), std::forward<bool>(a2));
-    return EventsPort::ShowQuizQuestion(std::forward<const std::string&>(a0),
-                                        std::forward<uint16_t>(a1), std::forward<bool>(a2));
-  }
-  void RefreshNormalForm(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::RefreshNormalForm)))
-      return layer->RefreshNormalForm(std::forward<uint8_t>(a0));
-    return EventsPort::RefreshNormalForm(std::forward<uint8_t>(a0));
-  }
-  bool CodeEntryShown() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::CodeEntryShown)))
-      return layer->CodeEntryShown();
-    return EventsPort::CodeEntryShown();
-  }
-  void SetCodeEntryValues(int32_t a0, int32_t a1, bool a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t, bool)>(
-            &EventsPort::SetCodeEntryValues)))
-      return layer->SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                       std::forward<bool>(a2));
-    return EventsPort::SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                          std::forward<bool>(a2));
-  }
-  bool ExchangeWindowShown() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::ExchangeWindowShown)))
-      return layer->ExchangeWindowShown();
-    return EventsPort::ExchangeWindowShown();
-  }
-  void CloseExchangeForm() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseExchangeForm)))
-      return layer->CloseExchangeForm();
-    return EventsPort::CloseExchangeForm();
-  }
-  bool CountExchangeTry() override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)()>(&EventsPort::CountExchangeTry)))
-      return layer->CountExchangeTry();
-    return EventsPort::CountExchangeTry();
-  }
-  void HappenNpcEvents(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::HappenNpcEvents)))
-      return layer->HappenNpcEvents(std::forward<uint16_t>(a0));
-    return EventsPort::HappenNpcEvents(std::forward<uint16_t>(a0));
-  }
-  void RunDieForLoveEvent() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::RunDieForLoveEvent)))
-      return layer->RunDieForLoveEvent();
-    return EventsPort::RunDieForLoveEvent();
-  }
-  void ShowCardWindow(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::ShowCardWindow)))
-      return layer->ShowCardWindow(std::forward<uint16_t>(a0));
-    return EventsPort::ShowCardWindow(std::forward<uint16_t>(a0));
-  }
-  void OpenQuizWindow(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenQuizWindow)))
-      return layer->OpenQuizWindow(std::forward<uint8_t>(a0));
-    return EventsPort::OpenQuizWindow(std::forward<uint8_t>(a0));
-  }
-  bool NpcTalkOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NpcTalkOpen)))
-      return layer->NpcTalkOpen();
-    return EventsPort::NpcTalkOpen();
-  }
-  void OpenNpcTalkOfKind(uint8_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(uint8_t, uint8_t)>(&EventsPort::OpenNpcTalkOfKind)))
-      return layer->OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-    return EventsPort::OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-  }
-  void ShowStatuePage(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ShowStatuePage)))
-      return layer->ShowStatuePage(std::forward<int32_t>(a0));
-    return EventsPort::ShowStatuePage(std::forward<int32_t>(a0));
-  }
-  void Happen(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::Happen)))
-      return layer->Happen(std::forward<int32_t>(a0));
-    return EventsPort::Happen(std::forward<int32_t>(a0));
-  }
-  void RunEvent(int32_t a0, void* a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t, void*)>(&EventsPort::RunEvent)))
-      return layer->RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
-    return EventsPort::RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
-  }
-  std::string GetText(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<std::string (EventsPort::*)(int32_t)>(&EventsPort::GetText)))
-      return layer->GetText(std::forward<int32_t>(a0));
-    return EventsPort::GetText(std::forward<int32_t>(a0));
-  }
-  void GameEnded(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::GameEnded)))
-      return layer->GameEnded(std::forward<int32_t>(a0));
-    return EventsPort::GameEnded(std::forward<int32_t>(a0));
-  }
-  int32_t BattleModel(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::BattleModel)))
-      return layer->BattleModel(std::forward<int32_t>(a0));
-    return EventsPort::BattleModel(std::forward<int32_t>(a0));
-  }
-  bool BattleEntryFlag(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<bool (EventsPort::*)(int32_t)>(&EventsPort::BattleEntryFlag)))
-      return layer->BattleEntryFlag(std::forward<int32_t>(a0));
-    return EventsPort::BattleEntryFlag(std::forward<int32_t>(a0));
-  }
-  void RefreshEventObject(void* a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(void*)>(&EventsPort::RefreshEventObject)))
-      return layer->RefreshEventObject(std::forward<void*>(a0));
-    return EventsPort::RefreshEventObject(std::forward<void*>(a0));
-  }
-  int32_t EventObjectKind(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::EventObjectKind)))
-      return layer->EventObjectKind(std::forward<int32_t>(a0));
-    return EventsPort::EventObjectKind(std::forward<int32_t>(a0));
-  }
-  void TalkPages(void* a0, const std::string& a1, const std::vector<std::string>& a2) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(void*, const std::string&,
-                                                             const std::vector<std::string>&)>(
-            &EventsPort::TalkPages)))
-      return layer->TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                              std::forward<const std::vector<std::string>&>(a2));
-    return EventsPort::TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::vector<std::string>&>(a2));
-  }
-  void TalkQuestion(void* a0, const std::string& a1, const std::string& a2,
-                    const std::vector<std::string>& a3) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(void*, const std::string&, const std::string&,
-                                                   const std::vector<std::string>&)>(
-                &EventsPort::TalkQuestion)))
-      return layer->TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                 std::forward<const std::string&>(a2),
-                                 std::forward<const std::vector<std::string>&>(a3));
-    return EventsPort::TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
-                                    std::forward<const std::string&>(a2),
-                                    std::forward<const std::vector<std::string>&>(a3));
-  }
-  void TalkSpeakerPages(const std::vector<SpeakerPage>& a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<SpeakerPage>&)>(
-            &EventsPort::TalkSpeakerPages)))
-      return layer->TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
-    return EventsPort::TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
-  }
-  std::string TalkCurrentText() override {
-    if (auto* layer =
-            Layer(static_cast<std::string (EventsPort::*)()>(&EventsPort::TalkCurrentText)))
-      return layer->TalkCurrentText();
-    return EventsPort::TalkCurrentText();
-  }
-  void InnerPillChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::InnerPillChosen)))
-      return layer->InnerPillChosen(std::forward<int32_t>(a0));
-    return EventsPort::InnerPillChosen(std::forward<int32_t>(a0));
-  }
-  void InnerPillConvertChosen(int32_t a0, int32_t a1) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t)>(
-            &EventsPort::InnerPillConvertChosen)))
-      return layer->InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return EventsPort::InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-  }
-  void ItemEffectQueryChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ItemEffectQueryChosen)))
-      return layer->ItemEffectQueryChosen(std::forward<int32_t>(a0));
-    return EventsPort::ItemEffectQueryChosen(std::forward<int32_t>(a0));
-  }
-  void SeaHeadquartersMenuChosen(int32_t a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SeaHeadquartersMenuChosen)))
-      return layer->SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
-    return EventsPort::SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
-  }
-  void HeavenlyWeaponChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::HeavenlyWeaponChosen)))
-      return layer->HeavenlyWeaponChosen(std::forward<int32_t>(a0));
-    return EventsPort::HeavenlyWeaponChosen(std::forward<int32_t>(a0));
-  }
-  void ToolGroupChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupChosen)))
-      return layer->ToolGroupChosen(std::forward<int32_t>(a0));
-    return EventsPort::ToolGroupChosen(std::forward<int32_t>(a0));
-  }
-  void ToolGroupHovered(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupHovered)))
-      return layer->ToolGroupHovered(std::forward<int32_t>(a0));
-    return EventsPort::ToolGroupHovered(std::forward<int32_t>(a0));
-  }
-  void SiegeSideChosen(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SiegeSideChosen)))
-      return layer->SiegeSideChosen(std::forward<int32_t>(a0));
-    return EventsPort::SiegeSideChosen(std::forward<int32_t>(a0));
-  }
-  void OpenNpcTalk(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::OpenNpcTalk)))
-      return layer->OpenNpcTalk(std::forward<int32_t>(a0));
-    return EventsPort::OpenNpcTalk(std::forward<int32_t>(a0));
-  }
-  void FreeQuizWindow() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
-      return layer->FreeQuizWindow();
-    return EventsPort::FreeQuizWindow();
-  }
-};
-
 class AssistantPortLayers final : public PortLayers<AssistantPort> {
  public:
   void StopAutoCompose() override {
@@ -766,6 +342,12 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
             Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::LeaveBattle)))
       return layer->LeaveBattle();
     return BattleStagePort::LeaveBattle();
+  }
+  void ClearBattleResult() override {
+    if (auto* layer =
+            Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::ClearBattleResult)))
+      return layer->ClearBattleResult();
+    return BattleStagePort::ClearBattleResult();
   }
 };
 
@@ -1996,6 +1578,95 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->ShowZoneStoreResult();
     return HousingPort::ShowZoneStoreResult();
   }
+  void SetWorkResumeFlag() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SetWorkResumeFlag)))
+      return layer->SetWorkResumeFlag();
+    return HousingPort::SetWorkResumeFlag();
+  }
+  bool BarbecueOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::BarbecueOpen)))
+      return layer->BarbecueOpen();
+    return HousingPort::BarbecueOpen();
+  }
+  void OpenBarbecue(const std::vector<uint16_t>& a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<uint16_t>&)>(
+            &HousingPort::OpenBarbecue)))
+      return layer->OpenBarbecue(std::forward<const std::vector<uint16_t>&>(a0));
+    return HousingPort::OpenBarbecue(std::forward<const std::vector<uint16_t>&>(a0));
+  }
+  void SetBarbecueItems(const std::vector<uint16_t>& a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<uint16_t>&)>(
+            &HousingPort::SetBarbecueItems)))
+      return layer->SetBarbecueItems(std::forward<const std::vector<uint16_t>&>(a0));
+    return HousingPort::SetBarbecueItems(std::forward<const std::vector<uint16_t>&>(a0));
+  }
+  void AddBarbecueItem(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint16_t)>(&HousingPort::AddBarbecueItem)))
+      return layer->AddBarbecueItem(std::forward<uint16_t>(a0));
+    return HousingPort::AddBarbecueItem(std::forward<uint16_t>(a0));
+  }
+  void RemoveBarbecueItem(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint16_t)>(&HousingPort::RemoveBarbecueItem)))
+      return layer->RemoveBarbecueItem(std::forward<uint16_t>(a0));
+    return HousingPort::RemoveBarbecueItem(std::forward<uint16_t>(a0));
+  }
+  bool MercenaryFormExists() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::MercenaryFormExists)))
+      return layer->MercenaryFormExists();
+    return HousingPort::MercenaryFormExists();
+  }
+  void CreateMercenaryForm() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CreateMercenaryForm)))
+      return layer->CreateMercenaryForm();
+    return HousingPort::CreateMercenaryForm();
+  }
+  uint8_t MercenaryFormMode() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (HousingPort::*)() const>(&HousingPort::MercenaryFormMode)))
+      return layer->MercenaryFormMode();
+    return HousingPort::MercenaryFormMode();
+  }
+  void SetMercenaryEntries(const std::vector<MercenaryEntry>& a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<MercenaryEntry>&)>(
+            &HousingPort::SetMercenaryEntries)))
+      return layer->SetMercenaryEntries(std::forward<const std::vector<MercenaryEntry>&>(a0));
+    return HousingPort::SetMercenaryEntries(std::forward<const std::vector<MercenaryEntry>&>(a0));
+  }
+  void ShowMode() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowMode)))
+      return layer->ShowMode();
+    return HousingPort::ShowMode();
+  }
+  void HideMercenaryFormLater() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::HideMercenaryFormLater)))
+      return layer->HideMercenaryFormLater();
+    return HousingPort::HideMercenaryFormLater();
+  }
+  void SetFirstEntryValues(uint16_t a0, const std::array<int32_t, 3>& a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint16_t, const std::array<int32_t, 3>&)>(
+                &HousingPort::SetFirstEntryValues)))
+      return layer->SetFirstEntryValues(std::forward<uint16_t>(a0),
+                                        std::forward<const std::array<int32_t, 3>&>(a1));
+    return HousingPort::SetFirstEntryValues(std::forward<uint16_t>(a0),
+                                            std::forward<const std::array<int32_t, 3>&>(a1));
+  }
+  void OpenMercenaryList() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::OpenMercenaryList)))
+      return layer->OpenMercenaryList();
+    return HousingPort::OpenMercenaryList();
+  }
+  void OpenMercenaryHire(const std::vector<MercenaryOffer>& a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<MercenaryOffer>&)>(
+            &HousingPort::OpenMercenaryHire)))
+      return layer->OpenMercenaryHire(std::forward<const std::vector<MercenaryOffer>&>(a0));
+    return HousingPort::OpenMercenaryHire(std::forward<const std::vector<MercenaryOffer>&>(a0));
+  }
 };
 
 class ItemsPortLayers final : public PortLayers<ItemsPort> {
@@ -2045,19 +1716,6 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
     if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::FreeJewelBox)))
       return layer->FreeJewelBox();
     return ItemsPort::FreeJewelBox();
-  }
-  void ReadBagList(bool a0, const std::vector<BagEntry>& a1) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(bool, const std::vector<BagEntry>&)>(
-            &ItemsPort::ReadBagList)))
-      return layer->ReadBagList(std::forward<bool>(a0),
-                                std::forward<const std::vector<BagEntry>&>(a1));
-    return ItemsPort::ReadBagList(std::forward<bool>(a0),
-                                  std::forward<const std::vector<BagEntry>&>(a1));
-  }
-  void ReadBagTaken(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(int32_t)>(&ItemsPort::ReadBagTaken)))
-      return layer->ReadBagTaken(std::forward<int32_t>(a0));
-    return ItemsPort::ReadBagTaken(std::forward<int32_t>(a0));
   }
   void ShowStrongBoxDialog() override {
     if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::ShowStrongBoxDialog)))
@@ -2109,77 +1767,6 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
             &ItemsPort::OpenExtraBag)))
       return layer->OpenExtraBag(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
     return ItemsPort::OpenExtraBag(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  bool BarbecueOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (ItemsPort::*)() const>(&ItemsPort::BarbecueOpen)))
-      return layer->BarbecueOpen();
-    return ItemsPort::BarbecueOpen();
-  }
-  void OpenBarbecue(const std::vector<uint16_t>& a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(const std::vector<uint16_t>&)>(
-            &ItemsPort::OpenBarbecue)))
-      return layer->OpenBarbecue(std::forward<const std::vector<uint16_t>&>(a0));
-    return ItemsPort::OpenBarbecue(std::forward<const std::vector<uint16_t>&>(a0));
-  }
-  void SetBarbecueItems(const std::vector<uint16_t>& a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(const std::vector<uint16_t>&)>(
-            &ItemsPort::SetBarbecueItems)))
-      return layer->SetBarbecueItems(std::forward<const std::vector<uint16_t>&>(a0));
-    return ItemsPort::SetBarbecueItems(std::forward<const std::vector<uint16_t>&>(a0));
-  }
-  void AddBarbecueItem(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (ItemsPort::*)(uint16_t)>(&ItemsPort::AddBarbecueItem)))
-      return layer->AddBarbecueItem(std::forward<uint16_t>(a0));
-    return ItemsPort::AddBarbecueItem(std::forward<uint16_t>(a0));
-  }
-  void RemoveBarbecueItem(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (ItemsPort::*)(uint16_t)>(&ItemsPort::RemoveBarbecueItem)))
-      return layer->RemoveBarbecueItem(std::forward<uint16_t>(a0));
-    return ItemsPort::RemoveBarbecueItem(std::forward<uint16_t>(a0));
-  }
-  bool MercenaryFormExists() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (ItemsPort::*)() const>(&ItemsPort::MercenaryFormExists)))
-      return layer->MercenaryFormExists();
-    return ItemsPort::MercenaryFormExists();
-  }
-  void CreateMercenaryForm() override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::CreateMercenaryForm)))
-      return layer->CreateMercenaryForm();
-    return ItemsPort::CreateMercenaryForm();
-  }
-  uint8_t MercenaryFormMode() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (ItemsPort::*)() const>(&ItemsPort::MercenaryFormMode)))
-      return layer->MercenaryFormMode();
-    return ItemsPort::MercenaryFormMode();
-  }
-  void SetMercenaryEntries(const std::vector<MercenaryEntry>& a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(const std::vector<MercenaryEntry>&)>(
-            &ItemsPort::SetMercenaryEntries)))
-      return layer->SetMercenaryEntries(std::forward<const std::vector<MercenaryEntry>&>(a0));
-    return ItemsPort::SetMercenaryEntries(std::forward<const std::vector<MercenaryEntry>&>(a0));
-  }
-  void ShowMode() override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::ShowMode)))
-      return layer->ShowMode();
-    return ItemsPort::ShowMode();
-  }
-  void HideMercenaryFormLater() override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::HideMercenaryFormLater)))
-      return layer->HideMercenaryFormLater();
-    return ItemsPort::HideMercenaryFormLater();
-  }
-  void SetFirstEntryValues(uint16_t a0, const std::array<int32_t, 3>& a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (ItemsPort::*)(uint16_t, const std::array<int32_t, 3>&)>(
-                &ItemsPort::SetFirstEntryValues)))
-      return layer->SetFirstEntryValues(std::forward<uint16_t>(a0),
-                                        std::forward<const std::array<int32_t, 3>&>(a1));
-    return ItemsPort::SetFirstEntryValues(std::forward<uint16_t>(a0),
-                                          std::forward<const std::array<int32_t, 3>&>(a1));
   }
   void SetInlayResult(uint8_t a0, uint8_t a1) override {
     if (auto* layer =
@@ -2294,11 +1881,6 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
       return layer->DropBagItem(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
     return ItemsPort::DropBagItem(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
-  void OpenStockWindow(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(uint8_t)>(&ItemsPort::OpenStockWindow)))
-      return layer->OpenStockWindow(std::forward<uint8_t>(a0));
-    return ItemsPort::OpenStockWindow(std::forward<uint8_t>(a0));
-  }
   bool UseFamily(ItemFamily a0, const UsePiece& a1) override {
     if (auto* layer = Layer(
             static_cast<bool (ItemsPort::*)(ItemFamily, const UsePiece&)>(&ItemsPort::UseFamily)))
@@ -2402,17 +1984,6 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
             Layer(static_cast<void (ItemsPort::*)(int32_t)>(&ItemsPort::OpenCartSchedule)))
       return layer->OpenCartSchedule(std::forward<int32_t>(a0));
     return ItemsPort::OpenCartSchedule(std::forward<int32_t>(a0));
-  }
-  void OpenMercenaryList() override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::OpenMercenaryList)))
-      return layer->OpenMercenaryList();
-    return ItemsPort::OpenMercenaryList();
-  }
-  void OpenMercenaryHire(const std::vector<MercenaryOffer>& a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(const std::vector<MercenaryOffer>&)>(
-            &ItemsPort::OpenMercenaryHire)))
-      return layer->OpenMercenaryHire(std::forward<const std::vector<MercenaryOffer>&>(a0));
-    return ItemsPort::OpenMercenaryHire(std::forward<const std::vector<MercenaryOffer>&>(a0));
   }
   void OpenFaceOff(int32_t a0, int32_t a1) override {
     if (auto* layer =
@@ -2886,11 +2457,6 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->StoredValuePoints();
     return RolePort::StoredValuePoints();
   }
-  void SetWorkResumeFlag() override {
-    if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::SetWorkResumeFlag)))
-      return layer->SetWorkResumeFlag();
-    return RolePort::SetWorkResumeFlag();
-  }
   std::array<uint8_t, 8> OwnIdentity() const override {
     if (auto* layer = Layer(
             static_cast<std::array<uint8_t, 8> (RolePort::*)() const>(&RolePort::OwnIdentity)))
@@ -2951,11 +2517,6 @@ class RolePortLayers final : public PortLayers<RolePort> {
     if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::EndWork)))
       return layer->EndWork();
     return RolePort::EndWork();
-  }
-  bool FindRoleWorkSpot() override {
-    if (auto* layer = Layer(static_cast<bool (RolePort::*)()>(&RolePort::FindRoleWorkSpot)))
-      return layer->FindRoleWorkSpot();
-    return RolePort::FindRoleWorkSpot();
   }
   void SendAdvancedWork(uint8_t a0) override {
     if (auto* layer = Layer(static_cast<void (RolePort::*)(uint8_t)>(&RolePort::SendAdvancedWork)))
@@ -3043,34 +2604,10 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->HasItem(std::forward<uint16_t>(a0));
     return RolePort::HasItem(std::forward<uint16_t>(a0));
   }
-  std::string InfoStateTexts() const override {
-    if (auto* layer =
-            Layer(static_cast<std::string (RolePort::*)() const>(&RolePort::InfoStateTexts)))
-      return layer->InfoStateTexts();
-    return RolePort::InfoStateTexts();
-  }
-  SkillEntry SkillTableEntry(int32_t a0, int32_t a1) const override {
-    if (auto* layer = Layer(static_cast<SkillEntry (RolePort::*)(int32_t, int32_t) const>(
-            &RolePort::SkillTableEntry)))
-      return layer->SkillTableEntry(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return RolePort::SkillTableEntry(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-  }
-  uint8_t DoubledProficiency() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (RolePort::*)() const>(&RolePort::DoubledProficiency)))
-      return layer->DoubledProficiency();
-    return RolePort::DoubledProficiency();
-  }
   bool RentsStrongBox() const override {
     if (auto* layer = Layer(static_cast<bool (RolePort::*)() const>(&RolePort::RentsStrongBox)))
       return layer->RentsStrongBox();
     return RolePort::RentsStrongBox();
-  }
-  std::array<uint8_t, 11> ThirdTierLevels() const override {
-    if (auto* layer = Layer(
-            static_cast<std::array<uint8_t, 11> (RolePort::*)() const>(&RolePort::ThirdTierLevels)))
-      return layer->ThirdTierLevels();
-    return RolePort::ThirdTierLevels();
   }
   int32_t ActiveLightSkill() const override {
     if (auto* layer =
@@ -3089,12 +2626,6 @@ class RolePortLayers final : public PortLayers<RolePort> {
             Layer(static_cast<void (RolePort::*)(int32_t)>(&RolePort::KeepChosenMemoryPoint)))
       return layer->KeepChosenMemoryPoint(std::forward<int32_t>(a0));
     return RolePort::KeepChosenMemoryPoint(std::forward<int32_t>(a0));
-  }
-  bool CanThirdTransmigrate() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (RolePort::*)() const>(&RolePort::CanThirdTransmigrate)))
-      return layer->CanThirdTransmigrate();
-    return RolePort::CanThirdTransmigrate();
   }
   int32_t MaterialStoreCount(uint16_t a0) const override {
     if (auto* layer = Layer(
@@ -3174,11 +2705,6 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->SortBags();
     return RolePort::SortBags();
   }
-  int32_t MoneyLimitValue() const override {
-    if (auto* layer = Layer(static_cast<int32_t (RolePort::*)() const>(&RolePort::MoneyLimitValue)))
-      return layer->MoneyLimitValue();
-    return RolePort::MoneyLimitValue();
-  }
   void ClearManualFlag() override {
     if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::ClearManualFlag)))
       return layer->ClearManualFlag();
@@ -3222,20 +2748,10 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->Pets();
     return RolePort::Pets();
   }
-  bool GameMasterFlag() override {
-    if (auto* layer = Layer(static_cast<bool (RolePort::*)()>(&RolePort::GameMasterFlag)))
-      return layer->GameMasterFlag();
-    return RolePort::GameMasterFlag();
-  }
   bool RoleFainted() override {
     if (auto* layer = Layer(static_cast<bool (RolePort::*)()>(&RolePort::RoleFainted)))
       return layer->RoleFainted();
     return RolePort::RoleFainted();
-  }
-  void ClearBattleResult() override {
-    if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::ClearBattleResult)))
-      return layer->ClearBattleResult();
-    return RolePort::ClearBattleResult();
   }
   RoleExtras OwnRoleExtras() override {
     if (auto* layer = Layer(static_cast<RoleExtras (RolePort::*)()>(&RolePort::OwnRoleExtras)))
@@ -5911,6 +5427,35 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->ShowGoldStoveWindow();
     return SkillsPort::ShowGoldStoveWindow();
   }
+  bool FindRoleWorkSpot() override {
+    if (auto* layer = Layer(static_cast<bool (SkillsPort::*)()>(&SkillsPort::FindRoleWorkSpot)))
+      return layer->FindRoleWorkSpot();
+    return SkillsPort::FindRoleWorkSpot();
+  }
+  std::string InfoStateTexts() const override {
+    if (auto* layer =
+            Layer(static_cast<std::string (SkillsPort::*)() const>(&SkillsPort::InfoStateTexts)))
+      return layer->InfoStateTexts();
+    return SkillsPort::InfoStateTexts();
+  }
+  SkillEntry SkillTableEntry(int32_t a0, int32_t a1) const override {
+    if (auto* layer = Layer(static_cast<SkillEntry (SkillsPort::*)(int32_t, int32_t) const>(
+            &SkillsPort::SkillTableEntry)))
+      return layer->SkillTableEntry(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SkillsPort::SkillTableEntry(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  std::array<uint8_t, 11> ThirdTierLevels() const override {
+    if (auto* layer = Layer(static_cast<std::array<uint8_t, 11> (SkillsPort::*)() const>(
+            &SkillsPort::ThirdTierLevels)))
+      return layer->ThirdTierLevels();
+    return SkillsPort::ThirdTierLevels();
+  }
+  bool CanThirdTransmigrate() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (SkillsPort::*)() const>(&SkillsPort::CanThirdTransmigrate)))
+      return layer->CanThirdTransmigrate();
+    return SkillsPort::CanThirdTransmigrate();
+  }
 };
 
 class SocietyPortLayers final : public PortLayers<SocietyPort> {
@@ -6617,6 +6162,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
     return SocietyPort::SendOrgBid(std::forward<bool>(a0), std::forward<int32_t>(a1));
   }
+  void OpenStockWindow(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(uint8_t)>(&SocietyPort::OpenStockWindow)))
+      return layer->OpenStockWindow(std::forward<uint8_t>(a0));
+    return SocietyPort::OpenStockWindow(std::forward<uint8_t>(a0));
+  }
 };
 
 class WarPortLayers final : public PortLayers<WarPort> {
@@ -7217,6 +6768,430 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
                                   std::forward<int32_t>(a2));
     return BoardGamesPort::DiceMouseMove(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
                                          std::forward<int32_t>(a2));
+  }
+};
+
+class EventsPortLayers final : public PortLayers<EventsPort> {
+ public:
+  void OpenSacredBeastFeeding() override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
+      return layer->OpenSacredBeastFeeding();
+    return EventsPort::OpenSacredBeastFeeding();
+  }
+  void OpenFeedingReward() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenFeedingReward)))
+      return layer->OpenFeedingReward();
+    return EventsPort::OpenFeedingReward();
+  }
+  void HideTalkWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkWindow)))
+      return layer->HideTalkWindow();
+    return EventsPort::HideTalkWindow();
+  }
+  void HideTalkForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::HideTalkForm)))
+      return layer->HideTalkForm();
+    return EventsPort::HideTalkForm();
+  }
+  void SetText(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetText)))
+      return layer->SetText(std::forward<const std::string&>(a0));
+    return EventsPort::SetText(std::forward<const std::string&>(a0));
+  }
+  bool TalkWindowOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::TalkWindowOpen)))
+      return layer->TalkWindowOpen();
+    return EventsPort::TalkWindowOpen();
+  }
+  void OpenTalk(uint8_t a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::OpenTalk)))
+      return layer->OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return EventsPort::OpenTalk(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+  }
+  bool QuizOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::QuizOpen)))
+      return layer->QuizOpen();
+    return EventsPort::QuizOpen();
+  }
+  void StartQuiz(uint8_t a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&)>(&EventsPort::StartQuiz)))
+      return layer->StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+    return EventsPort::StartQuiz(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
+  }
+  void CloseQuiz() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseQuiz)))
+      return layer->CloseQuiz();
+    return EventsPort::CloseQuiz();
+  }
+  bool LanternsExist() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::LanternsExist)))
+      return layer->LanternsExist();
+    return EventsPort::LanternsExist();
+  }
+  void CreateLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateLanterns)))
+      return layer->CreateLanterns();
+    return EventsPort::CreateLanterns();
+  }
+  void EndLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::EndLanterns)))
+      return layer->EndLanterns();
+    return EventsPort::EndLanterns();
+  }
+  void SetLanterns(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(const std::string&)>(&EventsPort::SetLanterns)))
+      return layer->SetLanterns(std::forward<const std::string&>(a0));
+    return EventsPort::SetLanterns(std::forward<const std::string&>(a0));
+  }
+  void PutOutLantern(uint8_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::PutOutLantern)))
+      return layer->PutOutLantern(std::forward<uint8_t>(a0));
+    return EventsPort::PutOutLantern(std::forward<uint8_t>(a0));
+  }
+  void SetLanternRiddle(uint8_t a0, uint16_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, uint16_t)>(&EventsPort::SetLanternRiddle)))
+      return layer->SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+    return EventsPort::SetLanternRiddle(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+  }
+  uint8_t CurrentLantern() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::CurrentLantern)))
+      return layer->CurrentLantern();
+    return EventsPort::CurrentLantern();
+  }
+  void ShowAnswered(uint8_t a0, int32_t a1, uint16_t a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(uint8_t, int32_t, uint16_t)>(
+            &EventsPort::ShowAnswered)))
+      return layer->ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                 std::forward<uint16_t>(a2));
+    return EventsPort::ShowAnswered(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                    std::forward<uint16_t>(a2));
+  }
+  void CloseWorkWindows() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseWorkWindows)))
+      return layer->CloseWorkWindows();
+    return EventsPort::CloseWorkWindows();
+  }
+  bool Happen1(int32_t a0, void* a1) override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)(int32_t, void*)>(&EventsPort::Happen1)))
+      return layer->Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
+    return EventsPort::Happen1(std::forward<int32_t>(a0), std::forward<void*>(a1));
+  }
+  void LoadEventList(const std::vector<int32_t>& a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<int32_t>&, int32_t)>(
+            &EventsPort::LoadEventList)))
+      return layer->LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
+                                  std::forward<int32_t>(a1));
+    return EventsPort::LoadEventList(std::forward<const std::vector<int32_t>&>(a0),
+                                     std::forward<int32_t>(a1));
+  }
+  void ClearEventBlocked() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearEventBlocked)))
+      return layer->ClearEventBlocked();
+    return EventsPort::ClearEventBlocked();
+  }
+  bool WishLanternsExist() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::WishLanternsExist)))
+      return layer->WishLanternsExist();
+    return EventsPort::WishLanternsExist();
+  }
+  void CreateWishLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateWishLanterns)))
+      return layer->CreateWishLanterns();
+    return EventsPort::CreateWishLanterns();
+  }
+  void FreeWishLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeWishLanterns)))
+      return layer->FreeWishLanterns();
+    return EventsPort::FreeWishLanterns();
+  }
+  void FreeGuessLanterns() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeGuessLanterns)))
+      return layer->FreeGuessLanterns();
+    return EventsPort::FreeGuessLanterns();
+  }
+  void LightLantern(uint8_t a0, const std::string& a1, const std::string& a2) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, const std::string&, const std::string&)>(
+                &EventsPort::LightLantern)))
+      return layer->LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::string&>(a2));
+    return EventsPort::LightLantern(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1),
+                                    std::forward<const std::string&>(a2));
+  }
+  void SetOwnWish() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SetOwnWish)))
+      return layer->SetOwnWish();
+    return EventsPort::SetOwnWish();
+  }
+  void OpenWishEditor(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenWishEditor)))
+      return layer->OpenWishEditor(std::forward<uint8_t>(a0));
+    return EventsPort::OpenWishEditor(std::forward<uint8_t>(a0));
+  }
+  void ShowForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ShowForm)))
+      return layer->ShowForm();
+    return EventsPort::ShowForm();
+  }
+  void ClearWaitRandom() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearWaitRandom)))
+      return layer->ClearWaitRandom();
+    return EventsPort::ClearWaitRandom();
+  }
+  void ShowZodiacBall(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::ShowZodiacBall)))
+      return layer->ShowZodiacBall(std::forward<uint8_t>(a0));
+    return EventsPort::ShowZodiacBall(std::forward<uint8_t>(a0));
+  }
+  void SetHolyFeedingTotal(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SetHolyFeedingTotal)))
+      return layer->SetHolyFeedingTotal(std::forward<int32_t>(a0));
+    return EventsPort::SetHolyFeedingTotal(std::forward<int32_t>(a0));
+  }
+  bool NormalFormShown() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NormalFormShown)))
+      return layer->NormalFormShown();
+    return EventsPort::NormalFormShown();
+  }
+  uint8_t NormalFormMode() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (EventsPort::*)() const>(&EventsPort::NormalFormMode)))
+      return layer->NormalFormMode();
+    return EventsPort::NormalFormMode();
+  }
+  void ShowQuizQuestion(const std::string& a0, uint16_t a1, bool a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::string&, uint16_t, bool)>(
+            &EventsPort::ShowQuizQuestion)))
+      return layer->ShowQuizQuestion(std::forward<const std::string&>(a0),
+                                     std::forward<uint16_t>(a1), std::forward<bool>(a2));
+    return EventsPort::ShowQuizQuestion(std::forward<const std::string&>(a0),
+                                        std::forward<uint16_t>(a1), std::forward<bool>(a2));
+  }
+  void RefreshNormalForm(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::RefreshNormalForm)))
+      return layer->RefreshNormalForm(std::forward<uint8_t>(a0));
+    return EventsPort::RefreshNormalForm(std::forward<uint8_t>(a0));
+  }
+  bool CodeEntryShown() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::CodeEntryShown)))
+      return layer->CodeEntryShown();
+    return EventsPort::CodeEntryShown();
+  }
+  void SetCodeEntryValues(int32_t a0, int32_t a1, bool a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t, bool)>(
+            &EventsPort::SetCodeEntryValues)))
+      return layer->SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                       std::forward<bool>(a2));
+    return EventsPort::SetCodeEntryValues(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                          std::forward<bool>(a2));
+  }
+  bool ExchangeWindowShown() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::ExchangeWindowShown)))
+      return layer->ExchangeWindowShown();
+    return EventsPort::ExchangeWindowShown();
+  }
+  void CloseExchangeForm() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CloseExchangeForm)))
+      return layer->CloseExchangeForm();
+    return EventsPort::CloseExchangeForm();
+  }
+  bool CountExchangeTry() override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)()>(&EventsPort::CountExchangeTry)))
+      return layer->CountExchangeTry();
+    return EventsPort::CountExchangeTry();
+  }
+  void HappenNpcEvents(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::HappenNpcEvents)))
+      return layer->HappenNpcEvents(std::forward<uint16_t>(a0));
+    return EventsPort::HappenNpcEvents(std::forward<uint16_t>(a0));
+  }
+  void RunDieForLoveEvent() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::RunDieForLoveEvent)))
+      return layer->RunDieForLoveEvent();
+    return EventsPort::RunDieForLoveEvent();
+  }
+  void ShowCardWindow(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint16_t)>(&EventsPort::ShowCardWindow)))
+      return layer->ShowCardWindow(std::forward<uint16_t>(a0));
+    return EventsPort::ShowCardWindow(std::forward<uint16_t>(a0));
+  }
+  void OpenQuizWindow(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(uint8_t)>(&EventsPort::OpenQuizWindow)))
+      return layer->OpenQuizWindow(std::forward<uint8_t>(a0));
+    return EventsPort::OpenQuizWindow(std::forward<uint8_t>(a0));
+  }
+  bool NpcTalkOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)() const>(&EventsPort::NpcTalkOpen)))
+      return layer->NpcTalkOpen();
+    return EventsPort::NpcTalkOpen();
+  }
+  void OpenNpcTalkOfKind(uint8_t a0, uint8_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(uint8_t, uint8_t)>(&EventsPort::OpenNpcTalkOfKind)))
+      return layer->OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return EventsPort::OpenNpcTalkOfKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+  }
+  void ShowStatuePage(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ShowStatuePage)))
+      return layer->ShowStatuePage(std::forward<int32_t>(a0));
+    return EventsPort::ShowStatuePage(std::forward<int32_t>(a0));
+  }
+  void Happen(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::Happen)))
+      return layer->Happen(std::forward<int32_t>(a0));
+    return EventsPort::Happen(std::forward<int32_t>(a0));
+  }
+  void RunEvent(int32_t a0, void* a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t, void*)>(&EventsPort::RunEvent)))
+      return layer->RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
+    return EventsPort::RunEvent(std::forward<int32_t>(a0), std::forward<void*>(a1));
+  }
+  std::string GetText(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<std::string (EventsPort::*)(int32_t)>(&EventsPort::GetText)))
+      return layer->GetText(std::forward<int32_t>(a0));
+    return EventsPort::GetText(std::forward<int32_t>(a0));
+  }
+  void GameEnded(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::GameEnded)))
+      return layer->GameEnded(std::forward<int32_t>(a0));
+    return EventsPort::GameEnded(std::forward<int32_t>(a0));
+  }
+  int32_t BattleModel(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::BattleModel)))
+      return layer->BattleModel(std::forward<int32_t>(a0));
+    return EventsPort::BattleModel(std::forward<int32_t>(a0));
+  }
+  bool BattleEntryFlag(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<bool (EventsPort::*)(int32_t)>(&EventsPort::BattleEntryFlag)))
+      return layer->BattleEntryFlag(std::forward<int32_t>(a0));
+    return EventsPort::BattleEntryFlag(std::forward<int32_t>(a0));
+  }
+  void RefreshEventObject(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(void*)>(&EventsPort::RefreshEventObject)))
+      return layer->RefreshEventObject(std::forward<void*>(a0));
+    return EventsPort::RefreshEventObject(std::forward<void*>(a0));
+  }
+  int32_t EventObjectKind(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (EventsPort::*)(int32_t)>(&EventsPort::EventObjectKind)))
+      return layer->EventObjectKind(std::forward<int32_t>(a0));
+    return EventsPort::EventObjectKind(std::forward<int32_t>(a0));
+  }
+  void TalkPages(void* a0, const std::string& a1, const std::vector<std::string>& a2) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(void*, const std::string&,
+                                                             const std::vector<std::string>&)>(
+            &EventsPort::TalkPages)))
+      return layer->TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                              std::forward<const std::vector<std::string>&>(a2));
+    return EventsPort::TalkPages(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::vector<std::string>&>(a2));
+  }
+  void TalkQuestion(void* a0, const std::string& a1, const std::string& a2,
+                    const std::vector<std::string>& a3) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(void*, const std::string&, const std::string&,
+                                                   const std::vector<std::string>&)>(
+                &EventsPort::TalkQuestion)))
+      return layer->TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                 std::forward<const std::string&>(a2),
+                                 std::forward<const std::vector<std::string>&>(a3));
+    return EventsPort::TalkQuestion(std::forward<void*>(a0), std::forward<const std::string&>(a1),
+                                    std::forward<const std::string&>(a2),
+                                    std::forward<const std::vector<std::string>&>(a3));
+  }
+  void TalkSpeakerPages(const std::vector<SpeakerPage>& a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(const std::vector<SpeakerPage>&)>(
+            &EventsPort::TalkSpeakerPages)))
+      return layer->TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
+    return EventsPort::TalkSpeakerPages(std::forward<const std::vector<SpeakerPage>&>(a0));
+  }
+  std::string TalkCurrentText() override {
+    if (auto* layer =
+            Layer(static_cast<std::string (EventsPort::*)()>(&EventsPort::TalkCurrentText)))
+      return layer->TalkCurrentText();
+    return EventsPort::TalkCurrentText();
+  }
+  void InnerPillChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::InnerPillChosen)))
+      return layer->InnerPillChosen(std::forward<int32_t>(a0));
+    return EventsPort::InnerPillChosen(std::forward<int32_t>(a0));
+  }
+  void InnerPillConvertChosen(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t, int32_t)>(
+            &EventsPort::InnerPillConvertChosen)))
+      return layer->InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return EventsPort::InnerPillConvertChosen(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void ItemEffectQueryChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ItemEffectQueryChosen)))
+      return layer->ItemEffectQueryChosen(std::forward<int32_t>(a0));
+    return EventsPort::ItemEffectQueryChosen(std::forward<int32_t>(a0));
+  }
+  void SeaHeadquartersMenuChosen(int32_t a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SeaHeadquartersMenuChosen)))
+      return layer->SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
+    return EventsPort::SeaHeadquartersMenuChosen(std::forward<int32_t>(a0));
+  }
+  void HeavenlyWeaponChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::HeavenlyWeaponChosen)))
+      return layer->HeavenlyWeaponChosen(std::forward<int32_t>(a0));
+    return EventsPort::HeavenlyWeaponChosen(std::forward<int32_t>(a0));
+  }
+  void ToolGroupChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupChosen)))
+      return layer->ToolGroupChosen(std::forward<int32_t>(a0));
+    return EventsPort::ToolGroupChosen(std::forward<int32_t>(a0));
+  }
+  void ToolGroupHovered(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::ToolGroupHovered)))
+      return layer->ToolGroupHovered(std::forward<int32_t>(a0));
+    return EventsPort::ToolGroupHovered(std::forward<int32_t>(a0));
+  }
+  void SiegeSideChosen(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::SiegeSideChosen)))
+      return layer->SiegeSideChosen(std::forward<int32_t>(a0));
+    return EventsPort::SiegeSideChosen(std::forward<int32_t>(a0));
+  }
+  void OpenNpcTalk(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::OpenNpcTalk)))
+      return layer->OpenNpcTalk(std::forward<int32_t>(a0));
+    return EventsPort::OpenNpcTalk(std::forward<int32_t>(a0));
+  }
+  void FreeQuizWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeQuizWindow)))
+      return layer->FreeQuizWindow();
+    return EventsPort::FreeQuizWindow();
   }
 };
 
@@ -8070,14 +8045,28 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->OpenMallStore();
     return TradePort::OpenMallStore();
   }
+  int32_t MoneyLimitValue() const override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (TradePort::*)() const>(&TradePort::MoneyLimitValue)))
+      return layer->MoneyLimitValue();
+    return TradePort::MoneyLimitValue();
+  }
+  void ReadBagList(bool a0, const std::vector<BagEntry>& a1) override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)(bool, const std::vector<BagEntry>&)>(
+            &TradePort::ReadBagList)))
+      return layer->ReadBagList(std::forward<bool>(a0),
+                                std::forward<const std::vector<BagEntry>&>(a1));
+    return TradePort::ReadBagList(std::forward<bool>(a0),
+                                  std::forward<const std::vector<BagEntry>&>(a1));
+  }
+  void ReadBagTaken(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t)>(&TradePort::ReadBagTaken)))
+      return layer->ReadBagTaken(std::forward<int32_t>(a0));
+    return TradePort::ReadBagTaken(std::forward<int32_t>(a0));
+  }
 };
 
 }  // namespace
-
-template <>
-void PushLayer<EventsPort>(std::shared_ptr<EventsPort> layer) {
-  Push<EventsPortLayers>(std::move(layer));
-}
 
 template <>
 void PushLayer<AssistantPort>(std::shared_ptr<AssistantPort> layer) {
@@ -8162,6 +8151,11 @@ void PushLayer<WarPort>(std::shared_ptr<WarPort> layer) {
 template <>
 void PushLayer<BoardGamesPort>(std::shared_ptr<BoardGamesPort> layer) {
   Push<BoardGamesPortLayers>(std::move(layer));
+}
+
+template <>
+void PushLayer<EventsPort>(std::shared_ptr<EventsPort> layer) {
+  Push<EventsPortLayers>(std::move(layer));
 }
 
 template <>

@@ -65,4 +65,6 @@ class BattleStagePort {
     return false;
   }
   virtual void LeaveBattle() { NotBuilt("LeaveBattle"); }
+  // The own role's two battle-result fields cleared before an event battle.
+  virtual void ClearBattleResult() { NotBuilt("ClearBattleResult"); }
 };

@@ -257,4 +257,6 @@ class SocietyPort {
   // The organisation bid: its kind, and the price the number box gives.
   virtual void SetOrgBidKind(int32_t /*kind*/) { NotBuilt("SetOrgBidKind"); }
   virtual void SendOrgBid(bool /*confirmed*/, int32_t /*price*/) { NotBuilt("SendOrgBid"); }
+  // TVorn_ItemForm of a kind (3 medicine chest, 4 sect goods), created, registered and shown.
+  virtual void OpenStockWindow(uint8_t /*kind*/) { NotBuilt("TVorn_ItemForm"); }
 };

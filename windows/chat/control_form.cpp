@@ -14,6 +14,7 @@
 #include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/control_buttons.h"
@@ -241,7 +242,7 @@ std::string Twb_ControlForm::GetStateText() const {
   for (size_t state = 1; state < role.states.size(); ++state) {
     if (role.states[state] != 0) text += std::string(kStateNames[state]) + " ";
   }
-  text += Reach<RolePort>().InfoStateTexts();
+  text += Reach<SkillsPort>().InfoStateTexts();
   if (role.pregnancy != 0) text += "怀孕中";
   return text.empty() ? "无" : text;
 }

@@ -195,7 +195,7 @@ void LifeSkillLines(TVorn_Form& list, uint8_t kind) {
   if (!wb_Role1) return;
   std::array<uint8_t, 11> first{};
   for (size_t i = 0; i < first.size(); ++i) first[i] = wb_Role1->lifeSkills[i].level;
-  const std::array<uint8_t, 11> third = Reach<RolePort>().ThirdTierLevels();
+  const std::array<uint8_t, 11> third = Reach<SkillsPort>().ThirdTierLevels();
   switch (kind) {
     case 37:
       return TierLines(list, first, "", 0);

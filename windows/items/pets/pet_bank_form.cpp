@@ -18,6 +18,7 @@
 #include "world/men/followers/pet.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/pet_load.h"
 #include "world/role/rules/item_rules.h"
@@ -424,7 +425,7 @@ void Ttal_InputEditForm::OK() {
     int64_t limit = kRoleMoneyLimit;
     const Twb_Man* own = GetOwnMan();
     const int32_t look = own ? own->GetLook() : 0;
-    const int32_t raise = Reach<RolePort>().MoneyLimitValue();
+    const int32_t raise = Reach<TradePort>().MoneyLimitValue();
     if (((look >= 11 && look <= 18) || (look >= 138 && look <= 145)) && raise >= 10) {
       limit = int64_t(raise / 10) * 100000000;
     }
