@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/port.h"
-#include "ui/ports/men_port.h"
 
 struct UsePiece;
 class TVorn_Form;
@@ -302,7 +301,7 @@ class ItemsPort {
   virtual void ShowEquipmentChoice(int32_t /*kind*/) { NotBuilt("ShowEquipmentChoice"); }
   virtual void OpenCartTicket(int32_t /*station*/) { NotBuilt("OpenCartTicket"); }
   virtual void OpenCartSchedule(int32_t /*station*/) { NotBuilt("OpenCartSchedule"); }
-
+  // The appearance, the pet, the inlay and the strongbox windows.
   virtual void OpenFaceOff(int32_t /*roleKind*/, int32_t /*look*/) { NotBuilt("OpenFaceOff"); }
   virtual void OpenPetStore() { NotBuilt("OpenPetStore"); }
   virtual void OpenPetSkillChoice() { NotBuilt("OpenPetSkillChoice"); }

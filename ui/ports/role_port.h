@@ -20,12 +20,10 @@ struct SpecialItemRecord {
   uint8_t count = 0;
 };
 
-// The own role's values that its later parts keep.
+// The own role's values that its later parts keep: the prestige and the level byte, and the
+// shark pet's.
 struct RoleExtras {
   int32_t prestige = 0;
-  uint16_t selectedInnerForce = 0;
-  int32_t specialPointsUsed = 0;
-  bool extendedPoints = false;
   uint8_t levelByte = 0;
   bool hasShark = false;
   int32_t sharkSatiety = 0;

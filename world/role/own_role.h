@@ -698,6 +698,8 @@ class Twb_Role {
   std::array<int16_t, 28> conditions{};
   std::array<uint8_t, 6> uniquePoints{};  // 1..5
   std::array<uint16_t, 15> martialSlots{};
+  // The martial slots of the inner art in use and of the light-body art in use.
+  static constexpr size_t kInnerArtSlot = 5, kLightBodySlot = 7;
   std::string spouseName, partnerName, masterName;  // at most 16 bytes each
 
   // Skills.

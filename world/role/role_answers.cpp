@@ -53,8 +53,6 @@
 
 namespace {
 
-// The martial slot that holds the light-body art in use.
-constexpr size_t kLightBodySlot = 7;
 // The role's special-skill (resistance) points are kept for resistances 1..5.
 constexpr int32_t kResistances = 5;
 // The role's unconsciousness counter.
@@ -200,7 +198,7 @@ class RoleAnswers final : public RolePort {
     return HighLevelSkillController && HighLevelSkillController->strongBoxOwned;
   }
   int32_t ActiveLightSkill() const override {
-    return wb_Role1 ? wb_Role1->martialSlots[kLightBodySlot] : 0;
+    return wb_Role1 ? wb_Role1->martialSlots[Twb_Role::kLightBodySlot] : 0;
   }
   bool CanRememberScene(int32_t scene) const override { return IsRememberablePlace(scene); }
   void KeepChosenMemoryPoint(int32_t point) override {
