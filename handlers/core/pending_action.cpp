@@ -21,7 +21,6 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
-#include "ui/ports/role_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"

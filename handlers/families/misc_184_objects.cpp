@@ -12,7 +12,6 @@
 #include "handlers/families/misc_184_cases.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
-#include "ui/ports/items_port.h"
 #include "ui/ports/sea_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/panel_values.h"

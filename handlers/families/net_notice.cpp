@@ -17,7 +17,6 @@
 #include "net/net_common.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/items_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"

@@ -11,7 +11,6 @@
 #include "ui/picture_label.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/men_port.h"
-#include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"

@@ -12,7 +12,6 @@
 #include "handlers/families/pets/pet_messages.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/housing_port.h"
-#include "ui/ports/items_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"

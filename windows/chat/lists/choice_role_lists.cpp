@@ -9,7 +9,6 @@
 
 #include "base/globals.h"
 #include "ui/ports/men_port.h"
-#include "ui/ports/role_port.h"
 #include "ui/ports/skills_port.h"
 #include "windows/chat/lists/choice_list_steps.h"
 #include "windows/chat/lists/choice_options.h"

@@ -10,7 +10,6 @@
 #include "net/requests_pets.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/role_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
