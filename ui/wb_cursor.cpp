@@ -453,7 +453,7 @@ void Twb_Cursor::SendSkillStop() {
 bool Twb_Cursor::StartSkillWork(int32_t mode) {
   Reach<ScenePort>().SetWorkPick(Reach<ScenePort>().Scene().workPick, MainLoopClock);
   const bool energy = Reach<SkillsPort>().AdvancedSkillHasEnergy();
-  const bool spot = energy && (SkillWorkKind == 4 || Reach<RolePort>().FindRoleWorkSpot());
+  const bool spot = energy && (SkillWorkKind == 4 || Reach<SkillsPort>().FindRoleWorkSpot());
   if (energy && spot) {
     if (mode == 1) {
       Reach<RolePort>().SendAdvancedWork(1);

@@ -19,8 +19,8 @@
 #include "net/requests_role.h"
 #include "net/requests_services.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
-#include "ui/ports/role_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
@@ -329,7 +329,7 @@ void Twb_PendingAction::ResumeToolWork() {
     if (!ownShip) ResumeCursorWork(file);
     return;
   }
-  if (pendingKind == kToolWorkFirst) Reach<RolePort>().SetWorkResumeFlag();
+  if (pendingKind == kToolWorkFirst) Reach<HousingPort>().SetWorkResumeFlag();
   if (!ownShip) ResumeAutoWork(2, file);
 }
 

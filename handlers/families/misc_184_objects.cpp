@@ -12,7 +12,6 @@
 #include "handlers/families/misc_184_cases.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
-#include "ui/ports/items_port.h"
 #include "ui/ports/sea_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/lists/panel_values.h"
@@ -200,15 +199,15 @@ void RunMisc184ObjectCase(uint8_t sub, FamilyBody& body) {
     }
     case 26: {
       const std::vector<uint16_t> items = ItemList(body);
-      if (Reach<ItemsPort>().BarbecueOpen()) return Reach<ItemsPort>().SetBarbecueItems(items);
-      return Reach<ItemsPort>().OpenBarbecue(items);
+      if (Reach<HousingPort>().BarbecueOpen()) return Reach<HousingPort>().SetBarbecueItems(items);
+      return Reach<HousingPort>().OpenBarbecue(items);
     }
     case 27:
     case 28: {
       const uint16_t item = body.Word();
-      if (!Reach<ItemsPort>().BarbecueOpen()) return;
-      if (sub == 27) return Reach<ItemsPort>().AddBarbecueItem(item);
-      return Reach<ItemsPort>().RemoveBarbecueItem(item);
+      if (!Reach<HousingPort>().BarbecueOpen()) return;
+      if (sub == 27) return Reach<HousingPort>().AddBarbecueItem(item);
+      return Reach<HousingPort>().RemoveBarbecueItem(item);
     }
     case 29:
       return LaidOnRack(body);

@@ -17,7 +17,6 @@
 #include "net/net_common.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/items_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/player_manager.h"
@@ -55,7 +54,7 @@ void ReadBagList(TNetCommon_Read& r) {
       entries.push_back(entry);
     }
   }
-  Reach<ItemsPort>().ReadBagList(flag != 0, entries);
+  Reach<TradePort>().ReadBagList(flag != 0, entries);
 }
 
 void BagNotRefreshed(TNetCommon_Read&) {
@@ -64,7 +63,7 @@ void BagNotRefreshed(TNetCommon_Read&) {
 
 void ReadBagTaken(TNetCommon_Read& r) {
   const int32_t key = r.ReadSignedInt();
-  if (key > 0) Reach<ItemsPort>().ReadBagTaken(key);
+  if (key > 0) Reach<TradePort>().ReadBagTaken(key);
 }
 
 void NetNoticeMoveRefused(TNetCommon_Read& r) {

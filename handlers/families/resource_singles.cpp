@@ -300,7 +300,7 @@ void RunResourceSingleCase(uint8_t sub, FamilyBody& body) {
       return Result(body.Byte(), "离线练功", "设定成功", "设定失败");
     case 62: {
       const uint8_t value = body.Byte();
-      if (values) values->roleByte62 = value;
+      if (values) values->voucherSlotStop = value;
       return;
     }
     case 63:

@@ -14,7 +14,7 @@
 #include "handlers/families/pets/pet_messages.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
-#include "ui/ports/items_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/kit_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/society_port.h"
@@ -40,7 +40,7 @@ class ColourLink : public ShellPort {
   Strings& notices_;
 };
 
-class MercenaryRecorder : public ItemsPort {
+class MercenaryRecorder : public HousingPort {
  public:
   MercenaryRecorder(Strings& calls, uint8_t& mode, bool& exists)
       : calls_(calls), mode_(mode), exists_(exists) {}
@@ -127,7 +127,7 @@ class SharkRecorder : public BoardGamesPort {
 void PetFamilyTest::SetUp() {
   SocialTest::SetUp();
   RelayNotices(LayerAnswer<ShellPort>(std::make_unique<ColourLink>(record.notices)));
-  LayerAnswer<ItemsPort>(
+  LayerAnswer<HousingPort>(
       std::make_unique<MercenaryRecorder>(record.calls, mercenaryMode, mercenaryFormExists));
   LayerAnswer<SocietyPort, KitPort>(std::make_unique<JailRecorder>(
       record.calls, jailListExists, jailMode, jailChosenName, escapeTarget));

@@ -354,6 +354,12 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->ClearObserveSlot(std::forward<int32_t>(a0));
     return BattleStagePort::ClearObserveSlot(std::forward<int32_t>(a0));
   }
+  void ClearBattleResult() override {
+    if (auto* layer =
+            Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::ClearBattleResult)))
+      return layer->ClearBattleResult();
+    return BattleStagePort::ClearBattleResult();
+  }
 };
 
 class ChatPortLayers final : public PortLayers<ChatPort> {
@@ -969,583 +975,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
 
 class HousingPortLayers final : public PortLayers<HousingPort> {
  public:
-  uint8_t CurrentWorkKind() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (HousingPort::*)() const>(&HousingPort::CurrentWorkKind)))
-      return layer->CurrentWorkKind();
-    return HousingPort::CurrentWorkKind();
-  }
-  void ApplyWorkResult(uint16_t a0, uint8_t a1, uint8_t a2, uint8_t a3, int32_t a4) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint16_t, uint8_t, uint8_t, uint8_t, int32_t)>(
-                &HousingPort::ApplyWorkResult)))
-      return layer->ApplyWorkResult(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                    std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
-                                    std::forward<int32_t>(a4));
-    return HousingPort::ApplyWorkResult(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                        std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
-                                        std::forward<int32_t>(a4));
-  }
-  void SetSpotAvailable(uint8_t a0, uint8_t a1, bool a2) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t, bool)>(
-            &HousingPort::SetSpotAvailable)))
-      return layer->SetSpotAvailable(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                     std::forward<bool>(a2));
-    return HousingPort::SetSpotAvailable(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                         std::forward<bool>(a2));
-  }
-  void SetSpotWorker(int32_t a0, uint8_t a1, uint16_t a2) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(int32_t, uint8_t, uint16_t)>(
-            &HousingPort::SetSpotWorker)))
-      return layer->SetSpotWorker(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
-                                  std::forward<uint16_t>(a2));
-    return HousingPort::SetSpotWorker(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
-                                      std::forward<uint16_t>(a2));
-  }
-  void MarkSpotFinished(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint8_t)>(&HousingPort::MarkSpotFinished)))
-      return layer->MarkSpotFinished(std::forward<uint8_t>(a0));
-    return HousingPort::MarkSpotFinished(std::forward<uint8_t>(a0));
-  }
-  void SetSpotBusy(uint8_t a0, uint8_t a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t)>(&HousingPort::SetSpotBusy)))
-      return layer->SetSpotBusy(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-    return HousingPort::SetSpotBusy(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-  }
-  void SetPlotState(uint8_t a0, uint8_t a1, uint16_t a2, uint8_t a3) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t, uint16_t, uint8_t)>(
-            &HousingPort::SetPlotState)))
-      return layer->SetPlotState(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                 std::forward<uint16_t>(a2), std::forward<uint8_t>(a3));
-    return HousingPort::SetPlotState(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                     std::forward<uint16_t>(a2), std::forward<uint8_t>(a3));
-  }
-  void ClearCurrentWork() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearCurrentWork)))
-      return layer->ClearCurrentWork();
-    return HousingPort::ClearCurrentWork();
-  }
-  void StopWork() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::StopWork)))
-      return layer->StopWork();
-    return HousingPort::StopWork();
-  }
-  void OpenWorkWindow(bool a0) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool)>(&HousingPort::OpenWorkWindow)))
-      return layer->OpenWorkWindow(std::forward<bool>(a0));
-    return HousingPort::OpenWorkWindow(std::forward<bool>(a0));
-  }
-  void SetWorkValue(uint8_t a0, uint16_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(uint8_t, uint16_t)>(&HousingPort::SetWorkValue)))
-      return layer->SetWorkValue(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-    return HousingPort::SetWorkValue(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-  }
-  void RebuildZoneObjects() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RebuildZoneObjects)))
-      return layer->RebuildZoneObjects();
-    return HousingPort::RebuildZoneObjects();
-  }
-  void LoadLayoutModel(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(int32_t)>(&HousingPort::LoadLayoutModel)))
-      return layer->LoadLayoutModel(std::forward<int32_t>(a0));
-    return HousingPort::LoadLayoutModel(std::forward<int32_t>(a0));
-  }
-  void StartZoneLayoutEdit() override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::StartZoneLayoutEdit)))
-      return layer->StartZoneLayoutEdit();
-    return HousingPort::StartZoneLayoutEdit();
-  }
-  void ClearZoneLayout() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearZoneLayout)))
-      return layer->ClearZoneLayout();
-    return HousingPort::ClearZoneLayout();
-  }
-  bool ZoneStoreWindowOpen() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::ZoneStoreWindowOpen)))
-      return layer->ZoneStoreWindowOpen();
-    return HousingPort::ZoneStoreWindowOpen();
-  }
-  void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(const std::vector<HeadquartersStoreEntry>&)>(
-                &HousingPort::OpenStoreWindow)))
-      return layer->OpenStoreWindow(std::forward<const std::vector<HeadquartersStoreEntry>&>(a0));
-    return HousingPort::OpenStoreWindow(
-        std::forward<const std::vector<HeadquartersStoreEntry>&>(a0));
-  }
-  void ShowStoreList() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowStoreList)))
-      return layer->ShowStoreList();
-    return HousingPort::ShowStoreList();
-  }
-  void OpenCabinetMenu() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::OpenCabinetMenu)))
-      return layer->OpenCabinetMenu();
-    return HousingPort::OpenCabinetMenu();
-  }
-  uint16_t FurnitureKind(uint8_t a0, uint8_t a1) const override {
-    if (auto* layer = Layer(static_cast<uint16_t (HousingPort::*)(uint8_t, uint8_t) const>(
-            &HousingPort::FurnitureKind)))
-      return layer->FurnitureKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-    return HousingPort::FurnitureKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-  }
-  void OpenHomeWork(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint8_t)>(&HousingPort::OpenHomeWork)))
-      return layer->OpenHomeWork(std::forward<uint8_t>(a0));
-    return HousingPort::OpenHomeWork(std::forward<uint8_t>(a0));
-  }
-  void AddStock(uint8_t a0, uint16_t a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint8_t, uint16_t)>(&HousingPort::AddStock)))
-      return layer->AddStock(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-    return HousingPort::AddStock(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
-  }
-  void ClearListEntries() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearListEntries)))
-      return layer->ClearListEntries();
-    return HousingPort::ClearListEntries();
-  }
-  void AddListEntry(uint16_t a0, uint8_t a1, uint8_t a2) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint16_t, uint8_t, uint8_t)>(
-            &HousingPort::AddListEntry)))
-      return layer->AddListEntry(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                 std::forward<uint8_t>(a2));
-    return HousingPort::AddListEntry(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
-                                     std::forward<uint8_t>(a2));
-  }
-  void RebuildPlacedObjects() override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RebuildPlacedObjects)))
-      return layer->RebuildPlacedObjects();
-    return HousingPort::RebuildPlacedObjects();
-  }
-  void SaveLayoutCopy() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SaveLayoutCopy)))
-      return layer->SaveLayoutCopy();
-    return HousingPort::SaveLayoutCopy();
-  }
-  void CommitArrangement() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CommitArrangement)))
-      return layer->CommitArrangement();
-    return HousingPort::CommitArrangement();
-  }
-  bool StoreWindowExists() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::StoreWindowExists)))
-      return layer->StoreWindowExists();
-    return HousingPort::StoreWindowExists();
-  }
-  void CreateStoreWindow(const std::vector<HomeStoreSlot>& a0) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<HomeStoreSlot>&)>(
-            &HousingPort::CreateStoreWindow)))
-      return layer->CreateStoreWindow(std::forward<const std::vector<HomeStoreSlot>&>(a0));
-    return HousingPort::CreateStoreWindow(std::forward<const std::vector<HomeStoreSlot>&>(a0));
-  }
-  void ShowStore() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowStore)))
-      return layer->ShowStore();
-    return HousingPort::ShowStore();
-  }
-  void ClearLayout(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t)>(&HousingPort::ClearLayout)))
-      return layer->ClearLayout(std::forward<uint8_t>(a0));
-    return HousingPort::ClearLayout(std::forward<uint8_t>(a0));
-  }
-  void SelectHouseModel(uint8_t a0, uint8_t a1, uint8_t a2) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t, uint8_t)>(
-            &HousingPort::SelectHouseModel)))
-      return layer->SelectHouseModel(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                     std::forward<uint8_t>(a2));
-    return HousingPort::SelectHouseModel(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                         std::forward<uint8_t>(a2));
-  }
-  void RefreshVisibility() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RefreshVisibility)))
-      return layer->RefreshVisibility();
-    return HousingPort::RefreshVisibility();
-  }
-  void SetupHouseInterior(uint16_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint16_t, uint8_t)>(
-            &HousingPort::SetupHouseInterior)))
-      return layer->SetupHouseInterior(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
-    return HousingPort::SetupHouseInterior(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
-  }
-  void OpenFurnitureWindow(bool a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(bool, uint8_t)>(&HousingPort::OpenFurnitureWindow)))
-      return layer->OpenFurnitureWindow(std::forward<bool>(a0), std::forward<uint8_t>(a1));
-    return HousingPort::OpenFurnitureWindow(std::forward<bool>(a0), std::forward<uint8_t>(a1));
-  }
-  void SetFurnitureMode(bool a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(bool, uint8_t)>(&HousingPort::SetFurnitureMode)))
-      return layer->SetFurnitureMode(std::forward<bool>(a0), std::forward<uint8_t>(a1));
-    return HousingPort::SetFurnitureMode(std::forward<bool>(a0), std::forward<uint8_t>(a1));
-  }
-  void FillPermitList(bool a0, const std::vector<std::string>& a1, bool a2) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(bool, const std::vector<std::string>&, bool)>(
-                &HousingPort::FillPermitList)))
-      return layer->FillPermitList(std::forward<bool>(a0),
-                                   std::forward<const std::vector<std::string>&>(a1),
-                                   std::forward<bool>(a2));
-    return HousingPort::FillPermitList(std::forward<bool>(a0),
-                                       std::forward<const std::vector<std::string>&>(a1),
-                                       std::forward<bool>(a2));
-  }
-  void SetDoorState(uint8_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint8_t)>(&HousingPort::SetDoorState)))
-      return layer->SetDoorState(std::forward<uint8_t>(a0));
-    return HousingPort::SetDoorState(std::forward<uint8_t>(a0));
-  }
-  void CreatePickUpMenu(uint8_t a0, uint8_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(uint8_t, uint8_t)>(&HousingPort::CreatePickUpMenu)))
-      return layer->CreatePickUpMenu(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-    return HousingPort::CreatePickUpMenu(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
-  }
-  void FreePickUpMenu() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::FreePickUpMenu)))
-      return layer->FreePickUpMenu();
-    return HousingPort::FreePickUpMenu();
-  }
-  void PopupPickUpMenu() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PopupPickUpMenu)))
-      return layer->PopupPickUpMenu();
-    return HousingPort::PopupPickUpMenu();
-  }
-  void OpenStall(HomeStallWindow a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(HomeStallWindow)>(&HousingPort::OpenStall)))
-      return layer->OpenStall(std::forward<HomeStallWindow>(a0));
-    return HousingPort::OpenStall(std::forward<HomeStallWindow>(a0));
-  }
-  void ShowStall(HomeStallWindow a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(HomeStallWindow)>(&HousingPort::ShowStall)))
-      return layer->ShowStall(std::forward<HomeStallWindow>(a0));
-    return HousingPort::ShowStall(std::forward<HomeStallWindow>(a0));
-  }
-  bool StallOpen(HomeStallWindow a0) const override {
-    if (auto* layer = Layer(
-            static_cast<bool (HousingPort::*)(HomeStallWindow) const>(&HousingPort::StallOpen)))
-      return layer->StallOpen(std::forward<HomeStallWindow>(a0));
-    return HousingPort::StallOpen(std::forward<HomeStallWindow>(a0));
-  }
-  void CloseHouseCard() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CloseHouseCard)))
-      return layer->CloseHouseCard();
-    return HousingPort::CloseHouseCard();
-  }
-  void AskTrade(uint16_t a0, int32_t a1, uint8_t a2, int32_t a3) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint16_t, int32_t, uint8_t, int32_t)>(
-            &HousingPort::AskTrade)))
-      return layer->AskTrade(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
-                             std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
-    return HousingPort::AskTrade(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
-                                 std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
-  }
-  void RegisterSandCastles(const std::string& a0) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::string&)>(
-            &HousingPort::RegisterSandCastles)))
-      return layer->RegisterSandCastles(std::forward<const std::string&>(a0));
-    return HousingPort::RegisterSandCastles(std::forward<const std::string&>(a0));
-  }
-  void FlyWish(int32_t a0, int32_t a1, const std::string& a2) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(int32_t, int32_t, const std::string&)>(
-                &HousingPort::FlyWish)))
-      return layer->FlyWish(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                            std::forward<const std::string&>(a2));
-    return HousingPort::FlyWish(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                std::forward<const std::string&>(a2));
-  }
-  void LoadZoneSlot(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(int32_t)>(&HousingPort::LoadZoneSlot)))
-      return layer->LoadZoneSlot(std::forward<int32_t>(a0));
-    return HousingPort::LoadZoneSlot(std::forward<int32_t>(a0));
-  }
-  std::vector<ZoneObject> ZoneObjects() const override {
-    if (auto* layer = Layer(static_cast<std::vector<ZoneObject> (HousingPort::*)() const>(
-            &HousingPort::ZoneObjects)))
-      return layer->ZoneObjects();
-    return HousingPort::ZoneObjects();
-  }
-  int32_t KindValue(uint16_t a0) const override {
-    if (auto* layer =
-            Layer(static_cast<int32_t (HousingPort::*)(uint16_t) const>(&HousingPort::KindValue)))
-      return layer->KindValue(std::forward<uint16_t>(a0));
-    return HousingPort::KindValue(std::forward<uint16_t>(a0));
-  }
-  void SetObjectState(int32_t a0, uint8_t a1, int32_t a2) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(int32_t, uint8_t, int32_t)>(
-            &HousingPort::SetObjectState)))
-      return layer->SetObjectState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
-                                   std::forward<int32_t>(a2));
-    return HousingPort::SetObjectState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
-                                       std::forward<int32_t>(a2));
-  }
-  void ClearDrawBuildingFlag() override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearDrawBuildingFlag)))
-      return layer->ClearDrawBuildingFlag();
-    return HousingPort::ClearDrawBuildingFlag();
-  }
-  void UpdateWorkAreas(const std::string& a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(const std::string&)>(&HousingPort::UpdateWorkAreas)))
-      return layer->UpdateWorkAreas(std::forward<const std::string&>(a0));
-    return HousingPort::UpdateWorkAreas(std::forward<const std::string&>(a0));
-  }
-  void ShowPermitWorkers(uint16_t a0, const std::vector<std::string>& a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(uint16_t, const std::vector<std::string>&)>(
-                &HousingPort::ShowPermitWorkers)))
-      return layer->ShowPermitWorkers(std::forward<uint16_t>(a0),
-                                      std::forward<const std::vector<std::string>&>(a1));
-    return HousingPort::ShowPermitWorkers(std::forward<uint16_t>(a0),
-                                          std::forward<const std::vector<std::string>&>(a1));
-  }
-  bool LayoutEditing() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::LayoutEditing)))
-      return layer->LayoutEditing();
-    return HousingPort::LayoutEditing();
-  }
-  bool HomeClick(uint8_t a0, int32_t a1, int32_t a2) override {
-    if (auto* layer = Layer(
-            static_cast<bool (HousingPort::*)(uint8_t, int32_t, int32_t)>(&HousingPort::HomeClick)))
-      return layer->HomeClick(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                              std::forward<int32_t>(a2));
-    return HousingPort::HomeClick(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
-                                  std::forward<int32_t>(a2));
-  }
-  void UseMapObject(void* a0) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(void*)>(&HousingPort::UseMapObject)))
-      return layer->UseMapObject(std::forward<void*>(a0));
-    return HousingPort::UseMapObject(std::forward<void*>(a0));
-  }
-  void SetTaxWait() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SetTaxWait)))
-      return layer->SetTaxWait();
-    return HousingPort::SetTaxWait();
-  }
-  void RoastItem(void* a0, uint16_t a1, uint8_t a2, uint16_t a3) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(void*, uint16_t, uint8_t, uint16_t)>(
-            &HousingPort::RoastItem)))
-      return layer->RoastItem(std::forward<void*>(a0), std::forward<uint16_t>(a1),
-                              std::forward<uint8_t>(a2), std::forward<uint16_t>(a3));
-    return HousingPort::RoastItem(std::forward<void*>(a0), std::forward<uint16_t>(a1),
-                                  std::forward<uint8_t>(a2), std::forward<uint16_t>(a3));
-  }
-  void ResetMapWork() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ResetMapWork)))
-      return layer->ResetMapWork();
-    return HousingPort::ResetMapWork();
-  }
-  std::string HouseName(uint16_t a0, uint8_t a1) const override {
-    if (auto* layer = Layer(static_cast<std::string (HousingPort::*)(uint16_t, uint8_t) const>(
-            &HousingPort::HouseName)))
-      return layer->HouseName(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
-    return HousingPort::HouseName(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
-  }
-  bool ZoneWorkWindowExists() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::ZoneWorkWindowExists)))
-      return layer->ZoneWorkWindowExists();
-    return HousingPort::ZoneWorkWindowExists();
-  }
-  bool SpotKeptClear() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::SpotKeptClear)))
-      return layer->SpotKeptClear();
-    return HousingPort::SpotKeptClear();
-  }
-  void PlacePumpkin() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PlacePumpkin)))
-      return layer->PlacePumpkin();
-    return HousingPort::PlacePumpkin();
-  }
-  void PlacePeaceTree() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PlacePeaceTree)))
-      return layer->PlacePeaceTree();
-    return HousingPort::PlacePeaceTree();
-  }
-  void PlaceCampfire() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PlaceCampfire)))
-      return layer->PlaceCampfire();
-    return HousingPort::PlaceCampfire();
-  }
-  void SetHomeRequestFlag() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SetHomeRequestFlag)))
-      return layer->SetHomeRequestFlag();
-    return HousingPort::SetHomeRequestFlag();
-  }
-  bool FindWorkSpot(int32_t a0, int32_t a1, int32_t a2) override {
-    if (auto* layer = Layer(static_cast<bool (HousingPort::*)(int32_t, int32_t, int32_t)>(
-            &HousingPort::FindWorkSpot)))
-      return layer->FindWorkSpot(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                 std::forward<int32_t>(a2));
-    return HousingPort::FindWorkSpot(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                     std::forward<int32_t>(a2));
-  }
-  bool StartWork(int32_t a0, int32_t a1, uint8_t a2, uint16_t a3, uint16_t a4) override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)(int32_t, int32_t, uint8_t, uint16_t, uint16_t)>(
-                &HousingPort::StartWork)))
-      return layer->StartWork(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                              std::forward<uint8_t>(a2), std::forward<uint16_t>(a3),
-                              std::forward<uint16_t>(a4));
-    return HousingPort::StartWork(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                  std::forward<uint8_t>(a2), std::forward<uint16_t>(a3),
-                                  std::forward<uint16_t>(a4));
-  }
-  bool PlacedObjectsLoaded() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::PlacedObjectsLoaded)))
-      return layer->PlacedObjectsLoaded();
-    return HousingPort::PlacedObjectsLoaded();
-  }
-  int32_t FindWorkAreaSpot(int32_t a0, int32_t a1, int32_t a2) const override {
-    if (auto* layer = Layer(static_cast<int32_t (HousingPort::*)(int32_t, int32_t, int32_t) const>(
-            &HousingPort::FindWorkAreaSpot)))
-      return layer->FindWorkAreaSpot(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                     std::forward<int32_t>(a2));
-    return HousingPort::FindWorkAreaSpot(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                         std::forward<int32_t>(a2));
-  }
-  bool WorkSpotFlag(int32_t a0) const override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)(int32_t) const>(&HousingPort::WorkSpotFlag)))
-      return layer->WorkSpotFlag(std::forward<int32_t>(a0));
-    return HousingPort::WorkSpotFlag(std::forward<int32_t>(a0));
-  }
-  WorkPlot Plot(int32_t a0) const override {
-    if (auto* layer =
-            Layer(static_cast<WorkPlot (HousingPort::*)(int32_t) const>(&HousingPort::Plot)))
-      return layer->Plot(std::forward<int32_t>(a0));
-    return HousingPort::Plot(std::forward<int32_t>(a0));
-  }
-  void ReloadLayoutAfterBattle(int32_t a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(int32_t)>(&HousingPort::ReloadLayoutAfterBattle)))
-      return layer->ReloadLayoutAfterBattle(std::forward<int32_t>(a0));
-    return HousingPort::ReloadLayoutAfterBattle(std::forward<int32_t>(a0));
-  }
-  void LoadZoneLayout(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(int32_t)>(&HousingPort::LoadZoneLayout)))
-      return layer->LoadZoneLayout(std::forward<int32_t>(a0));
-    return HousingPort::LoadZoneLayout(std::forward<int32_t>(a0));
-  }
-  void SelectZoneModel(uint8_t a0, uint8_t a1, uint8_t a2) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t, uint8_t)>(
-            &HousingPort::SelectZoneModel)))
-      return layer->SelectZoneModel(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                    std::forward<uint8_t>(a2));
-    return HousingPort::SelectZoneModel(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
-                                        std::forward<uint8_t>(a2));
-  }
-  void SetupZoneScene() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SetupZoneScene)))
-      return layer->SetupZoneScene();
-    return HousingPort::SetupZoneScene();
-  }
-  void BuildWalkMask() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::BuildWalkMask)))
-      return layer->BuildWalkMask();
-    return HousingPort::BuildWalkMask();
-  }
-  bool IsBuiltHouseMap(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)(int32_t)>(&HousingPort::IsBuiltHouseMap)))
-      return layer->IsBuiltHouseMap(std::forward<int32_t>(a0));
-    return HousingPort::IsBuiltHouseMap(std::forward<int32_t>(a0));
-  }
-  HouseDoor HouseDoorOf(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<HouseDoor (HousingPort::*)(int32_t)>(&HousingPort::HouseDoorOf)))
-      return layer->HouseDoorOf(std::forward<int32_t>(a0));
-    return HousingPort::HouseDoorOf(std::forward<int32_t>(a0));
-  }
-  void ShowZoneStoreResult() override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowZoneStoreResult)))
-      return layer->ShowZoneStoreResult();
-    return HousingPort::ShowZoneStoreResult();
-  }
-  void HideServiceWindowsForBattle() override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::HideServiceWindowsForBattle)))
-      return layer->HideServiceWindowsForBattle();
-    return HousingPort::HideServiceWindowsForBattle();
-  }
-  void WalkOwnManAtHome(int32_t a0, int32_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(int32_t, int32_t)>(&HousingPort::WalkOwnManAtHome)))
-      return layer->WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return HousingPort::WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-  }
-  void ShowMercenary(const MercenaryEntry& a0) override {
-    if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(const MercenaryEntry&)>(&HousingPort::ShowMercenary)))
-      return layer->ShowMercenary(std::forward<const MercenaryEntry&>(a0));
-    return HousingPort::ShowMercenary(std::forward<const MercenaryEntry&>(a0));
-  }
-  bool IsItemNpc(const void* a0) const override {
-    if (auto* layer =
-            Layer(static_cast<bool (HousingPort::*)(const void*) const>(&HousingPort::IsItemNpc)))
-      return layer->IsItemNpc(std::forward<const void*>(a0));
-    return HousingPort::IsItemNpc(std::forward<const void*>(a0));
-  }
-  void RightClickHomeObject(void* a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)(void*)>(&HousingPort::RightClickHomeObject)))
-      return layer->RightClickHomeObject(std::forward<void*>(a0));
-    return HousingPort::RightClickHomeObject(std::forward<void*>(a0));
-  }
-  void ClearPlacedObjects() override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearPlacedObjects)))
-      return layer->ClearPlacedObjects();
-    return HousingPort::ClearPlacedObjects();
-  }
-  void ClearHouseCommandFlag() override {
-    if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearHouseCommandFlag)))
-      return layer->ClearHouseCommandFlag();
-    return HousingPort::ClearHouseCommandFlag();
-  }
-  void FireworkTextEntered(bool a0, const std::string& a1) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
-            &HousingPort::FireworkTextEntered)))
-      return layer->FireworkTextEntered(std::forward<bool>(a0),
-                                        std::forward<const std::string&>(a1));
-    return HousingPort::FireworkTextEntered(std::forward<bool>(a0),
-                                            std::forward<const std::string&>(a1));
-  }
-  void WishTextEntered(bool a0, const std::string& a1) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
-            &HousingPort::WishTextEntered)))
-      return layer->WishTextEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
-    return HousingPort::WishTextEntered(std::forward<bool>(a0),
-                                        std::forward<const std::string&>(a1));
-  }
-  void HuntTargetEntered(bool a0, const std::string& a1) override {
-    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
-            &HousingPort::HuntTargetEntered)))
-      return layer->HuntTargetEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
-    return HousingPort::HuntTargetEntered(std::forward<bool>(a0),
-                                          std::forward<const std::string&>(a1));
-  }
 };
 
 class ItemsPortLayers final : public PortLayers<ItemsPort> {
@@ -1595,19 +1024,6 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
     if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::FreeJewelBox)))
       return layer->FreeJewelBox();
     return ItemsPort::FreeJewelBox();
-  }
-  void ReadBagList(bool a0, const std::vector<BagEntry>& a1) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(bool, const std::vector<BagEntry>&)>(
-            &ItemsPort::ReadBagList)))
-      return layer->ReadBagList(std::forward<bool>(a0),
-                                std::forward<const std::vector<BagEntry>&>(a1));
-    return ItemsPort::ReadBagList(std::forward<bool>(a0),
-                                  std::forward<const std::vector<BagEntry>&>(a1));
-  }
-  void ReadBagTaken(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(int32_t)>(&ItemsPort::ReadBagTaken)))
-      return layer->ReadBagTaken(std::forward<int32_t>(a0));
-    return ItemsPort::ReadBagTaken(std::forward<int32_t>(a0));
   }
   void ShowStrongBoxDialog() override {
     if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::ShowStrongBoxDialog)))
@@ -1659,77 +1075,6 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
             &ItemsPort::OpenExtraBag)))
       return layer->OpenExtraBag(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
     return ItemsPort::OpenExtraBag(std::forward<uint8_t>(a0), std::forward<const std::string&>(a1));
-  }
-  bool BarbecueOpen() const override {
-    if (auto* layer = Layer(static_cast<bool (ItemsPort::*)() const>(&ItemsPort::BarbecueOpen)))
-      return layer->BarbecueOpen();
-    return ItemsPort::BarbecueOpen();
-  }
-  void OpenBarbecue(const std::vector<uint16_t>& a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(const std::vector<uint16_t>&)>(
-            &ItemsPort::OpenBarbecue)))
-      return layer->OpenBarbecue(std::forward<const std::vector<uint16_t>&>(a0));
-    return ItemsPort::OpenBarbecue(std::forward<const std::vector<uint16_t>&>(a0));
-  }
-  void SetBarbecueItems(const std::vector<uint16_t>& a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(const std::vector<uint16_t>&)>(
-            &ItemsPort::SetBarbecueItems)))
-      return layer->SetBarbecueItems(std::forward<const std::vector<uint16_t>&>(a0));
-    return ItemsPort::SetBarbecueItems(std::forward<const std::vector<uint16_t>&>(a0));
-  }
-  void AddBarbecueItem(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (ItemsPort::*)(uint16_t)>(&ItemsPort::AddBarbecueItem)))
-      return layer->AddBarbecueItem(std::forward<uint16_t>(a0));
-    return ItemsPort::AddBarbecueItem(std::forward<uint16_t>(a0));
-  }
-  void RemoveBarbecueItem(uint16_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (ItemsPort::*)(uint16_t)>(&ItemsPort::RemoveBarbecueItem)))
-      return layer->RemoveBarbecueItem(std::forward<uint16_t>(a0));
-    return ItemsPort::RemoveBarbecueItem(std::forward<uint16_t>(a0));
-  }
-  bool MercenaryFormExists() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (ItemsPort::*)() const>(&ItemsPort::MercenaryFormExists)))
-      return layer->MercenaryFormExists();
-    return ItemsPort::MercenaryFormExists();
-  }
-  void CreateMercenaryForm() override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::CreateMercenaryForm)))
-      return layer->CreateMercenaryForm();
-    return ItemsPort::CreateMercenaryForm();
-  }
-  uint8_t MercenaryFormMode() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (ItemsPort::*)() const>(&ItemsPort::MercenaryFormMode)))
-      return layer->MercenaryFormMode();
-    return ItemsPort::MercenaryFormMode();
-  }
-  void SetMercenaryEntries(const std::vector<MercenaryEntry>& a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(const std::vector<MercenaryEntry>&)>(
-            &ItemsPort::SetMercenaryEntries)))
-      return layer->SetMercenaryEntries(std::forward<const std::vector<MercenaryEntry>&>(a0));
-    return ItemsPort::SetMercenaryEntries(std::forward<const std::vector<MercenaryEntry>&>(a0));
-  }
-  void ShowMode() override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::ShowMode)))
-      return layer->ShowMode();
-    return ItemsPort::ShowMode();
-  }
-  void HideMercenaryFormLater() override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::HideMercenaryFormLater)))
-      return layer->HideMercenaryFormLater();
-    return ItemsPort::HideMercenaryFormLater();
-  }
-  void SetFirstEntryValues(uint16_t a0, const std::array<int32_t, 3>& a1) override {
-    if (auto* layer =
-            Layer(static_cast<void (ItemsPort::*)(uint16_t, const std::array<int32_t, 3>&)>(
-                &ItemsPort::SetFirstEntryValues)))
-      return layer->SetFirstEntryValues(std::forward<uint16_t>(a0),
-                                        std::forward<const std::array<int32_t, 3>&>(a1));
-    return ItemsPort::SetFirstEntryValues(std::forward<uint16_t>(a0),
-                                          std::forward<const std::array<int32_t, 3>&>(a1));
   }
   void SetInlayResult(uint8_t a0, uint8_t a1) override {
     if (auto* layer =
@@ -1844,11 +1189,6 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
       return layer->DropBagItem(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
     return ItemsPort::DropBagItem(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
-  void OpenStockWindow(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(uint8_t)>(&ItemsPort::OpenStockWindow)))
-      return layer->OpenStockWindow(std::forward<uint8_t>(a0));
-    return ItemsPort::OpenStockWindow(std::forward<uint8_t>(a0));
-  }
   bool UseFamily(ItemFamily a0, const UsePiece& a1) override {
     if (auto* layer = Layer(
             static_cast<bool (ItemsPort::*)(ItemFamily, const UsePiece&)>(&ItemsPort::UseFamily)))
@@ -1952,17 +1292,6 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
             Layer(static_cast<void (ItemsPort::*)(int32_t)>(&ItemsPort::OpenCartSchedule)))
       return layer->OpenCartSchedule(std::forward<int32_t>(a0));
     return ItemsPort::OpenCartSchedule(std::forward<int32_t>(a0));
-  }
-  void OpenMercenaryList() override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)()>(&ItemsPort::OpenMercenaryList)))
-      return layer->OpenMercenaryList();
-    return ItemsPort::OpenMercenaryList();
-  }
-  void OpenMercenaryHire(const std::vector<MercenaryOffer>& a0) override {
-    if (auto* layer = Layer(static_cast<void (ItemsPort::*)(const std::vector<MercenaryOffer>&)>(
-            &ItemsPort::OpenMercenaryHire)))
-      return layer->OpenMercenaryHire(std::forward<const std::vector<MercenaryOffer>&>(a0));
-    return ItemsPort::OpenMercenaryHire(std::forward<const std::vector<MercenaryOffer>&>(a0));
   }
   void OpenFaceOff(int32_t a0, int32_t a1) override {
     if (auto* layer =
@@ -2420,11 +1749,6 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->StoredValuePoints();
     return RolePort::StoredValuePoints();
   }
-  void SetWorkResumeFlag() override {
-    if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::SetWorkResumeFlag)))
-      return layer->SetWorkResumeFlag();
-    return RolePort::SetWorkResumeFlag();
-  }
   std::array<uint8_t, 8> OwnIdentity() const override {
     if (auto* layer = Layer(
             static_cast<std::array<uint8_t, 8> (RolePort::*)() const>(&RolePort::OwnIdentity)))
@@ -2485,11 +1809,6 @@ class RolePortLayers final : public PortLayers<RolePort> {
     if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::EndWork)))
       return layer->EndWork();
     return RolePort::EndWork();
-  }
-  bool FindRoleWorkSpot() override {
-    if (auto* layer = Layer(static_cast<bool (RolePort::*)()>(&RolePort::FindRoleWorkSpot)))
-      return layer->FindRoleWorkSpot();
-    return RolePort::FindRoleWorkSpot();
   }
   void SendAdvancedWork(uint8_t a0) override {
     if (auto* layer = Layer(static_cast<void (RolePort::*)(uint8_t)>(&RolePort::SendAdvancedWork)))
@@ -2577,34 +1896,10 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->HasItem(std::forward<uint16_t>(a0));
     return RolePort::HasItem(std::forward<uint16_t>(a0));
   }
-  std::string InfoStateTexts() const override {
-    if (auto* layer =
-            Layer(static_cast<std::string (RolePort::*)() const>(&RolePort::InfoStateTexts)))
-      return layer->InfoStateTexts();
-    return RolePort::InfoStateTexts();
-  }
-  SkillEntry SkillTableEntry(int32_t a0, int32_t a1) const override {
-    if (auto* layer = Layer(static_cast<SkillEntry (RolePort::*)(int32_t, int32_t) const>(
-            &RolePort::SkillTableEntry)))
-      return layer->SkillTableEntry(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return RolePort::SkillTableEntry(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-  }
-  uint8_t DoubledProficiency() const override {
-    if (auto* layer =
-            Layer(static_cast<uint8_t (RolePort::*)() const>(&RolePort::DoubledProficiency)))
-      return layer->DoubledProficiency();
-    return RolePort::DoubledProficiency();
-  }
   bool RentsStrongBox() const override {
     if (auto* layer = Layer(static_cast<bool (RolePort::*)() const>(&RolePort::RentsStrongBox)))
       return layer->RentsStrongBox();
     return RolePort::RentsStrongBox();
-  }
-  std::array<uint8_t, 11> ThirdTierLevels() const override {
-    if (auto* layer = Layer(
-            static_cast<std::array<uint8_t, 11> (RolePort::*)() const>(&RolePort::ThirdTierLevels)))
-      return layer->ThirdTierLevels();
-    return RolePort::ThirdTierLevels();
   }
   int32_t ActiveLightSkill() const override {
     if (auto* layer =
@@ -2623,12 +1918,6 @@ class RolePortLayers final : public PortLayers<RolePort> {
             Layer(static_cast<void (RolePort::*)(int32_t)>(&RolePort::KeepChosenMemoryPoint)))
       return layer->KeepChosenMemoryPoint(std::forward<int32_t>(a0));
     return RolePort::KeepChosenMemoryPoint(std::forward<int32_t>(a0));
-  }
-  bool CanThirdTransmigrate() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (RolePort::*)() const>(&RolePort::CanThirdTransmigrate)))
-      return layer->CanThirdTransmigrate();
-    return RolePort::CanThirdTransmigrate();
   }
   int32_t MaterialStoreCount(uint16_t a0) const override {
     if (auto* layer = Layer(
@@ -2708,11 +1997,6 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->SortBags();
     return RolePort::SortBags();
   }
-  int32_t MoneyLimitValue() const override {
-    if (auto* layer = Layer(static_cast<int32_t (RolePort::*)() const>(&RolePort::MoneyLimitValue)))
-      return layer->MoneyLimitValue();
-    return RolePort::MoneyLimitValue();
-  }
   void ClearManualFlag() override {
     if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::ClearManualFlag)))
       return layer->ClearManualFlag();
@@ -2756,20 +2040,10 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->Pets();
     return RolePort::Pets();
   }
-  bool GameMasterFlag() override {
-    if (auto* layer = Layer(static_cast<bool (RolePort::*)()>(&RolePort::GameMasterFlag)))
-      return layer->GameMasterFlag();
-    return RolePort::GameMasterFlag();
-  }
   bool RoleFainted() override {
     if (auto* layer = Layer(static_cast<bool (RolePort::*)()>(&RolePort::RoleFainted)))
       return layer->RoleFainted();
     return RolePort::RoleFainted();
-  }
-  void ClearBattleResult() override {
-    if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::ClearBattleResult)))
-      return layer->ClearBattleResult();
-    return RolePort::ClearBattleResult();
   }
   RoleExtras OwnRoleExtras() override {
     if (auto* layer = Layer(static_cast<RoleExtras (RolePort::*)()>(&RolePort::OwnRoleExtras)))
@@ -5401,6 +4675,35 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->StartDoublingStopwatch();
     return SkillsPort::StartDoublingStopwatch();
   }
+  bool FindRoleWorkSpot() override {
+    if (auto* layer = Layer(static_cast<bool (SkillsPort::*)()>(&SkillsPort::FindRoleWorkSpot)))
+      return layer->FindRoleWorkSpot();
+    return SkillsPort::FindRoleWorkSpot();
+  }
+  std::string InfoStateTexts() const override {
+    if (auto* layer =
+            Layer(static_cast<std::string (SkillsPort::*)() const>(&SkillsPort::InfoStateTexts)))
+      return layer->InfoStateTexts();
+    return SkillsPort::InfoStateTexts();
+  }
+  SkillEntry SkillTableEntry(int32_t a0, int32_t a1) const override {
+    if (auto* layer = Layer(static_cast<SkillEntry (SkillsPort::*)(int32_t, int32_t) const>(
+            &SkillsPort::SkillTableEntry)))
+      return layer->SkillTableEntry(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SkillsPort::SkillTableEntry(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  std::array<uint8_t, 11> ThirdTierLevels() const override {
+    if (auto* layer = Layer(static_cast<std::array<uint8_t, 11> (SkillsPort::*)() const>(
+            &SkillsPort::ThirdTierLevels)))
+      return layer->ThirdTierLevels();
+    return SkillsPort::ThirdTierLevels();
+  }
+  bool CanThirdTransmigrate() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (SkillsPort::*)() const>(&SkillsPort::CanThirdTransmigrate)))
+      return layer->CanThirdTransmigrate();
+    return SkillsPort::CanThirdTransmigrate();
+  }
 };
 
 class SocietyPortLayers final : public PortLayers<SocietyPort> {
@@ -6140,6 +5443,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::SetTalkNpc)))
       return layer->SetTalkNpc(std::forward<int32_t>(a0));
     return SocietyPort::SetTalkNpc(std::forward<int32_t>(a0));
+  }
+  void OpenStockWindow(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(uint8_t)>(&SocietyPort::OpenStockWindow)))
+      return layer->OpenStockWindow(std::forward<uint8_t>(a0));
+    return SocietyPort::OpenStockWindow(std::forward<uint8_t>(a0));
   }
 };
 
@@ -8061,6 +7370,25 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::DrawAnimationOn)))
       return layer->DrawAnimationOn();
     return TradePort::DrawAnimationOn();
+  }
+  int32_t MoneyLimitValue() const override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (TradePort::*)() const>(&TradePort::MoneyLimitValue)))
+      return layer->MoneyLimitValue();
+    return TradePort::MoneyLimitValue();
+  }
+  void ReadBagList(bool a0, const std::vector<BagEntry>& a1) override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)(bool, const std::vector<BagEntry>&)>(
+            &TradePort::ReadBagList)))
+      return layer->ReadBagList(std::forward<bool>(a0),
+                                std::forward<const std::vector<BagEntry>&>(a1));
+    return TradePort::ReadBagList(std::forward<bool>(a0),
+                                  std::forward<const std::vector<BagEntry>&>(a1));
+  }
+  void ReadBagTaken(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t)>(&TradePort::ReadBagTaken)))
+      return layer->ReadBagTaken(std::forward<int32_t>(a0));
+    return TradePort::ReadBagTaken(std::forward<int32_t>(a0));
   }
 };
 

@@ -74,6 +74,13 @@ ItemDef Relic() {
   return d.SetDescription("亡者留下的遗物。");
 }
 
+ItemDef Tool() {
+  ItemDef d;
+  d.SetId(kSampleTool.id).SetName(kSampleTool.name).SetKind(kSampleTool.kind).SetMaxCount(100);
+  d.SetWeight(3).SetPicture(kSampleTool.id);
+  return d.SetDescription("砍柴用的厚背刀。");
+}
+
 ItemDef Ticket() {
   ItemDef d = Letter(kSampleTicket, "乘坐京华上行线马车的车票。");
   d.SetPrice(kSampleTicketPrice);
@@ -115,6 +122,10 @@ void PaintItem(Canvas& c, uint16_t id, int side) {
     case kSampleRelic.id:  // a grey urn with a dark lid
       c.Ellipse(18 * s, 21 * s, 11 * s, 12 * s, Rgb{150, 150, 156});
       c.FillRect(int(10 * s), int(6 * s), int(16 * s), int(5 * s), Rgb{70, 64, 60});
+      break;
+    case kSampleTool.id:  // a brown handle under a grey blade
+      c.Line(9 * s, 30 * s, 20 * s, 16 * s, 3.0 * s, kBrown);
+      c.FillRect(int(16 * s), int(5 * s), int(14 * s), int(12 * s), Rgb{170, 176, 184});
       break;
     case kSampleRemedy.id:
       c.Ellipse(18 * s, 22 * s, 10 * s, 10 * s, Rgb{232, 226, 210});
@@ -265,14 +276,17 @@ void AddItemWindowPictures(MrgWriter& menu, FontFace& face) {
 void WriteItemContent(const OutputFolder& data) {
   data.Write("Dat\\Item3.dat", MaskedFile({ItemDef{}, Weapon(), Armour(), Remedy(), Tonic()}));
   std::vector<ItemDef> item4 = {Letter(kSampleLetters[0], "一封盖着火漆的江湖信笺。"),
-                                Letter(kSampleLetters[1], "远方亲人寄来的家书。"), Ticket(),
-                                Relic(), Letter(kSamplePouch, "可随处存取物品的百纳袋。")};
+                                Letter(kSampleLetters[1], "远方亲人寄来的家书。"),
+                                Ticket(),
+                                Relic(),
+                                Letter(kSamplePouch, "可随处存取物品的百纳袋。"),
+                                Tool()};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
   MrgWriter items;
   for (const uint16_t id :
        {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id, kSampleTonic.id, kSampleLetters[0].id,
-        kSampleLetters[1].id, kSampleRelic.id, kSamplePouch.id}) {
+        kSampleLetters[1].id, kSampleRelic.id, kSamplePouch.id, kSampleTool.id}) {
     items.Add(PictureName("bm", id), PlainEntry(Icon(id)));
     items.Add(PictureName("jg", id), JpegData(LargePicture(id), kItemJpegQuality));
   }

@@ -27,6 +27,9 @@ inline constexpr SampleItem kSampleTicket{38001, "京华上行线车票", 20};
 inline constexpr int32_t kSampleTicketPrice = 100;
 // The extra bag: carrying it opens the bag's store-or-take menu from anywhere.
 inline constexpr SampleItem kSamplePouch{58276, "百纳袋", 20};
+// A work tool of bag 3 (kind 35): shown in a quick-use slot it stands for its own bag slot, and
+// a right press on that slot takes it in the hand.
+inline constexpr SampleItem kSampleTool{45010, "柴刀", 35};
 // The relic the dead leave on the map.
 inline constexpr SampleItem kSampleRelic{40937, "遗物", 20};
 // The items that have a picture on the ground, and the names of those pictures.
@@ -37,6 +40,6 @@ inline constexpr const char* kSampleGroundPictures[] = {"gd001", "gd002", "gd003
 // The window pictures, added to the archive the named picture database reads first.
 void AddItemWindowPictures(MrgWriter& menu, FontFace& face);
 // "Dat\Item3.dat" (its leading record, the weapon, the armour, the remedy and the tonic),
-// "Dat\Item4.dat" (the two letters, the ticket and the relic) and "pic\items.mrg" with the
-// ground pictures.
+// "Dat\Item4.dat" (the two letters, the ticket, the relic and the tool) and "pic\items.mrg" with
+// the ground pictures.
 void WriteItemContent(const OutputFolder& data);

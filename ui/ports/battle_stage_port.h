@@ -67,4 +67,6 @@ class BattleStagePort {
   virtual void LeaveBattle() { NotBuilt("LeaveBattle"); }
   // The battle stage's observe slot of a kind (0..10) is emptied before a watch request.
   virtual void ClearObserveSlot(int32_t /*kind*/) {}
+  // The own role's two battle-result fields cleared before an event battle.
+  virtual void ClearBattleResult() { NotBuilt("ClearBattleResult"); }
 };

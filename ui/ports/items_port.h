@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/port.h"
-#include "ui/ports/housing_port.h"
 
 struct UsePiece;
 class TVorn_Form;
@@ -16,25 +15,11 @@ class Twb_Form;
 class Twb_GrBasic;
 class Twb_Man;
 
-// A mercenary the hiring window offers.
-struct MercenaryOffer {
-  std::string name;
-  int32_t id, price, level, experience, vitality, maximum;
-};
-
 struct BoxStoredItem {
   uint16_t id = 0, value = 0;
   uint8_t kind = 0;
   uint16_t count = 0;
   std::string name;  // at most 20 bytes
-};
-
-// NQV_BackHandle, the reward bag: what family 93 category 1 read.
-struct BagEntry {
-  int32_t key = 0;
-  int32_t second = 0;
-  int32_t item = 0;
-  int32_t count = 0;
 };
 
 // A piece by its key.
@@ -222,11 +207,6 @@ class ItemsPort {
   // Removed from the window manager and freed.
   virtual void FreeJewelBox() {}
 
-  // ReadBagList: `changed` false shows the bag again unchanged; true replaces its entries.
-  virtual void ReadBagList(bool /*changed*/, const std::vector<BagEntry>& /*entries*/) {}
-  // ReadBagTaken: the held entries with this key were taken.
-  virtual void ReadBagTaken(int32_t /*key*/) {}
-
   // Tmev_ApplyStrongBox in mode 0, created and registered when absent.
   virtual void ShowStrongBoxDialog() {}
   // Tmev_SaveStuffForm, the storage and porter window: shown in mode 0; the server's fee for one
@@ -242,25 +222,6 @@ class ItemsPort {
   // TVorn_SuperPiLi, the extra bag, in mode 0, 1 or 2; the item window's current mode.
   virtual uint8_t ItemWindowMode() const { return 0; }
   virtual void OpenExtraBag(uint8_t /*mode*/, const std::string& /*body*/) {}
-  // The barbecue window (TVorn_Barbecue).
-  virtual bool BarbecueOpen() const { return false; }
-  virtual void OpenBarbecue(const std::vector<uint16_t>& /*items*/) {}
-  virtual void SetBarbecueItems(const std::vector<uint16_t>& /*items*/) {}
-  virtual void AddBarbecueItem(uint16_t /*item*/) {}
-  virtual void RemoveBarbecueItem(uint16_t /*item*/) {}
-
-  virtual bool MercenaryFormExists() const { return false; }
-  // Made and registered with the window manager when missing.
-  virtual void CreateMercenaryForm() {}
-  // 1 hiring list, 2 collecting, 3 dismissing.
-  virtual uint8_t MercenaryFormMode() const { return 0; }
-  virtual void SetMercenaryEntries(const std::vector<MercenaryEntry>& /*entries*/) {}
-  // ShowMode: shown in its current mode.
-  virtual void ShowMode() {}
-  // Its modality taken away; hidden at the next window tick.
-  virtual void HideMercenaryFormLater() {}
-  // The first list line takes the selected mercenary's kind and values.
-  virtual void SetFirstEntryValues(uint16_t /*kind*/, const std::array<int32_t, 3>& /*values*/) {}
 
   // TWex_Inlay.SetResult while the inlay window is open.
   virtual void SetInlayResult(uint8_t /*a*/, uint8_t /*b*/) {}
@@ -306,9 +267,6 @@ class ItemsPort {
   // Drops a bag piece to the ground.
   virtual void DropBagItem(int32_t /*bag*/, int32_t /*slot*/) {}
 
-  // TVorn_ItemForm of a kind (3 medicine chest, 4 sect goods), created, registered and shown.
-  virtual void OpenStockWindow(uint8_t /*kind*/) { NotBuilt("TVorn_ItemForm"); }
-
   // A family's operation; false when the family lets the dispatch go on with its general
   // checks (as some do when their window has nothing to show).
   virtual bool UseFamily(ItemFamily /*family*/, const UsePiece& /*piece*/) { return true; }
@@ -343,11 +301,7 @@ class ItemsPort {
   virtual void ShowEquipmentChoice(int32_t /*kind*/) { NotBuilt("ShowEquipmentChoice"); }
   virtual void OpenCartTicket(int32_t /*station*/) { NotBuilt("OpenCartTicket"); }
   virtual void OpenCartSchedule(int32_t /*station*/) { NotBuilt("OpenCartSchedule"); }
-  // Mercenaries, the jail list, the appearance and the pet windows.
-  virtual void OpenMercenaryList() { NotBuilt("OpenMercenaryList"); }
-  virtual void OpenMercenaryHire(const std::vector<MercenaryOffer>& /*offers*/) {
-    NotBuilt("OpenMercenaryHire");
-  }
+  // The appearance, the pet, the inlay and the strongbox windows.
   virtual void OpenFaceOff(int32_t /*roleKind*/, int32_t /*look*/) { NotBuilt("OpenFaceOff"); }
   virtual void OpenPetStore() { NotBuilt("OpenPetStore"); }
   virtual void OpenPetSkillChoice() { NotBuilt("OpenPetSkillChoice"); }

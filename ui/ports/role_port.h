@@ -20,12 +20,10 @@ struct SpecialItemRecord {
   uint8_t count = 0;
 };
 
-// The own role's values that its later parts keep.
+// The own role's values that its later parts keep: the prestige and the level byte, and the
+// shark pet's.
 struct RoleExtras {
   int32_t prestige = 0;
-  uint16_t selectedInnerForce = 0;
-  int32_t specialPointsUsed = 0;
-  bool extendedPoints = false;
   uint8_t levelByte = 0;
   bool hasShark = false;
   int32_t sharkSatiety = 0;
@@ -103,11 +101,8 @@ struct KitItemCount {
 class RolePort {
  public:
   virtual ~RolePort() = default;
-  // The own role's stored value points.
+  // The own role's stored-value points.
   virtual uint32_t StoredValuePoints() const { return 0; }
-
-  // The work object's resume flag for tool work taken up again.
-  virtual void SetWorkResumeFlag() {}
 
   // The own role's 8-byte identity value as the role record stores it.
   virtual std::array<uint8_t, 8> OwnIdentity() const { return {}; }
@@ -117,7 +112,7 @@ class RolePort {
   virtual bool BankLocked() const { return false; }  // the own role's bank-lock flag is 1
   virtual void SetToolKind(uint16_t /*item*/) {}
   // Read and kept by the family requests.
-  // The own role's ten-entry mercenary table: each entry's id, 0 for an empty entry.
+  // The client's ten-entry table of hireable mercenaries: each entry's id, 0 for an empty entry.
   virtual std::array<int32_t, 10> MercenaryIds() const { return {}; }
 
   // The two own-role values the catch-game score report is keyed with.
@@ -132,14 +127,15 @@ class RolePort {
   // Ends the role's work: work state 0, quick slot refilled, ground drawer and selection list
   // cleared, work areas stopped, automatic work ended.
   virtual void EndWork() {}
-  // Finds a work spot for the role's tool and stores it in the role.
-  virtual bool FindRoleWorkSpot() { return false; }
   // Action 1 start, 2 continue, 3 stop.
   virtual void SendAdvancedWork(uint8_t /*action*/) {}
+  // The role's work flag, cleared when the advanced-skill work cannot start.
   virtual void ClearRoleWorkFlag() {}
+  // The quick-use slot (0..7, 255 none) the cursor's command took its piece from: refilled from
+  // its bag slot when a pick is cancelled, emptied again when the command is repeated.
   virtual void FillQuickSlot(uint8_t /*slot*/) {}
   virtual bool QuickSlotInUse(uint8_t /*slot*/) const { return false; }
-  // Whether the quick slot's entry carries the per-role page value; EmptyQuickSlot empties it.
+  // Whether the slot's entry belongs to the page the bar shows; EmptyQuickSlot empties it.
   virtual bool QuickSlotHoldsPageValue(uint8_t /*slot*/) const { return false; }
   virtual void EmptyQuickSlot(uint8_t /*slot*/) {}
   virtual void SetToolKindFromTool() {}
@@ -159,24 +155,15 @@ class RolePort {
   virtual void SpendWater(int32_t /*amount*/) {}
   // Whether the own role carries a piece of the item.
   virtual bool HasItem(uint16_t /*item*/) const { return false; }
-  // The info window's two state texts, joined by a blank.
-  virtual std::string InfoStateTexts() const { return {}; }
-  virtual SkillEntry SkillTableEntry(int32_t /*table*/, int32_t /*index*/) const { return {}; }
-  virtual uint8_t DoubledProficiency() const { return 0; }
 
   // The role rents a strongbox.
   virtual bool RentsStrongBox() const { return false; }
-
-  // Levels of the third life-skill tier, skills 1..11.
-  virtual std::array<uint8_t, 11> ThirdTierLevels() const { return {}; }
   // The role's active light skill (1305 the walking shoes').
   virtual int32_t ActiveLightSkill() const { return 0; }
   // The own role may remember the scene as a memory point.
   virtual bool CanRememberScene(int32_t /*scene*/) const { return true; }
   // The memory point the role travels to.
   virtual void KeepChosenMemoryPoint(int32_t /*point*/) {}
-  // The own role meets the skill requirement of the third transmigration.
-  virtual bool CanThirdTransmigrate() const { return false; }
 
   // The material store's count of the id, -1 when absent.
   virtual int32_t MaterialStoreCount(uint16_t /*id*/) const { return -1; }
@@ -202,12 +189,11 @@ class RolePort {
   virtual void TakeFromPocket(int32_t /*row*/) {}
   virtual void SortBags() {}
 
-  virtual int32_t MoneyLimitValue() const { return 0; }
-
   // The role's manual flag, cleared before a secret manual is asked about.
   virtual void ClearManualFlag() {}
   // ---- The own role's operations built with tools and bags ----
   virtual void BeginToolUse(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
+  // The bag piece returns to state 0 (its store mark kept).
   virtual void ReleaseBagSlot(int32_t /*bag*/, int32_t /*slot*/) {}
 
   // The role's hunt item.
@@ -223,19 +209,15 @@ class RolePort {
     NotBuilt("Pets");
     return PetState();
   }
-  virtual bool GameMasterFlag() {
-    NotBuilt("GameMasterFlag");
-    return false;
-  }
+  // The role's unconsciousness counter is not 0.
   virtual bool RoleFainted() {
     NotBuilt("RoleFainted");
     return false;
   }
-  // The own role's two battle-result fields cleared before an event battle.
-  virtual void ClearBattleResult() { NotBuilt("ClearBattleResult"); }
   virtual RoleExtras OwnRoleExtras() {
     NotBuilt("OwnRoleExtras");
     return RoleExtras();
   }
+  // The voucher slot machine's stop flag cleared before its stop variant opens.
   virtual void ClearSlotFlag() { NotBuilt("ClearSlotFlag"); }
 };

@@ -463,4 +463,13 @@ class SkillsPort {
   }
   // A new stopwatch for the proficiency doubling.
   virtual void StartDoublingStopwatch() { NotBuilt("StartDoublingStopwatch"); }
+  // Finds a work spot for the role's tool and stores it in the role.
+  virtual bool FindRoleWorkSpot() { return false; }
+  // The info window's two state texts, joined by a blank.
+  virtual std::string InfoStateTexts() const { return {}; }
+  virtual SkillEntry SkillTableEntry(int32_t /*table*/, int32_t /*index*/) const { return {}; }
+  // Levels of the third life-skill tier, skills 1..11.
+  virtual std::array<uint8_t, 11> ThirdTierLevels() const { return {}; }
+  // The own role meets the skill requirement of the third transmigration.
+  virtual bool CanThirdTransmigrate() const { return false; }
 };

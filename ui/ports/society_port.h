@@ -269,4 +269,6 @@ class SocietyPort {
   virtual void ShowImportantText(const std::string& /*text*/) { NotBuilt("ShowImportantText"); }
   // The NPC whose organisation bid is asked for; the bid's answer reads it.
   virtual void SetTalkNpc(int32_t /*npc*/) { NotBuilt("SetTalkNpc"); }
+  // TVorn_ItemForm of a kind (3 medicine chest, 4 sect goods), created, registered and shown.
+  virtual void OpenStockWindow(uint8_t /*kind*/) { NotBuilt("TVorn_ItemForm"); }
 };

@@ -11,9 +11,9 @@
 #include "ui/picture_label.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/men_port.h"
-#include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/control_buttons.h"
@@ -241,7 +241,7 @@ std::string Twb_ControlForm::GetStateText() const {
   for (size_t state = 1; state < role.states.size(); ++state) {
     if (role.states[state] != 0) text += std::string(kStateNames[state]) + " ";
   }
-  text += Reach<RolePort>().InfoStateTexts();
+  text += Reach<SkillsPort>().InfoStateTexts();
   if (role.pregnancy != 0) text += "怀孕中";
   return text.empty() ? "无" : text;
 }

@@ -41,27 +41,27 @@ Progress Percent(const SkillEntry& entry) {
 Progress ChooseProgress() {
   const SkillWork work = Reach<SkillsPort>().SkillProgress();
   const int32_t k = work.compositionKind;
-  if (k >= 201) return Raw(Reach<RolePort>().SkillTableEntry(3, k - 201));
-  if (k >= 100) return Percent(Reach<RolePort>().SkillTableEntry(2, k % 100));
-  if (k >= 1) return Raw(Reach<RolePort>().SkillTableEntry(1, k - 1));
+  if (k >= 201) return Raw(Reach<SkillsPort>().SkillTableEntry(3, k - 201));
+  if (k >= 100) return Percent(Reach<SkillsPort>().SkillTableEntry(2, k % 100));
+  if (k >= 1) return Raw(Reach<SkillsPort>().SkillTableEntry(1, k - 1));
   if (work.recentSkill != 0) {
     if (wb_NowTime - work.recentStamp < kRecentSkillMs) {
-      return Percent(Reach<RolePort>().SkillTableEntry(2, work.recentSkill - 1));
+      return Percent(Reach<SkillsPort>().SkillTableEntry(2, work.recentSkill - 1));
     }
     Reach<SkillsPort>().ClearRecentSkill();
   }
   if (!work.working) return {};
   switch (work.workMode) {
     case 0:
-      return Percent(Reach<RolePort>().SkillTableEntry(2, work.currentSkill));
+      return Percent(Reach<SkillsPort>().SkillTableEntry(2, work.currentSkill));
     case 1:
       return Raw(work.special);
     case 2: {
       if (work.toolCode != 0) {
         const int32_t slot = HighSkillToolSlot(work.toolCode);
-        return slot > 0 ? Raw(Reach<RolePort>().SkillTableEntry(3, slot - 1)) : Progress{};
+        return slot > 0 ? Raw(Reach<SkillsPort>().SkillTableEntry(3, slot - 1)) : Progress{};
       }
-      return Raw(Reach<RolePort>().SkillTableEntry(1, work.skillByte - 1));
+      return Raw(Reach<SkillsPort>().SkillTableEntry(1, work.skillByte - 1));
     }
     default:
       return {};
@@ -93,7 +93,7 @@ void Twb_NoteForm::DrawSkillProgress() {
 
 void Twb_NoteForm::Remind() {
   const bool fastSpending = Panel().quickPointSpending;
-  const uint8_t doubled = Reach<RolePort>().DoubledProficiency();
+  const uint8_t doubled = Reach<SkillsPort>().DoublingByte();
   const bool doubling = doubled >= 1 && doubled <= 4;
   if (!fastSpending && !doubling) {
     reminderArmed_ = false;

@@ -151,15 +151,8 @@ bool PassesBarFrame(uint16_t id) {
 }
 
 void EraseQuickSlot(int32_t k, bool everything) {
-  QuickSlot& slot = wb_Role1->quickSlots[size_t(k)];
-  if (everything) {
-    slot = QuickSlot{};
-    return;
-  }
-  slot.id = 0;
-  slot.value = 0;
-  slot.variant = 0;
-  slot.filled = 0;
+  if (everything) return wb_Role1->WipeQuickSlot(k);
+  wb_Role1->EmptyQuickSlot(k);
 }
 
 // A family of the inventory's id switches claims the id.

@@ -15,6 +15,7 @@
 #include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/server_lists.h"
@@ -151,7 +152,7 @@ void StrongBoxLineChosen(TVorn_Form& list, int32_t line) {
 // ---- Medicine chest ----
 
 void UseMedicineChest(TVorn_Form&, int32_t line) {
-  if (line == 1) return Reach<ItemsPort>().OpenStockWindow(3);
+  if (line == 1) return Reach<SocietyPort>().OpenStockWindow(3);
   if (!wb_Role1 || wb_Role1->MedicineChestEmpty()) return ListNotice("药箱是空的");
   ShowServerList(255, 103, {});
 }
@@ -185,7 +186,7 @@ void ShowHerbTip(TVorn_Form& list, int32_t index) {
 // ---- Sect goods ----
 
 void SectGoodsMenu(TVorn_Form&, int32_t line) {
-  if (line == 1) return Reach<ItemsPort>().OpenStockWindow(4);
+  if (line == 1) return Reach<SocietyPort>().OpenStockWindow(4);
   if (auto* sender = OrgSender()) sender->SendFactionCommand(kSectGoodsList, {});
 }
 

@@ -85,6 +85,14 @@ struct EscortAgencyJobs {
   std::vector<ConsignedObject> objects;
 };
 
+// NQV_BackHandle, the reward bag: what family 93 category 1 read.
+struct BagEntry {
+  int32_t key = 0;
+  int32_t second = 0;
+  int32_t item = 0;
+  int32_t count = 0;
+};
+
 class TradePort {
  public:
   virtual ~TradePort() = default;
@@ -328,4 +336,12 @@ class TradePort {
   virtual void OpenMallStore() { NotBuilt("OpenMallStore"); }
   // The player's option for the lottery's draw animation.
   virtual bool DrawAnimationOn() const { return false; }
+  // The merchant's stall level: from 10 on it raises the purse limit a withdrawal from the pet
+  // may reach.
+  virtual int32_t MoneyLimitValue() const { return 0; }
+  // The reward bag (NQV_BackHandle). ReadBagList: `changed` false shows the bag again unchanged;
+  // true replaces its entries.
+  virtual void ReadBagList(bool /*changed*/, const std::vector<BagEntry>& /*entries*/) {}
+  // ReadBagTaken: the held entries with this key were taken.
+  virtual void ReadBagTaken(int32_t /*key*/) {}
 };

@@ -122,6 +122,9 @@ class Twb_Role {
   void ChangeItemCount(uint16_t id, int32_t delta, uint16_t value);
   bool ClearItemStateById(uint16_t id, uint16_t value, uint8_t variant, uint8_t state);
   void ConfirmPendingItem(uint16_t id, uint16_t value, uint8_t variant);
+  // The piece at a used slot of bags 1..5 returns to state 0, its store mark kept; other bags
+  // and slots do nothing.
+  void ReleaseBagSlot(int32_t bag, int32_t slot);
   // Where the first piece in the state lies (bags 1-4); by default the one shown in a
   // quick-use slot.
   bool FindItemSlot(uint16_t id, uint16_t value, uint8_t variant, int32_t& bag, int32_t& slot,
@@ -280,6 +283,11 @@ class Twb_Role {
   void ClearShortcutEntry(int32_t page, int32_t slot);
   // Zeroes a shown slot without releasing anything; slots outside 0..7 do nothing.
   void WipeQuickSlot(int32_t slot);
+  // Empties the piece of a shown slot whose piece went into the hand: its bag link and page stay,
+  // so that FillQuickSlot can show the piece again. Slots outside 0..7 do nothing.
+  void EmptyQuickSlot(int32_t slot);
+  // The slot's entry belongs to the page the bar shows; false for slots outside 0..7.
+  bool QuickSlotOnShownPage(int32_t slot);
   // Jing low enough for the automatic refill, by the maximum: below 80 (1-600), 300 (601-1200),
   // 600 (any other).
   bool IsJingRefillDue(uint16_t value) const;
@@ -654,6 +662,8 @@ class Twb_Role {
   uint8_t mergeVoteOpen = 0;
   // The points a player trade can offer.
   uint16_t pointBalance = 0;
+  // The stored-value points the month-card window shows; the server fills them.
+  uint32_t storedValuePoints = 0;
   // Set while the player has chosen the third transformation: the look picker offers its looks.
   uint8_t thirdTransformChosen = 0;
   uint8_t npcEventDone = 0;
@@ -690,6 +700,8 @@ class Twb_Role {
   std::array<int16_t, 28> conditions{};
   std::array<uint8_t, 6> uniquePoints{};  // 1..5
   std::array<uint16_t, 15> martialSlots{};
+  // The martial slots of the inner art in use and of the light-body art in use.
+  static constexpr size_t kInnerArtSlot = 5, kLightBodySlot = 7;
   std::string spouseName, partnerName, masterName;  // at most 16 bytes each
 
   // Skills.

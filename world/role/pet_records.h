@@ -38,6 +38,9 @@ struct RoleMercenary {
 };
 
 inline constexpr int32_t kPetRecords = 5, kMercenaryRecords = 4;
+// The client's table of the ten mercenary kinds an NPC offers for hire: kind n (1..10) has the
+// id 43000 + n.
+inline constexpr int32_t kHireableKinds = 10, kFirstHireableId = 43001;
 inline constexpr size_t kRecordNameBytes = 10;
 
 // The mood kinds of a mood value: up to 24 angry (3), 25-49 sad (4), 50-75 normal (0), 76-100

@@ -23,6 +23,7 @@
 #include "ui/wb_menu.h"
 #include "world/men/followers/follower_clicks.h"
 #include "world/men/followers/hunter_manager.h"
+#include "world/men/followers/teleport_effect.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/gd_item_manager.h"
@@ -35,19 +36,27 @@
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
+#include "world/role/pet_records.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/ultimate_arts.h"
 #include "world/role/saved_tool_state.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/client_switches.h"
+#include "world/scene/events/rusk_draw.h"
 #include "world/scene/jail_maps.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
+#include "world/scene/services/high_level_skill.h"
 
 namespace {
+
+// The role's special-skill (resistance) points are kept for resistances 1..5.
+constexpr int32_t kResistances = 5;
+// The role's unconsciousness counter.
+constexpr size_t kUnconsciousCondition = 9;
 
 class RoleAnswers final : public RolePort {
  public:
@@ -150,6 +159,87 @@ class RoleAnswers final : public RolePort {
     state.boarded = role && role->HasBoardedPet();
     state.allSlotsUsed = role && role->AllPetSlotsUsed();
     return state;
+  }
+
+  // ---- Values the role keeps for the windows, the work and the cursor's quick slot ----
+  uint32_t StoredValuePoints() const override { return wb_Role1 ? wb_Role1->storedValuePoints : 0; }
+  std::array<int32_t, 10> MercenaryIds() const override {
+    std::array<int32_t, 10> ids{};
+    static_assert(ids.size() == kHireableKinds);
+    for (size_t k = 0; k < ids.size(); ++k) ids[k] = kFirstHireableId + int32_t(k);
+    return ids;
+  }
+
+  // A click that ends the work: the spot released, the carried quick slot shown again, the
+  // ground drawer's work pick and the work areas stopped, automatic work ended.
+  void EndWork() override {
+    if (!wb_Role1) return;
+    Twb_Role& role = *wb_Role1;
+    role.workKind = 0;
+    if (Cursor && Cursor->QuickSlot < kQuickSlotCount) role.FillQuickSlot(Cursor->QuickSlot);
+    if (GroundDrawer) GroundDrawer->workPickMode = false;
+    Reach<HousingPort>().StopWork();
+    role.StopAutoWork(false);
+  }
+  void ClearRoleWorkFlag() override {
+    if (wb_Role1) wb_Role1->workState = 0;
+  }
+  bool QuickSlotInUse(uint8_t slot) const override {
+    return wb_Role1 && slot < kQuickSlotCount && wb_Role1->quickSlots[slot].page != 0;
+  }
+  bool QuickSlotHoldsPageValue(uint8_t slot) const override {
+    return wb_Role1 && wb_Role1->QuickSlotOnShownPage(slot);
+  }
+  void EmptyQuickSlot(uint8_t slot) override {
+    if (wb_Role1) wb_Role1->EmptyQuickSlot(slot);
+  }
+
+  bool RentsStrongBox() const override {
+    return HighLevelSkillController && HighLevelSkillController->strongBoxOwned;
+  }
+  int32_t ActiveLightSkill() const override {
+    return wb_Role1 ? wb_Role1->martialSlots[Twb_Role::kLightBodySlot] : 0;
+  }
+  bool CanRememberScene(int32_t scene) const override { return IsRememberablePlace(scene); }
+  void KeepChosenMemoryPoint(int32_t point) override {
+    if (wb_Role1 && point >= 0 && point <= 255) wb_Role1->memorySlot = uint8_t(point);
+  }
+
+  uint16_t BasicSkillLevel(uint32_t index) const override {
+    return wb_Role1 && index < wb_Role1->basicSkills.size() ? wb_Role1->basicSkills[index].level
+                                                            : 0;
+  }
+  int32_t BasicSkillPoints(uint32_t index) const override {
+    return wb_Role1 && index < wb_Role1->basicSkills.size() ? wb_Role1->basicSkills[index].exp : 0;
+  }
+  uint16_t ReadingLevel() const override { return wb_Role1 ? wb_Role1->literacy : 0; }
+  uint16_t TradingLevel() const override { return wb_Role1 ? wb_Role1->trading : 0; }
+  uint8_t RoleKind() const override { return wb_Role1 ? wb_Role1->roleKind : 0; }
+
+  void ClearManualFlag() override {
+    if (wb_Role1) wb_Role1->itemUse.manualFlag = 0;
+  }
+  void ReleaseBagSlot(int32_t bag, int32_t slot) override {
+    if (wb_Role1) wb_Role1->ReleaseBagSlot(bag, slot);
+  }
+  void SetHuntItem(uint16_t id, uint16_t value, uint8_t count) override {
+    if (!wb_Role1) return;
+    RoleItemUseState& use = wb_Role1->itemUse;
+    use.huntItemId = id;
+    use.huntItemValue = value;
+    use.huntItemCount = count;
+  }
+  // The map and the role's state allow the travel item; CanUseItemHere shows the refusal.
+  bool CanUseTeleportItem() override { return wb_Role1 && wb_Role1->CanUseItemHere(); }
+  int32_t ResistancePoints(int32_t resistance) const override {
+    if (!wb_Role1 || resistance < 1 || resistance > kResistances) return 0;
+    return wb_Role1->uniquePoints[size_t(resistance)];
+  }
+  bool RoleFainted() override {
+    return wb_Role1 && wb_Role1->conditions[kUnconsciousCondition] != 0;
+  }
+  void ClearSlotFlag() override {
+    if (wb_Role1) wb_Role1->family.voucherSlotStop = 0;
   }
 };
 

@@ -205,6 +205,11 @@ bool Twb_Role::ClearItemStateById(uint16_t id, uint16_t value, uint8_t variant, 
   return true;
 }
 
+void Twb_Role::ReleaseBagSlot(int32_t bag, int32_t slot) {
+  if (bag < 1 || bag > kBags || slot < 0 || slot >= bagLen[size_t(bag)]) return;
+  bags[size_t(bag)][size_t(slot)].state &= kStoreMark;
+}
+
 void Twb_Role::ConfirmPendingItem(uint16_t id, uint16_t value, uint8_t variant) {
   const int32_t bag = ItemBagOf(id);
   if (bag == 0 || bag == 5) return;

@@ -39,7 +39,7 @@ struct RoleFamilyValues {
   uint16_t stallWord = 0;
   int32_t stallLong = 0;
   uint8_t bankLock = 0;
-  uint8_t roleByte62 = 0;
+  uint8_t voucherSlotStop = 0;  // stops the voucher slot machine's stop variant
   int32_t roleLong65 = 0;
   // The poison resistances of the master family's sub-code 45; empty while none runs.
   std::string antiPoisonText, antiItemPoisonText;

@@ -26,6 +26,11 @@ struct RoleItemUseState {
   std::array<PillTimer, 3> pillTimers{};
   uint8_t trainingPillFlag = 0, innerPowerPillFlag = 0;
   int32_t pendingItemId = 0;
+  // The hunting token used last (id, value, count byte), which the hunt request names.
+  uint16_t huntItemId = 0, huntItemValue = 0;
+  uint8_t huntItemCount = 0;
+  // Cleared before a secret manual is asked about.
+  uint8_t manualFlag = 0;
   uint8_t costumeFlag = 0;
   uint8_t moneyLock = 0;
 };

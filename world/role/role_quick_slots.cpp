@@ -252,6 +252,20 @@ void Twb_Role::WipeQuickSlot(int32_t slot) {
   if (slot >= 0 && slot < kQuickSlotCount) quickSlots[size_t(slot)] = QuickSlot{};
 }
 
+void Twb_Role::EmptyQuickSlot(int32_t slot) {
+  if (slot < 0 || slot >= kQuickSlotCount) return;
+  QuickSlot& shown = quickSlots[size_t(slot)];
+  shown.id = 0;
+  shown.value = 0;
+  shown.variant = 0;
+  shown.filled = 0;
+}
+
+bool Twb_Role::QuickSlotOnShownPage(int32_t slot) {
+  return slot >= 0 && slot < kQuickSlotCount &&
+         quickSlots[size_t(slot)].page == CurrentPageNumber();
+}
+
 void Twb_Role::ReleaseShortcutEntries(uint16_t id, int32_t count) {
   ShortcutStore* store = Reach<ShellPort>().Shortcuts();
   if (!store || count <= 0) return;

@@ -68,7 +68,6 @@ struct FakeServices final : public EventsPort,
   }
   void HideSystemButtons() override {}
   void ShowSystemButtons() override {}
-  bool GameMasterFlag() override { return false; }
   bool GameStopRequested() override { return false; }
   void OpenFactionRaceForm(int32_t school) override { raceForms.push_back(school); }
   int32_t BattleModel(int32_t) override { return 0; }

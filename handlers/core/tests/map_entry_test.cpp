@@ -66,7 +66,8 @@ class EntryWindows : public ChatPort,
                      public SkillsPort,
                      public TradePort,
                      public ItemsPort,
-                     public RolePort {
+                     public RolePort,
+                     public HousingPort {
  public:
   void ShowWarLayout(bool war) override { calls.push_back(war ? "war layout" : "normal layout"); }
   void HideRoleWindows() override { calls.push_back("hide role windows"); }
@@ -131,7 +132,7 @@ class MapEntryTest : public HandlerTest {
     wb_NowTime = 100000;
     windows =
         &LayerAnswer<ChatPort, ShellPort, MenPort, ScenePort, SocietyPort, SeaPort, SkillsPort,
-                     TradePort, ItemsPort, RolePort>(std::make_unique<EntryWindows>());
+                     TradePort, ItemsPort, RolePort, HousingPort>(std::make_unique<EntryWindows>());
     notices = &LayerAnswer<ShellPort>(std::make_unique<EntryNotices>());
     RelayNotices(*notices);
     wb_Role1.Create().SetRoleId(kEntryOwnId);

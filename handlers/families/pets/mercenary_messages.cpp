@@ -11,7 +11,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/pets/pet_messages.h"
 #include "ui/ports/battle_stage_port.h"
-#include "ui/ports/items_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/man.h"
@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t kHireableKinds = 10, kFirstHireableId = 43001;
 constexpr uint8_t kShowList = 3, kMercCollecting = 2, kMercDismissing = 3;
 constexpr size_t kCompanionNameBytes = 10;
 
@@ -63,7 +62,7 @@ void Stored(FamilyBody& body) {
 }
 
 void EmptyListNotice() {
-  const uint8_t mode = Reach<ItemsPort>().MercenaryFormMode();
+  const uint8_t mode = Reach<HousingPort>().MercenaryFormMode();
   if (mode == kMercCollecting) PetNotice("目前无多余佣兵可供领取...", 0);
   if (mode == kMercDismissing) PetNotice("目前无佣兵可解雇", 0);
   FinishSceneEffect();
@@ -72,10 +71,10 @@ void EmptyListNotice() {
 // Sub-codes 3 and 7: the records and the window's list rebuilt; 3 shows the window, 7 hides it.
 void StoreList(uint8_t sub, FamilyBody& body) {
   if (body.AtEnd()) {
-    if (sub == kShowList && Reach<ItemsPort>().MercenaryFormExists()) EmptyListNotice();
+    if (sub == kShowList && Reach<HousingPort>().MercenaryFormExists()) EmptyListNotice();
     return;
   }
-  Reach<ItemsPort>().CreateMercenaryForm();
+  Reach<HousingPort>().CreateMercenaryForm();
   const uint8_t count = body.Byte();
   if (count == 0) {
     if (sub == kShowList) EmptyListNotice();
@@ -84,13 +83,13 @@ void StoreList(uint8_t sub, FamilyBody& body) {
   std::vector<MercenaryEntry> entries;
   for (uint8_t i = 0; i < count; ++i) {
     if (i == kMercenaryRecords) {
-      Reach<ItemsPort>().SetMercenaryEntries(entries);
+      Reach<HousingPort>().SetMercenaryEntries(entries);
       throw RangeError("mercenary list of " + std::to_string(count) +
                        " entries: only four records");
     }
     const uint8_t kindNumber = body.Byte();
     if (kindNumber < 1 || kindNumber > kHireableKinds) {
-      Reach<ItemsPort>().SetMercenaryEntries(entries);
+      Reach<HousingPort>().SetMercenaryEntries(entries);
       throw RangeError("mercenary kind number " + std::to_string(kindNumber));
     }
     MercenaryEntry entry;
@@ -110,11 +109,11 @@ void StoreList(uint8_t sub, FamilyBody& body) {
     }
     entries.push_back(std::move(entry));
   }
-  Reach<ItemsPort>().SetMercenaryEntries(entries);
+  Reach<HousingPort>().SetMercenaryEntries(entries);
   if (sub == kShowList)
-    Reach<ItemsPort>().ShowMode();
+    Reach<HousingPort>().ShowMode();
   else
-    Reach<ItemsPort>().HideMercenaryFormLater();
+    Reach<HousingPort>().HideMercenaryFormLater();
 }
 
 void Selected(FamilyBody& body) {
@@ -159,10 +158,10 @@ void Values(FamilyBody& body) {
     role.SetMercenaryKind(kind);
     for (int32_t n = 1; n <= 3; ++n) role.SetMercenaryValue(n, values[size_t(n - 1)]);
   }
-  if (!Reach<ItemsPort>().MercenaryFormExists()) return;
+  if (!Reach<HousingPort>().MercenaryFormExists()) return;
   std::array<int32_t, 3> shown{};
   for (int32_t n = 1; n <= 3; ++n) shown[size_t(n - 1)] = role.GetMercenaryValue(n);
-  Reach<ItemsPort>().SetFirstEntryValues(role.GetMercenaryKind(), shown);
+  Reach<HousingPort>().SetFirstEntryValues(role.GetMercenaryKind(), shown);
 }
 
 void Companions(FamilyBody& body) {

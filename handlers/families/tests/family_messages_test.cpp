@@ -29,7 +29,6 @@
 #include "ui/kit_clock.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
-#include "ui/ports/items_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
@@ -99,7 +98,7 @@ class RecordingLottery : public TradePort {
   std::vector<std::string> calls;
 };
 
-class RecordingBag : public ItemsPort {
+class RecordingBag : public TradePort {
  public:
   void ReadBagList(bool changed, const std::vector<BagEntry>& entries) override {
     std::string call = changed ? "changed" : "unchanged";
@@ -162,7 +161,7 @@ class FamilyMessagesTest : public HandlerTest {
     daily = &LayerAnswer<EventsPort>(std::make_unique<RecordingDaily>());
     effects = &LayerAnswer<ScenePort>(std::make_unique<RecordingEffects>());
     ranks = &LayerAnswer<SocietyPort>(std::make_unique<RecordingRanks>());
-    bag = &LayerAnswer<ItemsPort>(std::make_unique<RecordingBag>());
+    bag = &LayerAnswer<TradePort>(std::make_unique<RecordingBag>());
     LayerAnswer<SkillsPort>(std::make_unique<KnownArts>());
     LayerAnswer<ShellPort>(std::make_unique<MergeOption>());
     PlayerManager.Create();

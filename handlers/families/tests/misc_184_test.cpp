@@ -15,6 +15,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/port_layers.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
@@ -42,7 +43,7 @@ struct WindowRecord {
   uint8_t itemWindowMode = 0;
 };
 
-class WindowRecorder : public ItemsPort, public EventsPort, public SocietyPort {
+class WindowRecorder : public ItemsPort, public HousingPort, public EventsPort, public SocietyPort {
  public:
   explicit WindowRecorder(WindowRecord& r) : r_(r) {}
   bool BarbecueOpen() const override { return r_.barbecueOpen; }
@@ -75,7 +76,8 @@ class Misc184Test : public SocialTest {
  protected:
   void SetUp() override {
     SocialTest::SetUp();
-    LayerAnswer<ItemsPort, EventsPort, SocietyPort>(std::make_unique<WindowRecorder>(windows));
+    LayerAnswer<ItemsPort, HousingPort, EventsPort, SocietyPort>(
+        std::make_unique<WindowRecorder>(windows));
     Cursor.Create();
     wb_NowTime = 1000;
   }

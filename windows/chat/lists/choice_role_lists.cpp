@@ -9,7 +9,6 @@
 
 #include "base/globals.h"
 #include "ui/ports/men_port.h"
-#include "ui/ports/role_port.h"
 #include "ui/ports/skills_port.h"
 #include "windows/chat/lists/choice_list_steps.h"
 #include "windows/chat/lists/choice_options.h"
@@ -195,7 +194,7 @@ void LifeSkillLines(TVorn_Form& list, uint8_t kind) {
   if (!wb_Role1) return;
   std::array<uint8_t, 11> first{};
   for (size_t i = 0; i < first.size(); ++i) first[i] = wb_Role1->lifeSkills[i].level;
-  const std::array<uint8_t, 11> third = Reach<RolePort>().ThirdTierLevels();
+  const std::array<uint8_t, 11> third = Reach<SkillsPort>().ThirdTierLevels();
   switch (kind) {
     case 37:
       return TierLines(list, first, "", 0);

@@ -10,7 +10,6 @@
 #include "net/requests_pets.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/role_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
@@ -18,6 +17,7 @@
 #include "world/men/followers/pet.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/pet_load.h"
 #include "world/role/rules/item_rules.h"
@@ -424,7 +424,7 @@ void Ttal_InputEditForm::OK() {
     int64_t limit = kRoleMoneyLimit;
     const Twb_Man* own = GetOwnMan();
     const int32_t look = own ? own->GetLook() : 0;
-    const int32_t raise = Reach<RolePort>().MoneyLimitValue();
+    const int32_t raise = Reach<TradePort>().MoneyLimitValue();
     if (((look >= 11 && look <= 18) || (look >= 138 && look <= 145)) && raise >= 10) {
       limit = int64_t(raise / 10) * 100000000;
     }

@@ -10,6 +10,7 @@
 #include "base/shared_random.h"
 #include "net/requests_recreation.h"
 #include "net/requests_services.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/sea_port.h"
@@ -94,7 +95,7 @@ bool Battle(EffectCall& call) {
   call.scene.battleRequestTime = wb_NowTime;
   const int32_t object = Rusk_Event && Rusk_Event->FromObjectKind3 ? Rusk_Event->SourceNumber : 0;
   call.scene.StartObjectBattle(call.effect.Id, own->GetX(), own->GetY(), own->facing, object);
-  Reach<RolePort>().ClearBattleResult();
+  Reach<BattleStagePort>().ClearBattleResult();
   return false;
 }
 

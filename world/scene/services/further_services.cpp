@@ -12,6 +12,7 @@
 #include "net/msg_sender.h"
 #include "net/requests_facilities.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/sea_port.h"
 #include "ui/ports/skills_port.h"
@@ -107,7 +108,7 @@ bool HireMercenary() {
     std::string name = index != 0 ? NpcTable->Record(index).Name() : std::string();
     offers.push_back({std::move(name), o[0], o[1], o[2], o[3], o[4], o[5]});
   }
-  Reach<ItemsPort>().OpenMercenaryHire(offers);
+  Reach<HousingPort>().OpenMercenaryHire(offers);
   return true;
 }
 

@@ -150,7 +150,7 @@ void Twb_SceneCtrl::EndMiniGame() {
     end.result = miniGameResult;
     end.training = headKind == 18;
     end.eventGame26 = headKind == 26;
-    end.gameMaster = Reach<RolePort>().GameMasterFlag();
+    end.gameMaster = Reach<RolePort>().OwnRoleGameMaster();
     end.school = OwnSchool();
     if (miniGame_) {
       const HostedGameFacts facts = miniGame_->Facts();

@@ -126,7 +126,7 @@ bool RelaxMeridians() {
   if (GetOwnSkillLevel(8013) < 120 || GetOwnSkillLevel(8014) < 120) {
     return RefuseWith("基本内功等级不足 无法舒精活脉");
   }
-  const uint16_t force = Reach<RolePort>().OwnRoleExtras().selectedInnerForce;
+  const uint16_t force = r.martialSlots[Twb_Role::kInnerArtSlot];
   if (NumberIn(force, {2202, 2203, 3004, 3843}) || (force >= 4023 && force <= 4032)) {
     return RefuseWith("勾选影响精气神的内功,无法舒精活脉");
   }
@@ -264,8 +264,8 @@ std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t s, EffectSource
     case 118:
       return RelaxMeridians();
     case 130: {
-      const RoleExtras extras = Reach<RolePort>().OwnRoleExtras();
-      if (extras.specialPointsUsed > (extras.extendedPoints ? 249 : 209)) {
+      // The special-skill points: 210 in all, 250 after the third rebirth.
+      if (wb_Role1->SumUniquePoints() > (wb_Role1->thirdRebirthDone ? 249 : 209)) {
         return RefuseWith("无剩余绝技点数");
       }
       Reach<SkillsPort>().OpenPointExchange();

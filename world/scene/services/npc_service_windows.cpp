@@ -118,7 +118,7 @@ std::optional<bool> MercenariesAndJail(int32_t s, EffectSource source) {
       if (sender) sender->SendPetScripted2();
       return true;
     case 24:
-      Reach<ItemsPort>().OpenMercenaryList();
+      Reach<HousingPort>().OpenMercenaryList();
       if (sender) sender->SendPetScripted3();
       return true;
     case 32:

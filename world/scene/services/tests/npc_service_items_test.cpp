@@ -101,10 +101,10 @@ TEST_F(NpcServiceItemsTest, RelaxingTheMeridiansNeedsExperienceFameArtsAndAFreeI
   Service(118);
   EXPECT_EQ(LastNotice(), "基本内功等级不足 无法舒精活脉") << "8014 is not learnt";
   role->SetSkill(8014, 120, 0);
-  services->extras.selectedInnerForce = 4030;
+  role->martialSlots[Twb_Role::kInnerArtSlot] = 4030;
   Service(118);
   EXPECT_EQ(LastNotice(), "勾选影响精气神的内功,无法舒精活脉");
-  services->extras.selectedInnerForce = 4033;
+  role->martialSlots[Twb_Role::kInnerArtSlot] = 4033;
   Service(118);
   EXPECT_EQ(Sent(), std::vector<std::string>{"9E 38"});
   role->meridiansFreed = 1;
@@ -188,6 +188,25 @@ TEST_F(NpcServiceItemsTest, SourceBytesGoWithTheRequestsOfTheirNpcs) {
   Service(198, slot.get());
   Service(131);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"31 0D 04", "31 B4 03 02", "31 8A 02"}));
+}
+
+// The exchange of special-skill points opens while the five points leave room: 210 in all, 250
+// after the third rebirth.
+TEST_F(NpcServiceItemsTest, ThePointExchangeWantsSpecialSkillPointsLeft) {
+  struct Case {
+    uint8_t eachPoint;
+    uint8_t reborn;
+    bool refused;
+  };
+  for (const Case& c : {Case{41, 0, false}, Case{42, 0, true}, Case{42, 1, false},
+                        Case{49, 1, false}, Case{50, 1, true}}) {
+    net->notices.clear();
+    role->uniquePoints = {0, c.eachPoint, c.eachPoint, c.eachPoint, c.eachPoint, c.eachPoint};
+    role->thirdRebirthDone = c.reborn;
+    Service(130);
+    EXPECT_EQ(LastNotice() == "无剩余绝技点数", c.refused)
+        << int(c.eachPoint) << " " << int(c.reborn);
+  }
 }
 
 TEST_F(NpcServiceItemsTest, TheOwlIsForMerchantsWithRoom) {

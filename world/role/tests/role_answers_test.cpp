@@ -1,0 +1,134 @@
+#include "world/role/role_answers.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "tests/support/port_layers.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/role_port.h"
+#include "ui/wb_cursor.h"
+#include "world/role/own_role.h"
+#include "world/tests/role_fixture.h"
+
+namespace {
+
+struct StoppedWork final : public HousingPort {
+  void StopWork() override { ++stops; }
+  int stops = 0;
+};
+
+class RoleAnswersTest : public RoleTest {
+ protected:
+  void SetUp() override {
+    RoleTest::SetUp();
+    InstallRoleAnswers();
+    work = &LayerAnswer<HousingPort>(std::make_unique<StoppedWork>());
+    Cursor.Create();
+    DefineTestItem({.id = 45010, .kind = 35});  // a tool tied to its bag-3 slot
+  }
+  // The tool in bag-3 slot 1 shown in quick-use slot 2, taken in the hand as the bar takes it:
+  // the slot emptied, the cursor remembering it.
+  void TakeToolFromSlot() {
+    Give(20001, 3);
+    Give(45010, 3, 0, 7, 1);
+    role->SetQuickSlot(2, 3, 1);
+    Port().EmptyQuickSlot(2);
+    Cursor->QuickSlot = 2;
+  }
+  static RolePort& Port() { return Reach<RolePort>(); }
+
+  StoppedWork* work = nullptr;
+};
+
+// Emptied for the hand, the slot keeps its bag link and page, so the cursor's refill shows the
+// tool again; only a slot of the shown page is emptied when the command is repeated.
+TEST_F(RoleAnswersTest, TheCursorsQuickSlotIsEmptiedAndRefilledFromItsBagSlot) {
+  TakeToolFromSlot();
+  const QuickSlot& shown = role->quickSlots[2];
+  EXPECT_EQ(shown.id, 0);
+  EXPECT_EQ(shown.bagSlot, 1);
+  EXPECT_EQ(shown.bound, 1);
+  ASSERT_TRUE(Port().QuickSlotInUse(2));
+  role->bags[3][1].state = 4;  // in the hand
+  Port().FillQuickSlot(2);
+  EXPECT_EQ(shown.id, 45010);
+  EXPECT_EQ(shown.value, 7);
+  EXPECT_EQ(shown.variant, 1);
+  EXPECT_EQ(role->bags[3][1].state, 20);
+
+  EXPECT_TRUE(Port().QuickSlotHoldsPageValue(2));
+  Store().CurrentRow = 4;  // the bar turned to another page
+  EXPECT_FALSE(Port().QuickSlotHoldsPageValue(2));
+  for (const uint8_t none : {uint8_t(8), uint8_t(255)}) {
+    EXPECT_FALSE(Port().QuickSlotInUse(none));
+    EXPECT_FALSE(Port().QuickSlotHoldsPageValue(none));
+    Port().EmptyQuickSlot(none);  // nothing, and nothing out of bounds
+  }
+  role->WipeQuickSlot(5);
+  EXPECT_FALSE(Port().QuickSlotInUse(5)) << "a wiped slot belongs to no page";
+}
+
+// A click that ends the work frees the spot, refills the carried slot, stops the work areas and
+// ends automatic work.
+TEST_F(RoleAnswersTest, EndingTheWorkRefillsTheSlotAndStopsEverythingThatWorks) {
+  TakeToolFromSlot();
+  role->workKind = 5;
+  role->workState = 2;
+  role->workX = 90;
+  Port().EndWork();
+  EXPECT_EQ(role->workKind, 0);
+  EXPECT_EQ(role->quickSlots[2].id, 45010);
+  EXPECT_EQ(work->stops, 1);
+  EXPECT_EQ(role->workState, 0);
+  EXPECT_EQ(role->workX, 0);
+
+  Cursor->QuickSlot = 255;  // nothing carried: nothing refilled
+  Port().EndWork();
+  EXPECT_EQ(work->stops, 2);
+}
+
+// Only the piece of a used slot of bags 1..5 is released, and its store mark stays.
+TEST_F(RoleAnswersTest, ReleasingABagSlotReturnsItsPieceToStateZero) {
+  Give(20001, 3, 4);
+  Give(20002, 3, 0x80 | 17);
+  Port().ReleaseBagSlot(3, 0);
+  Port().ReleaseBagSlot(3, 1);
+  EXPECT_EQ(role->bags[3][0].state, 0);
+  EXPECT_EQ(role->bags[3][1].state, 0x80);
+  role->bags[3][2].state = 4;  // beyond the used slots
+  const std::pair<int32_t, int32_t> outside[] = {{3, 2}, {0, 0}, {6, 0}, {3, -1}, {3, 515}};
+  for (const auto& [bag, slot] : outside) Port().ReleaseBagSlot(bag, slot);
+  EXPECT_EQ(role->bags[3][2].state, 4);
+}
+
+// The memory point chosen in the list is the one the travel request sends.
+TEST_F(RoleAnswersTest, TheChosenMemoryPointIsThePendingTravelSlot) {
+  Port().KeepChosenMemoryPoint(7);
+  EXPECT_EQ(Port().PendingTravelItem(), 7);
+  Port().KeepChosenMemoryPoint(300);  // no such point: kept as it was
+  EXPECT_EQ(Port().PendingTravelItem(), 7);
+  Port().ClearPendingTravelItem();
+  EXPECT_EQ(Port().PendingTravelItem(), 0);
+}
+
+// The resistances are the special-skill points 1..5; other numbers have none.
+TEST_F(RoleAnswersTest, ResistancePointsAreTheFiveSpecialSkillPoints) {
+  role->uniquePoints = {9, 11, 12, 13, 14, 15};
+  const std::vector<std::pair<int32_t, int32_t>> cases = {
+      {1, 11}, {5, 15}, {0, 0}, {6, 0}, {-1, 0}};
+  for (const auto& [resistance, points] : cases) {
+    EXPECT_EQ(Port().ResistancePoints(resistance), points) << resistance;
+  }
+}
+
+// The hireable table names kind n by 43000 + n, as the mercenary list's records do.
+TEST_F(RoleAnswersTest, TheMercenaryTableHoldsTheTenHireableKinds) {
+  const std::array<int32_t, 10> ids = Port().MercenaryIds();
+  for (size_t k = 0; k < ids.size(); ++k) EXPECT_EQ(ids[k], 43001 + int32_t(k));
+}
+
+}  // namespace
