@@ -695,6 +695,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->SelectionListPending();
     return ChatPort::SelectionListPending();
   }
+  void ClearSelectionListPending() override {
+    if (auto* layer =
+            Layer(static_cast<void (ChatPort::*)()>(&ChatPort::ClearSelectionListPending)))
+      return layer->ClearSelectionListPending();
+    return ChatPort::ClearSelectionListPending();
+  }
   int32_t CommandPanelPendingValue() override {
     if (auto* layer =
             Layer(static_cast<int32_t (ChatPort::*)()>(&ChatPort::CommandPanelPendingValue)))
@@ -975,6 +981,672 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
 
 class HousingPortLayers final : public PortLayers<HousingPort> {
  public:
+  uint8_t CurrentWorkKind() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (HousingPort::*)() const>(&HousingPort::CurrentWorkKind)))
+      return layer->CurrentWorkKind();
+    return HousingPort::CurrentWorkKind();
+  }
+  void ApplyWorkResult(uint16_t a0, uint8_t a1, uint8_t a2, uint8_t a3, int32_t a4) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint16_t, uint8_t, uint8_t, uint8_t, int32_t)>(
+                &HousingPort::ApplyWorkResult)))
+      return layer->ApplyWorkResult(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                    std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                                    std::forward<int32_t>(a4));
+    return HousingPort::ApplyWorkResult(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                        std::forward<uint8_t>(a2), std::forward<uint8_t>(a3),
+                                        std::forward<int32_t>(a4));
+  }
+  void SetSpotAvailable(uint8_t a0, uint8_t a1, bool a2) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t, bool)>(
+            &HousingPort::SetSpotAvailable)))
+      return layer->SetSpotAvailable(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                     std::forward<bool>(a2));
+    return HousingPort::SetSpotAvailable(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                         std::forward<bool>(a2));
+  }
+  void SetSpotWorker(int32_t a0, uint8_t a1, uint16_t a2) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(int32_t, uint8_t, uint16_t)>(
+            &HousingPort::SetSpotWorker)))
+      return layer->SetSpotWorker(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
+                                  std::forward<uint16_t>(a2));
+    return HousingPort::SetSpotWorker(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
+                                      std::forward<uint16_t>(a2));
+  }
+  void MarkSpotFinished(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint8_t)>(&HousingPort::MarkSpotFinished)))
+      return layer->MarkSpotFinished(std::forward<uint8_t>(a0));
+    return HousingPort::MarkSpotFinished(std::forward<uint8_t>(a0));
+  }
+  void SetSpotBusy(uint8_t a0, uint8_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t)>(&HousingPort::SetSpotBusy)))
+      return layer->SetSpotBusy(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return HousingPort::SetSpotBusy(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+  }
+  void SetPlotState(uint8_t a0, uint8_t a1, uint16_t a2, uint8_t a3) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t, uint16_t, uint8_t)>(
+            &HousingPort::SetPlotState)))
+      return layer->SetPlotState(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                 std::forward<uint16_t>(a2), std::forward<uint8_t>(a3));
+    return HousingPort::SetPlotState(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                     std::forward<uint16_t>(a2), std::forward<uint8_t>(a3));
+  }
+  void ClearCurrentWork() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearCurrentWork)))
+      return layer->ClearCurrentWork();
+    return HousingPort::ClearCurrentWork();
+  }
+  void StopWork() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::StopWork)))
+      return layer->StopWork();
+    return HousingPort::StopWork();
+  }
+  void OpenWorkWindow(bool a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool)>(&HousingPort::OpenWorkWindow)))
+      return layer->OpenWorkWindow(std::forward<bool>(a0));
+    return HousingPort::OpenWorkWindow(std::forward<bool>(a0));
+  }
+  void SetWorkValue(uint8_t a0, uint16_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(uint8_t, uint16_t)>(&HousingPort::SetWorkValue)))
+      return layer->SetWorkValue(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+    return HousingPort::SetWorkValue(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+  }
+  void RebuildZoneObjects() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RebuildZoneObjects)))
+      return layer->RebuildZoneObjects();
+    return HousingPort::RebuildZoneObjects();
+  }
+  void LoadLayoutModel(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(int32_t)>(&HousingPort::LoadLayoutModel)))
+      return layer->LoadLayoutModel(std::forward<int32_t>(a0));
+    return HousingPort::LoadLayoutModel(std::forward<int32_t>(a0));
+  }
+  void StartZoneLayoutEdit() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::StartZoneLayoutEdit)))
+      return layer->StartZoneLayoutEdit();
+    return HousingPort::StartZoneLayoutEdit();
+  }
+  void ClearZoneLayout() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearZoneLayout)))
+      return layer->ClearZoneLayout();
+    return HousingPort::ClearZoneLayout();
+  }
+  bool ZoneStoreWindowOpen() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::ZoneStoreWindowOpen)))
+      return layer->ZoneStoreWindowOpen();
+    return HousingPort::ZoneStoreWindowOpen();
+  }
+  void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(const std::vector<HeadquartersStoreEntry>&)>(
+                &HousingPort::OpenStoreWindow)))
+      return layer->OpenStoreWindow(std::forward<const std::vector<HeadquartersStoreEntry>&>(a0));
+    return HousingPort::OpenStoreWindow(
+        std::forward<const std::vector<HeadquartersStoreEntry>&>(a0));
+  }
+  void ShowStoreList() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowStoreList)))
+      return layer->ShowStoreList();
+    return HousingPort::ShowStoreList();
+  }
+  void OpenCabinetMenu() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::OpenCabinetMenu)))
+      return layer->OpenCabinetMenu();
+    return HousingPort::OpenCabinetMenu();
+  }
+  uint16_t FurnitureKind(uint8_t a0, uint8_t a1) const override {
+    if (auto* layer = Layer(static_cast<uint16_t (HousingPort::*)(uint8_t, uint8_t) const>(
+            &HousingPort::FurnitureKind)))
+      return layer->FurnitureKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return HousingPort::FurnitureKind(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+  }
+  void OpenHomeWork(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint8_t)>(&HousingPort::OpenHomeWork)))
+      return layer->OpenHomeWork(std::forward<uint8_t>(a0));
+    return HousingPort::OpenHomeWork(std::forward<uint8_t>(a0));
+  }
+  void AddStock(uint8_t a0, uint16_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint8_t, uint16_t)>(&HousingPort::AddStock)))
+      return layer->AddStock(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+    return HousingPort::AddStock(std::forward<uint8_t>(a0), std::forward<uint16_t>(a1));
+  }
+  void ClearListEntries() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearListEntries)))
+      return layer->ClearListEntries();
+    return HousingPort::ClearListEntries();
+  }
+  void AddListEntry(uint16_t a0, uint8_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint16_t, uint8_t, uint8_t)>(
+            &HousingPort::AddListEntry)))
+      return layer->AddListEntry(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                 std::forward<uint8_t>(a2));
+    return HousingPort::AddListEntry(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1),
+                                     std::forward<uint8_t>(a2));
+  }
+  void RebuildPlacedObjects() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RebuildPlacedObjects)))
+      return layer->RebuildPlacedObjects();
+    return HousingPort::RebuildPlacedObjects();
+  }
+  void SaveLayoutCopy() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SaveLayoutCopy)))
+      return layer->SaveLayoutCopy();
+    return HousingPort::SaveLayoutCopy();
+  }
+  void CommitArrangement() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CommitArrangement)))
+      return layer->CommitArrangement();
+    return HousingPort::CommitArrangement();
+  }
+  bool StoreWindowExists() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::StoreWindowExists)))
+      return layer->StoreWindowExists();
+    return HousingPort::StoreWindowExists();
+  }
+  void CreateStoreWindow(const std::vector<HomeStoreSlot>& a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<HomeStoreSlot>&)>(
+            &HousingPort::CreateStoreWindow)))
+      return layer->CreateStoreWindow(std::forward<const std::vector<HomeStoreSlot>&>(a0));
+    return HousingPort::CreateStoreWindow(std::forward<const std::vector<HomeStoreSlot>&>(a0));
+  }
+  void ShowStore() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowStore)))
+      return layer->ShowStore();
+    return HousingPort::ShowStore();
+  }
+  void ClearLayout(uint8_t a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t)>(&HousingPort::ClearLayout)))
+      return layer->ClearLayout(std::forward<uint8_t>(a0));
+    return HousingPort::ClearLayout(std::forward<uint8_t>(a0));
+  }
+  void SelectHouseModel(uint8_t a0, uint8_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t, uint8_t)>(
+            &HousingPort::SelectHouseModel)))
+      return layer->SelectHouseModel(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                     std::forward<uint8_t>(a2));
+    return HousingPort::SelectHouseModel(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                         std::forward<uint8_t>(a2));
+  }
+  void RefreshVisibility() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RefreshVisibility)))
+      return layer->RefreshVisibility();
+    return HousingPort::RefreshVisibility();
+  }
+  void SetupHouseInterior(uint16_t a0, uint8_t a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint16_t, uint8_t)>(
+            &HousingPort::SetupHouseInterior)))
+      return layer->SetupHouseInterior(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
+    return HousingPort::SetupHouseInterior(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
+  }
+  void OpenFurnitureWindow(bool a0, uint8_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(bool, uint8_t)>(&HousingPort::OpenFurnitureWindow)))
+      return layer->OpenFurnitureWindow(std::forward<bool>(a0), std::forward<uint8_t>(a1));
+    return HousingPort::OpenFurnitureWindow(std::forward<bool>(a0), std::forward<uint8_t>(a1));
+  }
+  void SetFurnitureMode(bool a0, uint8_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(bool, uint8_t)>(&HousingPort::SetFurnitureMode)))
+      return layer->SetFurnitureMode(std::forward<bool>(a0), std::forward<uint8_t>(a1));
+    return HousingPort::SetFurnitureMode(std::forward<bool>(a0), std::forward<uint8_t>(a1));
+  }
+  void FillPermitList(bool a0, const std::vector<std::string>& a1, bool a2) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(bool, const std::vector<std::string>&, bool)>(
+                &HousingPort::FillPermitList)))
+      return layer->FillPermitList(std::forward<bool>(a0),
+                                   std::forward<const std::vector<std::string>&>(a1),
+                                   std::forward<bool>(a2));
+    return HousingPort::FillPermitList(std::forward<bool>(a0),
+                                       std::forward<const std::vector<std::string>&>(a1),
+                                       std::forward<bool>(a2));
+  }
+  void SetDoorState(uint8_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint8_t)>(&HousingPort::SetDoorState)))
+      return layer->SetDoorState(std::forward<uint8_t>(a0));
+    return HousingPort::SetDoorState(std::forward<uint8_t>(a0));
+  }
+  void CreatePickUpMenu(uint8_t a0, uint8_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(uint8_t, uint8_t)>(&HousingPort::CreatePickUpMenu)))
+      return layer->CreatePickUpMenu(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+    return HousingPort::CreatePickUpMenu(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1));
+  }
+  void FreePickUpMenu() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::FreePickUpMenu)))
+      return layer->FreePickUpMenu();
+    return HousingPort::FreePickUpMenu();
+  }
+  void PopupPickUpMenu() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PopupPickUpMenu)))
+      return layer->PopupPickUpMenu();
+    return HousingPort::PopupPickUpMenu();
+  }
+  void OpenStall(HomeStallWindow a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(HomeStallWindow)>(&HousingPort::OpenStall)))
+      return layer->OpenStall(std::forward<HomeStallWindow>(a0));
+    return HousingPort::OpenStall(std::forward<HomeStallWindow>(a0));
+  }
+  void ShowStall(HomeStallWindow a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(HomeStallWindow)>(&HousingPort::ShowStall)))
+      return layer->ShowStall(std::forward<HomeStallWindow>(a0));
+    return HousingPort::ShowStall(std::forward<HomeStallWindow>(a0));
+  }
+  bool StallOpen(HomeStallWindow a0) const override {
+    if (auto* layer = Layer(
+            static_cast<bool (HousingPort::*)(HomeStallWindow) const>(&HousingPort::StallOpen)))
+      return layer->StallOpen(std::forward<HomeStallWindow>(a0));
+    return HousingPort::StallOpen(std::forward<HomeStallWindow>(a0));
+  }
+  void CloseHouseCard() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CloseHouseCard)))
+      return layer->CloseHouseCard();
+    return HousingPort::CloseHouseCard();
+  }
+  void AskTrade(uint16_t a0, int32_t a1, uint8_t a2, int32_t a3) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint16_t, int32_t, uint8_t, int32_t)>(
+            &HousingPort::AskTrade)))
+      return layer->AskTrade(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
+                             std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
+    return HousingPort::AskTrade(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
+                                 std::forward<uint8_t>(a2), std::forward<int32_t>(a3));
+  }
+  void RegisterSandCastles(const std::string& a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::string&)>(
+            &HousingPort::RegisterSandCastles)))
+      return layer->RegisterSandCastles(std::forward<const std::string&>(a0));
+    return HousingPort::RegisterSandCastles(std::forward<const std::string&>(a0));
+  }
+  void FlyWish(int32_t a0, int32_t a1, const std::string& a2) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(int32_t, int32_t, const std::string&)>(
+                &HousingPort::FlyWish)))
+      return layer->FlyWish(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                            std::forward<const std::string&>(a2));
+    return HousingPort::FlyWish(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                std::forward<const std::string&>(a2));
+  }
+  void LoadZoneSlot(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(int32_t)>(&HousingPort::LoadZoneSlot)))
+      return layer->LoadZoneSlot(std::forward<int32_t>(a0));
+    return HousingPort::LoadZoneSlot(std::forward<int32_t>(a0));
+  }
+  std::vector<ZoneObject> ZoneObjects() const override {
+    if (auto* layer = Layer(static_cast<std::vector<ZoneObject> (HousingPort::*)() const>(
+            &HousingPort::ZoneObjects)))
+      return layer->ZoneObjects();
+    return HousingPort::ZoneObjects();
+  }
+  int32_t KindValue(uint16_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (HousingPort::*)(uint16_t) const>(&HousingPort::KindValue)))
+      return layer->KindValue(std::forward<uint16_t>(a0));
+    return HousingPort::KindValue(std::forward<uint16_t>(a0));
+  }
+  void SetObjectState(int32_t a0, uint8_t a1, int32_t a2) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(int32_t, uint8_t, int32_t)>(
+            &HousingPort::SetObjectState)))
+      return layer->SetObjectState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
+                                   std::forward<int32_t>(a2));
+    return HousingPort::SetObjectState(std::forward<int32_t>(a0), std::forward<uint8_t>(a1),
+                                       std::forward<int32_t>(a2));
+  }
+  void ClearDrawBuildingFlag() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearDrawBuildingFlag)))
+      return layer->ClearDrawBuildingFlag();
+    return HousingPort::ClearDrawBuildingFlag();
+  }
+  void UpdateWorkAreas(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(const std::string&)>(&HousingPort::UpdateWorkAreas)))
+      return layer->UpdateWorkAreas(std::forward<const std::string&>(a0));
+    return HousingPort::UpdateWorkAreas(std::forward<const std::string&>(a0));
+  }
+  void ShowPermitWorkers(uint16_t a0, const std::vector<std::string>& a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint16_t, const std::vector<std::string>&)>(
+                &HousingPort::ShowPermitWorkers)))
+      return layer->ShowPermitWorkers(std::forward<uint16_t>(a0),
+                                      std::forward<const std::vector<std::string>&>(a1));
+    return HousingPort::ShowPermitWorkers(std::forward<uint16_t>(a0),
+                                          std::forward<const std::vector<std::string>&>(a1));
+  }
+  bool LayoutEditing() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::LayoutEditing)))
+      return layer->LayoutEditing();
+    return HousingPort::LayoutEditing();
+  }
+  bool HomeClick(uint8_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(
+            static_cast<bool (HousingPort::*)(uint8_t, int32_t, int32_t)>(&HousingPort::HomeClick)))
+      return layer->HomeClick(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                              std::forward<int32_t>(a2));
+    return HousingPort::HomeClick(std::forward<uint8_t>(a0), std::forward<int32_t>(a1),
+                                  std::forward<int32_t>(a2));
+  }
+  void UseMapObject(void* a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(void*)>(&HousingPort::UseMapObject)))
+      return layer->UseMapObject(std::forward<void*>(a0));
+    return HousingPort::UseMapObject(std::forward<void*>(a0));
+  }
+  void SetTaxWait() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SetTaxWait)))
+      return layer->SetTaxWait();
+    return HousingPort::SetTaxWait();
+  }
+  void RoastItem(void* a0, uint16_t a1, uint8_t a2, uint16_t a3) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(void*, uint16_t, uint8_t, uint16_t)>(
+            &HousingPort::RoastItem)))
+      return layer->RoastItem(std::forward<void*>(a0), std::forward<uint16_t>(a1),
+                              std::forward<uint8_t>(a2), std::forward<uint16_t>(a3));
+    return HousingPort::RoastItem(std::forward<void*>(a0), std::forward<uint16_t>(a1),
+                                  std::forward<uint8_t>(a2), std::forward<uint16_t>(a3));
+  }
+  void ResetMapWork() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ResetMapWork)))
+      return layer->ResetMapWork();
+    return HousingPort::ResetMapWork();
+  }
+  std::string HouseName(uint16_t a0, uint8_t a1) const override {
+    if (auto* layer = Layer(static_cast<std::string (HousingPort::*)(uint16_t, uint8_t) const>(
+            &HousingPort::HouseName)))
+      return layer->HouseName(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
+    return HousingPort::HouseName(std::forward<uint16_t>(a0), std::forward<uint8_t>(a1));
+  }
+  bool ZoneWorkWindowExists() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::ZoneWorkWindowExists)))
+      return layer->ZoneWorkWindowExists();
+    return HousingPort::ZoneWorkWindowExists();
+  }
+  bool SpotKeptClear() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::SpotKeptClear)))
+      return layer->SpotKeptClear();
+    return HousingPort::SpotKeptClear();
+  }
+  void PlacePumpkin() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PlacePumpkin)))
+      return layer->PlacePumpkin();
+    return HousingPort::PlacePumpkin();
+  }
+  void PlacePeaceTree() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PlacePeaceTree)))
+      return layer->PlacePeaceTree();
+    return HousingPort::PlacePeaceTree();
+  }
+  void PlaceCampfire() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::PlaceCampfire)))
+      return layer->PlaceCampfire();
+    return HousingPort::PlaceCampfire();
+  }
+  void SetHomeRequestFlag() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SetHomeRequestFlag)))
+      return layer->SetHomeRequestFlag();
+    return HousingPort::SetHomeRequestFlag();
+  }
+  bool FindWorkSpot(int32_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(static_cast<bool (HousingPort::*)(int32_t, int32_t, int32_t)>(
+            &HousingPort::FindWorkSpot)))
+      return layer->FindWorkSpot(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                 std::forward<int32_t>(a2));
+    return HousingPort::FindWorkSpot(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                     std::forward<int32_t>(a2));
+  }
+  bool StartWork(int32_t a0, int32_t a1, uint8_t a2, uint16_t a3, uint16_t a4) override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)(int32_t, int32_t, uint8_t, uint16_t, uint16_t)>(
+                &HousingPort::StartWork)))
+      return layer->StartWork(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                              std::forward<uint8_t>(a2), std::forward<uint16_t>(a3),
+                              std::forward<uint16_t>(a4));
+    return HousingPort::StartWork(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                  std::forward<uint8_t>(a2), std::forward<uint16_t>(a3),
+                                  std::forward<uint16_t>(a4));
+  }
+  bool PlacedObjectsLoaded() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::PlacedObjectsLoaded)))
+      return layer->PlacedObjectsLoaded();
+    return HousingPort::PlacedObjectsLoaded();
+  }
+  int32_t FindWorkAreaSpot(int32_t a0, int32_t a1, int32_t a2) const override {
+    if (auto* layer = Layer(static_cast<int32_t (HousingPort::*)(int32_t, int32_t, int32_t) const>(
+            &HousingPort::FindWorkAreaSpot)))
+      return layer->FindWorkAreaSpot(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                     std::forward<int32_t>(a2));
+    return HousingPort::FindWorkAreaSpot(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                         std::forward<int32_t>(a2));
+  }
+  bool WorkSpotFlag(int32_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)(int32_t) const>(&HousingPort::WorkSpotFlag)))
+      return layer->WorkSpotFlag(std::forward<int32_t>(a0));
+    return HousingPort::WorkSpotFlag(std::forward<int32_t>(a0));
+  }
+  WorkPlot Plot(int32_t a0) const override {
+    if (auto* layer =
+            Layer(static_cast<WorkPlot (HousingPort::*)(int32_t) const>(&HousingPort::Plot)))
+      return layer->Plot(std::forward<int32_t>(a0));
+    return HousingPort::Plot(std::forward<int32_t>(a0));
+  }
+  void ReloadLayoutAfterBattle(int32_t a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(int32_t)>(&HousingPort::ReloadLayoutAfterBattle)))
+      return layer->ReloadLayoutAfterBattle(std::forward<int32_t>(a0));
+    return HousingPort::ReloadLayoutAfterBattle(std::forward<int32_t>(a0));
+  }
+  void LoadZoneLayout(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(int32_t)>(&HousingPort::LoadZoneLayout)))
+      return layer->LoadZoneLayout(std::forward<int32_t>(a0));
+    return HousingPort::LoadZoneLayout(std::forward<int32_t>(a0));
+  }
+  void SelectZoneModel(uint8_t a0, uint8_t a1, uint8_t a2) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(uint8_t, uint8_t, uint8_t)>(
+            &HousingPort::SelectZoneModel)))
+      return layer->SelectZoneModel(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                    std::forward<uint8_t>(a2));
+    return HousingPort::SelectZoneModel(std::forward<uint8_t>(a0), std::forward<uint8_t>(a1),
+                                        std::forward<uint8_t>(a2));
+  }
+  void SetupZoneScene() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SetupZoneScene)))
+      return layer->SetupZoneScene();
+    return HousingPort::SetupZoneScene();
+  }
+  void BuildWalkMask() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::BuildWalkMask)))
+      return layer->BuildWalkMask();
+    return HousingPort::BuildWalkMask();
+  }
+  bool IsBuiltHouseMap(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)(int32_t)>(&HousingPort::IsBuiltHouseMap)))
+      return layer->IsBuiltHouseMap(std::forward<int32_t>(a0));
+    return HousingPort::IsBuiltHouseMap(std::forward<int32_t>(a0));
+  }
+  HouseDoor HouseDoorOf(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<HouseDoor (HousingPort::*)(int32_t)>(&HousingPort::HouseDoorOf)))
+      return layer->HouseDoorOf(std::forward<int32_t>(a0));
+    return HousingPort::HouseDoorOf(std::forward<int32_t>(a0));
+  }
+  void ShowZoneStoreResult() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowZoneStoreResult)))
+      return layer->ShowZoneStoreResult();
+    return HousingPort::ShowZoneStoreResult();
+  }
+  void HideServiceWindowsForBattle() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::HideServiceWindowsForBattle)))
+      return layer->HideServiceWindowsForBattle();
+    return HousingPort::HideServiceWindowsForBattle();
+  }
+  void WalkOwnManAtHome(int32_t a0, int32_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(int32_t, int32_t)>(&HousingPort::WalkOwnManAtHome)))
+      return layer->WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return HousingPort::WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void ShowMercenary(const MercenaryEntry& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(const MercenaryEntry&)>(&HousingPort::ShowMercenary)))
+      return layer->ShowMercenary(std::forward<const MercenaryEntry&>(a0));
+    return HousingPort::ShowMercenary(std::forward<const MercenaryEntry&>(a0));
+  }
+  bool IsItemNpc(const void* a0) const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)(const void*) const>(&HousingPort::IsItemNpc)))
+      return layer->IsItemNpc(std::forward<const void*>(a0));
+    return HousingPort::IsItemNpc(std::forward<const void*>(a0));
+  }
+  void RightClickHomeObject(void* a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(void*)>(&HousingPort::RightClickHomeObject)))
+      return layer->RightClickHomeObject(std::forward<void*>(a0));
+    return HousingPort::RightClickHomeObject(std::forward<void*>(a0));
+  }
+  void ClearPlacedObjects() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearPlacedObjects)))
+      return layer->ClearPlacedObjects();
+    return HousingPort::ClearPlacedObjects();
+  }
+  void ClearHouseCommandFlag() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ClearHouseCommandFlag)))
+      return layer->ClearHouseCommandFlag();
+    return HousingPort::ClearHouseCommandFlag();
+  }
+  void FireworkTextEntered(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
+            &HousingPort::FireworkTextEntered)))
+      return layer->FireworkTextEntered(std::forward<bool>(a0),
+                                        std::forward<const std::string&>(a1));
+    return HousingPort::FireworkTextEntered(std::forward<bool>(a0),
+                                            std::forward<const std::string&>(a1));
+  }
+  void WishTextEntered(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
+            &HousingPort::WishTextEntered)))
+      return layer->WishTextEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
+    return HousingPort::WishTextEntered(std::forward<bool>(a0),
+                                        std::forward<const std::string&>(a1));
+  }
+  void HuntTargetEntered(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
+            &HousingPort::HuntTargetEntered)))
+      return layer->HuntTargetEntered(std::forward<bool>(a0), std::forward<const std::string&>(a1));
+    return HousingPort::HuntTargetEntered(std::forward<bool>(a0),
+                                          std::forward<const std::string&>(a1));
+  }
+  void SetWorkResumeFlag() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SetWorkResumeFlag)))
+      return layer->SetWorkResumeFlag();
+    return HousingPort::SetWorkResumeFlag();
+  }
+  bool BarbecueOpen() const override {
+    if (auto* layer = Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::BarbecueOpen)))
+      return layer->BarbecueOpen();
+    return HousingPort::BarbecueOpen();
+  }
+  void OpenBarbecue(const std::vector<uint16_t>& a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<uint16_t>&)>(
+            &HousingPort::OpenBarbecue)))
+      return layer->OpenBarbecue(std::forward<const std::vector<uint16_t>&>(a0));
+    return HousingPort::OpenBarbecue(std::forward<const std::vector<uint16_t>&>(a0));
+  }
+  void SetBarbecueItems(const std::vector<uint16_t>& a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<uint16_t>&)>(
+            &HousingPort::SetBarbecueItems)))
+      return layer->SetBarbecueItems(std::forward<const std::vector<uint16_t>&>(a0));
+    return HousingPort::SetBarbecueItems(std::forward<const std::vector<uint16_t>&>(a0));
+  }
+  void AddBarbecueItem(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint16_t)>(&HousingPort::AddBarbecueItem)))
+      return layer->AddBarbecueItem(std::forward<uint16_t>(a0));
+    return HousingPort::AddBarbecueItem(std::forward<uint16_t>(a0));
+  }
+  void RemoveBarbecueItem(uint16_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint16_t)>(&HousingPort::RemoveBarbecueItem)))
+      return layer->RemoveBarbecueItem(std::forward<uint16_t>(a0));
+    return HousingPort::RemoveBarbecueItem(std::forward<uint16_t>(a0));
+  }
+  bool MercenaryFormExists() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (HousingPort::*)() const>(&HousingPort::MercenaryFormExists)))
+      return layer->MercenaryFormExists();
+    return HousingPort::MercenaryFormExists();
+  }
+  void CreateMercenaryForm() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CreateMercenaryForm)))
+      return layer->CreateMercenaryForm();
+    return HousingPort::CreateMercenaryForm();
+  }
+  uint8_t MercenaryFormMode() const override {
+    if (auto* layer =
+            Layer(static_cast<uint8_t (HousingPort::*)() const>(&HousingPort::MercenaryFormMode)))
+      return layer->MercenaryFormMode();
+    return HousingPort::MercenaryFormMode();
+  }
+  void SetMercenaryEntries(const std::vector<MercenaryEntry>& a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<MercenaryEntry>&)>(
+            &HousingPort::SetMercenaryEntries)))
+      return layer->SetMercenaryEntries(std::forward<const std::vector<MercenaryEntry>&>(a0));
+    return HousingPort::SetMercenaryEntries(std::forward<const std::vector<MercenaryEntry>&>(a0));
+  }
+  void ShowMode() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowMode)))
+      return layer->ShowMode();
+    return HousingPort::ShowMode();
+  }
+  void HideMercenaryFormLater() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::HideMercenaryFormLater)))
+      return layer->HideMercenaryFormLater();
+    return HousingPort::HideMercenaryFormLater();
+  }
+  void SetFirstEntryValues(uint16_t a0, const std::array<int32_t, 3>& a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)(uint16_t, const std::array<int32_t, 3>&)>(
+                &HousingPort::SetFirstEntryValues)))
+      return layer->SetFirstEntryValues(std::forward<uint16_t>(a0),
+                                        std::forward<const std::array<int32_t, 3>&>(a1));
+    return HousingPort::SetFirstEntryValues(std::forward<uint16_t>(a0),
+                                            std::forward<const std::array<int32_t, 3>&>(a1));
+  }
+  void OpenMercenaryList() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::OpenMercenaryList)))
+      return layer->OpenMercenaryList();
+    return HousingPort::OpenMercenaryList();
+  }
+  void OpenMercenaryHire(const std::vector<MercenaryOffer>& a0) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(const std::vector<MercenaryOffer>&)>(
+            &HousingPort::OpenMercenaryHire)))
+      return layer->OpenMercenaryHire(std::forward<const std::vector<MercenaryOffer>&>(a0));
+    return HousingPort::OpenMercenaryHire(std::forward<const std::vector<MercenaryOffer>&>(a0));
+  }
 };
 
 class ItemsPortLayers final : public PortLayers<ItemsPort> {

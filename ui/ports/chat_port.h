@@ -167,7 +167,9 @@ class ChatPort {
   // Whether the command panel finds an item of the group; when not, its refusal runs.
   virtual bool CommandPanelFindsGroup(int32_t /*group*/) { return true; }
   virtual void CommandPanelPick(int32_t /*which*/, int32_t /*button*/, uint8_t /*shift*/) {}
+  // The selection list's pending value, which holds the cursor's kind back while set.
   virtual bool SelectionListPending() const { return false; }
+  virtual void ClearSelectionListPending() {}
   // Takes the command panel's pending value, leaving 0.
   virtual int32_t CommandPanelPendingValue() { return 0; }
   // The hot keys.

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/port.h"
-#include "ui/ports/men_port.h"
 
 struct BoxStoredItem;
 class Twb_Form;
@@ -269,38 +268,31 @@ class HousingPort {
   }
   virtual void HuntTargetEntered(bool /*ok*/, const std::string& /*text*/) {
     NotBuilt("HuntTargetEntered");
-    // The work object's resume flag for tool work taken up again.
-    virtual void SetWorkResumeFlag() {}
-    // ---- The barbecue window (TVorn_Barbecue) ----
-    virtual bool BarbecueOpen() const {
-      return false;
-    }
-    virtual void OpenBarbecue(const std::vector<uint16_t>& /*items*/) {}
-    virtual void SetBarbecueItems(const std::vector<uint16_t>& /*items*/) {}
-    virtual void AddBarbecueItem(uint16_t /*item*/) {}
-    virtual void RemoveBarbecueItem(uint16_t /*item*/) {}
-    // ---- The mercenary and house purchase window (Tvwo_MercenaryForm) ----
-    virtual bool MercenaryFormExists() const {
-      return false;
-    }
-    // Made and registered with the window manager when missing.
-    virtual void CreateMercenaryForm() {}
-    // 1 hiring list, 2 collecting, 3 dismissing.
-    virtual uint8_t MercenaryFormMode() const {
-      return 0;
-    }
-    virtual void SetMercenaryEntries(const std::vector<MercenaryEntry>& /*entries*/) {}
-    // ShowMode: shown in its current mode.
-    virtual void ShowMode() {}
-    // Its modality taken away; hidden at the next window tick.
-    virtual void HideMercenaryFormLater() {}
-    // The first list line takes the selected mercenary's kind and values.
-    virtual void SetFirstEntryValues(uint16_t /*kind*/, const std::array<int32_t, 3>& /*values*/) {}
-    // The following mercenary's view, and the hiring view with an NPC's offers.
-    virtual void OpenMercenaryList() {
-      NotBuilt("OpenMercenaryList");
-    }
-    virtual void OpenMercenaryHire(const std::vector<MercenaryOffer>& /*offers*/) {
-      NotBuilt("OpenMercenaryHire");
-    }
-  };
+  }
+  // The work object's resume flag for tool work taken up again.
+  virtual void SetWorkResumeFlag() {}
+  // ---- The barbecue window (TVorn_Barbecue) ----
+  virtual bool BarbecueOpen() const { return false; }
+  virtual void OpenBarbecue(const std::vector<uint16_t>& /*items*/) {}
+  virtual void SetBarbecueItems(const std::vector<uint16_t>& /*items*/) {}
+  virtual void AddBarbecueItem(uint16_t /*item*/) {}
+  virtual void RemoveBarbecueItem(uint16_t /*item*/) {}
+  // ---- The mercenary and house purchase window (Tvwo_MercenaryForm) ----
+  virtual bool MercenaryFormExists() const { return false; }
+  // Made and registered with the window manager when missing.
+  virtual void CreateMercenaryForm() {}
+  // 1 hiring list, 2 collecting, 3 dismissing.
+  virtual uint8_t MercenaryFormMode() const { return 0; }
+  virtual void SetMercenaryEntries(const std::vector<MercenaryEntry>& /*entries*/) {}
+  // ShowMode: shown in its current mode.
+  virtual void ShowMode() {}
+  // Its modality taken away; hidden at the next window tick.
+  virtual void HideMercenaryFormLater() {}
+  // The first list line takes the selected mercenary's kind and values.
+  virtual void SetFirstEntryValues(uint16_t /*kind*/, const std::array<int32_t, 3>& /*values*/) {}
+  // The following mercenary's view, and the hiring view with an NPC's offers.
+  virtual void OpenMercenaryList() { NotBuilt("OpenMercenaryList"); }
+  virtual void OpenMercenaryHire(const std::vector<MercenaryOffer>& /*offers*/) {
+    NotBuilt("OpenMercenaryHire");
+  }
+};

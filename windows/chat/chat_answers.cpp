@@ -342,6 +342,9 @@ class ChatAnswers final : public ChatPort {
   // The value a list keeps while it works (a bag slot, a chosen line); while one is kept the
   // cursor does not re-arm its last command.
   bool SelectionListPending() const override { return SelectionList && SelectionList->Context3; }
+  void ClearSelectionListPending() override {
+    if (SelectionList) SelectionList->Context3 = 0;
+  }
 
   // An item-started mini-game ends without a report to the server.
   void SetMiniGameFlag() override { Panel().miniGameFlag = true; }

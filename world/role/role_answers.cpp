@@ -15,6 +15,7 @@
 #include "net/commute.h"
 #include "platform/clock.h"
 #include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/wb_cursor.h"
@@ -178,6 +179,7 @@ class RoleAnswers final : public RolePort {
     role.workKind = 0;
     if (Cursor && Cursor->QuickSlot < kQuickSlotCount) role.FillQuickSlot(Cursor->QuickSlot);
     if (GroundDrawer) GroundDrawer->workPickMode = false;
+    Reach<ChatPort>().ClearSelectionListPending();
     Reach<HousingPort>().StopWork();
     role.StopAutoWork(false);
   }

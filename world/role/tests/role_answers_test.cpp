@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/wb_cursor.h"
@@ -16,9 +17,11 @@
 
 namespace {
 
-struct StoppedWork final : public HousingPort {
+struct StoppedWork final : public HousingPort, public ChatPort {
   void StopWork() override { ++stops; }
+  void ClearSelectionListPending() override { ++listCleared; }
   int stops = 0;
+  int listCleared = 0;
 };
 
 class RoleAnswersTest : public RoleTest {
@@ -26,7 +29,7 @@ class RoleAnswersTest : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     InstallRoleAnswers();
-    work = &LayerAnswer<HousingPort>(std::make_unique<StoppedWork>());
+    work = &LayerAnswer<HousingPort, ChatPort>(std::make_unique<StoppedWork>());
     Cursor.Create();
     DefineTestItem({.id = 45010, .kind = 35});  // a tool tied to its bag-3 slot
   }
@@ -83,6 +86,7 @@ TEST_F(RoleAnswersTest, EndingTheWorkRefillsTheSlotAndStopsEverythingThatWorks) 
   EXPECT_EQ(role->workKind, 0);
   EXPECT_EQ(role->quickSlots[2].id, 45010);
   EXPECT_EQ(work->stops, 1);
+  EXPECT_EQ(work->listCleared, 1);
   EXPECT_EQ(role->workState, 0);
   EXPECT_EQ(role->workX, 0);
 
