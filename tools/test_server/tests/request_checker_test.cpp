@@ -223,6 +223,21 @@ TEST_F(RequestCheckerTest, RequestsOfTheBuildersWithoutACheckByteFitTheirLayouts
       {"rescue", [&] { sender_.SendRescue(9); }},
       {"mercenary choice", [&] { sender_.SendMercenaryChoice(1, 2); }},
       {"catch enemy", [&] { sender_.SendCatchEnemy(9); }},
+      {"joint practice answer", [&] { sender_.SendServiceRequest(2, 7, 1); }},
+      {"work step", [&] { sender_.SendServiceRequest(5); }},
+      {"service choice", [&] { sender_.SendServiceRequest(15, 0, 3); }},
+      {"question answer choice", [&] { sender_.SendServiceRequest(16, 0, 3, "x"); }},
+      {"service list choice", [&] { sender_.SendServiceRequest(23, 9); }},
+      {"master command", [&] { sender_.SendMasterCommand6(9); }},
+      {"disciple answer", [&] { sender_.SendDiscipleAnswer(9, 1); }},
+      {"code confirmation", [&] { sender_.SendCodeConfirm153("pw", "code"); }},
+      {"query player", [&] { sender_.SendQueryPlayer(9); }},
+      {"travel", [&] { sender_.SendTeleport(30); }},
+      {"travel back", [&] { sender_.SendTeleport(31); }},
+      {"travel by choice", [&] { sender_.SendTeleport(34, 2); }},
+      {"strongbox application", [&] { sender_.SendStrongBoxApply("1234"); }},
+      {"strongbox item", [&] { sender_.SendStrongBoxItem({.item = 1, .value = 2, .kind = 3}); }},
+      {"rent", [&] { sender_.SendPayRent(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
