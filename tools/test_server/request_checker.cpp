@@ -147,6 +147,7 @@ class LayoutMatch {
   std::optional<size_t> CheckAt() const { return checkAt_; }
   std::optional<size_t> SumAt() const { return sumAt_; }
   uint64_t SelectionSum() const { return selectionSum_; }
+  std::optional<uint32_t> Sequence() const { return sequence_; }
 
  private:
   bool Refuse(const std::string& fault) {
@@ -209,6 +210,7 @@ class LayoutMatch {
       return Refuse("byte " + std::to_string(at) + " holds " + Hex(value) +
                     " where the layout has " + Hex(field.value));
     }
+    if (field.kind == Kind::kSeq) sequence_ = uint32_t(value);
     if (field.kind == Kind::kCheck) checkAt_ = at;
     if (field.kind == Kind::kSum) sumAt_ = at;
     if (field.kind == Kind::kProof && value != protocol::ClientReportProof(key_)) {
@@ -224,6 +226,7 @@ class LayoutMatch {
   std::map<std::string, uint64_t> numbers_;
   uint64_t selectionSum_ = 0;
   std::optional<size_t> checkAt_, sumAt_;
+  std::optional<uint32_t> sequence_;
   std::string fault_;
 };
 
@@ -248,9 +251,9 @@ uint8_t ExpectedCheckByte(const RequestLayout& layout, const LayoutMatch& match,
 
 // Why the request does not fit this layout; empty when it does.
 std::string LayoutFault(const RequestLayout& layout, const std::vector<Field>& fields,
-                        std::string_view message, const protocol::SessionKeyState& key,
+                        LayoutMatch& match, std::string_view message,
+                        const protocol::SessionKeyState& key,
                         const std::array<uint8_t, 8>& identity) {
-  LayoutMatch match(message, key);
   if (!match.Read(fields, layout.sub < 0 ? 1 : 2)) return match.Fault();
   if (const std::optional<size_t> checkAt = match.CheckAt()) {
     const uint8_t expected = ExpectedCheckByte(layout, match, message, key, identity);
@@ -283,9 +286,9 @@ const std::vector<std::vector<Field>>& ParsedLayouts() {
 
 }  // namespace
 
-std::optional<std::string> RequestFault(const std::string& message,
-                                        const protocol::SessionKeyState& key,
-                                        const std::array<uint8_t, 8>& identity) {
+std::optional<std::string> RequestChecker::Fault(const std::string& message,
+                                                 const protocol::SessionKeyState& key,
+                                                 const std::array<uint8_t, 8>& identity) {
   if (message.empty()) return std::nullopt;
   const std::vector<RequestLayout>& rows = KnownRequests();
   const std::vector<std::vector<Field>>& parsed = ParsedLayouts();
@@ -294,9 +297,20 @@ std::optional<std::string> RequestFault(const std::string& message,
     const RequestLayout& row = rows[i];
     if (row.code != uint8_t(message[0])) continue;
     if (row.sub >= 0 && (message.size() < 2 || uint8_t(message[1]) != row.sub)) continue;
-    const std::string fault = LayoutFault(row, parsed[i], message, key, identity);
-    if (fault.empty()) return std::nullopt;
-    faults += (faults.empty() ? "" : "; ") + std::string(row.name) + ": " + fault;
+    LayoutMatch match(message, key);
+    const std::string fault = LayoutFault(row, parsed[i], match, message, key, identity);
+    if (!fault.empty()) {
+      faults += (faults.empty() ? "" : "; ") + std::string(row.name) + ": " + fault;
+      continue;
+    }
+    const std::optional<uint32_t> sequence = match.Sequence();
+    if (!sequence) return std::nullopt;
+    if (lastSequence_ && *sequence <= *lastSequence_) {
+      return std::string(row.name) + ": sequence value " + std::to_string(*sequence) + " after " +
+             std::to_string(*lastSequence_);
+    }
+    lastSequence_ = sequence;
+    return std::nullopt;
   }
   if (faults.empty()) return std::nullopt;  // a request the server does not know
   return faults;

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "base/verification_codes.h"
-#include "tools/test_server/request_checker.h"
 
 namespace {
 
@@ -113,7 +112,7 @@ bool TestServer::Run() {
 }
 
 void TestServer::Check(const std::string& message) {
-  const std::optional<std::string> fault = RequestFault(message, peer_.Key(), identity_);
+  const std::optional<std::string> fault = checker_.Fault(message, peer_.Key(), identity_);
   if (!fault) return;
   const std::string line = "request " + DescribeMessage(message) + " refused: " + *fault;
   Log("   " + line);
@@ -292,6 +291,7 @@ bool TestServer::EnsureConnection(int64_t deadline) {
     const int fd = listener.AcceptWaiting();
     if (fd < 0) continue;
     connection_ = std::make_unique<Connection>(fd);
+    checker_.NewConnection();
     Log(onGameServer_ ? "client connected to the game server" : "client connected");
     return true;
   }

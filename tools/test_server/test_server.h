@@ -15,6 +15,7 @@
 
 #include "tests/support/net_peer.h"
 #include "tools/test_server/listen_socket.h"
+#include "tools/test_server/request_checker.h"
 #include "tools/test_server/server_script.h"
 
 struct ServerOptions {
@@ -93,6 +94,7 @@ class TestServer {
   std::string failure_;
   // The identity the role record gave the own role; the check bytes are computed with it.
   std::array<uint8_t, 8> identity_{};
+  RequestChecker checker_;
   std::string refusal_;  // the first request the server refused
 };
 

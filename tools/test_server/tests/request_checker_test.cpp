@@ -44,7 +44,7 @@ class RequestCheckerTest : public NetFixture {
 
   std::optional<std::string> Fault(const std::string& message,
                                    const std::array<uint8_t, 8>& identity = kIdentity) {
-    return RequestFault(message, CurrentSessionKey(), identity);
+    return RequestChecker().Fault(message, CurrentSessionKey(), identity);
   }
 
   Twb_MsgSender& sender_;
@@ -332,6 +332,23 @@ TEST_F(RequestCheckerTest, TheByteSumMustAddUpTheBytesAfterIt) {
   const std::optional<std::string> fault = Fault(answer);
   ASSERT_TRUE(fault);
   EXPECT_NE(fault->find("byte sum"), std::string::npos) << *fault;
+}
+
+TEST_F(RequestCheckerTest, ARequestTakenOnceIsRefusedAgainUntilTheConnectionIsNew) {
+  sender_.SendNpcService(42);
+  const std::string first = TakeOne();
+  sender_.SendNpcService(43);
+  const std::string second = TakeOne();
+  RequestChecker checker;
+  const protocol::SessionKeyState& key = CurrentSessionKey();
+  EXPECT_EQ(checker.Fault(first, key, kIdentity), std::nullopt);
+  EXPECT_EQ(checker.Fault(second, key, kIdentity), std::nullopt);
+  const std::optional<std::string> replayed = checker.Fault(first, key, kIdentity);
+  ASSERT_TRUE(replayed);
+  EXPECT_NE(replayed->find("sequence value 7 after 14"), std::string::npos) << *replayed;
+  EXPECT_EQ(checker.Fault(Bytes{5}, key, kIdentity), std::nullopt) << "no sequence value";
+  checker.NewConnection();
+  EXPECT_EQ(checker.Fault(first, key, kIdentity), std::nullopt);
 }
 
 }  // namespace
