@@ -22,9 +22,9 @@ class RoleRecordBytes {
   static constexpr size_t kBlockSize = 559 + 320;  // the attribute block and its extension
   static constexpr size_t kTrailerSize = 22;
   // Offsets within the attribute block.
-  static constexpr size_t kConditionsAt = 95, kMoralityAt = 160, kMartialSlotsAt = 183,
-                          kBasicSkillsAt = 213, kSkillsAt = 317, kLifeSkillsAt = 461,
-                          kMoreSkillsAt = 559, kMoreConditionsAt = 865;
+  static constexpr size_t kConditionsAt = 95, kBirthdayAt = 137, kMoralityAt = 160,
+                          kMartialSlotsAt = 183, kBasicSkillsAt = 213, kSkillsAt = 317,
+                          kLifeSkillsAt = 461, kMoreSkillsAt = 559, kMoreConditionsAt = 865;
   // Offsets within the trailer.
   static constexpr size_t kGmSwitchAt = 1, kAssistantAt = 11, kStageValueAt = 15, kTopUpAt = 19,
                           kWrapCountAt = 21;

@@ -18,6 +18,10 @@ constexpr size_t kManNameAt = 4;
 
 constexpr uint8_t kLoginCode = 1, kEnterWorldCode = 30, kTransferCode = 50, kTransferSub = 67;
 constexpr uint8_t kResourceCode = 189;
+// The identity the role record gives the own role, in the place of its birthday (month 5, day
+// 17): the bytes the check functions read are all set, so that a check byte computed without
+// them differs.
+constexpr uint64_t kRoleIdentity = 0x9C2A'1105'0003'07D0;
 
 // Milliseconds on the monotonic clock; a test's fake clocks do not move it.
 int64_t NowMs() {
@@ -98,9 +102,21 @@ bool TestServer::Fail(const ServerStep& step, const std::string& reason) {
 bool TestServer::Run() {
   for (const ServerStep& step : steps_) {
     if (!Play(step)) return false;
+    if (!refusal_.empty()) return Fail(step, refusal_);
   }
   Hold();
-  return true;
+  if (refusal_.empty()) return true;
+  failure_ = refusal_;
+  Log("FAILED " + failure_);
+  return false;
+}
+
+void TestServer::Check(const std::string& message) {
+  const std::optional<std::string> fault = checker_.Fault(message, peer_.Key(), identity_);
+  if (!fault) return;
+  const std::string line = "request " + DescribeMessage(message) + " refused: " + *fault;
+  Log("   " + line);
+  if (refusal_.empty()) refusal_ = line;
 }
 
 int64_t TestServer::StepDeadline() const {
@@ -143,6 +159,9 @@ bool TestServer::Play(const ServerStep& step) {
       // The own man carries the role's name.
       record.manBlock[kManNameAt] = char(kRoleName.size());
       kRoleName.copy(record.manBlock.data() + kManNameAt + 1, kRoleName.size());
+      record.Block(RoleRecordBytes::kBirthdayAt, kRoleIdentity, identity_.size());
+      for (size_t i = 0; i < identity_.size(); ++i)
+        identity_[i] = uint8_t(kRoleIdentity >> (8 * i));
       return SendMessage(kEnterWorldCode, record.Message(uint32_t(step.number))) ||
              Fail(step, "the client is gone");
     }
@@ -182,7 +201,7 @@ const std::string& TestServer::RoadFor(const ServerStep& step) const {
 void TestServer::StartRule(const ServerStep& step) {
   rules_.push_back(step);
   ruleDue_.push_back(step.rule.kind == ServerRule::Kind::kEvery ? NowMs() + step.rule.offsetMs
-                                                                 : INT64_MAX);
+                                                                : INT64_MAX);
   Log("   rule of line " + std::to_string(step.line) + " answers from now on");
 }
 
@@ -192,7 +211,8 @@ void TestServer::React(const std::string& message) {
   // server's verdict [64][2][1 right or 2 wrong].
   if (askedCode_ != 0 && message.size() == 7 && message.compare(0, 3, "\x31\xAB\x02") == 0) {
     const std::optional<std::string> code = VerificationCode(askedCode_);
-    SendMessage(kResourceCode, {char(64), char(2), char(code && message.substr(3) == *code ? 1 : 2)});
+    SendMessage(kResourceCode,
+                {char(64), char(2), char(code && message.substr(3) == *code ? 1 : 2)});
   }
   for (const ServerStep& rule : rules_) {
     if (const std::optional<RuleAnswer> answer = AnswerOf(rule, message, ownRoleId_)) {
@@ -271,6 +291,7 @@ bool TestServer::EnsureConnection(int64_t deadline) {
     const int fd = listener.AcceptWaiting();
     if (fd < 0) continue;
     connection_ = std::make_unique<Connection>(fd);
+    checker_.NewConnection();
     Log(onGameServer_ ? "client connected to the game server" : "client connected");
     return true;
   }
@@ -289,6 +310,7 @@ bool TestServer::Pump(int64_t deadline) {
     peer_.messages.pop_front();
     Log("<- " + DescribeMessage(message));
     received_.push_back({onGameServer_, message});
+    Check(message);
     React(message);
     unread_.push_back(std::move(message));
   }

@@ -5,6 +5,7 @@
 // goes next; where that address cannot be reached, the gateway's listener serves both.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "tests/support/net_peer.h"
 #include "tools/test_server/listen_socket.h"
+#include "tools/test_server/request_checker.h"
 #include "tools/test_server/server_script.h"
 
 struct ServerOptions {
@@ -44,7 +46,8 @@ class TestServer {
 
   int Port() const { return gateway_.Port(); }
   const std::string& GameAddress() const { return options_.gameAddress; }
-  // Plays the script; false, with the reason in Failure, at the first step that fails.
+  // Plays the script; false, with the reason in Failure, at the first step that fails or once
+  // the client has sent a request that the server refuses (request_checker.h).
   bool Run();
   const std::string& Failure() const { return failure_; }
   // Every message the client sent, in order.
@@ -69,6 +72,8 @@ class TestServer {
   bool Pump(int64_t deadline);
   void Hold();
   bool Fail(const ServerStep& step, const std::string& reason);
+  // Checks a request as the server reads it; the first refused one fails the script.
+  void Check(const std::string& message);
   void Log(const std::string& line) const;
 
   std::vector<ServerStep> steps_;
@@ -87,6 +92,10 @@ class TestServer {
   std::string lastAccount_;       // the last login request's account
   uint16_t askedCode_ = 0;        // the verification code number last sent (189, 64, 1)
   std::string failure_;
+  // The identity the role record gave the own role; the check bytes are computed with it.
+  std::array<uint8_t, 8> identity_{};
+  RequestChecker checker_;
+  std::string refusal_;  // the first request the server refused
 };
 
 // The bytes of a message as the log shows them: the code, then the payload in hexadecimal.

@@ -667,6 +667,8 @@ class Twb_Role {
   // Set while the player has chosen the third transformation: the look picker offers its looks.
   uint8_t thirdTransformChosen = 0;
   uint8_t npcEventDone = 0;
+  // The role record's 8-byte birthday, also the role's identity value that the check bytes
+  // of the requests read.
   std::array<uint8_t, 8> birthday{};
   uint8_t horseShape = 0;
   std::string horseName;  // at most 10 bytes

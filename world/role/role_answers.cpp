@@ -1,6 +1,7 @@
 #include "world/role/role_answers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,6 +63,11 @@ constexpr size_t kUnconsciousCondition = 9;
 class RoleAnswers final : public RolePort {
  public:
   bool OwnRoleGameMaster() const override { return wb_Role1 && GmSwitch != 0; }
+  // The role record's birthday is the role's identity value: the check bytes of the requests
+  // read it.
+  std::array<uint8_t, 8> OwnIdentity() const override {
+    return wb_Role1 ? wb_Role1->birthday : std::array<uint8_t, 8>{};
+  }
   bool SkillLevel(uint16_t skill, uint16_t& level) const override {
     if (!wb_Role1) return false;
     const Twb_Role& role = *wb_Role1;

@@ -414,7 +414,8 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
     log += line + "\n";
   };
   TestServer server(std::move(steps), options);
-  std::thread serverThread([&] { server.Run(); });
+  bool played = false;
+  std::thread serverThread([&] { played = server.Run(); });
 
   // Role creation: the birthplace, a name and a nickname, the twelve free points, 创建. In the
   // world (the view's corner at map (700, 320)): a click walks the own man 200 pixels east; the
@@ -453,6 +454,8 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   const int exitCode = RunClient(display.get(), server.Port(), eventText, shots, limitMs);
   serverThread.join();
   EXPECT_EQ(exitCode, 0) << root_.Read(std::string(kProgramFolder) + "/stderr.txt");
+  // The server takes every request of the play, as a game server would.
+  EXPECT_TRUE(played) << server.Failure() << "\n" << log;
   KeepShots(shots);
   // The snow and the men move between a shot and the X server's next frame: the other test
   // compares the screens.

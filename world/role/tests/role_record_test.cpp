@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/port.h"
+#include "net/check_bytes.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "net/session_key.h"
 #include "tests/support/role_record_bytes.h"
+#include "ui/ports/role_port.h"
+#include "world/role/role_answers.h"
 #include "world/role/role_sync_info.h"
 #include "world/scene/client_switches.h"
 #include "world/tests/role_fixture.h"
@@ -245,6 +253,39 @@ TEST_F(RoleRecordTest, TheOtherRecordsCheckTheirExperienceAndEmptyTheEquipment) 
 
   record.Block(555, 0x80000000u, 4);  // a negative lottery period
   EXPECT_THROW(wb_Role1.Create().ReadRoleRecord(record.RoleRecord()), RangeError);
+}
+
+TEST_F(RoleRecordTest, TheBirthdayIsTheIdentityThatFeedsTheCheckBytes) {
+  InstallRoleAnswers();
+  const std::array<uint8_t, 8> identity = {0xD0, 0x07, 0x01, 0x00, 5, 17, 0x2A, 0x9C};
+  RoleRecordBytes record;
+  uint64_t birthday = 0;
+  for (size_t i = 0; i < identity.size(); ++i) birthday |= uint64_t(identity[i]) << (8 * i);
+  record.Block(RoleRecordBytes::kBirthdayAt, birthday, 8);
+  EXPECT_EQ(Reach<RolePort>().OwnIdentity(), (std::array<uint8_t, 8>{}));
+  role->ReadRoleRecord(record.RoleRecord());
+  ASSERT_EQ(Reach<RolePort>().OwnIdentity(), identity);
+
+  DeriveSessionKey("\x10\x20\x30\x40");
+  const protocol::SessionKeyState& key = CurrentSessionKey();
+  for (int n = 1; n <= 12; ++n) {
+    EXPECT_EQ(CheckByteByNumber(n), CheckValue(n, key, identity, protocol::kCheckConstants)) << n;
+  }
+  // A walk whose function reads the identity carries a byte that a zero identity would not give.
+  int32_t target = 30, function = 0;
+  for (;; ++target) {
+    function =
+        CheckFunctionFor(protocol::CheckedRequest::Walk, 10 + 20 + target + 40, key.choiceCount);
+    if (CheckValue(function, key, identity, protocol::kCheckConstants) !=
+        CheckValue(function, key, {}, protocol::kCheckConstants)) {
+      break;
+    }
+  }
+  MsgSender->SendWalk(10, 20, target, 40);
+  ASSERT_EQ(Commute->normalQueue.size(), 1u);
+  const std::string& walk = Commute->normalQueue.front();
+  ASSERT_EQ(walk.size(), 12u);
+  EXPECT_EQ(uint8_t(walk[11]), CheckValue(function, key, identity, protocol::kCheckConstants));
 }
 
 }  // namespace
