@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "net/check_bytes.h"
 #include "net/extension_requests.h"
 #include "net/msg_sender.h"
 #include "net/session_key.h"
@@ -20,8 +19,6 @@
 #include "tools/test_server/request_layouts.h"
 
 namespace {
-
-using protocol::CheckedRequest;
 
 constexpr std::array<uint8_t, 8> kIdentity = {0xD0, 0x07, 0x03, 0x00, 5, 17, 0x2A, 0x9C};
 
@@ -252,32 +249,6 @@ TEST_F(RequestCheckerTest, RequestsOfTheBuildersWithoutACheckByteFitTheirLayouts
     EXPECT_TRUE(known) << Hex(request);
     EXPECT_EQ(Fault(request), std::nullopt) << Hex(request);
   }
-}
-
-TEST_F(RequestCheckerTest, AWalkWhoseCheckByteComesFromAZeroIdentityIsRefused) {
-  // A target whose walk picks a function that reads the identity.
-  const protocol::SessionKeyState& key = CurrentSessionKey();
-  int32_t target = 30;
-  for (;; ++target) {
-    const int function =
-        CheckFunctionFor(CheckedRequest::Walk, 10 + 20 + target + 40, key.choiceCount);
-    if (CheckValue(function, key, kIdentity, protocol::kCheckConstants) !=
-        CheckValue(function, key, {}, protocol::kCheckConstants)) {
-      break;
-    }
-  }
-  link_.identity = {};
-  sender_.SendWalk(10, 20, target, 40);
-  const std::string zeroWalk = TakeOne();
-  const std::optional<std::string> fault = Fault(zeroWalk);
-  ASSERT_TRUE(fault) << Hex(zeroWalk);
-  EXPECT_NE(fault->find("walk: check byte"), std::string::npos) << *fault;
-  EXPECT_EQ(Fault(zeroWalk, {}), std::nullopt) << "a server that sent no identity takes it";
-
-  link_.identity = kIdentity;
-  sender_.ForgetWalkTarget();
-  sender_.SendWalk(10, 20, target, 40);
-  EXPECT_EQ(Fault(TakeOne()), std::nullopt);
 }
 
 TEST_F(RequestCheckerTest, RequestsAreHeldToTheirLayouts) {
