@@ -189,8 +189,8 @@ class ComposeRecorder : public AssistantPort, WorkRecorder {
 };
 
 // The command panel's waiting action, beside the social fixture's recorded panel, and the gun
-// command the NPC talk prepared.
-class PanelWithPending : public ChatPort, public EventsPort, WorkRecorder {
+// command the merchant's rest sends.
+class PanelWithPending : public ChatPort, WorkRecorder {
  public:
   using WorkRecorder::WorkRecorder;
   int32_t PendingCommand() const override { return w_.pendingCommand; }
@@ -220,7 +220,7 @@ void WorkTest::SetUp() {
   LayerAnswer<TradePort, WarPort, EventsPort>(
       std::make_unique<work_fixture::MiscRecorder>(record, work));
   LayerAnswer<AssistantPort>(std::make_unique<work_fixture::ComposeRecorder>(record, work));
-  LayerAnswer<ChatPort, EventsPort>(std::make_unique<work_fixture::PanelWithPending>(record, work));
+  LayerAnswer<ChatPort>(std::make_unique<work_fixture::PanelWithPending>(record, work));
   Cursor.Create();
   Rusk_Event.Create();
 }

@@ -586,6 +586,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->ClearPendingCommand();
     return ChatPort::ClearPendingCommand();
   }
+  void SendPendingGunCommand() override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::SendPendingGunCommand)))
+      return layer->SendPendingGunCommand();
+    return ChatPort::SendPendingGunCommand();
+  }
   std::string SecondListName(int32_t a0) const override {
     if (auto* layer =
             Layer(static_cast<std::string (ChatPort::*)(int32_t) const>(&ChatPort::SecondListName)))
@@ -7179,12 +7184,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearGuessLights)))
       return layer->ClearGuessLights();
     return EventsPort::ClearGuessLights();
-  }
-  void SendPendingGunCommand() override {
-    if (auto* layer =
-            Layer(static_cast<void (EventsPort::*)()>(&EventsPort::SendPendingGunCommand)))
-      return layer->SendPendingGunCommand();
-    return EventsPort::SendPendingGunCommand();
   }
 };
 

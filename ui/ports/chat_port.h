@@ -54,7 +54,8 @@ enum class LogisticsList : uint8_t {
   kAuthorised,   // "授权名单"
 };
 
-// One of the control bar's fourteen shortcut buttons (0..13) or its two extra buttons (14, 15).
+// What a hot key presses on the control bar: 0..7 the eight command shortcuts, whose value is
+// the command each holds; 8..15 the eight quick-use slots, whose value is 0.
 struct KitShortcut {
   Twb_GrBasic* button = nullptr;
   int32_t value = 0;
@@ -136,6 +137,8 @@ class ChatPort {
   virtual int32_t PendingCommand() const { return 0; }
   virtual int32_t PendingCommandArg() const { return 0; }
   virtual void ClearPendingCommand() {}
+  // The gun request of pending command 58204, sent when the merchant's rest cost is accepted.
+  virtual void SendPendingGunCommand() { NotBuilt("SendPendingGunCommand"); }
 
   virtual std::string SecondListName(int32_t /*entry*/) const { return {}; }
 
@@ -224,7 +227,8 @@ class ChatPort {
   virtual void RememberPiece(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
   // UsedItemKind alone (the count of the piece a prompt or list works on).
   virtual void SetUsedItemKind(uint8_t /*count*/) {}
-  // The bag-3 slot the panel remembers for its confirmation, and reads back.
+  // The bag-3 slot the panel remembers for its confirmation, and reads back (-1 without a
+  // panel).
   virtual void RememberSlot(int32_t /*slot*/) {}
   virtual int32_t RememberedSlot() const { return -1; }
 

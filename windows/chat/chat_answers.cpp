@@ -16,6 +16,7 @@
 #include "battle/stage/battle_screen.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
+#include "net/requests_recreation.h"
 #include "platform/clock.h"
 #include "ui/back_music_form.h"
 #include "ui/form_global.h"
@@ -121,6 +122,7 @@ constexpr LogisticsLook kLooks[] = {
 };
 
 constexpr int32_t kWarChannelPopLeft = 510, kChannelPopLeft = 160;
+constexpr uint8_t kRestGunSub = 15;
 
 class ChatAnswers final : public ChatPort {
  public:
@@ -323,11 +325,21 @@ class ChatAnswers final : public ChatPort {
     panel.lastItemByte = count;
   }
   void SetUsedItemKind(uint8_t count) override { Panel().lastItemByte = count; }
-  void RememberSlot(int32_t slot) override { rememberedSlot_ = slot; }
-  int32_t RememberedSlot() const override { return rememberedSlot_; }
+  void RememberSlot(int32_t slot) override {
+    if (CommandForm) CommandForm->RememberedSlot = slot;
+  }
+  int32_t RememberedSlot() const override {
+    return CommandForm ? CommandForm->RememberedSlot : ChatPort::RememberedSlot();
+  }
   // The remembered place's travel request carries the bag slot of the item in use.
   uint8_t TravelPlaceSlot() const override {
-    return rememberedSlot_ < 0 ? 0 : uint8_t(rememberedSlot_);
+    return CommandForm ? uint8_t(CommandForm->RememberedSlot) : 0;
+  }
+  void KeepLottoPeriod(uint16_t period) override {
+    if (ControlForm) ControlForm->LottoPeriod = period;
+  }
+  void SetBarItem(uint16_t id) override {
+    if (ControlForm) ControlForm->TravelItem = id;
   }
   // The item use of 58204 keeps its count byte, which names the piece message 190 removes.
   uint8_t VariantByte() const override { return Panel().lastItemByte; }
@@ -336,6 +348,12 @@ class ChatAnswers final : public ChatPort {
   int32_t PendingCommand() const override { return Panel().pendingValue; }
   int32_t PendingCommandArg() const override { return Panel().pendingArg; }
   void ClearPendingCommand() override { Panel().pendingValue = Panel().pendingArg = 0; }
+  // The merchant's rest sends the gun request with a one-byte item text, [1], and the count byte
+  // the item use left in the panel.
+  void SendPendingGunCommand() override {
+    const char data[] = {1, char(Panel().lastItemByte)};
+    if (auto* sender = RecreationSender()) sender->SendGunCommand(kRestGunSub, {data, sizeof data});
+  }
   void SetPendingInviter(int32_t id) override { Panel().pendingValue = id; }
   // The joint practice's end takes the partner, leaving nothing pending.
   int32_t CommandPanelPendingValue() override { return std::exchange(Panel().pendingValue, 0); }
@@ -466,8 +484,6 @@ class ChatAnswers final : public ChatPort {
   void ProposalTargetPicked() override { PickMarriagePartner(); }
   void WatchTargetPicked() override { PickEventPartner(); }
   void BombBoatConfirmed() override { ConfirmBuyBlastShip(true); }
-
-  int32_t rememberedSlot_ = -1;
 
   static void AskDivorce(void (*answer)(bool)) {
     if (OKCancelForm)

@@ -111,6 +111,9 @@ class Twb_ControlForm : public Twb_Form {
   uint8_t PetActive = 0;
   bool CtrlHeld = false;
   std::string MapName;
+  // The lottery period last asked for, and the item id of the teleport item in use.
+  uint16_t LottoPeriod = 0;
+  uint16_t TravelItem = 0;
   int32_t CommandPage = 1;
   int32_t QuickPage = 1;
   // The counters of the running event battle (event_counters.h), at the end of Paint.

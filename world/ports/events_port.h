@@ -194,6 +194,4 @@ class EventsPort {
   virtual void ReshowEventTalk() {}
   // A change of map clears the marks of the lantern riddles.
   virtual void ClearGuessLights() { NotBuilt("ClearGuessLights"); }
-  // The gun command the NPC talk of item 58204 prepared, sent when the rest cost is accepted.
-  virtual void SendPendingGunCommand() { NotBuilt("SendPendingGunCommand"); }
 };

@@ -22,7 +22,6 @@
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
-#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rest_state.h"
 #include "world/role/rules/item_rules.h"
@@ -286,7 +285,7 @@ void HandleRestCostQuestion(const std::string& payload) {
 void RestCostConfirmed(bool confirmed) {
   if (confirmed) {
     if (Reach<ChatPort>().PendingCommand() == kRestGunItem) {
-      Reach<EventsPort>().SendPendingGunCommand();
+      Reach<ChatPort>().SendPendingGunCommand();
       Reach<ChatPort>().ClearPendingCommand();
     }
     if (auto* sender = HomeSender()) sender->SendRestConfirm();

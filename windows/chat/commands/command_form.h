@@ -82,6 +82,9 @@ class Twb_CommandForm : public Twb_Form {
   bool LandFlag = false;
   std::string EvaluatedName;
   int32_t EmoteNumber = 0;
+  // The bag-3 slot an item's confirmation uses and the travel request sends; it goes with the
+  // panel when the game stage ends.
+  int32_t RememberedSlot = 0;
   bool StudyingFromMaster = false, ViewingTeachOffer = false, MasterTeaching = false;
   TipList Reminders;
 

@@ -1,9 +1,16 @@
 // What the control bar and the command panel answer for the code below them: the shortcut the
-// hot keys press, the stall timers the stall item's pop-up reads, and the panel's pending value
-// that the server's answers and the cursor's timed work take.
+// hot keys press, the stall timers the stall item's pop-up reads, the panel's pending value
+// that the server's answers and the cursor's timed work take, its remembered slot and the rest's
+// gun request, and what the bar keeps for the lottery and the teleport items.
 #include "windows/chat/chat_answers.h"
 
+#include <string>
+#include <vector>
+
+#include "net/requests_lottery.h"
+#include "tests/support/queued_requests.h"
 #include "ui/ports/chat_port.h"
+#include "windows/chat/commands/command_form.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
@@ -72,10 +79,53 @@ TEST_F(ChatAnswersTest, ThePendingValueIsTakenOnceOrCleared) {
   Answers().ClearPendingCommand();
   EXPECT_EQ(Answers().PendingCommand(), 0);
   EXPECT_EQ(Answers().PendingCommandArg(), 0);
-  // The travel request's slot byte: none remembered sends 0.
+}
+
+// The remembered slot is the command panel's: a new game stage's panel holds none (0), and
+// without a panel nothing is kept and the travel request's slot byte is 0.
+TEST_F(ChatAnswersTest, TheRememberedSlotGoesWithTheCommandPanel) {
+  CommandForm.Create();
   EXPECT_EQ(Answers().TravelPlaceSlot(), 0);
   Answers().RememberSlot(17);
+  EXPECT_EQ(Answers().RememberedSlot(), 17);
   EXPECT_EQ(Answers().TravelPlaceSlot(), 17);
+  CommandForm.Create();
+  EXPECT_EQ(Answers().RememberedSlot(), 0) << "a re-login's panel forgets the slot";
+  EXPECT_EQ(Answers().TravelPlaceSlot(), 0);
+  CommandForm.Free();
+  Answers().RememberSlot(5);
+  EXPECT_EQ(Answers().RememberedSlot(), -1);
+  EXPECT_EQ(Answers().TravelPlaceSlot(), 0);
+}
+
+// The merchant's rest sends gun request 15 with the one-byte item text [1] and the count byte
+// the last item use left in the panel, whichever way it was written.
+TEST_F(ChatAnswersTest, TheRestsGunRequestCarriesThePanelsItemKind) {
+  const struct {
+    void (*use)(ChatPort&);
+    const char* sent;
+  } cases[] = {
+      {[](ChatPort& panel) { panel.SetUsedItemKind(3); }, "A3 0F 01 03"},
+      {[](ChatPort& panel) { panel.RememberPiece(58204, 7, 200); }, "A3 0F 01 C8"},
+  };
+  for (const auto& c : cases) {
+    c.use(Answers());
+    Answers().SendPendingGunCommand();
+    EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{c.sent});
+  }
+}
+
+// The control bar keeps the lottery period the prize request asks for and the teleport item in
+// use; with no bar they are dropped.
+TEST_F(ChatAnswersTest, TheControlBarKeepsTheLotteryPeriodAndTheTravelItem) {
+  LotterySender()->SendLottoPeriod(0x1234);
+  EXPECT_EQ(ControlForm->LottoPeriod, 0x1234);
+  EXPECT_EQ(TakeQueuedRequests().size(), 1u);
+  Answers().SetBarItem(58118);
+  EXPECT_EQ(ControlForm->TravelItem, 58118);
+  ControlForm.Free();
+  Answers().KeepLottoPeriod(7);
+  Answers().SetBarItem(48022);
 }
 
 }  // namespace
