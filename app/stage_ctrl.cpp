@@ -34,6 +34,7 @@
 #include "ui/wb_menu.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/control_form.h"
+#include "windows/chat/lists/panel_values.h"
 #include "windows/chat/maps/show_map.h"
 #include "windows/chat/maps/small_map_form.h"
 #include "windows/chat/maps/world_map_form.h"
@@ -202,6 +203,9 @@ void Twb_StageCtrl::LeaveGameStage() {
   Unregister(SysForm);
   Unregister(ControlForm);
   Unregister(CommandForm);
+  // The panel's pending values (the command waiting for its answer, the mini-game's stop, the
+  // last item) belong to this game, not to the next login.
+  PanelValues.Free();
   if (ItemInfoForm) ItemInfoForm->HideItemInfo();
   Unregister(ItemInfoForm);
   if (ShowMap && MenuHandler) MenuHandler->CancelHide(ShowMap.get());

@@ -29,6 +29,7 @@
 #include "ui/wb_button.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
+#include "windows/chat/lists/panel_values.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/note_form2.h"
 #include "windows/chat/sys_button.h"
@@ -104,10 +105,11 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   EXPECT_EQ(ControlForm->LogWindowButton->Top, 402 - 657);
   EXPECT_EQ(ControlForm->BirdToggle->Top, 402 - 652);
 
+  Panel().pendingValue = 7;  // an answer still awaited when the game ends
   run.LeaveStage();
   ASSERT_EQ(StageCtrl->CurrentStage, 4);
   EXPECT_FALSE(SceneCtrl || DXSurItemDB || MsgSender || NoteForm || ControlForm ||
-               GameScreenButtons || ItemForm || SysButtons);
+               GameScreenButtons || ItemForm || SysButtons || PanelValues);
   EXPECT_FALSE(ManManager || PlayerManager || wb_Role1 || MapCtrl || NpcManager || Rusk_Objects ||
                Rusk_Event);
   EXPECT_EQ(MenuHandler->Windows.Count(), kitWindows);
