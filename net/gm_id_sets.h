@@ -16,6 +16,11 @@ inline bool InGmRoleSet(int32_t id) {
   return id == 81 || id == 90 || id == 100 || id == 300;
 }
 
+// Game masters a party leader cannot pick into his party.
+inline bool InPartyPickGameMasterSet(int32_t id) {
+  return id >= 71 && id <= 400;
+}
+
 // Game masters whose jail orders are also written to the local jail log.
 inline bool InJailLogGameMasterSet(int32_t id) {
   return id >= 71 && id <= 90;

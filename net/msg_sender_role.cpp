@@ -1,6 +1,7 @@
 // Item, role, command-panel, party and field-action requests.
 #include "base/errors.h"
 #include "net/check_bytes.h"
+#include "net/gm_id_sets.h"
 #include "net/msg_sender.h"
 #include "net/protocol_values.h"
 #include "net/request_bytes.h"
@@ -8,6 +9,7 @@
 #include "net/requests_role.h"
 #include "net/session_key.h"
 #include "ui/ports/battle_stage_port.h"
+#include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
@@ -155,6 +157,10 @@ void RoleRequests::SendLeaveParty() {
   QueueRequest(RequestBytes(41).str());
 }
 void RoleRequests::SendPartyPickOutsider(int32_t manId) {
+  if (protocol::InPartyPickGameMasterSet(manId)) {
+    Reach<ChatPort>().AddNotice("所选对象无法加入队伍", 0);
+    return;
+  }
   QueueRequest(RequestBytes(44).Int(manId).str());
 }
 void RoleRequests::SendPartyRequest(uint8_t kind, int32_t manId) {

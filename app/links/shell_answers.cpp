@@ -381,6 +381,10 @@ class ShellAnswers final : public ShellPort {
   }
   // The own spar request waits for the answer the events family reports.
   void SetSparWaiting() override { FamilyStates().sparWait = true; }
+  PetSharkState PetShark() const override {
+    const FamilyState& family = FamilyStates();
+    return {family.SharkId(), family.SharkFullness()};
+  }
 
   void ConfirmServerTransfer() override {
     if (!DeleteRoleForm) {

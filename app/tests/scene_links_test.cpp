@@ -3,6 +3,7 @@
 // cursor, the tools and the items.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,8 +11,14 @@
 #include "app/game_set.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_run.h"
+#include "base/item_table.h"
+#include "gfx/mouse_over.h"
+#include "handlers/families/family_state.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_menu.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/note_form.h"
@@ -42,6 +49,25 @@ class SceneLinksTest : public ::testing::Test {
     man.SetPlayerName(name);
     man.map = map;
     return man;
+  }
+  // Runs NPC service s as an event effect of kind 19.
+  static void Service(int32_t s) {
+    TRusk_Effect& effect = SceneCtrl->PushEffect(nullptr);
+    effect.Type = 19;
+    effect.Param = s;
+    SceneCtrl->RunEffect();
+  }
+  // A left press on the screen point with nothing under the mouse.
+  static void PressGround() {
+    ::MouseOver = nullptr;
+    MenuHandler->MouseDown(0, 0, 400, 300);
+  }
+  // The message line's notices, emptied.
+  static std::vector<std::string> TakeNotices() {
+    std::vector<std::string> texts;
+    for (const auto& entry : NoteForm->NoticeQueue) texts.push_back(entry.text);
+    NoteForm->NoticeQueue.clear();
+    return texts;
   }
   bool LogShows(const std::string& text) const {
     for (const auto& line : NoteForm->Lines)
@@ -246,6 +272,132 @@ TEST_F(SceneLinksTest, FinishingTheSceneEffectEndsTheRunningOne) {
   EXPECT_EQ(SceneCtrl->EffectCount(), 1);
   EXPECT_FALSE(SceneCtrl->effectBusy);
   SceneCtrl->ClearEffects();
+}
+
+// The carried item of cursor kinds 70 and 71 pressed on another man drawn in the frame gives him
+// its effect (11 or 18) with the byte its new pieces take from its definition, clears the quick
+// slot it came from and takes one piece out of the bags; on the own man it is only put back.
+TEST_F(SceneLinksTest, TheCarriedItemPressedOnAnotherManIsUsedOnHim) {
+  ItemDef bell;
+  bell.SetId(58590).SetName("bell").SetKind(20).SetMaxCount(6);
+  ItemTable->Add(bell);
+  Twb_Role& role = *wb_Role1;
+  ASSERT_TRUE(role.AddItem(58590, 0, 6, 0));
+  ASSERT_TRUE(role.AddItem(58590, 0, 6, 0));
+  role.SetQuickSlot(2, 3, 0);
+  ASSERT_EQ(role.quickSlots[2].id, 58590);
+  Twb_Man& bob = Add(0x01020304, "Bob", GetOwnMan()->map);
+  MapCtrl->AddDrawItem(&bob, 0, 100, 100);
+  MapCtrl->AddDrawItem(GetOwnMan(), 0, 120, 100);
+  const auto pressWithItemOn = [](int32_t kind, Twb_Man* man) {
+    Cursor->SetCursorKind(kind);
+    Cursor->ItemNumber = 58590;
+    Cursor->QuickSlot = 2;
+    ::MouseOver = man;
+    Cursor->PickTarget(0, 0, 100, 100);
+  };
+  const auto effects = [this] {
+    std::vector<std::string> sent;
+    for (const std::string& m : run.Sent())
+      if (m.size() > 2 && m.substr(0, 2) == "\x98\x96") sent.push_back(m);
+    return sent;
+  };
+  pressWithItemOn(70, GetOwnMan());
+  EXPECT_TRUE(effects().empty());
+  EXPECT_EQ(role.quickSlots[2].id, 58590) << "the own man gets nothing";
+  EXPECT_EQ(role.CountItemById(58590), 2);
+
+  pressWithItemOn(71, &bob);
+  EXPECT_EQ(effects(),
+            std::vector<std::string>{std::string("\x98\x96\x12\0\x06\x04\x03\x02\x01", 9)});
+  EXPECT_EQ(role.quickSlots[2].id, 0);
+  EXPECT_EQ(role.CountItemById(58590), 1);
+  EXPECT_EQ(Cursor->Kind, 0);
+  MapCtrl->ClearDrawList();
+  ::MouseOver = nullptr;
+}
+
+// A press on the ground is refused while the role is paralysed, has its points sealed or is in
+// a coma, in that order.
+TEST_F(SceneLinksTest, AWalkIsRefusedWhileTheRoleIsParalysedSealedOrInAComa) {
+  run.TickAfter(1000);  // past the scene entry's grace
+  Twb_Role& role = *wb_Role1;
+  struct Case {
+    int16_t paralysis, sealed, coma;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {0, 0, 1, "昏迷中......"},
+      {0, 3, 1, "封穴中......"},
+      {2, 3, 1, "麻痹中......"},
+  };
+  for (const Case& c : cases) {
+    TakeNotices();
+    role.conditions = {};
+    role.conditions[3] = c.paralysis;
+    role.conditions[6] = c.sealed;
+    role.conditions[9] = c.coma;
+    PressGround();
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.refusal});
+  }
+  role.conditions = {};
+  PressGround();
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+// While the role works at a spot (cursor kind 22), a press keeps the work going when the tool
+// in the hand belongs to the work's kind, and otherwise ends the work; while the own man walks
+// the press changes nothing.
+TEST_F(SceneLinksTest, APressWhileWorkingEndsTheWorkUnlessTheToolKeepsItGoing) {
+  Twb_Role& role = *wb_Role1;
+  struct Case {
+    uint8_t workKind;
+    int32_t tool;
+    uint8_t ownState;
+    bool keepsWorking;
+  };
+  const Case cases[] = {
+      {2, 45001, 0, true},
+      {3, 45007, 0, true},
+      {2, 45010, 0, false},
+      {2, 45010, 1, true},
+  };
+  for (const Case& c : cases) {
+    role.workState = c.workKind;
+    role.heldItemId = c.tool;
+    role.workKind = 5;
+    GetOwnMan()->actionState = c.ownState;
+    Cursor->SetCursorKind(22);
+    PressGround();
+    EXPECT_EQ(Cursor->Kind, c.keepsWorking ? 22 : 0) << c.tool;
+    EXPECT_EQ(role.workKind, c.keepsWorking ? 5 : 0) << c.tool;
+  }
+  GetOwnMan()->actionState = 0;
+  Cursor->SetCursorKind(0);
+}
+
+// The shark services read the record the horse messages keep: the id says whether the role
+// has a shark, the fullness whether it may race.
+TEST_F(SceneLinksTest, TheSharkServicesReadTheRecordTheHorseMessagesKeep) {
+  std::array<uint8_t, 74>& record = FamilyStates().sharkRecord;
+  wb_Role1->money = 20000;
+  TakeNotices();
+  Service(147);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你没有鲨鱼了！"});
+  const int buys = run.SentWithCode(159);
+  Service(146);
+  EXPECT_EQ(run.SentWithCode(159), buys + 1) << "no shark yet: bought";
+  record[17] = 0xFF, record[18] = 0xFF, record[19] = 0xFF, record[20] = 0xFF;  // id -1
+  record[25] = 10;
+  EXPECT_EQ(Reach<ShellPort>().PetShark().id, -1);
+  Service(146);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你已经有鲨鱼了！"});
+  Service(148);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"饱食度不足，无法参与比赛..."});
+  record[25] = 11;
+  Service(148);
+  EXPECT_EQ(run.SentWithCode(159), buys + 2) << "fed enough: the race hall";
+  record.fill(0);
 }
 
 }  // namespace

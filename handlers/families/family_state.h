@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "base/globals.h"
 
 struct FamilyState {
@@ -49,6 +50,10 @@ struct FamilyState {
   // after it.
   std::array<uint8_t, 74> sharkRecord{};
   std::array<uint16_t, 3> sharkValues{};
+  // The record's shark id (signed; 0: the role has no shark) and its fullness.
+  static constexpr size_t kSharkIdAt = 17, kSharkFullnessAt = 25;
+  int32_t SharkId() const { return LoadLeI32(sharkRecord.data() + kSharkIdAt); }
+  uint8_t SharkFullness() const { return sharkRecord[kSharkFullnessAt]; }
 };
 
 inline Global<FamilyState> FamilyStateHolder;

@@ -266,6 +266,19 @@ TEST_F(SingleRequestTest, ShopTradeBankAuctionEscortAndStallRequests) {
   EXPECT_EQ(link_.notices, std::vector<std::string>{"钱装上锁，请开通手机锁"});
 }
 
+// A party leader's pick of a game master of the party-pick set is refused with the notice; the
+// ids around the set are sent.
+TEST_F(SingleRequestTest, PartyPicksRefuseTheGameMastersOfTheirSet) {
+  Check({
+      {"outsider 70", [](S& s) { s.SendPartyPickOutsider(70); }, {"2C 46 00 00 00"}},
+      {"outsider 71", [](S& s) { s.SendPartyPickOutsider(71); }, {}},
+      {"outsider 400", [](S& s) { s.SendPartyPickOutsider(400); }, {}},
+      {"outsider 401", [](S& s) { s.SendPartyPickOutsider(401); }, {"2C 91 01 00 00"}},
+  });
+  EXPECT_EQ(link_.notices,
+            (std::vector<std::string>{"所选对象无法加入队伍", "所选对象无法加入队伍"}));
+}
+
 TEST_F(SingleRequestTest, MailFriendsMarriageAndPartnerRequests) {
   const std::string tick = "“";
   link_.players = {{"ann", 0x11}, {"cat", 0x22}};

@@ -2722,10 +2722,15 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->RoleFainted();
     return RolePort::RoleFainted();
   }
-  RoleExtras OwnRoleExtras() override {
-    if (auto* layer = Layer(static_cast<RoleExtras (RolePort::*)()>(&RolePort::OwnRoleExtras)))
-      return layer->OwnRoleExtras();
-    return RolePort::OwnRoleExtras();
+  uint32_t Prestige() const override {
+    if (auto* layer = Layer(static_cast<uint32_t (RolePort::*)() const>(&RolePort::Prestige)))
+      return layer->Prestige();
+    return RolePort::Prestige();
+  }
+  uint8_t LevelByte() override {
+    if (auto* layer = Layer(static_cast<uint8_t (RolePort::*)()>(&RolePort::LevelByte)))
+      return layer->LevelByte();
+    return RolePort::LevelByte();
   }
   void ClearSlotFlag() override {
     if (auto* layer = Layer(static_cast<void (RolePort::*)()>(&RolePort::ClearSlotFlag)))
@@ -4071,6 +4076,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::SetSparWaiting)))
       return layer->SetSparWaiting();
     return ShellPort::SetSparWaiting();
+  }
+  PetSharkState PetShark() const override {
+    if (auto* layer =
+            Layer(static_cast<PetSharkState (ShellPort::*)() const>(&ShellPort::PetShark)))
+      return layer->PetShark();
+    return ShellPort::PetShark();
   }
   PanelWorld World() const override {
     if (auto* layer = Layer(static_cast<PanelWorld (ShellPort::*)() const>(&ShellPort::World)))

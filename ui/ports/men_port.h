@@ -59,9 +59,9 @@ struct KitRole {
   bool waitsForAnswer = false;
   bool aboardShip = false;
   bool riding = false;
-  int32_t workState = 0;
-  int32_t workKind = 0;
-  uint16_t workTool = 0;
+  int32_t workState = 0;  // 5 while the role works at a spot
+  int32_t workKind = 0;   // the kind (1-4) of the role's automatic work
+  uint16_t workTool = 0;  // the tool in the role's hand
   uint16_t targetItem = 0;
   int32_t ownManState = 0;      // the own character's state value
   bool refusesTargets = false;  // the own character takes no new walk target

@@ -20,15 +20,6 @@ struct SpecialItemRecord {
   uint8_t count = 0;
 };
 
-// The own role's values that its later parts keep: the prestige and the level byte, and the
-// shark pet's.
-struct RoleExtras {
-  int32_t prestige = 0;
-  uint8_t levelByte = 0;
-  bool hasShark = false;
-  int32_t sharkSatiety = 0;
-};
-
 // What the pet services ask of the own role's pets.
 struct PetState {
   bool away = false;          // either of the pet's two away flags
@@ -214,9 +205,12 @@ class RolePort {
     NotBuilt("RoleFainted");
     return false;
   }
-  virtual RoleExtras OwnRoleExtras() {
-    NotBuilt("OwnRoleExtras");
-    return RoleExtras();
+  // The own role's prestige (attribute 61).
+  virtual uint32_t Prestige() const { return 0; }
+  // The role's level byte that the owl's seller tests.
+  virtual uint8_t LevelByte() {
+    NotBuilt("LevelByte");
+    return 0;
   }
   // The voucher slot machine's stop flag cleared before its stop variant opens.
   virtual void ClearSlotFlag() { NotBuilt("ClearSlotFlag"); }

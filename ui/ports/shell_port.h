@@ -154,6 +154,13 @@ struct HolyBeastRecord {
   int32_t picture = 0;
 };
 
+// The own role's pet shark as the stage controller keeps its record: its id (0 when the role has
+// none) and its fullness.
+struct PetSharkState {
+  int32_t id = 0;
+  uint8_t fullness = 0;
+};
+
 // The default chat colour of each slot.
 inline constexpr std::array<uint16_t, 8> kDefaultChannelColours = {0x07FE, 0x07D2, 0x07E0, 0x9FE0,
                                                                    0xFE04, 0xF01F, 0xFFE0, 0xF816};
@@ -326,6 +333,8 @@ class ShellPort {
   virtual bool IsGmRole() const { return false; }
   // The stage controller's spar-waiting flag.
   virtual void SetSparWaiting() {}
+  // The pet shark's record that the horse messages keep.
+  virtual PetSharkState PetShark() const { return {}; }
 
   virtual PanelWorld World() const { return {}; }
   // Opens the window; the default logs it as not built.

@@ -65,6 +65,7 @@
 #include "windows/items/store_lists.h"
 #include "windows/items/strongbox_dialog.h"
 #include "windows/items/treasure_prompt.h"
+#include "windows/items/use/item_use_steps.h"
 #include "windows/items/use/item_use_tools.h"
 #include "windows/items/use/item_use_windows.h"
 #include "windows/items/use/use_piece.h"
@@ -127,6 +128,9 @@ class ItemsAnswers final : public ItemsPort {
   void HideItemWindow() override { HideItemForm(); }
   bool DragsItemIcon(const Twb_GrBasic* source) const override {
     return dynamic_cast<const ItemPicture*>(source) != nullptr;
+  }
+  bool UseItemOnMan(void* object, int32_t kind, uint16_t item) override {
+    return UseCarriedItemOnMan(object, kind, item);
   }
   // The composition chooser's automatic composing, one step per busy period.
   bool ChooserBusy() const override { return ComposeBusy(); }

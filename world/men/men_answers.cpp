@@ -65,6 +65,8 @@ namespace {
 constexpr int32_t kTalkTargetOption = 18;
 constexpr uint16_t kFreezeSect = 36;
 constexpr uint16_t kFreezeArtLevel = 50;
+// The role's conditions that stop a walk: paralysis, sealed points and coma.
+constexpr size_t kParalysisCondition = 3, kSealedPointsCondition = 6, kComaCondition = 9;
 
 class MenAnswers final : public MenPort {
  public:
@@ -139,12 +141,29 @@ class MenAnswers final : public MenPort {
   void StopOwnMan() override {
     if (Twb_Man* own = GetOwnMan()) own->StopAtCurrentPosition();
   }
+  // The own man's and role's values the routers test. The role's work kind is its automatic
+  // work's kind (1-4) and its work state the at-the-spot value (5 working); the work tool is the
+  // piece in the hand.
   KitRole Role() const override {
     KitRole role;
     if (const Twb_Man* own = GetOwnMan()) {
       role.ownId = own->Id();
       role.x = own->GetX();
       role.y = own->GetY();
+      role.ownManState = own->actionState;
+      role.riding = own->riding != 0;
+    }
+    if (const Twb_Role* own = wb_Role1.get()) {
+      const auto condition = [own](size_t n) {
+        return uint16_t(std::max<int16_t>(0, own->conditions[n]));
+      };
+      role.coma = condition(kComaCondition);
+      role.paralysis = condition(kParalysisCondition);
+      role.sealedPoints = condition(kSealedPointsCondition);
+      role.aboardShip = own->shipId > 0;
+      role.workState = own->workKind;
+      role.workKind = own->workState;
+      role.workTool = uint16_t(own->heldItemId);
     }
     return role;
   }

@@ -40,6 +40,7 @@
 #include "world/role/pet_load.h"
 #include "world/role/pet_records.h"
 #include "world/role/rules/item_rules.h"
+#include "world/role/rules/item_use_checks.h"
 #include "world/role/rules/ultimate_arts.h"
 #include "world/role/saved_tool_state.h"
 #include "world/scene/battle_setup.h"
@@ -168,6 +169,11 @@ class RoleAnswers final : public RolePort {
     return state;
   }
 
+  // Spirit is the energy gauge: the shortcut bar's energy items refill it.
+  void AutoRestoreSpirit() override {
+    if (wb_Role1) wb_Role1->AutoRefillEnergy();
+  }
+
   // ---- Values the role keeps for the windows, the work and the cursor's quick slot ----
   uint32_t StoredValuePoints() const override { return wb_Role1 ? wb_Role1->storedValuePoints : 0; }
   std::array<int32_t, 10> MercenaryIds() const override {
@@ -237,12 +243,13 @@ class RoleAnswers final : public RolePort {
     use.huntItemValue = value;
     use.huntItemCount = count;
   }
-  // The map and the role's state allow the travel item; CanUseItemHere shows the refusal.
-  bool CanUseTeleportItem() override { return wb_Role1 && wb_Role1->CanUseItemHere(); }
+  // The item-use rules by scene and state allow the travel item; they show the refusal.
+  bool CanUseTeleportItem() override { return wb_Role1 && CanUseItemHere(*wb_Role1); }
   int32_t ResistancePoints(int32_t resistance) const override {
     if (!wb_Role1 || resistance < 1 || resistance > kResistances) return 0;
     return wb_Role1->uniquePoints[size_t(resistance)];
   }
+  uint32_t Prestige() const override { return wb_Role1 ? wb_Role1->fame : 0; }
   bool RoleFainted() override {
     return wb_Role1 && wb_Role1->conditions[kUnconsciousCondition] != 0;
   }

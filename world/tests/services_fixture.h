@@ -84,7 +84,9 @@ struct FakeServices final : public EventsPort,
   void ClearBattleResult() override {}
   void LoadPracticeCursor(int32_t) override {}
   void TLUMEK_Fight_SetUp(const BattleStateSetup& s) override { states.push_back(s); }
-  RoleExtras OwnRoleExtras() override { return extras; }
+  uint32_t Prestige() const override { return prestige; }
+  uint8_t LevelByte() override { return levelByte; }
+  PetSharkState PetShark() const override { return shark; }
   HouseDoor HouseDoorOf(int32_t) override { return door; }
   int32_t JailOf(uint8_t school) override { return school + 100; }
   bool SeaFlag() override { return seaFlag; }
@@ -104,6 +106,8 @@ struct FakeServices final : public EventsPort,
   void ShowBankItemStore() override { Call("ShowBankItemStore"); }
   void SetBankMode(int32_t mode) override { Call("SetBankMode", {mode}); }
   void OpenMercenaryList() override { Call("OpenMercenaryList"); }
+  void OpenSharkMenu() override { Call("OpenSharkMenu"); }
+  void OpenSharkRaceMenu() override { Call("OpenSharkRaceMenu"); }
   void OpenMercenaryHire(const std::vector<MercenaryOffer>& offers) override {
     Call("OpenMercenaryHire", {int32_t(offers.size()), offers.front().id, offers.back().price});
   }
@@ -156,7 +160,9 @@ struct FakeServices final : public EventsPort,
   int battlesLeft = 0;
   int32_t headquartersOwner = 0;
   bool mercenaryWithYou = false;
-  RoleExtras extras;
+  uint32_t prestige = 0;
+  uint8_t levelByte = 0;
+  PetSharkState shark;
   HouseDoor door;
   bool seaFlag = false;
   bool hallOpen = false;

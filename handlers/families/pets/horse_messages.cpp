@@ -163,9 +163,9 @@ void StableByte(FamilyBody& body) {
 // ---- The pet shark ----
 
 // Fields of the shark record, by their place in it.
-constexpr size_t kSharkName = 0, kSharkNameBytes = 16, kSharkAttributes = 21, kSharkValueA = 25,
-                 kSharkTraining = 27, kSharkValueB = 29, kSharkTrainingA = 32, kSharkTrainingB = 33,
-                 kSharkReal = 54;
+constexpr size_t kSharkName = 0, kSharkNameBytes = 16, kSharkAttributes = 21,
+                 kSharkValueA = FamilyState::kSharkFullnessAt, kSharkTraining = 27,
+                 kSharkValueB = 29, kSharkTrainingA = 32, kSharkTrainingB = 33, kSharkReal = 54;
 
 std::array<uint8_t, 74>& Shark() {
   return FamilyStates().sharkRecord;

@@ -32,6 +32,10 @@ void HideInventory();
 void RememberPiece(const UsePiece& piece);
 // The festive items' firework on the map at the mouse.
 void FireAtMouse();
+// The carried item of cursor kinds 70 and 71 pressed on another man drawn in the frame: he
+// receives its effect (11 or 18), the quick slot it came from is cleared and one piece leaves
+// the bags; false for any other object or kind.
+bool UseCarriedItemOnMan(void* object, int32_t kind, uint16_t item);
 
 // The own man: in a party, leading it, his role kind and look byte (his map: OwnManMap).
 bool OwnManInParty();

@@ -21,9 +21,13 @@
 #include "windows/items/item_form.h"
 #include "windows/items/use/item_use_steps.h"
 #include "windows/items/use/item_use_tools.h"
+#include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/role/role_routines.h"
+#include "world/role/rules/item_rules.h"
+#include "world/scene/map/map_ctrl.h"
 #include "world/scene/services/placed_objects.h"
 
 namespace {
@@ -492,6 +496,16 @@ bool UseDirectRequest(ItemFamily family, const UseContext& use) {
 }
 
 }  // namespace
+
+bool UseCarriedItemOnMan(void* object, int32_t kind, uint16_t item) {
+  const Twb_Man* man = DrawnAs<Twb_Man>(object, MapObjectKind::kMan);
+  if (!man || man->IsOwnMan() || !wb_Role1 || (kind != 70 && kind != 71)) return false;
+  // The effect names the item by the byte its new pieces take from its definition.
+  SendQuickItemOnMan(*man, kind == 70 ? 11 : 18, ItemDefaultVariant(item));
+  if (Cursor) wb_Role1->ClearQuickSlot(Cursor->QuickSlot);
+  wb_Role1->RemoveItemsById(item, 0, 1);
+  return true;
+}
 
 FamilyAnswer UseTargetFamily(ItemFamily family, const UsePiece& piece) {
   const UseContext use = MakeUseContext(piece);

@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "base/item_table.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/wb_cursor.h"
 #include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
@@ -133,6 +135,72 @@ TEST_F(RoleAnswersTest, ResistancePointsAreTheFiveSpecialSkillPoints) {
 TEST_F(RoleAnswersTest, TheMercenaryTableHoldsTheTenHireableKinds) {
   const std::array<int32_t, 10> ids = Port().MercenaryIds();
   for (size_t k = 0; k < ids.size(); ++k) EXPECT_EQ(ids[k], 43001 + int32_t(k));
+}
+
+// Spirit (attribute 26) is the energy gauge: restoring it takes the shortcut bar's energy items
+// as the energy refill does, and nothing when the bar holds none.
+TEST_F(RoleAnswersTest, RestoringSpiritUsesTheBarsEnergyItems) {
+  ItemDef tea;
+  tea.SetId(28106).SetName("tea").SetKind(20).SetAttribute(2, 26, 30);
+  ItemTable->Add(tea);
+  Store().CurrentRow = kShortcutPageCount;  // the page the bar shows holds nothing of it
+  role->shenMax = 100;
+  role->shen = 20;
+  Port().AutoRestoreSpirit();
+  EXPECT_TRUE(Sent().empty()) << "no energy item on the bar";
+  Page(2)[3] = {.id = 28106, .value = 7, .variant = 1, .filled = 1, .page = 2};
+  Page(2)[4] = {.id = 28106, .value = 7, .variant = 1, .filled = 1, .page = 2};
+  Page(2)[5] = {.id = 28106, .value = 7, .variant = 1, .filled = 1, .page = 2};
+  Port().AutoRestoreSpirit();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 20), "0B CA 6D 07 00 01 02")
+      << "one use of the two that fit under the maximum (20 + 3 x 30 is above 100)";
+  EXPECT_EQ(Page(2)[3].id, 0);
+  EXPECT_EQ(Page(2)[5].id, 28106);
+}
+
+// The prestige the services test is the role's attribute 61.
+TEST_F(RoleAnswersTest, PrestigeIsAttributeSixtyOne) {
+  EXPECT_EQ(Port().Prestige(), 0u);
+  role->SetAttribute(61, 123456);
+  EXPECT_EQ(Port().Prestige(), 123456u);
+}
+
+// Travel items follow the item-use rules by scene and state: places outside the own-role
+// allow-list pass, the barred scenes, escort goods and a led horse refuse, and a party leader in
+// battle passes.
+TEST_F(RoleAnswersTest, TravelItemsFollowTheItemUseRulesByScene) {
+  SceneCtrl.Create();
+  std::array<char, 8> party{};
+  struct Case {
+    uint16_t map;
+    bool leader;
+    bool battle;
+    bool escortGoods;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {4711, false, false, false, nullptr},
+      {13000, false, false, false, nullptr},
+      {2, false, false, false, "此场景无法使用此物品"},
+      {4711, false, true, false, "战斗中无法使用此物品"},
+      {4711, true, true, false, nullptr},
+      {4711, true, true, true, "运镖时无法使用此物品"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    net->notices.clear();
+    SceneCtrl->mapNumber = c.map;
+    Own().group = c.leader ? reinterpret_cast<Twb_Group*>(party.data()) : nullptr;
+    Own().groupLeader = c.leader ? 1 : 0;
+    battle->running = c.battle;
+    if (c.escortGoods) Give(47001, 1);
+    EXPECT_EQ(Port().CanUseTeleportItem(), c.refusal == nullptr);
+    EXPECT_EQ(net->notices,
+              c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+  }
+  Own().group = nullptr;
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ bool ItemEffectQuery() {
 bool BuyOwl() {
   if (!IsMerchant()) return RefuseWith("不是商人 无法购买枭");
   if (RoleHolds(58384)) return RefuseWith("已经有一支枭了");
-  if (Reach<RolePort>().OwnRoleExtras().levelByte <= 75) return RefuseWith("等级过低 无法购买枭");
+  if (Reach<RolePort>().LevelByte() <= 75) return RefuseWith("等级过低 无法购买枭");
   if (wb_Role1->CountBagItems() >= 300) return RefuseWith("空间或负重不足");
   if (auto* sender = FacilitySender()) sender->SendBuyOwl();
   return true;
@@ -289,7 +289,7 @@ std::optional<bool> RunItemService(Twb_SceneCtrl& scene, int32_t s, EffectSource
       Reach<ChatPort>().ShowChoiceList(35, {});
       return true;
     case 203:
-      if (Reach<RolePort>().OwnRoleExtras().prestige < 2) return RefuseWith("声望值太低..");
+      if (Reach<RolePort>().Prestige() < 2) return RefuseWith("声望值太低..");
       SendLiteral({"\x31\x96", 2});
       return true;
     case 206:

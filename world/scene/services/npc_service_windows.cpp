@@ -375,17 +375,17 @@ std::optional<bool> OtherWindows(int32_t s, EffectSource source) {
       return true;
     case 146:
       if (OwnMoney() <= 9999) return RefuseWith("金钱不足！");
-      if (Reach<RolePort>().OwnRoleExtras().hasShark) return RefuseWith("你已经有鲨鱼了！");
+      if (Reach<ShellPort>().PetShark().id != 0) return RefuseWith("你已经有鲨鱼了！");
       if (MsgSender) MiscFamilySender()->SendSharkGameCommand("\x08");
       return true;
     case 147:
-      if (!Reach<RolePort>().OwnRoleExtras().hasShark) return RefuseWith("你没有鲨鱼了！");
+      if (Reach<ShellPort>().PetShark().id == 0) return RefuseWith("你没有鲨鱼了！");
       Reach<BoardGamesPort>().OpenSharkMenu();
       return true;
     case 148: {
-      const RoleExtras extras = Reach<RolePort>().OwnRoleExtras();
-      if (!extras.hasShark) return RefuseWith("你没有鲨鱼了！");
-      if (extras.sharkSatiety <= 10) return RefuseWith("饱食度不足，无法参与比赛...");
+      const PetSharkState shark = Reach<ShellPort>().PetShark();
+      if (shark.id == 0) return RefuseWith("你没有鲨鱼了！");
+      if (shark.fullness <= 10) return RefuseWith("饱食度不足，无法参与比赛...");
       if (MsgSender) MiscFamilySender()->SendSharkGameCommand("\x13");
       Reach<BoardGamesPort>().OpenSharkRaceMenu();
       return true;

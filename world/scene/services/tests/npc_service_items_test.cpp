@@ -209,14 +209,27 @@ TEST_F(NpcServiceItemsTest, ThePointExchangeWantsSpecialSkillPointsLeft) {
   }
 }
 
+// The role's prestige must reach 2 for service 203's request.
+TEST_F(NpcServiceItemsTest, ServiceTwoHundredThreeWantsPrestige) {
+  for (const uint32_t prestige : {0u, 1u}) {
+    services->prestige = prestige;
+    Service(203);
+    EXPECT_EQ(LastNotice(), "声望值太低..") << prestige;
+    EXPECT_TRUE(Sent().empty()) << prestige;
+  }
+  services->prestige = 2;
+  Service(203);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"31 96"});
+}
+
 TEST_F(NpcServiceItemsTest, TheOwlIsForMerchantsWithRoom) {
   Service(114);
   EXPECT_EQ(LastNotice(), "不是商人 无法购买枭");
   Own().SetLook(12);
-  services->extras.levelByte = 75;
+  services->levelByte = 75;
   Service(114);
   EXPECT_EQ(LastNotice(), "等级过低 无法购买枭");
-  services->extras.levelByte = 76;
+  services->levelByte = 76;
   Service(114);
   EXPECT_EQ(Sent(), std::vector<std::string>{"9E 32"});
 }

@@ -155,6 +155,39 @@ TEST_F(NpcServiceWindowsTest, MercenaryRecallNeedsAMercenary) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"97 02"});
 }
 
+// The shark services read the shark record: buying wants none, the menu and the race hall want
+// one, and the race hall also a fullness above 10.
+TEST_F(NpcServiceWindowsTest, TheSharkServicesReadTheSharksIdAndFullness) {
+  role->money = 10000;
+  struct Case {
+    int32_t service;
+    PetSharkState shark;
+    const char* notice;
+    std::vector<std::string> calls;
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {
+      {146, {0, 0}, "", {}, {"9F 08"}},
+      {146, {-5, 0}, "你已经有鲨鱼了！", {}, {}},
+      {147, {0, 90}, "你没有鲨鱼了！", {}, {}},
+      {147, {7, 0}, "", {"OpenSharkMenu"}, {}},
+      {148, {0, 90}, "你没有鲨鱼了！", {}, {}},
+      {148, {7, 10}, "饱食度不足，无法参与比赛...", {}, {}},
+      {148, {7, 11}, "", {"OpenSharkRaceMenu"}, {"9F 13"}},
+  };
+  for (const Case& c : cases) {
+    net->notices.clear();
+    services->shark = c.shark;
+    Service(c.service);
+    EXPECT_EQ(LastNotice(), c.notice) << c.service << " " << c.shark.id;
+    EXPECT_EQ(Calls(), c.calls) << c.service << " " << c.shark.id;
+    EXPECT_EQ(Sent(), c.sent) << c.service << " " << c.shark.id;
+  }
+  role->money = 9999;
+  Service(146);
+  EXPECT_EQ(LastNotice(), "金钱不足！");
+}
+
 TEST_F(NpcServiceWindowsTest, PetJobSkillsCheckThePetInOrder) {
   RolePet& pet = role->pets[1];
   role->selectedPet = 1;
