@@ -33,7 +33,11 @@ class KitAnswers final : public KitPort {
     if (Cursor) Cursor->SetCarrying(carrying);
   }
   void EndToolModes() override {
-    if (Cursor && IsToolCursor(Cursor->Kind)) Cursor->SetCommandMode(false);
+    if (Cursor && IsToolCursor(Cursor->Kind)) {
+      Cursor->SetCommandMode(false);
+      // A tool shape kept without command mode is left as well.
+      Cursor->SetCursorKind(0);
+    }
     Reach<SkillsPort>().EndSkillToolModes();
   }
   void KeepGmOrder(const GmOrder& order) override {

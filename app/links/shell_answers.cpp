@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -226,12 +227,22 @@ Window& Registered(Global<Window>& window) {
 
 // Game masters are own roles with the record's game-master switch and an id of 70 to 400.
 constexpr int32_t kFirstGmId = 70, kLastGmId = 400;
-// The game masters whose display key also switches the map's depth layer and the NPCs.
-constexpr int32_t kFirstMapDisplayGmId = 300;
+// The game masters whose display switch flips, and those whose map and NPCs flip as well.
+constexpr int32_t kFirstDisplayGmId = 90, kFirstMapDisplayGmId = 300;
 
-// The hot-key sets of game-master ids, agreed with the server: the headquarters and screenshot
-// keys belong to the senior ids only.
-constexpr int32_t kLastSeniorGmId = 90;
+// The hot-key sets of game-master ids, agreed with the server, by GmSet: F9's window takes every
+// game master, its display switch the display ids; the staff ids above 70 repeat and jump, and
+// the headquarters and screenshot keys belong to the senior ids only.
+struct GmSetIds {
+  GmSet set;
+  int32_t first, last;
+};
+constexpr GmSetIds kGmSetIds[] = {{GmSet::kRepeat, 71, kLastGmId},
+                                  {GmSet::kWindow, kFirstGmId, kLastGmId},
+                                  {GmSet::kDisplay, kFirstDisplayGmId, kLastGmId},
+                                  {GmSet::kJump, 71, kLastGmId},
+                                  {GmSet::kHeadquarters, 71, 90},
+                                  {GmSet::kScreenshotFolder, 71, 90}};
 
 // Per-role option 7 shows the emotion pictures other men make.
 constexpr size_t kEmotionOption = 7;
@@ -247,16 +258,21 @@ class ShellAnswers final : public ShellPort {
   void GmCommand(int32_t target, uint8_t command) override {
     if (MsgSender) MsgSender->SendGmCommand(target, command, GmForm ? GmForm->TextArgument : "");
   }
-  // Of the display switches only the map's depth layer changes what is drawn; the NPCs'
-  // visibility is computed again all the same.
+  // The characters' display switch always; the map's depth layer and the NPCs' show-all switch
+  // too for the map-display ids, after which the NPCs' visibility is computed again.
   void ToggleGmDisplay(bool mapAndNpcs) override {
+    GmCharacterDisplay = !GmCharacterDisplay;
     if (!mapAndNpcs) return;
     if (SceneHandle) SceneHandle->depthLayerOn = !SceneHandle->depthLayerOn;
-    if (NpcManager) NpcManager->RefreshVisibility();
+    if (NpcManager) {
+      NpcManager->ShowAll = !NpcManager->ShowAll;
+      NpcManager->RefreshVisibility();
+    }
   }
   void GmToggleDisplay() override {
     const int32_t id = OwnRoleId();
-    ToggleGmDisplay(id >= kFirstMapDisplayGmId && id <= kLastGmId);
+    if (id < kFirstDisplayGmId || id > kLastGmId) return;
+    ToggleGmDisplay(id >= kFirstMapDisplayGmId);
   }
   void GmJump(const std::string& answer) override {
     if (SceneCtrl) SceneCtrl->GoToPlaceConfirmed(true, answer);
@@ -495,8 +511,9 @@ class ShellAnswers final : public ShellPort {
   }
   bool OwnIdIn(GmSet set) const override {
     const int32_t id = OwnRoleId();
-    const bool senior = set == GmSet::kHeadquarters || set == GmSet::kScreenshotFolder;
-    return id > kFirstGmId && id <= (senior ? kLastSeniorGmId : kLastGmId);
+    return std::any_of(std::begin(kGmSetIds), std::end(kGmSetIds), [&](const GmSetIds& ids) {
+      return ids.set == set && id >= ids.first && id <= ids.last;
+    });
   }
   void LeaveStage() override {
     if (StageCtrl) StageCtrl->LeaveStage();

@@ -20,7 +20,7 @@ class BattleStagePort {
  public:
   virtual ~BattleStagePort() = default;
   // Prepares the battle screen to watch that player and asks the server for it.
-  virtual void WatchBattle(int32_t /*playerId*/) {}
+  virtual void WatchBattle(int32_t /*playerId*/) { NotBuilt("WatchBattle"); }
 
   // Kind 19: the control bar hides and the war HUD (Ttal_Warkind_19_Form) shows.
   virtual void ShowWarHud() {}

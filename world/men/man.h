@@ -35,6 +35,11 @@ inline constexpr uint8_t kFacingDown = 4;
 // The status kind of a hidden man: not drawn, no names, his followers hidden.
 inline constexpr uint8_t kHiddenStatusKind = 10;
 
+// The game masters' display switch of the characters, kept for the whole run: the display key,
+// the repeat key and game-master command 19 flip it for own ids 90..400. No drawing rule reads
+// it yet.
+inline uint8_t GmCharacterDisplay = 0;
+
 struct ManEquipEffect {
   uint16_t item = 0;
   uint16_t value = 0;

@@ -170,7 +170,8 @@ void Twb_Man::SetTimedMarkByItem(uint16_t item) {
 void Twb_Man::SetManEquipEffect(int32_t kind, uint16_t item, uint16_t value, uint8_t level) {
   const int slot = EffectSlotOfKind(kind);
   if (slot < 0) return;
-  Reach<ShellPort>().EquipmentChanged(item, value, level, false);
+  // Only the own man's equipment acts on the own battle and stage state.
+  if (IsOwnMan()) Reach<ShellPort>().EquipmentChanged(item, value, level, false);
   equipEffects[slot] = {item, value, level};
 }
 
@@ -178,7 +179,7 @@ void Twb_Man::ClearManEquipEffect(int32_t kind) {
   const int slot = EffectSlotOfKind(kind);
   if (slot < 0) return;
   const ManEquipEffect& worn = equipEffects[slot];
-  Reach<ShellPort>().EquipmentChanged(worn.item, worn.value, worn.level, true);
+  if (IsOwnMan()) Reach<ShellPort>().EquipmentChanged(worn.item, worn.value, worn.level, true);
   equipEffects[slot] = {};
 }
 

@@ -10,19 +10,23 @@
 #include "app/account/gm_form.h"
 #include "app/links/game_links.h"
 #include "app/stage_ctrl.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "gfx/wb_file.h"
 #include "handlers/core/login_state.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "platform/files.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/gm_repeat.h"
+#include "ui/kit_records.h"
 #include "ui/ports/kit_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
+#include "world/men/man.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/client_switches.h"
@@ -83,8 +87,9 @@ TEST_F(ShellLinksTest, TheGmJumpAsksForThePlaceTyped) {
   EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{"9B 39 EA 03 64 00 C8 00"});
 }
 
-// The display key and command 19 switch the map's depth layer only for the senior game masters.
-TEST_F(ShellLinksTest, TheGmDisplayKeySwitchesTheDepthLayerOfSeniorGameMasters) {
+// The display key, Alt+Z and command 19 flip the characters' display switch for game masters
+// 90..400, and from 300 on the map's depth layer and the NPCs' show-all switch as well.
+TEST_F(ShellLinksTest, TheGmDisplayKeyFlipsTheSwitchesOfItsIds) {
   // The map handler opens its archives when it is made.
   TempDir data;
   const std::string savedRoot = DataRoot;
@@ -93,23 +98,82 @@ TEST_F(ShellLinksTest, TheGmDisplayKeySwitchesTheDepthLayerOfSeniorGameMasters) 
     data.Write(archive, MrgWriter().Build());
   NQV_SceneHandle& scene = SceneHandle.Create();
   DataRoot = savedRoot;
-  NpcManager.Create();
+  Twb_NPCManager& npcs = NpcManager.Create();
   Twb_Role& role = wb_Role1.Create();
+  struct Switches {
+    uint8_t characters;
+    bool depthLayer;
+    uint8_t showAll;
+    bool operator==(const Switches&) const = default;
+  };
+  const auto switches = [&] {
+    return Switches{GmCharacterDisplay, scene.depthLayerOn, npcs.ShowAll};
+  };
   struct Case {
     int32_t id;
-    bool switches;
+    bool characters, mapAndNpcs;
   };
-  for (const Case& c : {Case{120, false}, Case{299, false}, Case{300, true}, Case{400, true}}) {
+  for (const Case& c : {Case{89, false, false}, Case{90, true, false}, Case{299, true, false},
+                        Case{300, true, true}, Case{400, true, true}, Case{401, false, false}}) {
     role.roleId = c.id;
-    const bool before = scene.depthLayerOn;
+    const Switches before = switches();
     Reach<ShellPort>().GmToggleDisplay();
-    EXPECT_EQ(scene.depthLayerOn != before, c.switches) << c.id;
+    const Switches after = switches();
+    EXPECT_EQ(after.characters != before.characters, c.characters) << c.id;
+    EXPECT_EQ(after.depthLayer != before.depthLayer, c.mapAndNpcs) << c.id;
+    EXPECT_EQ(after.showAll != before.showAll, c.mapAndNpcs) << c.id;
+    // A second press gives every switch back.
+    Reach<ShellPort>().GmToggleDisplay();
+    EXPECT_EQ(switches(), before) << c.id;
   }
-  const bool before = scene.depthLayerOn;
+  const Switches before = switches();
   Reach<ShellPort>().ToggleGmDisplay(false);
-  EXPECT_EQ(scene.depthLayerOn, before);
+  EXPECT_EQ(switches(), (Switches{uint8_t(!before.characters), before.depthLayer, before.showAll}));
   Reach<ShellPort>().ToggleGmDisplay(true);
-  EXPECT_NE(scene.depthLayerOn, before);
+  EXPECT_EQ(switches(),
+            (Switches{before.characters, !before.depthLayer, uint8_t(!before.showAll)}));
+  GmCharacterDisplay = 0;
+}
+
+// F9's window opens for every game master 70..400; its display path, the repeat and jump keys
+// and the senior keys have their own ids.
+TEST_F(ShellLinksTest, EachGmKeySetHoldsItsIds) {
+  Twb_Role& role = wb_Role1.Create();
+  struct Case {
+    GmSet set;
+    int32_t first, last;
+  };
+  for (const Case& c :
+       {Case{GmSet::kWindow, 70, 400}, Case{GmSet::kDisplay, 90, 400},
+        Case{GmSet::kRepeat, 71, 400}, Case{GmSet::kJump, 71, 400},
+        Case{GmSet::kHeadquarters, 71, 90}, Case{GmSet::kScreenshotFolder, 71, 90}}) {
+    for (const int32_t id : {c.first - 1, c.first, c.last, c.last + 1}) {
+      role.roleId = id;
+      EXPECT_EQ(Reach<ShellPort>().OwnIdIn(c.set), id >= c.first && id <= c.last)
+          << int(c.set) << " " << id;
+    }
+  }
+}
+
+// Watching a player's battle waits for the battle stage: the window manager keeps the target and
+// the function for the repeat key, nothing is sent, and the wait is logged once.
+TEST_F(ShellLinksTest, WatchingABattleKeepsTheTargetAndLogsTheWaitOnce) {
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  MenuHandler->GmLastTarget = 77;
+  Reach<ShellPort>().GmWatchBattle();
+  Reach<ShellPort>().GmWatchBattle();
+  const std::string logFile = ClientLogFile->FileName();
+  CloseClientLogs();
+  EXPECT_EQ(MenuHandler->GmLastFunction, 17);
+  EXPECT_EQ(MenuHandler->GmLastTarget, 77);
+  EXPECT_TRUE(TakeQueuedRequests().empty());
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  const std::string line = "not built: WatchBattle";
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
 }
 
 // The control bar shows the scene's game-master lines to the listed roles with the switch on.
@@ -143,18 +207,22 @@ TEST_F(ShellLinksTest, TheQuitFlagsReachTheStageController) {
   EXPECT_FALSE(LoginState->loginWaiting);
 }
 
-// The amusement hall ends the tool cursors' modes and leaves the others alone.
+// The amusement hall ends the tool cursors' modes and shapes, in command mode or not, and leaves
+// the others alone.
 TEST_F(ShellLinksTest, TheAmusementHallEndsOnlyTheToolCursorsModes) {
   Twb_Cursor& cursor = Cursor.Create();
   struct Case {
     int32_t kind;
     bool ended;
   };
-  for (const Case& c : {Case{22, true}, Case{47, true}, Case{88, true}, Case{20, false}}) {
-    cursor.Kind = c.kind;
-    cursor.CommandMode = true;
-    Reach<KitPort>().EndToolModes();
-    EXPECT_EQ(!cursor.CommandMode, c.ended) << c.kind;
+  for (const bool commandMode : {true, false}) {
+    for (const Case& c : {Case{22, true}, Case{47, true}, Case{88, true}, Case{20, false}}) {
+      cursor.Kind = c.kind;
+      cursor.CommandMode = commandMode;
+      Reach<KitPort>().EndToolModes();
+      EXPECT_EQ(cursor.CommandMode, commandMode && !c.ended) << c.kind << commandMode;
+      EXPECT_EQ(cursor.Kind, c.ended ? 0 : c.kind) << c.kind << commandMode;
+    }
   }
 }
 

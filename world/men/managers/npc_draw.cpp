@@ -14,6 +14,7 @@
 #include "world/men/managers/name_colours.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/rank_union.h"
+#include "world/scene/client_switches.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/map_text.h"
 #include "world/scene/scene_ctrl.h"
@@ -168,7 +169,10 @@ void Twb_NPC::DrawLabel(int32_t viewX, int32_t viewY) {
   const int32_t left = X - viewX - 40;
   int32_t top = Y - viewY - 100;
   const bool disguised = Disguised();
-  const bool gameMaster = Reach<ShellPort>().GameMaster();
+  // The own role's game-master switch shows the hunt signs' old numbers; the NPC numbers only to
+  // the game-master roles.
+  const bool gmSwitch = GmSwitch != 0;
+  const bool showNumber = gmSwitch && Reach<ShellPort>().IsGmRole();
   if (!disguised)
     DrawMapText(left, top, kTitleGreen, kLabelWidth, kMapLabelLineHeight, SchoolTitle(School));
   top += 18;
@@ -177,7 +181,7 @@ void Twb_NPC::DrawLabel(int32_t viewX, int32_t viewY) {
   if (!disguised) {
     if (NpcRuleValues().huntKind == 3 && GoldenPig(NpcNo)) {
       DrawMapText(left, top, colour, kLabelWidth, kMapLabelLineHeight, "黄金猪");
-    } else if (gameMaster) {
+    } else if (showNumber) {
       DrawMapText(left + width, top, colour, kLabelWidth, kMapLabelLineHeight,
                   std::to_string(NpcNo));
     }
@@ -189,7 +193,7 @@ void Twb_NPC::DrawLabel(int32_t viewX, int32_t viewY) {
       MouseY < top + kMapLabelLineHeight)
     MouseOver = static_cast<MapDrawable*>(this);
   top += 18;
-  if (gameMaster && (NpcNo == 41073 || NpcNo == 41074 || NpcNo == 41231))
+  if (gmSwitch && (NpcNo == 41073 || NpcNo == 41074 || NpcNo == 41231))
     DrawMapText(left, top, colour, kLabelWidth, kMapLabelLineHeight,
                 "原先编号:" + std::to_string(ObjectId));
   if (GroupSign(NpcNo) && !disguised)

@@ -62,7 +62,9 @@ class Twb_NPCManager {
   int32_t Count = 0;
   int32_t Used = 0;  // one past the highest slot filled since the last clear
   int32_t CopyCount = 0;
-  int32_t ChatterIndex = 0;  // shared by all NPCs, so consecutive changes take consecutive lines
+  int32_t ChatterIndex = 0;
+  // The game masters' show-all switch (own ids 300..400 flip it); no visibility rule reads it yet.
+  uint8_t ShowAll = 0;  // shared by all NPCs, so consecutive changes take consecutive lines
   std::array<std::unique_ptr<Twb_NPC>, kSlots> Items;
 
  private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gfx/cache_pic_db.h"
 #include "world/men/man.h"
 #include "world/scene/map/map_ctrl.h"
@@ -120,24 +122,32 @@ TEST_F(ManMarksTest, TimedMarksByStateAndByItem) {
   EXPECT_EQ(man.timedMarkTime, 990u);
 }
 
-TEST_F(ManMarksTest, EquipmentEffectsHaveSlotsForKinds136AndTellTheStageController) {
-  Twb_Man& man = Add(1);
-  man.SetManEquipEffect(1, 41001, 5, 2);
-  man.SetManEquipEffect(3, 41003, 6, 3);
-  man.SetManEquipEffect(6, 41006, 7, 4);
-  man.SetManEquipEffect(2, 41002, 8, 5);  // no slot
-  EXPECT_EQ(man.equipEffects[0].item, 41001);
-  EXPECT_EQ(man.equipEffects[1].value, 6);
-  EXPECT_EQ(man.equipEffects[2].level, 4);
-  man.ClearManEquipEffect(3);
-  EXPECT_EQ(man.equipEffects[1].item, 0);
-  EXPECT_EQ(
-      world_->equipment,
-      (std::vector<EquipmentNotice>{
-          {41001, 5, 2, false}, {41003, 6, 3, false}, {41006, 7, 4, false}, {41003, 6, 3, true}}));
-  man.ClearAllManEquipEffects();
-  EXPECT_EQ(man.equipEffects[0].item, 0);
-  EXPECT_EQ(man.equipEffects[2].item, 41006);  // slot 3 stays
+TEST_F(ManMarksTest, EquipmentEffectsHaveSlotsForKinds136AndOnlyTheOwnManTellsTheStage) {
+  // Another man's charm or weapon is his alone: it fills his slots and tells nothing, so the
+  // own battle's speed and commands stay.
+  for (const bool own : {true, false}) {
+    world_->equipment.clear();
+    Twb_Man& man = own ? Own() : Add(1);
+    man.SetManEquipEffect(1, 41001, 5, 2);
+    man.SetManEquipEffect(3, 27173, 6, 3);
+    man.SetManEquipEffect(6, 41006, 7, 4);
+    man.SetManEquipEffect(2, 41002, 8, 5);  // no slot
+    EXPECT_EQ(man.equipEffects[0].item, 41001);
+    EXPECT_EQ(man.equipEffects[1].value, 6);
+    EXPECT_EQ(man.equipEffects[2].level, 4);
+    man.ClearManEquipEffect(3);
+    EXPECT_EQ(man.equipEffects[1].item, 0);
+    const std::vector<EquipmentNotice> told =
+        own ? std::vector<EquipmentNotice>{{41001, 5, 2, false},
+                                           {27173, 6, 3, false},
+                                           {41006, 7, 4, false},
+                                           {27173, 6, 3, true}}
+            : std::vector<EquipmentNotice>{};
+    EXPECT_EQ(world_->equipment, told) << own;
+    man.ClearAllManEquipEffects();
+    EXPECT_EQ(man.equipEffects[0].item, 0);
+    EXPECT_EQ(man.equipEffects[2].item, 41006);  // slot 3 stays
+  }
 }
 
 TEST_F(ManMarksTest, ItemShowsStartWithTheirOffsetsForFortyFiveSeconds) {

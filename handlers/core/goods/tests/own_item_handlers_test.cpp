@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -16,6 +17,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/port_layers.h"
+#include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -23,6 +25,14 @@
 #include "world/scene/stage_tables.h"
 
 namespace {
+
+// Records the equipment notices that reach the stage controller.
+struct EquipmentNotices final : public ShellPort {
+  void EquipmentChanged(uint16_t item, uint16_t, uint8_t, bool takenOff) override {
+    told.push_back({item, takenOff});
+  }
+  std::vector<std::pair<uint16_t, bool>> told;
+};
 
 struct WorkingSkill final : public SkillsPort {
   AdvancedSkillState* State() override { return &state; }
@@ -107,6 +117,25 @@ TEST_F(OwnItemTest, TakeOffCodesOfOtherMenFoldAbove20) {
   EXPECT_EQ(Other().equipEffects[0].item, 0);
   // The own man's codes below 10 confirm a take-off; slot 0 is no slot.
   EXPECT_THROW(HandleEquipRemoved(Bytes().I32(kOwnId).U8(0).str()), RangeError);
+}
+
+// The speed charm or an attribute weapon worn by another man in view leaves the own battle's
+// speed and commands alone; only the own man's put-on and take-off reach the stage controller.
+TEST_F(OwnItemTest, OnlyTheOwnMansEquipmentReachesTheStage) {
+  DefineTestItem({.id = 27173, .kind = 1, .equipSlot = 3});
+  auto& told = LayerAnswer<ShellPort>(std::make_unique<EquipmentNotices>()).told;
+  struct Case {
+    int32_t man;
+    std::vector<std::pair<uint16_t, bool>> told;
+  };
+  for (const Case& c :
+       {Case{kOtherId, {}}, Case{kOwnId, {{27173, false}, {18120, false}, {27173, true}}}}) {
+    told.clear();
+    HandleEquipWorn(Bytes().I32(c.man).U8(3).Raw(Key(27173)).str());
+    HandleEquipWorn(Bytes().I32(c.man).U8(6).Raw(Key(18120)).str());
+    HandleEquipRemoved(Bytes().I32(c.man).U8(3).str());
+    EXPECT_EQ(told, c.told) << c.man;
+  }
 }
 
 TEST_F(OwnItemTest, ReceivedAndCollectedItemsAreFreePieces) {

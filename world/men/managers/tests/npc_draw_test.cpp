@@ -14,14 +14,18 @@
 #include "world/men/managers/npc_rule_state.h"
 #include "world/men/managers/player_manager.h"
 #include "world/men/managers/rank_union.h"
+#include "world/scene/client_switches.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/overlay_fixture.h"
 
 namespace {
 
+// A game master by id and switch whose role is, or is not, one of the game-master roles.
 struct GameMasterKit final : public ShellPort {
   bool GameMaster() const override { return true; }
+  bool IsGmRole() const override { return gmRole; }
+  bool gmRole = false;
 };
 
 // Whether a pixel of the colour lies in the rows from top to bottom (exclusive) and the columns
@@ -56,6 +60,7 @@ class NpcDrawTest : public ::testing::Test {
     DataRoot = savedRoot_;
     MouseX = MouseY = 0;
     MouseOver = nullptr;
+    GmSwitch = 0;
   }
   Twb_NPC& Npc(uint16_t npcNo, int32_t x, int32_t y) {
     Twb_NPC& npc = *NpcManager->Items[size_t(NpcManager->AddNpc(1, npcNo))];
@@ -214,16 +219,27 @@ TEST_F(NpcDrawTest, StatuesNameTheirChampionOrTheRankingsOrganisation) {
   EXPECT_EQ(overlay_fixture::Drawn(), 0) << "another object of the statue's number";
 }
 
-TEST_F(NpcDrawTest, AGameMasterSeesTheNumberAfterTheNameAndTheHuntSignsOldNumber) {
+// The NPC number after the name needs the own role's game-master switch and a game-master role;
+// the hunt signs' old number needs the switch alone, whatever the own id.
+TEST_F(NpcDrawTest, TheGmSwitchShowsOldNumbersAndGmRolesSeeNpcNumbers) {
   Twb_NPC& npc = Npc(41073, kViewX + 200, kViewY + 300);  // "张三": 32 pixels
   npc.ObjectId = 5;
-  npc.DrawLabel(kViewX, kViewY);
-  EXPECT_FALSE(ColourInRows(kNameYellow, 218, 234, 200 - 40 + 32));
-  EXPECT_FALSE(ColourInRows(kNameYellow, 236, 254));
-  LayerAnswer<ShellPort>(std::make_unique<GameMasterKit>());
-  npc.DrawLabel(kViewX, kViewY);
-  EXPECT_TRUE(ColourInRows(kNameYellow, 218, 234, 200 - 40 + 32));
-  EXPECT_TRUE(ColourInRows(kNameYellow, 236, 254)) << "原先编号:5";
+  GameMasterKit& kit = LayerAnswer<ShellPort>(std::make_unique<GameMasterKit>());
+  struct Case {
+    uint8_t gmSwitch;
+    bool gmRole, number, oldNumber;
+  };
+  for (const Case& c : {Case{0, false, false, false}, Case{0, true, false, false},
+                        Case{1, false, false, true}, Case{1, true, true, true}}) {
+    GmSwitch = c.gmSwitch;
+    kit.gmRole = c.gmRole;
+    BackSurface->Fill(0);
+    npc.DrawLabel(kViewX, kViewY);
+    EXPECT_EQ(ColourInRows(kNameYellow, 218, 234, 200 - 40 + 32), c.number)
+        << int(c.gmSwitch) << c.gmRole;
+    EXPECT_EQ(ColourInRows(kNameYellow, 236, 254), c.oldNumber)
+        << int(c.gmSwitch) << c.gmRole << " 原先编号:5";
+  }
   BackSurface->Fill(0);
   npc.NpcNo = 41075;
   npc.DrawLabel(kViewX, kViewY);
