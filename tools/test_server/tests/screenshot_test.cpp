@@ -264,7 +264,8 @@ class DemonstrationScreenshotTest : public ::testing::Test {
     if (own.width != kScreenWidth || own.height != kScreenHeight) return;  // not written yet
     platform::ReadWholeFile(display.FrameBuffer(), frame);
     const Image& x = frames_[shot] = ReadFrameBuffer(frame);
-    if (x.rgb.size() == own.rgb.size() && DifferentShare(own, x) < kSameScreen) caught_.insert(shot);
+    if (x.rgb.size() == own.rgb.size() && DifferentShare(own, x) < kSameScreen)
+      caught_.insert(shot);
   }
 
   // Both pictures of each stage, kept as artefacts: <stage>.bmp from the client, <stage>-x.bmp
@@ -422,21 +423,35 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   // sky is watched through the firework; a line is typed; the item button opens the inventory
   // and the pointer rests on the worn sword.
   std::vector<std::pair<int, std::string>> events = {
-      {20, "key 13"},           {60, std::string("click ") + kDemoLoginOk},
+      {20, "key 13"},
+      {60, std::string("click ") + kDemoLoginOk},
       {62, std::string("click ") + kDemoLoginOk},
       {150, std::string("click ") + kBirthplaceMap},
-      {200, "shot role.bmp"},   {210, "click 290 104"}, {212, "click 290 104"},
+      {200, "shot role.bmp"},
+      {210, "click 290 104"},
+      {212, "click 290 104"},
       {214, "type \xE6\x9D\x8E\xE9\x80\x8D\xE9\x81\xA5"},  // 李逍遥
-      {216, "click 290 138"},   {218, "click 290 138"},
+      {216, "click 290 138"},
+      {218, "click 290 138"},
       {219, "type \xE5\xA4\xA7\xE4\xBE\xA0"},  // 大侠
-      {250, "click 608 481"},   {252, "click 608 481"},
-      {300, "shot world.bmp"},  {310, "click 600 300"},  {325, "shot walk1.bmp"},
+      {250, "click 608 481"},
+      {252, "click 608 481"},
+      {300, "shot world.bmp"},
+      {310, "click 600 300"},
+      {325, "shot walk1.bmp"},
       {345, "shot walk2.bmp"},
-      {716, "shot before_chat.bmp"}, {720, "move 300 590"}, {722, "click 300 590"},
+      {716, "shot before_chat.bmp"},
+      {720, "move 300 590"},
+      {722, "click 300 590"},
       {724, "type \xE4\xBD\xA0\xE5\xA5\xBD"},  // 你好
-      {726, "key 13"},          {790, "shot chat.bmp"},  {800, "click 778 152"},
-      {802, "click 778 152"},   {830, "shot inventory.bmp"}, {832, "move 495 235"},
-      {860, "shot popup.bmp"},  {870, "quit"}};
+      {726, "key 13"},
+      {790, "shot chat.bmp"},
+      {800, "click 778 152"},
+      {802, "click 778 152"},
+      {830, "shot inventory.bmp"},
+      {832, "move 495 235"},
+      {860, "shot popup.bmp"},
+      {870, "quit"}};
   for (int i = 0; i < 12; ++i) events.emplace_back(220 + 2 * i, "click 287 208");
   std::vector<std::string> sky;
   for (int tick = 400; tick <= 700; tick += 20) {
@@ -447,8 +462,8 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string eventText;
   for (const auto& [tick, step] : events) eventText += std::to_string(tick) + " " + step + "\n";
-  std::vector<std::string> shots = {"role", "world", "walk1", "walk2", "before_chat",
-                                    "chat", "inventory", "popup"};
+  std::vector<std::string> shots = {"role",        "world", "walk1",     "walk2",
+                                    "before_chat", "chat",  "inventory", "popup"};
   shots.insert(shots.end(), sky.begin(), sky.end());
 
   const int exitCode = RunClient(display.get(), server.Port(), eventText, shots, limitMs);
@@ -473,8 +488,9 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
                   [](int r, int g, int b) { return r > 150 && r > b + 40 && g > b; }),
             0.6)
       << "sand";
-  EXPECT_GT(Share(world, 380, 20, 700, 90, [](int r, int g, int b) { return g > r + 10 && g > b + 10; }),
-            0.6)
+  EXPECT_GT(
+      Share(world, 380, 20, 700, 90, [](int r, int g, int b) { return g > r + 10 && g > b + 10; }),
+      0.6)
       << "grass";
   const int rockTop = kValleyRockRow * 48 - 16 - viewY, rockLeft = kValleyRockColumn * 48 - viewX;
   EXPECT_NEAR(RockX(world, rockTop + 4), rockLeft + 24, 8) << "the rock";
@@ -516,7 +532,8 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   // The chat line: sent, echoed by 阿青, both shown in the near chat's green.
   bool sent = false;
   for (const ReceivedMessage& m : server.Received()) {
-    sent = sent || (uint8_t(m.message[0]) == 4 && m.message.find("\xC4\xE3\xBA\xC3") != std::string::npos);
+    sent = sent ||
+           (uint8_t(m.message[0]) == 4 && m.message.find("\xC4\xE3\xBA\xC3") != std::string::npos);
   }
   EXPECT_TRUE(sent) << "你好 in GBK";
   {
