@@ -64,7 +64,6 @@ Canvas SlideMark() {
 }
 
 // The bag tabs: two frames, up and down.
-constexpr const char* kTabCaptions[] = {"装备", "药品", "杂物", "其他"};
 constexpr int kTabWidth = 56, kTabHeight = 20;
 
 // The inventory: 5 x 4 bag cells beside the scroll bar, the equipment slots on the right and,
@@ -99,19 +98,27 @@ void AddSymbol(MrgWriter& menu, const char* name, int w, int h, PaintSymbol pain
 
 }  // namespace
 
+// Tab i shows bag i, which the item kinds fill: 0-9 the weapons, 10-17 the armour, the third
+// bag everything else that is carried, kinds 34 and 45 the materials.
+const char* BagTabCaption(int bag) {
+  static constexpr const char* kCaptions[] = {"武器", "防具", "其他", "原料"};
+  return bag >= 1 && bag <= 4 ? kCaptions[bag - 1] : "";
+}
+
 void AddInventoryPictures(MrgWriter& menu, FontFace& face) {
   for (const SystemButton& b : kSystemButtons) {
     menu.Add(b.simplified, CountedEntry(SystemStrip(face, kSystemWidth, b.height, b.caption)));
-    menu.Add(b.traditional, CountedEntry(SystemStrip(face, kSystemWidth, b.height,
-                                                     Caption(b.caption, false))));
+    menu.Add(b.traditional,
+             CountedEntry(SystemStrip(face, kSystemWidth, b.height, Caption(b.caption, false))));
   }
   menu.Add("yu013", CountedEntry(SlideStrip()));
   menu.Add("yu012", CountedEntry(SlideMark()));
-  for (int i = 0; i < 4; ++i) {
-    const std::string name = "tab00" + std::to_string(i + 1);
-    menu.Add(name + "s", CountedEntry(ButtonStrip(face, kTabWidth, kTabHeight, kTabCaptions[i])));
+  for (int bag = 1; bag <= 4; ++bag) {
+    const std::string name = "tab00" + std::to_string(bag);
+    menu.Add(name + "s",
+             CountedEntry(ButtonStrip(face, kTabWidth, kTabHeight, BagTabCaption(bag))));
     menu.Add(name, CountedEntry(ButtonStrip(face, kTabWidth, kTabHeight,
-                                            Caption(kTabCaptions[i], false))));
+                                            Caption(BagTabCaption(bag), false))));
   }
   menu.Add("frm004", CountedEntry(InventoryPanel(face, false)));
   menu.Add("Nfrm004", CountedEntry(InventoryPanel(face, true)));

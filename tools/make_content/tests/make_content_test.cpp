@@ -41,9 +41,11 @@
 #include "tools/make_content/backdrop_pictures.h"
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/compose_content.h"
+#include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
+#include "world/role/rules/item_rules.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/npc_table.h"
@@ -552,6 +554,23 @@ TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
     EXPECT_FALSE(ground.empty()) << id;
     EXPECT_GE(pictures.ItemArchives[0]->IndexOf(ground), 0) << id;
   }
+}
+
+// The inventory's tab of each bag names what the item kinds put into it: every sample item
+// sits under the tab that says what it is.
+TEST(InventoryTabCaptions, EachSampleItemSitsUnderTheTabNamingIt) {
+  struct Case {
+    SampleItem item;
+    const char* caption;
+  };
+  const Case cases[] = {{kSampleWeapon, "武器"},     {kSampleArmour, "防具"},
+                        {kSampleRemedy, "其他"},     {kSampleTonic, "其他"},
+                        {kSampleLetters[0], "其他"}, {kSampleTool, "其他"}};
+  for (const Case& c : cases) {
+    EXPECT_STREQ(BagTabCaption(BagOfKind(c.item.kind)), c.caption) << c.item.id;
+  }
+  EXPECT_STREQ(BagTabCaption(4), "原料");
+  EXPECT_STREQ(BagTabCaption(5), "");
 }
 
 TEST_F(GeneratedContent, EveryArchiveOpens) {

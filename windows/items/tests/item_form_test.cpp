@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,38 @@ TEST_F(ItemFormTest, SevenPiecesMakeTwoRowsAndTheSecondShowsTheLastTwo) {
   role_->bagLen[1] = 5;
   form_->SelectPage(1);
   EXPECT_EQ(form_->FirstRow[1], 0);
+}
+
+// Each tab shows the bag its kinds go to: weapons (kinds 0-9), armour (10-17), the many kinds
+// of the third bag and the materials (34, 45); kinds of the fifth bag or of none show nowhere.
+// A cell reads its piece's own count byte.
+TEST_F(ItemFormTest, EachTabShowsThePiecesOfItsKindsWithTheirCounts) {
+  struct Case {
+    uint8_t kind;
+    int32_t tab;  // 0: under no tab
+  };
+  const Case cases[] = {{0, 1},  {9, 1},  {10, 2}, {17, 2}, {18, 3}, {20, 3},
+                        {33, 3}, {34, 4}, {35, 3}, {39, 3}, {40, 0}, {44, 3},
+                        {45, 4}, {46, 3}, {47, 3}, {48, 0}, {50, 0}};
+  std::array<std::vector<uint16_t>, Twb_ItemForm::kPages + 1> expected;
+  for (const Case& c : cases) {
+    const uint16_t id = uint16_t(1000 + c.kind);
+    DefineTestItem({.id = id, .kind = c.kind});
+    role_->AddItem(id, 0, uint8_t(c.kind + 1), 0);
+    expected[size_t(c.tab)].push_back(id);
+  }
+  for (int32_t tab = 1; tab <= Twb_ItemForm::kPages; ++tab) {
+    form_->Tabs[size_t(tab - 1)]->MouseDown(0, 0, 0);
+    EXPECT_EQ(form_->Page, tab);
+    std::vector<uint16_t> shown;
+    for (int32_t cell = 0; cell < Twb_ItemForm::kCells; ++cell) {
+      const ItemPiece piece = form_->ReadCellItem(cell);
+      if (piece.id == 0) continue;
+      shown.push_back(piece.id);
+      EXPECT_EQ(piece.count, piece.id - 1000 + 1) << "the count of " << piece.id;
+    }
+    EXPECT_EQ(shown, expected[size_t(tab)]) << "tab " << tab;
+  }
 }
 
 TEST_F(ItemFormTest, TheWaistPouchMovesTheContentUpAndShowsItsCells) {
