@@ -104,7 +104,7 @@ class EventsPort {
   virtual bool CountExchangeTry() { return false; }
 
   // A click on an NPC starts the scripted events of its event object.
-  virtual void HappenNpcEvents(uint16_t /*objectId*/) {}
+  virtual void HappenNpcEvents(uint16_t /*objectId*/) { NotBuilt("HappenNpcEvents"); }
 
   // Runs event 17 for the NPC manager's first NPC.
   virtual void RunDieForLoveEvent() {}
