@@ -107,4 +107,25 @@ TEST_F(TextContrastTest, TheWorldMapsPlaceNamesStandOutFromTheWorldPicture) {
   EXPECT_GE(checked, 76);
 }
 
+// The small boxes of the widget kit under the texts the client writes on them: the message and
+// question boxes' prompts in near-black, the lines of the lists on them (the death-notice query
+// among them) in blue. Measured inside the frame.
+TEST_F(TextContrastTest, TheKitsSmallBoxesLetTheirPromptsAndLinesBeRead) {
+  constexpr uint16_t kPrompt = 0x0841, kLine = 0x001F;
+  const struct {
+    const char* picture;
+    int width, height;
+    uint16_t colour;
+  } cases[] = {
+      {"add004", 196, 144, kPrompt}, {"add004", 196, 144, kLine},   {"add009", 194, 133, kPrompt},
+      {"add009", 194, 133, kLine},   {"add001", 194, 195, kPrompt}, {"add001", 194, 195, kLine},
+      {"add002", 150, 240, kPrompt},
+  };
+  for (const auto& c : cases) {
+    const auto [mean, pixels] = MeanLuminance(c.picture, 10, 10, c.width - 10, c.height - 10);
+    ASSERT_EQ(pixels, (c.width - 20) * (c.height - 20)) << c.picture;
+    EXPECT_GE(ContrastRatio(mean, Luminance(c.colour)), 4.5) << c.picture << " " << c.colour;
+  }
+}
+
 }  // namespace
