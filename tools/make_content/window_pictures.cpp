@@ -61,9 +61,11 @@ Canvas ErrorNote(FontFace& face, const char* text, bool simplified) {
   return c;
 }
 
+// The kit's small boxes: the client writes their prompts and list lines in near-black and blue,
+// so their body is parchment.
 Canvas Dialog(int w, int h) {
   Canvas c(w, h);
-  PaintPanel(c, 0, 0, w, h, kInkLight, kInk);
+  PaintPanel(c, 0, 0, w, h, kParchment, kParchmentDark);
   return c;
 }
 

@@ -15,21 +15,39 @@ using namespace palette;
 
 struct WorldPiece {
   const char* name;
+  int x, y;  // the piece's corner on the world picture
   int w, h;
   Rgb land;
 };
 
-// The pieces of the world picture; each page of the map shows one to three of them.
+// The pieces of the world picture; each page of the map shows one to three of them. The client
+// writes most place names in white, yellow and orange, so the land is dark.
 constexpr WorldPiece kWorldPieces[] = {
-    {"Map024", 400, 600, {214, 200, 160}}, {"Map025", 800, 300, {206, 214, 220}},
-    {"Map026", 800, 600, {200, 212, 196}}, {"Map027", 400, 600, {226, 206, 160}},
-    {"Map028", 800, 300, {196, 210, 176}}, {"Map029", 800, 300, {214, 222, 230}},
-    {"Map030", 800, 600, {222, 210, 170}}, {"Map031", 800, 600, {230, 216, 178}},
-    {"Map032", 1200, 300, {188, 206, 210}}};
+    {"Map024", 1600, 0, 400, 600, {70, 78, 52}},   {"Map025", 0, -300, 800, 300, {62, 74, 60}},
+    {"Map026", 800, -300, 800, 600, {58, 76, 56}}, {"Map027", -400, 0, 400, 600, {84, 70, 48}},
+    {"Map028", 0, 600, 800, 300, {54, 78, 50}},    {"Map029", 800, -600, 800, 300, {60, 70, 72}},
+    {"Map030", 800, 0, 800, 600, {66, 80, 50}},    {"Map031", 0, 0, 800, 600, {74, 84, 54}},
+    {"Map032", 800, 600, 1200, 300, {48, 70, 78}}};
 
-// Land with rivers and ranges of hills, a seed of its own for each piece.
+// The frozen north, where the client writes its few blue names: pale snow west of world x
+// 1480 and north of world y -90 (from x 800 on), each edge wavy.
+constexpr Rgb kSnow{222, 230, 238};
+constexpr int kSnowEast = 1480, kSnowSouth = -90, kSnowWest = 800;
+
+bool InSnow(int worldX, int worldY) {
+  const double east = kSnowEast + 7 * std::sin(worldY / 23.0);
+  const double south = kSnowSouth + 8 * std::sin(worldX / 31.0);
+  return worldX >= kSnowWest && worldX < east && worldY < south;
+}
+
+// Land with the snow of the north, rivers and ranges of hills, a seed of its own for each piece.
 Canvas WorldPiecePicture(const WorldPiece& piece, uint32_t seed) {
   Canvas c(piece.w, piece.h, piece.land);
+  for (int y = 0; y < piece.h; ++y) {
+    for (int x = 0; x < piece.w; ++x) {
+      if (InSnow(piece.x + x, piece.y + y)) c.FillRect(x, y, 1, 1, kSnow);
+    }
+  }
   c.Grain(0, 0, piece.w, piece.h, 8, seed);
   for (int i = 0; i < 2; ++i) {
     double x = double((seed * 113 + uint32_t(i) * 389) % uint32_t(piece.w)), y = 0;
@@ -39,11 +57,12 @@ Canvas WorldPiecePicture(const WorldPiece& piece, uint32_t seed) {
       x = nx, y = ny;
     }
   }
+  const Rgb hills{156, 136, 100};
   for (int i = 0; i < piece.w * piece.h / 16000; ++i) {
     const int x = int((seed * 131 + uint32_t(i) * 977) % uint32_t(piece.w));
     const int y = int((seed * 71 + uint32_t(i) * 613) % uint32_t(piece.h));
-    c.Line(x - 12, y + 7, x, y - 7, 2, kBrown);
-    c.Line(x, y - 7, x + 12, y + 7, 2, kBrown);
+    c.Line(x - 12, y + 7, x, y - 7, 2, hills);
+    c.Line(x, y - 7, x + 12, y + 7, 2, hills);
   }
   return c;
 }

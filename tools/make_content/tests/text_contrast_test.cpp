@@ -1,0 +1,131 @@
+// The generated pictures under the client's texts let those texts be read: the colours come from
+// the client's own tables, the pictures from a generated installation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "base/file_log.h"
+#include "base/globals.h"
+#include "gfx/cache_pic_db.h"
+#include "gfx/wb_file.h"
+#include "tests/support/temp_dir.h"
+#include "tools/make_content/make_content.h"
+#include "windows/chat/maps/world_map_places.h"
+
+namespace {
+
+// The relative luminance of an RGB565 colour.
+double Luminance(uint16_t colour) {
+  const auto linear = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double r = ((colour >> 11) & 31) / 31.0, g = ((colour >> 5) & 63) / 63.0,
+               b = (colour & 31) / 31.0;
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double ContrastRatio(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+class TextContrastTest : public testing::Test {
+ protected:
+  // Generation takes seconds: once for all tests.
+  static void SetUpTestSuite() {
+    root_ = new TempDir;
+    MakeContent(root_->Path());
+  }
+  static void TearDownTestSuite() {
+    delete root_;
+    root_ = nullptr;
+  }
+
+  void SetUp() override {
+    savedData_ = DataRoot;
+    savedMain_ = MainRoot;
+    DataRoot = root_->Path() + kDataFolder + "/";
+    MainRoot = root_->Path() + kProgramFolder + "/";
+    OpenClientLogs(logs_.Path());
+    db_ = &CreateCachePicDB(3, 2);
+  }
+  void TearDown() override {
+    CloseClientLogs();
+    FreeAllGlobals();
+    DataRoot = savedData_;
+    MainRoot = savedMain_;
+  }
+
+  // The mean luminance of the part of the named picture inside the rectangle (clipped to the
+  // picture), and the pixel count it was taken from.
+  std::pair<double, int> MeanLuminance(const char* name, int left, int top, int right, int bottom) {
+    const int32_t index = db_->FindPicture(name);
+    EXPECT_GE(index, 0) << name;
+    if (index < 0 || !db_->LoadPicture(index)) {
+      ADD_FAILURE() << name << " does not load";
+      return {0, 0};
+    }
+    const TPicSlot& slot = db_->Slots[size_t(db_->PicRecords[size_t(index)].Slot)];
+    left = std::max(left, 0), top = std::max(top, 0);
+    right = std::min(right, slot.Width), bottom = std::min(bottom, slot.Height);
+    double sum = 0;
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x, ++count) sum += Luminance(db_->GetPixel(index, x, y));
+    }
+    return {count ? sum / count : 0, count};
+  }
+
+  static TempDir* root_;
+  TempDir logs_;
+  std::string savedData_, savedMain_;
+  Twb_CachePicDB* db_ = nullptr;
+};
+
+TempDir* TextContrastTest::root_ = nullptr;
+
+// Every place name against every world picture under it: the names are drawn on all pages, so
+// wherever a picture lies beneath one it must let the name be read.
+TEST_F(TextContrastTest, TheWorldMapsPlaceNamesStandOutFromTheWorldPicture) {
+  int checked = 0;
+  for (const WorldMapPlaceName& place : WorldMapPlaceNames()) {
+    // The small font: 8 pixels a byte, rows 15 high.
+    const int width = int(std::strlen(place.text)) * 8, height = 15;
+    for (const WorldMapPicture& picture : WorldMapPictures()) {
+      const auto [mean, pixels] =
+          MeanLuminance(picture.name, place.x - picture.x, place.y - picture.y,
+                        place.x - picture.x + width, place.y - picture.y + height);
+      if (pixels < width * height / 2) continue;  // the name lies mostly off this picture
+      ++checked;
+      EXPECT_GE(ContrastRatio(mean, Luminance(place.colour)), 3.0)
+          << place.text << " on " << picture.name;
+    }
+  }
+  EXPECT_GE(checked, 76);
+}
+
+// The small boxes of the widget kit under the texts the client writes on them: the message and
+// question boxes' prompts in near-black, the lines of the lists on them (the death-notice query
+// among them) in blue. Measured inside the frame.
+TEST_F(TextContrastTest, TheKitsSmallBoxesLetTheirPromptsAndLinesBeRead) {
+  constexpr uint16_t kPrompt = 0x0841, kLine = 0x001F;
+  const struct {
+    const char* picture;
+    int width, height;
+    uint16_t colour;
+  } cases[] = {
+      {"add004", 196, 144, kPrompt}, {"add004", 196, 144, kLine},   {"add009", 194, 133, kPrompt},
+      {"add009", 194, 133, kLine},   {"add001", 194, 195, kPrompt}, {"add001", 194, 195, kLine},
+      {"add002", 150, 240, kPrompt},
+  };
+  for (const auto& c : cases) {
+    const auto [mean, pixels] = MeanLuminance(c.picture, 10, 10, c.width - 10, c.height - 10);
+    ASSERT_EQ(pixels, (c.width - 20) * (c.height - 20)) << c.picture;
+    EXPECT_GE(ContrastRatio(mean, Luminance(c.colour)), 4.5) << c.picture << " " << c.colour;
+  }
+}
+
+}  // namespace
