@@ -92,6 +92,16 @@ Canvas InventoryPanel(FontFace& face, bool pouch) {
   return c;
 }
 
+// The scroll bars' thumb, drawn whole: one raised knob with a grip across it.
+Canvas ScrollThumb() {
+  Canvas thumb(24, 20);
+  const StripColours& c = kStripColours[0];
+  thumb.Bevel(0, 0, 24, 20, c.top, c.bottom);
+  thumb.FrameRect(2, 2, 20, 16, 1, Mix(c.bottom, kGold, 90));
+  for (const int y : {7, 10, 13}) thumb.FillRect(7, y, 10, 1, c.ink, 160);
+  return thumb;
+}
+
 template <class PaintSymbol>
 void AddSymbol(MrgWriter& menu, const char* name, int w, int h, PaintSymbol paint) {
   menu.Add(name, CountedEntry(SymbolStrip(w, h, paint)));
@@ -102,28 +112,26 @@ void AddSymbol(MrgWriter& menu, const char* name, int w, int h, PaintSymbol pain
 void AddInventoryPictures(MrgWriter& menu, FontFace& face) {
   for (const SystemButton& b : kSystemButtons) {
     menu.Add(b.simplified, CountedEntry(SystemStrip(face, kSystemWidth, b.height, b.caption)));
-    menu.Add(b.traditional, CountedEntry(SystemStrip(face, kSystemWidth, b.height,
-                                                     Caption(b.caption, false))));
+    menu.Add(b.traditional,
+             CountedEntry(SystemStrip(face, kSystemWidth, b.height, Caption(b.caption, false))));
   }
   menu.Add("yu013", CountedEntry(SlideStrip()));
   menu.Add("yu012", CountedEntry(SlideMark()));
   for (int i = 0; i < 4; ++i) {
     const std::string name = "tab00" + std::to_string(i + 1);
     menu.Add(name + "s", CountedEntry(ButtonStrip(face, kTabWidth, kTabHeight, kTabCaptions[i])));
-    menu.Add(name, CountedEntry(ButtonStrip(face, kTabWidth, kTabHeight,
-                                            Caption(kTabCaptions[i], false))));
+    menu.Add(name, CountedEntry(
+                       ButtonStrip(face, kTabWidth, kTabHeight, Caption(kTabCaptions[i], false))));
   }
   menu.Add("frm004", CountedEntry(InventoryPanel(face, false)));
   menu.Add("Nfrm004", CountedEntry(InventoryPanel(face, true)));
   AddSymbol(menu, "scr001", 15, 15, [](Canvas& c, int x, int y, int w, int h, Rgb ink) {
-    c.Line(x + 3, y + h - 4, x + w / 2.0, y + 4, 1.5, ink);
-    c.Line(x + w - 3, y + h - 4, x + w / 2.0, y + 4, 1.5, ink);
+    PaintChevron(c, x, y, w, h, ink, true);
   });
   AddSymbol(menu, "scr002", 15, 15, [](Canvas& c, int x, int y, int w, int h, Rgb ink) {
-    c.Line(x + 3, y + 4, x + w / 2.0, y + h - 4, 1.5, ink);
-    c.Line(x + w - 3, y + 4, x + w / 2.0, y + h - 4, 1.5, ink);
+    PaintChevron(c, x, y, w, h, ink, false);
   });
-  AddSymbol(menu, "scr003", 13, 13, [](Canvas&, int, int, int, int, Rgb) {});
+  menu.Add("scr003", CountedEntry(ScrollThumb()));
   menu.Add("btn176", CountedEntry(ButtonStrip(face, 36, 36, "袋")));
   // The second message window's body, its strip at the top.
   Canvas log(252, 108);
