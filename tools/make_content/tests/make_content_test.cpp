@@ -34,6 +34,7 @@
 #include "gfx/wb_tpu_chin.h"
 #include "platform/codepage.h"
 #include "platform/collate.h"
+#include "platform/cursor_file.h"
 #include "platform/files.h"
 #include "platform/rect.h"
 #include "platform/sysinfo.h"
@@ -45,6 +46,7 @@
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
+#include "ui/wb_cursor.h"
 #include "windows/chat/commands/command_tables.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
@@ -368,6 +370,22 @@ TEST_F(GeneratedContent, TheCommandPanelsCloseButtonSitsInItsBodysCorner) {
   for (const auto& [x, y] :
        {std::pair{470, 70}, std::pair{440, 45}, std::pair{20, 20}, std::pair{500, 440}}) {
     EXPECT_FALSE(db.HitTest(panel, x, y)) << x << "," << y;
+  }
+}
+
+// While a command of the command panel waits for its target, the pointer shows a cursor of
+// the program folder whose hot spot is the mark's centre.
+TEST_F(GeneratedContent, TheTargetPicksOfTheCommandPanelHaveTheirCursor) {
+  for (const int32_t slot : {1, 2, 6, 7, 10, 12, 31}) {
+    std::string error;
+    const auto cursor = platform::ReadCursorFile(Program() + FixedCursorFile(slot), error);
+    ASSERT_TRUE(cursor) << slot << ": " << error;
+    ASSERT_EQ(cursor->frames.size(), 1u) << slot;
+    const platform::CursorImage& image = cursor->frames[0];
+    EXPECT_EQ(image.hotX, image.width / 2 - 1) << slot;
+    EXPECT_EQ(image.hotY, image.height / 2 - 1) << slot;
+    EXPECT_NE(image.argb[size_t(image.hotY * image.width + image.hotX)] >> 24, 0u) << slot;
+    EXPECT_EQ(image.argb[0] >> 24, 0u) << slot << ": the corner is clear";
   }
 }
 
