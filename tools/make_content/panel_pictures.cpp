@@ -16,7 +16,7 @@ namespace {
 using namespace palette;
 
 constexpr int kPanelWidth = 523, kPanelHeight = 458;
-// The part of the picture the window shows: the rest is transparent, so that the close button
+// The area of the picture the window shows: the rest is transparent, so that the close button
 // the window places at (432, 70) sits in the body's top-right corner.
 constexpr int kBodyLeft = 58, kBodyTop = 58, kBodyRight = 458, kBodyBottom = 374;
 constexpr const char* kPanelTitle = "指令选单";
