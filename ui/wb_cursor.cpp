@@ -84,8 +84,12 @@ constexpr const char* kPracticing = "修练中........";
 
 constexpr uint16_t kSafeZoneMaps[] = {9801, 9804, 9812, 9813, 9823};
 
+std::string CursorFile(const std::string& name) {
+  return "cursor\\cur" + name;
+}
+
 std::string CursorPath(const std::string& name) {
-  return platform::ProgramFolder() + "cursor\\cur" + name;
+  return platform::ProgramFolder() + CursorFile(name);
 }
 
 void Notice(const char* text) {
@@ -108,6 +112,13 @@ bool IsPracticeKind(int32_t kind) {
 }
 
 }  // namespace
+
+std::string FixedCursorFile(int32_t slot) {
+  for (const auto& [fixed, name] : kFixedSlots) {
+    if (fixed == slot) return CursorFile(name);
+  }
+  return {};
+}
 
 Twb_Cursor::Twb_Cursor() {
   for (const auto& [slot, name] : kFixedSlots) LoadSlot(slot, CursorPath(name));

@@ -16,6 +16,10 @@
 using TPickEvent = std::function<void(int32_t button, TShiftState shift)>;
 using TTimedEvent = std::function<void(uint32_t elapsedMs)>;
 
+// The file under the program folder ("cursor\cur...") that the fixed slot loads when the cursor
+// is made; empty for a slot that has none.
+std::string FixedCursorFile(int32_t slot);
+
 class Twb_Cursor {
  public:
   // The cursor kind shown while the client waits for the server (login, map entry, transfer).

@@ -4892,10 +4892,11 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->SkillName(std::forward<uint16_t>(a0));
     return SkillsPort::SkillName(std::forward<uint16_t>(a0));
   }
-  void Refresh(SysWindow a0) override {
-    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(SysWindow)>(&SkillsPort::Refresh)))
-      return layer->Refresh(std::forward<SysWindow>(a0));
-    return SkillsPort::Refresh(std::forward<SysWindow>(a0));
+  void OpenSkillsWindow(SysWindow a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SkillsPort::*)(SysWindow)>(&SkillsPort::OpenSkillsWindow)))
+      return layer->OpenSkillsWindow(std::forward<SysWindow>(a0));
+    return SkillsPort::OpenSkillsWindow(std::forward<SysWindow>(a0));
   }
   void ClearSheetPage() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::ClearSheetPage)))

@@ -77,7 +77,6 @@ void AddAccountPictures(MrgWriter& menu, FontFace& face) {
   }
   menu.Add("ash004", CountedEntry(Panel(300, 400)));
   menu.Add("lote06", CountedEntry(Panel(570, 449)));
-  menu.Add("add015", CountedEntry(Panel(280, 368)));
   for (const CaptionedButton& b : kButtons) {
     menu.Add(b.name, CountedEntry(ButtonStrip(face, b.w, b.h, b.caption)));
   }

@@ -29,6 +29,22 @@ Canvas ChatPanel(int w, int h) {
   return c;
 }
 
+// The message window's background in its second display mode: under the notice strip a band
+// with the log's name, below it the log's rows on faint rules. The window's buttons and
+// scroll track stand in the left margin, its notice line and rows start 20 pixels in.
+Canvas NoteLogPanel(FontFace& face) {
+  constexpr int kWidth = 280, kHeight = 368, kLeft = 16, kRight = 272;
+  constexpr int kBandTop = 7, kRowsTop = 30, kRowHeight = 16;
+  Canvas c = ChatPanel(kWidth, kHeight);
+  c.FillRect(kLeft, kBandTop, kRight - kLeft, kRowsTop - kBandTop, Rgb{14, 18, 30});
+  c.FillRect(kLeft, kRowsTop - 1, kRight - kLeft, 1, kGoldDark);
+  c.Text(face, 13, kRight - 4, kRowsTop - 8, "荧幕对话", Mix(kGoldDark, kInk, 60), Align::kRight);
+  for (int y = kRowsTop + 2 + kRowHeight; y < kHeight - 12; y += kRowHeight) {
+    c.FillRect(kLeft + 2, y, kRight - kLeft - 4, 1, kInkLight, 110);
+  }
+  return c;
+}
+
 // A gauge strip: a bright body over a darker base, lighter at the top.
 Canvas GaugeStrip(int w, int h, Rgb colour) {
   Canvas c(w, h);
@@ -115,7 +131,9 @@ void AddChatPictures(MrgWriter& menu, FontFace& face) {
                    {"yu027", ArrowStrip(13, 11, 2)},
                    {"yu028", ArrowStrip(13, 11, 3)},
                    {"pagenum", Plate(26, 20)},
-                   // The message window's mode and clear buttons, the channel pop-up.
+                   // The message window's background, its mode and clear buttons, the
+                   // channel pop-up.
+                   {"add015", NoteLogPanel(face)},
                    {"scr009", DotStrip(12, 12)},
                    {"add016", ChatPanel(90, 190)},
                    // The whisper-partner form and the recent-talker pop-up.

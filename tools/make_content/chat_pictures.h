@@ -6,6 +6,6 @@ class FontFace;
 class MrgWriter;
 
 // The bar's panels, gauges, status icons and buttons ("yu001" .. "yu057" as the bar draws
-// them), the message window's mode button, the channel pop-up, the whisper-partner form with its
-// buttons in both text settings and the recent-talker pop-up.
+// them), the message window's background and mode button, the channel pop-up, the whisper-partner
+// form with its buttons in both text settings and the recent-talker pop-up.
 void AddChatPictures(MrgWriter& menu, FontFace& face);

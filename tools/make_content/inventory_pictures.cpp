@@ -91,6 +91,16 @@ Canvas InventoryPanel(FontFace& face, bool pouch) {
   return c;
 }
 
+// The scroll bars' thumb, drawn whole: one raised knob with a grip across it.
+Canvas ScrollThumb() {
+  Canvas thumb(24, 20);
+  const StripColours& c = kStripColours[0];
+  thumb.Bevel(0, 0, 24, 20, c.top, c.bottom);
+  thumb.FrameRect(2, 2, 20, 16, 1, Mix(c.bottom, kGold, 90));
+  for (const int y : {7, 10, 13}) thumb.FillRect(7, y, 10, 1, c.ink, 160);
+  return thumb;
+}
+
 template <class PaintSymbol>
 void AddSymbol(MrgWriter& menu, const char* name, int w, int h, PaintSymbol paint) {
   menu.Add(name, CountedEntry(SymbolStrip(w, h, paint)));
@@ -123,14 +133,12 @@ void AddInventoryPictures(MrgWriter& menu, FontFace& face) {
   menu.Add("frm004", CountedEntry(InventoryPanel(face, false)));
   menu.Add("Nfrm004", CountedEntry(InventoryPanel(face, true)));
   AddSymbol(menu, "scr001", 15, 15, [](Canvas& c, int x, int y, int w, int h, Rgb ink) {
-    c.Line(x + 3, y + h - 4, x + w / 2.0, y + 4, 1.5, ink);
-    c.Line(x + w - 3, y + h - 4, x + w / 2.0, y + 4, 1.5, ink);
+    PaintChevron(c, x, y, w, h, ink, true);
   });
   AddSymbol(menu, "scr002", 15, 15, [](Canvas& c, int x, int y, int w, int h, Rgb ink) {
-    c.Line(x + 3, y + 4, x + w / 2.0, y + h - 4, 1.5, ink);
-    c.Line(x + w - 3, y + 4, x + w / 2.0, y + h - 4, 1.5, ink);
+    PaintChevron(c, x, y, w, h, ink, false);
   });
-  AddSymbol(menu, "scr003", 13, 13, [](Canvas&, int, int, int, int, Rgb) {});
+  menu.Add("scr003", CountedEntry(ScrollThumb()));
   menu.Add("btn176", CountedEntry(ButtonStrip(face, 36, 36, "袋")));
   // The second message window's body, its strip at the top.
   Canvas log(252, 108);

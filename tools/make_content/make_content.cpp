@@ -3,6 +3,7 @@
 #include "tools/make_content/bitmap_fonts.h"
 #include "tools/make_content/cart_content.h"
 #include "tools/make_content/compose_content.h"
+#include "tools/make_content/cursor_files.h"
 #include "tools/make_content/data_tables.h"
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/font_face.h"
@@ -31,6 +32,7 @@ void MakeContent(const std::string& root) {
   WriteComposeContent(data);
   WriteEventContent(data);
   WriteSettingsFiles(program, data);
+  WriteCursorFiles(program);
   WriteMapContent(data, face);
   WriteSceneContent(data);
   WriteCartContent(data);

@@ -1,5 +1,5 @@
-// The command panel's pictures: its window, the six page tabs and a button strip for every
-// command icon, captioned with the start of the command's hint.
+// The command panel's pictures: its titled window, the six page tabs and a button strip for
+// every command icon, captioned with up to four characters of the command's hint.
 #pragma once
 
 class FontFace;

@@ -47,6 +47,12 @@ void PaintLightWell(Canvas& canvas, int x, int y, int w, int h) {
   canvas.FrameRect(x, y, w, h, 1, palette::kGoldDark);
 }
 
+void PaintChevron(Canvas& canvas, int x, int y, int w, int h, Rgb ink, bool up) {
+  const double tip = up ? y + 4 : y + h - 4, base = up ? y + h - 4 : y + 4;
+  canvas.Line(x + 3, base, x + w / 2.0, tip, 1.5, ink);
+  canvas.Line(x + w - 3, base, x + w / 2.0, tip, 1.5, ink);
+}
+
 Canvas ButtonStrip(FontFace& face, int w, int h, std::string_view caption) {
   Canvas strip(3 * w, h);
   const int size = h >= 26 ? 16 : h >= 20 ? 13 : 12;

@@ -39,6 +39,8 @@ Canvas ButtonStrip(FontFace& face, int w, int h, std::string_view caption);
 // A strip of three frames showing a small symbol drawn by `paint` (x, y, size, colour).
 template <class PaintSymbol>
 Canvas SymbolStrip(int w, int h, PaintSymbol paint);
+// The chevron of a scroll arrow in the w x h box at (x, y), pointing up or down.
+void PaintChevron(Canvas& canvas, int x, int y, int w, int h, Rgb ink, bool up);
 // A label in the calligraphic gold of the window pictures.
 void PaintLabel(Canvas& canvas, FontFace& face, int pixelSize, int x, int baseline,
                 std::string_view gbk, Align align = Align::kLeft);

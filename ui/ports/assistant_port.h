@@ -22,7 +22,8 @@ class AssistantPort {
   // While it runs, its failure count gains one and its label shows "失败：" and the count.
   virtual void CountComposeFailure() {}
 
-  virtual void ToggleAssistant() {}
+  // The assistant's window shown or hidden (the F12 key).
+  virtual void ToggleAssistant() { NotBuilt("ToggleAssistant"); }
 
   // The play assistant's window is hidden after the role record.
   virtual void HideAssistant() {}

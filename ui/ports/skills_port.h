@@ -305,8 +305,10 @@ class SkillsPort {
 
   virtual std::string SkillName(uint16_t /*skill*/) const { return {}; }
 
-  // What a window rebuilds before it shows: the martial-art lists, a character sheet's values.
-  virtual void Refresh(SysWindow /*which*/) {}
+  // The martial-arts window (Twb_WugonForm) or a character sheet (Twb_InfoForm, the merchants'
+  // Twb_InfoForm2) takes the focus with its lists or values rebuilt; the first sheet's page flag
+  // is cleared.
+  virtual void OpenSkillsWindow(SysWindow /*which*/) { NotBuilt("OpenSkillsWindow"); }
   // The character sheet's page flag, cleared whenever a button opens or hides the sheet.
   virtual void ClearSheetPage() {}
   virtual bool AdvancedWorkRunning() const { return false; }

@@ -161,8 +161,7 @@ void Twb_SysButton::OpenWindow() {
         Reach<ChatPort>().AddNotice(kMerchantRefusal, 0);
         return;
       }
-      Focus(Reach<ShellPort>().SystemWindow(SysWindow::kMartialArts));
-      Reach<SkillsPort>().Refresh(SysWindow::kMartialArts);
+      Reach<SkillsPort>().OpenSkillsWindow(SysWindow::kMartialArts);
       HideSheets();
       Hide(SysWindow::kCommandPanel);
       Hide(SysWindow::kSystemMenu);
@@ -172,9 +171,7 @@ void Twb_SysButton::OpenWindow() {
       const SysWindow sheet = IsMerchant(Reach<RolePort>().States().roleKind)
                                   ? SysWindow::kMerchantSheet
                                   : SysWindow::kSheet;
-      Focus(Reach<ShellPort>().SystemWindow(sheet));
-      Reach<SkillsPort>().Refresh(sheet);
-      if (sheet == SysWindow::kSheet) Reach<SkillsPort>().ClearSheetPage();
+      Reach<SkillsPort>().OpenSkillsWindow(sheet);
       Hide(SysWindow::kCommandPanel);
       Hide(SysWindow::kSystemMenu);
       Hide(SysWindow::kMartialArts);

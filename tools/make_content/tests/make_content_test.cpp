@@ -34,7 +34,9 @@
 #include "gfx/wb_tpu_chin.h"
 #include "platform/codepage.h"
 #include "platform/collate.h"
+#include "platform/cursor_file.h"
 #include "platform/files.h"
+#include "platform/rect.h"
 #include "platform/sysinfo.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
@@ -45,6 +47,8 @@
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
+#include "ui/wb_cursor.h"
+#include "windows/chat/commands/command_tables.h"
 #include "world/role/rules/item_rules.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
@@ -329,6 +333,62 @@ void ExpectPicturesLoad(std::span<const NamedPicture> pictures) {
 TEST_F(GeneratedContent, WindowPicturesLoadWithTheSizesTheirWindowsUse) {
   ExpectPicturesLoad(kWindowPictures);
   ExpectPicturesLoad(kStorePictures);
+}
+
+// The pixels of a loaded picture's part.
+std::vector<uint16_t> PicturePixels(Twb_CachePicDB& db, int32_t index, const Rect& part) {
+  std::vector<uint16_t> pixels;
+  for (int32_t y = part.top; y < part.bottom; ++y) {
+    for (int32_t x = part.left; x < part.right; ++x) pixels.push_back(db.GetPixel(index, x, y));
+  }
+  return pixels;
+}
+
+// A player tells the command panel's icons apart by their pictures: no two icons that have
+// pictures of their own look alike in their resting frame.
+TEST_F(GeneratedContent, EveryCommandIconPictureLooksUnlikeTheOthers) {
+  Twb_CachePicDB& db = CreateCachePicDB(3, 2);
+  std::map<std::vector<uint16_t>, std::string> seen;
+  for (int32_t page = 1; page <= kCommandPages; ++page) {
+    for (int32_t index = 0; index < CommandIconCount(page, true); ++index) {
+      const std::string name = CommandPictureName(page, index);
+      const int32_t picture = db.FindPicture(name);
+      ASSERT_TRUE(db.LoadPicture(picture)) << name;
+      const auto [at, added] = seen.emplace(PicturePixels(db, picture, Rect{0, 0, 36, 36}), name);
+      EXPECT_TRUE(added || at->second == name) << name << " looks like " << at->second;
+    }
+  }
+}
+
+// The command panel's picture shows a body around the close button the window puts at
+// (432, 70), 16 x 16, and nothing beyond the body, so that the button sits in its corner.
+TEST_F(GeneratedContent, TheCommandPanelsCloseButtonSitsInItsBodysCorner) {
+  Twb_CachePicDB& db = CreateCachePicDB(3, 2);
+  const int32_t panel = db.FindPicture("frm001");
+  ASSERT_TRUE(db.LoadPicture(panel));
+  for (const auto& [x, y] : {std::pair{430, 68}, std::pair{449, 87}, std::pair{100, 360}}) {
+    EXPECT_TRUE(db.HitTest(panel, x, y)) << x << "," << y;
+  }
+  for (const auto& [x, y] :
+       {std::pair{470, 70}, std::pair{440, 45}, std::pair{20, 20}, std::pair{500, 440}}) {
+    EXPECT_FALSE(db.HitTest(panel, x, y)) << x << "," << y;
+  }
+}
+
+// While a command of the command panel waits for its target, the pointer shows a cursor of
+// the program folder whose hot spot is the mark's centre.
+TEST_F(GeneratedContent, TheTargetPicksOfTheCommandPanelHaveTheirCursor) {
+  for (const int32_t slot : {1, 2, 6, 7, 10, 12, 31}) {
+    std::string error;
+    const auto cursor = platform::ReadCursorFile(Program() + FixedCursorFile(slot), error);
+    ASSERT_TRUE(cursor) << slot << ": " << error;
+    ASSERT_EQ(cursor->frames.size(), 1u) << slot;
+    const platform::CursorImage& image = cursor->frames[0];
+    EXPECT_EQ(image.hotX, image.width / 2 - 1) << slot;
+    EXPECT_EQ(image.hotY, image.height / 2 - 1) << slot;
+    EXPECT_NE(image.argb[size_t(image.hotY * image.width + image.hotX)] >> 24, 0u) << slot;
+    EXPECT_EQ(image.argb[0] >> 24, 0u) << slot << ": the corner is clear";
+  }
 }
 
 TEST_F(GeneratedContent, TravelWindowPicturesLoadWithTheSizesTheirWindowsUse) {

@@ -15,6 +15,10 @@
 namespace {
 
 constexpr int32_t kPanelScrollMax[6] = {0, 1, 0, 0, 0, 0};
+// The scroll bar's arrows, track and thumb: those of the usual 26 x 166 bar.
+constexpr int32_t kScrollArrowWidth = 18, kScrollArrowHeight = 20;
+constexpr int32_t kScrollTrackWidth = 10, kScrollTrackLength = 110;
+constexpr int32_t kScrollThumbWidth = 24, kScrollThumbLength = 20;
 // A pressed button returns to its resting frame after this many drawn frames.
 constexpr int32_t kPressedFrames = 3;
 
@@ -125,6 +129,12 @@ Twb_CommandForm::Twb_CommandForm() {
   ScrollBar->ThumbPicture = FindKitPicture("scr003");
   ScrollBar->Step = 1;
   ScrollBar->PageStep = 1;
+  ScrollBar->ArrowWidth = kScrollArrowWidth;
+  ScrollBar->ArrowHeight = kScrollArrowHeight;
+  ScrollBar->TrackWidth = kScrollTrackWidth;
+  ScrollBar->TrackLength = kScrollTrackLength;
+  ScrollBar->ThumbWidth = kScrollThumbWidth;
+  ScrollBar->ThumbLength = kScrollThumbLength;
   ScrollBar->Visible = true;
   ScrollBar->Enabled = true;
   ScrollBar->OnChange = [this] { ScrollChanged(ScrollBar->Position); };

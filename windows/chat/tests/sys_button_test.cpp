@@ -14,6 +14,7 @@
 #include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/items/item_form.h"
 #include "windows/tests/item_side_fakes.h"
@@ -30,6 +31,17 @@ struct SharkRaceCommands final : public BoardGamesPort {
   bool shown = false;
 };
 
+// The skills windows stand in for the subsystem that will open them: the test's window of the
+// kind takes the focus.
+struct SkillsWindows final : public SkillsPort {
+  void OpenSkillsWindow(SysWindow which) override {
+    opened.push_back(which);
+    if (MenuHandler) MenuHandler->SetFocus(side->windows[size_t(which)]);
+  }
+  RecordingItemSide* side = nullptr;
+  std::vector<SysWindow> opened;
+};
+
 class SysButtonTest : public KitTest {
  protected:
   void SetUp() override {
@@ -40,6 +52,8 @@ class SysButtonTest : public KitTest {
     side_ = &LayerAnswer<RolePort, ShellPort, ChatPort, ItemsPort, ScenePort, MenPort>(
         std::make_unique<RecordingItemSide>());
     shark_ = &LayerAnswer<BoardGamesPort>(std::make_unique<SharkRaceCommands>());
+    skills_ = &LayerAnswer<SkillsPort>(std::make_unique<SkillsWindows>());
+    skills_->side = side_;
     wb_Role1.Create();
     Handler().AddForm(&ItemForm.Create());
     for (int32_t i = 0; i < 5; ++i) {
@@ -66,6 +80,7 @@ class SysButtonTest : public KitTest {
   RecordingKitLink* kit_ = nullptr;
   RecordingItemSide* side_ = nullptr;
   SharkRaceCommands* shark_ = nullptr;
+  SkillsWindows* skills_ = nullptr;
   std::vector<std::unique_ptr<Twb_Form>> windows_;
 };
 
@@ -176,6 +191,7 @@ TEST_F(SysButtonTest, RefusedPresses) {
               c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
     for (auto& window : windows_) EXPECT_FALSE(window->Visible);
     EXPECT_FALSE(ItemForm->Visible);
+    EXPECT_TRUE(skills_->opened.empty());
   }
   // The system menu is no window button: it opens in the special scenes.
   SceneCtrl->mapNumber = 1741;
@@ -204,6 +220,8 @@ TEST_F(SysButtonTest, EachWindowButtonOpensItsWindowAndHidesTheOthers) {
   EXPECT_TRUE(Window(SysWindow::kSystemMenu).Visible);
   EXPECT_FALSE(Window(SysWindow::kSheet).Visible);
   EXPECT_FALSE(Window(SysWindow::kMerchantSheet).Visible);
+  EXPECT_EQ(skills_->opened, (std::vector<SysWindow>{SysWindow::kMartialArts, SysWindow::kSheet,
+                                                     SysWindow::kMerchantSheet}));
 }
 
 TEST_F(SysButtonTest, TheInventoryStaysShutWhileBlockedOrInSceneModeNine) {

@@ -1,0 +1,7 @@
+// The cursor files of the program folder: the shape the pointer takes while a command of the
+// command panel waits for the player to pick its target.
+#pragma once
+
+class OutputFolder;
+
+void WriteCursorFiles(const OutputFolder& program);
