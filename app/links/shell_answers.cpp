@@ -31,6 +31,7 @@
 #include "app/game_set.h"
 #include "app/game_set_tables.h"
 #include "app/links/chat_links.h"
+#include "app/links/map_entry_links.h"
 #include "app/main_form.h"
 #include "app/settings_files.h"
 #include "app/snapshot_record.h"

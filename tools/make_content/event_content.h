@@ -19,7 +19,7 @@ inline constexpr EventContentNpc kEventContentNpcs[] = {
 
 // The cells (column, row) of the demonstration map's townsfolk 40001 and 40002, both in the
 // first view of its entry point.
-inline constexpr int32_t kDemoNpcCells[2][2] = {{19, 10}, {28, 13}};
+inline constexpr int32_t kDemoNpcCells[2][2] = {{19, 13}, {28, 13}};
 
 // The cells (column, row) of scene 1001's NPCs 40003 (roaming) and 40004 (standing).
 inline constexpr int32_t kScene1001RoamerCell[2] = {45, 22}, kScene1001StanderCell[2] = {26, 20};

@@ -1,6 +1,8 @@
 #include "tools/make_content/map_content.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "tools/content_writer/map_writer.h"
 #include "tools/content_writer/mrg_writer.h"
@@ -28,9 +30,35 @@ void Place(NormalMapWriter& map, int number, int column, int row) {
   }
 }
 
-// Map 9001: 40 x 30 cells of grass with darker patches, a sand path, a road, a stone square, a
-// lake with trees round it and a pit.
-NormalMapWriter Valley(SeaBlockWriter& sea) {
+using Cell = std::pair<int, int>;
+
+// Where a valley's standing objects stand: its trees (the first or the second tree picture by
+// the parity of the cell), its house and its two rocks.
+struct ValleyObjects {
+  std::array<Cell, 10> trees;
+  Cell house;
+  std::array<Cell, 2> rocks;
+};
+constexpr ValleyObjects kValley9001Objects = {
+    {{{4, 3}, {14, 4}, {12, 11}, {3, 12}, {26, 6}, {30, 9}, {33, 4}, {27, 24}, {35, 22}, {6, 25}}},
+    {kValleyHouseColumn, kValleyHouseRow},
+    {{{11, 20}, {24, 10}}}};
+constexpr ValleyObjects kDemoWorldObjects = {{{{4, 3},
+                                               {14, 4},
+                                               {12, 11},
+                                               {3, 12},
+                                               {16, 12},
+                                               {29, 12},
+                                               {33, 4},
+                                               {27, 24},
+                                               {35, 22},
+                                               {6, 25}}},
+                                             {kDemoHouseColumn, kDemoHouseRow},
+                                             {{{11, 20}, {kDemoRockColumn, kDemoRockRow}}}};
+
+// Map 9001 and the demonstration's: 40 x 30 cells of grass with darker patches, a sand path, a
+// road, a stone square, a lake with trees round it, a pit and the objects given.
+NormalMapWriter Valley(SeaBlockWriter& sea, const ValleyObjects& objects) {
   NormalMapWriter map(40, 30);
   map.FillGround(kGrass1);
   for (int c = 0; c < 40; ++c) {
@@ -53,13 +81,11 @@ NormalMapWriter Valley(SeaBlockWriter& sea) {
       }
     }
   }
-  for (const auto& [c, r] : {std::pair{4, 3}, {14, 4}, {12, 11}, {3, 12}, {26, 6}, {30, 9},
-                            {33, 4}, {27, 24}, {35, 22}, {6, 25}})
-    Place(map, (c + r) % 2 ? 3001 : 3002, c, r);
-  Place(map, 3004, kValleyHouseColumn, kValleyHouseRow);
-  Place(map, 3003, 11, 20);
-  Place(map, 3003, kValleyRockColumn, kValleyRockRow);
-  for (const auto& [c, r] : {std::pair{20, 5}, {22, 24}, {10, 16}, {36, 12}}) Place(map, 3005, c, r);
+  for (const auto& [c, r] : objects.trees) Place(map, (c + r) % 2 ? 3001 : 3002, c, r);
+  Place(map, 3004, objects.house.first, objects.house.second);
+  for (const auto& [c, r] : objects.rocks) Place(map, 3003, c, r);
+  for (const auto& [c, r] : {std::pair{20, 5}, {22, 24}, {10, 16}, {36, 12}})
+    Place(map, 3005, c, r);
   return map;
 }
 
@@ -83,17 +109,17 @@ NormalMapWriter GreatMap() {
 void WriteMapContent(const OutputFolder& data, FontFace& face) {
   SeaBlockWriter sea, demoSea;
   MrgWriter maps, seaMaps;
-  maps.Add("9001", Valley(sea).Packed());
+  maps.Add("9001", Valley(sea, kValley9001Objects).Packed());
   maps.Add("1000", GreatMap().Packed());
-  maps.Add(std::to_string(kDemoWorldMap), Valley(demoSea).Packed());
+  maps.Add(std::to_string(kDemoWorldMap), Valley(demoSea, kDemoWorldObjects).Packed());
   seaMaps.Add("9001", sea.Bits());
   seaMaps.Add(std::to_string(kDemoWorldMap), demoSea.Bits());
   data.Write("pic\\MapMrg5.mrg", maps.Build());
   data.Write("dat\\SeaBK.mrg", seaMaps.Build());
 
   MrgWriter textures, defaults;
-  for (const char* name : {"Grass1", "Grass2", "Desert1", "Road1", "StonePlace1", "Water1", "Water2",
-                           "Water3"})
+  for (const char* name :
+       {"Grass1", "Grass2", "Desert1", "Road1", "StonePlace1", "Water1", "Water2", "Water3"})
     textures.Add(name, JpegData(GroundTexture(name), kJpegQuality));
   defaults.Add("Dirt1", JpegData(GroundTexture("Dirt1"), kJpegQuality));
   data.Write("pic\\Rusk_J5.mrg", textures.Build());
@@ -107,9 +133,11 @@ void WriteMapContent(const OutputFolder& data, FontFace& face) {
   }
   common.Add("Coast", EightBitEntryOf(EmptySheet(432, 2976)));
   common.Add("Mt1", EightBitEntryOf(EmptySheet(432, 2108)));
-  const char* workNames[] = {"DropStone", "farm1", "farm2", "farm3", "farm4", "farm5", "fruit",
-                             "Mayn",      "My",    "Rice",  "Vigitable", "Ma", "KTree", "KSTree"};
-  for (int i = 0; i < 14; ++i) common.Add(workNames[i], EightBitEntryOf(WorkPicture(workNames[i], i)));
+  const char* workNames[] = {"DropStone", "farm1", "farm2", "farm3", "farm4",
+                             "farm5",     "fruit", "Mayn",  "My",    "Rice",
+                             "Vigitable", "Ma",    "KTree", "KSTree"};
+  for (int i = 0; i < 14; ++i)
+    common.Add(workNames[i], EightBitEntryOf(WorkPicture(workNames[i], i)));
   for (int i = 18; i <= 45; ++i) {
     const int number = i < 22 ? 44218 + i - 18 : i < 25 ? 55001 + i - 22 : 55028 + i - 25;
     work.Add(std::to_string(number), EightBitEntryOf(WorkPicture("crop", i)));

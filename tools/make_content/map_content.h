@@ -15,13 +15,15 @@ inline constexpr int kValleyPitColumn = 12, kValleyPitRow = 3;
 // Map 9001's house (object 3004), a standing object at this cell.
 inline constexpr int kValleyHouseColumn = 30, kValleyHouseRow = 18;
 
-// A rock (object 3003) standing at this cell.
-inline constexpr int kValleyRockColumn = 24, kValleyRockRow = 10;
-
-// The demonstration's world: the valley once more under a number where the server's snow may
-// fall, entered at this map point, with townsfolk of its own (event_content.h).
+// The demonstration's world: the valley's ground once more under a number where the server's
+// snow may fall, entered at this map point (below the road), with townsfolk of its own
+// (event_content.h). Its house, a rock and two trees stand nearer the entry than map 9001's, so
+// that the first view shows them above the control bar: the house (object 3004) and the rock
+// (object 3003) at these cells.
 inline constexpr int kDemoWorldMap = 9122;
-inline constexpr int kDemoEntryX = 1100, kDemoEntryY = 620;
+inline constexpr int kDemoEntryX = 1100, kDemoEntryY = 780;
+inline constexpr int kDemoHouseColumn = 19, kDemoHouseRow = 18;
+inline constexpr int kDemoRockColumn = 24, kDemoRockRow = 12;
 
 // Walk cells (16 pixels) of map 1000 that are blocked: the patch 30 .. 44 by 30 .. 44.
 inline constexpr int kMap1000PatchFirst = 30, kMap1000PatchLast = 44;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr uint8_t kRuleWalkCode = 6, kNearChatCode = 4, kNearChannel = 7, kLoginRequestCode = 1;
 constexpr size_t kWalkRequestSize = 9;  // [6][x:2][y:2][tx:2][ty:2], then the check bytes
+constexpr size_t kChatLinksMost = 5, kChatLinkSize = 5;
 
 bool ReadRuleNumber(const std::string& text, int64_t low, int64_t high, int64_t& value) {
   if (text.empty()) return false;
@@ -72,14 +73,15 @@ bool ParseRuleLine(const std::vector<std::string>& words, ServerStep& step) {
   return false;
 }
 
-std::optional<std::string> NearChatText(const std::string& message) {
+std::optional<NearChat> ReadNearChat(const std::string& message) {
   size_t at = 1;
   if (message.size() <= at) return std::nullopt;
   at += 1 + size_t(uint8_t(message[at])) * 4;  // the ids of the men around
   if (message.size() <= at) return std::nullopt;
-  at += 1 + size_t(uint8_t(message[at])) * 5;  // the item links
-  if (message.size() < at) return std::nullopt;
-  return message.substr(at);
+  const size_t links = uint8_t(message[at]);
+  const size_t linksEnd = at + 1 + links * kChatLinkSize;
+  if (links > kChatLinksMost || message.size() < linksEnd) return std::nullopt;
+  return NearChat{message.substr(at, linksEnd - at), message.substr(linksEnd)};
 }
 
 std::string LoginAccount(const std::string& message) {
@@ -107,11 +109,12 @@ std::optional<RuleAnswer> AnswerOf(const ServerStep& rule, const std::string& me
     }
     case ServerRule::Kind::kOnChat: {
       if (code != kNearChatCode) return std::nullopt;
-      const std::optional<std::string> text = NearChatText(message);
-      if (!text || text->empty()) return std::nullopt;
+      // Said back as the client reads a chat line: [channel][speaker:4][links][text].
+      const std::optional<NearChat> chat = ReadNearChat(message);
+      if (!chat || chat->text.empty()) return std::nullopt;
       RuleAnswer answer{kNearChatCode, std::string(1, char(kNearChannel))};
       AppendRuleLe(answer.body, uint32_t(rule.rule.speaker), 4);
-      answer.body += *text;
+      answer.body += chat->links + chat->text;
       return answer;
     }
     case ServerRule::Kind::kEvery:

@@ -13,10 +13,10 @@ struct ServerStep;
 struct ServerRule {
   enum class Kind { kOnCode, kOnWalk, kOnChat, kEvery };
   Kind kind = Kind::kOnCode;
-  uint8_t trigger = 0;     // on: the client's message code
-  int32_t speaker = 0;     // on-chat: who says the line back
-  int64_t periodMs = 0;    // every
-  int64_t offsetMs = 0;    // every: the first time after the rule is reached
+  uint8_t trigger = 0;   // on: the client's message code
+  int32_t speaker = 0;   // on-chat: who says the line back
+  int64_t periodMs = 0;  // every
+  int64_t offsetMs = 0;  // every: the first time after the rule is reached
 };
 
 // A server message a rule answers with.
@@ -34,9 +34,15 @@ bool ParseRuleLine(const std::vector<std::string>& words, ServerStep& step);
 std::optional<RuleAnswer> AnswerOf(const ServerStep& rule, const std::string& message,
                                    int32_t ownRoleId);
 
-// The text of a near-chat request [4][count][ids:4 each][links: count, 5 bytes each][text];
-// none when the message is cut.
-std::optional<std::string> NearChatText(const std::string& message);
+// A near-chat request to the men around, [4][count][ids:4 each][links][text], as the client
+// writes it: the item-link block (a count of at most 5, then 5 bytes a link) and the text the
+// links' markers stand in.
+struct NearChat {
+  std::string links;
+  std::string text;
+};
+// None when the message is cut or names more links than a chat line holds.
+std::optional<NearChat> ReadNearChat(const std::string& message);
 
 // The account of a login request [1][0][length:2][account]...; empty when it is cut.
 std::string LoginAccount(const std::string& message);

@@ -165,6 +165,18 @@ bool AppendManAppear(const std::vector<std::string>& words, std::string& body) {
   return true;
 }
 
+// role <account> <name> <figure> [<nickname>]: the names in GBK, each in a name field's 16 bytes.
+bool ReadRoleStep(const std::vector<std::string>& words, ServerStep& step) {
+  constexpr size_t kNameBytes = 16;
+  int64_t figure = 0;
+  step.account = words[1];
+  step.role.name = platform::Utf8ToGbk(words[2]);
+  if (words.size() == 5) step.role.nickname = platform::Utf8ToGbk(words[4]);
+  if (!ReadInRange(words[3], 1, 255, figure)) return false;
+  step.role.figure = uint8_t(figure);
+  return step.role.name.size() <= kNameBytes && step.role.nickname.size() <= kNameBytes;
+}
+
 bool IsLoginRoad(const std::string& road) {
   return road == "normal" || road == "norole" || road == "firstpassword" || road == "secondcode";
 }
@@ -223,6 +235,10 @@ bool ParseStepWords(const std::vector<std::string>& words, ServerStep& step) {
     }
     return IsLoginRoad(step.road) && ReadInRange(words[2], 0, INT32_MAX, step.number);
   }
+  if (name == "role" && (count == 4 || count == 5)) {
+    step.kind = ServerStep::Kind::kRole;
+    return ReadRoleStep(words, step);
+  }
   if (name == "refuse" && count == 2) {
     step.kind = ServerStep::Kind::kRefuse;
     return ReadInRange(words[1], 0, 255, step.number);
@@ -232,6 +248,7 @@ bool ParseStepWords(const std::vector<std::string>& words, ServerStep& step) {
     if (count == 1) return true;
     for (size_t i = 5; i < count; ++i) {
       if (!ReadRecordPart(words[i], step.record)) return false;
+      step.lookGiven = step.lookGiven || words[i].starts_with("attr:231:");
     }
     int64_t map = 0, x = 0, y = 0;
     if (!ReadInRange(words[1], 0, UINT32_MAX, step.number) ||
@@ -297,8 +314,10 @@ bool ParseStepWords(const std::vector<std::string>& words, ServerStep& step) {
     step.code = 4;
     std::string text = words[2];
     for (size_t i = 3; i < count; ++i) text += " " + words[i];
+    // [channel 7][speaker:4][no item links][text], as the client reads a chat line.
     return ReadInRange(words[1], 0, INT32_MAX, n) && AppendField("b:7", step.body) &&
-           AppendField("l:" + words[1], step.body) && AppendField("t:" + text, step.body);
+           AppendField("l:" + words[1], step.body) && AppendField("b:0", step.body) &&
+           AppendField("t:" + text, step.body);
   }
   if (name == "on" || name == "on-walk" || name == "on-chat" || name == "every") {
     return ParseRuleLine(words, step);

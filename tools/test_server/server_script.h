@@ -16,12 +16,19 @@
 //                              normal, norole (role creation), firstpassword or secondcode;
 //                              an account named after the ids gets its own road
 //   refuse <reason>            a refused login answer
+//   role <account> <name> <figure> [<nickname>]
+//                              the role the account holds: the login answers of its logins
+//                              name it and the entry gives the own man its name, figure
+//                              (the look, 1 .. 255) and nickname; a role the client creates
+//                              (request 25 with the creation's data) takes its place. Without
+//                              one the role is "Tester" in figure 1
 //   enter-world [<time> <map> <x> <y> [<part>...]]
 //                              message 30: the game time and a role record whose own man stands
 //                              on the map at x, y (all 0 when not given); the parts fill it:
 //                                item:<piece>         a piece of the item list
 //                                worn:<slot>:<piece>  the piece worn in equipment slot 1..9
 //                                attr:<code>:<value>  a plain attribute the record carries
+//                                                     (attr:231 gives a look of its own)
 //                              a piece being <id>[/<value>[/<variant>]]
 //   man-appear <id> <map> <x> <y> <facing> <name> <look> <speed> [<part>...]
 //                              message 2: another man's record; the parts give him followers:
@@ -55,6 +62,7 @@
 #include <vector>
 
 #include "tests/support/role_record_bytes.h"
+#include "tools/test_server/server_roles.h"
 #include "tools/test_server/server_rules.h"
 
 struct ServerStep {
@@ -68,7 +76,8 @@ struct ServerStep {
     kClose,
     kWait,
     kExpectWalk,
-    kRule
+    kRule,
+    kRole
   };
   Kind kind = Kind::kWait;
   int line = 0;
@@ -82,11 +91,14 @@ struct ServerStep {
                                    // enter-world: game time
   uint16_t map = 0, x = 0, y = 0;  // enter-world: the own man's place
   RoleRecordBytes record;          // enter-world: the rest of the role record
+  bool lookGiven = false;          // enter-world: the parts give the own look (attr:231)
   // expect-walk: the walk request's from and to points, -1 for any.
   std::array<int32_t, 4> walk{-1, -1, -1, -1};
   // login: the roads of named accounts, before the step's own road.
   std::vector<std::pair<std::string, std::string>> accountRoads;
-  ServerRule rule;  // rule: what it answers; code and body hold the message it sends
+  ServerRule rule;      // rule: what it answers; code and body hold the message it sends
+  std::string account;  // role
+  ServerRole role;      // role
 };
 
 // One line's words as a step; false when they are not one.

@@ -12,9 +12,9 @@
 
 namespace {
 
-// The role every login offers, and where its name stands in the own man's block.
-constexpr std::string_view kRoleName = "Tester";
-constexpr size_t kManNameAt = 4;
+// Where the role's name and nickname stand in the own man's block: a length byte, then the text.
+constexpr size_t kManNameAt = 4, kManNicknameAt = 21;
+constexpr uint8_t kLookAttribute = 231;
 
 constexpr uint8_t kLoginCode = 1, kEnterWorldCode = 30, kTransferCode = 50, kTransferSub = 67;
 constexpr uint8_t kResourceCode = 189;
@@ -42,19 +42,25 @@ const char* MarkerOf(const std::string& road) {
 }
 
 // [1][seed:4][n][marker][m][name][7 base values][roleId:4][variant b1][variant b2]
-std::string LoginBody(const std::string& road, uint32_t seed, int32_t roleId) {
+std::string LoginBody(const std::string& road, uint32_t seed, int32_t roleId,
+                      const std::string& roleName) {
   std::string body(1, char(1));
   AppendLe(body, seed, 4);
   const std::string marker = MarkerOf(road);
   body += char(marker.size());
   body += marker;
-  body += char(kRoleName.size());
-  body += kRoleName;
+  body += char(roleName.size());
+  body += roleName;
   body.append(7, char(10));
   AppendLe(body, uint32_t(roleId), 4);
   body += char(1);
   body += char(1);
   return body;
+}
+
+void PutName(std::string& block, size_t at, const std::string& name) {
+  block[at] = char(name.size());
+  name.copy(block.data() + at + 1, name.size());
 }
 
 }  // namespace
@@ -132,6 +138,10 @@ bool TestServer::Play(const ServerStep& step) {
     }
     return true;
   }
+  if (step.kind == Kind::kRole) {
+    roster_.Give(step.account, step.role);
+    return true;
+  }
   if (!EnsureConnection(deadline)) return Fail(step, "the client did not connect");
   switch (step.kind) {
     case Kind::kExpect:
@@ -142,7 +152,9 @@ bool TestServer::Play(const ServerStep& step) {
     case Kind::kLogin: {
       const uint32_t seed = nextSeed_++;
       ownRoleId_ = int32_t(step.number);
-      if (!SendMessage(kLoginCode, LoginBody(RoadFor(step), seed, ownRoleId_))) {
+      roster_.LogIn(lastAccount_);
+      if (!SendMessage(kLoginCode,
+                       LoginBody(RoadFor(step), seed, ownRoleId_, roster_.Current().name))) {
         return Fail(step, "the client is gone");
       }
       peer_.TakeSeed(seed);  // the client frames with the new key from now on
@@ -156,9 +168,11 @@ bool TestServer::Play(const ServerStep& step) {
       record.Man(RoleRecordBytes::kManMapAt, step.map, 2);
       record.Man(RoleRecordBytes::kManXAt, step.x, 2);
       record.Man(RoleRecordBytes::kManYAt, step.y, 2);
-      // The own man carries the role's name.
-      record.manBlock[kManNameAt] = char(kRoleName.size());
-      kRoleName.copy(record.manBlock.data() + kManNameAt + 1, kRoleName.size());
+      // The own man carries the role's names and is drawn in its figure.
+      const ServerRole& role = roster_.Current();
+      PutName(record.manBlock, kManNameAt, role.name);
+      PutName(record.manBlock, kManNicknameAt, role.nickname);
+      if (!step.lookGiven) record.Attribute(kLookAttribute, role.figure);
       record.Block(RoleRecordBytes::kBirthdayAt, kRoleIdentity, identity_.size());
       for (size_t i = 0; i < identity_.size(); ++i)
         identity_[i] = uint8_t(kRoleIdentity >> (8 * i));
@@ -186,6 +200,7 @@ bool TestServer::Play(const ServerStep& step) {
       StartRule(step);
       return true;
     case Kind::kWait:
+    case Kind::kRole:
       break;
   }
   return true;
@@ -207,6 +222,10 @@ void TestServer::StartRule(const ServerStep& step) {
 
 void TestServer::React(const std::string& message) {
   if (!message.empty() && uint8_t(message[0]) == kLoginCode) lastAccount_ = LoginAccount(message);
+  if (const std::optional<ServerRole> created = CreatedRole(message)) {
+    roster_.Create(lastAccount_, *created);
+    Log("   role created for " + lastAccount_);
+  }
   // The typed verification code [49][171][2][4 bytes] against the code last asked for: the
   // server's verdict [64][2][1 right or 2 wrong].
   if (askedCode_ != 0 && message.size() == 7 && message.compare(0, 3, "\x31\xAB\x02") == 0) {

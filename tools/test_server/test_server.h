@@ -90,6 +90,7 @@ class TestServer {
   std::vector<int64_t> ruleDue_;  // by rule: the next time of a timer (monotonic ms)
   int32_t ownRoleId_ = 0;         // the last login's role
   std::string lastAccount_;       // the last login request's account
+  RoleRoster roster_;             // the accounts' roles and the one being played
   uint16_t askedCode_ = 0;        // the verification code number last sent (189, 64, 1)
   std::string failure_;
   // The identity the role record gave the own role; the check bytes are computed with it.

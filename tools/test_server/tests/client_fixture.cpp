@@ -13,6 +13,7 @@
 
 #include "base/globals.h"
 #include "gfx/cache_pic_db.h"
+#include "gfx/char_fire.h"
 #include "gfx/glyph_cache_setup.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_tpu_chin.h"
@@ -128,6 +129,16 @@ bool ClientDrawing::Shows(const Image& shot, const char* name, int x, int y,
   drawn.Fill(0);
   CachePicDB->DrawPictureRect(CachePicDB->FindPicture(name), drawn, x, y, part, false);
   return DrawnMatches(shot, drawn);
+}
+
+std::vector<std::pair<int, int>> ClientDrawing::FireworkDots(const std::string& text) const {
+  // Launched where the text's corner falls on (0, 0): 185 right of it and 260 below.
+  StartCharFireShow(1, 1, 185, 260, 1, text);
+  std::vector<std::pair<int, int>> dots;
+  for (const auto& spark : CharFireSlots->Shows[0]->Sparks)
+    if (spark) dots.emplace_back(spark->TargetX, spark->TargetY);
+  CharFireSlots->Shows[0].reset();
+  return dots;
 }
 
 int NoticeStripCount(const Image& shot, uint16_t colour, int right) {

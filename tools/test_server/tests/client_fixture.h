@@ -63,6 +63,9 @@ class ClientDrawing {
                  int width) const;
   // Whether the shot shows the part of the named picture at (x, y).
   bool Shows(const Image& shot, const char* name, int x, int y, const Rect& part) const;
+  // The dots on which a character firework of the small type (message 177 kind 2) sets its
+  // sparks to write the text, relative to the text's top-left corner.
+  std::vector<std::pair<int, int>> FireworkDots(const std::string& text) const;
 
  private:
   std::string savedRoot_;

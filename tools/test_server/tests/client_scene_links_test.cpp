@@ -41,13 +41,13 @@ class ClientSceneLinksTest : public ClientTest {
   }
 };
 
-// 阿青's feet stand at (1000, 540) on the map, the view's corner at (700, 320): a click on her
+// 阿青's feet stand at (1000, 700) on the map, the view's corner at (700, 480): a click on her
 // figure makes her the whisper partner. The log says so and the chat line's channel button turns
 // from the near channel to the whisper channel.
 TEST_F(ClientSceneLinksTest, AClickOnAQingMakesHerTheTalkTarget) {
   boxClicksUntil_ = 0;
   const std::string world = DemoWorld();
-  ASSERT_NE(world.find("man-appear 20002 9122 1000 540"), std::string::npos) << world;
+  ASSERT_NE(world.find("man-appear 20002 9122 1000 700"), std::string::npos) << world;
   EXPECT_EQ(Play(kLoginSteps + world, {{300, "shot before_target.bmp"},
                                        {302, "move 300 180"},
                                        {304, "click 300 180"},

@@ -346,9 +346,10 @@ TEST_F(DemonstrationScreenshotTest, ShowsTheLoginCaptionsAndReachesRoleCreation)
 }
 
 // The demonstration's world as the README's run plays it: role creation, then the world of the
-// demonstration script with its reactive rules. Shots of the first view, a walk, the sky, a
-// player walking in, a chat line and the inventory with an item's pop-up. Under Xvfb when it
-// is installed, else on SDL's dummy driver with the client's own shots.
+// demonstration script with its reactive rules. Shots of the first view, a walk, the own man's
+// name under the pointer, the sky with its fireworks, a player walking in, a chat line and the
+// inventory with an item's pop-up. Under Xvfb when it is installed, else on SDL's dummy driver
+// with the client's own shots.
 class DemonstrationWorldScreenshotTest : public DemonstrationScreenshotTest {
  protected:
   // The share of the box's pixels the test accepts.
@@ -380,6 +381,32 @@ class DemonstrationWorldScreenshotTest : public DemonstrationScreenshotTest {
     const int k = shade ? 2 : 3;
     return uint16_t((c[0] * k / 3 >> 3) << 11 | (c[1] * k / 3 >> 2) << 5 | (c[2] * k / 3 >> 3));
   }
+  // The share of the firework's dots, the text's corner at (x, y), that show a spark's core
+  // somewhere in the 9 x 9 cell a spark is drawn in.
+  static double LitDots(const Image& image, const std::vector<std::pair<int, int>>& dots, int x,
+                        int y) {
+    int lit = 0;
+    for (const auto& [dx, dy] : dots) {
+      bool core = false;
+      for (int py = y + dy; py < y + dy + 9 && !core; ++py) {
+        for (int px = x + dx; px < x + dx + 9 && !core; ++px) {
+          core = px >= 0 && py >= 0 && px < image.width && py < image.height &&
+                 Rgb565Of(image.At(px, py)) == kCharSparkCore565;
+        }
+      }
+      lit += core;
+    }
+    return dots.empty() ? 0 : double(lit) / double(dots.size());
+  }
+  // What the client wrote to its log folder.
+  std::string ClientLog() const {
+    std::string text, part;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Program() + "log", error)) {
+      if (platform::ReadWholeFile(entry.path().string(), part)) text += part;
+    }
+    return text;
+  }
   // The middle x of the rock-grey pixels in the rock's rows: where the view shows the rock.
   static double RockX(const Image& image, int top) {
     double sum = 0;
@@ -405,6 +432,11 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   std::vector<ServerStep> steps;
   ASSERT_TRUE(platform::ReadWholeFile(WB_DEMO_SCRIPT, script));
   ASSERT_TRUE(ParseServerScript(script, steps, error)) << error;
+  const auto walkRule = std::find_if(steps.begin(), steps.end(), [](const ServerStep& step) {
+    return step.kind == ServerStep::Kind::kRule && step.rule.kind == ServerRule::Kind::kOnWalk;
+  });
+  ASSERT_NE(walkRule, steps.end()) << "the script passes walks on";
+  const std::string walkAnswer = "answered by the rule of line " + std::to_string(walkRule->line);
   ServerOptions options;
   const int limitMs = RunLimitMs(870);
   options.expectTimeoutMs = limitMs;
@@ -419,9 +451,9 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   std::thread serverThread([&] { played = server.Run(); });
 
   // Role creation: the birthplace, a name and a nickname, the twelve free points, 创建. In the
-  // world (the view's corner at map (700, 320)): a click walks the own man 200 pixels east; the
-  // sky is watched through the firework; a line is typed; the item button opens the inventory
-  // and the pointer rests on the worn sword.
+  // world (the view's corner at map (700, 480)): a click walks the own man 200 pixels east; the
+  // pointer rests on him; the sky is watched through the fireworks; a line is typed; the item
+  // button opens the inventory and the pointer rests on the worn sword.
   std::vector<std::pair<int, std::string>> events = {
       {20, "key 13"},
       {60, std::string("click ") + kDemoLoginOk},
@@ -440,6 +472,8 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
       {310, "click 600 300"},
       {325, "shot walk1.bmp"},
       {345, "shot walk2.bmp"},
+      {350, "move 400 260"},
+      {365, "shot name.bmp"},
       {716, "shot before_chat.bmp"},
       {720, "move 300 590"},
       {722, "click 300 590"},
@@ -454,7 +488,7 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
       {870, "quit"}};
   for (int i = 0; i < 12; ++i) events.emplace_back(220 + 2 * i, "click 287 208");
   std::vector<std::string> sky;
-  for (int tick = 400; tick <= 700; tick += 20) {
+  for (int tick = 400; tick <= 780; tick += 20) {
     sky.push_back("sky" + std::to_string(tick));
     events.emplace_back(tick, "shot " + sky.back() + ".bmp");
   }
@@ -462,7 +496,7 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string eventText;
   for (const auto& [tick, step] : events) eventText += std::to_string(tick) + " " + step + "\n";
-  std::vector<std::string> shots = {"role",        "world", "walk1",     "walk2",
+  std::vector<std::string> shots = {"role",        "world", "walk1",     "walk2", "name",
                                     "before_chat", "chat",  "inventory", "popup"};
   shots.insert(shots.end(), sky.begin(), sky.end());
 
@@ -477,8 +511,10 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   for (const std::string& shot : shots) ASSERT_EQ(client_[shot].width, kScreenWidth) << shot;
   const Image& world = client_["world"];
 
-  // The first view: not blank, unlike role creation; the sand path and the grass, the rock and
-  // both townsfolk in their blue robes at their cells.
+  // The first view: not blank, unlike role creation; the sand path and the grass, the rock,
+  // both townsfolk in their blue robes at their cells, the own man in the figure the role was
+  // created with (a man's red robe) at the view's centre, and the house below the road above
+  // the control bar.
   std::map<uint32_t, int> colours;
   for (uint32_t c : world.rgb) ++colours[c];
   EXPECT_GE(colours.size(), 32u);
@@ -489,10 +525,10 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
             0.6)
       << "sand";
   EXPECT_GT(
-      Share(world, 380, 20, 700, 90, [](int r, int g, int b) { return g > r + 10 && g > b + 10; }),
+      Share(world, 380, 20, 640, 75, [](int r, int g, int b) { return g > r + 10 && g > b + 10; }),
       0.6)
       << "grass";
-  const int rockTop = kValleyRockRow * 48 - 16 - viewY, rockLeft = kValleyRockColumn * 48 - viewX;
+  const int rockTop = kDemoRockRow * 48 - 16 - viewY, rockLeft = kDemoRockColumn * 48 - viewX;
   EXPECT_NEAR(RockX(world, rockTop + 4), rockLeft + 24, 8) << "the rock";
   for (const auto& cell : kDemoNpcCells) {
     const int footX = cell[0] * 48 - viewX, footY = cell[1] * 48 - viewY;
@@ -500,6 +536,18 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
                        {Robe565(0, false), Robe565(0, true)}),
               20)
         << "the townsman at " << cell[0] << ", " << cell[1];
+  }
+  const auto menRed = {Robe565(1, false), Robe565(1, true)};
+  EXPECT_GT(Count565(world, 385, 215, 415, 295, menRed), 150) << "the own man";
+  {
+    // The house's wall between its left window and its door, down to 20 pixels above the
+    // picture's foot (its anchor 72 right of the left edge and 144 below the top, 192 high).
+    const int houseLeft = kDemoHouseColumn * 48 - 72 - viewX,
+              houseFoot = kDemoHouseRow * 48 + 48 - viewY;
+    EXPECT_GT(Share(world, houseLeft + 66, houseFoot - 70, houseLeft + 82, houseFoot - 20,
+                    [](int r, int g, int b) { return r > 170 && g > 145 && b > 105 && b < 160; }),
+              0.6)
+        << "the house's wall";
   }
   // Snow over the first view.
   EXPECT_GT(Count565(world, 0, 0, 750, 400, {uint16_t(kSnowFlake565)}), 30) << "snow";
@@ -509,17 +557,26 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   {
     std::lock_guard<std::mutex> lock(logMutex);
     EXPECT_NE(log.find("<- 6 "), std::string::npos) << log;
-    EXPECT_NE(log.find("answered by the rule of line 12"), std::string::npos) << log;
+    EXPECT_NE(log.find(walkAnswer), std::string::npos) << log;
   }
   const double rock0 = RockX(world, rockTop + 4), rock1 = RockX(client_["walk1"], rockTop + 4),
                rock2 = RockX(client_["walk2"], rockTop + 4);
   EXPECT_LT(rock1, rock0 - 10) << "on the way";
   EXPECT_LT(rock2, rock1 - 10) << "further on";
 
+  // The pointer on the own man shows the created role's name over him, its nickname above.
+  {
+    const ClientDrawing drawing(root_.Path() + kDataFolder + "/");
+    const Rect over{300, 150, 460, 230};
+    EXPECT_EQ(drawing.FindText(client_["name"], "李逍遥", 0xFFE0, over),
+              (std::pair<int, int>{400 - 40, 300 - 100}));
+    EXPECT_EQ(drawing.FindText(client_["name"], "大侠", 0xFFE0, over),
+              (std::pair<int, int>{400 - 40, 300 - 118}));
+  }
+
   // The sky: a firework's spark cores in one of the shots; 老周 walking in from the east of
   // the view shows in a later one (his robe the men's red), where the first view had nobody.
-  const auto menRed = {Robe565(1, false), Robe565(1, true)};
-  const int eastLeft = 470, eastTop = 250, eastRight = 750, eastBottom = 400;
+  const int eastLeft = 470, eastTop = 140, eastRight = 750, eastBottom = 245;
   EXPECT_EQ(Count565(world, eastLeft + 230, eastTop, eastRight, eastBottom, menRed), 0);
   int sparks = 0, walkerSeen = 0;
   for (const std::string& shot : sky) {
@@ -528,8 +585,27 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   }
   EXPECT_GT(sparks, 0) << "a firework burst";
   EXPECT_GT(walkerSeen, 0) << "老周 walked in";
+  // 武林 written in the sky: in one of the shots nearly every dot of its glyphs holds a spark,
+  // the text's corner 185 left of and 260 above the launch point of the script, less the view
+  // after the walk (a few pixels of leeway for where the walk ends).
+  {
+    const ClientDrawing drawing(root_.Path() + kDataFolder + "/");
+    const std::vector<std::pair<int, int>> dots = drawing.FireworkDots("武林");
+    ASSERT_GT(dots.size(), 60u);
+    const int textX = 1415 - 185 - (viewX + 200), textY = 770 - 260 - viewY;
+    double best = 0;
+    for (const std::string& shot : sky) {
+      for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx)
+          best = std::max(best, LitDots(client_[shot], dots, textX + dx, textY + dy));
+    }
+    EXPECT_GT(best, 0.85) << "武林 in the sky";
+    EXPECT_LT(LitDots(world, dots, textX + 200, textY), 0.1) << "not before the firework";
+  }
 
-  // The chat line: sent, echoed by 阿青, both shown in the near chat's green.
+  // The chat line: sent, echoed by 阿青, both shown in the near chat's green, under the created
+  // role's name and the speakers' names; 老周's line about the snow shows too, and the client
+  // dropped none of the server's messages.
   bool sent = false;
   for (const ReceivedMessage& m : server.Received()) {
     sent = sent ||
@@ -538,8 +614,16 @@ TEST_F(DemonstrationWorldScreenshotTest, TheWorldIsDrawnWalkedTalkedInAndItsInve
   EXPECT_TRUE(sent) << "你好 in GBK";
   {
     std::lock_guard<std::mutex> lock(logMutex);
-    EXPECT_NE(log.find("-> 4 07 22 4E 00 00 C4 E3 BA C3"), std::string::npos) << "the echo";
+    EXPECT_NE(log.find("-> 4 07 22 4E 00 00 00 C4 E3 BA C3"), std::string::npos) << "the echo";
   }
+  {
+    const ClientDrawing drawing(root_.Path() + kDataFolder + "/");
+    const Image& chat = client_["chat"];
+    EXPECT_GE(drawing.LogRowShowing(chat, "<轻>李逍遥: 你好", 0x07E0), 0) << "the own line";
+    EXPECT_GE(drawing.LogRowShowing(chat, "<轻>阿青: 你好", 0x07E0), 0) << "阿青's echo";
+    EXPECT_GE(drawing.LogRowShowing(chat, "<轻>老周: 今天好大的雪!", 0x07E0), 0) << "老周's line";
+  }
+  EXPECT_EQ(ClientLog().find("dropped"), std::string::npos) << ClientLog();
   const int greenBefore = Count565(client_["before_chat"], 0, 90, 400, 420, {0x07E0});
   const int greenAfter = Count565(client_["chat"], 0, 90, 400, 420, {0x07E0});
   EXPECT_GT(greenAfter, greenBefore + 60) << "two more lines";

@@ -39,19 +39,17 @@ TEST(ServerRulesTest, RuleLinesKeepTheirTriggerTimingAndAnswer) {
   EXPECT_EQ(steps[3].body, Bytes{}.I32(20002).U16(1).U16(2).U16(3).U16(4).str());
   EXPECT_EQ(steps[4].rule.offsetMs, 500) << "one period when not given";
   EXPECT_EQ(steps[4].code, 4);
-  EXPECT_EQ(steps[4].body, Bytes{7}.I32(7).Raw("hello there").str());
+  EXPECT_EQ(steps[4].body, Bytes{7}.I32(7).U8(0).Raw("hello there").str()) << "no item links";
   EXPECT_EQ(steps[5].road, "norole");
-  EXPECT_EQ(steps[5].accountRoads,
-            (std::vector<std::pair<std::string, std::string>>{{"hero", "normal"},
-                                                              {"guest", "firstpassword"}}));
+  EXPECT_EQ(steps[5].accountRoads, (std::vector<std::pair<std::string, std::string>>{
+                                       {"hero", "normal"}, {"guest", "firstpassword"}}));
 }
 
 TEST(ServerRulesTest, ABadRuleLineIsRefused) {
-  for (const char* line : {"on 32\n", "on 256 send 1\n", "on 32 expect 1\n", "on-walk 1\n",
-                           "on-chat\n", "on-chat x\n", "every 0 send 1\n", "every 100\n",
-                           "every 100 +x send 1\n", "every 100 +5\n", "say 7\n",
-                           "login normal 1 hero\n", "login normal 1 =normal\n",
-                           "login normal 1 hero=guest\n"}) {
+  for (const char* line :
+       {"on 32\n", "on 256 send 1\n", "on 32 expect 1\n", "on-walk 1\n", "on-chat\n", "on-chat x\n",
+        "every 0 send 1\n", "every 100\n", "every 100 +x send 1\n", "every 100 +5\n", "say 7\n",
+        "login normal 1 hero\n", "login normal 1 =normal\n", "login normal 1 hero=guest\n"}) {
     SCOPED_TRACE(line);
     std::vector<ServerStep> steps;
     std::string error;
@@ -73,13 +71,24 @@ TEST(ServerRulesTest, EventRulesAnswerOnlyTheirTriggers) {
   EXPECT_EQ(walked->code, 6);
   EXPECT_EQ(walked->body, Bytes{}.I32(10001).U16(1100).U16(620).U16(1300).U16(620).str());
   EXPECT_FALSE(AnswerOf(rules[1], walk.substr(0, 8), 10001)) << "a cut walk request";
-  // The near chat comes back from the speaker on the near channel, past the ids and links.
+  // The near chat comes back from the speaker on the near channel as the client reads a chat
+  // line: past the ids, with the item links it carried and the text that refers to them.
   const std::optional<RuleAnswer> echoed = AnswerOf(rules[2], chat, 10001);
   ASSERT_TRUE(echoed);
-  EXPECT_EQ(echoed->body, Bytes{7}.I32(20002).Raw("\xC4\xE3\xBA\xC3").str());
-  EXPECT_FALSE(AnswerOf(rules[2], Bytes{4, 3, 0}.str(), 10001)) << "ids cut short";
-  EXPECT_FALSE(AnswerOf(rules[2], Bytes{4, 0, 0}.str(), 10001)) << "nothing said";
-  EXPECT_FALSE(AnswerOf(rules[2], Bytes{4, 0, 2, 1}.str(), 10001)) << "links cut short";
+  EXPECT_EQ(echoed->body, Bytes{7}.I32(20002).U8(0).Raw("\xC4\xE3\xBA\xC3").str());
+  const std::string link = Bytes{}.U16(0x2AF9).U16(0).U8(200).str();
+  const std::optional<RuleAnswer> linked =
+      AnswerOf(rules[2], Bytes{4, 0, 2}.Raw(link).Raw(link).U8(0).Raw("\xC4\xE3").str(), 10001);
+  ASSERT_TRUE(linked);
+  EXPECT_EQ(linked->body,
+            Bytes{7}.I32(20002).U8(2).Raw(link).Raw(link).U8(0).Raw("\xC4\xE3").str());
+  for (const auto& [bytes, what] :
+       {std::pair{Bytes{4, 3, 0}.str(), "ids cut short"},
+        {Bytes{4, 0, 0}.str(), "nothing said"},
+        {Bytes{4, 0, 2, 1}.str(), "links cut short"},
+        {Bytes{4, 0, 6}.Zeros(30).Raw("x").str(), "more links than a line holds"}}) {
+    EXPECT_FALSE(AnswerOf(rules[2], bytes, 10001)) << what;
+  }
 }
 
 TEST(ServerRulesTest, TheLoginAccountIsReadFromItsLengthField) {

@@ -73,6 +73,26 @@ TEST(ServerScriptTest, EnterWorldFillsItsRecordFromItsParts) {
   expected.Attribute(69, -150);
   expected.Attribute(43, 0xFFFFFFFF);
   EXPECT_EQ(steps[0].record.Record(), expected.Record());
+  EXPECT_FALSE(steps[0].lookGiven) << "the role's figure is the own look";
+  ASSERT_TRUE(ParseServerScript("enter-world 51 9001 300 400 attr:231:3\n", steps, error));
+  EXPECT_TRUE(steps[1].lookGiven) << "a look of its own";
+}
+
+TEST(ServerScriptTest, ARoleStepGivesAnAccountItsRole) {
+  std::vector<ServerStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseServerScript(
+      reinterpret_cast<const char*>(u8"role hero 韩风 1 游侠\nrole guest Bob 130\n"), steps, error))
+      << error;
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].kind, ServerStep::Kind::kRole);
+  EXPECT_EQ(steps[0].account, "hero");
+  EXPECT_EQ(steps[0].role.name, "韩风");  // compiled to GBK, as the step keeps it
+  EXPECT_EQ(steps[0].role.nickname, "游侠");
+  EXPECT_EQ(steps[0].role.figure, 1);
+  EXPECT_EQ(steps[1].role.name, "Bob");
+  EXPECT_EQ(steps[1].role.nickname, "");
+  EXPECT_EQ(steps[1].role.figure, 130);
 }
 
 TEST(ServerScriptTest, TextsAreSentInGbk) {
@@ -87,9 +107,10 @@ TEST(ServerScriptTest, TextsAreSentInGbk) {
 TEST(ServerScriptTest, MapStepsAndWalkExpectations) {
   std::vector<ServerStep> steps;
   std::string error;
-  ASSERT_TRUE(ParseServerScript("enter-map 9001 300 400 2\nplace 7 700 500 4\narrive\n"
-                                "expect-walk 800 600 * 600\n",
-                                steps, error))
+  ASSERT_TRUE(
+      ParseServerScript("enter-map 9001 300 400 2\nplace 7 700 500 4\narrive\n"
+                        "expect-walk 800 600 * 600\n",
+                        steps, error))
       << error;
   EXPECT_EQ(steps[0].code, 8);
   EXPECT_EQ(steps[0].body, std::string("\x29\x23\x2c\x01\x90\x01\x02", 7));
@@ -116,18 +137,19 @@ TEST(ServerScriptTest, WholePayloadExpectationsTakeHexBytesAndWildcards) {
 TEST(ServerScriptTest, OtherMenAppearWalkAndLeave) {
   std::vector<ServerStep> steps;
   std::string error;
-  ASSERT_TRUE(ParseServerScript(reinterpret_cast<const char*>(u8"man-appear 7 1001 700 500 2 李四 3 20\n"
-                                                              "man-walk 7 700 500 900 520\nman-leave 7\n"),
-                                steps, error))
+  ASSERT_TRUE(
+      ParseServerScript(reinterpret_cast<const char*>(u8"man-appear 7 1001 700 500 2 李四 3 20\n"
+                                                      "man-walk 7 700 500 900 520\nman-leave 7\n"),
+                        steps, error))
       << error;
   ASSERT_EQ(steps.size(), 3u);
   EXPECT_EQ(steps[0].code, 2);
   ASSERT_EQ(steps[0].body.size(), 96u);
   EXPECT_EQ(steps[0].body.substr(0, 11), std::string("\x07\0\0\0\xe9\x03\xbc\x02\xf4\x01\x02", 11));
   EXPECT_EQ(steps[0].body.substr(11, 5), std::string("\x04\xc0\xee\xcb\xc4", 5));  // 李四
-  EXPECT_EQ(uint8_t(steps[0].body[6 + 46]), 3);      // look
-  EXPECT_EQ(uint8_t(steps[0].body[6 + 53]), 0xD0);   // good-evil 0, stored + 2000
-  EXPECT_EQ(uint8_t(steps[0].body[6 + 89]), 20);     // speed
+  EXPECT_EQ(uint8_t(steps[0].body[6 + 46]), 3);                                    // look
+  EXPECT_EQ(uint8_t(steps[0].body[6 + 53]), 0xD0);  // good-evil 0, stored + 2000
+  EXPECT_EQ(uint8_t(steps[0].body[6 + 89]), 20);    // speed
   EXPECT_EQ(steps[1].code, 6);
   EXPECT_EQ(steps[1].body, std::string("\x07\0\0\0\xbc\x02\xf4\x01\x84\x03\x08\x02", 12));
   EXPECT_EQ(steps[2].code, 98);
@@ -138,8 +160,8 @@ TEST(ServerScriptTest, AnAppearingManBringsHisCarriagesAndPet) {
   std::vector<ServerStep> steps;
   std::string error;
   ASSERT_TRUE(ParseServerScript(
-      reinterpret_cast<const char*>(
-          u8"man-appear 7 1001 700 500 2 李四 3 20 carriage:43001 named:47040:阿镖 pet:52003:小白\n"),
+      reinterpret_cast<const char*>(u8"man-appear 7 1001 700 500 2 李四 3 20 carriage:43001 "
+                                    u8"named:47040:阿镖 pet:52003:小白\n"),
       steps, error))
       << error;
   const std::string record = steps[0].body.substr(6);
@@ -152,22 +174,53 @@ TEST(ServerScriptTest, AnAppearingManBringsHisCarriagesAndPet) {
 
 TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
   const char* bad[] = {
-      "expect\n",      "expect 256\n",        "send 37 b:256\n",
-      "send 37 q:1\n", "send 37 x:0\n",       "login guest 5\n",
-      "refuse\n",      "wait -1\n",           "transfer x\n",
-      "dance\n",       "enter-world 1 2 3\n", "enter-world 1 70000 0 0\n",
-      "enter-world 1 2 3 4 item:0\n",      "enter-world 1 2 3 4 item:1/2/3/4\n",
-      "enter-world 1 2 3 4 item:1/2/256\n", "enter-world 1 2 3 4 worn:10:1\n",
-      "enter-world 1 2 3 4 attr:29:1\n",   "enter-world 1 2 3 4 attr:30\n",
+      "expect\n",
+      "expect 256\n",
+      "send 37 b:256\n",
+      "send 37 q:1\n",
+      "send 37 x:0\n",
+      "login guest 5\n",
+      "refuse\n",
+      "wait -1\n",
+      "transfer x\n",
+      "dance\n",
+      "enter-world 1 2 3\n",
+      "enter-world 1 70000 0 0\n",
+      "enter-world 1 2 3 4 item:0\n",
+      "enter-world 1 2 3 4 item:1/2/3/4\n",
+      "enter-world 1 2 3 4 item:1/2/256\n",
+      "enter-world 1 2 3 4 worn:10:1\n",
+      "enter-world 1 2 3 4 attr:29:1\n",
+      "enter-world 1 2 3 4 attr:30\n",
       "enter-world 1 2 3 4 gift:1\n",
-      "enter-map 1 2 3\n", "place 1 2 3 256\n", "arrive 1\n",
-      "expect-walk 1 2 3\n", "expect-walk 1 2 3 x\n", "expect-walk 1 2 3 70000\n",
-      "expect 11 = 1\n", "expect 11 = 123\n", "expect 11 = zz\n", "expect 11 = -1\n",
-      "man-appear 1 2 3 4 8 a 1 1\n", reinterpret_cast<const char*>(u8"man-appear 1 2 3 4 0 一二三四五六七八九 1 1\n"),
-      "man-walk 1 2 3 4\n", "man-leave\n", "man-leave -1\n",
-      "man-appear 1 2 3 4 0 a 1 1 carriage:0\n", "man-appear 1 2 3 4 0 a 1 1 carriage:1:x\n",
-      "man-appear 1 2 3 4 0 a 1 1 pet:52003\n", "man-appear 1 2 3 4 0 a 1 1 pet:52003:abcdefghijk\n",
+      "enter-map 1 2 3\n",
+      "place 1 2 3 256\n",
+      "arrive 1\n",
+      "expect-walk 1 2 3\n",
+      "expect-walk 1 2 3 x\n",
+      "expect-walk 1 2 3 70000\n",
+      "expect 11 = 1\n",
+      "expect 11 = 123\n",
+      "expect 11 = zz\n",
+      "expect 11 = -1\n",
+      "man-appear 1 2 3 4 8 a 1 1\n",
+      reinterpret_cast<const char*>(u8"man-appear 1 2 3 4 0 一二三四五六七八九 1 1\n"),
+      "man-walk 1 2 3 4\n",
+      "man-leave\n",
+      "man-leave -1\n",
+      "man-appear 1 2 3 4 0 a 1 1 carriage:0\n",
+      "man-appear 1 2 3 4 0 a 1 1 carriage:1:x\n",
+      "man-appear 1 2 3 4 0 a 1 1 pet:52003\n",
+      "man-appear 1 2 3 4 0 a 1 1 pet:52003:abcdefghijk\n",
       "man-appear 1 2 3 4 0 a 1 1 horse:1\n",
+      "role hero\n",
+      "role hero a\n",
+      "role hero a 0\n",
+      "role hero a 256\n",
+      "role hero a x\n",
+      "role hero a 1 b c\n",
+      reinterpret_cast<const char*>(u8"role hero 一二三四五六七八九 1\n"),
+      reinterpret_cast<const char*>(u8"role hero a 1 一二三四五六七八九\n"),
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
