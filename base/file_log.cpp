@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/log_retention.h"
 #include "platform/clock.h"
 
 void TFileLog::SetFileName(const std::string& baseName, bool daily, const std::string& extension) {
@@ -71,17 +72,19 @@ void TFileLog::ReportFailure(const char* what) {
 }
 
 void OpenClientLogs(const std::string& folderPrefix) {
+  const std::string folder = folderPrefix + "log";
   // Fails when the folder exists; any other failure shows as the logs' open failures below.
-  platform::CreateDirectory(folderPrefix + "log");
+  platform::CreateDirectory(folder);
   static constexpr struct {
     Global<TFileLog>* log;
-    const char* baseName;
-  } kLogs[] = {{&ErrorLogFile, "log\\ErrorLog"},
-               {&WarningLogFile, "log\\WarningLog"},
-               {&ClientLogFile, "log\\Log"}};
+    const char* name;
+  } kLogs[] = {
+      {&ErrorLogFile, "ErrorLog"}, {&WarningLogFile, "WarningLog"}, {&ClientLogFile, "Log"}};
   for (const auto& entry : kLogs) {
+    // Room for the file this start opens.
+    RemoveOldLogs(folder, entry.name, kKeptLogFiles - 1);
     TFileLog& log = entry.log->Create();
-    log.SetFileName(folderPrefix + entry.baseName, true, "log");
+    log.SetFileName(folder + "\\" + entry.name, true, "log");
     log.Open();
   }
 }

@@ -44,7 +44,8 @@ inline Global<TFileLog> WarningLogFile;  // created empty at every start, never 
 inline Global<TFileLog> ClientLogFile;
 
 // Start-up of the three logs in the folder "log" under folderPrefix ("" = working directory,
-// otherwise a folder name ending in a separator); the folder is created when missing.
+// otherwise a folder name ending in a separator); the folder is created when missing, and the
+// oldest files of each log are removed so that kKeptLogFiles of it remain.
 void OpenClientLogs(const std::string& folderPrefix);
 void CloseClientLogs();
 

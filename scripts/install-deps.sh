@@ -16,9 +16,13 @@ packages=(
   xvfb
 )
 
+# One query for all of them: a run that finds everything installed costs a few milliseconds.
+# (It fails when it knows a package not at all.)
+installed=" $({ dpkg-query -W -f='${Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
+  sed -n 's/^install ok installed //p' | tr '\n' ' ')"
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"

@@ -1,10 +1,52 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the client and runs the demonstration: generated content, the
 # scripted server on loopback playing the demonstration script (login, role creation or choice,
-# the world) and the client started as the launcher starts it. Arguments go to the client after
-# the launcher options (a second -account names another account). Closing the client stops the
-# server.
+# the world) and the client started as the launcher starts it. The client's own options go to it
+# after the launcher's; anything else is refused. Closing the client stops the server.
 set -euo pipefail
+
+usage() {
+  cat <<'EOF'
+usage: bash scripts/run.sh [client options]
+Runs the demonstration: the client against the scripted server on loopback.
+Client options (any letter case), passed on after -gwsip, -gwsport, -account player
+and -password secret1, so that they take their place:
+  -account <name>    the account in the login window (hero already has a role)
+  -password <text>   its password
+  -lsname <name>     the login server's name in the window caption
+  -gwsname <name>    the gateway server's name in the window caption
+  -showcontract      the user agreement before the login window
+EOF
+}
+
+client_options=()
+while (($#)); do
+  case "${1,,}" in
+    -h | --help)
+      usage
+      exit 0
+      ;;
+    -account | -password | -lsname | -gwsname)
+      if (($# < 2)); then
+        echo "run.sh: $1 needs a value" >&2
+        usage >&2
+        exit 2
+      fi
+      client_options+=("$1" "$2")
+      shift 2
+      ;;
+    -showcontract)
+      client_options+=("$1")
+      shift
+      ;;
+    *)
+      echo "run.sh: unknown option: $1" >&2
+      usage >&2
+      exit 2
+      ;;
+  esac
+done
+
 # The event script and its pictures are named from where the run starts.
 export WB_START_FOLDER="$PWD"
 cd "$(dirname "$0")/.."
@@ -19,9 +61,19 @@ EOF
 fi
 
 scripts/install-deps.sh
-build=${BUILD_DIR:-build}
-# The scripted server shares the tests' server side of the wire, so it is built with the tests.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWB_TESTS=ON
+# An optimised build of its own, without debug information: the tests keep theirs. The
+# scripted server shares the tests' server side of the wire, so the tests are configured (only
+# the three programs are built). Configured once: the build itself configures again when a
+# CMakeLists changes, and a change of the options below is noticed by the stamp.
+build=${BUILD_DIR:-build-run}
+# As in the test script: the compiler cache serves every clone on the machine.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+configuration=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DWB_TESTS=ON -DWB_UNITY=ON)
+stamp="$build/run-configuration"
+if [ ! -f "$build/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${configuration[*]}" ]; then
+  cmake -S . -B "$build" "${configuration[@]}"
+  echo "${configuration[*]}" >"$stamp"
+fi
 cmake --build "$build" --target client make_content test_server
 
 # The installation: the program and working folder in "zazor", the content in "share". The
@@ -33,10 +85,12 @@ if [ ! "$root/.made" -nt "$generator" ]; then
   "$generator" "$root"
   touch "$root/.made"
 fi
-# A copy, not a link: the program finds its folders from where its file is. Replaced by a
-# rename so that a client still running keeps its file.
-cp -f "$build/app/client" "$root/zazor/client.new"
-mv -f "$root/zazor/client.new" "$root/zazor/client"
+# A copy, not a link: the program finds its folders from where its file is. Copied only when it
+# differs, and then replaced by a rename so that a client still running keeps its file.
+if ! cmp -s "$build/app/client" "$root/zazor/client"; then
+  cp -f "$build/app/client" "$root/zazor/client.new"
+  mv -f "$root/zazor/client.new" "$root/zazor/client"
+fi
 
 # The server picks a free port and says which.
 log="$root/test_server.log"
@@ -44,11 +98,11 @@ log="$root/test_server.log"
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 port=
-for _ in $(seq 100); do
+for _ in $(seq 500); do
   port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$log")
   [ -n "$port" ] && break
   kill -0 "$server" 2>/dev/null || break
-  sleep 0.1
+  sleep 0.02
 done
 if [ -z "$port" ]; then
   echo "run.sh: the scripted server did not start:" >&2
@@ -58,4 +112,4 @@ fi
 echo "Scripted server on 127.0.0.1:$port (log: $log)"
 
 cd "$root/zazor"
-./client -gwsip 127.0.0.1 -gwsport "$port" -account player -password secret1 "$@"
+./client -gwsip 127.0.0.1 -gwsport "$port" -account player -password secret1 "${client_options[@]}"

@@ -35,17 +35,18 @@ class ClientBinaryTest : public ::testing::Test {
     if (error) std::filesystem::copy_file(WB_CLIENT_BINARY, program);
   }
 
-  // Runs the program in its folder with the arguments and the event script; waits at most a
-  // minute.
-  Exit Run(std::vector<std::string> args, const std::string& script) {
+  // Runs the program in its folder with the arguments and the event script, on SDL's dummy
+  // video driver or, without it, with no display at all; waits at most a minute.
+  Exit Run(std::vector<std::string> args, const std::string& script, bool dummyVideo = true) {
     folder.WriteProgramFile("script.txt", script);
     const std::string program = folder.Program() + "client";
     args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-                                    "LANG=zh_CN.UTF-8", "WB_EVENT_SCRIPT=script.txt"};
+    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "LANG=zh_CN.UTF-8",
+                                    "WB_EVENT_SCRIPT=script.txt"};
+    if (dummyVideo) env.push_back("SDL_VIDEODRIVER=dummy");
     if (const char* options = std::getenv("ASAN_OPTIONS"))
       env.push_back(std::string("ASAN_OPTIONS=") + options);
     std::vector<char*> envp;
@@ -112,6 +113,17 @@ TEST_F(ClientBinaryTest, StartedWithoutTheLauncherItSaysSoAndEnds) {
   EXPECT_NE(exit.stderrText.find("usage: "), std::string::npos) << exit.stderrText;
   // Message boxes that cannot be shown go to stderr in UTF-8.
   EXPECT_NE(exit.stderrText.find(platform::GbkToUtf8("无法单独启动客户端，需要通过登陆器启动！")),
+            std::string::npos)
+      << exit.stderrText;
+  EXPECT_FALSE(std::filesystem::exists(folder.Program() + "Other.dat"));
+}
+
+// Neither a display nor SDL_VIDEODRIVER: the client says what to do instead and ends, before it
+// writes anything.
+TEST_F(ClientBinaryTest, StartedWithoutADisplayItSaysSoAndEndsWithExitCodeOne) {
+  const Exit exit = Run(kLauncherOptions, "", false);
+  EXPECT_EQ(exit.code, 1);
+  EXPECT_NE(exit.stderrText.find("No display: set DISPLAY (or run under xvfb-run)"),
             std::string::npos)
       << exit.stderrText;
   EXPECT_FALSE(std::filesystem::exists(folder.Program() + "Other.dat"));

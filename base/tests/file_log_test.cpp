@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "base/log_retention.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/temp_dir.h"
 
@@ -136,6 +138,37 @@ TEST_F(ClientLogsTest, ExistingFileIsAppendedTo) {
   OpenClientLogs(dir_.Path());
   WriteClientLog("new");
   EXPECT_EQ(dir_.Read("log/Log_2026_3_7_9_5_12_43.log"), "old\r\n" + kStamp + "new\r\n");
+}
+
+// Every start opens three new files; the folder keeps the newest few of each log, and the files
+// of this start among them.
+TEST_F(ClientLogsTest, StartsKeepABoundedNumberOfFilesOfEachLog) {
+  dir_.Write("log/other.txt", "keep");
+  std::vector<std::string> opened;
+  for (size_t start = 0; start < kKeptLogFiles + 5; ++start) {
+    clock_.Advance(61 * 1000);
+    OpenClientLogs(dir_.Path());
+    WriteClientLog("run");
+    opened.push_back(std::filesystem::path(platform::ResolvePath(ClientLogFile->FileName()))
+                         .filename()
+                         .string());
+    CloseClientLogs();
+  }
+  size_t logs = 0, errors = 0, warnings = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_ / "log")) {
+    const std::string name = entry.path().filename().string();
+    logs += name.starts_with("Log_");
+    errors += name.starts_with("ErrorLog_");
+    warnings += name.starts_with("WarningLog_");
+  }
+  EXPECT_EQ(logs, kKeptLogFiles);
+  EXPECT_EQ(errors, kKeptLogFiles);
+  EXPECT_EQ(warnings, kKeptLogFiles);
+  EXPECT_EQ(dir_.Read("log/other.txt"), "keep");
+  // The newest files are the ones kept, the lines of the last start among them.
+  EXPECT_FALSE(std::filesystem::exists(dir_ / ("log/" + opened[4])));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / ("log/" + opened[5])));
+  EXPECT_EQ(dir_.Read("log/" + opened.back()), TFileLog::TimeStamp() + "run\r\n");
 }
 
 TEST_F(ClientLogsTest, BeforeStartUpLinesGoToStderr) {

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Measures the processor time the client spends while the player does nothing: once in the login
+# window, once in the demonstration world (the account hero, which enters it without role
+# creation). Each run starts the client of the demonstration (made by scripts/run.sh) against the
+# scripted server without a window (with --display: in a window on the display), lets it
+# settle, and reads its user and system time from /proc over the given number of seconds
+# (default 10).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage="usage: bash scripts/idle-cpu.sh [--display] [seconds]"
+video=(SDL_VIDEODRIVER=dummy)
+if [ "${1:-}" = --display ]; then
+  video=(-u SDL_VIDEODRIVER)
+  shift
+fi
+seconds=${1:-10}
+if (($# > 1)) || ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
+  echo "$usage" >&2
+  exit 2
+fi
+build=${BUILD_DIR:-build-run}
+root=out/demo
+server_program="$build/tools/test_server/test_server"
+if [ ! -x "$root/zazor/client" ] || [ ! -x "$server_program" ]; then
+  echo "idle-cpu.sh: no demonstration yet; run scripts/run.sh first" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+server=
+client=
+stop() {
+  for pid in $client $server; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap stop EXIT
+
+# One measurement: the event script brings the client where it idles; prints the share of one
+# core it used. The client must have sent the server the message of the given code by then
+# (none: nothing at all).
+measure() {
+  local sent=$1 events=$2
+  shift 2
+  "$server_program" tools/test_server/demo/world.txt 0 >"$work/server.log" 2>&1 &
+  server=$!
+  local port=
+  for _ in $(seq 500); do
+    port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$work/server.log")
+    [ -n "$port" ] && break
+    sleep 0.02
+  done
+  [ -n "$port" ] || { cat "$work/server.log" >&2; exit 1; }
+  printf '%s\n' "$events" >"$work/events.txt"
+  (cd "$root/zazor" && exec env "${video[@]}" SDL_AUDIODRIVER=dummy \
+    WB_EVENT_SCRIPT="$work/events.txt" ./client -gwsip 127.0.0.1 -gwsport "$port" \
+    -password secret1 "$@" >/dev/null 2>&1) &
+  client=$!
+  sleep 5  # the steps played and the frames settled
+  local hz before after
+  hz=$(getconf CLK_TCK)
+  # Fields 14 and 15 of the process's stat: user and system time in clock ticks (the name
+  # in field 2 holds no blanks here).
+  before=$(awk '{print $14 + $15}' "/proc/$client/stat")
+  sleep "$seconds"
+  after=$(awk '{print $14 + $15}' "/proc/$client/stat")
+  kill "$client" "$server" 2>/dev/null || true
+  wait "$client" "$server" 2>/dev/null || true
+  client= server=
+  local there=true
+  if [ "$sent" = none ]; then
+    ! grep -q '^<- ' "$work/server.log" || there=false
+  else
+    grep -q "^<- $sent " "$work/server.log" || there=false
+  fi
+  if ! $there; then
+    echo "idle-cpu.sh: the client did not get there; the server's log:" >&2
+    cat "$work/server.log" >&2
+    exit 1
+  fi
+  awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
+    'BEGIN { printf "%.1f %% of a core\n", 100 * t / hz / s }'
+}
+
+# The intro left with Enter; the login window stays.
+printf 'login window: '
+measure none '20 key 13' -account player
+# The login confirmed; the role of hero enters the world (message 25 asks for it).
+printf 'world:        '
+measure 25 $'20 key 13\n60 click 288 395\n62 click 288 395' -account hero
