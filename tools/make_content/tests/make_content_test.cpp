@@ -47,6 +47,7 @@
 #include "tools/make_content/item_content.h"
 #include "tools/make_content/settings_files.h"
 #include "tools/make_content/sprite_archives.h"
+#include "tools/make_content/tests/installation_fixture.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/commands/command_tables.h"
 #include "world/role/rules/item_rules.h"
@@ -78,49 +79,23 @@ std::string ReadFile(const std::string& path) {
   return bytes;
 }
 
-class GeneratedContent : public testing::Test {
+class GeneratedContent : public GeneratedInstallationTest {
  protected:
-  // Generation takes seconds: once for all tests.
-  static void SetUpTestSuite() {
-    root_ = new TempDir;
-    MakeContent(root_->Path());
-  }
-  static void TearDownTestSuite() {
-    delete root_;
-    root_ = nullptr;
-  }
-
   void SetUp() override {
-    savedData_ = DataRoot;
-    savedMain_ = MainRoot;
-    DataRoot = Data();
-    MainRoot = Program();
-    OpenClientLogs(logs_.Path());
+    GeneratedInstallationTest::SetUp();
     messages.clear();
     platform::SetMessageBoxHook([](const std::string& text) { messages.push_back(text); });
   }
 
   void TearDown() override {
     const std::string errorLog = ErrorLogFile->FileName();
-    CloseClientLogs();
-    FreeAllGlobals();
+    GeneratedInstallationTest::TearDown();
     FreeFonts();
     platform::SetMessageBoxHook(nullptr);
-    DataRoot = savedData_;
-    MainRoot = savedMain_;
     EXPECT_EQ(ReadFile(errorLog), "");
     EXPECT_TRUE(messages.empty()) << messages.front();
   }
-
-  static std::string Data() { return root_->Path() + kDataFolder + "/"; }
-  static std::string Program() { return root_->Path() + kProgramFolder + "/"; }
-
-  static TempDir* root_;
-  TempDir logs_;
-  std::string savedData_, savedMain_;
 };
-
-TempDir* GeneratedContent::root_ = nullptr;
 
 // ---- Fonts ----
 

@@ -8,12 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/file_log.h"
-#include "base/globals.h"
 #include "gfx/cache_pic_db.h"
-#include "gfx/wb_file.h"
-#include "tests/support/temp_dir.h"
-#include "tools/make_content/make_content.h"
+#include "tools/make_content/tests/installation_fixture.h"
 #include "windows/chat/maps/world_map_places.h"
 
 namespace {
@@ -32,31 +28,11 @@ double ContrastRatio(double a, double b) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-class TextContrastTest : public testing::Test {
+class TextContrastTest : public GeneratedInstallationTest {
  protected:
-  // Generation takes seconds: once for all tests.
-  static void SetUpTestSuite() {
-    root_ = new TempDir;
-    MakeContent(root_->Path());
-  }
-  static void TearDownTestSuite() {
-    delete root_;
-    root_ = nullptr;
-  }
-
   void SetUp() override {
-    savedData_ = DataRoot;
-    savedMain_ = MainRoot;
-    DataRoot = root_->Path() + kDataFolder + "/";
-    MainRoot = root_->Path() + kProgramFolder + "/";
-    OpenClientLogs(logs_.Path());
+    GeneratedInstallationTest::SetUp();
     db_ = &CreateCachePicDB(3, 2);
-  }
-  void TearDown() override {
-    CloseClientLogs();
-    FreeAllGlobals();
-    DataRoot = savedData_;
-    MainRoot = savedMain_;
   }
 
   // The mean luminance of the part of the named picture inside the rectangle (clipped to the
@@ -79,13 +55,8 @@ class TextContrastTest : public testing::Test {
     return {count ? sum / count : 0, count};
   }
 
-  static TempDir* root_;
-  TempDir logs_;
-  std::string savedData_, savedMain_;
   Twb_CachePicDB* db_ = nullptr;
 };
-
-TempDir* TextContrastTest::root_ = nullptr;
 
 // Every place name against every world picture under it: the names are drawn on all pages, so
 // wherever a picture lies beneath one it must let the name be read.

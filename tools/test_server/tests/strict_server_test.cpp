@@ -67,23 +67,31 @@ class StrictServerTest : public NetFixture {
     return message;
   }
 
-  // Plays login, entry and a walk against the server; whether the server's script passed, with
-  // its failure.
-  bool PlayWalk(bool zeroIdentity, std::string& failure) {
+  // Plays the script against the client's side given, which talks to the server's port; whether
+  // the script passed, with its failure.
+  bool PlayScript(const std::string& script, const std::function<void(int)>& client,
+                  std::string& failure) {
     std::vector<ServerStep> steps;
     std::string error;
-    EXPECT_TRUE(ParseServerScript("login normal 10001\nenter-world\nexpect 6\n", steps, error));
+    EXPECT_TRUE(ParseServerScript(script, steps, error)) << error;
     ServerOptions options;
     options.expectTimeoutMs = 5000;
     options.holdLimitMs = 200;
     TestServer server(std::move(steps), options);
     bool passed = false;
     std::thread serverThread([&] { passed = server.Run(); });
-    SendWalk(server.Port(), zeroIdentity);
+    client(server.Port());
     commute_.Disconnect();
     serverThread.join();
     failure = server.Failure();
     return passed;
+  }
+
+  // Plays login, entry and a walk against the server.
+  bool PlayWalk(bool zeroIdentity, std::string& failure) {
+    return PlayScript(
+        "login normal 10001\nenter-world\nexpect 6\n",
+        [&](int port) { SendWalk(port, zeroIdentity); }, failure);
   }
 
   // The client's side: the login answer's key, the identity of the entry's role record, then a
@@ -123,29 +131,22 @@ class StrictServerTest : public NetFixture {
   std::vector<std::string> PlayEntries(
       const std::string& script, const std::vector<std::pair<std::string, std::string>>& logins,
       std::vector<std::string>& names, std::string& failure) {
-    std::vector<ServerStep> steps;
-    std::string error;
-    EXPECT_TRUE(ParseServerScript(script, steps, error)) << error;
-    ServerOptions options;
-    options.expectTimeoutMs = 5000;
-    options.holdLimitMs = 200;
-    TestServer server(std::move(steps), options);
-    bool passed = false;
-    std::thread serverThread([&] { passed = server.Run(); });
     std::vector<std::string> entries;
-    commute_.Connect("127.0.0.1", server.Port());
-    for (const auto& [account, data] : logins) {
-      sender_.SendLogin(account, "secret1");
-      const std::string login = NextMessage();
-      if (login.size() < 6 || uint8_t(login[0]) != kLoginAnswer) break;
-      DeriveSessionKey(login.substr(2, 4));
-      names.push_back(LoginRoleName(login));
-      sender_.SendSelectRole(1, data);
-      entries.push_back(NextMessage());
-    }
-    commute_.Disconnect();
-    serverThread.join();
-    failure = server.Failure();
+    const bool passed = PlayScript(
+        script,
+        [&](int port) {
+          commute_.Connect("127.0.0.1", port);
+          for (const auto& [account, data] : logins) {
+            sender_.SendLogin(account, "secret1");
+            const std::string login = NextMessage();
+            if (login.size() < 6 || uint8_t(login[0]) != kLoginAnswer) break;
+            DeriveSessionKey(login.substr(2, 4));
+            names.push_back(LoginRoleName(login));
+            sender_.SendSelectRole(1, data);
+            entries.push_back(NextMessage());
+          }
+        },
+        failure);
     EXPECT_TRUE(passed) << failure;
     return entries;
   }
