@@ -82,11 +82,18 @@ Canvas ArrowStrip(int w, int h, int direction) {
   });
 }
 
-Canvas DotStrip(int w, int h) {
-  return SymbolStrip(w, h, [](Canvas& c, int x, int y, int fw, int fh, Rgb ink) {
-    c.Ellipse(x + fw / 2.0, y + fh / 2.0, fw / 4.0, fh / 4.0, ink);
-  });
+Canvas DotStrip(int w, int h, int faceHeight = 0) {
+  return SymbolStrip(
+      w, h,
+      [](Canvas& c, int x, int y, int fw, int fh, Rgb ink) {
+        c.Ellipse(x + fw / 2.0, y + fh / 2.0, fw / 4.0, fh / 4.0, ink);
+      },
+      faceHeight);
 }
+
+// The log-size button over the second message log ends 4 rows into the input-method name the bar
+// writes under it; its lower rows stay clear so that the name reads.
+constexpr int kOverNameFace = 15;
 
 struct Named {
   const char* name;
@@ -123,7 +130,7 @@ void AddChatPictures(MrgWriter& menu, FontFace& face) {
                    // The bar's buttons.
                    {"yu011", DotStrip(19, 19)},
                    {"yu004", ArrowStrip(21, 31, 1)},
-                   {"yu007", DotStrip(19, 19)},
+                   {"yu007", DotStrip(19, 19, kOverNameFace)},
                    {"yu006", DotStrip(18, 19)},
                    {"yu026", ArrowStrip(18, 18, 0)},
                    {"yu024", ArrowStrip(17, 18, 0)},

@@ -36,9 +36,10 @@ void PaintWell(Canvas& canvas, int x, int y, int w, int h);
 void PaintLightWell(Canvas& canvas, int x, int y, int w, int h);
 // A picture strip of three w x h frames (normal, pressed, disabled) with the caption centred.
 Canvas ButtonStrip(FontFace& face, int w, int h, std::string_view caption);
-// A strip of three frames showing a small symbol drawn by `paint` (x, y, size, colour).
+// A strip of three frames showing a small symbol drawn by `paint` (x, y, size, colour). With a
+// face height, each frame's face takes only its top rows and the rest stays transparent.
 template <class PaintSymbol>
-Canvas SymbolStrip(int w, int h, PaintSymbol paint);
+Canvas SymbolStrip(int w, int h, PaintSymbol paint, int faceHeight = 0);
 // The chevron of a scroll arrow in the w x h box at (x, y), pointing up or down.
 void PaintChevron(Canvas& canvas, int x, int y, int w, int h, Rgb ink, bool up);
 // A label in the calligraphic gold of the window pictures.
@@ -56,12 +57,13 @@ inline constexpr StripColours kStripColours[3] = {
 };
 
 template <class PaintSymbol>
-Canvas SymbolStrip(int w, int h, PaintSymbol paint) {
+Canvas SymbolStrip(int w, int h, PaintSymbol paint, int faceHeight) {
   Canvas strip(3 * w, h);
+  const int face = faceHeight > 0 ? faceHeight : h;
   for (int state = 0; state < 3; ++state) {
     const StripColours& c = kStripColours[state];
-    strip.Bevel(state * w, 0, w, h, c.top, c.bottom);
-    paint(strip, state * w + (state == 1 ? 1 : 0), state == 1 ? 1 : 0, w, h, c.ink);
+    strip.Bevel(state * w, 0, w, face, c.top, c.bottom);
+    paint(strip, state * w + (state == 1 ? 1 : 0), state == 1 ? 1 : 0, w, face, c.ink);
   }
   return strip;
 }

@@ -100,3 +100,21 @@ TEST_F(TextContrastTest, TheKitsSmallBoxesLetTheirPromptsAndLinesBeRead) {
 }
 
 }  // namespace
+
+// The bar writes the input-method name at (765, T - 42) under the log-size button at
+// (761, T - 57), 19 x 19: the button's rows over the name are transparent.
+TEST_F(TextContrastTest, TheInputMethodNameIsNotCoveredByTheLogSizeButton) {
+  const int32_t index = db_->FindPicture("yu007");
+  ASSERT_GE(index, 0);
+  ASSERT_TRUE(db_->LoadPicture(index));
+  constexpr int kNameTop = 57 - 42, kNameLeft = 765 - 761;
+  int opaque = 0, face = 0;
+  for (int y = 0; y < 19; ++y) {
+    for (int x = kNameLeft; x < 19; ++x) {
+      const bool drawn = db_->GetPixel(index, x, y) != 0;
+      (y >= kNameTop ? opaque : face) += drawn;
+    }
+  }
+  EXPECT_EQ(opaque, 0);
+  EXPECT_GT(face, 0);
+}
