@@ -1,7 +1,9 @@
 // The client program: the launcher starts it with the gateway and the account; it runs until
 // its main window closes. The exit status is 0 only when the player ended it; missing
-// launcher options (with a usage line on stderr), missing data, no usable display and a lost
-// or failed connection end it with 1; a malformed event script (WB_EVENT_SCRIPT) with 2.
+// launcher options (with a usage line on stderr), missing or damaged data, no usable display,
+// the loss of the display and a lost or failed connection end it with 1; a malformed event
+// script (WB_EVENT_SCRIPT) with 2; SIGINT and SIGTERM, after the ordinary shutdown, with 128
+// and the signal's number.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "app/account/batch_top_up.h"
+#include "app/box_picture.h"
 #include "app/launch_options.h"
 #include "app/links/game_links.h"
 #include "app/main_form.h"
@@ -16,17 +19,22 @@
 #include "app/sdl_host.h"
 #include "app/sdl_modal_events.h"
 #include "app/sdl_screen.h"
+#include "app/startup_files.h"
 #include "assistant/play_assistant.h"
 #include "base/display_text.h"
+#include "base/errors.h"
 #include "base/file_log.h"
 #include "base/globals.h"
+#include "handlers/core/handler_boxes.h"
 #include "platform/clipboard.h"
 #include "platform/cursor_table.h"
+#include "platform/display_loss.h"
 #include "platform/display_modes.h"
 #include "platform/message_box_sdl.h"
 #include "platform/sdl_clipboard.h"
 #include "platform/sdl_cursor.h"
 #include "platform/sdl_display.h"
+#include "platform/stop_signal.h"
 
 namespace {
 
@@ -37,9 +45,31 @@ void PrintUsage(const char* program) {
                program);
 }
 
+// A start-up that cannot go on: the player's message in the error log and in a box.
+void ReportStartFailure(const std::string& message) {
+  WriteErrorLog(message);
+  ShowDisplayMessage(message);
+}
+
+// The status of a run that something outside the client ended, logged; -1 for none.
+int EndedFromOutside() {
+  if (const int signal = platform::StopSignal()) {
+    char line[64];
+    std::snprintf(line, sizeof line, "ended by signal %d", signal);
+    WriteClientLog(line);
+    return 128 + signal;
+  }
+  if (platform::DisplayLost()) {
+    WriteErrorLog("the display was lost; the client ends");
+    return 1;
+  }
+  return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::InstallStopSignals();
   LaunchOptions launch;
   const bool launched = argc > 1 && ReadCommandLine(argc, argv, launch);
   if (!launched) PrintUsage(argv[0]);
@@ -58,6 +88,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::InstallSdlMessageBoxes();
+  platform::SetBoxPainter(PaintBox);
+  platform::SetDisplayLossLastWords([] { WriteErrorLog("the display was lost"); });
+  QuitBoxesAtOnce = platform::InvisibleVideo();
   int exitCode = 0;
   {
     platform::SdlCursorDisplay cursors;
@@ -73,9 +106,10 @@ int main(int argc, char** argv) {
     TForm1::StartResult started = TForm1::StartResult::kFailed;
     try {
       started = form.FormCreate(launched ? &launch : nullptr);
-    } catch (const std::exception& failure) {  // data the client cannot start without
-      WriteErrorLog(failure.what());
-      ShowDisplayMessage(failure.what());
+    } catch (const DataFileError& failure) {  // data the client cannot start without, logged
+      ReportStartFailure(DataFileMessage(failure));
+    } catch (const std::exception& failure) {
+      ReportStartFailure(failure.what());
     }
     if (started == TForm1::StartResult::kRunning) {
       PlayAssistant.Create();
@@ -83,6 +117,7 @@ int main(int argc, char** argv) {
       RunMessageLoop(form, script);
     }
     exitCode = started == TForm1::StartResult::kFailed ? 1 : form.ExitStatus();
+    if (const int outside = EndedFromOutside(); outside >= 0) exitCode = outside;
     form.FormDestroy();
     MainForm.Free();
     ModuleShutdown();
@@ -91,6 +126,7 @@ int main(int argc, char** argv) {
     platform::SetClipboardBackend(nullptr);
   }
   WipeText(launch.password);
+  if (platform::DisplayLost()) platform::EndAfterDisplayLoss(exitCode);
   platform::StopSdl();
   return exitCode;
 }

@@ -12,7 +12,6 @@
 #include "app/stage_ctrl.h"
 #include "app/startup_files.h"
 #include "base/display_text.h"
-#include "base/errors.h"
 #include "base/frame_rate.h"
 #include "base/item_table.h"
 #include "base/stopwatch.h"
@@ -80,14 +79,13 @@ TForm1::StartResult TForm1::FormCreate(const LaunchOptions* launch) {
   ExecutableVersion = GetFileVersionText(platform::ProgramPath());
   if (ExecutableVersion.empty()) return Stop("请仔细查验执行文件的版本信息！", false);
   ReadLanguageType();
+  // The converter follows the setting and loads its fonts before any box that the start-up may
+  // show, since the boxes are drawn with them; a missing or short font throws DataFileError.
+  InitFonts();
   if (!launch) return Stop(kLauncherMessage, true);
   Launch = *launch;
 
-  // The converter follows the setting, loads its fonts and writes the setting back.
-  try {
-    InitFonts();
-  } catch (const InOutError&) {  // logged; texts are drawn without glyphs
-  }
+  // The converter writes the setting back.
   SaveTextSetting(TraditionalTextSetting);
   LoadFontOrderTables();
   if (!HasMmx()) return Stop("Playing the game needs MMX CPU !", true);
@@ -124,6 +122,7 @@ TForm1::StartResult TForm1::FormCreate(const LaunchOptions* launch) {
   ImeName = "英数";  // the desktop reports no input method
 
   BattleScreen.Create();
+  CheckRequiredFiles();
   LoadItemTable(DataRoot);
   EffectManager.Create();
   StageTables.Create();

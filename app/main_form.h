@@ -26,6 +26,8 @@ class TForm1 : public platform::InputSink {
 
   // Start-up. kStopped: the player was told why, or declined, and the program ends with
   // ExitStatus; kFailed: a table the client cannot run without is missing (exit status 1).
+  // A data file the client cannot run without that is missing or damaged throws DataFileError
+  // (startup_files.h).
   StartResult FormCreate(int argc, char** argv);
   // The same with the command line already read; null when the launcher's options are missing.
   StartResult FormCreate(const LaunchOptions* launch);

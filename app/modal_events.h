@@ -11,7 +11,7 @@ class ModalEventSource {
  public:
   virtual ~ModalEventSource() = default;
   // Hands the events of the next `waitMs` milliseconds to the sink; false once the window was
-  // asked to close.
+  // asked to close, a stop signal came or the display was lost.
   virtual bool Pump(platform::InputSink& sink, uint32_t waitMs) = 0;
 };
 

@@ -11,11 +11,13 @@
 #include "gfx/display_surfaces.h"
 #include "net/commute.h"
 #include "platform/clock.h"
+#include "platform/display_loss.h"
 #include "platform/event_script.h"
 #include "platform/files.h"
 #include "platform/scripted_clock.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_input.h"
+#include "platform/stop_signal.h"
 #include "platform/surface_bmp.h"
 
 namespace {
@@ -141,6 +143,11 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
   if (!script.empty()) clock.emplace(kTickMs);
   uint32_t due = platform::SystemTickCount();
   while (!form.CloseRequested) {
+    // A stop signal or the loss of the display ends the run here, also while a box waits.
+    if (platform::StopSignal() != 0 || platform::DisplayLost()) {
+      form.Close();
+      break;
+    }
     const int32_t wait = int32_t(due - platform::SystemTickCount());
     IgnoringExceptions(
         [&] { platform::PumpSdlEvents(wait > 0 ? uint32_t(wait) : 0, input, window); });

@@ -1,7 +1,9 @@
 #include "app/sdl_modal_events.h"
 
+#include "platform/display_loss.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_input.h"
+#include "platform/stop_signal.h"
 
 namespace {
 
@@ -20,5 +22,5 @@ bool SdlModalEvents::Pump(platform::InputSink& sink, uint32_t waitMs) {
   platform::SdlInputTranslator input(sink);
   CloseWatch window;
   platform::PumpSdlEvents(waitMs, input, window);
-  return !window.closed;
+  return !window.closed && platform::StopSignal() == 0 && !platform::DisplayLost();
 }

@@ -1,12 +1,14 @@
 // The stage controller's side of the connection: the login, the connection's events, the
 // connect time-out and the quit paths.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "app/account/login_form.h"
 #include "app/account/remembered_password.h"
 #include "app/main_form.h"
 #include "app/stage_ctrl.h"
+#include "base/file_log.h"
 #include "base/now_time.h"
 #include "handlers/core/handler_boxes.h"
 #include "handlers/core/login_state.h"
@@ -23,12 +25,7 @@ constexpr int32_t kSocketErrorLimit = 50;
 // Resume-record action kinds below this quit without a message on a connect time-out.
 constexpr int32_t kQuietKinds = 20;
 const char kLoginFiller[] = "WB-FILL";
-
-void ShowQuitBox(const char* text) {
-  ShowBoxThen(text, [] {
-    if (StageCtrl) StageCtrl->QuitGame();
-  });
-}
+const char kNoConnectionLine[] = "no connection to the server within 50 seconds";
 
 void Overwrite(std::string& text) {
   WipeText(text);
@@ -93,6 +90,7 @@ void Twb_StageCtrl::OnDisconnected() {
   } else if (LossReported) {
     // The socket's error already told the player, or the re-login took over.
   } else if (!LoginState || !LoginState->endRequested) {
+    WriteErrorLog("the server closed the connection");
     if (UserQuit || !TryResume()) {
       ShowQuitBox("server connected broken. type: 12");
     } else {
@@ -104,7 +102,7 @@ void Twb_StageCtrl::OnDisconnected() {
   if (Commute) Commute->connected = false;
 }
 
-void Twb_StageCtrl::OnSocketError(platform::SocketErrorKind kind, int) {
+void Twb_StageCtrl::OnSocketError(platform::SocketErrorKind kind, int code) {
   using Kind = platform::SocketErrorKind;
   if (kind == Kind::Send || kind == Kind::Read) ++SocketErrorCount;
   if (SocketErrorCount > kSocketErrorLimit) {
@@ -114,9 +112,13 @@ void Twb_StageCtrl::OnSocketError(platform::SocketErrorKind kind, int) {
   } else if ((kind == Kind::Connect || kind == Kind::Lookup) && LoginState &&
              LoginState->loginWaiting && !ConnectFailureShown) {
     // A refused or unreachable server is told at once rather than after the time-out.
+    char line[160];
+    std::snprintf(line, sizeof line, "cannot connect to %s:%d (error %d)",
+                  GameServerAddress.c_str(), int(GameServerPort), code);
+    WriteErrorLog(line);
     LoginState->loginWaiting = false;
     ConnectFailureShown = true;
-    ShowQuitBox("connecting fail");
+    ShowQuitBox("连接不到服务器，游戏即将结束");
   }
 }
 
@@ -135,8 +137,10 @@ void Twb_StageCtrl::CheckConnectTimeout() {
     return;
   }
   if (Resume.actionKind >= 0 && Resume.actionKind < kQuietKinds) {
+    WriteErrorLog(kNoConnectionLine);
     QuitQuietly();
   } else if (!ConnectFailureShown && LoginForm && LoginForm->Visible) {
+    WriteErrorLog(kNoConnectionLine);
     ShowQuitBox("connecting fail");
     ConnectFailureShown = true;
   }

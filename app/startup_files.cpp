@@ -1,7 +1,12 @@
 #include "app/startup_files.h"
 
+#include <cstdio>
+#include <exception>
 #include <string>
+#include <utility>
 
+#include "base/file_log.h"
+#include "base/item_table.h"
 #include "gfx/wb_file.h"
 #include "platform/files.h"
 #include "platform/move_file.h"
@@ -39,8 +44,51 @@ bool CheckExpansionFiles() {
   // The program folder with its separator, less its own name "zazor\".
   std::string root = platform::ProgramFolder();
   root.resize(root.size() >= 6 ? root.size() - 6 : 0);
-  return FileAtLeast(root + "share\\role\\npc31.mrg", 36000000) &&
-         FileAtLeast(root + "share\\role\\npc32.mrg", 30000000);
+  for (const auto& [name, size] : {std::pair{"share\\role\\npc31.mrg", 36000000},
+                                   std::pair{"share\\role\\npc32.mrg", 30000000}}) {
+    if (!FileAtLeast(root + name, size)) {
+      char line[512];
+      std::snprintf(line, sizeof line, "expansion data: %s%s is missing or shorter than %d bytes",
+                    root.c_str(), name, size);
+      WriteErrorLog(line);
+      return false;
+    }
+  }
+  return true;
+}
+
+void CheckRequiredFiles() {
+  const auto refuse = [](const std::string& name, const std::string& reason, bool missing) {
+    WriteErrorLog(name + ": " + reason);
+    throw DataFileError(name + ": " + reason, name, missing);
+  };
+  const std::string items = "Dat\\Item3.dat";
+  platform::File table;
+  if (!table.Open(DataRoot + items, platform::File::Mode::Read)) refuse(items, "missing", true);
+  if (table.Size() <= 0 || table.Size() % int64_t(kItemDefSize) != 0) {
+    refuse(items, "not whole item records", false);
+  }
+  const std::string pictures = "pic\\menu.mrg";
+  // The archive reader would make a missing archive, empty.
+  if (!platform::FileExists(DataRoot + pictures)) refuse(pictures, "missing", true);
+  try {
+    if (Twb_MrgFile(pictures).Count > 0) return;
+  } catch (const DataFileError&) {  // logged by the reader
+    throw;
+  } catch (const std::exception& error) {  // a name twice, or it cannot be opened
+    refuse(pictures, error.what(), false);
+  }
+  refuse(pictures, "no pictures", false);
+}
+
+std::string DataFileMessage(const DataFileError& error) {
+  std::string name = error.file;
+  if (name.starts_with(DataRoot)) name.erase(0, DataRoot.size());
+  char text[512];
+  std::snprintf(text, sizeof text,
+                error.missing ? "找不到资料档 %s，游戏即将结束" : "资料档 %s 已损坏，游戏即将结束",
+                name.c_str());
+  return text;
 }
 
 bool SwapUpdater() {

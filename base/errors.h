@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // An index, position or length outside what the data holds; arithmetic that would overflow.
 struct RangeError : std::out_of_range {
@@ -24,4 +25,13 @@ struct InOutError : std::runtime_error {
 // A sorted list refused an entry (a duplicate name).
 struct ListError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+// A data file that is missing, or whose content is not what its format needs (cut short, a
+// directory pointing outside it). `file` is its name as the client opened it, so that the
+// player can be told which file it is.
+struct DataFileError : StreamError {
+  DataFileError(const std::string& what, std::string fileName, bool isMissing)
+      : StreamError(what), file(std::move(fileName)), missing(isMissing) {}
+  std::string file;
+  bool missing;
 };

@@ -171,7 +171,7 @@ void Twb_MrgFile::Fail(const char* what) const {
   std::snprintf(text, sizeof text, "%s: %s", FileName.c_str(), what);
   WriteErrorLog(text);
   // The player sees which file is damaged, not only that a read failed.
-  throw StreamError(std::string("Stream read error: ") + text);
+  throw DataFileError(std::string("Stream read error: ") + text, FileName, false);
 }
 
 int Twb_MrgFile::IndexOf(std::string_view name) const {

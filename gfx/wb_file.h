@@ -34,13 +34,13 @@ void MoveFolderFiles(const std::string& source, const std::string& folder);
 //
 // Reads do not check against the entry's size (bytes past an entry's end are the next entry's),
 // only against the file: a read reaching past the end of the file, starting before its start,
-// or with a negative position or count throws StreamError and leaves the cursor as it was; so
+// or with a negative position or count throws DataFileError and leaves the cursor as it was; so
 // does Seek to a negative position. An index out of range reads nothing.
 class Twb_MrgFile {
  public:
   // Opens DataRoot + fileName unless fileName already contains DataRoot. A missing archive is
   // created empty. Throws FileOpenError, InOutError (cannot create), ListError (a name twice)
-  // or StreamError (the file is shorter than its header and directory claim).
+  // or DataFileError (the file is shorter than its header and directory claim).
   explicit Twb_MrgFile(std::string fileName);
 
   int IndexOf(std::string_view name) const;  // -1 when absent

@@ -35,13 +35,13 @@ std::vector<uint8_t> ReadFontFile(const char* name, const char* suffix, size_t s
   const std::string relative = std::string("font\\") + name + suffix;
   std::vector<uint8_t> buffer(size);
   platform::File file;
-  if (!file.Open(DataRoot + relative, platform::File::Mode::Read) ||
-      !file.ReadExact(buffer.data(), size)) {
+  const bool opened = file.Open(DataRoot + relative, platform::File::Mode::Read);
+  if (!opened || !file.ReadExact(buffer.data(), size)) {
     char line[160];
     std::snprintf(line, sizeof line, "LoadFonts: %s is missing or shorter than %d bytes",
                   relative.c_str(), static_cast<int>(size));
     WriteErrorLog(line);
-    throw InOutError(line);
+    throw DataFileError(line, relative, !opened);
   }
   for (uint8_t& b : buffer) b ^= kFontScrambleKey;
   return buffer;
@@ -144,6 +144,10 @@ void SetFontSetting(uint16_t setting) {
 
 void FreeFonts() {
   fonts = FontSet{};
+}
+
+bool FontsLoaded() {
+  return !fonts.small.empty() && !fonts.large.empty();
 }
 
 // ---- Renderer ----

@@ -42,12 +42,15 @@ inline constexpr int32_t kLargeFontLastGlyph = 13866;
 uint16_t CurrentFontSetting();
 // Program start: the set follows the text setting, then LoadFonts. Throws like LoadFonts.
 void InitFonts();
-// Loads the current set. A missing or short file throws InOutError and keeps the fonts held.
+// Loads the current set. A missing or short file throws DataFileError naming it ("font\..."),
+// and the fonts held are kept.
 void LoadFonts();
 // Loads the given set and only then makes it current and saves it as the text setting; a failed
-// load throws InOutError and leaves fonts and setting as they were.
+// load throws DataFileError and leaves fonts and setting as they were.
 void SetFontSetting(uint16_t setting);
 void FreeFonts();
+// Whether both fonts of a set are held, so that texts can be drawn.
+bool FontsLoaded();
 
 // The named text colours of the markup (RGB565 values in kColorTypeValues).
 enum class TColorType : uint8_t {

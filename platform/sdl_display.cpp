@@ -1,28 +1,41 @@
 #include "platform/sdl_display.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <cstring>
 
-#include <SDL.h>
-
+#include "platform/display_loss.h"
 #include "platform/sdl_input.h"
 
 namespace platform {
 
 bool StartSdlVideo(std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+  // SIGINT and SIGTERM are the client's own (stop_signal.h), not a close request of the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The windows are drawn by SDL itself into the display's own framebuffer: a graphics driver
+  // would go on using the display's connection, from threads of its own, after that connection
+  // broke (display_loss.h).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+    WatchDisplayLoss(nullptr);
+    return true;
+  }
   error = SDL_GetError();
   return false;
 }
 
-bool FellBackToInvisibleVideo() {
-  if (std::getenv("SDL_VIDEODRIVER")) return false;
+bool InvisibleVideo() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+bool FellBackToInvisibleVideo() {
+  return !std::getenv("SDL_VIDEODRIVER") && InvisibleVideo();
+}
+
 void StopSdl() {
-  SDL_Quit();
+  if (!DisplayLost()) SDL_Quit();
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -36,7 +49,7 @@ bool SdlDisplay::Open(bool fullScreen, PixelFormat format, const std::string& ca
   const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth, kScreenHeight, flags);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_) {
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
     texture_ = SDL_CreateTexture(
@@ -48,14 +61,18 @@ bool SdlDisplay::Open(bool fullScreen, PixelFormat format, const std::string& ca
     Close();
     return false;
   }
+  WatchDisplayLoss(window_);
   SDL_StartTextInput();
   return true;
 }
 
 void SdlDisplay::Close() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  // After the display was lost, releasing would use the broken connection.
+  if (!DisplayLost()) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;

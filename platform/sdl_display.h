@@ -29,9 +29,12 @@ class WindowEvents {
 
 // Starts SDL's video (and its event queue); false with SDL's reason.
 bool StartSdlVideo(std::string& error);
-// True when the video driver SDL chose shows nothing to a person (no display was found and it
-// fell back to an off-screen one) although none was asked for through SDL_VIDEODRIVER.
+// True when SDL's video shows nothing to a person: not started, or an off-screen driver.
+bool InvisibleVideo();
+// True when the video is invisible (no display was found and SDL fell back to an off-screen
+// driver) although none was asked for through SDL_VIDEODRIVER.
 bool FellBackToInvisibleVideo();
+// Ends SDL; after the display was lost SDL is left as it is (display_loss.h).
 void StopSdl();
 
 class SdlDisplay {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "gfx/word_wrap.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
@@ -46,8 +47,12 @@ DialogBox::DialogBox(int32_t left, int32_t top, int32_t width, int32_t height,
 
 void DialogBox::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(0, Left + CaptionX, Top + CaptionY, 1, Prompt, kPromptLineHeight, LineLength * 8,
-              PromptBackColor, PromptColor, 0);
+  int32_t y = Top + CaptionY;
+  for (const std::string& line : WrapWords(Prompt, LineLength)) {
+    DrawKitText(0, Left + CaptionX, y, 1, line, kPromptLineHeight, LineLength * 8, PromptBackColor,
+                PromptColor, 0);
+    y += kPromptLineHeight;
+  }
 }
 
 void DialogBox::CentrePrompt(const std::string& prompt, int32_t margin, int32_t top) {

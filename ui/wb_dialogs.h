@@ -21,7 +21,7 @@ using TNumberTagAnswer = std::function<void(bool confirmed, int32_t number, uint
 using TTextTagAnswer = std::function<void(bool confirmed, const std::string& text, uint32_t tag)>;
 
 // What the boxes share: the frame, the background picture and the prompt drawn in 0x0841,
-// wrapping at 20 characters.
+// in lines of at most 20 columns that break between words.
 class DialogBox : public Twb_Form {
  public:
   DialogBox(int32_t left, int32_t top, int32_t width, int32_t height, const char* background);

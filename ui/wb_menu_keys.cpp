@@ -105,6 +105,11 @@ void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
     HideLater(Reach<ChatPort>().Window(GameWindow::kMazeMap));
     return;
   }
+  // The shared message box closes on Enter and on Esc, before anything else takes the key.
+  if ((key == kVkReturn || key == kVkEscape) && Modal && Modal == MessageForm.get()) {
+    MessageForm->Close();
+    return;
+  }
   const KitInput input = KeyInput(InputKind::kKeyDown, key, shift);
   if (Reach<ShellPort>().Forward(InputTarget::kPlayAssistant, input)) return;
   if (HotKey(key, shift)) return;

@@ -476,7 +476,7 @@ class ShellAnswers final : public ShellPort {
   void ApplyTextScript(uint8_t traditional) override {
     try {
       SetFontSetting(traditional);
-    } catch (const InOutError&) {
+    } catch (const DataFileError&) {
       SaveGameSetting();
     }
   }

@@ -1,24 +1,30 @@
-// The real client program, started headless as the launcher starts it, in an installation the
-// test writes: it shows the intro, reaches the login stage on a key and ends cleanly when its
-// window is closed.
-#include <fcntl.h>
+// The real client program, started as the launcher starts it, in an installation the test
+// writes: it shows the intro, reaches the login stage on a key and ends cleanly when its window
+// is closed, when a stop signal comes and when its display goes away.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/tests/shell_fixture.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "platform/sleep.h"
+#include "tests/support/child_process.h"
+#include "tests/support/virtual_display.h"
 #include "tools/content_writer/mrg_writer.h"
 
 namespace {
+
+// A run that does not end within this long has failed; a loaded machine makes the sanitized
+// program's start slow.
+constexpr int kRunLimitMs = 60000;
+
+constexpr const char* kNoDisplay = "none";
 
 struct Exit {
   int code = -1;
@@ -35,46 +41,49 @@ class ClientBinaryTest : public ::testing::Test {
     if (error) std::filesystem::copy_file(WB_CLIENT_BINARY, program);
   }
 
-  // Runs the program in its folder with the arguments and the event script, on SDL's dummy
-  // video driver or, without it, with no display at all; waits at most a minute.
-  Exit Run(std::vector<std::string> args, const std::string& script, bool dummyVideo = true) {
+  // Starts the program in its folder with the arguments and the event script, on SDL's dummy
+  // driver, on the display given or, with kNoDisplay, with neither.
+  std::unique_ptr<ChildProcess> Start(std::vector<std::string> args, const std::string& script,
+                                      const std::string& display = "") {
     folder.WriteProgramFile("script.txt", script);
-    const std::string program = folder.Program() + "client";
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "LANG=zh_CN.UTF-8",
-                                    "WB_EVENT_SCRIPT=script.txt"};
-    if (dummyVideo) env.push_back("SDL_VIDEODRIVER=dummy");
-    if (const char* options = std::getenv("ASAN_OPTIONS"))
-      env.push_back(std::string("ASAN_OPTIONS=") + options);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const std::string errors = folder.Program() + "stderr.txt";
+    args.insert(args.begin(), folder.Program() + "client");
+    std::vector<std::string> env = InheritedEnvironment({"ASAN_OPTIONS"});
+    env.insert(env.end(),
+               {"SDL_AUDIODRIVER=dummy", "LANG=zh_CN.UTF-8", "WB_EVENT_SCRIPT=script.txt"});
+    if (display.empty()) {
+      env.push_back("SDL_VIDEODRIVER=dummy");
+    } else if (display != kNoDisplay) {
+      // X alone: a display it cannot reach is SDL's error, not a fall-back to another driver.
+      env.insert(env.end(), {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+    }
+    return std::make_unique<ChildProcess>(args, env, folder.Program(),
+                                          folder.Program() + "stderr.txt");
+  }
 
-    const pid_t child = fork();
-    if (child == 0) {
-      const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (fd < 0 || dup2(fd, 2) < 0 || chdir(folder.Program().c_str()) != 0) _exit(126);
-      execve(program.c_str(), argv.data(), envp.data());
-      _exit(127);
-    }
+  // Waits for the run to end, at most kRunLimitMs.
+  Exit Finish(ChildProcess& run) {
     Exit result;
-    int status = 0;
-    for (int waited = 0; waited < 600; ++waited) {
-      if (waitpid(child, &status, WNOHANG) == child) {
-        result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.stderrText = folder.dir.Read("zazor/stderr.txt");
-        return result;
-      }
-      platform::Sleep(100);
+    if (!run.WaitFor(kRunLimitMs)) {
+      ADD_FAILURE() << "the client did not end";
+      return result;
     }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    ADD_FAILURE() << "the client did not end";
+    result.code = run.Status();
+    result.stderrText = folder.dir.Read("zazor/stderr.txt");
     return result;
+  }
+
+  Exit Run(std::vector<std::string> args, const std::string& script,
+           const std::string& display = "") {
+    return Finish(*Start(std::move(args), script, display));
+  }
+
+  // Waits until the client has written the shot, that is, its main loop runs.
+  bool Shot(const std::string& name) const {
+    for (int waited = 0; waited < kRunLimitMs; waited += 20) {
+      if (platform::FileExists(folder.Program() + name)) return true;
+      platform::Sleep(20);
+    }
+    return false;
   }
 
   // The pixel at the centre of an 800 x 600 screenshot, as red, green, blue.
@@ -83,6 +92,16 @@ class ClientBinaryTest : public ::testing::Test {
     const size_t at = 54 + size_t(599 - 300) * 2400 + 400 * 3;
     if (bmp.size() < at + 3) return {-1, -1, -1};
     return {uint8_t(bmp[at + 2]), uint8_t(bmp[at + 1]), uint8_t(bmp[at])};
+  }
+
+  // Everything the client wrote into its logs.
+  std::string Logs() const {
+    std::string text, part;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Program() + "log", error)) {
+      if (platform::ReadWholeFile(entry.path().string(), part)) text += part;
+    }
+    return text;
   }
 
   ShellFolder folder;
@@ -121,7 +140,7 @@ TEST_F(ClientBinaryTest, StartedWithoutTheLauncherItSaysSoAndEnds) {
 // Neither a display nor SDL_VIDEODRIVER: the client says what to do instead and ends, before it
 // writes anything.
 TEST_F(ClientBinaryTest, StartedWithoutADisplayItSaysSoAndEndsWithExitCodeOne) {
-  const Exit exit = Run(kLauncherOptions, "", false);
+  const Exit exit = Run(kLauncherOptions, "", kNoDisplay);
   EXPECT_EQ(exit.code, 1);
   EXPECT_NE(exit.stderrText.find("No display: set DISPLAY (or run under xvfb-run)"),
             std::string::npos)
@@ -135,6 +154,87 @@ TEST_F(ClientBinaryTest, AMissingEffectTableEndsWithExitCodeOne) {
   EXPECT_EQ(exit.code, 1);
   EXPECT_NE(exit.stderrText.find("do not find <dat\\Effect.dat>"), std::string::npos)
       << exit.stderrText;
+}
+
+TEST_F(ClientBinaryTest, SigtermAndSigintEndItAtTheNextTickThroughTheOrdinaryShutdown) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove(folder.Program() + "up.bmp");
+    std::filesystem::remove(folder.Program() + "Other.dat");
+    // The intro waits for a key as long as it takes.
+    const std::unique_ptr<ChildProcess> run = Start(kLauncherOptions, "2 shot up.bmp\n");
+    ASSERT_TRUE(Shot("up.bmp"));
+    run->Signal(signal);
+    ASSERT_TRUE(run->WaitFor(10000)) << "the signal did not end it";
+    EXPECT_EQ(run->Status(), 128 + signal);
+    // The shutdown wrote what it writes.
+    EXPECT_EQ(folder.dir.Read("zazor/Other.dat"), std::string("\x00\x00", 2));
+    EXPECT_NE(Logs().find("ended by signal " + std::to_string(signal)), std::string::npos);
+  }
+}
+
+class ClientOnDisplayTest : public ClientBinaryTest {
+ protected:
+  void SetUp() override {
+    ClientBinaryTest::SetUp();
+    xvfb_ = FindProgram("Xvfb");
+  }
+  std::string xvfb_;
+  TempDir frames_;
+};
+
+TEST_F(ClientOnDisplayTest, LosingTheDisplayEndsItWithStatusOne) {
+  if (xvfb_.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  VirtualDisplay display(xvfb_, frames_.Path());
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+  const std::unique_ptr<ChildProcess> run =
+      Start(kLauncherOptions, "2 shot up.bmp\n4 key 13\n", display.Name());
+  ASSERT_TRUE(Shot("up.bmp"));
+  display.Kill();
+  const Exit exit = Finish(*run);
+  EXPECT_EQ(exit.code, 1) << exit.stderrText;
+  EXPECT_NE(exit.stderrText.find("was lost"), std::string::npos) << exit.stderrText;
+  EXPECT_NE(Logs().find("the display was lost"), std::string::npos);
+  // The ordinary shutdown ran.
+  EXPECT_EQ(folder.dir.Read("zazor/Other.dat"), std::string("\x00\x00", 2));
+}
+
+TEST_F(ClientOnDisplayTest, AStartUpBoxClosesOnEnterAndOnEscAndEndsOnASignal) {
+  if (xvfb_.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  VirtualDisplay display(xvfb_, frames_.Path());
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+  // Short expansion data: the start-up stops with a box, which waits for the player.
+  std::filesystem::resize_file(folder.Data() + "role/npc31.mrg", 1000);
+  const struct {
+    const char* name;
+    VirtualDisplay::Key key;
+    int signal;  // sent instead of the key
+    int status;
+  } cases[] = {
+      {"Enter", VirtualDisplay::Key::kReturn, 0, 1},
+      {"Esc", VirtualDisplay::Key::kEscape, 0, 1},
+      {"SIGTERM", VirtualDisplay::Key::kReturn, SIGTERM, 128 + SIGTERM},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<ChildProcess> run = Start(kLauncherOptions, "", display.Name());
+    for (int waited = 0; display.WindowsShown() == 0 && !run->WaitFor(0) && waited < kRunLimitMs;
+         waited += 50) {
+      platform::Sleep(50);
+    }
+    ASSERT_EQ(display.WindowsShown(), 1) << run->Status() << folder.dir.Read("zazor/stderr.txt");
+    ASSERT_FALSE(run->WaitFor(500)) << "the box did not wait";
+    if (c.signal) {
+      run->Signal(c.signal);
+    } else {
+      display.Press(c.key);
+    }
+    ASSERT_TRUE(run->WaitFor(10000)) << "the box stayed";
+    EXPECT_EQ(run->Status(), c.status);
+    EXPECT_EQ(display.WindowsShown(), 0);
+  }
+  EXPECT_NE(Logs().find("role\\npc31.mrg is missing or shorter than 36000000 bytes"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/item_table.h"
 #include "gfx/wb_file.h"
+#include "gfx/wb_tpu_chin.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/message_box_sdl.h"
 #include "platform/surface.h"
 #include "platform/sysinfo.h"
 #include "tests/support/bytes.h"
+#include "tools/content_writer/mrg_writer.h"
 
 namespace {
 
@@ -75,11 +78,18 @@ void ShellFolder::WriteStartupFiles() const {
        {std::pair{"share/role/npc31.mrg", 36000000}, std::pair{"share/role/npc32.mrg", 30000000}}) {
     std::filesystem::resize_file(dir.Write(name, ""), size);
   }
-  for (const char* name : {"role/girl.pal", "role/boy01.pal", "role/boy02.pal", "dat/item3.dat",
-                           "dat/Npc3.Dat", "dat/Npc4.Dat"}) {
+  for (const char* name :
+       {"role/girl.pal", "role/boy01.pal", "role/boy02.pal", "dat/Npc3.Dat", "dat/Npc4.Dat"}) {
     WriteDataFile(name, "");
   }
-  dir.MakeDir("share/pic");
+  // What the client cannot start without: the item file's leading record, fonts of their sizes
+  // (blank glyphs) and a picture archive for the widget kit.
+  WriteDataFile("dat/Item3.dat", std::string(kItemDefSize, '\0'));
+  for (const auto& [name, size] : {std::pair{"font/tatpc1.jpc", kSmallFontFileSize},
+                                   std::pair{"font/tatpc2.jpc", kLargeFontFileSize}}) {
+    std::filesystem::resize_file(dir.Write(std::string("share/") + name, ""), size);
+  }
+  WriteDataFile("pic/menu.mrg", MrgWriter().Add("blank", "").Build());
 }
 
 std::string SolidJpeg(int width, int height, uint8_t red, uint8_t green, uint8_t blue) {

@@ -58,8 +58,8 @@ class ShellFolder {
   std::string Data() const { return dir / "share/"; }
   void WriteProgramFile(std::string_view name, std::string_view bytes) const;
   void WriteDataFile(std::string_view name, std::string_view bytes) const;
-  // The effect and daily-login tables, the item table file, the expansion archives and the
-  // mandatory palettes.
+  // The effect and daily-login tables, the item table file, the fonts, the widget kit's picture
+  // archive, the expansion archives and the mandatory palettes.
   void WriteStartupFiles() const;
 
   TempDir dir;

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/surface_life.h"
 #include "app/tests/shell_fixture.h"
+#include "base/item_table.h"
 #include "gfx/machine_class.h"
 #include "gfx/pic_cache.h"
 #include "gfx/sprites/mainrole.h"
 #include "platform/files.h"
+#include "tools/content_writer/mrg_writer.h"
 
 namespace {
 
@@ -42,6 +45,39 @@ TEST_F(StartupFilesTest, TheExpansionArchivesMustReachTheirSizes) {
   EXPECT_FALSE(CheckExpansionFiles());
   folder.WriteStartupFiles();
   EXPECT_TRUE(CheckExpansionFiles());
+}
+
+TEST_F(StartupFilesTest, AMissingOrDamagedRequiredFileIsNamedToThePlayer) {
+  const struct {
+    const char* file;
+    std::string bytes;  // "-" removes it
+    const char* message;
+  } cases[] = {
+      {"dat/Item3.dat", "-", "找不到资料档 Dat\\Item3.dat，游戏即将结束"},
+      {"dat/Item3.dat", "", "资料档 Dat\\Item3.dat 已损坏，游戏即将结束"},
+      {"dat/Item3.dat", std::string(kItemDefSize + 1, '\0'),
+       "资料档 Dat\\Item3.dat 已损坏，游戏即将结束"},
+      {"pic/menu.mrg", "-", "找不到资料档 pic\\menu.mrg，游戏即将结束"},
+      // The empty archive the reader makes for a missing one holds no pictures.
+      {"pic/menu.mrg", std::string(8, '\0'), "资料档 pic\\menu.mrg 已损坏，游戏即将结束"},
+      {"pic/menu.mrg", MrgWriter().Add("a", "picture").Build().substr(0, 20),
+       "资料档 pic\\menu.mrg 已损坏，游戏即将结束"},
+  };
+  for (const auto& c : cases) {
+    folder.WriteStartupFiles();
+    EXPECT_NO_THROW(CheckRequiredFiles());
+    if (c.bytes == "-") {
+      std::filesystem::remove(folder.Data() + c.file);
+    } else {
+      folder.WriteDataFile(c.file, c.bytes);
+    }
+    try {
+      CheckRequiredFiles();
+      ADD_FAILURE() << c.message;
+    } catch (const DataFileError& error) {
+      EXPECT_EQ(DataFileMessage(error), c.message);
+    }
+  }
 }
 
 TEST_F(StartupFilesTest, OtherDatOfOneByteMeansAsking) {

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,8 +76,9 @@ struct NameBlockCase {
   std::vector<std::string> absent;
 };
 // Cases print as their name, so test names stay short and stable.
-void PrintTo(const NameBlockCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const NameBlockCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NameBlockTest : public MrgFileTest, public testing::WithParamInterface<NameBlockCase> {};
 
@@ -123,22 +123,24 @@ struct MalformedCase {
   std::string bytes;
 };
 // Cases print as their name, so test names stay short and stable.
-void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MalformedArchiveTest : public MrgFileTest,
                              public testing::WithParamInterface<MalformedCase> {};
 
-TEST_P(MalformedArchiveTest, FailsWithStreamError) {
+TEST_P(MalformedArchiveTest, FailsWithStreamErrorNamingTheDamagedFile) {
   const std::string path = Write(GetParam().bytes);
   try {
     Twb_MrgFile file(path);
     ADD_FAILURE() << "opened";
-  } catch (const StreamError& e) {
-    // The message names the damaged file.
+  } catch (const DataFileError& e) {
     const std::string what = e.what();
     EXPECT_EQ(what.rfind("Stream read error: ", 0), 0u) << what;
     EXPECT_NE(what.find(path), std::string::npos) << what;
+    EXPECT_EQ(e.file, path);
+    EXPECT_FALSE(e.missing);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -157,28 +158,42 @@ TEST_F(FontTest, SaveTextSettingAddsTheKeyButNeverTheFile) {
             "[chinesetranslate]\r\nOther=2\r\nChineseType=0\r\n[Next]\r\n");
 }
 
-TEST_F(FontTest, AFailedLoadKeepsFontsAndSetting) {
+// The file a failed load names, and whether it was missing; empty when nothing failed.
+std::pair<std::string, bool> FailedFontFile(void (*load)()) {
+  try {
+    load();
+  } catch (const DataFileError& error) {
+    return {error.file, error.missing};
+  }
+  return {"", false};
+}
+
+TEST_F(FontTest, AFailedLoadNamesTheFileAndKeepsFontsAndSetting) {
   dir_.Write("GameSetting.ini", "[ChineseTranslate]\r\nChineseType=0\r\n");
   struct Case {
     const char* file;
     std::string content;
+    const char* named;
   };
   const Case cases[] = {
-      {"font/tatpc1.twn", std::string(kSmallFontFileSize - 1, '\0')},  // one byte short
-      {"font/tatpc2.twn", std::string(10, '\0')},
+      {"font/tatpc1.twn", std::string(kSmallFontFileSize - 1, '\0'), "font\\tatpc1.twn"},
+      {"font/tatpc2.twn", std::string(10, '\0'), "font\\tatpc2.twn"},
   };
   for (const Case& c : cases) {
     WriteFakeFontSet(dir_, ".twn", kTraditionalMark, kFontScrambleKey);
     dir_.Write(c.file, c.content);
-    EXPECT_THROW(SetFontSetting(1), InOutError) << c.file;
+    EXPECT_EQ(FailedFontFile([] { SetFontSetting(1); }),
+              std::make_pair(std::string(c.named), false))
+        << c.file;
     EXPECT_EQ(CurrentFontSetting(), 0);
     EXPECT_EQ(LoadedMark(), kSimplifiedMark);
   }
   EXPECT_EQ(dir_.Read("GameSetting.ini"), "[ChineseTranslate]\r\nChineseType=0\r\n");
 
   std::remove((dir_ / "font/tatpc2.jpc").c_str());
-  EXPECT_THROW(LoadFonts(), InOutError);
+  EXPECT_EQ(FailedFontFile(LoadFonts), std::make_pair(std::string("font\\tatpc2.jpc"), true));
   EXPECT_EQ(LoadedMark(), kSimplifiedMark);
+  EXPECT_TRUE(FontsLoaded());
 }
 
 TEST_F(FontTest, LongerFilesAreReadToTheirSizeOnly) {
@@ -570,7 +585,8 @@ TEST_F(RendererTest, RandomGlyphsRenderAsBefore) {
           std::memcpy(pic.Pixels + (260 + y) * 400,
                       reinterpret_cast<const char*>(locked.pixels) + y * locked.pitch, 800);
         surface.Unlock();
-        for (int i = 0; i < 400 * 400; ++i) checksum = (checksum ^ pic.Pixels[i]) * 1099511628211ull;
+        for (int i = 0; i < 400 * 400; ++i)
+          checksum = (checksum ^ pic.Pixels[i]) * 1099511628211ull;
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/display_text.h"
 #include "base/globals.h"
 #include "ui/item_links.h"
 #include "ui/ports/shell_port.h"
@@ -16,6 +17,11 @@ void ShowBoxThen(const std::string& text, TNotifyEvent continuation) {
 }
 
 void ShowQuitBox(const std::string& text) {
+  if (QuitBoxesAtOnce) {
+    ShowDisplayMessage(text);
+    Reach<ShellPort>().QuitGame();
+    return;
+  }
   ShowBoxThen(text, [] { Reach<ShellPort>().QuitGame(); });
 }
 

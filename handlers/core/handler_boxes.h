@@ -10,5 +10,9 @@
 void ShowBoxThen(const std::string& text, TNotifyEvent continuation);
 // The box closes into the one quit path.
 void ShowQuitBox(const std::string& text);
+// Set by the program when it runs without a display, where nobody can answer a box: a box that
+// ends the game then writes its text where the desktop's messages go (stderr) and the quit path
+// runs at once.
+inline bool QuitBoxesAtOnce = false;
 // The box closes into the login window, which takes input again.
 void ShowLoginBox(const std::string& text);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/assistant_port.h"
@@ -166,6 +167,26 @@ TEST_F(DialogTest, MessageBoxRunsItsContinuationWhenClosed) {
   EXPECT_EQ(closed, 0);  // the button shows its press for 250 ms first
   Run(100);
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(DialogTest, MessageBoxClosesOnEnterAndEscBeforeTheHotKeys) {
+  // In game Esc slides the bars away; with the box open it closes the box instead.
+  game_->stage = {.exists = true, .stage = 3};
+  for (const uint16_t pressed : {platform::kVkReturn, platform::kVkEscape}) {
+    int closed = 0;
+    MessageForm->ShowMessageThen("Gone", [&] { ++closed; });
+    Handler().Tick();
+    uint16_t key = pressed;
+    Handler().KeyDown(key, 0);
+    EXPECT_EQ(closed, 1) << pressed;
+    EXPECT_FALSE(MessageForm->Visible);
+    EXPECT_EQ(Handler().Modal, nullptr);
+    EXPECT_EQ(game_->Take(), std::vector<std::string>{}) << pressed;
+  }
+  // Without the box the key is the hot key's again.
+  uint16_t key = platform::kVkEscape;
+  Handler().KeyDown(key, 0);
+  EXPECT_EQ(game_->Take(), std::vector<std::string>{"escape"});
 }
 
 TEST_F(DialogTest, OKDuringAMiniGameAnswersNo) {

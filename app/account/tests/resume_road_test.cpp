@@ -56,7 +56,7 @@ TEST_F(ResumeRoadTest, ARefusedConnectionIsToldAtOnceAndEndsWithStatusOne) {
   road.Submit();
   for (int i = 0; i < 100 && !BoxShown(); ++i) road.Tick();  // two seconds at most
   ASSERT_TRUE(BoxShown());
-  EXPECT_EQ(CloseBox(), "connecting fail");
+  EXPECT_EQ(CloseBox(), "连接不到服务器，游戏即将结束");
   EXPECT_FALSE(LoginState->loginWaiting) << "the time-out has nothing left to wait for";
   road.Tick();
   EXPECT_TRUE(road.run.form->CloseRequested);

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/display_text.h"
 #include "base/errors.h"
 #include "base/now_time.h"
+#include "handlers/core/handler_boxes.h"
 #include "handlers/core/keep_alive.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/receive_dispatch.h"
@@ -17,6 +19,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/shown_boxes.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
@@ -178,6 +181,20 @@ TEST_F(GameEndTest, TheOwnEndShowsItsReasonAndQuits) {
     EXPECT_EQ(CloseBox(), c.text);
     EXPECT_EQ(hooks->calls, Calls{"QuitGame"});
   }
+}
+
+TEST_F(GameEndTest, WithoutADisplayTheEndIsWrittenOutAndQuitsAtOnce) {
+  // Nobody could answer the box: its text goes to the desktop's messages, the game ends.
+  SimplifiedLocale = true;
+  QuitBoxesAtOnce = true;
+  ShownBoxes desktop;
+  LoginState->ownRoleId = 900;
+  HandleGameEnd(Bytes{}.I32(900).U8(10));
+  QuitBoxesAtOnce = false;
+  SimplifiedLocale = false;
+  EXPECT_EQ(desktop.texts, std::vector<std::string>{"帐号已有人使用，游戏即将结束"});
+  EXPECT_FALSE(BoxShown());
+  EXPECT_EQ(hooks->calls, Calls{"QuitGame"});
 }
 
 TEST_F(GameEndTest, AnotherMansEndTakesHisManAndPlayerAndLeavesThePlayerAlone) {

@@ -4,7 +4,6 @@
 // buffer. The pictures stay in the build folder's "screenshots" for a look by eye.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +26,7 @@
 #include "tests/support/bmp_image.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/virtual_display.h"
 #include "tools/make_content/event_content.h"
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/make_content.h"
@@ -41,35 +41,6 @@ namespace {
 constexpr int kScreenWidth = 800, kScreenHeight = 600;
 // At most this share of pixels differs between the client's shot and the X server's screen.
 constexpr double kSameScreen = 0.01;
-
-uint32_t Le32(const std::string& b, size_t at) {
-  return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8 | uint8_t(b[at + 2]) << 16 |
-         uint32_t(uint8_t(b[at + 3])) << 24;
-}
-uint32_t Be32(const std::string& b, size_t at) {
-  return uint32_t(uint8_t(b[at])) << 24 | uint8_t(b[at + 1]) << 16 | uint8_t(b[at + 2]) << 8 |
-         uint8_t(b[at + 3]);
-}
-
-// The screen as Xvfb keeps it in its frame buffer file: an XWD dump, 32 bits a pixel in the
-// byte order the header names; empty when it is not that.
-Image ReadFrameBuffer(const std::string& b) {
-  Image image;
-  if (b.size() < 100 || Be32(b, 4) != 7 || Be32(b, 8) != 2 || Be32(b, 44) != 32) return image;
-  const int width = int(Be32(b, 16)), height = int(Be32(b, 20));
-  const size_t pitch = Be32(b, 48), offset = Be32(b, 0) + size_t(Be32(b, 76)) * 12;
-  const bool msbFirst = Be32(b, 28) != 0;
-  if (b.size() < offset + pitch * size_t(height)) return image;
-  image.width = width;
-  image.height = height;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const size_t p = offset + pitch * size_t(y) + size_t(x) * 4;
-      image.rgb.push_back((msbFirst ? Be32(b, p) : Le32(b, p)) & 0xFFFFFF);
-    }
-  }
-  return image;
-}
 
 std::string BmpBytes(const Image& image) {
   const uint32_t pitch = uint32_t(image.width) * 3;  // 800 pixels need no padding
@@ -112,65 +83,6 @@ double DifferentShare(const Image& a, const Image& b) {
   }
   return double(different) / double(a.rgb.size());
 }
-
-std::string FindProgram(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  for (size_t start = 0; start <= dirs.size();) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    const std::string candidate = dirs.substr(start, end - start) + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return {};
-}
-
-// Xvfb on a display number it picks itself, its screen the client's size so that the centred
-// window covers it exactly, its frame buffer a file in the folder.
-class VirtualDisplay {
- public:
-  VirtualDisplay(const std::string& program, const std::string& folder) : folder_(folder) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string fd = std::to_string(fds[1]);
-    const std::string screen =
-        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-            "-fbdir", folder.c_str(), "-nolisten", "tcp", nullptr);
-      _exit(127);
-    }
-    close(fds[1]);
-    // The display number, once the server is ready for clients.
-    pollfd ready{fds[0], POLLIN, 0};
-    std::string number;
-    char c;
-    while (pid_ > 0 && poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') {
-      number += c;
-    }
-    close(fds[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~VirtualDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-  // ":<number>", empty when the server did not start.
-  const std::string& Name() const { return name_; }
-  std::string FrameBuffer() const { return folder_ + "Xvfb_screen0"; }
-
- private:
-  std::string folder_;
-  std::string name_;
-  pid_t pid_ = -1;
-};
 
 // Screen points of the generated installation's windows.
 constexpr const char* kDemoLoginOk = "288 395";
