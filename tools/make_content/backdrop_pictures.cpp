@@ -59,7 +59,7 @@ void Title(Canvas& c, FontFace& face, int baseline, bool simplified) {
   c.Text(face, 72, kScreenWidth / 2, baseline, Caption("武侠世界", simplified), kGold,
          Align::kCentre, true);
   c.Text(face, 18, kScreenWidth / 2, baseline + 36,
-         Caption("示范内容  并非原版游戏资料", simplified), kCream, Align::kCentre, true);
+         Caption("示范内容", simplified), kCream, Align::kCentre, true);
 }
 
 }  // namespace
