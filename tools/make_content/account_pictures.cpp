@@ -17,11 +17,10 @@ Canvas Panel(int w, int h) {
   return c;
 }
 
-Canvas TitledPanel(FontFace& face, int w, int h, const std::string& title) {
-  Canvas c = Panel(w, h);
-  c.Text(face, 24, w / 2, 46, title, kGold, Align::kCentre, true);
-  return c;
-}
+// The system menu's body ends around the close button the window places at (432, 70) and
+// around the two columns of buttons below the title.
+constexpr int kSystemMenuWidth = 523, kSystemMenuHeight = 458;
+constexpr TitledBody kSystemMenuBody{58, 58, 458, 400, 88, 95};
 
 // The system menu's buttons: traditional name, simplified name and caption, by tag.
 struct MenuButton {
@@ -70,7 +69,8 @@ void Arrow(Canvas& c, int x, int y, int w, int h, Rgb ink, bool up) {
 }  // namespace
 
 void AddAccountPictures(MrgWriter& menu, FontFace& face) {
-  menu.Add("sys001", CountedEntry(TitledPanel(face, 523, 458, Caption("系统选单", true))));
+  menu.Add("sys001", CountedEntry(TitledBodyPicture(face, kSystemMenuWidth, kSystemMenuHeight,
+                                                    kSystemMenuBody, "系统选单")));
   for (const MenuButton& b : kMenuButtons) {
     menu.Add(b.traditional, CountedEntry(ButtonStrip(face, 140, 30, Caption(b.caption, false))));
     menu.Add(b.simplified, CountedEntry(ButtonStrip(face, 140, 30, b.caption)));

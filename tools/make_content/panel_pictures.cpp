@@ -16,9 +16,9 @@ namespace {
 using namespace palette;
 
 constexpr int kPanelWidth = 523, kPanelHeight = 458;
-// The area of the picture the window shows: the rest is transparent, so that the close button
-// the window places at (432, 70) sits in the body's top-right corner.
-constexpr int kBodyLeft = 58, kBodyTop = 58, kBodyRight = 458, kBodyBottom = 374;
+// The body ends around the close button the window places at (432, 70); the title lies above
+// the tabs.
+constexpr TitledBody kPanelBody{58, 58, 458, 374, 100, 114};
 constexpr const char* kPanelTitle = "指令选单";
 constexpr int kPanelIconSide = 36, kPanelTabWidth = 56, kPanelTabHeight = 20;
 constexpr const char* kPanelTabCaptions[kCommandPages] = {"交谈", "动作", "内力",
@@ -117,12 +117,7 @@ void PaintScrollBar(Canvas& c) {
 
 // The panel: a titled window body with the well the icons and the scroll bar lie in.
 Canvas PanelWindow(FontFace& face) {
-  Canvas c(kPanelWidth, kPanelHeight);
-  PaintPanel(c, kBodyLeft, kBodyTop, kBodyRight - kBodyLeft, kBodyBottom - kBodyTop, kInkLight,
-             kInk);
-  const int centre = (kBodyLeft + kBodyRight) / 2;
-  c.Text(face, 24, centre, 100, kPanelTitle, kGold, Align::kCentre, true);
-  c.FillRect(centre - 90, 114, 180, 1, kGoldDark);
+  Canvas c = TitledBodyPicture(face, kPanelWidth, kPanelHeight, kPanelBody, kPanelTitle);
   PaintWell(c, 80, 172, 356, 170);
   PaintScrollBar(c);
   return c;

@@ -34,6 +34,17 @@ Canvas PanelPicture(int w, int h) {
   return c;
 }
 
+Canvas TitledBodyPicture(FontFace& face, int w, int h, const TitledBody& body,
+                         std::string_view title) {
+  Canvas c(w, h);
+  PaintPanel(c, body.left, body.top, body.right - body.left, body.bottom - body.top,
+             palette::kInkLight, palette::kInk);
+  const int centre = (body.left + body.right) / 2;
+  c.Text(face, 24, centre, body.titleBaseline, title, palette::kGold, Align::kCentre, true);
+  c.FillRect(centre - 90, body.ruleTop, 180, 1, palette::kGoldDark);
+  return c;
+}
+
 void PaintWell(Canvas& canvas, int x, int y, int w, int h) {
   canvas.VerticalGradient(x, y, w, h, Rgb{10, 12, 20}, Rgb{28, 32, 46});
   canvas.FillRect(x, y, w, 1, palette::kGoldDark);

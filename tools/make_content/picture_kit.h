@@ -30,6 +30,16 @@ std::string Caption(std::string_view gbk, bool simplified);
 void PaintPanel(Canvas& canvas, int x, int y, int w, int h, Rgb top, Rgb bottom);
 // A picture that is such a window body in the ink colours.
 Canvas PanelPicture(int w, int h);
+// Where a window picture's body lies, and where its title's baseline and the rule under it are.
+struct TitledBody {
+  int left, top, right, bottom;
+  int titleBaseline, ruleTop;
+};
+// A w x h window picture that shows only an ink body with the title centred on it in gold: the
+// rest stays transparent, so that a close button the window places inside its rectangle can
+// sit in the body's corner.
+Canvas TitledBodyPicture(FontFace& face, int w, int h, const TitledBody& body,
+                         std::string_view title);
 // A sunken dark box where an editor shows its text.
 void PaintWell(Canvas& canvas, int x, int y, int w, int h);
 // The same sunk well in parchment, for the numbers the client writes in a dark colour.

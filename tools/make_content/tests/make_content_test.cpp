@@ -12,6 +12,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/byte_order.h"
@@ -335,18 +336,33 @@ TEST_F(GeneratedContent, EveryCommandIconPictureLooksUnlikeTheOthers) {
   }
 }
 
-// The command panel's picture shows a body around the close button the window puts at
-// (432, 70), 16 x 16, and nothing beyond the body, so that the button sits in its corner.
-TEST_F(GeneratedContent, TheCommandPanelsCloseButtonSitsInItsBodysCorner) {
+// The command panel's and the system menu's pictures show a body around the close button their
+// windows put at (432, 70), 16 x 16, and around what the windows place in them, and nothing
+// beyond the body, so that the button sits in its corner.
+TEST_F(GeneratedContent, TheCloseButtonsOfThePanelAndTheSystemMenuSitInTheirBodysCorners) {
+  using Point = std::pair<int32_t, int32_t>;
+  struct Case {
+    const char* picture;
+    std::vector<Point> shown, clear;
+  };
+  // The system menu's buttons lie in two columns at x 100 and 282, five rows from y 103 every
+  // 57, each 140 x 30: its body reaches a little beyond the first and the last.
+  const Case cases[] = {
+      {"frm001", {{430, 68}, {449, 87}, {100, 360}}, {{470, 70}, {440, 45}, {20, 20}, {500, 440}}},
+      {"sys001",
+       {{430, 68}, {449, 87}, {100 - 8, 103 - 8}, {282 + 140 + 8, 103 + 4 * 57 + 30 + 8}},
+       {{470, 70}, {440, 45}, {20, 20}, {500, 440}, {258, 420}}},
+  };
   Twb_CachePicDB& db = CreateCachePicDB(3, 2);
-  const int32_t panel = db.FindPicture("frm001");
-  ASSERT_TRUE(db.LoadPicture(panel));
-  for (const auto& [x, y] : {std::pair{430, 68}, std::pair{449, 87}, std::pair{100, 360}}) {
-    EXPECT_TRUE(db.HitTest(panel, x, y)) << x << "," << y;
-  }
-  for (const auto& [x, y] :
-       {std::pair{470, 70}, std::pair{440, 45}, std::pair{20, 20}, std::pair{500, 440}}) {
-    EXPECT_FALSE(db.HitTest(panel, x, y)) << x << "," << y;
+  for (const Case& c : cases) {
+    const int32_t picture = db.FindPicture(c.picture);
+    ASSERT_TRUE(db.LoadPicture(picture)) << c.picture;
+    for (const auto& [x, y] : c.shown) {
+      EXPECT_TRUE(db.HitTest(picture, x, y)) << c.picture << " " << x << "," << y;
+    }
+    for (const auto& [x, y] : c.clear) {
+      EXPECT_FALSE(db.HitTest(picture, x, y)) << c.picture << " " << x << "," << y;
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 // End to end, what the player's keys and the bar's buttons do in the world: the function keys
 // press the command shortcuts, Enter takes the chat line and PageUp brings back the last line,
-// Alt+Space steps the message window's display, the command panel shows itself whole, and the
-// windows of subsystems not built yet log that they wait.
+// Alt+Space steps the message window's display, the command panel and the system menu show
+// themselves whole, and the windows of subsystems not built yet log that they wait.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -149,29 +149,43 @@ TEST_F(ClientBarKeysTest, AltSpaceStepsTheMessageWindowsDisplay) {
   }
 }
 
-// The command button at the right edge opens the command panel: its picture's body with the
-// title, the close button in the body's corner, and the icons of the talk page; the close
-// button shuts it.
-TEST_F(ClientBarKeysTest, TheCommandPanelOpensWholeAndItsCloseButtonShutsIt) {
-  boxClicksUntil_ = 0;
-  const int exitCode = Play(kLoginSteps + kWorld, {{300, "move 778 213"},
-                                                   {302, "click 778 213"},
-                                                   {320, "shot panel.bmp"},
-                                                   {322, "move 590 108"},
-                                                   {324, "click 590 108"},
-                                                   {340, "shot shut.bmp"},
-                                                   {342, "quit"}});
-  EXPECT_EQ(exitCode, 0) << ClientLogs();
-  const ClientDrawing drawing = Drawing();
-  const Image panel = Shot("panel.bmp"), shut = Shot("shut.bmp");
-  // The title above the tabs where the window at (150, 30) shows it, then the first icon of
-  // the talk page at (235, 207).
-  constexpr Rect kTitle{120, 60, 400, 120};
-  constexpr int kTitleX = 150 + kTitle.left, kTitleY = 30 + kTitle.top;
-  EXPECT_TRUE(drawing.Shows(panel, "frm001", kTitleX, kTitleY, kTitle));
-  EXPECT_TRUE(drawing.Shows(panel, "cls002", 582, 100, Rect{0, 0, 16, 16}));
-  EXPECT_TRUE(drawing.Shows(panel, "btn003", 235, 207, Rect{0, 0, 36, 36}));
-  EXPECT_FALSE(drawing.Shows(shut, "frm001", kTitleX, kTitleY, kTitle));
+// The command and system buttons at the right edge open the command panel and the system menu
+// whole: the picture's body with the title, the close button in the body's corner, and the
+// window's first button (the talk page's first icon, the online time); the close button shuts
+// the window. Both windows lie at (150, 30) with the close button at (432, 70) in them.
+TEST_F(ClientBarKeysTest, TheCommandPanelAndTheSystemMenuOpenWholeAndTheirCloseButtonsShutThem) {
+  struct Case {
+    int barButtonY;
+    const char* background;
+    Rect title;
+    const char* firstButton;
+    int firstX, firstY;
+    Rect firstPart;
+  };
+  const Case cases[] = {
+      {213, "frm001", Rect{120, 60, 400, 120}, "btn003", 235, 207, Rect{0, 0, 36, 36}},
+      {277, "sys001", Rect{120, 60, 400, 100}, "add031s", 250, 133, Rect{0, 0, 140, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.background);
+    boxClicksUntil_ = 0;
+    const std::string bar = "778 " + std::to_string(c.barButtonY);
+    const int exitCode = Play(kLoginSteps + kWorld, {{300, "move " + bar},
+                                                     {302, "click " + bar},
+                                                     {320, "shot window.bmp"},
+                                                     {322, "move 590 108"},
+                                                     {324, "click 590 108"},
+                                                     {340, "shot shut.bmp"},
+                                                     {342, "quit"}});
+    EXPECT_EQ(exitCode, 0) << ClientLogs();
+    const ClientDrawing drawing = Drawing();
+    const Image window = Shot("window.bmp"), shut = Shot("shut.bmp");
+    const int titleX = 150 + c.title.left, titleY = 30 + c.title.top;
+    EXPECT_TRUE(drawing.Shows(window, c.background, titleX, titleY, c.title));
+    EXPECT_TRUE(drawing.Shows(window, "cls002", 582, 100, Rect{0, 0, 16, 16}));
+    EXPECT_TRUE(drawing.Shows(window, c.firstButton, c.firstX, c.firstY, c.firstPart));
+    EXPECT_FALSE(drawing.Shows(shut, c.background, titleX, titleY, c.title));
+  }
 }
 
 }  // namespace
