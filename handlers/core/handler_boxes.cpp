@@ -16,13 +16,17 @@ void ShowBoxThen(const std::string& text, TNotifyEvent continuation) {
   MessageForm->ShowMessageThen(text, std::move(continuation));
 }
 
-void ShowQuitBox(const std::string& text) {
+void ShowQuitBox(const std::string& text, TNotifyEvent first) {
+  TNotifyEvent quit = [first = std::move(first)] {
+    if (first) first();
+    Reach<ShellPort>().QuitGame();
+  };
   if (QuitBoxesAtOnce) {
     ShowDisplayMessage(text);
-    Reach<ShellPort>().QuitGame();
+    quit();
     return;
   }
-  ShowBoxThen(text, [] { Reach<ShellPort>().QuitGame(); });
+  ShowBoxThen(text, std::move(quit));
 }
 
 void ShowLoginBox(const std::string& text) {

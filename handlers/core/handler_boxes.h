@@ -8,8 +8,8 @@
 
 // A box already open shows the new text and runs the new continuation instead.
 void ShowBoxThen(const std::string& text, TNotifyEvent continuation);
-// The box closes into the one quit path.
-void ShowQuitBox(const std::string& text);
+// The box closes into the one quit path; `first`, when given, runs just before it.
+void ShowQuitBox(const std::string& text, TNotifyEvent first = nullptr);
 // Set by the program when it runs without a display, where nobody can answer a box: a box that
 // ends the game then writes its text where the desktop's messages go (stderr) and the quit path
 // runs at once.

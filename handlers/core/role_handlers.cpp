@@ -57,9 +57,10 @@ void HandleRoleCreateResult(const std::string& payload) {
 void HandleRoleDeleteResult(const std::string& payload) {
   switch (ByteAt(payload, 0)) {
     case 1:
-      ShowBoxThen("删除角色成功，游戏即将结束", [] {
+      ShowQuitBox("删除角色成功，游戏即将结束", [] {
+        // The client ends the connection itself: that is no lost connection to report.
+        if (LoginState) LoginState->endRequested = true;
         if (Commute) Commute->Disconnect();
-        Reach<ShellPort>().QuitGame();
       });
       break;
     case 2:

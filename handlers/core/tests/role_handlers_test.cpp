@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/display_text.h"
 #include "base/errors.h"
 #include "base/now_time.h"
+#include "handlers/core/handler_boxes.h"
 #include "handlers/core/login_handlers.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/social/duel_handlers.h"
@@ -14,6 +16,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/role_record_bytes.h"
+#include "tests/support/shown_boxes.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -252,6 +255,37 @@ TEST_F(RoleCreateResultTest, DeletionEndsTheGameOrSaysItFailed) {
   HandleRoleDeleteResult(Bytes{1});
   EXPECT_EQ(CloseBox(), "删除角色成功，游戏即将结束");
   EXPECT_EQ(hooks->calls, Calls{"QuitGame"});
+}
+
+TEST_F(RoleCreateResultTest, AfterTheDeletionTheConnectionEndsBeforeTheGameWithOrWithoutADisplay) {
+  // Without a display nobody could close the box: its text goes to the desktop's messages and
+  // the game ends at once. Either way what was still queued leaves before the connection ends,
+  // and the client's own disconnection is not taken for a lost connection.
+  SimplifiedLocale = true;
+  for (const bool headless : {false, true}) {
+    SCOPED_TRACE(headless ? "without a display" : "with a display");
+    hooks->calls.clear();
+    LoginState->endRequested = false;
+    Commute->connected = true;
+    Commute->priorityQueue.push_back("queued");
+    QuitBoxesAtOnce = headless;
+    ShownBoxes desktop;
+    HandleRoleDeleteResult(Bytes{1});
+    QuitBoxesAtOnce = false;
+    if (!headless) {
+      EXPECT_TRUE(hooks->calls.empty()) << "the box waits for the player";
+      EXPECT_EQ(Queued().size(), 1u);
+      EXPECT_FALSE(LoginState->endRequested);
+      EXPECT_EQ(CloseBox(), "删除角色成功，游戏即将结束");
+    }
+    EXPECT_FALSE(BoxShown());
+    EXPECT_EQ(desktop.texts, headless ? std::vector<std::string>{"删除角色成功，游戏即将结束"}
+                                      : std::vector<std::string>{});
+    EXPECT_TRUE(Queued().empty()) << "the connection was not ended";
+    EXPECT_TRUE(LoginState->endRequested) << "the own disconnection would count as a loss";
+    EXPECT_EQ(hooks->calls, Calls{"QuitGame"});
+  }
+  SimplifiedLocale = false;
 }
 
 class TransferTest : public HandlerTest {};

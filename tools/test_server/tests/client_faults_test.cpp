@@ -1,7 +1,8 @@
 // End to end, what the client does when something it needs fails: a server it cannot reach, a
-// connection the server breaks, data files missing or damaged. Without a display each message
-// goes to stderr and the client ends with status 1 at once; on a virtual display the message
-// waits in a box, in whole words, until Enter or Esc closes it, and then the client ends with 1.
+// connection the server breaks, data files missing or damaged; and the end a role's deletion
+// brings, a box that ends the game like those. Without a display each message goes to stderr
+// and the client ends with status 1 at once; on a virtual display the message waits in a box,
+// in whole words, until Enter or Esc closes it, and then the client ends with 1.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -168,6 +169,20 @@ TEST_F(ClientFaultTest, WithoutADisplayAFailedOrLostConnectionIsWrittenOutAndEnd
   EXPECT_EQ(Play(kLostConnection, kToLogin), 1);
   EXPECT_NE(Stderr().find("server connected broken. type: 12"), std::string::npos) << Stderr();
   EXPECT_NE(Logs().find("the server closed the connection"), std::string::npos) << Logs();
+}
+
+TEST_F(ClientFaultTest, WithoutADisplayTheDeletedRolesBoxIsWrittenOutAndTheClientLeaves) {
+  // The server confirms a deletion; the client, not the server, ends the connection.
+  const std::string deleted = kLoginSteps +
+                              "enter-world 51 9001 300 400\n"
+                              "wait 500\n"
+                              "send 54 b:1\n";
+  EXPECT_EQ(Play(deleted, kToLogin), 1);
+  EXPECT_NE(Stderr().find(platform::GbkToUtf8("删除角色成功，游戏即将结束")), std::string::npos)
+      << Stderr();
+  // Its own disconnection is no lost connection: no second message, no such log line.
+  EXPECT_EQ(Stderr().find("server connected broken"), std::string::npos) << Stderr();
+  EXPECT_EQ(Logs().find("the server closed the connection"), std::string::npos) << Logs();
 }
 
 TEST_F(ClientFaultTest, OnADisplayTheConnectionBoxShowsWholeWordsAndClosesOnEnterOrEsc) {
