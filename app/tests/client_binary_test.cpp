@@ -24,8 +24,6 @@ namespace {
 // program's start slow.
 constexpr int kRunLimitMs = 60000;
 
-constexpr const char* kNoDisplay = "none";
-
 struct Exit {
   int code = -1;
   std::string stderrText;
@@ -47,17 +45,8 @@ class ClientBinaryTest : public ::testing::Test {
                                       const std::string& display = "") {
     folder.WriteProgramFile("script.txt", script);
     args.insert(args.begin(), folder.Program() + "client");
-    std::vector<std::string> env = InheritedEnvironment({"ASAN_OPTIONS"});
-    env.insert(env.end(),
-               {"SDL_AUDIODRIVER=dummy", "LANG=zh_CN.UTF-8", "WB_EVENT_SCRIPT=script.txt"});
-    if (display.empty()) {
-      env.push_back("SDL_VIDEODRIVER=dummy");
-    } else if (display != kNoDisplay) {
-      // X alone: a display it cannot reach is SDL's error, not a fall-back to another driver.
-      env.insert(env.end(), {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
-    }
-    return std::make_unique<ChildProcess>(args, env, folder.Program(),
-                                          folder.Program() + "stderr.txt");
+    return std::make_unique<ChildProcess>(args, ClientEnvironment("script.txt", display),
+                                          folder.Program(), folder.Program() + "stderr.txt");
   }
 
   // Waits for the run to end, at most kRunLimitMs.

@@ -50,10 +50,18 @@ void ChildProcess::Signal(int signal) const {
   if (pid_ > 0 && status_ < 0) kill(pid_, signal);
 }
 
-std::vector<std::string> InheritedEnvironment(const std::vector<std::string>& names) {
-  std::vector<std::string> env;
-  for (const std::string& name : names) {
-    if (const char* value = std::getenv(name.c_str())) env.push_back(name + "=" + value);
+std::vector<std::string> ClientEnvironment(const std::string& script, const std::string& display) {
+  const bool window = !display.empty() && display != std::string(kNoDisplay);
+  std::string asan = "ASAN_OPTIONS=";
+  if (const char* options = std::getenv("ASAN_OPTIONS")) asan += std::string(options) + ":";
+  if (window) asan += "detect_leaks=0";  // the last setting of an option counts
+  std::vector<std::string> env = {asan, "SDL_AUDIODRIVER=dummy", "LANG=zh_CN.UTF-8",
+                                  "WB_EVENT_SCRIPT=" + script};
+  if (display.empty()) {
+    env.push_back("SDL_VIDEODRIVER=dummy");
+  } else if (window) {
+    // X alone: a display it cannot reach is SDL's error, not a fall-back to another driver.
+    env.insert(env.end(), {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
   }
   return env;
 }

@@ -28,5 +28,11 @@ class ChildProcess {
   int status_ = -1;
 };
 
-// The environment entry NAME=value for each of the names the test's own environment holds.
-std::vector<std::string> InheritedEnvironment(const std::vector<std::string>& names);
+// The display argument of ClientEnvironment for a run with no display and no SDL driver at all.
+inline constexpr const char* kNoDisplay = "none";
+
+// The environment of a client run that plays the event script: on SDL's dummy drivers (display
+// empty), on X alone on the display given, or with neither (kNoDisplay); the test's own
+// sanitizer options go with it. A run in a window does not check for leaks: the system's
+// graphics and desktop-bus libraries leave memory behind at exit; the headless runs check.
+std::vector<std::string> ClientEnvironment(const std::string& script, const std::string& display);

@@ -76,20 +76,11 @@ class ClientFaultTest : public ::testing::Test {
                                       const std::string& display = "") {
     fs::remove_all(Program() + "log");
     platform::WriteWholeFile(Program() + "events.txt", events);
-    std::vector<std::string> env = InheritedEnvironment({"ASAN_OPTIONS"});
-    env.insert(env.end(),
-               {"SDL_AUDIODRIVER=dummy", "LANG=zh_CN.UTF-8", "WB_EVENT_SCRIPT=events.txt"});
-    if (display.empty()) {
-      env.push_back("SDL_VIDEODRIVER=dummy");
-    } else {
-      // X alone: a display it cannot reach is SDL's error, not a fall-back to another driver.
-      env.insert(env.end(), {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
-    }
     return std::make_unique<ChildProcess>(
         std::vector<std::string>{Program() + "client", "-gwsip", "127.0.0.1", "-gwsport",
                                  std::to_string(port), "-account", "player", "-password",
                                  "secret1"},
-        env, Program(), Program() + "stderr.txt");
+        ClientEnvironment("events.txt", display), Program(), Program() + "stderr.txt");
   }
 
   // The run's exit status; -1 when it did not end in the limit.

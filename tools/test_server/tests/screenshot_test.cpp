@@ -25,6 +25,7 @@
 #include "platform/sleep.h"
 #include "tests/support/bmp_image.h"
 #include "tests/support/bytes.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_display.h"
 #include "tools/make_content/event_content.h"
@@ -122,19 +123,7 @@ class DemonstrationScreenshotTest : public ::testing::Test {
     std::vector<std::string> args = {
         Program() + "client", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(port),
         "-account",           "player", "-password", "secret1"};
-    // System graphics libraries leave memory behind at exit; the leak check belongs to the
-    // headless tests.
-    std::string asan = "ASAN_OPTIONS=";
-    if (const char* options = std::getenv("ASAN_OPTIONS")) asan += std::string(options) + ":";
-    asan += "detect_leaks=0";  // the last setting of an option counts
-    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "LANG=zh_CN.UTF-8",
-                                    "WB_EVENT_SCRIPT=events.txt", asan};
-    if (display) {
-      env.push_back("DISPLAY=" + display->Name());
-      env.push_back("SDL_VIDEODRIVER=x11");
-    } else {
-      env.push_back("SDL_VIDEODRIVER=dummy");
-    }
+    std::vector<std::string> env = ClientEnvironment("events.txt", display ? display->Name() : "");
     std::vector<char*> argv, envp;
     for (std::string& a : args) argv.push_back(a.data());
     for (std::string& e : env) envp.push_back(e.data());
