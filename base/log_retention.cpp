@@ -24,8 +24,9 @@ bool LogTimeOf(std::string_view name, std::string_view baseName, LogTime& time) 
   std::string_view rest =
       name.substr(baseName.size() + 1, name.size() - baseName.size() - 1 - kExtension.size());
   for (size_t i = 0; i < time.size(); ++i) {
+    // No digits and a number too big for its field are both errors.
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), time[i]);
-    if (error != std::errc() || end == rest.data()) return false;
+    if (error != std::errc()) return false;
     rest.remove_prefix(size_t(end - rest.data()));
     const bool last = i + 1 == time.size();
     if (last != rest.empty() || (!last && rest.front() != '_')) return false;
@@ -42,7 +43,6 @@ void RemoveOldLogs(const std::string& folder, const std::string& baseName, size_
     LogTime time;
     if (LogTimeOf(name, baseName, time)) logs.emplace_back(time, name);
   }
-  if (logs.size() <= keep) return;
   std::sort(logs.begin(), logs.end());
   for (size_t i = 0; i + keep < logs.size(); ++i)
     platform::DeleteFile(folder + "/" + logs[i].second);

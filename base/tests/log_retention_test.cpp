@@ -39,8 +39,17 @@ TEST(LogRetention, OtherFilesAreNeitherCountedNorRemoved) {
       "ErrorLog_2020_1_1_0_0_0_0.log",  // another log's
       "Log_2020_1_1_0_0_0.log",         // six numbers
       "Log_2020_1_1_0_0_0_0_0.log",     // eight
-      "Log_2020_1_1_0_0_0_x.log",      "Log_2020_1_1_0_0_0_0.txt",  "Log__2020_1_1_0_0_0_0.log",
-      "LogOld_2020_1_1_0_0_0_0.log",   "Log_2020_1_1_0_0_0_-1.log", "notes.txt",
+      "Log_2020_1_1_0_0_0_x.log",
+      "Log_2020_1_1_0_0_0_0.txt",
+      "Log__2020_1_1_0_0_0_0.log",
+      "LogOld_2020_1_1_0_0_0_0.log",
+      "Log_2020_1_1_0_0_0_-1.log",
+      "notes.txt",
+      "Log_2020_1_1_0_0_0_99999999999.log",  // a number past its field
+      "Log",
+      "Log_",
+      "Log_.log",
+      "Log_2020_1_1_0_0_0_.log",
   };
   TempDir dir;
   for (const std::string& name : others) dir.Write("log/" + name, "keep");
