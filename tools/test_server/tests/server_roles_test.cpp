@@ -40,6 +40,25 @@ TEST(ServerRolesTest, ACreationRequestGivesItsNameNicknameAndFigure) {
   }
 }
 
+// Every cut of a creation request and bytes of every value read no further than they reach: a
+// role only once the figure has come.
+TEST(ServerRolesTest, CutOrGarbageRequestsGiveNoRole) {
+  const std::string whole = Creation("Li", "Xia", 3);
+  const size_t figureEnd = whole.size() - 2;
+  for (size_t size = 0; size <= whole.size(); ++size)
+    EXPECT_EQ(bool(CreatedRole(whole.substr(0, size))), size >= figureEnd) << size;
+  for (const int value : {0, 1, 16, 17, 255}) {
+    for (size_t size = 1; size <= 40; ++size) {
+      std::string garbage(size, char(value));
+      garbage[0] = char(25);
+      if (const std::optional<ServerRole> role = CreatedRole(garbage)) {
+        EXPECT_LE(role->name.size(), 16u);
+        EXPECT_LE(role->nickname.size(), 16u);
+      }
+    }
+  }
+}
+
 TEST(ServerRolesTest, TheRosterPlaysTheLoggedInOrCreatedRole) {
   RoleRoster roster;
   EXPECT_EQ(roster.Current().name, "Tester") << "no role given";

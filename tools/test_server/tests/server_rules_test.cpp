@@ -91,6 +91,23 @@ TEST(ServerRulesTest, EventRulesAnswerOnlyTheirTriggers) {
   }
 }
 
+// Every cut of a near chat and bytes of every value read no further than they reach: a chat only
+// once its links have come whole.
+TEST(ServerRulesTest, CutOrGarbageChatsReadNoFurtherThanTheyReach) {
+  const std::string link = Bytes{}.U16(0x2AF9).U16(0).U8(200).str();
+  const std::string whole = Bytes{4, 1}.I32(20002).U8(2).Raw(link).Raw(link).Raw("x").str();
+  const size_t linksEnd = whole.size() - 1;
+  for (size_t size = 0; size <= whole.size(); ++size) {
+    const std::optional<NearChat> chat = ReadNearChat(whole.substr(0, size));
+    ASSERT_EQ(bool(chat), size >= linksEnd) << size;
+    if (chat) {
+      EXPECT_EQ(chat->links.size() + chat->text.size() + 6, size);
+    }
+  }
+  for (const int value : {0, 1, 5, 6, 255})
+    for (size_t size = 0; size <= 1100; size += 7) ReadNearChat(std::string(size, char(value)));
+}
+
 TEST(ServerRulesTest, TheLoginAccountIsReadFromItsLengthField) {
   EXPECT_EQ(LoginAccount(Bytes{1, 0}.U16(4).Raw("hero").U16(1).Raw("x").str()), "hero");
   EXPECT_EQ(LoginAccount(Bytes{1, 0}.U16(9).Raw("hero").str()), "");
