@@ -20,7 +20,7 @@ bool ReadName(const std::string& message, size_t& at, std::string& name) {
 }  // namespace
 
 std::optional<ServerRole> CreatedRole(const std::string& message) {
-  if (message.size() <= 2 || uint8_t(message[0]) != kEnterRoleCode) return std::nullopt;
+  if (message.empty() || uint8_t(message[0]) != kEnterRoleCode) return std::nullopt;
   size_t at = 4;  // past the code, the slot and the birthplace
   ServerRole role;
   if (!ReadName(message, at, role.name) || !ReadName(message, at, role.nickname))
