@@ -100,7 +100,7 @@ void TWex_GushItem::Draw(int32_t viewX, int32_t viewY) {
 }
 
 void TWex_GushItemMrg::Start(std::string_view payload) {
-  if (payload.size() < kHeaderSize) return;
+  if (payload.size() < kHeaderSize) throw RangeError("item shower cut before its origin");
   mode_ = uint8_t(payload[0]);
   const int32_t originX = BytesToWord(payload.substr(1));
   const int32_t originY = BytesToWord(payload.substr(3));
@@ -133,6 +133,9 @@ void TWex_GushItemMrg::Start(std::string_view payload) {
     item.landed = false;
     item.StartFlight();
   }
+  // The whole records fly; a cut record after them is refused for the dispatcher to log.
+  if ((payload.size() - kHeaderSize) % kGushRecordSize != 0)
+    throw RangeError("item shower's last record cut short");
 }
 
 int32_t TWex_GushItemMrg::FindFreeSlot() const {

@@ -55,7 +55,8 @@ class TWex_GushItemMrg {
 
   // The payload of server message 169, sub-code 211, after the sub-code: a mode byte (1 shows
   // the gushing NPC at the origin), the origin x and y, then 9-byte item records. A payload
-  // shorter than its first 5 bytes is ignored, and so is a final record cut short.
+  // shorter than its first 5 bytes changes nothing; a final record cut short starts no item.
+  // Both throw RangeError (after the whole records have started).
   void Start(std::string_view payload);
 
   int32_t FindFreeSlot() const;

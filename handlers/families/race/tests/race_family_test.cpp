@@ -518,7 +518,7 @@ TEST_F(RaceTest, AnItemShowerStartsOnTheMap) {
   ASSERT_EQ(GushItemManager->Count(), 1);
   EXPECT_EQ(GushItemManager->Item(0)->itemId, 300);
   EXPECT_EQ(GushItemManager->Item(0)->tx, 150);
-  Send(211, Bytes{0}.U16(1));  // cut before its origin: nothing more
+  EXPECT_THROW(Send(211, Bytes{0}.U16(1)), RangeError);  // cut before its origin: nothing more
   EXPECT_EQ(GushItemManager->Count(), 1);
 }
 

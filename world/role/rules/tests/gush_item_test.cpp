@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/now_time.h"
 #include "tests/support/bytes.h"
 #include "tests/support/kit_relay.h"
@@ -70,20 +71,25 @@ class GushItemTest : public ::testing::Test {
   static const Twb_NPC& GushNpc() { return *NpcManager->Items[7]; }
 };
 
-TEST_F(GushItemTest, APayloadShorterThanItsHeaderIsIgnored) {
-  Start(std::string("\x01\x10\x00\x20", 4));
+TEST_F(GushItemTest, APayloadShorterThanItsHeaderIsRefusedAndChangesNothing) {
+  EXPECT_THROW(Start(std::string("\x01\x10\x00\x20", 4)), RangeError);
   EXPECT_EQ(GushItemManager->Count(), 0);
   EXPECT_EQ(GushItemManager->Mode(), 0);
   EXPECT_EQ(GushNpc().Visible, 0);
 }
 
-TEST_F(GushItemTest, ATruncatedFinalRecordStartsNoItem) {
+// The records before a cut one fly; the cut one is refused, for the dispatcher to log.
+TEST_F(GushItemTest, ATruncatedFinalRecordIsRefusedAfterTheWholeOnesStart) {
   const std::string whole = Payload(0, 100, 100, {{501, 1, 2, 300, 300}, {502, 1, 2, 50, 50}});
   for (size_t cut = 1; cut < 9; ++cut) {
     GushItemManager.Free();
-    Start(whole.substr(0, whole.size() - cut));
+    EXPECT_THROW(Start(whole.substr(0, whole.size() - cut)), RangeError) << cut;
     EXPECT_EQ(GushItemManager->Count(), 1) << cut;
+    EXPECT_EQ(GushItemManager->FindItem(501, 1, 300, 300, 2), 0) << cut;
   }
+  GushItemManager.Free();
+  EXPECT_NO_THROW(Start(whole));
+  EXPECT_EQ(GushItemManager->Count(), 2);
 }
 
 TEST_F(GushItemTest, TwoThousandRecordsStartAtMostNineteenHundredNinetyNineItems) {
@@ -269,7 +275,15 @@ TEST_F(GushItemTest, FuzzedPayloadsAreReadSafely) {
         payload[random() % payload.size()] = char(random());
     }
     GdItemManager.Create();
-    Start(payload);
+    // Only a cut header or record is refused, and only as a range error.
+    const bool cut = payload.size() < 5 || (payload.size() - 5) % 9 != 0;
+    bool refused = false;
+    try {
+      Start(payload);
+    } catch (const RangeError&) {
+      refused = true;
+    }
+    EXPECT_EQ(refused, cut) << round;
     for (int i = 0; i < 3; ++i) Frame();
   }
   if (GushItemManager) {
