@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "battle/stage/battle_screen.h"
+#include "handlers/core/receive_dispatch.h"
 #include "handlers/families/race/race_dispatch.h"
 #include "handlers/families/race/race_family_state.h"
 #include "handlers/tests/social_fixture.h"
+#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
@@ -520,6 +524,29 @@ TEST_F(RaceTest, AnItemShowerStartsOnTheMap) {
   EXPECT_EQ(GushItemManager->Item(0)->tx, 150);
   EXPECT_THROW(Send(211, Bytes{0}.U16(1)), RangeError);  // cut before its origin: nothing more
   EXPECT_EQ(GushItemManager->Count(), 1);
+}
+
+// A shower cut in its last record is logged as dropped; its whole records still fly.
+TEST_F(RaceTest, ACutItemShowerIsLoggedAndItsWholeRecordsFly) {
+  GushItemManager.Free();
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  const Bytes whole = Bytes{211, 0}.U16(100).U16(200).U16(300).U16(1).U8(0).U16(150).U16(250);
+  DispatchLogged(169, Bytes(whole).U16(301).U16(1).str());
+  DispatchLogged(169, Bytes{211, 0}.U16(100).str());
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  ASSERT_TRUE(GushItemManager);
+  EXPECT_EQ(GushItemManager->Count(), 1);
+  EXPECT_EQ(GushItemManager->FindItem(300, 1, 150, 250, 0), 0);
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  for (const char* line : {"message 169, first byte 211 (19 bytes) dropped: item shower's last "
+                           "record cut short",
+                           "message 169, first byte 211 (4 bytes) dropped: item shower cut before "
+                           "its origin"}) {
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  }
 }
 
 // ---- Tables and lists ----
