@@ -190,9 +190,10 @@ void Twb_PlainPic::DrawHitRectTo(void* owner, int32_t mouseX, int32_t mouseY, in
 
 void Twb_PlainPic::DrawRunsHitTo(void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
                                  const KeyRunsView& runs) {
-  if (Pixels == nullptr) return;
+  RequirePixels(*this);
   const Rect whole{0, 0, runs.width, runs.height};
-  const std::optional<ClippedBlit> c = ClipBlit(Width, Height, runs.width, runs.height, x, y, whole);
+  const std::optional<ClippedBlit> c =
+      ClipBlit(Width, Height, runs.width, runs.height, x, y, whole);
   if (!c) return;
   RunBlitKeyed(runs, Pixels, c->source, c->x, c->y, Pitch);
   const int64_t sx = int64_t(mouseX) - x, sy = int64_t(mouseY) - y;

@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "gfx/mouse_over.h"
+#include "gfx/pixel_routines.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ TEST(WbPicTest, DrawingIntoAPictureWithoutPixelsThrows) {
   Twb_PlainPic empty, source;
   Solid(source, 2, 2, 5);
   const Rect r{0, 0, 1, 1};
+  const KeyRuns runs = MakeKeyRuns(source.Pixels, 2, 2, source.Pitch, 0);
   const std::vector<std::function<void()>> draws = {
       [&] { empty.DrawTo(0, 0, source, 1); },
       [&] { empty.DrawRectTo(0, 0, source, r, 1); },
@@ -92,6 +94,7 @@ TEST(WbPicTest, DrawingIntoAPictureWithoutPixelsThrows) {
       [&] { empty.DrawCheckerBrightTo(0, 0, source, 1); },
       [&] { empty.DrawHitRectTo(&source, 0, 0, 0, 0, source, r, 1); },
       [&] { empty.DrawCheckerHitTo(&source, 0, 0, 0, 0, source); },
+      [&] { empty.DrawRunsHitTo(&source, 0, 0, 0, 0, runs); },
   };
   for (size_t i = 0; i < draws.size(); ++i) {
     try {
