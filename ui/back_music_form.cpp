@@ -2,14 +2,15 @@
 
 #include <string_view>
 
+#include "base/port.h"
 #include "gfx/mouse_over.h"
 #include "gfx/sound_form.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 
 namespace {
-
-constexpr size_t kCustomNameLength = 20;
 
 struct Row {
   const char* text;
@@ -23,7 +24,7 @@ constexpr Row kMusicRows[TB_SetBackMusicForm::kRows] = {
 
 // The default music of the scene being shown; nothing plays for a scene without one.
 void PlaySceneMusic() {
-  const std::string music = SceneMusicName(SceneKindReader ? SceneKindReader() : 0);
+  const std::string music = SceneMusicName(Reach<ScenePort>().Scene().musicKind);
   if (!music.empty()) PlayMusic(music);
 }
 
@@ -106,28 +107,28 @@ void TB_SetBackMusicForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 void TB_SetBackMusicForm::Confirm() {
   if (SelectedRow < 0 || SelectedRow == kDefaultRow) {
-    CustomMusic = false;
+    Reach<ShellPort>().DropOwnMusic();
     Restore();
     return;
   }
   if (!OKCancelForm) return;
   const int32_t row = SelectedRow;
-  OKCancelForm->Ask(
-      row, std::string("现在选择的是") + kMusicRows[row].text, [row](bool confirmed, int32_t) {
-        if (confirmed) {
-          CustomMusic = true;
-          CustomMusicName = std::string(kMusicRows[row].music).substr(0, kCustomNameLength);
-          Close();
-        } else {
-          CustomMusic = false;
-          if (BackMusicForm) BackMusicForm->Restore();
-        }
-      });
+  OKCancelForm->Ask(row, std::string("现在选择的是") + kMusicRows[row].text,
+                    [row](bool confirmed, int32_t) {
+                      if (confirmed) {
+                        Reach<ShellPort>().ChooseOwnMusic(kMusicRows[row].music);
+                        Close();
+                      } else {
+                        Reach<ShellPort>().DropOwnMusic();
+                        if (BackMusicForm) BackMusicForm->Restore();
+                      }
+                    });
 }
 
 void TB_SetBackMusicForm::Restore() {
-  if (CustomMusic) {
-    PlayMusic(CustomMusicName);
+  const std::string own = Reach<ShellPort>().OwnMusic();
+  if (!own.empty()) {
+    PlayMusic(own);
   } else {
     PlaySceneMusic();
   }

@@ -1,11 +1,11 @@
 // The background-music window: six named tunes and the default (the current scene's music).
 // Clicking a row plays it at once as a preview; OK keeps the choice after a confirmation, Cancel
-// and the close button go back to the earlier choice.
+// and the close button go back to the earlier choice. The choice is the per-role settings' own
+// music, which the map's music follows and the settings file keeps.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "ui/form_global.h"
@@ -45,11 +45,3 @@ class TB_SetBackMusicForm : public Twb_Form {
 
 // The open window; empty while it is closed.
 inline FormGlobal<TB_SetBackMusicForm> BackMusicForm;
-
-// The player's music choice: kept for the whole run.
-inline bool CustomMusic = false;
-inline std::string CustomMusicName;  // at most 20 characters
-
-// The scene controller's scene kind, which picks the default music. The scene lies above the
-// kit, so the game installs the reader; without one there is no scene music.
-inline std::function<uint8_t()> SceneKindReader;

@@ -11,7 +11,6 @@
 #include "app/links/chat_links.h"
 #include "app/links/family_links.h"
 #include "app/links/map_entry_links.h"
-#include "app/links/scene_links.h"
 #include "app/links/shell_answers.h"
 #include "app/main_form.h"
 #include "app/snapshot_record.h"
@@ -98,7 +97,6 @@ void InstallGameLinks() {
   InstallBattleStageAnswers();
   InstallSocietyAnswers();
   InstallHousingAnswers();
-  InstallSceneLinks();
   InstallMapEntryLinks();
   InstallFamilyLinks();
 }

@@ -684,6 +684,14 @@ class ShellAnswers final : public ShellPort {
   std::string OwnMusic() const override {
     return GameSet && GameSet->OwnMusicOn ? GameSet->OwnMusicName : std::string();
   }
+  void ChooseOwnMusic(const std::string& name) override {
+    if (!GameSet) return;
+    GameSet->OwnMusicOn = 1;
+    GameSet->OwnMusicName = name;
+  }
+  void DropOwnMusic() override {
+    if (GameSet) GameSet->OwnMusicOn = 0;
+  }
   int32_t SpecialPracticeMs() const override {
     return TestSetting.spWugonOpen ? TestSetting.spWugonProcessTimeMs : -1;
   }

@@ -13,12 +13,16 @@
 #include "app/tests/shell_run.h"
 #include "base/item_table.h"
 #include "gfx/mouse_over.h"
+#include "gfx/sound_form.h"
 #include "handlers/families/family_state.h"
+#include "ui/back_music_form.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
+#include "windows/chat/commands/command_actions.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/note_form.h"
@@ -398,6 +402,33 @@ TEST_F(SceneLinksTest, TheSharkServicesReadTheRecordTheHorseMessagesKeep) {
   Service(148);
   EXPECT_EQ(run.SentWithCode(159), buys + 2) << "fed enough: the race hall";
   record.fill(0);
+}
+
+// The tune chosen in the music window is the role's own music: the next map plays it instead of
+// its own, and the default row gives the map's music back.
+TEST_F(SceneLinksTest, TheMusicWindowsChoiceIsTheRolesOwnMusicThatTheMapsPlay) {
+  ASSERT_TRUE(SoundForm && GameSet && OKCancelForm);
+  if (!SoundForm->MusicOn()) SoundForm->ToggleMusic();
+  const auto choose = [](int row) {
+    RunSystemCommand(8020);
+    ASSERT_TRUE(BackMusicForm);
+    const Rect r = BackMusicForm->RowRects[size_t(row)];
+    BackMusicForm->MouseDown(kLeftButton, r.left + 1, r.top + 1);
+    BackMusicForm->Confirm();
+    if (row != TB_SetBackMusicForm::kDefaultRow) OKCancelForm->Confirm();
+    EXPECT_FALSE(BackMusicForm);
+  };
+  choose(2);
+  EXPECT_EQ(GameSet->OwnMusicOn, 1);
+  EXPECT_EQ(GameSet->OwnMusicName, "bak001");
+  CurrentMusicName.clear();
+  GetOwnMan()->map = 2855;
+  SceneCtrl->EnterMap(2855);
+  EXPECT_EQ(CurrentMusicName, "bak001") << "the own music, not the map's";
+  choose(TB_SetBackMusicForm::kDefaultRow);
+  EXPECT_EQ(GameSet->OwnMusicOn, 0);
+  EXPECT_EQ(CurrentMusicName, "SCENE1") << "the music of the map's kind";
+  CurrentMusicName.clear();
 }
 
 }  // namespace

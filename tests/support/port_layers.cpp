@@ -4217,6 +4217,17 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->OwnMusic();
     return ShellPort::OwnMusic();
   }
+  void ChooseOwnMusic(const std::string& a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (ShellPort::*)(const std::string&)>(&ShellPort::ChooseOwnMusic)))
+      return layer->ChooseOwnMusic(std::forward<const std::string&>(a0));
+    return ShellPort::ChooseOwnMusic(std::forward<const std::string&>(a0));
+  }
+  void DropOwnMusic() override {
+    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::DropOwnMusic)))
+      return layer->DropOwnMusic();
+    return ShellPort::DropOwnMusic();
+  }
   bool ShortenedWork() const override {
     if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::ShortenedWork)))
       return layer->ShortenedWork();

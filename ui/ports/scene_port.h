@@ -40,6 +40,8 @@ struct KitScene {
   bool walkLocked = false;
   bool workPick = false;
   int32_t viewX = 0, viewY = 0;  // the map pixel at the view's top-left corner
+  // The kind of the music the map last started (1 to 4), which the scene's default music follows.
+  uint8_t musicKind = 0;
 };
 
 // The thing of the scene under the mouse, as the routing tells them apart.

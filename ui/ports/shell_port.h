@@ -391,6 +391,10 @@ class ShellPort {
   virtual std::string AccountText() const { return {}; }
   // The music the per-role settings choose instead of the map's; empty when they choose none.
   virtual std::string OwnMusic() const { return {}; }
+  // The music window's choice, kept in the per-role settings: the tune set as the own music,
+  // or the own music turned off (its name stays).
+  virtual void ChooseOwnMusic(const std::string& /*name*/) {}
+  virtual void DropOwnMusic() {}
   // The login answer's shortened-work flag: some timed work takes half as long.
   virtual bool ShortenedWork() const { return false; }
   // The practice time the special settings file sets in ms; -1 while its switch is off.

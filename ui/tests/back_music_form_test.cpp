@@ -3,15 +3,40 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "gfx/sound_form.h"
 #include "gfx/wb_file.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_dialogs.h"
 
 namespace {
+
+// The per-role settings' own music and the scene's music kind.
+class MusicSettings : public ShellPort, public ScenePort {
+ public:
+  std::string OwnMusic() const override { return on ? name : std::string(); }
+  void ChooseOwnMusic(const std::string& chosen) override {
+    on = true;
+    name = chosen;
+  }
+  void DropOwnMusic() override { on = false; }
+  KitScene Scene() const override {
+    KitScene scene;
+    scene.musicKind = musicKind;
+    return scene;
+  }
+
+  bool on = false;
+  std::string name;
+  uint8_t musicKind = 2;
+};
 
 // The window over a sound player without a device, so that what plays shows as the current
 // music name; the scene is of kind 2, whose music is "SCENE1".
@@ -25,9 +50,7 @@ class BackMusicTest : public KitTest {
     for (size_t i = 0; i < names.size(); ++i) names[i] = "s" + std::to_string(i) + ".mrg";
     SoundForm.Create(names, nullptr).ToggleMusic();
     CurrentMusicName.clear();
-    CustomMusic = false;
-    CustomMusicName.clear();
-    SceneKindReader = [] { return uint8_t(2); };
+    settings = &LayerAnswer<ShellPort, ScenePort>(std::make_unique<MusicSettings>());
     OKCancelForm.Create();
     TB_SetBackMusicForm::Open();
     TB_SetBackMusicForm::MakeModal();
@@ -36,9 +59,6 @@ class BackMusicTest : public KitTest {
     KitTest::TearDown();
     DataRoot = savedRoot_;
     CurrentMusicName.clear();
-    CustomMusic = false;
-    CustomMusicName.clear();
-    SceneKindReader = nullptr;
   }
 
   static TB_SetBackMusicForm& Window() { return *BackMusicForm; }
@@ -57,6 +77,7 @@ class BackMusicTest : public KitTest {
 
   TempDir dir_;
   std::string savedRoot_;
+  MusicSettings* settings = nullptr;
 };
 
 TEST_F(BackMusicTest, OpeningTwiceKeepsOneModalWindow) {
@@ -91,13 +112,12 @@ TEST_F(BackMusicTest, CancelPlaysTheEarlierChoiceAgain) {
   EXPECT_EQ(CurrentMusicName, "SCENE1") << "no choice yet: the scene's music";
   ExpectClosed();
 
-  CustomMusic = true;
-  CustomMusicName = "fight";
+  settings->ChooseOwnMusic("fight");
   TB_SetBackMusicForm::Open();
   PressRow(1);
   Window().CloseButton->MouseDown(kLeftButton, 0, 0);
   EXPECT_EQ(CurrentMusicName, "fight");
-  EXPECT_TRUE(CustomMusic);
+  EXPECT_TRUE(settings->on);
 }
 
 TEST_F(BackMusicTest, OkAsksAndKeepsTheChoice) {
@@ -106,43 +126,42 @@ TEST_F(BackMusicTest, OkAsksAndKeepsTheChoice) {
   EXPECT_EQ(OKCancelForm->Prompt, "现在选择的是《英雄聚Tarvel》");
   EXPECT_TRUE(BackMusicForm) << "open until answered";
   OKCancelForm->Confirm();
-  EXPECT_TRUE(CustomMusic);
-  EXPECT_EQ(CustomMusicName, "bak001");
+  EXPECT_TRUE(settings->on);
+  EXPECT_EQ(settings->name, "bak001");
   EXPECT_EQ(CurrentMusicName, "bak001");
   ExpectClosed();
 }
 
 TEST_F(BackMusicTest, CancellingTheQuestionDropsTheChoice) {
-  CustomMusic = true;
-  CustomMusicName = "sea";
+  settings->ChooseOwnMusic("sea");
   PressRow(4);
   Window().OKButton->MouseDown(kLeftButton, 0, 0);
   OKCancelForm->Cancel();
-  EXPECT_FALSE(CustomMusic);
+  EXPECT_FALSE(settings->on);
+  EXPECT_EQ(settings->name, "sea") << "only the switch goes off";
   EXPECT_EQ(CurrentMusicName, "SCENE1");
   ExpectClosed();
 }
 
 TEST_F(BackMusicTest, OkWithoutARowOrWithTheDefaultClearsTheChoice) {
   for (int row : {-1, 6}) {
-    CustomMusic = true;
-    CustomMusicName = "sea";
+    settings->ChooseOwnMusic("sea");
     CurrentMusicName = "sea";
     TB_SetBackMusicForm::Open();
     if (row >= 0) PressRow(row);
     Window().OKButton->MouseDown(kLeftButton, 0, 0);
-    EXPECT_FALSE(CustomMusic) << row;
+    EXPECT_FALSE(settings->on) << row;
     EXPECT_EQ(CurrentMusicName, "SCENE1") << row;
     ExpectClosed();
   }
 }
 
 TEST_F(BackMusicTest, ASceneWithoutMusicPlaysNothing) {
-  SceneKindReader = [] { return uint8_t(7); };
+  settings->musicKind = 7;
   CurrentMusicName = "sea";
   PressRow(6);
   EXPECT_EQ(CurrentMusicName, "sea");
-  SceneKindReader = nullptr;
+  settings->musicKind = 0;
   Window().CancelButton->MouseDown(kLeftButton, 0, 0);
   EXPECT_EQ(CurrentMusicName, "sea");
 }

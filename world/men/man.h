@@ -348,7 +348,9 @@ class Twb_Man final : public MapDrawable {
   std::array<ManTimedEffect, 7> timedEffects{};  // slots 1 .. 7
   int32_t bag3Slot = 0;      // the own man: the bag-3 slot of item 48012 or 48015
   uint8_t portableBank = 0;  // the own man: the portable bank of that item is in use
-  uint8_t owlMark = 0;       // a hired owl searches for him
+  // The own man: while non-zero the own role's satiety and hydration do not fall.
+  int32_t hungerPause = 0;
+  uint8_t owlMark = 0;  // a hired owl searches for him
   // The companions the server makes walk beside him: the first follower figure, and the second
   // one of the companions 59000 to 59999; 0 none.
   std::array<int32_t, 2> followerFigures{};

@@ -61,6 +61,7 @@ bool Twb_Role::OwnManRides() const {
   return own && own->riding;
 }
 bool Twb_Role::OwnManSuspendsHunger() const {
-  return false;
+  const Twb_Man* own = GetOwnMan();
+  return own && own->hungerPause != 0;
 }
 void Twb_Role::UpdateConditionLook() {}

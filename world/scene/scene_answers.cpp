@@ -124,6 +124,7 @@ class SceneAnswers final : public ScenePort {
       scene.mode = SceneCtrl->sceneMode;
       scene.map = SceneCtrl->mapNumber;
       scene.workPick = SceneCtrl->workPick;
+      scene.musicKind = uint8_t(SceneCtrl->musicKind);
     }
     if (MapCtrl) {
       scene.viewX = MapCtrl->ViewX;

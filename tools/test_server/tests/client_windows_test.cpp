@@ -1,8 +1,10 @@
 // End to end, windows and panels: the system buttons, the mail, the bar, the command panel and
 // the lists the server opens.
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tools/test_server/tests/client_fixture.h"
 
@@ -154,6 +156,62 @@ TEST_F(ClientWindowsTest, ThePanelsLightShadowIconOpensItsList) {
   const Image shot = Shot("shadows.bmp");
   const ClientDrawing drawing = Drawing();
   EXPECT_TRUE(drawing.Shows(shot, "add010", 290, 85, Rect{0, 0, 200, 7})) << "the list's top edge";
+}
+
+// The command panel's music choice opens the music window as the one window that takes the
+// input: a press on the ground beside it walks nowhere (the server expects the later walk
+// first). The tune chosen and confirmed becomes the role's own
+// music: a map change keeps it, the settings file holds it at the end, and the next run reads
+// it back and keeps it.
+TEST_F(ClientWindowsTest, TheChosenMusicOutlastsAMapChangeAndARestart) {
+  boxClicksUntil_ = 0;
+  const std::string musicFile = Data() + "prlfile/music10001.set";
+  std::filesystem::remove(musicFile);
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 1001 800 600\n"
+                                "arrive\n"
+                                "expect-walk 800 600 840 600\n"
+                                "enter-map 9001 300 400 4\n"
+                                "arrive\n",
+                            {{296, "move 778 213"},
+                             {298, "click 778 213"},  // the command panel
+                             {302, "move 511 193"},
+                             {304, "click 511 193"},  // its sixth page
+                             {308, "move 453 265"},
+                             {310, "click 453 265"},  // "音乐选单"
+                             {330, "shot music.bmp"},
+                             {332, "move 150 500"},
+                             {334, "click 150 500"},  // the ground beside it: no walk
+                             {342, "move 380 215"},
+                             {344, "click 380 215"},  // the third tune
+                             {346, "move 360 350"},
+                             {348, "click 360 350"},  // OK
+                             {360, "move 350 297"},
+                             {362, "click 350 297"},  // the question's OK
+                             {380, "shot chosen.bmp"},
+                             {382, "click 440 300"},  // a walk, which the server answers with a map
+                             {460, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const Image music = Shot("music.bmp"), chosen = Shot("chosen.bmp");
+  const ClientDrawing drawing = Drawing();
+  const Rect band{0, 0, 200, 20};
+  EXPECT_TRUE(drawing.Shows(music, "Cwugon2", 300, 80, band)) << "the music window";
+  EXPECT_FALSE(drawing.Shows(chosen, "Cwugon2", 300, 80, band)) << "closed by the answer";
+  const auto storedMusic = [&] {
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(musicFile, bytes));
+    return bytes.size() >= 8 ? bytes.substr(0, 8) : bytes;
+  };
+  EXPECT_EQ(storedMusic(), std::string("\1\6bak001", 8));
+
+  // The next run reads the file and writes back what it read.
+  EXPECT_EQ(Play(kLoginSteps + "enter-world 51 1001 800 600\n"
+                               "arrive\n",
+                 {{300, "quit"}}),
+            0)
+      << ClientLogs();
+  EXPECT_EQ(storedMusic(), std::string("\1\6bak001", 8));
+  std::filesystem::remove(musicFile);
 }
 
 }  // namespace

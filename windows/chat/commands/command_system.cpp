@@ -164,7 +164,8 @@ void RunSystemCommand(int32_t command) {
     case 8017:
       return AuctionQuery();
     case 8020:
-      return TB_SetBackMusicForm::Open();
+      TB_SetBackMusicForm::Open();
+      return TB_SetBackMusicForm::MakeModal();
     case 8021:
       if (world.quizScoreWindow || MatchServerChatMode()) return;
       return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kQuizScore, 0);

@@ -82,11 +82,16 @@ TEST_F(RoleRecoveryTest, BlockingConditionsHungerAndThirstStopRegeneration) {
   EXPECT_EQ(role->jing, 0);
 }
 
-TEST_F(RoleRecoveryTest, SatietyAndHydrationFallOnlyPastAHundredExperience) {
+TEST_F(RoleRecoveryTest, SatietyAndHydrationFallOnlyPastAHundredExperienceAndOutsideThePause) {
   role->combatExp = 100;
   role->RecoveryTick();
   EXPECT_EQ(role->satiety, 100);
   role->combatExp = 101;
+  Own().hungerPause = 1;  // the own man's pause keeps both up
+  role->RecoveryTick();
+  EXPECT_EQ(role->satiety, 100);
+  EXPECT_EQ(role->hydration, 100);
+  Own().hungerPause = 0;
   role->satiety = 3;
   role->RecoveryTick();
   EXPECT_EQ(role->satiety, 0);

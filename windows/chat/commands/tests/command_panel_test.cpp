@@ -15,6 +15,7 @@
 #include "platform/keys.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
+#include "ui/back_music_form.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
@@ -610,6 +611,15 @@ TEST_F(CommandPanelTest, TheWeddingInvitationsNeedTheirCard) {
   Run(8009);
   ASSERT_EQ(link->opened.size(), 1u);
   EXPECT_EQ(link->opened[0].first, PanelWindow::kInvitation);
+}
+
+// The music choice comes up over the panel as the one window that takes the input.
+TEST_F(CommandPanelTest, TheMusicChoiceOpensFocusedAndModal) {
+  Run(8013);  // 8020
+  ASSERT_TRUE(BackMusicForm);
+  EXPECT_EQ(MenuHandler->Modal, BackMusicForm.get());
+  EXPECT_EQ(MenuHandler->Focus, BackMusicForm.get());
+  TB_SetBackMusicForm::Close();
 }
 
 // ---- Answers ----
