@@ -506,6 +506,11 @@ class ShellAnswers final : public ShellPort {
   std::vector<std::string> FriendNames() const override {
     return GameSet ? GameSet->FriendNames : std::vector<std::string>();
   }
+  std::vector<uint16_t> QuickBuyItems() const override {
+    std::vector<uint16_t> items;
+    if (GameSet) GameSet->ListQuickBuyItems(items);
+    return items;
+  }
   bool GameMaster() const override {
     const int32_t id = OwnRoleId();
     return GmSwitch != 0 && id >= kFirstGmId && id <= kLastGmId;

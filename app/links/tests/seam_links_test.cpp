@@ -1,17 +1,20 @@
 // The shell's answers to hooks whose windows now exist: an NPC station and a target item open the
-// composition choosers, the school head's name prompt answers through the command panel, the map
-// reads the control bar's Ctrl key and the end of the cursor's skill work ends the scene's running
-// effect.
+// composition choosers, the school head's name prompt answers through the command panel, the
+// child's purchase list offers the per-role settings' quick-buy items, the map reads the control
+// bar's Ctrl key and the end of the cursor's skill work ends the scene's running effect.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "app/game_set.h"
 #include "app/links/game_links.h"
 #include "app/tests/shell_run.h"
 #include "base/globals.h"
+#include "base/item_table.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/item_defs.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
@@ -20,6 +23,7 @@
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
+#include "windows/chat/lists/vorn_form.h"
 #include "windows/items/compose/compose_categories.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "world/role/saved_tool_state.h"
@@ -58,6 +62,22 @@ TEST(SeamLinksTest, TheSchoolNamePromptAnswersThroughThePanelsProcedure) {
   EXPECT_EQ(Panel().pendingValue, 0);
   Reach<ChatPort>().AnswerNamePrompt(5, 1, "Member");
   EXPECT_TRUE(TakeQueuedRequests().empty());
+  FreeAllGlobals();
+}
+
+// Only items of kind 1 or 2 among the quick-buy numbers are offered, in item-table order.
+TEST(SeamLinksTest, TheChildPurchaseListOffersTheQuickBuyItems) {
+  InstallGameLinks();
+  MenuHandler.Create();
+  GameSet.Create();
+  TVorn_Form& list = SelectionList.Create();
+  DefineTestItem({.id = 12001, .kind = 2});
+  DefineTestItem({.id = 11001, .kind = 1});
+  DefineTestItem({.id = 11002, .kind = 3});  // another kind
+  DefineTestItem({.id = 11009, .kind = 1});  // not a quick-buy number
+  Reach<ChatPort>().ShowServerList(255, 111, {});
+  EXPECT_TRUE(list.Shown);
+  EXPECT_EQ(list.Values, (std::vector<int32_t>{12001, 11001}));
   FreeAllGlobals();
 }
 
