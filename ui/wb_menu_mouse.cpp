@@ -114,7 +114,8 @@ void Twb_MenuHandler::MouseDown(int32_t button, TShiftState shift, int32_t x, in
   if (DropDown && DropDownPress(button, shift, x, y)) return;
   if (Modal && MouseOverWidget() && !Modal->Contains(MouseOverWidget())) return;
   Reach<ShellPort>().Forward(InputTarget::kBattleWidgets, input);
-  if (Modal && Reach<BattleStagePort>().BattleMenuActive()) return;
+  // The battle talk panel marks itself modal by the flags alone.
+  if (ModalFlags != 0 && Reach<BattleStagePort>().BattleMenuActive()) return;
   if (CommandModePress(button, shift, x, y)) return;
   Twb_Cursor* cursor = Cursor.get();
   if (cursor && scene.workPick && cursor->SkillWorkKind == 4) {

@@ -44,6 +44,7 @@
 #include "base/now_time.h"
 #include "base/port.h"
 #include "base/shared_random.h"
+#include "battle/stage/battle_input.h"
 #include "battle/stage/battle_screen.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
@@ -781,6 +782,10 @@ class ShellAnswers final : public ShellPort {
     return role;
   }
   bool Forward(InputTarget target, const KitInput& input) override {
+    if (target == InputTarget::kBattleWidgets) {
+      FeedBattleHandle(input);
+      return false;
+    }
     if (!SceneCtrl) return false;
     if (target == InputTarget::kMiniGame) return ForwardToMiniGame(*SceneCtrl, input);
     if (target == InputTarget::kDice) return ForwardToDice(*SceneCtrl, input);

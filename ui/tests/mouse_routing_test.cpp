@@ -6,7 +6,9 @@
 
 #include "platform/clipboard.h"
 #include "platform/codepage.h"
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/tests/routing_fixture.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -133,6 +135,25 @@ TEST_F(RoutingTest, WhileAWindowIsModalOnlyItGetsPresses) {
   EXPECT_EQ(TakeLog(), (Calls{"inside press", "inside release"}));
   EXPECT_EQ(game_->Take(), Calls{});
   Handler().RemoveForm(&modal);
+}
+
+// The battle talk panel sets the modal flags without a modal window; while it is open a press
+// stops after the battle widgets, and the ground is walked on again once it is closed.
+TEST_F(RoutingTest, WhileTheBattleTalkPanelIsOpenPressesStopAtTheBattleWidgets) {
+  struct TalkPanel : BattleStagePort {
+    bool BattleMenuActive() const override { return open; }
+    bool open = true;
+  };
+  auto& panel = LayerAnswer<BattleStagePort>(std::make_unique<TalkPanel>());
+  Handler().ModalFlags = 1;
+  MainLoopClock += 1000;
+  Press(kLeft, 400, 300);
+  Release(kLeft, 400, 300);
+  EXPECT_EQ(game_->Take(), Calls{});
+  panel.open = false;
+  Handler().ModalFlags = 0;
+  Press(kLeft, 400, 300);
+  EXPECT_EQ(game_->Take(), Calls{"walk 0 to 1400,2300"});
 }
 
 TEST_F(RoutingTest, SceneObjectsGetTheirClicks) {
