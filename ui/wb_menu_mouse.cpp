@@ -408,7 +408,12 @@ void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
           Reach<ChatPort>().AddNotice("昏迷中......", 0);
         } else if ((scene.map == 15044 || scene.map == 15049) &&
                    Reach<NetPort>().UsesSecondarySocket()) {
-          Reach<WarPort>().ChampionNpcClick(Reach<MenPort>().NpcNumber(object));
+          // On the championship's second map an NPC only asks the server for its page.
+          if (scene.map == 15049) {
+            Reach<NetPort>().SendRaw(std::string{49, 97});
+          } else {
+            Reach<WarPort>().ChampionNpcClick(Reach<MenPort>().NpcNumber(object));
+          }
         } else if (!Modal) {
           Reach<MenPort>().SelectNpc(object);
         }

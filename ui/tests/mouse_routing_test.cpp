@@ -9,6 +9,8 @@
 #include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/battle_stage_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/tests/routing_fixture.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -182,6 +184,34 @@ TEST_F(RoutingTest, SceneObjectsGetTheirClicks) {
     input_.MouseDown(kLeft, 0, 400, 300);
     input_.MouseUp(kLeft, 0, 400, 300);
     EXPECT_EQ(game_->Take(), Calls{c.call}) << c.call;
+  }
+}
+
+// On the championship's maps, while the connection works on the game server, an NPC's click is
+// the championship's: on map 15049 it asks the server for its page, on map 15044 it is the war
+// windows'.
+TEST_F(RoutingTest, OnTheChampionshipsMapsAnNpcsClickIsTheChampionships) {
+  struct Championship : NetPort, WarPort {
+    bool UsesSecondarySocket() const override { return true; }
+    void ChampionNpcClick(int32_t npc) override { clicked.push_back(npc); }
+    std::vector<int32_t> clicked;
+  };
+  auto& championship = LayerAnswer<NetPort, WarPort>(std::make_unique<Championship>());
+  MainLoopClock += 1000;
+  FakeObject npc{SceneObjectKind::kNpc, 7};
+  const struct {
+    uint16_t map;
+    std::string call;
+    size_t clicked;
+  } cases[] = {{15049, "send 49 97", 0}, {15044, "", 1}, {9001, "select npc", 1}};
+  for (const auto& c : cases) {
+    game_->scene.map = c.map;
+    Over(400, 300);
+    MouseOver = &npc;
+    input_.MouseDown(kLeft, 0, 400, 300);
+    input_.MouseUp(kLeft, 0, 400, 300);
+    EXPECT_EQ(game_->Take(), c.call.empty() ? Calls{} : Calls{c.call}) << c.map;
+    EXPECT_EQ(championship.clicked.size(), c.clicked) << c.map;
   }
 }
 
