@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_records.h"
+#include "ui/picture_label.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
@@ -174,15 +175,20 @@ bool Twb_MenuHandler::PopupPress(int32_t button, TShiftState shift, int32_t x, i
     case PopupKind::kListText:
       PopupMouseDown(button, shift, x, y);
       return false;
-    case PopupKind::kSelectForm:
-      if (over && over != popup && popup->Contains(over) && dynamic_cast<Twb_Button*>(over)) {
+    case PopupKind::kSelectForm: {
+      // A selection pop-up under the mouse takes a left press and closes; any button or picture
+      // label takes it and leaves the pop-up open; anything else only closes it.
+      const auto* overPop = dynamic_cast<const Twb_PopForm*>(over);
+      const bool onSelectForm = overPop && overPop->RoutingKind() == PopupKind::kSelectForm;
+      if (!onSelectForm && (dynamic_cast<Twb_Button*>(over) || dynamic_cast<TB_Image*>(over))) {
         if (left) over->MouseDown(shift, x, y);
       } else {
-        if (left && over == popup) popup->MouseDown(shift, x, y);
+        if (left && onSelectForm) over->MouseDown(shift, x, y);
         close();
         Popup = nullptr;
       }
       return false;
+    }
     case PopupKind::kRankPop:
       close();
       if (left) popup->MouseDown(shift, x, y);

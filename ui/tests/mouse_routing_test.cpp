@@ -8,10 +8,12 @@
 #include "platform/codepage.h"
 #include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
+#include "ui/picture_label.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/net_port.h"
 #include "ui/ports/war_port.h"
 #include "ui/tests/routing_fixture.h"
+#include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 
@@ -232,6 +234,47 @@ TEST_F(RoutingTest, PopupKeepsPressesOnItsChildrenAndClosesOnOthers) {
   EXPECT_EQ(Handler().Popup, nullptr);
   EXPECT_FALSE(popup.Visible);
   EXPECT_EQ(TakeLog(), (Calls{"item press", "widget press", "widget release"}));
+  Handler().RemoveForm(&popup);
+}
+
+// A selection pop-up stays open for presses on any button or picture label, which take the left
+// press wherever they are; a press on the pop-up reaches it and closes it.
+TEST_F(RoutingTest, ASelectionPopupStaysOpenForButtonsAndPictureLabels) {
+  struct SelectForm : Twb_PopForm {
+    explicit SelectForm(std::vector<std::string>& log) : log_(log) {}
+    PopupKind RoutingKind() const override { return PopupKind::kSelectForm; }
+    void MouseDown(TShiftState, int32_t, int32_t) override { log_.push_back("select press"); }
+    std::vector<std::string>& log_;
+  };
+  SelectForm popup(log_);
+  popup.SetBounds(400, 100, 100, 100);
+  Handler().AddForm(&popup);
+  auto* label = new TB_Image(window_.get());
+  label->OnPress = [this](int32_t) { log_.push_back("label press"); };
+  auto* button = new Twb_Button(window_.get());
+  button->OnClick = [this] { log_.push_back("button click"); };
+  const auto pressOn = [&](Twb_GrBasic* over) {
+    Twb_PopForm::PopupAt(popup, 0, 0);
+    Handler().Tick();
+    Over(450, 150);
+    Handler().ClaimMouseOver(over);
+    input_.MouseDown(kLeft, 0, 450, 150);
+    input_.MouseUp(kLeft, 0, 450, 150);
+    return Handler().Popup == &popup;
+  };
+  // Routing goes on after the pop-up's step, so a widget may be reached again later on.
+  const auto reached = [this](const std::string& what) {
+    const Calls log = TakeLog();
+    return std::find(log.begin(), log.end(), what) != log.end();
+  };
+  EXPECT_TRUE(pressOn(label));
+  EXPECT_TRUE(reached("label press"));
+  EXPECT_TRUE(pressOn(button));
+  EXPECT_TRUE(reached("button click"));
+  EXPECT_FALSE(pressOn(&popup));
+  EXPECT_TRUE(reached("select press"));
+  EXPECT_FALSE(pressOn(widget_));
+  EXPECT_FALSE(reached("select press"));
   Handler().RemoveForm(&popup);
 }
 
