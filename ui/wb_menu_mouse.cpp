@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_records.h"
+#include "ui/picture_label.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
@@ -114,7 +115,8 @@ void Twb_MenuHandler::MouseDown(int32_t button, TShiftState shift, int32_t x, in
   if (DropDown && DropDownPress(button, shift, x, y)) return;
   if (Modal && MouseOverWidget() && !Modal->Contains(MouseOverWidget())) return;
   Reach<ShellPort>().Forward(InputTarget::kBattleWidgets, input);
-  if (Modal && Reach<BattleStagePort>().BattleMenuActive()) return;
+  // The battle talk panel marks itself modal by the flags alone.
+  if (ModalFlags != 0 && Reach<BattleStagePort>().BattleMenuActive()) return;
   if (CommandModePress(button, shift, x, y)) return;
   Twb_Cursor* cursor = Cursor.get();
   if (cursor && scene.workPick && cursor->SkillWorkKind == 4) {
@@ -173,15 +175,20 @@ bool Twb_MenuHandler::PopupPress(int32_t button, TShiftState shift, int32_t x, i
     case PopupKind::kListText:
       PopupMouseDown(button, shift, x, y);
       return false;
-    case PopupKind::kSelectForm:
-      if (over && over != popup && popup->Contains(over) && dynamic_cast<Twb_Button*>(over)) {
+    case PopupKind::kSelectForm: {
+      // A selection pop-up under the mouse takes a left press and closes; any button or picture
+      // label takes it and leaves the pop-up open; anything else only closes it.
+      const auto* overPop = dynamic_cast<const Twb_PopForm*>(over);
+      const bool onSelectForm = overPop && overPop->RoutingKind() == PopupKind::kSelectForm;
+      if (!onSelectForm && (dynamic_cast<Twb_Button*>(over) || dynamic_cast<TB_Image*>(over))) {
         if (left) over->MouseDown(shift, x, y);
       } else {
-        if (left && over == popup) popup->MouseDown(shift, x, y);
+        if (left && onSelectForm) over->MouseDown(shift, x, y);
         close();
         Popup = nullptr;
       }
       return false;
+    }
     case PopupKind::kRankPop:
       close();
       if (left) popup->MouseDown(shift, x, y);
@@ -407,7 +414,12 @@ void Twb_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
           Reach<ChatPort>().AddNotice("昏迷中......", 0);
         } else if ((scene.map == 15044 || scene.map == 15049) &&
                    Reach<NetPort>().UsesSecondarySocket()) {
-          Reach<WarPort>().ChampionNpcClick(Reach<MenPort>().NpcNumber(object));
+          // On the championship's second map an NPC only asks the server for its page.
+          if (scene.map == 15049) {
+            Reach<NetPort>().SendRaw(std::string{49, 97});
+          } else {
+            Reach<WarPort>().ChampionNpcClick(Reach<MenPort>().NpcNumber(object));
+          }
         } else if (!Modal) {
           Reach<MenPort>().SelectNpc(object);
         }

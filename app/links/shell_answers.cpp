@@ -44,6 +44,7 @@
 #include "base/now_time.h"
 #include "base/port.h"
 #include "base/shared_random.h"
+#include "battle/stage/battle_input.h"
 #include "battle/stage/battle_screen.h"
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
@@ -506,6 +507,11 @@ class ShellAnswers final : public ShellPort {
   std::vector<std::string> FriendNames() const override {
     return GameSet ? GameSet->FriendNames : std::vector<std::string>();
   }
+  std::vector<uint16_t> QuickBuyItems() const override {
+    std::vector<uint16_t> items;
+    if (GameSet) GameSet->ListQuickBuyItems(items);
+    return items;
+  }
   bool GameMaster() const override {
     const int32_t id = OwnRoleId();
     return GmSwitch != 0 && id >= kFirstGmId && id <= kLastGmId;
@@ -784,6 +790,10 @@ class ShellAnswers final : public ShellPort {
     return role;
   }
   bool Forward(InputTarget target, const KitInput& input) override {
+    if (target == InputTarget::kBattleWidgets) {
+      FeedBattleHandle(input);
+      return false;
+    }
     if (!SceneCtrl) return false;
     if (target == InputTarget::kMiniGame) return ForwardToMiniGame(*SceneCtrl, input);
     if (target == InputTarget::kDice) return ForwardToDice(*SceneCtrl, input);

@@ -1,6 +1,7 @@
 #include "battle/stage/battle_input.h"
 
 #include "battle/stage/battle_talk_panel.h"
+#include "ui/kit_records.h"
 
 namespace {
 
@@ -33,4 +34,22 @@ void TLUMEK_Handle::MouseMove(int32_t x, int32_t y) {
 
 void TLUMEK_Handle::KeyDown(uint16_t key) {
   Key = key >= kKeypad0 && key <= kKeypad9 ? uint16_t(key - kDigitOffset) : key;
+}
+
+void FeedBattleHandle(const KitInput& input) {
+  TLUMEK_Handle* handle = BattleHandle.get();
+  if (!handle) return;
+  const auto button = uint8_t(input.button);
+  switch (input.kind) {
+    case InputKind::kMouseDown:
+      return handle->MouseDown(input.x, input.y, button);
+    case InputKind::kMouseUp:
+      return handle->MouseUp(input.x, input.y, button);
+    case InputKind::kMouseMove:
+      return handle->MouseMove(input.x, input.y);
+    case InputKind::kKeyDown:
+      return handle->KeyDown(input.key);
+    default:
+      return;
+  }
 }

@@ -7,6 +7,8 @@
 
 #include "base/globals.h"
 
+struct KitInput;
+
 class TLUMEK_Handle {
  public:
   void MouseDown(int32_t x, int32_t y, uint8_t button);
@@ -23,3 +25,7 @@ class TLUMEK_Handle {
 
 // Made when the drawing surface is initialised.
 inline Global<TLUMEK_Handle> BattleHandle;
+
+// Hands a press, release, move or key of the window manager's routers to the input root; other
+// kinds of input, and any input before the root exists, go nowhere.
+void FeedBattleHandle(const KitInput& input);

@@ -11,6 +11,7 @@
 #include "base/port.h"
 #include "base/shared_random.h"
 #include "battle/stage/battle_screen.h"
+#include "battle/stage/battle_talk_panel.h"
 #include "gfx/mouse_over.h"
 #include "net/commute.h"
 #include "platform/clock.h"
@@ -40,6 +41,12 @@ class BattleStageAnswers final : public BattleStagePort {
   int32_t BattleNumber() const override {
     return BattleState && BattleScreen ? BattleScreen->BattleId : 0;
   }
+  // The talk panel of the battle menu, which a clicked NPC may open; while it is open the
+  // window manager's press routing stops after feeding the battle widgets.
+  void OpenBattleTalkPanel(uint16_t npcNo) override {
+    if (BattleMenu) BattleMenu->Talk->Open(npcNo);
+  }
+  bool BattleMenuActive() const override { return BattleMenu && BattleMenu->Open; }
 };
 
 }  // namespace

@@ -3947,6 +3947,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->FriendNames();
     return ShellPort::FriendNames();
   }
+  std::vector<uint16_t> QuickBuyItems() const override {
+    if (auto* layer = Layer(
+            static_cast<std::vector<uint16_t> (ShellPort::*)() const>(&ShellPort::QuickBuyItems)))
+      return layer->QuickBuyItems();
+    return ShellPort::QuickBuyItems();
+  }
   bool AnyEditionFlag() const override {
     if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::AnyEditionFlag)))
       return layer->AnyEditionFlag();
@@ -5905,12 +5911,6 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
             Layer(static_cast<bool (SocietyPort::*)() const>(&SocietyPort::MayHandOutSchoolGoods)))
       return layer->MayHandOutSchoolGoods();
     return SocietyPort::MayHandOutSchoolGoods();
-  }
-  std::vector<uint16_t> ChildPurchaseItems() const override {
-    if (auto* layer = Layer(static_cast<std::vector<uint16_t> (SocietyPort::*)() const>(
-            &SocietyPort::ChildPurchaseItems)))
-      return layer->ChildPurchaseItems();
-    return SocietyPort::ChildPurchaseItems();
   }
   void ChildLoad(int32_t& a0, int32_t& a1) const override {
     if (auto* layer = Layer(

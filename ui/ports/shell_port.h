@@ -301,6 +301,8 @@ class ShellPort {
   virtual void RecordSnapshot(const std::string& /*file*/, int32_t /*kind*/) {}
   // The own role's friend names.
   virtual std::vector<std::string> FriendNames() const { return {}; }
+  // The items a child may be sent to buy, in item-table order.
+  virtual std::vector<uint16_t> QuickBuyItems() const { return {}; }
   // Whether any of the main window's four edition flags is set.
   virtual bool AnyEditionFlag() const { return false; }
   // The client settings' notices of the own character being killed, or (killer) killing.

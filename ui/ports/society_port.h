@@ -177,8 +177,7 @@ class SocietyPort {
   virtual std::vector<KitBagItem> ChildBag(int32_t /*bag*/) const { return {}; }
   // Whether the own role may hand out its school's goods.
   virtual bool MayHandOutSchoolGoods() const { return false; }
-  // The items of the per-role child purchase list, and the child's current load and item count.
-  virtual std::vector<uint16_t> ChildPurchaseItems() const { return {}; }
+  // The child's current load and item count.
   virtual void ChildLoad(int32_t& load, int32_t& items) const { load = items = 0; }
 
   virtual bool ChildWithRole() const { return false; }

@@ -66,7 +66,8 @@ class WarPort {
   // The famous-family battle window: its chosen camp (1..3, 0 none or no window) and its three
   // camp buttons.
   virtual int32_t FamousFightCamp(std::array<Twb_GrBasic*, 3>& /*buttons*/) const { return 0; }
-  virtual void ChampionNpcClick(int32_t /*npcNumber*/) {}
+  // An NPC clicked on the championship's first map: the cross-server list or championship window.
+  virtual void ChampionNpcClick(int32_t /*npcNumber*/) { NotBuilt("ChampionNpcClick"); }
 
   // The war-kind bar while it exists and shows (the control bar being hidden).
   virtual bool WarBarTakesTarget(int32_t /*id*/) { return false; }

@@ -6,8 +6,14 @@
 
 #include "platform/clipboard.h"
 #include "platform/codepage.h"
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
+#include "ui/picture_label.h"
+#include "ui/ports/battle_stage_port.h"
+#include "ui/ports/net_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/tests/routing_fixture.h"
+#include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 
@@ -135,6 +141,25 @@ TEST_F(RoutingTest, WhileAWindowIsModalOnlyItGetsPresses) {
   Handler().RemoveForm(&modal);
 }
 
+// The battle talk panel sets the modal flags without a modal window; while it is open a press
+// stops after the battle widgets, and the ground is walked on again once it is closed.
+TEST_F(RoutingTest, WhileTheBattleTalkPanelIsOpenPressesStopAtTheBattleWidgets) {
+  struct TalkPanel : BattleStagePort {
+    bool BattleMenuActive() const override { return open; }
+    bool open = true;
+  };
+  auto& panel = LayerAnswer<BattleStagePort>(std::make_unique<TalkPanel>());
+  Handler().ModalFlags = 1;
+  MainLoopClock += 1000;
+  Press(kLeft, 400, 300);
+  Release(kLeft, 400, 300);
+  EXPECT_EQ(game_->Take(), Calls{});
+  panel.open = false;
+  Handler().ModalFlags = 0;
+  Press(kLeft, 400, 300);
+  EXPECT_EQ(game_->Take(), Calls{"walk 0 to 1400,2300"});
+}
+
 TEST_F(RoutingTest, SceneObjectsGetTheirClicks) {
   MainLoopClock += 1000;
   struct Case {
@@ -164,6 +189,34 @@ TEST_F(RoutingTest, SceneObjectsGetTheirClicks) {
   }
 }
 
+// On the championship's maps, while the connection works on the game server, an NPC's click is
+// the championship's: on map 15049 it asks the server for its page, on map 15044 it is the war
+// windows'.
+TEST_F(RoutingTest, OnTheChampionshipsMapsAnNpcsClickIsTheChampionships) {
+  struct Championship : NetPort, WarPort {
+    bool UsesSecondarySocket() const override { return true; }
+    void ChampionNpcClick(int32_t npc) override { clicked.push_back(npc); }
+    std::vector<int32_t> clicked;
+  };
+  auto& championship = LayerAnswer<NetPort, WarPort>(std::make_unique<Championship>());
+  MainLoopClock += 1000;
+  FakeObject npc{SceneObjectKind::kNpc, 7};
+  const struct {
+    uint16_t map;
+    std::string call;
+    size_t clicked;
+  } cases[] = {{15049, "send 49 97", 0}, {15044, "", 1}, {9001, "select npc", 1}};
+  for (const auto& c : cases) {
+    game_->scene.map = c.map;
+    Over(400, 300);
+    MouseOver = &npc;
+    input_.MouseDown(kLeft, 0, 400, 300);
+    input_.MouseUp(kLeft, 0, 400, 300);
+    EXPECT_EQ(game_->Take(), c.call.empty() ? Calls{} : Calls{c.call}) << c.map;
+    EXPECT_EQ(championship.clicked.size(), c.clicked) << c.map;
+  }
+}
+
 TEST_F(RoutingTest, PopupKeepsPressesOnItsChildrenAndClosesOnOthers) {
   Twb_PopForm popup;
   popup.SetBounds(400, 100, 100, 100);
@@ -181,6 +234,47 @@ TEST_F(RoutingTest, PopupKeepsPressesOnItsChildrenAndClosesOnOthers) {
   EXPECT_EQ(Handler().Popup, nullptr);
   EXPECT_FALSE(popup.Visible);
   EXPECT_EQ(TakeLog(), (Calls{"item press", "widget press", "widget release"}));
+  Handler().RemoveForm(&popup);
+}
+
+// A selection pop-up stays open for presses on any button or picture label, which take the left
+// press wherever they are; a press on the pop-up reaches it and closes it.
+TEST_F(RoutingTest, ASelectionPopupStaysOpenForButtonsAndPictureLabels) {
+  struct SelectForm : Twb_PopForm {
+    explicit SelectForm(std::vector<std::string>& log) : log_(log) {}
+    PopupKind RoutingKind() const override { return PopupKind::kSelectForm; }
+    void MouseDown(TShiftState, int32_t, int32_t) override { log_.push_back("select press"); }
+    std::vector<std::string>& log_;
+  };
+  SelectForm popup(log_);
+  popup.SetBounds(400, 100, 100, 100);
+  Handler().AddForm(&popup);
+  auto* label = new TB_Image(window_.get());
+  label->OnPress = [this](int32_t) { log_.push_back("label press"); };
+  auto* button = new Twb_Button(window_.get());
+  button->OnClick = [this] { log_.push_back("button click"); };
+  const auto pressOn = [&](Twb_GrBasic* over) {
+    Twb_PopForm::PopupAt(popup, 0, 0);
+    Handler().Tick();
+    Over(450, 150);
+    Handler().ClaimMouseOver(over);
+    input_.MouseDown(kLeft, 0, 450, 150);
+    input_.MouseUp(kLeft, 0, 450, 150);
+    return Handler().Popup == &popup;
+  };
+  // Routing goes on after the pop-up's step, so a widget may be reached again later on.
+  const auto reached = [this](const std::string& what) {
+    const Calls log = TakeLog();
+    return std::find(log.begin(), log.end(), what) != log.end();
+  };
+  EXPECT_TRUE(pressOn(label));
+  EXPECT_TRUE(reached("label press"));
+  EXPECT_TRUE(pressOn(button));
+  EXPECT_TRUE(reached("button click"));
+  EXPECT_FALSE(pressOn(&popup));
+  EXPECT_TRUE(reached("select press"));
+  EXPECT_FALSE(pressOn(widget_));
+  EXPECT_FALSE(reached("select press"));
   Handler().RemoveForm(&popup);
 }
 

@@ -1,6 +1,7 @@
 #include "windows/skills/skills_answers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,6 +68,19 @@ class SkillsAnswers final : public SkillsPort {
   void SetServantHired(bool hired) override { HighLevelSkillValues().porter.servantHired = hired; }
   void ClearPorter() override { HighLevelSkillValues().porter.Clear(); }
   void SetPorterState(uint8_t state) override { HighLevelSkillValues().porter.hire = state; }
+
+  // The logistics centre's permit mode (1 grant, 2 revoke, 3 show) that the answer with the
+  // authorised names reads, and those names.
+  void SetPorterOrderKind(int32_t kind) override {
+    if (HighLevelSkillController) HighLevelSkillController->permitMode = uint8_t(kind);
+  }
+  uint8_t AuthorisationMode() const override {
+    return HighLevelSkillController ? HighLevelSkillController->permitMode : 0;
+  }
+  std::array<std::string, 5> AuthorisedNames() const override {
+    return HighLevelSkillController ? HighLevelSkillController->authorisedNames
+                                    : std::array<std::string, 5>{};
+  }
 
   uint8_t SkillFlag(uint16_t skill, uint8_t flag) const override {
     UltimateArtCategory(flag, skill);

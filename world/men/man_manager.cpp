@@ -7,6 +7,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/slot_ids.h"
+#include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -158,9 +159,18 @@ int32_t Twb_ManManager::OwnWalkDirection() const {
 
 std::vector<int32_t> Twb_ManManager::GetVisibleManIds() const {
   const int32_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
-  // Elsewhere the near men are those of the map's draw list, which men join once they are drawn.
-  if (!MeasuresNearness(mode)) return {};
-  return ManIdsAround(kNearDx, kNearDy, kNearLimit);
+  if (MeasuresNearness(mode)) return ManIdsAround(kNearDx, kNearDy, kNearLimit);
+  // Elsewhere the near men are those the map's last frame drew; the count is tested after each
+  // one joins, so one more than in the measured modes may be listed.
+  std::vector<int32_t> ids;
+  if (!MapCtrl) return ids;
+  for (int32_t i = 0; i < MapCtrl->DrawCount() && ids.size() <= kNearLimit; ++i) {
+    const TDrawItem& item = MapCtrl->DrawItem(i);
+    if (!item.Obj || item.Kind != MapObjectKind::kMan) continue;
+    const auto* man = static_cast<const Twb_Man*>(item.Obj);
+    if (man != ownMan && man->cart == 0) ids.push_back(man->Id());
+  }
+  return ids;
 }
 
 std::vector<int32_t> Twb_ManManager::ManIdsAround(int32_t dx, int32_t dy, size_t limit) const {

@@ -1,5 +1,6 @@
 // The shell shows the logistics lists in the shared selection list and reads the sect-merge
-// invitation switch from the per-role settings.
+// invitation switch from the per-role settings; the logistics centre's permit mode and
+// authorised names reach the name prompt's list.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,11 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/text_input_form.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/vorn_form.h"
+#include "world/scene/services/high_level_skill.h"
 
 namespace {
 
@@ -38,6 +42,25 @@ TEST(EstateLinksTest, TheBankListShowsItsLinesAndTheChosenOneIsRewritten) {
   GameSet.Create();
   GameSet->Options[28] = 1;
   EXPECT_TRUE(Reach<ShellPort>().SectMergeInvitesOn());
+  FreeAllGlobals();
+}
+
+// Granting offers the friends; revoking and showing offer the names already authorised.
+TEST(EstateLinksTest, ThePermitModeChoosesTheNamePromptsList) {
+  InstallGameLinks();
+  MenuHandler.Create();
+  GameSet.Create().FriendNames = {"Friend"};
+  HighLevelSkillController.Create().authorisedNames = {"Ann", "", "Bo", "", ""};
+  const struct {
+    int32_t mode;
+    std::vector<std::string> entries;
+  } cases[] = {{1, {"Friend"}}, {2, {"Ann", "Bo"}}, {3, {"Ann", "Bo"}}};
+  for (const auto& c : cases) {
+    Reach<SkillsPort>().SetPorterOrderKind(c.mode);
+    EXPECT_EQ(Reach<SkillsPort>().AuthorisationMode(), c.mode);
+    EXPECT_EQ(ListTextInputForm.Create(uint8_t(6)).Entries, c.entries) << c.mode;
+    ListTextInputForm.Free();
+  }
   FreeAllGlobals();
 }
 

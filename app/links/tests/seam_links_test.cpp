@@ -1,25 +1,35 @@
 // The shell's answers to hooks whose windows now exist: an NPC station and a target item open the
-// composition choosers, the school head's name prompt answers through the command panel, the map
-// reads the control bar's Ctrl key and the end of the cursor's skill work ends the scene's running
-// effect.
+// composition choosers, the school head's name prompt answers through the command panel, the
+// child's purchase list offers the per-role settings' quick-buy items, a clicked NPC opens the
+// battle menu's talk panel, which the routers' input reaches, the map reads the control bar's Ctrl
+// key and the end of the cursor's skill work ends the scene's running effect.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "app/game_set.h"
 #include "app/links/game_links.h"
 #include "app/tests/shell_run.h"
 #include "base/globals.h"
+#include "base/item_table.h"
+#include "battle/stage/battle_input.h"
+#include "battle/stage/battle_talk_panel.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "tests/support/item_defs.h"
 #include "tests/support/queued_requests.h"
+#include "ui/kit_records.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
+#include "windows/chat/lists/vorn_form.h"
 #include "windows/items/compose/compose_categories.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "world/role/saved_tool_state.h"
@@ -58,6 +68,47 @@ TEST(SeamLinksTest, TheSchoolNamePromptAnswersThroughThePanelsProcedure) {
   EXPECT_EQ(Panel().pendingValue, 0);
   Reach<ChatPort>().AnswerNamePrompt(5, 1, "Member");
   EXPECT_TRUE(TakeQueuedRequests().empty());
+  FreeAllGlobals();
+}
+
+// Only items of kind 1 or 2 among the quick-buy numbers are offered, in item-table order.
+TEST(SeamLinksTest, TheChildPurchaseListOffersTheQuickBuyItems) {
+  InstallGameLinks();
+  MenuHandler.Create();
+  GameSet.Create();
+  TVorn_Form& list = SelectionList.Create();
+  DefineTestItem({.id = 12001, .kind = 2});
+  DefineTestItem({.id = 11001, .kind = 1});
+  DefineTestItem({.id = 11002, .kind = 3});  // another kind
+  DefineTestItem({.id = 11009, .kind = 1});  // not a quick-buy number
+  Reach<ChatPort>().ShowServerList(255, 111, {});
+  EXPECT_TRUE(list.Shown);
+  EXPECT_EQ(list.Values, (std::vector<int32_t>{12001, 11001}));
+  FreeAllGlobals();
+}
+
+// Only NPC 46004 on map 2000 opens the panel; a press on its first answer, handed over as the
+// routers hand it, starts the panel's closing.
+TEST(SeamLinksTest, AClickedNpcOpensTheBattleTalkPanelWhichTheRoutersPressesReach) {
+  InstallGameLinks();
+  MenuHandler.Create();
+  SceneCtrl.Create().mapNumber = 2000;
+  BattleHandle.Create();
+  TTalk& talk = *BattleMenu.Create().Talk;
+  Reach<BattleStagePort>().OpenBattleTalkPanel(46003);
+  EXPECT_FALSE(talk.Shown);
+  EXPECT_FALSE(Reach<BattleStagePort>().BattleMenuActive());
+  Reach<BattleStagePort>().OpenBattleTalkPanel(46004);
+  EXPECT_TRUE(talk.Shown);
+  EXPECT_TRUE(Reach<BattleStagePort>().BattleMenuActive());
+  EXPECT_EQ(MenuHandler->ModalFlags, 1);
+  KitInput press;
+  press.kind = InputKind::kMouseDown;
+  press.x = talk.X + 215;
+  press.y = talk.Y + 237;  // the first answer's row
+  Reach<ShellPort>().Forward(InputTarget::kBattleWidgets, press);
+  EXPECT_EQ(BattleHandle->X, press.x);
+  EXPECT_TRUE(talk.Closing);
   FreeAllGlobals();
 }
 

@@ -87,6 +87,38 @@ TEST_F(ClientItemsTest, TheCompositionToolComposesItsProduct) {
   EXPECT_FALSE(drawing.Shows(sent, "Get003", 290, 64, corner));
 }
 
+// The inventory shows the pouch button while the role holds the pouch; its press opens the
+// pouch's store-or-take menu on the selection list, and the menu's first line asks the server for
+// the pouch's content.
+TEST_F(ClientItemsTest, ThePouchButtonOpensThePouchsMenu) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400 item:58276/0/1\n"
+                                "send 49\n"
+                                "expect 152 = AF\n",
+                            {{300, "click 778 150"},
+                             {302, "click 778 150"},
+                             {304, "shot pouch_button.bmp"},
+                             {306, "move 428 393"},  // the pouch button
+                             {308, "click 428 393"},
+                             {316, "shot pouch_menu.bmp"},
+                             {320, "move 415 202"},  // the first line
+                             {322, "click 415 202"},
+                             {330, "shot pouch_asked.bmp"},
+                             {340, "quit"}});
+  EXPECT_EQ(exitCode, 0);
+  const Image button = Shot("pouch_button.bmp"), menu = Shot("pouch_menu.bmp"),
+              asked = Shot("pouch_asked.bmp");
+  EXPECT_EQ(Received(152).size(), 1u);
+  const ClientDrawing drawing = Drawing();
+  EXPECT_TRUE(drawing.Shows(button, "btn176", 410, 375, Rect{0, 0, 36, 36}));
+  EXPECT_TRUE(drawing.Shows(menu, "cwugon1", 290, 115, Rect{0, 0, 40, 30}));
+  const Rect area{300, 180, 560, 260};  // below the large title
+  EXPECT_NE(drawing.FindText(menu, "1.存放物品", 0x001F, area).first, -1);
+  EXPECT_NE(drawing.FindText(menu, "2.取出物品", 0x001F, area).first, -1);
+  EXPECT_FALSE(drawing.Shows(asked, "cwugon1", 290, 115, Rect{0, 0, 40, 30}));
+}
+
 // A double click on an inventory cell opens the item action menu over twelve remedies; its
 // recycle line asks how many, and the confirmed question sends the recycle request.
 TEST_F(ClientItemsTest, TheItemActionMenuRecyclesTheCountTyped) {

@@ -766,7 +766,7 @@ void ChildPurchase(TVorn_Form& list) {
   list.OnHover = Option(ListOption::kShowListItemInfo);
   PlaceButtons(list, {75, 415, [&list] { SendChildShopping(list); }},
                {195, 415, [&list] { ClearChildShopping(list); }});
-  for (uint16_t item : Reach<SocietyPort>().ChildPurchaseItems()) {
+  for (uint16_t item : Reach<ShellPort>().QuickBuyItems()) {
     uint16_t index = 0;
     const ItemDef& def = GetItemDef(item, index);
     AddLine(list, Format("%-20s", def.Name()) + Format("%10s", "0"), item,

@@ -104,7 +104,8 @@ TEST_F(ManDrawTest, TheMenPassListsTheMenInsideTheViewsWidenedRectangle) {
 }
 
 // The command panel's pending emotion goes off once its man stands near the own man: the own
-// man shows emotion 27 toward him, the request goes out once, and the panel's flag is set.
+// man shows emotion 27 toward him, the request goes out once with the men in view, and the
+// panel's flag is set.
 TEST_F(ManDrawTest, APendingEmotionIsShownAndSentOnceItsManStandsNear) {
   Commute.Create();
   MsgSender.Create();
@@ -127,7 +128,8 @@ TEST_F(ManDrawTest, APendingEmotionIsShownAndSentOnceItsManStandsNear) {
     EXPECT_EQ(role.emotionDone, c.shown ? 1 : 0);
     EXPECT_EQ(Commute->normalQueue.size(), c.shown ? 1u : 0u);
     if (c.shown) {
-      EXPECT_EQ(Commute->normalQueue.front(), std::string("\x11\x05\0\0\0\x1B", 6));
+      // The request names the men in view too: the man himself, drawn just before.
+      EXPECT_EQ(Commute->normalQueue.front(), std::string("\x11\x05\0\0\0\x1B\x05\0\0\0", 10));
     }
     Collect();
     EXPECT_EQ(Commute->normalQueue.size(), c.shown ? 1u : 0u) << "sent once";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "world/role/own_role.h"
+#include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/man_fixture.h"
 
@@ -194,17 +195,39 @@ TEST_F(ManManagerTest, InABattleTheMenWithin400By300OfTheOwnManAreNear) {
   EXPECT_EQ(ManManager->GetVisibleManIds(), expected);
 }
 
-TEST_F(ManManagerTest, MiniGamesAndShipBuildingMeasureNearnessTooButMapsDoNot) {
+// Man 1 stands beside the own man but the map's last frame did not draw him; man 2 is far off
+// and was drawn.
+TEST_F(ManManagerTest, MiniGamesAndShipBuildingMeasureNearnessMapsListWhatTheyDrew) {
   Add(1);
+  Twb_Man& drawn = Add(2);
+  drawn.SetX(Own().GetX() + 3000);
+  MapCtrl.Create().AddDrawItem(&drawn, 0, drawn.GetX(), drawn.GetY());
   const struct {
     uint8_t mode;
-    size_t near;
-  } cases[] = {{3, 1}, {5, 1}, {0, 0}, {1, 0}, {4, 0}, {6, 0}};
+    int32_t near;
+  } cases[] = {{3, 1}, {5, 1}, {0, 2}, {1, 2}, {4, 2}, {6, 2}};
   Twb_SceneCtrl& scene = SceneCtrl.Create();
   for (const auto& c : cases) {
     scene.sceneMode = c.mode;
-    EXPECT_EQ(ManManager->GetVisibleManIds().size(), c.near) << int(c.mode);
+    EXPECT_EQ(ManManager->GetVisibleManIds(), std::vector<int32_t>{c.near}) << int(c.mode);
   }
+}
+
+// On a map only drawn men count, not the own man, a coach rider or a map element; the list stops
+// once it holds more than 250.
+TEST_F(ManManagerTest, OnAMapTheDrawnMenOtherThanTheOwnAndCoachRidersAreNear) {
+  SceneCtrl.Create().sceneMode = 0;
+  Twb_MapCtrl& map = MapCtrl.Create();
+  Twb_Man& rider = Add(1);
+  rider.cart = 12;
+  map.AddDrawItem(&Own(), 0, 10, 10);
+  map.AddDrawItem(&rider, 0, 10, 20);
+  map.AddDrawItem(nullptr, 5, 10, 30);  // a map element
+  map.AddDrawItem(&Add(2), 0, 10, 40);
+  EXPECT_EQ(ManManager->GetVisibleManIds(), std::vector<int32_t>{2});
+  map.ClearDrawList();
+  for (int32_t id = 3; id <= 300; ++id) map.AddDrawItem(&Add(id), 0, 10, id);
+  EXPECT_EQ(ManManager->GetVisibleManIds().size(), Twb_ManManager::kNearLimit + 1);
 }
 
 TEST_F(ManManagerTest, AtMost250MenAreNearInABattle) {

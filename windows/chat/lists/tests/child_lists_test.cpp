@@ -44,7 +44,7 @@ struct ChildFacts final : public SocietyPort, public RolePort, public ScenePort 
 
 // The shopping list offers items 500 and 600, both of weight 5; the child carries 100.
 struct ShoppingGame final : KitRelay, public SocietyPort {
-  std::vector<uint16_t> ChildPurchaseItems() const override { return {500, 600}; }
+  std::vector<uint16_t> QuickBuyItems() const override { return {500, 600}; }
   void ChildLoad(int32_t& load, int32_t& items) const override { load = 100, items = 0; }
 };
 
