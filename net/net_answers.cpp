@@ -16,6 +16,7 @@
 #include "net/requests_recreation.h"
 #include "net/requests_role.h"
 #include "net/requests_services.h"
+#include "net/requests_work.h"
 #include "platform/clock.h"
 #include "ui/jpg_anim.h"
 #include "ui/ports/net_port.h"
@@ -46,6 +47,12 @@ class NetAnswers final : public NetPort {
   }
   void SendGameTableCommand(uint8_t sub) override {
     if (auto* sender = RecreationSender()) sender->SendGameTableCommand(sub, {});
+  }
+  void SendMapOpen() override {
+    if (auto* sender = WorkSender()) sender->SendMapOpen();
+  }
+  void SendGmSceneTimer(int32_t scene, int32_t seconds) override {
+    if (auto* sender = RoleSender()) sender->SendGmSceneTimer(scene, seconds);
   }
   // The item command's value field is 16 bits wide.
   void SendGmItemCommand(int32_t target, uint8_t function, int32_t value) override {

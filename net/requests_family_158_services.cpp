@@ -6,7 +6,6 @@
 #include "net/requests_facilities.h"
 #include "net/requests_family.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/sea_port.h"
 
 namespace {
 
@@ -133,7 +132,7 @@ void FacilityRequests::SendBlastBoatTarget(int32_t x, int32_t y) {
 void FacilityRequests::SendJoinSiege(uint8_t sub, uint8_t side) {
   std::string message;
   if (sub == 70) {
-    if (Reach<SeaPort>().HeadquartersWarMarked()) {
+    if (Reach<ChatPort>().HeadquartersWarMarked()) {
       Reach<ChatPort>().AddNotice("不是总坛组织人员或开战时间无法进入", 0);
       return;
     }

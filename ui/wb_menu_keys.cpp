@@ -14,7 +14,6 @@
 #include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
-#include "ui/ports/society_port.h"
 #include "ui/screenshot.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -212,7 +211,7 @@ bool Twb_MenuHandler::HotKey(uint16_t key, TShiftState shift) {
       MapKeyOpen = true;
       if (Twb_GrBasic* map = Reach<ChatPort>().Window(GameWindow::kMapWindow)) SetFocus(map);
       Reach<ChatPort>().ResetMapPage();
-      Reach<NetPort>().SendRaw("z");  // the one-byte map request, code 122
+      Reach<NetPort>().SendMapOpen();
     }
     return true;
   }
@@ -279,10 +278,7 @@ bool Twb_MenuHandler::HotKey(uint16_t key, TShiftState shift) {
     } else {
       if (GmHqScene < 9601 || GmHqScene > 9613) GmHqScene = 9602;
       if (GmHqSeconds <= 0) GmHqSeconds = 300;
-      const std::string message{char(149), char(GmHqScene % 10), char(GmHqSeconds & 0xFF),
-                                char((GmHqSeconds >> 8) & 0xFF)};
-      Reach<NetPort>().SendRaw(message);
-      Reach<SocietyPort>().SetHqRequestFlag();
+      Reach<NetPort>().SendGmSceneTimer(GmHqScene, GmHqSeconds);
     }
     return false;
   }

@@ -6,6 +6,7 @@
 #include "app/stage_ctrl.h"
 #include "base/globals.h"
 #include "net/commute.h"
+#include "net/msg_sender.h"
 #include "ui/kit_records.h"
 #include "ui/ports/chat_port.h"
 #include "ui/wb_menu.h"
@@ -20,6 +21,7 @@ class WorldMapLinksTest : public ::testing::Test {
   void SetUp() override {
     InstallGameLinks();
     StageCtrl.Create().CurrentStage = 3;
+    MsgSender.Create();  // the game stage has its request builder
     MenuHandler.Create();
     SceneCtrl.Create();
     MenuHandler->AddForm(&NoteForm.Create());

@@ -9,8 +9,10 @@
 #include "net/byte_helpers.h"
 #include "net/check_bytes.h"
 #include "net/extension_requests.h"
+#include "net/net_answers.h"
 #include "net/session_key.h"
 #include "net_fixture.h"
+#include "ui/ports/net_port.h"
 
 namespace {
 
@@ -127,6 +129,21 @@ TEST_F(MsgSenderTest, RequestsWithoutStateAreTheirTableRows) {
   EXPECT_EQ(link_.actions, std::vector<uint8_t>{0xA3});
   EXPECT_EQ(link_.clearedSlots, (std::vector<int32_t>{0, 2, 3}));
   EXPECT_EQ(link_.gmTimerMarks, 2);
+}
+
+// The map hot key and the game master's headquarters key of the kit send their requests
+// through this builder, which writes the bytes and sets the scene controller's flag.
+TEST_F(MsgSenderTest, TheKitsKeyRequestsAreBuiltHere) {
+  InstallNetAnswers();
+  Reach<NetPort>().SendMapOpen();
+  EXPECT_EQ(QueuedHex(), std::vector<std::string>{"7A"});
+  Reach<NetPort>().SendGmSceneTimer(9700, -5);
+  EXPECT_EQ(QueuedHex(), std::vector<std::string>{"95 02 2C 01"});
+  EXPECT_EQ(link_.gmTimerMarks, 1);
+  MsgSender.Free();
+  Reach<NetPort>().SendGmSceneTimer(9605, 60);
+  EXPECT_TRUE(QueuedHex().empty()) << "no builder, no request";
+  EXPECT_EQ(link_.gmTimerMarks, 1);
 }
 
 TEST_F(MsgSenderTest, RefusedRequestsQueueNothing) {

@@ -18,7 +18,6 @@
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"
-#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 
@@ -29,7 +28,7 @@ using Item = ItemTriple;
 
 // The game values the family requests read, and what they keep, with the queue length at the
 // moment they keep it.
-struct FamilyLink : TestLink, public ScenePort, public SeaPort {
+struct FamilyLink : TestLink, public ScenePort {
   std::array<int32_t, 10> mercenaries{};
   std::vector<std::string> petBankLists, lifeSkillTexts;
   HallSeat hall;
@@ -53,7 +52,7 @@ struct FamilyLink : TestLink, public ScenePort, public SeaPort {
   void ClearPendingTravelItem() override { travelItem = 0; }
   uint8_t ChosenTravelPlace() const override { return place; }
   uint8_t TravelPlaceSlot() const override { return placeSlot; }
-  bool HeadquartersWarMarked() override { return warMarked; }
+  bool HeadquartersWarMarked() const override { return warMarked; }
   int32_t DirectMoveRange() const override { return directRange; }
   bool GroundCellFree(int32_t column, int32_t row) const override {
     return !blockedCells.count({column, row});
@@ -73,7 +72,7 @@ class FamilyRequestsTest : public NetFixture {
   // normal message leaves at the next pump step, as in a battle.
   FamilyRequestsTest()
       : family_(LayerAnswer<MenPort, RolePort, ShellPort, SkillsPort, ChatPort, ScenePort,
-                            BattleStagePort, SocietyPort, SeaPort>(std::make_unique<FamilyLink>())),
+                            BattleStagePort, SocietyPort>(std::make_unique<FamilyLink>())),
         sender_(MsgSender.Create()) {
     family_.battle = true;
   }

@@ -632,6 +632,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->TravelPlaceSlot();
     return ChatPort::TravelPlaceSlot();
   }
+  bool HeadquartersWarMarked() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::HeadquartersWarMarked)))
+      return layer->HeadquartersWarMarked();
+    return ChatPort::HeadquartersWarMarked();
+  }
   void KeepLottoPeriod(uint16_t a0) override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(uint16_t)>(&ChatPort::KeepLottoPeriod)))
       return layer->KeepLottoPeriod(std::forward<uint16_t>(a0));
@@ -2402,6 +2408,17 @@ class NetPortLayers final : public PortLayers<NetPort> {
       return layer->SendGameTableCommand(std::forward<uint8_t>(a0));
     return NetPort::SendGameTableCommand(std::forward<uint8_t>(a0));
   }
+  void SendMapOpen() override {
+    if (auto* layer = Layer(static_cast<void (NetPort::*)()>(&NetPort::SendMapOpen)))
+      return layer->SendMapOpen();
+    return NetPort::SendMapOpen();
+  }
+  void SendGmSceneTimer(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (NetPort::*)(int32_t, int32_t)>(&NetPort::SendGmSceneTimer)))
+      return layer->SendGmSceneTimer(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return NetPort::SendGmSceneTimer(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
   void SendNickname(const std::string& a0) override {
     if (auto* layer =
             Layer(static_cast<void (NetPort::*)(const std::string&)>(&NetPort::SendNickname)))
@@ -3587,11 +3604,6 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::SeaWarFlag)))
       return layer->SeaWarFlag();
     return SeaPort::SeaWarFlag();
-  }
-  bool HeadquartersWarMarked() override {
-    if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::HeadquartersWarMarked)))
-      return layer->HeadquartersWarMarked();
-    return SeaPort::HeadquartersWarMarked();
   }
 };
 

@@ -152,6 +152,9 @@ class ChatPort {
   // A line of the second message window (the server's announcements), without a speaker.
   virtual void AddSecondLogLine(const std::string& /*text*/, uint8_t /*channel*/) {}
   virtual uint8_t TravelPlaceSlot() const { return 0; }
+  // The command panel's mark of a running sea headquarters war, which the war-start message
+  // sets and clears.
+  virtual bool HeadquartersWarMarked() const { return false; }
 
   // The control bar keeps the lottery period last asked for.
   virtual void KeepLottoPeriod(uint16_t /*period*/) {}

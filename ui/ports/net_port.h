@@ -27,6 +27,12 @@ class NetPort {
   virtual void SendServiceRequest(uint8_t /*code*/, int32_t /*value*/) {}
   virtual void SendGameTableCommand(uint8_t /*sub*/) {}
 
+  // The map request [122] of the map hot key.
+  virtual void SendMapOpen() {}
+  // The game master's headquarters request [149] for the scene and seconds typed before; it
+  // also sets the scene controller's flag for the request.
+  virtual void SendGmSceneTimer(int32_t /*scene*/, int32_t /*seconds*/) {}
+
   // The nickname change [19][text] through the stage controller.
   virtual void SendNickname(const std::string& /*text*/) {}
   // The game-master item command [115][target:4][function][value:2][1].

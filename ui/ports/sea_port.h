@@ -249,9 +249,4 @@ class SeaPort {
     NotBuilt("SeaWarFlag");
     return false;
   }
-  // The mark of a running sea headquarters war, set by the war-start message.
-  virtual bool HeadquartersWarMarked() {
-    NotBuilt("HeadquartersWarMarked");
-    return false;
-  }
 };

@@ -58,6 +58,10 @@ class FakeGame : public ShellPort,
   void LeaveStage() override { Call("leave stage"); }
   void AddNotice(const std::string& text, int32_t colour) override;
   void SendRaw(const std::string& message) override;
+  void SendMapOpen() override { Call("map request"); }
+  void SendGmSceneTimer(int32_t scene, int32_t seconds) override {
+    Call("hq request " + std::to_string(scene) + " " + std::to_string(seconds));
+  }
   bool Forward(InputTarget target, const KitInput& input) override;
   void PickUp(void*, uint8_t, int32_t, int32_t) override { Call("pick up"); }
   void Drop(void*, uint8_t, int32_t x, int32_t y) override;

@@ -50,7 +50,7 @@ TEST_F(RoutingTest, AKeyAfterCtrlMOnlyClosesTheMap) {
   game_->windows[GameWindow::kMapWindow] = &map;
   Key('M', kCtrlKey);
   EXPECT_TRUE(Handler().MapKeyOpen);
-  EXPECT_EQ(game_->Take(), (Calls{"map page", "send 122"}));
+  EXPECT_EQ(game_->Take(), (Calls{"map page", "map request"}));
   Handler().Tick();
   EXPECT_TRUE(map.Visible);
   Key('A');
@@ -134,7 +134,7 @@ TEST_F(RoutingTest, GameMasterHeadquartersKeys) {
   game_->gmSets[GmSet::kHeadquarters] = true;
   Handler().AddForm(&TextInputForm.Create());
   Key(kVkHome);  // nothing chosen yet: scene 9602 for 300 seconds
-  EXPECT_EQ(game_->Take(), Calls{"send 149 2 44 1"});
+  EXPECT_EQ(game_->Take(), Calls{"hq request 9602 300"});
   Key(kVkEnd);
   for (const char* answer : {"9605-60", "x-1"}) {
     Key(kVkEnd);
@@ -145,7 +145,7 @@ TEST_F(RoutingTest, GameMasterHeadquartersKeys) {
   EXPECT_EQ(Handler().GmHqSeconds, 60);
   game_->Take();
   Key(kVkHome);
-  EXPECT_EQ(game_->Take(), Calls{"send 149 5 60 0"});
+  EXPECT_EQ(game_->Take(), Calls{"hq request 9605 60"});
   Handler().RemoveForm(TextInputForm.get());
 }
 

@@ -87,6 +87,7 @@
 #include "world/role/pet_load.h"
 #include "world/role/quick_slot.h"
 #include "world/role/rules/battle_running.h"
+#include "world/role/rules/created_arts.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/ultimate_arts.h"
 #include "world/role/saved_tool_state.h"
@@ -334,6 +335,9 @@ class ChatAnswers final : public ChatPort {
   // The remembered place's travel request carries the bag slot of the item in use.
   uint8_t TravelPlaceSlot() const override {
     return CommandForm ? uint8_t(CommandForm->RememberedSlot) : 0;
+  }
+  bool HeadquartersWarMarked() const override {
+    return CreationPanel && CreationPanel->seaSwitch != 0;
   }
   void KeepLottoPeriod(uint16_t period) override {
     if (ControlForm) ControlForm->LottoPeriod = period;

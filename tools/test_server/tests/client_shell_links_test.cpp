@@ -1,5 +1,5 @@
 // End to end, the shell's answers a player sees: the system menu's online time, which the
-// server's message 51 keeps, and a game master's jump key.
+// server's message 51 keeps, and a game master's jump and headquarters keys.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -98,6 +98,32 @@ TEST_F(ClientShellLinksTest, AGameMastersJumpKeyAsksForThePlaceTyped) {
   for (int y = 525; y < 550; ++y)
     for (int x = 185; x < 230; ++x) red += Rgb565Of(typed.At(x, y)) == 0xF800;
   EXPECT_GT(red, 30) << "the control bar's game-master line";
+}
+
+// A game master of the headquarters set (role 80) types "9605-60" at End's prompt; Home then
+// asks for headquarters 9605 for 60 seconds, the scene's last digit and the seconds.
+TEST_F(ClientShellLinksTest, AGameMastersHeadquartersKeysSendTheSceneAndSecondsTyped) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(
+      "expect 1\nlogin normal 80\nexpect 25\n"
+      "send 30 x:" +
+          GameMasterRecord() +
+          "\n"
+          "arrive\n"
+          "expect 149 = 05 3C 00\n",
+      {{300, "key 35"},
+       {312, "type 9605-60"},
+       {320, "shot typed.bmp"},
+       {322, "key 13"},
+       {340, "key 36"},
+       {380, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(149), (std::vector<std::string>{Bytes{149, 5, 60, 0}.str()}));
+  const Image typed = Shot("typed.bmp");
+  const ClientDrawing drawing = Drawing();
+  EXPECT_GE(drawing.FindText(typed, "总坛场景-秒数", kPromptColour, kBoxLine).first, 0);
+  EXPECT_GE(drawing.FindText(typed, "9605-60", 0xFFE0, Rect{300, 300, 500, 360}).first, 0)
+      << "the answer typed into the prompt";
 }
 
 }  // namespace

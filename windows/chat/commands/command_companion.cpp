@@ -2,8 +2,10 @@
 // porters, servants and book boys, the inlay choice, the amusement hall, the refused-mail list,
 // the home's card and tax, and the couple's affection.
 #include "base/globals.h"
-#include "net/msg_sender.h"
-#include "net/request_bytes.h"
+#include "net/requests_facilities.h"
+#include "net/requests_home.h"
+#include "net/requests_pets.h"
+#include "net/requests_recreation.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/kit_port.h"
 #include "ui/ports/role_port.h"
@@ -24,10 +26,6 @@
 namespace {
 
 constexpr int32_t kEdgeMargin = 150;
-
-std::string Service158(int32_t sub) {
-  return RequestBytes(158).Byte(sub).str();
-}
 
 bool MerchantFigure() {
   return wb_Role1 && IsMerchantKind(wb_Role1->look);
@@ -55,7 +53,7 @@ void HirePorter() {
   const PanelWorld world = Reach<ShellPort>().World();
   if (MerchantFigure()) {
     if (world.servantHired) return PanelNotice("已经有雇用仆人了");
-    PanelSend(Service158(52));
+    if (auto* sender = FacilitySender()) sender->SendHireServant();
     Reach<SkillsPort>().SetServantHired(true);
     return PanelNotice("已经成功雇用仆人了");
   }
@@ -89,19 +87,19 @@ void HirePorter() {
     };
     list.ShowForm(1);
   }
-  PanelSend(Service158(37));
+  if (auto* sender = HomeSender()) sender->SendWorkCommand37();
 }
 
 void DismissPorter() {
   if (MerchantFigure()) {
     if (Reach<ShellPort>().World().servantHired) PanelNotice("脚夫功能已取消");
     Reach<SkillsPort>().SetServantHired(false);
-    PanelSend(Service158(53));
+    if (auto* sender = FacilitySender()) sender->SendDismissServant();
     return;
   }
   if (Reach<ShellPort>().World().porterState == 0) return;
   Reach<SkillsPort>().ClearPorter();
-  PanelSend(Service158(38));
+  if (auto* sender = HomeSender()) sender->SendDepositToPorter();
   PanelNotice("成功取消雇用脚夫");
 }
 
@@ -137,7 +135,7 @@ void Affection() {
       world.mapHeight - y < kEdgeMargin) {
     return PanelNotice("此位置不行");
   }
-  PanelSend(RequestBytes(163).Byte(13).str());
+  if (auto* sender = RecreationSender()) sender->SendGunCommand(13, {});
 }
 
 void HomeState() {
@@ -187,7 +185,7 @@ void RunCompanionCommand(int32_t command) {
   switch (command) {
     case 2017:
       if (ReservedManId() || !PetFollowing()) return;
-      PanelSend(RequestBytes(151).Byte(25).str());
+      if (auto* sender = PetSender()) sender->SendPetListRequest();
       return OpenPetForm();
     case 2018:
       return PetTrade();
@@ -196,16 +194,18 @@ void RunCompanionCommand(int32_t command) {
       if (!Reach<ShellPort>().World().mercenaryFollows)
         return PanelNotice("目前无佣兵跟随,无法使用此指令");
       Reach<ShellPort>().OpenPanelWindow(PanelWindow::kMercenary, SceneMode() == 2 ? 1 : 0);
-      return PanelSend(RequestBytes(151).Byte(26).str());
+      if (auto* sender = PetSender()) sender->SendMercenaryCommand();
+      return;
     case 2022:
       return HomeState();
     case 2023:
-      PanelSend(Service158(24));
+      if (auto* sender = HomeSender()) sender->SendLandCommand();
       return Reach<HousingPort>().SetTaxWait();
     case 2024:
       return AmusementHall();
     case 2025:
-      return PanelSend(RequestBytes(163).Byte(3).str());
+      if (auto* sender = RecreationSender()) sender->SendGunCommand(3, {});
+      return;
     case 2027:
       return Affection();
     case 2033:
@@ -217,12 +217,12 @@ void RunCompanionCommand(int32_t command) {
     case 2036:
       if (wb_Role1 && wb_Role1->money < 1000) return PanelNotice("金钱不足 无法雇用书僮");
       if (wb_Role1 && wb_Role1->bookBoyHired) return PanelNotice("已经有雇用书僮了");
-      PanelSend(RequestBytes(158).Byte(55).Byte(1).str());
+      if (auto* sender = FacilitySender()) sender->SendHireBookBoy(1);
       if (wb_Role1) wb_Role1->bookBoyHired = 1;
       return;
     case 2037:
       if (!wb_Role1 || !wb_Role1->bookBoyHired) return;
-      PanelSend(RequestBytes(158).Byte(55).Byte(2).str());
+      if (auto* sender = FacilitySender()) sender->SendHireBookBoy(2);
       wb_Role1->bookBoyHired = 0;
       return;
     default:

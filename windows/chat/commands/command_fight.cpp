@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "base/now_time.h"
+#include "net/extension_requests.h"
 #include "net/msg_sender.h"
-#include "net/request_bytes.h"
 #include "net/requests_role.h"
 #include "net/requests_services.h"
 #include "ui/ports/men_port.h"
@@ -304,7 +304,7 @@ void SparPicked(int32_t cursor) {
     if (party.inParty) return;
     Panel().sparState = 2;
     AskSparWait(2, "等待对方回应中，需扣除一张比武帖", 70);
-    if (MsgSender) MsgSender->SendRaw(RequestBytes(193).Byte(7).Byte(1).Int(target).str());
+    if (MsgSender) SendCommandFormValue(target);
     Reach<ShellPort>().SetSparWaiting();
     return;
   }

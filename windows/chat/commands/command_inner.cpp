@@ -2,7 +2,7 @@
 // the life-and-death talismans and self-castration) and the emote page.
 #include "base/now_time.h"
 #include "gfx/text_setting.h"
-#include "net/request_bytes.h"
+#include "net/requests_mail.h"
 #include "net/requests_services.h"
 #include "net/requests_work.h"
 #include "ui/ports/scene_port.h"
@@ -75,7 +75,7 @@ void Rapport() {
     if (!man || man->IsOwnMan() || man->StatusKind() != 0 || man->groupId != 0 || man->Busy()) {
       return;
     }
-    PanelSend(RequestBytes(144).Byte(1).Int(man->Id()).str());
+    if (auto* sender = MailSender()) sender->SendPartnerPick(1, man->Id());
   });
 }
 
@@ -134,11 +134,11 @@ void RunInnerCommand(Twb_CommandForm& panel, int32_t command) {
     case 3005:
       if (!OKCancelForm) return;
       OKCancelForm->Ask(0, "您确定要取消合体对象", [](bool ok, int32_t) {
-        if (ok) PanelSend(RequestBytes(144).Byte(4).str());
+        if (auto* sender = MailSender(); ok && sender) sender->SendPartnerCommand(4);
       });
       return;
     case 3006:
-      if (!ReservedManId()) PanelSend(RequestBytes(144).Byte(3).str());
+      if (auto* sender = MailSender(); sender && !ReservedManId()) sender->SendPartnerCommand(3);
       return;
     case 3007:
     case 3009:

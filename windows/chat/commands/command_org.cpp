@@ -5,8 +5,9 @@
 
 #include "base/now_time.h"
 #include "base/text_utils.h"
-#include "net/request_bytes.h"
+#include "net/requests_family_misc.h"
 #include "net/requests_org.h"
+#include "net/requests_services.h"
 #include "net/requests_work.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
@@ -142,7 +143,8 @@ void HeadquartersStore() {
   if (map / 100 != 96 && map / 100 != 97 && map != 2885) return PanelNotice("在总坛内才能查询");
   if (map == 2885) {
     Reach<ShellPort>().OpenPanelWindow(PanelWindow::kDepot, 0);
-    return PanelSend(RequestBytes(166).Byte(6).str());
+    if (auto* sender = MiscFamilySender()) sender->SendSeaZoneCommand(6);
+    return;
   }
   if (auto* sender = WorkSender()) sender->SendComposeRequest(6, map);
 }
@@ -178,8 +180,8 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
     case 5002:
       if (!OrgGapPassed(panel, kRulesGapMs) || world.ruleWindowOpen) return;
       if (!Leader()) return PanelNotice("第一位阶才能订立");
-      PanelSend(RequestBytes(36).Byte(5).Byte(2).str());
-      PanelSend(RequestBytes(81).Byte(3).str());
+      if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
+      if (auto* sender = OrgSender()) sender->SendOrgCommand(3);
       panel.LastOrgRequestTime = wb_NowTime;
       return;
     case 5003:
@@ -216,20 +218,22 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
       if (ReservedManId()) return;
       if (Leader()) return PanelNotice("帮主不能脱离组织");
       if (!MemberOrNotice("你未加入组织")) return;
-      return PanelSend(RequestBytes(81).Byte(1).str());
+      if (auto* sender = OrgSender()) sender->SendOrgCommand(1);
+      return;
     case 5017:
       if (world.playTime < 9600) return PanelNotice("上线时间未满200小时...");
       if (ReservedManId() || !MemberOrNotice("你未加入组织")) return;
       if (Leader()) return PanelNotice("帮主无罢免权");
       if (!OKCancelForm) return;
       OKCancelForm->Ask(0, "你确定要罢免帮主？", [](bool ok, int32_t) {
-        if (ok) PanelSend(RequestBytes(82).Byte(1).str());
+        if (auto* sender = OrgSender(); ok && sender) sender->SendLeaderVote(1);
       });
       return;
     case 5018:
       if (!MemberOrNotice("你未加入组织")) return;
       if (Leader()) return PanelNotice("帮主无罢免权");
-      return PanelSend(RequestBytes(82).Byte(2).str());
+      if (auto* sender = OrgSender()) sender->SendLeaderVote(2);
+      return;
     case 5019:
     case 5021:
     case 5022:
@@ -239,18 +243,19 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
         return;
       }
       if (!MemberOrNotice("你未加入组织")) return;
-      if (command == 5019) PanelSend(RequestBytes(81).Byte(4).str());
-      if (command == 5021) {
-        PanelSend(RequestBytes(36).Byte(5).Byte(1).str());
-        PanelSend(RequestBytes(81).Byte(2).str());
+      if (auto* sender = OrgSender(); sender && command == 5019) sender->SendOrgCommand(4);
+      if (auto* sender = OrgSender(); sender && command == 5021) {
+        ServiceSender()->SendFlag36(5, 1);
+        sender->SendOrgCommand(2);
       }
-      if (command == 5022) PanelSend(RequestBytes(140).str());
+      if (auto* sender = ServiceSender(); sender && command == 5022) sender->SendPanel140();
       panel.LastOrgRequestTime = wb_NowTime;
       return;
     case 5020:
       if (!MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Officer()) return PanelNotice("你在组织里的位阶不够,无法使用此指令");
-      return PanelSend(RequestBytes(79).Byte(7).str());
+      if (auto* sender = OrgSender()) sender->SendExpelMember();
+      return;
     case 5023:
       if (!MemberOrNotice("你未加入组织")) return;
       if (auto* sender = WorkSender()) sender->SendComposeRequest(1);

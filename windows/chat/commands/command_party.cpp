@@ -1,5 +1,6 @@
 // The party and social commands of the action page, and the answer to a party invitation.
 #include "net/request_bytes.h"
+#include "net/requests_recreation.h"
 #include "net/requests_role.h"
 #include "platform/files.h"
 #include "ui/ports/men_port.h"
@@ -104,7 +105,7 @@ void IntimidatePicked() {
   if (!npc) return;
   Panel().pendingValue = npc->NpcNo;
   Panel().pendingArg = npc->ObjectId;
-  if (npc->NpcNo < 40001) PanelSend(RequestBytes(104).Int(npc->NpcNo).str());
+  if (auto* sender = RoleSender()) sender->SendNpcPick(npc->NpcNo);
 }
 
 void Intimidate() {
@@ -156,7 +157,7 @@ void Recreation() {
   const Twb_Man* own = GetOwnMan();
   if (SceneMode() == 2 || (own && own->StatusKind() != 0))
     return PanelNotice("目前无法进行康乐活动");
-  PanelSend(RequestBytes(125).Byte(2).str());
+  if (auto* sender = RecreationSender()) sender->SendDiceCommand(2);
 }
 
 }  // namespace

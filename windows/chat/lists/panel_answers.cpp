@@ -8,7 +8,11 @@
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
 #include "net/request_checks.h"
+#include "net/requests_facilities.h"
 #include "net/requests_mail.h"
+#include "net/requests_org.h"
+#include "net/requests_recreation.h"
+#include "net/requests_role.h"
 #include "net/requests_services.h"
 #include "ui/kit_records.h"
 #include "ui/ports/men_port.h"
@@ -85,12 +89,13 @@ void SendFirework(uint8_t sub, uint16_t item, uint16_t value, uint8_t target, in
 }  // namespace
 
 void AnswerDuelChallenge(bool confirmed, int32_t challengerId) {
-  Send(RequestBytes(49).Byte(YesNo(confirmed)).Int(challengerId).str());
+  if (MsgSender) RoleSender()->SendMenuAnswer49(YesNo(confirmed), challengerId);
 }
 
 void AnswerOrgDiplomacy(bool confirmed, int32_t kind) {
   if (kind < 1 || kind > 4) return;
-  Send(RequestBytes(137).Byte(kind).Byte(YesNo(confirmed)).Text(Panel().diplomacyPartner).str());
+  if (MsgSender)
+    OrgSender()->SendOrgDiplomacyAnswer(kind, YesNo(confirmed), Panel().diplomacyPartner);
 }
 
 void ConfirmDivorce(bool confirmed) {
@@ -101,11 +106,11 @@ void ConfirmDivorce(bool confirmed) {
 }
 
 void ConfirmPaidDivorce(bool confirmed) {
-  if (confirmed) Send(RequestBytes(138).Byte(18).str());
+  if (confirmed && MsgSender) MailSender()->SendMarryText(18, {});
 }
 
 void AnswerDivorceRequest(bool confirmed, int32_t playerId) {
-  Send(RequestBytes(138).Byte(12).Int(playerId).Byte(YesNo(confirmed)).str());
+  if (MsgSender) MailSender()->SendMarryConfirm(playerId, YesNo(confirmed));
 }
 
 void AnswerDieForLove(bool confirmed) {
@@ -117,18 +122,15 @@ void AnswerJointTraining(bool confirmed, int32_t partnerId) {
 }
 
 void ConfirmBuyBlastShip(bool confirmed) {
-  if (confirmed) Send(RequestBytes(158).Byte(72).str());
+  if (confirmed && MsgSender) FacilitySender()->SendBuyBlastBoat();
 }
 
 void ConfirmDollCart(bool confirmed) {
   if (!confirmed) return;
   const CommandPanelValues& panel = Panel();
-  Send(RequestBytes(158)
-           .Byte(82)
-           .Word(panel.lastItem)
-           .Word(panel.lastItemValue)
-           .Byte(panel.lastItemByte)
-           .str());
+  if (MsgSender) {
+    FacilitySender()->SendDollCart({panel.lastItem, panel.lastItemValue, panel.lastItemByte});
+  }
 }
 
 void ChangeNickname(bool confirmed, const std::string& text) {
@@ -197,7 +199,7 @@ void PickMarriagePartner() {
 void PickEventPartner() {
   const Twb_Man* man = PickedUnderMouse().man();
   if (!man || man->IsOwnMan() || !KnownPlayer(man->Id())) return;
-  Send(RequestBytes(138).Byte(14).Int(man->Id()).str());
+  if (MsgSender) MailSender()->SendMarryPick2(man->Id());
 }
 
 void AskAboutPickedMan() {
@@ -208,7 +210,7 @@ void AskAboutPickedMan() {
 
 void EndHeartCircleCommand() {
   Reach<MenPort>().EndHeartCircle();
-  Send(RequestBytes(163).Byte(11).str());
+  if (MsgSender) RecreationSender()->SendGunCommand(11, {});
   EndPick();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/requests_facilities.h"
 #include "net/requests_lottery.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/chat_port.h"
@@ -17,6 +18,7 @@
 #include "windows/chat/stall_timers.h"
 #include "windows/items/item_images.h"
 #include "windows/tests/chat_fixture.h"
+#include "world/role/rules/created_arts.h"
 
 namespace {
 
@@ -112,6 +114,22 @@ TEST_F(ChatAnswersTest, TheRestsGunRequestCarriesThePanelsItemKind) {
     c.use(Answers());
     Answers().SendPendingGunCommand();
     EXPECT_EQ(TakeQueuedRequests(), std::vector<std::string>{c.sent});
+  }
+}
+
+// The command panel's mark of the sea headquarters war follows the war-start message's switch,
+// and entering the sea headquarters is refused while it is set.
+TEST_F(ChatAnswersTest, TheWarMarkRefusesEnteringTheSeaHeadquarters) {
+  EXPECT_FALSE(Answers().HeadquartersWarMarked()) << "before any war-start message";
+  const struct {
+    uint8_t seaSwitch;
+    std::vector<std::string> sent;
+  } cases[] = {{1, {}}, {0, {"9E 46"}}};
+  for (const auto& c : cases) {
+    Creation().seaSwitch = c.seaSwitch;
+    EXPECT_EQ(Answers().HeadquartersWarMarked(), c.seaSwitch != 0);
+    FacilitySender()->SendJoinSiege(70, 0);
+    EXPECT_EQ(TakeQueuedRequests(), c.sent) << int(c.seaSwitch);
   }
 }
 

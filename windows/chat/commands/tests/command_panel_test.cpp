@@ -491,6 +491,19 @@ TEST_F(CommandPanelTest, PartyAndCompanionCommandsKeepTheirLimits) {
   Run(2025);  // 2034
   EXPECT_EQ(Last(), Bytes{}.U8(158).U8(53).str());
   EXPECT_EQ(Notices().size(), notices);
+  // No merchant: the porter's hire ends through the builder's request, which shows its own
+  // notice before the panel's.
+  struct BuilderNotices : ChatPort {
+    std::vector<std::string> texts;
+    void AddNotice(const std::string& text, int32_t) override { texts.push_back(text); }
+  };
+  const BuilderNotices& builder = LayerAnswer<ChatPort>(std::make_unique<BuilderNotices>());
+  wb_Role1->look = 1;
+  link->world.porterState = 1;
+  Run(2025);
+  EXPECT_EQ(Last(), Bytes{}.U8(158).U8(38).str());
+  EXPECT_EQ(builder.texts, std::vector<std::string>{"脚夫功能已取消"});
+  EXPECT_EQ(Notices().back(), "成功取消雇用脚夫");
 }
 
 // ---- Inner power and emotes ----
