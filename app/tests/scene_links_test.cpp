@@ -227,11 +227,13 @@ TEST_F(SceneLinksTest, TheOwnMansFlagsAndTheNpcCount) {
 // drawer's picks and the facing of the work, the talisman, the short fire show.
 TEST_F(SceneLinksTest, TheSceneKeepsTheWorkPickTheDrawersFlagsAndTheTalisman) {
   ScenePort& scene = Reach<ScenePort>();
-  scene.SetWorkPick(true, 1234);
+  scene.SetWorkPick(true, 1234);  // the work pick is the scene's timed action
   EXPECT_TRUE(scene.Scene().workPick);
-  EXPECT_EQ(SceneCtrl->workPickStart, 1234u);
+  EXPECT_TRUE(SceneCtrl->actionRunning);
+  EXPECT_EQ(SceneCtrl->actionStart, 1234u);
   scene.SetWorkPick(false, 1300);
   EXPECT_FALSE(scene.Scene().workPick);
+  EXPECT_FALSE(SceneCtrl->actionRunning);
 
   ASSERT_TRUE(GroundDrawer);
   scene.SetGroundDrawerWorkFlag();

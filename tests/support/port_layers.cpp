@@ -992,6 +992,63 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
 
 class HousingPortLayers final : public PortLayers<HousingPort> {
  public:
+  void TickItemNpcs() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::TickItemNpcs)))
+      return layer->TickItemNpcs();
+    return HousingPort::TickItemNpcs();
+  }
+  void CreateWorkArea() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CreateWorkArea)))
+      return layer->CreateWorkArea();
+    return HousingPort::CreateWorkArea();
+  }
+  void FreeWorkArea() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::FreeWorkArea)))
+      return layer->FreeWorkArea();
+    return HousingPort::FreeWorkArea();
+  }
+  void CreateLayouts() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::CreateLayouts)))
+      return layer->CreateLayouts();
+    return HousingPort::CreateLayouts();
+  }
+  void FreeLayouts() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::FreeLayouts)))
+      return layer->FreeLayouts();
+    return HousingPort::FreeLayouts();
+  }
+  void StepWork(int32_t a0, int32_t a1, int32_t a2, uint8_t a3) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(int32_t, int32_t, int32_t, uint8_t)>(
+            &HousingPort::StepWork)))
+      return layer->StepWork(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                             std::forward<int32_t>(a2), std::forward<uint8_t>(a3));
+    return HousingPort::StepWork(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                 std::forward<int32_t>(a2), std::forward<uint8_t>(a3));
+  }
+  void RefreshWorkAreas() override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::RefreshWorkAreas)))
+      return layer->RefreshWorkAreas();
+    return HousingPort::RefreshWorkAreas();
+  }
+  void DrawLayoutGround(bool a0, int32_t a1, int32_t a2, std::vector<LayoutPiece>& a3) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(bool, int32_t, int32_t, std::vector<LayoutPiece>&)>(
+                &HousingPort::DrawLayoutGround)))
+      return layer->DrawLayoutGround(std::forward<bool>(a0), std::forward<int32_t>(a1),
+                                     std::forward<int32_t>(a2),
+                                     std::forward<std::vector<LayoutPiece>&>(a3));
+    return HousingPort::DrawLayoutGround(std::forward<bool>(a0), std::forward<int32_t>(a1),
+                                         std::forward<int32_t>(a2),
+                                         std::forward<std::vector<LayoutPiece>&>(a3));
+  }
+  void DrawLayoutObject(bool a0, int32_t a1, int32_t a2, int32_t a3) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, int32_t, int32_t, int32_t)>(
+            &HousingPort::DrawLayoutObject)))
+      return layer->DrawLayoutObject(std::forward<bool>(a0), std::forward<int32_t>(a1),
+                                     std::forward<int32_t>(a2), std::forward<int32_t>(a3));
+    return HousingPort::DrawLayoutObject(std::forward<bool>(a0), std::forward<int32_t>(a1),
+                                         std::forward<int32_t>(a2), std::forward<int32_t>(a3));
+  }
   uint8_t CurrentWorkKind() const override {
     if (auto* layer =
             Layer(static_cast<uint8_t (HousingPort::*)() const>(&HousingPort::CurrentWorkKind)))
@@ -2933,6 +2990,21 @@ class ScenePortLayers final : public PortLayers<ScenePort> {
 
 class SeaPortLayers final : public PortLayers<SeaPort> {
  public:
+  void TickAmmu() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::TickAmmu)))
+      return layer->TickAmmu();
+    return SeaPort::TickAmmu();
+  }
+  void TickBoats() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::TickBoats)))
+      return layer->TickBoats();
+    return SeaPort::TickBoats();
+  }
+  void FreeShips() override {
+    if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::FreeShips)))
+      return layer->FreeShips();
+    return SeaPort::FreeShips();
+  }
   void EnterShipsAndKids(uint16_t a0) override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)(uint16_t)>(&SeaPort::EnterShipsAndKids)))
       return layer->EnterShipsAndKids(std::forward<uint16_t>(a0));
@@ -2942,6 +3014,23 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::SeaBuildWindowOpen)))
       return layer->SeaBuildWindowOpen();
     return SeaPort::SeaBuildWindowOpen();
+  }
+  bool SeaZoneBuilding() const override {
+    if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::SeaZoneBuilding)))
+      return layer->SeaZoneBuilding();
+    return SeaPort::SeaZoneBuilding();
+  }
+  void DrawSeaZoneElements(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(int32_t, int32_t)>(&SeaPort::DrawSeaZoneElements)))
+      return layer->DrawSeaZoneElements(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::DrawSeaZoneElements(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+  }
+  void DrawSeaZoneOverlay(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(int32_t, int32_t)>(&SeaPort::DrawSeaZoneOverlay)))
+      return layer->DrawSeaZoneOverlay(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SeaPort::DrawSeaZoneOverlay(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   void CloseSeaEditors() override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::CloseSeaEditors)))
@@ -4366,6 +4455,16 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
 
 class SkillsPortLayers final : public PortLayers<SkillsPort> {
  public:
+  void TickAdvancedSkill() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::TickAdvancedSkill)))
+      return layer->TickAdvancedSkill();
+    return SkillsPort::TickAdvancedSkill();
+  }
+  void TickGoldStove() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::TickGoldStove)))
+      return layer->TickGoldStove();
+    return SkillsPort::TickGoldStove();
+  }
   void OpenForm() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::OpenForm)))
       return layer->OpenForm();
@@ -5426,6 +5525,22 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
 
 class SocietyPortLayers final : public PortLayers<SocietyPort> {
  public:
+  void TickChildren() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::TickChildren)))
+      return layer->TickChildren();
+    return SocietyPort::TickChildren();
+  }
+  void CreateChildManagers() override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::CreateChildManagers)))
+      return layer->CreateChildManagers();
+    return SocietyPort::CreateChildManagers();
+  }
+  void FreeChildManagers() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::FreeChildManagers)))
+      return layer->FreeChildManagers();
+    return SocietyPort::FreeChildManagers();
+  }
   void FollowOwnMan(uint16_t a0, int32_t a1, int32_t a2, uint8_t a3) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint16_t, int32_t, int32_t, uint8_t)>(
             &SocietyPort::FollowOwnMan)))
@@ -7060,10 +7175,22 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->ShowStatuePage(std::forward<int32_t>(a0));
     return EventsPort::ShowStatuePage(std::forward<int32_t>(a0));
   }
-  void Happen(int32_t a0) override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)(int32_t)>(&EventsPort::Happen)))
+  bool Happen(int32_t a0) override {
+    if (auto* layer = Layer(static_cast<bool (EventsPort::*)(int32_t)>(&EventsPort::Happen)))
       return layer->Happen(std::forward<int32_t>(a0));
     return EventsPort::Happen(std::forward<int32_t>(a0));
+  }
+  int32_t FindObjectsAt(int32_t a0, int32_t a1, std::vector<int32_t>& a2, int32_t a3,
+                        int32_t a4) override {
+    if (auto* layer = Layer(
+            static_cast<int32_t (EventsPort::*)(int32_t, int32_t, std::vector<int32_t>&, int32_t,
+                                                int32_t)>(&EventsPort::FindObjectsAt)))
+      return layer->FindObjectsAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                  std::forward<std::vector<int32_t>&>(a2),
+                                  std::forward<int32_t>(a3), std::forward<int32_t>(a4));
+    return EventsPort::FindObjectsAt(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                                     std::forward<std::vector<int32_t>&>(a2),
+                                     std::forward<int32_t>(a3), std::forward<int32_t>(a4));
   }
   void RunEvent(int32_t a0, void* a1) override {
     if (auto* layer =

@@ -27,11 +27,11 @@ std::string ValleyObjects() {
   const EventObjectRecord trigger = {
       .slot = 2, .x = 19, .y = 13, .kind = kTriggerArea, .width = 96, .height = 48, .events = {2}};
   const EventObjectRecord wolf = {.slot = 3,
-                                  .x = 19,
-                                  .y = 19,
+                                  .x = kValleyWolfCell[0],
+                                  .y = kValleyWolfCell[1],
                                   .byte1 = kEventFacingDown,
-                                  .id = 500,
-                                  .name = "野狼",
+                                  .id = kValleyWolf.number,
+                                  .name = kValleyWolf.name,
                                   .kind = kRoamingMonster,
                                   .width = 96,
                                   .height = 96,
@@ -43,9 +43,10 @@ std::string ValleyObjects() {
 
 // The demonstration's world map: the same two townsfolk with the same words, by its entry.
 std::string DemoWorldObjects() {
-  return EventObjectFile("DemoWorldMap",
-                         {PlacedNpc(0, kEventContentNpcs[0], kDemoNpcCells[0][0], kDemoNpcCells[0][1], {0}),
-                          PlacedNpc(1, kEventContentNpcs[1], kDemoNpcCells[1][0], kDemoNpcCells[1][1], {1})});
+  return EventObjectFile(
+      "DemoWorldMap",
+      {PlacedNpc(0, kEventContentNpcs[0], kDemoNpcCells[0][0], kDemoNpcCells[0][1], {0}),
+       PlacedNpc(1, kEventContentNpcs[1], kDemoNpcCells[1][0], kDemoNpcCells[1][1], {1})});
 }
 
 // Event 0: 张三's words, closed so that they are his chatter; 1: 王五's; 2: the road leads to
@@ -62,12 +63,12 @@ std::string ValleyPack() {
 // Scene 1001, 20-pixel cells: both NPCs in the first view of an entry at (800, 600), the
 // roaming one east of the wall.
 std::string SceneObjects() {
-  EventObjectRecord roaming = PlacedNpc(0, kEventContentNpcs[2], kScene1001RoamerCell[0],
-                                        kScene1001RoamerCell[1], {});
+  EventObjectRecord roaming =
+      PlacedNpc(0, kEventContentNpcs[2], kScene1001RoamerCell[0], kScene1001RoamerCell[1], {});
   roaming.byte2 = kRoamingNpc;
-  return EventObjectFile("Scene1001", {roaming, PlacedNpc(1, kEventContentNpcs[3],
-                                                          kScene1001StanderCell[0],
-                                                          kScene1001StanderCell[1], {})});
+  return EventObjectFile("Scene1001",
+                         {roaming, PlacedNpc(1, kEventContentNpcs[3], kScene1001StanderCell[0],
+                                             kScene1001StanderCell[1], {})});
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ struct EventContentNpc {
 inline constexpr EventContentNpc kEventContentNpcs[] = {
     {40001, "张三"}, {40002, "王五"}, {40003, "赵六"}, {40004, "孙七"}};
 
+// The wolf roaming map 9001's stone square from this cell (column, row); the NPC table holds it,
+// drawn as the generated townsman.
+inline constexpr EventContentNpc kValleyWolf = {500, "野狼"};
+inline constexpr int32_t kValleyWolfCell[2] = {19, 19};
+
 // The cells (column, row) of the demonstration map's townsfolk 40001 and 40002, both in the
 // first view of its entry point.
 inline constexpr int32_t kDemoNpcCells[2][2] = {{19, 13}, {28, 13}};

@@ -55,6 +55,8 @@ std::string NpcFile(const std::vector<Npc>& npcs) {
 
 void WriteNpcTables(const OutputFolder& data) {
   std::vector<Npc> first(std::begin(kFirstFile), std::end(kFirstFile));
+  // In number order: the wolf comes before the townsfolk.
+  first.push_back({kValleyWolf.number, kValleyWolf.name, 0, 30, kTownsmanSprite});
   for (const EventContentNpc& npc : kEventContentNpcs)
     first.push_back({npc.number, npc.name, 0, 30, kTownsmanSprite});
   data.Write("dat\\Npc3.Dat", NpcFile(first));

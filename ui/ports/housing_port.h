@@ -63,9 +63,40 @@ struct MercenaryEntry {
   uint8_t actionMode = 0;
 };
 
+// A placed object of a zone or home layout in view: its number and the point it stands on.
+struct LayoutPiece {
+  int32_t number = 0;
+  int32_t x = 0, y = 0;
+};
+
 class HousingPort {
  public:
   virtual ~HousingPort() = default;
+  // The scene's tick on maps with men: the placed map objects while their manager exists; the
+  // work-area controller's step of the own role's work with its tool, place and kind; the work
+  // areas of the maps 95xx.
+  virtual void TickItemNpcs() {}
+  // The world managers of housing the scene makes and frees with its own: the work-area
+  // controller with the scene controller, the home and zone layouts with the managers.
+  virtual void CreateWorkArea() { NotBuilt("CreateWorkArea"); }
+  virtual void FreeWorkArea() {}
+  virtual void CreateLayouts() { NotBuilt("CreateLayouts"); }
+  virtual void FreeLayouts() {}
+  virtual void StepWork(int32_t /*tool*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*kind*/) {
+    NotBuilt("StepWork");
+  }
+  virtual void RefreshWorkAreas() { NotBuilt("RefreshWorkAreas"); }
+  // The ground of the organisation zone's layout (scene mode 6) or of the home's (mode 8) at the
+  // view, and the placed objects in view with their own points, which stand in the map's depth
+  // list; then one such object drawn in its turn.
+  virtual void DrawLayoutGround(bool /*home*/, int32_t /*viewX*/, int32_t /*viewY*/,
+                                std::vector<LayoutPiece>& /*pieces*/) {
+    NotBuilt("DrawLayoutGround");
+  }
+  virtual void DrawLayoutObject(bool /*home*/, int32_t /*number*/, int32_t /*viewX*/,
+                                int32_t /*viewY*/) {
+    NotBuilt("DrawLayoutObject");
+  }
   // The current work kind: 1 wood, 2 fish, 3 dig, 4 farming; 0 none.
   virtual uint8_t CurrentWorkKind() const { return 0; }
   // A work step's yield and life-skill gain. Until the work areas exist the pieces go to the

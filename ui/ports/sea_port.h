@@ -27,11 +27,27 @@ struct SeaFacility {
 class SeaPort {
  public:
   virtual ~SeaPort() = default;
+  // The scene's tick on maps with men: the thrown ammunition and the ships, while their managers
+  // exist.
+  virtual void TickAmmu() {}
+  virtual void TickBoats() {}
+  // The ship manager and the own boat, freed with the scene's world managers when the sea made
+  // them.
+  virtual void FreeShips() {}
   // After the scene entered the map: the sailing panel and others' ships, the kids, the king box.
   virtual void EnterShipsAndKids(uint16_t /*map*/) {}
 
   // ---- The sea base (sub-code 20) ----
   virtual bool SeaBuildWindowOpen() const { return false; }
+  // The command panel's flag that the sea zone is being built; the zone editor's placed elements
+  // (unless it hides them) and its overlay over the sea headquarters' ground (scene mode 12).
+  virtual bool SeaZoneBuilding() const { return false; }
+  virtual void DrawSeaZoneElements(int32_t /*viewX*/, int32_t /*viewY*/) {
+    NotBuilt("DrawSeaZoneElements");
+  }
+  virtual void DrawSeaZoneOverlay(int32_t /*viewX*/, int32_t /*viewY*/) {
+    NotBuilt("DrawSeaZoneOverlay");
+  }
   // TZUL_SeaZoneEdit.CloseEdit and TSea_Build.CloseForm.
   virtual void CloseSeaEditors() {}
 

@@ -116,6 +116,10 @@ struct AdvancedSkillState {
 class SkillsPort {
  public:
   virtual ~SkillsPort() = default;
+  // The advanced-skill controller's step, and the gold stove's while its window exists, in the
+  // scene's tick.
+  virtual void TickAdvancedSkill() { NotBuilt("TickAdvancedSkill"); }
+  virtual void TickGoldStove() {}
   virtual void OpenForm() {}
   virtual void SetValue(int32_t /*index*/, uint8_t /*value*/) {}
   virtual void SetMode(uint8_t /*mode*/) {}

@@ -42,6 +42,12 @@ struct ChildItemUse {
 class SocietyPort {
  public:
   virtual ~SocietyPort() = default;
+  // The children's step in the scene's tick on maps with men.
+  virtual void TickChildren() { NotBuilt("TickChildren"); }
+  // The kid manager, the child manager and the child routes, made and freed with the scene's
+  // world managers.
+  virtual void CreateChildManagers() { NotBuilt("CreateChildManagers"); }
+  virtual void FreeChildManagers() {}
   // The own child put down beside the own man, the pregnancy mark.
   virtual void FollowOwnMan(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
 

@@ -124,8 +124,17 @@ class EventsPort {
   virtual void ShowStatuePage(int32_t /*page*/) { NotBuilt("ShowStatuePage"); }
 
   // The events of the map object in a slot run, as a monster that caught the own man or was
-  // clicked with a fight cursor starts them.
-  virtual void Happen(int32_t /*objectIndex*/) {}
+  // clicked with a fight cursor starts them, or as the own man steps on its ground; true when
+  // one ran or was sent.
+  virtual bool Happen(int32_t /*objectIndex*/) { return false; }
+  // The event objects whose ground holds the own man's map point, in slot order, into `objects`;
+  // not -1 when the mouse's map point lies on the ground of an object the own man may walk to.
+  virtual int32_t FindObjectsAt(int32_t /*ownX*/, int32_t /*ownY*/,
+                                std::vector<int32_t>& /*objects*/, int32_t /*mouseX*/,
+                                int32_t /*mouseY*/) {
+    NotBuilt("FindObjectsAt");
+    return -1;
+  }
 
   // ---- The event pack's script calls ----
   virtual void RunEvent(int32_t /*event*/, void* /*source*/) { NotBuilt("RunEvent"); }

@@ -123,7 +123,7 @@ class SceneAnswers final : public ScenePort {
     if (SceneCtrl) {
       scene.mode = SceneCtrl->sceneMode;
       scene.map = SceneCtrl->mapNumber;
-      scene.workPick = SceneCtrl->workPick;
+      scene.workPick = SceneCtrl->actionRunning;
       scene.musicKind = uint8_t(SceneCtrl->musicKind);
     }
     if (MapCtrl) {
@@ -174,10 +174,11 @@ class SceneAnswers final : public ScenePort {
   }
 
   // ---- Work, tools and the talisman ----
+  // The cursor's work pick is the scene's timed cursor action: the cursor starts and ends it.
   void SetWorkPick(bool on, uint32_t startTime) override {
     if (!SceneCtrl) return;
-    SceneCtrl->workPick = on;
-    SceneCtrl->workPickStart = startTime;
+    SceneCtrl->actionRunning = on;
+    SceneCtrl->actionStart = startTime;
   }
   // The child's work-spot pick ends; `all` also forgets the spot it picked.
   void ClearGroundDrawerFlags(bool all) override {

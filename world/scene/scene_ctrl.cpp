@@ -1,6 +1,9 @@
 #include "world/scene/scene_ctrl.h"
 
 #include "gfx/particle_system.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/body_manager.h"
@@ -33,11 +36,13 @@ constexpr int32_t kObjectPictureBudget = 3145728;
 }  // namespace
 
 Twb_SceneCtrl::Twb_SceneCtrl() {
+  Reach<HousingPort>().CreateWorkArea();
   ParticleSystem.Create();
 }
 
 Twb_SceneCtrl::~Twb_SceneCtrl() {
   ParticleSystem.Free();
+  Reach<HousingPort>().FreeWorkArea();
 }
 
 void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
@@ -51,6 +56,7 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 3. The map handler, with the gate flags its loads close. 4. The home and zone layouts.
   SceneHandle.Create();
   GateFlags.Create();
+  Reach<HousingPort>().CreateLayouts();
   // 5. The player, kid, faction, organisation, party and character managers.
   PlayerManager.Create();
   FactionManager.Create();
@@ -59,7 +65,8 @@ void Twb_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   ManManager.Create(ownRoleId);
   // 6. The own man, under the own role's id, in slot 0.
   ManManager->AddOwnMan();
-  // 7. The child manager and routes.
+  // 7. The kid and child managers and the child routes.
+  Reach<SocietyPort>().CreateChildManagers();
   // 8. The own role.
   wb_Role1.Create().SetRoleId(ownRoleId);
   PetLoadStore.Create();
@@ -94,6 +101,7 @@ void Twb_SceneCtrl::FreeManagers() {
   HighLevelSkillController.Free();
   FreePathFinders();
   GroundDrawer.Free();
+  Reach<HousingPort>().FreeLayouts();
   GdItemManager.Free();
   BodyManager.Free();
   wb_Role1.Free();
@@ -112,8 +120,9 @@ void Twb_SceneCtrl::FreeManagers() {
   CartManager.Free();
   MapCtrl.Free();
   Rusk_Objects.Free();
-  // The ships, the own boat, the housing handler, the advanced-skill controller, the child and
-  // kid managers and the child routes.
+  // The ships, the own boat, the child and kid managers and the child routes.
+  Reach<SeaPort>().FreeShips();
+  Reach<SocietyPort>().FreeChildManagers();
   FlashPicManager.Free();
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/globals.h"
@@ -76,6 +77,9 @@ class Twb_SceneCtrl {
   // The scene into the frame picture, then the overlays over it; in this order every frame.
   void Draw();
   void DrawOverlays();
+  // A text written in the sky by a character firework launched from the map point, in a random
+  // colour, after a burst of rockets there; nothing while the ten firework slots are taken.
+  void ShowFireworkText(int32_t x, int32_t y, std::string_view text);
 
   // The game clock: a value in units of 75 s set by the server. SetGameClock puts the clock
   // base back by the value's remainder modulo 4; SetGameClockExact takes the value as it is.
@@ -85,6 +89,8 @@ class Twb_SceneCtrl {
   // The minute of the game day, one game minute every 5 real seconds.
   int32_t GetGameMinute() const;
   void UpdateLight();
+  // A timed action of cursor kind 60 raises the own role's four vitality values over its time.
+  void RegenerateOverTime(uint32_t start, uint32_t duration);
 
   // Map entry, after the server placed the own man on map n.
   void EnterMap(uint16_t n);
@@ -186,6 +192,7 @@ class Twb_SceneCtrl {
   uint16_t gameYear = 0;
   uint8_t gameMonth = 0, gameDay = 0, gameHour = 0, gameEighth = 0;
   uint32_t restStart = 0;
+  // The timed cursor action (the cursor's work pick) and when it began.
   uint32_t actionStart = 0;
   bool actionRunning = false;
   bool orgWarNotice = false;
@@ -213,9 +220,6 @@ class Twb_SceneCtrl {
   int32_t eventNpcSlot = -1;
   // The shared result cell of the hosted games.
   int32_t miniGameResult = 0;
-  // The advanced-skill work picks a work spot (the cursor's work mode), since that time.
-  bool workPick = false;
-  uint32_t workPickStart = 0;
   // A life-and-death talisman is ready to be thrown, since that time.
   bool talismanReady = false;
   uint32_t talismanStart = 0;
@@ -233,6 +237,10 @@ class Twb_SceneCtrl {
   void ExpireBattleRequest();
   void RunTimedAction();
   void RunRest();
+  // The managers, the view, the ground's events and the work on maps with men.
+  void TickMapWithMen();
+  void RunGroundEvents(const class Twb_Man& own);
+  void UpdateToolCursor();
   // The steps of map entry.
   void ResetForEntry();
   void PlayMapMusic();

@@ -1,12 +1,12 @@
 // The scene's drawing into the frame picture, by scene mode, and its overlays.
-#include "gfx/mouse_over.h"
+#include "base/shared_random.h"
+#include "gfx/char_fire.h"
 #include "gfx/particle_system.h"
 #include "gfx/pixel_routines.h"
 #include "gfx/sprites/frame_pics.h"
 #include "ui/ports/battle_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_running.h"
-#include "world/scene/carts/cart_manager.h"
 #include "world/scene/effects/effect_manager.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/moving_pics.h"
@@ -80,8 +80,12 @@ void Twb_SceneCtrl::DrawOverlays() {
   if (MapCtrl) MapCtrl->DrawHoveredLabel();
   // 4. The projectiles come before the particles.
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
-  if (const TVorn_Cart* cart = CartManager ? CartManager->FindCart(MouseOver) : nullptr) {
-    cart->DrawLabel(*CartManager, viewX, viewY);
-  }
   if (ParticleSystem) ParticleSystem->Draw(viewX, viewY);
+}
+
+void Twb_SceneCtrl::ShowFireworkText(int32_t x, int32_t y, std::string_view text) {
+  const int slot = FreeCharFireSlot();
+  if (slot == 0) return;
+  if (ParticleSystem) ParticleSystem->StartBurst(x, y, 8, 0);
+  StartCharFireShow(slot, 1, x, y, uint8_t(1 + SharedRandom(6)), text);
 }

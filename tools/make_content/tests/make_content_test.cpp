@@ -669,13 +669,13 @@ TEST_F(GeneratedContent, FilesHaveTheSizesTheirReadersRequire) {
 TEST_F(GeneratedContent, TheNpcTableMergesBothFilesInNumberOrder) {
   TNpcTable& table = NpcTable.Create();
   table.LoadNpcTable(0);
-  ASSERT_EQ(table.Count(), 9);
+  ASSERT_EQ(table.Count(), 10);
   const struct {
     uint16_t number;
     const char* name;
-  } npcs[] = {{1, "店小二"},   {2, "铁匠王"},   {3, "药铺掌柜"}, {50, "说书人"}, {101, "城门守卫"},
-              {40001, "张三"}, {40002, "王五"}, {40003, "赵六"}, {40004, "孙七"}};
-  for (uint16_t i = 0; i < 9; ++i) {
+  } npcs[] = {{1, "店小二"}, {2, "铁匠王"},   {3, "药铺掌柜"}, {50, "说书人"},  {101, "城门守卫"},
+              {500, "野狼"}, {40001, "张三"}, {40002, "王五"}, {40003, "赵六"}, {40004, "孙七"}};
+  for (uint16_t i = 0; i < 10; ++i) {
     EXPECT_EQ(table.FindNpcRecord(npcs[i].number), i + 1) << npcs[i].number;
     EXPECT_EQ(table.Record(i + 1).Name(), npcs[i].name);
   }

@@ -9,8 +9,10 @@
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
+#include "net/requests_family_misc.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
@@ -29,6 +31,9 @@
 namespace {
 
 constexpr int32_t kOptionNames = 5, kOptionRelicsLast = 6, kOptionMarginView = 30;
+// The foot x of a scene map's element: past every object's, so that an element covers every
+// object standing on its row.
+constexpr int32_t kSceneElementFootX = 65535;
 
 bool KeepsMargins() {
   return Reach<ShellPort>().RoleOption(kOptionMarginView) == 1;
@@ -44,16 +49,18 @@ int32_t CurrentMode() {
 // Whether a kind is drawn from the list in a scene mode.
 bool DrawnInMode(MapObjectKind kind, int32_t mode) {
   using K = MapObjectKind;
+  const bool withMen = mode == 0 || mode == 1 || mode == 6 || mode == 8;
   switch (kind) {
     case K::kMan:
     case K::kChild:
-    case K::kNpc:
-    case K::kHunter:
     case K::kCar:
     case K::kPet:
     case K::kGroundItem:
     case K::kGushItem:
     case K::kBody:
+      return withMen;
+    case K::kNpc:
+    case K::kHunter:
     case K::kItemNpc:
       return mode == 0 || mode == 1;
     case K::kHorse:
@@ -140,6 +147,7 @@ Twb_MapCtrl::Twb_MapCtrl() {
     StallPicRight = CachePicDB->FindPicture("vendor03");
     StallPicLeft = CachePicDB->FindPicture("vendor04");
   }
+  FireStepTime = wb_NowTime;
   ResetWeddingShow();
 }
 
@@ -201,6 +209,14 @@ void Twb_MapCtrl::DrawScene() {
     case 1:
       DrawSceneMap();
       break;
+    case 6:
+    case 8:
+      DrawLayoutScene(CurrentMode());
+      break;
+    case 12:
+      // Closing the sea zone's editor ends the frame's drawing.
+      if (!DrawSeaZoneLayout()) return;
+      break;
     default:
       return;
   }
@@ -220,16 +236,20 @@ void Twb_MapCtrl::DrawNormalMap() {
   AddSources({S::kMen, S::kChildren, S::kNpcs, S::kHunters, S::kGroundItems, S::kRelics, S::kCarts,
               S::kShips, S::kMapObjects});
   DrawLanternGround();
-  const std::vector<TPlacedObject>& standers = GroundDrawer->map.objects[kStandingObjects];
-  for (int32_t e : standing_) {
-    const TPlacedObject& o = standers[size_t(e)];
-    AddDrawItem(nullptr, e, o.column * kCell, o.row * kCell + kCell);
-  }
+  AddStandingObjects();
   DrawList(0);
   GroundDrawer->DrawUpperObjects();
   GroundDrawer->DrawTopObjects();
   // The armed leap's cells over the ground, where the own man is drawn.
   if (ManManager && ManManager->leapArmed) ManManager->DrawLeapRange(ViewX, ViewY);
+}
+
+void Twb_MapCtrl::AddStandingObjects() {
+  const std::vector<TPlacedObject>& standers = GroundDrawer->map.objects[kStandingObjects];
+  for (int32_t e : standing_) {
+    const TPlacedObject& o = standers[size_t(e)];
+    AddDrawItem(nullptr, e, o.column * kCell, o.row * kCell + kCell);
+  }
 }
 
 void Twb_MapCtrl::DrawSceneMap() {
@@ -240,11 +260,41 @@ void Twb_MapCtrl::DrawSceneMap() {
   AddSources({S::kMen, S::kChildren, S::kNpcs, S::kHunters, S::kGroundItems, S::kGushItems,
               S::kRelics, S::kMapObjects, S::kLanterns});
   DrawLanternGround();
-  for (const auto& [slot, depthKey] : sceneDepth_)
-    AddDrawItem(nullptr, slot, SceneHandle->Element(3, slot).x, depthKey);
+  AddSceneElements();
   DrawList(1);
   if (SceneHandle) SceneHandle->DrawUpperLayers(ViewX, ViewY);
-  if (GushItemManager && GushItemManager->Tick()) TWex_GushItemMrg::FreeManager();
+}
+
+void Twb_MapCtrl::AddSceneElements() {
+  for (const auto& [slot, depthKey] : sceneDepth_)
+    AddDrawItem(nullptr, slot, kSceneElementFootX, depthKey);
+}
+
+void Twb_MapCtrl::DrawLayoutScene(int32_t mode) {
+  const bool home = mode == 8;
+  layoutPieces_.clear();
+  Reach<HousingPort>().DrawLayoutGround(home, ViewX, ViewY, layoutPieces_);
+  using S = DrawSource;
+  AddSources({S::kMen, S::kChildren, S::kGroundItems, S::kRelics});
+  DrawLanternGround();
+  for (const LayoutPiece& piece : layoutPieces_)
+    AddDrawItem(nullptr, piece.number, piece.x, piece.y);
+  DrawList(mode);
+}
+
+bool Twb_MapCtrl::DrawSeaZoneLayout() {
+  if (Reach<SeaPort>().SeaZoneBuilding() && Reach<SeaPort>().SeaBuildWindowOpen()) {
+    if (MiscFamilyRequests* sender = MiscFamilySender()) sender->SendSeaZoneCommand(3);
+    Reach<SeaPort>().CloseSeaEditors();
+    return false;
+  }
+  if (!GroundDrawer) return true;
+  GroundDrawer->DrawGround(ViewX, ViewY, standing_);
+  AddStandingObjects();
+  DrawList(12);
+  Reach<SeaPort>().DrawSeaZoneElements(ViewX, ViewY);
+  Reach<SeaPort>().DrawSeaZoneOverlay(ViewX, ViewY);
+  return true;
 }
 
 void Twb_MapCtrl::DrawRideScene() {
@@ -252,8 +302,7 @@ void Twb_MapCtrl::DrawRideScene() {
   sceneDepth_.clear();
   if (SceneHandle) SceneHandle->DrawScene(originX_, originY_, sceneDepth_);
   if (ManManager) ManManager->AddCartPassengersToDrawList(originX_, originY_);
-  for (const auto& [slot, depthKey] : sceneDepth_)
-    AddDrawItem(nullptr, slot, SceneHandle->Element(3, slot).x, depthKey);
+  AddSceneElements();
   const bool scenery = CartManager && CartManager->SceneryFlag && SceneHandle;
   for (int32_t i = 0; i < drawList_.Count(); ++i) {
     const TDrawItem& item = drawList_[i];
@@ -277,8 +326,10 @@ void Twb_MapCtrl::DrawList(int32_t mode) {
   for (int32_t i = 0; i < drawList_.Count(); ++i) {
     const TDrawItem& item = drawList_[i];
     if (item.Obj == nullptr) {
-      if (mode == 0) GroundDrawer->DrawStandingObject(ViewX, ViewY, item.ElemNo, i);
+      if (mode == 0 || mode == 12) GroundDrawer->DrawStandingObject(ViewX, ViewY, item.ElemNo, i);
       if (mode == 1 && SceneHandle) SceneHandle->DrawDepthElement(ViewX, ViewY, item.ElemNo, 0, 0);
+      if (mode == 6 || mode == 8)
+        Reach<HousingPort>().DrawLayoutObject(mode == 8, item.ElemNo, ViewX, ViewY);
       continue;
     }
     if (!DrawnInMode(item.Kind, mode) || (item.Kind == MapObjectKind::kBody && relicsLast))
@@ -289,13 +340,17 @@ void Twb_MapCtrl::DrawList(int32_t mode) {
     }
     item.Obj->Draw(ViewX, ViewY);
   }
+  // Between the list and its repeats: the ships Ctrl held back on a normal map, the falling
+  // gifts' landing on a scene map.
   for (MapDrawable* ship : ships) ship->Draw(ViewX, ViewY);
-  for (int32_t i = 0; i < drawList_.Count(); ++i) {
-    const TDrawItem& item = drawList_[i];
-    if ((ctrl && item.Kind == MapObjectKind::kGroundItem && item.Obj) ||
-        (relicsLast && item.Kind == MapObjectKind::kBody && item.Obj))
-      item.Obj->Draw(ViewX, ViewY);
-  }
+  if (mode == 1 && GushItemManager && GushItemManager->Tick()) TWex_GushItemMrg::FreeManager();
+  // Every ground item again while Ctrl is held, then every relic with option 6: two layers.
+  const auto drawAll = [this](MapObjectKind kind) {
+    for (int32_t i = 0; i < drawList_.Count(); ++i)
+      if (drawList_[i].Obj && drawList_[i].Kind == kind) drawList_[i].Obj->Draw(ViewX, ViewY);
+  };
+  if (ctrl && (mode == 0 || mode == 1)) drawAll(MapObjectKind::kGroundItem);
+  if (relicsLast) drawAll(MapObjectKind::kBody);
 }
 
 void Twb_MapCtrl::DrawOverlays() {
@@ -317,7 +372,6 @@ void Twb_MapCtrl::DrawOverlays() {
   pass([](K kind, MapDrawable& o) {
     if (kind == K::kMan) o.DrawIcons();
   });
-  if (AirLightManager && SkyLanternsShown()) AirLightManager->DrawLabels();
   if (OptionOn(kOptionNames)) {
     const bool riding = OwnVehicleNumber() != 0;
     pass([riding](K kind, MapDrawable& o) {
@@ -335,6 +389,7 @@ void Twb_MapCtrl::DrawOverlays() {
     });
   }
   RunFireworkShow();
+  if (AirLightManager && SkyLanternsShown()) AirLightManager->DrawLabels();
   DrawCashGiftShow(ViewX, ViewY);
   RunWeddingShow();
 }
@@ -349,12 +404,24 @@ const TDrawItem* Twb_MapCtrl::FindDrawItem(const void* object) const {
 void Twb_MapCtrl::DrawHoveredLabel() {
   using K = MapObjectKind;
   const TDrawItem* item = FindDrawItem(MouseOver);
-  if (item && item->Kind == K::kMan && OwnVehicleNumber() != 0)
-    static_cast<Twb_Man*>(item->Obj)->DrawNameInCoach();
-  else if (item &&
-           (item->Kind == K::kMan || item->Kind == K::kNpc || item->Kind == K::kGroundItem ||
-            item->Kind == K::kBody || item->Kind == K::kPet || item->Kind == K::kHorse))
-    item->Obj->DrawName();
+  if (item == nullptr) return;
+  switch (item->Kind) {
+    case K::kMan:
+      if (CartManager && CartManager->RidingFlag) {
+        static_cast<Twb_Man*>(item->Obj)->DrawNameInCoach();
+      } else {
+        item->Obj->DrawName();
+      }
+      return;
+    case K::kCart:
+      if (CartManager) static_cast<TVorn_Cart*>(item->Obj)->DrawLabel(*CartManager, ViewX, ViewY);
+      return;
+    case K::kGushItem:  // falling gifts and sea-zone facilities have no label
+    case K::kSeaZoneEqu:
+      return;
+    default:
+      item->Obj->DrawName();
+  }
 }
 
 void Twb_MapCtrl::DrawManIcons() {

@@ -11,6 +11,7 @@
 
 #include "base/globals.h"
 #include "base/stopwatch.h"
+#include "ui/ports/housing_port.h"
 #include "world/scene/draw_list.h"
 #include "world/scene/layout_cells.h"
 #include "world/scene/map/map_drawable.h"
@@ -70,8 +71,7 @@ class Twb_MapCtrl {
   void DrawManIcons();
   // The entry of the frame's list drawing that object; nothing for others (widgets, pictures).
   const TDrawItem* FindDrawItem(const void* object) const;
-  // The label of the man, NPC, ground item, relic, pet or horse under the mouse, whatever the
-  // names option says.
+  // The label of the drawn object under the mouse, whatever the names option says.
   void DrawHoveredLabel();
   int32_t DrawCount() const { return drawList_.Count(); }
   // Empties the list, as the start of every frame's drawing does.
@@ -158,10 +158,20 @@ class Twb_MapCtrl {
  private:
   void DrawNormalMap();
   void DrawSceneMap();
+  // The organisation zone (mode 6) or home (mode 8) with its men: the layout's ground, its
+  // placed objects in the depth list with the men.
+  void DrawLayoutScene(int32_t mode);
+  // The sea headquarters' layout under the zone editor (mode 12): false when the editor closed
+  // instead, and nothing more is drawn.
+  bool DrawSeaZoneLayout();
+  // The normal map's standing objects of the frame, at the feet of their cells.
+  void AddStandingObjects();
   // The inside of the own role's vehicle while its ride view is on: the ride scene, the scenery
   // only while the vehicle is under way, and the seated passengers.
   void DrawRideScene();
   void AddSources(std::initializer_list<DrawSource> sources);
+  // The scene map's elements of the frame, each after every object of its row.
+  void AddSceneElements();
   // The pictures under the sky lanterns, before the list is drawn.
   void DrawLanternGround();
   void DrawList(int32_t mode);
@@ -190,6 +200,7 @@ class Twb_MapCtrl {
   std::array<DrawSourceFn, size_t(DrawSource::kCount)> sources_;
   std::vector<int32_t> standing_;                        // the map elements of the frame
   std::vector<std::pair<int32_t, int32_t>> sceneDepth_;  // a scene map's depth elements
+  std::vector<LayoutPiece> layoutPieces_;                // a layout's placed objects in view
   std::vector<int16_t> spotGrid_ =
       std::vector<int16_t>(size_t(kSpotSide) * kSpotSide, kSpotBlocked);
   const LayoutCells* homeLayout_ = nullptr;

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "gfx/sprites/frame_pics.h"
+#include "gfx/wb_tpu_chin.h"
+#include "world/tests/overlay_fixture.h"
 #include "world/tests/roaming_fixture.h"
 
 namespace {
@@ -134,6 +136,34 @@ TEST_F(AirLightTest, TheKindsChooseTheFigureAndAFullManagerReplacesSlotZero) {
   AirLightManager->Items[5].reset();
   AirLightManager->AddLantern("", 40497, "五", 0, 0, wb_NowTime, kMap);
   EXPECT_EQ(Lantern(5)->Caption, "五") << "the first empty slot";
+}
+
+// The lanterns' words are written after the names and the firework show, so no name covers them.
+TEST_F(AirLightTest, TheLanternsWordsComeAfterTheNames) {
+  struct NamesAndLanterns final : public ShellPort {
+    uint8_t RoleOption(int32_t n) const override { return n == 5 || n == 13 ? 1 : 0; }
+  };
+  // A man whose name looks at what the frame holds when it is written.
+  struct Named final : MapDrawable {
+    MapObjectKind DrawKind() const override { return MapObjectKind::kMan; }
+    void Draw(int32_t, int32_t) override {}
+    void DrawName() override { drawnBefore = overlay_fixture::Drawn(); }
+    int32_t drawnBefore = -1;
+  };
+  TempDir fonts;
+  const std::string root = DataRoot;
+  DataRoot = fonts.Path();
+  overlay_fixture::Create(fonts);
+  DataRoot = root;
+  LayerAnswer<ShellPort>(std::make_unique<NamesAndLanterns>());
+  AirLightManager->AddLantern("张三", 40498, "平安", 500, 400, wb_NowTime, kMap);
+  AirLightManager->UpdateAll(0, 0);
+  Named man;
+  MapCtrl->AddDrawItem(&man, 0, 10, 10);
+  MapCtrl->DrawOverlays();
+  EXPECT_EQ(man.drawnBefore, 0);
+  EXPECT_GT(overlay_fixture::Drawn(), 0) << "the lantern's words";
+  FreeFonts();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/file_log.h"
 #include "base/now_time.h"
@@ -11,7 +13,11 @@
 #include "net/commute.h"
 #include "platform/files.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/sea_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/flash_pic.h"
@@ -52,6 +58,30 @@ TEST_F(SceneTest, ManagersAreMadeUnderTheOwnRoleIdAndFreedAgain) {
     EXPECT_FALSE(ManManager || PlayerManager || wb_Role1 || NpcManager || MapCtrl ||
                  GdItemManager || FlashPicManager);
   }
+}
+
+// The managers of the subsystems beyond the scene come and go with the scene's own: the work
+// area with the controller, the layouts and the children's managers with the world managers,
+// and the ships with them.
+TEST_F(SceneTest, TheOtherSubsystemsManagersComeAndGoWithTheScenes) {
+  struct Managers final : public HousingPort, public SocietyPort, public SeaPort {
+    void CreateWorkArea() override { made.push_back("work area"); }
+    void FreeWorkArea() override { made.push_back("-work area"); }
+    void CreateLayouts() override { made.push_back("layouts"); }
+    void FreeLayouts() override { made.push_back("-layouts"); }
+    void CreateChildManagers() override { made.push_back("children"); }
+    void FreeChildManagers() override { made.push_back("-children"); }
+    void FreeShips() override { made.push_back("-ships"); }
+    std::vector<std::string> made;
+  };
+  SceneCtrl.Free();
+  Managers& managers = LayerAnswer<HousingPort, SocietyPort, SeaPort>(std::make_unique<Managers>());
+  SceneCtrl.Create();
+  SceneCtrl->CreateManagers(4242);
+  SceneCtrl->FreeManagers();
+  SceneCtrl.Free();
+  EXPECT_EQ(managers.made, (std::vector<std::string>{"work area", "layouts", "children", "-layouts",
+                                                     "-ships", "-children", "-work area"}));
 }
 
 TEST_F(SceneTest, EnteringAMapWaitsForTheArrivalAndNamesTheMap) {

@@ -8,11 +8,16 @@
 
 #include "base/globals.h"
 #include "gfx/mouse_over.h"
+#include "gfx/sprites/frame_pics.h"
 #include "tests/support/port_layers.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/content_writer/scene_writer.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/shell_port.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
+#include "world/tests/map_fixture.h"
 
 namespace {
 
@@ -104,6 +109,32 @@ TEST_F(MapCtrlTest, ARiddenHorseGoesUnderItsRiderAndSceneElementsAfterTheirRow) 
   EXPECT_EQ(map.DrawItem(1).Kind, K::kHorse);
 }
 
+// A scene map's element takes the row of its depth key and comes after every object on that row,
+// whatever their x: a man standing on the row of a wall is drawn under it.
+TEST_F(MapCtrlTest, ASceneMapsElementsAreDrawnOverEveryObjectOfTheirRow) {
+  map_fixtures::MapDataRoot root;
+  SceneEntryWriter scene(40, 40);
+  scene.groundName = "g0";
+  scene.AddElement(3, SceneElementSpec{0, "wall", 10, 10, 100, 0, 9});  // depth key 9 * 20 + 20
+  MrgWriter low, high, pictures;
+  low.Add("0105", scene.Build());
+  root.Dir().Write("dat/WSG.dat", low.Build());
+  root.Dir().Write("dat/WSG99.dat", high.Build());
+  root.Dir().Write("pic/Scene2.mrg", pictures.Build());
+  CreateFramePictures();
+  SceneHandle.Create().LoadScene("105");
+  SceneCtrl->sceneMode = 1;
+  Fake man("man", K::kMan), far("far", K::kNpc);
+  map.SetDrawSource(DrawSource::kMen, [&](int32_t, int32_t) {
+    map.AddDrawItem(&man, 0, 300, 200);  // to the right of the wall's picture
+    map.AddDrawItem(&far, 0, 5000, 200);
+  });
+  map.DrawScene();
+  EXPECT_EQ(Order(), (std::vector<const MapDrawable*>{&man, &far, nullptr}));
+  EXPECT_EQ(map.DrawItem(2).ElemNo, 0);
+  EXPECT_EQ(map.DrawItem(2).FootY, 200);
+}
+
 TEST_F(MapCtrlTest, AFullListTakesNoMore) {
   std::vector<Fake> fakes(2500, Fake("x", K::kMan));
   for (size_t i = 0; i < fakes.size(); ++i)
@@ -124,7 +155,7 @@ TEST_F(MapCtrlTest, SceneMapsDrawTheirKindsAndCtrlRepeatsGroundItems) {
       deferred("deferred", K::kGroundItem);
   map.SetDrawSource(DrawSource::kGroundItems, [&](int32_t, int32_t) {
     map.AddDrawItem(&item, 0, 30, 10);
-    map.AddDrawItem(&body, 0, 40, 10);
+    map.AddDrawItem(&body, 0, 20, 10);
   });
   map.SetDrawSource(DrawSource::kMen, [&](int32_t, int32_t) {
     map.AddDrawItem(&man, 0, 10, 10);
@@ -134,13 +165,13 @@ TEST_F(MapCtrlTest, SceneMapsDrawTheirKindsAndCtrlRepeatsGroundItems) {
                     [&](int32_t, int32_t) { map.AddDrawItem(&lantern, 0, 50, 10); });
   map.DeferredGroundItem = &deferred;
   map.DrawScene();
-  EXPECT_EQ(calls, (std::vector<std::string>{"man", "item", "body", "lantern", "deferred"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"man", "body", "item", "lantern", "deferred"}));
   EXPECT_EQ(map.DrawCount(), 5);
   EXPECT_EQ(map.DeferredGroundItem, nullptr);
 
   calls.clear();
   settings->ctrl = true;
-  settings->options[6] = 1;  // relics after everything
+  settings->options[6] = 1;  // relics after everything, above the repeated ground items
   map.DrawScene();
   EXPECT_EQ(calls, (std::vector<std::string>{"man", "item", "lantern", "item", "body"}));
 
@@ -171,6 +202,40 @@ TEST_F(MapCtrlTest, OverlayPassesCallEachKindInTurn) {
   EXPECT_EQ(calls, (std::vector<std::string>{"man.effects", "man.texts", "npc.texts", "pet.texts",
                                              "man.icons", "man.name", "npc.name", "horse.name",
                                              "npc.name", "item", "man.timed"}));
+}
+
+// Every drawn kind the mouse can rest on shows its label; a man's is the seated one while the own
+// role rides a coach. Kinds without a label show nothing.
+TEST_F(MapCtrlTest, TheHoveredObjectShowsItsLabelByKind) {
+  const struct {
+    K kind;
+    bool riding;
+    std::vector<std::string> drawn;
+  } cases[] = {
+      {K::kMan, false, {"x.name"}},        {K::kHunter, false, {"x.name"}},
+      {K::kNpc, false, {"x.name"}},        {K::kCar, false, {"x.name"}},
+      {K::kChild, false, {"x.name"}},      {K::kBoat, false, {"x.name"}},
+      {K::kNpcBoat, false, {"x.name"}},    {K::kItemNpc, false, {"x.name"}},
+      {K::kHorse, false, {"x.name"}},      {K::kPet, false, {"x.name"}},
+      {K::kBody, false, {"x.name"}},       {K::kGroundItem, false, {"x.name"}},
+      {K::kGuessLight, false, {"x.name"}}, {K::kWishLight, false, {"x.name"}},
+      {K::kGushItem, false, {}},           {K::kSeaZoneEqu, false, {}},
+  };
+  for (const auto& c : cases) {
+    calls.clear();
+    Fake hovered("x", c.kind);
+    map.ClearDrawList();
+    map.AddDrawItem(&hovered, 0, 10, 10);
+    MouseOver = &hovered;
+    map.DrawHoveredLabel();
+    EXPECT_EQ(calls, c.drawn) << int(c.kind);
+  }
+  calls.clear();
+  Fake stranger("stranger", K::kHunter);  // not drawn this frame: no label
+  MouseOver = &stranger;
+  map.DrawHoveredLabel();
+  EXPECT_TRUE(calls.empty());
+  MouseOver = nullptr;
 }
 
 TEST_F(MapCtrlTest, ASmallMapIsCentredAndNeverScrollsThatWay) {

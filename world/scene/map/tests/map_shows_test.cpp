@@ -73,6 +73,17 @@ TEST_F(MapShowsTest, ABurstStaysAtTheMapPointItWasLaunchedOver) {
   }
 }
 
+// The show's step clock starts with the map control: a show begun at once takes its first step a
+// whole step later.
+TEST_F(MapShowsTest, TheFirstStepComesAWholeStepAfterTheMapControlWasMade) {
+  MapCtrl.Create();
+  MapCtrl->StartFireShow(0);
+  for (int i = 0; i < 15; ++i) Frame();  // 300 ms
+  EXPECT_EQ(MapCtrl->ShowStep, 0);
+  Frame();
+  EXPECT_EQ(MapCtrl->ShowStep, 1);
+}
+
 TEST_F(MapShowsTest, AHundredBurstsFillEverySlotAndMoreAreDropped) {
   for (int i = 0; i < Twb_MapCtrl::kFireSlots + 1; ++i) MapCtrl->AddFireEffect(0, 0, 4, 1);
   EXPECT_EQ(RunningSlots(), Twb_MapCtrl::kFireSlots);

@@ -1,0 +1,227 @@
+// The scene tick's steps around the timed actions and on maps with men: the event hold that
+// lapses, the violet oil's short practice, the regeneration of cursor kind 60, the practice
+// window pressed again, the hand over an event object's ground, the ground's events under the
+// own man and the work cursor over the work areas.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/now_time.h"
+#include "gfx/char_fire.h"
+#include "gfx/mouse_over.h"
+#include "gfx/particle_system.h"
+#include "tests/support/port_layers.h"
+#include "ui/kit_records.h"
+#include "ui/ports/chat_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
+#include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
+#include "world/men/man_manager.h"
+#include "world/ports/events_port.h"
+#include "world/role/own_role.h"
+#include "world/scene/events/event_pack.h"
+#include "world/scene/events/rusk_draw.h"
+#include "world/scene/scene_ctrl.h"
+#include "world/tests/scene_fixture.h"
+
+namespace {
+
+// The practice window and the event objects as the tick sees them.
+struct TickSeams final : public ChatPort, public SkillsPort, public EventsPort, public SocietyPort {
+  Twb_GrBasic* Window(GameWindow which) const override {
+    return which == GameWindow::kPracticeWindow && practiceOpen ? fakeWindow : nullptr;
+  }
+  bool PracticeWindowIdle() const override { return practiceIdle; }
+  void PressPracticeWindow() override { ++presses; }
+  int32_t FindObjectsAt(int32_t ownX, int32_t ownY, std::vector<int32_t>& objects, int32_t mouseX,
+                        int32_t mouseY) override {
+    asked.push_back({ownX, ownY, mouseX, mouseY});
+    objects = underFoot;
+    return mouseHit ? 1 : -1;
+  }
+  bool Happen(int32_t object) override {
+    happened.push_back(object);
+    return object == runs;
+  }
+  void TickChildren() override { ticks.push_back("children"); }
+  void TickAdvancedSkill() override { ticks.push_back("advanced skill"); }
+
+  bool practiceOpen = false, practiceIdle = false;
+  Twb_GrBasic* fakeWindow = reinterpret_cast<Twb_GrBasic*>(this);
+  int presses = 0;
+  std::vector<int32_t> underFoot;
+  bool mouseHit = false;
+  int32_t runs = -1;  // the object whose events run
+  std::vector<std::vector<int32_t>> asked;
+  std::vector<int32_t> happened;
+  std::vector<std::string> ticks;
+};
+
+class SceneTickTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    seams =
+        &LayerAnswer<ChatPort, SkillsPort, EventsPort, SocietyPort>(std::make_unique<TickSeams>());
+    Cursor.Create();
+    wb_Role1.Create().SetRoleId(7);
+    GetOwnMan()->PlaceAt(500, 600, 4);
+  }
+  // A timed action of a cursor kind, begun now.
+  void StartAction(int32_t kind) {
+    Cursor->Kind = kind;
+    SceneCtrl->actionRunning = true;
+    SceneCtrl->actionStart = wb_NowTime;
+  }
+
+  TickSeams* seams = nullptr;
+};
+
+TEST_F(SceneTickTest, TheEventHoldOnTheGroundLapsesAfterThreeSeconds) {
+  Rusk_Event.Create();
+  Rusk_Event->Busy = true;
+  Rusk_Event->BusySince = kStart;
+  TickAt(2999);
+  EXPECT_TRUE(Rusk_Event->Busy);
+  TickAt(3000);
+  EXPECT_FALSE(Rusk_Event->Busy);
+}
+
+// The long practice of cursor kind 65 lasts 1200 s, 120 s with the violet oil accepted, and 600 s
+// on a server that shortens the work, oil or not.
+TEST_F(SceneTickTest, TheVioletOilShortensTheLongPractice) {
+  OKCancelForm.Create();
+  const struct {
+    bool oil, shortened;
+    uint32_t duration;
+  } cases[] = {{false, false, 1200000}, {true, false, 120000}, {true, true, 600000}};
+  for (const auto& c : cases) {
+    OKCancelForm->BookOilAccepted = c.oil;
+    shell->shortened = c.shortened;
+    wb_NowTime = kStart;
+    StartAction(65);
+    TickAt(c.duration);
+    EXPECT_TRUE(SceneCtrl->actionRunning) << c.duration;
+    TickAt(c.duration + 1);
+    EXPECT_FALSE(SceneCtrl->actionRunning) << c.duration;
+  }
+}
+
+// While a cursor-kind-60 action runs, the four values rise by their maxima's share of the time
+// so far, added again every tick; other kinds raise nothing.
+TEST_F(SceneTickTest, CursorKind60RegeneratesOverItsTime) {
+  Twb_Role& role = *wb_Role1;
+  role.jingMax = 1000;
+  role.qiMax = 3000;
+  role.shenMax = 200;
+  role.innerForceMax = 15000;
+  StartAction(5);
+  TickAt(2500);
+  EXPECT_EQ(role.jing, 0);
+  wb_NowTime = kStart;
+  StartAction(60);  // 15 s
+  TickAt(1500);
+  EXPECT_EQ(role.jing, 100);
+  EXPECT_EQ(role.qi, 300);
+  EXPECT_EQ(role.shen, 20);
+  EXPECT_EQ(role.innerForce, 1500);
+  TickAt(7500);
+  EXPECT_EQ(role.jing, 600);
+  TickAt(14999);
+  EXPECT_EQ(role.jing, 1000) << "capped";
+  EXPECT_EQ(role.innerForce, 15000);
+}
+
+TEST_F(SceneTickTest, ThePracticeWindowIsPressedAgainWhileThePracticeIsTheTool) {
+  const struct {
+    uint8_t tool;
+    bool open, idle;
+    int presses;
+  } cases[] = {{1, true, true, 1}, {1, true, false, 0}, {1, false, true, 0}, {2, true, true, 0}};
+  for (const auto& c : cases) {
+    seams->presses = 0;
+    Cursor->CommandKind = c.tool;
+    seams->practiceOpen = c.open;
+    seams->practiceIdle = c.idle;
+    TickAt(20);
+    EXPECT_EQ(seams->presses, c.presses) << int(c.tool) << c.open << c.idle;
+  }
+}
+
+// The hand shows over an event object's ground while the cursor is free; the objects under the
+// own man run their events in slot order until one runs.
+TEST_F(SceneTickTest, EventObjectsShowTheHandAndRunWhenTheOwnManStepsOnThem) {
+  MouseX = 30;
+  MouseY = 40;
+  seams->mouseHit = true;
+  TickAt(20);
+  EXPECT_EQ(Cursor->Kind, 4);
+  ASSERT_FALSE(seams->asked.empty());
+  EXPECT_EQ(seams->asked.back(), (std::vector<int32_t>{500, 600, 30, 40}));
+  Cursor->Kind = 22;  // a command cursor stays
+  TickAt(40);
+  EXPECT_EQ(Cursor->Kind, 22);
+  Cursor->Kind = 4;
+  seams->mouseHit = false;
+  TickAt(60);
+  EXPECT_EQ(Cursor->Kind, 0);
+
+  seams->underFoot = {3, 8, 12};
+  seams->runs = 8;
+  TickAt(80);
+  EXPECT_EQ(seams->happened, (std::vector<int32_t>{3, 8}));
+  seams->happened.clear();
+  SceneCtrl->effectBusy = true;  // an effect runs: the ground waits
+  TickAt(100);
+  SceneCtrl->effectBusy = false;
+  Cursor->Carrying = true;
+  TickAt(120);
+  EXPECT_TRUE(seams->happened.empty());
+  EXPECT_EQ(seams->ticks.front(), "children");
+}
+
+// Over a work area the idle work cursor turns ready for a tool that fits it; off every area the
+// ready cursor turns idle again.
+TEST_F(SceneTickTest, TheWorkCursorFollowsTheWorkAreaUnderIt) {
+  GroundDrawer.Create();
+  const struct {
+    int32_t area, tool, before, after;
+  } cases[] = {
+      {1, 45010, 20, 21},  {1, 45001, 20, 20}, {2, 45425, 20, 21}, {3, 45401, 20, 21},
+      {4, 45428, 20, 21},  {4, 16121, 20, 21}, {4, 59630, 20, 21}, {4, 45010, 20, 20},
+      {-1, 45010, 21, 20}, {0, 45010, 21, 21}, {1, 45010, 0, 0},
+  };
+  for (const auto& c : cases) {
+    GroundDrawer->pickedKind = c.area;
+    wb_Role1->heldItemId = c.tool;
+    Cursor->Kind = c.before;
+    TickAt(20);
+    EXPECT_EQ(Cursor->Kind, c.after) << c.area << " " << c.tool;
+  }
+}
+
+// The housing's firework writes its text from the given point: the rockets, then the text in
+// the first free of the ten slots; with every slot taken nothing starts.
+TEST_F(SceneTickTest, AFireworkTextTakesTheFirstFreeSlot) {
+  SceneCtrl->ShowFireworkText(400, 300, "武林");
+  ASSERT_TRUE(CharFireSlots);
+  ASSERT_TRUE(CharFireSlots->Shows[0]);
+  EXPECT_EQ(CharFireSlots->TextLength[0], 4);
+  EXPECT_EQ(CharFireSlots->Shows[0]->Slot, 1);
+  EXPECT_GE(CharFireSlots->Shows[0]->Colour, 1);
+  EXPECT_LE(CharFireSlots->Shows[0]->Colour, 6);
+  EXPECT_TRUE(CharFireSlots->Running);
+  ASSERT_TRUE(ParticleSystem);
+  const uint32_t rockets = ParticleSystem->Count();
+  EXPECT_GT(rockets, 0u);
+  for (int i = 1; i < TCharFireSlots::kSlots; ++i) SceneCtrl->ShowFireworkText(0, 0, "甲");
+  EXPECT_TRUE(CharFireSlots->Shows[9]);
+  const uint32_t full = ParticleSystem->Count();
+  SceneCtrl->ShowFireworkText(0, 0, "乙");
+  EXPECT_EQ(ParticleSystem->Count(), full) << "no rockets without a slot";
+}
+
+}  // namespace
