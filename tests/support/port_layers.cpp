@@ -119,6 +119,12 @@ class BattlePortLayers final : public PortLayers<BattlePort> {
       return layer->BattleGaugeValues();
     return BattlePort::BattleGaugeValues();
   }
+  std::optional<BattleOverlayBytes> OverlayBattleBytes() const override {
+    if (auto* layer = Layer(static_cast<std::optional<BattleOverlayBytes> (BattlePort::*)() const>(
+            &BattlePort::OverlayBattleBytes)))
+      return layer->OverlayBattleBytes();
+    return BattlePort::OverlayBattleBytes();
+  }
   BattleFighters* Fighters() override {
     if (auto* layer = Layer(static_cast<BattleFighters* (BattlePort::*)()>(&BattlePort::Fighters)))
       return layer->Fighters();
@@ -3129,6 +3135,12 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::Sailing)))
       return layer->Sailing();
     return SeaPort::Sailing();
+  }
+  std::optional<ShipZonePlace> OwnShipZone() const override {
+    if (auto* layer = Layer(
+            static_cast<std::optional<ShipZonePlace> (SeaPort::*)() const>(&SeaPort::OwnShipZone)))
+      return layer->OwnShipZone();
+    return SeaPort::OwnShipZone();
   }
   void SetBoarded() override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::SetBoarded)))
