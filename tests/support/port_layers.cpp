@@ -4349,6 +4349,16 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
 
 class SkillsPortLayers final : public PortLayers<SkillsPort> {
  public:
+  void CreateSheetWindows() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::CreateSheetWindows)))
+      return layer->CreateSheetWindows();
+    return SkillsPort::CreateSheetWindows();
+  }
+  void FreeSheetWindows() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::FreeSheetWindows)))
+      return layer->FreeSheetWindows();
+    return SkillsPort::FreeSheetWindows();
+  }
   void OpenForm() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::OpenForm)))
       return layer->OpenForm();
@@ -5409,6 +5419,23 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
 
 class SocietyPortLayers final : public PortLayers<SocietyPort> {
  public:
+  void CreateGroupPicWindow() override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::CreateGroupPicWindow)))
+      return layer->CreateGroupPicWindow();
+    return SocietyPort::CreateGroupPicWindow();
+  }
+  void FreeGroupPicWindow() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::FreeGroupPicWindow)))
+      return layer->FreeGroupPicWindow();
+    return SocietyPort::FreeGroupPicWindow();
+  }
+  void ShowImportantNotices() override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::ShowImportantNotices)))
+      return layer->ShowImportantNotices();
+    return SocietyPort::ShowImportantNotices();
+  }
   void FollowOwnMan(uint16_t a0, int32_t a1, int32_t a2, uint8_t a3) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint16_t, int32_t, int32_t, uint8_t)>(
             &SocietyPort::FollowOwnMan)))
@@ -6767,6 +6794,16 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
 
 class EventsPortLayers final : public PortLayers<EventsPort> {
  public:
+  void CreateTalkWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateTalkWindow)))
+      return layer->CreateTalkWindow();
+    return EventsPort::CreateTalkWindow();
+  }
+  void FreeTalkWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeTalkWindow)))
+      return layer->FreeTalkWindow();
+    return EventsPort::FreeTalkWindow();
+  }
   void OpenSacredBeastFeeding() override {
     if (auto* layer =
             Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
@@ -7213,6 +7250,11 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
 
 class TradePortLayers final : public PortLayers<TradePort> {
  public:
+  void CreateRewardBag() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::CreateRewardBag)))
+      return layer->CreateRewardBag();
+    return TradePort::CreateRewardBag();
+  }
   bool StoreWindowOpen() const override {
     if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::StoreWindowOpen)))
       return layer->StoreWindowOpen();
