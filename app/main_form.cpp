@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/account/agreement_form.h"
+#include "app/account/gm_monitor.h"
 #include "app/account/qr_code_manager.h"
 #include "app/font_order.h"
 #include "app/game_set.h"
@@ -118,6 +119,7 @@ TForm1::StartResult TForm1::FormCreate(const LaunchOptions* launch) {
   if (Launch.showContract) ShowAgreement();
   if (HaltedAtStart) return StartResult::kStopped;
 
+  GmStopwatch.Create();
   ProgramStartTime = LocalTimeMs() - kClockLead;
   ImeName = "英数";  // the desktop reports no input method
 

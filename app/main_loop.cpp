@@ -1,6 +1,8 @@
 // The main loop's tick: the whole client runs from it, every 20 ms, also while the window is
 // inactive.
+#include "app/account/gm_monitor.h"
 #include "app/account/server_transfer.h"
+#include "app/gm_overlay.h"
 #include "app/main_form.h"
 #include "app/screen_port.h"
 #include "app/stage_ctrl.h"
@@ -15,6 +17,7 @@
 #include "handlers/core/server_clock.h"
 #include "platform/sleep.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/role/rules/match_battle.h"
@@ -38,6 +41,7 @@ void TForm1::DXTimer1Timer() {
   if (Ping) Ping->Tick();
   AdvanceServerDateTime(frameStart);
   RunServerTransfer(*this);
+  if (Reach<ShellPort>().GameMaster()) RepeatGmMonitor();
   if (StageCtrl) StageCtrl->Tick();
   if (PlayAssistant) PlayAssistant->TimerTick();
   const bool canDraw = DirectDrawReady && screen_.CanDraw();
@@ -63,6 +67,7 @@ void TForm1::DrawFrame(uint32_t frameStart) {
     BattleScreen->DrawScreen();
   }
   if (BattleMenu) BattleMenu->Draw();
+  if (Reach<ShellPort>().GameMaster()) DrawGmOverlay();
   FrontSurface->Blit(0, 0, *BackSurface, Rect{0, 0, kBackSurfaceWidth, kBackSurfaceHeight}, false);
   if (Cursor) {
     Cursor->Tick();

@@ -31,6 +31,8 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "ui/ports/men_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/control_form.h"
@@ -48,6 +50,8 @@
 #include "windows/items/item_info_form.h"
 #include "windows/items/pets/horse_forms.h"
 #include "windows/items/use/ghost_form.h"
+#include "world/ports/events_port.h"
+#include "world/ports/trade_port.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -172,6 +176,7 @@ void Twb_StageCtrl::EnterRoleStage() {
 }
 
 void Twb_StageCtrl::EnterGameStage() {
+  Reach<TradePort>().CreateRewardBag();
   Register(NoteForm, true);
   Register(NoteForm2, true);
   NoteForm2->OnTopMoved = [] {
@@ -180,14 +185,18 @@ void Twb_StageCtrl::EnterGameStage() {
   Register(ControlForm, true);
   Register(CommandForm, false);
   Register(SysForm, false);
+  Reach<SkillsPort>().CreateSheetWindows();
   Register(ChannelPop, false);
   Register(SelectTalkerForm, false);
   Register(TalkerPop, false);
   Register(ItemInfoForm, false);
+  Reach<EventsPort>().CreateTalkWindow();
   Register(ShowMap, false);
   Register(ItemForm, false);
   Register(WorldMapForm, false);
+  Reach<SocietyPort>().CreateGroupPicWindow();
   const bool transferred = Commute && Commute->useSecondary;
+  if (!transferred) Reach<SocietyPort>().ShowImportantNotices();
   CreateGameButtons(transferred);
   ControlForm->SelectChannel(2);
 }
@@ -196,6 +205,9 @@ void Twb_StageCtrl::LeaveGameStage() {
   FreeGameButtons();
   Unregister(TalkerPop);
   Unregister(SelectTalkerForm);
+  Reach<SocietyPort>().FreeGroupPicWindow();
+  Reach<EventsPort>().FreeTalkWindow();
+  Reach<SkillsPort>().FreeSheetWindows();
   Unregister(ChannelPop);
   Unregister(ItemForm);
   Unregister(NoteForm2);

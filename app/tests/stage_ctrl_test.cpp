@@ -26,6 +26,8 @@
 #include "ui/ports/housing_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
@@ -37,6 +39,8 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/events_port.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
@@ -117,6 +121,46 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   run.TickAfter(20);
   EXPECT_TRUE(run.form->CloseRequested);
   EXPECT_EQ(StageCtrl->CurrentStage, 4);
+}
+
+// The windows of the subsystems that answer through their ports: made on entering the game, in
+// the stage's order, and freed on leaving it; the important notices are not shown again after a
+// server transfer.
+struct StageWindowCalls : SkillsPort, EventsPort, TradePort, SocietyPort {
+  void CreateRewardBag() override { calls.push_back("reward bag"); }
+  void CreateSheetWindows() override { calls.push_back("sheets"); }
+  void FreeSheetWindows() override { calls.push_back("free sheets"); }
+  void CreateTalkWindow() override { calls.push_back("talk"); }
+  void FreeTalkWindow() override { calls.push_back("free talk"); }
+  void CreateGroupPicWindow() override { calls.push_back("group pictures"); }
+  void FreeGroupPicWindow() override { calls.push_back("free group pictures"); }
+  void ShowImportantNotices() override { calls.push_back("important notices"); }
+  std::vector<std::string> calls;
+};
+
+TEST(StageWindowsTest, TheGameStageMakesAndFreesTheWindowsOfTheOtherSubsystems) {
+  const struct {
+    bool transferred;
+    std::vector<std::string> entry;
+  } cases[] = {
+      {false, {"reward bag", "sheets", "talk", "group pictures", "important notices"}},
+      {true, {"reward bag", "sheets", "talk", "group pictures"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.transferred);
+    ShellRun run;
+    auto& windows = LayerAnswer<SkillsPort, EventsPort, TradePort, SocietyPort>(
+        std::make_unique<StageWindowCalls>());
+    for (int stage = 0; stage < 2; ++stage) run.LeaveStage();
+    Commute->useSecondary = c.transferred;
+    run.LeaveStage();
+    ASSERT_EQ(StageCtrl->CurrentStage, 3);
+    EXPECT_EQ(windows.calls, c.entry);
+    windows.calls.clear();
+    run.LeaveStage();
+    EXPECT_EQ(windows.calls,
+              (std::vector<std::string>{"free group pictures", "free talk", "free sheets"}));
+  }
 }
 
 TEST_F(StageTest, EnteringTheGameAgainBuildsTheSceneAnew) {

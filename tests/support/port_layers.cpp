@@ -119,6 +119,12 @@ class BattlePortLayers final : public PortLayers<BattlePort> {
       return layer->BattleGaugeValues();
     return BattlePort::BattleGaugeValues();
   }
+  std::optional<BattleOverlayBytes> OverlayBattleBytes() const override {
+    if (auto* layer = Layer(static_cast<std::optional<BattleOverlayBytes> (BattlePort::*)() const>(
+            &BattlePort::OverlayBattleBytes)))
+      return layer->OverlayBattleBytes();
+    return BattlePort::OverlayBattleBytes();
+  }
   BattleFighters* Fighters() override {
     if (auto* layer = Layer(static_cast<BattleFighters* (BattlePort::*)()>(&BattlePort::Fighters)))
       return layer->Fighters();
@@ -3236,6 +3242,12 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->Sailing();
     return SeaPort::Sailing();
   }
+  std::optional<ShipZonePlace> OwnShipZone() const override {
+    if (auto* layer = Layer(
+            static_cast<std::optional<ShipZonePlace> (SeaPort::*)() const>(&SeaPort::OwnShipZone)))
+      return layer->OwnShipZone();
+    return SeaPort::OwnShipZone();
+  }
   void SetBoarded() override {
     if (auto* layer = Layer(static_cast<void (SeaPort::*)()>(&SeaPort::SetBoarded)))
       return layer->SetBoarded();
@@ -4465,6 +4477,16 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->TickGoldStove();
     return SkillsPort::TickGoldStove();
   }
+  void CreateSheetWindows() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::CreateSheetWindows)))
+      return layer->CreateSheetWindows();
+    return SkillsPort::CreateSheetWindows();
+  }
+  void FreeSheetWindows() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::FreeSheetWindows)))
+      return layer->FreeSheetWindows();
+    return SkillsPort::FreeSheetWindows();
+  }
   void OpenForm() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::OpenForm)))
       return layer->OpenForm();
@@ -5540,6 +5562,23 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::FreeChildManagers)))
       return layer->FreeChildManagers();
     return SocietyPort::FreeChildManagers();
+  }
+  void CreateGroupPicWindow() override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::CreateGroupPicWindow)))
+      return layer->CreateGroupPicWindow();
+    return SocietyPort::CreateGroupPicWindow();
+  }
+  void FreeGroupPicWindow() override {
+    if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::FreeGroupPicWindow)))
+      return layer->FreeGroupPicWindow();
+    return SocietyPort::FreeGroupPicWindow();
+  }
+  void ShowImportantNotices() override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::ShowImportantNotices)))
+      return layer->ShowImportantNotices();
+    return SocietyPort::ShowImportantNotices();
   }
   void FollowOwnMan(uint16_t a0, int32_t a1, int32_t a2, uint8_t a3) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint16_t, int32_t, int32_t, uint8_t)>(
@@ -6893,6 +6932,16 @@ class BoardGamesPortLayers final : public PortLayers<BoardGamesPort> {
 
 class EventsPortLayers final : public PortLayers<EventsPort> {
  public:
+  void CreateTalkWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::CreateTalkWindow)))
+      return layer->CreateTalkWindow();
+    return EventsPort::CreateTalkWindow();
+  }
+  void FreeTalkWindow() override {
+    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::FreeTalkWindow)))
+      return layer->FreeTalkWindow();
+    return EventsPort::FreeTalkWindow();
+  }
   void OpenSacredBeastFeeding() override {
     if (auto* layer =
             Layer(static_cast<void (EventsPort::*)()>(&EventsPort::OpenSacredBeastFeeding)))
@@ -7351,6 +7400,11 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
 
 class TradePortLayers final : public PortLayers<TradePort> {
  public:
+  void CreateRewardBag() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::CreateRewardBag)))
+      return layer->CreateRewardBag();
+    return TradePort::CreateRewardBag();
+  }
   bool StoreWindowOpen() const override {
     if (auto* layer = Layer(static_cast<bool (TradePort::*)() const>(&TradePort::StoreWindowOpen)))
       return layer->StoreWindowOpen();

@@ -24,6 +24,13 @@ struct BattleGauges {
   int32_t qi = 0, qiMax = 0, inner = 0, innerMax = 0;
 };
 
+// What a game master's diagnostic overlay shows of the running battle: two bytes of the battle
+// engine and whether the computer-controlled fighters are deciding.
+struct BattleOverlayBytes {
+  uint8_t cj = 0, ci = 0;
+  bool computerDeciding = false;
+};
+
 struct WarFighter {
   std::string name;
   uint8_t ownCamp = 0;  // the camp of fighter record 0
@@ -56,6 +63,10 @@ class BattlePort {
   virtual int32_t BattleKind() const { return 0; }
 
   virtual BattleGauges BattleGaugeValues() const { return {}; }
+  virtual std::optional<BattleOverlayBytes> OverlayBattleBytes() const {
+    NotBuilt("OverlayBattleBytes");
+    return std::nullopt;
+  }
 
   // The battle state's fighter records; nullptr while no battle runs.
   virtual BattleFighters* Fighters() { return nullptr; }

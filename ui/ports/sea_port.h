@@ -24,6 +24,12 @@ struct SeaFacility {
   int32_t strength = 0;
 };
 
+// The sea zone the own ship sails in and the ship's position.
+struct ShipZonePlace {
+  std::string zoneName;
+  int32_t x = 0, y = 0;
+};
+
 class SeaPort {
  public:
   virtual ~SeaPort() = default;
@@ -107,6 +113,10 @@ class SeaPort {
   virtual void SetCaptainName(const std::string& /*name*/) {}
   // The own role is at sea.
   virtual bool Sailing() const { return false; }
+  virtual std::optional<ShipZonePlace> OwnShipZone() const {
+    NotBuilt("OwnShipZone");
+    return std::nullopt;
+  }
   virtual void SetBoarded() {}
   virtual void ClearPanelFlag() {}
   virtual void SetUnderFire() {}

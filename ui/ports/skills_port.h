@@ -120,6 +120,10 @@ class SkillsPort {
   // scene's tick.
   virtual void TickAdvancedSkill() { NotBuilt("TickAdvancedSkill"); }
   virtual void TickGoldStove() {}
+  // The character sheets (Twb_InfoForm, Twb_InfoForm2) and the martial-arts window
+  // (Twb_WugonForm), made on entering the game stage, freed on leaving it.
+  virtual void CreateSheetWindows() { NotBuilt("CreateSheetWindows"); }
+  virtual void FreeSheetWindows() {}
   virtual void OpenForm() {}
   virtual void SetValue(int32_t /*index*/, uint8_t /*value*/) {}
   virtual void SetMode(uint8_t /*mode*/) {}

@@ -48,6 +48,12 @@ class SocietyPort {
   // world managers.
   virtual void CreateChildManagers() { NotBuilt("CreateChildManagers"); }
   virtual void FreeChildManagers() {}
+  // The windows the game stage makes on entry and frees on leaving: the group members'
+  // portraits (TRusk_GroupPicForm), and the floating important notices (Tmev_ImportantMes,
+  // shown, not made again after a server transfer).
+  virtual void CreateGroupPicWindow() { NotBuilt("CreateGroupPicWindow"); }
+  virtual void FreeGroupPicWindow() {}
+  virtual void ShowImportantNotices() { NotBuilt("ShowImportantNotices"); }
   // The own child put down beside the own man, the pregnancy mark.
   virtual void FollowOwnMan(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
 

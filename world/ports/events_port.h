@@ -23,6 +23,9 @@ struct SpeakerPage {
 class EventsPort {
  public:
   virtual ~EventsPort() = default;
+  // The NPC talk window (Twb_TalkForm), made on entering the game stage, freed on leaving it.
+  virtual void CreateTalkWindow() { NotBuilt("CreateTalkWindow"); }
+  virtual void FreeTalkWindow() {}
   // The sacred-beast feeding window, made once.
   virtual void OpenSacredBeastFeeding() { NotBuilt("OpenSacredBeastFeeding"); }
   // The feeding-reward window: made and shown when it does not exist yet.

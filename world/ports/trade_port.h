@@ -96,6 +96,8 @@ struct BagEntry {
 class TradePort {
  public:
   virtual ~TradePort() = default;
+  // The reward bag's handler (NQV_BackHandle), made first on entering the game stage.
+  virtual void CreateRewardBag() { NotBuilt("CreateRewardBag"); }
   virtual bool StoreWindowOpen() const { return false; }
   // The stock record's idleMark := 1: no store request waits for its answer.
   virtual void SetStoreReady() {}

@@ -126,4 +126,26 @@ TEST_F(ClientShellLinksTest, AGameMastersHeadquartersKeysSendTheSceneAndSecondsT
       << "the answer typed into the prompt";
 }
 
+// A game master sees the diagnostic overlay in red over the game: the frame rate, the men,
+// players and ground items counted, his own place, and after F9 the name of the command window
+// in front.
+TEST_F(ClientShellLinksTest, AGameMasterSeesTheDiagnosticOverlay) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(
+      "expect 1\nlogin normal 100\nexpect 25\n"
+      "send 30 x:" +
+          GameMasterRecord() + "\narrive\n",
+      {{300, "shot overlay.bmp"}, {310, "key 120"}, {330, "shot window.bmp"}, {340, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  const Image overlay = Shot("overlay.bmp"), window = Shot("window.bmp");
+  const ClientDrawing drawing = Drawing();
+  constexpr uint16_t kRed = 0xF800;
+  const Rect top{0, 10, 800, 60};
+  EXPECT_EQ(drawing.FindText(overlay, "人数:1/1   地上物:0", kRed, top),
+            (std::pair<int, int>{36, 20}));
+  EXPECT_EQ(drawing.FindText(overlay, "(1001  800,600)", kRed, top), (std::pair<int, int>{20, 40}));
+  EXPECT_LT(drawing.FindText(overlay, "NQV_GMForm", kRed, top).first, 0);
+  EXPECT_EQ(drawing.FindText(window, "NQV_GMForm", kRed, top), (std::pair<int, int>{360, 20}));
+}
+
 }  // namespace
