@@ -925,6 +925,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->SetMessageDisplayMode(std::forward<int32_t>(a0));
     return ChatPort::SetMessageDisplayMode(std::forward<int32_t>(a0));
   }
+  void ClearMessageExtendedView() override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::ClearMessageExtendedView)))
+      return layer->ClearMessageExtendedView();
+    return ChatPort::ClearMessageExtendedView();
+  }
   bool LogHoldsLine(const std::string& a0) override {
     if (auto* layer =
             Layer(static_cast<bool (ChatPort::*)(const std::string&)>(&ChatPort::LogHoldsLine)))
@@ -6127,6 +6132,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
             &SocietyPort::ShowImportantText)))
       return layer->ShowImportantText(std::forward<const std::string&>(a0));
     return SocietyPort::ShowImportantText(std::forward<const std::string&>(a0));
+  }
+  void QueueImportantNotice(bool a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(bool)>(&SocietyPort::QueueImportantNotice)))
+      return layer->QueueImportantNotice(std::forward<bool>(a0));
+    return SocietyPort::QueueImportantNotice(std::forward<bool>(a0));
   }
   void SetTalkNpc(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::SetTalkNpc)))

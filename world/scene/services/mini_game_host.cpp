@@ -107,6 +107,7 @@ void Twb_SceneCtrl::StartMiniGame(int32_t n) {
   if (SendsStartMessage(n)) SendWedding(15);
   Reach<ChatPort>().HideSystemButtons();
   Reach<ChatPort>().SetMessageDisplayMode(1);
+  Reach<ChatPort>().ClearMessageExtendedView();
   FocusChatLine();
   if (n == 17) {
     // The quiz window comes with the server's answer; it ends the game.

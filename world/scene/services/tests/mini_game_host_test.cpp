@@ -204,6 +204,26 @@ TEST_F(MiniGameHostTest, TheCursorTakesUpItsToolAgainAfterTheGame) {
   EXPECT_TRUE(Cursor->CommandMode) << "the practice cursor's command mode";
 }
 
+// A game takes the screen: the system buttons and the notice strip hide, the message window
+// shows chat over the scene without its extended view; the end shows them again.
+TEST_F(MiniGameHostTest, TheWindowsMakeWayForTheGameAndComeBackAfterIt) {
+  struct Windows final : public ChatPort {
+    void SetMessageDisplayMode(int32_t mode) override {
+      log.push_back("mode " + std::to_string(mode));
+    }
+    void ClearMessageExtendedView() override { log.push_back("no extended view"); }
+    void HideSystemButtons() override { log.push_back("hide"); }
+    void ShowSystemButtons() override { log.push_back("show"); }
+    std::vector<std::string> log;
+  };
+  Windows& windows = LayerAnswer<ChatPort>(std::make_unique<Windows>());
+  StartFromEffect(26, 2);
+  EXPECT_EQ(windows.log, (std::vector<std::string>{"hide", "mode 1", "no extended view"}));
+  windows.log.clear();
+  EndAt(20000, 0);
+  EXPECT_EQ(windows.log, (std::vector<std::string>{"show", "mode 1"}));
+}
+
 TEST_F(MiniGameHostTest, TheBirdGamesShowTheirOwnCursor) {
   Cursor.Create();
   StartFromEffect(26, 25);
