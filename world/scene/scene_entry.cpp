@@ -23,7 +23,9 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/men/followers/hunter_manager.h"
+#include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/group_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/race_marks.h"
 #include "world/role/own_role.h"
@@ -178,12 +180,16 @@ void Twb_SceneCtrl::RechangeScene() {
   LogRetry(sameArea ? "ChangeScene" : "Sd_ChangeScene", targetMap);
   if (MsgSender) ServiceSender()->SendFlag36Five(2);
   sceneChangeTime = wb_NowTime;
-  // The own man stops where he stands, and a group he leads follows him, here.
+  Twb_Man* own = GetOwnMan();
+  if (own) own->StopAtCurrentPosition();
   if (sameArea) {
     if (MsgSender) MsgSender->ChangeScene(targetMap, targetX, targetY, targetFacing);
   } else {
     Reach<ShellPort>().SdChangeScene(targetMap, targetX, targetY, targetFacing);
   }
+  // A group he leads is asked along again.
+  if (own && own->groupLeader && GroupManager && GroupManager->ownGroup)
+    GroupManager->ownGroup->FollowChangeScene(targetMap, targetX, targetY, targetFacing);
 }
 
 void Twb_SceneCtrl::GoToPlaceConfirmed(bool confirmed, const std::string& text) {
