@@ -224,6 +224,33 @@ TEST_F(MiniGameHostTest, TheWindowsMakeWayForTheGameAndComeBackAfterIt) {
   EXPECT_EQ(windows.log, (std::vector<std::string>{"show", "mode 1"}));
 }
 
+// An abort frees the action games' objects; a table game keeps its own for the next start.
+TEST_F(MiniGameHostTest, AnAbortFreesTheActionGameButNotTheTableGame) {
+  struct Game final : HostedGame {
+    explicit Game(int& freed) : freed_(freed) {}
+    ~Game() override { ++freed_; }
+    int& freed_;
+  };
+  int made = 0, freed = 0;
+  for (int32_t n : {2, 56}) {
+    HostedGames->makers[n] = [&](int32_t) {
+      ++made;
+      return std::make_unique<Game>(freed);
+    };
+  }
+  StartFromEffect(26, 2);
+  scene->AbortMiniGame();
+  EXPECT_EQ(freed, 1);
+  made = 0;
+  scene->StartMiniGame(56);
+  scene->AbortMiniGame();
+  scene->StartMiniGame(56);
+  EXPECT_EQ(made, 1) << "the table game's object stayed";
+  EXPECT_EQ(freed, 1);
+  EndAt(60000, 0);
+  EXPECT_EQ(freed, 2) << "the end frees it";
+}
+
 TEST_F(MiniGameHostTest, TheBirdGamesShowTheirOwnCursor) {
   Cursor.Create();
   StartFromEffect(26, 25);
