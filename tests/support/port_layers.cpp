@@ -1463,6 +1463,12 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->ReloadLayoutAfterBattle(std::forward<int32_t>(a0));
     return HousingPort::ReloadLayoutAfterBattle(std::forward<int32_t>(a0));
   }
+  void EnterLayoutMap(int32_t a0, uint16_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(int32_t, uint16_t)>(&HousingPort::EnterLayoutMap)))
+      return layer->EnterLayoutMap(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
+    return HousingPort::EnterLayoutMap(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
+  }
   void LoadZoneLayout(int32_t a0) override {
     if (auto* layer =
             Layer(static_cast<void (HousingPort::*)(int32_t)>(&HousingPort::LoadZoneLayout)))
