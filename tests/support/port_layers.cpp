@@ -7204,11 +7204,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
       return layer->AnswerEventQuestion(std::forward<bool>(a0));
     return EventsPort::AnswerEventQuestion(std::forward<bool>(a0));
   }
-  void ReshowEventTalk() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ReshowEventTalk)))
-      return layer->ReshowEventTalk();
-    return EventsPort::ReshowEventTalk();
-  }
   void ClearGuessLights() override {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearGuessLights)))
       return layer->ClearGuessLights();
