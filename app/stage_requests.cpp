@@ -13,6 +13,7 @@
 #include "net/requests_services.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
+#include "world/ports/trade_port.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void Twb_StageCtrl::PromptDiscGiver() {
 }
 
 void Twb_StageCtrl::OpenMoneyButton(uint32_t tag) {
-  // Tag 0 is the item mall's, which comes with the shops.
+  if (tag == 0) return Reach<TradePort>().OpenMallStore();
   if (tag != 1 || !MenuHandler) return;
   if (!MonthCardForm) MenuHandler->AddForm(&MonthCardForm.Create());
   if (!MonthCardForm->Visible) MonthCardForm->Open();

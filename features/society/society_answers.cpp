@@ -31,6 +31,7 @@
 #include "windows/items/strongbox_dialog.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/pet_load.h"
 #include "world/scene/battle_setup.h"
@@ -48,6 +49,10 @@ class SocietyAnswers final : public SocietyPort {
     if (SelectionList) ConfessionMenuChosen(*SelectionList, line);
   }
   void ClearConfessionSelection() override { ClearConfessionLists(); }
+  // The organisation manager keeps the owners of the headquarters 1 to 9; 0 none.
+  int32_t HeadquartersOwner(int32_t n) override {
+    return OrgManager && n >= 1 && n <= 9 ? OrgManager->territories[size_t(n)] : 0;
+  }
 };
 
 }  // namespace

@@ -402,7 +402,8 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
     case 9:
       return PracticeResult(body);
     case 10:
-      return Reach<EventsPort>().ReshowEventTalk();
+      if (SceneCtrl) SceneCtrl->OpenEffectTalk();
+      return;
     case 11:
       if (!Reach<ItemsPort>().TreasurePromptOpen()) Reach<ItemsPort>().ShowTreasure(rest);
       return;

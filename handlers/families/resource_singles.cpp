@@ -270,7 +270,9 @@ void BankLock(FamilyBody& body) {
   if (lock == 1) Reach<ChatPort>().AddNotice("钱庄已上锁", 3);
 }
 
+// The box's value -1 names nobody: there is no one to answer.
 void AnswerConfession(bool accepted, int32_t playerId) {
+  if (playerId == -1) return;
   if (auto* sender = RoleSender()) sender->SendConfessionAnswer(accepted ? 1 : 2, playerId);
 }
 

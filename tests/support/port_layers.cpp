@@ -937,6 +937,11 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->SetMessageDisplayMode(std::forward<int32_t>(a0));
     return ChatPort::SetMessageDisplayMode(std::forward<int32_t>(a0));
   }
+  void ClearMessageExtendedView() override {
+    if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::ClearMessageExtendedView)))
+      return layer->ClearMessageExtendedView();
+    return ChatPort::ClearMessageExtendedView();
+  }
   bool LogHoldsLine(const std::string& a0) override {
     if (auto* layer =
             Layer(static_cast<bool (ChatPort::*)(const std::string&)>(&ChatPort::LogHoldsLine)))
@@ -1526,6 +1531,12 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
             static_cast<void (HousingPort::*)(int32_t)>(&HousingPort::ReloadLayoutAfterBattle)))
       return layer->ReloadLayoutAfterBattle(std::forward<int32_t>(a0));
     return HousingPort::ReloadLayoutAfterBattle(std::forward<int32_t>(a0));
+  }
+  void EnterLayoutMap(int32_t a0, uint16_t a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (HousingPort::*)(int32_t, uint16_t)>(&HousingPort::EnterLayoutMap)))
+      return layer->EnterLayoutMap(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
+    return HousingPort::EnterLayoutMap(std::forward<int32_t>(a0), std::forward<uint16_t>(a1));
   }
   void LoadZoneLayout(int32_t a0) override {
     if (auto* layer =
@@ -6305,6 +6316,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ShowImportantText(std::forward<const std::string&>(a0));
     return SocietyPort::ShowImportantText(std::forward<const std::string&>(a0));
   }
+  void QueueImportantNotice(bool a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(bool)>(&SocietyPort::QueueImportantNotice)))
+      return layer->QueueImportantNotice(std::forward<bool>(a0));
+    return SocietyPort::QueueImportantNotice(std::forward<bool>(a0));
+  }
   void SetTalkNpc(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::SetTalkNpc)))
       return layer->SetTalkNpc(std::forward<int32_t>(a0));
@@ -7385,11 +7402,6 @@ class EventsPortLayers final : public PortLayers<EventsPort> {
             Layer(static_cast<void (EventsPort::*)(bool)>(&EventsPort::AnswerEventQuestion)))
       return layer->AnswerEventQuestion(std::forward<bool>(a0));
     return EventsPort::AnswerEventQuestion(std::forward<bool>(a0));
-  }
-  void ReshowEventTalk() override {
-    if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ReshowEventTalk)))
-      return layer->ReshowEventTalk();
-    return EventsPort::ReshowEventTalk();
   }
   void ClearGuessLights() override {
     if (auto* layer = Layer(static_cast<void (EventsPort::*)()>(&EventsPort::ClearGuessLights)))

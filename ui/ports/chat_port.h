@@ -263,6 +263,8 @@ class ChatPort {
   virtual void ClearGameStop() { NotBuilt("ClearGameStop"); }
   // ---- The message window, the control bar and the command panel ----
   virtual void SetMessageDisplayMode(int32_t /*mode*/) { NotBuilt("SetMessageDisplayMode"); }
+  // The message window leaves its extended view (the background with every row shown).
+  virtual void ClearMessageExtendedView() { NotBuilt("ClearMessageExtendedView"); }
   // The message log already holds the line: some notices are not repeated.
   virtual bool LogHoldsLine(const std::string& /*text*/) {
     NotBuilt("LogHoldsLine");

@@ -255,6 +255,10 @@ class HousingPort {
   // Modes 6 (zones) and 8 (homes) load their layout again after a battle, the own man on a
   // free cell.
   virtual void ReloadLayoutAfterBattle(int32_t /*mode*/) { NotBuilt("ReloadLayoutAfterBattle"); }
+  // A map of mode 6 (a zone) or 8 (a house interior, its event objects already loaded) is
+  // entered: its layout (the house's models, floor and state), the walk mask, the own man on a
+  // free layout cell (the server told when he moves), the map's size and the view on him.
+  virtual void EnterLayoutMap(int32_t /*mode*/, uint16_t /*map*/) { NotBuilt("EnterLayoutMap"); }
   // The race zones: the zone layout of a map with the own man on a free layout cell, a model
   // placed on it, the zone's scene and its walk mask.
   virtual void LoadZoneLayout(int32_t /*map*/) { NotBuilt("LoadZoneLayout"); }

@@ -278,6 +278,8 @@ class SocietyPort {
   virtual void ClearOthersChildren() { NotBuilt("ClearOthersChildren"); }
   // The floating important-notice window keeps the text and shows it.
   virtual void ShowImportantText(const std::string& /*text*/) { NotBuilt("ShowImportantText"); }
+  // The floating important-notice window, queued to be shown or hidden at the next widget tick.
+  virtual void QueueImportantNotice(bool /*shown*/) { NotBuilt("QueueImportantNotice"); }
   // The NPC whose organisation bid is asked for; the bid's answer reads it.
   virtual void SetTalkNpc(int32_t /*npc*/) { NotBuilt("SetTalkNpc"); }
   // TVorn_ItemForm of a kind (3 medicine chest, 4 sect goods), created, registered and shown.

@@ -25,6 +25,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -450,6 +451,9 @@ class ChatAnswers final : public ChatPort {
   void SetMessageDisplayMode(int32_t mode) override {
     if (NoteForm) NoteForm->DisplayMode = uint8_t(mode);
   }
+  void ClearMessageExtendedView() override {
+    if (NoteForm) NoteForm->BackgroundOn = false;
+  }
   // The log keeps each message's first 90 bytes.
   bool LogHoldsLine(const std::string& text) override {
     if (!NoteForm) return false;
@@ -495,6 +499,7 @@ class ChatAnswers final : public ChatPort {
   }
 
   static void QueueSystemButtons(bool show) {
+    Reach<SocietyPort>().QueueImportantNotice(show);
     if (!MenuHandler || !SysButtons) return;
     for (const auto& button : *SysButtons) {
       if (!button) continue;

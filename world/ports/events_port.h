@@ -202,8 +202,6 @@ class EventsPort {
   // Twb_SceneCtrl.AnswerEventQuestion: the event of the answer runs when a question waits; the
   // question is cleared.
   virtual void AnswerEventQuestion(bool /*yes*/) {}
-  // Twb_SceneCtrl.ReshowEventTalk.
-  virtual void ReshowEventTalk() {}
   // A change of map clears the marks of the lantern riddles.
   virtual void ClearGuessLights() { NotBuilt("ClearGuessLights"); }
 };

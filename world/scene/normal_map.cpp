@@ -46,6 +46,7 @@ void NormalMap::Clear() {
   for (auto& list : objects) list.clear();
   std::fill(walkBits.begin(), walkBits.end(), 0);
   width = height = 0;
+  scrollStepX = scrollStepY = 1;
 }
 
 bool NormalMap::Read(std::string_view entry, const std::string& name) {

@@ -23,7 +23,9 @@
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/men/followers/hunter_manager.h"
+#include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/group_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/race_marks.h"
 #include "world/role/own_role.h"
@@ -63,6 +65,21 @@ void LogRetry(const char* road, uint16_t map) {
   WriteClientLog(line);
 }
 
+// A house interior: the house whose interior it is gives the interior's state and its event
+// objects; the housing subsystem lays the interior out.
+void EnterHouseInterior(Twb_SceneCtrl& scene, uint16_t n) {
+  scene.homeInterior = true;
+  uint8_t type = 0;
+  if (HomeHandle) {
+    HomeHandle->LoadCurrentHouse(n);
+    type = HomeHandle->HouseKind;
+  }
+  const uint8_t state = InteriorStyle(type);
+  const uint16_t eventMap = InteriorScene(type, state, n % 2 == 1);
+  if (eventMap != 0 && Rusk_Objects) Rusk_Objects->LoadMap(eventMap);
+  Reach<HousingPort>().EnterLayoutMap(8, n);
+}
+
 }  // namespace
 
 void Twb_SceneCtrl::EnterMap(uint16_t n) {
@@ -95,12 +112,13 @@ void Twb_SceneCtrl::EnterMap(uint16_t n) {
   PlayMapMusic();
   // 10. The ground drawer lets the last map's textures go.
   if (GroundDrawer) GroundDrawer->FreeTextures();
-  // 11. The map of the scene mode, with the own man placed on it.
+  // 11. The map of the scene mode, with the own man placed on it; a house interior ends there.
   if (sceneMode == 0) EnterNormalMap(n);
   if (sceneMode == 1) EnterSceneMap(n);
-  // 12. The event objects; a home interior loads those of its house with its layout.
+  if (sceneMode == 6) Reach<HousingPort>().EnterLayoutMap(6, n);
+  if (sceneMode == 8) return EnterHouseInterior(*this, n);
+  // 12. The event objects; a house interior's come with its house above.
   if (homeMap) homeInterior = false;
-  if (sceneMode == 8 && HomeHandle) HomeHandle->LoadCurrentHouse(n);
   if (n / 1000 != 23 && n / 1000 != 24 && Rusk_Objects) Rusk_Objects->LoadMap(n);
   // 13. The NPCs and the roaming monsters.
   if (sceneMode != 6 && sceneMode != 8 && NpcManager) {
@@ -178,12 +196,16 @@ void Twb_SceneCtrl::RechangeScene() {
   LogRetry(sameArea ? "ChangeScene" : "Sd_ChangeScene", targetMap);
   if (MsgSender) ServiceSender()->SendFlag36Five(2);
   sceneChangeTime = wb_NowTime;
-  // The own man stops where he stands, and a group he leads follows him, here.
+  Twb_Man* own = GetOwnMan();
+  if (own) own->StopAtCurrentPosition();
   if (sameArea) {
     if (MsgSender) MsgSender->ChangeScene(targetMap, targetX, targetY, targetFacing);
   } else {
     Reach<ShellPort>().SdChangeScene(targetMap, targetX, targetY, targetFacing);
   }
+  // A group he leads is asked along again.
+  if (own && own->groupLeader && GroupManager && GroupManager->ownGroup)
+    GroupManager->ownGroup->FollowChangeScene(targetMap, targetX, targetY, targetFacing);
 }
 
 void Twb_SceneCtrl::GoToPlaceConfirmed(bool confirmed, const std::string& text) {

@@ -26,9 +26,11 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/note_form.h"
+#include "world/ports/trade_port.h"
 
 namespace {
 
@@ -260,11 +262,19 @@ TEST_F(ResumeRoadTest, ThePasswordChangeRefusesUnequalOrNonAsciiNewPasswords) {
   EXPECT_FALSE(ChgPasswdForm);
 }
 
-TEST_F(ResumeRoadTest, TheSecondMoneyButtonOpensTheMonthCardWindow) {
+// The first money button opens the item mall, the second the month-card window.
+TEST_F(ResumeRoadTest, TheMoneyButtonsOpenTheMallAndTheMonthCardWindow) {
+  struct Mall final : public TradePort {
+    void OpenMallStore() override { ++opened; }
+    int opened = 0;
+  };
+  Mall& mall = LayerAnswer<TradePort>(std::make_unique<Mall>());
   StageCtrl->OpenMoneyButton(0);
+  EXPECT_EQ(mall.opened, 1);
   EXPECT_FALSE(MonthCardForm);
   StageCtrl->OpenMoneyButton(1);
   ASSERT_TRUE(MonthCardForm);
+  EXPECT_EQ(mall.opened, 1);
 }
 
 }  // namespace

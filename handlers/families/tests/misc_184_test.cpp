@@ -29,6 +29,7 @@
 #include "world/scene/battle_setup.h"
 #include "world/scene/carts/cart.h"
 #include "world/scene/carts/cart_manager.h"
+#include "world/scene/events/event_pack.h"
 #include "world/scene/map/cash_gift.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
@@ -528,6 +529,41 @@ TEST_F(Misc184Test, ExtraBagOrdersTakeWholeRecordsOnly) {
   EXPECT_EQ(TakeNotices(), Strings{"放置物品成功"});
   EXPECT_TRUE(wb_Role1->family.extraBagFlag);
   EXPECT_EQ(wb_Role1->CountItemById(30001), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The talk window as the collected question reaches it.
+struct QuestionWindow final : public EventsPort {
+  std::string GetText(int32_t id) override { return "text" + std::to_string(id); }
+  std::string TalkCurrentText() override { return "shown before"; }
+  void TalkQuestion(void*, const std::string& title, const std::string& text,
+                    const std::vector<std::string>& answers) override {
+    asked.push_back(title + "|" + text);
+    for (const std::string& a : answers) asked.push_back(a);
+  }
+  std::vector<std::string> asked;
+};
+
+// Sub-code 10 shows the running effect's collected question with the answers its kind-34
+// effects added; without a running effect nothing opens.
+TEST_F(Misc184Test, SubCode10ShowsTheCollectedQuestion) {
+  QuestionWindow& window = LayerAnswer<EventsPort>(std::make_unique<QuestionWindow>());
+  Rusk_Event.Create();
+  Send(10);
+  EXPECT_TRUE(window.asked.empty());
+  SceneCtrl->PushEffect(nullptr).Type = 32;
+  Rusk_Event->Question.Param = 700;
+  Rusk_Event->Question.Answers = {{701, 1}, {702, 2}};
+  Send(10);
+  EXPECT_EQ(window.asked, (std::vector<std::string>{"|text700", "text701", "text702"}));
+  EXPECT_TRUE(Rusk_Event->Talking);
+  window.asked.clear();
+  Rusk_Event->Question.Param = 54186;
+  Send(10);
+  EXPECT_EQ(window.asked.front(), "|shown before") << "54186 keeps the shown text";
 }
 
 }  // namespace

@@ -435,6 +435,14 @@ TEST_F(Resources189Test, AConfessionBelowTheTimeIsRefusedAtOnce) {
   EXPECT_TRUE(BoxAsks("是否接受Suitor告白"));
   AnswerBox(true);
   EXPECT_EQ(TakeRequests(), Strings{"31 B3 02 01 58 02 00 00"});
+  // The id -1 names nobody: neither the refusal nor the box's answer goes out for it.
+  AddMan(-1, "Nobody");
+  for (const int32_t time : {1199, 1200}) {
+    StageTables->onlineTime = time;
+    Send(73, Bytes().I32(-1).str());
+    if (time == 1200) AnswerBox(false);
+    EXPECT_TRUE(TakeRequests().empty()) << time;
+  }
 }
 
 TEST_F(Resources189Test, StrengtheningLevelsAboveTheLastAreZeroAndRankingsComeLastFirst) {

@@ -121,6 +121,29 @@ TEST_F(ClientMenTest, OnANormalMapTheNpcLabelsStandAtTheirCellsLessTheView) {
   EXPECT_EQ(drawing.FindText(shot, "李四", 0xFFE0, screen), labelAt(12, 9));
 }
 
+// The ranking names organisation 12 ("天下会", founded by a player in message 79) and its
+// title "王五" (message 181 sub-code 35); the organisation statue, NPC 41288 as event object 13
+// (the server brings in ten objects, message 185 sub-code 41: nine far off, then the statue at
+// cell (12, 9) without a name of its own), carries "天下会-王五" where a name would stand.
+TEST_F(ClientMenTest, TheOrganisationStatueCarriesTheRankingsTitle) {
+  std::string fillers;
+  for (int i = 0; i < 9; ++i) fillers += "send 185 b:41 x:0000419C580258020400000000\n";
+  const std::vector<Image> shots = PlayWithNames(
+      kLoginSteps +
+          "enter-world 51 9001 300 400 attr:231:1\n"
+          "send 49\n"
+          "expect 122\n"
+          "send 79 l:20002 w:12 t:\xE5\xA4\xA9\xE4\xB8\x8B\xE4\xBC\x9A\n"  // 天下会
+          "send 181 b:35 l:12 l:300 b:2 s2:\xE7\x8E\x8B\xE4\xBA\x94\n" +   // 王五
+          fillers +
+          "send 185 b:41 x:000048A10C0009000400000000\n",
+      {{200, "ctrl-key 77"}, {205, "key 65"}, {300, "shot statue.bmp"}, {305, "quit"}},
+      {"statue.bmp"});
+  const ClientDrawing drawing = Drawing();
+  EXPECT_EQ(drawing.FindText(shots[0], "天下会-王五", 0xFFE0, Rect{0, 0, 800, 600}),
+            (std::pair<int, int>{12 * 48 - 40, 9 * 48 - 100 - 82}));
+}
+
 // Two other men come into the view of scene map 1001 (own man at (800, 600), the view at
 // (400, 300)) and stand with their yellow names at their places. The world map's request for
 // its marks (Ctrl+M, hidden again by the next key) tells the server when to go on: Walker then

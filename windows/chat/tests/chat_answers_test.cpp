@@ -9,12 +9,15 @@
 
 #include "net/requests_facilities.h"
 #include "net/requests_lottery.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/society_port.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
+#include "windows/chat/note_form.h"
 #include "windows/chat/stall_timers.h"
 #include "windows/items/item_images.h"
 #include "windows/tests/chat_fixture.h"
@@ -144,6 +147,24 @@ TEST_F(ChatAnswersTest, TheControlBarKeepsTheLotteryPeriodAndTheTravelItem) {
   ControlForm.Free();
   Answers().KeepLottoPeriod(7);
   Answers().SetBarItem(48022);
+}
+
+// The hosted games hide the important-notice strip with the system buttons and show both again;
+// the start of a game also ends the message window's extended view, whatever its mode.
+TEST_F(ChatAnswersTest, TheImportantNoticeGoesWithTheSystemButtonsAndTheExtendedViewEnds) {
+  struct Strip final : public SocietyPort {
+    void QueueImportantNotice(bool shown) override { queued.push_back(shown); }
+    std::vector<bool> queued;
+  };
+  Strip& strip = LayerAnswer<SocietyPort>(std::make_unique<Strip>());
+  Answers().HideSystemButtons();
+  Answers().ShowSystemButtons();
+  EXPECT_EQ(strip.queued, (std::vector<bool>{false, true}));
+  NoteForm->CycleDisplayMode();
+  ASSERT_TRUE(NoteForm->BackgroundOn);
+  Answers().ClearMessageExtendedView();
+  EXPECT_FALSE(NoteForm->BackgroundOn);
+  EXPECT_EQ(NoteForm->DisplayMode, 2) << "the mode is set on its own";
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ class Twb_RankUnion {
 
   // Reads the organisation id (a value of 0 or less clears the ranking), then value, kind and
   // name; a name longer than 15 bytes is cut before a character it would split. Fields past the
-  // end of the payload read as 0 or empty.
+  // end of the payload read as 0 or empty. With a value, the organisation's name is the one the
+  // organisation manager knows. The statue's flag then follows the new kind.
   void Update(const std::string& payload);
 
   // The union champion (a player id, 0 none): his man wears the union sheet.

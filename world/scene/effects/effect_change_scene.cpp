@@ -149,6 +149,8 @@ void Twb_SceneCtrl::RunChangeScene(const TRusk_Effect& effect) {
     Reach<ShellPort>().SetPositionAt(x, y, facing);
     own->PlaceAt(x, y, facing);
     if (MapCtrl) MapCtrl->SetViewTarget(x, y);
+    // A click path he was walking ends where he is placed.
+    if (ManManager) ManManager->pathStep = -1;
     if (group) group->SendPlace(x, y, facing);
     return;
   }

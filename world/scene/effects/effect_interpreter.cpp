@@ -114,6 +114,17 @@ bool IsMerchantBarredQuestion(int32_t value) {
   return false;
 }
 
+// A question in the talk window, titled with its source's name; its answer comes back through
+// ChooseTalkOption. Question 54186 shows again what the talk window showed before.
+void ShowQuestion(EffectSource source, const TRusk_Effect& question) {
+  SetTalking(true);
+  const std::string kept = Reach<EventsPort>().TalkCurrentText();
+  const std::string text = question.Param == 54186 ? kept : EventText(question.Param);
+  std::vector<std::string> answers;
+  for (const TRusk_Answer& answer : question.Answers) answers.push_back(EventText(answer.textId));
+  Reach<EventsPort>().TalkQuestion(source, SourceName(source), text, answers);
+}
+
 bool Question(EffectCall& call) {
   const int32_t value = call.effect.Param;
   if (IsMerchant() && IsMerchantBarredQuestion(value)) return true;
@@ -122,14 +133,7 @@ bool Question(EffectCall& call) {
     EffectNotice("要先领船出海喔!");
     return true;
   }
-  SetTalking(true);
-  // Question 54186 shows again what the talk window showed before.
-  const std::string kept = Reach<EventsPort>().TalkCurrentText();
-  const std::string text = value == 54186 ? kept : EventText(value);
-  std::vector<std::string> answers;
-  for (const TRusk_Answer& answer : call.effect.Answers)
-    answers.push_back(EventText(answer.textId));
-  Reach<EventsPort>().TalkQuestion(call.source, SourceName(call.source), text, answers);
+  ShowQuestion(call.source, call.effect);
   return false;
 }
 
@@ -286,6 +290,11 @@ void Twb_SceneCtrl::RunEffect() {
   }
   EffectCall call{*this, head, effectSources_.front()};
   if (kEffectKinds[head.Type](call)) FinishEffect();
+}
+
+void Twb_SceneCtrl::OpenEffectTalk() {
+  if (effects_.empty() || !Rusk_Event) return;
+  ShowQuestion(effectSources_.front(), Rusk_Event->Question);
 }
 
 void Twb_SceneCtrl::ChooseTalkOption(int32_t answer) {

@@ -85,3 +85,29 @@ void Tmev_homeHandle::LoadCurrentHouse(uint16_t currentMap) {
 Rmev_EmptySpace* Tmev_homeHandle::CurrentRecord() {
   return CurrentHouse < Houses.size() ? &Houses[CurrentHouse] : nullptr;
 }
+
+uint8_t InteriorStyle(uint8_t type) {
+  if (type == 1 || type == 2 || type == 7 || type == 8) return 1;
+  if ((type >= 3 && type <= 6) || (type >= 9 && type <= 11)) return 4;
+  if (type == 12 || type == 13 || type == 17 || type == 18) return 5;
+  if ((type >= 14 && type <= 16) || type == 19 || type == 20) return 7;
+  return 0;
+}
+
+uint16_t InteriorScene(uint8_t type, uint8_t style, bool oddMap) {
+  struct Row {
+    uint8_t lastType;
+    uint16_t oddFirstStyle, oddSecondStyle, even;
+  };
+  constexpr Row kRows[] = {{6, 23001, 23004, 23002},
+                           {11, 23037, 23006, 23038},
+                           {16, 24001, 24003, 24002},
+                           {20, 24025, 24007, 24026}};
+  if (type == 0) return 0;
+  for (const Row& row : kRows) {
+    if (type > row.lastType) continue;
+    if (!oddMap) return row.even;
+    return style == 1 || style == 5 ? row.oddFirstStyle : row.oddSecondStyle;
+  }
+  return 0;
+}

@@ -38,6 +38,12 @@ struct HousePlotPlace {
   int32_t doorX = 0, doorY = 0;
 };
 
+// The state of a house's interior layout by the house type (0 for a type without one).
+uint8_t InteriorStyle(uint8_t type);
+// The event map of a house's interior: the first floor (odd map) by state, the upper floor one
+// number; 0 for a type without an interior.
+uint16_t InteriorScene(uint8_t type, uint8_t style, bool oddMap);
+
 class Tmev_homeHandle {
  public:
   static constexpr size_t kMaxHouses = 255, kOwnPlots = 6;

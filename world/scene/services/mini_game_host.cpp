@@ -50,6 +50,11 @@ bool KeepsExistingObject(int32_t n) {
   return n == 38 || GameIn(n, {{55, 59}});
 }
 
+// An abort frees the object of these games only; the others keep theirs for the next start.
+bool AbortFreesObject(int32_t n) {
+  return GameIn(n, {{1, 9}, {11, 32}, {38, 38}, {47, 48}, {50, 52}, {60, 60}});
+}
+
 bool UsesWeather(int32_t n) {
   return n == 14 || n == 47 || n == 48 || n == 52 || n == 60;
 }
@@ -107,6 +112,7 @@ void Twb_SceneCtrl::StartMiniGame(int32_t n) {
   if (SendsStartMessage(n)) SendWedding(15);
   Reach<ChatPort>().HideSystemButtons();
   Reach<ChatPort>().SetMessageDisplayMode(1);
+  Reach<ChatPort>().ClearMessageExtendedView();
   FocusChatLine();
   if (n == 17) {
     // The quiz window comes with the server's answer; it ends the game.
@@ -195,7 +201,7 @@ void Twb_SceneCtrl::AbortMiniGame() {
   sceneMode = savedSceneMode;
   Reach<ChatPort>().ShowSystemButtons();
   Reach<ChatPort>().SetMessageDisplayMode(1);
-  miniGame_.reset();
+  if (AbortFreesObject(n)) miniGame_.reset();
   if (UsesWeather(n)) SceneWeather.Free();
   if (n == 17) Reach<EventsPort>().FreeQuizWindow();
   if (n == 5 || n == 7 || n == 25) {

@@ -189,7 +189,7 @@ MiniGameOutcome MiniGameRewards(const MiniGameEnd& e) {
       break;
     case 13:
       b.Message(9, r);
-      b.Notice(WithNumber("天罗地网势熟练度加", r * 11));
+      b.Notice(WithNumber("天罗地网势熟练度加", r * 10));
       b.Notice("门派技能熟练度加50");
       break;
     case 19:

@@ -154,6 +154,7 @@ TEST_F(NormalMapTest, SafePointsByRegion) {
 // Damaged map entries: every one leaves an empty map where everything is blocked.
 TEST_F(NormalMapTest, EntriesThatDoNotFitLeaveAnEmptyMap) {
   NormalMapWriter wide(641, 2), ok(5, 5);
+  ok.SetScrollSteps(3, -2);
   NormalMapWriter crowded(5, 5);
   for (int i = 0; i < 3601; ++i) crowded.AddObject(1, 1, 0, 0);
   const std::string whole = ok.Unpacked();
@@ -177,9 +178,12 @@ TEST_F(NormalMapTest, EntriesThatDoNotFitLeaveAnEmptyMap) {
     SCOPED_TRACE(c.name);
     d.LoadMap("9005");
     ASSERT_EQ(d.map.width, 5);
+    ASSERT_EQ(d.map.scrollStepX, 3);
     d.LoadMap(c.name);
     EXPECT_EQ(d.map.width, 0);
     EXPECT_EQ(d.map.height, 0);
+    EXPECT_EQ(d.map.scrollStepX, 1) << "the last map's texture scroll stays behind";
+    EXPECT_EQ(d.map.scrollStepY, 1);
     EXPECT_TRUE(d.map.objects[1].empty());
     EXPECT_TRUE(d.TestCellBit(0, 0));
     std::string log;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -15,17 +16,22 @@
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/content_writer/scene_writer.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/sea_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
+#include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/flash_pic.h"
 #include "world/men/managers/gd_item_manager.h"
+#include "world/men/managers/group_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_handle.h"
 #include "world/tests/scene_fixture.h"
 
 namespace {
@@ -162,6 +168,48 @@ TEST_F(SceneTest, AnUnansweredSceneChangeIsAskedAgainEveryTwentySeconds) {
       << log;
   EXPECT_NE(log.find("Twb_SceneCtrl.RechangeScene(Sd_ChangeScene)! map=9702, account=player"),
             std::string::npos);
+}
+
+// A scene map puts the own man on the nearest free cell, and the server learns where he stands.
+TEST_F(SceneTest, EnteringASceneMapOffABlockedCellTellsTheServerHisPlace) {
+  SceneEntryWriter scene(60, 40);
+  for (int32_t row = 0; row < 15; ++row) scene.Block(10, row);
+  MrgWriter archive;
+  archive.Add("1001", scene.Build());
+  data.Write("dat/WSG.dat", archive.Build());
+  SceneHandle.Free();
+  SceneHandle.Create();  // opens the archive written above
+  Twb_Man& own = *GetOwnMan();
+  own.PlaceAt(210, 100, 4);
+  ClearQueued();
+  SceneCtrl->EnterMap(1001);
+  ASSERT_EQ(SceneCtrl->sceneMode, 1);
+  EXPECT_NE(own.GetX() / 20, 10) << "off the blocked column";
+  const std::vector<std::string> sent = Queued();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], Bytes({18, 3}).str());
+  EXPECT_EQ(sent[1].substr(0, 7),
+            (Bytes{7, 1}.U16(uint16_t(own.GetX())).U16(uint16_t(own.GetY())).U8(4).str()));
+  ClearQueued();
+  SceneCtrl->EnterMap(1001);
+  EXPECT_TRUE(Queued().empty()) << "a free cell stays and tells nothing";
+}
+
+// The retry stops the own man's walk where he stands and asks the group he leads along again.
+TEST_F(SceneTest, ARetriedSceneChangeStopsTheOwnManAndTakesHisGroupAlong) {
+  Twb_Man& own = *GetOwnMan();
+  own.map = 9607;
+  GroupManager.Create().AddGroup(own.Id(), "team");
+  GroupManager->AddMemberToGroup(own.Id(), ManManager->GetMan(ManManager->AddMan(20002)));
+  ManManager->pathStep = 2;
+  SceneCtrl->GoToPlaceConfirmed(true, "9702-100-200");
+  ClearQueued();
+  TickAt(20001);
+  EXPECT_EQ(ManManager->pathStep, -1) << "his click path ends";
+  std::vector<uint8_t> codes;
+  for (const std::string& m : Queued()) codes.push_back(uint8_t(m[0]));
+  EXPECT_NE(std::find(codes.begin(), codes.end(), 93), codes.end()) << "the scene change";
+  EXPECT_EQ(codes.back(), 47) << "the group's scene change follows it";
 }
 
 TEST_F(SceneTest, GoToPlaceSendsThreeNumbersAndNothingForABadText) {

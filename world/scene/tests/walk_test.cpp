@@ -218,6 +218,8 @@ TEST_F(WalkTest, TheLeapRangeDrawnAroundTheOwnMan) {
   SceneCtrl->sceneMode = 0;
   GroundDrawer->map.width = GroundDrawer->map.height = 30;
   CreateFramePictures();
+  // A new picture's pixels are not cleared; the drawing adds to what is there.
+  std::fill_n(FramePic->Pixels, size_t(FramePic->Width) * size_t(FramePic->Height), uint16_t(0));
   wb_Role1.Create();
   Own().PlaceAt(320, 320, 4);  // cell (20, 20)
   ManManager->leapArmed = 1;

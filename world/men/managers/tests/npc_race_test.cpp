@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/globals.h"
+#include "tests/support/bytes.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc.h"
 #include "world/men/managers/npc_manager.h"
+#include "world/men/managers/org_manager.h"
 #include "world/men/managers/rank_union.h"
 
 namespace {
@@ -76,6 +78,32 @@ TEST_F(NpcRaceTest, TheRankFlagFollowsTheRankingAndReturnsWhenItEnds) {
   UpdateRankUnionNpc();
   EXPECT_EQ(FlagPicture(37), 41378);
   EXPECT_EQ(RankUnion->StatuePicture, 0);
+}
+
+// The ranking message names the organisation the organisation manager knows, while its value is
+// not 0, and sets the statue's flag; a ranking that ends returns the flag to neutral.
+TEST_F(NpcRaceTest, ARankingNamesItsKnownOrganisationAndRaisesTheFlag) {
+  Add(kRaceFlagNpc, 37);
+  OrgManager.Create();
+  OrgManager->GetOrganisation(OrgManager->AddOrganisation(12))->name = "天下会";
+  Twb_RankUnion& rank = RankUnion.Create();
+  const struct {
+    int32_t org, value;
+    uint8_t kind;
+    const char* orgName;
+    uint16_t flag;
+  } cases[] = {
+      {12, 300, 2, "天下会", 41390},   {12, 0, 1, "", 41387},  // no value: no organisation name
+      {13, 300, 1, "", 41387},                                 // an organisation nobody described
+      {65536 + 12, 300, 2, "", 41390},                         // an id past the manager's ids
+      {-1, 300, 2, "", 41378},                                 // the ranking ends
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.org);
+    rank.Update(Bytes().I32(c.org).I32(c.value).U8(c.kind).U16(4).Raw("王五").str());
+    EXPECT_EQ(rank.OrgName, c.orgName);
+    EXPECT_EQ(FlagPicture(37), c.flag);
+  }
 }
 
 TEST_F(NpcRaceTest, RaceCopiesComeAndGoAtTheirPlaces) {

@@ -119,8 +119,10 @@ TEST_F(EffectInterpreterTest, ChangingSceneToTheOwnMapPlacesHimWithoutASceneRequ
   change.X = 10;
   change.Y = 5;
   change.Dir = 2;
+  ManManager->pathStep = 3;
   Run();
   EXPECT_EQ(Sent(), std::vector<std::string>{"12 03"});
+  EXPECT_EQ(ManManager->pathStep, -1) << "the click path he walked ends";
   EXPECT_EQ(Own().GetX(), 10 * 48 + 24);
   EXPECT_EQ(Own().GetY(), 5 * 48 + 24);
   EXPECT_FALSE(scene->sceneChangePending);

@@ -22,6 +22,7 @@
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
+#include "world/scene/services/home_handle.h"
 #include "world/tests/event_fixture.h"
 
 namespace {
@@ -301,6 +302,30 @@ TEST_F(EventSceneTest, EnteringMapsLoadsTheirObjectsAndPlacesTheirNpcsInTheMapsC
   }
   SceneCtrl->EnterMap(23015);
   EXPECT_EQ(Rusk_Objects->Items[0].Id, 40002) << "a home interior's objects come with its layout";
+}
+
+// A house interior loads the event objects its house type names: house type 3 (state 4) gives
+// 23004 on its odd ground floor and 23002 on its even upper floor.
+TEST_F(EventSceneTest, AHouseInteriorLoadsTheEventObjectsOfItsHouseType) {
+  WriteArchive("NpcMrg3.mrg",
+               {{"23004", EventObjectFile("Home23004", {EventNpcObject(0, 40003, "赵六", 3, 3)})},
+                {"23002", EventObjectFile("Home23002", {EventNpcObject(0, 40004, "孙七", 3, 3)})}});
+  SceneCtrl->CreateManagers(7);
+  Rmev_EmptySpace house;
+  house.kind = 3;
+  house.interiorMap1 = 23015;
+  house.interiorMap2 = 23016;
+  HomeHandle->Houses.push_back(house);
+  const struct {
+    uint16_t map;
+    int32_t npc;
+  } cases[] = {{23015, 40003}, {23016, 40004}};
+  for (const auto& c : cases) {
+    SceneCtrl->homeInterior = false;
+    SceneCtrl->EnterMap(c.map);
+    EXPECT_TRUE(SceneCtrl->homeInterior) << c.map;
+    EXPECT_EQ(Rusk_Objects->Items[0].Id, c.npc) << c.map;
+  }
 }
 
 TEST_F(EventSceneTest, LoadsOverwriteTheSameRecords) {

@@ -204,6 +204,53 @@ TEST_F(MiniGameHostTest, TheCursorTakesUpItsToolAgainAfterTheGame) {
   EXPECT_TRUE(Cursor->CommandMode) << "the practice cursor's command mode";
 }
 
+// A game takes the screen: the system buttons and the notice strip hide, the message window
+// shows chat over the scene without its extended view; the end shows them again.
+TEST_F(MiniGameHostTest, TheWindowsMakeWayForTheGameAndComeBackAfterIt) {
+  struct Windows final : public ChatPort {
+    void SetMessageDisplayMode(int32_t mode) override {
+      log.push_back("mode " + std::to_string(mode));
+    }
+    void ClearMessageExtendedView() override { log.push_back("no extended view"); }
+    void HideSystemButtons() override { log.push_back("hide"); }
+    void ShowSystemButtons() override { log.push_back("show"); }
+    std::vector<std::string> log;
+  };
+  Windows& windows = LayerAnswer<ChatPort>(std::make_unique<Windows>());
+  StartFromEffect(26, 2);
+  EXPECT_EQ(windows.log, (std::vector<std::string>{"hide", "mode 1", "no extended view"}));
+  windows.log.clear();
+  EndAt(20000, 0);
+  EXPECT_EQ(windows.log, (std::vector<std::string>{"show", "mode 1"}));
+}
+
+// An abort frees the action games' objects; a table game keeps its own for the next start.
+TEST_F(MiniGameHostTest, AnAbortFreesTheActionGameButNotTheTableGame) {
+  struct Game final : HostedGame {
+    explicit Game(int& freed) : freed_(freed) {}
+    ~Game() override { ++freed_; }
+    int& freed_;
+  };
+  int made = 0, freed = 0;
+  for (int32_t n : {2, 56}) {
+    HostedGames->makers[n] = [&](int32_t) {
+      ++made;
+      return std::make_unique<Game>(freed);
+    };
+  }
+  StartFromEffect(26, 2);
+  scene->AbortMiniGame();
+  EXPECT_EQ(freed, 1);
+  made = 0;
+  scene->StartMiniGame(56);
+  scene->AbortMiniGame();
+  scene->StartMiniGame(56);
+  EXPECT_EQ(made, 1) << "the table game's object stayed";
+  EXPECT_EQ(freed, 1);
+  EndAt(60000, 0);
+  EXPECT_EQ(freed, 2) << "the end frees it";
+}
+
 TEST_F(MiniGameHostTest, TheBirdGamesShowTheirOwnCursor) {
   Cursor.Create();
   StartFromEffect(26, 25);
