@@ -4,19 +4,28 @@
 #include <cstdio>
 
 #include "base/errors.h"
-
 #include "platform/codepage.h"
 #include "platform/sysinfo.h"
+
+namespace {
+
+// The desktop reads a text up to its first zero byte; what follows (an item link's bytes, say)
+// never reaches it.
+std::string_view UpToZero(std::string_view text) {
+  return text.substr(0, text.find('\0'));
+}
+
+}  // namespace
 
 // Simplified forms are mapped in GBK after the code-page conversion, traditional ones before it:
 // both code pages hold the traditional forms, only GBK the simplified ones.
 std::string TGBBIG5Convert::Big5ToGB(std::string_view big5) {
-  std::u16string wide = platform::MultiByteToWide(platform::kCodePageBig5, big5);
+  std::u16string wide = platform::MultiByteToWide(platform::kCodePageBig5, UpToZero(big5));
   return platform::MapToSimplified(platform::WideToMultiByte(platform::kCodePageGbk, wide));
 }
 
 std::string TGBBIG5Convert::GBToBig5(std::string_view gb) {
-  std::string traditional = platform::MapToTraditional(gb);
+  std::string traditional = platform::MapToTraditional(UpToZero(gb));
   std::u16string wide = platform::MultiByteToWide(platform::kCodePageGbk, traditional);
   return platform::WideToMultiByte(platform::kCodePageBig5, wide);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 
+// Both conversions end at the text's first zero byte.
 class TGBBIG5Convert {
  public:
   // Big5 to GBK, the characters becoming simplified.

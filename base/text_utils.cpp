@@ -153,10 +153,6 @@ std::string NqvTime_New::DurationTextFull(int64_t ms) {
   return text;
 }
 
-std::string FormatRemainingTime(uint32_t seconds) {
-  return FormatTimeParts(seconds - seconds % 60, {"天", "小时", "分", "秒"});
-}
-
 std::string FormatTimeParts(uint32_t seconds, const std::array<const char*, 4>& units) {
   const uint32_t parts[] = {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
   std::string text;

@@ -29,8 +29,6 @@ std::string UpperCaseText(std::string_view text);
 std::string AccountForm(std::string_view account, std::string_view prefix);
 // The version string of a file's version resource; empty when the file has none.
 std::string GetFileVersionText(const std::string& fileName);
-// "1天2小时3分": the days, hours and minutes of a time left, each only when not 0.
-std::string FormatRemainingTime(uint32_t seconds);
 // The days, hours, minutes and seconds of a duration, each only when not 0, followed by its
 // unit; empty for 0.
 std::string FormatTimeParts(uint32_t seconds, const std::array<const char*, 4>& units);

@@ -76,17 +76,26 @@ TEST_F(DisplayTextTest, GBToBig5SurvivesWhatBig5Lacks) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"", ""},
-      {"\x81", "?"},
-      {"\xFF", "?"},
-      {"\x80", "\xA3\xE1"},  // the euro sign exists in both
-      {"a\x81!", "a?!"},
-      {"鲃国", "?\xB0\xEA"},  // no traditional form in GBK, none at all in Big5
-      {"国\0家"s, "\xB0\xEA\0\xAE\x61"s},
+      {"", ""},          {"\x81", "?"},
+      {"\xFF", "?"},     {"\x80", "\xA3\xE1"},   // the euro sign exists in both
+      {"a\x81!", "a?!"}, {"鲃国", "?\xB0\xEA"},  // no traditional form in GBK, none at all in Big5
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TGBBIG5Convert::GBToBig5(c.gb), c.expected) << c.gb;
   }
+}
+
+// The desktop reads a text only up to its first zero byte, in both directions; a text shown
+// unchanged keeps every byte.
+TEST_F(DisplayTextTest, ConversionsEndAtTheFirstZeroByte) {
+  EXPECT_EQ(TGBBIG5Convert::GBToBig5("国\0家"s), "\xB0\xEA");
+  EXPECT_EQ(TGBBIG5Convert::GBToBig5("\0国"s), "");
+  EXPECT_EQ(TGBBIG5Convert::Big5ToGB(kBig5Guojia.substr(0, 2) + '\0' + kBig5Guojia.substr(2)),
+            "国");
+  SimplifiedLocale = false;
+  EXPECT_EQ(ToDisplayText("国\0家"s), "\xB0\xEA");
+  SimplifiedLocale = true;
+  EXPECT_EQ(ToDisplayText("国\0家"s), "国\0家"s);
 }
 
 TEST_F(DisplayTextTest, DateTimeLeavesOutTheTimeOnlyAtExactMidnight) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "base/school_table.h"
@@ -191,14 +192,16 @@ void NetNoticeSchoolRanking(TNetCommon_Read& r) {
   }
 }
 
+// The lists belong to the own role's stay in the game; without a role they are not read.
 void NetNoticeExchangeList(TNetCommon_Read& r) {
-  TRole_SyncInfo& sync = RoleSyncInfo();
-  sync.ReadExchangeList(r.ReadRest());
+  if (!wb_Role1) return WriteErrorLog("prize-exchange list: no own role to keep it; ignored");
+  wb_Role1->syncInfo.ReadExchangeList(r.ReadRest());
   Reach<ChatPort>().ShowCoinExchangeList();
 }
 
 void NetNoticeMallCatalogue(TNetCommon_Read& r) {
-  RoleSyncInfo().ReadCatalogue(r.ReadRest());
+  if (!wb_Role1) return WriteErrorLog("mall catalogue: no own role to keep it; ignored");
+  wb_Role1->syncInfo.ReadCatalogue(r.ReadRest());
   Reach<TradePort>().OpenStore();
 }
 

@@ -5029,12 +5029,6 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->BookFragments();
     return SkillsPort::BookFragments();
   }
-  uint16_t ManualOfTreasureBook(uint16_t a0) const override {
-    if (auto* layer = Layer(static_cast<uint16_t (SkillsPort::*)(uint16_t) const>(
-            &SkillsPort::ManualOfTreasureBook)))
-      return layer->ManualOfTreasureBook(std::forward<uint16_t>(a0));
-    return SkillsPort::ManualOfTreasureBook(std::forward<uint16_t>(a0));
-  }
   int32_t RelatedManuals(uint16_t a0) const override {
     if (auto* layer = Layer(
             static_cast<int32_t (SkillsPort::*)(uint16_t) const>(&SkillsPort::RelatedManuals)))

@@ -76,6 +76,8 @@ const std::vector<RequestLayout>& KnownRequests() {
        CheckedRequest::AutoCompose},
       {193, 4, "daily login claim", "=2"},
       {193, 5, "card refresh", ""},
+      {193, 6, "prize-exchange list", "=1"},
+      {193, 6, "mall catalogue", "=2"},
       {193, 7, "command panel value", "=1 value:4"},
       {193, 7, "command panel request", "=2 value:4 kind:1"},
       {193, 8, "stored-value card", "number:L2 password:L2 kind:1"},

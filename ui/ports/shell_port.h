@@ -73,10 +73,9 @@ struct PanelWorld {
   bool petTradeSwitch = false;    // the per-role Q-pet trade switch
   bool safeTradeSwitch = false;   // the per-role safe-trade switch
   bool masterSwitch = false;      // the per-role master-and-apprentice switch
-  bool coinExchangeAvailable = false, mallAvailable = false;
-  uint16_t formItem = 0;         // the role's form-item value
-  uint16_t innerArt = 0;         // the inner art chosen in the martial-art lantern, 0 none
-  bool basicInnerPower = false;  // either basic inner-power value is not 0
+  uint16_t formItem = 0;          // the role's form-item value
+  uint16_t innerArt = 0;          // the inner art chosen in the martial-art lantern, 0 none
+  bool basicInnerPower = false;   // either basic inner-power value is not 0
   // The home handle.
   int32_t homeOwner = 0, homeTenant = 0;
   // The map's size in pixels.

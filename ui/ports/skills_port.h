@@ -303,11 +303,10 @@ class SkillsPort {
     return false;
   }
   // The advanced-skill controller's book data: the book ids of the list and its mode (1 manuals,
-  // 2 treasure books), the fragments carried, the manuals a treasure book is made from (0 none)
-  // and how many of them are carried.
+  // 2 treasure books), the fragments carried, the related manuals carried for a treasure book
+  // and how many of a manual are carried.
   virtual void KeepBookList(int32_t /*mode*/, const uint16_t* /*ids*/, size_t /*count*/) {}
   virtual int32_t BookFragments() const { return 0; }
-  virtual uint16_t ManualOfTreasureBook(uint16_t /*book*/) const { return 0; }
   virtual int32_t RelatedManuals(uint16_t /*book*/) const { return 0; }
   virtual int32_t ManualsHeld(uint16_t /*manual*/) const { return 0; }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/item_table.h"
+#include "base/msg_helpers.h"
 #include "gfx/text_setting.h"
 #include "ui/kit_draw.h"
 #include "ui/kit_records.h"
@@ -191,8 +192,9 @@ void Twb_ItemForm::LayoutPage(int32_t kind) {
   const LayoutPlaces& places = PlacesOf(Layout);
   for (Twb_TabButton* tab : Tabs) tab->SetTop(places.tabTop);
   for (int32_t c = 0; c < kCells; ++c) {
-    Cells[size_t(c)]->SetBounds(kGridLeft + kCellStep * (c % kColumns),
-                                places.gridTop + kCellStep * (c / kColumns), ItemPicture::kSide,
+    const ColRow cell = IndexToColRow(kColumns, uint32_t(c + 1));
+    Cells[size_t(c)]->SetBounds(kGridLeft + kCellStep * int32_t(cell.column),
+                                places.gridTop + kCellStep * int32_t(cell.row), ItemPicture::kSide,
                                 ItemPicture::kSide);
   }
   for (int32_t e = 0; e < kEquipCells; ++e) {

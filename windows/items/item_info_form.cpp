@@ -1,13 +1,14 @@
 #include "windows/items/item_info_form.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/item_classes.h"
 #include "base/item_table.h"
+#include "base/msg_helpers.h"
 #include "base/now_time.h"
 #include "base/suit_stones.h"
-#include "base/text_utils.h"
 #include "gfx/item_pic_db.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
@@ -262,7 +263,7 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
   } else if (id == 23045 || id == 23046) {
     if (value != 0 || count != 200) {
       PutAt(*Right[1], at.right, "召唤:", colour::kYellow);
-      const int32_t player = int32_t(value) + 65536 * (count >> 1);
+      const int32_t player = WordByteToId(value, count);
       std::string name;
       if (player >= 1 && Reach<MenPort>().PlayerName(player, name)) {
         PutAt(*Right[2], at.right, "  " + name, colour::kYellow);
@@ -299,7 +300,8 @@ void Twb_ItemInfoForm::SpecialItemLines(const ItemDef& item, uint16_t& value, ui
         timer.frozen ? timer.storedSeconds
                      : int64_t(timer.storedSeconds) - int64_t((wb_NowTime - timer.startMs) / 1000);
     PutAt(*Right[0], at.right, timer.frozen ? "剩余时间:(冻结)" : "剩余时间:", colour::kYellow);
-    PutAt(*Right[1], at.right, FormatRemainingTime(uint32_t(std::max<int64_t>(left, 0))),
+    PutAt(*Right[1], at.right,
+          SecondsToDayHourMinText(int32_t(std::clamp<int64_t>(left, 0, INT32_MAX))),
           colour::kYellow);
   } else if (id == 63026 || id == 63027) {
     static const char* const kStates[] = {"无", "无力", "流血", "内伤", "封穴", "麻痹", "混乱"};

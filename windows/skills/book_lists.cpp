@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/globals.h"
+#include "base/item_numbers.h"
 #include "net/requests_recreation.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/skills_port.h"
@@ -20,12 +21,6 @@ constexpr size_t kFirstManual = 9, kManuals = 245, kFirstTreasureBook = 255, kTr
 constexpr int32_t kManualFragments = 20, kTreasureFragments = 15, kRelatedManuals = 5;
 constexpr int32_t kManualsNeeded = 5;
 
-// The manuals that cannot be bound.
-constexpr std::pair<uint16_t, uint16_t> kUnbindable[] = {
-    {57003, 57003}, {57027, 57027}, {57031, 57032}, {57034, 57035}, {57037, 57039},
-    {57055, 57060}, {57087, 57089}, {57092, 57093}, {57113, 57113}, {57122, 57122},
-    {57130, 57130}, {57137, 57137}, {57159, 57160}, {57163, 57163}};
-
 struct SurveyBase {
   std::array<uint16_t, 3> tools;
   uint16_t base;
@@ -35,11 +30,6 @@ constexpr SurveyBase kSurveyBases[] = {
     {{45206, 45261, 45313}, 59300}, {{45207, 45262, 45314}, 59333}, {{45208, 45263, 45315}, 59366},
     {{45210, 45265, 45317}, 59500}, {{45221, 45276, 45328}, 59600}, {{45222, 45277, 45329}, 59633},
     {{45223, 45278, 45330}, 59666}};
-
-bool Unbindable(uint16_t id) {
-  return std::any_of(std::begin(kUnbindable), std::end(kUnbindable),
-                     [id](const auto& r) { return id >= r.first && id <= r.second; });
-}
 
 // The bytes [id:2][value:2][byte] of the piece in use, which item use left in the command panel.
 std::string UsedPieceBytes() {
@@ -111,12 +101,12 @@ void BindBook(int32_t line) {
   const uint16_t book = BookOfLine(mode, line);
   if (book == 0) return;
   if (mode == 1) {
-    if (Unbindable(book)) return;
+    if (IsExcludedBook(book)) return;
     if (Reach<SkillsPort>().BookFragments() < kManualFragments)
       return choice::Tell("你身上要有20本以上的残章才能换秘本");
     return SendBinding(1, book);
   }
-  const uint16_t manual = Reach<SkillsPort>().ManualOfTreasureBook(book);
+  const uint16_t manual = RequiredBookOf(book);
   if (manual == 0) return choice::Tell("无法合成此宝典");
   if (Reach<SkillsPort>().BookFragments() < kTreasureFragments ||
       Reach<SkillsPort>().RelatedManuals(book) < kRelatedManuals) {
@@ -134,7 +124,7 @@ void BindBook(int32_t line) {
 void ChooseManualToCombine(int32_t line) {
   const uint16_t book = BookOfLine(2, line);
   if (book == 0) return;
-  if (Reach<SkillsPort>().ManualOfTreasureBook(book) == 0) return choice::Tell("无法合成此宝典");
+  if (RequiredBookOf(book) == 0) return choice::Tell("无法合成此宝典");
   choice::Send(choice::Bytes({158, 83}) + choice::Word(book) + UsedPieceBytes());
 }
 

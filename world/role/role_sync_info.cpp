@@ -1,5 +1,6 @@
 #include "world/role/role_sync_info.h"
 
+#include "base/file_log.h"
 #include "net/net_common.h"
 
 namespace {
@@ -47,6 +48,11 @@ class SyncReader {
 constexpr size_t kMinBracket = 2 + 2, kMinSeries = 2 + 2, kGoodsSize = 2 + 2;
 constexpr size_t kExchangeEntrySize = 2 + 2;
 
+// A payload shorter than its counts is left unread: the list and its flag keep what they had.
+void LogShortPayload(const char* list) {
+  WriteErrorLog(std::string(list) + ": the payload ends before its counts are filled; ignored");
+}
+
 std::string Request(uint8_t kind) {
   TNetCommon_Write& w = SharedNetWriter();
   w.Clear();
@@ -56,38 +62,21 @@ std::string Request(uint8_t kind) {
   return w.GetData();
 }
 
-}  // namespace
-
-void TRole_SyncInfo::ReadExchangeList(const std::string& payload) {
-  if (payload.empty()) return;
-  SyncReader r(payload);
-  const uint16_t count = r.Word();
-  if (!r.Fits(count, kExchangeEntrySize)) return;
-  std::vector<TExchangeEntry> list(count);
-  for (TExchangeEntry& entry : list) {
-    entry.item = r.Word();
-    entry.cost = r.Word();
-  }
-  if (!r.Complete()) return;
-  ExchangeList = std::move(list);
-  exchangeListReceived = true;
-}
-
-void TRole_SyncInfo::ReadCatalogue(const std::string& payload) {
-  if (payload.empty()) return;
+// False, with the catalogue kept, when the payload is short.
+bool ReadCatalogueInto(const std::string& payload) {
   SyncReader r(payload);
   const uint8_t count = r.Byte();
-  if (!r.Fits(count, kMinBracket)) return;
+  if (!r.Fits(count, kMinBracket)) return false;
   std::vector<TWex_Bracket> catalogue(count);
   for (TWex_Bracket& bracket : catalogue) {
     bracket.name = r.Name();
     const uint16_t seriesCount = r.Word();
-    if (!r.Fits(seriesCount, kMinSeries)) return;
+    if (!r.Fits(seriesCount, kMinSeries)) return false;
     bracket.series.resize(seriesCount);
     for (TWex_Series& series : bracket.series) {
       series.name = r.Name();
       const uint16_t goodsCount = r.Word();
-      if (!r.Fits(goodsCount, kGoodsSize)) return;
+      if (!r.Fits(goodsCount, kGoodsSize)) return false;
       series.goods.resize(goodsCount);
       for (TWex_Goods& goods : series.goods) {
         goods.item = r.Word();
@@ -95,8 +84,31 @@ void TRole_SyncInfo::ReadCatalogue(const std::string& payload) {
       }
     }
   }
-  if (!r.Complete()) return;
+  if (!r.Complete()) return false;
   MallCatalogue = std::move(catalogue);
+  return true;
+}
+
+}  // namespace
+
+void TRole_SyncInfo::ReadExchangeList(const std::string& payload) {
+  if (payload.empty()) return;
+  SyncReader r(payload);
+  const uint16_t count = r.Word();
+  if (!r.Fits(count, kExchangeEntrySize)) return LogShortPayload("prize-exchange list");
+  std::vector<TExchangeEntry> list(count);
+  for (TExchangeEntry& entry : list) {
+    entry.item = r.Word();
+    entry.cost = r.Word();
+  }
+  if (!r.Complete()) return LogShortPayload("prize-exchange list");
+  ExchangeList = std::move(list);
+  exchangeListReceived = true;
+}
+
+void TRole_SyncInfo::ReadCatalogue(const std::string& payload) {
+  if (payload.empty()) return;
+  if (!ReadCatalogueInto(payload)) return LogShortPayload("mall catalogue");
   catalogueReceived = true;
 }
 
@@ -106,9 +118,4 @@ std::string TRole_SyncInfo::BuildExchangeListRequest() {
 
 std::string TRole_SyncInfo::BuildCatalogueRequest() {
   return Request(2);
-}
-
-TRole_SyncInfo& RoleSyncInfo() {
-  if (!RoleSyncInfoHolder) RoleSyncInfoHolder.Create();
-  return *RoleSyncInfoHolder;
 }

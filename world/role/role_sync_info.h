@@ -1,13 +1,12 @@
 // The two lists the server sends once per stay in the game on request: the prize-exchange list
 // and the item-mall catalogue. TRole_SyncInfo reads both from server message 93, category 9,
 // into the global lists, remembers which has arrived and builds the requests that ask for them.
+// The own role holds the one instance, so the flags start clear on every entry into the game.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "base/globals.h"
 
 struct TExchangeEntry {
   uint16_t item = 0;
@@ -44,7 +43,7 @@ class TRole_SyncInfo {
   void Reset() { exchangeListReceived = catalogueReceived = false; }
 
   // Each reads the payload after the sub-code. An empty payload, or one that ends before the
-  // counts it announces are filled, changes nothing.
+  // counts it announces are filled (logged), changes nothing.
   void ReadExchangeList(const std::string& payload);
   void ReadCatalogue(const std::string& payload);
 
@@ -52,10 +51,7 @@ class TRole_SyncInfo {
   static std::string BuildExchangeListRequest();
   static std::string BuildCatalogueRequest();
 
+  // Set when the list has arrived; the command panel asks for a list only while it is clear.
   bool exchangeListReceived = false;
   bool catalogueReceived = false;
 };
-
-inline Global<TRole_SyncInfo> RoleSyncInfoHolder;
-// Created on first use; lives for the run.
-TRole_SyncInfo& RoleSyncInfo();

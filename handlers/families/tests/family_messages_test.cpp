@@ -372,6 +372,23 @@ TEST_F(FamilyMessagesTest, ASparInvitationAsksSixtySecondsAndRefusesOnMapsWithou
   EXPECT_EQ(Queued(), Strings{refusal});
 }
 
+// The lists arrive into the own role's record of what this stay in the game has received; with
+// no own role they are not read.
+TEST_F(FamilyMessagesTest, TheServerListsArriveIntoTheOwnRole) {
+  Run(93, Bytes{9, 1}.U16(1).U16(501).U16(30).str());
+  Run(93, Bytes{9, 2}.U8(0).str());
+  EXPECT_TRUE(wb_Role1->syncInfo.exchangeListReceived);
+  EXPECT_TRUE(wb_Role1->syncInfo.catalogueReceived);
+  ASSERT_EQ(ExchangeList.size(), 1u);
+  EXPECT_EQ(ExchangeList[0].item, 501);
+
+  wb_Role1.Free();
+  Run(93, Bytes{9, 1}.U16(2).U16(7).U16(8).U16(9).U16(10).str());
+  EXPECT_EQ(ExchangeList.size(), 1u);
+  EXPECT_NO_THROW(Run(93, Bytes{9, 2}.U8(0).str()));
+  ExchangeList.clear();
+}
+
 TEST_F(FamilyMessagesTest, ACardTopUpResultShowsItsBox) {
   Run(93, Bytes{12, 0}.I32(100).U16(4).Raw("1234").str());
   EXPECT_EQ(CloseBox(), "卡片<1234>充值完成！共充值了100点");

@@ -214,4 +214,28 @@ TEST_F(ClientWindowsTest, TheChosenMusicOutlastsAMapChangeAndARestart) {
   std::filesystem::remove(musicFile);
 }
 
+// The panel's mall icon asks for the catalogue once per stay in the game: after the catalogue
+// has arrived, a second click opens the mall without asking again.
+TEST_F(ClientWindowsTest, ThePanelsMallIconAsksForTheCatalogueOnce) {
+  boxClicksUntil_ = 0;
+  const EventSteps openMall = {
+      {0, "move 778 213"},  {2, "click 778 213"},   // the command panel
+      {6, "move 511 193"},  {8, "click 511 193"},   // its sixth page
+      {12, "move 493 265"}, {14, "click 493 265"},  // the mall
+  };
+  EventSteps events;
+  for (const int start : {296, 330}) {
+    for (const auto& [tick, step] : openMall) events.push_back({start + tick, step});
+  }
+  events.push_back({370, "quit"});
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 1001 800 600\n"
+                                "arrive\n"
+                                "expect 193 = 06 02\n"
+                                "send 93 b:9 b:2 b:0\n",
+                            events);
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(193).size(), 1u) << ClientLogs();
+}
+
 }  // namespace

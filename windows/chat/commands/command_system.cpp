@@ -6,7 +6,6 @@
 #include "base/text_utils.h"
 #include "gfx/text_setting.h"
 #include "net/msg_sender.h"
-#include "net/request_bytes.h"
 #include "net/requests_mail.h"
 #include "net/requests_trade.h"
 #include "platform/files.h"
@@ -31,6 +30,7 @@
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
+#include "world/role/role_sync_info.h"
 #include "world/scene/map/map_rules.h"
 
 namespace {
@@ -119,6 +119,11 @@ void ShowReminders() {
   list.ShowForm(2);
 }
 
+// Which of the server's lists this stay in the game has received; none without a role.
+TRole_SyncInfo ListsReceived() {
+  return wb_Role1 ? wb_Role1->syncInfo : TRole_SyncInfo();
+}
+
 void SwitchTextScript() {
   const bool toSimplified = TraditionalTextSetting == 1;
   if (NoteForm) {
@@ -171,12 +176,14 @@ void RunSystemCommand(int32_t command) {
       return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kQuizScore, 0);
     case 8022:
       if (MatchServerChatMode()) return;
-      if (world.coinExchangeAvailable) return ShowCoinExchangeList();
-      return PanelSend(RequestBytes(193).Byte(6).Byte(1).str());
+      if (ListsReceived().exchangeListReceived) return ShowCoinExchangeList();
+      return PanelSend(TRole_SyncInfo::BuildExchangeListRequest());
     case 8023:
       if (MatchServerChatMode()) return;
-      if (world.mallAvailable) return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kMall, 0);
-      return PanelSend(RequestBytes(193).Byte(6).Byte(2).str());
+      if (ListsReceived().catalogueReceived) {
+        return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kMall, 0);
+      }
+      return PanelSend(TRole_SyncInfo::BuildCatalogueRequest());
     case 8024:
       OpenBonusForm(1, {});
       return;

@@ -575,8 +575,11 @@ TEST_F(ItemWindowsTest, BookListsReachTheirProcedures) {
   UseGiven(58520);
   ASSERT_EQ(SelectionList->Lines.size(), 243u);
   EXPECT_EQ(SelectionList->Lines[0], "u57710");  // the treasure books the procedure sends
-  SelectionList->OnChoose(1);
+  SelectionList->OnChoose(1);                    // 57710 is made from 57014
+  EXPECT_EQ(SentRaw(), std::vector<std::string>{"9E 53 6E E1 98 E4 00 00 00"});
+  SelectionList->OnChoose(192);  // 57901 is made from no secret book
   EXPECT_EQ(Notices(), std::vector<std::string>{"无法合成此宝典"});
+  EXPECT_TRUE(SentRaw().empty());
   UseGiven(58522, 0, 1);
   ASSERT_EQ(SelectionList->Lines, std::vector<std::string>{"u57001"});
   SelectionList->OnChoose(1);

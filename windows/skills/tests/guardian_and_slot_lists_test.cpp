@@ -165,6 +165,16 @@ TEST_F(ChoiceTest, BookListsBindSurveyAndRestore) {
   EXPECT_TRUE(Notices().empty());
   BindBook(1);
   EXPECT_EQ(Notices(), Strings{"你身上要有20本以上的残章才能换秘本"});
+  // A treasure book is made only when a secret book is paired with it.
+  List().ClearLines();
+  ChooseBindingBookType(2);
+  ASSERT_EQ(List().Lines.size(), 243u);
+  for (const int32_t line : {148, 192}) {  // 57857 and 57901: no paired book
+    BindBook(line);
+    EXPECT_EQ(Notices(), Strings{"无法合成此宝典"}) << line;
+  }
+  BindBook(1);  // 57710, paired with 57014
+  EXPECT_EQ(Notices(), Strings{"你身上要有15本以上的残章加相关秘本5本"});
   Panel() = {};
   Panel().lastItem = 45308;
   Panel().lastItemValue = 7;

@@ -613,6 +613,33 @@ TEST_F(CommandPanelTest, TheAuctionQueryNeedsItsPrice) {
   EXPECT_EQ(link->opened[0].first, PanelWindow::kAuctionQuery);
 }
 
+// The prize-exchange list and the mall catalogue are asked for until they have arrived in this
+// stay in the game; then the panel shows them without asking.
+TEST_F(CommandPanelTest, TheServerListsAreAskedForOnlyUntilTheyArrive) {
+  Run(8015);  // 8022
+  EXPECT_EQ(Last(), Bytes{}.U8(193).U8(6).U8(1).str());
+  Run(8014);  // 8023
+  EXPECT_EQ(Last(), Bytes{}.U8(193).U8(6).U8(2).str());
+  EXPECT_TRUE(link->opened.empty());
+
+  wb_Role1->syncInfo.ReadCatalogue(Bytes{}.U8(0).str());
+  ClearQueue();
+  Run(8014);
+  EXPECT_TRUE(Queued().empty());
+  ASSERT_EQ(link->opened.size(), 1u);
+  EXPECT_EQ(link->opened[0].first, PanelWindow::kMall);
+
+  wb_Role1.Create().roleId = kOwnId;  // the next stay in the game asks again
+  Run(8014);
+  EXPECT_EQ(Last(), Bytes{}.U8(193).U8(6).U8(2).str());
+
+  wb_Role1->syncInfo.ReadExchangeList(Bytes{}.U16(0).str());
+  ClearQueue();
+  Run(8015);
+  EXPECT_TRUE(SelectionList->Visible);
+  EXPECT_TRUE(Queued().empty());
+}
+
 // The wedding invitations need an invitation card in the bag.
 TEST_F(CommandPanelTest, TheWeddingInvitationsNeedTheirCard) {
   Run(8009);  // 8014
