@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/content_writer/scene_writer.h"
 #include "world/men/man_manager.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
 #include "world/tests/map_fixture.h"
 
 namespace {
@@ -145,6 +148,38 @@ TEST_F(FreeSpotsTest, BlockedCellsAndMenAreSkippedRingByRing) {
   EXPECT_FALSE(MapCtrl->MoveToFreeSpot(x, y, 2));
   EXPECT_EQ(x, 160);
   EXPECT_TRUE(MapCtrl->MoveToFreeSpot(x, y, 3));
+}
+
+// On a scene map the grid has 20-pixel cells and the scene's walk grid blocks them.
+TEST_F(FreeSpotsTest, SceneMapsAskTheScenesWalkGrid) {
+  SceneEntryWriter scene(120, 80);
+  scene.Block(10, 30);  // column 10, row 30
+  scene.Block(11, 30);
+  MrgWriter archive;
+  archive.Add("1001", scene.Build());
+  root.Dir().Write("dat/WSG.dat", archive.Build());
+  root.Dir().MakeDir("pic");  // the scene's ground handler keeps its archives here
+  SceneHandle.Create().LoadScene("1001");
+  SceneCtrl->sceneMode = 1;
+  GetOwnMan()->SetX(0);
+  GetOwnMan()->SetY(0);
+  MapCtrl->BuildSpotGrid(0, 0);
+  const struct {
+    int32_t column, row;
+    int16_t value;
+  } cells[] = {
+      {10, 30, Twb_MapCtrl::kSpotBlocked}, {11, 30, Twb_MapCtrl::kSpotBlocked},
+      {12, 30, Twb_MapCtrl::kSpotFree},    {30, 10, Twb_MapCtrl::kSpotFree},
+      {0, 0, Twb_MapCtrl::kSpotMan},       {100, 90, Twb_MapCtrl::kSpotBlocked},  // off the scene
+  };
+  for (const auto& c : cells)
+    EXPECT_EQ(MapCtrl->SpotCell(c.column, c.row), c.value) << c.column << "," << c.row;
+  // Ring 1 round cell (11, 31): its top side, (10, 30) and (11, 30), is blocked; the left
+  // side's first cell is free.
+  uint16_t x = 11 * 20 + 4, y = 31 * 20 + 6;
+  ASSERT_TRUE(MapCtrl->MoveToFreeSpot(x, y, 50));
+  EXPECT_EQ(x, 10 * 20 + 4);
+  EXPECT_EQ(y, 31 * 20 + 6);
 }
 
 TEST_F(FreeSpotsTest, SnapToFreeCellTriesTwentyEightOffsets) {
