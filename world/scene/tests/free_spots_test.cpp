@@ -2,12 +2,18 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "base/file_log.h"
 #include "base/globals.h"
+#include "platform/files.h"
+#include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
+#include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
@@ -228,9 +234,20 @@ struct FakeLayout final : LayoutCells {
   std::set<std::pair<int32_t, int32_t>> blocked;
 };
 
+// Housing hands the map control the layout it draws: one for homes, one for zones.
+struct DrawnLayouts final : HousingPort {
+  DrawnLayouts(const LayoutCells* home, const LayoutCells* zone) : home(home), zone(zone) {}
+  const LayoutCells* LayoutCellsOf(bool inHome) const override { return inHome ? home : zone; }
+  const LayoutCells *home, *zone;
+};
+
+void UseLayouts(const LayoutCells* home, const LayoutCells* zone) {
+  LayerAnswer<HousingPort>(std::make_unique<DrawnLayouts>(home, zone));
+}
+
 TEST_F(FreeSpotsTest, PlaceInLayoutNearItsAnchor) {
   FakeLayout layout;
-  MapCtrl->SetLayouts(nullptr, &layout);
+  UseLayouts(nullptr, &layout);
   uint16_t x = 10 * 32 + 5, y = 10 * 32 + 6;
   EXPECT_TRUE(MapCtrl->PlaceInLayout(x, y, 10 * 32, 10 * 32 + 31));  // the same cell
   EXPECT_FALSE(MapCtrl->PlaceInLayout(x, y, 16 * 32, 10 * 32));      // six cells away
@@ -272,7 +289,7 @@ TEST_F(FreeSpotsTest, PlaceInLayoutNearItsAnchor) {
 
 TEST_F(FreeSpotsTest, ReachabilityOnTheLayout) {
   FakeLayout layout;
-  MapCtrl->SetLayouts(&layout, nullptr);
+  UseLayouts(&layout, nullptr);
   SceneCtrl->sceneMode = 8;
   EXPECT_TRUE(MapCtrl->CanReach(5, 5, 5, 5));
   EXPECT_TRUE(MapCtrl->CanReach(5, 5, 6, 6));
@@ -298,6 +315,28 @@ TEST_F(FreeSpotsTest, ReachabilityOnTheLayout) {
   EXPECT_FALSE(MapCtrl->CanReach(5, 5, 5, 5));
   uint16_t px = 5, py = 5;
   EXPECT_FALSE(MapCtrl->PlaceInLayout(px, py, 5, 5));
+}
+
+// Until housing draws layouts the searches find nothing, and the wait is logged once.
+TEST_F(FreeSpotsTest, WithoutHousingTheLayoutSearchesWaitForIt) {
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  SceneCtrl->sceneMode = 8;
+  uint16_t x = 40, y = 50;
+  EXPECT_FALSE(MapCtrl->PlaceInLayout(x, y, 70, 50));
+  EXPECT_FALSE(MapCtrl->CanReach(1, 1, 2, 1));
+  int32_t sx = 40, sy = 50;
+  MapCtrl->SnapToFreeLayoutCell(sx, sy);
+  EXPECT_EQ(std::pair(x, y), std::pair(uint16_t(40), uint16_t(50)));
+  EXPECT_EQ(std::pair(sx, sy), std::pair(40, 50));
+  const std::string logFile = ClientLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  const std::string line = "not built: LayoutCellsOf";
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
 }
 
 }  // namespace
