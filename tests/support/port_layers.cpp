@@ -1526,6 +1526,12 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->Plot(std::forward<int32_t>(a0));
     return HousingPort::Plot(std::forward<int32_t>(a0));
   }
+  const LayoutCells* LayoutCellsOf(bool a0) const override {
+    if (auto* layer = Layer(static_cast<const LayoutCells* (HousingPort::*)(bool) const>(
+            &HousingPort::LayoutCellsOf)))
+      return layer->LayoutCellsOf(std::forward<bool>(a0));
+    return HousingPort::LayoutCellsOf(std::forward<bool>(a0));
+  }
   void ReloadLayoutAfterBattle(int32_t a0) override {
     if (auto* layer = Layer(
             static_cast<void (HousingPort::*)(int32_t)>(&HousingPort::ReloadLayoutAfterBattle)))

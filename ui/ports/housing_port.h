@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/port.h"
+#include "ui/ports/layout_cells.h"
 
 struct BoxStoredItem;
 class Twb_Form;
@@ -252,6 +253,12 @@ class HousingPort {
   virtual bool WorkSpotFlag(int32_t /*spot*/) const { return false; }
   virtual WorkPlot Plot(int32_t /*n*/) const { return {}; }
 
+  // The cells of the drawn layout the map control searches for free and reachable ground:
+  // the home interior's (scene mode 8) or the organisation zone's; none while none is drawn.
+  virtual const LayoutCells* LayoutCellsOf(bool /*home*/) const {
+    NotBuilt("LayoutCellsOf");
+    return nullptr;
+  }
   // Modes 6 (zones) and 8 (homes) load their layout again after a battle, the own man on a
   // free cell.
   virtual void ReloadLayoutAfterBattle(int32_t /*mode*/) { NotBuilt("ReloadLayoutAfterBattle"); }

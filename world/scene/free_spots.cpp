@@ -6,6 +6,7 @@
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
 
 namespace {
 
@@ -63,11 +64,14 @@ void Twb_MapCtrl::FillSpotGrid(int32_t originX, int32_t originY, bool withOwnMan
     const bool inside = column >= 0 && row >= 0 && column < kSpotSide && row < kSpotSide;
     if (inside && (withOwnMan || !man.own)) Spot(column, row) = kSpotMan;
   }
-  if (c != kWalkCell) return;  // scene maps: the scene handler's walk grid is not here yet
+  // Normal maps ask the ground's cell bits, scene maps the scene's walk grid (row, column).
+  const auto blocked = [c](int32_t column, int32_t row) {
+    if (c == kWalkCell) return !GroundDrawer || GroundDrawer->TestCellBit(column, row);
+    return !SceneHandle || SceneHandle->IsBlocked(row, column);
+  };
   for (int32_t i = 0; i < kSpotSide; ++i)
     for (int32_t j = 0; j < kSpotSide; ++j)
-      if (!GroundDrawer || GroundDrawer->TestCellBit(originX + i, originY + j))
-        Spot(i, j) = kSpotBlocked;
+      if (blocked(originX + i, originY + j)) Spot(i, j) = kSpotBlocked;
 }
 
 void Twb_MapCtrl::SearchSpotRing(int32_t x, int32_t y, int32_t r) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/ports/housing_port.h"
+#include "ui/ports/layout_cells.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -64,14 +66,8 @@ MapPoint MovedWithCell(int32_t x, int32_t y, const LayoutCells& layout, LayoutCe
 
 }  // namespace
 
-void Twb_MapCtrl::SetLayouts(const LayoutCells* home, const LayoutCells* zone) {
-  homeLayout_ = home;
-  zoneLayout_ = zone;
-}
-
-const LayoutCells* Twb_MapCtrl::ActiveLayout() const {
-  const bool home = SceneCtrl && SceneCtrl->sceneMode == 8;
-  return home ? homeLayout_ : zoneLayout_;
+const LayoutCells* Twb_MapCtrl::ActiveLayout() {
+  return Reach<HousingPort>().LayoutCellsOf(SceneCtrl && SceneCtrl->sceneMode == 8);
 }
 
 int32_t Twb_MapCtrl::LayoutCellDistance(int32_t a1, int32_t b1, int32_t a2, int32_t b2) {

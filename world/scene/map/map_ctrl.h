@@ -13,7 +13,6 @@
 #include "base/stopwatch.h"
 #include "ui/ports/housing_port.h"
 #include "world/scene/draw_list.h"
-#include "world/scene/layout_cells.h"
 #include "world/scene/map/map_drawable.h"
 #include "world/scene/map/map_shows.h"
 
@@ -35,6 +34,8 @@ enum class DrawSource : uint8_t {
 };
 // Adds a manager's objects near the view whose top-left map pixel is (viewX, viewY).
 using DrawSourceFn = std::function<void(int32_t viewX, int32_t viewY)>;
+
+class LayoutCells;
 
 class Twb_MapCtrl {
  public:
@@ -95,7 +96,6 @@ class Twb_MapCtrl {
   int16_t SpotCell(int32_t column, int32_t row) const;
 
   // ---- Layout cells (home interior in scene mode 8, organisation zone otherwise) ----
-  void SetLayouts(const LayoutCells* home, const LayoutCells* zone);
   // Places a point near an anchor on a cell reachable from it within three steps of two.
   bool PlaceInLayout(uint16_t& x, uint16_t& y, int32_t anchorX, int32_t anchorY) const;
   bool CanReach(int32_t a1, int32_t b1, int32_t a2, int32_t b2) const;
@@ -187,7 +187,8 @@ class Twb_MapCtrl {
   int16_t& Spot(int32_t column, int32_t row) {
     return spotGrid_[size_t(column) * kSpotSide + size_t(row)];
   }
-  const LayoutCells* ActiveLayout() const;
+  // The layout of the scene mode, as housing draws it; none while it draws none.
+  static const LayoutCells* ActiveLayout();
   // The show steps of the overlay passes: the firework show's launch and sparks, the wedding.
   void RunFireworkShow();
   void RunWeddingShow();
@@ -203,8 +204,6 @@ class Twb_MapCtrl {
   std::vector<LayoutPiece> layoutPieces_;                // a layout's placed objects in view
   std::vector<int16_t> spotGrid_ =
       std::vector<int16_t>(size_t(kSpotSide) * kSpotSide, kSpotBlocked);
-  const LayoutCells* homeLayout_ = nullptr;
-  const LayoutCells* zoneLayout_ = nullptr;
 };
 
 inline Global<Twb_MapCtrl> MapCtrl;

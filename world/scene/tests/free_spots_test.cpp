@@ -2,14 +2,23 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "base/file_log.h"
 #include "base/globals.h"
+#include "platform/files.h"
+#include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/content_writer/scene_writer.h"
+#include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
 #include "world/tests/map_fixture.h"
 
 namespace {
@@ -147,6 +156,38 @@ TEST_F(FreeSpotsTest, BlockedCellsAndMenAreSkippedRingByRing) {
   EXPECT_TRUE(MapCtrl->MoveToFreeSpot(x, y, 3));
 }
 
+// On a scene map the grid has 20-pixel cells and the scene's walk grid blocks them.
+TEST_F(FreeSpotsTest, SceneMapsAskTheScenesWalkGrid) {
+  SceneEntryWriter scene(120, 80);
+  scene.Block(10, 30);  // column 10, row 30
+  scene.Block(11, 30);
+  MrgWriter archive;
+  archive.Add("1001", scene.Build());
+  root.Dir().Write("dat/WSG.dat", archive.Build());
+  root.Dir().MakeDir("pic");  // the scene's ground handler keeps its archives here
+  SceneHandle.Create().LoadScene("1001");
+  SceneCtrl->sceneMode = 1;
+  GetOwnMan()->SetX(0);
+  GetOwnMan()->SetY(0);
+  MapCtrl->BuildSpotGrid(0, 0);
+  const struct {
+    int32_t column, row;
+    int16_t value;
+  } cells[] = {
+      {10, 30, Twb_MapCtrl::kSpotBlocked}, {11, 30, Twb_MapCtrl::kSpotBlocked},
+      {12, 30, Twb_MapCtrl::kSpotFree},    {30, 10, Twb_MapCtrl::kSpotFree},
+      {0, 0, Twb_MapCtrl::kSpotMan},       {100, 90, Twb_MapCtrl::kSpotBlocked},  // off the scene
+  };
+  for (const auto& c : cells)
+    EXPECT_EQ(MapCtrl->SpotCell(c.column, c.row), c.value) << c.column << "," << c.row;
+  // Ring 1 round cell (11, 31): its top side, (10, 30) and (11, 30), is blocked; the left
+  // side's first cell is free.
+  uint16_t x = 11 * 20 + 4, y = 31 * 20 + 6;
+  ASSERT_TRUE(MapCtrl->MoveToFreeSpot(x, y, 50));
+  EXPECT_EQ(x, 10 * 20 + 4);
+  EXPECT_EQ(y, 31 * 20 + 6);
+}
+
 TEST_F(FreeSpotsTest, SnapToFreeCellTriesTwentyEightOffsets) {
   std::vector<std::pair<int32_t, int32_t>> blocked;  // three rings round (20, 20) but (20, 18)
   for (int32_t i = 17; i <= 23; ++i)
@@ -193,9 +234,20 @@ struct FakeLayout final : LayoutCells {
   std::set<std::pair<int32_t, int32_t>> blocked;
 };
 
+// Housing hands the map control the layout it draws: one for homes, one for zones.
+struct DrawnLayouts final : HousingPort {
+  DrawnLayouts(const LayoutCells* home, const LayoutCells* zone) : home(home), zone(zone) {}
+  const LayoutCells* LayoutCellsOf(bool inHome) const override { return inHome ? home : zone; }
+  const LayoutCells *home, *zone;
+};
+
+void UseLayouts(const LayoutCells* home, const LayoutCells* zone) {
+  LayerAnswer<HousingPort>(std::make_unique<DrawnLayouts>(home, zone));
+}
+
 TEST_F(FreeSpotsTest, PlaceInLayoutNearItsAnchor) {
   FakeLayout layout;
-  MapCtrl->SetLayouts(nullptr, &layout);
+  UseLayouts(nullptr, &layout);
   uint16_t x = 10 * 32 + 5, y = 10 * 32 + 6;
   EXPECT_TRUE(MapCtrl->PlaceInLayout(x, y, 10 * 32, 10 * 32 + 31));  // the same cell
   EXPECT_FALSE(MapCtrl->PlaceInLayout(x, y, 16 * 32, 10 * 32));      // six cells away
@@ -237,7 +289,7 @@ TEST_F(FreeSpotsTest, PlaceInLayoutNearItsAnchor) {
 
 TEST_F(FreeSpotsTest, ReachabilityOnTheLayout) {
   FakeLayout layout;
-  MapCtrl->SetLayouts(&layout, nullptr);
+  UseLayouts(&layout, nullptr);
   SceneCtrl->sceneMode = 8;
   EXPECT_TRUE(MapCtrl->CanReach(5, 5, 5, 5));
   EXPECT_TRUE(MapCtrl->CanReach(5, 5, 6, 6));
@@ -263,6 +315,28 @@ TEST_F(FreeSpotsTest, ReachabilityOnTheLayout) {
   EXPECT_FALSE(MapCtrl->CanReach(5, 5, 5, 5));
   uint16_t px = 5, py = 5;
   EXPECT_FALSE(MapCtrl->PlaceInLayout(px, py, 5, 5));
+}
+
+// Until housing draws layouts the searches find nothing, and the wait is logged once.
+TEST_F(FreeSpotsTest, WithoutHousingTheLayoutSearchesWaitForIt) {
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  SceneCtrl->sceneMode = 8;
+  uint16_t x = 40, y = 50;
+  EXPECT_FALSE(MapCtrl->PlaceInLayout(x, y, 70, 50));
+  EXPECT_FALSE(MapCtrl->CanReach(1, 1, 2, 1));
+  int32_t sx = 40, sy = 50;
+  MapCtrl->SnapToFreeLayoutCell(sx, sy);
+  EXPECT_EQ(std::pair(x, y), std::pair(uint16_t(40), uint16_t(50)));
+  EXPECT_EQ(std::pair(sx, sy), std::pair(40, 50));
+  const std::string logFile = ClientLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  const std::string line = "not built: LayoutCellsOf";
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
 }
 
 }  // namespace
