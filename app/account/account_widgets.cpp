@@ -17,14 +17,15 @@ void SetupSmallWindow(Twb_Form& window, int32_t left, int32_t top, int32_t width
   window.Picture = FindKitPicture(background);
 }
 
-void ChainEditors(Twb_Editor& first, Twb_Editor& second) {
-  const auto focus = [](Twb_Editor* editor) {
-    return [editor] {
-      if (MenuHandler) MenuHandler->SetFocus(editor);
-    };
+TNotifyEvent FocusEditorEvent(Twb_Editor& editor) {
+  return [target = &editor] {
+    if (MenuHandler) MenuHandler->SetFocus(target);
   };
-  first.OnEnter = first.OnTab = focus(&second);
-  second.OnTab = focus(&first);
+}
+
+void ChainEditors(Twb_Editor& first, Twb_Editor& second) {
+  first.OnEnter = first.OnTab = FocusEditorEvent(second);
+  second.OnTab = FocusEditorEvent(first);
 }
 
 void WipeEditor(Twb_Editor& editor) {

@@ -40,6 +40,8 @@ Editor* AddEditor(Twb_Form& window, const char* picture, int32_t left, int32_t t
   return editor;
 }
 
+// An event that gives the editor the focus.
+TNotifyEvent FocusEditorEvent(Twb_Editor& editor);
 // Enter and Tab in the first editor move to the second, Tab in the second back to the first.
 void ChainEditors(Twb_Editor& first, Twb_Editor& second);
 // Enter and Tab in each editor but the last move to the next; in the last, Enter submits and
@@ -47,8 +49,10 @@ void ChainEditors(Twb_Editor& first, Twb_Editor& second);
 template <class Editor, size_t N>
 void ChainEditorRing(const std::array<Editor*, N>& editors, TNotifyEvent submit) {
   static_assert(N >= 2);
-  for (size_t i = 0; i + 1 < N; ++i) ChainEditors(*editors[i], *editors[i + 1]);
-  ChainEditors(*editors[N - 1], *editors[0]);
+  for (size_t i = 0; i + 1 < N; ++i) {
+    editors[i]->OnEnter = editors[i]->OnTab = FocusEditorEvent(*editors[i + 1]);
+  }
+  editors[N - 1]->OnTab = FocusEditorEvent(*editors[0]);
   editors[N - 1]->OnEnter = std::move(submit);
 }
 // Empties the editor and overwrites what it held of the typed text.

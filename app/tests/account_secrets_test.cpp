@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/account/chg_passwd_form.h"
 #include "app/account/dark_code_form.h"
 #include "app/account/real_name_form.h"
 #include "app/setting_picture.h"
@@ -15,6 +16,7 @@
 #include "gfx/tests/picture_entries.h"
 #include "gfx/wb_file.h"
 #include "net/commute.h"
+#include "platform/keys.h"
 #include "tests/support/bytes.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/kit_clock.h"
@@ -95,6 +97,34 @@ TEST_F(DarkCodeFormTest, TheNoteShowsTwoSecondsAndKeepsTheEditorsFromThePointer)
   form->Draw(*MenuHandler);
   EXPECT_FALSE(form->ErrorShown);
   EXPECT_EQ(MenuHandler->MouseOverWidget(), form->Editors[1]);
+}
+
+TEST_F(DarkCodeFormTest, EnterAndTabWalkTheEditorsForwardAndRoundOnBothSecretWindows) {
+  // Enter and Tab go on to the next editor; in the last, Tab goes round to the first and Enter
+  // submits. No key goes back.
+  const auto walk = [](const auto& editors) {
+    const size_t n = editors.size();
+    for (size_t i = 0; i < n; ++i) {
+      SCOPED_TRACE(i);
+      for (uint16_t key : {uint16_t(platform::kVkTab), uint16_t(platform::kVkReturn)}) {
+        if (key == platform::kVkReturn && i + 1 == n) continue;
+        MenuHandler->SetFocus(editors[i]);
+        uint16_t pressed = key;
+        editors[i]->KeyDown(pressed, 0);
+        EXPECT_EQ(MenuHandler->Focus, editors[(i + 1) % n]) << "key " << key;
+      }
+    }
+  };
+  walk(form->Editors);
+  OpenChgPasswdForm();
+  ASSERT_TRUE(ChgPasswdForm);
+  walk(ChgPasswdForm->Editors);
+
+  MenuHandler->SetFocus(form->Editors[3]);
+  for (size_t i = 0; i < 4; ++i) form->Editors[i]->SetText(i < 2 ? "abcdef" : "123456");
+  uint16_t enter = platform::kVkReturn;
+  form->Editors[3]->KeyDown(enter, 0);
+  EXPECT_TRUE(form->Sent);
 }
 
 class RealNameFormTest : public ::testing::Test {

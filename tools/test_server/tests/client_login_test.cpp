@@ -94,6 +94,26 @@ TEST_F(ClientLoginTest, OnAnEnglishDesktopATypedChineseNameCreatesTheRole) {
   EXPECT_NE(creations[0].find("李逍遥"), std::string::npos) << "the name in GBK";
 }
 
+TEST_F(ClientLoginTest, AFirstLoginTypesBothSecretsTwiceWithTabAndSendsThemWithEnter) {
+  // The window takes the keys at once: Tab goes on editor by editor, Enter in the last sends.
+  boxClicksUntil_ = 0;  // no press may take the focus from the editors
+  const EventSteps steps = {{90, "shot secrets.bmp"}, {92, "type abcdef"},  {94, "key 9"},
+                            {96, "type ABCDEF"},      {98, "key 9"},        {100, "type 123456"},
+                            {102, "key 9"},           {104, "type 123456"}, {106, "key 13"}};
+  const int exitCode = Play(
+      "expect 1\n"
+      "login firstpassword 10001\n"
+      "expect 88\n"
+      "send 5 l:10001 b:10\n",
+      steps);
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(Received(88),
+            std::vector<std::string>{Bytes{88}.U16(6).Raw("abcdef").U16(6).Raw("123456").str()});
+  // The window of the secrets (in the simplified-text pictures), not the login window, was in
+  // front.
+  EXPECT_TRUE(Drawing().Shows(Shot("secrets.bmp"), "xchgpss", 110, 15, Rect{10, 10, 581, 80}));
+}
+
 TEST_F(ClientLoginTest, AWrongPasswordKeepsTheClientAndAVersionMismatchEndsIt) {
   // The first box closes by the event script's presses and the login window takes input again:
   // the password typed anew logs in a second time, which the server waits for.
