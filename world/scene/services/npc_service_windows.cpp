@@ -225,12 +225,11 @@ std::optional<bool> SlotsAndPrizes(int32_t s) {
       if (EditionSC || EditionHK || EditionTD || EditionJF) return true;
       if (OnlinePassed()) Reach<TradePort>().FillPrizeLists();
       return true;
+    // The number windows finish the effect when they close; without a window it ends now.
     case 99:
-      Reach<TradePort>().ShowSelectNumForm();
-      return false;
+      return !Reach<TradePort>().ShowSelectNumForm();
     case 100:
-      Reach<TradePort>().ShowNumGiftForm();
-      return false;
+      return !Reach<TradePort>().ShowNumGiftForm();
     default:
       return std::nullopt;
   }
@@ -361,8 +360,7 @@ std::optional<bool> OtherWindows(int32_t s, EffectSource source) {
       Reach<EventsPort>().OpenNpcTalk(SourceNpcId(source));
       return true;
     case 37:
-      Reach<HousingPort>().ShowZoneStoreResult();
-      return false;
+      return !Reach<HousingPort>().ShowZoneStoreResult();
     case 51:
     case 52:
     case 53:

@@ -67,6 +67,22 @@ TEST_F(NpcServiceWindowsTest, EveryServiceFinishesWithinItsCallButTheFourThatWai
   }
 }
 
+// A service that waits for its window to close must not wait when no window came up: the
+// effects queued behind it would never run.
+TEST_F(NpcServiceWindowsTest, AServiceWaitingForItsWindowEndsAtOnceWhenNoneWasShown) {
+  for (const bool shown : {true, false}) {
+    services->windowsShown = shown;
+    for (const int32_t s : {37, 99, 100}) {
+      Push(19, s);
+      Push(14);
+      Run();
+      EXPECT_EQ(scene->effectBusy, shown) << s;
+      EXPECT_EQ(scene->EffectCount(), shown ? 2 : 1) << s;
+      scene->ClearEffects();
+    }
+  }
+}
+
 TEST_F(NpcServiceWindowsTest, WindowServicesAskForTheirWindowWithItsArguments) {
   role->money = 100000;
   struct Case {
