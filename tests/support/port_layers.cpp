@@ -1580,9 +1580,9 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->HouseDoorOf(std::forward<int32_t>(a0));
     return HousingPort::HouseDoorOf(std::forward<int32_t>(a0));
   }
-  void ShowZoneStoreResult() override {
+  bool ShowZoneStoreResult() override {
     if (auto* layer =
-            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::ShowZoneStoreResult)))
+            Layer(static_cast<bool (HousingPort::*)()>(&HousingPort::ShowZoneStoreResult)))
       return layer->ShowZoneStoreResult();
     return HousingPort::ShowZoneStoreResult();
   }
@@ -8245,13 +8245,13 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->FillPrizeLists();
     return TradePort::FillPrizeLists();
   }
-  void ShowSelectNumForm() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::ShowSelectNumForm)))
+  bool ShowSelectNumForm() override {
+    if (auto* layer = Layer(static_cast<bool (TradePort::*)()>(&TradePort::ShowSelectNumForm)))
       return layer->ShowSelectNumForm();
     return TradePort::ShowSelectNumForm();
   }
-  void ShowNumGiftForm() override {
-    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::ShowNumGiftForm)))
+  bool ShowNumGiftForm() override {
+    if (auto* layer = Layer(static_cast<bool (TradePort::*)()>(&TradePort::ShowNumGiftForm)))
       return layer->ShowNumGiftForm();
     return TradePort::ShowNumGiftForm();
   }

@@ -283,8 +283,12 @@ class HousingPort {
     NotBuilt("HouseDoorOf");
     return HouseDoor();
   }
-  // The zone-store result window; it finishes the effect when it closes.
-  virtual void ShowZoneStoreResult() { NotBuilt("ShowZoneStoreResult"); }
+  // The zone-store result window; it finishes the effect when it closes. False when no window
+  // was shown, and so nothing will finish it.
+  virtual bool ShowZoneStoreResult() {
+    NotBuilt("ShowZoneStoreResult");
+    return false;
+  }
   // A battle begins: the service list, the mercenary window and the shared pop-up hide.
   virtual void HideServiceWindowsForBattle() { NotBuilt("HideServiceWindowsForBattle"); }
   // ---- The scene ----

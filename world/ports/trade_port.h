@@ -329,11 +329,18 @@ class TradePort {
   virtual void AskBountyName() { NotBuilt("AskBountyName"); }
   virtual void BuyBountyLicence() { NotBuilt("BuyBountyLicence"); }
   virtual void OpenLottery() { NotBuilt("OpenLottery"); }
-  // Slot machines, prize draws and number windows; the last two finish the effect on closing.
+  // Slot machines, prize draws and number windows; the last two finish the effect on closing
+  // and answer whether they were shown (false: nothing will finish it).
   virtual void OpenSlotMachine(int32_t /*event*/) { NotBuilt("OpenSlotMachine"); }
   virtual void FillPrizeLists() { NotBuilt("FillPrizeLists"); }
-  virtual void ShowSelectNumForm() { NotBuilt("ShowSelectNumForm"); }
-  virtual void ShowNumGiftForm() { NotBuilt("ShowNumGiftForm"); }
+  virtual bool ShowSelectNumForm() {
+    NotBuilt("ShowSelectNumForm");
+    return false;
+  }
+  virtual bool ShowNumGiftForm() {
+    NotBuilt("ShowNumGiftForm");
+    return false;
+  }
   virtual void OpenBallChoice() { NotBuilt("OpenBallChoice"); }
   virtual void OpenMallStore() { NotBuilt("OpenMallStore"); }
   // The player's option for the lottery's draw animation.

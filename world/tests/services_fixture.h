@@ -116,7 +116,18 @@ struct FakeServices final : public EventsPort,
   void OpenPetSkillChoice() override { Call("OpenPetSkillChoice"); }
   void OpenNpcRace() override { Call("OpenNpcRace"); }
   void OpenSlotMachine(int32_t event) override { Call("OpenSlotMachine", {event}); }
-  void ShowSelectNumForm() override { Call("ShowSelectNumForm"); }
+  bool ShowSelectNumForm() override {
+    Call("ShowSelectNumForm");
+    return windowsShown;
+  }
+  bool ShowNumGiftForm() override {
+    Call("ShowNumGiftForm");
+    return windowsShown;
+  }
+  bool ShowZoneStoreResult() override {
+    Call("ShowZoneStoreResult");
+    return windowsShown;
+  }
   void StartLanding() override { Call("StartLanding"); }
   void OpenMainSelection(int32_t a, int32_t b) override { Call("OpenMainSelection", {a, b}); }
   void ShowChampionPage(int32_t page, int32_t option) override {
@@ -168,6 +179,7 @@ struct FakeServices final : public EventsPort,
   bool hallOpen = false;
   bool boatRequested = false;
   int32_t shipKind = 0;
+  bool windowsShown = true;  // the windows that finish the effect on closing were shown
   bool petWithYou = false;
   ::PetState pets;
 };

@@ -134,17 +134,17 @@ bool RelaxMeridians() {
   return true;
 }
 
-// The quest items of finished errands go back.
+// The quest items of finished errands go back: each bag has its own range of them.
 void TakeBackQuestItems() {
-  auto questItem = [](uint16_t id) {
-    return (id >= 40544 && id <= 40718) || (id >= 50805 && id <= 50999) ||
-           (id >= 53001 && id <= 53047);
+  auto questItem = [](int32_t bag, uint16_t id) {
+    if (bag == 1) return id >= 40544 && id <= 40718;
+    return (id >= 50805 && id <= 50999) || (id >= 53001 && id <= 53047);
   };
   std::vector<ItemSlot> taken;
   for (int32_t bag = 1; bag <= 2; ++bag) {
     for (int32_t i = 0; i < wb_Role1->bagLen[size_t(bag)]; ++i) {
       const ItemSlot& slot = wb_Role1->bags[size_t(bag)][size_t(i)];
-      if (questItem(slot.id)) taken.push_back(slot);
+      if (questItem(bag, slot.id)) taken.push_back(slot);
     }
   }
   for (const ItemSlot& slot : taken) {

@@ -225,12 +225,11 @@ std::optional<bool> SlotsAndPrizes(int32_t s) {
       if (EditionSC || EditionHK || EditionTD || EditionJF) return true;
       if (OnlinePassed()) Reach<TradePort>().FillPrizeLists();
       return true;
+    // The number windows finish the effect when they close; without a window it ends now.
     case 99:
-      Reach<TradePort>().ShowSelectNumForm();
-      return false;
+      return !Reach<TradePort>().ShowSelectNumForm();
     case 100:
-      Reach<TradePort>().ShowNumGiftForm();
-      return false;
+      return !Reach<TradePort>().ShowNumGiftForm();
     default:
       return std::nullopt;
   }
@@ -250,8 +249,12 @@ bool GoHome(Twb_SceneCtrl& scene) {
   return true;
 }
 
-void SendShip(uint8_t sub, std::string_view data = {}) {
-  if (MsgSender) RecreationSender()->SendShipCommand(sub, data);
+// The ship command ends the running effect itself once sent; the service then must not finish
+// again, or the effect queued behind it would be lost.
+bool SendShip(uint8_t sub, std::string_view data = {}) {
+  if (!MsgSender) return true;
+  RecreationSender()->SendShipCommand(sub, data);
+  return false;
 }
 
 // The ship's name the player types goes to the game table.
@@ -310,17 +313,15 @@ std::optional<bool> SeaAndHome(Twb_SceneCtrl& scene, int32_t s) {
       return GoHome(scene);
     case 59:
     case 60:
-      if (Reach<SeaPort>().CurrentShipKind() != 7) SendShip(50, s == 59 ? "\x01" : "\x02");
-      return true;
+      if (Reach<SeaPort>().CurrentShipKind() == 7) return true;
+      return SendShip(50, s == 59 ? "\x01" : "\x02");
     case 61:
       if (Reach<SeaPort>().ShipLanding() || Reach<SeaPort>().CurrentShipKind() == 7) return true;
       Reach<SeaPort>().StartLanding();
-      SendShip(50, "\x03");
-      return true;
+      return SendShip(50, "\x03");
     case 62:
       if (scene.mapNumber == 9857 && Reach<SeaPort>().SeaFlag()) return true;
-      if (Reach<SeaPort>().RequestOwnBoat()) SendShip(19);
-      return true;
+      return Reach<SeaPort>().RequestOwnBoat() ? SendShip(19) : true;
     case 78:
       if (TextInputForm) TextInputForm->AskText("请输入船名", SendEffectTextAnswer);
       return true;
@@ -359,8 +360,7 @@ std::optional<bool> OtherWindows(int32_t s, EffectSource source) {
       Reach<EventsPort>().OpenNpcTalk(SourceNpcId(source));
       return true;
     case 37:
-      Reach<HousingPort>().ShowZoneStoreResult();
-      return false;
+      return !Reach<HousingPort>().ShowZoneStoreResult();
     case 51:
     case 52:
     case 53:

@@ -143,6 +143,21 @@ TEST_F(EffectServicesTest, LiteralRequestsGoOutAsTheFamilyHasNoBuilder) {
   EXPECT_EQ(net->notices, std::vector<std::string>{"金钱不足"});
 }
 
+// The services that check nothing send their builder's request as the service table gives it.
+TEST_F(EffectServicesTest, UncheckedServicesSendTheirBuildersRequest) {
+  const std::pair<int32_t, const char*> cases[] = {
+      {1, "56 01"},     {3, "3B"},        {8, "23"},        {29, "8A 09"},    {39, "8A 0D"},
+      {48, "94 08"},    {49, "9B 01 01"}, {50, "9B 02 01"}, {81, "97 21"},    {85, "98 5C"},
+      {110, "98 B1"},   {115, "9B 10 01"}, {129, "98 B3"},  {145, "9E 56"},   {234, "94 15"},
+      {141, "31 31"},
+  };
+  for (const auto& [service, sent] : cases) {
+    Push(19, service);
+    Run();
+    EXPECT_EQ(Sent(), std::vector<std::string>{sent}) << service;
+  }
+}
+
 TEST_F(EffectServicesTest, AProposalPicksAPartnerUnlessTheRoleMayNotMarry) {
   Cursor.Create();
   Push(19, 21);

@@ -112,7 +112,9 @@ TEST_F(NpcServiceItemsTest, RelaxingTheMeridiansNeedsExperienceFameArtsAndAFreeI
   EXPECT_EQ(LastNotice(), "你已经是舒精活脉状态 还来找我做什么");
 }
 
-TEST_F(NpcServiceItemsTest, QuestItemsOfBothBagsGoBack) {
+TEST_F(NpcServiceItemsTest, QuestItemsOfBothBagsGoBackEachBagByItsOwnRange) {
+  Give(50806, 1);
+  Give(40545, 2);
   Give(40544, 1);
   Give(40718, 1, 0, 1);
   Give(40719, 1);
@@ -126,6 +128,8 @@ TEST_F(NpcServiceItemsTest, QuestItemsOfBothBagsGoBack) {
             0);
   EXPECT_EQ(role->CountItemById(40719), 1);
   EXPECT_EQ(role->CountItemById(53048), 1);
+  EXPECT_EQ(role->CountItemById(50806), 1) << "the first bag keeps the second bag's range";
+  EXPECT_EQ(role->CountItemById(40545), 1) << "the second bag keeps the first bag's range";
 }
 
 TEST_F(NpcServiceItemsTest, ThePillMenusListThePillsAndConvertOnlyWithoutActiveEffects) {

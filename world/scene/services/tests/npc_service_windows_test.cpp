@@ -8,6 +8,7 @@
 #include "gfx/text_setting.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/housing_port.h"
+#include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
 #include "world/men/managers/group_manager.h"
@@ -17,8 +18,17 @@
 
 namespace {
 
+// The request builder ends the running effect after a ship command, as the scene answers it.
+struct SceneFinisher : ScenePort {
+  void FinishSceneEffect() override { ::FinishSceneEffect(); }
+};
+
 class NpcServiceWindowsTest : public ServicesTest {
  protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    LayerAnswer<ScenePort>(std::make_unique<SceneFinisher>());
+  }
   // Runs service s of kind 19 (or 27 with the variant) and answers the calls and requests it
   // made, emptying both.
   void Service(int32_t s, void* source = nullptr) {
@@ -54,6 +64,22 @@ TEST_F(NpcServiceWindowsTest, EveryServiceFinishesWithinItsCallButTheFourThatWai
     Further(s, 1);
     EXPECT_EQ(scene->effectBusy, s == 12) << s;
     if (scene->effectBusy) scene->FinishEffect();
+  }
+}
+
+// A service that waits for its window to close must not wait when no window came up: the
+// effects queued behind it would never run.
+TEST_F(NpcServiceWindowsTest, AServiceWaitingForItsWindowEndsAtOnceWhenNoneWasShown) {
+  for (const bool shown : {true, false}) {
+    services->windowsShown = shown;
+    for (const int32_t s : {37, 99, 100}) {
+      Push(19, s);
+      Push(14);
+      Run();
+      EXPECT_EQ(scene->effectBusy, shown) << s;
+      EXPECT_EQ(scene->EffectCount(), shown ? 2 : 1) << s;
+      scene->ClearEffects();
+    }
   }
 }
 
@@ -258,6 +284,31 @@ TEST_F(NpcServiceWindowsTest, ShipsSailLandAndAskForTheOwnBoatOnce) {
   scene->mapNumber = 9857;
   Service(62);
   EXPECT_TRUE(Sent().empty());
+}
+
+// The ship command ends the service's effect itself; the effect queued behind it stays.
+TEST_F(NpcServiceWindowsTest, AShipServiceFinishesItsEffectOnceWhetherItSailsOrNot) {
+  struct Case {
+    int32_t service;
+    int32_t shipKind;
+    bool boatRequested;
+    size_t sent;
+  };
+  const Case cases[] = {
+      {59, 0, false, 1}, {60, 0, false, 1}, {61, 0, false, 1}, {62, 0, false, 1},
+      {59, 7, false, 0}, {61, 7, false, 0}, {62, 0, true, 0},
+  };
+  for (const Case& c : cases) {
+    services->shipKind = c.shipKind;
+    services->boatRequested = c.boatRequested;
+    Push(19, c.service);
+    Push(14);
+    Run();
+    EXPECT_EQ(Sent().size(), c.sent) << c.service;
+    EXPECT_EQ(scene->EffectCount(), 1) << c.service;
+    EXPECT_FALSE(scene->effectBusy) << c.service;
+    scene->ClearEffects();
+  }
 }
 
 TEST_F(NpcServiceWindowsTest, TheShipsNameAndTheBombBoatAreAskedInTheBoxes) {
