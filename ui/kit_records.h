@@ -75,7 +75,7 @@ enum class PopupKind : uint8_t {
 };
 
 // Windows the kit setup asks the game to create; the game keeps each in its own global.
-enum class SetupWindow : uint8_t { kSelectionList, kFriendInput, kTableGamesSelect };
+enum class SetupWindow : uint8_t { kSelectionList, kFriendInput };
 
 // The game-master id sets that gate the hot keys.
 enum class GmSet : uint8_t {

@@ -3,6 +3,7 @@
 #include "ui/kit_records.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/table_games_select_form.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -31,5 +32,5 @@ void SetupWidgetKit() {
   RegisterSetupWindow(SetupWindow::kSelectionList);
   MenuHandler->AddForm(&TimedOKCancelForm.Create());
   RegisterSetupWindow(SetupWindow::kFriendInput);
-  RegisterSetupWindow(SetupWindow::kTableGamesSelect);
+  MenuHandler->AddForm(&TableGamesSelectForm.Create());
 }

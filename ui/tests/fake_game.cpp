@@ -22,7 +22,7 @@ KitShortcut FakeGame::Shortcut(int32_t index) const {
 }
 
 Twb_Form* FakeGame::CreateSetupWindow(SetupWindow which) {
-  static const char* const kNames[] = {"selection list", "friend input", "table games"};
+  static const char* const kNames[] = {"selection list", "friend input"};
   setupOrder.push_back(kNames[int(which)]);
   setupWindows.push_back(std::make_unique<Twb_Form>());
   return setupWindows.back().get();

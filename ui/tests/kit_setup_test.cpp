@@ -16,6 +16,7 @@
 #include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/table_games_select_form.h"
 #include "ui/tests/fake_game.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_cursor.h"
@@ -44,13 +45,12 @@ TEST_F(KitSetupTest, RegistersTheSharedWindowsInCreationOrder) {
     }
     expected.insert(expected.end(),
                     {OKCancelForm.get(), game.setupWindows[0].get(), TimedOKCancelForm.get(),
-                     game.setupWindows[1].get(), game.setupWindows[2].get()});
+                     game.setupWindows[1].get(), TableGamesSelectForm.get()});
     ASSERT_EQ(MenuHandler->WindowCount, int32_t(expected.size())) << gameMaster;
     for (size_t i = 0; i < expected.size(); ++i) {
       EXPECT_EQ(MenuHandler->Windows.Get(int32_t(i)), expected[i]) << gameMaster << " " << i;
     }
-    EXPECT_EQ(game.setupOrder,
-              (std::vector<std::string>{"selection list", "friend input", "table games"}));
+    EXPECT_EQ(game.setupOrder, (std::vector<std::string>{"selection list", "friend input"}));
     EXPECT_EQ(bool(GmTextInputForm1), gameMaster);
     // The windows the game made go before the kit's globals are freed.
     MenuHandler.Free();

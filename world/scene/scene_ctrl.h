@@ -198,7 +198,6 @@ class Twb_SceneCtrl {
   uint32_t actionStart = 0;
   bool actionRunning = false;
   bool orgWarNotice = false;
-  uint8_t sceneWeatherKind = 0;
   bool homeMap = false;
   bool homeInterior = false;
   // The owner of the last plot in the map's house list.

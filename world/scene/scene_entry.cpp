@@ -153,7 +153,7 @@ void Twb_SceneCtrl::PlayMapMusic() {
 }
 
 void Twb_SceneCtrl::ChangeWeather(uint16_t n) {
-  if (sceneWeatherKind != 0 || !SceneWeather) return;
+  if (battleWeatherState != 0 || !SceneWeather) return;
   const bool sceneSnow = SceneWeather->kind == TB_WeatherManager::kSceneSnow;
   ChangeMapWeather(n);
   if (sceneSnow) return;

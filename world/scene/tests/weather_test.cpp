@@ -364,4 +364,18 @@ TEST_F(WeatherTest, ParticlesAreDrawnAtTheirPlaceLessTheView) {
   EXPECT_EQ(frame.Pixels[123 * 800 + 321], 0x1234);
 }
 
+TEST_F(WeatherTest, TheBattleScreenShowsTheWeatherOnlyWhileABattleHoldsIt) {
+  // 0: no battle holds the weather; 1 and 2: a battle saved it with the switch on or off.
+  const std::pair<uint8_t, bool> cases[] = {{0, false}, {1, true}, {2, true}};
+  for (const auto& [held, falls] : cases) {
+    TB_WeatherManager& m = Manager(2, 1);
+    SceneCtrl->sceneMode = 2;
+    SceneCtrl->battleWeatherState = held;
+    const int32_t before = m.particles[0].drawnY;
+    wb_NowTime += 1000;
+    SceneCtrl->Draw();
+    EXPECT_EQ(m.particles[0].drawnY != before, falls) << int(held);
+  }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "features/trade/mall_select_form.h"
+#include "ui/table_games_select_form.h"
 
 #include "ui/kit_draw.h"
 
