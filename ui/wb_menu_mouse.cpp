@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_records.h"
+#include "ui/picture_label.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
@@ -174,7 +175,8 @@ bool Twb_MenuHandler::PopupPress(int32_t button, TShiftState shift, int32_t x, i
       PopupMouseDown(button, shift, x, y);
       return false;
     case PopupKind::kSelectForm:
-      if (over && over != popup && popup->Contains(over) && dynamic_cast<Twb_Button*>(over)) {
+      // A press on a button or a picture, in the pop-up or elsewhere, leaves it open.
+      if (over && (dynamic_cast<Twb_Button*>(over) || dynamic_cast<TB_Image*>(over))) {
         if (left) over->MouseDown(shift, x, y);
       } else {
         if (left && over == popup) popup->MouseDown(shift, x, y);

@@ -2026,10 +2026,11 @@ class KitPortLayers final : public PortLayers<KitPort> {
       return layer->CursorCarries();
     return KitPort::CursorCarries();
   }
-  void SetCursorCarrying(bool a0) override {
-    if (auto* layer = Layer(static_cast<void (KitPort::*)(bool)>(&KitPort::SetCursorCarrying)))
-      return layer->SetCursorCarrying(std::forward<bool>(a0));
-    return KitPort::SetCursorCarrying(std::forward<bool>(a0));
+  void SetCursorCarrying(bool a0, bool a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (KitPort::*)(bool, bool)>(&KitPort::SetCursorCarrying)))
+      return layer->SetCursorCarrying(std::forward<bool>(a0), std::forward<bool>(a1));
+    return KitPort::SetCursorCarrying(std::forward<bool>(a0), std::forward<bool>(a1));
   }
   void EndToolModes() override {
     if (auto* layer = Layer(static_cast<void (KitPort::*)()>(&KitPort::EndToolModes)))

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "tests/support/cursor_writer.h"
 #include "tests/support/port_layers.h"
+#include "ui/kit_answers.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/assistant_port.h"
@@ -153,6 +154,18 @@ TEST_F(CursorTest, TimedCommandRunsItsCallbackWhenItsTimeIsUp) {
   EXPECT_EQ(elapsed, 3020u);
   EXPECT_FALSE(C().CommandMode);
   EXPECT_EQ(C().Kind, 0);
+}
+
+TEST_F(CursorTest, ADraggedItemPictureIsCarriedWithItsIconShown) {
+  InstallKitAnswers();
+  Twb_Form window;
+  auto* image = new Twb_Image(&window);
+  image->Picture = 7;
+  image->MouseDown(0, 0, 0);
+  EXPECT_TRUE(C().Carrying);
+  EXPECT_TRUE(C().ShowCarriedIcon);
+  image->MouseUp(0, 0, 0);
+  EXPECT_FALSE(C().Carrying);
 }
 
 TEST_F(CursorTest, CancelCarryDropsTheCarriedThingAndReleasesTheDraggedPicture) {
