@@ -1,7 +1,6 @@
 #include "ui/kit_setup.h"
 
 #include "ui/kit_records.h"
-#include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -10,7 +9,7 @@
 namespace {
 
 void RegisterSetupWindow(SetupWindow which) {
-  if (Twb_Form* window = Reach<ChatPort>().CreateSetupWindow(which)) MenuHandler->AddForm(window);
+  if (Twb_Form* window = Reach<ShellPort>().CreateSetupWindow(which)) MenuHandler->AddForm(window);
 }
 
 }  // namespace

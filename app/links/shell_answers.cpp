@@ -48,6 +48,7 @@
 #include "features/events/event_service_lists.h"
 #include "features/events/holy_beast.h"
 #include "features/society/confession_board.h"
+#include "features/trade/mall_select_form.h"
 #include "gfx/mouse_over.h"
 #include "gfx/wb_tpu_chin.h"
 #include "handlers/core/login_handlers.h"
@@ -75,6 +76,7 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -253,6 +255,18 @@ constexpr size_t kAutoBankingOption = 24;
 
 class ShellAnswers final : public ShellPort {
  public:
+  Twb_Form* CreateSetupWindow(SetupWindow which) override {
+    switch (which) {
+      case SetupWindow::kSelectionList:
+        return &SelectionList.Create();
+      case SetupWindow::kFriendInput:
+        return Reach<SocietyPort>().CreateFriendInputWindow();
+      case SetupWindow::kTableGamesSelect:
+        return &TableGamesSelectForm.Create();
+    }
+    return nullptr;
+  }
+
   // ---- The game master's keys and the window's display command ----
   uint32_t OnlineUnits() const override { return uint32_t(OnlineTime()); }
   int32_t GmWindowTarget() const override { return GmForm ? GmForm->JumpTarget : 0; }

@@ -666,12 +666,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->AddNotice(std::forward<const std::string&>(a0), std::forward<int32_t>(a1));
     return ChatPort::AddNotice(std::forward<const std::string&>(a0), std::forward<int32_t>(a1));
   }
-  Twb_Form* CreateSetupWindow(SetupWindow a0) override {
-    if (auto* layer =
-            Layer(static_cast<Twb_Form* (ChatPort::*)(SetupWindow)>(&ChatPort::CreateSetupWindow)))
-      return layer->CreateSetupWindow(std::forward<SetupWindow>(a0));
-    return ChatPort::CreateSetupWindow(std::forward<SetupWindow>(a0));
-  }
   void UseFireworkItem(uint16_t a0, uint16_t a1, uint8_t a2) override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(uint16_t, uint16_t, uint8_t)>(
             &ChatPort::UseFireworkItem)))
@@ -3603,6 +3597,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->OnlineUnits();
     return ShellPort::OnlineUnits();
   }
+  Twb_Form* CreateSetupWindow(SetupWindow a0) override {
+    if (auto* layer = Layer(
+            static_cast<Twb_Form* (ShellPort::*)(SetupWindow)>(&ShellPort::CreateSetupWindow)))
+      return layer->CreateSetupWindow(std::forward<SetupWindow>(a0));
+    return ShellPort::CreateSetupWindow(std::forward<SetupWindow>(a0));
+  }
   void OpenWebPage(const std::string& a0) override {
     if (auto* layer =
             Layer(static_cast<void (ShellPort::*)(const std::string&)>(&ShellPort::OpenWebPage)))
@@ -5983,6 +5983,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->DoChoice(std::forward<Ttal_ZoneCompound_Pop&>(a0), std::forward<int32_t>(a1));
     return SocietyPort::DoChoice(std::forward<Ttal_ZoneCompound_Pop&>(a0),
                                  std::forward<int32_t>(a1));
+  }
+  Twb_Form* CreateFriendInputWindow() override {
+    if (auto* layer =
+            Layer(static_cast<Twb_Form* (SocietyPort::*)()>(&SocietyPort::CreateFriendInputWindow)))
+      return layer->CreateFriendInputWindow();
+    return SocietyPort::CreateFriendInputWindow();
   }
   bool OwnTrainee() const override {
     if (auto* layer = Layer(static_cast<bool (SocietyPort::*)() const>(&SocietyPort::OwnTrainee)))
