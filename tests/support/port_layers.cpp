@@ -5284,12 +5284,6 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->GetKFName(std::forward<int32_t>(a0));
     return SkillsPort::GetKFName(std::forward<int32_t>(a0));
   }
-  void LoadPracticeCursor(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (SkillsPort::*)(int32_t)>(&SkillsPort::LoadPracticeCursor)))
-      return layer->LoadPracticeCursor(std::forward<int32_t>(a0));
-    return SkillsPort::LoadPracticeCursor(std::forward<int32_t>(a0));
-  }
   void ShowStudyWindow(void* a0) override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)(void*)>(&SkillsPort::ShowStudyWindow)))
       return layer->ShowStudyWindow(std::forward<void*>(a0));

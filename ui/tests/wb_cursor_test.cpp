@@ -246,6 +246,28 @@ TEST_F(CursorTest, EachWorkToolLoadsItsGroupsThreeCursors) {
   EXPECT_EQ(slot(20), 0xFF000010u);
 }
 
+TEST_F(CursorTest, EachPracticeValueLoadsItsCursorIntoSlot15) {
+  const struct {
+    int32_t value;
+    const char* file;
+  } kCases[] = {{0, "cur29_02.ani"},
+                {1, "cur28_02.ani"},
+                {2, "cur30_02.ani"},
+                {9, "cur37_02.ani"},
+                {10, "cur39_02.ani"}};
+  C().SetEffectCursor(11);  // outside 0..10: nothing
+  C().SetEffectCursor(-1);
+  EXPECT_FALSE(C().Screen().Has(15));
+  uint32_t colour = 0xFF000040;
+  for (const auto& [value, file] : kCases) {
+    dir_.Write(std::string("cursor/") + file, AniFile({.frames = {CurFile(2, 2, 0, 0, ++colour)}}));
+    C().SetEffectCursor(value);
+    C().ApplyCursor(15);
+    ASSERT_TRUE(C().Screen().Shown()) << value;
+    EXPECT_EQ(C().Screen().Shown()->argb[0], colour) << value;
+  }
+}
+
 TEST_F(CursorTest, RightPressWhilePickingCancelsAndAsksForKind50) {
   Handler().AddForm(&OKCancelForm.Create());
   C().SetCursorKind(50);
