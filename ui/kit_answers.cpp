@@ -29,8 +29,10 @@ class KitAnswers final : public KitPort {
   // The window manager's one target is the last game-master order's.
   int32_t EscapeTarget() const override { return MenuHandler ? MenuHandler->GmLastTarget : 0; }
   bool CursorCarries() const override { return Cursor && Cursor->Carrying; }
-  void SetCursorCarrying(bool carrying) override {
-    if (Cursor) Cursor->SetCarrying(carrying);
+  void SetCursorCarrying(bool carrying, bool showIcon) override {
+    if (!Cursor) return;
+    Cursor->SetCarrying(carrying);
+    if (showIcon) Cursor->ShowCarriedIcon = true;
   }
   void EndToolModes() override {
     if (Cursor && IsToolCursor(Cursor->Kind)) {

@@ -1,7 +1,6 @@
 #include "ui/kit_setup.h"
 
 #include "ui/kit_records.h"
-#include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/table_games_select_form.h"
 #include "ui/wb_cursor.h"
@@ -11,7 +10,7 @@
 namespace {
 
 void RegisterSetupWindow(SetupWindow which) {
-  if (Twb_Form* window = Reach<ChatPort>().CreateSetupWindow(which)) MenuHandler->AddForm(window);
+  if (Twb_Form* window = Reach<ShellPort>().CreateSetupWindow(which)) MenuHandler->AddForm(window);
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ void Twb_Image::MouseDown(TShiftState, int32_t, int32_t) {
   Dragging = true;
   // The release then reaches the image wherever the mouse is.
   if (MenuHandler) MenuHandler->RightDragSource = this;
-  Reach<KitPort>().SetCursorCarrying(true);
+  Reach<KitPort>().SetCursorCarrying(true, true);
   SetKitCursorIcon(Picture);
   FireEvent(OnDragStart);
 }
@@ -225,7 +225,7 @@ void Twb_Image::MouseUp(TShiftState, int32_t, int32_t) {
   if (!Dragging) return;
   Dragging = false;
   if (MenuHandler) MenuHandler->RightDragSource = nullptr;
-  Reach<KitPort>().SetCursorCarrying(false);
+  Reach<KitPort>().SetCursorCarrying(false, false);
   FireEvent(OnDrop, this, WidgetUnderMouse());
 }
 

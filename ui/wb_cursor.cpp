@@ -73,6 +73,11 @@ constexpr std::pair<int32_t, const char*> kNpcCursors[] = {
     {41003, "04_02.ani"}, {41006, "04_02.ani"}, {41027, "04_02.ani"}, {41008, "06_02.cur"},
     {42001, "03_02.ani"}, {42116, "03_02.ani"}, {42003, "09_02.ani"}, {42115, "09_02.ani"},
 };
+// The practice cursors of the values 0..10 (slot 15).
+constexpr const char* kEffectCursors[] = {"29_02.ani", "28_02.ani", "30_02.ani", "31_02.ani",
+                                          "32_02.ani", "33_02.ani", "34_02.ani", "35_02.ani",
+                                          "36_02.ani", "37_02.ani", "39_02.ani"};
+
 // NPCs whose cursor the tick shows (42002 has no file of its own).
 constexpr int32_t kCursorNpcs[] = {41003, 41006, 41027, 42001, 42002, 42003, 42115, 42116};
 
@@ -197,6 +202,11 @@ void Twb_Cursor::SetNpcCursor(int32_t npc) {
   for (const auto& [number, file] : kNpcCursors) {
     if (number == npc) LoadSlot(25, CursorPath(file));
   }
+}
+
+void Twb_Cursor::SetEffectCursor(int32_t value) {
+  if (value < 0 || value >= int32_t(std::size(kEffectCursors))) return;
+  LoadSlot(15, CursorPath(kEffectCursors[value]));
 }
 
 bool Twb_Cursor::InSafeZone(int32_t mapX, int32_t mapY) const {

@@ -45,6 +45,8 @@ class Twb_Cursor {
   // Loads a file (a name under the program folder) into a screen slot, leaving the kind alone.
   void LoadScreenSlot(int32_t slot, const std::string& file);
   void LoadItemCursors(uint16_t item);
+  // The practice cursor of a value 0..10 into slot 15; another value loads nothing.
+  void SetEffectCursor(int32_t value);
   void SetNpcCursor(int32_t npc);
   bool InSafeZone(int32_t mapX, int32_t mapY) const;
   void CancelCarry();

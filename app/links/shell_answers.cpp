@@ -76,6 +76,7 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -254,6 +255,16 @@ constexpr size_t kAutoBankingOption = 24;
 
 class ShellAnswers final : public ShellPort {
  public:
+  Twb_Form* CreateSetupWindow(SetupWindow which) override {
+    switch (which) {
+      case SetupWindow::kSelectionList:
+        return &SelectionList.Create();
+      case SetupWindow::kFriendInput:
+        return Reach<SocietyPort>().CreateFriendInputWindow();
+    }
+    return nullptr;
+  }
+
   // ---- The game master's keys and the window's display command ----
   uint32_t OnlineUnits() const override { return uint32_t(OnlineTime()); }
   int32_t GmWindowTarget() const override { return GmForm ? GmForm->JumpTarget : 0; }

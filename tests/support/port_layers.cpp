@@ -678,12 +678,6 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->AddNotice(std::forward<const std::string&>(a0), std::forward<int32_t>(a1));
     return ChatPort::AddNotice(std::forward<const std::string&>(a0), std::forward<int32_t>(a1));
   }
-  Twb_Form* CreateSetupWindow(SetupWindow a0) override {
-    if (auto* layer =
-            Layer(static_cast<Twb_Form* (ChatPort::*)(SetupWindow)>(&ChatPort::CreateSetupWindow)))
-      return layer->CreateSetupWindow(std::forward<SetupWindow>(a0));
-    return ChatPort::CreateSetupWindow(std::forward<SetupWindow>(a0));
-  }
   void UseFireworkItem(uint16_t a0, uint16_t a1, uint8_t a2) override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(uint16_t, uint16_t, uint8_t)>(
             &ChatPort::UseFireworkItem)))
@@ -2112,10 +2106,11 @@ class KitPortLayers final : public PortLayers<KitPort> {
       return layer->CursorCarries();
     return KitPort::CursorCarries();
   }
-  void SetCursorCarrying(bool a0) override {
-    if (auto* layer = Layer(static_cast<void (KitPort::*)(bool)>(&KitPort::SetCursorCarrying)))
-      return layer->SetCursorCarrying(std::forward<bool>(a0));
-    return KitPort::SetCursorCarrying(std::forward<bool>(a0));
+  void SetCursorCarrying(bool a0, bool a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (KitPort::*)(bool, bool)>(&KitPort::SetCursorCarrying)))
+      return layer->SetCursorCarrying(std::forward<bool>(a0), std::forward<bool>(a1));
+    return KitPort::SetCursorCarrying(std::forward<bool>(a0), std::forward<bool>(a1));
   }
   void EndToolModes() override {
     if (auto* layer = Layer(static_cast<void (KitPort::*)()>(&KitPort::EndToolModes)))
@@ -3731,6 +3726,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
     if (auto* layer = Layer(static_cast<uint32_t (ShellPort::*)() const>(&ShellPort::OnlineUnits)))
       return layer->OnlineUnits();
     return ShellPort::OnlineUnits();
+  }
+  Twb_Form* CreateSetupWindow(SetupWindow a0) override {
+    if (auto* layer = Layer(
+            static_cast<Twb_Form* (ShellPort::*)(SetupWindow)>(&ShellPort::CreateSetupWindow)))
+      return layer->CreateSetupWindow(std::forward<SetupWindow>(a0));
+    return ShellPort::CreateSetupWindow(std::forward<SetupWindow>(a0));
   }
   void OpenWebPage(const std::string& a0) override {
     if (auto* layer =
@@ -5444,12 +5445,6 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->GetKFName(std::forward<int32_t>(a0));
     return SkillsPort::GetKFName(std::forward<int32_t>(a0));
   }
-  void LoadPracticeCursor(int32_t a0) override {
-    if (auto* layer =
-            Layer(static_cast<void (SkillsPort::*)(int32_t)>(&SkillsPort::LoadPracticeCursor)))
-      return layer->LoadPracticeCursor(std::forward<int32_t>(a0));
-    return SkillsPort::LoadPracticeCursor(std::forward<int32_t>(a0));
-  }
   void ShowStudyWindow(void* a0) override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)(void*)>(&SkillsPort::ShowStudyWindow)))
       return layer->ShowStudyWindow(std::forward<void*>(a0));
@@ -6170,6 +6165,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->DoChoice(std::forward<Ttal_ZoneCompound_Pop&>(a0), std::forward<int32_t>(a1));
     return SocietyPort::DoChoice(std::forward<Ttal_ZoneCompound_Pop&>(a0),
                                  std::forward<int32_t>(a1));
+  }
+  Twb_Form* CreateFriendInputWindow() override {
+    if (auto* layer =
+            Layer(static_cast<Twb_Form* (SocietyPort::*)()>(&SocietyPort::CreateFriendInputWindow)))
+      return layer->CreateFriendInputWindow();
+    return SocietyPort::CreateFriendInputWindow();
   }
   bool OwnTrainee() const override {
     if (auto* layer = Layer(static_cast<bool (SocietyPort::*)() const>(&SocietyPort::OwnTrainee)))

@@ -167,7 +167,6 @@ class ChatPort {
   // the martial-art study window).
   virtual bool ClosesItself(const Twb_GrBasic* /*window*/) const { return false; }
   virtual void AddNotice(const std::string& /*text*/, int32_t /*colour*/) {}
-  virtual Twb_Form* CreateSetupWindow(SetupWindow /*which*/) { return nullptr; }
   // The command panel, the role's quick slots and the other things a cursor command ends in.
   virtual void UseFireworkItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*kind*/) {}
   // Whether the command panel finds an item of the group; when not, its refusal runs.

@@ -27,9 +27,10 @@ class KitPort {
   // The man the escape is fought against: the window manager's current target.
   virtual int32_t EscapeTarget() const { return 0; }
 
-  // The cursor: whether it carries something, and carrying an item icon.
+  // The cursor: whether it carries something; carrying, and whether it draws the carried item's
+  // icon at the mouse (a dragged item picture) or leaves that to the carrier.
   virtual bool CursorCarries() const { return false; }
-  virtual void SetCursorCarrying(bool /*carrying*/) {}
+  virtual void SetCursorCarrying(bool /*carrying*/, bool /*showIcon*/) {}
 
   // Ends the cursor's tool modes before the amusement hall opens.
   virtual void EndToolModes() {}

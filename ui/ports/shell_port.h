@@ -14,6 +14,7 @@
 
 enum class GmSet : uint8_t;
 enum class InputTarget : uint8_t;
+enum class SetupWindow : uint8_t;
 struct KitInput;
 #include "ui/ports/role_port.h"
 
@@ -180,6 +181,9 @@ class ShellPort {
   virtual ~ShellPort() = default;
   // The online time the server reported, in units of 75 seconds.
   virtual uint32_t OnlineUnits() const { return 0; }
+  // Makes one of the shared windows the kit's setup registers, of whichever subsystem holds it;
+  // none while that subsystem is not built.
+  virtual Twb_Form* CreateSetupWindow(SetupWindow /*which*/) { return nullptr; }
   // Hands a web page to the desktop's browser.
   virtual void OpenWebPage(const std::string& /*address*/) {}
   // The game-master display switches: the characters' always, the map's and the NPCs' too

@@ -443,7 +443,6 @@ class SkillsPort {
     NotBuilt("GetKFName");
     return std::string();
   }
-  virtual void LoadPracticeCursor(int32_t /*value*/) { NotBuilt("LoadPracticeCursor"); }
   virtual void ShowStudyWindow(void* /*source*/) { NotBuilt("ShowStudyWindow"); }
   virtual void ConfirmRecordMartialArt(const std::string& /*question*/) {
     NotBuilt("ConfirmRecordMartialArt");

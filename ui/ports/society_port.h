@@ -216,6 +216,12 @@ class SocietyPort {
   // is built, and the menu logs the choice and closes.
   virtual bool DoChoice(Ttal_ZoneCompound_Pop& /*menu*/, int32_t /*line*/) { return false; }
 
+  // The text input window with the friends list, made once at the kit's setup.
+  virtual Twb_Form* CreateFriendInputWindow() {
+    NotBuilt("CreateFriendInputWindow");
+    return nullptr;
+  }
+
   // The own role is a trainee of its sect.
   virtual bool OwnTrainee() const { return false; }
 

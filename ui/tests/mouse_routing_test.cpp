@@ -275,6 +275,63 @@ TEST_F(RoutingTest, ASelectionPopupStaysOpenForButtonsAndPictureLabels) {
   EXPECT_TRUE(reached("select press"));
   EXPECT_FALSE(pressOn(widget_));
   EXPECT_FALSE(reached("select press"));
+
+// A selection pop-up keeps itself open under presses on its pictures as on its buttons.
+class SelectPopup : public Twb_PopForm {
+ public:
+  PopupKind RoutingKind() const override { return PopupKind::kSelectForm; }
+};
+
+class LoggingPicture : public TB_Image {
+ public:
+  LoggingPicture(Twb_GrBasic* parent, std::string name, std::vector<std::string>& log)
+      : TB_Image(parent), name_(std::move(name)), log_(log) {}
+  void Draw(Twb_MenuHandler& handler) override {
+    if (Visible && MouseInside(handler)) handler.ClaimMouseOver(this);
+  }
+  void MouseDown(TShiftState, int32_t, int32_t) override { log_.push_back(name_ + " press"); }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& log_;
+};
+
+TEST_F(RoutingTest, SelectionPopupStaysOpenUnderPressesOnItsPictures) {
+  SelectPopup popup;
+  popup.SetBounds(400, 100, 100, 100);
+  auto* picture = new LoggingPicture(&popup, "picture", log_);
+  picture->SetBounds(0, 0, 50, 20);
+  // A picture of another window, at (220, 150) on the screen.
+  auto* outside = new LoggingPicture(window_.get(), "outside", log_);
+  outside->SetBounds(120, 50, 50, 20);
+  outside->Visible = true;
+  auto* plain = new LogWidget(&popup, "plain", log_);
+  plain->SetBounds(0, 50, 50, 20);
+  Handler().AddForm(&popup);
+  Twb_PopForm::PopupAt(popup, 0, 0);
+  Handler().Tick();
+  struct Case {
+    int32_t button, x, y;
+    bool staysOpen;
+    Calls log;
+  };
+  // The pop-up hands a left press to the picture, and the routing goes on to press the widget
+  // under the mouse as well.
+  const Case cases[] = {
+      {kLeft, 410, 110, true, {"picture press", "picture press"}},
+      {kRight, 410, 110, true, {}},
+      {kLeft, 230, 160, true, {"outside press", "outside press"}},
+      {kLeft, 410, 160, false, {"plain press", "plain release"}},
+  };
+  for (const Case& c : cases) {
+    Twb_PopForm::PopupAt(popup, 0, 0);
+    Handler().Tick();
+    Press(c.button, c.x, c.y);
+    Release(c.button, c.x, c.y);
+    EXPECT_EQ(Handler().Popup == &popup, c.staysOpen) << c.x << "," << c.y;
+    EXPECT_EQ(popup.Visible, c.staysOpen) << c.x << "," << c.y;
+    EXPECT_EQ(TakeLog(), c.log) << c.x << "," << c.y;
+  }
   Handler().RemoveForm(&popup);
 }
 

@@ -148,8 +148,12 @@ TEST_F(ButtonTest, ADragButtonFollowsTheMouseAndDrops) {
 class ImageLink : public KitPort {
  public:
   bool CursorCarries() const override { return carrying; }
-  void SetCursorCarrying(bool c) override { carrying = c; }
+  void SetCursorCarrying(bool c, bool icon) override {
+    carrying = c;
+    showIcon = showIcon || icon;
+  }
   bool carrying = false;
+  bool showIcon = false;
 };
 
 TEST_F(ButtonTest, AnImageIsCarriedToTheWidgetUnderTheMouse) {
@@ -169,6 +173,7 @@ TEST_F(ButtonTest, AnImageIsCarriedToTheWidgetUnderTheMouse) {
   MoveMouse(20, 20);
   image.MouseDown(0, 20, 20);
   EXPECT_TRUE(link.carrying);
+  EXPECT_TRUE(link.showIcon);  // the cursor draws the carried icon at the mouse
   EXPECT_EQ(Handler().RightDragSource, &image);
   Frame();
   Frame();

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "tests/support/cursor_writer.h"
 #include "tests/support/port_layers.h"
+#include "ui/kit_answers.h"
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/assistant_port.h"
@@ -155,6 +156,18 @@ TEST_F(CursorTest, TimedCommandRunsItsCallbackWhenItsTimeIsUp) {
   EXPECT_EQ(C().Kind, 0);
 }
 
+TEST_F(CursorTest, ADraggedItemPictureIsCarriedWithItsIconShown) {
+  InstallKitAnswers();
+  Twb_Form window;
+  auto* image = new Twb_Image(&window);
+  image->Picture = 7;
+  image->MouseDown(0, 0, 0);
+  EXPECT_TRUE(C().Carrying);
+  EXPECT_TRUE(C().ShowCarriedIcon);
+  image->MouseUp(0, 0, 0);
+  EXPECT_FALSE(C().Carrying);
+}
+
 TEST_F(CursorTest, CancelCarryDropsTheCarriedThingAndReleasesTheDraggedPicture) {
   FakeObject body{SceneObjectKind::kBody};
   C().Carrying = C().ShowCarriedIcon = true;
@@ -231,6 +244,28 @@ TEST_F(CursorTest, EachWorkToolLoadsItsGroupsThreeCursors) {
     EXPECT_EQ(slot(44), 0xFF000030u + tool % 10) << tool;
   }
   EXPECT_EQ(slot(20), 0xFF000010u);
+}
+
+TEST_F(CursorTest, EachPracticeValueLoadsItsCursorIntoSlot15) {
+  const struct {
+    int32_t value;
+    const char* file;
+  } kCases[] = {{0, "cur29_02.ani"},
+                {1, "cur28_02.ani"},
+                {2, "cur30_02.ani"},
+                {9, "cur37_02.ani"},
+                {10, "cur39_02.ani"}};
+  C().SetEffectCursor(11);  // outside 0..10: nothing
+  C().SetEffectCursor(-1);
+  EXPECT_FALSE(C().Screen().Has(15));
+  uint32_t colour = 0xFF000040;
+  for (const auto& [value, file] : kCases) {
+    dir_.Write(std::string("cursor/") + file, AniFile({.frames = {CurFile(2, 2, 0, 0, ++colour)}}));
+    C().SetEffectCursor(value);
+    C().ApplyCursor(15);
+    ASSERT_TRUE(C().Screen().Shown()) << value;
+    EXPECT_EQ(C().Screen().Shown()->argb[0], colour) << value;
+  }
 }
 
 TEST_F(CursorTest, RightPressWhilePickingCancelsAndAsksForKind50) {

@@ -220,9 +220,6 @@ class ChatAnswers final : public ChatPort {
   void ClearMessageLog() override {
     if (NoteForm) NoteForm->ClearLog();
   }
-  Twb_Form* CreateSetupWindow(SetupWindow which) override {
-    return which == SetupWindow::kSelectionList ? &SelectionList.Create() : nullptr;
-  }
   bool ClosesItself(const Twb_GrBasic* window) const override {
     return window && window == SelectionList.get();
   }

@@ -77,7 +77,7 @@ void Twb_TagButton::RightMouseDown(TShiftState, int32_t, int32_t) {
   if (!Enabled || Empty) return;
   Dragging = true;
   if (MenuHandler) MenuHandler->RightDragSource = this;
-  Reach<KitPort>().SetCursorCarrying(true);
+  Reach<KitPort>().SetCursorCarrying(true, false);
   FireEvent(OnDragStart);
 }
 
@@ -89,7 +89,7 @@ void Twb_TagButton::RightMouseUp(TShiftState, int32_t, int32_t) {
     MenuHandler->RightDragSource = nullptr;
     target = MenuHandler->MouseOverWidget();
   }
-  Reach<KitPort>().SetCursorCarrying(false);
+  Reach<KitPort>().SetCursorCarrying(false, false);
   FireEvent(OnDrop, this, target);
 }
 

@@ -297,7 +297,7 @@ void Twb_NoteForm::MouseDown(TShiftState, int32_t, int32_t y) {
 
 void Twb_NoteForm::MouseUp(TShiftState, int32_t, int32_t) {
   Resizing = false;
-  Reach<KitPort>().SetCursorCarrying(false);
+  Reach<KitPort>().SetCursorCarrying(false, false);
 }
 
 void Twb_NoteForm::MouseDrag(TShiftState, int32_t, int32_t y) {

@@ -82,7 +82,6 @@ struct FakeServices final : public EventsPort,
   bool PorterHired() override { return false; }
   bool ShipManagerExists() override { return false; }
   void ClearBattleResult() override {}
-  void LoadPracticeCursor(int32_t) override {}
   void TLUMEK_Fight_SetUp(const BattleStateSetup& s) override { states.push_back(s); }
   uint32_t Prestige() const override { return prestige; }
   uint8_t LevelByte() override { return levelByte; }

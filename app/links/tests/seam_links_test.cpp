@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/game_set.h"
 #include "app/links/game_links.h"
@@ -15,21 +16,25 @@
 #include "base/item_table.h"
 #include "battle/stage/battle_input.h"
 #include "battle/stage/battle_talk_panel.h"
+#include "ui/table_games_select_form.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/queued_requests.h"
 #include "ui/kit_records.h"
+#include "ui/kit_setup.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/chat/lists/vorn_form.h"
+#include "windows/chat/note_pop.h"
 #include "windows/items/compose/compose_categories.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "world/role/saved_tool_state.h"
@@ -130,6 +135,25 @@ TEST(SeamLinksTest, ARefusedSkillWorkFinishesTheScenesRunningEffect) {
   Cursor.Create();
   Cursor->SkillWorkAnswer(2);  // the conditions are not met: the work ends
   EXPECT_EQ(scene.EffectCount(), 0);
+  FreeAllGlobals();
+}
+
+// The kit's setup registers the shared windows of the built subsystems in their order; the
+// friends-list prompt waits for its subsystem.
+TEST(SeamLinksTest, TheKitSetupRegistersTheSharedWindowsOfTheBuiltSubsystems) {
+  InstallGameLinks();
+  SetupWidgetKit();
+  ASSERT_TRUE(SelectionList && TableGamesSelectForm);
+  // The selection list registers its note pop-up as it is made.
+  const std::vector<Twb_GrBasic*> expected = {
+      MessageForm.get(),         TextInputForm.get(),
+      OKCancelForm.get(),        SelectionList->NotePop.get(),
+      SelectionList.get(),       TimedOKCancelForm.get(),
+      TableGamesSelectForm.get()};
+  ASSERT_EQ(MenuHandler->WindowCount, int32_t(expected.size()));
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(MenuHandler->Windows.Get(int32_t(i)), expected[i]) << i;
+  }
   FreeAllGlobals();
 }
 

@@ -59,6 +59,34 @@ TEST_F(ClientItemsTest, ARightPressOnABagCellUsesThePiece) {
   EXPECT_GT(differingPercent(hidden, stays), 80);
 }
 
+// A piece pressed in the inventory and carried over the scene shows its icon at the mouse, its
+// corner 18 pixels up and left of the pointer, until it is released on its cell again.
+TEST_F(ClientItemsTest, APieceCarriedFromTheInventoryShowsItsIconAtTheMouse) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400 item:28001/0/1\n"
+                                "send 49\n",
+                            WithThirdBagOpen(302, {{310, "move 249 211"},  // the remedy's cell
+                                                   {312, "press 249 211"},
+                                                   {314, "move 500 480"},
+                                                   {318, "shot carried.bmp"},
+                                                   {320, "move 249 211"},
+                                                   {322, "release 249 211"},
+                                                   {326, "move 500 480"},
+                                                   {330, "shot released.bmp"},
+                                                   {334, "quit"}}));
+  EXPECT_EQ(exitCode, 0);
+  constexpr uint16_t kRemedyJar = (232 >> 3) << 11 | (226 >> 2) << 5 | 210 >> 3;
+  const auto jarPoints = [](const Image& shot) {
+    int count = 0;
+    for (int y = 480 - 18; y < 480 + 18; ++y)
+      for (int x = 500 - 18; x < 500 + 18; ++x) count += Rgb565Of(shot.At(x, y)) == kRemedyJar;
+    return count;
+  };
+  EXPECT_GT(jarPoints(Shot("carried.bmp")), 20);
+  EXPECT_EQ(jarPoints(Shot("released.bmp")), 0);
+}
+
 // A right press on the composition tool opens the chooser with its product; choosing the
 // product and pressing compose sends the recipe's record and closes the chooser.
 TEST_F(ClientItemsTest, TheCompositionToolComposesItsProduct) {

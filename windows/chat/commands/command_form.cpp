@@ -80,7 +80,7 @@ void Twb_CommandButton::RightMouseDown(TShiftState, int32_t, int32_t) {
   Carried = true;
   if (MenuHandler) MenuHandler->RightDragSource = this;
   SetKitCursorIcon(Picture);
-  Reach<KitPort>().SetCursorCarrying(true);
+  Reach<KitPort>().SetCursorCarrying(true, false);
 }
 
 void Twb_CommandButton::RightMouseUp(TShiftState, int32_t, int32_t) {
@@ -91,7 +91,7 @@ void Twb_CommandButton::RightMouseUp(TShiftState, int32_t, int32_t) {
     MenuHandler->RightDragSource = nullptr;
     target = MenuHandler->MouseOverWidget();
   }
-  Reach<KitPort>().SetCursorCarrying(false);
+  Reach<KitPort>().SetCursorCarrying(false, false);
   static_cast<Twb_CommandForm*>(Parent)->ButtonDropped(*this, target);
 }
 

@@ -199,8 +199,8 @@ bool NpcService(EffectCall& call) {
 }
 
 bool Practice(EffectCall& call) {
-  Reach<SkillsPort>().LoadPracticeCursor(call.effect.Param);
   if (Cursor) {
+    Cursor->SetEffectCursor(call.effect.Param);
     Cursor->SetCursorKind(15);
     Cursor->SetCommandMode(true);
   }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
+#include "tests/support/cursor_writer.h"
+#include "tests/support/temp_dir.h"
+#include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/scene/events/event_pack.h"
@@ -20,6 +24,23 @@ TEST_F(EffectInterpreterTest, EmptyQueueAndUnknownKindsFinishAtOnce) {
   Run();
   EXPECT_EQ(scene->EffectCount(), 0);
   EXPECT_TRUE(Sent().empty());
+}
+
+// The practice effect shows the practice cursor of its value in command mode and runs until the
+// cursor ends it.
+TEST_F(EffectInterpreterTest, PracticeShowsTheCursorOfItsValue) {
+  TempDir dir;
+  platform::SetProgramPathOverride(dir / "client");
+  dir.Write("cursor/cur31_02.ani", AniFile({.frames = {CurFile(2, 2, 0, 0, 0xFF000031)}}));
+  Cursor.Create();
+  Push(20, 3);
+  Run();
+  EXPECT_EQ(Cursor->Kind, 15);
+  EXPECT_TRUE(Cursor->CommandMode);
+  ASSERT_TRUE(Cursor->Screen().Shown());
+  EXPECT_EQ(Cursor->Screen().Shown()->argb[0], 0xFF000031u);
+  EXPECT_TRUE(scene->actionRunning);
+  platform::SetProgramPathOverride("");
 }
 
 TEST_F(EffectInterpreterTest, AnAddedAnswerFinishesSoTheNextEffectRunsOnTheNextTick) {
