@@ -275,6 +275,7 @@ TEST_F(RoutingTest, ASelectionPopupStaysOpenForButtonsAndPictureLabels) {
   EXPECT_TRUE(reached("select press"));
   EXPECT_FALSE(pressOn(widget_));
   EXPECT_FALSE(reached("select press"));
+}
 
 // A selection pop-up keeps itself open under presses on its pictures as on its buttons.
 class SelectPopup : public Twb_PopForm {
