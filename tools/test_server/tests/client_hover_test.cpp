@@ -22,12 +22,11 @@ class ClientHoverTest : public ClientTest {};
 TEST_F(ClientHoverTest, TheWolfUnderThePointerShowsItsName) {
   boxClicksUntil_ = 0;
   const std::string on = std::to_string(kHoverWolfX) + " " + std::to_string(kHoverWolfY - 30);
-  EXPECT_EQ(Play(kLoginSteps + "enter-world 51 9001 1100 900\n",
-                 {{60, "move 700 100"},
-                  {64, "shot away.bmp"},
-                  {66, "move " + on},
-                  {70, "shot wolf.bmp"},
-                  {72, "quit"}}),
+  EXPECT_EQ(Play(kLoginSteps + "enter-world 51 9001 1100 900\n", {{60, "move 700 100"},
+                                                                  {64, "shot away.bmp"},
+                                                                  {66, "move " + on},
+                                                                  {70, "shot wolf.bmp"},
+                                                                  {72, "quit"}}),
             0);
   const Rect screen{0, 0, 800, 600};
   EXPECT_EQ(Drawing().FindText(Shot("away.bmp"), kValleyWolf.name, kHoverYellow, screen),

@@ -146,10 +146,10 @@ TEST_F(EffectServicesTest, LiteralRequestsGoOutAsTheFamilyHasNoBuilder) {
 // The services that check nothing send their builder's request as the service table gives it.
 TEST_F(EffectServicesTest, UncheckedServicesSendTheirBuildersRequest) {
   const std::pair<int32_t, const char*> cases[] = {
-      {1, "56 01"},     {3, "3B"},        {8, "23"},        {29, "8A 09"},    {39, "8A 0D"},
-      {48, "94 08"},    {49, "9B 01 01"}, {50, "9B 02 01"}, {81, "97 21"},    {85, "98 5C"},
-      {110, "98 B1"},   {115, "9B 10 01"}, {129, "98 B3"},  {145, "9E 56"},   {234, "94 15"},
-      {141, "31 31"},
+      {1, "56 01"},   {3, "3B"},      {8, "23"},        {29, "8A 09"},
+      {39, "8A 0D"},  {48, "94 08"},  {49, "9B 01 01"}, {50, "9B 02 01"},
+      {81, "97 21"},  {85, "98 5C"},  {110, "98 B1"},   {115, "9B 10 01"},
+      {129, "98 B3"}, {145, "9E 56"}, {234, "94 15"},   {141, "31 31"},
   };
   for (const auto& [service, sent] : cases) {
     Push(19, service);
