@@ -203,18 +203,8 @@ void Twb_SceneCtrl::UpdateToolCursor() {
 void Twb_SceneCtrl::RunRest() {
   RestState& rest = RestStates();
   if (!rest.restActive || !rest.restRegen || !wb_Role1) return;
-  Twb_Role& role = *wb_Role1;
-  const int64_t rested = int64_t(wb_NowTime - restStart);
-  const auto raise = [rested](auto& current, auto maximum) {
-    const int64_t gain = int64_t(maximum) * rested / kRestMs;
-    current = std::remove_reference_t<decltype(current)>(
-        std::min<int64_t>(maximum, int64_t(current) + gain));
-  };
-  raise(role.jing, role.jingMax);
-  raise(role.qi, role.qiMax);
-  raise(role.shen, role.shenMax);
-  raise(role.innerForce, role.innerForceMax);
-  if (rested <= int64_t(kRestMs)) return;
+  RegenerateOverTime(restStart, kRestMs);
+  if (int64_t(wb_NowTime - restStart) <= int64_t(kRestMs)) return;
   rest.restRegen = 0;
   const Twb_Man* own = GetOwnMan();
   if (HomeSender() && (!own || !own->group || own->groupLeader)) HomeSender()->SendRestEnd();
