@@ -8,9 +8,13 @@
 #include "base/msg_helpers.h"
 #include "base/shared_random.h"
 #include "gfx/simplified_chinese.h"
+#include "handlers/core/state_notice.h"
 #include "net/commute.h"
 #include "platform/files.h"
-#include "ui/ports/men_port.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/npc.h"
+#include "world/men/managers/npc_manager.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -20,6 +24,7 @@ constexpr size_t kTextField = 25;  // a length byte and 24 bytes
 constexpr size_t kTextBytes = kTextField - 1;
 constexpr int32_t kSaltRange = 30;
 constexpr int32_t kAreaHalfWidth = 400, kAreaHalfHeight = 300;
+constexpr int32_t kBattleScene = 2, kBattleSnapshot = 2;
 
 // The addend and the mask of one masked field, and which salt term it adds.
 enum class Salt { kNone, kPlain, kSquare };
@@ -73,18 +78,36 @@ std::string ShownName(const std::string& name) {
   return IsSimplifiedChinese(0) ? Big5TextToGB(name) : name;
 }
 
-// The scene's mode, the own character and the map's view as the snapshot tells them.
+// The scene's mode, the own character, the map's anchor and view, the server's time and the
+// people, NPCs and fighters the snapshot may tell of.
 SnapshotWorld WorldNow() {
   SnapshotWorld world;
-  if (SceneCtrl) world.sceneMode = SceneCtrl->sceneMode;
-  const OwnManPlace own = Reach<MenPort>().OwnMan();
-  world.own.id = own.id;
-  world.own.map = own.map;
-  world.own.x = own.x;
-  world.own.y = own.y;
+  if (SceneCtrl) {
+    world.sceneMode = SceneCtrl->sceneMode;
+    world.anchorX = SceneCtrl->mapAnchorX;
+    world.anchorY = SceneCtrl->mapAnchorY;
+  }
+  if (const Twb_Man* own = GetOwnMan()) {
+    world.own = {own->Id(), own->map, own->GetX(), own->GetY(), false, own->GetPlayerName()};
+  }
   if (MapCtrl) {
     world.viewLeft = MapCtrl->ViewX;
     world.viewTop = MapCtrl->ViewY;
+  }
+  if (ServerNotices) world.serverTimeText = ServerNotices->serverTimeText;
+  if (ManManager) {
+    for (int32_t i = 0; i < ManManager->UsedCount(); ++i) {
+      const Twb_Man* man = ManManager->GetMan(i);
+      if (!man) continue;
+      world.characters.push_back({man->Id(), man->map, man->GetX(), man->GetY(),
+                                  man->StatusKind() == kHiddenStatusKind, man->GetPlayerName()});
+    }
+  }
+  if (NpcManager) {
+    for (int32_t i = 0; i < NpcManager->Used; ++i) {
+      const Twb_NPC* npc = NpcManager->Items[size_t(i)].get();
+      if (npc) world.npcs.push_back({npc->NpcNo, npc->X, npc->Y, npc->Visible != 0, npc->Name});
+    }
   }
   return world;
 }
@@ -127,7 +150,7 @@ std::string TAL_PhCamera::BuildRecord(const SnapshotWorld& world, int32_t kind, 
                                       const platform::LocalTime& time,
                                       const std::string& serverAddress,
                                       const std::string& localAddress) {
-  const bool battle = world.sceneMode == 2 && kind == 2;
+  const bool battle = world.sceneMode == kBattleScene && kind == kBattleSnapshot;
   const bool map = world.sceneMode == 0 || (world.sceneMode == 1 && kind == 1);
   if (!battle && !map) return {};
   std::string buffer(kRecordSize * kRecordCount, '\0');
@@ -164,8 +187,12 @@ std::string TAL_PhCamera::BuildRecord(const SnapshotWorld& world, int32_t kind, 
 bool TAL_PhCamera::WriteRecord(const std::string& pictureFile, int32_t kind,
                                const platform::LocalTime& time) {
   const std::string server = Commute ? Commute->GetServerAddress() : std::string();
+  SnapshotWorld world = WorldNow();
+  if (world.sceneMode == kBattleScene && kind == kBattleSnapshot) {
+    world.fighters = Reach<BattlePort>().MergedFighterList();
+  }
   const std::string record =
-      BuildRecord(WorldNow(), kind, SharedRandom(kSaltRange), time, server, GetLocalIP());
+      BuildRecord(world, kind, SharedRandom(kSaltRange), time, server, GetLocalIP());
   if (platform::WriteWholeFile(SnapshotFileName(pictureFile), record)) return true;
   WriteErrorLog("TAL_PhCamera.WriteRecord: cannot write the record of " + pictureFile);
   return false;

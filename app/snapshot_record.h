@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "ui/ports/battle_port.h"
 
 // What the record tells of the world at the moment of the snapshot.
 struct SnapshotWorld {
@@ -25,13 +26,7 @@ struct SnapshotWorld {
     std::string name;
   };
   // An entry of the battle's merged fighter list.
-  struct Fighter {
-    bool used = false;
-    bool left = false;
-    int32_t id = 0;
-    uint8_t column = 0, row = 0;
-    std::string name;
-  };
+  using Fighter = MergedFighter;
 
   int32_t sceneMode = 0;
   Man own;

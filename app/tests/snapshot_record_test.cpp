@@ -2,11 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/byte_order.h"
+#include "base/globals.h"
 #include "gfx/text_setting.h"
+#include "handlers/core/state_notice.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/temp_dir.h"
+#include "ui/ports/battle_port.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/npc.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/player_manager.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
 
 namespace {
 
@@ -97,6 +110,66 @@ TEST(SnapshotRecord, TheFileIsWrittenBesideThePicture) {
   ASSERT_TRUE(camera.WriteRecord(dir / "shot.bmp", 1, kTime));
   EXPECT_EQ(dir.Read("shot.psf").size(), 9472u);
   EXPECT_FALSE(camera.WriteRecord(dir / "missing/shot.bmp", 1, kTime));
+}
+
+// The record of a real snapshot tells the own name, the server's time and the people and NPCs
+// of the running game, or the fighters of the running battle.
+class LiveSnapshot : public ::testing::Test {
+ protected:
+  class Battle : public BattlePort {
+   public:
+    std::vector<MergedFighter> MergedFighterList() override { return fighters; }
+    std::vector<MergedFighter> fighters;
+  };
+
+  void SetUp() override {
+    battle = &LayerAnswer<BattlePort>(std::make_unique<Battle>());
+    SceneCtrl.Create();
+    MapCtrl.Create();
+    PlayerManager.Create();
+    ManManager.Create(7).AddOwnMan();
+    Place(*GetOwnMan(), "Me", 1000, 800);
+    Place(*ManManager->GetMan(ManManager->AddMan(8)), "Ann", 1100, 900);
+    Place(*ManManager->GetMan(ManManager->AddMan(9)), "Far", 3000, 900);
+    NpcManager.Create();
+    auto& npc = NpcManager->Items[0] = std::make_unique<Twb_NPC>();
+    npc->NpcNo = 5;
+    npc->X = 900;
+    npc->Y = 700;
+    npc->Visible = 1;
+    npc->Name = "Smith";
+    NpcManager->Used = 1;
+    ServerNotices.Create().serverTimeText = "12:30";
+  }
+  void TearDown() override { FreeAllGlobals(); }
+  static void Place(Twb_Man& man, const char* name, int32_t x, int32_t y) {
+    man.SetPlayerName(name);
+    man.SetMap(100);
+    man.SetX(x);
+    man.SetY(y);
+  }
+  std::vector<std::string> Texts(uint8_t kind) {
+    TAL_PhCamera camera;
+    EXPECT_TRUE(camera.WriteRecord(dir / "shot.bmp", kind, kTime));
+    const std::string file = dir.Read("shot.psf");
+    std::vector<std::string> texts;
+    for (size_t record = 3; record < 8 && file.size() == 9472; ++record) {
+      texts.push_back(StoredText(file, record));
+    }
+    return texts;
+  }
+  TempDir dir;
+  Battle* battle = nullptr;
+};
+
+TEST_F(LiveSnapshot, AMapSnapshotTellsTheOwnManTheTimeAndWhoStandsNear) {
+  EXPECT_EQ(Texts(1), (std::vector<std::string>{"03:21", "eM", "nnA", "htimS", ""}));
+}
+
+TEST_F(LiveSnapshot, ABattleSnapshotTellsTheFighters) {
+  SceneCtrl->sceneMode = 2;
+  battle->fighters = {{true, false, 7, 1, 2, "Me"}, {true, false, 30, 3, 4, "Foe"}};
+  EXPECT_EQ(Texts(2), (std::vector<std::string>{"03:21", "eM", "eoF", "", ""}));
 }
 
 }  // namespace

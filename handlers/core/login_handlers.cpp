@@ -141,8 +141,11 @@ void ReadRoleAccountPart(LoginRoad& state, std::string_view r) {
   }
 }
 
+// A data file without a checksum sends no report; the login goes on all the same.
 void SendChecksums(uint8_t mode) {
-  if (MsgSender) ServiceSender()->SendChecksumAnswer(mode, BuildDataChecksums(mode));
+  if (!MsgSender) return;
+  if (const auto report = BuildDataChecksums(mode))
+    ServiceSender()->SendChecksumAnswer(mode, *report);
 }
 
 void Accept(LoginRoad& state, std::string_view payload) {

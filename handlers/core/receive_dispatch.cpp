@@ -25,6 +25,7 @@
 #include "handlers/core/misc_messages.h"
 #include "handlers/core/scene_event_handlers.h"
 #include "handlers/core/single_family_handlers.h"
+#include "handlers/core/social/broadcast_lines.h"
 #include "handlers/core/social/duel_handlers.h"
 #include "handlers/core/social/org_handlers.h"
 #include "handlers/core/social/org_war.h"
@@ -53,13 +54,13 @@
 
 namespace {
 
-// Stands for a handler whose subsystem is not built yet.
-void NotYetHandled(const std::string&) {}
+// Message 3 has a handler that reads nothing and does nothing.
+void Ignored(const std::string&) {}
 
 struct Row {
   uint8_t first, last;
   const char* name;
-  MessageHandler run = NotYetHandled;
+  MessageHandler run = Ignored;
 };
 
 // Codes 0, 12, 14, 15, 18, 25, 59, 65, 160, 163, 192, 193, 195 to 197, 200 to 208 and 254 have
@@ -177,7 +178,7 @@ constexpr Row kRows[] = {
     {117, 117, "HandleFightTaunt", HandleFightTaunt},
     {118, 118, "HandleRoleValues118", HandleRoleValues118},
     {119, 119, "HandleMasterWarning", HandleMasterWarning},
-    {120, 120, "HandleSellBroadcast"},
+    {120, 120, "HandleSellBroadcast", HandleSellBroadcast},
     {121, 121, "ForwardToVornMenu121", ForwardToVornMenu121},
     {122, 122, "HandleSkillDeleted", HandleSkillDeleted},
     {123, 123, "HandleRoleValues123", HandleRoleValues123},
@@ -198,7 +199,7 @@ constexpr Row kRows[] = {
     {138, 138, "HandlePeriodicUpdate", HandlePeriodicUpdate},
     {139, 139, "HandleRestCostQuestion", HandleRestCostQuestion},
     {140, 140, "HandleMuteAndStats", HandleMuteAndStats},
-    {141, 141, "HandleIpNotice"},
+    {141, 141, "HandleIpNotice", HandleIpNotice},
     {142, 142, "HandleChecksumRequest", HandleChecksumRequest},
     {143, 143, "HandleSkillUseResult", HandleSkillUseResult},
     {144, 144, "ForwardToVornMenu144", ForwardToVornMenu144},
@@ -216,11 +217,11 @@ constexpr Row kRows[] = {
     {157, 157, "HandlePointsToFee", HandlePointsToFee},
     {158, 158, "HandleManItemEffect", HandleManItemEffect},
     {159, 159, "HandleRoleBlock159", HandleRoleBlock159},
-    {161, 161, "HandleHunterList"},
-    {162, 162, "HandleHunterRemove"},
+    {161, 161, "HandleHunterList", HandleHunterList},
+    {162, 162, "HandleHunterRemove", HandleHunterRemove},
     {164, 164, "HandleLotteryBought", HandleLotteryBought},
     {165, 165, "HandleLotteryDraw", HandleLotteryDraw},
-    {166, 166, "HandleLotteryBroadcast"},
+    {166, 166, "HandleLotteryBroadcast", HandleLotteryBroadcast},
     {167, 167, "HandleManFlags", HandleManFlags},
     {168, 168, "HandleGroundItemChange", HandleGroundItemChange},
     {169, 169, "HandleRaceMessage", HandleRaceMessage},
@@ -249,7 +250,7 @@ constexpr Row kRows[] = {
     {194, 194, "HandleSeaHeadquarters", HandleSeaHeadquarters},
     {199, 199, "HandleServiceTalk", HandleServiceTalk},
     {209, 209, "HandleEnterBattle", HandleEnterBattle},
-    {252, 252, "HandleWarModeMessage"},
+    {252, 252, "HandleWarModeMessage", HandleWarModeMessage},
     {255, 255, "HandleDebugLength", HandleDebugLength},
 };
 
@@ -262,7 +263,7 @@ struct SubRange {
   HandlerEntry entry;
 };
 const SubRange kSplit[] = {
-    {1, 10, {"HandleSmsResult", NotYetHandled}},
+    {1, 10, {"HandleSmsResult", HandleSmsResult}},
     {11, 30, {"HandleLotteryCard", HandleLotteryCard}},
     {31, 50, {"HandleLotto", HandleLotto}},
 };

@@ -130,6 +130,12 @@ class BattlePortLayers final : public PortLayers<BattlePort> {
       return layer->Fighters();
     return BattlePort::Fighters();
   }
+  std::vector<MergedFighter> MergedFighterList() override {
+    if (auto* layer = Layer(static_cast<std::vector<MergedFighter> (BattlePort::*)()>(
+            &BattlePort::MergedFighterList)))
+      return layer->MergedFighterList();
+    return BattlePort::MergedFighterList();
+  }
   int32_t BattleMap() const override {
     if (auto* layer = Layer(static_cast<int32_t (BattlePort::*)() const>(&BattlePort::BattleMap)))
       return layer->BattleMap();
@@ -6523,6 +6529,12 @@ class WarPortLayers final : public PortLayers<WarPort> {
     if (auto* layer = Layer(static_cast<void (WarPort::*)(int32_t)>(&WarPort::OpenFactionRaceForm)))
       return layer->OpenFactionRaceForm(std::forward<int32_t>(a0));
     return WarPort::OpenFactionRaceForm(std::forward<int32_t>(a0));
+  }
+  void HandleWarModeMessage(const std::string& a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (WarPort::*)(const std::string&)>(&WarPort::HandleWarModeMessage)))
+      return layer->HandleWarModeMessage(std::forward<const std::string&>(a0));
+    return WarPort::HandleWarModeMessage(std::forward<const std::string&>(a0));
   }
   void OpenNpcRace() override {
     if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::OpenNpcRace)))

@@ -31,6 +31,16 @@ struct BattleOverlayBytes {
   bool computerDeciding = false;
 };
 
+// An entry of the battle's merged fighter list (players and NPCs): its cell on the battle
+// map.
+struct MergedFighter {
+  bool used = false;
+  bool left = false;  // the fighter has left the battle
+  int32_t id = 0;
+  uint8_t column = 0, row = 0;
+  std::string name;
+};
+
 struct WarFighter {
   std::string name;
   uint8_t ownCamp = 0;  // the camp of fighter record 0
@@ -70,6 +80,11 @@ class BattlePort {
 
   // The battle state's fighter records; nullptr while no battle runs.
   virtual BattleFighters* Fighters() { return nullptr; }
+  // Rebuilds the running battle's merged fighter list and gives it.
+  virtual std::vector<MergedFighter> MergedFighterList() {
+    NotBuilt("MergedFighterList");
+    return {};
+  }
   // The battle state's battle map number, while a battle runs.
   virtual int32_t BattleMap() const { return 0; }
   // The own role's gear rules: one of the four attribute-weapon effect flags is 1, the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "base/display_text.h"
 #include "base/errors.h"
 #include "base/now_time.h"
+#include "handlers/core/data_checksums.h"
 #include "handlers/core/handler_boxes.h"
 #include "handlers/core/keep_alive.h"
 #include "handlers/core/login_state.h"
@@ -20,6 +22,7 @@
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/shown_boxes.h"
+#include "tests/support/temp_dir.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_dialogs.h"
@@ -44,7 +47,23 @@ std::string Accepted(std::string_view marker, int32_t roleId, std::string_view t
       .str();
 }
 
-class LoginResultTest : public HandlerTest {};
+// The seventeen checksummed data files, each empty; the checksums are reported only when every
+// one of them can be read.
+void WriteChecksumFiles(TempDir& data) {
+  for (const char* name : ChecksumFiles()) {
+    std::string path = name;
+    for (char& c : path) c = c == '\\' ? '/' : c;
+    data.Write(path, "");
+  }
+}
+
+class LoginResultTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    WriteChecksumFiles(data);
+  }
+};
 
 TEST_F(LoginResultTest, EachRefusalShowsItsTextAndClosesIntoItsWindow) {
   const struct {
@@ -278,7 +297,22 @@ TEST_F(PasswordResultTest, TheServerAsksForTheLastPasswordChangeAgain) {
   EXPECT_EQ(Queued()[0], Bytes{20}.U16(3).Raw("old").U16(3).Raw("new").U16(5).Raw("code1").str());
 }
 
-class ChecksumRequestTest : public HandlerTest {};
+// A data file that cannot be read sends no report, but the login goes on to the role.
+TEST_F(LoginResultTest, AnUnreadableDataFileSendsNoChecksumsAndTheLoginGoesOn) {
+  std::remove((data.Path() + "rol/Tlk.mrg").c_str());
+  HandleLoginResult(Accepted("%&wen!elor*1", 4711));
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_EQ(hooks->calls, (Calls{"CloseRealNameForm", "SelectRole 1 0", "SetNextStageGame"}));
+  EXPECT_TRUE(LoginState->enterGamePending);
+}
+
+class ChecksumRequestTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    WriteChecksumFiles(data);
+  }
+};
 
 TEST_F(ChecksumRequestTest, TheRequestedModeIsAnsweredAndAnEmptyRequestIsDropped) {
   data.Write("Dat/Effect.dat", std::string(10, '\x41'));

@@ -42,6 +42,33 @@ TEST_F(ClientChatTest, ATypedLineGoesOutAndTheServersChatShowsInTheLog) {
   EXPECT_TRUE(drawing.Shows(shot, "yu009", 0, 492, Rect{0, 0, 160, 8}));
 }
 
+// The server's sale broadcast shows in the log in its channel's colour; the lottery broadcast
+// waits for its channel switch, off at first; a short-message result runs on the notice strip.
+TEST_F(ClientChatTest, BroadcastsShowInTheLogAndTheShortMessageResultOnTheStrip) {
+  boxClicksUntil_ = 0;
+  EXPECT_EQ(Play(kLoginSteps + "enter-world 51 9001 300 400\n"
+                               "send 49\n"
+                               "send 120 t:sword50\n"
+                               "send 166 t:seven\n",
+                 {{150, "shot broadcast.bmp"}, {155, "quit"}}),
+            0);
+  const Image shot = Shot("broadcast.bmp");
+  const ClientDrawing drawing = Drawing();
+  const int sale = drawing.LogRowShowing(shot, "<卖>: sword50", 0xF816);
+  EXPECT_EQ(sale, 0) << "the sale in its channel's colour";
+  EXPECT_EQ(drawing.LogRowShowing(shot, "<字花>: seven", 0xF816), -1) << "the lottery's switch";
+
+  std::vector<std::string> shots;
+  EventSteps events = ShotsAt("sms", {120, 150, 180, 210, 240}, shots);
+  events.push_back({245, "quit"});
+  EXPECT_EQ(Play(kLoginSteps + "enter-world 51 9001 300 400\n"
+                               "send 49\n"
+                               "send 151 b:1 l:120\n",
+                 events),
+            0);
+  EXPECT_TRUE(StripShows(shots, "简讯发送成功")) << "the result on the strip";
+}
+
 // A chat line announcing a link to a generated item shows the item's name in brackets in the
 // log; the pointer held on the link opens the item pop-up beside it, and taken off closes it.
 TEST_F(ClientChatTest, AnItemLinkInTheLogOpensTheItemPopUp) {

@@ -13,6 +13,7 @@
 #include "base/now_time.h"
 #include "handlers/core/ground_handlers.h"
 #include "handlers/core/man_handlers.h"
+#include "handlers/core/receive_dispatch.h"
 #include "tests/support/bytes.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
@@ -62,6 +63,15 @@ TEST_F(HunterHandlersTest, ReportsTakeTheTwoByteValueAsTheChasedMansId) {
 
 // The game time (its clock and online time are the man handlers' tests) puts every monster back
 // to rest.
+// The receive dispatcher hands messages 161 and 162 to these handlers.
+TEST_F(HunterHandlersTest, TheDispatcherHandsBothReportsOn) {
+  Dispatch(161, Bytes().U16(2).U8(1).U16(33).U16(0).str());
+  EXPECT_EQ(Monster(2).State, Twb_Hunter::kChasing);
+  EXPECT_EQ(Monster(2).ChaseTargetId, 33);
+  Dispatch(162, Bytes().U16(1).str());
+  EXPECT_EQ(Monster(1).ChaseTargetId, kHunterOwnId);
+}
+
 TEST_F(HunterHandlersTest, TheGameTimeResetsTheMonsters) {
   HandleHunterList(Bytes().U16(1).U8(1).U16(33).U16(0));
   HandleHunterData(Bytes().U32(51).U32(1200));
