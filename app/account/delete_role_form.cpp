@@ -8,6 +8,7 @@
 #include "net/requests_masters.h"
 #include "net/requests_recreation.h"
 #include "net/requests_role.h"
+#include "net/requests_table_games.h"
 #include "net/requests_trade.h"
 #include "net/requests_work.h"
 #include "ui/wb_button.h"
@@ -125,7 +126,7 @@ void Twb_DeleteRoleForm::SendConfirmed() {
         }
         break;
       case 4:
-        QueueRequest(RequestBytes(152).Byte(13).Text(both).str());
+        TableGameSender()->SendCodeConfirm152(password, code);
         break;
       case 5:
         MasterSender()->SendCodeConfirm153(password, code);

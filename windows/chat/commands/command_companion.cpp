@@ -74,8 +74,6 @@ void HirePorter() {
     list.TitleColor = 0x001F;
     list.LineColor = 0x0841;
     list.LineLeft = 25;
-    list.SetTextTop(56);
-    list.SetLineHeight(30);
     list.AddLine("1.存放钱庄");
     list.AddLine("2.存放保险箱");
     list.OnChoose = [](int32_t line) {
@@ -85,7 +83,7 @@ void HirePorter() {
       Reach<SkillsPort>().SetPorterState(uint8_t(line));
       Reach<ShellPort>().OpenPanelWindow(PanelWindow::kPorterStorage, line);
     };
-    list.ShowForm(1);
+    list.ShowTextRows(56, 30);
   }
   if (auto* sender = HomeSender()) sender->SendWorkCommand37();
 }
@@ -111,14 +109,12 @@ void ChooseInlay() {
   list.TitleColor = 0x0841;
   list.TitleTop = 30;
   list.LineColor = 0x001F;
-  list.SetTextTop(75);
-  list.SetLineHeight(30);
   list.AddLine("武防镶嵌");
   list.AddLine("石头强化");
   list.OnChoose = [](int32_t line) {
     if (line == 1 || line == 2) Reach<ShellPort>().OpenPanelWindow(PanelWindow::kInlay, line + 2);
   };
-  list.ShowForm(1);
+  list.ShowTextRows(75, 30);
 }
 
 void Affection() {

@@ -242,12 +242,10 @@ void OfferSpar() {
   list.TitleColor = 0x001F;
   list.LineColor = 0x0841;
   list.LineLeft = 25;
-  list.SetTextTop(56);
-  list.SetLineHeight(30);
   list.AddLine("1.近距离切磋");
   list.AddLine("2.远距离切磋");
   list.OnChoose = ChooseSparWay;
-  list.ShowForm(1);
+  list.ShowTextRows(56, 30);
 }
 
 void StartJoin(int32_t command) {

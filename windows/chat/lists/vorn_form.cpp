@@ -147,6 +147,13 @@ void TVorn_Form::ShowForm(uint8_t mode) {
   CancelButton->SetVisible(false);
 }
 
+void TVorn_Form::ShowTextRows(int16_t textTop, uint8_t lineHeight) {
+  if (Shown) return;
+  ShowForm(1);
+  SetLineHeight(lineHeight);
+  SetTextTop(textTop);
+}
+
 void TVorn_Form::CloseList() {
   LockLines = false;
   LineLocked.fill(false);

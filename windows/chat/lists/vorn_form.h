@@ -59,6 +59,9 @@ class TVorn_Form : public Twb_Form {
   void AddLine(const std::string& text);
   // Mode 1 short centred lines, 2 a scrolling list; nothing while shown.
   void ShowForm(uint8_t mode);
+  // Mode 1 with the rows placed by the caller: showing lays the rows out, so they are placed
+  // after it.
+  void ShowTextRows(int16_t textTop, uint8_t lineHeight);
   void CloseList();
   void LayoutLines();
   // In mode 2 also the scroll bar's page.

@@ -440,6 +440,15 @@ TEST_F(CommandPanelTest, TheSparChoiceOffersThePickOrTheNamePrompt) {
   EXPECT_EQ(Cursor->Kind, 1);
 }
 
+// The panel's short choices (the spar's, the porter's, the inlay's) place their rows after
+// showing lays the list out, so their two lines stand apart.
+TEST_F(CommandPanelTest, TheSparChoiceKeepsItsOwnRows) {
+  Run(2004);
+  ASSERT_TRUE(SelectionList->Shown);
+  EXPECT_EQ(SelectionList->TextTop, 56);
+  EXPECT_EQ(SelectionList->LineHeight, 30);
+}
+
 // A ticket duel (cursor 105) asks with the panel's own request family; a plain spar with the
 // spar request, and on the life-and-death stage only with its ticket.
 TEST_F(CommandPanelTest, TheSparPickSendsTheTicketDuelOrTheSparRequest) {
