@@ -96,7 +96,7 @@ constexpr PillWindowKind kPillWindows[] = {{1, 1, -1}, {4, 2, -1},   {5, 5, 1}, 
                                            {17, 9, 1}, {19, 10, -1}, {21, 11, -1}, {23, 12, -1}};
 
 // Message 176's result kinds: the notices of results 1 to 4 (nullptr none, "" closes silently)
-// and whether results 4 and beyond close the window.
+// and whether results 4, 0 and beyond close the window.
 struct PillResultKind {
   uint8_t kind;
   const char* first;
@@ -342,8 +342,10 @@ void HandleRebirthPill(const std::string& payload) {
     if (k.kind != kind) continue;
     const uint8_t result = ByteAt(payload, 1);
     const char* texts[] = {k.first, k.second, k.third, k.fourth};
-    const char* text = result >= 1 && result <= 4 ? texts[result - 1] : "";
-    if (result > 4 && !k.closesLater) text = nullptr;
+    // Results outside 1 to 4 (0 among them) close only where later results close.
+    const char* text = result >= 1 && result <= 4 ? texts[result - 1]
+                       : k.closesLater            ? ""
+                                                  : nullptr;
     if (!text) return;
     if (*text) OwnItemNotice(text);
     Reach<SkillsPort>().CloseForm();

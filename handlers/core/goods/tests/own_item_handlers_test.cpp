@@ -236,6 +236,9 @@ TEST_F(OwnItemTest, AttributePillWindowsOpenAndResultsCloseThem) {
   const Case cases[] = {
       {2, 1, "您已经使用过脱胎换骨丹", true},
       {2, 4, nullptr, false},
+      {2, 0, nullptr, false},
+      {3, 7, nullptr, false},
+      {8, 0, "", true},
       {3, 2, "您所设定的属性值不符合规定", true},
       {6, 5, "", true},
       {6, 4, "", true},
