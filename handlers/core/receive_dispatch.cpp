@@ -54,13 +54,13 @@
 
 namespace {
 
-// Message 3 has a handler that reads nothing and does nothing.
-void Ignored(const std::string&) {}
+// Message 3 is not read and changes nothing.
+void HandleEmpty3(const std::string&) {}
 
 struct Row {
   uint8_t first, last;
   const char* name;
-  MessageHandler run = Ignored;
+  MessageHandler run;
 };
 
 // Codes 0, 12, 14, 15, 18, 25, 59, 65, 160, 163, 192, 193, 195 to 197, 200 to 208 and 254 have
@@ -68,7 +68,7 @@ struct Row {
 constexpr Row kRows[] = {
     {1, 1, "HandleLoginResult", HandleLoginResult},
     {2, 2, "HandleManAppear", HandleManAppear},
-    {3, 3, "HandleEmpty3"},
+    {3, 3, "HandleEmpty3", HandleEmpty3},
     {4, 4, "HandleTalk", HandleTalk},
     {5, 5, "HandleGameEnd", HandleGameEnd},
     {6, 6, "HandleManWalk", HandleManWalk},

@@ -23,6 +23,7 @@ TEST(ReceiveDispatchTest, EveryCodeButTheDroppedOnesHasAHandler) {
   for (int code = 0; code < 256; ++code) {
     const HandlerEntry* entry = HandlerFor(uint8_t(code), "\x01");
     EXPECT_EQ(entry == nullptr, kDroppedCodes.count(code) == 1) << "code " << code;
+    if (entry) EXPECT_TRUE(entry->run || entry->forward) << "code " << code << " has no function";
   }
 }
 
