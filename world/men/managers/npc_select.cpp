@@ -205,7 +205,9 @@ void Twb_NPC::DoSelect() {
     }
     case 1:
     case 2: {
-      if (School < 10 || School > 40) return;
+      // Only the schools' NPCs are fought; a fight or a refusal of the school still lets a
+      // statue open its page below.
+      if (School < 10 || School > 40) break;
       if (Cursor) Cursor->CancelCarry();
       int32_t fighter = NpcNo;
       if (fighter < 10000) {
@@ -213,12 +215,13 @@ void Twb_NPC::DoSelect() {
         return;
       }
       if (Twb_Man* own = GetOwnMan()) own->StopAtCurrentPosition();
-      if (!SceneCtrl) return;
-      // The set-up turns the NPC number into its fighter id; the request names the NPC's
-      // event object.
-      SceneCtrl->StartBattleAt(fighter, 1, 1, 0, 0, 1);
-      SceneCtrl->SendBattleRequest(fighter, 0, ObjectId);
-      return;
+      if (SceneCtrl) {
+        // The set-up turns the NPC number into its fighter id; the request names the NPC's
+        // event object.
+        SceneCtrl->StartBattleAt(fighter, 1, 1, 0, 0, 1);
+        SceneCtrl->SendBattleRequest(fighter, 0, ObjectId);
+      }
+      break;
     }
     case 25:
       if (!ChooseComposition(NpcNo)) {

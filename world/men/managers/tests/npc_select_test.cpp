@@ -346,6 +346,31 @@ TEST_F(NpcSelectTest, AChampionsStatueOnMap2800OpensItsPageAfterItsEvents) {
   }
 }
 
+// With a fight cursor the statue opens its page whether its school is fought or not; only a
+// fighter number below 10000 ends the click first.
+TEST_F(NpcSelectTest, AStatueClickedWithAFightCursorOpensItsPageAfterTheFightStep) {
+  struct Case {
+    int32_t cursorKind;
+    uint8_t school;
+    size_t fights;
+  };
+  const Case cases[] = {{1, 9, 0}, {2, 41, 0}, {1, 10, 1}, {2, 40, 1}};
+  Cursor.Create();
+  for (const Case& c : cases) {
+    windows_->calls.clear();
+    Commute->normalQueue.clear();
+    Cursor->Kind = c.cursorKind;
+    Twb_NPC& statue = Npc(41288, 2800, 38);
+    statue.Picture = 41380;
+    statue.School = c.school;
+    statue.DoSelect();
+    EXPECT_EQ(windows_->calls, (std::vector<std::string>{"statue 2"}))
+        << "cursor " << c.cursorKind << ", school " << int(c.school);
+    EXPECT_EQ(Sent().size(), c.fights) << "school " << int(c.school);
+    NpcManager->Clear();
+  }
+}
+
 TEST_F(NpcSelectTest, Npc46004OfMap2000OpensTheBattleTalkPanelAndGoesOn) {
   SceneCtrl->mapNumber = 2000;
   Npc(46004, 2000).DoSelect();
