@@ -72,10 +72,16 @@ void Twb_ManManager::Update() {
 
 namespace {
 
-// The own man's leg: the group walks with its leader; the leg's end goes to the limiter.
+// The own man's leg: the group walks with its leader (on the layouts of modes 6 and 8 by their
+// own rules); the leg's end goes to the limiter.
 void StartOwnLeg(Twb_Man& own, int32_t x, int32_t y, bool asLeader) {
   if (asLeader && own.groupLeader && GroupManager && GroupManager->ownGroup) {
-    GroupManager->ownGroup->WalkTo(x, y);
+    const uint8_t mode = SceneMode();
+    if (mode == 6 || mode == 8) {
+      GroupManager->ownGroup->WalkToOnLayout(x, y);
+    } else {
+      GroupManager->ownGroup->WalkTo(x, y);
+    }
   } else {
     own.StartLeg(x, y);
   }

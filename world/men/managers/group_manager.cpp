@@ -76,6 +76,9 @@ constexpr FormationRow kSceneMapFormation[8] = {
 constexpr std::pair<int8_t, int8_t> kScatter[Twb_Group::kMaxMembers] = {{8, 0},   {-8, 0}, {4, 6},
                                                                         {-4, -6}, {-4, 6}, {4, -6}};
 
+// The formation tables by the scene mode they belong to; any other value has no offsets.
+constexpr uint8_t kSceneMapTable = 1, kNoTable = 255;
+
 uint8_t CurrentSceneMode() {
   return SceneCtrl ? SceneCtrl->sceneMode : 0;
 }
@@ -139,21 +142,41 @@ void Twb_Group::RemoveMember(int32_t manId) {
   }
 }
 
+template <typename Settle>
+void Twb_Group::SendFormation(uint8_t table, Settle settle) const {
+  if (count <= 0 || count > kMaxMembers) return;
+  std::vector<GroupMemberPlace> places;
+  for (int32_t i = 0; i < count; ++i) {
+    const auto [dx, dy] = FormationOffset(table, leader->facing, count, i);
+    uint16_t tx = uint16_t(std::clamp(leader->targetX + dx, 0, 65535));
+    uint16_t ty = uint16_t(std::clamp(leader->targetY + dy, 0, 65535));
+    settle(tx, ty);
+    places.push_back({members[size_t(i)]->Id(), tx, ty});
+  }
+  if (MsgSender) MsgSender->SendGroupMove(places);
+}
+
 void Twb_Group::WalkTo(int32_t x, int32_t y) {
   if (!leader) return;
   leader->StartLeg(x, y);
   if (MapCtrl) MapCtrl->BuildSpotGridAroundOwnMan();
-  if (count <= 0 || count > kMaxMembers) return;
-  const uint8_t mode = CurrentSceneMode();
-  std::vector<GroupMemberPlace> places;
-  for (int32_t i = 0; i < count; ++i) {
-    const auto [dx, dy] = FormationOffset(mode, leader->facing, count, i);
-    uint16_t tx = uint16_t(std::clamp(leader->targetX + dx, 0, 65535));
-    uint16_t ty = uint16_t(std::clamp(leader->targetY + dy, 0, 65535));
+  // Members earlier in the list take the nearer free cells.
+  SendFormation(CurrentSceneMode(), [](uint16_t& tx, uint16_t& ty) {
     if (MapCtrl) MapCtrl->ClaimFreeSpot(tx, ty, 50);
-    places.push_back({members[size_t(i)]->Id(), tx, ty});
-  }
-  if (MsgSender) MsgSender->SendGroupMove(places);
+  });
+}
+
+void Twb_Group::WalkToOnLayout(int32_t x, int32_t y) {
+  if (!leader) return;
+  leader->StartLeg(x, y);
+  const uint8_t mode = CurrentSceneMode();
+  // Both layouts walk in the scene map's formation; other modes add no offset.
+  const uint8_t table = mode == 6 || mode == 8 ? kSceneMapTable : kNoTable;
+  const int32_t fromX = leader->targetX, fromY = leader->targetY;
+  SendFormation(table, [fromX, fromY](uint16_t& tx, uint16_t& ty) {
+    // A place the small layout search cannot settle is sent as it is.
+    if (MapCtrl) MapCtrl->PlaceInLayout(tx, ty, fromX, fromY);
+  });
 }
 
 std::vector<GroupMemberPlace> Twb_Group::ScatteredAround(int32_t x, int32_t y) const {

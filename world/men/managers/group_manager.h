@@ -35,6 +35,9 @@ class Twb_Group {
   void RemoveMember(int32_t manId);
   // The leader's leg to (x, y); every member's target in formation behind it goes to the server.
   void WalkTo(int32_t x, int32_t y);
+  // The same on the zone and home layouts: the scene map's formation, each member's place moved
+  // to a layout cell reachable from the leader's target instead of a reserved standing cell.
+  void WalkToOnLayout(int32_t x, int32_t y);
   // The members' places around the leader's new place in another scene, or where he was placed.
   void FollowChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t facing);
   void SendPlace(int32_t x, int32_t y, uint8_t facing);
@@ -51,6 +54,10 @@ class Twb_Group {
 
  private:
   std::vector<GroupMemberPlace> ScatteredAround(int32_t x, int32_t y) const;
+  // The members' places in the formation of `table` behind the leader's target, each settled
+  // by `settle`, sent as one group move; nothing without members.
+  template <typename Settle>
+  void SendFormation(uint8_t table, Settle settle) const;
 };
 
 class Twb_GroupManager {

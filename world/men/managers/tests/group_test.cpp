@@ -2,8 +2,14 @@
 // place the members.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "base/byte_order.h"
 #include "net/commute.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/layout_cells.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/party_manager.h"
@@ -97,6 +103,49 @@ TEST_F(GroupTest, FormationBehindTheLeadersTargetAndClaimedCells) {
   ASSERT_EQ(claimed.size(), 3u);
   EXPECT_NE(std::make_pair(claimed[0][1] / 16, claimed[0][2] / 16),
             std::make_pair(claimed[1][1] / 16, claimed[1][2] / 16));
+}
+
+// A layout of 32-pixel square cells with blocked cells, as housing hands it to the map control.
+struct SquareLayout final : LayoutCells, HousingPort {
+  LayoutCell PixelToCell(int32_t x, int32_t y) const override { return {x / 32, y / 32}; }
+  MapPoint CellToPixel(const LayoutCell& c) const override { return {c.a * 32, c.b * 32}; }
+  bool IsCellBlocked(int32_t a, int32_t b) const override {
+    return a < 0 || b < 0 || blocked.count({a, b}) > 0;
+  }
+  const LayoutCells* LayoutCellsOf(bool) const override { return this; }
+  std::set<std::pair<int32_t, int32_t>> blocked;
+};
+
+// On the zone and home layouts the members stand in the scene map's formation, a place on a
+// blocked cell moved to the nearest cell reached from the leader's target; other modes send
+// every member to the target itself.
+TEST_F(GroupTest, OnALayoutTheFormationIsSettledOnReachableCells) {
+  SquareLayout& layout = LayerAnswer<HousingPort>(std::make_unique<SquareLayout>());
+  layout.blocked = {{17, 10}};  // the first member's place
+  MapCtrl.Create();
+  Twb_Man& own = *ManManager->ownMan;
+  ASSERT_GE(GroupManager->AddGroup(own.Id(), "team"), 0);
+  for (int32_t id : {21, 22, 23}) GroupManager->AddMemberToGroup(own.Id(), &Man(id));
+  using Records3 = std::vector<std::array<int32_t, 3>>;
+  struct Case {
+    uint8_t mode;
+    Records3 places;
+  };
+  const Case cases[] = {
+      {6, {{21, 523, 333}, {22, 550, 296}, {23, 544, 274}}},
+      {8, {{21, 523, 333}, {22, 550, 296}, {23, 544, 274}}},
+      {1, {{21, 500, 300}, {22, 500, 300}, {23, 500, 300}}},
+  };
+  for (const Case& c : cases) {
+    SceneCtrl->sceneMode = c.mode;
+    own.PlaceAt(700, 300, 2);
+    ClearQueued();
+    GroupManager->ownGroup->WalkToOnLayout(500, 300);
+    EXPECT_EQ(own.targetX, 500) << int(c.mode);
+    ASSERT_EQ(Queued().size(), 1u) << int(c.mode);
+    EXPECT_EQ(Queued()[0][0], char(46));
+    EXPECT_EQ(Records(Queued()[0], 1), c.places) << int(c.mode);
+  }
 }
 
 TEST_F(GroupTest, PlacesAndSceneChangesScatterTheMembers) {
