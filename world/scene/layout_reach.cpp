@@ -151,3 +151,11 @@ void Twb_MapCtrl::SnapToFreeLayoutCell(int32_t& x, int32_t& y) const {
     return;
   }
 }
+
+void Twb_MapCtrl::SnapToLayoutCell(int32_t& x, int32_t& y) const {
+  const LayoutCells* layout = ActiveLayout();
+  if (layout == nullptr) return;
+  const MapPoint cell = layout->CellToPixel(layout->PixelToCell(x, y));
+  x = cell.x;
+  y = cell.y;
+}

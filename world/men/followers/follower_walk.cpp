@@ -91,9 +91,11 @@ void PlaceFollowerTarget(int64_t x, int64_t y, int32_t& tx, int32_t& ty) {
     if (MapCtrl->MoveToFreeSpot(fx, fy, kFollowerStandRings)) px = fx, py = fy;
   } else if ((mode == 6 || mode == 8) && MapCtrl) {
     const Twb_Man* own = GetOwnMan();
+    // A place the own man cannot reach falls back on the cell he stands in.
     if (own && !MapCtrl->PlaceInLayout(px, py, own->GetX(), own->GetY())) {
       tx = own->GetX();
       ty = own->GetY();
+      MapCtrl->SnapToLayoutCell(tx, ty);
       return;
     }
   }

@@ -27,7 +27,7 @@ bool FormationOffset(uint8_t mode, int32_t count, uint8_t facing, int32_t place,
 
 // A follower's walk target at (x, y): each coordinate held to 0 .. 65535; on normal and scene
 // maps moved to a free standing cell within 50 rings (kept when there is none), in zones and
-// homes placed where the own man can reach it, else on the own man.
+// homes placed where the own man can reach it, else on the layout cell he stands in.
 void PlaceFollowerTarget(int64_t x, int64_t y, int32_t& tx, int32_t& ty);
 
 // The walk of a follower: its place, the leg it walks (recomputed from the leg's start and the

@@ -101,6 +101,8 @@ class Twb_MapCtrl {
   bool CanReach(int32_t a1, int32_t b1, int32_t a2, int32_t b2) const;
   // Moves a point on a blocked layout cell to its first free neighbour.
   void SnapToFreeLayoutCell(int32_t& x, int32_t& y) const;
+  // Moves a point onto the map point of the layout cell holding it; unchanged without a layout.
+  void SnapToLayoutCell(int32_t& x, int32_t& y) const;
   static int32_t LayoutCellDistance(int32_t a1, int32_t b1, int32_t a2, int32_t b2);
 
   int32_t MinViewX = 0, MinViewY = 0;

@@ -4,6 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "base/globals.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/housing_port.h"
+#include "ui/ports/layout_cells.h"
+#include "world/men/man.h"
+#include "world/men/man_manager.h"
+#include "world/scene/map/map_ctrl.h"
+#include "world/scene/scene_ctrl.h"
+
 namespace {
 
 TEST(FollowerWalkTest, TheLegsPointKeepsAnEvenSumAndStopsAtTheTarget) {
@@ -96,6 +107,45 @@ TEST(FollowerWalkTest, TheFrameStepsAfterItsDelayAndWraps) {
   EXPECT_EQ(walk.frame, 0);
   walk.StepFrame(0, 100000);
   EXPECT_EQ(walk.frame, 0) << "a delay of 0 stops it";
+}
+
+// Zones and homes of 32-pixel square cells, a row of blocked cells between x 320 and 351.
+struct WalledLayouts final : LayoutCells, HousingPort {
+  LayoutCell PixelToCell(int32_t x, int32_t y) const override { return {x / 32, y / 32}; }
+  MapPoint CellToPixel(const LayoutCell& c) const override { return {c.a * 32, c.b * 32}; }
+  bool IsCellBlocked(int32_t a, int32_t b) const override { return a < 0 || b < 0 || a == 10; }
+  const LayoutCells* LayoutCellsOf(bool home) const override {
+    return home == homeShown ? this : nullptr;
+  }
+  bool homeShown = false;
+};
+
+// In a zone or a home a follower's place too far for the layout search becomes the layout cell
+// the own man stands in; a place behind a wall moves to his side of it; a reached place stays.
+TEST(FollowerWalkTest, OnALayoutAnUnreachedPlaceFallsBackOnTheOwnMansCell) {
+  SceneCtrl.Create();
+  MapCtrl.Create();
+  ManManager.Create(1).AddOwnMan();
+  GetOwnMan()->PlaceAt(7 * 32 + 5, 6 * 32 + 7, 4);
+  WalledLayouts& layouts = LayerAnswer<HousingPort>(std::make_unique<WalledLayouts>());
+  const struct {
+    uint8_t mode;
+    int64_t x, y;
+    int32_t tx, ty;
+  } cases[] = {
+      {6, 8 * 32 + 3, 6 * 32 + 1, 8 * 32 + 3, 6 * 32 + 1},   // reached: stays
+      {6, 11 * 32 + 3, 6 * 32 + 1, 9 * 32 + 3, 6 * 32 + 1},  // behind the wall: its side
+      {6, 7 * 32, 13 * 32, 7 * 32, 6 * 32},                  // too far
+      {8, 40 * 32, 40 * 32, 7 * 32, 6 * 32},
+  };
+  for (const auto& c : cases) {
+    SceneCtrl->sceneMode = c.mode;
+    layouts.homeShown = c.mode == 8;
+    int32_t tx = 0, ty = 0;
+    PlaceFollowerTarget(c.x, c.y, tx, ty);
+    EXPECT_EQ(std::make_pair(tx, ty), std::make_pair(c.tx, c.ty)) << int(c.mode) << " " << c.x;
+  }
+  FreeAllGlobals();
 }
 
 }  // namespace
