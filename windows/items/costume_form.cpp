@@ -146,8 +146,7 @@ void Tmev_CutBBInfoForm::Draw(Twb_MenuHandler& handler) {
     DrawWindowFigure(kPreviewFigures[Group - 1][Selected - 1], 525, 300, 2, 4,
                      int32_t(Preview.frame));
   }
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
-  for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
+  DrawChildren(handler);
 }
 
 void OpenCostumeList(int32_t source, uint8_t target, uint8_t kindByte, int32_t quickSlot) {

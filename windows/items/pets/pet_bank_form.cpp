@@ -345,7 +345,7 @@ void Ttal_PetBankForm::Draw(Twb_MenuHandler& handler) {
     const PetFigureOffset at = FigureOffset(kBankFigure, Figure.sprite);
     Figure.Draw(Left + 145 + at.dx, Top + 145 + at.dy);
   }
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 void OpenPetBankForm() {
@@ -456,5 +456,5 @@ void Ttal_InputEditForm::Paint() {
 void Ttal_InputEditForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }

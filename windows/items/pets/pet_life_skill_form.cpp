@@ -452,7 +452,7 @@ void Ttal_PetLifeSkillForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   NormaliseUseFlags();
   Paint();
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
   LeftBar->SetMax(LeftMaximum(Tab));
   LeftTop = LeftBar->Position;
 }
@@ -491,7 +491,7 @@ void Tmev_SearchFriPop::Draw(Twb_MenuHandler& handler) {
     DrawKitText(0, Left + 5, Top + 22 + 20 * i, over ? 0 : 1, Names[size_t(i + Position)], 15, 128,
                 over ? 0xF800 : 0, over ? 0x07E0 : 0x001F, 0);
   }
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 void OpenPetLifeSkillForm(bool friendButton) {
