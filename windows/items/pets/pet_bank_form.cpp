@@ -433,7 +433,7 @@ void Ttal_InputEditForm::OK() {
     if (amount != 0 && PetSender()) PetSender()->SendPetBankCommand(32, {}, int32_t(amount));
   } else {
     if (petMoney + amount > kPetMoneyLimit) return refuse("宠物金额上限已满");
-    if (roleMoney <= amount) return refuse("玩家身上无足够金额！");
+    if (roleMoney < amount) return refuse("玩家身上无足够金额！");
     if (amount != 0 && PetSender()) PetSender()->SendPetBankCommand(31, {}, int32_t(amount));
   }
   Close();
