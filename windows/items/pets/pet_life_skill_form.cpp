@@ -483,7 +483,7 @@ void Tmev_SearchFriPop::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   DrawKitPictureRect(Picture, Left, Top, Rect{0, 0, 140, 199}, true);
   const int32_t track = FindKitPicture("ash011");
-  DrawKitPictureRect(track, Left + Width - 16, Top + 20, Rect{0, 0, 10, Height - 49}, true);
+  DrawKitPictureRect(track, Left + Width - 15, Top + 20, Rect{0, 0, 10, Height - 49}, true);
   DrawKitPictureRect(track, Left + Width - 15, Top + Height - 29, Rect{0, 286, 10, 296}, true);
   const int32_t hot = RowAt(handler.MouseX - Left, handler.MouseY - Top);
   for (int32_t i = 0; i < kVisibleRows && size_t(i + Position) < Names.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "gfx/display_surfaces.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/items/pets/pet_form.h"
+#include "windows/items/pets/pet_life_skill_form.h"
 #include "windows/items/pets/pet_list_form.h"
 #include "windows/items/pets/pet_point_form.h"
 #include "windows/items/pets/pet_skill_form.h"
@@ -90,6 +91,22 @@ TEST_F(PetPaintTest, TextsDrawnOverAWindowsPictureSurviveItsChildren) {
     EXPECT_GT(Count(c.colour, area), 0);
     window->Visible = false;
   }
+}
+
+TEST_F(PetPaintTest, TheFriendListsTrackLiesUnderItsThumb) {
+  constexpr uint16_t kTrack = 0x2222;
+  OpenPictures({{"mev001", 140, 199, kBackground}, {"ash011", 10, 300, kTrack}});
+  auto pop = std::make_unique<Tmev_SearchFriPop>(std::vector<std::string>{"Friend"});
+  Handler().AddForm(pop.get());
+  pop->Visible = true;
+  BackSurface->Fill(0);
+  Frame();
+  // The thumb runs from 15 to 6 pixels left of the right edge; the track below it the same.
+  const int32_t y = pop->Top + 100, right = pop->Left + pop->Width;
+  EXPECT_EQ(Pixel(right - 16, y), kBackground);
+  EXPECT_EQ(Pixel(right - 15, y), kTrack);
+  EXPECT_EQ(Pixel(right - 6, y), kTrack);
+  Handler().RemoveForm(pop.get());
 }
 
 }  // namespace
