@@ -346,6 +346,8 @@ void Ttal_PetBankForm::Draw(Twb_MenuHandler& handler) {
     Figure.Draw(Left + 145 + at.dx, Top + 145 + at.dy);
   }
   DrawChildren(handler);
+  // The tabs overlap by six pixels: the current one lies over both its neighbours.
+  Tabs[size_t(Tab - 1)]->Draw(handler);
 }
 
 void OpenPetBankForm() {

@@ -9,6 +9,7 @@
 
 #include "gfx/display_surfaces.h"
 #include "ui/tests/kit_fixture.h"
+#include "windows/items/pets/pet_bank_form.h"
 #include "windows/items/pets/pet_form.h"
 #include "windows/items/pets/pet_life_skill_form.h"
 #include "windows/items/pets/pet_list_form.h"
@@ -90,6 +91,26 @@ TEST_F(PetPaintTest, TextsDrawnOverAWindowsPictureSurviveItsChildren) {
     EXPECT_GT(Count(kBackground, area), 0) << "the picture is painted";
     EXPECT_GT(Count(c.colour, area), 0);
     window->Visible = false;
+  }
+}
+
+TEST_F(PetPaintTest, TheBanksCurrentTabLiesOverBothItsNeighbours) {
+  constexpr uint16_t kTabColours[] = {0x0101, 0x0202, 0x0303, 0x0404};
+  std::vector<FixturePicture> pictures = {{"ivt001", 549, 435, kBackground}};
+  for (int t = 1; t <= 4; ++t)
+    pictures.push_back({"tab00" + std::to_string(t) + "s", 56 * 3, 20, kTabColours[t - 1]});
+  OpenPictures(pictures);
+  OpenPetBankForm();
+  Ttal_PetBankForm& bank = *PetBankForm;
+  // Tab t lies from x 16 + 50t to 72 + 50t: tab 2 overlaps tab 1 on 116..121, tab 3 on 166..171.
+  const int32_t y = bank.Top + 190;
+  for (int32_t tab : {2, 3}) {
+    SCOPED_TRACE(tab);
+    bank.ChangeTab(tab);
+    BackSurface->Fill(0);
+    Frame();
+    EXPECT_EQ(Pixel(bank.Left + 16 + 50 * tab + 2, y), kTabColours[tab - 1]) << "left edge";
+    EXPECT_EQ(Pixel(bank.Left + 66 + 50 * tab + 2, y), kTabColours[tab - 1]) << "right edge";
   }
 }
 
