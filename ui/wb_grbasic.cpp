@@ -94,8 +94,8 @@ void Twb_GrBasic::LoadFromStream(WidgetReader& stream) {
   if (!fits(left, -kStreamCoordinateLimit) || !fits(top, -kStreamCoordinateLimit) ||
       !fits(width, 0) || !fits(height, 0)) {
     char text[96];
-    std::snprintf(text, sizeof text, "widget stream: rectangle %d,%d %dx%d out of range",
-                  int(left), int(top), int(width), int(height));
+    std::snprintf(text, sizeof text, "widget stream: rectangle %d,%d %dx%d out of range", int(left),
+                  int(top), int(width), int(height));
     throw StreamError(text);
   }
   Left = left;
@@ -228,6 +228,10 @@ Twb_Form::Twb_Form(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
 void Twb_Form::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
+  DrawChildren(handler);
+}
+
+void Twb_Form::DrawChildren(Twb_MenuHandler& handler) {
   if (MouseInside(handler)) handler.ClaimMouseOver(this);
   for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
 }

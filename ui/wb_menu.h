@@ -160,6 +160,9 @@ class Twb_Form : public Twb_GrBasic {
   // Paints, claims the mouse-over, then draws the children from the last added to the first,
   // so that the first added lies on top and wins the hit test.
   void Draw(Twb_MenuHandler& handler) override;
+  // The rest of Draw after painting: claims the mouse-over, then draws the children. A window
+  // that draws over its own picture paints, draws, then calls this, so nothing paints twice.
+  void DrawChildren(Twb_MenuHandler& handler);
   void LoadFromStream(WidgetReader& stream) override;
   void SaveToStream(std::string& stream) const override;
 

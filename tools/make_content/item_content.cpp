@@ -139,6 +139,10 @@ void PaintItem(Canvas& c, uint16_t id, int side) {
       c.Line(12 * s, 12 * s, 24 * s, 12 * s, 1.6 * s, kGold);
       c.FillRect(int(12 * s), int(20 * s), int(6 * s), int(6 * s), Rgb{96, 130, 70});
       break;
+    case kSampleCostume.id:  // a folded blue robe with a gold seam
+      c.FillRect(int(7 * s), int(8 * s), int(22 * s), int(20 * s), Rgb{70, 90, 160});
+      c.Line(18 * s, 8 * s, 18 * s, 28 * s, 1.2 * s, kGold);
+      break;
     default:  // the letters
       c.FillRect(int(5 * s), int(9 * s), int(26 * s), int(18 * s), kParchment);
       c.Line(5 * s, 9 * s, 18 * s, 20 * s, 1.2 * s, kBrown);
@@ -280,13 +284,14 @@ void WriteItemContent(const OutputFolder& data) {
                                 Ticket(),
                                 Relic(),
                                 Letter(kSamplePouch, "可随处存取物品的百纳袋。"),
+                                Letter(kSampleCostume, "可变装为一代宗师的模样。"),
                                 Tool()};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
   MrgWriter items;
-  for (const uint16_t id :
-       {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id, kSampleTonic.id, kSampleLetters[0].id,
-        kSampleLetters[1].id, kSampleRelic.id, kSamplePouch.id, kSampleTool.id}) {
+  for (const uint16_t id : {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id, kSampleTonic.id,
+                            kSampleLetters[0].id, kSampleLetters[1].id, kSampleRelic.id,
+                            kSamplePouch.id, kSampleTool.id, kSampleCostume.id}) {
     items.Add(PictureName("bm", id), PlainEntry(Icon(id)));
     items.Add(PictureName("jg", id), JpegData(LargePicture(id), kItemJpegQuality));
   }

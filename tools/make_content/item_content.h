@@ -30,6 +30,8 @@ inline constexpr SampleItem kSamplePouch{58276, "百纳袋", 20};
 // A work tool of bag 3 (kind 35): shown in a quick-use slot it stands for its own bag slot, and
 // a right press on that slot takes it in the hand.
 inline constexpr SampleItem kSampleTool{45010, "柴刀", 35};
+// A costume item: using it opens the costume list of its looks.
+inline constexpr SampleItem kSampleCostume{58012, "宗师变装", 20};
 // The relic the dead leave on the map.
 inline constexpr SampleItem kSampleRelic{40937, "遗物", 20};
 // The items that have a picture on the ground, and the names of those pictures.

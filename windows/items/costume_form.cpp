@@ -138,7 +138,7 @@ void Tmev_CutBBInfoForm::Draw(Twb_MenuHandler& handler) {
     const bool over =
         mx >= place.hitX && mx < place.hitX + place.hitWidth && my >= place.y && my < place.y + 16;
     const bool lit = over || entry == Selected;
-    DrawKitText(1, Left + place.x, Top + place.y, 1, NameOf(Group, entry), 12, place.hitWidth, 0,
+    DrawKitText(0, Left + place.x, Top + place.y, 1, NameOf(Group, entry), 12, place.hitWidth, 0,
                 lit ? 0xF800 : 0xFFE0, 0);
   }
   if (Selected != 0) {
@@ -146,8 +146,7 @@ void Tmev_CutBBInfoForm::Draw(Twb_MenuHandler& handler) {
     DrawWindowFigure(kPreviewFigures[Group - 1][Selected - 1], 525, 300, 2, 4,
                      int32_t(Preview.frame));
   }
-  if (MouseInside(handler)) handler.ClaimMouseOver(this);
-  for (int32_t i = Children.Count() - 1; i >= 0; --i) Children.Get(i)->Draw(handler);
+  DrawChildren(handler);
 }
 
 void OpenCostumeList(int32_t source, uint8_t target, uint8_t kindByte, int32_t quickSlot) {

@@ -133,5 +133,5 @@ void Tvwo_ItemSelectForm::Paint() {
 void Tvwo_ItemSelectForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }

@@ -85,15 +85,15 @@ void Twb_HorseNameForm::Confirm() {
 
 void Twb_HorseNameForm::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(1, Left + 20, Top + 20, 1, "请选择项目", 18, 320, 0, kHorseMenuInk, 0);
+  DrawKitText(0, Left + 20, Top + 20, 1, "请选择项目", 18, 320, 0, kHorseMenuInk, 0);
   const int32_t hovered = OptionAt(::MouseX - Left, ::MouseY - Top);
   for (int32_t i = 0; i < int32_t(std::size(kHorseOptions)); ++i) {
     const std::string_view text = kHorseOptions[i];
     const int32_t width = 16 * int32_t(text.size());
     if (i == hovered) {
-      DrawKitText(1, Left + 40, Top + 45 + 20 * i, 0, text, 18, width, 0x07E0, 0x001F, 0);
+      DrawKitText(0, Left + 40, Top + 45 + 20 * i, 0, text, 18, width, 0x07E0, 0x001F, 0);
     } else {
-      DrawKitText(1, Left + 40, Top + 45 + 20 * i, 1, text, 18, width, 0,
+      DrawKitText(0, Left + 40, Top + 45 + 20 * i, 1, text, 18, width, 0,
                   i == Selected ? 0xF800 : kHorseMenuInk, 0);
     }
   }
@@ -192,12 +192,12 @@ void Twb_HorseForm::Paint() {
   }
   static const char* const kLabels[] = {"马匹姓名", "目前体力", "最大体力", "领取费用", "驯服度"};
   for (int32_t i = 0; i < 5; ++i) {
-    DrawKitText(1, Left + 80, Top + 100 + 30 * i, 1, kLabels[i], 20, i == 4 ? 120 : 160, 0, 0xFFE0,
+    DrawKitText(0, Left + 80, Top + 100 + 30 * i, 1, kLabels[i], 20, i == 4 ? 120 : 160, 0, 0xFFE0,
                 0);
   }
   char page[32];
   std::snprintf(page, sizeof page, "%d/%d", CurrentPage + 1, LastPage + 1);
-  DrawKitText(1, Left + 515 - 8 * int32_t(std::string_view(page).size()), Top + 90, 1, page, 20,
+  DrawKitText(0, Left + 515 - 8 * int32_t(std::string_view(page).size()), Top + 90, 1, page, 20,
               200, 0, 0xFFFF, 0);
   Figure.Step(MainLoopClock, kStableFigureMs, kStableLastFrame);
   if (CurrentPage >= RecordCount) return;
@@ -206,7 +206,7 @@ void Twb_HorseForm::Paint() {
       horse.name, std::to_string(horse.stamina), std::to_string(horse.staminaMax),
       std::to_string(Fees[size_t(CurrentPage)]), std::to_string(horse.taming)};
   for (int32_t i = 0; i < 5; ++i) {
-    DrawKitText(1, Left + 160, Top + 100 + 30 * i, 1, values[i], 20, 20 * int32_t(values[i].size()),
+    DrawKitText(0, Left + 160, Top + 100 + 30 * i, 1, values[i], 20, 20 * int32_t(values[i].size()),
                 0, 0xFFFF, 0);
   }
   DrawWindowFigure(CurrentFigure(), 500, 320, 2, 3, int32_t(Figure.frame));

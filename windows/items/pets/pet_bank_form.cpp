@@ -345,7 +345,9 @@ void Ttal_PetBankForm::Draw(Twb_MenuHandler& handler) {
     const PetFigureOffset at = FigureOffset(kBankFigure, Figure.sprite);
     Figure.Draw(Left + 145 + at.dx, Top + 145 + at.dy);
   }
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
+  // The tabs overlap by six pixels: the current one lies over both its neighbours.
+  Tabs[size_t(Tab - 1)]->Draw(handler);
 }
 
 void OpenPetBankForm() {
@@ -433,7 +435,7 @@ void Ttal_InputEditForm::OK() {
     if (amount != 0 && PetSender()) PetSender()->SendPetBankCommand(32, {}, int32_t(amount));
   } else {
     if (petMoney + amount > kPetMoneyLimit) return refuse("宠物金额上限已满");
-    if (roleMoney <= amount) return refuse("玩家身上无足够金额！");
+    if (roleMoney < amount) return refuse("玩家身上无足够金额！");
     if (amount != 0 && PetSender()) PetSender()->SendPetBankCommand(31, {}, int32_t(amount));
   }
   Close();
@@ -456,5 +458,5 @@ void Ttal_InputEditForm::Paint() {
 void Ttal_InputEditForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }

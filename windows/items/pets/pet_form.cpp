@@ -301,7 +301,7 @@ void Tvwo_PetForm::Draw(Twb_MenuHandler& handler) {
     Figure.Draw(Left + 145 + at.dx, Top + 145 + at.dy);
   }
   DrawStatus();
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 void Tvwo_PetForm::DrawStatus() {

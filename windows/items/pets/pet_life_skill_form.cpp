@@ -452,7 +452,7 @@ void Ttal_PetLifeSkillForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   NormaliseUseFlags();
   Paint();
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
   LeftBar->SetMax(LeftMaximum(Tab));
   LeftTop = LeftBar->Position;
 }
@@ -483,7 +483,7 @@ void Tmev_SearchFriPop::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   DrawKitPictureRect(Picture, Left, Top, Rect{0, 0, 140, 199}, true);
   const int32_t track = FindKitPicture("ash011");
-  DrawKitPictureRect(track, Left + Width - 16, Top + 20, Rect{0, 0, 10, Height - 49}, true);
+  DrawKitPictureRect(track, Left + Width - 15, Top + 20, Rect{0, 0, 10, Height - 49}, true);
   DrawKitPictureRect(track, Left + Width - 15, Top + Height - 29, Rect{0, 286, 10, 296}, true);
   const int32_t hot = RowAt(handler.MouseX - Left, handler.MouseY - Top);
   for (int32_t i = 0; i < kVisibleRows && size_t(i + Position) < Names.size(); ++i) {
@@ -491,7 +491,7 @@ void Tmev_SearchFriPop::Draw(Twb_MenuHandler& handler) {
     DrawKitText(0, Left + 5, Top + 22 + 20 * i, over ? 0 : 1, Names[size_t(i + Position)], 15, 128,
                 over ? 0xF800 : 0, over ? 0x07E0 : 0x001F, 0);
   }
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 void OpenPetLifeSkillForm(bool friendButton) {

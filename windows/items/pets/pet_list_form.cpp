@@ -202,7 +202,7 @@ void Tvwo_PetListForm::Draw(Twb_MenuHandler& handler) {
       Figure.Draw(Left + 370 + off.dx, Top + 222 + off.dy);
     }
   }
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 void OpenPetListForm() {

@@ -98,5 +98,5 @@ void Tvwo_PetPointForm::Draw(Twb_MenuHandler& handler) {
     DrawPetText(*this, 78, y, std::to_string(Was[size_t(a)]), kPointNumberColour);
     DrawPetText(*this, 158, y, std::to_string(Set[size_t(a)]), kPointNumberColour);
   }
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }

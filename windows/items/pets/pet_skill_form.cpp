@@ -128,7 +128,7 @@ void Tmev_PetSkillForm::Draw(Twb_MenuHandler& handler) {
     DrawRightAligned(*this, 185, y, std::to_string(Levels[size_t(r)]), 40, colour, back);
     DrawRightAligned(*this, 244, y, std::to_string(Experience[size_t(r)]), 88, colour, back);
   }
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 void OpenPetSkillForm() {
@@ -193,7 +193,7 @@ void Tmev_SelSkillForm::Draw(Twb_MenuHandler& handler) {
     DrawPetText(*this, 28, 45 + 23 * i, label, i == hot ? kSkillHotBack : kSkillText, 16,
                 12 * int32_t(label.size()));
   }
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 void OpenSelSkillForm() {

@@ -158,7 +158,7 @@ void Tvwo_PetStoreForm::Draw(Twb_MenuHandler& handler) {
     DrawPetText(*this, 320, 270, "价钱", kShopBlue);
     DrawPetText(*this, 464, 270, "两", kShopBlue);
   }
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 void OpenPetStoreForm() {

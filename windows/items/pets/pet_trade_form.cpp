@@ -282,7 +282,7 @@ void Tvwo_PetTradeForm::Draw(Twb_MenuHandler& handler) {
     Figure.Draw(Left + 182 + at.dx, Top + 149 + at.dy);
   }
   DrawPages();
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 void Tvwo_PetTradeForm::DrawPages() {

@@ -209,6 +209,17 @@ TEST_F(PetAmountTest, DepositUpToTheLimit) {
   EXPECT_FALSE(InputEditForm);
 }
 
+TEST_F(PetAmountTest, TheRolesWholeMoneyMayBeDeposited) {
+  role().money = 500;
+  pet().money = 0;
+  Type("501", false);
+  EXPECT_EQ(NoticeTexts().back(), "玩家身上无足够金额！");
+  EXPECT_TRUE(TakeRequests().empty());
+  Type("500", false);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({151, 31, 0xF4, 0x01, 0, 0})});
+  EXPECT_FALSE(InputEditForm);
+}
+
 TEST_F(PetAmountTest, WithdrawRefusalsAndZero) {
   pet().money = 10;
   Type("11", true);
