@@ -82,6 +82,14 @@ void ScaleSkills(uint8_t, FamilyBody&) {
   if (wb_Role1) wb_Role1->ScaleDownSkills(4, 5);
 }
 
+// The refused-mail list the server keeps: opened with its names, then told each change's result.
+void RefusedMail(uint8_t sub, FamilyBody& body) {
+  if (sub == 4)
+    Reach<ChatPort>().OpenRefusedMailList(std::string(body.Rest()));
+  else
+    Reach<ChatPort>().RefusedMailResult(std::string(body.Rest()));
+}
+
 // The gun value packs the shots remaining in bits 2-7 and those loaded in bits 10-15.
 void LoadOrUnload(uint8_t sub, FamilyBody& body) {
   const uint16_t item = body.Word();
@@ -165,8 +173,8 @@ bool OutOfReach(int32_t manId) {
 void LoveActions(uint8_t, FamilyBody& body) {
   const int32_t own = OwnRoleId();
   while (!body.AtEnd()) {
-    const int32_t a = body.Int();
-    const int32_t b = body.Int();
+    const int32_t a = body.Id();
+    const int32_t b = body.Id();
     const uint8_t kind = body.Byte();
     if (wb_Role1 && wb_Role1->FGetOnCartID != 0) return;
     if (OutOfReach(a)) return;
@@ -215,7 +223,7 @@ bool IsAbroad(uint16_t map) {
 }
 
 void SearchResult(uint8_t, FamilyBody& body) {
-  const int32_t person = body.Int();
+  const int32_t person = body.Id();
   if (person == 0) {
     Notice("搜寻不到此人的下落");
     return;
@@ -274,27 +282,14 @@ void AddPiece(uint8_t, FamilyBody& body) {
   if (wb_Role1) wb_Role1->AddItem(item, value, variant, 0);
 }
 
-// Sub-codes 4 and 5 (the stop-listen lists) belong to the contacts and mail.
 constexpr SubCodeRow kMisc190Rows[] = {
-    {1, 1, CopyBook},
-    {2, 2, ListedItems},
-    {3, 3, ScaleSkills},
-    {9, 10, LoadOrUnload},
-    {11, 11, LoveRequest},
-    {12, 12, LoveResult},
-    {13, 13, ChildQuestion},
-    {14, 14, ChildAnswer},
-    {15, 15, LoveActions},
-    {16, 16, WheelResult},
-    {17, 17, SearchResult},
-    {18, 18, FighterMarks},
-    {19, 19, RemoveVariantPiece},
-    {20, 21, LifeSchool},
-    {22, 23, FighterPieces},
-    {24, 29, BoostEnded},
-    {50, 50, SocketResult},
-    {51, 51, AddPiece},
-    {52, 52, LifeSchool},
+    {1, 1, CopyBook},        {2, 2, ListedItems},          {3, 3, ScaleSkills},
+    {4, 5, RefusedMail},     {9, 10, LoadOrUnload},        {11, 11, LoveRequest},
+    {12, 12, LoveResult},    {13, 13, ChildQuestion},      {14, 14, ChildAnswer},
+    {15, 15, LoveActions},   {16, 16, WheelResult},        {17, 17, SearchResult},
+    {18, 18, FighterMarks},  {19, 19, RemoveVariantPiece}, {20, 21, LifeSchool},
+    {22, 23, FighterPieces}, {24, 29, BoostEnded},         {50, 50, SocketResult},
+    {51, 51, AddPiece},      {52, 52, LifeSchool},
 };
 
 constexpr IdRange kListedItems[] = {

@@ -65,7 +65,8 @@ void SendTradeStepAnswer(uint8_t answer) {
 void HandleStoreOpen(const std::string& payload) {
   constexpr size_t kRecordSize = 9;
   if (wb_Role1) wb_Role1->ClearItemMarks();
-  for (size_t at = 0; at < payload.size(); at += kRecordSize) {
+  // Whole records only: trailing bytes are not a record.
+  for (size_t at = 0; at + kRecordSize <= payload.size(); at += kRecordSize) {
     const uint16_t item = U16At(payload, at), value = U16At(payload, at + 2);
     const uint8_t variant = ByteAt(payload, at + 4);
     const int32_t extra = IdAt(payload, at + 5);

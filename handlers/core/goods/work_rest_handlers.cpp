@@ -94,7 +94,8 @@ void FailedWorkStep(uint16_t item) {
       break;
   }
   if (kind == kFarming) {
-    if (wb_Role1 && wb_Role1->toolKind == kSeedGathering) return Notice("采集种子失败");
+    // The cursor's advanced-skill work kind tells seed gathering from farming.
+    if (Cursor && Cursor->SkillWorkKind == kSeedGathering) return Notice("采集种子失败");
     Notice("耕种失败");
     if (!wb_Role1) return;
     if (item == kHoeSeed)

@@ -57,8 +57,11 @@ void EscortEntrusted(std::string_view tail) {
   if (wb_Role1) wb_Role1->RemoveItemCount(item, value, variant, 0, count);
 }
 
+// No room for what was bought or made: the shop waits for no answer, and automatic composing
+// stops (or goes on with the next pair while both materials last).
 void NoRoom(std::string_view) {
   Reach<TradePort>().SetStoreReady();
+  if (wb_Role1 && wb_Role1->workState == 1) wb_Role1->StopAutoWork(true);
 }
 
 void StopComposing(std::string_view) {

@@ -50,7 +50,7 @@ TEST_F(WorkRestTest, AnEchoedToolItemChangesNothingAtAll) {
 // A failed step tells the work kind's notice; only the life-skill gains apply.
 TEST_F(WorkRestTest, AFailedStepByWorkKind) {
   struct Case {
-    uint8_t workKind, toolKind;
+    uint8_t workKind, cursorWorkKind;
     uint16_t item;
     Strings notices;
     Strings calls;
@@ -68,7 +68,9 @@ TEST_F(WorkRestTest, AFailedStepByWorkKind) {
   };
   for (const Case& c : cases) {
     work.workKind = c.workKind;
-    Role().toolKind = c.toolKind;
+    // The role's tool kind 4 (a sewing kit) has nothing to do with seeds.
+    Role().toolKind = 4;
+    Cursor->SkillWorkKind = c.cursorWorkKind;
     Role().workState = 1;
     Dispatch(100, WorkResult(c.item, 0));
     Strings calls = c.calls;

@@ -61,6 +61,20 @@ class StudyFormsRecorder : public SkillsPort {
   Misc190Record& r_;
 };
 
+class RefusedMailRecorder : public ChatPort {
+ public:
+  explicit RefusedMailRecorder(Misc190Record& r) : r_(r) {}
+  void OpenRefusedMailList(const std::string& names) override {
+    r_.calls.push_back("OpenRefusedMailList " + names);
+  }
+  void RefusedMailResult(const std::string& payload) override {
+    r_.calls.push_back("RefusedMailResult " + payload);
+  }
+
+ private:
+  Misc190Record& r_;
+};
+
 class Misc190Test : public SocialTest {
  protected:
   void SetUp() override {
@@ -198,6 +212,22 @@ TEST_F(Misc190Test, ASearchResultIsStoredAndToldByWhereThePersonIs) {
   HandleMisc190(Bytes{17}.U32(0).str());
   EXPECT_EQ(TakeNotices(), Strings{"搜寻不到此人的下落"});
   EXPECT_THROW(HandleMisc190(Bytes{17}.U32(11).U16(1).I32(-1).I32(0).str()), RangeError);
+}
+
+TEST_F(Misc190Test, TheRefusedMailListOpensAndHearsItsResults) {
+  LayerAnswer<ChatPort>(std::make_unique<RefusedMailRecorder>(rec));
+  HandleMisc190(Sub(4) + "\x02ab");
+  HandleMisc190(Sub(5) + "\x01\x01");
+  EXPECT_EQ(rec.calls, (Strings{"OpenRefusedMailList \x02ab", "RefusedMailResult \x01\x01"}));
+}
+
+TEST_F(Misc190Test, NegativeIdsOfLoveActionsAndSearchesAreRefused) {
+  AddMan(11, "A");
+  EXPECT_THROW(HandleMisc190(Bytes{15}.I32(-11).U32(11).U8(2).str()), RangeError);
+  EXPECT_THROW(HandleMisc190(Bytes{15}.U32(11).I32(-11).U8(2).str()), RangeError);
+  EXPECT_THROW(HandleMisc190(Bytes{17}.I32(-11).U16(1).I32(2).I32(3).str()), RangeError);
+  EXPECT_TRUE(rec.calls.empty());
+  EXPECT_TRUE(TakeNotices().empty());
 }
 
 TEST_F(Misc190Test, TheChildQuestionAndItsAnswers) {

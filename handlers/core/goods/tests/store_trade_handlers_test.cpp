@@ -36,6 +36,10 @@ TEST_F(StoreTest, APriceListMarksThePiecesAndOpensTheWindowOnce) {
   HandleStoreOpen(records);
   EXPECT_TRUE(Calls().empty());
   EXPECT_EQ(Sent(), Strings{"24 05 02"});
+  // Bytes after the last whole record are not a record: the list still goes through.
+  HandleStoreOpen(records + std::string(3, '\x07'));
+  EXPECT_EQ(Role().bags[3][0].extra, 350);
+  EXPECT_EQ(Sent(), Strings{"24 05 02"});
 }
 
 TEST_F(StoreTest, GoodsAreAddedUntilTheListIsFull) {
@@ -245,7 +249,8 @@ TEST_F(TradeTest, EachMessageCutShortIsDropped) {
   Role().money = 0;
   store->exists = false;
   ExpectCutsDropped({
-      {HandleStoreOpen, Bytes().U16(1).U16(2).U8(3).I32(4).str(), {0}},
+      // A price list counts whole records: a trailing part is no record.
+      {HandleStoreOpen, Bytes().U16(1).U16(2).U8(3).I32(4).str(), {0, 1, 2, 3, 4, 5, 6, 7, 8}},
       {HandleTradeRefused, Bytes{0}.U16(1).U16(2).I32(3).str(), {1, 2, 3, 4, 5, 6, 7, 8}},
       {HandleBuyResult, Bytes{3}.U16(1).U16(2).I32(3).str(), {0, 1, 2, 3, 4, 5, 6, 7, 8}},
       {HandleSellResult, Bytes{3}.U16(1).U16(2).U8(0).I32(3).str(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},

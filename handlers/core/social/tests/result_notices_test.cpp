@@ -91,6 +91,14 @@ TEST_F(ResultNoticeTest, EntrustedGoodsLeaveTheBagsAndACutTailKeepsTheNotice) {
   EXPECT_EQ(TakeNotices(), (Strings{"托镖成功", "托镖成功"}));
 }
 
+TEST_F(ResultNoticeTest, NoRoomEndsAutomaticComposingButNotToolWork) {
+  for (const auto& [state, after] : {std::pair{uint8_t(1), uint8_t(0)}, {uint8_t(2), uint8_t(2)}}) {
+    wb_Role1->workState = state;
+    Result(39);
+    EXPECT_EQ(wb_Role1->workState, after) << int(state);
+  }
+}
+
 TEST_F(ResultNoticeTest, ErrandsEndTheirJobsAndComposingStops) {
   record.escortHandle = record.postHandle = true;
   Result(11);
