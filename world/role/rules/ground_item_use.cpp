@@ -8,6 +8,8 @@
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "gfx/mouse_over.h"
+#include "gfx/sprites/frame_pics.h"
+#include "gfx/wb_tpu_chin.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
 #include "ui/ports/chat_port.h"
@@ -72,9 +74,10 @@ void Twb_GroundItem::Draw(int32_t viewX, int32_t viewY) {
   if (disguised || !NamesShown()) return;
   const std::string name = ItemName(ItemId);
   const int32_t left = x - kNameLeft, top = y - kNameUp;
-  if (TextRenderer && BackSurface && !name.empty()) {
-    TextRenderer->DrawText(left, top, 0, kNameTextColour, kNameBackColour, kNameWrapWidth,
-                           kNameHeight, name, *BackSurface, 1);
+  // Into the scene's frame with the icon, so that what stands in front covers both.
+  if (TextRenderer && FramePic && !name.empty()) {
+    TextRenderer->DrawTextToPic(left, top, 0, kNameTextColour, kNameBackColour, kNameWrapWidth,
+                                kNameHeight, name, *FramePic, 1);
   }
   const GroundArea label{left, top, left + kNameByteWidth * int32_t(name.size()),
                          top + kNameHeight};

@@ -3,6 +3,7 @@
 // the own man.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "base/globals.h"
 #include "gfx/mouse_over.h"
+#include "gfx/sprites/frame_pics.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/items_port.h"
@@ -273,11 +275,13 @@ class GroundItemNameTest : public GroundItemTest {
     DataRoot = fonts_.Path();
     overlay_fixture::Create(fonts_);
     DataRoot = root;
+    CreateFramePictures();
     MapCtrl->ViewX = kViewX;
     MapCtrl->ViewY = kViewY;
   }
   void TearDown() override {
     MouseOver = nullptr;
+    FreeFramePictures();
     FreeFonts();
     GroundItemTest::TearDown();
   }
@@ -285,12 +289,17 @@ class GroundItemNameTest : public GroundItemTest {
   struct Seen {
     bool drawnRed, drawnGreen, labelRed, labelGreen;
   };
+  // The item is drawn into the scene's frame, its hover label onto the back surface.
   Seen Look(Twb_GroundItem& item) {
     Seen seen{};
-    BackSurface->Fill(0);
+    std::fill_n(FramePic->Pixels, 800 * 600, uint16_t(0));
     item.Draw(kViewX, kViewY);
-    seen.drawnRed = overlay_fixture::HasColour(kNameRed);
-    seen.drawnGreen = overlay_fixture::HasColour(kTitleGreen);
+    const auto framed = [](uint16_t colour) {
+      return std::find(FramePic->Pixels, FramePic->Pixels + 800 * 600, colour) !=
+             FramePic->Pixels + 800 * 600;
+    };
+    seen.drawnRed = framed(kNameRed);
+    seen.drawnGreen = framed(kTitleGreen);
     BackSurface->Fill(0);
     item.DrawName();
     seen.labelRed = overlay_fixture::HasColour(kNameRed);
