@@ -22,7 +22,6 @@
 #include "world/role/quick_slot.h"
 #include "world/scene/map/ground_icons.h"
 #include "world/scene/map/map_ctrl.h"
-#include "world/scene/map/map_text.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
