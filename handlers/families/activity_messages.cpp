@@ -9,12 +9,15 @@
 #include "net/commute.h"
 #include "ui/item_links.h"
 #include "ui/ports/shell_port.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 
 constexpr uint8_t kGameServerMode = 66;
 constexpr uint8_t kTransfer = 67;
 constexpr uint8_t kTransferEnded = 69;
+// The drop lock: its byte 1 sets it, 2 clears it, other values leave it.
+constexpr uint8_t kDropLock = 71, kLockOn = 1, kLockOff = 2;
 // The game server's address is a dotted address of at most 15 characters.
 constexpr size_t kAddressLength = 15;
 
@@ -39,6 +42,13 @@ void HandleActivityMessage(const std::string& payload) {
     case kTransferEnded:
       if (LoginState) LoginState->transferring = false;
       break;
+    case kDropLock: {
+      const uint8_t lock = ByteAt(payload, 1);
+      if (StageTables && (lock == kLockOn || lock == kLockOff)) {
+        StageTables->dropLocked = lock == kLockOn;
+      }
+      break;
+    }
     default:
       break;
   }

@@ -192,12 +192,6 @@ class BattlePortLayers final : public PortLayers<BattlePort> {
       return layer->ItemTurnOpen();
     return BattlePort::ItemTurnOpen();
   }
-  bool SpecialCampaign() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (BattlePort::*)() const>(&BattlePort::SpecialCampaign)))
-      return layer->SpecialCampaign();
-    return BattlePort::SpecialCampaign();
-  }
   void SetClayFigure(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (BattlePort::*)(int32_t)>(&BattlePort::SetClayFigure)))
       return layer->SetClayFigure(std::forward<int32_t>(a0));

@@ -104,8 +104,6 @@ class BattlePort {
   // The battle's busy byte (no item from the shortcut bar then) and its item-turn byte.
   virtual bool BattleBusy() const { return false; }
   virtual bool ItemTurnOpen() const { return true; }
-  // The battle is one of the special campaigns.
-  virtual bool SpecialCampaign() const { return false; }
   // The clay-doll item becomes the item id (its counter above).
   virtual void SetClayFigure(int32_t /*item*/) {}
   // The battle item fits the weapon the own fighter holds.

@@ -36,11 +36,11 @@ struct ItemSideStates {
   bool inCarriage = false;
   bool sailing = false;
   bool onShip = false;
-  bool quizFlag = false;    // the quiz event holds the role
-  bool quizWindow = false;  // the quiz event's window exists
-  uint8_t lowStates = 0;    // the own character's six low state bits
-  bool dropLocked = false;  // the stage controller's drop lock (set by the activity message)
-  bool matchRunning = false;
+  bool quizFlag = false;      // the quiz event holds the role
+  bool quizWindow = false;    // the quiz event's window exists
+  uint8_t lowStates = 0;      // the own character's six low state bits
+  bool dropLocked = false;    // the stage controller's drop lock (set by the activity message)
+  bool matchRunning = false;  // the stage controller's competition flag
 };
 
 // Level and value of one entry of the own role's skill tables.

@@ -53,6 +53,7 @@
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
 #include "world/scene/services/high_level_skill.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 
@@ -142,6 +143,10 @@ class RoleAnswers final : public RolePort {
   ItemSideStates States() const override {
     ItemSideStates states;
     if (wb_Role1) states.roleKind = wb_Role1->roleKind;
+    if (StageTables) {
+      states.dropLocked = StageTables->dropLocked;
+      states.matchRunning = StageTables->inContest;
+    }
     return states;
   }
   void PutInPocket(int32_t row, int32_t bag, int32_t slot) override {

@@ -3,8 +3,10 @@
 // studying from a book.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/now_time.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
@@ -63,8 +65,12 @@ void Twb_Role::UseBagItem(int32_t operation, int32_t slot, int32_t number) {
   if (operation == 1 || operation == 4) piece.state |= kBusyMark;
   if (operation == 5 || operation == 8) piece.state = kUsedUpState;
   if (!RoleSender()) return;
-  RoleSender()->SendUseItem(piece.id, piece.value, piece.variant, kUseMode,
-                            operation == 7 && number > 0 ? number : 0);
+  try {
+    RoleSender()->SendUseItem(piece.id, piece.value, piece.variant, kUseMode,
+                              operation == 7 ? number : 0);
+  } catch (const RangeError& error) {  // a negative number: the request builder sends nothing
+    WriteClientLog(std::string("Twb_Role.UseBagItem: ") + error.what());
+  }
 }
 
 void Twb_Role::StudyBook(uint16_t id, uint16_t slot, uint16_t count) {

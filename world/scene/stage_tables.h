@@ -70,6 +70,8 @@ struct StageItemTables {
   // The role takes part in a competition (message 153 sets it); the command panel and the role's
   // rule checks refuse several commands then.
   bool inContest = false;
+  // The activity message's drop lock: while it is set the role drops nothing, silently.
+  bool dropLocked = false;
   // The two event modes message 169 switches; either makes battle items cheaper.
   uint8_t eventModeA = 0, eventModeB = 0;
   std::array<AttributeRecord, 41> weaponAttributes{};  // 1..40

@@ -51,8 +51,9 @@ struct RoamingSeams final : public EventsPort, public SeaPort, public HousingPor
 };
 
 struct RoamingOptions final : public ShellPort {
-  uint8_t RoleOption(int32_t n) const override { return n == 13 ? lanterns : 0; }
+  uint8_t RoleOption(int32_t n) const override { return n == 13 ? lanterns : n == 5 ? names : 0; }
   uint8_t lanterns = 1;
+  uint8_t names = 0;  // the control bar's names on the map
 };
 
 class RoamingTest : public ::testing::Test {

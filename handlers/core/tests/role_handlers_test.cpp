@@ -24,6 +24,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 
@@ -314,6 +315,22 @@ TEST_F(TransferTest, OtherSubCodesSwitchTheModeOrEndTheTransfer) {
   HandleDuelChallenge(Bytes{66});
   EXPECT_TRUE(Commute->useSecondary);
   EXPECT_THROW(HandleDuelChallenge(Bytes{67, 1, 2}), RangeError);
+}
+
+// Message 50 sub-code 71 keeps the drop lock of the stage: 1 sets it, 2 clears it, any other
+// byte leaves it as it was.
+TEST_F(TransferTest, TheDropLockFollowsItsByte) {
+  StageTables.Create();
+  const struct {
+    uint8_t byte;
+    bool locked;
+  } steps[] = {{1, true}, {0, true}, {3, true}, {2, false}, {7, false}, {1, true}};
+  for (const auto& step : steps) {
+    HandleDuelChallenge(Bytes{71, step.byte});
+    EXPECT_EQ(StageTables->dropLocked, step.locked) << int(step.byte);
+  }
+  EXPECT_THROW(HandleDuelChallenge(Bytes{71}), RangeError);
+  EXPECT_TRUE(StageTables->dropLocked);
 }
 
 }  // namespace

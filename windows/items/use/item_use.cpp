@@ -145,8 +145,7 @@ bool GroupChecksRefuse(const UseContext& use) {
   static constexpr uint16_t kShipGroup[] = {45001, 45002, 45018, 45033, 45037, 45211, 45405, 45425};
   if (std::find(std::begin(kSceneGroup), std::end(kSceneGroup), id) != std::end(kSceneGroup)) {
     if (IsUniformScene(OwnManMap())) return Refuse("特殊场景,不能使用此物品"), true;
-    if (use.battle && Reach<BattlePort>().SpecialCampaign())
-      return Refuse("特殊战役不能使用此物品"), true;
+    if (use.battle && IsItemBarredInBattle()) return Refuse("特殊战役不能使用此物品"), true;
   }
   if (std::find(std::begin(kShipGroup), std::end(kShipGroup), id) != std::end(kShipGroup) &&
       Reach<SeaPort>().OwnShipMoving()) {

@@ -3,6 +3,7 @@
 // the own man.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,13 +11,17 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "gfx/mouse_over.h"
+#include "gfx/sprites/frame_pics.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/items_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/managers/gd_item_manager.h"
+#include "world/men/managers/name_colours.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
+#include "world/tests/overlay_fixture.h"
 #include "world/tests/roaming_fixture.h"
 
 namespace {
@@ -256,6 +261,107 @@ TEST_F(GroundItemTest, AnItemFreedWhileCarriedEndsTheCarry) {
   Ground().AddItem(kSword, 4, kKind, 20, 10);
   Ground().RemoveAt(0);  // not carried: no word
   EXPECT_EQ(notices->notices.size(), 3u);
+}
+
+// An item's name on the map: written by the item itself, in red, while the control bar shows
+// names, where it also takes the mouse; otherwise only as the hover label, green for lying
+// goods and red for a stall's. Scene maps write no names on the disguise map.
+class GroundItemNameTest : public GroundItemTest {
+ protected:
+  static constexpr int32_t kViewX = 100, kViewY = 100;
+  void SetUp() override {
+    GroundItemTest::SetUp();
+    const std::string root = DataRoot;
+    DataRoot = fonts_.Path();
+    overlay_fixture::Create(fonts_);
+    DataRoot = root;
+    CreateFramePictures();
+    MapCtrl->ViewX = kViewX;
+    MapCtrl->ViewY = kViewY;
+  }
+  void TearDown() override {
+    MouseOver = nullptr;
+    FreeFramePictures();
+    FreeFonts();
+    GroundItemTest::TearDown();
+  }
+  // The colours drawn by the item's pass and by its hover label, each on a clear frame.
+  struct Seen {
+    bool drawnRed, drawnGreen, labelRed, labelGreen;
+  };
+  // The item is drawn into the scene's frame, its hover label onto the back surface.
+  Seen Look(Twb_GroundItem& item) {
+    Seen seen{};
+    std::fill_n(FramePic->Pixels, 800 * 600, uint16_t(0));
+    item.Draw(kViewX, kViewY);
+    const auto framed = [](uint16_t colour) {
+      return std::find(FramePic->Pixels, FramePic->Pixels + 800 * 600, colour) !=
+             FramePic->Pixels + 800 * 600;
+    };
+    seen.drawnRed = framed(kNameRed);
+    seen.drawnGreen = framed(kTitleGreen);
+    BackSurface->Fill(0);
+    item.DrawName();
+    seen.labelRed = overlay_fixture::HasColour(kNameRed);
+    seen.labelGreen = overlay_fixture::HasColour(kTitleGreen);
+    return seen;
+  }
+
+ private:
+  TempDir fonts_;
+};
+
+TEST_F(GroundItemNameTest, TheNamesOptionMovesTheNameFromTheHoverLabelOntoTheItem) {
+  struct Case {
+    const char* what;
+    uint8_t names, mode;
+    uint16_t ownMap;
+    uint8_t state;
+    bool drawnRed, labelGreen, labelRed;
+  };
+  const Case cases[] = {
+      {"names off: the green hover label", 0, 0, kMap, 0, false, true, false},
+      {"names off: a stall's red hover label", 0, 0, kMap, 23, false, false, true},
+      {"names on: written by the item", 1, 0, kMap, 0, true, false, false},
+      {"names on, scene map", 1, 1, kMap, 0, true, false, false},
+      {"names on, scene mode 8", 1, 8, kMap, 0, true, false, false},
+      {"names on, scene map on the disguise map", 1, 6, 6461, 0, false, false, false},
+      {"names on, normal map on the disguise map", 1, 0, 6461, 0, true, false, false},
+      {"names on, a mode that draws no items", 1, 2, kMap, 0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    options->names = c.names;
+    SceneCtrl->sceneMode = c.mode;
+    Own().map = c.ownMap;
+    Twb_GroundItem& item = *Ground().AddItemEx(kSword, 4, c.state, 77, kKind, 300, 300);
+    const Seen seen = Look(item);
+    EXPECT_EQ(seen.drawnRed, c.drawnRed) << c.what;
+    EXPECT_FALSE(seen.drawnGreen) << c.what;
+    EXPECT_EQ(seen.labelGreen, c.labelGreen) << c.what;
+    EXPECT_EQ(seen.labelRed, c.labelRed) << c.what;
+    Ground().RemoveAt(0);
+  }
+}
+
+TEST_F(GroundItemNameTest, TheShownNameTakesTheMouseOverItsBytes) {
+  // The item's foot at screen (200, 200); its four-byte name covers (188, 192) to (220, 207).
+  Twb_GroundItem& item = *Ground().AddItem(kSword, 4, kKind, kViewY + 200, kViewX + 200);
+  const struct {
+    uint8_t names;
+    int32_t x, y;
+    bool over;
+  } cases[] = {{1, 188, 192, true},  {1, 219, 206, true},  {1, 220, 200, false},
+               {1, 187, 200, false}, {1, 200, 191, false}, {1, 200, 207, false},
+               {0, 200, 200, false}};
+  for (const auto& c : cases) {
+    options->names = c.names;
+    MouseOver = nullptr;
+    MouseX = c.x;
+    MouseY = c.y;
+    item.Draw(kViewX, kViewY);
+    EXPECT_EQ(MouseOver == static_cast<MapDrawable*>(&item), c.over)
+        << int(c.names) << " at " << c.x << "," << c.y;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ui/wb_cursor.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/stage_tables.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
@@ -201,6 +202,23 @@ TEST_F(RoleAnswersTest, TravelItemsFollowTheItemUseRulesByScene) {
               c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
   }
   Own().group = nullptr;
+}
+
+// The item side reads the stage's drop lock and competition flag through the role's answer, so
+// a drop is refused while either holds.
+TEST_F(RoleAnswersTest, TheItemSideSeesTheDropLockAndTheCompetition) {
+  EXPECT_FALSE(Port().States().dropLocked) << "no stage tables yet";
+  StageTables.Create();
+  const struct {
+    bool locked, contest;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    StageTables->dropLocked = c.locked;
+    StageTables->inContest = c.contest;
+    const ItemSideStates states = Port().States();
+    EXPECT_EQ(states.dropLocked, c.locked);
+    EXPECT_EQ(states.matchRunning, c.contest);
+  }
 }
 
 }  // namespace

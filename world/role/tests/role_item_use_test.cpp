@@ -2,6 +2,7 @@
 // studying from books, and the rule checks item use asks before it sends.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,27 @@ TEST_F(RoleItemUseTest, EachOperationMarksItsBagPieceAndSendsTheUseRequest) {
   role->UseBagItem(3, -1, 0);
   role->UseBagItem(3, Twb_Role::kBagSlots, 0);
   EXPECT_TRUE(Sent().empty());
+}
+
+// Only operation 7 carries the caller's number; a negative one is refused by the request
+// builder, so nothing goes out in its stead.
+TEST_F(RoleItemUseTest, OnlyOperationSevenCarriesTheNumberAndANegativeOneSendsNothing) {
+  const struct {
+    int32_t operation, number;
+    const char* target;  // nullptr: nothing sent
+  } cases[] = {{7, 1, "01 00 00 00"},
+               {7, -1, nullptr},
+               {7, INT32_MIN, nullptr},
+               {3, 9, "00 00 00 00"},
+               {3, -9, "00 00 00 00"}};
+  for (const auto& c : cases) {
+    role->ClearItems();
+    Give(40003, 3);
+    EXPECT_NO_THROW(role->UseBagItem(c.operation, 0, c.number)) << c.operation << " " << c.number;
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), c.target ? 1u : 0u) << c.operation << " " << c.number;
+    if (c.target) EXPECT_EQ(UseTarget(sent[0]), c.target) << c.operation << " " << c.number;
+  }
 }
 
 TEST_F(RoleItemUseTest, ARoleInAComaUsesNothing) {

@@ -138,6 +138,28 @@ TEST_F(ItemUseOrderTest, BattleAndSceneRulesOfTheEntryAndTheGroupChecks) {
   ClearRecords();
   GiveAndUse(28055);
   EXPECT_EQ(SentHeads(), std::vector<std::string>{kUseCode});  // the kind fallback uses it
+  // The special campaigns: battles of kind 14 on three maps or with listed numbers.
+  const struct {
+    uint8_t kind;
+    int32_t number;
+    uint16_t map;
+    bool refused;
+  } campaigns[] = {{14, 1, 4802, true},
+                   {14, 127505, 100, true},
+                   {14, 819100, 100, true},
+                   {14, 127511, 100, false},
+                   {13, 380200, 4302, false}};
+  battle_->running = true;
+  for (const auto& c : campaigns) {
+    battle_->kind = c.kind;
+    battle_->number = c.number;
+    Own().map = c.map;
+    ClearRecords();
+    GiveAndUse(28055);
+    EXPECT_EQ(Notices() == std::vector<std::string>{"特殊战役不能使用此物品"}, c.refused)
+        << int(c.kind) << " " << c.number << " " << c.map;
+  }
+  battle_->running = false;
 }
 
 TEST_F(ItemUseOrderTest, TheSparChallengePicksItsTargetOnItsMapOnly) {
