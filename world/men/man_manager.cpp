@@ -28,6 +28,7 @@ constexpr int32_t kNearDx = 400, kNearDy = 300;
 Twb_ManManager::Twb_ManManager(int32_t ownRoleId) : ownRoleId_(ownRoleId) {
   LoadStatusPictures();
   LoadRankingSheets();
+  LoadEffectSheets();
 }
 
 int32_t Twb_ManManager::GetIndexById(int32_t id) const {
