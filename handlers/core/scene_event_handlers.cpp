@@ -18,7 +18,6 @@
 #include "net/requests_recreation.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
-#include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/scene_port.h"
@@ -218,7 +217,7 @@ void HandleScenePoint(const std::string& payload) {
       break;
     case 6:
     case 8:
-      Reach<HousingPort>().WalkOwnManAtHome(x, y);
+      ManManager->ClickWalkLayout(x, y);
       break;
     default:
       break;

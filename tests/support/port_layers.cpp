@@ -1586,12 +1586,6 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->HideServiceWindowsForBattle();
     return HousingPort::HideServiceWindowsForBattle();
   }
-  void WalkOwnManAtHome(int32_t a0, int32_t a1) override {
-    if (auto* layer = Layer(
-            static_cast<void (HousingPort::*)(int32_t, int32_t)>(&HousingPort::WalkOwnManAtHome)))
-      return layer->WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-    return HousingPort::WalkOwnManAtHome(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
-  }
   void ShowMercenary(const MercenaryEntry& a0) override {
     if (auto* layer = Layer(
             static_cast<void (HousingPort::*)(const MercenaryEntry&)>(&HousingPort::ShowMercenary)))
@@ -5414,6 +5408,12 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
             Layer(static_cast<std::string (SkillsPort::*)(uint16_t) const>(&SkillsPort::ArtName)))
       return layer->ArtName(std::forward<uint16_t>(a0));
     return SkillsPort::ArtName(std::forward<uint16_t>(a0));
+  }
+  std::optional<float> ArtKindValue(uint16_t a0) const override {
+    if (auto* layer = Layer(static_cast<std::optional<float> (SkillsPort::*)(uint16_t) const>(
+            &SkillsPort::ArtKindValue)))
+      return layer->ArtKindValue(std::forward<uint16_t>(a0));
+    return SkillsPort::ArtKindValue(std::forward<uint16_t>(a0));
   }
   Sustain HighLevelSustain() const override {
     if (auto* layer =

@@ -214,6 +214,7 @@ const std::vector<RequestLayout>& KnownRequests() {
       {153, 40, "rent", "=1"},
       {153, 43, "travel", ""},
       {153, 44, "strongbox code", "code:L1"},
+      {159, 7, "leap", "x:2 y:2 tx:2 ty:2"},
       {163, 4, "refuse mail from", "name:text"},
       {160, 4, "advanced work", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},
       {160, 32, "advanced work from the cursor", "seq step:1 kind:1 a:2 b:2 c:2 d:1 check"},

@@ -292,8 +292,6 @@ class HousingPort {
   // A battle begins: the service list, the mercenary window and the shared pop-up hide.
   virtual void HideServiceWindowsForBattle() { NotBuilt("HideServiceWindowsForBattle"); }
   // ---- The scene ----
-  // Twb_ManManager.WalkOwnManAtHome: a walk in a home or zone scene (modes 6 and 8).
-  virtual void WalkOwnManAtHome(int32_t /*x*/, int32_t /*y*/) {}
   // The mercenary window, created and registered on first use, with the one entry, shown.
   virtual void ShowMercenary(const MercenaryEntry& /*entry*/) {}
   // The object is an item NPC, which a tool click leaves alone.

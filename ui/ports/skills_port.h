@@ -427,6 +427,12 @@ class SkillsPort {
   // The name of a martial art or skill as the martial-arts manager gives it; empty before it
   // exists.
   virtual std::string ArtName(uint16_t /*id*/) const { return {}; }
+  // The kind value of the art's row of the martial-art attribute table (a light-body art's
+  // class 0-5 as a real number); none when the art has no row.
+  virtual std::optional<float> ArtKindValue(uint16_t /*art*/) const {
+    NotBuilt("ArtKindValue");
+    return std::nullopt;
+  }
   virtual Sustain HighLevelSustain() const { return {}; }
 
   // The martial arts' show player: a man's skill show played at a screen point (at the man for

@@ -188,6 +188,9 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
   if (mode == 0 && wb_Role1 && wb_Role1->race.racing) {
     if (IsOwnMan()) DrawAspectMark(viewX, viewY);
     DrawRaceStarters(viewX, viewY);
+  } else if (mode == 0 && IsOwnMan() && ManManager && ManManager->leapArmed) {
+    // The armed leap's cells lie under him, and under what stands in front of him.
+    ManManager->DrawLeapRange(viewX, viewY);
   }
   if (effects & kSpiralEffect) DrawSpiral(viewX, viewY);
   // Normal maps show figures at three quarters (the first sprite set).

@@ -145,6 +145,27 @@ void Twb_ManManager::LoadRankingSheets() {
   LoadKeyedPicture(OpenPictureArchive("pic\\KongFu3.mrg").get(), "184", unionSheet_);
 }
 
+void Twb_ManManager::LoadEffectSheets() {
+  // Animation n is entry "Flash0n": 24 frames for the first, 8 for the next five, 13 stacked
+  // ones of 150 pixels for the war god's; a frame every 100 ms.
+  static constexpr const char* kEntries[7] = {"Flash01", "Flash02", "Flash03", "Flash04",
+                                              "Flash05", "Flash06", "Flash07"};
+  const auto archive = OpenPictureArchive("pic\\WexFlash01.mrg");
+  for (size_t i = 0; i < effectSheets.size(); ++i) {
+    LoadKeyedPicture(archive.get(), kEntries[i], effectPictures_[i]);
+    const bool warGod = i == 6;
+    const int32_t side = warGod ? 150 : 320;
+    effectSheets[i] = {&effectPictures_[i],
+                       uint8_t(i == 0   ? 24
+                               : warGod ? 13
+                                        : 8),
+                       uint8_t(warGod ? 2 : 1),
+                       side,
+                       side,
+                       100};
+  }
+}
+
 const Twb_Mem8bit& Twb_ManManager::RankingSheet(size_t n, uint8_t sceneMode) const {
   return rankingSheets_[std::min<size_t>(n, 2) + (sceneMode == 0 ? 0 : 3)];
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/now_time.h"
+#include "ui/ports/society_port.h"
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/slot_ids.h"
+#include "world/scene/client_switches.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -23,11 +25,24 @@ bool MeasuresNearness(int32_t sceneMode) {
 
 constexpr int32_t kNearDx = 400, kNearDy = 300;
 
+// A man's child has his id and this.
+constexpr int32_t kChildIdOffset = 30000000;
+
+// Persons that run at this step while the role record's organisation-battle switch is on.
+constexpr int32_t kSwitchRunners[] = {341, 342, 345, 347, 1020, 1050, 1051, 1066, 1069};
+constexpr int32_t kSwitchRunnerStep = 1000;
+
+bool IsSwitchRunner(int32_t id) {
+  return std::find(std::begin(kSwitchRunners), std::end(kSwitchRunners), id) !=
+         std::end(kSwitchRunners);
+}
+
 }  // namespace
 
 Twb_ManManager::Twb_ManManager(int32_t ownRoleId) : ownRoleId_(ownRoleId) {
   LoadStatusPictures();
   LoadRankingSheets();
+  LoadEffectSheets();
 }
 
 int32_t Twb_ManManager::GetIndexById(int32_t id) const {
@@ -59,11 +74,16 @@ int32_t Twb_ManManager::AddMan(int32_t id) {
   if (PlayerManager && PlayerManager->warGodId != 0 && uint32_t(id) == PlayerManager->warGodId) {
     man->timedEffects[kWarGodEffect].active = 1;
   }
+  if (OrgBattleSwitch != 0 && IsSwitchRunner(id)) man->step = kSwitchRunnerStep;
   return slot.index;
 }
 
 void Twb_ManManager::FreeSlot(int32_t index) {
   if (!slots_[index]) return;
+  // Another man's child leaves with him.
+  const Twb_Man& man = *slots_[index];
+  if (&man != ownMan && man.childFollows)
+    Reach<SocietyPort>().RemoveChild(man.Id() + kChildIdOffset);
   if (slots_[index].get() == ownMan) ownMan = nullptr;
   ids_.Remove(slots_[index]->Id(), index);
   slots_[index].reset();

@@ -137,17 +137,23 @@ class Twb_ManManager {
   // The server's order to walk to a point: the window centred on both ends.
   void ServerWalkMap(int32_t x, int32_t y);
   void ServerWalkScene(int32_t x, int32_t y);
+  // A ground click, or the server's point, on the layout of a zone or home (scene modes 6 and
+  // 8): a path over 28 x 28 layout cells from the view's, walked from waypoint to waypoint.
+  void ClickWalkLayout(int32_t x, int32_t y);
   // The armed leap: sent when the target cell lies within the range; disarms either way.
   void ClickLeap(int32_t x, int32_t y);
-  // The range the own role's light-body art gives; its martial arts are not kept yet: 0 with
-  // the player told so.
+  // The range the own role's light-body art gives by its kind and level; 0 with the player
+  // told so.
   uint8_t GetLeapRange() const;
   // While the leap is armed: the range (computed once) as tinted cells around the own man; a
   // range of 0 disarms.
   void DrawLeapRange(int32_t viewX, int32_t viewY);
-  // Whether the own man can walk up to the man, on normal and scene maps.
+  // Whether the own man can walk up to the man, on normal and scene maps and on the layouts of
+  // zones and homes.
   bool CanReachMan(int32_t id) const;
   bool CanReachManObject(const Twb_Man* man) const;
+  // Whether a placed map object's blocker covers the 16-pixel cell.
+  bool IsItemNpcBlocked(int32_t column, int32_t row) const;
 
   Twb_Man* ownMan = nullptr;
   // The sheets of the timed-effect kinds 1-7 (at 0-6).
@@ -193,6 +199,9 @@ class Twb_ManManager {
   void FreeSlot(int32_t index);
   void LoadStatusPictures();
   void LoadRankingSheets();
+  void LoadEffectSheets();
+  // The next waypoint of a layout walk once the own man stands.
+  void ContinueLayoutPath();
   MarkPictures& Marks();
 
   int32_t ownRoleId_;
@@ -202,6 +211,7 @@ class Twb_ManManager {
   std::unique_ptr<Twb_PlainPic> leapTile_;
   std::array<Twb_Mem8bit, 6> rankingSheets_;  // normal maps' three, then the scene modes'
   Twb_Mem8bit unionSheet_;
+  std::array<Twb_Mem8bit, 7> effectPictures_;  // the timed-effect animations the sheets show
   std::unique_ptr<MarkPictures> marks_;
   int32_t manCount_ = 0;
   int32_t usedCount_ = 0;

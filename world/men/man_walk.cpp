@@ -1,6 +1,7 @@
 // The own man's walking: a ground click or the server's point becomes a path over a window of
 // the walk grid, its first leg is walked at once and every leg's end goes to the walk limiter;
-// the rest of the path follows leg by leg once he stands. Also the leap and reachability.
+// the rest of the path follows leg by leg once he stands. Also whether he can walk up to another
+// man.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -9,11 +10,8 @@
 
 #include "base/globals.h"
 #include "base/now_time.h"
-#include "gfx/sprites/frame_pics.h"
-#include "net/msg_sender.h"
-#include "net/requests_family_misc.h"
-#include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
+#include "ui/ports/layout_cells.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -23,6 +21,7 @@
 #include "world/scene/map/path_finders.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/scene_handle.h"
+#include "world/scene/services/placed_objects.h"
 
 namespace {
 
@@ -37,6 +36,12 @@ bool GroundCellBlocked(int32_t column, int32_t row) {
   return !GroundDrawer || GroundDrawer->TestCellBit(column, row);
 }
 
+// A click on a normal map also goes round the blockers of the placed map objects.
+bool GroundOrObjectBlocked(int32_t column, int32_t row) {
+  return GroundCellBlocked(column, row) ||
+         (ManManager && ManManager->IsItemNpcBlocked(column, row));
+}
+
 bool SceneCellBlocked(int32_t column, int32_t row) {
   return !SceneHandle || SceneHandle->IsBlocked(row, column);
 }
@@ -46,6 +51,17 @@ bool SceneCellBlocked(int32_t column, int32_t row) {
 WalkGrid GridOfMode(uint8_t mode) {
   if (mode == 0) return {16, FindPathA.get(), GroundCellBlocked};
   return {NQV_SceneHandle::kCell, FindPathC.get(), SceneCellBlocked};
+}
+
+WalkGrid ClickGridOfMode(uint8_t mode) {
+  WalkGrid grid = GridOfMode(mode);
+  if (mode == 0) grid.blocked = GroundOrObjectBlocked;
+  return grid;
+}
+
+// On the race map the own man walks only while his race has started.
+bool ClickWalkRefused() {
+  return SceneCtrl && SceneCtrl->mapNumber == kRaceMap && wb_Role1 && wb_Role1->race.started == 0;
 }
 
 uint8_t SceneMode() {
@@ -133,7 +149,7 @@ void WalkInWindow(Twb_ManManager& manager, const WindowWalk& w, int32_t x, int32
 
 void ClickWalk(Twb_ManManager& manager, uint8_t mode, int32_t x, int32_t y) {
   Twb_Man* own = manager.ownMan;
-  const WalkGrid grid = GridOfMode(mode);
+  const WalkGrid grid = ClickGridOfMode(mode);
   if (!own || !grid.finder || !MapCtrl) return;
   const int32_t originC = MapCtrl->ViewX / grid.cell, originR = MapCtrl->ViewY / grid.cell;
   if (own->GetX() / grid.cell == x / grid.cell && own->GetY() / grid.cell == y / grid.cell) {
@@ -166,6 +182,7 @@ void ServerWalk(Twb_ManManager& manager, uint8_t mode, int32_t x, int32_t y) {
 }  // namespace
 
 void Twb_ManManager::ClickWalkMap(int32_t x, int32_t y) {
+  if (ClickWalkRefused()) return;
   ClickWalk(*this, 0, x, y);
 }
 
@@ -184,6 +201,7 @@ void Twb_ManManager::ServerWalkScene(int32_t x, int32_t y) {
 void Twb_ManManager::ContinuePath() {
   if (!ownMan || ownMan->actionState != kManStanding || pathStep < 1) return;
   const uint8_t mode = SceneMode();
+  if (mode == 6 || mode == 8) return ContinueLayoutPath();
   if (mode != 0 && mode != 1) return;
   const WalkGrid grid = GridOfMode(mode);
   if (!grid.finder) return;
@@ -199,59 +217,9 @@ void Twb_ManManager::ContinuePath() {
   }
 }
 
-// ---- The leap ----
-
-uint8_t Twb_ManManager::GetLeapRange() const {
-  Reach<ChatPort>().AddNotice("轻功等级不足", 0);
-  return 0;
-}
-
-namespace {
-
-constexpr uint16_t kLeapTileColour = 520;
-
-bool WearsItem(uint16_t id) {
-  return wb_Role1 && std::any_of(wb_Role1->equip.begin(), wb_Role1->equip.end(),
-                                 [id](const EquipSlot& slot) { return slot.id == id; });
-}
-
-}  // namespace
-
-void Twb_ManManager::DrawLeapRange(int32_t viewX, int32_t viewY) {
-  if (!ownMan) return;
-  if (leapRange == 0) {
-    // The light-body bonus of item 45307, doubled; item 26099 gives 10.
-    leapRange = WearsItem(45307) ? 12 : WearsItem(26099) ? 10 : uint8_t(2 * GetLeapRange());
-  }
-  if (leapRange == 0) {
-    leapArmed = 0;
-    return;
-  }
-  if (!FramePic) return;
-  if (!leapTile_) {
-    leapTile_ = std::make_unique<Twb_PlainPic>();
-    leapTile_->SetSize(16, 16);
-    std::fill_n(leapTile_->Pixels, 16 * 16, kLeapTileColour);
-  }
-  const int32_t ownC = ownMan->GetX() / 16, ownR = ownMan->GetY() / 16;
-  for (int32_t dr = -leapRange; dr <= leapRange; ++dr) {
-    for (int32_t dc = -leapRange; dc <= leapRange; ++dc) {
-      const int32_t d = std::abs(dc) + std::abs(dr);
-      if (d == 0 || d > leapRange || GroundCellBlocked(ownC + dc, ownR + dr)) continue;
-      FramePic->DrawAdditiveTo((ownC + dc) * 16 - viewX, (ownR + dr) * 16 - viewY, *leapTile_, 0);
-    }
-  }
-}
-
-void Twb_ManManager::ClickLeap(int32_t x, int32_t y) {
-  leapArmed = 0;
-  if (leapRange == 0 || !ownMan) return;
-  const int32_t ownC = ownMan->GetX() / 16, ownR = ownMan->GetY() / 16;
-  const int32_t toC = x / 16, toR = y / 16;
-  if (GroundCellBlocked(toC, toR) || (ownC == toC && ownR == toR)) return;
-  if (std::abs(toC - ownC) + std::abs(toR - ownR) <= leapRange && MiscFamilySender())
-    MiscFamilySender()->SendDirectMove(x, y);
-  leapRange = 0;
+bool Twb_ManManager::IsItemNpcBlocked(int32_t column, int32_t row) const {
+  return ItemNpcManager && ItemNpcManager->BlockersPossible() &&
+         ItemNpcManager->HitsBlocker(column, row);
 }
 
 // ---- Reachability ----
@@ -297,11 +265,21 @@ bool FloodMeets(std::vector<uint8_t>& marks, PathCell a, PathCell b) {
   }
 }
 
+// Zones (mode 6) and homes (mode 8): the map control's test on the cells of their layout.
+bool LayoutReach(uint8_t mode, const Twb_Man& own, const Twb_Man& other) {
+  const LayoutCells* layout = Reach<HousingPort>().LayoutCellsOf(mode == 8);
+  if (!layout || !MapCtrl) return false;
+  const LayoutCell a = layout->PixelToCell(own.GetX(), own.GetY());
+  const LayoutCell b = layout->PixelToCell(other.GetX(), other.GetY());
+  return MapCtrl->CanReach(a.a, a.b, b.a, b.b);
+}
+
 }  // namespace
 
 bool Twb_ManManager::CanReachManObject(const Twb_Man* man) const {
   if (!man || !ownMan || man->map != ownMan->map) return false;
   const uint8_t mode = SceneMode();
+  if (mode == 6 || mode == 8) return LayoutReach(mode, *ownMan, *man);
   if (mode != 0 && mode != 1) return false;
   const WalkGrid grid = GridOfMode(mode);
   const int32_t ac = ownMan->GetX() / grid.cell, ar = ownMan->GetY() / grid.cell;

@@ -28,8 +28,10 @@ void WalkOwnManTo(WalkKind kind, int32_t x, int32_t y) {
     case WalkKind::kScene:
       men.ClickWalkScene(x, y);
       return;
+    case WalkKind::kZone:
+      men.ClickWalkLayout(x, y);
+      return;
     case WalkKind::kAboard:  // sailing comes with the ships
-    case WalkKind::kZone:    // and layouts with the housing
       return;
   }
 }

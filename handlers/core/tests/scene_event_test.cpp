@@ -290,11 +290,12 @@ TEST_F(SceneEventTest, AFollowerWalksToTheServersEvenPoint) {
   HandleScenePoint(Bytes().U16(100).U16(300).str());
   EXPECT_EQ(Own().targetX, 100);
   EXPECT_EQ(Own().targetY, 300);
+  // Zones and homes walk on their layouts, which housing draws: without one he stays.
   for (const uint8_t mode : {6, 8, 2}) {
     scene->sceneMode = mode;
     HandleScenePoint(Bytes().U16(7).U16(8).str());
+    EXPECT_EQ(Own().targetX, 100) << +mode;
   }
-  EXPECT_EQ(Take(), (Calls{"HomeWalk 8 8", "HomeWalk 8 8"}));
   EXPECT_THROW(HandleScenePoint(point.substr(0, 3)), RangeError);
 }
 

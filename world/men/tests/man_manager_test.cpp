@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "tests/support/port_layers.h"
+#include "ui/ports/society_port.h"
 #include "world/role/own_role.h"
+#include "world/scene/client_switches.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/man_fixture.h"
@@ -163,6 +169,37 @@ TEST_F(ManManagerTest, TheWarGodsManPlaysTimedEffectSeven) {
   EXPECT_EQ(Add(77).timedEffects[6].active, 1);
   EXPECT_EQ(Add(78).timedEffects[6].active, 0);
   EXPECT_EQ(Add(78).timedEffects[0].once, 1);
+}
+
+// While the role record's organisation-battle switch is on, nine persons run at step 1000.
+TEST_F(ManManagerTest, TheSwitchMakesTheListedPersonsRun) {
+  const int32_t usual = Add(341).step;
+  OrgBattleSwitch = 1;
+  for (const int32_t id : {341, 342, 345, 347, 1020, 1050, 1051, 1066, 1069}) {
+    ManManager->RemoveMan(id);
+    EXPECT_EQ(Add(id).step, 1000) << id;
+  }
+  for (const int32_t id : {340, 343, 346, 1052}) EXPECT_EQ(Add(id).step, usual) << id;
+  OrgBattleSwitch = 0;
+}
+
+// The children manager lets another man's child (his id + 30000000) go with him, on his
+// removal and on a scene change; the own child stays.
+TEST_F(ManManagerTest, AnotherMansChildGoesWithHim) {
+  struct Children final : SocietyPort {
+    void RemoveChild(int32_t child) override { removed.push_back(child); }
+    std::vector<int32_t> removed;
+  };
+  Children& children = LayerAnswer<SocietyPort>(std::make_unique<Children>());
+  Own().childFollows = 1;
+  Add(5).childFollows = 1;
+  Add(6);
+  Add(7).childFollows = 1;
+  ManManager->RemoveMan(5);
+  ManManager->RemoveMan(6);
+  EXPECT_EQ(children.removed, (std::vector<int32_t>{30000005}));
+  ManManager->SaveOwnManAndClear();
+  EXPECT_EQ(children.removed, (std::vector<int32_t>{30000005, 30000007}));
 }
 
 TEST_F(ManManagerTest, InABattleTheMenWithin400By300OfTheOwnManAreNear) {

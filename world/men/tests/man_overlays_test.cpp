@@ -134,6 +134,31 @@ TEST_F(ManOverlaysTest, AOnceOnlyEffectEndsAfterItsLastFrameAndARepeatingOneLoop
   EXPECT_EQ(loop.frame, 0);
 }
 
+// The manager's own animations: the first runs 24 frames, the next five 8, the war god's 13,
+// a frame every 100 ms and more.
+TEST_F(ManOverlaysTest, TheManagersTimedEffectsRunTheirFrameCounts) {
+  const struct {
+    size_t slot;
+    int32_t frames;
+  } cases[] = {{1, 24}, {2, 8}, {6, 8}, {7, 13}};
+  for (const auto& c : cases) {
+    ManTimedEffect& effect = man->timedEffects[c.slot - 1];
+    effect = {1, 0, 0, wb_NowTime};
+    for (int32_t step = 1; step < c.frames; ++step) {
+      wb_NowTime += 101;
+      AdvanceTimedEffects(*man);
+      EXPECT_EQ(effect.frame, step) << c.slot;
+    }
+    wb_NowTime += 100;
+    AdvanceTimedEffects(*man);
+    EXPECT_EQ(effect.frame, c.frames - 1) << c.slot << ": a frame lasts more than 100 ms";
+    wb_NowTime += 1;
+    AdvanceTimedEffects(*man);
+    EXPECT_EQ(effect.frame, 0) << c.slot;
+    effect.active = 0;
+  }
+}
+
 TEST_F(ManOverlaysTest, TheShowsThirdPictureFollowsTheSecondAndTheShowEndsAt25) {
   man->kongFuShow.active = 1;
   man->kongFuShow.stepTime = wb_NowTime;

@@ -240,8 +240,6 @@ void Twb_MapCtrl::DrawNormalMap() {
   DrawList(0);
   GroundDrawer->DrawUpperObjects();
   GroundDrawer->DrawTopObjects();
-  // The armed leap's cells over the ground, where the own man is drawn.
-  if (ManManager && ManManager->leapArmed) ManManager->DrawLeapRange(ViewX, ViewY);
 }
 
 void Twb_MapCtrl::AddStandingObjects() {

@@ -6,6 +6,8 @@ constexpr uint8_t kCampfireKind = 1, kSnowmanKind = 3, kSandCastleKind = 6;
 constexpr uint8_t kBareSnowman = 46;
 constexpr uint16_t kFirstVariantLook = 256;
 constexpr int32_t kSnowmanDx = 110, kSnowmanDy = 290;
+constexpr uint8_t kResourceZoneKind = 21, kResourceZoneGroup = 21, kStallGroup = 22;
+constexpr int32_t kBlockerColumns = 5, kBlockerRows = 2;
 
 }  // namespace
 
@@ -83,4 +85,20 @@ TVorn_ItemNpcManager& EnsureItemNpcGroup(uint8_t group) {
   if (!ItemNpcManager) ItemNpcManager.Create();
   if (!ItemNpcManager->GroupLoaded(group)) ItemNpcManager->LoadKindGroup(group);
   return *ItemNpcManager;
+}
+
+bool TVorn_ItemNpcManager::HitsBlocker(int32_t column, int32_t row) const {
+  for (const PlacedObject& object : slots_) {
+    if (object.kind != kResourceZoneKind) continue;
+    for (const PlacedObject::Cell& b : object.blockers) {
+      if (column >= b.column && column < b.column + kBlockerColumns && row >= b.row &&
+          row < b.row + kBlockerRows)
+        return true;
+    }
+  }
+  return false;
+}
+
+bool TVorn_ItemNpcManager::BlockersPossible() const {
+  return GroupLoaded(kResourceZoneGroup) || GroupLoaded(kStallGroup);
 }

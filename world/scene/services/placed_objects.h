@@ -22,6 +22,11 @@ struct PlacedObject {
   // A finished sand castle survives removal requests; a wish tree that was wished at is used.
   bool complete = false;
   bool used = false;
+  // A resource zone's three movement blockers, in 16-pixel cells; one not set stays (0, 0).
+  struct Cell {
+    int32_t column = 0, row = 0;
+  };
+  std::array<Cell, 3> blockers{};
 };
 
 class TVorn_ItemNpcManager {
@@ -48,6 +53,11 @@ class TVorn_ItemNpcManager {
   // A snowman-type object of message position (x', y') and look: look 0 is variant 46, a look
   // below 256 is the state, a larger one the variant look - 255.
   void AddSnowman(int32_t id, int32_t x, int32_t y, uint16_t look);
+  // Whether the 16-pixel cell lies in a blocker of a resource zone: 5 cells wide and 2 high
+  // from each of its three blocker cells.
+  bool HitsBlocker(int32_t column, int32_t row) const;
+  // Whether resource zones or stalls are about, which alone may block the walk.
+  bool BlockersPossible() const;
   const PlacedObject& Slot(int32_t slot) const { return slots_.at(size_t(slot)); }
   PlacedObject& Slot(int32_t slot) { return slots_.at(size_t(slot)); }
 
