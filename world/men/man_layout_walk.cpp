@@ -11,6 +11,7 @@
 #include "ui/ports/layout_cells.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
+#include "world/men/own_walk.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/path_finders.h"
 #include "world/scene/scene_ctrl.h"
@@ -28,10 +29,8 @@ const LayoutCells* WalkedLayout() {
   return Reach<HousingPort>().LayoutCellsOf(mode == 8);
 }
 
-// The layout's walks leave the group behind: its formation on layouts is the group's own.
 void StartLayoutLeg(Twb_Man& own, MapPoint to) {
-  own.StartLeg(to.x, to.y);
-  Reach<ShellPort>().RequestWalk(to.x, to.y);
+  StartOwnLeg(own, to.x, to.y, true);
 }
 
 bool PointBlocked(const LayoutCells& layout, MapPoint p) {

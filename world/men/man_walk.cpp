@@ -15,6 +15,7 @@
 #include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
+#include "world/men/own_walk.h"
 #include "world/role/own_role.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/map_ctrl.h"
@@ -86,10 +87,6 @@ void Twb_ManManager::Update() {
   ContinuePath();
 }
 
-namespace {
-
-// The own man's leg: the group walks with its leader (on the layouts of modes 6 and 8 by their
-// own rules); the leg's end goes to the limiter.
 void StartOwnLeg(Twb_Man& own, int32_t x, int32_t y, bool asLeader) {
   if (asLeader && own.groupLeader && GroupManager && GroupManager->ownGroup) {
     const uint8_t mode = SceneMode();
@@ -103,6 +100,8 @@ void StartOwnLeg(Twb_Man& own, int32_t x, int32_t y, bool asLeader) {
   }
   Reach<ShellPort>().RequestWalk(x, y);
 }
+
+namespace {
 
 // Steps 4 to 8 of a walk over a window of the grid whose first cell is (originC, originR).
 struct WindowWalk {

@@ -5,6 +5,8 @@
 
 #include "ui/walk_kind.h"
 
+class Twb_Man;
+
 // A ground click at a map point: ignored while the own man follows a group he does not lead;
 // the armed leap on normal maps, else the click walk of the grid the kind walks on.
 void WalkOwnManTo(WalkKind kind, int32_t x, int32_t y);
@@ -13,3 +15,6 @@ bool OwnRoleCanLeap();
 // The leap's range and its cells, as the leap request checks them.
 int32_t OwnLeapRange();
 bool GroundCellFree(int32_t column, int32_t row);
+// The own man's leg to (x, y): a leading own man walks his group with him (on the layouts of
+// modes 6 and 8 in their formation); the leg's end goes to the limiter.
+void StartOwnLeg(Twb_Man& own, int32_t x, int32_t y, bool asLeader);

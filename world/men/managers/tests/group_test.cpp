@@ -15,6 +15,7 @@
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/scene/map/map_ctrl.h"
+#include "world/scene/map/path_finders.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/tests/scene_fixture.h"
 
@@ -146,6 +147,23 @@ TEST_F(GroupTest, OnALayoutTheFormationIsSettledOnReachableCells) {
     EXPECT_EQ(Queued()[0][0], char(46));
     EXPECT_EQ(Records(Queued()[0], 1), c.places) << int(c.mode);
   }
+}
+
+// A leading own man's click walk on a layout takes his group with him in its layout formation.
+TEST_F(GroupTest, ALeadersClickWalkOnALayoutTakesTheGroup) {
+  LayerAnswer<HousingPort>(std::make_unique<SquareLayout>());
+  MapCtrl.Create();
+  CreatePathFinders();
+  Twb_Man& own = *ManManager->ownMan;
+  ASSERT_GE(GroupManager->AddGroup(own.Id(), "team"), 0);
+  GroupManager->AddMemberToGroup(own.Id(), &Man(21));
+  SceneCtrl->sceneMode = 6;
+  own.PlaceAt(495, 300, 2);  // the target's own cell: one leg
+  ClearQueued();
+  ManManager->ClickWalkLayout(500, 300);
+  EXPECT_EQ(own.targetX, 500);
+  ASSERT_EQ(Queued().size(), 1u);
+  EXPECT_EQ(Queued()[0][0], char(46));
 }
 
 TEST_F(GroupTest, PlacesAndSceneChangesScatterTheMembers) {
