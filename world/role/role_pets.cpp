@@ -16,10 +16,11 @@ constexpr int32_t kBackpackCapacity = 20;
 bool BackpackWithPet() {
   if (!PetLoadStore) return false;
   const PetLoad& load = *PetLoadStore;
-  if (load.openBankLoad) {
-    return std::any_of(load.openBankLoad->begin(), load.openBankLoad->end(),
-                       [](const PetItemEntry& e) { return e.item == kPetBackpack; });
-  }
+  // Either window may tell: an open bank without the backpack still leaves the pet's mark.
+  if (load.openBankLoad &&
+      std::any_of(load.openBankLoad->begin(), load.openBankLoad->end(),
+                  [](const PetItemEntry& e) { return e.item == kPetBackpack; }))
+    return true;
   const Tvwo_Pet* pet = OwnPetObject();
   return load.lifeSkillWindowOpen && pet && pet->extraBag != 0;
 }

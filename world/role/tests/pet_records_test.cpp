@@ -240,6 +240,10 @@ TEST_F(PetRecordsTest, TheCarryingCapacityCountsTheBackpackInTheOpenBankOrOnTheP
       << "the flag counts while the life-skill window is open";
   load.lifeSkillWindowOpen = true;
   EXPECT_EQ(role->GetPetCarryCapacity(), 30);
+  std::array<PetItemEntry, 100> emptyBank{};
+  load.openBankLoad = &emptyBank;
+  EXPECT_EQ(role->GetPetCarryCapacity(), 30)
+      << "an open bank without the backpack leaves the pet's mark to the life-skill window";
 }
 
 TEST_F(PetRecordsTest, ThePetCarriesItemsWhenItsBankLoadHoldsOne) {
