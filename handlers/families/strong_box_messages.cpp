@@ -16,6 +16,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/store_lists.h"
 #include "world/men/followers/teleport_effect.h"
@@ -71,6 +72,9 @@ void KongFuEffect(FamilyBody& body) {
   static constexpr uint8_t kPictures[] = {3, 0, 1, 2};
   Twb_Man* man = ManOnMap(id);
   if (!man || man->teleport.active != 0 || effect > 3) return;
+  // The own man's interface takes no input until the effect ends; made modal first, so that an
+  // effect that cannot start lifts it again at once.
+  if (man->IsOwnMan() && MenuHandler) MenuHandler->SetModal(1, nullptr);
   PlayKongFuEffect(*man, 1, kPictures[effect]);
 }
 

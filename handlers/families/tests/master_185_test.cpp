@@ -26,6 +26,7 @@
 #include "ui/wb_edit.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/skills/high_level_skill_state.h"
+#include "world/men/followers/teleport_effect.h"
 #include "world/men/man.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/role/own_role.h"
@@ -302,6 +303,27 @@ TEST_F(Master185Test, AKongFuEffectPlaysOnlyForAnExactBodyAndAKnownEffect) {
     EXPECT_EQ(man.teleport.active, c.active) << testing::PrintToString(c.body);
     EXPECT_EQ(man.teleport.kind, c.kind) << testing::PrintToString(c.body);
   }
+}
+
+// The own man's effect takes the interface's input away until it ends; another man's does not,
+// and an effect whose pictures are missing gives it back at once.
+TEST_F(Master185Test, TheOwnMansKongFuEffectMakesTheInterfaceModalUntilItEnds) {
+  AddMan(600, "Other");
+  Twb_Man& own = *ManOnMap(kOwnId);
+  Send(33, Bytes().I32(600).U8(1).str());
+  EXPECT_EQ(MenuHandler->ModalFlags, 0);
+  Send(33, Bytes().I32(kOwnId).U8(1).str());
+  EXPECT_EQ(own.teleport.active, 0);  // no picture archives: the effect does not start
+  EXPECT_EQ(MenuHandler->ModalFlags, 0);
+
+  const std::string strip = EightBitEntry(2, 4, {0, 0x001F}, std::vector<uint8_t>(8, 1));
+  data.Write("pic/KongFu3.mrg", MrgWriter().Add("179", strip).Build());
+  data.Write("pic/KongFu4.mrg", MrgWriter().Add("242", strip).Build());
+  Send(33, Bytes().I32(kOwnId).U8(1).str());
+  EXPECT_EQ(own.teleport.active, 1);
+  EXPECT_EQ(MenuHandler->ModalFlags, 1);
+  PlayKongFuEffect(own, 0, 0);
+  EXPECT_EQ(MenuHandler->ModalFlags, 0);
 }
 
 // [item:2][fee:4] goes to the storage window, which asks about the fee.

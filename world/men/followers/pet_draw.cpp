@@ -105,19 +105,21 @@ void Tvwo_Pet::Draw(int32_t viewX, int32_t viewY) {
     return;
   const uint8_t mode = SceneCtrl ? SceneCtrl->sceneMode : 0;
   const bool sceneLike = mode == 1 || mode == 6 || mode == 8;
-  if ((mode != 0 && !sceneLike) || figure == 0 || !MainRole || !FramePic) return;
+  if ((mode != 0 && !sceneLike) || figure == 0 || !FramePic) return;
   const int32_t pose = moving ? 1 : 2;
   HitTestX = MouseX;
   HitTestY = MouseY;
   MapDrawable* drawn = this;
-  if (mode == 0) {
+  if (MainRole && mode == 0) {
     MainRole->DrawSpritePart2(walk.x - viewX, walk.y - viewY, drawn, figure, pose, walk.facing,
                               walk.frame, *FramePic, 0, 0, 1, 1, 0, 0);
-  } else {
+  } else if (MainRole) {
     MainRole->DrawSpritePart(walk.x - viewX, walk.y - viewY, drawn, figure, pose, walk.facing,
                              walk.frame, *FramePic, 0, 0, 1, 1, 0, 0);
   }
-  if ((figure == 20507 || figure == 20508) && SceneCtrl && NightHour(SceneCtrl->gameHour))
+  // The night glow stands above the feet on the normal map and on scene maps of mode 1 only.
+  if ((figure == 20507 || figure == 20508) && (mode == 0 || mode == 1) && SceneCtrl &&
+      NightHour(SceneCtrl->gameHour))
     DrawGrowthAura(GetPetGrowthStage(), sx, sy - (mode == 0 ? 20 : 50));
 }
 

@@ -640,6 +640,28 @@ TEST_F(PetGlowTest, TheGlowIsClippedAtTheScreensEdges) {
   EXPECT_EQ(Changed(), 3);
 }
 
+// The drawing puts the glow 20 pixels above the feet on the normal map, 50 on scene maps of
+// mode 1, and not at all on the other scene maps; only at night.
+TEST_F(PetGlowTest, ThePetsDrawingGlowsAtNightOnTheNormalMapAndSceneMode1) {
+  role->pets[1].growth = 10000;  // stage 1
+  Tvwo_Pet& pet = OwnPet();
+  pet.figure = 20507;
+  pet.walk.PlaceAt(400, 300, wb_NowTime);
+  const struct {
+    uint8_t mode, hour;
+    int32_t glowY;  // -1: no glow
+  } cases[] = {{0, 0, 280}, {1, 11, 250}, {6, 0, -1}, {8, 1, -1}, {0, 5, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " hour " << int(c.hour));
+    std::fill(FramePic->Pixels, FramePic->Pixels + 800 * 600, uint16_t(0x0100));
+    SceneCtrl->sceneMode = c.mode;
+    SceneCtrl->gameHour = c.hour;
+    pet.Draw(0, 0);
+    EXPECT_EQ(Changed(), c.glowY < 0 ? 0 : 8);
+    if (c.glowY >= 0) EXPECT_NE(At(400, c.glowY), 0x0100);
+  }
+}
+
 TEST_F(PetGlowTest, NoGlowAtStageZeroOffTheOwnMapOrWithoutPictures) {
   Tvwo_Pet pet(Own());
   pet.DrawGrowthAura(0, 400, 300);
