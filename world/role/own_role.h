@@ -339,7 +339,8 @@ class Twb_Role {
   // [exp:4], at most kSkillCapacity of them; a trailing part is ignored. A negative experience
   // is a RangeError at its record.
   void ReadSkillTable(std::string_view records);
-  // The own man's condition bits and timed-effect marks from the conditions.
+  // The own man's condition bits and timed-effect marks from the conditions; confusion also
+  // hides the inventory shown in the pouch layout and, in a battle, drops the pending command.
   void UpdateConditionLook();
   // What the own man shows of the role: role kind, look, morality, PK value and the two badges.
   // The records' refresh and the own man rebuilt at a scene change both take them.
