@@ -1,6 +1,6 @@
 // What the role records show on the own man: his looks, values and worn effects as the records
-// are read, and after each record the values again with his followers; and the look of the
-// role's conditions on him.
+// are read, and after each record the values again with his followers; the look of the role's
+// conditions on him, and the role's horse under him.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -85,6 +85,17 @@ void Twb_Role::RefreshOwnMan(RecordKind kind) {
   Reach<SkillsPort>().CalcGearBonuses(0);
   Reach<SkillsPort>().CalcGearAttackDefence(0);
   if (TopUpFlags != 0) Reach<ShellPort>().RenewQrPictures();
+}
+void Twb_Role::ApplyHorse() {
+  Twb_Man* own = GetOwnMan();
+  if (!own) return;
+  if (horseShape == 0) return own->DismountHorse();
+  own->MountHorse(horseShape - 1);
+  if (!own->horse) return;
+  own->horse->SetName(horseName);
+  own->horse->food = horseWord1;
+  own->horse->foodMax = horseWord2;
+  own->horse->value = horseValue;
 }
 bool Twb_Role::OwnManRides() const {
   const Twb_Man* own = GetOwnMan();

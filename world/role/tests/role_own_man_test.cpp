@@ -1,5 +1,6 @@
-// The look of the own role's conditions on the own man: his two condition bytes, the timed
-// effects that end with their conditions, and the inventory that confusion takes away.
+// What the own role shows on the own man: the look of its conditions (his two condition bytes,
+// the timed effects that end with their conditions, and the inventory that confusion takes
+// away), and its horse.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,7 +27,7 @@ struct ShownInventory final : public ItemsPort {
   int hides = 0;
 };
 
-class ConditionLookTest : public RoleTest {
+class RoleOwnManTest : public RoleTest {
  protected:
   void SetUp() override {
     RoleTest::SetUp();
@@ -38,7 +39,7 @@ class ConditionLookTest : public RoleTest {
 // Code 62 sets one condition; the own man's first byte then holds the bit of exactly the
 // conditions set, and the second byte's bits 0x40 and 0x80 follow conditions 2 and 10 beside
 // the status kind in its low six bits.
-TEST_F(ConditionLookTest, EachConditionLightsItsBitOfTheOwnMansConditionBytes) {
+TEST_F(RoleOwnManTest, EachConditionLightsItsBitOfTheOwnMansConditionBytes) {
   struct Case {
     uint8_t condition;
     uint8_t flags;
@@ -74,7 +75,7 @@ TEST_F(ConditionLookTest, EachConditionLightsItsBitOfTheOwnMansConditionBytes) {
 
 // The timed effects of conditions 21 .. 27, 15 and 19 end when their conditions are 0; a set
 // condition keeps its effect as it is, and starts none.
-TEST_F(ConditionLookTest, TimedEffectsEndWithTheirConditions) {
+TEST_F(RoleOwnManTest, TimedEffectsEndWithTheirConditions) {
   Own().extraStatuses = {1, 1, 1, 1, 1, 1, 0};
   Own().forcedStatuses = {1, 1};
   role->conditions[21] = 5;
@@ -97,7 +98,7 @@ TEST_F(ConditionLookTest, TimedEffectsEndWithTheirConditions) {
 
 // Confusion hides the inventory shown in the pouch layout, and in a battle drops the pending
 // command; the other layout, a hidden inventory or another condition leave them.
-TEST_F(ConditionLookTest, ConfusionTakesTheInventoryOfThePouchLayoutAway) {
+TEST_F(RoleOwnManTest, ConfusionTakesTheInventoryOfThePouchLayoutAway) {
   struct Case {
     bool shown;
     int32_t layout;
@@ -124,7 +125,7 @@ TEST_F(ConditionLookTest, ConfusionTakesTheInventoryOfThePouchLayoutAway) {
 
 // The records refresh the own man's look of the conditions, and messages 30 and 159 his qi;
 // the death record leaves his qi.
-TEST_F(ConditionLookTest, TheRecordsRefreshTheOwnMansQiAndConditions) {
+TEST_F(RoleOwnManTest, TheRecordsRefreshTheOwnMansQiAndConditions) {
   RoleRecordBytes entry;
   entry.Attribute(24, 345);
   entry.Condition(10, 7).Condition(22, 1);
@@ -153,7 +154,7 @@ TEST_F(ConditionLookTest, TheRecordsRefreshTheOwnMansQiAndConditions) {
 }
 
 // The recovery step wears unconsciousness down by 20 and shows what is left on the own man.
-TEST_F(ConditionLookTest, TheRecoveryStepShowsTheConditionsItWearsDown) {
+TEST_F(RoleOwnManTest, TheRecoveryStepShowsTheConditionsItWearsDown) {
   role->conditions[9] = 45;
   role->RecoveryTick();
   EXPECT_EQ(role->conditions[9], 25);
@@ -162,6 +163,26 @@ TEST_F(ConditionLookTest, TheRecoveryStepShowsTheConditionsItWearsDown) {
   role->RecoveryTick();
   EXPECT_EQ(role->conditions[9], 0);
   EXPECT_EQ(Own().statusFlags, 0);
+}
+
+// The role's horse: its figure less one, name, food, food limit and number on the own man's
+// horse; no horse dismounts him.
+TEST_F(RoleOwnManTest, TheOwnManRidesTheRolesHorse) {
+  role->horseShape = 3;
+  role->horseName = "黑风";
+  role->horseWord1 = 40;
+  role->horseWord2 = 80;
+  role->horseValue = 1234;
+  role->ApplyHorse();
+  ASSERT_NE(Own().horse, nullptr);
+  EXPECT_EQ(Own().horse->kind, 2);
+  EXPECT_EQ(Own().horse->name, "黑风");
+  EXPECT_EQ(Own().horse->food, 40);
+  EXPECT_EQ(Own().horse->foodMax, 80);
+  EXPECT_EQ(Own().horse->value, 1234u);
+  role->horseShape = 0;
+  role->ApplyHorse();
+  EXPECT_EQ(Own().horse, nullptr);
 }
 
 }  // namespace
