@@ -1872,6 +1872,12 @@ class ItemsPortLayers final : public PortLayers<ItemsPort> {
       return layer->HideItemWindow();
     return ItemsPort::HideItemWindow();
   }
+  bool InventoryShownInLayout(int32_t a0) const override {
+    if (auto* layer = Layer(
+            static_cast<bool (ItemsPort::*)(int32_t) const>(&ItemsPort::InventoryShownInLayout)))
+      return layer->InventoryShownInLayout(std::forward<int32_t>(a0));
+    return ItemsPort::InventoryShownInLayout(std::forward<int32_t>(a0));
+  }
   bool ChooserBusy() const override {
     if (auto* layer = Layer(static_cast<bool (ItemsPort::*)() const>(&ItemsPort::ChooserBusy)))
       return layer->ChooserBusy();

@@ -134,6 +134,7 @@ void PaintItem(Canvas& c, uint16_t id, int side) {
       c.Ellipse(18 * s, 22 * s, 5 * s, 5 * s, kCinnabar);
       break;
     case kSamplePouch.id:  // a patched sack tied at the neck
+    case kSampleWaistPouch.id:
       c.Ellipse(18 * s, 22 * s, 12 * s, 11 * s, Rgb{150, 104, 60});
       c.FillRect(int(13 * s), int(7 * s), int(10 * s), int(5 * s), Rgb{150, 104, 60});
       c.Line(12 * s, 12 * s, 24 * s, 12 * s, 1.6 * s, kGold);
@@ -285,13 +286,15 @@ void WriteItemContent(const OutputFolder& data) {
                                 Relic(),
                                 Letter(kSamplePouch, "可随处存取物品的百纳袋。"),
                                 Letter(kSampleCostume, "可变装为一代宗师的模样。"),
+                                Letter(kSampleWaistPouch, "系在腰间的小袋，可随身带七件物品。"),
                                 Tool()};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
   MrgWriter items;
   for (const uint16_t id : {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id, kSampleTonic.id,
                             kSampleLetters[0].id, kSampleLetters[1].id, kSampleRelic.id,
-                            kSamplePouch.id, kSampleTool.id, kSampleCostume.id}) {
+                            kSamplePouch.id, kSampleWaistPouch.id, kSampleTool.id,
+                            kSampleCostume.id}) {
     items.Add(PictureName("bm", id), PlainEntry(Icon(id)));
     items.Add(PictureName("jg", id), JpegData(LargePicture(id), kItemJpegQuality));
   }

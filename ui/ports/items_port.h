@@ -240,6 +240,8 @@ class ItemsPort {
   // the item removed; false when the object is no other character.
   virtual bool UseItemOnMan(void* /*object*/, int32_t /*kind*/, uint16_t /*item*/) { return false; }
   virtual void HideItemWindow() {}
+  // The inventory is shown in that layout (1 with the waist pouch, 2 without).
+  virtual bool InventoryShownInLayout(int32_t /*layout*/) const { return false; }
   virtual bool ChooserBusy() const { return false; }
   virtual void ClearChooserBusy() {}
   // The second composition chooser's next step, the pending bag slot set to state 3 first.

@@ -57,8 +57,6 @@ class FaceOffPicker : public Twb_Form {
   Twb_Button* CancelButton = nullptr;
 
  protected:
-  // Stall pickers stop at the ends and switch the arrow off there.
-  bool StopsAtEnds = false;
   // Shows, focuses and makes the picker modal, then sets arrows and sliders.
   void Begin();
   // The preview's action and frame, every 100 ms; long shows for the looks with long actions.

@@ -126,6 +126,9 @@ class ItemsAnswers final : public ItemsPort {
     if (ItemInfoForm) ItemInfoForm->HideItemInfo();
   }
   void HideItemWindow() override { HideItemForm(); }
+  bool InventoryShownInLayout(int32_t layout) const override {
+    return ItemForm && ItemForm->Visible && ItemForm->Layout == layout;
+  }
   bool DragsItemIcon(const Twb_GrBasic* source) const override {
     return dynamic_cast<const ItemPicture*>(source) != nullptr;
   }

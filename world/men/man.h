@@ -336,8 +336,8 @@ class Twb_Man final : public MapDrawable {
   int32_t timedMarkKind = 0;     // 1 .. 4, 0 none
   Twb_Player* player = nullptr;  // owned by the player manager
   std::array<ManEquipEffect, 3> equipEffects{};
-  uint32_t recordValue = 0;
-  uint8_t status = 0;  // low 6 bits the status kind (10 hidden), bits 6 and 7 flags
+  uint32_t recordValue = 0;  // 100 from the man records; the own man's is the role's qi
+  uint8_t status = 0;        // low 6 bits the status kind (10 hidden), bits 6 and 7 flags
   uint8_t statusFlags = 0;
   uint8_t factionRank = 0;
   uint8_t rankNumber = 0;
@@ -355,7 +355,14 @@ class Twb_Man final : public MapDrawable {
   // one of the companions 59000 to 59999; 0 none.
   std::array<int32_t, 2> followerFigures{};
   uint8_t blocking = 0;  // the own man: kept away from encounter areas, NPCs and roaming monsters
-  std::array<uint8_t, 7> extraStatuses{};  // drawn as statuses 28, 24, 7, 1, 26, 27, 25
+  // The timed-effect bytes of the own role's conditions 21 .. 27, drawn as statuses 28, 24, 7, 1,
+  // 26, 27, 25; and of conditions 15 and 19, which show statuses 21 and 22 instead of the list.
+  std::array<uint8_t, 7> extraStatuses{};
+  std::array<uint8_t, 2> forcedStatuses{};
+  // The status shown over him: a forced one while its byte is set, else the list's.
+  int32_t ShownStatusKind() const {
+    return forcedStatuses[0] ? 21 : forcedStatuses[1] ? 22 : shownStatus.status;
+  }
   // The pregnancy mark, and the time its picture began to show over him.
   uint8_t pregnancyMark = 0;
   uint32_t pregnancyMarkTime = 0;

@@ -284,7 +284,7 @@ void Twb_Man::DrawTalkBubble(int32_t viewX, int32_t viewY) {
 }
 
 void Twb_Man::DrawStatusIcon(int32_t viewX, int32_t viewY) {
-  const int32_t kind = shownStatus.status;
+  const int32_t kind = ShownStatusKind();
   const int32_t frames = StatusFrames(kind);
   if (StatusKind() == kHiddenStatus || frames == 0 || !ManManager) return;
   const uint32_t now = wb_NowTime;

@@ -339,8 +339,12 @@ class Twb_Role {
   // [exp:4], at most kSkillCapacity of them; a trailing part is ignored. A negative experience
   // is a RangeError at its record.
   void ReadSkillTable(std::string_view records);
-  // The own man's condition bits and timed-effect marks from the conditions.
+  // The own man's condition bits and timed-effect marks from the conditions; confusion also
+  // hides the inventory shown in the pouch layout and, in a battle, drops the pending command.
   void UpdateConditionLook();
+  // The own man mounts the role's horse (its figure, name, food, food limit and number), or
+  // dismounts when the role has none.
+  void ApplyHorse();
   // What the own man shows of the role: role kind, look, morality, PK value and the two badges.
   // The records' refresh and the own man rebuilt at a scene change both take them.
   void ShowRoleValuesOn(Twb_Man& own) const;

@@ -15,8 +15,6 @@
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
 
-namespace {}  // namespace
-
 void Twb_Role::CompactBags() {
   for (int32_t bag = 1; bag <= kBags; ++bag) CompactBag(bag);
 }

@@ -125,13 +125,7 @@ void OwnHorse(FamilyBody& body) {
   role.horseWord1 = food;
   role.horseWord2 = foodLimit;
   role.horseStableByte = stable;
-  Twb_Man* own = GetOwnMan();
-  if (!own) return;
-  MountNamed(*own, kind, name);
-  if (!own->horse) return;
-  own->horse->food = food;
-  own->horse->foodMax = foodLimit;
-  own->horse->value = value;
+  role.ApplyHorse();
 }
 
 void DiedInStable(FamilyBody& body) {

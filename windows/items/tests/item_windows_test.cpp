@@ -369,15 +369,22 @@ TEST_F(ItemWindowsTest, TheSunflowerManualRefusesAtEachRequirementsEdge) {
 }
 
 // Twenty levels of basic poison raise a little ghost: the window opens and asks for its name.
+// Once the server named it, the item shows the window with its food.
 TEST_F(ItemWindowsTest, ALittleGhostNeedsTwentyLevelsOfBasicPoison) {
   role_->basicSkills[8].level = 19;
   UseGiven(45030);
   EXPECT_EQ(Notices(), std::vector<std::string>{"基毒等级未达二十级，不能饲养小鬼"});
   EXPECT_FALSE(GhostForm);
+  EXPECT_FALSE(Hidden());
   role_->basicSkills[8].level = 20;
   UseGiven(45030);
   EXPECT_TRUE(Notices().empty());
-  EXPECT_TRUE(GhostForm);
+  ASSERT_TRUE(GhostForm);
+  EXPECT_TRUE(Hidden());
+  EXPECT_NE(MenuHandler->Modal, GhostForm.get());
+  GhostForm->SetName("Imp");
+  UseGiven(45030);
+  EXPECT_EQ(MenuHandler->Modal, GhostForm.get());
   EXPECT_TRUE(Hidden());
 }
 

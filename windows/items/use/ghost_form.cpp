@@ -9,11 +9,11 @@
 #include "ui/kit_clock.h"
 #include "ui/kit_draw.h"
 #include "ui/picture_label.h"
+#include "ui/ports/chat_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_label.h"
-#include "windows/chat/note_form.h"
 #include "windows/items/form_drop.h"
 #include "world/role/own_role.h"
 
@@ -41,7 +41,7 @@ constexpr const char* kGhostSkills[] = {"特殊技能:万毒燎原", "特殊技�
                                         "特殊技能:疯鬼缠身"};
 
 void GhostNotice(const std::string& text) {
-  if (NoteForm) NoteForm->AddNotice(text, 0);
+  Reach<ChatPort>().AddNotice(text, 0);
 }
 
 template <class Widget>
@@ -272,11 +272,11 @@ void TB_DevilForm::Draw(Twb_MenuHandler& handler) {
   DrawWindowFigure(Ghost.SpriteId, 540, 220, 2, 4, int32_t(Ghost.Anim.frame));
 }
 
-void UseGhostItem() {
+bool UseGhostItem() {
   if (!GhostForm || GhostForm->NotNamed) {
     if (!wb_Role1 || wb_Role1->basicSkills[kPoisonSkill].level < kPoisonLevelForGhost) {
       GhostNotice("基毒等级未达二十级，不能饲养小鬼");
-      return;
+      return false;
     }
     TB_DevilForm::Open();
     GhostForm->AskName();
@@ -284,4 +284,5 @@ void UseGhostItem() {
     GhostForm->Show();
     GhostForm->RefillFood();
   }
+  return true;
 }

@@ -83,5 +83,7 @@ class TB_DevilForm : public Twb_Form {
 
 inline FormGlobal<TB_DevilForm> GhostForm;
 
-// The ghost item used from a bag or a quick-use slot (the item rules refuse it in battle).
-void UseGhostItem();
+// The ghost item used from a bag or a quick-use slot (the item rules refuse it in battle): an
+// unnamed ghost is asked its name, a named one shows with its food; false when the role's basic
+// poison is too weak to keep one (the player is told).
+bool UseGhostItem();

@@ -207,20 +207,7 @@ FamilyAnswer AskPetFeeding(const UseContext& use) {
 
 FamilyAnswer OpenLittleGhost(const UseContext& use) {
   if (use.battle) return FamilyAnswer::kGoOn;
-  if (!GhostForm || GhostForm->NotNamed) {
-    if (wb_Role1->basicSkills[kBasicPoison].level < 20) {
-      return RefuseFamily("基毒等级未达二十级，不能饲养小鬼");
-    }
-    if (!GhostForm) TB_DevilForm::Open();
-    AskItemText("请输入小鬼的名称(最大五个中文字或十个英文字)",
-                [](bool ok, const std::string& name) {
-                  if (GhostForm) GhostForm->NameEntered(ok, name);
-                });
-  } else {
-    GhostForm->RefillFood();
-    GhostForm->Show();
-  }
-  HideUnlessBar(use.piece);
+  if (UseGhostItem()) HideUnlessBar(use.piece);
   return FamilyDone();
 }
 

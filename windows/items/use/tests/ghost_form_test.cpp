@@ -2,24 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "battle/stage/b_item_grid.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
 #include "ui/kit_clock.h"
 #include "ui/picture_label.h"
+#include "ui/ports/chat_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_label.h"
 #include "ui/wb_menu.h"
+#include "windows/chat/note_form.h"
 #include "windows/tests/look_windows_fixture.h"
 #include "world/role/own_role.h"
 
 namespace {
 
+// The message line of the chat subsystem.
+struct NoticeLine final : public ChatPort {
+  void AddNotice(const std::string& text, int32_t colour) override {
+    NoteForm->AddNotice(text, colour);
+  }
+};
+
 class GhostFormTest : public LookWindowsTest {
  protected:
   void SetUp() override {
     LookWindowsTest::SetUp();
+    LayerAnswer<ChatPort>(std::make_unique<NoticeLine>());
     DefineTestItem({.id = 46012, .kind = 20});
     DefineTestItem({.id = 46011, .kind = 20});
   }
