@@ -4101,6 +4101,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->DeathNoticeTexts(std::forward<bool>(a0));
     return ShellPort::DeathNoticeTexts(std::forward<bool>(a0));
   }
+  void AddDeathNotice(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (ShellPort::*)(bool, const std::string&)>(&ShellPort::AddDeathNotice)))
+      return layer->AddDeathNotice(std::forward<bool>(a0), std::forward<const std::string&>(a1));
+    return ShellPort::AddDeathNotice(std::forward<bool>(a0), std::forward<const std::string&>(a1));
+  }
   bool ShowSystemMessages() const override {
     if (auto* layer =
             Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::ShowSystemMessages)))
