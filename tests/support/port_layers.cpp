@@ -1592,6 +1592,12 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->HideServiceWindowsForBattle();
     return HousingPort::HideServiceWindowsForBattle();
   }
+  void HideServiceWindowsForEntry() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::HideServiceWindowsForEntry)))
+      return layer->HideServiceWindowsForEntry();
+    return HousingPort::HideServiceWindowsForEntry();
+  }
   void WalkOwnManAtHome(int32_t a0, int32_t a1) override {
     if (auto* layer = Layer(
             static_cast<void (HousingPort::*)(int32_t, int32_t)>(&HousingPort::WalkOwnManAtHome)))

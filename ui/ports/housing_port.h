@@ -291,6 +291,8 @@ class HousingPort {
   }
   // A battle begins: the service list, the mercenary window and the shared pop-up hide.
   virtual void HideServiceWindowsForBattle() { NotBuilt("HideServiceWindowsForBattle"); }
+  // The own role enters a scene: the service list and the mercenary window hide.
+  virtual void HideServiceWindowsForEntry() { NotBuilt("HideServiceWindowsForEntry"); }
   // ---- The scene ----
   // Twb_ManManager.WalkOwnManAtHome: a walk in a home or zone scene (modes 6 and 8).
   virtual void WalkOwnManAtHome(int32_t /*x*/, int32_t /*y*/) {}
