@@ -107,12 +107,17 @@ class Twb_MsgSender : public OrgRequests,
   // A request the caller built, queued as it is.
   void SendRaw(std::string message);
 
+  // The server's stamp of its daily notice; 0 in a new builder, so after a reconnect too.
+  void SetServerStamp(int32_t value) { serverStamp_ = value; }
+  int32_t ServerStamp() const { return serverStamp_; }
+
  private:
   int32_t lastTargetX_ = -1, lastTargetY_ = -1;
   int32_t lastStartX_ = 0, lastStartY_ = 0;
   uint32_t sequence_ = 0;
   uint32_t lastNoticeTime_;
   int32_t walkCounter_ = 0;
+  int32_t serverStamp_ = 0;
   std::vector<std::string> serverLines_;  // the server list, read once from the settings file
 };
 

@@ -506,6 +506,9 @@ class ShellAnswers final : public ShellPort {
     if (!GameSet) return {};
     return killer ? GameSet->KillNotices : GameSet->DeathNotices;
   }
+  void AddDeathNotice(bool killer, const std::string& entry) override {
+    if (GameSet) (killer ? GameSet->KillNotices : GameSet->DeathNotices).push_back(entry);
+  }
   KitStage Stage() const override {
     KitStage stage;
     stage.exists = bool(StageCtrl);

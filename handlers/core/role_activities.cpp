@@ -4,11 +4,14 @@
 #include <cstdint>
 
 #include "base/globals.h"
+#include "handlers/families/family_state.h"
 #include "net/requests_recreation.h"
 #include "net/requests_trade.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/ports/society_port.h"
 #include "ui/wb_cursor.h"
 #include "world/men/followers/teleport_effect.h"
 #include "world/ports/trade_port.h"
@@ -44,6 +47,13 @@ void CancelRoleActivities() {
   if (Cursor && Cursor->CommandMode) Reach<ChatPort>().EndManCommand();
   LeaveOldStall();
   Reach<ItemsPort>().CloseDialogueWindows();
+  Reach<SocietyPort>().HideWindowsForBattle();
+  Reach<HousingPort>().HideServiceWindowsForEntry();
+  // The auction of the old place ends; its final result then frees the auction handle.
+  if (Reach<TradePort>().HouseOpen()) {
+    FamilyStates().auctionInterrupted = true;
+    Reach<TradePort>().CloseAuctionWindow();
+  }
 }
 
 void LeaveOldStall() {

@@ -1,9 +1,16 @@
 #include "handlers/core/state_notice.h"
 
+#include "base/display_text.h"
 #include "base/file_log.h"
+#include "handlers/core/payload_fields.h"
+#include "handlers/families/race/race_family_state.h"
+#include "net/msg_sender.h"
+#include "platform/clock.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/man_manager.h"
+#include "world/ports/events_port.h"
+#include "world/role/own_role.h"
 
 namespace {
 
@@ -23,6 +30,10 @@ constexpr MainLogKind kMainLogKinds[] = {
     {13, "", 14},
 };
 constexpr uint8_t kAnnouncementKind = 2, kAnnouncementChannel = 21, kSystemKind = 3;
+// The daily login gift waits for server value 5 and is held back by server flag 10.
+constexpr uint8_t kDailyGiftValue = 5;
+constexpr int32_t kNoDailyGiftFlag = 10;
+constexpr size_t kStampFrom = 9, kStampNeeds = 13;  // the stamp only when 12 bytes follow the kind
 
 // The time notice reads "目前伺服器的时间为yyyy/mm/dd ...": the year's "/" is the text's 23rd
 // byte and the time text begins with the year, at its 19th.
@@ -41,6 +52,26 @@ void NoteSystemMessage(const std::string& text) {
   }
 }
 
+// A second-log line telling that someone killed the own character, or that he killed someone,
+// is kept with the moment it came.
+void KeepDeathNotice(const std::string& text) {
+  static const std::string killedMe = "将你杀死", iKilled = "你杀死";
+  const bool killedBy = text.size() >= killedMe.size() &&
+                        text.compare(text.size() - killedMe.size(), killedMe.size(), killedMe) == 0;
+  const bool killed = text.compare(0, iKilled.size(), iKilled) == 0;
+  if (!killedBy && !killed) return;
+  const std::string entry = DateTimeToText(platform::GetLocalTime()) + ":" + text;
+  if (killedBy) Reach<ShellPort>().AddDeathNotice(false, entry);
+  if (killed) Reach<ShellPort>().AddDeathNotice(true, entry);
+}
+
+void RunDailyStamp(int32_t days, int32_t stamp) {
+  if (MsgSender) MsgSender->SetServerStamp(stamp);
+  if (wb_Role1) wb_Role1->AgeItemsByDays(days);
+  if (!HasEventFlag(kNoDailyGiftFlag) && GetServerValue(kDailyGiftValue) > 0)
+    Reach<EventsPort>().ShowForm();
+}
+
 }  // namespace
 
 void HandleStateNotice(const std::string& payload) {
@@ -49,12 +80,19 @@ void HandleStateNotice(const std::string& payload) {
     return;
   }
   const uint8_t kind = uint8_t(payload[0]);
-  if (kind != kDailyStampKind) ShowServerNotice(kind, payload.substr(1));
+  if (kind != kDailyStampKind) return ShowServerNotice(kind, payload.substr(1));
+  Slice(payload, 1, 4);  // value1, which means nothing, must be there all the same
+  const int32_t days = IdAt(payload, 5);
+  const int32_t stamp = payload.size() >= kStampNeeds ? IdAt(payload, kStampFrom) : 0;
+  ShowServerNotice(kind, {}, days, stamp);
 }
 
-void ShowServerNotice(uint8_t kind, const std::string& text) {
-  if (kind == kAnnouncementKind)
-    return Reach<ChatPort>().AddSecondLogLine(text, kAnnouncementChannel);
+void ShowServerNotice(uint8_t kind, const std::string& text, int32_t days, int32_t stamp) {
+  if (kind == kDailyStampKind) return RunDailyStamp(days, stamp);
+  if (kind == kAnnouncementKind) {
+    Reach<ChatPort>().AddSecondLogLine(text, kAnnouncementChannel);
+    return KeepDeathNotice(text);
+  }
   if (kind >= kFirstChannelKind && kind <= kLastChannelKind) {
     return Reach<ChatPort>().AddSecondLogLine(text, uint8_t(kind + kChannelOfKind));
   }

@@ -1586,6 +1586,12 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
       return layer->HideServiceWindowsForBattle();
     return HousingPort::HideServiceWindowsForBattle();
   }
+  void HideServiceWindowsForEntry() override {
+    if (auto* layer =
+            Layer(static_cast<void (HousingPort::*)()>(&HousingPort::HideServiceWindowsForEntry)))
+      return layer->HideServiceWindowsForEntry();
+    return HousingPort::HideServiceWindowsForEntry();
+  }
   void ShowMercenary(const MercenaryEntry& a0) override {
     if (auto* layer = Layer(
             static_cast<void (HousingPort::*)(const MercenaryEntry&)>(&HousingPort::ShowMercenary)))
@@ -4094,6 +4100,12 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
             &ShellPort::DeathNoticeTexts)))
       return layer->DeathNoticeTexts(std::forward<bool>(a0));
     return ShellPort::DeathNoticeTexts(std::forward<bool>(a0));
+  }
+  void AddDeathNotice(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(
+            static_cast<void (ShellPort::*)(bool, const std::string&)>(&ShellPort::AddDeathNotice)))
+      return layer->AddDeathNotice(std::forward<bool>(a0), std::forward<const std::string&>(a1));
+    return ShellPort::AddDeathNotice(std::forward<bool>(a0), std::forward<const std::string&>(a1));
   }
   bool ShowSystemMessages() const override {
     if (auto* layer =

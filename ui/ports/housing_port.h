@@ -291,6 +291,8 @@ class HousingPort {
   }
   // A battle begins: the service list, the mercenary window and the shared pop-up hide.
   virtual void HideServiceWindowsForBattle() { NotBuilt("HideServiceWindowsForBattle"); }
+  // The own role enters a scene: the service list and the mercenary window hide.
+  virtual void HideServiceWindowsForEntry() { NotBuilt("HideServiceWindowsForEntry"); }
   // ---- The scene ----
   // The mercenary window, created and registered on first use, with the one entry, shown.
   virtual void ShowMercenary(const MercenaryEntry& /*entry*/) {}

@@ -310,6 +310,7 @@ class ShellPort {
   virtual bool AnyEditionFlag() const { return false; }
   // The client settings' notices of the own character being killed, or (killer) killing.
   virtual std::vector<std::string> DeathNoticeTexts(bool /*killer*/) const { return {}; }
+  virtual void AddDeathNotice(bool /*killer*/, const std::string& /*entry*/) {}
 
   // ---- The per-role settings ----
   virtual bool ShowSystemMessages() const { return true; }

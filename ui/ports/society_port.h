@@ -276,7 +276,8 @@ class SocietyPort {
   virtual void SendOrgBid(bool /*confirmed*/, int32_t /*price*/) { NotBuilt("SendOrgBid"); }
   // The child window on its kept-materials page, made when it does not exist yet.
   virtual void OpenMaterialPage() { NotBuilt("OpenMaterialPage"); }
-  // A battle begins: the flower-giving and sky-lantern windows hide.
+  // A battle begins, or the own role enters a scene: the flower-giving and sky-lantern windows
+  // hide.
   virtual void HideWindowsForBattle() { NotBuilt("HideWindowsForBattle"); }
   // A child character right-clicked.
   virtual void RightClickChild(void* /*child*/) { NotBuilt("RightClickChild"); }

@@ -21,6 +21,7 @@ constexpr std::array<uint16_t, 2> kGlowLast = {10, 28};
 constexpr std::array<uint16_t, 7> kAuraLast = {14, 16, 17, 13, 27, 16, 15};
 constexpr uint8_t kFirstAuraRank = 4, kLastAuraRank = 10;
 constexpr uint8_t kHitPose = 4, kHitPoseLastFrame = 7;
+constexpr uint8_t kBattleMode = 2;
 constexpr int32_t kTimedEffectLift = 54, kTimedEffectMiddleLift = 18, kTimedEffectNormalDrop = 13;
 
 bool IsBlinkingDisguise(int32_t model) {
@@ -124,8 +125,11 @@ void DrawManEffects(Twb_Man& man, int32_t x, int32_t y) {
     const int32_t w = sheet.frameWidth, h = sheet.frameHeight, f = effect.frame;
     const Rect source =
         sheet.sideBySide == 1 ? Rect{f * w, 0, (f + 1) * w, h} : Rect{0, f * h, w, (f + 1) * h};
-    const int32_t left = man.GetX() - x - w / 2;
-    int32_t top = man.GetY() - y - h / 2 - kTimedEffectLift;
+    // In a battle the caller gives the fighter's screen point itself.
+    const int32_t screenX = mode == kBattleMode ? x : man.GetX() - x;
+    const int32_t screenY = mode == kBattleMode ? y : man.GetY() - y;
+    const int32_t left = screenX - w / 2;
+    int32_t top = screenY - h / 2 - kTimedEffectLift;
     if (middle) top -= kTimedEffectMiddleLift;
     if (mode == 0) top += kTimedEffectNormalDrop;
     FramePic->DrawAdditiveRectTo(left, top, *sheet.picture, source, 1);

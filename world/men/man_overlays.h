@@ -50,8 +50,9 @@ void PlayHitPose(Twb_Man& man, int32_t sx, int32_t sy);
 // The action his figure shows: the hit pose (4) while it is set; it ends at frame 7.
 int32_t HitPoseAction(Twb_Man& man, int32_t action);
 
-// The pictures of the active slots at the man's screen point, from the view origin (x, y); an
-// active slot 1 is drawn and stops the drawing at the first active slot of 2-6.
+// The pictures of the active slots at the man's screen point, from the view origin (x, y) or, in
+// scene mode 2 (a battle), at the fighter's screen point (x, y); an active slot 1 is drawn and
+// stops the drawing at the first active slot of 2-6.
 void DrawManEffects(Twb_Man& man, int32_t x, int32_t y);
 
 // The martial-art show started on the man, with its pictures: "217" and "218" of

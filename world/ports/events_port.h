@@ -82,7 +82,8 @@ class EventsPort {
   // The chosen lantern, then the write-a-wish window created, registered once and opened.
   virtual void OpenWishEditor(uint8_t /*lantern*/) {}
 
-  virtual void ShowForm() {}
+  // The daily login gift window, a new one made and shown modal.
+  virtual void ShowForm() { NotBuilt("ShowForm"); }
 
   // The event system's FWaitRandom flag.
   virtual void ClearWaitRandom() {}

@@ -18,6 +18,7 @@
 #include "handlers/core/map_entry_handlers.h"
 #include "handlers/core/pending_action.h"
 #include "handlers/core/role_activities.h"
+#include "handlers/families/family_state.h"
 #include "handlers/tests/handler_fixture.h"
 #include "net/commute.h"
 #include "tests/support/bytes.h"
@@ -88,6 +89,13 @@ class EntryWindows : public ChatPort,
   void CloseStallWindows() override { calls.push_back("stalls closed"); }
   void ClosePracticeWindow() override { calls.push_back("practice closed"); }
   void CloseDialogueWindows() override { calls.push_back("dialogues closed"); }
+  void HideWindowsForBattle() override { calls.push_back("society hidden"); }
+  void HideServiceWindowsForEntry() override { calls.push_back("services hidden"); }
+  bool HouseOpen() const override { return auctionOpen; }
+  bool CloseAuctionWindow() override {
+    calls.push_back("auction closed");
+    return true;
+  }
   PracticeState Practice() const override { return practice; }
   void MarkPracticeResumed() override { calls.push_back("practice marked"); }
   int32_t TrainedSkill() override { return trainedSkill; }
@@ -98,6 +106,7 @@ class EntryWindows : public ChatPort,
   std::vector<std::string> calls;
   PracticeState practice;
   int32_t trainedSkill = 0;
+  bool auctionOpen = false;
 };
 
 class EntryNotices : public ShellPort {
@@ -222,10 +231,11 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   wb_Role1->workState = 3;
   wb_Role1->npcEventDone = 1;
   HandleEnterScene(Entry(17011, 100, 100, 0));
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{
-                                "war layout", "hide role windows", "practice closed",
-                                "stove closed", "stalls closed", "dialogues closed",
-                                "leave 3345>17011", "follow 17011 100", "ships 17011 entered"}));
+  EXPECT_EQ(windows->calls,
+            (std::vector<std::string>{"war layout", "hide role windows", "practice closed",
+                                      "stove closed", "stalls closed", "dialogues closed",
+                                      "society hidden", "services hidden", "leave 3345>17011",
+                                      "follow 17011 100", "ships 17011 entered"}));
   EXPECT_EQ(wb_Role1->workState, 0);
   EXPECT_EQ(wb_Role1->npcEventDone, 0);
   EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});
@@ -344,6 +354,13 @@ TEST_F(MapEntryTest, TheCancelEndsTheOwnTeleportAndTheCursorsPractice) {
   EXPECT_EQ(own.GetY(), 60);
   EXPECT_EQ(own.actionState, kManTeleporting);
   EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});
+  // The auction house of the old place closes, marked so its final result frees its handle.
+  EXPECT_FALSE(FamilyStates().auctionInterrupted);
+  windows->auctionOpen = true;
+  windows->calls.clear();
+  CancelRoleActivities();
+  EXPECT_TRUE(FamilyStates().auctionInterrupted);
+  EXPECT_EQ(windows->calls.back(), "auction closed");
 }
 
 TEST_F(MapEntryTest, APlacedManMovesAndThePlacedOwnManEntersTheMap) {

@@ -48,6 +48,11 @@ void SetEventFlag(int32_t n, bool set) {
 bool HasEventFlag(int32_t n) {
   return RaceFamily().eventFlags.Has(n);
 }
+uint16_t GetServerValue(uint8_t key) {
+  for (const RaceFamilyState::DailyRecord& record : RaceFamily().dailyRecords)
+    if (record.byte == key) return record.word;
+  return 0;
+}
 void SetCard(int32_t n, bool set) {
   RaceFamily().cards.Set(n, set);
 }

@@ -97,6 +97,8 @@ RaceFamilyState& RaceFamily();
 // The flag operations of the stage controller.
 void SetEventFlag(int32_t n, bool set);
 bool HasEventFlag(int32_t n);
+// The value of the first of the five keyed server values whose key is `key`; 0 when none is.
+uint16_t GetServerValue(uint8_t key);
 // Card c (1..16) of card set s (1..400).
 void SetCard(int32_t n, bool set);
 bool HasCard(int32_t set, int32_t card);

@@ -9,6 +9,7 @@
 #include "base/globals.h"
 #include "base/sect_titles.h"
 #include "base/text_tables.h"
+#include "net/net_common.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/managers/org_manager.h"
@@ -102,27 +103,29 @@ void Twb_FactionManager::ClearLeader(uint16_t id) {
   if (Twb_Faction* sect = GetFaction(GetIndexById(id))) sect->head = 0;
 }
 
-bool Twb_FactionManager::ReadSectTitles(std::string_view data) {
-  if (data.empty()) return false;
-  size_t at = 1;
-  for (size_t entry = 0; entry < uint8_t(data[0]); ++entry) {
-    if (data.size() - at < 2) return false;
-    const uint8_t sect = uint8_t(data[at]), n = uint8_t(data[at + 1]);
-    at += 2;
+void Twb_FactionManager::ReadSectTitles(std::string_view data) {
+  TNetCommon_Read body;
+  body.SetData(std::string(data));
+  // Read whole before anything changes: a negative id drops the message with no list half set.
+  auto holders = titleHolders;
+  int32_t founder = founderId;
+  const uint8_t entries = body.ReadByte();
+  for (uint8_t entry = 0; entry < entries; ++entry) {
+    const uint8_t sect = body.ReadByte(), n = body.ReadByte();
     if (sect > kFounderSects) {
-      if (data.size() - at < 4) return false;
-      founderId = LoadLeI32(data.data() + at);
-      return true;
+      founder = body.ReadInt();
+      break;
     }
     const auto row = std::find(kTitleRowSects.begin(), kTitleRowSects.end(), sect);
-    if (row == kTitleRowSects.end()) return true;
-    if (data.size() - at < size_t(n) * 4) return false;
-    auto& places = titleHolders[size_t(row - kTitleRowSects.begin())];
-    for (size_t i = 0; i < n && i < places.size(); ++i)
-      places[i] = LoadLeI32(data.data() + at + 4 * i);
-    at += size_t(n) * 4;
+    if (row == kTitleRowSects.end()) break;
+    auto& places = holders[size_t(row - kTitleRowSects.begin())];
+    for (size_t i = 0; i < n; ++i) {
+      const int32_t id = body.ReadInt();
+      if (i < places.size()) places[i] = id;
+    }
   }
-  return true;
+  titleHolders = holders;
+  founderId = founder;
 }
 
 std::string Twb_FactionManager::GetSectTitle(int32_t manId, uint8_t look) const {

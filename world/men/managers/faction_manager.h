@@ -51,8 +51,9 @@ class Twb_FactionManager {
 
   // [count:1], then entries [sect:1][n:1][n man ids:4]; a sect above 100 carries one id, the
   // founder's, and ends the list, as does a sect without a title row. Ids past the seventh of a
-  // row are dropped. False, with nothing more read, when the data ends early.
-  bool ReadSectTitles(std::string_view data);
+  // row are dropped. Fields past the end of the data read as 0, as the server's short lists
+  // expect; a negative id is a RangeError and changes nothing.
+  void ReadSectTitles(std::string_view data);
   // The title of the first row (in row order) holding the man; the second list of the sect for
   // a look with bit 7. Empty for man 0, a man holding none, or one of the stage controller's ids
   // without sect titles.

@@ -274,11 +274,7 @@ int32_t FindNpcIndex(uint16_t npcNo, int32_t map) {
 
 void SetNpcVisible(Twb_NPC& npc, uint8_t visible) {
   npc.Visible = visible;
-  // Map 8000 never shows these two, whatever made them visible.
+  // Map 8000 never shows these two.
   const Twb_Man* own = GetOwnMan();
-  if (!own || own->map != 8000) return;
-  for (int32_t i = 0; NpcManager && i < NpcManager->Used; ++i) {
-    Twb_NPC* other = NpcManager->Items[size_t(i)].get();
-    if (other && (other->NpcNo == 39003 || other->NpcNo == 39007)) other->Visible = 0;
-  }
+  if (own && own->map == 8000 && (npc.NpcNo == 39003 || npc.NpcNo == 39007)) npc.Visible = 0;
 }

@@ -105,6 +105,13 @@ TEST_F(ManOverlaysTest, SlotOneIsDrawnAndEndsTheDrawingAtTheFirstMiddleSlot) {
   DrawManEffects(*man, 0, 0);
   EXPECT_EQ(PixelAt(400, 228), 0x0300);
   EXPECT_EQ(PixelAt(400, 246), 0x0700);
+  // In a battle the point given is the fighter's on the screen, wherever the man stands.
+  SceneCtrl->sceneMode = 2;
+  man->timedEffects[2].active = 0;
+  std::fill_n(FramePic->Pixels, 800 * 600, uint16_t(0));
+  DrawManEffects(*man, 200, 100);
+  EXPECT_EQ(PixelAt(200, 46), 0x0700);
+  EXPECT_EQ(PixelAt(400, 246), 0);
 }
 
 TEST_F(ManOverlaysTest, AOnceOnlyEffectEndsAfterItsLastFrameAndARepeatingOneLoops) {

@@ -189,6 +189,20 @@ TEST_F(PartyTest, ChampionMarksFillTheirListsAndAFirstZeroIsKeptAsOne) {
   EXPECT_EQ(PlayerManager->specialIds, (std::array<int32_t, 3>{21, 22, 0}));
 }
 
+// Sub-code 5: the school lists; a body cut short still fills the school's list, with zeros.
+TEST_F(PartyTest, SchoolChampionListsReadACutBodyAsZerosAndRefuseNegativeIds) {
+  const size_t row25 = 0;  // sect 25 has the first row
+  HandlePartyJoinAnswer(Bytes{5, 2, 25, 3}.I32(41).I32(42).I32(43).U8(150).U8(1).I32(77).str());
+  EXPECT_EQ(FactionManager->titleHolders[row25][2], 43);
+  EXPECT_EQ(FactionManager->founderId, 77);
+  HandlePartyJoinAnswer(Bytes{5, 1, 25, 3}.I32(51).str());
+  EXPECT_EQ(FactionManager->titleHolders[row25][0], 51);
+  EXPECT_EQ(FactionManager->titleHolders[row25][1], 0);
+  EXPECT_EQ(FactionManager->titleHolders[row25][2], 0);
+  EXPECT_THROW(HandlePartyJoinAnswer(Bytes{5, 1, 25, 1}.I32(-51).str()), RangeError);
+  EXPECT_EQ(FactionManager->titleHolders[row25][0], 51);
+}
+
 TEST_F(PartyTest, TheSwitchesAndTheFigureOfTheFirstTitleHolder) {
   const auto run = [](std::initializer_list<uint8_t> bytes) {
     HandlePartyJoinAnswer(Bytes(bytes).str());

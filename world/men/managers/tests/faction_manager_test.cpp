@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/errors.h"
 #include "base/globals.h"
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
@@ -112,7 +113,7 @@ TEST_F(FactionManagerTest, ARecordCutShortIsDroppedWithNothingChanged) {
 TEST_F(FactionManagerTest, SectTitlesGoByTheFirstRowAndTheLooksSecondList) {
   // Rows in order: 25, 36, ...; man 70 holds place 2 of sect 36 and place 1 of sect 10.
   const std::string data = Bytes{2, 36, 2}.U32(71).U32(70).U8(10).U8(1).U32(70).str();
-  ASSERT_TRUE(FactionManager->ReadSectTitles(data));
+  FactionManager->ReadSectTitles(data);
   EXPECT_EQ(FactionManager->GetSectTitle(70, 0x80), "飘渺师姐");
   EXPECT_EQ(FactionManager->GetSectTitle(70, 0), "缥缈师兄");
   EXPECT_EQ(FactionManager->GetSectTitle(0, 0), "");
@@ -122,12 +123,37 @@ TEST_F(FactionManagerTest, SectTitlesGoByTheFirstRowAndTheLooksSecondList) {
   Bytes many{2, 33, 9};
   for (uint32_t id = 1; id <= 9; ++id) many.U32(800 + id);
   many.U8(150).U8(1).U32(4242);
-  ASSERT_TRUE(FactionManager->ReadSectTitles(many.str()));
+  FactionManager->ReadSectTitles(many.str());
   EXPECT_EQ(FactionManager->GetSectTitle(807, 0), "七师兄");
   EXPECT_EQ(FactionManager->GetSectTitle(808, 0), "");
   EXPECT_EQ(FactionManager->founderId, 4242)
       << "the ids past the seventh are skipped, not read as entries";
-  EXPECT_FALSE(FactionManager->ReadSectTitles(Bytes{1, 10, 2}.U32(5).str())) << "cut short";
+}
+
+// The server sends short lists: what the body lacks reads as 0, so the row still fills.
+TEST_F(FactionManagerTest, SectTitlesCutShortReadZerosAndNegativeIdsChangeNothing) {
+  const size_t row10 = 7, row36 = 1;  // places of sects 10 and 36 in the row order
+  FactionManager->ReadSectTitles(Bytes{1, 10, 3}.U32(61).U32(62).U32(63).str());
+  FactionManager->ReadSectTitles(Bytes{2, 10, 3}.U32(5).str());
+  EXPECT_EQ(FactionManager->titleHolders[row10][0], 5);
+  EXPECT_EQ(FactionManager->titleHolders[row10][1], 0) << "read past the end as 0";
+  EXPECT_EQ(FactionManager->titleHolders[row10][2], 0);
+
+  FactionManager->ReadSectTitles(Bytes{1, 36, 1}.U32(71).str());
+  FactionManager->founderId = 9;
+  struct Case {
+    const char* what;
+    std::string data;
+  } const refused[] = {
+      {"in a row", Bytes{1, 36, 2}.U32(72).I32(-4).str()},
+      {"in a later row", Bytes{2, 36, 1}.U32(72).U8(10).U8(1).I32(-1).str()},
+      {"as the founder", Bytes{2, 36, 1}.U32(72).U8(150).U8(1).I32(-2).str()},
+  };
+  for (const Case& c : refused) {
+    EXPECT_THROW(FactionManager->ReadSectTitles(c.data), RangeError) << c.what;
+    EXPECT_EQ(FactionManager->titleHolders[row36][0], 71) << c.what;
+    EXPECT_EQ(FactionManager->founderId, 9) << c.what;
+  }
 }
 
 // The stage controller's listed ids show no sect title, whatever rows hold them.
@@ -135,7 +161,7 @@ TEST_F(FactionManagerTest, ListedIdsShowNoSectTitle) {
   struct Listed final : public ShellPort {
     bool SectTitleHidden(int32_t id) const override { return id == 70; }
   };
-  ASSERT_TRUE(FactionManager->ReadSectTitles(Bytes{1, 36, 2}.U32(71).U32(70).str()));
+  FactionManager->ReadSectTitles(Bytes{1, 36, 2}.U32(71).U32(70).str());
   LayerAnswer<ShellPort>(std::make_unique<Listed>());
   EXPECT_EQ(FactionManager->GetSectTitle(70, 0x80), "");
   EXPECT_EQ(FactionManager->GetSectTitle(71, 0), "尊主") << "others keep theirs";

@@ -2,6 +2,7 @@
 
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/npc_rule_state.h"
 #include "world/scene/events/rusk_draw.h"
@@ -199,8 +200,20 @@ TEST_F(NpcTest, HiddenNpcsStandStillAndMap8000HidesItsTwoAgain) {
   npc.Visible = 0;
   Tick(5000);
   EXPECT_EQ(npc.WalkState, 0);
+  SetNpcVisible(npc, 1);
+  EXPECT_EQ(npc.Visible, 1) << "no own man: no map rule";
+  // On map 8000 the two stay hidden when shown; showing another NPC leaves them as they are.
+  ManManager.Create(1).AddOwnMan();
+  Twb_Man& own = *GetOwnMan();
+  own.map = 8000;
   SetNpcVisible(free, 1);
-  EXPECT_EQ(other.Visible, 1) << "no own man: no map rule";
+  EXPECT_EQ(free.Visible, 1);
+  EXPECT_EQ(npc.Visible, 1);
+  SetNpcVisible(other, 1);
+  EXPECT_EQ(other.Visible, 0);
+  own.map = 8001;
+  SetNpcVisible(other, 1);
+  EXPECT_EQ(other.Visible, 1);
 }
 
 TEST_F(NpcTest, TheTrainingGroundsNpc56666WearsTheLookOfTheStageController) {
