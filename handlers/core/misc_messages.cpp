@@ -225,7 +225,7 @@ void HandlePointsToFee(const std::string& payload) {
       return Notice("你已服用过千年灵蛇胆");
     case 6:
       if (OrgManager && !OrgManager->SetTerritoryOwners(payload)) {
-        WriteErrorLog("message 157 with its owner list cut short");
+        throw RangeError("message 157: more than 8 headquarters or the owner list cut short");
       }
       return;
     default:
@@ -272,7 +272,7 @@ void HandleBegResult(const std::string& payload) {
       return Notice("乞讨失败");
     case 3: {
       const uint16_t amount = body.Word();
-      const int32_t money = body.Int();
+      const int32_t money = body.Id();
       if (wb_Role1) wb_Role1->money = uint32_t(money);
       char text[64];
       std::snprintf(text, sizeof text, "化缘成功，获得银两：%u", unsigned(amount));

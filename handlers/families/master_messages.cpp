@@ -243,7 +243,7 @@ void ServerListAsked(FamilyBody& body) {
 }
 
 void ApprenticeRemoved(FamilyBody& body) {
-  const int32_t id = body.Int();
+  const int32_t id = body.Id();
   const uint8_t result = body.Byte();
   const Twb_Player* player = HeldPlayer(id);
   const std::string name = player ? GetPlayerName(*player) : std::string();

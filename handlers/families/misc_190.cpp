@@ -109,7 +109,7 @@ void LoadOrUnload(uint8_t sub, FamilyBody& body) {
   }
   GunEntry* gun = GunList ? GunList->Gun(GunList->selected) : nullptr;
   if (!gun) return;
-  if (gun->capacity < loaded) throw RangeError("gun record: more shots loaded than it holds");
+  // The bag and the record follow the server's gun first; only the free room can be malformed.
   if (wb_Role1) wb_Role1->RemoveItemCount(gun->id, gun->value, gun->countByte, 0, 1);
   gun->id = item;
   gun->value = value;
@@ -117,6 +117,7 @@ void LoadOrUnload(uint8_t sub, FamilyBody& body) {
   if (wb_Role1) wb_Role1->AddItem(item, value, variant, 0);
   gun->remaining = uint8_t(remaining);
   gun->loaded = uint8_t(loaded);
+  if (gun->capacity < loaded) throw RangeError("gun record: more shots loaded than it holds");
   gun->freeSpace = uint8_t(gun->capacity - loaded);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/wb_cursor.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
@@ -159,6 +160,11 @@ TEST_F(MiscTest, PointsToFeeAndTheRoleFlags) {
   EXPECT_EQ(TakeNotices(), Strings{"你已服用过千年灵蛇胆"});
   Dispatch(157, Bytes{2}.str());
   EXPECT_EQ(TakeBox(), "剩余点数不足以转成月费");
+  // A ninth headquarters owner is a range error; the first eight stay stored.
+  Bytes nine{6, 9};
+  for (uint16_t id = 1; id <= 9; ++id) nine.U16(uint16_t(40 + id));
+  EXPECT_THROW(Dispatch(157, nine.str()), RangeError);
+  EXPECT_EQ(OrgManager->territories[8], 48);
 }
 
 TEST_F(MiscTest, TheContestSignUp) {
@@ -185,6 +191,10 @@ TEST_F(MiscTest, BeggingAndAlms) {
   EXPECT_EQ(TakeNotices(), (Strings{"刚刚才化缘过", "乞讨失败"}));
   EXPECT_THROW(Dispatch(178, Bytes{3}.U16(5).U16(6).U16(30).str()), RangeError);
   EXPECT_EQ(Role().jing, 5) << "jing and shen are set before the kind's fields";
+  // A negative amount of money is malformed: the money stays and nothing is told.
+  EXPECT_THROW(Dispatch(178, Bytes{3}.U16(1).U16(2).U16(30).I32(-1).str()), RangeError);
+  EXPECT_EQ(Role().money, 930u);
+  EXPECT_TRUE(TakeNotices().empty());
 }
 
 TEST_F(MiscTest, TheMonthlyRent) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/globals.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/core/social/held_players.h"
@@ -332,6 +333,24 @@ TEST_F(Master185Test, TheStorageFeeGoesToTheStorageWindow) {
   LayerAnswer<ItemsPort>(std::make_unique<FeeRecorder>(calls));
   Send(37, Bytes().U16(40001).I32(15).str());
   EXPECT_EQ(calls, Strings{"Fee 40001 15"});
+}
+
+TEST_F(Master185Test, AnApprenticeRemovalNamesAHeldPlayerAndRefusesANegativeId) {
+  AddPlayer(700, "Novice");
+  const struct {
+    int32_t id;
+    uint8_t result;
+    Strings notices;
+  } cases[] = {
+      {700, 1, {"开除Novice成功"}},   {701, 1, {"开除成功"}},   {700, 2, {"开除失败"}},
+      {700, 3, {"Novice不是见习生"}}, {701, 3, {"不是见习生"}}, {700, 4, {}},
+  };
+  for (const auto& c : cases) {
+    Send(47, Bytes().I32(c.id).U8(c.result).str());
+    EXPECT_EQ(TakeNotices(), c.notices) << c.id << " " << int(c.result);
+  }
+  EXPECT_THROW(Send(47, Bytes().I32(-700).U8(1).str()), RangeError);
+  EXPECT_TRUE(TakeNotices().empty());
 }
 
 TEST_F(Master185Test, PoisonResistanceIsToldOnceAndEnds) {

@@ -26,6 +26,7 @@
 #include "windows/items/item_form.h"
 #include "world/men/man.h"
 #include "world/role/own_role.h"
+#include "world/role/rules/item_rules.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -118,19 +119,25 @@ TEST_F(Misc190Test, LoadingAGunReportsTheCountsAndSwapsTheGunPieces) {
   EXPECT_EQ(gun.loaded, 3);
   EXPECT_EQ(gun.freeSpace, 5);
   EXPECT_EQ(GunList->guns[1].value, 0);
-  // Unloading gives the bullet back; more loaded than the gun holds drops the message before
-  // the gun's pieces or record change.
+  // Unloading gives the bullet back; more loaded than the gun holds drops the message after
+  // the gun's pieces and record followed the server, leaving the free room as it was.
   GunList->guns[0].capacity = 2;
   EXPECT_THROW(HandleMisc190(Bytes{10}.U16(1000).U16(0x4C14).U8(0).str()), RangeError);
   EXPECT_EQ(TakeNotices(), Strings{"取弹成功 目前剩余弹发5 已装过弹发19"});
   EXPECT_EQ(wb_Role1->CountItemById(58214), 1);
   EXPECT_EQ(wb_Role1->CountItemById(1000), 1);
-  EXPECT_EQ(gun.value, 0x0C14);
+  Strings held;
+  for (const auto& piece : wb_Role1->bags[size_t(ItemBagOf(1000))])
+    if (piece.id == 1000) held.push_back(std::to_string(piece.value));
+  EXPECT_EQ(held, Strings{std::to_string(0x4C14)}) << "the old gun piece left";
+  EXPECT_EQ(gun.value, 0x4C14);
+  EXPECT_EQ(gun.remaining, 5);
+  EXPECT_EQ(gun.freeSpace, 5);
   // Without a chosen gun only the bullet moves.
   GunList->selected = 3;
   HandleMisc190(Bytes{9}.U16(1000).U16(0).U8(0).str());
   EXPECT_EQ(wb_Role1->CountItemById(58214), 0);
-  EXPECT_EQ(gun.value, 0x0C14);
+  EXPECT_EQ(gun.value, 0x4C14);
 }
 
 TEST_F(Misc190Test, ALoveRequestIsRefusedInTheFixedOrderOrAsked) {

@@ -304,6 +304,10 @@ void OpenOrgMailForm() {
   OpenGroupMail(kOrgMail, "全组织人员");
 }
 
+void OpenSectMailForm(bool confirmed) {
+  if (confirmed) OpenGroupMail(kSectMail, "全门派人员");
+}
+
 void OpenConfessionMail() {
   TRusk_EditMailForm& form = MailFormOfKind(kConfessionMail);
   form.Reset();

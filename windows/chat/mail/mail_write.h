@@ -103,6 +103,8 @@ TRusk_EditMailForm* OpenMailForm();
 void OpenNewMail();
 void OpenServiceMail();
 void OpenOrgMailForm();
+// The sect window's letter to all its members, opened when its question is answered OK.
+void OpenSectMailForm(bool confirmed);
 void OpenConfessionMail();
 // Replies: the personal window, or the confession window for a confession letter; `fromRead`
 // gives the text the focus, else the recipient line.

@@ -73,10 +73,11 @@ int32_t Twb_OrgManager::GetOwnRank(int32_t ownId, uint16_t orgId) const {
 }
 
 bool Twb_OrgManager::SetTerritoryOwners(std::string_view data) {
-  if (data.size() < 2 || data.size() < 2 + 2 * size_t(uint8_t(data[1]))) return false;
-  const size_t count = std::min<size_t>(uint8_t(data[1]), 8);
-  for (size_t i = 0; i < count; ++i) territories[i + 1] = LoadLe16(data.data() + 2 + 2 * i);
-  return true;
+  if (data.size() < 2) return false;
+  const size_t listed = uint8_t(data[1]);
+  const size_t whole = std::min({listed, size_t(8), (data.size() - 2) / 2});
+  for (size_t i = 0; i < whole; ++i) territories[i + 1] = LoadLe16(data.data() + 2 + 2 * i);
+  return whole == listed;
 }
 
 const char* OrganisationNameRefusal(std::string_view typed) {

@@ -39,8 +39,8 @@ class Twb_OrgManager {
   static size_t OrgRecordSize(std::string_view data);
   // The own role's rank in his organisation; -1 when unknown or not among the fifteen.
   int32_t GetOwnRank(int32_t ownId, uint16_t orgId) const;
-  // [sub-code:1][count:1][count ids:2]: territories 1..count; owners past the eighth are dropped.
-  // False, with nothing changed, when the list is cut short.
+  // [sub-code:1][count:1][count ids:2]: territories 1..count, as many whole ids as arrived and
+  // at most eight. False when more than eight are listed or the list is cut short.
   bool SetTerritoryOwners(std::string_view data);
 
   int32_t UsedCount() const { return slots_.UsedCount(); }

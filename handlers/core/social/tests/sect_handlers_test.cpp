@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/errors.h"
 #include "gfx/text_setting.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/tests/handler_fixture.h"
@@ -94,13 +95,16 @@ TEST_F(SectHandlersTest, Message157Kind6NamesTheTerritoryOwners) {
   Dispatch(157, Bytes{6, 2}.U16(301).U16(302).str());
   EXPECT_EQ(OrgManager->territories[1], 301);
   EXPECT_EQ(OrgManager->territories[2], 302);
-  Dispatch(157, Bytes{6, 3}.U16(401).U16(402).str());
   Dispatch(157, Bytes{5, 1}.U16(501).str());
-  Dispatch(157, Bytes{6}.str());
-  EXPECT_EQ(OrgManager->territories[1], 301) << "cut short or another kind: unchanged";
+  EXPECT_THROW(Dispatch(157, Bytes{6}.str()), RangeError);
+  EXPECT_EQ(OrgManager->territories[1], 301) << "another kind or no count: unchanged";
+  // A list cut short drops the message; the owners read before the cut stay.
+  EXPECT_THROW(Dispatch(157, Bytes{6, 3}.U16(401).U16(402).str()), RangeError);
+  EXPECT_EQ(OrgManager->territories[1], 401);
+  EXPECT_EQ(OrgManager->territories[2], 402);
   Bytes nine{6, 9};
   for (uint16_t id = 1; id <= 9; ++id) nine.U16(uint16_t(600 + id));
-  Dispatch(157, nine.str());
+  EXPECT_THROW(Dispatch(157, nine.str()), RangeError);
   EXPECT_EQ(OrgManager->territories[8], 608);
   EXPECT_EQ(OrgManager->territories[9], 0) << "owners past the eighth are dropped";
 }

@@ -213,6 +213,23 @@ TEST_F(MailTest, TheOrganisationLetterGoesAsOneRequestWhateverElseIsOpen) {
   EXPECT_EQ(bird().MailWindowState, 0);
 }
 
+TEST_F(MailTest, TheSectLetterOpensOnOKAndGoesToTheWholeSect) {
+  OpenSectMailForm(false);
+  EXPECT_FALSE(SectMailForm);
+  OpenSectMailForm(true);
+  ASSERT_TRUE(SectMailForm);
+  TRusk_EditMailForm& form = *SectMailForm;
+  EXPECT_EQ(bird().MailWindowState, 3);
+  EXPECT_EQ(form.Recipient->RawText, "全门派人员");
+  EXPECT_FALSE(form.Recipient->Enabled);
+  EXPECT_TRUE(form.Title->RawText.empty());
+  form.Title->SetText("t");
+  form.SendMail();
+  ASSERT_EQ(Queued().size(), 1u);
+  EXPECT_EQ(Queued()[0].substr(0, 2), "\xA1\x0E");
+  EXPECT_EQ(bird().MailWindowState, 0);
+}
+
 TEST_F(MailTest, ARefusedConfessionIsArchivedButNotSent) {
   contacts->heldItem = 37280;
   contacts->role.attributes[60] = 500000;

@@ -199,10 +199,20 @@ TEST_F(FactionManagerTest, OrganisationRecordsRankTheirFifteenAndRefreshNames) {
 TEST_F(FactionManagerTest, TerritoryOwnersPastTheEighthAreDropped) {
   Bytes data{6, 10};
   for (uint16_t id = 1; id <= 10; ++id) data.U16(uint16_t(100 + id));
-  OrgManager->SetTerritoryOwners(data.str());
+  EXPECT_FALSE(OrgManager->SetTerritoryOwners(data.str()));
   EXPECT_EQ(OrgManager->territories[1], 101);
   EXPECT_EQ(OrgManager->territories[8], 108);
   EXPECT_EQ(OrgManager->territories[9], 0);
+  // Cut inside the third id: the two whole ids are kept.
+  Bytes cut{6, 3};
+  cut.U16(201).U16(202).U8(7);
+  EXPECT_FALSE(OrgManager->SetTerritoryOwners(cut.str()));
+  EXPECT_EQ(OrgManager->territories[2], 202);
+  EXPECT_EQ(OrgManager->territories[3], 103);
+  Bytes eight{6, 8};
+  for (uint16_t id = 1; id <= 8; ++id) eight.U16(uint16_t(300 + id));
+  EXPECT_TRUE(OrgManager->SetTerritoryOwners(eight.str()));
+  EXPECT_EQ(OrgManager->territories[8], 308);
 }
 
 TEST_F(FactionManagerTest, AFoundedNameMayHold16BytesNotSeventeen) {
