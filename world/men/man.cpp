@@ -9,6 +9,7 @@
 #include "base/now_time.h"
 #include "gfx/tilt_projection.h"
 #include "ui/ports/housing_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/followers/follower_walk.h"
 #include "world/men/man_manager.h"
@@ -130,7 +131,9 @@ void Twb_Man::StopAtCurrentPosition() {
   }
   PlaceAt(x, y, facing);
   ManManager->pathStep = -1;
-  Reach<ShellPort>().SetPositionAt(x_, y_, facing);
+  // At sea the ship's own requests tell the server where he is.
+  const SeaPort& sea = Reach<SeaPort>();
+  if (!(sea.BoatManagerExists() && sea.Sailing())) Reach<ShellPort>().SetPositionAt(x_, y_, facing);
   // The leader's stop places his group around him.
   if (groupLeader && GroupManager && GroupManager->ownGroup)
     GroupManager->ownGroup->SendPlace(x_, y_, facing);
