@@ -130,12 +130,17 @@ TEST_F(ManUpdateTest, AJumpFliesOverTheTiltedGroundAndLandsOnItsTarget) {
   EXPECT_FLOAT_EQ(man.jump.vy, 0);
   EXPECT_EQ(man.jump.walkTime, int32_t(-2 * man.jump.vz * 5 / 0.024f));
 
-  // It lands when the height turns positive: after -vz * 1250 ms.
+  // It lands when the height turns positive: after -vz * 1250 ms; the walking figure shows for
+  // the first third of the flight.
   const uint32_t landing = uint32_t(-man.jump.vz * 1250);
   const uint32_t start = wb_NowTime;
+  EXPECT_TRUE(man.ShowsWalking());
+  wb_NowTime = start + uint32_t(man.jump.walkTime) - 1;
+  EXPECT_TRUE(man.ShowsWalking());
   wb_NowTime = start + landing / 2;
   man.Update();
   EXPECT_EQ(man.actionState, kManJumping);
+  EXPECT_FALSE(man.ShowsWalking());
   EXPECT_LT(man.GetY(), 100) << "half way he is in the air";
   EXPECT_GT(man.GetX(), 100);
   EXPECT_LT(man.GetX(), 300);
