@@ -204,7 +204,9 @@ class Twb_Man final : public MapDrawable {
   // Emotions 0 to 27 with their message-log line; others are ignored.
   void ShowEmotion(uint8_t emotion, int32_t targetId);
   void ShowFightMark();
-  void SetTalkBubble(std::string_view text);
+  // The bubble shows the text with its item links as the items' names, checked against the
+  // announced links first when asked.
+  void SetTalkBubble(const std::string& text, bool linkCheck);
   // Message 135's states: 1, 2 give kind 1, 3 kind 4, 4 kind 3, 5 kind 2, lasting 1,000,000 ms;
   // any state restarts the mark's time.
   void SetTimedMark(uint8_t state);

@@ -8,6 +8,7 @@
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
 #include "net/requests_work.h"
+#include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/man.h"
@@ -144,12 +145,12 @@ void Twb_Man::ShowFightMark() {
   fightMarkPicture = CachePicDB ? CachePicDB->FindPicture("FGT002") : -1;
 }
 
-void Twb_Man::SetTalkBubble(std::string_view text) {
+void Twb_Man::SetTalkBubble(const std::string& text, bool linkCheck) {
   bubbleDx = -83;
   bubbleDy = -118;
   bubbleShown = 1;
   bubbleTime = wb_NowTime;
-  bubbleText = text;
+  bubbleText = Reach<ChatPort>().ItemLinkNames(text, linkCheck);
 }
 
 void Twb_Man::SetTimedMark(uint8_t state) {
