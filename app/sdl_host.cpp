@@ -95,6 +95,8 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
     case Action::kQuit:
       form.CloseByPlayer();
       break;
+    case Action::kLeap:  // the message loop moves its clocks
+      break;
   }
 }
 
@@ -163,7 +165,10 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
     IgnoringExceptions([&] { form.DXTimer1Timer(); });
     ++ticks;
     while (nextStep < script.size() && script[nextStep].tick <= ticks) {
-      IgnoringExceptions([&] { PlayStep(script[nextStep], form); });
+      const platform::ScriptStep& step = script[nextStep];
+      if (step.action == platform::ScriptStep::Action::kLeap && clock)
+        clock->Leap(uint32_t(step.a));
+      IgnoringExceptions([&] { PlayStep(step, form); });
       ++nextStep;
     }
   }

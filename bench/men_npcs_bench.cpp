@@ -63,7 +63,7 @@ class CrowdedMap {
       man.SetPlayerName("路人" + std::to_string(i));
       man.PlaceAt(kViewX + int32_t(SharedRandom(800)), kViewY + int32_t(SharedRandom(600)), 4);
       man.statusFlags = 0x05;
-      man.SetTalkBubble("今天天气真好");
+      man.SetTalkBubble("今天天气真好", false);
       if (!crowd.followers) continue;
       man.AttachCarriage(Twb_Man::kFirstCarriage, 47040);
       man.AttachCarriage(Twb_Man::kNamedCarriage, 43001, "保镖");

@@ -89,6 +89,10 @@ void WorkRequests::SendReadBook(uint16_t a, uint16_t b, uint8_t c) {
   QueueRequest(RequestBytes(96).Word(a).Word(b).Byte(c).str());
 }
 
+void WorkRequests::SendStudyRequest(uint8_t kind) {
+  QueueRequest(RequestBytes(112).Byte(kind).Raw32(BuilderOf(*this).NextSequence()).str());
+}
+
 void WorkRequests::SendUseForce(uint8_t sub, int32_t value) {
   if (value < 0) throw RangeError("Twb_MsgSender.SendUseForce: negative value");
   RequestBytes request(98);

@@ -16,6 +16,8 @@ class WorkRequests {
   // Nothing while no study window exists.
   void SendStudyWugon(uint16_t a, uint16_t skill, uint16_t steps);
   void SendReadBook(uint16_t a, uint16_t b, uint8_t c);
+  // [112][kind][sequence:4]: kind 1 when the own man's timed mark runs out.
+  void SendStudyRequest(uint8_t kind);
   void SendUseForce(uint8_t sub, int32_t value = 0);  // the value only when not 0
   // Reads the practice window: offline practice leaves the game, a refill value frees it.
   void SendDrillWugon(uint16_t skill, uint8_t b);

@@ -32,6 +32,9 @@ bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std
         step.ctrl = action == "ctrl-click";
         step.right = action == "rclick";
         ok = bool(fields >> step.a >> step.b);
+      } else if (action == "leap") {
+        step.action = ScriptStep::Action::kLeap;
+        ok = bool(fields >> step.a) && step.a > 0;
       } else if (action == "shot") {
         step.action = ScriptStep::Action::kShot;
         ok = bool(fields >> step.file);

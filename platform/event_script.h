@@ -12,6 +12,7 @@
 //   shot <file>              the shown frame saved as a 24-bit bitmap
 //   type <text>              the text (UTF-8, to the end of the line) typed character by
 //                            character in the system code page
+//   leap <ms>                both of the client's clocks jump on by ms at once
 //   quit                     the window asked to close
 #pragma once
 
@@ -23,13 +24,24 @@
 namespace platform {
 
 struct ScriptStep {
-  enum class Action { kKey, kClick, kMove, kShot, kQuit, kType, kPress, kRelease, kDblClick };
+  enum class Action {
+    kKey,
+    kClick,
+    kMove,
+    kShot,
+    kQuit,
+    kType,
+    kPress,
+    kRelease,
+    kDblClick,
+    kLeap
+  };
   uint32_t tick = 0;
   Action action = Action::kQuit;
-  int32_t a = 0, b = 0;
-  bool ctrl = false;   // kKey or kClick with the Ctrl key held
-  bool alt = false;    // kKey with the Alt key held
-  bool right = false;  // kClick with the right button
+  int32_t a = 0, b = 0;  // kLeap: a the milliseconds
+  bool ctrl = false;     // kKey or kClick with the Ctrl key held
+  bool alt = false;      // kKey with the Alt key held
+  bool right = false;    // kClick with the right button
   std::string file;
   std::string text;  // what kType types
 };

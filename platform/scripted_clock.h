@@ -19,14 +19,17 @@ class ScriptedClock {
 
   // One tick length on both clocks.
   void Tick() { ++ticks_; }
+  // Both clocks jump on by ms at once, so that a step can reach what runs for minutes.
+  void Leap(uint32_t ms) { leapt_ += ms; }
 
  private:
-  uint32_t Elapsed() const { return ticks_ * tickMs_; }
+  uint32_t Elapsed() const { return ticks_ * tickMs_ + leapt_; }
 
   const uint32_t tickMs_;
   const uint32_t startTicks_;
   const int64_t startLocalMs_;
   uint32_t ticks_ = 0;
+  uint32_t leapt_ = 0;
 };
 
 }  // namespace platform

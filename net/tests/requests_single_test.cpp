@@ -387,6 +387,7 @@ TEST_F(SingleRequestTest, WorkMartialArtSkillAndItemRequests) {
        },
        {}},
       {"read book", [](S& s) { s.SendReadBook(1, 2, 3); }, {"60 01 00 02 00 03"}},
+      {"study request", [](S& s) { s.SendStudyRequest(1); }, {"70 01 SQ"}},
       {"use force, no value", [](S& s) { s.SendUseForce(10); }, {"62 0A SQ CK"}},
       {"use force", [](S& s) { s.SendUseForce(11, 300); }, {"62 0B SQ CK 2C 01 00 00"}},
       {"use force, negative", [](S& s) { s.SendUseForce(1, -1); }, {}, true},

@@ -12,10 +12,11 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   ASSERT_TRUE(platform::ParseEventScript(
       "# the intro, then the login\n3 shot intro.bmp\n\n4 key 13  # Enter\n"
       "6 click 400 300\r\n8 type 李逍遥 lee\r\n9 move 259 585\n10 quit\n11 ctrl-click 5 6\n"
-      "12 ctrl-key 77\n13 rclick 778 150\n14 press 10 20\n15 release 30 40\n16 alt-key 49\n",
+      "12 ctrl-key 77\n13 rclick 778 150\n14 press 10 20\n15 release 30 40\n16 alt-key 49\n"
+      "17 leap 1000001\n",
       steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 12u);
+  ASSERT_EQ(steps.size(), 13u);
   EXPECT_EQ(steps[0].tick, 3u);
   EXPECT_EQ(steps[0].action, Action::kShot);
   EXPECT_EQ(steps[0].file, "intro.bmp");
@@ -55,6 +56,8 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   EXPECT_EQ(steps[11].a, 49);
   EXPECT_FALSE(steps[7].alt);
   EXPECT_FALSE(steps[1].alt);
+  EXPECT_EQ(steps[12].action, Action::kLeap);
+  EXPECT_EQ(steps[12].a, 1000001);
 }
 
 TEST(EventScriptTest, ABadLineIsNamed) {
@@ -76,6 +79,8 @@ TEST(EventScriptTest, ABadLineIsNamed) {
       {"1 rclick 5\n", "line 1: 1 rclick 5"},
       {"1 press 5\n", "line 1: 1 press 5"},
       {"1 release 5 6 7\n", "line 1: 1 release 5 6 7"},
+      {"1 leap\n", "line 1: 1 leap"},
+      {"1 leap 0\n", "line 1: 1 leap 0"},
   };
   for (const auto& c : cases) {
     std::vector<platform::ScriptStep> steps;

@@ -24,6 +24,9 @@ TEST(ScriptedClock, BothClocksGoOneTickLengthATickAndComeBackAfterwards) {
     for (int i = 0; i < 3; ++i) clock.Tick();
     EXPECT_EQ(platform::GetTickCount() - tick, 60u);
     EXPECT_EQ(LocalMs() - local, 60);
+    clock.Leap(1000000);
+    EXPECT_EQ(platform::GetTickCount() - tick, 1000060u);
+    EXPECT_EQ(LocalMs() - local, 1000060);
   }
   const uint32_t system = platform::SystemTickCount();
   EXPECT_LE(platform::GetTickCount() - system, 1000u);

@@ -625,6 +625,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
     return ChatPort::AddLogLine(std::forward<const std::string&>(a0), std::forward<int32_t>(a1),
                                 std::forward<int32_t>(a2), std::forward<int32_t>(a3));
   }
+  std::string ItemLinkNames(const std::string& a0, bool a1) override {
+    if (auto* layer = Layer(static_cast<std::string (ChatPort::*)(const std::string&, bool)>(
+            &ChatPort::ItemLinkNames)))
+      return layer->ItemLinkNames(std::forward<const std::string&>(a0), std::forward<bool>(a1));
+    return ChatPort::ItemLinkNames(std::forward<const std::string&>(a0), std::forward<bool>(a1));
+  }
   void AddSecondLogLine(const std::string& a0, uint8_t a1) override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)(const std::string&, uint8_t)>(
             &ChatPort::AddSecondLogLine)))

@@ -133,6 +133,7 @@ const std::vector<RequestLayout>& KnownRequests() {
       {99, -1, "practise martial art", "skill:2 b:1 seq check c:2"},
       {106, -1, "delete skill", "kind:1 password:L1 code:L1 text:text"},
       {110, -1, "mini-game result", "seq kind:1 value:1 check"},
+      {112, -1, "study request", "kind:1 seq"},
       {122, -1, "open map", ""},
       {130, -1, "monsters met", "*(id:2)"},
       {131, -1, "monsters left", "*(id:2)"},

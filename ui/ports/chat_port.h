@@ -149,6 +149,9 @@ class ChatPort {
 
   virtual void AddLogLine(const std::string& /*text*/, int32_t /*channel*/, int32_t /*flag*/,
                           int32_t /*speaker*/) {}
+  // The text with its item links shown as the items' names between "【" and "】", the links
+  // checked against the announced ones first when asked; the text as it is without a log.
+  virtual std::string ItemLinkNames(const std::string& text, bool /*linkCheck*/) { return text; }
   // A line of the second message window (the server's announcements), without a speaker.
   virtual void AddSecondLogLine(const std::string& /*text*/, uint8_t /*channel*/) {}
   virtual uint8_t TravelPlaceSlot() const { return 0; }

@@ -272,6 +272,9 @@ class ChatAnswers final : public ChatPort {
                   int32_t speaker) override {
     if (NoteForm) NoteForm->AddLogLine(text, channel, flag != 0, speaker);
   }
+  std::string ItemLinkNames(const std::string& text, bool linkCheck) override {
+    return NoteForm ? NoteForm->ExpandItemLinks(text, linkCheck) : text;
+  }
   void AddSecondLogLine(const std::string& text, uint8_t channel) override {
     if (NoteForm2) NoteForm2->AddLogLine(text, channel, -1);
   }

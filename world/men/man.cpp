@@ -7,12 +7,15 @@
 
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "gfx/tilt_projection.h"
 #include "ui/ports/housing_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/followers/follower_walk.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/role/own_role.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/place_routines.h"
 #include "world/scene/scene_ctrl.h"
@@ -54,6 +57,19 @@ uint8_t Twb_Man::GetFacing(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
 void Twb_Man::SetSpeed(uint8_t level) {
   step = std::max(level * 14 - 20, 20);
   walkFrameDelay = std::min(26000 / step, 100);
+}
+
+int32_t Twb_Man::GetEffectiveStep() const {
+  if (!group) return step;
+  // A group caught half changed walks at his own step.
+  const Twb_Group& g = *group;
+  if (!g.leader || g.count < 0 || g.count > Twb_Group::kMaxMembers) return step;
+  int32_t slowest = g.leader->step;
+  for (int32_t i = 0; i < g.count; ++i) {
+    if (!g.members[size_t(i)]) return step;
+    slowest = std::min(slowest, g.members[size_t(i)]->step);
+  }
+  return slowest;
 }
 
 void Twb_Man::SetAction(uint8_t state, uint8_t frameNumber, uint8_t frames, uint16_t delay) {
@@ -115,7 +131,9 @@ void Twb_Man::StopAtCurrentPosition() {
   }
   PlaceAt(x, y, facing);
   ManManager->pathStep = -1;
-  Reach<ShellPort>().SetPositionAt(x_, y_, facing);
+  // At sea the ship's own requests tell the server where he is.
+  const SeaPort& sea = Reach<SeaPort>();
+  if (!(sea.BoatManagerExists() && sea.Sailing())) Reach<ShellPort>().SetPositionAt(x_, y_, facing);
   // The leader's stop places his group around him.
   if (groupLeader && GroupManager && GroupManager->ownGroup)
     GroupManager->ownGroup->SendPlace(x_, y_, facing);
@@ -145,6 +163,7 @@ LegStep Twb_Man::ApplyWalkLeg() {
     x_ = targetX;
     y_ = targetY;
     actionState = kManStanding;
+    if (IsOwnMan() && wb_Role1) wb_Role1->walkedDistance += 1000;
     return LegStep::kEndedAtOnce;
   }
   // Recomputed from the leg's start and the clock, never accumulated.
@@ -154,4 +173,27 @@ LegStep Twb_Man::ApplyWalkLeg() {
   MoveForward(y_, p.y, targetY);
   if (x_ == targetX && y_ == targetY) actionState = kManStanding;
   return LegStep::kMoved;
+}
+
+void Twb_Man::StartJump(int32_t sx, int32_t sy, int32_t tx, int32_t ty) {
+  if (tx == x_ && ty == y_) return;
+  x_ = legStartX = sx;
+  y_ = legStartY = sy;
+  targetX = tx;
+  targetY = ty;
+  legStartTime = wb_NowTime;
+  facing = GetFacing(sx, sy, tx, ty);
+  actionState = kManJumping;  // the running frame goes on
+  const TiltPoint from = ScreenToGround(float(sx), float(sy));
+  const TiltPoint to = ScreenToGround(float(tx), float(ty));
+  const float o = std::sqrt((from.x - to.x) * (from.x - to.x) + (from.y - to.y) * (from.y - to.y));
+  const float r = std::sqrt(0.008f * o / 0.866f);
+  jump.vz = -r * 1.732f / 2;
+  // A jump on the spot (he stood elsewhere) goes straight up and down.
+  jump.vx = o > 0 ? (to.x - from.x) * r / (2 * o) : 0;
+  jump.vy = o > 0 ? (to.y - from.y) * r / (2 * o) : 0;
+  jump.walkTime = int32_t(-2 * jump.vz * 5 / 0.024f);
+  jump.groundX = from.x;
+  jump.groundY = from.y;
+  jump.groundZ = 0;
 }

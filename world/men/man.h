@@ -24,9 +24,10 @@ class Twb_Group;
 
 // Action states.
 inline constexpr uint8_t kManStanding = 0;
-inline constexpr uint8_t kManTeleporting = 5;  // the teleport effect plays
 inline constexpr uint8_t kManWalking = 1;
-inline constexpr uint8_t kManSpiralling = 6;  // the affection act's climb and descent
+inline constexpr uint8_t kManJumping = 4;      // along a parabola over the tilted ground
+inline constexpr uint8_t kManTeleporting = 5;  // the teleport effect plays
+inline constexpr uint8_t kManSpiralling = 6;   // the affection act's climb and descent
 
 // Facings, screen directions with y growing downwards: 0 up, 1 up-left, 2 left, 3 down-left,
 // 4 down, 5 down-right, 6 right, 7 up-right.
@@ -80,6 +81,14 @@ struct ManSpiral {
   uint8_t ended = 0;             // another man's descent is over: the manager lets him go
 };
 
+// A jump (action state 4): where it left the tilted ground and its velocity there, in ground
+// units per 5 ms; height grows downwards, so it rises while z is negative.
+struct ManJump {
+  float groundX = 0, groundY = 0, groundZ = 0;
+  float vx = 0, vy = 0, vz = 0;
+  int32_t walkTime = 0;  // ms during which the jump shows the walking figure
+};
+
 // What the walk-leg step did this frame.
 enum class LegStep : uint8_t {
   kMoved,       // moved along the leg (he may have reached the target)
@@ -126,8 +135,8 @@ class Twb_Man final : public MapDrawable {
   // Level L: step := L x 14 - 20, at least 20; walk frame delay := 26000 / step, at most 100.
   void SetSpeed(uint8_t level);
   int32_t GetStep() const { return step; }
-  // The step walking uses: his own while he walks alone.
-  int32_t GetEffectiveStep() const { return step; }
+  // The step walking uses: his own while he walks alone, the slowest of his group's otherwise.
+  int32_t GetEffectiveStep() const;
   // Ignored when the state is the current one, so a running animation is not restarted.
   void SetAction(uint8_t state, uint8_t frameNumber, uint8_t frames, uint16_t delay);
   // A walk report: he starts from the midpoint of where he is shown and the reported point.
@@ -144,9 +153,14 @@ class Twb_Man final : public MapDrawable {
   // Re-bases a running leg on the current position before a speed change.
   void UpdateWalkTime();
   // The walk-leg position at the frame clock, moved only forwards and never past the target.
+  // A leg too long to walk puts him on the target; the own man's walked distance grows by 1000.
   LegStep ApplyWalkLeg();
-  // The step of every frame: the animation frame, the walk leg (another man walking onto a
-  // blocked cell stops), the talk bubble's expiry.
+  // A jump from (sx, sy) to (tx, ty) along a parabola over the tilted ground; nothing when the
+  // target is where he stands.
+  void StartJump(int32_t sx, int32_t sy, int32_t tx, int32_t ty);
+  // The step of every frame: the animation frame; the walk leg (another man walking onto a
+  // blocked cell stops), the jump, the teleport effect or the affection act; the talk bubble's
+  // expiry; the followers; the own man's timed mark.
   void Update();
 
   // ---- Records and names ----
@@ -190,13 +204,18 @@ class Twb_Man final : public MapDrawable {
   // Emotions 0 to 27 with their message-log line; others are ignored.
   void ShowEmotion(uint8_t emotion, int32_t targetId);
   void ShowFightMark();
-  void SetTalkBubble(std::string_view text);
+  // The bubble shows the text with its item links as the items' names, checked against the
+  // announced links first when asked.
+  void SetTalkBubble(const std::string& text, bool linkCheck);
   // Message 135's states: 1, 2 give kind 1, 3 kind 4, 4 kind 3, 5 kind 2, lasting 1,000,000 ms;
   // any state restarts the mark's time.
   void SetTimedMark(uint8_t state);
   void ClearTimedMark() { timedMarkKind = 0; }
   // The marks of items 37001 .. 37006; any item restarts the mark's time.
   void SetTimedMarkByItem(uint16_t item);
+  // The own man's mark that has run its time: item 40333 held free keeps it another round,
+  // else it goes and the study request of kind 1 tells the server.
+  void ExpireTimedMark();
   // Kinds 1, 3 and 6 are slots 1, 2 and 3; other kinds are ignored.
   void SetManEquipEffect(int32_t kind, uint16_t item, uint16_t value, uint8_t level);
   void ClearManEquipEffect(int32_t kind);
@@ -241,6 +260,8 @@ class Twb_Man final : public MapDrawable {
   // ride view. Then his skill show plays at him; it stays active while its time runs.
   void Draw(int32_t viewX, int32_t viewY) override;
   void DrawBody(int32_t viewX, int32_t viewY);
+  // The walking figure: while he walks, and in a jump until its walking time has passed.
+  bool ShowsWalking() const;
   // The overlay passes: emotion (4 s), bubble, status icon, names and titles, fight mark (8 s).
   void DrawEffects(int32_t viewX, int32_t viewY) override;
   void DrawTexts(int32_t viewX, int32_t viewY) override;
@@ -412,8 +433,13 @@ class Twb_Man final : public MapDrawable {
   uint32_t effectTime = 0;
   int32_t effectFrameCounter = 0;
   ManSpiral spiral;
+  ManJump jump;
 
  private:
+  // The walk leg's step of the frame (man_update.cpp); false when the leg ended at once and
+  // the rest of the frame's update is skipped.
+  bool UpdateWalk();
+  void UpdateJump(uint32_t elapsed);
   // The honours over the titles: founder, the three top players, the war god, the first
   // organisation, the union's leader.
   void AddHonourLines(std::vector<NameLine>& lines) const;

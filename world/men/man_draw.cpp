@@ -169,6 +169,11 @@ std::array<uint16_t, 3> Twb_Man::WornEffectItems() const {
           equipEffects[2].item};
 }
 
+bool Twb_Man::ShowsWalking() const {
+  return actionState == kManWalking ||
+         (actionState == kManJumping && wb_NowTime - legStartTime < uint32_t(jump.walkTime));
+}
+
 void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
   if (appearHold && !IsOwnMan()) {
     if (HeldBack()) return;
@@ -195,7 +200,7 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
   if (effects & kSpiralEffect) DrawSpiral(viewX, viewY);
   // Normal maps show figures at three quarters (the first sprite set).
   const uint8_t spriteSet = mode == 0 ? 0 : 1;
-  const int32_t action = HitPoseAction(*this, actionState == kManWalking ? 1 : 7);
+  const int32_t action = HitPoseAction(*this, ShowsWalking() ? 1 : 7);
   const int32_t mount = GetPartyMarkRank(id_);
   if (teleport.active) {
     DrawTeleportingMan(*this, viewX, viewY, spriteSet);

@@ -1,7 +1,10 @@
 // What follows a man: his four carriage slots, his horse and his pet, attached and freed, sent
 // after him on each leg, stopped with him, stepped each frame and listed for drawing.
 #include <algorithm>
+#include <exception>
+#include <string>
 
+#include "base/file_log.h"
 #include "base/now_time.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -92,11 +95,25 @@ void Twb_Man::StopFollowers() {
   if (horse && !riding) horse->Stop();
 }
 
+namespace {
+
+// A follower whose step fails is logged and the others still step.
+template <class Step>
+void StepGuarded(const char* follower, Step step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    WriteErrorLog(std::string("Twb_Man.Update: ") + follower + ": " + error.what());
+  }
+}
+
+}  // namespace
+
 void Twb_Man::UpdateFollowers() {
   for (int32_t slot : kCarriageOrder)
-    if (Twb_Car* car = Carriage(slot)) car->Update();
-  if (pet && pet->kind >= 1) pet->Update();
-  if (horse) horse->Update();
+    if (Twb_Car* car = Carriage(slot)) StepGuarded("carriage", [car] { car->Update(); });
+  if (pet && pet->kind >= 1) StepGuarded("pet", [this] { pet->Update(); });
+  if (horse) StepGuarded("horse", [this] { horse->Update(); });
 }
 
 void Twb_Man::AddFollowersToDrawList() {

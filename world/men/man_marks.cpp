@@ -7,10 +7,13 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/cache_pic_db.h"
+#include "net/requests_work.h"
+#include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/shell_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/role/own_role.h"
 #include "world/scene/map/map_ctrl.h"
 
 namespace {
@@ -142,12 +145,12 @@ void Twb_Man::ShowFightMark() {
   fightMarkPicture = CachePicDB ? CachePicDB->FindPicture("FGT002") : -1;
 }
 
-void Twb_Man::SetTalkBubble(std::string_view text) {
+void Twb_Man::SetTalkBubble(const std::string& text, bool linkCheck) {
   bubbleDx = -83;
   bubbleDy = -118;
   bubbleShown = 1;
   bubbleTime = wb_NowTime;
-  bubbleText = text;
+  bubbleText = Reach<ChatPort>().ItemLinkNames(text, linkCheck);
 }
 
 void Twb_Man::SetTimedMark(uint8_t state) {
@@ -165,6 +168,17 @@ void Twb_Man::SetTimedMarkByItem(uint16_t item) {
     timedMarkKind = mark.kind;
     timedMarkDuration = mark.duration;
   }
+}
+
+void Twb_Man::ExpireTimedMark() {
+  const uint32_t now = wb_NowTime;
+  if (timedMarkKind == 0 || now - timedMarkTime <= timedMarkDuration || !IsOwnMan()) return;
+  if (wb_Role1 && wb_Role1->HasFreeItem40333()) {
+    timedMarkTime = now;
+    return;
+  }
+  timedMarkKind = 0;
+  if (WorkRequests* sender = WorkSender()) sender->SendStudyRequest(1);
 }
 
 void Twb_Man::SetManEquipEffect(int32_t kind, uint16_t item, uint16_t value, uint8_t level) {

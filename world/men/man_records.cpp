@@ -3,6 +3,7 @@
 #include "base/byte_order.h"
 #include "base/errors.h"
 #include "world/men/man.h"
+#include "world/men/managers/faction_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/rules/text_checks.h"
 
@@ -61,6 +62,7 @@ void Twb_Man::ReadManRecord(std::string& data) {
     p->partyId = int16_t(LoadLe16(r + 43));
     p->roleKind = uint8_t(r[45]);
     p->look = uint8_t(r[46]);
+    ShowSectAndOrgNames(*p);
   }
   ReadSharedFields(r, kManSharedAt);
   data.erase(0, kManRecordSize);
@@ -68,6 +70,8 @@ void Twb_Man::ReadManRecord(std::string& data) {
 
 void Twb_Man::ReadJoinRecord(std::string& data) {
   RequireSize(data, kJoinRecordSize, "join record");
+  // He joins the scene standing: a teleport effect he showed before is over.
+  teleport.active = 0;
   ReadSharedFields(data.data(), kJoinSharedAt);
   data.erase(0, kJoinRecordSize);
 }

@@ -71,7 +71,8 @@ constexpr size_t kParalysisCondition = 3, kSealedPointsCondition = 6, kComaCondi
 class MenAnswers final : public MenPort {
  public:
   void ShowOwnTalkBubble(const std::string& text) override {
-    if (Twb_Man* own = GetOwnMan()) own->SetTalkBubble(text);
+    // The own line's links were put in by the player himself.
+    if (Twb_Man* own = GetOwnMan()) own->SetTalkBubble(text, false);
   }
   SparParty Party() const override {
     SparParty party;
@@ -231,7 +232,7 @@ class MenAnswers final : public MenPort {
   // A near line shows over its sender while he is on the map.
   void ShowTalkBubble(int32_t manId, const std::string& text) override {
     if (Twb_Man* man = ManManager ? ManManager->GetManById(manId) : nullptr)
-      man->SetTalkBubble(text);
+      man->SetTalkBubble(text, true);
   }
 
   // The control bar's timer paces the blinking NPC of that map.

@@ -578,6 +578,7 @@ class Twb_Role {
   uint16_t trading = 0;
   uint16_t FGetOnCartID = 0;
   uint16_t carriageWord = 0;  // not 0 while the role rides in a carriage
+  float walkedDistance = 0;   // the pixels the own man has walked
   uint16_t workX = 0;
   uint16_t workY = 0;
   uint16_t autoWorkItem1 = 0;

@@ -196,6 +196,7 @@ TEST_F(RequestCheckerTest, RequestsOfTheBuildersWithoutACheckByteFitTheirLayouts
       {"give flowers", [&] { sender_.SendGiveFlowers(3, 0, 200, 9); }},
       {"work value", [&] { sender_.SendWorkValue(1, 2); }},
       {"read book", [&] { sender_.SendReadBook(1, 2, 3); }},
+      {"study request", [&] { sender_.SendStudyRequest(1); }},
       {"item action", [&] { sender_.SendItemAction(1, 2, 3); }},
       {"rebirth attributes", [&] { sender_.SendRebirthAttributes(attributes, 1); }},
       {"skill on man", [&] { sender_.SendSkillOnMan(9); }},

@@ -151,25 +151,39 @@ std::string FactionTitleOf(const Twb_Player& player) {
   return player.sectId > 99 ? player.title : std::string();
 }
 
-void RefreshFactionTitles() {
+namespace {
+
+void ShowSectName(Twb_Player& player) {
+  const Twb_Faction* sect =
+      FactionManager ? FactionManager->GetFaction(FactionManager->GetIndexById(player.sectId))
+                     : nullptr;
+  SetPlayerTitle(player, sect ? std::string_view(sect->name) : std::string_view());
+}
+
+void ShowOrgName(Twb_Player& player) {
+  const Twb_Organization* org =
+      OrgManager ? OrgManager->GetOrganisation(OrgManager->GetIndexById(player.orgId)) : nullptr;
+  SetPlayerOrgName(player, org ? std::string_view(org->name) : std::string_view());
+}
+
+template <class Show>
+void ShowOnEveryPlayer(Show show) {
   if (!PlayerManager) return;
-  for (int32_t i = 0; i < PlayerManager->UsedCount(); ++i) {
-    Twb_Player* player = PlayerManager->GetPlayer(i);
-    if (!player) continue;
-    const Twb_Faction* sect =
-        FactionManager ? FactionManager->GetFaction(FactionManager->GetIndexById(player->sectId))
-                       : nullptr;
-    SetPlayerTitle(*player, sect ? std::string_view(sect->name) : std::string_view());
-  }
+  for (int32_t i = 0; i < PlayerManager->UsedCount(); ++i)
+    if (Twb_Player* player = PlayerManager->GetPlayer(i)) show(*player);
+}
+
+}  // namespace
+
+void ShowSectAndOrgNames(Twb_Player& player) {
+  ShowSectName(player);
+  ShowOrgName(player);
+}
+
+void RefreshFactionTitles() {
+  ShowOnEveryPlayer(ShowSectName);
 }
 
 void RefreshOrgNames() {
-  if (!PlayerManager) return;
-  for (int32_t i = 0; i < PlayerManager->UsedCount(); ++i) {
-    Twb_Player* player = PlayerManager->GetPlayer(i);
-    if (!player) continue;
-    const Twb_Organization* org =
-        OrgManager ? OrgManager->GetOrganisation(OrgManager->GetIndexById(player->orgId)) : nullptr;
-    SetPlayerOrgName(*player, org ? std::string_view(org->name) : std::string_view());
-  }
+  ShowOnEveryPlayer(ShowOrgName);
 }

@@ -97,6 +97,9 @@ inline Global<Twb_FactionManager> FactionManager;
 // The sect part of a man's title line: the built-in sect's name for codes 10 to 41, the
 // player's own sect title above 99, else nothing.
 std::string FactionTitleOf(const Twb_Player& player);
+// The player's title := the first 8 bytes of his sect's name and his organisation name := the
+// organisation's, each empty when the manager does not know it.
+void ShowSectAndOrgNames(Twb_Player& player);
 // Every player's title := the first 8 bytes of his sect's name (empty for an unknown sect);
 // every organisation name likewise from the organisation manager.
 void RefreshFactionTitles();

@@ -10,6 +10,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/faction_manager.h"
 #include "world/role/rules/text_checks.h"
 
 namespace {
@@ -125,6 +126,7 @@ void Twb_PlayerManager::ReadPlayerRecord(int32_t index, std::string& data) {
   player->sectId = LoadLe16(tail + 2);
   player->orgId = LoadLe16(tail + 4);
   player->partyId = int16_t(LoadLe16(tail + 6));
+  ShowSectAndOrgNames(*player);
   data.erase(0, end);
 }
 

@@ -78,7 +78,8 @@ class Twb_PlayerManager {
   // all slots hold records.
   int32_t AddPlayer(int32_t id);
   // Reads one record [n:1][name:n][m:1][nickname:m][role kind:1][look:1][sect:2][organisation:2]
-  // [party:2] from the front of the data into the slot's record and removes it from the data.
+  // [party:2] from the front of the data into the slot's record and removes it from the data;
+  // the title and organisation name follow the sect and organisation the managers know.
   // An empty slot consumes nothing; a record cut short is a RangeError with nothing read.
   void ReadPlayerRecord(int32_t index, std::string& data);
   // Tells the message log that the friend went off-line, frees the record and lowers the used

@@ -214,7 +214,7 @@ TEST_F(ManDrawTest, NamesAreDrawnInTheirColourAndStatusKindTenDrawsNothing) {
 
   ClearFrame();
   man.status = 10;
-  man.SetTalkBubble("你好");
+  man.SetTalkBubble("你好", false);
   man.ShowFightMark();
   man.DrawNames(kViewX, kViewY);
   man.DrawTalkBubble(kViewX, kViewY);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "gfx/cache_pic_db.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/tests/man_fixture.h"
@@ -187,12 +190,24 @@ TEST_F(ManMarksTest, TheFightMarkShowsItsPicture) {
 TEST_F(ManMarksTest, ATalkBubbleShowsAboveTheMan) {
   Twb_Man& man = Add(1);
   wb_NowTime = 40;
-  man.SetTalkBubble("hello");
+  man.SetTalkBubble("hello", false);
   EXPECT_EQ(man.bubbleShown, 1);
   EXPECT_EQ(man.bubbleDx, -83);
   EXPECT_EQ(man.bubbleDy, -118);
   EXPECT_EQ(man.bubbleTime, 40u);
   EXPECT_EQ(man.bubbleText, "hello");
+
+  // The log's answer shows the item links by their names, with the caller's check flag.
+  struct Links final : ChatPort {
+    std::string ItemLinkNames(const std::string& text, bool linkCheck) override {
+      return text + (linkCheck ? " checked" : " as typed");
+    }
+  };
+  LayerAnswer<ChatPort>(std::make_unique<Links>());
+  man.SetTalkBubble("sword", true);
+  EXPECT_EQ(man.bubbleText, "sword checked");
+  man.SetTalkBubble("sword", false);
+  EXPECT_EQ(man.bubbleText, "sword as typed");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "tests/support/bytes.h"
 #include "world/men/man.h"
+#include "world/men/managers/faction_manager.h"
 #include "world/tests/man_fixture.h"
 
 namespace {
@@ -41,7 +42,13 @@ std::string Appearance(uint16_t map) {
       .str();
 }
 
-class ManRecordsTest : public ManTest {};
+class ManRecordsTest : public ManTest {
+ protected:
+  void SetUp() override {
+    ManTest::SetUp();
+    FactionManager.Create();  // the built-in sects with their names
+  }
+};
 
 TEST_F(ManRecordsTest, TheManRecordFillsTheManAndHisPlayerAndIsRemovedFromTheData) {
   std::string data = ManRecord("Bob", 2350, 3) + "rest";
@@ -58,6 +65,8 @@ TEST_F(ManRecordsTest, TheManRecordFillsTheManAndHisPlayerAndIsRemovedFromTheDat
   EXPECT_EQ(man.player->sectId, 12);
   EXPECT_EQ(man.player->orgId, 34);
   EXPECT_EQ(man.player->partyId, 56);
+  EXPECT_EQ(man.player->title, "峨嵋派") << "the name of sect 12";
+  EXPECT_EQ(man.player->orgName, "") << "an organisation the manager does not know";
   EXPECT_EQ(man.GetRoleKind(), 7);
   EXPECT_EQ(man.GetLook(), 0x85);
   EXPECT_EQ(man.equipEffects[0].item, 41001);
@@ -92,8 +101,10 @@ TEST_F(ManRecordsTest, AJoinRecordKeepsNamesFactionAndLook) {
   std::string man90 = ManRecord("Bob", 2000);
   Twb_Man& man = Add(1);
   man.ReadManRecord(man90);
+  man.teleport.active = 1;
   std::string data = JoinRecord(2100, 5);
   man.ReadJoinRecord(data);
+  EXPECT_EQ(man.teleport.active, 0);
   EXPECT_TRUE(data.empty());
   EXPECT_EQ(man.GetX(), 700);
   EXPECT_EQ(man.GetY(), 500);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/port_layers.h"
+#include "ui/ports/sea_port.h"
 #include "world/men/man.h"
 #include "world/tests/man_fixture.h"
 
@@ -185,6 +187,17 @@ TEST_F(ManWalkTest, TheOwnMansStopIsReportedAndEndsHisClickPath) {
   other.StartLeg(400, 100);
   other.StopAtCurrentPosition();
   EXPECT_EQ(other.actionState, kManStanding);
+  EXPECT_EQ(world_->places.size(), 1u);
+
+  // While the sea scene runs his stop is not reported.
+  struct AtSea final : SeaPort {
+    bool BoatManagerExists() const override { return true; }
+    bool Sailing() const override { return true; }
+  };
+  LayerAnswer<SeaPort>(std::make_unique<AtSea>());
+  Own().StartLeg(400, 100);
+  Own().StopAtCurrentPosition();
+  EXPECT_EQ(Own().actionState, kManStanding);
   EXPECT_EQ(world_->places.size(), 1u);
 }
 

@@ -196,6 +196,30 @@ TEST_F(FactionManagerTest, OrganisationRecordsRankTheirFifteenAndRefreshNames) {
   }
 }
 
+// A player record of messages 64 and 96 shows the names of the sect and organisation it names,
+// as the managers know them; unknown ones leave the names empty.
+TEST_F(FactionManagerTest, APlayerRecordTakesItsSectAndOrganisationNames) {
+  Bytes members;
+  for (uint32_t place = 1; place <= 15; ++place) members.U32(place);
+  const std::string org = members.U8(6).Raw("青龙会").str();
+  std::string_view rest = org;
+  ASSERT_TRUE(OrgManager->ReadOrgRecord(OrgManager->AddOrganisation(3), rest));
+  const struct {
+    uint16_t sect, org;
+    const char *title, *orgName;
+  } cases[] = {{11, 3, "武当派", "青龙会"}, {10, 0, "少林派", ""}, {0, 9, "", ""}};
+  int32_t id = 500;
+  for (const auto& c : cases) {
+    std::string data =
+        Bytes().U8(3).Raw("Bob").U8(0).U8(1).U8(2).U16(c.sect).U16(c.org).U16(0).str();
+    const int32_t index = PlayerManager->AddPlayer(++id);
+    PlayerManager->ReadPlayerRecord(index, data);
+    const Twb_Player& player = *PlayerManager->GetPlayer(index);
+    EXPECT_EQ(player.title, c.title) << c.sect;
+    EXPECT_EQ(player.orgName, c.orgName) << c.org;
+  }
+}
+
 TEST_F(FactionManagerTest, TerritoryOwnersPastTheEighthAreDropped) {
   Bytes data{6, 10};
   for (uint16_t id = 1; id <= 10; ++id) data.U16(uint16_t(100 + id));
