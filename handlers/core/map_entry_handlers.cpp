@@ -106,6 +106,9 @@ void HandleEnterScene(const std::string& payload) {
     }
   }
   Reach<SocietyPort>().FollowOwnMan(map, x, y, facing);
+  // The rebuilt own man carries the pregnancy mark again.
+  if (ManManager && wb_Role1 && wb_Role1->pregnantSince != 0)
+    ManManager->ShowPregnancyMark(wb_Role1->roleId);
   EnterMapOnClient(map);
   Reach<SeaPort>().EnterShipsAndKids(map);
   if (map == Twb_Man::kPrisonMap) {

@@ -4511,6 +4511,11 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->FreeSheetWindows();
     return SkillsPort::FreeSheetWindows();
   }
+  void HideSheetWindows() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::HideSheetWindows)))
+      return layer->HideSheetWindows();
+    return SkillsPort::HideSheetWindows();
+  }
   void OpenForm() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::OpenForm)))
       return layer->OpenForm();
@@ -8247,6 +8252,11 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenLottery)))
       return layer->OpenLottery();
     return TradePort::OpenLottery();
+  }
+  void CloseLuckyPoke() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::CloseLuckyPoke)))
+      return layer->CloseLuckyPoke();
+    return TradePort::CloseLuckyPoke();
   }
   void OpenSlotMachine(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t)>(&TradePort::OpenSlotMachine)))

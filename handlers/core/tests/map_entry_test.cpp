@@ -248,6 +248,17 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   EXPECT_EQ(windows->calls[windows->calls.size() - 2], "stove closed");
 }
 
+// The pregnancy mark is the role's: the own man rebuilt on the new map carries it again.
+TEST_F(MapEntryTest, ThePregnantRolesManKeepsHisMarkAcrossMaps) {
+  for (const double since : {0.0, 45000.5}) {
+    wb_Role1->pregnantSince = since;
+    HandleEnterScene(Entry(9001, 300, 400, 2));
+    EXPECT_EQ(GetOwnMan()->pregnancyMark, since != 0 ? 1 : 0) << since;
+    TakeQueued();
+  }
+  EXPECT_EQ(GetOwnMan()->pregnancyMarkTime, wb_NowTime);
+}
+
 TEST_F(MapEntryTest, TheControlBarTimerRunsOnItsMapAlone) {
   SceneCtrl->mapNumber = 8119;
   HandleEnterScene(Entry(2496, 10, 10, 0));
@@ -429,6 +440,29 @@ TEST_F(MapEntryTest, TheOwnWorkStateAsksForWhatTheAutomaticWorkLacks) {
   HandleManState(Bytes().I32(601).U8(4).U8(1).str());
   EXPECT_EQ(ManManager->GetManById(601)->status, 4);
   EXPECT_EQ(TakeQueued(), Requests{});
+}
+
+// The own man idle again after a round of automatic work whose tool is gone: the work ends,
+// the cursor is reset and the role's work kind cleared. After a round on the boat (state 6),
+// or without automatic work, the idle state changes nothing of it.
+TEST_F(MapEntryTest, TheOwnIdleStateEndsAutomaticWorkWhoseToolIsGone) {
+  const struct {
+    uint8_t oldState;
+    uint8_t workState;
+    bool ends;
+  } cases[] = {{3, 2, true}, {5, 3, true}, {6, 2, false}, {3, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.oldState) * 10 + c.workState);
+    GetOwnMan()->status = c.oldState;
+    wb_Role1->workState = c.workState;
+    wb_Role1->workKind = 4;
+    Cursor->SetCursorKind(23);
+    HandleManState(Bytes().I32(kEntryOwnId).U8(0).U8(0).str());
+    EXPECT_EQ(GetOwnMan()->status, 0);
+    EXPECT_EQ(wb_Role1->workKind, c.ends ? 0 : 4);
+    EXPECT_EQ(Cursor->Kind, c.ends ? 0 : 23);
+    EXPECT_EQ(wb_Role1->workState, c.ends ? 0 : c.workState);
+  }
 }
 
 TEST_F(MapEntryTest, EachHandlerDropsItsMessageCutAtAnyLength) {
