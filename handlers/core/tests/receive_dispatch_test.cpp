@@ -127,4 +127,31 @@ TEST_F(RecordingSlots, TheGuardLogsADroppedMessageAndHandlesTheNext) {
   FreeAllGlobals();
 }
 
+// A code without a handler is told once in the error log, code 151 once for each sub-code
+// without one and once without its sub-code: a row left out shows there.
+TEST(ReceiveDispatchTest, ADroppedCodeIsLoggedOncePerCode) {
+  FreeAllGlobals();  // the codes earlier tests dropped are forgotten
+  TempDir folder;
+  OpenClientLogs(folder.Path() + "/");
+  for (int round = 0; round < 2; ++round) {
+    Dispatch(12, "x");
+    Dispatch(254, "");
+    Dispatch(151, std::string(1, '\0'));
+    Dispatch(151, "\x33");
+    Dispatch(151, "");
+  }
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  for (const char* line :
+       {"message 12 has no handler", "message 254 has no handler",
+        "message 151 sub-code 0 has no handler", "message 151 sub-code 51 has no handler",
+        "message 151 without its sub-code"}) {
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  }
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 5) << log;
+  FreeAllGlobals();
+}
+
 }  // namespace
