@@ -12,6 +12,7 @@
 #include "base/now_time.h"
 #include "battle/engine/fighter_updates.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/core/sub_code_tables.h"
 #include "handlers/core/support_routines.h"
 #include "handlers/families/family_frame.h"
 #include "net/requests_recreation.h"
@@ -274,27 +275,23 @@ void AddPiece(uint8_t, FamilyBody& body) {
   if (wb_Role1) wb_Role1->AddItem(item, value, variant, 0);
 }
 
-// Sub-codes 4 and 5 (the stop-listen lists) belong to the contacts and mail.
+// The server's refused-mail list opens the contact window on it; a later answer updates it.
+void RefusedMail(uint8_t, FamilyBody& body) {
+  Reach<ChatPort>().OpenRefusedMailList(std::string(body.Rest()));
+}
+
+void RefusedMailAnswer(uint8_t, FamilyBody& body) {
+  Reach<ChatPort>().RefusedMailResult(std::string(body.Rest()));
+}
+
 constexpr SubCodeRow kMisc190Rows[] = {
-    {1, 1, CopyBook},
-    {2, 2, ListedItems},
-    {3, 3, ScaleSkills},
-    {9, 10, LoadOrUnload},
-    {11, 11, LoveRequest},
-    {12, 12, LoveResult},
-    {13, 13, ChildQuestion},
-    {14, 14, ChildAnswer},
-    {15, 15, LoveActions},
-    {16, 16, WheelResult},
-    {17, 17, SearchResult},
-    {18, 18, FighterMarks},
-    {19, 19, RemoveVariantPiece},
-    {20, 21, LifeSchool},
-    {22, 23, FighterPieces},
-    {24, 29, BoostEnded},
-    {50, 50, SocketResult},
-    {51, 51, AddPiece},
-    {52, 52, LifeSchool},
+    {1, 1, CopyBook},       {2, 2, ListedItems},       {3, 3, ScaleSkills},
+    {4, 4, RefusedMail},    {5, 5, RefusedMailAnswer}, {9, 10, LoadOrUnload},
+    {11, 11, LoveRequest},  {12, 12, LoveResult},      {13, 13, ChildQuestion},
+    {14, 14, ChildAnswer},  {15, 15, LoveActions},     {16, 16, WheelResult},
+    {17, 17, SearchResult}, {18, 18, FighterMarks},    {19, 19, RemoveVariantPiece},
+    {20, 21, LifeSchool},   {22, 23, FighterPieces},   {24, 29, BoostEnded},
+    {50, 50, SocketResult}, {51, 51, AddPiece},        {52, 52, LifeSchool},
 };
 
 constexpr IdRange kListedItems[] = {
@@ -327,4 +324,8 @@ void AnswerLoveRequest(bool confirmed, int32_t) {
 void AnswerChildQuestion(bool confirmed, int32_t) {
   if (auto* sender = RecreationSender())
     sender->SendGunCommand(12, std::string(1, char(confirmed ? 1 : 2)));
+}
+
+std::span<const SubCodeRow> Misc190Rows() {
+  return misc190_cases::kMisc190Rows;
 }

@@ -9,11 +9,13 @@
 
 #include "net/requests_facilities.h"
 #include "net/requests_lottery.h"
+#include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/society_port.h"
 #include "windows/chat/commands/command_form.h"
+#include "windows/chat/contact_window.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
@@ -165,6 +167,17 @@ TEST_F(ChatAnswersTest, TheImportantNoticeGoesWithTheSystemButtonsAndTheExtended
   Answers().ClearMessageExtendedView();
   EXPECT_FALSE(NoteForm->BackgroundOn);
   EXPECT_EQ(NoteForm->DisplayMode, 2) << "the mode is set on its own";
+}
+
+// The server's refused-mail list opens the contact window on it; a window already open keeps
+// its own list.
+TEST_F(ChatAnswersTest, TheRefusedMailListOpensTheContactWindowUnlessOneIsOpen) {
+  Answers().OpenRefusedMailList(Bytes{}.ShortText("Amy", 0).str());
+  ASSERT_TRUE(StopListen);
+  EXPECT_EQ(StopListen->Mode, 3);
+  EXPECT_EQ(StopListen->Names, std::vector<std::string>{"Amy"});
+  Answers().OpenRefusedMailList(Bytes{}.ShortText("Bob", 0).str());
+  EXPECT_EQ(StopListen->Names, std::vector<std::string>{"Amy"});
 }
 
 }  // namespace
