@@ -10,6 +10,7 @@
 #include "handlers/core/role_activities.h"
 #include "net/msg_sender.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/scene_port.h"
@@ -17,6 +18,7 @@
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_menu.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -54,10 +56,18 @@ void EnterMapOnClient(uint16_t map) {
   ForgetOwnWalk();
 }
 
-// The windows a war map hides and another map shows again.
+// The windows a war map hides and another map shows again; the war HUD stands on the war maps
+// alone, and the war mode's data goes with them.
 void ApplyWarLayout(uint16_t map) {
   const bool war = InRanges(kWarMaps, map);
+  if (!war) Reach<WarPort>().ClearWarKind19Data();
   Reach<ChatPort>().ShowWarLayout(war);
+  if (war) {
+    Reach<BattleStagePort>().ShowWarHud();
+  } else {
+    Reach<BattleStagePort>().FreeWarHud();
+  }
+  Reach<SocietyPort>().ShowImportantNoticesLater(!war);
   if (!war) return;
   if (wb_Role1) wb_Role1->npcEventDone = 0;
   if (map >= kCityWarMaps.first && map <= kCityWarMaps.last) {

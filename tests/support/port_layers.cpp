@@ -241,6 +241,11 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->ShowWarHud();
     return BattleStagePort::ShowWarHud();
   }
+  void FreeWarHud() override {
+    if (auto* layer = Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::FreeWarHud)))
+      return layer->FreeWarHud();
+    return BattleStagePort::FreeWarHud();
+  }
   void EnterBattle() override {
     if (auto* layer =
             Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::EnterBattle)))
@@ -5597,6 +5602,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ShowImportantNotices();
     return SocietyPort::ShowImportantNotices();
   }
+  void ShowImportantNoticesLater(bool a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(bool)>(&SocietyPort::ShowImportantNoticesLater)))
+      return layer->ShowImportantNoticesLater(std::forward<bool>(a0));
+    return SocietyPort::ShowImportantNoticesLater(std::forward<bool>(a0));
+  }
   void FollowOwnMan(uint16_t a0, int32_t a1, int32_t a2, uint8_t a3) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint16_t, int32_t, int32_t, uint8_t)>(
             &SocietyPort::FollowOwnMan)))
@@ -6349,6 +6360,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
 
 class WarPortLayers final : public PortLayers<WarPort> {
  public:
+  void ClearWarKind19Data() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::ClearWarKind19Data)))
+      return layer->ClearWarKind19Data();
+    return WarPort::ClearWarKind19Data();
+  }
   bool ScheduleWindowOpen() const override {
     if (auto* layer = Layer(static_cast<bool (WarPort::*)() const>(&WarPort::ScheduleWindowOpen)))
       return layer->ScheduleWindowOpen();

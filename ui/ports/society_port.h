@@ -54,7 +54,10 @@ class SocietyPort {
   virtual void CreateGroupPicWindow() { NotBuilt("CreateGroupPicWindow"); }
   virtual void FreeGroupPicWindow() {}
   virtual void ShowImportantNotices() { NotBuilt("ShowImportantNotices"); }
-  // The own child put down beside the own man, the pregnancy mark.
+  // The floating important notices made way for a war map (hidden) or come back (shown), at the
+  // next widget tick.
+  virtual void ShowImportantNoticesLater(bool /*shown*/) { NotBuilt("ShowImportantNoticesLater"); }
+  // The own child put down beside the own man.
   virtual void FollowOwnMan(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
 
   // TVorn_IntegrationRankOrg, a new one every time.

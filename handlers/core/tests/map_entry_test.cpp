@@ -26,6 +26,7 @@
 #include "tests/support/port_layers.h"
 #include "tests/support/role_record_bytes.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
@@ -36,6 +37,7 @@
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/men/followers/teleport_effect.h"
@@ -67,9 +69,17 @@ class EntryWindows : public ChatPort,
                      public TradePort,
                      public ItemsPort,
                      public RolePort,
-                     public HousingPort {
+                     public HousingPort,
+                     public BattleStagePort,
+                     public WarPort {
  public:
   void ShowWarLayout(bool war) override { calls.push_back(war ? "war layout" : "normal layout"); }
+  void ClearWarKind19Data() override { calls.push_back("war data cleared"); }
+  void ShowWarHud() override { calls.push_back("war hud"); }
+  void FreeWarHud() override { calls.push_back("war hud freed"); }
+  void ShowImportantNoticesLater(bool shown) override {
+    calls.push_back(shown ? "notices shown" : "notices hidden");
+  }
   void HideRoleWindows() override { calls.push_back("hide role windows"); }
   void SetControlBarTimer(bool running) override {
     if (running) calls.push_back("timer");
@@ -132,7 +142,8 @@ class MapEntryTest : public HandlerTest {
     wb_NowTime = 100000;
     windows =
         &LayerAnswer<ChatPort, ShellPort, MenPort, ScenePort, SocietyPort, SeaPort, SkillsPort,
-                     TradePort, ItemsPort, RolePort, HousingPort>(std::make_unique<EntryWindows>());
+                     TradePort, ItemsPort, RolePort, HousingPort, BattleStagePort, WarPort>(
+            std::make_unique<EntryWindows>());
     notices = &LayerAnswer<ShellPort>(std::make_unique<EntryNotices>());
     RelayNotices(*notices);
     wb_Role1.Create().SetRoleId(kEntryOwnId);
@@ -184,8 +195,10 @@ TEST_F(MapEntryTest, AnEntryKeepsOnlyTheOwnManPlacedAndTheArrivalAnswersOnce) {
   EXPECT_EQ(SceneCtrl->mapNumber, 9001);
   EXPECT_TRUE(SceneCtrl->awaitingArrival);
   EXPECT_TRUE(SceneCtrl->groupsPending);
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{"normal layout", "leave 0>9001",
-                                                      "follow 9001 300", "ships 9001 entered"}));
+  EXPECT_EQ(windows->calls,
+            (std::vector<std::string>{"war data cleared", "normal layout", "war hud freed",
+                                      "notices shown", "leave 0>9001", "follow 9001 300",
+                                      "ships 9001 entered"}));
   EXPECT_EQ(TakeQueued(), Requests{});  // an ordinary entry ends no stall
 
   RunPendingAction({});
@@ -222,10 +235,11 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   wb_Role1->workState = 3;
   wb_Role1->npcEventDone = 1;
   HandleEnterScene(Entry(17011, 100, 100, 0));
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{
-                                "war layout", "hide role windows", "practice closed",
-                                "stove closed", "stalls closed", "dialogues closed",
-                                "leave 3345>17011", "follow 17011 100", "ships 17011 entered"}));
+  EXPECT_EQ(windows->calls,
+            (std::vector<std::string>{"war layout", "war hud", "notices hidden",
+                                      "hide role windows", "practice closed", "stove closed",
+                                      "stalls closed", "dialogues closed", "leave 3345>17011",
+                                      "follow 17011 100", "ships 17011 entered"}));
   EXPECT_EQ(wb_Role1->workState, 0);
   EXPECT_EQ(wb_Role1->npcEventDone, 0);
   EXPECT_EQ(TakeQueued(), Requests{Bytes({160, 25}).str()});
@@ -238,7 +252,7 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   windows->calls.clear();
   HandleEnterScene(Entry(17128, 100, 100, 0));
   EXPECT_EQ(windows->calls.front(), "war layout");
-  EXPECT_EQ(windows->calls.size(), 4u);
+  EXPECT_EQ(windows->calls.size(), 6u);
   EXPECT_EQ(TakeQueued(), Requests{});
   // The market square ends the old stall without the rest.
   windows->calls.clear();
@@ -265,7 +279,7 @@ TEST_F(MapEntryTest, TheControlBarTimerRunsOnItsMapAlone) {
   EXPECT_EQ(windows->calls[0], "timer");
   windows->calls.clear();
   HandleEnterScene(Entry(8119, 10, 10, 0));
-  EXPECT_EQ(windows->calls[0], "normal layout");
+  EXPECT_EQ(windows->calls[1], "normal layout");
 }
 
 TEST_F(MapEntryTest, TheArrivalCapsTheValueAndAFollowerTellsHisPlace) {
