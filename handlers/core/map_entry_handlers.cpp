@@ -132,7 +132,9 @@ void HandleManPlace(const std::string& payload) {
   const uint16_t map = U16At(payload, 4);
   const int32_t x = U16At(payload, 6), y = U16At(payload, 8);
   const uint8_t facing = ByteAt(payload, 10);
-  // The battle view is left here when the own role is placed out of a battle.
+  // The own role placed during a battle has left it: the battle view goes first.
+  if (SceneCtrl && SceneCtrl->sceneMode == kBattleSceneMode && wb_Role1 && id == wb_Role1->roleId)
+    Reach<BattleStagePort>().LeaveBattle();
   Twb_Man* man = ManManager ? ManManager->GetManById(id) : nullptr;
   if (!man) return;
   man->PlaceAt(x, y, facing);

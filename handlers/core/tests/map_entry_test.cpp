@@ -77,6 +77,7 @@ class EntryWindows : public ChatPort,
   void ClearWarKind19Data() override { calls.push_back("war data cleared"); }
   void ShowWarHud() override { calls.push_back("war hud"); }
   void FreeWarHud() override { calls.push_back("war hud freed"); }
+  void LeaveBattle() override { calls.push_back("battle left"); }
   void ShowImportantNoticesLater(bool shown) override {
     calls.push_back(shown ? "notices shown" : "notices hidden");
   }
@@ -383,6 +384,14 @@ TEST_F(MapEntryTest, APlacedManMovesAndThePlacedOwnManEntersTheMap) {
   EXPECT_EQ(SceneCtrl->mapNumber, 9001);
   EXPECT_TRUE(SceneCtrl->awaitingArrival);
   HandleManPlace(Bytes().I32(999).U16(9001).U16(70).U16(80).U8(1).str());  // unknown: nothing
+  // In a battle the own role's placing leaves the battle view first; another man's does not.
+  SceneCtrl->sceneMode = 2;
+  windows->calls.clear();
+  HandleManPlace(Bytes().I32(601).U16(1002).U16(50).U16(60).U8(5).str());
+  EXPECT_TRUE(windows->calls.empty());
+  HandleManPlace(Bytes().I32(kEntryOwnId).U16(9001).U16(70).U16(80).U8(1).str());
+  ASSERT_FALSE(windows->calls.empty());
+  EXPECT_EQ(windows->calls.front(), "battle left");
 }
 
 TEST_F(MapEntryTest, AFallenManLeavesHisBodyAndACutDeathRecordDropsTheMessage) {
