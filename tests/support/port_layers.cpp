@@ -3039,6 +3039,14 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->EnterShipsAndKids(std::forward<uint16_t>(a0));
     return SeaPort::EnterShipsAndKids(std::forward<uint16_t>(a0));
   }
+  void PlaceBoat(int32_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(int32_t, int32_t, int32_t)>(&SeaPort::PlaceBoat)))
+      return layer->PlaceBoat(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                              std::forward<int32_t>(a2));
+    return SeaPort::PlaceBoat(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                              std::forward<int32_t>(a2));
+  }
   bool SeaBuildWindowOpen() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::SeaBuildWindowOpen)))
       return layer->SeaBuildWindowOpen();
@@ -5916,6 +5924,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::EndChildWorkMode)))
       return layer->EndChildWorkMode();
     return SocietyPort::EndChildWorkMode();
+  }
+  void NoteKidMan(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::NoteKidMan)))
+      return layer->NoteKidMan(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::NoteKidMan(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   void SetKidState(int32_t a0, uint8_t a1) override {
     if (auto* layer =

@@ -137,6 +137,8 @@ class SocietyPort {
   // The work mode ends: the manager's work-mode byte and the map drawer's two pick flags.
   virtual void EndChildWorkMode() {}
   // ---- Kid registry ----
+  // A man joining the map, with his slot in the man manager (TVorn_KidManager.NoteMan).
+  virtual void NoteKidMan(int32_t /*manId*/, int32_t /*slot*/) { NotBuilt("NoteKidMan"); }
   virtual void SetKidState(int32_t /*child*/, uint8_t /*state*/) {}
   virtual void MoveKid(int32_t /*child*/, uint16_t /*place*/) {}
   // Whole records of 35 bytes.
