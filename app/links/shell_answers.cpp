@@ -76,6 +76,7 @@
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
@@ -660,7 +661,8 @@ class ShellAnswers final : public ShellPort {
   }
 
   void HideRoleWindows() override {
-    // The character sheets and the command panel are hidden here.
+    Reach<SkillsPort>().HideSheetWindows();
+    ShowWindow(CommandForm.get(), false);
     ShowWindow(SysForm.get(), false);
     ShowWindow(ItemForm.get(), false);
   }

@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/account/login_form.h"
 #include "app/stage_ctrl.h"
+#include "handlers/core/data_checksums.h"
 #include "net/commute.h"
 #include "tests/support/bytes.h"
 
 LoginRoadRun::LoginRoadRun() {
+  // The data files of the login's checksums, empty: a normal entry reports them all.
+  for (const char* name : ChecksumFiles()) {
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    run.folder.WriteDataFile(path, "");
+  }
   run.LeaveStage();
   run.form->Launch.gatewayPort = server.Port();
 }

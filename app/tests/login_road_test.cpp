@@ -13,7 +13,6 @@
 #include "app/tests/box_probe.h"
 #include "app/tests/login_road_fixture.h"
 #include "base/file_log.h"
-#include "handlers/core/data_checksums.h"
 #include "handlers/core/login_state.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
@@ -110,11 +109,6 @@ TEST_F(LoginRoadTest, AVersionMismatchEndsTheProgramWithTheCredentialsWiped) {
 }
 
 TEST_F(LoginRoadTest, NormalEntryReportsChecksumsAsksForTheRoleAndEntersTheGameOnItsRecord) {
-  for (const char* name : ChecksumFiles()) {  // checksums are reported only of files it has
-    std::string path = name;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    road.run.folder.WriteDataFile(path, "");
-  }
   road.LogIn();
   road.AcceptLogin("%&wen!elor*1", 31337);
   EXPECT_EQ(StageCtrl->CurrentStage, 1);

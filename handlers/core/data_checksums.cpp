@@ -99,11 +99,14 @@ std::optional<uint32_t> FileChecksum(const std::string& fileName, uint8_t mode) 
   return uint32_t(sum < 0 ? -sum : sum);
 }
 
-std::optional<std::string> BuildDataChecksums(uint8_t mode) {
+std::optional<std::string> BuildDataChecksums(uint8_t mode, std::string* failedFile) {
   std::string report(4 * kChecksumFileCount, '\0');
   for (size_t i = 0; i < kChecksumFileCount; ++i) {
     const std::optional<uint32_t> sum = FileChecksum(DataRoot + ChecksumFiles()[i], mode);
-    if (!sum) return std::nullopt;
+    if (!sum) {
+      if (failedFile) *failedFile = ChecksumFiles()[i];
+      return std::nullopt;
+    }
     StoreLe32(report.data() + 4 * i, *sum);
   }
   return report;

@@ -22,5 +22,6 @@ const std::array<const char*, kChecksumFileCount>& ChecksumFiles();
 std::optional<uint32_t> FileChecksum(const std::string& fileName, uint8_t mode);
 
 // The 68-byte report: the seventeen checksums of the data folder's files, 4 bytes each,
-// little-endian; none when one of them has no checksum, and then nothing is reported.
-std::optional<std::string> BuildDataChecksums(uint8_t mode);
+// little-endian; none when one of them has no checksum, and then nothing is reported. That
+// file's name (as listed) goes to `failedFile` when given.
+std::optional<std::string> BuildDataChecksums(uint8_t mode, std::string* failedFile = nullptr);

@@ -76,8 +76,10 @@ void HandleGroundItemList(const std::string& payload) {
   GdItemManager->ClearForList();
   ForEachRecord(payload, kGroundRecordSize, [](std::string_view record) {
     const GroundRecord item = ReadGroundRecord(record);
-    if (item.itemId != 0) {
-      GdItemManager->AddItem(item.itemId, item.value, item.variant, item.y, item.x);
+    // The rest of a list longer than the ground's slots is dropped with the message.
+    if (item.itemId != 0 &&
+        !GdItemManager->AddItem(item.itemId, item.value, item.variant, item.y, item.x)) {
+      throw RangeError("message 61: every ground-item slot is in use");
     }
   });
 }

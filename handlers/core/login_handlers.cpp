@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "handlers/core/data_checksums.h"
 #include "handlers/core/handler_boxes.h"
 #include "handlers/core/keep_alive.h"
 #include "handlers/core/login_state.h"
+#include "handlers/core/login_tables.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/core/resumable_action.h"
 #include "net/byte_helpers.h"
@@ -23,6 +25,7 @@
 #include "ui/wb_cursor.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 
 namespace {
 
@@ -57,18 +60,18 @@ constexpr Refusal kRefusals[] = {
     {55, "您所提供的认证资讯不规范", Then::kRealName, false},
     {56, "身份证信息已被注册", Then::kRealName, false},
 };
-// A reason the table does not know still returns the player to the login window.
-constexpr Refusal kUnknownRefusal{0, "账号登录错误", Then::kLogin, false};
+
+constexpr uint8_t kStageLogin = 1;
 
 constexpr std::string_view kFirstPasswordMarker = "%&wen!elor*#";
 constexpr std::string_view kNoRoleMarker = "%&wen!elor*2";
 constexpr std::string_view kSecondCodeMarker = "%&wen!elor*3";
 
-const Refusal& RefusalFor(uint8_t reason) {
+const Refusal* RefusalFor(uint8_t reason) {
   for (const Refusal& refusal : kRefusals) {
-    if (refusal.reason == reason) return refusal;
+    if (refusal.reason == reason) return &refusal;
   }
-  return kUnknownRefusal;
+  return nullptr;
 }
 
 void Refuse(LoginRoad& state, uint8_t reason) {
@@ -83,7 +86,15 @@ void Refuse(LoginRoad& state, uint8_t reason) {
     Reach<ShellPort>().CloseRealNameForm();
     return;
   }
-  const Refusal& refusal = RefusalFor(reason);
+  const Refusal* known = RefusalFor(reason);
+  if (!known) {
+    // A reason without a text of its own shows nothing; the log keeps it.
+    char line[48];
+    std::snprintf(line, sizeof line, "login refused, reason %d", int(reason));
+    WriteErrorLog(line);
+    return;
+  }
+  const Refusal& refusal = *known;
   switch (refusal.then) {
     case Then::kLogin:
       ShowLoginBox(refusal.text);
@@ -141,16 +152,19 @@ void ReadRoleAccountPart(LoginRoad& state, std::string_view r) {
   }
 }
 
-// A data file without a checksum sends no report; the login goes on all the same.
-void SendChecksums(uint8_t mode) {
-  if (!MsgSender) return;
-  if (const auto report = BuildDataChecksums(mode))
-    ServiceSender()->SendChecksumAnswer(mode, *report);
+// Nothing is sent when a data file has no checksum (unreadable, or its sum leaves 32 bits):
+// that file's name is returned, empty when the report went out.
+std::string SendChecksums(uint8_t mode) {
+  std::string failed;
+  const auto report = BuildDataChecksums(mode, &failed);
+  if (report && MsgSender) ServiceSender()->SendChecksumAnswer(mode, *report);
+  return failed;
 }
 
 void Accept(LoginRoad& state, std::string_view payload) {
   if (payload.size() == 3) return;
   Reach<ShellPort>().CloseRealNameForm();
+  ClearLoginTables();
   Twb_Commute::SetSessionSeed(Slice(payload, 1, 4));
   state.loginWaiting = false;
   const size_t n = ByteAt(payload, 5);
@@ -177,8 +191,17 @@ void Accept(LoginRoad& state, std::string_view payload) {
     Reach<ShellPort>().AskFirstSecrets();
     return;
   }
-  SendChecksums(2);
-  SendChecksums(1);
+  // Without the checksums the server would not let the role in: the login ends here, and the
+  // player is told which file is missing.
+  std::string failed = SendChecksums(2);
+  if (failed.empty()) failed = SendChecksums(1);
+  if (!failed.empty()) {
+    char text[160];
+    std::snprintf(text, sizeof text, "data file %s cannot be read", failed.c_str());
+    state.endRequested = true;
+    ShowQuitBox(text);
+    return;
+  }
   RequestEnterRole(1, "");
   Reach<ShellPort>().SetNextStageGame();
   state.enterGamePending = true;
@@ -213,14 +236,16 @@ void HandleGameEnd(const std::string& payload) {
     if (PlayerManager) PlayerManager->RemovePlayer(id);
     return;
   }
-  if (reason == 3) {
-    // The play time ran out: the connection stays for the renewal window's card.
-    LoginState->loginWaiting = false;
+  // Reason 3 (the play time ran out) keeps the connection: at the login the renewal window
+  // takes a card on it; in the game the box's quit path closes it.
+  constexpr uint8_t kPlayTimeOut = 3;
+  if (reason != kPlayTimeOut && Commute) Commute->Disconnect();
+  LoginState->endRequested = true;
+  Reach<TradePort>().CloseLuckyPoke();
+  if (reason == kPlayTimeOut && Reach<ShellPort>().CurrentStage() == kStageLogin) {
     Reach<ShellPort>().OpenRenewal();
     return;
   }
-  if (Commute) Commute->Disconnect();
-  LoginState->endRequested = true;
   char text[96];
   switch (reason) {
     case 2:

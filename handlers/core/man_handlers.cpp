@@ -13,7 +13,9 @@
 #include "ui/item_links.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -32,6 +34,7 @@ constexpr size_t kManHeadSize = 6;  // [manId:4][mapId:2] before each man record
 constexpr size_t kManRecordSize = 90, kJoinRecordSize = 48;
 constexpr size_t kWalkRecordSize = 12;
 constexpr uint8_t kFlagA = 1, kFlagB = 2;
+constexpr uint16_t kSeaSceneMap = 9857;
 constexpr size_t kPartyHeadSize = 7;  // [partyId:2][leaderId:4][nameLength:1] before the name
 // A man joining with one of these escorts in tow is held back from drawing for a moment.
 constexpr IdRange kArrivingEscorts[] = {{43001, 43010}, {47037, 47072}, {47085, 47090},
@@ -126,6 +129,7 @@ void HandleManJoinScene(const std::string& payload) {
                        man.appearHold = 1;
                        man.appearTime = wb_NowTime;
                      }
+                     Reach<SocietyPort>().NoteKidMan(man.Id(), ManManager->GetIndexById(man.Id()));
                      if (!SceneCtrl || !SceneCtrl->awaitingArrival) JoinPartyGroup(man);
                      if (map == Twb_Man::kPrisonMap) man.SetPrisonLook();
                    });
@@ -151,9 +155,9 @@ void HandleManPosition(const std::string& payload) {
   const int32_t x = U16At(payload, 4), y = U16At(payload, 6);
   const uint8_t facing = ByteAt(payload, 8);
   Twb_Man* man = KnownMan(id);
-  if (!man) return;
-  man->PlaceAt(x, y, facing);
-  if (!IsOwnMan(*man)) return;
+  if (man) man->PlaceAt(x, y, facing);
+  if (SceneCtrl && SceneCtrl->mapNumber == kSeaSceneMap) Reach<SeaPort>().PlaceBoat(id, x, y);
+  if (!man || !IsOwnMan(*man)) return;
   // The own man was put somewhere else: the walk he asked for is forgotten.
   if (MsgSender) MsgSender->ForgetWalkTarget();
   Reach<ShellPort>().ClearPendingWalk();

@@ -14,6 +14,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/body_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/events/rusk_draw.h"
 
 namespace {
 
@@ -34,12 +35,26 @@ std::string DeathRecord(std::string_view rest) {
   return record;
 }
 
-void FollowOwnState(uint8_t state) {
+// The own man is idle again after a round of automatic work: the next round starts, or the
+// work ends here. A round on the boat (state 6) is left to the boat's own messages.
+void EndOrRepeatAutoWork(uint8_t oldState) {
+  Twb_Role& role = *wb_Role1;
+  if (role.workState == 0 || oldState == kLastToolState || role.StartAutoWork(2)) return;
+  role.StopAutoWork(false);
+  if (Cursor) Cursor->SetCursorKind(0);
+  if (GroundDrawer) GroundDrawer->workPickMode = false;
+  role.workKind = 0;
+}
+
+void FollowOwnState(uint8_t state, uint8_t oldState) {
   if (Cursor && state >= kFirstToolState && state <= kLastToolState && Cursor->SkillWorkMode == 1) {
     Cursor->SkillWorkMode = 2;
   }
-  if (state == 0 && wb_Role1 && wb_Role1->workState == 0 && Cursor && Cursor->SkillWorkMode == 2) {
-    Cursor->StartSkillWork(1);
+  if (state == 0 && wb_Role1) {
+    if (wb_Role1->workState == 0 && Cursor && Cursor->SkillWorkMode == 2) {
+      Cursor->StartSkillWork(1);
+    }
+    EndOrRepeatAutoWork(oldState);
   }
   // A finished round of automatic tool work starts the next or stops here.
   const AdvancedSkillState* skill = Reach<SkillsPort>().State();
@@ -72,7 +87,8 @@ void HandleManState(const std::string& payload) {
   const uint8_t state = ByteAt(payload, 4), second = ByteAt(payload, 5);
   Twb_Man* man = ManManager ? ManManager->GetManById(id) : nullptr;
   if (!man) return;
+  const uint8_t oldState = uint8_t(man->status);
   man->status = state;
   man->statusFlags = second;
-  if (man == GetOwnMan()) FollowOwnState(state);
+  if (man == GetOwnMan()) FollowOwnState(state, oldState);
 }

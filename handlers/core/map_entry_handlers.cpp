@@ -10,6 +10,7 @@
 #include "handlers/core/role_activities.h"
 #include "net/msg_sender.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/scene_port.h"
@@ -17,6 +18,7 @@
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_menu.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -54,10 +56,18 @@ void EnterMapOnClient(uint16_t map) {
   ForgetOwnWalk();
 }
 
-// The windows a war map hides and another map shows again.
+// The windows a war map hides and another map shows again; the war HUD stands on the war maps
+// alone, and the war mode's data goes with them.
 void ApplyWarLayout(uint16_t map) {
   const bool war = InRanges(kWarMaps, map);
+  if (!war) Reach<WarPort>().ClearWarKind19Data();
   Reach<ChatPort>().ShowWarLayout(war);
+  if (war) {
+    Reach<BattleStagePort>().ShowWarHud();
+  } else {
+    Reach<BattleStagePort>().FreeWarHud();
+  }
+  Reach<SocietyPort>().ShowImportantNoticesLater(!war);
   if (!war) return;
   if (wb_Role1) wb_Role1->npcEventDone = 0;
   if (map >= kCityWarMaps.first && map <= kCityWarMaps.last) {
@@ -106,6 +116,9 @@ void HandleEnterScene(const std::string& payload) {
     }
   }
   Reach<SocietyPort>().FollowOwnMan(map, x, y, facing);
+  // The rebuilt own man carries the pregnancy mark again.
+  if (ManManager && wb_Role1 && wb_Role1->pregnantSince != 0)
+    ManManager->ShowPregnancyMark(wb_Role1->roleId);
   EnterMapOnClient(map);
   Reach<SeaPort>().EnterShipsAndKids(map);
   if (map == Twb_Man::kPrisonMap) {
@@ -119,7 +132,9 @@ void HandleManPlace(const std::string& payload) {
   const uint16_t map = U16At(payload, 4);
   const int32_t x = U16At(payload, 6), y = U16At(payload, 8);
   const uint8_t facing = ByteAt(payload, 10);
-  // The battle view is left here when the own role is placed out of a battle.
+  // The own role placed during a battle has left it: the battle view goes first.
+  if (SceneCtrl && SceneCtrl->sceneMode == kBattleSceneMode && wb_Role1 && id == wb_Role1->roleId)
+    Reach<BattleStagePort>().LeaveBattle();
   Twb_Man* man = ManManager ? ManManager->GetManById(id) : nullptr;
   if (!man) return;
   man->PlaceAt(x, y, facing);

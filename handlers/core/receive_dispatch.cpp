@@ -1,10 +1,12 @@
 #include "handlers/core/receive_dispatch.h"
 
+#include <bitset>
 #include <cstdio>
 #include <exception>
 
 #include "base/errors.h"
 #include "base/file_log.h"
+#include "base/globals.h"
 #include "handlers/core/attribute_view.h"
 #include "handlers/core/goods/bank_auction_handlers.h"
 #include "handlers/core/goods/dice_lottery_handlers.h"
@@ -281,6 +283,38 @@ std::array<HandlerEntry, 256> BuildTable() {
   return table;
 }
 
+// The codes (and code 151's sub-codes) already told in the log as dropped: each is told once a
+// run, so that a code left without its handler shows without flooding the log.
+struct DroppedCodes {
+  std::bitset<256> codes, splitSubCodes;
+  bool splitEmpty = false;
+};
+Global<DroppedCodes> Dropped;
+
+void NoteDropped(uint8_t code, std::string_view payload) {
+  if (!Dropped) Dropped.Create();
+  DroppedCodes& told = *Dropped;
+  char line[80];
+  if (code != kSplitCode) {
+    if (told.codes.test(code)) return;
+    told.codes.set(code);
+    std::snprintf(line, sizeof line, "message %d has no handler; its messages are dropped",
+                  int(code));
+  } else if (payload.empty()) {
+    if (told.splitEmpty) return;
+    told.splitEmpty = true;
+    std::snprintf(line, sizeof line, "message %d without its sub-code is dropped", int(code));
+  } else {
+    const uint8_t sub = uint8_t(payload[0]);
+    if (told.splitSubCodes.test(sub)) return;
+    told.splitSubCodes.set(sub);
+    std::snprintf(line, sizeof line,
+                  "message %d sub-code %d has no handler; its messages are dropped", int(code),
+                  int(sub));
+  }
+  WriteErrorLog(line);
+}
+
 }  // namespace
 
 std::array<HandlerEntry, 256>& HandlerTable() {
@@ -303,7 +337,10 @@ const HandlerEntry* HandlerFor(uint8_t code, std::string_view payload) {
 
 void Dispatch(uint8_t code, const std::string& payload) {
   const HandlerEntry* entry = HandlerFor(code, payload);
-  if (!entry) return;
+  if (!entry) {
+    NoteDropped(code, payload);
+    return;
+  }
   if (entry->forward)
     entry->forward(code, payload);
   else

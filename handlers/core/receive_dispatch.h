@@ -1,7 +1,8 @@
 // The receive dispatcher: every message the server sends goes to the handler of its code. The
-// table is fixed and keeps no state; only code 151 looks into its payload, whose first byte
-// picks one of three handlers. Handlers written by later subsystems are named here and do
-// nothing until they exist; the stage controller reaches them through its tick.
+// table is fixed; only code 151 looks into its payload, whose first byte picks one of three
+// handlers. A message without a handler is dropped, and its code told once in the error log.
+// Handlers written by later subsystems are named here and do nothing until they exist; the stage
+// controller reaches them through its tick.
 #pragma once
 
 #include <array>
@@ -23,7 +24,8 @@ struct HandlerEntry {
 const HandlerEntry* HandlerFor(uint8_t code, std::string_view payload);
 
 // Twb_StageCtrl.Dispatch: hands one message to its handler; a handler's failure reaches the
-// caller.
+// caller. The first message of each code without a handler (of each sub-code, for code 151)
+// leaves one line in the error log.
 void Dispatch(uint8_t code, const std::string& payload);
 
 // The stage controller's per-message guard: a message its handler cannot read is dropped with

@@ -12,6 +12,7 @@
 #include "handlers/core/goods/training_handlers.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/core/sub_code_tables.h"
 #include "handlers/families/family_frame.h"
 #include "net/requests_services.h"
 #include "ui/ports/chat_port.h"
@@ -360,4 +361,8 @@ void ForwardToVornMenu121(const std::string& payload) {
 
 void ForwardToVornMenu144(const std::string& payload) {
   vorn_cases::ForwardToServerList(144, payload);
+}
+
+std::span<const SubCodeRow> VornFormRows() {
+  return vorn_cases::kVornFormRows;
 }

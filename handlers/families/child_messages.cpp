@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "handlers/core/name_checks.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/core/sub_code_tables.h"
 #include "handlers/families/family_state.h"
 #include "net/msg_fields.h"
 #include "net/requests_mail.h"
@@ -430,4 +431,8 @@ void AskChildName(bool confirmed, const std::string& text) {
     MailSender()->SendChildCommand(kNamingCommand, MsgPackWord(key) + text);
   }
   if (TextInputForm && TextInputForm->CancelButton) TextInputForm->CancelButton->SetVisible(true);
+}
+
+std::span<const SubCodeRow> ChildRows() {
+  return kChildRows;
 }

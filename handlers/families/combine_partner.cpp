@@ -5,6 +5,7 @@
 
 #include "base/globals.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/core/sub_code_tables.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
 #include "net/requests_mail.h"
@@ -96,4 +97,8 @@ void HandleCombinePartner(const std::string& payload) {
 void AnswerCombineInvite(bool confirmed) {
   if (auto* sender = MailSender())
     sender->SendPartnerAnswer(2, FamilyStates().combineInviter, confirmed ? 1 : 2);
+}
+
+std::span<const SubCodeRow> CombinePartnerRows() {
+  return kPartnerRows;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "handlers/core/payload_fields.h"
+#include "handlers/core/sub_code_tables.h"
 #include "handlers/families/master_cases.h"
 #include "world/scene/carts/cart_manager.h"
 #include "world/scene/events/event_pack.h"
@@ -35,4 +36,8 @@ void HandleMasterAndTraining(const std::string& payload) {
     return;
   }
   RunFamily(payload, kMasterRows);
+}
+
+std::span<const SubCodeRow> MasterAndTrainingRows() {
+  return kMasterRows;
 }

@@ -12,6 +12,7 @@
 #include "base/now_time.h"
 #include "battle/engine/fighter_updates.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/core/sub_code_tables.h"
 #include "handlers/core/support_routines.h"
 #include "handlers/families/family_frame.h"
 #include "net/requests_recreation.h"
@@ -323,4 +324,8 @@ void AnswerLoveRequest(bool confirmed, int32_t) {
 void AnswerChildQuestion(bool confirmed, int32_t) {
   if (auto* sender = RecreationSender())
     sender->SendGunCommand(12, std::string(1, char(confirmed ? 1 : 2)));
+}
+
+std::span<const SubCodeRow> Misc190Rows() {
+  return misc190_cases::kMisc190Rows;
 }

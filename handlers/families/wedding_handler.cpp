@@ -8,6 +8,7 @@
 #include "base/globals.h"
 #include "base/text_utils.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/core/sub_code_tables.h"
 #include "handlers/families/family_frame.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
@@ -229,4 +230,8 @@ constexpr SubCodeRow kWeddingRows[] = {
 void HandleWedding(const std::string& payload) {
   if (payload.empty()) throw RangeError("message 174 without its sub-code");
   RunFamily(payload, kWeddingRows);
+}
+
+std::span<const SubCodeRow> WeddingRows() {
+  return kWeddingRows;
 }

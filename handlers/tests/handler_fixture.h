@@ -25,11 +25,14 @@ class RecordingHooks : public ShellPort {
   void ReopenRealNameForm() override { calls.push_back("ReopenRealNameForm"); }
   void CloseRealNameForm() override { calls.push_back("CloseRealNameForm"); }
   void RoleNameRefused() override { calls.push_back("RoleNameRefused"); }
+  void OpenRenewal() override { calls.push_back("OpenRenewal"); }
+  uint8_t CurrentStage() const override { return stage; }
   std::optional<std::string> BuildRoleRecord() override { return record; }
   void KeepTransfer(int32_t ticket, const std::string& address) override;
 
   std::vector<std::string> calls;
   int refusalReason = -1;
+  uint8_t stage = 3;  // in the game unless a test logs in
   std::optional<std::string> record;
   int32_t ticket = 0;
   std::string address;

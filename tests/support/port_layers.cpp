@@ -235,6 +235,11 @@ class BattleStagePortLayers final : public PortLayers<BattleStagePort> {
       return layer->ShowWarHud();
     return BattleStagePort::ShowWarHud();
   }
+  void FreeWarHud() override {
+    if (auto* layer = Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::FreeWarHud)))
+      return layer->FreeWarHud();
+    return BattleStagePort::FreeWarHud();
+  }
   void EnterBattle() override {
     if (auto* layer =
             Layer(static_cast<void (BattleStagePort::*)()>(&BattleStagePort::EnterBattle)))
@@ -3040,6 +3045,14 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->EnterShipsAndKids(std::forward<uint16_t>(a0));
     return SeaPort::EnterShipsAndKids(std::forward<uint16_t>(a0));
   }
+  void PlaceBoat(int32_t a0, int32_t a1, int32_t a2) override {
+    if (auto* layer =
+            Layer(static_cast<void (SeaPort::*)(int32_t, int32_t, int32_t)>(&SeaPort::PlaceBoat)))
+      return layer->PlaceBoat(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                              std::forward<int32_t>(a2));
+    return SeaPort::PlaceBoat(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
+                              std::forward<int32_t>(a2));
+  }
   bool SeaBuildWindowOpen() const override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)() const>(&SeaPort::SeaBuildWindowOpen)))
       return layer->SeaBuildWindowOpen();
@@ -4523,6 +4536,11 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->FreeSheetWindows();
     return SkillsPort::FreeSheetWindows();
   }
+  void HideSheetWindows() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::HideSheetWindows)))
+      return layer->HideSheetWindows();
+    return SkillsPort::HideSheetWindows();
+  }
   void OpenForm() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::OpenForm)))
       return layer->OpenForm();
@@ -5610,6 +5628,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
       return layer->ShowImportantNotices();
     return SocietyPort::ShowImportantNotices();
   }
+  void ShowImportantNoticesLater(bool a0) override {
+    if (auto* layer = Layer(
+            static_cast<void (SocietyPort::*)(bool)>(&SocietyPort::ShowImportantNoticesLater)))
+      return layer->ShowImportantNoticesLater(std::forward<bool>(a0));
+    return SocietyPort::ShowImportantNoticesLater(std::forward<bool>(a0));
+  }
   void FollowOwnMan(uint16_t a0, int32_t a1, int32_t a2, uint8_t a3) override {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)(uint16_t, int32_t, int32_t, uint8_t)>(
             &SocietyPort::FollowOwnMan)))
@@ -5918,6 +5942,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     if (auto* layer = Layer(static_cast<void (SocietyPort::*)()>(&SocietyPort::EndChildWorkMode)))
       return layer->EndChildWorkMode();
     return SocietyPort::EndChildWorkMode();
+  }
+  void NoteKidMan(int32_t a0, int32_t a1) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(int32_t, int32_t)>(&SocietyPort::NoteKidMan)))
+      return layer->NoteKidMan(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
+    return SocietyPort::NoteKidMan(std::forward<int32_t>(a0), std::forward<int32_t>(a1));
   }
   void SetKidState(int32_t a0, uint8_t a1) override {
     if (auto* layer =
@@ -6362,6 +6392,11 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
 
 class WarPortLayers final : public PortLayers<WarPort> {
  public:
+  void ClearWarKind19Data() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::ClearWarKind19Data)))
+      return layer->ClearWarKind19Data();
+    return WarPort::ClearWarKind19Data();
+  }
   bool ScheduleWindowOpen() const override {
     if (auto* layer = Layer(static_cast<bool (WarPort::*)() const>(&WarPort::ScheduleWindowOpen)))
       return layer->ScheduleWindowOpen();
@@ -8265,6 +8300,11 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenLottery)))
       return layer->OpenLottery();
     return TradePort::OpenLottery();
+  }
+  void CloseLuckyPoke() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::CloseLuckyPoke)))
+      return layer->CloseLuckyPoke();
+    return TradePort::CloseLuckyPoke();
   }
   void OpenSlotMachine(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)(int32_t)>(&TradePort::OpenSlotMachine)))

@@ -24,6 +24,8 @@ class BattleStagePort {
 
   // Kind 19: the control bar hides and the war HUD (Ttal_Warkind_19_Form) shows.
   virtual void ShowWarHud() {}
+  // Leaving the war maps: the war HUD, when it exists, is unregistered and freed.
+  virtual void FreeWarHud() {}
   // TLUMEK.EnterBattle: the battle state is made and the field loaded.
   virtual void EnterBattle() {}
   // ---- The battle receiver ----

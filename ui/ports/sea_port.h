@@ -42,6 +42,9 @@ class SeaPort {
   virtual void FreeShips() {}
   // After the scene entered the map: the sailing panel and others' ships, the kids, the king box.
   virtual void EnterShipsAndKids(uint16_t /*map*/) {}
+  // On the sea scene a man placed by the server takes his ship along: the ship of that id, when
+  // there is one, stands at (x, y) with its target there too.
+  virtual void PlaceBoat(int32_t /*ship*/, int32_t /*x*/, int32_t /*y*/) { NotBuilt("PlaceBoat"); }
 
   // ---- The sea base (sub-code 20) ----
   virtual bool SeaBuildWindowOpen() const { return false; }

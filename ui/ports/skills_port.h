@@ -124,6 +124,8 @@ class SkillsPort {
   // (Twb_WugonForm), made on entering the game stage, freed on leaving it.
   virtual void CreateSheetWindows() { NotBuilt("CreateSheetWindows"); }
   virtual void FreeSheetWindows() {}
+  // Both sheets hidden, the first back on its first page (the besieged-city maps).
+  virtual void HideSheetWindows() { NotBuilt("HideSheetWindows"); }
   virtual void OpenForm() {}
   virtual void SetValue(int32_t /*index*/, uint8_t /*value*/) {}
   virtual void SetMode(uint8_t /*mode*/) {}

@@ -54,7 +54,10 @@ class SocietyPort {
   virtual void CreateGroupPicWindow() { NotBuilt("CreateGroupPicWindow"); }
   virtual void FreeGroupPicWindow() {}
   virtual void ShowImportantNotices() { NotBuilt("ShowImportantNotices"); }
-  // The own child put down beside the own man, the pregnancy mark.
+  // The floating important notices made way for a war map (hidden) or come back (shown), at the
+  // next widget tick.
+  virtual void ShowImportantNoticesLater(bool /*shown*/) { NotBuilt("ShowImportantNoticesLater"); }
+  // The own child put down beside the own man.
   virtual void FollowOwnMan(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
 
   // TVorn_IntegrationRankOrg, a new one every time.
@@ -134,6 +137,8 @@ class SocietyPort {
   // The work mode ends: the manager's work-mode byte and the map drawer's two pick flags.
   virtual void EndChildWorkMode() {}
   // ---- Kid registry ----
+  // A man joining the map, with his slot in the man manager (TVorn_KidManager.NoteMan).
+  virtual void NoteKidMan(int32_t /*manId*/, int32_t /*slot*/) { NotBuilt("NoteKidMan"); }
   virtual void SetKidState(int32_t /*child*/, uint8_t /*state*/) {}
   virtual void MoveKid(int32_t /*child*/, uint16_t /*place*/) {}
   // Whole records of 35 bytes.

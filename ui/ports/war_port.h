@@ -19,6 +19,9 @@ class Twb_GrBasic;
 class WarPort {
  public:
   virtual ~WarPort() = default;
+  // The data block of the war mode of kind 19 (WarKind19Data, shared by its shop and its
+  // battles) is emptied when the own role enters a map outside the wars.
+  virtual void ClearWarKind19Data() { NotBuilt("ClearWarKind19Data"); }
   // TVorn_ViewOrgFightDay.ShowSchedule and TVorn_SetOrgFightDay.LoadSlots.
   virtual bool ScheduleWindowOpen() const { return false; }
   virtual void ShowSchedule(const std::string& /*data*/) {}

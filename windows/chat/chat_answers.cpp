@@ -307,6 +307,7 @@ class ChatAnswers final : public ChatPort {
   void OpenOrgMail() override { ::OpenOrgMail(); }
   void EndOrgMailWriting() override { ::EndOrgMailWriting(); }
   void OpenRefusedMailList(const std::string& names) override {
+    // A contact window already open keeps its list.
     if (!StopListen) OpenContactWindow(3, names);
   }
   void RefusedMailResult(const std::string& payload) override {

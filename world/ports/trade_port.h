@@ -329,6 +329,9 @@ class TradePort {
   virtual void AskBountyName() { NotBuilt("AskBountyName"); }
   virtual void BuyBountyLicence() { NotBuilt("BuyBountyLicence"); }
   virtual void OpenLottery() { NotBuilt("OpenLottery"); }
+  // The lucky-poke hall game (TTal_HappyPoke), when open, is left: its leave request, then the
+  // window goes. Called when the own role's game ends.
+  virtual void CloseLuckyPoke() { NotBuilt("CloseLuckyPoke"); }
   // Slot machines, prize draws and number windows; the last two finish the effect on closing
   // and answer whether they were shown (false: nothing will finish it).
   virtual void OpenSlotMachine(int32_t /*event*/) { NotBuilt("OpenSlotMachine"); }

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/account/gm_form.h"
 #include "app/links/game_links.h"
 #include "app/stage_ctrl.h"
+#include "app/sys_form.h"
 #include "base/file_log.h"
 #include "base/globals.h"
 #include "gfx/wb_file.h"
@@ -17,6 +19,7 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "platform/files.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/queued_requests.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
@@ -24,8 +27,11 @@
 #include "ui/kit_records.h"
 #include "ui/ports/kit_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
+#include "windows/chat/commands/command_form.h"
+#include "windows/items/item_form.h"
 #include "world/men/man.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/role/own_role.h"
@@ -224,6 +230,25 @@ TEST_F(ShellLinksTest, TheAmusementHallEndsOnlyTheToolCursorsModes) {
       EXPECT_EQ(cursor.Kind, c.ended ? 0 : c.kind) << c.kind << commandMode;
     }
   }
+}
+
+// The besieged-city maps hide the role's own windows: the command panel, the system window and
+// the inventory, and the character sheets through their subsystem.
+TEST_F(ShellLinksTest, TheBesiegedCityHidesTheRolesWindows) {
+  struct Sheets : public SkillsPort {
+    void HideSheetWindows() override { ++hidden; }
+    int hidden = 0;
+  };
+  const Sheets& sheets = LayerAnswer<SkillsPort>(std::make_unique<Sheets>());
+  const std::vector<Twb_Form*> windows = {&CommandForm.Create(), &SysForm.Create(),
+                                          &ItemForm.Create()};
+  for (Twb_Form* window : windows) {
+    MenuHandler->AddForm(window);
+    MenuHandler->ShowForm(window, true);
+  }
+  Reach<ShellPort>().HideRoleWindows();
+  for (const Twb_Form* window : windows) EXPECT_FALSE(window->Visible);
+  EXPECT_EQ(sheets.hidden, 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/light_building.h"
 #include "handlers/core/pending_action.h"
+#include "handlers/core/sub_code_tables.h"
 #include "handlers/families/family_frame.h"
 #include "net/msg_sender.h"
 #include "net/requests_facilities.h"
@@ -403,4 +404,8 @@ void SendChoiceD(bool accepted, int32_t inviterId) {
   AnswerInvitation(inviterId, kRefused);
   SendCreationCommand(kCreationCancelled);
   Creation().invitation = 0;
+}
+
+std::span<const SubCodeRow> WugonCreationRows() {
+  return kCreationRows;
 }

@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/core/sub_code_tables.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
 #include "net/requests_org.h"
@@ -208,4 +209,8 @@ void ShowOrgRankList(const std::string& list) {
     }
   }
   Reach<SocietyPort>().ShowRankList(lines);
+}
+
+std::span<const SubCodeRow> OrgMergeRows() {
+  return kMergeRows;
 }

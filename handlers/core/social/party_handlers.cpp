@@ -10,6 +10,7 @@
 #include "base/globals.h"
 #include "base/shared_random.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/core/sub_code_tables.h"
 #include "handlers/families/family_frame.h"
 #include "net/requests_role.h"
 #include "ui/ports/chat_port.h"
@@ -264,4 +265,8 @@ void HandlePartyJoinAnswer(const std::string& payload) {
 bool HasBlockingWindow() {
   return Reach<SkillsPort>().StudyWindowOpen() || Reach<TradePort>().StoreWindowOpen() ||
          ComposeChooser;
+}
+
+std::span<const SubCodeRow> PartyJoinAnswerRows() {
+  return kJoinAnswerRows;
 }

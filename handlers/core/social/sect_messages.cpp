@@ -14,6 +14,7 @@
 #include "handlers/core/name_checks.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/core/sub_code_tables.h"
 #include "handlers/families/child_messages.h"
 #include "handlers/families/family_frame.h"
 #include "net/msg_fields.h"
@@ -566,4 +567,8 @@ void AskSectName(bool confirmed, const std::string& text) {
 void AnswerSectSupport(bool confirmed, int32_t founderId) {
   if (auto* sender = OrgSender())
     sender->SendFactionCommand(32, MsgPackInt(founderId) + char(confirmed ? 1 : 0));
+}
+
+std::span<const SubCodeRow> SectRows() {
+  return kSectRows;
 }

@@ -247,6 +247,12 @@ TEST_F(GroundHandlersTest, AFullGroundTakesNoMoreDrops) {
   EXPECT_EQ(GroundAt(30), nullptr);
   EXPECT_NO_THROW(HandleGroundItemList(GroundRecord(kPlainItem, 4, 3, 30, 20)));
   EXPECT_EQ(GroundCount(), 1) << "the list starts from an empty ground";
+  // A list longer than the slots fills them and fails at the first item without one.
+  std::string list;
+  for (int32_t i = 0; i <= Twb_GdItemManager::kSlots; ++i)
+    list += GroundRecord(kPlainItem, 4, 3, uint16_t(i % 800), 20).str();
+  EXPECT_THROW(HandleGroundItemList(list), RangeError);
+  EXPECT_EQ(GroundCount(), Twb_GdItemManager::kSlots);
 }
 
 // Each handler, fed a payload cut at every length, fails that message only: whole records

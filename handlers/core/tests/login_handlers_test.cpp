@@ -15,6 +15,13 @@
 #include "handlers/core/keep_alive.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/receive_dispatch.h"
+#include "handlers/core/resumable_action.h"
+#include "handlers/core/state_notice.h"
+#include "handlers/families/estate/headquarters_handler.h"
+#include "handlers/families/family_state.h"
+#include "handlers/families/master_state.h"
+#include "handlers/families/race/race_family_state.h"
+#include "handlers/families/resource_state.h"
 #include "handlers/tests/handler_fixture.h"
 #include "net/commute.h"
 #include "net/session_key.h"
@@ -28,6 +35,7 @@
 #include "ui/wb_dialogs.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/trade_port.h"
 
 namespace {
 
@@ -86,8 +94,6 @@ TEST_F(LoginResultTest, EachRefusalShowsItsTextAndClosesIntoItsWindow) {
       {51, "您所提供的认证资讯不规范", "ReopenRealNameForm", false},
       {53, "账号信息错误", "QuitGame", true},
       {56, "身份证信息已被注册", "ReopenRealNameForm", false},
-      // A reason the client does not know still gives the login window back.
-      {99, "账号登录错误", "AfterLoginMessage", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.reason));
@@ -101,6 +107,20 @@ TEST_F(LoginResultTest, EachRefusalShowsItsTextAndClosesIntoItsWindow) {
     EXPECT_EQ(CloseBox(), c.text);
     EXPECT_EQ(hooks->calls, Calls{c.then});
     EXPECT_EQ(LoginState->endRequested, c.ends);
+  }
+}
+
+// A reason without a text of its own ends the wait and shows nothing.
+TEST_F(LoginResultTest, AnUnlistedRefusalShowsNoBox) {
+  for (uint8_t reason : {0, 4, 99, 255}) {
+    SCOPED_TRACE(int(reason));
+    LoginState->loginWaiting = true;
+    HandleLoginResult(Bytes{0, reason});
+    EXPECT_FALSE(LoginState->loginWaiting);
+    EXPECT_EQ(hooks->refusalReason, reason);
+    EXPECT_FALSE(BoxShown());
+    EXPECT_TRUE(hooks->calls.empty());
+    EXPECT_FALSE(LoginState->endRequested);
   }
 }
 
@@ -202,6 +222,43 @@ TEST_F(GameEndTest, TheOwnEndShowsItsReasonAndQuits) {
   }
 }
 
+// The play time ran out (reason 3): the connection stays. At the login the renewal window
+// takes a card; in the game the end goes the way of an unlisted reason, by the automatic
+// re-login when the role was busy, else by the box. The hall game is left either way.
+TEST_F(GameEndTest, ThePlayTimeEndRenewsAtTheLoginAndEndsTheGameElsewhere) {
+  struct Poke : public TradePort {
+    void CloseLuckyPoke() override { ++closed; }
+    int closed = 0;
+  };
+  struct Busy : public ResumeCapture {
+    bool CaptureResumableAction() override { return true; }
+  };
+  Poke& poke = LayerAnswer<TradePort>(std::make_unique<Poke>());
+  LoginState->ownRoleId = 900;
+  const std::string end = Bytes{}.I32(900).U8(3).str();
+
+  hooks->stage = 1;
+  HandleGameEnd(end);
+  EXPECT_EQ(hooks->calls, Calls{"OpenRenewal"});
+  EXPECT_FALSE(BoxShown());
+  EXPECT_TRUE(LoginState->endRequested);
+
+  hooks->stage = 3;
+  hooks->calls.clear();
+  HandleGameEnd(end);
+  EXPECT_EQ(CloseBox(), "server connected broken. type: 3");
+  EXPECT_EQ(hooks->calls, Calls{"QuitGame"});
+
+  hooks->calls.clear();
+  LoginState->resumeOption = true;
+  ResumeCaptureLink.Adopt(std::make_unique<Busy>());
+  HandleGameEnd(end);
+  EXPECT_FALSE(BoxShown());
+  EXPECT_EQ(hooks->calls, Calls{"QuitGame"});
+  EXPECT_TRUE(LoginState->resumeRequested);
+  EXPECT_EQ(poke.closed, 3);
+}
+
 TEST_F(GameEndTest, WithoutADisplayTheEndIsWrittenOutAndQuitsAtOnce) {
   // Nobody could answer the box: its text goes to the desktop's messages, the game ends.
   SimplifiedLocale = true;
@@ -297,13 +354,42 @@ TEST_F(PasswordResultTest, TheServerAsksForTheLastPasswordChangeAgain) {
   EXPECT_EQ(Queued()[0], Bytes{20}.U16(3).Raw("old").U16(3).Raw("new").U16(5).Raw("code1").str());
 }
 
-// A data file that cannot be read sends no report, but the login goes on to the role.
-TEST_F(LoginResultTest, AnUnreadableDataFileSendsNoChecksumsAndTheLoginGoesOn) {
+// A data file without a checksum stops the login: no report, no role asked for, and the box
+// that ends the game names the file.
+TEST_F(LoginResultTest, AnUnreadableDataFileStopsTheLoginNamingTheFile) {
   std::remove((data.Path() + "rol/Tlk.mrg").c_str());
   HandleLoginResult(Accepted("%&wen!elor*1", 4711));
   EXPECT_TRUE(Queued().empty());
-  EXPECT_EQ(hooks->calls, (Calls{"CloseRealNameForm", "SelectRole 1 0", "SetNextStageGame"}));
-  EXPECT_TRUE(LoginState->enterGamePending);
+  EXPECT_FALSE(LoginState->enterGamePending);
+  EXPECT_EQ(LoginState->roleCount, 0);
+  EXPECT_TRUE(LoginState->endRequested);
+  EXPECT_EQ(CloseBox(), "data file rol\\Tlk.mrg cannot be read");
+  EXPECT_EQ(hooks->calls, (Calls{"CloseRealNameForm", "QuitGame"}));
+}
+
+// An accepted login starts the handlers' tables afresh; the once-a-run warning stays given.
+TEST_F(LoginResultTest, AnAcceptedLoginEmptiesTheLastLoginsTables) {
+  FamilyStates().freePkNoticeShown = true;
+  FamilyStates().mergeAsker = 77;
+  MasterStates().requesterId = 5;
+  RaceFamily().ids = {1, 2};
+  ResourceStates().codeNumber = 9;
+  Cabinet().pieces.push_back({});
+  ServerNotices.Create().saving = true;
+  HandleLoginResult(Accepted("%&wen!elor*2", 12));
+  EXPECT_TRUE(FamilyStates().freePkNoticeShown);
+  EXPECT_EQ(FamilyStates().mergeAsker, 0);
+  EXPECT_EQ(MasterStates().requesterId, 0);
+  EXPECT_TRUE(RaceFamily().ids.empty());
+  EXPECT_EQ(ResourceStates().codeNumber, 0);
+  EXPECT_TRUE(Cabinet().pieces.empty());
+  EXPECT_FALSE(ServerNotices->saving);
+  // A refusal and the three-byte answer keep them.
+  MasterStates().requesterId = 5;
+  HandleLoginResult(Bytes{0, 2});
+  CloseBox();
+  HandleLoginResult(Bytes{1, 2, 3});
+  EXPECT_EQ(MasterStates().requesterId, 5);
 }
 
 class ChecksumRequestTest : public HandlerTest {
@@ -338,6 +424,13 @@ TEST_F(EchoValueTest, TheCounterRunsInWholePeriodsAndGoesBackOnRequest) {
   HandleEchoValue(Bytes{2});
   ASSERT_EQ(Queued().size(), 1u);
   EXPECT_EQ(Queued()[0], Bytes{26}.I32(43).str());
+}
+
+// The request builder takes no negative 4-byte field: the message is dropped, nothing sent.
+TEST_F(EchoValueTest, ANegativeCounterIsNotSentBack) {
+  HandleEchoValue(Bytes{1}.I32(-3));
+  EXPECT_THROW(HandleEchoValue(Bytes{2}), RangeError);
+  EXPECT_TRUE(Queued().empty());
 }
 
 TEST_F(EchoValueTest, TheDebugMessageShowsThePayloadLength) {

@@ -18,7 +18,9 @@
 #include "tests/support/port_layers.h"
 #include "ui/item_links.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/society_port.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
 #include "world/men/managers/party_manager.h"
@@ -183,6 +185,29 @@ TEST_F(ManHandlersTest, PartyRecordsMakeThePartiesAndTheirGroups) {
   // A negative leader id drops the message.
   EXPECT_THROW(HandlePartyMembers(Bytes().U16(9).I32(-5).U8(0).str()), RangeError);
   EXPECT_LT(PartyManager->GetIndexById(9), 0);
+}
+
+// A joining man is told to the kid registry with his slot; on the sea scene a placed man takes
+// his ship along, even when the man himself is not on the map.
+TEST_F(ManHandlersTest, JoiningMenReachTheKidsAndPlacedMenTheirShips) {
+  struct SeaAndKids : public SeaPort, public SocietyPort {
+    void PlaceBoat(int32_t ship, int32_t x, int32_t y) override {
+      calls.push_back("ship " + std::to_string(ship) + " " + std::to_string(x) + "," +
+                      std::to_string(y));
+    }
+    void NoteKidMan(int32_t man, int32_t slot) override {
+      calls.push_back("kid " + std::to_string(man) + " " + std::to_string(slot));
+    }
+    std::vector<std::string> calls;
+  };
+  const SeaAndKids& sea = LayerAnswer<SeaPort, SocietyPort>(std::make_unique<SeaAndKids>());
+  SceneCtrl.Create().mapNumber = 1001;
+  HandleManJoinScene(Join(604, 1001));
+  HandleManPosition(Bytes().I32(604).U16(10).U16(20).U8(2));
+  SceneCtrl->mapNumber = 9857;
+  HandleManPosition(Bytes().I32(604).U16(30).U16(40).U8(2));
+  HandleManPosition(Bytes().I32(777).U16(50).U16(60).U8(2));
+  EXPECT_EQ(sea.calls, (std::vector<std::string>{"kid 604 1", "ship 604 30,40", "ship 777 50,60"}));
 }
 
 TEST_F(ManHandlersTest, PlacingTheOwnManForgetsHisWalk) {

@@ -27,6 +27,7 @@
 #include "tests/support/port_layers.h"
 #include "tests/support/role_record_bytes.h"
 #include "ui/kit_clock.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
@@ -37,6 +38,7 @@
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
+#include "ui/ports/war_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "world/men/followers/teleport_effect.h"
@@ -68,9 +70,18 @@ class EntryWindows : public ChatPort,
                      public TradePort,
                      public ItemsPort,
                      public RolePort,
-                     public HousingPort {
+                     public HousingPort,
+                     public BattleStagePort,
+                     public WarPort {
  public:
   void ShowWarLayout(bool war) override { calls.push_back(war ? "war layout" : "normal layout"); }
+  void ClearWarKind19Data() override { calls.push_back("war data cleared"); }
+  void ShowWarHud() override { calls.push_back("war hud"); }
+  void FreeWarHud() override { calls.push_back("war hud freed"); }
+  void LeaveBattle() override { calls.push_back("battle left"); }
+  void ShowImportantNoticesLater(bool shown) override {
+    calls.push_back(shown ? "notices shown" : "notices hidden");
+  }
   void HideRoleWindows() override { calls.push_back("hide role windows"); }
   void SetControlBarTimer(bool running) override {
     if (running) calls.push_back("timer");
@@ -141,7 +152,8 @@ class MapEntryTest : public HandlerTest {
     wb_NowTime = 100000;
     windows =
         &LayerAnswer<ChatPort, ShellPort, MenPort, ScenePort, SocietyPort, SeaPort, SkillsPort,
-                     TradePort, ItemsPort, RolePort, HousingPort>(std::make_unique<EntryWindows>());
+                     TradePort, ItemsPort, RolePort, HousingPort, BattleStagePort, WarPort>(
+            std::make_unique<EntryWindows>());
     notices = &LayerAnswer<ShellPort>(std::make_unique<EntryNotices>());
     RelayNotices(*notices);
     wb_Role1.Create().SetRoleId(kEntryOwnId);
@@ -193,8 +205,10 @@ TEST_F(MapEntryTest, AnEntryKeepsOnlyTheOwnManPlacedAndTheArrivalAnswersOnce) {
   EXPECT_EQ(SceneCtrl->mapNumber, 9001);
   EXPECT_TRUE(SceneCtrl->awaitingArrival);
   EXPECT_TRUE(SceneCtrl->groupsPending);
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{"normal layout", "leave 0>9001",
-                                                      "follow 9001 300", "ships 9001 entered"}));
+  EXPECT_EQ(windows->calls,
+            (std::vector<std::string>{"war data cleared", "normal layout", "war hud freed",
+                                      "notices shown", "leave 0>9001", "follow 9001 300",
+                                      "ships 9001 entered"}));
   EXPECT_EQ(TakeQueued(), Requests{});  // an ordinary entry ends no stall
 
   RunPendingAction({});
@@ -232,9 +246,10 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   wb_Role1->npcEventDone = 1;
   HandleEnterScene(Entry(17011, 100, 100, 0));
   EXPECT_EQ(windows->calls,
-            (std::vector<std::string>{"war layout", "hide role windows", "practice closed",
-                                      "stove closed", "stalls closed", "dialogues closed",
-                                      "society hidden", "services hidden", "leave 3345>17011",
+            (std::vector<std::string>{"war layout", "war hud", "notices hidden",
+                                      "hide role windows", "practice closed", "stove closed",
+                                      "stalls closed", "dialogues closed", "society hidden",
+                                      "services hidden", "leave 3345>17011",
                                       "follow 17011 100", "ships 17011 entered"}));
   EXPECT_EQ(wb_Role1->workState, 0);
   EXPECT_EQ(wb_Role1->npcEventDone, 0);
@@ -248,7 +263,7 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   windows->calls.clear();
   HandleEnterScene(Entry(17128, 100, 100, 0));
   EXPECT_EQ(windows->calls.front(), "war layout");
-  EXPECT_EQ(windows->calls.size(), 4u);
+  EXPECT_EQ(windows->calls.size(), 6u);
   EXPECT_EQ(TakeQueued(), Requests{});
   // The market square ends the old stall without the rest.
   windows->calls.clear();
@@ -258,13 +273,24 @@ TEST_F(MapEntryTest, ThePrisonDressesTheOwnManAndABesiegedCityClosesTheRolesWind
   EXPECT_EQ(windows->calls[windows->calls.size() - 2], "stove closed");
 }
 
+// The pregnancy mark is the role's: the own man rebuilt on the new map carries it again.
+TEST_F(MapEntryTest, ThePregnantRolesManKeepsHisMarkAcrossMaps) {
+  for (const double since : {0.0, 45000.5}) {
+    wb_Role1->pregnantSince = since;
+    HandleEnterScene(Entry(9001, 300, 400, 2));
+    EXPECT_EQ(GetOwnMan()->pregnancyMark, since != 0 ? 1 : 0) << since;
+    TakeQueued();
+  }
+  EXPECT_EQ(GetOwnMan()->pregnancyMarkTime, wb_NowTime);
+}
+
 TEST_F(MapEntryTest, TheControlBarTimerRunsOnItsMapAlone) {
   SceneCtrl->mapNumber = 8119;
   HandleEnterScene(Entry(2496, 10, 10, 0));
   EXPECT_EQ(windows->calls[0], "timer");
   windows->calls.clear();
   HandleEnterScene(Entry(8119, 10, 10, 0));
-  EXPECT_EQ(windows->calls[0], "normal layout");
+  EXPECT_EQ(windows->calls[1], "normal layout");
 }
 
 TEST_F(MapEntryTest, TheArrivalCapsTheValueAndAFollowerTellsHisPlace) {
@@ -375,6 +401,14 @@ TEST_F(MapEntryTest, APlacedManMovesAndThePlacedOwnManEntersTheMap) {
   EXPECT_EQ(SceneCtrl->mapNumber, 9001);
   EXPECT_TRUE(SceneCtrl->awaitingArrival);
   HandleManPlace(Bytes().I32(999).U16(9001).U16(70).U16(80).U8(1).str());  // unknown: nothing
+  // In a battle the own role's placing leaves the battle view first; another man's does not.
+  SceneCtrl->sceneMode = 2;
+  windows->calls.clear();
+  HandleManPlace(Bytes().I32(601).U16(1002).U16(50).U16(60).U8(5).str());
+  EXPECT_TRUE(windows->calls.empty());
+  HandleManPlace(Bytes().I32(kEntryOwnId).U16(9001).U16(70).U16(80).U8(1).str());
+  ASSERT_FALSE(windows->calls.empty());
+  EXPECT_EQ(windows->calls.front(), "battle left");
 }
 
 TEST_F(MapEntryTest, AFallenManLeavesHisBodyAndACutDeathRecordDropsTheMessage) {
@@ -446,6 +480,29 @@ TEST_F(MapEntryTest, TheOwnWorkStateAsksForWhatTheAutomaticWorkLacks) {
   HandleManState(Bytes().I32(601).U8(4).U8(1).str());
   EXPECT_EQ(ManManager->GetManById(601)->status, 4);
   EXPECT_EQ(TakeQueued(), Requests{});
+}
+
+// The own man idle again after a round of automatic work whose tool is gone: the work ends,
+// the cursor is reset and the role's work kind cleared. After a round on the boat (state 6),
+// or without automatic work, the idle state changes nothing of it.
+TEST_F(MapEntryTest, TheOwnIdleStateEndsAutomaticWorkWhoseToolIsGone) {
+  const struct {
+    uint8_t oldState;
+    uint8_t workState;
+    bool ends;
+  } cases[] = {{3, 2, true}, {5, 3, true}, {6, 2, false}, {3, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.oldState) * 10 + c.workState);
+    GetOwnMan()->status = c.oldState;
+    wb_Role1->workState = c.workState;
+    wb_Role1->workKind = 4;
+    Cursor->SetCursorKind(23);
+    HandleManState(Bytes().I32(kEntryOwnId).U8(0).U8(0).str());
+    EXPECT_EQ(GetOwnMan()->status, 0);
+    EXPECT_EQ(wb_Role1->workKind, c.ends ? 0 : 4);
+    EXPECT_EQ(Cursor->Kind, c.ends ? 0 : 23);
+    EXPECT_EQ(wb_Role1->workState, c.ends ? 0 : c.workState);
+  }
 }
 
 TEST_F(MapEntryTest, EachHandlerDropsItsMessageCutAtAnyLength) {

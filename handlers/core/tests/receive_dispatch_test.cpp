@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/globals.h"
+#include "handlers/core/sub_code_tables.h"
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -24,6 +27,43 @@ TEST(ReceiveDispatchTest, EveryCodeButTheDroppedOnesHasAHandler) {
     const HandlerEntry* entry = HandlerFor(uint8_t(code), "\x01");
     EXPECT_EQ(entry == nullptr, kDroppedCodes.count(code) == 1) << "code " << code;
     if (entry) EXPECT_TRUE(entry->run || entry->forward) << "code " << code << " has no function";
+  }
+}
+
+// The messages that carry a sub-code of their own, each with the sub-codes its description gives
+// a case: every one has its row in the message's table, and every row its function.
+TEST(ReceiveDispatchTest, EverySubCodeOfTheFamilyTablesHasItsCase) {
+  using Ranges = std::vector<std::pair<int, int>>;
+  const struct {
+    const char* table;
+    std::span<const SubCodeRow> rows;
+    Ranges subCodes;
+  } families[] = {
+      {"47 party answers", PartyJoinAnswerRows(), {{1, 12}}},
+      {"173 organisation merges", OrgMergeRows(), {{11, 15}, {17, 17}}},
+      {"174 wedding", WeddingRows(), {{1, 21}}},
+      {"179 combination partner", CombinePartnerRows(), {{1, 12}}},
+      {"181 windows", VornFormRows(), {{1, 12}, {15, 32}, {34, 35}}},
+      {"182 martial-art creation", WugonCreationRows(), {{0, 27}}},
+      {"185 master and training", MasterAndTrainingRows(), {{12, 48}}},
+      {"190", Misc190Rows(), {{1, 5}, {9, 29}, {50, 52}}},
+      {"191 sects", SectRows(), {{1, 8}, {10, 51}, {61, 87}, {90, 103}}},
+      // 63 and 64 are server lists the sects' table shows itself.
+      {"191 children", ChildRows(), {{61, 62}, {65, 87}, {90, 103}}},
+  };
+  for (const auto& family : families) {
+    SCOPED_TRACE(family.table);
+    for (const SubCodeRow& row : family.rows) {
+      EXPECT_NE(row.run, nullptr) << "row " << int(row.first) << "-" << int(row.last);
+    }
+    for (const auto& [first, last] : family.subCodes) {
+      for (int sub = first; sub <= last; ++sub) {
+        const bool held = std::any_of(
+            family.rows.begin(), family.rows.end(),
+            [sub](const SubCodeRow& row) { return sub >= row.first && sub <= row.last; });
+        EXPECT_TRUE(held) << "sub-code " << sub << " has no row";
+      }
+    }
   }
 }
 
@@ -124,6 +164,33 @@ TEST_F(RecordingSlots, TheGuardLogsADroppedMessageAndHandlesTheNext) {
       << log;
   EXPECT_NE(log.find("message 199 (0 bytes) dropped"), std::string::npos) << log;
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+  FreeAllGlobals();
+}
+
+// A code without a handler is told once in the error log, code 151 once for each sub-code
+// without one and once without its sub-code: a row left out shows there.
+TEST(ReceiveDispatchTest, ADroppedCodeIsLoggedOncePerCode) {
+  FreeAllGlobals();  // the codes earlier tests dropped are forgotten
+  TempDir folder;
+  OpenClientLogs(folder.Path() + "/");
+  for (int round = 0; round < 2; ++round) {
+    Dispatch(12, "x");
+    Dispatch(254, "");
+    Dispatch(151, std::string(1, '\0'));
+    Dispatch(151, "\x33");
+    Dispatch(151, "");
+  }
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  for (const char* line :
+       {"message 12 has no handler", "message 254 has no handler",
+        "message 151 sub-code 0 has no handler", "message 151 sub-code 51 has no handler",
+        "message 151 without its sub-code"}) {
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  }
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 5) << log;
   FreeAllGlobals();
 }
 

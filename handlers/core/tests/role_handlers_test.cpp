@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
 #include "tests/support/role_record_bytes.h"
 #include "tests/support/shown_boxes.h"
 #include "ui/wb_cursor.h"
@@ -107,7 +109,13 @@ TEST_F(EnterWorldTest, TheGameTimeSetsTheClockAndTheOwnMansMapIsEntered) {
                                 .U16(400)
                                 .Zeros(2)
                                 .str();
+  struct WalkShell : public ShellPort {
+    void ClearPendingWalk() override { ++cleared; }
+    int cleared = 0;
+  };
+  const WalkShell& shell = LayerAnswer<ShellPort>(std::make_unique<WalkShell>());
   HandleEnterWorld(EnterWorld({{1001, 2, 0}}, 97, block));
+  EXPECT_GT(shell.cleared, 0);  // the map entry forgets a click made before it
   EXPECT_EQ(SceneCtrl->clockValue, 96u);
   EXPECT_EQ(SceneCtrl->gameEighth, 1);
   const Twb_Man& own = *ManManager->GetMan(0);

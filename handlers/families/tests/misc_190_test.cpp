@@ -249,6 +249,25 @@ TEST_F(Misc190Test, TheChildQuestionAndItsAnswers) {
   EXPECT_EQ(TakeNotices(), (Strings{"张三回答要小孩", "张三回答不要小孩"}));
 }
 
+// The refused-mail list the server keeps opens the contact window on it; the answer to a change
+// goes to the window.
+TEST_F(Misc190Test, TheRefusedMailListAndItsAnswerReachTheContactWindow) {
+  struct Contacts : public ChatPort {
+    explicit Contacts(Misc190Record& r) : r_(r) {}
+    void OpenRefusedMailList(const std::string& names) override {
+      r_.calls.push_back("OpenRefusedMailList " + names);
+    }
+    void RefusedMailResult(const std::string& payload) override {
+      r_.calls.push_back("RefusedMailResult " + payload);
+    }
+    Misc190Record& r_;
+  };
+  LayerAnswer<ChatPort>(std::make_unique<Contacts>(rec));
+  HandleMisc190(Sub(4) + "\x03Bob");
+  HandleMisc190(Sub(5) + "\x01ok");
+  EXPECT_EQ(rec.calls, (Strings{"OpenRefusedMailList \x03Bob", "RefusedMailResult \x01ok"}));
+}
+
 TEST_F(Misc190Test, ListedEventItemsLeaveTheBags) {
   Give(58190);
   Give(58190);

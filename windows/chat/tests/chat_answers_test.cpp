@@ -169,14 +169,15 @@ TEST_F(ChatAnswersTest, TheImportantNoticeGoesWithTheSystemButtonsAndTheExtended
   EXPECT_EQ(NoteForm->DisplayMode, 2) << "the mode is set on its own";
 }
 
-// The server's refused-mail list opens the contact window when none is open; a window already
-// open keeps its list.
-TEST_F(ChatAnswersTest, TheServersRefusedMailListOpensTheContactWindowOnlyWhenClosed) {
+// The server's refused-mail list opens the contact window on it; a window already open keeps
+// its own list.
+TEST_F(ChatAnswersTest, TheRefusedMailListOpensTheContactWindowUnlessOneIsOpen) {
   Answers().OpenRefusedMailList(Bytes{}.ShortText("Amy", 0).str());
   ASSERT_TRUE(StopListen);
-  EXPECT_EQ(StopListen->Names, (std::vector<std::string>{"Amy"}));
+  EXPECT_EQ(StopListen->Mode, 3);
+  EXPECT_EQ(StopListen->Names, std::vector<std::string>{"Amy"});
   Answers().OpenRefusedMailList(Bytes{}.ShortText("Bob", 0).str());
-  EXPECT_EQ(StopListen->Names, (std::vector<std::string>{"Amy"}));
+  EXPECT_EQ(StopListen->Names, std::vector<std::string>{"Amy"});
 }
 
 }  // namespace
