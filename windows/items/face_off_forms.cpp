@@ -109,6 +109,7 @@ FaceOffPicker::FaceOffPicker(int32_t left) {
 }
 
 void FaceOffPicker::Step(int32_t which, int32_t direction) {
+  if (ArrowsStopAtEnds) return StepToEnd(which, direction);
   uint8_t& value = Values[size_t(which)];
   const PickerRange& range = Ranges[size_t(which)];
   const uint8_t first = range.First(value), last = range.Last(value);
@@ -116,6 +117,23 @@ void FaceOffPicker::Step(int32_t which, int32_t direction) {
   if (range.skipsFive && (next == 5 || next == 131)) next += direction;
   value = uint8_t(std::clamp(next, int32_t(first), int32_t(last)));
   EnableArrows();
+  PlaceSliders();
+}
+
+// An arrow pressed at its end goes out and the value stays; otherwise the value moves and the
+// other arrow comes back.
+void FaceOffPicker::StepToEnd(int32_t which, int32_t direction) {
+  uint8_t& value = Values[size_t(which)];
+  const PickerRange& range = Ranges[size_t(which)];
+  Twb_Button* pressed = (direction > 0 ? NextButtons : PrevButtons)[size_t(which)];
+  Twb_Button* other = (direction > 0 ? PrevButtons : NextButtons)[size_t(which)];
+  const uint8_t end = direction > 0 ? range.Last(value) : range.First(value);
+  if (value == end) {
+    pressed->SetEnabled(false);
+  } else {
+    value = uint8_t(value + direction);
+  }
+  other->SetEnabled(true);
   PlaceSliders();
 }
 
@@ -249,6 +267,7 @@ void TTal_FaceOffForm::Paint() {
 
 TTal_FaceOffForm2::TTal_FaceOffForm2() : FaceOffPicker(250) {
   Ranges = {kCarpets, kStallStyles};
+  ArrowsStopAtEnds = true;
   for (size_t i = 0; i < CarpetPics.size(); ++i)
     CarpetPics[i] = FindKitPicture("Venda" + std::to_string(i + 1));
 }

@@ -63,8 +63,12 @@ class FaceOffPicker : public Twb_Form {
   void StepPreview(bool longActions);
   void Hide();
 
+  // The stall picker's arrows only find an end when pressed at it.
+  bool ArrowsStopAtEnds = false;
+
  private:
   void Step(int32_t which, int32_t direction);
+  void StepToEnd(int32_t which, int32_t direction);
 };
 
 class Tvwo_FaceOffForm : public FaceOffPicker {

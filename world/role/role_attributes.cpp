@@ -380,7 +380,9 @@ bool Twb_Role::CompareUnsigned(uint32_t value, int32_t op, int64_t operand) {
 
 void Twb_Role::AddClampedInt(int32_t& field, int32_t amount) {
   const int64_t sum = int64_t(field) + amount;
-  if (sum > std::numeric_limits<int32_t>::max()) AttributeOutOfRange("clamped sum", 0, sum);
+  // The sum itself must fit 32 bits, on either side, before it is clamped at zero.
+  if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min())
+    AttributeOutOfRange("clamped sum", 0, sum);
   field = sum < 0 ? 0 : int32_t(sum);
 }
 

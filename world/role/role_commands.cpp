@@ -2,10 +2,12 @@
 // healing art, the marriage menu, the held item's advanced-work command, the NPCs that take the
 // item held for a target action, and the gear rules of the conference and contest scenes.
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <string_view>
 
+#include "base/errors.h"
 #include "base/globals.h"
 #include "gfx/mouse_over.h"
 #include "net/requests_advanced_work.h"
@@ -146,6 +148,9 @@ void Twb_Role::SendHeldItemAction(uint8_t command) {
   const uint8_t kind = Cursor->SkillWorkKind, value = Cursor->SkillWorkValue;
   AdvancedWorkRequests::AdvancedWork work{command, kind, value, 0, 0, 0};
   if (kind != kNoHeldItemWork) {
+    // The request carries the held id as a word.
+    if (heldItemId < 0 || heldItemId > UINT16_MAX)
+      throw RangeError("held-item action: the held id leaves 16 bits");
     work.b = uint16_t(heldItemId);
     work.c = heldItemValue;
     work.d = heldItemVariant;

@@ -15,7 +15,6 @@
 #include "world/role/own_role.h"
 #include "world/role/pet_load.h"
 #include "world/role/pet_records.h"
-#include "world/role/rules/text_checks.h"
 
 namespace {
 
@@ -185,7 +184,8 @@ void GhostValue(FamilyBody& body) {
 }
 
 void GhostName(FamilyBody& body) {
-  const std::string name = CutText(body.Rest(), TB_DevilForm::kMaxNameBytes);
+  // The window keeps the first ten bytes as the ghost's name and shows the whole text.
+  const std::string name(body.Rest());
   TB_DevilForm::Open();
   if (GhostForm) GhostForm->SetName(name);
 }

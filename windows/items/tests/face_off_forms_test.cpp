@@ -102,6 +102,31 @@ TEST_F(FaceOffFormsTest, ChildAndStallPickersStayForTheNextUse) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"\xA0\x2D\x0A\x10"});
 }
 
+// The stall picker's arrows stay pressable on reaching an end; the press at the end takes the
+// arrow away and keeps the value, and the other arrow comes back with each press.
+TEST_F(FaceOffFormsTest, StallArrowsGoOutWhenPressedAtTheirEnd) {
+  OpenStallStylePicker();
+  TTal_FaceOffForm2& stall = *StallStyleForm;
+  struct Press {
+    int32_t which, direction;
+    uint8_t value;
+    bool prevEnabled, nextEnabled;
+  };
+  stall.Open(9, 2);
+  const Press presses[] = {
+      {0, 1, 10, true, true}, {0, 1, 10, true, false}, {0, -1, 9, true, true},
+      {1, -1, 1, true, true}, {1, -1, 1, false, true}, {1, 1, 2, true, true},
+  };
+  for (const Press& p : presses) {
+    Twb_Button* arrow = (p.direction > 0 ? stall.NextButtons : stall.PrevButtons)[size_t(p.which)];
+    ASSERT_TRUE(arrow->Enabled);
+    arrow->OnClick();
+    EXPECT_EQ(stall.Values[size_t(p.which)], p.value);
+    EXPECT_EQ(stall.PrevButtons[size_t(p.which)]->Enabled, p.prevEnabled) << int(p.value);
+    EXPECT_EQ(stall.NextButtons[size_t(p.which)]->Enabled, p.nextEnabled) << int(p.value);
+  }
+}
+
 TEST_F(FaceOffFormsTest, TheFirstLooksPlayTheirLongActions) {
   const auto paint = [](FaceOffPicker& picker, int32_t frames) {
     for (int32_t i = 0; i < frames; ++i) {

@@ -156,6 +156,10 @@ TEST_F(RoleAttributesTest, ClampedSumsStopAtZeroAndRefuseToOverflow) {
   Twb_Role::AddClampedInt(number, INT32_MAX);
   EXPECT_EQ(number, INT32_MAX);
   EXPECT_THROW(Twb_Role::AddClampedInt(number, 1), RangeError);
+  // A negative field whose sum leaves 32 bits below is refused too, not clamped to zero.
+  number = INT32_MIN;
+  EXPECT_THROW(Twb_Role::AddClampedInt(number, -1), RangeError);
+  EXPECT_EQ(number, INT32_MIN);
   uint16_t word = 65530;
   Twb_Role::AddClampedWord(word, 5);
   EXPECT_EQ(word, 65535);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/globals.h"
 #include "gfx/mouse_over.h"
 #include "tests/support/port_layers.h"
@@ -193,6 +194,15 @@ TEST_F(RoleToolsTest, HeldItemActionCarriesTheHeldPieceUnlessWorkKind4) {
   EXPECT_EQ(sent[1].substr(3 * 6), "03 04 07 00 00 00 00 00 00 00");
   EXPECT_EQ(Cursor->SkillWorkKind, 0);
   EXPECT_EQ(Cursor->SkillWorkValue, 0);
+  // A held id that leaves 16 bits is refused, and nothing goes out; work kind 4 does not carry it.
+  Cursor->SkillWorkKind = 2;
+  for (const int32_t id : {0x10000, -1}) {
+    role->heldItemId = id;
+    EXPECT_THROW(role->SendHeldItemAction(1), RangeError) << id;
+  }
+  Cursor->SkillWorkKind = 4;
+  role->SendHeldItemAction(1);
+  EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(RoleToolsTest, TargetItemNpcsTakeTheirItems) {

@@ -513,6 +513,8 @@ TEST_F(PetOutingTest, TheLittleGhostsWindow) {
   EXPECT_EQ(GhostForm->AttackLabel->Caption, "特殊攻击:小鬼噬人");
   Pet(51, "鬼鬼鬼鬼鬼鬼");
   EXPECT_EQ(GhostForm->Ghost.GhostName, "鬼鬼鬼鬼鬼");
+  EXPECT_EQ(GhostForm->NameLabel->Caption, "鬼鬼鬼鬼鬼鬼");
+  EXPECT_EQ(GhostForm->NameLabel->Left, 350 + ((80 - 8 * 12) >> 1));
   Pet(50, Bytes{9}.str());
   EXPECT_THROW(Pet(50, Bytes{2}.U16(3).str()), RangeError);
 }
