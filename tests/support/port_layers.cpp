@@ -5642,6 +5642,12 @@ class SocietyPortLayers final : public PortLayers<SocietyPort> {
     return SocietyPort::FollowOwnMan(std::forward<uint16_t>(a0), std::forward<int32_t>(a1),
                                      std::forward<int32_t>(a2), std::forward<uint8_t>(a3));
   }
+  void SetOwnChildStep(int32_t a0) override {
+    if (auto* layer =
+            Layer(static_cast<void (SocietyPort::*)(int32_t)>(&SocietyPort::SetOwnChildStep)))
+      return layer->SetOwnChildStep(std::forward<int32_t>(a0));
+    return SocietyPort::SetOwnChildStep(std::forward<int32_t>(a0));
+  }
   void ShowRanking(const std::string& a0) override {
     if (auto* layer = Layer(
             static_cast<void (SocietyPort::*)(const std::string&)>(&SocietyPort::ShowRanking)))

@@ -59,6 +59,9 @@ class SocietyPort {
   virtual void ShowImportantNoticesLater(bool /*shown*/) { NotBuilt("ShowImportantNoticesLater"); }
   // The own child put down beside the own man.
   virtual void FollowOwnMan(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+  // After a scene change the own child, when it exists and is not out working, walks at the
+  // step the own man carried across it.
+  virtual void SetOwnChildStep(int32_t /*step*/) { NotBuilt("SetOwnChildStep"); }
 
   // TVorn_IntegrationRankOrg, a new one every time.
   virtual void ShowRanking(const std::string& /*data*/) {}

@@ -139,6 +139,7 @@ void Twb_ManManager::RebuildOwnMan(int32_t x, int32_t y) {
     own.timedMarkTime = carried_.timedMarkTime;
     own.timedMarkDuration = carried_.timedMarkDuration;
   }
+  if (carried_.step != 0) Reach<SocietyPort>().SetOwnChildStep(carried_.step);
   if (carried_.carriageKind != 0)
     own.AttachCarriage(Twb_Man::kFirstCarriage, carried_.carriageKind);
   if (wb_Role1 && carried_.mercenaryKind != 0) {
@@ -161,6 +162,7 @@ void Twb_ManManager::RebuildOwnMan(int32_t x, int32_t y) {
     own.MountHorse(keptHorse_.kind);
     own.horse->SetName(keptHorse_.name);
     own.horse->food = keptHorse_.food;
+    own.horse->value = keptHorse_.value;
     own.riding = keptHorse_.riding;
     if (own.riding) own.horse->SetRidden();
     keptHorse_ = {};
@@ -170,7 +172,7 @@ void Twb_ManManager::RebuildOwnMan(int32_t x, int32_t y) {
 void Twb_ManManager::KeepHorseForChange() {
   if (!ownMan || !ownMan->horse) return;
   const Twb_Horse& horse = *ownMan->horse;
-  keptHorse_ = {true, horse.kind, horse.GetHorseName(), horse.food, ownMan->riding};
+  keptHorse_ = {true, horse.kind, horse.GetHorseName(), horse.food, horse.value, ownMan->riding};
 }
 
 int32_t Twb_ManManager::OwnWalkDirection() const {

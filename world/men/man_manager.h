@@ -49,8 +49,8 @@ class Twb_ManManager {
   // the table is cleared, and come back on the own man rebuilt at (x, y).
   void SaveOwnManAndClear();
   void RebuildOwnMan(int32_t x, int32_t y);
-  // Before a change into or out of map 8119: the own man's horse (kind, name, food, whether he
-  // rides it) is kept to be given back on the rebuilt own man.
+  // Before a change into or out of map 8119: the own man's horse (kind, name, food, value,
+  // whether he rides it) is kept to be given back on the rebuilt own man.
   void KeepHorseForChange();
 
   // The own man's facing while he walks; -1 otherwise.
@@ -185,6 +185,7 @@ class Twb_ManManager {
     int32_t kind = 0;
     std::string name;
     int32_t food = 0;
+    uint32_t value = 0;
     uint8_t riding = 0;
   };
 

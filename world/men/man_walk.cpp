@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "ui/ports/housing_port.h"
@@ -80,7 +82,13 @@ void Twb_ManManager::Update() {
   for (int32_t i = 0; i < usedCount_; ++i) {
     Twb_Man* man = slots_[size_t(i)].get();
     if (!man) continue;
-    man->Update();
+    // One man's failing step costs only his step of this tick.
+    try {
+      man->Update();
+    } catch (const std::exception& failure) {
+      WriteErrorLog("man " + std::to_string(man->Id()) + " update failed: " + failure.what());
+      continue;
+    }
     // Another man whose affection act came down leaves with it.
     if (man->spiral.ended) RemoveMan(man->Id());
   }

@@ -173,6 +173,7 @@ TEST_F(ManFollowersTest, TheOwnMansFollowersComeAlongAcrossASceneChange) {
   role.GivePetToOwnMan(52003);
   Own().MountHorse(2);
   Own().horse->food = 333;
+  Own().horse->value = 4242;
   Own().StartRiding();
   ManManager->KeepHorseForChange();
   ManManager->SaveOwnManAndClear();
@@ -188,6 +189,7 @@ TEST_F(ManFollowersTest, TheOwnMansFollowersComeAlongAcrossASceneChange) {
   ASSERT_NE(own.horse, nullptr);
   EXPECT_EQ(own.horse->kind, 2);
   EXPECT_EQ(own.horse->food, 333);
+  EXPECT_EQ(own.horse->value, 4242u);
   EXPECT_EQ(own.riding, 1);
   EXPECT_EQ(own.horse->state, Twb_Horse::kRidden);
   // Without keeping it the horse stays behind.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tests/support/port_layers.h"
+#include "ui/ports/chat_port.h"
 #include "ui/ports/society_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/client_switches.h"
@@ -200,6 +203,47 @@ TEST_F(ManManagerTest, AnotherMansChildGoesWithHim) {
   EXPECT_EQ(children.removed, (std::vector<int32_t>{30000005}));
   ManManager->SaveOwnManAndClear();
   EXPECT_EQ(children.removed, (std::vector<int32_t>{30000005, 30000007}));
+}
+
+// The own child walks at the step the own man carried across the scene change; with nothing
+// carried (the first scene) it is left alone.
+TEST_F(ManManagerTest, TheOwnChildTakesTheCarriedStep) {
+  struct Children final : SocietyPort {
+    void SetOwnChildStep(int32_t step) override { steps.push_back(step); }
+    std::vector<int32_t> steps;
+  };
+  Children& children = LayerAnswer<SocietyPort>(std::make_unique<Children>());
+  Own().step = 0;
+  ManManager->SaveOwnManAndClear();
+  ManManager->RebuildOwnMan(100, 100);
+  EXPECT_TRUE(children.steps.empty());
+  Own().step = 540;
+  ManManager->SaveOwnManAndClear();
+  ManManager->RebuildOwnMan(100, 100);
+  EXPECT_EQ(children.steps, (std::vector<int32_t>{540}));
+}
+
+// A man whose step of the tick fails costs only that step: the men after him still walk.
+TEST_F(ManManagerTest, AFailingMansStepLeavesTheOthersWalking) {
+  struct FailingNotices final : ChatPort {
+    void AddNotice(const std::string&, int32_t) override {
+      ++failures;
+      throw std::runtime_error("notice failed");
+    }
+    int32_t failures = 0;
+  };
+  FailingNotices& notices = LayerAnswer<ChatPort>(std::make_unique<FailingNotices>());
+  // The own man's pill stops outside the caves with a notice, which fails.
+  wb_Role1.Create().itemUse.trainingPillFlag = 1;
+  Own().map = 1;
+  Twb_Man& other = Add(1);
+  other.PlaceAt(100, 100, 0);
+  other.StartLeg(400, 100);
+  wb_NowTime = 100000;
+  EXPECT_NO_THROW(ManManager->Update());
+  EXPECT_EQ(notices.failures, 1);
+  EXPECT_EQ(other.GetX(), 400);
+  EXPECT_EQ(other.actionState, kManStanding);
 }
 
 TEST_F(ManManagerTest, InABattleTheMenWithin400By300OfTheOwnManAreNear) {
