@@ -197,7 +197,7 @@ void Accept(LoginRoad& state, std::string_view payload) {
   if (failed.empty()) failed = SendChecksums(1);
   if (!failed.empty()) {
     char text[160];
-    std::snprintf(text, sizeof text, "data file %s cannot be read", failed.c_str());
+    std::snprintf(text, sizeof text, "资料档 %s 无法读取，游戏即将结束", failed.c_str());
     state.endRequested = true;
     ShowQuitBox(text);
     return;

@@ -363,7 +363,7 @@ TEST_F(LoginResultTest, AnUnreadableDataFileStopsTheLoginNamingTheFile) {
   EXPECT_FALSE(LoginState->enterGamePending);
   EXPECT_EQ(LoginState->roleCount, 0);
   EXPECT_TRUE(LoginState->endRequested);
-  EXPECT_EQ(CloseBox(), "data file rol\\Tlk.mrg cannot be read");
+  EXPECT_EQ(CloseBox(), "资料档 rol\\Tlk.mrg 无法读取，游戏即将结束");
   EXPECT_EQ(hooks->calls, (Calls{"CloseRealNameForm", "QuitGame"}));
 }
 
