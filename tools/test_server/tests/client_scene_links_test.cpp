@@ -2,6 +2,7 @@
 // world: a click on another player makes him the talk target; the game master's list names the
 // men of the map.
 #include <cstdio>
+#include <filesystem>  // the demonstration script's path is built with it
 #include <sstream>
 #include <string>
 #include <vector>
