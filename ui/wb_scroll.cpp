@@ -193,3 +193,18 @@ void Twb_ScrollBar::Draw(Twb_MenuHandler& handler) {
   Paint();
   if (Enabled && MouseInside(handler)) handler.ClaimMouseOver(this);
 }
+
+void SetUpKitBar(Twb_ScrollBar& bar, const KitBarPictures& pictures, int32_t trackLength) {
+  bar.UpPicture = FindKitPicture(pictures.up);
+  bar.DownPicture = FindKitPicture(pictures.down);
+  bar.ThumbPicture = FindKitPicture(pictures.thumb);
+  bar.Step = 1;
+  bar.PageStep = 4;
+  bar.ArrowWidth = 18;
+  bar.ArrowHeight = 20;
+  bar.TrackWidth = 10;
+  bar.TrackLength = trackLength;
+  bar.ThumbWidth = 24;
+  bar.ThumbLength = 20;
+  bar.UpdateThumb();
+}

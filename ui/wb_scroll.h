@@ -79,6 +79,17 @@ class Twb_ScrollBar : public Twb_GrBasic {
   int32_t Clamped(int32_t value) const;
 };
 
+// The pictures of a bar: up arrow, down arrow, thumb.
+struct KitBarPictures {
+  const char* up;
+  const char* down;
+  const char* thumb;
+};
+// Sets up a bar as the item windows use it: a row per arrow click, four per page, 18 x 20
+// arrows, a track 10 wide and `trackLength` long, a 24 x 20 thumb. A bar left unset has no arrow
+// or thumb to press and never scrolls.
+void SetUpKitBar(Twb_ScrollBar& bar, const KitBarPictures& pictures, int32_t trackLength);
+
 // Thumb arithmetic: offset * span / range truncated toward zero, and 0 (the minimum) when
 // range is 0.
 int32_t ScaleSpan(int64_t offset, int64_t span, int64_t range);

@@ -20,12 +20,12 @@ struct PetButton {
   bool bothTexts;
 };
 constexpr PetButton kPetButtons[] = {
-    {"pad006", 48, 20, "责骂", true},   {"pad007", 48, 20, "处罚", true},
-    {"pad010", 48, 20, "技能", true},   {"pad011", 48, 20, "成长", true},
-    {"pet002", 48, 20, "钱庄", true},   {"pet003", 48, 20, "出游", true},
-    {"flw002", 48, 20, "确定", true},   {"sil001", 38, 23, "银两", true},
-    {"pad015", 76, 30, "确认", false},  {"pad016", 76, 30, "交易", false},
-    {"pad020", 77, 34, "确定", false},  {"pad021", 77, 34, "取消", false},
+    {"pad006", 48, 20, "责骂", true},  {"pad007", 48, 20, "处罚", true},
+    {"pad010", 48, 20, "技能", true},  {"pad011", 48, 20, "成长", true},
+    {"pet002", 48, 20, "钱庄", true},  {"pet003", 48, 20, "出游", true},
+    {"flw002", 48, 20, "确定", true},  {"sil001", 38, 23, "银两", true},
+    {"pad015", 76, 30, "确认", false}, {"pad016", 76, 30, "交易", false},
+    {"pad020", 77, 34, "确定", false}, {"pad021", 77, 34, "取消", false},
     {"pad23", 24, 38, "加", false},
 };
 
@@ -36,9 +36,10 @@ struct PetPanel {
   const char* title;
 };
 constexpr PetPanel kPetPanels[] = {
-    {"pad001", 535, 421, "Q宝状态"}, {"pad012", 536, 425, "Q宝交易"}, {"pad017", 536, 425, "Q宝商店"},
-    {"pad027", 469, 465, "Q宝生活技能"}, {"ivt001", 549, 435, "Q宝钱庄"},
-    {"ash002", 254, 240, "成长点数"}, {"mev001", 140, 199, "好友"},
+    {"pad001", 535, 421, "Q宝状态"}, {"pad012", 536, 425, "Q宝交易"},
+    {"pad017", 536, 425, "Q宝商店"}, {"pad027", 469, 465, "Q宝生活技能"},
+    {"ivt001", 549, 435, "Q宝钱庄"}, {"ash002", 254, 240, "成长点数"},
+    {"mev001", 140, 199, "好友"},
 };
 
 // Where each background's item wells lie: first cell, columns, rows.
@@ -47,7 +48,7 @@ struct PetWells {
   int x, y, columns, rows;
 };
 constexpr PetWells kPetWells[] = {
-    {"pad001", 58, 225, 4, 3}, {"pad012", 358, 76, 2, 6}, {"pad017", 45, 133, 5, 4},
+    {"pad001", 58, 225, 4, 3}, {"pad012", 358, 76, 2, 6},  {"pad017", 45, 133, 5, 4},
     {"pad027", 68, 106, 3, 6}, {"pad027", 276, 106, 3, 6}, {"ivt001", 66, 210, 5, 4},
     {"ivt001", 320, 80, 4, 6},
 };
@@ -122,7 +123,11 @@ void AddPetPictures(MrgWriter& menu, FontFace& face) {
                 {"pad018", 17, 20, 0, -1}, {"pad019", 17, 20, 0, 1},  {"arr201", 35, 20, -1, 0},
                 {"arr202", 35, 20, 1, 0},  {"seaf02", 18, 20, 0, -1}, {"seaf03", 18, 20, 0, 1}};
   for (const auto& a : arrows) menu.Add(a.name, CountedEntry(Arrow(a.w, a.h, a.dx, a.dy)));
-  menu.Add("seaf04", CountedEntry(SymbolStrip(24, 20, [](Canvas&, int, int, int, int, Rgb) {})));
+  // The scroll bars draw their thumb picture whole: one 24 x 20 face, no strip of states.
+  Canvas thumb(24, 20);
+  thumb.Bevel(0, 0, 24, 20, kStripColours[0].top, kStripColours[0].bottom);
+  for (const int y : {7, 10, 13}) thumb.FillRect(7, y, 10, 1, kStripColours[0].ink, 160);
+  menu.Add("seaf04", CountedEntry(thumb));
   menu.Add("ash007", CountedEntry(Dot(false)));
   menu.Add("ash008", CountedEntry(Dot(true)));
   menu.Add("ash011", CountedEntry(Track(10, 296)));

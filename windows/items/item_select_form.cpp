@@ -44,6 +44,7 @@ Tvwo_ItemSelectForm::Tvwo_ItemSelectForm() {
   }
   Bar = new Twb_ScrollBar(this);
   Bar->SetBounds(269, 205, 26, 166);
+  SetUpKitBar(*Bar, {"scr001", "scr002", "scr003"}, 110);
   Bar->Visible = true;
   Bar->Enabled = true;
   Bar->OnChange = [this] { TopRow[size_t(Tab)] = Bar->Position; };

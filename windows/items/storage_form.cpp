@@ -161,10 +161,9 @@ Tmev_SaveStuffForm::Tmev_SaveStuffForm() {
   }
   ScrollBar = new Twb_ScrollBar(this);
   ScrollBar->SetBounds(280, 159, 26, 166);
+  SetUpKitBar(*ScrollBar, {"scr001", "scr002", "scr003"}, 110);
   ScrollBar->Visible = true;
   ScrollBar->Enabled = true;
-  ScrollBar->Step = 1;
-  ScrollBar->PageStep = kRows;
   ScrollBar->OnChange = [this] { ScrollChanged(); };
   MakePetCloseButton(this, 440, 65, 16, 16, [this] { CloseForm(); });
   LowestSub = kLowestSubStart;

@@ -103,15 +103,15 @@ Ttal_PetBankForm::Ttal_PetBankForm() {
   }
   BagBar = new Twb_ScrollBar(this);
   BagBar->SetBounds(269, 205, 26, 166);
+  SetUpKitBar(*BagBar, {"scr001", "scr002", "scr003"}, 110);
   BagBar->OnChange = [this] { TopRow[size_t(Tab)] = BagBar->Position; };
   PetBar = new Twb_ScrollBar(this);
   PetBar->SetBounds(480, 66, 20, 262);
+  SetUpKitBar(*PetBar, {"seaf02", "seaf03", "seaf04"}, 222);
   PetBar->OnChange = [this] { PetTopRow = PetBar->Position; };
   for (Twb_ScrollBar* bar : {BagBar, PetBar}) {
     bar->Visible = true;
     bar->Enabled = true;
-    bar->Step = 1;
-    bar->PageStep = 4;
   }
   UpdateBagRanges();
   PetBar->SetRange(0, kMaxPetTop, 0);

@@ -121,15 +121,15 @@ Ttal_PetLifeSkillForm::Ttal_PetLifeSkillForm() {
   }
   LeftBar = new Twb_ScrollBar(this);
   LeftBar->SetBounds(195, 101, 26, 237);
+  SetUpKitBar(*LeftBar, {"scr001", "scr002", "seaf04"}, 200);
   LeftBar->OnChange = [this] { LeftTop = LeftBar->Position; };
   RightBar = new Twb_ScrollBar(this);
   RightBar->SetBounds(400, 101, 26, 237);
+  SetUpKitBar(*RightBar, {"scr001", "scr002", "seaf04"}, 200);
   RightBar->OnChange = [this] { RightTop = RightBar->Position; };
   for (Twb_ScrollBar* bar : {LeftBar, RightBar}) {
     bar->Visible = true;
     bar->Enabled = true;
-    bar->Step = 1;
-    bar->PageStep = 4;
   }
   ResetLeftRange();
   RightBar->SetRange(0, 28, 0);

@@ -9,6 +9,7 @@
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
+#include "ui/wb_scroll.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/store_lists.h"
 #include "windows/items/strongbox_dialog.h"
@@ -146,6 +147,20 @@ TEST_F(StorageTest, ScrollRangeFollowsTheUsedSlots) {
   AddPieces(1, 1);
   window.UpdateScrollRange();
   EXPECT_EQ(window.TabLastTop[3], 1);
+}
+
+TEST_F(StorageTest, TheBarsArrowAndThumbScrollTheBag) {
+  AddPieces(21, 1);
+  Tmev_SaveStuffForm& window = Open();
+  Twb_ScrollBar& bar = *window.ScrollBar;
+  const Point at = bar.ScreenPos();
+  bar.MouseDown(0, at.x + 5, at.y + bar.Height - 5);  // the down arrow
+  EXPECT_EQ(window.TabTop[3], 1);
+  const int32_t thumbY = at.y + 28 + bar.ThumbOffset + 1;
+  bar.MouseDown(0, at.x + 1, thumbY);
+  bar.MouseDrag(0, at.x + 1, thumbY + bar.Height);
+  bar.MouseUp(0, at.x + 1, thumbY + bar.Height);
+  EXPECT_EQ(window.TabTop[3], 4);
 }
 
 TEST_F(StorageTest, EmptyAndQuickSlotPiecesAreIgnored) {

@@ -435,6 +435,23 @@ TEST_F(PetItemTest, TradeStates) {
   PetTradeForm.Free();
 }
 
+// A trade offer's records carry a trailing byte; operation 1 adds them to the window, operation
+// 2 (the echo of a take-back) removes them, and on the partner's side the bag follows.
+TEST_F(PetItemTest, TradeOffersAddAndTakenBackItemsLeave) {
+  wb_Role1->AddItem(30001, 4, 1, 0);
+  PetTradeForm.Create();
+  PetTradeForm->Open(Tvwo_PetTradeForm::kPartnerSide);
+  const std::string record = Bytes().U16(30001).U16(4).U8(1).U8(1).str();
+  Pet(28, Bytes().I32(kOwnId).U8(1).Raw(record).str());
+  EXPECT_EQ(PetTradeForm->ItemCount, 1);
+  EXPECT_EQ(wb_Role1->bags[3][0].id, 0);
+  Pet(28, Bytes().I32(kOwnId).U8(2).Raw(record).str());
+  EXPECT_EQ(PetTradeForm->ItemCount, 0);
+  EXPECT_EQ(PetTradeForm->PetEntryAt(kPetTradeMode, 0, 0).item, 0);
+  EXPECT_EQ(wb_Role1->bags[3][0].id, 30001);
+  PetTradeForm.Free();
+}
+
 TEST_F(PetItemTest, MoneyGoesToTheRoleAndThePet) {
   GivePet(1, "Bao", true);
   Pet(39, Bytes().I32(1000).I32(250).str());
