@@ -70,8 +70,9 @@ void HandleManDied(const std::string& payload) {
   const int32_t id = IdAt(payload, 0);
   const uint16_t item = U16At(payload, 4), value = U16At(payload, 6);
   const uint16_t x = U16At(payload, 8), y = U16At(payload, 10);
-  const std::string record = DeathRecord(std::string_view(payload).substr(kDeathHeadSize));
+  // The body lies even when the death record after it turns out cut short.
   if (item != 0 && BodyManager) BodyManager->Add(id, item, y, x, value);
+  const std::string record = DeathRecord(std::string_view(payload).substr(kDeathHeadSize));
   if (wb_Role1 && id == wb_Role1->roleId) {
     wb_Role1->ClearItems();
     wb_Role1->ReadDeathRecord(record);

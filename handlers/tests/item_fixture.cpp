@@ -166,7 +166,7 @@ void RecordingJobs::FreeJob(DeliveryJob job) {
   log_.Add(job == DeliveryJob::kEscort ? "FreeEscort" : "FreePost");
 }
 
-void RecordingOthers::SetValue(int32_t index, uint8_t value) {
+void RecordingOthers::SetPillValue(int32_t index, uint8_t value) {
   log_.Add("Value " + std::to_string(index) + "=" + std::to_string(value));
 }
 

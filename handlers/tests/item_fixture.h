@@ -162,11 +162,11 @@ class RecordingOthers : public EventsPort, public SkillsPort, public ItemsPort, 
  public:
   explicit RecordingOthers(CallLog& log) : log_(log) {}
   void HideTalkForm() override { log_.Add("HideTalk"); }
-  void OpenForm() override { log_.Add("PillForm"); }
-  void SetValue(int32_t index, uint8_t value) override;
-  void SetMode(uint8_t mode) override { log_.Add("Mode " + std::to_string(mode)); }
-  void SetOption(uint8_t option) override { log_.Add("Option " + std::to_string(option)); }
-  void CloseForm() override { log_.Add("ClosePillForm"); }
+  void OpenPillWindow() override { log_.Add("PillForm"); }
+  void SetPillValue(int32_t index, uint8_t value) override;
+  void SetPillMode(uint8_t mode) override { log_.Add("Mode " + std::to_string(mode)); }
+  void SetPillOption(uint8_t option) override { log_.Add("Option " + std::to_string(option)); }
+  void ClosePillWindow() override { log_.Add("ClosePillForm"); }
   void ShowPouchLayout() override { log_.Add("PouchLayout"); }
   void FillQuickSlots(uint16_t id, int32_t count) override;
 

@@ -4541,31 +4541,31 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->HideSheetWindows();
     return SkillsPort::HideSheetWindows();
   }
-  void OpenForm() override {
-    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::OpenForm)))
-      return layer->OpenForm();
-    return SkillsPort::OpenForm();
+  void OpenPillWindow() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::OpenPillWindow)))
+      return layer->OpenPillWindow();
+    return SkillsPort::OpenPillWindow();
   }
-  void SetValue(int32_t a0, uint8_t a1) override {
+  void SetPillValue(int32_t a0, uint8_t a1) override {
     if (auto* layer =
-            Layer(static_cast<void (SkillsPort::*)(int32_t, uint8_t)>(&SkillsPort::SetValue)))
-      return layer->SetValue(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
-    return SkillsPort::SetValue(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+            Layer(static_cast<void (SkillsPort::*)(int32_t, uint8_t)>(&SkillsPort::SetPillValue)))
+      return layer->SetPillValue(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
+    return SkillsPort::SetPillValue(std::forward<int32_t>(a0), std::forward<uint8_t>(a1));
   }
-  void SetMode(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(uint8_t)>(&SkillsPort::SetMode)))
-      return layer->SetMode(std::forward<uint8_t>(a0));
-    return SkillsPort::SetMode(std::forward<uint8_t>(a0));
+  void SetPillMode(uint8_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(uint8_t)>(&SkillsPort::SetPillMode)))
+      return layer->SetPillMode(std::forward<uint8_t>(a0));
+    return SkillsPort::SetPillMode(std::forward<uint8_t>(a0));
   }
-  void SetOption(uint8_t a0) override {
-    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(uint8_t)>(&SkillsPort::SetOption)))
-      return layer->SetOption(std::forward<uint8_t>(a0));
-    return SkillsPort::SetOption(std::forward<uint8_t>(a0));
+  void SetPillOption(uint8_t a0) override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(uint8_t)>(&SkillsPort::SetPillOption)))
+      return layer->SetPillOption(std::forward<uint8_t>(a0));
+    return SkillsPort::SetPillOption(std::forward<uint8_t>(a0));
   }
-  void CloseForm() override {
-    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::CloseForm)))
-      return layer->CloseForm();
-    return SkillsPort::CloseForm();
+  void ClosePillWindow() override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::ClosePillWindow)))
+      return layer->ClosePillWindow();
+    return SkillsPort::ClosePillWindow();
   }
   void CloseStoveWindow() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::CloseStoveWindow)))

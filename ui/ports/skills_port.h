@@ -126,11 +126,13 @@ class SkillsPort {
   virtual void FreeSheetWindows() {}
   // Both sheets hidden, the first back on its first page (the besieged-city maps).
   virtual void HideSheetWindows() { NotBuilt("HideSheetWindows"); }
-  virtual void OpenForm() {}
-  virtual void SetValue(int32_t /*index*/, uint8_t /*value*/) {}
-  virtual void SetMode(uint8_t /*mode*/) {}
-  virtual void SetOption(uint8_t /*option*/) {}
-  virtual void CloseForm() {}
+  // The attribute-pill window: made, registered and shown anew; its seven values (shown and
+  // starting alike), its mode and its option; hidden, unregistered and freed.
+  virtual void OpenPillWindow() { NotBuilt("OpenPillWindow"); }
+  virtual void SetPillValue(int32_t /*index*/, uint8_t /*value*/) { NotBuilt("SetPillValue"); }
+  virtual void SetPillMode(uint8_t /*mode*/) { NotBuilt("SetPillMode"); }
+  virtual void SetPillOption(uint8_t /*option*/) { NotBuilt("SetPillOption"); }
+  virtual void ClosePillWindow() { NotBuilt("ClosePillWindow"); }
 
   // The gold-stove window closes (cursor reset, command mode off); the stall's windows close.
   virtual void CloseStoveWindow() {}

@@ -332,10 +332,11 @@ void HandleRebirthPill(const std::string& payload) {
   const uint8_t kind = ByteAt(payload, 0);
   for (const PillWindowKind& w : kPillWindows) {
     if (w.kind != kind) continue;
-    Reach<SkillsPort>().OpenForm();
-    for (int32_t i = 0; i < 7; ++i) Reach<SkillsPort>().SetValue(i, ByteAt(payload, 1 + size_t(i)));
-    Reach<SkillsPort>().SetMode(w.mode);
-    if (w.option >= 0) Reach<SkillsPort>().SetOption(uint8_t(w.option));
+    Reach<SkillsPort>().OpenPillWindow();
+    for (int32_t i = 0; i < 7; ++i)
+      Reach<SkillsPort>().SetPillValue(i, ByteAt(payload, 1 + size_t(i)));
+    Reach<SkillsPort>().SetPillMode(w.mode);
+    if (w.option >= 0) Reach<SkillsPort>().SetPillOption(uint8_t(w.option));
     return;
   }
   for (const PillResultKind& k : kPillResults) {
@@ -348,7 +349,7 @@ void HandleRebirthPill(const std::string& payload) {
                                                   : nullptr;
     if (!text) return;
     if (*text) OwnItemNotice(text);
-    Reach<SkillsPort>().CloseForm();
+    Reach<SkillsPort>().ClosePillWindow();
     return;
   }
 }

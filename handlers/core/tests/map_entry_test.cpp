@@ -411,7 +411,7 @@ TEST_F(MapEntryTest, APlacedManMovesAndThePlacedOwnManEntersTheMap) {
   EXPECT_EQ(windows->calls.front(), "battle left");
 }
 
-TEST_F(MapEntryTest, AFallenManLeavesHisBodyAndACutDeathRecordDropsTheMessage) {
+TEST_F(MapEntryTest, AFallenManLeavesHisBodyAndACutDeathRecordDropsTheRestOfTheMessage) {
   ManManager->AddMan(601);
   // One item entry, then the 50 bytes the role record does not hold.
   const std::string death = Bytes().U16(1).Zeros(5).Zeros(50).str();
@@ -425,8 +425,9 @@ TEST_F(MapEntryTest, AFallenManLeavesHisBodyAndACutDeathRecordDropsTheMessage) {
   ManManager->AddMan(602);
   const std::string head = Bytes().I32(602).U16(37147).U16(3).U16(40).U16(50).str();
   EXPECT_THROW(HandleManDied(head + death.substr(0, death.size() - 1)), std::exception);
-  EXPECT_GE(ManManager->GetIndexById(602), 0);
-  EXPECT_EQ(BodyManager->Count, 1);
+  EXPECT_GE(ManManager->GetIndexById(602), 0);  // the man stays, but his body already lies
+  ASSERT_EQ(BodyManager->Count, 2);
+  EXPECT_EQ(BodyManager->Items[1]->Owner, 602);
 }
 
 // The own role's fall: his items go, the death record (past the 50 bytes it does not hold) is

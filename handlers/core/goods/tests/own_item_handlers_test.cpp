@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "handlers/tests/item_fixture.h"
+#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "world/men/man.h"
@@ -255,6 +258,32 @@ TEST_F(OwnItemTest, AttributePillWindowsOpenAndResultsCloseThem) {
     HandleRebirthPill(Bytes{c.kind, c.result}.str());
     EXPECT_EQ(Notices(), c.notice && *c.notice ? Strings{c.notice} : Strings{}) << int(c.kind);
     EXPECT_EQ(Calls(), c.closes ? Strings{"ClosePillForm"} : Strings{}) << int(c.kind);
+  }
+}
+
+// Until the advanced skills build the attribute-pill window, each of its operations logs its
+// wait once, however often a pill message reaches it.
+TEST(AttributePillWindowTest, WithoutTheSkillsEachOperationLogsItsWaitOnce) {
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  SkillsPort waiting;
+  for (int round = 0; round < 2; ++round) {
+    waiting.OpenPillWindow();
+    waiting.SetPillValue(0, 1);
+    waiting.SetPillMode(5);
+    waiting.SetPillOption(1);
+    waiting.ClosePillWindow();
+  }
+  const std::string logFile = ClientLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  for (const char* name :
+       {"OpenPillWindow", "SetPillValue", "SetPillMode", "SetPillOption", "ClosePillWindow"}) {
+    const std::string line = std::string("not built: ") + name;
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
   }
 }
 
