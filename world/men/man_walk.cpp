@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "gfx/sprites/frame_pics.h"
@@ -63,7 +65,12 @@ void Twb_ManManager::Update() {
   for (int32_t i = 0; i < usedCount_; ++i) {
     Twb_Man* man = slots_[size_t(i)].get();
     if (!man) continue;
-    man->Update();
+    // One man's failing step is logged and the others still move.
+    try {
+      man->Update();
+    } catch (const std::exception& error) {
+      WriteErrorLog(std::string("Twb_ManManager.Update: ") + error.what());
+    }
     // Another man whose affection act came down leaves with it.
     if (man->spiral.ended) RemoveMan(man->Id());
   }

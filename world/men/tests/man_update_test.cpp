@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "base/now_time.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/client_switches.h"
@@ -175,6 +178,22 @@ TEST_F(ManUpdateTest, TheBodyShowsTheRidingSetsOnHorsebackAndTheGestureOnlyOnFoo
     EXPECT_EQ(man.BodyAction(), c.set)
         << "walking " << c.walking << " riding " << c.riding << " gesture " << c.gesture;
   }
+}
+
+TEST_F(ManUpdateTest, AFailingStepOfOneManLeavesTheOthersMoving) {
+  // The own man's step fails: his automatic training pill stops outside the caves and the
+  // notice throws.
+  struct Failing final : ChatPort {
+    void AddNotice(const std::string&, int32_t) override { throw std::runtime_error("notice"); }
+  };
+  LayerAnswer<ChatPort>(std::make_unique<Failing>());
+  role->itemUse.trainingPillFlag = 1;
+  Twb_Man& other = Other(8);
+  other.PlaceAt(300, 300, 4);
+  other.StartLeg(400, 300);
+  wb_NowTime += 200;
+  ManManager->Update();
+  EXPECT_GT(other.GetX(), 300) << "the other man walked on";
 }
 
 TEST_F(ManUpdateTest, TheJumpingFrameLastsFiftyMilliseconds) {
