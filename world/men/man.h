@@ -260,8 +260,10 @@ class Twb_Man final : public MapDrawable {
   // ride view. Then his skill show plays at him; it stays active while its time runs.
   void Draw(int32_t viewX, int32_t viewY) override;
   void DrawBody(int32_t viewX, int32_t viewY);
-  // The walking figure: while he walks, and in a jump until its walking time has passed.
-  bool ShowsWalking() const;
+  // The animation set of his body: the walking figure while he walks, and in a jump until its
+  // walking time has passed, else the standing one; a rider shows the riding sets, and a man on
+  // foot plays a set gesture once instead.
+  int32_t BodyAction();
   // The overlay passes: emotion (4 s), bubble, status icon, names and titles, fight mark (8 s).
   void DrawEffects(int32_t viewX, int32_t viewY) override;
   void DrawTexts(int32_t viewX, int32_t viewY) override;

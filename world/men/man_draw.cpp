@@ -41,6 +41,8 @@ constexpr uint8_t kHiddenStatus = 10;
 constexpr uint32_t kEmotionMs = 4000, kFightMarkMs = 8000, kFaceMs = 15000;
 constexpr uint32_t kStatusFrameMs = 240;
 constexpr int32_t kLineStep = 18;
+// The sprite sets' animation sets of a man's body.
+constexpr int32_t kWalkAction = 1, kStandAction = 7, kRidingWalkAction = 8, kRidingStandAction = 9;
 
 uint8_t ManSceneMode() {
   return SceneCtrl ? SceneCtrl->sceneMode : 0;
@@ -169,9 +171,12 @@ std::array<uint16_t, 3> Twb_Man::WornEffectItems() const {
           equipEffects[2].item};
 }
 
-bool Twb_Man::ShowsWalking() const {
-  return actionState == kManWalking ||
-         (actionState == kManJumping && wb_NowTime - legStartTime < uint32_t(jump.walkTime));
+int32_t Twb_Man::BodyAction() {
+  const bool walking =
+      actionState == kManWalking ||
+      (actionState == kManJumping && wb_NowTime - legStartTime < uint32_t(jump.walkTime));
+  if (riding) return walking ? kRidingWalkAction : kRidingStandAction;
+  return HitPoseAction(*this, walking ? kWalkAction : kStandAction);
 }
 
 void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
@@ -200,7 +205,7 @@ void Twb_Man::DrawBody(int32_t viewX, int32_t viewY) {
   if (effects & kSpiralEffect) DrawSpiral(viewX, viewY);
   // Normal maps show figures at three quarters (the first sprite set).
   const uint8_t spriteSet = mode == 0 ? 0 : 1;
-  const int32_t action = HitPoseAction(*this, ShowsWalking() ? 1 : 7);
+  const int32_t action = BodyAction();
   const int32_t mount = GetPartyMarkRank(id_);
   if (teleport.active) {
     DrawTeleportingMan(*this, viewX, viewY, spriteSet);

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "base/now_time.h"
 #include "tests/support/item_defs.h"
+#include "tests/support/port_layers.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/content_writer/scene_writer.h"
+#include "ui/ports/chat_port.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/client_switches.h"
@@ -134,13 +137,13 @@ TEST_F(ManUpdateTest, AJumpFliesOverTheTiltedGroundAndLandsOnItsTarget) {
   // the first third of the flight.
   const uint32_t landing = uint32_t(-man.jump.vz * 1250);
   const uint32_t start = wb_NowTime;
-  EXPECT_TRUE(man.ShowsWalking());
+  EXPECT_EQ(man.BodyAction(), 1);
   wb_NowTime = start + uint32_t(man.jump.walkTime) - 1;
-  EXPECT_TRUE(man.ShowsWalking());
+  EXPECT_EQ(man.BodyAction(), 1);
   wb_NowTime = start + landing / 2;
   man.Update();
   EXPECT_EQ(man.actionState, kManJumping);
-  EXPECT_FALSE(man.ShowsWalking());
+  EXPECT_EQ(man.BodyAction(), 7);
   EXPECT_LT(man.GetY(), 100) << "half way he is in the air";
   EXPECT_GT(man.GetX(), 100);
   EXPECT_LT(man.GetX(), 300);
@@ -155,6 +158,42 @@ TEST_F(ManUpdateTest, AJumpFliesOverTheTiltedGroundAndLandsOnItsTarget) {
   man.StartJump(50, 50, 300, 100);
   EXPECT_EQ(man.actionState, kManStanding);
   EXPECT_EQ(man.GetX(), 300);
+}
+
+TEST_F(ManUpdateTest, TheBodyShowsTheRidingSetsOnHorsebackAndTheGestureOnlyOnFoot) {
+  struct Case {
+    bool walking, riding, gesture;
+    int32_t set;
+  } const cases[] = {
+      {false, false, false, 7}, {true, false, false, 1}, {false, true, false, 9},
+      {true, true, false, 8},   {false, false, true, 4}, {true, true, true, 8},
+  };
+  for (const Case& c : cases) {
+    Twb_Man& man = Other(8);
+    man.PlaceAt(100, 100, 4);
+    if (c.walking) man.StartLeg(300, 100);
+    man.riding = c.riding;
+    man.hitPose = c.gesture ? 4 : 0;
+    man.frame = 0;
+    EXPECT_EQ(man.BodyAction(), c.set)
+        << "walking " << c.walking << " riding " << c.riding << " gesture " << c.gesture;
+  }
+}
+
+TEST_F(ManUpdateTest, AFailingStepOfOneManLeavesTheOthersMoving) {
+  // The own man's step fails: his automatic training pill stops outside the caves and the
+  // notice throws.
+  struct Failing final : ChatPort {
+    void AddNotice(const std::string&, int32_t) override { throw std::runtime_error("notice"); }
+  };
+  LayerAnswer<ChatPort>(std::make_unique<Failing>());
+  role->itemUse.trainingPillFlag = 1;
+  Twb_Man& other = Other(8);
+  other.PlaceAt(300, 300, 4);
+  other.StartLeg(400, 300);
+  wb_NowTime += 200;
+  ManManager->Update();
+  EXPECT_GT(other.GetX(), 300) << "the other man walked on";
 }
 
 TEST_F(ManUpdateTest, TheJumpingFrameLastsFiftyMilliseconds) {
