@@ -668,11 +668,15 @@ TEST_F(ResumeTest, GoldStoveWorkReopensTheStoveAndAsksForItsRecipe) {
   EXPECT_EQ(Cursor->Kind, 89);
 
   // An index outside 1..65535 fails once the window is shown.
+  // The stove takes the stored level and index before the index is refused.
   pending->pendingValue = 0;
+  pending->pendingStep = 5;
   HandleEnterScene(Entry(9001, 300, 400, 2));
   TakeQueued();
   EXPECT_THROW(RunPendingAction({}), RangeError);
   EXPECT_EQ(windows->calls.back(), "stove 0");
+  EXPECT_EQ(skill->stoveLevel, 5);
+  EXPECT_EQ(skill->stoveIndex, 0);
 }
 
 TEST_F(ResumeTest, TrainingKeepsTheCommandPanelsSkillAndPracticeIsCapturedFirst) {
@@ -686,8 +690,10 @@ TEST_F(ResumeTest, TrainingKeepsTheCommandPanelsSkillAndPracticeIsCapturedFirst)
 
   pending->ClearPendingAction();
   windows->practice = {true, true, false};
-  EXPECT_FALSE(pending->CaptureResumableAction());  // practice alone is not resumed
+  // Practice with its resume mark is stored and starts the re-login on its own.
+  EXPECT_TRUE(pending->CaptureResumableAction());
   EXPECT_EQ(pending->pendingKind, Twb_PendingAction::kPractice);
+  EXPECT_EQ(pending->pendingFlags, 0);
   wb_Role1->bookBoyHired = 1;
   windows->practice = {true, false, false};
   EXPECT_TRUE(pending->CaptureResumableAction());
