@@ -286,7 +286,7 @@ bool Twb_PendingAction::ResumeBookTraining(AdvancedSkillState* skill) {
   const bool book = AdvancedSkillState::IsBook(state.bookId);
   if (MsgSender) {
     if (book) {
-      FacilitySender()->SendStudyBook(state.bookId);
+      FacilitySender()->SendStudyBookResumed(state.bookId);
     } else {
       FacilitySender()->SendTrainSkill(state.bookByte, state.trainingLevel);
     }
