@@ -26,6 +26,8 @@ class FacilityRequests {
   void SendBookPractice(uint16_t book);  // the book id's low byte
   void SendTrainSkill(uint8_t skill, uint8_t level);
   void SendStudyBook(uint16_t book);
+  // The study taken up again after a re-login carries the book id in four bytes.
+  void SendStudyBookResumed(uint16_t book);
   void SendSkillBook74(uint8_t slot, uint8_t state);
   void SendSkillBook80(uint8_t slot, uint8_t state, const ItemTriple& item);
   void SendBuyOwl();

@@ -58,6 +58,9 @@ void FacilityRequests::SendTrainSkill(uint8_t skill, uint8_t level) {
 void FacilityRequests::SendStudyBook(uint16_t book) {
   QueueRequest(Service(89).Word(book).str());
 }
+void FacilityRequests::SendStudyBookResumed(uint16_t book) {
+  QueueRequest(Service(89).Int(book).str());
+}
 void FacilityRequests::SendSkillBook74(uint8_t slot, uint8_t state) {
   QueueRequest(Service(74).Byte(slot).Byte(state).str());
 }

@@ -147,6 +147,7 @@ bool Twb_PendingAction::CaptureResumableAction() {
   bool result = false;
   if (practice.exists && practice.resumeMark && !practice.finished) {
     pendingKind = kPractice;
+    result = true;
   } else {
     result = CaptureKind();
   }
@@ -285,7 +286,7 @@ bool Twb_PendingAction::ResumeBookTraining(AdvancedSkillState* skill) {
   const bool book = AdvancedSkillState::IsBook(state.bookId);
   if (MsgSender) {
     if (book) {
-      FacilitySender()->SendStudyBook(state.bookId);
+      FacilitySender()->SendStudyBookResumed(state.bookId);
     } else {
       FacilitySender()->SendTrainSkill(state.bookByte, state.trainingLevel);
     }
@@ -336,12 +337,12 @@ void Twb_PendingAction::ResumeToolWork() {
 void Twb_PendingAction::ResumeGoldStove(AdvancedSkillState* skill) {
   if (pendingFlags & kServant && MsgSender) FacilitySender()->SendHireServant();
   Reach<SkillsPort>().ShowGoldStove(pendingValue);
-  if (pendingValue < 1 || pendingValue > 65535) {
-    throw RangeError("gold-stove index out of range");
-  }
   if (skill) {
     skill->stoveLevel = pendingStep;
     skill->stoveIndex = pendingValue;
+  }
+  if (pendingValue < 1 || pendingValue > 65535) {
+    throw RangeError("gold-stove index out of range");
   }
   if (MsgSender) AdvancedWorkSender()->SendGoldStove(Reach<SkillsPort>().StoveRecipe(pendingValue));
   if (Cursor) Cursor->LoadCursorFile(kCursorCommand, kStoveCursor, "cursor\\Cur64_02.ani");

@@ -372,6 +372,7 @@ TEST_F(FamilyRequestsTest, EveryRequestReachesTheServerAsItsTableRowGives) {
       {"book practice", [&] { sender_.SendBookPractice(63300); }, {"9E 58 44"}},
       {"train skill", [&] { sender_.SendTrainSkill(3, 4); }, {"9E 31 03 04"}},
       {"study book", [&] { sender_.SendStudyBook(63300); }, {"9E 59 44 F7"}},
+      {"study book resumed", [&] { sender_.SendStudyBookResumed(63300); }, {"9E 59 44 F7 00 00"}},
       {"skill book 74", [&] { sender_.SendSkillBook74(4, 1); }, {"9E 4A 04 01"}},
       {"timed effect starts",
        [&] { sender_.SendSkillBook80(6, 1, item); },

@@ -97,7 +97,10 @@ class BattlePort {
   // What item use reads and asks of the battle state: the own fighter's safe-zone value, inner
   // force and the own side's position column.
   virtual int32_t OwnSafeZoneValue() const { return 0; }
-  virtual int32_t OwnInnerForce() const { return 0; }
+  virtual int32_t OwnInnerForce() const {
+    NotBuilt("OwnInnerForce");
+    return 0;
+  }
   virtual int32_t OwnSideColumn() const { return 0; }
   // The own fighter's action gauge reached 43; a battle command waits to be sent.
   virtual bool OwnFighterReady() const { return false; }

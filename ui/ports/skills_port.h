@@ -144,8 +144,11 @@ class SkillsPort {
   virtual void MarkPracticeResumed() {}
   // The gold-stove window shown with the recipe index (1..65535); the stove table's recipe
   // number of the index (0 none).
-  virtual void ShowGoldStove(int32_t /*index*/) {}
-  virtual uint16_t StoveRecipe(int32_t /*index*/) const { return 0; }
+  virtual void ShowGoldStove(int32_t /*index*/) { NotBuilt("ShowGoldStove"); }
+  virtual uint16_t StoveRecipe(int32_t /*index*/) const {
+    NotBuilt("StoveRecipe");
+    return 0;
+  }
 
   // ---- TVorn_MainWugon, the martial-art creation window ----
   virtual bool CreationWindowOpen() const { return false; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "handlers/core/login_handlers.h"
@@ -21,11 +22,13 @@
 #include "handlers/families/family_state.h"
 #include "handlers/tests/handler_fixture.h"
 #include "net/commute.h"
+#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
 #include "tests/support/role_record_bytes.h"
+#include "tests/support/temp_dir.h"
 #include "ui/kit_clock.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/chat_port.h"
@@ -560,7 +563,7 @@ TEST_F(ResumeTest, BookTrainingResumesAsTheBooksStudyAndEndsTheArrival) {
   EXPECT_EQ(pending->pendingKind, Twb_PendingAction::kBookTraining);
   EXPECT_EQ(pending->pendingFlags, Twb_PendingAction::kAutoWork1 | Twb_PendingAction::kOwl);
   *skill = {};
-  EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady, Bytes({158, 89, 0xE0, 0xF6}).str()}));
+  EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady, Bytes({158, 89, 0xE0, 0xF6, 0, 0}).str()}));
   EXPECT_EQ(skill->bookId, 63200);
   EXPECT_EQ(skill->trainingLevel, 4);
   EXPECT_EQ(skill->trainingMode, 2);
@@ -726,11 +729,15 @@ TEST_F(ResumeTest, GoldStoveWorkReopensTheStoveAndAsksForItsRecipe) {
   EXPECT_EQ(Cursor->Kind, 89);
 
   // An index outside 1..65535 fails once the window is shown.
+  // The stove takes the stored level and index before the index is refused.
   pending->pendingValue = 0;
+  pending->pendingStep = 5;
   HandleEnterScene(Entry(9001, 300, 400, 2));
   TakeQueued();
   EXPECT_THROW(RunPendingAction({}), RangeError);
   EXPECT_EQ(windows->calls.back(), "stove 0");
+  EXPECT_EQ(skill->stoveLevel, 5);
+  EXPECT_EQ(skill->stoveIndex, 0);
 }
 
 TEST_F(ResumeTest, TrainingKeepsTheCommandPanelsSkillAndPracticeIsCapturedFirst) {
@@ -744,8 +751,10 @@ TEST_F(ResumeTest, TrainingKeepsTheCommandPanelsSkillAndPracticeIsCapturedFirst)
 
   pending->ClearPendingAction();
   windows->practice = {true, true, false};
-  EXPECT_FALSE(pending->CaptureResumableAction());  // practice alone is not resumed
+  // Practice with its resume mark is stored and starts the re-login on its own.
+  EXPECT_TRUE(pending->CaptureResumableAction());
   EXPECT_EQ(pending->pendingKind, Twb_PendingAction::kPractice);
+  EXPECT_EQ(pending->pendingFlags, 0);
   wb_Role1->bookBoyHired = 1;
   windows->practice = {true, false, false};
   EXPECT_TRUE(pending->CaptureResumableAction());
@@ -801,6 +810,22 @@ TEST_F(ResumeTest, ABookByteResumesAsTheTrainingRequest) {
   pending->pendingValue = 256;
   skill->bookByte = 9;
   EXPECT_EQ(Arrive(), (Requests{kArrived, kSceneReady, Bytes({158, 49, 9, 7}).str()}));
+}
+
+// Until the skills subsystem answers, taking stove work up again shows no window and knows no
+// recipe: both waits are logged rather than answered.
+TEST(GoldStoveWaitTest, TheStoveWindowAndItsRecipeLogTheirWait) {
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  SkillsPort port;
+  port.ShowGoldStove(12);
+  EXPECT_EQ(port.StoveRecipe(12), 0);
+  const std::string logFile = ClientLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_NE(log.find("not built: ShowGoldStove"), std::string::npos) << log;
+  EXPECT_NE(log.find("not built: StoveRecipe"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include "base/file_log.h"
+#include "platform/files.h"
+#include "tests/support/temp_dir.h"
+#include "ui/ports/battle_port.h"
 #include "world/role/rules/ultimate_arts.h"
 #include "world/scene/stage_tables.h"
 #include "world/tests/role_fixture.h"
@@ -90,6 +94,20 @@ TEST_F(UltimateCostsTest, TheCategoryByteOfTheUltimateArts) {
     UltimateArtCategory(byte, art);
     EXPECT_EQ(byte, 99) << art;
   }
+}
+
+// The own fighter's inner force comes with the battle messages, which are not read yet: the
+// wait is logged rather than answered.
+TEST(UltimateCostsWaitTest, TheOwnFightersInnerForceLogsItsWait) {
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  const BattlePort port;
+  EXPECT_EQ(port.OwnInnerForce(), 0);
+  const std::string logFile = ClientLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_NE(log.find("not built: OwnInnerForce"), std::string::npos) << log;
 }
 
 }  // namespace
