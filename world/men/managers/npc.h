@@ -111,5 +111,6 @@ class Twb_NPC final : public MapDrawable {
   std::array<std::string, kChatterLines> ChatterLines;
 
  private:
-  void Walk(uint32_t now);
+  // One walking step; true when the walk ended the tick (arrived in place, too far, blocked).
+  bool Walk(uint32_t now);
 };

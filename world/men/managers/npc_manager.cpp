@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <iterator>
+#include <string>
 
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
@@ -258,8 +261,16 @@ void Twb_NPCManager::AddFromEventObject(int32_t index) {
 
 void Twb_NPCManager::UpdateAll() {
   if (NpcManagerIdle()) return;
-  for (int32_t i = 0; i < Used; ++i)
-    if (Items[size_t(i)]) Items[size_t(i)]->Update();
+  // One NPC's failing step costs only his step of this tick.
+  for (int32_t i = 0; i < Used; ++i) {
+    Twb_NPC* npc = Items[size_t(i)].get();
+    if (!npc) continue;
+    try {
+      npc->Update();
+    } catch (const std::exception& failure) {
+      WriteErrorLog("NPC " + std::to_string(npc->NpcNo) + " update failed: " + failure.what());
+    }
+  }
 }
 
 int32_t FindNpcIndex(uint16_t npcNo, int32_t map) {

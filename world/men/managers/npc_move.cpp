@@ -83,12 +83,14 @@ void Twb_NPC::Say(const std::string& text) {
   BubbleText = text;
 }
 
-void Twb_NPC::Walk(uint32_t now) {
+bool Twb_NPC::Walk(uint32_t now) {
+  // A walk given up ends the NPC's tick: no bubble or chatter work follows.
   const auto stop = [this, now] {
     ArriveTime = now;
     WalkState = 0;
     StartX = X;
     StartY = Y;
+    return true;
   };
   const int64_t dx = int64_t(TargetX) - StartX, dy = int64_t(TargetY) - StartY;
   if (dx == 0 && dy == 0) {
@@ -96,7 +98,7 @@ void Twb_NPC::Walk(uint32_t now) {
     WalkState = 0;
     X = StartX;
     Y = StartY;
-    return;
+    return true;
   }
   if (dx < -kFarthestLeg || dx > kFarthestLeg || dy < -kFarthestLeg || dy > kFarthestLeg)
     return stop();
@@ -119,6 +121,7 @@ void Twb_NPC::Walk(uint32_t now) {
     WalkFrameTime = now;
     Frame = uint8_t((Frame + 1) % kFrames);
   }
+  return false;
 }
 
 void Twb_NPC::Update() {
@@ -141,10 +144,8 @@ void Twb_NPC::Update() {
       FrameTime = ArriveTime = now;
       Facing = GetFacing(X, Y, TargetX, TargetY);
     }
-  } else {
-    const bool arrivedInPlace = TargetX == StartX && TargetY == StartY;
-    Walk(now);
-    if (arrivedInPlace) return;
+  } else if (Walk(now)) {
+    return;
   }
   if (BubbleOn && now - BubbleTime > kSpeechBubbleMs) {
     BubbleOn = 0;

@@ -143,9 +143,14 @@ TEST_F(NpcTest, ARoamStopsAtTheLastFreePointBeforeABlockedCell) {
   // A target too far either way is given up on the spot.
   npc.WalkState = 1;
   npc.TargetX = npc.StartX - 3001;
+  npc.Say("hi");
+  npc.BubbleTime = wb_NowTime - 3000;  // due to fade
   Tick(20);
   EXPECT_EQ(npc.WalkState, 0);
   EXPECT_EQ(npc.StartX, npc.X);
+  EXPECT_EQ(npc.BubbleOn, 1) << "a walk given up ends the tick before the bubble's turn";
+  Tick(20);
+  EXPECT_EQ(npc.BubbleOn, 0);
 }
 
 TEST_F(NpcTest, FrameIntervalZeroAnimatesStandingButNotWalking) {
