@@ -83,6 +83,7 @@ class Twb_Commute {
   bool handOverDone = false;
   bool useSecondary = false;
   bool specialMode = false;
+  bool showServerNames = false;  // names are drawn with the man's home server in front
   std::deque<uint8_t> receivedCodes;
   std::deque<std::string> receivedBodies;
   std::deque<std::string> normalQueue;

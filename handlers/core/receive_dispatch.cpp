@@ -99,7 +99,7 @@ constexpr Row kRows[] = {
     {34, 34, "HandleTradeDone", HandleTradeDone},
     {35, 35, "HandleTradeConfirm", HandleTradeConfirm},
     {36, 36, "HandleItemsReceived", HandleItemsReceived},
-    {37, 37, "HandleRoleNameTaken", HandleRoleCreateResult},
+    {37, 37, "HandleRoleCreateResult", HandleRoleCreateResult},
     {38, 38, "HandleBankResult", HandleBankResult},
     {39, 39, "HandleMoneyHouseDeposit", HandleMoneyHouseDeposit},
     {40, 40, "HandleBankList", HandleBankList},

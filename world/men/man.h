@@ -179,8 +179,12 @@ class Twb_Man final : public MapDrawable {
   void SetPlayerName(std::string_view name);
   // The name as drawn: a first or last character that names may not begin or end with shows as
   // "》", a first or last NUL or space as a line feed; empty without a player record or when the
-  // name ends inside a double-byte character.
+  // name ends inside a double-byte character. While the connection shows home servers, his
+  // server name (cut short) and a space come first.
   std::string GetDisplayName() const;
+  // His percentage as the server last sent it to his player record (100 until then; the own
+  // man's record is kept the same way); 0 without a player record.
+  int32_t GetPercentValue() const;
   uint8_t GetRoleKind() const;
   void SetRoleKind(uint8_t kind);
   uint8_t GetLook() const;
@@ -315,6 +319,8 @@ class Twb_Man final : public MapDrawable {
   uint32_t appearTime = 0;
   int32_t walkFrameDelay = 100;  // ms per animation frame while walking
   uint8_t visible = 1;
+  void SetStateByte(uint8_t value) { visible = value; }
+  std::string serverName;  // his home server, shown before his name on cross-server maps
   // What events show on him: three display bytes, an event flag and a flag byte (bit 0 a
   // lantern signed).
   std::array<uint8_t, 3> eventDisplay{};

@@ -2,6 +2,7 @@
 // drawn.
 #include "base/byte_order.h"
 #include "base/errors.h"
+#include "net/commute.h"
 #include "world/men/man.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -141,5 +142,10 @@ std::string Twb_Man::GetDisplayName() const {
     }
     i += width;
   }
+  if (Commute && Commute->showServerNames) return TruncateServerName(serverName) + " " + shown;
   return shown;
+}
+
+int32_t Twb_Man::GetPercentValue() const {
+  return player ? int32_t(player->percentValue) : 0;
 }

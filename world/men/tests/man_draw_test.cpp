@@ -139,7 +139,7 @@ TEST_F(ManDrawTest, APendingEmotionIsShownAndSentOnceItsManStandsNear) {
 
 TEST_F(ManDrawTest, HiddenMenAndMenOfAnotherMapAreNotListed) {
   Twb_Man& hidden = At(1, kViewX + 100, kViewY + 100);
-  hidden.visible = 0;
+  hidden.SetStateByte(0);
   Twb_Man& elsewhere = At(2, kViewX + 200, kViewY + 100);
   elsewhere.SetMap(9002);
   Twb_Man& seen = At(3, kViewX + 300, kViewY + 100);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "net/commute.h"
 #include "tests/support/bytes.h"
 #include "world/men/man.h"
 #include "world/men/managers/faction_manager.h"
@@ -177,6 +178,26 @@ TEST_F(ManRecordsTest, TheDisplayNameMarksBannedCharactersAtEitherEnd) {
   man.player = nullptr;
   EXPECT_EQ(man.GetDisplayName(), "");
   EXPECT_EQ(man.GetRoleKind(), 0);
+}
+
+TEST_F(ManRecordsTest, HomeServersComeBeforeNamesOnlyWhileTheConnectionShowsThem) {
+  Twb_Man& man = Add(1);
+  man.player->name = " Bob";
+  man.serverName = "Eastwind";
+  Commute.Create();
+  EXPECT_EQ(man.GetDisplayName(), "\nBob");
+  Commute->showServerNames = true;
+  EXPECT_EQ(man.GetDisplayName(), "Eastw \nBob");  // the tests' edition cuts to five characters
+  Commute.Free();
+}
+
+TEST_F(ManRecordsTest, ThePercentageIsThePlayerRecords) {
+  Twb_Man& man = Add(1);
+  EXPECT_EQ(man.GetPercentValue(), 100);
+  man.player->percentValue = 37;
+  EXPECT_EQ(man.GetPercentValue(), 37);
+  man.player = nullptr;
+  EXPECT_EQ(man.GetPercentValue(), 0);
 }
 
 }  // namespace
