@@ -587,6 +587,11 @@ TEST_F(RaceTest, TheStorageListKeepsItemOrderAndArrivalOrderForEqualIds) {
   Send(177);
   EXPECT_EQ(TakeCalls(), Strings{"ShowBoxStoreList 0"});
   EXPECT_THROW(Send(177, Bytes{3}), RangeError);
+  // A box kind past the three is refused after the list is taken, and no window shows it.
+  EXPECT_THROW(Send(177, Bytes{3}.U16(100).U16(0).U8(0).U16(2)), RangeError);
+  ASSERT_EQ(RaceFamily().boxStoreList.size(), 1u);
+  EXPECT_EQ(RaceFamily().boxStoreList[0].id, 100);
+  EXPECT_TRUE(TakeCalls().empty());
 }
 
 // ---- Rewards and the board ----
