@@ -188,10 +188,8 @@ constexpr GuardPlaces kGuards[] = {{3300, 920, 520, 1000, 480},
                                    {2800, 420, 1400, 540, 1420},
                                    {8100, 780, 460, 920, 400}};
 
-// The ghost countdown runs while the remaining-count kind is 4 on the maps 3301 to 3305 and 3307.
 bool IsCountdownKind4Map(const ControlBarEvents& bar) {
-  const uint16_t map = OwnManMap();
-  return bar.remainingKind == 4 && ((map >= 3301 && map <= 3305) || map == 3307);
+  return ::IsCountdownKind4Map(bar.remainingKind, OwnManMap());
 }
 
 void MainMapEvent(ControlBarEvents& bar, FamilyBody& body) {
