@@ -25,6 +25,7 @@ namespace {
 constexpr int32_t kListRowTop = 80, kListRowStep = 21, kListRowHeight = 16;
 constexpr int32_t kListThumbMin = 78;
 constexpr int32_t kPickCursor = 6;
+constexpr int32_t kMarkZone = 30;  // a friend row's first 30 pixels toggle its talk mark
 constexpr uint16_t kHintText = 0x0841;
 constexpr size_t kLongestTypedName = 16;
 
@@ -133,14 +134,21 @@ void TVorn_StopListen::Paint() {
   DrawKitText(0, Left + 140, Top + 50, 1, texts.pickLabel, 16, 100, 0, colour::kYellow, 0);
 }
 
-int32_t TVorn_StopListen::EntryAtMouse() const {
-  if (!MenuHandler) return -1;
-  const int32_t x = MenuHandler->MouseX, y = MenuHandler->MouseY;
+int32_t TVorn_StopListen::EntryAt(int32_t fromX, int32_t toX, int32_t x, int32_t y) const {
   for (int32_t row = 0; row < kRows && TopLine + row < EntryCount(); ++row) {
     const int32_t top = Top + kListRowTop + kListRowStep * row;
-    if (Rect{Left + 10, top, Left + 224, top + kListRowHeight}.Contains(x, y)) return TopLine + row;
+    if (Rect{fromX, top, toX, top + kListRowHeight}.Contains(x, y)) return TopLine + row;
   }
   return -1;
+}
+
+int32_t TVorn_StopListen::EntryAtMouse() const {
+  if (!MenuHandler) return -1;
+  return EntryAt(Left + 10, Left + 224, MenuHandler->MouseX, MenuHandler->MouseY);
+}
+
+int32_t TVorn_StopListen::MarkAt(int32_t x, int32_t y) const {
+  return Mode == 2 ? EntryAt(Left, Left + kMarkZone, x, y) : -1;
 }
 
 void TVorn_StopListen::Draw(Twb_MenuHandler& handler) {
@@ -164,16 +172,17 @@ void TVorn_StopListen::Draw(Twb_MenuHandler& handler) {
     const uint16_t colour = isHot || selected ? colour::kYellow : colour::kWhite;
     const uint16_t box = isHot ? colour::kRed : 0;
     if (Mode == 2) {
-      DrawKitText(0, Left + 13, top, 0, FriendMarks[size_t(entry)], 16, 30,
-                  isHot ? colour::kRed : (selected ? 0 : colour::kBlue),
-                  isHot || selected ? colour::kYellow : colour::kWhite, 0);
+      // A selected mark is drawn without its box, like the selected name.
+      const bool boxed = isHot || !selected;
+      DrawKitText(0, Left + 13, top, boxed ? 0 : 1, FriendMarks[size_t(entry)], 16, 30,
+                  isHot ? colour::kRed : (boxed ? colour::kBlue : 0), colour, 0);
       DrawKitText(0, Left + 40, top, isHot ? 0 : 1, FriendNames[size_t(entry)], 16, 180, box,
                   colour, 0);
     } else {
       DrawKitText(0, Left + 26, top, isHot ? 0 : 1, Names[size_t(entry)], 16, 190, box, colour, 0);
     }
   }
-  if (Mode == 2 && hot >= 0 && x < Left + 30)
+  if (MarkAt(x, y) >= 0)
     DrawKitText(0, x + 15, y, 0, "设定交谈对象", 16, 120, colour::kYellow, kHintText, 0);
 }
 
@@ -210,14 +219,13 @@ void TVorn_StopListen::MouseDown(TShiftState, int32_t x, int32_t y) {
     if (full) return ShowNotice("设定人数已满");
     return BeginPick();
   }
-  const int32_t entry = EntryAtMouse();
-  if (entry < 0) return;
-  if (Mode == 2 && x < Left + 30) {
-    std::string& mark = FriendMarks[size_t(entry)];
+  if (const int32_t marked = MarkAt(x, y); marked >= 0) {
+    std::string& mark = FriendMarks[size_t(marked)];
     mark = mark == kFriendTick ? kPlainFriendMark : kFriendTick;
     return;
   }
-  if (x < Left + 30) return;
+  const int32_t entry = EntryAt(Left + kMarkZone, Left + 224, x, y);
+  if (entry < 0) return;
   Selected = entry;
   const std::string& name = Mode == 2 ? FriendNames[size_t(entry)] : Names[size_t(entry)];
   if (!OKCancelForm) return;
@@ -236,7 +244,7 @@ void TVorn_StopListen::AddTyped(const std::string& typed) {
   if (trimmed.empty()) {
     ShowNotice("姓名不能空白");
   } else {
-    const std::string name = CutName(typed);
+    const std::string name = CutName(trimmed);
     KitPlayer player;
     const bool inView = Reach<MenPort>().FindPlayerByName(name, player);
     if (Listed(name)) {

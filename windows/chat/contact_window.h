@@ -40,6 +40,9 @@ class TVorn_StopListen : public TVorn_ScrollForm {
   int32_t EntryCount() const;
   // The entry of the row under the mouse, -1 for none.
   int32_t EntryAtMouse() const;
+  // The friend whose mark zone (the row's first 30 pixels) holds the point; -1 for none or
+  // outside the friend list.
+  int32_t MarkAt(int32_t x, int32_t y) const;
 
   uint8_t Mode = 1;
   std::vector<std::string> Names, Ids;                           // modes 1 and 3
@@ -50,6 +53,8 @@ class TVorn_StopListen : public TVorn_ScrollForm {
   int32_t Track = -1;
 
  private:
+  // The entry of the row whose span fromX .. toX holds the point, -1 for none.
+  int32_t EntryAt(int32_t fromX, int32_t toX, int32_t x, int32_t y) const;
   bool Listed(const std::string& name) const;
   void AskName();
   void BeginPick();

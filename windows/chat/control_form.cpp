@@ -21,6 +21,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/chat/note_form2.h"
 #include "windows/items/item_images.h"
+#include "world/scene/events/event_display.h"
 
 namespace {
 
@@ -255,8 +256,7 @@ bool Twb_ControlForm::HasStateFlags() const {
 }
 
 bool Twb_ControlForm::IsCountdownKind4Map() const {
-  const int32_t map = Reach<MenPort>().OwnMan().map;
-  return RemainingKind == 4 && ((map >= 3301 && map <= 3305) || map == 3307);
+  return ::IsCountdownKind4Map(RemainingKind, Reach<MenPort>().OwnMan().map);
 }
 
 void Twb_ControlForm::SetCommandPage(int32_t page, const std::array<int16_t, 8>& commands) {

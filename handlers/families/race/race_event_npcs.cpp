@@ -188,8 +188,8 @@ constexpr GuardPlaces kGuards[] = {{3300, 920, 520, 1000, 480},
                                    {2800, 420, 1400, 540, 1420},
                                    {8100, 780, 460, 920, 400}};
 
-bool IsCountdownKind4Map(uint16_t map) {
-  return (map >= 3301 && map <= 3305) || map == 3307;
+bool IsCountdownKind4Map(const ControlBarEvents& bar) {
+  return ::IsCountdownKind4Map(bar.remainingKind, OwnManMap());
 }
 
 void MainMapEvent(ControlBarEvents& bar, FamilyBody& body) {
@@ -215,7 +215,7 @@ void MainMapEvent(ControlBarEvents& bar, FamilyBody& body) {
   bar.remainingKind = kind;
   if (kind == 3) {
     if (map == 3300) SetNpcVisible(60862, true);
-  } else if (kind == 4 && IsCountdownKind4Map(map)) {
+  } else if (IsCountdownKind4Map(bar)) {
     ForEachNpc([](Twb_NPC& npc) { TakeGhostLook(npc); });
     if (HunterManager)
       for (int32_t i = 0; i < HunterManager->Used; ++i)
@@ -228,9 +228,9 @@ void MainMapEvent(ControlBarEvents& bar, FamilyBody& body) {
   }
 }
 
-void NpcCopies(FamilyBody& body) {
+void NpcCopies(const ControlBarEvents& bar, FamilyBody& body) {
   const uint16_t count = body.Word();
-  const bool copies = IsCountdownKind4Map(OwnManMap());
+  const bool copies = IsCountdownKind4Map(bar);
   for (uint16_t i = 0; i < count; ++i) {
     const uint16_t number = body.Word(), x = body.Word(), y = body.Word();
     const uint8_t mode = body.Byte();
@@ -422,7 +422,7 @@ void RaceEventNpcs(uint8_t sub, FamilyBody& body) {
       return;
     }
     case 101:
-      return NpcCopies(body);
+      return NpcCopies(bar, body);
     case 103: {
       const uint8_t kind = body.Byte();
       bar.eventOn = body.Byte();

@@ -36,7 +36,6 @@ BoxStoredItem ReadStoredItem(FamilyBody& body) {
 void ShowStoreList(FamilyBody& body) {
   RaceFamilyState& family = RaceFamily();
   const uint8_t boxKind = body.AtEnd() ? 0 : body.Byte();
-  if (boxKind > 2) throw RangeError("box kind " + std::to_string(boxKind));
   std::vector<BoxStoredItem>& list = family.boxStoreList;
   list.clear();
   family.storeBoxKind = boxKind;
@@ -48,6 +47,8 @@ void ShowStoreList(FamilyBody& body) {
     const auto at = std::ranges::upper_bound(list, item.id, {}, &BoxStoredItem::id);
     list.insert(at, std::move(item));
   }
+  // The list is the server's even when its header names no box.
+  if (boxKind > 2) throw RangeError("box kind " + std::to_string(boxKind));
   Reach<ItemsPort>().ShowBoxStoreList(boxKind, list);
 }
 

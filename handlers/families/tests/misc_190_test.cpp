@@ -223,9 +223,10 @@ TEST_F(Misc190Test, ASearchResultIsStoredAndToldByWhereThePersonIs) {
 
 TEST_F(Misc190Test, TheRefusedMailListOpensAndHearsItsResults) {
   LayerAnswer<ChatPort>(std::make_unique<RefusedMailRecorder>(rec));
-  HandleMisc190(Sub(4) + "\x02ab");
+  HandleMisc190(Sub(4) + '\x02' + "ab");
   HandleMisc190(Sub(5) + "\x01\x01");
-  EXPECT_EQ(rec.calls, (Strings{"OpenRefusedMailList \x02ab", "RefusedMailResult \x01\x01"}));
+  EXPECT_EQ(rec.calls, (Strings{std::string("OpenRefusedMailList \x02") + "ab",
+                                "RefusedMailResult \x01\x01"}));
 }
 
 TEST_F(Misc190Test, NegativeIdsOfLoveActionsAndSearchesAreRefused) {
@@ -263,9 +264,10 @@ TEST_F(Misc190Test, TheRefusedMailListAndItsAnswerReachTheContactWindow) {
     Misc190Record& r_;
   };
   LayerAnswer<ChatPort>(std::make_unique<Contacts>(rec));
-  HandleMisc190(Sub(4) + "\x03Bob");
+  HandleMisc190(Sub(4) + '\x03' + "Bob");
   HandleMisc190(Sub(5) + "\x01ok");
-  EXPECT_EQ(rec.calls, (Strings{"OpenRefusedMailList \x03Bob", "RefusedMailResult \x01ok"}));
+  EXPECT_EQ(rec.calls,
+            (Strings{std::string("OpenRefusedMailList \x03") + "Bob", "RefusedMailResult \x01ok"}));
 }
 
 TEST_F(Misc190Test, ListedEventItemsLeaveTheBags) {

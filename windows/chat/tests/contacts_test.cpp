@@ -184,7 +184,12 @@ TEST_F(ContactWindowTest, TypedNamesAreRefusedOrAddedByMode) {
   TVorn_StopListen& friends = Open(2);
   ClickAdd(friends);
   Type("Nobody");
-  EXPECT_EQ(friends.FriendIds, (std::vector<std::string>{"0"}));
+  // A name typed between blanks is looked up without them.
+  AddPlayer(901, "Bob");
+  ClickAdd(friends);
+  Type("  Bob ");
+  EXPECT_EQ(friends.FriendNames, (std::vector<std::string>{"Nobody", "Bob"}));
+  EXPECT_EQ(friends.FriendIds, (std::vector<std::string>{"0", "901"}));
 }
 
 TEST_F(ContactWindowTest, ClosingTheFriendListWritesAToggledMark) {

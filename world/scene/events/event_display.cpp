@@ -1,5 +1,9 @@
 #include "world/scene/events/event_display.h"
 
+bool IsCountdownKind4Map(uint8_t remainingKind, int32_t map) {
+  return remainingKind == 4 && ((map >= 3301 && map <= 3305) || map == 3307);
+}
+
 void ResetEventCounters(ControlBarEvents& bar) {
   bar.npcKills = 0;
   bar.score = 0;

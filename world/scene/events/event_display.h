@@ -64,6 +64,9 @@ struct ControlBarEvents {
   WarGodEntry ownWarGod;
 };
 
+// The ghost countdown runs while the remaining-count kind is 4 on the maps 3301 to 3305 and 3307.
+bool IsCountdownKind4Map(uint8_t remainingKind, int32_t map);
+
 // Entering an event battle starts its counters afresh: kills, score and rank, the verse and
 // its countdown, the flag tables, the timed text and the skill rows.
 void ResetEventCounters(ControlBarEvents& bar);

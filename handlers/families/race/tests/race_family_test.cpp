@@ -463,13 +463,24 @@ TEST_F(RaceTest, EventFieldsOfTheControlBar) {
   EXPECT_EQ(BarEvents().secondEventKind, 0);
 }
 
-// On the countdown maps, sub-code 101 puts race copies of an NPC at their places and takes them
-// away.
+// On the countdown maps while the remaining-count kind is 4, sub-code 101 puts race copies of an
+// NPC at their places and takes them away; with another kind it moves the NPC itself.
 TEST_F(RaceTest, EventNpcCopiesComeAndGoOnTheCountdownMaps) {
   NpcManager.Create();
   const int32_t source = NpcManager->AddNpc(5, 900);
-  NpcManager->Items[size_t(source)]->Name = "赛马";
+  Twb_NPC& npc = *NpcManager->Items[size_t(source)];
+  npc.Name = "赛马";
   Own().map = 3301;
+  npc.Visible = 0;
+  BarEvents().remainingKind = 3;
+  Send(101, Bytes().U16(1).U16(900).U16(50).U16(60).U8(1));
+  EXPECT_EQ(NpcManager->CopyCount, 0) << "kind 3 moves the NPC itself";
+  EXPECT_EQ(npc.X, 50);
+  EXPECT_EQ(npc.StartY, 60);
+  EXPECT_EQ(npc.Visible, 1);
+  npc.Visible = 0;
+  npc.X = npc.Y = 0;
+  BarEvents().remainingKind = 4;
   Send(101, Bytes().U16(2).U16(900).U16(50).U16(60).U8(1).U16(901).U16(70).U16(80).U8(1));
   const int32_t copy = NpcManager->FindByKindAndPlace(900, 50, 60);
   ASSERT_GE(copy, 0);
@@ -587,6 +598,11 @@ TEST_F(RaceTest, TheStorageListKeepsItemOrderAndArrivalOrderForEqualIds) {
   Send(177);
   EXPECT_EQ(TakeCalls(), Strings{"ShowBoxStoreList 0"});
   EXPECT_THROW(Send(177, Bytes{3}), RangeError);
+  // A box kind past the three is refused after the list is taken, and no window shows it.
+  EXPECT_THROW(Send(177, Bytes{3}.U16(100).U16(0).U8(0).U16(2)), RangeError);
+  ASSERT_EQ(RaceFamily().boxStoreList.size(), 1u);
+  EXPECT_EQ(RaceFamily().boxStoreList[0].id, 100);
+  EXPECT_TRUE(TakeCalls().empty());
 }
 
 // ---- Rewards and the board ----
