@@ -1,5 +1,6 @@
 // Event battles: the life of fighters and event bosses, hidden-weapon poison, special states,
 // marks, status captions and cleared statuses.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@
 #include "world/role/own_role.h"
 
 namespace {
+
+// The battle's player count is a byte; the places stop at 250.
+int32_t CountedPlayers(const TLUMEK_Fight& fight) {
+  return std::min<int32_t>(fight.PlayerCount, int32_t(fight.Players.size()));
+}
 
 constexpr int32_t kNpcBase = BattleFighters::kNpcIdBase;
 constexpr int32_t kNpcSlotSpan = 100000;
@@ -136,7 +142,7 @@ void RaceFighterLife(uint8_t sub, FamilyBody& body) {
     while (!body.AtEnd()) {
       const int32_t id = body.Id();
       const int32_t v = body.Word();
-      for (int32_t i = 0; i < fight->PlayerCount; ++i) {
+      for (int32_t i = 0; i < CountedPlayers(*fight); ++i) {
         Human& h = fight->Players[size_t(i)];
         if (h.ManId != id) continue;
         UpdateLife(*fight, h, Side::kPlayers, i, v);
@@ -221,7 +227,7 @@ void RaceFighterMarks(uint8_t sub, FamilyBody& body) {
   } else {
     return;
   }
-  for (int32_t i = 0; i < fight->PlayerCount; ++i) {
+  for (int32_t i = 0; i < CountedPlayers(*fight); ++i) {
     Human& h = fight->Players[size_t(i)];
     if (!h.InUse || h.ManId != target) continue;
     h.Mark = mark;
