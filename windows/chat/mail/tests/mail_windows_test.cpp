@@ -13,6 +13,7 @@
 #include "ui/mail_memo.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_label.h"
+#include "ui/wb_scroll.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
@@ -80,6 +81,14 @@ TEST_F(MailTest, TheBirdFliesInRestsAndFlapsWhileTheListShows) {
     flaps.push_back(bird().Frame);
   }
   EXPECT_EQ(flaps, (std::vector<int32_t>{7, 8, 9, 6, 7, 8, 9, 6}));
+  // The list opened from the resting bird: it flaps at once instead of leaving its strip.
+  bird().Frame = 12;
+  flaps.clear();
+  for (int i = 0; i < 5; ++i) {
+    Fly(121);
+    flaps.push_back(bird().Frame);
+  }
+  EXPECT_EQ(flaps, (std::vector<int32_t>{6, 7, 8, 9, 6}));
 }
 
 TEST_F(MailTest, TheRestingBirdAsksForWaitingMailOrOpensTheWriteWindow) {
@@ -307,6 +316,45 @@ TEST_F(MailTest, AReplyTakesTheSenderAndACutTitle) {
   EXPECT_FALSE(Panel().serviceReply);
 }
 
+TEST_F(MailTest, AReplyFromTheListIsAlwaysAPersonalLetter) {
+  Confessions.Create().received = {std::string(ConfessionTables::kReceivedSize, 'r')};
+  ShowMailList(ListRecord("Amy", 1, "情人节告白信") + ListRecord("Bob", 1, "news"));
+  for (const int32_t line : {0, 1}) {
+    ListMailForm->List->Selected = line;
+    ListMailForm->ReplySelected();
+    ASSERT_TRUE(PersonalMailForm) << line;
+    EXPECT_FALSE(ConfessionMailForm) << line;
+    EXPECT_TRUE(PersonalMailForm->Recipient->Editable) << line;
+    EXPECT_TRUE(PersonalMailForm->Title->Editable) << line;
+    EXPECT_EQ(PersonalMailForm->Recipient->RawText, line == 0 ? "Amy" : "Bob");
+    EXPECT_EQ(PersonalMailForm->Title->RawText.substr(0, 3), "Re:");
+  }
+  // Neither the confession records nor the server hear of it.
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_EQ(Confessions->received.size(), 1u);
+}
+
+TEST_F(MailTest, DraggingTheThumbScrollsTheLetter) {
+  const std::string body(2000, 'x');
+  ShowMailLetters(Letter("Amy", "long", body));
+  OpenNewMail();
+  PersonalMailForm->Text->SetText(body);
+  struct Window {
+    TRusk_Memo* text;
+    Twb_ScrollButton* thumb;
+  };
+  for (const Window window : {Window{ReadMailForm->Text, ReadMailForm->Thumb},
+                              Window{PersonalMailForm->Text, PersonalMailForm->Thumb}}) {
+    const int32_t last = int32_t(window.text->Lines.size()) - window.text->VisibleRows;
+    ASSERT_GT(last, 0);
+    window.thumb->GrabOffset = 0;
+    window.thumb->MoveTo(233);
+    EXPECT_EQ(window.text->TopLine, last);
+    window.thumb->MoveTo(111);
+    EXPECT_EQ(window.text->TopLine, 0);
+  }
+}
+
 TEST_F(MailTest, DeletingSendsTheMarkedPositionsAndRecounts) {
   std::string list;
   for (int i = 0; i < 5; ++i) list += ListRecord("S" + std::to_string(i), uint8_t(i % 2), "t");
@@ -354,6 +402,23 @@ TEST_F(MailTest, AnArchivedLetterIsCopiedIntoTheWriteWindow) {
   EXPECT_EQ(PersonalMailForm->Body(), "again");
   list.CloseWindow();
   EXPECT_FALSE(PersonalMailForm->ArchiveView);
+}
+
+TEST_F(MailTest, TheArchiveListServesTheWindowWhoseButtonWasPressed) {
+  AppendToMailArchive("old", "again");
+  OpenNewMail();
+  OpenConfessionMail();
+  ShowMailArchive(*ConfessionMailForm);
+  ASSERT_TRUE(ArchivedMailList);
+  Tmev_MailListForm& list = *ArchivedMailList;
+  EXPECT_EQ(list.Thumb->Top, 35);
+  EXPECT_EQ(list.Thumb->MinPos, 45);
+  MoveMouse(list.Left + 20, list.Top + 72);
+  list.MouseDown(0, 0, 0);
+  EXPECT_EQ(ConfessionMailForm->Body(), "again");
+  EXPECT_EQ(PersonalMailForm->Body(), "");
+  list.CloseWindow();
+  EXPECT_FALSE(ConfessionMailForm->ArchiveView);
 }
 
 }  // namespace
