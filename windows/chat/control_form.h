@@ -9,6 +9,7 @@
 
 #include "base/globals.h"
 #include "ui/wb_menu.h"
+#include "windows/chat/event_counters.h"
 
 class TB_Image;
 class Twb_BirdButton;
@@ -116,7 +117,9 @@ class Twb_ControlForm : public Twb_Form {
   uint16_t TravelItem = 0;
   int32_t CommandPage = 1;
   int32_t QuickPage = 1;
-  // The counters of the running event battle (event_counters.h), at the end of Paint.
+  // The counters of the running event battle (event_counters.h), at the end of Paint; the
+  // Christmas-tree counter follows the bird button.
+  std::vector<CounterText> EventCounters() const;
   void DrawEventCounters();
   bool RemainingShown = false;
   uint8_t RemainingKind = 0;  // 1..4
