@@ -140,6 +140,9 @@ void TRusk_EditMailForm::Reset() {
   PickerUsed = false;
   FriendButton->SetEnabled(true);
   ArchiveButton->SetEnabled(true);
+  // The opener decides where the letter goes: a service letter left open does not send the
+  // next letter to the customer service.
+  Panel().serviceReply = false;
 }
 
 std::string TRusk_EditMailForm::Body() const {
@@ -256,7 +259,6 @@ void OpenNewMail() {
 }
 
 void OpenServiceMail() {
-  Panel().serviceReply = true;
   TRusk_EditMailForm& form = MailFormOfKind(kPersonalMail);
   form.Reset();
   Panel().serviceReply = true;

@@ -29,7 +29,8 @@ class TRusk_EditMailForm : public Twb_Form {
   void SendMail();
   void CloseWindow();
   void OpenFriendPicker();
-  // Empties the recipient, title and text and makes them editable again.
+  // Empties the recipient, title and text and makes them editable again; the letter is no
+  // longer one to the customer service.
   void Reset();
   // The letter body as the text area holds it: each display line without its end marker.
   std::string Body() const;

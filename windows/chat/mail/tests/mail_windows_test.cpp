@@ -300,6 +300,14 @@ TEST_F(MailTest, TheServiceLetterLocksItsButtonsUntilTheNextLetter) {
   form.OpenFriendPicker();
   EXPECT_FALSE(FriendPicker);
   EXPECT_TRUE(form.Recipient->Editable);
+  form.CloseWindow();
+  // A letter opened while the service letter is still open goes to its recipient.
+  OpenServiceMail();
+  OpenNewMail();
+  PersonalMailForm->Recipient->SetText("Bob");
+  PersonalMailForm->SendMail();
+  ASSERT_EQ(Queued().size(), 1u);
+  EXPECT_EQ(Queued()[0].substr(0, 2), "\x37\xFF");
 }
 
 TEST_F(MailTest, AReplyTakesTheSenderAndACutTitle) {
