@@ -121,7 +121,8 @@ void Twb_ControlForm::TagButtonDropped(Twb_TagButton& dragged, Twb_GrBasic* targ
   auto* other = dynamic_cast<Twb_TagButton*>(target);
   const int32_t to = SlotOf(Tags, other);
   if (!other || other == &dragged || to < 0) return;
-  const int32_t a = dragged.Command, b = other->Command;
+  // A shortcut shown empty is a free slot, whatever number it still holds.
+  const int32_t a = dragged.Command, b = other->Empty ? -1 : other->Command;
   dragged.SetCommand(b);
   other->SetCommand(a);
   if (row && from >= 0) {

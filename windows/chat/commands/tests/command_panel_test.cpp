@@ -771,7 +771,17 @@ TEST_F(CommandPanelTest, FireworksStartTheMapsShow) {
 
 // ---- Shortcut rows ----
 
+// The shortcuts take their pictures from the panel, whose every icon has one here.
+class PanelIcons : public ChatPort {
+ public:
+  int32_t CommandIcon(int32_t group, int32_t index) const override {
+    return CommandForm->GetIconPicture(group, index);
+  }
+};
+
 TEST_F(CommandPanelTest, CommandPagesStepAddAndKeepSwaps) {
+  LayerAnswer<ChatPort>(std::make_unique<PanelIcons>());
+  for (auto& icons : CommandForm->Pictures) icons.fill(5);
   ControlForm->PreviousTagPage();
   EXPECT_EQ(link->current, 1);
   link->current = 9;
@@ -792,6 +802,13 @@ TEST_F(CommandPanelTest, CommandPagesStepAddAndKeepSwaps) {
   ControlForm->TagButtonDropped(*ControlForm->Tags[1], nullptr);
   EXPECT_EQ(link->pages[1][1], -1);
   EXPECT_TRUE(ControlForm->Tags[1]->Empty);
+  // A shortcut shown empty though it holds a number without an icon is a free slot in a swap.
+  link->pages[1][2] = 3020;
+  ControlForm->SetCommandPage(2, link->pages[1]);
+  ASSERT_TRUE(ControlForm->Tags[2]->Empty);
+  ControlForm->TagButtonDropped(*ControlForm->Tags[0], ControlForm->Tags[2]);
+  EXPECT_EQ(link->pages[1][0], -1);
+  EXPECT_EQ(link->pages[1][2], 1000);
 }
 
 TEST_F(CommandPanelTest, QuickPagesWrapAndJumpToTheUsedPages) {
