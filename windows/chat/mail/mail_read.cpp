@@ -132,6 +132,9 @@ void TRusk_ReadMailForm::Reply() {
 void TRusk_ReadMailForm::CloseWindow() {
   UnregisterForm(*this);
   ReadMailForm.FreeLater();
+  // With the list still open its own closing sets the bird idle; without it nothing else would,
+  // and the bird would neither answer clicks nor let the list open again.
+  if (!ListMailForm && MailWindowState() == kMailLetterShown) SetMailWindowState(0);
 }
 
 // ---- TRusk_ListMailForm ----

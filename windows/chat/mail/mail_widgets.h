@@ -27,6 +27,7 @@ void ShowNotice(const std::string& text);
 // The text with forbidden words masked.
 std::string CensoredText(const std::string& text);
 // 0 idle, 1 list, 2 read, 3 write; idle without the control bar.
+inline constexpr uint8_t kMailListShown = 1, kMailLetterShown = 2, kMailWriting = 3;
 uint8_t MailWindowState();
 void SetMailWindowState(uint8_t state);
 // Ends the window's modality and takes it from the window manager.

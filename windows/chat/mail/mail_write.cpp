@@ -210,7 +210,7 @@ void TRusk_EditMailForm::CloseWindow() {
   PickedRecipients.clear();
   Recipient->Clear();
   Text->Clear();
-  if (MailWindowState() == 3) SetMailWindowState(0);
+  if (MailWindowState() == kMailWriting) SetMailWindowState(0);
   Panel().serviceReply = false;
   for (uint8_t kind = kPersonalMail; kind <= kConfessionMail; ++kind) {
     FormGlobal<TRusk_EditMailForm>& slot = Slot(kind);
@@ -278,7 +278,7 @@ void OpenGroupMail(uint8_t kind, const char* recipient) {
   form.Recipient->Editable = false;
   form.Recipient->SetEnabled(false);
   FocusWidget(form.Title);
-  SetMailWindowState(3);
+  SetMailWindowState(kMailWriting);
 }
 
 }  // namespace

@@ -139,6 +139,42 @@ TEST_F(MailTest, AListWhileALetterIsReadOnlyReplacesTheData) {
   EXPECT_EQ(bird().MailWindowState, 2);
 }
 
+// The read window leaves the bird's state alone while the list stays open; once neither
+// window remains, the bird is idle again: its click and message 62 work.
+TEST_F(MailTest, TheBirdIsIdleOnceNeitherTheListNorTheLetterRemains) {
+  struct Case {
+    const char* name;
+    bool listOpen;
+    void (*leave)();
+    uint8_t stateAfter;
+  };
+  const Case cases[] = {
+      {"closed, no list", false, [] { ReadMailForm->CloseWindow(); }, 0},
+      {"replied, no list", false, [] { ReadMailForm->Reply(); }, 0},
+      {"closed, list open", true, [] { ReadMailForm->CloseWindow(); }, 2},
+      {"replied, list open", true, [] { ReadMailForm->Reply(); }, 2},
+  };
+  for (const Case& c : cases) {
+    if (c.listOpen) ShowMailList(ListRecord("Amy", 0, "hi"));
+    ShowMailLetters(Letter("Amy", "hi", "body"));
+    c.leave();
+    EXPECT_EQ(bird().MailWindowState, c.stateAfter) << c.name;
+    if (ListMailForm) ListMailForm->CloseWindow();
+    if (PersonalMailForm) PersonalMailForm->CloseWindow();
+    ShowMailList(ListRecord("Bob", 1, "t"));
+    ASSERT_TRUE(ListMailForm) << c.name;
+    ListMailForm->CloseWindow();
+  }
+  // A write window opened from the idle bird while the letter shows keeps its state.
+  ShowMailList(ListRecord("Amy", 0, "hi"));
+  ShowMailLetters(Letter("Amy", "hi", "body"));
+  ListMailForm->CloseWindow();
+  bird().MouseDown(0, 0, 0);
+  ASSERT_TRUE(PersonalMailForm);
+  ReadMailForm->CloseWindow();
+  EXPECT_EQ(bird().MailWindowState, 3);
+}
+
 TEST_F(MailTest, LettersAreShownFilteredAndMasked) {
   // M below 30: title only, no body.
   TRusk_Mail mail;
