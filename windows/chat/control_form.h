@@ -55,8 +55,9 @@ class Twb_ControlForm : public Twb_Form {
   void NextTagPage();
   // The first free slot from the current page on (showing each full page's successor).
   void AddCommandShortcut(int32_t command);
-  // A panel icon dropped on a shortcut: the slot shows it and the current page keeps it.
-  void StoreCommandShortcut(Twb_TagButton& tag, int32_t command);
+  // A panel icon dropped on a shortcut: the slot shows its picture and number as they are
+  // (loading the page later empties a number without an icon); the current page keeps it.
+  void StoreCommandShortcut(Twb_TagButton& tag, int32_t command, int32_t picture);
   void TagButtonClicked(int32_t command);
   // A shortcut dragged onto nothing empties it, onto another shortcut swaps the two.
   void TagButtonDropped(Twb_TagButton& dragged, Twb_GrBasic* target);

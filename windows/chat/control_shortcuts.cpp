@@ -100,8 +100,9 @@ void Twb_ControlForm::AddCommandShortcut(int32_t command) {
   }
 }
 
-void Twb_ControlForm::StoreCommandShortcut(Twb_TagButton& tag, int32_t command) {
-  tag.SetCommand(command);
+void Twb_ControlForm::StoreCommandShortcut(Twb_TagButton& tag, int32_t command, int32_t picture) {
+  tag.Picture = picture;
+  tag.SetCommandRaw(command);
   const int32_t slot = SlotOf(Tags, &tag);
   if (auto* row = CurrentCommandRow(); row && slot >= 0) (*row)[size_t(slot)] = int16_t(command);
 }
