@@ -41,6 +41,11 @@ void Twb_TagButton::SetCommand(int32_t number) {
   Empty = Picture == -1;
 }
 
+void Twb_TagButton::SetCommandRaw(int32_t number) {
+  Command = number;
+  Empty = false;
+}
+
 void Twb_TagButton::Paint() {
   if (Empty) return;
   ReleaseIfDue();

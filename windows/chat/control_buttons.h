@@ -24,6 +24,8 @@ class Twb_TagButton : public Twb_Button {
   // -1, or a command without a picture, makes the button empty: it draws nothing and ignores
   // clicks, hints and drags.
   void SetCommand(int32_t number);
+  // The number as it is, shown with the picture the button already has.
+  void SetCommandRaw(int32_t number);
 
   int32_t Command = -1;
   bool Empty = true;

@@ -307,9 +307,12 @@ void Twb_ControlForm::Paint() {
   if (BattleState) DrawEventCounters();
 }
 
+std::vector<CounterText> Twb_ControlForm::EventCounters() const {
+  return EventCounterTexts(platform::GetTickCount(), BirdToggle->Top);
+}
+
 void Twb_ControlForm::DrawEventCounters() {
-  const int32_t birdTop = LayoutFlag == 0 ? Top - 652 : -160;
-  for (const CounterText& t : EventCounterTexts(platform::GetTickCount(), birdTop))
+  for (const CounterText& t : EventCounters())
     DrawKitText(t.large ? 2 : 0, t.x, t.y, 1, t.text, t.large ? 24 : 16, 800, 0, t.colour, 0);
 }
 

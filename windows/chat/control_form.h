@@ -9,6 +9,7 @@
 
 #include "base/globals.h"
 #include "ui/wb_menu.h"
+#include "windows/chat/event_counters.h"
 
 class TB_Image;
 class Twb_BirdButton;
@@ -54,8 +55,9 @@ class Twb_ControlForm : public Twb_Form {
   void NextTagPage();
   // The first free slot from the current page on (showing each full page's successor).
   void AddCommandShortcut(int32_t command);
-  // A panel icon dropped on a shortcut: the slot shows it and the current page keeps it.
-  void StoreCommandShortcut(Twb_TagButton& tag, int32_t command);
+  // A panel icon dropped on a shortcut: the slot shows its picture and number as they are
+  // (loading the page later empties a number without an icon); the current page keeps it.
+  void StoreCommandShortcut(Twb_TagButton& tag, int32_t command, int32_t picture);
   void TagButtonClicked(int32_t command);
   // A shortcut dragged onto nothing empties it, onto another shortcut swaps the two.
   void TagButtonDropped(Twb_TagButton& dragged, Twb_GrBasic* target);
@@ -116,7 +118,9 @@ class Twb_ControlForm : public Twb_Form {
   uint16_t TravelItem = 0;
   int32_t CommandPage = 1;
   int32_t QuickPage = 1;
-  // The counters of the running event battle (event_counters.h), at the end of Paint.
+  // The counters of the running event battle (event_counters.h), at the end of Paint; the
+  // Christmas-tree counter follows the bird button.
+  std::vector<CounterText> EventCounters() const;
   void DrawEventCounters();
   bool RemainingShown = false;
   uint8_t RemainingKind = 0;  // 1..4

@@ -100,8 +100,9 @@ void Twb_ControlForm::AddCommandShortcut(int32_t command) {
   }
 }
 
-void Twb_ControlForm::StoreCommandShortcut(Twb_TagButton& tag, int32_t command) {
-  tag.SetCommand(command);
+void Twb_ControlForm::StoreCommandShortcut(Twb_TagButton& tag, int32_t command, int32_t picture) {
+  tag.Picture = picture;
+  tag.SetCommandRaw(command);
   const int32_t slot = SlotOf(Tags, &tag);
   if (auto* row = CurrentCommandRow(); row && slot >= 0) (*row)[size_t(slot)] = int16_t(command);
 }
@@ -121,7 +122,8 @@ void Twb_ControlForm::TagButtonDropped(Twb_TagButton& dragged, Twb_GrBasic* targ
   auto* other = dynamic_cast<Twb_TagButton*>(target);
   const int32_t to = SlotOf(Tags, other);
   if (!other || other == &dragged || to < 0) return;
-  const int32_t a = dragged.Command, b = other->Command;
+  // A shortcut shown empty is a free slot, whatever number it still holds.
+  const int32_t a = dragged.Command, b = other->Empty ? -1 : other->Command;
   dragged.SetCommand(b);
   other->SetCommand(a);
   if (row && from >= 0) {

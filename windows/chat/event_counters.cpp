@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/school_table.h"
 #include "battle/stage/battle_screen.h"
 #include "world/role/own_role.h"
 #include "world/scene/events/event_display.h"
@@ -56,6 +57,19 @@ void KillTable(std::vector<CounterText>& out, int32_t rowX) {
     if (table[size_t(row)].value != 0)
       out.push_back({rowX, 200 + 14 * row, false, kCounterYellow,
                      RankRow(row, table[size_t(row)].name, table[size_t(row)].value)});
+}
+
+// The schools' kill ranking beside the players' one, rows without a school name left out.
+void SchoolRows(std::vector<CounterText>& out, int32_t rowX) {
+  if (!wb_Role1) return;
+  const auto& table = wb_Role1->schoolRanking;
+  for (int32_t row = 1; row <= 5; ++row) {
+    const SchoolRankEntry& entry = table[size_t(row)];
+    const std::string school(SchoolNameOf(entry.school));
+    if (entry.value != 0 && !school.empty())
+      out.push_back(
+          {rowX, 350 + 14 * row, false, kCounterYellow, RankRow(row, school, entry.value)});
+  }
 }
 
 void ScoreEvent(std::vector<CounterText>& out, ControlBarEvents& bar, uint32_t now) {
@@ -175,6 +189,7 @@ std::vector<CounterText> EventCounterTexts(uint32_t now, int32_t birdTop) {
     }
     case 25:
       KillTable(out, 650);
+      SchoolRows(out, 650);
       break;
     case 26:
       SkillRows(out, bar);

@@ -9,6 +9,7 @@
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/box_store_list.h"
+#include "world/role/own_role.h"
 #include "world/scene/events/event_display.h"
 
 namespace {
@@ -71,6 +72,34 @@ TEST_F(EventCountersTest, AVacantWarGodPlaceShowsAsVacant) {
   EXPECT_TRUE(Texts(0).empty());
   BattleState.Free();
   EXPECT_TRUE(Texts(0).empty());
+}
+
+// Kind 5 lists the players' kill ranking; kind 25 the schools' one under it too, a row of no
+// count or of an unnamed school left out.
+TEST_F(EventCountersTest, TheKillRankingsListTheRowsWithACount) {
+  Twb_Role& role = wb_Role1.Create();
+  role.killRanking[0].value = 9;
+  role.killRanking[2] = {"Li", 4};
+  role.schoolRanking[1] = {25, 7};
+  role.schoolRanking[2] = {16, 5};
+  role.schoolRanking[3] = {25, 0};
+  struct Case {
+    int32_t kind, scene;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {5, 9606, {"人斩值:9", "2. Li: 4"}},
+      {25, 0, {"人斩值:9", "2. Li: 4", "1. 古墓派: 7"}},
+  };
+  for (const Case& c : cases) {
+    BattleState->BattleKind = c.kind;
+    BattleState->MapId = c.scene;
+    EXPECT_EQ(Texts(0), c.texts) << c.kind;
+  }
+  const std::vector<CounterText> placed = EventCounterTexts(0, 0);
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_EQ(placed[2].x, 650);
+  EXPECT_EQ(placed[2].y, 364);
 }
 
 TEST_F(EventCountersTest, TheStorageBoxListAndTheBoardUseTheSharedList) {

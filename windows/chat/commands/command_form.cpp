@@ -186,7 +186,7 @@ void Twb_CommandForm::ScrollChanged(int32_t position) {
 void Twb_CommandForm::ButtonDropped(Twb_CommandButton& button, Twb_GrBasic* target) {
   if (!ControlForm) return;
   if (auto* tag = dynamic_cast<Twb_TagButton*>(target)) {
-    ControlForm->StoreCommandShortcut(*tag, button.DragNumber);
+    ControlForm->StoreCommandShortcut(*tag, button.DragNumber, button.Picture);
     return;
   }
   ControlForm->AddCommandShortcut(button.DragNumber);

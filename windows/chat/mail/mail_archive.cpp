@@ -93,13 +93,15 @@ void AppendToMailArchive(const std::string& title, const std::string& body) {
 
 Tmev_MailListForm::Tmev_MailListForm() {
   LayOutListPanel(32, 45, 306);
+  // The thumb rests above its range until it is first dragged.
+  Thumb->Top = 35;
   Track = FindKitPicture("scr004");
   PageLines = 12;
 }
 
 void Tmev_MailListForm::SetKind(uint8_t kind) {
   Kind = kind;
-  TRusk_EditMailForm* form = OpenMailForm();
+  TRusk_EditMailForm* form = MailFormOf(Kind);
   LineCount = form ? int32_t(form->ArchivedTitles.size()) : 0;
   SetVisible(true);
   if (MenuHandler) {
@@ -125,7 +127,7 @@ int32_t Tmev_MailListForm::LineAtMouse() const {
 void Tmev_MailListForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Twb_Form::Draw(handler);
-  TRusk_EditMailForm* form = OpenMailForm();
+  TRusk_EditMailForm* form = MailFormOf(Kind);
   if (!form || !form->ArchiveView) return;
   const int32_t hot = LineAtMouse();
   for (int32_t row = 0; row < PageLines && TopLine + row < LineCount; ++row) {
@@ -137,7 +139,7 @@ void Tmev_MailListForm::Draw(Twb_MenuHandler& handler) {
 }
 
 void Tmev_MailListForm::MouseDown(TShiftState, int32_t, int32_t) {
-  TRusk_EditMailForm* form = OpenMailForm();
+  TRusk_EditMailForm* form = MailFormOf(Kind);
   const int32_t line = LineAtMouse();
   if (!form || !form->ArchiveView || line < 0 || size_t(line) >= form->ArchivedTexts.size()) return;
   form->Text->SetText(form->ArchivedTexts[size_t(line)]);
@@ -145,7 +147,7 @@ void Tmev_MailListForm::MouseDown(TShiftState, int32_t, int32_t) {
 }
 
 void Tmev_MailListForm::CloseWindow() {
-  if (TRusk_EditMailForm* form = OpenMailForm()) form->ArchiveView = false;
+  if (TRusk_EditMailForm* form = MailFormOf(Kind)) form->ArchiveView = false;
   UnregisterForm(*this);
   ArchivedMailList.FreeLater();
 }

@@ -57,7 +57,8 @@ void Twb_BirdButton::Paint() {
     FrameTime = wb_NowTime;
     ++Frame;
     if (MailWindowState == 1) {
-      if (Frame == kFlapEnd) Frame = kFlapFirst;
+      // Also a bird resting on frame 12 when the list opens goes back to flapping.
+      if (Frame >= kFlapEnd) Frame = kFlapFirst;
     } else if (FlightMode == 1 && Frame > kRestFrame) {
       Frame = kRestFrame;
     } else if (FlightMode == 2 && Frame > kOutFrame) {

@@ -23,7 +23,7 @@ void AskOrgMailAll() {
   OKCancelForm->Ask(0, "寄信给全组织人员，每人每封信需花费组织的钱一百两，确定要寄给全组织人员吗？",
                     [](bool confirmed, int32_t) {
                       if (!confirmed) return;
-                      SetMailWindowState(3);
+                      SetMailWindowState(kMailWriting);
                       if (auto* sender = OrgSender()) sender->SendOrgMailAll();
                     });
 }

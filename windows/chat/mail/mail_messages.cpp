@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint8_t kListShown = 1, kLetterShown = 2, kWriting = 3;
-
 template <class Form>
 Form& Registered(FormGlobal<Form>& slot) {
   if (!slot) {
@@ -32,11 +30,11 @@ void ShowMailList(const std::string& payload) {
     }
   }
   const uint8_t state = MailWindowState();
-  if (state == kLetterShown || state == kWriting) return;
+  if (state == kMailLetterShown || state == kMailWriting) return;
   TRusk_ListMailForm& list = Registered(ListMailForm);
   list.Fill();
   if (MenuHandler) MenuHandler->SetFocus(&list);
-  SetMailWindowState(kListShown);
+  SetMailWindowState(kMailListShown);
 }
 
 void ShowMailLetters(const std::string& payload) {
@@ -50,7 +48,7 @@ void ShowMailLetters(const std::string& payload) {
   TRusk_ReadMailForm& form = Registered(ReadMailForm);
   form.ShowLetter();
   if (MenuHandler) MenuHandler->SetFocus(&form);
-  SetMailWindowState(kLetterShown);
+  SetMailWindowState(kMailLetterShown);
 }
 
 void SetMailWaiting(bool waiting, bool fromPlayer) {
@@ -65,5 +63,5 @@ void OpenOrgMail() {
 }
 
 void EndOrgMailWriting() {
-  if (MailWindowState() == kWriting) SetMailWindowState(0);
+  if (MailWindowState() == kMailWriting) SetMailWindowState(0);
 }

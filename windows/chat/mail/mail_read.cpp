@@ -26,7 +26,6 @@ constexpr uint16_t kMarkedCodes[] = {
     0xC73F, 0xC761, 0xC77B, 0xC803, 0xC81D, 0xF9FF, 0xFA40, 0xFA44, 0xFA4E, 0xFA4F, 0xFA52, 0xFAA3,
     0xFAAB, 0xFAC6, 0xFAC8, 0xFAC9, 0xFADF, 0xFB07, 0xFB09, 0xFB0A, 0xFB20, 0xFB58, 0xFCBB, 0xFCBC,
     0xFCDE, 0xFCF8, 0xFD1F, 0xFD39, 0xFFC4, 0xFFF9, 0xFFFA, 0xFFFF, 0xC858, 0xFD74, 0xFCAB, 0xFC61};
-constexpr int32_t kReadThumbTop = 111, kReadThumbBottom = 233;
 constexpr const char* kMarkedReplacement = "》";
 
 Twb_Label* MakeLabel(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width) {
@@ -86,20 +85,16 @@ TRusk_ReadMailForm::TRusk_ReadMailForm() {
   Text->SetBounds(32, 101, 201, 153);
   Text->ReadOnly = true;
   Thumb = new Twb_ScrollButton(this);
-  Thumb->SetBounds(235, kReadThumbTop, 12, 12);
+  Thumb->SetBounds(235, kLetterThumbTop, 12, 12);
   Thumb->Picture = FindKitPicture("scr005");
   Thumb->Orientation = 1;
-  Thumb->SetMin(kReadThumbTop);
-  Thumb->SetMax(kReadThumbBottom);
-  MakeMailButton(this, FindKitPicture("bok003"), 234, 99, 12, 12, [this] {
-    Text->TopLine = std::max(0, Text->TopLine - 1);
-    ContentChanged();
-  });
-  MakeMailButton(this, FindKitPicture("bok004"), 234, 245, 12, 12, [this] {
-    Text->TopLine =
-        std::min(std::max(0, int32_t(Text->Lines.size()) - Text->VisibleRows), Text->TopLine + 1);
-    ContentChanged();
-  });
+  Thumb->SetMin(kLetterThumbTop);
+  Thumb->SetMax(kLetterThumbBottom);
+  Thumb->OnMove = [this] { LetterThumbMoved(*Text, *Thumb); };
+  MakeMailButton(this, FindKitPicture("bok003"), 234, 99, 12, 12,
+                 [this] { ScrollLetter(*Text, *Thumb, -1); });
+  MakeMailButton(this, FindKitPicture("bok004"), 234, 245, 12, 12,
+                 [this] { ScrollLetter(*Text, *Thumb, 1); });
   ReplyButton = MakeMailButton(this, MailPicture("bok001"), 79, 267, 48, 20, [this] { Reply(); });
   CloseButton =
       MakeMailButton(this, MailPicture("bok002"), 148, 267, 48, 20, [this] { CloseWindow(); });
@@ -115,10 +110,7 @@ void TRusk_ReadMailForm::Paint() {
 }
 
 void TRusk_ReadMailForm::ContentChanged() {
-  const int32_t lines = int32_t(Text->Lines.size()) - Text->VisibleRows;
-  Thumb->Top = lines <= 0 ? kReadThumbTop
-                          : kReadThumbTop +
-                                ScaleSpan(kReadThumbBottom - kReadThumbTop, Text->TopLine, lines);
+  PlaceLetterThumb(*Text, *Thumb);
 }
 
 void TRusk_ReadMailForm::ShowLetter() {
@@ -140,6 +132,9 @@ void TRusk_ReadMailForm::Reply() {
 void TRusk_ReadMailForm::CloseWindow() {
   UnregisterForm(*this);
   ReadMailForm.FreeLater();
+  // With the list still open its own closing sets the bird idle; without it nothing else would,
+  // and the bird would neither answer clicks nor let the list open again.
+  if (!ListMailForm && MailWindowState() == kMailLetterShown) SetMailWindowState(0);
 }
 
 // ---- TRusk_ListMailForm ----

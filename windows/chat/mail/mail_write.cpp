@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int32_t kTextThumbTop = 111, kTextThumbBottom = 233;
 constexpr size_t kReplyTitleBytes = 27;
 constexpr uint16_t kConfessionItem = 37280;
 constexpr int64_t kConfessionMoney = 100000;
@@ -101,16 +100,16 @@ TRusk_EditMailForm::TRusk_EditMailForm(uint8_t kind) : Kind(kind) {
   Recipient->OnEnter = [this] { FocusWidget(Title); };
   Title->OnEnter = [this] { FocusWidget(Text); };
   Thumb = new Twb_ScrollButton(this);
-  Thumb->SetBounds(235, kTextThumbTop, 12, 12);
+  Thumb->SetBounds(235, kLetterThumbTop, 12, 12);
   Thumb->Picture = FindKitPicture("bok005");
   Thumb->Orientation = 1;
-  Thumb->SetMin(kTextThumbTop);
-  Thumb->SetMax(kTextThumbBottom);
-  Thumb->OnMove = [this] { ThumbMoved(); };
-  UpButton =
-      MakeMailButton(this, FindKitPicture("bok003"), 234, 99, 12, 12, [this] { ScrollText(-1); });
-  DownButton =
-      MakeMailButton(this, FindKitPicture("bok004"), 234, 245, 12, 12, [this] { ScrollText(1); });
+  Thumb->SetMin(kLetterThumbTop);
+  Thumb->SetMax(kLetterThumbBottom);
+  Thumb->OnMove = [this] { LetterThumbMoved(*Text, *Thumb); };
+  UpButton = MakeMailButton(this, FindKitPicture("bok003"), 234, 99, 12, 12,
+                            [this] { ScrollLetter(*Text, *Thumb, -1); });
+  DownButton = MakeMailButton(this, FindKitPicture("bok004"), 234, 245, 12, 12,
+                              [this] { ScrollLetter(*Text, *Thumb, 1); });
   SendButton = MakeMailButton(this, MailPicture("bok007"), 45, 267, 48, 20, [this] { SendMail(); });
   CancelButton =
       MakeMailButton(this, MailPicture("bok002"), 113, 267, 48, 20, [this] { CloseWindow(); });
@@ -127,22 +126,7 @@ void TRusk_EditMailForm::Paint() {
 }
 
 void TRusk_EditMailForm::ContentChanged() {
-  const int32_t lines = int32_t(Text->Lines.size()) - Text->VisibleRows;
-  Thumb->Top = lines <= 0 ? kTextThumbTop
-                          : kTextThumbTop +
-                                ScaleSpan(kTextThumbBottom - kTextThumbTop, Text->TopLine, lines);
-}
-
-void TRusk_EditMailForm::ScrollText(int32_t lines) {
-  const int32_t last = std::max(0, int32_t(Text->Lines.size()) - Text->VisibleRows);
-  Text->TopLine = std::clamp(Text->TopLine + lines, 0, last);
-  ContentChanged();
-}
-
-void TRusk_EditMailForm::ThumbMoved() {
-  const int32_t lines = int32_t(Text->Lines.size()) - Text->VisibleRows;
-  if (lines > 0)
-    Text->TopLine = ScaleSpan(lines, Thumb->Top - kTextThumbTop, kTextThumbBottom - kTextThumbTop);
+  PlaceLetterThumb(*Text, *Thumb);
 }
 
 void TRusk_EditMailForm::Reset() {
@@ -156,6 +140,9 @@ void TRusk_EditMailForm::Reset() {
   PickerUsed = false;
   FriendButton->SetEnabled(true);
   ArchiveButton->SetEnabled(true);
+  // The opener decides where the letter goes: a service letter left open does not send the
+  // next letter to the customer service.
+  Panel().serviceReply = false;
 }
 
 std::string TRusk_EditMailForm::Body() const {
@@ -223,7 +210,7 @@ void TRusk_EditMailForm::CloseWindow() {
   PickedRecipients.clear();
   Recipient->Clear();
   Text->Clear();
-  if (MailWindowState() == 3) SetMailWindowState(0);
+  if (MailWindowState() == kMailWriting) SetMailWindowState(0);
   Panel().serviceReply = false;
   for (uint8_t kind = kPersonalMail; kind <= kConfessionMail; ++kind) {
     FormGlobal<TRusk_EditMailForm>& slot = Slot(kind);
@@ -261,11 +248,8 @@ TRusk_EditMailForm& MailFormOfKind(uint8_t kind) {
   return *slot;
 }
 
-TRusk_EditMailForm* OpenMailForm() {
-  for (uint8_t kind = kPersonalMail; kind <= kConfessionMail; ++kind) {
-    if (Slot(kind)) return Slot(kind).get();
-  }
-  return nullptr;
+TRusk_EditMailForm* MailFormOf(uint8_t kind) {
+  return Slot(kind).get();
 }
 
 void OpenNewMail() {
@@ -275,7 +259,6 @@ void OpenNewMail() {
 }
 
 void OpenServiceMail() {
-  Panel().serviceReply = true;
   TRusk_EditMailForm& form = MailFormOfKind(kPersonalMail);
   form.Reset();
   Panel().serviceReply = true;
@@ -295,7 +278,7 @@ void OpenGroupMail(uint8_t kind, const char* recipient) {
   form.Recipient->Editable = false;
   form.Recipient->SetEnabled(false);
   FocusWidget(form.Title);
-  SetMailWindowState(3);
+  SetMailWindowState(kMailWriting);
 }
 
 }  // namespace
@@ -317,7 +300,8 @@ void OpenConfessionMail() {
 }
 
 void OpenReply(const std::string& sender, const std::string& title, bool fromRead) {
-  const bool confession = title.substr(0, 12) == kConfessionTitle;
+  // Only the read window answers a confession; from the list every reply is a personal letter.
+  const bool confession = fromRead && title.substr(0, 12) == kConfessionTitle;
   if (confession) {
     if (Confessions) Confessions->received.clear();
     if (auto* sender = MiscFamilySender()) sender->SendMailCommand(1);

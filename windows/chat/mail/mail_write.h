@@ -29,7 +29,8 @@ class TRusk_EditMailForm : public Twb_Form {
   void SendMail();
   void CloseWindow();
   void OpenFriendPicker();
-  // Empties the recipient, title and text and makes them editable again.
+  // Empties the recipient, title and text and makes them editable again; the letter is no
+  // longer one to the customer service.
   void Reset();
   // The letter body as the text area holds it: each display line without its end marker.
   std::string Body() const;
@@ -55,8 +56,6 @@ class TRusk_EditMailForm : public Twb_Form {
   std::string PickedRecipients;
 
  private:
-  void ScrollText(int32_t lines);
-  void ThumbMoved();
   // Sends the letter text by the kind's rule; false when the letter is refused.
   void Dispatch(const std::vector<std::string>& recipients, const std::string& text);
   int32_t decoration_ = -1;
@@ -95,8 +94,8 @@ inline FormGlobal<Tmev_FriListForm> FriendPicker;
 
 // The window of a kind, created into its slot and registered when missing.
 TRusk_EditMailForm& MailFormOfKind(uint8_t kind);
-// The first set slot (personal, organisation, sect, confession), none when all are empty.
-TRusk_EditMailForm* OpenMailForm();
+// The window of a kind, none when its slot is empty.
+TRusk_EditMailForm* MailFormOf(uint8_t kind);
 
 // The openers: a new personal letter, the customer-service letter (command 8019), the letters
 // to the organisation (message 152) and the sect, and a new confession letter.
@@ -106,6 +105,6 @@ void OpenOrgMailForm();
 // The sect window's letter to all its members, opened when its question is answered OK.
 void OpenSectMailForm(bool confirmed);
 void OpenConfessionMail();
-// Replies: the personal window, or the confession window for a confession letter; `fromRead`
-// gives the text the focus, else the recipient line.
+// Replies: the personal window, or, from the read window, the confession window for a
+// confession letter; `fromRead` gives the text the focus, else the recipient line.
 void OpenReply(const std::string& sender, const std::string& title, bool fromRead);

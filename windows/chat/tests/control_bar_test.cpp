@@ -1,5 +1,6 @@
 // The control bar's buttons, layout states, gauges and hints, and the channel pop-up, the
 // whisper-partner form and the recent talkers.
+#include "battle/stage/battle_screen.h"
 #include "gfx/display_surfaces.h"
 #include "net/commute.h"
 #include "ui/wb_edit.h"
@@ -97,6 +98,24 @@ TEST_F(ControlBarTest, TheLayoutTogglesMoveTheirButtonsAndRows) {
   EXPECT_EQ(bar().NoteForm2State, 0);
   EXPECT_TRUE(NoteForm2->Visible);
   EXPECT_TRUE(bar().Tags[3]->Visible);
+}
+
+// The Christmas-tree counter of battle kind 29 stands 550 pixels below the bird button, which
+// follows the second message window while it shows.
+TEST_F(ControlBarTest, TheTreeCounterFollowsTheBirdButton) {
+  NoteForm2.Create().Top = 420;
+  BattleState.Create().BattleKind = 29;
+  BattleScreen.Create().ItemCounter = 3;
+  const auto counterTop = [this] {
+    const std::vector<CounterText> texts = bar().EventCounters();
+    return texts.size() == 1 && texts[0].text == "剩余圣诞树:3" ? texts[0].y : -1;
+  };
+  EXPECT_EQ(counterTop(), -160 + 550) << "at creation";
+  bar().CycleNoteForm2Size();
+  EXPECT_EQ(counterTop(), -52 + 550) << "second log small";
+  bar().CycleNoteForm2Size();
+  bar().CycleNoteForm2Size();
+  EXPECT_EQ(counterTop(), 420 - 652 + 550) << "second log shown";
 }
 
 TEST_F(ControlBarTest, TheFourthCountdownKindHoldsOnItsMaps) {

@@ -771,7 +771,17 @@ TEST_F(CommandPanelTest, FireworksStartTheMapsShow) {
 
 // ---- Shortcut rows ----
 
+// The shortcuts take their pictures from the panel, whose every icon has one here.
+class PanelIcons : public ChatPort {
+ public:
+  int32_t CommandIcon(int32_t group, int32_t index) const override {
+    return CommandForm->GetIconPicture(group, index);
+  }
+};
+
 TEST_F(CommandPanelTest, CommandPagesStepAddAndKeepSwaps) {
+  LayerAnswer<ChatPort>(std::make_unique<PanelIcons>());
+  for (auto& icons : CommandForm->Pictures) icons.fill(5);
   ControlForm->PreviousTagPage();
   EXPECT_EQ(link->current, 1);
   link->current = 9;
@@ -792,6 +802,38 @@ TEST_F(CommandPanelTest, CommandPagesStepAddAndKeepSwaps) {
   ControlForm->TagButtonDropped(*ControlForm->Tags[1], nullptr);
   EXPECT_EQ(link->pages[1][1], -1);
   EXPECT_TRUE(ControlForm->Tags[1]->Empty);
+  // A shortcut shown empty though it holds a number without an icon is a free slot in a swap.
+  link->pages[1][2] = 3020;
+  ControlForm->SetCommandPage(2, link->pages[1]);
+  ASSERT_TRUE(ControlForm->Tags[2]->Empty);
+  ControlForm->TagButtonDropped(*ControlForm->Tags[0], ControlForm->Tags[2]);
+  EXPECT_EQ(link->pages[1][0], -1);
+  EXPECT_EQ(link->pages[1][2], 1000);
+}
+
+// A panel icon dropped on a shortcut gives it the icon's picture and drag number as they
+// are, also the page-3 numbers the commands do not list; loaded later, such a slot is empty.
+TEST_F(CommandPanelTest, AnIconDroppedOnAShortcutKeepsItsPictureAndDragNumber) {
+  LayerAnswer<ChatPort>(std::make_unique<PanelIcons>());
+  for (int32_t page = 1; page <= kCommandPages; ++page) {
+    CommandForm->Pictures[size_t(page - 1)].fill(40 + page);
+  }
+  const struct {
+    int32_t page, button, number;
+  } drops[] = {{2, 5, 2005}, {3, 10, 3020}, {3, 11, 3021}};
+  for (const auto& d : drops) {
+    panel().TabClicked(d.page);
+    Twb_CommandButton& button = *panel().Buttons[size_t(d.button)];
+    button.Draw(*MenuHandler);
+    panel().ButtonDropped(button, ControlForm->Tags[3]);
+    const Twb_TagButton& tag = *ControlForm->Tags[3];
+    EXPECT_FALSE(tag.Empty) << d.number;
+    EXPECT_EQ(tag.Picture, 40 + d.page) << d.number;
+    EXPECT_EQ(tag.Command, d.number);
+    EXPECT_EQ(link->pages[0][3], d.number);
+  }
+  ControlForm->SetCommandPage(1, link->pages[0]);
+  EXPECT_TRUE(ControlForm->Tags[3]->Empty);
 }
 
 TEST_F(CommandPanelTest, QuickPagesWrapAndJumpToTheUsedPages) {

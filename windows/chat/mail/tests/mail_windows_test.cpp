@@ -13,6 +13,7 @@
 #include "ui/mail_memo.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_label.h"
+#include "ui/wb_scroll.h"
 #include "windows/chat/control_buttons.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
@@ -80,6 +81,14 @@ TEST_F(MailTest, TheBirdFliesInRestsAndFlapsWhileTheListShows) {
     flaps.push_back(bird().Frame);
   }
   EXPECT_EQ(flaps, (std::vector<int32_t>{7, 8, 9, 6, 7, 8, 9, 6}));
+  // The list opened from the resting bird: it flaps at once instead of leaving its strip.
+  bird().Frame = 12;
+  flaps.clear();
+  for (int i = 0; i < 5; ++i) {
+    Fly(121);
+    flaps.push_back(bird().Frame);
+  }
+  EXPECT_EQ(flaps, (std::vector<int32_t>{6, 7, 8, 9, 6}));
 }
 
 TEST_F(MailTest, TheRestingBirdAsksForWaitingMailOrOpensTheWriteWindow) {
@@ -128,6 +137,42 @@ TEST_F(MailTest, AListWhileALetterIsReadOnlyReplacesTheData) {
   EXPECT_FALSE(ListMailForm);
   EXPECT_EQ(ListedMail->Senders, (std::vector<std::string>{"Bob"}));
   EXPECT_EQ(bird().MailWindowState, 2);
+}
+
+// The read window leaves the bird's state alone while the list stays open; once neither
+// window remains, the bird is idle again: its click and message 62 work.
+TEST_F(MailTest, TheBirdIsIdleOnceNeitherTheListNorTheLetterRemains) {
+  struct Case {
+    const char* name;
+    bool listOpen;
+    void (*leave)();
+    uint8_t stateAfter;
+  };
+  const Case cases[] = {
+      {"closed, no list", false, [] { ReadMailForm->CloseWindow(); }, 0},
+      {"replied, no list", false, [] { ReadMailForm->Reply(); }, 0},
+      {"closed, list open", true, [] { ReadMailForm->CloseWindow(); }, 2},
+      {"replied, list open", true, [] { ReadMailForm->Reply(); }, 2},
+  };
+  for (const Case& c : cases) {
+    if (c.listOpen) ShowMailList(ListRecord("Amy", 0, "hi"));
+    ShowMailLetters(Letter("Amy", "hi", "body"));
+    c.leave();
+    EXPECT_EQ(bird().MailWindowState, c.stateAfter) << c.name;
+    if (ListMailForm) ListMailForm->CloseWindow();
+    if (PersonalMailForm) PersonalMailForm->CloseWindow();
+    ShowMailList(ListRecord("Bob", 1, "t"));
+    ASSERT_TRUE(ListMailForm) << c.name;
+    ListMailForm->CloseWindow();
+  }
+  // A write window opened from the idle bird while the letter shows keeps its state.
+  ShowMailList(ListRecord("Amy", 0, "hi"));
+  ShowMailLetters(Letter("Amy", "hi", "body"));
+  ListMailForm->CloseWindow();
+  bird().MouseDown(0, 0, 0);
+  ASSERT_TRUE(PersonalMailForm);
+  ReadMailForm->CloseWindow();
+  EXPECT_EQ(bird().MailWindowState, 3);
 }
 
 TEST_F(MailTest, LettersAreShownFilteredAndMasked) {
@@ -291,6 +336,14 @@ TEST_F(MailTest, TheServiceLetterLocksItsButtonsUntilTheNextLetter) {
   form.OpenFriendPicker();
   EXPECT_FALSE(FriendPicker);
   EXPECT_TRUE(form.Recipient->Editable);
+  form.CloseWindow();
+  // A letter opened while the service letter is still open goes to its recipient.
+  OpenServiceMail();
+  OpenNewMail();
+  PersonalMailForm->Recipient->SetText("Bob");
+  PersonalMailForm->SendMail();
+  ASSERT_EQ(Queued().size(), 1u);
+  EXPECT_EQ(Queued()[0].substr(0, 2), "\x37\xFF");
 }
 
 TEST_F(MailTest, AReplyTakesTheSenderAndACutTitle) {
@@ -305,6 +358,45 @@ TEST_F(MailTest, AReplyTakesTheSenderAndACutTitle) {
   ASSERT_EQ(Queued().size(), 1u);
   EXPECT_EQ(Queued()[0].substr(0, 2), "\xC7\x03");
   EXPECT_FALSE(Panel().serviceReply);
+}
+
+TEST_F(MailTest, AReplyFromTheListIsAlwaysAPersonalLetter) {
+  Confessions.Create().received = {std::string(ConfessionTables::kReceivedSize, 'r')};
+  ShowMailList(ListRecord("Amy", 1, "情人节告白信") + ListRecord("Bob", 1, "news"));
+  for (const int32_t line : {0, 1}) {
+    ListMailForm->List->Selected = line;
+    ListMailForm->ReplySelected();
+    ASSERT_TRUE(PersonalMailForm) << line;
+    EXPECT_FALSE(ConfessionMailForm) << line;
+    EXPECT_TRUE(PersonalMailForm->Recipient->Editable) << line;
+    EXPECT_TRUE(PersonalMailForm->Title->Editable) << line;
+    EXPECT_EQ(PersonalMailForm->Recipient->RawText, line == 0 ? "Amy" : "Bob");
+    EXPECT_EQ(PersonalMailForm->Title->RawText.substr(0, 3), "Re:");
+  }
+  // Neither the confession records nor the server hear of it.
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_EQ(Confessions->received.size(), 1u);
+}
+
+TEST_F(MailTest, DraggingTheThumbScrollsTheLetter) {
+  const std::string body(2000, 'x');
+  ShowMailLetters(Letter("Amy", "long", body));
+  OpenNewMail();
+  PersonalMailForm->Text->SetText(body);
+  struct Window {
+    TRusk_Memo* text;
+    Twb_ScrollButton* thumb;
+  };
+  for (const Window window : {Window{ReadMailForm->Text, ReadMailForm->Thumb},
+                              Window{PersonalMailForm->Text, PersonalMailForm->Thumb}}) {
+    const int32_t last = int32_t(window.text->Lines.size()) - window.text->VisibleRows;
+    ASSERT_GT(last, 0);
+    window.thumb->GrabOffset = 0;
+    window.thumb->MoveTo(233);
+    EXPECT_EQ(window.text->TopLine, last);
+    window.thumb->MoveTo(111);
+    EXPECT_EQ(window.text->TopLine, 0);
+  }
 }
 
 TEST_F(MailTest, DeletingSendsTheMarkedPositionsAndRecounts) {
@@ -354,6 +446,23 @@ TEST_F(MailTest, AnArchivedLetterIsCopiedIntoTheWriteWindow) {
   EXPECT_EQ(PersonalMailForm->Body(), "again");
   list.CloseWindow();
   EXPECT_FALSE(PersonalMailForm->ArchiveView);
+}
+
+TEST_F(MailTest, TheArchiveListServesTheWindowWhoseButtonWasPressed) {
+  AppendToMailArchive("old", "again");
+  OpenNewMail();
+  OpenConfessionMail();
+  ShowMailArchive(*ConfessionMailForm);
+  ASSERT_TRUE(ArchivedMailList);
+  Tmev_MailListForm& list = *ArchivedMailList;
+  EXPECT_EQ(list.Thumb->Top, 35);
+  EXPECT_EQ(list.Thumb->MinPos, 45);
+  MoveMouse(list.Left + 20, list.Top + 72);
+  list.MouseDown(0, 0, 0);
+  EXPECT_EQ(ConfessionMailForm->Body(), "again");
+  EXPECT_EQ(PersonalMailForm->Body(), "");
+  list.CloseWindow();
+  EXPECT_FALSE(ConfessionMailForm->ArchiveView);
 }
 
 }  // namespace
