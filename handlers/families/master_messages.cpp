@@ -75,6 +75,8 @@ void TeachingLists(FamilyBody& body) {
       throw RangeError("more than 65 teaching entries");
     entries.push_back({art, level, CutText(Reach<SkillsPort>().GetKFName(art), kTeachNameBytes)});
   }
+  // A shorter list than the last must not leave that list's tail behind it.
+  teaching.teachList.fill(TeachEntry{});
   std::copy(entries.begin(), entries.end(), teaching.teachList.begin());
   teaching.teachCount = int32_t(entries.size());
   if (studying) {
@@ -88,6 +90,7 @@ void TeachingLists(FamilyBody& body) {
     return;
   }
   if (viewing) return Reach<SkillsPort>().SetOfferCount(teaching.teachCount);
+  teaching.teachList2.fill(TeachEntry{});
   std::copy(entries.begin(), entries.end(), teaching.teachList2.begin());
   teaching.teachingReceived = true;
   Reach<SkillsPort>().SetTeachingCount(teaching.teachCount);

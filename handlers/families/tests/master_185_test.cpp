@@ -414,4 +414,19 @@ TEST_F(Master185Test, AnApprenticeRequestIsAnsweredForTheRememberedPlayer) {
   EXPECT_FALSE(BoxAsks("要拜你为师")) << "an unknown player is not asked about";
 }
 
+// A teaching list shorter than the one before replaces it whole in both tables: the window lists
+// entries up to the first free one and would show the old tail.
+TEST_F(Master185Test, AShorterTeachingListLeavesNoOldEntriesBehind) {
+  Send(12, Bytes().U16(7).U16(3).U16(8).U16(4).U16(9).U16(5).str());
+  Send(12, Bytes().U16(11).U16(6).str());
+  const KFTeachingData& teaching = MasterStates().teaching;
+  EXPECT_EQ(teaching.teachCount, 1);
+  for (const auto* list : {&teaching.teachList, &teaching.teachList2}) {
+    EXPECT_EQ((*list)[0].art, 11);
+    EXPECT_EQ((*list)[0].level, 6);
+    EXPECT_EQ((*list)[1].art, 0);
+    EXPECT_EQ((*list)[2].art, 0);
+  }
+}
+
 }  // namespace
