@@ -87,4 +87,22 @@ TEST(FamilyTablesTest, EverySubCodeWithACaseHasItsRowAndNoOtherHasOne) {
   }
 }
 
+// Family 93 picks its case by category and, for most categories, a sub-code (0 where the
+// category carries none).
+TEST(FamilyTablesTest, EveryNoticeCategoryAndSubCodeWithACaseHasOneRow) {
+  const std::vector<std::pair<int, int>> cases = {
+      {1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 2},  {4, 1},  {4, 2}, {5, 0},
+      {6, 0}, {7, 0}, {8, 1}, {8, 2}, {8, 3}, {9, 1}, {9, 2}, {10, 1}, {11, 1}, {12, 0}};
+  for (const auto& [category, sub] : cases) {
+    int held = 0;
+    for (const NoticeRow& row : NetNoticeRows()) {
+      if (row.category != category || row.sub != sub) continue;
+      ++held;
+      EXPECT_NE(row.run, nullptr) << category << "/" << sub;
+    }
+    EXPECT_EQ(held, 1) << "category " << category << " sub-code " << sub;
+  }
+  EXPECT_EQ(NetNoticeRows().size(), cases.size()) << "a row for a notice without a case";
+}
+
 }  // namespace
