@@ -429,4 +429,19 @@ TEST_F(Master185Test, AShorterTeachingListLeavesNoOldEntriesBehind) {
   }
 }
 
+// A teaching list of more than 65 records is malformed: the handling stops at the 66th, and the
+// 65 before it stay in both tables of the master's own teaching window.
+TEST_F(Master185Test, TeachingListsStopAtTheSixtySixthRecord) {
+  Send(12, Bytes().U16(900).U16(1).str());
+  Bytes body;
+  for (uint16_t k = 1; k <= 66; ++k) body.U16(k).U16(uint16_t(k + 100));
+  EXPECT_THROW(Send(12, body.str()), std::exception);
+  const KFTeachingData& teaching = MasterStates().teaching;
+  for (const auto* list : {&teaching.teachList, &teaching.teachList2}) {
+    EXPECT_EQ((*list)[0].art, 1) << "the list before is replaced";
+    EXPECT_EQ((*list)[64].art, 65);
+    EXPECT_EQ((*list)[64].level, 165);
+  }
+}
+
 }  // namespace
