@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/stopwatch.h"
 
 using TileList = std::vector<std::string>;
 
@@ -41,6 +42,7 @@ class TTAL_Mj {
     kAnnounceChow = 0,
     kAnnouncePong = 1,
     kAnnounceKong = 2,
+    kAnnounceDealEnd = 5,
     kAnnounceNone = 255
   };
   enum State : uint8_t { kPlaying = 0, kWaiting = 1, kDealOver = 2 };
@@ -83,8 +85,9 @@ class TTAL_Mj {
   uint8_t state = kWaiting;
   int32_t dealerId = 0;
   int32_t dealLong = 0;
-  int32_t lastDiscard = 0;
-  int32_t tileOnOffer = 0;
+  int32_t lastDiscard = 0;     // the discard before the current one
+  int32_t tileOnOffer = 0;     // the current discard
+  uint8_t ownLastDiscard = 0;  // 0 once another seat has discarded
   uint8_t dealWind = 0;
   uint8_t turnSeat = 0;
   std::array<uint8_t, 4> dice{};  // the three dice and the fourth game byte
@@ -96,6 +99,9 @@ class TTAL_Mj {
   bool diceRolling = true;
   bool discardOnOffer = false;
   bool ownTurn = false;
+  bool freshDraw = false;  // the own seat has just drawn
+  bool drawShown = false;  // another seat's draw is on show
+  NqvTime gameWatch;       // since the start of the current game (a fresh one per new deal)
   int32_t drawsSeen = 0, pongsSeen = 0;
   TileList patterns;
   TileList chowSelection;

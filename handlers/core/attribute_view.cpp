@@ -294,7 +294,7 @@ std::string FormatHighSkillLine(std::string_view entry) {
 }
 
 void HandleAttributeView(const std::string& payload) {
-  if (payload.empty()) throw RangeError("message 172 without its sub-code");
+  if (payload.empty()) return;
   if (uint8_t(payload[0]) != 1) {
     HandleHorse(payload);
     return;

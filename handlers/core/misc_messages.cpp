@@ -234,6 +234,7 @@ void HandlePointsToFee(const std::string& payload) {
 }
 
 void HandleRaceMessage(const std::string& payload) {
+  if (payload.empty()) return;
   FamilyBody body(payload);
   const uint8_t kind = body.Byte();
   if (kind == 1) {

@@ -1,5 +1,6 @@
 // Message 184, 51 to 65: the mahjong table's deal, draws, discards, melds and results. Every
 // case but the end of the table (62 with 2 or 3) does nothing while no table exists.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ std::vector<uint8_t> ReadTiles(FamilyBody& body, size_t n) {
   return tiles;
 }
 
+// Empties the pending claim options.
+void ClearChow(TTAL_Mj& table) {
+  table.chowSelection.clear();
+  table.chowMarks.fill(false);
+}
+
 void Offer(TTAL_Mj& table, uint8_t kind) {
   Reach<BoardGamesPort>().OfferClaims(table, kind);
 }
@@ -54,6 +61,7 @@ void Deal(TTAL_Mj& table, FamilyBody& body) {
     table.restartPending = false;
     table.ResetDeal();
     table.state = TTAL_Mj::kPlaying;
+    table.gameWatch = NqvTime();
   }
   table.dealerId = body.Int();
   table.turnSeat = table.dealerSeat = table.SeatOf(table.dealerId);
@@ -67,6 +75,7 @@ void Deal(TTAL_Mj& table, FamilyBody& body) {
   table.discardOnOffer = false;
   table.tileOnOffer = 0;
   table.drawsSeen = table.pongsSeen = 0;
+  ClearChow(table);
   if (table.dealerId == OwnRoleId()) Offer(table, kOfferDeal);
   Reach<BoardGamesPort>().CheckWin(table);
 }
@@ -81,15 +90,17 @@ void FlowersReplaced(TTAL_Mj& table, FamilyBody& body) {
     table.exposed[table.SeatToPosition(seat)].push_back(TTAL_Mj::TileText(f));
   table.discardOnOffer = false;
   table.tileOnOffer = 0;
+  ClearChow(table);
   Offer(table, kOfferDraw);
   Reach<BoardGamesPort>().CheckWin(table);
 }
 
 void DealResult(TTAL_Mj& table, FamilyBody& body) {
   const uint8_t winner = body.Byte();
+  if (winner > 4) throw RangeError("mahjong winner seat " + std::to_string(winner));
   table.patterns.clear();
   table.ClearClaimButtons();
-  table.announce = TTAL_Mj::kAnnounceNone;
+  table.announce = TTAL_Mj::kAnnounceDealEnd;
   table.announcePosition = 1;
   if (winner == 0) {
     table.patterns.push_back("37");
@@ -113,11 +124,6 @@ void DealResult(TTAL_Mj& table, FamilyBody& body) {
     }
   }
   table.state = TTAL_Mj::kDealOver;
-}
-
-void ClearChow(TTAL_Mj& table) {
-  table.chowSelection.clear();
-  table.chowMarks.fill(false);
 }
 
 // 55 and 56: [1][seat][tile][replacement].
@@ -174,6 +180,7 @@ void Draw(TTAL_Mj& table, FamilyBody& body) {
   table.ClearClaimButtons();
   if (seat == table.ownSeat) {
     const uint8_t tile = body.Byte();
+    table.freshDraw = true;
     if (IsFlower(tile)) {
       SendMahjong(kDeclareFlowers, std::string{char(seat), char(tile)});
     } else {
@@ -186,7 +193,7 @@ void Draw(TTAL_Mj& table, FamilyBody& body) {
     Reach<ChatPort>().AddNotice("已摸牌", 2);
   } else {
     table.drawnTile = 0;
-    table.buttons[TTAL_Mj::kWin] = false;
+    table.drawShown = false;
   }
   ClearChow(table);
 }
@@ -201,6 +208,7 @@ void Discard(TTAL_Mj& table, FamilyBody& body) {
   table.lastDiscardPosition = table.SeatToPosition(seat);
   const bool own = seat == table.ownSeat;
   if (own) {
+    table.ownLastDiscard = tile;
     if (table.drawnTile == tile) {
       table.drawnTile = 0;
     } else {
@@ -208,17 +216,16 @@ void Discard(TTAL_Mj& table, FamilyBody& body) {
       table.drawnTile = 0;
       table.RemoveFromHand(tile);
     }
-    table.chowSelection.clear();
   }
   table.AddToRiver(tile);
-  table.lastDiscard = tile;
+  table.tileOnOffer = tile;
+  ClearChow(table);
   if (own) {
     table.ClearClaimButtons();
-    table.tileOnOffer = tile;
     return;
   }
-  table.tileOnOffer = tile;
   table.ownTurn = false;
+  table.ownLastDiscard = 0;
   table.discardOnOffer = true;
   Offer(table, kOfferDiscard);
   Reach<BoardGamesPort>().CheckWin(table);
@@ -271,8 +278,8 @@ void AfterDeal(FamilyBody& body) {
   }
 }
 
-// The pong of the position shows as a kong: the second of the first pair equal to the tile
-// turns face down.
+// The pong of the position shows as a kong: a face-down entry goes in after the first of the
+// first pair equal to the tile.
 void AddedKong(TTAL_Mj& table, FamilyBody& body) {
   const uint8_t seat = ReadSeat(body);
   const uint8_t tile = body.Byte(), replacement = body.Byte();
@@ -289,7 +296,7 @@ void AddedKong(TTAL_Mj& table, FamilyBody& body) {
   const std::string text = TTAL_Mj::TileText(tile);
   for (size_t k = 0; k + 1 < list.size(); ++k) {
     if (list[k] != text || list[k + 1] != text) continue;
-    list[k + 1] = TTAL_Mj::TileText(kFaceDown + position);
+    list.insert(list.begin() + std::ptrdiff_t(k + 1), TTAL_Mj::TileText(kFaceDown + position));
     break;
   }
   table.ClearClaimButtons();

@@ -30,6 +30,7 @@ constexpr SubCodeRow kMasterRows[] = {
 }  // namespace
 
 void HandleMasterAndTraining(const std::string& payload) {
+  if (payload.empty()) return;
   const uint8_t sub = ByteAt(payload, 0);
   if (sub <= kLastVehicleReport) {
     if (CartManager) CartManager->HandleMessage(payload);

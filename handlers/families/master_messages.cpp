@@ -58,12 +58,16 @@ void AnswerNotice(uint8_t answer, const char* const (&texts)[5]) {
   if (answer >= 1 && answer <= 5) Notice(texts[answer - 1]);
 }
 
-// [art:2][level:2] each, at most 65.
+// [art:2][level:2] each, at most 65; a longer list keeps its first 65 and stops there.
 void TeachingLists(FamilyBody& body) {
   KFTeachingData& teaching = MasterStates().teaching;
   const bool studying = StudyingFromMaster();
   const bool viewing = !studying && ViewingOffer();
-  std::vector<TeachEntry> entries;
+  const bool ownTeaching = !studying && !viewing;
+  // A shorter list than the last must not leave that list's tail behind it.
+  teaching.teachList.fill(TeachEntry{});
+  if (ownTeaching) teaching.teachList2.fill(TeachEntry{});
+  size_t filled = 0;
   while (!body.AtEnd()) {
     const uint16_t art = body.Word();
     const uint16_t level = body.Word();
@@ -71,12 +75,14 @@ void TeachingLists(FamilyBody& body) {
         SchoolArtLevelOf(art) > kTopSchoolArtLevel) {
       continue;
     }
-    if (entries.size() >= KFTeachingData::kTeachEntries)
-      throw RangeError("more than 65 teaching entries");
-    entries.push_back({art, level, CutText(Reach<SkillsPort>().GetKFName(art), kTeachNameBytes)});
+    if (filled >= KFTeachingData::kTeachEntries) throw RangeError("more than 65 teaching entries");
+    const TeachEntry entry{art, level,
+                           CutText(Reach<SkillsPort>().GetKFName(art), kTeachNameBytes)};
+    teaching.teachList[filled] = entry;
+    if (ownTeaching) teaching.teachList2[filled] = entry;
+    ++filled;
   }
-  std::copy(entries.begin(), entries.end(), teaching.teachList.begin());
-  teaching.teachCount = int32_t(entries.size());
+  teaching.teachCount = int32_t(filled);
   if (studying) {
     std::vector<TeachEntry> shown;
     for (const TeachEntry& e : teaching.teachList) {
@@ -88,7 +94,6 @@ void TeachingLists(FamilyBody& body) {
     return;
   }
   if (viewing) return Reach<SkillsPort>().SetOfferCount(teaching.teachCount);
-  std::copy(entries.begin(), entries.end(), teaching.teachList2.begin());
   teaching.teachingReceived = true;
   Reach<SkillsPort>().SetTeachingCount(teaching.teachCount);
 }

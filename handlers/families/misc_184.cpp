@@ -1,5 +1,6 @@
 #include "handlers/families/misc_184.h"
 
+#include "handlers/families/family_tables.h"
 #include "handlers/families/misc_184_cases.h"
 
 namespace {
@@ -20,4 +21,8 @@ constexpr SubCodeRow kMisc184Rows[] = {
 
 void DispatchMisc184(const std::string& payload) {
   RunFamily(payload, kMisc184Rows);
+}
+
+std::span<const SubCodeRow> Misc184Rows() {
+  return kMisc184Rows;
 }

@@ -14,6 +14,7 @@
 #include "handlers/core/social/spar_answers.h"
 #include "handlers/core/state_notice.h"
 #include "handlers/families/family_state.h"
+#include "handlers/families/family_tables.h"
 #include "handlers/families/net_notice_cases.h"
 #include "net/net_common.h"
 #include "ui/ports/battle_port.h"
@@ -248,11 +249,6 @@ void NetNoticeCardTopUpResult(TNetCommon_Read& r) {
   MessageForm->ShowMessage(text);
 }
 
-struct NoticeRow {
-  uint8_t category;
-  uint8_t sub;  // kNoSub for the categories without a sub-code
-  void (*run)(TNetCommon_Read&);
-};
 constexpr NoticeRow kNoticeRows[] = {
     {1, 1, ReadBagList},
     {1, 2, BagNotRefreshed},
@@ -296,4 +292,8 @@ void DispatchNetNotice(const std::string& payload) {
   for (const NoticeRow& row : kNoticeRows) {
     if (row.category == category && row.sub == sub) return row.run(r);
   }
+}
+
+std::span<const NoticeRow> NetNoticeRows() {
+  return kNoticeRows;
 }

@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "battle/engine/fighter_updates.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/families/family_tables.h"
 #include "handlers/families/resource_cases.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
@@ -327,4 +328,8 @@ constexpr SubCodeRow kResourceRows[] = {
 
 void DispatchResources189(const std::string& payload) {
   RunFamily(payload, kResourceRows);
+}
+
+std::span<const SubCodeRow> Resources189Rows() {
+  return kResourceRows;
 }

@@ -35,7 +35,9 @@ class BattleStagePort {
   virtual bool WarHudMember(int32_t /*id*/) const { return false; }
 
   // The battle screen's rising gain number over a fighter.
-  virtual void ShowRisingGain(int32_t /*fighterId*/, const std::string& /*amount*/) {}
+  virtual void ShowRisingGain(int32_t /*fighterId*/, const std::string& /*amount*/) {
+    NotBuilt("ShowRisingGain");
+  }
 
   virtual bool BattleMenuActive() const { return false; }
   virtual int32_t BattleNumber() const { return 0; }

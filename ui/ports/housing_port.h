@@ -138,58 +138,78 @@ class HousingPort {
   virtual uint16_t FurnitureKind(uint8_t /*slot*/, uint8_t /*number*/) const { return 0; }
   // Arranging: the work window (TTAL_HomeWorkForm) is created and registered when missing, the
   // editor counts the pieces placed in the slot (CountFurnitureKinds).
-  virtual void OpenHomeWork(uint8_t /*slot*/) {}
-  virtual void AddStock(uint8_t /*kind*/, uint16_t /*count*/) {}
+  virtual void OpenHomeWork(uint8_t /*slot*/) { NotBuilt("OpenHomeWork"); }
+  virtual void AddStock(uint8_t /*kind*/, uint16_t /*count*/) { NotBuilt("AddStock"); }
   // The work window's list is emptied, then takes the placed pieces one by one.
-  virtual void ClearListEntries() {}
-  virtual void AddListEntry(uint16_t /*kind*/, uint8_t /*b1*/, uint8_t /*b2*/) {}
+  virtual void ClearListEntries() { NotBuilt("ClearListEntries"); }
+  virtual void AddListEntry(uint16_t /*kind*/, uint8_t /*b1*/, uint8_t /*b2*/) {
+    NotBuilt("AddListEntry");
+  }
   // RebuildPlacedObjects.
-  virtual void RebuildPlacedObjects() {}
+  virtual void RebuildPlacedObjects() { NotBuilt("RebuildPlacedObjects"); }
   // LoadModel 0, then SaveLayoutCopy: the copy a cancelled edit restores.
-  virtual void SaveLayoutCopy() {}
-  virtual void CommitArrangement() {}
+  virtual void SaveLayoutCopy() { NotBuilt("SaveLayoutCopy"); }
+  virtual void CommitArrangement() { NotBuilt("CommitArrangement"); }
   // The home storage window (TTAL_HomeStoreForm): created visible with the slots and registered
   // when missing; ShowStore refreshes it in every case.
   virtual bool StoreWindowExists() const { return false; }
-  virtual void CreateStoreWindow(const std::vector<HomeStoreSlot>& /*slots*/) {}
-  virtual void ShowStore() {}
+  virtual void CreateStoreWindow(const std::vector<HomeStoreSlot>& /*slots*/) {
+    NotBuilt("CreateStoreWindow");
+  }
+  virtual void ShowStore() { NotBuilt("ShowStore"); }
   // The interior: ClearLayout of the slot, SelectHouseModel per piece, RefreshVisibility.
-  virtual void ClearLayout(uint8_t /*slot*/) {}
-  virtual void SelectHouseModel(uint8_t /*model*/, uint8_t /*x*/, uint8_t /*y*/) {}
-  virtual void RefreshVisibility() {}
+  virtual void ClearLayout(uint8_t /*slot*/) { NotBuilt("ClearLayout"); }
+  virtual void SelectHouseModel(uint8_t /*model*/, uint8_t /*x*/, uint8_t /*y*/) {
+    NotBuilt("SelectHouseModel");
+  }
+  virtual void RefreshVisibility() { NotBuilt("RefreshVisibility"); }
   // SetupHouseInterior for the map, KeepFloorStamp, the interior style, BuildWalkMask.
-  virtual void SetupHouseInterior(uint16_t /*map*/, uint8_t /*style*/) {}
+  virtual void SetupHouseInterior(uint16_t /*map*/, uint8_t /*style*/) {
+    NotBuilt("SetupHouseInterior");
+  }
   // A cabinet or bookcase handler was created: its window opens and asks the server for the
   // furniture's contents.
-  virtual void OpenFurnitureWindow(bool /*bookcase*/, uint8_t /*number*/) {}
+  virtual void OpenFurnitureWindow(bool /*bookcase*/, uint8_t /*number*/) {
+    NotBuilt("OpenFurnitureWindow");
+  }
   // TAL_PlayerBoxItemForm.SetMode / TAL_PlayerBookItemForm.SetMode.
-  virtual void SetFurnitureMode(bool /*bookcase*/, uint8_t /*mode*/) {}
+  virtual void SetFurnitureMode(bool /*bookcase*/, uint8_t /*mode*/) {
+    NotBuilt("SetFurnitureMode");
+  }
   // Tmev_PermitFriListForm, created and registered once: the flag, the names appended, and
   // ShowList when `show`.
   virtual void FillPermitList(bool /*flag*/, const std::vector<std::string>& /*names*/,
-                              bool /*show*/) {}
+                              bool /*show*/) {
+    NotBuilt("FillPermitList");
+  }
   // The layout's upper-floor door state of the interior the own man stands in.
-  virtual void SetDoorState(uint8_t /*state*/) {}
+  virtual void SetDoorState(uint8_t /*state*/) { NotBuilt("SetDoorState"); }
 
   // The house command menu: created when missing (not registered) with its counts of own plots
   // and houses; freed; registered and popped up.
-  virtual void CreatePickUpMenu(uint8_t /*plots*/, uint8_t /*houses*/) {}
-  virtual void FreePickUpMenu() {}
-  virtual void PopupPickUpMenu() {}
+  virtual void CreatePickUpMenu(uint8_t /*plots*/, uint8_t /*houses*/) {
+    NotBuilt("CreatePickUpMenu");
+  }
+  virtual void FreePickUpMenu() { NotBuilt("FreePickUpMenu"); }
+  virtual void PopupPickUpMenu() { NotBuilt("PopupPickUpMenu"); }
   // A stall window: created and registered once; shown with its list.
-  virtual void OpenStall(HomeStallWindow /*window*/) {}
-  virtual void ShowStall(HomeStallWindow /*window*/) {}
+  virtual void OpenStall(HomeStallWindow /*window*/) { NotBuilt("OpenStall"); }
+  virtual void ShowStall(HomeStallWindow /*window*/) { NotBuilt("ShowStall"); }
   virtual bool StallOpen(HomeStallWindow /*window*/) const { return false; }
   // The house card is hidden, unregistered and forgotten.
-  virtual void CloseHouseCard() {}
+  virtual void CloseHouseCard() { NotBuilt("CloseHouseCard"); }
   // The answer window, created and registered when missing, asks the player and sends the answer.
   virtual void AskTrade(uint16_t /*map*/, int32_t /*value1*/, uint8_t /*kind*/,
-                        int32_t /*value2*/) {}
+                        int32_t /*value2*/) {
+    NotBuilt("AskTrade");
+  }
 
   // The registry's list of sand castles (sub-code 90), whose record layout belongs to its
   // drawing; a wish text flying up from the point.
-  virtual void RegisterSandCastles(const std::string& /*body*/) {}
-  virtual void FlyWish(int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/) {}
+  virtual void RegisterSandCastles(const std::string& /*body*/) { NotBuilt("RegisterSandCastles"); }
+  virtual void FlyWish(int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/) {
+    NotBuilt("FlyWish");
+  }
 
   // ---- Headquarters buildings ----
   virtual void LoadZoneSlot(int32_t /*slot*/) {}
@@ -199,9 +219,11 @@ class HousingPort {
   virtual void ClearDrawBuildingFlag() {}
 
   // TVorn_ItemNpcManager.UpdateWorkAreas with the list.
-  virtual void UpdateWorkAreas(const std::string& /*body*/) {}
+  virtual void UpdateWorkAreas(const std::string& /*body*/) { NotBuilt("UpdateWorkAreas"); }
   // Tmev_PermitWorkerForm: created and registered when absent, its list, shown.
-  virtual void ShowPermitWorkers(uint16_t /*zone*/, const std::vector<std::string>& /*names*/) {}
+  virtual void ShowPermitWorkers(uint16_t /*zone*/, const std::vector<std::string>& /*names*/) {
+    NotBuilt("ShowPermitWorkers");
+  }
 
   // The headquarters layout editor's editing-mode flag.
   virtual bool LayoutEditing() const { return false; }
@@ -319,10 +341,12 @@ class HousingPort {
   virtual void SetWorkResumeFlag() {}
   // ---- The barbecue window (TVorn_Barbecue) ----
   virtual bool BarbecueOpen() const { return false; }
-  virtual void OpenBarbecue(const std::vector<uint16_t>& /*items*/) {}
-  virtual void SetBarbecueItems(const std::vector<uint16_t>& /*items*/) {}
-  virtual void AddBarbecueItem(uint16_t /*item*/) {}
-  virtual void RemoveBarbecueItem(uint16_t /*item*/) {}
+  virtual void OpenBarbecue(const std::vector<uint16_t>& /*items*/) { NotBuilt("OpenBarbecue"); }
+  virtual void SetBarbecueItems(const std::vector<uint16_t>& /*items*/) {
+    NotBuilt("SetBarbecueItems");
+  }
+  virtual void AddBarbecueItem(uint16_t /*item*/) { NotBuilt("AddBarbecueItem"); }
+  virtual void RemoveBarbecueItem(uint16_t /*item*/) { NotBuilt("RemoveBarbecueItem"); }
   // ---- The mercenary and house purchase window (Tvwo_MercenaryForm) ----
   virtual bool MercenaryFormExists() const { return false; }
   // Made and registered with the window manager when missing.

@@ -183,8 +183,8 @@ class SeaPort {
   virtual void RemoveChoiceLine(uint8_t /*key*/) {}
 
   // TVorn_AmmuManager: a snowball or a firecracker thrown (created when absent).
-  virtual void StartThrow(const std::string& /*body*/) {}
-  virtual void StartCracker(const std::string& /*body*/) {}
+  virtual void StartThrow(const std::string& /*body*/) { NotBuilt("StartThrow"); }
+  virtual void StartCracker(const std::string& /*body*/) { NotBuilt("StartCracker"); }
 
   virtual void ClearSailingFireFlag() {}
   virtual void FireCannon(int32_t /*mapX*/, int32_t /*mapY*/) {}

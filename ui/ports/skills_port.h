@@ -198,7 +198,7 @@ class SkillsPort {
   virtual bool DrillCursorHeld() const { return false; }
   // ---- The other martial-art windows ----
   // TVorn_StudyWugon.LoadTeachList: the master's teaching list.
-  virtual void LoadTeachList(const std::string& /*text*/) {}
+  virtual void LoadTeachList(const std::string& /*text*/) { NotBuilt("LoadTeachList"); }
   // Twb_WugonForm.RefreshSkills.
   virtual void RefreshMartialArts() {}
   // NQV_DelSKillForm, when open, is marked done and refreshed.
@@ -223,48 +223,56 @@ class SkillsPort {
 
   // TVorn_StudyWugon made anew in mode 1 with the master's list, then ShowOwnSkills(1).
   virtual void OpenStudyWindow(const std::vector<TeachEntry>& /*entries*/,
-                               const std::string& /*master*/) {}
+                               const std::string& /*master*/) {
+    NotBuilt("OpenStudyWindow");
+  }
   // Tmev_WuGonTrainInfo, the teaching offer window: created and registered when absent; its
   // text, and its list's count as the scroll range.
-  virtual void ShowOfferText(const std::string& /*text*/) {}
-  virtual void SetOfferCount(int32_t /*count*/) {}
+  virtual void ShowOfferText(const std::string& /*text*/) { NotBuilt("ShowOfferText"); }
+  virtual void SetOfferCount(int32_t /*count*/) { NotBuilt("SetOfferCount"); }
   // Tmev_WuGonTrain, the master's own teaching window: created when absent; its scroll range.
-  virtual void SetTeachingCount(int32_t /*count*/) {}
+  virtual void SetTeachingCount(int32_t /*count*/) { NotBuilt("SetTeachingCount"); }
 
   // TVorn_RecordWugon: the recorded-arts window, created, registered and filled.
   virtual bool RecordedArtsOpen() const { return false; }
-  virtual void OpenRecordedArts(const std::string& /*body*/) {}
+  virtual void OpenRecordedArts(const std::string& /*body*/) { NotBuilt("OpenRecordedArts"); }
 
   // ---- Busy windows the summons checks ----
   virtual bool DrillWugonOpen() const { return false; }
 
   // Tmev_Radar: created and registered when absent, its start times now, then Start.
-  virtual void StartRadar(uint8_t /*state*/, uint16_t /*resource*/, uint8_t /*startValue*/) {}
-  virtual void SetRadarState(uint8_t /*state*/) {}
+  virtual void StartRadar(uint8_t /*state*/, uint16_t /*resource*/, uint8_t /*startValue*/) {
+    NotBuilt("StartRadar");
+  }
+  virtual void SetRadarState(uint8_t /*state*/) { NotBuilt("SetRadarState"); }
   // Tmev_HighLevelSkill.HandleServer6 and HandleServer19.
-  virtual void HandleServer6(const std::string& /*body*/) {}
-  virtual void HandleServer19(const std::string& /*body*/) {}
+  virtual void HandleServer6(const std::string& /*body*/) { NotBuilt("HandleServer6"); }
+  virtual void HandleServer19(const std::string& /*body*/) { NotBuilt("HandleServer19"); }
   // Tmev_HighLevelSkillRepair: opened (created and registered when absent); grids 1-3 show or
   // remove an item (grid 1 also copies the item's component record); the price; closed
   // (modality released, unregistered and freed).
-  virtual void OpenRepair() {}
+  virtual void OpenRepair() { NotBuilt("OpenRepair"); }
   virtual void ShowInRepairGrid(uint8_t /*grid*/, uint16_t /*id*/, uint16_t /*value*/,
-                                uint8_t /*kind*/) {}
+                                uint8_t /*kind*/) {
+    NotBuilt("ShowInRepairGrid");
+  }
   virtual void RemoveFromRepairGrid(uint8_t /*grid*/, uint16_t /*id*/, uint16_t /*value*/,
-                                    uint8_t /*kind*/) {}
-  virtual void SetRepairPrice(int32_t /*price*/) {}
-  virtual void CloseRepair() {}
+                                    uint8_t /*kind*/) {
+    NotBuilt("RemoveFromRepairGrid");
+  }
+  virtual void SetRepairPrice(int32_t /*price*/) { NotBuilt("SetRepairPrice"); }
+  virtual void CloseRepair() { NotBuilt("CloseRepair"); }
   // Tmev_GoldStoveForm: its start time now; stopped (start 0, cursor shape 0, command mode off);
   // the next piece composed; the done flag.
-  virtual void StartStove() {}
-  virtual void StopStove() {}
-  virtual void ComposeNext() {}
-  virtual void SetStoveDone() {}
+  virtual void StartStove() { NotBuilt("StartStove"); }
+  virtual void StopStove() { NotBuilt("StopStove"); }
+  virtual void ComposeNext() { NotBuilt("ComposeNext"); }
+  virtual void SetStoveDone() { NotBuilt("SetStoveDone"); }
   // The study window: whether it exists; its waiting flag cleared; closed (modality released,
   // unregistered and freed).
   virtual bool StudyWindowExists() const { return false; }
-  virtual void ClearStudyWaiting() {}
-  virtual void CloseStudyWindow() {}
+  virtual void ClearStudyWaiting() { NotBuilt("ClearStudyWaiting"); }
+  virtual void CloseStudyWindow() { NotBuilt("CloseStudyWindow"); }
 
   // The flag byte the skill data fixes for the skills 5500..5532.
   virtual uint8_t SkillFlag(uint16_t /*skill*/, uint8_t flag) const { return flag; }

@@ -16,55 +16,63 @@ class Twb_Man;
 class BoardGamesPort {
  public:
   virtual ~BoardGamesPort() = default;
-  virtual void OfferClaims(TTAL_Mj& /*table*/, uint8_t /*kind*/) {}
-  virtual void CheckWin(TTAL_Mj& /*table*/) {}
+  virtual void OfferClaims(TTAL_Mj& /*table*/, uint8_t /*kind*/) { NotBuilt("OfferClaims"); }
+  virtual void CheckWin(TTAL_Mj& /*table*/) { NotBuilt("CheckWin"); }
 
   // The game board: created and registered once, then ShowGames.
   virtual void OpenGameBoard() {}
 
   // TVorn_Casino, the hall lobby.
   virtual bool HallExists() const { return false; }
-  virtual void CreateHall() {}  // created, registered and initialised with the game names
-  virtual void LoadTables(const std::string& /*body*/) {}
-  virtual void SetHallWait() {}
-  virtual void OpenHallMenu() {}  // TVorn_CasinoMenu in kind 2
-  virtual void TableOpened(const std::string& /*record*/) {}
-  virtual void JoinedAs(uint8_t /*seat*/) {}  // own seat, busy flag cleared
-  virtual void JoinFailed() {}                // wait flag set, chosen table 0
-  virtual void PlayerJoinedTable(const std::string& /*body*/) {}
-  virtual void PlayerLeftTable(const std::string& /*body*/) {}
-  virtual void StartTableGame(const std::string& /*body*/) {}
-  virtual void TableClosed(const std::string& /*body*/) {}
-  virtual void AddHallPlayers(const std::string& /*body*/) {}
-  virtual void HallPlayerChanged(const std::string& /*body*/) {}
+  virtual void CreateHall() {
+    NotBuilt("CreateHall");
+  }  // created, registered and initialised with the game names
+  virtual void LoadTables(const std::string& /*body*/) { NotBuilt("LoadTables"); }
+  virtual void SetHallWait() { NotBuilt("SetHallWait"); }
+  virtual void OpenHallMenu() { NotBuilt("OpenHallMenu"); }  // TVorn_CasinoMenu in kind 2
+  virtual void TableOpened(const std::string& /*record*/) { NotBuilt("TableOpened"); }
+  virtual void JoinedAs(uint8_t /*seat*/) { NotBuilt("JoinedAs"); }  // own seat, busy flag cleared
+  virtual void JoinFailed() { NotBuilt("JoinFailed"); }  // wait flag set, chosen table 0
+  virtual void PlayerJoinedTable(const std::string& /*body*/) { NotBuilt("PlayerJoinedTable"); }
+  virtual void PlayerLeftTable(const std::string& /*body*/) { NotBuilt("PlayerLeftTable"); }
+  virtual void StartTableGame(const std::string& /*body*/) { NotBuilt("StartTableGame"); }
+  virtual void TableClosed(const std::string& /*body*/) { NotBuilt("TableClosed"); }
+  virtual void AddHallPlayers(const std::string& /*body*/) { NotBuilt("AddHallPlayers"); }
+  virtual void HallPlayerChanged(const std::string& /*body*/) { NotBuilt("HallPlayerChanged"); }
   // TB_GoGame.
   virtual bool GoExists() const { return false; }
   virtual void GoNewGame(uint8_t /*who*/, int32_t /*first*/, int32_t /*second*/) {}
   virtual void GoPlaceStone(uint8_t /*seat*/, uint8_t /*column*/, uint8_t /*row*/,
                             uint8_t /*colour*/) {}
   virtual void GoSetClock(uint8_t /*seat*/, uint16_t /*seconds*/) {}
-  virtual void GoRemoveCaptured(const std::string& /*body*/) {}
-  virtual void GoOpponentPass(uint8_t /*seat*/) {}
-  virtual void GoHandleRequest(const std::string& /*body*/) {}
-  virtual void GoShowResult() {}
-  virtual void GoSetKoPoint(const std::string& /*body*/) {}
+  virtual void GoRemoveCaptured(const std::string& /*body*/) { NotBuilt("GoRemoveCaptured"); }
+  virtual void GoOpponentPass(uint8_t /*seat*/) { NotBuilt("GoOpponentPass"); }
+  virtual void GoHandleRequest(const std::string& /*body*/) { NotBuilt("GoHandleRequest"); }
+  virtual void GoShowResult() { NotBuilt("GoShowResult"); }
+  virtual void GoSetKoPoint(const std::string& /*body*/) { NotBuilt("GoSetKoPoint"); }
   // TB_GoBang.
   virtual bool GoBangExists() const { return false; }
   virtual void GoBangNewGame(uint8_t /*who*/, int32_t /*first*/, int32_t /*second*/) {}
   virtual void GoBangPlaceStone(uint8_t /*seat*/, uint8_t /*column*/, uint8_t /*row*/,
                                 uint8_t /*colour*/) {}
   virtual void GoBangSetClock(uint8_t /*seat*/, uint16_t /*clock*/) {}
-  virtual void GoBangGameWon(uint8_t /*seat*/) {}
-  virtual void GoBangHandleRequest(const std::string& /*body*/) {}
-  virtual void GoBangShowResult() {}
+  virtual void GoBangGameWon(uint8_t /*seat*/) { NotBuilt("GoBangGameWon"); }
+  virtual void GoBangHandleRequest(const std::string& /*body*/) { NotBuilt("GoBangHandleRequest"); }
+  virtual void GoBangShowResult() { NotBuilt("GoBangShowResult"); }
   // The chess-piece tile table (TWex_ChessMJ) and the card table (TWex_Poker): the sub-code's
   // server operation with the whole body.
   virtual bool ChessMjExists() const { return false; }
-  virtual void ChessMjOnServer(uint8_t /*sub*/, const std::string& /*body*/) {}
+  virtual void ChessMjOnServer(uint8_t /*sub*/, const std::string& /*body*/) {
+    NotBuilt("ChessMjOnServer");
+  }
   virtual bool PokerExists() const { return false; }
-  virtual void PokerOnServer(uint8_t /*sub*/, const std::string& /*body*/) {}
+  virtual void PokerOnServer(uint8_t /*sub*/, const std::string& /*body*/) {
+    NotBuilt("PokerOnServer");
+  }
   // PlayerLeft of the table of a game kind (1 Go, 4 five-in-a-row, 5 tile table, 6 cards).
-  virtual void TablePlayerLeft(uint8_t /*kind*/, const std::string& /*body*/) {}
+  virtual void TablePlayerLeft(uint8_t /*kind*/, const std::string& /*body*/) {
+    NotBuilt("TablePlayerLeft");
+  }
 
   // The menu exists and is shown.
   virtual bool MenuOpen() const { return false; }

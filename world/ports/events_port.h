@@ -42,7 +42,7 @@ class EventsPort {
   virtual void OpenTalk(uint8_t /*kind*/, const std::string& /*data*/) {}
   // TVorn_StitchQA: StartQuiz of kind 1 (quiz) or 2 (a lantern's riddle), CloseQuiz.
   virtual bool QuizOpen() const { return false; }
-  virtual void StartQuiz(uint8_t /*kind*/, const std::string& /*data*/) {}
+  virtual void StartQuiz(uint8_t /*kind*/, const std::string& /*data*/) { NotBuilt("StartQuiz"); }
   virtual void CloseQuiz() {}
   // TVorn_GuessLightHandler, the lantern-riddle event object.
   virtual bool LanternsExist() const { return false; }
@@ -86,7 +86,7 @@ class EventsPort {
   virtual void ShowForm() { NotBuilt("ShowForm"); }
 
   // The event system's FWaitRandom flag.
-  virtual void ClearWaitRandom() {}
+  virtual void ClearWaitRandom() { NotBuilt("ClearWaitRandom"); }
 
   // TWex_BallForm, created and registered once: the drawn zodiac number.
   virtual void ShowZodiacBall(uint8_t /*number*/) {}
@@ -97,13 +97,17 @@ class EventsPort {
   virtual bool NormalFormShown() const { return false; }
   virtual uint8_t NormalFormMode() const { return 0; }
   virtual void ShowQuizQuestion(const std::string& /*question*/, uint16_t /*number*/,
-                                bool /*doubled*/) {}
-  virtual void RefreshNormalForm(uint8_t /*mode*/) {}
+                                bool /*doubled*/) {
+    NotBuilt("ShowQuizQuestion");
+  }
+  virtual void RefreshNormalForm(uint8_t /*mode*/) { NotBuilt("RefreshNormalForm"); }
   // The code-entry window and the exchange window of the exchange codes.
   virtual bool CodeEntryShown() const { return false; }
-  virtual void SetCodeEntryValues(int32_t /*first*/, int32_t /*second*/, bool /*clearThird*/) {}
+  virtual void SetCodeEntryValues(int32_t /*first*/, int32_t /*second*/, bool /*clearThird*/) {
+    NotBuilt("SetCodeEntryValues");
+  }
   virtual bool ExchangeWindowShown() const { return false; }
-  virtual void CloseExchangeForm() {}
+  virtual void CloseExchangeForm() { NotBuilt("CloseExchangeForm"); }
   // The try counter rises; true once it reached the window's try limit.
   virtual bool CountExchangeTry() { return false; }
 

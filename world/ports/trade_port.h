@@ -267,19 +267,29 @@ class TradePort {
   // The stall windows of variant B (false) or K (true): the in/out and price windows update an
   // entry; the trade window shows an offer after clearing; the pending price changes of the
   // price window, and one dropped.
-  virtual void UpdateStallEntry(bool /*variantK*/, uint16_t /*id*/, uint16_t /*value*/) {}
-  virtual void ShowStallOffer(bool /*variantK*/, const StallEntry& /*entry*/) {}
+  virtual void UpdateStallEntry(bool /*variantK*/, uint16_t /*id*/, uint16_t /*value*/) {
+    NotBuilt("UpdateStallEntry");
+  }
+  virtual void ShowStallOffer(bool /*variantK*/, const StallEntry& /*entry*/) {
+    NotBuilt("ShowStallOffer");
+  }
   virtual std::vector<StallPriceRecord> PendingPrices(bool /*variantK*/) const { return {}; }
-  virtual void DropPendingPrice(bool /*variantK*/, uint16_t /*id*/, uint16_t /*value*/) {}
+  virtual void DropPendingPrice(bool /*variantK*/, uint16_t /*id*/, uint16_t /*value*/) {
+    NotBuilt("DropPendingPrice");
+  }
   // The goods of a stall shown as ground items around it by its look.
   virtual void ShowStallGoods(int32_t /*owner*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*look*/,
-                              const std::vector<StallGood>& /*goods*/) {}
+                              const std::vector<StallGood>& /*goods*/) {
+    NotBuilt("ShowStallGoods");
+  }
   // A placed stall's look picture, phrases and sign.
   virtual void SetPlacedStallLook(int32_t /*id*/, const std::vector<std::string>& /*phrases*/,
-                                  const std::string& /*sign*/) {}
+                                  const std::string& /*sign*/) {
+    NotBuilt("SetPlacedStallLook");
+  }
   // TVorn_Laba, the slot machine.
   virtual bool SlotMachineExists() const { return false; }
-  virtual void SetBonusChance(uint16_t /*chance*/) {}
+  virtual void SetBonusChance(uint16_t /*chance*/) { NotBuilt("SetBonusChance"); }
 
   // The pet-goods store: its stock record and the pet service request 145.
   virtual void OpenPetGoodsStore() {}

@@ -43,6 +43,7 @@ constexpr std::array<TauntText, 9> kTaunts = {{
 }  // namespace
 
 void HandleDuelChallenge(const std::string& payload) {
+  if (payload.empty()) return;
   const uint8_t sub = ByteAt(payload, 0);
   if (sub >= kFirstActivitySub) return HandleActivityMessage(payload);
   if (GoesToQiGathering(sub)) return RunAutoQiGathering(payload);

@@ -139,7 +139,7 @@ TEST_F(AttributeViewTest, OtherFirstBytesLeaveTheWindowAloneAndShortRecordsAreDr
   HandleAttributeView(PlayerRecord().Message(2));
   EXPECT_EQ(hooks->views, 0);
   EXPECT_THROW(HandleAttributeView(std::string(1, char(1))), RangeError);
-  EXPECT_THROW(HandleAttributeView(""), RangeError);
+  EXPECT_NO_THROW(HandleAttributeView("")) << "a message of its code alone is skipped quietly";
   TempDir logs;
   OpenClientLogs(logs.Path() + "/");
   DispatchLogged(172, PlayerRecord().Message().substr(0, 5000));

@@ -12,6 +12,7 @@
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/tests/social_fixture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/items_port.h"
 #include "world/ports/board_games_port.h"
@@ -203,6 +204,85 @@ TEST_F(MahjongTest, TheDealSortsTheHandAndOffsetsTheTotals) {
 
 TEST_F(MahjongTest, ASeatOutsideOneToFourIsMalformed) {
   EXPECT_THROW(Send(57, Bytes().U8(1).U8(5).U8(3).str()), std::exception);
+}
+
+// A kong added to a pong keeps the three shown tiles and puts the face-down entry (50 + the
+// seat's position) after the first of them, for the own seat and for another.
+TEST_F(MahjongTest, AKongAddedToAPongInsertsItsFaceDownEntry) {
+  const struct {
+    uint8_t seat;
+    TileList before, after;
+  } cases[] = {
+      {2, {"05", "12", "12", "12"}, {"05", "12", "51", "12", "12"}},
+      {3, {"12", "12", "12"}, {"12", "52", "12", "12"}},
+      {4, {"12", "13", "12"}, {"12", "13", "12"}},  // no pair: nothing goes in
+  };
+  for (const auto& c : cases) {
+    TileList& shown = Table().exposed[Table().SeatToPosition(c.seat)];
+    shown = c.before;
+    Send(63, Bytes().U8(c.seat).U8(12).U8(7).str());
+    EXPECT_EQ(shown, c.after) << int(c.seat);
+  }
+}
+
+// The own last discard is the tile the own seat put out, until another seat discards.
+TEST_F(MahjongTest, AnotherSeatsDiscardClearsTheOwnLastDiscard) {
+  Table().AddToHand({21, 5});
+  Send(59, Bytes().U8(1).U8(2).U8(21).str());
+  EXPECT_EQ(Table().ownLastDiscard, 21);
+  EXPECT_EQ(Table().tileOnOffer, 21);
+  Send(59, Bytes().U8(1).U8(3).U8(33).str());
+  EXPECT_EQ(Table().ownLastDiscard, 0);
+  EXPECT_EQ(Table().tileOnOffer, 33);
+}
+
+// A deal after the next game was asked for starts the game's stopwatch afresh; a deal without
+// it keeps the running one.
+TEST_F(MahjongTest, ANewGamesDealRestartsTheGameStopwatch) {
+  FakeClock clock;
+  Table().gameWatch = NqvTime();
+  clock.Advance(5000);
+  Table().chowSelection = {"11"};
+  Bytes deal;
+  deal.I32(700).U8(1).I32(0).I32(60000).I32(60000).I32(60000).I32(60000);
+  Send(52, deal.str());
+  EXPECT_GE(Table().gameWatch.Elapsed(), 5000u) << "no next game was asked for";
+  EXPECT_TRUE(Table().chowSelection.empty()) << "the deal empties the pending options";
+  Table().chowSelection = {"11"};
+  Send(53, Bytes().U8(3).U8(0).str());
+  EXPECT_TRUE(Table().chowSelection.empty()) << "so does a flower replacement";
+  Table().restartPending = true;
+  Table().state = TTAL_Mj::kDealOver;
+  Send(52, deal.str());
+  EXPECT_LT(Table().gameWatch.Elapsed(), 5000u);
+  EXPECT_EQ(Table().state, TTAL_Mj::kPlaying);
+  EXPECT_FALSE(Table().restartPending);
+}
+
+// An own draw marks the fresh draw; another seat's draw takes the drawn tile and the draw on
+// show, and leaves the win button as it was.
+TEST_F(MahjongTest, DrawsSetTheFreshDrawAndClearTheShownDraw) {
+  Send(58, Bytes().U8(1).U8(2).U8(12).str());
+  EXPECT_TRUE(Table().freshDraw);
+  Table().drawShown = true;
+  Table().buttons[TTAL_Mj::kWin] = true;
+  Send(58, Bytes().U8(1).U8(3).str());
+  EXPECT_EQ(Table().drawnTile, 0);
+  EXPECT_FALSE(Table().drawShown);
+  EXPECT_TRUE(Table().buttons[TTAL_Mj::kWin]);
+}
+
+// The end of a game hides the arrow with its own state and places it at the own view; a winner
+// seat past four is malformed.
+TEST_F(MahjongTest, TheGameEndHidesTheArrowAtTheOwnView) {
+  Table().announce = TTAL_Mj::kAnnouncePong;
+  Table().announcePosition = 3;
+  Send(54, Bytes().U8(0).str());
+  EXPECT_EQ(Table().announce, TTAL_Mj::kAnnounceDealEnd);
+  EXPECT_EQ(Table().announcePosition, 1);
+  Table().patterns = {"x"};
+  EXPECT_THROW(Send(54, Bytes().U8(5).str()), std::exception);
+  EXPECT_EQ(Table().patterns, Strings{"x"}) << "nothing changed before the winner was read";
 }
 
 TEST_F(GameTablesTest, AChessMoveOffTheBoardIsDroppedWithoutTouchingIt) {

@@ -11,6 +11,7 @@
 #include "handlers/families/estate/home_furniture.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
+#include "handlers/families/family_tables.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "world/men/man.h"
@@ -339,6 +340,10 @@ constexpr SubCodeRow kHomeRows[] = {
 
 void DispatchHome187(const std::string& payload) {
   RunFamily(payload, home187::kHomeRows);
+}
+
+std::span<const SubCodeRow> Home187Rows() {
+  return home187::kHomeRows;
 }
 
 std::string VillageName(uint16_t map) {

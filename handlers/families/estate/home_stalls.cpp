@@ -14,12 +14,14 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
+#include "world/role/rules/text_checks.h"
 #include "world/scene/services/home_handle.h"
 
 namespace stall188 {
 
 constexpr int32_t kScrollHeight = 222, kShownLines = 10;
 constexpr size_t kShownItems = 12;
+constexpr size_t kEntryNameBytes = 10;
 
 HomeStallLists& Stalls() {
   if (!HomeStalls) HomeStalls.Create();
@@ -29,6 +31,11 @@ HomeStallLists& Stalls() {
 std::string PlayerName(int32_t id) {
   const Twb_Player* player = HeldPlayer(id);
   return player ? player->name : std::string();
+}
+
+// A stall entry's name: the item's, as far as the entry holds it.
+std::string EntryName(uint16_t item) {
+  return CutText(ItemName(item), kEntryNameBytes);
 }
 
 void SetMoney(int32_t money) {
@@ -73,7 +80,7 @@ void BuyUpAdded(FamilyBody& body) {
     e.count = count;
     for (const BuyUpCatalogueEntry& c : stalls.catalogue) {
       if (c.item != item) continue;
-      e.name = c.name;
+      e.name = CutText(c.name, kEntryNameBytes);
       e.word = c.word;
       e.flag = c.flag;
       e.value = c.value;
@@ -166,7 +173,7 @@ void SalesStallOpen(FamilyBody& body) {
     const int32_t price = body.Int();
     if (count >= entries.size()) continue;
     SalesStallEntry& e = entries[count++];
-    e.name = ItemName(item);
+    e.name = EntryName(item);
     e.number = k;
     e.item = item;
     e.count = pieces;
@@ -197,7 +204,7 @@ void SetSaleItem(FamilyBody& body) {
     uint16_t index = 0;
     SalesStallEntry& e = stalls.owner[goods];
     e = {};
-    e.name = ItemName(item);
+    e.name = EntryName(item);
     e.item = item;
     e.price = price;
     e.value = GetItemDef(item, index).Price();

@@ -7,6 +7,7 @@
 #include "handlers/families/estate/logistics_messages.h"
 #include "handlers/families/estate/sea_zone_messages.h"
 #include "handlers/families/family_frame.h"
+#include "handlers/families/family_tables.h"
 #include "handlers/families/life_skill_messages.h"
 #include "handlers/families/pill_messages.h"
 #include "handlers/families/sect_lantern_messages.h"
@@ -36,4 +37,8 @@ constexpr SubCodeRow kHousingRows[] = {
 
 void DispatchHousing188(const std::string& payload) {
   RunFamily(payload, kHousingRows);
+}
+
+std::span<const SubCodeRow> Housing188Rows() {
+  return kHousingRows;
 }

@@ -12,6 +12,7 @@
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
 #include "handlers/families/family_state.h"
+#include "handlers/families/family_tables.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/society_port.h"
@@ -355,4 +356,8 @@ constexpr SubCodeRow kHorseRows[] = {
 
 void HandleHorse(const std::string& payload) {
   RunFamily(payload, kHorseRows);
+}
+
+std::span<const SubCodeRow> HorseRows() {
+  return kHorseRows;
 }

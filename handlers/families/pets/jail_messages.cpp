@@ -9,6 +9,7 @@
 #include "base/text_tables.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
+#include "handlers/families/family_tables.h"
 #include "net/requests_services.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/kit_port.h"
@@ -147,4 +148,8 @@ constexpr SubCodeRow kJailRows[] = {{1, 5, RunJailCase}};
 
 void DispatchJail(const std::string& payload) {
   RunFamily(payload, kJailRows);
+}
+
+std::span<const SubCodeRow> JailRows() {
+  return kJailRows;
 }

@@ -1,5 +1,6 @@
 #include "handlers/families/pets/pet_messages.h"
 
+#include "handlers/families/family_tables.h"
 #include "ui/ports/chat_port.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/text_checks.h"
@@ -16,6 +17,10 @@ constexpr SubCodeRow kPetRows[] = {
 
 void DispatchPetAndMercenary(const std::string& payload) {
   RunFamily(payload, kPetRows);
+}
+
+std::span<const SubCodeRow> PetAndMercenaryRows() {
+  return kPetRows;
 }
 
 void PetNotice(const std::string& text, int32_t colour) {

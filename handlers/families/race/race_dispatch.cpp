@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/families/family_tables.h"
 #include "handlers/families/race/race_cases.h"
 #include "ui/ports/chat_port.h"
 #include "world/men/managers/player_manager.h"
@@ -116,6 +117,10 @@ constexpr SubCodeRow kRaceRows[] = {
 void DispatchRace(const std::string& payload) {
   if (payload.empty()) throw RangeError("empty message 169");
   RunFamily(payload, kRaceRows);
+}
+
+std::span<const SubCodeRow> RaceRows() {
+  return kRaceRows;
 }
 
 void RaceLine(const std::string& text, int32_t colour) {

@@ -230,8 +230,11 @@ TEST(FamilyFrameTest, TheRowOfTheSubCodeGetsTheBody) {
   EXPECT_EQ(frameCalls, (std::vector<std::string>{"3:ab", "5:", "9:z"}));
 }
 
+// A family message of its code alone is skipped quietly: no failure, so no error-log line.
 TEST_F(FamilyMessagesTest, EmptyPayloadsAndUnknownSubCodesChangeNothing) {
-  for (uint8_t code : {93, 151, 173}) EXPECT_NO_THROW(Run(code, "")) << int(code);
+  for (uint8_t code : {50, 93, 151, 169, 172, 173, 175, 183, 184, 185, 187, 188, 189, 194}) {
+    EXPECT_NO_THROW(Run(code, "")) << int(code);
+  }
   Run(93, Bytes{0, 1}.str());
   Run(93, Bytes{3, 9, 1}.str());
   Run(173, Bytes{18, 0}.str());

@@ -414,4 +414,34 @@ TEST_F(Master185Test, AnApprenticeRequestIsAnsweredForTheRememberedPlayer) {
   EXPECT_FALSE(BoxAsks("要拜你为师")) << "an unknown player is not asked about";
 }
 
+// A teaching list shorter than the one before replaces it whole in both tables: the window lists
+// entries up to the first free one and would show the old tail.
+TEST_F(Master185Test, AShorterTeachingListLeavesNoOldEntriesBehind) {
+  Send(12, Bytes().U16(7).U16(3).U16(8).U16(4).U16(9).U16(5).str());
+  Send(12, Bytes().U16(11).U16(6).str());
+  const KFTeachingData& teaching = MasterStates().teaching;
+  EXPECT_EQ(teaching.teachCount, 1);
+  for (const auto* list : {&teaching.teachList, &teaching.teachList2}) {
+    EXPECT_EQ((*list)[0].art, 11);
+    EXPECT_EQ((*list)[0].level, 6);
+    EXPECT_EQ((*list)[1].art, 0);
+    EXPECT_EQ((*list)[2].art, 0);
+  }
+}
+
+// A teaching list of more than 65 records is malformed: the handling stops at the 66th, and the
+// 65 before it stay in both tables of the master's own teaching window.
+TEST_F(Master185Test, TeachingListsStopAtTheSixtySixthRecord) {
+  Send(12, Bytes().U16(900).U16(1).str());
+  Bytes body;
+  for (uint16_t k = 1; k <= 66; ++k) body.U16(k).U16(uint16_t(k + 100));
+  EXPECT_THROW(Send(12, body.str()), std::exception);
+  const KFTeachingData& teaching = MasterStates().teaching;
+  for (const auto* list : {&teaching.teachList, &teaching.teachList2}) {
+    EXPECT_EQ((*list)[0].art, 1) << "the list before is replaced";
+    EXPECT_EQ((*list)[64].art, 65);
+    EXPECT_EQ((*list)[64].level, 165);
+  }
+}
+
 }  // namespace

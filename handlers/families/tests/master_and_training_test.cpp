@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/errors.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/tests/handler_fixture.h"
 #include "tests/support/bytes.h"
@@ -27,7 +26,7 @@ TEST_F(MasterAndTrainingTest, TheEventStepAddsTheServersNpcAndOtherSubCodesDoNot
   EXPECT_EQ(Rusk_Event->NpcCount, 1);
   ASSERT_TRUE(NpcManager->Items[0]);
   EXPECT_EQ(NpcManager->Items[0]->Name, "李四");
-  EXPECT_THROW(Dispatch(185, ""), RangeError);
+  EXPECT_NO_THROW(Dispatch(185, "")) << "a message of its code alone is skipped quietly";
 }
 
 TEST_F(MasterAndTrainingTest, WithoutEventObjectsTheStepIsDropped) {

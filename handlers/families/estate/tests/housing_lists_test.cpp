@@ -4,11 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "base/errors.h"
 #include "base/globals.h"
+#include "base/item_table.h"
 #include "features/housing/home_stalls.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/families/estate/house_lists.h"
@@ -317,6 +320,33 @@ TEST_F(HousingListsTest, TheBuyUpListTakesTwelveAndItsResultsSetTheMoney) {
   EXPECT_EQ(HomeStalls->buy[11].word, 77);
   EXPECT_EQ(HomeStalls->catalogue[3].money, 50);
   EXPECT_EQ(HomeStalls->catalogue[3].count, 4);
+}
+
+// The stall entries hold ten bytes of a name, cut between characters: those the sales stall
+// lists, those put on sale and those the buy-up list copies from its catalogue.
+TEST_F(HousingListsTest, StallEntriesKeepTenBytesOfTheirNames) {
+  constexpr uint16_t kLongNamed = 45123;
+  const std::string name = "烤肉串香喷喷的";
+  ItemDef def;
+  StoreLe16(def.bytes + 130, kLongNamed);
+  def.bytes[0] = uint8_t(name.size());
+  std::memcpy(def.bytes + 1, name.data(), name.size());
+  if (!ItemTable) ItemTable.Create();
+  ItemTable->Add(def);
+  ASSERT_EQ(ItemName(kLongNamed), name);
+  const std::string cut = "烤肉串香喷";
+  ASSERT_EQ(cut.size(), 10u);
+
+  home->HouseOwnerId = kOwnId;
+  Send(24, Bytes().U16(kLongNamed).U16(3).U8(0).I32(100).str());
+  EXPECT_EQ(HomeStalls->owner[0].name, cut);
+  Send(26, Bytes().U8(1).U8(0).U16(kLongNamed).U16(2).U8(0).I32(50).str());
+  EXPECT_EQ(HomeStalls->owner[1].name, cut);
+
+  HomeStalls->catalogue[0].item = kLongNamed;
+  HomeStalls->catalogue[0].name = "A" + name;
+  Send(18, Bytes().U8(1).U8(1).U16(kLongNamed).U16(4).I32(600).str());
+  EXPECT_EQ(HomeStalls->buy[0].name, "A烤肉串香") << "a character is not split";
 }
 
 TEST_F(HousingListsTest, TradesNameTheirPartiesAndItems) {
