@@ -7932,6 +7932,11 @@ class TradePortLayers final : public PortLayers<TradePort> {
       return layer->ShowGiftCounts(std::forward<const std::vector<LottoWord>&>(a0));
     return TradePort::ShowGiftCounts(std::forward<const std::vector<LottoWord>&>(a0));
   }
+  void OpenGiftWindow() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenGiftWindow)))
+      return layer->OpenGiftWindow();
+    return TradePort::OpenGiftWindow();
+  }
   void AddGiftWord(uint8_t a0) override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)(uint8_t)>(&TradePort::AddGiftWord)))
       return layer->AddGiftWord(std::forward<uint8_t>(a0));
