@@ -6433,10 +6433,10 @@ class WarPortLayers final : public PortLayers<WarPort> {
     return WarPort::ShowAccount(std::forward<const std::string&>(a0),
                                 std::forward<const std::string&>(a1));
   }
-  void CloseTextAndMatchWindows() override {
-    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::CloseTextAndMatchWindows)))
-      return layer->CloseTextAndMatchWindows();
-    return WarPort::CloseTextAndMatchWindows();
+  void CloseMatchWindows() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::CloseMatchWindows)))
+      return layer->CloseMatchWindows();
+    return WarPort::CloseMatchWindows();
   }
   std::string HeroNameOf(int32_t a0) const override {
     if (auto* layer =

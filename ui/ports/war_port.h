@@ -30,7 +30,8 @@ class WarPort {
 
   virtual void ShowAccount(const std::string& /*account*/, const std::string& /*password*/) {}
 
-  virtual void CloseTextAndMatchWindows() {}
+  // A battle begins: the cross-server camp chooser and battle list close on the match server.
+  virtual void CloseMatchWindows() {}
 
   virtual std::string HeroNameOf(int32_t /*playerId*/) const { return {}; }
 

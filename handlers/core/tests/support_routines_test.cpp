@@ -25,6 +25,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
+#include "ui/text_input_form.h"
 #include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
@@ -39,7 +40,7 @@ class ClosingWindows : public EventsPort, public SocietyPort, public TradePort, 
   void CloseWorkWindows() override { calls_.push_back("CloseWorkWindows"); }
   void HideWindowsForBattle() override { calls_.push_back("HideWindowsForBattle"); }
   bool CloseAuctionWindow() override { return auctionOpen; }
-  void CloseTextAndMatchWindows() override { calls_.push_back("CloseTextAndMatchWindows"); }
+  void CloseMatchWindows() override { calls_.push_back("CloseMatchWindows"); }
   bool auctionOpen = false;
 
  private:
@@ -102,7 +103,14 @@ TEST_F(SupportTest, TheSecondCleanUpTellsOfTheAuctionOnlyWhenItsWindowWasOpen) {
   ShowPkAuctionNotice();
   EXPECT_EQ(TakeNotices(), Strings{"PK中..玩家拍卖物品不会遗失.."});
   EXPECT_TRUE(FamilyStates().auctionInterrupted);
-  EXPECT_EQ(TakeCalls(), (Strings{"HideWindowsForBattle", "CloseTextAndMatchWindows"}));
+  EXPECT_EQ(TakeCalls(), (Strings{"HideWindowsForBattle", "CloseMatchWindows"}));
+}
+
+TEST_F(SupportTest, TheSecondCleanUpClosesTheListAndTextWindow) {
+  ListTextInputForm.Create(uint8_t(0));
+  ShowPkAuctionNotice();
+  EXPECT_FALSE(ListTextInputForm);
+  ShowPkAuctionNotice();  // none open: nothing to close
 }
 
 TEST_F(SupportTest, TheRoutinesOfMessage190) {
