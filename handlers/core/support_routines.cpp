@@ -82,6 +82,7 @@ void StopWorkForBattle() {
     wb_Role1->bookBoyHired = 0;
   }
   Reach<EventsPort>().CloseWorkWindows();
+  Reach<WarPort>().CloseChampionshipMenu();
 }
 
 void ShowPkAuctionNotice() {

@@ -6438,6 +6438,11 @@ class WarPortLayers final : public PortLayers<WarPort> {
       return layer->CloseMatchWindows();
     return WarPort::CloseMatchWindows();
   }
+  void CloseChampionshipMenu() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::CloseChampionshipMenu)))
+      return layer->CloseChampionshipMenu();
+    return WarPort::CloseChampionshipMenu();
+  }
   std::string HeroNameOf(int32_t a0) const override {
     if (auto* layer =
             Layer(static_cast<std::string (WarPort::*)(int32_t) const>(&WarPort::HeroNameOf)))

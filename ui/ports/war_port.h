@@ -32,6 +32,8 @@ class WarPort {
 
   // A battle begins: the cross-server camp chooser and battle list close on the match server.
   virtual void CloseMatchWindows() {}
+  // A battle begins: the championship menu (Ttal_Pop_5) closes.
+  virtual void CloseChampionshipMenu() {}
 
   virtual std::string HeroNameOf(int32_t /*playerId*/) const { return {}; }
 

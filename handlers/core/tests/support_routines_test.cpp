@@ -41,6 +41,7 @@ class ClosingWindows : public EventsPort, public SocietyPort, public TradePort, 
   void HideWindowsForBattle() override { calls_.push_back("HideWindowsForBattle"); }
   bool CloseAuctionWindow() override { return auctionOpen; }
   void CloseMatchWindows() override { calls_.push_back("CloseMatchWindows"); }
+  void CloseChampionshipMenu() override { calls_.push_back("CloseChampionshipMenu"); }
   bool auctionOpen = false;
 
  private:
@@ -92,6 +93,10 @@ TEST_F(SupportTest, TheFirstCleanUpStopsTrainingAndDismissesTheBookBoy) {
   EXPECT_EQ(wb_Role1->bookBoyHired, 0);
   StopWorkForBattle();
   EXPECT_TRUE(TakeRequests().empty());
+  Strings closed;
+  for (int n = 0; n < 5; ++n)
+    closed.insert(closed.end(), {"CloseWorkWindows", "CloseChampionshipMenu"});
+  EXPECT_EQ(TakeCalls(), closed) << "each clean-up closes the holy beast and the championship menu";
 }
 
 TEST_F(SupportTest, TheSecondCleanUpTellsOfTheAuctionOnlyWhenItsWindowWasOpen) {
