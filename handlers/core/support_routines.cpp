@@ -20,6 +20,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
+#include "ui/text_input_form.h"
 #include "ui/wb_menu.h"
 #include "windows/items/face_off_forms.h"
 #include "world/ports/events_port.h"
@@ -81,6 +82,7 @@ void StopWorkForBattle() {
     wb_Role1->bookBoyHired = 0;
   }
   Reach<EventsPort>().CloseWorkWindows();
+  Reach<WarPort>().CloseChampionshipMenu();
 }
 
 void ShowPkAuctionNotice() {
@@ -93,7 +95,8 @@ void ShowPkAuctionNotice() {
     FamilyStates().auctionInterrupted = true;
     Notice("PK中..玩家拍卖物品不会遗失..");
   }
-  Reach<WarPort>().CloseTextAndMatchWindows();
+  if (ListTextInputForm) ListTextInputForm->CloseWindow();
+  Reach<WarPort>().CloseMatchWindows();
 }
 
 void MarkEscortRobbery() {

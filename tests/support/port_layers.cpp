@@ -6433,10 +6433,15 @@ class WarPortLayers final : public PortLayers<WarPort> {
     return WarPort::ShowAccount(std::forward<const std::string&>(a0),
                                 std::forward<const std::string&>(a1));
   }
-  void CloseTextAndMatchWindows() override {
-    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::CloseTextAndMatchWindows)))
-      return layer->CloseTextAndMatchWindows();
-    return WarPort::CloseTextAndMatchWindows();
+  void CloseMatchWindows() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::CloseMatchWindows)))
+      return layer->CloseMatchWindows();
+    return WarPort::CloseMatchWindows();
+  }
+  void CloseChampionshipMenu() override {
+    if (auto* layer = Layer(static_cast<void (WarPort::*)()>(&WarPort::CloseChampionshipMenu)))
+      return layer->CloseChampionshipMenu();
+    return WarPort::CloseChampionshipMenu();
   }
   std::string HeroNameOf(int32_t a0) const override {
     if (auto* layer =
@@ -7931,6 +7936,11 @@ class TradePortLayers final : public PortLayers<TradePort> {
             &TradePort::ShowGiftCounts)))
       return layer->ShowGiftCounts(std::forward<const std::vector<LottoWord>&>(a0));
     return TradePort::ShowGiftCounts(std::forward<const std::vector<LottoWord>&>(a0));
+  }
+  void OpenGiftWindow() override {
+    if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenGiftWindow)))
+      return layer->OpenGiftWindow();
+    return TradePort::OpenGiftWindow();
   }
   void AddGiftWord(uint8_t a0) override {
     if (auto* layer = Layer(static_cast<void (TradePort::*)(uint8_t)>(&TradePort::AddGiftWord)))

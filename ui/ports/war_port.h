@@ -30,7 +30,10 @@ class WarPort {
 
   virtual void ShowAccount(const std::string& /*account*/, const std::string& /*password*/) {}
 
-  virtual void CloseTextAndMatchWindows() {}
+  // A battle begins: the cross-server camp chooser and battle list close on the match server.
+  virtual void CloseMatchWindows() {}
+  // A battle begins: the championship menu (Ttal_Pop_5) closes.
+  virtual void CloseChampionshipMenu() {}
 
   virtual std::string HeroNameOf(int32_t /*playerId*/) const { return {}; }
 

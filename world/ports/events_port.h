@@ -56,11 +56,7 @@ class EventsPort {
   virtual void ShowAnswered(uint8_t /*lantern*/, int32_t /*winner*/, uint16_t /*prize*/) {}
 
   // ---- Entering a battle ----
-  // The windows a battle closes: the holy-beast window (closed and freed) and the championship
-  // menu; then the flower, service-list, face, mercenary, pop-up and sky-lantern windows hidden at
-  // the next window tick and the practice window closed; the auction window closed (true when
-  // it was open); the list-and-text window and, on a match server, the cross-server camp
-  // chooser and battle list closed.
+  // A battle begins: the holy-beast window is closed and freed.
   virtual void CloseWorkWindows() {}
 
   // Happen1: runs the event for the object; true when the event suspended the run.

@@ -226,6 +226,7 @@ class TradePort {
 
   // TB_ChangeGiftForm: every count reset to "0", then the listed ones; shown focused and modal.
   virtual void ShowGiftCounts(const std::vector<LottoWord>& /*words*/) {}
+  virtual void OpenGiftWindow() {}               // TB_ChangeGiftForm, made when missing
   virtual void AddGiftWord(uint8_t /*word*/) {}  // one more of word 1..17
   virtual void ShowWordChooser() {}              // TB_ChooseWordForm, focused and modal
   // TB_ChangeWordForm, the word swap.

@@ -82,6 +82,7 @@ void CardStored(uint8_t, FamilyBody& body) {
   if (result == 2) return LotteryNotice("彩球卡储值失败");
   if (result != 1) return;
   const uint8_t word = body.Byte();
+  Reach<TradePort>().OpenGiftWindow();
   if (word >= 1 && word <= kLastGiftWord) Reach<TradePort>().AddGiftWord(word);
   if (word == kChooseWord) Reach<TradePort>().ShowWordChooser();
 }
@@ -109,7 +110,7 @@ void CardSwapAnswer(uint8_t, FamilyBody& body) {
     Reach<TradePort>().OpenSwapWindow(ManName(*man));
     if (auto* sender = LotterySender()) sender->SendLotteryCardCommand();
   } else if (answer == 2) {
-    LotteryNotice(ManName(*man) + "拒绝与你换彩球卡");
+    LotteryNotice("拒绝与你换彩球卡");
   }
 }
 
@@ -249,14 +250,14 @@ void LottoPrizesClaimed(uint8_t, FamilyBody& body) {
   static constexpr const char* kTickets[] = {"自选号码", "电脑号码", "连碰包牌", "聪明包牌",
                                              "组合包牌"};
   body.Skip(2 + 4);
-  // A record of another kind repeats the previous notice; before the first there is none.
+  // A record of another kind repeats the previous notice; before the first that is an empty line.
   std::string notice;
   while (body.Remaining() >= kClaimRecordSize) {
     const uint8_t kind = body.Byte();
     body.Skip(kClaimRecordSize - 1);
     if (kind >= 1 && kind <= std::size(kTickets))
       notice = std::string(kTickets[kind - 1]) + "兑奖成功";
-    if (!notice.empty()) LotteryNotice(notice);
+    LotteryNotice(notice);
   }
 }
 

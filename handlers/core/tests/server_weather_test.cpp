@@ -35,6 +35,17 @@ TEST_F(ServerWeatherTest, SubCode64SetsTheServerWeatherWhereTheMapAllowsIt) {
   EXPECT_EQ(SceneWeather->particles.size(), 400u);
 }
 
+// Lightning (kind 6) and unknown kinds set up no weather; an unknown kind keeps the strength.
+TEST_F(ServerWeatherTest, LightningAndUnknownKindsLeaveTheWeatherManagerAlone) {
+  Enter(9122);
+  for (char kind : {char(6), char(8), char(255)}) {
+    Dispatch(188, std::string{char(64), kind, char(3)});
+    EXPECT_FALSE(SceneWeather) << int(uint8_t(kind));
+    EXPECT_EQ(ServerWeather.kind, 0) << int(uint8_t(kind));
+  }
+  EXPECT_EQ(ServerWeather.density, 1);
+}
+
 TEST_F(ServerWeatherTest, OtherMapsKeepTheWeatherAndOtherSubCodesAndCutOnesDoNothing) {
   Enter(9001);  // no kind allowed
   Dispatch(188, std::string{char(64), char(1), char(2)});

@@ -25,6 +25,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/ports/war_port.h"
+#include "ui/text_input_form.h"
 #include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
@@ -39,7 +40,8 @@ class ClosingWindows : public EventsPort, public SocietyPort, public TradePort, 
   void CloseWorkWindows() override { calls_.push_back("CloseWorkWindows"); }
   void HideWindowsForBattle() override { calls_.push_back("HideWindowsForBattle"); }
   bool CloseAuctionWindow() override { return auctionOpen; }
-  void CloseTextAndMatchWindows() override { calls_.push_back("CloseTextAndMatchWindows"); }
+  void CloseMatchWindows() override { calls_.push_back("CloseMatchWindows"); }
+  void CloseChampionshipMenu() override { calls_.push_back("CloseChampionshipMenu"); }
   bool auctionOpen = false;
 
  private:
@@ -91,6 +93,10 @@ TEST_F(SupportTest, TheFirstCleanUpStopsTrainingAndDismissesTheBookBoy) {
   EXPECT_EQ(wb_Role1->bookBoyHired, 0);
   StopWorkForBattle();
   EXPECT_TRUE(TakeRequests().empty());
+  Strings closed;
+  for (int n = 0; n < 5; ++n)
+    closed.insert(closed.end(), {"CloseWorkWindows", "CloseChampionshipMenu"});
+  EXPECT_EQ(TakeCalls(), closed) << "each clean-up closes the holy beast and the championship menu";
 }
 
 TEST_F(SupportTest, TheSecondCleanUpTellsOfTheAuctionOnlyWhenItsWindowWasOpen) {
@@ -102,7 +108,14 @@ TEST_F(SupportTest, TheSecondCleanUpTellsOfTheAuctionOnlyWhenItsWindowWasOpen) {
   ShowPkAuctionNotice();
   EXPECT_EQ(TakeNotices(), Strings{"PK中..玩家拍卖物品不会遗失.."});
   EXPECT_TRUE(FamilyStates().auctionInterrupted);
-  EXPECT_EQ(TakeCalls(), (Strings{"HideWindowsForBattle", "CloseTextAndMatchWindows"}));
+  EXPECT_EQ(TakeCalls(), (Strings{"HideWindowsForBattle", "CloseMatchWindows"}));
+}
+
+TEST_F(SupportTest, TheSecondCleanUpClosesTheListAndTextWindow) {
+  ListTextInputForm.Create(uint8_t(0));
+  ShowPkAuctionNotice();
+  EXPECT_FALSE(ListTextInputForm);
+  ShowPkAuctionNotice();  // none open: nothing to close
 }
 
 TEST_F(SupportTest, TheRoutinesOfMessage190) {

@@ -31,7 +31,6 @@ namespace {
 
 constexpr int32_t kPetTradeOption = 15;
 constexpr uint16_t kPetBackpackItem = 58205;
-constexpr uint8_t kItemsOffered = 1, kItemsTakenBack = 2;
 constexpr int32_t kPetTextColour = 2;
 
 // ---- The slot tables ----
@@ -131,17 +130,14 @@ void TradeOpened(FamilyBody& body) {
   BeginPetTrade(first, status, PlayerNameById(first), PlayerNameById(second));
 }
 
-// The server echoes each offer ([23][1]) and take-back ([23][2]) request with its operation.
+// A confirmed offer names the list it belongs to: 1 the first player's, 2 the second's.
 void ItemsOffered(FamilyBody& body) {
   body.Id();
-  const uint8_t operation = body.Byte();
+  const uint8_t list = body.Byte();
   while (!body.AtEnd()) {
     const PetItemEntry entry = ReadPetItem(body);
     body.Skip(1);
-    if (!PetTradeForm) continue;
-    if (operation == kItemsOffered) PetTradeForm->AddEntry(entry.item, entry.value, entry.kind);
-    if (operation == kItemsTakenBack)
-      PetTradeForm->RemoveEntry(entry.item, entry.value, entry.kind);
+    if (PetTradeForm) PetTradeForm->AddEntry(list, entry.item, entry.value, entry.kind);
   }
 }
 

@@ -160,7 +160,7 @@ void GhostValue(FamilyBody& body) {
       value = body.Int();
       break;
     default:
-      break;
+      return;  // an unknown value opens no window
   }
   TB_DevilForm::Open();
   if (!GhostForm) return;

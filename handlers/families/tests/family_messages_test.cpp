@@ -78,6 +78,7 @@ class RecordingLottery : public TradePort {
   void MarkDrawn(const LottoNumbers&, uint8_t) override { drawn = true; }
   void ShowGiftCounts(const std::vector<LottoWord>& w) override { Call("Gift" + WordsText(w)); }
   void ShowOwnSwapWords(const std::vector<LottoWord>& w) override { Call("Own" + WordsText(w)); }
+  void OpenGiftWindow() override { Call("OpenGift"); }
   void AddGiftWord(uint8_t word) override { Call("AddGift " + std::to_string(word)); }
   void ShowWordChooser() override { Call("Chooser"); }
   void OpenSwapWindow(const std::string& name) override { Call("OpenSwap " + name); }
@@ -425,8 +426,10 @@ TEST_F(FamilyMessagesTest, ItemEffectsServiceLinesAndLotteryNews) {
   EXPECT_TRUE(link->notices.empty());
   Run(151, Bytes{39}.U16(1).I32(0).U8(2).Zeros(32).U8(9).Zeros(32).str());
   Run(151, Bytes{40}.U16(7).str());
-  EXPECT_EQ(link->notices,
-            (Strings{"电脑号码兑奖成功", "电脑号码兑奖成功", "第7期的奖已经兑过了"}));
+  // A first record of an unknown kind has no notice to repeat: an empty line.
+  Run(151, Bytes{39}.U16(1).I32(0).U8(0).Zeros(32).U8(1).Zeros(32).str());
+  EXPECT_EQ(link->notices, (Strings{"电脑号码兑奖成功", "电脑号码兑奖成功", "第7期的奖已经兑过了",
+                                    "", "自选号码兑奖成功"}));
 }
 
 // ---- 173 ----
@@ -600,9 +603,9 @@ TEST_F(FamilyMessagesTest, ColouredBallCardsFollowTheExchangeMode) {
   Run(151, Bytes{20}.I32(kFamilyOwnId).str());
   Run(151, Bytes{19, 3}.str());
   EXPECT_EQ(lottery->calls,
-            (Strings{"Gift 1x2 18x1", "AddGift 17", "Chooser", "OpenSwap Li", "Own 3x4",
-                     "Confirmed partner", "Confirmed own", "CloseSwap"}));
-  EXPECT_EQ(link->notices, (Strings{"彩球卡储值失败", "兑奖失败", "Li拒绝与你换彩球卡",
+            (Strings{"Gift 1x2 18x1", "OpenGift", "AddGift 17", "OpenGift", "Chooser", "OpenGift",
+                     "OpenSwap Li", "Own 3x4", "Confirmed partner", "Confirmed own", "CloseSwap"}));
+  EXPECT_EQ(link->notices, (Strings{"彩球卡储值失败", "兑奖失败", "拒绝与你换彩球卡",
                                     "对方已经确认了", "对方已经确认了"}));
   EXPECT_EQ(Queued(), (Strings{Bytes{162, 1}.str()}));
 }

@@ -1,5 +1,5 @@
-// End to end, the pet trade window on the partner's side: an offered item that the server then
-// reports taken back leaves the window's list and returns to the bag.
+// End to end, the pet trade window on the partner's side: its item cells show the partner's own
+// offer alone; what the server files under the first player's offer, or under no list, stays out.
 #include <cstdio>
 #include <string>
 
@@ -11,10 +11,10 @@ namespace {
 class ClientPetTradeTest : public ClientTest {};
 
 // Player 20002 opens a pet trade with the own role 10001 (message 183 sub-code 27), so the own
-// role is the partner; the offer message (sub-code 28) adds the costume item of the bag with
-// operation 1 and removes it with operation 2. The trade window at (150, 50) then shows its
+// role is the partner. The offer message (sub-code 28) files the costume item under list 1 (the
+// first player's offer) and under list 3 (none). The trade window at (150, 50) then shows its
 // first item cell empty, as its picture draws it.
-TEST_F(ClientPetTradeTest, AnItemTakenBackLeavesTheTradeWindow) {
+TEST_F(ClientPetTradeTest, TheFirstPlayersOfferStaysOutOfThePartnersItemCells) {
   boxClicksUntil_ = 0;
   const unsigned item = kSampleCostume.id;
   char steps[512];
@@ -23,8 +23,8 @@ TEST_F(ClientPetTradeTest, AnItemTakenBackLeavesTheTradeWindow) {
                 "arrive\n"
                 "send 183 b:27 l:20002 l:10001 b:80 l:1200 b:60 b:10 b:30 b:40 b:50 b:20 b:60 "
                 "b:0 b:3 w:52003\n"
-                "send 183 b:28 l:10001 b:1 w:%u w:0 b:1 b:1\n"
-                "send 183 b:28 l:10001 b:2 w:%u w:0 b:1 b:1\n",
+                "send 183 b:28 l:20002 b:1 w:%u w:0 b:1 b:1\n"
+                "send 183 b:28 l:20002 b:3 w:%u w:0 b:1 b:1\n",
                 item, item, item);
   const int exitCode =
       Play(kLoginSteps + steps, {{300, "move 700 560"}, {320, "shot trade.bmp"}, {325, "quit"}});

@@ -129,34 +129,25 @@ void Tvwo_PetTradeForm::OfferPet() {
                                  PetItemRecord(kind, 0, GetItemDef(kind, index).MaxCount(), true));
 }
 
-void Tvwo_PetTradeForm::AddEntry(uint16_t item, uint16_t value, uint8_t kind) {
-  const bool pet = IsPetKind(item);
-  std::vector<PetItemEntry>& list = pet ? PetList : ItemList;
-  auto free =
-      std::find_if(list.begin(), list.end(), [](const PetItemEntry& e) { return e.item == 0; });
+void Tvwo_PetTradeForm::AddEntry(uint8_t list, uint16_t item, uint16_t value, uint8_t kind) {
+  if (list != kOwnerSide && list != kPartnerSide) return;
+  const bool owners = list == kOwnerSide;
+  std::vector<PetItemEntry>& entries = owners ? PetList : ItemList;
+  auto free = std::find_if(entries.begin(), entries.end(),
+                           [](const PetItemEntry& e) { return e.item == 0; });
   const PetItemEntry entry{item, value, kind, 0, {}, 0, 0};
-  if (free != list.end()) {
+  if (free != entries.end()) {
     *free = entry;
-  } else if (list.size() < kMaxEntries) {
-    list.push_back(entry);
+  } else if (entries.size() < kMaxEntries) {
+    entries.push_back(entry);
   } else {
     WriteErrorLog("pet trade: a list already holds 350 entries, item " + std::to_string(item) +
                   " dropped");
     return;
   }
-  ++(pet ? PetCount : ItemCount);
-  if (!pet && Side == kPartnerSide && wb_Role1) wb_Role1->RemoveItem(item, value, kind, 0);
-  Items.count = RowsFor(ItemCount, kColumns) + 5;
-}
-
-void Tvwo_PetTradeForm::RemoveEntry(uint16_t item, uint16_t value, uint8_t kind) {
-  auto entry = std::find_if(ItemList.begin(), ItemList.end(), [&](const PetItemEntry& e) {
-    return e.item == item && e.item != 0 && e.value == value && e.kind == kind;
-  });
-  if (entry == ItemList.end()) return;
-  *entry = {};
-  --ItemCount;
-  if (Side == kPartnerSide && wb_Role1) wb_Role1->AddItem(item, value, kind, 0);
+  ++(owners ? PetCount : ItemCount);
+  // The partner's offered items are held by the window until the trade ends.
+  if (!owners && Side == kPartnerSide && wb_Role1) wb_Role1->RemoveItem(item, value, kind, 0);
   Items.count = RowsFor(ItemCount, kColumns) + 5;
 }
 

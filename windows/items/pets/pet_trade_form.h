@@ -43,8 +43,9 @@ class Tvwo_PetTradeForm : public Twb_Form, public PetPictureOwner {
   void ShowPet(const PetTradeStatus& status, const std::string& owner, const std::string& partner);
   // The owner's opening: [23][1] with the selected pet's record.
   void OfferPet();
-  void AddEntry(uint16_t item, uint16_t value, uint8_t kind);
-  void RemoveEntry(uint16_t item, uint16_t value, uint8_t kind);
+  // An offer the server confirms goes into the list of the side that made it (kOwnerSide: the
+  // first player's, kPartnerSide: the second player's); other lists take nothing.
+  void AddEntry(uint8_t list, uint16_t item, uint16_t value, uint8_t kind);
   void SetMoney(uint32_t amount);
   void Complete();
   // Returns the partner's items and clears the report flag; the window stays.
@@ -73,7 +74,8 @@ class Tvwo_PetTradeForm : public Twb_Form, public PetPictureOwner {
   uint8_t Side = 0;
   uint32_t Money = 0;
   uint8_t PartnerConfirmed = 0;
-  std::vector<PetItemEntry> ItemList, PetList;  // free places are item 0
+  // The partner's offer (shown) and the owner's; free places are item 0.
+  std::vector<PetItemEntry> ItemList, PetList;
   int32_t ItemCount = 0, PetCount = 0;
   PetTradeStatus Status;
   uint8_t Mood = 0, Sick = 0;

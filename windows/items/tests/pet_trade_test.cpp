@@ -51,16 +51,14 @@ TEST_F(PetTradeTest, OfferedItemsLeaveThePartnersBagAndCancelReturnsThem) {
   AddStacks(30001, 3);
   Begin(99);
   Tvwo_PetTradeForm& form = *PetTradeForm;
-  for (uint16_t v = 1; v <= 3; ++v) form.AddEntry(30001, v, 1);
+  for (uint16_t v = 1; v <= 3; ++v) form.AddEntry(Tvwo_PetTradeForm::kPartnerSide, 30001, v, 1);
   EXPECT_EQ(role().CountItemById(30001), 0);
   EXPECT_EQ(form.Items.count, 7);  // two rows and five more
   form.ScrollDown();
   form.ScrollDown();
   EXPECT_EQ(form.Items.top, 1);
-  form.RemoveEntry(30001, 2, 1);
-  EXPECT_EQ(role().CountItemById(30001), 1);
-  form.AddEntry(30001, 2, 1);  // offered again: fills the freed place
-  EXPECT_EQ(form.ItemList[1].value, 2);
+  form.AddEntry(Tvwo_PetTradeForm::kOwnerSide, 52009, 0, 0);  // the owner's offer: no bag of ours
+  EXPECT_EQ(form.PetCount, 1);
   EXPECT_EQ(form.ItemList.size(), 3u);
   form.Cancel();
   EXPECT_TRUE(form.Visible);
@@ -72,15 +70,15 @@ TEST_F(PetTradeTest, CompletingPaysTheOwnerAndGivesThePartnerThePet) {
   DefineItem(30001);
   Begin(7);
   role().money = 100;
-  PetTradeForm->AddEntry(30001, 1, 1);
-  PetTradeForm->AddEntry(52009, 0, 0);
+  PetTradeForm->AddEntry(Tvwo_PetTradeForm::kPartnerSide, 30001, 1, 1);
+  PetTradeForm->AddEntry(Tvwo_PetTradeForm::kOwnerSide, 52009, 0, 0);
   PetTradeForm->SetMoney(50);
   PetTradeForm->Complete();
   EXPECT_EQ(role().money, 150u);
   EXPECT_EQ(role().CountItemById(30001), 1);
   EXPECT_EQ(role().CountItemById(52009), 0);
   Begin(99);
-  PetTradeForm->AddEntry(52009, 0, 0);
+  PetTradeForm->AddEntry(Tvwo_PetTradeForm::kOwnerSide, 52009, 0, 0);
   PetTradeForm->SetMoney(50);
   PetTradeForm->Complete();
   EXPECT_EQ(role().money, 100u);
@@ -91,7 +89,7 @@ TEST_F(PetTradeTest, TakingBackAsksTheServerOnlyWhileEditable) {
   AddStacks(30001, 1);
   Begin(99);
   TakeRequests();
-  PetTradeForm->AddEntry(30001, 1, 1);
+  PetTradeForm->AddEntry(Tvwo_PetTradeForm::kPartnerSide, 30001, 1, 1);
   PetTradeForm->PetPictureRightClicked(kPetTradeMode, 0, 0);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{Bytes({151, 23, 2, 0x31, 0x75, 1, 0, 1, 1})});
   PetTradeForm->Confirm();
@@ -102,7 +100,8 @@ TEST_F(PetTradeTest, TakingBackAsksTheServerOnlyWhileEditable) {
 
 TEST_F(PetTradeTest, ListsStopAt350Entries) {
   Begin(7);
-  for (int32_t i = 0; i < 351; ++i) PetTradeForm->AddEntry(30001, uint16_t(i), 1);
+  for (int32_t i = 0; i < 351; ++i)
+    PetTradeForm->AddEntry(Tvwo_PetTradeForm::kPartnerSide, 30001, uint16_t(i), 1);
   EXPECT_EQ(PetTradeForm->ItemList.size(), Tvwo_PetTradeForm::kMaxEntries);
   EXPECT_EQ(PetTradeForm->ItemCount, 350);
 }

@@ -42,6 +42,8 @@ void HandleLightning(std::string_view payload) {
     return;
   } else if (kind == 7) {
     ServerWeather = {2, 3};
+  } else {
+    return;  // an unknown kind changes the strength alone
   }
   ApplyServerWeather();
 }

@@ -435,20 +435,24 @@ TEST_F(PetItemTest, TradeStates) {
   PetTradeForm.Free();
 }
 
-// A trade offer's records carry a trailing byte; operation 1 adds them to the window, operation
-// 2 (the echo of a take-back) removes them, and on the partner's side the bag follows.
-TEST_F(PetItemTest, TradeOffersAddAndTakenBackItemsLeave) {
+// A trade offer's records carry a trailing byte; the list byte picks the offer they join (1 the
+// first player's, 2 the second's, others none); on the partner's side its own items leave the bag.
+TEST_F(PetItemTest, TradeOffersJoinTheListTheyName) {
   wb_Role1->AddItem(30001, 4, 1, 0);
   PetTradeForm.Create();
   PetTradeForm->Open(Tvwo_PetTradeForm::kPartnerSide);
   const std::string record = Bytes().U16(30001).U16(4).U8(1).U8(1).str();
-  Pet(28, Bytes().I32(kOwnId).U8(1).Raw(record).str());
-  EXPECT_EQ(PetTradeForm->ItemCount, 1);
-  EXPECT_EQ(wb_Role1->bags[3][0].id, 0);
-  Pet(28, Bytes().I32(kOwnId).U8(2).Raw(record).str());
+  const std::string pet = Bytes().U16(52009).U16(0).U8(0).U8(1).str();
+  Pet(28, Bytes().I32(kOtherId).U8(1).Raw(pet).str());
+  EXPECT_EQ(PetTradeForm->PetCount, 1);
   EXPECT_EQ(PetTradeForm->ItemCount, 0);
-  EXPECT_EQ(PetTradeForm->PetEntryAt(kPetTradeMode, 0, 0).item, 0);
-  EXPECT_EQ(wb_Role1->bags[3][0].id, 30001);
+  Pet(28, Bytes().I32(kOwnId).U8(2).Raw(record).Raw(record).str());
+  EXPECT_EQ(PetTradeForm->ItemCount, 2) << "a second list byte of 2 adds, it takes nothing back";
+  EXPECT_EQ(PetTradeForm->PetEntryAt(kPetTradeMode, 1, 0).item, 30001);
+  EXPECT_EQ(wb_Role1->bags[3][0].id, 0);
+  Pet(28, Bytes().I32(kOwnId).U8(3).Raw(record).str());
+  EXPECT_EQ(PetTradeForm->ItemCount, 2);
+  EXPECT_EQ(PetTradeForm->PetCount, 1);
   PetTradeForm.Free();
 }
 
@@ -524,6 +528,8 @@ TEST_F(PetOutingTest, TrainingResultsAndVisits) {
 }
 
 TEST_F(PetOutingTest, TheLittleGhostsWindow) {
+  Pet(50, Bytes{9}.str());
+  EXPECT_FALSE(GhostForm) << "an unknown kind opens no window";
   Pet(50, Bytes{1}.U16(144).str());
   ASSERT_TRUE(GhostForm);
   EXPECT_EQ(GhostForm->StageLabel->Caption, "成长期");
