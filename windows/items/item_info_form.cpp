@@ -159,8 +159,8 @@ void Twb_ItemInfoForm::ShowItemInfo(uint16_t id, uint16_t value, int32_t price, 
     PackedValueLines(item, value, count, at);
     PutAt(*Weight, at.right, "重量 " + std::to_string(item.Weight()), colour::kWhite);
     UsesOrCondition(item, value, count, price, at);
-    Description = DescriptionOf(id, value, item.Name(), item.Description(),
-                                Reach<TradePort>().LotteryIssue());
+    Description =
+        DescriptionOf(id, value, item.Name(), item.Description(), Reach<RolePort>().LotteryIssue());
     SetHeight(std::max(at.right, at.left) + 26);
     ShowRequirements(item);
   }

@@ -383,6 +383,69 @@ TEST_F(ItemInfoTest, ASummoningTokenNamesItsPlayerWhileOnline) {
   EXPECT_EQ(form_->Right[2]->Caption, "被召唤人不在线上");
 }
 
+// The requirements and the lottery issue read the own role itself, with nothing in between.
+class ItemInfoRoleTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ItemTable.Create();
+    wb_Role1.Create();
+    InstallRoleAnswers();
+    form_ = &ItemInfoForm.Create();
+    Handler().AddForm(form_);
+  }
+  Twb_ItemInfoForm* form_ = nullptr;
+};
+
+TEST_F(ItemInfoRoleTest, TheRolesOwnValuesMeetTheRequirements) {
+  Twb_Role& role = *wb_Role1;
+  role.basicSkills[3].level = 40;
+  role.basicSkills[5].exp = 900;
+  role.literacy = 7;
+  role.trading = 2;
+  role.roleKind = 3;
+  struct Case {
+    int32_t needKind;
+    uint16_t value;
+    uint8_t roleKind;
+    const char* line;
+    bool met;
+  };
+  const Case cases[] = {
+      {31, 40, 0, "使用条件 基本鞭法 40 级", true},
+      {31, 41, 0, "使用条件 基本鞭法 41 级", false},
+      {52, 900, 0, "使用条件 基本内功 900 点", true},
+      {52, 901, 0, "使用条件 基本内功 901 点", false},
+      {170, 7, 0, "使用条件 读书识字 7 级", true},
+      {170, 8, 0, "使用条件 读书识字 8 级", false},
+      {172, 2, 0, "使用条件 交易之道 2 级", true},
+      {172, 3, 0, "使用条件 交易之道 3 级", false},
+      {0, 0, 3, "", true},
+      {0, 0, 4, "", false},
+  };
+  uint16_t id = 500;
+  for (const Case& c : cases) {
+    ItemDef def;
+    def.SetId(id)
+        .SetName("book")
+        .SetKind(20)
+        .SetNeed(c.needKind, c.value)
+        .SetNeedRoleKind(c.roleKind);
+    ItemTable->Add(def);
+    form_->ShowItemInfo(id++, 0, -1, 400, 300, 0);
+    EXPECT_EQ(form_->Need[1]->Caption, c.line) << c.needKind << " " << c.value;
+    EXPECT_EQ(form_->Refusal->Caption, c.met ? "" : "无法使用此道具")
+        << c.needKind << " " << c.value << " " << int(c.roleKind);
+  }
+}
+
+TEST_F(ItemInfoRoleTest, TheLotteryTicketNamesTheRolesIssue) {
+  ItemTable->Add(ItemDef{}.SetId(40322).SetName("字花").SetKind(20));
+  wb_Role1->lotteryPeriod = 36;
+  form_->ShowItemInfo(40322, uint16_t((5 << 10) | (6 << 5) | 7), -1, 400, 300, 1);
+  EXPECT_EQ(form_->Description, "第36戳字花       号码:5 6 7");
+}
+
 class ItemInfoDrawTest : public KitDrawTest {};
 
 TEST_F(ItemInfoDrawTest, TheBackgroundIsDrawnAtThePlacedRectangle) {
