@@ -21,6 +21,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/items/item_info_records.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/role_answers.h"
 #include "world/scene/client_switches.h"
@@ -249,6 +250,37 @@ TEST_F(ItemInfoTest, ForgedGearWithoutItsRecordShowsOnlyTitlePictureAndDescripti
   tables.upgradableWeapons[4] = {};
   Show(11180, 0, 10);
   EXPECT_EQ(form_->Extra[4]->Caption, "");
+}
+
+// While the slot machine is open the weapon line and the durability row show fixed values; the
+// armour line still comes from the weapon's record.
+TEST_F(ItemInfoTest, TheSlotMachineFixesOnlyTheWeaponLineAndTheDurability) {
+  struct SlotMachineOpen : TradePort {
+    bool OnlineSlotMachineOpen() const override { return true; }
+  };
+  LayerAnswer<TradePort>(std::make_unique<SlotMachineOpen>());
+  Add(11180, "forged", 1).SetWeight(3);
+  StageItemTables& tables = StageTables.Create();
+  WeaponRecord& weapon = tables.upgradableWeapons[3];
+  weapon.weaponNumber = 77;
+  weapon.code1 = 16, weapon.level1 = 2, weapon.code2 = 15, weapon.level2 = 3;
+  weapon.durability = 900;
+  weapon.maxDurability = 950;
+  weapon.baseStrength = 40;
+  struct Case {
+    uint16_t value;  // 77 finds the record, 78 none
+    const char* armour;
+    int32_t durabilityTop, weightTop;
+  };
+  for (const Case& c : {Case{77, "防具强度   +100", 187, 168}, Case{78, "", 168, 149}}) {
+    Show(11180, c.value, 10);
+    EXPECT_EQ(form_->Extra[4]->Caption, "武器强度   +610") << c.value;
+    EXPECT_EQ(form_->Extra[6]->Caption, c.armour) << c.value;
+    EXPECT_EQ(form_->Extra[2]->Caption, "1000") << c.value;
+    EXPECT_EQ(form_->Extra[3]->Caption, "1000") << c.value;
+    EXPECT_EQ(form_->Extra[2]->Top, c.durabilityTop) << c.value;
+    EXPECT_EQ(form_->Extra[5]->Top, c.weightTop) << c.value;
+  }
 }
 
 // The deity tablets 37186..37191 show when the enshrinement of their kind's deity ends.
