@@ -100,8 +100,6 @@ bool SeaHeadquartersMember(bool& holder) {
 
 }  // namespace
 
-namespace {}  // namespace
-
 std::vector<std::string> ToolSetItemNames(int32_t set) {
   std::vector<std::string> names;
   if (set < 1 || set > kToolSetCount) return names;

@@ -2760,6 +2760,17 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->RoleKind();
     return RolePort::RoleKind();
   }
+  int32_t LotteryIssue() const override {
+    if (auto* layer = Layer(static_cast<int32_t (RolePort::*)() const>(&RolePort::LotteryIssue)))
+      return layer->LotteryIssue();
+    return RolePort::LotteryIssue();
+  }
+  bool CanThirdTransmigrate() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (RolePort::*)() const>(&RolePort::CanThirdTransmigrate)))
+      return layer->CanThirdTransmigrate();
+    return RolePort::CanThirdTransmigrate();
+  }
   ItemSideStates States() const override {
     if (auto* layer = Layer(static_cast<ItemSideStates (RolePort::*)() const>(&RolePort::States)))
       return layer->States();
@@ -5585,12 +5596,6 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->ThirdTierLevels();
     return SkillsPort::ThirdTierLevels();
   }
-  bool CanThirdTransmigrate() const override {
-    if (auto* layer =
-            Layer(static_cast<bool (SkillsPort::*)() const>(&SkillsPort::CanThirdTransmigrate)))
-      return layer->CanThirdTransmigrate();
-    return SkillsPort::CanThirdTransmigrate();
-  }
 };
 
 class SocietyPortLayers final : public PortLayers<SocietyPort> {
@@ -8166,11 +8171,6 @@ class TradePortLayers final : public PortLayers<TradePort> {
     if (auto* layer = Layer(static_cast<void (TradePort::*)()>(&TradePort::OpenPetGoodsStore)))
       return layer->OpenPetGoodsStore();
     return TradePort::OpenPetGoodsStore();
-  }
-  int32_t LotteryIssue() const override {
-    if (auto* layer = Layer(static_cast<int32_t (TradePort::*)() const>(&TradePort::LotteryIssue)))
-      return layer->LotteryIssue();
-    return TradePort::LotteryIssue();
   }
   bool OnlineSlotMachineOpen() const override {
     if (auto* layer =

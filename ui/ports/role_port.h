@@ -173,6 +173,10 @@ class RolePort {
   virtual uint16_t ReadingLevel() const { return 0; }
   virtual uint16_t TradingLevel() const { return 0; }
   virtual uint8_t RoleKind() const { return 0; }
+  // The word-lottery issue the role's last ticket belongs to.
+  virtual int32_t LotteryIssue() const { return 0; }
+  // The role's arts meet the requirement of the third transmigration.
+  virtual bool CanThirdTransmigrate() const { return false; }
 
   virtual ItemSideStates States() const { return {}; }
   // The waist pouch: a bag piece put into a row, a row taken back into the bags.

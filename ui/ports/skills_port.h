@@ -499,6 +499,4 @@ class SkillsPort {
   virtual SkillEntry SkillTableEntry(int32_t /*table*/, int32_t /*index*/) const { return {}; }
   // Levels of the third life-skill tier, skills 1..11.
   virtual std::array<uint8_t, 11> ThirdTierLevels() const { return {}; }
-  // The own role meets the skill requirement of the third transmigration.
-  virtual bool CanThirdTransmigrate() const { return false; }
 };

@@ -73,7 +73,6 @@ void Hide(SysWindow which) {
 }
 
 void HideSheets() {
-  Reach<SkillsPort>().ClearSheetPage();
   Hide(SysWindow::kSheet);
   Hide(SysWindow::kMerchantSheet);
 }
@@ -162,6 +161,7 @@ void Twb_SysButton::OpenWindow() {
         return;
       }
       Reach<SkillsPort>().OpenSkillsWindow(SysWindow::kMartialArts);
+      Reach<SkillsPort>().ClearSheetPage();  // the sheet opens on its first page next time
       HideSheets();
       Hide(SysWindow::kCommandPanel);
       Hide(SysWindow::kSystemMenu);
@@ -172,6 +172,7 @@ void Twb_SysButton::OpenWindow() {
                                   ? SysWindow::kMerchantSheet
                                   : SysWindow::kSheet;
       Reach<SkillsPort>().OpenSkillsWindow(sheet);
+      if (sheet == SysWindow::kSheet) Reach<SkillsPort>().ClearSheetPage();
       Hide(SysWindow::kCommandPanel);
       Hide(SysWindow::kSystemMenu);
       Hide(SysWindow::kMartialArts);

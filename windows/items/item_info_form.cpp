@@ -159,8 +159,8 @@ void Twb_ItemInfoForm::ShowItemInfo(uint16_t id, uint16_t value, int32_t price, 
     PackedValueLines(item, value, count, at);
     PutAt(*Weight, at.right, "重量 " + std::to_string(item.Weight()), colour::kWhite);
     UsesOrCondition(item, value, count, price, at);
-    Description = DescriptionOf(id, value, item.Name(), item.Description(),
-                                Reach<TradePort>().LotteryIssue());
+    Description =
+        DescriptionOf(id, value, item.Name(), item.Description(), Reach<RolePort>().LotteryIssue());
     SetHeight(std::max(at.right, at.left) + 26);
     ShowRequirements(item);
   }
@@ -518,8 +518,9 @@ void Twb_ItemInfoForm::ForgedLines(const ItemDef& item, const ItemInfoWeapon* we
       slotMachine ? 610 : weapon->baseStrength + 50 * std::max(amountOf(15), 0);
   Extra[4]->SetBounds(154, 130, Extra[4]->Width, kLabelHeight);
   Put(*Extra[4], "武器强度   +" + std::to_string(strength), colour::kYellow);
+  // The slot machine fixes only the weapon line and the durability row; the armour line stays.
   const int32_t armour = amountOf(16);
-  const bool armourShown = !slotMachine && armour >= 0;
+  const bool armourShown = armour >= 0;
   if (armourShown) {
     Extra[6]->SetBounds(154, 149, Extra[6]->Width, kLabelHeight);
     Put(*Extra[6], "防具强度   +" + std::to_string(50 * armour), colour::kYellow);

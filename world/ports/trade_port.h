@@ -295,7 +295,6 @@ class TradePort {
   // The pet-goods store: its stock record and the pet service request 145.
   virtual void OpenPetGoodsStore() {}
 
-  virtual int32_t LotteryIssue() const { return 0; }
   // The online slot machine window exists; the item mall window is shown.
   virtual bool OnlineSlotMachineOpen() const { return false; }
   virtual bool MallShown() const { return false; }

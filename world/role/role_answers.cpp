@@ -39,6 +39,7 @@
 #include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
 #include "world/role/pet_records.h"
+#include "world/role/role_routines.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/item_use_checks.h"
 #include "world/role/rules/ultimate_arts.h"
@@ -234,6 +235,8 @@ class RoleAnswers final : public RolePort {
   uint16_t ReadingLevel() const override { return wb_Role1 ? wb_Role1->literacy : 0; }
   uint16_t TradingLevel() const override { return wb_Role1 ? wb_Role1->trading : 0; }
   uint8_t RoleKind() const override { return wb_Role1 ? wb_Role1->roleKind : 0; }
+  int32_t LotteryIssue() const override { return wb_Role1 ? int32_t(wb_Role1->lotteryPeriod) : 0; }
+  bool CanThirdTransmigrate() const override { return HasTripleArtMastery(); }
 
   void ClearManualFlag() override {
     if (wb_Role1) wb_Role1->itemUse.manualFlag = 0;

@@ -12,7 +12,6 @@
 #include "net/requests_work.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
-#include "ui/ports/skills_port.h"
 #include "ui/vorn_scroll.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_menu.h"
@@ -70,7 +69,7 @@ void ThirdTransmigration() {
   Twb_Role& role = *wb_Role1;
   if (role.meridiansFreed == 0) return Tell("尚未舒精活脉");
   if (role.thirdTransformChosen != 0) return Tell("选项不符,你已完成人物三转");
-  if (!Reach<SkillsPort>().CanThirdTransmigrate()) return Tell("条件不足");
+  if (!Reach<RolePort>().CanThirdTransmigrate()) return Tell("条件不足");
   Send(Bytes({0x9B, 0x38, 0x07}));
   if (!RoleLookForm) role.thirdTransformChosen = 1;
   OpenRoleLookPicker(role.roleKind, role.look, 3);

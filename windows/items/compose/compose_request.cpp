@@ -19,6 +19,7 @@
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/items/compose/compose_checks.h"
 #include "windows/items/compose/compose_chooser.h"
+#include "windows/items/item_info_form.h"
 #include "windows/items/use/item_use_steps.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/org_manager.h"
@@ -313,6 +314,10 @@ void TRusk_ComChooseForm2::CandidateChosen(int32_t line) {
 
 void ShowCandidateTip(int32_t index) {
   if (!ComposeChooser || index < 0 || size_t(index) >= ComposeChooser->Candidates.size()) return;
+  // The tip of the line under the pointer is already up.
+  if (ItemInfoForm && ItemInfoForm->Visible && SelectionList && index == SelectionList->HoverLine) {
+    return;
+  }
   const SpecialArmorType& c = ComposeChooser->Candidates[size_t(index)];
   Reach<ItemsPort>().ShowItemInfo(c.itemId, c.itemValue, -1, 25, 25, c.itemKind);
 }

@@ -21,6 +21,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/items/item_info_records.h"
+#include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/role_answers.h"
 #include "world/scene/client_switches.h"
@@ -251,6 +252,37 @@ TEST_F(ItemInfoTest, ForgedGearWithoutItsRecordShowsOnlyTitlePictureAndDescripti
   EXPECT_EQ(form_->Extra[4]->Caption, "");
 }
 
+// While the slot machine is open the weapon line and the durability row show fixed values; the
+// armour line still comes from the weapon's record.
+TEST_F(ItemInfoTest, TheSlotMachineFixesOnlyTheWeaponLineAndTheDurability) {
+  struct SlotMachineOpen : TradePort {
+    bool OnlineSlotMachineOpen() const override { return true; }
+  };
+  LayerAnswer<TradePort>(std::make_unique<SlotMachineOpen>());
+  Add(11180, "forged", 1).SetWeight(3);
+  StageItemTables& tables = StageTables.Create();
+  WeaponRecord& weapon = tables.upgradableWeapons[3];
+  weapon.weaponNumber = 77;
+  weapon.code1 = 16, weapon.level1 = 2, weapon.code2 = 15, weapon.level2 = 3;
+  weapon.durability = 900;
+  weapon.maxDurability = 950;
+  weapon.baseStrength = 40;
+  struct Case {
+    uint16_t value;  // 77 finds the record, 78 none
+    const char* armour;
+    int32_t durabilityTop, weightTop;
+  };
+  for (const Case& c : {Case{77, "防具强度   +100", 187, 168}, Case{78, "", 168, 149}}) {
+    Show(11180, c.value, 10);
+    EXPECT_EQ(form_->Extra[4]->Caption, "武器强度   +610") << c.value;
+    EXPECT_EQ(form_->Extra[6]->Caption, c.armour) << c.value;
+    EXPECT_EQ(form_->Extra[2]->Caption, "1000") << c.value;
+    EXPECT_EQ(form_->Extra[3]->Caption, "1000") << c.value;
+    EXPECT_EQ(form_->Extra[2]->Top, c.durabilityTop) << c.value;
+    EXPECT_EQ(form_->Extra[5]->Top, c.weightTop) << c.value;
+  }
+}
+
 // The deity tablets 37186..37191 show when the enshrinement of their kind's deity ends.
 TEST_F(ItemInfoTest, ADeityTabletShowsWhenItsEnshrinementEnds) {
   Add(37188, "tablet", 1);
@@ -381,6 +413,69 @@ TEST_F(ItemInfoTest, ASummoningTokenNamesItsPlayerWhileOnline) {
   Show(23045, 5, 0);
   EXPECT_EQ(form_->Right[1]->Caption, "召唤:");
   EXPECT_EQ(form_->Right[2]->Caption, "被召唤人不在线上");
+}
+
+// The requirements and the lottery issue read the own role itself, with nothing in between.
+class ItemInfoRoleTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    ItemTable.Create();
+    wb_Role1.Create();
+    InstallRoleAnswers();
+    form_ = &ItemInfoForm.Create();
+    Handler().AddForm(form_);
+  }
+  Twb_ItemInfoForm* form_ = nullptr;
+};
+
+TEST_F(ItemInfoRoleTest, TheRolesOwnValuesMeetTheRequirements) {
+  Twb_Role& role = *wb_Role1;
+  role.basicSkills[3].level = 40;
+  role.basicSkills[5].exp = 900;
+  role.literacy = 7;
+  role.trading = 2;
+  role.roleKind = 3;
+  struct Case {
+    int32_t needKind;
+    uint16_t value;
+    uint8_t roleKind;
+    const char* line;
+    bool met;
+  };
+  const Case cases[] = {
+      {31, 40, 0, "使用条件 基本鞭法 40 级", true},
+      {31, 41, 0, "使用条件 基本鞭法 41 级", false},
+      {52, 900, 0, "使用条件 基本内功 900 点", true},
+      {52, 901, 0, "使用条件 基本内功 901 点", false},
+      {170, 7, 0, "使用条件 读书识字 7 级", true},
+      {170, 8, 0, "使用条件 读书识字 8 级", false},
+      {172, 2, 0, "使用条件 交易之道 2 级", true},
+      {172, 3, 0, "使用条件 交易之道 3 级", false},
+      {0, 0, 3, "", true},
+      {0, 0, 4, "", false},
+  };
+  uint16_t id = 500;
+  for (const Case& c : cases) {
+    ItemDef def;
+    def.SetId(id)
+        .SetName("book")
+        .SetKind(20)
+        .SetNeed(c.needKind, c.value)
+        .SetNeedRoleKind(c.roleKind);
+    ItemTable->Add(def);
+    form_->ShowItemInfo(id++, 0, -1, 400, 300, 0);
+    EXPECT_EQ(form_->Need[1]->Caption, c.line) << c.needKind << " " << c.value;
+    EXPECT_EQ(form_->Refusal->Caption, c.met ? "" : "无法使用此道具")
+        << c.needKind << " " << c.value << " " << int(c.roleKind);
+  }
+}
+
+TEST_F(ItemInfoRoleTest, TheLotteryTicketNamesTheRolesIssue) {
+  ItemTable->Add(ItemDef{}.SetId(40322).SetName("字花").SetKind(20));
+  wb_Role1->lotteryPeriod = 36;
+  form_->ShowItemInfo(40322, uint16_t((5 << 10) | (6 << 5) | 7), -1, 400, 300, 1);
+  EXPECT_EQ(form_->Description, "第36戳字花       号码:5 6 7");
 }
 
 class ItemInfoDrawTest : public KitDrawTest {};

@@ -662,15 +662,19 @@ TEST_F(ItemWindowsTest, ProfessionToolsDoWhatTheirLineSays) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"5F CB AF 00 00 3C"});
   EXPECT_EQ(role_->targetItemId, 45003);
   EXPECT_EQ(ToolOf(4, 2).text, nullptr);
-  // The saw opens the product chooser, the sewing kit the category chooser.
+  // The saw opens the product chooser, the sewing kit the category chooser; each replaces the
+  // pot as the tool the chooser's lists are made for.
   SelectionList->Context2 = 2;
   ChooseProfessionTool(1);
   ASSERT_TRUE(ComposeChooser);
-  EXPECT_EQ(role_->toolItemId, 45011u);
+  EXPECT_EQ(role_->targetItemId, 45011);
+  EXPECT_EQ(role_->targetItemValue, 0);
+  EXPECT_EQ(role_->targetItemVariant, 60);
   EXPECT_FALSE(CategoryChooser);
   SelectionList->Context2 = 4;
   ChooseProfessionTool(1);
   EXPECT_TRUE(CategoryChooser);
+  EXPECT_EQ(role_->targetItemId, 45006);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"5F D3 AF 00 00 3C", "5F CE AF 00 00 3C"}));
 }
 

@@ -134,7 +134,10 @@ void ChooseProfessionTool(int32_t line) {
       if (auto* sender = WorkSender()) sender->SendItemAction(tool.item, 0, kToolWorkByte);
       return role.BeginItemTarget(tool.item, 0, kToolWorkByte);
     case ToolAction::kCompose:
-      role.toolItemId = tool.item;
+      // The chooser takes the role's target item for the tool in hand.
+      role.targetItemId = tool.item;
+      role.targetItemValue = 0;
+      role.targetItemVariant = kToolWorkByte;
       // The saw lists its products; the sewing kit first asks for a category.
       if (tool.item == 45011) {
         OpenComposeChooser(tool.item);

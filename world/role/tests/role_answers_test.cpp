@@ -222,3 +222,23 @@ TEST_F(RoleAnswersTest, TheItemSideSeesTheDropLockAndTheCompetition) {
 }
 
 }  // namespace
+
+// The rebirth choice asks the role's arts: one of each of three groups past the group's level;
+// the word-lottery ticket names the issue the role's record or last purchase set.
+TEST_F(RoleAnswersTest, TheThirdTransmigrationAndTheLotteryIssueAreTheRoles) {
+  EXPECT_FALSE(Port().CanThirdTransmigrate());
+  const auto learn = [this](size_t entry, uint16_t id, uint16_t level) {
+    role->skills[entry].id = id;
+    role->skills[entry].level = level;
+  };
+  learn(0, 4025, 138);
+  learn(1, 4247, 270);
+  learn(2, 5503, 350);
+  EXPECT_TRUE(Port().CanThirdTransmigrate());
+  role->skills[1].level = 269;
+  EXPECT_FALSE(Port().CanThirdTransmigrate());
+
+  EXPECT_EQ(Port().LotteryIssue(), 0);
+  role->lotteryPeriod = 1207;
+  EXPECT_EQ(Port().LotteryIssue(), 1207);
+}

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "base/now_time.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/items_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "windows/chat/lists/vorn_form.h"
+#include "windows/items/item_info_form.h"
 #include "windows/tests/compose_fixture.h"
 #include "world/men/managers/org_manager.h"
 #include "world/role/own_role.h"
@@ -181,6 +184,39 @@ TEST_F(ComposeRequestTest, UpgradeRecipesOfferThePiecesTheyTake) {
   SelectionList->CloseList();
   ComposeChooser->CandidateChosen(1);
   EXPECT_EQ(Sent(), Strings{"96 C9 1B 2C 0A 00 04"});
+}
+
+// Hovering a candidate shows its tip, unless the tip of that very line is already up.
+TEST_F(ComposeRequestTest, ACandidatesTipIsNotShownAgainWhileItIsUp) {
+  struct Tips : ItemsPort {
+    void ShowItemInfo(uint16_t, uint16_t value, int32_t, int32_t, int32_t, uint8_t) override {
+      shown.push_back(value);
+    }
+    std::vector<uint16_t> shown;
+  };
+  Tips& tips = LayerAnswer<ItemsPort>(std::make_unique<Tips>());
+  Define(11205, 1);
+  Define(11525, 1);
+  WriteRecipes({Recipe(11205)});
+  compose_->weaponRecords = {{11525, 7, 1}, {11525, 9, 3}};
+  ChooserOn(45017, 11205).ComposeClicked();
+  ASSERT_EQ(ComposeChooser->Candidates.size(), 2u);
+  Twb_ItemInfoForm& popup = ItemInfoForm.Create();
+  struct Case {
+    bool popupShown;
+    int16_t hoverLine;
+    int32_t hovered;
+    bool showsTip;
+  };
+  for (const Case& c : {Case{true, 0, 0, false}, Case{true, 0, 1, true}, Case{false, 0, 0, true}}) {
+    tips.shown.clear();
+    popup.Visible = c.popupShown;
+    SelectionList->HoverLine = c.hoverLine;
+    SelectionList->OnHover(c.hovered);
+    EXPECT_EQ(tips.shown.size(), c.showsTip ? 1u : 0u) << c.popupShown << c.hovered;
+  }
+  EXPECT_EQ(tips.shown, std::vector<uint16_t>{7});
+  ItemInfoForm.Free();
 }
 
 TEST_F(ComposeRequestTest, AutoComposingAsksThenStepsOnTheBusyRhythm) {
