@@ -15,6 +15,7 @@
 #include "ui/ports/sea_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
+#include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/items/compose/compose_categories.h"
 #include "windows/items/compose/compose_chooser.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr uint8_t kHeldState = 4, kAdvancedHeldState = 0x11;
 constexpr uint32_t kMarryItemGapMs = 5000;
+constexpr int32_t kDuelTicketCursor = 105;
 
 void SetPieceState(const UsePiece& piece, uint8_t state) {
   if (!wb_Role1 || piece.bag < 1 || piece.bag > 4 || piece.slot < 0 ||
@@ -218,6 +220,10 @@ bool UseMapTarget(ItemFamily family, const UseContext& use) {
     case ItemFamily::kRoastMeat:
       RoastMeat();
       return true;
+    case ItemFamily::kSparChallenge:
+      // The duel ticket's cursor tells the spar continuation to ask with the ticket.
+      BeginPanelPick(kDuelTicketCursor, [] { SparPicked(CursorKind()); });
+      return true;
     case ItemFamily::kFireworkEffect:
       FireAtMouse();
       Reach<ScenePort>().MarkMapEffect();
@@ -254,7 +260,7 @@ UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
   switch (family) {
     case ItemFamily::kWorkTool:
       SetPieceState(piece, kAdvancedHeldState);
-      wb_Role1->BeginToolUse(piece.id, piece.value, piece.count);
+      TakeUpTool(piece);
       HideInventory();
       Reach<SkillsPort>().SetWorkMode(1);
       return UseNext::kDone;
@@ -265,7 +271,7 @@ UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
       if (!Reach<SkillsPort>().CanPlant(seed, 9, grade))
         return Refuse("此进阶技能等级不足 无法种植");
       SetPieceState(piece, kAdvancedHeldState);
-      wb_Role1->BeginToolUse(piece.id, piece.value, piece.count);
+      TakeUpTool(piece);
       HideInventory();
       Reach<SkillsPort>().SetWorkMode(2);
       return UseNext::kDone;

@@ -2,7 +2,12 @@
 // the cursor, what it refuses, and the bytes it sends instead of the use request.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "base/now_time.h"
+#include "gfx/mouse_over.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/scene_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/commands/command_form.h"
@@ -121,6 +126,28 @@ TEST_F(ItemUseTargetsTest, FestiveFireworksFireAtTheMouse) {
   GiveAndUse(58424);
   EXPECT_EQ(map.FireSlots[1].Kind, 2);
   EXPECT_TRUE(Hidden());
+}
+
+// The spar challenge's pick carries the duel ticket's cursor, with which the chosen man is
+// asked to a ticket duel.
+TEST_F(ItemUseTargetsTest, TheSparChallengePicksAManForATicketDuel) {
+  // The scene tells the man under the mouse for a man.
+  struct ManScene : ScenePort {
+    SceneObjectKind SceneObjectKindOf(const void* object) const override {
+      return object == man ? SceneObjectKind::kMan : SceneObjectKind::kUnknown;
+    }
+    const void* man = nullptr;
+  };
+  ManScene& scene = LayerAnswer<ScenePort>(std::make_unique<ManScene>());
+  EXPECT_EQ(UseTargetFamily(ItemFamily::kSparChallenge, Piece(33780)), FamilyAnswer::kDone);
+  EXPECT_EQ(Cursor->Kind, 105);
+  ASSERT_TRUE(Cursor->TargetPick);
+  ASSERT_TRUE(Cursor->PickCallback);
+  Twb_Man& other = *ManManager->GetMan(ManManager->AddMan(5001));
+  scene.man = &other;
+  MouseOver = &other;
+  Cursor->PickCallback(0, 0);
+  EXPECT_EQ(Sent(), Strings{"C1 07 01 89 13 00 00"});
 }
 
 // The own role's placed campfire on the map refuses a second one; another's does not.
