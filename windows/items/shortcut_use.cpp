@@ -185,7 +185,7 @@ bool UseBarTool(const UsePiece& piece, ItemFamily family) {
       if (auto* sender = WorkSender()) sender->SendItemAction(piece.id, piece.value, piece.count);
       role.BeginItemTarget(piece.id, piece.value, piece.count);
     } else {
-      role.BeginToolUse(piece.id, piece.value, piece.count);
+      TakeUpTool(piece);
     }
   }
   EraseQuickSlot(piece.quickSlot, false);
@@ -293,6 +293,10 @@ void UseByKindFromBar(const UseContext& use) {
       return;
     case 25:
       UseBook(use);
+      break;
+    case 34:
+      if (!UseSkillTool(use)) return;
+      if (InRange(use.piece.id, 16121, 16125)) EraseQuickSlot(use.piece.quickSlot, false);
       break;
     case 30:
       if (InRange(use.piece.id, kFirstNamedEffectItem, kLastNamedEffectItem)) {

@@ -13,6 +13,7 @@
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
+#include "world/role/rest_state.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -121,6 +122,29 @@ TEST_F(ShortcutUseTest, TheSeaRodNeedsLevel31FromTheBar) {
   UseQuickSlot(0);
   EXPECT_EQ(role_->heldItemId, 45405);
   EXPECT_EQ(role_->quickSlots[0].id, 0);
+}
+
+// A tool taken up from the bar (the advanced skill's tool and a rod) erases its quick slot and
+// blocks tool use (and the composition windows) until the server answers; the same tool from
+// the inventory does not block.
+TEST_F(ShortcutUseTest, AToolTakenUpFromTheBarBlocksToolUse) {
+  role_->lifeSkills[8].level = 1;
+  role_->lifeSkills[9].level = 31;
+  for (const uint16_t tool : {uint16_t(16121), uint16_t(45405)}) {
+    Define(tool, 34);
+    RestStates().toolUseBlocked = 0;
+    if (tool == 16121) {
+      GiveAndUse(tool);
+      EXPECT_EQ(role_->heldItemId, tool);
+      EXPECT_EQ(RestStates().toolUseBlocked, 0) << tool;
+      role_->heldItemId = 0;
+    }
+    Place(0, tool);
+    UseQuickSlot(0);
+    EXPECT_EQ(role_->heldItemId, tool);
+    EXPECT_EQ(role_->quickSlots[0].id, 0) << tool;
+    EXPECT_EQ(RestStates().toolUseBlocked, 1) << tool;
+  }
 }
 
 TEST_F(ShortcutUseTest, TheInventorysBarredMapsDoNotStopTheBar) {

@@ -28,6 +28,7 @@
 #include "world/men/man_manager.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
+#include "world/role/rest_state.h"
 #include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/item_use_checks.h"
@@ -236,6 +237,12 @@ void HideInventory() {
 void FireAtMouse() {
   if (MapCtrl && MenuHandler)
     MapCtrl->AddFireEffect(MenuHandler->MouseX, MenuHandler->MouseY, 2, 2);
+}
+
+void TakeUpTool(const UsePiece& piece) {
+  if (!wb_Role1) return;
+  wb_Role1->BeginToolUse(piece.id, piece.value, piece.count);
+  if (piece.quickSlot >= 0) RestStates().toolUseBlocked = 1;
 }
 
 void RememberPiece(const UsePiece& piece) {

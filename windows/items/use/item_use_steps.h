@@ -30,6 +30,9 @@ void UsePieceNow(const UsePiece& piece);
 void HideInventory();
 // The piece into the command panel's remembered piece.
 void RememberPiece(const UsePiece& piece);
+// The role takes up the piece as its tool; from the shortcut bar, tool use stays blocked (and
+// the composition windows undrawn) until the server answers it.
+void TakeUpTool(const UsePiece& piece);
 // The festive items' firework on the map at the mouse.
 void FireAtMouse();
 // The carried item of cursor kinds 70 and 71 pressed on another man drawn in the frame: he
@@ -61,5 +64,7 @@ bool UseMedicine(const UseContext& use);
 void UseBook(const UseContext& use);
 // Kind 30: the use conditions, the battle ids and the firework of 58424.
 void UseConditionItem(const UseContext& use);
+// Kind 34: ids 16121-16125 taken up as the advanced skill's tool; false when refused.
+bool UseSkillTool(const UseContext& use);
 // The worn weapon is one of the ancient weapons of the upgradable records 1..20.
 bool WearsAncientWeapon();
