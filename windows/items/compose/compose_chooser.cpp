@@ -111,6 +111,10 @@ uint16_t TRusk_ComChooseForm2::LineItem(int32_t line) const {
   return line >= 0 && line < kMaxLines ? ProductIds[size_t(line)] : 0;
 }
 
+uint8_t TRusk_ComChooseForm2::LineCountByte(int32_t line) const {
+  return line >= 0 && line < kMaxLines ? ProductBytes[size_t(line)] : 0;
+}
+
 void TRusk_ComChooseForm2::ChooseLine(int32_t line) {
   if (line < 0 || line >= kMaxLines || line == SelectedIndex) return;
   SelectedIndex = line;
