@@ -88,9 +88,12 @@ constexpr IdRange kBarPlainUse[] = {
 constexpr IdRange kBarSourceAfter[] = {{37380, 37380}, {48022, 48022}, {48036, 48036},
                                        {58012, 58016}, {58108, 58108}, {58117, 58118},
                                        {58590, 58590}};
-// Families whose window or cursor the bar opens and whose slot it then erases.
-constexpr IdRange kBarEraseAfter[] = {{37007, 37011}, {37013, 37015}, {40304, 40306},
-                                      {40497, 40499}, {40759, 40759}, {58509, 58512}};
+// Families whose window, cursor or tool the bar starts and whose slot it then erases: the
+// placing and gift windows, the advanced skills' work tools and the seeds.
+constexpr IdRange kBarEraseAfter[] = {
+    {37007, 37011}, {37013, 37015}, {40304, 40306}, {40497, 40499}, {40759, 40759}, {58509, 58512},
+    {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231}, {55001, 55003},
+    {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696}};
 // The hidden weapons that are never thrown from the bar.
 constexpr uint16_t kUnthrownWeapons[] = {16013, 16016, 16017, 16020, 16050, 16051};
 

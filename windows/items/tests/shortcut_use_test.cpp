@@ -147,6 +147,16 @@ TEST_F(ShortcutUseTest, AToolTakenUpFromTheBarBlocksToolUse) {
   }
 }
 
+// The advanced skills' work tools and seeds let go of their quick slot once the bar used them.
+TEST_F(ShortcutUseTest, WorkToolsAndSeedsEraseTheirQuickSlot) {
+  for (const uint16_t id : {uint16_t(44201), uint16_t(55030), uint16_t(59601), uint16_t(59696)}) {
+    Define(id, 34);
+    Place(2, id);
+    UseQuickSlot(2);
+    EXPECT_EQ(role_->quickSlots[2].id, 0) << id;
+  }
+}
+
 TEST_F(ShortcutUseTest, TheInventorysBarredMapsDoNotStopTheBar) {
   SceneCtrl->mapNumber = 15910;
   Place(0, kMedicine);
