@@ -166,11 +166,17 @@ bool ClaimedByFamily(uint16_t id) {
   return false;
 }
 
+// The work tools, rods and item-action tools, which the bar takes up itself.
+bool IsBarTool(ItemFamily family) {
+  return family == ItemFamily::kFishingRod || family == ItemFamily::kSeaFishingRod ||
+         family == ItemFamily::kItemActionTool || family == ItemFamily::kMapWorkTool;
+}
+
 // The work tools and rods: the tool taken in the hand for work, the slot erased, its source k.
 bool UseBarTool(const UsePiece& piece, ItemFamily family) {
   const bool rod = family == ItemFamily::kFishingRod || family == ItemFamily::kSeaFishingRod;
   const bool target = family == ItemFamily::kItemActionTool;
-  if (!rod && !target && family != ItemFamily::kMapWorkTool) return false;
+  if (!IsBarTool(family)) return false;
   Twb_Role& role = *wb_Role1;
   if (rod && role.lifeSkills[kRodSkill].level < kBarRodLevel) {
     Refuse("捕鱼技能等级不足");
@@ -322,6 +328,7 @@ void UseQuickSlot(int32_t k) {
   const uint16_t id = quick.id;
   UsePiece piece{0, -1, id, quick.value, quick.variant, 0, k};
   const ItemFamily family = FamilyOf(id, 5);
+  if (IsBarTool(family) && GroupChecksRefuse(MakeUseContext(piece))) return;
   if (UseBarTool(piece, family)) return;
   int32_t bag = 0, slot = -1;
   if (!role.FindItemSlot(id, quick.value, quick.variant, bag, slot)) {

@@ -48,6 +48,9 @@ uint8_t OwnManLook();
 bool OwnManRides();
 // Role kinds and looks 11-18 and 138-145 are merchants.
 bool IsMerchantKind(uint8_t kind);
+// The group checks of the scene, the ship (not from the shortcut bar) and the work tools, with
+// their refusal; true when refused.
+bool GroupChecksRefuse(const UseContext& use);
 
 // The families of items used directly (switches 1-5 and the advanced-skill pills); kGoOn for
 // ids the switch does not hold.
