@@ -39,6 +39,7 @@ constexpr uint8_t kToolHeldState = 4;
 constexpr int32_t kRodSkill = 9;
 constexpr uint8_t kBarRodLevel = 31;
 constexpr uint16_t kTrainingPill = 28203, kInnerPowerPill = 28204;
+constexpr uint16_t kHengshanBowl = 58098;
 
 constexpr IdRange kBarQuizScenes[] = {{1300, 1300}, {2800, 2800}, {3300, 3300}, {8100, 8100}};
 constexpr IdRange kBarBarredScenes[] = {{1741, 1743}, {6457, 6457}};
@@ -164,6 +165,14 @@ bool ClaimedByFamily(uint16_t id) {
     if (FamilyOf(id, idSwitch) != ItemFamily::kNone) return true;
   }
   return false;
+}
+
+// The composition tools: the bar lets go of their quick slot first and the chooser learns the
+// slot, which its cancel fills again from the slot's bag piece.
+bool IsBarChooser(ItemFamily family) {
+  return family == ItemFamily::kComposeCategories || family == ItemFamily::kComposeChooser ||
+         family == ItemFamily::kComposeChooserPlain || family == ItemFamily::kPoisonBowl ||
+         family == ItemFamily::kHengshanChooser;
 }
 
 // The work tools, rods and item-action tools, which the bar takes up itself.
@@ -330,6 +339,8 @@ void UseQuickSlot(int32_t k) {
   const ItemFamily family = FamilyOf(id, 5);
   if (IsBarTool(family) && GroupChecksRefuse(MakeUseContext(piece))) return;
   if (UseBarTool(piece, family)) return;
+  const bool chooser = IsBarChooser(family);
+  if (chooser) EraseQuickSlot(k, false);
   int32_t bag = 0, slot = -1;
   if (!role.FindItemSlot(id, quick.value, quick.variant, bag, slot)) {
     // A piece no longer held: the families and plain uses erase the slot, the kind fallback
@@ -339,6 +350,10 @@ void UseQuickSlot(int32_t k) {
   }
   piece.bag = bag;
   piece.slot = slot;
+  if (id == kHengshanBowl && bag == 3) {
+    role.quickSlots[size_t(k)].bagSlot = uint16_t(slot);
+    role.quickSlots[size_t(k)].bound = 1;
+  }
   const UseContext use = MakeUseContext(piece);
   // The bar has no equip path: gear found in bags 1 and 2 goes by its kind alone.
   if (InRanges(kBarKindOnly, id) || !use.defined || bag <= 2) {
@@ -352,7 +367,7 @@ void UseQuickSlot(int32_t k) {
   UseInventoryPiece(piece);
   if (!hiding && ItemForm && MenuHandler) MenuHandler->CancelHide(ItemForm.get());
   if (InRanges(kBarEraseAfter, id)) EraseQuickSlot(k, false);
-  if ((InRanges(kBarSourceAfter, id) || InRange(id, 37007, 37015)) && Cursor) {
+  if ((chooser || InRanges(kBarSourceAfter, id) || InRange(id, 37007, 37015)) && Cursor) {
     Cursor->QuickSlot = uint8_t(k);
   }
 }

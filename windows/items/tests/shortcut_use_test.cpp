@@ -13,6 +13,7 @@
 
 #include "tests/support/port_layers.h"
 #include "ui/ports/skills_port.h"
+#include "ui/wb_cursor.h"
 #include "windows/tests/item_use_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/group_manager.h"
@@ -185,6 +186,25 @@ TEST_F(ShortcutUseTest, TheBarsToolsPassTheWorkToolChecks) {
     EXPECT_EQ(role_->quickSlots[0].id, c.refusal ? 45405 : 0) << c.party << c.skilled;
   }
   GetOwnMan()->group = nullptr;
+}
+
+// A composition tool lets go of its quick slot and leaves the slot's number to the chooser,
+// whose cancel fills it again; 58098 binds the slot to the bag piece found.
+TEST_F(ShortcutUseTest, ComposeToolsLetGoOfTheirQuickSlot) {
+  Cursor.Create();
+  for (const uint16_t tool : {uint16_t(45017), uint16_t(58098)}) {
+    Define(tool, 18);
+    const int32_t slot = Place(3, tool);
+    role_->quickSlots[3].bound = 0;
+    Cursor->QuickSlot = 255;
+    UseQuickSlot(3);
+    EXPECT_EQ(role_->quickSlots[3].id, 0) << tool;
+    EXPECT_EQ(Cursor->QuickSlot, 3) << tool;
+    role_->FillQuickSlot(Cursor->QuickSlot);
+    EXPECT_EQ(role_->quickSlots[3].id, tool == 58098 ? tool : 0) << tool;
+    EXPECT_EQ(role_->quickSlots[3].bagSlot, tool == 58098 ? slot : 0) << tool;
+    role_->quickSlots[3] = {};
+  }
 }
 
 // The advanced skills' work tools and seeds let go of their quick slot once the bar used them.
