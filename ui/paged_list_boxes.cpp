@@ -23,6 +23,7 @@ PagedListStyle ChooserStyle() {
   s.selected = kYellowOnBlue;
   s.chooser = true;
   s.itemPopup = true;
+  s.popupX = s.popupY = 25;
   s.hoverFallback = true;
   s.overLeft = 10;
   return s;
@@ -135,8 +136,10 @@ void TPagedListBox::Draw(Twb_MenuHandler& handler) {
   }
   if (style_.itemPopup && hovered != HoverIndex) {
     if (hovered >= 0) {
-      Reach<ItemsPort>().ShowItemInfo(owner_.LineItem(hovered), 0, -1, handler.MouseX,
-                                      handler.MouseY, 0);
+      const bool atMouse = style_.popupX < 0;
+      Reach<ItemsPort>().ShowItemInfo(
+          owner_.LineItem(hovered), 0, -1, atMouse ? handler.MouseX : style_.popupX,
+          atMouse ? handler.MouseY : style_.popupY, owner_.LineCountByte(hovered));
     } else {
       Reach<ItemsPort>().HideItemInfo();
     }

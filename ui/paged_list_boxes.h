@@ -17,6 +17,8 @@ class PagedListOwner {
   // The composition chooser: the item of a list line, its current line and item, and making a
   // line the current one (the chooser refreshes).
   virtual uint16_t LineItem(int32_t /*line*/) const { return 0; }
+  // The count byte the item information of a line's item shows.
+  virtual uint8_t LineCountByte(int32_t /*line*/) const { return 0; }
   virtual int32_t CurrentLine() const { return -1; }
   virtual uint16_t CurrentItem() const { return 0; }
   virtual void ChooseLine(int32_t /*line*/) {}
@@ -42,12 +44,13 @@ struct PagedListStyle {
   int32_t clickPad = 0;
   PagedListColours normal, hovered, selected;
   bool drawsSelection = true;
-  int32_t selectionBelow = 0;  // > 0: the selected line is drawn only for lines below it
-  bool itemPopup = false;      // shows the item information of the hovered line
-  bool chooser = false;        // follows the selection into the chooser and shows its item
-  bool workEntry = false;      // opens the selected work entry
-  bool heading = false;        // the storage heading above the rows
-  bool hoverFallback = false;  // a click off every row selects the hovered line
+  int32_t selectionBelow = 0;        // > 0: the selected line is drawn only for lines below it
+  bool itemPopup = false;            // shows the item information of the hovered line
+  int32_t popupX = -1, popupY = -1;  // the pop-up's screen place; -1: at the mouse
+  bool chooser = false;              // follows the selection into the chooser and shows its item
+  bool workEntry = false;            // opens the selected work entry
+  bool heading = false;              // the storage heading above the rows
+  bool hoverFallback = false;        // a click off every row selects the hovered line
   bool resetsRequests = false;
   bool storeMenu = false;
   int32_t overLeft = 0, overTop = 0;  // the mouse-over area's corner from the box's

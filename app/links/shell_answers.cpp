@@ -145,7 +145,6 @@
 #include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
 #include "world/role/quick_slot.h"
-#include "world/role/rest_state.h"
 #include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/ultimate_arts.h"
@@ -321,7 +320,6 @@ class ShellAnswers final : public ShellPort {
     return !GameSet || GameSet->Options[kEmotionOption] != 0;
   }
   bool OwnCharacterListed() const override { return IsPartyMarkA(OwnRoleId()); }
-  bool ToolUseBlocked() const override { return RestStates().toolUseFailed != 0; }
   void KeepPetLifeSkillText(const std::string& text) override {
     if (PetLoadStore) PetLoadStore->pendingLifeSkillText = text;
   }

@@ -2799,14 +2799,6 @@ class RolePortLayers final : public PortLayers<RolePort> {
       return layer->ClearManualFlag();
     return RolePort::ClearManualFlag();
   }
-  void BeginToolUse(uint16_t a0, uint16_t a1, uint8_t a2) override {
-    if (auto* layer = Layer(
-            static_cast<void (RolePort::*)(uint16_t, uint16_t, uint8_t)>(&RolePort::BeginToolUse)))
-      return layer->BeginToolUse(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                 std::forward<uint8_t>(a2));
-    return RolePort::BeginToolUse(std::forward<uint16_t>(a0), std::forward<uint16_t>(a1),
-                                  std::forward<uint8_t>(a2));
-  }
   void ReleaseBagSlot(int32_t a0, int32_t a1) override {
     if (auto* layer =
             Layer(static_cast<void (RolePort::*)(int32_t, int32_t)>(&RolePort::ReleaseBagSlot)))
@@ -4298,11 +4290,6 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
     if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::ConfirmServerTransfer)))
       return layer->ConfirmServerTransfer();
     return ShellPort::ConfirmServerTransfer();
-  }
-  bool ToolUseBlocked() const override {
-    if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::ToolUseBlocked)))
-      return layer->ToolUseBlocked();
-    return ShellPort::ToolUseBlocked();
   }
   Twb_GrBasic* SystemWindow(SysWindow a0) const override {
     if (auto* layer = Layer(

@@ -187,7 +187,6 @@ class RolePort {
   // The role's manual flag, cleared before a secret manual is asked about.
   virtual void ClearManualFlag() {}
   // ---- The own role's operations built with tools and bags ----
-  virtual void BeginToolUse(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
   // The bag piece returns to state 0 (its store mark kept).
   virtual void ReleaseBagSlot(int32_t /*bag*/, int32_t /*slot*/) {}
 

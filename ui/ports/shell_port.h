@@ -357,9 +357,6 @@ class ShellPort {
   // The password confirmation window in mode 8 (server transfer).
   virtual void ConfirmServerTransfer() {}
 
-  // The server's flag that keeps the tool windows from drawing.
-  virtual bool ToolUseBlocked() const { return false; }
-
   // ---- The system buttons' windows ----
   virtual Twb_GrBasic* SystemWindow(SysWindow /*which*/) const { return nullptr; }
 

@@ -22,8 +22,10 @@ constexpr int32_t RowY(int32_t row) {
 
 class PopupGame : public ItemsPort {
  public:
-  void ShowItemInfo(uint16_t item, uint16_t, int32_t, int32_t, int32_t, uint8_t) override {
-    calls.push_back("show " + std::to_string(item));
+  void ShowItemInfo(uint16_t item, uint16_t, int32_t, int32_t x, int32_t y,
+                    uint8_t count) override {
+    calls.push_back("show " + std::to_string(item) + " at " + std::to_string(x) + "," +
+                    std::to_string(y) + " count " + std::to_string(count));
   }
   void HideItemInfo() override { calls.push_back("hide"); }
   std::vector<std::string> calls;
@@ -33,6 +35,7 @@ class Owner : public PagedListOwner {
  public:
   int32_t Page() const override { return page; }
   uint16_t LineItem(int32_t line) const override { return uint16_t(1000 + line); }
+  uint8_t LineCountByte(int32_t line) const override { return uint8_t(line % 7); }
   int32_t CurrentLine() const override { return current; }
   void ChooseLine(int32_t line) override { current = line; }
   uint8_t RequestCount() const override { return requests; }
@@ -120,7 +123,8 @@ TEST_F(CompositeListTest, ChooserSelectsOnItsPageAndFollowsTheHover) {
   box.Draw(Handler());
   EXPECT_EQ(owner_.current, 28);
   EXPECT_EQ(box.HoverIndex, 31);
-  EXPECT_EQ(game_->calls, std::vector<std::string>{"show 1031"});
+  // The product's pop-up stands at (25, 25) with the product's count byte.
+  EXPECT_EQ(game_->calls, std::vector<std::string>{"show 1031 at 25,25 count 3"});
   box.MouseDown(0, 290, 240);  // no row: the hovered line is taken
   EXPECT_EQ(box.Selected, 3);
   EXPECT_EQ(selected, (std::vector<int32_t>{0, 3}));

@@ -358,6 +358,8 @@ class ChatAnswers final : public ChatPort {
   void SetBarItem(uint16_t id) override {
     if (ControlForm) ControlForm->TravelItem = id;
   }
+  // The control bar's current pet is the one the pet windows chose; 0 while none is chosen.
+  int32_t PetId() const override { return wb_Role1 ? wb_Role1->GetPetId() : 0; }
   // The item use of 58204 keeps its count byte, which names the piece message 190 removes.
   uint8_t VariantByte() const override { return Panel().lastItemByte; }
 

@@ -39,6 +39,7 @@ constexpr uint8_t kToolHeldState = 4;
 constexpr int32_t kRodSkill = 9;
 constexpr uint8_t kBarRodLevel = 31;
 constexpr uint16_t kTrainingPill = 28203, kInnerPowerPill = 28204;
+constexpr uint16_t kHengshanBowl = 58098;
 
 constexpr IdRange kBarQuizScenes[] = {{1300, 1300}, {2800, 2800}, {3300, 3300}, {8100, 8100}};
 constexpr IdRange kBarBarredScenes[] = {{1741, 1743}, {6457, 6457}};
@@ -88,9 +89,12 @@ constexpr IdRange kBarPlainUse[] = {
 constexpr IdRange kBarSourceAfter[] = {{37380, 37380}, {48022, 48022}, {48036, 48036},
                                        {58012, 58016}, {58108, 58108}, {58117, 58118},
                                        {58590, 58590}};
-// Families whose window or cursor the bar opens and whose slot it then erases.
-constexpr IdRange kBarEraseAfter[] = {{37007, 37011}, {37013, 37015}, {40304, 40306},
-                                      {40497, 40499}, {40759, 40759}, {58509, 58512}};
+// Families whose window, cursor or tool the bar starts and whose slot it then erases: the
+// placing and gift windows, the advanced skills' work tools and the seeds.
+constexpr IdRange kBarEraseAfter[] = {
+    {37007, 37011}, {37013, 37015}, {40304, 40306}, {40497, 40499}, {40759, 40759}, {58509, 58512},
+    {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231}, {55001, 55003},
+    {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696}};
 // The hidden weapons that are never thrown from the bar.
 constexpr uint16_t kUnthrownWeapons[] = {16013, 16016, 16017, 16020, 16050, 16051};
 
@@ -163,11 +167,25 @@ bool ClaimedByFamily(uint16_t id) {
   return false;
 }
 
+// The composition tools: the bar lets go of their quick slot first and the chooser learns the
+// slot, which its cancel fills again from the slot's bag piece.
+bool IsBarChooser(ItemFamily family) {
+  return family == ItemFamily::kComposeCategories || family == ItemFamily::kComposeChooser ||
+         family == ItemFamily::kComposeChooserPlain || family == ItemFamily::kPoisonBowl ||
+         family == ItemFamily::kHengshanChooser;
+}
+
+// The work tools, rods and item-action tools, which the bar takes up itself.
+bool IsBarTool(ItemFamily family) {
+  return family == ItemFamily::kFishingRod || family == ItemFamily::kSeaFishingRod ||
+         family == ItemFamily::kItemActionTool || family == ItemFamily::kMapWorkTool;
+}
+
 // The work tools and rods: the tool taken in the hand for work, the slot erased, its source k.
 bool UseBarTool(const UsePiece& piece, ItemFamily family) {
   const bool rod = family == ItemFamily::kFishingRod || family == ItemFamily::kSeaFishingRod;
   const bool target = family == ItemFamily::kItemActionTool;
-  if (!rod && !target && family != ItemFamily::kMapWorkTool) return false;
+  if (!IsBarTool(family)) return false;
   Twb_Role& role = *wb_Role1;
   if (rod && role.lifeSkills[kRodSkill].level < kBarRodLevel) {
     Refuse("捕鱼技能等级不足");
@@ -185,7 +203,7 @@ bool UseBarTool(const UsePiece& piece, ItemFamily family) {
       if (auto* sender = WorkSender()) sender->SendItemAction(piece.id, piece.value, piece.count);
       role.BeginItemTarget(piece.id, piece.value, piece.count);
     } else {
-      role.BeginToolUse(piece.id, piece.value, piece.count);
+      TakeUpTool(piece);
     }
   }
   EraseQuickSlot(piece.quickSlot, false);
@@ -294,6 +312,10 @@ void UseByKindFromBar(const UseContext& use) {
     case 25:
       UseBook(use);
       break;
+    case 34:
+      if (!UseSkillTool(use)) return;
+      if (InRange(use.piece.id, 16121, 16125)) EraseQuickSlot(use.piece.quickSlot, false);
+      break;
     case 30:
       if (InRange(use.piece.id, kFirstNamedEffectItem, kLastNamedEffectItem)) {
         return AskNamedEffect(use.piece);
@@ -315,7 +337,10 @@ void UseQuickSlot(int32_t k) {
   const uint16_t id = quick.id;
   UsePiece piece{0, -1, id, quick.value, quick.variant, 0, k};
   const ItemFamily family = FamilyOf(id, 5);
+  if (IsBarTool(family) && GroupChecksRefuse(MakeUseContext(piece))) return;
   if (UseBarTool(piece, family)) return;
+  const bool chooser = IsBarChooser(family);
+  if (chooser) EraseQuickSlot(k, false);
   int32_t bag = 0, slot = -1;
   if (!role.FindItemSlot(id, quick.value, quick.variant, bag, slot)) {
     // A piece no longer held: the families and plain uses erase the slot, the kind fallback
@@ -325,6 +350,10 @@ void UseQuickSlot(int32_t k) {
   }
   piece.bag = bag;
   piece.slot = slot;
+  if (id == kHengshanBowl && bag == 3) {
+    role.quickSlots[size_t(k)].bagSlot = uint16_t(slot);
+    role.quickSlots[size_t(k)].bound = 1;
+  }
   const UseContext use = MakeUseContext(piece);
   // The bar has no equip path: gear found in bags 1 and 2 goes by its kind alone.
   if (InRanges(kBarKindOnly, id) || !use.defined || bag <= 2) {
@@ -338,7 +367,7 @@ void UseQuickSlot(int32_t k) {
   UseInventoryPiece(piece);
   if (!hiding && ItemForm && MenuHandler) MenuHandler->CancelHide(ItemForm.get());
   if (InRanges(kBarEraseAfter, id)) EraseQuickSlot(k, false);
-  if ((InRanges(kBarSourceAfter, id) || InRange(id, 37007, 37015)) && Cursor) {
+  if ((chooser || InRanges(kBarSourceAfter, id) || InRange(id, 37007, 37015)) && Cursor) {
     Cursor->QuickSlot = uint8_t(k);
   }
 }

@@ -174,6 +174,20 @@ void Tmev_SaveStuffForm::Paint() {
   DrawKitPicture(Background, Left, Top, true);
 }
 
+void Tmev_SaveStuffForm::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (MouseInside(handler)) handler.ClaimMouseOver(this);
+  for (int32_t t = kTabs; t >= 1; --t) {
+    if (t != Tab) Tabs[size_t(t - 1)]->Draw(handler);
+  }
+  Tabs[size_t(Tab - 1)]->Draw(handler);
+  for (int32_t i = Children.Count() - 1; i >= 0; --i) {
+    Twb_GrBasic* child = Children.Get(i);
+    if (std::find(Tabs.begin(), Tabs.end(), child) == Tabs.end()) child->Draw(handler);
+  }
+}
+
 void Tmev_SaveStuffForm::ShowMode(uint8_t mode) {
   PorterMode = mode;
   if (!MenuHandler) return;

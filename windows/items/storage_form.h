@@ -58,6 +58,9 @@ class Tmev_SaveStuffForm : public Twb_Form {
   Tmev_SaveStuffForm();
 
   void Paint() override;
+  // The tabs overlap: the others from tab 4 down, then the current one over them, then the
+  // pictures, the scroll bar and the close button.
+  void Draw(Twb_MenuHandler& handler) override;
 
   void ShowMode(uint8_t mode);
   void SelectTab(int32_t tab);

@@ -160,10 +160,6 @@ class RoleAnswers final : public RolePort {
     if (wb_Role1) wb_Role1->SortBags();
   }
 
-  void BeginToolUse(uint16_t id, uint16_t value, uint8_t count) override {
-    if (wb_Role1) wb_Role1->BeginToolUse(id, value, count);
-  }
-
   ::PetState Pets() override {
     const Tvwo_Pet* pet = GetOwnMan() ? GetOwnMan()->pet.get() : nullptr;
     const Twb_Role* role = wb_Role1.get();

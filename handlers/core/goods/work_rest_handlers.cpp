@@ -267,10 +267,10 @@ void HandleToolFailed(const std::string& payload) {
   body.Skip(5);
   const uint8_t result = body.Byte();
   RestState& rest = RestStates();
-  rest.toolUseFailed = 0;
+  rest.toolUseBlocked = 0;
   if (result != kFailed) return;
   Notice("使用工具失败");
-  rest.toolUseFailed = 1;
+  rest.toolUseBlocked = 1;
 }
 
 void HandleRestCostQuestion(const std::string& payload) {

@@ -142,10 +142,10 @@ TEST_F(WorkRestTest, WornAndBrokenTools) {
 TEST_F(WorkRestTest, AFailedToolUseIsKeptForTheWindows) {
   Dispatch(106, Bytes{1, 2, 3, 4, 5, 2}.str());
   EXPECT_EQ(TakeNotices(), Strings{"使用工具失败"});
-  EXPECT_EQ(RestStates().toolUseFailed, 1);
+  EXPECT_EQ(RestStates().toolUseBlocked, 1);
   Dispatch(106, Bytes{1, 2, 3, 4, 5, 1}.str());
   EXPECT_TRUE(TakeNotices().empty());
-  EXPECT_EQ(RestStates().toolUseFailed, 0);
+  EXPECT_EQ(RestStates().toolUseBlocked, 0);
 }
 
 // The price question, the start, the values raised by the scene tick over 15 s, the request

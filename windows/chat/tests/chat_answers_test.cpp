@@ -5,6 +5,7 @@
 #include "windows/chat/chat_answers.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/requests_facilities.h"
@@ -23,6 +24,7 @@
 #include "windows/chat/stall_timers.h"
 #include "windows/items/item_images.h"
 #include "windows/tests/chat_fixture.h"
+#include "world/role/own_role.h"
 #include "world/role/rules/created_arts.h"
 
 namespace {
@@ -149,6 +151,18 @@ TEST_F(ChatAnswersTest, TheControlBarKeepsTheLotteryPeriodAndTheTravelItem) {
   ControlForm.Free();
   Answers().KeepLottoPeriod(7);
   Answers().SetBarItem(48022);
+}
+
+// The bar's current pet is the pet the pet windows chose: the pet items (29017, the feeding
+// prompt) act only while one is chosen.
+TEST_F(ChatAnswersTest, TheCurrentPetIsTheChosenPet) {
+  EXPECT_EQ(Answers().PetId(), 0);
+  Twb_Role& role = wb_Role1.Create();
+  role.pets[2].itemId = 52002;
+  for (const auto& [chosen, id] : {std::pair{0, 0}, std::pair{2, 52002}, std::pair{6, 0}}) {
+    role.selectedPet = uint8_t(chosen);
+    EXPECT_EQ(Answers().PetId(), id) << chosen;
+  }
 }
 
 // The hosted games hide the important-notice strip with the system buttons and show both again;

@@ -6,13 +6,13 @@
 
 #include "gfx/simplified_chinese.h"
 #include "ui/kit_draw.h"
-#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_label.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "windows/items/form_drop.h"
 #include "windows/items/picture_button.h"
 #include "world/role/own_role.h"
+#include "world/role/rest_state.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ void TRusk_ComChooseForm1::Paint() {
 }
 
 void TRusk_ComChooseForm1::Draw(Twb_MenuHandler& handler) {
-  if (!Visible || Reach<ShellPort>().ToolUseBlocked()) return;
+  if (!Visible || RestStates().toolUseBlocked != 0) return;
   Paint();
   if (KitHitTest(Picture, handler.MouseX - Left, handler.MouseY - Top))
     handler.ClaimMouseOver(this);

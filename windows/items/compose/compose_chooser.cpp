@@ -10,12 +10,12 @@
 #include "gfx/simplified_chinese.h"
 #include "gfx/wb_file.h"
 #include "ui/kit_draw.h"
-#include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "windows/items/form_drop.h"
 #include "windows/items/picture_button.h"
 #include "world/role/own_role.h"
+#include "world/role/rest_state.h"
 #include "world/role/rules/item_rules.h"
 
 namespace {
@@ -109,6 +109,10 @@ TRusk_ComChooseForm2::TRusk_ComChooseForm2() {
 
 uint16_t TRusk_ComChooseForm2::LineItem(int32_t line) const {
   return line >= 0 && line < kMaxLines ? ProductIds[size_t(line)] : 0;
+}
+
+uint8_t TRusk_ComChooseForm2::LineCountByte(int32_t line) const {
+  return line >= 0 && line < kMaxLines ? ProductBytes[size_t(line)] : 0;
 }
 
 void TRusk_ComChooseForm2::ChooseLine(int32_t line) {
@@ -211,7 +215,7 @@ void TRusk_ComChooseForm2::Paint() {
 }
 
 void TRusk_ComChooseForm2::Draw(Twb_MenuHandler& handler) {
-  if (!Visible || Reach<ShellPort>().ToolUseBlocked()) return;
+  if (!Visible || RestStates().toolUseBlocked != 0) return;
   Paint();
   if (KitHitTest(Picture, handler.MouseX - Left, handler.MouseY - Top))
     handler.ClaimMouseOver(this);

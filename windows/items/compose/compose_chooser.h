@@ -30,6 +30,7 @@ class TRusk_ComChooseForm2 : public Twb_Form, public PagedListOwner {
   // The product list box's owner.
   int32_t Page() const override { return TopPage; }
   uint16_t LineItem(int32_t line) const override;
+  uint8_t LineCountByte(int32_t line) const override;
   int32_t CurrentLine() const override { return SelectedIndex; }
   uint16_t CurrentItem() const override { return uint16_t(ProductId); }
   void ChooseLine(int32_t line) override;

@@ -15,6 +15,7 @@
 #include "tests/support/port_layers.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/role_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/text_input_form.h"
@@ -621,6 +622,24 @@ TEST_F(ItemWindowsTest, TheDollWagonAndTheCastrationQuestionsRunThePanelsAnswers
   OKCancelForm->Confirm();
   ASSERT_EQ(NoteForm->NoticeQueue.size(), 1u);
   EXPECT_EQ(NoteForm->NoticeQueue[0].text, "女生无法使用此功能");
+}
+
+// The command panel's windows, as the shell would open them.
+struct PanelWindows final : public ShellPort {
+  void OpenPanelWindow(PanelWindow window, int32_t) override { opened.push_back(window); }
+  std::vector<PanelWindow> opened;
+};
+
+TEST_F(ItemWindowsTest, TheQuizScoreItemRunsThePanelsButtonAndStaysInTheBag) {
+  auto& panel = LayerAnswer<ShellPort>(std::make_unique<PanelWindows>());
+  Define(37466, 30);
+  UseGiven(37466);
+  EXPECT_TRUE(panel.opened.empty());  // no panel, nothing to run
+  CommandForm.Create();
+  UseGiven(37466);  // the panel maps the button to its quiz-score command
+  EXPECT_EQ(panel.opened, std::vector<PanelWindow>{PanelWindow::kQuizScore});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(role_->CountItemById(37466), 2);
 }
 
 // ---- Procedures ----

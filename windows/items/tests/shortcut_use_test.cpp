@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tests/support/port_layers.h"
+#include "ui/ports/skills_port.h"
+#include "ui/wb_cursor.h"
 #include "windows/tests/item_use_fixture.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/group_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
+#include "world/role/rest_state.h"
 #include "world/scene/scene_ctrl.h"
 
 namespace {
@@ -26,6 +33,15 @@ class ShortcutUseTest : public ItemUseTest {
     hooks_->openWindows = true;
     Define(kMedicine, 18);
     GetOwnMan()->map = 100;
+  }
+  // The advanced skills answer whether the work tools may be used.
+  void SkilledForTools(bool skilled) {
+    struct ToolSkills : SkillsPort {
+      bool CanUseWorkTool(uint16_t) const override { return skilled; }
+      bool CanUseWorkTool2(uint16_t) const override { return skilled; }
+      bool skilled = false;
+    };
+    LayerAnswer<SkillsPort>(std::make_unique<ToolSkills>()).skilled = skilled;
   }
   // The piece in the bag in the shown state, quick slot k standing for it; its bag slot.
   int32_t Place(int32_t k, uint16_t id, uint16_t value = 0, uint8_t count = 0) {
@@ -111,6 +127,7 @@ TEST_F(ShortcutUseTest, InABattleAMedicineIsTheFightersCommand) {
 }
 
 TEST_F(ShortcutUseTest, TheSeaRodNeedsLevel31FromTheBar) {
+  SkilledForTools(true);
   Define(45405, 34);
   Place(0, 45405);
   role_->lifeSkills[9].level = 1;
@@ -121,6 +138,83 @@ TEST_F(ShortcutUseTest, TheSeaRodNeedsLevel31FromTheBar) {
   UseQuickSlot(0);
   EXPECT_EQ(role_->heldItemId, 45405);
   EXPECT_EQ(role_->quickSlots[0].id, 0);
+}
+
+// A tool taken up from the bar (the advanced skill's tool and a rod) erases its quick slot and
+// blocks tool use (and the composition windows) until the server answers; the same tool from
+// the inventory does not block.
+TEST_F(ShortcutUseTest, AToolTakenUpFromTheBarBlocksToolUse) {
+  role_->lifeSkills[8].level = 1;
+  role_->lifeSkills[9].level = 31;
+  SkilledForTools(true);
+  for (const uint16_t tool : {uint16_t(16121), uint16_t(45405)}) {
+    Define(tool, 34);
+    RestStates().toolUseBlocked = 0;
+    if (tool == 16121) {
+      GiveAndUse(tool);
+      EXPECT_EQ(role_->heldItemId, tool);
+      EXPECT_EQ(RestStates().toolUseBlocked, 0) << tool;
+      role_->heldItemId = 0;
+    }
+    Place(0, tool);
+    UseQuickSlot(0);
+    EXPECT_EQ(role_->heldItemId, tool);
+    EXPECT_EQ(role_->quickSlots[0].id, 0) << tool;
+    EXPECT_EQ(RestStates().toolUseBlocked, 1) << tool;
+  }
+}
+
+// The bar's own tools pass the work tools' checks first: no work in a party, and the advanced
+// skill must allow the tool; a refused tool keeps its quick slot.
+TEST_F(ShortcutUseTest, TheBarsToolsPassTheWorkToolChecks) {
+  role_->lifeSkills[9].level = 31;
+  Define(45405, 34);
+  const struct {
+    bool party, skilled;
+    const char* refusal;
+  } cases[] = {{true, true, "组队中 不能工作"},
+               {false, false, "无此进阶技能 无法使用此工具"},
+               {false, true, nullptr}};
+  alignas(Twb_Group) std::array<unsigned char, sizeof(Twb_Group)> standIn{};
+  for (const auto& c : cases) {
+    GetOwnMan()->group = c.party ? reinterpret_cast<Twb_Group*>(standIn.data()) : nullptr;
+    SkilledForTools(c.skilled);
+    Place(0, 45405);
+    UseQuickSlot(0);
+    EXPECT_EQ(Notices(),
+              c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(role_->quickSlots[0].id, c.refusal ? 45405 : 0) << c.party << c.skilled;
+  }
+  GetOwnMan()->group = nullptr;
+}
+
+// A composition tool lets go of its quick slot and leaves the slot's number to the chooser,
+// whose cancel fills it again; 58098 binds the slot to the bag piece found.
+TEST_F(ShortcutUseTest, ComposeToolsLetGoOfTheirQuickSlot) {
+  Cursor.Create();
+  for (const uint16_t tool : {uint16_t(45017), uint16_t(58098)}) {
+    Define(tool, 18);
+    const int32_t slot = Place(3, tool);
+    role_->quickSlots[3].bound = 0;
+    Cursor->QuickSlot = 255;
+    UseQuickSlot(3);
+    EXPECT_EQ(role_->quickSlots[3].id, 0) << tool;
+    EXPECT_EQ(Cursor->QuickSlot, 3) << tool;
+    role_->FillQuickSlot(Cursor->QuickSlot);
+    EXPECT_EQ(role_->quickSlots[3].id, tool == 58098 ? tool : 0) << tool;
+    EXPECT_EQ(role_->quickSlots[3].bagSlot, tool == 58098 ? slot : 0) << tool;
+    role_->quickSlots[3] = {};
+  }
+}
+
+// The advanced skills' work tools and seeds let go of their quick slot once the bar used them.
+TEST_F(ShortcutUseTest, WorkToolsAndSeedsEraseTheirQuickSlot) {
+  for (const uint16_t id : {uint16_t(44201), uint16_t(55030), uint16_t(59601), uint16_t(59696)}) {
+    Define(id, 34);
+    Place(2, id);
+    UseQuickSlot(2);
+    EXPECT_EQ(role_->quickSlots[2].id, 0) << id;
+  }
 }
 
 TEST_F(ShortcutUseTest, TheInventorysBarredMapsDoNotStopTheBar) {

@@ -28,6 +28,7 @@
 #include "world/men/man_manager.h"
 #include "world/role/item_families.h"
 #include "world/role/own_role.h"
+#include "world/role/rest_state.h"
 #include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/item_use_checks.h"
@@ -137,31 +138,6 @@ UseNext IdSwitch(const UseContext& use, int32_t idSwitch) {
   return idSwitch == 2 ? UseNext::kFromStep20 : UseNext::kGoOn;
 }
 
-// Step 24: the group checks of the scene, the ship and the work tools.
-bool GroupChecksRefuse(const UseContext& use) {
-  const uint16_t id = use.piece.id;
-  static constexpr uint16_t kSceneGroup[] = {28055, 28056, 28168, 28173, 28205,
-                                             28267, 28268, 28331, 48016};
-  static constexpr uint16_t kShipGroup[] = {45001, 45002, 45018, 45033, 45037, 45211, 45405, 45425};
-  if (std::find(std::begin(kSceneGroup), std::end(kSceneGroup), id) != std::end(kSceneGroup)) {
-    if (IsUniformScene(OwnManMap())) return Refuse("特殊场景,不能使用此物品"), true;
-    if (use.battle && IsItemBarredInBattle()) return Refuse("特殊战役不能使用此物品"), true;
-  }
-  if (std::find(std::begin(kShipGroup), std::end(kShipGroup), id) != std::end(kShipGroup) &&
-      Reach<SeaPort>().OwnShipMoving()) {
-    return Refuse("船必须停泊"), true;
-  }
-  const bool tool1 = (id >= 45201 && id <= 45358 && id != 45307);
-  const bool tool2 = InRange(id, 45401, 45440);
-  if (tool1 || tool2) {
-    if (OwnManInParty()) return Refuse("组队中 不能工作"), true;
-    const bool skilled =
-        tool1 ? Reach<SkillsPort>().CanUseWorkTool(id) : Reach<SkillsPort>().CanUseWorkTool2(id);
-    if (!skilled) return Refuse("无此进阶技能 无法使用此工具"), true;
-  }
-  return false;
-}
-
 // Steps 20 to 25 and the kind fallback.
 void UseFromStep(const UseContext& use, int32_t step) {
   const uint16_t id = use.piece.id;
@@ -238,6 +214,12 @@ void FireAtMouse() {
     MapCtrl->AddFireEffect(MenuHandler->MouseX, MenuHandler->MouseY, 2, 2);
 }
 
+void TakeUpTool(const UsePiece& piece) {
+  if (!wb_Role1) return;
+  wb_Role1->BeginToolUse(piece.id, piece.value, piece.count);
+  if (piece.quickSlot >= 0) RestStates().toolUseBlocked = 1;
+}
+
 void RememberPiece(const UsePiece& piece) {
   Reach<ChatPort>().RememberPiece(piece.id, piece.value, piece.count);
 }
@@ -263,6 +245,31 @@ bool OwnManRides() {
 }
 bool IsMerchantKind(uint8_t kind) {
   return (kind >= 11 && kind <= 18) || (kind >= 138 && kind <= 145);
+}
+
+bool GroupChecksRefuse(const UseContext& use) {
+  const uint16_t id = use.piece.id;
+  static constexpr uint16_t kSceneGroup[] = {28055, 28056, 28168, 28173, 28205,
+                                             28267, 28268, 28331, 48016};
+  static constexpr uint16_t kShipGroup[] = {45001, 45002, 45018, 45033, 45037, 45211, 45405, 45425};
+  if (std::find(std::begin(kSceneGroup), std::end(kSceneGroup), id) != std::end(kSceneGroup)) {
+    if (IsUniformScene(OwnManMap())) return Refuse("特殊场景,不能使用此物品"), true;
+    if (use.battle && IsItemBarredInBattle()) return Refuse("特殊战役不能使用此物品"), true;
+  }
+  if (use.piece.quickSlot < 0 &&
+      std::find(std::begin(kShipGroup), std::end(kShipGroup), id) != std::end(kShipGroup) &&
+      Reach<SeaPort>().OwnShipMoving()) {
+    return Refuse("船必须停泊"), true;
+  }
+  const bool tool1 = (id >= 45201 && id <= 45358 && id != 45307);
+  const bool tool2 = InRange(id, 45401, 45440);
+  if (tool1 || tool2) {
+    if (OwnManInParty()) return Refuse("组队中 不能工作"), true;
+    const bool skilled =
+        tool1 ? Reach<SkillsPort>().CanUseWorkTool(id) : Reach<SkillsPort>().CanUseWorkTool2(id);
+    if (!skilled) return Refuse("无此进阶技能 无法使用此工具"), true;
+  }
+  return false;
 }
 
 // ---- The press ----

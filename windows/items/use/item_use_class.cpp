@@ -274,22 +274,6 @@ void UseConditionItem(const UseContext& use) {
 
 namespace {
 
-bool UseAdvancedTool(const UseContext& use) {
-  const UsePiece& piece = use.piece;
-  if (!InRange(piece.id, 16121, 16125)) return true;
-  Twb_Role& role = *wb_Role1;
-  if (role.lifeSkills[8].level == 0) return Refuse("技能等级不足.."), false;
-  Reach<SkillsPort>().SetWorkMode(3);
-  if (piece.bag == 4) {
-    uint8_t& state = role.bags[4][size_t(piece.slot)].state;
-    state = uint8_t((state & 0x80) | kBusyTool);
-  }
-  Reach<RolePort>().BeginToolUse(piece.id, piece.value, piece.count);
-  HideInventory();
-  Reach<SkillsPort>().SetWorkMode(1);
-  return true;
-}
-
 void UseSummons(const UseContext& use) {
   if (use.piece.id != 45030 || !use.battle || BattleKindOneOf(use.battleKind, {6, 9, 18, 32})) {
     return;
@@ -307,6 +291,22 @@ bool UseCard(const UseContext& use) {
 }
 
 }  // namespace
+
+bool UseSkillTool(const UseContext& use) {
+  const UsePiece& piece = use.piece;
+  if (!InRange(piece.id, 16121, 16125)) return true;
+  Twb_Role& role = *wb_Role1;
+  if (role.lifeSkills[8].level == 0) return Refuse("技能等级不足.."), false;
+  Reach<SkillsPort>().SetWorkMode(3);
+  if (piece.bag == 4) {
+    uint8_t& state = role.bags[4][size_t(piece.slot)].state;
+    state = uint8_t((state & 0x80) | kBusyTool);
+  }
+  TakeUpTool(piece);
+  HideInventory();
+  Reach<SkillsPort>().SetWorkMode(1);
+  return true;
+}
 
 void UseTimedEffectItem(const UseContext& use) {
   const UsePiece& piece = use.piece;
@@ -367,7 +367,7 @@ void UseByKind(const UseContext& use) {
       UseConditionItem(use);
       break;
     case 34:
-      classOne = UseAdvancedTool(use);
+      classOne = UseSkillTool(use);
       break;
     case 35:
       UseSummons(use);

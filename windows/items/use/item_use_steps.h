@@ -30,6 +30,9 @@ void UsePieceNow(const UsePiece& piece);
 void HideInventory();
 // The piece into the command panel's remembered piece.
 void RememberPiece(const UsePiece& piece);
+// The role takes up the piece as its tool; from the shortcut bar, tool use stays blocked (and
+// the composition windows undrawn) until the server answers it.
+void TakeUpTool(const UsePiece& piece);
 // The festive items' firework on the map at the mouse.
 void FireAtMouse();
 // The carried item of cursor kinds 70 and 71 pressed on another man drawn in the frame: he
@@ -45,6 +48,9 @@ uint8_t OwnManLook();
 bool OwnManRides();
 // Role kinds and looks 11-18 and 138-145 are merchants.
 bool IsMerchantKind(uint8_t kind);
+// The group checks of the scene, the ship (not from the shortcut bar) and the work tools, with
+// their refusal; true when refused.
+bool GroupChecksRefuse(const UseContext& use);
 
 // The families of items used directly (switches 1-5 and the advanced-skill pills); kGoOn for
 // ids the switch does not hold.
@@ -61,5 +67,7 @@ bool UseMedicine(const UseContext& use);
 void UseBook(const UseContext& use);
 // Kind 30: the use conditions, the battle ids and the firework of 58424.
 void UseConditionItem(const UseContext& use);
+// Kind 34: ids 16121-16125 taken up as the advanced skill's tool; false when refused.
+bool UseSkillTool(const UseContext& use);
 // The worn weapon is one of the ancient weapons of the upgradable records 1..20.
 bool WearsAncientWeapon();

@@ -15,6 +15,7 @@
 #include "ui/ports/sea_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
+#include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/items/compose/compose_categories.h"
 #include "windows/items/compose/compose_chooser.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr uint8_t kHeldState = 4, kAdvancedHeldState = 0x11;
 constexpr uint32_t kMarryItemGapMs = 5000;
+constexpr int32_t kDuelTicketCursor = 105;
 
 void SetPieceState(const UsePiece& piece, uint8_t state) {
   if (!wb_Role1 || piece.bag < 1 || piece.bag > 4 || piece.slot < 0 ||
@@ -218,6 +220,10 @@ bool UseMapTarget(ItemFamily family, const UseContext& use) {
     case ItemFamily::kRoastMeat:
       RoastMeat();
       return true;
+    case ItemFamily::kSparChallenge:
+      // The duel ticket's cursor tells the spar continuation to ask with the ticket.
+      BeginPanelPick(kDuelTicketCursor, [] { SparPicked(CursorKind()); });
+      return true;
     case ItemFamily::kFireworkEffect:
       FireAtMouse();
       Reach<ScenePort>().MarkMapEffect();
@@ -231,22 +237,29 @@ bool UseMapTarget(ItemFamily family, const UseContext& use) {
 
 // ---- Tools of the advanced skills ----
 
+// The grade chosen from the inventory and from the shortcut bar.
 struct Prospect {
   uint16_t tools[3];
-  int32_t resource, grade;
+  int32_t resource, grade, barGrade;
 };
 
 constexpr Prospect kProspects[] = {
-    {{45201, 45256, 45308}, 6, 1},  {{45202, 45257, 45309}, 6, 2}, {{45203, 45258, 45310}, 6, 3},
-    {{45206, 45261, 45313}, 1, 1},  {{45207, 45262, 45314}, 1, 2}, {{45208, 45263, 45315}, 1, 3},
-    {{45210, 45265, 45317}, 10, 0}, {{45221, 45276, 45328}, 9, 1}, {{45222, 45277, 45329}, 9, 2},
-    {{45223, 45278, 45330}, 9, 3},
+    {{45201, 45256, 45308}, 6, 1, 1},  {{45202, 45257, 45309}, 6, 2, 2},
+    {{45203, 45258, 45310}, 6, 3, 3},  {{45206, 45261, 45313}, 1, 1, 1},
+    {{45207, 45262, 45314}, 1, 2, 2},  {{45208, 45263, 45315}, 1, 3, 3},
+    {{45210, 45265, 45317}, 10, 0, 1}, {{45221, 45276, 45328}, 9, 1, 1},
+    {{45222, 45277, 45329}, 9, 2, 2},  {{45223, 45278, 45330}, 9, 3, 3},
 };
 
-const char* SowingCursor(uint16_t id) {
+bool FromBar(const UsePiece& piece) {
+  return piece.quickSlot >= 0;
+}
+
+const char* SowingCursor(const UsePiece& piece) {
+  const uint16_t id = piece.id;
   if (id == 45204 || id == 45259 || id == 45311) return "cursor\\cur08_03.ani";
   if (id == 45211 || id == 45266 || id == 45318) return "cursor\\cur14_03.ani";
-  return "cursor\\cur01_03.ani";
+  return FromBar(piece) ? "cursor\\cur01_04.ani" : "cursor\\cur01_03.ani";
 }
 
 UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
@@ -254,7 +267,7 @@ UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
   switch (family) {
     case ItemFamily::kWorkTool:
       SetPieceState(piece, kAdvancedHeldState);
-      wb_Role1->BeginToolUse(piece.id, piece.value, piece.count);
+      TakeUpTool(piece);
       HideInventory();
       Reach<SkillsPort>().SetWorkMode(1);
       return UseNext::kDone;
@@ -265,7 +278,7 @@ UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
       if (!Reach<SkillsPort>().CanPlant(seed, 9, grade))
         return Refuse("此进阶技能等级不足 无法种植");
       SetPieceState(piece, kAdvancedHeldState);
-      wb_Role1->BeginToolUse(piece.id, piece.value, piece.count);
+      TakeUpTool(piece);
       HideInventory();
       Reach<SkillsPort>().SetWorkMode(2);
       return UseNext::kDone;
@@ -275,7 +288,9 @@ UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
       RememberPiece(piece);
       for (const Prospect& p : kProspects) {
         for (uint16_t tool : p.tools) {
-          if (tool == piece.id) Reach<SkillsPort>().ChooseProspecting(p.resource, p.grade);
+          if (tool == piece.id)
+            Reach<SkillsPort>().ChooseProspecting(p.resource,
+                                                  FromBar(piece) ? p.barGrade : p.grade);
         }
       }
       HideInventory();
@@ -284,7 +299,7 @@ UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
       wb_Role1->heldItemId = piece.id;
       wb_Role1->heldItemValue = piece.value;
       wb_Role1->heldItemVariant = piece.count;
-      LoadCursor(63, SowingCursor(piece.id));
+      LoadCursor(63, SowingCursor(piece));
       Busy();
       HideInventory();
       return UseNext::kDone;
@@ -325,8 +340,11 @@ UseNext UseAdvancedTool(ItemFamily family, const UseContext& use) {
 // ---- Composition tools ----
 
 // The advanced skill (a record of the role's advanced-skill table) a chooser tool needs; -1
-// for the tools that need none.
-int32_t NeededAdvancedSkill(uint16_t id) {
+// for the tools that need none. From the shortcut bar 45411 and 45431 need skill G.
+int32_t NeededAdvancedSkill(const UsePiece& piece) {
+  constexpr int32_t kSkillG = 9;
+  const uint16_t id = piece.id;
+  if (FromBar(piece) && (id == 45411 || id == 45431)) return kSkillG;
   static constexpr struct {
     uint16_t first, last;
     int32_t record;
@@ -358,7 +376,7 @@ bool UseComposeTool(ItemFamily family, const UsePiece& piece) {
       finish(true);
       return true;
     case ItemFamily::kComposeChooser: {
-      const int32_t record = NeededAdvancedSkill(piece.id);
+      const int32_t record = NeededAdvancedSkill(piece);
       if (record >= 0 && wb_Role1->lifeSkills[size_t(record)].level == 0) {
         Refuse("技能等级不足..");
         return true;

@@ -35,7 +35,7 @@ void MarkInHand(const UsePiece& piece) {
 
 void TakeToolInHand(const UsePiece& piece) {
   MarkInHand(piece);
-  wb_Role1->BeginToolUse(piece.id, piece.value, piece.count);
+  TakeUpTool(piece);
   HideInventory();
 }
 

@@ -475,6 +475,10 @@ FamilyAnswer UseFeatureFamily(ItemFamily family, const UseContext& use) {
       break;
     case ItemFamily::kDrillWindow:
       return OpenDrillWindow(piece);
+    case ItemFamily::kPanelFunction8019:
+      // The item presses a panel button (the panel maps it to the quiz scores); it is not used up.
+      if (CommandForm) CommandForm->ButtonClicked(8019);
+      return FamilyDone();
     default:
       return FamilyAnswer::kNotHeld;
   }

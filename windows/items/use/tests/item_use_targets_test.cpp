@@ -2,12 +2,21 @@
 // the cursor, what it refuses, and the bytes it sends instead of the use request.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "base/now_time.h"
+#include "gfx/mouse_over.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/scene_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/items/compose/compose_categories.h"
 #include "windows/items/compose/compose_chooser.h"
+#include "windows/items/form_drop.h"
 #include "windows/items/use/item_use_tools.h"
 #include "windows/tests/compose_fixture.h"
 #include "windows/tests/item_side_fakes.h"
@@ -123,6 +132,28 @@ TEST_F(ItemUseTargetsTest, FestiveFireworksFireAtTheMouse) {
   EXPECT_TRUE(Hidden());
 }
 
+// The spar challenge's pick carries the duel ticket's cursor, with which the chosen man is
+// asked to a ticket duel.
+TEST_F(ItemUseTargetsTest, TheSparChallengePicksAManForATicketDuel) {
+  // The scene tells the man under the mouse for a man.
+  struct ManScene : ScenePort {
+    SceneObjectKind SceneObjectKindOf(const void* object) const override {
+      return object == man ? SceneObjectKind::kMan : SceneObjectKind::kUnknown;
+    }
+    const void* man = nullptr;
+  };
+  ManScene& scene = LayerAnswer<ScenePort>(std::make_unique<ManScene>());
+  EXPECT_EQ(UseTargetFamily(ItemFamily::kSparChallenge, Piece(33780)), FamilyAnswer::kDone);
+  EXPECT_EQ(Cursor->Kind, 105);
+  ASSERT_TRUE(Cursor->TargetPick);
+  ASSERT_TRUE(Cursor->PickCallback);
+  Twb_Man& other = *ManManager->GetMan(ManManager->AddMan(5001));
+  scene.man = &other;
+  MouseOver = &other;
+  Cursor->PickCallback(0, 0);
+  EXPECT_EQ(Sent(), Strings{"C1 07 01 89 13 00 00"});
+}
+
 // The own role's placed campfire on the map refuses a second one; another's does not.
 TEST_F(ItemUseTargetsTest, ACampfireOfTheOwnRoleRefusesTheNext) {
   role_->SetRoleId(77);
@@ -160,6 +191,40 @@ TEST_F(ItemUseTargetsTest, AdvancedToolsAndTheirFallbacks) {
   EXPECT_EQ(UseIt(Piece(59601)), FamilyAnswer::kDone);
   EXPECT_EQ(Notices().back(), "此进阶技能等级不足 无法种植");
   EXPECT_EQ(UseIt(Piece(45002)), FamilyAnswer::kNotHeld);  // the rods are UseToolFamily's
+}
+
+// From the shortcut bar the prospecting tools of any resource choose grade 1, and the chooser
+// tools 45411 and 45431 need skill G instead of skill D.
+TEST_F(ItemUseTargetsTest, TheBarsOwnGradesAndSkillRules) {
+  struct Prospecting : SkillsPort {
+    void ChooseProspecting(int32_t resource, int32_t grade) override {
+      chosen.emplace_back(resource, grade);
+    }
+    std::vector<std::pair<int32_t, int32_t>> chosen;
+  };
+  Prospecting& skills = LayerAnswer<SkillsPort>(std::make_unique<Prospecting>());
+  for (const uint16_t tool : {uint16_t(45210), uint16_t(45202)}) {
+    UsePiece piece = Piece(tool);
+    UseIt(piece);
+    piece.quickSlot = 2;
+    UseIt(piece);
+  }
+  EXPECT_EQ(skills.chosen,
+            (std::vector<std::pair<int32_t, int32_t>>{{10, 0}, {10, 1}, {6, 2}, {6, 2}}));
+  WriteRecipes({});
+  role_->lifeSkills[4].level = 1;  // skill D
+  UsePiece chooser = Piece(45411);
+  UseIt(chooser);
+  ASSERT_TRUE(ComposeChooser);
+  DropForm(ComposeChooser);
+  ClearRecords();
+  chooser.quickSlot = 0;
+  UseIt(chooser);
+  EXPECT_EQ(Notices(), Strings{"技能等级不足.."});
+  EXPECT_FALSE(ComposeChooser);
+  role_->lifeSkills[9].level = 1;  // skill G
+  UseIt(chooser);
+  EXPECT_TRUE(ComposeChooser);
 }
 
 TEST_F(ItemUseTargetsTest, HengshanBowlAndPoisonBowlRefusals) {
