@@ -448,8 +448,10 @@ TEST_F(FamilyMessagesTest, RankListsAndMerges) {
 
   OrgManager->GetOrganisation(OrgManager->AddOrganisation(1))->name = "East";
   AddPlayer(8, "Xu", 2);
-  Run(173, Bytes{17}.U16(1).U16(2).str());
+  // A merge naming an organisation not known is malformed: refused, nothing changes.
+  EXPECT_THROW(Run(173, Bytes{17}.U16(1).U16(2).str()), RangeError);
   EXPECT_TRUE(link->notices.empty()) << "an unknown organisation";
+  EXPECT_NE(OrgManager->GetIndexById(1), -1);
   EXPECT_EQ(PlayerManager->GetPlayer(PlayerManager->GetIndexById(8))->orgId, 2);
 
   Run(173, Bytes{11}.U16(30).I32(kInviter).Raw("West").str());
