@@ -2,7 +2,6 @@
 
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/family_frame.h"
-#include "platform/clock.h"
 #include "ui/ports/chat_port.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -11,17 +10,6 @@
 
 namespace {
 
-struct ItemEffectRow {
-  uint16_t item;
-  int32_t dx, dy;
-  int32_t effect;
-};
-constexpr ItemEffectRow kItemEffects[] = {
-    {40304, -5, -40, 900001}, {40305, -1, -35, 900004}, {40306, 0, -40, 900005},
-    {58509, 0, -40, 900011},  {58510, 0, -40, 900012},  {58511, 0, -40, 900013},
-    {58512, 0, -40, 900014},
-};
-constexpr uint32_t kItemEffectMs = 45000;
 constexpr int32_t kServiceChannel = 7;
 
 }  // namespace
@@ -41,19 +29,8 @@ void HandleManItemEffect(const std::string& payload) {
   const uint16_t item = body.Word();
   body.Skip(3);
   const int32_t manId = body.Id();
-  Twb_Man* man = ManManager ? ManManager->GetManById(manId) : nullptr;
-  if (!man) return;
-  for (const ItemEffectRow& row : kItemEffects) {
-    if (row.item != item) continue;
-    ManSkillShow& show = man->skillShow;
-    show.active = 1;
-    show.showId = row.effect;
-    show.dx = row.dx;
-    show.dy = row.dy;
-    show.startTime = platform::GetTickCount();
-    show.duration = kItemEffectMs;
-    return;
-  }
+  // The show runs on the frame clock the man's drawing measures it by.
+  if (Twb_Man* man = ManManager ? ManManager->GetManById(manId) : nullptr) man->StartItemShow(item);
 }
 
 void HandleServiceTalk(const std::string& payload) {

@@ -88,14 +88,17 @@ void MergeRefused(uint8_t, FamilyBody& body) {
   Notice(std::string(body.Rest()) + "组织" + "拒绝与你们合并");
 }
 
-// Both organisations must be known; otherwise the message changes nothing.
+// Both organisations must be known; a merge naming another is malformed and changes nothing.
 void MergeDone(uint8_t, FamilyBody& body) {
   const uint16_t survivor = body.Word();
   const uint16_t merged = body.Word();
   if (!OrgManager) return;
   const Twb_Organization* kept = OrgManager->GetOrganisation(OrgManager->GetIndexById(survivor));
   const Twb_Organization* gone = OrgManager->GetOrganisation(OrgManager->GetIndexById(merged));
-  if (!kept || !gone) return;
+  if (!kept || !gone) {
+    throw RangeError("organisation merge of " + std::to_string(merged) + " into " +
+                     std::to_string(survivor) + ": an organisation not known");
+  }
   const std::string keptName = kept->name, goneName = gone->name;
   OrgManager->RemoveOrganisation(merged);
   if (PlayerManager) PlayerManager->RenumberOrganisation(merged, survivor);

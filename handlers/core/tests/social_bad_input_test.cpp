@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int32_t kBadA = 601, kBadB = 602;
-constexpr uint16_t kBadOrg = 12, kBadSect = 300, kBadItem = 40800;
+constexpr uint16_t kBadOrg = 12, kMergedOrg = 13, kBadSect = 300, kBadItem = 40800;
 
 struct Message {
   uint8_t code;
@@ -75,10 +75,12 @@ std::vector<Message> WholeMessages() {
     m.push_back({47, B(sub) + body});
   }
   for (uint8_t sub = 0; sub <= 11; ++sub) m.push_back({50, B(sub) + Id(kBadA)});
-  for (uint8_t kind : {1, 4, 9, 10, 11, 12, 15, 16, 17, 18}) {
+  for (uint8_t kind : {1, 4, 9, 10, 11, 12, 15, 16, 18}) {
     m.push_back(
         {173, B(kind) + (kind >= 11 && kind <= 17 ? W(3) + Id(kBadA) + W(4) : B(1) + "Org")});
   }
+  // A merge names two organisations the client knows.
+  m.push_back({173, B(17) + W(kBadOrg) + W(kMergedOrg)});
   const std::string pair = Id(kBadA) + Id(kBadB);
   const std::vector<std::string> wedding = {"",
                                             "list",
@@ -206,6 +208,7 @@ class SocialBadInputTest : public SocialTest {
     AddPlayer(kBadB, "Bo");
     Twb_Organization& org = *OrgManager->GetOrganisation(OrgManager->AddOrganisation(kBadOrg));
     org.members[0] = {kBadA, 1};
+    OrgManager->AddOrganisation(kMergedOrg);
     FactionManager->AddNamedFaction(kBadA, kBadSect, "S");
     record.waitingForMerge = false;
   }

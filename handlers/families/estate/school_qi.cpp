@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/now_time.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/login_state.h"
 #include "handlers/families/family_frame.h"
-#include "platform/clock.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
@@ -40,7 +40,7 @@ void SkillTimerStarted(uint8_t, FamilyBody& body) {
   const uint8_t duration = body.Byte();
   Human* fighter = FighterOf(player);
   if (!fighter) return;
-  fighter->SchoolSkillTimer = {platform::GetTickCount(), duration, true};
+  fighter->SchoolSkillTimer = {wb_NowTime, duration, true};
 }
 
 void SkillEnded(uint8_t, FamilyBody& body) {

@@ -14,6 +14,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/item_table.h"
+#include "base/now_time.h"
 #include "battle/stage/battle_screen.h"
 #include "handlers/core/notice_texts.h"
 #include "handlers/core/receive_dispatch.h"
@@ -401,6 +402,10 @@ TEST_F(FamilyMessagesTest, ACardTopUpResultShowsItsBox) {
 // ---- 158, 199, 151 ----
 
 TEST_F(FamilyMessagesTest, ItemEffectsServiceLinesAndLotteryNews) {
+  // The show starts at the frame's clock, which the man's drawing measures it against, and
+  // replaces a skill show of another kind.
+  GetOwnMan()->skillShow.kind = 3;
+  wb_NowTime = 7'654'321;
   Run(158, Bytes{}.U16(40305).Zeros(3).I32(kFamilyOwnId).str());
   const ManSkillShow& show = GetOwnMan()->skillShow;
   EXPECT_EQ(show.active, 1);
@@ -408,6 +413,12 @@ TEST_F(FamilyMessagesTest, ItemEffectsServiceLinesAndLotteryNews) {
   EXPECT_EQ(show.dx, -1);
   EXPECT_EQ(show.dy, -35);
   EXPECT_EQ(show.duration, 45000u);
+  EXPECT_EQ(show.startTime, 7'654'321u);
+  EXPECT_EQ(show.kind, 0);
+  // An item without a show leaves the running one alone.
+  Run(158, Bytes{}.U16(40307).Zeros(3).I32(kFamilyOwnId).str());
+  EXPECT_EQ(show.showId, 900004);
+  wb_NowTime = 0;
 
   Run(199, Bytes{0}.I32(12).Raw("hi").str());
   Run(199, Bytes{0}.I32(0).Raw("hi").str());
@@ -440,8 +451,10 @@ TEST_F(FamilyMessagesTest, RankListsAndMerges) {
 
   OrgManager->GetOrganisation(OrgManager->AddOrganisation(1))->name = "East";
   AddPlayer(8, "Xu", 2);
-  Run(173, Bytes{17}.U16(1).U16(2).str());
+  // A merge naming an organisation not known is malformed: refused, nothing changes.
+  EXPECT_THROW(Run(173, Bytes{17}.U16(1).U16(2).str()), RangeError);
   EXPECT_TRUE(link->notices.empty()) << "an unknown organisation";
+  EXPECT_NE(OrgManager->GetIndexById(1), -1);
   EXPECT_EQ(PlayerManager->GetPlayer(PlayerManager->GetIndexById(8))->orgId, 2);
 
   Run(173, Bytes{11}.U16(30).I32(kInviter).Raw("West").str());
@@ -463,9 +476,13 @@ TEST_F(FamilyMessagesTest, SchoolSkillQiInBattle) {
   fighter.Name = "Ma";
   BattleState->PlayerCount = 1;
   fighter.SchoolSkillTimer = {0, 9, false};
+  // The timer starts at the frame's clock, not at the wall clock's reading.
+  wb_NowTime = 61'000;
   Run(50, Bytes{4}.I32(42).U8(0).U8(0).str());
   EXPECT_TRUE(fighter.SchoolSkillTimer.Running);
   EXPECT_EQ(fighter.SchoolSkillTimer.Duration, 0);
+  EXPECT_EQ(fighter.SchoolSkillTimer.StartTime, 61'000u);
+  wb_NowTime = 0;
   Run(50, Bytes{5}.I32(42).str());
   EXPECT_FALSE(fighter.SchoolSkillTimer.Running);
   EXPECT_EQ(link->notices, Strings{"Ma门派技能结束"});
