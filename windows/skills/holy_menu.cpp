@@ -173,6 +173,8 @@ void Ttal_ZoneCompound::Open() {
 }
 
 void Ttal_ZoneCompound::FillGrid() {
+  // The list's set-up loaded the whole bags; off a zone map it offers nothing.
+  EmptyGrid(*BagGrid);
   const int32_t map = OwnManMap();
   if (!IsHolyZoneMap(map) || !wb_Role1) return;
   BagGrid->Sections.assign(4, {});
