@@ -163,9 +163,12 @@ void Ttal_OkCancelForm::Paint() {
 
 void Ttal_OkCancelForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
+  Paint();
+  // The dialog keeps the focus and stays modal while it is drawn.
+  Setup(DialogMode, DialogValue);
   OkButton->SetVisible(true);
   CancelButton->SetVisible(true);
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 Ttal_OkCancelForm& OpenPetSettingsDialog() {

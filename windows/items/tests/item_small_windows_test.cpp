@@ -83,6 +83,18 @@ TEST_F(SmallItemWindowsTest, GambleModeSendsTheSide) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"31 41 01"});
 }
 
+// Drawn, the dialog takes the focus and the modal slot back from a window that took them.
+TEST_F(SmallItemWindowsTest, TheDialogStaysModalWhileItIsDrawn) {
+  Ttal_OkCancelForm& dialog = OpenPetSettingsDialog();
+  dialog.Setup(0, 1);
+  Twb_Form other;
+  MenuHandler->SetModal(1, &other);
+  MenuHandler->SetFocus(&other);
+  dialog.Draw(*MenuHandler);
+  EXPECT_EQ(MenuHandler->Modal, &dialog);
+  dialog.Close();
+}
+
 // ---- The treasure map prompt ----
 
 TEST_F(SmallItemWindowsTest, TheQuestionDependsOnTheOwnMansDistanceToTheSpot) {
