@@ -45,6 +45,7 @@ Tmev_GunBulletLoaded::Tmev_GunBulletLoaded(int32_t gun) : CurrentGun(gun) {
   BagGrid->SetBounds(35, 202, 232, 168);
   BagGrid->SetPicture("market03");
   BagGrid->Setup(4, 5, 0, 1);
+  BagGrid->SetBagScrollBar();
   const GunEntry* entry = GunList ? GunList->Gun(gun) : nullptr;
   GunCells = entry ? uint8_t(entry->loaded + entry->freeSpace) : 0;
   GunGrid = new TVorn_Grid(*this);

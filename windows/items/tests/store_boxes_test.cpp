@@ -363,6 +363,19 @@ TEST_F(ExtraBagTest, NinetyEightStoredLeaveRoomForTwo) {
             std::vector<std::string>{Bytes().U8(152).U8(173).str() + Records(2).substr(0, 10)});
 }
 
+// Thirty stored pieces fill more than the four rows shown: scrolled down two rows, the last
+// cell of the last row shows the thirtieth.
+TEST_F(ExtraBagTest, TheTakeListScrollsToItsLastPieces) {
+  DefineItem(30001);
+  OpenExtraBag(2, Records(30));
+  TVorn_Grid& source = *ExtraBagWindow->SourceGrid;
+  source.ScrollDownBy(2);
+  source.Paint();
+  const TVorn_GridImage& lastShown = *source.Cells[4][3];
+  ASSERT_EQ(lastShown.CellIndex(), 29);
+  EXPECT_EQ(source.Sections[0][29].Value, 29);
+}
+
 TEST_F(ExtraBagTest, StorableItemsByClass) {
   DefineItem(40943);
   DefineItem(58404, 20, 4);
