@@ -279,6 +279,19 @@ TEST_F(InlayTest, AFailedStrengtheningThatBreaksEmptiesBothCells) {
   EXPECT_EQ(InlayWindow->NextText, "3级:攻加12");
 }
 
+// A piece taken back to the bag grid lands on an empty cell of the shown tab (or past its
+// cells), never on another piece.
+TEST_F(InlayTest, TheBagGridTakesPiecesBackOnlyOnEmptyCells) {
+  TWex_Inlay& window = Open(TWex_Inlay::kAttributeInlay);
+  window.BagGrid->Sections[size_t(window.BagGrid->CurrentSection())] = {
+      GridCell{kStone, 1, 0, 0, 1, 1, 1}, GridCell{}};
+  const struct {
+    uint16_t cell;
+    bool accepted;
+  } cases[] = {{0, false}, {1, true}, {7, true}};
+  for (const auto& c : cases) EXPECT_EQ(window.BagGridAccepts(c.cell), c.accepted) << c.cell;
+}
+
 TEST_F(InlayTest, AttributeInlayRefusesFullGear) {
   DefineItem(11178, 1);
   TWex_Inlay& window = Open(TWex_Inlay::kAttributeInlay);
