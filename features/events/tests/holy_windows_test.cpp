@@ -100,6 +100,8 @@ TEST_F(HolyWindowsTest, MenuLinesAreHitOneAtATime) {
   EXPECT_EQ(menu.LineAt(menu.Left + 20, menu.Top + 61), -1);
   EXPECT_EQ(menu.LineAt(menu.Left + 20, menu.Top + 42 + 4 * 25), 4);
   EXPECT_EQ(menu.LineAt(menu.Left + 10, menu.Top + 50), -1);
+  menu.MouseDown({}, menu.Left + 20, menu.Top + 42);  // no menu action answers yet
+  EXPECT_FALSE(HolyMenu);
 }
 
 TEST_F(HolyWindowsTest, ExperienceBarByLevel) {
