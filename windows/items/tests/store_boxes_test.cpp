@@ -335,6 +335,24 @@ TEST_F(GunTest, RightClicksCloseTogetherMoveOneBullet) {
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"你的枪枝已无法再装填子弹了"});
 }
 
+// A gun of six loaded cells shows four rows; its column scrolls to the sixth bullet. A gun of
+// three cells shows them all and has no bar.
+TEST_F(GunTest, AGunOfMoreThanFourCellsScrollsToItsLastBullet) {
+  GunList->guns[0].loaded = 6;
+  GunList->guns[0].freeSpace = 0;
+  ChooseGunToLoad(1);
+  TVorn_Grid& gun = *GunLoadWindow->GunGrid;
+  ASSERT_NE(gun.ScrollBar, nullptr);
+  gun.ScrollDownBy(2);
+  gun.Paint();
+  EXPECT_EQ(gun.Cells[0][3]->CellIndex(), 5);
+  GunLoadWindow->CloseForm();
+  GunList->guns[0].loaded = 2;
+  GunList->guns[0].freeSpace = 1;
+  ChooseGunToLoad(1);
+  EXPECT_EQ(GunLoadWindow->GunGrid->ScrollBar, nullptr);
+}
+
 TEST_F(GunTest, AnEmptyBagAndGunOpenNothing) {
   GunList->guns[0].loaded = 0;
   ChooseGunToLoad(1);
