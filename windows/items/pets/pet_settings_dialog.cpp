@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "net/commute.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/scene_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/colours.h"
@@ -113,8 +114,9 @@ void Ttal_OkCancelForm::Confirm() {
         Cursor->LoadScreenSlot(kPointsCursorSlot, kPointsCursor);
         Cursor->SetCursorKind(kPointsCursorSlot);
         Cursor->SetCommandMode(true);
-        Cursor->TimedStart = wb_NowTime;
       }
+      // The scene's cursor timer ends the point cursor's command when its time is over.
+      Reach<ScenePort>().SetWorkPick(true, wb_NowTime);
       break;
     case kPetMode:
       if (Commute) {
