@@ -194,13 +194,17 @@ void TVorn_Grid::SetPictures(const GridBounds& bar, std::string_view upName, con
   b.VisibleLines = visibleRows;
 }
 
+void TVorn_Grid::SetBagScrollBar() {
+  SetPictures({205, 0, 27, 168}, "scr001", {209, 5, 18, 20}, "scr002", {209, 144, 18, 20}, "scr003",
+              {206, 28, 24, 20}, 120, 4);
+}
+
 void TVorn_Grid::DefaultLayout() {
   if (Mode == 0) Mode = 1;
   MakeTabs(kBagSections, true);
   Id = 0;
   MakeCells(4, 5);
-  SetPictures({205, 0, 27, 168}, "scr001", {209, 5, 18, 20}, "scr002", {209, 144, 18, 20}, "scr003",
-              {206, 28, 24, 20}, 120, 4);
+  SetBagScrollBar();
   ScrollBar->SetBarPicture("");
   ScrollBar->SetBackPicture("vscrBG1");
   ScrollBar->BarWidth = 26;

@@ -95,6 +95,9 @@ class TVorn_Grid : public Twb_GrBasic {
   void SetPictures(const GridBounds& bar, std::string_view upName, const GridBounds& up,
                    std::string_view downName, const GridBounds& down, std::string_view thumbName,
                    const GridBounds& thumb, uint8_t thumbRange, uint8_t visibleRows);
+  // The scroll bar of the bag layout beside a free grid of four rows of five cells, so that its
+  // rows past the fourth can be reached.
+  void SetBagScrollBar();
 
   // Section numbers of these are 0-based.
   bool PutInFreeCell(uint16_t id, uint16_t value, uint8_t extra, uint8_t state, uint8_t movable,

@@ -211,6 +211,8 @@ bool Ttal_HolyGrowItem::IsFeedItem(uint16_t id) {
 }
 
 void Ttal_HolyGrowItem::FillGrid() {
+  // The list's set-up loaded the whole bags; off a zone map it offers nothing.
+  EmptyGrid(*Grid);
   if (!IsHolyZoneMap(OwnManMap()) || !wb_Role1) return;
   Grid->Sections.assign(4, std::vector<GridCell>(1));
   Grid->Sections[3].assign(size_t(wb_Role1->bagLen[4]), GridCell{});

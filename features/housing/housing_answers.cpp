@@ -4,7 +4,9 @@
 
 #include "base/port.h"
 #include "ui/ports/housing_port.h"
+#include "world/men/man_manager.h"
 #include "world/role/work_results.h"
+#include "world/scene/services/placed_objects.h"
 
 namespace {
 
@@ -14,6 +16,10 @@ class HousingAnswers final : public HousingPort {
   void ApplyWorkResult(uint16_t item, uint8_t count, uint8_t lifeSkill, uint8_t level,
                        int32_t experience) override {
     ApplyWorkResultToRole(item, count, lifeSkill, level, experience);
+  }
+  bool SpotKeptClear() const override {
+    const Twb_Man* own = GetOwnMan();
+    return own && ItemNpcManager && ItemNpcManager->IsNearObject(own->GetX(), own->GetY());
   }
 };
 

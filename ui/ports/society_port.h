@@ -221,8 +221,11 @@ class SocietyPort {
   virtual void OpenOrgStock() {}  // TVorn_ItemForm in mode 2, ShowStock
 
   // The holy-beast menu's chosen line (-1: no line), the headquarters' code; false until it
-  // is built, and the menu logs the choice and closes.
-  virtual bool DoChoice(Ttal_ZoneCompound_Pop& /*menu*/, int32_t /*line*/) { return false; }
+  // is built, and the menu closes.
+  virtual bool DoChoice(Ttal_ZoneCompound_Pop& /*menu*/, int32_t /*line*/) {
+    NotBuilt("HolyMenuAction");
+    return false;
+  }
 
   // The text input window with the friends list, made once at the kit's setup.
   virtual Twb_Form* CreateFriendInputWindow() {

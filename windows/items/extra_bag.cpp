@@ -80,7 +80,10 @@ TVorn_SuperPiLi::TVorn_SuperPiLi(uint8_t mode) : Mode(mode) {
   OrderGrid->SetBounds(264, 118, 202, 185);
   for (TVorn_Grid* grid : {SourceGrid, OrderGrid}) {
     grid->SetPicture("market03");
-    if (grid == OrderGrid || mode == kTake) grid->Setup(4, 5, 0, 2);
+    if (grid == OrderGrid || mode == kTake) {
+      grid->Setup(4, 5, 0, 2);
+      grid->SetBagScrollBar();
+    }
   }
   auto* sort =
       MakePetButton(this, "scr009", false, 236, 100, 12, 12, [this] { SourceGrid->SortItems(); });

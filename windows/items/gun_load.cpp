@@ -45,11 +45,17 @@ Tmev_GunBulletLoaded::Tmev_GunBulletLoaded(int32_t gun) : CurrentGun(gun) {
   BagGrid->SetBounds(35, 202, 232, 168);
   BagGrid->SetPicture("market03");
   BagGrid->Setup(4, 5, 0, 1);
+  BagGrid->SetBagScrollBar();
   const GunEntry* entry = GunList ? GunList->Gun(gun) : nullptr;
   GunCells = entry ? uint8_t(entry->loaded + entry->freeSpace) : 0;
   GunGrid = new TVorn_Grid(*this);
   GunGrid->SetBounds(387, 200, 44, 44);
   GunGrid->Setup(uint8_t(GunCells > 3 ? 4 : GunCells), 1, 0, 2);
+  // More cells than the four rows shown: the bag's scroll bar beside the column, on its frame.
+  if (GunCells > 3) {
+    GunGrid->SetPictures({42, 0, 27, 168}, "scr001", {46, 5, 18, 20}, "scr002", {46, 144, 18, 20},
+                         "scr003", {43, 28, 24, 20}, 120, 4);
+  }
   if (wb_Role1) {
     for (int32_t i = 0; i < wb_Role1->bagLen[3]; ++i) {
       const ItemSlot& s = wb_Role1->bags[3][size_t(i)];

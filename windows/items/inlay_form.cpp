@@ -86,9 +86,8 @@ TWex_Inlay::TWex_Inlay(uint8_t mode) : Mode(mode) {
   BagGrid->SetBounds(stones ? 85 : 64, stones ? 110 : 131, 0, 0);
   BagGrid->SetPicture("market03");
   BagGrid->Setup(0, 0, 0, 0);
-  BagGrid->OnDropIn = [this](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t, const std::string&) {
-    return BagGridAccepts();
-  };
+  BagGrid->OnDropIn = [this](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t cell,
+                             const std::string&) { return BagGridAccepts(cell); };
   FillBagGrid();
   GearCell = new TVorn_Grid(*this);
   MaterialCell = new TVorn_Grid(*this);
@@ -218,14 +217,12 @@ bool TWex_Inlay::MaterialCellAccepts(uint16_t id, uint16_t) {
   }
 }
 
-bool TWex_Inlay::BagGridAccepts() const {
+bool TWex_Inlay::BagGridAccepts(uint16_t cell) const {
   const int32_t section = BagGrid->CurrentSection();
   if (section < 0 || size_t(section) >= BagGrid->Sections.size()) return true;
-  // The drop goes to the grid's first free cell when the tab has one.
-  for (const GridCell& cell : BagGrid->Sections[size_t(section)]) {
-    if (cell.Id == 0) return true;
-  }
-  return BagGrid->Sections[size_t(section)].empty();
+  // A piece taken back from a cell lands only on an empty cell, never swapping with another.
+  const std::vector<GridCell>& cells = BagGrid->Sections[size_t(section)];
+  return cells.empty() || cell >= cells.size() || cells[cell].Id == 0;
 }
 
 void TWex_Inlay::BuildLevelTexts(int32_t level) {

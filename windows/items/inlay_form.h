@@ -25,7 +25,8 @@ class TWex_Inlay : public Twb_Form {
   // The drop checks of the three grids; true accepts.
   bool GearCellAccepts(uint16_t id, uint16_t value);
   bool MaterialCellAccepts(uint16_t id, uint16_t value);
-  bool BagGridAccepts() const;
+  // A drop on the bag grid's cell of the current tab.
+  bool BagGridAccepts(uint16_t cell) const;
   void Confirm();
   // The server's answer to a strengthening (mode 4 only).
   void ShowResult(uint8_t result, uint8_t level);

@@ -71,6 +71,7 @@ Tmev_JewelBox::Tmev_JewelBox() {
   Grid->SetBounds(64, 88, 0, 0);
   Grid->SetPicture("market03");
   Grid->Setup(4, 5, 0, 1);
+  Grid->SetBagScrollBar();
   Grid->OnCellRightClick = [this](uint16_t id, uint16_t, uint8_t, uint8_t, uint16_t,
                                   const std::string&) { DepositClicked(id); };
   if (wb_Role1) {

@@ -280,7 +280,7 @@ void TTal_God_Angel::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   ShowModal();
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 // ---- The point window ----
@@ -365,7 +365,7 @@ void TTal_God_Angel_Point::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   ShowModal();
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 // ---- The two selection lists ----

@@ -1,8 +1,5 @@
 #include "windows/skills/holy_menu.h"
 
-#include <cstdio>
-
-#include "base/file_log.h"
 #include "net/msg_sender.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
@@ -110,11 +107,7 @@ void Ttal_ZoneCompound_Pop::Draw(Twb_MenuHandler& handler) {
 
 void Ttal_ZoneCompound_Pop::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t line = LineAt(x, y);
-  if (Reach<SocietyPort>().DoChoice(*this, line)) return;
-  char text[64];
-  std::snprintf(text, sizeof text, "not built: HolyMenuAction (line %d)", line);
-  WriteClientLog(text);
-  Close();
+  if (!Reach<SocietyPort>().DoChoice(*this, line)) Close();
 }
 
 void Ttal_ZoneCompound_Pop::Close() {
@@ -173,6 +166,8 @@ void Ttal_ZoneCompound::Open() {
 }
 
 void Ttal_ZoneCompound::FillGrid() {
+  // The list's set-up loaded the whole bags; off a zone map it offers nothing.
+  EmptyGrid(*BagGrid);
   const int32_t map = OwnManMap();
   if (!IsHolyZoneMap(map) || !wb_Role1) return;
   BagGrid->Sections.assign(4, {});

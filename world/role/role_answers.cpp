@@ -19,6 +19,7 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/role_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -62,6 +63,8 @@ namespace {
 constexpr int32_t kResistances = 5;
 // The role's unconsciousness counter.
 constexpr size_t kUnconsciousCondition = 9;
+// The own man's state bits beside his two flag bits.
+constexpr uint8_t kLowStateBits = 0x3F;
 
 class RoleAnswers final : public RolePort {
  public:
@@ -143,7 +146,19 @@ class RoleAnswers final : public RolePort {
 
   ItemSideStates States() const override {
     ItemSideStates states;
-    if (wb_Role1) states.roleKind = wb_Role1->roleKind;
+    if (const Twb_Man* own = GetOwnMan()) {
+      states.blocking = own->blocking != 0;
+      states.onHorse = own->riding != 0;
+      states.onShip = own->shipFlag != 0;
+      states.lowStates = own->actionState & kLowStateBits;
+    }
+    if (wb_Role1) {
+      states.roleKind = wb_Role1->roleKind;
+      states.inCarriage = wb_Role1->FGetOnCartID != 0;
+      states.quizFlag = wb_Role1->itemUse.quizFlag == 1;
+    }
+    states.sailing = Reach<SeaPort>().Sailing();
+    states.quizWindow = Reach<EventsPort>().QuizOpen();
     if (StageTables) {
       states.dropLocked = StageTables->dropLocked;
       states.matchRunning = StageTables->inContest;

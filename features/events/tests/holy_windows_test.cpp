@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "features/events/holy_beast.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/role_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "windows/skills/holy_menu.h"
 #include "windows/skills/weapon_power_add.h"
 #include "windows/tests/compose_fixture.h"
 #include "world/men/man_manager.h"
+#include "world/role/own_role.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -59,6 +62,35 @@ TEST_F(HolyWindowsTest, UpgradeWindowOffersTheZoneItemsAndSendsBoth) {
   EXPECT_FALSE(ZoneCompound);
 }
 
+// Off a zone map the upgrade and feeding lists offer nothing, though the bags hold the zone's
+// pieces, a feed item and more.
+TEST_F(HolyWindowsTest, ZoneListsOffAZoneMapOfferNothing) {
+  // The lists' set-up copies every bag of the role.
+  struct WholeBags final : RolePort {
+    std::vector<KitBagItem> RoleBag(int32_t bag) const override {
+      std::vector<KitBagItem> items;
+      for (int32_t k = 0; k < wb_Role1->bagLen[size_t(bag)]; ++k) {
+        const ItemSlot& s = wb_Role1->bags[size_t(bag)][size_t(k)];
+        items.push_back({s.id, s.value, s.variant, s.state});
+      }
+      return items;
+    }
+  };
+  LayerAnswer<RolePort>(std::make_unique<WholeBags>());
+  Define(24038, 12);
+  Define(44041, 34);
+  Define(40001, 34).SetAttribute(1, 8004, 0);
+  for (uint16_t id : {24038, 44041, 40001}) Give(id);
+  GetOwnMan()->map = 9600;
+  OpenZoneCompound();
+  ASSERT_TRUE(ZoneCompound);
+  HolyGrowItem.Create().FillGrid();
+  for (const TVorn_Grid* grid : {ZoneCompound->BagGrid, HolyGrowItem->Grid}) {
+    for (size_t section = 0; section < grid->Sections.size(); ++section)
+      EXPECT_EQ(SectionIds(*grid, section), Ids{}) << section;
+  }
+}
+
 TEST_F(HolyWindowsTest, MenuLinesAreHitOneAtATime) {
   OpenHolyMenu(93);
   ASSERT_TRUE(HolyMenu);
@@ -68,6 +100,8 @@ TEST_F(HolyWindowsTest, MenuLinesAreHitOneAtATime) {
   EXPECT_EQ(menu.LineAt(menu.Left + 20, menu.Top + 61), -1);
   EXPECT_EQ(menu.LineAt(menu.Left + 20, menu.Top + 42 + 4 * 25), 4);
   EXPECT_EQ(menu.LineAt(menu.Left + 10, menu.Top + 50), -1);
+  menu.MouseDown({}, menu.Left + 20, menu.Top + 42);  // no menu action answers yet
+  EXPECT_FALSE(HolyMenu);
 }
 
 TEST_F(HolyWindowsTest, ExperienceBarByLevel) {

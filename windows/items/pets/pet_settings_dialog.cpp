@@ -6,6 +6,7 @@
 #include "base/now_time.h"
 #include "net/commute.h"
 #include "ui/kit_draw.h"
+#include "ui/ports/scene_port.h"
 #include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "windows/chat/colours.h"
@@ -113,8 +114,9 @@ void Ttal_OkCancelForm::Confirm() {
         Cursor->LoadScreenSlot(kPointsCursorSlot, kPointsCursor);
         Cursor->SetCursorKind(kPointsCursorSlot);
         Cursor->SetCommandMode(true);
-        Cursor->TimedStart = wb_NowTime;
       }
+      // The scene's cursor timer ends the point cursor's command when its time is over.
+      Reach<ScenePort>().SetWorkPick(true, wb_NowTime);
       break;
     case kPetMode:
       if (Commute) {
@@ -163,9 +165,12 @@ void Ttal_OkCancelForm::Paint() {
 
 void Ttal_OkCancelForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
+  Paint();
+  // The dialog keeps the focus and stays modal while it is drawn.
+  Setup(DialogMode, DialogValue);
   OkButton->SetVisible(true);
   CancelButton->SetVisible(true);
-  Twb_Form::Draw(handler);
+  DrawChildren(handler);
 }
 
 Ttal_OkCancelForm& OpenPetSettingsDialog() {

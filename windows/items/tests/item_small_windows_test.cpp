@@ -2,9 +2,13 @@
 // action menu: their texts, what OK sends, the flags they restore, and bad spot or code data.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/now_time.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/scene_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -38,15 +42,30 @@ class SmallItemWindowsTest : public ItemUseTest {
 
 // ---- The three-mode dialog ----
 
+// The scene's cursor timer as the dialog starts it.
+struct CursorTimer final : ScenePort {
+  void SetWorkPick(bool on, uint32_t startTime) override {
+    running = on;
+    start = startTime;
+  }
+  bool running = false;
+  uint32_t start = 0;
+};
+
 TEST_F(SmallItemWindowsTest, PointsModeAsksAboutTheResistanceAndStartsTheCursor) {
   Cursor.Create();
+  CursorTimer& timer = LayerAnswer<ScenePort>(std::make_unique<CursorTimer>());
+  wb_NowTime = 7000;
   Ttal_OkCancelForm& dialog = OpenPetSettingsDialog();
   dialog.Setup(0, 4);
   EXPECT_EQ(dialog.LineText(0), "确定增加「抗内伤」属性的点数？");
   dialog.Confirm();
   EXPECT_EQ(Sent(), std::vector<std::string>{"31 1E 04"});
   EXPECT_TRUE(Cursor->CommandMode);
+  EXPECT_TRUE(timer.running);
+  EXPECT_EQ(timer.start, 7000u);
   EXPECT_FALSE(PetSettingsDialog);
+  wb_NowTime = 0;
 }
 
 TEST_F(SmallItemWindowsTest, PetModeFlipsTheBarsFlagsAndRestoresThemOnClosing) {
@@ -81,6 +100,18 @@ TEST_F(SmallItemWindowsTest, GambleModeSendsTheSide) {
   OpenPetSettingsDialog().Setup(2, 1);
   PetSettingsDialog->Confirm();
   EXPECT_EQ(Sent(), std::vector<std::string>{"31 41 01"});
+}
+
+// Drawn, the dialog takes the focus and the modal slot back from a window that took them.
+TEST_F(SmallItemWindowsTest, TheDialogStaysModalWhileItIsDrawn) {
+  Ttal_OkCancelForm& dialog = OpenPetSettingsDialog();
+  dialog.Setup(0, 1);
+  Twb_Form other;
+  MenuHandler->SetModal(1, &other);
+  MenuHandler->SetFocus(&other);
+  dialog.Draw(*MenuHandler);
+  EXPECT_EQ(MenuHandler->Modal, &dialog);
+  dialog.Close();
 }
 
 // ---- The treasure map prompt ----

@@ -279,6 +279,19 @@ TEST_F(InlayTest, AFailedStrengtheningThatBreaksEmptiesBothCells) {
   EXPECT_EQ(InlayWindow->NextText, "3级:攻加12");
 }
 
+// A piece taken back to the bag grid lands on an empty cell of the shown tab (or past its
+// cells), never on another piece.
+TEST_F(InlayTest, TheBagGridTakesPiecesBackOnlyOnEmptyCells) {
+  TWex_Inlay& window = Open(TWex_Inlay::kAttributeInlay);
+  window.BagGrid->Sections[size_t(window.BagGrid->CurrentSection())] = {
+      GridCell{kStone, 1, 0, 0, 1, 1, 1}, GridCell{}};
+  const struct {
+    uint16_t cell;
+    bool accepted;
+  } cases[] = {{0, false}, {1, true}, {7, true}};
+  for (const auto& c : cases) EXPECT_EQ(window.BagGridAccepts(c.cell), c.accepted) << c.cell;
+}
+
 TEST_F(InlayTest, AttributeInlayRefusesFullGear) {
   DefineItem(11178, 1);
   TWex_Inlay& window = Open(TWex_Inlay::kAttributeInlay);
@@ -322,6 +335,24 @@ TEST_F(GunTest, RightClicksCloseTogetherMoveOneBullet) {
   EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"你的枪枝已无法再装填子弹了"});
 }
 
+// A gun of six loaded cells shows four rows; its column scrolls to the sixth bullet. A gun of
+// three cells shows them all and has no bar.
+TEST_F(GunTest, AGunOfMoreThanFourCellsScrollsToItsLastBullet) {
+  GunList->guns[0].loaded = 6;
+  GunList->guns[0].freeSpace = 0;
+  ChooseGunToLoad(1);
+  TVorn_Grid& gun = *GunLoadWindow->GunGrid;
+  ASSERT_NE(gun.ScrollBar, nullptr);
+  gun.ScrollDownBy(2);
+  gun.Paint();
+  EXPECT_EQ(gun.Cells[0][3]->CellIndex(), 5);
+  GunLoadWindow->CloseForm();
+  GunList->guns[0].loaded = 2;
+  GunList->guns[0].freeSpace = 1;
+  ChooseGunToLoad(1);
+  EXPECT_EQ(GunLoadWindow->GunGrid->ScrollBar, nullptr);
+}
+
 TEST_F(GunTest, AnEmptyBagAndGunOpenNothing) {
   GunList->guns[0].loaded = 0;
   ChooseGunToLoad(1);
@@ -361,6 +392,19 @@ TEST_F(ExtraBagTest, NinetyEightStoredLeaveRoomForTwo) {
   bag.OkClicked();
   EXPECT_EQ(TakeRequests(),
             std::vector<std::string>{Bytes().U8(152).U8(173).str() + Records(2).substr(0, 10)});
+}
+
+// Thirty stored pieces fill more than the four rows shown: scrolled down two rows, the last
+// cell of the last row shows the thirtieth.
+TEST_F(ExtraBagTest, TheTakeListScrollsToItsLastPieces) {
+  DefineItem(30001);
+  OpenExtraBag(2, Records(30));
+  TVorn_Grid& source = *ExtraBagWindow->SourceGrid;
+  source.ScrollDownBy(2);
+  source.Paint();
+  const TVorn_GridImage& lastShown = *source.Cells[4][3];
+  ASSERT_EQ(lastShown.CellIndex(), 29);
+  EXPECT_EQ(source.Sections[0][29].Value, 29);
 }
 
 TEST_F(ExtraBagTest, StorableItemsByClass) {

@@ -62,6 +62,29 @@ TEST_F(GuardianTest, TheTabletOpensItsDeityUnlessEnshrined) {
   EXPECT_EQ(Handler().Modal, GodAngelForm.get());
 }
 
+// Each window paints once a frame, then takes the focus and the modal slot back.
+template <class Window>
+struct CountedPaints final : Window {
+  void Paint() override {
+    ++paints;
+    Window::Paint();
+  }
+  int paints = 0;
+};
+
+TEST_F(GuardianTest, EachWindowPaintsOnceAFrame) {
+  CountedPaints<TTal_God_Angel> deity;
+  CountedPaints<TTal_God_Angel_Point> points;
+  for (Twb_Form* window : {static_cast<Twb_Form*>(&deity), static_cast<Twb_Form*>(&points)}) {
+    window->Visible = true;
+    window->Draw(Handler());
+    EXPECT_EQ(Handler().Modal, window);
+  }
+  EXPECT_EQ(deity.paints, 1);
+  EXPECT_EQ(points.paints, 1);
+  Handler().SetModal(0, nullptr);
+}
+
 TEST_F(GuardianTest, ButtonsRefuseOrSendForTheCurrentSlot) {
   Record().flowers = 9;
   Define(37185, "花", 18);

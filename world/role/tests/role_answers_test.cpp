@@ -12,7 +12,9 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/role_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/wb_cursor.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/stage_tables.h"
@@ -219,6 +221,52 @@ TEST_F(RoleAnswersTest, TheItemSideSeesTheDropLockAndTheCompetition) {
     EXPECT_EQ(states.dropLocked, c.locked);
     EXPECT_EQ(states.matchRunning, c.contest);
   }
+}
+
+struct SeaAndQuiz final : public SeaPort, public EventsPort {
+  bool Sailing() const override { return sailing; }
+  bool QuizOpen() const override { return quiz; }
+  bool sailing = false, quiz = false;
+};
+
+// Each state the item windows and the system buttons refuse by is read from where the client
+// keeps it: the own man's flags and state bits, the role's vehicle and quiz flag, the ship's
+// sailing flag and the quiz window; one set at a time sets only its own state.
+TEST_F(RoleAnswersTest, TheItemSideSeesEveryStateOfTheOwnManAndRole) {
+  SeaAndQuiz& others = LayerAnswer<SeaPort, EventsPort>(std::make_unique<SeaAndQuiz>());
+  const auto shown = [] {
+    const ItemSideStates s = Port().States();
+    return std::array<int, 8>{s.blocking, s.onHorse,  s.inCarriage, s.sailing,
+                              s.onShip,   s.quizFlag, s.quizWindow, s.lowStates};
+  };
+  EXPECT_EQ(shown(), (std::array<int, 8>{}));
+  const struct {
+    void (*set)(Twb_Man&, Twb_Role&, SeaAndQuiz&, bool);
+    std::array<int, 8> expected;
+  } cases[] = {
+      {[](Twb_Man& m, Twb_Role&, SeaAndQuiz&, bool on) { m.blocking = on; },
+       {1, 0, 0, 0, 0, 0, 0, 0}},
+      {[](Twb_Man& m, Twb_Role&, SeaAndQuiz&, bool on) { m.riding = on; },
+       {0, 1, 0, 0, 0, 0, 0, 0}},
+      {[](Twb_Man&, Twb_Role& r, SeaAndQuiz&, bool on) { r.FGetOnCartID = on ? 302 : 0; },
+       {0, 0, 1, 0, 0, 0, 0, 0}},
+      {[](Twb_Man&, Twb_Role&, SeaAndQuiz& o, bool on) { o.sailing = on; },
+       {0, 0, 0, 1, 0, 0, 0, 0}},
+      {[](Twb_Man& m, Twb_Role&, SeaAndQuiz&, bool on) { m.shipFlag = on; },
+       {0, 0, 0, 0, 1, 0, 0, 0}},
+      {[](Twb_Man&, Twb_Role& r, SeaAndQuiz&, bool on) { r.itemUse.quizFlag = on; },
+       {0, 0, 0, 0, 0, 1, 0, 0}},
+      {[](Twb_Man&, Twb_Role&, SeaAndQuiz& o, bool on) { o.quiz = on; }, {0, 0, 0, 0, 0, 0, 1, 0}},
+      // The two flag bits above the state bits are not states.
+      {[](Twb_Man& m, Twb_Role&, SeaAndQuiz&, bool on) { m.actionState = on ? 0xC2 : 0; },
+       {0, 0, 0, 0, 0, 0, 0, 2}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    cases[i].set(Own(), *role, others, true);
+    EXPECT_EQ(shown(), cases[i].expected) << "case " << i;
+    cases[i].set(Own(), *role, others, false);
+  }
+  EXPECT_EQ(shown(), (std::array<int, 8>{}));
 }
 
 }  // namespace

@@ -8,6 +8,23 @@ constexpr uint16_t kFirstVariantLook = 256;
 constexpr int32_t kSnowmanDx = 110, kSnowmanDy = 290;
 constexpr uint8_t kResourceZoneKind = 21, kResourceZoneGroup = 21, kStallGroup = 22;
 constexpr int32_t kBlockerColumns = 5, kBlockerRows = 2;
+constexpr uint8_t kStallKind = 22;
+
+struct Box {
+  int32_t left, top, right, bottom;
+  bool Holds(int32_t x, int32_t y) const {
+    return left <= x && x < right && top <= y && y < bottom;
+  }
+  bool Meets(const Box& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+
+// A castle keeps clear 100 pixels every way round the point (65, 65) of its picture.
+constexpr int32_t kCastleCentre = 65, kCastleReach = 100;
+// A stall's footprint from its drawing origin, and the area a point claims below and beside it.
+constexpr Box kStallFootprint{15, 10, 265, 140};
+constexpr int32_t kClaimHalfWidth = 125, kClaimHeight = 150;
 
 }  // namespace
 
@@ -94,6 +111,22 @@ bool TVorn_ItemNpcManager::HitsBlocker(int32_t column, int32_t row) const {
       if (column >= b.column && column < b.column + kBlockerColumns && row >= b.row &&
           row < b.row + kBlockerRows)
         return true;
+    }
+  }
+  return false;
+}
+
+bool TVorn_ItemNpcManager::IsNearObject(int32_t x, int32_t y) const {
+  const Box claim{x - kClaimHalfWidth, y, x + kClaimHalfWidth, y + kClaimHeight};
+  for (const PlacedObject& o : slots_) {
+    if (o.kind == kSandCastleKind) {
+      const Box box{o.x + kCastleCentre - kCastleReach, o.y + kCastleCentre - kCastleReach,
+                    o.x + kCastleCentre + kCastleReach, o.y + kCastleCentre + kCastleReach};
+      if (box.Holds(x, y)) return true;
+    } else if (o.kind == kStallKind) {
+      const Box stall{o.x + kStallFootprint.left, o.y + kStallFootprint.top,
+                      o.x + kStallFootprint.right, o.y + kStallFootprint.bottom};
+      if (stall.Meets(claim)) return true;
     }
   }
   return false;

@@ -56,6 +56,10 @@ class TVorn_ItemNpcManager {
   // Whether the 16-pixel cell lies in a blocker of a resource zone: 5 cells wide and 2 high
   // from each of its three blocker cells.
   bool HitsBlocker(int32_t column, int32_t row) const;
+  // Whether the map point lies in the keep-clear box of a placed object: a sand castle's
+  // 200-pixel square round its centre, or a stall whose footprint meets the 250 x 150 area
+  // below the point. Nothing may be dropped or set up there.
+  bool IsNearObject(int32_t x, int32_t y) const;
   // Whether resource zones or stalls are about, which alone may block the walk.
   bool BlockersPossible() const;
   const PlacedObject& Slot(int32_t slot) const { return slots_.at(size_t(slot)); }

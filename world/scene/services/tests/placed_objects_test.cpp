@@ -128,3 +128,29 @@ TEST_F(PlacedObjectsTest, ASnowmanLookPicksTheVariantOrTheStateAndTheMessagePlac
 }
 
 }  // namespace
+
+namespace {
+
+// The keep-clear boxes: a castle claims the point inside its square (left and top edges in,
+// right and bottom out); a stall claims a point whose area below meets the stall's footprint;
+// campfires and snowmen claim nothing.
+TEST_F(PlacedObjectsTest, OnlyCastlesAndStallsKeepTheirSurroundingsClear) {
+  EXPECT_FALSE(registry.IsNearObject(0, 0)) << "an empty registry";
+  registry.AddItemNpc(1, 6, 1, 255, 1000, 1000);  // castle box x 965..1165, y 965..1165
+  registry.AddItemNpc(2, 22, 1, 0, 3000, 3000);   // stall footprint x 3015..3265, y 3010..3140
+  registry.AddItemNpc(3, 1, 0, 255, 5000, 5000);  // campfire
+  registry.AddItemNpc(4, 3, 0, 255, 5000, 6000);  // snowman
+  const struct {
+    int32_t x, y;
+    bool near;
+  } cases[] = {
+      {965, 965, true},    {1164, 1164, true},  {1165, 1000, false}, {1000, 1165, false},
+      {964, 1000, false},  {1065, 1065, true},  {2891, 3000, true},  {2890, 3000, false},
+      {3389, 3139, true},  {3390, 3100, false}, {3100, 3140, false}, {3100, 2861, true},
+      {3100, 2860, false}, {5000, 5000, false}, {6000, 5000, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(registry.IsNearObject(c.x, c.y), c.near) << c.x << "," << c.y;
+}
+
+}  // namespace
