@@ -16,8 +16,10 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "battle/stage/battle_screen.h"
+#include "handlers/core/social/party_handlers.h"
 #include "net/gm_order.h"
 #include "net/msg_sender.h"
+#include "tests/support/bytes.h"
 #include "ui/item_links.h"
 #include "ui/kit_records.h"
 #include "ui/ports/battle_port.h"
@@ -34,6 +36,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/items/face_off_forms.h"
 #include "windows/items/storage_form.h"
+#include "windows/skills/high_level_skill_state.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_record.h"
@@ -271,11 +274,28 @@ TEST_F(ManLinksTest, TheChoiceListsReadThePetsAndOpenTheStorageWindow) {
   pets = Reach<MenPort>().PetState();
   EXPECT_TRUE(pets.boarded);
   EXPECT_TRUE(pets.allRecordsUsed);
+  EXPECT_FALSE(pets.porterHired);
+  HighLevelSkillValues().porter.hire = 2;  // a porter storing to the strongbox
+  EXPECT_TRUE(Reach<MenPort>().PetState().porterHired);
+  HighLevelSkillValues().porter.hire = 0;
 
   EXPECT_FALSE(StorageWindow2);
   Reach<ItemsPort>().OpenStorageWindow();
   ASSERT_TRUE(StorageWindow2);
   EXPECT_TRUE(StorageWindow2->Visible);
+}
+
+// The prize list of ten asks whether the own character is among the three that the last message
+// 47 of that list named; a later list without him takes it back.
+TEST_F(ManLinksTest, TheOwnCharacterIsListedByTheLastTopIds) {
+  const int32_t own = 10001;
+  wb_Role1->roleId = own;
+  EXPECT_FALSE(Reach<ShellPort>().OwnCharacterListed());
+  HandlePartyJoinAnswer(Bytes{4}.I32(11).I32(own).I32(13).str());
+  EXPECT_TRUE(Reach<ShellPort>().OwnCharacterListed());
+  HandlePartyJoinAnswer(Bytes{9}.I32(own).str());
+  HandlePartyJoinAnswer(Bytes{4}.I32(11).I32(12).I32(13).str());
+  EXPECT_FALSE(Reach<ShellPort>().OwnCharacterListed()) << "the second list does not count";
 }
 
 // Entering a scene ends the man command the cursor holds (the request [163][11]) and hides the

@@ -10,8 +10,10 @@
 #include "net/requests_services.h"
 #include "net/requests_work.h"
 #include "ui/ports/shell_port.h"
+#include "ui/text_input_form.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/lists/panel_values.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr uint32_t kRulesGapMs = 5000, kViewGapMs = 1000, kLayoutGapMs = 2000;
 constexpr int32_t kHeadquartersSlots = 8;
+constexpr uint8_t kOrganisationNames = 1;  // the name-pick window's list of organisations
 
 int32_t OwnRank() {
   return wb_Role1 ? wb_Role1->GetOrgRank() : 0;
@@ -76,19 +79,24 @@ void AskDiplomacy(uint8_t kind, const char* prompt, const char* self) {
           [kind, self](bool ok, const std::string& text) { Diplomacy(kind, self, ok, text); });
 }
 
+// Alliances are asked in the name-pick window with its organisation list; one such window at a
+// time, so a second request while it is open does nothing.
 void Alliance(bool end) {
   if (!Leader()) return PanelNotice("非帮主");
-  AskText(end ? "请输入欲解除结盟的组织名字" : "请输入欲结盟的组织名字",
-          [end](bool ok, const std::string& text) {
-            if (!ok) return;
-            const std::string name = end ? TrimBlanks(text) : text;
-            if (name.empty()) return PanelNotice("组织名字不能空白");
-            if (name == OwnOrgName()) {
-              if (!end) PanelNotice("不能跟自己挡幅");
-              return;
-            }
-            if (auto* sender = OrgSender()) sender->SendOrgDiplomacy(end ? 5 : 4, name);
-          });
+  if (ListTextInputForm) return;
+  TVorn_TextInputForm& form = ListTextInputForm.Create(kOrganisationNames);
+  if (MenuHandler) MenuHandler->AddForm(&form);
+  form.AskText(end ? "请输入欲解除结盟的组织名字" : "请输入欲结盟的组织名字",
+               [end](uint8_t ok, const std::string& text) {
+                 if (!ok) return;
+                 const std::string name = end ? TrimBlanks(text) : text;
+                 if (name.empty()) return PanelNotice("组织名字不能空白");
+                 if (name == OwnOrgName()) {
+                   if (!end) PanelNotice("不能跟自己挡幅");
+                   return;
+                 }
+                 if (auto* sender = OrgSender()) sender->SendOrgDiplomacy(end ? 5 : 4, name);
+               });
 }
 
 void Found() {

@@ -1,6 +1,7 @@
 // The command panel: its pages and clicks, the dispatcher's common refusals, the commands'
 // actions and answers, and the control bar's shortcut rows, over the chat fixture's fakes with
 // the own man 7 on the map.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/text_input_form.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
@@ -42,6 +44,9 @@
 #include "windows/tests/contact_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
@@ -111,6 +116,7 @@ class CommandPanelTest : public ContactTest {
     PlayerManager.Create();
     ManManager.Create(kOwnId).AddOwnMan();
     SceneCtrl.Create();
+    NpcManager.Create();
     Cursor.Create();
     if (!SelectionList) SelectionList.Create();
     if (!OKCancelForm) MenuHandler->AddForm(&OKCancelForm.Create());
@@ -142,6 +148,16 @@ class CommandPanelTest : public ContactTest {
     ASSERT_TRUE(Cursor->PickCallback);
     TPickEvent pick = Cursor->PickCallback;
     pick(0, 0);
+  }
+  // An NPC of that number and second word in the NPC manager's slot.
+  Twb_NPC& PlaceNpc(int32_t slot, uint16_t number, uint16_t word) {
+    auto& item = NpcManager->Items[size_t(slot)];
+    item = std::make_unique<Twb_NPC>();
+    item->NpcNo = number;
+    item->ObjectId = word;
+    NpcManager->Used = std::max(NpcManager->Used, slot + 1);
+    ++NpcManager->Count;
+    return *item;
   }
   void ClearQueue() {
     Commute->priorityQueue.clear();
@@ -329,6 +345,7 @@ TEST_F(CommandPanelTest, InnsRefuseAttacksOnMenAndOnCarriagesByTheirOwnLists) {
 // and the question's OK attacks its owner. Other carriages are not robbed.
 TEST_F(CommandPanelTest, AnEscortCarriageIsAskedForOutsideTheNarrowInnList) {
   Twb_Man& owner = AddMan(kOtherId, 120, 100);
+  own().PlaceAt(120, 100, 4);      // within reach
   owner.AttachCarriage(1, 47085);  // a precious-cargo convoy, class 0
   panelKit->carriage = owner.Carriage(1);
   MouseOver = owner.Carriage(1);
@@ -383,9 +400,7 @@ TEST_F(CommandPanelTest, AMansEscortCarriageNeedsTheCombatExperience) {
 // An NPC of the own school is attacked only with the attack cursor and after the question's OK;
 // one of a fighting school is attacked at once, one of another school not at all.
 TEST_F(CommandPanelTest, NpcsAreAttackedByTheirSchools) {
-  Twb_NPC npc;
-  npc.NpcNo = 12000;
-  npc.ObjectId = 3;
+  Twb_NPC& npc = PlaceNpc(0, 12000, 3);
   panelKit->npc = &npc;
   MouseOver = &npc;
   wb_Role1->SetSchool(12);
@@ -404,6 +419,61 @@ TEST_F(CommandPanelTest, NpcsAreAttackedByTheirSchools) {
     if (OKCancelForm->Visible) c.ok ? OKCancelForm->Confirm() : OKCancelForm->Cancel();
     EXPECT_EQ(!Commute->normalQueue.empty() && uint8_t(Last()[0]) == 48, c.fights)
         << int(c.school) << " " << c.cursor << " " << c.ok;
+  }
+}
+
+// The question about an NPC of the own school may be answered long after: its OK fights what
+// stands in the NPC's slot then, and nothing when the slot is empty or holds a number below
+// 10000.
+TEST_F(CommandPanelTest, TheOwnSchoolNpcIsLookedUpAgainWhenTheQuestionIsAnswered) {
+  wb_Role1->SetSchool(12);
+  const struct {
+    int32_t number;  // in the slot at the answer; 0: the slot was emptied
+    uint16_t word;
+    uint32_t fought;  // the fighter id sent; 0: no fight
+  } cases[] = {{12000, 3, 100012000}, {13000, 4, 100013000}, {9000, 5, 0}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    NpcManager->Clear();
+    Twb_NPC& npc = PlaceNpc(0, 12000, 3);
+    npc.School = 12;
+    panelKit->npc = MouseOver = &npc;
+    ClearQueue();
+    PkPicked(2);
+    ASSERT_TRUE(OKCancelForm->Visible) << c.number;
+    NpcManager->RemoveAt(0);
+    if (c.number != 0) PlaceNpc(0, uint16_t(c.number), c.word);
+    OKCancelForm->Confirm();
+    if (c.fought == 0) {
+      EXPECT_TRUE(Queued().empty()) << c.number;
+      continue;
+    }
+    ASSERT_FALSE(Queued().empty()) << c.number;
+    EXPECT_EQ(Last().substr(0, 5), Bytes{}.U8(48).U32(c.fought).str()) << c.number;
+    EXPECT_EQ(Last().substr(21, 2), Bytes{}.U16(c.word).str()) << c.number;
+  }
+}
+
+// The PK acceptance fights only a man on the own man's map whom a walkable way joins to him (in
+// scene 1801 it runs at the click, without the question). No ground is loaded, so every cell
+// is blocked: only a man in the own man's cell is within reach.
+TEST_F(CommandPanelTest, ThePkFightsOnlyAManOnTheOwnMapWithinReach) {
+  SceneCtrl->mapNumber = 1801;
+  own().PlaceAt(40, 40, 4);
+  const struct {
+    const char* what;
+    int32_t x, mapShift;
+    bool fights;
+  } cases[] = {{"in the own cell", 44, 0, true},
+               {"in the own cell on another map", 44, 1, false},
+               {"walled off", 40 + 5 * 16, 0, false}};
+  for (const auto& c : cases) {
+    ManManager->RemoveMan(kOtherId);
+    Twb_Man& other = AddMan(kOtherId, c.x, 40);
+    other.map = uint16_t(own().map + c.mapShift);
+    MouseOver = &other;
+    ClearQueue();
+    PkPicked(2);
+    EXPECT_EQ(!Queued().empty() && uint8_t(Last()[0]) == 48, c.fights) << c.what;
   }
 }
 
@@ -466,6 +536,9 @@ TEST_F(CommandPanelTest, TheSparPickSendsTheTicketDuelOrTheSparRequest) {
   SceneCtrl->mapNumber = 2807;
   SparPicked(1);
   EXPECT_TRUE(Queued().empty()) << "no life-and-death ticket";
+  ASSERT_TRUE(TimedOKCancelForm->Visible);
+  TimedOKCancelForm->Cancel();
+  EXPECT_TRUE(Queued().empty()) << "nothing went out, so nothing is withdrawn";
 }
 
 // ---- Party and companions ----
@@ -513,6 +586,39 @@ TEST_F(CommandPanelTest, PartyAndCompanionCommandsKeepTheirLimits) {
   EXPECT_EQ(Last(), Bytes{}.U8(158).U8(38).str());
   EXPECT_EQ(builder.texts, std::vector<std::string>{"脚夫功能已取消"});
   EXPECT_EQ(Notices().back(), "成功取消雇用脚夫");
+}
+
+// The leader's recruiting pick invites a man outside a party whom the own man can reach; the
+// own man, a man of a party and one walled off are refused alike. No ground is loaded, so only
+// a man in the own man's cell is within reach.
+TEST_F(CommandPanelTest, RecruitingTakesAManOutsideAPartyWithinReach) {
+  own().player->partyId = 3;
+  PartyManager.Create();
+  PartyManager->GetParty(PartyManager->AddParty(3))->leader = own().player;
+  own().PlaceAt(40, 40, 4);
+  const struct {
+    const char* what;
+    bool ownMan, inParty;
+    int32_t x;
+    bool invited;
+  } cases[] = {{"beside", false, false, 44, true},
+               {"the own man", true, false, 44, false},
+               {"in a party", false, true, 44, false},
+               {"walled off", false, false, 40 + 5 * 16, false}};
+  for (const auto& c : cases) {
+    ManManager->RemoveMan(kOtherId);
+    Twb_Man& other = AddMan(kOtherId, c.x, 40);
+    other.map = own().map;
+    if (other.player) other.player->partyId = c.inParty ? 4 : 0;
+    NoteForm->NoticeQueue.clear();
+    ClearQueue();
+    Run(2009);
+    ClickPick(c.ownMan ? static_cast<void*>(&own()) : &other);
+    EXPECT_EQ(Last(), c.invited ? Bytes{}.U8(44).U32(kOtherId).str() : std::string()) << c.what;
+    EXPECT_EQ(Notices(), c.invited ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"所选对象无法加入队伍"})
+        << c.what;
+  }
 }
 
 // ---- Inner power and emotes ----
@@ -572,6 +678,33 @@ TEST_F(CommandPanelTest, OrganisationCommandsCheckTheirValuesAndTheirGaps) {
   wb_NowTime += 1000;
   panel().ButtonClicked(5022);
   EXPECT_EQ(Last(), Bytes{}.U8(140).str());
+}
+
+// Alliances are asked in the organisation name-pick window, one at a time: a second request
+// while it is open does nothing; an alliance typed as blanks goes out as typed, and ending one
+// with the own organisation's name sends nothing.
+TEST_F(CommandPanelTest, AlliancesAreAskedInTheNamePickWindowOneAtATime) {
+  wb_Role1->SetOrgId(3);
+  wb_Role1->SetOrgRank(1);
+  OrgManager.Create();
+  OrgManager->GetOrganisation(OrgManager->AddOrganisation(3))->name = "Ours";
+  Run(5007);
+  ASSERT_TRUE(ListTextInputForm);
+  EXPECT_EQ(ListTextInputForm->ListMode, 1);
+  Run(5008);
+  ASSERT_TRUE(ListTextInputForm);
+  EXPECT_EQ(ListTextInputForm->Prompt, "请输入欲结盟的组织名字") << "the first question stays";
+  ListTextInputForm->Editor->SetText("  ");
+  ListTextInputForm->Confirm();
+  EXPECT_EQ(Last(), Bytes{}.U8(136).U8(4).Raw("  ").str());
+  EXPECT_FALSE(ListTextInputForm);
+  ClearQueue();
+  Run(5008);
+  ASSERT_TRUE(ListTextInputForm);
+  ListTextInputForm->Editor->SetText(" Ours ");
+  ListTextInputForm->Confirm();
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(Notices().empty());
 }
 
 // The organisation page's prompts hand what was typed to the organisation procedures: a
