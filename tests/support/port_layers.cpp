@@ -1654,6 +1654,14 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     return HousingPort::HuntTargetEntered(std::forward<bool>(a0),
                                           std::forward<const std::string&>(a1));
   }
+  void AuctionQueryEntered(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
+            &HousingPort::AuctionQueryEntered)))
+      return layer->AuctionQueryEntered(std::forward<bool>(a0),
+                                        std::forward<const std::string&>(a1));
+    return HousingPort::AuctionQueryEntered(std::forward<bool>(a0),
+                                            std::forward<const std::string&>(a1));
+  }
   void SetWorkResumeFlag() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SetWorkResumeFlag)))
       return layer->SetWorkResumeFlag();

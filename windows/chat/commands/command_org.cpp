@@ -99,6 +99,19 @@ void Alliance(bool end) {
                });
 }
 
+// The merge names the other organisation in the name-pick window with its organisation list.
+void AskOrgToMerge() {
+  if (ListTextInputForm) return;
+  TVorn_TextInputForm& form = ListTextInputForm.Create(kOrganisationNames);
+  if (MenuHandler) MenuHandler->AddForm(&form);
+  form.AskText("请输入欲合并组织的名称(可点选下拉按钮看组织清单)",
+               [](uint8_t ok, const std::string& name) {
+                 if (!ok) return;
+                 if (name == OwnOrgName()) return PanelNotice("你耍我呀,自己的组织怎么合并?!");
+                 if (auto* sender = OrgSender()) sender->SendOrgMerge(4, 0, name);
+               });
+}
+
 void Found() {
   if (ReservedManId() || !wb_Role1) return;
   if (Leader()) return PanelNotice("你已经创立过");
@@ -275,7 +288,7 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
     case 5026:
       if (ReservedManId() || !MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Leader()) return PanelNotice("非帮主无法使用此指令");
-      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kOrgMergePrompt, 0);
+      return AskOrgToMerge();
     case 5027:
       if (!MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Leader()) return PanelNotice("非帮主无法使用此指令");

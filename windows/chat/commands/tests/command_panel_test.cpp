@@ -84,6 +84,9 @@ class PanelLink : public ShellPort, public SkillsPort, public HousingPort {
   }
   void RoastItem(void*, uint16_t item, uint8_t, uint16_t) override { roasted.push_back(item); }
   void SetServantHired(bool hired) override { world.servantHired = hired; }
+  void AuctionQueryEntered(bool ok, const std::string& text) override {
+    if (ok) auctionQueries.push_back(text);
+  }
 
   PanelWorld world;
   CommandPageTable pages = [] {
@@ -94,6 +97,7 @@ class PanelLink : public ShellPort, public SkillsPort, public HousingPort {
   int16_t current = 1;
   std::vector<std::pair<PanelWindow, int32_t>> opened;
   std::vector<uint16_t> roasted;
+  std::vector<std::string> auctionQueries;
 };
 
 class PanelRole : public ShellPort {
@@ -707,6 +711,32 @@ TEST_F(CommandPanelTest, AlliancesAreAskedInTheNamePickWindowOneAtATime) {
   EXPECT_TRUE(Notices().empty());
 }
 
+// The merge names the other organisation in the name-pick window; the own one is refused.
+TEST_F(CommandPanelTest, AMergeNamesAnotherOrganisation) {
+  wb_Role1->SetOrgId(3);
+  wb_Role1->SetOrgRank(1);
+  OrgManager.Create();
+  OrgManager->GetOrganisation(OrgManager->AddOrganisation(3))->name = "Ours";
+  const struct {
+    const char* typed;
+    std::string sent;  // empty: nothing
+    const char* notice;
+  } cases[] = {{"Ours", "", "你耍我呀,自己的组织怎么合并?!"},
+               {"Theirs", Bytes{}.U8(79).U8(4).Raw("Theirs").str(), nullptr}};
+  for (const auto& c : cases) {
+    ClearQueue();
+    NoteForm->NoticeQueue.clear();
+    Run(5026);
+    ASSERT_TRUE(ListTextInputForm) << c.typed;
+    EXPECT_EQ(ListTextInputForm->ListMode, 1) << "the organisations offered";
+    ListTextInputForm->Editor->SetText(c.typed);
+    ListTextInputForm->Confirm();
+    EXPECT_EQ(Last(), c.sent) << c.typed;
+    EXPECT_EQ(Notices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{})
+        << c.typed;
+  }
+}
+
 // The organisation page's prompts hand what was typed to the organisation procedures: a
 // nominee, a recruit, a donation; an empty amount sends nothing.
 TEST_F(CommandPanelTest, OrganisationPromptsAnswerThroughTheOrganisationProcedures) {
@@ -743,16 +773,21 @@ TEST_F(CommandPanelTest, SystemCommandsTellThePointsAndCancelTheRemainsWithTheOw
   EXPECT_EQ(Last(), Bytes{}.U8(37).U32(0).str());
 }
 
-// The auction query costs 10,000: with one less it is refused.
+// The auction query costs 10,000: with one less it is refused; with it the name-pick window asks
+// and hands the name to the query.
 TEST_F(CommandPanelTest, TheAuctionQueryNeedsItsPrice) {
   wb_Role1->money = 9999;
   Run(8011);  // 8017
   EXPECT_EQ(Notices(), std::vector<std::string>{"钱不够"});
   EXPECT_TRUE(link->opened.empty());
+  EXPECT_FALSE(ListTextInputForm);
   wb_Role1->money = 10000;
   Run(8011);  // 8017
-  ASSERT_EQ(link->opened.size(), 1u);
-  EXPECT_EQ(link->opened[0].first, PanelWindow::kAuctionQuery);
+  ASSERT_TRUE(ListTextInputForm);
+  EXPECT_EQ(ListTextInputForm->ListMode, 4) << "the earlier searches offered";
+  ListTextInputForm->Editor->SetText("Sword");
+  ListTextInputForm->Confirm();
+  EXPECT_EQ(link->auctionQueries, std::vector<std::string>{"Sword"});
 }
 
 // The prize-exchange list and the mall catalogue are asked for until they have arrived in this
