@@ -70,6 +70,7 @@
 #include "windows/items/pets/pet_store_form.h"
 #include "windows/items/scene_numbers.h"
 #include "windows/items/shortcut_use.h"
+#include "windows/items/store_lists.h"
 #include "windows/items/strongbox_dialog.h"
 #include "windows/items/use/item_use_tools.h"
 #include "windows/items/use/item_use_windows.h"
@@ -158,6 +159,7 @@ class ChatAnswers final : public ChatPort {
       list.AddLine(line.text);
       list.Values.push_back(line.item);
     }
+    InstallLogisticsProcedures(list, kind);
     list.ShowForm(look.mode);
   }
   void ReplaceLine(int32_t line, const std::string& text) override {

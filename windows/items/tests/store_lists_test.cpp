@@ -16,6 +16,7 @@
 #include "windows/items/extra_bag.h"
 #include "windows/items/item_info_form.h"
 #include "windows/tests/store_fixture.h"
+#include "world/scene/services/high_level_skill.h"
 
 namespace {
 
@@ -203,6 +204,57 @@ TEST_F(StoreListTest, BankStorageRefusesItsBarredClasses) {
   EXPECT_FALSE(TextInputForm->Visible);
   AskBankStoreCount(list(), 3);
   EXPECT_EQ(TextInputForm->Prompt, "您将存入rec3  请输入数量 1..6");
+}
+
+// The permitters' list asks what to do with the one chosen: the two actions collect from his
+// logistics centre or drop him, by his name.
+TEST_F(StoreListTest, APermitterIsCollectedFromOrDropped) {
+  HighLevelSkillController.Create().permitters = {"Ann", "Bob"};
+  const struct {
+    int32_t action;
+    std::string sent;
+  } cases[] = {{1, Bytes().U8(158).U8(45).Raw("Bob").str()},
+               {2, Bytes().U8(158).U8(73).Raw("Bob").str()}};
+  for (const auto& c : cases) {
+    TakeRequests();
+    list().SetBounds(280, 140, 326, 295);
+    InstallLogisticsProcedures(list(), LogisticsList::kPermitters);
+    list().AddLine("Ann");
+    list().AddLine("Bob");
+    list().ShowForm(2);
+    const auto choose = list().OnChoose;  // closed before the procedure, as a click does
+    list().CloseList();
+    choose(2);
+    ASSERT_TRUE(list().Shown) << c.action;
+    EXPECT_EQ(list().Title, "请选择");
+    EXPECT_EQ(list().Lines, (std::vector<std::string>{"领取物品", "删除授权人"}));
+    EXPECT_EQ(list().LineHeight, 26);
+    EXPECT_EQ(list().TextTop, 66);
+    list().CloseList();
+    list().OnChoose(c.action);
+    EXPECT_EQ(TakeRequests(), std::vector<std::string>{c.sent}) << c.action;
+  }
+}
+
+// The logistics lists react by their kind: the bank's store list asks a count on a right click
+// and stays open, the permitters' list takes a left click, the centres show tips only.
+TEST_F(StoreListTest, LogisticsListsInstallTheirProcedures) {
+  const struct {
+    LogisticsList kind;
+    bool choose, rightChoose, hover;
+  } cases[] = {{LogisticsList::kOwnCentre, false, false, true},
+               {LogisticsList::kBankToStore, false, true, true},
+               {LogisticsList::kOtherCentre, false, false, true},
+               {LogisticsList::kPermitters, true, false, false},
+               {LogisticsList::kAuthorised, false, false, false}};
+  for (const auto& c : cases) {
+    list().SetBounds(280, 85, 324, 382);
+    InstallLogisticsProcedures(list(), c.kind);
+    EXPECT_EQ(bool(list().OnChoose), c.choose) << int(c.kind);
+    EXPECT_EQ(bool(list().OnRightChoose), c.rightChoose) << int(c.kind);
+    EXPECT_EQ(bool(list().OnHover), c.hover) << int(c.kind);
+    EXPECT_EQ(list().CloseOnRightChoose, !c.rightChoose) << int(c.kind);
+  }
 }
 
 TEST_F(StoreListTest, ShipPurchaseOfAnOfferNoLongerStanding) {
