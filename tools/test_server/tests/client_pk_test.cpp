@@ -47,13 +47,12 @@ TEST_F(ClientPkTest, OnlyAManWithinWalkingReachIsFought) {
   EXPECT_EQ(fights[0].substr(0, 5), Bytes{}.U8(48).U32(5002).str());
   const ClientDrawing drawing = Drawing();
   // The question's first line in the box at (300, 200).
-  EXPECT_TRUE(
-      drawing.ShowsText(Shot("pk_island.bmp"), "PK其它玩家会有严重后", 0x0841, 318, 224, 170));
-  EXPECT_FALSE(
-      drawing.ShowsText(Shot("pk_island_after.bmp"), "PK其它玩家会有严重后", 0x0841, 318, 224, 170))
-      << "answered, the box is gone";
-  EXPECT_TRUE(
-      drawing.ShowsText(Shot("pk_beside.bmp"), "PK其它玩家会有严重后", 0x0841, 318, 224, 170));
+  const auto asks = [&](const char* shot) {
+    return drawing.ShowsText(Shot(shot), "PK其它玩家会有严重后", 0x0841, 318, 224, 170);
+  };
+  EXPECT_TRUE(asks("pk_island.bmp"));
+  EXPECT_FALSE(asks("pk_island_after.bmp")) << "answered, the box is gone";
+  EXPECT_TRUE(asks("pk_beside.bmp"));
 }
 
 }  // namespace
