@@ -5140,6 +5140,14 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
     return SkillsPort::BankStoreAnswered(std::forward<bool>(a0), std::forward<int32_t>(a1),
                                          std::forward<int32_t>(a2));
   }
+  void LogisticsStoreAnswered(bool a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(bool, int32_t, int32_t)>(
+            &SkillsPort::LogisticsStoreAnswered)))
+      return layer->LogisticsStoreAnswered(std::forward<bool>(a0), std::forward<int32_t>(a1),
+                                           std::forward<int32_t>(a2));
+    return SkillsPort::LogisticsStoreAnswered(std::forward<bool>(a0), std::forward<int32_t>(a1),
+                                              std::forward<int32_t>(a2));
+  }
   void KeepOwlErrand(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)(int32_t)>(&SkillsPort::KeepOwlErrand)))
       return layer->KeepOwlErrand(std::forward<int32_t>(a0));

@@ -292,6 +292,15 @@ void AskBankStoreCount(TVorn_Form& list, int32_t line) {
            [line](bool ok, int32_t n) { Reach<SkillsPort>().BankStoreAnswered(ok, n, line); });
 }
 
+void AskLogisticsCount(TVorn_Form& list, int32_t line) {
+  if (!LineIn(list, line) || line > 500) return;
+  std::string name;
+  int32_t count = 0;
+  if (!Reach<SkillsPort>().StorageRecord(line, name, count)) return;
+  AskCount(list, "您将存入" + name + "  请输入数量 1.." + std::to_string(count),
+           [line](bool ok, int32_t n) { Reach<SkillsPort>().LogisticsStoreAnswered(ok, n, line); });
+}
+
 void ChooseLogisticsPermitter(TVorn_Form& list, int32_t line) {
   list.Context3 = uint32_t(line);
   list.BackPictureName = "add009";
@@ -323,8 +332,12 @@ void InstallLogisticsProcedures(TVorn_Form& list, LogisticsList kind) {
   const auto tip = [&list](int32_t index) { ShowStoredItemTip(list, index); };
   switch (kind) {
     case LogisticsList::kOwnCentre:
+      list.OnHover = tip;
+      return;
     case LogisticsList::kOtherCentre:
       list.OnHover = tip;
+      list.CloseOnRightChoose = false;
+      list.OnRightChoose = [&list](int32_t line) { AskLogisticsCount(list, line); };
       return;
     case LogisticsList::kBankToStore:
       list.OnHover = tip;

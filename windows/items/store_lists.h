@@ -38,6 +38,7 @@ void CheckStrongBoxCount(bool ok, int32_t number);
 // The bank and logistics lists.
 void ShowStoredItemTip(TVorn_Form& list, int32_t index);
 void AskBankStoreCount(TVorn_Form& list, int32_t line);
+void AskLogisticsCount(TVorn_Form& list, int32_t line);
 // The list of those who let the role use their logistics centre: a line asks what to do with
 // that permitter (the list is filled anew with the two actions), and the action names him.
 void ChooseLogisticsPermitter(TVorn_Form& list, int32_t line);

@@ -206,6 +206,29 @@ TEST_F(StoreListTest, BankStorageRefusesItsBarredClasses) {
   EXPECT_EQ(TextInputForm->Prompt, "您将存入rec3  请输入数量 1..6");
 }
 
+// Another's logistics centre asks the count of the line's storage record and hands the number
+// with the line to the storage data's logistics continuation.
+TEST_F(StoreListTest, AnotherCentresLineAsksItsCount) {
+  struct Records : public SkillsPort {
+    bool StorageRecord(int32_t n, std::string& name, int32_t& count) const override {
+      name = "rec" + std::to_string(n);
+      count = 4;
+      return true;
+    }
+    void LogisticsStoreAnswered(bool ok, int32_t number, int32_t line) override {
+      answers.push_back({ok ? number : -1, line});
+    }
+    std::vector<std::pair<int32_t, int32_t>> answers;
+  };
+  Records& records = LayerAnswer<SkillsPort>(std::make_unique<Records>());
+  ShowLines({{"a", kHerb}, {"b", kHerb}});
+  AskLogisticsCount(list(), 2);
+  EXPECT_EQ(TextInputForm->Prompt, "您将存入rec2  请输入数量 1..4");
+  EXPECT_FALSE(list().HoverHighlight);
+  AnswerNumber(3);
+  EXPECT_EQ(records.answers, (std::vector<std::pair<int32_t, int32_t>>{{3, 2}}));
+}
+
 // The permitters' list asks what to do with the one chosen: the two actions collect from his
 // logistics centre or drop him, by his name.
 TEST_F(StoreListTest, APermitterIsCollectedFromOrDropped) {
@@ -236,15 +259,16 @@ TEST_F(StoreListTest, APermitterIsCollectedFromOrDropped) {
   }
 }
 
-// The logistics lists react by their kind: the bank's store list asks a count on a right click
-// and stays open, the permitters' list takes a left click, the centres show tips only.
+// The logistics lists react by their kind: the bank's store list and another's centre ask a
+// count on a right click and stay open, the permitters' list takes a left click, the own centre
+// shows tips only.
 TEST_F(StoreListTest, LogisticsListsInstallTheirProcedures) {
   const struct {
     LogisticsList kind;
     bool choose, rightChoose, hover;
   } cases[] = {{LogisticsList::kOwnCentre, false, false, true},
                {LogisticsList::kBankToStore, false, true, true},
-               {LogisticsList::kOtherCentre, false, false, true},
+               {LogisticsList::kOtherCentre, false, true, true},
                {LogisticsList::kPermitters, true, false, false},
                {LogisticsList::kAuthorised, false, false, false}};
   for (const auto& c : cases) {
