@@ -258,6 +258,29 @@ TEST_F(CommandPanelTest, ASixthCommandWithinASecondIsSilentAndBadNumbersDoNothin
   SUCCEED();
 }
 
+// On the match server (not masked) the action page's commands 2008 to 2025 are silent; on map
+// 15049 only 2013 to 2025 are, so a party can still be formed there.
+TEST_F(CommandPanelTest, TheMatchServerSilencesTheActionPageButThePartyOnItsMap) {
+  Commute->useSecondary = true;
+  Commute->specialMode = false;
+  const struct {
+    uint16_t map;
+    int32_t command;  // 2008 forms a party, 2013 intimidates
+    bool runs;
+  } cases[] = {{1000, 2008, false}, {1000, 2013, false}, {15049, 2008, true}, {15049, 2013, false}};
+  for (const auto& c : cases) {
+    own().map = c.map;
+    own().SetRoleKind(0);
+    wb_Role1->SetSchool(1);
+    TextInputForm->Visible = false;
+    NoteForm->NoticeQueue.clear();
+    Run(c.command);
+    const bool ran = TextInputForm->Visible || !Notices().empty();
+    EXPECT_EQ(ran, c.runs) << c.map << " " << c.command;
+  }
+  Commute->useSecondary = false;
+}
+
 TEST_F(CommandPanelTest, ChannelCyclingFollowsTheHotKeysAndWorksUnderAModalWindow) {
   contacts->hotKeys = {1, 0, 0, 1, 0, 0, 0, 0};
   ControlForm->SetChannel(3);
