@@ -75,6 +75,7 @@
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
@@ -431,8 +432,22 @@ class ShellAnswers final : public ShellPort {
       world.petTradeSwitch = GameSet->Options[kPetTradeOption] != 0;
       world.masterSwitch = GameSet->Options[kMasterOption] != 0;
     }
-    if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
-    if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
+    if (const Twb_Man* own = GetOwnMan()) {
+      world.petFollows = own->pet != nullptr;
+      world.onHorse = own->riding != 0;
+    }
+    if (wb_Role1) {
+      world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
+      world.aboardShip = wb_Role1->shipId > 0;
+    }
+    if (StageTables) world.competition = StageTables->inContest;
+    if (MapCtrl) {
+      world.mapWidth = MapCtrl->MapWidth;
+      world.mapHeight = MapCtrl->MapHeight;
+    }
+    world.quizWindow = Reach<EventsPort>().QuizOpen();
+    if (world.aboardShip) world.shipType = uint8_t(Reach<SeaPort>().CurrentShipKind());
+    world.shipAtSea = Reach<SeaPort>().Sailing();
     world.porterState = HighLevelSkillValues().porter.hire;
     world.servantHired = HighLevelSkillValues().porter.servantHired;
     world.ownsStrongBox = HighLevelSkillController && HighLevelSkillController->strongBoxOwned;

@@ -20,6 +20,7 @@
 #include "net/gm_order.h"
 #include "net/msg_sender.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
 #include "ui/item_links.h"
 #include "ui/kit_records.h"
 #include "ui/ports/battle_port.h"
@@ -29,6 +30,7 @@
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
@@ -43,10 +45,12 @@
 #include "world/men/managers/npc_rule_state.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 
@@ -340,6 +344,43 @@ TEST_F(ManLinksTest, FriendsTalkReachesTheTickedKnownFriends) {
   const auto talk = std::find_if(sent.rbegin(), sent.rend(),
                                  [](const std::string& m) { return uint8_t(m[0]) == 4; });
   EXPECT_EQ(talk->substr(0, 7), std::string("\x04\xFF\x01\x3D\x00\x00\x00", 7));  // Amy alone
+}
+
+// The command panel refuses by the rider, the ship, the competition and the quiz window, and
+// places a stall inside the map: the shell's answer reads them where the client keeps them.
+TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) {
+  struct Fakes : EventsPort, SeaPort {
+    bool quiz = false;
+    bool QuizOpen() const override { return quiz; }
+    int32_t CurrentShipKind() override { return 7; }
+    bool Sailing() const override { return true; }
+  };
+  Fakes& fakes = LayerAnswer<EventsPort, SeaPort>(std::make_unique<Fakes>());
+  if (!StageTables) StageTables.Create();
+  MapCtrl->SetMapSize(3200, 2400);
+  const struct {
+    bool riding, aboard, contest, quiz;
+  } cases[] = {{false, false, false, false}, {true, false, false, false},
+               {false, true, false, false},  {false, false, true, false},
+               {false, false, false, true},  {true, true, true, true}};
+  for (const auto& c : cases) {
+    GetOwnMan()->riding = c.riding ? 1 : 0;
+    wb_Role1->shipId = c.aboard ? 12 : 0;
+    StageTables->inContest = c.contest;
+    fakes.quiz = c.quiz;
+    const PanelWorld world = Reach<ShellPort>().World();
+    EXPECT_EQ(world.onHorse, c.riding);
+    EXPECT_EQ(world.aboardShip, c.aboard);
+    EXPECT_EQ(world.shipType, c.aboard ? 7 : 0) << "the ship's kind only while aboard";
+    EXPECT_EQ(world.competition, c.contest);
+    EXPECT_EQ(world.quizWindow, c.quiz);
+    EXPECT_TRUE(world.shipAtSea);
+    EXPECT_EQ(world.mapWidth, 3200);
+    EXPECT_EQ(world.mapHeight, 2400);
+  }
+  GetOwnMan()->riding = 0;
+  wb_Role1->shipId = 0;
+  StageTables->inContest = false;
 }
 
 }  // namespace

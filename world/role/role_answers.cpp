@@ -35,6 +35,7 @@
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/men/own_walk.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"
@@ -142,7 +143,13 @@ class RoleAnswers final : public RolePort {
 
   ItemSideStates States() const override {
     ItemSideStates states;
-    if (wb_Role1) states.roleKind = wb_Role1->roleKind;
+    if (wb_Role1) {
+      states.roleKind = wb_Role1->roleKind;
+      states.onShip = wb_Role1->shipId > 0;
+      states.quizFlag = wb_Role1->itemUse.quizFlag == 1;
+    }
+    if (const Twb_Man* own = GetOwnMan()) states.onHorse = own->riding != 0;
+    states.quizWindow = Reach<EventsPort>().QuizOpen();
     if (StageTables) {
       states.dropLocked = StageTables->dropLocked;
       states.matchRunning = StageTables->inContest;

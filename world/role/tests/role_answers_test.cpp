@@ -221,4 +221,24 @@ TEST_F(RoleAnswersTest, TheItemSideSeesTheDropLockAndTheCompetition) {
   }
 }
 
+// The item side refuses a rider, a sailor and a role the quiz holds by the role's answer.
+TEST_F(RoleAnswersTest, TheItemSideSeesTheHorseTheShipAndTheQuiz) {
+  const struct {
+    bool riding, aboard, quizFlag;
+  } cases[] = {
+      {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true}};
+  for (const auto& c : cases) {
+    Own().riding = c.riding ? 1 : 0;
+    wb_Role1->shipId = c.aboard ? 5 : 0;
+    wb_Role1->itemUse.quizFlag = c.quizFlag ? 1 : 0;
+    const ItemSideStates states = Port().States();
+    EXPECT_EQ(states.onHorse, c.riding);
+    EXPECT_EQ(states.onShip, c.aboard);
+    EXPECT_EQ(states.quizFlag, c.quizFlag);
+  }
+  Own().riding = 0;
+  wb_Role1->shipId = 0;
+  wb_Role1->itemUse.quizFlag = 0;
+}
+
 }  // namespace
