@@ -147,6 +147,7 @@
 #include "world/role/pet_load.h"
 #include "world/role/quick_slot.h"
 #include "world/role/rest_state.h"
+#include "world/role/role_sync_info.h"
 #include "world/role/rules/battle_running.h"
 #include "world/role/rules/item_rules.h"
 #include "world/role/rules/ultimate_arts.h"
@@ -163,6 +164,7 @@
 #include "world/scene/scene_handle.h"
 #include "world/scene/service_records.h"
 #include "world/scene/services/high_level_skill.h"
+#include "world/scene/services/home_handle.h"
 #include "world/scene/stage_tables.h"
 
 extern char** environ;
@@ -440,7 +442,15 @@ class ShellAnswers final : public ShellPort {
       world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
       world.aboardShip = wb_Role1->shipId > 0;
     }
-    if (StageTables) world.competition = StageTables->inContest;
+    if (StageTables) {
+      world.competition = StageTables->inContest;
+      world.playTime = StageTables->onlineTime;
+    }
+    world.topUpMask = TopUpFlags;
+    if (HomeHandle) {
+      world.homeOwner = HomeHandle->HouseOwnerId;
+      world.homeTenant = HomeHandle->HouseTenantId;
+    }
     if (MapCtrl) {
       world.mapWidth = MapCtrl->MapWidth;
       world.mapHeight = MapCtrl->MapHeight;

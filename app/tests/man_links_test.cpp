@@ -47,9 +47,11 @@
 #include "world/men/managers/player_manager.h"
 #include "world/ports/events_port.h"
 #include "world/role/own_role.h"
+#include "world/role/role_sync_info.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/home_handle.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
@@ -381,6 +383,25 @@ TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) 
   GetOwnMan()->riding = 0;
   wb_Role1->shipId = 0;
   StageTables->inContest = false;
+}
+
+// The time-online refusal, the top-up switch and the home's owner and tenant come from the
+// stage's counter, the role record's flag word and the current house.
+TEST_F(ManLinksTest, ThePanelSeesTheOnlineTimeTheTopUpFlagsAndTheHome) {
+  if (!StageTables) StageTables.Create();
+  if (!HomeHandle) HomeHandle.Create();
+  StageTables->onlineTime = 9600;
+  TopUpFlags = 0x100;
+  HomeHandle->HouseOwnerId = 10001;
+  HomeHandle->HouseTenantId = 10002;
+  const PanelWorld world = Reach<ShellPort>().World();
+  EXPECT_EQ(world.playTime, 9600);
+  EXPECT_EQ(world.topUpMask, 0x100u);
+  EXPECT_EQ(world.homeOwner, 10001);
+  EXPECT_EQ(world.homeTenant, 10002);
+  StageTables->onlineTime = 0;
+  TopUpFlags = 0;
+  HomeHandle->HouseOwnerId = HomeHandle->HouseTenantId = 0;
 }
 
 }  // namespace
