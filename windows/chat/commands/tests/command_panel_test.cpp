@@ -199,8 +199,8 @@ TEST_F(CommandPanelTest, PagesGiveTheirNumbersAndTheGmIconShowsOnlyWithTheSwitch
   EXPECT_EQ(CommandPictureName(5, 20), "btnN153");
   const struct {
     int32_t number, command;
-  } mapped[] = {{2021, 2024}, {2023, 2027}, {2025, 2034}, {2026, 2036},
-                {8007, 8008}, {8008, 8011}, {6001, -1},   {1013, -1}};
+  } mapped[] = {{2021, 2024}, {2023, 2027}, {2025, 2034}, {2026, 2036}, {8007, 8008}, {8008, 8011},
+                {8025, -1},   {2031, -1},   {6001, 6001}, {1013, 1013}, {4030, 4030}};
   for (const auto& m : mapped) EXPECT_EQ(MapCommandNumber(m.number), m.command) << m.number;
 }
 
@@ -238,10 +238,11 @@ TEST_F(CommandPanelTest, TheCommonRefusalsComeInTheirOrder) {
   own().map = 1802;
   Run(8007);  // 8008
   Run(1000);
-  EXPECT_EQ(Notices(),
-            (std::vector<std::string>{"战斗中，不得执行本指令", "在渡轮上，不得执行本指令",
-                                      "在渡轮上，不得执行本指令", "在马车上，不得执行本指令",
-                                      "商人,不能使用此指令", "狱中不能使用任何指令"}));
+  Run(4030);  // no such emote: refused like any other number, then it would find no action
+  EXPECT_EQ(Notices(), (std::vector<std::string>{
+                           "战斗中，不得执行本指令", "在渡轮上，不得执行本指令",
+                           "在渡轮上，不得执行本指令", "在马车上，不得执行本指令",
+                           "商人,不能使用此指令", "狱中不能使用任何指令", "狱中不能使用任何指令"}));
   EXPECT_EQ(link->opened.size(), 1u);  // 8008's top-up chooser
 }
 
