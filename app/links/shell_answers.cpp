@@ -456,7 +456,10 @@ class ShellAnswers final : public ShellPort {
       world.mapHeight = MapCtrl->MapHeight;
     }
     world.quizWindow = Reach<EventsPort>().QuizOpen();
-    if (world.aboardShip) world.shipType = uint8_t(Reach<SeaPort>().CurrentShipKind());
+    if (world.aboardShip) {
+      world.shipType = uint8_t(Reach<SeaPort>().OwnShipType());
+      Reach<SeaPort>().OwnShipPosition(world.shipX, world.shipY);
+    }
     world.shipAtSea = Reach<SeaPort>().Sailing();
     world.porterState = HighLevelSkillValues().porter.hire;
     world.servantHired = HighLevelSkillValues().porter.servantHired;

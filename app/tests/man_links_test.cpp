@@ -354,7 +354,12 @@ TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) 
   struct Fakes : EventsPort, SeaPort {
     bool quiz = false;
     bool QuizOpen() const override { return quiz; }
-    int32_t CurrentShipKind() override { return 7; }
+    int32_t OwnShipType() const override { return 7; }
+    bool OwnShipPosition(int32_t& x, int32_t& y) const override {
+      x = 640;
+      y = 480;
+      return true;
+    }
     bool Sailing() const override { return true; }
   };
   Fakes& fakes = LayerAnswer<EventsPort, SeaPort>(std::make_unique<Fakes>());
@@ -373,7 +378,9 @@ TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) 
     const PanelWorld world = Reach<ShellPort>().World();
     EXPECT_EQ(world.onHorse, c.riding);
     EXPECT_EQ(world.aboardShip, c.aboard);
-    EXPECT_EQ(world.shipType, c.aboard ? 7 : 0) << "the ship's kind only while aboard";
+    EXPECT_EQ(world.shipType, c.aboard ? 7 : 0) << "the ship's type only while aboard";
+    EXPECT_EQ(world.shipX, c.aboard ? 640 : 0);
+    EXPECT_EQ(world.shipY, c.aboard ? 480 : 0);
     EXPECT_EQ(world.competition, c.contest);
     EXPECT_EQ(world.quizWindow, c.quiz);
     EXPECT_TRUE(world.shipAtSea);

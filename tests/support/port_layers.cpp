@@ -3685,6 +3685,12 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->OwnShipType();
     return SeaPort::OwnShipType();
   }
+  bool OwnShipPosition(int32_t& a0, int32_t& a1) const override {
+    if (auto* layer = Layer(
+            static_cast<bool (SeaPort::*)(int32_t&, int32_t&) const>(&SeaPort::OwnShipPosition)))
+      return layer->OwnShipPosition(std::forward<int32_t&>(a0), std::forward<int32_t&>(a1));
+    return SeaPort::OwnShipPosition(std::forward<int32_t&>(a0), std::forward<int32_t&>(a1));
+  }
   bool ShipManagerExists() override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::ShipManagerExists)))
       return layer->ShipManagerExists();
