@@ -445,8 +445,13 @@ class ShellAnswers final : public ShellPort {
     if (StageTables) {
       world.competition = StageTables->inContest;
       world.playTime = StageTables->onlineTime;
+      world.safeTradeBlocked = StageTables->dropLocked;  // the activity lock stops trades too
     }
     world.topUpMask = TopUpFlags;
+    if (LoginState) {
+      world.keptRoleValue = LoginState->recordValue;
+      world.serverKind3 = LoginState->variantFlags[2];
+    }
     if (HomeHandle) {
       world.homeOwner = HomeHandle->HouseOwnerId;
       world.homeTenant = HomeHandle->HouseTenantId;

@@ -392,16 +392,24 @@ TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) 
   StageTables->inContest = false;
 }
 
-// The time-online refusal, the top-up switch and the home's owner and tenant come from the
-// stage's counter, the role record's flag word and the current house.
-TEST_F(ManLinksTest, ThePanelSeesTheOnlineTimeTheTopUpFlagsAndTheHome) {
+// The safe-trade block, the top-up chooser's record value, the escort attack's server kind, the
+// time-online refusal, the top-up switch and the home's owner and tenant come from the stage, the
+// login answer and role record, and the current house.
+TEST_F(ManLinksTest, ThePanelSeesTheStageAndLoginValuesAndTheHome) {
   if (!StageTables) StageTables.Create();
   if (!HomeHandle) HomeHandle.Create();
+  if (!LoginState) LoginState.Create();
   StageTables->onlineTime = 9600;
   TopUpFlags = 0x100;
   HomeHandle->HouseOwnerId = 10001;
   HomeHandle->HouseTenantId = 10002;
+  StageTables->dropLocked = true;
+  LoginState->recordValue = 350;
+  LoginState->variantFlags = {false, false, true, false};
   const PanelWorld world = Reach<ShellPort>().World();
+  EXPECT_TRUE(world.safeTradeBlocked) << "the activity lock";
+  EXPECT_EQ(world.keptRoleValue, 350);
+  EXPECT_TRUE(world.serverKind3);
   EXPECT_EQ(world.playTime, 9600);
   EXPECT_EQ(world.topUpMask, 0x100u);
   EXPECT_EQ(world.homeOwner, 10001);
@@ -409,6 +417,9 @@ TEST_F(ManLinksTest, ThePanelSeesTheOnlineTimeTheTopUpFlagsAndTheHome) {
   StageTables->onlineTime = 0;
   TopUpFlags = 0;
   HomeHandle->HouseOwnerId = HomeHandle->HouseTenantId = 0;
+  StageTables->dropLocked = false;
+  LoginState->recordValue = 0;
+  LoginState->variantFlags = {};
 }
 
 }  // namespace
