@@ -1,7 +1,7 @@
 // The system page: leaving the school, nickname, auction, role deletion, safe trade, remains,
 // help, top-up, points, wedding invitations, notices, music, the mall and exchanges, reminders,
 // the text script, light and pill information, the reward bag and the play assistant.
-#include <cstdio>
+#include <string>
 
 #include "base/text_utils.h"
 #include "gfx/text_setting.h"
@@ -39,6 +39,7 @@
 namespace {
 
 constexpr uint8_t kEarlierSearches = 4;  // the name-pick window's list of earlier searches
+constexpr size_t kReminderColumns = 35;
 
 void LeaveSchool() {
   if (ReservedManId()) return;
@@ -119,12 +120,15 @@ void ShowReminders() {
   LoadTips(tips, platform::ProgramFolder() + "dat\\tip.dat");
   TVorn_Form& list = *SelectionList;
   list.SetBounds(260, 150, 353, 217);
+  list.CloseButton->SetBounds(315, 20, 16, 16);
   list.BackPictureName = "amuse21";
   list.Title = "贴心提醒";
   list.TitleColor = 0x0841;
+  // The text is padded to 35 bytes but never cut, which could split a double-byte character.
   for (size_t i = 0; i < tips.texts.size(); ++i) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%d.%-35.35s", int(i + 1), tips.texts[i].c_str());
+    std::string line = std::to_string(i + 1) + "." + tips.texts[i];
+    const size_t width = line.size() - tips.texts[i].size() + kReminderColumns;
+    if (line.size() < width) line.append(width - line.size(), ' ');
     list.AddLine(line);
   }
   list.OnChoose = [](int32_t line) {

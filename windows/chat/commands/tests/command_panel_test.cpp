@@ -26,6 +26,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/text_input_form.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
@@ -1008,6 +1009,21 @@ TEST_F(CommandPanelTest, QuickPagesWrapAndJumpToTheUsedPages) {
   ControlForm->ShortcutDropped(*ControlForm->QuickSlots[3], nullptr);
   EXPECT_EQ(wb_Role1->quickSlots[3].id, 30001);
   EXPECT_TRUE(link->roasted.empty());
+}
+
+// The reminders list keeps its close button at (315, 20) and shows each tip after its number,
+// padded to 35 bytes and never cut inside a double-byte character.
+TEST_F(CommandPanelTest, TheRemindersListShowsWholeTipsAfterTheirNumbers) {
+  const std::string longTip(40, '\xB0');  // twenty double-byte characters
+  panel().Reminders.texts = {"short", longTip};
+  Run(8018);  // the system page's icon of the reminders
+  ASSERT_TRUE(SelectionList->Shown);
+  EXPECT_EQ(SelectionList->Title, "贴心提醒");
+  EXPECT_EQ(SelectionList->CloseButton->Left, 315);
+  EXPECT_EQ(SelectionList->CloseButton->Top, 20);
+  ASSERT_EQ(SelectionList->Lines.size(), 2u);
+  EXPECT_EQ(SelectionList->Lines[0], "1.short" + std::string(30, ' '));
+  EXPECT_EQ(SelectionList->Lines[1], "2." + longTip);
 }
 
 }  // namespace
