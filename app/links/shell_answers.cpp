@@ -225,6 +225,8 @@ size_t ColourIndex(int32_t slot) {
 constexpr int32_t kServerTransferPurpose = 8;
 
 constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
+// The basic skill of inner power, whose level or experience the inner-force practice needs.
+constexpr size_t kBasicInnerPowerSkill = 5;
 
 template <class Window>
 Window& Registered(Global<Window>& window) {
@@ -441,6 +443,9 @@ class ShellAnswers final : public ShellPort {
     if (wb_Role1) {
       world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
       world.aboardShip = wb_Role1->shipId > 0;
+      world.innerArt = wb_Role1->martialSlots[Twb_Role::kInnerArtSlot];
+      const BasicSkill& innerPower = wb_Role1->basicSkills[kBasicInnerPowerSkill];
+      world.basicInnerPower = innerPower.level != 0 || innerPower.exp != 0;
     }
     if (StageTables) {
       world.competition = StageTables->inContest;

@@ -422,4 +422,22 @@ TEST_F(ManLinksTest, ThePanelSeesTheStageAndLoginValuesAndTheHome) {
   LoginState->variantFlags = {};
 }
 
+// The inner-force commands read the inner art in use and the basic inner power of the role.
+TEST_F(ManLinksTest, ThePanelSeesTheInnerArtAndTheBasicInnerPower) {
+  const struct {
+    uint16_t art, level;
+    int32_t exp;
+    bool power;
+  } cases[] = {{0, 0, 0, false}, {4030, 0, 0, false}, {4030, 1, 0, true}, {0, 0, 5, true}};
+  for (const auto& c : cases) {
+    wb_Role1->martialSlots[Twb_Role::kInnerArtSlot] = c.art;
+    wb_Role1->basicSkills[5] = {c.level, c.exp};  // basic inner power
+    const PanelWorld world = Reach<ShellPort>().World();
+    EXPECT_EQ(world.innerArt, c.art);
+    EXPECT_EQ(world.basicInnerPower, c.power) << c.level << " " << c.exp;
+  }
+  wb_Role1->martialSlots[Twb_Role::kInnerArtSlot] = 0;
+  wb_Role1->basicSkills[5] = {};
+}
+
 }  // namespace
