@@ -53,6 +53,12 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
       form.KeyUp(key, held);
       break;
     }
+    case Action::kKeyDown:
+    case Action::kKeyUp: {
+      uint16_t key = uint16_t(step.a);
+      step.action == Action::kKeyDown ? form.KeyDown(key, 0) : form.KeyUp(key, 0);
+      break;
+    }
     case Action::kClick: {
       const uint8_t ctrl = step.ctrl ? platform::kShiftCtrl : 0;
       const int32_t button = step.right ? platform::kButtonRight : platform::kButtonLeft;

@@ -21,6 +21,10 @@ bool ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps, std
         step.ctrl = action == "ctrl-key";
         step.alt = action == "alt-key";
         ok = bool(fields >> step.a);
+      } else if (action == "key-down" || action == "key-up") {
+        step.action =
+            action == "key-down" ? ScriptStep::Action::kKeyDown : ScriptStep::Action::kKeyUp;
+        ok = bool(fields >> step.a);
       } else if (action == "click" || action == "ctrl-click" || action == "rclick" ||
                  action == "move" || action == "press" || action == "release" ||
                  action == "dclick") {

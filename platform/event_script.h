@@ -3,6 +3,8 @@
 //   key <virtual-key code>   a press and release of the key
 //   ctrl-key <code>          the same with the Ctrl key held
 //   alt-key <code>           the same with the Alt key held
+//   key-down <code>          the key pressed and held (a modifier held over later clicks)
+//   key-up <code>            the held key let go
 //   click <x> <y>            a left press and release at the screen point
 //   ctrl-click <x> <y>       the same with the Ctrl key held
 //   rclick <x> <y>           a right press and release at the screen point
@@ -34,11 +36,13 @@ struct ScriptStep {
     kPress,
     kRelease,
     kDblClick,
-    kLeap
+    kLeap,
+    kKeyDown,
+    kKeyUp
   };
   uint32_t tick = 0;
   Action action = Action::kQuit;
-  int32_t a = 0, b = 0;  // kLeap: a the milliseconds
+  int32_t a = 0, b = 0;  // kLeap: a the milliseconds; the keys: a the code
   bool ctrl = false;     // kKey or kClick with the Ctrl key held
   bool alt = false;      // kKey with the Alt key held
   bool right = false;    // kClick with the right button

@@ -75,6 +75,7 @@
 #include "ui/ports/housing_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/men_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
@@ -161,6 +162,7 @@
 #include "world/scene/scene_handle.h"
 #include "world/scene/service_records.h"
 #include "world/scene/services/high_level_skill.h"
+#include "world/scene/services/home_handle.h"
 #include "world/scene/stage_tables.h"
 
 extern char** environ;
@@ -221,6 +223,8 @@ size_t ColourIndex(int32_t slot) {
 constexpr int32_t kServerTransferPurpose = 8;
 
 constexpr size_t kSafeTradeOption = 8, kPetTradeOption = 15, kMasterOption = 20;
+// The basic skill of inner power, whose level or experience the inner-force practice needs.
+constexpr size_t kBasicInnerPowerSkill = 5;
 
 template <class Window>
 Window& Registered(Global<Window>& window) {
@@ -429,8 +433,41 @@ class ShellAnswers final : public ShellPort {
       world.petTradeSwitch = GameSet->Options[kPetTradeOption] != 0;
       world.masterSwitch = GameSet->Options[kMasterOption] != 0;
     }
-    if (const Twb_Man* own = GetOwnMan()) world.petFollows = own->pet != nullptr;
-    if (wb_Role1) world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
+    if (const Twb_Man* own = GetOwnMan()) {
+      world.petFollows = own->pet != nullptr;
+      world.onHorse = own->riding != 0;
+    }
+    if (wb_Role1) {
+      world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
+      world.aboardShip = wb_Role1->shipId > 0;
+      world.innerArt = wb_Role1->martialSlots[Twb_Role::kInnerArtSlot];
+      const BasicSkill& innerPower = wb_Role1->basicSkills[kBasicInnerPowerSkill];
+      world.basicInnerPower = innerPower.level != 0 || innerPower.exp != 0;
+    }
+    if (StageTables) {
+      world.competition = StageTables->inContest;
+      world.playTime = StageTables->onlineTime;
+      world.safeTradeBlocked = StageTables->dropLocked;  // the activity lock stops trades too
+    }
+    world.topUpMask = TopUpFlags;
+    if (LoginState) {
+      world.keptRoleValue = LoginState->recordValue;
+      world.serverKind3 = LoginState->variantFlags[2];
+    }
+    if (HomeHandle) {
+      world.homeOwner = HomeHandle->HouseOwnerId;
+      world.homeTenant = HomeHandle->HouseTenantId;
+    }
+    if (MapCtrl) {
+      world.mapWidth = MapCtrl->MapWidth;
+      world.mapHeight = MapCtrl->MapHeight;
+    }
+    world.quizWindow = Reach<EventsPort>().QuizOpen();
+    if (world.aboardShip) {
+      world.shipType = uint8_t(Reach<SeaPort>().OwnShipType());
+      Reach<SeaPort>().OwnShipPosition(world.shipX, world.shipY);
+    }
+    world.shipAtSea = Reach<SeaPort>().Sailing();
     world.porterState = HighLevelSkillValues().porter.hire;
     world.servantHired = HighLevelSkillValues().porter.servantHired;
     world.ownsStrongBox = HighLevelSkillController && HighLevelSkillController->strongBoxOwned;

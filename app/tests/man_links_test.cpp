@@ -16,8 +16,11 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "battle/stage/battle_screen.h"
+#include "handlers/core/social/party_handlers.h"
 #include "net/gm_order.h"
 #include "net/msg_sender.h"
+#include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
 #include "ui/item_links.h"
 #include "ui/kit_records.h"
 #include "ui/ports/battle_port.h"
@@ -27,6 +30,7 @@
 #include "ui/ports/men_port.h"
 #include "ui/ports/role_port.h"
 #include "ui/ports/scene_port.h"
+#include "ui/ports/sea_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
@@ -34,16 +38,21 @@
 #include "windows/chat/note_form.h"
 #include "windows/items/face_off_forms.h"
 #include "windows/items/storage_form.h"
+#include "windows/skills/high_level_skill_state.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_record.h"
 #include "world/men/managers/npc_rule_state.h"
 #include "world/men/managers/org_manager.h"
 #include "world/men/managers/player_manager.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
+#include "world/role/role_sync_info.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/services/home_handle.h"
+#include "world/scene/stage_tables.h"
 
 namespace {
 
@@ -271,11 +280,28 @@ TEST_F(ManLinksTest, TheChoiceListsReadThePetsAndOpenTheStorageWindow) {
   pets = Reach<MenPort>().PetState();
   EXPECT_TRUE(pets.boarded);
   EXPECT_TRUE(pets.allRecordsUsed);
+  EXPECT_FALSE(pets.porterHired);
+  HighLevelSkillValues().porter.hire = 2;  // a porter storing to the strongbox
+  EXPECT_TRUE(Reach<MenPort>().PetState().porterHired);
+  HighLevelSkillValues().porter.hire = 0;
 
   EXPECT_FALSE(StorageWindow2);
   Reach<ItemsPort>().OpenStorageWindow();
   ASSERT_TRUE(StorageWindow2);
   EXPECT_TRUE(StorageWindow2->Visible);
+}
+
+// The prize list of ten asks whether the own character is among the three that the last message
+// 47 of that list named; a later list without him takes it back.
+TEST_F(ManLinksTest, TheOwnCharacterIsListedByTheLastTopIds) {
+  const int32_t own = 10001;
+  wb_Role1->roleId = own;
+  EXPECT_FALSE(Reach<ShellPort>().OwnCharacterListed());
+  HandlePartyJoinAnswer(Bytes{4}.I32(11).I32(own).I32(13).str());
+  EXPECT_TRUE(Reach<ShellPort>().OwnCharacterListed());
+  HandlePartyJoinAnswer(Bytes{9}.I32(own).str());
+  HandlePartyJoinAnswer(Bytes{4}.I32(11).I32(12).I32(13).str());
+  EXPECT_FALSE(Reach<ShellPort>().OwnCharacterListed()) << "the second list does not count";
 }
 
 // Entering a scene ends the man command the cursor holds (the request [163][11]) and hides the
@@ -320,6 +346,98 @@ TEST_F(ManLinksTest, FriendsTalkReachesTheTickedKnownFriends) {
   const auto talk = std::find_if(sent.rbegin(), sent.rend(),
                                  [](const std::string& m) { return uint8_t(m[0]) == 4; });
   EXPECT_EQ(talk->substr(0, 7), std::string("\x04\xFF\x01\x3D\x00\x00\x00", 7));  // Amy alone
+}
+
+// The command panel refuses by the rider, the ship, the competition and the quiz window, and
+// places a stall inside the map: the shell's answer reads them where the client keeps them.
+TEST_F(ManLinksTest, ThePanelSeesTheHorseTheShipTheCompetitionTheQuizAndTheMap) {
+  struct Fakes : EventsPort, SeaPort {
+    bool quiz = false;
+    bool QuizOpen() const override { return quiz; }
+    int32_t OwnShipType() const override { return 7; }
+    bool OwnShipPosition(int32_t& x, int32_t& y) const override {
+      x = 640;
+      y = 480;
+      return true;
+    }
+    bool Sailing() const override { return true; }
+  };
+  Fakes& fakes = LayerAnswer<EventsPort, SeaPort>(std::make_unique<Fakes>());
+  if (!StageTables) StageTables.Create();
+  MapCtrl->SetMapSize(3200, 2400);
+  const struct {
+    bool riding, aboard, contest, quiz;
+  } cases[] = {{false, false, false, false}, {true, false, false, false},
+               {false, true, false, false},  {false, false, true, false},
+               {false, false, false, true},  {true, true, true, true}};
+  for (const auto& c : cases) {
+    GetOwnMan()->riding = c.riding ? 1 : 0;
+    wb_Role1->shipId = c.aboard ? 12 : 0;
+    StageTables->inContest = c.contest;
+    fakes.quiz = c.quiz;
+    const PanelWorld world = Reach<ShellPort>().World();
+    EXPECT_EQ(world.onHorse, c.riding);
+    EXPECT_EQ(world.aboardShip, c.aboard);
+    EXPECT_EQ(world.shipType, c.aboard ? 7 : 0) << "the ship's type only while aboard";
+    EXPECT_EQ(world.shipX, c.aboard ? 640 : 0);
+    EXPECT_EQ(world.shipY, c.aboard ? 480 : 0);
+    EXPECT_EQ(world.competition, c.contest);
+    EXPECT_EQ(world.quizWindow, c.quiz);
+    EXPECT_TRUE(world.shipAtSea);
+    EXPECT_EQ(world.mapWidth, 3200);
+    EXPECT_EQ(world.mapHeight, 2400);
+  }
+  GetOwnMan()->riding = 0;
+  wb_Role1->shipId = 0;
+  StageTables->inContest = false;
+}
+
+// The safe-trade block, the top-up chooser's record value, the escort attack's server kind, the
+// time-online refusal, the top-up switch and the home's owner and tenant come from the stage, the
+// login answer and role record, and the current house.
+TEST_F(ManLinksTest, ThePanelSeesTheStageAndLoginValuesAndTheHome) {
+  if (!StageTables) StageTables.Create();
+  if (!HomeHandle) HomeHandle.Create();
+  if (!LoginState) LoginState.Create();
+  StageTables->onlineTime = 9600;
+  TopUpFlags = 0x100;
+  HomeHandle->HouseOwnerId = 10001;
+  HomeHandle->HouseTenantId = 10002;
+  StageTables->dropLocked = true;
+  LoginState->recordValue = 350;
+  LoginState->variantFlags = {false, false, true, false};
+  const PanelWorld world = Reach<ShellPort>().World();
+  EXPECT_TRUE(world.safeTradeBlocked) << "the activity lock";
+  EXPECT_EQ(world.keptRoleValue, 350);
+  EXPECT_TRUE(world.serverKind3);
+  EXPECT_EQ(world.playTime, 9600);
+  EXPECT_EQ(world.topUpMask, 0x100u);
+  EXPECT_EQ(world.homeOwner, 10001);
+  EXPECT_EQ(world.homeTenant, 10002);
+  StageTables->onlineTime = 0;
+  TopUpFlags = 0;
+  HomeHandle->HouseOwnerId = HomeHandle->HouseTenantId = 0;
+  StageTables->dropLocked = false;
+  LoginState->recordValue = 0;
+  LoginState->variantFlags = {};
+}
+
+// The inner-force commands read the inner art in use and the basic inner power of the role.
+TEST_F(ManLinksTest, ThePanelSeesTheInnerArtAndTheBasicInnerPower) {
+  const struct {
+    uint16_t art, level;
+    int32_t exp;
+    bool power;
+  } cases[] = {{0, 0, 0, false}, {4030, 0, 0, false}, {4030, 1, 0, true}, {0, 0, 5, true}};
+  for (const auto& c : cases) {
+    wb_Role1->martialSlots[Twb_Role::kInnerArtSlot] = c.art;
+    wb_Role1->basicSkills[5] = {c.level, c.exp};  // basic inner power
+    const PanelWorld world = Reach<ShellPort>().World();
+    EXPECT_EQ(world.innerArt, c.art);
+    EXPECT_EQ(world.basicInnerPower, c.power) << c.level << " " << c.exp;
+  }
+  wb_Role1->martialSlots[Twb_Role::kInnerArtSlot] = 0;
+  wb_Role1->basicSkills[5] = {};
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
       "# the intro, then the login\n3 shot intro.bmp\n\n4 key 13  # Enter\n"
       "6 click 400 300\r\n8 type 李逍遥 lee\r\n9 move 259 585\n10 quit\n11 ctrl-click 5 6\n"
       "12 ctrl-key 77\n13 rclick 778 150\n14 press 10 20\n15 release 30 40\n16 alt-key 49\n"
-      "17 leap 1000001\n",
+      "17 leap 1000001\n18 key-down 17\n19 key-up 17\n",
       steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 13u);
+  ASSERT_EQ(steps.size(), 15u);
   EXPECT_EQ(steps[0].tick, 3u);
   EXPECT_EQ(steps[0].action, Action::kShot);
   EXPECT_EQ(steps[0].file, "intro.bmp");
@@ -58,6 +58,10 @@ TEST(EventScriptTest, StepsAreReadInFileOrder) {
   EXPECT_FALSE(steps[1].alt);
   EXPECT_EQ(steps[12].action, Action::kLeap);
   EXPECT_EQ(steps[12].a, 1000001);
+  EXPECT_EQ(steps[13].action, Action::kKeyDown);
+  EXPECT_EQ(steps[13].a, 17);
+  EXPECT_EQ(steps[14].action, Action::kKeyUp);
+  EXPECT_EQ(steps[14].a, 17);
 }
 
 TEST(EventScriptTest, ABadLineIsNamed) {
@@ -76,6 +80,8 @@ TEST(EventScriptTest, ABadLineIsNamed) {
       {"1 ctrl-click 5\n", "line 1: 1 ctrl-click 5"},
       {"1 ctrl-key\n", "line 1: 1 ctrl-key"},
       {"1 alt-key\n", "line 1: 1 alt-key"},
+      {"1 key-down\n", "line 1: 1 key-down"},
+      {"1 key-up 17 18\n", "line 1: 1 key-up 17 18"},
       {"1 rclick 5\n", "line 1: 1 rclick 5"},
       {"1 press 5\n", "line 1: 1 press 5"},
       {"1 release 5 6 7\n", "line 1: 1 release 5 6 7"},

@@ -1654,6 +1654,14 @@ class HousingPortLayers final : public PortLayers<HousingPort> {
     return HousingPort::HuntTargetEntered(std::forward<bool>(a0),
                                           std::forward<const std::string&>(a1));
   }
+  void AuctionQueryEntered(bool a0, const std::string& a1) override {
+    if (auto* layer = Layer(static_cast<void (HousingPort::*)(bool, const std::string&)>(
+            &HousingPort::AuctionQueryEntered)))
+      return layer->AuctionQueryEntered(std::forward<bool>(a0),
+                                        std::forward<const std::string&>(a1));
+    return HousingPort::AuctionQueryEntered(std::forward<bool>(a0),
+                                            std::forward<const std::string&>(a1));
+  }
   void SetWorkResumeFlag() override {
     if (auto* layer = Layer(static_cast<void (HousingPort::*)()>(&HousingPort::SetWorkResumeFlag)))
       return layer->SetWorkResumeFlag();
@@ -3680,6 +3688,12 @@ class SeaPortLayers final : public PortLayers<SeaPort> {
       return layer->OwnShipType();
     return SeaPort::OwnShipType();
   }
+  bool OwnShipPosition(int32_t& a0, int32_t& a1) const override {
+    if (auto* layer = Layer(
+            static_cast<bool (SeaPort::*)(int32_t&, int32_t&) const>(&SeaPort::OwnShipPosition)))
+      return layer->OwnShipPosition(std::forward<int32_t&>(a0), std::forward<int32_t&>(a1));
+    return SeaPort::OwnShipPosition(std::forward<int32_t&>(a0), std::forward<int32_t&>(a1));
+  }
   bool ShipManagerExists() override {
     if (auto* layer = Layer(static_cast<bool (SeaPort::*)()>(&SeaPort::ShipManagerExists)))
       return layer->ShipManagerExists();
@@ -5129,6 +5143,14 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
                                       std::forward<int32_t>(a2));
     return SkillsPort::BankStoreAnswered(std::forward<bool>(a0), std::forward<int32_t>(a1),
                                          std::forward<int32_t>(a2));
+  }
+  void LogisticsStoreAnswered(bool a0, int32_t a1, int32_t a2) override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(bool, int32_t, int32_t)>(
+            &SkillsPort::LogisticsStoreAnswered)))
+      return layer->LogisticsStoreAnswered(std::forward<bool>(a0), std::forward<int32_t>(a1),
+                                           std::forward<int32_t>(a2));
+    return SkillsPort::LogisticsStoreAnswered(std::forward<bool>(a0), std::forward<int32_t>(a1),
+                                              std::forward<int32_t>(a2));
   }
   void KeepOwlErrand(int32_t a0) override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)(int32_t)>(&SkillsPort::KeepOwlErrand)))

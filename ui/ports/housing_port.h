@@ -337,6 +337,11 @@ class HousingPort {
   virtual void HuntTargetEntered(bool /*ok*/, const std::string& /*text*/) {
     NotBuilt("HuntTargetEntered");
   }
+  // The auction-item query prompt's continuation: the typed item name, or "0" to cancel the
+  // standing query.
+  virtual void AuctionQueryEntered(bool /*ok*/, const std::string& /*text*/) {
+    NotBuilt("AuctionQueryEntered");
+  }
   // The work object's resume flag for tool work taken up again.
   virtual void SetWorkResumeFlag() {}
   // ---- The barbecue window (TVorn_Barbecue) ----

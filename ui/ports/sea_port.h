@@ -241,6 +241,11 @@ class SeaPort {
 
   // The type of the ship the own role is on; 0 none. Type 7 keeps the monsters from meeting him.
   virtual int32_t OwnShipType() const { return 0; }
+  // The map position of the ship the own role is aboard; false when none is known.
+  virtual bool OwnShipPosition(int32_t& /*x*/, int32_t& /*y*/) const {
+    NotBuilt("OwnShipPosition");
+    return false;
+  }
 
   virtual bool ShipManagerExists() {
     NotBuilt("ShipManagerExists");

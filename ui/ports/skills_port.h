@@ -345,6 +345,10 @@ class SkillsPort {
   }
   // The advanced-skill storage data's bank store continuation for the pending line.
   virtual void BankStoreAnswered(bool /*ok*/, int32_t /*number*/, int32_t /*line*/) {}
+  // Its logistics store continuation for the pending line of another's logistics centre.
+  virtual void LogisticsStoreAnswered(bool /*ok*/, int32_t /*number*/, int32_t /*line*/) {
+    NotBuilt("LogisticsStoreAnswered");
+  }
   // The owl's errand (the line it was sent out or called back with).
   virtual void KeepOwlErrand(int32_t /*line*/) {}
 

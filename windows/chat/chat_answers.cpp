@@ -159,14 +159,7 @@ class ChatAnswers final : public ChatPort {
       list.AddLine(line.text);
       list.Values.push_back(line.item);
     }
-    // The item lists show the item under the pointer; the bank's asks for the amount to store
-    // on a right click, and the lists to store from or take from stay open meanwhile.
-    if (kind <= LogisticsList::kOtherCentre)
-      list.OnHover = [&list](int32_t index) { ShowStoredItemTip(list, index); };
-    if (kind == LogisticsList::kBankToStore || kind == LogisticsList::kOtherCentre)
-      list.CloseOnRightChoose = false;
-    if (kind == LogisticsList::kBankToStore)
-      list.OnRightChoose = [&list](int32_t line) { AskBankStoreCount(list, line); };
+    InstallLogisticsProcedures(list, kind);
     list.ShowForm(look.mode);
   }
   void ReplaceLine(int32_t line, const std::string& text) override {

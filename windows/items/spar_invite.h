@@ -13,8 +13,10 @@ void SparNameEntered(bool confirmed, const std::string& name);
 void AskSparWait(int32_t tag, const std::string& text, int32_t cancelLeft);
 // The end of a wait: on OK nothing; cancelled or run out, tag 0 withdraws the single
 // invitation [155][22], tag 1 the party's [155][25], tag 2 refuses the arena's command-panel
-// request 101.
+// request 101; other tags withdraw nothing.
 void SparWaitEnded(bool confirmed, int32_t tag);
+// The tag of a box that tells why no invitation went out: its end has nothing to withdraw.
+inline constexpr int32_t kSparNothingSent = 3;
 // [155][sub][player id:4].
 void SendSparRequest(uint8_t sub, int32_t playerId);
 // The single invitation of the player: the waiting box, then [155][20][id].

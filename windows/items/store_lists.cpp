@@ -26,6 +26,7 @@
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/item_rules.h"
+#include "world/scene/services/high_level_skill.h"
 #include "world/scene/store_states.h"
 
 namespace {
@@ -289,6 +290,66 @@ void AskBankStoreCount(TVorn_Form& list, int32_t line) {
   if (!Reach<SkillsPort>().StorageRecord(line, name, count)) return;
   AskCount(list, "您将存入" + name + "  请输入数量 1.." + std::to_string(count),
            [line](bool ok, int32_t n) { Reach<SkillsPort>().BankStoreAnswered(ok, n, line); });
+}
+
+void AskLogisticsCount(TVorn_Form& list, int32_t line) {
+  if (!LineIn(list, line) || line > 500) return;
+  std::string name;
+  int32_t count = 0;
+  if (!Reach<SkillsPort>().StorageRecord(line, name, count)) return;
+  AskCount(list, "您将存入" + name + "  请输入数量 1.." + std::to_string(count),
+           [line](bool ok, int32_t n) { Reach<SkillsPort>().LogisticsStoreAnswered(ok, n, line); });
+}
+
+void ChooseLogisticsPermitter(TVorn_Form& list, int32_t line) {
+  list.Context3 = uint32_t(line);
+  list.BackPictureName = "add009";
+  list.SetBounds(300, 200, 194, 133);
+  list.Title = "请选择";
+  list.TitleColor = 1397;
+  list.LargeTitle = true;
+  list.TitleTop = 22;
+  list.LineColor = 31;
+  list.OnChoose = [&list](int32_t n) { LogisticsPermitterAction(list, n); };
+  list.AddLine("领取物品");
+  list.AddLine("删除授权人");
+  list.ShowForm(1);
+  list.SetLineHeight(26);
+  list.SetTextTop(66);
+}
+
+void LogisticsPermitterAction(TVorn_Form& list, int32_t line) {
+  if (!HighLevelSkillController || !FacilitySender()) return;
+  const std::vector<std::string>& names = HighLevelSkillController->permitters;
+  const uint32_t chosen = list.Context3;
+  if (chosen < 1 || chosen > names.size()) return;
+  const std::string& name = names[chosen - 1];
+  if (line == 1) FacilitySender()->SendLogisticsCollect(name);
+  if (line == 2) FacilitySender()->SendLogisticsDropPermitter(name);
+}
+
+void InstallLogisticsProcedures(TVorn_Form& list, LogisticsList kind) {
+  const auto tip = [&list](int32_t index) { ShowStoredItemTip(list, index); };
+  switch (kind) {
+    case LogisticsList::kOwnCentre:
+      list.OnHover = tip;
+      return;
+    case LogisticsList::kOtherCentre:
+      list.OnHover = tip;
+      list.CloseOnRightChoose = false;
+      list.OnRightChoose = [&list](int32_t line) { AskLogisticsCount(list, line); };
+      return;
+    case LogisticsList::kBankToStore:
+      list.OnHover = tip;
+      list.CloseOnRightChoose = false;
+      list.OnRightChoose = [&list](int32_t line) { AskBankStoreCount(list, line); };
+      return;
+    case LogisticsList::kPermitters:
+      list.OnChoose = [&list](int32_t line) { ChooseLogisticsPermitter(list, line); };
+      return;
+    default:
+      return;
+  }
 }
 
 // ---- Small menus ----

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/ports/chat_port.h"
 #include "windows/chat/lists/list_options.h"
 
 class TVorn_Form;
@@ -37,6 +38,13 @@ void CheckStrongBoxCount(bool ok, int32_t number);
 // The bank and logistics lists.
 void ShowStoredItemTip(TVorn_Form& list, int32_t index);
 void AskBankStoreCount(TVorn_Form& list, int32_t line);
+void AskLogisticsCount(TVorn_Form& list, int32_t line);
+// The list of those who let the role use their logistics centre: a line asks what to do with
+// that permitter (the list is filled anew with the two actions), and the action names him.
+void ChooseLogisticsPermitter(TVorn_Form& list, int32_t line);
+void LogisticsPermitterAction(TVorn_Form& list, int32_t line);
+// The procedures a logistics list of that kind reacts with, installed after its fill.
+void InstallLogisticsProcedures(TVorn_Form& list, LogisticsList kind);
 
 // The small menus.
 void HarbourMenu(TVorn_Form& list, int32_t line);

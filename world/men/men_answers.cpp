@@ -102,6 +102,7 @@ class MenAnswers final : public MenPort {
     state.follows = Reach<MenPort>().PetWithYou();
     state.out = pets.away;
     state.carriesMoney = pets.holdsGoods;
+    state.porterHired = Reach<ShellPort>().World().porterState != 0;
     state.boarded = pets.boarded;
     return state;
   }

@@ -36,6 +36,7 @@
 #include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/men/own_walk.h"
+#include "world/ports/events_port.h"
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/role/pet_load.h"

@@ -89,14 +89,15 @@ bool RefusedInJail(int32_t command) {
 
 bool SilencedOnMatchServer(int32_t command) {
   if (!MatchServerChatMode()) return false;
-  const int32_t partyHigh = OwnManMap() == 15049 ? 2012 : 2025;
+  // On map 15049 the party commands 2008 to 2012 stay usable.
+  const int32_t actionLow = OwnManMap() == 15049 ? 2013 : 2008;
   return InAnyRange(command, {{1003, 1004},
                               {1006, 1006},
                               {1008, 1009},
                               {1012, 1012},
                               {2000, 2000},
                               {2003, 2006},
-                              {2008, partyHigh},
+                              {actionLow, 2025},
                               {3004, 3006},
                               {3009, 3011},
                               {5000, 5028}});

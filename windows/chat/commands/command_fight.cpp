@@ -57,15 +57,29 @@ void AcceptPk(int32_t target) {
       (wb_Role1->itemUse.pillTimers[0].running || wb_Role1->itemUse.pillTimers[1].running)) {
     return PanelNotice("药效期间内，不得PK其他玩家");
   }
+  // A man on another map or walled off from the own man cannot be fought.
+  if (!ManManager->CanReachMan(target)) return;
   StartFight(target, 0, kPkFight);
 }
 
-// An NPC of the own school, attacked only with the attack cursor and after the question.
+// The NPC's slot in the NPC manager; -1 when it holds none.
+int32_t NpcSlotOf(const Twb_NPC& npc) {
+  for (int32_t i = 0; NpcManager && i < NpcManager->Used; ++i) {
+    if (NpcManager->Items[size_t(i)].get() == &npc) return i;
+  }
+  return -1;
+}
+
+// An NPC of the own school, attacked only with the attack cursor and after the question. The
+// answer may come much later: the NPC is looked up again by its slot, and what stands there now
+// is fought.
 void AskOwnSchoolNpc(const Twb_NPC& npc) {
   if (!OKCancelForm) return;
-  const uint16_t number = npc.NpcNo, word = npc.ObjectId;
-  OKCancelForm->Ask(0, "PK同门派NPC会有严重后果，确定要攻击吗？", [number, word](bool ok, int32_t) {
-    if (ok && number >= 10000) StartFight(number, word, kNpcFight);
+  const int32_t slot = NpcSlotOf(npc);
+  OKCancelForm->Ask(0, "PK同门派NPC会有严重后果，确定要攻击吗？", [slot](bool ok, int32_t) {
+    if (!ok || slot < 0 || !NpcManager || slot >= NpcManager->Used) return;
+    const Twb_NPC* now = NpcManager->Items[size_t(slot)].get();
+    if (now && now->NpcNo >= 10000) StartFight(now->NpcNo, now->ObjectId, kNpcFight);
   });
 }
 
@@ -315,7 +329,7 @@ void SparPicked(int32_t cursor) {
     return;
   }
   if (SceneMap() == 2807 && !(wb_Role1 && wb_Role1->HasItem(37840, 0, 1))) {
-    AskSparWait(0, "没有生死帖，无法进行生死擂台赛", 70);
+    AskSparWait(kSparNothingSent, "没有生死帖，无法进行生死擂台赛", 70);
     return;
   }
   InviteSingleSpar(target);

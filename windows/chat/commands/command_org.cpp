@@ -10,8 +10,10 @@
 #include "net/requests_services.h"
 #include "net/requests_work.h"
 #include "ui/ports/shell_port.h"
+#include "ui/text_input_form.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/lists/panel_values.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr uint32_t kRulesGapMs = 5000, kViewGapMs = 1000, kLayoutGapMs = 2000;
 constexpr int32_t kHeadquartersSlots = 8;
+constexpr uint8_t kOrganisationNames = 1;  // the name-pick window's list of organisations
 
 int32_t OwnRank() {
   return wb_Role1 ? wb_Role1->GetOrgRank() : 0;
@@ -76,19 +79,37 @@ void AskDiplomacy(uint8_t kind, const char* prompt, const char* self) {
           [kind, self](bool ok, const std::string& text) { Diplomacy(kind, self, ok, text); });
 }
 
+// Alliances are asked in the name-pick window with its organisation list; one such window at a
+// time, so a second request while it is open does nothing.
 void Alliance(bool end) {
   if (!Leader()) return PanelNotice("非帮主");
-  AskText(end ? "请输入欲解除结盟的组织名字" : "请输入欲结盟的组织名字",
-          [end](bool ok, const std::string& text) {
-            if (!ok) return;
-            const std::string name = end ? TrimBlanks(text) : text;
-            if (name.empty()) return PanelNotice("组织名字不能空白");
-            if (name == OwnOrgName()) {
-              if (!end) PanelNotice("不能跟自己挡幅");
-              return;
-            }
-            if (auto* sender = OrgSender()) sender->SendOrgDiplomacy(end ? 5 : 4, name);
-          });
+  if (ListTextInputForm) return;
+  TVorn_TextInputForm& form = ListTextInputForm.Create(kOrganisationNames);
+  if (MenuHandler) MenuHandler->AddForm(&form);
+  form.AskText(end ? "请输入欲解除结盟的组织名字" : "请输入欲结盟的组织名字",
+               [end](uint8_t ok, const std::string& text) {
+                 if (!ok) return;
+                 const std::string name = end ? TrimBlanks(text) : text;
+                 if (name.empty()) return PanelNotice("组织名字不能空白");
+                 if (name == OwnOrgName()) {
+                   if (!end) PanelNotice("不能跟自己挡幅");
+                   return;
+                 }
+                 if (auto* sender = OrgSender()) sender->SendOrgDiplomacy(end ? 5 : 4, name);
+               });
+}
+
+// The merge names the other organisation in the name-pick window with its organisation list.
+void AskOrgToMerge() {
+  if (ListTextInputForm) return;
+  TVorn_TextInputForm& form = ListTextInputForm.Create(kOrganisationNames);
+  if (MenuHandler) MenuHandler->AddForm(&form);
+  form.AskText("请输入欲合并组织的名称(可点选下拉按钮看组织清单)",
+               [](uint8_t ok, const std::string& name) {
+                 if (!ok) return;
+                 if (name == OwnOrgName()) return PanelNotice("你耍我呀,自己的组织怎么合并?!");
+                 if (auto* sender = OrgSender()) sender->SendOrgMerge(4, 0, name);
+               });
 }
 
 void Found() {
@@ -267,7 +288,7 @@ void RunOrgCommand(Twb_CommandForm& panel, int32_t command) {
     case 5026:
       if (ReservedManId() || !MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Leader()) return PanelNotice("非帮主无法使用此指令");
-      return Reach<ShellPort>().OpenPanelWindow(PanelWindow::kOrgMergePrompt, 0);
+      return AskOrgToMerge();
     case 5027:
       if (!MemberOrNotice("你不属于任何组织,无法使用此功能")) return;
       if (!Leader()) return PanelNotice("非帮主无法使用此指令");

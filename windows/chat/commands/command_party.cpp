@@ -53,7 +53,9 @@ void FormParty() {
 void InvitePicked() {
   const Twb_Man* man = PickedUnderMouse().man();
   if (!man || InRangeOf(man->Id(), 100, 400)) return;
-  if (man->IsOwnMan() || (man->player && man->player->partyId != 0)) {
+  // The character manager takes into a party only a man within the own man's reach.
+  if (man->IsOwnMan() || (man->player && man->player->partyId != 0) ||
+      !ManManager->CanReachManObject(man)) {
     return PanelNotice("所选对象无法加入队伍");
   }
   if (auto* sender = RoleSender()) sender->SendPartyPickOutsider(man->Id());

@@ -1,7 +1,7 @@
 // The system page: leaving the school, nickname, auction, role deletion, safe trade, remains,
 // help, top-up, points, wedding invitations, notices, music, the mall and exchanges, reminders,
 // the text script, light and pill information, the reward bag and the play assistant.
-#include <cstdio>
+#include <string>
 
 #include "base/text_utils.h"
 #include "gfx/text_setting.h"
@@ -11,9 +11,12 @@
 #include "platform/files.h"
 #include "ui/back_music_form.h"
 #include "ui/kit_records.h"
+#include "ui/ports/housing_port.h"
 #include "ui/ports/men_port.h"
 #include "ui/ports/shell_port.h"
+#include "ui/text_input_form.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_menu.h"
 #include "windows/chat/chat_modes.h"
 #include "windows/chat/commands/coin_exchange.h"
 #include "windows/chat/commands/command_actions.h"
@@ -34,6 +37,9 @@
 #include "world/scene/map/map_rules.h"
 
 namespace {
+
+constexpr uint8_t kEarlierSearches = 4;  // the name-pick window's list of earlier searches
+constexpr size_t kReminderColumns = 35;
 
 void LeaveSchool() {
   if (ReservedManId()) return;
@@ -93,9 +99,18 @@ void TopUp() {
   Reach<ShellPort>().OpenPanelWindow(PanelWindow::kMonthCard, 0);
 }
 
+// The query asks in the name-pick window, whose list offers the earlier searches.
 void AuctionQuery() {
   if (wb_Role1 && wb_Role1->money < 10000) return PanelNotice("钱不够");
-  Reach<ShellPort>().OpenPanelWindow(PanelWindow::kAuctionQuery, 0);
+  if (ListTextInputForm) return;
+  TVorn_TextInputForm& form = ListTextInputForm.Create(kEarlierSearches);
+  if (MenuHandler) MenuHandler->AddForm(&form);
+  form.AskText(
+      "请输入要查询的拍卖物品名称(若某拍卖频道正在拍卖你要查询的物品，系统会通知你，效用直到下线，"
+      "费用一万。输入0取消上次查询，不收费)",
+      [](uint8_t ok, const std::string& text) {
+        Reach<HousingPort>().AuctionQueryEntered(ok != 0, text);
+      });
 }
 
 // The reminder texts of "dat\tip.dat", one line each; a line opens its tip.
@@ -105,12 +120,15 @@ void ShowReminders() {
   LoadTips(tips, platform::ProgramFolder() + "dat\\tip.dat");
   TVorn_Form& list = *SelectionList;
   list.SetBounds(260, 150, 353, 217);
+  list.CloseButton->SetBounds(315, 20, 16, 16);
   list.BackPictureName = "amuse21";
   list.Title = "贴心提醒";
   list.TitleColor = 0x0841;
+  // The text is padded to 35 bytes but never cut, which could split a double-byte character.
   for (size_t i = 0; i < tips.texts.size(); ++i) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%d.%-35.35s", int(i + 1), tips.texts[i].c_str());
+    std::string line = std::to_string(i + 1) + "." + tips.texts[i];
+    const size_t width = line.size() - tips.texts[i].size() + kReminderColumns;
+    if (line.size() < width) line.append(width - line.size(), ' ');
     list.AddLine(line);
   }
   list.OnChoose = [](int32_t line) {

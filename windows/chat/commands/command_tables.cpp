@@ -197,9 +197,11 @@ int32_t CommandDragNumber(int32_t page, int32_t index, bool gm) {
 
 int32_t MapCommandNumber(int32_t number) {
   if (number < 0) return -1;
+  // Only the pages with a table (actions, inner power, system) ignore an index past it; any
+  // other number meets the common refusals and then finds no action.
   const int32_t page = CommandPageOfDigit(number / 1000);
   const int32_t index = number % 1000;
-  if (page == 0 || !Row(page, index)) return -1;
+  if ((page == 2 || page == 3 || page == 6) && !Row(page, index)) return -1;
   if (page == 2) return 2000 + kActionCommands[index];
   if (page == 6) return 8000 + kSystemCommands[index];
   return number;

@@ -25,5 +25,5 @@ std::string CommandTabPicture(int32_t page, bool simplified);
 // past the icon count.
 int32_t CommandDragNumber(int32_t page, int32_t index, bool gm);
 // The command a clicked or stored number runs: pages 2 and 6 through their tables, the others
-// unchanged; -1 for a number whose page is not 1..5 or 8 or whose index lies past its table.
+// unchanged; -1 for a number of page 2, 3 or 8 whose index lies past its table.
 int32_t MapCommandNumber(int32_t number);

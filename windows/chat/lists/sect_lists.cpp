@@ -48,7 +48,6 @@ void SendMemberCommand(uint8_t sub, int32_t id) {
   if (auto* sender = OrgSender()) sender->SendFactionCommand(sub, PackLong(id));
 }
 
-// Takes line `line` out of the list; a scrolled list steps back by one line.
 }  // namespace
 
 void ShowOnlineMark(TVorn_Form& list, int32_t index) {

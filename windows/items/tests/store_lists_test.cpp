@@ -16,6 +16,7 @@
 #include "windows/items/extra_bag.h"
 #include "windows/items/item_info_form.h"
 #include "windows/tests/store_fixture.h"
+#include "world/scene/services/high_level_skill.h"
 
 namespace {
 
@@ -203,6 +204,81 @@ TEST_F(StoreListTest, BankStorageRefusesItsBarredClasses) {
   EXPECT_FALSE(TextInputForm->Visible);
   AskBankStoreCount(list(), 3);
   EXPECT_EQ(TextInputForm->Prompt, "您将存入rec3  请输入数量 1..6");
+}
+
+// Another's logistics centre asks the count of the line's storage record and hands the number
+// with the line to the storage data's logistics continuation.
+TEST_F(StoreListTest, AnotherCentresLineAsksItsCount) {
+  struct Records : public SkillsPort {
+    bool StorageRecord(int32_t n, std::string& name, int32_t& count) const override {
+      name = "rec" + std::to_string(n);
+      count = 4;
+      return true;
+    }
+    void LogisticsStoreAnswered(bool ok, int32_t number, int32_t line) override {
+      answers.push_back({ok ? number : -1, line});
+    }
+    std::vector<std::pair<int32_t, int32_t>> answers;
+  };
+  Records& records = LayerAnswer<SkillsPort>(std::make_unique<Records>());
+  ShowLines({{"a", kHerb}, {"b", kHerb}});
+  AskLogisticsCount(list(), 2);
+  EXPECT_EQ(TextInputForm->Prompt, "您将存入rec2  请输入数量 1..4");
+  EXPECT_FALSE(list().HoverHighlight);
+  AnswerNumber(3);
+  EXPECT_EQ(records.answers, (std::vector<std::pair<int32_t, int32_t>>{{3, 2}}));
+}
+
+// The permitters' list asks what to do with the one chosen: the two actions collect from his
+// logistics centre or drop him, by his name.
+TEST_F(StoreListTest, APermitterIsCollectedFromOrDropped) {
+  HighLevelSkillController.Create().permitters = {"Ann", "Bob"};
+  const struct {
+    int32_t action;
+    std::string sent;
+  } cases[] = {{1, Bytes().U8(158).U8(45).Raw("Bob").str()},
+               {2, Bytes().U8(158).U8(73).Raw("Bob").str()}};
+  for (const auto& c : cases) {
+    TakeRequests();
+    list().SetBounds(280, 140, 326, 295);
+    InstallLogisticsProcedures(list(), LogisticsList::kPermitters);
+    list().AddLine("Ann");
+    list().AddLine("Bob");
+    list().ShowForm(2);
+    const auto choose = list().OnChoose;  // closed before the procedure, as a click does
+    list().CloseList();
+    choose(2);
+    ASSERT_TRUE(list().Shown) << c.action;
+    EXPECT_EQ(list().Title, "请选择");
+    EXPECT_EQ(list().Lines, (std::vector<std::string>{"领取物品", "删除授权人"}));
+    EXPECT_EQ(list().LineHeight, 26);
+    EXPECT_EQ(list().TextTop, 66);
+    list().CloseList();
+    list().OnChoose(c.action);
+    EXPECT_EQ(TakeRequests(), std::vector<std::string>{c.sent}) << c.action;
+  }
+}
+
+// The logistics lists react by their kind: the bank's store list and another's centre ask a
+// count on a right click and stay open, the permitters' list takes a left click, the own centre
+// shows tips only.
+TEST_F(StoreListTest, LogisticsListsInstallTheirProcedures) {
+  const struct {
+    LogisticsList kind;
+    bool choose, rightChoose, hover;
+  } cases[] = {{LogisticsList::kOwnCentre, false, false, true},
+               {LogisticsList::kBankToStore, false, true, true},
+               {LogisticsList::kOtherCentre, false, true, true},
+               {LogisticsList::kPermitters, true, false, false},
+               {LogisticsList::kAuthorised, false, false, false}};
+  for (const auto& c : cases) {
+    list().SetBounds(280, 85, 324, 382);
+    InstallLogisticsProcedures(list(), c.kind);
+    EXPECT_EQ(bool(list().OnChoose), c.choose) << int(c.kind);
+    EXPECT_EQ(bool(list().OnRightChoose), c.rightChoose) << int(c.kind);
+    EXPECT_EQ(bool(list().OnHover), c.hover) << int(c.kind);
+    EXPECT_EQ(list().CloseOnRightChoose, !c.rightChoose) << int(c.kind);
+  }
 }
 
 TEST_F(StoreListTest, ShipPurchaseOfAnOfferNoLongerStanding) {

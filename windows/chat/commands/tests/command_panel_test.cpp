@@ -1,6 +1,7 @@
 // The command panel: its pages and clicks, the dispatcher's common refusals, the commands'
 // actions and answers, and the control bar's shortcut rows, over the chat fixture's fakes with
 // the own man 7 on the map.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,9 @@
 #include "ui/ports/scene_port.h"
 #include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
+#include "ui/text_input_form.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
@@ -42,6 +45,9 @@
 #include "windows/tests/contact_fixture.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc.h"
+#include "world/men/managers/npc_manager.h"
+#include "world/men/managers/org_manager.h"
+#include "world/men/managers/party_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/quick_slot.h"
@@ -79,6 +85,9 @@ class PanelLink : public ShellPort, public SkillsPort, public HousingPort {
   }
   void RoastItem(void*, uint16_t item, uint8_t, uint16_t) override { roasted.push_back(item); }
   void SetServantHired(bool hired) override { world.servantHired = hired; }
+  void AuctionQueryEntered(bool ok, const std::string& text) override {
+    if (ok) auctionQueries.push_back(text);
+  }
 
   PanelWorld world;
   CommandPageTable pages = [] {
@@ -89,6 +98,7 @@ class PanelLink : public ShellPort, public SkillsPort, public HousingPort {
   int16_t current = 1;
   std::vector<std::pair<PanelWindow, int32_t>> opened;
   std::vector<uint16_t> roasted;
+  std::vector<std::string> auctionQueries;
 };
 
 class PanelRole : public ShellPort {
@@ -111,6 +121,7 @@ class CommandPanelTest : public ContactTest {
     PlayerManager.Create();
     ManManager.Create(kOwnId).AddOwnMan();
     SceneCtrl.Create();
+    NpcManager.Create();
     Cursor.Create();
     if (!SelectionList) SelectionList.Create();
     if (!OKCancelForm) MenuHandler->AddForm(&OKCancelForm.Create());
@@ -142,6 +153,16 @@ class CommandPanelTest : public ContactTest {
     ASSERT_TRUE(Cursor->PickCallback);
     TPickEvent pick = Cursor->PickCallback;
     pick(0, 0);
+  }
+  // An NPC of that number and second word in the NPC manager's slot.
+  Twb_NPC& PlaceNpc(int32_t slot, uint16_t number, uint16_t word) {
+    auto& item = NpcManager->Items[size_t(slot)];
+    item = std::make_unique<Twb_NPC>();
+    item->NpcNo = number;
+    item->ObjectId = word;
+    NpcManager->Used = std::max(NpcManager->Used, slot + 1);
+    ++NpcManager->Count;
+    return *item;
   }
   void ClearQueue() {
     Commute->priorityQueue.clear();
@@ -179,8 +200,8 @@ TEST_F(CommandPanelTest, PagesGiveTheirNumbersAndTheGmIconShowsOnlyWithTheSwitch
   EXPECT_EQ(CommandPictureName(5, 20), "btnN153");
   const struct {
     int32_t number, command;
-  } mapped[] = {{2021, 2024}, {2023, 2027}, {2025, 2034}, {2026, 2036},
-                {8007, 8008}, {8008, 8011}, {6001, -1},   {1013, -1}};
+  } mapped[] = {{2021, 2024}, {2023, 2027}, {2025, 2034}, {2026, 2036}, {8007, 8008}, {8008, 8011},
+                {8025, -1},   {2031, -1},   {6001, 6001}, {1013, 1013}, {4030, 4030}};
   for (const auto& m : mapped) EXPECT_EQ(MapCommandNumber(m.number), m.command) << m.number;
 }
 
@@ -218,10 +239,11 @@ TEST_F(CommandPanelTest, TheCommonRefusalsComeInTheirOrder) {
   own().map = 1802;
   Run(8007);  // 8008
   Run(1000);
-  EXPECT_EQ(Notices(),
-            (std::vector<std::string>{"战斗中，不得执行本指令", "在渡轮上，不得执行本指令",
-                                      "在渡轮上，不得执行本指令", "在马车上，不得执行本指令",
-                                      "商人,不能使用此指令", "狱中不能使用任何指令"}));
+  Run(4030);  // no such emote: refused like any other number, then it would find no action
+  EXPECT_EQ(Notices(), (std::vector<std::string>{
+                           "战斗中，不得执行本指令", "在渡轮上，不得执行本指令",
+                           "在渡轮上，不得执行本指令", "在马车上，不得执行本指令",
+                           "商人,不能使用此指令", "狱中不能使用任何指令", "狱中不能使用任何指令"}));
   EXPECT_EQ(link->opened.size(), 1u);  // 8008's top-up chooser
 }
 
@@ -236,6 +258,29 @@ TEST_F(CommandPanelTest, ASixthCommandWithinASecondIsSilentAndBadNumbersDoNothin
   }
   Run(3020);
   SUCCEED();
+}
+
+// On the match server (not masked) the action page's commands 2008 to 2025 are silent; on map
+// 15049 only 2013 to 2025 are, so a party can still be formed there.
+TEST_F(CommandPanelTest, TheMatchServerSilencesTheActionPageButThePartyOnItsMap) {
+  Commute->useSecondary = true;
+  Commute->specialMode = false;
+  const struct {
+    uint16_t map;
+    int32_t command;  // 2008 forms a party, 2013 intimidates
+    bool runs;
+  } cases[] = {{1000, 2008, false}, {1000, 2013, false}, {15049, 2008, true}, {15049, 2013, false}};
+  for (const auto& c : cases) {
+    own().map = c.map;
+    own().SetRoleKind(0);
+    wb_Role1->SetSchool(1);
+    TextInputForm->Visible = false;
+    NoteForm->NoticeQueue.clear();
+    Run(c.command);
+    const bool ran = TextInputForm->Visible || !Notices().empty();
+    EXPECT_EQ(ran, c.runs) << c.map << " " << c.command;
+  }
+  Commute->useSecondary = false;
 }
 
 TEST_F(CommandPanelTest, ChannelCyclingFollowsTheHotKeysAndWorksUnderAModalWindow) {
@@ -329,6 +374,7 @@ TEST_F(CommandPanelTest, InnsRefuseAttacksOnMenAndOnCarriagesByTheirOwnLists) {
 // and the question's OK attacks its owner. Other carriages are not robbed.
 TEST_F(CommandPanelTest, AnEscortCarriageIsAskedForOutsideTheNarrowInnList) {
   Twb_Man& owner = AddMan(kOtherId, 120, 100);
+  own().PlaceAt(120, 100, 4);      // within reach
   owner.AttachCarriage(1, 47085);  // a precious-cargo convoy, class 0
   panelKit->carriage = owner.Carriage(1);
   MouseOver = owner.Carriage(1);
@@ -383,9 +429,7 @@ TEST_F(CommandPanelTest, AMansEscortCarriageNeedsTheCombatExperience) {
 // An NPC of the own school is attacked only with the attack cursor and after the question's OK;
 // one of a fighting school is attacked at once, one of another school not at all.
 TEST_F(CommandPanelTest, NpcsAreAttackedByTheirSchools) {
-  Twb_NPC npc;
-  npc.NpcNo = 12000;
-  npc.ObjectId = 3;
+  Twb_NPC& npc = PlaceNpc(0, 12000, 3);
   panelKit->npc = &npc;
   MouseOver = &npc;
   wb_Role1->SetSchool(12);
@@ -404,6 +448,61 @@ TEST_F(CommandPanelTest, NpcsAreAttackedByTheirSchools) {
     if (OKCancelForm->Visible) c.ok ? OKCancelForm->Confirm() : OKCancelForm->Cancel();
     EXPECT_EQ(!Commute->normalQueue.empty() && uint8_t(Last()[0]) == 48, c.fights)
         << int(c.school) << " " << c.cursor << " " << c.ok;
+  }
+}
+
+// The question about an NPC of the own school may be answered long after: its OK fights what
+// stands in the NPC's slot then, and nothing when the slot is empty or holds a number below
+// 10000.
+TEST_F(CommandPanelTest, TheOwnSchoolNpcIsLookedUpAgainWhenTheQuestionIsAnswered) {
+  wb_Role1->SetSchool(12);
+  const struct {
+    int32_t number;  // in the slot at the answer; 0: the slot was emptied
+    uint16_t word;
+    uint32_t fought;  // the fighter id sent; 0: no fight
+  } cases[] = {{12000, 3, 100012000}, {13000, 4, 100013000}, {9000, 5, 0}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    NpcManager->Clear();
+    Twb_NPC& npc = PlaceNpc(0, 12000, 3);
+    npc.School = 12;
+    panelKit->npc = MouseOver = &npc;
+    ClearQueue();
+    PkPicked(2);
+    ASSERT_TRUE(OKCancelForm->Visible) << c.number;
+    NpcManager->RemoveAt(0);
+    if (c.number != 0) PlaceNpc(0, uint16_t(c.number), c.word);
+    OKCancelForm->Confirm();
+    if (c.fought == 0) {
+      EXPECT_TRUE(Queued().empty()) << c.number;
+      continue;
+    }
+    ASSERT_FALSE(Queued().empty()) << c.number;
+    EXPECT_EQ(Last().substr(0, 5), Bytes{}.U8(48).U32(c.fought).str()) << c.number;
+    EXPECT_EQ(Last().substr(21, 2), Bytes{}.U16(c.word).str()) << c.number;
+  }
+}
+
+// The PK acceptance fights only a man on the own man's map whom a walkable way joins to him (in
+// scene 1801 it runs at the click, without the question). No ground is loaded, so every cell
+// is blocked: only a man in the own man's cell is within reach.
+TEST_F(CommandPanelTest, ThePkFightsOnlyAManOnTheOwnMapWithinReach) {
+  SceneCtrl->mapNumber = 1801;
+  own().PlaceAt(40, 40, 4);
+  const struct {
+    const char* what;
+    int32_t x, mapShift;
+    bool fights;
+  } cases[] = {{"in the own cell", 44, 0, true},
+               {"in the own cell on another map", 44, 1, false},
+               {"walled off", 40 + 5 * 16, 0, false}};
+  for (const auto& c : cases) {
+    ManManager->RemoveMan(kOtherId);
+    Twb_Man& other = AddMan(kOtherId, c.x, 40);
+    other.map = uint16_t(own().map + c.mapShift);
+    MouseOver = &other;
+    ClearQueue();
+    PkPicked(2);
+    EXPECT_EQ(!Queued().empty() && uint8_t(Last()[0]) == 48, c.fights) << c.what;
   }
 }
 
@@ -466,6 +565,9 @@ TEST_F(CommandPanelTest, TheSparPickSendsTheTicketDuelOrTheSparRequest) {
   SceneCtrl->mapNumber = 2807;
   SparPicked(1);
   EXPECT_TRUE(Queued().empty()) << "no life-and-death ticket";
+  ASSERT_TRUE(TimedOKCancelForm->Visible);
+  TimedOKCancelForm->Cancel();
+  EXPECT_TRUE(Queued().empty()) << "nothing went out, so nothing is withdrawn";
 }
 
 // ---- Party and companions ----
@@ -513,6 +615,39 @@ TEST_F(CommandPanelTest, PartyAndCompanionCommandsKeepTheirLimits) {
   EXPECT_EQ(Last(), Bytes{}.U8(158).U8(38).str());
   EXPECT_EQ(builder.texts, std::vector<std::string>{"脚夫功能已取消"});
   EXPECT_EQ(Notices().back(), "成功取消雇用脚夫");
+}
+
+// The leader's recruiting pick invites a man outside a party whom the own man can reach; the
+// own man, a man of a party and one walled off are refused alike. No ground is loaded, so only
+// a man in the own man's cell is within reach.
+TEST_F(CommandPanelTest, RecruitingTakesAManOutsideAPartyWithinReach) {
+  own().player->partyId = 3;
+  PartyManager.Create();
+  PartyManager->GetParty(PartyManager->AddParty(3))->leader = own().player;
+  own().PlaceAt(40, 40, 4);
+  const struct {
+    const char* what;
+    bool ownMan, inParty;
+    int32_t x;
+    bool invited;
+  } cases[] = {{"beside", false, false, 44, true},
+               {"the own man", true, false, 44, false},
+               {"in a party", false, true, 44, false},
+               {"walled off", false, false, 40 + 5 * 16, false}};
+  for (const auto& c : cases) {
+    ManManager->RemoveMan(kOtherId);
+    Twb_Man& other = AddMan(kOtherId, c.x, 40);
+    other.map = own().map;
+    if (other.player) other.player->partyId = c.inParty ? 4 : 0;
+    NoteForm->NoticeQueue.clear();
+    ClearQueue();
+    Run(2009);
+    ClickPick(c.ownMan ? static_cast<void*>(&own()) : &other);
+    EXPECT_EQ(Last(), c.invited ? Bytes{}.U8(44).U32(kOtherId).str() : std::string()) << c.what;
+    EXPECT_EQ(Notices(), c.invited ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"所选对象无法加入队伍"})
+        << c.what;
+  }
 }
 
 // ---- Inner power and emotes ----
@@ -574,6 +709,59 @@ TEST_F(CommandPanelTest, OrganisationCommandsCheckTheirValuesAndTheirGaps) {
   EXPECT_EQ(Last(), Bytes{}.U8(140).str());
 }
 
+// Alliances are asked in the organisation name-pick window, one at a time: a second request
+// while it is open does nothing; an alliance typed as blanks goes out as typed, and ending one
+// with the own organisation's name sends nothing.
+TEST_F(CommandPanelTest, AlliancesAreAskedInTheNamePickWindowOneAtATime) {
+  wb_Role1->SetOrgId(3);
+  wb_Role1->SetOrgRank(1);
+  OrgManager.Create();
+  OrgManager->GetOrganisation(OrgManager->AddOrganisation(3))->name = "Ours";
+  Run(5007);
+  ASSERT_TRUE(ListTextInputForm);
+  EXPECT_EQ(ListTextInputForm->ListMode, 1);
+  Run(5008);
+  ASSERT_TRUE(ListTextInputForm);
+  EXPECT_EQ(ListTextInputForm->Prompt, "请输入欲结盟的组织名字") << "the first question stays";
+  ListTextInputForm->Editor->SetText("  ");
+  ListTextInputForm->Confirm();
+  EXPECT_EQ(Last(), Bytes{}.U8(136).U8(4).Raw("  ").str());
+  EXPECT_FALSE(ListTextInputForm);
+  ClearQueue();
+  Run(5008);
+  ASSERT_TRUE(ListTextInputForm);
+  ListTextInputForm->Editor->SetText(" Ours ");
+  ListTextInputForm->Confirm();
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(Notices().empty());
+}
+
+// The merge names the other organisation in the name-pick window; the own one is refused.
+TEST_F(CommandPanelTest, AMergeNamesAnotherOrganisation) {
+  wb_Role1->SetOrgId(3);
+  wb_Role1->SetOrgRank(1);
+  OrgManager.Create();
+  OrgManager->GetOrganisation(OrgManager->AddOrganisation(3))->name = "Ours";
+  const struct {
+    const char* typed;
+    std::string sent;  // empty: nothing
+    const char* notice;
+  } cases[] = {{"Ours", "", "你耍我呀,自己的组织怎么合并?!"},
+               {"Theirs", Bytes{}.U8(79).U8(4).Raw("Theirs").str(), nullptr}};
+  for (const auto& c : cases) {
+    ClearQueue();
+    NoteForm->NoticeQueue.clear();
+    Run(5026);
+    ASSERT_TRUE(ListTextInputForm) << c.typed;
+    EXPECT_EQ(ListTextInputForm->ListMode, 1) << "the organisations offered";
+    ListTextInputForm->Editor->SetText(c.typed);
+    ListTextInputForm->Confirm();
+    EXPECT_EQ(Last(), c.sent) << c.typed;
+    EXPECT_EQ(Notices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{})
+        << c.typed;
+  }
+}
+
 // The organisation page's prompts hand what was typed to the organisation procedures: a
 // nominee, a recruit, a donation; an empty amount sends nothing.
 TEST_F(CommandPanelTest, OrganisationPromptsAnswerThroughTheOrganisationProcedures) {
@@ -610,16 +798,21 @@ TEST_F(CommandPanelTest, SystemCommandsTellThePointsAndCancelTheRemainsWithTheOw
   EXPECT_EQ(Last(), Bytes{}.U8(37).U32(0).str());
 }
 
-// The auction query costs 10,000: with one less it is refused.
+// The auction query costs 10,000: with one less it is refused; with it the name-pick window asks
+// and hands the name to the query.
 TEST_F(CommandPanelTest, TheAuctionQueryNeedsItsPrice) {
   wb_Role1->money = 9999;
   Run(8011);  // 8017
   EXPECT_EQ(Notices(), std::vector<std::string>{"钱不够"});
   EXPECT_TRUE(link->opened.empty());
+  EXPECT_FALSE(ListTextInputForm);
   wb_Role1->money = 10000;
   Run(8011);  // 8017
-  ASSERT_EQ(link->opened.size(), 1u);
-  EXPECT_EQ(link->opened[0].first, PanelWindow::kAuctionQuery);
+  ASSERT_TRUE(ListTextInputForm);
+  EXPECT_EQ(ListTextInputForm->ListMode, 4) << "the earlier searches offered";
+  ListTextInputForm->Editor->SetText("Sword");
+  ListTextInputForm->Confirm();
+  EXPECT_EQ(link->auctionQueries, std::vector<std::string>{"Sword"});
 }
 
 // The prize-exchange list and the mall catalogue are asked for until they have arrived in this
@@ -858,6 +1051,21 @@ TEST_F(CommandPanelTest, QuickPagesWrapAndJumpToTheUsedPages) {
   ControlForm->ShortcutDropped(*ControlForm->QuickSlots[3], nullptr);
   EXPECT_EQ(wb_Role1->quickSlots[3].id, 30001);
   EXPECT_TRUE(link->roasted.empty());
+}
+
+// The reminders list keeps its close button at (315, 20) and shows each tip after its number,
+// padded to 35 bytes and never cut inside a double-byte character.
+TEST_F(CommandPanelTest, TheRemindersListShowsWholeTipsAfterTheirNumbers) {
+  const std::string longTip(40, '\xB0');  // twenty double-byte characters
+  panel().Reminders.texts = {"short", longTip};
+  Run(8018);  // the system page's icon of the reminders
+  ASSERT_TRUE(SelectionList->Shown);
+  EXPECT_EQ(SelectionList->Title, "贴心提醒");
+  EXPECT_EQ(SelectionList->CloseButton->Left, 315);
+  EXPECT_EQ(SelectionList->CloseButton->Top, 20);
+  ASSERT_EQ(SelectionList->Lines.size(), 2u);
+  EXPECT_EQ(SelectionList->Lines[0], "1.short" + std::string(30, ' '));
+  EXPECT_EQ(SelectionList->Lines[1], "2." + longTip);
 }
 
 }  // namespace
