@@ -13,6 +13,10 @@ std::string_view Slice(std::string_view payload, size_t at, size_t size);
 // A 32-bit id at `at`; an id with its top bit set is a RangeError as well.
 int32_t IdAt(std::string_view payload, size_t at);
 
+// A map pixel point sent by the server lies on the largest map the client can hold (65535 cells
+// a side); one outside is a RangeError, so the coordinate arithmetic after it cannot overflow.
+void CheckMapPoint(int32_t x, int32_t y);
+
 // Applies each whole record of `size` bytes from the front; a record cut short is a RangeError
 // after those before it were applied.
 template <typename Apply>

@@ -13,6 +13,7 @@
 #include "gfx/char_fire.h"
 #include "gfx/particle_system.h"
 #include "handlers/core/light_building.h"
+#include "handlers/core/payload_fields.h"
 #include "handlers/core/support_routines.h"
 #include "net/msg_fields.h"
 #include "net/requests_recreation.h"
@@ -289,6 +290,7 @@ void HandleFireEffect(const std::string& payload) {
   switch (kind) {
     case 1: {
       const FirePoint point = ReadFirePoint(body);
+      CheckMapPoint(point.x, point.y);
       StartMapShow(kBurstsOnly, 0);
       if (MapCtrl) {
         MapCtrl->AddFireEffect(point.x - MapCtrl->ViewX, point.y - MapCtrl->ViewY, point.effectKind,
@@ -298,6 +300,7 @@ void HandleFireEffect(const std::string& payload) {
     }
     case 2: {
       const FirePoint point = ReadFirePoint(body);
+      CheckMapPoint(point.x, point.y);
       StartCharFirework(kind, point, body.Rest());
       break;
     }

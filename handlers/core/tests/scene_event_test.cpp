@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -376,6 +377,27 @@ TEST_F(FireEffectTest, CharacterFireworksTakeTheFirstFreeSlot) {
   ParticleSystem->Clear();
   HandleFireEffect("\x03x");
   EXPECT_EQ(ParticleSystem->Count(), 0u) << "all ten slots taken";
+}
+
+// A burst or a character firework at a point off any map is dropped whole: the view and glyph
+// offsets added to it later would overflow.
+TEST_F(FireEffectTest, PointsOffAnyMapAreDroppedWhole) {
+  constexpr int32_t kLimit = 0xFFFF * 48;
+  const std::pair<int32_t, int32_t> hostile[] = {
+      {INT32_MIN, 100}, {100, INT32_MIN}, {INT32_MAX, 100}, {100, INT32_MAX},    {-1, 100},
+      {100, -1},        {kLimit, 100},    {100, kLimit},    {0x8000 * 48 * 2, 0}};
+  for (const uint8_t kind : {1, 2}) {
+    for (const auto& [x, y] : hostile) {
+      EXPECT_THROW(HandleFireEffect(FireAt(kind, x, y, 2, 4, "HI")), RangeError)
+          << int(kind) << " " << x << "," << y;
+      EXPECT_EQ(map->FireSlots[0].Kind, 0);
+      EXPECT_EQ(map->ShowOn, 0);
+      EXPECT_TRUE(!ParticleSystem || ParticleSystem->Count() == 0u);
+      EXPECT_TRUE(!CharFireSlots || !CharFireSlots->Shows[0]);
+    }
+  }
+  HandleFireEffect(FireAt(2, kLimit - 1, 0, 4, 0, "HI"));
+  EXPECT_EQ(ParticleSystem->Count(), 8u) << "the map's last pixel still takes a firework";
 }
 
 // Every handler of this file with its payload cut at each length: a RangeError or a clean
