@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "base/text_utils.h"
+#include "handlers/core/payload_fields.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/misc_184_cases.h"
 #include "ui/item_links.h"
@@ -76,6 +77,7 @@ void SkyLantern(FamilyBody& body) {
   uint16_t map = body.Word();
   const int32_t sender = body.Int();
   int32_t x = body.Int(), y = body.Int();
+  CheckMapPoint(x, y);
   const std::string text = std::string(body.Rest().substr(0, 8));
   body.Skip(8);
   std::string name = TrimBlanks(body.Rest());
@@ -245,6 +247,7 @@ void ChildShapes(FamilyBody& body) {
   constexpr int32_t kChildIdBase = 30000000;
   while (!body.AtEnd()) {
     const int32_t id = body.Int();
+    if (id < 0 || id > INT32_MAX - kChildIdBase) throw RangeError("child id out of range");
     const uint16_t shape = TranslateShape(body.Word());
     if (id == OwnRoleId()) NoteOwnShape(shape);
     Reach<SocietyPort>().SetChildShape(id + kChildIdBase, shape != 0, shape);
@@ -426,6 +429,7 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
       });
     case 43: {
       const int32_t value = body.Int();
+      if (value < INT32_MIN + kCounterOffset) throw RangeError("counter 43 below its offset");
       if (Role()) Role()->family.counter43 = value - kCounterOffset;
       return;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/globals.h"
 #include "base/now_time.h"
 #include "handlers/core/receive_dispatch.h"
@@ -234,6 +235,43 @@ TEST_F(Misc184Test, ASkyLanternRisesAtItsPlaceOrOverTheSendersCart) {
     EXPECT_EQ(light.PlayerName, expected[k].name) << k;
     EXPECT_EQ(light.Caption, "wish you") << k;
   }
+}
+
+// Values whose offset or view arithmetic would overflow drop the message and store nothing: a
+// lantern off any map, a counter below its offset, a child id past the child id range.
+TEST_F(Misc184Test, OutOfRangeValuesDropTheMessageAndStoreNothing) {
+  const auto lantern = [](int32_t x, int32_t y) {
+    return Bytes().U16(40497).U16(9).I32(601).I32(x).I32(y).Raw("wish you").Raw("Far").str();
+  };
+  const struct {
+    uint8_t sub;
+    std::string body;
+  } hostile[] = {
+      {1, lantern(INT32_MIN, 340)},
+      {1, lantern(120, INT32_MIN)},
+      {1, lantern(INT32_MAX, 340)},
+      {1, lantern(120, -1)},
+      {1, lantern(0xFFFF * 48, 340)},
+      {43, Bytes().I32(INT32_MIN).str()},
+      {43, Bytes().I32(INT32_MIN + 59999).str()},
+      {181, Bytes().I32(INT32_MAX).U16(8).str()},
+      {181, Bytes().I32(INT32_MAX - 29999999).U16(8).str()},
+      {181, Bytes().I32(-1).U16(8).str()},
+  };
+  wb_Role1->family.counter43 = 7;
+  for (const auto& c : hostile) {
+    EXPECT_THROW(Send(c.sub, c.body), RangeError) << int(c.sub) << " " << c.body.size();
+    EXPECT_TRUE(!AirLightManager || !AirLightManager->Items[0]) << int(c.sub);
+    EXPECT_EQ(wb_Role1->family.counter43, 7) << int(c.sub);
+    EXPECT_TRUE(windows.calls.empty()) << int(c.sub);
+  }
+  Send(43, Bytes().I32(INT32_MIN + 60000).str());
+  EXPECT_EQ(wb_Role1->family.counter43, INT32_MIN);
+  Send(181, Bytes().I32(INT32_MAX - 30000000).U16(0).str());
+  EXPECT_EQ(windows.calls, Strings{"ChildShape 2147483647 0 0"});
+  Send(1, lantern(0xFFFF * 48 - 1, 0));
+  ASSERT_TRUE(AirLightManager && AirLightManager->Items[0]);
+  EXPECT_EQ(AirLightManager->Items[0]->X, 0xFFFF * 48 - 1);
 }
 
 // The practice of a manual (cursor commands 47, 65 and 67) switches to the practice cursor and
