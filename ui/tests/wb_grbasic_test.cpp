@@ -284,8 +284,10 @@ TEST(WidgetStreamTest, DamagedStreamsAreRefused) {
       {"top far out", BaseFields(0, "", 0, {0, INT32_MIN, 10, 10})},
       {"negative width", BaseFields(0, "", 0, {0, 0, -1, 10})},
       {"huge height", BaseFields(0, "", 0, {0, 0, 10, (1 << 20) + 1})},
-      {"caption x far out", BaseFields(0, "", 0, {0, 0, 10, 10}, {INT32_MAX, 0})},
-      {"caption y far out", BaseFields(0, "", 0, {0, 0, 10, 10}, {0, INT32_MIN})},
+      {"caption x far out",
+       BaseFields(0, "", 0, {0, 0, 10, 10}, {INT32_MAX, 0}) + Bytes().I32(0).str()},
+      {"caption y far out",
+       BaseFields(0, "", 0, {0, 0, 10, 10}, {0, INT32_MIN}) + Bytes().I32(0).str()},
       {"label caption x far out", BaseFields(0, "", 0) + Bytes().I32(1).I32(1).str() +
                                       BaseFields(0, "", 0, {0, 0, 10, 10}, {INT32_MAX, 0})},
       {"editor caption y far out", BaseFields(0, "", 0) + Bytes().I32(1).I32(2).str() +
