@@ -5,10 +5,12 @@
 
 #include "app/stage_ctrl.h"
 #include "base/byte_order.h"
+#include "base/file_log.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
 #include "handlers/core/login_state.h"
 #include "platform/files.h"
+#include "platform/sdl_display.h"
 #include "ui/kit_draw.h"
 #include "windows/chat/sys_button.h"
 
@@ -110,8 +112,20 @@ void LoadMoneyButtons() {
   for (size_t i = 0; i < GameScreenButtons->money.size(); ++i) {
     if (bytes.size() < (i + 1) * kRecordSize || !GameScreenButtons->money[i]) break;
     Twb_DragButton& button = *GameScreenButtons->money[i];
-    button.Left = int32_t(LoadLe32(&bytes[i * kRecordSize]));
-    button.Top = int32_t(LoadLe32(&bytes[i * kRecordSize + 4]));
+    const int32_t left = int32_t(LoadLe32(&bytes[i * kRecordSize]));
+    const int32_t top = int32_t(LoadLe32(&bytes[i * kRecordSize + 4]));
+    // A dragged button stays within its size of the screen; a place beyond that is damage, and
+    // summing it with the mouse and the picture would overflow.
+    if (left < -button.Width || left > platform::kScreenWidth || top < -button.Height ||
+        top > platform::kScreenHeight) {
+      char text[80];
+      std::snprintf(text, sizeof text, ": money button %d at %d,%d is off the screen, skipped",
+                    int(i), int(left), int(top));
+      WriteErrorLog(fileName + text);
+      continue;
+    }
+    button.Left = left;
+    button.Top = top;
   }
 }
 

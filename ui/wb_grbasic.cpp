@@ -98,12 +98,19 @@ void Twb_GrBasic::LoadFromStream(WidgetReader& stream) {
                   int(top), int(width), int(height));
     throw StreamError(text);
   }
+  const int32_t captionX = stream.I32(), captionY = stream.I32();
+  if (!fits(captionX, -kStreamCoordinateLimit) || !fits(captionY, -kStreamCoordinateLimit)) {
+    char text[96];
+    std::snprintf(text, sizeof text, "widget stream: caption at %d,%d out of range", int(captionX),
+                  int(captionY));
+    throw StreamError(text);
+  }
   Left = left;
   Top = top;
   Width = width;
   Height = height;
-  CaptionX = stream.I32();
-  CaptionY = stream.I32();
+  CaptionX = captionX;
+  CaptionY = captionY;
   Kind = stream.I32();
   Tag = uint32_t(stream.I32());
   BackColor = stream.U16();

@@ -368,6 +368,38 @@ TEST_F(GameStageTest, TheMoneyButtonsTakeTheirSavedPlaces) {
   EXPECT_EQ(GameScreenButtons->money[1]->Top, 40);
 }
 
+TEST_F(GameStageTest, MoneyButtonPlacesOffTheScreenAreSkipped) {
+  struct Case {
+    const char* name;
+    int32_t left, top;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"left at the lowest integer", INT32_MIN, 20, false},
+      {"top at the lowest integer", 10, INT32_MIN, false},
+      {"left at the highest integer", INT32_MAX, 20, false},
+      {"top at the highest integer", 10, INT32_MAX, false},
+      {"left past the right edge", 801, 20, false},
+      {"top more than the height above", 10, -45, false},
+      {"half off the left edge", -22, 20, true},
+      {"at the bottom right corner", 800, 600, true},
+  };
+  for (const Case& c : cases) {
+    run.folder.WriteDataFile("prlfile/MoneyBtn0.prl",
+                             Bytes().I32(c.left).I32(c.top).I32(30).I32(40));
+    run.LeaveStage();  // leave the game and enter it again on a new controller
+    StageCtrl.Free();
+    StageCtrl.Create();
+    for (int i = 0; i < 3; ++i) run.LeaveStage();
+    ASSERT_TRUE(GameScreenButtons) << c.name;
+    const Twb_DragButton& first = *GameScreenButtons->money[0];
+    EXPECT_EQ(first.Left, c.taken ? c.left : 660) << c.name;
+    EXPECT_EQ(first.Top, c.taken ? c.top : 5) << c.name;
+    EXPECT_EQ(GameScreenButtons->money[1]->Left, 30) << c.name;  // the sound record still moves
+    EXPECT_EQ(GameScreenButtons->money[1]->Top, 40) << c.name;
+  }
+}
+
 TEST_F(StageTest, OnlyTheCountedPartOfTheIdListIsSearched) {
   StageCtrl->IdList[0] = 11;
   StageCtrl->IdList[1] = 22;

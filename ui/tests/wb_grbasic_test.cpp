@@ -253,14 +253,16 @@ TEST(WidgetStreamTest, SizesOfTheFields) {
   EXPECT_EQ(stream.substr(stream.size() - 5), std::string(5, '\0'));
 }
 
-// A stream of the base fields with the given caption and hint parts, and the rectangle
-// (left, top, width, height) given.
+// A stream of the base fields with the given caption and hint parts, the rectangle
+// (left, top, width, height) and the caption's place (x, y) given.
 std::string BaseFields(int32_t captionLength, std::string_view caption, uint8_t hintFlag,
-                       std::array<int32_t, 4> rect = {1, 2, 3, 4}) {
+                       std::array<int32_t, 4> rect = {1, 2, 3, 4},
+                       std::array<int32_t, 2> captionAt = {5, 6}) {
   Bytes b;
   b.I32(0);
   for (const int32_t v : rect) b.I32(v);
-  for (int i = 5; i < 9; ++i) b.I32(i);
+  for (const int32_t v : captionAt) b.I32(v);
+  for (int i = 7; i < 9; ++i) b.I32(i);
   b.U16(1).U16(2).U16(3).I32(captionLength).Raw(caption).U8(hintFlag);
   return b.str();
 }
@@ -282,6 +284,14 @@ TEST(WidgetStreamTest, DamagedStreamsAreRefused) {
       {"top far out", BaseFields(0, "", 0, {0, INT32_MIN, 10, 10})},
       {"negative width", BaseFields(0, "", 0, {0, 0, -1, 10})},
       {"huge height", BaseFields(0, "", 0, {0, 0, 10, (1 << 20) + 1})},
+      {"caption x far out",
+       BaseFields(0, "", 0, {0, 0, 10, 10}, {INT32_MAX, 0}) + Bytes().I32(0).str()},
+      {"caption y far out",
+       BaseFields(0, "", 0, {0, 0, 10, 10}, {0, INT32_MIN}) + Bytes().I32(0).str()},
+      {"label caption x far out", BaseFields(0, "", 0) + Bytes().I32(1).I32(1).str() +
+                                      BaseFields(0, "", 0, {0, 0, 10, 10}, {INT32_MAX, 0})},
+      {"editor caption y far out", BaseFields(0, "", 0) + Bytes().I32(1).I32(2).str() +
+                                       BaseFields(0, "", 0, {0, 0, 10, 10}, {0, INT32_MAX})},
   };
   for (const Case& c : cases) {
     Twb_Form window;
