@@ -42,6 +42,10 @@ class NormalMap {
   static constexpr int32_t kMaxObjects = 3600;
   static constexpr int32_t kWalkByteRows = 1441, kWalkBytes = 241 * kWalkByteRows;
   static constexpr int32_t kSeaByteRows = 480, kSeaBytes = 80 * kSeaByteRows;
+  // The largest map any file or message can name is 65535 cells a side; a cell outside it is
+  // damage, and its pixels (cells times the cell size, plus offsets) would overflow.
+  static constexpr int32_t kLargestMapCells = 0xFFFF;
+  static bool OnLargestMap(int32_t cell) { return cell >= 0 && cell < kLargestMapCells; }
 
   NormalMap();
 

@@ -57,6 +57,15 @@ std::unique_ptr<Twb_MrgFile> OpenArchive(const TFlashPicRecord& record) {
   }
 }
 
+// The record's offsets lie within the largest picture side of the point: one further off is
+// damage, and adding it to the point and the view would overflow.
+bool OffsetsFit(const TFlashPicRecord& r) {
+  for (const int32_t v : {r.offsetX, r.offsetY, r.battleX, r.battleY, r.mapX, r.mapY}) {
+    if (v < -kMaxEntrySide || v > kMaxEntrySide) return false;
+  }
+  return true;
+}
+
 // Where the cell goes by a position mode: 1 adds the offset, 2 centres on the origin first.
 void Place(uint8_t mode, int32_t& x, int32_t& y, int32_t originX, int32_t originY, int32_t dx,
            int32_t dy, const TSingleFlashPicMem& set) {
@@ -132,6 +141,8 @@ TSingleFlashPicMem* TFlashPicManager::LoadSet(int32_t id) {
                                                : 0;
     if (set.cellWidth <= 0 || set.cellHeight <= 0) {
       refusal = "no cell size";
+    } else if (!EntrySizeValid(set.cellWidth, set.cellHeight)) {
+      refusal = "cell larger than any picture";
     } else {
       const int32_t across = set.picture.Width / set.cellWidth;
       set.orientation = across > 1 ? 1 : 2;
@@ -142,6 +153,8 @@ TSingleFlashPicMem* TFlashPicManager::LoadSet(int32_t id) {
         refusal = "loop start past the last frame";
       } else if (record->positionMode != 1 && record->positionMode != 2) {
         refusal = "unknown position mode";
+      } else if (!OffsetsFit(*record)) {
+        refusal = "an offset beyond the largest picture";
       }
     }
   }

@@ -54,8 +54,9 @@ class TFlashPicManager {
   // set that does not load.
   TSingleFlashPicMem* GetSet(int32_t id);
   // Loads a set of mode 1 into slot id - 1. Null, with a log line, when its id lies outside
-  // 1 .. N, its entry or picture is missing, its cell size is not positive, it has no frame,
-  // its loop start is past its last frame or its position mode is neither 1 nor 2.
+  // 1 .. N, its entry or picture is missing, its cell size is not positive or larger than any
+  // picture (kMaxEntrySide), it has no frame, its loop start is past its last frame, its
+  // position mode is neither 1 nor 2 or an offset lies further than the largest picture side.
   TSingleFlashPicMem* LoadSet(int32_t id);
 
   std::vector<TFlashPicRecord> records;

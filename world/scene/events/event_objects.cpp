@@ -10,6 +10,7 @@
 #include "world/role/own_role.h"
 #include "world/scene/events/event_fields.h"
 #include "world/scene/events/event_pack.h"
+#include "world/scene/normal_map.h"
 
 namespace {
 
@@ -71,6 +72,13 @@ void ReadObjectRecord(MsgFieldReader& reader, TRusk_Object& object) {
 
 void LogObjectFault(const std::string& name, const char* what) {
   WriteErrorLog("event objects " + name + ": " + what);
+}
+
+// The object's place: each cell on the largest map or -1 (none). The NPC and monster managers
+// multiply it by the cell size and the drawing subtracts the view from it.
+bool PlaceOnAnyMap(const TRusk_Object& object) {
+  const auto fits = [](int32_t cell) { return cell == -1 || NormalMap::OnLargestMap(cell); };
+  return fits(object.X) && fits(object.Y);
 }
 
 }  // namespace
@@ -185,6 +193,14 @@ void TRusk_objArray::ReadObjects(const std::string& name) {
       ReadObjectRecord(reader, record_);
       if (slot >= kSlots) {
         LogObjectFault(name, ("a record for slot " + std::to_string(slot) + " is skipped").c_str());
+        continue;
+      }
+      if (!PlaceOnAnyMap(record_)) {
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      "the record for slot %u at cells %d,%d lies off any map and is skipped",
+                      unsigned(slot), int(record_.X), int(record_.Y));
+        LogObjectFault(name, text);
         continue;
       }
       TRusk_Object& object = Items[slot];

@@ -68,8 +68,9 @@ class TRusk_objArray {
 
   // The objects of a map, then its event pack. A map without an object entry keeps no objects
   // and no NPCs, and its pack is not loaded. A file cut inside a record, or whose count the
-  // bytes left cannot carry, ends the objects there; a record for a slot beyond the table is
-  // skipped. The count is the number of records placed.
+  // bytes left cannot carry, ends the objects there; a record for a slot beyond the table, or
+  // placed at a cell off the largest map (other than -1), is skipped and logged. The count is
+  // the number of records placed.
   void LoadMap(uint16_t map);
   // Frees every slot: no id, name or events, place, kind and requirements 0; count 0.
   void ClearAll();

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "world/scene/events/event_objects.h"
+#include "world/scene/normal_map.h"
 
 namespace {
 
@@ -69,6 +70,21 @@ void ReadEvent(MsgFieldReader& reader, TRusk_Event& event, std::string_view pack
   }
 }
 
+// A scene change goes to a cell of the largest map: its cells are made pixels (times the cell
+// size, plus half of it). One that names another is logged and reset, so it does nothing.
+void DropSceneChangeOffAnyMap(TRusk_Effect& effect, std::string_view pack) {
+  if (effect.Type != kSceneChange ||
+      (NormalMap::OnLargestMap(effect.X) && NormalMap::OnLargestMap(effect.Y)))
+    return;
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "event pack %.8s: effect %d changes the scene to cell %d,%d off any map and is "
+                "dropped",
+                std::string(pack).c_str(), int(effect.Id), int(effect.X), int(effect.Y));
+  WriteErrorLog(line);
+  effect.Reset();
+}
+
 }  // namespace
 
 void TRusk_Event::Reset() {
@@ -123,6 +139,7 @@ void TRusk_EventPack::LoadPack(std::string_view name) {
       effect.Reset();
       effect.Id = EffectTable.Count;
       effect.Read(r);
+      DropSceneChangeOffAnyMap(effect, name);
     };
     if (ReadSection(reader, name, "events", kEventMinSize, EventTable, readEvent) &&
         ReadSection(reader, name, "conditions", kTypeOnlySize, ConditionTable, readCondition)) {

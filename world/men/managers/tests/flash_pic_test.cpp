@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/file_log.h"
 #include "base/now_time.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/tests/picture_fixtures.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
+#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "world/scene/scene_ctrl.h"
 
@@ -266,6 +268,67 @@ TEST_F(FlashPicTest, WhereTheCellIsDrawnByModeAndScene) {
     EXPECT_EQ(frame.Pixels[(c.y - 1) * 800 + c.x - 1], 0);
     EXPECT_EQ(frame.Pixels[(c.y + 59) * 800 + c.x + 59], 0x0100 + 0);
   }
+}
+
+// Offsets and cells from the file are added to the point and the view as the set is drawn: a
+// set with one past the largest picture side is refused with a log line and never drawn.
+TEST_F(FlashPicTest, SetsWithOffsetsOrCellsPastTheLargestPictureAreRefused) {
+  OpenClientLogs(dir_.Path());
+  auto newLog = [this, read = size_t(0)]() mutable {
+    std::string log;
+    platform::ReadWholeFile(ErrorLogFile->FileName(), log);
+    const std::string fresh = log.substr(std::min(read, log.size()));
+    read = log.size();
+    return fresh;
+  };
+  struct Case {
+    const char* what;
+    void (*damage)(Spec&, int32_t);
+  };
+  const Case cases[] = {
+      {"offset x", [](Spec& s, int32_t v) { s.offsetX = v; }},
+      {"offset y", [](Spec& s, int32_t v) { s.offsetY = v; }},
+      {"battle x", [](Spec& s, int32_t v) { s.battleX = v; }},
+      {"battle y", [](Spec& s, int32_t v) { s.battleY = v; }},
+      {"map x", [](Spec& s, int32_t v) { s.mapX = v; }},
+      {"map y", [](Spec& s, int32_t v) { s.mapY = v; }},
+      {"cell width", [](Spec& s, int32_t v) { s.cellWidth = v > 0 ? v : kMaxEntrySide + 1; }},
+      {"cell height", [](Spec& s, int32_t v) { s.cellHeight = v > 0 ? v : kMaxEntrySide + 1; }},
+  };
+  Twb_PlainPic& frame = FramePic.Create();
+  frame.SetSize(800, 600);
+  for (const Case& c : cases) {
+    for (const int32_t v : {INT32_MIN, INT32_MAX, -kMaxEntrySide - 1, kMaxEntrySide + 1}) {
+      for (const int32_t sceneMode : {0, 2}) {
+        Spec spec;
+        spec.positionMode = 2;
+        spec.battleMode = spec.mapMode = 2;
+        c.damage(spec, v);
+        TFlashPicManager& manager = Load({spec});
+        SceneCtrl->sceneMode = sceneMode;
+        TSingleFlashPicDraw drawer;
+        EXPECT_FALSE(drawer.Start(1, 0)) << c.what << " " << v;
+        drawer.Draw(500, 400, 100, 50);
+        EXPECT_EQ(manager.GetSet(1), nullptr) << c.what << " " << v;
+        EXPECT_NE(newLog().find("SingleFlashPic.dat: set 1 (strip): "), std::string::npos)
+            << c.what << " " << v;
+      }
+    }
+  }
+  // The largest picture side is still taken, and drawn from far off without a fault.
+  Spec spec;
+  spec.positionMode = 2;
+  spec.battleMode = spec.mapMode = 2;
+  spec.offsetX = spec.battleX = spec.mapX = -kMaxEntrySide;
+  spec.offsetY = spec.battleY = spec.mapY = kMaxEntrySide;
+  for (const int32_t sceneMode : {0, 1, 2}) {
+    Load({spec});
+    SceneCtrl->sceneMode = sceneMode;
+    TSingleFlashPicDraw drawer;
+    ASSERT_TRUE(drawer.Start(1, 0)) << sceneMode;
+    drawer.Draw(0xFFFF * 48 - 1, 0, 0, 0xFFFF * 48 - 1);
+  }
+  EXPECT_EQ(newLog(), "");
 }
 
 // Records with random numbers in every field after the names: each set loads or is refused,

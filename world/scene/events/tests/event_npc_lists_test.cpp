@@ -11,6 +11,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/port_layers.h"
 #include "ui/ports/shell_port.h"
+#include "world/men/followers/hunter_manager.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/npc_rule_state.h"
@@ -302,6 +303,46 @@ TEST_F(EventSceneTest, EnteringMapsLoadsTheirObjectsAndPlacesTheirNpcsInTheMapsC
   }
   SceneCtrl->EnterMap(23015);
   EXPECT_EQ(Rusk_Objects->Items[0].Id, 40002) << "a home interior's objects come with its layout";
+}
+
+// An NPC or a roaming monster placed at a cell off the largest map (65535 cells a side) is
+// skipped with a log line as the map is entered: its managers multiply the cell by the cell
+// size. The map's first and last cells and -1 (no place) still load.
+TEST_F(EventSceneTest, ObjectsAtCellsOffAnyMapAreSkippedAsTheMapIsEntered) {
+  struct Case {
+    int32_t x, y;
+    bool placed;
+  };
+  const Case cases[] = {
+      {INT32_MIN, 9, false},  {12, INT32_MIN, false}, {INT32_MAX, 9, false}, {12, INT32_MAX, false},
+      {0xFFFF, 9, false},     {12, 0xFFFF, false},    {-2, 9, false},        {12, -2, false},
+      {0x8000, 0xFFFE, true}, {0, 0, true},           {-1, 4, true},         {4, -1, true},
+  };
+  for (const uint8_t kind : {2, 3}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << int(kind) << " at " << c.x << "," << c.y);
+      EventObjectRecord object = EventNpcObject(4, 40001, "张三", c.x, c.y);
+      object.kind = kind;
+      WriteArchive("NpcMrg3.mrg",
+                   {{"9001", EventObjectFile("Map9001Map",
+                                             {object, EventNpcObject(5, 40002, "李四", 3, 3)})}});
+      SceneCtrl->CreateManagers(7);  // the managers open the archives written
+      SceneCtrl->EnterMap(9001);
+      EXPECT_EQ(Rusk_Objects->Count, c.placed ? 2 : 1);
+      EXPECT_EQ(Rusk_Objects->Items[4].Used(), c.placed);
+      EXPECT_EQ(Rusk_Event->NpcCount, kind == 2 && c.placed ? 2 : 1);
+      EXPECT_EQ(Rusk_Event->MonsterCount, kind == 3 && c.placed ? 1 : 0);
+      EXPECT_EQ(HunterManager->Count, kind == 3 && c.placed ? 1 : 0);
+      if (kind == 3 && c.placed) {
+        ASSERT_NE(HunterManager->GetHunter(0), nullptr);
+        EXPECT_EQ(HunterManager->GetHunter(0)->X, c.x * 48);
+      }
+      const bool logged = NewErrors().find("event objects 9001: the record for slot 4 at cells") !=
+                          std::string::npos;
+      EXPECT_EQ(logged, !c.placed);
+      SceneCtrl->FreeManagers();
+    }
+  }
 }
 
 // A house interior loads the event objects its house type names: house type 3 (state 4) gives

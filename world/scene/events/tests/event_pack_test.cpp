@@ -313,6 +313,38 @@ TEST_F(EventPackTest, CountsBeyondTheTablesOrTheBytesEndTheLoadThere) {
   }
 }
 
+// A scene change's cells become pixels (times the cell size, plus half of it) when it runs: one
+// to a cell off the largest map (65535 cells a side) is logged and loads as a reset effect,
+// which does nothing; the records around it load as they are.
+TEST_F(EventPackTest, SceneChangesToCellsOffAnyMapLoadReset) {
+  struct Case {
+    int32_t x, y;
+    bool kept;
+  };
+  const Case cases[] = {
+      {INT32_MIN, 5, false},  {5, INT32_MIN, false}, {INT32_MAX, 5, false},  {5, INT32_MAX, false},
+      {0xFFFF, 5, false},     {5, 0xFFFF, false},    {-1, 5, false},         {5, -1, false},
+      {0xFFFE, 0xFFFE, true}, {0, 0, true},          {0x8000, 0x8000, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    const TRusk_EventPack& pack =
+        Load({{1, {}, {1}}}, {}, {kEffectMark, SceneChangeEffect(9001, c.x, c.y, 2), kEffectMark});
+    ASSERT_EQ(pack.EffectTable.Count, 3);
+    const TRusk_Effect& change = pack.EffectTable.Items[1];
+    EXPECT_EQ(change.Type, c.kept ? 3 : 0);
+    EXPECT_EQ(change.X, c.kept ? c.x : 0);
+    EXPECT_EQ(change.Y, c.kept ? c.y : 0);
+    EXPECT_EQ(change.Id, 1);
+    EXPECT_EQ(pack.EventTable.FirstSceneMap(0, pack.EffectTable), c.kept ? 9001 : 0);
+    EXPECT_EQ(pack.EffectTable.Items[2].Param, 0x12345678) << "the next record is read";
+    const bool logged = NewErrors().find("event pack 0001: effect 1 changes the scene to cell") !=
+                        std::string::npos;
+    EXPECT_EQ(logged, !c.kept);
+    Rusk_Objects.Free();
+  }
+}
+
 TEST_F(EventPackTest, AnEventNamingRecordsOutsideTheTablesLoadsClosedWithoutIds) {
   const TRusk_EventPack& pack =
       Load({{1, {2048}, {0}}, {1, {0}, {3200}}, {1, {}, {-1}}, {1, {2047}, {3199}}}, {}, {});
