@@ -70,17 +70,20 @@ void ReadEvent(MsgFieldReader& reader, TRusk_Event& event, std::string_view pack
   }
 }
 
-// A scene change goes to a cell of the largest map: its cells are made pixels (times the cell
-// size, plus half of it). One that names another is logged and reset, so it does nothing.
+// A scene change goes to a 16-bit map number and a cell of the largest map: its cells are made
+// pixels (times the cell size, plus half of it). One that names another is logged and reset,
+// so it does nothing.
 void DropSceneChangeOffAnyMap(TRusk_Effect& effect, std::string_view pack) {
   if (effect.Type != kSceneChange ||
-      (NormalMap::OnLargestMap(effect.X) && NormalMap::OnLargestMap(effect.Y)))
+      (effect.Map >= 0 && effect.Map <= 0xFFFF && NormalMap::OnLargestMap(effect.X) &&
+       NormalMap::OnLargestMap(effect.Y)))
     return;
   char line[160];
   std::snprintf(line, sizeof line,
-                "event pack %.8s: effect %d changes the scene to cell %d,%d off any map and is "
-                "dropped",
-                std::string(pack).c_str(), int(effect.Id), int(effect.X), int(effect.Y));
+                "event pack %.8s: effect %d changes the scene to map %d cell %d,%d off any map "
+                "and is dropped",
+                std::string(pack).c_str(), int(effect.Id), int(effect.Map), int(effect.X),
+                int(effect.Y));
   WriteErrorLog(line);
   effect.Reset();
 }

@@ -90,7 +90,8 @@ class TRusk_EventPack {
   // Loads the pack of a map by its entry name, then builds the NPC lists. A missing pack is an
   // empty one. A pack cut inside a record, or whose count a table cannot hold or the bytes left
   // cannot carry, ends the load there; each table counts the records it read. A scene change to
-  // a cell off the largest map is logged and kept as a reset effect, which does nothing.
+  // a map number past 16 bits or a cell off the largest map is logged and kept as a reset
+  // effect, which does nothing.
   void LoadPack(std::string_view name);
   // Resets the working effect and condition and the records in use of the three tables.
   void ResetAll();

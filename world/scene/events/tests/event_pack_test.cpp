@@ -313,33 +313,36 @@ TEST_F(EventPackTest, CountsBeyondTheTablesOrTheBytesEndTheLoadThere) {
   }
 }
 
-// A scene change's cells become pixels (times the cell size, plus half of it) when it runs: one
-// to a cell off the largest map (65535 cells a side) is logged and loads as a reset effect,
-// which does nothing; the records around it load as they are.
-TEST_F(EventPackTest, SceneChangesToCellsOffAnyMapLoadReset) {
+// A scene change's cells become pixels (times the cell size, plus half of it) and its map a
+// 16-bit number when it runs: one to a cell off the largest map (65535 cells a side) or to a
+// map past 16 bits is logged and loads as a reset effect, which does nothing; the records
+// around it load as they are.
+TEST_F(EventPackTest, SceneChangesOffAnyMapLoadReset) {
   struct Case {
-    int32_t x, y;
+    int32_t map, x, y;
     bool kept;
   };
   const Case cases[] = {
-      {INT32_MIN, 5, false},  {5, INT32_MIN, false}, {INT32_MAX, 5, false},  {5, INT32_MAX, false},
-      {0xFFFF, 5, false},     {5, 0xFFFF, false},    {-1, 5, false},         {5, -1, false},
-      {0xFFFE, 0xFFFE, true}, {0, 0, true},          {0x8000, 0x8000, true},
+      {9001, INT32_MIN, 5, false}, {9001, 5, INT32_MIN, false},    {9001, INT32_MAX, 5, false},
+      {9001, 5, INT32_MAX, false}, {9001, 0xFFFF, 5, false},       {9001, 5, 0xFFFF, false},
+      {9001, -1, 5, false},        {9001, 5, -1, false},           {0x10000, 5, 5, false},
+      {-1, 5, 5, false},           {INT32_MIN, 5, 5, false},       {9001, 0xFFFE, 0xFFFE, true},
+      {9001, 0, 0, true},          {0xFFFF, 0x8000, 0x8000, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    SCOPED_TRACE(testing::Message() << c.map << " " << c.x << "," << c.y);
     const TRusk_EventPack& pack =
-        Load({{1, {}, {1}}}, {}, {kEffectMark, SceneChangeEffect(9001, c.x, c.y, 2), kEffectMark});
+        Load({{1, {}, {1}}}, {}, {kEffectMark, SceneChangeEffect(c.map, c.x, c.y, 2), kEffectMark});
     ASSERT_EQ(pack.EffectTable.Count, 3);
     const TRusk_Effect& change = pack.EffectTable.Items[1];
     EXPECT_EQ(change.Type, c.kept ? 3 : 0);
     EXPECT_EQ(change.X, c.kept ? c.x : 0);
     EXPECT_EQ(change.Y, c.kept ? c.y : 0);
     EXPECT_EQ(change.Id, 1);
-    EXPECT_EQ(pack.EventTable.FirstSceneMap(0, pack.EffectTable), c.kept ? 9001 : 0);
+    EXPECT_EQ(pack.EventTable.FirstSceneMap(0, pack.EffectTable), c.kept ? c.map : 0);
     EXPECT_EQ(pack.EffectTable.Items[2].Param, 0x12345678) << "the next record is read";
-    const bool logged = NewErrors().find("event pack 0001: effect 1 changes the scene to cell") !=
-                        std::string::npos;
+    const bool logged =
+        NewErrors().find("event pack 0001: effect 1 changes the scene to map") != std::string::npos;
     EXPECT_EQ(logged, !c.kept);
     Rusk_Objects.Free();
   }
