@@ -39,7 +39,8 @@ struct BuyUpCatalogueEntry {
   uint8_t flag = 0;
   int32_t value = 0;
   int32_t count = 0;
-  int32_t money = 0;
+  // The money the posting took: the held money before it less the money after it.
+  int64_t money = 0;
   uint8_t posted = 0;
 };
 

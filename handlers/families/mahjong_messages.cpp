@@ -1,6 +1,8 @@
 // Message 184, 51 to 65: the mahjong table's deal, draws, discards, melds and results. Every
 // case but the end of the table (62 with 2 or 3) does nothing while no table exists.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,18 @@ uint8_t ReadSeat(FamilyBody& body) {
   return seat;
 }
 
+// The four seats' totals or scores, sent with the value offset added; one the offset cannot be
+// taken from is malformed and nothing of the message is applied.
+std::array<int32_t, 5> ReadSeatValues(FamilyBody& body) {
+  std::array<int32_t, 5> values{};
+  for (uint8_t seat = 1; seat <= 4; ++seat) {
+    const int32_t sent = body.Int();
+    if (sent < INT32_MIN + kValueOffset) throw RangeError("mahjong value below its offset");
+    values[seat] = sent - kValueOffset;
+  }
+  return values;
+}
+
 std::vector<uint8_t> ReadTiles(FamilyBody& body, size_t n) {
   std::vector<uint8_t> tiles;
   for (size_t k = 0; k < n; ++k) tiles.push_back(body.Byte());
@@ -57,17 +71,21 @@ void Offer(TTAL_Mj& table, uint8_t kind) {
 }
 
 void Deal(TTAL_Mj& table, FamilyBody& body) {
+  const int32_t dealer = body.Int();
+  const uint8_t wind = body.Byte();
+  const int32_t dealLong = body.Int();
+  const std::array<int32_t, 5> totals = ReadSeatValues(body);
   if (table.restartPending) {
     table.restartPending = false;
     table.ResetDeal();
     table.state = TTAL_Mj::kPlaying;
     table.gameWatch = NqvTime();
   }
-  table.dealerId = body.Int();
+  table.dealerId = dealer;
   table.turnSeat = table.dealerSeat = table.SeatOf(table.dealerId);
-  table.dealWind = body.Byte();
-  table.dealLong = body.Int();
-  for (uint8_t seat = 1; seat <= 4; ++seat) table.totals[seat] = body.Int() - kValueOffset;
+  table.dealWind = wind;
+  table.dealLong = dealLong;
+  table.totals = totals;
   table.UpdateSeats();
   std::vector<uint8_t> tiles;
   while (!body.AtEnd()) tiles.push_back(body.Byte());
@@ -339,7 +357,7 @@ void RunMahjongCase(uint8_t sub, FamilyBody& body) {
     case 63:
       return AddedKong(table, body);
     case 64:
-      for (uint8_t seat = 1; seat <= 4; ++seat) table.scores[seat] = body.Int() - kValueOffset;
+      table.scores = ReadSeatValues(body);
       return table.UpdateSeats();
     case 65:
       if (table.state != TTAL_Mj::kDealOver)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/effect_table.h"
+#include "base/errors.h"
 #include "base/globals.h"
 #include "features/trade/mall_utils.h"
 #include "handlers/families/net_notice.h"
@@ -36,6 +37,8 @@ void EffectStarted(TNetCommon_Read& r) {
   const uint8_t flag = r.ReadByte();
   const int64_t remainingMs = r.ReadInt64();
   const int32_t a = r.ReadSignedInt(), b = r.ReadSignedInt(), c = r.ReadSignedInt();
+  // The effect manager counts the remaining time down every second.
+  if (remainingMs < 0) throw RangeError("effect remaining time below zero");
   Reach<ScenePort>().AddEffect(id, remainingMs, a, b, c);
   const TEffectTB* effect = EffectOf(id);
   if (!effect) {

@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "handlers/core/payload_fields.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/resource_cases.h"
 #include "ui/ports/items_port.h"
@@ -151,6 +152,7 @@ void PlacedStalls(FamilyBody& body) {
   while (body.Remaining() > 9) {
     const int32_t id = body.Int();
     const int32_t x = body.Int(), y = body.Int();
+    CheckMapPoint(x, y);
     const uint8_t look = CheckedLook(body.Byte());
     const uint8_t state = body.Byte();
     const std::vector<StallGood> goods = ReadGoods(body);
@@ -210,8 +212,11 @@ void SoldOrBought(FamilyBody& body) {
     StallEntry barter;
     if (slot >= 0) {
       const StallEntry& entry = *role->stallEntries[size_t(slot)];
+      // The barter goods are counted in the stall's 16-bit count.
+      const uint32_t barterCount = uint32_t(count) * entry.price2;
+      if (barterCount > UINT16_MAX) throw RangeError("barter count past a stall count");
       barter.id = entry.price1;
-      barter.count = uint16_t(count * entry.price2);
+      barter.count = uint16_t(barterCount);
     }
     role->TakeFromStall(id, value, 0, count);
     if (barter.id != 0 && barter.count != 0) {

@@ -1,11 +1,13 @@
 // Message 184: the hall, the Chinese-chess and Go tables, and the mahjong table.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/globals.h"
 #include "games/board/chess_table.h"
 #include "games/board/mahjong_table.h"
@@ -204,6 +206,32 @@ TEST_F(MahjongTest, TheDealSortsTheHandAndOffsetsTheTotals) {
 
 TEST_F(MahjongTest, ASeatOutsideOneToFourIsMalformed) {
   EXPECT_THROW(Send(57, Bytes().U8(1).U8(5).U8(3).str()), std::exception);
+}
+
+// A total or score the value offset cannot be taken from drops the deal or the scores whole;
+// the offset still reaches the lowest value it can.
+TEST_F(MahjongTest, ValuesBelowTheOffsetDropTheDealAndTheScores) {
+  const auto values = [](size_t seat, int32_t sent) {
+    Bytes b;
+    for (size_t k = 0; k < 4; ++k) b.I32(k == seat ? sent : 60000);
+    return b.str();
+  };
+  const std::string deal = Bytes().I32(700).U8(1).I32(0).str();
+  for (const int32_t sent : {INT32_MIN, INT32_MIN + 59999}) {
+    for (size_t seat = 0; seat < 4; ++seat) {
+      EXPECT_THROW(Send(52, deal + values(seat, sent) + "\x13"), RangeError) << seat;
+      EXPECT_THROW(Send(64, values(seat, sent)), RangeError) << seat;
+      EXPECT_EQ(Table().dealerSeat, 0) << seat;
+      EXPECT_TRUE(Table().hands[1].empty()) << seat;
+      EXPECT_EQ(Table().totals, (std::array<int32_t, 5>{})) << seat;
+      EXPECT_EQ(Table().scores, (std::array<int32_t, 5>{})) << seat;
+    }
+  }
+  Send(64, values(3, INT32_MIN + 60000));
+  EXPECT_EQ(Table().scores[4], INT32_MIN);
+  Send(52, deal + values(0, INT32_MIN + 60000));
+  EXPECT_EQ(Table().totals[1], INT32_MIN);
+  EXPECT_EQ(Table().dealerSeat, 1);
 }
 
 // A kong added to a pong keeps the three shown tiles and puts the face-down entry (50 + the

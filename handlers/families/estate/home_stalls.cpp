@@ -89,7 +89,7 @@ void BuyUpAdded(FamilyBody& body) {
     if (chosen < stalls.catalogue.size()) {
       BuyUpCatalogueEntry& c = stalls.catalogue[chosen];
       c.count = count;
-      c.money = (wb_Role1 ? int32_t(wb_Role1->money) : 0) - money;
+      c.money = (wb_Role1 ? int64_t(wb_Role1->money) : 0) - money;
       c.posted = 1;
     }
   }

@@ -133,7 +133,11 @@ class RecordingDaily : public EventsPort {
 
 class RecordingEffects : public ScenePort {
  public:
+  void AddEffect(int32_t id, int64_t remainingMs, int32_t, int32_t, int32_t) override {
+    started.push_back(std::to_string(id) + ":" + std::to_string(remainingMs));
+  }
   void EndEffect(int32_t id) override { ended.push_back(id); }
+  std::vector<std::string> started;
   std::vector<int32_t> ended;
 };
 
@@ -331,6 +335,24 @@ TEST_F(FamilyMessagesTest, TimedEffectsAndRefusedUses) {
                      "Calm效果添加失败", "Calm效果到达使用时间", "效果到达使用时间", "Calm down",
                      "效果添加成功", "Calm down,剩余时间为1分1秒", "监狱中，不能移动"}));
   EXPECT_EQ(effects->ended, (std::vector<int32_t>{kKnownEffect, 9}));
+}
+
+// A started effect with a remaining time below zero is malformed: the manager would count it
+// down past the lowest time. The records before it in the list stay started.
+TEST_F(FamilyMessagesTest, AnEffectWithANegativeRemainingTimeIsDropped) {
+  const auto record = [](int32_t id, int64_t remainingMs) {
+    return Bytes().I32(id).U8(2).U64(uint64_t(remainingMs)).I32(0).I32(0).I32(0).str();
+  };
+  for (const int64_t remainingMs : {INT64_MIN, INT64_MIN + 999, int64_t(-1)}) {
+    effects->started.clear();
+    EXPECT_THROW(Run(93, Bytes{2, 2, 1, 2}.str() + record(5, 1000) + record(6, remainingMs)),
+                 RangeError)
+        << remainingMs;
+    EXPECT_EQ(effects->started, Strings{"5:1000"}) << remainingMs;
+  }
+  effects->started.clear();
+  Run(93, Bytes{2, 2, 4, 1}.str() + record(7, INT64_MAX));
+  EXPECT_EQ(effects->started, Strings{"7:" + std::to_string(INT64_MAX)});
 }
 
 TEST_F(FamilyMessagesTest, TheFreePkBoxShowsOncePerRunAndTheDailyWindowOncePerRole) {

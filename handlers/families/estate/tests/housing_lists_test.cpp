@@ -322,6 +322,26 @@ TEST_F(HousingListsTest, TheBuyUpListTakesTwelveAndItsResultsSetTheMoney) {
   EXPECT_EQ(HomeStalls->catalogue[3].count, 4);
 }
 
+// The money a posting took is the held money less the money after it, whole for every held
+// amount the 32-bit money holds.
+TEST_F(HousingListsTest, ThePostingsMoneyIsWholeForEveryHeldAmount) {
+  HomeStalls->selectedCatalogue = 2;
+  const struct {
+    uint32_t held;
+    int32_t after;
+    int64_t took;
+  } rows[] = {{0x80000000u, 1, 0x7FFFFFFF},
+              {0xFFFFFFFFu, 0, 0xFFFFFFFF},
+              {0, INT32_MAX, -int64_t(INT32_MAX)},
+              {900, 100, 800}};
+  for (const auto& row : rows) {
+    role->money = row.held;
+    Send(18, Bytes().U8(1).U8(3).U16(28007).U16(2).I32(row.after).str());
+    EXPECT_EQ(HomeStalls->catalogue[2].money, row.took) << row.held;
+    EXPECT_EQ(role->money, uint32_t(row.after)) << row.held;
+  }
+}
+
 // The stall entries hold ten bytes of a name, cut between characters: those the sales stall
 // lists, those put on sale and those the buy-up list copies from its catalogue.
 TEST_F(HousingListsTest, StallEntriesKeepTenBytesOfTheirNames) {
