@@ -32,7 +32,8 @@ struct NQV_MultiDiceHandle {
   std::array<Seat, kSeats> seats{};
   int32_t ownMoney = 0;
   int32_t die1 = 0, die2 = 0;
-  int32_t pot = 0;
+  // The sum of the seats' confirmed stakes; seven 32-bit stakes need more than 32 bits.
+  int64_t pot = 0;
   NqvTime stopwatch;
 };
 

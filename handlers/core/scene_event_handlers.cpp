@@ -30,6 +30,7 @@
 #include "world/men/man_manager.h"
 #include "world/ports/events_port.h"
 #include "world/role/own_role.h"
+#include "world/scene/battle_setup.h"
 #include "world/scene/events/event_display.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/moving_pics.h"
@@ -85,6 +86,10 @@ EnterBattleHead ReadEnterBattleHead(const std::string& payload) {
   head.value16 = body.Int();
   head.groupCount = body.Word();
   head.value22 = body.Word();
+  if (head.battleId > INT32_MAX - kNpcFighterIdBase) {
+    throw RangeError("enter-battle opponent " + std::to_string(head.battleId) +
+                     " past the NPC fighter ids");
+  }
   return head;
 }
 

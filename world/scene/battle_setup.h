@@ -30,6 +30,10 @@ struct CampRule {
   bool operator==(const CampRule&) const = default;
 };
 
+// A race's NPC opponent joins the roster under his opponent number past this base, so an
+// opponent number above INT32_MAX minus the base has no fighter id.
+constexpr int32_t kNpcFighterIdBase = 100000000;
+
 // An opponent of the battle's roster.
 struct RosterEntry {
   int32_t FighterId = 0;

@@ -192,6 +192,19 @@ TEST_F(DiceTest, ThePartyGameMovesThroughItsStages) {
   Dispatch(171, Bytes{8}.str());  // no game: ignored
 }
 
+// Each seat's confirmation adds the stake to the pot; seven of the largest stakes still add up.
+TEST_F(DiceTest, ThePotHoldsTheLargestStakeOfEverySeat) {
+  Dispatch(154, Bytes{3}.str());
+  ASSERT_TRUE(MultiDiceGame);
+  NQV_MultiDiceHandle& game = *MultiDiceGame;
+  for (int32_t seat = 0; seat < NQV_MultiDiceHandle::kSeats; ++seat)
+    game.seats[size_t(seat)].playerId = 100 + seat;
+  Dispatch(171, Bytes{4}.I32(INT32_MAX).str());
+  for (int32_t seat = 1; seat < NQV_MultiDiceHandle::kSeats; ++seat)
+    Dispatch(171, Bytes{1}.I32(100 + seat).str());
+  EXPECT_EQ(game.pot, int64_t(INT32_MAX) * NQV_MultiDiceHandle::kSeats);
+}
+
 TEST_F(DiceTest, TheLeaderLeavingEndsThePartyGame) {
   SceneCtrl->sceneMode = 1;
   Dispatch(154, Bytes{3}.str());

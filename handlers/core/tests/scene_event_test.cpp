@@ -150,6 +150,47 @@ TEST_F(SceneEventTest, TheHeadChoosesTheSetUpAndFillsItsValues) {
   EXPECT_EQ(race.OpponentNumber, 1234567);
 }
 
+// A race's NPC opponent is on the roster at the NPC fighter base plus his opponent number: an
+// opponent number past the ids above the base drops the whole battle with a log line.
+TEST_F(SceneEventTest, OpponentNumbersPastTheNpcFighterIdsDropTheBattle) {
+  SetUpRecorder& services = LayerAnswer<BattlePort>(std::make_unique<SetUpRecorder>());
+  TempDir folder;
+  OpenClientLogs(folder.Path() + "/");
+  const struct {
+    int32_t id;
+    uint16_t groups;
+  } hostile[] = {{INT32_MAX, 5}, {INT32_MAX - kNpcFighterIdBase + 1, 5}, {INT32_MAX, 0}};
+  for (const auto& c : hostile) {
+    BattleHeadFields f;
+    f.roster = 2;
+    f.join = 3;
+    f.id = c.id;
+    f.groups = c.groups;
+    role->warLoot = 5;
+    DispatchLogged(209, EnterHead(f));
+    EXPECT_TRUE(services.setups.empty()) << c.id;
+    EXPECT_TRUE(Take().empty()) << c.id;
+    EXPECT_EQ(role->warLoot, 5) << c.id;
+    EXPECT_EQ(scene->sceneMode, 0) << c.id;
+  }
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_NE(log.find("enter-battle opponent 2147483647 past the NPC fighter ids"),
+            std::string::npos)
+      << log;
+  BattleHeadFields last;
+  last.roster = 2;
+  last.join = 3;
+  last.groups = 5;
+  last.id = INT32_MAX - kNpcFighterIdBase;
+  HandleEnterBattle(EnterHead(last));
+  ASSERT_EQ(services.setups.size(), 1u);
+  ASSERT_EQ(services.setups[0].Roster.size(), 1u);
+  EXPECT_EQ(services.setups[0].Roster[0].FighterId, INT32_MAX) << "the last opponent number";
+}
+
 TEST_F(SceneEventTest, TheMatchFlagFollowsKindAndCodeUnlessLocked) {
   const struct {
     uint8_t kind;

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t kNpcFighterBase = 100000000;
 constexpr uint8_t kRosterLimit = 255;
 // Roles up to this level fighting alone meet one opponent of an event battle.
 constexpr int32_t kSingleOpponentLevel = 500;
@@ -213,7 +212,7 @@ void Twb_SceneCtrl::PrepareRaceBattle(const EnterBattleValues& v) {
   s.KindValue = v.kindValue;
   if (!WatchOrSpecial(v.subKind) && FillsRoster(v.sideByte)) {
     const uint16_t npcNumber = uint16_t(v.battleValue % 100000);
-    s.Roster.push_back({kNpcFighterBase + v.battleValue, npcNumber, uint16_t(v.objectIndex),
+    s.Roster.push_back({kNpcFighterIdBase + v.battleValue, npcNumber, uint16_t(v.objectIndex),
                         RaceOpponentName(v.objectIndex, npcNumber), 0, 1});
     s.OpponentTotal = 1;
   }
