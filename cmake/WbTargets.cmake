@@ -6,9 +6,11 @@ target_compile_options(wb_options INTERFACE
   -finput-charset=UTF-8 -fexec-charset=GBK)
 target_include_directories(wb_options INTERFACE "${CMAKE_SOURCE_DIR}")
 if(WB_SANITIZE)
+  # GCC's undefined group leaves out a double converted to an integer out of its range.
+  set(wb_sanitizers -fsanitize=address,undefined,float-cast-overflow)
   target_compile_options(wb_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(wb_options INTERFACE -fsanitize=address,undefined)
+    ${wb_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(wb_options INTERFACE ${wb_sanitizers})
 endif()
 
 # LLVM's linker links the large sanitized test programs in half the time of the default one.

@@ -68,6 +68,8 @@ void Canvas::Bevel(int x, int y, int w, int h, Rgb top, Rgb bottom) {
 
 void Canvas::Ellipse(double cx, double cy, double rx, double ry, Rgb colour, int alpha256) {
   const double r = std::min(rx, ry);
+  // The distances below divide by the radii; a collapsed ellipse is its axis, a hairline.
+  if (r <= 0) return CollapsedAxis(cx, cy, rx, ry, 0, colour, alpha256);
   for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y) {
     for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
       const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
@@ -79,6 +81,8 @@ void Canvas::Ellipse(double cx, double cy, double rx, double ry, Rgb colour, int
 
 void Canvas::Ring(double cx, double cy, double rx, double ry, double width, Rgb colour) {
   const double r = std::min(rx, ry);
+  // The outline of a collapsed ellipse is its axis, so the ring is a stroke along it.
+  if (r <= 0) return CollapsedAxis(cx, cy, rx, ry, width, colour, 256);
   for (int y = int(cy - ry - width) - 1; y <= int(cy + ry + width) + 1; ++y) {
     for (int x = int(cx - rx - width) - 1; x <= int(cx + rx + width) + 1; ++x) {
       const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
@@ -102,6 +106,12 @@ void Canvas::Line(double x0, double y0, double x1, double y1, double width, Rgb 
       Blend(x, y, colour, Coverage(width / 2 - distance + 0.5) * alpha256 / 256);
     }
   }
+}
+
+void Canvas::CollapsedAxis(double cx, double cy, double rx, double ry, double width, Rgb colour,
+                           int alpha256) {
+  const double ax = std::max(rx, 0.0), ay = std::max(ry, 0.0);
+  Line(cx - ax, cy - ay, cx + ax, cy + ay, width, colour, alpha256);
 }
 
 void Canvas::Grain(int x, int y, int w, int h, int strength, uint32_t seed) {

@@ -40,7 +40,8 @@ class Canvas {
   void FrameRect(int x, int y, int w, int h, int thickness, Rgb colour);
   // A raised panel: gradient body, light top-left and dark bottom-right edges.
   void Bevel(int x, int y, int w, int h, Rgb top, Rgb bottom);
-  // Filled ellipse with a soft edge, and an elliptic ring of the given width.
+  // Filled ellipse with a soft edge, and an elliptic ring of the given width. An ellipse with a
+  // radius of zero or less has collapsed to the segment (or point) of its other axis.
   void Ellipse(double cx, double cy, double rx, double ry, Rgb colour, int alpha256 = 256);
   void Ring(double cx, double cy, double rx, double ry, double width, Rgb colour);
   void Line(double x0, double y0, double x1, double y1, double width, Rgb colour,
@@ -63,6 +64,10 @@ class Canvas {
   const std::vector<Rgb>& Pixels() const { return pixels_; }
 
  private:
+  // A collapsed ellipse: a line along the axis that kept a length, `width` wide.
+  void CollapsedAxis(double cx, double cy, double rx, double ry, double width, Rgb colour,
+                     int alpha256);
+
   int width_, height_;
   std::vector<Rgb> pixels_;
 };

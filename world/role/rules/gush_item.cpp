@@ -78,7 +78,6 @@ void TWex_GushItem::Step() {
       RoundEven(cosSlope) == 0
           ? RoundEven(std::sin(angleY) * d)
           : RoundEven(std::cos(kPi * (2.0L * d / distance - 1) / 8) * (cosSlope * d * slope));
-  z = int32_t((long double)(d - half) * (d - half) / arcFactor + peak);
   x = startX + offX;
   y = startY - offY;
   if (float(std::cos(angleX)) * float(tx - x) < 0 || float(std::sin(angleY)) * float(y - ty) < 0) {
@@ -86,7 +85,10 @@ void TWex_GushItem::Step() {
     y = ty;
     z = 0;
     landed = true;
+    return;
   }
+  // The height only while in flight: after a long pause the arc lies beyond any integer.
+  z = int32_t((long double)(d - half) * (d - half) / arcFactor + peak);
 }
 
 void TWex_GushItem::Draw(int32_t viewX, int32_t viewY) {

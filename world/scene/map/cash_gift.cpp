@@ -87,14 +87,16 @@ void TVorn_CashGift::Step() {
     }
   } else if (State == kThrown) {
     const double t = now - FlyStart;
-    const double a = t * VX, b = t * VY;
     const double h = t * VZ - kFall * t * t;
-    X = DestX + Nearest(kScale * (a - b));
-    Y = DestY + Nearest(kScale * (a + b) - kLift * h);
+    // Landed before the flight point is taken: after a long pause it lies far off any map.
     if (h < 0) {
       State = kLanded;
       X = LandX;
       Y = LandY;
+    } else {
+      const double a = t * VX, b = t * VY;
+      X = DestX + Nearest(kScale * (a - b));
+      Y = DestY + Nearest(kScale * (a + b) - kLift * h);
     }
   }
   if (DestY - Y < kCoinHeight && Kind <= 3) {

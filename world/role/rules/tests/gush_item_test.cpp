@@ -134,6 +134,26 @@ TEST_F(GushItemTest, EveryFlightLandsExactlyOnItsTarget) {
   }
 }
 
+// A flight whose next step comes long after its start (a stalled client) lands exactly on its
+// target at that step.
+TEST_F(GushItemTest, AFlightSteppedLongAfterItsStartLandsOnItsTarget) {
+  const uint16_t ox = 1000, oy = 1000;
+  const std::pair<int, int> offsets[] = {{7, 3}, {0, 300}, {600, 590}};
+  for (const uint32_t pause : {600'000u, 1'728'000'000u}) {
+    for (const auto& [dx, dy] : offsets) {
+      GdItemManager.Create();
+      const uint16_t tx = uint16_t(ox + dx), ty = uint16_t(oy + dy);
+      Start(Payload(0, ox, oy, {{501, 3, 4, tx, ty}}));
+      wb_NowTime += pause;
+      Frame();
+      ASSERT_EQ(GdItemManager->Count, 1) << pause << " " << dx << "," << dy;
+      EXPECT_EQ(GdItemManager->Items[0]->X, tx) << pause << " " << dx << "," << dy;
+      EXPECT_EQ(GdItemManager->Items[0]->Y, ty) << pause << " " << dx << "," << dy;
+      while (GushItemManager) Frame();
+    }
+  }
+}
+
 TEST_F(GushItemTest, ALandingPointWithinFivePixelsIsHandedOverAtTheNextTick) {
   Start(Payload(0, 100, 100, {{501, 1, 2, 100, 100}, {502, 1, 2, 103, 97}}));
   Frame();

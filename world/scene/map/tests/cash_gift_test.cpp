@@ -163,6 +163,21 @@ TEST_F(CashGiftTest, AThrowEndsWithinOneStepOfItsLandingPlace) {
   }
 }
 
+// A throw whose next step comes hours late (a stalled client) lands on its place.
+TEST_F(CashGiftTest, AThrowSteppedLongAfterItsLandingLandsOnItsPlace) {
+  for (const uint32_t pause : {1'700u, 7'200'000u, 3'400'000'000u}) {
+    TVorn_CashGift gift(4);
+    gift.AimThrow(2000, 2000);
+    gift.State = TVorn_CashGift::kThrown;
+    gift.FlyStart = wb_NowTime;
+    wb_NowTime += pause;
+    gift.Step();
+    EXPECT_EQ(gift.State, TVorn_CashGift::kLanded) << pause;
+    EXPECT_EQ(gift.X, 2000) << pause;
+    EXPECT_EQ(gift.Y, 2000) << pause;
+  }
+}
+
 TEST_F(CashGiftTest, OnlyWholeRecordsAndOnlyOneShowAtATime) {
   StartCashGiftShow(std::string("\x01\x05\x00\x10\x00", 5));
   EXPECT_FALSE(CashGiftShow) << "no whole record";
