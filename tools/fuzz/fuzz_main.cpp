@@ -1,6 +1,7 @@
-// The driver of every fuzz program: runs each input file named (a folder stands for the files in
-// it, in name order) once and exits 1 if the target's goal was not met; a sanitizer report ends
-// the run first.
+// The driver of every fuzz program. Built plain, it runs each input file named (a folder stands
+// for the files in it, in name order) once and exits 1 if the target's goal was not met; a
+// sanitizer report ends the run first. Built with AFL++ (WB_FUZZ_AFL), it runs the inputs
+// the fuzzer hands it in persistent mode: many inputs in one process, each from a fresh start.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,10 @@
 #include "tools/fuzz/fuzz_target.h"
 
 namespace fs = std::filesystem;
+
+#ifdef WB_FUZZ_AFL
+__AFL_FUZZ_INIT();
+#endif
 
 namespace {
 
@@ -46,6 +51,16 @@ int main(int argc, char** argv) {
   const fs::path start = fs::current_path();
   int used = 0;
   if (!target.prepare(argc, argv, used)) return 2;
+#ifdef WB_FUZZ_AFL
+  (void)start;
+  __AFL_INIT();
+  const unsigned char* buffer = __AFL_FUZZ_TESTCASE_BUF;
+  while (__AFL_LOOP(10000)) {
+    const int length = __AFL_FUZZ_TESTCASE_LEN;
+    target.run(std::string_view(reinterpret_cast<const char*>(buffer), size_t(length)));
+  }
+  return 0;
+#else
   const std::vector<fs::path> files = InputFiles(argc, argv, 1 + used, start);
   if (files.empty()) {
     std::fprintf(stderr, "%s: no input files\n", argv[0]);
@@ -57,4 +72,5 @@ int main(int argc, char** argv) {
   }
   std::printf("%zu inputs\n", files.size());
   return target.finish() ? 0 : 1;
+#endif
 }
