@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string root = std::string(argv[1]) + "/";
-  std::printf("receive: %d inputs\n", WriteReceiveCorpus(root + "receive"));
+  std::printf("receive: %d inputs\n",
+              WriteReceiveCorpus(root + "receive", root + "receive-families"));
   return 0;
 }

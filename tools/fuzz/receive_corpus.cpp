@@ -97,26 +97,18 @@ bool Write(const fs::path& file, const std::string& bytes) {
 
 }  // namespace
 
-int WriteReceiveCorpus(const std::string& folder) {
-  fs::create_directories(folder);
+int WriteReceiveCorpus(const std::string& codesFolder, const std::string& familiesFolder) {
   int written = 0;
   char name[64];
-  const auto put = [&](const std::string& file, const std::string& input) {
+  const auto put = [&](const std::string& folder, const std::string& file,
+                       const std::string& input) {
+    fs::create_directories(folder);
     if (!Write(fs::path(folder) / file, input)) {
-      std::fprintf(stderr, "cannot write %s\n", file.c_str());
+      std::fprintf(stderr, "cannot write %s in %s\n", file.c_str(), folder.c_str());
       std::exit(1);
     }
     ++written;
   };
-  // Each code on its own; a code with sub-codes once per sub-code besides.
-  std::set<std::pair<int, int>> families;
-  for (const FamilyCode& family : kFamilyCodes) {
-    for (const SubCodeRow& row : family.rows()) {
-      for (int sub = row.first; sub <= row.last; ++sub) families.insert({family.code, sub});
-    }
-  }
-  for (const NoticeRow& row : NetNoticeRows())
-    families.insert({kNoticeCode, row.category << 8 | row.sub});
   for (int code = 0; code < 256; ++code) {
     bool handled = false;
     for (int first = 0; first < 256 && !handled; ++first) {
@@ -124,8 +116,22 @@ int WriteReceiveCorpus(const std::string& folder) {
     }
     if (!handled) continue;
     std::snprintf(name, sizeof name, "code-%03d", code);
-    put(name, BoundaryInput(uint8_t(code), ""));
+    put(codesFolder, name, BoundaryInput(uint8_t(code), ""));
   }
+  for (const Regression& r : Regressions()) {
+    put(codesFolder, std::string("regression-") + r.name, r.input);
+  }
+  // A code with sub-codes once more per sub-code.
+  std::set<std::pair<int, int>> families;
+  for (const FamilyCode& family : kFamilyCodes) {
+    for (const SubCodeRow& row : family.rows()) {
+      for (int sub = row.first; sub <= row.last; ++sub) families.insert({family.code, sub});
+    }
+  }
+  for (const NoticeRow& row : NetNoticeRows()) {
+    families.insert({kNoticeCode, row.category << 8 | row.sub});
+  }
+  for (int sub = 1; sub <= 50; ++sub) families.insert({151, sub});  // its handlers' ranges
   for (const auto& [code, sub] : families) {
     std::string head;
     if (code == kNoticeCode) {
@@ -135,12 +141,7 @@ int WriteReceiveCorpus(const std::string& folder) {
       head = std::string(1, char(sub));
       std::snprintf(name, sizeof name, "code-%03d-%03d", code, sub);
     }
-    put(name, BoundaryInput(uint8_t(code), head));
+    put(familiesFolder, name, BoundaryInput(uint8_t(code), head));
   }
-  for (int sub = 1; sub <= 50; ++sub) {  // code 151's handlers by their sub-code ranges
-    std::snprintf(name, sizeof name, "code-151-%03d", sub);
-    put(name, BoundaryInput(151, std::string(1, char(sub))));
-  }
-  for (const Regression& r : Regressions()) put(std::string("regression-") + r.name, r.input);
   return written;
 }

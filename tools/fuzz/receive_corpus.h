@@ -5,5 +5,6 @@
 
 #include <string>
 
-// Writes the inputs into the folder (created when missing); answers how many.
-int WriteReceiveCorpus(const std::string& folder);
+// Writes the inputs of each code and the regressions into the first folder, those of each
+// sub-code into the second (both created when missing); answers how many.
+int WriteReceiveCorpus(const std::string& codesFolder, const std::string& familiesFolder);

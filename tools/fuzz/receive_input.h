@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr int64_t kTickMs = 20, kLongTickMs = 100, kEndTickMs = 200;
+inline constexpr int64_t kTickMs = 20, kLongTickMs = 100, kEndTickMs = 300;
 
 struct ReceiveRecord {
   enum class Kind : uint8_t { kMessage, kWire, kPause };

@@ -19,15 +19,15 @@ namespace {
 ClientSession* session = nullptr;
 FuzzStage stage = FuzzStage::kWorld;
 bool keep = false;
-size_t leastHandlers = 0;
+bool everyHandler = false;
 
 bool Prepare(int argc, char** argv, int& used) {
   if (argc < 3 || !StageByName(argv[2], stage)) {
     std::fprintf(stderr,
-                 "usage: %s <installation> login|create|world [--keep] [--least-handlers n] "
+                 "usage: %s <installation> login|create|world [--keep] [--every-handler] "
                  "[inputs...]\n"
                  "  --keep: the next input goes to the same client while it stays at the stage\n"
-                 "  --least-handlers n: fail unless the inputs reach n message handlers\n",
+                 "  --every-handler: fail unless the inputs reach every message handler\n",
                  argv[0]);
     return false;
   }
@@ -37,9 +37,9 @@ bool Prepare(int argc, char** argv, int& used) {
     if (option == "--keep") {
       keep = true;
       used += 1;
-    } else if (option == "--least-handlers" && argc > used + 2) {
-      leastHandlers = std::strtoul(argv[used + 2], nullptr, 10);
-      used += 2;
+    } else if (option == "--every-handler") {
+      everyHandler = true;
+      used += 1;
     } else {
       break;
     }
@@ -67,7 +67,7 @@ void Run(std::string_view input) {
         break;
     }
   }
-  for (int i = 0; i < 3; ++i) session->Tick(kEndTickMs);
+  for (int i = 0; i < 2; ++i) session->Tick(kEndTickMs);
   if (!keep) session->End();
 }
 
@@ -77,9 +77,7 @@ bool Finish() {
   session = nullptr;
   const HandlerReach reach = Reached();
   std::printf("handlers reached: %zu of %zu\n", reach.entered, reach.known);
-  if (reach.entered >= leastHandlers) return true;
-  std::printf("fewer than the %zu handlers asked for\n", leastHandlers);
-  return false;
+  return !everyHandler || reach.entered == reach.known;
 }
 
 }  // namespace
