@@ -1,7 +1,7 @@
 // The driver of every fuzz program. Built plain, it runs each input file named (a folder stands
 // for the files in it, in name order) once and exits 1 if the target's goal was not met; a
-// sanitizer report ends the run first. Built with AFL++ (WB_FUZZ_AFL), it runs the inputs
-// the fuzzer hands it in persistent mode: many inputs in one process, each from a fresh start.
+// sanitizer report ends the run first. Built with AFL++ (WB_FUZZ_AFL), it runs the inputs the
+// fuzzer hands it in persistent mode, many in one process, from shared memory.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -15,8 +15,10 @@
 namespace fs = std::filesystem;
 
 #ifdef WB_FUZZ_AFL
+#include <unistd.h>  // read() for the fuzzer's macros, _exit()
+
 __AFL_FUZZ_INIT();
-#endif
+#else
 
 namespace {
 
@@ -45,6 +47,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 }  // namespace
+#endif
 
 int main(int argc, char** argv) {
   const FuzzTarget& target = TheTarget();
@@ -53,13 +56,16 @@ int main(int argc, char** argv) {
   if (!target.prepare(argc, argv, used)) return 2;
 #ifdef WB_FUZZ_AFL
   (void)start;
+  if (target.ready) target.ready();
   __AFL_INIT();
   const unsigned char* buffer = __AFL_FUZZ_TESTCASE_BUF;
   while (__AFL_LOOP(10000)) {
     const int length = __AFL_FUZZ_TESTCASE_LEN;
     target.run(std::string_view(reinterpret_cast<const char*>(buffer), size_t(length)));
   }
-  return 0;
+  // The child ends at once: the client's globals are freed in order only through the registry,
+  // never by the destructors of the program's end.
+  _exit(0);
 #else
   const std::vector<fs::path> files = InputFiles(argc, argv, 1 + used, start);
   if (files.empty()) {

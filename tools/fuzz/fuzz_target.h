@@ -1,6 +1,5 @@
 // A fuzz target: one entry point of the client that takes bytes from outside. The driver
-// (fuzz_main.cpp) prepares it once, then hands it inputs, each of which must leave nothing
-// behind for the next.
+// (fuzz_main.cpp) prepares it once, then hands it inputs.
 #pragma once
 
 #include <string_view>
@@ -13,6 +12,9 @@ struct FuzzTarget {
   // Once every input has run: a summary on stdout, and false when the target's own goal was
   // not met (the corpus run in the tests fails then).
   bool (*finish)();
+  // Under the fuzzer, once before the fork server starts: brings the target to the state its
+  // inputs start from, so that no child pays for it.
+  void (*ready)() = nullptr;
 };
 
 // The one target of each program.

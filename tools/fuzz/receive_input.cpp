@@ -32,7 +32,7 @@ std::vector<ReceiveRecord> SplitReceiveInput(std::string_view input) {
     } else if (record.kind == ReceiveRecord::Kind::kWire) {
       record.bytes = bytes;
     } else {
-      record.pauseMs = ((bytes.empty() ? 0 : uint8_t(bytes[0])) + 1) * kTickMs;
+      record.pauseMs = ((bytes.empty() ? 0 : uint8_t(bytes[0]) % kPauseSteps) + 1) * kTickMs;
     }
     records.push_back(std::move(record));
   }

@@ -7,6 +7,8 @@
 #include <vector>
 
 inline constexpr int64_t kTickMs = 20, kLongTickMs = 100, kEndTickMs = 300;
+// A pause lasts 20 ms to a second (a firework's show takes about 600 ms).
+inline constexpr int kPauseSteps = 50;
 
 struct ReceiveRecord {
   enum class Kind : uint8_t { kMessage, kWire, kPause };

@@ -2,7 +2,8 @@
 // role creation, or the world of the demonstration map) takes an input as what the server sends.
 // An input is a run of records [kind:1][length:2][bytes]: kind 0 is one server message (the
 // bytes are its code and body), framed as the server frames it; kind 1 is raw bytes for the
-// connection's receive road, frames and all; kind 2 lets (first byte + 1) x 20 ms pass in ticks.
+// connection's receive road, frames and all; kind 2 lets (first byte mod 50 + 1) x 20 ms pass in
+// ticks.
 // Messages wait for the next tick, as those of one socket read do; the client ticks for 600 ms
 // at the end, so that what the messages started is also drawn.
 #include <cstdio>
@@ -80,9 +81,17 @@ bool Finish() {
   return !everyHandler || reach.entered == reach.known;
 }
 
+// Under the fuzzer the client is kept between inputs while it stays at its stage: starting it
+// anew for each costs its whole start-up (the tables, the fonts, the map), tens of times what
+// an input costs; an input that takes it off its stage has the next one start it anew.
+void Ready() {
+  keep = true;
+  if (!session->Start(stage)) std::abort();
+}
+
 }  // namespace
 
 const FuzzTarget& TheTarget() {
-  static const FuzzTarget target{Prepare, Run, Finish};
+  static const FuzzTarget target{Prepare, Run, Finish, Ready};
   return target;
 }
