@@ -10,6 +10,7 @@
 #include "app/account/login_form.h"
 #include "app/launch_options.h"
 #include "app/links/game_links.h"
+#include "app/loop_exceptions.h"
 #include "app/main_form.h"
 #include "app/module_startup.h"
 #include "app/screen_port.h"
@@ -96,6 +97,7 @@ bool StageByName(std::string_view name, FuzzStage& stage) {
 
 struct ClientSession::Parts {
   TempDir folder;
+  std::string installation;
   std::string program;
   NullScreen screen;
   NullDesktop desktop;
@@ -105,23 +107,36 @@ struct ClientSession::Parts {
 };
 
 ClientSession::ClientSession(const std::string& installation) : parts_(std::make_unique<Parts>()) {
+  parts_->installation = fs::absolute(installation).string();
   fs::copy(installation, parts_->folder.Path(), fs::copy_options::recursive);
   parts_->program = parts_->folder / "zazor/";
-  if (chdir(parts_->program.c_str()) != 0) {
-    std::fprintf(stderr, "cannot enter %s\n", parts_->program.c_str());
-    std::exit(1);
-  }
   platform::SetProgramPathOverride(parts_->program + "client");
   // A box the client shows is answered at once instead of waiting for a player.
   platform::SetMessageBoxHook([](const std::string&) {});
+}
+
+// What a run wrote in the program folder (settings, the account to resume, logs) would change
+// how the next one starts: each start has the installation's folder anew.
+void ClientSession::FreshProgramFolder() {
+  const std::string& program = parts_->program;
+  if (chdir(parts_->folder.Path().c_str()) != 0) std::abort();
+  fs::remove_all(program);
+  fs::copy(fs::path(parts_->installation) / "zazor", program, fs::copy_options::recursive);
+  if (chdir(program.c_str()) != 0) {
+    std::fprintf(stderr, "cannot enter %s\n", program.c_str());
+    std::exit(1);
+  }
 }
 
 ClientSession::~ClientSession() {
   End();
 }
 
+// The bytes come as the socket's read event brings them, inside the message loop.
 void ClientSession::Receive(std::string_view bytes) {
-  if (Commute) Commute->ReceiveBytes(bytes);
+  IgnoringExceptions([&] {
+    if (Commute) Commute->ReceiveBytes(bytes);
+  });
 }
 
 void ClientSession::Deliver(uint8_t code, std::string_view body) {
@@ -139,12 +154,14 @@ void ClientSession::Deliver(uint8_t code, std::string_view body) {
 void ClientSession::Tick(int64_t ms) {
   if (!parts_->form || !MainForm) return;
   parts_->clock->Advance(ms);
-  if (Commute) Commute->Service(0);
+  IgnoringExceptions([] {
+    if (Commute) Commute->Service(0);
+  });
   if (observer_ && Commute) {
     const size_t n = std::min(Commute->receivedCodes.size(), Commute->receivedBodies.size());
     for (size_t i = 0; i < n; ++i) observer_(Commute->receivedCodes[i], Commute->receivedBodies[i]);
   }
-  parts_->form->DXTimer1Timer();
+  IgnoringExceptions([this] { parts_->form->DXTimer1Timer(); });
 }
 
 bool ClientSession::AtStage(FuzzStage stage) const {
@@ -157,8 +174,8 @@ bool ClientSession::Start(FuzzStage stage) {
   Parts& p = *parts_;
   End();
   ++starts;
+  FreshProgramFolder();
   p.clock = std::make_unique<FakeClock>();
-  fs::remove_all(p.program + "log");  // each run's logs start empty
   ModuleStartup();
   InstallGameLinks();
   LaunchOptions launch;

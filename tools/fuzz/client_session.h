@@ -16,8 +16,8 @@ bool StageByName(std::string_view name, FuzzStage& stage);
 
 class ClientSession {
  public:
-  // Copies the installation (a folder made by make_content) into a temporary folder and makes
-  // its program folder the working folder.
+  // Copies the installation (a folder made by make_content) into a temporary folder; each start
+  // has its program folder anew, as the working folder.
   explicit ClientSession(const std::string& installation);
   ~ClientSession();
   ClientSession(const ClientSession&) = delete;
@@ -44,6 +44,8 @@ class ClientSession {
   int starts = 0;  // how many times the client was started
 
  private:
+  void FreshProgramFolder();
+
   struct Parts;
   std::unique_ptr<Parts> parts_;
   DispatchObserver observer_ = nullptr;
