@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/loop_exceptions.h"
 #include "app/main_form.h"
 #include "base/file_log.h"
 #include "gfx/display_surfaces.h"
@@ -103,17 +104,6 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
       break;
     case Action::kLeap:  // the message loop moves its clocks
       break;
-  }
-}
-
-// An exception that reaches the message loop is dropped without a word.
-template <class Work>
-void IgnoringExceptions(Work work) {
-  try {
-    work();
-  } catch (const NetReceiveError& error) {
-    WriteErrorLog(error.what());
-  } catch (...) {
   }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the client needs to build, run and test. Safe to run again:
-# it only calls apt-get when something is missing.
+# Installs the Debian packages the client needs to build, run and test, and the ones named as
+# arguments. Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail
 
 packages=(
@@ -14,6 +14,7 @@ packages=(
   libfreetype-dev fonts-wqy-zenhei
   # The screenshot test runs the demonstration on a virtual X display.
   xvfb
+  "$@"
 )
 
 # One query for all of them: a run that finds everything installed costs a few milliseconds.

@@ -164,6 +164,34 @@ TEST_F(ManHandlersTest, AJoiningManWalksWithHisPartyUnlessAMapChangeRuns) {
   EXPECT_EQ(Man(601), nullptr);
 }
 
+// A man walks in one group at a time: joining a second group takes him out of the first (a
+// group he leads goes with him), so the first keeps no link to him once he has left the map.
+TEST_F(ManHandlersTest, AManJoiningAnotherGroupLeavesTheFirst) {
+  HandleManAppear(Appear(601, 1001, 10, 10) + Appear(602, 1001, 20, 20) +
+                  Appear(603, 1001, 30, 30) + Appear(604, 1001, 40, 40));
+  GroupManager->AddGroup(601, "A");
+  GroupManager->AddMemberToGroup(601, Man(602));
+  GroupManager->AddGroup(603, "B");
+  GroupManager->AddMemberToGroup(603, Man(602));
+  ASSERT_NE(GroupManager->FindGroup(601), nullptr);
+  EXPECT_EQ(GroupManager->FindGroup(601)->count, 0);
+  EXPECT_EQ(GroupManager->FindGroup(603)->count, 1);
+  EXPECT_EQ(Man(602)->group, GroupManager->FindGroup(603));
+
+  // The leader of B joins A: B goes, and its member walks alone.
+  GroupManager->AddMemberToGroup(601, Man(603));
+  EXPECT_EQ(GroupManager->FindGroup(603), nullptr);
+  EXPECT_EQ(Man(602)->group, nullptr);
+  EXPECT_EQ(Man(603)->group, GroupManager->FindGroup(601));
+
+  // Leaving in this order once touched the freed man.
+  HandleManLeave(Bytes().I32(602));
+  HandleManLeave(Bytes().I32(603));
+  EXPECT_EQ(GroupManager->FindGroup(601)->count, 0);
+  HandleManLeave(Bytes().I32(601));
+  EXPECT_EQ(GroupManager->FindGroup(601), nullptr);
+}
+
 // Each record makes its party anew; a leader the player list lacks leaves it leaderless, and the
 // walking groups follow the parties of the men on the map.
 TEST_F(ManHandlersTest, PartyRecordsMakeThePartiesAndTheirGroups) {

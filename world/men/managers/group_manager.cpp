@@ -13,6 +13,13 @@
 
 namespace {
 
+// A man walks in one group at a time: joining another takes him out of the one he was in (the
+// group he led goes with him), so that no group keeps a link to a man it no longer knows of,
+// which would outlive him when he leaves the map.
+void LeaveOtherGroup(Twb_Man& man, const Twb_Group* joined) {
+  if (man.group && man.group != joined) man.group->RemoveMember(man.Id());
+}
+
 // The offsets behind a leader of one facing: for n members, the n offsets from index
 // n (n - 1) / 2 on.
 struct FormationRow {
@@ -101,6 +108,7 @@ Twb_Group::Twb_Group(std::string groupName, int32_t leaderId)
   if (index < 0) index = ManManager->AddMan(leaderId);
   leader = ManManager->GetMan(index);
   if (!leader) return;
+  LeaveOtherGroup(*leader, this);
   leader->group = this;
   leader->groupLeader = 1;
   leader->groupId = leaderId;
@@ -118,6 +126,7 @@ Twb_Group::~Twb_Group() {
 void Twb_Group::AddMember(Twb_Man* man) {
   if (!man || count >= kMaxMembers) return;
   if (std::find(members.begin(), members.begin() + count, man) != members.begin() + count) return;
+  LeaveOtherGroup(*man, this);
   members[size_t(count++)] = man;
   man->group = this;
   man->groupId = id;
