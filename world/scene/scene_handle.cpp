@@ -175,7 +175,7 @@ NQV_SceneHandle::NQV_SceneHandle()
     : ground_(std::make_unique<TGroundHandle>()), grid_(size_t(kGridSide) * kGridSide, 0) {
   const auto open = [](std::vector<std::unique_ptr<Twb_MrgFile>>& archives,
                        const std::string& name) {
-    if (auto archive = OpenPictureArchive(name.c_str())) archives.push_back(std::move(archive));
+    if (auto archive = OpenOptionalArchive(name)) archives.push_back(std::move(archive));
   };
   for (int32_t n = 12; n >= 2; --n)
     open(elementArchives_, "pic\\Scene" + std::to_string(n) + ".mrg");

@@ -79,11 +79,11 @@ std::unique_ptr<Twb_Mem8bit> KeyedSheet(Twb_MrgFile* archive, const std::string&
 }  // namespace
 
 TRusk_Draw::TRusk_Draw()
-    : seaArchive1_(OpenPictureArchive("dat\\SeaBK1.mrg")),
-      seaArchive_(OpenPictureArchive("dat\\SeaBK.mrg")) {
+    : seaArchive1_(OpenOptionalArchive("dat\\SeaBK1.mrg")),
+      seaArchive_(OpenOptionalArchive("dat\\SeaBK.mrg")) {
   for (int32_t n = 15; n >= 5; --n) {
     const std::string name = "pic\\MapMrg" + std::to_string(n) + ".mrg";
-    if (auto archive = OpenPictureArchive(name.c_str())) mapArchives_.push_back(std::move(archive));
+    if (auto archive = OpenOptionalArchive(name)) mapArchives_.push_back(std::move(archive));
   }
   objectDefs.Load();
   std::string missing;

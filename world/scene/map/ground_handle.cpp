@@ -22,7 +22,7 @@ TGroundHandle::TGroundHandle() : buffer_(kBufferBytes) {
   cache_.Reset(0, 0);
   for (int32_t n = 14; n >= 1; --n) {
     const std::string name = "Pic\\SceneBG" + (n > 1 ? std::to_string(n) : std::string()) + ".mrg";
-    if (auto archive = OpenPictureArchive(name.c_str())) archives_.push_back(std::move(archive));
+    if (auto archive = OpenOptionalArchive(name)) archives_.push_back(std::move(archive));
   }
 }
 

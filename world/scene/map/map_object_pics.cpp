@@ -22,7 +22,7 @@ void Empty(MapObjectPictures::Slot& slot) {
 
 MapObjectPictures::MapObjectPictures() {
   for (const char* name : kArchives)
-    archives_.push_back(OpenPictureArchive(name));  // null: damaged
+    archives_.push_back(OpenOptionalArchive(name));  // null: damaged
 }
 
 const Twb_Mem8bit* MapObjectPictures::Get(int32_t number, std::string_view pictureName) {
