@@ -92,8 +92,12 @@ std::string FlashPictures() {
   };
   put(0, FileLe32(1));
   record[4] = 1;
-  put(5, "pic\\Aspect.mrg");
-  put(56, "Aspect_1");
+  put(5,
+      "\x0E"
+      "pic\\Aspect.mrg");  // texts behind their length
+  put(56,
+      "\x08"
+      "Aspect_1");
   record[107] = 1;
   put(114, FileLe16(0));
   put(116, FileLe16(100));
@@ -109,7 +113,9 @@ std::string FlashPictures() {
   record[145] = 2;
   put(146, FileLe32(3));
   put(150, FileLe32(3));
-  put(154, "光影");
+  put(154,
+      "\x04"
+      "光影");
   return FileLe32(1) + record;
 }
 
@@ -153,7 +159,10 @@ int WriteContentCorpus(const std::string& folder) {
   corpus.Valid("maps", maps,
                Join(FieldsEvery(0, 4, 64), FieldsEvery(64, maps.size() / 12, maps.size())));
   corpus.Valid("sea-blocks", generated.Data("dat/SeaBK.mrg"), FieldsEvery(0, 4, 100));
-  corpus.Valid("map-objects", generated.Data("pic/Comt2.Pos"), FieldsEvery(0, 2, 40));
+  const std::string objectIndex = generated.Data("pic/Comt2.Pos");
+  corpus.Valid("map-objects",
+               FileLe16(int(objectIndex.size())) + objectIndex + generated.Data("pic/S02.pak"),
+               Join({0, 1}, FieldsEvery(2, 2, 2 + objectIndex.size() + 120)));
   corpus.Valid("npc-table", generated.Data("dat/Npc3.Dat"), FieldsEvery(0, 9, 250));
   corpus.Valid("npc-table-extra", generated.Data("dat/Npc4.Dat"), FieldsEvery(0, 9, 250));
   corpus.Valid("scenes", generated.Data("dat/WSG.dat"), FieldsEvery(0, 4, 120));
@@ -173,7 +182,8 @@ int WriteContentCorpus(const std::string& folder) {
   corpus.Extra("fonts", "valid", font);
   corpus.Extra("fonts", "one-byte-short", font.substr(0, font.size() - 1));
   corpus.Extra("fonts", "empty", "");
-  const std::string order = Masked("1,B0A1\r\n2,b0a2\r\n") + "\r\n" + Masked("3,C0") + "\n";
+  const std::string order =
+      Masked("1,B0A1") + "\r\n" + Masked("2,b0a2") + "\r\n\r\n" + Masked("3,C0") + "\n";
   corpus.Valid("font-order", order, FieldsEvery(0, 2, order.size()));
   for (const char* line : {"2147483647,FFFF", "-2147483648,B0A1", "99999999999,B0A1",
                            "5,FFFFFFFFFF", "5,", ",", "7,80000000"})

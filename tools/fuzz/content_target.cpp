@@ -30,6 +30,7 @@
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
 #include "platform/files.h"
+#include "tools/content_writer/mrg_writer.h"
 #include "tools/fuzz/content_loaders.h"
 #include "tools/fuzz/file_loaders.h"
 #include "tools/fuzz/fuzz_target.h"
@@ -70,9 +71,10 @@ bool AtStart(Step step) {
   return false;
 }
 
-// The item table as the start reads it, after its check, and what the other tiers ask of it.
+// The item table as the start reads it, after its check (which the widget kit's archive of one
+// picture passes), and what the other tiers ask of it.
 void LoadItems() {
-  Put("pic\\menu.mrg", std::string("\x00\x00\x00\x00\x00\x00\x00\x00", 8));
+  Put("pic\\menu.mrg", MrgWriter().Add("blank", "").Build());
   if (!AtStart([] {
         CheckRequiredFiles();
         LoadItemTable(DataRoot);
@@ -193,8 +195,13 @@ void SeaBlocks(std::string_view file) {
   EnterMaps();
 }
 
+// The object definitions come in two files: the input holds the length of the index (2 bytes),
+// the index "pic\Comt2.Pos" and the data "Pic\S02.pak" it points into.
 void MapObjects(std::string_view file) {
-  Put("pic\\Comt2.Pos", file);
+  const size_t length = file.size() < 2 ? 0 : uint8_t(file[0]) | size_t(uint8_t(file[1])) << 8;
+  const std::string_view files = file.substr(std::min<size_t>(2, file.size()));
+  Put("pic\\Comt2.Pos", files.substr(0, length));
+  Put("Pic\\S02.pak", files.substr(std::min(length, files.size())));
   EnterMaps();
 }
 

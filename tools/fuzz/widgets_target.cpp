@@ -20,7 +20,7 @@
 
 namespace {
 
-int read = 0, refused = 0;
+int drawn = 0, refused = 0;
 
 bool Prepare(int argc, char** argv, int& used) {
   (void)argc;
@@ -56,7 +56,7 @@ void Run(std::string_view input) {
       loaded = false;
     }
     if (loaded) {
-      ++read;
+      ++drawn;
       MenuHandler->AddForm(&window);
       MenuHandler->ShowForm(&window, true);
       MenuHandler->DrawAll();
@@ -72,8 +72,8 @@ void Run(std::string_view input) {
 }
 
 bool Finish() {
-  std::printf("streams read and drawn: %d, refused: %d\n", read, refused);
-  if (read > 0 && refused > 0) return true;
+  std::printf("streams read and drawn: %d, refused: %d\n", drawn, refused);
+  if (drawn > 0 && refused > 0) return true;
   std::printf("the corpus must hold streams that read and streams that are refused\n");
   return false;
 }
