@@ -135,11 +135,15 @@ int WriteContentCorpus(const std::string& folder) {
   FileCorpus corpus(folder, kContentLoaders);
   const Generated generated;
 
+  // The item table of 30,001 records is made for each input: those loaders take fewer copies.
+  constexpr size_t kItemCopies = 12, kMapCopies = 18;
   // Records of 566 bytes, stored masked: the fields of the second record.
-  corpus.Valid("item-table", generated.Data("dat/Item3.dat"), FieldsEvery(566, 7, 2 * 566));
+  corpus.Valid("item-table", generated.Data("dat/Item3.dat"), FieldsEvery(566, 7, 2 * 566),
+               kItemCopies);
   corpus.Extra("item-table", "half-a-record", generated.Data("dat/Item3.dat").substr(0, 849));
-  corpus.Valid("item-table-extra", generated.Data("dat/Item4.dat"), FieldsEvery(0, 13, 566));
-  corpus.Valid("suit-stones", SuitStones(), Join({0, 2, 3, 4}, FieldsEvery(5, 4, 65)));
+  corpus.Valid("item-table-extra", generated.Data("dat/Item4.dat"), FieldsEvery(0, 13, 566),
+               kItemCopies);
+  corpus.Valid("suit-stones", SuitStones(), Join({0, 2, 3, 4}, FieldsEvery(5, 4, 65)), kItemCopies);
   corpus.Valid("effects", generated.Data("dat/Effect.dat"),
                Join({0, 4, 8}, FieldsEvery(12, 71, 1961)));
   corpus.Valid("daily-login", generated.Data("dat/DayLoginItem.dat"), FieldsEvery(0, 4, 116));
@@ -157,8 +161,9 @@ int WriteContentCorpus(const std::string& folder) {
   // The archives' headers and directories, and points spread over the packed entries.
   const std::string maps = generated.Data("pic/MapMrg5.mrg");
   corpus.Valid("maps", maps,
-               Join(FieldsEvery(0, 4, 64), FieldsEvery(64, maps.size() / 12, maps.size())));
-  corpus.Valid("sea-blocks", generated.Data("dat/SeaBK.mrg"), FieldsEvery(0, 4, 100));
+               Join(FieldsEvery(0, 4, 48), FieldsEvery(64, maps.size() / 6, maps.size())),
+               kMapCopies);
+  corpus.Valid("sea-blocks", generated.Data("dat/SeaBK.mrg"), FieldsEvery(0, 4, 100), kMapCopies);
   const std::string objectIndex = generated.Data("pic/Comt2.Pos");
   corpus.Valid("map-objects",
                FileLe16(int(objectIndex.size())) + objectIndex + generated.Data("pic/S02.pak"),
@@ -204,6 +209,7 @@ int WriteContentCorpus(const std::string& folder) {
   corpus.Valid("costume-palettes", palettes.substr(0, 3 * 3079),
                Join({0, 1, 7, 8, 3079, 3080}, FieldsEvery(3079 * 2, 64, 3079 * 2 + 600)));
   corpus.Valid("mask-pictures", generated.Data("pic/mask.mrg"), FieldsEvery(0, 4, 112));
-  corpus.Valid("item-pictures", generated.Data("pic/items.mrg"), FieldsEvery(0, 4, 112));
+  corpus.Valid("item-pictures", generated.Data("pic/items.mrg"), FieldsEvery(0, 4, 112),
+               kItemCopies);
   return corpus.Written();
 }

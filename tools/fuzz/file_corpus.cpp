@@ -37,7 +37,7 @@ FileCorpus::FileCorpus(std::string folder, std::span<const char* const> names)
 }
 
 void FileCorpus::Valid(std::string_view loader, const std::string& file,
-                       const std::vector<size_t>& fields) {
+                       const std::vector<size_t>& fields, size_t copies) {
   Put(loader, "valid", file);
   std::vector<size_t> inside;
   for (const size_t at : fields) {
@@ -46,7 +46,7 @@ void FileCorpus::Valid(std::string_view loader, const std::string& file,
   if (inside.empty()) return;
   // Offset k mod n with value k mod 11, the value one further each time the pairs would repeat:
   // no copy comes twice.
-  const size_t copies = std::min<size_t>(kBoundaryCopies, inside.size() * kFileBoundaryCount);
+  copies = std::min(copies, inside.size() * kFileBoundaryCount);
   const size_t cycle = std::lcm(inside.size(), kFileBoundaryCount);
   for (size_t k = 0; k < copies; ++k) {
     const size_t at = inside[k % inside.size()];

@@ -17,15 +17,16 @@ class FileCorpus {
   // Creates the folder; names: the program's loaders in table order.
   FileCorpus(std::string folder, std::span<const char* const> names);
 
-  // The valid file and at most kBoundaryCopies copies, each with one boundary value (4, 2 or 1
-  // bytes wide) over one of the field offsets (those inside the file), the offsets taken in
-  // turn so that each gets several values.
-  void Valid(std::string_view loader, const std::string& file, const std::vector<size_t>& fields);
+  // The valid file and at most `copies` copies, each with one boundary value (4, 2 or 1 bytes
+  // wide) over one of the field offsets (those inside the file), the offsets taken in turn so
+  // that each gets several values. Loaders that are slow in the sanitizer build take fewer.
+  void Valid(std::string_view loader, const std::string& file, const std::vector<size_t>& fields,
+             size_t copies = kBoundaryCopies);
   // One more input of the loader under its own name.
   void Extra(std::string_view loader, std::string_view name, const std::string& file);
   int Written() const { return written_; }
 
-  static constexpr int kBoundaryCopies = 28;
+  static constexpr size_t kBoundaryCopies = 28;
 
  private:
   void Put(std::string_view loader, std::string_view name, const std::string& file);
