@@ -135,8 +135,9 @@ int WriteContentCorpus(const std::string& folder) {
   FileCorpus corpus(folder, kContentLoaders);
   const Generated generated;
 
-  // The item table of 30,001 records is made for each input: those loaders take fewer copies.
-  constexpr size_t kItemCopies = 12, kMapCopies = 18;
+  // The loaders that make the item table of 30,001 records, enter maps or draw figures for each
+  // input take fewer copies, so that the run stays within a minute in the sanitizer build.
+  constexpr size_t kItemCopies = 8, kMapCopies = 16, kSpriteCopies = 18;
   // Records of 566 bytes, stored masked: the fields of the second record.
   corpus.Valid("item-table", generated.Data("dat/Item3.dat"), FieldsEvery(566, 7, 2 * 566),
                kItemCopies);
@@ -167,7 +168,7 @@ int WriteContentCorpus(const std::string& folder) {
   const std::string objectIndex = generated.Data("pic/Comt2.Pos");
   corpus.Valid("map-objects",
                FileLe16(int(objectIndex.size())) + objectIndex + generated.Data("pic/S02.pak"),
-               Join({0, 1}, FieldsEvery(2, 2, 2 + objectIndex.size() + 120)));
+               Join({0, 1}, FieldsEvery(2, 2, 2 + objectIndex.size() + 120)), kMapCopies);
   corpus.Valid("npc-table", generated.Data("dat/Npc3.Dat"), FieldsEvery(0, 9, 250));
   corpus.Valid("npc-table-extra", generated.Data("dat/Npc4.Dat"), FieldsEvery(0, 9, 250));
   corpus.Valid("scenes", generated.Data("dat/WSG.dat"), FieldsEvery(0, 4, 120));
@@ -204,10 +205,12 @@ int WriteContentCorpus(const std::string& folder) {
   const size_t firstSet = sprites.find(sprite_test::SolidSet(200, 1));
   corpus.Valid("sprite-sets", sprites,
                Join(Join(FieldsEvery(0, 4, 32), {firstSet, firstSet + 4, firstSet + 6}),
-                    FieldsEvery(firstSet + 516, 2, firstSet + 516 + 24)));
+                    FieldsEvery(firstSet + 516, 2, firstSet + 516 + 24)),
+               kSpriteCopies);
   const std::string palettes = generated.Data("role/boy01.pal");
   corpus.Valid("costume-palettes", palettes.substr(0, 3 * 3079),
-               Join({0, 1, 7, 8, 3079, 3080}, FieldsEvery(3079 * 2, 64, 3079 * 2 + 600)));
+               Join({0, 1, 7, 8, 3079, 3080}, FieldsEvery(3079 * 2, 64, 3079 * 2 + 600)),
+               kSpriteCopies);
   corpus.Valid("mask-pictures", generated.Data("pic/mask.mrg"), FieldsEvery(0, 4, 112));
   corpus.Valid("item-pictures", generated.Data("pic/items.mrg"), FieldsEvery(0, 4, 112),
                kItemCopies);

@@ -39,17 +39,23 @@ std::string ValidStream() {
   return stream;
 }
 
-// A stream of the base fields with the caption place (x, y) given, no caption and no hint.
-std::string BaseFields(int32_t captionX, int32_t captionY) {
-  std::string b = FileLe32(7) + FileLe32(0) + FileLe32(0) + FileLe32(100) + FileLe32(40) +
+// A stream of the base fields with the place (left, top), the caption place (x, y) and the
+// caption given, no hint.
+std::string BaseFields(int32_t left, int32_t top, int32_t captionX, int32_t captionY,
+                       std::string_view caption = "") {
+  std::string b = FileLe32(7) + FileLe32(left) + FileLe32(top) + FileLe32(100) + FileLe32(40) +
                   FileLe32(captionX) + FileLe32(captionY) + FileLe32(0) + FileLe32(0);
-  b += FileLe16(1) + FileLe16(2) + FileLe16(3) + FileLe32(0) + std::string(1, '\0');
+  b += FileLe16(1) + FileLe16(2) + FileLe16(3) + FileLe32(int32_t(caption.size())) +
+       std::string(caption) + std::string(1, '\0');
   return b;
 }
 
-// A window whose single child (class code 1 a label, 2 an editor) has its caption at (x, y).
-std::string WindowWithChild(int32_t classCode, int32_t captionX, int32_t captionY) {
-  return BaseFields(0, 0) + FileLe32(1) + FileLe32(classCode) + BaseFields(captionX, captionY);
+// A window at (left, top) whose single child (class code 1 a label, 2 an editor) at (5, 5) has a
+// caption at (x, y): the child draws it at the sum of the three.
+std::string WindowWithChild(int32_t left, int32_t top, int32_t classCode, int32_t captionX,
+                            int32_t captionY) {
+  return BaseFields(left, top, 0, 0) + FileLe32(1) + FileLe32(classCode) +
+         BaseFields(5, 5, captionX, captionY, "名字");
 }
 
 bool WriteStream(const std::filesystem::path& file, const std::string& bytes) {
@@ -92,10 +98,10 @@ int WriteWidgetCorpus(const std::string& folder) {
   }
   put("cut-in-the-label", valid.substr(0, child + 20));
   // Caption places at the ends of the integer range once overflowed the children's drawing.
-  put("regression-label-caption-x-int-max", WindowWithChild(1, 0x7FFFFFFF, 0));
-  put("regression-editor-caption-x-int-max", WindowWithChild(2, 0x7FFFFFFF, 0));
-  put("regression-editor-caption-y-int-min", WindowWithChild(2, 0, -0x80000000LL));
-  put("label-caption-at-the-limit", WindowWithChild(1, 1 << 20, -(1 << 20)));
-  put("editor-caption-at-the-limit", WindowWithChild(2, -(1 << 20), 1 << 20));
+  put("regression-label-caption-x-int-max", WindowWithChild(100, 80, 1, 0x7FFFFFFF, 0));
+  put("regression-editor-caption-x-int-max", WindowWithChild(100, 80, 2, 0x7FFFFFFF, 0));
+  put("regression-editor-caption-y-int-min", WindowWithChild(-100, -80, 2, 0, -0x80000000LL));
+  put("label-caption-at-the-limit", WindowWithChild(100, -80, 1, 1 << 20, -(1 << 20)));
+  put("editor-caption-at-the-limit", WindowWithChild(-100, 80, 2, -(1 << 20), 1 << 20));
   return written;
 }
