@@ -5,6 +5,7 @@
 // exception is reported with the file's name and ends the start; in play nothing is, so
 // anything thrown there ends the run.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -12,7 +13,6 @@
 
 #include "app/font_order.h"
 #include "app/game_buttons.h"
-#include "app/module_startup.h"
 #include "app/startup_files.h"
 #include "app/surface_life.h"
 #include "app/tests/shell_fixture.h"
@@ -47,7 +47,7 @@
 
 namespace {
 
-// The ids and names the sample content uses, looked up after a table loads.
+// The ids the sample content uses and the ends of their range, looked up after a table loads.
 constexpr uint16_t kSampleIds[] = {0, 1, 11001, 12001, 28001, 37880, 40001, 65535};
 
 void Put(const std::string& name, std::string_view file) {

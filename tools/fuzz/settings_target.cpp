@@ -4,6 +4,7 @@
 // file picked, and the loader runs as the client runs it; the client catches nothing here, so
 // anything thrown ends the run.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
