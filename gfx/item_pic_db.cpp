@@ -90,12 +90,13 @@ Twb_DXSurItemDB::Twb_DXSurItemDB(bool useIconStrip)
 }
 
 void Twb_DXSurItemDB::OpenArchives(const std::string& archive0) {
-  ItemArchives[0] = std::make_unique<Twb_MrgFile>(archive0);
-  ItemArchives[1] = std::make_unique<Twb_MrgFile>("pic\\add.mrg");
+  // A damaged archive is left out (logged): its items show no picture.
+  ItemArchives[0] = OpenOptionalArchive(archive0);
+  ItemArchives[1] = OpenOptionalArchive("pic\\add.mrg");
   char name[32];
   for (int a = 2; a < kItemArchives; ++a) {
     std::snprintf(name, sizeof name, "pic\\add%d.mrg", a);
-    ItemArchives[size_t(a)] = std::make_unique<Twb_MrgFile>(name);
+    ItemArchives[size_t(a)] = OpenOptionalArchive(name);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -224,4 +225,13 @@ void Twb_MrgFile::Seek(int index, int position) {
   if (!InRange(index)) return;
   if (position < 0) Fail("seek to a negative position");
   entries_[index].Cursor = EntryStart(index) + position;
+}
+
+std::unique_ptr<Twb_MrgFile> OpenOptionalArchive(const std::string& fileName) {
+  try {
+    return std::make_unique<Twb_MrgFile>(fileName);
+  } catch (const std::exception& error) {
+    WriteErrorLog(fileName + " is left out: " + error.what());
+    return nullptr;
+  }
 }

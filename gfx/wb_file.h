@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,3 +76,7 @@ class Twb_MrgFile {
   platform::File stream_;
   int64_t fileSize_ = 0;
 };
+
+// An archive the client goes on without: null, with a log line, when it cannot be opened or is
+// damaged (a negative count, a name twice, a directory past its end).
+std::unique_ptr<Twb_MrgFile> OpenOptionalArchive(const std::string& fileName);

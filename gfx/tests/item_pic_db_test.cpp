@@ -13,6 +13,7 @@
 #include "gfx/display_surfaces.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/tests/picture_fixtures.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -140,6 +141,21 @@ TEST_F(ItemPicDBTest, NewestArchiveHoldingTheIconWins) {
   const struct { uint16_t id, colour; } cases[] = {{7, 0x0103}, {8, 0x0201}, {9, 0x0310}};
   for (const auto& c : cases) {
     db.DrawItemIcon(100, 100, c.id, true);
+    EXPECT_EQ(ItemPixel(*BackSurface, 101, 100), c.colour) << c.id;
+  }
+}
+
+TEST_F(ItemPicDBTest, DamagedArchivesAreLeftOutAndTheOthersStillServe) {
+  WriteArchive("pic/items.mrg", {{IconName(7), Icon(0x0100)}});
+  WriteArchive("pic/add.mrg", {{IconName(8), Icon(0x0201)}});
+  const std::string negativeCount = Bytes{}.I32(-1).I32(0).Zeros(64);
+  for (const char* damaged : {"pic/add3.mrg", "pic/add10.mrg"}) dir_.Write(damaged, negativeCount);
+  Twb_DXSurItemDB* db = nullptr;
+  ASSERT_NO_THROW(db = &Open(1));
+  EXPECT_FALSE(db->ItemArchives[3]);
+  const struct { uint16_t id, colour; } cases[] = {{7, 0x0100}, {8, 0x0201}};
+  for (const auto& c : cases) {
+    db->DrawItemIcon(100, 100, c.id, true);
     EXPECT_EQ(ItemPixel(*BackSurface, 101, 100), c.colour) << c.id;
   }
 }

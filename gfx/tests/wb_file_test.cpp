@@ -165,6 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NegativeEntryOffset", Bytes{}.I32(1).I32(1).Raw(Record(1, -1)).Raw("a1")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The archives the client goes on without: a damaged one is null, a missing one empty.
+TEST_F(MrgFileTest, OptionalArchivesLeaveOutTheDamaged) {
+  for (const std::string& damaged :
+       {Bytes{}.I32(-1).I32(0).Zeros(64).str(), TwoRecords("a\r\na\r\n", 3),
+        Bytes{}.I32(1).I32(1).Raw(Record(5, 0)).Raw("a1234").str()})
+    EXPECT_EQ(OpenOptionalArchive(Write(damaged)), nullptr);
+  const std::unique_ptr<Twb_MrgFile> missing = OpenOptionalArchive(dir_ / "new.mrg");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(missing->Count, 0);
+}
+
 TEST_F(MrgFileTest, NameBlockWithoutEntriesIsNotRead) {
   Twb_MrgFile file(Write(Bytes{}.I32(0).I32(3).Raw("a\r\n")));
   EXPECT_EQ(file.DataStart, 11);

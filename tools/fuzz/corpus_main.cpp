@@ -2,7 +2,10 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/fuzz/content_corpus.h"
 #include "tools/fuzz/receive_corpus.h"
+#include "tools/fuzz/settings_corpus.h"
+#include "tools/fuzz/widgets_corpus.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -10,7 +13,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string root = std::string(argv[1]) + "/";
-  std::printf("receive: %d inputs\n",
+  std::printf("receive: %d inputs
+",
               WriteReceiveCorpus(root + "receive", root + "receive-families"));
+  std::printf("content: %d inputs
+", WriteContentCorpus(root + "content"));
+  std::printf("widgets: %d inputs
+", WriteWidgetCorpus(root + "widgets"));
+  std::printf("settings: %d inputs
+", WriteSettingsCorpus(root + "settings"));
   return 0;
 }

@@ -113,9 +113,9 @@ void Twb_ManManager::ClearMarkedPlayerEffect(int32_t index) {
 Twb_ManManager::MarkPictures& Twb_ManManager::Marks() {
   if (marks_) return *marks_;
   marks_ = std::make_unique<MarkPictures>();
-  const auto itemNpc = OpenPictureArchive("pic\\ItemNpc1.mrg");
-  const auto kongFu = OpenPictureArchive("pic\\KongFu.mrg");
-  const auto kongFu3 = OpenPictureArchive("pic\\KongFu3.mrg");
+  const auto itemNpc = OpenOptionalArchive("pic\\ItemNpc1.mrg");
+  const auto kongFu = OpenOptionalArchive("pic\\KongFu.mrg");
+  const auto kongFu3 = OpenOptionalArchive("pic\\KongFu3.mrg");
   LoadKeyedPicture(kongFu.get(), "029", marks_->hitMarks[0]);
   LoadKeyedPicture(kongFu.get(), "076", marks_->hitMarks[1]);
   LoadKeyedPicture(kongFu.get(), "086", marks_->hitMarks[2]);
@@ -139,10 +139,10 @@ const Twb_Mem8bit& Twb_ManManager::MarkedGlow() {
 
 void Twb_ManManager::LoadRankingSheets() {
   static constexpr const char* kSheets[6] = {"6", "5", "4", "3", "2", "1"};
-  const auto tenth = OpenPictureArchive("pic\\Tenth.mrg");
+  const auto tenth = OpenOptionalArchive("pic\\Tenth.mrg");
   for (size_t i = 0; i < rankingSheets_.size(); ++i)
     LoadKeyedPicture(tenth.get(), kSheets[i], rankingSheets_[i]);
-  LoadKeyedPicture(OpenPictureArchive("pic\\KongFu3.mrg").get(), "184", unionSheet_);
+  LoadKeyedPicture(OpenOptionalArchive("pic\\KongFu3.mrg").get(), "184", unionSheet_);
 }
 
 void Twb_ManManager::LoadEffectSheets() {
@@ -150,7 +150,7 @@ void Twb_ManManager::LoadEffectSheets() {
   // ones of 150 pixels for the war god's; a frame every 100 ms.
   static constexpr const char* kEntries[7] = {"Flash01", "Flash02", "Flash03", "Flash04",
                                               "Flash05", "Flash06", "Flash07"};
-  const auto archive = OpenPictureArchive("pic\\WexFlash01.mrg");
+  const auto archive = OpenOptionalArchive("pic\\WexFlash01.mrg");
   for (size_t i = 0; i < effectSheets.size(); ++i) {
     LoadKeyedPicture(archive.get(), kEntries[i], effectPictures_[i]);
     const bool warGod = i == 6;

@@ -139,8 +139,8 @@ void DrawManEffects(Twb_Man& man, int32_t x, int32_t y) {
 void StartKongFuShow(Twb_Man& man) {
   KongFuShow& show = man.kongFuShow;
   show.active = 1;
-  const auto kongFu3 = OpenPictureArchive("pic\\KongFu3.mrg");
-  const auto kongFu = OpenPictureArchive("pic\\KongFu.mrg");
+  const auto kongFu3 = OpenOptionalArchive("pic\\KongFu3.mrg");
+  const auto kongFu = OpenOptionalArchive("pic\\KongFu.mrg");
   const std::pair<Twb_MrgFile*, const char*> entries[] = {
       {kongFu3.get(), "217"}, {kongFu3.get(), "218"}, {kongFu.get(), "117"}};
   for (size_t i = 0; i < show.pictures.size(); ++i) {

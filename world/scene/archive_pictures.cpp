@@ -1,15 +1,5 @@
 #include "world/scene/archive_pictures.h"
 
-#include <exception>
-
-std::unique_ptr<Twb_MrgFile> OpenPictureArchive(const char* name) {
-  try {
-    return std::make_unique<Twb_MrgFile>(name);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
 void LoadKeyedPicture(Twb_MrgFile* archive, const char* name, Twb_Mem8bit& picture) {
   const int entry = archive ? archive->IndexOf(name) : -1;
   if (entry >= 0) {

@@ -58,7 +58,7 @@ Twb_NPC* EventNpc() {
 
 Tmev_MovingPic::Tmev_MovingPic() {
   static constexpr const char* kNames[] = {"BFog1", "BFog2", "SFog1", "SFog2"};
-  const std::unique_ptr<Twb_MrgFile> archive = OpenPictureArchive("pic\\ItemNpc3.mrg");
+  const std::unique_ptr<Twb_MrgFile> archive = OpenOptionalArchive("pic\\ItemNpc3.mrg");
   for (size_t i = 0; i < layers.size(); ++i)
     LoadKeyedPicture(archive.get(), kNames[i], layers[i].picture);
   const BattleOffset offset = CurrentBattleOffset();
@@ -94,7 +94,7 @@ void Tmev_MovingPic::Draw() {
 // ---- Arrows ----
 
 Tmev_MovingArrow::Tmev_MovingArrow() {
-  const std::unique_ptr<Twb_MrgFile> archive = OpenPictureArchive("pic\\ItemNpc5.mrg");
+  const std::unique_ptr<Twb_MrgFile> archive = OpenOptionalArchive("pic\\ItemNpc5.mrg");
   for (size_t i = 0; i < 8; ++i)
     LoadKeyedPicture(archive.get(), kArrows[i].picture, arrows[i].picture);
   const int32_t viewX = MapCtrl ? MapCtrl->ViewX : 0, viewY = MapCtrl ? MapCtrl->ViewY : 0;
@@ -129,7 +129,7 @@ Tmev_MovinGjiguan::Tmev_MovinGjiguan(uint8_t type, int32_t x, int32_t y)
                                            "jiguan33", "jiguan3", "jiguan44", "jiguan4",
                                            "jiguan55", "jiguan5"};
   if (type < 1 || type > 10) return;
-  LoadKeyedPicture(OpenPictureArchive("pic\\ItemNpc5.mrg").get(), kNames[type - 1], picture);
+  LoadKeyedPicture(OpenOptionalArchive("pic\\ItemNpc5.mrg").get(), kNames[type - 1], picture);
 }
 
 void Tmev_MovinGjiguan::Draw(int32_t viewX, int32_t viewY) {

@@ -11,6 +11,7 @@
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_running.h"
+#include "world/scene/archive_pictures.h"
 #include "world/scene/gate_flags.h"
 #include "world/scene/map/ground_handle.h"
 #include "world/scene/scene_ctrl.h"
@@ -172,15 +173,16 @@ std::optional<SceneEntry> ParseSceneEntry(std::string_view bytes, std::string& w
 
 NQV_SceneHandle::NQV_SceneHandle()
     : ground_(std::make_unique<TGroundHandle>()), grid_(size_t(kGridSide) * kGridSide, 0) {
+  const auto open = [](std::vector<std::unique_ptr<Twb_MrgFile>>& archives,
+                       const std::string& name) {
+    if (auto archive = OpenOptionalArchive(name)) archives.push_back(std::move(archive));
+  };
   for (int32_t n = 12; n >= 2; --n)
-    elementArchives_.push_back(
-        std::make_unique<Twb_MrgFile>("pic\\Scene" + std::to_string(n) + ".mrg"));
-  elementArchives_.push_back(std::make_unique<Twb_MrgFile>("pic\\ScenePic.mrg"));
-  sceneArchives_.push_back(std::make_unique<Twb_MrgFile>("dat\\WSG99.dat"));
-  for (int32_t n = 11; n >= 2; --n)
-    sceneArchives_.push_back(
-        std::make_unique<Twb_MrgFile>("dat\\WSG" + std::to_string(n) + ".dat"));
-  sceneArchives_.push_back(std::make_unique<Twb_MrgFile>("dat\\WSG.dat"));
+    open(elementArchives_, "pic\\Scene" + std::to_string(n) + ".mrg");
+  open(elementArchives_, "pic\\ScenePic.mrg");
+  open(sceneArchives_, "dat\\WSG99.dat");
+  for (int32_t n = 11; n >= 2; --n) open(sceneArchives_, "dat\\WSG" + std::to_string(n) + ".dat");
+  open(sceneArchives_, "dat\\WSG.dat");
 }
 
 NQV_SceneHandle::~NQV_SceneHandle() = default;

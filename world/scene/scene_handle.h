@@ -132,6 +132,7 @@ class NQV_SceneHandle {
 
   std::unique_ptr<TGroundHandle> ground_;
   std::vector<uint8_t> grid_;
+  // The damaged archives are left out.
   std::vector<std::unique_ptr<Twb_MrgFile>> sceneArchives_;    // WSG99 first
   std::vector<std::unique_ptr<Twb_MrgFile>> elementArchives_;  // Scene12 first, ScenePic last
   std::array<std::array<TElmHandle, kLayerSlots>, 4> elements_;

@@ -10,6 +10,7 @@
 #include "base/shared_random.h"
 #include "platform/files.h"
 #include "platform/sysinfo.h"
+#include "world/scene/archive_pictures.h"
 #include "world/scene/events/battle_ground.h"
 #include "world/scene/safe_points.h"
 
@@ -77,10 +78,13 @@ std::unique_ptr<Twb_Mem8bit> KeyedSheet(Twb_MrgFile* archive, const std::string&
 
 }  // namespace
 
-TRusk_Draw::TRusk_Draw() : seaArchive1_("dat\\SeaBK1.mrg"), seaArchive_("dat\\SeaBK.mrg") {
-  for (int32_t n = 15; n >= 5; --n)
-    mapArchives_.push_back(
-        std::make_unique<Twb_MrgFile>("pic\\MapMrg" + std::to_string(n) + ".mrg"));
+TRusk_Draw::TRusk_Draw()
+    : seaArchive1_(OpenOptionalArchive("dat\\SeaBK1.mrg")),
+      seaArchive_(OpenOptionalArchive("dat\\SeaBK.mrg")) {
+  for (int32_t n = 15; n >= 5; --n) {
+    const std::string name = "pic\\MapMrg" + std::to_string(n) + ".mrg";
+    if (auto archive = OpenOptionalArchive(name)) mapArchives_.push_back(std::move(archive));
+  }
   objectDefs.Load();
   std::string missing;
   if (!LoadSheet(cells.Mask, objectPictures.Archive("pic\\Rusk_Com5.mrg"), "Mask3"))
@@ -175,7 +179,8 @@ void TRusk_Draw::LoadSeaBlockMap(const std::string& name) {
     LoadSpecialBlockMap();
     return;
   }
-  for (Twb_MrgFile* archive : {&seaArchive1_, &seaArchive_}) {
+  for (Twb_MrgFile* archive : {seaArchive1_.get(), seaArchive_.get()}) {
+    if (!archive) continue;
     const int entry = archive->IndexOf(name);
     if (entry < 0) continue;
     try {

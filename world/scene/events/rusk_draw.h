@@ -113,8 +113,8 @@ class TRusk_Draw {
   void DrawWorkArea(TRusk_Com& def, int32_t number, int32_t x, int32_t y);
   bool Pick(const TRusk_Com& def, int32_t number, const Twb_Mem8bit* picture, int32_t x, int32_t y);
 
-  std::vector<std::unique_ptr<Twb_MrgFile>> mapArchives_;
-  Twb_MrgFile seaArchive1_, seaArchive_;
+  std::vector<std::unique_ptr<Twb_MrgFile>> mapArchives_;  // MapMrg15 first, the damaged left out
+  std::unique_ptr<Twb_MrgFile> seaArchive1_, seaArchive_;  // null when damaged
 };
 
 inline Global<TRusk_Draw> GroundDrawer;

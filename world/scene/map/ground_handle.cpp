@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gfx/sprites/frame_pics.h"
+#include "world/scene/archive_pictures.h"
 #include "world/scene/normal_map.h"
 
 namespace {
@@ -19,9 +20,10 @@ TGroundHandle::TGroundHandle() : buffer_(kBufferBytes) {
     for (int32_t c = 0; c < kCacheColumns; ++c)
       cache_.SetObject(r, c, &tiles_[size_t(r) * kCacheColumns + c]);
   cache_.Reset(0, 0);
-  for (int32_t n = 14; n >= 2; --n)
-    archives_.push_back(std::make_unique<Twb_MrgFile>("Pic\\SceneBG" + std::to_string(n) + ".mrg"));
-  archives_.push_back(std::make_unique<Twb_MrgFile>("Pic\\SceneBG.mrg"));
+  for (int32_t n = 14; n >= 1; --n) {
+    const std::string name = "Pic\\SceneBG" + (n > 1 ? std::to_string(n) : std::string()) + ".mrg";
+    if (auto archive = OpenOptionalArchive(name)) archives_.push_back(std::move(archive));
+  }
 }
 
 void TGroundHandle::SetGround(std::string_view name) {

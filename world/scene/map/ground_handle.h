@@ -20,7 +20,8 @@ class TGroundHandle {
   static constexpr int32_t kCacheColumns = 16, kCacheRows = 11;
   static constexpr int32_t kDrawColumns = 14, kDrawRows = 10;
 
-  // The tile pictures, an empty tile grid and the fourteen ground archives.
+  // The tile pictures, an empty tile grid and the fourteen ground archives (a damaged one is
+  // logged and left out).
   TGroundHandle();
 
   // Opens the entry of that name from the newest archive holding it (SceneBG14 first, SceneBG

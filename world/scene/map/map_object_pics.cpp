@@ -1,5 +1,7 @@
 #include "world/scene/map/map_object_pics.h"
 
+#include "world/scene/archive_pictures.h"
+
 namespace {
 
 constexpr const char* kArchives[] = {
@@ -19,7 +21,8 @@ void Empty(MapObjectPictures::Slot& slot) {
 }  // namespace
 
 MapObjectPictures::MapObjectPictures() {
-  for (const char* name : kArchives) archives_.push_back(std::make_unique<Twb_MrgFile>(name));
+  for (const char* name : kArchives)
+    archives_.push_back(OpenOptionalArchive(name));  // null: damaged
 }
 
 const Twb_Mem8bit* MapObjectPictures::Get(int32_t number, std::string_view pictureName) {
@@ -29,6 +32,7 @@ const Twb_Mem8bit* MapObjectPictures::Get(int32_t number, std::string_view pictu
   Empty(slot);
   slot.Number = number;
   for (const auto& archive : archives_) {
+    if (!archive) continue;
     const int entry = archive->IndexOf(pictureName);
     if (entry < 0) continue;
     auto picture = std::make_unique<Twb_Mem8bit>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "ui/ports/housing_port.h"
 #include "world/men/man_manager.h"
 #include "world/scene/events/rusk_draw.h"
+#include "world/scene/map/ground_handle.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/scene/scene_handle.h"
 #include "world/tests/map_fixture.h"
 
 namespace {
@@ -234,6 +237,25 @@ TEST_F(MapObjectsTest, TheMousePicksWorkObjectsOnTheirPixels) {
   MouseX = 96 + 30;  // a transparent pixel
   Draw();
   EXPECT_EQ(d.pickedKind, -1);
+}
+
+TEST_F(MapObjectsTest, DamagedArchivesAreLeftOutAndTheOthersStillServe) {
+  // A negative entry count: the archive reader refuses it.
+  const std::string damaged("\xFF\xFF\xFF\xFF\x00\x00\x00\x00", 8);
+  const char* const archives[] = {"pic/MapMrg9.mrg",    "dat/SeaBK1.mrg",  "pic/Rusk_Com4.mrg",
+                                  "Pic/SceneBG3.mrg",   "dat/WSG2.dat",    "pic/Scene5.mrg",
+                                  "pic/Rusk_Com12.mrg", "pic/ScenePic.mrg"};
+  for (const char* archive : archives) {
+    SCOPED_TRACE(archive);
+    GroundDrawer.Free();
+    root.Dir().Write(archive, damaged);
+    TRusk_Draw* drawer = nullptr;
+    ASSERT_NO_THROW(drawer = &Load(NormalMapWriter(6, 5)));
+    EXPECT_EQ(drawer->map.width, 6) << "the map archive left still serves";
+    EXPECT_NO_THROW(TGroundHandle ground);
+    EXPECT_NO_THROW(NQV_SceneHandle scene);
+    std::remove((root.Dir() / archive).c_str());
+  }
 }
 
 }  // namespace
