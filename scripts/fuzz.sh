@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# A long fuzzing session with AFL++ on the receive road: builds the fuzz programs instrumented for
-# AFL++'s persistent mode with UndefinedBehaviorSanitizer (optimised, in build-afl), writes the
-# corpus, and fuzzes the client at one stage. Findings land in build-afl/findings-<stage>/;
-# replay one with the test build's fuzz_receive (see the README).
+# A long fuzzing session with AFL++: builds the fuzz programs instrumented for AFL++'s persistent
+# mode with UndefinedBehaviorSanitizer (optimised, in build-afl), writes the corpus, and fuzzes
+# one entry point: the receive road with the client at a stage, or a file reader. Findings land
+# in build-afl/findings-<target>/; replay one with the test build's program (see the README).
 #
-#   bash scripts/fuzz.sh [login|create|world] [seconds]     (world and 3600 by default)
+#   bash scripts/fuzz.sh [login|create|world|content|widgets|settings] [seconds]
+#                                                           (world and 3600 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-stage=${1:-world}
+target=${1:-world}
 seconds=${2:-3600}
 scripts/install-deps.sh afl++
 build=${BUILD_DIR:-build-afl}
@@ -23,17 +24,31 @@ sanitize="-fsanitize=undefined -fsanitize=float-cast-overflow -fno-sanitize-reco
 CC=afl-gcc-fast CXX=afl-g++-fast cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_C_FLAGS="$sanitize" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=undefined" -DWB_FUZZ_AFL=ON -DWB_UNITY=ON
-cmake --build "$build" --target fuzz_receive fuzz_corpus_folder client_installation
+case "$target" in
+  login | create | world)
+    program=fuzz_receive corpus=receive targets=(fuzz_receive client_installation) ;;
+  content | widgets | settings)
+    program=fuzz_$target corpus=$target targets=(fuzz_$target) ;;
+  *)
+    echo "unknown target $target: login, create, world, content, widgets or settings" >&2
+    exit 2 ;;
+esac
+cmake --build "$build" --target fuzz_corpus_folder "${targets[@]}"
 unset LD_PRELOAD
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
-findings="$build/findings-$stage"
+arguments=()
+if [ "$program" = fuzz_receive ]; then
+  arguments=("$build/tools/test_server/client_installation" "$target")
+fi
+findings="$build/findings-$target"
 status=0
-afl-fuzz -i "$build/tools/fuzz/corpus/receive" -o "$findings" -V "$seconds" -t 2000 -- \
-  "$build/tools/fuzz/fuzz_receive" "$build/tools/test_server/client_installation" "$stage" ||
-  status=$?
-sed -n 's/^\(run_time\|execs_done\|execs_per_sec\|bitmap_cvg\|saved_crashes\|saved_hangs\) *: /\1: /p' \
-  "$findings/default/fuzzer_stats"
+afl-fuzz -i "$build/tools/fuzz/corpus/$corpus" -o "$findings" -V "$seconds" -t 3000 -- \
+  "$build/tools/fuzz/$program" "${arguments[@]}" || status=$?
+stats="$findings/default/fuzzer_stats"
+sed -n 's/^\(run_time\|execs_done\|execs_per_sec\|bitmap_cvg\|saved_crashes\|saved_hangs\) *: /\1: /p' "$stats"
+# A finding fails the run.
+grep -q '^saved_crashes *: 0$' "$stats" || status=1
 exit "$status"

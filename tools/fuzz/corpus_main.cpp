@@ -13,14 +13,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string root = std::string(argv[1]) + "/";
-  std::printf("receive: %d inputs
-",
+  std::printf("receive: %d inputs\n",
               WriteReceiveCorpus(root + "receive", root + "receive-families"));
-  std::printf("content: %d inputs
-", WriteContentCorpus(root + "content"));
-  std::printf("widgets: %d inputs
-", WriteWidgetCorpus(root + "widgets"));
-  std::printf("settings: %d inputs
-", WriteSettingsCorpus(root + "settings"));
+  std::printf("content: %d inputs\n", WriteContentCorpus(root + "content"));
+  std::printf("widgets: %d inputs\n", WriteWidgetCorpus(root + "widgets"));
+  std::printf("settings: %d inputs\n", WriteSettingsCorpus(root + "settings"));
   return 0;
 }
