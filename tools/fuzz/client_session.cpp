@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/sysinfo.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/login_answer.h"
 #include "tests/support/loopback_listener.h"
 #include "tests/support/net_peer.h"
 #include "tests/support/role_record_bytes.h"
@@ -50,27 +51,6 @@ constexpr uint32_t kWorldMap = 9122, kWorldX = 1100, kWorldY = 780;
 constexpr int32_t kRoleId = 10001;
 constexpr uint32_t kLoginSeed = 0x0BADF00D;
 constexpr int64_t kTick = 20;
-
-void AppendLe(std::string& out, uint32_t value, int width) {
-  for (int i = 0; i < width; ++i) out += char(value >> (8 * i));
-}
-
-// The accepted login answer: [1][seed:4][n][marker][m][name][7 values][roleId:4][2 variants].
-std::string LoginAnswer(bool withRole) {
-  std::string body(1, char(1));
-  AppendLe(body, kLoginSeed, 4);
-  const std::string marker = withRole ? "%&wen!elor*1" : "%&wen!elor*2";
-  body += char(marker.size());
-  body += marker;
-  const std::string name = "Hero";
-  body += char(name.size());
-  body += name;
-  body.append(7, char(10));
-  AppendLe(body, uint32_t(kRoleId), 4);
-  body += char(1);
-  body += char(1);
-  return body;
-}
 
 std::string EnterWorld() {
   RoleRecordBytes record;
@@ -206,7 +186,8 @@ bool ClientSession::Start(FuzzStage stage) {
   }
   for (int i = 0; i < 5; ++i) Tick(kTick);  // the login request goes out
   if (stage == FuzzStage::kLogin) return true;
-  Deliver(1, LoginAnswer(stage == FuzzStage::kWorld));
+  Deliver(1, LoginAnswerBody(stage == FuzzStage::kWorld ? "normal" : "norole", kLoginSeed, kRoleId,
+                             "Hero"));
   for (int i = 0; i < 10; ++i) Tick(kTick);
   if (stage == FuzzStage::kRoleCreation) {
     if (StageCtrl->CurrentStage == 2) return true;

@@ -159,7 +159,7 @@ void WidgetPictures(std::string_view file) {
     return;
   BackSurface.Create(800, 600);
   for (int32_t index = 0; index < CachePicDB->Total && index < 40; ++index) {
-    for (const auto [x, y] : {std::pair{0, 0}, std::pair{-20, 590}, std::pair{795, -7}}) {
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{-20, 590}, std::pair{795, -7}}) {
       CachePicDB->DrawPicture(index, *BackSurface, x, y, index % 2 == 0);
     }
     (void)CachePicDB->HitTest(index, 1, 1);
@@ -172,7 +172,7 @@ void EnterMaps() {
   TRusk_Draw& drawer = GroundDrawer.Create();
   for (const char* map : {"9001", "1000", "9122"}) {
     drawer.LoadMap(map);
-    for (const auto [x, y] : {std::pair{0, 0}, std::pair{700, 500}, std::pair{-100, -60}}) {
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{700, 500}, std::pair{-100, -60}}) {
       std::vector<int32_t> standing;
       drawer.DrawGround(x, y, standing);
       for (size_t i = 0; i < standing.size(); ++i)
@@ -438,14 +438,9 @@ constexpr FileLoader kLoaders[] = {
     {"item-pictures", ItemPictures},
 };
 
-LoaderRuns* runs = nullptr;
-
-bool Prepare(int argc, char** argv, int& used) {
-  (void)argc;
-  (void)argv;
-  used = 0;
-  runs = new LoaderRuns(kLoaders, kContentLoaders);
-  return true;
+LoaderRuns& Runs() {
+  static LoaderRuns runs(kLoaders, kContentLoaders);
+  return runs;
 }
 
 // The data folders the loaders write into.
@@ -455,19 +450,12 @@ constexpr const char* kFolders[] = {"share/dat", "share/pic", "share/prlfile", "
 void Run(std::string_view input) {
   ShellFolder folder;  // its end frees every global
   for (const char* name : kFolders) folder.dir.MakeDir(name);
-  runs->Run(input);
-}
-
-bool Finish() {
-  const bool each = runs->Report();
-  delete runs;
-  runs = nullptr;
-  return each;
+  Runs().Run(input);
 }
 
 }  // namespace
 
 const FuzzTarget& TheTarget() {
-  static const FuzzTarget target{Prepare, Run, Finish};
+  static const FuzzTarget target{PrepareLoaders<Runs>, Run, ReportLoaders<Runs>};
   return target;
 }

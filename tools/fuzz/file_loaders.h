@@ -31,3 +31,17 @@ class LoaderRuns {
 // The first byte that picks a loader by its place in the list of names; aborts for a name the
 // list does not hold.
 uint8_t LoaderByte(std::span<const char* const> names, std::string_view name);
+
+// A file program's target parts that are the same for each, over its loaders' runs: it takes no
+// arguments before its inputs (the runs check their table at once), and at the end reports
+// each loader's count, failing when one took no input.
+template <LoaderRuns& (*Runs)()>
+bool PrepareLoaders(int, char**, int& used) {
+  used = 0;
+  Runs();
+  return true;
+}
+template <LoaderRuns& (*Runs)()>
+bool ReportLoaders() {
+  return Runs().Report();
+}

@@ -144,33 +144,21 @@ constexpr FileLoader kLoaders[] = {
     {"resume-record", Resume},
 };
 
-LoaderRuns* runs = nullptr;
-
-bool Prepare(int argc, char** argv, int& used) {
-  (void)argc;
-  (void)argv;
-  used = 0;
-  runs = new LoaderRuns(kLoaders, kSettingsLoaders);
-  return true;
+LoaderRuns& Runs() {
+  static LoaderRuns runs(kLoaders, kSettingsLoaders);
+  return runs;
 }
 
 void Run(std::string_view input) {
   ShellFolder folder;  // its end frees every global
   for (const char* name : {"share/prlfile", "share/version", "zazor/setting"})
     folder.dir.MakeDir(name);
-  runs->Run(input);
-}
-
-bool Finish() {
-  const bool each = runs->Report();
-  delete runs;
-  runs = nullptr;
-  return each;
+  Runs().Run(input);
 }
 
 }  // namespace
 
 const FuzzTarget& TheTarget() {
-  static const FuzzTarget target{Prepare, Run, Finish};
+  static const FuzzTarget target{PrepareLoaders<Runs>, Run, ReportLoaders<Runs>};
   return target;
 }

@@ -7,16 +7,12 @@
 
 #include "base/errors.h"
 #include "base/globals.h"
-#include "gfx/back_surface.h"
-#include "gfx/glyph_cache_setup.h"
-#include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
-#include "gfx/wb_tpu_chin.h"
-#include "tests/support/fake_font.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fuzz/fuzz_target.h"
 #include "ui/wb_menu.h"
 #include "ui/widget_stream.h"
+#include "world/tests/overlay_fixture.h"
 
 namespace {
 
@@ -29,16 +25,11 @@ bool Prepare(int argc, char** argv, int& used) {
   return true;
 }
 
-// What the widget kit draws with: fonts, the glyph cache, the text renderer, the back surface
-// and the window manager.
+// What the widget kit draws with: the fonts, the glyph cache, the text renderer and the back
+// surface of the drawing tests, and the window manager.
 void SetUpKit(const TempDir& dir) {
   DataRoot = MainRoot = dir.Path();
-  WriteFakeFontSet(dir, ".jpc", 1, kFontScrambleKey);
-  TraditionalTextSetting = 0;
-  InitFonts();
-  CreateGlyphCacheSurfaces(2);
-  TextRenderer.Create();
-  BackSurface.Create(800, 600);
+  overlay_fixture::Create(dir);
   MenuHandler.Create();
 }
 

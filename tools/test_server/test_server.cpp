@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "base/verification_codes.h"
+#include "tests/support/login_answer.h"
 
 namespace {
 
@@ -32,30 +33,6 @@ int64_t NowMs() {
 
 void AppendLe(std::string& out, uint32_t value, int width) {
   for (int i = 0; i < width; ++i) out += char(value >> (8 * i));
-}
-
-const char* MarkerOf(const std::string& road) {
-  if (road == "norole") return "%&wen!elor*2";
-  if (road == "firstpassword") return "%&wen!elor*#";
-  if (road == "secondcode") return "%&wen!elor*3";
-  return "%&wen!elor*1";
-}
-
-// [1][seed:4][n][marker][m][name][7 base values][roleId:4][variant b1][variant b2]
-std::string LoginBody(const std::string& road, uint32_t seed, int32_t roleId,
-                      const std::string& roleName) {
-  std::string body(1, char(1));
-  AppendLe(body, seed, 4);
-  const std::string marker = MarkerOf(road);
-  body += char(marker.size());
-  body += marker;
-  body += char(roleName.size());
-  body += roleName;
-  body.append(7, char(10));
-  AppendLe(body, uint32_t(roleId), 4);
-  body += char(1);
-  body += char(1);
-  return body;
 }
 
 void PutName(std::string& block, size_t at, const std::string& name) {
@@ -154,7 +131,7 @@ bool TestServer::Play(const ServerStep& step) {
       ownRoleId_ = int32_t(step.number);
       roster_.LogIn(lastAccount_);
       if (!SendMessage(kLoginCode,
-                       LoginBody(RoadFor(step), seed, ownRoleId_, roster_.Current().name))) {
+                       LoginAnswerBody(RoadFor(step), seed, ownRoleId_, roster_.Current().name))) {
         return Fail(step, "the client is gone");
       }
       peer_.TakeSeed(seed);  // the client frames with the new key from now on
