@@ -2,7 +2,16 @@
 
 namespace {
 
-constexpr uint8_t kKinds = 3;
+// The kind byte: most values are messages, so that a mutated input is mostly what the server
+// says; a sixteenth are raw bytes for the receive road and a sixteenth pauses, each of whose
+// ticks draws a frame.
+constexpr uint8_t kWireKind = 0xE0, kPauseKind = 0xF0;
+
+ReceiveRecord::Kind KindOf(uint8_t byte) {
+  if (byte >= kPauseKind) return ReceiveRecord::Kind::kPause;
+  if (byte >= kWireKind) return ReceiveRecord::Kind::kWire;
+  return ReceiveRecord::Kind::kMessage;
+}
 
 std::string Record(uint8_t kind, std::string_view bytes) {
   std::string out(1, char(kind));
@@ -19,12 +28,11 @@ std::vector<ReceiveRecord> SplitReceiveInput(std::string_view input) {
   std::vector<ReceiveRecord> records;
   size_t at = 0;
   while (at + 3 <= input.size()) {
-    const uint8_t kind = uint8_t(input[at]) % kKinds;
+    ReceiveRecord record;
+    record.kind = KindOf(uint8_t(input[at]));
     const size_t length = uint8_t(input[at + 1]) | size_t(uint8_t(input[at + 2])) << 8;
     const std::string_view bytes = input.substr(at + 3, length);
     at += 3 + bytes.size();
-    ReceiveRecord record;
-    record.kind = ReceiveRecord::Kind(kind);
     if (record.kind == ReceiveRecord::Kind::kMessage) {
       if (bytes.empty()) continue;
       record.code = uint8_t(bytes[0]);
@@ -44,9 +52,9 @@ std::string MessageRecord(uint8_t code, std::string_view body) {
 }
 
 std::string WireRecord(std::string_view bytes) {
-  return Record(1, bytes);
+  return Record(kWireKind, bytes);
 }
 
 std::string PauseRecord(uint8_t ticks) {
-  return Record(2, std::string(1, char(ticks)));
+  return Record(kPauseKind, std::string(1, char(ticks)));
 }

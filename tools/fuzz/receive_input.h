@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr int64_t kTickMs = 20, kLongTickMs = 100, kEndTickMs = 300;
+inline constexpr int64_t kTickMs = 20, kLongTickMs = 100, kEndTickMs = 600;
 // A pause lasts 20 ms to a second (a firework's show takes about 600 ms).
 inline constexpr int kPauseSteps = 50;
 

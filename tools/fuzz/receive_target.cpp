@@ -1,11 +1,11 @@
 // The receive road's target: the client at one stage (the login window waiting for its answer,
 // role creation, or the world of the demonstration map) takes an input as what the server sends.
-// An input is a run of records [kind:1][length:2][bytes]: kind 0 is one server message (the
-// bytes are its code and body), framed as the server frames it; kind 1 is raw bytes for the
-// connection's receive road, frames and all; kind 2 lets (first byte mod 50 + 1) x 20 ms pass in
-// ticks.
-// Messages wait for the next tick, as those of one socket read do; the client ticks for 600 ms
-// at the end, so that what the messages started is also drawn.
+// An input is a run of records [kind:1][length:2][bytes]: a kind below 0xE0 is one server
+// message (the bytes are its code and body), framed as the server frames it; 0xE0 to 0xEF are
+// raw bytes for the connection's receive road, frames and all; 0xF0 and above let
+// (first byte mod 50 + 1) x 20 ms pass in ticks of at most 100 ms. Messages wait for the next
+// tick, as those of one socket read do; at the end the client ticks once 600 ms on, so that what
+// the messages started is handled and drawn.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -68,7 +68,7 @@ void Run(std::string_view input) {
         break;
     }
   }
-  for (int i = 0; i < 2; ++i) session->Tick(kEndTickMs);
+  session->Tick(kEndTickMs);
   if (!keep) session->End();
 }
 
