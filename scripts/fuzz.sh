@@ -26,9 +26,10 @@ CC=afl-gcc-fast CXX=afl-g++-fast cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_T
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=undefined" -DWB_FUZZ_AFL=ON -DWB_UNITY=ON
 case "$target" in
   login | create | world)
-    program=fuzz_receive corpus=receive targets=(fuzz_receive client_installation) ;;
+    program=fuzz_receive corpora=(receive receive-families)
+    targets=(fuzz_receive client_installation) ;;
   content | widgets | settings)
-    program=fuzz_$target corpus=$target targets=(fuzz_$target) ;;
+    program=fuzz_$target corpora=("$target") targets=(fuzz_$target) ;;
   *)
     echo "unknown target $target: login, create, world, content, widgets or settings" >&2
     exit 2 ;;
@@ -45,7 +46,11 @@ if [ "$program" = fuzz_receive ]; then
 fi
 findings="$build/findings-$target"
 status=0
-afl-fuzz -i "$build/tools/fuzz/corpus/$corpus" -o "$findings" -V "$seconds" -t 3000 -- \
+seeds="$build/seeds-$target"
+rm -rf "$seeds"
+mkdir -p "$seeds"
+for folder in "${corpora[@]}"; do cp "$build/tools/fuzz/corpus/$folder"/* "$seeds"/; done
+afl-fuzz -i "$seeds" -o "$findings" -V "$seconds" -t 3000 -- \
   "$build/tools/fuzz/$program" "${arguments[@]}" || status=$?
 stats="$findings/default/fuzzer_stats"
 sed -n 's/^\(run_time\|execs_done\|execs_per_sec\|bitmap_cvg\|saved_crashes\|saved_hangs\) *: /\1: /p' "$stats"

@@ -75,7 +75,7 @@ bool StageByName(std::string_view name, FuzzStage& stage) {
   return true;
 }
 
-struct ClientSession::Parts {
+struct ClientSession::State {
   TempDir folder;
   std::string installation;
   std::string program;
@@ -86,11 +86,11 @@ struct ClientSession::Parts {
   TForm1* form = nullptr;
 };
 
-ClientSession::ClientSession(const std::string& installation) : parts_(std::make_unique<Parts>()) {
-  parts_->installation = fs::absolute(installation).string();
-  fs::copy(installation, parts_->folder.Path(), fs::copy_options::recursive);
-  parts_->program = parts_->folder / "zazor/";
-  platform::SetProgramPathOverride(parts_->program + "client");
+ClientSession::ClientSession(const std::string& installation) : state_(std::make_unique<State>()) {
+  state_->installation = fs::absolute(installation).string();
+  fs::copy(installation, state_->folder.Path(), fs::copy_options::recursive);
+  state_->program = state_->folder / "zazor/";
+  platform::SetProgramPathOverride(state_->program + "client");
   // A box the client shows is answered at once instead of waiting for a player.
   platform::SetMessageBoxHook([](const std::string&) {});
 }
@@ -98,10 +98,10 @@ ClientSession::ClientSession(const std::string& installation) : parts_(std::make
 // What a run wrote in the program folder (settings, the account to resume, logs) would change
 // how the next one starts: each start has the installation's folder anew.
 void ClientSession::FreshProgramFolder() {
-  const std::string& program = parts_->program;
-  if (chdir(parts_->folder.Path().c_str()) != 0) std::abort();
+  const std::string& program = state_->program;
+  if (chdir(state_->folder.Path().c_str()) != 0) std::abort();
   fs::remove_all(program);
-  fs::copy(fs::path(parts_->installation) / "zazor", program, fs::copy_options::recursive);
+  fs::copy(fs::path(state_->installation) / "zazor", program, fs::copy_options::recursive);
   if (chdir(program.c_str()) != 0) {
     std::fprintf(stderr, "cannot enter %s\n", program.c_str());
     std::exit(1);
@@ -132,8 +132,8 @@ void ClientSession::Deliver(uint8_t code, std::string_view body) {
 }
 
 void ClientSession::Tick(int64_t ms) {
-  if (!parts_->form || !MainForm) return;
-  parts_->clock->Advance(ms);
+  if (!state_->form || !MainForm) return;
+  state_->clock->Advance(ms);
   IgnoringExceptions([] {
     if (Commute) Commute->Service(0);
   });
@@ -141,17 +141,18 @@ void ClientSession::Tick(int64_t ms) {
     const size_t n = std::min(Commute->receivedCodes.size(), Commute->receivedBodies.size());
     for (size_t i = 0; i < n; ++i) observer_(Commute->receivedCodes[i], Commute->receivedBodies[i]);
   }
-  IgnoringExceptions([this] { parts_->form->DXTimer1Timer(); });
+  IgnoringExceptions([this] { state_->form->DXTimer1Timer(); });
 }
 
 bool ClientSession::AtStage(FuzzStage stage) const {
   const uint8_t wanted = stage == FuzzStage::kWorld ? 3 : stage == FuzzStage::kRoleCreation ? 2 : 1;
-  return parts_->form && MainForm && !MainForm->CloseRequested && StageCtrl &&
-         StageCtrl->CurrentStage == wanted && Commute && Commute->connected;
+  return state_->form && MainForm && !MainForm->CloseRequested && StageCtrl &&
+         StageCtrl->CurrentStage == wanted && Commute && Commute->connected &&
+         Commute->OuterBufferSize() == 0 && Commute->InnerBufferSize() == 0;
 }
 
 bool ClientSession::Start(FuzzStage stage) {
-  Parts& p = *parts_;
+  State& p = *state_;
   End();
   ++starts;
   FreshProgramFolder();
@@ -204,7 +205,7 @@ bool ClientSession::Start(FuzzStage stage) {
 }
 
 void ClientSession::End() {
-  Parts& p = *parts_;
+  State& p = *state_;
   if (p.form && MainForm) p.form->FormDestroy();
   MainForm.Free();
   if (p.form) ModuleShutdown();

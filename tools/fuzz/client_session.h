@@ -27,7 +27,8 @@ class ClientSession {
   // stderr) when it does not get there, which is a fault of the harness or of the installation, not
   // of an input.
   bool Start(FuzzStage stage);
-  // True while the client runs at the stage with its connection open.
+  // True while the client runs at the stage with its connection open and nothing half-read in
+  // it (a frame whose end never came would swallow what follows).
   bool AtStage(FuzzStage stage) const;
   // Hands bytes to the connection's receive road as if they came from the socket.
   void Receive(std::string_view bytes);
@@ -46,7 +47,7 @@ class ClientSession {
  private:
   void FreshProgramFolder();
 
-  struct Parts;
-  std::unique_ptr<Parts> parts_;
+  struct State;
+  std::unique_ptr<State> state_;
   DispatchObserver observer_ = nullptr;
 };

@@ -9,12 +9,15 @@
 #include <string>
 
 #include "handlers/core/receive_dispatch.h"
+#include "tests/support/net_peer.h"
 #include "tools/fuzz/family_codes.h"
 #include "tools/fuzz/receive_input.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr uint8_t kSplitCode = 151;
 
 struct Boundary {
   uint32_t value;
@@ -61,11 +64,11 @@ std::string Le16(int value) {
 
 // Inputs that once aborted the sanitized client: fireworks and sky lanterns off any map,
 // counters and ids at the ends of their range. Each ends with the ticks that draw them.
-struct Regression {
+struct NamedInput {
   const char* name;
   std::string input;
 };
-std::vector<Regression> Regressions() {
+std::vector<NamedInput> Regressions() {
   const auto fire = [](uint8_t kind, int64_t x, int64_t y) {
     std::string body = std::string(1, char(kind)) + Le32(x) + Le32(y) + "\x03\x00";
     if (kind == 2) body += "AB";
@@ -86,6 +89,19 @@ std::vector<Regression> Regressions() {
       {"sky-lantern-at-int-min-y", lantern(120, -0x80000000LL)},
       {"counter-43-at-int-min", MessageRecord(184, "\x2B" + Le32(-0x80000000LL))},
       {"child-id-at-int-max", MessageRecord(184, "\xB5" + Le32(0x7FFFFFFF) + Le16(8))},
+  };
+}
+
+// Frames the receive road must cut or drop: a frame whose length runs past the bytes (its end
+// never comes), short and long messages whose length is shorter than their head, and more than
+// 10000 bytes without a head (the stream has lost its step).
+std::vector<NamedInput> Frames() {
+  const std::string shortHead = "\x8E\x63", longHead = "\xFB\x93";
+  return {
+      {"past-its-bytes", WireRecord(Le16(0xFFFF) + std::string(40, '\x11'))},
+      {"shorter-than-their-heads", WireRecord(NetPeer::Frame(shortHead + "\x02\x10")) +
+                                       WireRecord(NetPeer::Frame(longHead + Le16(3) + "\x10"))},
+      {"bytes-without-a-head", WireRecord(NetPeer::Frame(std::string(12000, '\x20')))},
   };
 }
 
@@ -118,9 +134,10 @@ int WriteReceiveCorpus(const std::string& codesFolder, const std::string& famili
     std::snprintf(name, sizeof name, "code-%03d", code);
     put(codesFolder, name, BoundaryInput(uint8_t(code), ""));
   }
-  for (const Regression& r : Regressions()) {
+  for (const NamedInput& r : Regressions()) {
     put(codesFolder, std::string("regression-") + r.name, r.input);
   }
+  for (const NamedInput& r : Frames()) put(codesFolder, std::string("frame-") + r.name, r.input);
   // A code with sub-codes once more per sub-code.
   std::set<std::pair<int, int>> families;
   for (const FamilyCode& family : kFamilyCodes) {
@@ -131,7 +148,9 @@ int WriteReceiveCorpus(const std::string& codesFolder, const std::string& famili
   for (const NoticeRow& row : NetNoticeRows()) {
     families.insert({kNoticeCode, row.category << 8 | row.sub});
   }
-  for (int sub = 1; sub <= 50; ++sub) families.insert({151, sub});  // its handlers' ranges
+  for (int sub = 0; sub < 256; ++sub) {  // the code whose first byte picks its handler
+    if (HandlerFor(kSplitCode, std::string(1, char(sub)))) families.insert({kSplitCode, sub});
+  }
   for (const auto& [code, sub] : families) {
     std::string head;
     if (code == kNoticeCode) {

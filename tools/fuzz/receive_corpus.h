@@ -1,6 +1,6 @@
 // The receive road's corpus: for each message code the client handles and each sub-code its
 // family tables name, one input of messages whose fields all hold the same boundary value, for
-// each value and width; and the inputs that once broke the client.
+// each value and width; the inputs that once broke the client; and damaged frames.
 #pragma once
 
 #include <string>

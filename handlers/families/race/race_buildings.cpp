@@ -1,4 +1,5 @@
 // Siege buildings on the battle field, the tallies of the event NPCs and the war-god event.
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -138,7 +139,11 @@ void Tally(TLUMEK_Fight& fight, FamilyBody& body) {
       break;
     }
   if (entry) {
-    entry->Total += value;
+    // A tally the server pushes past the 32-bit range is refused, its last total kept.
+    const int64_t total = int64_t(entry->Total) + value;
+    if (total < INT32_MIN || total > INT32_MAX)
+      throw RangeError("tally " + std::to_string(number) + " past the 32-bit range");
+    entry->Total = int32_t(total);
   } else {
     for (TallyEntry& e : table)
       if (e.Id == 0) {

@@ -668,6 +668,18 @@ TEST_F(RaceTest, TalliesLeadWithTheLastGreaterEntry) {
   for (const auto& [id, value] : {std::pair{11, 5}, {12, 3}, {13, 4}})
     Send(132, Bytes().I32(id).I32(60721).I32(value));
   EXPECT_EQ(fight.Tallies[1][0].Spare, 13);
+
+  // A total pushed past either end of the 32-bit range is refused and the last one kept.
+  Send(132, Bytes().I32(11).I32(60721).I32(INT32_MAX - 5));
+  EXPECT_EQ(fight.Tallies[1][0].Total, INT32_MAX);
+  for (const int32_t value : {1, INT32_MAX}) {
+    EXPECT_THROW(Send(132, Bytes().I32(11).I32(60721).I32(value)), RangeError) << value;
+    EXPECT_EQ(fight.Tallies[1][0].Total, INT32_MAX) << value;
+  }
+  Send(132, Bytes().I32(12).I32(60721).I32(INT32_MIN + 3));  // 12 stood at 3
+  EXPECT_EQ(fight.Tallies[1][1].Total, INT32_MIN + 6);
+  EXPECT_THROW(Send(132, Bytes().I32(12).I32(60721).I32(-7)), RangeError);
+  EXPECT_EQ(fight.Tallies[1][1].Total, INT32_MIN + 6);
 }
 
 TEST_F(RaceTest, WarGodEffectsAreNamedAndOnlySomeStamped) {
