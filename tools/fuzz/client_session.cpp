@@ -13,11 +13,10 @@
 #include "app/loop_exceptions.h"
 #include "app/main_form.h"
 #include "app/module_startup.h"
-#include "app/screen_port.h"
 #include "app/stage_ctrl.h"
+#include "app/tests/shell_fixture.h"
 #include "base/globals.h"
 #include "net/commute.h"
-#include "platform/display_modes.h"
 #include "platform/files.h"
 #include "platform/sysinfo.h"
 #include "tests/support/fake_clock.h"
@@ -28,21 +27,6 @@
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
-
-// The screen and desktop of a client nobody looks at: every frame is drawn and dropped.
-class NullScreen : public ScreenPort {
- public:
-  bool Open(bool, const std::string&) override { return true; }
-  platform::PixelFormat Format() const override { return platform::PixelFormat::kRgb565; }
-  bool CanDraw() const override { return true; }
-  void Present(platform::Surface&) override {}
-};
-
-class NullDesktop : public platform::DisplayModes {
- public:
-  platform::DisplayMode Current() override { return {1280, 1024, 16}; }
-  bool Apply(const platform::DisplayMode&) override { return true; }
-};
 
 namespace {
 
@@ -79,8 +63,8 @@ struct ClientSession::State {
   TempDir folder;
   std::string installation;
   std::string program;
-  NullScreen screen;
-  NullDesktop desktop;
+  FakeScreen screen;  // the shell tests' screen and desktop: frames drawn, nobody looks
+  FakeDesktop desktop;
   LoopbackListener server;
   std::unique_ptr<FakeClock> clock;
   TForm1* form = nullptr;

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <numeric>
 
+#include "platform/files.h"
 #include "tools/fuzz/file_loaders.h"
 
 namespace {
@@ -66,11 +66,8 @@ void FileCorpus::Extra(std::string_view loader, std::string_view name, const std
 
 void FileCorpus::Put(std::string_view loader, std::string_view name, const std::string& file) {
   const std::string path = folder_ + "/" + std::string(loader) + "-" + std::string(name);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   const char picked = char(LoaderByte(names_, loader));
-  out.write(&picked, 1);
-  out.write(file.data(), std::streamsize(file.size()));
-  if (!out) {
+  if (!platform::WriteWholeFile(path, picked + file)) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     std::exit(1);
   }

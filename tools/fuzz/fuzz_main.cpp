@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "tools/fuzz/fuzz_target.h"
 
 namespace fs = std::filesystem;
@@ -41,11 +40,6 @@ std::vector<fs::path> InputFiles(int argc, char** argv, int first, const fs::pat
   return files;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 #endif
 
@@ -72,9 +66,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: no input files\n", argv[0]);
     return 2;
   }
+  std::string input;
   for (const fs::path& file : files) {
     std::fprintf(stderr, "%s\n", file.filename().c_str());
-    target.run(ReadFile(file));
+    if (!platform::ReadWholeFile(file.string(), input)) {
+      std::fprintf(stderr, "%s: cannot be read\n", file.c_str());
+      return 2;
+    }
+    target.run(input);
   }
   std::printf("%zu inputs\n", files.size());
   return target.finish() ? 0 : 1;

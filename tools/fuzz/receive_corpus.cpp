@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <span>
 #include <string>
 
 #include "handlers/core/receive_dispatch.h"
+#include "platform/files.h"
 #include "tests/support/net_peer.h"
 #include "tools/fuzz/family_codes.h"
 #include "tools/fuzz/receive_input.h"
@@ -105,12 +105,6 @@ std::vector<NamedInput> Frames() {
   };
 }
 
-bool Write(const fs::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  return bool(out);
-}
-
 }  // namespace
 
 int WriteReceiveCorpus(const std::string& codesFolder, const std::string& familiesFolder) {
@@ -119,7 +113,7 @@ int WriteReceiveCorpus(const std::string& codesFolder, const std::string& famili
   const auto put = [&](const std::string& folder, const std::string& file,
                        const std::string& input) {
     fs::create_directories(folder);
-    if (!Write(fs::path(folder) / file, input)) {
+    if (!platform::WriteWholeFile((fs::path(folder) / file).string(), input)) {
       std::fprintf(stderr, "cannot write %s in %s\n", file.c_str(), folder.c_str());
       std::exit(1);
     }

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "tools/fuzz/file_corpus.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_label.h"
@@ -58,12 +58,6 @@ std::string WindowWithChild(int32_t left, int32_t top, int32_t classCode, int32_
          BaseFields(5, 5, captionX, captionY, "名字");
 }
 
-bool WriteStream(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  return bool(out);
-}
-
 }  // namespace
 
 int WriteWidgetCorpus(const std::string& folder) {
@@ -72,7 +66,7 @@ int WriteWidgetCorpus(const std::string& folder) {
   std::filesystem::create_directories(folder);
   int written = 0;
   const auto put = [&](const std::string& name, const std::string& bytes) {
-    if (!WriteStream(std::filesystem::path(folder) / name, bytes)) {
+    if (!platform::WriteWholeFile((std::filesystem::path(folder) / name).string(), bytes)) {
       std::fprintf(stderr, "cannot write %s\n", name.c_str());
       std::exit(1);
     }
