@@ -66,10 +66,11 @@ std::string Notices() {
 // Numbers at the ends of the integer range and past it, for each key of an ini file.
 void IniNumbers(FileCorpus& corpus, const char* loader, const std::string& head,
                 std::initializer_list<const char*> keys) {
-  int n = 0;
   for (const char* key : keys) {
+    int n = 0;  // the key names the input: a file's sections may be given one call each
     for (const char* value : {"-2147483648", "2147483647", "99999999999999999999", "-1", "0x10"}) {
-      corpus.Extra(loader, "number-" + std::to_string(n++), head + key + "=" + value + "\r\n");
+      corpus.Extra(loader, std::string(key) + "-" + std::to_string(n++),
+                   head + key + "=" + value + "\r\n");
     }
   }
 }
