@@ -1,5 +1,6 @@
-// Figure frames kept in 16-bit colours with their set, so that a figure drawn again in the same
-// palette and colour effect is one keyed copy instead of a decode per frame.
+// Figure frames kept in 16-bit colours with their set, at full size and at three quarters, so
+// that a figure drawn again in the same palette and colour effect is one keyed copy instead of a
+// decode per frame.
 #include <cstring>
 
 #include "gfx/sprites/mainrole.h"
@@ -14,10 +15,11 @@ uint64_t ColoursHash(const std::array<uint16_t, 256>& colours) {
   return h ^ (h >> 32);
 }
 
-// The set's last colouring, made again when the palette, effect or checkerboard differ.
-const TLastColouring& LastColouringOf(TSpriteFrames& set, const uint16_t* palette, int32_t effect,
-                                      int32_t checker) {
-  std::unique_ptr<TLastColouring>& last = set.LastColouring;
+// The set's last colouring at that size, made again when the palette, effect or checkerboard
+// differ.
+TLastColouring& LastColouringOf(TSpriteFrames& set, bool small, const uint16_t* palette,
+                                int32_t effect, int32_t checker) {
+  std::unique_ptr<TLastColouring>& last = set.LastColouring[small ? 1 : 0];
   if (last && last->effect == effect && last->checker == checker &&
       std::memcmp(last->palette.data(), palette, sizeof last->palette) == 0)
     return *last;
@@ -25,7 +27,8 @@ const TLastColouring& LastColouringOf(TSpriteFrames& set, const uint16_t* palett
   std::memcpy(last->palette.data(), palette, sizeof last->palette);
   last->effect = effect;
   last->checker = checker;
-  last->checkered = Tquilmem8bit::FullSizeColours(effect, checker, palette, last->colours.data());
+  const auto colour = small ? Tquilmem8bit::SmallColours : Tquilmem8bit::FullSizeColours;
+  last->checkered = colour(effect, checker, palette, last->colours.data());
   last->hash = ColoursHash(last->colours);
   for (std::array<const TKeptFrame*, 3>& phases : last->kept) phases.fill(nullptr);
   return *last;
@@ -34,31 +37,37 @@ const TLastColouring& LastColouringOf(TSpriteFrames& set, const uint16_t* palett
 }  // namespace
 
 bool Tmainrole::ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t x,
-                                  int32_t y, int32_t checker, int32_t effect, FrameRoom room) {
+                                  int32_t y, int32_t checker, int32_t effect, FrameRoom room,
+                                  bool small) {
   const TRoleFrameInfo* f = set.Frame(k);
   if (!f || !Canvas.Fits(f->Width, f->Height)) return false;
-  const TLastColouring& last = LastColouringOf(set, palette, effect, checker);
+  const int32_t w = small ? Tquilmem8bit::SmallSize(f->Width) : f->Width;
+  const int32_t h = small ? Tquilmem8bit::SmallSize(f->Height) : f->Height;
+  if (w == 0 || h == 0) return false;
+  TLastColouring& last = LastColouringOf(set, small, palette, effect, checker);
   const int32_t phase = last.checkered ? int32_t((uint32_t(x) + uint32_t(y)) & 1) : -1;
-  const TKeptFrame*& known = set.LastColouring->kept[size_t(k)][size_t(phase + 1)];
-  if (!known) known = set.Kept.Find(k, phase, last.hash, last.colours);
+  const TKeptFrame*& known = last.kept[size_t(k)][size_t(phase + 1)];
+  if (!known) known = set.Kept.Find(k, small, phase, last.hash, last.colours);
   if (known) {
     Canvas.Show(known->Runs);
     return true;
   }
-  if (int64_t(*room.bytes) + TKeptFrames::MostBytes(f->Width, f->Height) > room.budget)
-    return false;
-  const size_t pixels = size_t(f->Width) * f->Height;
-  const auto made = std::make_unique_for_overwrite<uint16_t[]>(pixels);
+  if (int64_t(*room.bytes) + TKeptFrames::MostBytes(w, h) > room.budget) return false;
+  const auto made = std::make_unique_for_overwrite<uint16_t[]>(size_t(w) * h);
   const uint8_t* in = set.FramePtr[k];
-  for (size_t i = 0; i < pixels; ++i) made[i] = last.colours[in[i]];
-  if (phase >= 0) Tquilmem8bit::ClearChecker(made.get(), f->Width, f->Height, phase, 0);
-  const KeyRuns runs = MakeKeyRuns(made.get(), f->Width, f->Height, f->Width * 2, 0);
+  if (small) {
+    Tquilmem8bit::Shrink(in, f->Width, f->Height, last.colours.data(), made.get());
+  } else {
+    for (size_t i = 0; i < size_t(w) * h; ++i) made[i] = last.colours[in[i]];
+  }
+  if (phase >= 0) Tquilmem8bit::ClearChecker(made.get(), w, h, phase, 0);
+  const KeyRuns runs = MakeKeyRuns(made.get(), w, h, w * 2, 0);
   const int64_t bytes = TKeptFrames::Bytes(runs);
   if (int64_t(*room.bytes) + bytes > room.budget || int64_t(set.Size) + bytes > INT32_MAX)
     return false;
   set.Size += int32_t(bytes);
   *room.bytes += int32_t(bytes);
-  known = &set.Kept.Add(k, phase, last.hash, last.colours, runs);
+  known = &set.Kept.Add(k, small, phase, last.hash, last.colours, runs);
   Canvas.Show(known->Runs);
   return true;
 }

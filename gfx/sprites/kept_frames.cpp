@@ -19,11 +19,11 @@ void* Copy(std::byte* at, const std::vector<T>& v) {
 
 }  // namespace
 
-const TKeptFrame* TKeptFrames::Find(int32_t frame, int32_t phase, uint64_t hash,
+const TKeptFrame* TKeptFrames::Find(int32_t frame, bool small, int32_t phase, uint64_t hash,
                                     const Colours& colours) const {
   for (const Block& block : frames_) {
     const TKeptFrame& kept = *block.frame;
-    if (kept.Frame == frame && kept.Phase == phase && kept.Hash == hash &&
+    if (kept.Frame == frame && kept.Small == small && kept.Phase == phase && kept.Hash == hash &&
         colours_[kept.Colours] == colours)
       return &kept;
   }
@@ -34,7 +34,7 @@ int64_t TKeptFrames::Bytes(const KeyRuns& runs) {
   return kRecordBytes + int64_t(BytesOf(runs.rows) + BytesOf(runs.runs) + BytesOf(runs.pixels));
 }
 
-const TKeptFrame& TKeptFrames::Add(int32_t frame, int32_t phase, uint64_t hash,
+const TKeptFrame& TKeptFrames::Add(int32_t frame, bool small, int32_t phase, uint64_t hash,
                                    const Colours& colours, const KeyRuns& runs) {
   uint32_t table = 0;
   while (table < colours_.size() && colours_[table] != colours) ++table;
@@ -51,7 +51,7 @@ const TKeptFrame& TKeptFrames::Add(int32_t frame, int32_t phase, uint64_t hash,
   view.rows = static_cast<const KeyRow*>(Copy(base + rowsAt, runs.rows));
   view.runs = static_cast<const KeyRun*>(Copy(base + runsAt, runs.runs));
   view.pixels = static_cast<const uint16_t*>(Copy(base + pixelsAt, runs.pixels));
-  const TKeptFrame* kept = new (base) TKeptFrame{frame, phase, hash, table, view};
+  const TKeptFrame* kept = new (base) TKeptFrame{frame, small, phase, hash, table, view};
   frames_.push_back({std::move(bytes), kept});
   return *kept;
 }

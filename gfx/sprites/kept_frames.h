@@ -11,10 +11,12 @@
 
 #include "gfx/pixel_routines.h"
 
-// A frame in 16-bit colours: the palette indices looked up in a colour table (the frame's palette
-// after its colour effect), and checkered in the phase of its place when Phase is 0 or 1.
+// A frame in 16-bit colours, at full size or three quarters: the palette indices looked up in a
+// colour table (the frame's palette after its colour effect), and checkered in the phase of its
+// place when Phase is 0 or 1.
 struct TKeptFrame {
   int32_t Frame = 0;
+  bool Small = false;
   int32_t Phase = -1;
   uint64_t Hash = 0;     // of the colour table
   uint32_t Colours = 0;  // the colour table's index in its set
@@ -33,11 +35,12 @@ class TKeptFrames {
   static int64_t MostBytes(int32_t w, int32_t h) { return int64_t(w) * h * 2 + kRecordBytes; }
 
   size_t Count() const { return frames_.size(); }
-  // The frame kept for that frame number, phase and colour table, or nullptr.
-  const TKeptFrame* Find(int32_t frame, int32_t phase, uint64_t hash, const Colours& colours) const;
+  // The frame kept for that frame number, size, phase and colour table, or nullptr.
+  const TKeptFrame* Find(int32_t frame, bool small, int32_t phase, uint64_t hash,
+                         const Colours& colours) const;
   // Keeps a copy of the runs and their pixels.
-  const TKeptFrame& Add(int32_t frame, int32_t phase, uint64_t hash, const Colours& colours,
-                        const KeyRuns& runs);
+  const TKeptFrame& Add(int32_t frame, bool small, int32_t phase, uint64_t hash,
+                        const Colours& colours, const KeyRuns& runs);
 
  private:
   static constexpr int64_t kRecordBytes = 592;

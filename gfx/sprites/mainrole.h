@@ -179,11 +179,12 @@ class Tmainrole {
   FrameRoom BodyRoom() { return {&BodyBytes, BodyBudget}; }
   FrameRoom CostumeRoom() { return {&CostumeBytes, CostumeBudget}; }
   FrameRoom NpcRoom() { return {&NpcBytes, NpcBudget}; }
-  // Puts frame k of a set, full size and drawn at (x, y), into the canvas from its 16-bit form
-  // kept with the set (made now when the cache's budget has room); false when the frame must be
-  // decoded instead: a frame the canvas cannot hold, or no room.
+  // Puts frame k of a set, at full size or three quarters (small) and drawn at (x, y), into the
+  // canvas from its 16-bit form kept with the set (made now when the cache's budget has room);
+  // false when the frame must be decoded instead: a frame the canvas cannot hold, one with
+  // nothing to draw, or no room.
   bool ShowColouredFrame(TSpriteFrames& set, int32_t k, const uint16_t* palette, int32_t x,
-                         int32_t y, int32_t checker, int32_t effect, FrameRoom room);
+                         int32_t y, int32_t checker, int32_t effect, FrameRoom room, bool small);
   // Frame k of a set with its top-left corner at (rx, ry) + its offsets (three quarters of them
   // when small) + (0, dy), onto target.
   void DrawSetFrame(TSpriteFrames& set, FrameRoom room, int32_t k, const uint16_t* palette,

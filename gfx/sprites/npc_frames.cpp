@@ -76,7 +76,7 @@ void Tmainrole::DrawNpcFrame(int32_t x, int32_t y, void* hitObject, int32_t spri
   TNpcSlot& set = NpcSlots[slot];
   const Correction c = FullSizeCorrection(sprite);
   const int32_t px = x + f->OffsetX + c.dx, py = y + f->OffsetY + c.dy;
-  if (!ShowColouredFrame(set, frame, set.Palette.data(), px, py, checker, effect, NpcRoom()))
+  if (!ShowColouredFrame(set, frame, set.Palette.data(), px, py, checker, effect, NpcRoom(), false))
     Canvas.Render(px, py, checker, f->Width, f->Height, set.FramePtr[frame], set.Palette.data(),
                   effect);
   Canvas.Draw(px, py, hitObject, 1, target);
@@ -92,11 +92,12 @@ void Tmainrole::DrawNpcFrame2(int32_t x, int32_t y, void* hitObject, int32_t spr
   int32_t slot;
   const TRoleFrameInfo* f = FindNpcFrame(sprite, action, direction, frame, slot);
   if (!f) return;
-  const TNpcSlot& set = NpcSlots[slot];
+  TNpcSlot& set = NpcSlots[slot];
   const Correction c = SmallCorrection(sprite);
   const int32_t px = x + 3 * f->OffsetX / 4 + c.dx, py = y + 3 * f->OffsetY / 4 + c.dy;
-  Canvas.RenderSmall(px, py, checker, f->Width, f->Height, set.FramePtr[frame], set.Palette.data(),
-                     effect);
+  if (!ShowColouredFrame(set, frame, set.Palette.data(), px, py, checker, effect, NpcRoom(), true))
+    Canvas.RenderSmall(px, py, checker, f->Width, f->Height, set.FramePtr[frame],
+                       set.Palette.data(), effect);
   Canvas.Draw(px, py, hitObject, 1, target);
 }
 

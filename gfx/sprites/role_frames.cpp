@@ -80,10 +80,10 @@ void Tmainrole::DrawSetFrame(TSpriteFrames& set, FrameRoom room, int32_t k, cons
   if (!f) return;
   const int32_t px = rx + (small ? 3 * f->OffsetX / 4 : f->OffsetX);
   const int32_t py = ry + (small ? 3 * f->OffsetY / 4 : f->OffsetY) + dy;
-  if (small)
-    Canvas.RenderSmall(px, py, checker, f->Width, f->Height, set.FramePtr[k], palette, effect);
-  else if (!ShowColouredFrame(set, k, palette, px, py, checker, effect, room))
-    Canvas.Render(px, py, checker, f->Width, f->Height, set.FramePtr[k], palette, effect);
+  if (!ShowColouredFrame(set, k, palette, px, py, checker, effect, room, small)) {
+    const auto decode = small ? &Tquilmem8bit::RenderSmall : &Tquilmem8bit::Render;
+    (Canvas.*decode)(px, py, checker, f->Width, f->Height, set.FramePtr[k], palette, effect);
+  }
   Canvas.Draw(px, py, hitObject, 1, target);
 }
 

@@ -64,6 +64,24 @@ bool Tquilmem8bit::FullSizeColours(int32_t effect, int32_t checker, const uint16
   return colouring.checker;
 }
 
+bool Tquilmem8bit::SmallColours(int32_t effect, int32_t checker, const uint16_t* palette,
+                                uint16_t* colours) {
+  const Colouring colouring = SmallColouring(effect, checker);
+  ColourPalette(palette, colouring.table, colours);
+  return colouring.checker;
+}
+
+void Tquilmem8bit::Shrink(const uint8_t* frameData, int32_t w, int32_t h, const uint16_t* colours,
+                          uint16_t* out) {
+  for (int32_t r = 1; r < h; ++r) {
+    if (r % 4 == 0) continue;
+    const uint8_t* in = frameData + size_t(r) * w;
+    for (int32_t c = 1; c < w; ++c) {
+      if (c % 4 != 0) *out++ = colours[in[c]];
+    }
+  }
+}
+
 void Tquilmem8bit::ClearChecker(uint16_t* pixels, int32_t w, int32_t h, int32_t x, int32_t y) {
   for (int32_t r = 0; r < h; ++r) {
     uint16_t* out = pixels + size_t(r) * w;
@@ -94,27 +112,13 @@ void Tquilmem8bit::RenderSmall(int32_t x, int32_t y, int32_t checker, int32_t w,
                                const uint8_t* frameData, const uint16_t* palette, int32_t effect) {
   shown_ = {};
   if (!Fits(w, h)) w = h = 0;
-  Width = w - (w + 3) / 4;
-  Height = h - (h + 3) / 4;
+  Width = SmallSize(w);
+  Height = SmallSize(h);
   if (Width == 0 || Height == 0) return;
-  const Colouring colouring = SmallColouring(effect, checker);
   uint16_t colours[256];
-  ColourPalette(palette, colouring.table, colours);
-  uint16_t* out = Pixels;
-  int32_t row = 0;
-  for (int32_t r = 1; r < h; ++r) {
-    if (r % 4 == 0) continue;
-    const uint8_t* in = frameData + size_t(r) * w;
-    const uint32_t parity = Parity(x, y, row);
-    int32_t col = 0;
-    for (int32_t c = 1; c < w; ++c) {
-      if (c % 4 == 0) continue;
-      const bool clear = colouring.checker && ((parity + uint32_t(col)) & 1) == 0;
-      out[col++] = clear ? 0 : colours[in[c]];
-    }
-    out += Width;
-    ++row;
-  }
+  const bool checkered = SmallColours(effect, checker, palette, colours);
+  Shrink(frameData, w, h, colours, Pixels);
+  if (checkered) ClearChecker(Pixels, Width, Height, x, y);
 }
 
 void Tquilmem8bit::Draw(int32_t x, int32_t y, void* hitObject, uint8_t keyed, Twb_PlainPic& pic) {

@@ -37,10 +37,19 @@ class Tquilmem8bit {
   // up in these colours, then, when this answers true, the checkerboard cleared (see Render).
   static bool FullSizeColours(int32_t effect, int32_t checker, const uint16_t* palette,
                               uint16_t* colours);
+  // The same for the three-quarter decode, which folds effects its own way (see RenderSmall).
+  static bool SmallColours(int32_t effect, int32_t checker, const uint16_t* palette,
+                           uint16_t* colours);
+  // Rows or columns left of n at three quarters.
+  static int32_t SmallSize(int32_t n) { return n - (n + 3) / 4; }
+  // The w x h frame's indices at three quarters looked up in colours, packed into out
+  // (SmallSize(w) x SmallSize(h) pixels).
+  static void Shrink(const uint8_t* frameData, int32_t w, int32_t h, const uint16_t* colours,
+                     uint16_t* out);
   // The checkerboard of a frame drawn at (x, y): row r clears the columns of parity
   // (x + y + r) & 1.
   static void ClearChecker(uint16_t* pixels, int32_t w, int32_t h, int32_t x, int32_t y);
-  // Takes a full-size frame already in 16-bit colours, as the runs of its non-black pixels (kept
+  // Takes a frame already in 16-bit colours, as the runs of its non-black pixels (kept
   // elsewhere), in place of a decode. Such a frame has no black pixels to copy: Draw leaves
   // black out whatever keyed says.
   void Show(const KeyRunsView& runs);

@@ -45,6 +45,163 @@ std::string RandomSet(std::mt19937& rng) {
   return SpriteSetEntry(palette, frames);
 }
 
+// Every direction with the same frames, one per size: sizes odd and even, and those whose
+// three-quarter form keeps no row or no column.
+struct Size {
+  uint16_t w, h;
+};
+constexpr Size kSizes[kPerDirection] = {{1, 1}, {1, 9}, {9, 1},   {2, 5},
+                                        {4, 4}, {7, 8}, {13, 12}, {64, 65}};
+
+std::string SizedSet(std::mt19937& rng) {
+  TSpritePalette palette;
+  for (uint16_t& c : palette) c = uint16_t(rng());
+  palette[1] = 0;
+  std::vector<TestFrame> frames;
+  for (int f = 0; f < 8 * kPerDirection; ++f) {
+    TestFrame frame;
+    frame.width = kSizes[f % kPerDirection].w;
+    frame.height = kSizes[f % kPerDirection].h;
+    frame.offsetX = int16_t(-int(frame.width) / 2);
+    frame.offsetY = int16_t(-int(frame.height));
+    for (size_t i = 0; i < size_t(frame.width) * frame.height; ++i)
+      frame.pixels.push_back(char(rng() % 4 == 0 ? 0 : rng() % 256));
+    frames.push_back(frame);
+  }
+  return SpriteSetEntry(palette, frames);
+}
+
+// Two repositories over the same sets, one keeping frames and one decoding every draw, drawing
+// onto pictures of their own.
+struct KeptAndDecoded {
+  static constexpr int kW = 120, kH = 100;
+  explicit KeptAndDecoded(SpriteWorld& world) : kept(world.Build()) {
+    decoded.BodyBudget = decoded.CostumeBudget = decoded.NpcBudget = 0;
+    for (Twb_PlainPic* pic : {&keptPic, &decodedPic}) {
+      pic->SetSize(kW, kH);
+      std::fill_n(pic->Pixels, kW * kH, 0x0841);
+    }
+  }
+  // Draws with both; false with a message when their pictures or mouse-over claims differ.
+  template <class DrawWith>
+  testing::AssertionResult Same(DrawWith draw) {
+    void* claimed[2];
+    int i = 0;
+    for (auto [role, pic] : {std::pair{&kept, &keptPic}, {&decoded, &decodedPic}}) {
+      MouseOver = nullptr;
+      draw(*role, *pic, &owners[i]);
+      claimed[i++] = MouseOver;
+    }
+    MouseOver = nullptr;
+    if ((claimed[0] == &owners[0]) != (claimed[1] == &owners[1]))
+      return testing::AssertionFailure() << "mouse-over differs";
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const uint16_t a = keptPic.Pixels[y * kW + x], b = decodedPic.Pixels[y * kW + x];
+        if (a != b)
+          return testing::AssertionFailure()
+                 << "pixel (" << x << ", " << y << "): " << a << " kept, " << b << " decoded";
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+  int32_t KeptFrames() const {
+    int32_t n = 0;
+    for (const TNpcSlot& slot : kept.NpcSlots) n += int32_t(slot.Kept.Count());
+    for (const TBodySlot& slot : kept.BodySlots) n += int32_t(slot.Kept.Count());
+    return n;
+  }
+
+  Tmainrole& kept;
+  Tmainrole decoded;
+  Twb_PlainPic keptPic, decodedPic;
+  int owners[2];
+};
+
+// Three-quarter figures (NPCs, and characters with their checkered under-layer) from the kept
+// frames against the same decoded on every draw: every size, clipped at each edge of the picture,
+// every effect and checkerboard, in the set's palette and in another written over it.
+TEST(FigureFramesTest, ThreeQuarterFramesFromTheCachesMatchTheDecodeAtEveryEdge) {
+  std::mt19937 rng(79);
+  SpriteWorld world;
+  world.Add("role\\NPC.mrg", "role\\10010w.cp", SizedSet(rng));
+  world.Add("role\\boy01.mrg", "role\\m10000.cp1", SizedSet(rng));
+  world.Add("role\\boy01.mrg", "role\\b10s.cp1", SizedSet(rng));
+  KeptAndDecoded both(world);
+  TSpritePalette other;
+  for (uint16_t& c : other) c = uint16_t(rng());
+  const struct {
+    int effect, checker;
+  } colourings[] = {{0, 0},  {0, 1},  {1, 0},  {5, 0},  {9, 0},  {4, 1},  {10, 0}, {14, 0},
+                    {20, 0}, {24, 0}, {30, 0}, {35, 0}, {40, 0}, {41, 0}, {-3, 0}};
+  // Foot points putting frames across the left, right, top and bottom edges, inside, and outside.
+  const int xs[] = {-40, 2, 7, 60, 113, 118, 160};
+  const int ys[] = {-10, 42, 50, 90, 104, 140, 170};
+  int draws = 0;
+  for (int round = 0; round < 2; ++round) {
+    // The second round rewrites the palette of direction 0, which both repositories hold.
+    if (round == 1) {
+      for (Tmainrole* role : {&both.kept, &both.decoded})
+        role->NpcSlots[size_t(role->LoadNpcFrames(10010, 1, 0))].Palette = other;
+    }
+    for (const auto& c : colourings) {
+      for (int x : xs) {
+        for (int y : ys) {
+          const int frame = draws % kPerDirection;
+          const int direction = round == 0 ? (draws / kPerDirection) % 8 : 0;
+          const bool man = draws % 3 == 0;
+          ++draws;
+          HitTestX = x + int(rng() % 9) - 4;
+          HitTestY = y - int(rng() % 80);
+          ASSERT_TRUE(both.Same([&](Tmainrole& role, Twb_PlainPic& pic, void* owner) {
+            std::array<uint16_t, 3> items{65534, 0, 0};
+            if (man)
+              role.DrawManFrame2(x, y, owner, 1, 1, direction, frame, items, pic, c.effect, false,
+                                 1, false, 0, 0);
+            else
+              role.DrawNpcFrame2(x, y, owner, 10010, 1, direction, frame, pic, c.effect, c.checker);
+          })) << "effect "
+              << c.effect << " checker " << c.checker << " at (" << x << ", " << y << ") size "
+              << kSizes[frame].w << " x " << kSizes[frame].h << " round " << round;
+        }
+      }
+    }
+  }
+  EXPECT_GT(both.KeptFrames(), 300);  // the kept path was taken
+}
+
+// A set evicted from its cache with its kept three-quarter frames is loaded again and its frames
+// kept anew, drawing the same pixels, and the cache's bytes stay the sum of its sets'.
+TEST(FigureFramesTest, AnEvictedSetKeepsItsThreeQuarterFramesAnewWhenLoadedAgain) {
+  std::mt19937 rng(80);
+  SpriteWorld world;
+  for (int s = 0; s < 4; ++s)
+    world.Add("role\\NPC.mrg", "role\\" + std::to_string(10010 + s) + "w.cp", SizedSet(rng));
+  KeptAndDecoded both(world);
+  Tmainrole& role = both.kept;
+  const auto draw = [&](int sprite) {
+    return both.Same([&](Tmainrole& r, Twb_PlainPic& pic, void* owner) {
+      r.DrawNpcFrame2(60, 95, owner, sprite, 1, 0, 7, pic, 0, 0);
+    });
+  };
+  ASSERT_TRUE(draw(10010));
+  const int32_t oneSet = role.NpcBytes;
+  role.NpcBudget = oneSet;   // room for one set and its kept frame only
+  ASSERT_TRUE(draw(10011));  // evicts 10010
+  ASSERT_TRUE(draw(10010));  // evicts 10011, keeps 10010's frame again
+  int32_t sets = 0, bytes = 0;
+  for (const TNpcSlot& slot : role.NpcSlots) {
+    if (!slot.Filled()) continue;
+    ++sets;
+    bytes += slot.Size;
+    EXPECT_EQ(slot.Sprite, 10010);
+    EXPECT_EQ(slot.Kept.Count(), 1u);
+  }
+  EXPECT_EQ(sets, 1);
+  EXPECT_EQ(role.NpcBytes, bytes);
+  EXPECT_EQ(role.NpcBytes, oneSet);
+}
+
 TEST(FigureFramesTest, KeptFramesDrawTheDecodedPixelsAndClaimTheSameMouseOver) {
   std::mt19937 rng(36);
   SpriteWorld world;
@@ -89,7 +246,8 @@ TEST(FigureFramesTest, KeptFramesDrawTheDecodedPixelsAndClaimTheSameMouseOver) {
   MouseOver = nullptr;
 }
 
-// Kept frames count against their cache's budget and go with their set.
+// Kept frames, full size and three quarters, count against their cache's budget and go with
+// their set.
 TEST(FigureFramesTest, KeptFramesStayWithinTheBudget) {
   std::mt19937 rng(7);
   SpriteWorld world;
@@ -112,9 +270,21 @@ TEST(FigureFramesTest, KeptFramesStayWithinTheBudget) {
   EXPECT_EQ(role.NpcBytes, decodedBytes + int64_t(h + 1) * 8 + int64_t(runs.runs.size()) * 4 +
                                int64_t(runs.pixels.size()) * 2 + 592);
   role.DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);  // found, not made again
+  // The same frame at three quarters is kept beside it and counts its own bytes.
+  const int32_t withFull = role.NpcBytes;
+  role.NpcBudget = withFull;
+  role.DrawNpcFrame2(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
+  EXPECT_EQ(role.NpcBytes, withFull);
+  const int32_t sw = role.Canvas.Width, sh = role.Canvas.Height;
+  const KeyRuns small = MakeKeyRuns(role.Canvas.Pixels, sw, sh, sw * 2, 0);
+  role.NpcBudget = 10 * 1048576;
+  role.DrawNpcFrame2(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
+  EXPECT_EQ(role.NpcBytes, withFull + int64_t(sh + 1) * 8 + int64_t(small.runs.size()) * 4 +
+                               int64_t(small.pixels.size()) * 2 + 592);
+  role.DrawNpcFrame2(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
   int32_t kept = 0;
   for (const TNpcSlot& slot : role.NpcSlots) {
-    EXPECT_LE(slot.Kept.Count(), 2u);
+    EXPECT_LE(slot.Kept.Count(), 3u);
     kept += slot.Size;
   }
   EXPECT_GT(role.NpcBytes, decodedBytes);

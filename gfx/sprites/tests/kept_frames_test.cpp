@@ -1,5 +1,6 @@
-// A set's kept frames: each found again only for its own frame, phase and colour table (even when
-// two tables share a hash), with its row index, runs and packed pixels copied whole into its block.
+// A set's kept frames: each found again only for its own frame, size, phase and colour table (even
+// when two tables share a hash), with its row index, runs and packed pixels copied whole into its
+// block.
 #include "gfx/sprites/kept_frames.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ Picture RandomPicture(std::mt19937& rng) {
   return p;
 }
 
-TEST(KeptFramesTest, FramesAreFoundByFramePhaseAndTheWholeColourTable) {
+TEST(KeptFramesTest, FramesAreFoundByFrameSizePhaseAndTheWholeColourTable) {
   std::mt19937 rng(36);
   TKeptFrames::Colours a{}, b{};
   for (uint16_t& c : a) c = uint16_t(rng());
@@ -33,23 +34,27 @@ TEST(KeptFramesTest, FramesAreFoundByFramePhaseAndTheWholeColourTable) {
   TKeptFrames kept;
   std::vector<Picture> pictures;
   struct Key {
-    int32_t frame, phase;
+    int32_t frame;
+    bool small;
+    int32_t phase;
     const TKeptFrames::Colours* colours;
   };
   // The same hash for both tables: only the tables themselves tell them apart.
-  const Key keys[] = {{0, -1, &a}, {0, -1, &b}, {0, 0, &a}, {0, 1, &a}, {3, -1, &b}, {3, 1, &b}};
+  const Key keys[] = {{0, false, -1, &a}, {0, false, -1, &b}, {0, false, 0, &a}, {0, false, 1, &a},
+                      {3, false, -1, &b}, {3, false, 1, &b},  {0, true, -1, &a}, {3, true, 1, &b}};
   for (const Key& k : keys) {
     pictures.push_back(RandomPicture(rng));
     const Picture& p = pictures.back();
-    kept.Add(k.frame, k.phase, 77, *k.colours, p.runs);
+    kept.Add(k.frame, k.small, k.phase, 77, *k.colours, p.runs);
   }
   ASSERT_EQ(kept.Count(), std::size(keys));
   for (size_t i = 0; i < std::size(keys); ++i) {
     const Key& k = keys[i];
     const Picture& p = pictures[i];
-    const TKeptFrame* found = kept.Find(k.frame, k.phase, 77, *k.colours);
+    const TKeptFrame* found = kept.Find(k.frame, k.small, k.phase, 77, *k.colours);
     ASSERT_NE(found, nullptr) << i;
     EXPECT_EQ(found->Frame, k.frame);
+    EXPECT_EQ(found->Small, k.small);
     EXPECT_EQ(found->Phase, k.phase);
     const KeyRunsView& r = found->Runs;
     const KeyRuns& made = p.runs;
@@ -65,12 +70,14 @@ TEST(KeptFramesTest, FramesAreFoundByFramePhaseAndTheWholeColourTable) {
     EXPECT_EQ(r.width, p.w);
     EXPECT_EQ(r.height, p.h);
   }
-  EXPECT_EQ(kept.Find(1, -1, 77, a), nullptr);
-  EXPECT_EQ(kept.Find(3, 0, 77, b), nullptr);
-  EXPECT_EQ(kept.Find(0, -1, 78, a), nullptr);
+  EXPECT_EQ(kept.Find(1, false, -1, 77, a), nullptr);
+  EXPECT_EQ(kept.Find(3, false, 0, 77, b), nullptr);
+  EXPECT_EQ(kept.Find(0, false, -1, 78, a), nullptr);
+  EXPECT_EQ(kept.Find(0, true, -1, 77, b), nullptr);
+  EXPECT_EQ(kept.Find(0, true, 0, 77, a), nullptr);
   TKeptFrames::Colours c = a;
   c[0] = 1;
-  EXPECT_EQ(kept.Find(0, -1, 77, c), nullptr);
+  EXPECT_EQ(kept.Find(0, false, -1, 77, c), nullptr);
 }
 
 }  // namespace
