@@ -1,10 +1,11 @@
-// Character and NPC figures: a map frame of 200 or 500 mixed figures drawn at full size onto an
-// 800 x 600 picture (all sets cached, as in steady play), from the frames kept as runs of 16-bit
-// colours or decoded on every draw (caches without room for kept frames), with warm processor
-// caches or cold ones; memcpy_ns is the best of 30 memcpys of the bytes of every figure frame
-// drawn, BM_MemcpyFigureFrameBytes times that memcpy as the figures are timed, and
-// BM_MemcpyFigureRows copies the same frames row by row to where the figures stand. Then the
-// loading of one sprite set, and the colour-table fill at start-up.
+// Character and NPC figures: a map frame of 200 or 500 mixed figures drawn onto an 800 x 600
+// picture (all sets cached, as in steady play) at three quarters, as normal maps draw them, or at
+// full size, from the frames kept as runs of 16-bit colours or decoded on every draw (caches
+// without room for kept frames), with warm processor caches or cold ones; memcpy_ns is the best
+// of 30 memcpys of the bytes of every figure frame drawn, BM_MemcpyFigureFrameBytes times that
+// memcpy as the figures are timed, and BM_MemcpyFigureRows copies the same frames row by row to
+// where the figures stand: the floor the figures are read against. Then the loading of one
+// sprite set, and the colour-table fill at start-up.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -103,8 +104,27 @@ class SpriteData {
   std::unique_ptr<Tmainrole> role_;
 };
 
-// Frame bytes of one figure: a man's body and two costumes, or an NPC and its shadow.
-constexpr size_t kManBytes = (60 * 100 + 2 * 50 * 60) * 2, kNpcBytes = (80 * 90 + 40 * 20) * 2;
+// The frames of the sets: a man's body and his two costumes, the eight NPC sprites and the
+// creatures' shadow.
+struct Layer {
+  int w, h;
+};
+constexpr Layer kBody{60, 100}, kCostume{50, 60}, kNpc{80, 90}, kShadow{40, 20};
+
+// A layer's frame as drawn: whole, or at three quarters (every fourth row and column dropped).
+Layer Drawn(Layer l, bool small) {
+  const auto three = [](int n) { return n - (n + 3) / 4; };
+  return small ? Layer{three(l.w), three(l.h)} : l;
+}
+size_t FrameBytes(Layer l, bool small) {
+  const Layer d = Drawn(l, small);
+  return size_t(d.w * d.h) * 2;
+}
+// Frame bytes of a man and an NPC (with its shadow), the two figures that alternate on the map.
+size_t PairBytes(bool small) {
+  return FrameBytes(kBody, small) + 2 * FrameBytes(kCostume, small) + FrameBytes(kNpc, small) +
+         FrameBytes(kShadow, small);
+}
 
 // Where the figures of a map frame stand: every other one an NPC of sprite 10010 to 10017.
 struct Figure {
@@ -121,7 +141,7 @@ std::vector<Figure> MapFigures(int count) {
 
 void BM_MapFrameOfFigures(benchmark::State& state) {
   const int count = int(state.range(0));
-  const bool kept = state.range(1) != 0, cold = state.range(2) != 0;
+  const bool small = state.range(1) != 0, kept = state.range(2) != 0, cold = state.range(3) != 0;
   SpriteData data;
   Tmainrole& role = data.Role();
   Twb_PlainPic scene;
@@ -130,12 +150,13 @@ void BM_MapFrameOfFigures(benchmark::State& state) {
   const auto draw = [&](int frame) {
     for (const Figure& f : figures) {
       if (f.sprite) {
-        role.DrawSpritePart(f.x, f.y, nullptr, f.sprite, 1, f.direction, frame, scene, 0, 0, 1, 1,
-                            0, 0);
+        const auto figure = small ? &Tmainrole::DrawSpritePart2 : &Tmainrole::DrawSpritePart;
+        (role.*figure)(f.x, f.y, nullptr, f.sprite, 1, f.direction, frame, scene, 0, 0, 1, 1, 0, 0);
       } else {
         std::array<uint16_t, 3> items{0, 1, 2};
-        role.DrawManFrame(f.x, f.y, nullptr, 1, 1, f.direction, frame % kFrames, items, scene, 0,
-                          false, 0, true, 0, 0);
+        const auto man = small ? &Tmainrole::DrawManFrame2 : &Tmainrole::DrawManFrame;
+        (role.*man)(f.x, f.y, nullptr, 1, 1, f.direction, frame % kFrames, items, scene, 0, false,
+                    0, true, 0, 0);
       }
     }
   };
@@ -155,20 +176,23 @@ void BM_MapFrameOfFigures(benchmark::State& state) {
     draw(frame++);
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * count);
-  state.counters["memcpy_ns"] = MemcpyNanos(size_t(count / 2) * (kManBytes + kNpcBytes));
+  state.counters["memcpy_ns"] = MemcpyNanos(size_t(count / 2) * PairBytes(small));
 }
 BENCHMARK(BM_MapFrameOfFigures)
-    ->ArgNames({"figures", "kept", "cold"})
-    ->Args({200, 1, 0})
-    ->Args({200, 1, 1})
-    ->Args({200, 0, 0})
-    ->Args({500, 1, 0})
+    ->ArgNames({"figures", "small", "kept", "cold"})
+    ->Args({200, 1, 1, 0})
+    ->Args({200, 1, 1, 1})
+    ->Args({200, 1, 0, 0})
+    ->Args({500, 1, 1, 0})
+    ->Args({500, 1, 0, 0})
+    ->Args({200, 0, 1, 0})
+    ->Args({500, 0, 1, 0})
     ->Unit(benchmark::kMicrosecond);
 
 // The memcpy of the frame bytes that a map frame of that many figures draws, timed as the
 // figures are (mean of the iterations), for a like-for-like ratio.
 void BM_MemcpyFigureFrameBytes(benchmark::State& state) {
-  const size_t bytes = size_t(state.range(0) / 2) * (kManBytes + kNpcBytes);
+  const size_t bytes = size_t(state.range(0) / 2) * PairBytes(state.range(1) != 0);
   std::vector<char> from(bytes, 1), to(bytes);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), bytes);
@@ -177,36 +201,43 @@ void BM_MemcpyFigureFrameBytes(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 BENCHMARK(BM_MemcpyFigureFrameBytes)
-    ->ArgName("figures")
-    ->Arg(200)
-    ->Arg(500)
+    ->ArgNames({"figures", "small"})
+    ->Args({200, 1})
+    ->Args({500, 1})
+    ->Args({200, 0})
+    ->Args({500, 0})
     ->Unit(benchmark::kMicrosecond);
 
-// The least any copy of those figures can cost: every row of every layer's whole frame copied by
-// memcpy to where the figure stands, key pixels included, from frames of 16-bit colours that
-// advance each pass as the figures' do. Row copies to scattered places cost more than one
-// memcpy of the same bytes, so this is the floor that the figures' time should be read against.
+// The least any copy of those figures can cost: every row of every layer's whole frame (as drawn,
+// whole or at three quarters) copied by memcpy to where the figure stands, key pixels included,
+// from frames of 16-bit colours that advance each pass as the figures' do. Row copies to
+// scattered places cost more than one memcpy of the same bytes, so this is the floor that the
+// figures' time should be read against.
 void BM_MemcpyFigureRows(benchmark::State& state) {
   const std::vector<Figure> figures = MapFigures(int(state.range(0)));
+  const bool small = state.range(1) != 0;
   struct Layers {
-    int w, h, sets;
+    Layer size;
+    int sets;
     std::vector<uint16_t> frames;
   };
-  // Model 1's body, its two costumes, the eight NPC sprites and the shadow, 64 frames each.
-  Layers body{60, 100, 1, {}}, costume{50, 60, 2, {}}, npc{80, 90, 8, {}}, shadow{40, 20, 1, {}};
+  // 64 frames of each set.
+  Layers body{Drawn(kBody, small), 1, {}}, costume{Drawn(kCostume, small), 2, {}};
+  Layers npc{Drawn(kNpc, small), 8, {}}, shadow{Drawn(kShadow, small), 1, {}};
   for (Layers* l : {&body, &costume, &npc, &shadow})
-    l->frames.assign(size_t(l->sets) * 8 * kFrames * size_t(l->w * l->h), 1);
+    l->frames.assign(size_t(l->sets) * 8 * kFrames * size_t(l->size.w * l->size.h), 1);
   std::vector<uint16_t> scene(size_t(800) * 600);
   const auto copy = [&](const Layers& l, int set, int frame, int x, int y) {
-    const uint16_t* from = l.frames.data() + size_t(set * 8 * kFrames + frame) * size_t(l.w * l.h);
-    x -= l.w / 2;
-    y -= l.h / 4;
-    const int left = std::max(x, 0), right = std::min(x + l.w, 800);
+    const int w = l.size.w, h = l.size.h;
+    const uint16_t* from = l.frames.data() + size_t(set * 8 * kFrames + frame) * size_t(w * h);
+    x -= w / 2;
+    y -= h / 4;
+    const int left = std::max(x, 0), right = std::min(x + w, 800);
     // The row length hidden from the compiler, which would otherwise copy by a slow string move.
     size_t bytes = size_t(std::max(right - left, 0)) * 2;
     benchmark::DoNotOptimize(bytes);
-    for (int r = std::max(-y, 0); r < l.h && y + r < 600; ++r)
-      std::memcpy(&scene[size_t(y + r) * 800 + size_t(left)], from + size_t(r * l.w + left - x),
+    for (int r = std::max(-y, 0); r < h && y + r < 600; ++r)
+      std::memcpy(&scene[size_t(y + r) * 800 + size_t(left)], from + size_t(r * w + left - x),
                   bytes);
   };
   int pass = 0;
@@ -225,11 +256,14 @@ void BM_MemcpyFigureRows(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
   }
+  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(figures.size()));
 }
 BENCHMARK(BM_MemcpyFigureRows)
-    ->ArgName("figures")
-    ->Arg(200)
-    ->Arg(500)
+    ->ArgNames({"figures", "small"})
+    ->Args({200, 1})
+    ->Args({500, 1})
+    ->Args({200, 0})
+    ->Args({500, 0})
     ->Unit(benchmark::kMicrosecond);
 
 // One direction of an NPC set, read and unpacked, as on its first appearance.
