@@ -258,30 +258,26 @@ TEST(FigureFramesTest, KeptFramesStayWithinTheBudget) {
   role.DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 0, pic, 0, 0);
   const int32_t decodedBytes = role.NpcBytes;
   ASSERT_GT(decodedBytes, 0);
-  role.NpcBudget = decodedBytes;  // no room left
-  role.DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
-  EXPECT_EQ(role.NpcBytes, decodedBytes);
-  // Kept, the frame counts its row index (8 bytes a row), its runs (4 bytes each), its packed
-  // pixels and 592 bytes of record.
-  const int32_t w = role.Canvas.Width, h = role.Canvas.Height;
-  const KeyRuns runs = MakeKeyRuns(role.Canvas.Pixels, w, h, w * 2, 0);
-  role.NpcBudget = 10 * 1048576;
-  role.DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
-  EXPECT_EQ(role.NpcBytes, decodedBytes + int64_t(h + 1) * 8 + int64_t(runs.runs.size()) * 4 +
-                               int64_t(runs.pixels.size()) * 2 + 592);
-  role.DrawNpcFrame(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);  // found, not made again
-  // The same frame at three quarters is kept beside it and counts its own bytes.
-  const int32_t withFull = role.NpcBytes;
-  role.NpcBudget = withFull;
-  role.DrawNpcFrame2(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
-  EXPECT_EQ(role.NpcBytes, withFull);
-  const int32_t sw = role.Canvas.Width, sh = role.Canvas.Height;
-  const KeyRuns small = MakeKeyRuns(role.Canvas.Pixels, sw, sh, sw * 2, 0);
-  role.NpcBudget = 10 * 1048576;
-  role.DrawNpcFrame2(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
-  EXPECT_EQ(role.NpcBytes, withFull + int64_t(sh + 1) * 8 + int64_t(small.runs.size()) * 4 +
-                               int64_t(small.pixels.size()) * 2 + 592);
-  role.DrawNpcFrame2(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
+  using Draw = void (Tmainrole::*)(int32_t, int32_t, void*, int32_t, int32_t, int32_t, int32_t,
+                                   Twb_PlainPic&, int32_t, int32_t);
+  // Frame 1 at full size, then at three quarters beside it.
+  for (Draw draw : {&Tmainrole::DrawNpcFrame, &Tmainrole::DrawNpcFrame2}) {
+    const int32_t before = role.NpcBytes;
+    role.NpcBudget = before;  // no room left
+    (role.*draw)(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
+    EXPECT_EQ(role.NpcBytes, before);
+    // Kept, the frame counts its row index (8 bytes a row), its runs (4 bytes each), its packed
+    // pixels and 592 bytes of record.
+    const int32_t w = role.Canvas.Width, h = role.Canvas.Height;
+    const KeyRuns runs = MakeKeyRuns(role.Canvas.Pixels, w, h, w * 2, 0);
+    const int64_t keptBytes =
+        int64_t(h + 1) * 8 + int64_t(runs.runs.size()) * 4 + int64_t(runs.pixels.size()) * 2 + 592;
+    role.NpcBudget = 10 * 1048576;
+    (role.*draw)(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);
+    EXPECT_EQ(role.NpcBytes, before + keptBytes);
+    (role.*draw)(100, 150, nullptr, 10010, 1, 0, 1, pic, 0, 0);  // found, not made again
+    EXPECT_EQ(role.NpcBytes, before + keptBytes);
+  }
   int32_t kept = 0;
   for (const TNpcSlot& slot : role.NpcSlots) {
     EXPECT_LE(slot.Kept.Count(), 3u);
