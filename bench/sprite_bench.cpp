@@ -104,12 +104,13 @@ class SpriteData {
   std::unique_ptr<Tmainrole> role_;
 };
 
-// The frames of the sets: a man's body and his two costumes, the eight NPC sprites and the
-// creatures' shadow.
+// The frames of the sets: a man's body and his three costumes (the default one under the two
+// items he wears), the eight NPC sprites and the creatures' shadow.
 struct Layer {
   int w, h;
 };
 constexpr Layer kBody{60, 100}, kCostume{50, 60}, kNpc{80, 90}, kShadow{40, 20};
+constexpr int kCostumes = 3;
 
 // A layer's frame as drawn: whole, or at three quarters (every fourth row and column dropped).
 Layer Drawn(Layer l, bool small) {
@@ -122,8 +123,8 @@ size_t FrameBytes(Layer l, bool small) {
 }
 // Frame bytes of a man and an NPC (with its shadow), the two figures that alternate on the map.
 size_t PairBytes(bool small) {
-  return FrameBytes(kBody, small) + 2 * FrameBytes(kCostume, small) + FrameBytes(kNpc, small) +
-         FrameBytes(kShadow, small);
+  return FrameBytes(kBody, small) + kCostumes * FrameBytes(kCostume, small) +
+         FrameBytes(kNpc, small) + FrameBytes(kShadow, small);
 }
 
 // Where the figures of a map frame stand: every other one an NPC of sprite 10010 to 10017.
@@ -222,7 +223,7 @@ void BM_MemcpyFigureRows(benchmark::State& state) {
     std::vector<uint16_t> frames;
   };
   // 64 frames of each set.
-  Layers body{Drawn(kBody, small), 1, {}}, costume{Drawn(kCostume, small), 2, {}};
+  Layers body{Drawn(kBody, small), 1, {}}, costume{Drawn(kCostume, small), kCostumes, {}};
   Layers npc{Drawn(kNpc, small), 8, {}}, shadow{Drawn(kShadow, small), 1, {}};
   for (Layers* l : {&body, &costume, &npc, &shadow})
     l->frames.assign(size_t(l->sets) * 8 * kFrames * size_t(l->size.w * l->size.h), 1);
@@ -250,8 +251,7 @@ void BM_MemcpyFigureRows(benchmark::State& state) {
         copy(shadow, 0, k, f.x, f.y);
       } else {
         copy(body, 0, k, f.x, f.y);
-        copy(costume, 0, k, f.x, f.y);
-        copy(costume, 1, k, f.x, f.y);
+        for (int c = 0; c < kCostumes; ++c) copy(costume, c, k, f.x, f.y);
       }
     }
     benchmark::ClobberMemory();
