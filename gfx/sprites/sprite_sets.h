@@ -27,9 +27,8 @@ struct TRoleFrameInfo {
 using TSpritePalette = std::array<uint16_t, 256>;
 
 // The colours of a set's last draw at one size, with the kept frames found for them by frame and
-// phase
-// (+1), nullptr where none is known yet: drawing the set again in the same palette and effect then
-// neither colours the palette again nor compares colour tables.
+// phase (+1), nullptr where none is known yet: drawing the set again in the same palette and
+// effect then neither colours the palette again nor compares colour tables.
 struct TLastColouring {
   TSpritePalette palette{};  // as given, before the effect
   int32_t effect = 0;
@@ -47,8 +46,9 @@ struct TSpriteFrames {
   std::array<TRoleFrameInfo, kMaxNpcFrames> Frames{};
   std::array<const uint8_t*, kMaxNpcFrames> FramePtr{};
   std::unique_ptr<uint8_t[]> Pixels;
-  TKeptFrames Kept;                                              // only ever added to
-  std::array<std::unique_ptr<TLastColouring>, 2> LastColouring;  // full size, three quarters
+  TKeptFrames Kept;  // only ever added to
+  // The last colourings at full size and at three quarters.
+  std::array<std::unique_ptr<TLastColouring>, 2> LastColouring;
   int32_t Size = 0;  // bytes of Pixels and of the coloured frames
 
   // Frame k, or nullptr when the set has no such frame.
