@@ -21,6 +21,13 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 
+// The nothrow form too, which libraries use: what it returns is freed by the operator delete
+// below, so it must come from the same malloc.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+
 void operator delete(void* p) noexcept {
   std::free(p);
 }

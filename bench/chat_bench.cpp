@@ -12,6 +12,7 @@
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "base/text_utils.h"
+#include "bench/kept_state.h"
 #include "bench/text_screen.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/display_surfaces.h"
@@ -19,7 +20,6 @@
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
 #include "handlers/core/name_checks.h"
-#include "tests/support/fake_font.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/wb_menu.h"
@@ -50,8 +50,8 @@ std::string LinkTo(uint16_t item) {
 }
 
 void BM_MessageWindowFrame(benchmark::State& state) {
+  KeptState kept(state);
   TempDir dir;
-  const std::string savedRoot = DataRoot;
   DataRoot = dir.Path();
   SetUpTextScreen(dir);
   dir.Write("pic/menu.mrg", MrgWriter().Build());
@@ -86,10 +86,6 @@ void BM_MessageWindowFrame(benchmark::State& state) {
     if (note.NoticeQueue.size() < 6) note.AddNotice("又一条公告", 0);
   }
   MenuHandler->RemoveForm(&note);
-  FreeFonts();
-  FreeAllGlobals();
-  DataRoot = savedRoot;
-  wb_NowTime = 0;
 }
 BENCHMARK(BM_MessageWindowFrame)->Unit(benchmark::kMicrosecond);
 

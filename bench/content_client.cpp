@@ -1,33 +1,56 @@
 #include "bench/content_client.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/links/game_links.h"
 #include "app/module_startup.h"
-#include "base/globals.h"
 #include "net/commute.h"
 #include "platform/files.h"
+#include "platform/sdl_display.h"
 #include "tools/make_content/make_content.h"
 
-ContentClient::ContentClient() : savedFolder_(std::filesystem::current_path()) {
-  MakeContent(dir_.Path());
+// The focus changes go to the main window as in the program; no close request comes to a
+// window nobody sees.
+class ContentClient::FocusEvents : public platform::WindowEvents {
+ public:
+  explicit FocusEvents(TForm1& form) : form_(form) {}
+  void Activated() override { form_.AppActivate(); }
+  void Deactivated() override { form_.AppDeactivate(); }
+  void CloseRequested() override {}
+
+ private:
+  TForm1& form_;
+};
+
+ContentClient::ContentClient(benchmark::State& state) : kept_(state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  std::string error;
+  videoStarted_ = platform::StartSdlVideo(error);
+  if (!videoStarted_) state.SkipWithError(("SDL: " + error).c_str());
+  // The installation the build generated once; generating takes many seconds, a copy one.
+  std::filesystem::copy(WB_CLIENT_INSTALLATION, dir_.Path(),
+                        std::filesystem::copy_options::recursive);
   std::filesystem::current_path(dir_.Path() + kProgramFolder);
   platform::SetProgramPathOverride(dir_.Path() + kProgramFolder + "/client");
   ModuleStartup();
   InstallGameLinks();
-  form_ = &MainForm.Create(screen_, desktop_);
+  screen_ = std::make_unique<SdlScreen>();
+  form_ = &MainForm.Create(*screen_, desktop_);
+  input_ = std::make_unique<platform::SdlInputTranslator>(*form_);
+  focus_ = std::make_unique<FocusEvents>(*form_);
 }
 
 ContentClient::~ContentClient() {
   Stop();
   MainForm.Free();
   ModuleShutdown();
-  FreeAllGlobals();
-  platform::SetProgramPathOverride("");
-  std::filesystem::current_path(savedFolder_);
+  screen_.reset();  // the window closes before SDL ends
+  if (videoStarted_) platform::StopSdl();
 }
 
 bool ContentClient::Start(std::vector<std::string> args) {
+  if (!videoStarted_) return false;
   args.insert(args.begin(), "client");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -44,6 +67,7 @@ void ContentClient::Stop() {
 }
 
 void ContentClient::Tick() {
+  platform::PumpSdlEvents(0, *input_, *focus_);
   if (Commute) Commute->Service();
   form_->DXTimer1Timer();
 }

@@ -1,19 +1,22 @@
-// The demonstration world's full frame: the real client in-process on the generated content,
-// logged in with the second demonstration account against the scripted server playing the
-// demonstration script, then main-loop ticks in the world: the snowy valley with its two
-// townsfolk, the two players walking, the own man, the control bar and the message window, the
-// snow and the firework's particles. The crowded variants add figures in the view, three in
-// five of them players the server brings in (man-appear steps after the script's own) and the
-// rest roaming townsfolk, every one with its name, and open windows beside the control bar and
-// the message window. One iteration is one tick (the world's step and the whole drawing and
-// flip); share_of_20ms is its share of the 20 ms timer period.
+// The demonstration world's whole client tick: the real client in-process on the generated
+// content, logged in with the second demonstration account against the scripted server playing
+// the demonstration script, then main-loop ticks in the world with names shown: the snowy valley
+// with its two townsfolk, the two players walking, the own man, the control bar and the message
+// window, the snow and the firework's particles. The crowded variants add figures in the view,
+// three in five of them players the server brings in (man-appear steps after the script's own)
+// and the rest roaming townsfolk, every one with its name; BM_DemoWorldFrame also opens windows
+// beside the control bar and the message window. One iteration is one tick: the window's
+// events, the socket, the world's step, the whole drawing and the present through SDL's window;
+// share_of_20ms is its share of the 20 ms timer period.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/game_set.h"
 #include "app/stage_ctrl.h"
 #include "bench/content_client.h"
 #include "gfx/particle_system.h"
@@ -96,8 +99,11 @@ int32_t NpcCount() {
                                [](const auto& npc) { return npc != nullptr; }));
 }
 
-void BM_DemoWorldFrame(benchmark::State& state) {
-  const int32_t figures = int32_t(state.range(0)), players = figures * 3 / 5;
+// The option that writes names on the map.
+constexpr size_t kNamesOption = 5;
+
+void RunWorldTicks(benchmark::State& state, int32_t figures, int32_t openWindows) {
+  const int32_t players = figures * 3 / 5;
   std::string script, error;
   std::vector<ServerStep> steps;
   const bool read = platform::ReadWholeFile(WB_DEMO_SCRIPT, script);
@@ -110,15 +116,16 @@ void BM_DemoWorldFrame(benchmark::State& state) {
   TestServer server(std::move(steps), ServerOptions{});
   std::thread serverThread([&] { server.Run(); });
   {
-    ContentClient client;
+    ContentClient client(state);
     if (!client.Start({"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()), "-account",
                        "hero", "-password", "secret1"})) {
       state.SkipWithError("the client did not start");
     } else if (!ReachTheWorld(client, players)) {
       state.SkipWithError("the world was not reached");
     } else {
+      GameSet->Options[kNamesOption] = 1;
       AddTownsfolk(figures - players);
-      const int32_t windows = OpenWindows(int32_t(state.range(1)));
+      const int32_t windows = OpenWindows(openWindows);
       for (int tick = 0; tick < 50; ++tick) client.Tick();  // the new figures' sets loaded
       for (auto _ : state) client.Tick();
       state.counters["share_of_20ms"] = benchmark::Counter(
@@ -132,12 +139,26 @@ void BM_DemoWorldFrame(benchmark::State& state) {
   }
   serverThread.join();
 }
+
+void BM_DemoWorldFrame(benchmark::State& state) {
+  RunWorldTicks(state, int32_t(state.range(0)), int32_t(state.range(1)));
+}
 BENCHMARK(BM_DemoWorldFrame)
     ->ArgNames({"figures", "windows"})
     ->Args({0, 0})
     ->Args({200, 12})
     ->Args({500, 12})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(500);
+    ->Unit(benchmark::kMillisecond);
+
+// The tick the world must fit in its 20 ms with a crowd: the control bar and the message window
+// open, nothing more.
+void BM_WorldClientTick(benchmark::State& state) {
+  RunWorldTicks(state, int32_t(state.range(0)), 0);
+}
+BENCHMARK(BM_WorldClientTick)
+    ->ArgName("figures")
+    ->Arg(500)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

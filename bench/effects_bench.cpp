@@ -1,14 +1,16 @@
 // One frame of the map's effects at their heaviest: heavy snow (700 flakes) stepped and drawn
-// into the frame picture, and a full particle system (5,000 rockets and sparks) stepped and drawn
-// into the back surface. The clock stands still, so every frame does the same work.
+// into the frame picture, and a particle system near its capacity of 5,000 rockets and sparks
+// stepped and drawn into the back surface. The clock goes on 20 ms a frame, so flakes fall and
+// sparks fly and burn out; a new volley of rockets goes up whenever half of them have burnt out.
+// The counter particles is the average a frame drew.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
-#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
+#include "bench/kept_state.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/particle_system.h"
@@ -37,11 +39,20 @@ std::string Flake(int32_t w, int32_t h) {
   return EightBitEntry(w, h, {0x0000, 0xFFFF}, indices);
 }
 
+// 120 rockets launched at once over the view; once they burst their sparks fill the list.
+void LaunchVolley(TParticleSystem& particles) {
+  for (int i = 0; i < 120; ++i) {
+    particles.AddParticle(uint16_t(i % 5 + 1), uint16_t(i % 4 + 1), TParticleSystem::kBurstHeight,
+                          float(TParticleSystem::Now()), 4100.0f + float(i % 12) * 50,
+                          6700.0f + float(i / 12) * 60, 0);
+  }
+}
+
 // The scene, its view, heavy snow and a burst at its fullest, over archives written in a
 // temporary data root.
 class EffectsFrame {
  public:
-  EffectsFrame() : savedRoot_(DataRoot) {
+  explicit EffectsFrame(benchmark::State& state) : kept_(state) {
     DataRoot = dir_.Path();
     MrgWriter snow;
     for (int r = 1; r <= 5; ++r) {
@@ -68,39 +79,33 @@ class EffectsFrame {
     SeedSharedRandom(1);
 
     SceneWeather.Create().SetWeather(2, 3);
-    // 120 rockets launched at once over the view; once they burst their sparks fill the list.
     TParticleSystem& particles = ParticleSystem.Create();
-    for (int i = 0; i < 120; ++i) {
-      particles.AddParticle(uint16_t(i % 5 + 1), uint16_t(i % 4 + 1), TParticleSystem::kBurstHeight,
-                            float(TParticleSystem::Now()), 4100.0f + float(i % 12) * 50,
-                            6700.0f + float(i / 12) * 60, 0);
-    }
+    LaunchVolley(particles);
     for (int step = 0; step < 40 && particles.Count() < TParticleSystem::kCapacity; ++step) {
       wb_NowTime += 20;
       particles.Update();
     }
   }
-  ~EffectsFrame() {
-    FreeAllGlobals();
-    DataRoot = savedRoot_;
-    wb_NowTime = 0;
-  }
 
  private:
+  KeptState kept_;
   TempDir dir_;
-  std::string savedRoot_;
 };
 
 void BM_EffectsFrame(benchmark::State& state) {
-  EffectsFrame frame;
+  EffectsFrame frame(state);
   TParticleSystem& particles = *ParticleSystem;
+  int64_t drawn = 0;
   for (auto _ : state) {
+    wb_NowTime += 20;
+    if (particles.Count() < TParticleSystem::kCapacity / 2) LaunchVolley(particles);
     SceneWeather->Run();
     particles.Update();
     particles.Draw(4000, 3000);
+    drawn += particles.Count();
   }
   state.counters["flakes"] = double(SceneWeather->particles.size());
-  state.counters["particles"] = double(particles.Count());
+  state.counters["particles"] = double(drawn) / double(state.iterations());
 }
 BENCHMARK(BM_EffectsFrame);
 

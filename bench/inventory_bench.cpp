@@ -11,6 +11,7 @@
 #include "base/byte_order.h"
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "bench/kept_state.h"
 #include "bench/text_screen.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/display_surfaces.h"
@@ -18,7 +19,6 @@
 #include "gfx/item_pic_db.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
-#include "tests/support/fake_font.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
@@ -59,8 +59,7 @@ std::string PlainIcon(uint16_t colour) {
 }
 
 struct WindowFixture {
-  WindowFixture() {
-    savedRoot = DataRoot;
+  explicit WindowFixture(benchmark::State& state) : kept(state) {
     DataRoot = dir.Path();
     SetUpTextScreen(dir);
     MrgWriter menu;
@@ -112,19 +111,12 @@ struct WindowFixture {
     role.selectedPet = 1;
     role.pets[1] = {.name = "小白", .itemId = 52003, .learning = 20, .taming = 45, .satiety = 40};
   }
-  ~WindowFixture() {
-    FreeFonts();
-    FreeAllGlobals();
-    DataRoot = savedRoot;
-    MainLoopClock = wb_NowTime = 0;
-  }
-
+  KeptState kept;
   TempDir dir;
-  std::string savedRoot;
 };
 
 void BM_InventoryFrame(benchmark::State& state) {
-  WindowFixture fixture;
+  WindowFixture fixture(state);
   Twb_ItemForm& form = ItemForm.Create();
   MenuHandler->AddForm(&form);
   form.ChooseLayout();
@@ -142,7 +134,7 @@ void BM_InventoryFrame(benchmark::State& state) {
 BENCHMARK(BM_InventoryFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_SecondLogFrame(benchmark::State& state) {
-  WindowFixture fixture;
+  WindowFixture fixture(state);
   Twb_NoteForm2& log = NoteForm2.Create();
   MenuHandler->AddForm(&log);
   MenuHandler->ShowForm(&log, true);
@@ -164,7 +156,7 @@ void BM_SecondLogFrame(benchmark::State& state) {
 BENCHMARK(BM_SecondLogFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PetStatusFrame(benchmark::State& state) {
-  WindowFixture fixture;
+  WindowFixture fixture(state);
   OpenPetForm();
   MenuHandler->SetMousePos(PetForm->Left + 60, PetForm->Top + 230);
   for (auto _ : state) {
@@ -177,7 +169,7 @@ void BM_PetStatusFrame(benchmark::State& state) {
 BENCHMARK(BM_PetStatusFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PetErrandFrame(benchmark::State& state) {
-  WindowFixture fixture;
+  WindowFixture fixture(state);
   PetLoadStore.Create();
   for (int i = 0; i < 18; ++i)
     PetLoadStore->errand[size_t(i % 3 * 34 + i / 3)] = {uint16_t(11001 + i), 0, 1};

@@ -1,14 +1,17 @@
 // The login road's hot paths: the seventeen data-file checksums, which the login answer builds
 // twice on the main thread, and one stage-controller tick that dispatches a burst of 1,000
-// small server messages.
+// small server messages to their handlers.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "app/stage_ctrl.h"
 #include "base/globals.h"
+#include "bench/kept_state.h"
 #include "gfx/wb_file.h"
 #include "handlers/core/data_checksums.h"
+#include "handlers/core/login_state.h"
 #include "net/commute.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
@@ -38,28 +41,35 @@ void BM_DataChecksums(benchmark::State& state) {
 }
 BENCHMARK(BM_DataChecksums)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// 1,000 messages of a few bytes: martial-art lists, counters and codes without a handler.
+// 1,000 messages of a few bytes, each of a code the dispatcher hands to its handler with a body
+// that handler reads whole: the martial-art list, one martial art's values, the role's
+// maximum values and the account counter.
 void BM_TickOf1000Messages(benchmark::State& state) {
+  KeptState kept(state);
   TempDir dir;
   dir.Write("pic/newinfo.mrg", MrgWriter().Build());  // the intro the controller starts in
-  const std::string saved = DataRoot;
   DataRoot = dir.Path();
   MenuHandler.Create();
   StageCtrl.Create();
   wb_Role1.Create();
-  const std::string skills = Bytes{}.U16(501).U16(3).I32(77).U16(502).U16(1).I32(9).str();
-  const std::string counter = Bytes{1}.I32(40).str();
+  LoginState.Create();
+  const std::pair<uint8_t, std::string> messages[] = {
+      {170, Bytes{}.U16(501).U16(3).I32(77).U16(502).U16(1).I32(9).str()},
+      {128, Bytes{}.U16(501).U16(4).I32(120).str()},
+      {99, Bytes{}.U16(900).I32(1500).U16(700).U8(1).str()},
+      {137, Bytes{1}.I32(40).str()},
+  };
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) {
-      const int kind = i % 4;
-      Commute->receivedCodes.push_back(kind == 0 ? 170 : kind == 1 ? 137 : kind == 2 ? 3 : 0);
-      Commute->receivedBodies.push_back(kind == 0 ? skills : kind == 1 ? counter : "x");
+      const auto& [code, body] = messages[i % 4];
+      Commute->receivedCodes.push_back(code);
+      Commute->receivedBodies.push_back(body);
     }
     StageCtrl->Tick();
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * 1000);
-  FreeAllGlobals();
-  DataRoot = saved;
+  if (wb_Role1->skills[0].level != 4 || wb_Role1->jingMax != 900 || LoginState->echoValue != 40)
+    state.SkipWithError("the messages were not handled");
 }
 BENCHMARK(BM_TickOf1000Messages)->Unit(benchmark::kMicrosecond);
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
+#include "bench/kept_state.h"
 #include "gfx/sprites/frame_pics.h"
 #include "world/scene/events/rusk_draw.h"
 #include "world/scene/map/find_path.h"
@@ -39,7 +39,7 @@ class Marker final : public MapDrawable {
 // third cell of every other row, and 1,900 objects round the view.
 class NormalMapFrame {
  public:
-  explicit NormalMapFrame(const char* name, bool flowing) {
+  NormalMapFrame(benchmark::State& state, const char* name, bool flowing) : kept(state) {
     NormalMapWriter map(120, 100);
     const uint8_t grounds[] = {44, 48, 38, 20, 24, 80, 52};
     const uint8_t flows[] = {1, 2, 3, 10, 44};
@@ -77,9 +77,9 @@ class NormalMapFrame {
       }
     });
   }
-  ~NormalMapFrame() { FreeAllGlobals(); }
 
  private:
+  KeptState kept;
   MapDataRoot root;
   MapContent content;
   std::vector<std::unique_ptr<Marker>> markers;
@@ -87,7 +87,7 @@ class NormalMapFrame {
 
 void BM_NormalMapFrame(benchmark::State& state) {
   const bool scrolling = state.range(0) == 1, flowing = state.range(0) == 2;
-  NormalMapFrame frame(flowing ? "9131" : "9001", flowing);
+  NormalMapFrame frame(state, flowing ? "9131" : "9001", flowing);
   Twb_MapCtrl& view = *MapCtrl;
   view.CenterView(2400, 2000);
   int64_t entries = 0;

@@ -3,17 +3,18 @@
 // and 200 men each followed by an escort wagon, a bodyguard, a horse and a pet (every new leg
 // sends the followers to their free standing cells). One iteration is the scene tick's share
 // (men, followers and NPCs moved) and the frame's (the lists collected into the depth-sorted
-// list, figures, then the overlay passes), against the 20 ms frame. The figures' sprite drawing
-// itself is measured by the sprite benchmarks.
+// list, figures, then the overlay passes), against the 20 ms frame; and the draw list at its
+// cap of 2,000 of those entries. The figures' sprite drawing itself is measured by the sprite
+// benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "base/globals.h"
 #include "base/now_time.h"
 #include "base/shared_random.h"
+#include "bench/kept_state.h"
 #include "bench/text_screen.h"
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
@@ -41,7 +42,7 @@ struct NamesShown final : public ShellPort {
 
 class CrowdedMap {
  public:
-  explicit CrowdedMap(const Crowd& crowd) : savedRoot_(DataRoot) {
+  CrowdedMap(benchmark::State& state, const Crowd& crowd) : kept_(state) {
     DataRoot = dir_.Path();
     TraditionalTextSetting = 0;
     SetUpTextScreen(dir_);
@@ -81,12 +82,6 @@ class CrowdedMap {
       npc.ChatterLine = "客官里面请";
     }
   }
-  ~CrowdedMap() {
-    FreeFonts();
-    FreeAllGlobals();
-    DataRoot = savedRoot_;
-  }
-
   // New walks for the men that stand: a point of the view.
   static void KeepMenWalking() {
     for (int32_t i = 1; i < ManManager->UsedCount(); ++i) {
@@ -97,12 +92,12 @@ class CrowdedMap {
   }
 
  private:
+  KeptState kept_;
   TempDir dir_;
-  std::string savedRoot_;
 };
 
 void RunCrowdedFrames(benchmark::State& state, const Crowd& crowd) {
-  CrowdedMap map(crowd);
+  CrowdedMap map(state, crowd);
   Twb_MapCtrl& view = *MapCtrl;
   int64_t entries = 0;
   for (auto _ : state) {
@@ -126,5 +121,16 @@ void BM_FollowedMenFrame(benchmark::State& state) {
   RunCrowdedFrames(state, {200, 0, true});
 }
 BENCHMARK(BM_FollowedMenFrame)->Unit(benchmark::kMillisecond);
+
+// The frame's depth-ordered draw list at its cap: 400 men with their four followers each give
+// 2,000 entries, collected from the managers, put in depth order and every one drawn.
+void BM_DrawListOf2000(benchmark::State& state) {
+  CrowdedMap map(state, {400, 0, true});
+  Twb_MapCtrl& view = *MapCtrl;
+  for (auto _ : state) view.DrawScene();
+  state.counters["entries"] = double(view.DrawCount());
+  state.SetItemsProcessed(int64_t(state.iterations()) * view.DrawCount());
+}
+BENCHMARK(BM_DrawListOf2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The transport's hot paths: frames through the wire both ways, the body codec, and the pump's
-// per-tick step.
+// The transport's hot paths: frames through a loopback connection both ways, the body codec,
+// and the pump's per-tick step.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,24 +14,54 @@
 
 namespace {
 
-// One request framed and enciphered as the pump does it, and one server message of the same
-// size cut from the received bytes, deciphered, split and queued, per iteration.
+// The client connected through its own socket to a listener on 127.0.0.1; false, with the
+// benchmark skipped, when the connection does not come.
+bool ConnectOverLoopback(benchmark::State& state, Twb_Commute& commute, LoopbackListener& server) {
+  commute.Connect("127.0.0.1", server.Port());
+  if (!server.Accept()) {
+    state.SkipWithError("no loopback connection");
+    return false;
+  }
+  for (int i = 0; i < 200 && !commute.connected; ++i) commute.Service(10);
+  if (!commute.connected) state.SkipWithError("the client did not connect");
+  return commute.connected;
+}
+
+// One round over a loopback connection per iteration: a chat request queued, framed and
+// enciphered by the pump and written to the client's socket, read whole by the peer, which
+// answers with a server message of the same size; the client's socket served until that
+// message is cut from the received bytes, deciphered, split and queued.
 void BM_FramesThroughTheWire(benchmark::State& state) {
   DeriveSessionKey("bnch");
+  LoopbackListener server;
   Twb_Commute commute;
-  commute.ReceiveBytes(NetPeer::ServerFrame(60, "gone"));  // past the first-message state
+  if (!ConnectOverLoopback(state, commute, server)) return;
+  server.SendAll(NetPeer::ServerFrame(60, "gone"));  // past the first-message state
+  for (int i = 0; i < 200 && commute.FirstMessageState(); ++i) commute.Service(10);
+  commute.receivedCodes.clear();
+  commute.receivedBodies.clear();
   const size_t size = size_t(state.range(0));
-  const std::string request = "\x06" + std::string(size - 1, 'r');
+  const std::string request = "\x02\x01" + std::string(size - 2, 'r');
+  const size_t sentBytes = Twb_Commute::Encipher(Twb_Commute::FrameMessage(request)).size();
   const std::string serverFrame = NetPeer::ServerFrame(6, std::string(size - 1, 's'));
   for (auto _ : state) {
-    std::string sent = Twb_Commute::Encipher(Twb_Commute::FrameMessage(request));
-    benchmark::DoNotOptimize(sent);
-    commute.ReceiveBytes(serverFrame);
+    commute.Send(request);
+    commute.PumpSend();
+    commute.Flush();
+    size_t arrived = 0;
+    for (int wait = 0; arrived < sentBytes && wait < 100; ++wait)
+      arrived += server.Receive(20).size();
+    server.SendAll(serverFrame);
+    for (int wait = 0; commute.receivedCodes.empty() && wait < 100; ++wait) commute.Service(20);
+    if (arrived != sentBytes || commute.receivedCodes.size() != 1) {
+      state.SkipWithError("a frame did not cross the connection whole");
+      break;
+    }
     commute.receivedCodes.pop_front();
     commute.receivedBodies.pop_front();
   }
   state.SetItemsProcessed(state.iterations());
-  state.SetBytesProcessed(int64_t(state.iterations() * (request.size() + serverFrame.size())));
+  state.SetBytesProcessed(int64_t(state.iterations() * (sentBytes + serverFrame.size())));
   FreeAllGlobals();
 }
 BENCHMARK(BM_FramesThroughTheWire)->Arg(16)->Arg(200)->Arg(4000);
@@ -71,16 +101,7 @@ void BM_PumpTick(benchmark::State& state) {
   DeriveSessionKey("pump");
   LoopbackListener server;
   Twb_Commute commute;
-  commute.Connect("127.0.0.1", server.Port());
-  if (!server.Accept()) {
-    state.SkipWithError("no loopback connection");
-    return;
-  }
-  for (int i = 0; i < 200 && !commute.connected; ++i) commute.Service(10);
-  if (!commute.connected) {
-    state.SkipWithError("the client did not connect");
-    return;
-  }
+  if (!ConnectOverLoopback(state, commute, server)) return;
   const std::string chat = "\x02\x01" + std::string(40, 'c');
   const std::string walk = "\x06" + std::string(11, 'w');
   int64_t ticks = 0;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "base/globals.h"
 #include "base/now_time.h"
+#include "bench/kept_state.h"
 #include "gfx/sprites/frame_pics.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
@@ -61,7 +61,7 @@ std::string SceneMaze() {
 
 class SceneMapFixture {
  public:
-  SceneMapFixture() {
+  explicit SceneMapFixture(benchmark::State& state) : kept(state) {
     MrgWriter scenes, pictures;
     scenes.Add("1001", CrowdedScene(70, 50, 0));
     scenes.Add("1002", CrowdedScene(343, 350, 10));
@@ -79,14 +79,14 @@ class SceneMapFixture {
     SceneHandle.Create();
     ManManager.Create(7).AddOwnMan();
   }
-  ~SceneMapFixture() { FreeAllGlobals(); }
 
  private:
+  KeptState kept;
   MapDataRoot root;
 };
 
 void BM_SceneMapFrame(benchmark::State& state) {
-  SceneMapFixture fixture;
+  SceneMapFixture fixture(state);
   SceneHandle->LoadScene("1001");
   Twb_MapCtrl& view = *MapCtrl;
   view.SetMapSize(1400, 1000);
@@ -101,7 +101,7 @@ BENCHMARK(BM_SceneMapFrame)->Unit(benchmark::kMicrosecond);
 
 // The own man at the top-left cell of the maze clicks the far end of the snake.
 void BM_WorstClickWalk(benchmark::State& state) {
-  SceneMapFixture fixture;
+  SceneMapFixture fixture(state);
   const bool scene = state.range(0) == 1;
   const int32_t cell = scene ? 20 : 16, width = scene ? 41 : 51, height = scene ? 31 : 39;
   if (scene) {
@@ -129,7 +129,7 @@ void BM_WorstClickWalk(benchmark::State& state) {
 BENCHMARK(BM_WorstClickWalk)->Arg(0)->Arg(1)->ArgNames({"map51x39_scene41x31"});
 
 void BM_LoadFullScene(benchmark::State& state) {
-  SceneMapFixture fixture;
+  SceneMapFixture fixture(state);
   bool second = false;
   for (auto _ : state) {
     SceneHandle->LoadScene(second ? "1003" : "1002");

@@ -1,7 +1,7 @@
-// One full main-loop tick of the login stage on the generated content: the stage drawing with
-// its 800 x 600 background, the login window's pictures and texts, the flip and the copy into
-// the buffer the window shows. The counter share_of_20ms is the tick's time as a share of the
-// 20 ms timer period, printed with an SI prefix ("4.7m" is 0.0047 of it).
+// One full main-loop tick of the login stage on the generated content: the window's events,
+// the stage drawing with its 800 x 600 background, the login window's pictures and texts, the
+// flip and the present through the SDL window. The counter share_of_20ms is the tick's time as
+// a share of the 20 ms timer period, printed with an SI prefix ("4.7m" is 0.0047 of it).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -24,7 +24,7 @@ int32_t ShownWindows() {
 
 void BM_LoginStageTick(benchmark::State& state) {
   LoopbackListener server;  // the login server's address; nothing is sent before the OK
-  ContentClient client;
+  ContentClient client(state);
   if (!client.Start({"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port())})) {
     state.SkipWithError("the client did not start");
     return;

@@ -10,15 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "base/globals.h"
 #include "bench/cold_caches.h"
-#include "gfx/glyph_cache_setup.h"
+#include "bench/kept_state.h"
+#include "bench/text_screen.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
 #include "platform/surface.h"
 #include "tests/support/temp_dir.h"
-#include "tools/make_content/bitmap_fonts.h"
-#include "tools/make_content/output_folder.h"
 
 namespace {
 
@@ -53,21 +51,13 @@ int64_t FrameBytes(const std::vector<std::string>& lines) {
 }
 
 struct TextFixture {
-  explicit TextFixture(int distinct = 300) : lines(FrameTexts(distinct)) {
-    WriteBitmapFonts(OutputFolder(dir.Path()));
-    savedRoot = DataRoot;
+  TextFixture(benchmark::State& state, int distinct) : kept(state), lines(FrameTexts(distinct)) {
     DataRoot = dir.Path();
-    InitFonts();
-    CreateGlyphCacheSurfaces(2);
-    renderer = &TextRenderer.Create();
+    SetUpTextScreen(dir);
+    renderer = TextRenderer.get();
   }
-  ~TextFixture() {
-    FreeFonts();
-    FreeAllGlobals();
-    DataRoot = savedRoot;
-  }
+  KeptState kept;
   TempDir dir;
-  std::string savedRoot;
   Twb_Chinese* renderer = nullptr;
   std::vector<std::string> lines;
 };
@@ -85,7 +75,7 @@ void DrawFrame(Twb_Chinese& renderer, const std::vector<std::string>& lines, Tar
 }
 
 void BM_DrawTextFrameToSurface(benchmark::State& state) {
-  TextFixture f(int(state.range(0)));
+  TextFixture f(state, int(state.range(0)));
   const bool cold = state.range(1) != 0;
   platform::Surface target(800, 600);
   DrawFrame(*f.renderer, f.lines, target);  // warm the glyph caches
@@ -97,7 +87,7 @@ void BM_DrawTextFrameToSurface(benchmark::State& state) {
 }
 
 void BM_DrawTextFrameToPic(benchmark::State& state) {
-  TextFixture f(int(state.range(0)));
+  TextFixture f(state, int(state.range(0)));
   Twb_PlainPic target;
   target.SetSize(800, 600);
   DrawFrame(*f.renderer, f.lines, target);

@@ -9,14 +9,14 @@
 
 #include "base/byte_order.h"
 #include "base/globals.h"
+#include "bench/kept_state.h"
+#include "bench/text_screen.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/display_surfaces.h"
 #include "gfx/glyph_cache_setup.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
-#include "tests/support/fake_font.h"
 #include "tests/support/temp_dir.h"
-#include "bench/text_screen.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/kit_clock.h"
 #include "ui/wb_button.h"
@@ -49,8 +49,7 @@ class BackgroundForm : public Twb_Form {
 };
 
 struct KitFixture {
-  KitFixture() {
-    savedRoot = DataRoot;
+  explicit KitFixture(benchmark::State& state) : kept(state) {
     DataRoot = dir.Path();
     SetUpTextScreen(dir);
     MrgWriter archive;
@@ -108,19 +107,15 @@ struct KitFixture {
   ~KitFixture() {
     for (auto& window : windows) MenuHandler->RemoveForm(window.get());
     windows.clear();
-    FreeFonts();
-    FreeAllGlobals();
-    DataRoot = savedRoot;
-    MainLoopClock = 0;
   }
 
+  KeptState kept;
   TempDir dir;
-  std::string savedRoot;
   std::vector<std::unique_ptr<BackgroundForm>> windows;
 };
 
 void BM_WindowManagerFrame(benchmark::State& state) {
-  KitFixture kit;
+  KitFixture kit(state);
   for (auto _ : state) {
     MenuHandler->FireMouseEnterLeave();
     MenuHandler->DrawAll();

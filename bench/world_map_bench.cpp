@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/byte_order.h"
-#include "base/globals.h"
+#include "bench/kept_state.h"
 #include "bench/text_screen.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/wb_file.h"
@@ -35,8 +35,8 @@ std::string WorldMapPicture(int32_t width, int32_t height, uint16_t colour) {
 }
 
 void BM_WorldMapFrame(benchmark::State& state) {
+  KeptState kept(state);
   TempDir dir;
-  const std::string savedRoot = DataRoot;
   DataRoot = dir.Path();
   SetUpTextScreen(dir);
   MrgWriter menu;
@@ -78,10 +78,6 @@ void BM_WorldMapFrame(benchmark::State& state) {
     CachePicDB->Upkeep();
   }
   MenuHandler->RemoveForm(&map);
-  FreeFonts();
-  FreeAllGlobals();
-  DataRoot = savedRoot;
-  MainLoopClock = 0;
 }
 BENCHMARK(BM_WorldMapFrame)->Unit(benchmark::kMicrosecond);
 
