@@ -37,21 +37,27 @@ stop() {
 }
 trap stop EXIT
 
-# One measurement: the event script brings the client where it idles; prints the share of one
-# core it used. The client must have sent the server the message of the given code by then
-# (none: nothing at all).
-measure() {
-  local sent=$1 events=$2
-  shift 2
+# Starts the scripted server and sets port to the one it listens on.
+port=
+start_server() {
   "$server_program" tools/test_server/demo/world.txt 0 >"$work/server.log" 2>&1 &
   server=$!
-  local port=
+  port=
   for _ in $(seq 500); do
     port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$work/server.log")
     [ -n "$port" ] && break
     sleep 0.02
   done
   [ -n "$port" ] || { cat "$work/server.log" >&2; exit 1; }
+}
+
+# One measurement: the event script brings the client where it idles; prints the share of one
+# core it used. The client must have sent the server the message of the given code by then
+# (none: nothing at all).
+measure() {
+  local sent=$1 events=$2
+  shift 2
+  start_server
   printf '%s\n' "$events" >"$work/events.txt"
   (cd "$root/zazor" && exec env "${video[@]}" SDL_AUDIODRIVER=dummy \
     WB_EVENT_SCRIPT="$work/events.txt" ./client -gwsip 127.0.0.1 -gwsport "$port" \
@@ -94,15 +100,7 @@ measure 25 $'20 key 13\n60 click 288 395\n62 click 288 395' -account hero
 # The login window's first tick ends the run; the subshell's times of its children are the
 # client's alone.
 printf 'start-up:     '
-"$server_program" tools/test_server/demo/world.txt 0 >"$work/server.log" 2>&1 &
-server=$!
-port=
-for _ in $(seq 500); do
-  port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$work/server.log")
-  [ -n "$port" ] && break
-  sleep 0.02
-done
-[ -n "$port" ] || { cat "$work/server.log" >&2; exit 1; }
+start_server
 printf '1 quit\n' >"$work/events.txt"
 (
   cd "$root/zazor"

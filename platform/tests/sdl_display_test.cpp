@@ -11,11 +11,28 @@
 namespace platform {
 namespace {
 
-// The picture SDL's software renderer makes of the frame on a window of the given size: what
-// the window showed when every frame went through a streaming texture and the renderer.
-std::vector<uint32_t> RendererPicture(Surface& frame, int32_t width, int32_t height) {
+// The rows of a surface's pixels, without what lies between them.
+std::vector<uint8_t> Rows(const SDL_Surface& surface) {
+  const size_t rowBytes = size_t(surface.w) * surface.format->BytesPerPixel;
+  std::vector<uint8_t> rows(rowBytes * size_t(surface.h));
+  for (int32_t y = 0; y < surface.h; ++y) {
+    std::memcpy(&rows[size_t(y) * rowBytes],
+                static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch, rowBytes);
+  }
+  return rows;
+}
+
+// What the window shows.
+std::vector<uint8_t> WindowPicture(SDL_Window* window) {
+  return Rows(*SDL_GetWindowSurface(window));
+}
+
+// The picture SDL's software renderer makes of the frame on the window at its present size:
+// what the window showed when every frame went through a streaming texture and the renderer.
+std::vector<uint8_t> RendererPicture(Surface& frame, SDL_Window* window) {
+  const SDL_Surface& shown = *SDL_GetWindowSurface(window);
   SDL_Surface* target =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+      SDL_CreateRGBSurfaceWithFormat(0, shown.w, shown.h, 32, shown.format->format);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
   SDL_Texture* texture = SDL_CreateTexture(
@@ -28,34 +45,17 @@ std::vector<uint32_t> RendererPicture(Surface& frame, int32_t width, int32_t hei
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
-  std::vector<uint32_t> picture(size_t(width) * size_t(height));
-  for (int32_t y = 0; y < height; ++y) {
-    std::memcpy(&picture[size_t(y) * size_t(width)],
-                static_cast<const uint8_t*>(target->pixels) + y * target->pitch, size_t(width) * 4);
-  }
+  std::vector<uint8_t> picture = Rows(*target);
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
   return picture;
 }
 
-// What the window shows, in the same layout.
-std::vector<uint32_t> WindowPicture(SDL_Window* window) {
+// A pixel of the window as bytes: a mark put into the window's own pixels.
+uint8_t& WindowByte(SDL_Window* window, int32_t x, int32_t y) {
   SDL_Surface* shown = SDL_GetWindowSurface(window);
-  std::vector<uint32_t> picture;
-  if (!shown || shown->format->format != SDL_PIXELFORMAT_RGB888) return picture;
-  picture.resize(size_t(shown->w) * size_t(shown->h));
-  for (int32_t y = 0; y < shown->h; ++y) {
-    std::memcpy(&picture[size_t(y) * size_t(shown->w)],
-                static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch,
-                size_t(shown->w) * 4);
-  }
-  return picture;
-}
-
-uint32_t& WindowPixel(SDL_Window* window, int32_t x, int32_t y) {
-  SDL_Surface* shown = SDL_GetWindowSurface(window);
-  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(shown->pixels) + y * shown->pitch)[x];
+  return static_cast<uint8_t*>(shown->pixels)[y * shown->pitch + x * shown->format->BytesPerPixel];
 }
 
 // Every 16-bit value somewhere in the frame, and a pattern beside them.
@@ -97,12 +97,15 @@ class SdlDisplayTest : public testing::Test {
     display_.Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
-  void Open(PixelFormat format) {
+  // Opens the window in the frame's format and shows the frame, painted.
+  void OpenAndShow(Surface& frame) {
     std::string error;
-    ASSERT_TRUE(display_.Open(false, format, "test", error)) << error;
-    SDL_Surface* shown = SDL_GetWindowSurface(display_.Window());
-    ASSERT_NE(shown, nullptr);
-    if (shown->format->format != SDL_PIXELFORMAT_RGB888) GTEST_SKIP() << "other window pixels";
+    ASSERT_TRUE(display_.Open(false, frame.Format(), "test", error)) << error;
+    Paint(frame);
+    display_.Present(frame);
+  }
+  bool ShowsAsRenderer(Surface& frame) {
+    return WindowPicture(display_.Window()) == RendererPicture(frame, display_.Window());
   }
 
   SdlDisplay display_;
@@ -111,52 +114,45 @@ class SdlDisplayTest : public testing::Test {
 TEST_F(SdlDisplayTest, ShowsWhatSdlsRendererShowed) {
   for (const PixelFormat format : {PixelFormat::kRgb565, PixelFormat::kRgb555}) {
     SCOPED_TRACE(format == PixelFormat::kRgb565 ? "RGB565" : "RGB555");
-    Open(format);
     Surface frame(kScreenWidth, kScreenHeight, format);
-    Paint(frame);
-    display_.Present(frame);
-    EXPECT_TRUE(WindowPicture(display_.Window()) ==
-                RendererPicture(frame, kScreenWidth, kScreenHeight));
+    ASSERT_NO_FATAL_FAILURE(OpenAndShow(frame));
+    EXPECT_TRUE(ShowsAsRenderer(frame));
     display_.Close();
   }
 }
 
 TEST_F(SdlDisplayTest, AFrameShownAgainLeavesNoStalePicture) {
-  Open(PixelFormat::kRgb565);
-  SDL_Window* window = display_.Window();
   Surface frame(kScreenWidth, kScreenHeight);
-  Paint(frame);
-  display_.Present(frame);
+  ASSERT_NO_FATAL_FAILURE(OpenAndShow(frame));
+  SDL_Window* window = display_.Window();
   // A mark in the window's own pixels, where the frames do not reach them: the same frame is
   // not shown again, so the mark stays ...
-  const uint32_t mark = 0x123456;
-  WindowPixel(window, 10, 10) = mark;
+  const uint8_t mark = uint8_t(~WindowByte(window, 10, 10));
+  WindowByte(window, 10, 10) = mark;
   display_.Present(frame);
-  EXPECT_EQ(WindowPixel(window, 10, 10), mark);
+  EXPECT_EQ(WindowByte(window, 10, 10), mark);
   // ... and so it does when another part of the frame changes, which is shown.
   SetPixel(frame, 700, 500, 0xffff);
   display_.Present(frame);
-  EXPECT_EQ(WindowPixel(window, 10, 10), mark);
-  EXPECT_EQ(WindowPixel(window, 700, 500),
-            RendererPicture(frame, kScreenWidth, kScreenHeight)[500 * kScreenWidth + 700]);
-  // A change where the mark is shows the frame's pixel.
+  EXPECT_EQ(WindowByte(window, 10, 10), mark);
+  WindowByte(window, 10, 10) = uint8_t(~mark);
+  EXPECT_TRUE(ShowsAsRenderer(frame));
+  WindowByte(window, 10, 10) = mark;
+  // A change beside the mark shows the frame's pixels around it.
   SetPixel(frame, 11, 10, 0);
   display_.Present(frame);
-  EXPECT_NE(WindowPixel(window, 10, 10), mark);
-  EXPECT_TRUE(WindowPicture(window) == RendererPicture(frame, kScreenWidth, kScreenHeight));
+  EXPECT_TRUE(ShowsAsRenderer(frame));
   // Uncovered, the window shows the whole frame again although the frame did not change.
-  WindowPixel(window, 10, 10) = mark;
+  WindowByte(window, 10, 10) = uint8_t(~WindowByte(window, 10, 10));
   Expose(window);
   display_.Present(frame);
-  EXPECT_TRUE(WindowPicture(window) == RendererPicture(frame, kScreenWidth, kScreenHeight));
+  EXPECT_TRUE(ShowsAsRenderer(frame));
 }
 
 TEST_F(SdlDisplayTest, AResizedWindowShowsTheFrameStretchedAndBack) {
-  Open(PixelFormat::kRgb565);
-  SDL_Window* window = display_.Window();
   Surface frame(kScreenWidth, kScreenHeight);
-  Paint(frame);
-  display_.Present(frame);
+  ASSERT_NO_FATAL_FAILURE(OpenAndShow(frame));
+  SDL_Window* window = display_.Window();
   struct Size {
     int32_t width, height;
   };
@@ -171,11 +167,11 @@ TEST_F(SdlDisplayTest, AResizedWindowShowsTheFrameStretchedAndBack) {
     ASSERT_EQ(width, size.width);
     ASSERT_EQ(height, size.height);
     display_.Present(frame);
-    EXPECT_TRUE(WindowPicture(window) == RendererPicture(frame, size.width, size.height));
+    EXPECT_TRUE(ShowsAsRenderer(frame));
     // A change while stretched shows too.
     SetPixel(frame, 400, 300, uint16_t(size.width));
     display_.Present(frame);
-    EXPECT_TRUE(WindowPicture(window) == RendererPicture(frame, size.width, size.height));
+    EXPECT_TRUE(ShowsAsRenderer(frame));
   }
 }
 
