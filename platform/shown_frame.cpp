@@ -29,10 +29,10 @@ void ShownFrame::Take(const PixelView& frame, std::vector<Rect>& changed) {
   }
   const size_t rowBytes = size_t(frame.width) * sizeof(uint16_t);
   const int32_t pieces = (frame.width + kPieceWidth - 1) / kPieceWidth;
-  std::vector<uint8_t> differs(size_t(pieces), 0);
+  std::vector<uint8_t>& differs = differs_;
   for (int32_t top = 0; top < frame.height; top += kPieceHeight) {
     const int32_t bottom = std::min(top + kPieceHeight, frame.height);
-    std::fill(differs.begin(), differs.end(), 0);
+    differs.assign(size_t(pieces), 0);
     bool any = false;
     for (int32_t y = top; y < bottom; ++y) {
       // Most rows of a frame at rest are the same whole.

@@ -27,6 +27,7 @@ class ShownFrame {
 
  private:
   std::vector<uint16_t> pixels_;
+  std::vector<uint8_t> differs_;  // of the pieces of one band
   int32_t width_ = 0, height_ = 0;
   bool known_ = false;
 };
