@@ -49,43 +49,130 @@ bool SdlDisplay::Open(bool fullScreen, PixelFormat format, const std::string& ca
   const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth, kScreenHeight, flags);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_) {
-    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-    texture_ = SDL_CreateTexture(
-        renderer_, format == PixelFormat::kRgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565,
-        SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-  }
-  if (!texture_) {
+  // The frames go straight into the window's own pixels, which SDL sends to the display: no
+  // graphics driver (StartSdlVideo) and no copy through a texture.
+  if (!window_ || !SDL_GetWindowSurface(window_)) {
     error = SDL_GetError();
     Close();
     return false;
   }
+  SDL_AddEventWatch(&SdlDisplay::WatchWindow, this);
+  wholeFrameDue_ = true;
   WatchDisplayLoss(window_);
   SDL_StartTextInput();
   return true;
 }
 
 void SdlDisplay::Close() {
-  // After the display was lost, releasing would use the broken connection.
-  if (!DisplayLost()) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-  }
-  texture_ = nullptr;
-  renderer_ = nullptr;
+  if (window_) SDL_DelEventWatch(&SdlDisplay::WatchWindow, this);
+  DropScaler();
+  // After the display was lost, releasing the window would use the broken connection.
+  if (!DisplayLost() && window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
+  shownSurface_ = nullptr;
+}
+
+int SdlDisplay::WatchWindow(void* display, SDL_Event* event) {
+  auto& self = *static_cast<SdlDisplay*>(display);
+  if (event->type != SDL_WINDOWEVENT || !self.window_ ||
+      event->window.windowID != SDL_GetWindowID(self.window_)) {
+    return 0;
+  }
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      self.wholeFrameDue_ = true;
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void SdlDisplay::DropScaler() {
+  // The renderer draws into memory only; it holds nothing of the display's connection.
+  if (scaledFrame_) SDL_DestroyTexture(scaledFrame_);
+  if (scaler_) SDL_DestroyRenderer(scaler_);
+  scaledFrame_ = nullptr;
+  scaler_ = nullptr;
 }
 
 void SdlDisplay::Present(Surface& surface) {
-  if (!texture_) return;
+  if (!window_) return;
+  // SDL makes the window's surface anew when the window's size changed, maybe where the old
+  // one was: the renderer drawing into the old one goes with it.
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown) return;
+  if (wholeFrameDue_ || shown != shownSurface_) {
+    DropScaler();
+    shownSurface_ = shown;
+    shownFrame_.Forget();
+    wholeFrameDue_ = true;
+  }
   const LockedPixels pixels = surface.Lock();
-  if (pixels.pixels) SDL_UpdateTexture(texture_, nullptr, pixels.pixels, pixels.pitch);
+  const int32_t width = surface.Width(), height = surface.Height();
+  changed_.clear();
+  if (pixels.pixels)
+    shownFrame_.Take(PixelView{pixels.pixels, pixels.pitch, width, height}, changed_);
+  SDL_Surface* frame =
+      changed_.empty()
+          ? nullptr
+          : SDL_CreateRGBSurfaceWithFormatFrom(
+                pixels.pixels, width, height, 16, pixels.pitch,
+                format_ == PixelFormat::kRgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565);
+  if (frame) {
+    if (shown->w == width && shown->h == height) {
+      ShowChanged(*frame, *shown);
+    } else {
+      ShowScaled(*frame, *shown);
+    }
+    SDL_FreeSurface(frame);
+    wholeFrameDue_ = false;
+  } else if (!changed_.empty()) {
+    shownFrame_.Forget();  // not shown after all
+  }
   surface.Unlock();
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+}
+
+void SdlDisplay::ShowChanged(SDL_Surface& frame, SDL_Surface& shown) {
+  std::vector<SDL_Rect> rects;
+  rects.reserve(changed_.size());
+  for (const Rect& part : changed_) {
+    SDL_Rect rect{part.left, part.top, part.Width(), part.Height()};
+    SDL_Rect to = rect;
+    // SDL's own conversion from the frame's 16 bits to the window's pixels, the one its
+    // renderers use.
+    if (SDL_BlitSurface(&frame, &rect, &shown, &to) != 0) {
+      shownFrame_.Forget();
+      return;
+    }
+    rects.push_back(rect);
+  }
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+}
+
+void SdlDisplay::ShowScaled(SDL_Surface& frame, SDL_Surface& shown) {
+  if (!scaler_) {
+    scaler_ = SDL_CreateSoftwareRenderer(&shown);
+    if (scaler_) {
+      SDL_RenderSetLogicalSize(scaler_, frame.w, frame.h);
+      scaledFrame_ = SDL_CreateTexture(scaler_, frame.format->format, SDL_TEXTUREACCESS_STREAMING,
+                                       frame.w, frame.h);
+    }
+  }
+  if (!scaledFrame_ || SDL_UpdateTexture(scaledFrame_, nullptr, frame.pixels, frame.pitch) != 0) {
+    shownFrame_.Forget();
+    return;
+  }
+  SDL_SetRenderDrawColor(scaler_, 0, 0, 0, 255);
+  SDL_RenderClear(scaler_);
+  SDL_RenderCopy(scaler_, scaledFrame_, nullptr, nullptr);
+  SDL_RenderPresent(scaler_);
+  SDL_UpdateWindowSurface(window_);
 }
 
 void PumpSdlEvents(uint32_t timeoutMs, SdlInputTranslator& input, WindowEvents& window) {

@@ -1,17 +1,21 @@
 // The main window through SDL: 800 x 600, windowed or filling the desktop with an 800 x 600
-// logical size, showing a 16-bit surface (RGB565, or RGB555) through a streaming texture. Its
-// events go to the input sink and to the window's own handler.
+// logical size, showing a 16-bit surface (RGB565, or RGB555). Its events go to the input sink
+// and to the window's own handler.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
+#include "platform/shown_frame.h"
 #include "platform/surface.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+union SDL_Event;
 
 namespace platform {
 
@@ -50,14 +54,30 @@ class SdlDisplay {
   bool IsOpen() const { return window_ != nullptr; }
   PixelFormat Format() const { return format_; }
 
-  // Shows the 800 x 600 surface, which must be in the display's format.
+  // Shows the 800 x 600 surface, which must be in the display's format. Only the parts that
+  // differ from the frame shown before are converted and sent to the display, nothing when the
+  // frame is the same and the window was neither uncovered nor resized.
   void Present(Surface& surface);
+  // The window, for reading back what it shows.
+  SDL_Window* Window() const { return window_; }
 
  private:
+  // Notes the window events after which its whole picture must be shown again.
+  static int WatchWindow(void* display, SDL_Event* event);
+  void ShowChanged(SDL_Surface& frame, SDL_Surface& shown);
+  void ShowScaled(SDL_Surface& frame, SDL_Surface& shown);
+  void DropScaler();
+
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   PixelFormat format_ = PixelFormat::kRgb565;
+  ShownFrame shownFrame_;
+  std::vector<Rect> changed_;
+  SDL_Surface* shownSurface_ = nullptr;
+  bool wholeFrameDue_ = true;
+  // A window of another size than the frame shows it stretched, kept in proportion, by SDL's
+  // software renderer drawing into the window's surface.
+  SDL_Renderer* scaler_ = nullptr;
+  SDL_Texture* scaledFrame_ = nullptr;
 };
 
 // Waits up to timeoutMs for an event, then hands every queued one on: input through the

@@ -4,7 +4,8 @@
 # creation). Each run starts the client of the demonstration (made by scripts/run.sh) against the
 # scripted server without a window (with --display: in a window on the display), lets it
 # settle, and reads its user and system time from /proc over the given number of seconds
-# (default 10).
+# (default 10), and its peak memory when that time is over. A last run starts the client and
+# ends it at its first tick: the processor time it takes to start (and stop).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,21 +37,27 @@ stop() {
 }
 trap stop EXIT
 
-# One measurement: the event script brings the client where it idles; prints the share of one
-# core it used. The client must have sent the server the message of the given code by then
-# (none: nothing at all).
-measure() {
-  local sent=$1 events=$2
-  shift 2
+# Starts the scripted server and sets port to the one it listens on.
+port=
+start_server() {
   "$server_program" tools/test_server/demo/world.txt 0 >"$work/server.log" 2>&1 &
   server=$!
-  local port=
+  port=
   for _ in $(seq 500); do
     port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$work/server.log")
     [ -n "$port" ] && break
     sleep 0.02
   done
   [ -n "$port" ] || { cat "$work/server.log" >&2; exit 1; }
+}
+
+# One measurement: the event script brings the client where it idles; prints the share of one
+# core it used. The client must have sent the server the message of the given code by then
+# (none: nothing at all).
+measure() {
+  local sent=$1 events=$2
+  shift 2
+  start_server
   printf '%s\n' "$events" >"$work/events.txt"
   (cd "$root/zazor" && exec env "${video[@]}" SDL_AUDIODRIVER=dummy \
     WB_EVENT_SCRIPT="$work/events.txt" ./client -gwsip 127.0.0.1 -gwsport "$port" \
@@ -64,6 +71,8 @@ measure() {
   before=$(awk '{print $14 + $15}' "/proc/$client/stat")
   sleep "$seconds"
   after=$(awk '{print $14 + $15}' "/proc/$client/stat")
+  local peak
+  peak=$(awk '$1 == "VmHWM:" {print $2}' "/proc/$client/status")
   kill "$client" "$server" 2>/dev/null || true
   wait "$client" "$server" 2>/dev/null || true
   client= server=
@@ -78,8 +87,8 @@ measure() {
     cat "$work/server.log" >&2
     exit 1
   fi
-  awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
-    'BEGIN { printf "%.1f %% of a core\n", 100 * t / hz / s }'
+  awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" -v kb="$peak" \
+    'BEGIN { printf "%.1f %% of a core, peak memory %.0f MB\n", 100 * t / hz / s, kb / 1024 }'
 }
 
 # The intro left with Enter; the login window stays.
@@ -88,3 +97,17 @@ measure none '20 key 13' -account player
 # The login confirmed; the role of hero enters the world (message 25 asks for it).
 printf 'world:        '
 measure 25 $'20 key 13\n60 click 288 395\n62 click 288 395' -account hero
+# The login window's first tick ends the run; the subshell's times of its children are the
+# client's alone.
+printf 'start-up:     '
+start_server
+printf '1 quit\n' >"$work/events.txt"
+(
+  cd "$root/zazor"
+  env "${video[@]}" SDL_AUDIODRIVER=dummy WB_EVENT_SCRIPT="$work/events.txt" ./client \
+    -gwsip 127.0.0.1 -gwsport "$port" -password secret1 -account player >/dev/null 2>&1 || true
+  times >"$work/times.txt"
+)
+# The second line: the children's user and system time, as 0m0.123s.
+awk -F'[ ms]+' 'NR == 2 { printf "%.2f s of processor time\n", $1 * 60 + $2 + $3 * 60 + $4 }' \
+  "$work/times.txt"

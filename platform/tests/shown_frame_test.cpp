@@ -1,0 +1,106 @@
+#include "platform/shown_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr int32_t kPiece = ShownFrame::kPieceWidth;
+constexpr int32_t kBand = ShownFrame::kPieceHeight;
+
+// A frame whose rows lie further apart than its width, with a pattern in every pixel.
+struct Frame {
+  Frame(int32_t width, int32_t height) : width(width), height(height) {
+    pixels.resize(size_t(Stride()) * size_t(height));
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint16_t(i * 2654435761u >> 16);
+  }
+  int32_t Stride() const { return width + 5; }
+  uint16_t& At(int32_t x, int32_t y) { return pixels[size_t(y) * size_t(Stride()) + size_t(x)]; }
+  PixelView View() const {
+    return PixelView{pixels.data(), int32_t(Stride() * sizeof(uint16_t)), width, height};
+  }
+  int32_t width, height;
+  std::vector<uint16_t> pixels;
+};
+
+bool Same(const Rect& a, const Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::string Text(const std::vector<Rect>& rects) {
+  std::string text;
+  for (const Rect& r : rects) {
+    text += "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+            std::to_string(r.right) + "," + std::to_string(r.bottom) + ") ";
+  }
+  return text;
+}
+
+TEST(ShownFrameTest, TheWholeFrameUntilTheShownOneIsKnown) {
+  ShownFrame shown;
+  Frame frame(100, 20);
+  std::vector<Rect> changed;
+  shown.Take(frame.View(), changed);
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_TRUE(Same(changed[0], Rect{0, 0, 100, 20}));
+  shown.Take(frame.View(), changed);
+  EXPECT_TRUE(changed.empty()) << Text(changed);  // nothing to show again
+  shown.Forget();                                 // the window was uncovered
+  shown.Take(frame.View(), changed);
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_TRUE(Same(changed[0], Rect{0, 0, 100, 20}));
+  Frame larger(120, 20);  // another size: nothing of the shown picture applies
+  shown.Take(larger.View(), changed);
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_TRUE(Same(changed[0], Rect{0, 0, 120, 20}));
+}
+
+TEST(ShownFrameTest, OnlyThePiecesWithChangedPixels) {
+  // 100 x 20: pieces of 32 columns (the last one 4 wide) and bands of 8 rows (the last 4 high).
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int32_t, int32_t>> pixels;
+    std::vector<Rect> expected;
+  };
+  const std::vector<Case> cases = {
+      {"one pixel", {{40, 9}}, {{kPiece, kBand, 2 * kPiece, 2 * kBand}}},
+      {"the top left corner", {{0, 0}}, {{0, 0, kPiece, kBand}}},
+      {"the narrow last piece of the short last band", {{99, 19}}, {{3 * kPiece, 16, 100, 20}}},
+      {"side by side pieces make one run", {{31, 3}, {32, 7}}, {{0, 0, 2 * kPiece, kBand}}},
+      {"pieces apart stay apart", {{0, 1}, {70, 1}}, {{0, 0, kPiece, kBand}, {64, 0, 96, kBand}}},
+      {"each band its own runs", {{5, 2}, {5, 17}}, {{0, 0, kPiece, kBand}, {0, 16, kPiece, 20}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShownFrame shown;
+    Frame frame(100, 20);
+    std::vector<Rect> changed;
+    shown.Take(frame.View(), changed);
+    for (const auto& [x, y] : c.pixels) frame.At(x, y) ^= 0x0821;
+    shown.Take(frame.View(), changed);
+    ASSERT_EQ(changed.size(), c.expected.size()) << Text(changed);
+    for (size_t i = 0; i < changed.size(); ++i) {
+      EXPECT_TRUE(Same(changed[i], c.expected[i])) << Text(changed);
+    }
+    // The changed pixels are the shown ones now.
+    shown.Take(frame.View(), changed);
+    EXPECT_TRUE(changed.empty()) << Text(changed);
+  }
+}
+
+TEST(ShownFrameTest, ThePixelsBesideTheFrameRowsAreNotCompared) {
+  ShownFrame shown;
+  Frame frame(40, 10);
+  std::vector<Rect> changed;
+  shown.Take(frame.View(), changed);
+  frame.At(42, 3) ^= 1;  // between the end of a row and the start of the next
+  shown.Take(frame.View(), changed);
+  EXPECT_TRUE(changed.empty()) << Text(changed);
+}
+
+}  // namespace
+}  // namespace platform
