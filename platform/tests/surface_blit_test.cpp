@@ -166,6 +166,15 @@ TEST(SurfaceBlitTest, KeyedAndOpaqueBlitsMatchTheReference) {
   }
 }
 
+// A 6 x 6 surface, its left half black, blitted onto s at (2, 1); p becomes s's pixels.
+void BlitHalfBlackOnto(Surface& s, Picture& p, bool keyed) {
+  Surface other(6, 6, s.Format());
+  other.Fill(0x7777);
+  other.Fill(Rect{0, 0, 3, 6}, 0);
+  ASSERT_TRUE(s.Blit(2, 1, other, Rect{0, 0, 6, 6}, keyed));
+  p = Contents(s);
+}
+
 // A source changed after its runs were made draws its new pixels, whichever way it changed:
 // written under a lock, filled, blitted or stretched onto, or given another key.
 TEST(SurfaceBlitTest, ChangedSourcesDrawTheirNewPixels) {
@@ -189,21 +198,9 @@ TEST(SurfaceBlitTest, ChangedSourcesDrawTheirNewPixels) {
          ASSERT_TRUE(s.Fill(0x0101));
          p = Contents(s);
        }},
-      {"blitted onto",
-       [](Surface& s, Picture& p, uint16_t&) {
-         Surface other(6, 6, s.Format());
-         other.Fill(0x7777);
-         ASSERT_TRUE(s.Blit(3, 2, other, Rect{0, 0, 6, 6}, false));
-         p = Contents(s);
-       }},
+      {"blitted onto", [](Surface& s, Picture& p, uint16_t&) { BlitHalfBlackOnto(s, p, false); }},
       {"blitted onto keyed",
-       [](Surface& s, Picture& p, uint16_t&) {
-         Surface other(6, 6, s.Format());
-         other.Fill(0x7777);
-         other.Fill(Rect{0, 0, 3, 6}, 0);
-         ASSERT_TRUE(s.Blit(1, 1, other, Rect{0, 0, 6, 6}, true));
-         p = Contents(s);
-       }},
+       [](Surface& s, Picture& p, uint16_t&) { BlitHalfBlackOnto(s, p, true); }},
       {"stretched onto",
        [](Surface& s, Picture& p, uint16_t&) {
          Surface other(2, 2, s.Format());
