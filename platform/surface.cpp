@@ -1,7 +1,6 @@
 #include "platform/surface.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <type_traits>
 #include <vector>
