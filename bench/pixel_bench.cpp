@@ -3,18 +3,21 @@
 // run; the keyed copies (lane-wise and run-length) also run against SDL's colour-keyed RGB565
 // blit of the same picture, plain and run-length coded, on the full frame and on figure-like
 // tiles (upright ellipses, transparent around them) spread over the frame. The full-frame copies
-// also run cold: the processor's caches emptied before each copy.
+// also run cold: the processor's caches emptied before each copy. The surfaces' own blits run
+// against SDL's run-length blit on sprites and window pictures in both pixel formats (below).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <vector>
 
 #include "bench/cold_caches.h"
 #include "bench/memcpy_time.h"
 #include "gfx/pixel_routines.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -50,7 +53,6 @@ const std::vector<uint16_t>& LightFrame() {
   }();
   return frame;
 }
-
 
 void Report(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
@@ -163,7 +165,8 @@ const std::vector<uint16_t>& FigureTile() {
     std::vector<uint16_t> px(size_t(kTileW) * kTileH + 4, kKey);
     for (int y = 0; y < kTileH; ++y) {
       for (int x = 0; x < kTileW; ++x) {
-        const double dx = (x - kTileW / 2.0) / (kTileW / 2.0), dy = (y - kTileH / 2.0) / (kTileH / 2.0);
+        const double dx = (x - kTileW / 2.0) / (kTileW / 2.0),
+                     dy = (y - kTileH / 2.0) / (kTileH / 2.0);
         if (dx * dx + dy * dy < 1.0) px[size_t(y) * kTileW + x] = uint16_t(rng() | 1);
       }
     }
@@ -229,6 +232,18 @@ void BM_SdlTilesRleBlitKeyed(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlTilesRleBlitKeyed);
 
+// The frame's copy between surfaces (the finished frame to the shown one): rows of memcpy.
+void BM_SurfaceBlitFrame(benchmark::State& state) {
+  platform::Surface from(kW, kH), to(kW, kH);
+  from.Fill(0x1234);
+  for (auto _ : state) {
+    to.Blit(0, 0, from, kFrame, false);
+    benchmark::ClobberMemory();
+  }
+  Report(state);
+}
+BENCHMARK(BM_SurfaceBlitFrame);
+
 void BM_FillRows(benchmark::State& state) {
   std::vector<uint16_t> light(kFramePixels);
   for (auto _ : state) {
@@ -282,5 +297,129 @@ void BM_ShadeRows(benchmark::State& state) {
 }
 BENCHMARK(BM_ShadeRows<MmxShadeRows565>)->Name("BM_ShadeRows565");
 BENCHMARK(BM_ShadeRows<MmxShadeRows555>)->Name("BM_ShadeRows555");
+
+// The surfaces' keyed blit against SDL's run-length colour-key blit of the same pixels onto an
+// 800 x 600 frame, in both of the client's pixel formats: figure-like sprites (an ellipse cut by
+// transparent stripes, several runs a row) 120 times, and mostly opaque window pictures (rounded
+// corners and a hole left transparent) 8 times. Each also reports its time over memcpy_ns.
+struct KeyedScene {
+  int w, h;
+  std::vector<uint16_t> px;  // packed rows
+  std::vector<std::pair<int, int>> places;
+};
+
+KeyedScene FigureScene(uint16_t mask) {
+  KeyedScene scene{kTileW, kTileH, {}, TilePlaces()};
+  scene.px.assign(size_t(kTileW) * kTileH, kKey);
+  std::mt19937 rng(12);
+  for (int y = 0; y < kTileH; ++y) {
+    for (int x = 0; x < kTileW; ++x) {
+      const double dx = (x - kTileW / 2.0) / (kTileW / 2.0),
+                   dy = (y - kTileH / 2.0) / (kTileH / 2.0);
+      const bool gap = (x / 5 + y / 7) % 4 == 0;  // the room between arms, legs and cloth
+      if (dx * dx + dy * dy < 1.0 && !gap)
+        scene.px[size_t(y) * kTileW + x] = uint16_t(rng() | 1) & mask;
+    }
+  }
+  return scene;
+}
+
+KeyedScene WindowScene(uint16_t mask) {
+  constexpr int kWinW = 300, kWinH = 200, kCorner = 12;
+  KeyedScene scene{kWinW, kWinH, {}, {}};
+  scene.px.resize(size_t(kWinW) * kWinH);
+  std::mt19937 rng(13);
+  for (int y = 0; y < kWinH; ++y) {
+    for (int x = 0; x < kWinW; ++x) {
+      const int cx = std::max({kCorner - x, x - (kWinW - 1 - kCorner), 0});
+      const int cy = std::max({kCorner - y, y - (kWinH - 1 - kCorner), 0});
+      const bool outside = cx * cx + cy * cy > kCorner * kCorner;
+      const bool hole = x >= 200 && x < 260 && y >= 30 && y < 70;
+      scene.px[size_t(y) * kWinW + x] =
+          outside || hole ? kKey : uint16_t((rng() % 8 == 0 ? rng() : 0x4208u + y) | 1) & mask;
+    }
+  }
+  for (int i = 0; i < 8; ++i) scene.places.emplace_back(i % 4 * 160, i / 4 * 380 + i % 4 * 5);
+  return scene;
+}
+
+const KeyedScene& SceneOf(const benchmark::State& state) {
+  static const KeyedScene scenes[2][2] = {{FigureScene(0xFFFF), FigureScene(0x7FFF)},
+                                          {WindowScene(0xFFFF), WindowScene(0x7FFF)}};
+  return scenes[state.range(0)][state.range(1)];
+}
+
+void ReportScene(benchmark::State& state, const KeyedScene& scene, double seconds) {
+  const size_t bytes = size_t(scene.w) * scene.h * 2 * scene.places.size();
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+  const double memcpyNs = MemcpyNanos(bytes);
+  state.counters["memcpy_ns"] = memcpyNs;
+  state.counters["vs_memcpy"] = seconds * 1e9 / double(state.iterations()) / memcpyNs;
+}
+
+double CpuSeconds() {
+  std::timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+void BM_SurfaceBlitKeyed(benchmark::State& state) {
+  const KeyedScene& scene = SceneOf(state);
+  const auto format =
+      state.range(1) ? platform::PixelFormat::kRgb555 : platform::PixelFormat::kRgb565;
+  platform::Surface source(scene.w, scene.h, format), frame(kW, kH, format);
+  const platform::LockedPixels p = source.Lock();
+  for (int y = 0; y < scene.h; ++y)
+    std::memcpy(reinterpret_cast<char*>(p.pixels) + size_t(y) * p.pitch,
+                &scene.px[size_t(y) * scene.w], size_t(scene.w) * 2);
+  source.Unlock();
+  source.SetColorKey(kKey);
+  frame.Fill(0x1234);
+  const Rect whole{0, 0, scene.w, scene.h};
+  frame.Blit(0, 0, source, whole, true);
+  const double start = CpuSeconds();
+  for (auto _ : state) {
+    for (const auto& [x, y] : scene.places) frame.Blit(x, y, source, whole, true);
+    benchmark::ClobberMemory();
+  }
+  ReportScene(state, scene, CpuSeconds() - start);
+}
+
+void BM_SdlSurfaceRleBlit(benchmark::State& state) {
+  const KeyedScene& scene = SceneOf(state);
+  const uint32_t format = state.range(1) ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, scene.w, scene.h, 16, format);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 16, format);
+  if (src == nullptr || dst == nullptr) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  for (int y = 0; y < scene.h; ++y)
+    std::memcpy(static_cast<char*>(src->pixels) + size_t(y) * src->pitch,
+                &scene.px[size_t(y) * scene.w], size_t(scene.w) * 2);
+  SDL_SetColorKey(src, SDL_TRUE | SDL_RLEACCEL, kKey);
+  SDL_FillRect(dst, nullptr, 0x1234);
+  SDL_BlitSurface(src, nullptr, dst, nullptr);  // codes the runs
+  const double start = CpuSeconds();
+  for (auto _ : state) {
+    for (const auto& [x, y] : scene.places) {
+      SDL_Rect to{x, y, scene.w, scene.h};
+      SDL_BlitSurface(src, nullptr, dst, &to);
+    }
+    benchmark::ClobberMemory();
+  }
+  const double seconds = CpuSeconds() - start;
+  SDL_FreeSurface(src);
+  SDL_FreeSurface(dst);
+  ReportScene(state, scene, seconds);
+}
+
+void KeyedSceneArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"window", "555"});
+  for (int scene = 0; scene < 2; ++scene)
+    for (int format = 0; format < 2; ++format) b->Args({scene, format});
+}
+BENCHMARK(BM_SurfaceBlitKeyed)->Apply(KeyedSceneArgs);
+BENCHMARK(BM_SdlSurfaceRleBlit)->Apply(KeyedSceneArgs);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace platform {
 
@@ -59,14 +60,35 @@ Surface::Surface(int32_t width, int32_t height, PixelFormat format)
 
 Surface::~Surface() = default;
 
+void Surface::SetColorKey(uint16_t key) {
+  if (key != colorKey_) Changed();
+  colorKey_ = key;
+}
+
 LockedPixels Surface::Lock() {
   if (locked_) return {};
   locked_ = true;
+  Changed();
   return {pixels_.get(), pitch_};
 }
 
 void Surface::Unlock() {
   locked_ = false;
+}
+
+void Surface::Changed() {
+  runsMade_ = false;
+  keyedSinceChange_ = 0;
+}
+
+const KeyRuns* Surface::RunsFor(int64_t area) const {
+  if (runsMade_) return &runs_;
+  keyedSinceChange_ += area;
+  // Runs start and end at 16-bit columns.
+  if (keyedSinceChange_ < int64_t(width_) * height_ || width_ > UINT16_MAX) return nullptr;
+  RemakeKeyRuns(runs_, pixels_.get(), width_, height_, pitch_, colorKey_);
+  runsMade_ = true;
+  return &runs_;
 }
 
 bool Surface::Blit(int32_t x, int32_t y, const Surface& source, const Rect& sourceRect,
@@ -84,19 +106,35 @@ bool Surface::Blit(int32_t x, int32_t y, const Surface& source, const Rect& sour
   const Rect s{int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)};
   x = int32_t(dx);
   y = int32_t(dy);
+  const int32_t w = s.Width(), h = s.Height();
 
-  const int32_t w = s.Width();
+  const uint16_t* from = RowOf(source.pixels_.get(), source.pitch_, s.top) + s.left;
+  int32_t fromPitch = source.pitch_;
+  std::vector<uint16_t> before;  // a self-blit's source pixels, read before any is written
+  if (&source == this) {
+    before.resize(size_t(w) * h);
+    for (int32_t row = 0; row < h; ++row)
+      std::memcpy(&before[size_t(w) * row], RowOf(from, fromPitch, row), size_t(w) * 2);
+    from = before.data();
+    fromPitch = w * 2;
+  } else if (keyed) {
+    if (const KeyRuns* runs = source.RunsFor(int64_t(w) * h)) {
+      Changed();
+      RunBlitKeyed(*runs, pixels_.get(), s, x, y, pitch_);
+      return true;
+    }
+  }
+  Changed();
   const uint16_t key = source.colorKey_;
-  for (int32_t row = 0; row < s.Height(); ++row) {
-    const uint16_t* from =
-        source.pixels_.get() + size_t(source.pitch_ / 2) * (s.top + row) + s.left;
-    uint16_t* to = pixels_.get() + size_t(pitch_ / 2) * (y + row) + x;
+  for (int32_t row = 0; row < h; ++row) {
+    const uint16_t* f = RowOf(from, fromPitch, row);
+    uint16_t* to = RowOf(pixels_.get(), pitch_, y + row) + x;
     if (!keyed) {
-      std::memmove(to, from, size_t(w) * 2);
+      std::memcpy(to, f, size_t(w) * 2);
       continue;
     }
     // A select rather than a conditional store, so that the loop vectorises.
-    for (int32_t i = 0; i < w; ++i) to[i] = from[i] != key ? from[i] : to[i];
+    for (int32_t i = 0; i < w; ++i) to[i] = f[i] != key ? f[i] : to[i];
   }
   return true;
 }
@@ -104,6 +142,7 @@ bool Surface::Blit(int32_t x, int32_t y, const Surface& source, const Rect& sour
 bool Surface::StretchBlit(const Rect& destRect, const Surface& source, const Rect& sourceRect,
                           bool keyed) {
   if (locked_ || source.locked_ || format_ != source.format_) return false;
+  Changed();
   StretchPixels(PixelView{source.pixels_.get(), source.pitch_, source.width_, source.height_},
                 sourceRect, PixelArea{pixels_.get(), pitch_, width_, height_}, destRect, keyed,
                 source.colorKey_, false);
@@ -112,6 +151,7 @@ bool Surface::StretchBlit(const Rect& destRect, const Surface& source, const Rec
 
 bool Surface::Fill(const Rect& rect, uint16_t colour) {
   if (locked_) return false;
+  Changed();
   const Rect r = Intersect(rect, Rect{0, 0, width_, height_});
   if (r.Empty()) return true;
   for (int32_t row = r.top; row < r.bottom; ++row) {

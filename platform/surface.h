@@ -1,11 +1,13 @@
 // An off-screen 16-bit surface in ordinary memory, standing in for the display's off-screen
 // surfaces: pixels are locked for writing and blitted, optionally colour-keyed, onto another
-// surface with clipping.
+// surface with clipping. A surface that is blitted keyed keeps the runs of its pixels that
+// differ from the key, so that such blits copy runs instead of looking at every pixel.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "platform/key_runs.h"
 #include "platform/rect.h"
 
 namespace platform {
@@ -49,7 +51,7 @@ class Surface {
   PixelFormat Format() const { return format_; }
 
   // The source colour key used by keyed blits from this surface.
-  void SetColorKey(uint16_t key) { colorKey_ = key; }
+  void SetColorKey(uint16_t key);
   uint16_t ColorKey() const { return colorKey_; }
 
   // Direct access to the pixels until Unlock. Blits onto or from a locked surface are refused.
@@ -59,7 +61,8 @@ class Surface {
 
   // Copies sourceRect of source so that its top-left corner lands at (x, y), clipped to both
   // surfaces; when keyed, source pixels equal to the source's colour key are left out.
-  // False when refused (a surface is locked or the formats differ).
+  // False when refused (a surface is locked or the formats differ). A surface blitted onto
+  // itself copies the pixels as they were before the blit.
   bool Blit(int32_t x, int32_t y, const Surface& source, const Rect& sourceRect, bool keyed);
   // Stretches sourceRect of source over destRect as StretchPixels does. Refused as Blit is.
   bool StretchBlit(const Rect& destRect, const Surface& source, const Rect& sourceRect, bool keyed);
@@ -69,11 +72,22 @@ class Surface {
   bool Fill(uint16_t colour) { return Fill(Rect{0, 0, width_, height_}, colour); }
 
  private:
+  // Every way of writing the pixels or changing the key passes here: the runs no longer match.
+  void Changed();
+  // The runs for a keyed blit of area pixels, or null while a blit looking at every pixel is
+  // cheaper: they are made once the keyed blits since the last change have read as many pixels
+  // as making them reads, so that a surface changed between few small blits (a glyph cache)
+  // costs at most twice its blits, and one blitted unchanged (a picture) copies runs.
+  const KeyRuns* RunsFor(int64_t area) const;
+
   int32_t width_, height_, pitch_;
   PixelFormat format_;
   uint16_t colorKey_ = 0;
   bool locked_ = false;
   std::unique_ptr<uint16_t[]> pixels_;
+  mutable KeyRuns runs_;
+  mutable bool runsMade_ = false;
+  mutable int64_t keyedSinceChange_ = 0;
 };
 
 }  // namespace platform
