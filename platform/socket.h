@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,7 +15,14 @@ namespace platform {
 
 // The error kinds as the stage controller counts them: send and receive errors add up, a
 // connection the peer reset (kind 4) ends the game at once.
-enum class SocketErrorKind { General = 0, Send = 1, Read = 2, Connect = 3, Disconnect = 4, Lookup = 6 };
+enum class SocketErrorKind {
+  General = 0,
+  Send = 1,
+  Read = 2,
+  Connect = 3,
+  Disconnect = 4,
+  Lookup = 6
+};
 
 class ClientSocket {
  public:
@@ -68,5 +76,10 @@ class ClientSocket {
   int failCode_ = 0;
   bool wasConnected_ = false;
 };
+
+// How often the process's client sockets have sent to their peers so far: each connection
+// started and each send that handed over bytes counts once. A scripted run's loop reads it to
+// learn whether a tick asked the server for something.
+uint64_t SocketSendCount();
 
 }  // namespace platform
