@@ -144,7 +144,7 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
   // A test that measures no time lets its scripted run go without waiting for real time.
   const char* unpaced = std::getenv("WB_UNPACED_TICKS");
   TickPacer pacer(kTickMs, clock && unpaced && std::string(unpaced) == "1",
-                  platform::SystemTickCount(), platform::SocketSendCount());
+                  platform::SystemTickCount(), platform::SocketTrafficSoFar());
   while (!form.CloseRequested) {
     // A stop signal or the loss of the display ends the run here, also while a box waits.
     if (platform::StopSignal() != 0 || platform::DisplayLost()) {
@@ -171,6 +171,7 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
       IgnoringExceptions([&] { PlayStep(step, form); });
       ++nextStep;
     }
-    pacer.Ended(platform::SystemTickCount(), platform::SocketSendCount(), nextStep < script.size());
+    pacer.Ended(platform::SystemTickCount(), platform::SocketTrafficSoFar(),
+                nextStep < script.size());
   }
 }

@@ -15,7 +15,7 @@ namespace platform {
 namespace {
 
 // Atomic: a test may run sockets on threads of its own.
-std::atomic<uint64_t> socketSends{0};
+std::atomic<uint64_t> socketSends{0}, socketReceipts{0};
 
 // Handlers may replace themselves or reopen the socket; a copy keeps the running one alive.
 template <class F, class... Args>
@@ -169,6 +169,7 @@ std::string ClientSocket::ReceiveText() {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) Fail(SocketErrorKind::Read, errno);
+    if (!text.empty()) socketReceipts.fetch_add(1, std::memory_order_relaxed);
     return text;  // a closed peer is noticed by the next Poll
   }
 }
@@ -178,8 +179,9 @@ bool ClientSocket::WaitWritable(int timeoutMs) {
   return (PollFor(fd_, POLLOUT, timeoutMs) & POLLOUT) != 0;
 }
 
-uint64_t SocketSendCount() {
-  return socketSends.load(std::memory_order_relaxed);
+SocketTraffic SocketTrafficSoFar() {
+  return {socketSends.load(std::memory_order_relaxed),
+          socketReceipts.load(std::memory_order_relaxed)};
 }
 
 std::string ClientSocket::RemoteAddress() const {

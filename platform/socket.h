@@ -77,9 +77,13 @@ class ClientSocket {
   bool wasConnected_ = false;
 };
 
-// How often the process's client sockets have sent to their peers so far: each connection
-// started and each send that handed over bytes counts once. A scripted run's loop reads it to
-// learn whether a tick asked the server for something.
-uint64_t SocketSendCount();
+// What the process's client sockets have exchanged with their peers so far: each connection
+// started and each send that handed over bytes is a send, each read that brought bytes a
+// receipt. A scripted run's loop reads it to learn whether a tick awaits the server's answer.
+struct SocketTraffic {
+  uint64_t sends = 0;
+  uint64_t receipts = 0;
+};
+SocketTraffic SocketTrafficSoFar();
 
 }  // namespace platform
