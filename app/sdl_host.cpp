@@ -8,6 +8,7 @@
 
 #include "app/loop_exceptions.h"
 #include "app/main_form.h"
+#include "app/tick_pacer.h"
 #include "base/file_log.h"
 #include "gfx/display_surfaces.h"
 #include "net/commute.h"
@@ -18,6 +19,7 @@
 #include "platform/scripted_clock.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_input.h"
+#include "platform/socket.h"
 #include "platform/stop_signal.h"
 #include "platform/surface_bmp.h"
 
@@ -139,23 +141,25 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
   // A scripted run's steps are numbered by ticks, so its clocks go by the ticks.
   std::optional<platform::ScriptedClock> clock;
   if (!script.empty()) clock.emplace(kTickMs);
-  uint32_t due = platform::SystemTickCount();
+  // A test that measures no time lets its scripted run go without waiting for real time.
+  const char* unpaced = std::getenv("WB_UNPACED_TICKS");
+  TickPacer pacer(kTickMs, clock && unpaced && std::string(unpaced) == "1",
+                  platform::SystemTickCount(), platform::SocketTrafficSoFar());
   while (!form.CloseRequested) {
     // A stop signal or the loss of the display ends the run here, also while a box waits.
     if (platform::StopSignal() != 0 || platform::DisplayLost()) {
       form.Close();
       break;
     }
-    const int32_t wait = int32_t(due - platform::SystemTickCount());
+    const int32_t wait = int32_t(pacer.Due() - platform::SystemTickCount());
     IgnoringExceptions(
         [&] { platform::PumpSdlEvents(wait > 0 ? uint32_t(wait) : 0, input, window); });
     IgnoringExceptions([] {
       if (Commute) Commute->Service();
     });
     const uint32_t now = platform::SystemTickCount();
-    if (int32_t(now - due) < 0) continue;
-    // A late tick is not made up for.
-    due = int32_t(now - due) > int32_t(kTickMs) ? now + kTickMs : due + kTickMs;
+    if (int32_t(now - pacer.Due()) < 0) continue;
+    pacer.Began(now);
     if (clock) clock->Tick();
     if (!form.TimerEnabled) continue;
     IgnoringExceptions([&] { form.DXTimer1Timer(); });
@@ -167,5 +171,7 @@ void RunMessageLoop(TForm1& form, const std::vector<platform::ScriptStep>& scrip
       IgnoringExceptions([&] { PlayStep(step, form); });
       ++nextStep;
     }
+    pacer.Ended(platform::SystemTickCount(), platform::SocketTrafficSoFar(),
+                nextStep < script.size());
   }
 }

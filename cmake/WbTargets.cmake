@@ -11,6 +11,10 @@ if(WB_SANITIZE)
   target_compile_options(wb_options INTERFACE
     ${wb_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(wb_options INTERFACE ${wb_sanitizers})
+  # The sanitized build is the test build, never shipped: its programs load at a fixed address.
+  # A position-independent test program applies millions of relocations at every start (about
+  # half its start-up CPU), and CTest starts one for each suite.
+  target_link_options(wb_options INTERFACE -no-pie)
 endif()
 
 # LLVM's linker links the large sanitized test programs in half the time of the default one.

@@ -8,10 +8,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 namespace platform {
 namespace {
+
+// Atomic: a test may run sockets on threads of its own.
+std::atomic<uint64_t> socketSends{0}, socketReceipts{0};
 
 // Handlers may replace themselves or reopen the socket; a copy keeps the running one alive.
 template <class F, class... Args>
@@ -72,6 +76,7 @@ void ClientSocket::Open(const std::string& address, int port) {
   const int error = errno;
   ::freeaddrinfo(found);
   if (fd_ >= 0 && (result == 0 || error == EINPROGRESS)) {
+    socketSends.fetch_add(1, std::memory_order_relaxed);  // the connection request
     state_ = State::Connecting;  // even an immediate success is reported by Poll
     return;
   }
@@ -143,6 +148,7 @@ long ClientSocket::SendBuf(const char* data, size_t size) {
   if (state_ != State::Connected) return -1;
   for (;;) {
     const ssize_t n = ::send(fd_, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) socketSends.fetch_add(1, std::memory_order_relaxed);
     if (n >= 0) return long(n);
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
@@ -163,6 +169,7 @@ std::string ClientSocket::ReceiveText() {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) Fail(SocketErrorKind::Read, errno);
+    if (!text.empty()) socketReceipts.fetch_add(1, std::memory_order_relaxed);
     return text;  // a closed peer is noticed by the next Poll
   }
 }
@@ -170,6 +177,11 @@ std::string ClientSocket::ReceiveText() {
 bool ClientSocket::WaitWritable(int timeoutMs) {
   if (state_ != State::Connected) return false;
   return (PollFor(fd_, POLLOUT, timeoutMs) & POLLOUT) != 0;
+}
+
+SocketTraffic SocketTrafficSoFar() {
+  return {socketSends.load(std::memory_order_relaxed),
+          socketReceipts.load(std::memory_order_relaxed)};
 }
 
 std::string ClientSocket::RemoteAddress() const {

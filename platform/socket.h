@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,7 +15,14 @@ namespace platform {
 
 // The error kinds as the stage controller counts them: send and receive errors add up, a
 // connection the peer reset (kind 4) ends the game at once.
-enum class SocketErrorKind { General = 0, Send = 1, Read = 2, Connect = 3, Disconnect = 4, Lookup = 6 };
+enum class SocketErrorKind {
+  General = 0,
+  Send = 1,
+  Read = 2,
+  Connect = 3,
+  Disconnect = 4,
+  Lookup = 6
+};
 
 class ClientSocket {
  public:
@@ -68,5 +76,14 @@ class ClientSocket {
   int failCode_ = 0;
   bool wasConnected_ = false;
 };
+
+// What the process's client sockets have exchanged with their peers so far: each connection
+// started and each send that handed over bytes is a send, each read that brought bytes a
+// receipt. A scripted run's loop reads it to learn whether a tick awaits the server's answer.
+struct SocketTraffic {
+  uint64_t sends = 0;
+  uint64_t receipts = 0;
+};
+SocketTraffic SocketTrafficSoFar();
 
 }  // namespace platform

@@ -36,3 +36,8 @@ inline constexpr const char* kNoDisplay = "none";
 // sanitizer options go with it. A run in a window does not check for leaks: the system's
 // graphics and desktop-bus libraries leave memory behind at exit; the headless runs check.
 std::vector<std::string> ClientEnvironment(const std::string& script, const std::string& display);
+
+// Added to a client run's environment: the scripted run goes without waiting for real time
+// (app/tick_pacer.h). For runs that measure no time against no server or one that only answers
+// (tools/test_server's GoesByRealTime false).
+inline constexpr const char* kUnpacedTicks = "WB_UNPACED_TICKS=1";

@@ -1,5 +1,6 @@
 #include "tools/test_server/server_script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -357,4 +358,11 @@ bool ParseServerScript(std::string_view text, std::vector<ServerStep>& steps, st
     steps.push_back(std::move(step));
   }
   return true;
+}
+
+bool GoesByRealTime(const std::vector<ServerStep>& steps) {
+  return std::any_of(steps.begin(), steps.end(), [](const ServerStep& step) {
+    return step.kind == ServerStep::Kind::kWait ||
+           (step.kind == ServerStep::Kind::kRule && step.rule.kind == ServerRule::Kind::kEvery);
+  });
 }

@@ -106,3 +106,8 @@ bool ParseStepWords(const std::vector<std::string>& words, ServerStep& step);
 
 // The steps in file order; false with the number and the text of the first bad line.
 bool ParseServerScript(std::string_view text, std::vector<ServerStep>& steps, std::string& error);
+
+// Whether the script sends on real time (a wait step, an every rule) rather than only in answer
+// to the client: a client run against it must tick in real time for its steps to meet the
+// server's messages where they were written.
+bool GoesByRealTime(const std::vector<ServerStep>& steps);

@@ -71,16 +71,18 @@ class ClientFaultTest : public ::testing::Test {
   }
 
   // The client as the launcher starts it, with the event script, on SDL's dummy driver or on
-  // the display; its stderr and logs are new.
+  // the display; its stderr and logs are new. Its ticks wait for real time when `paced`.
   std::unique_ptr<ChildProcess> Start(int port, const std::string& events,
-                                      const std::string& display = "") {
+                                      const std::string& display = "", bool paced = false) {
     fs::remove_all(Program() + "log");
     platform::WriteWholeFile(Program() + "events.txt", events);
+    std::vector<std::string> env = ClientEnvironment("events.txt", display);
+    if (!paced) env.push_back(kUnpacedTicks);
     return std::make_unique<ChildProcess>(
         std::vector<std::string>{Program() + "client", "-gwsip", "127.0.0.1", "-gwsport",
                                  std::to_string(port), "-account", "player", "-password",
                                  "secret1"},
-        ClientEnvironment("events.txt", display), Program(), Program() + "stderr.txt");
+        env, Program(), Program() + "stderr.txt");
   }
 
   // The run's exit status; -1 when it did not end in the limit.
@@ -98,10 +100,11 @@ class ClientFaultTest : public ::testing::Test {
     EXPECT_TRUE(ParseServerScript(serverScript, steps, error)) << error;
     ServerOptions options;
     options.expectTimeoutMs = options.holdLimitMs = RunLimitMs(0);
+    const bool paced = GoesByRealTime(steps);
     TestServer server(std::move(steps), options);
     bool passed = false;
     std::thread serverThread([&] { passed = server.Run(); });
-    const int status = Finish(*Start(server.Port(), events, display));
+    const int status = Finish(*Start(server.Port(), events, display, paced));
     serverThread.join();
     EXPECT_TRUE(passed) << server.Failure();
     return status;

@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/sleep.h"
 #include "platform/surface.h"
+#include "tests/support/child_process.h"
 #include "tools/make_content/make_content.h"
 
 namespace {
@@ -211,6 +212,7 @@ int ClientTest::Play(const std::string& serverScript, const EventSteps& extraEve
   std::vector<ServerStep> steps;
   std::string error;
   EXPECT_TRUE(ParseServerScript(serverScript, steps, error)) << error;
+  paced_ = GoesByRealTime(steps);
   int lastTick = 0;
   for (const auto& [tick, step] : extraEvents) lastTick = std::max(lastTick, tick);
   const int limitMs = RunLimitMs(lastTick);
@@ -261,6 +263,7 @@ int ClientTest::RunClient(int port, const std::string& events, std::vector<std::
   argv.push_back(nullptr);
   std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "LANG=" + lang_,
                                   "WB_EVENT_SCRIPT=events.txt"};
+  if (!paced_) env.push_back(kUnpacedTicks);
   if (const char* options = std::getenv("ASAN_OPTIONS"))
     env.push_back(std::string("ASAN_OPTIONS=") + options);
   std::vector<char*> envp;

@@ -98,6 +98,7 @@ class ClientTest : public ::testing::Test {
   std::string EventScript(const EventSteps& extra) const;
 
   // Plays the server script while the client runs the event script; the client's exit code.
+  // The client's ticks wait for real time only when the server script goes by real time.
   // The shots the event script names are removed first, so that none is left from a run before.
   // The server's waits for the client and the client's run are bounded by RunLimitMs.
   int Play(const std::string& serverScript, const EventSteps& extraEvents = {});
@@ -127,6 +128,9 @@ class ClientTest : public ::testing::Test {
   // The message boxes are pressed away every 50 ticks until this tick; in the game such a click
   // lands on the ground and walks.
   int boxClicksUntil_ = 3000;
+  // Whether the client's ticks wait for real time; else its scripted run goes as fast as it can
+  // (tests/support/child_process.h). Play sets it for the server script it plays.
+  bool paced_ = false;
 
  private:
   static TempDir* root_;

@@ -231,4 +231,24 @@ TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
   }
 }
 
+// Only a script that sends on its own clock needs a client ticking in real time; answers to the
+// client's requests, timer-free rules included, come whenever the client asks.
+TEST(ServerScriptTest, AScriptGoesByRealTimeWhenItWaitsOrSendsOnATimer) {
+  const struct {
+    const char* script;
+    bool realTime;
+  } cases[] = {
+      {"expect 1\nlogin normal 10001\nexpect 25\nenter-world\nsay 7 hi\nclose\n", false},
+      {"on 4 say 7 hi\non-walk\non-chat 7\n", false},
+      {"expect 1\nwait 250\nclose\n", true},
+      {"on-walk\nevery 500 +100 say 7 hi\n", true},
+  };
+  for (const auto& c : cases) {
+    std::vector<ServerStep> steps;
+    std::string error;
+    ASSERT_TRUE(ParseServerScript(c.script, steps, error)) << error;
+    EXPECT_EQ(GoesByRealTime(steps), c.realTime) << c.script;
+  }
+}
+
 }  // namespace
