@@ -38,6 +38,8 @@ void StopSdl() {
   if (!DisplayLost()) SDL_Quit();
 }
 
+SdlDisplay::SdlDisplay() = default;
+
 SdlDisplay::~SdlDisplay() {
   Close();
 }
@@ -66,6 +68,7 @@ bool SdlDisplay::Open(bool fullScreen, PixelFormat format, const std::string& ca
 void SdlDisplay::Close() {
   if (window_) SDL_DelEventWatch(&SdlDisplay::WatchWindow, this);
   DropScaler();
+  DropFrame();
   // After the display was lost, releasing the window would use the broken connection.
   if (!DisplayLost() && window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
@@ -119,18 +122,13 @@ void SdlDisplay::Present(Surface& surface) {
   if (pixels.pixels)
     shownFrame_.Take(PixelView{pixels.pixels, pixels.pitch, width, height}, changed_);
   SDL_Surface* frame =
-      changed_.empty()
-          ? nullptr
-          : SDL_CreateRGBSurfaceWithFormatFrom(
-                pixels.pixels, width, height, 16, pixels.pitch,
-                format_ == PixelFormat::kRgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565);
+      changed_.empty() ? nullptr : FrameOver(pixels.pixels, width, height, pixels.pitch);
   if (frame) {
     if (shown->w == width && shown->h == height) {
       ShowChanged(*frame, *shown);
     } else {
       ShowScaled(*frame, *shown);
     }
-    SDL_FreeSurface(frame);
     wholeFrameDue_ = false;
   } else if (!changed_.empty()) {
     shownFrame_.Forget();  // not shown after all
@@ -138,9 +136,27 @@ void SdlDisplay::Present(Surface& surface) {
   surface.Unlock();
 }
 
+SDL_Surface* SdlDisplay::FrameOver(void* pixels, int32_t width, int32_t height, int32_t pitch) {
+  // Kept from frame to frame: a new wrapper each frame would cost an allocation and SDL's
+  // choice of blitter on every present.
+  if (frame_ && frame_->pixels == pixels && frame_->w == width && frame_->h == height &&
+      frame_->pitch == pitch) {
+    return frame_;
+  }
+  DropFrame();
+  frame_ = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels, width, height, 16, pitch,
+      format_ == PixelFormat::kRgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565);
+  return frame_;
+}
+
+void SdlDisplay::DropFrame() {
+  if (frame_) SDL_FreeSurface(frame_);
+  frame_ = nullptr;
+}
+
 void SdlDisplay::ShowChanged(SDL_Surface& frame, SDL_Surface& shown) {
-  std::vector<SDL_Rect> rects;
-  rects.reserve(changed_.size());
+  sentRects_.clear();
   for (const Rect& part : changed_) {
     SDL_Rect rect{part.left, part.top, part.Width(), part.Height()};
     SDL_Rect to = rect;
@@ -150,9 +166,9 @@ void SdlDisplay::ShowChanged(SDL_Surface& frame, SDL_Surface& shown) {
       shownFrame_.Forget();
       return;
     }
-    rects.push_back(rect);
+    sentRects_.push_back(rect);
   }
-  SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+  SDL_UpdateWindowSurfaceRects(window_, sentRects_.data(), int(sentRects_.size()));
 }
 
 void SdlDisplay::ShowScaled(SDL_Surface& frame, SDL_Surface& shown) {

@@ -15,6 +15,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace platform {
@@ -43,7 +44,7 @@ void StopSdl();
 
 class SdlDisplay {
  public:
-  SdlDisplay() = default;
+  SdlDisplay();
   ~SdlDisplay();
   SdlDisplay(const SdlDisplay&) = delete;
   SdlDisplay& operator=(const SdlDisplay&) = delete;
@@ -67,11 +68,16 @@ class SdlDisplay {
   void ShowChanged(SDL_Surface& frame, SDL_Surface& shown);
   void ShowScaled(SDL_Surface& frame, SDL_Surface& shown);
   void DropScaler();
+  // The frame's pixels as an SDL surface, made anew only when they moved or changed size.
+  SDL_Surface* FrameOver(void* pixels, int32_t width, int32_t height, int32_t pitch);
+  void DropFrame();
 
   SDL_Window* window_ = nullptr;
   PixelFormat format_ = PixelFormat::kRgb565;
   ShownFrame shownFrame_;
   std::vector<Rect> changed_;
+  std::vector<SDL_Rect> sentRects_;
+  SDL_Surface* frame_ = nullptr;
   SDL_Surface* shownSurface_ = nullptr;
   bool wholeFrameDue_ = true;
   // A window of another size than the frame shows it stretched, kept in proportion, by SDL's
