@@ -167,12 +167,20 @@ TEST(SurfaceBlitTest, KeyedAndOpaqueBlitsMatchTheReference) {
 }
 
 // A 6 x 6 surface, its left half black, blitted onto s at (2, 1); p becomes s's pixels.
+// The expected pixels of each change are worked out from the picture, never read back from the
+// surface: a lock would itself drop the surface's runs and hide a change that failed to.
+void FillPicture(Picture& p, const Rect& r, uint16_t colour) {
+  for (int y = std::max(r.top, 0); y < std::min(r.bottom, p.h); ++y)
+    for (int x = std::max(r.left, 0); x < std::min(r.right, p.w); ++x) p.at(x, y) = colour;
+}
+
 void BlitHalfBlackOnto(Surface& s, Picture& p, bool keyed) {
   Surface other(6, 6, s.Format());
-  other.Fill(0x7777);
-  other.Fill(Rect{0, 0, 3, 6}, 0);
+  Picture half{6, 6, std::vector<uint16_t>(36, 0x7777)};
+  FillPicture(half, Rect{0, 0, 3, 6}, 0);
+  Store(other, half);
   ASSERT_TRUE(s.Blit(2, 1, other, Rect{0, 0, 6, 6}, keyed));
-  p = Contents(s);
+  p = ReferenceBlit(p, half, 2, 1, Rect{0, 0, 6, 6}, keyed, 0);
 }
 
 // A source changed after its runs were made draws its new pixels, whichever way it changed:
@@ -191,12 +199,12 @@ TEST(SurfaceBlitTest, ChangedSourcesDrawTheirNewPixels) {
       {"filled",
        [](Surface& s, Picture& p, uint16_t& key) {
          ASSERT_TRUE(s.Fill(Rect{2, 1, 9, 5}, key));
-         p = Contents(s);
+         FillPicture(p, Rect{2, 1, 9, 5}, key);
        }},
       {"filled whole",
        [](Surface& s, Picture& p, uint16_t&) {
          ASSERT_TRUE(s.Fill(0x0101));
-         p = Contents(s);
+         FillPicture(p, Rect{0, 0, p.w, p.h}, 0x0101);
        }},
       {"blitted onto", [](Surface& s, Picture& p, uint16_t&) { BlitHalfBlackOnto(s, p, false); }},
       {"blitted onto keyed",
@@ -206,7 +214,7 @@ TEST(SurfaceBlitTest, ChangedSourcesDrawTheirNewPixels) {
          Surface other(2, 2, s.Format());
          other.Fill(0x5555);
          ASSERT_TRUE(s.StretchBlit(Rect{0, 0, 8, 8}, other, Rect{0, 0, 2, 2}, false));
-         p = Contents(s);
+         FillPicture(p, Rect{0, 0, 8, 8}, 0x5555);
        }},
       {"keyed anew",
        [](Surface& s, Picture& p, uint16_t& key) {

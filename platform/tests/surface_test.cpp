@@ -97,13 +97,14 @@ TEST(SurfaceTest, FillIsClipped) {
 }
 
 // Stretches pick the nearest source pixel by truncating division: doubling repeats every column,
-// halving takes every other one.
+// halving takes every other one. An empty or reversed rectangle on either side draws nothing.
 TEST(SurfaceTest, StretchPicksNearestPixels) {
   Surface source(10, 1);
   Paint(source, [](int x, int) { return uint16_t(x + 1); });
   struct Case {
     Rect dest;
     std::vector<uint16_t> row;  // the destination's first 20 pixels
+    Rect from = Rect{0, 0, 10, 1};
   };
   const Case cases[] = {
       {Rect{0, 0, 20, 1}, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10}},
@@ -111,13 +112,19 @@ TEST(SurfaceTest, StretchPicksNearestPixels) {
       {Rect{-4, 0, 16, 1}, {3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 0, 0, 0, 0}},
       {Rect{18, 0, 38, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
       {Rect{5, 0, 5, 1}, std::vector<uint16_t>(20, 0)},
+      {Rect{10, 0, 5, 1}, std::vector<uint16_t>(20, 0)},
+      {Rect{3, 0, 4, 1}, {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {Rect{0, 0, 20, 1}, std::vector<uint16_t>(20, 0), Rect{3, 0, 3, 1}},
+      {Rect{0, 0, 20, 1}, std::vector<uint16_t>(20, 0), Rect{0, 0, 10, 0}},
+      {Rect{0, 0, 20, 1}, std::vector<uint16_t>(20, 0), Rect{6, 0, 2, 1}},
   };
   for (const Case& c : cases) {
     Surface dest(20, 1);
-    ASSERT_TRUE(dest.StretchBlit(c.dest, source, Rect{0, 0, 10, 1}, false));
+    ASSERT_TRUE(dest.StretchBlit(c.dest, source, c.from, false));
     std::vector<uint16_t> row;
     for (int x = 0; x < 20; ++x) row.push_back(Get(dest, x, 0));
-    EXPECT_EQ(row, c.row) << c.dest.left << ".." << c.dest.right;
+    EXPECT_EQ(row, c.row) << c.dest.left << ".." << c.dest.right << " from " << c.from.left << ".."
+                          << c.from.right;
   }
 }
 
@@ -144,6 +151,13 @@ TEST(SurfaceTest, StretchKeysAndStaysInsideTheSource) {
       dest.StretchBlit(Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, source, Rect{0, 0, 4, 4}, false));
   Surface other(4, 4, PixelFormat::kRgb555);
   EXPECT_FALSE(dest.StretchBlit(Rect{0, 0, 4, 4}, other, Rect{0, 0, 4, 4}, false));
+  // Neither side may be drawn on or read while it is locked.
+  source.Lock();
+  EXPECT_FALSE(dest.StretchBlit(Rect{0, 0, 4, 4}, source, Rect{0, 0, 4, 4}, false));
+  source.Unlock();
+  dest.Lock();
+  EXPECT_FALSE(dest.StretchBlit(Rect{0, 0, 4, 4}, source, Rect{0, 0, 4, 4}, false));
+  dest.Unlock();
 }
 
 TEST(SurfaceTest, StretchPixelsConvertsAfterTheKey) {
