@@ -65,6 +65,7 @@ TEST(ShownFrameTest, OnlyThePiecesWithChangedPixels) {
     const char* what;
     std::vector<std::pair<int32_t, int32_t>> pixels;
     std::vector<Rect> expected;
+    int32_t width = 100;
   };
   const std::vector<Case> cases = {
       {"one pixel", {{40, 9}}, {{kPiece, kBand, 2 * kPiece, 2 * kBand}}},
@@ -73,11 +74,12 @@ TEST(ShownFrameTest, OnlyThePiecesWithChangedPixels) {
       {"side by side pieces make one run", {{31, 3}, {32, 7}}, {{0, 0, 2 * kPiece, kBand}}},
       {"pieces apart stay apart", {{0, 1}, {70, 1}}, {{0, 0, kPiece, kBand}, {64, 0, 96, kBand}}},
       {"each band its own runs", {{5, 2}, {5, 17}}, {{0, 0, kPiece, kBand}, {0, 16, kPiece, 20}}},
+      {"a last piece one column wide", {{96, 0}}, {{3 * kPiece, 0, 97, kBand}}, 97},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ShownFrame shown;
-    Frame frame(100, 20);
+    Frame frame(c.width, 20);
     std::vector<Rect> changed;
     shown.Take(frame.View(), changed);
     for (const auto& [x, y] : c.pixels) frame.At(x, y) ^= 0x0821;
