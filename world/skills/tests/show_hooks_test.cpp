@@ -8,23 +8,23 @@
 
 namespace {
 
-std::vector<int32_t> calls;
+std::vector<int32_t> hookCalls;
 
 class ShowHooksTest : public ::testing::Test {
  protected:
-  void SetUp() override { calls.clear(); }
+  void SetUp() override { hookCalls.clear(); }
   void TearDown() override { ShowHooks = {}; }
 };
 
 TEST_F(ShowHooksTest, EmptyHooksDoNothingAndFilledOnesAreCalledWithTheirArguments) {
   AimCooperateLight(1, 2);
   MakeShowCaption();
-  EXPECT_TRUE(calls.empty());
-  ShowHooks.aimLight = [](int32_t x, int32_t y) { calls.insert(calls.end(), {x, y}); };
-  ShowHooks.makeCaption = [] { calls.push_back(-1); };
+  EXPECT_TRUE(hookCalls.empty());
+  ShowHooks.aimLight = [](int32_t x, int32_t y) { hookCalls.insert(hookCalls.end(), {x, y}); };
+  ShowHooks.makeCaption = [] { hookCalls.push_back(-1); };
   AimCooperateLight(-40, 600);
   MakeShowCaption();
-  EXPECT_EQ(calls, (std::vector<int32_t>{-40, 600, -1}));
+  EXPECT_EQ(hookCalls, (std::vector<int32_t>{-40, 600, -1}));
 }
 
 }  // namespace
