@@ -30,6 +30,7 @@
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
+#include "world/skills/kf_manager.h"
 
 namespace {
 
@@ -126,9 +127,9 @@ void RestoreDrill() {
   }
 }
 
-void CreatedArtPage(uint8_t sub, FamilyBody& body) {
+void SelfMadeArtPage(uint8_t sub, FamilyBody& body) {
   const int32_t page = sub == 3 ? 0 : sub - 20;
-  SkillData().StoreCreatedArtPage(page, body.Rest());
+  SkillData().StoreSelfMadePage(page, body.Rest());
   if (page == 0) RestoreDrill();
 }
 
@@ -316,15 +317,15 @@ void NewArt(uint8_t, FamilyBody& body) {
   SpendForCreation(kStudyPointsOfArt, 1);
 }
 
-void CreatedArtUpdate(uint8_t, FamilyBody& body) {
-  CreatedArtRecord record;
-  record.artNo = body.Word();
-  record.byteA = body.Byte();
-  record.byteB = body.Byte();
-  for (uint8_t& part : record.parts) part = body.Byte();
-  record.byteC = body.Byte();
-  record.name = std::string(body.Rest().substr(0, CreatedArtRecord::kNameBytes));
-  SkillData().UpdateCreatedArt(record);
+void SelfMadeArtUpdate(uint8_t, FamilyBody& body) {
+  SelfMadeArtRec record;
+  record.id = body.Word();
+  record.category = body.Byte();
+  record.kind = body.Byte();
+  for (uint8_t& light : record.lights) light = body.Byte();
+  record.sound = body.Byte();
+  record.name = std::string(body.Rest().substr(0, SelfMadeArtRec::kNameBytes));
+  SkillData().UpdateSelfMadeArt(record);
 }
 
 void EffectWaitOver(uint8_t, FamilyBody&) {
@@ -351,13 +352,13 @@ void CreationSets(uint8_t, FamilyBody& body) {
   CreationNotice(kSetNeedTexts[unmet - 1]);
 }
 
-void Triples(uint8_t, FamilyBody& body) {
+void SpeedEntries(uint8_t, FamilyBody& body) {
   while (!body.AtEnd()) {
-    CreatedArtTriple triple;
-    triple.id = body.Id();
-    triple.wordA = body.Word();
-    triple.wordB = body.Word();
-    SkillData().AddTriple(triple);
+    SpeedEntry entry;
+    entry.fighterId = body.Id();
+    entry.attribute = body.Word();
+    entry.value = body.Word();
+    SkillData().AddSpeedEntry(entry);
   }
 }
 
@@ -373,14 +374,14 @@ void SeaSwitch(uint8_t, FamilyBody& body) {
 }
 
 constexpr SubCodeRow kCreationRows[] = {
-    {0, 0, StoreStageValue},  {1, 1, StoreStageFlags},     {2, 2, StoreStageValue},
-    {3, 3, CreatedArtPage},   {4, 4, PlainCreationResult}, {5, 5, CreationInvitation},
-    {6, 6, PartnerAnswer},    {7, 7, SelfChallenge},       {8, 8, ArtText},
-    {9, 9, LightPreviewCase}, {10, 10, CombinedResult},    {11, 11, CreationCancelled},
-    {12, 12, LightChoice},    {13, 13, LightEdited},       {14, 14, CreationRefused},
-    {15, 15, NewArt},         {16, 16, CreatedArtUpdate},  {17, 17, EffectWaitOver},
-    {18, 18, CreationSets},   {19, 19, Triples},           {20, 20, SeaSwitch},
-    {21, 27, CreatedArtPage},
+    {0, 0, StoreStageValue},   {1, 1, StoreStageFlags},     {2, 2, StoreStageValue},
+    {3, 3, SelfMadeArtPage},   {4, 4, PlainCreationResult}, {5, 5, CreationInvitation},
+    {6, 6, PartnerAnswer},     {7, 7, SelfChallenge},       {8, 8, ArtText},
+    {9, 9, LightPreviewCase},  {10, 10, CombinedResult},    {11, 11, CreationCancelled},
+    {12, 12, LightChoice},     {13, 13, LightEdited},       {14, 14, CreationRefused},
+    {15, 15, NewArt},          {16, 16, SelfMadeArtUpdate}, {17, 17, EffectWaitOver},
+    {18, 18, CreationSets},    {19, 19, SpeedEntries},      {20, 20, SeaSwitch},
+    {21, 27, SelfMadeArtPage},
 };
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "base/errors.h"
 #include "base/frame_rate.h"
 #include "world/role/own_role.h"
-#include "world/role/rules/created_arts.h"
 #include "world/role/rules/ultimate_arts.h"
+#include "world/skills/kf_manager.h"
 
 namespace {
 

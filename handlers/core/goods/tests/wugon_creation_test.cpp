@@ -1,4 +1,4 @@
-// Message 182, the self-created martial arts: the battle stage's values, the created-art pages
+// Message 182, the self-created martial arts: the battle stage's values, the self-created art pages
 // and the drill they restore, co-creation, the self-challenge, light effects, refusals, the
 // creation sets and the sea switch.
 #include "handlers/core/goods/wugon_creation.h"
@@ -17,6 +17,7 @@
 #include "ui/wb_dialogs.h"
 #include "world/role/rules/created_arts.h"
 #include "world/scene/events/event_pack.h"
+#include "world/skills/kf_manager.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::string Sub(uint8_t sub, const std::string& body = {}) {
 
 std::string ArtRecord(uint16_t art) {
   std::string record = Bytes().U16(art).U8(1).U8(2).U8(90).U8(90).U8(90).U8(90).U8(3).str();
-  record.resize(CreatedArtRecord::kWireSize, '\0');
+  record.resize(SelfMadeArtRec::kWireSize, '\0');
   return record;
 }
 
@@ -60,28 +61,28 @@ TEST_F(WugonCreationTest, TheBattleStageKeepsTheSubCodeTheValuesAndTheFlags) {
   EXPECT_THROW(HandleWugonCreation(""), RangeError);
 }
 
-TEST_F(WugonCreationTest, PagesOfCreatedArtsAndTheirEdits) {
+TEST_F(WugonCreationTest, PagesOfSelfCreatedArtsAndTheirEdits) {
   HandleWugonCreation(Sub(3, ArtRecord(10001) + ArtRecord(10002) + "cut"));
-  EXPECT_EQ(SkillData().CreatedArtCount, 2);
+  EXPECT_EQ(SkillData().SelfMadeCount, 2);
   HandleWugonCreation(Sub(22, ArtRecord(10003)));
-  EXPECT_EQ(SkillData().CreatedArtCount, 5401);
-  EXPECT_EQ(SkillData().CreatedArts[5400].artNo, 10003);
+  EXPECT_EQ(SkillData().SelfMadeCount, 5401);
+  EXPECT_EQ(SkillData().SelfMadeArts[5400].id, 10003);
   HandleWugonCreation(Sub(16, Bytes().U16(10001).U8(7).U8(8).U8(1).U8(2).U8(3).U8(4).U8(5).str() +
                                   "LongerThanFourteen"));
-  EXPECT_EQ(SkillData().CreatedArts[0].byteA, 7);
-  EXPECT_EQ(SkillData().CreatedArts[0].name, "LongerThanFour");
+  EXPECT_EQ(SkillData().SelfMadeArts[0].category, 7);
+  EXPECT_EQ(SkillData().SelfMadeArts[0].name, "LongerThanFour");
   std::string page;
   for (int i = 0; i < 2701; ++i) page += ArtRecord(uint16_t(20000 + i));
   EXPECT_THROW(HandleWugonCreation(Sub(21, page)), RangeError);
-  EXPECT_EQ(SkillData().CreatedArtCount, 5401) << "the records before stay";
+  EXPECT_EQ(SkillData().SelfMadeCount, 5401) << "the records before stay";
 }
 
-TEST_F(WugonCreationTest, TriplesStopAtTheir255th) {
-  std::string triples;
-  for (int i = 0; i < 256; ++i) triples += Bytes().I32(i).U16(1).U16(2).str();
-  EXPECT_THROW(HandleWugonCreation(Sub(19, triples)), RangeError);
-  EXPECT_EQ(SkillData().Triples.size(), 255u);
-  EXPECT_EQ(SkillData().Triples[254].id, 254);
+TEST_F(WugonCreationTest, SpeedEntriesStopAtTheir255th) {
+  std::string entries;
+  for (int i = 0; i < 256; ++i) entries += Bytes().I32(i).U16(1).U16(2).str();
+  EXPECT_THROW(HandleWugonCreation(Sub(19, entries)), RangeError);
+  EXPECT_EQ(SkillData().SpeedEntries.size(), 255u);
+  EXPECT_EQ(SkillData().SpeedEntries[254].fighterId, 254);
 }
 
 TEST_F(WugonCreationTest, ADrillTheConnectionBrokeComesBackWithItsBookBoy) {

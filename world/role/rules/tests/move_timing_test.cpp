@@ -8,7 +8,7 @@
 
 #include "base/errors.h"
 #include "base/frame_rate.h"
-#include "world/role/rules/created_arts.h"
+#include "world/skills/kf_manager.h"
 #include "world/tests/role_fixture.h"
 
 namespace {
@@ -26,12 +26,12 @@ class MoveTimingTest : public RoleTest {
     meter.CountTick(1000);
     ASSERT_EQ(MeasuredFrameRate(), rate);
   }
-  // A created art whose four parts have these values.
+  // An own self-created art with these four lights.
   static void Create(uint16_t art, std::array<uint8_t, 4> parts) {
-    CreatedArtRecord record;
-    record.artNo = art;
-    record.parts = parts;
-    SkillData().UpdateCreatedArt(record);
+    SelfMadeArtRec record;
+    record.id = art;
+    record.lights = parts;
+    SkillData().UpdateSelfMadeArt(record);
   }
 };
 
