@@ -139,6 +139,7 @@ TForm1::StartResult TForm1::FormCreate(const LaunchOptions* launch) {
 
   if (windows8) platform::Sleep(1000);
   if (!windows8 || !FullScreen) InitializeDirectDraw();
+  if (CloseRequested) return StartResult::kFailed;  // the player was told which file
   RankUnion.Create();
   QRcodeManager.Create();
   return StartResult::kRunning;

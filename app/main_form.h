@@ -34,7 +34,9 @@ class TForm1 : public platform::InputSink {
   void FormDestroy();
 
   // The drawing surface: initialising raises DXDraw1Initialize and DXDraw1InitializeSurface,
-  // finalising DXDraw1FinalizeSurface.
+  // finalising DXDraw1FinalizeSurface. The first DXDraw1Initialize makes the skill data; when a
+  // skill table the client cannot run without is missing or short, the player is told which and
+  // the program closes (exit status 1) without going on.
   void InitializeDirectDraw();
   void FinalizeDirectDraw();
   void DXDraw1Initialize();

@@ -8,6 +8,7 @@
 #include "app/screen_port.h"
 #include "app/stage_ctrl.h"
 #include "app/startup_files.h"
+#include "base/display_text.h"
 #include "base/errors.h"
 #include "base/file_log.h"
 #include "base/talk_gates.h"
@@ -27,6 +28,7 @@
 #include "gfx/wb_tpu_chin.h"
 #include "platform/sysinfo.h"
 #include "ui/kit_setup.h"
+#include "world/skills/kf_manager.h"
 
 namespace {
 
@@ -37,6 +39,19 @@ constexpr SpriteBudgets kSpriteBudgets[] = {
     {6 * kMiB, 5 * kMiB, 5 * kMiB},
     {10 * kMiB, 10 * kMiB, 10 * kMiB},
 };
+
+// The skill data manager with its tables; a table the client cannot run without is named to
+// the player and the program ends.
+bool CreateSkillDataOrClose(TForm1& form) {
+  try {
+    CreateSkillData();
+    return true;
+  } catch (const DataFileError& failure) {  // logged by the table's reader
+    ShowDisplayMessage(DataFileMessage(failure));
+    form.Close();
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -61,6 +76,7 @@ void TForm1::InitializeDirectDraw() {
     return;
   }
   DXDraw1Initialize();
+  if (CloseRequested) return;
   BackSurface.Create(kBackSurfaceWidth, kBackSurfaceHeight, DisplayFormat());
   FrontSurface.Create(kBackSurfaceWidth, kBackSurfaceHeight, DisplayFormat());
   DirectDrawReady = true;
@@ -89,6 +105,7 @@ void TForm1::DXDraw1Initialize() {
     WriteErrorLog(std::string("sprite sets: ") + error.what());
   }
   CreateSoundForm();
+  if (!CreateSkillDataOrClose(*this)) return;
   CreateCachePictures(MemoryClass);
   SetMemoryBudgets(MemoryClass);
 }

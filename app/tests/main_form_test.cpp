@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/module_startup.h"
 #include "app/stage_ctrl.h"
 #include "app/tests/shell_fixture.h"
+#include "base/globals.h"
 #include "gfx/cache_pic_db.h"
+#include "gfx/pic_cache.h"
 #include "gfx/wb_tpu_chin.h"
 #include "platform/files.h"
 #include "platform/message_box_sdl.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -91,6 +95,61 @@ TEST_F(MainFormTest, AMissingStartupTableEndsTheProgramWithExitCodeOne) {
     form->FormDestroy();
     MainForm.Free();
     ModuleShutdown();
+  }
+}
+
+// The skill tables at the display's start-up: the attribute table, and every table's records
+// as many as its count announces, the client cannot run without; names and learning conditions
+// it can.
+TEST_F(MainFormTest, TheSkillTablesEndTheStartOnlyWhenTheClientCannotRunWithout) {
+  struct Case {
+    const char* file;
+    std::optional<std::string> content;  // none: removed
+    TForm1::StartResult result;
+    std::vector<std::string> messages;
+  };
+  const std::string oneAnnounced = Bytes().U16(1), oneByte(1, '\x01');
+  const Case cases[] = {
+      {"KFAtr.dat",
+       std::nullopt,
+       TForm1::StartResult::kFailed,
+       {"找不到资料档 dat\\KFAtr.dat，游戏即将结束"}},
+      {"KFAtr.dat",
+       oneAnnounced,
+       TForm1::StartResult::kFailed,
+       {"资料档 dat\\KFAtr.dat 已损坏，游戏即将结束"}},
+      {"KFAtr.dat",
+       oneByte,
+       TForm1::StartResult::kFailed,
+       {"资料档 dat\\KFAtr.dat 已损坏，游戏即将结束"}},
+      {"KFName.dat",
+       oneAnnounced,
+       TForm1::StartResult::kFailed,
+       {"资料档 dat\\KFName.dat 已损坏，游戏即将结束"}},
+      {"KFLearn.dat",
+       oneAnnounced,
+       TForm1::StartResult::kFailed,
+       {"资料档 dat\\KFLearn.dat 已损坏，游戏即将结束"}},
+      {"KFName.dat", std::nullopt, TForm1::StartResult::kRunning, {}},
+      {"KFLearn.dat", std::nullopt, TForm1::StartResult::kRunning, {"no KFLearn.dat"}},
+  };
+  for (const Case& c : cases) {
+    folder.WriteStartupFiles();
+    const std::string file = std::string("dat/") + c.file;
+    if (c.content) {
+      folder.WriteDataFile(file, *c.content);
+    } else {
+      std::filesystem::remove(folder.Data() + file);
+    }
+    folder.messages.clear();
+    EXPECT_EQ(StartFromLauncher(), c.result) << c.file;
+    EXPECT_EQ(folder.messages, c.messages) << c.file;
+    EXPECT_EQ(bool(CachePictures), c.result == TForm1::StartResult::kRunning)
+        << "the start-up goes no further than the skill data";
+    form->FormDestroy();
+    MainForm.Free();
+    ModuleShutdown();
+    FreeAllGlobals();
   }
 }
 

@@ -90,6 +90,10 @@ void ShellFolder::WriteStartupFiles() const {
     std::filesystem::resize_file(dir.Write(std::string("share/") + name, ""), size);
   }
   WriteDataFile("pic/menu.mrg", MrgWriter().Add("blank", "").Build());
+  // The skill tables, empty: a record count of 0.
+  for (const char* name : {"dat/KFName.dat", "dat/KFLearn.dat", "dat/KFAtr.dat"}) {
+    WriteDataFile(name, Bytes().U16(0));
+  }
 }
 
 std::string SolidJpeg(int width, int height, uint8_t red, uint8_t green, uint8_t blue) {

@@ -15,6 +15,7 @@
 #include "tools/make_content/race_pictures.h"
 #include "tools/make_content/scene_content.h"
 #include "tools/make_content/settings_files.h"
+#include "tools/make_content/skill_tables.h"
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/weather_pictures.h"
 
@@ -27,6 +28,7 @@ void MakeContent(const std::string& root) {
   WriteBitmapFonts(data);
   WriteRoleFolder(data);
   WriteDataTables(data);
+  WriteSkillTables(data);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,18 @@
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/services/high_level_skill.h"
+#include "world/skills/kf_manager.h"
+#include "world/skills/skill_records.h"
 
 namespace {
+
+// Only arts have attribute rows; a self-created art's index is its category.
+constexpr uint16_t kLastArtId = 9999;
+
+const KFAtrRec* ArtRow(uint16_t art) {
+  const int32_t row = KFManager && art <= kLastArtId ? KFManager->IndexOfKF(art) : -1;
+  return row < 0 ? nullptr : &(*KFAtr)[size_t(row)];
+}
 
 class SkillsAnswers final : public SkillsPort {
  public:
@@ -85,6 +96,24 @@ class SkillsAnswers final : public SkillsPort {
   uint8_t SkillFlag(uint16_t skill, uint8_t flag) const override {
     UltimateArtCategory(flag, skill);
     return flag;
+  }
+
+  // Names and rows from the skill data manager; nothing before it exists.
+  std::string GetKFName(int32_t art) override { return KFManager ? KFManager->GetKFName(art) : ""; }
+  std::string ArtName(uint16_t id) const override {
+    return KFManager ? KFManager->GetKFName(id) : "";
+  }
+  std::string SkillName(uint16_t skill) const override { return ArtName(skill); }
+  bool FindArt(uint16_t art, int32_t& weaponType, std::string& name) const override {
+    const KFAtrRec* row = ArtRow(art);
+    if (!row) return false;
+    weaponType = row->categories[0];
+    name = KFManager->GetKFName(art);
+    return true;
+  }
+  std::optional<float> ArtKindValue(uint16_t art) const override {
+    const KFAtrRec* row = ArtRow(art);
+    return row ? std::optional<float>(row->growthA) : std::nullopt;
   }
 };
 

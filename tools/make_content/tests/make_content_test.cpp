@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -55,6 +56,8 @@
 #include "world/scene/events/event_objects.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/npc_table.h"
+#include "world/skills/kf_manager.h"
+#include "world/skills/skill_records.h"
 
 namespace {
 
@@ -555,6 +558,16 @@ TEST_F(GeneratedContent, StartUpTablesLoad) {
   TPlugIn_Common moveMap;
   ASSERT_TRUE(moveMap.Load(DataRoot + "dat\\PlugIn_MoveMap.dat"));
   EXPECT_EQ(moveMap.Records().size(), 5u);
+  CreateSkillData();
+  EXPECT_EQ(KFManager->GetKFName(8003), "基本剑法");
+  EXPECT_EQ(KFManager->GetKFName(102205), "罗汉拳");
+  EXPECT_EQ(KFManager->Learns.size(), KFAtr->size());
+  EXPECT_EQ(KFManager->ShowGrade(1027, 80), 3);
+  std::optional<float> lightBodyClass;
+  if (const int32_t row = KFManager->IndexOfKF(2618); row >= 0) {
+    lightBodyClass = (*KFAtr)[size_t(row)].growthA;
+  }
+  EXPECT_EQ(lightBodyClass, 3.0f);
 }
 
 TEST_F(GeneratedContent, TheRecipeFileMakesTheSampleProductOfItsMaterial) {
@@ -577,10 +590,9 @@ TEST_F(GeneratedContent, SampleItemsLoadUnmaskedWithTheirPictures) {
   // costume, the waist pouch, the tool and the three items of composition, then the three
   // built-in items.
   ASSERT_EQ(ItemTable->ItemCount(), 4 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 3 + 3);
-  for (const SampleItem& item :
-       {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic, kSampleLetters[0],
-        kSampleLetters[1], kSampleRelic, kSamplePouch, kSampleCostume, kSampleWaistPouch,
-        kSampleTool}) {
+  for (const SampleItem& item : {kSampleWeapon, kSampleArmour, kSampleRemedy, kSampleTonic,
+                                 kSampleLetters[0], kSampleLetters[1], kSampleRelic, kSamplePouch,
+                                 kSampleCostume, kSampleWaistPouch, kSampleTool}) {
     uint16_t index = 0;
     const ItemDef& def = GetItemDef(item.id, index);
     ASSERT_NE(index, 0) << item.id;

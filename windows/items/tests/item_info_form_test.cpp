@@ -21,11 +21,13 @@
 #include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "windows/items/item_info_records.h"
+#include "windows/skills/skills_answers.h"
 #include "world/ports/trade_port.h"
 #include "world/role/own_role.h"
 #include "world/role/role_answers.h"
 #include "world/scene/client_switches.h"
 #include "world/scene/stage_tables.h"
+#include "world/skills/kf_manager.h"
 
 namespace {
 
@@ -157,6 +159,14 @@ TEST_F(ItemInfoTest, AttributeLinesTakeTheRightColumnInTurn) {
   Show(301, 0, 0);
   EXPECT_EQ(form_->Right[0]->Caption, "解毒 1");
   EXPECT_EQ(form_->Right[1]->Caption, "中毒 0");
+}
+
+TEST_F(ItemInfoTest, TheRequiredArtIsNamedByTheSkillData) {
+  InstallSkillsAnswers();
+  SkillData().Names = {{3001, "太极剑法"}};
+  Add(400, "book", 20).SetNeedSkill(3001, 2);
+  Show(400, 0, 0);
+  EXPECT_EQ(form_->Need[0]->Caption, "使用条件 太极剑法 2级");
 }
 
 TEST_F(ItemInfoTest, RequirementsSitBelowTheContentAndRefuseWhenUnmet) {

@@ -24,9 +24,11 @@
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
+#include "windows/skills/skills_answers.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/role/quick_slot.h"
 #include "world/role/rules/battle_running.h"
+#include "world/skills/kf_manager.h"
 
 namespace {
 
@@ -237,6 +239,15 @@ TEST_F(TrainingTest, AHealingResultTellsWhatChangedAndTheArtsProgress) {
     EXPECT_THROW(HandleSkillUseResult(result(1, 1, 1).substr(0, cut)), RangeError) << cut;
   }
   EXPECT_EQ(role->jing, 12) << "a cut message changes nothing";
+}
+
+TEST_F(TrainingTest, AHealingResultNamesTheArtFromTheSkillData) {
+  InstallSkillsAnswers();
+  SkillData().Names = {{1322, "逍遥仙鹤术"}, {1906, "恒山慈悲疗法"}};
+  role->martialSlots[5] = 1906;
+  Learn(0, 1906, 3);
+  HandleSkillUseResult(Bytes().U16(role->jing).I32(role->qi).U16(role->shen).I32(0).I32(5).U16(4));
+  EXPECT_EQ(net->notices, Notices{"恒山慈悲疗法等级4熟练度5"});
 }
 
 TEST_F(TrainingTest, MentorsCountApprenticesAndNameBothPlayers) {
