@@ -77,19 +77,13 @@ Human* PlayerAt(int32_t slot) {
   return &fighters->Players[size_t(slot)];
 }
 
-// The fighter's entry of the progress table, written into the first free entry when he has
-// none; null when the table is full (an id of 0 never has an entry).
-CaptionProgress* CaptionEntryOf(int32_t fighterId) {
-  if (fighterId == 0 || !ShowState) return nullptr;
+// Visits the progress table's entries until `stop` holds for one; that entry, or null.
+template <class Stop>
+CaptionProgress* FindEntry(Stop stop) {
+  if (!ShowState) return nullptr;
   auto& entries = ShowState->Captions;
-  const auto held = std::find_if(entries.begin(), entries.end(),
-                                 [fighterId](const auto& e) { return e.fighterId == fighterId; });
-  if (held != entries.end()) return &*held;
-  const auto free =
-      std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.fighterId == 0; });
-  if (free == entries.end()) return nullptr;
-  free->fighterId = fighterId;
-  return &*free;
+  const auto found = std::find_if(entries.begin(), entries.end(), stop);
+  return found == entries.end() ? nullptr : &*found;
 }
 
 void DrawCaptionText(const CaptionLook& look, int32_t frame, std::string_view text, int32_t x,
@@ -116,7 +110,8 @@ void TTAL_PureShow::Draw(int32_t mode, int32_t x, int32_t slot, int32_t y) {
   Human* fighter = PlayerAt(slot);
   if (!fighter) return;
   if (!CaptionedSpecialCode(fighter->ShowKindA) && !InnerCode(fighter->ShowKindB)) return;
-  CaptionProgress* entry = CaptionEntryOf(fighter->ManId);
+  if (!HasCaption(fighter->ManId)) AddCaption(fighter->ManId);
+  CaptionProgress* entry = CaptionOf(fighter->ManId);
   if (!entry) return;
   // What the mode shows: its look, its text, whether the flare plays, and its code, cleared
   // with the second special-art code when the caption has run.
@@ -150,20 +145,35 @@ void TTAL_PureShow::Draw(int32_t mode, int32_t x, int32_t slot, int32_t y) {
   DrawCaptionText(*look, entry->frame, text, x, y);
 }
 
-std::string_view CaptionText(uint8_t code) {
+bool TTAL_PureShow::HasCaption(int32_t fighterId) {
+  return FindEntry([fighterId](const CaptionProgress& e) { return e.fighterId == fighterId; }) !=
+         nullptr;
+}
+
+void TTAL_PureShow::AddCaption(int32_t fighterId) {
+  CaptionProgress* free = FindEntry([](const CaptionProgress& e) { return e.fighterId == 0; });
+  if (free) free->fighterId = fighterId;
+}
+
+CaptionProgress* TTAL_PureShow::CaptionOf(int32_t fighterId) {
+  if (fighterId == 0) return nullptr;
+  return FindEntry([fighterId](const CaptionProgress& e) { return e.fighterId == fighterId; });
+}
+
+std::string_view TTAL_PureShow::CaptionText(uint8_t code) {
   return TextOf(kSpecialArtTexts, code);
 }
 
-std::string_view InnerCaptionText(uint8_t code) {
+std::string_view TTAL_PureShow::InnerCaptionText(uint8_t code) {
   return TextOf(kInnerArtTexts, code);
+}
+
+void TTAL_PureShow::Release() {
+  PureShow.Free();
 }
 
 void CreateShowCaption() {
   if (!PureShow) PureShow.Create();
-}
-
-void ReleaseShowCaption() {
-  PureShow.Free();
 }
 
 void DrawFighterCaptions(int32_t slot, int32_t x, int32_t y) {

@@ -33,21 +33,30 @@ class TTAL_PureShow {
   // caption frame; the caption frame grows by one each time the watch has passed 20 ms.
   void StepCaption(CaptionProgress& entry);
 
+  // Whether an entry of the caption progress table holds the id (a free entry holds 0). The
+  // table is the shared show state's; without that state there is none.
+  static bool HasCaption(int32_t fighterId);
+  // The first free entry takes the id; a full table takes nothing.
+  static void AddCaption(int32_t fighterId);
+  // The entry holding the id; never a free one.
+  static CaptionProgress* CaptionOf(int32_t fighterId);
+
+  // The name of a special art by its caption code (17-33, 59-62); empty for other codes.
+  static std::string_view CaptionText(uint8_t code);
+  // The name of an inner art by its caption code (34-43, 73); empty for other codes.
+  static std::string_view InnerCaptionText(uint8_t code);
+
+  // Freeing the battle state at a battle's end: the caption, when there is one, is freed.
+  static void Release();
+
   FrameWatch captionWatch;
   TMyImage1 picture;
 };
 
 inline Global<TTAL_PureShow> PureShow;
 
-// The name of a special art by its caption code (17-33, 59-62); empty for other codes.
-std::string_view CaptionText(uint8_t code);
-// The name of an inner art by its caption code (34-43, 73); empty for other codes.
-std::string_view InnerCaptionText(uint8_t code);
-
 // Every start of a skill show: the caption is made when there is none.
 void CreateShowCaption();
-// Freeing the battle state at a battle's end.
-void ReleaseShowCaption();
 // The battle screen's captions of the fighter at `slot`, at his screen position: for a player
 // (id below 100,000,000) the special art's while its code is 17-19, 21-33 or 59-62, then the
 // inner art's while its code is 34-43 or 73; nothing while there is no caption.

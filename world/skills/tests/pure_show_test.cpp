@@ -43,8 +43,8 @@ TEST(CaptionTextTest, SpecialAndInnerArtsAreNamedByTheirCodes) {
       {255, "", ""},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(CaptionText(row.code), row.special) << int(row.code);
-    EXPECT_EQ(InnerCaptionText(row.code), row.inner) << int(row.code);
+    EXPECT_EQ(TTAL_PureShow::CaptionText(row.code), row.special) << int(row.code);
+    EXPECT_EQ(TTAL_PureShow::InnerCaptionText(row.code), row.inner) << int(row.code);
   }
 }
 
@@ -185,6 +185,49 @@ TEST_F(PureShowTest, AFullProgressTableShowsNothingUntilAnEntryIsFree) {
   EXPECT_EQ(EntryOf(9999), &ShowState->Captions[250]);
 }
 
+TEST_F(PureShowTest, AFighterTakesTheFirstFreeEntryOnceAndAFullTableTakesNobody) {
+  constexpr int32_t kFull = -1;  // all 500 entries hold other fighters
+  const struct {
+    const char* what;
+    std::vector<int32_t> ids;  // the fighter ids of the first entries, the rest free
+    int32_t fighter;
+    int32_t at;  // the one entry that holds the fighter after his caption is drawn; -1 none
+  } rows[] = {
+      {"an empty table", {}, 7, 0},
+      {"the first gap, not a later one", {1, 0, 2, 0}, 7, 1},
+      {"a fighter who has an entry keeps it", {1, 0, 7}, 7, 2},
+      {"a full table", {kFull}, 7, -1},
+      {"id 0 never has an entry", {1}, 0, -1},
+  };
+  for (const auto& row : rows) {
+    ShowState->Captions = {};
+    const bool full = row.ids == std::vector<int32_t>{kFull};
+    for (size_t i = 0; i < (full ? kCaptionEntries : row.ids.size()); ++i) {
+      ShowState->Captions[i].fighterId = full ? int32_t(1000 + i) : row.ids[i];
+    }
+    Player(0, row.fighter, 17, 0, 0);
+    PureShow->Draw(kSpecialArtCaption, kAt.x, 0, kAt.y);
+    std::vector<int32_t> holding;
+    for (size_t i = 0; i < kCaptionEntries && row.fighter != 0; ++i) {
+      if (ShowState->Captions[i].fighterId == row.fighter) holding.push_back(int32_t(i));
+    }
+    EXPECT_EQ(holding, row.at < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{row.at})
+        << row.what;
+    EXPECT_EQ(TTAL_PureShow::CaptionOf(row.fighter),
+              row.at < 0 ? nullptr : &ShowState->Captions[size_t(row.at)])
+        << row.what;
+  }
+  // Without the shared show state there is no table: nothing is taken, found or drawn.
+  ShowState.Free();
+  TTAL_PureShow::AddCaption(7);
+  EXPECT_FALSE(TTAL_PureShow::HasCaption(7));
+  EXPECT_FALSE(TTAL_PureShow::CaptionOf(7));
+  Player(0, 7, 17, 0, 0);
+  ClearScreen();
+  PureShow->Draw(kSpecialArtCaption, kAt.x, 0, kAt.y);
+  EXPECT_TRUE(LitPoints().empty());
+}
+
 TEST_F(PureShowTest, TheFighterDrawnFirstTakesTheSharedWatchWhileTheOtherHoldsItsFrame) {
   Player(0, 1001, 17, 0, 0);
   Player(1, 1002, 19, 0, 0);
@@ -263,7 +306,7 @@ TEST_F(PureShowTest, TheBattleScreenAsksForCaptionsOfPlayersByTheirCodes) {
     EXPECT_EQ(ShownFrame(kFlareCorner), row.flare ? 0 : -1) << row.what;
     EXPECT_EQ(EntryOf(row.id) != nullptr, row.entry) << row.what;
   }
-  ReleaseShowCaption();
+  TTAL_PureShow::Release();
   ShowState->Captions = {};
   Player(0, 1001, 17, 0, 0);
   DrawFighterCaptions(0, kAt.x, kAt.y);
@@ -285,9 +328,9 @@ TEST_F(PureShowTest, EveryShowStartMakesTheCaptionWhenThereIsNoneAndTheBattlesEn
   MakeShowCaption();
   EXPECT_EQ(PureShow.get(), caption);
   EXPECT_TRUE(PureShow->picture.picture.Pixels) << "the flare is loaded";
-  ReleaseShowCaption();
+  TTAL_PureShow::Release();
   EXPECT_FALSE(PureShow);
-  ReleaseShowCaption();
+  TTAL_PureShow::Release();
   MakeShowCaption();
   EXPECT_TRUE(PureShow);
 }
