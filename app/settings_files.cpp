@@ -6,6 +6,7 @@
 #include "gfx/text_setting.h"
 #include "gfx/wb_file.h"
 #include "platform/files.h"
+#include "world/skills/kongfu_test.h"
 
 namespace {
 
@@ -40,6 +41,6 @@ void LoadTestSettings() {
   // A number of seconds too large for milliseconds in 32 bits is held at the limit.
   const int64_t ms = int64_t(ini.ReadInteger("SpWugon", "Sp_Wugon_ProcessTime", 0)) * 1000;
   TestSetting.spWugonProcessTimeMs = int32_t(std::clamp<int64_t>(ms, INT32_MIN, INT32_MAX));
-  TestSetting.kongFuTestOpen = uint8_t(ini.ReadInteger("KongFuTest", "Playing_KongFuF_Open", 0));
-  TestSetting.kongFuTestLevel = ini.ReadInteger("KongFuTest", "Test_KongFuFSPLV", 0);
+  KongFuTest.open = ini.ReadInteger("KongFuTest", "Playing_KongFuF_Open", 0) != 0;
+  KongFuTest.level = ini.ReadInteger("KongFuTest", "Test_KongFuFSPLV", 0);
 }

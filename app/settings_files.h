@@ -7,12 +7,11 @@
 // 2 selects the alternative agreement text and login background.
 inline int32_t LanguageType = 0;
 
-// The effective keys of "setting\Setting.ini".
+// The effective keys of "setting\Setting.ini" (the skill-show speed override goes to the
+// skill shows' own holder, KongFuTest).
 struct TestSettings {
   uint8_t spWugonOpen = 0;
   int32_t spWugonProcessTimeMs = 0;  // stored in the file in seconds
-  uint8_t kongFuTestOpen = 0;
-  int32_t kongFuTestLevel = 0;
 };
 inline TestSettings TestSetting;
 

@@ -81,6 +81,7 @@
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_answers.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/skills/show_effect_hooks.h"
 
 void InstallGameLinks() {
   InstallShellAnswers();
@@ -99,4 +100,5 @@ void InstallGameLinks() {
   InstallHousingAnswers();
   InstallMapEntryLinks();
   InstallFamilyLinks();
+  InstallShowEffectHooks();
 }

@@ -8,6 +8,7 @@
 #include "base/gb_big5.h"
 #include "gfx/text_setting.h"
 #include "platform/files.h"
+#include "world/skills/kongfu_test.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ class SettingsFilesTest : public ::testing::Test {
   void TearDown() override {
     LanguageType = 0;
     TestSetting = {};
+    KongFuTest = {};
     TraditionalTextSetting = 0;
   }
   ShellFolder folder;
@@ -49,8 +51,8 @@ TEST_F(SettingsFilesTest, TestSettingsAreLookedUpInTheWorkingFolderOnly) {
   LoadTestSettings();
   EXPECT_EQ(TestSetting.spWugonOpen, 1);
   EXPECT_EQ(TestSetting.spWugonProcessTimeMs, 7000);
-  EXPECT_EQ(TestSetting.kongFuTestOpen, 1);
-  EXPECT_EQ(TestSetting.kongFuTestLevel, 12);
+  EXPECT_TRUE(KongFuTest.open);
+  EXPECT_EQ(KongFuTest.level, 12);
 }
 
 TEST_F(SettingsFilesTest, AProcessTimeTooLongForMillisecondsIsHeldAtTheLimit) {

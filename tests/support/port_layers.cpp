@@ -130,6 +130,18 @@ class BattlePortLayers final : public PortLayers<BattlePort> {
       return layer->Fighters();
     return BattlePort::Fighters();
   }
+  int32_t OwnFighterArtId() const override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (BattlePort::*)() const>(&BattlePort::OwnFighterArtId)))
+      return layer->OwnFighterArtId();
+    return BattlePort::OwnFighterArtId();
+  }
+  int32_t CurrentAttackLevel() const override {
+    if (auto* layer =
+            Layer(static_cast<int32_t (BattlePort::*)() const>(&BattlePort::CurrentAttackLevel)))
+      return layer->CurrentAttackLevel();
+    return BattlePort::CurrentAttackLevel();
+  }
   std::vector<MergedFighter> MergedFighterList() override {
     if (auto* layer = Layer(static_cast<std::vector<MergedFighter> (BattlePort::*)()>(
             &BattlePort::MergedFighterList)))

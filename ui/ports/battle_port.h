@@ -80,6 +80,16 @@ class BattlePort {
 
   // The battle state's fighter records; nullptr while no battle runs.
   virtual BattleFighters* Fighters() { return nullptr; }
+  // The own fighter's current martial-art id (a show id, art x 100 + grade) and the battle's
+  // current attack level, while a battle runs: the skill shows stage some arts by them.
+  virtual int32_t OwnFighterArtId() const {
+    NotBuilt("OwnFighterArtId");
+    return 0;
+  }
+  virtual int32_t CurrentAttackLevel() const {
+    NotBuilt("CurrentAttackLevel");
+    return 0;
+  }
   // Rebuilds the running battle's merged fighter list and gives it.
   virtual std::vector<MergedFighter> MergedFighterList() {
     NotBuilt("MergedFighterList");

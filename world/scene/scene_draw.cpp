@@ -12,6 +12,7 @@
 #include "world/scene/moving_pics.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/weather.h"
+#include "world/skills/cooperate_light.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void Twb_SceneCtrl::Draw() {
   if (sceneMode == 2) {
     // A battle draws the scene weather only while it holds it (the snow of the kind-3 battles).
     if (battleWeatherState != 0 && SceneWeather) SceneWeather->Run();
+    DrawCooperateLight();  // over the battle
   } else if (ShowsMapWithMen(sceneMode) || sceneMode == 12) {
     if (MapCtrl) MapCtrl->DrawScene();
     if (SceneWeather) SceneWeather->Run();

@@ -67,6 +67,10 @@ struct Human {
   std::array<uint8_t, 6> ShowPlaces{};
   // Set when the fighter stepped on a poison mine; the fighter drawing clears it.
   uint8_t MineFlag = 0;
+  // A player's special arts that came into play, named over him by the show caption: the
+  // special-art code (17, 19, 21-33, 59-62), the second special-art code (18) and the inner-art
+  // code (34-46, 73). The caption clears them when it has run.
+  uint8_t ShowKindA = 0, EffectSecond = 0, ShowKindB = 0;
 };
 
 // The two fighter arrays: players (the own fighter first) and NPCs, 250 places each.
