@@ -90,7 +90,7 @@ KFShowList::KFShowList() = default;
 
 KFShowList::~KFShowList() {
   Handles.clear();
-  ShowState.Free();
+  if (openedState_ && ShowState.get() == openedState_) ShowState.Free();
 }
 
 const NQV_KFManager& KFShowList::Data() const {
@@ -98,7 +98,7 @@ const NQV_KFManager& KFShowList::Data() const {
 }
 
 void KFShowList::OpenShows() {
-  ShowState.Create();
+  openedState_ = &ShowState.Create();
   ResetShows();
 }
 

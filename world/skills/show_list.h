@@ -13,6 +13,7 @@
 #include "base/errors.h"
 #include "world/skills/kf_handle.h"
 
+class KFShowState;
 class NQV_KFManager;
 
 // A fighter's attribute value the server sends for the pace of its shows.
@@ -47,7 +48,8 @@ class KFShowList {
   }
 
   // The manager's creation, after its tables: opens the show and picture archives (the shared
-  // show state) and empties the cache.
+  // show state, freed with this list unless a newer list has made its own) and empties the
+  // cache.
   void OpenShows();
 
   // The slot of the show's handle, loaded on first use, and its kind as the caller stages it
@@ -93,4 +95,6 @@ class KFShowList {
   // Builds the show of a self-created art's move from the art's four lights.
   void BuildSelfMadeShow(int32_t id, int32_t owner);
   const NQV_KFManager& Data() const;
+
+  KFShowState* openedState_ = nullptr;  // the shared state this list made, freed with it
 };

@@ -71,6 +71,13 @@ TEST_F(ShowListTest, CreatingTheManagerOpensTheArchivesWithAnEmptyCache) {
   EXPECT_TRUE(KFManager->Handles.empty());
   EXPECT_EQ(KFManager->Keys[0].id, -1);
   EXPECT_EQ(KFManager->Keys[2000].kind, -1);
+
+  CreateSkillData();  // a second manager replaces the first, which leaves the new one's archives
+  ASSERT_TRUE(ShowState);
+  int32_t kind = 0;
+  EXPECT_EQ(KFManager->StartKFShow(801001, kind, 0, 0), 0);
+  KFManager.Free();
+  EXPECT_FALSE(ShowState) << "freed with the manager that opened it";
 }
 
 TEST_F(ShowListTest, TheSameShowAndUserGetTheSameSlotEveryFrameWithoutLoadingAgain) {
