@@ -18,4 +18,5 @@ inline constexpr const char* kContentLoaders[] = {
     "font-order",      "mark-pictures",
     "sprite-sets",     "costume-palettes",
     "mask-pictures",   "item-pictures",
+    "skill-shows",
 };
