@@ -226,6 +226,12 @@ int WriteContentCorpus(const std::string& folder) {
                            "5,FFFFFFFFFF", "5,", ",", "7,80000000"})
     corpus.Extra("font-order", std::string("line-") + std::to_string(corpus.Written()),
                  Masked(line) + "\r\n");
+  // The skill tables: a 2-byte count, then names of 35 bytes, conditions of 86 and attributes of
+  // 77 (the fields read: the id, the kind, the categories, the curve and the page bytes).
+  corpus.Valid("skill-names", generated.Data("dat/KFName.dat"), Join({0}, FieldsEvery(2, 35, 142)));
+  corpus.Valid("skill-learning", generated.Data("dat/KFLearn.dat"), {0, 3});
+  corpus.Valid("skill-attributes", generated.Data("dat/KFAtr.dat"),
+               Join({0}, Join({2, 6, 9, 30, 34, 38, 66, 74, 75, 78}, FieldsEvery(79, 77, 310))));
   corpus.Valid("mark-pictures", generated.Data("pic/Aspect.mrg"), FieldsEvery(0, 4, 112));
   // NPC sets of 1 to 3 frames a direction: the count, the palette, the frame table.
   const std::string sprites = MrgWriter()

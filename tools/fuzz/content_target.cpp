@@ -412,6 +412,35 @@ void ItemPictures(std::string_view file) {
   }
 }
 
+// One of the three skill tables, the other two empty, read as the display's start-up reads them,
+// then the lookups that read every table.
+void SkillTables(const char* name, std::string_view file) {
+  const std::string empty(2, '\0');
+  for (const char* table : {"dat\\KFName.dat", "dat\\KFLearn.dat", "dat\\KFAtr.dat"}) {
+    Put(table, table == std::string_view(name) ? file : empty);
+  }
+  if (!AtStart(CreateSkillData)) return;
+  for (const int32_t id : {1022, 102205, 8003, 550104, 12345, -100, 0}) {
+    (void)KFManager->GetKFName(id);
+    (void)KFManager->GetKFStrength(id, 100);
+    (void)KFManager->GetKFKind(id);
+    (void)KFManager->ShowGrade(id, 100);
+  }
+  (void)KFManager->NameExists("罗汉拳");
+}
+
+void SkillNames(std::string_view file) {
+  SkillTables("dat\\KFName.dat", file);
+}
+
+void SkillLearning(std::string_view file) {
+  SkillTables("dat\\KFLearn.dat", file);
+}
+
+void SkillAttributes(std::string_view file) {
+  SkillTables("dat\\KFAtr.dat", file);
+}
+
 // Every skill-show picture shown, as a new role has it.
 struct EveryShowPicture final : public ShellPort {
   uint8_t RoleOption(int32_t n) const override { return n == 12 ? 1 : 0; }
@@ -478,6 +507,9 @@ constexpr FileLoader kLoaders[] = {
     {"costume-palettes", CostumePalettes},
     {"mask-pictures", MaskPictures},
     {"item-pictures", ItemPictures},
+    {"skill-names", SkillNames},
+    {"skill-learning", SkillLearning},
+    {"skill-attributes", SkillAttributes},
     {"skill-shows", SkillShows},
 };
 

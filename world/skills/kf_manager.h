@@ -31,8 +31,8 @@ class NQV_KFManager : public KFShowList {
   void LoadTables();
 
   // ---- Names and rows ----
-  // The art's name; empty when unknown. Owner 0 looks in the own list, 1-200 in that owner's
-  // list. Allocates nothing but the result.
+  // The art's name; empty when unknown. A self-created art is looked up in the list of owner
+  // 1-200, for any other owner in the own list. Allocates nothing but the result.
   std::string GetKFName(int32_t id, int32_t owner = 0) const;
   // The attribute row of an art or move; the category code of an own self-created art or move;
   // -1 when unknown.

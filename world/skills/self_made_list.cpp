@@ -6,13 +6,7 @@
 
 #include "base/errors.h"
 #include "world/skills/kf_manager.h"
-
-namespace {
-
-constexpr uint8_t kFullLight = 80;
-constexpr int32_t kFullLightFrames = 12, kLightFrames = 6;
-
-}  // namespace
+#include "world/skills/light_frames.h"
 
 void NQV_KFManager::StoreSelfMadePage(int32_t page, std::string_view records) {
   const size_t count = records.size() / SelfMadeArtRec::kWireSize;
@@ -51,9 +45,7 @@ int32_t NQV_KFManager::SelfArtFrameCount(uint16_t art) const {
   const SelfMadeArtRec* record = FindSelfMadeArt(OwnArts(), art);
   if (!record) return 0;
   int32_t frames = 0;
-  for (const uint8_t light : record->lights) {
-    frames += light > kFullLight ? kFullLightFrames : kLightFrames;
-  }
+  for (const uint8_t light : record->lights) frames += LightFrameCount(light);
   return frames;
 }
 
