@@ -5495,14 +5495,6 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->HighLevelSustain();
     return SkillsPort::HighLevelSustain();
   }
-  void PlaySkillShow(int32_t a0, int32_t a1, int32_t a2, bool a3) override {
-    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(int32_t, int32_t, int32_t, bool)>(
-            &SkillsPort::PlaySkillShow)))
-      return layer->PlaySkillShow(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                  std::forward<int32_t>(a2), std::forward<bool>(a3));
-    return SkillsPort::PlaySkillShow(std::forward<int32_t>(a0), std::forward<int32_t>(a1),
-                                     std::forward<int32_t>(a2), std::forward<bool>(a3));
-  }
   bool PorterHired() override {
     if (auto* layer = Layer(static_cast<bool (SkillsPort::*)()>(&SkillsPort::PorterHired)))
       return layer->PorterHired();

@@ -12,6 +12,7 @@
 #include "gfx/tests/sprite_world.h"
 #include "tests/support/temp_dir.h"
 #include "tools/content_writer/mrg_writer.h"
+#include "tools/content_writer/show_writer.h"
 #include "tools/fuzz/content_loaders.h"
 #include "tools/fuzz/file_corpus.h"
 #include "tools/make_content/make_content.h"
@@ -129,6 +130,36 @@ std::string MoneyPlaces(long long left0, long long top0, long long left1, long l
   return FileLe32(left0) + FileLe32(top0) + FileLe32(left1) + FileLe32(top1);
 }
 
+// A show of the kind: four pages of picture "901" (flagged on the second page), a lead-in of one
+// page, and a sound.
+std::string KindShow(int kind) {
+  ShowScriptSpec show;
+  show.kind = uint8_t(kind);
+  show.leadInLast = 1;
+  show.frameTime = 60;
+  show.sound1 = "S1";
+  show.soundPage1 = 2;
+  ShowPictureSpec item;
+  item.name = "901";
+  item.right = 4;
+  item.bottom = 3;
+  ShowPictureSpec flagged = item;
+  flagged.flag = 1;
+  flagged.dx = -20;
+  show.pages = {ShowPageSpec{{item}, {"extra"}}, ShowPageSpec{{flagged, item}, {}},
+                ShowPageSpec{{item}, {}}, ShowPageSpec{}};
+  return ShowScriptBytes(show);
+}
+
+constexpr int kShowKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 98, 99};
+
+// The show archive the target plays: a show of each kind, named 100000 + kind.
+std::string ShowArchive() {
+  MrgWriter archive;
+  for (const int kind : kShowKinds) archive.Add(std::to_string(100000 + kind), KindShow(kind));
+  return archive.Build();
+}
+
 }  // namespace
 
 int WriteContentCorpus(const std::string& folder) {
@@ -220,5 +251,15 @@ int WriteContentCorpus(const std::string& folder) {
   corpus.Valid("mask-pictures", generated.Data("pic/mask.mrg"), FieldsEvery(0, 4, 112));
   corpus.Valid("item-pictures", generated.Data("pic/items.mrg"), FieldsEvery(0, 4, 112),
                kItemCopies);
+  // The directory, and the counts, the first pages and the tail of the first show.
+  const std::string shows = ShowArchive();
+  const std::string firstShow = KindShow(0);
+  const size_t first = shows.find(firstShow), tail = first + firstShow.size() - 130;
+  corpus.Valid("skill-shows", shows,
+               Join(Join(FieldsEvery(0, 4, 64), FieldsEvery(first + 3, 1, first + 8)),
+                    Join(FieldsEvery(first + 8, 5, first + 8 + 77 + 152),
+                         {tail, tail + 2, tail + 63, tail + 126})));
+  corpus.Extra("skill-shows", "counts-of-255",
+               MrgWriter().Add("100000", std::string("\0\0\0\xFF\x05\xFF\xFF\xFF", 8)).Build());
   return corpus.Written();
 }

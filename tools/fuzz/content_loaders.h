@@ -19,5 +19,5 @@ inline constexpr const char* kContentLoaders[] = {
     "sprite-sets",      "costume-palettes",
     "mask-pictures",    "item-pictures",
     "skill-names",      "skill-learning",
-    "skill-attributes",
+    "skill-attributes", "skill-shows",
 };

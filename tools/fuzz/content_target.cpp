@@ -21,19 +21,24 @@
 #include "base/dirty_word.h"
 #include "base/effect_table.h"
 #include "base/item_table.h"
+#include "base/now_time.h"
 #include "base/suit_stones.h"
 #include "gfx/back_surface.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/item_pic_db.h"
+#include "gfx/pic_cache.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/sprites/mainrole.h"
 #include "gfx/wb_file.h"
 #include "gfx/wb_tpu_chin.h"
 #include "platform/files.h"
+#include "tests/support/port_layers.h"
+#include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "tools/fuzz/content_loaders.h"
 #include "tools/fuzz/file_loaders.h"
 #include "tools/fuzz/fuzz_target.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/lists/tips.h"
 #include "world/men/managers/flash_pic.h"
@@ -45,6 +50,7 @@
 #include "world/scene/scene_handle.h"
 #include "world/scene/services/race_layout.h"
 #include "world/skills/kf_manager.h"
+#include "world/skills/show_state.h"
 
 namespace {
 
@@ -435,6 +441,41 @@ void SkillAttributes(std::string_view file) {
   SkillTables("dat\\KFAtr.dat", file);
 }
 
+// Every skill-show picture shown, as a new role has it.
+struct EveryShowPicture final : public ShellPort {
+  uint8_t RoleOption(int32_t n) const override { return n == 12 ? 1 : 0; }
+};
+
+// The show archive "dat\KKF.dat": the shows the corpus names by kind (100000 + kind), show
+// 900001 and an id no archive holds (the archive's first entry), each started through the
+// manager's cache and played for a second, additively and plainly, on and off the screen, over a
+// picture archive of one picture, "901".
+void SkillShows(std::string_view file) {
+  Put("dat\\KKF.dat", file);
+  Put("pic\\KongFu.mrg",
+      MrgWriter()
+          .Add("901", EightBitEntry(4, 3, {0, 0xF81F}, std::vector<uint8_t>(12, 1)))
+          .Build());
+  LayerAnswer<ShellPort>(std::make_unique<EveryShowPicture>());
+  CreateFramePictures();
+  CreateCachePictures(0);
+  NQV_KFManager& manager = KFManager.Create();
+  manager.OpenShows();
+  std::vector<int32_t> ids = {900001, 123456};
+  for (const int32_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 98, 99})
+    ids.push_back(100000 + kind);
+  for (const int32_t id : ids) {
+    int32_t kind = 0;
+    const int32_t slot = manager.StartKFShow(id, kind, 0, 0);
+    for (int frame = 0; frame < 50; ++frame) {
+      wb_NowTime += 20;
+      ShowState->SpeedFactor = frame % 3 == 0 ? 0 : kNormalShowSpeed;
+      manager.DrawShow(400, 300, 750 - 10 * frame, 100, slot);
+      manager.DrawShowPlain(-150, 590, 400, 300 + 20 * frame, slot, 1);
+    }
+  }
+}
+
 constexpr FileLoader kLoaders[] = {
     {"item-table", ItemTable},
     {"item-table-extra", ItemTableExtra},
@@ -469,6 +510,7 @@ constexpr FileLoader kLoaders[] = {
     {"skill-names", SkillNames},
     {"skill-learning", SkillLearning},
     {"skill-attributes", SkillAttributes},
+    {"skill-shows", SkillShows},
 };
 
 LoaderRuns& Runs() {

@@ -15,6 +15,7 @@
 #include "tools/make_content/race_pictures.h"
 #include "tools/make_content/scene_content.h"
 #include "tools/make_content/settings_files.h"
+#include "tools/make_content/skill_shows.h"
 #include "tools/make_content/skill_tables.h"
 #include "tools/make_content/sprite_archives.h"
 #include "tools/make_content/weather_pictures.h"
@@ -29,6 +30,7 @@ void MakeContent(const std::string& root) {
   WriteRoleFolder(data);
   WriteDataTables(data);
   WriteSkillTables(data);
+  WriteSkillShows(data);
   WriteNpcTables(data);
   WriteItemContent(data);
   WriteComposeContent(data);

@@ -454,10 +454,6 @@ class SkillsPort {
   }
   virtual Sustain HighLevelSustain() const { return {}; }
 
-  // The martial arts' show player: a man's skill show played at a screen point (at the man for
-  // kind 0, at the point for other kinds) with the show speed 10. No player is built yet.
-  virtual void PlaySkillShow(int32_t /*x*/, int32_t /*y*/, int32_t /*showId*/, bool /*atPoint*/) {}
-
   // ---- The own role's later parts ----
   virtual bool PorterHired() {
     NotBuilt("PorterHired");

@@ -16,7 +16,6 @@
 #include "ui/ports/chat_port.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/shell_port.h"
-#include "ui/ports/skills_port.h"
 #include "world/men/man.h"
 #include "world/men/man_flash.h"
 #include "world/men/man_manager.h"
@@ -34,6 +33,7 @@
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/map/map_text.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/skills/man_show.h"
 
 namespace {
 
@@ -156,9 +156,9 @@ void Twb_Man::Draw(int32_t viewX, int32_t viewY) {
   // His skill show plays at him: in map coordinates while the own role rides a vehicle.
   if (skillShow.active) {
     const bool riding = OwnVehicleNumber() != 0;
-    Reach<SkillsPort>().PlaySkillShow(x_ - (riding ? 0 : viewX) + skillShow.dx,
-                                      y_ - (riding ? 0 : viewY) + skillShow.dy, skillShow.showId,
-                                      skillShow.kind != 0);
+    PlayManSkillShow(x_ - (riding ? 0 : viewX) + skillShow.dx,
+                     y_ - (riding ? 0 : viewY) + skillShow.dy, skillShow.showId,
+                     skillShow.kind != 0);
   }
   skillShow.active = wb_NowTime - skillShow.startTime < skillShow.duration ? 1 : 0;
 }

@@ -22,5 +22,6 @@ NQV_KFManager& SkillData() {
 void CreateSkillData() {
   auto manager = std::make_unique<NQV_KFManager>();
   manager->LoadTables();
+  manager->OpenShows();
   KFManager.Adopt(std::move(manager));
 }

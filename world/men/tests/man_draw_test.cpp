@@ -10,13 +10,16 @@
 #include "base/stopwatch.h"
 #include "gfx/cache_pic_db.h"
 #include "gfx/mouse_over.h"
+#include "gfx/pic_cache.h"
+#include "gfx/sprites/frame_pics.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
+#include "tools/content_writer/eight_bit_writer.h"
+#include "tools/content_writer/show_writer.h"
 #include "ui/ports/housing_port.h"
 #include "ui/ports/shell_port.h"
-#include "ui/ports/skills_port.h"
 #include "world/men/managers/faction_manager.h"
 #include "world/men/managers/name_colours.h"
 #include "world/men/managers/org_manager.h"
@@ -25,6 +28,7 @@
 #include "world/scene/client_switches.h"
 #include "world/scene/map/map_ctrl.h"
 #include "world/scene/scene_ctrl.h"
+#include "world/skills/kf_manager.h"
 #include "world/tests/man_fixture.h"
 #include "world/tests/overlay_fixture.h"
 
@@ -33,6 +37,11 @@ namespace {
 // The per-role options the titles read: option 9 shows the life-skill titles.
 struct SkillTitleOption final : public ShellPort {
   uint8_t RoleOption(int32_t n) const override { return n == 9 ? 1 : 0; }
+};
+
+// A new role's options: every skill-show picture is shown.
+struct FullSkillShowOption final : public ShellPort {
+  uint8_t RoleOption(int32_t n) const override { return n == 12 ? 1 : 0; }
 };
 
 struct PillNotices final : public ShellPort {
@@ -317,28 +326,54 @@ TEST_F(ManDrawTest, TheBannersOfHisOrganisationsTerritoriesStandOverHisNames) {
   EXPECT_EQ(drawnAt(left, top - 110), 0);
 }
 
-// A man's skill show plays at him, less the view, each drawing until its time is over.
+// A man's skill show plays at him, less the view, each drawing until its time is over: the skill
+// data's show at his point, added for kind 0 and copied for the others, again after each run.
 TEST_F(ManDrawTest, TheSkillShowPlaysAtTheManUntilItsTimeIsOver) {
-  struct ShowPlayer final : public SkillsPort {
-    void PlaySkillShow(int32_t x, int32_t y, int32_t showId, bool atPoint) override {
-      played.push_back({x, y, showId, atPoint ? 1 : 0});
-    }
-    std::vector<std::array<int32_t, 4>> played;
+  dir_.MakeDir("dat");
+  ShowPictureSpec dot;
+  dot.name = "217";
+  dot.right = dot.bottom = 2;
+  ShowScriptSpec show;  // one page of a 2 x 2 picture at the point, then the end
+  show.pages = {ShowPageSpec{{dot}, {}}, ShowPageSpec{}};
+  WriteArchive("dat/KKF.dat", {{"900004", ShowScriptBytes(show)}});
+  WriteArchive("pic/KongFu.mrg", {{"217", EightBitEntry(2, 2, {0, 0xF800}, {1, 1, 1, 1})}});
+  FramePic.Create().SetSize(kFramePicWidth, kFramePicHeight);
+  CachePictures.Create().SetBudget(PictureCacheBudgetFor(0));
+  KFManager.Create().OpenShows();
+  LayerAnswer<ShellPort>(std::make_unique<FullSkillShowOption>());
+  const auto pixel = [](int32_t x, int32_t y) { return FramePic->Pixels[y * kFramePicWidth + x]; };
+  const auto ground = [] {
+    std::fill(FramePic->Pixels, FramePic->Pixels + kFramePicWidth * kFramePicHeight,
+              uint16_t(0x0001));
   };
-  auto* player = &LayerAnswer<SkillsPort>(std::make_unique<ShowPlayer>());
+
   Twb_Man& man = At(7, kViewX + 200, kViewY + 300);
   wb_NowTime = 1000;
   man.StartItemShow(40305);  // (-1, -35), show 900004, 45 s
-  man.Draw(kViewX, kViewY);
-  ASSERT_EQ(player->played.size(), 1u);
-  EXPECT_EQ(player->played[0], (std::array<int32_t, 4>{199, 265, 900004, 0}));
+  // The show's point (199, 265) less half the picture.
+  for (uint32_t frame = 0; frame < 5; ++frame) {
+    ground();
+    man.Draw(kViewX, kViewY);
+    EXPECT_EQ(pixel(198, 264), 0xF801) << "added, frame " << frame;
+    EXPECT_EQ(pixel(199, 265), 0xF801) << frame;
+    EXPECT_EQ(pixel(200, 265), 0x0001) << frame;
+    wb_NowTime += 20;
+  }
   EXPECT_EQ(man.skillShow.active, 1);
+  EXPECT_EQ(KFManager->Handles.size(), 1u) << "loaded once";
   wb_NowTime = 1000 + 45000;
+  ground();
   man.Draw(kViewX, kViewY);
-  EXPECT_EQ(player->played.size(), 2u) << "the last drawing of its time still plays it";
+  EXPECT_EQ(pixel(198, 264), 0xF801) << "the last drawing of its time still plays it";
   EXPECT_EQ(man.skillShow.active, 0);
+  ground();
   man.Draw(kViewX, kViewY);
-  EXPECT_EQ(player->played.size(), 2u);
+  EXPECT_EQ(pixel(198, 264), 0x0001);
+
+  man.SetSkillShow(-1, -35, 1000, wb_NowTime, 1, 900004);
+  man.skillShow.active = 1;
+  man.Draw(kViewX, kViewY);
+  EXPECT_EQ(pixel(198, 264), 0xF800) << "another kind: copied";
 }
 
 // The face trigger starts the "ptface1" face over the man once; it shows for 15 seconds.

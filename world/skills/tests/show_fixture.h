@@ -68,6 +68,8 @@ class SkillShowTest : public ::testing::Test {
   void SetUp() override {
     savedRoot_ = DataRoot;
     DataRoot = dir.Path();
+    dir.MakeDir("dat");
+    dir.MakeDir("pic");
     wb_NowTime = 100000;
     FramePic.Create().SetSize(kFramePicWidth, kFramePicHeight);
     ClearScreen();
