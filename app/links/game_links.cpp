@@ -81,7 +81,6 @@
 #include "world/scene/npc_table.h"
 #include "world/scene/scene_answers.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/skills/show_effect_hooks.h"
 
 void InstallGameLinks() {
   InstallShellAnswers();
@@ -100,5 +99,4 @@ void InstallGameLinks() {
   InstallHousingAnswers();
   InstallMapEntryLinks();
   InstallFamilyLinks();
-  InstallShowEffectHooks();
 }

@@ -9,7 +9,7 @@
 #include "gfx/wb_file.h"
 #include "ui/ports/battle_port.h"
 #include "world/skills/kf_manager.h"
-#include "world/skills/show_hooks.h"
+#include "world/skills/pure_show.h"
 #include "world/skills/show_state.h"
 
 namespace {
@@ -124,7 +124,7 @@ int32_t KFShowList::StartKFShow(int32_t id, int32_t& kind, int32_t user, int32_t
   }
   if (id == 132101) id = 102703;
   int32_t slot = FindShowKey(id, user, owner);
-  MakeShowCaption();
+  CreateShowCaption();
   const bool cached = slot >= 0;
   const bool builtSelfMade = !cached && id > kSelfMadeShowAbove;
   int32_t archive = 0;

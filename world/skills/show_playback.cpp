@@ -6,9 +6,9 @@
 
 #include "gfx/pic_cache.h"
 #include "gfx/sprites/frame_pics.h"
+#include "world/skills/cooperate_light.h"
 #include "world/skills/kf_handle.h"
 #include "world/skills/kongfu_test.h"
-#include "world/skills/show_hooks.h"
 #include "world/skills/show_options.h"
 #include "world/skills/show_speed.h"
 #include "world/skills/show_state.h"
@@ -124,7 +124,7 @@ bool NQV_KFHandle::DrawPage(const PageDrawing& drawing, int64_t x, int64_t y) {
     DrawPictures(drawing, current, x, y, allOnScreen);
     PlayPlainPageSounds();
   } else {
-    AimCooperateLight(drawing.lightX, drawing.lightY);
+    AimPlayingLight(drawing.lightX, drawing.lightY);
     if (FullSkillShows() || StartsWithPicture160(current)) {
       DrawPictures(drawing, current, x, y, allOnScreen);
     }
@@ -167,14 +167,15 @@ bool NQV_KFHandle::StepPage() {
   const int32_t factor =
       KongFuTest.open ? KongFuTest.level : SpeedFactorFor(showId, state_.SpeedFactor);
   state_.SpeedFactor = factor;
-  if (pageWatch_.Passed(PageInterval(factor))) ++page;
+  // Held at page 79 before the end test, so that a script of more than 80 pages never loops.
+  if (pageWatch_.Passed(PageInterval(factor))) page = std::min(page + 1, kLastPlayablePage);
   bool loop = false;
   if (page >= script.lastPage) {
     longSoundPlayed = false;
     page = script.leadInLast + 1;
     loop = true;
   }
-  // Held at page 79, and never beyond the script's last page.
+  // Never beyond the script's last page, nor past 79 after a loop.
   page = std::min({page, kLastPlayablePage, int32_t(script.pages.size()) - 1});
   return loop;
 }

@@ -39,9 +39,6 @@
 #include "windows/items/compose/compose_chooser.h"
 #include "world/role/saved_tool_state.h"
 #include "world/scene/scene_ctrl.h"
-#include "world/skills/cooperate_light.h"
-#include "world/skills/pure_show.h"
-#include "world/skills/show_hooks.h"
 
 namespace {
 
@@ -158,20 +155,6 @@ TEST(SeamLinksTest, TheKitSetupRegistersTheSharedWindowsOfTheBuiltSubsystems) {
     EXPECT_EQ(MenuHandler->Windows.Get(int32_t(i)), expected[i]) << i;
   }
   FreeAllGlobals();
-}
-
-// Every skill show's start makes the show caption, and its additive pages aim the playing
-// joint-attack light.
-TEST(SeamLinksTest, TheSkillShowsMakeTheCaptionAndAimTheJointAttackLight) {
-  InstallGameLinks();
-  MakeShowCaption();
-  EXPECT_TRUE(PureShow);
-  CooperateLight.Create().playing = true;
-  AimCooperateLight(120, 80);
-  EXPECT_EQ(CooperateLight->x, 120);
-  EXPECT_EQ(CooperateLight->y, 80);
-  FreeAllGlobals();
-  ShowHooks = {};
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "world/scene/scene_ctrl.h"
-#include "world/skills/show_effect_hooks.h"
-#include "world/skills/show_hooks.h"
 #include "world/skills/tests/effect_fixture.h"
 
 namespace {
@@ -116,14 +114,13 @@ TEST_F(CooperateLightTest, WithoutItsStripTheLightDrawsNothingYetPlaysOutItsFram
 }
 
 TEST_F(CooperateLightTest, TheSkillShowsAimOnlyAPlayingLight) {
-  InstallShowEffectHooks();
-  AimCooperateLight(5, 6);
+  AimPlayingLight(5, 6);
   EXPECT_FALSE(CooperateLight) << "aiming makes no light";
   TTAL_CooperateLight& light = CooperateLight.Create();
-  AimCooperateLight(5, 6);
+  AimPlayingLight(5, 6);
   EXPECT_EQ((ScreenPoint{light.x, light.y}), (ScreenPoint{0, 0})) << "not playing yet";
   light.Start(LightType::kStrike);
-  AimCooperateLight(5, 6);
+  AimPlayingLight(5, 6);
   EXPECT_EQ(DrawFrame(), 0);
   EXPECT_EQ(LitPoints(), (std::vector<ScreenPoint>{{5, 6}}));
 }

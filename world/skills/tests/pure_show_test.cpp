@@ -12,8 +12,6 @@
 #include "gfx/glyph_cache_setup.h"
 #include "gfx/wb_tpu_chin.h"
 #include "tests/support/fake_font.h"
-#include "world/skills/show_effect_hooks.h"
-#include "world/skills/show_hooks.h"
 #include "world/skills/tests/effect_fixture.h"
 
 namespace {
@@ -323,15 +321,14 @@ TEST_F(PureShowTest, AFramePictureComesFromTheFirstArchiveOfTheSearchOrderThatHo
 }
 
 TEST_F(PureShowTest, EveryShowStartMakesTheCaptionWhenThereIsNoneAndTheBattlesEndReleasesIt) {
-  InstallShowEffectHooks();
   const TTAL_PureShow* caption = PureShow.get();
-  MakeShowCaption();
+  CreateShowCaption();
   EXPECT_EQ(PureShow.get(), caption);
   EXPECT_TRUE(PureShow->picture.picture.Pixels) << "the flare is loaded";
   TTAL_PureShow::Release();
   EXPECT_FALSE(PureShow);
   TTAL_PureShow::Release();
-  MakeShowCaption();
+  CreateShowCaption();
   EXPECT_TRUE(PureShow);
 }
 

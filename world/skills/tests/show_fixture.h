@@ -30,7 +30,6 @@
 #include "world/role/rules/battle_fighters.h"
 #include "world/skills/kf_handle.h"
 #include "world/skills/kongfu_test.h"
-#include "world/skills/show_hooks.h"
 #include "world/skills/show_state.h"
 
 struct ShowOptions final : public ShellPort {
@@ -80,7 +79,6 @@ class SkillShowTest : public ::testing::Test {
   void TearDown() override {
     FreeAllGlobals();
     KongFuTest = {};
-    ShowHooks = {};
     LastSoundName.clear();
     LastSoundTime = 0;
     wb_NowTime = 0;

@@ -11,18 +11,15 @@
 
 #include "world/role/own_role.h"
 #include "world/skills/kf_manager.h"
+#include "world/skills/pure_show.h"
 #include "world/skills/tests/show_fixture.h"
 
 namespace {
-
-int captionsMade = 0;
 
 class ShowListTest : public SkillShowTest {
  protected:
   void SetUp() override {
     SkillShowTest::SetUp();
-    captionsMade = 0;
-    ShowHooks.makeCaption = [] { ++captionsMade; };
     wb_Role1.Create();
   }
   // Writes the show archives (number -> entry names, each a kind-`kind` script) and opens them
@@ -82,10 +79,16 @@ TEST_F(ShowListTest, CreatingTheManagerOpensTheArchivesWithAnEmptyCache) {
 
 TEST_F(ShowListTest, TheSameShowAndUserGetTheSameSlotEveryFrameWithoutLoadingAgain) {
   NQV_KFManager& manager = Open({{1, {"801001"}}});
+  EXPECT_FALSE(PureShow);
   EXPECT_EQ(Start(manager, 801001), 0);
+  ASSERT_TRUE(PureShow) << "a start makes the caption when there is none";
+  const TTAL_PureShow* caption = PureShow.get();
   EXPECT_EQ(Start(manager, 801001), 0);
+  EXPECT_EQ(PureShow.get(), caption) << "and keeps the one there is";
   EXPECT_EQ(manager.Handles.size(), 1u);
-  EXPECT_EQ(captionsMade, 2) << "every start makes the caption when there is none";
+  PureShow.Free();
+  Start(manager, 801001);
+  EXPECT_TRUE(PureShow) << "a cached show's start makes it again";
 }
 
 TEST_F(ShowListTest, TwoFightersGetTwoHandlesUnder251KeysAndShareOnePastThem) {

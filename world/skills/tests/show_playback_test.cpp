@@ -3,8 +3,10 @@
 // page steps read and write.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <vector>
 
+#include "world/skills/cooperate_light.h"
 #include "world/skills/show_speed.h"
 #include "world/skills/tests/show_fixture.h"
 
@@ -14,6 +16,12 @@ class ShowPlaybackTest : public SkillShowTest {
  protected:
   static constexpr ScreenPoint kCaster{400, 300}, kTarget{500, 300};
 };
+
+std::vector<int32_t> PagesUpTo(int32_t last) {
+  std::vector<int32_t> pages(size_t(last) + 1);
+  std::iota(pages.begin(), pages.end(), 0);
+  return pages;
+}
 
 TEST_F(ShowPlaybackTest, ARunShowsThePagesBeforeTheLastIndexAndEndsOnTheCompletedLoop) {
   const struct {
@@ -29,7 +37,8 @@ TEST_F(ShowPlaybackTest, ARunShowsThePagesBeforeTheLastIndexAndEndsOnTheComplete
       {"5 pages at the target", 6, 5, 0, {0, 1, 2, 3}, true},
       {"a lead-in of 2 pages", 8, 5, 1, {0, 1, 2, 3}, true},
       {"82 pages hold at 79 and never end", 0, 82, 0, {}, false},
-      {"81 pages: the step from 79 reaches the last index", 0, 81, 0, {}, true},
+      {"81 pages likewise: page 79 never reaches the last index 80", 0, 81, 0, {}, false},
+      {"80 pages: the last index 79 is reached, 0 to 78", 0, 80, 0, PagesUpTo(78), true},
       {"kind 7 stops after the lead-in", 7, 5, 0, {0, 1}, false},
       {"kind 12 likewise", 12, 5, 0, {0, 1}, false},
       {"kind 97 likewise", 97, 5, 0, {0, 1}, false},
@@ -182,20 +191,27 @@ TEST_F(ShowPlaybackTest, PlainLeadInPagesAreDrawnAtTheCasterEvenWhenTheyStartWit
   EXPECT_TRUE(plain->inLeadIn);
 }
 
-std::vector<ScreenPoint> aimedLightPoints;
-
 TEST_F(ShowPlaybackTest, AdditivePagesAimTheLightAtTheirPointInTheLeadInAndAtTheTargetAfterIt) {
-  aimedLightPoints.clear();
-  ShowHooks.aimLight = [](int32_t x, int32_t y) { aimedLightPoints.push_back({x, y}); };
+  TTAL_CooperateLight& light = CooperateLight.Create();
+  light.playing = true;
+  const auto aimed = [&light] { return ScreenPoint{light.x, light.y}; };
   const auto handle = Load(DotScript(0, 5, 0, 120));
-  for (int i = 0; i < 4; ++i) Frame(*handle, kCaster, kTarget);  // three lead-in frames, one after
-  EXPECT_EQ(aimedLightPoints, (std::vector<ScreenPoint>{kCaster, kCaster, kCaster, kTarget}));
+  std::vector<ScreenPoint> points;
+  for (int i = 0; i < 4; ++i) {  // three lead-in frames, one after
+    Frame(*handle, kCaster, kTarget);
+    points.push_back(aimed());
+  }
+  EXPECT_EQ(points, (std::vector<ScreenPoint>{kCaster, kCaster, kCaster, kTarget}));
   const auto self = Load(DotScript(99, 3, 3));
+  light.x = light.y = 0;
   Frame(*self, kCaster, kTarget);
-  EXPECT_EQ(aimedLightPoints.back(), kTarget);
-  aimedLightPoints.clear();
+  EXPECT_EQ(aimed(), kTarget) << "a self-created lead-in plays at the target";
+  light.x = light.y = 0;
   Frame(*self, kCaster, kTarget, true);
-  EXPECT_TRUE(aimedLightPoints.empty()) << "plain drawing leaves the light alone";
+  EXPECT_EQ(aimed(), (ScreenPoint{0, 0})) << "plain drawing leaves the light alone";
+  light.playing = false;
+  Frame(*handle, kCaster, kTarget);
+  EXPECT_EQ(aimed(), (ScreenPoint{0, 0})) << "a light that is not playing stays where it is";
 }
 
 TEST_F(ShowPlaybackTest, TheListedShowsPlayAtTheirOwnFactorWhichStaysForTheNextShow) {
