@@ -76,6 +76,17 @@ std::string NormalizeAccount(std::string_view text) {
   return result;
 }
 
+std::optional<int32_t> DecimalName(std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  int64_t value = 0;
+  for (char c : name) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > INT32_MAX) return std::nullopt;
+  }
+  return int32_t(value);
+}
+
 bool IsDigitText(std::string_view text) {
   for (char c : TrimControls(text))
     if (!IsAsciiDigit(c)) return false;

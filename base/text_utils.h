@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 // The decimal integer the text spells (leading blanks, an optional sign, digits); 0 when it
 // spells none or the value does not fit in 32 bits.
 int32_t TextToInt(std::string_view text);
+// The number a name of decimal digits alone stands for, within 32 bits; none for any other name
+// (empty, signed, blanks, other characters).
+std::optional<int32_t> DecimalName(std::string_view name);
 // The text without the bytes up to 0x20 at either end.
 std::string TrimBlanks(std::string_view text);
 // Blanks removed and the bytes 'A'..'Z' lowered, whatever character they belong to.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,23 @@ TEST(IsDigitTextTest, TrimsControlBytesAndBlanks) {
   const Case cases[] = {{"", true},        {"   ", true},  {"12a", false}, {" 42 ", true},
                         {"\t7\r\n", true}, {"4 2", false}, {"-1", false},  {"\xB0\xA1", false}};
   for (const Case& c : cases) EXPECT_EQ(IsDigitText(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(DecimalNameTest, ANameIsANumberWhenItHoldsDecimalDigitsOnly) {
+  const struct {
+    const char* name;
+    std::optional<int32_t> number;
+  } rows[] = {{"217", 217},
+              {"0160", 160},
+              {"0", 0},
+              {"2147483647", INT32_MAX},
+              {"2147483648", std::nullopt},
+              {"", std::nullopt},
+              {"-1", std::nullopt},
+              {"+5", std::nullopt},
+              {"12a", std::nullopt},
+              {" 12", std::nullopt}};
+  for (const auto& row : rows) EXPECT_EQ(DecimalName(row.name), row.number) << row.name;
 }
 
 TEST(NthFieldTest, SplitsAtTheDelimiter) {

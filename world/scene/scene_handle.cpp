@@ -6,6 +6,7 @@
 
 #include "base/byte_order.h"
 #include "base/file_log.h"
+#include "base/text_utils.h"
 #include "gfx/wb_file.h"
 #include "ui/ports/battle_port.h"
 #include "world/men/man_manager.h"
@@ -123,14 +124,8 @@ bool IsGroundName(std::string_view name) {
 }  // namespace
 
 std::optional<int32_t> SceneNumber(std::string_view name) {
-  if (name.empty() || name.size() > 10) return std::nullopt;
-  int64_t value = 0;
-  for (char c : name) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value > INT32_MAX) return std::nullopt;
-  return int32_t(value);
+  if (name.size() > 10) return std::nullopt;
+  return DecimalName(name);
 }
 
 std::optional<SceneEntry> ParseSceneEntry(std::string_view bytes, std::string& why) {

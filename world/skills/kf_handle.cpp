@@ -6,6 +6,7 @@
 
 #include "base/byte_order.h"
 #include "base/file_log.h"
+#include "base/text_utils.h"
 #include "gfx/wb_file.h"
 #include "world/skills/show_options.h"
 #include "world/skills/show_state.h"
@@ -57,7 +58,7 @@ void NQV_KFHandle::PreparePictures() {
         continue;
       }
       const int32_t count = int32_t(pictures.size());
-      const std::optional<int32_t> number = PictureNumber(item.name);
+      const std::optional<int32_t> number = DecimalName(item.name);
       int32_t index = number ? FindPictureMemo(count, *number) : -1;
       if (index < 0) {
         // A name that is no number is found in no archive.

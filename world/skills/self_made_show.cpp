@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/text_utils.h"
 #include "world/skills/kf_manager.h"
 #include "world/skills/light_frames.h"
 #include "world/skills/show_list.h"
@@ -35,7 +36,7 @@ void KFShowList::BuildSelfMadeShow(int32_t id, int32_t owner) {
   for (const std::string& light : lights) {
     if (light.empty()) continue;  // the art is in no list: a show without pages
     const int32_t side = light == "1016" ? kNarrowFrameSide : kFrameSide;
-    const int32_t frames = LightFrameCount(PictureNumber(light).value_or(0) - kLightNumberBase);
+    const int32_t frames = LightFrameCount(DecimalName(light).value_or(0) - kLightNumberBase);
     for (int32_t f = 0; f < frames; ++f) {
       TPagePicture item;
       item.dx = kFrameDx;

@@ -72,14 +72,3 @@ std::optional<ShowScriptEntry> ParseShowScript(std::string_view bytes) {
   }
   return entry;
 }
-
-std::optional<int32_t> PictureNumber(std::string_view name) {
-  if (name.empty()) return std::nullopt;
-  int64_t value = 0;
-  for (char c : name) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > INT32_MAX) return std::nullopt;
-  }
-  return int32_t(value);
-}

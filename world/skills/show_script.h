@@ -70,7 +70,3 @@ struct ShowScriptEntry {
 
 // The entry's script; none when its counts run past its end.
 std::optional<ShowScriptEntry> ParseShowScript(std::string_view bytes);
-
-// The number a picture name stands for: decimal digits only, within 32 bits; none for any other
-// name (empty, signed, other characters).
-std::optional<int32_t> PictureNumber(std::string_view name);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/shared_random.h"
+#include "base/text_utils.h"
 #include "gfx/sound_form.h"
 #include "world/skills/kf_handle.h"
 
@@ -28,7 +29,7 @@ void NQV_KFHandle::PlayPageSounds(const TPageData& current, bool allOnScreen) {
     return;
   }
   const std::string& picture = current.pictures[0].name;
-  if (PictureNumber(picture).value_or(0) >= kLongSoundPicture) {
+  if (DecimalName(picture).value_or(0) >= kLongSoundPicture) {
     // Once per loop, on screen or not.
     if (!longSoundPlayed) PlayNamed(first);
     longSoundPlayed = true;

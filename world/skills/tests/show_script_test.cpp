@@ -106,21 +106,4 @@ TEST(ShowScriptTest, ATextLongerThanItsFieldIsCutToTheField) {
   EXPECT_EQ(entry->script.sound2, std::string(60, 'x')) << "the next field is where it was";
 }
 
-TEST(ShowScriptTest, APictureNameIsANumberWhenItHoldsDecimalDigitsOnly) {
-  const struct {
-    const char* name;
-    std::optional<int32_t> number;
-  } rows[] = {{"217", 217},
-              {"0160", 160},
-              {"0", 0},
-              {"2147483647", INT32_MAX},
-              {"2147483648", std::nullopt},
-              {"", std::nullopt},
-              {"-1", std::nullopt},
-              {"+5", std::nullopt},
-              {"12a", std::nullopt},
-              {" 12", std::nullopt}};
-  for (const auto& row : rows) EXPECT_EQ(PictureNumber(row.name), row.number) << row.name;
-}
-
 }  // namespace
