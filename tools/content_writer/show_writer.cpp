@@ -14,15 +14,15 @@ void PutField(std::string& out, const std::string& text, size_t width) {
   out.append(width - 1 - text.size(), '\0');
 }
 
-void PutExtra(std::string& out, const std::string& text) {
-  PutLe(out, 0, 2);
-  PutLe(out, 0, 2);
-  out += '\0';
-  PutField(out, text, 61);
-  PutLe(out, 0, 2);
-  out += '\0';
-  PutLe(out, 0, 4);
-  PutLe(out, 0, 4);
+void PutExtra(std::string& out, const ShowExtraSpec& extra) {
+  PutLe(out, uint16_t(extra.word1), 2);
+  PutLe(out, uint16_t(extra.word2), 2);
+  out += char(extra.byte1);
+  PutField(out, extra.text, 61);
+  PutLe(out, uint16_t(extra.word3), 2);
+  out += char(extra.byte2);
+  PutLe(out, uint32_t(extra.long1), 4);
+  PutLe(out, uint32_t(extra.long2), 4);
 }
 
 void PutPicture(std::string& out, const ShowPictureSpec& item) {
@@ -47,11 +47,11 @@ std::string ShowScriptBytes(const ShowScriptSpec& script) {
   out += char(script.kind);
   out += char(script.pages.size() - 1);
   for (const ShowPageSpec& page : script.pages) {
-    if (page.pictures.size() > 255 || page.extraTexts.size() > 255)
+    if (page.pictures.size() > 255 || page.extras.size() > 255)
       throw std::invalid_argument("a show page has at most 255 pictures and extras");
     out += char(page.pictures.size());
-    out += char(page.extraTexts.size());
-    for (const std::string& text : page.extraTexts) PutExtra(out, text);
+    out += char(page.extras.size());
+    for (const ShowExtraSpec& extra : page.extras) PutExtra(out, extra);
     for (const ShowPictureSpec& item : page.pictures) PutPicture(out, item);
   }
   PutLe(out, uint16_t(script.frameTime), 2);
@@ -59,6 +59,6 @@ std::string ShowScriptBytes(const ShowScriptSpec& script) {
   PutField(out, script.sound2, 61);
   PutLe(out, uint16_t(script.soundPage1), 2);
   PutLe(out, uint16_t(script.soundPage2), 2);
-  PutLe(out, 0, 2);
+  for (uint8_t b : script.spare) out += char(b);
   return out;
 }

@@ -16,9 +16,19 @@ struct ShowPictureSpec {
   uint8_t spare = 0;
 };
 
+// An extra record: [2][2][1][text: 61][2][1][4][4]; the client keeps it and does not play it.
+struct ShowExtraSpec {
+  int16_t word1 = 0, word2 = 0;
+  uint8_t byte1 = 0;
+  std::string text;  // at most 60 bytes
+  int16_t word3 = 0;
+  uint8_t byte2 = 0;
+  int32_t long1 = 0, long2 = 0;
+};
+
 struct ShowPageSpec {
   std::vector<ShowPictureSpec> pictures;
-  std::vector<std::string> extraTexts;  // one extra record of zeros and this text each
+  std::vector<ShowExtraSpec> extras;
 };
 
 struct ShowScriptSpec {
@@ -29,6 +39,7 @@ struct ShowScriptSpec {
   int16_t frameTime = 20;
   std::string sound1, sound2;  // at most 60 bytes each
   int16_t soundPage1 = -1, soundPage2 = -1;
+  std::array<uint8_t, 2> spare{};
 };
 
 std::string ShowScriptBytes(const ShowScriptSpec& script);

@@ -146,8 +146,8 @@ std::string KindShow(int kind) {
   ShowPictureSpec flagged = item;
   flagged.flag = 1;
   flagged.dx = -20;
-  show.pages = {ShowPageSpec{{item}, {"extra"}}, ShowPageSpec{{flagged, item}, {}},
-                ShowPageSpec{{item}, {}}, ShowPageSpec{}};
+  show.pages = {ShowPageSpec{{item}, {ShowExtraSpec{.text = "extra"}}},
+                ShowPageSpec{{flagged, item}, {}}, ShowPageSpec{{item}, {}}, ShowPageSpec{}};
   return ShowScriptBytes(show);
 }
 

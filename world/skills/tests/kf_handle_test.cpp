@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "world/skills/tests/show_fixture.h"
 
 namespace {
@@ -136,12 +138,22 @@ TEST_F(KFHandleTest, WithTheOptionOffOnlyAlwaysShownShowsAndPicture160OnPageZero
 }
 
 TEST_F(KFHandleTest, AMissingOrCutEntryLoadsAsAnEmptyShowThatEndsAtItsFirstFrame) {
+  // One archive entry per cut length, each exactly as long as the cut.
   const std::string bytes = ShowScriptBytes(DotScript(1, 3));
-  for (size_t length : {size_t(0), size_t(5), size_t(6), bytes.size() / 2, bytes.size() - 1}) {
-    const auto handle = LoadBytes(bytes.substr(0, length));
-    EXPECT_TRUE(handle->script.pages.empty()) << length;
-    EXPECT_TRUE(handle->pictures.empty()) << length;
-    EXPECT_TRUE(Frame(*handle, {400, 300}, {500, 300}).ended) << length;
+  MrgWriter cuts;
+  for (size_t length = 0; length < bytes.size(); ++length)
+    cuts.Add("cut" + std::to_string(length), bytes.substr(0, length));
+  WriteArchive("dat/KKF.dat", cuts);
+  WriteArchive("pic/KongFu.mrg", MrgWriter().Add("217", Picture(1, 1)));
+  KFShowState& cutState = ShowState.Create();
+  cutState.CurrentArchive = 1;
+  for (size_t length = 0; length < bytes.size(); ++length) {
+    const std::string name = "cut" + std::to_string(length);
+    NQV_KFHandle handle(cutState);
+    handle.LoadScript(cutState.ShowArchive(1)->IndexOf(name), name, 801001);
+    EXPECT_TRUE(handle.script.pages.empty()) << length;
+    EXPECT_TRUE(handle.pictures.empty()) << length;
+    EXPECT_TRUE(Frame(handle, {400, 300}, {500, 300}).ended) << length;
     EXPECT_TRUE(LitPoints().empty()) << length;
   }
   const auto tiny = LoadBytes(std::string("\0\0\0\xFF\x07\xFF\xFF\xFF", 8));

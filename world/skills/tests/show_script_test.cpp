@@ -21,6 +21,7 @@ ShowScriptSpec FullSpec() {
   spec.sound2 = std::string(60, 'x');
   spec.soundPage1 = 2;
   spec.soundPage2 = -1;
+  spec.spare = {0xA1, 0xA2};
   ShowPictureSpec item;
   item.dx = -5;
   item.dy = -40;
@@ -34,7 +35,9 @@ ShowScriptSpec FullSpec() {
   item.bottom = -400;
   ShowPictureSpec second = item;
   second.name = std::string(50, '9');
-  spec.pages = {ShowPageSpec{{item}, {"extra"}}, ShowPageSpec{}, ShowPageSpec{{item, second}, {}}};
+  // Every number of the extra record differs, so that fields read out of order show.
+  const ShowExtraSpec extra{-2, 300, 0xB1, "extra", -4, 0xB2, -70000, 123456789};
+  spec.pages = {ShowPageSpec{{item}, {extra}}, ShowPageSpec{}, ShowPageSpec{{item, second}, {}}};
   return spec;
 }
 
@@ -52,9 +55,18 @@ TEST(ShowScriptTest, EveryFieldIsReadInFileOrder) {
   EXPECT_EQ(script.sound2, std::string(60, 'x'));
   EXPECT_EQ(script.soundPage1, 2);
   EXPECT_EQ(script.soundPage2, -1);
+  EXPECT_EQ(script.spare, (std::array<uint8_t, 2>{0xA1, 0xA2}));
 
   ASSERT_EQ(script.pages[0].extras.size(), 1u);
-  EXPECT_EQ(script.pages[0].extras[0].text, "extra");
+  const TPageExtra& extra = script.pages[0].extras[0];
+  EXPECT_EQ(extra.word1, -2);
+  EXPECT_EQ(extra.word2, 300);
+  EXPECT_EQ(extra.byte1, 0xB1);
+  EXPECT_EQ(extra.text, "extra");
+  EXPECT_EQ(extra.word3, -4);
+  EXPECT_EQ(extra.byte2, 0xB2);
+  EXPECT_EQ(extra.long1, -70000);
+  EXPECT_EQ(extra.long2, 123456789);
   EXPECT_TRUE(script.pages[1].pictures.empty());
   ASSERT_EQ(script.pages[2].pictures.size(), 2u);
   const TPagePicture& item = script.pages[2].pictures[0];
