@@ -122,7 +122,8 @@ class SkillShowTest : public ::testing::Test {
     dir.Write(file, writer.Build());
   }
   // Writes "dat\KKF.dat" with the script under `name` and "pic\KongFu.mrg" with the 1 x 1 dot
-  // "217" unless pictures are given, opens the shared state and loads a handle from archive 1.
+  // "217" unless pictures are given, opens the shared state anew and loads a handle from
+  // archive 1. Handles loaded before read the state this replaces: draw only the newest.
   std::unique_ptr<NQV_KFHandle> Load(const ShowScriptSpec& script,
                                      const std::string& name = "801001", int32_t showId = 801001) {
     return LoadBytes(ShowScriptBytes(script), name, showId);

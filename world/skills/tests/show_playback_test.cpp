@@ -210,7 +210,8 @@ TEST_F(ShowPlaybackTest, AdditivePagesAimTheLightAtTheirPointInTheLeadInAndAtThe
   Frame(*self, kCaster, kTarget, true);
   EXPECT_EQ(aimed(), (ScreenPoint{0, 0})) << "plain drawing leaves the light alone";
   light.playing = false;
-  Frame(*handle, kCaster, kTarget);
+  const auto again = Load(DotScript(0, 5, 0, 120));  // the earlier handles' state is gone
+  Frame(*again, kCaster, kTarget);
   EXPECT_EQ(aimed(), (ScreenPoint{0, 0})) << "a light that is not playing stays where it is";
 }
 
