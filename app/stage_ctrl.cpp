@@ -50,6 +50,7 @@
 #include "windows/items/item_info_form.h"
 #include "windows/items/pets/horse_forms.h"
 #include "windows/items/use/ghost_form.h"
+#include "windows/skills/wugon_form.h"
 #include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
 #include "world/scene/scene_ctrl.h"
@@ -186,6 +187,7 @@ void Twb_StageCtrl::EnterGameStage() {
   Register(CommandForm, false);
   Register(SysForm, false);
   Reach<SkillsPort>().CreateSheetWindows();
+  Register(WugonForm, false);
   Register(ChannelPop, false);
   Register(SelectTalkerForm, false);
   Register(TalkerPop, false);
@@ -208,6 +210,7 @@ void Twb_StageCtrl::LeaveGameStage() {
   Reach<SocietyPort>().FreeGroupPicWindow();
   Reach<EventsPort>().FreeTalkWindow();
   Reach<SkillsPort>().FreeSheetWindows();
+  Unregister(WugonForm);
   Unregister(ChannelPop);
   Unregister(ItemForm);
   Unregister(NoteForm2);

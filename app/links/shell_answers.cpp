@@ -129,6 +129,7 @@
 #include "windows/items/use/use_piece.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/pill_effect_list.h"
+#include "windows/skills/wugon_form.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man.h"
@@ -604,6 +605,7 @@ class ShellAnswers final : public ShellPort {
 
   Twb_GrBasic* SystemWindow(SysWindow which) const override {
     if (which == SysWindow::kCommandPanel) return CommandForm.get();
+    if (which == SysWindow::kMartialArts) return WugonForm.get();
     return which == SysWindow::kSystemMenu ? SysForm.get() : nullptr;
   }
 

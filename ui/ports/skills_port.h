@@ -120,8 +120,8 @@ class SkillsPort {
   // scene's tick.
   virtual void TickAdvancedSkill() { NotBuilt("TickAdvancedSkill"); }
   virtual void TickGoldStove() {}
-  // The character sheets (Twb_InfoForm, Twb_InfoForm2) and the martial-arts window
-  // (Twb_WugonForm), made on entering the game stage, freed on leaving it.
+  // The character sheets (Twb_InfoForm, Twb_InfoForm2), made on entering the game stage, freed
+  // on leaving it.
   virtual void CreateSheetWindows() { NotBuilt("CreateSheetWindows"); }
   virtual void FreeSheetWindows() {}
   // Both sheets hidden, the first back on its first page (the besieged-city maps).

@@ -45,6 +45,7 @@
 #include "windows/items/storage_form.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/pill_effect_list.h"
+#include "windows/skills/wugon_form.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -115,6 +116,19 @@ class SkillsAnswers final : public SkillsPort {
     const KFAtrRec* row = ArtRow(art);
     return row ? std::optional<float>(row->growthA) : std::nullopt;
   }
+
+  // ---- The martial-arts window ----
+  // The character sheets are not built: only the martial-arts window opens.
+  void OpenSkillsWindow(SysWindow which) override {
+    if (which != SysWindow::kMartialArts) return SkillsPort::OpenSkillsWindow(which);
+    if (!WugonForm || !MenuHandler) return;
+    MenuHandler->SetFocus(WugonForm.get());
+    WugonForm->RefreshSkills();
+  }
+  void RefreshSkillsWindow() override {
+    if (WugonForm) WugonForm->RefreshSkills();
+  }
+  void RefreshMartialArts() override { RefreshSkillsWindow(); }
 };
 
 }  // namespace

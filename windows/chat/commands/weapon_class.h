@@ -1,0 +1,8 @@
+// The weapon class of an item as the command panel and the martial-arts window read it.
+#pragma once
+
+#include <cstdint>
+
+// The item's kind 1, 2, 3, 4 or 5 gives the class 11 to 15; any other kind, and an item without
+// a definition, 0 (no weapon).
+int32_t WeaponClassOf(uint16_t itemId);

@@ -1,0 +1,295 @@
+// The martial-arts window: the role's arts sorted into category pages, the controls a refresh
+// shows, the choice of the art in use ([97]) and the battle's refusals and hot-key hints.
+#include "windows/skills/wugon_form.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/item_table.h"
+#include "gfx/text_setting.h"
+#include "net/commute.h"
+#include "net/msg_sender.h"
+#include "tests/support/kit_relay.h"
+#include "ui/tests/kit_fixture.h"
+#include "ui/wb_button.h"
+#include "windows/skills/martial_lists.h"
+#include "windows/skills/wugon_widgets.h"
+#include "world/role/own_role.h"
+#include "world/skills/kf_manager.h"
+#include "world/skills/skill_records.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr uint16_t kEmptyColour = 0x1111, kEmptyTraditionalColour = 0x2222, kSwordPage = 0x3333;
+constexpr uint16_t kBlade = 900;  // an item of kind 1: weapon class 11
+
+struct WugonBattle {
+  bool BattleRunning() const { return running; }
+  int32_t BattleKind() const { return kind; }
+  bool running = false;
+  int32_t kind = 0;
+};
+
+struct Art {
+  uint16_t id;
+  std::array<uint8_t, 3> codes;
+  uint8_t group = 0;
+  uint8_t unique = 0;
+};
+
+class WugonFormTest : public KitDrawTest {
+ protected:
+  void SetUp() override {
+    KitDrawTest::SetUp();
+    Commute.Create();
+    MsgSender.Create();
+    KitRelay& kit = RelayBattle(battle_);
+    kit.notice = [this](const std::string& text, int32_t) { notices_.push_back(text); };
+    wb_Role1.Create();
+    ItemTable.Create().Add(ItemDef().SetId(kBlade).SetKind(1).SetName("刀"));
+  }
+
+  // The skill data with the arts, the role holding them at level 10 + position.
+  void Learn(const std::vector<Art>& arts) {
+    NQV_KFManager& data = SkillData();
+    std::vector<KFAtrRec> rows;
+    for (const Art& art : arts) {
+      data.Names.push_back({art.id, "art" + std::to_string(art.id)});
+      KFAtrRec row;
+      row.id = art.id;
+      row.categories = art.codes;
+      row.specialGroup = art.group;
+      row.uniqueMark = art.unique;
+      rows.push_back(row);
+    }
+    KFAtr.Create(rows);
+    for (size_t i = 0; i < arts.size() && i < 50; ++i)
+      wb_Role1->skills[i] = {0, uint16_t(10 + i), 0, arts[i].id};
+    wb_Role1->skillCount = uint8_t(std::min<size_t>(arts.size(), 50));
+  }
+  Twb_WugonForm& Open() {
+    Twb_WugonForm& form = WugonForm.Create();
+    MenuHandler->AddForm(&form);
+    MenuHandler->SetFocus(&form);
+    form.RefreshSkills();
+    return form;
+  }
+  // The page of the category code (it must list something).
+  static void SelectCode(Twb_WugonForm& form, int32_t code) {
+    for (int32_t page = 0; page < form.PageCount(); ++page) {
+      if (form.Lists().pages[size_t(page)] != code) continue;
+      form.FirstVisibleCategory = page;
+      form.SelectCategory(0);
+      return;
+    }
+    FAIL() << "no page " << code;
+  }
+  static std::vector<uint16_t> ListOf(const Twb_WugonForm& form, int32_t code) {
+    return {form.List(code).begin(), form.List(code).begin() + form.Count(code)};
+  }
+  std::vector<std::string> TakeSent() {
+    std::vector<std::string> sent(Commute->normalQueue.begin(), Commute->normalQueue.end());
+    Commute->normalQueue.clear();
+    return sent;
+  }
+  static std::vector<bool> Marks(const Twb_WugonForm& form) {
+    std::vector<bool> marks;
+    for (auto* line : form.ArtLines) marks.push_back(line->Visible && line->Marked);
+    return marks;
+  }
+
+  WugonBattle battle_;
+  std::vector<std::string> notices_;
+};
+
+TEST_F(WugonFormTest, WithoutSkillsTheEmptyPictureShowsAndNoControl) {
+  OpenPictures({{"frm002s", 523, 458, kEmptyColour},
+                {"frm002", 523, 458, kEmptyTraditionalColour},
+                {"wug003", 523, 458, kSwordPage}});
+  const struct {
+    int32_t traditional;
+    uint16_t colour;
+  } cases[] = {{0, kEmptyColour}, {1, kEmptyTraditionalColour}};
+  for (const auto& c : cases) {
+    TraditionalTextSetting = c.traditional;
+    Twb_WugonForm& form = Open();
+    Frame();
+    EXPECT_EQ(Pixel(160, 40), c.colour) << c.traditional;
+    for (int32_t i = 0; i < form.Children.Count(); ++i) {
+      const Twb_GrBasic* child = form.Children.Get(i);
+      if (dynamic_cast<const Twb_CloseButton*>(child)) continue;
+      EXPECT_FALSE(child->Visible) << "child " << i << " with " << c.traditional;
+    }
+    MenuHandler->RemoveForm(&form);
+  }
+  TraditionalTextSetting = 0;
+  Learn({{1027, {3, 0, 0}}});
+  Open();
+  Frame();
+  EXPECT_EQ(Pixel(160, 40), kSwordPage) << "the sword page";
+}
+
+TEST_F(WugonFormTest, TheCategoryArrowsShowWhenThePagesOutnumberTheButtons) {
+  const struct {
+    int32_t pages, firstVisible;
+    bool up, down;
+  } cases[] = {{9, 0, false, false},
+               {10, 0, false, false},
+               {11, 0, false, true},
+               {11, 1, true, false},
+               {12, 1, true, true}};
+  for (const auto& c : cases) {
+    std::vector<Art> arts;
+    for (int32_t code = 1; code <= c.pages; ++code)
+      arts.push_back({uint16_t(1000 + code), {uint8_t(code), 0, 0}});
+    Learn(arts);
+    Twb_WugonForm& form = Open();
+    form.FirstVisibleCategory = c.firstVisible;
+    form.SelectedPage = c.firstVisible;
+    form.RefreshSkills();
+    EXPECT_EQ(form.PageCount(), c.pages);
+    EXPECT_EQ(form.CategoriesUp->Visible, c.up) << c.pages << " " << c.firstVisible;
+    EXPECT_EQ(form.CategoriesDown->Visible, c.down) << c.pages << " " << c.firstVisible;
+    int32_t buttons = 0;
+    for (auto* button : form.CategoryButtons) buttons += button->Visible;
+    EXPECT_EQ(buttons, std::min(c.pages, 10));
+    MenuHandler->RemoveForm(&form);
+    SkillData().Names.clear();
+  }
+}
+
+TEST_F(WugonFormTest, ArtsAreSortedIntoTheirCategories) {
+  SelfMadeArtRec own;
+  own.id = 12345;
+  own.category = 2;  // a sword art
+  own.name = "自创剑";
+  SkillData().UpdateSelfMadeArt(own);
+  Learn({{4032, {6, 12, 0}},
+         {2203, {6, 0, 0}},
+         {2301, {6, 0, 0}, 3},
+         {2302, {6, 0, 0}, 0},
+         {3001, {3, 1, 0}, 0, 1},
+         {3002, {3, 0, 0}, 1, 1},
+         {4251, {8, 0, 0}},
+         {12345, {}},
+         {7777, {}}});
+  wb_Role1->skills[8].id = 7778;  // unknown to the skill data
+  const MartialLists lists = MartialLists::Build(*wb_Role1, SkillData());
+  const struct {
+    int32_t code;
+    std::vector<uint16_t> arts;
+  } cases[] = {
+      {5, {2302}},                           // "内功" without 4032, 2203 and special group 3
+      {11, {4032}},                          // 4032's other category
+      {15, {4032, 2203, 2301, 3002, 4251}},  // "特殊技巧"
+      {16, {3001, 3002}},                    // unique arts only here
+      {2, {12345}},                          // the self-created art's category ...
+      {13, {12345}},                         // ... and "拆招卸力"
+      {0, {}},                               // 3001's own codes list nothing
+      {7, {4251}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(
+        std::vector<uint16_t>(lists.lists[size_t(c.code)].begin(),
+                              lists.lists[size_t(c.code)].begin() + lists.counts[size_t(c.code)]),
+        c.arts)
+        << c.code;
+  }
+  EXPECT_EQ(lists.pageCount, 7);
+}
+
+TEST_F(WugonFormTest, AListStopsAtFiftyArts) {
+  std::vector<Art> arts;
+  for (uint16_t i = 0; i < 50; ++i) arts.push_back({uint16_t(1100 + i), {3, 3, 0}});
+  Learn(arts);
+  const MartialLists lists = MartialLists::Build(*wb_Role1, SkillData());
+  EXPECT_EQ(lists.counts[2], 50) << "the second code of each art is dropped";
+  EXPECT_EQ(lists.lists[2][49], 1124);
+}
+
+TEST_F(WugonFormTest, ChoosingMovesTheMarkAndSendsTheArtOrClearsIt) {
+  Learn({{1027, {3, 0, 0}}, {1028, {3, 0, 0}}, {4032, {6, 0, 0}}});
+  wb_Role1->martialSlots[2] = 1027;
+  Twb_WugonForm& form = Open();
+  SelectCode(form, 2);
+  EXPECT_EQ(Marks(form), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(form.ArtLines[0]->Caption, "art1027 10级");
+  const struct {
+    int32_t row;
+    std::string sent;
+    std::vector<bool> marks;
+  } steps[] = {
+      {0, "\x61\x02\x00\x00"s, {false, false, false, false, false}},
+      {1, "\x61\x02\x04\x04"s, {false, true, false, false, false}},
+      {0, "\x61\x02\x03\x04"s, {true, false, false, false, false}},
+  };
+  for (const auto& step : steps) {
+    form.ChooseArt(step.row);
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{step.sent}) << step.row;
+    EXPECT_EQ(Marks(form), step.marks) << step.row;
+  }
+  SelectCode(form, kSpecialTechniques);
+  EXPECT_EQ(Marks(form), (std::vector<bool>{true, false, false, false, false}));
+  form.ChooseArt(0);
+  EXPECT_TRUE(TakeSent().empty()) << "the special techniques are never chosen";
+}
+
+TEST_F(WugonFormTest, AChosenSpecialAttackIsClearedWithItsWeaponCategory) {
+  Learn({{5500, {12, 0, 0}, 0, 1}, {5506, {3, 0, 0}, 0, 1}, {3001, {3, 0, 0}, 0, 1}});
+  wb_Role1->martialSlots[11] = 5500;
+  wb_Role1->martialSlots[2] = 5506;
+  Twb_WugonForm& form = Open();
+  SelectCode(form, kUniqueArts);
+  EXPECT_EQ(Marks(form), (std::vector<bool>{true, true, false, false, false}));
+  form.ChooseArt(0);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x61\x0B\x00\x00"s});
+  form.ChooseArt(1);
+  EXPECT_TRUE(TakeSent().empty()) << "5506 has no weapon category";
+  form.ChooseArt(2);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x61\x10\xB9\x0B"s});
+}
+
+TEST_F(WugonFormTest, InABattleTheLinesOfTheWeaponsCategoryHintTheirHotKeys) {
+  std::vector<Art> arts;
+  for (uint16_t i = 0; i < 7; ++i) arts.push_back({uint16_t(1200 + i), {1, 0, 0}});
+  arts.push_back({1300, {3, 0, 0}});
+  Learn(arts);
+  wb_Role1->equip[Twb_Role::kWeaponSlot].id = kBlade;
+  battle_.running = true;
+  Twb_WugonForm& form = Open();
+  SelectCode(form, 0);
+  EXPECT_EQ(form.ArtLines[0]->Hint, "Ctrl+F1");
+  EXPECT_EQ(form.ArtLines[1]->Hint, "Ctrl+F2");
+  form.ScrollArtsDown();
+  form.ScrollArtsDown();
+  EXPECT_FALSE(form.ArtsDown->Visible);
+  EXPECT_TRUE(form.ArtsUp->Visible);
+  EXPECT_EQ(form.ArtLines[0]->Hint, "Ctrl+F3") << "counted from the list's top";
+  SelectCode(form, 2);
+  EXPECT_EQ(form.ArtLines[0]->Hint, "") << "not the weapon's category";
+  battle_.kind = 9;
+  form.ChooseArt(0);
+  EXPECT_EQ(notices_, std::vector<std::string>{"自创武功时不能换武功"});
+  EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(WugonFormTest, AnArtScrollBeyondTheListStartsAgainAtTheTop) {
+  std::vector<Art> arts;
+  for (uint16_t i = 0; i < 8; ++i) arts.push_back({uint16_t(1200 + i), {1, 0, 0}});
+  Learn(arts);
+  Twb_WugonForm& form = Open();
+  form.ScrollArtsDown();
+  form.ScrollArtsDown();
+  EXPECT_EQ(form.ArtScroll[0], 2);
+  wb_Role1->skillCount = 6;
+  form.RefreshSkills();
+  EXPECT_EQ(form.ArtScroll[0], 0);
+  EXPECT_EQ(form.ArtLines[0]->Caption, "art1200 10级");
+}
+
+}  // namespace
