@@ -11,14 +11,15 @@
 #include "tools/make_content/choice_pictures.h"
 #include "tools/make_content/compose_content.h"
 #include "tools/make_content/firework_pictures.h"
-#include "tools/make_content/item_content.h"
 #include "tools/make_content/inventory_pictures.h"
+#include "tools/make_content/item_content.h"
 #include "tools/make_content/mail_pictures.h"
+#include "tools/make_content/martial_pictures.h"
+#include "tools/make_content/output_folder.h"
 #include "tools/make_content/panel_pictures.h"
 #include "tools/make_content/pet_pictures.h"
-#include "tools/make_content/store_pictures.h"
-#include "tools/make_content/output_folder.h"
 #include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/store_pictures.h"
 #include "tools/make_content/window_pictures.h"
 #include "tools/make_content/world_map_pictures.h"
 
@@ -49,20 +50,20 @@ std::string MaskArchive() {
 // battle screen's pictures and maps, the item pictures of the game stage, the older event and
 // NPC archives, the event texts).
 constexpr const char* kEmptyArchives[] = {
-    "pic\\menu2.mrg",       "pic\\menu3.mrg",         "pic\\menu4.mrg",
-    "pic\\menu5.mrg",       "pic\\menu6.mrg",         "pic\\menu7.mrg",
-    "pic\\menu8.mrg",       "pic\\menu9.mrg",         "pic\\menu10.mrg",
-    "pic\\rtmenu1.mrg",     "pic\\rtmenu2.mrg",       "pic\\KComMrg.mrg",
-    "pic\\KComMrg4.mrg",    "pic\\newinfo2.mrg",
-    "pic\\Laba.mrg",        "pic\\EvtMrg2.Mrg",       "pic\\NpcMrg2.Mrg",
-    "pic\\TextMrg.mrg",     "pic\\TextMrg2.mrg",
-    "pic\\Tenth.mrg",       "pic\\FightN.mrg",        "pic\\Twelve.mrg",
-    "pic\\FightO.mrg",      "Sound\\Sounds.mrg",      "Sound\\Lighten.mrg",
-    "Sound\\Radar.mrg",     "Sound\\Sound4.mrg",      "Sound\\Sound3.mrg",
-    "Sound\\Sound2.mrg",    "FightPic\\FightPic.mrg", "FightPic\\FightP2.mrg",
-    "FightPic\\Chip2g.mrg", "FightPic\\Fight3t.mrg",  "FightPic\\FightP3.mrg",
-    "FightPic\\FightM.mrg", "rol\\Beh.mrg",           "rol\\Lim.mrg",
-    "rol\\Rol.mrg",         "rol\\Sce.mrg",           "rol\\Tlk.mrg",
+    "pic\\menu2.mrg",        "pic\\menu3.mrg",       "pic\\menu4.mrg",
+    "pic\\menu5.mrg",        "pic\\menu6.mrg",       "pic\\menu7.mrg",
+    "pic\\menu8.mrg",        "pic\\menu9.mrg",       "pic\\menu10.mrg",
+    "pic\\rtmenu1.mrg",      "pic\\rtmenu2.mrg",     "pic\\KComMrg.mrg",
+    "pic\\KComMrg4.mrg",     "pic\\newinfo2.mrg",    "pic\\Laba.mrg",
+    "pic\\EvtMrg2.Mrg",      "pic\\NpcMrg2.Mrg",     "pic\\TextMrg.mrg",
+    "pic\\TextMrg2.mrg",     "pic\\Tenth.mrg",       "pic\\FightN.mrg",
+    "pic\\Twelve.mrg",       "pic\\FightO.mrg",      "Sound\\Sounds.mrg",
+    "Sound\\Lighten.mrg",    "Sound\\Radar.mrg",     "Sound\\Sound4.mrg",
+    "Sound\\Sound3.mrg",     "Sound\\Sound2.mrg",    "FightPic\\FightPic.mrg",
+    "FightPic\\FightP2.mrg", "FightPic\\Chip2g.mrg", "FightPic\\Fight3t.mrg",
+    "FightPic\\FightP3.mrg", "FightPic\\FightM.mrg", "rol\\Beh.mrg",
+    "rol\\Lim.mrg",          "rol\\Rol.mrg",         "rol\\Sce.mrg",
+    "rol\\Tlk.mrg",
 };
 
 }  // namespace
@@ -84,6 +85,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddPanelPictures(menu, face);
   AddCartPictures(menu, face);
   AddStorePictures(menu, face);
+  AddMartialPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

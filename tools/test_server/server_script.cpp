@@ -84,6 +84,27 @@ bool ReadPiece(std::string_view text, WireItem& piece) {
   return true;
 }
 
+// <entry>:<id>:<level>[:<exp>]: skill entry 0..49; the record's skill count covers the entry.
+bool ReadSkillPart(std::string_view text, RoleRecordBytes& record) {
+  constexpr size_t kSkillCountAt = 316;
+  int64_t numbers[4] = {0, 0, 0, 0};
+  const int64_t lows[4] = {0, 1, 0, INT32_MIN}, highs[4] = {49, 65535, 65535, INT32_MAX};
+  size_t read = 0;
+  while (read < 4) {
+    const size_t colon = text.find(':');
+    if (!ReadInRange(text.substr(0, colon), lows[read], highs[read], numbers[read])) return false;
+    ++read;
+    if (colon == std::string_view::npos) break;
+    text.remove_prefix(colon + 1);
+    if (read == 4) return false;
+  }
+  if (read < 3) return false;
+  record.Skill(size_t(numbers[0]), uint16_t(numbers[1]), uint16_t(numbers[2]), int32_t(numbers[3]));
+  const uint8_t count = uint8_t(record.block[kSkillCountAt]);
+  if (count <= numbers[0]) record.Block(kSkillCountAt, uint64_t(numbers[0] + 1), 1);
+  return true;
+}
+
 // One part of an enter-world step into its record.
 bool ReadRecordPart(std::string_view part, RoleRecordBytes& record) {
   const size_t colon = part.find(':');
@@ -107,6 +128,16 @@ bool ReadRecordPart(std::string_view part, RoleRecordBytes& record) {
     return true;
   }
   int64_t value = 0;
+  if (kind == "slot") {
+    // Martial slot n (0..14): the art in use of category n.
+    if (!ReadInRange(rest.substr(0, second), 0, 14, first) ||
+        !ReadInRange(rest.substr(second + 1), 0, 65535, value)) {
+      return false;
+    }
+    record.Block(RoleRecordBytes::kMartialSlotsAt + 2 * size_t(first), uint64_t(value), 2);
+    return true;
+  }
+  if (kind == "skill") return ReadSkillPart(rest, record);
   return kind == "attr" && ReadInRange(rest.substr(0, second), 21, 255, first) &&
          ReadInRange(rest.substr(second + 1), INT32_MIN, UINT32_MAX, value) &&
          record.Attribute(uint8_t(first), value);

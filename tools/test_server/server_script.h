@@ -29,6 +29,10 @@
 //                                worn:<slot>:<piece>  the piece worn in equipment slot 1..9
 //                                attr:<code>:<value>  a plain attribute the record carries
 //                                                     (attr:231 gives a look of its own)
+//                                skill:<entry>:<id>:<level>[:<exp>]
+//                                                     martial art entry 0..49; the skill
+//                                                     count grows to cover it
+//                                slot:<n>:<art>       the art in use of category 0..14
 //                              a piece being <id>[/<value>[/<variant>]]
 //   man-appear <id> <map> <x> <y> <facing> <name> <look> <speed> [<part>...]
 //                              message 2: another man's record; the parts give him followers:

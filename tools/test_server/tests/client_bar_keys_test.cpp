@@ -45,9 +45,10 @@ constexpr const char* kWorld = "enter-world 51 1001 800 600\narrive\n";
 constexpr Rect kChannelButton{182, 578, 262, 600};
 constexpr uint16_t kChannelCaption = 0xFFE0;
 
-// The martial-arts and character buttons at the right edge, and Ctrl+1 and Ctrl+2 that press
-// them, reach the windows of the skills subsystem, which is not built: the wait is logged once
-// for all four presses. F12's play assistant is not built either; two presses log it once.
+// The character button at the right edge, and Ctrl+2 that presses it, reach the character
+// sheet, which is not built: the wait is logged once for both presses (the martial-arts button
+// and Ctrl+1 open the martial-arts window). F12's play assistant is not built either; two
+// presses log it once.
 TEST_F(ClientBarKeysTest, TheSkillsWindowsAndThePlayAssistantLogThatTheyWait) {
   boxClicksUntil_ = 0;
   const int exitCode = Play(kLoginSteps + kWorld, {{300, "move 778 30"},

@@ -78,6 +78,23 @@ TEST(ServerScriptTest, EnterWorldFillsItsRecordFromItsParts) {
   EXPECT_TRUE(steps[1].lookGiven) << "a look of its own";
 }
 
+// Martial arts and the arts in use: the skill count grows to cover the highest entry given.
+TEST(ServerScriptTest, EnterWorldTakesMartialArtsAndTheArtsInUse) {
+  std::vector<ServerStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseServerScript(
+      "enter-world 51 9001 300 400 skill:3:1027:10 skill:20:1028:7:-5 skill:1:1029:2 "
+      "slot:2:1027 slot:14:5500\n",
+      steps, error))
+      << error;
+  RoleRecordBytes expected;
+  expected.Skill(3, 1027, 10, 0).Skill(20, 1028, 7, -5).Skill(1, 1029, 2, 0);
+  expected.Attribute(180, 21);
+  expected.Block(RoleRecordBytes::kMartialSlotsAt + 4, 1027, 2);
+  expected.Block(RoleRecordBytes::kMartialSlotsAt + 28, 5500, 2);
+  EXPECT_EQ(steps[0].record.Record(), expected.Record());
+}
+
 TEST(ServerScriptTest, ARoleStepGivesAnAccountItsRole) {
   std::vector<ServerStep> steps;
   std::string error;
@@ -193,6 +210,14 @@ TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
       "enter-world 1 2 3 4 attr:29:1\n",
       "enter-world 1 2 3 4 attr:30\n",
       "enter-world 1 2 3 4 gift:1\n",
+      "enter-world 1 2 3 4 skill:50:1027:1\n",
+      "enter-world 1 2 3 4 skill:0:0:1\n",
+      "enter-world 1 2 3 4 skill:0:1027\n",
+      "enter-world 1 2 3 4 skill:0:1027:1:2:3\n",
+      "enter-world 1 2 3 4 skill:0:1027:70000\n",
+      "enter-world 1 2 3 4 slot:15:1027\n",
+      "enter-world 1 2 3 4 slot:0:70000\n",
+      "enter-world 1 2 3 4 slot:0\n",
       "enter-map 1 2 3\n",
       "place 1 2 3 256\n",
       "arrive 1\n",
