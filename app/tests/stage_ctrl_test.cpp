@@ -36,6 +36,7 @@
 #include "windows/chat/note_form2.h"
 #include "windows/chat/sys_button.h"
 #include "windows/items/item_form.h"
+#include "windows/skills/wugon_form.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
 #include "world/men/managers/player_manager.h"
@@ -105,6 +106,9 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   EXPECT_EQ(ControlForm->Channel(), 2);
   EXPECT_TRUE(MenuHandler->IsRegistered(NoteForm.get()));
   EXPECT_TRUE(ItemForm && MenuHandler->IsRegistered(ItemForm.get()) && SysButton(5));
+  ASSERT_TRUE(WugonForm);
+  EXPECT_TRUE(MenuHandler->IsRegistered(WugonForm.get()));
+  EXPECT_FALSE(WugonForm->Visible) << "the martial-arts window waits hidden for its button";
   NoteForm2->MoveTopTo(402);  // the bar's two buttons follow the second log's top
   EXPECT_EQ(ControlForm->LogWindowButton->Top, 402 - 657);
   EXPECT_EQ(ControlForm->BirdToggle->Top, 402 - 652);
@@ -113,7 +117,7 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   run.LeaveStage();
   ASSERT_EQ(StageCtrl->CurrentStage, 4);
   EXPECT_FALSE(SceneCtrl || DXSurItemDB || MsgSender || NoteForm || ControlForm ||
-               GameScreenButtons || ItemForm || SysButtons || PanelValues);
+               GameScreenButtons || ItemForm || SysButtons || PanelValues || WugonForm);
   EXPECT_FALSE(ManManager || PlayerManager || wb_Role1 || MapCtrl || NpcManager || Rusk_Objects ||
                Rusk_Event);
   EXPECT_EQ(MenuHandler->Windows.Count(), kitWindows);

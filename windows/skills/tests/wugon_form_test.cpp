@@ -13,10 +13,15 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/kit_relay.h"
+#include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_button.h"
+#include "windows/chat/commands/weapon_class.h"
 #include "windows/skills/martial_lists.h"
+#include "windows/skills/skills_answers.h"
 #include "windows/skills/wugon_widgets.h"
+#include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/skills/kf_manager.h"
 #include "world/skills/skill_records.h"
@@ -26,7 +31,7 @@ namespace {
 using namespace std::string_literals;
 
 constexpr uint16_t kEmptyColour = 0x1111, kEmptyTraditionalColour = 0x2222, kSwordPage = 0x3333;
-constexpr uint16_t kBlade = 900;  // an item of kind 1: weapon class 11
+constexpr uint16_t kBlade = 901;  // item 900 + k is of kind k: 901 a blade, weapon class 11
 
 struct WugonBattle {
   bool BattleRunning() const { return running; }
@@ -51,7 +56,9 @@ class WugonFormTest : public KitDrawTest {
     KitRelay& kit = RelayBattle(battle_);
     kit.notice = [this](const std::string& text, int32_t) { notices_.push_back(text); };
     wb_Role1.Create();
-    ItemTable.Create().Add(ItemDef().SetId(kBlade).SetKind(1).SetName("刀"));
+    TItemTable& items = ItemTable.Create();
+    for (uint8_t kind = 0; kind <= 6; ++kind)
+      items.Add(ItemDef().SetName("w").SetId(uint16_t(kBlade - 1 + kind)).SetKind(kind));
   }
 
   // The skill data with the arts, the role holding them at level 10 + position.
@@ -290,6 +297,68 @@ TEST_F(WugonFormTest, AnArtScrollBeyondTheListStartsAgainAtTheTop) {
   form.RefreshSkills();
   EXPECT_EQ(form.ArtScroll[0], 0);
   EXPECT_EQ(form.ArtLines[0]->Caption, "art1200 10级");
+}
+
+TEST_F(WugonFormTest, WeaponClassesAndSpecialAttacksPickTheirCategories) {
+  const struct {
+    uint16_t item;
+    int32_t weaponClass, category;
+  } weapons[] = {{900, 0, 11}, {901, 11, 0}, {902, 12, 2}, {903, 13, 4},
+                 {904, 14, 1}, {905, 15, 3}, {906, 0, 11}, {7, 0, 11}};
+  for (const auto& w : weapons) {
+    EXPECT_EQ(WeaponClassOf(w.item), w.weaponClass) << w.item;
+    EXPECT_EQ(CategoryOfWeaponClass(w.weaponClass), w.category) << w.item;
+  }
+  const std::pair<uint16_t, uint8_t> attacks[] = {{5500, 11},  {5532, 11},  {5501, 2},  {5526, 2},
+                                                  {5507, 0},   {5517, 0},   {5509, 3},  {5528, 3},
+                                                  {5510, 4},   {5521, 4},   {5522, 1},  {5506, 255},
+                                                  {5499, 255}, {5533, 255}, {1027, 255}};
+  for (const auto& [id, category] : attacks) EXPECT_EQ(SpecialAttackCategory(id), category) << id;
+}
+
+TEST_F(WugonFormTest, InASchoolContestOnlyTheArtsTheSchoolAllowsAreChosen) {
+  Learn({{1901, {3, 0, 0}}, {1201, {3, 0, 0}}});
+  wb_Role1->roleId = 7;
+  PlayerManager.Create();
+  ManManager.Create(7).AddOwnMan();
+  wb_Role1->SetSchool(19);
+  ASSERT_EQ(wb_Role1->GetSchool(), 19);
+  battle_.running = true;
+  battle_.kind = 10;
+  Twb_WugonForm& form = Open();
+  form.ChooseArt(1);
+  EXPECT_EQ(notices_, std::vector<std::string>{"门派竞技不可用此武功"});
+  EXPECT_TRUE(TakeSent().empty());
+  form.ChooseArt(0);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x61\x02\x6D\x07"s});
+}
+
+TEST_F(WugonFormTest, ArtNineThousandNineHundredNinetyNineReadsItsOwnRow) {
+  Learn({{1027, {3, 0, 0}}, {9999, {1, 0, 0}}});
+  const MartialLists lists = MartialLists::Build(*wb_Role1, SkillData());
+  EXPECT_EQ(lists.counts[0], 1);
+  EXPECT_EQ(lists.counts[2], 1);
+}
+
+// The skills button's window takes the focus with its lists rebuilt; the role's and the
+// server's refreshes rebuild it; the character sheets still wait.
+TEST_F(WugonFormTest, TheSkillsAnswersOpenAndRefreshTheWindow) {
+  InstallSkillsAnswers();
+  Learn({{1027, {3, 0, 0}}});
+  Twb_WugonForm& form = WugonForm.Create();
+  MenuHandler->AddForm(&form);
+  Reach<SkillsPort>().OpenSkillsWindow(SysWindow::kMartialArts);
+  EXPECT_TRUE(form.Visible);
+  EXPECT_EQ(form.PageCount(), 1);
+  wb_Role1->skills[1] = {0, 5, 0, 1027};
+  wb_Role1->skillCount = 0;
+  Reach<SkillsPort>().RefreshSkillsWindow();
+  EXPECT_EQ(form.PageCount(), 0);
+  wb_Role1->skillCount = 1;
+  Reach<SkillsPort>().RefreshMartialArts();
+  EXPECT_EQ(form.PageCount(), 1);
+  EXPECT_FALSE(form.CategoryButtons[1]->Visible);
+  EXPECT_FALSE(form.PrevPage->Visible);
 }
 
 }  // namespace
