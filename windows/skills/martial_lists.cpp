@@ -29,7 +29,7 @@ struct SortedArt {
   uint8_t group = 0;
 };
 
-bool ReadArt(const NQV_KFManager& skills, uint16_t art, SortedArt& sorted) {
+bool ReadSortedArt(const NQV_KFManager& skills, uint16_t art, SortedArt& sorted) {
   const int32_t index = skills.IndexOfKF(art);
   if (index < 0) return false;
   if (art > kLastTableArt) {
@@ -73,7 +73,7 @@ MartialLists MartialLists::Build(const Twb_Role& role, const NQV_KFManager& skil
   for (size_t i = 0; i < used; ++i) {
     const uint16_t art = role.skills[i].id;
     SortedArt sorted;
-    if (!ReadArt(skills, art, sorted)) continue;
+    if (!ReadSortedArt(skills, art, sorted)) continue;
     if (sorted.unique) {
       result.Append(kUniqueArts, art);
     } else {

@@ -23,8 +23,8 @@ constexpr int32_t kVisibleCategories = Twb_WugonForm::kCategoryButtons;
 constexpr int32_t kVisibleArts = Twb_WugonForm::kArtLines;
 constexpr int32_t kSelfCreationBattle = 9, kSchoolContestBattle = 10;
 
-Twb_Button* MakeArrow(Twb_WugonForm& form, const char* picture, int32_t left, int32_t top,
-                      int32_t width, int32_t height, void (Twb_WugonForm::*step)()) {
+Twb_Button* MakeWugonArrow(Twb_WugonForm& form, const char* picture, int32_t left, int32_t top,
+                           int32_t width, int32_t height, void (Twb_WugonForm::*step)()) {
   auto* button = new Twb_Button(&form);
   button->SetBounds(left, top, width, height);
   button->Picture = FindKitPicture(picture);
@@ -32,11 +32,11 @@ Twb_Button* MakeArrow(Twb_WugonForm& form, const char* picture, int32_t left, in
   return button;
 }
 
-void SendChoice(int32_t category, uint16_t art) {
+void SendArtChoice(int32_t category, uint16_t art) {
   if (RoleRequests* sender = RoleSender()) sender->SendSelectMartialArt(uint8_t(category), art);
 }
 
-bool RoleHasSkills() {
+bool RoleHasArts() {
   return wb_Role1 && wb_Role1->skillCount != 0;
 }
 
@@ -58,13 +58,14 @@ Twb_WugonForm::Twb_WugonForm() {
     button->OnClickId = [this](int32_t id) { SelectCategory(id); };
     CategoryButtons[size_t(row)] = button;
   }
-  CategoriesUp = MakeArrow(*this, "arr003", 92, 117, 24, 16, &Twb_WugonForm::ScrollCategoriesUp);
+  CategoriesUp =
+      MakeWugonArrow(*this, "arr003", 92, 117, 24, 16, &Twb_WugonForm::ScrollCategoriesUp);
   CategoriesDown =
-      MakeArrow(*this, "arr004", 92, 373, 24, 16, &Twb_WugonForm::ScrollCategoriesDown);
-  PrevPage = MakeArrow(*this, "arr201", 150, 100, 36, 20, &Twb_WugonForm::PrevCategory);
-  NextPage = MakeArrow(*this, "arr202", 380, 100, 36, 20, &Twb_WugonForm::NextCategory);
-  ArtsUp = MakeArrow(*this, "arr005", 408, 150, 12, 12, &Twb_WugonForm::ScrollArtsUp);
-  ArtsDown = MakeArrow(*this, "arr006", 408, 330, 12, 12, &Twb_WugonForm::ScrollArtsDown);
+      MakeWugonArrow(*this, "arr004", 92, 373, 24, 16, &Twb_WugonForm::ScrollCategoriesDown);
+  PrevPage = MakeWugonArrow(*this, "arr201", 150, 100, 36, 20, &Twb_WugonForm::PrevCategory);
+  NextPage = MakeWugonArrow(*this, "arr202", 380, 100, 36, 20, &Twb_WugonForm::NextCategory);
+  ArtsUp = MakeWugonArrow(*this, "arr005", 408, 150, 12, 12, &Twb_WugonForm::ScrollArtsUp);
+  ArtsDown = MakeWugonArrow(*this, "arr006", 408, 330, 12, 12, &Twb_WugonForm::ScrollArtsDown);
   const int32_t marker = FindKitPicture("wug041");
   for (int32_t row = 0; row < kArtLines; ++row) {
     auto* line = new Twb_WugonLabel(this);
@@ -98,7 +99,7 @@ int32_t Twb_WugonForm::SelectedCode() const {
 }
 
 void Twb_WugonForm::RefreshSkills() {
-  if (!RoleHasSkills()) {
+  if (!RoleHasArts()) {
     lists_ = MartialLists{};
     shownPicture_ = emptyPicture_;
     for (Twb_Button* arrow : {CategoriesUp, CategoriesDown, PrevPage, NextPage, ArtsUp, ArtsDown})
@@ -292,7 +293,7 @@ void Twb_WugonForm::ScrollArtsDown() {
 }
 
 void Twb_WugonForm::ChooseArt(int32_t row) {
-  if (!RoleHasSkills()) return;
+  if (!RoleHasArts()) return;
   const int32_t code = SelectedCode();
   if (code < 0) return;
   const int32_t index = ArtScroll[size_t(SelectedPage)] + row;
@@ -315,20 +316,20 @@ void Twb_WugonForm::ChooseArt(int32_t row) {
   if (chosen == index + 1 && code != kUniqueArts) {
     chosen = 0;
     line.SetMarked(false);
-    SendChoice(code, 0);
+    SendArtChoice(code, 0);
     return;
   }
   if (code == kUniqueArts && line.Marked) {
     chosen = 0;
     line.SetMarked(false);
     const uint8_t category = SpecialAttackCategory(lists_.uniqueInUse[size_t(index)]);
-    if (category != 255) SendChoice(category, 0);
+    if (category != 255) SendArtChoice(category, 0);
     return;
   }
   chosen = uint8_t(index + 1);
   for (auto* other : ArtLines) other->SetMarked(false);
   line.SetMarked(true);
-  SendChoice(code, art);
+  SendArtChoice(code, art);
 }
 
 void Twb_WugonForm::CloseClicked() {

@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr int32_t kCharWidth = 8, kLineHeight = 15, kMarkerOffset = 12;
-constexpr int32_t kHintWidth = 100;
-constexpr uint16_t kHintColour = 0xFFE0, kHintBackColour = 0x0841;
-constexpr int32_t kOutlined = 1, kFilled = 0;
+constexpr int32_t kLineCharWidth = 8, kArtLineHeight = 15, kArtMarkerOffset = 12;
+constexpr int32_t kArtHintWidth = 100;
+constexpr uint16_t kArtHintColour = 0xFFE0, kArtHintBackColour = 0x0841;
+constexpr int32_t kArtLineOutlined = 1, kArtLineFilled = 0;
 
 }  // namespace
 
@@ -16,31 +16,32 @@ Twb_WugonLabel::Twb_WugonLabel(Twb_GrBasic* parent) : Twb_Label(parent) {
   AutoSize = false;
   FontColor = kNormalColour;
   BackColor = 0;
-  TextStyle = kOutlined;
+  TextStyle = kArtLineOutlined;
   Enabled = true;
 }
 
 void Twb_WugonLabel::Paint() {
   const Point at = ScreenPos();
-  DrawKitText(0, at.x, at.y, 1, Caption, kLineHeight, WidthInChars * kCharWidth, BackColor,
+  DrawKitText(0, at.x, at.y, 1, Caption, kArtLineHeight, WidthInChars * kLineCharWidth, BackColor,
               FontColor, uint8_t(TextStyle));
-  if (Marked) DrawKitPicture(MarkerPicture, at.x - kMarkerOffset, at.y, true);
+  if (Marked) DrawKitPicture(MarkerPicture, at.x - kArtMarkerOffset, at.y, true);
 }
 
 void Twb_WugonLabel::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   const Point at = ScreenPos();
-  const int32_t width = WidthInChars * kCharWidth;
-  const int32_t height = int32_t(Caption.size()) > WidthInChars ? 2 * kLineHeight : kLineHeight;
+  const int32_t width = WidthInChars * kLineCharWidth;
+  const int32_t height =
+      int32_t(Caption.size()) > WidthInChars ? 2 * kArtLineHeight : kArtLineHeight;
   if (handler.MouseX < at.x || handler.MouseX >= at.x + width || handler.MouseY < at.y ||
       handler.MouseY >= at.y + height) {
     return;
   }
   handler.ClaimMouseOver(this);
   if (BattleRunning() && !Hint.empty()) {
-    DrawKitText(0, at.x + width, at.y, 1, Hint, kLineHeight, kHintWidth, kHintBackColour,
-                kHintColour, 0);
+    DrawKitText(0, at.x + width, at.y, 1, Hint, kArtLineHeight, kArtHintWidth, kArtHintBackColour,
+                kArtHintColour, 0);
   }
 }
 
@@ -48,14 +49,14 @@ void Twb_WugonLabel::MouseEnter() {
   Twb_Label::MouseEnter();
   FontColor = kHoverColour;
   BackColor = kHoverBackColour;
-  TextStyle = kFilled;
+  TextStyle = kArtLineFilled;
 }
 
 void Twb_WugonLabel::MouseLeave() {
   Twb_Label::MouseLeave();
   FontColor = Marked ? kMarkedColour : kNormalColour;
   BackColor = 0;
-  TextStyle = kOutlined;
+  TextStyle = kArtLineOutlined;
 }
 
 void Twb_WugonLabel::MouseDown(TShiftState, int32_t, int32_t) {
