@@ -32,8 +32,8 @@ constexpr MartialPage kPages[] = {
 // The window's body: the title, the category column's well and the art list's well.
 Canvas Page(FontFace& face, const char* title) {
   Canvas c(kWindowW, kWindowH);
-  PaintPanel(c, 60, 60, 400, 360, kInkLight, kInk);
-  PaintLabel(c, face, 20, 260, 96, title, Align::kCentre);
+  PaintPanel(c, 60, 60, 460, 360, kInkLight, kInk);
+  PaintLabel(c, face, 20, 290, 96, title, Align::kCentre);
   PaintWell(c, 88, 113, 32, 280);
   PaintLightWell(c, 285, 172, 215, 150);  // the art lines write in near-black
   return c;
