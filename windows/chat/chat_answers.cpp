@@ -369,6 +369,9 @@ class ChatAnswers final : public ChatPort {
   void SetPendingInviter(int32_t id) override { Panel().pendingValue = id; }
   // The joint practice's end takes the partner, leaving nothing pending.
   int32_t CommandPanelPendingValue() override { return std::exchange(Panel().pendingValue, 0); }
+  bool LearningFromTeacher() const override {
+    return CommandForm && CommandForm->StudyingFromMaster;
+  }
   // The value a list keeps while it works (a bag slot, a chosen line); while one is kept the
   // cursor does not re-arm its last command.
   bool SelectionListPending() const override { return SelectionList && SelectionList->Context3; }
