@@ -20,6 +20,7 @@
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/items/form_drop.h"
+#include "windows/items/pets/pet_widgets.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
 #include "world/role/own_role.h"
@@ -99,6 +100,11 @@ int32_t ParseNumber(std::string_view& text) {
 
 }  // namespace
 
+int32_t StudyThumbTop(int32_t first, int32_t count) {
+  return count <= TVorn_StudyWugon::kRows ? 177
+                                          : 177 + 130 * first / (count - TVorn_StudyWugon::kRows);
+}
+
 int32_t StudyPointCost(uint8_t insight) {
   return std::max(2, 20 - insight / 2);
 }
@@ -112,6 +118,19 @@ TVorn_StudyWugon::TVorn_StudyWugon() {
   if (const Twb_Man* man = GetOwnMan())
     originX = man->GetX(), originY = man->GetY(), originMap = man->map;
   lastRequestTime = wb_NowTime;
+  // The arrows step a column's first row within what it holds.
+  const auto step = [](int32_t& first, int32_t count, int32_t by) {
+    first = std::clamp(first + by, 0, std::max(0, count - kRows));
+  };
+  MakePetButton(this, "lrn001", false, 312, 154, 18, 20,
+                [this, step] { step(teachFirst, int32_t(teach.size()), -1); });
+  MakePetButton(this, "lrn002", false, 312, 330, 18, 20,
+                [this, step] { step(teachFirst, int32_t(teach.size()), 1); });
+  MakePetButton(this, "lrn001", false, 646, 154, 18, 20,
+                [this, step] { step(ownFirst, int32_t(own.size()), -1); });
+  MakePetButton(this, "lrn002", false, 646, 330, 18, 20,
+                [this, step] { step(ownFirst, int32_t(own.size()), 1); });
+  MakePetButton(this, "cls002", false, 668, 45, 16, 16, [this] { Close(); });
 }
 
 bool TVorn_StudyWugon::OwnManStayed() const {
@@ -159,6 +178,13 @@ void TVorn_StudyWugon::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   } else if (const int32_t r = RowAt(rx, ry, 414, 610, ownFirst, int32_t(own.size())); r >= 0) {
     ownSelected = int16_t(r), ownClicked = true, teachClicked = false;
   }
+  // A press on a thumb's track moves its column one row toward the press.
+  const auto track = [&](int32_t thumbX, int32_t& first, int32_t count) {
+    if (rx < thumbX || rx >= thumbX + 24 || ry < 177 || ry > 325 || count <= kRows) return;
+    first = std::clamp(first + (ry < StudyThumbTop(first, count) ? -1 : 1), 0, count - kRows);
+  };
+  track(308, teachFirst, int32_t(teach.size()));
+  track(642, ownFirst, int32_t(own.size()));
   teachArea = rx >= 87 && rx <= 300 && ry >= 154 && ry <= 347;
 }
 
@@ -216,6 +242,19 @@ bool TVorn_StudyWugon::RefusedByChecks(uint16_t id, bool fast) {
 void TVorn_StudyWugon::Sent() {
   ready = false;
   lastRequestTime = wb_NowTime;
+  // The arrows step a column's first row within what it holds.
+  const auto step = [](int32_t& first, int32_t count, int32_t by) {
+    first = std::clamp(first + by, 0, std::max(0, count - kRows));
+  };
+  MakePetButton(this, "lrn001", false, 312, 154, 18, 20,
+                [this, step] { step(teachFirst, int32_t(teach.size()), -1); });
+  MakePetButton(this, "lrn002", false, 312, 330, 18, 20,
+                [this, step] { step(teachFirst, int32_t(teach.size()), 1); });
+  MakePetButton(this, "lrn001", false, 646, 154, 18, 20,
+                [this, step] { step(ownFirst, int32_t(own.size()), -1); });
+  MakePetButton(this, "lrn002", false, 646, 330, 18, 20,
+                [this, step] { step(ownFirst, int32_t(own.size()), 1); });
+  MakePetButton(this, "cls002", false, 668, 45, 16, 16, [this] { Close(); });
 }
 
 // The request of this window's mode; the master's is the panel's teacher in fast spending.
@@ -367,6 +406,9 @@ void TVorn_StudyWugon::Paint() {
   text(250, 155, "等级", 0xFFE0, 40);
   text(493, 155, "等级", 0xFFE0, 40);
   text(581, 155, "熟练度", 0xFFE0, 60);
+  const int32_t thumb = FindKitPicture("lrn003");
+  DrawKitPicture(thumb, Left + 308, Top + StudyThumbTop(teachFirst, int32_t(teach.size())), true);
+  DrawKitPicture(thumb, Left + 642, Top + StudyThumbTop(ownFirst, int32_t(own.size())), true);
   for (int32_t r = 0; r < kRows; ++r) {
     const int32_t y = kRowTop + kRowStep * r;
     if (const size_t i = size_t(teachFirst + r); i < teach.size()) {

@@ -83,6 +83,9 @@ class TVorn_StudyWugon : public Twb_Form {
 
 inline FormGlobal<TVorn_StudyWugon> StudyWindow;
 
+// The top of a column's slider thumb: 177 with 8 rows or fewer, else 177 + 130 x first /
+// (count - 8).
+int32_t StudyThumbTop(int32_t first, int32_t count);
 // The jing one point costs: 20 - 悟性 / 2, at least 2.
 int32_t StudyPointCost(uint8_t insight);
 // 8014 and 8015 change places between the window and the server.

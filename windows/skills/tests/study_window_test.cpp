@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/now_time.h"
@@ -59,6 +60,11 @@ class StudyWindowTest : public ListProcedureTest {
 TEST(StudyCost, TwentyLessHalfTheComprehensionAtLeastTwo) {
   for (auto [insight, cost] : {std::pair{0, 20}, {10, 15}, {37, 2}, {38, 2}, {255, 2}})
     EXPECT_EQ(StudyPointCost(uint8_t(insight)), cost) << insight;
+}
+
+TEST(StudyThumb, FollowsTheFirstVisibleRow) {
+  for (auto [first, count, top] : {std::tuple{0, 8, 177}, {0, 9, 177}, {1, 9, 307}, {5, 18, 242}})
+    EXPECT_EQ(StudyThumbTop(first, count), top) << first << "/" << count;
 }
 
 TEST_F(StudyWindowTest, ANumberStudyCountsThePointsTheJingPaysFor) {
