@@ -62,7 +62,8 @@ bool RoleHolds(const Twb_Role& role, uint16_t id) {
     return b.level != 0 || b.exp != 0;
   }
   if (id == kLiteracy) return role.literacy != 0 || role.literacyExp != 0;
-  return role.HasSkill(id);
+  // Every slot counts: a result stores a new art before the close sets the skill count.
+  return std::ranges::any_of(role.skills, [id](const RoleSkill& s) { return s.id == id; });
 }
 
 // Stores a study result in the role: the basic record, the literacy fields, every skill slot
