@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/errors.h"
+#include "base/now_time.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "net/request_bytes.h"
@@ -90,6 +91,11 @@ void WorkRequests::SendReadBook(uint16_t a, uint16_t b, uint8_t c) {
 }
 
 void WorkRequests::SendStudyRequest(uint8_t kind) {
+  // Leaving the study window by walking is told once, not on every frame that finds it.
+  if (kind == kLeaveStudy) {
+    if (leaveSent_ && wb_NowTime - lastLeave_ < kLeaveGapMs) return;
+    leaveSent_ = true, lastLeave_ = wb_NowTime;
+  }
   QueueRequest(RequestBytes(112).Byte(kind).Raw32(BuilderOf(*this).NextSequence()).str());
 }
 

@@ -16,7 +16,8 @@ class WorkRequests {
   // Nothing while no study window exists.
   void SendStudyWugon(uint16_t a, uint16_t skill, uint16_t steps);
   void SendReadBook(uint16_t a, uint16_t b, uint8_t c);
-  // [112][kind][sequence:4]: kind 1 when the own man's timed mark runs out.
+  // [112][kind][sequence:4]: kind 1 when the own man's timed mark runs out, kind 2 when the
+  // player walked away from the study window (not again within 1,000 ms).
   void SendStudyRequest(uint8_t kind);
   void SendUseForce(uint8_t sub, int32_t value = 0);  // the value only when not 0
   // Reads the practice window: offline practice leaves the game, a refill value frees it.
@@ -43,6 +44,12 @@ class WorkRequests {
  protected:
   WorkRequests() = default;
   ~WorkRequests() = default;
+
+ private:
+  static constexpr uint8_t kLeaveStudy = 2;
+  static constexpr uint32_t kLeaveGapMs = 1000;
+  bool leaveSent_ = false;
+  uint32_t lastLeave_ = 0;
 };
 
 // The request builder's part that sends these requests; nullptr while there is no builder.

@@ -128,6 +128,7 @@
 #include "windows/items/use/item_use_windows.h"
 #include "windows/items/use/use_piece.h"
 #include "windows/skills/high_level_skill_state.h"
+#include "windows/skills/inner_force.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/wugon_form.h"
 #include "world/men/followers/hunter.h"
@@ -442,6 +443,7 @@ class ShellAnswers final : public ShellPort {
       world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
       world.aboardShip = wb_Role1->shipId > 0;
       world.innerArt = wb_Role1->martialSlots[Twb_Role::kInnerArtSlot];
+      world.useForceOpen = bool(UseForceForm);
       const BasicSkill& innerPower = wb_Role1->basicSkills[kBasicInnerPowerSkill];
       world.basicInnerPower = innerPower.level != 0 || innerPower.exp != 0;
     }
@@ -513,6 +515,10 @@ class ShellAnswers final : public ShellPort {
       case PanelWindow::kPillEffects:
         if (SelectionList) ShowPillEffectList(*SelectionList);
         return;
+      case PanelWindow::kUseForce:
+        return OpenUseForce();
+      case PanelWindow::kInnerPower:
+        return OpenInnerPower();
       case PanelWindow::kLightEffects:
         if (SelectionList) ShowLightShadowList(*SelectionList);
         return;

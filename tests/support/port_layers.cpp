@@ -741,6 +741,12 @@ class ChatPortLayers final : public PortLayers<ChatPort> {
       return layer->CommandPanelPendingValue();
     return ChatPort::CommandPanelPendingValue();
   }
+  bool LearningFromTeacher() const override {
+    if (auto* layer =
+            Layer(static_cast<bool (ChatPort::*)() const>(&ChatPort::LearningFromTeacher)))
+      return layer->LearningFromTeacher();
+    return ChatPort::LearningFromTeacher();
+  }
   void EscapeToggles() override {
     if (auto* layer = Layer(static_cast<void (ChatPort::*)()>(&ChatPort::EscapeToggles)))
       return layer->EscapeToggles();

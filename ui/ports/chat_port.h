@@ -180,6 +180,9 @@ class ChatPort {
   virtual void ClearSelectionListPending() {}
   // Takes the command panel's pending value, leaving 0.
   virtual int32_t CommandPanelPendingValue() { return 0; }
+  // The command panel's flag that the player is learning from his master: the learning check
+  // then leaves the decision to the server.
+  virtual bool LearningFromTeacher() const { return false; }
   // The hot keys.
   virtual void EscapeToggles() {}
   virtual void StepNoteMode() {}

@@ -75,6 +75,7 @@
 #include "windows/items/use/item_use_tools.h"
 #include "windows/items/use/item_use_windows.h"
 #include "windows/items/use/use_piece.h"
+#include "windows/skills/study_window.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -223,7 +224,7 @@ class ChatAnswers final : public ChatPort {
     if (NoteForm) NoteForm->ClearLog();
   }
   bool ClosesItself(const Twb_GrBasic* window) const override {
-    return window && window == SelectionList.get();
+    return window && (window == SelectionList.get() || window == StudyWindow.get());
   }
   // The message window and the control bar.
   void DrawNoteOverlay() override {
@@ -369,6 +370,9 @@ class ChatAnswers final : public ChatPort {
   void SetPendingInviter(int32_t id) override { Panel().pendingValue = id; }
   // The joint practice's end takes the partner, leaving nothing pending.
   int32_t CommandPanelPendingValue() override { return std::exchange(Panel().pendingValue, 0); }
+  bool LearningFromTeacher() const override {
+    return CommandForm && CommandForm->StudyingFromMaster;
+  }
   // The value a list keeps while it works (a bag slot, a chosen line); while one is kept the
   // cursor does not re-arm its last command.
   bool SelectionListPending() const override { return SelectionList && SelectionList->Context3; }

@@ -46,6 +46,7 @@
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/wugon_form.h"
+#include "windows/skills/study_window.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -129,6 +130,40 @@ class SkillsAnswers final : public SkillsPort {
     if (WugonForm) WugonForm->RefreshSkills();
   }
   void RefreshMartialArts() override { RefreshSkillsWindow(); }
+  // ---- The study window ----
+  bool StudyWindowOpen() const override { return bool(StudyWindow); }
+  bool StudyWindowExists() const override { return bool(StudyWindow); }
+  bool CopyBookOpen() const override { return bool(StudyWindow); }
+  // The study result of messages 104 and 185 while the window is open.
+  void LoadTeachList(const std::string& text) override {
+    if (StudyWindow) StudyWindow->ApplyStudyResult(text);
+  }
+  void ClearStudyWaiting() override {
+    if (StudyWindow) StudyWindow->ready = true;
+  }
+  void CloseStudyWindow() override {
+    if (!StudyWindow) return;
+    StudyWindow->ready = true;
+    StudyWindow->Close();
+  }
+  // The master's list; the master is the one the panel chose to study from.
+  void OpenStudyWindow(const std::vector<TeachEntry>& entries, const std::string& master) override {
+    std::vector<TVorn_StudyWugon::TeachRow> rows;
+    for (const TeachEntry& e : entries) rows.push_back({e.name, e.art, e.level});
+    ::OpenStudyWindow(std::move(rows), Panel().studyPartner, master,
+                      TVorn_StudyWugon::kPlayerTeacher);
+    StudyWindow->ShowOwnSkills(TVorn_StudyWugon::kPlayerTeacher);
+  }
+  // The book of recorded arts teaches each of its arts up to level 100.
+  void OpenCopyBook(const std::vector<CopyBookEntry>& entries,
+                    const std::string& masterText) override {
+    std::vector<TVorn_StudyWugon::TeachRow> rows;
+    for (const CopyBookEntry& e : entries) rows.push_back({e.name, e.id, 100});
+    ::OpenStudyWindow(std::move(rows), 0, masterText, TVorn_StudyWugon::kCopyBook);
+  }
+  void ShowOwnSkills() override {
+    if (StudyWindow) StudyWindow->ShowOwnSkills(StudyWindow->mode);
+  }
 };
 
 }  // namespace

@@ -540,6 +540,8 @@ class Twb_Role {
   uint8_t pkValue = 0;
   uint8_t sex = 0;
   uint8_t schoolSkill = 0;
+  // The share of inner power put into actions: 10, 20, ... 100 per cent.
+  uint8_t innerShare = 0;
   uint32_t funCoins = 0;
   uint8_t cooperation = 0;
   uint8_t rapport = 0;

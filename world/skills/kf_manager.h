@@ -49,6 +49,12 @@ class NQV_KFManager : public KFShowList {
   // The own role's level in exactly this id among its 50 skill slots; 0 when not learnt.
   uint16_t GetRoleArtLevel(int32_t art) const;
 
+  // ---- Learning check (learn_check.cpp) ----
+  // The first learning condition of the art that the own role does not meet, as the text the
+  // study window shows; empty when the client sees no obstacle: while the player learns from
+  // his master, for an art without a learning record, or when every condition is met.
+  std::string CheckLearn(int32_t art) const;
+
   // ---- Show grades (1-18): a show id is art x 100 + grade ----
   // For a level the caller gives; a move's id counts as its art.
   int32_t ShowGrade(int32_t art, int32_t level) const;

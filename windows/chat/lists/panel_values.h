@@ -18,6 +18,11 @@ struct CommandPanelValues {
   uint16_t lastItemValue = 0;
   uint8_t lastItemByte = 0;
   bool quickPointSpending = false;
+  // Fast point spending as the study window reads it: points a second, when it started and
+  // ended (frame clock, 0 none; the study window clears them) and the teacher it studies from.
+  uint16_t quickRate = 0;
+  uint32_t quickStart = 0, quickEnd = 0;
+  int32_t quickTeacher = 0;
   // The guessing game: the shape the own man was given, and that it came.
   uint16_t guessShape = 0;
   bool guessShapeReceived = false;
