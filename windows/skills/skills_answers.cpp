@@ -45,6 +45,7 @@
 #include "windows/items/storage_form.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/pill_effect_list.h"
+#include "windows/skills/teaching_form.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -114,6 +115,23 @@ class SkillsAnswers final : public SkillsPort {
   std::optional<float> ArtKindValue(uint16_t art) const override {
     const KFAtrRec* row = ArtRow(art);
     return row ? std::optional<float>(row->growthA) : std::nullopt;
+  }
+
+  // ---- The master's teaching ----
+  bool TeachingSet() const override { return SkillData().Teaching.configured != 0; }
+  std::vector<TeachingArt> TeachingArts() const override {
+    std::vector<TeachingArt> arts;
+    const auto& entries = SkillData().Teaching.entries;
+    for (size_t j = 0; j < TeachingData::kSentEntries && !entries[j].current.name.empty(); ++j) {
+      arts.push_back({entries[j].current.art, entries[j].current.name});
+    }
+    return arts;
+  }
+  void OpenTeachingWindow() override { ::OpenTeachingWindow(); }
+  // The server's list made the window, unregistered, when none was open.
+  void SetTeachingCount(int32_t count) override {
+    if (!TeachingWindow) TeachingWindow.Create();
+    TeachingWindow->SetTeachCount(count);
   }
 };
 
