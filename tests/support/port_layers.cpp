@@ -4285,6 +4285,17 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->World();
     return ShellPort::World();
   }
+  MasterOfferState MasterOffer() const override {
+    if (auto* layer =
+            Layer(static_cast<MasterOfferState (ShellPort::*)() const>(&ShellPort::MasterOffer)))
+      return layer->MasterOffer();
+    return ShellPort::MasterOffer();
+  }
+  void ClearSchoolFeatures() override {
+    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::ClearSchoolFeatures)))
+      return layer->ClearSchoolFeatures();
+    return ShellPort::ClearSchoolFeatures();
+  }
   void OpenPanelWindow(PanelWindow a0, int32_t a1) override {
     if (auto* layer = Layer(
             static_cast<void (ShellPort::*)(PanelWindow, int32_t)>(&ShellPort::OpenPanelWindow)))

@@ -43,7 +43,9 @@
 #include "windows/items/item_form.h"
 #include "windows/items/item_info_form.h"
 #include "windows/items/storage_form.h"
+#include "windows/skills/apprentice_view.h"
 #include "windows/skills/high_level_skill_state.h"
+#include "windows/skills/learn_restriction_form.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/teaching_form.h"
 #include "world/men/followers/hunter.h"
@@ -133,6 +135,12 @@ class SkillsAnswers final : public SkillsPort {
     if (!TeachingWindow) TeachingWindow.Create();
     TeachingWindow->SetTeachCount(count);
   }
+  void OpenLearnRestriction(uint16_t art, const std::string& name) override {
+    ::OpenLearnRestriction(art, name);
+  }
+  // The apprentice view of a master's teaching or offer.
+  void SetOfferCount(int32_t count) override { OpenApprenticeView().SetOfferCount(count); }
+  void ShowOfferText(const std::string& text) override { OpenApprenticeView().ShowOffer(text); }
 };
 
 }  // namespace

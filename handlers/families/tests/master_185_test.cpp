@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/master_state.h"
 #include "handlers/tests/social_fixture.h"
+#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/ports/battle_port.h"
@@ -481,6 +484,36 @@ TEST_F(Master185Test, AnOfferFillsTheOfferRecordsAndLeavesTheOwnEntries) {
   EXPECT_EQ(teaching.entries[0].current.art, 7);
   EXPECT_EQ(teaching.introduction, "own words");
   EXPECT_EQ(calls, (Strings{"Teaching 1", "Offer 2", "Text offer words"}));
+}
+
+// A teaching list cut inside a record, in each of the three modes, is dropped with one error line
+// and reaches no window.
+TEST_F(Master185Test, ACutTeachingListIsLoggedOnceAndReachesNoWindow) {
+  Strings calls;
+  LayerAnswer<SkillsPort>(std::make_unique<OfferRecorder>(calls));
+  const std::string list = "\x0C" + Bytes().U16(7).U16(3).U16(8).U16(4).str();
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  Twb_CommandForm& panel = CommandForm.Create();
+  size_t dropped = 0;
+  for (bool* mode :
+       {static_cast<bool*>(nullptr), &panel.ViewingTeachOffer, &panel.StudyingFromMaster}) {
+    if (mode) *mode = true;
+    for (size_t cut = 2; cut < list.size(); ++cut) {
+      if ((cut - 1) % 4 == 0) continue;  // whole records: a shorter list
+      DispatchLogged(185, list.substr(0, cut));
+      ++dropped;
+    }
+    if (mode) *mode = false;
+  }
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  size_t lines = 0;
+  for (size_t at = 0; (at = log.find("message 185", at)) != std::string::npos; ++at) ++lines;
+  EXPECT_EQ(lines, dropped) << log;
+  EXPECT_TRUE(calls.empty()) << calls.front();
 }
 
 }  // namespace

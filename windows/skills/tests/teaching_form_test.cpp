@@ -20,28 +20,28 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr int32_t kLeft = 25, kTop = 52, kOwnId = 7;
-constexpr uint16_t kPalm = 1201, kStrongPalm = 1202, kOwnArt = 12345;
+constexpr int32_t kTeachLeft = 25, kTeachTop = 52, kTeacherOwnId = 7;
+constexpr uint16_t kTaughtPalm = 1201, kTaughtStrongPalm = 1202, kTaughtOwnArt = 12345;
 
 class TeachingFormTest : public ListProcedureTest {
  protected:
   void SetUp() override {
     ListProcedureTest::SetUp();
-    wb_Role1.Create().roleId = kOwnId;
+    wb_Role1.Create().roleId = kTeacherOwnId;
     PlayerManager.Create();
-    ManManager.Create(kOwnId).AddOwnMan();
+    ManManager.Create(kTeacherOwnId).AddOwnMan();
     NQV_KFManager& skills = SkillData();
-    skills.Names = {{kPalm, "Palm"}, {kStrongPalm, "Strong"}};
+    skills.Names = {{kTaughtPalm, "Palm"}, {kTaughtStrongPalm, "Strong"}};
     KFAtrRec palm;
-    palm.id = kPalm;
+    palm.id = kTaughtPalm;
     palm.growthA = 0.5f;  // exactly 50 at level 100
     palm.growthB = 1;
     KFAtrRec strong = palm;
-    strong.id = kStrongPalm;
+    strong.id = kTaughtStrongPalm;
     strong.growthC = 0.01f;
     KFAtr.Create(std::vector<KFAtrRec>{palm, strong});
     SelfMadeArtRec own;
-    own.id = kOwnArt;
+    own.id = kTaughtOwnArt;
     own.name = "Own";
     skills.UpdateSelfMadeArt(own);
   }
@@ -56,9 +56,11 @@ class TeachingFormTest : public ListProcedureTest {
     return *TeachingWindow;
   }
   // Row r of the left list or of the teach list.
-  void ClickLeft(int32_t r) { TeachingWindow->MouseDown({}, kLeft + 70, kTop + 201 + 21 * r + 2); }
+  void ClickLeft(int32_t r) {
+    TeachingWindow->MouseDown({}, kTeachLeft + 70, kTeachTop + 201 + 21 * r + 2);
+  }
   void ClickTeach(int32_t r) {
-    TeachingWindow->MouseDown({}, kLeft + 400, kTop + 201 + 21 * r + 2);
+    TeachingWindow->MouseDown({}, kTeachLeft + 400, kTeachTop + 201 + 21 * r + 2);
   }
   void ShowArts() {
     TeachingWindow->Id = Tmev_WuGonTrain::kArtTab;
@@ -134,9 +136,9 @@ TEST_F(TeachingFormTest, WithoutASchoolTheLimitIsEightyFivePercentHalvesToEven) 
   for (const auto& [level, limit] : {std::pair{100, 85}, {10, 8}, {30, 26}, {50, 42}, {60, 51}}) {
     EXPECT_EQ(SchoolessLimit(uint16_t(level)), limit) << level;
   }
-  GiveArts({{0, 100, 0, kPalm}});
+  GiveArts({{0, 100, 0, kTaughtPalm}});
   TeachEntry palm;
-  palm.current = {kPalm, 0, "Palm"};
+  palm.current = {kTaughtPalm, 0, "Palm"};
   EXPECT_EQ(LevelRefusal(palm, 85), "");
   EXPECT_EQ(LevelRefusal(palm, 86),
             "设定此武功等级不能超过85级  无门派只能要传授武功等级的80% 请重新输入");
@@ -151,7 +153,7 @@ TEST_F(TeachingFormTest, WithoutASchoolTheLimitIsEightyFivePercentHalvesToEven) 
 }
 
 TEST_F(TeachingFormTest, ArtClicksRefuseStrongUntaughtAndSchoolessArts) {
-  GiveArts({{0, 100, 0, kPalm}, {0, 100, 0, kStrongPalm}, {0, 50, 0, kOwnArt}});
+  GiveArts({{0, 100, 0, kTaughtPalm}, {0, 100, 0, kTaughtStrongPalm}, {0, 50, 0, kTaughtOwnArt}});
   SkillData().Teaching.configured = 1;
   Open();
   ShowArts();
@@ -160,11 +162,11 @@ TEST_F(TeachingFormTest, ArtClicksRefuseStrongUntaughtAndSchoolessArts) {
   ClickLeft(2);
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"你尚无门派 只能传授基本武功和自创武功",
                                                      "武功威力过大 无法传授"}));
-  EXPECT_EQ(Entry(0).current.art, kOwnArt);
+  EXPECT_EQ(Entry(0).current.art, kTaughtOwnArt);
   EXPECT_EQ(Entry(0).current.level, 42) << "a self-created art comes at 85 in a hundred";
   wb_Role1->SetSchool(3);
   ClickLeft(0);
-  EXPECT_EQ(Entry(1).current.art, kPalm) << "strength exactly 50 may be taught";
+  EXPECT_EQ(Entry(1).current.art, kTaughtPalm) << "strength exactly 50 may be taught";
   EXPECT_EQ(Entry(1).current.level, 0);
 }
 
@@ -231,11 +233,11 @@ TEST_F(TeachingFormTest, CancelAndAnUnconfirmedCloseDropTheAddedEntries) {
 
 // The role lost its school: the entry above what it may teach now is lowered and sent alone.
 TEST_F(TeachingFormTest, OpeningLowersAnEntryTheRoleMayNoLongerTeach) {
-  GiveArts({{0, 100, 0, kPalm}});
+  GiveArts({{0, 100, 0, kTaughtPalm}});
   TeachingData& data = SkillData().Teaching;
   data.configured = 1;
-  data.entries[0].current = data.entries[0].saved = {kPalm, 100, "Palm"};
-  data.entries[1].current = data.entries[1].saved = {kOwnArt, 10, "Own"};
+  data.entries[0].current = data.entries[0].saved = {kTaughtPalm, 100, "Palm"};
+  data.entries[1].current = data.entries[1].saved = {kTaughtOwnArt, 10, "Own"};
   Open();
   EXPECT_EQ(Entry(0).current.level, 85);
   EXPECT_EQ(Entry(0).saved.level, 100);
