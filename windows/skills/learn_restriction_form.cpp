@@ -79,7 +79,8 @@ void Tmev_LearnRestriction::OpenForArt(uint16_t art, const std::string& name) {
   ArtName = name;
   Art = art;
   TeachingData& data = SkillData().Teaching;
-  if (const auto x = ArtCoefficient(data, art, kConditionPlainBelow)) Coefficient = *x;
+  // A self-created art without a strength record counts as the weakest.
+  Coefficient = ArtCoefficient(data, art, kConditionPlainBelow).value_or(0);
   Related = RelatedBasicArt(art);
   const int32_t tier = StrengthTier(Coefficient);
   if (tier > 0) Editors[kCombatCondition]->SetText(std::to_string(TierCombatExp(tier)));

@@ -20,7 +20,8 @@ class Tmev_LearnRestriction : public Twb_Form {
  public:
   Tmev_LearnRestriction();
 
-  // Presets by tier, the condition record claimed or read, focus and modality.
+  // Presets by tier (a self-created art without a strength record is of tier 0), the condition
+  // record claimed or read, focus and modality.
   void OpenForArt(uint16_t art, const std::string& name);
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;

@@ -92,6 +92,17 @@ TEST_F(LearnConditionsTest, AStrongArtIsPresetAndNeedsItsMinimumsAndTheMastersOw
   EXPECT_EQ(SkillData().Teaching.conditions[0].values[25], 8000000);
 }
 
+// A self-created art without a strength record is of the weakest tier, also in a window that
+// showed a strong art before.
+TEST_F(LearnConditionsTest, ASelfCreatedArtWithoutAStrengthRecordHasNoMinimum) {
+  DefineArts({{1201, 31}});
+  Open(1201);
+  EXPECT_EQ(Open(12345).Coefficient, 0);
+  SkillData().Teaching.ownArtStrengths[0] = {12346, 26};
+  EXPECT_EQ(Open(12346).Coefficient, 26);
+  EXPECT_EQ(SkillData().Teaching.conditions[2].art, 12346);
+}
+
 TEST_F(LearnConditionsTest, FameAboveTheMastersIsRefusedAndOnlyFilledEditorsAreSent) {
   DefineArts({{1201, 10}});
   wb_Role1->fame = 100;
