@@ -428,6 +428,11 @@ class ShellAnswers final : public ShellPort {
     DeleteRoleForm->Confirm(kServerTransferPurpose);
   }
 
+  MasterOfferState MasterOffer() const override {
+    const MasterFamilyState& state = MasterStates();
+    return {state.requesterId, state.requesterName, state.featuresReceived, state.schoolFeatures};
+  }
+  void ClearSchoolFeatures() override { MasterStates().featuresReceived = false; }
   PanelWorld World() const override {
     PanelWorld world;
     if (GameSet) {

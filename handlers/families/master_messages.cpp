@@ -26,12 +26,13 @@
 #include "world/role/rules/text_checks.h"
 #include "world/scene/battle_setup.h"
 #include "world/scene/service_records.h"
+#include "world/skills/kf_manager.h"
 
 namespace {
 
 constexpr size_t kMasterNameBytes = 16, kTeachNameBytes = 18, kTeachTextBytes = 100;
 constexpr uint16_t kLastPlainArt = 9999;
-constexpr uint8_t kTopSchoolArtLevel = 31;
+constexpr uint8_t kTopSchoolArtStrength = 31;
 
 bool StudyingFromMaster() {
   return CommandForm && CommandForm->StudyingFromMaster;
@@ -47,64 +48,68 @@ uint8_t SchoolFlag() {
   return FactionManager ? FactionManager->apprenticeFlag : 0;
 }
 
-uint8_t SchoolArtLevelOf(uint16_t art) {
-  for (const SchoolArtLevel& entry : MasterStates().teaching.schoolArts) {
-    if (entry.art == art) return entry.level;
-  }
-  return 0;
+TeachingData& Teaching() {
+  return SkillData().Teaching;
 }
 
 void AnswerNotice(uint8_t answer, const char* const (&texts)[5]) {
   if (answer >= 1 && answer <= 5) Notice(texts[answer - 1]);
 }
 
-// [art:2][level:2] each, at most 65; a longer list keeps its first 65 and stops there.
+// [art:2][level:2] each, at most 65; a longer list keeps its first 65 and stops there. The study
+// window and the apprentice view take them as offers, the master's own window as its entries.
 void TeachingLists(FamilyBody& body) {
-  KFTeachingData& teaching = MasterStates().teaching;
+  TeachingData& teaching = Teaching();
   const bool studying = StudyingFromMaster();
   const bool viewing = !studying && ViewingOffer();
-  const bool ownTeaching = !studying && !viewing;
+  const bool offered = studying || viewing;
   // A shorter list than the last must not leave that list's tail behind it.
-  teaching.teachList.fill(TeachEntry{});
-  if (ownTeaching) teaching.teachList2.fill(TeachEntry{});
+  if (offered)
+    teaching.offers.fill(TeachOffer{});
+  else
+    teaching.entries.fill(TeachEntry{});
   size_t filled = 0;
   while (!body.AtEnd()) {
     const uint16_t art = body.Word();
     const uint16_t level = body.Word();
+    uint8_t strength = 0;
     if (studying && InSchool() && SchoolFlag() == 1 && art > kLastPlainArt &&
-        SchoolArtLevelOf(art) > kTopSchoolArtLevel) {
+        teaching.OwnArtStrengthOf(art, strength) && strength > kTopSchoolArtStrength) {
       continue;
     }
-    if (filled >= KFTeachingData::kTeachEntries) throw RangeError("more than 65 teaching entries");
-    const TeachEntry entry{art, level,
-                           CutText(Reach<SkillsPort>().GetKFName(art), kTeachNameBytes)};
-    teaching.teachList[filled] = entry;
-    if (ownTeaching) teaching.teachList2[filled] = entry;
+    if (filled >= TeachingData::kEntries) throw RangeError("more than 65 teaching entries");
+    const std::string name = CutText(Reach<SkillsPort>().GetKFName(art), kTeachNameBytes);
+    if (offered) {
+      teaching.offers[filled] = TeachOffer{art, level, name};
+    } else {
+      const TeachHalf half{art, level, name};
+      teaching.entries[filled] = TeachEntry{half, half};
+    }
     ++filled;
   }
-  teaching.teachCount = int32_t(filled);
+  teaching.entryCount = uint8_t(filled);
   if (studying) {
-    std::vector<TeachEntry> shown;
-    for (const TeachEntry& e : teaching.teachList) {
-      if (e.art == 0) break;
-      shown.push_back(e);
+    std::vector<TeachOffer> shown;
+    for (const TeachOffer& offer : teaching.offers) {
+      if (offer.art == 0) break;
+      shown.push_back(offer);
     }
     Reach<SkillsPort>().OpenStudyWindow(shown, wb_Role1 ? wb_Role1->masterName : std::string());
     if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
     return;
   }
-  if (viewing) return Reach<SkillsPort>().SetOfferCount(teaching.teachCount);
-  teaching.teachingReceived = true;
-  Reach<SkillsPort>().SetTeachingCount(teaching.teachCount);
+  if (viewing) return Reach<SkillsPort>().SetOfferCount(teaching.entryCount);
+  teaching.configured = 1;
+  Reach<SkillsPort>().SetTeachingCount(teaching.entryCount);
 }
 
 void TeachingText(FamilyBody& body) {
   if (StudyingFromMaster()) return;
   const std::string text(body.Rest());
   if (ViewingOffer()) return Reach<SkillsPort>().ShowOfferText(text);
-  KFTeachingData& teaching = MasterStates().teaching;
-  teaching.teachingText = CutText(text, kTeachTextBytes);
-  teaching.teachingReceived = true;
+  TeachingData& teaching = Teaching();
+  teaching.introduction = CutText(text, kTeachTextBytes);
+  teaching.configured = 1;
 }
 
 // The answer goes to the remembered requester: 1 takes him as apprentice, 2 refuses.
@@ -156,12 +161,12 @@ void WarningReceived(FamilyBody& body) {
   Notice(text);
 }
 
-// [art:2], then [slot:1][value:4] each into the first free practice record, else record 0.
-void StorePracticeRecord(FamilyBody& body) {
+// [art:2], then [condition:1][value:4] each into the first free condition record, else record 0.
+void StoreConditionRecord(FamilyBody& body) {
   const uint16_t art = body.Word();
-  auto& records = MasterStates().teaching.practice;
-  TeachPracticeRecord* record = &records[0];
-  for (TeachPracticeRecord& r : records) {
+  auto& records = Teaching().conditions;
+  TeachCondition* record = &records[0];
+  for (TeachCondition& r : records) {
     if (r.art != 0) continue;
     r.art = art;
     record = &r;
@@ -170,7 +175,7 @@ void StorePracticeRecord(FamilyBody& body) {
   while (!body.AtEnd()) {
     const uint8_t slot = body.Byte();
     const int32_t value = body.Int();
-    if (slot >= record->values.size()) throw RangeError("practice slot " + std::to_string(slot));
+    if (slot >= record->values.size()) throw RangeError("condition " + std::to_string(slot));
     record->values[slot] = value;
   }
 }
@@ -197,14 +202,15 @@ void Apprentices(FamilyBody& body) {
   }
 }
 
-void SchoolArts(FamilyBody& body) {
-  auto& arts = MasterStates().teaching.schoolArts;
+// [art:2][strength:1] each: the strengths of the master's self-created arts.
+void OwnArtStrengths(FamilyBody& body) {
+  auto& arts = Teaching().ownArtStrengths;
   size_t n = 0;
   while (!body.AtEnd()) {
     const uint16_t art = body.Word();
-    const uint8_t level = body.Byte();
-    if (n >= arts.size()) throw RangeError("more than 16 school arts");
-    arts[n++] = {art, level};
+    const uint8_t strength = body.Byte();
+    if (n >= arts.size()) throw RangeError("more than 16 art strengths");
+    arts[n++] = {art, strength};
   }
 }
 
@@ -306,13 +312,13 @@ void RunMasterCase(uint8_t sub, FamilyBody& body) {
     case 23:
       return Notice("你的师父寄取消警告函给你");
     case 24:
-      return StorePracticeRecord(body);
+      return StoreConditionRecord(body);
     case 25:
       return MasterSet(body);
     case 26:
       return Apprentices(body);
     case 27:
-      return SchoolArts(body);
+      return OwnArtStrengths(body);
     case 28:
       return SchoolFeatures(body);
     case 30:

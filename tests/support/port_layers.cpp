@@ -4291,6 +4291,17 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->World();
     return ShellPort::World();
   }
+  MasterOfferState MasterOffer() const override {
+    if (auto* layer =
+            Layer(static_cast<MasterOfferState (ShellPort::*)() const>(&ShellPort::MasterOffer)))
+      return layer->MasterOffer();
+    return ShellPort::MasterOffer();
+  }
+  void ClearSchoolFeatures() override {
+    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::ClearSchoolFeatures)))
+      return layer->ClearSchoolFeatures();
+    return ShellPort::ClearSchoolFeatures();
+  }
   void OpenPanelWindow(PanelWindow a0, int32_t a1) override {
     if (auto* layer = Layer(
             static_cast<void (ShellPort::*)(PanelWindow, int32_t)>(&ShellPort::OpenPanelWindow)))
@@ -4807,13 +4818,13 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->StartStoneMakerTimers(std::forward<uint32_t>(a0));
     return SkillsPort::StartStoneMakerTimers(std::forward<uint32_t>(a0));
   }
-  void OpenStudyWindow(const std::vector<TeachEntry>& a0, const std::string& a1) override {
+  void OpenStudyWindow(const std::vector<TeachOffer>& a0, const std::string& a1) override {
     if (auto* layer = Layer(
-            static_cast<void (SkillsPort::*)(const std::vector<TeachEntry>&, const std::string&)>(
+            static_cast<void (SkillsPort::*)(const std::vector<TeachOffer>&, const std::string&)>(
                 &SkillsPort::OpenStudyWindow)))
-      return layer->OpenStudyWindow(std::forward<const std::vector<TeachEntry>&>(a0),
+      return layer->OpenStudyWindow(std::forward<const std::vector<TeachOffer>&>(a0),
                                     std::forward<const std::string&>(a1));
-    return SkillsPort::OpenStudyWindow(std::forward<const std::vector<TeachEntry>&>(a0),
+    return SkillsPort::OpenStudyWindow(std::forward<const std::vector<TeachOffer>&>(a0),
                                        std::forward<const std::string&>(a1));
   }
   void ShowOfferText(const std::string& a0) override {

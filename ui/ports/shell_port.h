@@ -42,6 +42,15 @@ struct CommandPages {
 
 // What the commands test of the stage controller, the own role's later parts and the windows
 // that block them.
+// What the stage controller keeps of a master's offer to take the player as apprentice: his id
+// and name, and the school features of message 185 sub-code 28 while they are held.
+struct MasterOfferState {
+  int32_t masterId = 0;
+  std::string masterName;
+  bool featuresHeld = false;
+  std::array<int8_t, 10> features{};
+};
+
 struct PanelWorld {
   // Windows whose existence refuses or silences commands.
   bool quizWindow = false;         // the intelligence-challenge quiz window
@@ -341,6 +350,9 @@ class ShellPort {
   virtual PetSharkState PetShark() const { return {}; }
 
   virtual PanelWorld World() const { return {}; }
+  virtual MasterOfferState MasterOffer() const { return {}; }
+  // The apprentice view closed: the school features are no longer held.
+  virtual void ClearSchoolFeatures() {}
   // Opens the window; the default logs it as not built.
   virtual void OpenPanelWindow(PanelWindow window, int32_t arg);
   // The text script switch: the renderer takes the script and the setting is saved.

@@ -36,10 +36,11 @@ struct TeachingArt {
   std::string name;
 };
 
-struct TeachEntry {
-  uint16_t art = 0;  // 0: free
+// An art a master offers, with his teaching level.
+struct TeachOffer {
+  uint16_t art = 0;  // 0 ends the list
   uint16_t level = 0;
-  std::string name;  // at most 18 characters
+  std::string name;  // at most 18 bytes
 };
 
 // The copy book of recorded arts (TVorn_StudyWugon) and the draw wheel (TVorn_Laba).
@@ -222,7 +223,7 @@ class SkillsPort {
   virtual void StartStoneMakerTimers(uint32_t /*tick*/) {}
 
   // TVorn_StudyWugon made anew in mode 1 with the master's list, then ShowOwnSkills(1).
-  virtual void OpenStudyWindow(const std::vector<TeachEntry>& /*entries*/,
+  virtual void OpenStudyWindow(const std::vector<TeachOffer>& /*entries*/,
                                const std::string& /*master*/) {
     NotBuilt("OpenStudyWindow");
   }

@@ -43,10 +43,13 @@
 #include "windows/items/item_form.h"
 #include "windows/items/item_info_form.h"
 #include "windows/items/storage_form.h"
+#include "windows/skills/apprentice_view.h"
 #include "windows/skills/high_level_skill_state.h"
+#include "windows/skills/learn_restriction_form.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/wugon_form.h"
 #include "windows/skills/study_window.h"
+#include "windows/skills/teaching_form.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -147,9 +150,9 @@ class SkillsAnswers final : public SkillsPort {
     StudyWindow->Close();
   }
   // The master's list; the master is the one the panel chose to study from.
-  void OpenStudyWindow(const std::vector<TeachEntry>& entries, const std::string& master) override {
+  void OpenStudyWindow(const std::vector<TeachOffer>& entries, const std::string& master) override {
     std::vector<TVorn_StudyWugon::TeachRow> rows;
-    for (const TeachEntry& e : entries) rows.push_back({e.name, e.art, e.level});
+    for (const TeachOffer& e : entries) rows.push_back({e.name, e.art, e.level});
     ::OpenStudyWindow(std::move(rows), Panel().studyPartner, master,
                       TVorn_StudyWugon::kPlayerTeacher);
     StudyWindow->ShowOwnSkills(TVorn_StudyWugon::kPlayerTeacher);
@@ -164,6 +167,28 @@ class SkillsAnswers final : public SkillsPort {
   void ShowOwnSkills() override {
     if (StudyWindow) StudyWindow->ShowOwnSkills(StudyWindow->mode);
   }
+  // ---- The master's teaching ----
+  bool TeachingSet() const override { return SkillData().Teaching.configured != 0; }
+  std::vector<TeachingArt> TeachingArts() const override {
+    std::vector<TeachingArt> arts;
+    const auto& entries = SkillData().Teaching.entries;
+    for (size_t j = 0; j < TeachingData::kSentEntries && !entries[j].current.name.empty(); ++j) {
+      arts.push_back({entries[j].current.art, entries[j].current.name});
+    }
+    return arts;
+  }
+  void OpenTeachingWindow() override { ::OpenTeachingWindow(); }
+  // The server's list made the window, unregistered, when none was open.
+  void SetTeachingCount(int32_t count) override {
+    if (!TeachingWindow) TeachingWindow.Create();
+    TeachingWindow->SetTeachCount(count);
+  }
+  void OpenLearnRestriction(uint16_t art, const std::string& name) override {
+    ::OpenLearnRestriction(art, name);
+  }
+  // The apprentice view of a master's teaching or offer.
+  void SetOfferCount(int32_t count) override { OpenApprenticeView().SetOfferCount(count); }
+  void ShowOfferText(const std::string& text) override { OpenApprenticeView().ShowOffer(text); }
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "world/skills/self_made_art.h"
 #include "world/skills/show_list.h"
 #include "world/skills/skill_records.h"
+#include "world/skills/teaching_data.h"
 
 class NQV_KFManager : public KFShowList {
  public:
@@ -85,6 +86,8 @@ class NQV_KFManager : public KFShowList {
   std::vector<SelfMadeArtRec> SelfMadeArts;
   int32_t SelfMadeCount = 0;  // the own list's length
   OwnerArtLists OwnerArts;
+  // What a master teaches and an apprentice is offered; empty until the server tells it.
+  TeachingData Teaching;
 };
 
 inline Global<NQV_KFManager> KFManager;

@@ -10,21 +10,26 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/core/social/held_players.h"
 #include "handlers/families/master_state.h"
 #include "handlers/tests/social_fixture.h"
+#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "tools/content_writer/eight_bit_writer.h"
 #include "tools/content_writer/mrg_writer.h"
 #include "ui/ports/battle_port.h"
 #include "ui/ports/items_port.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
+#include "windows/chat/commands/command_form.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "world/men/followers/teleport_effect.h"
@@ -35,6 +40,7 @@
 #include "world/role/rules/battle_running.h"
 #include "world/scene/map/map_rules.h"
 #include "world/scene/store_states.h"
+#include "world/skills/kf_manager.h"
 
 namespace {
 
@@ -61,6 +67,20 @@ class FeeRecorder final : public ItemsPort {
   void StorageFeeAnswered(uint16_t item, int32_t fee) override {
     calls_.push_back("Fee " + std::to_string(item) + " " + std::to_string(fee));
   }
+
+ private:
+  Strings& calls_;
+};
+
+// The teaching windows: the counts and the offer's text the handlers hand them.
+class OfferRecorder final : public SkillsPort {
+ public:
+  explicit OfferRecorder(Strings& calls) : calls_(calls) {}
+  void SetTeachingCount(int32_t count) override {
+    calls_.push_back("Teaching " + std::to_string(count));
+  }
+  void SetOfferCount(int32_t count) override { calls_.push_back("Offer " + std::to_string(count)); }
+  void ShowOfferText(const std::string& text) override { calls_.push_back("Text " + text); }
 
  private:
   Strings& calls_;
@@ -96,8 +116,8 @@ TEST_F(Master185Test, SchoolFeaturesAreOffsetByOneHundred) {
   EXPECT_TRUE(MasterStates().featuresReceived);
 }
 
-TEST_F(Master185Test, PracticeRecordsFillTheFirstFreeOneOrRecordZero) {
-  auto& records = MasterStates().teaching.practice;
+TEST_F(Master185Test, ConditionRecordsFillTheFirstFreeOneOrRecordZero) {
+  auto& records = SkillData().Teaching.conditions;
   for (size_t k = 0; k < records.size(); ++k) records[k].art = uint16_t(100 + k);
   Send(24, Bytes().U16(555).U8(3).I32(42).str());
   EXPECT_EQ(records[0].art, 100) << "record 0 keeps its art";
@@ -107,14 +127,14 @@ TEST_F(Master185Test, PracticeRecordsFillTheFirstFreeOneOrRecordZero) {
   EXPECT_EQ(records[5].art, 555);
   EXPECT_EQ(records[5].values[25], 7);
   EXPECT_THROW(Send(24, Bytes().U16(556).U8(26).I32(7).str()), std::exception)
-      << "slot 26 is beyond the record";
+      << "condition 26 is beyond the record";
 }
 
-TEST_F(Master185Test, SchoolArtsStopAtTheSeventeenthRecord) {
+TEST_F(Master185Test, OwnArtStrengthsStopAtTheSeventeenthRecord) {
   Bytes body;
   for (uint16_t k = 1; k <= 17; ++k) body.U16(k).U8(uint8_t(k));
   EXPECT_THROW(Send(27, body.str()), std::exception);
-  EXPECT_EQ(MasterStates().teaching.schoolArts[15].art, 16) << "the sixteen before it stay";
+  EXPECT_EQ(SkillData().Teaching.ownArtStrengths[15].art, 16) << "the sixteen before it stay";
 }
 
 TEST_F(Master185Test, AnswersNoticeOnlyKnownValues) {
@@ -414,34 +434,86 @@ TEST_F(Master185Test, AnApprenticeRequestIsAnsweredForTheRememberedPlayer) {
   EXPECT_FALSE(BoxAsks("要拜你为师")) << "an unknown player is not asked about";
 }
 
-// A teaching list shorter than the one before replaces it whole in both tables: the window lists
+// A teaching list shorter than the one before replaces it whole in both halves: the window lists
 // entries up to the first free one and would show the old tail.
 TEST_F(Master185Test, AShorterTeachingListLeavesNoOldEntriesBehind) {
   Send(12, Bytes().U16(7).U16(3).U16(8).U16(4).U16(9).U16(5).str());
   Send(12, Bytes().U16(11).U16(6).str());
-  const KFTeachingData& teaching = MasterStates().teaching;
-  EXPECT_EQ(teaching.teachCount, 1);
-  for (const auto* list : {&teaching.teachList, &teaching.teachList2}) {
-    EXPECT_EQ((*list)[0].art, 11);
-    EXPECT_EQ((*list)[0].level, 6);
-    EXPECT_EQ((*list)[1].art, 0);
-    EXPECT_EQ((*list)[2].art, 0);
+  const TeachingData& teaching = SkillData().Teaching;
+  EXPECT_EQ(teaching.entryCount, 1);
+  EXPECT_EQ(teaching.configured, 1);
+  for (const TeachHalf TeachEntry::*half : {&TeachEntry::current, &TeachEntry::saved}) {
+    EXPECT_EQ((teaching.entries[0].*half).art, 11);
+    EXPECT_EQ((teaching.entries[0].*half).level, 6);
+    EXPECT_EQ((teaching.entries[1].*half).art, 0);
+    EXPECT_EQ((teaching.entries[2].*half).art, 0);
   }
+  EXPECT_EQ(teaching.offers[0].art, 0) << "the master's own list is no offer";
 }
 
 // A teaching list of more than 65 records is malformed: the handling stops at the 66th, and the
-// 65 before it stay in both tables of the master's own teaching window.
+// 65 before it stay in both halves of the master's entries.
 TEST_F(Master185Test, TeachingListsStopAtTheSixtySixthRecord) {
   Send(12, Bytes().U16(900).U16(1).str());
   Bytes body;
   for (uint16_t k = 1; k <= 66; ++k) body.U16(k).U16(uint16_t(k + 100));
   EXPECT_THROW(Send(12, body.str()), std::exception);
-  const KFTeachingData& teaching = MasterStates().teaching;
-  for (const auto* list : {&teaching.teachList, &teaching.teachList2}) {
-    EXPECT_EQ((*list)[0].art, 1) << "the list before is replaced";
-    EXPECT_EQ((*list)[64].art, 65);
-    EXPECT_EQ((*list)[64].level, 165);
+  const TeachingData& teaching = SkillData().Teaching;
+  for (const TeachHalf TeachEntry::*half : {&TeachEntry::current, &TeachEntry::saved}) {
+    EXPECT_EQ((teaching.entries[0].*half).art, 1) << "the list before is replaced";
+    EXPECT_EQ((teaching.entries[64].*half).art, 65);
+    EXPECT_EQ((teaching.entries[64].*half).level, 165);
   }
+}
+
+// While the apprentice view looks at a master's offer, the list and the text go to the offer
+// records and the view; the master's own entries and introduction stay.
+TEST_F(Master185Test, AnOfferFillsTheOfferRecordsAndLeavesTheOwnEntries) {
+  Strings calls;
+  LayerAnswer<SkillsPort>(std::make_unique<OfferRecorder>(calls));
+  Send(12, Bytes().U16(7).U16(3).str());
+  Send(15, "own words");
+  CommandForm.Create().ViewingTeachOffer = true;
+  Send(12, Bytes().U16(21).U16(4).U16(22).U16(5).str());
+  Send(15, "offer words");
+  const TeachingData& teaching = SkillData().Teaching;
+  EXPECT_EQ(teaching.offers[0].art, 21);
+  EXPECT_EQ(teaching.offers[1].level, 5);
+  EXPECT_EQ(teaching.offers[2].art, 0);
+  EXPECT_EQ(teaching.entryCount, 2);
+  EXPECT_EQ(teaching.entries[0].current.art, 7);
+  EXPECT_EQ(teaching.introduction, "own words");
+  EXPECT_EQ(calls, (Strings{"Teaching 1", "Offer 2", "Text offer words"}));
+}
+
+// A teaching list cut inside a record, in each of the three modes, is dropped with one error line
+// and reaches no window.
+TEST_F(Master185Test, ACutTeachingListIsLoggedOnceAndReachesNoWindow) {
+  Strings calls;
+  LayerAnswer<SkillsPort>(std::make_unique<OfferRecorder>(calls));
+  const std::string list = "\x0C" + Bytes().U16(7).U16(3).U16(8).U16(4).str();
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  Twb_CommandForm& panel = CommandForm.Create();
+  size_t dropped = 0;
+  for (bool* mode :
+       {static_cast<bool*>(nullptr), &panel.ViewingTeachOffer, &panel.StudyingFromMaster}) {
+    if (mode) *mode = true;
+    for (size_t cut = 2; cut < list.size(); ++cut) {
+      if ((cut - 1) % 4 == 0) continue;  // whole records: a shorter list
+      DispatchLogged(185, list.substr(0, cut));
+      ++dropped;
+    }
+    if (mode) *mode = false;
+  }
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  size_t lines = 0;
+  for (size_t at = 0; (at = log.find("message 185", at)) != std::string::npos; ++at) ++lines;
+  EXPECT_EQ(lines, dropped) << log;
+  EXPECT_TRUE(calls.empty()) << calls.front();
 }
 
 }  // namespace
