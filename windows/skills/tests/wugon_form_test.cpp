@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,7 +215,11 @@ TEST_F(WugonFormTest, AListStopsAtFiftyArts) {
   std::vector<Art> arts;
   for (uint16_t i = 0; i < 50; ++i) arts.push_back({uint16_t(1100 + i), {3, 3, 0}});
   Learn(arts);
+  testing::internal::CaptureStderr();
   const MartialLists lists = MartialLists::Build(*wb_Role1, SkillData());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "martial-arts window: category 2 is full, 50 entries left out\n")
+      << "one line for the list";
   EXPECT_EQ(lists.counts[2], 50) << "the second code of each art is dropped";
   EXPECT_EQ(lists.lists[2][49], 1124);
 }
@@ -244,6 +249,62 @@ TEST_F(WugonFormTest, ChoosingMovesTheMarkAndSendsTheArtOrClearsIt) {
   EXPECT_EQ(Marks(form), (std::vector<bool>{true, false, false, false, false}));
   form.ChooseArt(0);
   EXPECT_TRUE(TakeSent().empty()) << "the special techniques are never chosen";
+}
+
+// The line under the mouse is white on a red box whether or not it carries the mark; the mark's
+// red shows once the mouse has left. A press, and the server's refresh after it, change the mark
+// only.
+TEST_F(WugonFormTest, AHoveredLineStaysWhiteOnRedThroughPressesAndRefreshes) {
+  Learn({{1027, {3, 0, 0}}, {1028, {3, 0, 0}}});
+  Twb_WugonForm& form = Open();
+  Twb_WugonLabel& line = *form.ArtLines[0];
+  const int32_t x = form.Left + line.Left + 4, y = form.Top + line.Top + 4;
+  const auto press = [&line] { line.MouseDown(0, 0, 0); };
+  const auto hover = [this, x, y] { MoveMouse(x, y); };
+  const auto leave = [this] { MoveMouse(5, 5); };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    bool marked;
+    uint16_t font, back;
+  } steps[] = {
+      {"hovered", hover, false, 0xFFFF, 0xF800},
+      {"pressed", press, true, 0xFFFF, 0xF800},
+      {"answered",
+       [&] {
+         wb_Role1->martialSlots[2] = 1027;
+         form.RefreshSkills();
+       },
+       true, 0xFFFF, 0xF800},
+      {"left", leave, true, 0xF800, 0},
+      {"hovered again", hover, true, 0xFFFF, 0xF800},
+      {"pressed again", press, false, 0xFFFF, 0xF800},
+      {"answered again",
+       [&] {
+         wb_Role1->martialSlots[2] = 0;
+         form.RefreshSkills();
+       },
+       false, 0xFFFF, 0xF800},
+      {"left again", leave, false, 0x0841, 0},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    Frame();
+    Frame();
+    EXPECT_EQ(line.Marked, s.marked) << s.step;
+    EXPECT_EQ(line.FontColor, s.font) << s.step;
+    EXPECT_EQ(line.BackColor, s.back) << s.step;
+    int32_t font = 0, back = 0;
+    for (int32_t py = form.Top + line.Top; py < form.Top + line.Top + 15; ++py) {
+      for (int32_t px = form.Left + line.Left; px < form.Left + line.Left + 128; ++px) {
+        font += Pixel(px, py) == s.font;
+        back += s.back != 0 && Pixel(px, py) == s.back;
+      }
+    }
+    EXPECT_GT(font, 0) << s.step << ": the caption is drawn in its colour";
+    if (s.back != 0) EXPECT_GT(back, 0) << s.step << ": on the hover box";
+  }
+  EXPECT_EQ(TakeSent(), (std::vector<std::string>{"\x61\x02\x03\x04"s, "\x61\x02\x00\x00"s}));
 }
 
 TEST_F(WugonFormTest, AChosenSpecialAttackIsClearedWithItsWeaponCategory) {
