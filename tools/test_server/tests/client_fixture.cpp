@@ -86,10 +86,11 @@ int ClientDrawing::LogRowShowing(const Image& shot, const std::string& text, uin
 }
 
 std::pair<int, int> ClientDrawing::FindText(const Image& shot, const std::string& text,
-                                            uint16_t colour, const Rect& area) const {
+                                            uint16_t colour, const Rect& area,
+                                            uint8_t style) const {
   platform::Surface drawn(kShotWidth, kShotHeight);
   drawn.Fill(0);
-  TextRenderer->DrawText(0, 0, 0, colour, 0, 200, 15, text, drawn, 1);
+  TextRenderer->DrawText(0, 0, style, colour, 0, 200, 15, text, drawn, 1);
   struct Lit {
     int x, y;
     uint16_t colour;
