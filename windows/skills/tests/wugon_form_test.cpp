@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/item_table.h"
+#include "gfx/back_surface.h"
 #include "gfx/text_setting.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
@@ -290,6 +291,7 @@ TEST_F(WugonFormTest, AHoveredLineStaysWhiteOnRedThroughPressesAndRefreshes) {
   for (const auto& s : steps) {
     s.act();
     Frame();
+    BackSurface->Fill(0);
     Frame();
     EXPECT_EQ(line.Marked, s.marked) << s.step;
     EXPECT_EQ(line.FontColor, s.font) << s.step;
@@ -344,6 +346,40 @@ TEST_F(WugonFormTest, InABattleTheLinesOfTheWeaponsCategoryHintTheirHotKeys) {
   form.ChooseArt(0);
   EXPECT_EQ(notices_, std::vector<std::string>{"自创武功时不能换武功"});
   EXPECT_TRUE(TakeSent().empty());
+}
+
+// The hot-key hint is drawn right of the line under the mouse, yellow on near-black, only in a
+// battle and only on the page of the weapon's category.
+TEST_F(WugonFormTest, TheHotKeyHintShowsRightOfTheHoveredLineInABattle) {
+  Learn({{1200, {1, 0, 0}}, {1300, {3, 0, 0}}});
+  wb_Role1->equip[Twb_Role::kWeaponSlot].id = kBlade;
+  const struct {
+    bool battle;
+    int32_t code;
+    bool hint;
+  } cases[] = {{true, 0, true}, {true, 2, false}, {false, 0, false}};
+  for (const auto& c : cases) {
+    battle_.running = c.battle;
+    Twb_WugonForm& form = Open();
+    SelectCode(form, c.code);
+    const Twb_WugonLabel& line = *form.ArtLines[0];
+    const int32_t x = form.Left + line.Left, y = form.Top + line.Top;
+    MoveMouse(x + 4, y + 4);
+    BackSurface->Fill(0);
+    Frame();
+    int32_t box = 0, text = 0;
+    for (int32_t py = y; py < y + 15; ++py) {
+      for (int32_t px = x + 128; px < x + 228; ++px) {
+        box += Pixel(px, py) == 0x0841;
+        text += Pixel(px, py) == 0xFFE0;
+      }
+    }
+    EXPECT_EQ(box > 0 && text > 0, c.hint) << c.battle << " " << c.code;
+    EXPECT_EQ(line.Hint, c.hint ? "Ctrl+F1" : "") << c.battle << " " << c.code;
+    MoveMouse(5, 5);
+    Frame();
+    MenuHandler->RemoveForm(&form);
+  }
 }
 
 TEST_F(WugonFormTest, AnArtScrollBeyondTheListStartsAgainAtTheTop) {
