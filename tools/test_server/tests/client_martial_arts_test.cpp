@@ -40,12 +40,13 @@ class ClientMartialArtsTest : public ClientTest {};
 // category button shows "内功" under the mouse and turns to its page, where the art in use is
 // marked in red. Back on the sword page a click on 太极剑法 (1027) sends it as the sword
 // category's art in use; the line under the mouse stays white on its red box and shows its
-// red mark once the mouse has left.
+// red mark once the mouse has left. The close button hides the window.
 TEST_F(ClientMartialArtsTest, TheWindowShowsTwoCategoriesAndALineChoosesItsArt) {
   boxClicksUntil_ = 0;
   const std::string button0 = std::to_string(kButtonX + 12) + " ";
   const std::string swordButton = button0 + std::to_string(kFirstButtonY + 12);
   const std::string innerButton = button0 + std::to_string(kSecondButtonY + 12);
+  const std::string close = std::to_string(kLeft + 440) + " " + std::to_string(kTop + 78);
   const std::string firstLine = std::to_string(kLineX + 10) + " " + std::to_string(kFirstLineY + 3);
   const int exitCode =
       Play(kLoginSteps +
@@ -53,23 +54,16 @@ TEST_F(ClientMartialArtsTest, TheWindowShowsTwoCategoriesAndALineChoosesItsArt) 
                "slot:5:2101\n"
                "arrive\n"
                "expect 97 = 02 03 04\n",
-           {{300, "move 778 30"},
-            {302, "click 778 30"},
-            {304, "move 600 420"},
-            {320, "shot sword.bmp"},
-            {322, "move " + innerButton},
-            {350, "shot hint.bmp"},
-            {352, "click " + innerButton},
-            {354, "move 600 420"},
-            {370, "shot inner.bmp"},
-            {372, "move " + swordButton},
-            {374, "click " + swordButton},
-            {376, "move " + firstLine},
-            {380, "click " + firstLine},
-            {390, "shot chosen.bmp"},
-            {392, "move 600 420"},
-            {400, "shot left.bmp"},
-            {405, "quit"}});
+           {{300, "move 778 30"},          {302, "click 778 30"},
+            {304, "move 600 420"},         {320, "shot sword.bmp"},
+            {322, "move " + innerButton},  {350, "shot hint.bmp"},
+            {352, "click " + innerButton}, {354, "move 600 420"},
+            {370, "shot inner.bmp"},       {372, "move " + swordButton},
+            {374, "click " + swordButton}, {376, "move " + firstLine},
+            {380, "click " + firstLine},   {390, "shot chosen.bmp"},
+            {392, "move 600 420"},         {400, "shot left.bmp"},
+            {402, "move " + close},        {404, "click " + close},
+            {430, "shot closed.bmp"},      {432, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   const ClientDrawing drawing = Drawing();
 
@@ -82,6 +76,10 @@ TEST_F(ClientMartialArtsTest, TheWindowShowsTwoCategoriesAndALineChoosesItsArt) 
       << "the inner-force button below it";
   EXPECT_TRUE(LineShows(drawing, sword, "太极剑法 10级", kNormalText, 0));
   EXPECT_TRUE(LineShows(drawing, sword, "两仪剑法 10级", kNormalText, 1));
+  EXPECT_TRUE(drawing.Shows(sword, "arr202", kLeft + 380, kTop + 100, Rect{0, 0, 36, 20}))
+      << "the next page's arrow";
+  EXPECT_FALSE(drawing.Shows(sword, "arr201", kLeft + 150, kTop + 100, Rect{0, 0, 36, 20}))
+      << "no previous page";
 
   const Image hint = Shot("hint.bmp");
   EXPECT_GT(
@@ -94,6 +92,8 @@ TEST_F(ClientMartialArtsTest, TheWindowShowsTwoCategoriesAndALineChoosesItsArt) 
   const Image inner = Shot("inner.bmp");
   EXPECT_TRUE(drawing.Shows(inner, "wug009", kLeft + 70, kTop + 62, Rect{70, 62, 250, 90}))
       << "the inner-force page's title";
+  EXPECT_TRUE(drawing.Shows(inner, "arr201", kLeft + 150, kTop + 100, Rect{0, 0, 36, 20}))
+      << "the previous page's arrow";
   EXPECT_TRUE(drawing.Shows(inner, "wug029s", kButtonX, kSecondButtonY, Rect{24, 0, 48, 24}));
   EXPECT_TRUE(LineShows(drawing, inner, "紫霞神功 20级", kMarkedText, 0)) << "the art in use";
   EXPECT_TRUE(drawing.Shows(inner, "wug041", kLineX - 12, kFirstLineY, Rect{0, 0, 10, 15}))
@@ -111,6 +111,10 @@ TEST_F(ClientMartialArtsTest, TheWindowShowsTwoCategoriesAndALineChoosesItsArt) 
   const Image left = Shot("left.bmp");
   EXPECT_TRUE(LineShows(drawing, left, "太极剑法 10级", kMarkedText, 0)) << "the mark's colour";
   EXPECT_TRUE(LineShows(drawing, left, "两仪剑法 10级", kNormalText, 1));
+
+  EXPECT_FALSE(
+      drawing.Shows(Shot("closed.bmp"), "wug003", kLeft + 70, kTop + 62, Rect{70, 62, 250, 90}))
+      << "the close button hides the window";
 }
 
 }  // namespace
