@@ -15,9 +15,12 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_button.h"
+#include "ui/wb_dialog_buttons.h"
 #include "windows/chat/commands/weapon_class.h"
 #include "windows/skills/martial_lists.h"
 #include "windows/skills/skills_answers.h"
@@ -379,6 +382,35 @@ TEST_F(WugonFormTest, TheHotKeyHintShowsRightOfTheHoveredLineInABattle) {
     MoveMouse(5, 5);
     Frame();
     MenuHandler->RemoveForm(&form);
+  }
+}
+
+// The close button hides the window; in a battle its press also drops the battle's pending
+// command.
+TEST_F(WugonFormTest, TheCloseDropsTheBattlesPendingCommandOnlyInABattle) {
+  struct CancellingStage final : BattleStagePort {
+    void CancelCommand() override { ++cancels; }
+    int32_t cancels = 0;
+  };
+  CancellingStage& stage = LayerAnswer<BattleStagePort>(std::make_unique<CancellingStage>());
+  RelayBattle(battle_);
+  Learn({{1027, {3, 0, 0}}});
+  Twb_WugonForm& form = Open();
+  Twb_CloseButton* close = nullptr;
+  for (int32_t i = 0; i < form.Children.Count(); ++i) {
+    if (auto* button = dynamic_cast<Twb_CloseButton*>(form.Children.Get(i))) close = button;
+  }
+  ASSERT_NE(close, nullptr);
+  const struct {
+    bool battle;
+    int32_t cancels;
+  } cases[] = {{false, 0}, {true, 1}};
+  for (const auto& c : cases) {
+    battle_.running = c.battle;
+    stage.cancels = 0;
+    close->State = 0;
+    close->MouseDown(0, 0, 0);
+    EXPECT_EQ(stage.cancels, c.cancels) << c.battle;
   }
 }
 
