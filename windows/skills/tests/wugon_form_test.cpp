@@ -146,15 +146,21 @@ TEST_F(WugonFormTest, WithoutSkillsTheEmptyPictureShowsAndNoControl) {
   EXPECT_EQ(Pixel(160, 40), kSwordPage) << "the sword page";
 }
 
+// A refresh keeps the selected page's button among the ten shown and the column within the
+// pages; the category arrows show where the column can scroll.
 TEST_F(WugonFormTest, TheCategoryArrowsShowWhenThePagesOutnumberTheButtons) {
   const struct {
-    int32_t pages, firstVisible;
+    int32_t pages, firstVisible, selected;
+    int32_t first, page;  // after the refresh
     bool up, down;
-  } cases[] = {{9, 0, false, false},
-               {10, 0, false, false},
-               {11, 0, false, true},
-               {11, 1, true, false},
-               {12, 1, true, true}};
+  } cases[] = {
+      {9, 0, 0, 0, 0, false, false},   {10, 0, 0, 0, 0, false, false},
+      {11, 0, 0, 0, 0, false, true},   {11, 1, 1, 1, 1, true, false},
+      {12, 1, 1, 1, 1, true, true},    {11, 2, 2, 1, 2, true, false},  // fewer pages than before
+      {12, 0, 11, 2, 11, true, false},                                 // selected at the bottom
+      {12, 2, 0, 0, 0, false, true},                                   // selected above the column
+      {9, 3, 12, 0, 0, false, false},                                  // selected page gone
+  };
   for (const auto& c : cases) {
     std::vector<Art> arts;
     for (int32_t code = 1; code <= c.pages; ++code)
@@ -162,14 +168,19 @@ TEST_F(WugonFormTest, TheCategoryArrowsShowWhenThePagesOutnumberTheButtons) {
     Learn(arts);
     Twb_WugonForm& form = Open();
     form.FirstVisibleCategory = c.firstVisible;
-    form.SelectedPage = c.firstVisible;
+    form.SelectedPage = c.selected;
     form.RefreshSkills();
+    const std::string at = std::to_string(c.pages) + " " + std::to_string(c.firstVisible) + " " +
+                           std::to_string(c.selected);
     EXPECT_EQ(form.PageCount(), c.pages);
-    EXPECT_EQ(form.CategoriesUp->Visible, c.up) << c.pages << " " << c.firstVisible;
-    EXPECT_EQ(form.CategoriesDown->Visible, c.down) << c.pages << " " << c.firstVisible;
+    EXPECT_EQ(form.FirstVisibleCategory, c.first) << at;
+    EXPECT_EQ(form.SelectedPage, c.page) << at;
+    EXPECT_EQ(form.CategoriesUp->Visible, c.up) << at;
+    EXPECT_EQ(form.CategoriesDown->Visible, c.down) << at;
     int32_t buttons = 0;
     for (auto* button : form.CategoryButtons) buttons += button->Visible;
     EXPECT_EQ(buttons, std::min(c.pages, 10));
+    EXPECT_EQ(form.CategoryButtons[size_t(c.page - c.first)]->State, 1) << at;
     MenuHandler->RemoveForm(&form);
     SkillData().Names.clear();
   }
