@@ -186,6 +186,53 @@ TEST_F(WugonFormTest, TheCategoryArrowsShowWhenThePagesOutnumberTheButtons) {
   }
 }
 
+// Turning pages moves the selection, not the column; scrolling the column moves the buttons,
+// not the selection; each arrow hides at its end.
+TEST_F(WugonFormTest, PagesTurnAndTheColumnScrollsEachWithItsArrows) {
+  std::vector<Art> arts;
+  for (int32_t code = 1; code <= 12; ++code)
+    arts.push_back({uint16_t(1000 + code), {uint8_t(code), 0, 0}});
+  Learn(arts);
+  Twb_WugonForm& form = Open();
+  using F = Twb_WugonForm;
+  const auto select = [&form](int32_t row) { return [&form, row] { form.SelectCategory(row); }; };
+  const auto call = [&form](void (F::*step)()) { return [&form, step] { (form.*step)(); }; };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    int32_t page, first;
+    bool prev, next, up, down;
+  } steps[] = {
+      {"next", call(&F::NextCategory), 1, 0, true, true, false, true},
+      {"column down", call(&F::ScrollCategoriesDown), 1, 1, true, true, true, true},
+      {"column down to its end", call(&F::ScrollCategoriesDown), 1, 2, true, true, true, false},
+      {"column down past its end", call(&F::ScrollCategoriesDown), 1, 2, true, true, true, false},
+      {"last button", select(9), 11, 2, true, false, true, false},
+      {"next past the last", call(&F::NextCategory), 11, 2, true, false, true, false},
+      {"previous", call(&F::PrevCategory), 10, 2, true, true, true, false},
+      {"column up", call(&F::ScrollCategoriesUp), 10, 1, true, true, true, true},
+      {"column up to its end", call(&F::ScrollCategoriesUp), 10, 0, true, true, false, true},
+      {"first button", select(0), 0, 0, false, true, false, true},
+      {"previous past the first", call(&F::PrevCategory), 0, 0, false, true, false, true},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    EXPECT_EQ(form.SelectedPage, s.page) << s.step;
+    EXPECT_EQ(form.FirstVisibleCategory, s.first) << s.step;
+    EXPECT_EQ(form.PrevPage->Visible, s.prev) << s.step;
+    EXPECT_EQ(form.NextPage->Visible, s.next) << s.step;
+    EXPECT_EQ(form.CategoriesUp->Visible, s.up) << s.step;
+    EXPECT_EQ(form.CategoriesDown->Visible, s.down) << s.step;
+    for (int32_t row = 0; row < Twb_WugonForm::kCategoryButtons; ++row) {
+      EXPECT_EQ(form.CategoryButtons[size_t(row)]->State, s.first + row == s.page ? 1 : 0)
+          << s.step << " row " << row;
+    }
+    EXPECT_EQ(form.ArtLines[0]->Caption,
+              "art" + std::to_string(1001 + s.page) + " " + std::to_string(10 + s.page) + "级")
+        << s.step;
+  }
+}
+
 TEST_F(WugonFormTest, ArtsAreSortedIntoTheirCategories) {
   SelfMadeArtRec own;
   own.id = 12345;
