@@ -371,6 +371,7 @@ TEST_F(WugonFormTest, AHoveredLineStaysWhiteOnRedThroughPressesAndRefreshes) {
 }
 
 TEST_F(WugonFormTest, AChosenSpecialAttackIsClearedWithItsWeaponCategory) {
+  InstallSkillsAnswers();  // the request builder asks them for a special attack's category
   Learn({{5500, {12, 0, 0}, 0, 1}, {5506, {3, 0, 0}, 0, 1}, {3001, {3, 0, 0}, 0, 1}});
   wb_Role1->martialSlots[11] = 5500;
   wb_Role1->martialSlots[2] = 5506;
@@ -383,6 +384,11 @@ TEST_F(WugonFormTest, AChosenSpecialAttackIsClearedWithItsWeaponCategory) {
   EXPECT_TRUE(TakeSent().empty()) << "5506 has no weapon category";
   form.ChooseArt(2);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x61\x10\xB9\x0B"s});
+  EXPECT_EQ(Marks(form), (std::vector<bool>{false, false, true, false, false}));
+  form.ChooseArt(0);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x61\x0B\x7C\x15"s})
+      << "a special attack chosen goes with its weapon category";
+  EXPECT_EQ(Marks(form), (std::vector<bool>{true, false, false, false, false}));
 }
 
 TEST_F(WugonFormTest, InABattleTheLinesOfTheWeaponsCategoryHintTheirHotKeys) {
