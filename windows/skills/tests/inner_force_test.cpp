@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,109 @@ TEST_F(InnerForceTest, AChangedShareIsSentToldAndStored) {
   form.Apply();
   EXPECT_TRUE(TakeSent().empty());
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+// Every row's use: what it checks, in the order it checks, and what it sends; the window closes
+// after the use and after a refusal alike.
+TEST_F(InnerForceTest, EachRowChecksWhatTheClientKnowsAndSendsItsUse) {
+  struct Case {
+    const char* name;
+    std::function<void(Twb_Role&)> set;
+    int32_t row;
+    std::vector<std::string> sent, notices;
+  };
+  const auto acupoints = [](Twb_Role& r) {
+    r.skills[0] = {0, 9, 0, 3803};
+    r.skills[1] = {0, 10, 0, 3843};
+    r.skills[2] = {0, 10, 0, 2708};
+    r.skillCount = 3;
+    r.martialSlots[Twb_Role::kInnerArtSlot] = 3843;
+    r.martialSlots[6] = 2708;
+  };
+  const auto none = [](Twb_Role&) {};
+  const Case cases[] = {
+      {"恢复精", none, 0, {"\x62\x02"s}, {}},
+      {"恢复气", none, 1, {"\x62\x03"s}, {}},
+      {"恢复神", none, 2, {"\x62\x04"s}, {}},
+      {"治内伤 without an inner art",
+       [](Twb_Role& r) { r.martialSlots[Twb_Role::kInnerArtSlot] = 0; },
+       3,
+       {},
+       {"请在武功灯笼先指定使用内功"}},
+      {"内力冲穴 below the cost", [](Twb_Role& r) { r.innerForce = 99; }, 5, {}, {"内力不足"}},
+      {"内力冲穴", none, 5, {"\x62\x07"s}, {}},
+      {"内力逼毒", none, 6, {"\x62\x08"s}, {}},
+      {"施展轻功 on a horse",
+       [](Twb_Role& r) {
+         r.innerForce = 0;
+         GetOwnMan()->riding = 1;
+       },
+       4,
+       {},
+       {"带马时无法使用"}},
+      {"施展轻功 without inner force", [](Twb_Role& r) { r.innerForce = 0; }, 4, {}, {"内力不足"}},
+      {"施展轻功 below level 10",
+       [](Twb_Role& r) { r.basicSkills[7].level = 9; },
+       4,
+       {},
+       {"轻功等级不足"}},
+      {"施展轻功", none, 4, {"\x62\x05"s}, {}},
+      {"施展轻功 with art 1305",
+       [](Twb_Role& r) { r.martialSlots[Twb_Role::kLightBodySlot] = 1305; },
+       4,
+       {"\x99\x2B"s},
+       {}},
+      {"施展医术 without a healing art", none, 7, {}, {"需装备恒山慈悲疗法或者逍遥仙鹤术"}},
+      {"易筋经 not in use",
+       [](Twb_Role& r) {
+         r.skills[0] = {0, 100, 0, 1002};
+         r.skillCount = 1;
+         r.martialSlots[Twb_Role::kInnerArtSlot] = 3843;
+       },
+       8,
+       {},
+       {"尚未装备易筋经"}},
+      {"点穴疗伤 with 3803 below 10", acupoints, 8, {}, {"10级以上才能使用"}},
+      {"点穴疗伤 without 一阳指 at 10",
+       [&](Twb_Role& r) {
+         acupoints(r);
+         r.skills[0].level = 10;
+         r.skills[2].level = 9;
+       },
+       8,
+       {},
+       {"必须搭配「一阳指」10级以上"}},
+      {"点穴疗伤 without 九阴真经 in use",
+       [&](Twb_Role& r) {
+         acupoints(r);
+         r.skills[0].level = 10;
+         r.martialSlots[Twb_Role::kInnerArtSlot] = 1002;
+       },
+       8,
+       {},
+       {"尚未装备九阴真经"}},
+      {"点穴疗伤 without 一阳指 in use",
+       [&](Twb_Role& r) {
+         acupoints(r);
+         r.skills[0].level = 10;
+         r.martialSlots[6] = 2709;
+       },
+       8,
+       {},
+       {"尚未装备一阳指"}},
+  };
+  for (const Case& c : cases) {
+    role = &wb_Role1.Create();
+    role->innerShare = 50, role->innerForceMax = 600, role->innerForce = 100;
+    role->martialSlots[Twb_Role::kInnerArtSlot] = 1002;
+    role->basicSkills[7].level = 10;
+    GetOwnMan()->riding = 0;
+    c.set(*role);
+    Open().Choose(c.row);
+    EXPECT_EQ(SentHeads(2), c.sent) << c.name;
+    EXPECT_EQ(TakeNotices(), c.notices) << c.name;
+    EXPECT_FALSE(UseForceForm) << c.name;
+  }
 }
 
 // A row's rectangle spans x 116 to 204 (the right edge outside) and 16 pixels down from
