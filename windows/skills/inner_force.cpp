@@ -56,6 +56,8 @@ struct TextLook {
 constexpr TextLook kRowLook = {0, 0x001F}, kRowUnderMouse = {0xF800, 0x07E0},
                    kForceTitle = {0, 0x0540}, kShareLook = {0, 0x0841},
                    kShareUnderMouse = {0x07E0, 0x001F}, kShareChosen = {0, 0xF800};
+// The share window's title in the caption yellow of the skill windows, on no cell colour.
+constexpr TextLook kShareTitle = {0xFFE0, 0};
 constexpr uint8_t kOutlined = 1;
 constexpr int32_t kSmallFont = 0, kLargeFont = 2;
 
@@ -284,7 +286,7 @@ void Twb_InpowerForm::Apply() {
 
 void Twb_InpowerForm::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawOutlined(kSmallFont, Left + 20, Top + 25, "设定内力成数", kShareHeight, 120, kShareLook);
+  DrawOutlined(kSmallFont, Left + 20, Top + 25, "设定内力成数", kShareHeight, 120, kShareTitle);
   const int32_t underMouse =
       MenuHandler ? ShareAt(MenuHandler->MouseX - Left, MenuHandler->MouseY - Top) : 0;
   for (int32_t n = 1; n <= 10; ++n) {

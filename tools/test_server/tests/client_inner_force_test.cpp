@@ -99,7 +99,7 @@ TEST_F(ClientInnerForceTest, TheShareOfInnerPowerIsChosenAndSentWithOk) {
   const ClientDrawing drawing = Drawing();
   constexpr int left = 290, top = 220;
   EXPECT_TRUE(drawing.Shows(shot, "add003", left, top, Rect{0, 0, 238, 20})) << "the picture";
-  EXPECT_TRUE(drawing.ShowsOutlinedText(shot, "设定内力成数", 0, 0x0841, left + 20, top + 25, 120));
+  EXPECT_TRUE(drawing.ShowsOutlinedText(shot, "设定内力成数", 0xFFE0, 0, left + 20, top + 25, 120));
   struct Share {
     const char* text;
     int x, y;
