@@ -287,17 +287,24 @@ TEST(InnerPowerShares, AShareIsHitInsideItsRectangleOnly) {
 TEST_F(InnerForceTest, TheButtonsHideTheWindowAQuarterSecondAfterTheirPress) {
   struct Case {
     const char* name;
+    uint8_t stored;
+    int32_t pickY;  // a press on share 3 (y 65) or none (0)
     bool ok;
     std::vector<std::string> sent;
     uint8_t share;
   };
-  for (const Case& c : {Case{"OK", true, {"\x53\x1E"s}, 30}, Case{"cancel", false, {}, 50}}) {
-    role->innerShare = 50;
+  // A role whose share the client does not know holds 0: nothing is selected, and OK without a
+  // choice sends nothing.
+  for (const Case& c :
+       {Case{"OK", 50, 65, true, {"\x53\x1E"s}, 30}, Case{"cancel", 50, 65, false, {}, 50},
+        Case{"OK, share unknown, no choice", 0, 0, true, {}, 0}}) {
+    role->innerShare = c.stored;
     OpenInnerPower();
     Handler().Tick();
     Twb_InpowerForm& form = *InpowerForm;
     ASSERT_TRUE(form.Visible) << c.name;
-    form.MouseDown(0, form.Left + 20, form.Top + 65);  // share 3
+    EXPECT_EQ(form.selected, c.stored) << c.name << ": loaded from the role";
+    if (c.pickY) form.MouseDown(0, form.Left + 20, form.Top + c.pickY);
     Twb_ModalButton* button = c.ok ? form.okButton : form.cancelButton;
     button->MouseDown(0, button->Left, button->Top);
     EXPECT_EQ(TakeSent(), c.sent) << c.name;
