@@ -448,7 +448,7 @@ class ShellAnswers final : public ShellPort {
       world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
       world.aboardShip = wb_Role1->shipId > 0;
       world.innerArt = wb_Role1->martialSlots[Twb_Role::kInnerArtSlot];
-      world.useForceOpen = bool(UseForceForm);
+      world.useForceOpen = UseForceOpen();
       const BasicSkill& innerPower = wb_Role1->basicSkills[kBasicInnerPowerSkill];
       world.basicInnerPower = innerPower.level != 0 || innerPower.exp != 0;
     }

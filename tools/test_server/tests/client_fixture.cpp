@@ -125,6 +125,41 @@ bool ClientDrawing::ShowsText(const Image& shot, const std::string& text, uint16
   return DrawnMatches(shot, drawn);
 }
 
+bool ClientDrawing::ShowsOutlinedText(const Image& shot, const std::string& text, uint16_t font,
+                                      uint16_t back, int x, int y, int width, bool large) const {
+  constexpr uint16_t kUntouched = 0x0821;  // a colour the outlined cells never hold
+  constexpr uint8_t kOutlined = 1;
+  platform::Surface drawn(kShotWidth, kShotHeight);
+  drawn.Fill(kUntouched);
+  if (large) {
+    TextRenderer->DrawTextLarge(x, y, kOutlined, font, back, width, 24, text, drawn, 1);
+  } else {
+    TextRenderer->DrawText(x, y, kOutlined, font, back, width, 16, text, drawn, 1);
+  }
+  const platform::LockedPixels pixels = drawn.Lock();
+  const auto at = [&](int px, int py) {
+    return reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels.pixels) +
+                                             py * pixels.pitch)[px];
+  };
+  Rect box{kShotWidth, kShotHeight, -1, -1};
+  for (int py = 0; py < kShotHeight; ++py) {
+    for (int px = 0; px < kShotWidth; ++px) {
+      if (at(px, py) == kUntouched) continue;
+      box = {std::min(box.left, px), std::min(box.top, py), std::max(box.right, px + 1),
+             std::max(box.bottom, py + 1)};
+    }
+  }
+  bool matches = box.right > 0;
+  for (int py = box.top; matches && py < box.bottom; ++py) {
+    for (int px = box.left; matches && px < box.right; ++px) {
+      const uint16_t seen = Rgb565Of(shot.At(px, py));
+      matches = at(px, py) == kUntouched ? seen != back : seen == at(px, py);
+    }
+  }
+  drawn.Unlock();
+  return matches;
+}
+
 bool ClientDrawing::Shows(const Image& shot, const char* name, int x, int y,
                           const Rect& part) const {
   platform::Surface drawn(kShotWidth, kShotHeight);

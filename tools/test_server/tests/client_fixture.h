@@ -61,6 +61,12 @@ class ClientDrawing {
   // Whether the shot shows the text drawn from (x, y) in that colour.
   bool ShowsText(const Image& shot, const std::string& text, uint16_t colour, int x, int y,
                  int width) const;
+  // Whether the shot shows the text as the windows draw an outlined one from (x, y): the
+  // 16-pixel font (the 24-pixel one when large) in the font colour on cells of the back colour.
+  // The cells' pixels drawn must be the shot's, and where the text leaves its cells open (a font
+  // colour of 0 is the transparent one) the shot must not show the back colour.
+  bool ShowsOutlinedText(const Image& shot, const std::string& text, uint16_t font, uint16_t back,
+                         int x, int y, int width, bool large = false) const;
   // Whether the shot shows the part of the named picture at (x, y).
   bool Shows(const Image& shot, const char* name, int x, int y, const Rect& part) const;
   // The dots on which a character firework of the small type (message 177 kind 2) sets its
