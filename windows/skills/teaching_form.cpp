@@ -95,7 +95,7 @@ Tmev_WuGonTrain::Tmev_WuGonTrain() {
   CloseButton = PlaceTeachWidget<Twb_CloseButton>(*this, "cls002", 685, 43, 16, 16);
   CloseButton->OnClick = [this] { CloseForm(); };
   Memo = PlaceTeachWidget<TVorn_Memo>(*this, nullptr, 312, 77, 260, 108);
-  Memo->TextColor = 31;
+  Memo->FontColor = 31;
   Memo->SetMaxLength(int32_t(TeachingData::kIntroductionBytes));
   LeftBar = TeachListBar(*this, 329, 337);
   LeftBar->SetCount(kTeachBasicLines);
