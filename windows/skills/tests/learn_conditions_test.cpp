@@ -10,6 +10,7 @@
 #include "gfx/mouse_over.h"
 #include "platform/keys.h"
 #include "ui/ports/shell_port.h"
+#include "ui/vorn_scroll.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/skills/apprentice_view.h"
@@ -238,6 +239,34 @@ TEST_F(LearnConditionsTest, TheApprenticeSeesWhatHisExperienceLetsHimLearn) {
   view.CloseForm();
   EXPECT_FALSE(ApprenticeView);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x99\x11\x58\x02\0\0\x02"s});
+}
+
+// The list holds 31 arts; the ones after them are named in the error log.
+TEST_F(LearnConditionsTest, TheLearnableListKeepsThirtyOneArts) {
+  DefineArts({{1303, 20}});
+  auto& offers = SkillData().Teaching.offers;
+  for (size_t i = 0; i < 33; ++i) offers[i] = {1303, 10, "Weak" + std::to_string(i)};
+  Tmev_WuGonTrainInfo& view = OpenApprenticeView();
+  testing::internal::CaptureStderr();
+  view.ShowOffer("");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(view.LearnableCount, 31);
+  EXPECT_EQ(view.Learnable[30].name, "Weak30");
+  EXPECT_EQ(view.LearnBar->Count, 31);
+  EXPECT_NE(log.find("Weak31"), std::string::npos);
+  EXPECT_NE(log.find("Weak32"), std::string::npos);
+}
+
+// The introduction keeps its first 100 bytes and never half a double-byte character.
+TEST_F(LearnConditionsTest, TheIntroductionIsCutWhole) {
+  Tmev_WuGonTrainInfo& view = OpenApprenticeView();
+  for (const auto& [text, kept] : {std::pair{std::string(120, 'x'), 100u},
+                                   {std::string(99, 'x') + "剑", 99u},
+                                   {std::string(98, 'x') + "剑", 100u},
+                                   {std::string("剑"), 2u}}) {
+    view.ShowOffer(text);
+    EXPECT_EQ(view.Introduction, text.substr(0, kept)) << text.size();
+  }
 }
 
 TEST_F(LearnConditionsTest, AnOfferIsAnsweredOnceByItsButtons) {
