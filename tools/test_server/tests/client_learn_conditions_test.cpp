@@ -3,6 +3,7 @@
 // experience lets him learn, and its buttons answer the offer ([153][17]).
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "gfx/wb_tpu_chin.h"
 #include "platform/surface.h"
@@ -47,26 +48,30 @@ std::string Row(const char* name, unsigned level) {
   return text;
 }
 
+// Bob (man 20002) offers to take the role as apprentice, with his school features, the arts he
+// teaches and his introduction.
+std::string OfferScript(const std::string& answer) {
+  return kLoginSteps + "enter-world 51 9001 300 400 attr:43:5000000 skill:0:1043:7\narrive\n" +
+         kBobOnScene +
+         "send 185 b:17 l:20002\n"
+         "send 185 b:28 b:105 b:100 b:110 b:120 b:100 b:95 b:100 b:100 b:130 b:100\n"
+         "send 185 b:12 w:1041 w:90 w:1042 w:60 w:1043 w:50 w:8003 w:40\n" +
+         reinterpret_cast<const char*>(u8"send 185 b:15 t:诚心收徒\n") +
+         "expect 153 = 11 22 4E 00 00 " + answer + "\n";
+}
+
 // The apprentice (combat experience 5,000,000, 铁布衫 at level 7) is offered four arts by Bob:
 // 金刚掌 (strength 35) needs more experience than he has, 玄铁剑法 (28) he may learn from level 0,
 // 铁布衫 (20) at his own level, and 基本剑法 as a basic art at his basic level. Refusing sends
 // [153][17][Bob's id][2].
 TEST_F(ClientLearnConditionsTest, AnOfferShowsTheLearnableArtsAndIsRefused) {
   boxClicksUntil_ = 0;
-  const std::string server =
-      kLoginSteps + "enter-world 51 9001 300 400 attr:43:5000000 skill:0:1043:7\n" + "arrive\n" +
-      kBobOnScene +
-      "send 185 b:17 l:20002\n"
-      "send 185 b:28 b:105 b:100 b:110 b:120 b:100 b:95 b:100 b:100 b:130 b:100\n"
-      "send 185 b:12 w:1041 w:90 w:1042 w:60 w:1043 w:50 w:8003 w:40\n" +
-      reinterpret_cast<const char*>(u8"send 185 b:15 t:诚心收徒\n") +
-      "expect 153 = 11 22 4E 00 00 02\n";
-  const int exitCode = Play(server, {{300, "move 600 500"},
-                                     {310, "shot offer.bmp"},
-                                     {312, "move 397 182"},
-                                     {314, "click 397 182"},  // 不愿意
-                                     {330, "shot refused.bmp"},
-                                     {335, "quit"}});
+  const int exitCode = Play(OfferScript("02"), {{300, "move 600 500"},
+                                                {310, "shot offer.bmp"},
+                                                {312, "move 397 182"},
+                                                {314, "click 397 182"},  // 不愿意
+                                                {330, "shot refused.bmp"},
+                                                {335, "quit"}});
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   EXPECT_EQ(Received(153).size(), 1u);
   const Image offer = Shot("offer.bmp"), refused = Shot("refused.bmp");
@@ -94,6 +99,24 @@ TEST_F(ClientLearnConditionsTest, AnOfferShowsTheLearnableArtsAndIsRefused) {
   EXPECT_FALSE(
       drawing.Shows(refused, "yes002", kWindowLeft + 348, kWindowTop + 120, Rect{0, 0, 48, 20}))
       << "the view is gone";
+}
+
+// 愿意 accepts, 不愿意 and the close button refuse; each sends its one answer.
+TEST_F(ClientLearnConditionsTest, EachWayOutOfTheOfferAnswersOnce) {
+  boxClicksUntil_ = 0;
+  const struct {
+    const char* at;
+    const char* answer;
+  } ways[] = {{"397 142", "01"}, {"397 182", "02"}, {"718 103", "02"}};
+  for (const auto& way : ways) {
+    const int exitCode = Play(OfferScript(way.answer), {{300, std::string("move ") + way.at},
+                                                        {304, std::string("click ") + way.at},
+                                                        {320, "quit"}});
+    EXPECT_EQ(exitCode, 0) << way.at << ClientLogs();
+    const std::vector<std::string> answers = Received(153);
+    ASSERT_EQ(answers.size(), 1u) << way.at;
+    EXPECT_EQ(uint8_t(answers[0].back()), way.answer[1] - '0') << way.at;
+  }
 }
 
 }  // namespace
