@@ -13,6 +13,7 @@
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/item_content.h"
+#include "tools/make_content/learn_pictures.h"
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/martial_pictures.h"
 #include "tools/make_content/output_folder.h"
@@ -79,6 +80,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddChoicePictures(menu, face);
   AddComposePictures(menu, face);
   AddInventoryPictures(menu, face);
+  AddLearnConditionPictures(menu);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddFireworkPictures(menu);
