@@ -20,6 +20,7 @@
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/store_pictures.h"
+#include "tools/make_content/study_pictures.h"
 #include "tools/make_content/window_pictures.h"
 #include "tools/make_content/world_map_pictures.h"
 
@@ -86,6 +87,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddCartPictures(menu, face);
   AddStorePictures(menu, face);
   AddMartialPictures(menu, face);
+  AddStudyPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;
