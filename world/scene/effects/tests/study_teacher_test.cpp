@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "tests/support/port_layers.h"
 #include "world/men/managers/npc.h"
+#include "world/men/managers/npc_manager.h"
 #include "world/skills/kf_manager.h"
+#include "world/tests/services_fixture.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ class StudyTeacherTest : public ::testing::Test {
       SkillData().Names.push_back({id, name});
   }
   void TearDown() override { FreeAllGlobals(); }
+
+ public:
   // Slot n of the record (bytes 123 + 4n): the art, then its level.
   static void PutSlot(Twb_NPC& npc, size_t n, uint16_t art, uint16_t level) {
     uint8_t* at = &npc.TableFields[123 - 23 + 4 * n];
@@ -53,6 +58,48 @@ TEST_F(StudyTeacherTest, TheLiteracyTeacherTeachesLiteracyAloneToLevelOneHundred
   PutSlot(npc, 3, 1027, 50);
   using Row = std::tuple<uint16_t, uint16_t, std::string>;
   EXPECT_EQ(Rows(npc), (std::vector<Row>{{55555, 100, "读书识字"}}));
+}
+
+// The study effect (kind 15) of a teaching NPC opens the study window with his number and what
+// he teaches; nothing while a study window is open or the source is no NPC.
+struct StudyWindowRecorder : SkillsPort {
+  bool StudyWindowExists() const override { return open; }
+  void ShowStudyWindow(int32_t npc, const std::string& name,
+                       const std::vector<TeachOffer>& taught) override {
+    shown.push_back(std::to_string(npc) + " " + name + " " + std::to_string(taught.size()));
+  }
+  bool open = false;
+  std::vector<std::string> shown;
+};
+
+class StudyEffectTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    study = &LayerAnswer<SkillsPort>(std::make_unique<StudyWindowRecorder>());
+    NpcManager.Create();
+    auto& npc = NpcManager->Items[2];
+    npc = std::make_unique<Twb_NPC>();
+    npc->NpcNo = 600;
+    teacher = npc.get();
+    StudyTeacherTest::PutSlot(*teacher, 3, 1027, 50);
+  }
+  StudyWindowRecorder* study = nullptr;
+  Twb_NPC* teacher = nullptr;
+};
+
+TEST_F(StudyEffectTest, ATeachingNpcOpensTheStudyWindowOnce) {
+  Push(15, 0, 0, teacher);
+  Run();
+  study->open = true;
+  Push(15, 0, 0, teacher);
+  Run();
+  study->open = false;
+  int other = 0;
+  Push(15, 0, 0, &other);
+  Run();
+  EXPECT_EQ(study->shown, std::vector<std::string>{"600  1"});
+  EXPECT_EQ(scene->EffectCount(), 0);
 }
 
 }  // namespace
