@@ -59,6 +59,7 @@
 #include "handlers/families/activity_messages.h"
 #include "handlers/families/family_state.h"
 #include "handlers/families/master_state.h"
+#include "handlers/families/misc_184.h"
 #include "handlers/families/pets/pet_messages.h"
 #include "handlers/families/race/race_family_state.h"
 #include "net/commute.h"
@@ -595,6 +596,8 @@ class ShellAnswers final : public ShellPort {
   }
 
   // The transfer ticket names the server the client was sent to.
+  bool DelayedStudy() const override { return MainForm && MainForm->DelayedStudy; }
+  void HandleQuickPointsEnded() override { ::HandleQuickPointsEnded(); }
   int32_t ServerNumber() const override { return MainForm ? int32_t(MainForm->TransferTicket) : 0; }
   std::string AccountPrefix() const override {
     return MainForm ? MainForm->Launch.account : std::string();

@@ -21,6 +21,7 @@
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/store_pictures.h"
+#include "tools/make_content/study_pictures.h"
 #include "tools/make_content/teaching_pictures.h"
 #include "tools/make_content/window_pictures.h"
 #include "tools/make_content/world_map_pictures.h"
@@ -90,6 +91,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddStorePictures(menu, face);
   AddMartialPictures(menu, face);
   AddTeachingPictures(menu, face);
+  AddStudyPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

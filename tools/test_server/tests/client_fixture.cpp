@@ -85,12 +85,10 @@ int ClientDrawing::LogRowShowing(const Image& shot, const std::string& text, uin
   return -1;
 }
 
-std::pair<int, int> ClientDrawing::FindText(const Image& shot, const std::string& text,
-                                            uint16_t colour, const Rect& area,
-                                            uint8_t style) const {
-  platform::Surface drawn(kShotWidth, kShotHeight);
-  drawn.Fill(0);
-  TextRenderer->DrawText(0, 0, style, colour, 0, 200, 15, text, drawn, 1);
+namespace {
+
+// Where the shot holds every lit pixel of the drawn text, its corner inside the area.
+std::pair<int, int> FindDrawn(const Image& shot, platform::Surface& drawn, const Rect& area) {
   struct Lit {
     int x, y;
     uint16_t colour;
@@ -115,6 +113,27 @@ std::pair<int, int> ClientDrawing::FindText(const Image& shot, const std::string
     }
   }
   return {-1, -1};
+}
+
+}  // namespace
+
+std::pair<int, int> ClientDrawing::FindText(const Image& shot, const std::string& text,
+                                            uint16_t colour, const Rect& area,
+                                            uint8_t style) const {
+  platform::Surface drawn(kShotWidth, kShotHeight);
+  drawn.Fill(0);
+  TextRenderer->DrawText(0, 0, style, colour, 0, 200, 15, text, drawn, 1);
+  return FindDrawn(shot, drawn, area);
+}
+
+std::pair<int, int> ClientDrawing::FindOutlinedText(const Image& shot, const std::string& text,
+                                                    uint16_t colour, uint16_t outline,
+                                                    const Rect& area) const {
+  platform::Surface drawn(kShotWidth, kShotHeight);
+  drawn.Fill(0);
+  TextRenderer->DrawTextMedium(1, 1, 1, colour, outline, 200, 20, text, drawn, 1);
+  const std::pair<int, int> at = FindDrawn(shot, drawn, area);
+  return at.first < 0 ? at : std::pair{at.first + 1, at.second + 1};
 }
 
 bool ClientDrawing::ShowsText(const Image& shot, const std::string& text, uint16_t colour, int x,

@@ -55,9 +55,12 @@ class ClientDrawing {
   int LogRowShowing(const Image& shot, const std::string& text, uint16_t colour,
                     int left = 20) const;
   // The top-left corner inside the area at which the shot shows the text as a name
-  // or label draws it in that colour and text style (1 outlined); (-1, -1) when nowhere.
+  // or label draws it in that colour and text style (1 outlined); (-1, -1) when nowhere. An
+  // outlined text of the medium font is found in its colour and its outline's.
   std::pair<int, int> FindText(const Image& shot, const std::string& text, uint16_t colour,
                                const Rect& area, uint8_t style = 0) const;
+  std::pair<int, int> FindOutlinedText(const Image& shot, const std::string& text, uint16_t colour,
+                                       uint16_t outline, const Rect& area) const;
   // Whether the shot shows the text drawn from (x, y) in that colour.
   bool ShowsText(const Image& shot, const std::string& text, uint16_t colour, int x, int y,
                  int width) const;
