@@ -63,6 +63,35 @@ class TextContrastTest : public GeneratedInstallationTest {
     return {values.empty() ? 0 : sum / double(values.size()), int(values.size())};
   }
 
+  // A text the client cuts from a box of `colour` (or writes in it) over a picture it draws at
+  // (pictureX, pictureY); the rectangle is in the same window points.
+  struct TextOnPicture {
+    const char* picture;
+    int pictureX, pictureY;
+    int left, top, right, bottom;
+    uint16_t colour;
+    double minimum;
+  };
+
+  // The picture's mean under each text contrasts with the colour by at least the case's minimum,
+  // and no painted mark lies under it: at most 2% of its pixels contrast below 2 with the colour.
+  void ExpectReadable(std::initializer_list<TextOnPicture> cases) {
+    for (const TextOnPicture& c : cases) {
+      const std::vector<double> under =
+          Luminances(c.picture, c.left - c.pictureX, c.top - c.pictureY, c.right - c.pictureX,
+                     c.bottom - c.pictureY);
+      ASSERT_EQ(int(under.size()), (c.right - c.left) * (c.bottom - c.top)) << c.picture;
+      const double colour = Luminance(c.colour);
+      double sum = 0;
+      int marks = 0;
+      for (const double v : under) sum += v, marks += ContrastRatio(v, colour) < 2.0;
+      EXPECT_GE(ContrastRatio(sum / double(under.size()), colour), c.minimum)
+          << c.picture << " at " << c.left << ", " << c.top << " under " << c.colour;
+      EXPECT_LE(marks, int(under.size()) / 50)
+          << c.picture << " at " << c.left << ", " << c.top << " has marks under " << c.colour;
+    }
+  }
+
   Twb_CachePicDB* db_ = nullptr;
 };
 
@@ -113,19 +142,12 @@ TEST_F(TextContrastTest, TheKitsSmallBoxesLetTheirPromptsAndLinesBeRead) {
 // Its memo writes the introduction in blue 31 with no box. The condition window and the
 // apprentice view share its body: they cut their top line from green (2016) and near-black
 // (2113) boxes in the same band, which no single tone lets reach 4.5 with both, so there the
-// band's mid tone must give each at least 3.5. Points are the window's. Beside the mean, no
-// painted mark may lie under a text: at most 2% of its pixels may contrast below 2 with the box.
+// band's mid tone must give each at least 3.5. Points are the window's.
 TEST_F(TextContrastTest, TheTeachingWindowsTextsShowThroughOnTheirBoxes) {
   constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kSchoolBox = 21, kMemoText = 31,
                      kViewName = 2113, kConditionTitle = 2016;
   constexpr double kAlone = 4.5, kSharedBand = 3.5;
-  const struct {
-    const char* picture;
-    int pictureX, pictureY;  // where the window draws it
-    int left, top, right, bottom;
-    uint16_t colour;
-    double minimum;
-  } cases[] = {
+  ExpectReadable({
       {"teach07", 55, 160, 64, 201, 320, 348, kWhite, kAlone},   // the rows of the left list
       {"teach07", 55, 160, 64, 201, 320, 348, kYellow, kAlone},  // the row under the pointer
       {"teach07", 383, 160, 393, 201, 649, 348, kWhite, kAlone},
@@ -142,20 +164,20 @@ TEST_F(TextContrastTest, TheTeachingWindowsTextsShowThroughOnTheirBoxes) {
       // The condition window: the art's name, and its title in the large font.
       {"teach01", 0, 0, 68, 50, 124, 66, kConditionTitle, kSharedBand},
       {"teach01", 0, 0, 208, 50, 556, 74, kConditionTitle, kSharedBand},
-  };
-  for (const auto& c : cases) {
-    const std::vector<double> under = Luminances(c.picture, c.left - c.pictureX, c.top - c.pictureY,
-                                                 c.right - c.pictureX, c.bottom - c.pictureY);
-    ASSERT_EQ(int(under.size()), (c.right - c.left) * (c.bottom - c.top)) << c.picture;
-    const double box = Luminance(c.colour);
-    double sum = 0;
-    int marks = 0;
-    for (const double v : under) sum += v, marks += ContrastRatio(v, box) < 2.0;
-    EXPECT_GE(ContrastRatio(sum / double(under.size()), box), c.minimum)
-        << c.picture << " at " << c.left << ", " << c.top << " under " << c.colour;
-    EXPECT_LE(marks, int(under.size()) / 50)
-        << c.picture << " at " << c.left << ", " << c.top << " has marks under " << c.colour;
-  }
+  });
+}
+
+// The share-of-inner-power window outlines its share names with near-black cells and lets the
+// picture show through their strokes; its title is yellow on no cell. The month and assistant
+// lists on the same picture write blue lines (centred, from y 80) under a near-black title.
+TEST_F(TextContrastTest, TheShareWindowsNamesShowThroughTheirCells) {
+  constexpr uint16_t kShareCell = 0x0841, kTitle = 0xFFE0, kListLine = 0x001F;
+  ExpectReadable({
+      {"add003", 0, 0, 20, 45, 84, 141, kShareCell, 4.5},    // 一成功力 .. 九成功力
+      {"add003", 0, 0, 130, 45, 194, 141, kShareCell, 4.5},  // 二成功力 .. 十成功力
+      {"add003", 0, 0, 20, 25, 116, 41, kTitle, 4.5},        // 设定内力成数
+      {"add003", 0, 0, 70, 80, 168, 156, kListLine, 4.5},
+  });
 }
 
 }  // namespace
