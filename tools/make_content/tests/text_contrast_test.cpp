@@ -167,9 +167,10 @@ TEST_F(TextContrastTest, TheTeachingWindowsTextsShowThroughOnTheirBoxes) {
   });
 }
 
-// The share-of-inner-power window outlines its share names with near-black cells and lets the
-// picture show through their strokes; its title is yellow on no cell. The month and assistant
-// lists on the same picture write blue lines (centred, from y 80) under a near-black title.
+// The share-of-inner-power window cuts its share names from near-black cells: the pixels of
+// their strokes that the outline leaves in colour 0 show the picture. Its title is yellow on no
+// cell, so it needs the dark body. The month and assistant lists on the same picture write blue
+// lines (centred, from y 80).
 TEST_F(TextContrastTest, TheShareWindowsNamesShowThroughTheirCells) {
   constexpr uint16_t kShareCell = 0x0841, kTitle = 0xFFE0, kListLine = 0x001F;
   ExpectReadable({
