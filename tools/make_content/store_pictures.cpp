@@ -9,14 +9,23 @@ namespace {
 
 using namespace palette;
 
+// A parchment well in a panel, under texts the client writes in dark colours or cuts from dark
+// cells.
+struct LightArea {
+  int x = 0, y = 0, w = 0, h = 0;  // w 0: none
+};
 struct StorePanel {
   const char* name;
   int w, h;
   const char* title;  // empty: no title
+  LightArea light = {};
 };
 constexpr StorePanel kStorePanels[] = {
-    {"add006", 238, 150, ""},        {"add003", 238, 200, ""},         {"psn001", 483, 460, ""},
-    {"Suit001", 402, 500, ""},       {"cwugon3", 520, 361, "百纳袋"},  {"market02", 640, 414, ""},
+    // "add003": under the share window's names (two columns, y 45 .. 141) and the lines of the
+    // lists drawn on it (from y 80); its title above stays on the dark body.
+    {"add006", 238, 150, ""},          {"add003", 238, 200, "", {12, 42, 214, 114}},
+    {"psn001", 483, 460, ""},          {"Suit001", 402, 500, ""},
+    {"cwugon3", 520, 361, "百纳袋"},   {"market02", 640, 414, ""},
     {"Beatify", 376, 251, "恭贺新禧"},
 };
 
@@ -24,6 +33,8 @@ Canvas StorePanelPicture(FontFace& face, const StorePanel& panel) {
   Canvas c(panel.w, panel.h);
   PaintPanel(c, 0, 0, panel.w, panel.h, kInkLight, kInk);
   if (*panel.title) PaintLabel(c, face, 18, panel.w / 2, 26, panel.title, Align::kCentre);
+  const LightArea& light = panel.light;
+  if (light.w > 0) PaintLightWell(c, light.x, light.y, light.w, light.h);
   return c;
 }
 
@@ -32,7 +43,8 @@ struct StoreButton {
   int w, h;
   const char* caption;
 };
-constexpr StoreButton kStoreButtons[] = {{"famark24", 70, 30, "确定"}, {"advskl01", 70, 30, "取消"}};
+constexpr StoreButton kStoreButtons[] = {{"famark24", 70, 30, "确定"},
+                                         {"advskl01", 70, 30, "取消"}};
 
 Canvas Well(int w, int h) {
   Canvas c(w, h);

@@ -21,10 +21,17 @@ constexpr int kMemoFrameW = 284, kMemoFrameH = 132;
 // the scroll bar at x 329 (274 into the frame) down to y 362.
 constexpr int kListFrameW = 305, kListFrameH = 206, kTabW = 88, kTabH = 20;
 
-Canvas Body(FontFace& face) {
+// The body is shared with the learning-condition window and the apprentice view, which write
+// their top line at y 48 .. 74 in colour 0 on green (2016) or near-black (2113) boxes: the band
+// beneath is a mid tone between the two, and carries no painted text to show through them.
+constexpr int kBandX = 60, kBandY = 44, kBandW = 630, kBandH = 30;
+constexpr Rgb kBandTone{126, 104, 84};
+
+Canvas Body() {
   Canvas c(kWindowW, kWindowH);
   PaintPanel(c, 24, 22, 702, 362, kInkLight, kInk);
-  PaintLabel(c, face, 22, 60, 52, "武功传授");
+  c.FillRect(kBandX, kBandY, kBandW, kBandH, kBandTone);
+  c.FrameRect(kBandX - 1, kBandY - 1, kBandW + 2, kBandH + 2, 1, kGoldDark);
   return c;
 }
 
@@ -82,7 +89,7 @@ Canvas TabStrip(FontFace& face, const char* caption) {
 }  // namespace
 
 void AddTeachingPictures(MrgWriter& menu, FontFace& face) {
-  menu.Add("teach01", CountedEntry(Body(face)));
+  menu.Add("teach01", CountedEntry(Body()));
   menu.Add("teach02", CountedEntry(Plate(face)));
   menu.Add("teach02s", CountedEntry(SimplifiedPlateCaption(face)));
   menu.Add("teach04", CountedEntry(MemoFrame()));

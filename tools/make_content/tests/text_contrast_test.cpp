@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gfx/cache_pic_db.h"
 #include "tools/make_content/tests/installation_fixture.h"
@@ -35,24 +36,60 @@ class TextContrastTest : public GeneratedInstallationTest {
     db_ = &CreateCachePicDB(3, 2);
   }
 
-  // The mean luminance of the part of the named picture inside the rectangle (clipped to the
-  // picture), and the pixel count it was taken from.
-  std::pair<double, int> MeanLuminance(const char* name, int left, int top, int right, int bottom) {
+  // The luminance of every pixel of the named picture inside the rectangle (clipped to the
+  // picture).
+  std::vector<double> Luminances(const char* name, int left, int top, int right, int bottom) {
     const int32_t index = db_->FindPicture(name);
     EXPECT_GE(index, 0) << name;
     if (index < 0 || !db_->LoadPicture(index)) {
       ADD_FAILURE() << name << " does not load";
-      return {0, 0};
+      return {};
     }
     const TPicSlot& slot = db_->Slots[size_t(db_->PicRecords[size_t(index)].Slot)];
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, slot.Width), bottom = std::min(bottom, slot.Height);
-    double sum = 0;
-    int count = 0;
+    std::vector<double> values;
     for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x, ++count) sum += Luminance(db_->GetPixel(index, x, y));
+      for (int x = left; x < right; ++x) values.push_back(Luminance(db_->GetPixel(index, x, y)));
     }
-    return {count ? sum / count : 0, count};
+    return values;
+  }
+
+  // Their mean, and the pixel count it was taken from.
+  std::pair<double, int> MeanLuminance(const char* name, int left, int top, int right, int bottom) {
+    const std::vector<double> values = Luminances(name, left, top, right, bottom);
+    double sum = 0;
+    for (const double v : values) sum += v;
+    return {values.empty() ? 0 : sum / double(values.size()), int(values.size())};
+  }
+
+  // A text the client cuts from a box of `colour` (or writes in it) over a picture it draws at
+  // (pictureX, pictureY); the rectangle is in the same window points.
+  struct TextOnPicture {
+    const char* picture;
+    int pictureX, pictureY;
+    int left, top, right, bottom;
+    uint16_t colour;
+    double minimum;
+  };
+
+  // The picture's mean under each text contrasts with the colour by at least the case's minimum,
+  // and no painted mark lies under it: at most 2% of its pixels contrast below 2 with the colour.
+  void ExpectReadable(std::initializer_list<TextOnPicture> cases) {
+    for (const TextOnPicture& c : cases) {
+      const std::vector<double> under =
+          Luminances(c.picture, c.left - c.pictureX, c.top - c.pictureY, c.right - c.pictureX,
+                     c.bottom - c.pictureY);
+      ASSERT_EQ(int(under.size()), (c.right - c.left) * (c.bottom - c.top)) << c.picture;
+      const double colour = Luminance(c.colour);
+      double sum = 0;
+      int marks = 0;
+      for (const double v : under) sum += v, marks += ContrastRatio(v, colour) < 2.0;
+      EXPECT_GE(ContrastRatio(sum / double(under.size()), colour), c.minimum)
+          << c.picture << " at " << c.left << ", " << c.top << " under " << c.colour;
+      EXPECT_LE(marks, int(under.size()) / 50)
+          << c.picture << " at " << c.left << ", " << c.top << " has marks under " << c.colour;
+    }
   }
 
   Twb_CachePicDB* db_ = nullptr;
@@ -102,31 +139,46 @@ TEST_F(TextContrastTest, TheKitsSmallBoxesLetTheirPromptsAndLinesBeRead) {
 // The teaching window writes its headings, rows and school name in colour 0, which the screen
 // keys out: the picture beneath shows through the strokes on the box of the text's back colour
 // (headings and the row under the pointer yellow, other rows white, the school name blue 21).
-// Its memo writes the introduction in blue 31 with no box. Points are the window's.
+// Its memo writes the introduction in blue 31 with no box. The condition window and the
+// apprentice view share its body: they cut their top line from green (2016) and near-black
+// (2113) boxes in the same band, which no single tone lets reach 4.5 with both, so there the
+// band's mid tone must give each at least 3.5. Points are the window's.
 TEST_F(TextContrastTest, TheTeachingWindowsTextsShowThroughOnTheirBoxes) {
-  constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kSchoolBox = 21, kMemoText = 31;
-  const struct {
-    const char* picture;
-    int pictureX, pictureY;  // where the window draws it
-    int left, top, right, bottom;
-    uint16_t colour;
-  } cases[] = {
-      {"teach07", 55, 160, 64, 201, 320, 348, kWhite},   // the rows of the left list
-      {"teach07", 55, 160, 64, 201, 320, 348, kYellow},  // the row under the pointer
-      {"teach07", 383, 160, 393, 201, 649, 348, kWhite},
-      {"teach07", 55, 160, 64, 170, 144, 186, kYellow},    // 武功一览
-      {"teach07", 383, 160, 393, 170, 489, 186, kYellow},  // 徒弟可学武功
-      {"teach01", 0, 0, 300, 50, 364, 66, kYellow},        // 自我介绍
-      {"teach02", 76, 65, 140, 75, 156, 91, kSchoolBox},   // one character of the school name
-      {"teach04", 300, 65, 312, 77, 572, 185, kMemoText},
-  };
-  for (const auto& c : cases) {
-    const auto [mean, pixels] = MeanLuminance(c.picture, c.left - c.pictureX, c.top - c.pictureY,
-                                              c.right - c.pictureX, c.bottom - c.pictureY);
-    ASSERT_EQ(pixels, (c.right - c.left) * (c.bottom - c.top)) << c.picture;
-    EXPECT_GE(ContrastRatio(mean, Luminance(c.colour)), 4.5)
-        << c.picture << " at " << c.left << ", " << c.top << " under " << c.colour;
-  }
+  constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kSchoolBox = 21, kMemoText = 31,
+                     kViewName = 2113, kConditionTitle = 2016;
+  constexpr double kAlone = 4.5, kSharedBand = 3.5;
+  ExpectReadable({
+      {"teach07", 55, 160, 64, 201, 320, 348, kWhite, kAlone},   // the rows of the left list
+      {"teach07", 55, 160, 64, 201, 320, 348, kYellow, kAlone},  // the row under the pointer
+      {"teach07", 383, 160, 393, 201, 649, 348, kWhite, kAlone},
+      {"teach07", 55, 160, 64, 170, 144, 186, kYellow, kAlone},    // 武功一览
+      {"teach07", 383, 160, 393, 170, 489, 186, kYellow, kAlone},  // 徒弟可学武功
+      {"teach01", 0, 0, 300, 50, 364, 66, kYellow, kAlone},        // 自我介绍
+      {"teach02", 76, 65, 140, 75, 156, 91, kSchoolBox, kAlone},   // one character of the school
+      {"teach04", 300, 65, 312, 77, 572, 185, kMemoText, kAlone},
+      // The apprentice view: "…要收你为徒 请点选愿意或不愿意" (the master's name and school), the
+      // school features and the introduction on blue 21 (its rows are the teaching window's).
+      {"teach01", 0, 0, 69, 48, 389, 64, kViewName, kSharedBand},
+      {"teach04", 55, 65, 140, 73, 300, 153, kSchoolBox, kAlone},
+      {"teach04", 403, 65, 418, 75, 658, 155, kSchoolBox, kAlone},
+      // The condition window: the art's name, and its title in the large font.
+      {"teach01", 0, 0, 68, 50, 124, 66, kConditionTitle, kSharedBand},
+      {"teach01", 0, 0, 208, 50, 556, 74, kConditionTitle, kSharedBand},
+  });
+}
+
+// The share-of-inner-power window cuts its share names from near-black cells: the pixels of
+// their strokes that the outline leaves in colour 0 show the picture. Its title is yellow on no
+// cell, so it needs the dark body. The month and assistant lists on the same picture write blue
+// lines (centred, from y 80).
+TEST_F(TextContrastTest, TheShareWindowsNamesShowThroughTheirCells) {
+  constexpr uint16_t kShareCell = 0x0841, kTitle = 0xFFE0, kListLine = 0x001F;
+  ExpectReadable({
+      {"add003", 0, 0, 20, 45, 84, 141, kShareCell, 4.5},    // 一成功力 .. 九成功力
+      {"add003", 0, 0, 130, 45, 194, 141, kShareCell, 4.5},  // 二成功力 .. 十成功力
+      {"add003", 0, 0, 20, 25, 116, 41, kTitle, 4.5},        // 设定内力成数
+      {"add003", 0, 0, 70, 80, 168, 156, kListLine, 4.5},
+  });
 }
 
 }  // namespace
