@@ -16,8 +16,6 @@
 namespace {
 
 constexpr uint32_t kPlainFill = 64;
-// The light layer's level that leaves a pixel as drawn; lights raise it by maximum.
-constexpr uint16_t kNeutralLight = 64;
 
 bool ShowsMapWithMen(uint8_t mode) {
   return mode == 0 || mode == 1 || mode == 6 || mode == 8;
@@ -50,7 +48,7 @@ void Twb_SceneCtrl::Draw() {
       MmxFillRows(FramePic->Pixels, uint16_t(FillColour()), kFramePicHeight);
     }
   }
-  if (MaskLayerPic) MmxFillRows(MaskLayerPic->Pixels, kNeutralLight, kFramePicHeight);
+  if (MaskLayerPic) MaskLayerPic->MakeNeutral();
   // 2. The timed item effects count down.
   if (EffectManager) EffectManager->Tick();
   // 3. What the scene mode shows.
