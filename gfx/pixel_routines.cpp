@@ -180,9 +180,21 @@ bool HasMmx() {
   return true;
 }
 
+// Rows narrower than a step (snow flakes, sparks): a plain select in the baseline's vectors,
+// which for so few pixels beats the wider forms' masked steps about twice.
+__attribute__((noinline)) void NarrowBlitKeyed(const uint16_t* src, uint16_t* dst, const Rect& rect,
+                                               int32_t x, int32_t y, uint16_t key, int32_t srcPitch,
+                                               int32_t dstPitch) {
+  ForRows(src, dst, rect, x, y, srcPitch, dstPitch,
+          [key](const uint16_t* s, uint16_t* d, int32_t w, int32_t) {
+            for (int32_t i = 0; i < w; ++i) d[i] = s[i] != key ? s[i] : d[i];
+          });
+}
+
 WB_WIDER_VECTORS
 void MmxBlitKeyed(const uint16_t* src, uint16_t* dst, const Rect& rect, int32_t x, int32_t y,
                   uint16_t key, int32_t srcPitch, int32_t dstPitch) {
+  if (rect.Width() < kStep) return NarrowBlitKeyed(src, dst, rect, x, y, key, srcPitch, dstPitch);
   BlitKeyedWith(src, dst, rect, x, y, key, srcPitch, dstPitch,
                 [](uint16_t s, uint16_t, int32_t) { return s; });
 }
