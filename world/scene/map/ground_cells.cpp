@@ -143,6 +143,17 @@ Rect GroundCells::Covered(const Drawing& drawing) const {
           clamp(bottom, drawing.height)};
 }
 
+int32_t GroundCells::RowsCovered(const NormalMap& map, int32_t column, int32_t row, int32_t viewX,
+                                 int32_t viewY, int32_t width, int32_t height) {
+  for (int32_t r = 1; r <= kShownRows; ++r)
+    for (int32_t c = 1; c <= kShownColumns; ++c)
+      if (map.Cell(column + c, row + r).noGround != 0) return 0;
+  const int64_t left = int64_t(column + 1) * kCell - viewX;
+  const int64_t top = int64_t(row + 1) * kCell - viewY;
+  if (left > 0 || top > 0 || left + int64_t(kShownColumns) * kCell < width) return 0;
+  return int32_t(std::clamp<int64_t>(top + int64_t(kShownRows) * kCell, 0, height));
+}
+
 void GroundCells::DrawCells(Twb_PlainPic& target, int32_t viewX, int32_t viewY) const {
   for (int32_t r = 1; r <= kShownRows; ++r) {
     for (int32_t c = 1; c <= kShownColumns; ++c) {

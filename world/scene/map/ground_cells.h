@@ -45,6 +45,11 @@ class GroundCells {
   // Draws the built pictures of those cells, opaque, for the view whose top-left map pixel is
   // (viewX, viewY). A cell without a picture (one that gets no ground) is left as it is.
   void Draw(Twb_PlainPic& target, int32_t viewX, int32_t viewY);
+  // How many rows from the top of a width x height target the cells of the grid anchored at
+  // map cell (column, row) cover whole, once built and drawn for the view: none when one of
+  // them gets no ground.
+  static int32_t RowsCovered(const NormalMap& map, int32_t column, int32_t row, int32_t viewX,
+                             int32_t viewY, int32_t width, int32_t height);
 
   // The mask atlas: 48 x 48 masks, white where the neighbour's ground shows.
   Twb_Mem8bit Mask;
