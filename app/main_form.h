@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "platform/display_modes.h"
 #include "platform/keys.h"
+#include "platform/surface.h"
 
 class ScreenPort;
 
@@ -91,6 +92,9 @@ class TForm1 : public platform::InputSink {
   bool CloseRequested = false;
   bool EndedByPlayer = false;
 
+  // The surface that holds the frame shown last.
+  platform::Surface* ShownSurface() const;
+
  private:
   StartResult Stop(const std::string& message, bool halted);
   bool SwitchTo16Bit();
@@ -100,6 +104,7 @@ class TForm1 : public platform::InputSink {
 
   ScreenPort& screen_;
   platform::DisplayModes& modes_;
+  bool shownFromFront_ = true;
 };
 
 inline Global<TForm1> MainForm;

@@ -12,11 +12,13 @@
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "bench/cold_caches.h"
 #include "bench/memcpy_time.h"
 #include "gfx/pixel_routines.h"
+#include "platform/shown_frame.h"
 #include "platform/surface.h"
 
 namespace {
@@ -298,6 +300,43 @@ void BM_ShadeRows(benchmark::State& state) {
 BENCHMARK(BM_ShadeRows<MmxShadeRows565>)->Name("BM_ShadeRows565");
 BENCHMARK(BM_ShadeRows<MmxShadeRows555>)->Name("BM_ShadeRows555");
 
+// The shading of a frame without lights, which reads no light layer.
+template <auto Shade>
+void BM_ShadeUnlitRows(benchmark::State& state) {
+  std::vector<uint16_t> display(kFramePixels);
+  for (auto _ : state) {
+    Shade(SpriteFrame().data(), display.data(), 0x0841, kH, kW * 2);
+    benchmark::ClobberMemory();
+  }
+  Report(state);
+}
+BENCHMARK(BM_ShadeUnlitRows<MmxShadeUnlitRows565>)->Name("BM_ShadeUnlitRows565");
+BENCHMARK(BM_ShadeUnlitRows<MmxShadeUnlitRows555>)->Name("BM_ShadeUnlitRows555");
+
+// The comparison of each frame with the one shown before: a frame at rest (nothing changed) and
+// one with 400 snow flakes of 6 x 6 pixels moved since (the changed pieces found and kept).
+void BM_ShownFrameTake(benchmark::State& state) {
+  const bool snowing = state.range(0) != 0;
+  std::vector<uint16_t> frames[2] = {SpriteFrame(), SpriteFrame()};
+  std::mt19937 rng(31);
+  for (int flake = 0; flake < 400 && snowing; ++flake) {
+    const int x = int(rng() % (kW - 6)), y = int(rng() % (kH - 6));
+    for (int j = 0; j < 6; ++j)
+      for (int i = 0; i < 6; ++i) frames[1][size_t(y + j) * kW + size_t(x + i)] ^= 0xFFFF;
+  }
+  platform::ShownFrame shown;
+  std::vector<Rect> changed;
+  size_t n = 0, rects = 0;
+  for (auto _ : state) {
+    const std::vector<uint16_t>& frame = frames[n++ % 2];
+    shown.Take(platform::PixelView{frame.data(), kW * 2, kW, kH}, changed);
+    rects += changed.size();
+  }
+  Report(state);
+  state.counters["rects"] = double(rects) / double(state.iterations());
+}
+BENCHMARK(BM_ShownFrameTake)->ArgName("snowing")->Arg(0)->Arg(1);
+
 // The surfaces' keyed blit against SDL's run-length colour-key blit of the same pixels onto an
 // 800 x 600 frame, in both of the client's pixel formats: figure-like sprites (an ellipse cut by
 // transparent stripes, several runs a row) 120 times, and mostly opaque window pictures (rounded
@@ -421,5 +460,40 @@ void KeyedSceneArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_SurfaceBlitKeyed)->Apply(KeyedSceneArgs);
 BENCHMARK(BM_SdlSurfaceRleBlit)->Apply(KeyedSceneArgs);
+
+// Cells cut from a sheet, as sparks and glyphs are drawn: a sheet of 20 frames of 12-pixel
+// cells across and 13 rows, each cell a disc that shrinks with its frame, keyed around it; 600
+// cells of every frame and row spread over the frame.
+void BM_SurfaceBlitSheetCells(benchmark::State& state) {
+  constexpr int kCell = 12, kFrames = 20, kRows = 13, kCells = 600;
+  platform::Surface sheet(kCell * kFrames, kCell * kRows), frame(kW, kH);
+  const platform::LockedPixels p = sheet.Lock();
+  for (int y = 0; y < kCell * kRows; ++y) {
+    auto* row =
+        reinterpret_cast<uint16_t*>(reinterpret_cast<char*>(p.pixels) + size_t(y) * p.pitch);
+    for (int x = 0; x < kCell * kFrames; ++x) {
+      const int dx = x % kCell - kCell / 2, dy = y % kCell - kCell / 2;
+      const int radius = kCell / 2 - x / kCell * kCell / 2 / kFrames;
+      row[x] = dx * dx + dy * dy < radius * radius ? uint16_t(0x8410 + y) : kKey;
+    }
+  }
+  sheet.Unlock();
+  sheet.SetColorKey(kKey);
+  frame.Fill(0x1234);
+  std::mt19937 rng(21);
+  std::vector<std::pair<Rect, std::pair<int, int>>> cells;
+  for (int i = 0; i < kCells; ++i) {
+    const int f = int(rng() % kFrames), r = int(rng() % kRows);
+    cells.push_back({Rect{f * kCell, r * kCell, (f + 1) * kCell, (r + 1) * kCell},
+                     {int(rng() % (kW - kCell)), int(rng() % (kH - kCell))}});
+  }
+  for (const auto& [cell, at] : cells) frame.Blit(at.first, at.second, sheet, cell, true);
+  for (auto _ : state) {
+    for (const auto& [cell, at] : cells) frame.Blit(at.first, at.second, sheet, cell, true);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kCells);
+}
+BENCHMARK(BM_SurfaceBlitSheetCells);
 
 }  // namespace
