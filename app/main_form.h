@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "platform/display_modes.h"
 #include "platform/keys.h"
+#include "platform/surface.h"
 
 class ScreenPort;
 
@@ -93,6 +94,9 @@ class TForm1 : public platform::InputSink {
   // Set by the server: a number study waits a minute before it goes out.
   bool DelayedStudy = false;
 
+  // The surface that holds the frame shown last.
+  platform::Surface* ShownSurface() const;
+
  private:
   StartResult Stop(const std::string& message, bool halted);
   bool SwitchTo16Bit();
@@ -102,6 +106,7 @@ class TForm1 : public platform::InputSink {
 
   ScreenPort& screen_;
   platform::DisplayModes& modes_;
+  bool shownFromFront_ = true;
 };
 
 inline Global<TForm1> MainForm;

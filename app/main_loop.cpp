@@ -57,6 +57,10 @@ void TForm1::DXTimer1Timer() {
   }
 }
 
+platform::Surface* TForm1::ShownSurface() const {
+  return shownFromFront_ ? FrontSurface.get() : BackSurface.get();
+}
+
 void TForm1::DrawFrame(uint32_t frameStart) {
   if (!StageCtrl->CoversBackSurface()) BackSurface->Fill(0);
   StageCtrl->Draw();
@@ -68,12 +72,16 @@ void TForm1::DrawFrame(uint32_t frameStart) {
   }
   if (BattleMenu) BattleMenu->Draw();
   if (Reach<ShellPort>().GameMaster()) DrawGmOverlay();
-  FrontSurface->Blit(0, 0, *BackSurface, Rect{0, 0, kBackSurfaceWidth, kBackSurfaceHeight}, false);
-  if (Cursor) {
-    Cursor->Tick();
+  if (Cursor) Cursor->Tick();
+  // A carried item's icon is drawn over a copy of the frame; without one the frame itself is
+  // shown, which spares copying it.
+  shownFromFront_ = Cursor && Cursor->DrawsCarried();
+  if (shownFromFront_) {
+    FrontSurface->Blit(0, 0, *BackSurface, Rect{0, 0, kBackSurfaceWidth, kBackSurfaceHeight},
+                       false);
     Cursor->DrawCarried();
   }
-  screen_.Present(*FrontSurface);
+  screen_.Present(shownFromFront_ ? *FrontSurface : *BackSurface);
   if (BattleShown() && IsInMatchBattle()) {
     const uint32_t spent = GetTickMs() - frameStart;
     if (spent < kBattleFrameMs) platform::Sleep(kBattleFrameMs - spent);

@@ -10,7 +10,6 @@
 #include "app/main_form.h"
 #include "app/tick_pacer.h"
 #include "base/file_log.h"
-#include "gfx/display_surfaces.h"
 #include "net/commute.h"
 #include "platform/clock.h"
 #include "platform/display_loss.h"
@@ -97,7 +96,7 @@ void PlayStep(const platform::ScriptStep& step, TForm1& form) {
       form.MouseUp(platform::kButtonLeft, 0, step.a, step.b);
       break;
     case Action::kShot:
-      if (!FrontSurface || !platform::WriteSurfaceBmp(*FrontSurface, step.file)) {
+      if (!form.ShownSurface() || !platform::WriteSurfaceBmp(*form.ShownSurface(), step.file)) {
         std::fprintf(stderr, "event script: no frame for %s\n", step.file.c_str());
       }
       break;

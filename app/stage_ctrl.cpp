@@ -21,7 +21,6 @@
 #include "gfx/display_mode.h"
 #include "gfx/item_pic_db.h"
 #include "gfx/machine_class.h"
-#include "gfx/pixel_routines.h"
 #include "gfx/sound_form.h"
 #include "gfx/sprites/frame_pics.h"
 #include "gfx/surface_copy.h"
@@ -337,9 +336,8 @@ void Twb_StageCtrl::Draw() {
   if (FramePic && MaskLayerPic && BackSurface) {
     SurfaceLock lock(*BackSurface);
     if (lock) {
-      auto* shade = DisplayIs555 ? MmxShadeRows555 : MmxShadeRows565;
-      shade(FramePic->Pixels, lock.Area().pixels, MaskLayerPic->Pixels, SceneCtrl->tintColour,
-            kFramePicHeight, lock.Area().pitch);
+      MaskLayerPic->Shade(FramePic->Pixels, lock.Area().pixels, lock.Area().pitch,
+                          SceneCtrl->tintColour, DisplayIs555);
     }
   }
   SceneCtrl->DrawOverlays();

@@ -1,5 +1,6 @@
 // Picture loading and named-picture drawing: a full-screen run-coded 8-bit entry, a full-screen
-// JPEG entry, and a frame's worth of named-picture draws through the pool.
+// JPEG entry, a frame's worth of named-picture draws through the pool, and a frame's snow: 400
+// keyed flakes of 6 to 14 pixels drawn into the frame picture.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -120,5 +121,39 @@ void BM_NamedPictureFrame(benchmark::State& state) {
   DataRoot = savedRoot;
 }
 BENCHMARK(BM_NamedPictureFrame)->Arg(0)->Arg(1);
+
+// The demonstration's snow: discs of five sizes, keyed on black, 400 of them over the frame.
+void BM_SnowFlakesDrawn(benchmark::State& state) {
+  constexpr int kFlakes = 400;
+  std::vector<Twb_PlainPic> flakes(5);
+  for (int size = 0; size < 5; ++size) {
+    Twb_PlainPic& flake = flakes[size_t(size)];
+    const int side = 6 + 2 * size;
+    flake.SetSize(side, side);
+    flake.SetKeyFlag(1);
+    flake.SetColorKey(0);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const int dx = 2 * x + 1 - side, dy = 2 * y + 1 - side;
+        flake.Pixels[y * side + x] = dx * dx + dy * dy < side * side ? uint16_t(0xEF7D) : 0;
+      }
+    }
+  }
+  Twb_PlainPic frame;
+  frame.SetSize(800, 600);
+  std::mt19937 rng(17);
+  struct Place {
+    int x, y, flake;
+  };
+  std::vector<Place> places;
+  for (int i = 0; i < kFlakes; ++i)
+    places.push_back({int(rng() % 810) - 10, int(rng() % 610) - 10, int(rng() % 5)});
+  for (auto _ : state) {
+    for (const Place& p : places) frame.DrawTo(p.x, p.y, flakes[size_t(p.flake)], 1);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kFlakes);
+}
+BENCHMARK(BM_SnowFlakesDrawn);
 
 }  // namespace

@@ -5,18 +5,24 @@
 // tiles (upright ellipses, transparent around them) spread over the frame. The full-frame copies
 // also run cold: the processor's caches emptied before each copy. The surfaces' own blits run
 // against SDL's run-length blit on sprites and window pictures in both pixel formats (below).
+// The display's work: a frame compared with the one shown, and its changed parts converted into
+// a window's four-byte pixels by the frame converter and by SDL's blit.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "bench/cold_caches.h"
 #include "bench/memcpy_time.h"
 #include "gfx/pixel_routines.h"
+#include "platform/frame_converter.h"
+#include "platform/shown_frame.h"
 #include "platform/surface.h"
 
 namespace {
@@ -298,6 +304,88 @@ void BM_ShadeRows(benchmark::State& state) {
 BENCHMARK(BM_ShadeRows<MmxShadeRows565>)->Name("BM_ShadeRows565");
 BENCHMARK(BM_ShadeRows<MmxShadeRows555>)->Name("BM_ShadeRows555");
 
+// The shading of a frame without lights, which reads no light layer.
+template <auto Shade>
+void BM_ShadeUnlitRows(benchmark::State& state) {
+  std::vector<uint16_t> display(kFramePixels);
+  for (auto _ : state) {
+    Shade(SpriteFrame().data(), display.data(), 0x0841, kH, kW * 2);
+    benchmark::ClobberMemory();
+  }
+  Report(state);
+}
+BENCHMARK(BM_ShadeUnlitRows<MmxShadeUnlitRows565>)->Name("BM_ShadeUnlitRows565");
+BENCHMARK(BM_ShadeUnlitRows<MmxShadeUnlitRows555>)->Name("BM_ShadeUnlitRows555");
+
+// Two frames: the sprite frame, and the same with 400 snow flakes of 6 x 6 pixels moved (or
+// without, at rest).
+std::array<std::vector<uint16_t>, 2> FramePair(bool snowing) {
+  std::array<std::vector<uint16_t>, 2> frames = {SpriteFrame(), SpriteFrame()};
+  std::mt19937 rng(31);
+  for (int flake = 0; flake < 400 && snowing; ++flake) {
+    const int x = int(rng() % (kW - 6)), y = int(rng() % (kH - 6));
+    for (int j = 0; j < 6; ++j)
+      for (int i = 0; i < 6; ++i) frames[1][size_t(y + j) * kW + size_t(x + i)] ^= 0xFFFF;
+  }
+  return frames;
+}
+
+// The comparison of each frame with the one shown before: a frame at rest (nothing changed) and
+// one in snow (the changed pieces found and kept).
+void BM_ShownFrameTake(benchmark::State& state) {
+  const std::array<std::vector<uint16_t>, 2> frames = FramePair(state.range(0) != 0);
+  platform::ShownFrame shown;
+  std::vector<Rect> changed;
+  size_t n = 0, rects = 0;
+  for (auto _ : state) {
+    const std::vector<uint16_t>& frame = frames[n++ % 2];
+    shown.Take(platform::PixelView{frame.data(), kW * 2, kW, kH}, changed);
+    rects += changed.size();
+  }
+  Report(state);
+  state.counters["rects"] = double(rects) / double(state.iterations());
+}
+BENCHMARK(BM_ShownFrameTake)->ArgName("snowing")->Arg(0)->Arg(1);
+
+// The changed parts of a frame in snow converted into a window's four-byte pixels, as the
+// display shows them: by the frame converter, and by SDL's blit of each part.
+template <bool kSdl>
+void BM_ShowChangedParts(benchmark::State& state) {
+  const std::array<std::vector<uint16_t>, 2> frames = FramePair(true);
+  platform::ShownFrame shown;
+  std::vector<Rect> changed;
+  shown.Take(platform::PixelView{frames[0].data(), kW * 2, kW, kH}, changed);
+  const platform::PixelView view{frames[1].data(), kW * 2, kW, kH};
+  shown.Take(view, changed);
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint16_t*>(frames[1].data()), kW, kH, 16, kW * 2, SDL_PIXELFORMAT_RGB565);
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+  platform::FrameConverter converter;
+  if (!frame || !window || !converter.Prepare(SDL_PIXELFORMAT_RGB565, *window)) {
+    state.SkipWithError("no surfaces or no conversion");
+    return;
+  }
+  int64_t pixels = 0;
+  for (const Rect& part : changed) pixels += int64_t(part.Width()) * part.Height();
+  for (auto _ : state) {
+    for (const Rect& part : changed) {
+      if (kSdl) {
+        SDL_Rect rect{part.left, part.top, part.Width(), part.Height()}, to = rect;
+        SDL_BlitSurface(frame, &rect, window, &to);
+      } else {
+        converter.Convert(view, part, *window);
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+  SDL_FreeSurface(frame);
+  SDL_FreeSurface(window);
+  state.SetItemsProcessed(int64_t(state.iterations()) * pixels);
+  state.counters["rects"] = double(changed.size());
+}
+BENCHMARK(BM_ShowChangedParts<false>)->Name("BM_ShowChangedPartsConverted");
+BENCHMARK(BM_ShowChangedParts<true>)->Name("BM_ShowChangedPartsBySdl");
+
 // The surfaces' keyed blit against SDL's run-length colour-key blit of the same pixels onto an
 // 800 x 600 frame, in both of the client's pixel formats: figure-like sprites (an ellipse cut by
 // transparent stripes, several runs a row) 120 times, and mostly opaque window pictures (rounded
@@ -421,5 +509,40 @@ void KeyedSceneArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_SurfaceBlitKeyed)->Apply(KeyedSceneArgs);
 BENCHMARK(BM_SdlSurfaceRleBlit)->Apply(KeyedSceneArgs);
+
+// Cells cut from a sheet, as sparks and glyphs are drawn: a sheet of 20 frames of 12-pixel
+// cells across and 13 rows, each cell a disc that shrinks with its frame, keyed around it; 600
+// cells of every frame and row spread over the frame.
+void BM_SurfaceBlitSheetCells(benchmark::State& state) {
+  constexpr int kCell = 12, kFrames = 20, kRows = 13, kCells = 600;
+  platform::Surface sheet(kCell * kFrames, kCell * kRows), frame(kW, kH);
+  const platform::LockedPixels p = sheet.Lock();
+  for (int y = 0; y < kCell * kRows; ++y) {
+    auto* row =
+        reinterpret_cast<uint16_t*>(reinterpret_cast<char*>(p.pixels) + size_t(y) * p.pitch);
+    for (int x = 0; x < kCell * kFrames; ++x) {
+      const int dx = x % kCell - kCell / 2, dy = y % kCell - kCell / 2;
+      const int radius = kCell / 2 - x / kCell * kCell / 2 / kFrames;
+      row[x] = dx * dx + dy * dy < radius * radius ? uint16_t(0x8410 + y) : kKey;
+    }
+  }
+  sheet.Unlock();
+  sheet.SetColorKey(kKey);
+  frame.Fill(0x1234);
+  std::mt19937 rng(21);
+  std::vector<std::pair<Rect, std::pair<int, int>>> cells;
+  for (int i = 0; i < kCells; ++i) {
+    const int f = int(rng() % kFrames), r = int(rng() % kRows);
+    cells.push_back({Rect{f * kCell, r * kCell, (f + 1) * kCell, (r + 1) * kCell},
+                     {int(rng() % (kW - kCell)), int(rng() % (kH - kCell))}});
+  }
+  for (const auto& [cell, at] : cells) frame.Blit(at.first, at.second, sheet, cell, true);
+  for (auto _ : state) {
+    for (const auto& [cell, at] : cells) frame.Blit(at.first, at.second, sheet, cell, true);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kCells);
+}
+BENCHMARK(BM_SurfaceBlitSheetCells);
 
 }  // namespace

@@ -121,6 +121,46 @@ inline void ShadeRows(const uint16_t* src, uint16_t* dst, const uint16_t* light,
   }
 }
 
+// At the neutral light level 64 the scaling leaves every channel as it is, so the shading is
+// the colour's channels added, saturating; the 555 form halves green (the channel's lowest
+// bit falls away).
+template <class Pixel>
+inline void ShadeUnlitRows(const uint16_t* src, uint16_t* dst, int32_t rows, int32_t dstPitch,
+                           Pixel pixel) {
+  for (int32_t r = 0; r < rows; ++r) {
+    uint16_t* d = Row(dst, dstPitch, r, 0);
+    for (int32_t i = 0; i < kFrameRowPixels; ++i) d[i] = pixel(src[i]);
+    src += kFrameRowPixels;
+  }
+}
+
+struct Tint555 {
+  uint16_t r, g, b;
+  explicit Tint555(uint16_t colour) : r(Red(colour)), g((colour >> 6) & 31), b(Blue(colour)) {}
+  uint16_t operator()(uint16_t s) const {
+    return uint16_t((std::min(31, Red(s) + r) << 10) | (std::min(31, (Green(s) >> 1) + g) << 5) |
+                    std::min(31, Blue(s) + b));
+  }
+};
+
+// One pixel of the shading in each display format.
+struct Shade565 {
+  uint16_t cr, cg, cb;
+  explicit Shade565(uint16_t colour) : cr(Red(colour)), cg(Green(colour)), cb(Blue(colour)) {}
+  uint16_t operator()(uint16_t s, uint16_t k) const {
+    return uint16_t(uint16_t(Shade(Red(s), k, 6, cr, 31) << 11) |
+                    uint16_t(Shade(Green(s), k, 6, cg, 63) << 5) | Shade(Blue(s), k, 6, cb, 31));
+  }
+};
+struct Shade555 {
+  uint16_t cr, cg, cb;
+  explicit Shade555(uint16_t colour) : cr(Red(colour)), cg((colour >> 6) & 31), cb(Blue(colour)) {}
+  uint16_t operator()(uint16_t s, uint16_t k) const {
+    return uint16_t(uint16_t(Shade(Red(s), k, 6, cr, 31) << 10) |
+                    uint16_t(Shade(Green(s), k, 7, cg, 31) << 5) | Shade(Blue(s), k, 6, cb, 31));
+  }
+};
+
 }  // namespace
 
 // The routines whose per-channel arithmetic and selects gain from wider vectors than the
@@ -140,9 +180,21 @@ bool HasMmx() {
   return true;
 }
 
+// Rows narrower than a step (snow flakes, sparks): a plain select in the baseline's vectors,
+// which for so few pixels beats the wider forms' masked steps about twice.
+__attribute__((noinline)) void NarrowBlitKeyed(const uint16_t* src, uint16_t* dst, const Rect& rect,
+                                               int32_t x, int32_t y, uint16_t key, int32_t srcPitch,
+                                               int32_t dstPitch) {
+  ForRows(src, dst, rect, x, y, srcPitch, dstPitch,
+          [key](const uint16_t* s, uint16_t* d, int32_t w, int32_t) {
+            for (int32_t i = 0; i < w; ++i) d[i] = s[i] != key ? s[i] : d[i];
+          });
+}
+
 WB_WIDER_VECTORS
 void MmxBlitKeyed(const uint16_t* src, uint16_t* dst, const Rect& rect, int32_t x, int32_t y,
                   uint16_t key, int32_t srcPitch, int32_t dstPitch) {
+  if (rect.Width() < kStep) return NarrowBlitKeyed(src, dst, rect, x, y, key, srcPitch, dstPitch);
   BlitKeyedWith(src, dst, rect, x, y, key, srcPitch, dstPitch,
                 [](uint16_t s, uint16_t, int32_t) { return s; });
 }
@@ -240,21 +292,31 @@ void MmxBlitMaxDoubled(const uint16_t* src, uint16_t* dst, const Rect& rect, int
 WB_WIDER_VECTORS
 void MmxShadeRows565(const uint16_t* src, uint16_t* dst, const uint16_t* light, uint16_t colour,
                      int32_t rows, int32_t dstPitch) {
-  const uint16_t cr = Red(colour), cg = Green(colour), cb = Blue(colour);
-  ShadeRows(src, dst, light, rows, dstPitch, [=](uint16_t s, uint16_t k) {
-    return uint16_t(uint16_t(Shade(Red(s), k, 6, cr, 31) << 11) |
-                    uint16_t(Shade(Green(s), k, 6, cg, 63) << 5) | Shade(Blue(s), k, 6, cb, 31));
-  });
+  ShadeRows(src, dst, light, rows, dstPitch, Shade565(colour));
 }
 
 WB_WIDER_VECTORS
 void MmxShadeRows555(const uint16_t* src, uint16_t* dst, const uint16_t* light, uint16_t colour,
                      int32_t rows, int32_t dstPitch) {
-  const uint16_t cr = Red(colour), cg = (colour >> 6) & 31, cb = Blue(colour);
-  ShadeRows(src, dst, light, rows, dstPitch, [=](uint16_t s, uint16_t k) {
-    return uint16_t(uint16_t(Shade(Red(s), k, 6, cr, 31) << 10) |
-                    uint16_t(Shade(Green(s), k, 7, cg, 31) << 5) | Shade(Blue(s), k, 6, cb, 31));
-  });
+  ShadeRows(src, dst, light, rows, dstPitch, Shade555(colour));
+}
+
+WB_WIDER_VECTORS
+void MmxShadeUnlitRows565(const uint16_t* src, uint16_t* dst, uint16_t colour, int32_t rows,
+                          int32_t dstPitch) {
+  if (colour == 0) {  // nothing added: the pixels as drawn
+    for (int32_t r = 0; r < rows; ++r)
+      std::memcpy(Row(dst, dstPitch, r, 0), src + size_t(r) * kFrameRowPixels,
+                  kFrameRowPixels * sizeof(uint16_t));
+    return;
+  }
+  ShadeUnlitRows(src, dst, rows, dstPitch, Tint(colour));
+}
+
+WB_WIDER_VECTORS
+void MmxShadeUnlitRows555(const uint16_t* src, uint16_t* dst, uint16_t colour, int32_t rows,
+                          int32_t dstPitch) {
+  ShadeUnlitRows(src, dst, rows, dstPitch, Tint555(colour));
 }
 
 // One row made and copied: the library's copy writes wider than a loop of 16-bit stores.

@@ -54,6 +54,11 @@ void MmxShadeRows565(const uint16_t* src, uint16_t* dst, const uint16_t* light, 
                      int32_t rows, int32_t dstPitch);
 void MmxShadeRows555(const uint16_t* src, uint16_t* dst, const uint16_t* light, uint16_t colour,
                      int32_t rows, int32_t dstPitch);
+// The same with every light level the neutral 64, without reading a light layer.
+void MmxShadeUnlitRows565(const uint16_t* src, uint16_t* dst, uint16_t colour, int32_t rows,
+                          int32_t dstPitch);
+void MmxShadeUnlitRows555(const uint16_t* src, uint16_t* dst, uint16_t colour, int32_t rows,
+                          int32_t dstPitch);
 // rows x 800 consecutive pixels.
 void MmxFillRows(uint16_t* dst, uint16_t value, int32_t rows);
 // A diagonal pattern of value, value / 2 and 0 moving one pixel right every row.

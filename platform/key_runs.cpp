@@ -117,11 +117,16 @@ void RunBlitKeyed(const KeyRunsView& runs, uint16_t* dst, const Rect& rect, int3
     } else if (whole) {
       for (; run != end; p += run->length, ++run) CopyRun(d + run->start, p, run->length);
     } else {
-      for (; run != end; p += run->length, ++run) {
+      // The runs lie left to right: those that end before the cut are passed over, and the
+      // first that starts past it ends the row.
+      for (; run != end && run->start + run->length <= rect.left; ++run) p += run->length;
+      for (; run != end && run->start < rect.right; p += run->length, ++run) {
         const int32_t from = std::max<int32_t>(run->start, rect.left);
         const int32_t to = std::min<int32_t>(run->start + run->length, rect.right);
-        if (from < to) CopyRun(d + from, p + (from - run->start), to - from);
+        CopyRun(d + from, p + (from - run->start), to - from);
       }
+      p = runs.pixels + runs.rows[r + 1].pixel;
+      run = end;
     }
     d = Row(d, dstPitch, 1, 0);
   }

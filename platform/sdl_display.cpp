@@ -118,14 +118,14 @@ void SdlDisplay::Present(Surface& surface) {
   }
   const LockedPixels pixels = surface.Lock();
   const int32_t width = surface.Width(), height = surface.Height();
+  const PixelView view{pixels.pixels, pixels.pitch, width, height};
   changed_.clear();
-  if (pixels.pixels)
-    shownFrame_.Take(PixelView{pixels.pixels, pixels.pitch, width, height}, changed_);
+  if (pixels.pixels) shownFrame_.Take(view, changed_);
   SDL_Surface* frame =
       changed_.empty() ? nullptr : FrameOver(pixels.pixels, width, height, pixels.pitch);
   if (frame) {
     if (shown->w == width && shown->h == height) {
-      ShowChanged(*frame, *shown);
+      ShowChanged(view, *frame, *shown);
     } else {
       ShowScaled(*frame, *shown);
     }
@@ -155,19 +155,24 @@ void SdlDisplay::DropFrame() {
   frame_ = nullptr;
 }
 
-void SdlDisplay::ShowChanged(SDL_Surface& frame, SDL_Surface& shown) {
+void SdlDisplay::ShowChanged(const PixelView& pixels, SDL_Surface& frame, SDL_Surface& shown) {
+  // SDL's own conversion from the frame's 16 bits to the window's pixels, the one its
+  // renderers use: through its table where the window's pixels have four bytes.
+  const bool converted = converter_.Prepare(frame.format->format, shown) &&
+                         (!SDL_MUSTLOCK(&shown) || SDL_LockSurface(&shown) == 0);
   sentRects_.clear();
   for (const Rect& part : changed_) {
     SDL_Rect rect{part.left, part.top, part.Width(), part.Height()};
     SDL_Rect to = rect;
-    // SDL's own conversion from the frame's 16 bits to the window's pixels, the one its
-    // renderers use.
-    if (SDL_BlitSurface(&frame, &rect, &shown, &to) != 0) {
+    if (converted) {
+      converter_.Convert(pixels, part, shown);
+    } else if (SDL_BlitSurface(&frame, &rect, &shown, &to) != 0) {
       shownFrame_.Forget();
       return;
     }
     sentRects_.push_back(rect);
   }
+  if (converted && SDL_MUSTLOCK(&shown)) SDL_UnlockSurface(&shown);
   SDL_UpdateWindowSurfaceRects(window_, sentRects_.data(), int(sentRects_.size()));
 }
 

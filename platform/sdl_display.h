@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_converter.h"
 #include "platform/keys.h"
 #include "platform/shown_frame.h"
 #include "platform/surface.h"
@@ -65,7 +66,7 @@ class SdlDisplay {
  private:
   // Notes the window events after which its whole picture must be shown again.
   static int WatchWindow(void* display, SDL_Event* event);
-  void ShowChanged(SDL_Surface& frame, SDL_Surface& shown);
+  void ShowChanged(const PixelView& pixels, SDL_Surface& frame, SDL_Surface& shown);
   void ShowScaled(SDL_Surface& frame, SDL_Surface& shown);
   void DropScaler();
   // The frame's pixels as an SDL surface, made anew only when they moved or changed size.
@@ -78,6 +79,7 @@ class SdlDisplay {
   std::vector<Rect> changed_;
   std::vector<SDL_Rect> sentRects_;
   SDL_Surface* frame_ = nullptr;
+  FrameConverter converter_;
   SDL_Surface* shownSurface_ = nullptr;
   bool wholeFrameDue_ = true;
   // A window of another size than the frame shows it stretched, kept in proportion, by SDL's

@@ -117,7 +117,9 @@ bool Surface::Blit(int32_t x, int32_t y, const Surface& source, const Rect& sour
       std::memcpy(&before[size_t(w) * row], RowOf(from, fromPitch, row), size_t(w) * 2);
     from = before.data();
     fromPitch = w * 2;
-  } else if (keyed) {
+  } else if (keyed && w * 4 >= source.width_) {
+    // A narrow cut of a wide sheet (a spark, a glyph) is selected pixel by pixel below: the
+    // runs of the sheet's whole rows would be walked for a few pixels each.
     if (const KeyRuns* runs = source.RunsFor(int64_t(w) * h)) {
       Changed();
       RunBlitKeyed(*runs, pixels_.get(), s, x, y, pitch_);

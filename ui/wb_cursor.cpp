@@ -409,10 +409,13 @@ void Twb_Cursor::RepeatLast() {
   if (LastKind != 63) Reach<RolePort>().SetToolKindFromTool();
 }
 
+bool Twb_Cursor::DrawsCarried() const {
+  return Carrying && ShowCarriedIcon && DXSurItemDB && MenuHandler;
+}
+
 void Twb_Cursor::DrawCarried() {
-  if (Carrying && ShowCarriedIcon && DXSurItemDB && MenuHandler) {
+  if (DrawsCarried())
     DXSurItemDB->DrawCursorIcon(MenuHandler->MouseX - 18, MenuHandler->MouseY - 18);
-  }
 }
 
 void Twb_Cursor::Tick() {

@@ -53,6 +53,8 @@ class Twb_Cursor {
   void PickTarget(int32_t button, TShiftState shift, int32_t x, int32_t y);
   void CancelPick();
   void RepeatLast();
+  // Whether a carried item's icon is drawn over the frame.
+  bool DrawsCarried() const;
   void DrawCarried();
   void Tick();
   void BeginTimedCommand(int32_t durationMs, TTimedEvent callback);

@@ -13,6 +13,8 @@
 #include "base/byte_order.h"
 #include "base/globals.h"
 #include "base/now_time.h"
+#include "gfx/back_surface.h"
+#include "gfx/display_surfaces.h"
 #include "gfx/item_pic_db.h"
 #include "handlers/core/keep_alive.h"
 #include "handlers/core/receive_dispatch.h"
@@ -29,6 +31,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/ports/society_port.h"
 #include "ui/wb_button.h"
+#include "ui/wb_cursor.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
 #include "windows/chat/lists/panel_values.h"
@@ -81,6 +84,39 @@ TEST(StagePicturesTest, TheIntroShowsItsPictureAndAKeyLeadsToTheLoginBackground)
   EXPECT_TRUE(LoginForm && MenuHandler->IsRegistered(LoginForm.get()));
   run.TickAfter(20);
   EXPECT_EQ(run.screen.lastCentrePixel, kBlue565);
+}
+
+uint16_t CentreOf(platform::Surface& surface) {
+  const platform::LockedPixels pixels = surface.Lock();
+  const uint16_t centre = reinterpret_cast<const uint16_t*>(
+      reinterpret_cast<const uint8_t*>(pixels.pixels) +
+      size_t(surface.Height() / 2) * pixels.pitch)[surface.Width() / 2];
+  surface.Unlock();
+  return centre;
+}
+
+// A carried item's icon is drawn over a copy of the frame, which is shown (and taken by a
+// shot); without one the frame is shown as it was drawn.
+TEST(StagePicturesTest, ACarriedIconIsShownOverTheFrame) {
+  ShellRun run;
+  run.folder.WriteDataFile("pic/newinfo.mrg",
+                           MrgWriter().Add("ver001s", SolidJpeg(800, 600, 255, 0, 0)).Build());
+  StageCtrl.Free();
+  StageCtrl.Create();
+  ASSERT_TRUE(Cursor && CursorIconSurface && BackSurface && FrontSurface);
+  DXSurItemDB.Create(false);  // the item pictures the intro has not loaded
+  CursorIconSurface->Fill(0x2222);
+  run.form->MouseMove(0, 400, 300);
+  Cursor->SetCarrying(true);
+  Cursor->ShowCarriedIcon = true;
+  run.TickAfter(20);
+  EXPECT_EQ(run.screen.lastCentrePixel, 0x2222);
+  EXPECT_EQ(run.form->ShownSurface(), FrontSurface.get());
+  EXPECT_EQ(CentreOf(*BackSurface), kRed565);
+  Cursor->SetCarrying(false);
+  run.TickAfter(20);
+  EXPECT_EQ(run.screen.lastCentrePixel, kRed565);
+  EXPECT_EQ(run.form->ShownSurface(), BackSurface.get());
 }
 
 TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {

@@ -5,13 +5,14 @@
 #include <array>
 
 #include "base/globals.h"
+#include "gfx/sprites/light_layer.h"
 #include "gfx/wb_pic.h"
 
 inline constexpr int32_t kFramePicWidth = 800;
 inline constexpr int32_t kFramePicHeight = 600;
 
 inline Global<Twb_PlainPic> FramePic;
-inline Global<Twb_PlainPic> MaskLayerPic;
+inline Global<LightLayer> MaskLayerPic;
 
 // Start and end of the graphics module: both 800 x 600.
 void CreateFramePictures();

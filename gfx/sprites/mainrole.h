@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/globals.h"
@@ -145,6 +146,9 @@ class Tmainrole {
   std::array<uint64_t, kBodySlotCount> bodyTags_{};
   std::array<uint64_t, kCostumeSlotCount> costumeTags_{};
   std::array<uint64_t, kNpcSlotCount> npcTags_{};
+  // The NPC sets (sprite and action) no archive holds, which the fallback of the NPC drawers
+  // asks for every frame: the archives stay the same for the object's life.
+  std::vector<std::pair<int32_t, int32_t>> missingNpcSets_;
   void ReadCostumePalettes();
   // What every layer of one sprite figure shares.
   struct LayerTarget {

@@ -1,7 +1,9 @@
-// The loaders of the three frame caches: a set already cached costs one search; otherwise its
-// entry is found, one direction is read and unpacked into the slot the cursor names, and the
-// cache is trimmed back within its budget.
+// The loaders of the three frame caches: a set already cached costs one search, an NPC set no
+// archive holds one look among those; otherwise its entry is found, one direction is read and
+// unpacked into the slot the cursor names, and the cache is trimmed back within its budget.
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "gfx/sprites/mainrole.h"
 #include "gfx/sprites/sprite_names.h"
@@ -83,6 +85,9 @@ int32_t Tmainrole::LoadNpcFrames(int32_t Sprite, int32_t Action, int32_t Directi
         return s.Sprite == Sprite && s.Action == Action && s.Direction == Direction;
       });
   if (found >= 0) return found;
+  const std::pair<int32_t, int32_t> set{Sprite, Action};
+  if (std::find(missingNpcSets_.begin(), missingNpcSets_.end(), set) != missingNpcSets_.end())
+    return -1;
 
   const std::string name = NpcSetName(Sprite, Action);
   for (int32_t a : NpcArchiveSearchOrder()) {
@@ -99,6 +104,7 @@ int32_t Tmainrole::LoadNpcFrames(int32_t Sprite, int32_t Action, int32_t Directi
     if (NpcBytes > NpcBudget) TrimNpcCache();
     return NpcCursor;
   }
+  missingNpcSets_.push_back(set);
   return -1;
 }
 

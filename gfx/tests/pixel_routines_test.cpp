@@ -365,6 +365,24 @@ TEST(PixelRoutinesTest, ShadeRows) {
   }
 }
 
+// Without a light layer every pixel is shaded as at the neutral level 64: every 16-bit value,
+// with colours that add nothing, a little and enough to saturate, in both formats.
+TEST(PixelRoutinesTest, ShadeUnlitRowsAsAtTheNeutralLevel) {
+  constexpr int kRows = 82, kPitchPixels = 803;  // 82 rows of 800 hold every value
+  std::vector<uint16_t> src(kRows * 800), neutral(kRows * 800, 64);
+  for (size_t i = 0; i < src.size(); ++i) src[i] = uint16_t(i);
+  for (const bool is555 : {false, true}) {
+    for (const uint16_t colour : {0x0000, 0x0841, 0x8A51, 0x18E3, 0x0020, 0xFFFF}) {
+      std::vector<uint16_t> lit(size_t(kRows) * kPitchPixels, 0xBEEF), unlit = lit;
+      (is555 ? MmxShadeRows555 : MmxShadeRows565)(src.data(), lit.data(), neutral.data(), colour,
+                                                  kRows, kPitchPixels * 2);
+      (is555 ? MmxShadeUnlitRows555 : MmxShadeUnlitRows565)(src.data(), unlit.data(), colour, kRows,
+                                                            kPitchPixels * 2);
+      EXPECT_EQ(unlit, lit) << (is555 ? "555 " : "565 ") << colour;
+    }
+  }
+}
+
 TEST(PixelRoutinesTest, Fills) {
   std::vector<uint16_t> rows(5 * 800 + 1, 0xAAAA);
   MmxFillRows(rows.data(), 0x1234, 5);

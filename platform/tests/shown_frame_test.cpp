@@ -60,7 +60,10 @@ TEST(ShownFrameTest, TheWholeFrameUntilTheShownOneIsKnown) {
 }
 
 TEST(ShownFrameTest, OnlyThePiecesWithChangedPixels) {
-  // 100 x 20: pieces of 32 columns (the last one 4 wide) and bands of 8 rows (the last 4 high).
+  // 100 x 20: pieces of kPiece columns (the last one narrower) and bands of 8 rows (the last 4
+  // high). At(i) is a column of piece i.
+  constexpr auto At = [](int32_t piece) { return piece * kPiece + 6; };
+  constexpr int32_t kLast = 100 / kPiece * kPiece;
   struct Case {
     const char* what;
     std::vector<std::pair<int32_t, int32_t>> pixels;
@@ -68,13 +71,28 @@ TEST(ShownFrameTest, OnlyThePiecesWithChangedPixels) {
     int32_t width = 100;
   };
   const std::vector<Case> cases = {
-      {"one pixel", {{40, 9}}, {{kPiece, kBand, 2 * kPiece, 2 * kBand}}},
+      {"one pixel", {{At(1), 9}}, {{kPiece, kBand, 2 * kPiece, 2 * kBand}}},
       {"the top left corner", {{0, 0}}, {{0, 0, kPiece, kBand}}},
-      {"the narrow last piece of the short last band", {{99, 19}}, {{3 * kPiece, 16, 100, 20}}},
-      {"side by side pieces make one run", {{31, 3}, {32, 7}}, {{0, 0, 2 * kPiece, kBand}}},
-      {"pieces apart stay apart", {{0, 1}, {70, 1}}, {{0, 0, kPiece, kBand}, {64, 0, 96, kBand}}},
+      {"the narrow last piece of the short last band", {{99, 19}}, {{kLast, 16, 100, 20}}},
+      {"side by side pieces make one run",
+       {{kPiece - 1, 3}, {kPiece, 7}},
+       {{0, 0, 2 * kPiece, kBand}}},
+      {"pieces apart stay apart",
+       {{0, 1}, {At(2), 1}},
+       {{0, 0, kPiece, kBand}, {2 * kPiece, 0, 3 * kPiece, kBand}}},
       {"each band its own runs", {{5, 2}, {5, 17}}, {{0, 0, kPiece, kBand}, {0, 16, kPiece, 20}}},
-      {"a last piece one column wide", {{96, 0}}, {{3 * kPiece, 0, 97, kBand}}, 97},
+      {"a last piece one column wide", {{96, 0}}, {{97 / kPiece * kPiece, 0, 97, kBand}}, 97},
+      {"the same run in the bands below continues it",
+       {{At(0), 2}, {At(1), 3}, {At(0), 9}, {At(1), 12}, {At(0), 19}, {At(1), 19}},
+       {{0, 0, 2 * kPiece, 20}}},
+      {"a run continues beside one that ends",
+       {{At(0), 2}, {At(2), 2}, {At(2), 10}},
+       {{0, 0, kPiece, kBand}, {2 * kPiece, 0, 3 * kPiece, 2 * kBand}}},
+      {"a wider or narrower run below starts anew",
+       {{At(2), 2}, {At(1), 9}, {At(2), 10}, {At(2), 17}},
+       {{2 * kPiece, 0, 3 * kPiece, kBand},
+        {kPiece, kBand, 3 * kPiece, 2 * kBand},
+        {2 * kPiece, 2 * kBand, 3 * kPiece, 20}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -115,6 +115,10 @@ std::vector<Placement> Placements(int w, int h) {
       {"bottom edge", 0, 40 - h / 2, Rect{0, 0, w, h}},
       {"every edge", -3, -2, Rect{0, 0, 70, 50}},
       {"inner part", 10, 10, Rect{w / 3, h / 3, w - w / 4, h - h / 4}},
+      // Narrower than a quarter of the source (picked pixel by pixel), and a quarter wide near
+      // the right (the runs before the cut passed over).
+      {"narrow cut", 7, 1, Rect{w / 2, 0, w / 2 + std::max(1, w / 5), h}},
+      {"quarter cut near the right", 3, 2, Rect{w - (w + 3) / 4 - 1, 0, w - 1, h}},
       {"part past the source", 4, 4, Rect{-5, -3, w + 7, h + 2}},
       {"part past the source's right", 8, 2, Rect{w / 2, 0, w + 20, h}},
       {"one pixel", 59, 39, Rect{w - 1, h - 1, w, h}},

@@ -145,13 +145,14 @@ void Tvwo_AirLight::DrawGlow(uint8_t glowKind, int32_t x, int32_t y) {
   if (!OnOwnMap(MapId) || glowKind < 1 || glowKind > kMaskKinds || !MaskPics || !MaskLayerPic)
     return;
   const Twb_PlainPic& glow = MaskPic(glowKind, Frame % 2);
-  Twb_PlainPic& layer = *MaskLayerPic;
+  LightLayer& layer = *MaskLayerPic;
   const auto clipped =
       ClipBlit(layer.Width, layer.Height, glow.Width, glow.Height, x - glow.Width / 2,
                y - glow.Height / 2, Rect{0, 0, glow.Width, glow.Height});
   if (!clipped || !glow.Pixels || !layer.Pixels) return;
   MmxBlitMax(glow.Pixels, layer.Pixels, clipped->source, clipped->x, clipped->y, glow.Pitch,
              layer.Pitch);
+  layer.MarkLit(clipped->y, clipped->y + clipped->source.Height());
 }
 
 void Tvwo_AirLight::DrawGroundPicture(int32_t viewX, int32_t viewY) {

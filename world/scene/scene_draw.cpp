@@ -17,8 +17,6 @@
 namespace {
 
 constexpr uint32_t kPlainFill = 64;
-// The light layer's level that leaves a pixel as drawn; lights raise it by maximum.
-constexpr uint16_t kNeutralLight = 64;
 
 bool ShowsMapWithMen(uint8_t mode) {
   return mode == 0 || mode == 1 || mode == 6 || mode == 8;
@@ -42,16 +40,19 @@ uint32_t Twb_SceneCtrl::FillColour() const {
 
 void Twb_SceneCtrl::Draw() {
   // 1. The fill of the frame, patterned while the own role wears something in slot 9; the
-  // light layer starts neutral.
+  // light layer starts neutral. The rows a normal map's ground covers first are left to it.
   if (FramePic) {
     const bool patterned = wb_Role1 && wb_Role1->equip[9].id != 0;
     if (patterned) {
       MmxFillRowsDithered(FramePic->Pixels, uint16_t(backgroundColour), kFramePicHeight);
     } else {
-      MmxFillRows(FramePic->Pixels, uint16_t(FillColour()), kFramePicHeight);
+      const int32_t covered =
+          MapCtrl && ShowsMapWithMen(sceneMode) ? MapCtrl->RowsGroundCovers() : 0;
+      MmxFillRows(FramePic->Pixels + size_t(covered) * kFrameRowPixels, uint16_t(FillColour()),
+                  kFramePicHeight - covered);
     }
   }
-  if (MaskLayerPic) MmxFillRows(MaskLayerPic->Pixels, kNeutralLight, kFramePicHeight);
+  if (MaskLayerPic) MaskLayerPic->MakeNeutral();
   // 2. The timed item effects count down.
   if (EffectManager) EffectManager->Tick();
   // 3. What the scene mode shows.

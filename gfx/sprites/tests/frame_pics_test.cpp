@@ -22,11 +22,11 @@ class FramePicsTest : public PictureFolderTest {
 
 TEST_F(FramePicsTest, FrameAndMaskLayerAreFullScreenPictures) {
   CreateFramePictures();
-  for (const Global<Twb_PlainPic>* pic : {&FramePic, &MaskLayerPic}) {
-    ASSERT_TRUE(*pic);
-    EXPECT_EQ((*pic)->Width, 800);
-    EXPECT_EQ((*pic)->Height, 600);
-    EXPECT_TRUE((*pic)->Allocated);
+  for (const Twb_PlainPic* pic : {FramePic.get(), static_cast<Twb_PlainPic*>(MaskLayerPic.get())}) {
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->Width, 800);
+    EXPECT_EQ(pic->Height, 600);
+    EXPECT_TRUE(pic->Allocated);
   }
   FreeFramePictures();
   EXPECT_FALSE(FramePic);

@@ -109,6 +109,33 @@ TEST(SpriteCacheTest, AFullRingReplacesTheSlotAfterTheCursor) {
   EXPECT_EQ(role.BodySlots[1].Action, 10);
 }
 
+// A set no archive holds is answered from memory after the first search; that memory is of the
+// sprite and action together, so the same sprite's other actions and other sprites still load,
+// and it changes no slot.
+TEST(SpriteCacheTest, AMissingNpcSetHidesNoOtherSet) {
+  SpriteWorld world;
+  world.Add(kNpc, NpcName(1), SolidSet(0x100, 1));         // sprite 10001, action 4
+  world.Add(kNpc, "role\\10001w.cp", SolidSet(0x200, 1));  // sprite 10001, action 1
+  world.Add(kNpc, "role\\10002s.cp", SolidSet(0x300, 1));  // sprite 10002, action 2
+  Tmainrole& role = world.Build();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(role.LoadNpcFrames(10001, 2, 0), -1);  // no "10001s"
+    EXPECT_EQ(role.LoadNpcFrames(10001, 2, 5), -1);  // nor in another direction
+    EXPECT_EQ(role.LoadNpcFrames(10002, 4, 0), -1);  // no "10002"
+    EXPECT_EQ(role.NpcCursor, 0);
+    EXPECT_FALSE(role.NpcSlots[0].Filled());
+  }
+  const int first = role.LoadNpcFrames(10001, 4, 0);
+  ASSERT_EQ(first, 0);
+  EXPECT_EQ(role.LoadNpcFrames(10001, 1, 0), 1);
+  EXPECT_EQ(role.LoadNpcFrames(10002, 2, 0), 2);
+  EXPECT_EQ(role.NpcSlots[1].Action, 1);
+  EXPECT_EQ(role.NpcSlots[2].Sprite, 10002);
+  EXPECT_EQ(role.LoadNpcFrames(10001, 2, 0), -1);
+  EXPECT_FALSE(role.NpcSlots[3].Filled());
+}
+
 class NpcTrimTest : public testing::Test {
  protected:
   NpcTrimTest() {

@@ -56,6 +56,9 @@ class TRusk_Draw {
   // top-left map pixel is (viewX, viewY) into the frame picture, and gives the indexes of the
   // standing objects near the view.
   void DrawGround(int32_t viewX, int32_t viewY, std::vector<int32_t>& standing);
+  // How many rows from the top of the frame picture DrawGround's cells cover for that view,
+  // before anything else is drawn.
+  int32_t RowsGroundCovers(int32_t viewX, int32_t viewY) const;
 
   // ---- Placed objects ----
   // Standing object `index` for the map control's depth-sorted list; drawPosition is its place

@@ -65,6 +65,13 @@ void TRusk_Draw::DrawGround(int32_t viewX, int32_t viewY, std::vector<int32_t>& 
   }
 }
 
+int32_t TRusk_Draw::RowsGroundCovers(int32_t viewX, int32_t viewY) const {
+  if (!FramePic) return 0;
+  // DrawGround anchors the grid one cell up and left of the view's first cell.
+  return GroundCells::RowsCovered(map, FloorDiv(viewX, kCell) - 1, FloorDiv(viewY, kCell) - 1,
+                                  viewX, viewY, FramePic->Width, FramePic->Height);
+}
+
 bool TRusk_Draw::NearView(const TPlacedObject& o, int32_t margin) const {
   return o.row >= view.cellY - margin && o.row <= view.cellY + view.visibleRows + margin &&
          o.column >= view.cellX - margin && o.column <= view.cellX + view.visibleColumns + margin;

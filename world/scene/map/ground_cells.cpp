@@ -1,5 +1,7 @@
 #include "world/scene/map/ground_cells.h"
 
+#include <algorithm>
+
 #include "world/scene/map/ground_table.h"
 
 namespace {
@@ -110,7 +112,49 @@ void GroundCells::Blend(const NormalMap& map, const GroundTextures& textures,
   }
 }
 
-void GroundCells::Draw(Twb_PlainPic& target, int32_t viewX, int32_t viewY) const {
+void GroundCells::Describe(const Twb_PlainPic& target, int32_t viewX, int32_t viewY,
+                           Drawing& drawing) const {
+  drawing.width = target.Width;
+  drawing.height = target.Height;
+  drawing.viewX = viewX;
+  drawing.viewY = viewY;
+  drawing.anchorCol = grid_.AnchorCol;
+  drawing.anchorRow = grid_.AnchorRow;
+  drawing.builds = BuildCount;
+  drawing.pictures.clear();
+  for (int32_t r = 1; r <= kShownRows; ++r) {
+    for (int32_t c = 1; c <= kShownColumns; ++c) {
+      const auto* tile = static_cast<const TRusk_CahPic*>(grid_.GetCell(r, c).Object);
+      drawing.pictures.push_back(
+          tile->Ready[tile->Frame] != 0 ? &tile->Pictures[size_t(tile->Frame)] : nullptr);
+    }
+  }
+}
+
+Rect GroundCells::Covered(const Drawing& drawing) const {
+  const int64_t left = int64_t(drawing.anchorCol + 1) * kCell - drawing.viewX;
+  const int64_t top = int64_t(drawing.anchorRow + 1) * kCell - drawing.viewY;
+  const int64_t right = left + int64_t(kShownColumns) * kCell;
+  const int64_t bottom = top + int64_t(kShownRows) * kCell;
+  const auto clamp = [](int64_t v, int32_t size) {
+    return int32_t(std::clamp<int64_t>(v, 0, size));
+  };
+  return {clamp(left, drawing.width), clamp(top, drawing.height), clamp(right, drawing.width),
+          clamp(bottom, drawing.height)};
+}
+
+int32_t GroundCells::RowsCovered(const NormalMap& map, int32_t column, int32_t row, int32_t viewX,
+                                 int32_t viewY, int32_t width, int32_t height) {
+  for (int32_t r = 1; r <= kShownRows; ++r)
+    for (int32_t c = 1; c <= kShownColumns; ++c)
+      if (map.Cell(column + c, row + r).noGround != 0) return 0;
+  const int64_t left = int64_t(column + 1) * kCell - viewX;
+  const int64_t top = int64_t(row + 1) * kCell - viewY;
+  if (left > 0 || top > 0 || left + int64_t(kShownColumns) * kCell < width) return 0;
+  return int32_t(std::clamp<int64_t>(top + int64_t(kShownRows) * kCell, 0, height));
+}
+
+void GroundCells::DrawCells(Twb_PlainPic& target, int32_t viewX, int32_t viewY) const {
   for (int32_t r = 1; r <= kShownRows; ++r) {
     for (int32_t c = 1; c <= kShownColumns; ++c) {
       const auto* tile = static_cast<const TRusk_CahPic*>(grid_.GetCell(r, c).Object);
@@ -119,4 +163,28 @@ void GroundCells::Draw(Twb_PlainPic& target, int32_t viewX, int32_t viewY) const
                     tile->Pictures[size_t(tile->Frame)], 0);
     }
   }
+}
+
+void GroundCells::Draw(Twb_PlainPic& target, int32_t viewX, int32_t viewY) {
+  Describe(target, viewX, viewY, drawing_);
+  // Only a drawing in which every cell has its picture is kept: a cell without one leaves the
+  // target's own pixels, which the copy cannot know.
+  const bool whole = target.Pixels != nullptr &&
+                     std::find(drawing_.pictures.begin(), drawing_.pictures.end(), nullptr) ==
+                         drawing_.pictures.end();
+  const Rect covered = Covered(drawing_);
+  if (whole && keptValid_ && drawing_ == keptDrawing_) {
+    target.DrawRectTo(covered.left, covered.top, kept_, covered, 0);
+  } else {
+    DrawCells(target, viewX, viewY);
+    // Kept only when it came twice in a row: a view that moves every frame pays no copy.
+    if (whole && drawing_ == last_) {
+      if (kept_.Width != target.Width || kept_.Height != target.Height)
+        kept_.SetSize(target.Width, target.Height);
+      kept_.DrawRectTo(covered.left, covered.top, target, covered, 0);
+      keptDrawing_ = drawing_;
+      keptValid_ = true;
+    }
+  }
+  std::swap(last_, drawing_);
 }

@@ -229,6 +229,12 @@ void Twb_MapCtrl::DrawScene() {
   }
 }
 
+int32_t Twb_MapCtrl::RowsGroundCovers() const {
+  // The path of DrawScene on which the ground is the first thing drawn.
+  if (CurrentMode() != 0 || RideViewShown() || !GroundDrawer) return 0;
+  return GroundDrawer->RowsGroundCovers(ViewX, ViewY);
+}
+
 void Twb_MapCtrl::DrawNormalMap() {
   if (!GroundDrawer) return;
   GroundDrawer->DrawGround(ViewX, ViewY, standing_);

@@ -66,6 +66,8 @@ class Twb_MapCtrl {
   // Builds and draws the list of the frame for the scene mode: on a normal map the ground, the
   // objects near the view and the map elements in depth order, then the upper layers.
   void DrawScene();
+  // How many rows from the top of the frame picture DrawScene covers with the ground first.
+  int32_t RowsGroundCovers() const;
   // The passes over the finished list: effects, texts, icons, names, the Ctrl layer and the
   // flung gifts.
   void DrawOverlays();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -100,6 +101,43 @@ TEST_F(GroundDrawTest, OnlyCellsThatScrollIntoViewAreBuilt) {
   Draw(480 + 47, 480 + 47);
   EXPECT_EQ(Pixel(799, 511), Shown(10));
   EXPECT_EQ(Pixel(799, 599), kUntouched);
+}
+
+// A view drawn again as before is copied from the kept drawing of its cells. Every frame, over
+// other pixels each time, must equal the drawing of a map just loaded (which builds and draws
+// every cell): at rest while the water's frames change, after a step within a cell and a jump,
+// and with a cell without ground in view, which leaves the pixels under it.
+TEST_F(GroundDrawTest, AViewDrawnAgainIsTheSameAsDrawnAfresh) {
+  NormalMapWriter m(60, 40);
+  m.FillGround(44);
+  for (int32_t c = 10; c < 20; ++c) m.Cell(c, 12).ground = 80;  // water, which animates
+  m.Cell(15, 14).ground = 38;
+  m.Cell(40, 30).noGround = 1;
+  TRusk_Draw& d = Load(m);
+  TRusk_Draw fresh;
+  struct View {
+    int32_t x, y, frames;
+  };
+  uint16_t tick = 0;
+  for (const View& v :
+       {View{480, 480, 24}, View{500, 510, 3}, View{1700, 1300, 3}, View{480, 480, 3}}) {
+    for (int32_t i = 0; i < v.frames; ++i, ++tick) {
+      SCOPED_TRACE("view " + std::to_string(v.x) + ", " + std::to_string(v.y) + " frame " +
+                   std::to_string(i));
+      const uint16_t under = uint16_t(kUntouched + tick);
+      std::fill_n(FramePic->Pixels, 800 * 600, under);
+      d.DrawGround(v.x, v.y, standing);
+      const std::vector<uint16_t> drawn(FramePic->Pixels, FramePic->Pixels + 800 * 600);
+      fresh.LoadMap("9001");
+      fresh.tick = (d.tick + 99) % 100;  // the animation frame d drew
+      std::fill_n(FramePic->Pixels, 800 * 600, under);
+      fresh.DrawGround(v.x, v.y, standing);
+      ASSERT_TRUE(std::equal(drawn.begin(), drawn.end(), FramePic->Pixels));
+      if (v.x == 1700) {
+        EXPECT_EQ(drawn[size_t(30 * 48 - v.y + 20) * 800 + size_t(40 * 48 - v.x + 20)], under);
+      }
+    }
+  }
 }
 
 TEST_F(GroundDrawTest, WaterAnimatesEverySevenFramesOrByTheClockOnTimedCoasts) {

@@ -2,6 +2,7 @@
 // it and following the own man.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,12 @@ class NormalMapEntryTest : public SceneTest {
     for (int32_t x = 0; x < 10; ++x)
       for (int32_t y = 0; y < 10; ++y) great.BlockWalkCell(x, y);
     NormalMapWriter small(10, 8);
+    // Map 9002 is 30 x 20 cells of ground but cell (20, 12).
+    NormalMapWriter valley(30, 20);
+    valley.Cell(20, 12).noGround = 1;
     content.maps["1000"] = great.Packed();
     content.maps["9001"] = small.Packed();
+    content.maps["9002"] = valley.Packed();
     content.Write(data);
     CreateFramePictures();
     SceneCtrl->CreateManagers(7);
@@ -89,6 +94,38 @@ TEST_F(NormalMapEntryTest, AnOwnManOnFreeGroundStaysAndTheViewFollowsHim) {
   EXPECT_EQ(MapCtrl->ViewY, 360);  // the map's bottom edge holds it
   SceneCtrl->Draw();
   EXPECT_GT(GroundDrawer->cells.BuildCount, 0);
+}
+
+// The frame's fill is left out under the rows the ground's cells cover: no pixel of the frame
+// before stays, below the cells and where a cell has no ground the fill shows.
+TEST_F(NormalMapEntryTest, TheFillLiesWhereTheGroundDoesNotCover) {
+  GetOwnMan()->SetX(700);
+  GetOwnMan()->SetY(500);
+  SceneCtrl->EnterMap(9002);
+  SceneCtrl->awaitingArrival = false;
+  constexpr uint16_t kBefore = 0x1234;
+  const auto pixel = [](int32_t x, int32_t y) { return FramePic->Pixels[size_t(y) * 800 + x]; };
+  struct View {
+    int32_t x, y;
+    bool groundless;  // cell (20, 12) in view
+  };
+  for (const View v : {View{100, 330, false}, View{100, 336, false}, View{500, 300, true}}) {
+    SCOPED_TRACE(std::to_string(v.x) + ", " + std::to_string(v.y));
+    MapCtrl->ViewX = v.x;
+    MapCtrl->ViewY = v.y;
+    std::fill_n(FramePic->Pixels, 800 * 600, kBefore);
+    SceneCtrl->Draw();
+    EXPECT_EQ(std::count(FramePic->Pixels, FramePic->Pixels + 800 * 600, kBefore), 0);
+    const uint16_t fill = uint16_t(SceneCtrl->backgroundColour);  // a normal map's fill
+    const int32_t groundBottom = std::min((v.y / 48 + 13) * 48 - v.y, 600);
+    if (groundBottom < 600) {
+      EXPECT_EQ(pixel(10, groundBottom), fill);
+    }
+    EXPECT_NE(pixel(10, groundBottom - 1), fill);
+    if (v.groundless) {
+      EXPECT_EQ(pixel(20 * 48 + 24 - v.x, 12 * 48 + 24 - v.y), fill);
+    }
+  }
 }
 
 }  // namespace
