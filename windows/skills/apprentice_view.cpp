@@ -13,6 +13,7 @@
 #include "windows/chat/lists/panel_values.h"
 #include "windows/items/form_drop.h"
 #include "windows/skills/learn_conditions.h"
+#include "windows/skills/teach_lists.h"
 #include "windows/skills/teaching_rules.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
@@ -29,23 +30,6 @@ constexpr int32_t kViewRowTop = 201, kViewRowStep = 21;
 constexpr uint8_t kAcceptOffer = 1, kRefuseOffer = 2;
 constexpr const char* kFeatureLabels[10] = {"毒", "医", "刀",   "剑",   "拳掌",
                                             "鞭", "棍", "刺术", "暗器", "枪"};
-
-std::string ViewRow(const std::string& name, unsigned level) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%-28s%3u", name.c_str(), level);
-  return text;
-}
-
-TVorn_ScrollBar* ViewBar(Tmev_WuGonTrainInfo& window, int32_t left, int32_t buttons) {
-  auto* bar = new TVorn_ScrollBar(window);
-  bar->SetBounds(left, 169, 27, 148);
-  bar->SetUpButtonBounds(buttons, 167, 12, 20);
-  bar->SetDownButtonBounds(buttons, 342, 12, 20);
-  bar->SetUpButtonPicture("scr001");
-  bar->SetDownButtonPicture("scr002");
-  bar->SetThumbPicture("scr003");
-  return bar;
-}
 
 Twb_Button* ViewButton(Tmev_WuGonTrainInfo& window, const char* picture, int32_t top) {
   auto* button = new Twb_Button(&window);
@@ -87,7 +71,7 @@ Tmev_WuGonTrainInfo::Tmev_WuGonTrainInfo() {
   Picture = FindKitPicture("teach01");
   Pictures[0] = FindKitPicture("teach07");
   Pictures[1] = FindKitPicture("teach04");
-  LearnBar = ViewBar(*this, 658, 665);
+  LearnBar = AddTeachListBar(*this, 658, 665);
   CloseButton = new Twb_CloseButton(this);
   CloseButton->SetBounds(685, 43, 16, 16);
   CloseButton->Picture = FindKitPicture("cls002");
@@ -99,7 +83,7 @@ Tmev_WuGonTrainInfo::Tmev_WuGonTrainInfo() {
     RefuseButton = ViewButton(*this, "yes002", 120);
     RefuseButton->OnClick = [this] { Refuse(); };
   }
-  OfferBar = ViewBar(*this, 329, 337);
+  OfferBar = AddTeachListBar(*this, 329, 337);
 }
 
 void Tmev_WuGonTrainInfo::AddLearnable(const std::string& name, uint16_t level) {
@@ -148,11 +132,11 @@ void Tmev_WuGonTrainInfo::SetOfferCount(int32_t count) {
 
 std::string Tmev_WuGonTrainInfo::FormatOfferRow(size_t record) const {
   const TeachOffer& offer = SkillData().Teaching.offers[record];
-  return ViewRow(offer.name, offer.level);
+  return TeachListRow(offer.name, offer.level);
 }
 
 std::string Tmev_WuGonTrainInfo::FormatLearnRow(size_t index) const {
-  return ViewRow(Learnable[index].name, Learnable[index].level);
+  return TeachListRow(Learnable[index].name, Learnable[index].level);
 }
 
 void Tmev_WuGonTrainInfo::Paint() {

@@ -14,6 +14,7 @@
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/form_drop.h"
+#include "windows/skills/teach_lists.h"
 #include "windows/skills/teaching_rules.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
@@ -37,23 +38,6 @@ TeachingData& TeachingRecord() {
 
 void TeachNotice(const std::string& text, int32_t colour) {
   Reach<ChatPort>().AddNotice(text, colour);
-}
-
-std::string TeachRow(const std::string& name, unsigned level) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%-28s%3u", name.c_str(), level);
-  return text;
-}
-
-TVorn_ScrollBar* TeachListBar(Tmev_WuGonTrain& window, int32_t left, int32_t buttons) {
-  auto* bar = new TVorn_ScrollBar(window);
-  bar->SetBounds(left, 169, 27, 148);
-  bar->SetUpButtonBounds(buttons, 167, 12, 20);
-  bar->SetDownButtonBounds(buttons, 342, 12, 20);
-  bar->SetUpButtonPicture("scr001");
-  bar->SetDownButtonPicture("scr002");
-  bar->SetThumbPicture("scr003");
-  return bar;
 }
 
 template <class Widget>
@@ -97,9 +81,9 @@ Tmev_WuGonTrain::Tmev_WuGonTrain() {
   Memo = PlaceTeachWidget<TVorn_Memo>(*this, nullptr, 312, 77, 260, 108);
   Memo->FontColor = 31;
   Memo->SetMaxLength(int32_t(TeachingData::kIntroductionBytes));
-  LeftBar = TeachListBar(*this, 329, 337);
+  LeftBar = AddTeachListBar(*this, 329, 337);
   LeftBar->SetCount(kTeachBasicLines);
-  TeachBar = TeachListBar(*this, 658, 665);
+  TeachBar = AddTeachListBar(*this, 658, 665);
   Pictures[0] = FindKitPicture("teach02");
   Pictures[1] = FindKitPicture("teach02s");
   Pictures[2] = FindKitPicture("teach04");
@@ -138,18 +122,18 @@ void Tmev_WuGonTrain::SetTeachCount(int32_t count) {
 }
 
 std::string Tmev_WuGonTrain::FormatBasicRow(size_t index) const {
-  return TeachRow(BasicArtName(index), RoleBasicLevel(index));
+  return TeachListRow(BasicArtName(index), RoleBasicLevel(index));
 }
 
 std::string Tmev_WuGonTrain::FormatArtRow(size_t slot) const {
   const unsigned level =
       wb_Role1 && slot < wb_Role1->skills.size() ? wb_Role1->skills[slot].level : 0;
-  return TeachRow(slot < ArtNames.size() ? ArtNames[slot] : std::string(), level);
+  return TeachListRow(slot < ArtNames.size() ? ArtNames[slot] : std::string(), level);
 }
 
 std::string Tmev_WuGonTrain::FormatTeachRow(size_t entry) const {
   const TeachHalf& half = TeachingRecord().entries[entry].current;
-  return TeachRow(half.name, half.level);
+  return TeachListRow(half.name, half.level);
 }
 
 void Tmev_WuGonTrain::Paint() {
