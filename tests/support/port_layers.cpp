@@ -4748,6 +4748,12 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->RestoreDrillWindow(std::forward<uint8_t>(a0), std::forward<int32_t>(a1));
     return SkillsPort::RestoreDrillWindow(std::forward<uint8_t>(a0), std::forward<int32_t>(a1));
   }
+  void StoreDrillCaps(const std::vector<DrillCap>& a0) override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(const std::vector<DrillCap>&)>(
+            &SkillsPort::StoreDrillCaps)))
+      return layer->StoreDrillCaps(std::forward<const std::vector<DrillCap>&>(a0));
+    return SkillsPort::StoreDrillCaps(std::forward<const std::vector<DrillCap>&>(a0));
+  }
   void SetDrillProgress(uint16_t a0, uint16_t a1, int32_t a2) override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)(uint16_t, uint16_t, int32_t)>(
             &SkillsPort::SetDrillProgress)))

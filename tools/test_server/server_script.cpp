@@ -137,6 +137,17 @@ bool ReadRecordPart(std::string_view part, RoleRecordBytes& record) {
     record.Block(RoleRecordBytes::kMartialSlotsAt + 2 * size_t(first), uint64_t(value), 2);
     return true;
   }
+  if (kind == "basic") {
+    // Basic skill n (1..15): its level, the record's first field of the skill.
+    constexpr size_t kBasicSkillBytes = 6;
+    if (!ReadInRange(rest.substr(0, second), 1, 15, first) ||
+        !ReadInRange(rest.substr(second + 1), 0, 65535, value)) {
+      return false;
+    }
+    record.Block(RoleRecordBytes::kBasicSkillsAt + kBasicSkillBytes * size_t(first - 1),
+                 uint64_t(value), 2);
+    return true;
+  }
   if (kind == "skill") return ReadSkillPart(rest, record);
   return kind == "attr" && ReadInRange(rest.substr(0, second), 21, 255, first) &&
          ReadInRange(rest.substr(second + 1), INT32_MIN, UINT32_MAX, value) &&

@@ -84,7 +84,7 @@ TEST(ServerScriptTest, EnterWorldTakesMartialArtsAndTheArtsInUse) {
   std::string error;
   ASSERT_TRUE(ParseServerScript(
       "enter-world 51 9001 300 400 skill:3:1027:10 skill:20:1028:7:-5 skill:1:1029:2 "
-      "slot:2:1027 slot:14:5500\n",
+      "slot:2:1027 slot:14:5500 basic:1:7 basic:15:65535\n",
       steps, error))
       << error;
   RoleRecordBytes expected;
@@ -92,7 +92,14 @@ TEST(ServerScriptTest, EnterWorldTakesMartialArtsAndTheArtsInUse) {
   expected.Attribute(180, 21);
   expected.Block(RoleRecordBytes::kMartialSlotsAt + 4, 1027, 2);
   expected.Block(RoleRecordBytes::kMartialSlotsAt + 28, 5500, 2);
+  expected.Block(RoleRecordBytes::kBasicSkillsAt, 7, 2);
+  expected.Block(RoleRecordBytes::kBasicSkillsAt + 84, 65535, 2);
   EXPECT_EQ(steps[0].record.Record(), expected.Record());
+  for (const char* bad : {"basic:0:1", "basic:16:1", "basic:3:65536", "basic:3", "basic:3:-1"}) {
+    EXPECT_FALSE(
+        ParseServerScript(std::string("enter-world 51 9001 300 400 ") + bad + "\n", steps, error))
+        << bad;
+  }
 }
 
 TEST(ServerScriptTest, ARoleStepGivesAnAccountItsRole) {
