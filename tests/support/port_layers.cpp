@@ -5035,11 +5035,11 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->CombineSkillInviteAnswer(std::forward<bool>(a0), std::forward<int32_t>(a1));
     return SkillsPort::CombineSkillInviteAnswer(std::forward<bool>(a0), std::forward<int32_t>(a1));
   }
-  bool PracticeWindowIdle() const override {
+  bool PracticeRunning() const override {
     if (auto* layer =
-            Layer(static_cast<bool (SkillsPort::*)() const>(&SkillsPort::PracticeWindowIdle)))
-      return layer->PracticeWindowIdle();
-    return SkillsPort::PracticeWindowIdle();
+            Layer(static_cast<bool (SkillsPort::*)() const>(&SkillsPort::PracticeRunning)))
+      return layer->PracticeRunning();
+    return SkillsPort::PracticeRunning();
   }
   void PressPracticeWindow() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::PressPracticeWindow)))

@@ -308,7 +308,9 @@ class SkillsPort {
   virtual bool InterruptStove() { return false; }
   virtual void ClearStovePending() {}
   virtual void CombineSkillInviteAnswer(bool /*confirmed*/, int32_t /*number*/) {}
-  virtual bool PracticeWindowIdle() const { return false; }
+  // The practice window's cycle runs (a request was sent and no stop came); the stored click
+  // pressed again; the cycle stopped (the player clicked the map under the practice cursor).
+  virtual bool PracticeRunning() const { return false; }
   virtual void PressPracticeWindow() {}
   virtual void SetPracticeBusy() {}
   // The advanced-skill authorisation: its mode (1 authorise, 2 cancel) and its five names.

@@ -308,8 +308,6 @@ void TVorn_DrillWugon::ToggleRefill() {
     MessageForm->ShowMessageThen("请把要补精的物品放置快捷列，系统会自动由快捷列扣除物品补精",
                                  ShowAutoRefillNotice);
   refill = !refill;
-  PracticeMemory& memory = RememberedPractice();
-  memory.refill = refill;
   refillCaption = refill ? "取消补精" : "自动补精";
   if (!wb_Role1) return;
   if (!refill) {
@@ -317,7 +315,6 @@ void TVorn_DrillWugon::ToggleRefill() {
     return;
   }
   wb_Role1->trainMode = kPracticeWork;
-  memory.workState = kPracticeWork;
   if (wb_Role1->IsJingRefillDue(wb_Role1->jing)) wb_Role1->AutoRefillJing();
 }
 

@@ -227,7 +227,7 @@ class SkillsAnswers final : public SkillsPort {
     if (MenuHandler) MenuHandler->RemoveForm(::DrillWindow.get());
     ::DrillWindow.FreeLater();
   }
-  bool PracticeWindowIdle() const override { return ::DrillWindow && !::DrillWindow->idle; }
+  bool PracticeRunning() const override { return ::DrillWindow && !::DrillWindow->idle; }
   void PressPracticeWindow() override {
     if (::DrillWindow) ::DrillWindow->Replay();
   }

@@ -12,7 +12,9 @@
 
 #include "base/item_table.h"
 #include "base/now_time.h"
+#include "gfx/mouse_over.h"
 #include "tests/support/bytes.h"
+#include "ui/ports/scene_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -21,6 +23,7 @@
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/men/man.h"
 #include "world/men/man_manager.h"
+#include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/skills/kf_manager.h"
@@ -146,7 +149,7 @@ TEST_F(PracticeWindowTest, AClickRunsTheRulesAndSendsThePracticeRequest) {
   EXPECT_EQ(sent[0].size(), 11u);
   EXPECT_EQ(sent[0].substr(9), Bytes().U16(0).str()) << "no practice item";
   EXPECT_FALSE(DrillWindow->idle);
-  EXPECT_TRUE(Reach<SkillsPort>().PracticeWindowIdle()) << "the practice runs";
+  EXPECT_TRUE(Reach<SkillsPort>().PracticeRunning()) << "the practice runs";
   EXPECT_EQ(DrillWindow->selected, 0);
   // Within 5,000 ms the click is dropped; afterwards the replay sends again.
   wb_NowTime += 4999;
@@ -157,7 +160,7 @@ TEST_F(PracticeWindowTest, AClickRunsTheRulesAndSendsThePracticeRequest) {
   EXPECT_EQ(Heads(4), Strings{Practice(kBodyArt, 7)});
   // A click on the map under the practice cursor stops the cycle.
   Reach<SkillsPort>().SetPracticeBusy();
-  EXPECT_FALSE(Reach<SkillsPort>().PracticeWindowIdle());
+  EXPECT_FALSE(Reach<SkillsPort>().PracticeRunning());
   EXPECT_TRUE(Reach<SkillsPort>().DrillCursorHeld());
 }
 
@@ -261,7 +264,7 @@ TEST_F(PracticeWindowTest, TheRefillSwitchAsksFirstAndSetsTheWorkState) {
   EXPECT_EQ(MenuHandler->Modal, MessageForm.get()) << "the message box asks first";
   EXPECT_EQ(DrillWindow->refillCaption, "取消补精");
   EXPECT_EQ(role->trainMode, 1);
-  EXPECT_TRUE(RememberedPractice().refill);
+  EXPECT_TRUE(Reach<SkillsPort>().Practice().resumeMark);
   MessageForm->Close();
   EXPECT_EQ(TakeNotices(), Strings{"自动补精启动，若要停止请按「取消补精」"});
   Click(100);
@@ -284,8 +287,31 @@ TEST_F(PracticeWindowTest, JointPracticeNeedsTheGardenAndStartsThePick) {
   Click(0);
   EXPECT_EQ(TakeNotices(), Strings{"请点选一起修练玉女心经的对象"});
   EXPECT_EQ(Cursor->Kind, 6);
-  EXPECT_TRUE(Cursor->TargetPick);
+  ASSERT_TRUE(Cursor->TargetPick);
+  ASSERT_TRUE(Cursor->PickCallback);
   EXPECT_TRUE(TakeSent().empty());
+  // The pick invites a known player under the mouse; the own man or an unknown one is no pick.
+  struct ManScene : ScenePort {
+    SceneObjectKind SceneObjectKindOf(const void* object) const override {
+      return object ? SceneObjectKind::kMan : SceneObjectKind::kUnknown;
+    }
+  };
+  LayerAnswer<ScenePort>(std::make_unique<ManScene>());
+  PlayerManager.Create();
+  const TPickEvent pick = Cursor->PickCallback;
+  Twb_Man& partner = *ManManager->GetMan(ManManager->AddMan(5001));
+  PlayerManager->RemovePlayer(5001);
+  for (Twb_Man* man : {GetOwnMan(), &partner}) {
+    MouseOver = man;
+    pick(0, 0);
+  }
+  EXPECT_TRUE(TakeSent().empty());
+  PlayerManager->AddPlayer(5001);
+  pick(0, 0);
+  EXPECT_EQ(Heads(6), Strings{Bytes().U8(148).U8(1).I32(5001).str()});
+  EXPECT_EQ(TakeNotices(), Strings{"讯息已送出等待回应"});
+  EXPECT_EQ(Panel().pendingValue, 5001);
+  MouseOver = nullptr;
 }
 
 TEST_F(PracticeWindowTest, ClosingEndsThePracticeAndTheResumeClicksAgain) {
