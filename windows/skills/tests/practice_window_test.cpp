@@ -25,6 +25,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/scene/effects/effect_manager.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/skills/kf_manager.h"
 #include "world/skills/skill_records.h"
@@ -173,6 +174,7 @@ TEST_F(PracticeWindowTest, EachRefusalTellsItsReasonAndSendsNothing) {
   };
   const Case cases[] = {
       {[](Twb_Role& r) { r.conditions[9] = 31; }, 0, "昏迷中......"},
+      {[](Twb_Role& r) { r.conditions[9] = 31; }, 100, "昏迷中......"},  // the refill caption
       {[](Twb_Role& r) { r.castrated = 1; }, 1, "自宫者不能再自修此武功"},
       {[](Twb_Role& r) { r.jing = 9; }, 0, "精不足"},
       {[](Twb_Role& r) { r.studyPoints = 0; }, 0, "学习点数不足"},
@@ -186,13 +188,23 @@ TEST_F(PracticeWindowTest, EachRefusalTellsItsReasonAndSendsNothing) {
     EXPECT_EQ(TakeNotices(), Strings{c.text});
     EXPECT_TRUE(TakeSent().empty()) << c.text;
     EXPECT_TRUE(DrillWindow->idle) << c.text;
+    EXPECT_FALSE(DrillWindow->refill) << c.text;
     *role = passing;
     DrillWindow->CloseForm();
   }
+  // The self-practice effect (group 1, bit 7) refuses as well.
+  EffectManager.Create().SetRoleEffectBits(1, 1u << 7);
+  Open();
+  Click(0);
+  EXPECT_EQ(TakeNotices(), Strings{"[自修效果]使用期间内，无法自修"});
+  EXPECT_TRUE(TakeSent().empty());
+  EffectManager->SetRoleEffectBits(1, 0);
   SceneCtrl.Create().sceneMode = 2;
   Open();
   Click(0);
-  EXPECT_EQ(TakeNotices(), Strings{"战斗中不得执行本指令"});
+  Click(100);
+  EXPECT_EQ(TakeNotices(), Strings(2, "战斗中不得执行本指令"));
+  EXPECT_FALSE(DrillWindow->refill);
   EXPECT_TRUE(TakeSent().empty());
 }
 
