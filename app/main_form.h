@@ -90,6 +90,8 @@ class TForm1 : public platform::InputSink {
   bool TimerEnabled = false;
   bool CloseRequested = false;
   bool EndedByPlayer = false;
+  // Set by the server: a number study waits a minute before it goes out.
+  bool DelayedStudy = false;
 
  private:
   StartResult Stop(const std::string& message, bool halted);

@@ -50,6 +50,7 @@
 #include "windows/items/item_info_form.h"
 #include "windows/items/pets/horse_forms.h"
 #include "windows/items/use/ghost_form.h"
+#include "windows/skills/inner_force.h"
 #include "windows/skills/wugon_form.h"
 #include "world/ports/events_port.h"
 #include "world/ports/trade_port.h"
@@ -233,6 +234,9 @@ void Twb_StageCtrl::LeaveGameStage() {
   DropForm(CutBBInfoForm);
   DropForm(GhostForm);
   DropForm(RoleLookForm);
+  // The inner-force windows belong to the role of this game (the use-force one may be modal).
+  DropForm(UseForceForm);
+  DropForm(InpowerForm);
   Unregister(ChildLookForm);
   Unregister(StallStyleForm);
 }

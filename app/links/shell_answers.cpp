@@ -59,6 +59,7 @@
 #include "handlers/families/activity_messages.h"
 #include "handlers/families/family_state.h"
 #include "handlers/families/master_state.h"
+#include "handlers/families/misc_184.h"
 #include "handlers/families/pets/pet_messages.h"
 #include "handlers/families/race/race_family_state.h"
 #include "net/commute.h"
@@ -449,7 +450,7 @@ class ShellAnswers final : public ShellPort {
       world.mercenaryFollows = wb_Role1->selectedMercenary != 0;
       world.aboardShip = wb_Role1->shipId > 0;
       world.innerArt = wb_Role1->martialSlots[Twb_Role::kInnerArtSlot];
-      world.useForceOpen = bool(UseForceForm);
+      world.useForceOpen = UseForceOpen();
       const BasicSkill& innerPower = wb_Role1->basicSkills[kBasicInnerPowerSkill];
       world.basicInnerPower = innerPower.level != 0 || innerPower.exp != 0;
     }
@@ -598,6 +599,8 @@ class ShellAnswers final : public ShellPort {
   }
 
   // The transfer ticket names the server the client was sent to.
+  bool DelayedStudy() const override { return MainForm && MainForm->DelayedStudy; }
+  void HandleQuickPointsEnded() override { ::HandleQuickPointsEnded(); }
   int32_t ServerNumber() const override { return MainForm ? int32_t(MainForm->TransferTicket) : 0; }
   std::string AccountPrefix() const override {
     return MainForm ? MainForm->Launch.account : std::string();

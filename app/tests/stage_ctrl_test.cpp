@@ -36,6 +36,7 @@
 #include "windows/chat/note_form2.h"
 #include "windows/chat/sys_button.h"
 #include "windows/items/item_form.h"
+#include "windows/skills/inner_force.h"
 #include "windows/skills/wugon_form.h"
 #include "world/men/man_manager.h"
 #include "world/men/managers/npc_manager.h"
@@ -114,10 +115,16 @@ TEST_F(StageTest, EachStageCreatesAndFreesItsObjects) {
   EXPECT_EQ(ControlForm->BirdToggle->Top, 402 - 652);
 
   Panel().pendingValue = 7;  // an answer still awaited when the game ends
+  wb_Role1->innerForce = 100;
+  OpenInnerPower();
+  OpenUseForce();  // modal when the game ends
+  ASSERT_TRUE(InpowerForm && UseForceForm);
   run.LeaveStage();
   ASSERT_EQ(StageCtrl->CurrentStage, 4);
   EXPECT_FALSE(SceneCtrl || DXSurItemDB || MsgSender || NoteForm || ControlForm ||
-               GameScreenButtons || ItemForm || SysButtons || PanelValues || WugonForm);
+               GameScreenButtons || ItemForm || SysButtons || PanelValues || WugonForm ||
+               InpowerForm || UseForceForm);
+  EXPECT_EQ(MenuHandler->Modal, nullptr);
   EXPECT_FALSE(ManManager || PlayerManager || wb_Role1 || MapCtrl || NpcManager || Rusk_Objects ||
                Rusk_Event);
   EXPECT_EQ(MenuHandler->Windows.Count(), kitWindows);

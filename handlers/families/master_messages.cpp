@@ -58,7 +58,16 @@ void AnswerNotice(uint8_t answer, const char* const (&texts)[5]) {
 
 // [art:2][level:2] each, at most 65; a longer list keeps its first 65 and stops there. The study
 // window and the apprentice view take them as offers, the master's own window as its entries.
+// The whole list is read first, so that one cut short changes nothing.
 void TeachingLists(FamilyBody& body) {
+  struct Pair {
+    uint16_t art, level;
+  };
+  std::vector<Pair> pairs;
+  while (!body.AtEnd()) {
+    const uint16_t art = body.Word();
+    pairs.push_back({art, body.Word()});
+  }
   TeachingData& teaching = Teaching();
   const bool studying = StudyingFromMaster();
   const bool viewing = !studying && ViewingOffer();
@@ -69,9 +78,7 @@ void TeachingLists(FamilyBody& body) {
   else
     teaching.entries.fill(TeachEntry{});
   size_t filled = 0;
-  while (!body.AtEnd()) {
-    const uint16_t art = body.Word();
-    const uint16_t level = body.Word();
+  for (const auto [art, level] : pairs) {
     uint8_t strength = 0;
     if (studying && InSchool() && SchoolFlag() == 1 && art > kLastPlainArt &&
         teaching.OwnArtStrengthOf(art, strength) && strength > kTopSchoolArtStrength) {

@@ -7,3 +7,6 @@
 #include <string>
 
 void DispatchMisc184(const std::string& payload);
+// Ends the command panel's fast point spending and tells the player (sub-code 170; the study
+// window runs it 8 minutes after the spending began).
+void HandleQuickPointsEnded();

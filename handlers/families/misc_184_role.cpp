@@ -13,6 +13,7 @@
 #include "base/text_utils.h"
 #include "handlers/core/payload_fields.h"
 #include "handlers/core/social/held_players.h"
+#include "handlers/families/misc_184.h"
 #include "handlers/families/misc_184_cases.h"
 #include "ui/item_links.h"
 #include "ui/ports/battle_stage_port.h"
@@ -375,6 +376,11 @@ void StartQuizKind(uint8_t kind, FamilyBody& body) {
 
 }  // namespace
 
+void HandleQuickPointsEnded() {
+  Panel().quickPointSpending = false;
+  Notice("你的快速消点状态 已经结束了");
+}
+
 void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
   const std::string rest(body.Rest());
   switch (sub) {
@@ -455,8 +461,7 @@ void RunMisc184RoleCase(uint8_t sub, FamilyBody& body) {
     case 164:
       return WeatherOn();
     case 170:
-      Panel().quickPointSpending = false;
-      return Notice("你的快速消点状态 已经结束了");
+      return HandleQuickPointsEnded();
     case 171:
       return WaitCursor();
     case 172:

@@ -33,7 +33,7 @@
 #include "world/role/own_role.h"
 #include "world/role/own_role_id.h"
 #include "world/scene/battle_setup.h"
-#include "world/scene/npc_table.h"
+#include "world/scene/effects/study_teacher.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
 
@@ -64,13 +64,7 @@ void CopyBook(uint8_t, FamilyBody& body) {
     const uint16_t id = body.Word();
     entries.push_back({Reach<SkillsPort>().GetKFName(id), id});
   }
-  std::string master;
-  const int32_t masterId = wb_Role1 ? wb_Role1->masterId : 0;
-  if (masterId > 0 && masterId <= 0xFFFF && NpcTable) {
-    const uint16_t index = NpcTable->FindNpcRecord(uint16_t(masterId));
-    if (index != 0 && NpcTable->Holds(index)) master = NpcTable->Record(index).Name();
-  }
-  Reach<SkillsPort>().OpenCopyBook(entries, master);
+  Reach<SkillsPort>().OpenCopyBook(entries, OwnMasterNpcName());
   if (auto* sender = ServiceSender()) sender->SendFlag36(5, 2);
   Reach<SkillsPort>().ShowOwnSkills();
 }

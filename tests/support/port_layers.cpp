@@ -3969,6 +3969,16 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
     return ShellPort::ShowAttributeLines(std::forward<const std::vector<std::string>&>(a0),
                                          std::forward<int32_t>(a1));
   }
+  bool DelayedStudy() const override {
+    if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::DelayedStudy)))
+      return layer->DelayedStudy();
+    return ShellPort::DelayedStudy();
+  }
+  void HandleQuickPointsEnded() override {
+    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::HandleQuickPointsEnded)))
+      return layer->HandleQuickPointsEnded();
+    return ShellPort::HandleQuickPointsEnded();
+  }
   bool GmWatchOn() const override {
     if (auto* layer = Layer(static_cast<bool (ShellPort::*)() const>(&ShellPort::GmWatchOn)))
       return layer->GmWatchOn();
@@ -5534,10 +5544,16 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->GetKFName(std::forward<int32_t>(a0));
     return SkillsPort::GetKFName(std::forward<int32_t>(a0));
   }
-  void ShowStudyWindow(void* a0) override {
-    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(void*)>(&SkillsPort::ShowStudyWindow)))
-      return layer->ShowStudyWindow(std::forward<void*>(a0));
-    return SkillsPort::ShowStudyWindow(std::forward<void*>(a0));
+  void ShowStudyWindow(int32_t a0, const std::string& a1,
+                       const std::vector<TeachOffer>& a2) override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(int32_t, const std::string&,
+                                                             const std::vector<TeachOffer>&)>(
+            &SkillsPort::ShowStudyWindow)))
+      return layer->ShowStudyWindow(std::forward<int32_t>(a0), std::forward<const std::string&>(a1),
+                                    std::forward<const std::vector<TeachOffer>&>(a2));
+    return SkillsPort::ShowStudyWindow(std::forward<int32_t>(a0),
+                                       std::forward<const std::string&>(a1),
+                                       std::forward<const std::vector<TeachOffer>&>(a2));
   }
   void ConfirmRecordMartialArt(const std::string& a0) override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)(const std::string&)>(

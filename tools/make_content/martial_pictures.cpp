@@ -39,15 +39,16 @@ Canvas Page(FontFace& face, const char* title) {
   return c;
 }
 
-// A category button: frame 0 the category, frame 1 the selected one.
+// A category button: frame 0 the category, frame 1 the selected one, pressed in and cinnabar,
+// its character in cream so that it reads on the darker face.
 Canvas CategoryStrip(FontFace& face, const char* name) {
   const std::string first = std::string(name).substr(0, 2);  // one GBK character
+  constexpr StripColours kSelected{{112, 30, 22}, kCinnabar, kCream};
   Canvas strip(48, 24);
   for (int state = 0; state < 2; ++state) {
-    const StripColours& c = kStripColours[state];
+    const StripColours& c = state == 1 ? kSelected : kStripColours[0];
     strip.Bevel(24 * state, 0, 24, 24, c.top, c.bottom);
-    strip.Text(face, 16, 24 * state + 12, 18, first, state == 1 ? kCinnabar : c.ink,
-               Align::kCentre);
+    strip.Text(face, 16, 24 * state + 12, 18, first, c.ink, Align::kCentre);
   }
   return strip;
 }

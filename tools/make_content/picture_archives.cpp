@@ -13,6 +13,7 @@
 #include "tools/make_content/firework_pictures.h"
 #include "tools/make_content/inventory_pictures.h"
 #include "tools/make_content/item_content.h"
+#include "tools/make_content/learn_pictures.h"
 #include "tools/make_content/mail_pictures.h"
 #include "tools/make_content/martial_pictures.h"
 #include "tools/make_content/output_folder.h"
@@ -20,6 +21,8 @@
 #include "tools/make_content/pet_pictures.h"
 #include "tools/make_content/picture_encoding.h"
 #include "tools/make_content/store_pictures.h"
+#include "tools/make_content/study_pictures.h"
+#include "tools/make_content/teaching_pictures.h"
 #include "tools/make_content/window_pictures.h"
 #include "tools/make_content/world_map_pictures.h"
 
@@ -78,6 +81,7 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddChoicePictures(menu, face);
   AddComposePictures(menu, face);
   AddInventoryPictures(menu, face);
+  AddLearnConditionPictures(menu);
   AddWorldMapPictures(menu, face);
   AddMailPictures(menu, face);
   AddFireworkPictures(menu);
@@ -86,6 +90,8 @@ void WritePictureArchives(const OutputFolder& program, const OutputFolder& data,
   AddCartPictures(menu, face);
   AddStorePictures(menu, face);
   AddMartialPictures(menu, face);
+  AddTeachingPictures(menu, face);
+  AddStudyPictures(menu, face);
   data.Write("pic\\menu.mrg", menu.Build());
 
   MrgWriter news;

@@ -138,14 +138,12 @@ bool ReadRecordPart(std::string_view part, RoleRecordBytes& record) {
     return true;
   }
   if (kind == "basic") {
-    // Basic skill n (1..15): its level, the record's first field of the skill.
-    constexpr size_t kBasicSkillBytes = 6;
-    if (!ReadInRange(rest.substr(0, second), 1, 15, first) ||
+    // Basic skill n (0..14): its level; each is [level:2][exp:4].
+    if (!ReadInRange(rest.substr(0, second), 0, 14, first) ||
         !ReadInRange(rest.substr(second + 1), 0, 65535, value)) {
       return false;
     }
-    record.Block(RoleRecordBytes::kBasicSkillsAt + kBasicSkillBytes * size_t(first - 1),
-                 uint64_t(value), 2);
+    record.Block(RoleRecordBytes::kBasicSkillsAt + 6 * size_t(first), uint64_t(value), 2);
     return true;
   }
   if (kind == "skill") return ReadSkillPart(rest, record);

@@ -33,7 +33,7 @@
 //                                                     martial art entry 0..49; the skill
 //                                                     count grows to cover it
 //                                slot:<n>:<art>       the art in use of category 0..14
-//                                basic:<n>:<level>    the level of basic skill 1..15
+//                                basic:<n>:<level>    the level of basic skill 0..14
 //                              a piece being <id>[/<value>[/<variant>]]
 //   man-appear <id> <map> <x> <y> <facing> <name> <look> <speed> [<part>...]
 //                              message 2: another man's record; the parts give him followers:

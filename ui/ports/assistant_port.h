@@ -16,15 +16,15 @@ class AssistantPort {
  public:
   virtual ~AssistantPort() = default;
   // While it runs, its check box is cleared, which stops it.
-  virtual void StopAutoCompose() {}
+  virtual void StopAutoCompose() { NotBuilt("StopAutoCompose"); }
   // While it runs, its success count gains one and its label shows "成功：" and the count.
-  virtual void CountComposeSuccess() {}
+  virtual void CountComposeSuccess() { NotBuilt("CountComposeSuccess"); }
   // While it runs, its failure count gains one and its label shows "失败：" and the count.
-  virtual void CountComposeFailure() {}
+  virtual void CountComposeFailure() { NotBuilt("CountComposeFailure"); }
 
   // The assistant's window shown or hidden (the F12 key).
   virtual void ToggleAssistant() { NotBuilt("ToggleAssistant"); }
 
   // The play assistant's window is hidden after the role record.
-  virtual void HideAssistant() {}
+  virtual void HideAssistant() { NotBuilt("HideAssistant"); }
 };

@@ -54,19 +54,19 @@ class BattlePort {
   }
 
   // TJumpTimeText.Start on the running battle's countdown text, its stopwatch restarted.
-  virtual void StartCountdown(uint8_t /*kind*/, int32_t /*seconds*/) {}
+  virtual void StartCountdown(uint8_t /*kind*/, int32_t /*seconds*/) { NotBuilt("StartCountdown"); }
   // The own role's battleTimerState: 7 starts it (its stopwatch set to run 300 seconds, the
   // flag set, three values of the battle state saved), 8 ends it (the flag cleared, the saved
   // values given back, its 32-bit value 1).
-  virtual void StartBattleTimerState() {}
-  virtual void EndBattleTimerState() {}
+  virtual void StartBattleTimerState() { NotBuilt("StartBattleTimerState"); }
+  virtual void EndBattleTimerState() { NotBuilt("EndBattleTimerState"); }
 
   // ---- The battle engine ----
   // TLUMEK_Fight.CheckDeath for a record of side 1 (players) or 2 (NPCs).
-  virtual void CheckDeath(int32_t /*side*/, int32_t /*index*/) {}
-  virtual void SetupAiProfile(int32_t /*npcIndex*/) {}
+  virtual void CheckDeath(int32_t /*side*/, int32_t /*index*/) { NotBuilt("CheckDeath"); }
+  virtual void SetupAiProfile(int32_t /*npcIndex*/) { NotBuilt("SetupAiProfile"); }
   // TLUMEK_Fight.SetPeaceLabel from the command panel's attack mode.
-  virtual void SetPeaceLabel(uint8_t /*mode*/) {}
+  virtual void SetPeaceLabel(uint8_t /*mode*/) { NotBuilt("SetPeaceLabel"); }
 
   virtual bool BattleRunning() const { return false; }
   // The battle being fought: its kind and number.
@@ -118,10 +118,10 @@ class BattlePort {
   virtual bool BattleBusy() const { return false; }
   virtual bool ItemTurnOpen() const { return true; }
   // The clay-doll item becomes the item id (its counter above).
-  virtual void SetClayFigure(int32_t /*item*/) {}
+  virtual void SetClayFigure(int32_t /*item*/) { NotBuilt("SetClayFigure"); }
   // The battle item fits the weapon the own fighter holds.
   virtual bool BattleItemFitsWeapon(uint16_t /*item*/) const { return true; }
-  virtual void NoteSummonItem(uint16_t /*id*/) {}
+  virtual void NoteSummonItem(uint16_t /*id*/) { NotBuilt("NoteSummonItem"); }
 
   // The battle state's set-up values of a battle the server starts.
   virtual void TLUMEK_Fight_SetUp(const BattleStateSetup& /*setup*/) {

@@ -23,13 +23,15 @@ class BattleStagePort {
   virtual void WatchBattle(int32_t /*playerId*/) { NotBuilt("WatchBattle"); }
 
   // Kind 19: the control bar hides and the war HUD (Ttal_Warkind_19_Form) shows.
-  virtual void ShowWarHud() {}
+  virtual void ShowWarHud() { NotBuilt("ShowWarHud"); }
   // Leaving the war maps: the war HUD, when it exists, is unregistered and freed.
-  virtual void FreeWarHud() {}
+  virtual void FreeWarHud() { NotBuilt("FreeWarHud"); }
   // TLUMEK.EnterBattle: the battle state is made and the field loaded.
-  virtual void EnterBattle() {}
+  virtual void EnterBattle() { NotBuilt("EnterBattle"); }
   // ---- The battle receiver ----
-  virtual void HandleBattleMessage(uint8_t /*code*/, const std::string& /*payload*/) {}
+  virtual void HandleBattleMessage(uint8_t /*code*/, const std::string& /*payload*/) {
+    NotBuilt("HandleBattleMessage");
+  }
 
   virtual bool WarHudExists() const { return false; }
   virtual bool WarHudMember(int32_t /*id*/) const { return false; }
@@ -43,7 +45,7 @@ class BattleStagePort {
   virtual int32_t BattleNumber() const { return 0; }
 
   // The close button cancels the battle's pending command.
-  virtual void CancelBattleCommand() {}
+  virtual void CancelBattleCommand() { NotBuilt("CancelBattleCommand"); }
 
   // The battle talk panel takes the input and keeps the NPC's number (NPC 46004 on map 2000).
   virtual void OpenBattleTalkPanel(uint16_t /*npcNo*/) { NotBuilt("OpenBattleTalkPanel"); }
@@ -51,15 +53,17 @@ class BattleStagePort {
   // The battle data's offset pair, which the battle fog adds to its positions.
   virtual int32_t BattleOffsetX() const { return 0; }
   virtual int32_t BattleOffsetY() const { return 0; }
-  virtual void BuildCommandSkills() {}
+  virtual void BuildCommandSkills() { NotBuilt("BuildCommandSkills"); }
   // Drops the pending battle command and its marks.
-  virtual void CancelCommand() {}
+  virtual void CancelCommand() { NotBuilt("CancelCommand"); }
   virtual bool CommandPending() const { return false; }
   // The own fighter's battle use of an item, and the guard note after a summons item.
-  virtual void UseItemCommand(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {}
+  virtual void UseItemCommand(uint16_t /*id*/, uint16_t /*value*/, uint8_t /*count*/) {
+    NotBuilt("UseItemCommand");
+  }
   // TLUMEK.SetOwnMercenaryBehaviour: the own mercenary's fighter takes the action mode and its
   // AI profile is rebuilt, so the running battle follows the new mode.
-  virtual void SetOwnMercenaryBehaviour(uint8_t /*mode*/) {}
+  virtual void SetOwnMercenaryBehaviour(uint8_t /*mode*/) { NotBuilt("SetOwnMercenaryBehaviour"); }
 
   // ---- The battle screen and state ----
   virtual void TLUMEK_SetSetup(const BattleSetup& /*setup*/) { NotBuilt("TLUMEK_SetSetup"); }
@@ -70,7 +74,7 @@ class BattleStagePort {
   }
   virtual void LeaveBattle() { NotBuilt("LeaveBattle"); }
   // The battle stage's observe slot of a kind (0..10) is emptied before a watch request.
-  virtual void ClearObserveSlot(int32_t /*kind*/) {}
+  virtual void ClearObserveSlot(int32_t /*kind*/) { NotBuilt("ClearObserveSlot"); }
   // The own role's two battle-result fields cleared before an event battle.
   virtual void ClearBattleResult() { NotBuilt("ClearBattleResult"); }
 };

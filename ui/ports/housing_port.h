@@ -76,13 +76,13 @@ class HousingPort {
   // The scene's tick on maps with men: the placed map objects while their manager exists; the
   // work-area controller's step of the own role's work with its tool, place and kind; the work
   // areas of the maps 95xx.
-  virtual void TickItemNpcs() {}
+  virtual void TickItemNpcs() { NotBuilt("TickItemNpcs"); }
   // The world managers of housing the scene makes and frees with its own: the work-area
   // controller with the scene controller, the home and zone layouts with the managers.
   virtual void CreateWorkArea() { NotBuilt("CreateWorkArea"); }
-  virtual void FreeWorkArea() {}
+  virtual void FreeWorkArea() { NotBuilt("FreeWorkArea"); }
   virtual void CreateLayouts() { NotBuilt("CreateLayouts"); }
-  virtual void FreeLayouts() {}
+  virtual void FreeLayouts() { NotBuilt("FreeLayouts"); }
   virtual void StepWork(int32_t /*tool*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*kind*/) {
     NotBuilt("StepWork");
   }
@@ -106,33 +106,41 @@ class HousingPort {
                                uint8_t /*level*/, int32_t /*experience*/) {
     NotBuilt("ApplyWorkResult");
   }
-  virtual void SetSpotAvailable(uint8_t /*kind*/, uint8_t /*spot*/, bool /*available*/) {}
-  virtual void SetSpotWorker(int32_t /*worker*/, uint8_t /*plot*/, uint16_t /*seed*/) {}
-  virtual void MarkSpotFinished(uint8_t /*plot*/) {}
-  virtual void SetSpotBusy(uint8_t /*spot*/, uint8_t /*busy*/) {}
+  virtual void SetSpotAvailable(uint8_t /*kind*/, uint8_t /*spot*/, bool /*available*/) {
+    NotBuilt("SetSpotAvailable");
+  }
+  virtual void SetSpotWorker(int32_t /*worker*/, uint8_t /*plot*/, uint16_t /*seed*/) {
+    NotBuilt("SetSpotWorker");
+  }
+  virtual void MarkSpotFinished(uint8_t /*plot*/) { NotBuilt("MarkSpotFinished"); }
+  virtual void SetSpotBusy(uint8_t /*spot*/, uint8_t /*busy*/) { NotBuilt("SetSpotBusy"); }
   virtual void SetPlotState(uint8_t /*plot*/, uint8_t /*state*/, uint16_t /*seed*/,
-                            uint8_t /*seconds*/) {}
-  virtual void ClearCurrentWork() {}
-  virtual void StopWork() {}
+                            uint8_t /*seconds*/) {
+    NotBuilt("SetPlotState");
+  }
+  virtual void ClearCurrentWork() { NotBuilt("ClearCurrentWork"); }
+  virtual void StopWork() { NotBuilt("StopWork"); }
 
   // TRusk_ZoneWorkForm: made and registered when absent (its scroll buttons hidden on a
   // headquarters map); each object code's work value.
-  virtual void OpenWorkWindow(bool /*hideScrollButtons*/) {}
-  virtual void SetWorkValue(uint8_t /*code*/, uint16_t /*value*/) {}
+  virtual void OpenWorkWindow(bool /*hideScrollButtons*/) { NotBuilt("OpenWorkWindow"); }
+  virtual void SetWorkValue(uint8_t /*code*/, uint16_t /*value*/) { NotBuilt("SetWorkValue"); }
   // The layout: RebuildZoneObjects, TRusk_KDraw.LoadModel with model 0, a new layout asked for
   // (StartZoneLayoutEdit) and the placed models cleared; the scene services place the models
   // and build the zone scene and walk mask again.
-  virtual void RebuildZoneObjects() {}
-  virtual void LoadLayoutModel(int32_t /*model*/) {}
-  virtual void StartZoneLayoutEdit() {}
-  virtual void ClearZoneLayout() {}
+  virtual void RebuildZoneObjects() { NotBuilt("RebuildZoneObjects"); }
+  virtual void LoadLayoutModel(int32_t /*model*/) { NotBuilt("LoadLayoutModel"); }
+  virtual void StartZoneLayoutEdit() { NotBuilt("StartZoneLayoutEdit"); }
+  virtual void ClearZoneLayout() { NotBuilt("ClearZoneLayout"); }
   // TRusk_ZoneStoreForm: made visible with the entries and registered when absent; ShowList in
   // every case.
   virtual bool ZoneStoreWindowOpen() const { return false; }
-  virtual void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& /*entries*/) {}
+  virtual void OpenStoreWindow(const std::vector<HeadquartersStoreEntry>& /*entries*/) {
+    NotBuilt("OpenStoreWindow");
+  }
   virtual void ShowStoreList() {}
   // TRusk_BoxSelectMenu: a new cabinet menu, visible and registered.
-  virtual void OpenCabinetMenu() {}
+  virtual void OpenCabinetMenu() { NotBuilt("OpenCabinetMenu"); }
 
   // The kind word of placed furniture `number` (1-120) of interior slot `slot` (0-119).
   virtual uint16_t FurnitureKind(uint8_t /*slot*/, uint8_t /*number*/) const { return 0; }
@@ -212,11 +220,13 @@ class HousingPort {
   }
 
   // ---- Headquarters buildings ----
-  virtual void LoadZoneSlot(int32_t /*slot*/) {}
+  virtual void LoadZoneSlot(int32_t /*slot*/) { NotBuilt("LoadZoneSlot"); }
   virtual std::vector<ZoneObject> ZoneObjects() const { return {}; }
   virtual int32_t KindValue(uint16_t /*kind*/) const { return 0; }
-  virtual void SetObjectState(int32_t /*building*/, uint8_t /*state*/, int32_t /*record*/) {}
-  virtual void ClearDrawBuildingFlag() {}
+  virtual void SetObjectState(int32_t /*building*/, uint8_t /*state*/, int32_t /*record*/) {
+    NotBuilt("SetObjectState");
+  }
+  virtual void ClearDrawBuildingFlag() { NotBuilt("ClearDrawBuildingFlag"); }
 
   // TVorn_ItemNpcManager.UpdateWorkAreas with the list.
   virtual void UpdateWorkAreas(const std::string& /*body*/) { NotBuilt("UpdateWorkAreas"); }
@@ -230,17 +240,19 @@ class HousingPort {
 
   // The housing handler's look at a click on the home maps; true when it used the click.
   virtual bool HomeClick(uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) { return false; }
-  virtual void UseMapObject(void* /*object*/) {}
+  virtual void UseMapObject(void* /*object*/) { NotBuilt("UseMapObject"); }
 
   // The home handle's tax-wait flag, the servant flag, the porter's state and its order.
-  virtual void SetTaxWait() {}
+  virtual void SetTaxWait() { NotBuilt("SetTaxWait"); }
   // Roasts the piece of a quick-use slot on a placed map object (it refuses what cannot be
   // roasted with its own notice).
   virtual void RoastItem(void* /*object*/, uint16_t /*item*/, uint8_t /*kind*/,
-                         uint16_t /*value*/) {}
+                         uint16_t /*value*/) {
+    NotBuilt("RoastItem");
+  }
 
   // The map-work controller's state byte goes to 0 when the controller exists.
-  virtual void ResetMapWork() {}
+  virtual void ResetMapWork() { NotBuilt("ResetMapWork"); }
 
   // The name of the housing table's first house of a kind and slot; empty for none.
   virtual std::string HouseName(uint16_t /*kind*/, uint8_t /*slot*/) const { return {}; }
@@ -251,10 +263,10 @@ class HousingPort {
 
   // ---- Housing ----
   // The continuations of the placing picks.
-  virtual void PlacePumpkin() {}
-  virtual void PlacePeaceTree() {}
-  virtual void PlaceCampfire() {}
-  virtual void SetHomeRequestFlag() {}
+  virtual void PlacePumpkin() { NotBuilt("PlacePumpkin"); }
+  virtual void PlacePeaceTree() { NotBuilt("PlacePeaceTree"); }
+  virtual void PlaceCampfire() { NotBuilt("PlaceCampfire"); }
+  virtual void SetHomeRequestFlag() { NotBuilt("SetHomeRequestFlag"); }
 
   // A work spot of the group at the map point; starting the work there (false when refused).
   virtual bool FindWorkSpot(int32_t /*mapX*/, int32_t /*mapY*/, int32_t /*group*/) { return false; }
@@ -317,7 +329,7 @@ class HousingPort {
   virtual void HideServiceWindowsForEntry() { NotBuilt("HideServiceWindowsForEntry"); }
   // ---- The scene ----
   // The mercenary window, created and registered on first use, with the one entry, shown.
-  virtual void ShowMercenary(const MercenaryEntry& /*entry*/) {}
+  virtual void ShowMercenary(const MercenaryEntry& /*entry*/) { NotBuilt("ShowMercenary"); }
   // The object is an item NPC, which a tool click leaves alone.
   virtual bool IsItemNpc(const void* /*object*/) const { return false; }
   // A placed home object right-clicked.
@@ -343,7 +355,7 @@ class HousingPort {
     NotBuilt("AuctionQueryEntered");
   }
   // The work object's resume flag for tool work taken up again.
-  virtual void SetWorkResumeFlag() {}
+  virtual void SetWorkResumeFlag() { NotBuilt("SetWorkResumeFlag"); }
   // ---- The barbecue window (TVorn_Barbecue) ----
   virtual bool BarbecueOpen() const { return false; }
   virtual void OpenBarbecue(const std::vector<uint16_t>& /*items*/) { NotBuilt("OpenBarbecue"); }
@@ -355,16 +367,20 @@ class HousingPort {
   // ---- The mercenary and house purchase window (Tvwo_MercenaryForm) ----
   virtual bool MercenaryFormExists() const { return false; }
   // Made and registered with the window manager when missing.
-  virtual void CreateMercenaryForm() {}
+  virtual void CreateMercenaryForm() { NotBuilt("CreateMercenaryForm"); }
   // 1 hiring list, 2 collecting, 3 dismissing.
   virtual uint8_t MercenaryFormMode() const { return 0; }
-  virtual void SetMercenaryEntries(const std::vector<MercenaryEntry>& /*entries*/) {}
+  virtual void SetMercenaryEntries(const std::vector<MercenaryEntry>& /*entries*/) {
+    NotBuilt("SetMercenaryEntries");
+  }
   // ShowMode: shown in its current mode.
   virtual void ShowMode() {}
   // Its modality taken away; hidden at the next window tick.
-  virtual void HideMercenaryFormLater() {}
+  virtual void HideMercenaryFormLater() { NotBuilt("HideMercenaryFormLater"); }
   // The first list line takes the selected mercenary's kind and values.
-  virtual void SetFirstEntryValues(uint16_t /*kind*/, const std::array<int32_t, 3>& /*values*/) {}
+  virtual void SetFirstEntryValues(uint16_t /*kind*/, const std::array<int32_t, 3>& /*values*/) {
+    NotBuilt("SetFirstEntryValues");
+  }
   // The following mercenary's view, and the hiring view with an NPC's offers.
   virtual void OpenMercenaryList() { NotBuilt("OpenMercenaryList"); }
   virtual void OpenMercenaryHire(const std::vector<MercenaryOffer>& /*offers*/) {

@@ -35,13 +35,13 @@ class SeaPort {
   virtual ~SeaPort() = default;
   // The scene's tick on maps with men: the thrown ammunition and the ships, while their managers
   // exist.
-  virtual void TickAmmu() {}
-  virtual void TickBoats() {}
+  virtual void TickAmmu() { NotBuilt("TickAmmu"); }
+  virtual void TickBoats() { NotBuilt("TickBoats"); }
   // The ship manager and the own boat, freed with the scene's world managers when the sea made
   // them.
-  virtual void FreeShips() {}
+  virtual void FreeShips() { NotBuilt("FreeShips"); }
   // After the scene entered the map: the sailing panel and others' ships, the kids, the king box.
-  virtual void EnterShipsAndKids(uint16_t /*map*/) {}
+  virtual void EnterShipsAndKids(uint16_t /*map*/) { NotBuilt("EnterShipsAndKids"); }
   // On the sea scene a man placed by the server takes his ship along: the ship of that id, when
   // there is one, stands at (x, y) with its target there too.
   virtual void PlaceBoat(int32_t /*ship*/, int32_t /*x*/, int32_t /*y*/) { NotBuilt("PlaceBoat"); }
@@ -58,147 +58,175 @@ class SeaPort {
     NotBuilt("DrawSeaZoneOverlay");
   }
   // TZUL_SeaZoneEdit.CloseEdit and TSea_Build.CloseForm.
-  virtual void CloseSeaEditors() {}
+  virtual void CloseSeaEditors() { NotBuilt("CloseSeaEditors"); }
 
-  virtual void ClearSailingFlag() {}
+  virtual void ClearSailingFlag() { NotBuilt("ClearSailingFlag"); }
 
   // ---- The ship manager's facilities, slots 0..999 ----
-  virtual void ClearFacilities() {}
+  virtual void ClearFacilities() { NotBuilt("ClearFacilities"); }
   // A new facility object in the slot with the record, its kind set (SetKind), numbered.
-  virtual void AddFacility(uint16_t /*slot*/, uint16_t /*number*/, const SeaFacility& /*record*/) {}
+  virtual void AddFacility(uint16_t /*slot*/, uint16_t /*number*/, const SeaFacility& /*record*/) {
+    NotBuilt("AddFacility");
+  }
   virtual std::optional<SeaFacility> Facility(uint16_t /*slot*/) const { return std::nullopt; }
-  virtual void SetGateRegion(uint16_t /*slot*/, uint8_t /*gate*/) {}
-  virtual void SetStrength(uint16_t /*slot*/, int32_t /*strength*/) {}
+  virtual void SetGateRegion(uint16_t /*slot*/, uint8_t /*gate*/) { NotBuilt("SetGateRegion"); }
+  virtual void SetStrength(uint16_t /*slot*/, int32_t /*strength*/) { NotBuilt("SetStrength"); }
   // The gate's passage opens in the base-gate passability map.
-  virtual void OpenGatePassage(uint8_t /*gate*/) {}
+  virtual void OpenGatePassage(uint8_t /*gate*/) { NotBuilt("OpenGatePassage"); }
   // SetDamagePicture: the picture that follows the strength.
-  virtual void SetDamagePicture(uint16_t /*slot*/, int32_t /*strength*/) {}
+  virtual void SetDamagePicture(uint16_t /*slot*/, int32_t /*strength*/) {
+    NotBuilt("SetDamagePicture");
+  }
   // AddEquipmentFire: a fire of the kind in the facility's effect place, offset from it.
   virtual void AddEquipmentFire(uint16_t /*slot*/, uint8_t /*fire*/, int32_t /*dx*/,
-                                int32_t /*dy*/) {}
+                                int32_t /*dy*/) {
+    NotBuilt("AddEquipmentFire");
+  }
   // FireFromEquipment: a shot of the kind from the facility raised by 100 to the point.
   virtual void FireFromEquipment(uint16_t /*slot*/, uint8_t /*shot*/, int32_t /*x*/,
-                                 int32_t /*y*/) {}
+                                 int32_t /*y*/) {
+    NotBuilt("FireFromEquipment");
+  }
   // TZUL_HitNumJump.ShowNumber.
-  virtual void ShowJumpNumber(int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void ShowJumpNumber(int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("ShowJumpNumber");
+  }
   // A new sea-zone marker; its jumping number.
-  virtual void NewSeaZoneMarker() {}
-  virtual void ShowMarkerNumber(int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void NewSeaZoneMarker() { NotBuilt("NewSeaZoneMarker"); }
+  virtual void ShowMarkerNumber(int32_t /*value*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("ShowMarkerNumber");
+  }
   // SetShipsInFort and SetShipFlags on the ships the manager holds.
-  virtual void SetShipInFort(int32_t /*ship*/, uint8_t /*state*/) {}
-  virtual void SetShipFlag(int32_t /*ship*/, bool /*on*/) {}
-  virtual void ClearRequestedFort() {}
+  virtual void SetShipInFort(int32_t /*ship*/, uint8_t /*state*/) { NotBuilt("SetShipInFort"); }
+  virtual void SetShipFlag(int32_t /*ship*/, bool /*on*/) { NotBuilt("SetShipFlag"); }
+  virtual void ClearRequestedFort() { NotBuilt("ClearRequestedFort"); }
   // ---- The projectile manager, created on demand ----
   virtual bool AmmuExists() const { return false; }
-  virtual void CreateAmmu() {}
+  virtual void CreateAmmu() { NotBuilt("CreateAmmu"); }
   // StartShot with owner value 1 and the parameters 5, 0, 1 and 45.
   virtual void StartShot(uint8_t /*kind*/, int32_t /*fromX*/, int32_t /*fromY*/, int32_t /*toX*/,
-                         int32_t /*toY*/) {}
+                         int32_t /*toY*/) {
+    NotBuilt("StartShot");
+  }
   // StartFire with owner value 1 and no man.
-  virtual void StartFire(uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void StartFire(uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) { NotBuilt("StartFire"); }
   // ---- The headquarters windows ----
   virtual bool DepotWindowExists() const { return false; }
-  virtual void SetDepotData(const std::string& /*counts*/) {}
+  virtual void SetDepotData(const std::string& /*counts*/) { NotBuilt("SetDepotData"); }
   // TSea_Build created and registered when missing, then SetFacilityCounts.
-  virtual void SetBuildCounts(const std::string& /*counts*/) {}
+  virtual void SetBuildCounts(const std::string& /*counts*/) { NotBuilt("SetBuildCounts"); }
   // The sea-zone editor created when missing, then LoadLayout of the saved facility list.
-  virtual void LoadEditorLayout(const std::string& /*list*/) {}
+  virtual void LoadEditorLayout(const std::string& /*list*/) { NotBuilt("LoadEditorLayout"); }
   // TSea_Build created and registered when missing, shown modal.
-  virtual void OpenBuildModal() {}
+  virtual void OpenBuildModal() { NotBuilt("OpenBuildModal"); }
   virtual bool BeastWindowExists() const { return false; }
-  virtual void SetBeastData(const std::string& /*data*/) {}
+  virtual void SetBeastData(const std::string& /*data*/) { NotBuilt("SetBeastData"); }
 
   virtual bool BoatManagerExists() const { return false; }
   // Created on demand (sub-codes 30, 60 and 100).
-  virtual void CreateBoatManager() {}
+  virtual void CreateBoatManager() { NotBuilt("CreateBoatManager"); }
   virtual int32_t OwnShipId() const { return 0; }
-  virtual void SetOwnShipId(int32_t /*ship*/) {}
-  virtual void SetCaptainName(const std::string& /*name*/) {}
+  virtual void SetOwnShipId(int32_t /*ship*/) { NotBuilt("SetOwnShipId"); }
+  virtual void SetCaptainName(const std::string& /*name*/) { NotBuilt("SetCaptainName"); }
   // The own role is at sea.
   virtual bool Sailing() const { return false; }
   virtual std::optional<ShipZonePlace> OwnShipZone() const {
     NotBuilt("OwnShipZone");
     return std::nullopt;
   }
-  virtual void SetBoarded() {}
-  virtual void ClearPanelFlag() {}
-  virtual void SetUnderFire() {}
+  virtual void SetBoarded() { NotBuilt("SetBoarded"); }
+  virtual void ClearPanelFlag() { NotBuilt("ClearPanelFlag"); }
+  virtual void SetUnderFire() { NotBuilt("SetUnderFire"); }
   virtual bool KnowsShip(int32_t /*ship*/) const { return false; }
-  virtual void SetHull(int32_t /*ship*/, uint16_t /*durability*/, uint16_t /*maxDurability*/) {}
+  virtual void SetHull(int32_t /*ship*/, uint16_t /*durability*/, uint16_t /*maxDurability*/) {
+    NotBuilt("SetHull");
+  }
   // The own ship's record keeps its durability and maximum.
-  virtual void SetOwnHull(uint16_t /*durability*/, uint16_t /*maxDurability*/) {}
+  virtual void SetOwnHull(uint16_t /*durability*/, uint16_t /*maxDurability*/) {
+    NotBuilt("SetOwnHull");
+  }
   // Adds the ship or updates it.
   virtual void AddBoat(int32_t /*ship*/, uint8_t /*kind*/, const std::string& /*name*/,
                        int32_t /*x*/, int32_t /*y*/, uint16_t /*durability*/,
-                       uint16_t /*maxDurability*/) {}
-  virtual void MoveBoat(const std::string& /*movement*/) {}
+                       uint16_t /*maxDurability*/) {
+    NotBuilt("AddBoat");
+  }
+  virtual void MoveBoat(const std::string& /*movement*/) { NotBuilt("MoveBoat"); }
   virtual void FireShot(int32_t /*shooter*/, uint16_t /*targetX*/, uint16_t /*targetY*/,
                         uint16_t /*shot*/, uint8_t /*b13*/, uint8_t /*b12*/, bool /*fired*/,
-                        uint8_t /*b14*/) {}
+                        uint8_t /*b14*/) {
+    NotBuilt("FireShot");
+  }
   // Inside the view origin -800/-600 to +1200/+600.
   virtual bool IsNearView(int32_t /*x*/, int32_t /*y*/) const { return false; }
   virtual void ShowShellHit(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/,
-                            int32_t /*target*/, uint8_t /*hit*/) {}
+                            int32_t /*target*/, uint8_t /*hit*/) {
+    NotBuilt("ShowShellHit");
+  }
   // An effect not on a ship.
-  virtual void AddBoatEffect(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
-  virtual void SetBoatHull(int32_t /*ship*/, uint16_t /*durability*/) {}
-  virtual void RemoveBoat(int32_t /*ship*/) {}
-  virtual void SetBoatMark(int32_t /*ship*/, uint8_t /*flag*/) {}
-  virtual void WreckBoat(int32_t /*ship*/, uint16_t /*x*/, uint16_t /*y*/) {}
+  virtual void AddBoatEffect(uint16_t /*effect*/, uint8_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("AddBoatEffect");
+  }
+  virtual void SetBoatHull(int32_t /*ship*/, uint16_t /*durability*/) { NotBuilt("SetBoatHull"); }
+  virtual void RemoveBoat(int32_t /*ship*/) { NotBuilt("RemoveBoat"); }
+  virtual void SetBoatMark(int32_t /*ship*/, uint8_t /*flag*/) { NotBuilt("SetBoatMark"); }
+  virtual void WreckBoat(int32_t /*ship*/, uint16_t /*x*/, uint16_t /*y*/) {
+    NotBuilt("WreckBoat");
+  }
   // A 14-byte record [ship:4][x:2][y:2][2 bytes][value:4].
-  virtual void ReadBoat(const std::string& /*record*/) {}
-  virtual void ReadServerShip(int32_t /*ship*/) {}
-  virtual void SetNpcTarget(int32_t /*ship*/, int32_t /*target*/) {}
+  virtual void ReadBoat(const std::string& /*record*/) { NotBuilt("ReadBoat"); }
+  virtual void ReadServerShip(int32_t /*ship*/) { NotBuilt("ReadServerShip"); }
+  virtual void SetNpcTarget(int32_t /*ship*/, int32_t /*target*/) { NotBuilt("SetNpcTarget"); }
 
   // ---- The sailing panel ----
   virtual bool PanelExists() const { return false; }
   // Created, registered and focused.
-  virtual void OpenPanel() {}
-  virtual void LoadCrew(const std::string& /*crew*/) {}
-  virtual void SetPanelShipKind(uint8_t /*kind*/) {}
-  virtual void ShowPanel(bool /*visible*/) {}
+  virtual void OpenPanel() { NotBuilt("OpenPanel"); }
+  virtual void LoadCrew(const std::string& /*crew*/) { NotBuilt("LoadCrew"); }
+  virtual void SetPanelShipKind(uint8_t /*kind*/) { NotBuilt("SetPanelShipKind"); }
+  virtual void ShowPanel(bool /*visible*/) { NotBuilt("ShowPanel"); }
   // HandleShipMessage: the whole payload, sub-code included.
-  virtual void HandleShipMessage(const std::string& /*payload*/) {}
-  virtual void UseShell(uint8_t /*gun*/) {}
+  virtual void HandleShipMessage(const std::string& /*payload*/) { NotBuilt("HandleShipMessage"); }
+  virtual void UseShell(uint8_t /*gun*/) { NotBuilt("UseShell"); }
   // The gun being reloaded; 0 none.
   virtual uint8_t ReloadingGun() const { return 0; }
-  virtual void MarkFired() {}
-  virtual void UpdateOwnHull(uint16_t /*durability*/) {}
-  virtual void StartSeaBattle(int32_t /*a*/, int32_t /*b*/) {}
+  virtual void MarkFired() { NotBuilt("MarkFired"); }
+  virtual void UpdateOwnHull(uint16_t /*durability*/) { NotBuilt("UpdateOwnHull"); }
+  virtual void StartSeaBattle(int32_t /*a*/, int32_t /*b*/) { NotBuilt("StartSeaBattle"); }
   // ---- The shipyard ----
   virtual bool ShipyardExists() const { return false; }
   // Created when missing, not registered.
-  virtual void CreateShipyard() {}
-  virtual void HandleShipyard(const std::string& /*payload*/) {}
+  virtual void CreateShipyard() { NotBuilt("CreateShipyard"); }
+  virtual void HandleShipyard(const std::string& /*payload*/) { NotBuilt("HandleShipyard"); }
   // ---- The ship choice: closed when open, then a new one registered and loaded ----
   virtual bool ShipChoiceOpen() const { return false; }
-  virtual void CloseShipChoice() {}
-  virtual void LoadShips(uint8_t /*mode*/, const std::string& /*ships*/) {}
+  virtual void CloseShipChoice() { NotBuilt("CloseShipChoice"); }
+  virtual void LoadShips(uint8_t /*mode*/, const std::string& /*ships*/) { NotBuilt("LoadShips"); }
   // ---- The sea supplies: an open one closed, a new one of kind 2 loaded ----
-  virtual void OpenSupply(const std::string& /*goods*/) {}
+  virtual void OpenSupply(const std::string& /*goods*/) { NotBuilt("OpenSupply"); }
   // ---- The choice window: a new one of kind (3, 1) every time ----
   virtual bool ChoiceWindowExists() const { return false; }
-  virtual void FillChoices(const std::string& /*choices*/) {}
-  virtual void UpdateChoiceLine(const std::string& /*data*/) {}
-  virtual void RemoveChoiceLine(uint8_t /*key*/) {}
+  virtual void FillChoices(const std::string& /*choices*/) { NotBuilt("FillChoices"); }
+  virtual void UpdateChoiceLine(const std::string& /*data*/) { NotBuilt("UpdateChoiceLine"); }
+  virtual void RemoveChoiceLine(uint8_t /*key*/) { NotBuilt("RemoveChoiceLine"); }
 
   // TVorn_AmmuManager: a snowball or a firecracker thrown (created when absent).
   virtual void StartThrow(const std::string& /*body*/) { NotBuilt("StartThrow"); }
   virtual void StartCracker(const std::string& /*body*/) { NotBuilt("StartCracker"); }
 
-  virtual void ClearSailingFireFlag() {}
-  virtual void FireCannon(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  virtual void ClearSailingFireFlag() { NotBuilt("ClearSailingFireFlag"); }
+  virtual void FireCannon(int32_t /*mapX*/, int32_t /*mapY*/) { NotBuilt("FireCannon"); }
   // The safe rectangle of a map (maps 9801, 9804, 9812, 9813 and 9823).
   virtual bool SafeZone(uint16_t /*map*/, int32_t& /*left*/, int32_t& /*top*/, int32_t& /*right*/,
                         int32_t& /*bottom*/) const {
     return false;
   }
-  virtual void ThrowAmmunition(int32_t /*mapX*/, int32_t /*mapY*/) {}
-  virtual void ShowShipInvitation() {}
+  virtual void ThrowAmmunition(int32_t /*mapX*/, int32_t /*mapY*/) { NotBuilt("ThrowAmmunition"); }
+  virtual void ShowShipInvitation() { NotBuilt("ShowShipInvitation"); }
   // The sea-supply window's current editor number (-1 none) while the window exists, and its
   // commit of one editor's value.
   virtual int32_t* SeaSupplyCurrentEditor() { return nullptr; }
-  virtual void SeaSupplyCommit(int32_t /*editor*/) {}
+  virtual void SeaSupplyCommit(int32_t /*editor*/) { NotBuilt("SeaSupplyCommit"); }
   // The name of a ship equipment by its number.
   virtual std::string ShipEquipmentName(uint8_t /*number*/) const { return {}; }
 
@@ -226,7 +254,7 @@ class SeaPort {
   virtual void NameBoughtShip(bool /*ok*/, const std::string& /*name*/) {
     NotBuilt("TVorn_MainSelForm");
   }
-  virtual void ShipyardModal() {}
+  virtual void ShipyardModal() { NotBuilt("ShipyardModal"); }
 
   virtual bool OwnShipMoving() const { return false; }
   // The type of the ship the own role controls (7 a ghost ship), 0 for none.
@@ -237,7 +265,7 @@ class SeaPort {
 
   // Leaving the inside view off a ride: aboard a boat of the own role, the own man stops, the
   // map's block map and the view come back onto the boat and the steering ends.
-  virtual void LeaveBoatDeck() {}
+  virtual void LeaveBoatDeck() { NotBuilt("LeaveBoatDeck"); }
 
   // The type of the ship the own role is on; 0 none. Type 7 keeps the monsters from meeting him.
   virtual int32_t OwnShipType() const { return 0; }
@@ -270,8 +298,8 @@ class SeaPort {
   virtual uint8_t DragonBeastLevel() const { return 0; }
   // The ferry menu, open while the own role rides a ferry; closing it shows the control bar.
   virtual bool FerryMenuOpen() const { return false; }
-  virtual void OpenFerryMenu() {}
-  virtual void CloseFerryMenu() {}
+  virtual void OpenFerryMenu() { NotBuilt("OpenFerryMenu"); }
+  virtual void CloseFerryMenu() { NotBuilt("CloseFerryMenu"); }
   // A change of map clears the flying projectiles.
   virtual void ClearProjectiles() { NotBuilt("ClearProjectiles"); }
   // The sea flag (a sea war runs) and the sea-war sign-up flag, which the sea's war messages set.

@@ -257,6 +257,11 @@ class ShellPort {
   // and a player's record (message 172), which counts its lines its own way.
   virtual void ShowAttributeLines(const std::vector<std::string>& /*lines*/,
                                   int32_t /*lineCount*/) {}
+  // The main window's delayed-study flag, set by the server: the study window's number study
+  // then goes out a minute after it was asked for.
+  virtual bool DelayedStudy() const { return false; }
+  // The stage controller's end of fast point spending, as the server's end of it does.
+  virtual void HandleQuickPointsEnded() { NotBuilt("HandleQuickPointsEnded"); }
   // The game master's monitor command: the main window's flag and the value kept beside it.
   virtual bool GmWatchOn() const { return false; }
   virtual int32_t GmMonitorValue() const { return 0; }

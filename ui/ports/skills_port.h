@@ -478,7 +478,11 @@ class SkillsPort {
     NotBuilt("GetKFName");
     return std::string();
   }
-  virtual void ShowStudyWindow(void* /*source*/) { NotBuilt("ShowStudyWindow"); }
+  // An NPC teacher's study window: his number, name and what he teaches up to which level.
+  virtual void ShowStudyWindow(int32_t /*npc*/, const std::string& /*name*/,
+                               const std::vector<TeachOffer>& /*taught*/) {
+    NotBuilt("ShowStudyWindow");
+  }
   virtual void ConfirmRecordMartialArt(const std::string& /*question*/) {
     NotBuilt("ConfirmRecordMartialArt");
   }

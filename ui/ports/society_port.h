@@ -47,18 +47,20 @@ class SocietyPort {
   // The kid manager, the child manager and the child routes, made and freed with the scene's
   // world managers.
   virtual void CreateChildManagers() { NotBuilt("CreateChildManagers"); }
-  virtual void FreeChildManagers() {}
+  virtual void FreeChildManagers() { NotBuilt("FreeChildManagers"); }
   // The windows the game stage makes on entry and frees on leaving: the group members'
   // portraits (TRusk_GroupPicForm), and the floating important notices (Tmev_ImportantMes,
   // shown, not made again after a server transfer).
   virtual void CreateGroupPicWindow() { NotBuilt("CreateGroupPicWindow"); }
-  virtual void FreeGroupPicWindow() {}
+  virtual void FreeGroupPicWindow() { NotBuilt("FreeGroupPicWindow"); }
   virtual void ShowImportantNotices() { NotBuilt("ShowImportantNotices"); }
   // The floating important notices made way for a war map (hidden) or come back (shown), at the
   // next widget tick.
   virtual void ShowImportantNoticesLater(bool /*shown*/) { NotBuilt("ShowImportantNoticesLater"); }
   // The own child put down beside the own man.
-  virtual void FollowOwnMan(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+  virtual void FollowOwnMan(uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {
+    NotBuilt("FollowOwnMan");
+  }
   // After a scene change the own child, when it exists and is not out working, walks at the
   // step the own man carried across it.
   virtual void SetOwnChildStep(int32_t /*step*/) { NotBuilt("SetOwnChildStep"); }
@@ -68,123 +70,171 @@ class SocietyPort {
   // TVorn_TenBoard for a board kind, shown with its ten rows.
   virtual bool TenBoardOpen() const { return false; }
   virtual void ShowTenBoard(uint8_t /*kind*/, const std::vector<std::string>& /*names*/,
-                            const std::vector<int64_t>& /*values*/) {}
+                            const std::vector<int64_t>& /*values*/) {
+    NotBuilt("ShowTenBoard");
+  }
 
   // The applicant's name, "@#@", then the applicant's data.
-  virtual void ShowJoinRequest(const std::string& /*text*/) {}
-  virtual void LoadOrgRules(const std::string& /*records*/) {}
+  virtual void ShowJoinRequest(const std::string& /*text*/) { NotBuilt("ShowJoinRequest"); }
+  virtual void LoadOrgRules(const std::string& /*records*/) { NotBuilt("LoadOrgRules"); }
   virtual void LoadRanks(uint16_t /*a*/, int64_t /*b*/, uint16_t /*c*/,
-                         const std::string& /*records*/) {}
-  virtual void LoadOrgMembers(const std::string& /*records*/) {}
-  virtual void LoadNews(const std::string& /*news*/) {}
+                         const std::string& /*records*/) {
+    NotBuilt("LoadRanks");
+  }
+  virtual void LoadOrgMembers(const std::string& /*records*/) { NotBuilt("LoadOrgMembers"); }
+  virtual void LoadNews(const std::string& /*news*/) { NotBuilt("LoadNews"); }
 
-  virtual void LoadBookings(uint8_t /*mode*/, const std::string& /*list*/) {}
+  virtual void LoadBookings(uint8_t /*mode*/, const std::string& /*list*/) {
+    NotBuilt("LoadBookings");
+  }
   virtual bool GiftWindowOpen() const { return false; }
-  virtual void LoadGifts(uint8_t /*mode*/, const std::string& /*list*/) {}
-  virtual void LoadSentInvitations(const std::string& /*names*/) {}
+  virtual void LoadGifts(uint8_t /*mode*/, const std::string& /*list*/) { NotBuilt("LoadGifts"); }
+  virtual void LoadSentInvitations(const std::string& /*names*/) {
+    NotBuilt("LoadSentInvitations");
+  }
   // False when no list of sent invitations is open.
   virtual bool AddFailedInvitations(const std::string& /*names*/) { return false; }
-  virtual void ShowProposal(int32_t /*proposerId*/, const std::string& /*text*/) {}
-  virtual void ShowInvitation(const std::string& /*record*/) {}
+  virtual void ShowProposal(int32_t /*proposerId*/, const std::string& /*text*/) {
+    NotBuilt("ShowProposal");
+  }
+  virtual void ShowInvitation(const std::string& /*record*/) { NotBuilt("ShowInvitation"); }
 
-  virtual void ShowFeature(uint8_t /*speciality*/, const std::string& /*data*/) {}
+  virtual void ShowFeature(uint8_t /*speciality*/, const std::string& /*data*/) {
+    NotBuilt("ShowFeature");
+  }
   // Mode 1: the leader edits; 2: read only.
-  virtual void LoadSectRules(uint8_t /*mode*/, const std::string& /*data*/) {}
+  virtual void LoadSectRules(uint8_t /*mode*/, const std::string& /*data*/) {
+    NotBuilt("LoadSectRules");
+  }
   // The sect window is open and asked the server for the merge state.
   virtual bool WaitingForMerge() const { return false; }
-  virtual void KeepMergeRecord(const std::string& /*record*/) {}
+  virtual void KeepMergeRecord(const std::string& /*record*/) { NotBuilt("KeepMergeRecord"); }
   // CloseForm: the window's manage mode goes to the command panel.
-  virtual void CloseSectWindow() {}
+  virtual void CloseSectWindow() { NotBuilt("CloseSectWindow"); }
   // Mode 1: managing; 2: viewing.
-  virtual void LoadSectMembers(uint8_t /*mode*/, const std::string& /*data*/) {}
-  virtual void LoadRecords(const std::string& /*data*/) {}
+  virtual void LoadSectMembers(uint8_t /*mode*/, const std::string& /*data*/) {
+    NotBuilt("LoadSectMembers");
+  }
+  virtual void LoadRecords(const std::string& /*data*/) { NotBuilt("LoadRecords"); }
 
   // ---- Children manager ----
-  virtual void SetChildName(int32_t /*child*/, const std::string& /*name*/) {}
-  virtual void ReadOwnChild(const std::string& /*record*/) {}
-  virtual void ReadChildSkills(const std::string& /*table*/) {}
+  virtual void SetChildName(int32_t /*child*/, const std::string& /*name*/) {
+    NotBuilt("SetChildName");
+  }
+  virtual void ReadOwnChild(const std::string& /*record*/) { NotBuilt("ReadOwnChild"); }
+  virtual void ReadChildSkills(const std::string& /*table*/) { NotBuilt("ReadChildSkills"); }
   // Whole records of 39 bytes.
-  virtual void ReadChildren(uint16_t /*count*/, const std::string& /*records*/) {}
+  virtual void ReadChildren(uint16_t /*count*/, const std::string& /*records*/) {
+    NotBuilt("ReadChildren");
+  }
   virtual void RemoveChild(int32_t /*child*/) {}
   // A piece into the own child's bag for its class.
-  virtual void AddChildItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {}
+  virtual void AddChildItem(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/) {
+    NotBuilt("AddChildItem");
+  }
   // A piece out of the bags: mode 1 that piece, 2 a piece of the item in state 16, 3 that piece
   // in state 18.
   virtual void FindChildItem(uint8_t /*mode*/, uint16_t /*item*/, uint16_t /*value*/,
-                             uint8_t /*variant*/) {}
+                             uint8_t /*variant*/) {
+    NotBuilt("FindChildItem");
+  }
   virtual void ChangeChildItemVariant(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*from*/,
-                                      uint8_t /*to*/) {}
+                                      uint8_t /*to*/) {
+    NotBuilt("ChangeChildItemVariant");
+  }
   // The own child's tool of kind 1..9 taken up or put down.
   virtual void EquipOwnChildTool(int32_t /*child*/, uint16_t /*item*/, uint16_t /*value*/,
-                                 uint8_t /*variant*/, uint8_t /*kind*/) {}
+                                 uint8_t /*variant*/, uint8_t /*kind*/) {
+    NotBuilt("EquipOwnChildTool");
+  }
   virtual void UnequipOwnChildTool(int32_t /*child*/, uint16_t /*item*/, uint16_t /*value*/,
-                                   uint8_t /*variant*/, uint8_t /*kind*/) {}
+                                   uint8_t /*variant*/, uint8_t /*kind*/) {
+    NotBuilt("UnequipOwnChildTool");
+  }
   // Another child's held tool of kind 1, 3 or 6.
   virtual void SetHeldTool(int32_t /*child*/, uint16_t /*item*/, uint16_t /*value*/,
-                           uint8_t /*variant*/, uint8_t /*kind*/) {}
-  virtual void SetKeepResources(uint8_t /*flag*/) {}
-  virtual void SetPickUp(uint8_t /*flag*/) {}
+                           uint8_t /*variant*/, uint8_t /*kind*/) {
+    NotBuilt("SetHeldTool");
+  }
+  virtual void SetKeepResources(uint8_t /*flag*/) { NotBuilt("SetKeepResources"); }
+  virtual void SetPickUp(uint8_t /*flag*/) { NotBuilt("SetPickUp"); }
   // The own child's state byte, when the client holds an own child.
-  virtual void SetOwnChildState(uint8_t /*state*/) {}
+  virtual void SetOwnChildState(uint8_t /*state*/) { NotBuilt("SetOwnChildState"); }
   // A child by its slot: -1 when the manager does not hold it.
   virtual int32_t IndexOfChild(int32_t /*child*/) const { return -1; }
   virtual uint8_t ChildState(int32_t /*slot*/) const { return 0; }
-  virtual void SetChildState(int32_t /*slot*/, uint8_t /*state*/) {}
+  virtual void SetChildState(int32_t /*slot*/, uint8_t /*state*/) { NotBuilt("SetChildState"); }
   // Kind 1 the wind where the child stands, 2 on its way to its parent.
-  virtual void StartChildEffect(int32_t /*slot*/, uint8_t /*kind*/) {}
+  virtual void StartChildEffect(int32_t /*slot*/, uint8_t /*kind*/) {
+    NotBuilt("StartChildEffect");
+  }
   // The work at the child's spot starts (the spot busy) or stops (the spot free).
-  virtual void StartChildWork(int32_t /*slot*/) {}
-  virtual void StopChildWork(int32_t /*slot*/) {}
+  virtual void StartChildWork(int32_t /*slot*/) { NotBuilt("StartChildWork"); }
+  virtual void StopChildWork(int32_t /*slot*/) { NotBuilt("StopChildWork"); }
   // -1: brought in by the kid registry when not held. The slot, -1 when still not held.
   virtual int32_t PlaceBesideParent(int32_t /*child*/, int32_t slot) { return slot; }
   // The work mode ends: the manager's work-mode byte and the map drawer's two pick flags.
-  virtual void EndChildWorkMode() {}
+  virtual void EndChildWorkMode() { NotBuilt("EndChildWorkMode"); }
   // ---- Kid registry ----
   // A man joining the map, with his slot in the man manager (TVorn_KidManager.NoteMan).
   virtual void NoteKidMan(int32_t /*manId*/, int32_t /*slot*/) { NotBuilt("NoteKidMan"); }
-  virtual void SetKidState(int32_t /*child*/, uint8_t /*state*/) {}
-  virtual void MoveKid(int32_t /*child*/, uint16_t /*place*/) {}
+  virtual void SetKidState(int32_t /*child*/, uint8_t /*state*/) { NotBuilt("SetKidState"); }
+  virtual void MoveKid(int32_t /*child*/, uint16_t /*place*/) { NotBuilt("MoveKid"); }
   // Whole records of 35 bytes.
-  virtual void ReadKids(const std::string& /*records*/) {}
+  virtual void ReadKids(const std::string& /*records*/) { NotBuilt("ReadKids"); }
   // ---- Child windows ----
   virtual bool ChildCardOpen() const { return false; }
-  virtual void ShowChildren(uint8_t /*tag*/, const std::string& /*data*/) {}
-  virtual void LoadCardEntries(const std::string& /*data*/) {}
+  virtual void ShowChildren(uint8_t /*tag*/, const std::string& /*data*/) {
+    NotBuilt("ShowChildren");
+  }
+  virtual void LoadCardEntries(const std::string& /*data*/) { NotBuilt("LoadCardEntries"); }
   // 0 while the child window is closed, else the page it shows.
   virtual uint8_t ChildWindowPage() const { return 0; }
   // Made on the page, registered and filled from the own child's record.
-  virtual void OpenChildWindow(uint8_t /*page*/) {}
+  virtual void OpenChildWindow(uint8_t /*page*/) { NotBuilt("OpenChildWindow"); }
   // Tool box `box` (0..7) of the child window shows the tool, or gives it back to the bag grid.
   virtual void ShowToolPut(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/,
-                           uint8_t /*box*/) {}
+                           uint8_t /*box*/) {
+    NotBuilt("ShowToolPut");
+  }
   virtual void ShowToolTaken(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*variant*/,
-                             uint8_t /*box*/) {}
+                             uint8_t /*box*/) {
+    NotBuilt("ShowToolTaken");
+  }
 
   // TVorn_OrgCompetePrice: made, registered and filled with the title and the numbered bids.
   virtual bool BidWindowOpen() const { return false; }
   virtual void ShowBids(const std::string& /*title*/,
-                        const std::vector<HeadquartersBid>& /*bids*/) {}
+                        const std::vector<HeadquartersBid>& /*bids*/) {
+    NotBuilt("ShowBids");
+  }
   // TVorn_ItemForm of kind 1, the stock: amounts stored in the open window, or a new one shown.
   virtual bool StockWindowOpen() const { return false; }
-  virtual void SetStockAmounts(const std::vector<int32_t>& /*amounts*/) {}
-  virtual void ShowStock(const std::vector<int32_t>& /*amounts*/) {}
+  virtual void SetStockAmounts(const std::vector<int32_t>& /*amounts*/) {
+    NotBuilt("SetStockAmounts");
+  }
+  virtual void ShowStock(const std::vector<int32_t>& /*amounts*/) { NotBuilt("ShowStock"); }
 
   // TVorn_ChildManager.SetShipFlag of a child on the map.
-  virtual void SetChildShipFlag(int32_t /*child*/, uint8_t /*flag*/) {}
+  virtual void SetChildShipFlag(int32_t /*child*/, uint8_t /*flag*/) {
+    NotBuilt("SetChildShipFlag");
+  }
 
-  virtual void ShowRankList(const std::vector<std::string>& /*lines*/) {}
+  virtual void ShowRankList(const std::vector<std::string>& /*lines*/) { NotBuilt("ShowRankList"); }
 
   // A child (id + 30,000,000) in the guessing game: its shape flag and shape; false when the
   // child is not among the children.
   virtual bool SetChildShape(int32_t /*childId*/, bool /*on*/, uint16_t /*shape*/) { return false; }
 
   virtual bool JailListExists() const { return false; }
-  virtual void CreateJailList() {}
+  virtual void CreateJailList() { NotBuilt("CreateJailList"); }
   // Set by whoever asked for the list: 0 to 2 the list's modes, 3 the escape.
   virtual uint8_t JailListMode() const { return 0; }
-  virtual void HideJailListLater() {}
-  virtual void SetJailEntries(const std::vector<JailEntry>& /*entries*/) {}
-  virtual void ShowJailList(uint8_t /*mode*/) {}
+  virtual void HideJailListLater() { NotBuilt("HideJailListLater"); }
+  virtual void SetJailEntries(const std::vector<JailEntry>& /*entries*/) {
+    NotBuilt("SetJailEntries");
+  }
+  virtual void ShowJailList(uint8_t /*mode*/) { NotBuilt("ShowJailList"); }
   // The name of the player last chosen in it, and the value sent back after a rescue result.
   virtual std::string ChosenName() const { return {}; }
   virtual uint16_t RescueValue() const { return 0; }
@@ -192,7 +242,7 @@ class SocietyPort {
   // The top-organisation ranking board on the shared selection list (text form).
   virtual void ShowOrgRanking(const std::vector<std::string>& /*lines*/) {}
 
-  virtual void SetHqRequestFlag() {}
+  virtual void SetHqRequestFlag() { NotBuilt("SetHqRequestFlag"); }
   // All 310 records of the own child's bag 1..4, used ones from the start; none without a child.
   virtual std::vector<KitBagItem> ChildBag(int32_t /*bag*/) const { return {}; }
   // Whether the own role may hand out its school's goods.
@@ -207,18 +257,22 @@ class SocietyPort {
   virtual uint8_t ChildWorkState() const { return 0; }
   // The children's route from the start map to the shops: the manager keeps the map and its
   // start point, resets its count of goods and the child walks the route.
-  virtual void StartShoppingRoute(uint16_t /*map*/) {}
+  virtual void StartShoppingRoute(uint16_t /*map*/) { NotBuilt("StartShoppingRoute"); }
   // The work line's cursors, target picking and work kind.
-  virtual void BeginChildWork(int32_t /*line*/) {}
+  virtual void BeginChildWork(int32_t /*line*/) { NotBuilt("BeginChildWork"); }
   // The child's window on its pick-up page.
-  virtual void OpenPickUpPage() {}
-  virtual void KeepPowerRefill(int32_t /*value*/) {}
+  virtual void OpenPickUpPage() { NotBuilt("OpenPickUpPage"); }
+  virtual void KeepPowerRefill(int32_t /*value*/) { NotBuilt("KeepPowerRefill"); }
 
   // ---- Organisations ----
-  virtual void OpenFlowerWindow(uint16_t /*id*/) {}  // Tvwo_GiveFlowerForm
-  virtual void OpenSkyLantern(uint16_t /*id*/) {}    // Tvwo_AirLightForm, reset, first page
+  virtual void OpenFlowerWindow(uint16_t /*id*/) {
+    NotBuilt("OpenFlowerWindow");
+  }  // Tvwo_GiveFlowerForm
+  virtual void OpenSkyLantern(uint16_t /*id*/) {
+    NotBuilt("OpenSkyLantern");
+  }  // Tvwo_AirLightForm, reset, first page
   virtual bool OrgStockOpen() const { return false; }
-  virtual void OpenOrgStock() {}  // TVorn_ItemForm in mode 2, ShowStock
+  virtual void OpenOrgStock() { NotBuilt("OpenOrgStock"); }  // TVorn_ItemForm in mode 2, ShowStock
 
   // The holy-beast menu's chosen line (-1: no line), the headquarters' code; false until it
   // is built, and the menu closes.
@@ -244,14 +298,18 @@ class SocietyPort {
   }
 
   virtual ChildItemUse ChildItems() const { return {}; }
-  virtual void ChildAutoUseItems(int32_t /*code*/, int32_t /*value*/, int32_t /*limit*/) {}
+  virtual void ChildAutoUseItems(int32_t /*code*/, int32_t /*value*/, int32_t /*limit*/) {
+    NotBuilt("ChildAutoUseItems");
+  }
 
   // The child that goes with a man is placed beside him and takes the vehicle number.
-  virtual void PlaceChildWithParent(Twb_Man& /*man*/, int32_t /*cart*/) {}
+  virtual void PlaceChildWithParent(Twb_Man& /*man*/, int32_t /*cart*/) {
+    NotBuilt("PlaceChildWithParent");
+  }
   // A boarding man's child, when it is not on the ground, rides with him.
-  virtual void SetChildCart(Twb_Man& /*man*/, int32_t /*cart*/) {}
+  virtual void SetChildCart(Twb_Man& /*man*/, int32_t /*cart*/) { NotBuilt("SetChildCart"); }
   // The child that goes with a passenger joins the ride view's draw list at its foot point.
-  virtual void AddChildToDrawList(const Twb_Man& /*man*/) {}
+  virtual void AddChildToDrawList(const Twb_Man& /*man*/) { NotBuilt("AddChildToDrawList"); }
 
   // The child manager's current selection, recorded when a ground object is picked for a child.
   virtual int32_t ChildSelection() const { return -1; }

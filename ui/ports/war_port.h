@@ -24,50 +24,66 @@ class WarPort {
   virtual void ClearWarKind19Data() { NotBuilt("ClearWarKind19Data"); }
   // TVorn_ViewOrgFightDay.ShowSchedule and TVorn_SetOrgFightDay.LoadSlots.
   virtual bool ScheduleWindowOpen() const { return false; }
-  virtual void ShowSchedule(const std::string& /*data*/) {}
+  virtual void ShowSchedule(const std::string& /*data*/) { NotBuilt("ShowSchedule"); }
   virtual bool BookingWindowOpen() const { return false; }
-  virtual void LoadBookingSlots(const std::string& /*data*/) {}
+  virtual void LoadBookingSlots(const std::string& /*data*/) { NotBuilt("LoadBookingSlots"); }
 
-  virtual void ShowAccount(const std::string& /*account*/, const std::string& /*password*/) {}
+  virtual void ShowAccount(const std::string& /*account*/, const std::string& /*password*/) {
+    NotBuilt("ShowAccount");
+  }
 
   // A battle begins: the cross-server camp chooser and battle list close on the match server.
-  virtual void CloseMatchWindows() {}
+  virtual void CloseMatchWindows() { NotBuilt("CloseMatchWindows"); }
   // A battle begins: the championship menu (Ttal_Pop_5) closes.
-  virtual void CloseChampionshipMenu() {}
+  virtual void CloseChampionshipMenu() { NotBuilt("CloseChampionshipMenu"); }
 
   virtual std::string HeroNameOf(int32_t /*playerId*/) const { return {}; }
 
   // ---- Contests ----
   // Twb_WugonRaceForm: part 1 ShowOwnSchedule, 2 ShowPlayerSchedule, 3 ShowTopEight,
   // 4 ShowResults.
-  virtual void ShowWugonRace(uint8_t /*part*/, const std::string& /*body*/) {}
+  virtual void ShowWugonRace(uint8_t /*part*/, const std::string& /*body*/) {
+    NotBuilt("ShowWugonRace");
+  }
   // Twb_WugonHistoryForm.ShowHistory, the window created and registered once.
   virtual void ShowWugonHistory(uint16_t /*held*/, uint16_t /*asked*/,
-                                const std::string& /*body*/) {}
+                                const std::string& /*body*/) {
+    NotBuilt("ShowWugonHistory");
+  }
   // Twb_FactionRaceForm: the contest number it shows; part 1 ShowOwnSchedule,
   // 2 ShowPlayerSchedule, 3 ShowResults.
   virtual uint16_t FactionRaceContest() const { return 0; }
-  virtual void ShowFactionRace(uint8_t /*part*/, const std::string& /*body*/) {}
+  virtual void ShowFactionRace(uint8_t /*part*/, const std::string& /*body*/) {
+    NotBuilt("ShowFactionRace");
+  }
   virtual void ShowFactionHistory(uint16_t /*contest*/, uint16_t /*held*/,
-                                  const std::string& /*body*/, uint16_t /*asked*/) {}
+                                  const std::string& /*body*/, uint16_t /*asked*/) {
+    NotBuilt("ShowFactionHistory");
+  }
   // Twb_PrizeForm, created and registered once: cleared, filled and focused.
-  virtual void ShowPrizes(const std::vector<uint16_t>& /*prizes*/, uint8_t /*place*/) {}
+  virtual void ShowPrizes(const std::vector<uint16_t>& /*prizes*/, uint8_t /*place*/) {
+    NotBuilt("ShowPrizes");
+  }
   // Ttal_NpcRaceForm: the sub-codes 14 to 19 hand their body on; the overview's lines.
-  virtual void ShowNpcRace(uint8_t /*sub*/, const std::string& /*body*/) {}
-  virtual void SetNpcRaceLines(const std::vector<std::string>& /*lines*/) {}
+  virtual void ShowNpcRace(uint8_t /*sub*/, const std::string& /*body*/) {
+    NotBuilt("ShowNpcRace");
+  }
+  virtual void SetNpcRaceLines(const std::vector<std::string>& /*lines*/) {
+    NotBuilt("SetNpcRaceLines");
+  }
   // Ttal_SelectNpcRole: false while no hero-role window exists; Open creates and registers it.
   virtual bool HeroRoleWindowExists() const { return false; }
-  virtual void OpenHeroRoleWindow(uint8_t /*flag*/) {}
+  virtual void OpenHeroRoleWindow(uint8_t /*flag*/) { NotBuilt("OpenHeroRoleWindow"); }
   // The table of the 36 hero roles and the master table: names by row.
   virtual std::string HeroRoleName(int32_t /*row*/) const { return {}; }
   virtual std::string HeroSkillName(int32_t /*row*/) const { return {}; }
   virtual std::string MasterSkillName(int32_t /*row*/) const { return {}; }
   // ---- Champion king ----
   // TZQI_KingForm: Refresh, with `create` the window is created and registered first.
-  virtual void RefreshKingForm(bool /*create*/) {}
+  virtual void RefreshKingForm(bool /*create*/) { NotBuilt("RefreshKingForm"); }
   // TZQI_KingBox: created and registered once and filled with the first `count` prizes.
-  virtual void FillKingBox(int32_t /*count*/) {}
-  virtual void CloseKingBox() {}
+  virtual void FillKingBox(int32_t /*count*/) { NotBuilt("FillKingBox"); }
+  virtual void CloseKingBox() { NotBuilt("CloseKingBox"); }
 
   // The famous-family battle window: its chosen camp (1..3, 0 none or no window) and its three
   // camp buttons.

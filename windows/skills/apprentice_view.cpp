@@ -16,6 +16,7 @@
 #include "windows/skills/teaching_rules.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/rules/text_checks.h"
 #include "world/skills/kf_manager.h"
 
 namespace {
@@ -114,10 +115,10 @@ void Tmev_WuGonTrainInfo::ShowOffer(const std::string& text) {
           PlayerManager
               ? PlayerManager->GetPlayer(PlayerManager->GetIndexById(Panel().masterCandidate))
               : nullptr) {
-    MasterName = GetPlayerName(*player).substr(0, kViewNameBytes);
+    MasterName = CutText(GetPlayerName(*player), kViewNameBytes);
     SchoolName = player->title;
   }
-  Introduction = text.substr(0, TeachingData::kIntroductionBytes);
+  Introduction = CutText(text, TeachingData::kIntroductionBytes);
   ShowModalForm(this);
   LearnableCount = 0;
   const TeachingData& data = SkillData().Teaching;

@@ -13,6 +13,7 @@
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/scene_port.h"
+#include "ui/wb_button.h"
 #include "ui/wb_cursor.h"
 #include "windows/items/form_drop.h"
 #include "windows/items/pets/pet_widgets.h"
@@ -46,7 +47,33 @@ constexpr uint16_t kTendonArt = 1002, kAcupointArt = 3803, kAcupointArt2 = 3843,
                    kTeleportLightArt = 1305;
 constexpr size_t kStabSlot = 6, kLightBodyBasic = 7;
 constexpr int32_t kForceRowTop = 80, kForceRowStep = 20, kForceRowLeft = 116, kForceRowRight = 204,
-                  kForceRowHeight = 16;
+                  kForceRowHeight = 16, kForceRowWidth = 100;
+
+// A text's font colour and the colour it is outlined with (the renderer's back colour).
+struct TextLook {
+  uint16_t font, outline;
+};
+constexpr TextLook kRowLook = {0, 0x001F}, kRowUnderMouse = {0xF800, 0x07E0},
+                   kForceTitle = {0, 0x0540}, kShareLook = {0, 0x0841},
+                   kShareUnderMouse = {0x07E0, 0x001F}, kShareChosen = {0, 0xF800};
+// The share window's title in the caption yellow of the skill windows, on no cell colour.
+constexpr TextLook kShareTitle = {0xFFE0, 0};
+constexpr uint8_t kOutlined = 1;
+constexpr int32_t kSmallFont = 0, kLargeFont = 2;
+
+// The share n (1 .. 10) in two columns.
+constexpr int32_t kShareWidth = 96, kShareHeight = 16;
+int32_t ShareLeft(int32_t n) {
+  return n % 2 == 1 ? 20 : 130;
+}
+int32_t ShareTop(int32_t n) {
+  return 45 + 20 * ((n - 1) / 2);
+}
+
+void DrawOutlined(int32_t font, int32_t x, int32_t y, const char* text, int32_t lineHeight,
+                  int32_t width, TextLook look) {
+  DrawKitText(font, x, y, 1, text, lineHeight, width, look.outline, look.font, kOutlined);
+}
 
 void ForceNotice(const std::string& text) {
   Reach<ChatPort>().AddNotice(text, 0);
@@ -110,7 +137,7 @@ void TVorn_UseForce::Close() {
 }
 
 int32_t TVorn_UseForce::RowAt(int32_t x, int32_t y) const {
-  if (x < kForceRowLeft || x > kForceRowRight) return -1;
+  if (x < kForceRowLeft || x >= kForceRowRight) return -1;
   for (int32_t row = 0; row <= lastRow; ++row) {
     const int32_t top = kForceRowTop + kForceRowStep * row;
     if (y >= top && y < top + kForceRowHeight) return row;
@@ -202,20 +229,16 @@ void TVorn_UseForce::AcupointHealing() {
 
 void TVorn_UseForce::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(2, Left + 100, Top + 35, 0, "施展内功", 24, 120, 0x0540, 0, 0);
+  DrawOutlined(kLargeFont, Left + 100, Top + 35, "施展内功", 24, 120, kForceTitle);
+  const int32_t underMouse =
+      MenuHandler ? RowAt(MenuHandler->MouseX - Left, MenuHandler->MouseY - Top) : -1;
   for (int32_t row = 0; row <= lastRow; ++row) {
     const ForceRow& r = row == tendonRow     ? kTendonRow
                         : row == acupointRow ? kAcupointRow
                                              : kForceRows[size_t(std::min(row, 7))];
-    const bool hover =
-        MenuHandler && RowAt(MenuHandler->MouseX - Left, MenuHandler->MouseY - Top) == row;
-    DrawKitText(1, Left + r.x, Top + kForceRowTop + kForceRowStep * row, 0, r.text, 16, 100,
-                hover ? 0x07E0 : 0x001F, hover ? 0xF800 : 0, 0);
+    DrawOutlined(kSmallFont, Left + r.x, Top + kForceRowTop + kForceRowStep * row, r.text,
+                 kForceRowHeight, kForceRowWidth, row == underMouse ? kRowUnderMouse : kRowLook);
   }
-}
-
-void TVorn_UseForce::Draw(Twb_MenuHandler& handler) {
-  Twb_Form::Draw(handler);
 }
 
 Twb_InpowerForm::Twb_InpowerForm() {
@@ -223,24 +246,35 @@ Twb_InpowerForm::Twb_InpowerForm() {
   SetBorderWidth(8);
   UseFrameSet3();
   Picture = FindKitPicture("add003");
-  MakePetButton(this, "yes001", false, 50, 155, 48, 20, [this] {
-    Apply();
-    ShowWindow(this, false);
-  });
-  MakePetButton(this, "yes002", false, 135, 155, 48, 20, [this] { ShowWindow(this, false); });
+  // Both hide the window 250 ms after the press; OK applies the share at the press.
+  const auto button = [this](const char* picture, int32_t x) {
+    auto* made = new Twb_ModalButton(this);
+    made->Picture = FindKitPicture(picture);
+    made->SetBounds(x, 155, 48, 20);
+    made->Visible = true;
+    return made;
+  };
+  okButton = button("yes001", 50);
+  okButton->OnClick = [this] { Apply(); };
+  cancelButton = button("yes002", 135);
 }
 
 void Twb_InpowerForm::LoadRatio() {
   if (wb_Role1) selected = wb_Role1->innerShare;
 }
 
+int32_t Twb_InpowerForm::ShareAt(int32_t x, int32_t y) {
+  for (int32_t n = 1; n <= 10; ++n) {
+    if (x >= ShareLeft(n) && x < ShareLeft(n) + kShareWidth && y >= ShareTop(n) &&
+        y < ShareTop(n) + kShareHeight)
+      return n;
+  }
+  return 0;
+}
+
 void Twb_InpowerForm::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   Twb_Form::MouseDown(shift, x, y);
-  const int32_t rx = x - Left, ry = y - Top;
-  for (int32_t n = 1; n <= 10; ++n) {
-    const int32_t left = n % 2 == 1 ? 20 : 130, top = 45 + 20 * ((n - 1) / 2);
-    if (rx >= left && rx < left + 96 && ry >= top && ry < top + 16) selected = uint8_t(10 * n);
-  }
+  if (const int32_t n = ShareAt(x - Left, y - Top)) selected = uint8_t(10 * n);
 }
 
 void Twb_InpowerForm::Apply() {
@@ -252,16 +286,27 @@ void Twb_InpowerForm::Apply() {
 
 void Twb_InpowerForm::Paint() {
   DrawKitPicture(Picture, Left, Top, true);
-  DrawKitText(1, Left + 20, Top + 25, 0, "设定内力成数", 16, 120, 0x0841, 0, 0);
+  DrawOutlined(kSmallFont, Left + 20, Top + 25, "设定内力成数", kShareHeight, 120, kShareTitle);
+  const int32_t underMouse =
+      MenuHandler ? ShareAt(MenuHandler->MouseX - Left, MenuHandler->MouseY - Top) : 0;
   for (int32_t n = 1; n <= 10; ++n) {
-    const bool chosen = selected == 10 * n;
-    DrawKitText(1, Left + (n % 2 == 1 ? 20 : 130), Top + 45 + 20 * ((n - 1) / 2), 0,
-                kShareNames[size_t(n - 1)], 16, 96, chosen ? 0xF800 : 0x0841, 0, 0);
+    const TextLook look = n == underMouse      ? kShareUnderMouse
+                          : selected == 10 * n ? kShareChosen
+                                               : kShareLook;
+    DrawOutlined(kSmallFont, Left + ShareLeft(n), Top + ShareTop(n), kShareNames[size_t(n - 1)],
+                 kShareHeight, kShareWidth, look);
   }
 }
 
+bool UseForceOpen() {
+  if (UseForceForm && !UseForceForm->Visible && !(Cursor && Cursor->TargetPick)) {
+    UseForceForm->Close();
+  }
+  return bool(UseForceForm);
+}
+
 void OpenUseForce() {
-  if (UseForceForm) return;
+  if (UseForceOpen()) return;
   UseForceForm.Create();
   if (MenuHandler) MenuHandler->AddForm(UseForceForm.get());
   UseForceForm->Open();

@@ -10,12 +10,13 @@
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
 
+class Twb_ModalButton;
+
 class TVorn_UseForce : public Twb_Form {
  public:
   static constexpr uint8_t kAbsent = 100;
   TVorn_UseForce();
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   // The rows of the arts the role has, then focused and modal.
@@ -46,8 +47,12 @@ class Twb_InpowerForm : public Twb_Form {
   void LoadRatio();
   // A changed share is sent, told and stored in the role.
   void Apply();
+  // The share n (1 .. 10) whose rectangle holds the window-relative point; 0 for none.
+  static int32_t ShareAt(int32_t x, int32_t y);
 
   uint8_t selected = 10;
+  Twb_ModalButton* okButton = nullptr;
+  Twb_ModalButton* cancelButton = nullptr;
 };
 
 inline FormGlobal<TVorn_UseForce> UseForceForm;
@@ -62,4 +67,7 @@ const char* ShareName(uint8_t share);
 // The command panel's openers: the use-force window when none is open; the inner-power window,
 // created once, loaded and shown.
 void OpenUseForce();
+// Whether the use-force window is open, or hidden while its target pick runs. A window whose pick
+// ended without a choice (the right button cancels it) is freed here, so that it opens again.
+bool UseForceOpen();
 void OpenInnerPower();

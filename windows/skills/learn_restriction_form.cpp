@@ -1,6 +1,7 @@
 #include "windows/skills/learn_restriction_form.h"
 
 #include "base/byte_order.h"
+#include "base/file_log.h"
 #include "gfx/mouse_over.h"
 #include "net/requests_masters.h"
 #include "ui/kit_draw.h"
@@ -56,7 +57,7 @@ Tmev_LearnRestriction::Tmev_LearnRestriction() {
     editor->SetMaxLength(8);
     // Digits only: eight of them always fit the 32-bit value sent.
     editor->SetNumbersOnly(1);
-    editor->TextColor = 0xFFE0;
+    editor->FontColor = 0xFFE0;
     editor->SetText("0");
     editor->OnEnter = [this] { Confirm(); };
     editor->OnTab = [this] { NextEditor(); };
@@ -71,7 +72,8 @@ std::array<std::string, kConditions> Tmev_LearnRestriction::Texts() const {
 }
 
 void Tmev_LearnRestriction::ShowRecord() {
-  const TeachCondition& record = SkillData().Teaching.conditions[Record];
+  if (!Record) return;
+  const TeachCondition& record = SkillData().Teaching.conditions[*Record];
   for (size_t d = 0; d < kConditions; ++d) Editors[d]->SetText(std::to_string(record.values[d]));
 }
 
@@ -85,6 +87,7 @@ void Tmev_LearnRestriction::OpenForArt(uint16_t art, const std::string& name) {
   const int32_t tier = StrengthTier(Coefficient);
   if (tier > 0) Editors[kCombatCondition]->SetText(std::to_string(TierCombatExp(tier)));
   if (tier == 3) Editors[Related]->SetText("80");
+  Record.reset();
   for (size_t i = 0; i < data.conditions.size(); ++i) {
     TeachCondition& record = data.conditions[i];
     if (record.art == 0) {
@@ -102,13 +105,19 @@ void Tmev_LearnRestriction::OpenForArt(uint16_t art, const std::string& name) {
       break;
     }
   }
-  if (MenuHandler) MenuHandler->SetFocus(Editors[Current]);
+  if (!Record) {
+    WriteErrorLog("learning conditions: all 16 condition records hold other arts, those of art " +
+                  std::to_string(art) + " are sent but not kept");
+  }
+  // Modal first: focusing the window would take the focus from the editor.
   ShowModalForm(this);
+  if (MenuHandler) MenuHandler->SetFocus(Editors[Current]);
 }
 
 void Tmev_LearnRestriction::Confirm() {
   std::array<std::string, kConditions> texts = Texts();
-  TeachCondition& record = SkillData().Teaching.conditions[Record];
+  TeachCondition unkept;
+  TeachCondition& record = Record ? SkillData().Teaching.conditions[*Record] : unkept;
   const ConditionCheck check =
       CheckConditions(texts, uint16_t(Art), StrengthTier(Coefficient), Related, record);
   for (size_t d = 0; d < kConditions; ++d) {
@@ -124,7 +133,8 @@ void Tmev_LearnRestriction::Confirm() {
 }
 
 void Tmev_LearnRestriction::Revert() {
-  SkillData().Teaching.conditions[Record].art = 0;
+  if (!Record) return;
+  SkillData().Teaching.conditions[*Record].art = 0;
   ShowRecord();
 }
 
@@ -138,14 +148,16 @@ void Tmev_LearnRestriction::NextEditor() {
 }
 
 void Tmev_LearnRestriction::EditorEntered(int32_t x, int32_t y) {
-  for (size_t d = 0; d < kConditions; ++d) {
+  int32_t under = -1;
+  for (size_t d = 0; d < kConditions && under < 0; ++d) {
     const Twb_Editor& e = *Editors[d];
     if (x >= Left + e.Left && x < Left + e.Left + e.Width && y >= Top + e.Top &&
         y < Top + e.Top + e.Height) {
-      Current = d;
-      return;
+      under = int32_t(d);
     }
   }
+  if (under >= 0 && under != EditorUnderPointer) Current = size_t(under);
+  EditorUnderPointer = under;
 }
 
 void Tmev_LearnRestriction::Paint() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/form_global.h"
@@ -21,7 +22,8 @@ class Tmev_LearnRestriction : public Twb_Form {
   Tmev_LearnRestriction();
 
   // Presets by tier (a self-created art without a strength record is of tier 0), the condition
-  // record claimed or read, focus and modality.
+  // record claimed or read, modality and the current editor's focus. When all 16 records hold
+  // other arts the window still checks and sends, but keeps nothing.
   void OpenForArt(uint16_t art, const std::string& name);
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
@@ -30,7 +32,9 @@ class Tmev_LearnRestriction : public Twb_Form {
   void Revert();
   void CloseForm();
   void NextEditor();
-  // The editor under the pointer becomes the current one.
+  // The pointer at (x, y) of the screen: the editor it comes over becomes the current one. It
+  // has to leave that editor and come back to make it current again, so that Tab moves on from
+  // the editor under a resting pointer.
   void EditorEntered(int32_t x, int32_t y);
 
   std::array<Twb_Editor*, kConditions> Editors{};
@@ -40,13 +44,14 @@ class Tmev_LearnRestriction : public Twb_Form {
   Twb_CloseButton* CloseButton = nullptr;
   std::string ArtName;
   uint32_t Art = 0;
-  size_t Record = 0;
+  std::optional<size_t> Record;
   double Coefficient = 0;
   uint8_t Related = 0;
 
  private:
   std::array<std::string, kConditions> Texts() const;
   void ShowRecord();
+  int32_t EditorUnderPointer = -1;
 };
 
 inline FormGlobal<Tmev_LearnRestriction> LearnRestrictionWindow;

@@ -47,20 +47,19 @@ bool ReadSortedArt(const NQV_KFManager& skills, uint16_t art, SortedArt& sorted)
 
 }  // namespace
 
-void MartialLists::Append(int32_t code, uint16_t art) {
+bool MartialLists::Append(int32_t code, uint16_t art) {
   uint8_t& count = counts[size_t(code)];
-  if (count >= kListCapacity) {
-    char line[96];
-    std::snprintf(line, sizeof line, "martial-arts window: category %d is full, art %u left out",
-                  code, unsigned(art));
-    WriteClientLog(line);
-    return;
-  }
+  if (count >= kListCapacity) return false;
   lists[size_t(code)][count++] = art;
+  return true;
 }
 
 MartialLists MartialLists::Build(const Twb_Role& role, const NQV_KFManager& skills) {
   MartialLists result;
+  std::array<int32_t, kMartialCategories> dropped{};
+  const auto append = [&result, &dropped](int32_t code, uint16_t art) {
+    if (!result.Append(code, art)) ++dropped[size_t(code)];
+  };
   for (size_t j = 0; j < role.martialSlots.size(); ++j) {
     const uint16_t art = role.martialSlots[j];
     if (IsUltimateArt(art)) {
@@ -75,7 +74,7 @@ MartialLists MartialLists::Build(const Twb_Role& role, const NQV_KFManager& skil
     SortedArt sorted;
     if (!ReadSortedArt(skills, art, sorted)) continue;
     if (sorted.unique) {
-      result.Append(kUniqueArts, art);
+      append(kUniqueArts, art);
     } else {
       for (const uint8_t code : sorted.codes) {
         if (code < 1 || code > 15) continue;
@@ -83,14 +82,22 @@ MartialLists MartialLists::Build(const Twb_Role& role, const NQV_KFManager& skil
             (IsInnerForceExcluded(art) || sorted.group == kInnerForceExcluded)) {
           continue;
         }
-        result.Append(code - 1, art);
+        append(code - 1, art);
       }
     }
     const bool specialGroup = sorted.group == 1 || sorted.group == 3 || sorted.group == 4;
     if (specialGroup ||
         std::ranges::find(kSpecialTechniqueArts, art) != std::end(kSpecialTechniqueArts)) {
-      result.Append(kSpecialTechniques, art);
+      append(kSpecialTechniques, art);
     }
+  }
+  for (int32_t code = 0; code < kMartialCategories; ++code) {
+    if (dropped[size_t(code)] == 0) continue;
+    char line[96];
+    std::snprintf(line, sizeof line,
+                  "martial-arts window: category %d is full, %d entries left out", code,
+                  dropped[size_t(code)]);
+    WriteClientLog(line);
   }
   for (int32_t code = 0; code < kMartialCategories; ++code) {
     if (result.counts[size_t(code)] != 0) result.pages[size_t(result.pageCount++)] = uint8_t(code);

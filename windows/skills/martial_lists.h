@@ -16,7 +16,8 @@ struct MartialLists {
   static constexpr int32_t kListCapacity = 50;
 
   // Sorts the role's skill slots (the first skill-count ones) with the skill data's attribute
-  // rows. An art the data does not hold is left out; a list stops at 50 arts, the rest logged.
+  // rows. An art the data does not hold is left out; a list stops at 50 arts, and one log line
+  // a list counts the rest.
   static MartialLists Build(const Twb_Role& role, const NQV_KFManager& skills);
 
   // Entry 0..14 the role's art in use of the category, 15 always 0, 16 the special attack in use.
@@ -30,5 +31,6 @@ struct MartialLists {
   int32_t pageCount = 0;
 
  private:
-  void Append(int32_t code, uint16_t art);
+  // False when the list is full.
+  bool Append(int32_t code, uint16_t art);
 };

@@ -11,6 +11,7 @@
 #include "base/errors.h"
 #include "base/globals.h"
 #include "base/item_classes.h"
+#include "base/now_time.h"
 #include "base/port.h"
 #include "base/shared_random.h"
 #include "battle/stage/battle_screen.h"
@@ -19,6 +20,7 @@
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "net/requests_role.h"
+#include "net/requests_services.h"
 #include "platform/clock.h"
 #include "ui/jpg_anim.h"
 #include "ui/ports/housing_port.h"
@@ -168,6 +170,19 @@ class SkillsAnswers final : public SkillsPort {
   }
   void ShowOwnSkills() override {
     if (StudyWindow) StudyWindow->ShowOwnSkills(StudyWindow->mode);
+  }
+  void ShowStudyWindow(int32_t npc, const std::string& name,
+                       const std::vector<TeachOffer>& taught) override {
+    std::vector<TVorn_StudyWugon::TeachRow> rows;
+    for (const TeachOffer& e : taught) rows.push_back({e.name, e.art, e.level});
+    ::OpenStudyWindow(std::move(rows), npc, name, TVorn_StudyWugon::kNpcTeacher);
+    if (ServiceRequests* sender = ServiceSender()) sender->SendFlag36(5, 2);
+    StudyWindow->ShowOwnSkills(TVorn_StudyWugon::kNpcTeacher);
+  }
+  // A pill starts fast point spending: its rate, and the time its 8 minutes count from.
+  void StartQuickSpending(uint16_t, int32_t step) override {
+    Panel().quickRate = uint16_t(step);
+    Panel().quickEnd = wb_NowTime;
   }
   // ---- The master's teaching ----
   bool TeachingSet() const override { return SkillData().Teaching.configured != 0; }

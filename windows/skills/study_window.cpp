@@ -8,6 +8,8 @@
 #include "base/errors.h"
 #include "base/now_time.h"
 #include "base/port.h"
+#include "base/school_table.h"
+#include "gfx/mouse_over.h"
 #include "gfx/simplified_chinese.h"
 #include "net/requests_masters.h"
 #include "net/requests_recreation.h"
@@ -16,7 +18,10 @@
 #include "net/requests_work.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
+#include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_scroll.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/items/form_drop.h"
@@ -31,8 +36,14 @@ namespace {
 constexpr uint16_t kLiteracy = 55555, kFirstBasic = 8001, kLastBasic = 8015;
 constexpr uint32_t kRequestGapMs = 500, kCloseHoldMs = 5000, kDelayedStudyMs = 60000,
                    kQuickEndMs = 480000;
-constexpr int32_t kQuickMinimum = 1000, kLeaveKind = 2, kBookGunSub = 2;
-constexpr int32_t kRowTop = 180, kRowStep = 21, kRowHeight = 20;
+constexpr int32_t kQuickMinimum = 1000, kLeaveKind = 2, kBookGunSub = 2, kDelayedJing = 200;
+constexpr int32_t kRowTop = 180, kRowStep = 21, kRowHeight = 20, kDigitWidth = 8;
+constexpr int32_t kThumbTop = 177, kThumbSpan = 130;
+// Text colours: the row under the mouse, a selected row, the others; the header's values go
+// white in their near-black boxes (black glyphs would vanish in them).
+constexpr uint16_t kHoverText = 0xF800, kHoverOutline = 0x07E0, kSelectedOutline = 0xFFE0,
+                   kRowOutline = 0xFFFF, kHeaderText = 0xFFFF, kHeaderOutline = 0x0841,
+                   kHeadingOutline = 0xFFE0;
 
 bool IsBasic(uint16_t id) {
   return id >= kFirstBasic && id <= kLastBasic;
@@ -42,6 +53,18 @@ void Tell(const char* text) {
 }
 bool QuickSpending() {
   return Panel().quickPointSpending;
+}
+bool DelayedStudy() {
+  return Reach<ShellPort>().DelayedStudy();
+}
+// The cursor of a request that waits (shape 11 in command mode), and back to the arrow.
+void ShowWaitCursor() {
+  if (!Cursor) return;
+  Cursor->SetCursorKind(Twb_Cursor::kWaitingKind);
+  Cursor->SetCommandMode(true);
+}
+void ResetCursor() {
+  if (Cursor) Cursor->SetCommandMode(false);
 }
 std::string NameOf(uint16_t id) {
   return KFManager ? KFManager->GetKFName(id) : std::string();
@@ -102,8 +125,15 @@ int32_t ParseNumber(std::string_view& text) {
 }  // namespace
 
 int32_t StudyThumbTop(int32_t first, int32_t count) {
-  return count <= TVorn_StudyWugon::kRows ? 177
-                                          : 177 + 130 * first / (count - TVorn_StudyWugon::kRows);
+  return count <= TVorn_StudyWugon::kRows
+             ? kThumbTop
+             : kThumbTop + kThumbSpan * first / (count - TVorn_StudyWugon::kRows);
+}
+
+int32_t StudyFirstOfThumb(int32_t top, int32_t count) {
+  if (count <= TVorn_StudyWugon::kRows) return 0;
+  return std::clamp((top - kThumbTop) * (count - TVorn_StudyWugon::kRows) / kThumbSpan, 0,
+                    count - TVorn_StudyWugon::kRows);
 }
 
 int32_t StudyPointCost(uint8_t insight) {
@@ -132,6 +162,25 @@ TVorn_StudyWugon::TVorn_StudyWugon() {
   MakePetButton(this, "lrn002", false, 646, 330, 18, 20,
                 [this, step] { step(ownFirst, int32_t(own.size()), 1); });
   MakePetButton(this, "cls002", false, 668, 45, 16, 16, [this] { Close(); });
+  // Dragging a thumb scrolls its column; letting it go sets it on the row shown.
+  const auto thumb = [this](int32_t x, int32_t& first, const auto& count) {
+    auto* t = new Twb_ScrollButton(this);
+    t->SetBounds(x, kThumbTop, 24, 20);
+    t->Picture = FindKitPicture("lrn003");
+    t->Orientation = 1;
+    t->SetMin(kThumbTop);
+    t->SetMax(kThumbTop + kThumbSpan);
+    t->OnMove = [t, &first, count] { first = StudyFirstOfThumb(t->Top, count()); };
+    t->OnRelease = [t, &first, count] { t->Top = StudyThumbTop(first, count()); };
+    return t;
+  };
+  teachThumb = thumb(308, teachFirst, [this] { return int32_t(teach.size()); });
+  ownThumb = thumb(642, ownFirst, [this] { return int32_t(own.size()); });
+}
+
+void TVorn_StudyWugon::PlaceThumbs() {
+  if (!teachThumb->Dragging) teachThumb->Top = StudyThumbTop(teachFirst, int32_t(teach.size()));
+  if (!ownThumb->Dragging) ownThumb->Top = StudyThumbTop(ownFirst, int32_t(own.size()));
 }
 
 bool TVorn_StudyWugon::OwnManStayed() const {
@@ -144,6 +193,7 @@ void TVorn_StudyWugon::ShowOwnSkills(int32_t teacherMode) {
   own.clear();
   if (wb_Role1) {
     const Twb_Role& role = *wb_Role1;
+    schoolName = std::string(SchoolNameOf(role.GetSchool()));
     for (uint16_t n = 1; n <= 15; ++n) {
       const BasicSkill& b = role.basicSkills[n - 1u];
       if (b.level == 0 && b.exp == 0) continue;
@@ -151,12 +201,13 @@ void TVorn_StudyWugon::ShowOwnSkills(int32_t teacherMode) {
       own.push_back({NameOf(id), id, b.level, b.exp});
     }
     if (role.literacy != 0 || role.literacyExp != 0)
-      own.push_back({NameOf(kLiteracy), kLiteracy, role.literacy, role.literacyExp});
+      own.push_back({"读书识字", kLiteracy, role.literacy, role.literacyExp});
     for (const RoleSkill& s : role.skills) {
       if (s.id != 0 && (s.level != 0 || s.exp != 0))
         own.push_back({NameOf(s.id), s.id, s.level, s.exp});
     }
   }
+  PlaceThumbs();
   ShowModalForm(this);
 }
 
@@ -186,6 +237,7 @@ void TVorn_StudyWugon::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   };
   track(308, teachFirst, int32_t(teach.size()));
   track(642, ownFirst, int32_t(own.size()));
+  PlaceThumbs();
   teachArea = rx >= 87 && rx <= 300 && ry >= 154 && ry <= 347;
 }
 
@@ -243,40 +295,37 @@ bool TVorn_StudyWugon::RefusedByChecks(uint16_t id, bool fast) {
 void TVorn_StudyWugon::Sent() {
   ready = false;
   lastRequestTime = wb_NowTime;
-  // The arrows step a column's first row within what it holds.
-  const auto step = [](int32_t& first, int32_t count, int32_t by) {
-    first = std::clamp(first + by, 0, std::max(0, count - kRows));
-  };
-  MakePetButton(this, "lrn001", false, 312, 154, 18, 20,
-                [this, step] { step(teachFirst, int32_t(teach.size()), -1); });
-  MakePetButton(this, "lrn002", false, 312, 330, 18, 20,
-                [this, step] { step(teachFirst, int32_t(teach.size()), 1); });
-  MakePetButton(this, "lrn001", false, 646, 154, 18, 20,
-                [this, step] { step(ownFirst, int32_t(own.size()), -1); });
-  MakePetButton(this, "lrn002", false, 646, 330, 18, 20,
-                [this, step] { step(ownFirst, int32_t(own.size()), 1); });
-  MakePetButton(this, "cls002", false, 668, 45, 16, 16, [this] { Close(); });
 }
 
-// The request of this window's mode; the master's is the panel's teacher in fast spending.
+// The master studied from: the one the command panel picked, when asked for and it has one,
+// else the window's.
+int32_t TVorn_StudyWugon::Master(bool panelTeacher) const {
+  return panelTeacher && Panel().studyPartner != 0 ? Panel().studyPartner : teacherId;
+}
+
+void TVorn_StudyWugon::SendToNpc(uint16_t wire, int32_t points) {
+  if (WorkRequests* sender = WorkSender())
+    sender->SendStudyWugon(uint16_t(teacherId), wire, uint16_t(points));
+}
+
+// The request of this window's mode.
 void TVorn_StudyWugon::SendPoints(uint16_t id, int32_t points, bool panelTeacher) {
   const uint16_t wire = SwapLastBasics(id);
   if (mode == kPlayerTeacher) {
-    const int32_t master =
-        panelTeacher && Panel().quickTeacher != 0 ? Panel().quickTeacher : teacherId;
     if (MasterRequests* sender = MasterSender())
-      sender->SendStudyFromMaster(master, wire, uint16_t(points));
+      sender->SendStudyFromMaster(Master(panelTeacher), wire, uint16_t(points));
   } else if (mode == kCopyBook) {
     const char data[] = {char(wire & 0xFF), char(wire >> 8)};
     if (RecreationRequests* sender = RecreationSender())
       sender->SendGunCommand(kBookGunSub, {data, sizeof data});
-  } else if (WorkRequests* sender = WorkSender()) {
-    sender->SendStudyWugon(uint16_t(teacherId), wire, uint16_t(points));
+  } else {
+    SendToNpc(wire, points);
   }
 }
 
 void TVorn_StudyWugon::StudyOnePoint() {
   if (QuickSpending()) return Tell("在快速消点状态下 至少要1000点才能消");
+  if (DelayedStudy() && mode != kCopyBook) return;
   if (!teachArea) return;
   if (!OwnManStayed()) return LeaveByWalking();
   if (!teachClicked || teach.empty() || teachSelected < 0 || !wb_Role1) return;
@@ -331,21 +380,42 @@ void TVorn_StudyWugon::StudyPoints(int32_t points) {
     role.jing = 0, role.shen = 0, role.innerForce = 0;
     return;
   }
-  SendPoints(id, counted, true);
+  if (mode != kPlayerTeacher && DelayedStudy()) {
+    // The delayed study goes out a minute later (Tick), with the points asked for.
+    if (role.jing < kDelayedJing) return Tell("精不足无法学习");
+    delayedStart = wb_NowTime;
+    ShowWaitCursor();
+  } else {
+    SendPoints(id, counted, true);
+  }
   Sent();
 }
 
 void TVorn_StudyWugon::Tick() {
+  if (delayedStart != 0 && wb_NowTime - delayedStart > kDelayedStudyMs) {
+    SendToNpc(storedId, storedPoints);
+    ResetCursor();
+    delayedStart = 0;
+    ready = false;
+  }
   CommandPanelValues& panel = Panel();
   if (QuickSpending() && panel.quickEnd != 0 && wb_NowTime - panel.quickEnd > kQuickEndMs) {
-    NotBuilt("HandleQuickPointsEnded");
+    Reach<ShellPort>().HandleQuickPointsEnded();
     panel.quickEnd = 0;
   }
-  if (panel.quickStart == 0) return;
-  if (QuickSpending() && wb_NowTime - panel.quickStart <= uint32_t(wait)) return;
-  SendPoints(SwapLastBasics(storedId), storedPoints, QuickSpending());
-  panel.quickStart = 0;
+  // The server's wait for fast spending: the stored points go out once it has passed.
+  if (panel.waitStart == 0) return;
+  const bool fast = QuickSpending();
+  if (fast && wb_NowTime - panel.waitStart <= uint32_t(wait)) return;
+  if (mode == kPlayerTeacher) {
+    if (MasterRequests* sender = MasterSender())
+      sender->SendStudyFromMaster(Master(fast), storedId, uint16_t(storedPoints));
+  } else {
+    SendToNpc(storedId, storedPoints);
+  }
+  panel.waitStart = 0, panel.waitRunning = false;
   fastPending = false;
+  ResetCursor();
   Sent();
 }
 
@@ -372,6 +442,7 @@ void TVorn_StudyWugon::ApplyStudyResult(std::string_view text) {
     ownFirst = row < kRows ? 0 : row - (kRows - 1);
   }
   StoreInRole(role, id, uint16_t(received), uint16_t(level), prof);
+  PlaceThumbs();
   ready = true;
 }
 
@@ -386,42 +457,65 @@ void TVorn_StudyWugon::Close() {
   if (CommandForm) CommandForm->StudyingFromMaster = false;
 }
 
+namespace {
+
+// Medium text, outlined, in a 20-pixel row.
+void StudyText(int32_t x, int32_t y, const std::string& text, uint16_t colour, uint16_t outline,
+               int32_t width) {
+  DrawKitText(1, x, y, 1, text, kRowHeight, width, outline, colour, 1);
+}
+// A number placed to end at `right`, 8 pixels a digit (drawn in a box wide enough to never
+// wrap).
+void StudyNumber(int32_t right, int32_t y, int64_t value, uint16_t colour, uint16_t outline) {
+  const std::string digits = std::to_string(value);
+  StudyText(right - kDigitWidth * int32_t(digits.size()), y, digits, colour, outline, 120);
+}
+
+}  // namespace
+
 void TVorn_StudyWugon::Paint() {
   DrawKitPicture(FindKitPicture(IsSimplifiedChinese(0) ? "lrn004s" : "lrn004"), Left, Top, true);
   DrawKitPicture(FindKitPicture("teach07"), Left + 363, Top + 147, true);
-  const auto text = [this](int32_t x, int32_t y, const std::string& s, uint16_t back, int32_t w) {
-    DrawKitText(1, Left + x, Top + y, 0, s, kRowHeight, w, back, 0, 0);
+  const auto header = [this](int32_t x, int32_t y, const std::string& s, int32_t w) {
+    StudyText(Left + x, Top + y, s, kHeaderText, kHeaderOutline, w);
   };
   if (wb_Role1) {
     const Twb_Role& role = *wb_Role1;
-    text(200, 114, std::to_string(role.studyPoints), 0x0841, 45);
-    text(552, 56, std::to_string(role.jing), 0x0841, 40);
-    text(592, 56, "/" + std::to_string(role.jingMax), 0x0841, 60);
-    text(552, 89, std::to_string(role.qi), 0x0841, 40);
-    text(592, 89, "/" + std::to_string(role.qiMax), 0x0841, 60);
-    text(552, 122, std::to_string(role.shen), 0x0841, 40);
-    text(592, 122, "/" + std::to_string(role.shenMax), 0x0841, 60);
+    StudyNumber(Left + 245, Top + 114, role.studyPoints, kHeaderText, kHeaderOutline);
+    header(552, 56, std::to_string(role.jing), 40);
+    header(592, 56, "/" + std::to_string(role.jingMax), 60);
+    header(552, 89, std::to_string(role.qi), 40);
+    header(592, 89, "/" + std::to_string(role.qiMax), 60);
+    header(552, 122, std::to_string(role.shen), 40);
+    header(592, 122, "/" + std::to_string(role.shenMax), 60);
   }
-  text(157, 70, schoolName, 0x0841, 85);
-  text(342, 70, teacherName, 0x0841, 87);
-  text(250, 155, "等级", 0xFFE0, 40);
-  text(493, 155, "等级", 0xFFE0, 40);
-  text(581, 155, "熟练度", 0xFFE0, 60);
-  const int32_t thumb = FindKitPicture("lrn003");
-  DrawKitPicture(thumb, Left + 308, Top + StudyThumbTop(teachFirst, int32_t(teach.size())), true);
-  DrawKitPicture(thumb, Left + 642, Top + StudyThumbTop(ownFirst, int32_t(own.size())), true);
-  for (int32_t r = 0; r < kRows; ++r) {
+  header(157, 70, schoolName, 85);
+  header(342, 70, teacherName, 87);
+  for (const auto& [x, heading] : {std::pair{250, "等级"}, {493, "等级"}, {581, "熟练度"}})
+    StudyText(Left + x, Top + 155, heading, 0, kHeadingOutline, 80);
+  DrawRows(::MouseX - Left, ::MouseY - Top);
+}
+
+// The rows of both columns; the row under the mouse and the selected rows stand out.
+void TVorn_StudyWugon::DrawRows(int32_t mouseX, int32_t mouseY) {
+  const auto colours = [&](int32_t r, int32_t left, int32_t right, bool selected) {
     const int32_t y = kRowTop + kRowStep * r;
+    if (mouseX >= left && mouseX <= right && mouseY >= y && mouseY < y + kRowHeight)
+      return std::pair{kHoverText, kHoverOutline};
+    return std::pair{uint16_t(0), selected ? kSelectedOutline : kRowOutline};
+  };
+  for (int32_t r = 0; r < kRows; ++r) {
+    const int32_t y = Top + kRowTop + kRowStep * r;
     if (const size_t i = size_t(teachFirst + r); i < teach.size()) {
-      const uint16_t back = int32_t(i) == teachSelected ? 0xFFE0 : 0xFFFF;
-      text(92, y, teach[i].name, back, 192);
-      text(240, y, std::to_string(teach[i].highest), back, 40);
+      const auto [text, outline] = colours(r, 92, 278, int32_t(i) == teachSelected);
+      StudyText(Left + 92, y, teach[i].name, text, outline, 192);
+      StudyNumber(Left + 280, y, teach[i].highest, text, outline);
     }
     if (const size_t i = size_t(ownFirst + r); i < own.size()) {
-      const uint16_t back = int32_t(i) == ownSelected ? 0xFFE0 : 0xFFFF;
-      text(374, y, own[i].name, back, 150);
-      text(484, y, std::to_string(own[i].level), back, 40);
-      text(569, y, std::to_string(own[i].proficiency), back, 60);
+      const auto [text, outline] = colours(r, 406, 605, int32_t(i) == ownSelected);
+      StudyText(Left + 374, y, own[i].name, text, outline, 150);
+      StudyNumber(Left + 524, y, own[i].level, text, outline);
+      StudyNumber(Left + 629, y, own[i].proficiency, text, outline);
     }
   }
 }

@@ -13,6 +13,8 @@
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
 
+class Twb_ScrollButton;
+
 class TVorn_StudyWugon : public Twb_Form {
  public:
   enum Mode : uint8_t { kNpcTeacher = 0, kPlayerTeacher = 1, kCopyBook = 2 };
@@ -53,6 +55,8 @@ class TVorn_StudyWugon : public Twb_Form {
   bool OwnManStayed() const;
   // Closes as walking away does, and tells the server.
   void LeaveByWalking();
+  // Both thumbs at the rows their columns show.
+  void PlaceThumbs();
 
   int32_t originX = 0, originY = 0, originMap = 0;
   int16_t teachSelected = -1, ownSelected = -1;
@@ -72,11 +76,16 @@ class TVorn_StudyWugon : public Twb_Form {
   std::string teacherName;
   std::vector<TeachRow> teach;
   std::vector<OwnRow> own;
+  Twb_ScrollButton* teachThumb = nullptr;
+  Twb_ScrollButton* ownThumb = nullptr;
 
  private:
   bool ConditionRefuses(uint16_t id);
   bool RefusedByChecks(uint16_t id, bool fast);
   void SendPoints(uint16_t id, int32_t points, bool panelTeacher);
+  void SendToNpc(uint16_t wire, int32_t points);
+  int32_t Master(bool panelTeacher) const;
+  void DrawRows(int32_t mouseX, int32_t mouseY);
   void Sent();
   int32_t FindOwn(uint16_t id) const;
 };
@@ -84,8 +93,9 @@ class TVorn_StudyWugon : public Twb_Form {
 inline FormGlobal<TVorn_StudyWugon> StudyWindow;
 
 // The top of a column's slider thumb: 177 with 8 rows or fewer, else 177 + 130 x first /
-// (count - 8).
+// (count - 8); a dragged thumb's top gives back (top - 177) x (count - 8) / 130.
 int32_t StudyThumbTop(int32_t first, int32_t count);
+int32_t StudyFirstOfThumb(int32_t top, int32_t count);
 // The jing one point costs: 20 - 悟性 / 2, at least 2.
 int32_t StudyPointCost(uint8_t insight);
 // 8014 and 8015 change places between the window and the server.

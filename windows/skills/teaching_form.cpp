@@ -1,6 +1,8 @@
 #include "windows/skills/teaching_form.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "gfx/mouse_over.h"
 #include "gfx/text_setting.h"
@@ -93,7 +95,7 @@ Tmev_WuGonTrain::Tmev_WuGonTrain() {
   CloseButton = PlaceTeachWidget<Twb_CloseButton>(*this, "cls002", 685, 43, 16, 16);
   CloseButton->OnClick = [this] { CloseForm(); };
   Memo = PlaceTeachWidget<TVorn_Memo>(*this, nullptr, 312, 77, 260, 108);
-  Memo->TextColor = 31;
+  Memo->FontColor = 31;
   Memo->SetMaxLength(int32_t(TeachingData::kIntroductionBytes));
   LeftBar = TeachListBar(*this, 329, 337);
   LeftBar->SetCount(kTeachBasicLines);
@@ -168,28 +170,44 @@ void Tmev_WuGonTrain::Paint() {
 void Tmev_WuGonTrain::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
+  if (MouseInside(handler)) handler.ClaimMouseOver(this);
+  // The close button and the tabs lie under the rows, the other controls over them; the current
+  // tab over the other.
+  Twb_Button* current = Id == kArtTab ? ArtTab : BasicTab;
+  Twb_Button* other = current == ArtTab ? BasicTab : ArtTab;
+  Twb_Button* const under[] = {CloseButton, other, current};
+  for (Twb_Button* button : under) button->Draw(handler);
+  DrawRows();
+  for (int32_t i = Children.Count() - 1; i >= 0; --i) {
+    Twb_GrBasic* child = Children.Get(i);
+    if (std::find(std::begin(under), std::end(under), child) == std::end(under))
+      child->Draw(handler);
+  }
+}
+
+void Tmev_WuGonTrain::DrawRows() const {
   const TeachingData& data = TeachingRecord();
   const bool basic = Id == kBasicTab;
   for (int32_t r = 0; r < LeftBar->ShownLines; ++r) {
     const size_t index = size_t(r + LeftBar->Position);
-    const int32_t y = Top + kTeachRowTop + kTeachRowStep * r;
-    const bool hot = MouseX >= Left + kTeachLeftList && MouseX <= Left + kTeachLeftEnd &&
-                     MouseY >= y && MouseY < y + kTeachRowHeight;
     const std::string text = basic ? FormatBasicRow(index) : FormatArtRow(index);
-    DrawKitText(0, Left + kTeachLeftList, y, 1, text, 20, kTeachRowWrap,
-                hot ? kTeachHeading : kTeachRowBack, hot ? kTeachHotText : 0, 0);
+    DrawTeachRow(Left + kTeachLeftList, Top + kTeachRowTop + kTeachRowStep * r, kTeachLeftEnd, text,
+                 false);
   }
   for (int32_t r = 0; r < TeachBar->ShownLines; ++r) {
     const size_t index = size_t(r + TeachBar->Position);
     if (index >= data.entries.size()) break;
-    const int32_t y = Top + kTeachRowTop + kTeachRowStep * r;
-    const bool hot = (MouseX >= Left + kTeachRightList && MouseX <= Left + kTeachRightEnd &&
-                      MouseY >= y && MouseY < y + kTeachRowHeight) ||
-                     data.entries[index].current.marked == 1;
-    DrawKitText(0, Left + kTeachRightList, y, 1, FormatTeachRow(index), 20, kTeachRowWrap,
-                hot ? kTeachHeading : kTeachRowBack, hot ? kTeachHotText : 0, 0);
+    DrawTeachRow(Left + kTeachRightList, Top + kTeachRowTop + kTeachRowStep * r, kTeachRightEnd,
+                 FormatTeachRow(index), data.entries[index].current.marked == 1);
   }
-  DrawChildren(handler);
+}
+
+void Tmev_WuGonTrain::DrawTeachRow(int32_t x, int32_t y, int32_t bandEnd, const std::string& text,
+                                   bool marked) const {
+  const bool hot = marked || (MouseX >= x && MouseX <= Left + bandEnd && MouseY >= y &&
+                              MouseY < y + kTeachRowHeight);
+  DrawKitText(0, x, y, 1, text, 20, kTeachRowWrap, hot ? kTeachHeading : kTeachRowBack,
+              hot ? kTeachHotText : 0, 0);
 }
 
 int32_t Tmev_WuGonTrain::RowAt(const TVorn_ScrollBar& bar, int32_t left, int32_t right, int32_t x,

@@ -61,6 +61,10 @@ class Tmev_WuGonTrain : public Twb_Form {
   // The list index of the row under (x, y) in a list's band, or -1.
   int32_t RowAt(const TVorn_ScrollBar& bar, int32_t left, int32_t right, int32_t x,
                 int32_t y) const;
+  // The rows of both lists; a row under the pointer or a marked teach row stands out.
+  void DrawRows() const;
+  void DrawTeachRow(int32_t x, int32_t y, int32_t bandEnd, const std::string& text,
+                    bool marked) const;
   void ClickBasic(size_t index);
   void ClickArt(size_t slot);
   void ClickTeach(size_t entry);

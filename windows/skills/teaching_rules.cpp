@@ -69,13 +69,15 @@ void AddTeachPair(std::string& body, uint16_t art, uint16_t level) {
   AppendLe16(body, level);
 }
 
-// The first free entry, or -1; a used entry of the name refuses.
+// The first free entry, or -1; a used entry of the name refuses. Only the entries that confirm
+// sends take new arts: an art added behind them would never reach the server.
 AddResult PlaceInFreeEntry(TeachingData& data, const std::string& name, uint16_t art,
                            uint16_t level) {
   for (size_t j = 0; j < data.entries.size(); ++j) {
     TeachEntry& entry = data.entries[j];
     if (entry.current.name == name) return {-1, "此武功已经列入传授栏"};
     if (entry.Used()) continue;
+    if (j >= TeachingData::kSentEntries) return {};
     entry.current.name = name;
     entry.current.art = art;
     entry.current.level = level;

@@ -47,6 +47,7 @@ void Twb_WugonLabel::Draw(Twb_MenuHandler& handler) {
 
 void Twb_WugonLabel::MouseEnter() {
   Twb_Label::MouseEnter();
+  hovered_ = true;
   FontColor = kHoverColour;
   BackColor = kHoverBackColour;
   TextStyle = kArtLineFilled;
@@ -54,6 +55,7 @@ void Twb_WugonLabel::MouseEnter() {
 
 void Twb_WugonLabel::MouseLeave() {
   Twb_Label::MouseLeave();
+  hovered_ = false;
   FontColor = Marked ? kMarkedColour : kNormalColour;
   BackColor = 0;
   TextStyle = kArtLineOutlined;
@@ -65,5 +67,8 @@ void Twb_WugonLabel::MouseDown(TShiftState, int32_t, int32_t) {
 
 void Twb_WugonLabel::SetMarked(bool marked) {
   Marked = marked;
+  // Under the mouse the line keeps the hover colours (the marked colour is the hover box's);
+  // the mark's colour shows when the mouse leaves.
+  if (hovered_) return;
   FontColor = marked ? kMarkedColour : kNormalColour;
 }

@@ -23,12 +23,17 @@ class Twb_WugonLabel : public Twb_Label {
   void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
+  // Stores the mark; the font colour becomes the marked or the normal one unless the line is
+  // under the mouse, where it stays the hover colour.
   void SetMarked(bool marked);
 
   int32_t WidthInChars = 16;
   bool Marked = false;
   int32_t MarkerPicture = -1;
   TIdEvent OnClickRow;
+
+ private:
+  bool hovered_ = false;
 };
 
 // A category button: state 1 is the selected category's frame, kept while selected (a press on

@@ -486,11 +486,16 @@ TEST_F(Master185Test, AnOfferFillsTheOfferRecordsAndLeavesTheOwnEntries) {
   EXPECT_EQ(calls, (Strings{"Teaching 1", "Offer 2", "Text offer words"}));
 }
 
-// A teaching list cut inside a record, in each of the three modes, is dropped with one error line
-// and reaches no window.
+// A teaching list cut inside a record, in each of the three modes, is dropped with one error line,
+// reaches no window and leaves the lists held before.
 TEST_F(Master185Test, ACutTeachingListIsLoggedOnceAndReachesNoWindow) {
   Strings calls;
   LayerAnswer<SkillsPort>(std::make_unique<OfferRecorder>(calls));
+  TeachingData& teaching = SkillData().Teaching;
+  const TeachHalf held{5, 9, "Held"};
+  teaching.entries[0] = TeachEntry{held, held};
+  teaching.entryCount = 1;
+  teaching.offers[0] = TeachOffer{6, 10, "Offered"};
   const std::string list = "\x0C" + Bytes().U16(7).U16(3).U16(8).U16(4).str();
   TempDir logs;
   OpenClientLogs(logs.Path() + "/");
@@ -514,6 +519,11 @@ TEST_F(Master185Test, ACutTeachingListIsLoggedOnceAndReachesNoWindow) {
   for (size_t at = 0; (at = log.find("message 185", at)) != std::string::npos; ++at) ++lines;
   EXPECT_EQ(lines, dropped) << log;
   EXPECT_TRUE(calls.empty()) << calls.front();
+  EXPECT_EQ(teaching.entries[0].saved.name, "Held");
+  EXPECT_EQ(teaching.entries[0].current.level, 9);
+  EXPECT_EQ(teaching.entryCount, 1);
+  EXPECT_EQ(teaching.offers[0].art, 6);
+  EXPECT_EQ(teaching.configured, 0);
 }
 
 }  // namespace

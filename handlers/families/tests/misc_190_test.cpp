@@ -2,20 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
 #include "handlers/core/receive_dispatch.h"
 #include "handlers/tests/social_fixture.h"
+#include "platform/files.h"
 #include "tests/support/bytes.h"
 #include "tests/support/item_defs.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/kit_port.h"
@@ -101,6 +105,26 @@ TEST_F(Misc190Test, AnEmptyCopyBookIsToldAndOpensNothing) {
   EXPECT_EQ(rec.calls, Strings{"OpenCopyBook 2"});
   EXPECT_EQ(TakeRequests(), Strings{"24 05 02"});
   EXPECT_THROW(HandleMisc190(""), RangeError);
+}
+
+// A copy book cut inside an id, or before its sub-code: the tick's guard drops it with one
+// error-log line; no window opens, nothing is told or sent.
+TEST_F(Misc190Test, ACopyBookCutInsideAnIdIsDroppedWithOneLogLine) {
+  const std::string whole = Bytes{1}.U16(1001).U16(1002).str();
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  const size_t cuts[] = {0, 2, 4};
+  for (size_t cut : cuts) DispatchLogged(190, whole.substr(0, cut));
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  EXPECT_EQ(size_t(std::count(log.begin(), log.end(), '\n')), std::size(cuts)) << log;
+  EXPECT_EQ(log.find("message 190, first byte 1 (2 bytes) dropped") != std::string::npos, true)
+      << log;
+  EXPECT_TRUE(rec.calls.empty());
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(Misc190Test, LoadingAGunReportsTheCountsAndSwapsTheGunPieces) {

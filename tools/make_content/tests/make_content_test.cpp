@@ -281,6 +281,8 @@ constexpr NamedPicture kWindowPictures[] = {
     {"pad006s", 3 * 48, 20},
     {"pad026", 132, 44},
     {"ash008", 12, 10},
+    // The well of a learning condition's editor.
+    {"seaf19", 82, 26},
 };
 // The coach and ferry windows: tickets, destinations, timetables and the ride buttons.
 constexpr NamedPicture kTravelPictures[] = {

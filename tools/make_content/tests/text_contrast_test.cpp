@@ -99,6 +99,36 @@ TEST_F(TextContrastTest, TheKitsSmallBoxesLetTheirPromptsAndLinesBeRead) {
   }
 }
 
+// The teaching window writes its headings, rows and school name in colour 0, which the screen
+// keys out: the picture beneath shows through the strokes on the box of the text's back colour
+// (headings and the row under the pointer yellow, other rows white, the school name blue 21).
+// Its memo writes the introduction in blue 31 with no box. Points are the window's.
+TEST_F(TextContrastTest, TheTeachingWindowsTextsShowThroughOnTheirBoxes) {
+  constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kSchoolBox = 21, kMemoText = 31;
+  const struct {
+    const char* picture;
+    int pictureX, pictureY;  // where the window draws it
+    int left, top, right, bottom;
+    uint16_t colour;
+  } cases[] = {
+      {"teach07", 55, 160, 64, 201, 320, 348, kWhite},   // the rows of the left list
+      {"teach07", 55, 160, 64, 201, 320, 348, kYellow},  // the row under the pointer
+      {"teach07", 383, 160, 393, 201, 649, 348, kWhite},
+      {"teach07", 55, 160, 64, 170, 144, 186, kYellow},    // 武功一览
+      {"teach07", 383, 160, 393, 170, 489, 186, kYellow},  // 徒弟可学武功
+      {"teach01", 0, 0, 300, 50, 364, 66, kYellow},        // 自我介绍
+      {"teach02", 76, 65, 140, 75, 156, 91, kSchoolBox},   // one character of the school name
+      {"teach04", 300, 65, 312, 77, 572, 185, kMemoText},
+  };
+  for (const auto& c : cases) {
+    const auto [mean, pixels] = MeanLuminance(c.picture, c.left - c.pictureX, c.top - c.pictureY,
+                                              c.right - c.pictureX, c.bottom - c.pictureY);
+    ASSERT_EQ(pixels, (c.right - c.left) * (c.bottom - c.top)) << c.picture;
+    EXPECT_GE(ContrastRatio(mean, Luminance(c.colour)), 4.5)
+        << c.picture << " at " << c.left << ", " << c.top << " under " << c.colour;
+  }
+}
+
 }  // namespace
 
 // The bar writes the input-method name at (765, T - 42) under the log-size button at

@@ -85,11 +85,10 @@ int ClientDrawing::LogRowShowing(const Image& shot, const std::string& text, uin
   return -1;
 }
 
-std::pair<int, int> ClientDrawing::FindText(const Image& shot, const std::string& text,
-                                            uint16_t colour, const Rect& area) const {
-  platform::Surface drawn(kShotWidth, kShotHeight);
-  drawn.Fill(0);
-  TextRenderer->DrawText(0, 0, 0, colour, 0, 200, 15, text, drawn, 1);
+namespace {
+
+// Where the shot holds every lit pixel of the drawn text, its corner inside the area.
+std::pair<int, int> FindDrawn(const Image& shot, platform::Surface& drawn, const Rect& area) {
   struct Lit {
     int x, y;
     uint16_t colour;
@@ -116,12 +115,68 @@ std::pair<int, int> ClientDrawing::FindText(const Image& shot, const std::string
   return {-1, -1};
 }
 
+}  // namespace
+
+std::pair<int, int> ClientDrawing::FindText(const Image& shot, const std::string& text,
+                                            uint16_t colour, const Rect& area,
+                                            uint8_t style) const {
+  platform::Surface drawn(kShotWidth, kShotHeight);
+  drawn.Fill(0);
+  TextRenderer->DrawText(0, 0, style, colour, 0, 200, 15, text, drawn, 1);
+  return FindDrawn(shot, drawn, area);
+}
+
+std::pair<int, int> ClientDrawing::FindOutlinedText(const Image& shot, const std::string& text,
+                                                    uint16_t colour, uint16_t outline,
+                                                    const Rect& area) const {
+  platform::Surface drawn(kShotWidth, kShotHeight);
+  drawn.Fill(0);
+  TextRenderer->DrawTextMedium(1, 1, 1, colour, outline, 200, 20, text, drawn, 1);
+  const std::pair<int, int> at = FindDrawn(shot, drawn, area);
+  return at.first < 0 ? at : std::pair{at.first + 1, at.second + 1};
+}
+
 bool ClientDrawing::ShowsText(const Image& shot, const std::string& text, uint16_t colour, int x,
                               int y, int width) const {
   platform::Surface drawn(kShotWidth, kShotHeight);
   drawn.Fill(0);
   TextRenderer->DrawText(x, y, 0, colour, 0, width, 15, text, drawn, 1);
   return DrawnMatches(shot, drawn);
+}
+
+bool ClientDrawing::ShowsOutlinedText(const Image& shot, const std::string& text, uint16_t font,
+                                      uint16_t back, int x, int y, int width, bool large) const {
+  constexpr uint16_t kUntouched = 0x0821;  // a colour the outlined cells never hold
+  constexpr uint8_t kOutlined = 1;
+  platform::Surface drawn(kShotWidth, kShotHeight);
+  drawn.Fill(kUntouched);
+  if (large) {
+    TextRenderer->DrawTextLarge(x, y, kOutlined, font, back, width, 24, text, drawn, 1);
+  } else {
+    TextRenderer->DrawText(x, y, kOutlined, font, back, width, 16, text, drawn, 1);
+  }
+  const platform::LockedPixels pixels = drawn.Lock();
+  const auto at = [&](int px, int py) {
+    return reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels.pixels) +
+                                             py * pixels.pitch)[px];
+  };
+  Rect box{kShotWidth, kShotHeight, -1, -1};
+  for (int py = 0; py < kShotHeight; ++py) {
+    for (int px = 0; px < kShotWidth; ++px) {
+      if (at(px, py) == kUntouched) continue;
+      box = {std::min(box.left, px), std::min(box.top, py), std::max(box.right, px + 1),
+             std::max(box.bottom, py + 1)};
+    }
+  }
+  bool matches = box.right > 0;
+  for (int py = box.top; matches && py < box.bottom; ++py) {
+    for (int px = box.left; matches && px < box.right; ++px) {
+      const uint16_t seen = Rgb565Of(shot.At(px, py));
+      matches = at(px, py) == kUntouched ? seen != back : seen == at(px, py);
+    }
+  }
+  drawn.Unlock();
+  return matches;
 }
 
 bool ClientDrawing::Shows(const Image& shot, const char* name, int x, int y,

@@ -55,12 +55,21 @@ class ClientDrawing {
   int LogRowShowing(const Image& shot, const std::string& text, uint16_t colour,
                     int left = 20) const;
   // The top-left corner inside the area at which the shot shows the text as a name
-  // or label draws it in that colour; (-1, -1) when nowhere.
+  // or label draws it in that colour and text style (1 outlined); (-1, -1) when nowhere. An
+  // outlined text of the medium font is found in its colour and its outline's.
   std::pair<int, int> FindText(const Image& shot, const std::string& text, uint16_t colour,
-                               const Rect& area) const;
+                               const Rect& area, uint8_t style = 0) const;
+  std::pair<int, int> FindOutlinedText(const Image& shot, const std::string& text, uint16_t colour,
+                                       uint16_t outline, const Rect& area) const;
   // Whether the shot shows the text drawn from (x, y) in that colour.
   bool ShowsText(const Image& shot, const std::string& text, uint16_t colour, int x, int y,
                  int width) const;
+  // Whether the shot shows the text as the windows draw an outlined one from (x, y): the
+  // 16-pixel font (the 24-pixel one when large) in the font colour on cells of the back colour.
+  // The cells' pixels drawn must be the shot's, and where the text leaves its cells open (a font
+  // colour of 0 is the transparent one) the shot must not show the back colour.
+  bool ShowsOutlinedText(const Image& shot, const std::string& text, uint16_t font, uint16_t back,
+                         int x, int y, int width, bool large = false) const;
   // Whether the shot shows the part of the named picture at (x, y).
   bool Shows(const Image& shot, const char* name, int x, int y, const Rect& part) const;
   // The dots on which a character firework of the small type (message 177 kind 2) sets its

@@ -12,18 +12,18 @@ namespace {
 
 class ClientPracticeTest : public ClientTest {};
 
-// 紫霞神功 (1105) is practised through basic inner force (6) at level 100: route byte 5, no
+// 紫霞神功 (2101) is practised through basic inner force (6) at level 100: route byte 5, no
 // practice item. The combat experience, 11 x 11 x 5, is just enough for the level the answer
 // brings.
 TEST_F(ClientPracticeTest, ThePanelOpensTheListAndAClickPractisesUntilStopped) {
   boxClicksUntil_ = 0;
-  const std::string practice = "expect 99 = 51 04 05 .. .. .. .. .. 00 00\n";
+  const std::string practice = "expect 99 = 35 08 05 .. .. .. .. .. 00 00\n";
   const int exitCode =
       Play(kLoginSteps +
-               "enter-world 51 9001 300 400 skill:0:1105:10 slot:5:1105 basic:6:100 attr:40:5 "
+               "enter-world 51 9001 300 400 skill:0:2101:10 slot:5:2101 basic:5:100 attr:40:5 "
                "attr:22:100 attr:21:100 attr:43:605\n"
                "arrive\n" +
-               practice + "send 112 w:4 w:95 w:1105 w:11 l:600\n" + practice,
+               practice + "send 112 w:4 w:95 w:2101 w:11 l:600\n" + practice,
            {{300, "move 778 213"},
             {302, "click 778 213"},
             {306, "move 361 193"},

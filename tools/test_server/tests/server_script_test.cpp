@@ -78,13 +78,14 @@ TEST(ServerScriptTest, EnterWorldFillsItsRecordFromItsParts) {
   EXPECT_TRUE(steps[1].lookGiven) << "a look of its own";
 }
 
-// Martial arts and the arts in use: the skill count grows to cover the highest entry given.
-TEST(ServerScriptTest, EnterWorldTakesMartialArtsAndTheArtsInUse) {
+// Martial arts, the arts in use and the basic skills' levels: the skill count grows to cover the
+// highest entry given.
+TEST(ServerScriptTest, EnterWorldTakesMartialArtsTheArtsInUseAndBasicLevels) {
   std::vector<ServerStep> steps;
   std::string error;
   ASSERT_TRUE(ParseServerScript(
       "enter-world 51 9001 300 400 skill:3:1027:10 skill:20:1028:7:-5 skill:1:1029:2 "
-      "slot:2:1027 slot:14:5500 basic:1:7 basic:15:65535\n",
+      "slot:2:1027 slot:14:5500 basic:0:12 basic:14:300\n",
       steps, error))
       << error;
   RoleRecordBytes expected;
@@ -92,14 +93,9 @@ TEST(ServerScriptTest, EnterWorldTakesMartialArtsAndTheArtsInUse) {
   expected.Attribute(180, 21);
   expected.Block(RoleRecordBytes::kMartialSlotsAt + 4, 1027, 2);
   expected.Block(RoleRecordBytes::kMartialSlotsAt + 28, 5500, 2);
-  expected.Block(RoleRecordBytes::kBasicSkillsAt, 7, 2);
-  expected.Block(RoleRecordBytes::kBasicSkillsAt + 84, 65535, 2);
+  expected.Block(RoleRecordBytes::kBasicSkillsAt, 12, 2);
+  expected.Block(RoleRecordBytes::kBasicSkillsAt + 6 * 14, 300, 2);
   EXPECT_EQ(steps[0].record.Record(), expected.Record());
-  for (const char* bad : {"basic:0:1", "basic:16:1", "basic:3:65536", "basic:3", "basic:3:-1"}) {
-    EXPECT_FALSE(
-        ParseServerScript(std::string("enter-world 51 9001 300 400 ") + bad + "\n", steps, error))
-        << bad;
-  }
 }
 
 TEST(ServerScriptTest, ARoleStepGivesAnAccountItsRole) {
@@ -225,6 +221,9 @@ TEST(ServerScriptTest, ABadLineIsNamedByItsNumber) {
       "enter-world 1 2 3 4 slot:15:1027\n",
       "enter-world 1 2 3 4 slot:0:70000\n",
       "enter-world 1 2 3 4 slot:0\n",
+      "enter-world 1 2 3 4 basic:15:1\n",
+      "enter-world 1 2 3 4 basic:0:70000\n",
+      "enter-world 1 2 3 4 basic:0\n",
       "enter-map 1 2 3\n",
       "place 1 2 3 256\n",
       "arrive 1\n",

@@ -17,15 +17,16 @@ struct CommandPanelValues {
   uint16_t lastItem = 0;
   uint16_t lastItemValue = 0;
   uint8_t lastItemByte = 0;
+  // Fast point spending, switched on by a pill: points a second, and the time the pill began it
+  // (frame clock, 0 none), from which the study window ends it after 8 minutes.
   bool quickPointSpending = false;
-  // Fast point spending as the study window reads it: points a second, when it started and
-  // ended (frame clock, 0 none; the study window clears them) and the teacher it studies from.
   uint16_t quickRate = 0;
-  uint32_t quickStart = 0, quickEnd = 0;
-  int32_t quickTeacher = 0;
+  uint32_t quickEnd = 0;
   // The guessing game: the shape the own man was given, and that it came.
   uint16_t guessShape = 0;
   bool guessShapeReceived = false;
+  // The server's wait (the answer to fast point spending): its start, which the study window's
+  // waiting request counts from and clears.
   uint32_t waitStart = 0;
   bool waitRunning = false;
   uint8_t attackMode = 0;  // 0, 1, 2

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "gfx/mouse_over.h"
+#include "platform/keys.h"
 #include "ui/ports/shell_port.h"
+#include "ui/vorn_scroll.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/commands/command_form.h"
 #include "windows/skills/apprentice_view.h"
@@ -56,12 +59,81 @@ class LearnConditionsTest : public ListProcedureTest {
   static std::string Text(const Tmev_LearnRestriction& w, size_t d) {
     return w.Editors[d]->RawText;
   }
+  // The pointer rests in the middle of editor d through a frame.
+  static void PointAt(Tmev_LearnRestriction& w, size_t d) {
+    const Twb_Editor& e = *w.Editors[d];
+    MouseX = w.Left + e.Left + e.Width / 2;
+    MouseY = w.Top + e.Top + e.Height / 2;
+    w.Draw(*MenuHandler);
+  }
+  // The Tab key in the editor that has the focus; the index of the editor focused then.
+  static int32_t PressTab(const Tmev_LearnRestriction& w) {
+    uint16_t key = platform::kVkTab;
+    if (MenuHandler->Focus) MenuHandler->Focus->KeyDown(key, 0);
+    for (size_t d = 0; d < kConditions; ++d) {
+      if (MenuHandler->Focus == w.Editors[d]) return int32_t(d);
+    }
+    return -1;
+  }
 };
 
 TEST_F(LearnConditionsTest, TiersFollowTheCoefficient) {
   for (const auto& [x, tier] :
        {std::pair{31.0, 3}, {30.99, 2}, {25.5, 2}, {25.0, 1}, {21.0, 1}, {20.99, 0}, {-1.0, 0}}) {
     EXPECT_EQ(StrengthTier(x), tier) << x;
+  }
+}
+
+// The window opens modal with the typing in the current editor, in yellow.
+TEST_F(LearnConditionsTest, TheWindowOpensModalWithTheFocusInTheCurrentEditor) {
+  DefineArts({{1201, 10}});
+  Tmev_LearnRestriction& window = Open(1201);
+  EXPECT_EQ(MenuHandler->Modal, &window);
+  EXPECT_EQ(MenuHandler->Focus, window.Editors[0]);
+  EXPECT_EQ(window.Editors[0]->FontColor, 0xFFE0);
+}
+
+// The pointer coming over an editor, in any column, makes Tab go to the one after it; while
+// the pointer rests there the following Tabs go on from the editor Tab reached.
+TEST_F(LearnConditionsTest, TabGoesOnFromTheEditorThePointerCameOver) {
+  DefineArts({{1201, 10}});
+  Tmev_LearnRestriction& window = Open(1201);
+  for (const size_t d : {0u, 6u, 7u, 13u, 14u, 20u, 21u, 23u, 25u}) {
+    PointAt(window, d);
+    EXPECT_EQ(PressTab(window), int32_t((d + 1) % kConditions)) << d;
+    window.Draw(*MenuHandler);
+    EXPECT_EQ(PressTab(window), int32_t((d + 2) % kConditions)) << d << ", pointer resting";
+  }
+  MouseX = MouseY = 0;
+  window.Draw(*MenuHandler);
+  PointAt(window, 25);
+  EXPECT_EQ(PressTab(window), 0) << "after the last editor the first";
+}
+
+// All 16 records held by other arts: the art's values are checked and sent, no other art's
+// record is touched, and the cancel button frees none.
+TEST_F(LearnConditionsTest, WithEveryRecordHeldTheValuesAreSentButNotKept) {
+  DefineArts({{1201, 10}});
+  wb_Role1->basicSkills[0].level = 10;
+  auto& records = SkillData().Teaching.conditions;
+  for (size_t i = 0; i < records.size(); ++i) {
+    records[i].art = uint16_t(2001 + i);
+    records[i].values.fill(int32_t(i));
+  }
+  const auto before = records;
+  testing::internal::CaptureStderr();
+  Tmev_LearnRestriction& window = Open(1201);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("all 16 condition records"),
+            std::string::npos);
+  for (Twb_Editor* editor : window.Editors) editor->SetText("");
+  window.Editors[0]->SetText("9");
+  window.Confirm();
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x99\x0E\xB1\x04\0\0\0\x09\0\0\0"s});
+  window.Revert();
+  EXPECT_EQ(Text(window, 0), "9");
+  for (size_t i = 0; i < records.size(); ++i) {
+    EXPECT_EQ(records[i].art, before[i].art) << i;
+    EXPECT_EQ(records[i].values, before[i].values) << i;
   }
 }
 
@@ -167,6 +239,34 @@ TEST_F(LearnConditionsTest, TheApprenticeSeesWhatHisExperienceLetsHimLearn) {
   view.CloseForm();
   EXPECT_FALSE(ApprenticeView);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x99\x11\x58\x02\0\0\x02"s});
+}
+
+// The list holds 31 arts; the ones after them are named in the error log.
+TEST_F(LearnConditionsTest, TheLearnableListKeepsThirtyOneArts) {
+  DefineArts({{1303, 20}});
+  auto& offers = SkillData().Teaching.offers;
+  for (size_t i = 0; i < 33; ++i) offers[i] = {1303, 10, "Weak" + std::to_string(i)};
+  Tmev_WuGonTrainInfo& view = OpenApprenticeView();
+  testing::internal::CaptureStderr();
+  view.ShowOffer("");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(view.LearnableCount, 31);
+  EXPECT_EQ(view.Learnable[30].name, "Weak30");
+  EXPECT_EQ(view.LearnBar->Count, 31);
+  EXPECT_NE(log.find("Weak31"), std::string::npos);
+  EXPECT_NE(log.find("Weak32"), std::string::npos);
+}
+
+// The introduction keeps its first 100 bytes and never half a double-byte character.
+TEST_F(LearnConditionsTest, TheIntroductionIsCutWhole) {
+  Tmev_WuGonTrainInfo& view = OpenApprenticeView();
+  for (const auto& [text, kept] : {std::pair{std::string(120, 'x'), 100u},
+                                   {std::string(99, 'x') + "剑", 99u},
+                                   {std::string(98, 'x') + "剑", 100u},
+                                   {std::string("剑"), 2u}}) {
+    view.ShowOffer(text);
+    EXPECT_EQ(view.Introduction, text.substr(0, kept)) << text.size();
+  }
 }
 
 TEST_F(LearnConditionsTest, AnOfferIsAnsweredOnceByItsButtons) {

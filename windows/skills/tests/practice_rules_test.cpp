@@ -18,9 +18,10 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Arts: 1101 through basics 1 and 8, 1102 through 12, 1103 through 1 and 3, 1104 through 8.
-constexpr uint16_t kSaberOrBody = 1101, kFist = 1102, kWeaponsOnly = 1103, kBody = 1104;
-constexpr uint16_t kSaber = 20001, kSword = 20002, kGauntlet = 18005;
-constexpr uint16_t kWaiver = 40787, kTranscript13 = 33781;
+constexpr uint16_t kRuleSaberOrBody = 1101, kRuleFist = 1102, kRuleWeaponsOnly = 1103,
+                   kRuleBody = 1104;
+constexpr uint16_t kRuleSaber = 20001, kRuleSword = 20002, kRuleGauntlet = 18005;
+constexpr uint16_t kRuleWaiver = 40787, kRuleTranscript13 = 33781;
 
 class PracticeRulesTest : public ListProcedureTest {
  protected:
@@ -28,20 +29,21 @@ class PracticeRulesTest : public ListProcedureTest {
     ListProcedureTest::SetUp();
     role = &wb_Role1.Create();
     ItemTable.Create();
-    for (auto [id, kind] : {std::pair<uint16_t, uint8_t>{kSaber, 1},
-                            {kSword, 2},
-                            {kGauntlet, 4},
-                            {kWaiver, 20},
-                            {kTranscript13, 20}}) {
+    for (auto [id, kind] : {std::pair<uint16_t, uint8_t>{kRuleSaber, 1},
+                            {kRuleSword, 2},
+                            {kRuleGauntlet, 4},
+                            {kRuleWaiver, 20},
+                            {kRuleTranscript13, 20}}) {
       ItemDef def;
       def.SetId(id).SetKind(kind).SetName("item");
       ItemTable->Add(def);
     }
     std::vector<KFAtrRec> rows;
-    for (auto [id, basics] : {std::pair<uint16_t, std::array<uint8_t, 3>>{kSaberOrBody, {1, 8, 0}},
-                              {kFist, {12, 0, 0}},
-                              {kWeaponsOnly, {1, 3, 0}},
-                              {kBody, {0, 8, 0}}}) {
+    for (auto [id, basics] :
+         {std::pair<uint16_t, std::array<uint8_t, 3>>{kRuleSaberOrBody, {1, 8, 0}},
+          {kRuleFist, {12, 0, 0}},
+          {kRuleWeaponsOnly, {1, 3, 0}},
+          {kRuleBody, {0, 8, 0}}}) {
       KFAtrRec row;
       row.id = id;
       row.categories = basics;
@@ -65,7 +67,8 @@ class PracticeRulesTest : public ListProcedureTest {
   Twb_Role* role = nullptr;
 };
 
-const std::string kNeedsWeapon = "练习武功必须搭配相对应的武器", kNoBasic = "无符合的基本武功";
+const std::string kRuleNeedsWeapon = "练习武功必须搭配相对应的武器",
+                  kRuleNoBasic = "无符合的基本武功";
 
 TEST(PracticeTables, CapsCastrationAndWeaponClasses) {
   for (auto [art, cap] : {std::pair{1050, 200}, {3613, 200}, {1051, 100}, {3614, 100}, {1052, 0}})
@@ -98,7 +101,7 @@ TEST_F(PracticeRulesTest, TheLevelCapRefusesOnlyAboveTheCap) {
 
 TEST_F(PracticeRulesTest, TheSectTranscriptMustBeHeldForAnArtOfItsRow) {
   EXPECT_FALSE(CheckSectTranscript(*role, 13, 1334));
-  Hold(kTranscript13);
+  Hold(kRuleTranscript13);
   EXPECT_TRUE(CheckSectTranscript(*role, 13, 1334));
   EXPECT_FALSE(CheckSectTranscript(*role, 13, 1050)) << "not an art of the row";
   EXPECT_FALSE(CheckSectTranscript(*role, 99, 1334)) << "a sect without a row";
@@ -163,16 +166,16 @@ TEST_F(PracticeRulesTest, TheRouteFollowsTheWeapon) {
     std::string notice;
   };
   const Case cases[] = {
-      {kSword, kSaberOrBody, 8, ""},     // the sword does not fit basic 1: body skill 8
-      {kSaber, kSaberOrBody, 1, ""},     // the saber fits basic 1
-      {kGauntlet, kFist, 12, ""},        // a gauntlet goes with the unarmed skills
-      {15901, kFist, 12, ""},            // so does gun 15901
-      {kSaber, kFist, 0, kNeedsWeapon},  // a saber does not
-      {kSword, kWeaponsOnly, 3, ""},     // the sword fits basic 3
-      {kGauntlet, kWeaponsOnly, 0, kNeedsWeapon},
-      {0, kWeaponsOnly, 0, kNeedsWeapon},  // a list of weapon skills alone wants a weapon
-      {0, kSaberOrBody, 8, ""},            // without a weapon the weapon skills are skipped
-      {0, kFist, 12, ""},
+      {kRuleSword, kRuleSaberOrBody, 8, ""},         // the sword does not fit basic 1: body skill 8
+      {kRuleSaber, kRuleSaberOrBody, 1, ""},         // the saber fits basic 1
+      {kRuleGauntlet, kRuleFist, 12, ""},            // a gauntlet goes with the unarmed skills
+      {15901, kRuleFist, 12, ""},                    // so does gun 15901
+      {kRuleSaber, kRuleFist, 0, kRuleNeedsWeapon},  // a saber does not
+      {kRuleSword, kRuleWeaponsOnly, 3, ""},         // the sword fits basic 3
+      {kRuleGauntlet, kRuleWeaponsOnly, 0, kRuleNeedsWeapon},
+      {0, kRuleWeaponsOnly, 0, kRuleNeedsWeapon},  // a list of weapon skills alone wants a weapon
+      {0, kRuleSaberOrBody, 8, ""},                // without a weapon the weapon skills are skipped
+      {0, kRuleFist, 12, ""},
       {0, 9999, 0, ""},  // an unknown art: refused without a notice
   };
   for (const Case& c : cases) {
@@ -186,30 +189,30 @@ TEST_F(PracticeRulesTest, TheRouteFollowsTheWeapon) {
 
 TEST_F(PracticeRulesTest, TheRouteNeedsATrainedBasicInUseAndItsLevel) {
   role->basicSkills[7] = {};
-  EXPECT_EQ(Route(kBody, 100), (std::pair{0, Strings{kNoBasic}}));
-  Wield(kSword);
-  EXPECT_EQ(Route(kBody, 100), (std::pair{0, Strings{kNoBasic}}));
-  EXPECT_EQ(Route(kSaberOrBody, 100), (std::pair{0, Strings{kNeedsWeapon}}))
+  EXPECT_EQ(Route(kRuleBody, 100), (std::pair{0, Strings{kRuleNoBasic}}));
+  Wield(kRuleSword);
+  EXPECT_EQ(Route(kRuleBody, 100), (std::pair{0, Strings{kRuleNoBasic}}));
+  EXPECT_EQ(Route(kRuleSaberOrBody, 100), (std::pair{0, Strings{kRuleNeedsWeapon}}))
       << "only basic 1, which the sword does not fit";
   Wield(0);
   role->basicSkills[7] = {0, 5};  // proficiency alone counts as trained
   role->martialSlots[7] = 0;
-  EXPECT_EQ(Route(kBody, 100), (std::pair{0, Strings{"必须先装备该武功才可以练习"}}));
+  EXPECT_EQ(Route(kRuleBody, 100), (std::pair{0, Strings{"必须先装备该武功才可以练习"}}));
   role->martialSlots[7] = 1;
   // Level 150: 50 is more than 99 / 2, not more than 100 / 2; from 195 on the basic's level is
   // not asked.
   role->basicSkills[7].level = 99;
-  EXPECT_EQ(Route(kBody, 150), (std::pair{0, Strings{"基本武功等级不足"}}));
-  EXPECT_EQ(Route(kBody, 195), (std::pair{8, Strings{}}));
+  EXPECT_EQ(Route(kRuleBody, 150), (std::pair{0, Strings{"基本武功等级不足"}}));
+  EXPECT_EQ(Route(kRuleBody, 195), (std::pair{8, Strings{}}));
   role->basicSkills[7].level = 100;
   role->combatExp = 150 * 150 * 5 - 1;
-  EXPECT_EQ(Route(kBody, 150), (std::pair{0, Strings{"实战经验不足"}}));
+  EXPECT_EQ(Route(kRuleBody, 150), (std::pair{0, Strings{"实战经验不足"}}));
   role->combatExp = 150 * 150 * 5;
-  EXPECT_EQ(Route(kBody, 150), (std::pair{8, Strings{}}));
+  EXPECT_EQ(Route(kRuleBody, 150), (std::pair{8, Strings{}}));
   // Item 40787 waives both.
   role->basicSkills[7].level = 1, role->combatExp = 0;
-  Hold(kWaiver);
-  EXPECT_EQ(Route(kBody, 150), (std::pair{8, Strings{}}));
+  Hold(kRuleWaiver);
+  EXPECT_EQ(Route(kRuleBody, 150), (std::pair{8, Strings{}}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
+#include "ui/wb_scroll.h"
 #include "windows/chat/lists/panel_values.h"
 #include "windows/skills/skills_answers.h"
 #include "windows/tests/list_procedure_fixture.h"

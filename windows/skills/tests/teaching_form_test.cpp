@@ -106,6 +106,27 @@ TEST_F(TeachingFormTest, BasicArtClicksAddByTheirTeachingIdsOnce) {
   EXPECT_EQ(SkillData().Teaching.entryCount, 2);
 }
 
+// Confirm sends the first 31 entries only: a click on a full first 31 adds nothing, whatever
+// lies free behind them; the name check still sees an art listed there.
+TEST_F(TeachingFormTest, AClickAddsNothingOnceTheSentEntriesAreUsed) {
+  wb_Role1->basicSkills[0].level = 10;
+  wb_Role1->basicSkills[1].level = 10;
+  TeachingData& data = SkillData().Teaching;
+  data.configured = 1;
+  for (size_t j = 0; j < TeachingData::kSentEntries; ++j) {
+    const TeachHalf half{uint16_t(20000 + j), 1, "Art" + std::to_string(j)};
+    data.entries[j] = TeachEntry{half, half};
+  }
+  data.entryCount = uint8_t(TeachingData::kSentEntries);
+  data.entries[30].current.name = "基本枪法";
+  Open();
+  ClickLeft(0);
+  ClickLeft(1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此武功已经列入传授栏"});
+  EXPECT_FALSE(Entry(TeachingData::kSentEntries).Used());
+  EXPECT_EQ(data.entryCount, TeachingData::kSentEntries);
+}
+
 // Basic art 2 at role level 100: with a school the level lies between half and the whole level;
 // poison and medicine stop at 120 before any other check.
 TEST_F(TeachingFormTest, WithASchoolABasicLevelLiesBetweenHalfAndTheRoleLevel) {

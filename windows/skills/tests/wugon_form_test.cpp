@@ -4,18 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/item_table.h"
+#include "gfx/back_surface.h"
 #include "gfx/text_setting.h"
 #include "net/commute.h"
 #include "net/msg_sender.h"
 #include "tests/support/kit_relay.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/battle_stage_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/tests/kit_fixture.h"
 #include "ui/wb_button.h"
+#include "ui/wb_dialog_buttons.h"
 #include "windows/chat/commands/weapon_class.h"
 #include "windows/skills/martial_lists.h"
 #include "windows/skills/skills_answers.h"
@@ -141,15 +146,21 @@ TEST_F(WugonFormTest, WithoutSkillsTheEmptyPictureShowsAndNoControl) {
   EXPECT_EQ(Pixel(160, 40), kSwordPage) << "the sword page";
 }
 
+// A refresh keeps the selected page's button among the ten shown and the column within the
+// pages; the category arrows show where the column can scroll.
 TEST_F(WugonFormTest, TheCategoryArrowsShowWhenThePagesOutnumberTheButtons) {
   const struct {
-    int32_t pages, firstVisible;
+    int32_t pages, firstVisible, selected;
+    int32_t first, page;  // after the refresh
     bool up, down;
-  } cases[] = {{9, 0, false, false},
-               {10, 0, false, false},
-               {11, 0, false, true},
-               {11, 1, true, false},
-               {12, 1, true, true}};
+  } cases[] = {
+      {9, 0, 0, 0, 0, false, false},   {10, 0, 0, 0, 0, false, false},
+      {11, 0, 0, 0, 0, false, true},   {11, 1, 1, 1, 1, true, false},
+      {12, 1, 1, 1, 1, true, true},    {11, 2, 2, 1, 2, true, false},  // fewer pages than before
+      {12, 0, 11, 2, 11, true, false},                                 // selected at the bottom
+      {12, 2, 0, 0, 0, false, true},                                   // selected above the column
+      {9, 3, 12, 0, 0, false, false},                                  // selected page gone
+  };
   for (const auto& c : cases) {
     std::vector<Art> arts;
     for (int32_t code = 1; code <= c.pages; ++code)
@@ -157,16 +168,68 @@ TEST_F(WugonFormTest, TheCategoryArrowsShowWhenThePagesOutnumberTheButtons) {
     Learn(arts);
     Twb_WugonForm& form = Open();
     form.FirstVisibleCategory = c.firstVisible;
-    form.SelectedPage = c.firstVisible;
+    form.SelectedPage = c.selected;
     form.RefreshSkills();
+    const std::string at = std::to_string(c.pages) + " " + std::to_string(c.firstVisible) + " " +
+                           std::to_string(c.selected);
     EXPECT_EQ(form.PageCount(), c.pages);
-    EXPECT_EQ(form.CategoriesUp->Visible, c.up) << c.pages << " " << c.firstVisible;
-    EXPECT_EQ(form.CategoriesDown->Visible, c.down) << c.pages << " " << c.firstVisible;
+    EXPECT_EQ(form.FirstVisibleCategory, c.first) << at;
+    EXPECT_EQ(form.SelectedPage, c.page) << at;
+    EXPECT_EQ(form.CategoriesUp->Visible, c.up) << at;
+    EXPECT_EQ(form.CategoriesDown->Visible, c.down) << at;
     int32_t buttons = 0;
     for (auto* button : form.CategoryButtons) buttons += button->Visible;
     EXPECT_EQ(buttons, std::min(c.pages, 10));
+    EXPECT_EQ(form.CategoryButtons[size_t(c.page - c.first)]->State, 1) << at;
     MenuHandler->RemoveForm(&form);
     SkillData().Names.clear();
+  }
+}
+
+// Turning pages moves the selection, not the column; scrolling the column moves the buttons,
+// not the selection; each arrow hides at its end.
+TEST_F(WugonFormTest, PagesTurnAndTheColumnScrollsEachWithItsArrows) {
+  std::vector<Art> arts;
+  for (int32_t code = 1; code <= 12; ++code)
+    arts.push_back({uint16_t(1000 + code), {uint8_t(code), 0, 0}});
+  Learn(arts);
+  Twb_WugonForm& form = Open();
+  using F = Twb_WugonForm;
+  const auto select = [&form](int32_t row) { return [&form, row] { form.SelectCategory(row); }; };
+  const auto call = [&form](void (F::*step)()) { return [&form, step] { (form.*step)(); }; };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    int32_t page, first;
+    bool prev, next, up, down;
+  } steps[] = {
+      {"next", call(&F::NextCategory), 1, 0, true, true, false, true},
+      {"column down", call(&F::ScrollCategoriesDown), 1, 1, true, true, true, true},
+      {"column down to its end", call(&F::ScrollCategoriesDown), 1, 2, true, true, true, false},
+      {"column down past its end", call(&F::ScrollCategoriesDown), 1, 2, true, true, true, false},
+      {"last button", select(9), 11, 2, true, false, true, false},
+      {"next past the last", call(&F::NextCategory), 11, 2, true, false, true, false},
+      {"previous", call(&F::PrevCategory), 10, 2, true, true, true, false},
+      {"column up", call(&F::ScrollCategoriesUp), 10, 1, true, true, true, true},
+      {"column up to its end", call(&F::ScrollCategoriesUp), 10, 0, true, true, false, true},
+      {"first button", select(0), 0, 0, false, true, false, true},
+      {"previous past the first", call(&F::PrevCategory), 0, 0, false, true, false, true},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    EXPECT_EQ(form.SelectedPage, s.page) << s.step;
+    EXPECT_EQ(form.FirstVisibleCategory, s.first) << s.step;
+    EXPECT_EQ(form.PrevPage->Visible, s.prev) << s.step;
+    EXPECT_EQ(form.NextPage->Visible, s.next) << s.step;
+    EXPECT_EQ(form.CategoriesUp->Visible, s.up) << s.step;
+    EXPECT_EQ(form.CategoriesDown->Visible, s.down) << s.step;
+    for (int32_t row = 0; row < Twb_WugonForm::kCategoryButtons; ++row) {
+      EXPECT_EQ(form.CategoryButtons[size_t(row)]->State, s.first + row == s.page ? 1 : 0)
+          << s.step << " row " << row;
+    }
+    EXPECT_EQ(form.ArtLines[0]->Caption,
+              "art" + std::to_string(1001 + s.page) + " " + std::to_string(10 + s.page) + "级")
+        << s.step;
   }
 }
 
@@ -214,7 +277,11 @@ TEST_F(WugonFormTest, AListStopsAtFiftyArts) {
   std::vector<Art> arts;
   for (uint16_t i = 0; i < 50; ++i) arts.push_back({uint16_t(1100 + i), {3, 3, 0}});
   Learn(arts);
+  testing::internal::CaptureStderr();
   const MartialLists lists = MartialLists::Build(*wb_Role1, SkillData());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "martial-arts window: category 2 is full, 50 entries left out\n")
+      << "one line for the list";
   EXPECT_EQ(lists.counts[2], 50) << "the second code of each art is dropped";
   EXPECT_EQ(lists.lists[2][49], 1124);
 }
@@ -246,7 +313,65 @@ TEST_F(WugonFormTest, ChoosingMovesTheMarkAndSendsTheArtOrClearsIt) {
   EXPECT_TRUE(TakeSent().empty()) << "the special techniques are never chosen";
 }
 
+// The line under the mouse is white on a red box whether or not it carries the mark; the mark's
+// red shows once the mouse has left. A press, and the server's refresh after it, change the mark
+// only.
+TEST_F(WugonFormTest, AHoveredLineStaysWhiteOnRedThroughPressesAndRefreshes) {
+  Learn({{1027, {3, 0, 0}}, {1028, {3, 0, 0}}});
+  Twb_WugonForm& form = Open();
+  Twb_WugonLabel& line = *form.ArtLines[0];
+  const int32_t x = form.Left + line.Left + 4, y = form.Top + line.Top + 4;
+  const auto press = [&line] { line.MouseDown(0, 0, 0); };
+  const auto hover = [this, x, y] { MoveMouse(x, y); };
+  const auto leave = [this] { MoveMouse(5, 5); };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    bool marked;
+    uint16_t font, back;
+  } steps[] = {
+      {"hovered", hover, false, 0xFFFF, 0xF800},
+      {"pressed", press, true, 0xFFFF, 0xF800},
+      {"answered",
+       [&] {
+         wb_Role1->martialSlots[2] = 1027;
+         form.RefreshSkills();
+       },
+       true, 0xFFFF, 0xF800},
+      {"left", leave, true, 0xF800, 0},
+      {"hovered again", hover, true, 0xFFFF, 0xF800},
+      {"pressed again", press, false, 0xFFFF, 0xF800},
+      {"answered again",
+       [&] {
+         wb_Role1->martialSlots[2] = 0;
+         form.RefreshSkills();
+       },
+       false, 0xFFFF, 0xF800},
+      {"left again", leave, false, 0x0841, 0},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    Frame();
+    BackSurface->Fill(0);
+    Frame();
+    EXPECT_EQ(line.Marked, s.marked) << s.step;
+    EXPECT_EQ(line.FontColor, s.font) << s.step;
+    EXPECT_EQ(line.BackColor, s.back) << s.step;
+    int32_t font = 0, back = 0;
+    for (int32_t py = form.Top + line.Top; py < form.Top + line.Top + 15; ++py) {
+      for (int32_t px = form.Left + line.Left; px < form.Left + line.Left + 128; ++px) {
+        font += Pixel(px, py) == s.font;
+        back += s.back != 0 && Pixel(px, py) == s.back;
+      }
+    }
+    EXPECT_GT(font, 0) << s.step << ": the caption is drawn in its colour";
+    if (s.back != 0) EXPECT_GT(back, 0) << s.step << ": on the hover box";
+  }
+  EXPECT_EQ(TakeSent(), (std::vector<std::string>{"\x61\x02\x03\x04"s, "\x61\x02\x00\x00"s}));
+}
+
 TEST_F(WugonFormTest, AChosenSpecialAttackIsClearedWithItsWeaponCategory) {
+  InstallSkillsAnswers();  // the request builder asks them for a special attack's category
   Learn({{5500, {12, 0, 0}, 0, 1}, {5506, {3, 0, 0}, 0, 1}, {3001, {3, 0, 0}, 0, 1}});
   wb_Role1->martialSlots[11] = 5500;
   wb_Role1->martialSlots[2] = 5506;
@@ -259,6 +384,11 @@ TEST_F(WugonFormTest, AChosenSpecialAttackIsClearedWithItsWeaponCategory) {
   EXPECT_TRUE(TakeSent().empty()) << "5506 has no weapon category";
   form.ChooseArt(2);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x61\x10\xB9\x0B"s});
+  EXPECT_EQ(Marks(form), (std::vector<bool>{false, false, true, false, false}));
+  form.ChooseArt(0);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"\x61\x0B\x7C\x15"s})
+      << "a special attack chosen goes with its weapon category";
+  EXPECT_EQ(Marks(form), (std::vector<bool>{true, false, false, false, false}));
 }
 
 TEST_F(WugonFormTest, InABattleTheLinesOfTheWeaponsCategoryHintTheirHotKeys) {
@@ -283,6 +413,69 @@ TEST_F(WugonFormTest, InABattleTheLinesOfTheWeaponsCategoryHintTheirHotKeys) {
   form.ChooseArt(0);
   EXPECT_EQ(notices_, std::vector<std::string>{"自创武功时不能换武功"});
   EXPECT_TRUE(TakeSent().empty());
+}
+
+// The hot-key hint is drawn right of the line under the mouse, yellow on near-black, only in a
+// battle and only on the page of the weapon's category.
+TEST_F(WugonFormTest, TheHotKeyHintShowsRightOfTheHoveredLineInABattle) {
+  Learn({{1200, {1, 0, 0}}, {1300, {3, 0, 0}}});
+  wb_Role1->equip[Twb_Role::kWeaponSlot].id = kBlade;
+  const struct {
+    bool battle;
+    int32_t code;
+    bool hint;
+  } cases[] = {{true, 0, true}, {true, 2, false}, {false, 0, false}};
+  for (const auto& c : cases) {
+    battle_.running = c.battle;
+    Twb_WugonForm& form = Open();
+    SelectCode(form, c.code);
+    const Twb_WugonLabel& line = *form.ArtLines[0];
+    const int32_t x = form.Left + line.Left, y = form.Top + line.Top;
+    MoveMouse(x + 4, y + 4);
+    BackSurface->Fill(0);
+    Frame();
+    int32_t box = 0, text = 0;
+    for (int32_t py = y; py < y + 15; ++py) {
+      for (int32_t px = x + 128; px < x + 228; ++px) {
+        box += Pixel(px, py) == 0x0841;
+        text += Pixel(px, py) == 0xFFE0;
+      }
+    }
+    EXPECT_EQ(box > 0 && text > 0, c.hint) << c.battle << " " << c.code;
+    EXPECT_EQ(line.Hint, c.hint ? "Ctrl+F1" : "") << c.battle << " " << c.code;
+    MoveMouse(5, 5);
+    Frame();
+    MenuHandler->RemoveForm(&form);
+  }
+}
+
+// The close button hides the window; in a battle its press also drops the battle's pending
+// command.
+TEST_F(WugonFormTest, TheCloseDropsTheBattlesPendingCommandOnlyInABattle) {
+  struct CancellingStage final : BattleStagePort {
+    void CancelCommand() override { ++cancels; }
+    int32_t cancels = 0;
+  };
+  CancellingStage& stage = LayerAnswer<BattleStagePort>(std::make_unique<CancellingStage>());
+  RelayBattle(battle_);
+  Learn({{1027, {3, 0, 0}}});
+  Twb_WugonForm& form = Open();
+  Twb_CloseButton* close = nullptr;
+  for (int32_t i = 0; i < form.Children.Count(); ++i) {
+    if (auto* button = dynamic_cast<Twb_CloseButton*>(form.Children.Get(i))) close = button;
+  }
+  ASSERT_NE(close, nullptr);
+  const struct {
+    bool battle;
+    int32_t cancels;
+  } cases[] = {{false, 0}, {true, 1}};
+  for (const auto& c : cases) {
+    battle_.running = c.battle;
+    stage.cancels = 0;
+    close->State = 0;
+    close->MouseDown(0, 0, 0);
+    EXPECT_EQ(stage.cancels, c.cancels) << c.battle;
+  }
 }
 
 TEST_F(WugonFormTest, AnArtScrollBeyondTheListStartsAgainAtTheTop) {

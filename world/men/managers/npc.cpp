@@ -8,7 +8,7 @@
 namespace {
 
 constexpr size_t kFieldsAt = 23;
-constexpr size_t kSchoolAt = 82, kNameColourAt = 83;
+constexpr size_t kSchoolAt = 82, kNameColourAt = 83, kArtSlotsAt = 123;
 
 }  // namespace
 
@@ -19,6 +19,12 @@ void Twb_NPC::LoadTableRecord(uint16_t index) {
   Picture = AltPicture = record.Picture();
   School = record.bytes[kSchoolAt];
   NameColour = int16_t(LoadLe16(&record.bytes[kNameColourAt]));
+}
+
+Twb_NPC::ArtSlot Twb_NPC::ArtSlotAt(size_t n) const {
+  if (n >= kArtSlots) return {};
+  const uint8_t* at = &TableFields[kArtSlotsAt - kFieldsAt + 4 * n];
+  return {LoadLe16(at), LoadLe16(at + 2)};
 }
 
 int32_t Twb_NPC::ChampionRank(uint16_t objectId) {

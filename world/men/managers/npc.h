@@ -66,6 +66,13 @@ class Twb_NPC final : public MapDrawable {
 
   // Copies the fields of table record `index`; an index beyond the table is refused.
   void LoadTableRecord(uint16_t index);
+  // Martial-art slot n (0 .. 15) of the table record: the art (0 none) and its level, the level
+  // a teaching NPC teaches it to.
+  struct ArtSlot {
+    uint16_t art = 0, level = 0;
+  };
+  static constexpr size_t kArtSlots = 16;
+  ArtSlot ArtSlotAt(size_t n) const;
 
   uint16_t ObjectId = 0;  // the event object this NPC stands for
   uint16_t NpcNo = 0;     // the key into the NPC table

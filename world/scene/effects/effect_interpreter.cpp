@@ -29,6 +29,7 @@
 #include "world/scene/effects/effect_context.h"
 #include "world/scene/effects/effect_game_choice.h"
 #include "world/scene/effects/effect_services.h"
+#include "world/scene/effects/study_teacher.h"
 #include "world/scene/events/event_pack.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/service_records.h"
@@ -163,8 +164,10 @@ bool Study(EffectCall& call) {
     EffectNotice("昏迷中......");
     return true;
   }
-  if (InParty() || !call.source) return true;
-  Reach<SkillsPort>().ShowStudyWindow(call.source);
+  if (Reach<SkillsPort>().StudyWindowExists() || InParty()) return true;
+  const Twb_NPC* npc = SourceNpc(call.source);
+  if (!npc) return true;
+  Reach<SkillsPort>().ShowStudyWindow(npc->NpcNo, OwnMasterNpcName(), NpcTeachList(*npc));
   return true;
 }
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "base/item_table.h"
 #include "base/now_time.h"
@@ -21,6 +23,7 @@
 #include "tests/support/item_defs.h"
 #include "tests/support/kit_relay.h"
 #include "tests/support/port_layers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/ports/battle_stage_port.h"
 #include "ui/ports/items_port.h"
 #include "ui/ports/shell_port.h"
@@ -345,6 +348,33 @@ TEST_F(TrainingTest, CutPayloads) {
       EXPECT_THROW(handler(payload.substr(0, cut)), RangeError) << payload.size() << " " << cut;
     }
   }
+}
+
+// A study result cut at every length, with the study window open or not: the tick's guard drops
+// each with one error-log line, and neither the window nor the role nor the cursor is touched.
+TEST_F(TrainingTest, ACutStudyResultIsDroppedWithOneLogLineAndTouchesNothing) {
+  const std::string whole = Bytes().U16(1007).U16(12).U32(300).U16(500).U16(60).str();
+  role->studyPoints = 9, role->jing = 8;
+  const int32_t cursorKind = Cursor->Kind;
+  TempDir logs;
+  OpenClientLogs(logs.Path() + "/");
+  for (const bool open : {true, false}) {
+    net->studyOpen = open;
+    for (size_t cut = 0; cut < whole.size(); ++cut) DispatchLogged(104, whole.substr(0, cut));
+  }
+  const std::string logFile = ErrorLogFile->FileName();
+  CloseClientLogs();
+  std::string log;
+  ASSERT_TRUE(platform::ReadWholeFile(logFile, log));
+  size_t lines = 0;
+  for (size_t at = log.find("message 104"); at != std::string::npos;
+       at = log.find("message 104", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 2 * whole.size()) << log;
+  EXPECT_EQ(size_t(std::count(log.begin(), log.end(), '\n')), 2 * whole.size()) << log;
+  EXPECT_TRUE(windows->calls.empty());
+  EXPECT_EQ(std::pair(role->studyPoints, role->jing), std::pair(uint16_t(9), uint16_t(8)));
+  EXPECT_EQ(Cursor->Kind, cursorKind);
 }
 
 }  // namespace

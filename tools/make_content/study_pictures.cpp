@@ -1,0 +1,70 @@
+#include "tools/make_content/study_pictures.h"
+
+#include "tools/content_writer/mrg_writer.h"
+#include "tools/make_content/canvas.h"
+#include "tools/make_content/picture_encoding.h"
+#include "tools/make_content/picture_kit.h"
+
+namespace {
+
+using namespace palette;
+
+constexpr int kWindowW = 735, kWindowH = 407;
+
+// The body: the title; the wells the client writes the learning points, the school and teacher
+// names and 精, 气 and 神 into; the teach column's well with its track and the own column's.
+Canvas Body(FontFace& face) {
+  Canvas c(kWindowW, kWindowH);
+  PaintPanel(c, 20, 30, 695, 370, kInkLight, kInk);
+  PaintLabel(c, face, 22, kWindowW / 2, 58, "学习武功", Align::kCentre);
+  PaintLabel(c, face, 16, 95, 86, "门派");
+  PaintLightWell(c, 150, 66, 100, 24);
+  PaintLabel(c, face, 16, 290, 86, "师父");
+  PaintLightWell(c, 336, 66, 100, 24);
+  PaintLabel(c, face, 16, 95, 130, "学习点数");
+  PaintLightWell(c, 180, 110, 75, 24);
+  const char* vigours[] = {"精", "气", "神"};
+  for (int i = 0; i < 3; ++i) {
+    PaintLabel(c, face, 16, 515, 72 + 33 * i, vigours[i]);
+    PaintLightWell(c, 545, 52 + 33 * i, 120, 24);
+  }
+  PaintLabel(c, face, 16, 92, 170, "可学武功");
+  PaintLightWell(c, 87, 176, 218, 172);
+  PaintWell(c, 308, 174, 24, 156);
+  PaintLightWell(c, 368, 176, 272, 172);
+  PaintWell(c, 642, 174, 24, 156);
+  return c;
+}
+
+// The band over the own column.
+Canvas MasterBand(FontFace& face) {
+  Canvas c(120, 28);
+  PaintPanel(c, 0, 0, 120, 28, kInkLight, kInk);
+  PaintLabel(c, face, 16, 10, 22, "已学武功");
+  return c;
+}
+
+Canvas Arrow(bool up) {
+  return SymbolStrip(18, 20, [up](Canvas& c, int x, int y, int w, int h, Rgb ink) {
+    PaintChevron(c, x, y, w, h, ink, up);
+  });
+}
+
+Canvas Thumb() {
+  Canvas c(24, 20);
+  const StripColours& colours = kStripColours[0];
+  c.Bevel(0, 0, 24, 20, colours.top, colours.bottom);
+  return c;
+}
+
+}  // namespace
+
+void AddStudyPictures(MrgWriter& menu, FontFace& face) {
+  const Canvas body = Body(face);
+  menu.Add("lrn004", CountedEntry(body));
+  menu.Add("lrn004s", CountedEntry(body));
+  menu.Add("teach07", CountedEntry(MasterBand(face)));
+  menu.Add("lrn001", CountedEntry(Arrow(true)));
+  menu.Add("lrn002", CountedEntry(Arrow(false)));
+  menu.Add("lrn003", CountedEntry(Thumb()));
+}
