@@ -9,14 +9,14 @@ namespace {
 
 using namespace palette;
 
-constexpr int kWindowW = 735, kWindowH = 407;
+constexpr int kStudyW = 735, kStudyH = 407;
 
 // The body: the title; the wells the client writes the learning points, the school and teacher
 // names and 精, 气 and 神 into; the teach column's well with its track and the own column's.
-Canvas Body(FontFace& face) {
-  Canvas c(kWindowW, kWindowH);
+Canvas StudyBody(FontFace& face) {
+  Canvas c(kStudyW, kStudyH);
   PaintPanel(c, 20, 30, 695, 370, kInkLight, kInk);
-  PaintLabel(c, face, 22, kWindowW / 2, 58, "学习武功", Align::kCentre);
+  PaintLabel(c, face, 22, kStudyW / 2, 58, "学习武功", Align::kCentre);
   PaintLabel(c, face, 16, 95, 86, "门派");
   PaintLightWell(c, 150, 66, 100, 24);
   PaintLabel(c, face, 16, 290, 86, "师父");
@@ -36,21 +36,13 @@ Canvas Body(FontFace& face) {
   return c;
 }
 
-// The band over the own column.
-Canvas MasterBand(FontFace& face) {
-  Canvas c(120, 28);
-  PaintPanel(c, 0, 0, 120, 28, kInkLight, kInk);
-  PaintLabel(c, face, 16, 10, 22, "已学武功");
-  return c;
-}
-
-Canvas Arrow(bool up) {
+Canvas StudyArrow(bool up) {
   return SymbolStrip(18, 20, [up](Canvas& c, int x, int y, int w, int h, Rgb ink) {
     PaintChevron(c, x, y, w, h, ink, up);
   });
 }
 
-Canvas Thumb() {
+Canvas StudyThumb() {
   Canvas c(24, 20);
   const StripColours& colours = kStripColours[0];
   c.Bevel(0, 0, 24, 20, colours.top, colours.bottom);
@@ -60,11 +52,10 @@ Canvas Thumb() {
 }  // namespace
 
 void AddStudyPictures(MrgWriter& menu, FontFace& face) {
-  const Canvas body = Body(face);
+  const Canvas body = StudyBody(face);
   menu.Add("lrn004", CountedEntry(body));
   menu.Add("lrn004s", CountedEntry(body));
-  menu.Add("teach07", CountedEntry(MasterBand(face)));
-  menu.Add("lrn001", CountedEntry(Arrow(true)));
-  menu.Add("lrn002", CountedEntry(Arrow(false)));
-  menu.Add("lrn003", CountedEntry(Thumb()));
+  menu.Add("lrn001", CountedEntry(StudyArrow(true)));
+  menu.Add("lrn002", CountedEntry(StudyArrow(false)));
+  menu.Add("lrn003", CountedEntry(StudyThumb()));
 }
