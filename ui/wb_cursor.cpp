@@ -542,7 +542,7 @@ void Twb_Cursor::CommandElapsed() {
       break;
     case 45:
       if (Reach<ChatPort>().Window(GameWindow::kPracticeWindow) &&
-          Reach<SkillsPort>().PracticeWindowIdle()) {
+          Reach<SkillsPort>().PracticeRunning()) {
         Reach<SkillsPort>().PressPracticeWindow();
       }
       break;
@@ -576,7 +576,7 @@ void Twb_Cursor::CommandElapsed() {
       break;
     default:
       if (Kind == 0 && CommandKind == 0 && Reach<ChatPort>().Window(GameWindow::kPracticeWindow) &&
-          Reach<SkillsPort>().PracticeWindowIdle()) {
+          Reach<SkillsPort>().PracticeRunning()) {
         Reach<SkillsPort>().PressPracticeWindow();
       }
       break;

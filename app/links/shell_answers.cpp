@@ -131,6 +131,7 @@
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/inner_force.h"
 #include "windows/skills/pill_effect_list.h"
+#include "windows/skills/practice_window.h"
 #include "windows/skills/wugon_form.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/followers/hunter_manager.h"
@@ -528,6 +529,8 @@ class ShellAnswers final : public ShellPort {
       case PanelWindow::kLightEffects:
         if (SelectionList) ShowLightShadowList(*SelectionList);
         return;
+      case PanelWindow::kPractice:
+        return OpenPracticeWindow(0);
       default:
         return ShellPort::OpenPanelWindow(window, arg);
     }

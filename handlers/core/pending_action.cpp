@@ -147,6 +147,7 @@ bool Twb_PendingAction::CaptureResumableAction() {
   bool result = false;
   if (practice.exists && practice.resumeMark && !practice.finished) {
     pendingKind = kPractice;
+    pendingMode = 1;  // the refill switch the practice window takes back
     result = true;
   } else {
     result = CaptureKind();

@@ -1,18 +1,25 @@
 #include "handlers/families/activity_messages.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/byte_order.h"
+#include "base/errors.h"
+#include "base/file_log.h"
 #include "base/globals.h"
 #include "handlers/core/login_state.h"
 #include "handlers/core/payload_fields.h"
 #include "net/commute.h"
 #include "ui/item_links.h"
 #include "ui/ports/shell_port.h"
+#include "ui/ports/skills_port.h"
 #include "world/scene/stage_tables.h"
 
 namespace {
 
+constexpr uint8_t kDrillCapTable = 23;
+constexpr size_t kDrillCapRecord = 8;  // [art:2][cap level:2][cap points:4]
 constexpr uint8_t kGameServerMode = 66;
 constexpr uint8_t kTransfer = 67;
 constexpr uint8_t kTransferEnded = 69;
@@ -21,10 +28,31 @@ constexpr uint8_t kDropLock = 71, kLockOn = 1, kLockOff = 2;
 // The game server's address is a dotted address of at most 15 characters.
 constexpr size_t kAddressLength = 15;
 
+// The cap records to the end of the payload; a record cut short drops the message, records past
+// the table's size are dropped.
+void StoreDrillCapTable(std::string_view records) {
+  if (records.size() % kDrillCapRecord != 0) {
+    throw RangeError("cap table of " + std::to_string(records.size()) + " bytes");
+  }
+  std::vector<DrillCap> caps;
+  for (size_t at = 0; at < records.size() && caps.size() < kDrillCaps; at += kDrillCapRecord) {
+    caps.push_back({U16At(records, at), U16At(records, at + 2),
+                    uint32_t(LoadLeI32(Slice(records, at + 4, 4).data()))});
+  }
+  if (records.size() / kDrillCapRecord > kDrillCaps) {
+    WriteErrorLog("cap table: " + std::to_string(records.size() / kDrillCapRecord) +
+                  " records, the table keeps 50");
+  }
+  Reach<SkillsPort>().StoreDrillCaps(caps);
+}
+
 }  // namespace
 
 void HandleActivityMessage(const std::string& payload) {
   switch (ByteAt(payload, 0)) {
+    case kDrillCapTable:
+      StoreDrillCapTable(std::string_view(payload).substr(1));
+      break;
     case kGameServerMode:
       if (Commute) Commute->useSecondary = true;
       break;

@@ -4758,6 +4758,12 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->RestoreDrillWindow(std::forward<uint8_t>(a0), std::forward<int32_t>(a1));
     return SkillsPort::RestoreDrillWindow(std::forward<uint8_t>(a0), std::forward<int32_t>(a1));
   }
+  void StoreDrillCaps(const std::vector<DrillCap>& a0) override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(const std::vector<DrillCap>&)>(
+            &SkillsPort::StoreDrillCaps)))
+      return layer->StoreDrillCaps(std::forward<const std::vector<DrillCap>&>(a0));
+    return SkillsPort::StoreDrillCaps(std::forward<const std::vector<DrillCap>&>(a0));
+  }
   void SetDrillProgress(uint16_t a0, uint16_t a1, int32_t a2) override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)(uint16_t, uint16_t, int32_t)>(
             &SkillsPort::SetDrillProgress)))
@@ -5039,11 +5045,11 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->CombineSkillInviteAnswer(std::forward<bool>(a0), std::forward<int32_t>(a1));
     return SkillsPort::CombineSkillInviteAnswer(std::forward<bool>(a0), std::forward<int32_t>(a1));
   }
-  bool PracticeWindowIdle() const override {
+  bool PracticeRunning() const override {
     if (auto* layer =
-            Layer(static_cast<bool (SkillsPort::*)() const>(&SkillsPort::PracticeWindowIdle)))
-      return layer->PracticeWindowIdle();
-    return SkillsPort::PracticeWindowIdle();
+            Layer(static_cast<bool (SkillsPort::*)() const>(&SkillsPort::PracticeRunning)))
+      return layer->PracticeRunning();
+    return SkillsPort::PracticeRunning();
   }
   void PressPracticeWindow() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::PressPracticeWindow)))

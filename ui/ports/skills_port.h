@@ -69,6 +69,14 @@ struct DrillWindowState {
   uint16_t refill = 0;
 };
 
+// One record of the point-spending window's cap table: how far the art may be raised.
+struct DrillCap {
+  uint16_t art = 0;
+  uint16_t level = 0;
+  uint32_t points = 0;
+};
+inline constexpr size_t kDrillCaps = 50;
+
 // The advanced-skill controller's flags that keep satiety and hydration from falling.
 struct Sustain {
   bool satiety = false;
@@ -192,6 +200,9 @@ class SkillsPort {
   virtual bool DrillWindowOpen() const { return false; }
   // Created, registered, its list filled and shown, its jing refill restored.
   virtual void RestoreDrillWindow(uint8_t /*refillByte*/, int32_t /*refillSkill*/) {}
+  // Ttal_DrillWugon, the point-spending window: while it exists its cap table takes the records
+  // from entry 0 on (at most kDrillCaps).
+  virtual void StoreDrillCaps(const std::vector<DrillCap>& /*caps*/) { NotBuilt("StoreDrillCaps"); }
   // The art's row of the window's lists takes the level and experience.
   virtual void SetDrillProgress(uint16_t /*art*/, uint16_t /*level*/, int32_t /*experience*/) {}
   // The window's stopped flag (drilling cannot go on) or the cursor's display mode 1: the drill
@@ -297,7 +308,9 @@ class SkillsPort {
   virtual bool InterruptStove() { return false; }
   virtual void ClearStovePending() {}
   virtual void CombineSkillInviteAnswer(bool /*confirmed*/, int32_t /*number*/) {}
-  virtual bool PracticeWindowIdle() const { return false; }
+  // The practice window's cycle runs (a request was sent and no stop came); the stored click
+  // pressed again; the cycle stopped (the player clicked the map under the practice cursor).
+  virtual bool PracticeRunning() const { return false; }
   virtual void PressPracticeWindow() {}
   virtual void SetPracticeBusy() {}
   // The advanced-skill authorisation: its mode (1 authorise, 2 cancel) and its five names.

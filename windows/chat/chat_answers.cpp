@@ -75,6 +75,7 @@
 #include "windows/items/use/item_use_tools.h"
 #include "windows/items/use/item_use_windows.h"
 #include "windows/items/use/use_piece.h"
+#include "windows/skills/practice_window.h"
 #include "windows/skills/study_window.h"
 #include "world/men/followers/hunter_manager.h"
 #include "world/men/man.h"
@@ -259,6 +260,8 @@ class ChatAnswers final : public ChatPort {
         return SmallMapForm.get();
       case GameWindow::kSecondChooser:
         return ComposeChooser.get();
+      case GameWindow::kPracticeWindow:
+        return DrillWindow.get();
       default:
         break;
     }

@@ -26,6 +26,7 @@
 #include "ui/ports/housing_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
+#include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_menu.h"
 #include "windows/chat/control_form.h"
@@ -49,6 +50,7 @@
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/learn_restriction_form.h"
 #include "windows/skills/pill_effect_list.h"
+#include "windows/skills/practice_window.h"
 #include "windows/skills/study_window.h"
 #include "windows/skills/teaching_form.h"
 #include "windows/skills/wugon_form.h"
@@ -204,6 +206,59 @@ class SkillsAnswers final : public SkillsPort {
   // The apprentice view of a master's teaching or offer.
   void SetOfferCount(int32_t count) override { OpenApprenticeView().SetOfferCount(count); }
   void ShowOfferText(const std::string& text) override { OpenApprenticeView().ShowOffer(text); }
+
+  // ---- The practice window ----
+  bool DrillWindowOpen() const override { return bool(::DrillWindow); }
+  bool DrillWugonOpen() const override { return bool(::DrillWindow); }
+  // After a reconnection: made, filled and shown, its refill switch restored.
+  void RestoreDrillWindow(uint8_t refillSwitch, int32_t) override {
+    OpenPracticeWindow(0);
+    if (::DrillWindow) ::DrillWindow->ResumeAutoPractice(refillSwitch != 0);
+  }
+  // Message 112: the art's line, then the refill while the switch's work state is on.
+  void SetDrillProgress(uint16_t art, uint16_t level, int32_t proficiency) override {
+    if (!::DrillWindow) return;
+    ::DrillWindow->SetProgress(art, level, proficiency);
+  }
+  // A practice that is not running, or one in the cursor's background mode, shows no cursor.
+  bool DrillCursorHeld() const override {
+    return !::DrillWindow || ::DrillWindow->idle || (Cursor && Cursor->CommandKind == 1);
+  }
+  void CloseDrillWindow() override {
+    if (::DrillWindow) ::DrillWindow->CloseForm();
+  }
+  void ClosePracticeWindow() override { CloseDrillWindow(); }
+  // The resume captures a window whose refill is on and whose practice runs.
+  PracticeState Practice() const override {
+    if (!::DrillWindow) return {};
+    return {true, ::DrillWindow->refill, ::DrillWindow->idle};
+  }
+  DrillWindowState DrillWindow() const override {
+    return {false, ::DrillWindow ? ::DrillWindow->practiceItem : uint16_t(0)};
+  }
+  // The request leaves inside the window's own click: the manager frees it afterwards.
+  void FreeDrillWindow() override {
+    if (!::DrillWindow) return;
+    if (MenuHandler) MenuHandler->RemoveForm(::DrillWindow.get());
+    ::DrillWindow.FreeLater();
+  }
+  bool PracticeRunning() const override { return ::DrillWindow && !::DrillWindow->idle; }
+  void PressPracticeWindow() override {
+    if (::DrillWindow) ::DrillWindow->Replay();
+  }
+  void SetPracticeBusy() override {
+    if (::DrillWindow) ::DrillWindow->idle = true;
+  }
+  // A window made modal while the OK/cancel box asks about the stored joint-practice partner
+  // ends the practice window.
+  void ApplyPracticeRule(const Twb_Form* window) override {
+    if (!::DrillWindow || !window || !OKCancelForm) return;
+    if (window == OKCancelForm.get() || window == MessageForm.get()) return;
+    const int32_t partner = Panel().pendingValue;
+    if (partner != 0 && OKCancelForm->NumberValue == partner) ::DrillWindow->CloseForm();
+  }
+  void OpenDrillWindow(uint16_t item) override { OpenPracticeWindow(item); }
+  void ShowPracticeWindow() override { ShowWindow(::DrillWindow.get(), true); }
 };
 
 }  // namespace

@@ -125,7 +125,7 @@ void Twb_SceneCtrl::Tick() {
   // 10. The practice window presses itself again while a practice is the cursor's tool.
   if (Cursor && Cursor->CommandKind == kPracticeTool &&
       Reach<ChatPort>().Window(GameWindow::kPracticeWindow) &&
-      Reach<SkillsPort>().PracticeWindowIdle()) {
+      Reach<SkillsPort>().PracticeRunning()) {
     Reach<SkillsPort>().PressPracticeWindow();
   }
   // 11. The next queued effect.

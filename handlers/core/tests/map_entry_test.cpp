@@ -754,6 +754,7 @@ TEST_F(ResumeTest, TrainingKeepsTheCommandPanelsSkillAndPracticeIsCapturedFirst)
   // Practice with its resume mark is stored and starts the re-login on its own.
   EXPECT_TRUE(pending->CaptureResumableAction());
   EXPECT_EQ(pending->pendingKind, Twb_PendingAction::kPractice);
+  EXPECT_EQ(pending->pendingMode, 1) << "the refill switch comes back on";
   EXPECT_EQ(pending->pendingFlags, 0);
   wb_Role1->bookBoyHired = 1;
   windows->practice = {true, false, false};

@@ -42,6 +42,8 @@ struct CommandPanelValues {
   // intimidated NPC's number (above 9999) with its second word as the argument.
   int32_t pendingValue = 0;
   int32_t pendingArg = 0;
+  // The three arts a role after the third rebirth practises automatically (0 none).
+  std::array<uint16_t, 3> autoPracticeArts{};
   // Set when an item starts a mini-game: its end then reports nothing to the server.
   bool miniGameFlag = false;
   std::string fireworkText;

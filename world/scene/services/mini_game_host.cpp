@@ -83,8 +83,7 @@ void RestoreToolCursor() {
   Twb_Cursor& cursor = *Cursor;
   if (cursor.CommandKind == 1 && Reach<ChatPort>().Window(GameWindow::kPracticeWindow)) {
     Reach<SkillsPort>().ShowPracticeWindow();
-    if (Reach<SkillsPort>().PracticeWindowIdle())
-      cursor.LoadCursorFile(0, 45, "cursor\\cur36_02.ani");
+    if (Reach<SkillsPort>().PracticeRunning()) cursor.LoadCursorFile(0, 45, "cursor\\cur36_02.ani");
   }
   if (cursor.CommandKind == 2 && wb_Role1 && wb_Role1->workState == 5) {
     const uint8_t work = wb_Role1->workKind;

@@ -34,7 +34,7 @@ struct TickSeams final : public ChatPort, public SkillsPort, public EventsPort, 
   Twb_GrBasic* Window(GameWindow which) const override {
     return which == GameWindow::kPracticeWindow && practiceOpen ? fakeWindow : nullptr;
   }
-  bool PracticeWindowIdle() const override { return practiceIdle; }
+  bool PracticeRunning() const override { return practiceRunning; }
   void PressPracticeWindow() override { ++presses; }
   int32_t FindObjectsAt(int32_t ownX, int32_t ownY, std::vector<int32_t>& objects, int32_t mouseX,
                         int32_t mouseY) override {
@@ -49,7 +49,7 @@ struct TickSeams final : public ChatPort, public SkillsPort, public EventsPort, 
   void TickChildren() override { ticks.push_back("children"); }
   void TickAdvancedSkill() override { ticks.push_back("advanced skill"); }
 
-  bool practiceOpen = false, practiceIdle = false;
+  bool practiceOpen = false, practiceRunning = false;
   Twb_GrBasic* fakeWindow = reinterpret_cast<Twb_GrBasic*>(this);
   int presses = 0;
   std::vector<int32_t> underFoot;
@@ -138,16 +138,16 @@ TEST_F(SceneTickTest, CursorKind60RegeneratesOverItsTime) {
 TEST_F(SceneTickTest, ThePracticeWindowIsPressedAgainWhileThePracticeIsTheTool) {
   const struct {
     uint8_t tool;
-    bool open, idle;
+    bool open, running;
     int presses;
   } cases[] = {{1, true, true, 1}, {1, true, false, 0}, {1, false, true, 0}, {2, true, true, 0}};
   for (const auto& c : cases) {
     seams->presses = 0;
     Cursor->CommandKind = c.tool;
     seams->practiceOpen = c.open;
-    seams->practiceIdle = c.idle;
+    seams->practiceRunning = c.running;
     TickAt(20);
-    EXPECT_EQ(seams->presses, c.presses) << int(c.tool) << c.open << c.idle;
+    EXPECT_EQ(seams->presses, c.presses) << int(c.tool) << c.open << c.running;
   }
 }
 

@@ -9,6 +9,8 @@
 #include "handlers/tests/social_fixture.h"
 #include "net/commute.h"
 #include "tests/support/bytes.h"
+#include "tests/support/port_layers.h"
+#include "ui/ports/skills_port.h"
 #include "ui/wb_dialogs.h"
 #include "windows/items/compose/compose_chooser.h"
 #include "world/men/man.h"
@@ -286,6 +288,36 @@ TEST_F(PartyTest, MessageFiftyHandsTheActivityFamilyOn) {
   EXPECT_TRUE(Commute->useSecondary);
   HandleDuelChallenge(Bytes{12}.I32(kLeader).str());
   EXPECT_TRUE(TakeCalls().empty());
+}
+
+// The point-spending window's cap table: whole 8-byte records to the end, at most 50; a record
+// cut short at any length drops the message.
+TEST_F(PartyTest, MessageFiftyTwentyThreeFillsTheCapTable) {
+  struct CapLink : SkillsPort {
+    void StoreDrillCaps(const std::vector<DrillCap>& given) override { caps.push_back(given); }
+    std::vector<std::vector<DrillCap>> caps;
+  };
+  CapLink& link = LayerAnswer<SkillsPort>(std::make_unique<CapLink>());
+  const Bytes two = Bytes{23}.U16(1334).U16(200).I32(500000).U16(2501).U16(100).I32(-1);
+  HandleDuelChallenge(two.str());
+  ASSERT_EQ(link.caps.size(), 1u);
+  ASSERT_EQ(link.caps[0].size(), 2u);
+  EXPECT_EQ(link.caps[0][0].art, 1334);
+  EXPECT_EQ(link.caps[0][0].level, 200);
+  EXPECT_EQ(link.caps[0][0].points, 500000u);
+  EXPECT_EQ(link.caps[0][1].points, 0xFFFFFFFFu);
+  for (size_t cut = 1; cut < two.str().size() - 1; ++cut) {
+    if (cut % 8 == 0) continue;
+    EXPECT_THROW(HandleDuelChallenge(two.str().substr(0, cut + 1)), RangeError) << cut;
+  }
+  EXPECT_EQ(link.caps.size(), 1u) << "nothing of a cut message is stored";
+  Bytes many{23};
+  for (uint16_t k = 0; k < 51; ++k) many.U16(1000 + k).U16(1).I32(k);
+  HandleDuelChallenge(many.str());
+  ASSERT_EQ(link.caps.back().size(), kDrillCaps);
+  EXPECT_EQ(link.caps.back().back().art, 1049);
+  HandleDuelChallenge(Bytes{23}.str());
+  EXPECT_TRUE(link.caps.back().empty());
 }
 
 TEST_F(PartyTest, TheSizeUpAnswerNamesTheTargetThePanelKept) {

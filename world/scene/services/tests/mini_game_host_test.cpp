@@ -34,11 +34,11 @@ struct ChatKit final : KitRelay, public SkillsPort {
     if (which == GameWindow::kStoveWindow) return stove;
     return which == GameWindow::kChatEditor ? chat : nullptr;
   }
-  bool PracticeWindowIdle() const override { return practiceIdle; }
+  bool PracticeRunning() const override { return practiceRunning; }
   Twb_GrBasic* chat = nullptr;
   Twb_GrBasic* practice = nullptr;
   Twb_GrBasic* stove = nullptr;
-  bool practiceIdle = false;
+  bool practiceRunning = false;
 };
 
 class MiniGameHostTest : public ServicesTest {
@@ -171,7 +171,7 @@ TEST_F(MiniGameHostTest, TheCursorTakesUpItsToolAgainAfterTheGame) {
     uint8_t workState, workKind;
     int32_t kind;
     Twb_GrBasic *practice, *stove;
-    bool idle;
+    bool running;
     std::vector<std::string> calls;
     int32_t shown;  // the cursor slot on the screen after the game
   };
@@ -188,7 +188,7 @@ TEST_F(MiniGameHostTest, TheCursorTakesUpItsToolAgainAfterTheGame) {
   for (const Case& c : cases) {
     kit->practice = c.practice;
     kit->stove = c.stove;
-    kit->practiceIdle = c.idle;
+    kit->practiceRunning = c.running;
     role->workState = c.workState;
     role->workKind = c.workKind;
     Cursor->Kind = c.kind;
