@@ -130,6 +130,7 @@
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/inner_force.h"
 #include "windows/skills/pill_effect_list.h"
+#include "windows/skills/rebirth_setup_form.h"
 #include "windows/skills/wugon_form.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/followers/hunter_manager.h"
@@ -494,6 +495,7 @@ class ShellAnswers final : public ShellPort {
     switch (window) {
       case PanelWindow::kLeaveSchool:
       case PanelWindow::kDeleteRole:
+      case PanelWindow::kDeleteSkills:
         if (!DeleteRoleForm && MenuHandler) MenuHandler->AddForm(&DeleteRoleForm.Create());
         if (DeleteRoleForm) DeleteRoleForm->Confirm(arg);
         return;
@@ -520,6 +522,8 @@ class ShellAnswers final : public ShellPort {
       case PanelWindow::kPillEffects:
         if (SelectionList) ShowPillEffectList(*SelectionList);
         return;
+      case PanelWindow::kAutoPractice:
+        return OpenThreeTurnSetup();
       case PanelWindow::kUseForce:
         return OpenUseForce();
       case PanelWindow::kInnerPower:

@@ -5192,6 +5192,12 @@ class SkillsPortLayers final : public PortLayers<SkillsPort> {
       return layer->OpenDrillWugon(std::forward<uint8_t>(a0));
     return SkillsPort::OpenDrillWugon(std::forward<uint8_t>(a0));
   }
+  void StoreDrillCaps(const std::vector<DrillCap>& a0) override {
+    if (auto* layer = Layer(static_cast<void (SkillsPort::*)(const std::vector<DrillCap>&)>(
+            &SkillsPort::StoreDrillCaps)))
+      return layer->StoreDrillCaps(std::forward<const std::vector<DrillCap>&>(a0));
+    return SkillsPort::StoreDrillCaps(std::forward<const std::vector<DrillCap>&>(a0));
+  }
   void FillLogoutStudy() override {
     if (auto* layer = Layer(static_cast<void (SkillsPort::*)()>(&SkillsPort::FillLogoutStudy)))
       return layer->FillLogoutStudy();

@@ -69,6 +69,14 @@ struct DrillWindowState {
   uint16_t refill = 0;
 };
 
+// A cap record of the point-spending window: up to which level and with how many points an art
+// may still take points.
+struct DrillCap {
+  uint16_t art = 0;
+  uint16_t level = 0;
+  int32_t points = 0;
+};
+
 // The advanced-skill controller's flags that keep satiety and hydration from falling.
 struct Sustain {
   bool satiety = false;
@@ -355,9 +363,11 @@ class SkillsPort {
 
   // ---- Skills ----
   virtual void OpenDrillWugon(uint8_t /*mode*/) {}  // Ttal_DrillWugon, created once
-  virtual void FillLogoutStudy() {}                 // TWex_LogoutStudy.FillSkillList
-  virtual void OpenStoneMaker() {}                  // Tmev_StoneMaker, created once
-  virtual void OpenExplainForm() {}                 // Tmev_ExplainForm, created once
+  // Its cap table, while it exists (server message 50 sub-code 23).
+  virtual void StoreDrillCaps(const std::vector<DrillCap>& /*caps*/) {}
+  virtual void FillLogoutStudy() {}  // TWex_LogoutStudy.FillSkillList
+  virtual void OpenStoneMaker() {}   // Tmev_StoneMaker, created once
+  virtual void OpenExplainForm() {}  // Tmev_ExplainForm, created once
   // TClrLearnPt opened; true when its confirmed flag is set.
   virtual bool OpenLearnPointReset() { return false; }
   virtual void LearnPointResetStep2() {}

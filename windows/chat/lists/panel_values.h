@@ -18,6 +18,10 @@ struct CommandPanelValues {
   uint16_t lastItemValue = 0;
   uint8_t lastItemByte = 0;
   bool quickPointSpending = false;
+  // The arts practised by themselves after the third rebirth (ultimate art, ultimate inner art,
+  // blocking art; 0 none) and when they were last chosen (frame clock, 0 when none is chosen).
+  std::array<uint16_t, 3> autoPracticeArts{};
+  uint32_t autoPracticeChosenAt = 0;
   // Fast point spending as the study window reads it: points a second, when it started and
   // ended (frame clock, 0 none; the study window clears them) and the teacher it studies from.
   uint16_t quickRate = 0;
