@@ -10,9 +10,6 @@
 #include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
 #include "windows/items/form_drop.h"
-#include "world/men/man.h"
-#include "world/men/man_manager.h"
-#include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/practice_tables.h"
 #include "world/skills/kf_manager.h"
@@ -30,11 +27,6 @@ void StudyText(int32_t font, int32_t x, int32_t y, const std::string& text, uint
   DrawKitText(font, x, y, 1, text, 16, int32_t(text.size()) * 12 + 16, 0, colour, 0);
 }
 
-int32_t OwnSect() {
-  const Twb_Man* own = GetOwnMan();
-  return own && own->player ? own->player->sectId : 0;
-}
-
 }  // namespace
 
 const char* LogoutStudyRefusal(uint16_t art, uint16_t level) {
@@ -44,7 +36,7 @@ const char* LogoutStudyRefusal(uint16_t art, uint16_t level) {
   if (art == kJointArt) return "";
   switch (KFManager->GetKFKind(art)) {
     case 1:
-      if (!SectTranscriptHeld(role, OwnSect(), art, TranscriptTable::kSelfStudy))
+      if (!SectTranscriptHeld(role, role.GetSchool(), art, TranscriptTable::kSelfStudy))
         return "非自身门派武功";
       if (const char* refusal = KindOneRefusal(role)) return refusal;
       return LevelCapRefusal(art, level);
