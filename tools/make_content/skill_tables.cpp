@@ -25,13 +25,13 @@ struct Art {
   uint8_t artKind = 0;
 };
 
-// Two sword arts, one of three show grades, an unarmed art of up to eighteen and a light-body art
-// of class 3 (its growth coefficient) with two.
+// Two sword arts, one of three show grades, an unarmed art of up to eighteen, a light-body art
+// of class 3 (its growth coefficient) with two, and an inner art of the kind with special
+// requirements that asks for none.
 constexpr Art kArts[] = {
-    {1022, "罗汉拳", 12, 1.5f, 1.0f, 10.0f},
-    {1027, "太极剑法", 3, 2.0f, 1.1f, 20.0f, 1},
-    {1028, "两仪剑法", 3, 2.0f, 1.0f, 10.0f},
-    {2618, "凌波微步", 8, 3.0f, 1.0f, 0.0f},
+    {1022, "罗汉拳", 12, 1.5f, 1.0f, 10.0f},  {1027, "太极剑法", 3, 2.0f, 1.1f, 20.0f, 1},
+    {1028, "两仪剑法", 3, 2.0f, 1.0f, 10.0f}, {2618, "凌波微步", 8, 3.0f, 1.0f, 0.0f},
+    {3862, "静心诀", 6, 1.0f, 1.0f, 0.0f, 2},
 };
 
 std::vector<Art> AllArts() {

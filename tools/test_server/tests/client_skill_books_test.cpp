@@ -1,0 +1,46 @@
+// End to end, the offline self-study window: using the study item opens the list of the role's
+// arts, an art without a trained basic skill is refused, and the confirm button names the
+// chosen art ([49][168]) after the item's own use.
+#include <string>
+
+#include "tests/support/bmp_image.h"
+#include "tools/make_content/item_content.h"
+#include "tools/test_server/tests/client_fixture.h"
+
+namespace {
+
+class ClientSkillBooksTest : public ClientTest {};
+
+// The window stands at (230, 85) with its client 8 pixels in: row i at y 85 + 67 + 20i, the
+// confirm button at client (124, 260).
+TEST_F(ClientSkillBooksTest, TheStudyItemOpensTheListAndTheConfirmNamesTheArt) {
+  boxClicksUntil_ = 0;
+  const int exitCode =
+      Play(kLoginSteps +
+               "enter-world 51 9001 300 400 item:37368/0/1 skill:0:1028:10 skill:1:3862:20\n"
+               "arrive\n"
+               "expect 49 = A8 16 0F\n",
+           {{300, "click 778 150"},
+            {302, "click 778 150"},
+            {304, "move 356 179"},
+            {306, "click 356 179"},
+            {310, "move 249 211"},  // the item's cell
+            {312, "rclick 249 211"},
+            {320, "move 250 160"},
+            {322, "click 250 160"},  // 两仪剑法: no basic sword skill trained
+            {326, "move 250 180"},
+            {328, "click 250 180"},  // 静心诀
+            {334, "shot study.bmp"},
+            {336, "move 386 363"},
+            {338, "click 386 363"},
+            {346, "shot sent.bmp"},
+            {350, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(49).size(), 1u);
+  // The hint's dark green box under the list while the window is open, gone once it sent.
+  constexpr uint16_t kHintBox = 0x0540;
+  EXPECT_EQ(Rgb565Of(Shot("study.bmp").At(530, 340)), kHintBox);
+  EXPECT_NE(Rgb565Of(Shot("sent.bmp").At(530, 340)), kHintBox);
+}
+
+}  // namespace
