@@ -1,6 +1,7 @@
-// End to end, the offline self-study window: using the study item opens the list of the role's
-// arts, an art without a trained basic skill is refused, and the confirm button names the
-// chosen art ([49][168]) after the item's own use.
+// End to end, the third-rebirth set-up and the offline self-study window. The set-up: the
+// command panel's practice icon opens it and its confirm sends the chosen arts. The self-study:
+// using the study item opens the list of the role's arts, an art without a trained basic skill is
+// refused, and the confirm button names the chosen art ([49][168]) after the item's own use.
 #include <string>
 
 #include "tests/support/bmp_image.h"
@@ -41,6 +42,38 @@ TEST_F(ClientSkillBooksTest, TheStudyItemOpensTheListAndTheConfirmNamesTheArt) {
   constexpr uint16_t kHintBox = 0x0540;
   EXPECT_EQ(Rgb565Of(Shot("study.bmp").At(530, 340)), kHintBox);
   EXPECT_NE(Rgb565Of(Shot("sent.bmp").At(530, 340)), kHintBox);
+}
+
+// After the third rebirth (188 sub-code 96 names the own role) the command panel's practice icon
+// opens the set-up at (150, 60): a click on the inner art's row chooses it and the confirm button
+// sends the three arts, the other two none.
+TEST_F(ClientSkillBooksTest, TheThirdRebirthSetUpSendsTheChosenArts) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400 skill:0:2202:200\n"
+                                "arrive\n"
+                                "send 188 b:96 l:10001\n"
+                                "expect 49 = 5B 00 00 9A 08 00 00\n",
+                            {{296, "move 778 213"},
+                             {298, "click 778 213"},  // the command panel
+                             {302, "move 361 193"},
+                             {304, "click 361 193"},  // its third page
+                             {308, "move 293 225"},
+                             {310, "click 293 225"},  // practice (3001), its second icon
+                             {320, "move 400 137"},
+                             {322, "click 400 137"},  // the inner art's row
+                             {324, "move 420 300"},
+                             {330, "shot setup.bmp"},
+                             {332, "move 693 428"},
+                             {334, "click 693 428"},  // confirm
+                             {344, "shot setup_sent.bmp"},
+                             {350, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(49).size(), 1u);
+  // The chosen row's name on its red box, and the hint's green box at (280, 420).
+  const Image setup = Shot("setup.bmp");
+  EXPECT_EQ(Rgb565Of(setup.At(359, 131)), 0xF800);
+  EXPECT_EQ(Rgb565Of(setup.At(600, 425)), 0x07E0);
 }
 
 }  // namespace
