@@ -1,4 +1,5 @@
-// End to end, the third-rebirth set-up and the offline self-study window. The set-up: the
+// End to end, the point-spending book, the third-rebirth set-up and the offline self-study
+// window. The book: its use opens the window, which asks for the caps. The set-up: the
 // command panel's practice icon opens it and its confirm sends the chosen arts. The self-study:
 // using the study item opens the list of the role's arts, an art without a trained basic skill is
 // refused, and the confirm button names the chosen art ([49][168]) after the item's own use.
@@ -74,6 +75,31 @@ TEST_F(ClientSkillBooksTest, TheThirdRebirthSetUpSendsTheChosenArts) {
   const Image setup = Shot("setup.bmp");
   EXPECT_EQ(Rgb565Of(setup.At(359, 131)), 0xF800);
   EXPECT_EQ(Rgb565Of(setup.At(600, 425)), 0x07E0);
+}
+
+// The book of points opens the point-spending window at (230, 85), which asks for the caps
+// ([49][16]); until they arrive every art is refused.
+TEST_F(ClientSkillBooksTest, TheBookOfPointsAsksForTheCapsAndRefusesArtsWithoutThem) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400 item:63576/0/1 skill:0:1028:10\n"
+                                "arrive\n"
+                                "expect 49 = 10\n",
+                            {{300, "click 778 150"},
+                             {302, "click 778 150"},
+                             {304, "move 356 179"},
+                             {306, "click 356 179"},
+                             {310, "move 249 211"},  // the book's cell
+                             {312, "rclick 249 211"},
+                             {320, "move 300 172"},
+                             {322, "click 300 172"},  // its only art
+                             {326, "move 420 300"},
+                             {330, "shot points.bmp"},
+                             {340, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(49).size(), 1u);
+  const Image points = Shot("points.bmp");
+  EXPECT_EQ(Rgb565Of(points.At(300, 370)), 0x0540) << "the hint's dark green box";
 }
 
 }  // namespace
