@@ -9,11 +9,11 @@
 #include "net/requests_recreation.h"
 #include "net/requests_role.h"
 #include "net/requests_table_games.h"
-#include "net/requests_trade.h"
-#include "net/requests_work.h"
 #include "ui/wb_button.h"
 #include "ui/wb_edit.h"
 #include "windows/chat/lists/vorn_form.h"
+#include "windows/items/form_drop.h"
+#include "windows/skills/skill_delete_form.h"
 
 namespace {
 
@@ -77,6 +77,10 @@ Twb_DeleteRoleForm::Twb_DeleteRoleForm() {
   OKButton = AddButton<Twb_ModalButton>(*this, "yes001", 35, kOtherLayout.buttonsTop);
   OKButton->OnClick = [this] { SendConfirmed(); };
   CancelButton = AddButton<Twb_ModalButton>(*this, "yes002", 148, kOtherLayout.buttonsTop);
+  // The skill deletion window waits hidden and unregistered for the answer: a cancel ends it.
+  CancelButton->OnClick = [this] {
+    if (Purpose == 3) DropForm(SkillDeleteWindow);
+  };
 }
 
 void Twb_DeleteRoleForm::Confirm(int32_t purpose) {
@@ -114,16 +118,7 @@ void Twb_DeleteRoleForm::SendConfirmed() {
         RoleSender()->SendConfirmWithPassword(password, code);
         break;
       case 3:
-        if (SkillDeletion.open) {
-          if (!SkillDeletion.listText.empty()) {
-            WorkSender()->SendDeleteSkill(SkillDeletion.kind, password, code,
-                                          SkillDeletion.listText);
-          }
-          for (const std::string& entry : SkillDeletion.entries) {
-            TradeSender()->SendStallCommand(5, both + entry);
-          }
-          SkillDeletion = {};
-        }
+        if (SkillDeleteWindow) SkillDeleteWindow->SendRequests(password, code);
         break;
       case 4:
         TableGameSender()->SendCodeConfirm152(password, code);

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
@@ -33,13 +32,3 @@ class Twb_DeleteRoleForm : public Twb_Form {
 };
 
 inline FormGlobal<Twb_DeleteRoleForm> DeleteRoleForm;
-
-// What the skill deletion window leaves for purpose 3: its kind, the pending list text and the
-// further entries, each deleted through the stall command 5.
-struct PendingSkillDeletion {
-  bool open = false;  // the skill deletion window exists
-  uint8_t kind = 0;
-  std::string listText;
-  std::vector<std::string> entries;
-};
-inline PendingSkillDeletion SkillDeletion;

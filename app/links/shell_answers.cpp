@@ -132,6 +132,7 @@
 #include "windows/skills/inner_force.h"
 #include "windows/skills/pill_effect_list.h"
 #include "windows/skills/practice_window.h"
+#include "windows/skills/rebirth_setup_form.h"
 #include "windows/skills/wugon_form.h"
 #include "world/men/followers/hunter.h"
 #include "world/men/followers/hunter_manager.h"
@@ -496,6 +497,7 @@ class ShellAnswers final : public ShellPort {
     switch (window) {
       case PanelWindow::kLeaveSchool:
       case PanelWindow::kDeleteRole:
+      case PanelWindow::kDeleteSkills:
         if (!DeleteRoleForm && MenuHandler) MenuHandler->AddForm(&DeleteRoleForm.Create());
         if (DeleteRoleForm) DeleteRoleForm->Confirm(arg);
         return;
@@ -522,6 +524,8 @@ class ShellAnswers final : public ShellPort {
       case PanelWindow::kPillEffects:
         if (SelectionList) ShowPillEffectList(*SelectionList);
         return;
+      case PanelWindow::kAutoPractice:
+        return OpenThreeTurnSetup();
       case PanelWindow::kUseForce:
         return OpenUseForce();
       case PanelWindow::kInnerPower:

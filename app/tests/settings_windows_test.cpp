@@ -21,6 +21,7 @@
 #include "ui/wb_edit.h"
 #include "windows/chat/lists/vorn_form.h"
 #include "windows/chat/note_form.h"
+#include "windows/skills/skill_delete_form.h"
 
 namespace {
 
@@ -254,8 +255,11 @@ TEST_F(ConfirmationTest, TheDeleteRoleLayoutSitsLowerAndTheTextsAreWipedAfterOk)
   EXPECT_FALSE(form.PasswordEditor->RawText.empty());
 }
 
+// The deletion window prepares its list and advanced entries; OK sends them and frees it, a
+// cancel frees it too (it waits hidden and unregistered).
 TEST_F(ConfirmationTest, SkillDeletionSendsTheFurtherEntriesEvenWithoutAListText) {
-  SkillDeletion = {true, 2, "", {"E1", "E2"}};
+  SkillDeleteWindow.Create().requestKind = 2;
+  SkillDeleteWindow->pendingAdvanced = {"E1", "E2"};
   Open(3);
   Type("p", "c");
   DeleteRoleForm->SendConfirmed();
@@ -265,15 +269,21 @@ TEST_F(ConfirmationTest, SkillDeletionSendsTheFurtherEntriesEvenWithoutAListText
                                                   std::string("\xA0\x05\x01P\x01"
                                                               "CE2",
                                                               8)}));
-  EXPECT_FALSE(SkillDeletion.open);
+  EXPECT_FALSE(SkillDeleteWindow);
 
-  SkillDeletion = {true, 2, "LIST", {}};
+  SkillDeleteWindow.Create().requestKind = 2;
+  SkillDeleteWindow->requestText = "LIST";
   Open(3);
   Type("p", "c");
   DeleteRoleForm->SendConfirmed();
   EXPECT_EQ(TakeSent(), std::vector<std::string>{std::string("\x6A\x02\x01P\x01"
                                                              "CLIST",
                                                              10)});
+
+  SkillDeleteWindow.Create().requestText = "LIST";
+  Open(3).CancelButton->MouseDown({}, 0, 0);
+  EXPECT_FALSE(SkillDeleteWindow);
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 TEST_F(ConfirmationTest, TheTransferListsServerKeyFollowsAndIsEmptied) {

@@ -287,14 +287,16 @@ void WriteItemContent(const OutputFolder& data) {
                                 Letter(kSamplePouch, "可随处存取物品的百纳袋。"),
                                 Letter(kSampleCostume, "可变装为一代宗师的模样。"),
                                 Letter(kSampleWaistPouch, "系在腰间的小袋，可随身带七件物品。"),
+                                Letter(kSampleStudyBook, "下线前选定一套武功，离线时自行修练。"),
+                                Letter(kSampleArtBook, "可将熟练度分配给所学的武功。"),
                                 Tool()};
   for (const ItemDef& item : ComposeItems()) item4.push_back(item);
   data.Write("Dat\\Item4.dat", MaskedFile(item4));
   MrgWriter items;
-  for (const uint16_t id : {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id, kSampleTonic.id,
-                            kSampleLetters[0].id, kSampleLetters[1].id, kSampleRelic.id,
-                            kSamplePouch.id, kSampleWaistPouch.id, kSampleTool.id,
-                            kSampleCostume.id}) {
+  for (const uint16_t id :
+       {kSampleWeapon.id, kSampleArmour.id, kSampleRemedy.id, kSampleTonic.id, kSampleLetters[0].id,
+        kSampleLetters[1].id, kSampleRelic.id, kSamplePouch.id, kSampleWaistPouch.id,
+        kSampleTool.id, kSampleCostume.id, kSampleStudyBook.id, kSampleArtBook.id}) {
     items.Add(PictureName("bm", id), PlainEntry(Icon(id)));
     items.Add(PictureName("jg", id), JpegData(LargePicture(id), kItemJpegQuality));
   }

@@ -36,6 +36,10 @@ inline constexpr SampleItem kSampleTool{45010, "柴刀", 35};
 inline constexpr SampleItem kSampleCostume{58012, "宗师变装", 20};
 // The relic the dead leave on the map.
 inline constexpr SampleItem kSampleRelic{40937, "遗物", 20};
+// Its use opens the offline self-study window.
+inline constexpr SampleItem kSampleStudyBook{37368, "离线修练秘笈", 20};
+// Its use opens the point-spending window of 400,000 proficiency points.
+inline constexpr SampleItem kSampleArtBook{63576, "武学秘本", 20};
 // The items that have a picture on the ground, and the names of those pictures.
 inline constexpr uint16_t kSampleGroundItems[] = {kSampleTonic.id, kSampleRemedy.id,
                                                   kSampleRelic.id};

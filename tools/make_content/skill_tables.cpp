@@ -28,11 +28,14 @@ struct Art {
 // Two sword arts, one of three show grades, an unarmed art of up to eighteen, an inner-force art
 // and a light-body art of class 3 (its growth coefficient) with two. Then three arts of a flat
 // strength, one in each band of the combat experience a master's apprentice needs: 35, 28 and 20.
+// Last an inner art of the kind with special requirements that asks for none, and an inner art
+// the third-rebirth set-up offers.
 constexpr Art kArts[] = {
     {1022, "罗汉拳", 12, 1.5f, 1.0f, 10.0f},  {1027, "太极剑法", 3, 2.0f, 1.1f, 20.0f, 1},
     {1028, "两仪剑法", 3, 2.0f, 1.0f, 10.0f}, {2101, "紫霞神功", 6, 2.0f, 1.0f, 10.0f},
     {2618, "凌波微步", 8, 3.0f, 1.0f, 0.0f},  {1041, "金刚掌", 12, 0.0f, 1.0f, 35.0f},
     {1042, "玄铁剑法", 3, 0.0f, 1.0f, 28.0f}, {1043, "铁布衫", 6, 0.0f, 1.0f, 20.0f},
+    {3862, "静心诀", 6, 1.0f, 1.0f, 0.0f, 2}, {2202, "纯阳内功", 6, 1.0f, 1.0f, 0.0f},
 };
 
 std::vector<Art> AllArts() {

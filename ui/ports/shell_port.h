@@ -129,6 +129,7 @@ enum class PanelWindow : uint8_t {
   kBuyUpPrice,       // the buy-up amount window (5028)
   kLeaveSchool,      // the password confirmation for leaving the school (8000)
   kDeleteRole,       // the password confirmation for deleting the role (8003)
+  kDeleteSkills,     // the password confirmation of the skill deletion window
   kAuction,          // the auction house (8002)
   kNewcomerInfo,     // the newcomer information window (8006)
   kMonthCard,        // the prepaid-card window (8008)

@@ -1,29 +1,12 @@
-// The client-side rules that decide whether the own role may practise a martial art, and the
-// rule tables the practice, point-spending, set-up and self-study windows share. A check that
-// refuses shows its reason on the message line and answers false (the route search 0).
+// The client-side checks that decide whether the own role may practise a martial art, built on
+// the shared rule tables (world/role/rules/practice_tables.h). A check that refuses shows its
+// reason on the message line and answers false (the route search 0).
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string_view>
 
-class Twb_Role;
+#include "world/role/rules/practice_tables.h"
 
-inline constexpr int32_t kBasicSkills = 15;
-// Basic skill n (1..15) is art 8000 + n; its name; empty outside 1..15.
-std::string_view BasicSkillName(int32_t n);
-
-// An art a self-castrated role may not practise.
-bool IsBarredForCastrated(int32_t art);
-
-// The sect's transcript and the four arts it unlocks.
-struct SectTranscript {
-  uint16_t sect;
-  uint16_t item;
-  std::array<uint16_t, 4> arts;
-};
-// The row of the sect; none for a sect without one.
-const SectTranscript* SectTranscriptOf(int32_t sect);
 // The sect's row lists the art and the role holds the row's item; else "缺少石壁抄本".
 bool CheckSectTranscript(const Twb_Role& role, int32_t sect, int32_t art);
 
@@ -32,8 +15,6 @@ bool CheckSectTranscript(const Twb_Role& role, int32_t sect, int32_t art);
 bool CheckSpecialRequirements(const Twb_Role& role, int32_t kind, int32_t art,
                               int32_t onlineCounter);
 
-// The highest level an art may be practised to; 0 for none.
-int32_t PracticeLevelCap(int32_t art);
 // A level above the art's cap: "武功等级过高，无法再练".
 bool CheckLevelCap(int32_t art, int32_t level);
 

@@ -48,7 +48,7 @@ constexpr IdRange kHighPracticeArts[] = {
 
 // Tried in this order when the role has no learning points.
 constexpr uint16_t kLearningPointItems[] = {58265, 63524, 58182, 48027};
-constexpr uint16_t kJointArt = 2501, kFirstGardenMap = 9501, kLastGardenMap = 9522;
+constexpr uint16_t kFirstGardenMap = 9501, kLastGardenMap = 9522;
 constexpr int32_t kBattleScene = 2, kComaCondition = 9, kComaLimit = 30;
 constexpr uint32_t kSelfPracticeGroup = 1, kSelfPracticeBit = 7;
 constexpr uint8_t kSpecialRoute = 5, kPracticeWork = 1;

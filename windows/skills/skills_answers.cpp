@@ -49,8 +49,11 @@
 #include "windows/skills/apprentice_view.h"
 #include "windows/skills/high_level_skill_state.h"
 #include "windows/skills/learn_restriction_form.h"
+#include "windows/skills/logout_study_form.h"
 #include "windows/skills/pill_effect_list.h"
+#include "windows/skills/point_drill_form.h"
 #include "windows/skills/practice_window.h"
+#include "windows/skills/skill_delete_form.h"
 #include "windows/skills/study_window.h"
 #include "windows/skills/teaching_form.h"
 #include "windows/skills/wugon_form.h"
@@ -259,6 +262,18 @@ class SkillsAnswers final : public SkillsPort {
   }
   void OpenDrillWindow(uint16_t item) override { OpenPracticeWindow(item); }
   void ShowPracticeWindow() override { ShowWindow(::DrillWindow.get(), true); }
+
+  // ---- Skill deletion ----
+  void ShowSkillDeletion() override { OpenSkillDeletion(); }
+  void SkillDeletionDone() override { SkillDeletionResult(); }
+  // ---- The point-spending window of books and pills ----
+  void OpenDrillWugon(uint8_t mode) override { OpenPointDrill(mode); }
+  void StoreDrillCaps(const std::vector<DrillCap>& caps) override {
+    if (PointDrillWindow) PointDrillWindow->StoreCaps(caps);
+  }
+  // ---- Offline self-study (item 37368 and the NPC service) ----
+  void FillLogoutStudy() override { OpenLogoutStudy(); }
+  void FillOfflineStudyList() override { OpenLogoutStudy(); }
 };
 
 }  // namespace

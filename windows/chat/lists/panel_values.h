@@ -42,8 +42,10 @@ struct CommandPanelValues {
   // intimidated NPC's number (above 9999) with its second word as the argument.
   int32_t pendingValue = 0;
   int32_t pendingArg = 0;
-  // The three arts a role after the third rebirth practises automatically (0 none).
+  // The arts practised by themselves after the third rebirth (ultimate art, ultimate inner art,
+  // blocking art; 0 none) and when they were last chosen (frame clock, 0 when none is chosen).
   std::array<uint16_t, 3> autoPracticeArts{};
+  uint32_t autoPracticeChosenAt = 0;
   // Set when an item starts a mini-game: its end then reports nothing to the server.
   bool miniGameFlag = false;
   std::string fireworkText;

@@ -215,6 +215,42 @@ TEST_F(TrainingTest, ForgottenArtsAndLifeSkills) {
   EXPECT_THROW(HandleSkillDeleted(Bytes().U8(9).U8(1).str()), RangeError);
 }
 
+// A deletion result cut inside a record fails that message only (the dispatcher logs and drops
+// it); the records before the cut stay applied. Life skills leave the arts and their slots.
+TEST_F(TrainingTest, DeletionResultsCutAtEveryLengthAndLifeSkillsLeaveTheArts) {
+  const std::string lifeSkills = Bytes().U8(3).U16(0).U8(20).U16(5).U8(30);
+  for (size_t cut = 1; cut <= lifeSkills.size(); ++cut) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    Learn(0, 1100, 5);
+    role->skillCount = 1;
+    role->martialSlots = {};
+    role->martialSlots[2] = 1100;
+    role->lifeSkills = {};
+    const bool whole = cut == 1 || cut == 4 || cut == 7;
+    if (whole) {
+      HandleSkillDeleted(lifeSkills.substr(0, cut));
+    } else {
+      EXPECT_THROW(HandleSkillDeleted(lifeSkills.substr(0, cut)), RangeError);
+    }
+    EXPECT_EQ(role->lifeSkills[0].level, cut >= 4 ? 20 : 0);
+    EXPECT_EQ(role->lifeSkills[5].level, cut >= 7 ? 30 : 0);
+    EXPECT_EQ(role->skills[0].id, 1100);
+    EXPECT_EQ(role->skillCount, 1);
+    EXPECT_EQ(role->martialSlots[2], 1100);
+  }
+  const std::string arts = Bytes().U8(2).U16(1100).U16(1200);
+  for (size_t cut = 1; cut < arts.size(); ++cut) {
+    SCOPED_TRACE("arts cut at " + std::to_string(cut));
+    Learn(0, 1100, 5);
+    Learn(1, 1200, 5);
+    if (cut == 1 || cut == 3) {
+      HandleSkillDeleted(arts.substr(0, cut));
+    } else {
+      EXPECT_THROW(HandleSkillDeleted(arts.substr(0, cut)), RangeError);
+    }
+  }
+}
+
 TEST_F(TrainingTest, AHealingResultTellsWhatChangedAndTheArtsProgress) {
   role->martialSlots[5] = 1906;
   Learn(0, 1906, 3);

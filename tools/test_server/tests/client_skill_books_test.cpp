@@ -1,0 +1,105 @@
+// End to end, the point-spending book, the third-rebirth set-up and the offline self-study
+// window. The book: its use opens the window, which asks for the caps. The set-up: the
+// command panel's practice icon opens it and its confirm sends the chosen arts. The self-study:
+// using the study item opens the list of the role's arts, an art without a trained basic skill is
+// refused, and the confirm button names the chosen art ([49][168]) after the item's own use.
+#include <string>
+
+#include "tests/support/bmp_image.h"
+#include "tools/make_content/item_content.h"
+#include "tools/test_server/tests/client_fixture.h"
+
+namespace {
+
+class ClientSkillBooksTest : public ClientTest {};
+
+// The window stands at (230, 85) with its client 8 pixels in: row i at y 85 + 67 + 20i, the
+// confirm button at client (124, 260).
+TEST_F(ClientSkillBooksTest, TheStudyItemOpensTheListAndTheConfirmNamesTheArt) {
+  boxClicksUntil_ = 0;
+  const int exitCode =
+      Play(kLoginSteps +
+               "enter-world 51 9001 300 400 item:37368/0/1 skill:0:1028:10 skill:1:3862:20\n"
+               "arrive\n"
+               "expect 49 = A8 16 0F\n",
+           {{300, "click 778 150"},
+            {302, "click 778 150"},
+            {304, "move 356 179"},
+            {306, "click 356 179"},
+            {310, "move 249 211"},  // the item's cell
+            {312, "rclick 249 211"},
+            {320, "move 250 160"},
+            {322, "click 250 160"},  // 两仪剑法: no basic sword skill trained
+            {326, "move 250 180"},
+            {328, "click 250 180"},  // 静心诀
+            {334, "shot study.bmp"},
+            {336, "move 386 363"},
+            {338, "click 386 363"},
+            {346, "shot sent.bmp"},
+            {350, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(49).size(), 1u);
+  // The hint's dark green box under the list while the window is open, gone once it sent.
+  constexpr uint16_t kHintBox = 0x0540;
+  EXPECT_EQ(Rgb565Of(Shot("study.bmp").At(530, 340)), kHintBox);
+  EXPECT_NE(Rgb565Of(Shot("sent.bmp").At(530, 340)), kHintBox);
+}
+
+// After the third rebirth (188 sub-code 96 names the own role) the command panel's practice icon
+// opens the set-up at (150, 60): a click on the inner art's row chooses it and the confirm button
+// sends the three arts, the other two none.
+TEST_F(ClientSkillBooksTest, TheThirdRebirthSetUpSendsTheChosenArts) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400 skill:0:2202:200\n"
+                                "arrive\n"
+                                "send 188 b:96 l:10001\n"
+                                "expect 49 = 5B 00 00 9A 08 00 00\n",
+                            {{296, "move 778 213"},
+                             {298, "click 778 213"},  // the command panel
+                             {302, "move 361 193"},
+                             {304, "click 361 193"},  // its third page
+                             {308, "move 293 225"},
+                             {310, "click 293 225"},  // practice (3001), its second icon
+                             {320, "move 400 137"},
+                             {322, "click 400 137"},  // the inner art's row
+                             {324, "move 420 300"},
+                             {330, "shot setup.bmp"},
+                             {332, "move 693 428"},
+                             {334, "click 693 428"},  // confirm
+                             {344, "shot setup_sent.bmp"},
+                             {350, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(49).size(), 1u);
+  // The chosen row's name on its red box, and the hint's green box at (280, 420).
+  const Image setup = Shot("setup.bmp");
+  EXPECT_EQ(Rgb565Of(setup.At(359, 131)), 0xF800);
+  EXPECT_EQ(Rgb565Of(setup.At(600, 425)), 0x07E0);
+}
+
+// The book of points opens the point-spending window at (230, 85), which asks for the caps
+// ([49][16]); until they arrive every art is refused.
+TEST_F(ClientSkillBooksTest, TheBookOfPointsAsksForTheCapsAndRefusesArtsWithoutThem) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400 item:63576/0/1 skill:0:1028:10\n"
+                                "arrive\n"
+                                "expect 49 = 10\n",
+                            {{300, "click 778 150"},
+                             {302, "click 778 150"},
+                             {304, "move 356 179"},
+                             {306, "click 356 179"},
+                             {310, "move 249 211"},  // the book's cell
+                             {312, "rclick 249 211"},
+                             {320, "move 300 172"},
+                             {322, "click 300 172"},  // its only art
+                             {326, "move 420 300"},
+                             {330, "shot points.bmp"},
+                             {340, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(49).size(), 1u);
+  const Image points = Shot("points.bmp");
+  EXPECT_EQ(Rgb565Of(points.At(300, 370)), 0x0540) << "the hint's dark green box";
+}
+
+}  // namespace
