@@ -6,10 +6,9 @@
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
 #include "ui/ports/shell_port.h"
-#include "ui/wb_button.h"
-#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_scroll.h"
 #include "windows/items/form_drop.h"
+#include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/practice_tables.h"
 #include "world/skills/kf_manager.h"
@@ -58,28 +57,12 @@ TWex_LogoutStudy::TWex_LogoutStudy() {
   SetBounds(230, 85, 290, 300);
   BorderWidth = 8;
   UseFrameSet2();
-  const auto button = [this](const char* picture, int32_t x, int32_t y, int32_t w, int32_t h,
-                             TNotifyEvent click) {
-    auto* b = new Twb_Button(this);
-    b->SetBounds(x, y, w, h);
-    b->Picture = FindKitPicture(picture);
-    b->Visible = b->Enabled = true;
-    b->OnClick = std::move(click);
-  };
-  button("scr007", 296, 42, 12, 12, [this] { ScrollUp(); });
-  button("scr008", 296, 232, 12, 12, [this] { ScrollDown(); });
-  button("log011", 124, 260, 48, 20, [this] { Confirm(); });
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(294, 3, 16, 16);
-  close->Picture = FindKitPicture("cls002");
-  close->OnClick = [this] { CloseForm(); };
-  thumb = new Twb_ScrollButton(this);
-  thumb->SetBounds(305, kThumbTop, 10, 10);
+  MakePetButton(this, "scr007", false, 296, 42, 12, 12, [this] { ScrollUp(); });
+  MakePetButton(this, "scr008", false, 296, 232, 12, 12, [this] { ScrollDown(); });
+  MakePetButton(this, "log011", false, 124, 260, 48, 20, [this] { Confirm(); });
+  MakePetCloseButton(this, 294, 3, 16, 16, [this] { CloseForm(); });
+  thumb = MakePetThumb(this, 1, 305, kThumbTop, kThumbBottom);
   thumb->Picture = FindKitPicture("scr005");
-  thumb->Orientation = 1;
-  thumb->SetMin(kThumbTop);
-  thumb->SetMax(kThumbBottom);
-  thumb->Visible = thumb->Enabled = true;
   thumb->OnMove = [this] { ThumbMoved(); };
   thumb->OnRelease = [this] { PlaceThumb(); };
 }

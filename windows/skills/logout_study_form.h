@@ -9,17 +9,13 @@
 
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
+#include "windows/skills/art_line.h"
 
 class Twb_ScrollButton;
 
 class TWex_LogoutStudy : public Twb_Form {
  public:
-  struct Line {
-    std::string name;
-    uint16_t id = 0;
-    uint16_t level = 0;
-    int32_t proficiency = 0;
-  };
+  using Line = ArtLine;
   static constexpr int32_t kVisibleRows = 9, kThumbTop = 56, kThumbBottom = 222;
 
   TWex_LogoutStudy();

@@ -8,13 +8,12 @@
 #include "net/commute.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
-#include "ui/wb_button.h"
-#include "ui/wb_dialog_buttons.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_edit.h"
 #include "ui/wb_scroll.h"
 #include "windows/chat/commands/command_actions.h"
 #include "windows/items/form_drop.h"
+#include "windows/items/pets/pet_widgets.h"
 #include "world/role/own_role.h"
 #include "world/role/rules/battle_running.h"
 #include "world/role/rules/practice_tables.h"
@@ -108,29 +107,13 @@ Ttal_DrillWugon::Ttal_DrillWugon() {
   SetBounds(230, 85, 290, 300);
   BorderWidth = 8;
   UseFrameSet2();
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(337, 5, 16, 16);
-  close->Picture = FindKitPicture("cls002");
-  close->OnClick = [this] { CloseForm(); };
-  const auto button = [this](const std::string& picture, int32_t x, int32_t y, int32_t w, int32_t h,
-                             TNotifyEvent click) {
-    auto* b = new Twb_Button(this);
-    b->SetBounds(x, y, w, h);
-    b->Picture = FindKitPicture(picture);
-    b->Visible = b->Enabled = true;
-    b->OnClick = std::move(click);
-  };
-  button("scr007", 344, 60, 12, 12, [this] { ScrollUp(); });
-  button("scr008", 344, Height - 32, 12, 12, [this] { ScrollDown(); });
-  button(IsSimplifiedChinese(0) ? "log011s" : "log011", 290, 260, 48, 20,
-         [this] { ConfirmClicked(); });
-  thumb = new Twb_ScrollButton(this);
-  thumb->SetBounds(345, kThumbTop, 10, 10);
+  MakePetCloseButton(this, 337, 5, 16, 16, [this] { CloseForm(); });
+  MakePetButton(this, "scr007", false, 344, 60, 12, 12, [this] { ScrollUp(); });
+  MakePetButton(this, "scr008", false, 344, Height - 32, 12, 12, [this] { ScrollDown(); });
+  MakePetButton(this, IsSimplifiedChinese(0) ? "log011s" : "log011", false, 290, 260, 48, 20,
+                [this] { ConfirmClicked(); });
+  thumb = MakePetThumb(this, 1, 345, kThumbTop, kThumbBottom);
   thumb->Picture = FindKitPicture("scr005");
-  thumb->Orientation = 1;
-  thumb->SetMin(kThumbTop);
-  thumb->SetMax(kThumbBottom);
-  thumb->Visible = thumb->Enabled = true;
   thumb->OnMove = [this] { ThumbMoved(); };
   thumb->OnRelease = [this] { PlaceThumb(); };
 }

@@ -12,17 +12,13 @@
 #include "ui/form_global.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_menu.h"
+#include "windows/skills/art_line.h"
 
 class Twb_ScrollButton;
 
 class Ttal_DrillWugon : public Twb_Form {
  public:
-  struct Line {
-    std::string name;
-    uint16_t id = 0;
-    uint16_t level = 0;
-    int32_t proficiency = 0;
-  };
+  using Line = ArtLine;
   struct Assignment {
     uint16_t art = 0;  // 0 nothing assigned
     int32_t points = 0;

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "base/id_ranges.h"
 #include "base/now_time.h"
 #include "base/port.h"
 #include "net/requests_services.h"
@@ -23,6 +22,7 @@
 #include "world/men/man_manager.h"
 #include "world/men/managers/player_manager.h"
 #include "world/role/own_role.h"
+#include "world/role/role_routines.h"
 #include "world/scene/effects/effect_manager.h"
 #include "world/scene/scene_ctrl.h"
 #include "world/scene/stage_tables.h"
@@ -30,22 +30,7 @@
 
 namespace {
 
-constexpr uint16_t kHighPracticeMap = 10718, kHighPracticeLevel = 200;
-// The arts listed on map 10718.
-constexpr IdRange kHighPracticeArts[] = {
-    {1006, 1025}, {1027, 1029}, {1033, 1036}, {1038, 1040}, {1042, 1044}, {1046, 1047},
-    {1049, 1050}, {1054, 1055}, {1105, 1123}, {1125, 1125}, {1129, 1129}, {1202, 1207},
-    {1209, 1212}, {1214, 1214}, {1217, 1219}, {1303, 1304}, {1306, 1306}, {1401, 1402},
-    {1405, 1406}, {1502, 1508}, {1510, 1511}, {1513, 1518}, {1521, 1521}, {1523, 1523},
-    {1526, 1528}, {1601, 1609}, {1701, 1703}, {1801, 1802}, {1901, 1903}, {1907, 1907},
-    {1909, 1909}, {1914, 1914}, {2204, 2208}, {2303, 2309}, {2311, 2311}, {2314, 2316},
-    {2401, 2402}, {2405, 2405}, {2505, 2508}, {2510, 2510}, {2514, 2514}, {2517, 2518},
-    {2601, 2601}, {2604, 2605}, {2607, 2610}, {2612, 2621}, {2623, 2623}, {2626, 2628},
-    {2706, 2706}, {2708, 2708}, {2711, 2711}, {2803, 2803}, {2806, 2806}, {2900, 2903},
-    {3008, 3008}, {3100, 3105}, {3107, 3109}, {3202, 3203}, {3205, 3205}, {3207, 3207},
-    {3210, 3210}, {3303, 3305}, {3308, 3308}, {3313, 3313}, {3406, 3409}, {3502, 3504},
-    {3507, 3507}, {3606, 3611}, {3613, 3613}, {3616, 3616}, {3704, 3704}};
-
+constexpr uint16_t kHighPracticeLevel = 200;
 // Tried in this order when the role has no learning points.
 constexpr uint16_t kLearningPointItems[] = {58265, 63524, 58182, 48027};
 constexpr uint16_t kFirstGardenMap = 9501, kLastGardenMap = 9522;
@@ -56,8 +41,9 @@ constexpr int32_t kPickCursor = 6, kMinJing = 10;
 
 constexpr int32_t kRowLeft = 10, kRowRight = 282, kRowTop = 80, kRowStep = 21, kRowHeight = 16;
 constexpr Rect kRefillBox{15, 25, 79, 45};
+// The marked arts' ink is all but black: a text colour of 0 is the see-through one.
 constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kCyan = 0x07FF,
-                   kDarkGreen = 0x0540, kBlack = 0x0000;
+                   kDarkGreen = 0x0540, kBlack = 0x0841;
 
 void PracticeNotice(const std::string& text) {
   Reach<ChatPort>().AddNotice(text, 0);
@@ -126,11 +112,11 @@ TVorn_DrillWugon::TVorn_DrillWugon() {
 
 void TVorn_DrillWugon::ShowSkillList() {
   lines.clear();
-  const bool highMap = OwnMapNumber() == kHighPracticeMap;
+  const bool highMap = IsMap10718(uint16_t(OwnMapNumber()));
   if (wb_Role1) {
     for (const RoleSkill& s : wb_Role1->skills) {
       if (s.id == 0) continue;
-      if (highMap && (!InRanges(kHighPracticeArts, s.id) || s.level < kHighPracticeLevel)) continue;
+      if (highMap && (!IsTrialMapArt(s.id) || s.level < kHighPracticeLevel)) continue;
       lines.push_back(
           {KFManager ? KFManager->GetKFName(s.id) : std::string(), s.id, s.level, s.exp});
     }

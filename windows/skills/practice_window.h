@@ -11,17 +11,13 @@
 
 #include "ui/form_global.h"
 #include "ui/wb_menu.h"
+#include "windows/skills/art_line.h"
 
 class Twb_ScrollButton;
 
 class TVorn_DrillWugon : public Twb_Form {
  public:
-  struct Line {
-    std::string name;
-    uint16_t id = 0;
-    uint16_t level = 0;
-    int32_t proficiency = 0;
-  };
+  using Line = ArtLine;
   static constexpr int32_t kShownRows = 9;
   static constexpr int32_t kThumbTop = 78, kThumbBottom = 250;
   static constexpr uint32_t kRequestGapMs = 5000;

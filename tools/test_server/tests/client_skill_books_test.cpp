@@ -47,7 +47,7 @@ TEST_F(ClientSkillBooksTest, TheStudyItemOpensTheListAndTheConfirmNamesTheArt) {
 
 // After the third rebirth (188 sub-code 96 names the own role) the command panel's practice icon
 // opens the set-up at (150, 60): a click on the inner art's row chooses it and the confirm button
-// sends the three arts, the other two none.
+// sends the three arts, the other two none; the practice window follows, the art marked.
 TEST_F(ClientSkillBooksTest, TheThirdRebirthSetUpSendsTheChosenArts) {
   boxClicksUntil_ = 0;
   const int exitCode = Play(kLoginSteps +
@@ -75,6 +75,10 @@ TEST_F(ClientSkillBooksTest, TheThirdRebirthSetUpSendsTheChosenArts) {
   const Image setup = Shot("setup.bmp");
   EXPECT_EQ(Rgb565Of(setup.At(359, 131)), 0xF800);
   EXPECT_EQ(Rgb565Of(setup.At(600, 425)), 0x07E0);
+  // The close opens the practice window at (290, 85), whose first line is the chosen art, its
+  // name black on red.
+  const Image sent = Shot("setup_sent.bmp");
+  EXPECT_NE(Drawing().FindText(sent, "纯阳内功", 0x0841, Rect{296, 160, 380, 184}).first, -1);
 }
 
 // The book of points opens the point-spending window at (230, 85), which asks for the caps
