@@ -106,4 +106,44 @@ TEST_F(ClientSkillBooksTest, TheBookOfPointsAsksForTheCapsAndRefusesArtsWithoutT
   EXPECT_EQ(Rgb565Of(points.At(300, 370)), 0x0540) << "the hint's dark green box";
 }
 
+// Once the caps arrive (message 50 sub-code 23: the art may rise to level 50 with 100,000
+// points) a click on the art asks for the points to give it; the confirm asks whether the rest
+// is given up and sends the art's points ([49][94][art:2][points:4]).
+TEST_F(ClientSkillBooksTest, TheCapsLetTheBookOfPointsGiveAnArtItsPoints) {
+  boxClicksUntil_ = 0;
+  const int exitCode = Play(kLoginSteps +
+                                "enter-world 51 9001 300 400 item:63576/0/1 skill:0:1028:10\n"
+                                "arrive\n"
+                                "expect 49 = 10\n"
+                                "send 50 b:23 w:1028 w:50 l:100000\n"
+                                "expect 49 = 5E 04 04 64 00 00 00\n",
+                            {{300, "click 778 150"},
+                             {302, "click 778 150"},
+                             {304, "move 356 179"},
+                             {306, "click 356 179"},
+                             {310, "move 249 211"},  // the book's cell
+                             {312, "rclick 249 211"},
+                             {330, "move 300 172"},
+                             {332, "click 300 172"},  // its only art
+                             {336, "move 420 500"},
+                             {340, "shot asked.bmp"},
+                             {342, "type 100"},
+                             {344, "move 362 367"},
+                             {346, "click 362 367"},  // the prompt's OK
+                             {350, "move 544 355"},
+                             {352, "click 544 355"},  // the window's confirm
+                             {356, "move 420 500"},
+                             {360, "shot question.bmp"},
+                             {362, "move 362 307"},
+                             {364, "click 362 307"},  // give up the rest: the points leave
+                             {380, "quit"}});
+  EXPECT_EQ(exitCode, 0) << ClientLogs();
+  EXPECT_EQ(Received(49).size(), 2u);
+  const ClientDrawing drawing = Drawing();
+  constexpr uint16_t kBoxText = 0x0841;
+  const Rect box{310, 215, 480, 260};
+  EXPECT_NE(drawing.FindText(Shot("asked.bmp"), "请输入熟练度", kBoxText, box).first, -1);
+  EXPECT_NE(drawing.FindText(Shot("question.bmp"), "确定要放弃剩余熟", kBoxText, box).first, -1);
+}
+
 }  // namespace
