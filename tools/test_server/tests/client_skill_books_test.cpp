@@ -13,6 +13,21 @@ namespace {
 
 class ClientSkillBooksTest : public ClientTest {};
 
+// The role holds the book of points (item 63576) and the sword art; the window asks for the caps.
+const std::string kBookOfPointsWorld =
+    "enter-world 51 9001 300 400 item:63576/0/1 skill:0:1028:10\n"
+    "arrive\n"
+    "expect 49 = 10\n";
+
+// The inventory opened at its bag page and a right click on the book in its first cell, then the
+// steps given.
+EventSteps WithBookOpened(EventSteps steps) {
+  const EventSteps open = {{300, "click 778 150"}, {302, "click 778 150"}, {304, "move 356 179"},
+                           {306, "click 356 179"}, {310, "move 249 211"},  {312, "rclick 249 211"}};
+  steps.insert(steps.begin(), open.begin(), open.end());
+  return steps;
+}
+
 // The window stands at (230, 85) with its client 8 pixels in: row i at y 85 + 67 + 20i, the
 // confirm button at client (124, 260).
 TEST_F(ClientSkillBooksTest, TheStudyItemOpensTheListAndTheConfirmNamesTheArt) {
@@ -85,21 +100,12 @@ TEST_F(ClientSkillBooksTest, TheThirdRebirthSetUpSendsTheChosenArts) {
 // ([49][16]); until they arrive every art is refused.
 TEST_F(ClientSkillBooksTest, TheBookOfPointsAsksForTheCapsAndRefusesArtsWithoutThem) {
   boxClicksUntil_ = 0;
-  const int exitCode = Play(kLoginSteps +
-                                "enter-world 51 9001 300 400 item:63576/0/1 skill:0:1028:10\n"
-                                "arrive\n"
-                                "expect 49 = 10\n",
-                            {{300, "click 778 150"},
-                             {302, "click 778 150"},
-                             {304, "move 356 179"},
-                             {306, "click 356 179"},
-                             {310, "move 249 211"},  // the book's cell
-                             {312, "rclick 249 211"},
-                             {320, "move 300 172"},
-                             {322, "click 300 172"},  // its only art
-                             {326, "move 420 300"},
-                             {330, "shot points.bmp"},
-                             {340, "quit"}});
+  const int exitCode = Play(kLoginSteps + kBookOfPointsWorld,
+                            WithBookOpened({{320, "move 300 172"},
+                                            {322, "click 300 172"},  // its only art
+                                            {326, "move 420 300"},
+                                            {330, "shot points.bmp"},
+                                            {340, "quit"}}));
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   EXPECT_EQ(Received(49).size(), 1u);
   const Image points = Shot("points.bmp");
@@ -111,32 +117,24 @@ TEST_F(ClientSkillBooksTest, TheBookOfPointsAsksForTheCapsAndRefusesArtsWithoutT
 // is given up and sends the art's points ([49][94][art:2][points:4]).
 TEST_F(ClientSkillBooksTest, TheCapsLetTheBookOfPointsGiveAnArtItsPoints) {
   boxClicksUntil_ = 0;
-  const int exitCode = Play(kLoginSteps +
-                                "enter-world 51 9001 300 400 item:63576/0/1 skill:0:1028:10\n"
-                                "arrive\n"
-                                "expect 49 = 10\n"
-                                "send 50 b:23 w:1028 w:50 l:100000\n"
-                                "expect 49 = 5E 04 04 64 00 00 00\n",
-                            {{300, "click 778 150"},
-                             {302, "click 778 150"},
-                             {304, "move 356 179"},
-                             {306, "click 356 179"},
-                             {310, "move 249 211"},  // the book's cell
-                             {312, "rclick 249 211"},
-                             {330, "move 300 172"},
-                             {332, "click 300 172"},  // its only art
-                             {336, "move 420 500"},
-                             {340, "shot asked.bmp"},
-                             {342, "type 100"},
-                             {344, "move 362 367"},
-                             {346, "click 362 367"},  // the prompt's OK
-                             {350, "move 544 355"},
-                             {352, "click 544 355"},  // the window's confirm
-                             {356, "move 420 500"},
-                             {360, "shot question.bmp"},
-                             {362, "move 362 307"},
-                             {364, "click 362 307"},  // give up the rest: the points leave
-                             {380, "quit"}});
+  const int exitCode =
+      Play(kLoginSteps + kBookOfPointsWorld +
+               "send 50 b:23 w:1028 w:50 l:100000\n"
+               "expect 49 = 5E 04 04 64 00 00 00\n",
+           WithBookOpened({{330, "move 300 172"},
+                           {332, "click 300 172"},  // its only art
+                           {336, "move 420 500"},
+                           {340, "shot asked.bmp"},
+                           {342, "type 100"},
+                           {344, "move 362 367"},
+                           {346, "click 362 367"},  // the prompt's OK
+                           {350, "move 544 355"},
+                           {352, "click 544 355"},  // the window's confirm
+                           {356, "move 420 500"},
+                           {360, "shot question.bmp"},
+                           {362, "move 362 307"},
+                           {364, "click 362 307"},  // give up the rest: the points leave
+                           {380, "quit"}}));
   EXPECT_EQ(exitCode, 0) << ClientLogs();
   EXPECT_EQ(Received(49).size(), 2u);
   const ClientDrawing drawing = Drawing();
