@@ -21,6 +21,7 @@
 #include "windows/items/item_info_texts.h"
 #include "world/ports/trade_port.h"
 #include "world/role/rules/item_rules.h"
+#include "world/role/rules/practice_tables.h"
 
 namespace {
 
@@ -465,8 +466,8 @@ void Twb_ItemInfoForm::ShowRequirements(const ItemDef& item) {
     const int32_t form = needKind % 10;
     if (skillIndex <= 14 && (form == 1 || form == 2)) {
       PutAt(*Need[1], y,
-            "使用条件 " + BasicSkillName(skillIndex) + " " + std::to_string(needValue) + " " +
-                (form == 1 ? "级" : "点"),
+            "使用条件 " + std::string(BasicSkillName(int32_t(skillIndex) + 1)) + " " +
+                std::to_string(needValue) + " " + (form == 1 ? "级" : "点"),
             colour::kGreen);
       const int64_t has = form == 1 ? Reach<RolePort>().BasicSkillLevel(skillIndex)
                                     : Reach<RolePort>().BasicSkillPoints(skillIndex);

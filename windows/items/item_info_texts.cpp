@@ -53,9 +53,6 @@ constexpr std::array<const char*, 8> kPoisons = {
     "物品毒", "豹胎易筋丸", "七心海棠", "三尸脑神丹", "情花", "背酥清风", "七心海棠蜡烛", "玉蜂针"};
 constexpr std::array<const char*, 7> kPackedAttributes = {
     "臂力:", "胆识:", "悟性:", "福缘:", "定力:", "机敏:", "根骨:"};
-constexpr std::array<const char*, 15> kBasicSkills = {
-    "基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法", "基本内功", "基本刺术", "基本身法",
-    "基本毒术", "基本医术", "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器"};
 constexpr std::array<const char*, 5> kCureForms = {
     "可以解同级与同等级以下的毒", "只能解同级的毒", "逐量减轻同等级的毒",
     "可解同等级以下的毒，但只逐量减轻同等级的毒", "逐量减轻同等级与同等级以下的毒"};
@@ -132,9 +129,6 @@ std::string PoisonName(uint32_t n) {
 }
 std::string PackedAttributeName(uint32_t n) {
   return Entry(kPackedAttributes, n);
-}
-std::string BasicSkillName(uint32_t index) {
-  return Entry(kBasicSkills, index + 1);
 }
 std::string CureFormText(uint32_t form) {
   return Entry(kCureForms, form);

@@ -13,8 +13,6 @@ std::string GemEffectText(int list, uint32_t n);
 std::string PoisonName(uint32_t n);
 // "臂力:" ... "根骨:", the packed attributes of attribute gear, n = 1..7; empty outside.
 std::string PackedAttributeName(uint32_t n);
-// The name of basic skill 0..14; empty outside.
-std::string BasicSkillName(uint32_t index);
 // What an antidote of cure form 1..5 cures; empty outside.
 std::string CureFormText(uint32_t form);
 // Station n (1-based) of the line of travel ticket 38001..38006; empty outside.
