@@ -131,7 +131,7 @@ TEST_F(PracticeWindowTest, NineArtsDoNotScrollTenScrollByOneLine) {
 TEST_F(PracticeWindowTest, OnMap10718OnlyListedArtsOfLevel200Show) {
   GetOwnMan()->map = 10718;
   Give({{1006, 199}, {1005, 300}});
-  Open();
+  Reach<SkillsPort>().OpenDrillWindow(0);  // the refusal closes it at once
   EXPECT_EQ(TakeNotices(), Strings{"『修练等级不符』！"});
   EXPECT_FALSE(DrillWindow);
   Give({{1006, 200}, {1005, 300}});
@@ -328,7 +328,8 @@ TEST_F(PracticeWindowTest, JointPracticeNeedsTheGardenAndStartsThePick) {
 }
 
 TEST_F(PracticeWindowTest, ClosingEndsThePracticeAndTheResumeClicksAgain) {
-  for (uint16_t k = 0; k < 12; ++k) role->skills[k] = {0, 100, 0, k == 11 ? kBodyArt : 1200};
+  for (uint16_t k = 0; k < 12; ++k)
+    role->skills[k] = {0, 100, 0, uint16_t(k == 11 ? kBodyArt : 1200)};
   Open();
   Click(100);
   MessageForm->Close();

@@ -365,7 +365,9 @@ TEST_F(WugonFormTest, AHoveredLineStaysWhiteOnRedThroughPressesAndRefreshes) {
       }
     }
     EXPECT_GT(font, 0) << s.step << ": the caption is drawn in its colour";
-    if (s.back != 0) EXPECT_GT(back, 0) << s.step << ": on the hover box";
+    if (s.back != 0) {
+      EXPECT_GT(back, 0) << s.step << ": on the hover box";
+    }
   }
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"\x61\x02\x03\x04"s, "\x61\x02\x00\x00"s}));
 }
