@@ -72,12 +72,9 @@ class TVorn_DrillWugon : public Twb_Form {
 
 inline FormGlobal<TVorn_DrillWugon> DrillWindow;
 
-// What the stage keeps of the practice for a reconnection: the refill switch, the work state's
-// copy, and the list position and click of the last line clicked.
+// What the stage keeps of the practice for a reconnection: the list position and click of the
+// last line clicked (the refill switch travels with the resumable action).
 struct PracticeMemory {
-  bool refill = false;
-  std::string refillCaption = "自动补精";
-  uint8_t workState = 0;
   int32_t firstLine = 0, clickX = 0, clickY = 0;
 };
 PracticeMemory& RememberedPractice();

@@ -60,14 +60,18 @@ void ResetSchool(Twb_Role& role) {
   if (FactionManager) FactionManager->apprenticeFlag = 0;
 }
 
-}  // namespace
-
-void StartStudyCursor(int32_t slot, const char* file) {
-  if (Cursor) Cursor->LoadCursorFile(kStudyCursorMode, slot, file);
+void RestartWorkTimer() {
   if (SceneCtrl) {
     SceneCtrl->actionStart = wb_NowTime;
     SceneCtrl->actionRunning = true;
   }
+}
+
+}  // namespace
+
+void StartStudyCursor(int32_t slot, const char* file) {
+  if (Cursor) Cursor->LoadCursorFile(kStudyCursorMode, slot, file);
+  RestartWorkTimer();
 }
 
 void HandleWugonSwitchFailed(const std::string& payload) {
@@ -144,8 +148,13 @@ void HandleTrainingLevel(const std::string& payload) {
   if (skill == kJadeMaidenArt) {
     TrainingNotice("修练玉女心经等级：" + std::to_string(level) + "，熟练度：" +
                    std::to_string(experience));
-  } else if (drilling && !Reach<SkillsPort>().DrillCursorHeld()) {
-    StartStudyCursor(kDrillCursor, kDrillCursorFile);
+  } else if (drilling) {
+    // The work timer paces the replay even when the practice shows no cursor.
+    if (Reach<SkillsPort>().DrillCursorHeld()) {
+      RestartWorkTimer();
+    } else {
+      StartStudyCursor(kDrillCursor, kDrillCursorFile);
+    }
   }
 }
 

@@ -181,9 +181,15 @@ TEST_F(TrainingTest, ADrillStepUpdatesTheArtTheWindowAndTheCursor) {
   EXPECT_EQ(pills.Refills(), 1) << "jing not low";
   Cursor->SetCursorKind(0);
   windows->drillHeld = true;
+  scene->actionRunning = false;
+  wb_NowTime = 9000;
   HandleTrainingLevel(step(1200, 400));
   EXPECT_EQ(Cursor->Kind, 0);
+  EXPECT_EQ(scene->actionStart, 9000u) << "the work timer restarts without the cursor";
+  EXPECT_TRUE(scene->actionRunning);
+  scene->actionRunning = false;
   HandleTrainingLevel(step(2501, 400));
+  EXPECT_FALSE(scene->actionRunning) << "the joint art starts no cycle";
   EXPECT_EQ(net->notices, Notices{"修练玉女心经等级：44，熟练度：5555"});
   HandleTrainingLevel(step(4444, 400));  // an art not held changes no entry
   EXPECT_THROW(HandleTrainingLevel(Bytes().U16(1).U16(1).U16(1).U16(1).I32(-1).str()), RangeError);
