@@ -35,3 +35,7 @@ void InstallMapEntryLinks() {
 void ClearStoredAction() {
   if (Twb_PendingAction* pending = PendingAction()) pending->ClearPendingAction();
 }
+
+void ForgetStoredActionKind() {
+  if (Twb_PendingAction* pending = PendingAction()) pending->pendingKind = Twb_PendingAction::kNone;
+}

@@ -7,3 +7,4 @@
 void InstallMapEntryLinks();
 // Forgets the stored resumable action (automatic work stopped, a scene effect).
 void ClearStoredAction();
+void ForgetStoredActionKind();

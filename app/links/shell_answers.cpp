@@ -598,6 +598,7 @@ class ShellAnswers final : public ShellPort {
   void ShowGmWindow() override { OpenGmForm(); }
   // The own role's tools, target items and held-item work; the stored resumable action.
   void ClearPendingAction() override { ClearStoredAction(); }
+  void ForgetResumedPractice() override { ForgetStoredActionKind(); }
   void RecordSnapshot(const std::string& file, int32_t kind) override {
     TAL_PhCamera().WriteRecord(file, kind, platform::GetLocalTime());
   }

@@ -4092,6 +4092,11 @@ class ShellPortLayers final : public PortLayers<ShellPort> {
       return layer->ClearPendingAction();
     return ShellPort::ClearPendingAction();
   }
+  void ForgetResumedPractice() override {
+    if (auto* layer = Layer(static_cast<void (ShellPort::*)()>(&ShellPort::ForgetResumedPractice)))
+      return layer->ForgetResumedPractice();
+    return ShellPort::ForgetResumedPractice();
+  }
   int32_t GmWindowTarget() const override {
     if (auto* layer =
             Layer(static_cast<int32_t (ShellPort::*)() const>(&ShellPort::GmWindowTarget)))

@@ -10,6 +10,7 @@
 #include "net/requests_work.h"
 #include "ui/kit_draw.h"
 #include "ui/ports/chat_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
 #include "ui/wb_scroll.h"
@@ -133,6 +134,7 @@ void TVorn_DrillWugon::CloseForm() {
   if (wb_Role1) wb_Role1->trainMode = 0;
   idle = true;
   if (Cursor) Cursor->CancelCarry();
+  Reach<ShellPort>().ForgetResumedPractice();
   lines.clear();
   DropForm(DrillWindow);
 }

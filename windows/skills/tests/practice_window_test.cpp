@@ -15,6 +15,7 @@
 #include "gfx/mouse_over.h"
 #include "tests/support/bytes.h"
 #include "ui/ports/scene_port.h"
+#include "ui/ports/shell_port.h"
 #include "ui/ports/skills_port.h"
 #include "ui/wb_cursor.h"
 #include "ui/wb_dialogs.h"
@@ -327,7 +328,15 @@ TEST_F(PracticeWindowTest, JointPracticeNeedsTheGardenAndStartsThePick) {
   MouseOver = nullptr;
 }
 
+// Counts how often the stage is told to resume no practice.
+class ResumeShell final : public ShellPort {
+ public:
+  void ForgetResumedPractice() override { ++forgotten; }
+  int forgotten = 0;
+};
+
 TEST_F(PracticeWindowTest, ClosingEndsThePracticeAndTheResumeClicksAgain) {
+  ResumeShell& shell = LayerAnswer<ShellPort>(std::make_unique<ResumeShell>());
   for (uint16_t k = 0; k < 12; ++k)
     role->skills[k] = {0, 100, 0, uint16_t(k == 11 ? kBodyArt : 1200)};
   Open();
@@ -338,9 +347,11 @@ TEST_F(PracticeWindowTest, ClosingEndsThePracticeAndTheResumeClicksAgain) {
   Click(8);  // line 10: art 1200 has no row, so nothing is sent, but the click is remembered
   EXPECT_EQ(Reach<SkillsPort>().Practice().resumeMark, true);
   EXPECT_EQ(Reach<SkillsPort>().Practice().finished, true);
+  EXPECT_EQ(shell.forgotten, 0);
   Reach<SkillsPort>().ClosePracticeWindow();
   EXPECT_FALSE(DrillWindow);
   EXPECT_EQ(role->trainMode, 0);
+  EXPECT_EQ(shell.forgotten, 1) << "a closed window is not resumed after a reconnection";
   TakeNotices();
   // After the reconnection the window comes back scrolled, and the click lands on line 10.
   role->skills[10] = {0, 100, 0, kBodyArt};
