@@ -38,12 +38,13 @@ struct SetupColumn {
   const char* heading;
   const char* capText;
   int32_t headingX, capX;
-  int32_t left, right;  // the rows' x range; the level is right-aligned to `right`
+  int32_t left, right;  // the rows' x range
+  int32_t levelRight;   // the level is right-aligned to it
 };
 const SetupColumn kSetupColumns[] = {
-    {kUltimateArts, 500, "绝学:", "LV500", 20, 150, 20, 186},
-    {kUltimateInnerArts, 250, "绝内:", "LV250", 205, 335, 208, 372},
-    {kBlockingArts, 400, "格档武功:", "LV400", 390, 520, 396, 560},
+    {kUltimateArts, 500, "绝学:", "LV500", 20, 150, 20, 184, 186},
+    {kUltimateInnerArts, 250, "绝内:", "LV250", 205, 335, 208, 372, 372},
+    {kBlockingArts, 400, "格档武功:", "LV400", 390, 520, 396, 560, 560},
 };
 
 constexpr int32_t kSetupRowTop = 70, kSetupRowStep = 20, kSetupRowHeight = 16, kSetupCharWidth = 8;
@@ -168,7 +169,7 @@ void TTal_ThreeTurnRoleWugon::Draw(Twb_MenuHandler& handler) {
       const Row& row = columns[size_t(c)][size_t(i)];
       const int32_t y = kSetupRowTop + kSetupRowStep * i;
       const std::string level = std::to_string(row.level);
-      const int32_t levelX = column.right - int32_t(level.size()) * kSetupCharWidth;
+      const int32_t levelX = column.levelRight - int32_t(level.size()) * kSetupCharWidth;
       const bool hot =
           mx >= column.left && mx <= column.right && my >= y && my <= y + kSetupRowHeight;
       if (hot) {

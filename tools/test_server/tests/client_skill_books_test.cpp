@@ -128,6 +128,7 @@ TEST_F(ClientSkillBooksTest, TheCapsLetTheBookOfPointsGiveAnArtItsPoints) {
                            {342, "type 100"},
                            {344, "move 362 367"},
                            {346, "click 362 367"},  // the prompt's OK
+                           {348, "shot assigned.bmp"},
                            {350, "move 544 355"},
                            {352, "click 544 355"},  // the window's confirm
                            {356, "move 420 500"},
@@ -142,6 +143,10 @@ TEST_F(ClientSkillBooksTest, TheCapsLetTheBookOfPointsGiveAnArtItsPoints) {
   const Rect box{310, 215, 480, 260};
   EXPECT_NE(drawing.FindText(Shot("asked.bmp"), "请输入熟练度", kBoxText, box).first, -1);
   EXPECT_NE(drawing.FindText(Shot("question.bmp"), "确定要放弃剩余熟", kBoxText, box).first, -1);
+  // Back in the window: the art's 100 points right-aligned to x 342 on a blue box, the pool less.
+  const Image assigned = Shot("assigned.bmp");
+  EXPECT_EQ(Rgb565Of(assigned.At(560, 179)), 0x001F) << "the assignment's blue box";
+  EXPECT_NE(drawing.FindText(assigned, "399900", 0x07E0, Rect{470, 110, 600, 135}).first, -1);
 }
 
 }  // namespace

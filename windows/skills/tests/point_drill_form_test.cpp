@@ -12,8 +12,10 @@
 #include "tests/support/bytes.h"
 #include "ui/ports/battle_port.h"
 #include "ui/wb_edit.h"
+#include "ui/wb_scroll.h"
 #include "windows/tests/list_procedure_fixture.h"
 #include "world/role/own_role.h"
+#include "world/scene/scene_ctrl.h"
 #include "world/skills/kf_manager.h"
 
 namespace {
@@ -197,6 +199,117 @@ TEST_F(PointDrillTest, InBattleTheWindowClosesWithoutSending) {
   EXPECT_TRUE(TakeSent().empty());
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"战斗中不能使用"});
   EXPECT_FALSE(PointDrillWindow);
+}
+
+// Each kind spends its whole pool on one offered art: the request's sub-code and point width,
+// the prompt's digits and the notice after sending come from the kind.
+TEST_F(PointDrillTest, EachKindSendsItsSubCodeAndNotice) {
+  role->skills[6] = {0, 100, 0, 1001};
+  const struct {
+    uint8_t kind;
+    int32_t row;
+    uint16_t art;
+    int32_t pool;
+    uint8_t subCode;
+    int32_t digits;
+    const char* notice;
+  } cases[] = {
+      {0, 1, 1003, 10000, 14, 5, "使用「武技天书(满)」"},
+      {1, 0, 5500, 2500000, 92, 7, "使用「武学全书(满)」"},
+      {2, 1, 1003, 400000, 94, 6, "使用「武学秘本(满)」"},
+      {3, 1, 1003, 50000, 158, 5, "使用「武曲周天丹(小)」"},
+      {4, 1, 1003, 500000, 159, 6, "使用「武曲周天丹(中)」"},
+      {5, 1, 1003, 2000000, 160, 7, "使用「武曲周天丹(大)」"},
+      {6, 1, 1003, 5000000, 161, 7, "使用「武曲周天丹(特大)」"},
+      {7, 1, 1003, 500000, 167, 6, "使用「究极周天丹」"},
+      {8, 1, 1003, 6500, 196, 4, "使用「独尊周天丹」"},
+      {9, 0, 1040, 2000000, 198, 7, "使用「百家武学秘本」"},
+      {10, 0, 1001, 5000000, 199, 7, "使用「旷世内功丹」"},
+  };
+  for (const auto& c : cases) {
+    Ttal_DrillWugon& window = Open(c.kind);
+    window.StoreCaps({{1040, 196, 500000}, {1003, 200, 1}, {5500, 400, 1}, {1001, 200, 1}});
+    EXPECT_EQ(window.remaining, c.pool) << int(c.kind);
+    window.ClickRow(c.row);
+    EXPECT_EQ(TextInputForm->TextEditor->MaxLength, c.digits) << int(c.kind);
+    TextInputForm->TextEditor->SetText(std::to_string(c.pool));
+    TextInputForm->Confirm();
+    PointDrillWindow->ConfirmClicked();
+    Bytes request = Bytes().U8(49).U8(c.subCode).U16(c.art);
+    if (c.kind == 0) {
+      request.U16(uint16_t(c.pool));
+    } else {
+      request.U32(uint32_t(c.pool));
+    }
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{request.str()}) << int(c.kind);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice}) << int(c.kind);
+    EXPECT_FALSE(PointDrillWindow) << int(c.kind);
+    MenuHandler->Tick();
+  }
+}
+
+// A click on the window (at 230, 85): refused in battle and while unconscious, else the row under
+// it (x 10-282, y 80+21i to 96+21i) is selected; a click between rows or below the last selects
+// nothing.
+TEST_F(PointDrillTest, AClickSelectsTheRowUnderIt) {
+  const struct {
+    int32_t x, y;
+    int32_t sceneMode;
+    bool unconscious;
+    int32_t selected;
+    const char* notice;
+  } cases[] = {
+      {10, 80, 0, false, 0, ""},
+      {282, 96, 0, false, 0, ""},
+      {283, 80, 0, false, -1, ""},
+      {9, 80, 0, false, -1, ""},
+      {10, 97, 0, false, -1, ""},
+      {10, 101, 0, false, 1, ""},
+      {100, 143, 0, false, -1, ""},  // a fourth row, but three arts
+      {10, 80, 2, false, -1, "战斗中不得执行本指令"},
+      {10, 80, 0, true, -1, "昏迷中......"},
+  };
+  Ttal_DrillWugon& window = Open(2);
+  for (const auto& c : cases) {
+    SceneCtrl.Create().sceneMode = c.sceneMode;
+    role->conditions[9] = c.unconscious ? 71 : 0;
+    window.MouseDown({}, window.Left + c.x, window.Top + c.y);
+    EXPECT_EQ(window.selected, c.selected) << c.x << "," << c.y;
+    const std::vector<std::string> notices = TakeNotices();
+    EXPECT_EQ(notices.empty() ? "" : notices.front(), std::string(c.notice)) << c.x << "," << c.y;
+    if (!window.Visible) TextInputForm->Cancel();  // the prompt opened: back to the window
+    TakeNotices();
+  }
+  SceneCtrl.Free();
+}
+
+// An empty pool refuses every line but the one holding points, which gives them back first; the
+// first cap record with the art's id decides.
+TEST_F(PointDrillTest, AnEmptyPoolRefusesAndTheFirstCapRecordCounts) {
+  Open(8);
+  Assign(1, true, 6500);
+  PointDrillWindow->ClickRow(0);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"已无剩余点数！"});
+  PointDrillWindow->ClickRow(1);
+  EXPECT_EQ(PointDrillWindow->remaining, 6500);
+  TextInputForm->Cancel();
+  TakeNotices();
+  PointDrillWindow->StoreCaps({{1040, 196, 500000}, {1003, 100, 1}, {1003, 200, 1}});
+  PointDrillWindow->ClickRow(1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"该武功等级已达上限.."});
+}
+
+// Ten arts scroll by one line and no further; a click then selects the line under the row.
+TEST_F(PointDrillTest, TenArtsScrollByOneLine) {
+  for (uint16_t i = 0; i < 7; ++i) role->skills[10 + i] = {0, 100, 0, uint16_t(1100 + i)};
+  Ttal_DrillWugon& window = Open(2);
+  ASSERT_EQ(window.lines.size(), 10u);
+  window.ScrollDown();
+  window.ScrollDown();
+  EXPECT_EQ(window.firstVisible, 1);
+  EXPECT_EQ(window.thumb->Top, Ttal_DrillWugon::kThumbBottom);
+  window.MouseDown({}, window.Left + 10, window.Top + 80);
+  EXPECT_EQ(window.selected, 1);
 }
 
 }  // namespace

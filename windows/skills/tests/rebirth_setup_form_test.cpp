@@ -130,4 +130,30 @@ TEST_F(RebirthSetupTest, AClickOnARowChoosesIt) {
   EXPECT_EQ(window.chosen[1], 1);
 }
 
+// A click on the set-up (at 150, 60) chooses the row of the column under it: rows of 16 pixels
+// every 20 from y 70; the columns span x 20-184, 208-372 and 396-560.
+TEST_F(RebirthSetupTest, AClickHitsTheRowsOfTheThreeColumns) {
+  Hold({{5500, 342}, {5501, 342}, {4023, 200}, {4024, 200}, {4247, 300}, {4010, 300}});
+  OpenThreeTurnSetup();
+  TTal_ThreeTurnRoleWugon& window = *RebirthSetupWindow;
+  constexpr uint8_t kNone = TTal_ThreeTurnRoleWugon::kNone;
+  const struct {
+    int32_t x, y;
+    std::array<uint8_t, 3> chosen;
+  } cases[] = {
+      {20, 70, {0, kNone, kNone}},      {184, 86, {0, kNone, kNone}},
+      {185, 70, {kNone, kNone, kNone}}, {19, 70, {kNone, kNone, kNone}},
+      {20, 87, {kNone, kNone, kNone}},  {20, 90, {1, kNone, kNone}},
+      {20, 110, {kNone, kNone, kNone}}, {208, 70, {kNone, 0, kNone}},
+      {372, 106, {kNone, 1, kNone}},    {373, 70, {kNone, kNone, kNone}},
+      {396, 70, {kNone, kNone, 0}},     {560, 90, {kNone, kNone, 1}},
+      {561, 70, {kNone, kNone, kNone}},
+  };
+  for (const auto& c : cases) {
+    window.chosen.fill(kNone);
+    window.MouseDown({}, window.Left + c.x, window.Top + c.y);
+    EXPECT_EQ(window.chosen, c.chosen) << c.x << "," << c.y;
+  }
+}
+
 }  // namespace
